@@ -1,0 +1,43 @@
+#include "data/Schemas.h"
+
+namespace orva::app {
+
+using namespace db;
+
+// The company record and the document types.
+void declareCompanyTables(Schema& s) {
+  // Account links, causals and VAT codes are kept outside the program and
+  // read as numbers: unset ones read as 0.
+  s.add({QStringLiteral("utenti"), {
+      integerCol("codutente"), textCol("dscutente", 45), textCol("codfis", 16), textCol("piva", 11),
+      textCol("indirizzo", 45), textCol("cap", 5), textCol("località", 20), textCol("pr", 2),
+      textCol("attività", 45), textCol("note"), textCol("codlis", 2), textCol("banca"),
+      textCol("abi"), textCol("cab"), textCol("cc"), textCol("cin", 5), textCol("stampa"),
+      integerCol("annoc"), integerCol("annok"),
+      textCol("dest", 50), textCol("dcap", 5), textCol("dpr", 2), textCol("dloc", 20), textCol("dint", 50),
+      textCol("psf", 1), textCol("telefono1"), textCol("telefono2"), textCol("fax"),
+      textCol("email", 50), textCol("sito", 50), textCol("iban", 50),
+      textCol("zeriart", 1), integerCol("dimart"), textCol("stampap"),
+      integerCol("grcli"), integerCol("cocli"), integerCol("grfor"), integerCol("cofor"),
+      integerCol("grban"), integerCol("coban"), doubleCol("soban"),
+      integerCol("grcas"), integerCol("cocas"), doubleCol("socas"),
+      integerCol("grarr"), integerCol("coarr"), doubleCol("soarr"),
+      integerCol("grarf"), integerCol("coarf"), doubleCol("soarf"),
+      integerCol("grric"), integerCol("coric"), doubleCol("soric"),
+      integerCol("gracq"), integerCol("coacq"), doubleCol("soacq"),
+      integerCol("grbol"), integerCol("cobol"), doubleCol("sobol"),
+      integerCol("grtra"), integerCol("cotra"), doubleCol("sotra"),
+      integerCol("cauinc"), integerCol("caupag"),
+      textCol("ivarro", 2), textCol("ivabol", 2), textCol("ivatra", 2),
+  }, {{QStringLiteral("codutente"), {QStringLiteral("codutente")}, true}}});
+
+  // Field order matters: the document-types grid shows the fields in this
+  // order and sizes its columns by position.
+  s.add({QStringLiteral("tipodoc"), {
+      textCol("coddoc", 13), textCol("dscdoc", 35), textCol("numeratore", 2), textCol("posi", 1),
+      textCol("archi", 1), textCol("stafi", 2), textCol("maga", 2), textCol("testos", 25),
+      integerCol("salvaprezzo", QVariant()), textCol("segno", 1),
+  }, {{QStringLiteral("coddoc"), {QStringLiteral("coddoc")}, true}}});
+}
+
+}  // namespace orva::app

@@ -1,0 +1,56 @@
+#include "app/Context.h"
+
+#include <QFileInfo>
+
+#include "data/Schemas.h"
+#include "platform/db/Database.h"
+
+namespace orva {
+
+Context::Context(DriveMap drives, Services services)
+    : drives_(std::move(drives)),
+      messages_(std::move(services.messages)),
+      printers_(std::move(services.printers)),
+      clock_(std::move(services.clock)),
+      settings_(std::move(services.settings)) {
+  if (!messages_) messages_ = std::make_unique<QtMessageService>();
+  if (!printers_) printers_ = std::make_unique<SystemPrinters>();
+  if (!clock_) clock_ = std::make_unique<Clock>();
+}
+
+Context::~Context() {
+  forms_.closeAll();
+}
+
+QString Context::dataDbPath() const { return drives_.toLocal(ws_.pathdati.trimmed()); }
+
+QString Context::clientDbPath() const {
+  return drives_.toLocal(ws_.drvcor.trimmed() + QStringLiteral(":\\client.mdb"));
+}
+
+db::Database* Context::dataDb() {
+  const QString path = dataDbPath();
+  if (data_ && data_->path() == path) return data_.get();
+  data_.reset();
+  // A path that names no file is refused rather than creating an empty
+  // archive where the user mistyped one.
+  if (ws_.pathdati.trimmed().isEmpty() || !QFileInfo::exists(path)) return nullptr;
+  data_ = db::Database::open(path, data::dataSchema());
+  return data_.get();
+}
+
+db::Database* Context::clientDb() {
+  const QString path = clientDbPath();
+  if (client_ && client_->path() == path) return client_.get();
+  client_.reset();
+  if (!QFileInfo::exists(path)) return nullptr;
+  client_ = db::Database::open(path, data::clientSchema());
+  return client_.get();
+}
+
+void Context::closeDatabases() {
+  data_.reset();
+  client_.reset();
+}
+
+}  // namespace orva

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "app/Settings.h"
+#include "app/WorkingState.h"
+#include "platform/files/DriveMap.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/MessageService.h"
+#include "platform/print/PrinterService.h"
+#include "platform/types/Clock.h"
+
+namespace orva {
+
+namespace db {
+class Database;
+}
+
+// Everything the run shares: the working state, the open databases, the
+// message boxes, the printers, the drive map, the clock and the open forms.
+// Forms and procedures receive it; tests build a fresh one per test.
+class Context : public FormHost {
+ public:
+  struct Services {
+    std::unique_ptr<MessageService> messages;
+    std::unique_ptr<PrinterService> printers;
+    std::unique_ptr<Clock> clock;
+    Settings settings;
+  };
+
+  Context(DriveMap drives, Services services);
+  ~Context() override;
+  Context(const Context&) = delete;
+  Context& operator=(const Context&) = delete;
+
+  WorkingState& ws() { return ws_; }
+  const WorkingState& ws() const { return ws_; }
+
+  MessageService& messages() override { return *messages_; }
+  FormRegistry& forms() override { return forms_; }
+  PrinterService& printers() { return *printers_; }
+  const Clock& clock() const { return *clock_; }
+  DriveMap& drives() { return drives_; }
+  const Settings& settings() const { return settings_; }
+
+  // The data database at `pathdati`, opened on first use and opened again when
+  // the path changes. Null when it cannot be opened.
+  db::Database* dataDb();
+  // The log-in database `client.mdb` at the root of the current drive.
+  db::Database* clientDb();
+  // Closes both (the main menu's load starts by closing every open file).
+  void closeDatabases();
+
+  // The local path of `pathdati` and of the current drive's client.mdb.
+  QString dataDbPath() const;
+  QString clientDbPath() const;
+
+ private:
+  WorkingState ws_;
+  DriveMap drives_;
+  std::unique_ptr<MessageService> messages_;
+  std::unique_ptr<PrinterService> printers_;
+  std::unique_ptr<Clock> clock_;
+  Settings settings_;
+  FormRegistry forms_;
+  std::unique_ptr<db::Database> data_;
+  std::unique_ptr<db::Database> client_;
+};
+
+}  // namespace orva

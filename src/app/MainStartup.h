@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+namespace orva {
+
+class Context;
+struct WorkingState;
+
+// What the main menu's load found.
+enum class MainStartupResult {
+  Loaded,        // the company's settings are in the working state
+  NoDataPath,    // the data path holds neither "DATI" nor "dati"
+  DataDbMissing, // the path has the word but names no database that opens
+};
+
+// Rebuilds the company part of the working state, as every load of the main
+// menu does: blanks the per-run selections, checks the data path, copies the
+// company's settings from `utenti` and `parametri`, reads the working years
+// back from the last log-in, and refills `stampanti` from the system's
+// printers. Shows nothing; the form acts on the result.
+MainStartupResult loadWorkingState(Context& ctx);
+
+// The main menu's caption: "ORVA - Gestionale", the company code, the
+// company name (all 30 characters) and the working year, two blanks apart.
+QString mainCaption(const WorkingState& ws);
+
+// The version label of the main menu.
+QString versionLabel();
+
+// Refills `stampanti` of client.mdb from the system's printer list and sets
+// `stpdef`, `nstpdef` and `nstpscon`. One transaction.
+void refillPrinters(Context& ctx);
+
+// The `stampanti.codice` of the first printer listed under `name`; 0 when
+// none is (the same value as the first printer's).
+int printerCode(Context& ctx, const QString& name);
+
+}  // namespace orva

@@ -1,0 +1,156 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "platform/types/Currency.h"
+#include "platform/types/FixedText.h"
+
+namespace orva {
+
+// The chart-of-accounts links of the current company, copied from `utenti`.
+struct ContiSoc {
+  int grcli = 0, cocli = 0;          // customers' group and account
+  int grfor = 0, cofor = 0;          // suppliers' group and account
+  int grban = 0, coban = 0;          // bank
+  double soban = 0;
+  int grcas = 0, cocas = 0;          // cash
+  double socas = 0;
+  int grarr = 0, coarr = 0;          // roundings on collections
+  double soarr = 0;
+  int cauinc = 0, caupag = 0;        // causals of collections and payments
+};
+
+// The start-up file's one record, as held in memory (292 characters).
+struct RecAvvio {
+  FixedText<128> avarch;   // path of the data database
+  FixedText<2> avflag;     // never set by the program; written back as read
+  FixedText<30> avdes;     // name of the current company
+  FixedText<2> avcod;      // code of the current company, left-aligned
+  FixedText<1> avst1;
+  FixedText<1> avst2;
+  FixedText<128> avtesti;  // folder of the texts archive
+};
+
+// The variables through which the forms of the program cooperate. One
+// instance lives in the application's Context for the whole run; names,
+// types and widths are those every form expects. At start every number is 0,
+// every text empty and every fixed text holds NUL characters.
+struct WorkingState {
+  // Log-in and paths
+  int codsoc = 0;                 // current company; 0 = none chosen
+  FixedText<30> dessoc;           // its name
+  int annolav = 0;                // working year
+  int annosec = 0;                // second year of the last log-in
+  int codoper = 0;                // operator who logged in
+  QString desoper;                // his name
+  FixedText<10> pwdoper;          // kept blank: passwords are stored hashed and the log-in
+                                  // keeps the chosen operator's hash to itself
+  FixedText<1> drvcor;            // current drive letter
+  FixedText<128> pathdati;        // data database of the current company
+  QString pathcli;                // drvcor + ":\client.mdb"
+  QString pathavv;                // drvcor + ":\ovdati.txt"
+
+  // Company settings, copied from `utenti` at every main-menu load
+  FixedText<2> lisatt;            // working price list
+  FixedText<1> prgfat;            // invoice print layout (`psf`)
+  FixedText<2> ivabolli;          // VAT code of stamp duty
+  FixedText<2> ivatrasp;          // VAT code of transport charges
+  FixedText<1> zerisx;            // "S": item codes zero-filled on the left
+  int lungcod = 0;                // length of zero-filled item codes
+  QString stpscon;                // receipt printer device name
+  FixedText<15> telsoc1;          // company phone
+  FixedText<15> faxsoc;           // company fax
+  ContiSoc contisoc;
+
+  // Printers and copies
+  QString stpdef;                 // printer in use at the last main-menu load
+  int nstpdef = 0;                // its `stampanti.codice`
+  int nstpscon = 0;               // receipt printer's `stampanti.codice`
+  int nstpsel = 0;                // printer chosen for the next print
+  int ncopie = 0;                 // copies; 0 prints one
+
+  // Clerk
+  int comatt = 0;                 // never assigned: documents carry clerk 0
+  FixedText<30> dcomatt;          // name compared with the administrative user
+
+  // Current document, party and item
+  FixedText<13> docsel;
+  FixedText<2> numsel;
+  FixedText<35> ddocsel;
+  FixedText<25> tesdoc;
+  FixedText<1> archatt;
+  FixedText<2> stafatt;
+  int salvatt = 0;
+  FixedText<1> segnatt;
+  int32_t nrdoc = 0;
+  int annodoc = 0;
+  FixedText<1> nuovodoc;
+  FixedText<1> stabol;
+  FixedText<13> tdbtra;
+  int32_t clisel = 0;
+  FixedText<45> dclisel;
+  FixedText<1> statosel;
+  int scosel = 0;
+  FixedText<1> unisel;
+  int32_t cfatsel = 0;
+  int32_t pagsel = 0;
+  int32_t pag2sel = 0;
+  int sedsel = 0;
+  FixedText<45> dsedsel;
+  int32_t agesel = 0;
+  FixedText<35> dagesel;
+  int sgirosel = 0;
+  FixedText<1> tiposel;
+  FixedText<1> statatt;
+  bool fataperta = false;
+  FixedText<1> modart;
+  FixedText<1> ape128;
+
+  // Inputs and results of the shared procedures
+  FixedText<2> magatt;
+  FixedText<15> artsel;
+  FixedText<13> eansel;
+  Currency qtamov;
+  Currency costmov;
+  Currency costprec;
+  FixedText<1> aggcos;
+  Currency cobmov, sc1mov, sc2mov, sc3mov, conmov;
+  FixedText<5> scomov;
+  FixedText<2> ivasel;
+  FixedText<1> ivaerr;
+  double imprig = 0;
+  FixedText<1> tiprig;
+  Currency scorig;
+  FixedText<45> desiva;
+  std::array<Currency, 8> vimp{}, vims{}, vsco{};
+  std::array<FixedText<2>, 8> viva;
+  std::array<FixedText<15>, 8> vdes;
+  std::array<Currency, 8> vimpom{}, vimsm{};
+  std::array<FixedText<2>, 8> vivam;
+  std::array<FixedText<15>, 8> vdesm;
+  FixedText<10> datain;
+  FixedText<10> dataout;
+  FixedText<1> eanerr;
+  QString numtxt;
+  int grsel = 0, cosel = 0;
+  double sosel = 0;
+  RecAvvio recavvio;
+  FixedText<1> modarc;
+  QString dirsel;
+  QString arcsel;
+
+  // Query scratch shared by the list forms
+  FixedText<10> sqltab;
+  QString sqlsel, sqlwhe, sqlord;
+  QString sqlsel2, sqlwhe2, sqlord2;
+  int32_t errnum = 0;
+
+  // Caller registers of the look-ups
+  std::array<FixedText<1>, 51> chiama;
+  std::array<FixedText<1>, 51> chiamap;
+  FixedText<1> chiamaord;
+};
+
+}  // namespace orva

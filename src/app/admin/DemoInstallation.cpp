@@ -1,0 +1,248 @@
+#include "app/admin/DemoInstallation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QVariantMap>
+
+#include "app/admin/ClientRows.h"
+#include "app/admin/CompanyData.h"
+#include "app/admin/Installation.h"
+#include "data/Schemas.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+namespace orva::admin {
+
+namespace {
+
+constexpr int kDemoCode = 1;
+const char16_t kDemoOperator[] = u"ADMIN";
+const char16_t kDemoCompany[] = u"ORVA DEMO S.R.L.";
+const char16_t kDemoDataPath[] = u"C:\\DATI\\dati.mdb";
+const char16_t kDemoPdfFolder[] = u"C:\\DATI\\PDF";
+
+struct DocumentType {
+  const char16_t* code;
+  const char16_t* description;
+  const char16_t* series;
+  const char16_t* family;    // "B" delivery notes, "V" sales invoices, "A" purchases
+  const char16_t* party;     // "F" supplier, "C" customer
+  const char16_t* transport; // "SI": the print carries the transport data
+  const char16_t* stock;     // "SI": documents move stock
+  const char16_t* title;
+  int savesPrices;           // 1: sale lines record the last price
+};
+
+// The document types the program fixes by code.
+constexpr DocumentType kDocumentTypes[] = {
+    {u"DDTVEN", u"Documento di trasporto vendita", u"BA", u"B", u"C", u"SI", u"SI", u"DOCUMENTO DI TRASPORTO", 1},
+    {u"FATTIMM", u"Fattura immediata", u"FA", u"V", u"C", u"SI", u"SI", u"FATTURA", 1},
+    {u"FATTDIFF", u"Fattura differita", u"FA", u"V", u"C", u"NO", u"NO", u"FATTURA DIFFERITA", 0},
+    {u"NCREDCLI", u"Nota di credito a cliente", u"NC", u"V", u"C", u"NO", u"NO", u"NOTA DI CREDITO", 0},
+    {u"ORDCLI", u"Ordine da cliente", u"OC", u"O", u"C", u"NO", u"NO", u"ORDINE CLIENTE", 0},
+    {u"ORDFOR", u"Ordine a fornitore", u"OF", u"O", u"F", u"NO", u"NO", u"ORDINE A FORNITORE", 0},
+    {u"DDTACQ", u"Documento di trasporto fornitore", u"DF", u"A", u"F", u"NO", u"SI", u"DDT FORNITORE", 0},
+    {u"FATTACQIMM", u"Fattura immediata fornitore", u"AF", u"A", u"F", u"NO", u"SI", u"FATTURA FORNITORE", 0},
+    {u"INVENTARIO", u"Inventario di magazzino", u"IV", u"I", u"C", u"NO", u"NO", u"INVENTARIO", 0},
+    {u"NUMART", u"Numerazione codici articolo", u"AR", u"N", u"C", u"NO", u"NO", u"CODICI ARTICOLO", 0},
+    {u"EAN128", u"Numerazione etichette pallet", u"EA", u"N", u"C", u"NO", u"NO", u"ETICHETTE PALLET", 0},
+};
+
+struct Series {
+  const char16_t* code;
+  const char16_t* description;
+};
+
+constexpr Series kSeries[] = {
+    {u"AF", u"Fatture fornitori"},     {u"AR", u"Codici articolo"},    {u"BA", u"Documenti di trasporto"},
+    {u"DF", u"DDT fornitori"},         {u"EA", u"Etichette pallet"},   {u"FA", u"Fatture"},
+    {u"IV", u"Inventari"},             {u"NC", u"Note di credito"},    {u"OC", u"Ordini clienti"},
+    {u"OF", u"Ordini fornitori"},
+};
+
+struct VatRate {
+  const char16_t* code;
+  const char16_t* description;
+  const char16_t* shortText;
+  int percent;
+};
+
+constexpr VatRate kVatRates[] = {
+    {u"04", u"IVA 4% aliquota minima", u"IVA 4%", 4},
+    {u"05", u"IVA 5% aliquota ridotta", u"IVA 5%", 5},
+    {u"10", u"IVA 10% aliquota ridotta", u"IVA 10%", 10},
+    {u"22", u"IVA 22% aliquota ordinaria", u"IVA 22%", 22},
+};
+
+QString str(const char16_t* s) { return QString::fromUtf16(s); }
+
+enum class Added { Yes, AlreadyThere, Failed };
+
+// Adds `row` to `table` unless a row with the same values in `keyColumns`
+// is there. Fields the table does not declare are left out, so a table
+// owned by another part of the program is filled as far as it goes. A table
+// the data schema does not declare is passed over.
+Added addWhenMissing(db::Database& store, const QString& table, const QStringList& keyColumns,
+                     const QVariantMap& row) {
+  const db::TableDef* def = data::dataSchema().table(table);
+  if (!def || def->indexes.isEmpty()) return Added::AlreadyThere;
+  QStringList where;
+  QVariantList keys;
+  for (const QString& column : keyColumns) {
+    if (!def->column(column)) return Added::AlreadyThere;
+    where << column + QStringLiteral(" = ?");
+    keys << row.value(column);
+  }
+  // Table and column names come from this file, never from input.
+  const QString sql = QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE %2").arg(table, where.join(QStringLiteral(" AND ")));
+  if (store.scalar(sql, keys).toInt() > 0) return Added::AlreadyThere;
+
+  auto rs = db::Recordset::table(store, table, def->indexes.first().name);
+  rs.addNew();
+  for (auto it = row.cbegin(); it != row.cend(); ++it) {
+    if (def->column(it.key())) rs.setField(it.key(), it.value());
+  }
+  return rs.update() ? Added::Yes : Added::Failed;
+}
+
+QVariantMap demoCompanyRow(int currentYear) {
+  return {
+      {QStringLiteral("codutente"), kDemoCode},
+      {QStringLiteral("dscutente"), str(kDemoCompany)},
+      {QStringLiteral("codfis"), QStringLiteral("01234567897")},
+      {QStringLiteral("piva"), QStringLiteral("01234567897")},
+      {QStringLiteral("indirizzo"), QStringLiteral("Via Roma, 1")},
+      {QStringLiteral("cap"), QStringLiteral("20121")},
+      {QStringLiteral("località"), QStringLiteral("Milano")},
+      {QStringLiteral("pr"), QStringLiteral("MI")},
+      {QStringLiteral("attività"), QStringLiteral("Commercio all'ingrosso")},
+      {QStringLiteral("note"), QString()},
+      {QStringLiteral("codlis"), QStringLiteral(" ")},
+      {QStringLiteral("banca"), QStringLiteral("Banca Demo")},
+      {QStringLiteral("abi"), QStringLiteral("01234")},
+      {QStringLiteral("cab"), QStringLiteral("01600")},
+      {QStringLiteral("cc"), str(kDemoPdfFolder)},
+      {QStringLiteral("cin"), QStringLiteral("J")},
+      {QStringLiteral("stampa"), QStringLiteral(" ")},
+      {QStringLiteral("annoc"), currentYear},
+      {QStringLiteral("annok"), currentYear},
+      {QStringLiteral("psf"), QStringLiteral("1")},
+      {QStringLiteral("telefono1"), QStringLiteral("02 12345678")},
+      {QStringLiteral("telefono2"), QString()},
+      {QStringLiteral("fax"), QStringLiteral("02 12345679")},
+      {QStringLiteral("email"), QStringLiteral("info@orvademo.example")},
+      {QStringLiteral("sito"), QStringLiteral("www.orvademo.example")},
+      {QStringLiteral("iban"), QStringLiteral("IT71J0123401600000000123456")},
+      {QStringLiteral("zeriart"), QStringLiteral("N")},
+      {QStringLiteral("dimart"), 0},
+      {QStringLiteral("stampap"), QString()},
+      {QStringLiteral("ivatra"), QStringLiteral("22")},
+  };
+}
+
+bool fillDemoData(db::Database& data, int currentYear) {
+  const auto add = [&data](const QString& table, const QStringList& keys, const QVariantMap& row) {
+    return addWhenMissing(data, table, keys, row) != Added::Failed;
+  };
+  const QString codutente = QStringLiteral("codutente");
+  if (!add(QStringLiteral("utenti"), {codutente}, demoCompanyRow(currentYear))) return false;
+
+  for (const DocumentType& t : kDocumentTypes) {
+    const QVariantMap row{
+        {QStringLiteral("coddoc"), str(t.code)},        {QStringLiteral("dscdoc"), str(t.description)},
+        {QStringLiteral("numeratore"), str(t.series)},  {QStringLiteral("posi"), str(t.family)},
+        {QStringLiteral("archi"), str(t.party)},        {QStringLiteral("stafi"), str(t.transport)},
+        {QStringLiteral("maga"), str(t.stock)},         {QStringLiteral("testos"), str(t.title)},
+        {QStringLiteral("salvaprezzo"), t.savesPrices},
+    };
+    if (!add(QStringLiteral("tipodoc"), {QStringLiteral("coddoc")}, row)) return false;
+  }
+
+  for (const VatRate& v : kVatRates) {
+    const QVariantMap row{
+        {QStringLiteral("codali"), str(v.code)},
+        {QStringLiteral("dscaliquo"), str(v.description)},
+        {QStringLiteral("dscbreve"), str(v.shortText)},
+        {QStringLiteral("perce"), v.percent},
+    };
+    if (!add(QStringLiteral("aliquote"), {QStringLiteral("codali")}, row)) return false;
+  }
+
+  for (const Series& s : kSeries) {
+    const QVariantMap row{{QStringLiteral("tipo"), str(s.code)}, {QStringLiteral("descrizione"), str(s.description)}};
+    if (!add(QStringLiteral("numtipo"), {QStringLiteral("tipo")}, row)) return false;
+    for (int year = currentYear - 2; year <= currentYear + 1; ++year) {
+      const QVariantMap counter{{codutente, kDemoCode},
+                                {QStringLiteral("tipo"), str(s.code)},
+                                {QStringLiteral("anno"), year},
+                                {QStringLiteral("descrizione"), str(s.description)},
+                                {QStringLiteral("ultnum"), 0}};
+      if (!add(QStringLiteral("numeri"), {codutente, QStringLiteral("tipo"), QStringLiteral("anno")}, counter)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+bool fillDemoClient(db::Database& client, const QString& passwordHash, int currentYear) {
+  if (!insertOperator(client, kDemoCode, str(kDemoOperator), passwordHash)) return false;
+  if (!insertCompany(client, kDemoCode, str(kDemoCompany), str(kDemoDataPath))) return false;
+  for (int year = currentYear - 2; year <= currentYear + 1; ++year) {
+    if (!insertYear(client, year)) return false;
+  }
+  return true;
+}
+
+void removeDatabaseFiles(const QString& path) {
+  for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")}) {
+    QFile::remove(path + suffix);
+  }
+}
+
+}  // namespace
+
+Outcome createDemo(const QString& root, const QString& password, int currentYear, PasswordCost cost) {
+  Installation installation(root, cost);
+  if (installation.exists()) {
+    return Outcome::unchanged(
+        QStringLiteral("Installazione già presente in %1: lasciata com'è.").arg(installation.clientPath()));
+  }
+  if (!isUsablePassword(password)) {
+    return Outcome::refused(QStringLiteral("La password dell'operatore dimostrativo non può essere vuota."));
+  }
+  const QString hash = hashPassword(password, cost);
+  if (hash.isEmpty()) return Outcome::refused(QStringLiteral("Calcolo della password non riuscito."));
+
+  QString why;
+  {
+    auto data = openCompanyData(installation.localPath(str(kDemoDataPath)), &why);
+    if (!data) return Outcome::refused(why);
+    db::Transaction tx(*data);
+    if (!fillDemoData(*data, currentYear) || !tx.commit()) {
+      return Outcome::refused(QStringLiteral("Scrittura dell'archivio dati non riuscita: %1").arg(data->lastError()));
+    }
+  }
+  QDir().mkpath(installation.localPath(str(kDemoPdfFolder)));
+
+  const QString clientPath = installation.clientPath();
+  {
+    auto client = db::Database::open(clientPath, data::clientSchema(), &why);
+    if (client) {
+      db::Transaction tx(*client);
+      if (fillDemoClient(*client, hash, currentYear) && tx.commit()) {
+        return Outcome::done(QStringLiteral("Installazione dimostrativa creata in %1: operatore %2 \"%3\", società %2 \"%4\".")
+                                 .arg(root)
+                                 .arg(kDemoCode)
+                                 .arg(str(kDemoOperator), str(kDemoCompany)));
+      }
+      why = client->lastError();
+    }
+  }
+  // Without its client.mdb the root is no installation: a later run builds
+  // it again from the start.
+  removeDatabaseFiles(clientPath);
+  return Outcome::refused(QStringLiteral("Creazione di %1 non riuscita: %2").arg(clientPath, why));
+}
+
+}  // namespace orva::admin

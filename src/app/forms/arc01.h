@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/forms/Form.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace orva {
+
+class Context;
+
+// Archive selection: the data-database path and the texts folder kept in the
+// start-up file of the chosen drive.
+class arc01 : public Form {
+ public:
+  explicit arc01(Context& ctx);
+
+  QComboBox* Drive1;
+  QLineEdit* lineaw;     // data database
+  QPushButton* Command7; // browse for the data database
+  QLineEdit* dispew;     // texts folder
+  QPushButton* Command3; // browse for the texts folder
+  QPushButton* Command1; // confirm
+  QPushButton* Command2; // close
+
+  void driveChosen(const QString& letter);
+  void conferma();
+  // The browser's hand-back: the box chosen by `modarc` takes the path.
+  void takeBrowsedPath(const QString& path);
+
+ private:
+  void browse(const char* mode);
+  Context& ctx_;
+};
+
+}  // namespace orva

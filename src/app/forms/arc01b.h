@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/forms/Form.h"
+
+class QComboBox;
+class QListWidget;
+class QPushButton;
+
+namespace orva {
+
+class Context;
+
+// Database browser of the archive selection: a drive, a folder and the
+// ".mdb" files in it; the chosen path goes back to the archive selection.
+class arc01b : public Form {
+ public:
+  explicit arc01b(Context& ctx);
+
+  QComboBox* Drive1;
+  QListWidget* Dir1;     // ".." and the sub-folders of the folder shown
+  QListWidget* File1;    // the ".mdb" files of the folder shown
+  QPushButton* Command1; // hand the path back
+  QPushButton* Command2; // close
+
+  // The folder shown, as the old program writes it ("C:\DATI").
+  const QString& folder() const { return folder_; }
+  const QString& chosenPath() const { return chosen_; }
+
+  void driveChosen(const QString& letter);
+  void enterFolder(const QString& name);
+  void fileChosen(const QString& name);
+  void conferma();
+
+ private:
+  void showFolder(const QString& oldFolder);
+  Context& ctx_;
+  QString folder_;
+  QString chosen_;
+};
+
+}  // namespace orva

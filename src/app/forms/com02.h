@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/forms/Form.h"
+
+class QComboBox;
+class QLineEdit;
+class QLabel;
+class QPushButton;
+
+namespace orva {
+
+class Context;
+
+// The log-in: operator, company, year and password; "Accedi" records the
+// log-in and opens the main menu, which it keeps behind it for the run.
+class com02 : public Form {
+ public:
+  explicit com02(Context& ctx);
+
+  QComboBox* DBCombo1;   // operators
+  QComboBox* DBCombo2;   // companies
+  QComboBox* DBCombo3;   // years
+  QLineEdit* passw;
+  QLabel* percorso;
+  QPushButton* Command4; // "Accedi"
+  QPushButton* Command1; // "Uscita"
+
+  void chiaro() override;
+  void azzera() {}
+
+  // The handlers, public so the main menu and tests drive the same paths.
+  void operatorChosen(int row);
+  void companyChosen(int row);
+  void accedi();
+
+ protected:
+  bool enterPressed(QWidget* field) override;
+  bool queryClose() override;
+
+ private:
+  void loadLists();
+  // The password check with its messages; true when it passes.
+  bool passwordAccepted();
+  bool operatorMissing();
+
+  Context& ctx_;
+  QString storedHash_;   // password hash of the operator last chosen
+};
+
+}  // namespace orva

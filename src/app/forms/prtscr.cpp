@@ -1,0 +1,68 @@
+#include "app/forms/prtscr.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/Context.h"
+#include "app/MainStartup.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+namespace orva {
+
+prtscr::prtscr(Context& ctx) : Form(ctx, QStringLiteral("prtscr")), ctx_(ctx) {
+  setWindowTitle(QStringLiteral("Qem - Selezione stampanti"));
+  DBCombo1 = new QComboBox(this);
+  DBCombo1->setObjectName(QStringLiteral("DBCombo1"));
+  Command2 = new QPushButton(QStringLiteral("Stampa"), this);
+  Command2->setObjectName(QStringLiteral("Command2"));
+  Command6 = new QPushButton(QStringLiteral("Uscita"), this);
+  Command6->setObjectName(QStringLiteral("Command6"));
+  auto* frame = new QGroupBox(QStringLiteral("Seleziona stampante"), this);
+  auto* frameLayout = new QHBoxLayout(frame);
+  frameLayout->addWidget(DBCombo1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(Command2);
+  buttons->addWidget(Command6);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(frame);
+  layout->addLayout(buttons);
+
+  // The list by device name; the printer in use is shown as chosen.
+  const QString inUse = ctx_.printers().current();
+  if (db::Database* client = ctx_.clientDb()) {
+    auto rs = db::Recordset::query(*client,
+                                   QStringLiteral("SELECT codice, descrizione FROM stampanti ORDER BY descrizione"));
+    for (; !rs.eof(); rs.moveNext())
+      DBCombo1->addItem(rs.text(QStringLiteral("descrizione")), static_cast<int>(rs.number(QStringLiteral("codice"))));
+  }
+  ctx_.ws().nstpsel = printerCode(ctx_, inUse);
+  DBCombo1->setCurrentIndex(DBCombo1->findText(inUse, Qt::MatchExactly));
+
+  connect(DBCombo1, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { printerChosen(row); });
+  connect(Command2, &QPushButton::clicked, this, [this] { stampa(); });
+  connect(Command6, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void prtscr::printerChosen(int row) {
+  if (row < 0 || row >= DBCombo1->count()) return;
+  ctx_.ws().nstpsel = DBCombo1->itemData(row).toInt();
+}
+
+void prtscr::stampa() {
+  // The printer is found again by its name: a printer added or removed since
+  // the menu refilled the list shifts the positions.
+  const int row = DBCombo1->findData(ctx_.ws().nstpsel);
+  const QString name = row >= 0 ? DBCombo1->itemText(row) : QString();
+  const int position = ctx_.printers().printers().indexOf(name);
+  if (position < 0 || !ctx_.printers().select(position)) {
+    messages().info(QStringLiteral("ATTENZIONE !!!. La stampante scelta non è più installata"));
+    return;
+  }
+  close();
+}
+
+}  // namespace orva

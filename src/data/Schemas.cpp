@@ -1,0 +1,26 @@
+#include "data/Schemas.h"
+
+namespace orva::data {
+
+const db::Schema& dataSchema() {
+  static const db::Schema schema = [] {
+    db::Schema s;
+    app::declareCompanyTables(s);
+    master::declareMasterTables(s);
+    items::declareItemTables(s);
+    sales::declareSalesTables(s);
+    return s;
+  }();
+  return schema;
+}
+
+const db::Schema& clientSchema() {
+  static const db::Schema schema = [] {
+    db::Schema s;
+    app::declareClientTables(s);
+    return s;
+  }();
+  return schema;
+}
+
+}  // namespace orva::data

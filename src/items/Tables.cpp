@@ -1,0 +1,48 @@
+#include "data/Schemas.h"
+
+namespace orva::items {
+
+using namespace db;
+
+// The items and their barcodes, shared by every company of the data
+// database. Quantities are kept as Currency: four decimals, exact sums.
+void declareItemTables(Schema& s) {
+  s.add({QStringLiteral("articoli"), {
+      textCol("codart", 15),
+      currencyCol("qinv"), currencyCol("qven"), currencyCol("qacq"), currencyCol("qgia"),
+      currencyCol("qres"), currencyCol("qtario"),
+      textCol("desart", 70), textCol("umart", 2), textCol("umvrt", 2),
+      integerCol("imbart"), textCol("ivart", 2),
+      dateCol("datreg"), dateCol("datval"),
+      currencyCol("cobart"), currencyCol("sc1art"), currencyCol("sc2art"), currencyCol("sc3art"),
+      currencyCol("cofart"), currencyCol("conai"), textCol("scomag", 5),
+      currencyCol("cosmp"), textCol("tipart", 1), currencyCol("valgia"),
+      textCol("desfor", 35), textCol("desgru", 45), longCol("colore"),
+      textCol("codafo", 10), textCol("fl2art", 1), textCol("tipges", 1),
+      textCol("codartcli", 13), textCol("codartcl2", 13), textCol("slott", 5),
+      currencyCol("scomin"), longCol("codfor"), integerCol("codgru"),
+      textCol("tv", 1), textCol("fl3art", 1), textCol("dep", 1),
+      textCol("dessot", 45), integerCol("annoco"),
+      dateCol("datainv"), currencyCol("dqinv"),
+      dateCol("dataacq"), currencyCol("dqacq"),
+  }, {
+      {QStringLiteral("primary"), {QStringLiteral("codart")}, true},
+      {QStringLiteral("codafo"), {QStringLiteral("codafo")}, false},
+      {QStringLiteral("codgru"), {QStringLiteral("codgru")}, false},
+  }});
+
+  // One row per barcode, with counters that move with the item's.
+  s.add({QStringLiteral("codean"), {
+      textCol("eanare", 13), textCol("codare", 15), textCol("colare", 15), textCol("tagliare", 10),
+      textCol("codlis", 2), textCol("desart", 35), textCol("desfor", 45), textCol("codafo", 10),
+      textCol("stato", 1), integerCol("neti"),
+      currencyCol("einv"), currencyCol("eacq"), currencyCol("eres"), currencyCol("even"),
+      currencyCol("egia"), currencyCol("qtaord"),
+      textCol("flagean", 1),
+  }, {
+      {QStringLiteral("keyean"), {QStringLiteral("eanare")}, true},
+      {QStringLiteral("codare"), {QStringLiteral("codare")}, false},
+  }});
+}
+
+}  // namespace orva::items

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+struct sqlite3;
+
+namespace orva::db {
+
+// The ORVA collation, used by every text column.
+//
+// Equality: letter case is ignored (accented letters too: "à" equals "À") and
+// so are trailing blanks and trailing NUL characters, so a blank-padded fixed
+// text finds its row.
+// Order: letters sort by their base letter first ("Àrea" sorts next to
+// "Area", not after "Zeta"); two texts that differ only by accents sort by
+// their folded code points. The order is total and consistent with equality,
+// as an index needs.
+inline constexpr const char* kOrvaCollation = "ORVA";
+
+// Registers the collation on a connection. False when SQLite refuses.
+bool registerOrvaCollation(sqlite3* db);
+
+// Compares two texts as the collation does (<0, 0, >0). For tests and for
+// code that must agree with the database's order.
+int orvaCompare(const QString& a, const QString& b);
+
+// An upper bound for a "starts with" search on a text column: every text that
+// begins with `prefix` (as the collation sees it) is >= prefix and < the
+// returned text, so `col >= ?1 AND col < ?2` finds them through the index.
+QString orvaPrefixUpperBound(const QString& prefix);
+
+}  // namespace orva::db

@@ -1,0 +1,209 @@
+#include "platform/db/Database.h"
+
+#include <sqlite3.h>
+
+#include <QSqlDriver>
+#include <QSqlError>
+
+#include "platform/db/Collation.h"
+#include "platform/db/QueryShape.h"
+#include "platform/db/SchemaUpgrade.h"
+#include "platform/db/StatementCache.h"
+#include "platform/db/TableAccess.h"
+
+namespace orva::db {
+
+// --- Transaction ---------------------------------------------------------
+
+Transaction::Transaction(Database& db) : db_(&db) {
+  if (db.depth_ == 0) {
+    outermost_ = true;
+    db.failed_ = !db.begin();
+  }
+  ++db.depth_;
+}
+
+Transaction::~Transaction() {
+  if (done_) return;
+  --db_->depth_;
+  if (outermost_) {
+    db_->rollbackTop();
+    db_->failed_ = false;
+  } else {
+    db_->failed_ = true;
+  }
+}
+
+bool Transaction::commit() {
+  if (done_) return committed_;
+  done_ = true;
+  --db_->depth_;
+  if (!outermost_) {
+    committed_ = !db_->failed_;
+    return committed_;
+  }
+  if (db_->failed_) {
+    db_->rollbackTop();
+    db_->failed_ = false;
+    db_->lastError_ = QStringLiteral("transaction rolled back: a part of it failed");
+    committed_ = false;
+    return false;
+  }
+  committed_ = db_->commitTop();
+  return committed_;
+}
+
+// --- Database ------------------------------------------------------------
+
+Database::Database(QString path, Schema schema) : path_(std::move(path)), schema_(std::move(schema)) {
+  // Unique while this object lives; the connection goes away with it.
+  connectionName_ = QStringLiteral("orva-db-%1").arg(reinterpret_cast<quintptr>(this), 0, 16);
+}
+
+std::unique_ptr<Database> Database::open(const QString& path, const Schema& schema, QString* error) {
+  std::unique_ptr<Database> db(new Database(path, schema));
+  QString why;
+  if (!db->openConnection(&why)) {
+    if (error) *error = why;
+    return nullptr;
+  }
+  return db;
+}
+
+bool Database::openConnection(QString* error) {
+  db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+  if (!db_.isValid()) {
+    *error = QStringLiteral("the SQLite driver of Qt SQL is not available");
+    return false;
+  }
+  db_.setDatabaseName(path_);
+  if (!db_.open()) {
+    *error = db_.lastError().text();
+    return false;
+  }
+  const QVariant h = db_.driver()->handle();
+  if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0 || !*static_cast<sqlite3* const*>(h.constData())) {
+    *error = QStringLiteral("no native SQLite handle");
+    return false;
+  }
+  handle_ = *static_cast<sqlite3* const*>(h.constData());
+  statements_ = std::make_unique<StatementCache>(handle_);
+  if (!registerOrvaCollation(handle_)) {
+    *error = QString::fromUtf8(sqlite3_errmsg(handle_));
+    return false;
+  }
+  // The first real read of the file: a file that is no SQLite database
+  // fails here.
+  char* message = nullptr;
+  if (sqlite3_exec(handle_, "PRAGMA journal_mode=WAL", nullptr, nullptr, &message) != SQLITE_OK) {
+    *error = QString::fromUtf8(message ? message : sqlite3_errmsg(handle_));
+    sqlite3_free(message);
+    return false;
+  }
+  return upgradeSchema(handle_, schema_, error);
+}
+
+Database::~Database() {
+  if (handle_ && depth_ > 0) rollbackTop();
+  qDeleteAll(cache_);
+  cache_.clear();
+  failedQuery_.reset();
+  queryShapes_.clear();
+  tableAccess_.clear();
+  if (statements_) statements_->clear();
+  db_.close();
+  db_ = QSqlDatabase();
+  QSqlDatabase::removeDatabase(connectionName_);
+}
+
+sqlite3* Database::handle() const { return handle_; }
+
+QSqlQuery& Database::prepared(const QString& sql) {
+  auto it = cache_.constFind(sql);
+  if (it != cache_.constEnd()) return **it;
+  auto q = std::make_unique<QSqlQuery>(db_);
+  q->setForwardOnly(true);
+  if (!q->prepare(sql)) {
+    // Not kept: the SQL may work later (a table created meanwhile).
+    lastError_ = q->lastError().text();
+    failedQuery_ = std::move(q);
+    return *failedQuery_;
+  }
+  QSqlQuery* raw = q.release();
+  cache_.insert(sql, raw);
+  return *raw;
+}
+
+bool Database::exec(const QString& sql, const QVariantList& params) {
+  QSqlQuery& q = prepared(sql);
+  for (int i = 0; i < params.size(); ++i) q.bindValue(i, params.at(i));
+  const bool ok = q.exec();
+  if (!ok) lastError_ = q.lastError().text();
+  q.finish();
+  return ok;
+}
+
+QVariant Database::scalar(const QString& sql, const QVariantList& params) {
+  QSqlQuery& q = prepared(sql);
+  for (int i = 0; i < params.size(); ++i) q.bindValue(i, params.at(i));
+  QVariant v;
+  if (!q.exec()) lastError_ = q.lastError().text();
+  else if (q.next()) v = q.value(0);
+  q.finish();
+  return v;
+}
+
+bool Database::runNative(const char* sql) {
+  char* message = nullptr;
+  if (sqlite3_exec(handle_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+  lastError_ = QString::fromUtf8(message ? message : sqlite3_errmsg(handle_));
+  sqlite3_free(message);
+  return false;
+}
+
+bool Database::begin() {
+  // IMMEDIATE takes the write lock now, so the action cannot fail half way
+  // because another program wrote first.
+  return runNative("BEGIN IMMEDIATE");
+}
+
+bool Database::commitTop() {
+  if (runNative("COMMIT")) return true;
+  const QString why = lastError_;
+  rollbackTop();
+  lastError_ = why;
+  return false;
+}
+
+void Database::rollbackTop() {
+  if (sqlite3_get_autocommit(handle_) == 0) runNative("ROLLBACK");
+  ++rollbacks_;
+}
+
+// --- DatabaseInternals ---------------------------------------------------
+
+StatementPool* DatabaseInternals::pool(Database& db, const QString& sql) {
+  return db.statements_->pool(sql);
+}
+
+std::shared_ptr<TableAccess> DatabaseInternals::tableAccess(Database& db, const QString& table) {
+  const QString key = table.toLower();
+  auto it = db.tableAccess_.constFind(key);
+  if (it != db.tableAccess_.constEnd()) return *it;
+  const TableDef* def = db.schema_.table(table);
+  if (!def) return nullptr;
+  auto access = std::make_shared<TableAccess>(db, *def);
+  db.tableAccess_.insert(key, access);
+  return access;
+}
+
+std::shared_ptr<QueryShape> DatabaseInternals::queryShape(Database& db, const QString& sql) {
+  auto it = db.queryShapes_.constFind(sql);
+  if (it != db.queryShapes_.constEnd()) return *it;
+  std::shared_ptr<QueryShape> shape = buildQueryShape(db, sql);
+  // A SQL text that does not prepare is not kept: it may work later.
+  if (shape->error.isEmpty()) db.queryShapes_.insert(sql, shape);
+  return shape;
+}
+
+}  // namespace orva::db

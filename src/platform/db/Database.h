@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+#include "platform/db/Schema.h"
+
+struct sqlite3;
+
+namespace orva::db {
+
+class Database;
+class StatementCache;
+class StatementPool;
+struct TableAccess;
+struct QueryShape;
+
+// One user action that writes: everything inside commits together or not at
+// all. Nested transactions join the outermost one (savepoints are not
+// needed by the program). Destroying an uncommitted transaction rolls back;
+// destroying an uncommitted inner one dooms the outermost: its commit() then
+// rolls everything back and returns false.
+class Transaction {
+ public:
+  explicit Transaction(Database& db);
+  ~Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  // Outermost: commits, or rolls back when an inner transaction failed or the
+  // store refused the commit; true when the work is in the file.
+  // Inner: marks this part done; false when the whole is already doomed.
+  // A second call returns the first call's answer.
+  bool commit();
+
+ private:
+  Database* db_;
+  bool outermost_ = false;
+  bool done_ = false;
+  bool committed_ = false;
+};
+
+// An open SQLite file with the ORVA collation registered, WAL journal, and
+// its schema created or upgraded at open. Each Database has its own Qt SQL
+// connection, removed when it is destroyed; Recordsets and queries made on it
+// must not outlive it.
+class Database {
+ public:
+  // Opens (creating when missing) the file at `path` and brings it up to
+  // `schema`. Returns null and fills `error` when the file cannot be opened.
+  static std::unique_ptr<Database> open(const QString& path, const Schema& schema,
+                                        QString* error = nullptr);
+  ~Database();
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  const QString& path() const { return path_; }
+  const Schema& schema() const { return schema_; }
+  QSqlDatabase& connection() { return db_; }
+  sqlite3* handle() const;
+
+  // A prepared statement cached by its SQL text; bind values and exec().
+  // Every value from a user or a file goes in as a bound parameter. The
+  // query is forward-only; finish() it (or read it to the end) before asking
+  // for the same SQL again.
+  QSqlQuery& prepared(const QString& sql);
+
+  // Runs a statement with bound positional parameters. False on error (the
+  // error text is kept in lastError(), never shown to the user).
+  bool exec(const QString& sql, const QVariantList& params = {});
+  // The first column of the first row, or an invalid QVariant.
+  QVariant scalar(const QString& sql, const QVariantList& params = {});
+  QString lastError() const { return lastError_; }
+
+  bool inTransaction() const { return depth_ > 0; }
+  // True when an inner transaction ended without commit: the outermost one
+  // will roll back.
+  bool transactionFailed() const { return failed_; }
+
+ private:
+  friend class Transaction;
+  friend struct DatabaseInternals;
+  Database(QString path, Schema schema);
+  bool openConnection(QString* error);
+  bool begin();
+  bool commitTop();
+  void rollbackTop();
+  bool runNative(const char* sql);
+
+  QString path_;
+  Schema schema_;
+  QString connectionName_;
+  QSqlDatabase db_;
+  QHash<QString, QSqlQuery*> cache_;
+  std::unique_ptr<QSqlQuery> failedQuery_;
+  QString lastError_;
+  int depth_ = 0;
+  bool failed_ = false;
+
+  sqlite3* handle_ = nullptr;
+  std::unique_ptr<StatementCache> statements_;
+  QHash<QString, std::shared_ptr<TableAccess>> tableAccess_;
+  QHash<QString, std::shared_ptr<QueryShape>> queryShapes_;
+  // Bumped by every rollback: recordsets re-read their position afterwards.
+  quint64 rollbacks_ = 0;
+};
+
+// What Recordset needs from a Database beyond the public interface.
+struct DatabaseInternals {
+  static StatementPool* pool(Database& db, const QString& sql);
+  static std::shared_ptr<TableAccess> tableAccess(Database& db, const QString& table);
+  static std::shared_ptr<QueryShape> queryShape(Database& db, const QString& sql);
+  static quint64 rollbacks(const Database& db) { return db.rollbacks_; }
+};
+
+}  // namespace orva::db

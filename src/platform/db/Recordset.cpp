@@ -1,0 +1,698 @@
+#include "platform/db/Recordset.h"
+
+#include <sqlite3.h>
+
+#include <QDate>
+
+#include "platform/db/Database.h"
+#include "platform/db/QueryShape.h"
+#include "platform/db/StatementCache.h"
+#include "platform/db/TableAccess.h"
+#include "platform/db/Values.h"
+
+namespace orva::db {
+
+namespace recordset_detail {
+
+// Where the recordset stands.
+enum class Position {
+  Unresolved,  // table mode, just opened: on the first row once asked
+  Row,         // on a row
+  Outside,     // before the first row (bof) and/or after the last (eof)
+  Removed,     // on the place of a row just removed
+  NoMatch,     // a seek found nothing
+};
+
+enum class EditMode { None, Editing, Adding };
+
+QString fixed(const char* text) { return QString::fromLatin1(text); }
+
+}  // namespace recordset_detail
+
+struct Recordset::Impl {
+  using Position = recordset_detail::Position;
+  using EditMode = recordset_detail::EditMode;
+
+  Database* db = nullptr;
+  bool tableMode = false;
+  std::shared_ptr<TableAccess> table;   // the table written to; null when read-only
+  std::shared_ptr<QueryShape> query;    // query mode
+  const RowShape* shape = nullptr;
+  IndexAccess* index = nullptr;         // table mode
+
+  // The statement whose current result row is the current row (while
+  // rowLive), positioned for the next move.
+  PooledStatement cur;
+  bool exhausted = false;               // cur has returned its last row
+  int direction = 1;                    // table mode: +1 ascending, -1 descending
+  sqlite3_int64 changesAtOpen = 0;
+  quint64 rollbacksAtOpen = 0;
+  QVariantList params;                  // query mode
+
+  Position pos = Position::Outside;
+  bool bofFlag = true;
+  bool eofFlag = true;
+  qint64 ordinal = -1;                  // query mode: row number under the cursor
+  bool rowLive = false;
+  sqlite3_int64 rowid = 0;
+  mutable std::vector<QVariant> vals;   // decoded fields of the current row
+  mutable std::vector<uint8_t> have;    // vals[i] is valid
+
+  EditMode edit = EditMode::None;
+  std::vector<QVariant> pending;        // per table column, where dirty
+  std::vector<uint8_t> dirty;           // per table column
+  QString pendingError;
+  std::vector<std::string> scratch;     // UTF-8 of the text being written
+  bool noMatch = false;
+  QString lastError;
+  QVariant none;
+
+  int fieldCount() const { return shape ? int(shape->fields.size()) : 0; }
+
+  mutable FieldLookupCache lookup;
+  int fieldIndex(const QString& name) const { return shape ? lookup.find(*shape, name) : -1; }
+
+  sqlite3* handle() const { return db->handle(); }
+
+  void fail(const QString& why) { lastError = why; }
+
+  // Finds the first row of a table just opened. A pending addNew() stays.
+  void resolve() {
+    if (pos == Position::Unresolved) firstRow();
+  }
+
+  // --- the current row ---------------------------------------------------
+
+  void clearRow() {
+    rowLive = false;
+    std::fill(have.begin(), have.end(), 0);
+  }
+
+  void takeRow() {
+    rowLive = true;
+    std::fill(have.begin(), have.end(), 0);
+    if (shape->rowidCol >= 0) rowid = sqlite3_column_int64(cur.get(), shape->rowidCol);
+    pos = Position::Row;
+    bofFlag = eofFlag = false;
+  }
+
+  const QVariant& stored(int f) const {
+    if (have[f]) return vals[f];
+    if (!rowLive) return none;
+    const FieldInfo& fi = shape->fields[f];
+    vals[f] = values::read(cur.get(), fi.resultCol, fi.type, fi.typed);
+    have[f] = 1;
+    return vals[f];
+  }
+
+  const QVariant& value(int f) const {
+    if (f < 0) return none;
+    if (edit != EditMode::None) {
+      const int tc = shape->fields[f].tableCol;
+      if (tc >= 0 && dirty[tc]) return pending[tc];
+      if (tc >= 0 && edit == EditMode::Adding) return table->defaults[size_t(tc)];
+      if (edit == EditMode::Adding) return none;
+    }
+    if (pos != Position::Row) return none;
+    return stored(f);
+  }
+
+  const QVariant& value(const QString& name) const {
+    const_cast<Impl*>(this)->resolve();
+    return value(fieldIndex(name));
+  }
+
+  // --- moving ------------------------------------------------------------
+
+  bool stale() const {
+    return sqlite3_total_changes64(handle()) != changesAtOpen ||
+           DatabaseInternals::rollbacks(*db) != rollbacksAtOpen;
+  }
+
+  void dropEdit() {
+    edit = EditMode::None;
+    pendingError.clear();
+  }
+
+  // Takes a statement from `pool`, lets `bindParams` fill it (it may still
+  // read the current row), then makes it the cursor.
+  template <typename Bind>
+  bool openCursor(StatementPool* pool, int dir, Bind bindParams) {
+    QString error;
+    sqlite3_stmt* s = pool->take(&error);
+    if (!s) {
+      fail(error);
+      cur.reset();
+      clearRow();
+      return false;
+    }
+    PooledStatement next(pool, s);
+    bindParams(s);
+    cur = std::move(next);
+    exhausted = false;
+    direction = dir;
+    changesAtOpen = sqlite3_total_changes64(handle());
+    rollbacksAtOpen = DatabaseInternals::rollbacks(*db);
+    return true;
+  }
+
+  // Steps the cursor. True on a row (now current).
+  // Steps the cursor. True on a row (now current). A cursor that has given
+  // its last row stays at the end (SQLite would start it over).
+  bool step() {
+    if (exhausted) {
+      clearRow();
+      return false;
+    }
+    const int rc = sqlite3_step(cur.get());
+    if (rc == SQLITE_ROW) {
+      takeRow();
+      return true;
+    }
+    if (rc != SQLITE_DONE) fail(QString::fromUtf8(sqlite3_errmsg(handle())));
+    exhausted = true;
+    clearRow();
+    return false;
+  }
+
+  void outside(bool bof, bool eof) {
+    pos = Position::Outside;
+    bofFlag = bof;
+    eofFlag = eof;
+    clearRow();
+  }
+
+  void bindQueryParams(sqlite3_stmt* s) {
+    for (int i = 0; i < params.size(); ++i) {
+      values::bind(s, i + 1, params.at(i));
+    }
+  }
+
+  // Query mode: run the SELECT again and stop on row `n` (0-based).
+  void queryGoTo(qint64 n) {
+    if (!cur) {
+      if (!openCursor(query->pool, 1, [this](sqlite3_stmt* s) { bindQueryParams(s); })) {
+        outside(true, true);
+        return;
+      }
+    } else {
+      sqlite3_reset(cur.get());
+      exhausted = false;
+    }
+    ordinal = -1;
+    while (ordinal < n) {
+      if (!step()) {
+        outside(ordinal < 0, true);
+        return;
+      }
+      ++ordinal;
+    }
+  }
+
+  // Binds the current row's position (its key parts, then its rowid) and
+  // returns the mask of its Null key parts.
+  quint32 positionNulls() const {
+    quint32 mask = 0;
+    for (size_t i = 0; i < index->keys.size(); ++i) {
+      const int f = index->keys[i];
+      const bool isNull = have[f] ? !vals[f].isValid()
+                                  : (rowLive && sqlite3_column_type(cur.get(), shape->fields[f].resultCol) == SQLITE_NULL);
+      if (isNull) mask |= 1u << i;
+    }
+    return mask;
+  }
+
+  void bindPosition(sqlite3_stmt* s) const {
+    const int n = int(index->keys.size());
+    for (int i = 0; i < n; ++i) {
+      const int f = index->keys[i];
+      if (have[f]) {
+        // A copy: the cursor outlives this row's values.
+        const QVariant v = vals[f];
+        if (v.typeId() == QMetaType::QString) {
+          const QByteArray utf8 = v.toString().toUtf8();
+          sqlite3_bind_text(s, i + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        } else {
+          values::bind(s, i + 1, v);
+        }
+      } else if (rowLive) {
+        sqlite3_bind_value(s, i + 1, sqlite3_column_value(cur.get(), shape->fields[f].resultCol));
+      }
+    }
+    sqlite3_bind_int64(s, n + 1, rowid);
+  }
+
+  // Table mode: the next row along the index from the current place.
+  void tableStep(int dir) {
+    const bool fromHere = pos == Position::Row || pos == Position::Removed;
+    if (!fromHere) return;
+    if (!(cur && direction == dir && !stale())) {
+      if (pos == Position::Row && rowLive) {
+        // Keep the key parts: the cursor holding them is about to go.
+        for (int f : index->keys) stored(f);
+      }
+      const quint32 nulls = positionNulls();
+      StatementPool* pool = dir > 0 ? index->afterPosition(nulls) : index->beforePosition(nulls);
+      if (!openCursor(pool, dir, [this](sqlite3_stmt* s) { bindPosition(s); })) {
+        outside(dir < 0, dir > 0);
+        return;
+      }
+    }
+    if (!step()) outside(dir < 0, dir > 0);
+  }
+
+  void moveFirst() {
+    dropEdit();
+    firstRow();
+  }
+
+  void firstRow() {
+    noMatch = false;
+    if (!shape) return outside(true, true);
+    if (tableMode) {
+      if (!openCursor(index->first, 1, [](sqlite3_stmt*) {})) return outside(true, true);
+      if (!step()) outside(true, true);
+      return;
+    }
+    queryGoTo(0);
+  }
+
+  void moveLast() {
+    dropEdit();
+    noMatch = false;
+    if (!shape) return outside(true, true);
+    if (tableMode) {
+      if (!openCursor(index->last, -1, [](sqlite3_stmt*) {})) return outside(true, true);
+      if (!step()) outside(true, true);
+      return;
+    }
+    // Count the rows, then stop on the last one.
+    queryGoTo(0);
+    if (pos != Position::Row) return;
+    qint64 n = 1;
+    while (step()) ++n;
+    queryGoTo(n - 1);
+  }
+
+  void moveNext() {
+    resolve();
+    dropEdit();
+    switch (pos) {
+      case Position::Outside:
+        if (bofFlag && !eofFlag) moveFirst();
+        return;
+      case Position::NoMatch:
+      case Position::Unresolved:
+        return;
+      case Position::Row:
+      case Position::Removed:
+        break;
+    }
+    if (tableMode) return tableStep(1);
+    if (!step()) return outside(false, true);
+    ++ordinal;
+  }
+
+  void movePrevious() {
+    resolve();
+    dropEdit();
+    switch (pos) {
+      case Position::Outside:
+        if (eofFlag && !bofFlag) moveLast();
+        return;
+      case Position::NoMatch:
+      case Position::Unresolved:
+        return;
+      case Position::Row:
+      case Position::Removed:
+        break;
+    }
+    if (tableMode) return tableStep(-1);
+    if (ordinal <= 0) return outside(true, false);
+    queryGoTo(ordinal - 1);
+  }
+
+  bool seek(const QVariantList& key) {
+    dropEdit();
+    noMatch = true;
+    const auto noRow = [this] {
+      cur.reset();
+      pos = Position::NoMatch;
+      bofFlag = false;
+      eofFlag = true;
+      clearRow();
+      return false;
+    };
+    if (!tableMode || !index || index->keys.empty()) {
+      fail(recordset_detail::fixed("seek needs a table opened with an index"));
+      return noRow();
+    }
+    const int k = std::min<int>(int(key.size()), int(index->keys.size()));
+    if (k == 0) return noRow();
+    // The key as the columns store it; kept alive while the cursor runs.
+    QVariantList parts;
+    parts.reserve(k);
+    for (int i = 0; i < k; ++i) {
+      const FieldInfo& fi = shape->fields[index->keys[size_t(i)]];
+      QVariant v;
+      if (!values::toStored(fi.type, key.at(i), &v)) v = key.at(i);
+      if (!v.isValid()) return noRow();  // nothing equals Null
+      parts.append(v);
+    }
+    params = parts;
+    if (!openCursor(index->seek[size_t(k - 1)], 1, [this, k](sqlite3_stmt* s) {
+          for (int i = 0; i < k; ++i) values::bind(s, i + 1, params.at(i));
+        }))
+      return noRow();
+    if (!step()) return noRow();
+    if (sqlite3_column_int(cur.get(), int(shape->fields.size()) + 1) == 0) return noRow();
+    noMatch = false;
+    return true;
+  }
+
+  // --- writing -----------------------------------------------------------
+
+  bool writable() {
+    if (!table || shape->rowidCol < 0) {
+      fail(recordset_detail::fixed("these rows cannot be updated"));
+      return false;
+    }
+    return true;
+  }
+
+  // A write inside a transaction already doomed (or never begun) would be
+  // lost or, worse, stand alone: refuse it.
+  bool transactionUsable() {
+    if (db->inTransaction() && db->transactionFailed()) {
+      fail(recordset_detail::fixed("the transaction has failed"));
+      return false;
+    }
+    return true;
+  }
+
+  void startEdit(EditMode mode) {
+    dropEdit();
+    edit = mode;
+    // Fields not set keep no value here: an insert takes the defaults for them.
+    pending.resize(table->defaults.size());
+    dirty.assign(table->defaults.size(), 0);
+  }
+
+  void setField(const QString& name, const QVariant& v) {
+    if (edit == EditMode::None) {
+      fail(QStringLiteral("setField(%1) without addNew or edit").arg(name));
+      return;
+    }
+    const int f = fieldIndex(name);
+    const int tc = f < 0 ? -1 : shape->fields[f].tableCol;
+    if (tc < 0) {
+      pendingError = f < 0 ? QStringLiteral("no field %1").arg(name) : QStringLiteral("field %1 cannot be written").arg(name);
+      return;
+    }
+    if (!values::toStored(shape->fields[size_t(f)].type, v, &pending[tc])) {
+      pending[tc] = QVariant();
+      pendingError = QStringLiteral("type mismatch: %1").arg(name);
+      return;
+    }
+    dirty[tc] = 1;
+  }
+
+  template <typename Bind>
+  bool runWrite(StatementPool* pool, Bind bindAll) {
+    QString error;
+    sqlite3_stmt* s = pool->take(&error);
+    if (!s) {
+      fail(error);
+      return false;
+    }
+    bindAll(s);
+    const int rc = sqlite3_step(s);
+    if (rc != SQLITE_DONE) {
+      // sqlite3_step() reports the error code; the message needs the reset.
+      sqlite3_reset(s);
+      fail(QString::fromUtf8(sqlite3_errmsg(handle())));
+      pool->giveBack(s);
+      return false;
+    }
+    pool->giveBack(s);
+    return true;
+  }
+
+  bool update() {
+    if (edit == EditMode::None) {
+      fail(recordset_detail::fixed("update without addNew or edit"));
+      return false;
+    }
+    if (!pendingError.isEmpty()) {
+      fail(pendingError);
+      return false;
+    }
+    if (!transactionUsable()) return false;
+    const int nf = fieldCount();
+    scratch.resize(pending.size() + 1);
+    if (edit == EditMode::Adding) {
+      const int n = int(pending.size());
+      if (!runWrite(table->insert, [&](sqlite3_stmt* s) {
+            for (int i = 0; i < n; ++i) {
+              const QVariant& v = dirty[size_t(i)] ? pending[size_t(i)] : table->defaults[size_t(i)];
+              values::bind(s, i + 1, v, scratch[size_t(i)]);
+            }
+          }))
+        return false;
+      rowid = sqlite3_last_insert_rowid(handle());
+      if (tableMode) {
+        // Fields are the table's columns in order: the new values become
+        // the row as they are.
+        vals.swap(pending);
+        for (int f = 0; f < nf; ++f)
+          if (!dirty[size_t(f)]) vals[size_t(f)] = table->defaults[size_t(f)];
+      } else {
+        for (int f = 0; f < nf; ++f) {
+          const int tc = shape->fields[size_t(f)].tableCol;
+          vals[size_t(f)] = tc < 0 ? QVariant() : dirty[size_t(tc)] ? pending[size_t(tc)] : table->defaults[size_t(tc)];
+        }
+      }
+      std::fill(have.begin(), have.end(), 1);
+      // The new row is current. A table cursor would walk on from the old
+      // place: drop it, the next move starts from the new row.
+      rowLive = false;
+      if (tableMode) cur.reset();
+      pos = Position::Row;
+      bofFlag = eofFlag = false;
+      noMatch = false;
+      edit = EditMode::None;
+      return true;
+    }
+    if (pos != Position::Row) {
+      fail(recordset_detail::fixed("no current row"));
+      return false;
+    }
+    bool any = false;
+    for (uint8_t x : dirty) any = any || x;
+    if (any) {
+      const int n = int(dirty.size());
+      int changed = 0;
+      if (!runWrite(table->update(dirty), [&](sqlite3_stmt* s) {
+            int p = 0;
+            for (int i = 0; i < n; ++i)
+              if (dirty[size_t(i)]) {
+                values::bind(s, p + 1, pending[size_t(i)], scratch[size_t(p)]);
+                ++p;
+              }
+            sqlite3_bind_int64(s, p + 1, rowid);
+          }))
+        return false;
+      changed = sqlite3_changes(handle());
+      if (changed == 0) {
+        fail(recordset_detail::fixed("the row no longer exists"));
+        return false;
+      }
+      for (int f = 0; f < nf; ++f) {
+        const int tc = shape->fields[size_t(f)].tableCol;
+        if (tc >= 0 && dirty[size_t(tc)]) {
+          vals[size_t(f)] = pending[size_t(tc)];
+          have[size_t(f)] = 1;
+        }
+      }
+    }
+    edit = EditMode::None;
+    return true;
+  }
+
+  bool remove() {
+    resolve();
+    dropEdit();
+    if (!writable()) return false;
+    if (pos != Position::Row) {
+      fail(recordset_detail::fixed("no current row"));
+      return false;
+    }
+    if (!transactionUsable()) return false;
+    if (tableMode && rowLive)
+      for (int f : index->keys) stored(f);
+    if (!runWrite(table->remove, [&](sqlite3_stmt* s) { sqlite3_bind_int64(s, 1, rowid); })) return false;
+    pos = Position::Removed;
+    return true;
+  }
+
+  int recordCount() {
+    if (!shape) return 0;
+    StatementPool* pool = tableMode ? table->count : query->count;
+    QString error;
+    sqlite3_stmt* s = pool->take(&error);
+    if (!s) {
+      fail(error);
+      return 0;
+    }
+    if (!tableMode) bindQueryParams(s);
+    int n = 0;
+    if (sqlite3_step(s) == SQLITE_ROW) n = sqlite3_column_int(s, 0);
+    else fail(QString::fromUtf8(sqlite3_errmsg(handle())));
+    pool->giveBack(s);
+    return n;
+  }
+
+  void sizeRow() {
+    vals.assign(size_t(fieldCount()), QVariant());
+    have.assign(size_t(fieldCount()), 0);
+  }
+};
+
+// --- Recordset -------------------------------------------------------------
+
+Recordset::Recordset(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
+Recordset::Recordset(Recordset&&) noexcept = default;
+Recordset& Recordset::operator=(Recordset&&) noexcept = default;
+Recordset::~Recordset() = default;
+
+Recordset Recordset::table(Database& db, const QString& table, const QString& indexName) {
+  auto d = std::make_unique<Impl>();
+  d->db = &db;
+  d->tableMode = true;
+  d->table = DatabaseInternals::tableAccess(db, table);
+  if (!d->table) {
+    d->fail(QStringLiteral("no table %1 in the schema").arg(table));
+    return Recordset(std::move(d));
+  }
+  d->index = d->table->index(indexName);
+  if (!d->index) {
+    d->fail(QStringLiteral("no index %1 on table %2").arg(indexName, table));
+    d->table.reset();
+    return Recordset(std::move(d));
+  }
+  d->shape = &d->table->shape;
+  d->sizeRow();
+  d->pos = Impl::Position::Unresolved;
+  return Recordset(std::move(d));
+}
+
+Recordset Recordset::query(Database& db, const QString& sql, const QVariantList& params) {
+  auto d = std::make_unique<Impl>();
+  d->db = &db;
+  d->query = DatabaseInternals::queryShape(db, sql);
+  if (!d->query->error.isEmpty()) {
+    d->fail(d->query->error);
+    d->query.reset();
+    return Recordset(std::move(d));
+  }
+  d->table = d->query->table;
+  d->shape = &d->query->shape;
+  d->params = params;
+  d->sizeRow();
+  d->queryGoTo(0);
+  return Recordset(std::move(d));
+}
+
+bool Recordset::seek(const QVariantList& key) { return d->seek(key); }
+bool Recordset::noMatch() const { return d->noMatch; }
+
+bool Recordset::eof() const {
+  d->resolve();
+  return d->pos == Impl::Position::Row || d->pos == Impl::Position::Removed ? false : d->eofFlag;
+}
+
+bool Recordset::bof() const {
+  d->resolve();
+  return d->pos == Impl::Position::Row || d->pos == Impl::Position::Removed ? false : d->bofFlag;
+}
+
+void Recordset::moveFirst() { d->moveFirst(); }
+void Recordset::moveNext() { d->moveNext(); }
+void Recordset::movePrevious() { d->movePrevious(); }
+void Recordset::moveLast() { d->moveLast(); }
+int Recordset::recordCount() const { return d->recordCount(); }
+
+QVariant Recordset::field(const QString& name) const { return d->value(name); }
+
+bool Recordset::isNull(const QString& name) const {
+  const QVariant& v = d->value(name);
+  return !v.isValid() || v.isNull();
+}
+
+QString Recordset::text(const QString& name) const {
+  const QVariant& v = d->value(name);
+  if (!v.isValid()) return {};
+  if (v.typeId() == QMetaType::QDate) return v.toDate().toString(Qt::ISODate);
+  return v.toString();
+}
+
+int64_t Recordset::number(const QString& name) const {
+  const QVariant& v = d->value(name);
+  switch (v.typeId()) {
+    case QMetaType::LongLong: return v.toLongLong();
+    case QMetaType::Bool: return v.toBool() ? 1 : 0;
+    case QMetaType::UnknownType: return 0;
+    default: break;
+  }
+  QVariant n;
+  return values::toStored(ColumnType::Long, v, &n) ? n.toLongLong() : 0;
+}
+
+double Recordset::real(const QString& name) const {
+  const QVariant& v = d->value(name);
+  if (v.typeId() == QMetaType::Double) return v.toDouble();
+  bool ok = false;
+  const double r = v.toDouble(&ok);
+  return ok ? r : 0.0;
+}
+
+Currency Recordset::money(const QString& name) const { return Currency::fromVariant(d->value(name)); }
+
+QDate Recordset::date(const QString& name) const {
+  const QVariant& v = d->value(name);
+  if (v.typeId() == QMetaType::QDate) return v.toDate();
+  if (v.typeId() == QMetaType::QString) return QDate::fromString(v.toString().trimmed(), Qt::ISODate);
+  return {};
+}
+
+int Recordset::fieldCount() const { return d->fieldCount(); }
+QString Recordset::fieldName(int i) const {
+  return i >= 0 && i < d->fieldCount() ? d->shape->fields[size_t(i)].name : QString();
+}
+bool Recordset::hasField(const QString& name) const { return d->fieldIndex(name) >= 0; }
+bool Recordset::isUpdatable() const { return d->table && d->shape && d->shape->rowidCol >= 0; }
+
+void Recordset::addNew() {
+  // No need to find the first row: the new one will be current.
+  if (!d->writable()) return;
+  d->startEdit(Impl::EditMode::Adding);
+}
+
+void Recordset::edit() {
+  d->resolve();
+  if (!d->writable()) return;
+  if (d->pos != Impl::Position::Row) {
+    d->dropEdit();
+    d->fail(recordset_detail::fixed("no current row"));
+    return;
+  }
+  d->startEdit(Impl::EditMode::Editing);
+}
+
+void Recordset::setField(const QString& name, const QVariant& value) { d->setField(name, value); }
+bool Recordset::update() { return d->update(); }
+void Recordset::cancelUpdate() { d->dropEdit(); }
+bool Recordset::remove() { return d->remove(); }
+QString Recordset::lastError() const { return d->lastError; }
+
+}  // namespace orva::db

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace orva::db {
+
+// Storage types of the old databases' fields.
+enum class ColumnType {
+  Integer,   // 16-bit signed, stored as INTEGER
+  Long,      // 32-bit signed, stored as INTEGER
+  Double,    // REAL
+  Currency,  // REAL rounded to 4 decimals; read back into orva::Currency
+  Text,      // TEXT with the ORVA collation (case-blind, trailing blanks ignored)
+  Date,      // TEXT 'YYYY-MM-DD'
+  Boolean,   // INTEGER 0/1
+};
+
+struct Column {
+  QString name;
+  ColumnType type = ColumnType::Text;
+  int width = 0;           // Text: the declared width (0 = unlimited), informative only
+  QVariant defaultValue;   // applied by addNew() when the field is not set; Null when invalid
+};
+
+struct Index {
+  QString name;            // the old index name ("primary", "codali", "keyean"...)
+  QStringList columns;     // in key order
+  bool unique = false;
+};
+
+struct TableDef {
+  QString name;
+  QList<Column> columns;
+  QList<Index> indexes;
+
+  const Column* column(const QString& name) const;
+  const Index* index(const QString& name) const;
+};
+
+// The set of tables of one database file. Each subsystem declares its own
+// tables once; opening a file creates what is missing and adds new columns and
+// indexes to an existing file.
+class Schema {
+ public:
+  void add(TableDef table);
+  const TableDef* table(const QString& name) const;
+  const QList<TableDef>& tables() const { return tables_; }
+
+ private:
+  QList<TableDef> tables_;
+};
+
+// Shorthands for declaring tables compactly.
+inline Column integerCol(const QString& n, QVariant def = 0) { return {n, ColumnType::Integer, 0, std::move(def)}; }
+inline Column longCol(const QString& n, QVariant def = 0) { return {n, ColumnType::Long, 0, std::move(def)}; }
+inline Column doubleCol(const QString& n, QVariant def = 0.0) { return {n, ColumnType::Double, 0, std::move(def)}; }
+inline Column currencyCol(const QString& n, QVariant def = 0.0) { return {n, ColumnType::Currency, 0, std::move(def)}; }
+inline Column textCol(const QString& n, int width = 0, QVariant def = {}) { return {n, ColumnType::Text, width, std::move(def)}; }
+inline Column dateCol(const QString& n) { return {n, ColumnType::Date, 0, {}}; }
+inline Column boolCol(const QString& n, QVariant def = false) { return {n, ColumnType::Boolean, 0, std::move(def)}; }
+
+}  // namespace orva::db

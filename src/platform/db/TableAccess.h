@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/db/Schema.h"
+
+namespace orva::db {
+
+class Database;
+class StatementPool;
+
+// One field of a recordset's rows.
+struct FieldInfo {
+  QString name;
+  int resultCol = 0;     // column of the SELECT's result
+  int tableCol = -1;     // column of the edited table, -1 when not writable
+  ColumnType type = ColumnType::Text;
+  bool typed = false;    // the type comes from the schema
+};
+
+// The fields of a recordset's rows, with their look-up by name (exact first,
+// then without regard to case).
+struct RowShape {
+  std::vector<FieldInfo> fields;
+  QHash<QString, int> byName;
+  QHash<QString, int> byLowerName;
+  int rowidCol = -1;     // result column holding the rowid, -1 when none
+
+  void addField(FieldInfo f);
+  int find(const QString& name) const;
+};
+
+// Remembers the last fields looked up by name. Callers name fields with
+// literals or long-lived strings, so the text's address identifies the name
+// in a loop; the name is still compared, so a reused address does no harm.
+class FieldLookupCache {
+ public:
+  int find(const RowShape& shape, const QString& name) {
+    Slot& slot = slots_[(reinterpret_cast<quintptr>(name.constData()) >> 3) % kSlots];
+    if (slot.text == name.constData() && slot.index >= 0 && shape.fields[size_t(slot.index)].name == name)
+      return slot.index;
+    const int index = shape.find(name);
+    slot = {name.constData(), index};
+    return index;
+  }
+
+ private:
+  struct Slot {
+    const QChar* text = nullptr;
+    int index = -1;
+  };
+  static constexpr size_t kSlots = 32;
+  Slot slots_[kSlots];
+};
+
+// The SQL a table recordset runs to walk one index, prepared once per
+// connection. Result columns: rowid, then the table's columns in schema
+// order; seek statements add a last column telling whether the row equals
+// the key.
+struct IndexAccess {
+  std::vector<int> keys;                 // table columns, in key order
+  StatementPool* first = nullptr;        // whole index, ascending
+  StatementPool* last = nullptr;         // whole index, descending
+  std::vector<StatementPool*> seek;      // [k-1]: rows >= a key of k parts
+  StatementPool* after = nullptr;        // rows after a position with no Null key part
+
+  // Rows after / before a position whose Null key parts are flagged in
+  // `nullMask` (bit i = key part i). Exact for Nulls, which sort first.
+  StatementPool* afterPosition(quint32 nullMask);
+  StatementPool* beforePosition(quint32 nullMask);
+
+  Database* db = nullptr;
+  QString select;      // "SELECT rowid, ... FROM t"
+  QString orderAsc;
+  QString orderDesc;
+  QStringList keyNames;
+  QHash<quint32, StatementPool*> afterByMask;
+  QHash<quint32, StatementPool*> beforeByMask;
+};
+
+// What recordsets need to read and write one declared table.
+struct TableAccess {
+  TableAccess(Database& db, const TableDef& def);
+
+  Database* db;
+  TableDef def;
+  QString quoted;
+  RowShape shape;                    // table mode: rowid, then every column
+  std::vector<QVariant> defaults;    // per column, in stored form
+  StatementPool* insert = nullptr;   // every column, in schema order
+  StatementPool* remove = nullptr;   // by rowid
+  StatementPool* count = nullptr;
+
+  // UPDATE of the flagged columns (one byte per column), then the rowid.
+  StatementPool* update(const std::vector<uint8_t>& dirty);
+  // The walk along a declared index; "" walks the rows in storage order.
+  // Null when the table has no such index.
+  IndexAccess* index(const QString& name);
+
+ private:
+  std::map<std::vector<uint8_t>, StatementPool*> updates_;
+  QHash<QString, std::shared_ptr<IndexAccess>> indexes_;
+};
+
+}  // namespace orva::db

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <string>
+
+#include "platform/db/Schema.h"
+
+struct sqlite3_stmt;
+
+// Moving values between Qt and SQLite columns, one rule per column type.
+namespace orva::db::values {
+
+// The form a value takes in a column of `type`: qlonglong for Integer and
+// Long, double for Double and Currency (rounded to four decimals), QString for
+// Text, QDate for Date, bool for Boolean; an invalid QVariant for Null.
+// False when the value cannot go in such a column (text that is no number in
+// a numeric column, text that is no ISO date in a date column).
+bool toStored(ColumnType type, const QVariant& in, QVariant* out);
+
+// Binds a value at the 1-based parameter `index`. A QString is bound without
+// copying: it must live until the statement has run.
+int bind(sqlite3_stmt* stmt, int index, const QVariant& value);
+// The same, with text turned into UTF-8 in `scratch` (kept by the caller
+// until the statement has run, and reused: no allocation once warm).
+int bind(sqlite3_stmt* stmt, int index, const QVariant& value, std::string& scratch);
+
+// A double rounded to four decimals as Currency rounds it (exact halves to
+// even), without the slow general path when the value is not near a half.
+double roundToCurrency(double value);
+
+// Reads result column `col` of the current row. With `typed`, in the form
+// toStored() gives for `type`; otherwise in the natural Qt type of what is
+// stored.
+QVariant read(sqlite3_stmt* stmt, int col, ColumnType type, bool typed);
+
+}  // namespace orva::db::values

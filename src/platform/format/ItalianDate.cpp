@@ -1,0 +1,67 @@
+#include "platform/format/ItalianDate.h"
+
+#include <QStringList>
+
+namespace orva {
+
+// Named, not anonymous: the library is built in unity batches, where
+// anonymous helpers of different files would meet in one unit.
+namespace italian_date {
+
+// A field of one to `maxDigits` ASCII digits.
+std::optional<int> digitsField(const QString& s, int minDigits, int maxDigits) {
+  if (s.size() < minDigits || s.size() > maxDigits) return std::nullopt;
+  int v = 0;
+  for (QChar c : s) {
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+    v = v * 10 + (c.unicode() - '0');
+  }
+  return v;
+}
+
+std::optional<QDate> makeDate(int year, int month, int day) {
+  const QDate d(year, month, day);
+  if (!d.isValid()) return std::nullopt;
+  return d;
+}
+
+}  // namespace italian_date
+
+QString formatDate(const QDate& date) {
+  if (!date.isValid()) return {};
+  return QStringLiteral("%1/%2/%3")
+      .arg(date.day(), 2, 10, QLatin1Char('0'))
+      .arg(date.month(), 2, 10, QLatin1Char('0'))
+      .arg(date.year(), 4, 10, QLatin1Char('0'));
+}
+
+std::optional<QDate> parseDate(const QString& text) {
+  const QStringList parts = text.trimmed().split(QLatin1Char('/'));
+  if (parts.size() != 3) return std::nullopt;
+  const auto day = italian_date::digitsField(parts[0], 1, 2);
+  const auto month = italian_date::digitsField(parts[1], 1, 2);
+  if (!day || !month) return std::nullopt;
+  int year = 0;
+  if (parts[2].size() == 2) {
+    const auto yy = italian_date::digitsField(parts[2], 2, 2);
+    if (!yy) return std::nullopt;
+    year = *yy < 30 ? 2000 + *yy : 1900 + *yy;
+  } else {
+    const auto yyyy = italian_date::digitsField(parts[2], 4, 4);
+    if (!yyyy) return std::nullopt;
+    year = *yyyy;
+  }
+  return italian_date::makeDate(year, *month, *day);
+}
+
+std::optional<QDate> parseTypedDate(const QString& text, int workingYear) {
+  const QString t = text.trimmed();
+  if (t.size() == 4) {
+    const auto day = italian_date::digitsField(t.left(2), 2, 2);
+    const auto month = italian_date::digitsField(t.mid(2), 2, 2);
+    if (day && month) return italian_date::makeDate(workingYear, *month, *day);
+  }
+  return parseDate(t);
+}
+
+}  // namespace orva

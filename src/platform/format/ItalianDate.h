@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace orva {
+
+// Dates as Italian users type and read them, whatever the machine's locale.
+
+// "dd/mm/yyyy"; an invalid (or null) date gives an empty text.
+QString formatDate(const QDate& date);
+
+// Reads "dd/mm/yyyy" or "dd/mm/yy" (day and month may have one digit;
+// blanks around the text are ignored). A two-digit year 00-29 is 2000-2029,
+// 30-99 is 1930-1999. A day that the month does not have (31/02, 29/02 of
+// a common year) gives no date.
+std::optional<QDate> parseDate(const QString& text);
+
+// A date as typed in an entry field: four digits "ddmm" are completed with
+// the working year; anything else is read as by parseDate().
+std::optional<QDate> parseTypedDate(const QString& text, int workingYear);
+
+}  // namespace orva

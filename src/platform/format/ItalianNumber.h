@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace orva {
+
+class Currency;
+
+// Numbers as Italian users type and read them, whatever the machine's
+// locale: comma for decimals, point for thousands.
+
+// Reads a typed number. Accepted: an optional sign, digits, at most one
+// comma (the decimal separator) and points as thousands separators in
+// groups of three ("1.234,56", "-3", "12,50", ",5", "12,").
+// Without a comma, points in a valid thousands grouping are thousands
+// ("1.000" -> 1000, "1.000.000" -> 1000000); a single point that cannot be
+// a thousands separator is the decimal separator ("30.5", "0.125").
+// Blank text, a misplaced point ("1.23,5", "1,5.0"), two commas, letters
+// or an exponent give no value: the caller reports the field as not
+// numeric, or reads blank as zero where the form does so.
+std::optional<double> parseNumber(const QString& text);
+
+// The display patterns of the program's reports and fields.
+inline constexpr const char* kAmountPattern = "###,##0.00";
+inline constexpr const char* kQuantityPattern = "###,##0.000";
+inline constexpr const char* kPercentPattern = "##0.00";
+
+// Formats with a pattern of '#' (optional digit), '0' (digit always shown),
+// ',' (thousands grouping, anywhere in the integer part) and '.' (decimal
+// point), as the old Format did: the value is rounded to the pattern's
+// decimals, halves away from zero (2.5 -> "3", 0.125 -> "0.13"), judged on
+// the value's 15 significant digits so that 2.675 rounds as written;
+// decimal places given by '#' drop their trailing zeros. A pattern with a
+// point shows the decimal comma even when no decimal is left ("#.##" on 5
+// gives "5,"), and '#'-only integer parts show nothing for zero ("#" on 0
+// gives ""), both as before. Characters other than the four are copied
+// before or after the number as they stand before the first or after the
+// last placeholder. The output uses '.' for thousands and ',' for decimals.
+// A value that rounds to zero is shown without a minus sign. A value that
+// is not finite gives an empty text.
+QString formatNumber(double value, const QString& pattern);
+// The same for a fixed-point value, from its exact digits.
+QString formatNumber(const Currency& value, const QString& pattern);
+
+}  // namespace orva

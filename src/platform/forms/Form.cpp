@@ -1,0 +1,232 @@
+#include "platform/forms/Form.h"
+
+#include "platform/forms/FormRegistry.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace orva {
+
+// Named, not anonymous: the library is built in unity batches, where
+// anonymous helpers of different files would meet in one unit.
+namespace form_keys {
+
+bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+}  // namespace form_keys
+
+Form::Form(FormHost& host, const QString& name, QWidget* parent)
+    : QWidget(parent), host_(host), name_(name) {
+  setObjectName(name);
+  setWindowFlag(Qt::Window);
+}
+
+Form::~Form() {
+  // The children go after this body, while entries_ is already gone: their
+  // destroyed signal must not reach the order any more.
+  for (QWidget* w : std::as_const(entries_)) disconnect(w, &QObject::destroyed, this, nullptr);
+}
+
+MessageService& Form::messages() const { return host_.messages(); }
+
+FormRegistry& Form::forms() const { return host_.forms(); }
+
+QColor Form::fieldColour(const QWidget* field) {
+  return field ? field->palette().color(QPalette::Base) : QColor();
+}
+
+void Form::setEntryOrder(const QList<QWidget*>& fields) {
+  for (QWidget* w : std::as_const(entries_)) {
+    w->removeEventFilter(this);
+    disconnect(w, &QObject::destroyed, this, nullptr);
+  }
+  entries_.clear();
+  for (QWidget* w : fields) {
+    if (!w || entries_.contains(w)) continue;
+    entries_.append(w);
+    w->installEventFilter(this);
+    // A field removed from the form must not stay behind in the order.
+    connect(w, &QObject::destroyed, this, [this, w] { entries_.removeAll(w); });
+  }
+  paintEntries();
+}
+
+void Form::setHighlightColours(QColor highlight, QColor rest) {
+  highlight_ = highlight;
+  rest_ = rest;
+  paintEntries();
+}
+
+void Form::chiaro() {
+  for (QWidget* w : std::as_const(entries_)) paint(w, rest_);
+}
+
+void Form::paintEntries() {
+  QWidget* focused = QApplication::focusWidget();
+  for (QWidget* w : std::as_const(entries_)) paint(w, w == focused ? highlight_ : rest_);
+}
+
+void Form::paint(QWidget* w, const QColor& c) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Base, c);
+  pal.setColor(QPalette::Button, c);
+  // Check boxes and radio buttons have no Base to paint: their own
+  // background takes the colour instead.
+  const bool plainBackground =
+      qobject_cast<QAbstractButton*>(w) != nullptr && qobject_cast<QPushButton*>(w) == nullptr;
+  if (plainBackground) {
+    pal.setColor(QPalette::Window, c);
+    w->setAutoFillBackground(true);
+  }
+  w->setPalette(pal);
+}
+
+bool Form::canTakeFocus(const QWidget* w) const {
+  return w->isEnabled() && w->isVisibleTo(this) && w->focusPolicy() != Qt::NoFocus;
+}
+
+void Form::focusNext(QWidget* from) {
+  const qsizetype at = entries_.indexOf(from);
+  if (at < 0) return;
+  const qsizetype n = entries_.size();
+  for (qsizetype step = 1; step < n; ++step) {
+    QWidget* next = entries_[(at + step) % n];
+    if (canTakeFocus(next)) {
+      next->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+}
+
+bool Form::enterPressed(QWidget* field) {
+  if (auto* button = qobject_cast<QPushButton*>(field)) {
+    button->click();
+    return false;
+  }
+  return true;
+}
+
+bool Form::functionKey(QWidget* field, int key) {
+  switch (key) {
+    case Qt::Key_F3: return f3Pressed(field);
+    case Qt::Key_F4: return f4Pressed(field);
+    case Qt::Key_F12: return f12Pressed(field);
+    case Qt::Key_Escape: return escapePressed(field);
+    default: return false;
+  }
+}
+
+void Form::pressKey(QWidget* field, int key) {
+  QWidget* target = field ? field : this;
+  const Qt::KeyboardModifiers mods = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+  QKeyEvent press(QEvent::KeyPress, key, mods);
+  QCoreApplication::sendEvent(target, &press);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::FocusIn && type != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  auto* field = qobject_cast<QWidget*>(watched);
+  if (!field || !entries_.contains(field)) return QWidget::eventFilter(watched, event);
+
+  if (type == QEvent::FocusIn) {
+    chiaro();
+    paint(field, highlight_);
+    fieldEntered(field);
+    return false;
+  }
+
+  auto* keyEvent = static_cast<QKeyEvent*>(event);
+  const int key = keyEvent->key();
+  if (form_keys::isEnterKey(key)) {
+    // Guard: the handler may close the form or clear the entry order.
+    QPointer<QWidget> guard(field);
+    if (enterPressed(field) && guard && entries_.contains(field)) focusNext(field);
+    return true;
+  }
+  if (key == Qt::Key_F3 || key == Qt::Key_F4 || key == Qt::Key_F12 || key == Qt::Key_Escape) {
+    QPointer<QObject> guard(watched);
+    if (!functionKey(field, key) && guard) {
+      // The field keeps its own use of the key (a combo box's F4), but the
+      // key must not climb on to the form and reach the handler twice.
+      watched->event(event);
+    }
+    event->accept();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+  QWidget* field = focusWidget();
+  if (field && entries_.contains(field)) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  const int key = event->key();
+  if (form_keys::isEnterKey(key)) {
+    enterPressed(field);
+    event->accept();
+    return;
+  }
+  if (functionKey(field, key)) {
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+  if (!queryClose()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  forms().forget(name_, this);
+}
+
+void Form::ensureLayouts() {
+  if (fields_) return;
+  if (!layout()) new QVBoxLayout(this);
+  auto* panel = new QWidget(this);
+  auto* column = new QVBoxLayout(panel);
+  column->setContentsMargins(0, 0, 0, 0);
+  fields_ = new QFormLayout;
+  buttons_ = new QHBoxLayout;
+  column->addLayout(fields_);
+  column->addLayout(buttons_);
+  layout()->addWidget(panel);
+}
+
+QFormLayout* Form::fieldsLayout() {
+  ensureLayouts();
+  return fields_;
+}
+
+QHBoxLayout* Form::buttonsLayout() {
+  ensureLayouts();
+  return buttons_;
+}
+
+QLineEdit* Form::addText(const QString& objectName, const QString& label) {
+  auto* edit = make<QLineEdit>(objectName);
+  if (label.isEmpty()) fieldsLayout()->addRow(edit);
+  else fieldsLayout()->addRow(label, edit);
+  return edit;
+}
+
+QPushButton* Form::addButton(const QString& objectName, const QString& text) {
+  auto* button = make<QPushButton>(objectName);
+  button->setText(text);
+  buttonsLayout()->addWidget(button);
+  return button;
+}
+
+}  // namespace orva

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+class QCloseEvent;
+class QFormLayout;
+class QHBoxLayout;
+class QKeyEvent;
+class QLineEdit;
+class QPushButton;
+
+namespace orva {
+
+class FormRegistry;
+class MessageService;
+
+// The services a form needs from the application: the message boxes and the
+// form registry. The application's Context provides them.
+class FormHost {
+ public:
+  virtual ~FormHost() = default;
+  virtual MessageService& messages() = 0;
+  virtual FormRegistry& forms() = 0;
+};
+
+// Base of every form: a top-level window named as the old form, with
+//  - the field highlight: the focused entry field takes the highlight colour,
+//    chiaro() gives every entry field back the rest colour;
+//  - Enter moves to the next field of the declared order, after
+//    enterPressed() had its say (return false to stay);
+//  - F3, F4, F12 and Escape call their virtual handlers;
+//  - closing tells the registry, which then builds it anew next time.
+// Keys reach the handlers from the entry fields (through an event filter,
+// before the field itself sees them: Enter never reaches an entry field, an
+// F-key the handler declines does) and from any other child that leaves the
+// key unhandled (a grid's Escape, a button's Enter): then `field` is the
+// form's focus widget, possibly null.
+class Form : public QWidget {
+  friend class FormRegistry;
+
+ public:
+  Form(FormHost& host, const QString& name, QWidget* parent = nullptr);
+  ~Form() override;
+
+  const QString& formName() const { return name_; }
+  FormHost& host() const { return host_; }
+  MessageService& messages() const;
+  FormRegistry& forms() const;
+
+  // The entry fields in Enter order; they take the highlight on focus.
+  void setEntryOrder(const QList<QWidget*>& fields);
+  const QList<QWidget*>& entryOrder() const { return entries_; }
+  void setHighlightColours(QColor highlight, QColor rest);
+  static QColor yellow() { return QColor(255, 255, 0); }
+  static QColor lightGreen() { return QColor(128, 255, 128); }
+  static QColor lightGrey() { return QColor(224, 224, 224); }
+  QColor highlightColour() const { return highlight_; }
+  QColor restColour() const { return rest_; }
+  // The background colour a field shows now (its palette's Base).
+  static QColor fieldColour(const QWidget* field);
+
+  // Gives every entry field the rest colour.
+  virtual void chiaro();
+  // Moves the focus to the field after `from` in the entry order, skipping
+  // fields that are disabled, hidden or take no focus; after the last field
+  // it goes round to the first.
+  void focusNext(QWidget* from);
+
+  // Simulated keys for tests and for code: the same path as a real key press
+  // (sent to `field`, or to the form when null).
+  void pressKey(QWidget* field, int key);
+
+  // Builds a child widget with its established name.
+  template <class W>
+  W* make(const QString& objectName, QWidget* parent = nullptr) {
+    W* w = new W(parent ? parent : this);
+    w->setObjectName(objectName);
+    return w;
+  }
+  // The simple layout most cards need: labelled fields in rows, then a row
+  // of buttons. Built on first use inside the form's layout (a vertical one
+  // when the form has none); forms laid out otherwise use make() instead.
+  QLineEdit* addText(const QString& objectName, const QString& label = {});
+  QPushButton* addButton(const QString& objectName, const QString& text);
+  QFormLayout* fieldsLayout();
+  QHBoxLayout* buttonsLayout();
+
+ protected:
+  // Runs once when the registry has built the form, before it is shown (a
+  // form built directly with new does not get it).
+  // The form may close itself here: the registry then does not show it.
+  virtual void onLoad() {}
+
+  // Handlers; `field` is the field the key was pressed in. Return true when
+  // handled.
+  // enterPressed's default: a push button is clicked and keeps the focus
+  // (false); any other field moves on (true).
+  virtual bool enterPressed(QWidget* field);
+  virtual bool f3Pressed(QWidget*) { return false; }
+  virtual bool f4Pressed(QWidget*) { return false; }
+  virtual bool f12Pressed(QWidget*) { return false; }
+  virtual bool escapePressed(QWidget*) { return false; }
+  // A field got the focus (after the highlight was applied).
+  virtual void fieldEntered(QWidget*) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  // Forms override queryClose(), not closeEvent(): the base tells the
+  // registry that the form has gone.
+  void closeEvent(QCloseEvent* event) override;
+  // Called from closeEvent; return false to keep the form open.
+  virtual bool queryClose() { return true; }
+
+ private:
+  void paint(QWidget* w, const QColor& c);
+  void paintEntries();
+  // F3, F4, F12, Escape: true when the form's handler took the key.
+  bool functionKey(QWidget* field, int key);
+  bool canTakeFocus(const QWidget* w) const;
+  void ensureLayouts();
+
+  FormHost& host_;
+  QString name_;
+  QList<QWidget*> entries_;
+  QColor highlight_ = yellow();
+  QColor rest_ = Qt::white;
+  QFormLayout* fields_ = nullptr;
+  QHBoxLayout* buttons_ = nullptr;
+};
+
+}  // namespace orva

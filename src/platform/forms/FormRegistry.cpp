@@ -1,0 +1,73 @@
+#include "platform/forms/FormRegistry.h"
+
+#include "platform/forms/Form.h"
+
+namespace orva {
+
+FormRegistry::~FormRegistry() {
+  // Forms closed but not yet deleted, and forms still open, must not outlive
+  // the services they were built on.
+  for (const QPointer<QWidget>& form : std::as_const(built_)) delete form.data();
+}
+
+void FormRegistry::registerForm(const QString& name, Factory factory) {
+  factories_.insert(name, std::move(factory));
+}
+
+bool FormRegistry::has(const QString& name) const { return factories_.contains(name); }
+
+Form* FormRegistry::find(const QString& name) const {
+  const auto it = open_.constFind(name);
+  if (it == open_.cend()) return nullptr;
+  return static_cast<Form*>(it->data());
+}
+
+Form* FormRegistry::show(const QString& name) {
+  if (Form* open = find(name)) {
+    if (open->isMinimized()) open->showNormal();
+    else open->show();
+    open->raise();
+    open->activateWindow();
+    return open;
+  }
+  const auto it = factories_.constFind(name);
+  if (it == factories_.cend() || !*it) return nullptr;
+  QPointer<Form> form = (*it)();
+  if (!form) return nullptr;
+
+  built_.removeAll(QPointer<QWidget>());
+  built_.append(form.data());
+  form->setAttribute(Qt::WA_DeleteOnClose);
+  open_.insert(name, form.data());
+  form->onLoad();
+  // The load may have closed the form (nothing to show, a refusal).
+  if (!form || find(name) != form) return nullptr;
+  form->show();
+  form->raise();
+  form->activateWindow();
+  return form;
+}
+
+void FormRegistry::close(const QString& name) {
+  if (Form* form = find(name)) form->close();
+}
+
+Form* FormRegistry::reload(const QString& name) {
+  close(name);
+  // A form that refused to close is only brought to the front.
+  return show(name);
+}
+
+void FormRegistry::closeAll() {
+  // Closing changes open_: work on a copy.
+  const QList<QPointer<QWidget>> open = open_.values();
+  for (const QPointer<QWidget>& form : open)
+    if (form) form->close();
+}
+
+void FormRegistry::forget(const QString& name, Form* form) {
+  const auto it = open_.find(name);
+  if (it != open_.end() && (it->isNull() || it->data() == form)) open_.erase(it);
+}
+
+}  // namespace orva

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace orva {
+
+class Form;
+
+// Keeps one live instance per form name, as the old program did: showing a
+// form that is open brings it to the front with its state; showing a closed
+// one builds it anew from its factory. A form whose factory is not
+// registered is simply not there (callers disable the entry that opens it).
+// Forms are top-level windows deleted on close; the registry only holds
+// guarded pointers, and deletes on its own destruction every form it built
+// that is still there, so no form outlives the services it was given.
+class FormRegistry {
+ public:
+  using Factory = std::function<Form*()>;
+
+  FormRegistry() = default;
+  FormRegistry(const FormRegistry&) = delete;
+  FormRegistry& operator=(const FormRegistry&) = delete;
+  ~FormRegistry();
+
+  void registerForm(const QString& name, Factory factory);
+  bool has(const QString& name) const;
+
+  // Shows the form (modeless), building it when not open: the factory, then
+  // the form's onLoad(). An open form is raised and activated as it stands.
+  // Null when the form is not registered, or when it closed itself during
+  // its load.
+  Form* show(const QString& name);
+  // The open instance, or null.
+  Form* find(const QString& name) const;
+  template <class F>
+  F* findAs(const QString& name) const { return dynamic_cast<F*>(find(name)); }
+  bool isOpen(const QString& name) const { return find(name) != nullptr; }
+  // Closes the open instance, if any (its close handlers run; a form whose
+  // queryClose() refuses stays open).
+  void close(const QString& name);
+  // Closes the form when open, then shows it again: its load runs anew.
+  Form* reload(const QString& name);
+  // Closes every open form (end of the run, end of a test); forms that
+  // refuse stay open.
+  void closeAll();
+
+  // Called by Form when it closes: from then on the name is free, even
+  // before the closed window is actually deleted.
+  void forget(const QString& name, Form* form);
+
+ private:
+  QHash<QString, Factory> factories_;
+  QHash<QString, QPointer<QWidget>> open_;
+  QList<QPointer<QWidget>> built_;
+};
+
+}  // namespace orva

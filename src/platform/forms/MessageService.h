@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <deque>
+
+namespace orva {
+
+enum class MsgIcon { None, Information, Warning, Critical, Question };
+enum class MsgButtons { Ok, YesNo, OkCancel };
+enum class MsgAnswer { Ok, Cancel, Yes, No };
+
+struct MessageRequest {
+  QString text;
+  QString title;
+  MsgIcon icon = MsgIcon::Information;
+  MsgButtons buttons = MsgButtons::Ok;
+  MsgAnswer defaultAnswer = MsgAnswer::Ok;
+};
+
+// The modal message boxes of the program. The GUI shows QMessageBox; tests
+// install ScriptedMessages.
+class MessageService {
+ public:
+  virtual ~MessageService() = default;
+  virtual MsgAnswer show(const MessageRequest& request) = 0;
+
+  // Shorthands.
+  void info(const QString& text, const QString& title = {}) {
+    show({text, title, MsgIcon::Information, MsgButtons::Ok, MsgAnswer::Ok});
+  }
+  void critical(const QString& text, const QString& title = {}) {
+    show({text, title, MsgIcon::Critical, MsgButtons::Ok, MsgAnswer::Ok});
+  }
+  // Yes/No question; true on Yes.
+  bool ask(const QString& text, const QString& title = {}, MsgIcon icon = MsgIcon::Question,
+           MsgAnswer defaultAnswer = MsgAnswer::Yes) {
+    return show({text, title, icon, MsgButtons::YesNo, defaultAnswer}) == MsgAnswer::Yes;
+  }
+};
+
+class QtMessageService : public MessageService {
+ public:
+  MsgAnswer show(const MessageRequest& request) override;
+};
+
+// Test double: records every message and answers from a queue (the default
+// answer of the request when the queue is empty).
+class ScriptedMessages : public MessageService {
+ public:
+  MsgAnswer show(const MessageRequest& request) override;
+  void answer(MsgAnswer a) { answers_.push_back(a); }
+  const QList<MessageRequest>& shown() const { return shown_; }
+  QStringList texts() const;
+  QString lastText() const { return shown_.isEmpty() ? QString() : shown_.last().text; }
+  void clear() { shown_.clear(); answers_.clear(); }
+
+ private:
+  QList<MessageRequest> shown_;
+  std::deque<MsgAnswer> answers_;
+};
+
+}  // namespace orva

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+#include <compare>
+
+namespace orva {
+
+// Fixed-point money and quantity: a 64-bit count of ten-thousandths, as the
+// old runtime's currency type. Conversions from floating point round to the
+// nearest 0.0001 with exact halves to even.
+class Currency {
+ public:
+  static constexpr int64_t kScale = 10000;
+
+  constexpr Currency() = default;
+  static constexpr Currency fromRaw(int64_t raw) { Currency c; c.raw_ = raw; return c; }
+  static Currency fromDouble(double v);
+  static constexpr Currency fromInt(int64_t units) { return fromRaw(units * kScale); }
+  // A Null or non-numeric value reads as 0.
+  static Currency fromVariant(const QVariant& v);
+
+  constexpr int64_t raw() const { return raw_; }
+  double toDouble() const { return static_cast<double>(raw_) / kScale; }
+  QVariant toVariant() const { return QVariant(toDouble()); }
+
+  // Rounded to 2 decimals, exact halves to even (the old Round(x, 2)).
+  Currency round2() const;
+  // Rounded to a whole number, exact halves to even.
+  int64_t roundToInt() const;
+
+  // Plain decimal text with a point and 4 decimals, for logs and tests.
+  QString toString() const;
+
+  constexpr Currency operator-() const { return fromRaw(-raw_); }
+  constexpr Currency operator+(Currency o) const { return fromRaw(raw_ + o.raw_); }
+  constexpr Currency operator-(Currency o) const { return fromRaw(raw_ - o.raw_); }
+  Currency& operator+=(Currency o) { raw_ += o.raw_; return *this; }
+  Currency& operator-=(Currency o) { raw_ -= o.raw_; return *this; }
+  // Product of two currencies, rounded back to four decimals (halves to even).
+  Currency operator*(Currency o) const;
+
+  constexpr bool isZero() const { return raw_ == 0; }
+  constexpr auto operator<=>(const Currency&) const = default;
+
+ private:
+  int64_t raw_ = 0;
+};
+
+// Rounds a double to `decimals` places, exact halves to even (the old
+// runtime's Round). Works on the decimal text of the value so that 2.675,
+// stored a hair below, still rounds as written.
+double roundHalfEven(double value, int decimals);
+
+}  // namespace orva

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+namespace orva {
+
+// A text of exactly N characters, as the old program's fixed-length strings:
+// assigning left-aligns, pads with blanks and cuts after N; before its first
+// assignment it holds N NUL characters, so it never equals "" nor blanks.
+// Comparisons use all N characters.
+template <int N>
+class FixedText {
+  static_assert(N > 0);
+
+ public:
+  FixedText() : value_(N, QChar(u'\0')) {}
+  FixedText(const QString& s) { assign(s); }                // NOLINT: assignment-like
+  FixedText(const char16_t* s) { assign(QString::fromUtf16(s)); }  // NOLINT
+  FixedText(const char* s) { assign(QString::fromUtf8(s)); }       // NOLINT
+
+  FixedText& operator=(const QString& s) { assign(s); return *this; }
+  FixedText& operator=(const char* s) { assign(QString::fromUtf8(s)); return *this; }
+  FixedText& operator=(const char16_t* s) { assign(QString::fromUtf16(s)); return *this; }
+  template <int M>
+  FixedText& operator=(const FixedText<M>& o) { assign(o.str()); return *this; }
+
+  // Reading a Null database field into a fixed text gives blanks, as the old
+  // runtime did when it converted an empty value.
+  void assignVariant(const QVariant& v) { assign(v.isNull() ? QString() : v.toString()); }
+
+  static constexpr int size() { return N; }
+
+  // All N characters, blanks and NULs included.
+  const QString& str() const { return value_; }
+  operator const QString&() const { return value_; }  // NOLINT: reads as the text it is
+
+  // The value without trailing blanks and NULs: what goes into a database
+  // field or a text box.
+  QString trimmed() const {
+    int end = N;
+    while (end > 0 && (value_[end - 1] == u' ' || value_[end - 1] == u'\0')) --end;
+    return value_.left(end);
+  }
+
+  bool isBlank() const {
+    for (QChar c : value_) if (c != u' ') return false;
+    return true;
+  }
+  bool neverAssigned() const {
+    for (QChar c : value_) if (c != u'\0') return false;
+    return true;
+  }
+
+  QChar operator[](int i) const { return value_[i]; }
+
+  friend bool operator==(const FixedText& a, const FixedText& b) { return a.value_ == b.value_; }
+  friend bool operator==(const FixedText& a, const QString& b) { return a.value_ == b; }
+  friend bool operator==(const FixedText& a, const char* b) { return a.value_ == QString::fromUtf8(b); }
+
+ private:
+  void assign(const QString& s) {
+    value_ = s.left(N);
+    if (value_.size() < N) value_.append(QString(N - value_.size(), u' '));
+  }
+
+  QString value_;
+};
+
+}  // namespace orva

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+
+#include "app/FormCatalog.h"
+#include "app/Login.h"
+#include "app/forms/com02.h"
+#include "app/forms/main.h"
+#include "platform/db/Recordset.h"
+#include "support/AppFixture.h"
+#include "support/LoginData.h"
+
+namespace orva {
+namespace {
+
+class LoginTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fx.withDataDb().exec("INSERT INTO utenti (codutente, dscutente) VALUES (1, 'ORVA SRL')");
+    db::Database& client = fx.withClientDb();
+    test::addOperator(client, 1, "ROSSI", "segreto123");
+    test::addOperator(client, 2, "VERDI", "");
+    test::addCompany(client, 1, "ORVA SRL", "C:\\DATI\\dati.mdb");
+    test::addCompany(client, 2, "SECONDA SRL", "C:\\ARCHIVI\\ditta.mdb");
+    test::addYear(client, 2011);
+    test::addYear(client, 2012);
+    fx.ws().pathdati = FixedText<128>();  // as at program start
+    registerForms(fx.ctx());
+    login = fx.ctx().forms().findAs<com02>("com02");
+    if (!login) login = static_cast<com02*>(fx.ctx().forms().show("com02"));
+  }
+
+  void choose(QComboBox* box, const QString& text) {
+    const int row = box->findText(text);
+    ASSERT_GE(row, 0) << text.toStdString();
+    box->setCurrentIndex(row);
+    if (box == login->DBCombo1) login->operatorChosen(row);
+    else login->companyChosen(row);
+  }
+
+  int inizioRows() {
+    return fx.withClientDb().scalar("SELECT COUNT(*) FROM inizio").toInt();
+  }
+
+  test::AppFixture fx;
+  com02* login = nullptr;
+};
+
+TEST_F(LoginTest, ListsComeFromClientDatabaseAndYearIsToday) {
+  EXPECT_EQ(login->DBCombo1->count(), 2);
+  EXPECT_EQ(login->DBCombo1->itemText(0), "ROSSI");
+  EXPECT_EQ(login->DBCombo2->count(), 2);
+  EXPECT_EQ(login->DBCombo3->currentText(), "2012");
+  EXPECT_EQ(login->windowTitle(), "Gestione Operatori");
+}
+
+TEST_F(LoginTest, RefusalsKeepTheFormAndOpenNothing) {
+  login->accedi();
+  EXPECT_EQ(fx.msgs().lastText(), kMsgChooseOperator);
+  EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
+
+  choose(login->DBCombo1, "ROSSI");
+  login->passw->setText("sbagliata");
+  login->accedi();
+  EXPECT_EQ(fx.msgs().lastText(), kMsgWrongPassword);
+
+  login->passw->clear();
+  login->accedi();
+  EXPECT_EQ(fx.msgs().lastText(), kMsgEmptyPassword);
+
+  // An operator without a password never logs in, whatever is typed.
+  choose(login->DBCombo1, "VERDI");
+  for (const char* typed : {"", " ", "segreto123"}) {
+    login->passw->setText(typed);
+    login->accedi();
+    EXPECT_FALSE(fx.ctx().forms().isOpen("main")) << typed;
+  }
+  EXPECT_EQ(inizioRows(), 0);
+}
+
+TEST_F(LoginTest, AccediRecordsLoginAndOpensMainMenu) {
+  choose(login->DBCombo1, "ROSSI");
+  choose(login->DBCombo2, "ORVA SRL");
+  login->DBCombo3->setEditText("2011");
+  login->passw->setText("segreto123XYZ");  // the first 10 characters count
+  login->accedi();
+
+  ASSERT_TRUE(fx.ctx().forms().isOpen("main"));
+  EXPECT_EQ(fx.ws().codoper, 1);
+  EXPECT_EQ(fx.ws().codsoc, 1);
+  EXPECT_EQ(fx.ws().pathdati.trimmed(), "C:\\DATI\\dati.mdb");
+  EXPECT_EQ(fx.ws().annolav, 2011);
+  EXPECT_EQ(fx.ws().dcomatt.trimmed(), "ROSSI");
+  auto rs = db::Recordset::query(fx.withClientDb(), "SELECT * FROM inizio");
+  ASSERT_FALSE(rs.eof());
+  EXPECT_EQ(rs.number("codope"), 1);
+  EXPECT_EQ(rs.number("codute"), 1);
+  EXPECT_EQ(rs.number("annox"), 2011);
+  EXPECT_EQ(rs.number("annoy"), 2011);
+  EXPECT_EQ(rs.text("desute").trimmed(), "ORVA SRL");
+
+  auto* menu = fx.ctx().forms().findAs<main>("main");
+  EXPECT_TRUE(menu->windowTitle().startsWith("ORVA - Gestionale  1  ORVA SRL"));
+  EXPECT_TRUE(menu->windowTitle().endsWith("  2011"));
+}
+
+TEST_F(LoginTest, SameOperatorAndCompanyEditOneRowAnotherCompanyAddsOne) {
+  choose(login->DBCombo1, "ROSSI");
+  choose(login->DBCombo2, "ORVA SRL");
+  login->passw->setText("segreto123");
+  login->accedi();
+  fx.ctx().forms().close("main");
+  login->DBCombo3->setEditText("2012");
+  login->accedi();
+  EXPECT_EQ(inizioRows(), 1);
+  EXPECT_EQ(fx.withClientDb().scalar("SELECT annox FROM inizio").toInt(), 2012);
+
+  fx.ctx().forms().close("main");
+  choose(login->DBCombo2, "SECONDA SRL");
+  login->accedi();
+  EXPECT_EQ(inizioRows(), 2);
+}
+
+TEST_F(LoginTest, EnterInPasswordLogsIn) {
+  choose(login->DBCombo1, "ROSSI");
+  choose(login->DBCombo2, "ORVA SRL");
+  login->passw->setText("segreto123");
+  login->pressKey(login->passw, Qt::Key_Return);
+  EXPECT_TRUE(fx.ctx().forms().isOpen("main"));
+  EXPECT_TRUE(fx.ctx().forms().isOpen("com02"));
+}
+
+TEST_F(LoginTest, NoCompanyOpensMenuAndArchiveSelection) {
+  choose(login->DBCombo1, "ROSSI");
+  login->passw->setText("segreto123");
+  login->accedi();
+  ASSERT_TRUE(fx.ctx().forms().isOpen("main"));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(fx.ctx().forms().isOpen("arc01"));
+  EXPECT_EQ(fx.ws().codsoc, 0);
+  EXPECT_EQ(fx.withClientDb().scalar("SELECT codute FROM inizio").toInt(), 0);
+}
+
+TEST_F(LoginTest, ClosingLoginClosesMainMenu) {
+  choose(login->DBCombo1, "ROSSI");
+  choose(login->DBCombo2, "ORVA SRL");
+  login->passw->setText("segreto123");
+  login->accedi();
+  ASSERT_TRUE(fx.ctx().forms().isOpen("main"));
+  login->close();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(fx.ctx().forms().isOpen("main"));
+  EXPECT_FALSE(fx.ctx().forms().isOpen("com02"));
+}
+
+}  // namespace
+}  // namespace orva

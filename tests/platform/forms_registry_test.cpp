@@ -1,0 +1,217 @@
+#include "platform/forms/Form.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/MessageService.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <map>
+
+namespace orva {
+namespace {
+
+struct TestHost : FormHost {
+  ScriptedMessages scripted;
+  FormRegistry registry;
+  MessageService& messages() override { return scripted; }
+  FormRegistry& forms() override { return registry; }
+};
+
+// A card that counts its loads and can refuse to close or close itself.
+class Card : public Form {
+ public:
+  Card(FormHost& host, const QString& name, int& loads) : Form(host, name), loads_(loads) {
+    codw = addText("codw", "Codice");
+    setEntryOrder({codw});
+  }
+  QLineEdit* codw = nullptr;
+  bool refuseClose = false;
+  bool closeOnLoad = false;
+
+ protected:
+  void onLoad() override {
+    ++loads_;
+    codw->setText("caricato");
+    if (closeOnLoad) close();
+  }
+  bool escapePressed(QWidget*) override {
+    close();
+    return true;
+  }
+  bool queryClose() override { return !refuseClose; }
+
+ private:
+  int& loads_;
+};
+
+void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+class FormRegistryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"cli05", "for05"}) {
+      host.registry.registerForm(name, [this, name] {
+        ++built[name];
+        return new Card(host, name, loads[name]);
+      });
+    }
+  }
+  Card* card(const QString& name) { return host.registry.findAs<Card>(name); }
+
+  std::map<QString, int> built;
+  std::map<QString, int> loads;
+  TestHost host;
+};
+
+TEST_F(FormRegistryTest, ShowKeepsOneInstanceWithItsState) {
+  Form* first = host.registry.show("cli05");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->objectName(), "cli05");
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_TRUE(first->testAttribute(Qt::WA_DeleteOnClose));
+  card("cli05")->codw->setText("123");
+
+  Form* again = host.registry.show("cli05");
+  EXPECT_EQ(again, first);
+  EXPECT_EQ(built["cli05"], 1);
+  EXPECT_EQ(loads["cli05"], 1);
+  EXPECT_EQ(card("cli05")->codw->text(), "123");
+  EXPECT_EQ(host.registry.find("cli05"), first);
+  EXPECT_TRUE(host.registry.isOpen("cli05"));
+  EXPECT_FALSE(host.registry.isOpen("for05"));
+}
+
+TEST_F(FormRegistryTest, ShowBringsTheOpenFormToTheFront) {
+  Form* clienti = host.registry.show("cli05");
+  Form* fornitori = host.registry.show("for05");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fornitori));
+  clienti->showMinimized();
+  QCoreApplication::processEvents();
+
+  EXPECT_EQ(host.registry.show("cli05"), clienti);
+  EXPECT_FALSE(clienti->isMinimized());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(clienti));
+  EXPECT_EQ(QApplication::activeWindow(), clienti);
+  EXPECT_EQ(loads["cli05"], 1);
+}
+
+TEST_F(FormRegistryTest, CloseFreesTheNameAndTheWindowGoes) {
+  QPointer<Form> form = host.registry.show("cli05");
+  host.registry.close("cli05");
+  EXPECT_FALSE(host.registry.isOpen("cli05"));
+  EXPECT_EQ(host.registry.find("cli05"), nullptr);
+  flushDeletes();
+  EXPECT_TRUE(form.isNull());
+
+  Form* anew = host.registry.show("cli05");
+  ASSERT_NE(anew, nullptr);
+  EXPECT_EQ(built["cli05"], 2);
+  EXPECT_EQ(loads["cli05"], 2);
+}
+
+TEST_F(FormRegistryTest, ClosedByTheUserOrDeletedIsNoLongerFound) {
+  Form* form = host.registry.show("cli05");
+  form->close();
+  EXPECT_EQ(host.registry.find("cli05"), nullptr);
+
+  Form* other = host.registry.show("for05");
+  delete other;
+  EXPECT_EQ(host.registry.find("for05"), nullptr);
+  EXPECT_NE(host.registry.show("for05"), nullptr);
+  EXPECT_EQ(built["for05"], 2);
+}
+
+TEST_F(FormRegistryTest, ReloadRunsTheLoadAgain) {
+  host.registry.show("cli05");
+  card("cli05")->codw->setText("modificato");
+  Form* reloaded = host.registry.reload("cli05");
+  ASSERT_NE(reloaded, nullptr);
+  EXPECT_EQ(host.registry.find("cli05"), reloaded);
+  EXPECT_EQ(loads["cli05"], 2);
+  EXPECT_EQ(card("cli05")->codw->text(), "caricato");
+  // the old instance's late deletion must not forget the new one
+  flushDeletes();
+  EXPECT_EQ(host.registry.find("cli05"), reloaded);
+
+  // reload of a form that is not open simply shows it
+  EXPECT_NE(host.registry.reload("for05"), nullptr);
+  EXPECT_EQ(loads["for05"], 1);
+}
+
+TEST_F(FormRegistryTest, RefusedCloseKeepsTheFormAsItIs) {
+  Form* form = host.registry.show("cli05");
+  card("cli05")->refuseClose = true;
+  card("cli05")->codw->setText("in corso");
+  host.registry.close("cli05");
+  EXPECT_EQ(host.registry.find("cli05"), form);
+  EXPECT_TRUE(form->isVisible());
+  host.registry.closeAll();
+  EXPECT_EQ(host.registry.find("cli05"), form);
+  EXPECT_EQ(host.registry.reload("cli05"), form);
+  EXPECT_EQ(loads["cli05"], 1);
+  EXPECT_EQ(card("cli05")->codw->text(), "in corso");
+}
+
+TEST_F(FormRegistryTest, CloseAllClosesEveryOpenForm) {
+  QPointer<Form> a = host.registry.show("cli05");
+  QPointer<Form> b = host.registry.show("for05");
+  host.registry.closeAll();
+  EXPECT_FALSE(host.registry.isOpen("cli05"));
+  EXPECT_FALSE(host.registry.isOpen("for05"));
+  flushDeletes();
+  EXPECT_TRUE(a.isNull());
+  EXPECT_TRUE(b.isNull());
+}
+
+TEST_F(FormRegistryTest, UnregisteredFormIsNotThere) {
+  EXPECT_FALSE(host.registry.has("bol03"));
+  EXPECT_TRUE(host.registry.has("cli05"));
+  EXPECT_EQ(host.registry.show("bol03"), nullptr);
+  EXPECT_EQ(host.registry.reload("bol03"), nullptr);
+  EXPECT_EQ(host.registry.find("bol03"), nullptr);
+  host.registry.close("bol03");
+}
+
+TEST_F(FormRegistryTest, FormClosingItselfFromItsOwnKeyIsSafe) {
+  Form* form = host.registry.show("cli05");
+  QPointer<Form> guard = form;
+  form->pressKey(card("cli05")->codw, Qt::Key_Escape);
+  EXPECT_FALSE(host.registry.isOpen("cli05"));
+  flushDeletes();
+  EXPECT_TRUE(guard.isNull());
+  EXPECT_NE(host.registry.show("cli05"), nullptr);
+}
+
+TEST_F(FormRegistryTest, FormClosingItselfDuringItsLoadIsNotShown) {
+  host.registry.registerForm("vuoto", [this] {
+    auto* c = new Card(host, "vuoto", loads["vuoto"]);
+    c->closeOnLoad = true;
+    return c;
+  });
+  EXPECT_EQ(host.registry.show("vuoto"), nullptr);
+  EXPECT_EQ(loads["vuoto"], 1);
+  EXPECT_FALSE(host.registry.isOpen("vuoto"));
+}
+
+TEST(FormRegistry, FormsDoNotOutliveTheRegistry) {
+  QPointer<Form> open;
+  QPointer<Form> closed;
+  {
+    TestHost host;
+    int loads = 0;
+    host.registry.registerForm("a", [&] { return new Card(host, "a", loads); });
+    host.registry.registerForm("b", [&] { return new Card(host, "b", loads); });
+    open = host.registry.show("a");
+    closed = host.registry.show("b");
+    closed->close();  // deletion still pending
+    ASSERT_FALSE(closed.isNull());
+  }
+  EXPECT_TRUE(open.isNull());
+  EXPECT_TRUE(closed.isNull());
+}
+
+}  // namespace
+}  // namespace orva

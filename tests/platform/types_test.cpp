@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "platform/types/Currency.h"
+#include "platform/types/FixedText.h"
+#include "platform/types/Val.h"
+
+namespace orva {
+namespace {
+
+TEST(FixedTextTest, FreshHoldsNulsAndNeverEqualsEmptyOrBlanks) {
+  FixedText<128> path;
+  EXPECT_EQ(path.str().size(), 128);
+  EXPECT_EQ(path.str(), QString(128, QChar(u'\0')));
+  EXPECT_FALSE(path == "");
+  EXPECT_FALSE(path == QString(128, u' '));
+  EXPECT_TRUE(path.neverAssigned());
+  EXPECT_EQ(path.trimmed(), "");
+}
+
+TEST(FixedTextTest, AssignmentPadsAndCuts) {
+  FixedText<13> docsel;
+  docsel = "DDTVEN";
+  EXPECT_EQ(docsel.str(), "DDTVEN       ");
+  EXPECT_TRUE(docsel == "DDTVEN       ");
+  EXPECT_FALSE(docsel == "DDTVEN");
+  EXPECT_EQ(docsel.trimmed(), "DDTVEN");
+
+  FixedText<30> dessoc;
+  dessoc = QString(50, u'x');
+  EXPECT_EQ(dessoc.str(), QString(30, u'x'));
+
+  FixedText<2> empty;
+  empty = "";
+  EXPECT_EQ(empty.str(), "  ");
+  EXPECT_TRUE(empty.isBlank());
+  EXPECT_FALSE(empty.neverAssigned());
+
+  // Assigning one width to another goes through the text.
+  FixedText<5> a("ab");
+  FixedText<3> b;
+  b = a;
+  EXPECT_EQ(b.str(), "ab ");
+  FixedText<1> nullField;
+  nullField.assignVariant(QVariant());
+  EXPECT_EQ(nullField.str(), " ");
+}
+
+TEST(CurrencyTest, ConversionRoundsHalvesToEven) {
+  struct Case { double in; int64_t raw; };
+  const Case cases[] = {
+      {0.00005, 0},        // a half at the fifth decimal goes to the even 0
+      {0.00015, 2},        // and to the even 2
+      {0.00025, 2},
+      {1.23456, 12346},
+      {-0.00015, -2},
+      {2.6666666, 26667},
+      {0.3333 * 20 / 100, 667},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Currency::fromDouble(c.in).raw(), c.raw) << c.in;
+}
+
+TEST(CurrencyTest, Round2AndArithmetic) {
+  EXPECT_EQ(Currency::fromDouble(10.035).round2().raw(), 100400);  // half to even: 10.04
+  EXPECT_EQ(Currency::fromDouble(10.045).round2().raw(), 100400);  // half to even: 10.04
+  EXPECT_EQ(Currency::fromDouble(10.0451).round2().raw(), 100500);
+  EXPECT_EQ(Currency::fromDouble(-2.125).round2().raw(), -21200);
+  EXPECT_EQ((Currency::fromInt(8) * Currency::fromDouble(1.255)).round2().toString(), "10.0400");
+  EXPECT_EQ((Currency::fromDouble(0.5)).roundToInt(), 0);
+  EXPECT_EQ((Currency::fromDouble(1.5)).roundToInt(), 2);
+  EXPECT_EQ((Currency::fromDouble(4.5)).roundToInt(), 4);
+  EXPECT_EQ((Currency::fromDouble(5.5)).roundToInt(), 6);
+  EXPECT_EQ(Currency::fromVariant(QVariant()).raw(), 0);
+  EXPECT_EQ(Currency::fromVariant(QVariant("abc")).raw(), 0);
+  EXPECT_EQ(Currency::fromDouble(-3.5).toString(), "-3.5000");
+}
+
+TEST(RoundHalfEvenTest, DecidesTiesAsWritten) {
+  EXPECT_DOUBLE_EQ(roundHalfEven(2.675, 2), 2.68);  // 2.675 is stored a hair below
+  EXPECT_DOUBLE_EQ(roundHalfEven(2.665, 2), 2.66);
+  EXPECT_DOUBLE_EQ(roundHalfEven(10.04, 2), 10.04);
+  EXPECT_DOUBLE_EQ(roundHalfEven(-0.125, 2), -0.12);
+}
+
+TEST(ValTest, LeadingNumberOnly) {
+  struct Case { const char* text; double value; };
+  const Case cases[] = {{"3", 3}, {"3 copie", 3}, {"  12", 12}, {"abc", 0}, {"", 0},
+                        {"-2", -2}, {"1.5", 1.5}, {"1,5", 1}, {"2 0 1 2", 2012}};
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(val(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
+}  // namespace
+}  // namespace orva

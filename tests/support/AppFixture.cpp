@@ -1,0 +1,42 @@
+#include "support/AppFixture.h"
+
+#include <QFileInfo>
+
+#include "data/Schemas.h"
+#include "platform/db/Database.h"
+
+namespace orva::test {
+
+AppFixture::AppFixture(QDate today, QStringList printers) {
+  Context::Services services;
+  auto msgs = std::make_unique<ScriptedMessages>();
+  msgs_ = msgs.get();
+  auto clock = std::make_unique<FixedClock>(today);
+  clock_ = clock.get();
+  services.messages = std::move(msgs);
+  services.clock = std::move(clock);
+  const QString current = printers.isEmpty() ? QString() : printers.first();
+  services.printers = std::make_unique<ListedPrinters>(printers, current);
+  ctx_ = std::make_unique<Context>(DriveMap(dir_.path(), u'C'), std::move(services));
+  ctx_->ws().drvcor = "C";
+}
+
+db::Database& AppFixture::withDataDb() {
+  QDir(dir_.path()).mkpath(QStringLiteral("DATI"));
+  ws().pathdati = "C:\\DATI\\dati.mdb";
+  const QString path = ctx_->dataDbPath();
+  if (!QFileInfo::exists(path)) {
+    auto created = db::Database::open(path, data::dataSchema());
+  }
+  return *ctx_->dataDb();
+}
+
+db::Database& AppFixture::withClientDb() {
+  const QString path = ctx_->clientDbPath();
+  if (!QFileInfo::exists(path)) {
+    auto created = db::Database::open(path, data::clientSchema());
+  }
+  return *ctx_->clientDb();
+}
+
+}  // namespace orva::test

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDir>
+#include <memory>
+
+#include "app/Context.h"
+#include "support/TempDir.h"
+
+namespace orva::test {
+
+// A fresh application context over a temporary drive root: scripted message
+// boxes, a fixed list of printers, a fixed clock. `withDataDb()` creates an
+// empty data database at ROOT/DATI/dati.mdb and points `pathdati` at it.
+class AppFixture {
+ public:
+  explicit AppFixture(QDate today = QDate(2012, 4, 30),
+                      QStringList printers = {QStringLiteral("HP-Ufficio"), QStringLiteral("Epson-Magazzino")});
+
+  Context& ctx() { return *ctx_; }
+  WorkingState& ws() { return ctx_->ws(); }
+  ScriptedMessages& msgs() { return *msgs_; }
+  FixedClock& clock() { return *clock_; }
+  QString root() const { return dir_.path(); }
+
+  // Creates (once) the data database and sets `pathdati` to "C:\DATI\dati.mdb".
+  db::Database& withDataDb();
+  // Creates (once) the log-in database client.mdb at the root.
+  db::Database& withClientDb();
+
+ private:
+  TempDir dir_;
+  ScriptedMessages* msgs_ = nullptr;
+  FixedClock* clock_ = nullptr;
+  std::unique_ptr<Context> ctx_;
+};
+
+}  // namespace orva::test
