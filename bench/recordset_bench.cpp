@@ -387,21 +387,28 @@ void walkRecordset(benchmark::State& state, Bench* b) {
   state.SetItemsProcessed(state.iterations() * b->items);
 }
 
-// Keeps the best time per iteration of each benchmark (over repetitions),
-// for the ratios printed at the end.
+// Keeps the best wall-clock and CPU time per iteration of each benchmark
+// (over the repetitions), for the ratios printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  struct Best {
+    double real = 0;
+    double cpu = 0;
+  };
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs) {
       if (r.run_type != Run::RT_Iteration || r.iterations == 0) continue;
-      const double perIteration = r.GetAdjustedRealTime();
       const std::string name = r.run_name.function_name;
-      auto it = best.find(name);
-      if (it == best.end() || perIteration < it->second) best[name] = perIteration;
+      auto [it, fresh] = best.try_emplace(name, Best{r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()});
+      if (!fresh) {
+        it->second.real = std::min(it->second.real, r.GetAdjustedRealTime());
+        it->second.cpu = std::min(it->second.cpu, r.GetAdjustedCPUTime());
+      }
     }
   }
-  std::map<std::string, double> best;
+  std::map<std::string, Best> best;
 };
 
 }  // namespace
@@ -427,15 +434,20 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
-  std::printf("\nRecordset / plain SQLite (best of the repetitions; target <= 1.50):\n");
+  // The target is on elapsed time (what the user waits for, the commit's
+  // writes included); CPU time shows the layer's own cost more sharply.
+  std::printf("\nRecordset / plain SQLite (best of the repetitions; target <= 1.50 on elapsed time):\n");
+  std::printf("  %-10s %8s %8s\n", "", "elapsed", "cpu");
   for (const char* work : {"seek_edit", "append", "walk"}) {
     const auto plain = reporter.best.find(std::string(work) + "/plain");
     const auto rs = reporter.best.find(std::string(work) + "/recordset");
-    if (plain == reporter.best.end() || rs == reporter.best.end() || plain->second <= 0) continue;
-    const double ratio = rs->second / plain->second;
+    if (plain == reporter.best.end() || rs == reporter.best.end() || plain->second.real <= 0 || plain->second.cpu <= 0)
+      continue;
+    const double real = rs->second.real / plain->second.real;
+    const double cpu = rs->second.cpu / plain->second.cpu;
     const bool target = std::string(work) != "walk";
-    std::printf("  %-10s %6.2f%s\n", work, ratio,
-                target ? (ratio <= 1.5 ? "  ok" : "  OVER TARGET") : "  (for information)");
+    std::printf("  %-10s %8.2f %8.2f%s\n", work, real, cpu,
+                target ? (real <= 1.5 ? "  ok" : "  OVER TARGET") : "  (for information)");
   }
   return 0;
 }

@@ -113,6 +113,7 @@ TEST_F(TransactionTest, InnerTransactionLeftUncommittedRollsBackTheWhole) {
     }
     EXPECT_TRUE(db->transactionFailed());
     EXPECT_FALSE(transfer(*db, QStringLiteral("A"), QStringLiteral("B"), 1));  // further writes are refused
+    EXPECT_FALSE(db->exec(QStringLiteral("UPDATE conti SET saldo = 0")));
     {
       Transaction late(*db);
       EXPECT_FALSE(late.commit());  // already doomed

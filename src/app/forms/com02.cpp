@@ -22,10 +22,9 @@ namespace {
 
 const QColor kFormColour(0, 249, 255);
 
-void paintBase(QWidget* w, const QColor& c) {
+void paintBackground(QWidget* w, QPalette::ColorRole role, const QColor& c) {
   QPalette p = w->palette();
-  p.setColor(QPalette::Base, c);
-  p.setColor(QPalette::Button, c);
+  p.setColor(role, c);
   w->setPalette(p);
   w->setAutoFillBackground(true);
 }
@@ -72,9 +71,9 @@ com02::com02(Context& ctx) : Form(ctx, QStringLiteral("com02")), ctx_(ctx) {
   layout->addWidget(percorso);
   layout->addLayout(buttons);
 
-  paintBase(this, kFormColour);
-  paintBase(Command4, kFormColour);
-  paintBase(Command1, kFormColour);
+  paintBackground(this, QPalette::Window, kFormColour);
+  paintBackground(Command4, QPalette::Button, kFormColour);
+  paintBackground(Command1, QPalette::Button, kFormColour);
   setTabOrder(passw, Command4);
   setTabOrder(Command4, Command1);
   setTabOrder(Command1, DBCombo3);

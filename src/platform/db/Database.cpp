@@ -135,6 +135,12 @@ QSqlQuery& Database::prepared(const QString& sql) {
 }
 
 bool Database::exec(const QString& sql, const QVariantList& params) {
+  if (depth_ > 0 && failed_) {
+    // The transaction is doomed (or never began): the work would be lost, or
+    // would stand alone outside it.
+    lastError_ = QStringLiteral("the transaction has failed");
+    return false;
+  }
   QSqlQuery& q = prepared(sql);
   for (int i = 0; i < params.size(); ++i) q.bindValue(i, params.at(i));
   const bool ok = q.exec();

@@ -69,7 +69,8 @@ class Database {
   QSqlQuery& prepared(const QString& sql);
 
   // Runs a statement with bound positional parameters. False on error (the
-  // error text is kept in lastError(), never shown to the user).
+  // error text is kept in lastError(), never shown to the user), and inside
+  // a transaction that has already failed.
   bool exec(const QString& sql, const QVariantList& params = {});
   // The first column of the first row, or an invalid QVariant.
   QVariant scalar(const QString& sql, const QVariantList& params = {});

@@ -1,6 +1,8 @@
 #include "platform/types/Currency.h"
 
+#include <charconv>
 #include <cmath>
+#include <string>
 #include <cstdlib>
 
 namespace orva {
@@ -22,24 +24,30 @@ int64_t divRoundHalfEven(__int128 num, int64_t den) {
 }  // namespace
 
 double roundHalfEven(double value, int decimals) {
-  if (!std::isfinite(value)) return value;
-  // 15 significant digits is what a double holds exactly in decimal; the
-  // printed text then decides ties the way a person reading it would.
+  if (!std::isfinite(value) || value == 0) return value;
+  // 15 significant digits is what a double holds exactly in decimal; those
+  // digits decide ties the way a person reading the number would. Done on
+  // the decimal digits themselves, so no locale can change the result.
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", 14, value);
-  const long double exact = std::strtold(buf, nullptr);
-  const long double scale = std::pow(10.0L, decimals);
-  const long double scaled = exact * scale;
-  long double floorPart = std::floor(scaled);
-  const long double diff = scaled - floorPart;
-  const long double eps = 1e-9L * (std::fabs(scaled) + 1);
-  long double rounded;
-  if (std::fabs(diff - 0.5L) <= eps) {
-    rounded = (std::fmod(floorPart, 2.0L) == 0) ? floorPart : floorPart + 1;
-  } else {
-    rounded = std::round(scaled);
-  }
-  return static_cast<double>(rounded / scale);
+  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+  const std::string text(buf, res.ptr);
+  const std::size_t e = text.find('e');
+  std::string digits = text.substr(0, 1) + text.substr(2, e - 2);  // 15 digits
+  const int exponent = std::stoi(text.substr(e + 1));
+  const int keep = exponent + 1 + decimals;  // digits left of the rounding place
+  if (keep >= static_cast<int>(digits.size())) return value;
+  if (keep < 0) return 0.0;
+  std::string kept = digits.substr(0, keep);
+  const std::string rest = digits.substr(keep);
+  const std::string half = "5" + std::string(rest.size() - 1, '0');
+  const bool lastOdd = !kept.empty() && ((kept.back() - '0') % 2 == 1);
+  long long whole = kept.empty() ? 0 : std::stoll(kept);
+  if (rest > half || (rest == half && lastOdd)) ++whole;
+  // whole x 10^-decimals, read back exactly as a decimal text.
+  const std::string scaled = std::to_string(whole) + "e" + std::to_string(-decimals);
+  double out = 0;
+  std::from_chars(scaled.data(), scaled.data() + scaled.size(), out);
+  return value < 0 ? -out : out;
 }
 
 Currency Currency::fromDouble(double v) {
