@@ -6,7 +6,11 @@ const db::Schema& dataSchema() {
   static const db::Schema schema = [] {
     db::Schema s;
     app::declareCompanyTables(s);
+    app::declareOperatorTables(s);
+    app::declareNumberingTables(s);
     master::declareMasterTables(s);
+    master::declareCustomerTables(s);
+    master::declareSiteTables(s);
     items::declareItemTables(s);
     sales::declareSalesTables(s);
     return s;

@@ -15,10 +15,14 @@ const db::Schema& clientSchema();
 // Each owner declares its tables here, once.
 namespace orva::app {
 void declareCompanyTables(db::Schema& s);   // utenti, tipodoc
+void declareOperatorTables(db::Schema& s);  // commessi
+void declareNumberingTables(db::Schema& s); // numeri, numtipo
 void declareClientTables(db::Schema& s);    // client.mdb: operatori, società, anni, inizio, stampanti
 }  // namespace orva::app
 namespace orva::master {
 void declareMasterTables(db::Schema& s);    // aliquote
+void declareCustomerTables(db::Schema& s);  // clienti, pconti, and what the customer card lists
+void declareSiteTables(db::Schema& s);      // sedi
 }
 namespace orva::items {
 void declareItemTables(db::Schema& s);      // articoli, codean

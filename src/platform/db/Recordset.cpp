@@ -3,6 +3,9 @@
 #include <sqlite3.h>
 
 #include <QDate>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/db/Database.h"
 #include "platform/db/QueryShape.h"

@@ -51,6 +51,13 @@ double roundHalfEven(double value, int decimals) {
 }
 
 Currency Currency::fromDouble(double v) {
+  // Away from an exact half of the last place plain arithmetic decides the
+  // same way, without the decimal-text path.
+  const double scaled = v * kScale;
+  if (std::fabs(scaled) < 1e14) {
+    const double frac = scaled - std::floor(scaled);
+    if (std::fabs(frac - 0.5) > 1e-6) return fromRaw(static_cast<int64_t>(std::llround(scaled)));
+  }
   return fromRaw(static_cast<int64_t>(std::llround(roundHalfEven(v, 4) * kScale)));
 }
 

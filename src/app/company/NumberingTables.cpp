@@ -1,0 +1,7 @@
+#include "data/Schemas.h"
+
+namespace orva::app {
+
+void declareNumberingTables(db::Schema&) {}
+
+}  // namespace orva::app
