@@ -46,6 +46,17 @@ std::unique_ptr<db::Database> Installation::openClient(Outcome* refusal) const {
   return client;
 }
 
+Outcome Installation::writeClient(const std::function<Outcome(db::Database&)>& body) const {
+  Outcome refusal;
+  auto client = openClient(&refusal);
+  if (!client) return refusal;
+  db::Transaction tx(*client);
+  Outcome outcome = body(*client);
+  if (!outcome.ok) return outcome;
+  if (!tx.commit()) return storeFailure(*client);
+  return outcome;
+}
+
 Outcome Installation::init() {
   const bool existed = exists();
   if (!QDir().mkpath(root_)) return Outcome::refused(QStringLiteral("Impossibile creare la cartella %1").arg(root_));
@@ -62,75 +73,59 @@ Outcome Installation::addOperator(qint64 code, const QString& name, const QStrin
   if (QString why = checkOperatorCode(code); !why.isEmpty()) return Outcome::refused(why);
   if (QString why = checkName(name); !why.isEmpty()) return Outcome::refused(why);
   if (!isUsablePassword(password)) return Outcome::refused(passwordRefusal());
-  Outcome refusal;
-  auto client = openClient(&refusal);
-  if (!client) return refusal;
-
-  db::Transaction tx(*client);
-  if (operatorExists(*client, int(code))) {
-    return Outcome::refused(QStringLiteral("Esiste già un operatore con codice %1.").arg(code));
-  }
-  const QString hash = hashPassword(password, cost_);
-  if (hash.isEmpty()) return Outcome::refused(QStringLiteral("Calcolo della password non riuscito."));
-  if (!insertOperator(*client, int(code), name.trimmed(), hash)) return storeFailure(*client);
-  if (!tx.commit()) return storeFailure(*client);
-  return Outcome::done(QStringLiteral("Operatore %1 \"%2\" aggiunto.").arg(code).arg(name.trimmed()));
+  return writeClient([&](db::Database& client) {
+    if (operatorExists(client, int(code))) {
+      return Outcome::refused(QStringLiteral("Esiste già un operatore con codice %1.").arg(code));
+    }
+    const QString hash = hashPassword(password, cost_);
+    if (hash.isEmpty()) return Outcome::refused(QStringLiteral("Calcolo della password non riuscito."));
+    if (!insertOperator(client, int(code), name.trimmed(), hash)) return storeFailure(client);
+    return Outcome::done(QStringLiteral("Operatore %1 \"%2\" aggiunto.").arg(code).arg(name.trimmed()));
+  });
 }
 
 Outcome Installation::setOperatorPassword(qint64 code, const QString& password) {
   if (QString why = checkOperatorCode(code); !why.isEmpty()) return Outcome::refused(why);
   if (!isUsablePassword(password)) return Outcome::refused(passwordRefusal());
-  Outcome refusal;
-  auto client = openClient(&refusal);
-  if (!client) return refusal;
-
-  db::Transaction tx(*client);
-  if (!operatorExists(*client, int(code))) {
-    return Outcome::refused(QStringLiteral("Operatore %1 non trovato.").arg(code));
-  }
-  const QString hash = hashPassword(password, cost_);
-  if (hash.isEmpty()) return Outcome::refused(QStringLiteral("Calcolo della password non riuscito."));
-  if (!client->exec(QStringLiteral("UPDATE operatori SET password = ? WHERE codope = ?"), {hash, int(code)})) {
-    return storeFailure(*client);
-  }
-  if (!tx.commit()) return storeFailure(*client);
-  return Outcome::done(QStringLiteral("Password dell'operatore %1 cambiata.").arg(code));
+  return writeClient([&](db::Database& client) {
+    if (!operatorExists(client, int(code))) {
+      return Outcome::refused(QStringLiteral("Operatore %1 non trovato.").arg(code));
+    }
+    const QString hash = hashPassword(password, cost_);
+    if (hash.isEmpty()) return Outcome::refused(QStringLiteral("Calcolo della password non riuscito."));
+    if (!client.exec(QStringLiteral("UPDATE operatori SET password = ? WHERE codope = ?"), {hash, int(code)})) {
+      return storeFailure(client);
+    }
+    return Outcome::done(QStringLiteral("Password dell'operatore %1 cambiata.").arg(code));
+  });
 }
 
 Outcome Installation::renameOperator(qint64 code, const QString& name) {
   if (QString why = checkOperatorCode(code); !why.isEmpty()) return Outcome::refused(why);
   if (QString why = checkName(name); !why.isEmpty()) return Outcome::refused(why);
-  Outcome refusal;
-  auto client = openClient(&refusal);
-  if (!client) return refusal;
-
-  db::Transaction tx(*client);
-  if (!operatorExists(*client, int(code))) {
-    return Outcome::refused(QStringLiteral("Operatore %1 non trovato.").arg(code));
-  }
-  if (!client->exec(QStringLiteral("UPDATE operatori SET desope = ? WHERE codope = ?"), {name.trimmed(), int(code)})) {
-    return storeFailure(*client);
-  }
-  if (!tx.commit()) return storeFailure(*client);
-  return Outcome::done(QStringLiteral("Operatore %1 rinominato \"%2\".").arg(code).arg(name.trimmed()));
+  return writeClient([&](db::Database& client) {
+    if (!operatorExists(client, int(code))) {
+      return Outcome::refused(QStringLiteral("Operatore %1 non trovato.").arg(code));
+    }
+    if (!client.exec(QStringLiteral("UPDATE operatori SET desope = ? WHERE codope = ?"), {name.trimmed(), int(code)})) {
+      return storeFailure(client);
+    }
+    return Outcome::done(QStringLiteral("Operatore %1 rinominato \"%2\".").arg(code).arg(name.trimmed()));
+  });
 }
 
 Outcome Installation::removeOperator(qint64 code) {
   if (QString why = checkOperatorCode(code); !why.isEmpty()) return Outcome::refused(why);
-  Outcome refusal;
-  auto client = openClient(&refusal);
-  if (!client) return refusal;
-
-  db::Transaction tx(*client);
-  if (!operatorExists(*client, int(code))) {
-    return Outcome::refused(QStringLiteral("Operatore %1 non trovato.").arg(code));
-  }
-  if (!client->exec(QStringLiteral("DELETE FROM inizio WHERE codope = ?"), {int(code)}) ||
-      !client->exec(QStringLiteral("DELETE FROM operatori WHERE codope = ?"), {int(code)})) {
-    return storeFailure(*client);
-  }
-  if (!tx.commit()) return storeFailure(*client);
-  return Outcome::done(QStringLiteral("Operatore %1 eliminato.").arg(code));
+  return writeClient([&](db::Database& client) {
+    if (!operatorExists(client, int(code))) {
+      return Outcome::refused(QStringLiteral("Operatore %1 non trovato.").arg(code));
+    }
+    if (!client.exec(QStringLiteral("DELETE FROM inizio WHERE codope = ?"), {int(code)}) ||
+        !client.exec(QStringLiteral("DELETE FROM operatori WHERE codope = ?"), {int(code)})) {
+      return storeFailure(client);
+    }
+    return Outcome::done(QStringLiteral("Operatore %1 eliminato.").arg(code));
+  });
 }
 
 Outcome Installation::listOperators(QList<OperatorEntry>* rows) {
@@ -163,78 +158,62 @@ Outcome Installation::addCompany(qint64 code, const QString& name, const QString
   if (QString why = checkCompanyCode(code); !why.isEmpty()) return Outcome::refused(why);
   if (QString why = checkName(name); !why.isEmpty()) return Outcome::refused(why);
   if (QString why = checkDataPath(dataPath); !why.isEmpty()) return Outcome::refused(why);
-  Outcome refusal;
-  auto client = openClient(&refusal);
-  if (!client) return refusal;
-
-  db::Transaction tx(*client);
-  if (companyExists(*client, int(code))) {
-    return Outcome::refused(QStringLiteral("Esiste già una società con codice %1.").arg(code));
-  }
-  const Outcome data = prepareCompanyData(int(code), name.trimmed(), dataPath);
-  if (!data.ok) return data;
-  if (!insertCompany(*client, int(code), name.trimmed(), dataPath.trimmed())) return storeFailure(*client);
-  if (!tx.commit()) return storeFailure(*client);
-  return Outcome::done(QStringLiteral("Società %1 \"%2\" aggiunta, archivio dati %3.")
+  return writeClient([&](db::Database& client) {
+    if (companyExists(client, int(code))) {
+      return Outcome::refused(QStringLiteral("Esiste già una società con codice %1.").arg(code));
+    }
+    const Outcome data = prepareCompanyData(int(code), name.trimmed(), dataPath);
+    if (!data.ok) return data;
+    if (!insertCompany(client, int(code), name.trimmed(), dataPath.trimmed())) return storeFailure(client);
+    return Outcome::done(QStringLiteral("Società %1 \"%2\" aggiunta, archivio dati %3.")
                            .arg(code)
                            .arg(name.trimmed(), localPath(dataPath)));
+  });
 }
 
 Outcome Installation::setCompanyPath(qint64 code, const QString& dataPath) {
   if (QString why = checkCompanyCode(code); !why.isEmpty()) return Outcome::refused(why);
   if (QString why = checkDataPath(dataPath); !why.isEmpty()) return Outcome::refused(why);
-  Outcome refusal;
-  auto client = openClient(&refusal);
-  if (!client) return refusal;
-
-  db::Transaction tx(*client);
-  if (!companyExists(*client, int(code))) {
-    return Outcome::refused(QStringLiteral("Società %1 non trovata.").arg(code));
-  }
-  const Outcome data = prepareCompanyData(int(code), companyName(*client, int(code)).trimmed(), dataPath);
-  if (!data.ok) return data;
-  if (!client->exec(QStringLiteral("UPDATE \"società\" SET \"database\" = ? WHERE codute = ?"),
-                    {dataPath.trimmed(), int(code)})) {
-    return storeFailure(*client);
-  }
-  if (!tx.commit()) return storeFailure(*client);
-  return Outcome::done(QStringLiteral("Società %1: archivio dati %2.").arg(code).arg(localPath(dataPath)));
+  return writeClient([&](db::Database& client) {
+    if (!companyExists(client, int(code))) {
+      return Outcome::refused(QStringLiteral("Società %1 non trovata.").arg(code));
+    }
+    const Outcome data = prepareCompanyData(int(code), companyName(client, int(code)).trimmed(), dataPath);
+    if (!data.ok) return data;
+    if (!client.exec(QStringLiteral("UPDATE \"società\" SET \"database\" = ? WHERE codute = ?"),
+                      {dataPath.trimmed(), int(code)})) {
+      return storeFailure(client);
+    }
+    return Outcome::done(QStringLiteral("Società %1: archivio dati %2.").arg(code).arg(localPath(dataPath)));
+  });
 }
 
 Outcome Installation::renameCompany(qint64 code, const QString& name) {
   if (QString why = checkCompanyCode(code); !why.isEmpty()) return Outcome::refused(why);
   if (QString why = checkName(name); !why.isEmpty()) return Outcome::refused(why);
-  Outcome refusal;
-  auto client = openClient(&refusal);
-  if (!client) return refusal;
-
-  db::Transaction tx(*client);
-  if (!companyExists(*client, int(code))) {
-    return Outcome::refused(QStringLiteral("Società %1 non trovata.").arg(code));
-  }
-  if (!client->exec(QStringLiteral("UPDATE \"società\" SET desute = ? WHERE codute = ?"), {name.trimmed(), int(code)})) {
-    return storeFailure(*client);
-  }
-  if (!tx.commit()) return storeFailure(*client);
-  return Outcome::done(QStringLiteral("Società %1 rinominata \"%2\".").arg(code).arg(name.trimmed()));
+  return writeClient([&](db::Database& client) {
+    if (!companyExists(client, int(code))) {
+      return Outcome::refused(QStringLiteral("Società %1 non trovata.").arg(code));
+    }
+    if (!client.exec(QStringLiteral("UPDATE \"società\" SET desute = ? WHERE codute = ?"), {name.trimmed(), int(code)})) {
+      return storeFailure(client);
+    }
+    return Outcome::done(QStringLiteral("Società %1 rinominata \"%2\".").arg(code).arg(name.trimmed()));
+  });
 }
 
 Outcome Installation::removeCompany(qint64 code) {
   if (QString why = checkCompanyCode(code); !why.isEmpty()) return Outcome::refused(why);
-  Outcome refusal;
-  auto client = openClient(&refusal);
-  if (!client) return refusal;
-
-  db::Transaction tx(*client);
-  if (!companyExists(*client, int(code))) {
-    return Outcome::refused(QStringLiteral("Società %1 non trovata.").arg(code));
-  }
-  if (!client->exec(QStringLiteral("DELETE FROM inizio WHERE codute = ?"), {int(code)}) ||
-      !client->exec(QStringLiteral("DELETE FROM \"società\" WHERE codute = ?"), {int(code)})) {
-    return storeFailure(*client);
-  }
-  if (!tx.commit()) return storeFailure(*client);
-  return Outcome::done(QStringLiteral("Società %1 eliminata; l'archivio dati non è stato toccato.").arg(code));
+  return writeClient([&](db::Database& client) {
+    if (!companyExists(client, int(code))) {
+      return Outcome::refused(QStringLiteral("Società %1 non trovata.").arg(code));
+    }
+    if (!client.exec(QStringLiteral("DELETE FROM inizio WHERE codute = ?"), {int(code)}) ||
+        !client.exec(QStringLiteral("DELETE FROM \"società\" WHERE codute = ?"), {int(code)})) {
+      return storeFailure(client);
+    }
+    return Outcome::done(QStringLiteral("Società %1 eliminata; l'archivio dati non è stato toccato.").arg(code));
+  });
 }
 
 Outcome Installation::listCompanies(QList<CompanyEntry>* rows) {
@@ -255,28 +234,20 @@ Outcome Installation::listCompanies(QList<CompanyEntry>* rows) {
 
 Outcome Installation::addYear(qint64 year) {
   if (QString why = checkYear(year); !why.isEmpty()) return Outcome::refused(why);
-  Outcome refusal;
-  auto client = openClient(&refusal);
-  if (!client) return refusal;
-
-  db::Transaction tx(*client);
-  if (yearExists(*client, int(year))) return Outcome::refused(QStringLiteral("L'anno %1 è già presente.").arg(year));
-  if (!insertYear(*client, int(year))) return storeFailure(*client);
-  if (!tx.commit()) return storeFailure(*client);
-  return Outcome::done(QStringLiteral("Anno %1 aggiunto.").arg(year));
+  return writeClient([&](db::Database& client) {
+    if (yearExists(client, int(year))) return Outcome::refused(QStringLiteral("L'anno %1 è già presente.").arg(year));
+    if (!insertYear(client, int(year))) return storeFailure(client);
+    return Outcome::done(QStringLiteral("Anno %1 aggiunto.").arg(year));
+  });
 }
 
 Outcome Installation::removeYear(qint64 year) {
   if (QString why = checkYear(year); !why.isEmpty()) return Outcome::refused(why);
-  Outcome refusal;
-  auto client = openClient(&refusal);
-  if (!client) return refusal;
-
-  db::Transaction tx(*client);
-  if (!yearExists(*client, int(year))) return Outcome::refused(QStringLiteral("Anno %1 non presente.").arg(year));
-  if (!client->exec(QStringLiteral("DELETE FROM anni WHERE anno = ?"), {int(year)})) return storeFailure(*client);
-  if (!tx.commit()) return storeFailure(*client);
-  return Outcome::done(QStringLiteral("Anno %1 eliminato.").arg(year));
+  return writeClient([&](db::Database& client) {
+    if (!yearExists(client, int(year))) return Outcome::refused(QStringLiteral("Anno %1 non presente.").arg(year));
+    if (!client.exec(QStringLiteral("DELETE FROM anni WHERE anno = ?"), {int(year)})) return storeFailure(client);
+    return Outcome::done(QStringLiteral("Anno %1 eliminato.").arg(year));
+  });
 }
 
 Outcome Installation::listYears(QList<int>* years) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QList>
 #include <QString>
 #include <memory>
@@ -74,6 +76,9 @@ class Installation {
 
  private:
   std::unique_ptr<db::Database> openClient(Outcome* refusal) const;
+  // Runs `body` on client.mdb inside one transaction, committed only when
+  // the body's outcome is ok.
+  Outcome writeClient(const std::function<Outcome(db::Database&)>& body) const;
   Outcome prepareCompanyData(int code, const QString& name, const QString& dataPath) const;
 
   QString root_;
