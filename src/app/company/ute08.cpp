@@ -1,0 +1,266 @@
+#include "app/company/ute08.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/Context.h"
+#include "app/company/FieldColour.h"
+#include "platform/db/Database.h"
+
+namespace orva {
+
+namespace ute08_layout {
+
+// Widths of the old grid, in twips (15 to a pixel).
+constexpr int kColumnTwips[] = {600, 3400, 3350, 1400, 1400, 1400};
+constexpr int kSelectorTwips = 300;
+constexpr int kTwipsPerPixel = 15;
+
+}  // namespace ute08_layout
+
+
+ute08::ute08(Context& ctx) : Form(ctx, QStringLiteral("ute08")), ctx_(ctx) {
+  setWindowTitle(QStringLiteral("Gestione Utenti"));
+  Label1 = make<QLabel>(QStringLiteral("Label1"));
+  Label1->setText(QStringLiteral("   Società selezionate "));
+  deslisw = make<QLineEdit>(QStringLiteral("deslisw"));
+  deslisw->setReadOnly(true);
+  deslisw->setFocusPolicy(Qt::NoFocus);
+  QPalette header = deslisw->palette();
+  header.setColor(QPalette::Base, Form::lightGreen());
+  header.setColor(QPalette::Text, Qt::red);
+  deslisw->setPalette(header);
+
+  ricw = make<QLineEdit>(QStringLiteral("ricw"));
+  pivaw = make<QLineEdit>(QStringLiteral("pivaw"));
+  indw = make<QLineEdit>(QStringLiteral("indw"));
+  codw = make<QLineEdit>(QStringLiteral("codw"));
+
+  model_ = new QStandardItemModel(0, 6, this);
+  model_->setHorizontalHeaderLabels({QStringLiteral("Codice"), QStringLiteral("Descrizione"),
+                                     QStringLiteral("Indirizzo"), QStringLiteral("P_Iva"),
+                                     QStringLiteral("Anno_Maga"), QStringLiteral("Anno_Cont")});
+  flex1 = make<QTableView>(QStringLiteral("flex1"));
+  flex1->setModel(model_);
+  flex1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  flex1->setSelectionMode(QAbstractItemView::SingleSelection);
+  flex1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  flex1->verticalHeader()->setFixedWidth(ute08_layout::kSelectorTwips / ute08_layout::kTwipsPerPixel);
+  flex1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+
+  command2 = make<QPushButton>(QStringLiteral("command2"));
+  command2->setText(QStringLiteral("Nuovo"));
+  Command6 = make<QPushButton>(QStringLiteral("Command6"));
+  Command6->setText(QStringLiteral("Elimina"));
+  Command4 = make<QPushButton>(QStringLiteral("Command4"));
+  Command4->setText(QStringLiteral("Visualizza/Modifica"));
+  Cmdesc = make<QPushButton>(QStringLiteral("Cmdesc"));
+  Cmdesc->setText(QStringLiteral("Uscita"));
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(Label1);
+  top->addWidget(deslisw);
+  auto* searches = new QGridLayout;
+  searches->addWidget(new QLabel(QStringLiteral("Ricerca alfabetica"), this), 0, 0);
+  searches->addWidget(ricw, 1, 0);
+  searches->addWidget(new QLabel(QStringLiteral("Ricerca per Partita Iva"), this), 0, 1);
+  searches->addWidget(pivaw, 1, 1);
+  searches->addWidget(new QLabel(QStringLiteral("Ricerca per indirizzo"), this), 0, 2);
+  searches->addWidget(indw, 1, 2);
+  searches->addWidget(new QLabel(QStringLiteral("Per Codice"), this), 0, 3);
+  searches->addWidget(codw, 1, 3);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(command2);
+  buttons->addWidget(Command6);
+  buttons->addWidget(Command4);
+  buttons->addStretch();
+  buttons->addWidget(Cmdesc);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addLayout(searches);
+  layout->addWidget(flex1);
+  layout->addLayout(buttons);
+
+  setEntryOrder({ricw, pivaw, indw, codw});
+  // Down and Right in the name search have uses of their own.
+  ricw->installEventFilter(this);
+
+  for (QLineEdit* box : {ricw, pivaw, indw, codw})
+    connect(box, &QLineEdit::textChanged, this, [this, box] { search(box); });
+  connect(flex1, &QTableView::clicked, this, [this](const QModelIndex& i) { rowClicked(i.row()); });
+  connect(flex1, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { rowDoubleClicked(i.row()); });
+  connect(command2, &QPushButton::clicked, this, [this] { nuovo(); });
+  connect(Command6, &QPushButton::clicked, this, [this] { elimina(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { visualizza(); });
+  connect(Cmdesc, &QPushButton::clicked, this, [this] { close(); });
+
+  // Opening: no look-up caller is registered while the list is open.
+  auto& chiama = ctx_.ws().chiama;
+  for (int i = 1; i <= 50; ++i) chiama[i] = " ";
+  vedo();
+  deslisw->setText(QStringLiteral("           T U T T I "));
+  resize(1000, 500);
+}
+
+void ute08::vedo() {
+  model_->removeRows(0, model_->rowCount());
+  if (db::Database* data = ctx_.dataDb()) {
+    for (const CompanyListRow& c : listCompanies(*data, search_, searchText_)) {
+      QList<QStandardItem*> items{new QStandardItem(QString::number(c.code)), new QStandardItem(c.name),
+                                  new QStandardItem(c.address), new QStandardItem(c.vat),
+                                  new QStandardItem(QString::number(c.stockYear)),
+                                  new QStandardItem(QString::number(c.accountYear))};
+      items[ColCode]->setData(c.code, Qt::UserRole);
+      model_->appendRow(items);
+    }
+  }
+  for (int c = 0; c < model_->columnCount(); ++c)
+    flex1->setColumnWidth(c, ute08_layout::kColumnTwips[c] / ute08_layout::kTwipsPerPixel);
+  // After loading, the first company is the highlighted one.
+  if (model_->rowCount() > 0) flex1->setCurrentIndex(model_->index(0, ColCode));
+}
+
+int ute08::rowCode(int row) const {
+  if (row < 0 || row >= model_->rowCount()) return 0;
+  return model_->index(row, ColCode).data(Qt::UserRole).toInt();
+}
+
+int ute08::currentRow() const {
+  const QModelIndex i = flex1->currentIndex();
+  return i.isValid() ? i.row() : -1;
+}
+
+void ute08::chiaro() { Form::chiaro(); }
+
+void ute08::search(QLineEdit* box) {
+  // Typing in a search box drops the company chosen so far.
+  ctx_.ws().codsoc = 0;
+  search_ = box == ricw    ? CompanySearch::Name
+            : box == pivaw ? CompanySearch::Vat
+            : box == indw  ? CompanySearch::Address
+                           : CompanySearch::Code;
+  searchText_ = box->text();
+  chiaro();
+  paintFieldBase(box, highlightColour());
+  vedo();
+}
+
+void ute08::rowClicked(int row) {
+  if (row < 0 || row >= model_->rowCount()) return;
+  ctx_.ws().codsoc = rowCode(row);
+}
+
+void ute08::rowDoubleClicked(int row) {
+  if (row < 0 || row >= model_->rowCount()) return;
+  ctx_.ws().codsoc = rowCode(row);
+  openSettings();
+}
+
+void ute08::gridEnter() {
+  const int row = currentRow();
+  WorkingState& ws = ctx_.ws();
+  ws.codsoc = rowCode(row);
+  if (row >= 0) ws.dessoc = model_->index(row, ColName).data().toString();
+  if (ws.codsoc != 0) openSettings();
+  else messages().critical(kMsgChooseCompanyFirst);
+}
+
+void ute08::visualizza() {
+  const int row = currentRow();
+  if (row >= 0) ctx_.ws().codsoc = rowCode(row);
+  if (ctx_.ws().codsoc != 0) openSettings();
+  else messages().critical(kMsgChooseCompanyFirst);
+}
+
+void ute08::visualizzaEnter() {
+  // From the keyboard the list makes way for the settings; the company is
+  // the one chosen, not the highlighted row.
+  const int code = ctx_.ws().codsoc;
+  close();
+  if (code != 0) openSettings();
+  else messages().critical(kMsgChooseCompanyFirst);
+}
+
+void ute08::nuovo() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  ctx_.ws().codsoc = nextCompanyCode(*data);
+  openSettings();
+}
+
+void ute08::elimina() {
+  // The company deleted is the one the user sees highlighted.
+  const int row = currentRow();
+  const int code = rowCode(row);
+  if (row < 0 || code == 0) {
+    messages().critical(kMsgChooseCompanyFirst);
+    return;
+  }
+  if (!messages().ask(kMsgConfirmCompanyDeletion, {}, MsgIcon::None, MsgAnswer::No)) return;
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  switch (deleteCompany(*data, code)) {
+    case CompanyDeletion::Deleted:
+      vedo();
+      return;
+    case CompanyDeletion::HasInvoices:
+    case CompanyDeletion::Missing:
+      messages().critical(kMsgCompanyNotDeletable);
+      return;
+    case CompanyDeletion::Failed:
+      messages().critical(kMsgCompanyDeletionFailed);
+      return;
+  }
+}
+
+void ute08::openSettings() {
+  // The settings always belong to the company now in `codsoc`: an open
+  // settings form loads again.
+  forms().reload(QStringLiteral("ute07"));
+}
+
+bool ute08::enterPressed(QWidget* field) {
+  if (field == codw) {
+    Command4->setFocus();
+    return false;
+  }
+  if (field == Command4) {
+    visualizzaEnter();
+    return false;
+  }
+  if (field == flex1) {
+    gridEnter();
+    return false;
+  }
+  return Form::enterPressed(field);
+}
+
+bool ute08::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ricw && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Down) {
+      flex1->setFocus();
+      return true;
+    }
+    if (key == Qt::Key_Right) {
+      pivaw->setFocus();
+      return true;
+    }
+  }
+  return Form::eventFilter(watched, event);
+}
+
+bool ute08::queryClose() {
+  ctx_.ws().tiposel = "";
+  return true;
+}
+
+}  // namespace orva

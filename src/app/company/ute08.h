@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/company/CompanyList.h"
+#include "platform/forms/Form.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+
+namespace orva {
+
+class Context;
+
+// The company list: choosing a company sets `codsoc` (the company every
+// other form then works on); "Visualizza/Modifica" and "Nuovo" open the
+// company settings on it; "Elimina" deletes the highlighted company.
+class ute08 : public Form {
+ public:
+  explicit ute08(Context& ctx);
+
+  QLabel* Label1;
+  QLineEdit* deslisw;
+  QLineEdit* ricw;   // by name
+  QLineEdit* pivaw;  // by VAT number
+  QLineEdit* indw;   // by address
+  QLineEdit* codw;   // by code
+  QTableView* flex1;
+  QPushButton* command2;  // "Nuovo"
+  QPushButton* Command6;  // "Elimina"
+  QPushButton* Command4;  // "Visualizza/Modifica"
+  QPushButton* Cmdesc;    // close
+
+  // Grid columns.
+  enum Column { ColCode, ColName, ColAddress, ColVat, ColStockYear, ColAccountYear };
+
+  // The company code of a grid row; 0 when the row holds none.
+  int rowCode(int row) const;
+  // The highlighted row, -1 when none.
+  int currentRow() const;
+
+  // The handlers, public so tests drive the same paths as the user.
+  void search(QLineEdit* box);
+  void rowClicked(int row);
+  void rowDoubleClicked(int row);
+  void gridEnter();
+  void visualizza();       // a click on "Visualizza/Modifica"
+  void visualizzaEnter();  // Enter on "Visualizza/Modifica"
+  void nuovo();
+  void elimina();
+
+  void chiaro() override;
+
+ protected:
+  bool enterPressed(QWidget* field) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool queryClose() override;
+
+ private:
+  void vedo();
+  void openSettings();
+
+  Context& ctx_;
+  QStandardItemModel* model_;
+  CompanySearch search_ = CompanySearch::All;
+  QString searchText_;
+};
+
+}  // namespace orva
