@@ -11,6 +11,7 @@ packages=(
   libsqlite3-dev libsodium-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-liberation fontconfig
+  zbar-tools
 )
 
 missing=()

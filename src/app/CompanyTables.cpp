@@ -32,12 +32,14 @@ void declareCompanyTables(Schema& s) {
   }, {{QStringLiteral("codutente"), {QStringLiteral("codutente")}, true}}});
 
   // Field order matters: the document-types grid shows the fields in this
-  // order and sizes its columns by position.
+  // order and sizes its columns by position. Only the series, the last-price
+  // switch and the sign may be Null; the document forms open the table on
+  // its index "primary".
   s.add({QStringLiteral("tipodoc"), {
       textCol("coddoc", 13), textCol("dscdoc", 35), textCol("numeratore", 2), textCol("posi", 1),
       textCol("archi", 1), textCol("stafi", 2), textCol("maga", 2), textCol("testos", 25),
       integerCol("salvaprezzo", QVariant()), textCol("segno", 1),
-  }, {{QStringLiteral("coddoc"), {QStringLiteral("coddoc")}, true}}});
+  }, {{QStringLiteral("primary"), {QStringLiteral("coddoc")}, true}}});
 }
 
 }  // namespace orva::app

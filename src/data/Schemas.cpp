@@ -11,7 +11,10 @@ const db::Schema& dataSchema() {
     master::declareMasterTables(s);
     master::declareCustomerTables(s);
     master::declareSiteTables(s);
+    master::declareAgentTables(s);
+    master::declarePaymentTables(s);
     items::declareItemTables(s);
+    items::declarePriceListTables(s);
     sales::declareSalesTables(s);
     return s;
   }();

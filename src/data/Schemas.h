@@ -23,9 +23,12 @@ namespace orva::master {
 void declareMasterTables(db::Schema& s);    // aliquote
 void declareCustomerTables(db::Schema& s);  // clienti, pconti, and what the customer card lists
 void declareSiteTables(db::Schema& s);      // sedi
+void declareAgentTables(db::Schema& s);     // agenti
+void declarePaymentTables(db::Schema& s);   // tabsca
 }
 namespace orva::items {
 void declareItemTables(db::Schema& s);      // articoli, codean
+void declarePriceListTables(db::Schema& s); // listini
 }
 namespace orva::sales {
 void declareSalesTables(db::Schema& s);     // parametri

@@ -43,6 +43,17 @@ void declareItemTables(Schema& s) {
       {QStringLiteral("keyean"), {QStringLiteral("eanare")}, true},
       {QStringLiteral("codare"), {QStringLiteral("codare")}, false},
   }});
+
+  // The label composition of an item: one row per item, the texts of its
+  // traceability label.
+  s.add({QStringLiteral("composi"), {
+      textCol("codare", 15),
+      textCol("riga1", 75), textCol("riga2", 75), textCol("riga3", 75),
+      textCol("riga4", 75), textCol("riga5", 75), textCol("riga6", 75),
+      textCol("lotto"), dateCol("datasca"), integerCol("nagg", QVariant()),
+  }, {
+      {QStringLiteral("codare"), {QStringLiteral("codare")}, true},
+  }});
 }
 
 }  // namespace orva::items

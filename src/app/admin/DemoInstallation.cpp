@@ -6,7 +6,11 @@
 
 #include "app/admin/ClientRows.h"
 #include "app/admin/CompanyData.h"
+#include "app/admin/DemoCustomers.h"
+#include "app/admin/DemoSites.h"
 #include "app/admin/Installation.h"
+#include "app/company/StandardDocumentTypes.h"
+#include "app/company/YearCounters.h"
 #include "data/Schemas.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -20,45 +24,6 @@ const char16_t kDemoOperator[] = u"ADMIN";
 const char16_t kDemoCompany[] = u"ORVA DEMO S.R.L.";
 const char16_t kDemoDataPath[] = u"C:\\DATI\\dati.mdb";
 const char16_t kDemoPdfFolder[] = u"C:\\DATI\\PDF";
-
-struct DocumentType {
-  const char16_t* code;
-  const char16_t* description;
-  const char16_t* series;
-  const char16_t* family;    // "B" delivery notes, "V" sales invoices, "A" purchases
-  const char16_t* party;     // "F" supplier, "C" customer
-  const char16_t* transport; // "SI": the print carries the transport data
-  const char16_t* stock;     // "SI": documents move stock
-  const char16_t* title;
-  int savesPrices;           // 1: sale lines record the last price
-};
-
-// The document types the program fixes by code.
-constexpr DocumentType kDocumentTypes[] = {
-    {u"DDTVEN", u"Documento di trasporto vendita", u"BA", u"B", u"C", u"SI", u"SI", u"DOCUMENTO DI TRASPORTO", 1},
-    {u"FATTIMM", u"Fattura immediata", u"FA", u"V", u"C", u"SI", u"SI", u"FATTURA", 1},
-    {u"FATTDIFF", u"Fattura differita", u"FA", u"V", u"C", u"NO", u"NO", u"FATTURA DIFFERITA", 0},
-    {u"NCREDCLI", u"Nota di credito a cliente", u"NC", u"V", u"C", u"NO", u"NO", u"NOTA DI CREDITO", 0},
-    {u"ORDCLI", u"Ordine da cliente", u"OC", u"O", u"C", u"NO", u"NO", u"ORDINE CLIENTE", 0},
-    {u"ORDFOR", u"Ordine a fornitore", u"OF", u"O", u"F", u"NO", u"NO", u"ORDINE A FORNITORE", 0},
-    {u"DDTACQ", u"Documento di trasporto fornitore", u"DF", u"A", u"F", u"NO", u"SI", u"DDT FORNITORE", 0},
-    {u"FATTACQIMM", u"Fattura immediata fornitore", u"AF", u"A", u"F", u"NO", u"SI", u"FATTURA FORNITORE", 0},
-    {u"INVENTARIO", u"Inventario di magazzino", u"IV", u"I", u"C", u"NO", u"NO", u"INVENTARIO", 0},
-    {u"NUMART", u"Numerazione codici articolo", u"AR", u"N", u"C", u"NO", u"NO", u"CODICI ARTICOLO", 0},
-    {u"EAN128", u"Numerazione etichette pallet", u"EA", u"N", u"C", u"NO", u"NO", u"ETICHETTE PALLET", 0},
-};
-
-struct Series {
-  const char16_t* code;
-  const char16_t* description;
-};
-
-constexpr Series kSeries[] = {
-    {u"AF", u"Fatture fornitori"},     {u"AR", u"Codici articolo"},    {u"BA", u"Documenti di trasporto"},
-    {u"DF", u"DDT fornitori"},         {u"EA", u"Etichette pallet"},   {u"FA", u"Fatture"},
-    {u"IV", u"Inventari"},             {u"NC", u"Note di credito"},    {u"OC", u"Ordini clienti"},
-    {u"OF", u"Ordini fornitori"},
-};
 
 struct VatRate {
   const char16_t* code;
@@ -147,16 +112,8 @@ bool fillDemoData(db::Database& data, int currentYear) {
   const QString codutente = QStringLiteral("codutente");
   if (!add(QStringLiteral("utenti"), {codutente}, demoCompanyRow(currentYear))) return false;
 
-  for (const DocumentType& t : kDocumentTypes) {
-    const QVariantMap row{
-        {QStringLiteral("coddoc"), str(t.code)},        {QStringLiteral("dscdoc"), str(t.description)},
-        {QStringLiteral("numeratore"), str(t.series)},  {QStringLiteral("posi"), str(t.family)},
-        {QStringLiteral("archi"), str(t.party)},        {QStringLiteral("stafi"), str(t.transport)},
-        {QStringLiteral("maga"), str(t.stock)},         {QStringLiteral("testos"), str(t.title)},
-        {QStringLiteral("salvaprezzo"), t.savesPrices},
-    };
-    if (!add(QStringLiteral("tipodoc"), {QStringLiteral("coddoc")}, row)) return false;
-  }
+  // The document types and series every installation starts from.
+  if (!app::seedStandardDocumentTypes(data)) return false;
 
   for (const VatRate& v : kVatRates) {
     const QVariantMap row{
@@ -168,19 +125,9 @@ bool fillDemoData(db::Database& data, int currentYear) {
     if (!add(QStringLiteral("aliquote"), {QStringLiteral("codali")}, row)) return false;
   }
 
-  for (const Series& s : kSeries) {
-    const QVariantMap row{{QStringLiteral("tipo"), str(s.code)}, {QStringLiteral("descrizione"), str(s.description)}};
-    if (!add(QStringLiteral("numtipo"), {QStringLiteral("tipo")}, row)) return false;
-    for (int year = currentYear - 2; year <= currentYear + 1; ++year) {
-      const QVariantMap counter{{codutente, kDemoCode},
-                                {QStringLiteral("tipo"), str(s.code)},
-                                {QStringLiteral("anno"), year},
-                                {QStringLiteral("descrizione"), str(s.description)},
-                                {QStringLiteral("ultnum"), 0}};
-      if (!add(QStringLiteral("numeri"), {codutente, QStringLiteral("tipo"), QStringLiteral("anno")}, counter)) {
-        return false;
-      }
-    }
+  // The demo years are open for numbering, as the new year's run opens them.
+  for (int year = currentYear - 2; year <= currentYear + 1; ++year) {
+    if (!app::createYearCounters(data, kDemoCode, year)) return false;
   }
   return true;
 }
@@ -219,7 +166,8 @@ Outcome createDemo(const QString& root, const QString& password, int currentYear
     auto data = openCompanyData(installation.localPath(str(kDemoDataPath)), &why);
     if (!data) return Outcome::refused(why);
     db::Transaction tx(*data);
-    if (!fillDemoData(*data, currentYear) || !tx.commit()) {
+    if (!fillDemoData(*data, currentYear) || !addDemoCustomers(*data, kDemoCode, currentYear) ||
+        !addDemoSites(*data) || !tx.commit()) {
       return Outcome::refused(QStringLiteral("Scrittura dell'archivio dati non riuscita: %1").arg(data->lastError()));
     }
   }

@@ -2,6 +2,21 @@
 
 namespace orva::app {
 
-void declareNumberingTables(db::Schema&) {}
+using namespace db;
+
+// The numbering counters and the series created each year.
+void declareNumberingTables(Schema& s) {
+  // One counter per company, series and year. Field order matters: the
+  // counters grid shows the fields in this order and hides the first two.
+  s.add({QStringLiteral("numeri"), {
+      integerCol("codutente"), integerCol("anno"), textCol("tipo", 2), textCol("descrizione", 40),
+      longCol("ultnum"),
+  }, {{QStringLiteral("primary"), {QStringLiteral("codutente"), QStringLiteral("tipo"), QStringLiteral("anno")}, true}}});
+
+  // The series a new year's run creates counters for; shared by all companies.
+  s.add({QStringLiteral("numtipo"), {
+      textCol("tipo", 2), textCol("descrizione", 40),
+  }, {{QStringLiteral("primary"), {QStringLiteral("tipo")}, true}}});
+}
 
 }  // namespace orva::app

@@ -2,6 +2,73 @@
 
 namespace orva::master {
 
-void declareCustomerTables(db::Schema&) {}
+using namespace db;
+
+// The customers, shared by every company of the data database, and the
+// chart of accounts, kept per company, where each customer gets its own
+// sub-account.
+void declareCustomerTables(Schema& s) {
+  // Optional fields have no default: rows brought in by imports may leave
+  // them Null, and the card shows a Null as a blank box.
+  s.add({QStringLiteral("clienti"), {
+      longCol("codcliente"),
+      textCol("dsccliente", 100), textCol("descli2", 100),
+      textCol("codfis", 16), textCol("piva", 11),
+      textCol("indirizzo", 100), textCol("cap", 6), textCol("citta", 100), textCol("provincia", 2),
+      // The customer's e-mail address, under its historical name.
+      textCol("nazione", 100),
+      textCol("telefono1"), textCol("telefono2"), textCol("fax"),
+      textCol("banca"), textCol("abi"), textCol("cab"), textCol("cc"),
+      longCol("codpagamento", QVariant()), longCol("codpagamento2", QVariant()),
+      textCol("note"),
+      integerCol("sconto", QVariant()),
+      dateCol("dtatti"),
+      textCol("stato", 1), textCol("codlis", 2),
+      longCol("agente", QVariant()),
+      longCol("codfat", QVariant()), textCol("desfat", 45),
+      textCol("disk", 1), textCol("unica", 1), textCol("bolli", 1),
+      currencyCol("impbol", QVariant()),
+      // The customer's counter-account: one of the company's general
+      // sub-accounts; 0, 0, 0 = none.
+      integerCol("cogru", QVariant()), integerCol("cocon", QVariant()), doubleCol("cosot", QVariant()),
+      currencyCol("fido", QVariant()),
+      // Position on the agent's delivery route. Kept as a number so that the
+      // route order agente, sgiro, dsccliente is the numeric one.
+      longCol("sgiro", QVariant()),
+      textCol("contratto", 16),
+      textCol("bofa", 1),
+  }, {
+      {QStringLiteral("primary"), {QStringLiteral("codcliente")}, true},
+      // Alphabetical lists and the look-up's search as you type.
+      {QStringLiteral("dsccliente"), {QStringLiteral("dsccliente")}, false},
+      // The customers of one delivery route, in route order.
+      {QStringLiteral("agente"), {QStringLiteral("agente"), QStringLiteral("sgiro"), QStringLiteral("dsccliente")}, false},
+  }});
+
+  // One row per group ("G"), account ("C") or sub-account ("S") of a
+  // company. Groups, accounts and general sub-accounts come with the
+  // archive; the customer and supplier cards add their parties' rows.
+  s.add({QStringLiteral("pconti"), {
+      integerCol("codutente"), integerCol("gruppo"), integerCol("conto"), doubleCol("sottoco"),
+      textCol("stato", 1),
+      // "C" a customer's sub-account, "F" a supplier's, "E" a general one.
+      textCol("clifo", 1),
+      textCol("Tipo", 1),
+      textCol("descrizione", 50),
+      // Copies of the group's and the account's descriptions, taken when the
+      // sub-account was created.
+      textCol("desgru", 50), textCol("descon", 50),
+  }, {
+      {QStringLiteral("primary"),
+       {QStringLiteral("codutente"), QStringLiteral("gruppo"), QStringLiteral("conto"),
+        QStringLiteral("sottoco"), QStringLiteral("stato")}, true},
+      // The chart-of-accounts look-up: one company's rows of a kind, by
+      // description or by number.
+      {QStringLiteral("descrizione"),
+       {QStringLiteral("codutente"), QStringLiteral("stato"), QStringLiteral("clifo"), QStringLiteral("descrizione")}, false},
+      {QStringLiteral("sottoco"),
+       {QStringLiteral("codutente"), QStringLiteral("stato"), QStringLiteral("clifo"), QStringLiteral("sottoco")}, false},
+  }});
+}
 
 }  // namespace orva::master

@@ -1,0 +1,232 @@
+#include "app/admin/DemoCustomers.h"
+
+#include <QDate>
+#include <QVariantMap>
+
+#include "master/customers/CustomerRecord.h"
+#include "master/customers/CustomerSubAccount.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+namespace orva::admin {
+
+namespace demo_customers {
+
+constexpr int kCustomersGroup = 40;
+constexpr int kCustomersAccount = 1;
+constexpr int kSalesGroup = 80;
+constexpr int kSalesAccount = 1;
+
+// Adds `row` to `table` unless the index `index` already has `key`.
+bool addUnlessThere(db::Database& data, const QString& table, const QString& index, const QVariantList& key,
+                    const QVariantMap& row) {
+  auto rs = db::Recordset::table(data, table, index);
+  if (rs.seek(key)) return true;
+  rs.addNew();
+  for (auto it = row.cbegin(); it != row.cend(); ++it) rs.setField(it.key(), it.value());
+  return rs.update();
+}
+
+struct ChartRow {
+  int group, account, subAccount;
+  const char* level;  // "G", "C", "S"
+  const char* kind;   // clifo of sub-accounts
+  const char16_t* description;
+};
+
+constexpr ChartRow kChart[] = {
+    {kCustomersGroup, 0, 0, "G", "", u"CREDITI VERSO CLIENTI"},
+    {kCustomersGroup, kCustomersAccount, 0, "C", "", u"CLIENTI ITALIA"},
+    {kSalesGroup, 0, 0, "G", "", u"RICAVI"},
+    {kSalesGroup, kSalesAccount, 0, "C", "", u"RICAVI DELLE VENDITE"},
+    {kSalesGroup, kSalesAccount, 1, "S", "E", u"MERCI C/VENDITE"},
+    {kSalesGroup, kSalesAccount, 2, "S", "E", u"MERCI C/VENDITE RISTORAZIONE"},
+    {kSalesGroup, kSalesAccount, 3, "S", "E", u"PRESTAZIONI DI SERVIZI"},
+};
+
+struct Term {
+  int code;
+  const char16_t* description;
+  int instalments, first, second;
+  const char* endOfMonth;
+  const char* kind;
+};
+
+constexpr Term kTerms[] = {
+    {1, u"RIMESSA DIRETTA", 1, 0, 0, "No", "RD"},
+    {2, u"RICEVUTA BANCARIA 30 GG F.M.", 1, 30, 0, "Si", "RB"},
+    {3, u"RICEVUTA BANCARIA 30/60 GG F.M.", 2, 30, 60, "Si", "RB"},
+    {4, u"BONIFICO BANCARIO 30 GG D.F.", 1, 30, 0, "No", "BO"},
+};
+
+struct Agent {
+  int code;
+  const char16_t* name;
+  const char16_t* address;
+  const char* postCode;
+  const char16_t* town;
+  const char* province;
+};
+
+constexpr Agent kAgents[] = {
+    {1, u"BIANCHI MARCO", u"Via Italia, 21", "20900", u"Monza", "MB"},
+    {2, u"FERRARI LUCA", u"Via Cremona, 7", "25124", u"Brescia", "BS"},
+};
+
+struct DemoCustomer {
+  int code;
+  const char16_t* name;
+  const char16_t* address;
+  const char* postCode;
+  const char16_t* town;
+  const char* province;
+  const char* vatNumber;
+  const char* taxCode;  // empty: the VAT number
+  const char* phone;
+  const char16_t* email;
+  int payment;
+  const char* priceList;
+  int agent;
+  int route;
+  const char* document;  // "B" delivery note, "F" invoice
+  int creditLimit;
+  int salesAccount;
+  const char* state;
+  const char* singleInvoice;
+  double stampDuty;      // 0: none
+  int invoiceTo;
+  const char16_t* invoiceToName;
+};
+
+constexpr DemoCustomer kCustomers[] = {
+    {1, u"SUPERMERCATO ROSSI S.N.C. DI ROSSI MARIO & C.", u"Via Garibaldi, 12", "20900", u"Monza", "MB",
+     "02843150968", "", "039 2301456", u"ordini@supermercatorossi.example", 2, "01", 1, 1, "B", 10000, 1, "A", "", 0,
+     0, u""},
+    {2, u"BAR CENTRALE DI BIANCHI PAOLO", u"Piazza Vecchia, 3", "24129", u"Bergamo", "BG", "03112470160",
+     "BNCPLA68C12A794C", "035 248810", u"barcentrale@posta.example", 1, "01", 1, 2, "B", 0, 2, "A", "", 0, 0, u""},
+    {3, u"ALIMENTARI VERDI ANNA", u"Via Mazzini, 45", "25121", u"Brescia", "BS", "01977540986", "VRDNNA75E45B157I",
+     "030 3756620", u"alimentari.verdi@posta.example", 1, "01", 2, 1, "F", 3000, 1, "A", "", 0, 0, u""},
+    {4, u"RISTORANTE LA PERGOLA S.R.L.", u"Corso Matteotti, 88", "21100", u"Varese", "VA", "03221860129", "",
+     "0332 281544", u"amministrazione@lapergola.example", 3, "02", 2, 2, "F", 5000, 2, "A", "", 2, 0, u""},
+    {5, u"HOTEL BELVEDERE S.P.A.", u"Lungo Lario Trento, 5", "22100", u"Como", "CO", "02455730131", "",
+     "031 570122", u"economato@hotelbelvedere.example", 4, "02", 0, 0, "F", 25000, 2, "A", "S", 2, 0, u""},
+    {6, u"HOTEL BELVEDERE - RISTORANTE LA TERRAZZA", u"Lungo Lario Trento, 7", "22100", u"Como", "CO",
+     "02455730131", "", "031 570130", u"terrazza@hotelbelvedere.example", 4, "02", 0, 0, "F", 0, 2, "A", "", 0, 5,
+     u"HOTEL BELVEDERE S.P.A."},
+    {7, u"MINIMARKET ESPOSITO GENNARO", u"Via Toledo, 210", "80134", u"Napoli", "NA", "06144231211",
+     "SPSGNR62H10F839K", "081 5524317", u"minimarket.esposito@posta.example", 1, "01", 0, 0, "F", 0, 1, "S", "", 0,
+     0, u""},
+};
+
+QString text(const char16_t* s) { return QString::fromUtf16(s); }
+
+bool addChart(db::Database& data, int company) {
+  for (const ChartRow& r : kChart) {
+    const QVariantMap row{
+        {QStringLiteral("codutente"), company},       {QStringLiteral("gruppo"), r.group},
+        {QStringLiteral("conto"), r.account},          {QStringLiteral("sottoco"), r.subAccount},
+        {QStringLiteral("stato"), QString::fromLatin1(r.level)},
+        {QStringLiteral("clifo"), QString::fromLatin1(r.kind)},
+        {QStringLiteral("descrizione"), text(r.description)},
+    };
+    if (!addUnlessThere(data, QStringLiteral("pconti"), QStringLiteral("primary"),
+                        {company, r.group, r.account, r.subAccount, QString::fromLatin1(r.level)}, row)) {
+      return false;
+    }
+  }
+  // The company's customers group and account, unless it has its own.
+  return data.exec(QStringLiteral("UPDATE utenti SET grcli = ?, cocli = ? WHERE codutente = ? "
+                                  "AND COALESCE(grcli, 0) = 0 AND COALESCE(cocli, 0) = 0"),
+                   {kCustomersGroup, kCustomersAccount, company});
+}
+
+bool addCodes(db::Database& data, int currentYear) {
+  for (const Term& t : kTerms) {
+    const QVariantMap row{
+        {QStringLiteral("tcod"), t.code},           {QStringLiteral("tdsc"), text(t.description)},
+        {QStringLiteral("tnrate"), t.instalments},  {QStringLiteral("tprima"), t.first},
+        {QStringLiteral("tseconda"), t.second},     {QStringLiteral("finemese"), QString::fromLatin1(t.endOfMonth)},
+        {QStringLiteral("saldo"), 0},               {QStringLiteral("tiporata"), QString::fromLatin1(t.kind)},
+    };
+    if (!addUnlessThere(data, QStringLiteral("tabsca"), QStringLiteral("tcod"), {t.code}, row)) return false;
+  }
+  const QDate from(currentYear, 1, 1);
+  const QVariantMap base{
+      {QStringLiteral("codlis"), QStringLiteral("01")}, {QStringLiteral("dsclistino"), QStringLiteral("LISTINO BASE")},
+      {QStringLiteral("perce"), 30.0}, {QStringLiteral("datval"), from}, {QStringLiteral("sel"), QStringLiteral("Si")},
+      {QStringLiteral("agcos"), QStringLiteral("S")}, {QStringLiteral("lisref"), QStringLiteral("S")},
+  };
+  const QVariantMap catering{
+      {QStringLiteral("codlis"), QStringLiteral("02")},
+      {QStringLiteral("dsclistino"), QStringLiteral("LISTINO RISTORAZIONE E HOTEL")},
+      {QStringLiteral("perce"), 25.0}, {QStringLiteral("datval"), from}, {QStringLiteral("sel"), QStringLiteral("Si")},
+      {QStringLiteral("agcos"), QStringLiteral("S")}, {QStringLiteral("lisref"), QStringLiteral("N")},
+  };
+  for (const QVariantMap& list : {base, catering}) {
+    if (!addUnlessThere(data, QStringLiteral("listini"), QStringLiteral("codlis"), {list.value(QStringLiteral("codlis"))}, list)) {
+      return false;
+    }
+  }
+  for (const Agent& a : kAgents) {
+    const QVariantMap row{
+        {QStringLiteral("codage"), a.code},          {QStringLiteral("dscagente"), text(a.name)},
+        {QStringLiteral("indirizzo"), text(a.address)}, {QStringLiteral("cap"), QString::fromLatin1(a.postCode)},
+        {QStringLiteral("citta"), text(a.town)},      {QStringLiteral("provincia"), QString::fromLatin1(a.province)},
+    };
+    if (!addUnlessThere(data, QStringLiteral("agenti"), QStringLiteral("primary"), {a.code}, row)) return false;
+  }
+  return true;
+}
+
+master::CustomerRecord record(const DemoCustomer& d, int currentYear) {
+  master::CustomerRecord c;
+  c.codcliente = d.code;
+  c.dsccliente = text(d.name);
+  c.piva = QString::fromLatin1(d.vatNumber);
+  c.codfis = *d.taxCode ? QString::fromLatin1(d.taxCode) : c.piva;
+  c.indirizzo = text(d.address);
+  c.cap = QString::fromLatin1(d.postCode);
+  c.citta = text(d.town);
+  c.provincia = QString::fromLatin1(d.province);
+  c.nazione = text(d.email);
+  c.telefono1 = QString::fromLatin1(d.phone);
+  c.codpagamento = d.payment;
+  c.sconto = 0;
+  c.dtatti = QDate(currentYear - 2, 1, 15).addDays(d.code * 23);
+  c.stato = QString::fromLatin1(d.state);
+  c.codlis = QString::fromLatin1(d.priceList);
+  c.agente = d.agent;
+  c.sgiro = d.route;
+  c.codfat = d.invoiceTo;
+  c.desfat = text(d.invoiceToName);
+  c.unica = QString::fromLatin1(d.singleInvoice);
+  c.bolli = d.stampDuty > 0 ? QStringLiteral("S") : QString();
+  c.impbol = Currency::fromDouble(d.stampDuty);
+  c.contropartita = master::CounterAccount{kSalesGroup, kSalesAccount, static_cast<double>(d.salesAccount)};
+  c.fido = Currency::fromInt(d.creditLimit);
+  c.bofa = QString::fromLatin1(d.document);
+  return c;
+}
+
+}  // namespace demo_customers
+
+bool addDemoCustomers(db::Database& data, int company, int currentYear) {
+  using namespace demo_customers;
+  if (!addChart(data, company) || !addCodes(data, currentYear)) return false;
+  const master::SubAccountPlace place{
+      company,
+      data.scalar(QStringLiteral("SELECT grcli FROM utenti WHERE codutente = ?"), {company}).toInt(),
+      data.scalar(QStringLiteral("SELECT cocli FROM utenti WHERE codutente = ?"), {company}).toInt(),
+  };
+  for (const DemoCustomer& d : kCustomers) {
+    if (master::customerName(data, d.code)) continue;
+    const master::CustomerRecord c = record(d, currentYear);
+    if (!master::writeCustomer(data, c)) return false;
+    if (master::writeCustomerSubAccount(data, place, c.codcliente, c.dsccliente) == master::SubAccountResult::Failed) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace orva::admin

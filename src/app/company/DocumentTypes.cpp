@@ -1,0 +1,72 @@
+#include "app/company/DocumentTypes.h"
+
+#include "app/WorkingState.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+namespace orva::app {
+
+namespace document_types_detail {
+
+// Null, or a text of blanks only: the type has no value there.
+bool hasText(const QVariant& v) { return !v.isNull() && !v.toString().trimmed().isEmpty(); }
+
+}  // namespace document_types_detail
+
+std::optional<DocumentType> readDocumentType(db::Database& db, const QString& code) {
+  auto rs = db::Recordset::table(db, QStringLiteral("tipodoc"), QStringLiteral("primary"));
+  if (!rs.seek(code)) return std::nullopt;
+  DocumentType t;
+  t.code = rs.text(QStringLiteral("coddoc"));
+  t.description = rs.field(QStringLiteral("dscdoc"));
+  t.series = rs.field(QStringLiteral("numeratore"));
+  t.family = rs.field(QStringLiteral("posi"));
+  t.party = rs.field(QStringLiteral("archi"));
+  t.transport = rs.field(QStringLiteral("stafi"));
+  t.stock = rs.field(QStringLiteral("maga"));
+  t.title = rs.field(QStringLiteral("testos"));
+  t.savesPrices = rs.field(QStringLiteral("salvaprezzo"));
+  t.sign = rs.field(QStringLiteral("segno"));
+  return t;
+}
+
+void copyToWorkingState(const DocumentType& type, WorkingState& ws) {
+  using document_types_detail::hasText;
+  ws.docsel = type.code;
+  if (hasText(type.series)) ws.numsel = type.series.toString();
+  ws.ddocsel.assignVariant(type.description);
+  ws.magatt.assignVariant(type.stock);
+  ws.tesdoc.assignVariant(type.title);
+  ws.archatt.assignVariant(type.party);
+  ws.stafatt.assignVariant(type.transport);
+  if (!type.savesPrices.isNull()) ws.salvatt = type.savesPrices.toInt();
+  if (hasText(type.sign)) ws.segnatt = type.sign.toString();
+}
+
+bool pickDocumentType(db::Database& db, WorkingState& ws, const QString& code) {
+  const std::optional<DocumentType> type = readDocumentType(db, code);
+  if (!type) return false;
+  copyToWorkingState(*type, ws);
+  return true;
+}
+
+QList<DocumentTypeChoice> listDocumentTypes(db::Database& db, const QStringList& families) {
+  QString sql = QStringLiteral("SELECT coddoc, dscdoc FROM tipodoc");
+  QVariantList params;
+  if (!families.isEmpty()) {
+    QStringList marks;
+    for (const QString& family : families) {
+      marks << QStringLiteral("?");
+      params << family;
+    }
+    sql += QStringLiteral(" WHERE posi IN (") + marks.join(QStringLiteral(", ")) + u')';
+  }
+  sql += QStringLiteral(" ORDER BY dscdoc, coddoc");
+  QList<DocumentTypeChoice> list;
+  for (auto rs = db::Recordset::query(db, sql, params); !rs.eof(); rs.moveNext()) {
+    list.append({rs.text(QStringLiteral("coddoc")), rs.text(QStringLiteral("dscdoc"))});
+  }
+  return list;
+}
+
+}  // namespace orva::app

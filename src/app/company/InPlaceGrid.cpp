@@ -1,0 +1,445 @@
+#include "app/company/InPlaceGrid.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <functional>
+#include <limits>
+
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/SqlText.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/MessageService.h"
+
+namespace orva::app {
+
+namespace in_place_grid_detail {
+
+QString displayText(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+// Cuts typed text at the field's width as the editor does.
+class WidthDelegate : public QStyledItemDelegate {
+ public:
+  WidthDelegate(const db::TableDef& def, QObject* parent) : QStyledItemDelegate(parent), def_(def) {}
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+      const db::Column& c = def_.columns.at(index.column());
+      if (c.type == db::ColumnType::Text && c.width > 0) line->setMaxLength(c.width);
+    }
+    return editor;
+  }
+
+ private:
+  const db::TableDef& def_;
+};
+
+}  // namespace in_place_grid_detail
+
+// --- InPlaceTableModel ----------------------------------------------------
+
+InPlaceTableModel::InPlaceTableModel(Store store, const QString& table, MessageService& messages, QObject* parent)
+    : QAbstractTableModel(parent), store_(std::move(store)), messages_(messages) {
+  db::Database* db = store_ ? store_() : nullptr;
+  if (const db::TableDef* def = db ? db->schema().table(table) : nullptr) def_ = *def;
+  locked_.fill(false, int(def_.columns.size()));
+}
+
+void InPlaceTableModel::setFilter(const QStringList& columns, const QVariantList& values) {
+  filterColumns_.clear();
+  filterValues_.clear();
+  for (int i = 0; i < columns.size() && i < values.size(); ++i) {
+    if (!def_.column(columns.at(i))) continue;  // only declared names reach the SQL text
+    filterColumns_ << columns.at(i);
+    filterValues_ << values.at(i);
+  }
+}
+
+void InPlaceTableModel::setOrder(const QStringList& columns) {
+  order_.clear();
+  for (const QString& c : columns)
+    if (def_.column(c)) order_ << c;
+}
+
+void InPlaceTableModel::setCanAdd(bool on) {
+  if (on == canAdd_) return;
+  beginResetModel();
+  canAdd_ = on;
+  endResetModel();
+}
+
+void InPlaceTableModel::setLocked(const QString& field, bool locked) {
+  const int i = fieldIndex(field);
+  if (i >= 0) locked_[i] = locked;
+}
+
+int InPlaceTableModel::fieldIndex(const QString& field) const {
+  for (int i = 0; i < def_.columns.size(); ++i)
+    if (def_.columns.at(i).name.compare(field, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+bool InPlaceTableModel::select() {
+  beginResetModel();
+  rows_.clear();
+  pending_ = -1;
+  original_.clear();
+  db::Database* db = store_ ? store_() : nullptr;
+  bool ok = db && !def_.columns.isEmpty();
+  if (ok) {
+    QStringList fields;
+    for (const db::Column& c : def_.columns) fields << db::sqltext::quoteIdentifier(c.name);
+    QString sql = QStringLiteral("SELECT rowid, %1 FROM %2").arg(fields.join(QStringLiteral(", ")), db::sqltext::quoteIdentifier(def_.name));
+    QStringList where;
+    for (const QString& c : std::as_const(filterColumns_)) where << db::sqltext::quoteIdentifier(c) + QStringLiteral(" = ?");
+    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    QStringList order;
+    for (const QString& c : std::as_const(order_)) order << db::sqltext::quoteIdentifier(c);
+    order << QStringLiteral("rowid");
+    sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
+
+    QSqlQuery& q = db->prepared(sql);
+    for (int i = 0; i < filterValues_.size(); ++i) q.bindValue(i, filterValues_.at(i));
+    ok = q.exec();
+    while (ok && q.next()) {
+      Row row;
+      row.rowid = q.value(0).toLongLong();
+      row.values.reserve(def_.columns.size());
+      for (int i = 0; i < def_.columns.size(); ++i) {
+        const QVariant v = q.value(i + 1);
+        row.values.append(v.isNull() ? QVariant() : v);
+      }
+      rows_.append(row);
+    }
+    q.finish();
+  }
+  endResetModel();
+  return ok;
+}
+
+int InPlaceTableModel::rowCount(const QModelIndex& parent) const {
+  if (parent.isValid()) return 0;
+  return int(rows_.size()) + (canAdd_ ? 1 : 0);
+}
+
+int InPlaceTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : int(def_.columns.size());
+}
+
+QVariant InPlaceTableModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
+  if (role == Qt::ForegroundRole) return QColor(0, 0, 255);
+  if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+  if (index.row() >= rows_.size()) return QString();
+  return in_place_grid_detail::displayText(rows_.at(index.row()).values.at(index.column()));
+}
+
+QVariant InPlaceTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole) return {};
+  if (orientation == Qt::Horizontal) {
+    return section >= 0 && section < def_.columns.size() ? def_.columns.at(section).name : QVariant();
+  }
+  if (isNewRowLine(section)) return QStringLiteral("*");
+  if (section == pending_) return QStringLiteral("\u270E");  // the row being edited
+  return QString();
+}
+
+Qt::ItemFlags InPlaceTableModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+  if (!locked_.value(index.column(), true)) f |= Qt::ItemIsEditable;
+  return f;
+}
+
+bool InPlaceTableModel::toFieldValue(int column, const QVariant& typed, QVariant* out) const {
+  const db::Column& c = def_.columns.at(column);
+  const QString text = typed.toString();
+  if (text.trimmed().isEmpty() && c.type != db::ColumnType::Text) {
+    *out = QVariant();
+    return true;
+  }
+  switch (c.type) {
+    case db::ColumnType::Text:
+      *out = text.isEmpty() ? QVariant() : QVariant(c.width > 0 ? text.left(c.width) : text);
+      return true;
+    case db::ColumnType::Integer:
+    case db::ColumnType::Long: {
+      bool ok = false;
+      const qlonglong n = text.trimmed().toLongLong(&ok);
+      const qlonglong low = c.type == db::ColumnType::Integer ? std::numeric_limits<int16_t>::min()
+                                                          : std::numeric_limits<int32_t>::min();
+      const qlonglong high = c.type == db::ColumnType::Integer ? std::numeric_limits<int16_t>::max()
+                                                           : std::numeric_limits<int32_t>::max();
+      if (!ok || n < low || n > high) return false;
+      *out = n;
+      return true;
+    }
+    case db::ColumnType::Double:
+    case db::ColumnType::Currency: {
+      const std::optional<double> n = parseNumber(text);
+      if (!n) return false;
+      *out = *n;
+      return true;
+    }
+    case db::ColumnType::Boolean:
+    case db::ColumnType::Date:
+      *out = typed;
+      return true;
+  }
+  return false;
+}
+
+bool InPlaceTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (role != Qt::EditRole || !index.isValid() || !(flags(index) & Qt::ItemIsEditable)) return false;
+  int row = index.row();
+  const int column = index.column();
+  if (row >= rowCount()) return false;
+
+  QVariant stored;
+  if (!toFieldValue(column, value, &stored)) {
+    messages_.critical(kMsgGridNotNumeric);
+    return false;
+  }
+  // Leaving a row for another writes it first.
+  if (pending_ >= 0 && pending_ != row) {
+    const int left = pending_;
+    const int before = int(rows_.size());
+    writePendingRow();
+    // A refused new row was taken away: the blank line after it moved up.
+    if (int(rows_.size()) < before && row > left) --row;
+  }
+  if (isNewRowLine(row)) {
+    if (stored.isNull()) return false;  // nothing typed: no row
+    Row fresh;
+    fresh.values.reserve(def_.columns.size());
+    for (const db::Column& c : def_.columns) {
+      const int f = filterColumns_.indexOf(c.name);
+      fresh.values.append(f >= 0 ? filterValues_.at(f) : c.defaultValue);
+    }
+    beginInsertRows({}, row + 1, row + 1);  // the blank line moves down
+    rows_.append(fresh);
+    endInsertRows();
+  }
+  if (pending_ < 0) {
+    pending_ = row;
+    original_ = rows_.at(row).values;
+  }
+  rows_[row].values[column] = stored;
+  emit dataChanged(this->index(row, 0), this->index(row, columnCount() - 1));
+  emit headerDataChanged(Qt::Vertical, row, row);
+  return true;
+}
+
+bool InPlaceTableModel::keyTaken(db::Database& db, const Row& row) {
+  for (const db::Index& ix : std::as_const(def_.indexes)) {
+    if (!ix.unique) continue;
+    QStringList where;
+    QVariantList params;
+    bool complete = true;
+    for (const QString& column : ix.columns) {
+      const QVariant v = row.values.value(fieldIndex(column));
+      if (v.isNull()) complete = false;  // Null keys never clash
+      where << db::sqltext::quoteIdentifier(column) + QStringLiteral(" = ?");
+      params << v;
+    }
+    if (!complete) continue;
+    where << QStringLiteral("rowid <> ?");
+    params << row.rowid;
+    const QString sql = QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE %2)")
+                            .arg(db::sqltext::quoteIdentifier(def_.name), where.join(QStringLiteral(" AND ")));
+    if (db.scalar(sql, params).toInt() != 0) return true;
+  }
+  return false;
+}
+
+bool InPlaceTableModel::write(Row& row, QString* refusal) {
+  *refusal = kMsgGridRowNotSaved;
+  db::Database* store = store_ ? store_() : nullptr;
+  if (!store) return false;
+  db::Database& db = *store;
+  if (keyTaken(db, row)) {
+    *refusal = kMsgGridDuplicateKey;
+    return false;
+  }
+  db::Transaction tx(db);
+  if (row.rowid == 0) {
+    auto rs = db::Recordset::table(db, def_.name, QString());
+    rs.addNew();
+    for (int i = 0; i < def_.columns.size(); ++i) rs.setField(def_.columns.at(i).name, row.values.at(i));
+    if (!rs.update()) return false;
+    const qint64 rowid = db.scalar(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
+    if (!tx.commit()) return false;
+    row.rowid = rowid;
+    return true;
+  }
+  auto rs = db::Recordset::query(db, QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(db::sqltext::quoteIdentifier(def_.name)),
+                                 {row.rowid});
+  if (rs.eof()) return false;  // deleted meanwhile
+  rs.edit();
+  for (int i = 0; i < def_.columns.size(); ++i) {
+    if (row.values.at(i) != original_.value(i)) rs.setField(def_.columns.at(i).name, row.values.at(i));
+  }
+  return rs.update() && tx.commit();
+}
+
+bool InPlaceTableModel::deleteStored(db::Database& db, const QList<int>& rows) {
+  // One deletion, one transaction, however many rows.
+  db::Transaction tx(db);
+  const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(db::sqltext::quoteIdentifier(def_.name));
+  for (int r : rows) {
+    if (rows_.at(r).rowid != 0 && !db.exec(sql, {rows_.at(r).rowid})) return false;
+  }
+  return tx.commit();
+}
+
+void InPlaceTableModel::emitRowChanged(int row) {
+  emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+  emit headerDataChanged(Qt::Vertical, row, row);
+}
+
+void InPlaceTableModel::dropPendingNewRow() {
+  const int row = pending_;
+  pending_ = -1;
+  original_.clear();
+  beginRemoveRows({}, row, row);
+  rows_.removeAt(row);
+  endRemoveRows();
+}
+
+bool InPlaceTableModel::writePendingRow() {
+  if (pending_ < 0) return true;
+  const int row = pending_;
+  QString refusal;
+  if (write(rows_[row], &refusal)) {
+    pending_ = -1;
+    original_.clear();
+    emitRowChanged(row);
+    return true;
+  }
+  messages_.critical(refusal);
+  if (rows_.at(row).rowid == 0) {
+    dropPendingNewRow();
+  } else {
+    rows_[row].values = original_;
+    pending_ = -1;
+    original_.clear();
+    emitRowChanged(row);
+  }
+  return false;
+}
+
+void InPlaceTableModel::revert() {
+  if (pending_ < 0) return;
+  if (rows_.at(pending_).rowid == 0) {
+    dropPendingNewRow();
+    return;
+  }
+  const int row = pending_;
+  rows_[row].values = original_;
+  pending_ = -1;
+  original_.clear();
+  emitRowChanged(row);
+}
+
+bool InPlaceTableModel::removeRows(int row, int count, const QModelIndex& parent) {
+  if (parent.isValid() || row < 0 || count <= 0) return false;
+  QList<int> rows;
+  for (int r = row; r < row + count; ++r) rows << r;
+  return removeRowList(rows);
+}
+
+bool InPlaceTableModel::removeRowList(QList<int> rows) {
+  std::sort(rows.begin(), rows.end(), std::greater<int>());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  // The blank line is never removed.
+  rows.erase(std::remove_if(rows.begin(), rows.end(), [this](int r) { return r < 0 || r >= rows_.size(); }),
+             rows.end());
+  if (!canDelete_ || rows.isEmpty()) return false;
+  if (pending_ >= 0 && !rows.contains(pending_)) {
+    if (!writePendingRow()) return false;
+  }
+  if (pending_ >= 0) {
+    // The edits of a row about to go are dropped with it.
+    if (rows_.at(pending_).rowid != 0) rows_[pending_].values = original_;
+    pending_ = -1;
+    original_.clear();
+  }
+  db::Database* db = store_ ? store_() : nullptr;
+  if (!db || !deleteStored(*db, rows)) {
+    messages_.critical(kMsgGridRowNotDeleted);
+    return false;
+  }
+  for (int r : std::as_const(rows)) {  // from the bottom up
+    beginRemoveRows({}, r, r);
+    rows_.removeAt(r);
+    endRemoveRows();
+  }
+  return true;
+}
+
+// --- InPlaceGridView ------------------------------------------------------
+
+InPlaceGridView::InPlaceGridView(QWidget* parent) : QTableView(parent) {
+  QPalette p = palette();
+  p.setColor(QPalette::Text, QColor(0, 0, 255));
+  setPalette(p);
+  // Record selectors: a narrow row header that selects the whole row.
+  verticalHeader()->setVisible(true);
+  verticalHeader()->setSectionsClickable(true);
+  verticalHeader()->setMinimumWidth(18);
+  // One line per row, as the old grids.
+  setWordWrap(false);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                  QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+}
+
+void InPlaceGridView::setGridModel(InPlaceTableModel* model) {
+  model_ = model;
+  setModel(model);
+  setItemDelegate(new in_place_grid_detail::WidthDelegate(model->table(), this));
+  // Moving to another row writes the row left, even when no editor was open.
+  connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current, const QModelIndex& previous) {
+            if (model_ && current.row() != previous.row()) model_->writePendingRow();
+          });
+}
+
+void InPlaceGridView::setColumnTwips(int column, int twips) {
+  // 15 twips to a pixel on a 96-dpi screen.
+  setColumnWidth(column, twips / 15);
+}
+
+bool InPlaceGridView::finishEditing() {
+  if (state() == QAbstractItemView::EditingState) {
+    QWidget* editor = QApplication::focusWidget();
+    if (editor && viewport()->isAncestorOf(editor)) {
+      commitData(editor);
+      closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+  }
+  return !model_ || model_->writePendingRow();
+}
+
+void InPlaceGridView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Delete && model_ && model_->canDelete() && state() != QAbstractItemView::EditingState) {
+    QList<int> rows;
+    for (const QModelIndex& i : selectionModel()->selectedRows()) rows << i.row();
+    if (!rows.isEmpty()) {
+      model_->removeRowList(rows);
+      event->accept();
+      return;
+    }
+  }
+  QTableView::keyPressEvent(event);
+}
+
+}  // namespace orva::app

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QStringList>
+#include <QTableView>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+
+#include "platform/db/Schema.h"
+
+namespace orva {
+class MessageService;
+namespace db {
+class Database;
+}
+}  // namespace orva
+
+namespace orva::app {
+
+// Refusals of the grids edited in place.
+inline const QString kMsgGridNotNumeric = QStringLiteral("Il campo non contiene dati numerici validi !!!");
+inline const QString kMsgGridDuplicateKey =
+    QStringLiteral("ATTENZIONE !!!! Codice già esistente. La riga non è stata registrata ...");
+inline const QString kMsgGridRowNotSaved = QStringLiteral("ATTENZIONE !!!! La riga non è stata registrata ...");
+inline const QString kMsgGridRowNotDeleted = QStringLiteral("ATTENZIONE !!!! La riga non è stata cancellata ...");
+
+// The rows of one declared table, edited in place the way the old bound
+// grids were: every field of the table is a column, in the table's order;
+// a changed row is written when the cursor leaves it or the form closes
+// (Enter only ends the edit of the field), a blank last line takes a new
+// row, and deleting removes rows at once. What is typed is stored as typed: the only refusals
+// are a text that is no number in a numeric field (the field keeps its
+// value), a row whose unique key another row already has, and a write the
+// store refuses (the row goes back to what is stored). Text is cut at the
+// field's declared width. Rows are read with bound filter values and written
+// one row per transaction.
+class InPlaceTableModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  // The database is asked of `store` at every read and write (the program
+  // may close and reopen it while the form is open); null is a store that
+  // cannot be reached.
+  using Store = std::function<db::Database*()>;
+  InPlaceTableModel(Store store, const QString& table, MessageService& messages, QObject* parent = nullptr);
+
+  // Rows shown: those whose `columns` equal `values`; a new row takes these
+  // values too.
+  void setFilter(const QStringList& columns, const QVariantList& values);
+  // Order of the rows shown.
+  void setOrder(const QStringList& columns);
+  // Whether the blank last line takes new rows, and whether rows can be
+  // deleted; both off at first.
+  void setCanAdd(bool on);
+  void setCanDelete(bool on) { canDelete_ = on; }
+  bool canAdd() const { return canAdd_; }
+  bool canDelete() const { return canDelete_; }
+  // A locked field is shown but cannot be typed in.
+  void setLocked(const QString& field, bool locked = true);
+
+  // Reads the rows again; pending edits are dropped. False when the store
+  // failed (the grid is then empty).
+  bool select();
+
+  const db::TableDef& table() const { return def_; }
+  int fieldIndex(const QString& field) const;
+  // The rows of the table shown, without the blank last line.
+  int storedRows() const { return int(rows_.size()); }
+  bool isNewRowLine(int row) const { return canAdd_ && row == int(rows_.size()); }
+  bool hasPendingRow() const { return pending_ >= 0; }
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+  // Writes the row being edited; true when there is none. The view calls it
+  // when the cursor leaves the row and before the form closes.
+  bool writePendingRow();
+  // The views' own submit, when an edit is confirmed: the row stays pending
+  // until the cursor leaves it, as in the old grids.
+  bool submit() override { return true; }
+  // Drops the edits of the row being edited (Escape).
+  void revert() override;
+  bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
+  // Deletes the stored rows among `rows` (the blank line stays), in one
+  // transaction; the row being edited is written first when it is not one
+  // of them. False, with a message, when the store refused.
+  bool removeRowList(QList<int> rows);
+
+ private:
+  struct Row {
+    qint64 rowid = 0;  // 0: a new row not written yet
+    QVector<QVariant> values;
+  };
+
+  // The typed text in the column's type; false when it does not fit.
+  bool toFieldValue(int column, const QVariant& typed, QVariant* out) const;
+  bool write(Row& row, QString* refusal);
+  bool keyTaken(db::Database& db, const Row& row);
+  bool deleteStored(db::Database& db, const QList<int>& rows);
+  void dropPendingNewRow();
+  void emitRowChanged(int row);
+
+  Store store_;
+  MessageService& messages_;
+  db::TableDef def_;
+  QStringList filterColumns_;
+  QVariantList filterValues_;
+  QStringList order_;
+  QVector<bool> locked_;
+  bool canAdd_ = false;
+  bool canDelete_ = false;
+  QList<Row> rows_;
+  int pending_ = -1;
+  QVector<QVariant> original_;  // the pending row as stored
+};
+
+// The view of an InPlaceTableModel: record selectors (the row headers select
+// whole rows), blue text, editing as soon as a key is typed, the Delete key
+// on whole selected rows deletes them, and leaving a row writes it.
+class InPlaceGridView : public QTableView {
+  Q_OBJECT
+
+ public:
+  explicit InPlaceGridView(QWidget* parent = nullptr);
+  void setGridModel(InPlaceTableModel* model);
+  InPlaceTableModel* gridModel() const { return model_; }
+  // Widths as the old forms gave them, in twips.
+  void setColumnTwips(int column, int twips);
+  // Ends an edit in progress, then writes the row being edited (a form
+  // calls it before it closes). False when the row was refused.
+  bool finishEditing();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  InPlaceTableModel* model_ = nullptr;
+};
+
+}  // namespace orva::app

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace orva {
+struct WorkingState;
+namespace db {
+class Database;
+}
+}  // namespace orva
+
+namespace orva::app {
+
+// The counter a document numbers from: the `numeri` row of a company, a
+// series and a year. Document types that name the same series share one
+// sequence of numbers.
+struct CounterKey {
+  int company = 0;   // numeri.codutente: the current company, `codsoc`
+  QString series;    // numeri.tipo: the type's `tipodoc.numeratore`, held in `numsel`
+  int year = 0;      // numeri.anno: the document's year
+
+  // The counter of the document the working state holds: `codsoc`, `numsel`
+  // and `annodoc`.
+  static CounterKey ofDocument(const WorkingState& ws);
+};
+
+// Where a document form keeps its headers, so that the numbering can tell
+// whether a number is already taken. The names are those of a declared table
+// and its columns (the database's schema is checked, nothing typed goes into
+// the SQL text); the values are bound.
+struct HeaderTable {
+  QString table;                                         // "bolte", "fatte", ...
+  QString company = QStringLiteral("codutente");
+  QString year = QStringLiteral("anno");
+  QString number = QStringLiteral("numero");
+  // The series the header stores; empty when the table holds one series
+  // only and the number alone, per company and year, identifies a header.
+  QString series = QStringLiteral("codtipdoc");
+};
+
+// Answers "is `number` already used for the counter `key`?" from the caller's
+// own tables: true used, false free, no value when it cannot tell (the
+// store failed), which refuses the number.
+using UsedTest = std::function<std::optional<bool>(const CounterKey& key, int32_t number)>;
+
+// The outcome of checking the number of a new document.
+enum class NumberCheck { Accepted, ZeroYear, ZeroNumber, NumberUsed, Failed };
+
+// What a save or a deletion did to the counter.
+enum class CounterChange {
+  Raised,     // ultnum moved up to the saved number
+  Lowered,    // ultnum moved down by one
+  Unchanged,  // the number leaves the counter as it was
+  NoCounter,  // the year is not open for the series: there is no counter row
+  Failed,     // the store refused the write
+};
+
+// The refusals, worded by each document form as it always was. The defaults
+// suit a form that has no wording of its own.
+struct NumberingTexts {
+  QString zeroYear = QStringLiteral("ATTENZIONE !!!! Anno contabile è zero ...");
+  QString zeroNumber = QStringLiteral("ATTENZIONE !!!! Numero documento è zero ...");
+  QString numberUsed = QStringLiteral("ATTENZIONE !!!! Il numero documento inserito è già stato creato ...");
+  QString failed = QStringLiteral("ATTENZIONE !!!! Impossibile controllare il numero del documento ...");
+
+  // The delivery-note entry's wording.
+  static NumberingTexts deliveryNote();
+  // The invoice entry's wording.
+  static NumberingTexts invoice();
+
+  // The text of a refusal; empty for Accepted.
+  QString text(NumberCheck check) const;
+};
+
+// Selection forms refuse a zero year before the entry form opens.
+inline const QString kMsgSelectionYearZero = QStringLiteral("Attenzione!   anno contabile non può essere zero");
+// A form that must number from a counter the year does not have (information icon).
+inline const QString kMsgYearNotOpen = QStringLiteral("Anno contabile non è stato abilitato !!!");
+// The delivery-note entry, when the date of a new note is confirmed under a
+// number already used (critical icon).
+inline const QString kMsgDeliveryNoteNumberExists = QStringLiteral("ATTENZIONE !!!! Numero Bolla immesso  già esiste ...");
+
+// The numbering rule every document form applies. The forms own their
+// document tables; this owns the counters.
+//
+//  - New document: show lastNumber(), propose proposeNext() (ultnum + 1) and
+//    mark it new (`nuovodoc` "S"). A form that writes a new header without a
+//    number of its own takes takeNext(), which also writes it to the counter.
+//  - Writing a new header numbered N: checkNew() first (zero year, zero
+//    number, N already used in the same company, year and series); when it
+//    is accepted, write the header and call afterSave(N), which raises
+//    ultnum to N when N is greater and never lowers it.
+//  - Deleting a header numbered N: delete it, then afterDelete(N), which
+//    lowers ultnum by one when it equals N, so only the last number of a
+//    series comes back; a deletion in the middle leaves a gap.
+//
+// Every call reads and writes through `db`: inside the caller's
+// db::Transaction it is part of the caller's action, so a header that fails
+// to write takes the counter's change back with it. Nothing is locked
+// between proposing and saving (one user, one process).
+//
+// Counter rows are made only by the new year's run (YearCounters.h); a year
+// without them is "not open": no last number, no proposal, and saves and
+// deletions leave the counters alone (NoCounter).
+class Numbering {
+ public:
+  explicit Numbering(db::Database& db) : db_(db) {}
+
+  // ultnum of the counter; no value when there is no counter row.
+  std::optional<int32_t> lastNumber(const CounterKey& key) const;
+  // ultnum + 1; no value when there is no counter row, or the counter has
+  // reached the largest number a document can take.
+  std::optional<int32_t> proposeNext(const CounterKey& key) const;
+  // proposeNext(), written to the counter at once (the form shows it and
+  // writes its header under it). No value, and nothing written, when there is
+  // no counter row or the write fails.
+  std::optional<int32_t> takeNext(const CounterKey& key);
+
+  // May a new document be written under `number`? A year or a number below 1
+  // is refused, then a number `isUsed` reports taken (or cannot tell about).
+  NumberCheck checkNew(const CounterKey& key, int32_t number, const UsedTest& isUsed) const;
+  // The same, the used numbers being those of `headers`.
+  NumberCheck checkNew(const CounterKey& key, int32_t number, const HeaderTable& headers) const;
+  // The "already used" test on a header table, for callers that want it alone.
+  UsedTest usedIn(const HeaderTable& headers) const;
+
+  // After a header numbered `number` was written: ultnum := number when
+  // greater (Raised), else Unchanged.
+  CounterChange afterSave(const CounterKey& key, int32_t number);
+  // After the header numbered `number` was deleted: ultnum := ultnum - 1 when
+  // it equals `number` (Lowered), else Unchanged.
+  CounterChange afterDelete(const CounterKey& key, int32_t number);
+
+ private:
+  db::Database& db_;
+};
+
+}  // namespace orva::app

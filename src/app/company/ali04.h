@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/company/GridForm.h"
+
+namespace orva {
+
+// "Tabella Documenti Abilitati": the document types, edited in place. The
+// forms read a type when they pick it, so a change applies from then on.
+class ali04 : public GridForm {
+ public:
+  explicit ali04(Context& ctx);
+
+  app::InPlaceTableModel* Data1 = nullptr;  // tipodoc, by code
+
+  void vedo();
+
+ protected:
+  void onLoad() override;
+};
+
+}  // namespace orva

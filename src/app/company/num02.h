@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/company/GridForm.h"
+
+class QLabel;
+
+namespace orva {
+
+// " Crea Numeratori" (menu "&Crea Numeratori Nuovo Anno"): opens the working
+// year for numbering, one counter of the current company per series; the
+// series grid can be edited first.
+class num02 : public GridForm {
+ public:
+  explicit num02(Context& ctx);
+
+  app::InPlaceTableModel* Data2 = nullptr;  // numtipo, by series
+  QLabel* Label3;                           // shown once the counters are created
+
+  void vedo();
+  // Command1: creates the missing counters of `codsoc` for `annolav` (today's
+  // year, which becomes the working year, when it is 0), then hides the grid.
+  void creaNumeratori();
+
+ protected:
+  void onLoad() override;
+};
+
+inline const QString kMsgNoSeries =
+    QStringLiteral("ATTENZIONE !!! Nessuna sigla numeratori in tabella. Inserire le sigle prima di creare i numeratori ...");
+inline const QString kMsgCountersNotCreated = QStringLiteral("ATTENZIONE !!!! I numeratori non sono stati creati ...");
+
+}  // namespace orva

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "master/customers/CustomerSubAccount.h"
+
+namespace orva::master {
+
+// The customer card's messages.
+inline const QString kMsgNameRequired = QStringLiteral("Il campo Cliente deve essere inserito !!!");
+inline const QString kMsgPaymentRequired = QStringLiteral("Il campo Pagamento deve essere inserito !!!");
+inline const QString kMsgCustomerMissing = QStringLiteral("ATTENZIONE !!!. Codice Cliente  non esiste !!!");
+inline const QString kMsgCodeInvalid = QStringLiteral("ATTENZIONE !!!. Il Codice Cliente deve essere un numero maggiore di zero !!!");
+inline const QString kMsgNoArchive = QStringLiteral("ATTENZIONE !!!. Archivio dati non disponibile. Cliente non registrato !!!");
+inline const QString kMsgSaveFailed = QStringLiteral("ATTENZIONE !!!. Registrazione del Cliente non riuscita. Nessun dato è stato modificato !!!");
+inline const QString kMsgDiscountNotNumber = QStringLiteral("Il campo Sconto deve essere un numero !!!");
+inline const QString kMsgStampNotNumber = QStringLiteral("Il campo Importo Bolli deve essere un numero !!!");
+inline const QString kMsgCreditNotNumber = QStringLiteral("Il campo Fido deve essere un numero !!!");
+inline const QString kMsgDateInvalid = QStringLiteral("Il campo Data Attiv. non contiene una data valida !!!");
+
+// The code typed on the card belongs to another customer.
+inline QString codeTakenMessage(int32_t code, const QString& owner) {
+  return QStringLiteral("ATTENZIONE !!!. Il Codice Cliente %1 è già assegnato a %2. Cliente non registrato !!!")
+      .arg(code)
+      .arg(owner.trimmed());
+}
+
+// The customer's sub-account numbers belong to another account of the chart.
+inline QString subAccountTakenMessage(const SubAccountPlace& place, int32_t code) {
+  return QStringLiteral("Sottoconto %1.%2.%3 già usato nel Piano dei conti. Questo Cliente non sarà registrato nel Piano dei conti !!!")
+      .arg(place.group)
+      .arg(place.account)
+      .arg(code);
+}
+
+}  // namespace orva::master

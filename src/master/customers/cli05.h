@@ -1,0 +1,142 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/forms/Form.h"
+#include "platform/types/FixedText.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace orva {
+
+class Context;
+
+namespace master {
+struct CustomerRecord;
+}
+
+// The customer card "Gestione Clienti": shows the customer in `clisel` (0 =
+// a new one, with a proposed code) and saves it together with its
+// sub-account in the company's chart of accounts. The coded choices (payment
+// terms, price list, agent, invoice-to customer, state, counter-account)
+// live in the working state while the card is open, as the other forms
+// expect.
+class cli05 : public Form {
+ public:
+  explicit cli05(Context& ctx);
+
+  // Frame "Cliente"
+  QLineEdit* codicew;
+  QLineEdit* desclw;
+  QLineEdit* descli2w;
+  QTabWidget* SSTab1;
+  // Page "Dati Generali"
+  QCheckBox* Check1;     // "Sospeso"
+  QCheckBox* Check2;     // "Attivo"
+  QComboBox* DBCombo3;   // price list
+  QLineEdit* codfiw;
+  QLineEdit* pivaw;
+  QLineEdit* indirw;
+  QLineEdit* capw;
+  QLineEdit* cittaw;
+  QLineEdit* Provw;
+  QLineEdit* naziow;     // e-mail
+  QLineEdit* tel1w;
+  QLineEdit* tel2w;
+  QLineEdit* faxw;
+  QLineEdit* bancaw;
+  QLineEdit* abiww;
+  QLineEdit* cabww;
+  QLineEdit* ccw;
+  QLineEdit* contrattow;
+  // Page "Altri Dati"
+  QComboBox* DBCombo2;   // first payment term
+  QComboBox* DBCombo6;   // second payment term
+  QComboBox* DBCombo4;   // invoice-to customer: type the start of a name to list from there
+  QComboBox* DBCombo1;   // agent
+  QPlainTextEdit* notew;
+  QLineEdit* sconw;
+  QLineEdit* dtattiw;
+  QRadioButton* Option1; // "Bolla"
+  QRadioButton* Option2; // "Fattura"
+  QCheckBox* Check6;     // stamp duty
+  QLineEdit* impbolw;
+  QLineEdit* grdw;       // counter-account: group, account, sub-account, description
+  QLineEdit* codw;
+  QLineEdit* sodw;
+  QLineEdit* desdw;
+  QLineEdit* fidow;
+  QLineEdit* filcow;
+  QCheckBox* Check4;     // "Fatt.Unica"
+  QLineEdit* sgirow;
+  // Buttons
+  QPushButton* Command4; // save
+  QPushButton* Command1; // delivery sites
+  QPushButton* Command3; // delivery-sheet columns (layout "A")
+  QPushButton* Command6; // close
+
+  // Saves the card. `handBack`: after a save by a click the form that
+  // opened the card (customer order, counter sale, customer list) follows;
+  // Enter on the save button only saves. True when the customer was saved
+  // (the card is then closed).
+  enum class HandBack { No, Yes };
+  bool creo(HandBack handBack);
+  // Shows the descriptions of the coded choices.
+  void anagr();
+  // Clears the fields and the working values.
+  void azzera();
+  void chiaro() override;
+
+  // The choices, as the lists and boxes make them.
+  void paymentChosen(int row);
+  void payment2Chosen(int row);
+  void priceListChosen(int row);
+  void agentChosen(int row);
+  void invoiceToChosen(int row);
+  void suspendedClicked();
+  void activeClicked();
+  void singleInvoiceClicked();
+  void stampDutyClicked();
+  // Enter in the sub-account box: the three boxes become the counter-account.
+  void takeCounterAccount();
+  void openSites();
+  void openDeliverySheetColumns();
+  void exitCard();
+
+  // The card's own working values.
+  const QString& invoiceToName() const { return invoiceToName_; }
+  const FixedText<1>& stampDutyFlag() const { return stampDuty_; }
+
+ protected:
+  void onLoad() override;
+  bool enterPressed(QWidget* field) override;
+  bool f3Pressed(QWidget* field) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildLayout();
+  void fillLists();
+  void fillInvoiceToList(const QString& from);
+  void invoiceToEdited(const QString& text);
+  void takeTypedInvoiceTo();
+  void showCustomer(const master::CustomerRecord& c);
+  void moveFocusTo(QWidget* field);
+  void paintField(QWidget* field, const QColor& colour);
+  void refuse(const QString& message, QWidget* field, const QColor& colour);
+  void readCounterAccountBoxes();
+
+  Context& ctx_;
+  // The customer the card was opened on; 0 for a new one. Saving may
+  // rewrite that customer only.
+  int32_t ownCode_ = 0;
+  QString invoiceToName_;
+  FixedText<1> stampDuty_;
+};
+
+}  // namespace orva

@@ -1,0 +1,24 @@
+#include "master/lookup/CallerRegister.h"
+
+#include "app/WorkingState.h"
+
+namespace orva {
+
+void registerCaller(WorkingState& ws, int entry) {
+  for (int k = 1; k <= 50; ++k) ws.chiama[k] = " ";
+  markCaller(ws, entry);
+}
+
+void markCaller(WorkingState& ws, int entry) {
+  if (entry >= 1 && entry <= 50) ws.chiama[entry] = "S";
+}
+
+void registerOrderLineCaller(WorkingState& ws) { ws.chiamaord = "S"; }
+
+bool callerMarked(const WorkingState& ws, int entry) {
+  if (entry == kOrderLineFlag) return ws.chiamaord == "S";
+  if (entry < 1 || entry > 50) return false;
+  return ws.chiama[entry] == "S";
+}
+
+}  // namespace orva

@@ -1,0 +1,48 @@
+#pragma once
+
+namespace orva {
+
+struct WorkingState;
+
+// The caller register `chiama` of the look-ups. Each form that calls the
+// customer or site look-up owns one fixed entry; when it loads it registers
+// itself, and from then on the look-ups hand their choice to it (the last
+// form that registered wins, even while an earlier caller is still open).
+// The order line editor has a flag of its own, `chiamaord`, tested beside
+// the register.
+namespace callerEntry {
+inline constexpr int ven02 = 1;    // customer order
+inline constexpr int bol04 = 2;    // delivery note
+inline constexpr int fat02 = 3;    // invoice
+inline constexpr int FIL01 = 4;    // sales-document search (FIL02, the document check, shares it)
+inline constexpr int fat04 = 5;    // credit note
+inline constexpr int bol03 = 6;    // deferred invoicing
+inline constexpr int fat03 = 7;    // invoice selection (uti03, the invoice unlocking, shares it)
+inline constexpr int vindo03 = 11; // supplier order with a customer reference (served through chiamaord)
+inline constexpr int bol05 = 16;   // delivery-note selection
+inline constexpr int tra01 = 25;   // carriers card
+inline constexpr int ven05 = 27;   // customer-order selection
+inline constexpr int ddc02 = 28;   // monthly delivery sheet
+inline constexpr int ddc03 = 30;   // delivery-sheet selection
+inline constexpr int ven07 = 31;   // counter sale
+inline constexpr int ven03 = 32;   // counter-sale selections (ven03, ven08)
+inline constexpr int creaord = 34; // route form
+inline constexpr int ddc02a = 36;  // monthly delivery sheet, generic variant
+inline constexpr int prt10a = 49;  // invoice printing
+}  // namespace callerEntry
+
+// What a calling form does when it loads (and, for a few, again just before
+// opening a look-up): entries 1 to 50 blanked, its own entry set to "S".
+void registerCaller(WorkingState& ws, int entry);
+// Sets a second entry of a form that calls two kinds of look-up, without
+// blanking the others.
+void markCaller(WorkingState& ws, int entry);
+// The order line editor's flag. Nothing resets it: a closed editor simply
+// receives nothing, as only open forms are handed a choice.
+void registerOrderLineCaller(WorkingState& ws);
+
+// True when `entry` holds "S"; entry 0 stands for the flag `chiamaord`.
+bool callerMarked(const WorkingState& ws, int entry);
+inline constexpr int kOrderLineFlag = 0;
+
+}  // namespace orva

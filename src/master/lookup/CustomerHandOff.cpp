@@ -1,0 +1,142 @@
+#include "master/lookup/CustomerHandOff.h"
+
+#include <cmath>
+
+#include "app/Context.h"
+#include "master/lookup/CallerRegister.h"
+#include "master/lookup/CustomerCallers.h"
+#include "master/lookup/CustomerSearch.h"
+#include "master/lookup/LookupCaller.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+namespace orva {
+
+const QString CustomerHandOff::kMsgSuspended =
+    QStringLiteral(" Il cliente selezionato è SOSPESO. Selezionare altro cliente.");
+const QString CustomerHandOff::kMsgAlreadyInRoute = QStringLiteral(" Il cliente selezionato è già inserito nel giro");
+const QString CustomerHandOff::kMsgRouteNotWritten =
+    QStringLiteral("ATTENZIONE !!!. Il cliente non è stato inserito nel giro ...");
+
+namespace customer_handoff {
+
+QString textOf(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+QString valueFor(CustomerValue value, const CustomerRow& c) {
+  switch (value) {
+    case CustomerValue::Code: return QString::number(c.code);
+    case CustomerValue::Name: return textOf(c.name);
+    case CustomerValue::PriceList: return textOf(c.priceList);
+    case CustomerValue::Address: return textOf(c.address);
+    case CustomerValue::PostCode: return textOf(c.postCode);
+    case CustomerValue::Town: return textOf(c.town);
+    case CustomerValue::Province: return textOf(c.province);
+  }
+  return {};
+}
+
+// A value cut to 45 characters, Null kept as Null.
+QVariant cut45(const QVariant& v) { return v.isNull() ? QVariant() : QVariant(v.toString().left(45)); }
+
+bool tableExists(db::Database& db, const QString& table) {
+  return db.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"), {table})
+             .toInt() > 0;
+}
+
+}  // namespace customer_handoff
+
+CustomerHandOff::Result CustomerHandOff::anagr(const CustomerRow& customer) {
+  using namespace customer_handoff;
+  WorkingState& ws = ctx_.ws();
+  Result result;
+  if (textOf(customer.state) == u"S") {
+    ctx_.messages().info(kMsgSuspended);
+    ws.statosel = "S";
+    return result;
+  }
+  ws.statosel = "A";
+  result.accepted = true;
+
+  serveCallers(customer);
+  ws.dclisel = textOf(customer.name);
+  ws.scosel = int(std::nearbyint(customer.discount.toDouble()));
+  ws.lisatt = textOf(customer.priceList);
+  serveSite();
+  serveListName();
+
+  if (callerMarked(ws, callerEntry::creaord)) result.routeRowAdded = addToRoute(customer);
+  return result;
+}
+
+void CustomerHandOff::serveCallers(const CustomerRow& customer) {
+  WorkingState& ws = ctx_.ws();
+  FormRegistry& forms = ctx_.forms();
+  for (const CustomerLookupCaller& caller : customerLookupCallers()) {
+    if (!callerMarked(ws, caller.entry)) continue;
+    for (const CallerField& f : caller.fields)
+      handToCaller(forms, caller.form, f.field, customer_handoff::valueFor(f.value, customer));
+    if (caller.unica && !customer.unica.isNull()) ws.unisel = customer.unica.toString();
+  }
+}
+
+void CustomerHandOff::serveSite() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* db = ctx_.dataDb();
+  if (!db) return;
+  auto site = db::Recordset::query(*db, QStringLiteral("SELECT desede FROM sedi WHERE codcliente = ? AND codsed = ?"),
+                                   {ws.clisel, ws.sedsel});
+  if (site.eof()) return;
+  const QString name = site.text(QStringLiteral("desede"));
+  const QString number = QString::number(ws.sedsel);
+  for (const CustomerLookupCaller& caller : customerLookupCallers()) {
+    if (!caller.site || !callerMarked(ws, caller.entry)) continue;
+    handToCaller(ctx_.forms(), caller.form, QStringLiteral("desedew"), name);
+    handToCaller(ctx_.forms(), caller.form, QStringLiteral("codsedw"), number);
+  }
+}
+
+void CustomerHandOff::serveListName() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* db = ctx_.dataDb();
+  if (!db) return;
+  auto list = db::Recordset::query(*db, QStringLiteral("SELECT dsclistino FROM listini WHERE codlis = ?"),
+                                   {ws.lisatt.str()});
+  if (list.eof()) return;
+  const QString description = list.text(QStringLiteral("dsclistino"));
+  for (const CustomerLookupCaller& caller : customerLookupCallers()) {
+    if (caller.listName && callerMarked(ws, caller.entry))
+      handToCaller(ctx_.forms(), caller.form, QStringLiteral("deslisw"), description);
+  }
+}
+
+bool CustomerHandOff::addToRoute(const CustomerRow& customer) {
+  using namespace customer_handoff;
+  WorkingState& ws = ctx_.ws();
+  db::Database* db = ctx_.dataDb();
+  // The route table belongs to the route form: without it there is no
+  // route to add to.
+  if (!db || !tableExists(*db, QStringLiteral("sgiro"))) return false;
+  const QVariant inRoute = db->scalar(QStringLiteral("SELECT COUNT(*) FROM sgiro WHERE agente = ? AND codcliente = ?"),
+                                      {ws.agesel, ws.clisel});
+  if (inRoute.toInt() > 0) {
+    ctx_.messages().info(kMsgAlreadyInRoute);
+    return false;
+  }
+  db::Transaction tx(*db);
+  const bool written = db->exec(
+      QStringLiteral("INSERT INTO sgiro (codcliente, dsccliente, codlis, agente, tipodocs, indirizzo, telefono, "
+                     "sgiro, codsede, dscsede, stampa, ns) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, '', 'S', 0)"),
+      {ws.clisel, cut45(customer.name), customer.priceList, ws.agesel, customer.bofa, customer.address, customer.phone,
+       ws.sgirosel});
+  if (!written || !tx.commit()) {
+    ctx_.messages().critical(kMsgRouteNotWritten);
+    return false;
+  }
+  return true;
+}
+
+void CustomerHandOff::rebuildRoute() {
+  if (auto* route = dynamic_cast<RouteRebuilder*>(ctx_.forms().find(QStringLiteral("creaord")))) route->crea_sgiro();
+}
+
+}  // namespace orva

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+namespace orva {
+
+class Context;
+struct CustomerRow;
+
+// The customer look-up's hand-off (`anagr`): what happens once the user has
+// chosen a customer, or one of its delivery sites. Reads `clisel` and
+// `sedsel` (0 after a customer row) from the working state.
+//  1. A suspended customer is refused with a notice; `statosel` becomes "S"
+//     and nothing else changes.
+//  2. Every caller whose register mark holds receives the customer's fields,
+//     in the order of customerLookupCallers(); `dclisel`, `scosel` and
+//     `lisatt` take the customer's name, discount and price list.
+//  3. The chosen site (if any) goes to the callers that take a site, then
+//     the description of the new `lisatt` to those that take it.
+//  4. When the route form is the registered caller, the customer is added to
+//     its route table for the carrier `agesel` at the sequence `sgirosel`.
+// Callers that are not open receive nothing; the working state is written
+// all the same.
+class CustomerHandOff {
+ public:
+  explicit CustomerHandOff(Context& ctx) : ctx_(ctx) {}
+
+  struct Result {
+    bool accepted = false;
+    // A route row was added: the route form must rebuild its route once the
+    // look-up has closed (rebuildRoute()).
+    bool routeRowAdded = false;
+  };
+  Result anagr(const CustomerRow& customer);
+
+  // Has the route form, when open, rebuild and show its route.
+  void rebuildRoute();
+
+  static const QString kMsgSuspended;
+  static const QString kMsgAlreadyInRoute;
+  static const QString kMsgRouteNotWritten;
+
+ private:
+  void serveCallers(const CustomerRow& customer);
+  void serveSite();
+  void serveListName();
+  bool addToRoute(const CustomerRow& customer);
+  Context& ctx_;
+};
+
+}  // namespace orva

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <QSqlQueryModel>
+
+class QTableView;
+
+namespace orva {
+
+namespace db {
+class Database;
+}
+
+// The model of a grid bound to a query. The row selector column on the left
+// stays blank, as on the old grids, rather than numbering the rows.
+class GridModel : public QSqlQueryModel {
+ public:
+  using QSqlQueryModel::QSqlQueryModel;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+};
+
+// Grids bound to a query: the query is prepared on the data database's
+// connection with its values bound in order, never pasted into the SQL.
+// False when the database is not open or the query fails; the grid is then
+// empty.
+bool reloadGrid(QSqlQueryModel& model, db::Database* db, const QString& sql, const QVariantList& params = {});
+
+// The value of column `column` (its name or alias in the query) in row
+// `row`; an invalid QVariant when there is no such row or column.
+QVariant gridValue(const QSqlQueryModel& model, int row, const QString& column);
+
+// A grid for the look-ups and lists: whole rows selected one at a time,
+// nothing edited in place.
+void setUpGrid(QTableView& grid);
+// Column widths given in twips, as the old forms laid them out: the row
+// selector column first, then the data columns from the first; columns not
+// given keep their width.
+void setGridWidths(QTableView& grid, int selectorTwips, const QList<int>& columnTwips);
+// Makes the first row the current one (the row Enter chooses), when there
+// is one.
+void selectFirstRow(QTableView& grid);
+
+// The text of a search box as the wildcard pattern of a "contains" search:
+// "%" + text + "%", with LIKE's own wildcards in the text taken literally
+// (escape character "\"). Goes into the query as a bound value.
+QString containsPattern(const QString& text);
+inline constexpr const char* kLikeEscape = " ESCAPE '\\'";
+
+}  // namespace orva

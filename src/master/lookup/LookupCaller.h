@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+namespace orva {
+
+class Form;
+class FormRegistry;
+
+// A form that receives the choice of a look-up (customers, delivery sites).
+// The look-ups do not hold their caller by reference: the caller registers
+// itself in the working state's caller register when it loads, the look-up
+// finds the registered form by name among the open forms and hands each value
+// over by the name of the field that takes it ("codcliw", "descliw", ...).
+//
+// A form needs to implement this only when a value must do more than land in
+// the text box of that name; every other form receives through
+// receiveIntoField().
+class LookupCaller {
+ public:
+  virtual ~LookupCaller() = default;
+  // `field` is the control name of the caller's field, `value` its new text.
+  virtual void receive(const QString& field, const QString& value) = 0;
+};
+
+// The route form: after the customer look-up has added a customer to the
+// carrier's route table, the route form rebuilds and shows the route.
+class RouteRebuilder {
+ public:
+  virtual ~RouteRebuilder() = default;
+  virtual void crea_sgiro() = 0;
+};
+
+// The hand-over every form gets without writing anything: the text of the
+// form's text box (or editable combo box) named `field` becomes `value`, so
+// the box's own change handling runs as when the text is typed. False when
+// the form has no such box.
+bool receiveIntoField(Form& form, const QString& field, const QString& value);
+
+// Hands `value` to the open form `formName`: through its LookupCaller when it
+// implements one, otherwise into its text box. A form that is not open
+// receives nothing and the call returns false.
+bool handToCaller(FormRegistry& forms, const QString& formName, const QString& field, const QString& value);
+
+}  // namespace orva

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "master/lookup/CustomerSearch.h"
+#include "platform/forms/Form.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSqlQueryModel;
+class QTabWidget;
+class QTableView;
+
+namespace orva {
+
+class Context;
+
+// The customer look-up "Gestione Clienti": find a customer by code, by the
+// start of the name or by a word of the name, optionally one of its delivery
+// sites on the second tab, and hand the choice to the registered calling
+// form (CustomerHandOff). Opened from the callers' customer fields with the
+// typed code in `clisel` or the typed name in `dclisel`.
+class cli04 : public Form {
+ public:
+  explicit cli04(Context& ctx);
+
+  QTabWidget* SSTab1;
+  QLineEdit* codcliw;    // search by code
+  QLineEdit* ricw;       // search by name; Enter: word search
+  QTableView* flex1;     // the customers found
+  QLineEdit* codcw;      // "Sedi": the customer whose sites are listed
+  QLineEdit* descli2w;
+  QTableView* flex2;     // that customer's sites
+  QPushButton* Command2; // "Nuovo"
+  QPushButton* Command4; // "Visualizza/Modifica"
+  QPushButton* Cmdesc;   // close
+
+  // The handlers, public so tests and the keys drive the same paths.
+  void codeChanged();
+  void nameChanged();
+  void wordSearch();
+  void tabChanged();
+  // Chooses the customer of a grid row / the site of a sites-grid row; the
+  // hand-off runs and the look-up closes. A row that is not there does
+  // nothing.
+  void chooseCustomer(int row);
+  void chooseSite(int row);
+  void nuovo();
+  void visualizza();
+
+  void vedo();
+  void vedo2();
+
+  static const QString kMsgNoCustomer;
+
+ protected:
+  void onLoad() override;
+  bool enterPressed(QWidget* field) override;
+  bool escapePressed(QWidget* field) override;
+  void fieldEntered(QWidget* field) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void handOffAndClose();
+  void afterCustomerSearch();
+  Context& ctx_;
+  CustomerSearch search_;
+  QSqlQueryModel* sites_;  // Data2
+};
+
+}  // namespace orva

@@ -1,0 +1,73 @@
+#include "master/sites/SiteStore.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+namespace orva {
+
+namespace site_store {
+
+const QString kOneSite = QStringLiteral("SELECT * FROM sedi WHERE codcliente = ? AND codsed = ?");
+
+}  // namespace site_store
+
+int nextSiteNumber(db::Database& db, int32_t customer) {
+  const QVariant highest = db.scalar(QStringLiteral("SELECT MAX(codsed) FROM sedi WHERE codcliente = ?"), {customer});
+  return highest.isNull() ? 1 : highest.toInt() + 1;
+}
+
+std::optional<SiteRecord> readSite(db::Database& db, int32_t customer, int site) {
+  auto rs = db::Recordset::query(db, site_store::kOneSite, {customer, site});
+  if (rs.eof()) return std::nullopt;
+  SiteRecord r;
+  r.desede = rs.text(QStringLiteral("desede"));
+  r.desede2 = rs.text(QStringLiteral("desede2"));
+  r.indirizzo = rs.text(QStringLiteral("indirizzo"));
+  r.cap = rs.text(QStringLiteral("cap"));
+  r.citta = rs.text(QStringLiteral("citta"));
+  r.provincia = rs.text(QStringLiteral("provincia"));
+  r.telefono1 = rs.text(QStringLiteral("telefono1"));
+  r.telefono2 = rs.text(QStringLiteral("telefono2"));
+  r.fax = rs.text(QStringLiteral("fax"));
+  r.note = rs.text(QStringLiteral("note"));
+  r.agente = int32_t(rs.number(QStringLiteral("agente")));
+  r.sgiros = rs.text(QStringLiteral("sgiros"));
+  r.codclicli = rs.number(QStringLiteral("codclicli"));
+  return r;
+}
+
+bool saveSite(db::Database& db, int32_t customer, int site, const QString& customerName, const SiteRecord& f) {
+  db::Transaction tx(db);
+  auto rs = db::Recordset::query(db, site_store::kOneSite, {customer, site});
+  if (rs.eof()) {
+    rs.addNew();
+    rs.setField(QStringLiteral("codcliente"), customer);
+    rs.setField(QStringLiteral("codsed"), site);
+    rs.setField(QStringLiteral("dsccliente"), customerName.left(45));
+  } else {
+    rs.edit();
+  }
+  rs.setField(QStringLiteral("indirizzo"), f.indirizzo);
+  rs.setField(QStringLiteral("desede"), f.desede);
+  rs.setField(QStringLiteral("desede2"), f.desede2);
+  rs.setField(QStringLiteral("note"), f.note);
+  rs.setField(QStringLiteral("cap"), f.cap);
+  rs.setField(QStringLiteral("citta"), f.citta);
+  rs.setField(QStringLiteral("provincia"), f.provincia);
+  rs.setField(QStringLiteral("telefono1"), f.telefono1);
+  rs.setField(QStringLiteral("telefono2"), f.telefono2);
+  rs.setField(QStringLiteral("fax"), f.fax);
+  rs.setField(QStringLiteral("sgiros"), f.sgiros);
+  rs.setField(QStringLiteral("codclicli"), QVariant::fromValue<qint64>(f.codclicli));
+  rs.setField(QStringLiteral("agente"), f.agente);
+  return rs.update() && tx.commit();
+}
+
+bool deleteSite(db::Database& db, int32_t customer, int site) {
+  db::Transaction tx(db);
+  auto rs = db::Recordset::query(db, site_store::kOneSite, {customer, site});
+  if (rs.eof()) return false;
+  return rs.remove() && tx.commit();
+}
+
+}  // namespace orva

@@ -1,0 +1,280 @@
+#include "master/sites/sed01.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "app/Context.h"
+#include "master/sites/SiteStore.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/types/Val.h"
+
+namespace orva {
+
+const QString sed01::kMsgNoCustomerName = QStringLiteral("Il campo Cliente deve essere inserito !!!");
+const QString sed01::kMsgNoSiteName = QStringLiteral("Il campo Sede deve essere inserito !!!");
+const QString sed01::kMsgNotSaved = QStringLiteral("ATTENZIONE !!!. Registrazione della Sede non riuscita ...");
+
+namespace sed01_detail {
+
+const QString kMsgNoCustomer = QStringLiteral("ATTENZIONE !!!. Selezionare prima un Cliente ...");
+
+void paintBase(QWidget* w, const QColor& c) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Base, c);
+  w->setPalette(p);
+}
+
+QLineEdit* box(Form& form, const char* name, int maxLength) {
+  auto* b = form.make<QLineEdit>(QString::fromLatin1(name));
+  if (maxLength > 0) b->setMaxLength(maxLength);
+  return b;
+}
+
+bool isEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+
+}  // namespace sed01_detail
+
+sed01::sed01(Context& ctx) : Form(ctx, QStringLiteral("sed01")), ctx_(ctx) {
+  using namespace sed01_detail;
+  setWindowTitle(QStringLiteral("Visualizza/Modifica  Sedi di Consegna"));
+  codcliw = box(*this, "codcliw", 0);
+  desclw = box(*this, "desclw", 45);
+  for (QLineEdit* b : {codcliw, desclw}) {
+    b->setReadOnly(true);
+    paintBase(b, lightGrey());
+  }
+  codsedw = box(*this, "codsedw", 5);
+  desedew = box(*this, "desedew", 45);
+  desede2w = box(*this, "desede2w", 45);
+  indirw = box(*this, "indirw", 45);
+  capw = box(*this, "capw", 5);
+  cittaw = box(*this, "cittaw", 20);
+  Provw = box(*this, "Provw", 2);
+  tel1w = box(*this, "tel1w", 16);
+  tel2w = box(*this, "tel2w", 16);
+  faxw = box(*this, "faxw", 16);
+  notew = make<QPlainTextEdit>(QStringLiteral("notew"));
+  notew->setTabChangesFocus(true);
+  codclicliw = box(*this, "codclicliw", 8);
+  codclicliw->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,8}")), codclicliw));
+  sgirosw = box(*this, "sgirosw", 4);
+  sgirosw->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), sgirosw));
+  DBCombo1 = make<QComboBox>(QStringLiteral("DBCombo1"));
+  Command4 = make<QPushButton>(QStringLiteral("Command4"));
+  Command4->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+  Command4->setToolTip(QStringLiteral("Registra dati inseriti"));
+  Command6 = make<QPushButton>(QStringLiteral("Command6"));
+  Command6->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  Command6->setToolTip(QStringLiteral("Uscita Programma"));
+
+  auto frame = [this](const QString& title) {
+    auto* group = new QGroupBox(title, this);
+    new QHBoxLayout(group);
+    return group;
+  };
+  // Codes and short fields take the room they need; names take the rest.
+  for (QLineEdit* b : {codcliw, codsedw, codclicliw}) b->setMaximumWidth(90);
+  capw->setMaximumWidth(70);
+  Provw->setMaximumWidth(40);
+  sgirosw->setMaximumWidth(60);
+  auto* customer = frame(QStringLiteral("Cliente"));
+  customer->layout()->addWidget(codcliw);
+  customer->layout()->addWidget(desclw);
+  auto* site = new QGroupBox(QStringLiteral("Sede di consegna"), this);
+  auto* siteLayout = new QGridLayout(site);
+  siteLayout->addWidget(codsedw, 0, 0);
+  siteLayout->addWidget(desedew, 0, 1);
+  siteLayout->addWidget(desede2w, 1, 1);
+  siteLayout->setColumnStretch(1, 1);
+  auto* address = frame(QStringLiteral("Indirizzo"));
+  address->layout()->addWidget(indirw);
+  auto* place = frame(QStringLiteral("CAP/Località/Provincia"));
+  place->layout()->addWidget(capw);
+  place->layout()->addWidget(cittaw);
+  place->layout()->addWidget(Provw);
+  auto* phones = new QGroupBox(QStringLiteral("Telefoni:"), this);
+  auto* phonesLayout = new QGridLayout(phones);
+  phonesLayout->addWidget(new QLabel(QStringLiteral("1° Numero"), phones), 0, 0);
+  phonesLayout->addWidget(tel1w, 0, 1);
+  phonesLayout->addWidget(new QLabel(QStringLiteral("2° Numero"), phones), 1, 0);
+  phonesLayout->addWidget(tel2w, 1, 1);
+  phonesLayout->addWidget(new QLabel(QStringLiteral("TeleFax"), phones), 2, 0);
+  phonesLayout->addWidget(faxw, 2, 1);
+  auto* notes = frame(QStringLiteral("Note"));
+  notes->layout()->addWidget(notew);
+  auto* others = new QGridLayout;
+  others->addWidget(new QLabel(QStringLiteral("Cod.Cliente"), this), 0, 0);
+  others->addWidget(codclicliw, 0, 1);
+  others->addWidget(new QLabel(QStringLiteral("Seq.Giro"), this), 0, 2);
+  others->addWidget(sgirosw, 0, 3);
+  others->addWidget(new QLabel(QStringLiteral("Agente"), this), 1, 0);
+  others->addWidget(DBCombo1, 1, 1, 1, 3);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(Command4);
+  buttons->addWidget(Command6);
+
+  auto* layout = new QVBoxLayout(this);
+  for (QWidget* w : {static_cast<QWidget*>(customer), static_cast<QWidget*>(site), static_cast<QWidget*>(address),
+                     static_cast<QWidget*>(place), static_cast<QWidget*>(phones), static_cast<QWidget*>(notes)})
+    layout->addWidget(w);
+  layout->addLayout(others);
+  layout->addLayout(buttons);
+
+  setEntryOrder({codsedw, DBCombo1, desedew, indirw, capw, cittaw, Provw, tel1w, tel2w, faxw, notew});
+
+  connect(DBCombo1, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { agentChosen(row); });
+  connect(Command4, &QPushButton::clicked, this, [this] { saveAndLeave(); });
+  connect(Command6, &QPushButton::clicked, this, [this] { leave(); });
+}
+
+void sed01::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* db = ctx_.dataDb();
+  agentCode_ = 0;
+  std::optional<SiteRecord> site;
+  if (db && ws.sedsel != 0) site = readSite(*db, ws.clisel, ws.sedsel);
+  if (site) {
+    desedew->setText(site->desede);
+    desede2w->setText(site->desede2);
+    indirw->setText(site->indirizzo);
+    capw->setText(site->cap);
+    cittaw->setText(site->citta);
+    Provw->setText(site->provincia);
+    tel1w->setText(site->telefono1);
+    tel2w->setText(site->telefono2);
+    faxw->setText(site->fax);
+    agentCode_ = site->agente;
+    codclicliw->setText(QString::number(site->codclicli));
+    sgirosw->setText(site->sgiros);
+    notew->setPlainText(site->note);
+  } else if (db) {
+    // A new site, or a number the customer has no site of (deleted in the
+    // meantime, or chosen for another customer): the card opens empty on
+    // the customer's next number, so it never writes under a stale one.
+    ws.sedsel = nextSiteNumber(*db, ws.clisel);
+  }
+  loadAgents();
+  codcliw->setText(QString::number(ws.clisel));
+  QString name = ws.dclisel.str();
+  name.replace(QChar(u'\0'), QChar(u' '));
+  desclw->setText(name);
+  desclw->setCursorPosition(0);
+  codsedw->setText(QString::number(ws.sedsel));
+  desedew->setFocus();
+}
+
+void sed01::loadAgents() {
+  db::Database* db = ctx_.dataDb();
+  if (!db) return;
+  auto agents = db::Recordset::query(*db, QStringLiteral("SELECT codage, dscagente FROM agenti ORDER BY dscagente"));
+  int current = -1;
+  for (; !agents.eof(); agents.moveNext()) {
+    const qint64 code = agents.number(QStringLiteral("codage"));
+    if (agentCode_ != 0 && code == agentCode_) current = DBCombo1->count();
+    DBCombo1->addItem(agents.text(QStringLiteral("dscagente")), code);
+  }
+  // An agent no longer in the table leaves the list empty; its code is kept
+  // and saved back unchanged.
+  DBCombo1->setCurrentIndex(current);
+  if (current >= 0) ctx_.ws().dagesel = DBCombo1->itemText(current);
+}
+
+void sed01::agentChosen(int row) {
+  if (row < 0 || row >= DBCombo1->count()) return;
+  agentCode_ = int32_t(DBCombo1->itemData(row).toLongLong());
+}
+
+bool sed01::creo() {
+  using namespace sed01_detail;
+  WorkingState& ws = ctx_.ws();
+  if (ws.clisel == 0) {
+    messages().critical(kMsgNoCustomer);
+    return false;
+  }
+  if (desclw->text().isEmpty()) {
+    messages().critical(kMsgNoCustomerName);
+    chiaro();
+    paintBase(desclw, yellow());
+    return false;
+  }
+  if (desedew->text().trimmed().isEmpty()) {
+    messages().critical(kMsgNoSiteName);
+    chiaro();
+    paintBase(desedew, yellow());
+    desedew->setFocus();
+    return false;
+  }
+  if (codclicliw->text().isEmpty()) codclicliw->setText(QStringLiteral("0"));
+
+  SiteRecord f;
+  f.desede = desedew->text();
+  f.desede2 = desede2w->text();
+  f.indirizzo = indirw->text();
+  f.cap = capw->text();
+  f.citta = cittaw->text();
+  f.provincia = Provw->text();
+  f.telefono1 = tel1w->text();
+  f.telefono2 = tel2w->text();
+  f.fax = faxw->text();
+  f.note = notew->toPlainText();
+  f.agente = agentCode_;
+  f.sgiros = sgirosw->text();
+  f.codclicli = qint64(val(codclicliw->text()));
+  db::Database* db = ctx_.dataDb();
+  if (!db || !saveSite(*db, ws.clisel, ws.sedsel, ws.dclisel.trimmed(), f)) {
+    messages().critical(kMsgNotSaved);
+    return false;
+  }
+  return true;
+}
+
+void sed01::saveAndLeave() {
+  if (creo()) leave();
+}
+
+void sed01::leave() {
+  FormRegistry& registry = forms();
+  close();
+  registry.show(QStringLiteral("sed02"));
+}
+
+bool sed01::eventFilter(QObject* watched, QEvent* event) {
+  // Several lines of notes: Shift+Enter or Ctrl+Enter starts a new line;
+  // Enter alone moves on, as in every other box.
+  if (watched == notew && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (sed01_detail::isEnter(key) && (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
+      notew->insertPlainText(QStringLiteral("\n"));
+      return true;
+    }
+  }
+  return Form::eventFilter(watched, event);
+}
+
+bool sed01::enterPressed(QWidget* field) {
+  if (field == notew) {
+    Command4->setFocus();
+    return false;
+  }
+  if (field == Command4) {
+    // Enter on the save button saves and stays: a second Enter edits the
+    // site just added.
+    creo();
+    return false;
+  }
+  return Form::enterPressed(field);
+}
+
+}  // namespace orva

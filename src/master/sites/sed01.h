@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/forms/Form.h"
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace orva {
+
+class Context;
+
+// The site card "Visualizza/Modifica  Sedi di Consegna": one delivery site of
+// the customer in `clisel`, the one numbered `sedsel` or a new one (`sedsel`
+// 0: the next number is taken when the card opens). Opened only by the site
+// list, which it shows again when it is left with its buttons.
+class sed01 : public Form {
+ public:
+  explicit sed01(Context& ctx);
+
+  QLineEdit* codcliw;    // the customer, display only
+  QLineEdit* desclw;
+  QLineEdit* codsedw;    // the site number, never read back
+  QLineEdit* desedew;
+  QLineEdit* desede2w;
+  QLineEdit* indirw;
+  QLineEdit* capw;
+  QLineEdit* cittaw;
+  QLineEdit* Provw;
+  QLineEdit* tel1w;
+  QLineEdit* tel2w;
+  QLineEdit* faxw;
+  QPlainTextEdit* notew;
+  QLineEdit* codclicliw;
+  QLineEdit* sgirosw;
+  QComboBox* DBCombo1;   // the agents
+  QPushButton* Command4; // save
+  QPushButton* Command6; // exit
+
+  // Checks and writes the site; true when written. A refusal shows its
+  // message and paints the box to fill in.
+  bool creo();
+  // The agent picked in the list.
+  void agentChosen(int row);
+  int32_t agentCode() const { return agentCode_; }
+
+  static const QString kMsgNoCustomerName;
+  static const QString kMsgNoSiteName;
+  static const QString kMsgNotSaved;
+
+ protected:
+  void onLoad() override;
+  bool enterPressed(QWidget* field) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void loadAgents();
+  void saveAndLeave();
+  void leave();
+  Context& ctx_;
+  int32_t agentCode_ = 0;
+};
+
+}  // namespace orva

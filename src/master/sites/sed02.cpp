@@ -1,0 +1,148 @@
+#include "master/sites/sed02.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlQueryModel>
+#include <QStyle>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/Context.h"
+#include "master/lookup/GridQuery.h"
+#include "master/sites/SiteStore.h"
+
+namespace orva {
+
+const QString sed02::kMsgNoCustomer = QStringLiteral("ATTENZIONE !!!. Selezionare prima un Cliente ...");
+const QString sed02::kMsgNoSite = QStringLiteral("ATTENZIONE ! ! ! . Selezionare prima una Sede !!!");
+const QString sed02::kAskDelete = QStringLiteral("Sei sicuro di voler cancellare questa Sede ...");
+const QString sed02::kMsgNotDeleted =
+    QStringLiteral("Questa Sede non può essere eliminata perchè ha dei movimenti in scadenze ...");
+
+sed02::sed02(Context& ctx) : Form(ctx, QStringLiteral("sed02")), ctx_(ctx) {
+  setWindowTitle(QStringLiteral("Sedi di Consegna"));
+  Label1 = make<QLabel>(QStringLiteral("Label1"));
+  Label3 = make<QLabel>(QStringLiteral("Label3"));
+  DBGrid1 = make<QTableView>(QStringLiteral("DBGrid1"));
+  sites_ = new GridModel(this);
+  setUpGrid(*DBGrid1);
+  DBGrid1->setModel(sites_);
+  Command3 = make<QPushButton>(QStringLiteral("Command3"));
+  Command3->setText(QStringLiteral("Inserimento"));
+  Command1 = make<QPushButton>(QStringLiteral("Command1"));
+  Command1->setText(QStringLiteral("Visualizza/Modifica"));
+  Command6 = make<QPushButton>(QStringLiteral("Command6"));
+  Command6->setText(QStringLiteral("Elimina"));
+  Command2 = make<QPushButton>(QStringLiteral("Command2"));
+  Command2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  Command2->setToolTip(QStringLiteral("Uscita programma"));
+
+  auto* customer = new QHBoxLayout;
+  customer->addWidget(new QLabel(QStringLiteral("Cliente"), this));
+  customer->addWidget(Label3);
+  customer->addWidget(Label1, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(Command3);
+  buttons->addWidget(Command1);
+  buttons->addWidget(Command6);
+  buttons->addStretch(1);
+  buttons->addWidget(Command2);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(customer);
+  layout->addWidget(DBGrid1);
+  layout->addLayout(buttons);
+  resize(860, 420);
+
+  connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) { rowChanged(current.row()); });
+  connect(Command3, &QPushButton::clicked, this, [this] { inserimento(); });
+  connect(Command1, &QPushButton::clicked, this, [this] { visualizza(); });
+  connect(Command6, &QPushButton::clicked, this, [this] { elimina(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void sed02::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  // Customer 0 is no customer: its sites would belong to nobody.
+  if (ws.clisel == 0) {
+    messages().critical(kMsgNoCustomer);
+    close();
+    return;
+  }
+  Label1->setText(ws.dclisel.trimmed());
+  Label3->setText(QString::number(ws.clisel));
+  reload();
+}
+
+void sed02::reload() {
+  WorkingState& ws = ctx_.ws();
+  const int keep = ws.sedsel;
+  reloadGrid(*sites_, ctx_.dataDb(),
+             QStringLiteral("SELECT codsed AS Codice, desede AS Descrizione, indirizzo AS Indirizzo, citta AS \"Città\", "
+                            "codcliente FROM sedi WHERE codcliente = ? ORDER BY desede"),
+             {ws.clisel});
+  vedo();
+  // The list opens on the site last worked on when it is there, otherwise
+  // on the first; a customer without sites leaves no site chosen.
+  int row = -1;
+  for (int r = 0; r < sites_->rowCount(); ++r) {
+    if (gridValue(*sites_, r, QStringLiteral("Codice")).toInt() == keep) row = r;
+  }
+  if (row < 0 && sites_->rowCount() > 0) row = 0;
+  if (row >= 0) DBGrid1->setCurrentIndex(sites_->index(row, 0));
+  else ws.sedsel = 0;
+}
+
+void sed02::vedo() {
+  setGridWidths(*DBGrid1, 200, {600, 3500, 3500, 2000});
+}
+
+void sed02::rowChanged(int row) {
+  const QVariant number = gridValue(*sites_, row, QStringLiteral("Codice"));
+  if (!number.isNull() && !number.toString().isEmpty()) ctx_.ws().sedsel = number.toInt();
+}
+
+void sed02::inserimento() {
+  close();
+  ctx_.ws().sedsel = 0;
+  forms().show(QStringLiteral("sed01"));
+}
+
+void sed02::visualizza() {
+  if (ctx_.ws().sedsel == 0) {
+    messages().critical(kMsgNoSite);
+    return;
+  }
+  close();
+  forms().show(QStringLiteral("sed01"));
+}
+
+void sed02::elimina() {
+  if (messages().show({kAskDelete, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes) return;
+  WorkingState& ws = ctx_.ws();
+  db::Database* db = ctx_.dataDb();
+  if (!db || !deleteSite(*db, ws.clisel, ws.sedsel)) {
+    messages().critical(kMsgNotDeleted);
+    return;
+  }
+  reload();
+}
+
+bool sed02::queryClose() {
+  // The customer card disabled itself while its sites are listed.
+  if (Form* card = forms().find(QStringLiteral("cli05"))) card->setEnabled(true);
+  return true;
+}
+
+void sed02::changeEvent(QEvent* event) {
+  Form::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  // Just below the top of the customer card, so the card stays in sight.
+  if (Form* card = forms().find(QStringLiteral("cli05"))) move(x(), card->y() + height() / 2 + 3);
+}
+
+}  // namespace orva

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/forms/Form.h"
+
+class QLabel;
+class QPushButton;
+class QSqlQueryModel;
+class QTableView;
+
+namespace orva {
+
+class Context;
+
+// The delivery sites of the customer in `clisel` ("Sedi di Consegna"), with
+// buttons to add, open and delete a site. Opened from the customer card and
+// the customer list; the current row's site is `sedsel`, which the site card
+// `sed01` opens.
+class sed02 : public Form {
+ public:
+  explicit sed02(Context& ctx);
+
+  QLabel* Label1;        // the customer's name
+  QLabel* Label3;        // the customer's code
+  QTableView* DBGrid1;
+  QPushButton* Command3; // "Inserimento"
+  QPushButton* Command1; // "Visualizza/Modifica"
+  QPushButton* Command6; // "Elimina"
+  QPushButton* Command2; // close
+
+  void inserimento();
+  void visualizza();
+  void elimina();
+  void vedo();
+
+  static const QString kMsgNoCustomer;
+  static const QString kMsgNoSite;
+  static const QString kAskDelete;
+  static const QString kMsgNotDeleted;
+
+ protected:
+  void onLoad() override;
+  bool queryClose() override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void reload();
+  void rowChanged(int row);
+  Context& ctx_;
+  QSqlQueryModel* sites_;
+};
+
+}  // namespace orva

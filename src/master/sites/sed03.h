@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/forms/Form.h"
+
+class QLineEdit;
+class QPushButton;
+class QSqlQueryModel;
+class QTableView;
+
+namespace orva {
+
+class Context;
+
+// The delivery-site look-up "Ricerca Sedi di Consegna": the sites of the
+// customer in `clisel`, narrowed by number or by name; Enter in the grid
+// hands the chosen site to the registered caller (handOverSite) and closes.
+class sed03 : public Form {
+ public:
+  explicit sed03(Context& ctx);
+
+  QLineEdit* codcw;      // the customer, display only
+  QLineEdit* descli2w;
+  QLineEdit* ricsedw;    // search by site number
+  QLineEdit* ricdesw;    // search by site name; Enter: contains search
+  QTableView* flex2;
+  QPushButton* Command6; // close
+
+  void numberChanged();
+  void nameChanged();
+  void containsSearch();
+  // Enter in the grid: the site of the current row (when there is one) is
+  // handed over, and the look-up closes.
+  void choose();
+
+  void vedo2();
+  // Only the search boxes and the grid go back to white.
+  void chiaro() override;
+
+ protected:
+  void onLoad() override;
+  bool enterPressed(QWidget* field) override;
+  bool escapePressed(QWidget* field) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void load(const QString& filterAndOrder, const QVariantList& params, bool widths);
+  Context& ctx_;
+  QSqlQueryModel* sites_;
+};
+
+}  // namespace orva

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "app/FormCatalog.h"
+#include "app/admin/DemoInstallation.h"
+#include "app/company/DocumentTypes.h"
+#include "app/company/InPlaceGrid.h"
+#include "app/company/Numbering.h"
+#include "app/company/StandardDocumentTypes.h"
+#include "app/company/YearCounters.h"
+#include "app/company/ali04.h"
+#include "app/company/num01.h"
+#include "app/company/num02.h"
+#include "platform/db/Database.h"
+#include "support/AppFixture.h"
+
+namespace orva {
+namespace {
+
+// The demo installation as a newcomer logs into it: company 1, this year.
+class NumberingDemoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const admin::Outcome o = admin::createDemo(fx.root(), QStringLiteral("demo"), 2012, PasswordCost::minimal());
+    ASSERT_TRUE(o.ok) << qPrintable(o.message);
+    fx.ws().pathdati = "C:\\DATI\\dati.mdb";
+    fx.ws().codsoc = 1;
+    fx.ws().annolav = 2012;
+    fx.ws().dessoc = "ORVA DEMO S.R.L.";
+    ASSERT_NE(fx.ctx().dataDb(), nullptr);
+    registerForms(fx.ctx());
+  }
+  test::AppFixture fx;
+};
+
+TEST_F(NumberingDemoTest, EveryTypesSeriesIsOpenInTheDemoYears) {
+  db::Database& db = *fx.ctx().dataDb();
+  app::Numbering numbering(db);
+  for (const app::StandardDocumentType& t : app::standardDocumentTypes()) {
+    ASSERT_TRUE(app::pickDocumentType(db, fx.ws(), t.code)) << qPrintable(t.code);
+    for (int year : {2010, 2011, 2012, 2013}) {
+      fx.ws().annodoc = year;
+      EXPECT_EQ(numbering.proposeNext(app::CounterKey::ofDocument(fx.ws())), 1) << qPrintable(t.code) << " " << year;
+    }
+  }
+  auto* counters = dynamic_cast<num01*>(fx.ctx().forms().show(QStringLiteral("num01")));
+  ASSERT_NE(counters, nullptr);
+  EXPECT_EQ(counters->Data1->storedRows(), app::standardSeries().size());
+  auto* types = dynamic_cast<ali04*>(fx.ctx().forms().show(QStringLiteral("ali04")));
+  ASSERT_NE(types, nullptr);
+  EXPECT_EQ(types->Data1->storedRows(), app::standardDocumentTypes().size());
+}
+
+TEST_F(NumberingDemoTest, TheNewYearsRunOpensTheNextYear) {
+  fx.ws().annolav = 2014;
+  auto* form = dynamic_cast<num02*>(fx.ctx().forms().show(QStringLiteral("num02")));
+  ASSERT_NE(form, nullptr);
+  form->creaNumeratori();
+  EXPECT_TRUE(form->Label3->isVisible());
+  db::Database& db = *fx.ctx().dataDb();
+  EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM numeri WHERE codutente = 1 AND anno = 2014")).toInt(),
+            app::standardSeries().size());
+  // The demo years are open already: a run there adds nothing.
+  EXPECT_EQ(app::createYearCounters(db, 1, 2012), 0);
+}
+
+}  // namespace
+}  // namespace orva
