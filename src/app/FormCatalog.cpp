@@ -8,6 +8,12 @@ void registerForms(Context& ctx) {
   app::registerNumberingForms(ctx);
   master::registerCustomerForms(ctx);
   master::registerSiteForms(ctx);
+  master::registerAgentForms(ctx);
+  master::registerCodeTableForms(ctx);
+  master::registerSupplierForms(ctx);
+  master::registerSupplierAgentForms(ctx);
+  items::registerItemForms(ctx);
+  items::registerBarcodeForms(ctx);
 }
 
 }  // namespace orva

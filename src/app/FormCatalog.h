@@ -18,6 +18,14 @@ void registerNumberingForms(Context& ctx);   // numbering counters and series, d
 namespace master {
 void registerCustomerForms(Context& ctx);    // customers and their look-up
 void registerSiteForms(Context& ctx);        // delivery sites and their look-up
+void registerAgentForms(Context& ctx);  // agents, their look-up, commissions, the customer list
+void registerCodeTableForms(Context& ctx);  // payment terms and modes, banks, categories, models, VAT, chart of accounts
+void registerSupplierForms(Context& ctx);  // carriers and suppliers
+void registerSupplierAgentForms(Context& ctx);  // supplier agents, commissions, supplier price lists
 }  // namespace master
+namespace items {
+void registerItemForms(Context& ctx);  // item card and item list
+void registerBarcodeForms(Context& ctx);  // barcodes, EAN split, logistic items
+}  // namespace items
 
 }  // namespace orva

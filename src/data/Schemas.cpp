@@ -16,6 +16,12 @@ const db::Schema& dataSchema() {
     items::declareItemTables(s);
     items::declarePriceListTables(s);
     sales::declareSalesTables(s);
+    master::declareCodeTables(s);
+    master::declareCarrierTables(s);
+    master::declareSupplierTables(s);
+    master::declareSupplierAgentTables(s);
+    items::declareSupplierListTables(s);
+    items::declareLogisticTables(s);
     return s;
   }();
   return schema;

@@ -25,10 +25,16 @@ void declareCustomerTables(db::Schema& s);  // clienti, pconti, and what the cus
 void declareSiteTables(db::Schema& s);      // sedi
 void declareAgentTables(db::Schema& s);     // agenti
 void declarePaymentTables(db::Schema& s);   // tabsca
+void declareCodeTables(db::Schema& s);  // pagamenti, banche, categorie, colori, unitam
+void declareCarrierTables(db::Schema& s);  // trasportatori
+void declareSupplierTables(db::Schema& s);  // fornitori
+void declareSupplierAgentTables(db::Schema& s);  // agentif, provvigionif, provviartf, fistini
 }
 namespace orva::items {
 void declareItemTables(db::Schema& s);      // articoli, codean
 void declarePriceListTables(db::Schema& s); // listini
+void declareSupplierListTables(db::Schema& s);  // listi02
+void declareLogisticTables(db::Schema& s);  // ean128
 }
 namespace orva::sales {
 void declareSalesTables(db::Schema& s);     // parametri

@@ -1,0 +1,7 @@
+#include "data/Schemas.h"
+
+namespace orva::master {
+
+void declareSupplierAgentTables(db::Schema&) {}
+
+}  // namespace orva::master
