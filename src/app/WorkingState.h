@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -151,6 +152,50 @@ struct WorkingState {
   std::array<FixedText<1>, 51> chiama;
   std::array<FixedText<1>, 51> chiamap;
   FixedText<1> chiamaord;
+
+  // Agents and their commissions
+  int32_t ageatt = 0;             // agent (or supplier agent) being worked on
+  FixedText<35> dageatt;          // its name
+  FixedText<25> dlisatt;          // description of the working price list `lisatt`
+
+  // Supplier price lists
+  QDate datlisatt;                // validity date of the working price list `lisatt`
+  QDate datvsel;                  // the same date as the supplier-list row editor reads it
+
+  // Items
+  FixedText<35> dartlis;          // description of the item chosen in a list or card
+  FixedText<35> dartsel;          // description handed over by the item look-ups with `artsel`
+  FixedText<2> umsel;             // purchase unit of the item being worked on
+  int16_t imbsel = 0;             // packaging of the item chosen in a list
+  FixedText<10> afosel;           // the supplier's own code for the item
+  FixedText<45> dforsel;          // a supplier's name
+  FixedText<15> colsel;           // colour or model of the barcode being entered
+  int netsel = 0;                 // labels to print for the barcode of the label run
+  FixedText<1> tipsel;            // item-list filter by `tipart`: "1", "2", blank for all
+  FixedText<13> tipnum;           // document type of a numbering that is not a document
+  FixedText<2> sernum;            // its numbering series
+  FixedText<1> chiamae;           // "S" while the logistic item card takes the item look-up's choice
+  int rigsel = 0;                 // line number of the document line being worked on
+  FixedText<2> umvsel;            // sale unit of the item being worked on
+  FixedText<45> dgrusel;          // goods-group description of the item (`grusel` its code)
+  Currency cofsel;                // finished cost of the item chosen in a list
+  FixedText<25> dlissel;          // description of the price list chosen in a price-list grid
+  FixedText<1> gessel;            // management type of the item: "D", "M", "E"
+  FixedText<1> flagsel;           // a flag of the record being edited, shared by several cards
+
+  // Code tables (the chart-of-accounts look-up works on `grsel`, `cosel`,
+  // `sosel` above)
+  int grusel = 0;                 // goods group of the item being worked on (`dgrusel` its name)
+  int32_t catsel = 0;             // due-date category last chosen
+  FixedText<20> dcatsel;          // its name
+  int32_t colatt = 0;             // model (colour) last chosen or created
+
+  // Carriers and suppliers
+  int32_t forsel = 0;             // supplier being worked on (its name is `dforsel`)
+  int32_t trasel = 0;             // carrier being worked on; 0 = none
+  FixedText<35> dtrasel;          // its name
+  FixedText<2> lisfor;            // supplier price list kept by the supplier card; "0 " = none
+  FixedText<1> chiamav;           // "S" while the second supplier-order form is the supplier look-up's caller
 };
 
 }  // namespace orva

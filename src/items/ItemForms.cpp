@@ -1,9 +1,14 @@
 #include "app/Context.h"
 #include "app/FormCatalog.h"
+#include "items/card/art20.h"
+#include "items/list/art06.h"
 #include "platform/forms/RegisterForm.h"
 
 namespace orva::items {
 
-void registerItemForms(Context&) {}
+void registerItemForms(Context& ctx) {
+  registerForm<art20>(ctx, "art20");
+  registerForm<art06>(ctx, "art06");
+}
 
 }  // namespace orva::items

@@ -29,6 +29,10 @@ void declareItemTables(Schema& s) {
       {QStringLiteral("primary"), {QStringLiteral("codart")}, true},
       {QStringLiteral("codafo"), {QStringLiteral("codafo")}, false},
       {QStringLiteral("codgru"), {QStringLiteral("codgru")}, false},
+      // The item list searches and sorts by description and by supplier
+      // name at every keystroke.
+      {QStringLiteral("desart"), {QStringLiteral("desart")}, false},
+      {QStringLiteral("desfor"), {QStringLiteral("desfor")}, false},
   }});
 
   // One row per barcode, with counters that move with the item's.

@@ -11,7 +11,11 @@ void declareMasterTables(Schema& s) {
       doubleCol("perce"),
       // The rate's VAT account in the chart of accounts; group 0 = none.
       integerCol("griva"), integerCol("coiva"), doubleCol("soiva"),
-  }, {{QStringLiteral("codali"), {QStringLiteral("codali")}, true}}});
+  }, {
+      {QStringLiteral("codali"), {QStringLiteral("codali")}, true},
+      // The VAT-code look-up lists and searches by description.
+      {QStringLiteral("dscaliquo"), {QStringLiteral("dscaliquo")}, false},
+  }});
 }
 
 }  // namespace orva::master

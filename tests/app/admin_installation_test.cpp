@@ -457,8 +457,14 @@ TEST_F(AdminDemoTest, NumberingSeriesWhenTheTablesAreDeclared) {
   ASSERT_TRUE(demo().ok);
   auto db = data();
   // Every series a document type names exists, with a counter at 0 for the
-  // company in the working year.
-  auto rs = db::Recordset::query(*db, QStringLiteral("SELECT DISTINCT numeratore FROM tipodoc"));
+  // company in the working year; the item-code counter stands at the demo
+  // items' highest code.
+  EXPECT_EQ(db->scalar(QStringLiteral("SELECT ultnum FROM numeri n JOIN tipodoc t ON t.numeratore = n.tipo "
+                                      "WHERE t.coddoc = 'NUMART' AND n.codutente = 1 AND n.anno = 2012")).toInt(),
+            db->scalar(QStringLiteral("SELECT MAX(CAST(codart AS INTEGER)) FROM articoli")).toInt());
+  auto rs = db::Recordset::query(
+      *db, QStringLiteral("SELECT DISTINCT numeratore FROM tipodoc WHERE numeratore NOT IN "
+                          "(SELECT numeratore FROM tipodoc WHERE coddoc = 'NUMART')"));
   int seen = 0;
   for (; !rs.eof(); rs.moveNext(), ++seen) {
     const QString series = rs.text(QStringLiteral("numeratore"));

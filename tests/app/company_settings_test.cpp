@@ -342,12 +342,13 @@ class CompanyAccountsTest : public CompanySettingsTest {
   ute07* form = nullptr;
 };
 
-TEST_F(CompanyAccountsTest, F3RegistersTheRowAndOpensTheLookUpWhenBuilt) {
+TEST_F(CompanyAccountsTest, F3RegistersTheRowAndOpensTheLookUp) {
   fx.ws().chiamap[3] = "S";
   form->pressKey(form->grbanw, Qt::Key_F3);
   EXPECT_EQ(fx.ws().chiamap[16], "S");
   EXPECT_EQ(fx.ws().chiamap[3], " ");
-  EXPECT_FALSE(fx.ctx().forms().isOpen("pco07"));
+  EXPECT_TRUE(fx.ctx().forms().isOpen("pco07"));
+  fx.ctx().forms().close("pco07");
 
   fx.ctx().forms().registerForm("pco07", [this] { return new LookupStandIn(fx.ctx()); });
   form->pressKey(form->grcasw, Qt::Key_F3);

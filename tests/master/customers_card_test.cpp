@@ -472,10 +472,11 @@ TEST_F(CustomerCardTest, AGeneralSubAccountOnTheCustomersNumbersIsKept) {
             "CLIENTI DIVERSI");
 }
 
-TEST_F(CustomerCardTest, F3OpensTheChartLookUpOnlyWhenBuilt) {
+TEST_F(CustomerCardTest, F3OpensTheChartLookUpRegisteredAgain) {
   cli05* card = openCard(0);
   card->pressKey(card->grdw, Qt::Key_F3);
-  EXPECT_FALSE(isOpen("pco07"));
+  EXPECT_TRUE(isOpen("pco07"));
+  fx.ctx().forms().close("pco07");
 
   fx.ctx().forms().registerForm("pco07", [this] { return new StandInForm(fx.ctx(), "pco07"); });
   fx.ws().chiamap[3] = " ";

@@ -51,19 +51,12 @@ TEST_F(CustomersMenuTest, OptionsChooseWhichCustomersTheListShows) {
 }
 
 TEST_F(CustomersMenuTest, ElencoClosesTheMenuAndOpensTheList) {
-  cli02* menu = openMenu();
-  // The list is not built yet: its button does nothing.
-  EXPECT_FALSE(menu->Command1->isEnabled());
-  menu->elenco();
-  EXPECT_TRUE(isOpen("cli02"));
-  menu->close();
-
   QString tiposelAtLoad;
   fx.ctx().forms().registerForm("cli03", [this, &tiposelAtLoad] {
     tiposelAtLoad = fx.ws().tiposel;
     return new CountingCustomerList(fx.ctx(), "cli03");
   });
-  menu = openMenu();
+  cli02* menu = openMenu();
   EXPECT_TRUE(menu->Command1->isEnabled());
   menu->Option2->click();
   menu->Command1->click();

@@ -7,11 +7,16 @@
 #include "app/admin/ClientRows.h"
 #include "app/admin/CompanyData.h"
 #include "app/admin/DemoCustomers.h"
+#include "app/admin/DemoCodes.h"
+#include "app/admin/DemoItems.h"
 #include "app/admin/DemoSites.h"
+#include "app/admin/DemoSupplierLists.h"
+#include "app/admin/DemoSuppliers.h"
 #include "app/admin/Installation.h"
 #include "app/company/StandardDocumentTypes.h"
 #include "app/company/YearCounters.h"
 #include "data/Schemas.h"
+#include "items/logistic/LogisticDemo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -166,8 +171,12 @@ Outcome createDemo(const QString& root, const QString& password, int currentYear
     auto data = openCompanyData(installation.localPath(str(kDemoDataPath)), &why);
     if (!data) return Outcome::refused(why);
     db::Transaction tx(*data);
-    if (!fillDemoData(*data, currentYear) || !addDemoCustomers(*data, kDemoCode, currentYear) ||
-        !addDemoSites(*data) || !tx.commit()) {
+    // Code tables first: customers, suppliers and items refer to them.
+    if (!fillDemoData(*data, currentYear) || !addDemoCodes(*data) ||
+        !addDemoCustomers(*data, kDemoCode, currentYear) || !addDemoSites(*data) ||
+        !addDemoSuppliers(*data, kDemoCode) || !addDemoSupplierLists(*data, currentYear) ||
+        !addDemoItems(*data, kDemoCode, currentYear) ||
+        !items::addDemoLogisticItems(*data, kDemoCode, currentYear) || !tx.commit()) {
       return Outcome::refused(QStringLiteral("Scrittura dell'archivio dati non riuscita: %1").arg(data->lastError()));
     }
   }

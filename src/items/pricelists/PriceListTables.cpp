@@ -27,6 +27,53 @@ void declarePriceListTables(Schema& s) {
       {QStringLiteral("codlis"), {QStringLiteral("codlis")}, true},
       {QStringLiteral("dsclistino"), {QStringLiteral("dsclistino")}, false},
   }});
+
+  // One row per list and item, with a copy of the item's data taken when the
+  // row was written (the item card refreshes it). One row per pair is the
+  // rule but not a key: the generation from an existing list adds rows
+  // without looking.
+  s.add({QStringLiteral("listi01"), {
+      textCol("codlis", 2), textCol("codart", 15),
+      textCol("desart", 70), textCol("umart", 2), integerCol("imbart"), textCol("ivart", 2),
+      // The day the row was written, and the day its price is valid from.
+      dateCol("datreg"), dateCol("datval"),
+      currencyCol("cofart"), textCol("codafo", 10), textCol("desfor", 45),
+      textCol("desgru", 45), textCol("dessot", 45),
+      // Sale price without VAT, the markup it was computed on, public price
+      // with VAT.
+      currencyCol("przart"), doubleCol("ricart"), currencyCol("przpub"),
+      textCol("dsclistino", 45),
+      // Offer price; above 0 the row is on offer.
+      currencyCol("przsal"),
+      // Promotion: discount percent, price, first and last day.
+      doubleCol("scopro"), currencyCol("przpro"), dateCol("datpri"), dateCol("datprf"),
+      // "X": marked in the rows editor.
+      textCol("sel", 1),
+      textCol("tipges", 1), textCol("tv", 1), textCol("fl2art", 1),
+      // Read and written by the counter sale on the row of its list.
+      textCol("tipart", 1), currencyCol("cosmp"),
+      currencyCol("qres"), currencyCol("qgia"), currencyCol("valgia"),
+  }, {
+      {QStringLiteral("primary"), {QStringLiteral("codart"), QStringLiteral("codlis")}, false},
+      {QStringLiteral("codlis"), {QStringLiteral("codlis"), QStringLiteral("codart")}, false},
+  }});
+
+  // The goods groups, with the markup the generation of list rows applies.
+  s.add({QStringLiteral("gruppi"), {
+      integerCol("codgru"), textCol("dscgruppo", 45), doubleCol("ricarica"),
+  }, {
+      {QStringLiteral("codgru"), {QStringLiteral("codgru")}, true},
+      {QStringLiteral("dscgruppo"), {QStringLiteral("dscgruppo")}, false},
+  }});
+
+  // The goods subgroups; "S" in `sel` takes a subgroup into the next
+  // sale-price recalculation.
+  s.add({QStringLiteral("sottogruppi"), {
+      textCol("sel", 1), integerCol("codsot"), textCol("dscsotto", 45), doubleCol("ricarica"),
+  }, {
+      {QStringLiteral("codsot"), {QStringLiteral("codsot")}, true},
+      {QStringLiteral("dscsotto"), {QStringLiteral("dscsotto")}, false},
+  }});
 }
 
 }  // namespace orva::items

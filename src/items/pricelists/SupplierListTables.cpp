@@ -2,6 +2,37 @@
 
 namespace orva::items {
 
-void declareSupplierListTables(db::Schema&) {}
+using namespace db;
+
+// The rows of the supplier price lists: per list and item the base cost,
+// three discounts taken one after the other, the goods discount, the
+// packaging levy and the final cost. The header of a list is its fistini
+// row under the same code.
+void declareSupplierListTables(Schema& s) {
+  s.add({QStringLiteral("listi02"), {
+      textCol("codlis", 2),
+      // Blank-padded to 15 characters, as every item code is written.
+      textCol("codart", 15),
+      textCol("desart", 70),
+      currencyCol("cobart"), currencyCol("sc1art"), currencyCol("sc2art"), currencyCol("sc3art"),
+      // "SM" goods discount, "OM" free goods, or a ratio such as "10+1".
+      textCol("scomag", 5),
+      currencyCol("Conan"),
+      currencyCol("cofart"),
+      textCol("umart", 2), textCol("ivart", 2),
+      dateCol("datval"),
+      textCol("codafo", 10), textCol("desfor", 35), textCol("desgru", 45),
+      integerCol("imbart"),
+      textCol("tipges", 1),
+      textCol("dsclistino", 45),
+      // "S": printed by the listing's van-sales option.
+      textCol("tv", 1),
+  }, {
+      // A list holds an item once.
+      {QStringLiteral("codlis"), {QStringLiteral("codlis"), QStringLiteral("codart")}, true},
+      // An item's rows across all supplier lists.
+      {QStringLiteral("primary"), {QStringLiteral("codart")}, false},
+  }});
+}
 
 }  // namespace orva::items

@@ -2,6 +2,60 @@
 
 namespace orva::master {
 
-void declareCodeTables(db::Schema&) {}
+using namespace db;
+
+// The small code tables, shared by every company of the data database.
+void declareCodeTables(Schema& s) {
+  // Payment modes: how a payment is made and through which bank or cash.
+  s.add({QStringLiteral("pagamenti"), {
+      longCol("codpagamento"), textCol("dscpagamento", 45),
+      integerCol("numrate", 1),
+      // Days of the instalments.
+      integerCol("incgiorni"),
+      textCol("note"),
+      // banche.codbanca; 0 = none.
+      longCol("codbanca"),
+  }, {
+      {QStringLiteral("codpagamento"), {QStringLiteral("codpagamento")}, true},
+  }});
+
+  // Banks and the cash. Code 1 is the cash (the first row ever entered) and
+  // is never deleted.
+  s.add({QStringLiteral("banche"), {
+      longCol("codbanca"), textCol("dscbanca"),
+      textCol("codfis", 35), textCol("piva", 35),
+      textCol("telefono1"), textCol("telefono2"), textCol("fax"),
+      textCol("indirizzo"), textCol("cap", 5), textCol("citta", 20), textCol("provincia"),
+      // The bank's e-mail address, under its historical name.
+      textCol("nazione", 35),
+      textCol("cc"), textCol("abi"), textCol("cab"),
+      // Balance at the date `datasa`, both typed by hand.
+      currencyCol("saldo"), dateCol("datasa"),
+      textCol("note"),
+  }, {
+      {QStringLiteral("primary"), {QStringLiteral("codbanca")}, true},
+  }});
+
+  // Categories of due dates.
+  s.add({QStringLiteral("categorie"), {
+      longCol("codcategoria"), textCol("dsccategoria", 45),
+  }, {
+      {QStringLiteral("codcategoria"), {QStringLiteral("codcategoria")}, true},
+  }});
+
+  // Models (colours) of items.
+  s.add({QStringLiteral("colori"), {
+      longCol("codcol"), textCol("dsccolore", 25),
+  }, {
+      {QStringLiteral("codcol"), {QStringLiteral("codcol")}, true},
+  }});
+
+  // Units of measure, named by the items' purchase and sale units.
+  s.add({QStringLiteral("unitam"), {
+      textCol("coduni", 2), textCol("dscunita"),
+  }, {
+      {QStringLiteral("coduni"), {QStringLiteral("coduni")}, true},
+  }});
+}
 
 }  // namespace orva::master

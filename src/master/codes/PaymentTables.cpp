@@ -10,7 +10,8 @@ void declarePaymentTables(Schema& s) {
   s.add({QStringLiteral("tabsca"), {
       longCol("tcod"), textCol("tdsc", 50),
       integerCol("tnrate", 1),
-      // Day offsets of instalments 1 to 6, counted from the document date.
+      // Day offsets of instalments 1 to 6, each counted from the same start:
+      // three monthly instalments are 30, 60, 90.
       integerCol("tprima"), integerCol("tseconda"), integerCol("tterza"),
       integerCol("tquarta"), integerCol("tquinta"), integerCol("tsesta"),
       textCol("finemese", 2, QStringLiteral("No")),

@@ -1,45 +1,125 @@
 #include "master/customers/CustomerSubAccount.h"
 
+#include <QList>
+
+#include "master/suppliers/TableReferences.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
 namespace orva::master {
 
-SubAccountResult writeCustomerSubAccount(db::Database& data, const SubAccountPlace& place, int32_t customer,
-                                         const QString& name) {
-  const QString groupName = data.scalar(
-      QStringLiteral("SELECT descrizione FROM pconti WHERE codutente = ? AND gruppo = ? AND stato = 'G' LIMIT 1"),
-      {place.company, place.group}).toString();
-  const QString accountName = data.scalar(
-      QStringLiteral("SELECT descrizione FROM pconti WHERE codutente = ? AND gruppo = ? AND conto = ? AND stato = 'C' LIMIT 1"),
-      {place.company, place.group, place.account}).toString();
+namespace party_sub_account {
 
+QString kindMark(PartyKind kind) { return kind == PartyKind::Supplier ? QStringLiteral("F") : QStringLiteral("C"); }
+
+// Group or account row of the company's chart; nothing when there is none.
+std::optional<QString> chartRowDescription(db::Database& data, const QString& sql, const QVariantList& key) {
+  auto rs = db::Recordset::query(data, sql, key);
+  if (rs.eof()) return std::nullopt;
+  return rs.text(QStringLiteral("descrizione"));
+}
+
+// What still names the company's sub-account group/account/sub.
+QList<TableReference> subAccountReferences(int company, int group, int account, double sub) {
+  const QStringList accountColumns{QStringLiteral("codutente"), QStringLiteral("gruppo"), QStringLiteral("conto"),
+                                   QStringLiteral("sottoco")};
+  const QStringList counterColumns{QStringLiteral("cogru"), QStringLiteral("cocon"), QStringLiteral("cosot")};
+  QList<TableReference> refs{
+      {QStringLiteral("pnota"), accountColumns,
+       QStringLiteral("codutente = ? AND gruppo = ? AND conto = ? AND sottoco = ?"), {company, group, account, sub}},
+      // Counter-accounts of the parties, which are shared by every company.
+      {QStringLiteral("clienti"), counterColumns, QStringLiteral("cogru = ? AND cocon = ? AND cosot = ?"),
+       {group, account, sub}},
+      {QStringLiteral("fornitori"), counterColumns, QStringLiteral("cogru = ? AND cocon = ? AND cosot = ?"),
+       {group, account, sub}},
+  };
+  // The company's own bank, cash and roundings accounts.
+  for (const auto& [g, c, s] : {std::tuple{"grban", "coban", "soban"}, std::tuple{"grcas", "cocas", "socas"},
+                                std::tuple{"grarr", "coarr", "soarr"}}) {
+    const QString gc = QString::fromLatin1(g), cc = QString::fromLatin1(c), sc = QString::fromLatin1(s);
+    refs.append({QStringLiteral("utenti"), {QStringLiteral("codutente"), gc, cc, sc},
+                 QStringLiteral("codutente = ? AND %1 = ? AND %2 = ? AND %3 = ?").arg(gc, cc, sc),
+                 {company, group, account, sub}});
+  }
+  return refs;
+}
+
+}  // namespace party_sub_account
+
+SubAccountResult writePartySubAccount(db::Database& data, const SubAccountPlace& place, PartyKind kind,
+                                      int32_t code, const QString& description) {
+  using namespace party_sub_account;
+  const auto groupName = chartRowDescription(
+      data, QStringLiteral("SELECT descrizione FROM pconti WHERE codutente = ? AND gruppo = ? AND stato = 'G' LIMIT 1"),
+      {place.company, place.group});
+  // A supplier's sub-account would hang under nothing in the chart.
+  if (!groupName && kind == PartyKind::Supplier) return SubAccountResult::GroupMissing;
+  const auto accountName = chartRowDescription(
+      data,
+      QStringLiteral("SELECT descrizione FROM pconti WHERE codutente = ? AND gruppo = ? AND conto = ? AND stato = 'C' "
+                     "LIMIT 1"),
+      {place.company, place.group, place.account});
+  if (!accountName && kind == PartyKind::Supplier) return SubAccountResult::AccountMissing;
+
+  const QString mark = kindMark(kind);
   auto rs = db::Recordset::query(
       data,
       QStringLiteral("SELECT * FROM pconti WHERE codutente = ? AND gruppo = ? AND conto = ? AND sottoco = ? AND stato = 'S'"),
-      {place.company, place.group, place.account, static_cast<double>(customer)});
+      {place.company, place.group, place.account, static_cast<double>(code)});
   if (rs.eof()) {
     rs.addNew();
     rs.setField(QStringLiteral("codutente"), place.company);
     rs.setField(QStringLiteral("gruppo"), place.group);
-    rs.setField(QStringLiteral("desgru"), groupName);
+    rs.setField(QStringLiteral("desgru"), groupName.value_or(QString()));
     rs.setField(QStringLiteral("conto"), place.account);
-    rs.setField(QStringLiteral("descon"), accountName);
-    rs.setField(QStringLiteral("sottoco"), customer);
+    rs.setField(QStringLiteral("descon"), accountName.value_or(QString()));
+    rs.setField(QStringLiteral("sottoco"), code);
   } else {
-    // A general or supplier sub-account with these numbers belongs to the
-    // chart: renaming it after the customer would corrupt it.
-    const QString kind = rs.text(QStringLiteral("clifo")).trimmed();
-    if (!kind.isEmpty() && kind.compare(QStringLiteral("C"), Qt::CaseInsensitive) != 0) {
-      return SubAccountResult::TakenByOther;
-    }
+    // A general sub-account, or another kind of party's, with these numbers
+    // belongs to the chart: renaming it after this party would corrupt it.
+    const QString held = rs.text(QStringLiteral("clifo")).trimmed();
+    if (!held.isEmpty() && held.compare(mark, Qt::CaseInsensitive) != 0) return SubAccountResult::TakenByOther;
     rs.edit();
   }
   rs.setField(QStringLiteral("Tipo"), QStringLiteral("P"));
   rs.setField(QStringLiteral("stato"), QStringLiteral("S"));
-  rs.setField(QStringLiteral("clifo"), QStringLiteral("C"));
-  rs.setField(QStringLiteral("descrizione"), name.left(kSubAccountNameWidth));
+  rs.setField(QStringLiteral("clifo"), mark);
+  rs.setField(QStringLiteral("descrizione"), description);
   return rs.update() ? SubAccountResult::Written : SubAccountResult::Failed;
+}
+
+SubAccountResult writeCustomerSubAccount(db::Database& data, const SubAccountPlace& place, int32_t customer,
+                                         const QString& name) {
+  return writePartySubAccount(data, place, PartyKind::Customer, customer, name.left(kSubAccountNameWidth));
+}
+
+bool removeUnusedPartySubAccounts(db::Database& data, PartyKind kind, int32_t code) {
+  using namespace party_sub_account;
+  struct Row {
+    int company, group, account;
+  };
+  QList<Row> rows;
+  {
+    auto rs = db::Recordset::query(
+        data,
+        QStringLiteral("SELECT codutente, gruppo, conto FROM pconti WHERE stato = 'S' AND clifo = ? AND sottoco = ?"),
+        {kindMark(kind), static_cast<double>(code)});
+    for (; !rs.eof(); rs.moveNext()) {
+      rows.append({int(rs.number(QStringLiteral("codutente"))), int(rs.number(QStringLiteral("gruppo"))),
+                   int(rs.number(QStringLiteral("conto")))});
+    }
+  }
+  for (const Row& r : rows) {
+    const auto used = isReferenced(data, subAccountReferences(r.company, r.group, r.account, code));
+    if (!used) return false;
+    if (*used) continue;
+    if (!data.exec(QStringLiteral("DELETE FROM pconti WHERE codutente = ? AND gruppo = ? AND conto = ? "
+                                  "AND sottoco = ? AND stato = 'S' AND clifo = ?"),
+                   {r.company, r.group, r.account, static_cast<double>(code), kindMark(kind)})) {
+      return false;
+    }
+  }
+  return true;
 }
 
 QString subAccountDescription(db::Database& data, int company, int group, int account, double subAccount) {

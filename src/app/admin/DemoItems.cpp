@@ -1,0 +1,203 @@
+#include "app/admin/DemoItems.h"
+
+#include <QDate>
+#include <QVariantMap>
+
+#include "app/company/DocumentTypes.h"
+#include "app/company/Numbering.h"
+#include "app/procedures/Ean.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/types/Currency.h"
+
+namespace orva::admin {
+
+namespace demo_items {
+
+// Adds `row` to `table` unless the index `index` already has `key`.
+bool addUnlessThere(db::Database& data, const QString& table, const QString& index, const QVariantList& key,
+                    const QVariantMap& row) {
+  auto rs = db::Recordset::table(data, table, index);
+  if (rs.seek(key)) return true;
+  rs.addNew();
+  for (auto it = row.cbegin(); it != row.cend(); ++it) rs.setField(it.key(), it.value());
+  return rs.update();
+}
+
+struct Group {
+  int code;
+  const char16_t* description;
+  double markup;
+};
+
+constexpr Group kGroups[] = {
+    {1, u"ALIMENTARI", 25},
+    {2, u"BEVANDE", 30},
+    {3, u"DETERSIVI", 35},
+    {4, u"CANCELLERIA", 40},
+};
+
+struct DemoItem {
+  const char* code;
+  const char16_t* description;
+  const char* unit;
+  int packaging;
+  const char* vat;
+  double baseCost;
+  double discount;
+  int group;
+  const char* management;  // tipges
+  const char* perishable;  // dep
+  const char* vanSale;     // tv
+  const char* variant;     // a second barcode's model, or empty
+  int supplier;            // a demo supplier's code; 0 = none
+};
+
+constexpr DemoItem kItems[] = {
+    {"1", u"PASTA DI SEMOLA SPAGHETTI 500 G", "PZ", 24, "04", 0.62, 5, 1, "M", "N", "S", "", 1},
+    {"2", u"PASSATA DI POMODORO 700 G", "PZ", 12, "04", 0.71, 0, 1, "M", "N", "S", "", 1},
+    {"3", u"OLIO EXTRAVERGINE DI OLIVA 1 L", "PZ", 12, "04", 5.40, 10, 1, "M", "N", " ", "", 1},
+    {"4", u"PARMIGIANO REGGIANO 24 MESI", "KG", 1, "04", 14.80, 0, 1, "M", "S", " ", "", 2},
+    {"5", u"ACQUA MINERALE NATURALE 1,5 L", "PZ", 6, "22", 0.19, 0, 2, "M", "N", "S", "", 3},
+    {"6", u"VINO ROSSO DOC 0,75 L", "PZ", 6, "22", 3.90, 5, 2, "M", "N", " ", "BIANCO", 3},
+    {"7", u"DETERSIVO PIATTI LIMONE 1 L", "PZ", 12, "22", 0.95, 0, 3, "M", "N", " ", "", 0},
+    {"8", u"RISME CARTA A4 80 G", "CF", 5, "22", 2.60, 0, 4, "D", "N", " ", "", 4},
+};
+
+QString demoText(const char16_t* s) { return QString::fromUtf16(s); }
+
+QString groupName(int code) {
+  for (const Group& g : kGroups)
+    if (g.code == code) return demoText(g.description);
+  return {};
+}
+
+double vatPercent(const char* code) { return QString::fromLatin1(code).toDouble(); }
+
+// The name of a demo supplier, when the suppliers are there to name it.
+QString supplierName(db::Database& data, int code) {
+  if (code == 0 || !data.schema().table(QStringLiteral("fornitori"))) return {};
+  const QVariant name =
+      data.scalar(QStringLiteral("SELECT dscfornitore FROM fornitori WHERE codfornitore = ?"), {code});
+  return name.isValid() && !name.isNull() ? name.toString() : QString();
+}
+
+QVariantMap barcodeRow(const QString& ean, const DemoItem& item, const QString& model, const QString& variant,
+                       const QString& supplier) {
+  return {
+      {QStringLiteral("desfor"), supplier.left(45)},
+      {QStringLiteral("eanare"), ean},
+      {QStringLiteral("codare"), QString::fromLatin1(item.code)},
+      {QStringLiteral("colare"), model},
+      {QStringLiteral("tagliare"), variant},
+      {QStringLiteral("codlis"), QStringLiteral("01")},
+      {QStringLiteral("desart"), demoText(item.description).left(35)},
+      {QStringLiteral("codafo"), QString::fromLatin1(item.code)},
+      {QStringLiteral("stato"), QStringLiteral("B")},
+      {QStringLiteral("neti"), 1},
+  };
+}
+
+}  // namespace demo_items
+
+bool addDemoItems(db::Database& data, int company, int currentYear) {
+  namespace d = demo_items;
+  for (const d::Group& g : d::kGroups) {
+    const QVariantMap row{{QStringLiteral("codgru"), g.code},
+                          {QStringLiteral("dscgruppo"), d::demoText(g.description)},
+                          {QStringLiteral("ricarica"), g.markup}};
+    if (!d::addUnlessThere(data, QStringLiteral("gruppi"), QStringLiteral("codgru"), {g.code}, row)) return false;
+  }
+
+  const QDate registered(currentYear, 1, 2);
+  int32_t lastCode = 0;
+  for (const d::DemoItem& item : d::kItems) {
+    const QString code = QString::fromLatin1(item.code);
+    lastCode = std::max(lastCode, code.toInt());
+    const double finished = roundHalfEven(item.baseCost * (100 - item.discount) / 100, 3);
+    const QString supplier = d::supplierName(data, item.supplier);
+    const QVariantMap row{
+        {QStringLiteral("codart"), code},
+        {QStringLiteral("desart"), d::demoText(item.description)},
+        {QStringLiteral("umart"), QString::fromLatin1(item.unit)},
+        {QStringLiteral("umvrt"), QString::fromLatin1(item.unit)},
+        {QStringLiteral("imbart"), item.packaging},
+        {QStringLiteral("ivart"), QString::fromLatin1(item.vat)},
+        {QStringLiteral("datreg"), registered},
+        {QStringLiteral("datval"), registered},
+        {QStringLiteral("cobart"), item.baseCost},
+        {QStringLiteral("sc1art"), item.discount},
+        {QStringLiteral("cofart"), finished},
+        {QStringLiteral("scomag"), QString()},
+        {QStringLiteral("cosmp"), finished},
+        {QStringLiteral("tipart"), QStringLiteral("1")},
+        {QStringLiteral("desgru"), d::groupName(item.group)},
+        {QStringLiteral("codgru"), item.group},
+        {QStringLiteral("desfor"), supplier.left(35)},
+        {QStringLiteral("codfor"), supplier.isEmpty() ? 0 : item.supplier},
+        {QStringLiteral("codafo"), code},
+        {QStringLiteral("fl2art"), QString()},
+        {QStringLiteral("tipges"), QString::fromLatin1(item.management)},
+        {QStringLiteral("tv"), QString::fromLatin1(item.vanSale)},
+        {QStringLiteral("fl3art"), QStringLiteral("S")},
+        {QStringLiteral("dep"), QString::fromLatin1(item.perishable)},
+        {QStringLiteral("annoco"), currentYear},
+    };
+    if (!d::addUnlessThere(data, QStringLiteral("articoli"), QStringLiteral("primary"), {code}, row)) return false;
+
+    // The barcode the barcode form proposes for the item code.
+    const QString ean = caleanCode(code);
+    if (!d::addUnlessThere(data, QStringLiteral("codean"), QStringLiteral("keyean"), {ean},
+                        d::barcodeRow(ean, item, QStringLiteral("UNICO"), QStringLiteral("VAR"), supplier))) {
+      return false;
+    }
+    if (item.variant[0] != '\0') {
+      const QString body = QStringLiteral("80012345") + code.rightJustified(4, u'0');
+      const QString variantEan = body + ean13CheckDigit(body);
+      if (!d::addUnlessThere(data, QStringLiteral("codean"), QStringLiteral("keyean"), {variantEan},
+                          d::barcodeRow(variantEan, item, QString::fromLatin1(item.variant), QStringLiteral("VAR"), supplier))) {
+        return false;
+      }
+    }
+
+    // The item in the base price list, at its group's markup.
+    double markup = 0;
+    for (const d::Group& g : d::kGroups)
+      if (g.code == item.group) markup = g.markup;
+    const double price = roundHalfEven(finished * (100 + markup) / 100, 2);
+    const QVariantMap listRow{
+        {QStringLiteral("codlis"), QStringLiteral("01")},
+        {QStringLiteral("codart"), code},
+        {QStringLiteral("desart"), d::demoText(item.description)},
+        {QStringLiteral("umart"), QString::fromLatin1(item.unit)},
+        {QStringLiteral("imbart"), item.packaging},
+        {QStringLiteral("ivart"), QString::fromLatin1(item.vat)},
+        {QStringLiteral("datreg"), registered},
+        {QStringLiteral("datval"), registered},
+        {QStringLiteral("cofart"), finished},
+        {QStringLiteral("codafo"), code},
+        {QStringLiteral("desfor"), supplier.left(45)},
+        {QStringLiteral("desgru"), d::groupName(item.group)},
+        {QStringLiteral("dessot"), QStringLiteral(".")},
+        {QStringLiteral("przart"), price},
+        {QStringLiteral("ricart"), markup},
+        {QStringLiteral("przpub"), roundHalfEven(price * (100 + d::vatPercent(item.vat)) / 100, 2)},
+        {QStringLiteral("dsclistino"), QStringLiteral("LISTINO BASE")},
+        {QStringLiteral("tipges"), QString::fromLatin1(item.management)},
+        {QStringLiteral("tv"), QString::fromLatin1(item.vanSale)},
+    };
+    if (!d::addUnlessThere(data, QStringLiteral("listi01"), QStringLiteral("primary"), {code, QStringLiteral("01")},
+                        listRow)) {
+      return false;
+    }
+  }
+
+  // New items on the card carry on after the demo codes.
+  if (const auto type = app::readDocumentType(data, app::doccode::kNumArt); type && !type->series.isNull()) {
+    const app::CounterKey key{company, type->series.toString().trimmed(), currentYear};
+    if (app::Numbering(data).afterSave(key, lastCode) == app::CounterChange::Failed) return false;
+  }
+  return true;
+}
+
+}  // namespace orva::admin

@@ -1,0 +1,160 @@
+#include "app/admin/DemoSuppliers.h"
+
+#include "master/carriers/CarrierStore.h"
+#include "master/suppliers/SupplierStore.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+namespace orva::admin {
+
+namespace demo_suppliers {
+
+constexpr int kSuppliersGroup = 50;
+constexpr int kSuppliersAccount = 1;
+constexpr int kPurchasesGroup = 70;
+constexpr int kPurchasesAccount = 1;
+
+struct ChartRow {
+  int group, account, subAccount;
+  const char* level;  // "G", "C", "S"
+  const char* kind;   // clifo of sub-accounts
+  const char16_t* description;
+};
+
+constexpr ChartRow kChart[] = {
+    {kSuppliersGroup, 0, 0, "G", "", u"DEBITI VERSO FORNITORI"},
+    {kSuppliersGroup, kSuppliersAccount, 0, "C", "", u"FORNITORI ITALIA"},
+    {kPurchasesGroup, 0, 0, "G", "", u"COSTI"},
+    {kPurchasesGroup, kPurchasesAccount, 0, "C", "", u"ACQUISTI"},
+    {kPurchasesGroup, kPurchasesAccount, 1, "S", "E", u"MERCI C/ACQUISTI"},
+    {kPurchasesGroup, kPurchasesAccount, 2, "S", "E", u"MATERIALE DI CONSUMO"},
+};
+
+struct DemoCarrier {
+  int code;
+  const char16_t* name;
+  const char* plate;
+  const char16_t* address;
+  const char* postCode;
+  const char16_t* town;
+  const char* province;
+  const char* vatNumber;
+  const char* phone;
+  const char* deliveryNoteType;
+  const char* invoiceType;
+};
+
+// Carriers 1 and 2 are the demo agents, who drive the delivery routes.
+constexpr DemoCarrier kCarriers[] = {
+    {1, u"BIANCHI MARCO", "FG 218 KT", u"Via Italia, 21", "20900", u"Monza", "MB", "", "339 5512034", "DDTVEN",
+     "FATTIMM"},
+    {2, u"FERRARI LUCA", "EZ 774 PR", u"Via Cremona, 7", "25124", u"Brescia", "BS", "", "347 2209981", "DDTVEN",
+     "FATTIMM"},
+    {3, u"TRASPORTI LOMBARDI S.R.L.", "", u"Via dell'Industria, 40", "20037", u"Paderno Dugnano", "MI",
+     "04511230965", "02 99043310", "", ""},
+};
+
+struct DemoSupplier {
+  int code;
+  const char16_t* name;
+  const char16_t* address;
+  const char* postCode;
+  const char16_t* town;
+  const char* province;
+  const char* vatNumber;
+  const char* phone;
+  const char16_t* email;
+  int payment;
+  int purchasesAccount;
+  const char* state;
+  const char* updateCosts;
+};
+
+constexpr DemoSupplier kSuppliers[] = {
+    {1, u"MOLINO BERGAMASCO S.P.A.", u"Via dei Mulini, 3", "24030", u"Brembate di Sopra", "BG", "01833420169",
+     "035 620114", u"ordini@molinobergamasco.example", 3, 1, "A", "S"},
+    {2, u"CASEIFICIO VALTELLINA S.R.L.", u"Via Stelvio, 58", "23100", u"Sondrio", "SO", "00712890142",
+     "0342 213377", u"commerciale@caseificiovaltellina.example", 2, 1, "A", "S"},
+    {3, u"DISTILLERIA DEL GARDA S.N.C.", u"Lungolago Zanardelli, 12", "25087", u"Salò", "BS", "02278810981",
+     "0365 41902", u"info@distilleriagarda.example", 4, 1, "A", "N"},
+    {4, u"CARTOTECNICA PADANA S.R.L.", u"Via Mantova, 101", "26100", u"Cremona", "CR", "01455960193",
+     "0372 451200", u"vendite@cartotecnicapadana.example", 2, 2, "S", "N"},
+};
+
+QString text(const char16_t* s) { return QString::fromUtf16(s); }
+
+bool addChart(db::Database& data, int company) {
+  for (const ChartRow& r : kChart) {
+    const QVariantList key{company, r.group, r.account, r.subAccount, QString::fromLatin1(r.level)};
+    auto rs = db::Recordset::table(data, QStringLiteral("pconti"), QStringLiteral("primary"));
+    if (rs.seek(key)) continue;
+    rs.addNew();
+    rs.setField(QStringLiteral("codutente"), company);
+    rs.setField(QStringLiteral("gruppo"), r.group);
+    rs.setField(QStringLiteral("conto"), r.account);
+    rs.setField(QStringLiteral("sottoco"), r.subAccount);
+    rs.setField(QStringLiteral("stato"), QString::fromLatin1(r.level));
+    rs.setField(QStringLiteral("clifo"), QString::fromLatin1(r.kind));
+    rs.setField(QStringLiteral("descrizione"), text(r.description));
+    if (!rs.update()) return false;
+  }
+  // The company's suppliers group and account, unless it has its own.
+  return data.exec(QStringLiteral("UPDATE utenti SET grfor = ?, cofor = ? WHERE codutente = ? "
+                                  "AND COALESCE(grfor, 0) = 0 AND COALESCE(cofor, 0) = 0"),
+                   {kSuppliersGroup, kSuppliersAccount, company});
+}
+
+bool addCarriers(db::Database& data) {
+  for (const DemoCarrier& d : kCarriers) {
+    if (master::readCarrier(data, d.code)) continue;
+    master::CarrierRecord c;
+    c.codtra = d.code;
+    c.dsctraspo = text(d.name);
+    c.targa = QString::fromLatin1(d.plate);
+    c.indirizzo = text(d.address);
+    c.cap = QString::fromLatin1(d.postCode);
+    c.citta = text(d.town);
+    c.provincia = QString::fromLatin1(d.province);
+    c.piva = QString::fromLatin1(d.vatNumber);
+    c.codfis = c.piva;
+    c.telefono1 = QString::fromLatin1(d.phone);
+    c.tipdocbo = QString::fromLatin1(d.deliveryNoteType);
+    c.tipdocfa = QString::fromLatin1(d.invoiceType);
+    if (!master::saveCarrier(data, c)) return false;
+  }
+  return true;
+}
+
+}  // namespace demo_suppliers
+
+bool addDemoSuppliers(db::Database& data, int company) {
+  using namespace demo_suppliers;
+  if (!addChart(data, company) || !addCarriers(data)) return false;
+  const master::SubAccountPlace place{
+      company,
+      data.scalar(QStringLiteral("SELECT grfor FROM utenti WHERE codutente = ?"), {company}).toInt(),
+      data.scalar(QStringLiteral("SELECT cofor FROM utenti WHERE codutente = ?"), {company}).toInt(),
+  };
+  for (const DemoSupplier& d : kSuppliers) {
+    if (master::readSupplier(data, d.code)) continue;
+    master::SupplierRecord s;
+    s.codfornitore = d.code;
+    s.dscfornitore = text(d.name);
+    s.stato = QString::fromLatin1(d.state);
+    s.piva = QString::fromLatin1(d.vatNumber);
+    s.codfis = s.piva;
+    s.indirizzo = text(d.address);
+    s.cap = QString::fromLatin1(d.postCode);
+    s.citta = text(d.town);
+    s.provincia = QString::fromLatin1(d.province);
+    s.nazione = text(d.email);
+    s.telefono1 = QString::fromLatin1(d.phone);
+    s.codpagamento = d.payment;
+    s.contropartita = master::CounterAccount{kPurchasesGroup, kPurchasesAccount, double(d.purchasesAccount)};
+    s.aggcosti = QString::fromLatin1(d.updateCosts);
+    if (!master::saveSupplier(data, s, place, s.dscfornitore).saved) return false;
+  }
+  return true;
+}
+
+}  // namespace orva::admin

@@ -1,0 +1,35 @@
+#include "items/barcodes/OrderSplit.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+namespace orva::items {
+
+namespace order_split_detail {
+
+const QString kLine = QStringLiteral(" WHERE codutente = ? AND bannoc = ? AND bnumer = ? AND bns = ?");
+
+QVariantList lineParams(const OrderLineKey& key) {
+  return {key.company, key.year, QVariant::fromValue<qlonglong>(key.number), key.line};
+}
+
+}  // namespace order_split_detail
+
+std::optional<Currency> orderedTotal(db::Database& db, const OrderLineKey& key) {
+  using namespace order_split_detail;
+  // Summed exactly, row by row: quantities of opposite sign that cancel out
+  // give a zero total.
+  auto rs = db::Recordset::query(db, QStringLiteral("SELECT qord FROM ordean") + kLine, lineParams(key));
+  Currency total;
+  for (; !rs.eof(); rs.moveNext()) total = total + rs.money(QStringLiteral("qord"));
+  if (!rs.lastError().isEmpty()) return std::nullopt;
+  return total;
+}
+
+bool deleteOrderSplit(db::Database& db, const OrderLineKey& key) {
+  using namespace order_split_detail;
+  db::Transaction tx(db);
+  return db.exec(QStringLiteral("DELETE FROM ordean") + kLine, lineParams(key)) && tx.commit();
+}
+
+}  // namespace orva::items

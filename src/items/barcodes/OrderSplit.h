@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/types/Currency.h"
+
+namespace orva::db {
+class Database;
+}
+
+namespace orva::items {
+
+// A supplier-order line, the key of its split over barcodes (`ordean`).
+struct OrderLineKey {
+  int company = 0;    // codutente
+  int year = 0;       // bannoc
+  int64_t number = 0; // bnumer
+  int line = 0;       // bns
+};
+
+// The quantity ordered over all the line's barcodes; nothing when the store
+// cannot tell.
+std::optional<Currency> orderedTotal(db::Database& db, const OrderLineKey& key);
+
+// Deletes the line's split rows, all or none. False when the store refused.
+bool deleteOrderSplit(db::Database& db, const OrderLineKey& key);
+
+}  // namespace orva::items

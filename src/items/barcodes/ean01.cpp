@@ -1,0 +1,491 @@
+#include "items/barcodes/ean01.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "app/Context.h"
+#include "app/company/FieldColour.h"
+#include "app/procedures/Ean.h"
+#include "items/barcodes/BarcodeRecord.h"
+#include "items/barcodes/CaptionedGrid.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/format/ItalianDate.h"
+
+namespace orva::items {
+
+const QString ean01::kTipEan = QStringLiteral(
+    "Ean13: Inserendo  12 cifre (eventualmente zeri a sinistra) il programma calcola il CRC ");
+const QString ean01::kMsgOtherItem = QStringLiteral("ATTENZIONE !!! Codice Ean gia esistente ...");
+const QString ean01::kMsgWrongCheck = QStringLiteral(
+    "ATTENZIONE !!! Il Codice Ean inserito è errato,è stato proposto quello corretto,premere OK per confermare ...");
+const QString ean01::kMsgNotDigits = QStringLiteral("ATTENZIONE !!! Il Codice Ean deve contenere solo cifre ...");
+const QString ean01::kMsgMoved =
+    QStringLiteral("ATTENZIONE !!! Codice Ean non può essere eliminato perchè è movimentato ...");
+const QString ean01::kMsgNotDeleted = QStringLiteral("ATTENZIONE !!! Codice Ean non eliminato: archivio non aggiornabile ...");
+const QString ean01::kMsgNotSaved = QStringLiteral("ATTENZIONE !!! Dati immessi non corretti ...");
+const QString ean01::kMsgChooseCode = QStringLiteral("ATTENZIONE !!! Selezionare prima un Codice Ean ...");
+const QString ean01::kMsgBlocked = QStringLiteral("Il Codice Ean è stato bloccato ...");
+const QString ean01::kMsgBadDate = QStringLiteral("La data inserita non è corretta !!!");
+
+namespace ean01_detail {
+
+// A working value as the form writes it into a table: blank-padded to its
+// width (a value never set gives blanks, not NULs).
+template <int N>
+QString padded(const FixedText<N>& value) {
+  return value.trimmed().leftJustified(N, u' ');
+}
+
+QLineEdit* box(Form& form, const char* name, int maxLength, bool locked = false) {
+  auto* b = form.make<QLineEdit>(QString::fromLatin1(name));
+  if (maxLength > 0) b->setMaxLength(maxLength);
+  if (locked) {
+    b->setReadOnly(true);
+    paintFieldBase(b, Form::lightGrey());
+  }
+  return b;
+}
+
+QPushButton* button(Form& form, const char* name, const QString& text, QStyle::StandardPixmap icon = QStyle::SP_CustomBase) {
+  auto* b = form.make<QPushButton>(QString::fromLatin1(name));
+  if (icon != QStyle::SP_CustomBase) b->setIcon(form.style()->standardIcon(icon));
+  else b->setText(text);
+  return b;
+}
+
+void fillList(QComboBox* combo, db::Database* db, const QString& sql, const QString& code, const QString& text) {
+  combo->clear();
+  if (!db) return;
+  for (auto rs = db::Recordset::query(*db, sql); !rs.eof(); rs.moveNext())
+    combo->addItem(rs.text(text), rs.field(code));
+  combo->setCurrentIndex(-1);
+}
+
+QString cell(const CaptionedTableModel& model, int row, const char* field) {
+  const int column = model.fieldIndex(QString::fromLatin1(field));
+  return model.index(row, column).data().toString();
+}
+
+}  // namespace ean01_detail
+
+ean01::ean01(Context& ctx) : Form(ctx, QStringLiteral("ean01")), ctx_(ctx) {
+  using namespace ean01_detail;
+  setWindowTitle(QStringLiteral("Gestione Barcode"));
+  codarw = box(*this, "codarw", 15, true);
+  desarw = box(*this, "desarw", 35, true);
+  Eanw = box(*this, "Eanw", 13);
+  Eanw->setToolTip(kTipEan);
+  DBCombo2 = make<QComboBox>(QStringLiteral("DBCombo2"));
+  DBCombo2->setEditable(true);
+  desforw = box(*this, "desforw", 45);
+  DBCombo1 = make<QComboBox>(QStringLiteral("DBCombo1"));
+  DBCombo1->setEditable(true);
+  tagliaw = box(*this, "tagliaw", 10);
+  pesow = box(*this, "pesow", 6);
+  DBGrid1 = make<app::InPlaceGridView>(QStringLiteral("DBGrid1"));
+  codes_ = new CaptionedTableModel([this] { return ctx_.dataDb(); }, QStringLiteral("codean"), ctx.messages(), this);
+  codes_->setOrder({QStringLiteral("eanare")});
+  DBGrid1->setGridModel(codes_);
+
+  Frame1 = new QGroupBox(QStringLiteral("Dati Etichetta"), this);
+  Frame1->setObjectName(QStringLiteral("Frame1"));
+  riga1w = box(*this, "riga1w", 75);
+  riga2w = box(*this, "riga2w", 75);
+  riga3w = box(*this, "riga3w", 75);
+  riga4w = box(*this, "riga4w", 75);
+  riga5w = box(*this, "riga5w", 75);
+  Riga6w = box(*this, "Riga6w", 75);
+  Lottow = box(*this, "Lottow", 0);
+  datacow = box(*this, "datacow", 10, true);
+  datascaw = box(*this, "datascaw", 13);
+  naggw = box(*this, "naggw", 13);
+
+  Command1 = button(*this, "Command1", {}, QStyle::SP_DialogCloseButton);
+  Command1->setToolTip(QStringLiteral("Uscita programma"));
+  Command2 = button(*this, "Command2", {}, QStyle::SP_DialogSaveButton);
+  Command2->setToolTip(QStringLiteral("Registra Codice Ean"));
+  Command3 = button(*this, "Command3", QStringLiteral("Elimina"));
+  Command4 = button(*this, "Command4", QStringLiteral("Etichette Grandi"));
+  Command4->setToolTip(QStringLiteral("Stampa Codici Ean"));
+  Command5 = button(*this, "Command5", QStringLiteral("Crea Ean"));
+  Command6 = button(*this, "Command6", QStringLiteral("Blocca/Sblocca"));
+  Command7 = button(*this, "Command7", QStringLiteral("Etich.piccole"));
+  Command8 = button(*this, "Command8", {}, QStyle::SP_DialogSaveButton);
+  Command9 = button(*this, "Command9", {}, QStyle::SP_DialogCloseButton);
+  Command10 = button(*this, "Command10", QStringLiteral("Dati etichetta"));
+
+  auto* top = new QGridLayout;
+  top->addWidget(new QLabel(QStringLiteral("Codice Articolo"), this), 0, 0);
+  top->addWidget(codarw, 0, 1);
+  top->addWidget(new QLabel(QStringLiteral("Descrizione Articolo"), this), 0, 2);
+  top->addWidget(desarw, 0, 3, 1, 3);
+  top->addWidget(new QLabel(QStringLiteral("Codice Ean"), this), 1, 0);
+  top->addWidget(Eanw, 1, 1);
+  top->addWidget(new QLabel(QStringLiteral("Fornitore"), this), 1, 2);
+  top->addWidget(DBCombo2, 1, 3);
+  top->addWidget(desforw, 1, 4, 1, 2);
+  top->addWidget(new QLabel(QStringLiteral("Tipo"), this), 2, 0);
+  top->addWidget(DBCombo1, 2, 1);
+  top->addWidget(new QLabel(QStringLiteral("..."), this), 2, 2);
+  top->addWidget(tagliaw, 2, 3);
+  top->addWidget(new QLabel(QStringLiteral("Peso"), this), 2, 4);
+  top->addWidget(pesow, 2, 5);
+
+  auto* frameLayout = new QGridLayout(Frame1);
+  int row = 0;
+  for (QLineEdit* line : {riga1w, riga2w, riga3w, riga4w, riga5w, Riga6w}) frameLayout->addWidget(line, row++, 0, 1, 4);
+  frameLayout->addWidget(new QLabel(QStringLiteral("Lotto"), Frame1), row, 0);
+  frameLayout->addWidget(Lottow, row, 1);
+  frameLayout->addWidget(new QLabel(QStringLiteral("Data Confez."), Frame1), row, 2);
+  frameLayout->addWidget(datacow, row++, 3);
+  frameLayout->addWidget(new QLabel(QStringLiteral("Data Scadenza"), Frame1), row, 0);
+  frameLayout->addWidget(datascaw, row, 1);
+  frameLayout->addWidget(new QLabel(QStringLiteral("Nr.gg Aggiuntivi"), Frame1), row, 2);
+  frameLayout->addWidget(naggw, row++, 3);
+  auto* frameButtons = new QHBoxLayout;
+  frameButtons->addStretch(1);
+  frameButtons->addWidget(Command8);
+  frameButtons->addWidget(Command9);
+  frameLayout->addLayout(frameButtons, row, 0, 1, 4);
+
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* b : {Command2, Command3, Command5, Command6, Command4, Command7, Command10}) buttons->addWidget(b);
+  buttons->addStretch(1);
+  buttons->addWidget(Command1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(DBGrid1, 1);
+  layout->addWidget(Frame1);
+  layout->addLayout(buttons);
+  resize(1000, 560);
+
+  setEntryOrder({Eanw, DBCombo2, desforw, DBCombo1, tagliaw, pesow, Command2});
+  Eanw->installEventFilter(this);
+
+  connect(DBCombo1, &QComboBox::currentTextChanged, this, [this](const QString& text) { ctx_.ws().colsel = text; });
+  connect(naggw, &QLineEdit::textChanged, this, [this](const QString& days) {
+    const QDate expiry = expiryAfterDays(ctx_.clock().today(), days);
+    if (expiry.isValid()) datascaw->setText(formatDate(expiry));
+  });
+  connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) { rowChosen(current.row()); });
+  connect(Command1, &QPushButton::clicked, this, [this] { close(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { aggiungi(); });
+  connect(Command3, &QPushButton::clicked, this, [this] { elimina(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { etichetteGrandi(); });
+  connect(Command5, &QPushButton::clicked, this, [this] { creaEan(); });
+  connect(Command6, &QPushButton::clicked, this, [this] { blocca(); });
+  connect(Command7, &QPushButton::clicked, this, [this] { etichettePiccole(); });
+  connect(Command8, &QPushButton::clicked, this, [this] { salvaComposizione(); });
+  connect(Command9, &QPushButton::clicked, Frame1, &QWidget::hide);
+  connect(Command10, &QPushButton::clicked, Frame1, &QWidget::show);
+}
+
+void ean01::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* db = ctx_.dataDb();
+  loadLists();
+  ws.eansel = "";
+  codarw->setText(ws.artsel.trimmed());
+  desarw->setText(ws.dartlis.trimmed());
+  desforw->setText(ws.dforsel.trimmed());
+
+  // The code proposed when the item has none yet.
+  ws.eansel = db ? barcodeProposalSeed(*db) : QStringLiteral("200000000001");
+  calean(ctx_);
+
+  if (const std::optional<LabelComposition> c = db ? readComposition(*db, ws.artsel.str()) : std::nullopt) {
+    const QList<QLineEdit*> lines{riga1w, riga2w, riga3w, riga4w, riga5w, Riga6w};
+    for (int i = 0; i < 6; ++i) lines[i]->setText(c->lines[i]);
+    Lottow->setText(c->lot);
+    if (c->expiry.isValid()) datascaw->setText(formatDate(c->expiry));
+    // The days given recompute the expiry date from today.
+    if (c->days) naggw->setText(QString::number(*c->days));
+  }
+  datacow->setText(formatDate(ctx_.clock().today()));
+
+  reloadCodes();
+  if (codes_->storedRows() == 0) {
+    ws.colsel = "UNICO";
+    DBCombo1->setEditText(ws.colsel.str());
+    tagliaw->setText(QStringLiteral("VAR"));
+    Eanw->setText(ws.eansel.trimmed());
+    DBCombo2->setEditText(ws.dforsel.trimmed());
+  } else {
+    Eanw->clear();
+  }
+  pesow->setText(QStringLiteral("2,00"));
+  Frame1->hide();
+  Command3->hide();
+}
+
+void ean01::loadLists() {
+  db::Database* db = ctx_.dataDb();
+  ean01_detail::fillList(DBCombo1, db, QStringLiteral("SELECT codcol, dsccolore FROM colori ORDER BY dsccolore"),
+                         QStringLiteral("codcol"), QStringLiteral("dsccolore"));
+  ean01_detail::fillList(DBCombo2, db,
+                         QStringLiteral("SELECT codfornitore, dscfornitore FROM fornitori ORDER BY dscfornitore"),
+                         QStringLiteral("codfornitore"), QStringLiteral("dscfornitore"));
+}
+
+void ean01::reloadCodes() {
+  codes_->setFilter({QStringLiteral("codare")}, {ctx_.ws().artsel.trimmed()});
+  codes_->select();
+  vedo();
+}
+
+void ean01::vedo() {
+  arrangeGridColumns(*DBGrid1, *codes_,
+                     {{"eanare", "CodiceEan", 1700, false},
+                      {"desfor", "Fornitore", 1800, false},
+                      {"colare", "Modello", 700, false},
+                      {"tagliare", "Varie", 700, true},
+                      {"einv", "Inv", 700, true},
+                      {"eacq", "Acq", 700, true},
+                      {"eres", "Resi", 700, true},
+                      {"even", "Ven", 800, true},
+                      {"egia", "Giac", 800, true},
+                      {"neti", "NrE", 400, false},
+                      {"codare", "CodiceArticolo", -1, true},
+                      {"codlis", "codlis", -1, true},
+                      {"desart", "desart", -1, true},
+                      {"flagean", "flagean", -1, true},
+                      {"codafo", "codafo", -1, true},
+                      {"stato", "stato", 500, true}});
+}
+
+void ean01::rowChosen(int row) {
+  if (row < 0 || row >= codes_->storedRows()) return;
+  WorkingState& ws = ctx_.ws();
+  using ean01_detail::cell;
+  const QString code = cell(*codes_, row, "eanare");
+  Eanw->setText(code);
+  ws.eansel = code;
+  desforw->setText(cell(*codes_, row, "desfor"));
+  DBCombo2->setEditText(cell(*codes_, row, "desfor"));
+  DBCombo1->setEditText(cell(*codes_, row, "colare"));
+  ws.colsel = cell(*codes_, row, "colare");
+  tagliaw->setText(cell(*codes_, row, "tagliare"));
+  Command3->show();
+}
+
+void ean01::ctrean() {
+  WorkingState& ws = ctx_.ws();
+  ws.eanerr = " ";
+  const EanCheck check = checkTypedEan(Eanw->text());
+  if (check.wrong) ws.eanerr = "E";
+  ws.eansel = check.completed;
+}
+
+QString ean01::selectedSupplier() const { return DBCombo2->currentText(); }
+
+void ean01::clearEntry() {
+  Eanw->clear();
+  ctx_.ws().colsel = "";
+  DBCombo1->setEditText(QString());
+  tagliaw->clear();
+  desforw->clear();
+  DBCombo2->setEditText(QString());
+}
+
+void ean01::aggiungi() {
+  using ean01_detail::padded;
+  WorkingState& ws = ctx_.ws();
+  const QString typed = Eanw->text().trimmed();
+  if (typed.isEmpty()) return;
+  ws.eansel = typed;
+  db::Database* db = ctx_.dataDb();
+  if (!db) return;
+  // A code of another item is refused before anything else is said of it.
+  const auto ownerOf = [db](const QString& code) -> std::optional<QString> {
+    auto rs = db::Recordset::table(*db, QStringLiteral("codean"), QStringLiteral("keyean"));
+    if (!rs.seek(code)) return std::nullopt;
+    return rs.text(QStringLiteral("codare")).trimmed();
+  };
+  const std::optional<QString> owner = ownerOf(typed);
+  if (owner && owner->compare(ws.artsel.trimmed(), Qt::CaseInsensitive) != 0) {
+    messages().critical(kMsgOtherItem);
+    Eanw->clear();
+    return;
+  }
+  if (checkTypedEan(typed).notDigits) {
+    messages().critical(kMsgNotDigits);
+    return;
+  }
+  ws.eanerr = " ";
+  ctrean();
+  if (ws.eanerr == "E") {
+    Eanw->setText(ws.eansel.trimmed());
+    messages().critical(kMsgWrongCheck);
+    return;
+  }
+  desforw->setText(selectedSupplier());
+  BarcodeEntry entry;
+  entry.code = typed;
+  entry.colour = padded(ws.colsel);
+  entry.itemCode = padded(ws.artsel);
+  entry.variant = tagliaw->text();
+  entry.priceList = padded(ws.lisatt);
+  entry.description = padded(ws.dartlis);
+  entry.supplier = desforw->text();
+  entry.supplierCode = padded(ws.afosel);
+  switch (writeBarcode(*db, entry)) {
+    case BarcodeWrite::Written: break;
+    case BarcodeWrite::OtherItem:
+      messages().critical(kMsgOtherItem);
+      Eanw->clear();
+      return;
+    case BarcodeWrite::Failed:
+      messages().critical(kMsgNotSaved);
+      return;
+  }
+  reloadCodes();
+  clearEntry();
+}
+
+void ean01::elimina() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* db = ctx_.dataDb();
+  if (!db) return;
+  DBGrid1->finishEditing();
+  switch (deleteBarcode(*db, ws.artsel.trimmed(), ws.eansel.trimmed())) {
+    case BarcodeDeletion::NotFound: return;
+    case BarcodeDeletion::Moved: messages().critical(kMsgMoved); return;
+    case BarcodeDeletion::Failed: messages().critical(kMsgNotDeleted); return;
+    case BarcodeDeletion::Deleted: break;
+  }
+  reloadCodes();
+  clearEntry();
+  Command3->hide();
+}
+
+void ean01::creaEan() {
+  WorkingState& ws = ctx_.ws();
+  ws.eansel = ws.artsel.str().left(13);
+  calean(ctx_);
+  ws.colsel = "UNICO";
+  DBCombo1->setEditText(ws.colsel.str());
+  tagliaw->setText(QStringLiteral("VAR"));
+  Eanw->setText(ws.eansel.trimmed());
+  DBCombo2->setEditText(ws.dforsel.trimmed());
+}
+
+void ean01::blocca() {
+  if (Eanw->text().isEmpty()) {
+    messages().critical(kMsgChooseCode);
+    return;
+  }
+  db::Database* db = ctx_.dataDb();
+  if (!db) return;
+  DBGrid1->finishEditing();
+  if (!toggleBarcodeState(*db, ctx_.ws().artsel.trimmed(), Eanw->text().trimmed())) return;
+  messages().show({kMsgBlocked, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+  reloadCodes();
+}
+
+void ean01::salvaComposizione() {
+  if (datascaw->text().trimmed().isEmpty()) datascaw->setText(formatDate(ctx_.clock().today()));
+  if (naggw->text().trimmed().isEmpty()) naggw->setText(QStringLiteral("0"));
+  const std::optional<QDate> expiry = parseDate(datascaw->text());
+  if (!expiry) {
+    messages().info(kMsgBadDate);
+    return;
+  }
+  LabelComposition c;
+  const QList<QLineEdit*> lines{riga1w, riga2w, riga3w, riga4w, riga5w, Riga6w};
+  for (int i = 0; i < 6; ++i) c.lines[i] = lines[i]->text();
+  c.lot = Lottow->text();
+  c.expiry = *expiry;
+  c.days = leadingNumber(naggw->text());
+  db::Database* db = ctx_.dataDb();
+  if (!db || !writeComposition(*db, ean01_detail::padded(ctx_.ws().artsel), c)) {
+    messages().critical(kMsgNotSaved);
+    return;
+  }
+  Frame1->hide();
+}
+
+LabelPrintOutcome ean01::stampa() {
+  WorkingState& ws = ctx_.ws();
+  const LabelPrintOutcome outcome = printLargeLabels(ctx_, ws.artsel.str(), ws.eansel.str(), ws.netsel);
+  if (outcome.item) {
+    ws.dartlis = outcome.item->description;
+    ws.umsel = outcome.item->unit;
+  }
+  return outcome;
+}
+
+LabelPrintOutcome ean01::stampa_TN() {
+  WorkingState& ws = ctx_.ws();
+  TraceabilityLabel label;
+  const QList<QLineEdit*> lines{riga1w, riga2w, riga3w, riga4w, riga5w, Riga6w};
+  for (int i = 0; i < 6; ++i) label.lines[i] = lines[i]->text();
+  label.lot = Lottow->text();
+  label.weight = pesow->text();
+  label.packingDate = datacow->text();
+  label.expiryDate = datascaw->text();
+  label.barcode = ws.eansel.str();
+  const LabelPrintOutcome outcome = printTraceabilityLabels(ctx_, ws.artsel.str(), label, ws.netsel);
+  if (outcome.item) {
+    ws.dartlis = outcome.item->description;
+    ws.umsel = outcome.item->unit;
+  }
+  return outcome;
+}
+
+LabelPrintOutcome ean01::sta_picc() {
+  WorkingState& ws = ctx_.ws();
+  const LabelPrintOutcome outcome = printSmallLabels(ctx_, ws.artsel.str(), ws.eansel.str(), ws.netsel);
+  if (outcome.item) ws.dartlis = outcome.item->description;
+  return outcome;
+}
+
+void ean01::etichetteGrandi() { labelRun(LabelKind::Large); }
+
+void ean01::etichettePiccole() { labelRun(LabelKind::Small); }
+
+void ean01::labelRun(LabelKind kind) {
+  WorkingState& ws = ctx_.ws();
+  db::Database* db = ctx_.dataDb();
+  if (!db) return;
+  DBGrid1->finishEditing();
+  reloadCodes();
+  QList<QString> passed;
+  for (const LabelRunCode& code : labelRunCodes(*db, ws.artsel.trimmed())) {
+    ws.eansel = code.code;
+    ws.netsel = code.count;
+    if (ws.netsel != 0) {
+      LabelPrintOutcome outcome;
+      if (kind == LabelKind::Small) outcome = sta_picc();
+      else if (!riga2w->text().isEmpty()) outcome = stampa_TN();
+      else outcome = stampa();
+      // The printer said why it failed: the codes left are not sent to it.
+      if (outcome.failed) break;
+    }
+    passed.append(code.code);
+  }
+  if (!markLabelled(*db, passed)) messages().critical(kMsgNotSaved);
+  reloadCodes();
+}
+
+bool ean01::queryClose() {
+  DBGrid1->finishEditing();
+  return true;
+}
+
+bool ean01::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Eanw && event->type() == QEvent::MouseButtonPress) Eanw->clear();
+  return Form::eventFilter(watched, event);
+}
+
+}  // namespace orva::items

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "items/labels/BarcodeLabels.h"
+#include "platform/forms/Form.h"
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace orva {
+
+class Context;
+
+namespace app {
+class InPlaceGridView;
+}
+
+namespace items {
+
+class CaptionedTableModel;
+
+// The barcode form "Gestione Barcode": the EAN codes of the item in `artsel`
+// with their counters; adds a typed code after the EAN-13 check (which
+// proposes the corrected code), proposes a code built from the item code,
+// deletes a code that never moved, blocks a code, keeps the item's label
+// composition and prints the barcode labels. The opener leaves the item in
+// `artsel`, `dartlis`, `dforsel` and `afosel`.
+class ean01 : public Form {
+ public:
+  explicit ean01(Context& ctx);
+
+  QLineEdit* codarw;       // item code, locked
+  QLineEdit* desarw;       // item description, locked
+  QLineEdit* Eanw;         // the code to add, block or propose
+  QComboBox* DBCombo2;     // suppliers
+  QLineEdit* desforw;      // supplier name to write
+  QComboBox* DBCombo1;     // colours and models
+  QLineEdit* tagliaw;      // variant
+  QLineEdit* pesow;        // weight for the traceability label
+  app::InPlaceGridView* DBGrid1;
+  QGroupBox* Frame1;       // "Dati Etichetta"
+  QLineEdit* riga1w;
+  QLineEdit* riga2w;
+  QLineEdit* riga3w;
+  QLineEdit* riga4w;
+  QLineEdit* riga5w;
+  QLineEdit* Riga6w;
+  QLineEdit* Lottow;
+  QLineEdit* datacow;      // packing date, locked: today
+  QLineEdit* datascaw;     // expiry date
+  QLineEdit* naggw;        // days from today to the expiry date
+  QPushButton* Command1;   // close
+  QPushButton* Command2;   // add the code
+  QPushButton* Command3;   // "Elimina"
+  QPushButton* Command4;   // "Etichette Grandi"
+  QPushButton* Command5;   // "Crea Ean"
+  QPushButton* Command6;   // "Blocca/Sblocca"
+  QPushButton* Command7;   // "Etich.piccole"
+  QPushButton* Command8;   // save the label composition
+  QPushButton* Command9;   // hide it
+  QPushButton* Command10;  // "Dati etichetta"
+
+  // The EAN-13 check of `Eanw`: `eanerr` "E" when the check digit is wrong,
+  // `eansel` the code with the right one.
+  void ctrean();
+  // The grid's columns.
+  void vedo();
+  // The labels of the code in `eansel`, `netsel` of them: large, traceability
+  // and small.
+  LabelPrintOutcome stampa();
+  LabelPrintOutcome stampa_TN();
+  LabelPrintOutcome sta_picc();
+
+  void aggiungi();           // Command2
+  void elimina();            // Command3
+  void creaEan();            // Command5
+  void blocca();             // Command6
+  void salvaComposizione();  // Command8
+  void etichetteGrandi();    // Command4
+  void etichettePiccole();   // Command7
+  // A row of the grid became the current one.
+  void rowChosen(int row);
+  CaptionedTableModel* codes() const { return codes_; }
+
+  static const QString kTipEan;
+  static const QString kMsgOtherItem;
+  static const QString kMsgWrongCheck;
+  static const QString kMsgNotDigits;
+  static const QString kMsgMoved;
+  static const QString kMsgNotDeleted;
+  static const QString kMsgNotSaved;
+  static const QString kMsgChooseCode;
+  static const QString kMsgBlocked;
+  static const QString kMsgBadDate;
+
+ protected:
+  void onLoad() override;
+  bool queryClose() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  enum class LabelKind { Large, Small };
+  void labelRun(LabelKind kind);
+  void reloadCodes();
+  void clearEntry();
+  void loadLists();
+  QString selectedSupplier() const;
+  Context& ctx_;
+  CaptionedTableModel* codes_;
+};
+
+}  // namespace items
+}  // namespace orva

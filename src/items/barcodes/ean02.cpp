@@ -1,0 +1,110 @@
+#include "items/barcodes/ean02.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "app/Context.h"
+#include "app/company/FieldColour.h"
+#include "items/barcodes/CaptionedGrid.h"
+#include "platform/db/Database.h"
+
+namespace orva::items {
+
+const QString ean02::kMsgAllZero = QStringLiteral("ATTENZIONE !!!! La Quantità sono tutte a zero ...");
+
+ean02::ean02(Context& ctx) : Form(ctx, QStringLiteral("ean02")), ctx_(ctx) {
+  setWindowTitle(QStringLiteral("Altri  Codici  Ean "));
+  codarw = make<QLineEdit>(QStringLiteral("codarw"));
+  desarw = make<QLineEdit>(QStringLiteral("desarw"));
+  for (QLineEdit* b : {codarw, desarw}) {
+    b->setReadOnly(true);
+    paintFieldBase(b, lightGrey());
+  }
+  DBGrid1 = make<app::InPlaceGridView>(QStringLiteral("DBGrid1"));
+  rows_ = new CaptionedTableModel([this] { return ctx_.dataDb(); }, QStringLiteral("ordean"), ctx.messages(), this);
+  rows_->setOrder({QStringLiteral("eanare")});
+  DBGrid1->setGridModel(rows_);
+  Command2 = make<QPushButton>(QStringLiteral("Command2"));
+  Command2->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  Command2->setToolTip(QStringLiteral("Conferma"));
+
+  auto* top = new QGridLayout;
+  top->addWidget(new QLabel(QStringLiteral("Codice Articolo"), this), 0, 0);
+  top->addWidget(codarw, 1, 0);
+  top->addWidget(new QLabel(QStringLiteral("Descrizione Articolo"), this), 0, 1);
+  top->addWidget(desarw, 1, 1);
+  top->setColumnStretch(1, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(Command2);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(DBGrid1, 1);
+  layout->addLayout(buttons);
+  resize(640, 360);
+
+  connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+    if (current.row() < 0 || current.row() >= rows_->storedRows()) return;
+    const auto cell = [&](const char* field) {
+      return rows_->index(current.row(), rows_->fieldIndex(QString::fromLatin1(field))).data().toString();
+    };
+    ctx_.ws().eansel = cell("eanare");
+    ctx_.ws().colsel = cell("colare");
+  });
+  connect(Command2, &QPushButton::clicked, this, [this] { conferma(); });
+}
+
+void ean02::onLoad() {
+  const WorkingState& ws = ctx_.ws();
+  line_ = {ws.codsoc, ws.annolav, ws.nrdoc, ws.rigsel};
+  rows_->setFilter({QStringLiteral("codutente"), QStringLiteral("bnumer"), QStringLiteral("bannoc"),
+                    QStringLiteral("bns")},
+                   {line_.company, QVariant::fromValue<qlonglong>(line_.number), line_.year, line_.line});
+  rows_->select();
+  codarw->setText(ws.artsel.trimmed());
+  desarw->setText(ws.dartlis.trimmed());
+  arrangeGridColumns(*DBGrid1, *rows_,
+                     {{"eanare", "CodiceEan", 1700, true},
+                      {"colare", "Colore", 2300, true},
+                      {"tagliare", "Taglia", 700, true},
+                      {"qord", "Q_Ord", 700, false},
+                      {"qcon", "Q_con", 700, false},
+                      {"codare", "codare", -1, true},
+                      {"codutente", "codutente", 0, true},
+                      {"bannoc", "bannoc", 0, true},
+                      {"bnumer", "bnumer", 0, true},
+                      {"bns", "bns", 0, true}});
+}
+
+void ean02::conferma() {
+  DBGrid1->finishEditing();
+  db::Database* db = ctx_.dataDb();
+  const std::optional<Currency> total = db ? orderedTotal(*db, line_) : std::nullopt;
+  if (total && !total->isZero()) {
+    close();
+    return;
+  }
+  messages().critical(kMsgAllZero);
+}
+
+void ean02::verifica() {
+  DBGrid1->finishEditing();
+  db::Database* db = ctx_.dataDb();
+  if (!db) return;
+  const std::optional<Currency> total = orderedTotal(*db, line_);
+  // A store that cannot answer leaves the rows where they are.
+  if (total && total->isZero()) deleteOrderSplit(*db, line_);
+}
+
+bool ean02::queryClose() {
+  verifica();
+  return true;
+}
+
+}  // namespace orva::items

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+namespace orva::items {
+
+// The messages of the item card and of the item list, as the users know them.
+
+// Saving the card: the required fields, in the order they are checked.
+inline const QString kMsgDescriptionRequired =
+    QStringLiteral("ATTENZIONE !!!.Il Descrizione articolo deve essere inserito !!!");
+inline const QString kMsgCodeRequired = QStringLiteral("ATTENZIONE !!!. Il codice articolo non può essere nullo...");
+inline const QString kMsgVatRequired = QStringLiteral("ATTENZIONE !!!. L'aliquota iva  non può essere nulla...");
+inline const QString kMsgUnitRequired = QStringLiteral("ATTENZIONE !!!. L'unità di Misura non può essere blanks...");
+inline const QString kMsgBaseCostNotNumber = QStringLiteral("Il campo non contiene dati numerici validi !!!");
+// A goods discount "a+b" whose two numbers add up to zero.
+inline const QString kMsgGoodsDiscountInvalid =
+    QStringLiteral("ATTENZIONE !!!. Sconto merce non valido: la somma dei pezzi non può essere zero ...");
+// A box that does not read as its field, a code another item has, a refusal
+// of the store.
+inline const QString kMsgDataNotValid = QStringLiteral("ATTENZIONE !!! Dati immessi non corretti ...");
+// The item was written but has no barcode yet: the copies stop there.
+inline const QString kMsgNoBarcode = QStringLiteral("ATTENZIONE !!!. Codice EAN del prodotto non esiste ...");
+
+// Deleting.
+inline const QString kMsgConfirmDelete = QStringLiteral("Sei sicuro di voler cancellare questo Articolo ...");
+inline const QString kMsgItemMoved =
+    QStringLiteral("Questo Articolo  non può essere eliminato perchè è movimentato ...");
+
+// The card's exit while a new item is on it.
+inline const QString kMsgConfirmExit = QStringLiteral("Sei sicuro di voler uscire ,altrimenti clicca su OK ...");
+// The registration date shown does not read as a date (information icon).
+inline const QString kMsgRegistrationDate = QStringLiteral("La data registrazione inserita non è corretta !!!");
+
+// The item list.
+inline const QString kMsgBarcodeMissing = QStringLiteral("ATTENZIONE !!! Codice Ean non esiste ...");
+inline const QString kMsgSelectItemFirst = QStringLiteral("ATTENZIONE !!!. Selezionare prima un articolo ...");
+inline const QString kMsgSupplierMissing = QStringLiteral("ATTENZIONE !!!. Il Fornitore non è stato inserito !!!");
+// The barcode form and the price-list forms word the same refusal with a
+// different last word.
+inline const QString kMsgDescriptionMissingForBarcodes =
+    QStringLiteral("ATTENZIONE !!!.La Descrizione articolo deve essere inserito !!!");
+inline const QString kMsgDescriptionMissingForPriceLists =
+    QStringLiteral("ATTENZIONE !!!.La Descrizione articolo deve essere inserita !!!");
+
+}  // namespace orva::items

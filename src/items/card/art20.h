@@ -1,0 +1,148 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+#include "platform/forms/Form.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace orva {
+
+class Context;
+
+namespace items {
+struct ItemRecord;
+}
+
+// The item card "Gestione Articoli": shows the item whose code the opener
+// left in `artsel` (a code no item has makes it the card of a new item with
+// a proposed code), recomputes the finished cost while the costs are typed,
+// and saves the item with the copies of its data in its barcodes and sale
+// price-list rows. The opening mode in `modart` decides what follows a
+// save: the item list refreshed ("L"), the stock check refreshed ("G"), the
+// next new item ("N"). The codes behind the list boxes and options live in
+// the working state (`umsel`, `umvsel`, `ivasel`, `grusel`, `dgrusel`,
+// `forsel`, `dforsel`, `tipsel`, `gessel`), as the other forms expect.
+class art20 : public Form {
+ public:
+  explicit art20(Context& ctx);
+
+  // Frame "Articolo"
+  QLineEdit* codarw;
+  QLineEdit* desarw;
+  QTabWidget* SSTab1;
+  // Page "Dati Generali"
+  QComboBox* DBCombo2;     // "Gruppo Merceologico"
+  QLineEdit* imbarw;       // "Imballo"
+  QLineEdit* Annocw;       // "Anno"
+  QComboBox* DBCombo1;     // "U.M. Acquisto"
+  QComboBox* DBCombo5;     // "U.M.Vendita"
+  QComboBox* DBCombo3;     // "Fornitore"
+  QComboBox* DBCombo4;     // "Aliquota Iva"
+  QLineEdit* slottw;       // "Posizione"
+  QRadioButton* Option1;   // "Listino"
+  QRadioButton* Option2;   // "No Listino"
+  QRadioButton* Option4;   // "Mag."
+  QRadioButton* Option3;   // "Dir."
+  QRadioButton* Option5;   // "Ent."
+  QRadioButton* dep;       // "Dep"
+  QRadioButton* nodep;     // "No Dep"
+  QCheckBox* autoBox;      // objectName "auto": "Non aggiorna dati Listini"
+  QLineEdit* dtregw;       // "Data regis.", locked
+  QLineEdit* artfow;       // "Cod. Articolo Forn."
+  QLineEdit* codartcliw;   // "C.Art.Clie.D."
+  QLineEdit* codartcl2w;   // "Lotto/cod.C"
+  QCheckBox* tv;           // "Tentata V."
+  // Page "Quantità movimentate"
+  QLineEdit* scominw;      // "Scorta Minima"
+  QLineEdit* qtariow;      // "Q.tà Riordino"
+  QLineEdit *qinvw, *datainvw, *dqinvw;     // "Inventariate"
+  QLineEdit *qacqw, *dataacqw, *dqacqw;     // "Acquistate"
+  QLineEdit *qresw, *dataresw, *dqresw;     // "Rese"
+  QLineEdit *qvenw, *datavenw, *Text4;      // "Vendute"
+  QLineEdit *qtraw, *datatraw, *Text5;      // "Trasferite"
+  QLineEdit *qordw, *dataordw, *Text6;      // "In ordine a For."
+  QLineEdit* qgiaw;        // "Giacenza"
+  QLineEdit* cosmpw;       // "Costo M.P.", locked
+  QLineEdit* valgiaw;      // "Valore Giac."
+  // Page "Costi"
+  QLineEdit* cosbaw;       // "Costo Base"
+  QLineEdit* sco1w;        // "1° Sconto"
+  QLineEdit* sco2w;        // "2° Sconto"
+  QLineEdit* sco3w;        // "3° Sconto"
+  QLineEdit* smw;          // "Sconto M."
+  QLineEdit* conaiw;       // "Conai"
+  QLineEdit* cosfiw;       // "Costo Finito"
+  // Buttons
+  QPushButton* Command2;   // save
+  QPushButton* Command1;   // "Codici a barre"
+  QPushButton* Command5;   // "Ricalcola Prezzi/Costi"
+  QPushButton* Command6;   // "Elimina"
+  QPushButton* Cmdann;     // exit
+
+  // Saves the item (the save button, or Enter on it). True when the item
+  // and its copies were written (the card is then closed).
+  bool creo();
+  // Recomputes the finished cost and reformats the cost boxes.
+  void calcola();
+  // Prepares a new item: the proposed code in `artsel`, the last group and
+  // supplier shown, "No Dep".
+  void nuovo();
+  // The rest colour of the entry fields, then the registration-date check.
+  void chiaro() override;
+  void contro();
+  // Clears the fields a save or a deletion leaves behind.
+  void azzera();
+
+  // The choices of the list boxes (a click on a row).
+  void groupChosen(int row);
+  void unitChosen(int row);
+  void saleUnitChosen(int row);
+  void supplierChosen(int row);
+  void vatChosen(int row);
+  // A click into a box (the description, the base cost, a discount, the
+  // goods discount).
+  void boxClicked(QLineEdit* box);
+  // Enter in the base cost: the typed number normalised, then recomputed.
+  void baseCostConfirmed();
+
+  void barcodes();   // Command1
+  void elimina();    // Command6
+  void esci();       // Cmdann
+
+  // The item the card may rewrite: the one it loaded, or saved since.
+  const QString& ownCode() const { return ownCode_; }
+
+ protected:
+  void onLoad() override;
+  bool enterPressed(QWidget* field) override;
+  void fieldEntered(QWidget* field) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildLayout();
+  void fillLists();
+  void showItem(const items::ItemRecord& item);
+  void newItemDefaults();
+  void showUnits();
+  void showVat();
+  void followWorkingOptions();
+  void moveFocusTo(QWidget* field);
+  void paintField(QWidget* field, const QColor& colour);
+  void refuse(const QString& message);
+  void afterSave(const QString& description);
+
+  Context& ctx_;
+  QString ownCode_;
+  bool loadedExisting_ = false;
+  // The entry field entered last.
+  QPointer<QWidget> lastEntered_;
+};
+
+}  // namespace orva

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "items/card/ItemListView.h"
+#include "items/list/ItemListQuery.h"
+#include "platform/forms/Form.h"
+
+class QLineEdit;
+class QPushButton;
+class QSqlQueryModel;
+class QTableView;
+
+namespace orva {
+
+class Context;
+
+// The item list "Gestione Articoli": browses and searches the items, and
+// from the row taken opens the item card, the barcode form and the item's
+// price-list forms, or deletes the item. Opened with the price-list filter
+// in `tipsel` (and the code to start from in `artsel`), the list's price
+// list in `dlissel`. Taking a row leaves the item in the working state for
+// the forms it opens.
+class art06 : public Form, public items::ItemListView {
+ public:
+  explicit art06(Context& ctx);
+
+  QLineEdit* deslisw;    // "Articoli selezionati"
+  QLineEdit* codw;       // "Per Codice"
+  QLineEdit* Eanw;       // "Per Ean"
+  QLineEdit* gruw;       // "Ric. X Cod.For."
+  QLineEdit* forw;       // "Ricerca per Fornitore"
+  QLineEdit* ricw;       // "Ricerca alfabetica"
+  QTableView* flex1;
+  QPushButton* Command1; // "Cambia"
+  QPushButton* command2; // new item
+  QPushButton* Command3; // "Barcode"
+  QPushButton* Command6; // "Elimina"
+  QPushButton* Command8; // "Listini Fornitori"
+  QPushButton* Command4; // "Visualizza/Modifica"
+  QPushButton* Command5; // "Creazione Listini"
+  QPushButton* Command7; // "Gestione Listini"
+  QPushButton* Cmdesc;   // close
+
+  // Runs the query again as it stands (after the card saved an item).
+  void refreshItems() override;
+  void vedo();
+
+  // The searches, as typing and Enter run them.
+  void codeChanged();
+  void supplierCodeChanged();
+  void supplierChanged();
+  void descriptionChanged();
+  void descriptionSearch();
+  void supplierSearch();
+  void supplierCodeSearch();
+  void barcodeSearch();
+  void cambia();
+  void listiniFornitori();
+
+  // A click on the grid: the rest colours, then the row, when there is one.
+  void gridClicked(int row);
+  // Copies grid row `row` into the working state; false when there is no
+  // such row (the values taken before stay).
+  bool takeRow(int row);
+  // Enter in the grid: takes the current row and opens the card.
+  void gridEnter();
+
+  void visualizza();
+  void nuovo();
+  void barcode();
+  void creazioneListini();
+  void gestioneListini();
+  void elimina();
+  void esci();
+
+  const items::ItemListQuery& query() const { return query_; }
+  QSqlQueryModel& model() const { return *model_; }
+
+ protected:
+  void onLoad() override;
+  bool enterPressed(QWidget* field) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void run();
+  void runAndLayout();
+  void openCard();
+  bool priceListChecks();
+  int currentRow() const;
+  Context& ctx_;
+  items::ItemListQuery query_;
+  QSqlQueryModel* model_;
+};
+
+}  // namespace orva

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QList>
+#include <functional>
+#include <memory>
+
+#include "items/barcodes/Gs1.h"
+#include "platform/forms/Form.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace orva {
+
+class Context;
+class PrintSurface;
+
+namespace items {
+
+// The logistic item card "Gestione Articoli": the pallet data of an item
+// (`ean128`), the next pallet's SSCC and the GS1 element strings of its
+// content, and the pallet label. Opened from the logistic items list, for
+// the item in `artsel` or, with `artsel` blank, for a new one; the item
+// look-up hands it its choice while `chiamae` is "S".
+class e128b : public Form {
+ public:
+  explicit e128b(Context& ctx);
+  ~e128b() override;
+
+  QLineEdit* codarw;       // item code
+  QLineEdit* desarw;       // description
+  QComboBox* DBCombo1;     // units of measure (`unitam`)
+  QComboBox* DBCombo4;     // VAT codes (`aliquote`)
+  QLineEdit* imbarw;       // pieces per case
+  QLineEdit* ncollixpw;    // cases on the pallet: GS1 (37)
+  QLineEdit* stratiw;      // layers
+  QLineEdit* Pezziw;       // total pieces
+  QLineEdit* zerow;        // indicator digit of the content GTIN
+  QLineEdit* ean13w;       // the trade item's EAN-13
+  QLineEdit* datscaw;      // best before
+  QLineEdit* Lottow;       // batch
+  QLineEdit* estew;        // SSCC extension digit
+  QLineEdit* numerow;      // SSCC serial: the next one, or the one printed last
+  QLineEdit* prefixw;      // the company's GS1 prefix
+  QLineEdit* ssccw;        // "00" and the 18-digit SSCC
+  QLineEdit* ssccww;       // "(00)" and the SSCC, not shown
+  QLineEdit* ean128w;      // the content's element strings
+  QLineEdit* ean128ww;     // the same with the identifiers in parentheses, not shown
+  QLabel* picBarCode;      // the content symbol, as printed
+  QLabel* picbarcode2;     // the SSCC symbol
+  QPushButton* Command2;   // save
+  QPushButton* Command5;   // "Stampa"
+  QPushButton* Command6;   // "Elimina"
+  QPushButton* Cmdann;     // leave
+
+  // Checks and saves the card; true when saved (the card then closes and
+  // the logistic items list is shown).
+  bool creo();
+  // Shows the descriptions of the codes in `umsel` and `ivasel`.
+  void ivaUM();
+  // Blanks the description and the item lists' filter `tipsel`.
+  void azzera();
+  // Prints the pallet label: asks whether the print is definitive; on Yes
+  // takes a new serial and prints. True when a label was printed.
+  bool stampa();
+  // Deletes the logistic item after asking.
+  void elimina();
+  // Leaves the card (asking first for a new item).
+  void esci();
+
+  // Where the pallet label is printed: the printer in use, unless a test or
+  // a preview puts another surface here.
+  std::function<std::shared_ptr<PrintSurface>()> printSurface;
+
+  // The content's element strings as the card holds them now.
+  const QList<Gs1Element>& contentElements() const { return elements_; }
+
+  static const QString kMsgBadDate;
+  static const QString kMsgNoDescription;
+  static const QString kMsgNoCode;
+  static const QString kMsgNotSaved;
+  static const QString kAskDefinitive;
+  static const QString kAskDelete;
+  static const QString kMsgMoved;
+  static const QString kAskLeave;
+  static const QString kMsgBadPrefix;
+  static const QString kMsgSerialsExhausted;
+  static const QString kMsgSerialNotTaken;
+  static const QString kMsgBadContent;
+  static const QString kMsgNotPrinted;
+
+ protected:
+  void onLoad() override;
+  bool enterPressed(QWidget* field) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void loadCombos();
+  void showNextSerial();
+  void rebuildSscc();
+  void rebuildContent();
+  void computePieces();
+  void openItemLookUp();
+  Context& ctx_;
+  QString series_;
+  QList<Gs1Element> elements_;
+};
+
+}  // namespace items
+}  // namespace orva

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace orva::master {
+
+// The agents forms' messages.
+inline const QString kAskDeleteAgent =
+    QStringLiteral("ATTENZIONE ! ! !. Sei sicuro di voler cancellare questo Agente...");
+inline const QString kMsgAgentNotDeleted =
+    QStringLiteral("Questo Agente non può essere eliminato perchè ha dei movimenti in scadenze ...");
+inline const QString kMsgChooseAgentFirst = QStringLiteral("ATTENZIONE !!!. Prima selezionare un Agente");
+inline const QString kMsgAgentNameRequired = QStringLiteral("ATTENZIONE ! ! ! .Il campo Utente deve essere inserito !!!");
+inline const QString kMsgAgentCodeZero = QStringLiteral("ATTENZIONE !!!. Il codice Agente è nullo ....");
+inline const QString kMsgAgentNotSaved =
+    QStringLiteral("ATTENZIONE !!!. Registrazione dell'Agente non riuscita. Nessun dato è stato modificato !!!");
+inline const QString kMsgChooseListFirst = QStringLiteral("ATTENZIONE ! ! ! . Selezionare prima un Listino !!!");
+
+}  // namespace orva::master

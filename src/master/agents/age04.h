@@ -1,0 +1,58 @@
+#pragma once
+
+#include "master/agents/AgentLookup.h"
+#include "platform/forms/Form.h"
+
+class QLineEdit;
+class QSqlQueryModel;
+class QTabWidget;
+class QTableView;
+
+namespace orva {
+
+class Context;
+
+// The agent look-up "Selezione Agenti": find an agent by code or by the
+// start of the name and hand it to the calling forms marked in `chiama`
+// (handAgentToCallers). It starts from `ageatt`/`dageatt` and keeps them
+// on the agent typed, clicked or chosen.
+class age04 : public Form {
+ public:
+  explicit age04(Context& ctx);
+
+  QTabWidget* SSTab1;
+  QLineEdit* codcliw;   // search by code
+  QLineEdit* descliw;   // search by name
+  QTableView* flex1;
+
+  // The form that opened the look-up, among those that share an entry.
+  void setOpener(const QString& form) { opener_ = form; }
+
+  void codeChanged();
+  void nameChanged();
+  // A click on a row: `ageatt`/`dageatt` take it, nothing is handed over.
+  void rowClicked(int row);
+  // Enter on a row: the agent is handed to the callers and the look-up
+  // closes. A row that is not there does nothing.
+  void choose(int row);
+  void vedo();
+
+  const AgentSearch& search() const { return search_; }
+
+ protected:
+  void onLoad() override;
+  bool enterPressed(QWidget* field) override;
+  bool escapePressed(QWidget* field) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void reload();
+  bool takeRow(int row);
+  Context& ctx_;
+  QSqlQueryModel* data_;
+  AgentSearch search_;
+  QString opener_;
+};
+
+}  // namespace orva

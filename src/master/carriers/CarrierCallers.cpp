@@ -1,0 +1,29 @@
+#include "master/carriers/CarrierCallers.h"
+
+#include "app/WorkingState.h"
+#include "master/lookup/CallerRegister.h"
+#include "master/lookup/LookupCaller.h"
+
+namespace orva {
+
+const QList<CarrierLookupCaller>& carrierLookupCallers() {
+  namespace e = callerEntry;
+  static const QList<CarrierLookupCaller> callers{
+      {e::ven02, QStringLiteral("ven02")},   // customer order
+      {e::bol04, QStringLiteral("bol04")},   // delivery note
+      {e::fat02, QStringLiteral("fat02")},   // invoice
+      {e::ddc02, QStringLiteral("ddc02")},   // monthly delivery sheet
+      {e::ddc02a, QStringLiteral("ddc02a")}, // monthly delivery sheet, generic variant
+  };
+  return callers;
+}
+
+void handCarrierToCallers(const WorkingState& ws, FormRegistry& forms, int32_t code, const QString& name) {
+  for (const CarrierLookupCaller& c : carrierLookupCallers()) {
+    if (!callerMarked(ws, c.entry)) continue;
+    handToCaller(forms, c.form, QStringLiteral("codtraw"), QString::number(code));
+    handToCaller(forms, c.form, QStringLiteral("destraw"), name);
+  }
+}
+
+}  // namespace orva

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace orva::db {
+class Database;
+}
+
+namespace orva::master {
+
+// One carrier as the card shows and writes it. Texts are stored as typed;
+// a Null field reads as an empty text and 0.
+struct CarrierRecord {
+  int32_t codtra = 0;
+  QString dsctraspo;
+  QString targa;
+  QString codfis, piva;
+  QString indirizzo, cap, citta, provincia;
+  QString banca, abi, cab, cc, cin;
+  QString note;
+  QString telefono1, telefono2, fax, email;
+  // Document types of the carrier's delivery notes and invoices.
+  QString tipdocbo, tipdocfa;
+  int64_t codclitra = 0;
+};
+
+// The longest name a carrier keeps; a longer one is cut when written.
+inline constexpr int kCarrierNameWidth = 45;
+// Document-type codes are kept blank-padded to this width.
+inline constexpr int kDocumentTypeWidth = 13;
+
+std::optional<CarrierRecord> readCarrier(db::Database& data, int32_t code);
+
+// Adds the carrier when its code is not there, otherwise rewrites its
+// fields (the code never changes). One transaction; false when the store
+// refused.
+bool saveCarrier(db::Database& data, const CarrierRecord& carrier);
+
+// The code a new carrier is offered: the highest code + 1, 1 for the first.
+int32_t nextCarrierCode(db::Database& data);
+
+enum class CarrierDeletion {
+  Deleted,
+  Missing,  // no carrier has the code
+  InUse,    // documents name the carrier: it is kept
+  Failed,
+};
+
+// Deletes the carrier unless delivery notes, invoices, orders or delivery
+// sheets still name it. One transaction.
+CarrierDeletion deleteCarrier(db::Database& data, int32_t code);
+
+}  // namespace orva::master

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+#include <optional>
+
+namespace orva::db {
+class Database;
+}
+
+namespace orva::master {
+
+// What the code tables (payment terms and modes, banks, categories, models)
+// share: numbering by highest + 1, writes that report a missing row, and
+// deletions refused while another table still names the code.
+
+// The code a new row of `table` takes: the highest `keyColumn` + 1, 1 when
+// the table is empty. Gaps are never filled.
+int32_t nextTableCode(db::Database& db, const QString& table, const QString& keyColumn);
+
+enum class CodeWrite { Written, Missing, Failed };
+
+// A write the store refused (the file locked or gone meanwhile).
+inline const QString kMsgCodeNotSaved = QStringLiteral("ATTENZIONE !!! I dati non sono stati registrati ...");
+
+enum class CodeDeletion {
+  Deleted,
+  Missing,    // no row has the code: nothing deleted
+  InUse,      // another table names the code: nothing deleted
+  Protected,  // a code the program keeps for good (the cash)
+  Failed,     // the store refused: nothing deleted
+};
+
+// A column of another table that names a code. The table may belong to a
+// part of the program not built yet: while the file has no such table (or
+// no such column) it names nothing, and the refusal starts working the day
+// it exists. `condition` narrows the rows that count; like the names it is
+// written in the program, never taken from input.
+struct CodeReference {
+  QString table;
+  QString column;
+  QString condition;
+};
+
+// True when a row of the reference's table names `code`; no value when the
+// file could not be read.
+std::optional<bool> codeReferenced(db::Database& db, const CodeReference& ref, const QVariant& code);
+
+// Deletes the row of `table` whose `keyColumn` is `code`, in one
+// transaction, unless one of `references` names the code.
+CodeDeletion deleteCodeRow(db::Database& db, const QString& table, const QString& keyColumn, const QVariant& code,
+                           const QList<CodeReference>& references);
+
+// The number a typed text stands for in a whole-number field: the number
+// the text begins with (0 when it begins with none), rounded to a whole
+// number, halves to even, and held within the range of a long.
+qlonglong wholeNumber(const QString& typed);
+
+}  // namespace orva::master

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/forms/Form.h"
+
+class QLineEdit;
+class QSqlQueryModel;
+class QTabWidget;
+class QTableView;
+
+namespace orva {
+
+class Context;
+
+// The VAT-code look-up "Aliquote Iva": lists the codes by description from
+// the typed text on; Enter in the grid hands the chosen code to the
+// registered caller's VAT box (VatHandOff) and closes.
+class ali02 : public Form {
+ public:
+  explicit ali02(Context& ctx);
+
+  QTabWidget* SSTab1;
+  QLineEdit* codcw;   // "Codice ": no search of its own
+  QLineEdit* ricw;    // "Descrizione ": search as you type
+  QTableView* flex2;
+
+  void searchChanged();
+  // Chooses the code of a grid row and closes; a row that is not there
+  // hands nothing over and closes all the same.
+  void chooseRow(int row);
+  void vedo2();
+
+ protected:
+  void onLoad() override;
+  bool enterPressed(QWidget* field) override;
+  bool escapePressed(QWidget* field) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void search(const QString& where, const QVariantList& params);
+  Context& ctx_;
+  QSqlQueryModel* Data1;
+};
+
+}  // namespace orva

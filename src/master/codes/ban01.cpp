@@ -1,0 +1,122 @@
+#include "master/codes/ban01.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/Context.h"
+#include "master/codes/Banks.h"
+#include "master/codes/ClickHighlight.h"
+#include "master/codes/CodeLists.h"
+#include "master/codes/FormButtons.h"
+
+namespace orva {
+
+const QString ban01::kMsgNameRequired = QStringLiteral("Il campo Cliente deve essere inserito !!!");
+const QString ban01::kAskDelete = QStringLiteral("Sei sicuro di voler cancellare questa Banca/Cassa ...");
+
+
+ban01::ban01(Context& ctx) : BankForm(ctx, QStringLiteral("ban01"), QStringLiteral("Gestione Banche")) {
+  DBCombo1 = make<QComboBox>(QStringLiteral("DBCombo1"));
+  makeTypable(DBCombo1);
+  Command1 = pictureButton(*this, "Command1", QStyle::SP_FileIcon, QStringLiteral("Inserimento nuova Banca/Cassa"),
+                           QStringLiteral("Nuovo"));
+  Command3 = pictureButton(*this, "Command3", QStyle::SP_TrashIcon, QStringLiteral("Elimina Banca o Cassa"),
+                           QStringLiteral("Elimina"));
+  Command4 = pictureButton(*this, "Command4", QStyle::SP_DialogSaveButton, QStringLiteral("Registra dati inseriti"),
+                           QStringLiteral("Conferma"));
+  Command6 = pictureButton(*this, "Command6", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita Programma"),
+                           QStringLiteral("Uscita"));
+  layOut(DBCombo1, QStringLiteral("Banca "), {Command1, Command3, Command4, Command6});
+  highlight_->watch(DBCombo1, [this] { bankChosen(); });
+  connect(DBCombo1, QOverload<int>::of(&QComboBox::activated), this, [this] {
+    highlight_->highlight(DBCombo1);
+    bankChosen();
+  });
+  connect(Command1, &QPushButton::clicked, this, [this] { nuovo(); });
+  connect(Command3, &QPushButton::clicked, this, [this] { elimina(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { conferma(); });
+  connect(Command6, &QPushButton::clicked, this, [this] { close(); });
+  Command1->setEnabled(forms().has(QStringLiteral("ban01a")));
+}
+
+void ban01::onLoad() { fillCodeList(DBCombo1, ctx_.dataDb(), kBankListSql); }
+
+void ban01::clearAll() {
+  clearBoxes();
+  DBCombo1->setEditText(QString());
+}
+
+void ban01::bankChosen() {
+  clearBoxes();
+  held_ = static_cast<int32_t>(shownCode(DBCombo1));
+  db::Database* data = ctx_.dataDb();
+  const auto bank = data && held_ != 0 ? master::readBank(*data, held_) : std::nullopt;
+  if (!bank) return;
+  DBCombo1->setEditText(bank->name);
+  showBank(*bank);
+  codicew->setText(QString::number(held_));
+}
+
+void ban01::conferma() {
+  const master::BankText bank = typedBank(DBCombo1->currentText());
+  switch (master::checkBank(bank)) {
+    case master::BankRefusal::NoName:
+      messages().critical(kMsgNameRequired);
+      highlight_->highlight(DBCombo1);
+      return;
+    case master::BankRefusal::BadDate:
+      messages().info(master::kMsgBankDate);
+      return;
+    case master::BankRefusal::BadBalance:
+      messages().critical(master::kMsgBankBalance);
+      highlight_->highlight(saldow);
+      return;
+    case master::BankRefusal::None: break;
+  }
+  // With no bank chosen there is nothing to rewrite.
+  if (held_ != 0) {
+    db::Database* data = ctx_.dataDb();
+    if ((data ? master::updateBank(*data, held_, bank) : master::CodeWrite::Failed) == master::CodeWrite::Failed) {
+      messages().critical(master::kMsgCodeNotSaved);
+      return;
+    }
+  }
+  clearAll();
+  forms().reload(formName());
+}
+
+void ban01::elimina() {
+  if (held_ == master::kCashCode) {
+    messages().critical(master::kMsgCashFixed);
+    return;
+  }
+  if (messages().show({kAskDelete, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes) return;
+  // Nothing chosen, or gone meanwhile: nothing to delete.
+  if (held_ == 0) return;
+  db::Database* data = ctx_.dataDb();
+  switch (data ? master::deleteBank(*data, held_) : master::CodeDeletion::Failed) {
+    case master::CodeDeletion::Deleted:
+      clearAll();
+      close();
+      return;
+    case master::CodeDeletion::Missing:
+      return;
+    case master::CodeDeletion::Protected:
+      messages().critical(master::kMsgCashFixed);
+      return;
+    case master::CodeDeletion::InUse:
+    case master::CodeDeletion::Failed:
+      messages().critical(master::kMsgBankInUse);
+      // The code box keeps the code until another bank is chosen.
+      clearAll();
+      return;
+  }
+}
+
+void ban01::nuovo() {
+  close();
+  forms().show(QStringLiteral("ban01a"));
+}
+
+}  // namespace orva

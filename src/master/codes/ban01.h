@@ -1,0 +1,42 @@
+#pragma once
+
+#include "master/codes/BankForm.h"
+
+class QComboBox;
+class QPushButton;
+
+namespace orva {
+
+// "Gestione Banche": picks a bank (or the cash) by name, shows it, saves the
+// changes (the form then starts afresh) or deletes it; the cash, code 1, is
+// never deleted. "Nuovo" hands over to `ban01a`.
+class ban01 : public BankForm {
+ public:
+  explicit ban01(Context& ctx);
+
+  QComboBox* DBCombo1;    // "Banca ": the banks by name; its text is the name written back
+  QPushButton* Command1;  // "Nuovo"
+  QPushButton* Command3;  // "Elimina"
+  QPushButton* Command4;  // "Conferma"
+  QPushButton* Command6;  // "Uscita"
+
+  int32_t heldCode() const { return held_; }
+
+  // A click on the list: the bank it shows is loaded.
+  void bankChosen();
+  void conferma();
+  void elimina();
+  void nuovo();
+
+  static const QString kMsgNameRequired;
+  static const QString kAskDelete;
+
+ protected:
+  void onLoad() override;
+
+ private:
+  void clearAll();
+  int32_t held_ = 0;  // the bank chosen; 0 = none
+};
+
+}  // namespace orva

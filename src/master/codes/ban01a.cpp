@@ -1,0 +1,62 @@
+#include "master/codes/ban01a.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/Context.h"
+#include "master/codes/Banks.h"
+#include "master/codes/ClickHighlight.h"
+#include "master/codes/FormButtons.h"
+
+namespace orva {
+
+const QString ban01a::kMsgNameRequired = QStringLiteral("Il campo Banca deve essere inserito !!!");
+
+ban01a::ban01a(Context& ctx)
+    : BankForm(ctx, QStringLiteral("ban01a"), QStringLiteral("Inserimento  Banche")) {
+  desclw = make<QLineEdit>(QStringLiteral("desclw"));
+  Command4 = pictureButton(*this, "Command4", QStyle::SP_DialogSaveButton, QStringLiteral("Conferma dati inseriti"),
+                           QStringLiteral("Conferma"));
+  Command6 = pictureButton(*this, "Command6", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"),
+                           QStringLiteral("Uscita"));
+  layOut(desclw, QStringLiteral("Descrizione"), {Command4, Command6});
+  highlight_->watch(desclw);
+  connect(Command4, &QPushButton::clicked, this, [this] { conferma(); });
+  connect(Command6, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void ban01a::onLoad() {
+  db::Database* data = ctx_.dataDb();
+  code_ = data ? master::nextBankCode(*data) : master::kCashCode;
+  saldow->setText(QStringLiteral("0"));
+  codicew->setText(QString::number(code_));
+}
+
+bool ban01a::conferma() {
+  const master::BankText bank = typedBank(desclw->text());
+  switch (master::checkBank(bank)) {
+    case master::BankRefusal::NoName:
+      messages().critical(kMsgNameRequired);
+      highlight_->highlight(desclw);
+      return false;
+    case master::BankRefusal::BadDate:
+      messages().info(master::kMsgBankDate);
+      highlight_->paint(datasaw);
+      return false;
+    case master::BankRefusal::BadBalance:
+      messages().critical(master::kMsgBankBalance);
+      highlight_->paint(saldow);
+      return false;
+    case master::BankRefusal::None: break;
+  }
+  db::Database* data = ctx_.dataDb();
+  if (!data || !master::addBank(*data, code_, bank)) {
+    messages().critical(master::kMsgCodeNotSaved);
+    return false;
+  }
+  close();
+  forms().show(QStringLiteral("ban01"));
+  return true;
+}
+
+}  // namespace orva

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "master/codes/BankForm.h"
+
+class QPushButton;
+
+namespace orva {
+
+// "Inserimento  Banche": adds a bank under the highest code + 1, fixed when
+// the form opens (the first bank of an empty table is the cash, code 1).
+// Saving shows the management form `ban01` again; leaving does not.
+class ban01a : public BankForm {
+ public:
+  explicit ban01a(Context& ctx);
+
+  QLineEdit* desclw;      // "Descrizione"
+  QPushButton* Command4;  // "Conferma"
+  QPushButton* Command6;  // "Uscita"
+
+  int32_t code() const { return code_; }
+  bool conferma();
+
+  static const QString kMsgNameRequired;
+
+ protected:
+  void onLoad() override;
+
+ private:
+  int32_t code_ = 0;
+};
+
+}  // namespace orva

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QVariantList>
+
+#include "platform/forms/Form.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSqlQueryModel;
+class QTableView;
+
+namespace orva {
+
+class Context;
+
+// "Tipo pagamenti": the payment terms in a grid, searched by code or by
+// description; opens the entry form `pag01a` on the chosen term (`pagsel`)
+// or on a new one, and deletes the chosen term.
+class pag03 : public Form {
+ public:
+  explicit pag03(Context& ctx);
+
+  QLabel* Label1;         // " Elenco tipo pagamenti"
+  QLineEdit* codw;        // "Per Codice"
+  QLineEdit* ricw;        // "Ricerca alfabetica"
+  QTableView* flex1;
+  QPushButton* Command2;  // "Nuovo"
+  QPushButton* Command4;  // "Visualizza/Modifica"
+  QPushButton* Command6;  // "Elimina"
+  QPushButton* Cmdesc;    // close
+
+  // The handlers, public so tests and the controls drive the same paths.
+  void codeChanged();
+  void nameChanged();
+  // A click on a grid row chooses it; a double-click or Enter also opens it.
+  void rowClicked(int row);
+  void rowOpened(int row);
+  void nuovo();
+  void visualizza();
+  void elimina();
+  void vedo();
+
+  static const QString kMsgChooseRow;
+  static const QString kMsgChooseTerm;
+  static const QString kAskDelete;
+
+ protected:
+  void onLoad() override;
+  bool enterPressed(QWidget* field) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void reload();
+  bool listed(int32_t code) const;
+  Context& ctx_;
+  QSqlQueryModel* Data1;
+  // The search in force: condition and order, with the condition's value.
+  QString where_;
+  QVariantList params_;
+  QString order_;
+};
+
+}  // namespace orva

@@ -1,0 +1,316 @@
+#include "master/customers/cli03.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSqlQueryModel>
+#include <QStyle>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/Context.h"
+#include "app/company/FieldColour.h"
+#include "master/agents/StaleGrid.h"
+#include "master/customers/cli03Deletion.h"
+#include "master/lookup/CallerRegister.h"
+#include "master/lookup/GridQuery.h"
+#include "platform/db/Database.h"
+
+namespace orva {
+
+const QString cli03::kMsgNoCustomer = QStringLiteral("ATTENZIONE !!!. Selezionare prima un Cliente ...");
+const QString cli03::kAskDelete = QStringLiteral("Sei sicuro di voler cancellare questo Cliente ...");
+const QString cli03::kMsgNotDeleted =
+    QStringLiteral("Questo Cliente non può essere eliminato perchè ha dei movimenti in scadenze ...");
+
+cli03::cli03(Context& ctx) : Form(ctx, QStringLiteral("cli03")), ctx_(ctx) {
+  setWindowTitle(QStringLiteral("Gestione Clienti"));
+  Label1 = make<QLabel>(QStringLiteral("Label1"));
+  Label1->setText(QStringLiteral("    Clienti Selezionati "));
+  deslisw = make<QLineEdit>(QStringLiteral("deslisw"));
+  deslisw->setReadOnly(true);
+  deslisw->setFocusPolicy(Qt::NoFocus);
+  QPalette title = deslisw->palette();
+  title.setColor(QPalette::Base, lightGreen());
+  title.setColor(QPalette::Text, Qt::red);
+  deslisw->setPalette(title);
+  QFont bold = deslisw->font();
+  bold.setBold(true);
+  deslisw->setFont(bold);
+
+  ricw = make<QLineEdit>(QStringLiteral("ricw"));
+  pivaw = make<QLineEdit>(QStringLiteral("pivaw"));
+  indw = make<QLineEdit>(QStringLiteral("indw"));
+  codw = make<QLineEdit>(QStringLiteral("codw"));
+  girow = make<QLineEdit>(QStringLiteral("girow"));
+  flex1 = make<QTableView>(QStringLiteral("flex1"));
+  data1_ = new GridModel(this);
+  data1_->setObjectName(QStringLiteral("Data1"));
+  setUpGrid(*flex1);
+  flex1->setModel(data1_);
+
+  Command4 = make<QPushButton>(QStringLiteral("Command4"));
+  Command4->setText(QStringLiteral("Visualizza/Modifica"));
+  Command2 = make<QPushButton>(QStringLiteral("Command2"));
+  Command2->setText(QStringLiteral("Nuovo"));
+  Command6 = make<QPushButton>(QStringLiteral("Command6"));
+  Command6->setText(QStringLiteral("Elimina"));
+  Command5 = make<QPushButton>(QStringLiteral("Command5"));
+  Command5->setText(QStringLiteral("Sedi di consegna"));
+  Cmdesc = make<QPushButton>(QStringLiteral("Cmdesc"));
+  Cmdesc->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  Cmdesc->setToolTip(QStringLiteral("Uscita"));
+
+  auto* head = new QHBoxLayout;
+  head->addWidget(Label1);
+  head->addWidget(deslisw, 1);
+  auto* searches = new QGridLayout;
+  const QList<std::pair<const char*, QLineEdit*>> boxes{
+      {"Ricerca alfabetica", ricw}, {"Ricerca per Partita Iva", pivaw}, {"Ricerca per indirizzo", indw},
+      {"Per Codice", codw},         {"Per Giro", girow}};
+  for (int i = 0; i < boxes.size(); ++i) {
+    searches->addWidget(new QLabel(QString::fromLatin1(boxes[i].first), this), 0, i);
+    searches->addWidget(boxes[i].second, 1, i);
+  }
+  searches->setColumnStretch(0, 3);
+  searches->setColumnStretch(1, 2);
+  searches->setColumnStretch(2, 3);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(Command4);
+  buttons->addWidget(Command2);
+  buttons->addWidget(Command6);
+  buttons->addWidget(Command5);
+  buttons->addStretch(1);
+  buttons->addWidget(Cmdesc);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(head);
+  layout->addLayout(searches);
+  layout->addWidget(flex1);
+  layout->addLayout(buttons);
+  resize(1040, 560);
+
+  // The four boxes light up when entered; the route box only when typed in.
+  setEntryOrder({ricw, pivaw, indw, codw});
+  girow->installEventFilter(this);
+  // The card and the sites may be parts of a later build.
+  const bool card = forms().has(QStringLiteral("cli05"));
+  Command4->setEnabled(card);
+  Command2->setEnabled(card);
+  Command5->setEnabled(forms().has(QStringLiteral("sed02")));
+
+  for (QLineEdit* box : {ricw, pivaw, indw, codw, girow}) {
+    connect(box, &QLineEdit::textChanged, this, [this, box] { boxChanged(box); });
+  }
+  connect(flex1, &QTableView::clicked, this, [this](const QModelIndex& at) { takeRow(at.row()); });
+  connect(flex1, &QTableView::doubleClicked, this, [this](const QModelIndex& at) { openRow(at.row()); });
+  connect(Command4, &QPushButton::clicked, this, [this] { visualizza(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { nuovo(); });
+  connect(Command6, &QPushButton::clicked, this, [this] { elimina(); });
+  connect(Command5, &QPushButton::clicked, this, [this] { sedi(); });
+  connect(Cmdesc, &QPushButton::clicked, this, [this] { esci(); });
+}
+
+void cli03::onLoad() {
+  adjustSize();
+  if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+  WorkingState& ws = ctx_.ws();
+  QString state = ws.tiposel.str();
+  state.replace(QChar(u'\0'), QChar(u' '));
+  search_.opening(state);
+  deslisw->setText(master::customerListTitle(state));
+  // The card opened from here comes back here: no caller of the look-ups
+  // is left registered.
+  registerCaller(ws, 0);
+  reload();
+  ricw->setFocus();
+}
+
+void cli03::vedo() {
+  setGridWidths(*flex1, 300, {600, 3300, 3200, 700, 1200, 1200, 600, 500});
+}
+
+void cli03::chiaro() {
+  Form::chiaro();
+  paintFieldBase(girow, restColour());
+}
+
+void cli03::reload(int keepRow) {
+  // A new search forgets the row acted on; a refresh keeps it.
+  if (keepRow < 0) row_ = -1;
+  reloadGrid(*data1_, ctx_.dataDb(), search_.sql(), search_.params());
+  vedo();
+  if (keepRow < 0) return;
+  while (data1_->rowCount() <= keepRow && data1_->canFetchMore()) data1_->fetchMore();
+  const int rows = data1_->rowCount();
+  if (rows > 0) flex1->scrollTo(data1_->index(std::min(keepRow, rows - 1), 0));
+}
+
+void cli03::refreshCustomers() { reload(flex1->currentIndex().isValid() ? flex1->currentIndex().row() : row_); }
+
+void cli03::boxChanged(QLineEdit* box) {
+  paintFieldBase(box, yellow());
+  const QString text = box->text();
+  if (box == ricw) search_.fromName(text);
+  else if (box == pivaw) search_.fromVatNumber(text);
+  else if (box == indw) search_.fromAddress(text);
+  else if (box == codw) search_.fromCode(text);
+  else search_.fromRoute(text);
+  // A new search leaves no customer chosen, except a search by route.
+  if (box != girow) ctx_.ws().clisel = 0;
+  reload();
+}
+
+void cli03::takeRow(int row) {
+  const QVariant code = gridValue(*data1_, row, QStringLiteral("Codice"));
+  if (!code.isValid()) return;
+  WorkingState& ws = ctx_.ws();
+  ws.clisel = int32_t(code.toLongLong());
+  ws.dclisel = gridValue(*data1_, row, QStringLiteral("Descrizione")).toString().left(45);
+  row_ = row;
+}
+
+bool cli03::takeCurrentRow() {
+  const QModelIndex current = flex1->currentIndex();
+  if (!current.isValid()) return false;
+  takeRow(current.row());
+  return true;
+}
+
+void cli03::openCard() {
+  if (forms().has(QStringLiteral("cli05"))) forms().show(QStringLiteral("cli05"));
+}
+
+void cli03::openRow(int row) {
+  if (!gridValue(*data1_, row, QStringLiteral("Codice")).isValid()) return;
+  takeRow(row);
+  openCard();
+}
+
+void cli03::gridEnter() {
+  takeCurrentRow();
+  if (ctx_.ws().clisel == 0) {
+    messages().critical(kMsgNoCustomer);
+    return;
+  }
+  openCard();
+}
+
+void cli03::visualizza() { gridEnter(); }
+
+void cli03::nuovo() {
+  ctx_.ws().clisel = 0;
+  openCard();
+}
+
+void cli03::sedi() {
+  // The sites of the customer taken last, whatever the grid shows now.
+  if (ctx_.ws().clisel == 0) {
+    messages().critical(kMsgNoCustomer);
+    return;
+  }
+  if (forms().has(QStringLiteral("sed02"))) forms().show(QStringLiteral("sed02"));
+}
+
+bool cli03::gridHasCustomer(int32_t code) {
+  if (gridValue(*data1_, row_, QStringLiteral("Codice")).toLongLong() == code) return true;
+  for (int r = 0;; ++r) {
+    if (r >= data1_->rowCount()) {
+      if (!data1_->canFetchMore()) return false;
+      data1_->fetchMore();
+      if (r >= data1_->rowCount()) return false;
+    }
+    if (gridValue(*data1_, r, QStringLiteral("Codice")).toLongLong() == code) {
+      row_ = r;
+      return true;
+    }
+  }
+}
+
+void cli03::elimina() {
+  takeCurrentRow();
+  if (messages().show({kAskDelete, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes) return;
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  if (ws.clisel == 0 || !data || !gridHasCustomer(ws.clisel)) {
+    messages().critical(kMsgNotDeleted);
+    return;
+  }
+  switch (master::deleteListedCustomer(*data, ws.clisel)) {
+    case master::ListedCustomerDeletion::InUse:
+    case master::ListedCustomerDeletion::Failed:
+      messages().critical(kMsgNotDeleted);
+      return;
+    case master::ListedCustomerDeletion::Missing:
+    case master::ListedCustomerDeletion::Deleted:
+      break;
+  }
+  // The customer is gone: nothing is chosen any more.
+  ws.clisel = 0;
+  const int at = row_;
+  row_ = -1;
+  reload(at);
+  row_ = -1;
+}
+
+void cli03::esci() {
+  ctx_.ws().tiposel = "";
+  close();
+}
+
+bool cli03::enterPressed(QWidget* field) {
+  if (field == ricw) {
+    search_.nameContaining(ricw->text());
+    ctx_.ws().clisel = 0;
+    reload();
+    pivaw->setFocus();
+    return false;
+  }
+  if (field == pivaw) {
+    indw->setFocus();
+    return false;
+  }
+  if (field == indw) {
+    search_.addressContaining(indw->text());
+    ctx_.ws().clisel = 0;
+    reload();
+    codw->setFocus();
+    return false;
+  }
+  if (field == codw) {
+    Command4->setFocus();
+    return false;
+  }
+  if (field == girow) {
+    search_.routeContaining(girow->text());
+    reload();
+    return false;
+  }
+  if (field == flex1) {
+    gridEnter();
+    return false;
+  }
+  return Form::enterPressed(field);
+}
+
+bool cli03::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && (watched == ricw || watched == pivaw || watched == indw) &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
+    flex1->setFocus();
+    return true;
+  }
+  return Form::eventFilter(watched, event);
+}
+
+void cli03::changeEvent(QEvent* event) {
+  Form::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && master::gridLostItsDatabase(*data1_)) {
+    reload(row_);
+  }
+}
+
+}  // namespace orva

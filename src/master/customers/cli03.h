@@ -1,0 +1,83 @@
+#pragma once
+
+#include "master/customers/CustomerListView.h"
+#include "master/customers/cli03Search.h"
+#include "platform/forms/Form.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSqlQueryModel;
+class QTableView;
+
+namespace orva {
+
+class Context;
+
+// The customer list "Gestione Clienti": the customers the customers menu
+// chose (all, active or suspended, handed over in `tiposel`), searched as
+// the user types by name, VAT number, address, code or route; the chosen
+// customer (`clisel`, `dclisel`) is opened in the card, given its delivery
+// sites, or deleted.
+class cli03 : public Form, public CustomerListView {
+ public:
+  explicit cli03(Context& ctx);
+
+  QLabel* Label1;         // "    Clienti Selezionati "
+  QLineEdit* deslisw;     // which customers the list opened on
+  QLineEdit* ricw;        // "Ricerca alfabetica"
+  QLineEdit* pivaw;       // "Ricerca per Partita Iva"
+  QLineEdit* indw;        // "Ricerca per indirizzo"
+  QLineEdit* codw;        // "Per Codice"
+  QLineEdit* girow;       // "Per Giro"
+  QTableView* flex1;
+  QPushButton* Command4;  // "Visualizza/Modifica"
+  QPushButton* Command2;  // "Nuovo"
+  QPushButton* Command6;  // "Elimina"
+  QPushButton* Command5;  // "Sedi di consegna"
+  QPushButton* Cmdesc;    // close
+
+  // A click on a grid row: the customer is taken (`clisel`, `dclisel`).
+  void takeRow(int row);
+  // A double-click on a grid row: taken and opened in the card.
+  void openRow(int row);
+  // Enter in the grid.
+  void gridEnter();
+  void visualizza();
+  void nuovo();
+  void sedi();
+  void elimina();
+  void esci();
+  void vedo();
+  void chiaro() override;
+
+  // The card saved a customer: the list shows it as it is now.
+  void refreshCustomers() override;
+
+  const master::CustomerListSearch& search() const { return search_; }
+
+  static const QString kMsgNoCustomer;
+  static const QString kAskDelete;
+  static const QString kMsgNotDeleted;
+
+ protected:
+  void onLoad() override;
+  bool enterPressed(QWidget* field) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void boxChanged(QLineEdit* box);
+  // Runs the search; the grid shows row `keepRow` when there is one.
+  void reload(int keepRow = -1);
+  bool takeCurrentRow();
+  bool gridHasCustomer(int32_t code);
+  void openCard();
+  Context& ctx_;
+  QSqlQueryModel* data1_;
+  master::CustomerListSearch search_;
+  // The grid row last clicked or acted on.
+  int row_ = -1;
+};
+
+}  // namespace orva

@@ -1,0 +1,101 @@
+#include "master/supplieragents/SupplierCommissions.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/types/FixedText.h"
+
+namespace orva {
+
+namespace supplier_commissions {
+
+const QString kListRow = QStringLiteral("SELECT * FROM provvigionif WHERE codage = ? AND codlis = ?");
+const QString kItemRow = QStringLiteral("SELECT * FROM provviartf WHERE codage = ? AND codlis = ? AND codart = ?");
+
+QString itemCode(const QString& item) { return FixedText<15>(item).str(); }
+
+}  // namespace supplier_commissions
+
+bool saveListCommission(db::Database& db, int32_t agent, const QString& list, const QString& description,
+                        double percent) {
+  db::Transaction tx(db);
+  auto rs = db::Recordset::query(db, supplier_commissions::kListRow, {agent, list});
+  if (rs.eof()) {
+    rs.addNew();
+    rs.setField(QStringLiteral("codage"), agent);
+    rs.setField(QStringLiteral("codlis"), list);
+  } else {
+    rs.edit();
+  }
+  rs.setField(QStringLiteral("dsclistino"), description);
+  rs.setField(QStringLiteral("provvi"), percent);
+  return rs.update() && tx.commit();
+}
+
+bool deleteListCommission(db::Database& db, int32_t agent, const QString& list) {
+  db::Transaction tx(db);
+  auto rs = db::Recordset::query(db, supplier_commissions::kListRow, {agent, list});
+  if (rs.eof()) return false;
+  return rs.remove() && tx.commit();
+}
+
+bool saveItemCommission(db::Database& db, int32_t agent, const QString& list, const QString& listDescription,
+                        const QString& item, const SupplierItemCommission& a) {
+  const QString code = supplier_commissions::itemCode(item);
+  db::Transaction tx(db);
+  auto rs = db::Recordset::query(db, supplier_commissions::kItemRow, {agent, list, code});
+  if (rs.eof()) {
+    rs.addNew();
+    rs.setField(QStringLiteral("codage"), agent);
+    rs.setField(QStringLiteral("codlis"), list);
+    rs.setField(QStringLiteral("codart"), code);
+  } else {
+    rs.edit();
+  }
+  rs.setField(QStringLiteral("dsclistino"), listDescription);
+  rs.setField(QStringLiteral("desart"), a.desart);
+  rs.setField(QStringLiteral("premi"), a.premi);
+  rs.setField(QStringLiteral("pro1"), a.pro1);
+  rs.setField(QStringLiteral("pre1"), a.pre1);
+  rs.setField(QStringLiteral("pro2"), a.pro2);
+  rs.setField(QStringLiteral("pre2"), a.pre2);
+  rs.setField(QStringLiteral("pro3"), a.pro3);
+  rs.setField(QStringLiteral("pre3"), a.pre3);
+  return rs.update() && tx.commit();
+}
+
+bool deleteItemCommission(db::Database& db, int32_t agent, const QString& list, const QString& item) {
+  db::Transaction tx(db);
+  auto rs = db::Recordset::query(db, supplier_commissions::kItemRow,
+                                 {agent, list, supplier_commissions::itemCode(item)});
+  if (rs.eof()) return false;
+  return rs.remove() && tx.commit();
+}
+
+std::optional<QString> supplierListDescription(db::Database& db, const QString& list) {
+  auto rs = db::Recordset::table(db, QStringLiteral("fistini"), QStringLiteral("codlis"));
+  if (!rs.seek(list)) return std::nullopt;
+  return rs.text(QStringLiteral("dsclistino"));
+}
+
+std::optional<QString> commissionItemDescription(db::Database& db, const QString& item) {
+  auto rs = db::Recordset::table(db, QStringLiteral("articoli"), QStringLiteral("primary"));
+  if (!rs.seek(supplier_commissions::itemCode(item))) return std::nullopt;
+  return rs.text(QStringLiteral("desart"));
+}
+
+std::optional<double> commissionAmount(const QString& typed) {
+  if (typed.trimmed().isEmpty()) return 0.0;
+  return parseNumber(typed);
+}
+
+QString commissionText(double value) {
+  QString text = QString::number(value, 'f', 4);
+  while (text.endsWith(u'0')) text.chop(1);
+  if (text.endsWith(u'.')) text.chop(1);
+  if (text == QStringLiteral("-0")) text = QStringLiteral("0");
+  text.replace(u'.', u',');
+  return text;
+}
+
+}  // namespace orva

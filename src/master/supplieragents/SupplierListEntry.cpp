@@ -1,0 +1,230 @@
+#include "master/supplieragents/SupplierListEntry.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "app/Context.h"
+#include "app/company/FieldColour.h"
+#include "app/procedures/DateCheck.h"
+#include "platform/format/ItalianDate.h"
+
+namespace orva {
+
+const QString SupplierListEntry::kMsgNoDate = QStringLiteral("Inserire la data di validità !!!");
+const QString SupplierListEntry::kMsgBadDate = QStringLiteral("La data inserita non è corretta !!!");
+const QString SupplierListEntry::kMsgShortCode = QStringLiteral(
+    "ATTENZIONE ! ! ! . Immettere due lettere o numeri nel codice Listino. (Es. 0A,05,AA,A1, ecc..) !!!");
+const QString SupplierListEntry::kMsgNoDescription =
+    QStringLiteral("ATTENZIONE ! ! ! . Immettere la descrizione del Listino !!!");
+const QString SupplierListEntry::kMsgDuplicate =
+    QStringLiteral("ATTENZIONE ! ! ! . Il codice Listino è già presente in archivio !!!");
+const QString SupplierListEntry::kMsgNoList = QStringLiteral("ATTENZIONE !!!! Non è stato selezionato il Listino ...");
+const QString SupplierListEntry::kMsgNotSaved =
+    QStringLiteral("ATTENZIONE !!!. Registrazione del Listino non riuscita ...");
+
+SupplierListEntry::SupplierListEntry(Context& ctx, const QString& name, const QString& title)
+    : Form(ctx, name), ctx_(ctx) {
+  setWindowTitle(QStringLiteral("Tabelle"));
+  Label1 = make<QLabel>(QStringLiteral("Label1"));
+  Label1->setText(title);
+  QFont big = Label1->font();
+  big.setBold(true);
+  big.setPointSize(big.pointSize() + 4);
+  Label1->setFont(big);
+  codlisw = make<QLineEdit>(QStringLiteral("codlisw"));
+  codlisw->setMaxLength(2);
+  codlisw->setMaximumWidth(60);
+  codlisw->setToolTip(QStringLiteral("Es: 01,02, A1,B1 ecc."));
+  deslisw = make<QLineEdit>(QStringLiteral("deslisw"));
+  deslisw->setMaxLength(45);
+  datvalw = make<QLineEdit>(QStringLiteral("datvalw"));
+  datvalw->setMaxLength(45);
+  datvalw->setMaximumWidth(120);
+  datvalw->setToolTip(QStringLiteral("GG/MM/AA"));
+  notew = make<QPlainTextEdit>(QStringLiteral("notew"));
+  notew->setTabChangesFocus(true);
+  notew->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Command4 = make<QPushButton>(QStringLiteral("Command4"));
+  Command4->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+  Command4->setToolTip(QStringLiteral("Conferma categoria"));
+  Command6 = make<QPushButton>(QStringLiteral("Command6"));
+  Command6->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  Command6->setToolTip(QStringLiteral("Uscita programma"));
+
+  auto* grid = new QGridLayout;
+  grid->addWidget(new QLabel(QStringLiteral("Codice"), this), 0, 0);
+  grid->addWidget(codlisw, 0, 1, Qt::AlignLeft);
+  grid->addWidget(new QLabel(QStringLiteral("Descrizione"), this), 1, 0);
+  grid->addWidget(deslisw, 1, 1);
+  grid->addWidget(new QLabel(QStringLiteral("Data Inizio Validità"), this), 2, 0);
+  grid->addWidget(datvalw, 2, 1, Qt::AlignLeft);
+  grid->addWidget(new QLabel(QStringLiteral("N o t e"), this), 3, 0, Qt::AlignTop);
+  grid->addWidget(notew, 3, 1);
+  grid->setColumnStretch(1, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(Command4);
+  buttons->addWidget(Command6);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Label1);
+  layout->addLayout(grid);
+  layout->addLayout(buttons);
+  resize(560, 340);
+
+  setEntryOrder({codlisw, deslisw, datvalw, notew});
+  Command4->installEventFilter(this);
+
+  connect(datvalw, &QLineEdit::textChanged, this, [this] { completeDate(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { conferma(); });
+  connect(Command6, &QPushButton::clicked, this, [this] { uscita(); });
+}
+
+void SupplierListEntry::completeDate() {
+  if (completing_ || datvalw->text().size() != 4) return;
+  completing_ = true;
+  WorkingState& ws = ctx_.ws();
+  ws.datain = datvalw->text();
+  ctrdata(ctx_);
+  datvalw->setText(ws.dataout.trimmed());
+  completing_ = false;
+}
+
+void SupplierListEntry::refuse(const QString& message, QWidget* box, bool critical) {
+  if (critical) messages().critical(message);
+  else messages().info(message);
+  if (!box) return;
+  chiaro();
+  paintFieldBase(box, yellow());
+  box->setFocus();
+}
+
+bool SupplierListEntry::conferma() {
+  const QString code = codlisw->text();
+  switch (checkListEntry(code, deslisw->text(), datvalw->text())) {
+    case SupplierListRefusal::NoDate:
+      refuse(kMsgNoDate, nullptr, false);
+      return false;
+    case SupplierListRefusal::BadDate:
+      refuse(kMsgBadDate, nullptr, false);
+      return false;
+    case SupplierListRefusal::ShortCode:
+      refuse(kMsgShortCode, codlisw, true);
+      return false;
+    case SupplierListRefusal::NoDescription:
+      refuse(kMsgNoDescription, deslisw, true);
+      return false;
+    case SupplierListRefusal::None:
+      break;
+  }
+  SupplierListHeader header;
+  header.codlis = code;
+  header.dsclistino = deslisw->text();
+  header.datval = parseDate(datvalw->text()).value_or(QDate());
+  header.note = notew->toPlainText();
+  db::Database* db = ctx_.dataDb();
+  switch (db ? write(*db, header) : SupplierListWrite::Refused) {
+    case SupplierListWrite::Duplicate:
+      refuse(kMsgDuplicate, codlisw, true);
+      return false;
+    case SupplierListWrite::NoSuchList:
+      refuse(kMsgNoList, nullptr, true);
+      return false;
+    case SupplierListWrite::Refused:
+      refuse(kMsgNotSaved, nullptr, true);
+      return false;
+    case SupplierListWrite::Written:
+      break;
+  }
+  uscita();
+  return true;
+}
+
+void SupplierListEntry::uscita() {
+  FormRegistry& registry = forms();
+  close();
+  registry.show(QStringLiteral("ord06"));
+}
+
+bool SupplierListEntry::enterPressed(QWidget* field) {
+  if (field == notew) {
+    Command4->setFocus();
+    return false;
+  }
+  return Form::enterPressed(field);
+}
+
+bool SupplierListEntry::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Command4 && event->type() == QEvent::FocusIn) chiaro();
+  // Several lines of notes: Shift+Enter or Ctrl+Enter starts a new line;
+  // Enter alone moves on to Conferma.
+  if (watched == notew && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (enter && (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
+      notew->insertPlainText(QStringLiteral("\n"));
+      return true;
+    }
+  }
+  return Form::eventFilter(watched, event);
+}
+
+void SupplierListEntry::fieldEntered(QWidget* field) {
+  if (auto* box = qobject_cast<QLineEdit*>(field)) box->selectAll();
+}
+
+ord07::ord07(Context& ctx)
+    : SupplierListEntry(ctx, QStringLiteral("ord07"), QStringLiteral("Modifica Listino Fornitore")) {}
+
+void ord07::onLoad() {
+  original_.clear();
+  db::Database* db = ctx_.dataDb();
+  const QString code = ctx_.ws().lisatt.trimmed();
+  if (db && !code.isEmpty()) {
+    if (const auto header = readSupplierList(*db, code)) {
+      original_ = header->codlis;
+      codlisw->setText(header->codlis);
+      deslisw->setText(header->dsclistino);
+      notew->setPlainText(header->note);
+    }
+  }
+  // The stored date is not shown: confirming without retyping it stores
+  // today's date.
+  datvalw->setText(formatDate(ctx_.clock().today()));
+  codlisw->setFocus();
+}
+
+SupplierListWrite ord07::write(db::Database& db, const SupplierListHeader& header) {
+  // Without the header found at opening there is nothing to modify, and
+  // another list's header must not be touched.
+  if (original_.isEmpty()) return SupplierListWrite::NoSuchList;
+  return modifySupplierList(db, original_, header);
+}
+
+ord07a::ord07a(Context& ctx)
+    : SupplierListEntry(ctx, QStringLiteral("ord07a"), QStringLiteral("Creazione Listino Fornitore")) {}
+
+void ord07a::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* db = ctx_.dataDb();
+  if (db) {
+    if (const auto last = lastSupplierListCode(*db)) ws.lisatt = *last;
+  }
+  ws.lisatt = proposeSupplierListCode(ws.lisatt.str());
+  codlisw->setText(ws.lisatt.str());
+  notew->clear();
+  datvalw->setText(formatDate(ctx_.clock().today()));
+  codlisw->setFocus();
+}
+
+SupplierListWrite ord07a::write(db::Database& db, const SupplierListHeader& header) {
+  return createSupplierList(db, header);
+}
+
+}  // namespace orva

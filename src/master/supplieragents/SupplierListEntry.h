@@ -1,0 +1,84 @@
+#pragma once
+
+#include "master/supplieragents/SupplierPriceLists.h"
+#include "platform/forms/Form.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace orva {
+
+class Context;
+
+// The form "Tabelle" of one supplier price-list header, in its two uses:
+// modifying the chosen header (`ord07`) and creating one under a proposed
+// code (`ord07a`). Both go back to the headers grid `ord06` when confirmed
+// or left.
+class SupplierListEntry : public Form {
+ public:
+  QLabel* Label1;         // the title
+  QLineEdit* codlisw;     // code, two characters
+  QLineEdit* deslisw;     // description
+  QLineEdit* datvalw;     // validity date; four digits ddmm are completed
+  QPlainTextEdit* notew;  // notes
+  QPushButton* Command4;  // Conferma
+  QPushButton* Command6;  // Uscita
+
+  // Checks and writes; true when written and the form has gone back to the
+  // grid. A refusal shows its message and paints the box to correct.
+  bool conferma();
+  void uscita();
+
+  static const QString kMsgNoDate;
+  static const QString kMsgBadDate;
+  static const QString kMsgShortCode;
+  static const QString kMsgNoDescription;
+  static const QString kMsgDuplicate;
+  static const QString kMsgNoList;
+  static const QString kMsgNotSaved;
+
+ protected:
+  SupplierListEntry(Context& ctx, const QString& name, const QString& title);
+  // The write of this use of the form.
+  virtual SupplierListWrite write(db::Database& db, const SupplierListHeader& header) = 0;
+
+  bool enterPressed(QWidget* field) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void fieldEntered(QWidget* field) override;
+  Context& ctx_;
+
+ private:
+  void completeDate();
+  bool completing_ = false;
+  void refuse(const QString& message, QWidget* box, bool critical);
+};
+
+// Modifies the header of the working list `lisatt`.
+class ord07 : public SupplierListEntry {
+ public:
+  explicit ord07(Context& ctx);
+  // The code of the header being modified; empty when no header had the
+  // working list's code when the form opened.
+  const QString& originalCode() const { return original_; }
+
+ protected:
+  void onLoad() override;
+  SupplierListWrite write(db::Database& db, const SupplierListHeader& header) override;
+
+ private:
+  QString original_;
+};
+
+// Creates a header under the code proposed after the highest one.
+class ord07a : public SupplierListEntry {
+ public:
+  explicit ord07a(Context& ctx);
+
+ protected:
+  void onLoad() override;
+  SupplierListWrite write(db::Database& db, const SupplierListHeader& header) override;
+};
+
+}  // namespace orva

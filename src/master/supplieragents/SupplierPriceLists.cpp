@@ -1,0 +1,122 @@
+#include "master/supplieragents/SupplierPriceLists.h"
+
+#include "app/company/ArchiveTables.h"
+#include "platform/db/Collation.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/types/Val.h"
+
+namespace orva {
+
+namespace supplier_price_lists {
+
+const QString kHeaders = QStringLiteral("fistini");
+const QString kKey = QStringLiteral("codlis");
+
+void writeHeader(db::Recordset& rs, const SupplierListHeader& h) {
+  rs.setField(QStringLiteral("codlis"), h.codlis);
+  rs.setField(QStringLiteral("dsclistino"), h.dsclistino);
+  rs.setField(QStringLiteral("perce"), 0);
+  rs.setField(QStringLiteral("datval"), h.datval);
+  rs.setField(QStringLiteral("note"), h.note);
+}
+
+bool headerExists(db::Database& db, const QString& code) {
+  auto rs = db::Recordset::table(db, kHeaders, kKey);
+  return rs.seek(code);
+}
+
+// The tables that name a supplier list by its code, outside the header.
+struct ListReference {
+  const char* table;
+  const char* column;
+};
+constexpr ListReference kReferences[] = {
+    {"listi02", "codlis"},
+    {"provvigionif", "codlis"},
+    {"provviartf", "codlis"},
+    {"fornitori", "codlif"},
+};
+
+bool moveReferences(db::Database& db, const QString& from, const QString& to) {
+  for (const ListReference& r : kReferences) {
+    const QString table = QString::fromLatin1(r.table);
+    if (!tableExists(db, table)) continue;
+    const QString column = QString::fromLatin1(r.column);
+    if (!db.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(table, column), {to, from})) return false;
+  }
+  return true;
+}
+
+}  // namespace supplier_price_lists
+
+QString proposeSupplierListCode(const QString& last) {
+  // A working list never set holds NULs: it reads as blank.
+  QString first = last.isEmpty() || last.at(0) == QChar(u'\0') ? QStringLiteral(" ") : last.left(1);
+  const QString second = last.mid(1, 1);
+  // The value of a single character: a digit, or 0 for anything else.
+  const int next = int(val(second)) + 1;
+  return (first + QString::number(next)).left(2);
+}
+
+std::optional<QString> lastSupplierListCode(db::Database& db) {
+  const QVariant last = db.scalar(QStringLiteral("SELECT codlis FROM fistini ORDER BY codlis DESC LIMIT 1"));
+  if (!last.isValid() || last.isNull()) return std::nullopt;
+  return last.toString();
+}
+
+std::optional<SupplierListHeader> readSupplierList(db::Database& db, const QString& code) {
+  auto rs = db::Recordset::table(db, supplier_price_lists::kHeaders, supplier_price_lists::kKey);
+  if (!rs.seek(code)) return std::nullopt;
+  SupplierListHeader h;
+  h.codlis = rs.text(QStringLiteral("codlis"));
+  h.dsclistino = rs.text(QStringLiteral("dsclistino"));
+  h.datval = rs.date(QStringLiteral("datval"));
+  h.note = rs.text(QStringLiteral("note"));
+  return h;
+}
+
+SupplierListRefusal checkListEntry(const QString& code, const QString& description, const QString& dateText) {
+  if (dateText.trimmed().isEmpty()) return SupplierListRefusal::NoDate;
+  if (!parseDate(dateText)) return SupplierListRefusal::BadDate;
+  // Two letters or digits: a blank in the code counts as missing.
+  if (code.size() < 2 || code.contains(u' ')) return SupplierListRefusal::ShortCode;
+  if (description.trimmed().isEmpty()) return SupplierListRefusal::NoDescription;
+  return SupplierListRefusal::None;
+}
+
+SupplierListWrite createSupplierList(db::Database& db, const SupplierListHeader& header) {
+  db::Transaction tx(db);
+  auto rs = db::Recordset::table(db, supplier_price_lists::kHeaders, supplier_price_lists::kKey);
+  if (rs.seek(header.codlis)) return SupplierListWrite::Duplicate;
+  rs.addNew();
+  supplier_price_lists::writeHeader(rs, header);
+  rs.setField(QStringLiteral("sel"), QStringLiteral("Si"));
+  if (!rs.update() || !tx.commit()) return SupplierListWrite::Refused;
+  return SupplierListWrite::Written;
+}
+
+SupplierListWrite modifySupplierList(db::Database& db, const QString& code, const SupplierListHeader& header) {
+  db::Transaction tx(db);
+  const bool renamed = db::orvaCompare(code, header.codlis) != 0;
+  if (renamed && supplier_price_lists::headerExists(db, header.codlis)) return SupplierListWrite::Duplicate;
+  auto rs = db::Recordset::table(db, supplier_price_lists::kHeaders, supplier_price_lists::kKey);
+  if (!rs.seek(code)) return SupplierListWrite::NoSuchList;
+  rs.edit();
+  supplier_price_lists::writeHeader(rs, header);
+  if (!rs.update()) return SupplierListWrite::Refused;
+  if (renamed && !supplier_price_lists::moveReferences(db, code, header.codlis)) return SupplierListWrite::Refused;
+  return tx.commit() ? SupplierListWrite::Written : SupplierListWrite::Refused;
+}
+
+SupplierListDeletion deleteSupplierList(db::Database& db, const QString& code) {
+  db::Transaction tx(db);
+  auto rs = db::Recordset::table(db, supplier_price_lists::kHeaders, supplier_price_lists::kKey);
+  if (!rs.seek(code)) return SupplierListDeletion::NoSuchList;
+  if (!rs.remove() || !db.exec(QStringLiteral("DELETE FROM listi02 WHERE codlis = ?"), {code}) || !tx.commit())
+    return SupplierListDeletion::Refused;
+  return SupplierListDeletion::Deleted;
+}
+
+}  // namespace orva

@@ -1,0 +1,228 @@
+#include "master/supplieragents/Ute04a.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/Context.h"
+#include "app/company/FieldColour.h"
+#include "master/supplieragents/FormattedGridModel.h"
+#include "master/supplieragents/SupplierCommissions.h"
+#include "platform/db/Database.h"
+
+namespace orva {
+
+const QString Ute04a::kMsgNoItem = QStringLiteral("ATTENZIONE ! ! ! . Selezionare prima un Articolo !!!");
+const QString Ute04a::kMsgNotNumeric = QStringLiteral("Il campo non contiene dati numerici validi !!!");
+const QString Ute04a::kMsgNotSaved = QStringLiteral("ATTENZIONE !!!. Registrazione della Provvigione non riuscita ...");
+
+namespace ute04a_detail {
+
+QLineEdit* amountBox(Form& form, const char* name) {
+  auto* b = form.make<QLineEdit>(QString::fromLatin1(name));
+  b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  b->setMaximumWidth(90);
+  return b;
+}
+
+// The grid's column names of the seven amounts, in the boxes' order.
+const char* const kAmountColumns[] = {"Prz_Min", "Perc1", "Prz_1", "Perc2", "Prz_2", "Perc3", "Prz_3"};
+
+}  // namespace ute04a_detail
+
+Ute04a::Ute04a(Context& ctx) : Form(ctx, QStringLiteral("Ute04a")), ctx_(ctx) {
+  using namespace ute04a_detail;
+  setWindowTitle(QStringLiteral("Provvigioni Agente"));
+  Label1 = make<QLabel>(QStringLiteral("Label1"));
+  codarw = make<QLineEdit>(QStringLiteral("codarw"));
+  codarw->setMaxLength(15);
+  desarw = make<QLineEdit>(QStringLiteral("desarw"));
+  desarw->setMaxLength(70);
+  premiw = amountBox(*this, "premiw");
+  pro1w = amountBox(*this, "pro1w");
+  pre1w = amountBox(*this, "pre1w");
+  pro2w = amountBox(*this, "pro2w");
+  pre2w = amountBox(*this, "pre2w");
+  pro3w = amountBox(*this, "pro3w");
+  pre3w = amountBox(*this, "pre3w");
+  DBGrid1 = make<QTableView>(QStringLiteral("DBGrid1"));
+  rows_ = new FormattedGridModel(this);
+  rows_->setObjectName(QStringLiteral("Data1"));
+  setUpGrid(*DBGrid1);
+  DBGrid1->setModel(rows_);
+  Command3 = make<QPushButton>(QStringLiteral("Command3"));
+  Command3->setText(QStringLiteral("Elimina"));
+  Command2 = make<QPushButton>(QStringLiteral("Command2"));
+  Command2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  Command2->setToolTip(QStringLiteral("Uscita programma"));
+
+  auto* boxes = new QGridLayout;
+  const QStringList labels = {QStringLiteral("    Articolo"), QStringLiteral(" Descrizione Articolo"),
+                              QStringLiteral("Prz_ Min"),     QStringLiteral("Perc1"),
+                              QStringLiteral("Prz_1"),        QStringLiteral("Perc2"),
+                              QStringLiteral("Prz_2"),        QStringLiteral("Perc3"),
+                              QStringLiteral("Prz_3")};
+  const QList<QLineEdit*> row = {codarw, desarw, premiw, pro1w, pre1w, pro2w, pre2w, pro3w, pre3w};
+  for (int i = 0; i < row.size(); ++i) {
+    boxes->addWidget(new QLabel(labels[i], this), 0, i);
+    boxes->addWidget(row[i], 1, i);
+  }
+  boxes->setColumnStretch(1, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(Command3);
+  buttons->addStretch(1);
+  buttons->addWidget(Command2);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Label1);
+  layout->addLayout(boxes);
+  layout->addWidget(DBGrid1);
+  layout->addLayout(buttons);
+  resize(980, 460);
+
+  setEntryOrder({codarw, premiw, pro1w, pre1w, pro2w, pre2w, pro3w, pre3w});
+
+  connect(codarw, &QLineEdit::textEdited, this, [this](const QString& text) { ctx_.ws().artsel = text; });
+  connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) { rowChosen(current.row()); });
+  connect(Command3, &QPushButton::clicked, this, [this] { elimina(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void Ute04a::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  // The agent and list of this opening: a later change of the working list
+  // elsewhere does not move the rows written here.
+  agent_ = ws.ageatt;
+  list_ = ws.lisatt.trimmed();
+  listDescription_ = ws.dlisatt.trimmed();
+  ws.artsel = "";
+  Label1->setText(QStringLiteral("Listino  ") + ws.lisatt.str() + QStringLiteral("  ") + ws.dlisatt.str());
+  Command3->hide();
+  reload();
+  codarw->setFocus();
+}
+
+void Ute04a::reload() {
+  reloadGrid(*rows_, ctx_.dataDb(),
+             QStringLiteral("SELECT codart AS Codice, desart AS Descrizione, premi AS Prz_Min, pro1 AS Perc1, "
+                            "pre1 AS Prz_1, pro2 AS Perc2, pre2 AS Prz_2, pro3 AS Perc3, pre3 AS Prz_3, "
+                            "codlis, dsclistino, codage FROM provviartf WHERE codage = ? AND codlis = ? "
+                            "ORDER BY codart"),
+             {agent_, list_});
+  vedo();
+}
+
+void Ute04a::vedo() { setGridWidths(*DBGrid1, 200, {1500, 3000, 800, 600, 800, 600, 800, 600, 800}); }
+
+void Ute04a::emptyBoxes() {
+  codarw->clear();
+  desarw->clear();
+  for (QLineEdit* b : amountBoxes()) b->clear();
+}
+
+void Ute04a::openItemLookup() {
+  ctx_.ws().artsel = codarw->text();
+  forms().show(QStringLiteral("Art16"));
+}
+
+void Ute04a::lookUpTypedItem() {
+  ctx_.ws().artsel = codarw->text();
+  db::Database* db = ctx_.dataDb();
+  const auto description = db ? commissionItemDescription(*db, codarw->text()) : std::nullopt;
+  if (!description) return;
+  desarw->setText(*description);
+  premiw->setFocus();
+}
+
+void Ute04a::rowChosen(int row) {
+  const QString code = gridValue(*rows_, row, QStringLiteral("Codice")).toString();
+  if (code.trimmed().isEmpty()) return;
+  ctx_.ws().artsel = code;
+  codarw->setText(code.trimmed());
+  desarw->setText(gridValue(*rows_, row, QStringLiteral("Descrizione")).toString());
+  const QList<QLineEdit*> boxes = amountBoxes();
+  for (int i = 0; i < boxes.size(); ++i) {
+    const QVariant amount = gridValue(*rows_, row, QString::fromLatin1(ute04a_detail::kAmountColumns[i]));
+    boxes[i]->setText(commissionText(amount.toDouble()));
+  }
+  Command3->show();
+}
+
+void Ute04a::salva() {
+  const QString item = codarw->text();
+  if (item.trimmed().isEmpty()) {
+    // A row for no item would count for nothing.
+    messages().critical(kMsgNoItem);
+    codarw->setFocus();
+    return;
+  }
+  double amounts[7];
+  const QList<QLineEdit*> boxes = amountBoxes();
+  for (int i = 0; i < boxes.size(); ++i) {
+    const std::optional<double> amount = commissionAmount(boxes[i]->text());
+    if (!amount) {
+      messages().critical(kMsgNotNumeric);
+      boxes[i]->setFocus();
+      return;
+    }
+    amounts[i] = *amount;
+    // An empty box is stored, and shown, as 0.
+    if (boxes[i]->text().trimmed().isEmpty()) boxes[i]->setText(QStringLiteral("0"));
+  }
+  SupplierItemCommission row;
+  row.desart = desarw->text();
+  row.premi = amounts[0];
+  row.pro1 = amounts[1];
+  row.pre1 = amounts[2];
+  row.pro2 = amounts[3];
+  row.pre2 = amounts[4];
+  row.pro3 = amounts[5];
+  row.pre3 = amounts[6];
+  ctx_.ws().artsel = item;
+  db::Database* db = ctx_.dataDb();
+  if (!db || !saveItemCommission(*db, agent_, list_, listDescription_, item, row)) {
+    messages().critical(kMsgNotSaved);
+    return;
+  }
+  reload();
+  emptyBoxes();
+  codarw->setFocus();
+}
+
+void Ute04a::elimina() {
+  db::Database* db = ctx_.dataDb();
+  if (!db || !deleteItemCommission(*db, agent_, list_, ctx_.ws().artsel.trimmed())) return;
+  reload();
+  // Every box is emptied: the deleted row's amounts must not be carried
+  // into the next item saved.
+  emptyBoxes();
+  codarw->setFocus();
+  Command3->hide();
+}
+
+bool Ute04a::enterPressed(QWidget* field) {
+  if (field == codarw) {
+    if (codarw->text().isEmpty()) openItemLookup();
+    else lookUpTypedItem();
+    return false;
+  }
+  if (field == pre3w) {
+    salva();
+    return false;
+  }
+  return Form::enterPressed(field);
+}
+
+bool Ute04a::f3Pressed(QWidget* field) {
+  if (field != codarw) return false;
+  openItemLookup();
+  return true;
+}
+
+}  // namespace orva

@@ -1,0 +1,151 @@
+#include "master/suppliers/SupplierStore.h"
+
+#include "master/suppliers/TableReferences.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+namespace orva::master {
+
+namespace supplier_store {
+
+const QString kOneSupplier = QStringLiteral("SELECT * FROM fornitori WHERE codfornitore = ?");
+
+template <class T>
+std::optional<T> optionalNumber(const db::Recordset& rs, const char* field) {
+  const QString name = QString::fromLatin1(field);
+  if (rs.isNull(name)) return std::nullopt;
+  return T(rs.number(name));
+}
+
+// The rows that still name supplier `code` as their party.
+QList<TableReference> documents(int32_t code) {
+  const QStringList codfor{QStringLiteral("codfor")};
+  return {
+      {QStringLiteral("scadenze"), {QStringLiteral("codclifor"), QStringLiteral("tipmov")},
+       QStringLiteral("codclifor = ? AND tipmov = 'F'"), {code}},
+      {QStringLiteral("testao"), codfor, QStringLiteral("codfor = ?"), {code}},      // orders and delivery notes
+      {QStringLiteral("testaof"), codfor, QStringLiteral("codfor = ?"), {code}},     // counter-invoices
+      {QStringLiteral("reste"), {QStringLiteral("cliente")}, QStringLiteral("cliente = ?"), {code}},  // returns
+      // Invoices of the types whose party is a supplier.
+      {QStringLiteral("fatte"), {QStringLiteral("cliente"), QStringLiteral("tipodoc")},
+       QStringLiteral("cliente = ? AND EXISTS (SELECT 1 FROM tipodoc t WHERE t.coddoc = fatte.tipodoc "
+                     "AND t.archi = 'F')"),
+       {code}},
+  };
+}
+
+}  // namespace supplier_store
+
+std::optional<SupplierRecord> readSupplier(db::Database& data, int32_t code) {
+  using supplier_store::optionalNumber;
+  auto rs = db::Recordset::query(data, supplier_store::kOneSupplier, {code});
+  if (rs.eof()) return std::nullopt;
+  const auto t = [&rs](const char* field) { return rs.text(QString::fromLatin1(field)); };
+  SupplierRecord s;
+  s.codfornitore = int32_t(rs.number(QStringLiteral("codfornitore")));
+  s.dscfornitore = t("dscfornitore");
+  if (!rs.isNull(QStringLiteral("stato"))) s.stato = t("stato");
+  s.codfis = t("codfis");
+  s.piva = t("piva");
+  s.indirizzo = t("indirizzo");
+  s.cap = t("cap");
+  s.citta = t("citta");
+  s.provincia = t("provincia");
+  s.nazione = t("nazione");
+  s.telefono1 = t("telefono1");
+  s.telefono2 = t("telefono2");
+  s.fax = t("fax");
+  s.banca = t("banca");
+  s.abi = t("abi");
+  s.cab = t("cab");
+  s.cc = t("cc");
+  s.codpagamento = optionalNumber<int32_t>(rs, "codpagamento");
+  s.note = t("note");
+  if (!rs.isNull(QStringLiteral("codlif"))) s.codlif = t("codlif");
+  s.agefor = optionalNumber<int32_t>(rs, "agefor");
+  if (!rs.isNull(QStringLiteral("cogru"))) {
+    s.contropartita = CounterAccount{int(rs.number(QStringLiteral("cogru"))), int(rs.number(QStringLiteral("cocon"))),
+                                     rs.real(QStringLiteral("cosot"))};
+  }
+  s.ddes = t("ddes");
+  s.dind = t("dind");
+  s.dcap = optionalNumber<int32_t>(rs, "dcap");
+  s.dloc = t("dloc");
+  s.dpr = t("dpr");
+  s.aggcosti = t("aggcosti");
+  return s;
+}
+
+int32_t nextSupplierCode(db::Database& data) {
+  const QVariant highest = data.scalar(QStringLiteral("SELECT MAX(codfornitore) FROM fornitori"));
+  return highest.isNull() ? 1 : int32_t(highest.toLongLong() + 1);
+}
+
+SupplierSaveResult saveSupplier(db::Database& data, const SupplierRecord& s, const SubAccountPlace& place,
+                                const QString& accountName) {
+  SupplierSaveResult result;
+  db::Transaction tx(data);
+  {
+    auto rs = db::Recordset::query(data, supplier_store::kOneSupplier, {s.codfornitore});
+    if (rs.eof()) {
+      rs.addNew();
+      rs.setField(QStringLiteral("codfornitore"), s.codfornitore);
+    } else {
+      rs.edit();
+    }
+    if (s.stato) rs.setField(QStringLiteral("stato"), *s.stato);
+    rs.setField(QStringLiteral("dscfornitore"), s.dscfornitore.left(kSupplierNameWidth));
+    rs.setField(QStringLiteral("codfis"), s.codfis);
+    rs.setField(QStringLiteral("piva"), s.piva);
+    rs.setField(QStringLiteral("indirizzo"), s.indirizzo.left(kSupplierAddressWidth));
+    rs.setField(QStringLiteral("cap"), s.cap);
+    rs.setField(QStringLiteral("citta"), s.citta);
+    rs.setField(QStringLiteral("provincia"), s.provincia);
+    rs.setField(QStringLiteral("nazione"), s.nazione);
+    rs.setField(QStringLiteral("telefono1"), s.telefono1);
+    rs.setField(QStringLiteral("telefono2"), s.telefono2);
+    rs.setField(QStringLiteral("fax"), s.fax);
+    rs.setField(QStringLiteral("banca"), s.banca);
+    rs.setField(QStringLiteral("abi"), s.abi);
+    rs.setField(QStringLiteral("cab"), s.cab);
+    rs.setField(QStringLiteral("cc"), s.cc);
+    rs.setField(QStringLiteral("codpagamento"), s.codpagamento.value_or(0));
+    rs.setField(QStringLiteral("note"), s.note);
+    rs.setField(QStringLiteral("codlif"), s.codlif.value_or(kNoSupplierList));
+    rs.setField(QStringLiteral("agefor"), s.agefor.value_or(0));
+    const CounterAccount counter = s.contropartita.value_or(CounterAccount{});
+    rs.setField(QStringLiteral("cogru"), counter.cogru);
+    rs.setField(QStringLiteral("cocon"), counter.cocon);
+    rs.setField(QStringLiteral("cosot"), counter.cosot);
+    rs.setField(QStringLiteral("ddes"), s.ddes.left(kDestinationWidth));
+    rs.setField(QStringLiteral("dind"), s.dind.left(kDestinationWidth));
+    rs.setField(QStringLiteral("dcap"), s.dcap.value_or(0));
+    rs.setField(QStringLiteral("dloc"), s.dloc.left(kDestinationTownWidth));
+    rs.setField(QStringLiteral("dpr"), s.dpr);
+    rs.setField(QStringLiteral("aggcosti"), s.aggcosti);
+    if (!rs.update()) return result;
+  }
+  result.subAccount = writePartySubAccount(data, place, PartyKind::Supplier, s.codfornitore, accountName);
+  if (result.subAccount == SubAccountResult::Failed || !tx.commit()) {
+    result.subAccount = SubAccountResult::Failed;
+    return result;
+  }
+  result.saved = true;
+  return result;
+}
+
+SupplierDeletion deleteSupplier(db::Database& data, int32_t code) {
+  db::Transaction tx(data);
+  const auto used = isReferenced(data, supplier_store::documents(code));
+  if (!used) return SupplierDeletion::Failed;
+  if (*used) return SupplierDeletion::HasDocuments;
+  {
+    auto rs = db::Recordset::query(data, supplier_store::kOneSupplier, {code});
+    if (rs.eof()) return SupplierDeletion::Missing;
+    if (!rs.remove()) return SupplierDeletion::Failed;
+  }
+  if (!removeUnusedPartySubAccounts(data, PartyKind::Supplier, code) || !tx.commit()) return SupplierDeletion::Failed;
+  return SupplierDeletion::Deleted;
+}
+
+}  // namespace orva::master

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include "app/MainMenuEntries.h"
+#include "items/logistic/LogisticList.h"
+#include "items/logistic/e128a.h"
+#include "items/logistic/e128b.h"
+#include "logistic_fixture.h"
+
+namespace orva::items {
+namespace {
+
+TEST(LogisticListPatternTest, TypedWildcardsBecomeLikeWildcards) {
+  EXPECT_EQ(wildcardContainsPattern("PASTA"), "%PASTA%");
+  EXPECT_EQ(wildcardContainsPattern("PA*TA"), "%PA%TA%");
+  EXPECT_EQ(wildcardContainsPattern("PA?TA"), "%PA_TA%");
+  EXPECT_EQ(wildcardContainsPattern("10%_X\\"), "%10\\%\\_X\\\\%");
+  EXPECT_EQ(wildcardContainsPattern("[A"), "%[A%");
+}
+
+class LogisticListTest : public test::ItemsFormTest {
+ protected:
+  void SetUp() override {
+    ItemsFormTest::SetUp();
+    for (const auto& [code, description] : {std::pair{"A10", "SUGO ALL'ARRABBIATA"}, std::pair{"B20", "PASSATA RUSTICA"},
+                                            std::pair{"C30", "PELATI 1KG"}, std::pair{"D40", "PASSATA FINE"}}) {
+      exec("INSERT INTO ean128 (codart, desart, umart, imbart, ivart) VALUES (?, ?, 'CT', 6, '10')",
+           {QString::fromLatin1(code), QString::fromUtf8(description)});
+    }
+    exec("INSERT INTO codean (eanare, codare) VALUES ('8001234567897', 'C30'), ('8001234567903', 'B20'), "
+         "('2000000000015', 'Z99')");
+    // A stand-in for the item card, which belongs to the items' own forms.
+    ctx().forms().registerForm("art20", [this] { return new Form(ctx(), "art20"); });
+  }
+  e128a* list() { return open<e128a>("e128a"); }
+  QStringList codes(e128a* l) {
+    QStringList out;
+    auto* m = l->flex1->model();
+    for (int r = 0; r < m->rowCount(); ++r) out << m->index(r, 0).data().toString();
+    return out;
+  }
+  void chooseRow(e128a* l, int row) { l->flex1->setCurrentIndex(l->flex1->model()->index(row, 0)); }
+};
+
+TEST_F(LogisticListTest, MainMenuEntryOpensTheList) {
+  EXPECT_TRUE(ctx().forms().has("e128a"));
+  const auto& entries = mainMenuEntries();
+  const auto entry = std::find_if(entries.begin(), entries.end(), [](const MenuEntry& e) { return e.control == "ena128"; });
+  ASSERT_NE(entry, entries.end());
+  EXPECT_EQ(entry->form, "e128a");
+}
+
+TEST_F(LogisticListTest, SearchesNarrowTheList) {
+  e128a* l = list();
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->windowTitle(), "Gestione Articoli");
+  EXPECT_EQ(codes(l), QStringList({"A10", "B20", "C30", "D40"}));
+  EXPECT_EQ(l->flex1->model()->headerData(1, Qt::Horizontal).toString(), "Descrizione");
+
+  l->codw->setText("b");
+  EXPECT_EQ(codes(l), QStringList({"B20", "C30", "D40"}));
+  l->codw->setText("");
+  EXPECT_EQ(codes(l).size(), 4);
+
+  l->ricw->setText("pe");
+  EXPECT_EQ(codes(l), QStringList({"C30", "A10"}));
+
+  // Enter looks for the text anywhere, an apostrophe included.
+  l->ricw->setText("ALL'ARR");
+  l->pressKey(l->ricw, Qt::Key_Return);
+  EXPECT_EQ(codes(l), QStringList({"A10"}));
+  l->ricw->setText("PASSATA*A");
+  l->pressKey(l->ricw, Qt::Key_Return);
+  EXPECT_EQ(codes(l), QStringList({"B20"}));
+  l->ricw->setText("");
+  l->pressKey(l->ricw, Qt::Key_Return);
+  EXPECT_EQ(codes(l), QStringList({"D40", "B20", "C30", "A10"}));
+  EXPECT_TRUE(msgs().shown().isEmpty());
+}
+
+TEST_F(LogisticListTest, BarcodeSearchListsTheItemOfTheCode) {
+  e128a* l = list();
+  l->Eanw->setText("");
+  l->pressKey(l->Eanw, Qt::Key_Return);
+  EXPECT_TRUE(msgs().shown().isEmpty());
+
+  l->Eanw->setText("999");
+  l->pressKey(l->Eanw, Qt::Key_Return);
+  EXPECT_EQ(msgs().lastText(), e128a::kMsgNoBarcode);
+  EXPECT_EQ(codes(l).size(), 4);
+
+  l->Eanw->setText("8001234567");  // two codes hold it: the first in code order
+  l->pressKey(l->Eanw, Qt::Key_Return);
+  EXPECT_EQ(codes(l), QStringList({"C30"}));
+  EXPECT_EQ(ws().artsel.trimmed(), "C30");
+  EXPECT_EQ(ws().eansel.trimmed(), "8001234567");
+
+  // A barcode whose item has no logistic row empties the list.
+  l->Eanw->setText("2000000000015");
+  l->pressKey(l->Eanw, Qt::Key_Return);
+  EXPECT_TRUE(codes(l).isEmpty());
+  EXPECT_EQ(ws().artsel.trimmed(), "Z99");
+}
+
+TEST_F(LogisticListTest, OnlyEnterOnARowOpensTheItemCard) {
+  e128a* l = list();
+  chooseRow(l, 1);
+  l->flex1->setFocus();
+  l->pressKey(l->flex1, Qt::Key_A);
+  l->pressKey(l->flex1, Qt::Key_Down);
+  EXPECT_FALSE(isOpen("art20"));
+  chooseRow(l, 2);
+  l->pressKey(l->flex1, Qt::Key_Return);
+  EXPECT_TRUE(isOpen("art20"));
+  EXPECT_EQ(ws().artsel.trimmed(), "C30");
+  EXPECT_EQ(ws().dartlis.trimmed(), "PELATI 1KG");
+  EXPECT_EQ(ws().umsel, "CT");
+  EXPECT_EQ(ws().imbsel, 6);
+  EXPECT_EQ(ws().ivasel, "10");
+}
+
+TEST_F(LogisticListTest, NewAndViewOpenTheLogisticCard) {
+  e128a* l = list();
+  chooseRow(l, 1);
+  l->Command4->click();
+  EXPECT_TRUE(isOpen("e128a"));
+  auto* card = ctx().forms().findAs<e128b>("e128b");
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->codarw->text(), "B20");
+  card->close();
+
+  ws().artsel = "";
+  l->flex1->setCurrentIndex(QModelIndex());
+  l->Command4->click();
+  EXPECT_EQ(msgs().lastText(), e128a::kMsgChooseFirst);
+  EXPECT_FALSE(isOpen("e128b"));
+
+  // The new-item button opens a blank card, even over an open one.
+  chooseRow(l, 0);
+  l->Command4->click();
+  ASSERT_TRUE(isOpen("e128b"));
+  l->Command2->click();
+  EXPECT_FALSE(isOpen("e128a"));
+  card = ctx().forms().findAs<e128b>("e128b");
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(card->codarw->text().isEmpty());
+  EXPECT_TRUE(ws().artsel.trimmed().isEmpty());
+}
+
+TEST_F(LogisticListTest, DeletionTakesOnlyAnItemTheListShows) {
+  e128a* l = list();
+  chooseRow(l, 1);  // B20
+  l->flex1->clicked(l->flex1->currentIndex());
+  l->codw->setText("C");  // B20 leaves the list
+  msgs().answer(MsgAnswer::Yes);
+  l->Command6->click();
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ean128").toInt(), 4);
+  EXPECT_EQ(msgs().lastText(), e128a::kMsgChooseFirst);
+
+  l->codw->setText("");
+  msgs().answer(MsgAnswer::No);
+  l->Command6->click();
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ean128").toInt(), 4);
+
+  msgs().answer(MsgAnswer::Yes);
+  l->Command6->click();
+  EXPECT_EQ(msgs().shown().last().text, e128b::kAskDelete);
+  EXPECT_EQ(codes(l), QStringList({"A10", "C30", "D40"}));
+
+  // An item with movements stays, as on its card.
+  exec("UPDATE ean128 SET qgia = 1 WHERE codart = 'C30'");
+  ws().artsel = "C30";
+  msgs().answer(MsgAnswer::Yes);
+  l->Command6->click();
+  EXPECT_EQ(msgs().lastText(), e128b::kMsgMoved);
+  EXPECT_EQ(codes(l).size(), 3);
+}
+
+}  // namespace
+}  // namespace orva::items

@@ -1,0 +1,125 @@
+#include <QLineEdit>
+#include <QTableView>
+
+#include "app/company/InPlaceGrid.h"
+#include "codes_fixture.h"
+#include "master/codes/VatHandOff.h"
+#include "master/codes/ali01.h"
+#include "master/codes/ali02.h"
+#include "master/lookup/CallerRegister.h"
+
+namespace orva {
+namespace {
+
+class VatCodesTest : public test::CodesTest {
+ protected:
+  void SetUp() override {
+    CodesTest::SetUp();
+    ASSERT_TRUE(data->exec("INSERT INTO aliquote (codali, dscaliquo, dscbreve, perce) VALUES "
+                           "('04', 'IVA 4%', 'IVA 4', 4), ('10', 'IVA 10%', 'IVA 10', 10), "
+                           "('22', 'IVA 22%', 'IVA 22', 22), ('ES', 'ESENTE ART. 10', 'ESENTE', 0), "
+                           "('NI', 'NON IMPONIBILE ART. 8', 'N.I.', 0)"));
+  }
+  QStringList listed(ali02* lookup) {
+    QStringList codes;
+    for (int r = 0; r < lookup->flex2->model()->rowCount(); ++r)
+      codes << lookup->flex2->model()->index(r, 0).data().toString();
+    return codes;
+  }
+};
+
+TEST_F(VatCodesTest, LookUpListsByDescriptionFromTheTypedText) {
+  auto* lookup = open<ali02>("ali02");
+  ASSERT_NE(lookup, nullptr);
+  EXPECT_EQ(listed(lookup), (QStringList{"ES", "10", "22", "04", "NI"}));
+  lookup->ricw->setText("iva 2");
+  EXPECT_EQ(listed(lookup), (QStringList{"22", "04", "NI"}));
+  lookup->ricw->setText("L'IVA");
+  EXPECT_EQ(listed(lookup), QStringList{"NI"});
+  lookup->codcw->setText("22");  // the code box searches nothing
+  EXPECT_EQ(listed(lookup), QStringList{"NI"});
+  lookup->ricw->setText("");
+  EXPECT_EQ(listed(lookup).size(), 5);
+}
+
+TEST_F(VatCodesTest, EnterHandsTheCodeToTheRegisteredCallersOnly) {
+  auto* note = openPlainCaller("bol04", {"ivaw"});
+  auto* order = openPlainCaller("ven02", {"ivaw"});
+  auto* inventory = openPlainCaller("inv02", {"ivaw"});
+  registerCaller(fx.ws(), callerEntry::bol04);
+  auto* lookup = open<ali02>("ali02");
+  lookup->ricw->setText("IVA 2");
+  key(lookup->flex2, Qt::Key_Return);
+  EXPECT_FALSE(isOpen("ali02"));
+  EXPECT_EQ(note->text("ivaw"), "22");
+  EXPECT_EQ(order->text("ivaw"), "");
+  EXPECT_EQ(inventory->text("ivaw"), "");
+  EXPECT_EQ(fx.ws().ivasel, "22");
+
+  // The inventory forms register an entry of their own, and get the code
+  // where F3 was pressed.
+  registerCaller(fx.ws(), 17);
+  lookup = open<ali02>("ali02");
+  lookup->ricw->setText("NON");
+  lookup->chooseRow(0);
+  EXPECT_EQ(inventory->text("ivaw"), "NI");
+  EXPECT_EQ(note->text("ivaw"), "22");
+}
+
+TEST_F(VatCodesTest, NothingIsHandedOverWithoutARow) {
+  auto* note = openPlainCaller("bol04", {"ivaw"});
+  registerCaller(fx.ws(), callerEntry::bol04);
+  auto* lookup = open<ali02>("ali02");
+  lookup->ricw->setText("ZZZ");
+  ASSERT_EQ(lookup->flex2->model()->rowCount(), 0);
+  key(lookup->flex2, Qt::Key_Return);
+  EXPECT_FALSE(isOpen("ali02"));
+  EXPECT_EQ(note->text("ivaw"), "");
+
+  // A code deleted meanwhile reaches nobody; the caller gets the code as
+  // stored, not as it was asked for.
+  EXPECT_FALSE(handVatCodeToCallers(fx.ctx(), "20"));
+  EXPECT_EQ(note->text("ivaw"), "");
+  EXPECT_TRUE(handVatCodeToCallers(fx.ctx(), "es"));
+  EXPECT_EQ(note->text("ivaw"), "ES");
+}
+
+TEST_F(VatCodesTest, EscapeClosesTheLookUpWithoutAChoice) {
+  auto* note = openPlainCaller("bol04", {"ivaw"});
+  registerCaller(fx.ws(), callerEntry::bol04);
+  auto* lookup = open<ali02>("ali02");
+  key(lookup->ricw, Qt::Key_Escape);
+  EXPECT_FALSE(isOpen("ali02"));
+  EXPECT_EQ(note->text("ivaw"), "");
+}
+
+TEST_F(VatCodesTest, TheViewEditsTheCodesInPlace) {
+  fx.ws().dessoc = "DEMO SRL";
+  auto* view = open<ali01>("ali01");
+  ASSERT_NE(view, nullptr);
+  app::InPlaceTableModel* m = view->Data1;
+  ASSERT_NE(m, nullptr);
+  ASSERT_EQ(m->storedRows(), 5);
+  EXPECT_EQ(m->index(0, 0).data().toString(), "04");  // by code
+  QStringList headings;
+  for (int c = 0; c < m->columnCount(); ++c) headings << m->headerData(c, Qt::Horizontal).toString();
+  EXPECT_EQ(headings, (QStringList{"codali", "dscaliquo", "dscbreve", "perce", "griva", "coiva", "soiva"}));
+
+  const int blank = m->storedRows();
+  ASSERT_TRUE(m->setData(m->index(blank, 0), "05"));
+  ASSERT_TRUE(m->setData(m->index(blank, 1), "IVA 5%"));
+  ASSERT_TRUE(m->setData(m->index(blank, 3), "5"));
+  ASSERT_TRUE(m->writePendingRow());
+  EXPECT_EQ(cell("SELECT perce FROM aliquote WHERE codali = '05'").toDouble(), 5.0);
+
+  ASSERT_TRUE(m->setData(m->index(m->storedRows(), 0), "22"));
+  EXPECT_FALSE(m->writePendingRow());
+  EXPECT_EQ(fx.msgs().lastText(), app::kMsgGridDuplicateKey);
+  EXPECT_EQ(count("aliquote"), 6);
+
+  ASSERT_TRUE(m->removeRowList({0}));
+  EXPECT_EQ(cell("SELECT COUNT(*) FROM aliquote WHERE codali = '04'").toInt(), 0);
+}
+
+}  // namespace
+}  // namespace orva
