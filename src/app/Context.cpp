@@ -22,6 +22,10 @@ Context::~Context() {
   forms_.closeAll();
 }
 
+void Context::retire(std::unique_ptr<db::Database>& db) {
+  if (db) retired_.push_back(std::move(db));
+}
+
 QString Context::dataDbPath() const { return drives_.toLocal(ws_.pathdati.trimmed()); }
 
 QString Context::clientDbPath() const {
@@ -31,7 +35,7 @@ QString Context::clientDbPath() const {
 db::Database* Context::dataDb() {
   const QString path = dataDbPath();
   if (data_ && data_->path() == path) return data_.get();
-  data_.reset();
+  retire(data_);
   // A path that names no file is refused rather than creating an empty
   // archive where the user mistyped one.
   if (ws_.pathdati.trimmed().isEmpty() || !QFileInfo::exists(path)) return nullptr;
@@ -42,15 +46,15 @@ db::Database* Context::dataDb() {
 db::Database* Context::clientDb() {
   const QString path = clientDbPath();
   if (client_ && client_->path() == path) return client_.get();
-  client_.reset();
+  retire(client_);
   if (!QFileInfo::exists(path)) return nullptr;
   client_ = db::Database::open(path, data::clientSchema());
   return client_.get();
 }
 
 void Context::closeDatabases() {
-  data_.reset();
-  client_.reset();
+  retire(data_);
+  retire(client_);
 }
 
 }  // namespace orva

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "app/Settings.h"
 #include "app/WorkingState.h"
@@ -50,7 +51,10 @@ class Context : public FormHost {
   db::Database* dataDb();
   // The log-in database `client.mdb` at the root of the current drive.
   db::Database* clientDb();
-  // Closes both (the main menu's load starts by closing every open file).
+  // Lets go of both (the main menu's load starts by closing every open file);
+  // the next dataDb()/clientDb() opens them afresh. Forms still open may hold
+  // a pointer to the old ones: those stay open until the context ends, so a
+  // pointer never dangles.
   void closeDatabases();
 
   // The local path of `pathdati` and of the current drive's client.mdb.
@@ -67,6 +71,8 @@ class Context : public FormHost {
   FormRegistry forms_;
   std::unique_ptr<db::Database> data_;
   std::unique_ptr<db::Database> client_;
+  std::vector<std::unique_ptr<db::Database>> retired_;
+  void retire(std::unique_ptr<db::Database>& db);
 };
 
 }  // namespace orva

@@ -23,7 +23,7 @@ namespace orva::master {
 void declareMasterTables(db::Schema& s);    // aliquote
 void declareCustomerTables(db::Schema& s);  // clienti, pconti, and what the customer card lists
 void declareSiteTables(db::Schema& s);      // sedi
-void declareAgentTables(db::Schema& s);     // agenti
+void declareAgentTables(db::Schema& s);     // agenti, provvigioni, provviart
 void declarePaymentTables(db::Schema& s);   // tabsca
 void declareCodeTables(db::Schema& s);  // pagamenti, banche, categorie, colori, unitam
 void declareCarrierTables(db::Schema& s);  // trasportatori

@@ -152,3 +152,23 @@ TEST(MainCaptionTest, ShowsCodeNameAndYear) {
 
 }  // namespace
 }  // namespace orva
+
+namespace orva {
+namespace {
+
+// A form that took the data database before a main-menu reload still works on
+// it afterwards: the reload opens the archive afresh without pulling the old
+// connection from under the form.
+TEST(ContextDatabasesTest, PointerHeldAcrossTheMenuReloadStaysUsable) {
+  test::AppFixture fx;
+  db::Database* held = &fx.withDataDb();
+  fx.ws().codsoc = 1;
+  loadWorkingState(fx.ctx());  // closes and reopens every file
+  db::Database* fresh = fx.ctx().dataDb();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_TRUE(held->exec("INSERT INTO parametri (tipo, sesso) VALUES ('01A', '2')"));
+  EXPECT_EQ(fresh->scalar("SELECT sesso FROM parametri WHERE tipo = '01A'").toString(), "2");
+}
+
+}  // namespace
+}  // namespace orva

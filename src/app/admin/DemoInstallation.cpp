@@ -7,6 +7,7 @@
 #include "app/admin/ClientRows.h"
 #include "app/admin/CompanyData.h"
 #include "app/admin/DemoCustomers.h"
+#include "app/admin/DemoAgents.h"
 #include "app/admin/DemoCodes.h"
 #include "app/admin/DemoItems.h"
 #include "app/admin/DemoSites.h"
@@ -173,7 +174,8 @@ Outcome createDemo(const QString& root, const QString& password, int currentYear
     db::Transaction tx(*data);
     // Code tables first: customers, suppliers and items refer to them.
     if (!fillDemoData(*data, currentYear) || !addDemoCodes(*data) ||
-        !addDemoCustomers(*data, kDemoCode, currentYear) || !addDemoSites(*data) ||
+        !addDemoCustomers(*data, kDemoCode, currentYear) || !addDemoAgentCommissions(*data) ||
+        !addDemoSites(*data) ||
         !addDemoSuppliers(*data, kDemoCode) || !addDemoSupplierLists(*data, currentYear) ||
         !addDemoItems(*data, kDemoCode, currentYear) ||
         !items::addDemoLogisticItems(*data, kDemoCode, currentYear) || !tx.commit()) {

@@ -41,6 +41,9 @@ void declareCustomerTables(Schema& s) {
       {QStringLiteral("primary"), {QStringLiteral("codcliente")}, true},
       // Alphabetical lists and the look-up's search as you type.
       {QStringLiteral("dsccliente"), {QStringLiteral("dsccliente")}, false},
+      // The customer list's searches by VAT number and by address.
+      {QStringLiteral("piva"), {QStringLiteral("piva")}, false},
+      {QStringLiteral("indirizzo"), {QStringLiteral("indirizzo")}, false},
       // The customers of one delivery route, in route order.
       {QStringLiteral("agente"), {QStringLiteral("agente"), QStringLiteral("sgiro"), QStringLiteral("dsccliente")}, false},
   }});
