@@ -14,7 +14,7 @@
 #include "app/company/FieldColour.h"
 #include "master/agents/AgentMessages.h"
 #include "master/agents/AgentStore.h"
-#include "master/agents/ClickHighlight.h"
+#include "master/codes/ClickHighlight.h"
 #include "platform/db/Database.h"
 
 namespace orva {
@@ -65,7 +65,8 @@ ute02::ute02(Context& ctx) : Form(ctx, QStringLiteral("ute02")), ctx_(ctx) {
 
   QList<QWidget*> all = agentBoxes();
   all.prepend(DBCombo1);
-  highlight_ = new master::ClickHighlight(this, all, {codfiw, indirw, notew, pivaw, cittaw, capw, Provw});
+  highlight_ = new ClickHighlight(this, all);
+  for (QWidget* box : std::initializer_list<QWidget*>{codfiw, indirw, notew, pivaw, cittaw, capw, Provw}) highlight_->watch(box);
 
   connect(DBCombo1, &QComboBox::activated, this, [this](int row) { choose(row); });
   connect(Command1, &QPushButton::clicked, this, [this] { inserimento(); });

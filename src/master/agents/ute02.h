@@ -13,9 +13,7 @@ namespace orva {
 
 class Context;
 
-namespace master {
 class ClickHighlight;
-}
 
 // The agents form "Gestione Agenti": an agent chosen from the list is
 // shown, changed, deleted or sent to its commissions. Saving and leaving
@@ -55,7 +53,7 @@ class ute02 : public Form, public master::AgentBoxes {
  private:
   void clearAll();
   Context& ctx_;
-  master::ClickHighlight* highlight_;
+  ClickHighlight* highlight_;
   int32_t chosen_ = 0;
 };
 

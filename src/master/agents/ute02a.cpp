@@ -12,7 +12,7 @@
 #include "app/Context.h"
 #include "master/agents/AgentMessages.h"
 #include "master/agents/AgentStore.h"
-#include "master/agents/ClickHighlight.h"
+#include "master/codes/ClickHighlight.h"
 #include "master/agents/ute02.h"
 #include "platform/db/Database.h"
 
@@ -54,7 +54,8 @@ ute02a::ute02a(Context& ctx) : Form(ctx, QStringLiteral("ute02a")), ctx_(ctx) {
 
   QList<QWidget*> all = agentBoxes();
   all.prepend(desutw);
-  highlight_ = new master::ClickHighlight(this, all, {desutw, codfiw, indirw, pivaw, cittaw, capw, Provw});
+  highlight_ = new ClickHighlight(this, all);
+  for (QWidget* box : std::initializer_list<QWidget*>{desutw, codfiw, indirw, pivaw, cittaw, capw, Provw}) highlight_->watch(box);
 
   connect(Command1, &QPushButton::clicked, this, [this] { provvigioni(); });
   connect(Command4, &QPushButton::clicked, this, [this] { salva(); });

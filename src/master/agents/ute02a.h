@@ -12,9 +12,7 @@ namespace orva {
 
 class Context;
 
-namespace master {
 class ClickHighlight;
-}
 
 // The new-agent form "Inserimento Agente": proposes the next free code
 // (the highest plus one) and adds one agent; then the agents form follows.
@@ -42,7 +40,7 @@ class ute02a : public Form, public master::AgentBoxes {
 
  private:
   Context& ctx_;
-  master::ClickHighlight* highlight_;
+  ClickHighlight* highlight_;
   int32_t proposed_ = 0;
 };
 
