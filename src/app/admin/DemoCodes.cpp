@@ -1,5 +1,7 @@
 #include "app/admin/DemoCodes.h"
 
+#include "app/admin/DemoRows.h"
+
 #include <QVariantMap>
 
 #include "platform/db/Database.h"
@@ -9,17 +11,6 @@ namespace orva::admin {
 
 namespace demo_codes {
 
-// Adds `row` to `table` unless the index `index` already has `key`.
-bool addMissing(db::Database& data, const QString& table, const QString& index, const QVariant& key,
-                const QVariantMap& row) {
-  auto rs = db::Recordset::table(data, table, index);
-  if (rs.seek(key)) return true;
-  rs.addNew();
-  for (auto it = row.cbegin(); it != row.cend(); ++it) rs.setField(it.key(), it.value());
-  return rs.update();
-}
-
-QString text(const char16_t* s) { return QString::fromUtf16(s); }
 
 struct VatExemption {
   const char* code;
@@ -100,51 +91,51 @@ constexpr Unit kUnits[] = {
 bool addAll(db::Database& data) {
   for (const VatExemption& v : kExemptions) {
     const QVariantMap row{
-        {QStringLiteral("codali"), QString::fromLatin1(v.code)}, {QStringLiteral("dscaliquo"), text(v.description)},
-        {QStringLiteral("dscbreve"), text(v.shortText)},         {QStringLiteral("perce"), 0},
+        {QStringLiteral("codali"), QString::fromLatin1(v.code)}, {QStringLiteral("dscaliquo"), demoText(v.description)},
+        {QStringLiteral("dscbreve"), demoText(v.shortText)},         {QStringLiteral("perce"), 0},
     };
-    if (!addMissing(data, QStringLiteral("aliquote"), QStringLiteral("codali"), row.value(QStringLiteral("codali")), row))
+    if (!addRowUnlessThere(data, QStringLiteral("aliquote"), QStringLiteral("codali"), {row.value(QStringLiteral("codali"))}, row))
       return false;
   }
   for (const Term& t : kTerms) {
     const QVariantMap row{
-        {QStringLiteral("tcod"), t.code},          {QStringLiteral("tdsc"), text(t.description)},
+        {QStringLiteral("tcod"), t.code},          {QStringLiteral("tdsc"), demoText(t.description)},
         {QStringLiteral("tnrate"), t.instalments}, {QStringLiteral("tprima"), t.days[0]},
         {QStringLiteral("tseconda"), t.days[1]},   {QStringLiteral("tterza"), t.days[2]},
         {QStringLiteral("finemese"), QString::fromLatin1(t.endOfMonth)},
         {QStringLiteral("saldo"), 0},              {QStringLiteral("tiporata"), QString::fromLatin1(t.kind)},
     };
-    if (!addMissing(data, QStringLiteral("tabsca"), QStringLiteral("tcod"), t.code, row)) return false;
+    if (!addRowUnlessThere(data, QStringLiteral("tabsca"), QStringLiteral("tcod"), {t.code}, row)) return false;
   }
   for (const Bank& b : kBanks) {
     const QVariantMap row{
-        {QStringLiteral("codbanca"), b.code},  {QStringLiteral("dscbanca"), text(b.name)},
+        {QStringLiteral("codbanca"), b.code},  {QStringLiteral("dscbanca"), demoText(b.name)},
         {QStringLiteral("abi"), QString::fromLatin1(b.abi)}, {QStringLiteral("cab"), QString::fromLatin1(b.cab)},
-        {QStringLiteral("cc"), QString::fromLatin1(b.account)}, {QStringLiteral("citta"), text(b.town)},
+        {QStringLiteral("cc"), QString::fromLatin1(b.account)}, {QStringLiteral("citta"), demoText(b.town)},
         {QStringLiteral("saldo"), 0},
     };
-    if (!addMissing(data, QStringLiteral("banche"), QStringLiteral("primary"), b.code, row)) return false;
+    if (!addRowUnlessThere(data, QStringLiteral("banche"), QStringLiteral("primary"), {b.code}, row)) return false;
   }
   for (const Mode& m : kModes) {
     const QVariantMap row{
-        {QStringLiteral("codpagamento"), m.code},    {QStringLiteral("dscpagamento"), text(m.description)},
+        {QStringLiteral("codpagamento"), m.code},    {QStringLiteral("dscpagamento"), demoText(m.description)},
         {QStringLiteral("numrate"), m.instalments},  {QStringLiteral("incgiorni"), m.days},
         {QStringLiteral("codbanca"), m.bank},
     };
-    if (!addMissing(data, QStringLiteral("pagamenti"), QStringLiteral("codpagamento"), m.code, row)) return false;
+    if (!addRowUnlessThere(data, QStringLiteral("pagamenti"), QStringLiteral("codpagamento"), {m.code}, row)) return false;
   }
   for (const Named& c : kCategories) {
-    const QVariantMap row{{QStringLiteral("codcategoria"), c.code}, {QStringLiteral("dsccategoria"), text(c.name)}};
-    if (!addMissing(data, QStringLiteral("categorie"), QStringLiteral("codcategoria"), c.code, row)) return false;
+    const QVariantMap row{{QStringLiteral("codcategoria"), c.code}, {QStringLiteral("dsccategoria"), demoText(c.name)}};
+    if (!addRowUnlessThere(data, QStringLiteral("categorie"), QStringLiteral("codcategoria"), {c.code}, row)) return false;
   }
   for (const Named& m : kModels) {
-    const QVariantMap row{{QStringLiteral("codcol"), m.code}, {QStringLiteral("dsccolore"), text(m.name)}};
-    if (!addMissing(data, QStringLiteral("colori"), QStringLiteral("codcol"), m.code, row)) return false;
+    const QVariantMap row{{QStringLiteral("codcol"), m.code}, {QStringLiteral("dsccolore"), demoText(m.name)}};
+    if (!addRowUnlessThere(data, QStringLiteral("colori"), QStringLiteral("codcol"), {m.code}, row)) return false;
   }
   for (const Unit& u : kUnits) {
     const QVariantMap row{{QStringLiteral("coduni"), QString::fromLatin1(u.code)},
-                          {QStringLiteral("dscunita"), text(u.name)}};
-    if (!addMissing(data, QStringLiteral("unitam"), QStringLiteral("coduni"), row.value(QStringLiteral("coduni")), row))
+                          {QStringLiteral("dscunita"), demoText(u.name)}};
+    if (!addRowUnlessThere(data, QStringLiteral("unitam"), QStringLiteral("coduni"), {row.value(QStringLiteral("coduni"))}, row))
       return false;
   }
   return true;

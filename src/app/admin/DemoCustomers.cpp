@@ -1,5 +1,7 @@
 #include "app/admin/DemoCustomers.h"
 
+#include "app/admin/DemoRows.h"
+
 #include <QDate>
 #include <QVariantMap>
 
@@ -17,24 +19,8 @@ constexpr int kCustomersAccount = 1;
 constexpr int kSalesGroup = 80;
 constexpr int kSalesAccount = 1;
 
-// Adds `row` to `table` unless the index `index` already has `key`.
-bool addUnlessThere(db::Database& data, const QString& table, const QString& index, const QVariantList& key,
-                    const QVariantMap& row) {
-  auto rs = db::Recordset::table(data, table, index);
-  if (rs.seek(key)) return true;
-  rs.addNew();
-  for (auto it = row.cbegin(); it != row.cend(); ++it) rs.setField(it.key(), it.value());
-  return rs.update();
-}
 
-struct ChartRow {
-  int group, account, subAccount;
-  const char* level;  // "G", "C", "S"
-  const char* kind;   // clifo of sub-accounts
-  const char16_t* description;
-};
-
-constexpr ChartRow kChart[] = {
+constexpr DemoChartRow kChart[] = {
     {kCustomersGroup, 0, 0, "G", "", u"CREDITI VERSO CLIENTI"},
     {kCustomersGroup, kCustomersAccount, 0, "C", "", u"CLIENTI ITALIA"},
     {kSalesGroup, 0, 0, "G", "", u"RICAVI"},
@@ -118,22 +104,8 @@ constexpr DemoCustomer kCustomers[] = {
      0, u""},
 };
 
-QString text(const char16_t* s) { return QString::fromUtf16(s); }
-
 bool addChart(db::Database& data, int company) {
-  for (const ChartRow& r : kChart) {
-    const QVariantMap row{
-        {QStringLiteral("codutente"), company},       {QStringLiteral("gruppo"), r.group},
-        {QStringLiteral("conto"), r.account},          {QStringLiteral("sottoco"), r.subAccount},
-        {QStringLiteral("stato"), QString::fromLatin1(r.level)},
-        {QStringLiteral("clifo"), QString::fromLatin1(r.kind)},
-        {QStringLiteral("descrizione"), text(r.description)},
-    };
-    if (!addUnlessThere(data, QStringLiteral("pconti"), QStringLiteral("primary"),
-                        {company, r.group, r.account, r.subAccount, QString::fromLatin1(r.level)}, row)) {
-      return false;
-    }
-  }
+  if (!addDemoChartRows(data, company, kChart)) return false;
   // The company's customers group and account, unless it has its own.
   return data.exec(QStringLiteral("UPDATE utenti SET grcli = ?, cocli = ? WHERE codutente = ? "
                                   "AND COALESCE(grcli, 0) = 0 AND COALESCE(cocli, 0) = 0"),
@@ -143,12 +115,12 @@ bool addChart(db::Database& data, int company) {
 bool addCodes(db::Database& data, int currentYear) {
   for (const Term& t : kTerms) {
     const QVariantMap row{
-        {QStringLiteral("tcod"), t.code},           {QStringLiteral("tdsc"), text(t.description)},
+        {QStringLiteral("tcod"), t.code},           {QStringLiteral("tdsc"), demoText(t.description)},
         {QStringLiteral("tnrate"), t.instalments},  {QStringLiteral("tprima"), t.first},
         {QStringLiteral("tseconda"), t.second},     {QStringLiteral("finemese"), QString::fromLatin1(t.endOfMonth)},
         {QStringLiteral("saldo"), 0},               {QStringLiteral("tiporata"), QString::fromLatin1(t.kind)},
     };
-    if (!addUnlessThere(data, QStringLiteral("tabsca"), QStringLiteral("tcod"), {t.code}, row)) return false;
+    if (!addRowUnlessThere(data, QStringLiteral("tabsca"), QStringLiteral("tcod"), {t.code}, row)) return false;
   }
   const QDate from(currentYear, 1, 1);
   const QVariantMap base{
@@ -163,17 +135,17 @@ bool addCodes(db::Database& data, int currentYear) {
       {QStringLiteral("agcos"), QStringLiteral("S")}, {QStringLiteral("lisref"), QStringLiteral("N")},
   };
   for (const QVariantMap& list : {base, catering}) {
-    if (!addUnlessThere(data, QStringLiteral("listini"), QStringLiteral("codlis"), {list.value(QStringLiteral("codlis"))}, list)) {
+    if (!addRowUnlessThere(data, QStringLiteral("listini"), QStringLiteral("codlis"), {list.value(QStringLiteral("codlis"))}, list)) {
       return false;
     }
   }
   for (const Agent& a : kAgents) {
     const QVariantMap row{
-        {QStringLiteral("codage"), a.code},          {QStringLiteral("dscagente"), text(a.name)},
-        {QStringLiteral("indirizzo"), text(a.address)}, {QStringLiteral("cap"), QString::fromLatin1(a.postCode)},
-        {QStringLiteral("citta"), text(a.town)},      {QStringLiteral("provincia"), QString::fromLatin1(a.province)},
+        {QStringLiteral("codage"), a.code},          {QStringLiteral("dscagente"), demoText(a.name)},
+        {QStringLiteral("indirizzo"), demoText(a.address)}, {QStringLiteral("cap"), QString::fromLatin1(a.postCode)},
+        {QStringLiteral("citta"), demoText(a.town)},      {QStringLiteral("provincia"), QString::fromLatin1(a.province)},
     };
-    if (!addUnlessThere(data, QStringLiteral("agenti"), QStringLiteral("primary"), {a.code}, row)) return false;
+    if (!addRowUnlessThere(data, QStringLiteral("agenti"), QStringLiteral("primary"), {a.code}, row)) return false;
   }
   return true;
 }
@@ -181,14 +153,14 @@ bool addCodes(db::Database& data, int currentYear) {
 master::CustomerRecord record(const DemoCustomer& d, int currentYear) {
   master::CustomerRecord c;
   c.codcliente = d.code;
-  c.dsccliente = text(d.name);
+  c.dsccliente = demoText(d.name);
   c.piva = QString::fromLatin1(d.vatNumber);
   c.codfis = *d.taxCode ? QString::fromLatin1(d.taxCode) : c.piva;
-  c.indirizzo = text(d.address);
+  c.indirizzo = demoText(d.address);
   c.cap = QString::fromLatin1(d.postCode);
-  c.citta = text(d.town);
+  c.citta = demoText(d.town);
   c.provincia = QString::fromLatin1(d.province);
-  c.nazione = text(d.email);
+  c.nazione = demoText(d.email);
   c.telefono1 = QString::fromLatin1(d.phone);
   c.codpagamento = d.payment;
   c.sconto = 0;
@@ -198,7 +170,7 @@ master::CustomerRecord record(const DemoCustomer& d, int currentYear) {
   c.agente = d.agent;
   c.sgiro = d.route;
   c.codfat = d.invoiceTo;
-  c.desfat = text(d.invoiceToName);
+  c.desfat = demoText(d.invoiceToName);
   c.unica = QString::fromLatin1(d.singleInvoice);
   c.bolli = d.stampDuty > 0 ? QStringLiteral("S") : QString();
   c.impbol = Currency::fromDouble(d.stampDuty);

@@ -1,5 +1,7 @@
 #include "app/admin/DemoItems.h"
 
+#include "app/admin/DemoRows.h"
+
 #include <QDate>
 #include <QVariantMap>
 
@@ -14,15 +16,6 @@ namespace orva::admin {
 
 namespace demo_items {
 
-// Adds `row` to `table` unless the index `index` already has `key`.
-bool addUnlessThere(db::Database& data, const QString& table, const QString& index, const QVariantList& key,
-                    const QVariantMap& row) {
-  auto rs = db::Recordset::table(data, table, index);
-  if (rs.seek(key)) return true;
-  rs.addNew();
-  for (auto it = row.cbegin(); it != row.cend(); ++it) rs.setField(it.key(), it.value());
-  return rs.update();
-}
 
 struct Group {
   int code;
@@ -64,8 +57,6 @@ constexpr DemoItem kItems[] = {
     {"8", u"RISME CARTA A4 80 G", "CF", 5, "22", 2.60, 0, 4, "D", "N", " ", "", 4},
 };
 
-QString demoText(const char16_t* s) { return QString::fromUtf16(s); }
-
 QString groupName(int code) {
   for (const Group& g : kGroups)
     if (g.code == code) return demoText(g.description);
@@ -104,9 +95,9 @@ bool addDemoItems(db::Database& data, int company, int currentYear) {
   namespace d = demo_items;
   for (const d::Group& g : d::kGroups) {
     const QVariantMap row{{QStringLiteral("codgru"), g.code},
-                          {QStringLiteral("dscgruppo"), d::demoText(g.description)},
+                          {QStringLiteral("dscgruppo"), demoText(g.description)},
                           {QStringLiteral("ricarica"), g.markup}};
-    if (!d::addUnlessThere(data, QStringLiteral("gruppi"), QStringLiteral("codgru"), {g.code}, row)) return false;
+    if (!addRowUnlessThere(data, QStringLiteral("gruppi"), QStringLiteral("codgru"), {g.code}, row)) return false;
   }
 
   const QDate registered(currentYear, 1, 2);
@@ -118,7 +109,7 @@ bool addDemoItems(db::Database& data, int company, int currentYear) {
     const QString supplier = d::supplierName(data, item.supplier);
     const QVariantMap row{
         {QStringLiteral("codart"), code},
-        {QStringLiteral("desart"), d::demoText(item.description)},
+        {QStringLiteral("desart"), demoText(item.description)},
         {QStringLiteral("umart"), QString::fromLatin1(item.unit)},
         {QStringLiteral("umvrt"), QString::fromLatin1(item.unit)},
         {QStringLiteral("imbart"), item.packaging},
@@ -143,18 +134,18 @@ bool addDemoItems(db::Database& data, int company, int currentYear) {
         {QStringLiteral("dep"), QString::fromLatin1(item.perishable)},
         {QStringLiteral("annoco"), currentYear},
     };
-    if (!d::addUnlessThere(data, QStringLiteral("articoli"), QStringLiteral("primary"), {code}, row)) return false;
+    if (!addRowUnlessThere(data, QStringLiteral("articoli"), QStringLiteral("primary"), {code}, row)) return false;
 
     // The barcode the barcode form proposes for the item code.
     const QString ean = caleanCode(code);
-    if (!d::addUnlessThere(data, QStringLiteral("codean"), QStringLiteral("keyean"), {ean},
+    if (!addRowUnlessThere(data, QStringLiteral("codean"), QStringLiteral("keyean"), {ean},
                         d::barcodeRow(ean, item, QStringLiteral("UNICO"), QStringLiteral("VAR"), supplier))) {
       return false;
     }
     if (item.variant[0] != '\0') {
       const QString body = QStringLiteral("80012345") + code.rightJustified(4, u'0');
       const QString variantEan = body + ean13CheckDigit(body);
-      if (!d::addUnlessThere(data, QStringLiteral("codean"), QStringLiteral("keyean"), {variantEan},
+      if (!addRowUnlessThere(data, QStringLiteral("codean"), QStringLiteral("keyean"), {variantEan},
                           d::barcodeRow(variantEan, item, QString::fromLatin1(item.variant), QStringLiteral("VAR"), supplier))) {
         return false;
       }
@@ -168,7 +159,7 @@ bool addDemoItems(db::Database& data, int company, int currentYear) {
     const QVariantMap listRow{
         {QStringLiteral("codlis"), QStringLiteral("01")},
         {QStringLiteral("codart"), code},
-        {QStringLiteral("desart"), d::demoText(item.description)},
+        {QStringLiteral("desart"), demoText(item.description)},
         {QStringLiteral("umart"), QString::fromLatin1(item.unit)},
         {QStringLiteral("imbart"), item.packaging},
         {QStringLiteral("ivart"), QString::fromLatin1(item.vat)},
@@ -186,7 +177,7 @@ bool addDemoItems(db::Database& data, int company, int currentYear) {
         {QStringLiteral("tipges"), QString::fromLatin1(item.management)},
         {QStringLiteral("tv"), QString::fromLatin1(item.vanSale)},
     };
-    if (!d::addUnlessThere(data, QStringLiteral("listi01"), QStringLiteral("primary"), {code, QStringLiteral("01")},
+    if (!addRowUnlessThere(data, QStringLiteral("listi01"), QStringLiteral("primary"), {code, QStringLiteral("01")},
                         listRow)) {
       return false;
     }

@@ -1,5 +1,7 @@
 #include "app/admin/DemoSites.h"
 
+#include "app/admin/DemoRows.h"
+
 #include "master/sites/SiteStore.h"
 #include "platform/db/Database.h"
 
@@ -36,8 +38,6 @@ constexpr DemoSite kSites[] = {
      "031 570130", 0, "", 2, u""},
 };
 
-QString text(const char16_t* s) { return QString::fromUtf16(s); }
-
 }  // namespace demo_sites
 
 bool addDemoSites(db::Database& data) {
@@ -48,17 +48,17 @@ bool addDemoSites(db::Database& data) {
     if (!customerName.isValid()) continue;
     if (readSite(data, d.customer, d.number)) continue;
     SiteRecord s;
-    s.desede = text(d.name);
-    s.desede2 = text(d.secondLine);
-    s.indirizzo = text(d.address);
+    s.desede = demoText(d.name);
+    s.desede2 = demoText(d.secondLine);
+    s.indirizzo = demoText(d.address);
     s.cap = QString::fromLatin1(d.postCode);
-    s.citta = text(d.town);
+    s.citta = demoText(d.town);
     s.provincia = QString::fromLatin1(d.province);
     s.telefono1 = QString::fromLatin1(d.phone);
     s.agente = d.agent;
     s.sgiros = QString::fromLatin1(d.routeStop);
     s.codclicli = d.ownCode;
-    s.note = text(d.note);
+    s.note = demoText(d.note);
     if (!saveSite(data, d.customer, d.number, customerName.toString(), s)) return false;
   }
   return true;

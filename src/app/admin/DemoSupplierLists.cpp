@@ -1,5 +1,7 @@
 #include "app/admin/DemoSupplierLists.h"
 
+#include "app/admin/DemoRows.h"
+
 #include <QDate>
 #include <QVariantList>
 
@@ -46,8 +48,6 @@ constexpr Commission kCommissions[] = {
     {2, "02", 3.0},
 };
 
-QString text(const char16_t* s) { return QString::fromUtf16(s); }
-
 // Positions `rs` on `key` or starts a new row there; false when the row is
 // already there.
 bool startMissing(db::Recordset& rs, const QVariantList& key) {
@@ -64,10 +64,10 @@ bool addDemoSupplierLists(db::Database& data, int currentYear) {
     auto rs = db::Recordset::table(data, QStringLiteral("fistini"), QStringLiteral("codlis"));
     if (!startMissing(rs, {QString::fromLatin1(l.code)})) continue;
     rs.setField(QStringLiteral("codlis"), QString::fromLatin1(l.code));
-    rs.setField(QStringLiteral("dsclistino"), text(l.description));
+    rs.setField(QStringLiteral("dsclistino"), demoText(l.description));
     rs.setField(QStringLiteral("perce"), 0);
     rs.setField(QStringLiteral("datval"), QDate(currentYear, 1, 1));
-    rs.setField(QStringLiteral("note"), text(l.note));
+    rs.setField(QStringLiteral("note"), demoText(l.note));
     rs.setField(QStringLiteral("sel"), QStringLiteral("Si"));
     if (!rs.update()) return false;
   }
@@ -75,10 +75,10 @@ bool addDemoSupplierLists(db::Database& data, int currentYear) {
     auto rs = db::Recordset::table(data, QStringLiteral("agentif"), QStringLiteral("primary"));
     if (!startMissing(rs, {a.code})) continue;
     rs.setField(QStringLiteral("codage"), a.code);
-    rs.setField(QStringLiteral("dscagente"), text(a.name));
-    rs.setField(QStringLiteral("indirizzo"), text(a.address));
+    rs.setField(QStringLiteral("dscagente"), demoText(a.name));
+    rs.setField(QStringLiteral("indirizzo"), demoText(a.address));
     rs.setField(QStringLiteral("cap"), QString::fromLatin1(a.postCode));
-    rs.setField(QStringLiteral("citta"), text(a.town));
+    rs.setField(QStringLiteral("citta"), demoText(a.town));
     rs.setField(QStringLiteral("provincia"), QString::fromLatin1(a.province));
     if (!rs.update()) return false;
   }

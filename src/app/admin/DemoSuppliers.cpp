@@ -1,5 +1,7 @@
 #include "app/admin/DemoSuppliers.h"
 
+#include "app/admin/DemoRows.h"
+
 #include "master/carriers/CarrierStore.h"
 #include "master/suppliers/SupplierStore.h"
 #include "platform/db/Database.h"
@@ -14,14 +16,7 @@ constexpr int kSuppliersAccount = 1;
 constexpr int kPurchasesGroup = 70;
 constexpr int kPurchasesAccount = 1;
 
-struct ChartRow {
-  int group, account, subAccount;
-  const char* level;  // "G", "C", "S"
-  const char* kind;   // clifo of sub-accounts
-  const char16_t* description;
-};
-
-constexpr ChartRow kChart[] = {
+constexpr DemoChartRow kChart[] = {
     {kSuppliersGroup, 0, 0, "G", "", u"DEBITI VERSO FORNITORI"},
     {kSuppliersGroup, kSuppliersAccount, 0, "C", "", u"FORNITORI ITALIA"},
     {kPurchasesGroup, 0, 0, "G", "", u"COSTI"},
@@ -81,23 +76,8 @@ constexpr DemoSupplier kSuppliers[] = {
      "0372 451200", u"vendite@cartotecnicapadana.example", 2, 2, "S", "N"},
 };
 
-QString text(const char16_t* s) { return QString::fromUtf16(s); }
-
 bool addChart(db::Database& data, int company) {
-  for (const ChartRow& r : kChart) {
-    const QVariantList key{company, r.group, r.account, r.subAccount, QString::fromLatin1(r.level)};
-    auto rs = db::Recordset::table(data, QStringLiteral("pconti"), QStringLiteral("primary"));
-    if (rs.seek(key)) continue;
-    rs.addNew();
-    rs.setField(QStringLiteral("codutente"), company);
-    rs.setField(QStringLiteral("gruppo"), r.group);
-    rs.setField(QStringLiteral("conto"), r.account);
-    rs.setField(QStringLiteral("sottoco"), r.subAccount);
-    rs.setField(QStringLiteral("stato"), QString::fromLatin1(r.level));
-    rs.setField(QStringLiteral("clifo"), QString::fromLatin1(r.kind));
-    rs.setField(QStringLiteral("descrizione"), text(r.description));
-    if (!rs.update()) return false;
-  }
+  if (!addDemoChartRows(data, company, kChart)) return false;
   // The company's suppliers group and account, unless it has its own.
   return data.exec(QStringLiteral("UPDATE utenti SET grfor = ?, cofor = ? WHERE codutente = ? "
                                   "AND COALESCE(grfor, 0) = 0 AND COALESCE(cofor, 0) = 0"),
@@ -109,11 +89,11 @@ bool addCarriers(db::Database& data) {
     if (master::readCarrier(data, d.code)) continue;
     master::CarrierRecord c;
     c.codtra = d.code;
-    c.dsctraspo = text(d.name);
+    c.dsctraspo = demoText(d.name);
     c.targa = QString::fromLatin1(d.plate);
-    c.indirizzo = text(d.address);
+    c.indirizzo = demoText(d.address);
     c.cap = QString::fromLatin1(d.postCode);
-    c.citta = text(d.town);
+    c.citta = demoText(d.town);
     c.provincia = QString::fromLatin1(d.province);
     c.piva = QString::fromLatin1(d.vatNumber);
     c.codfis = c.piva;
@@ -139,15 +119,15 @@ bool addDemoSuppliers(db::Database& data, int company) {
     if (master::readSupplier(data, d.code)) continue;
     master::SupplierRecord s;
     s.codfornitore = d.code;
-    s.dscfornitore = text(d.name);
+    s.dscfornitore = demoText(d.name);
     s.stato = QString::fromLatin1(d.state);
     s.piva = QString::fromLatin1(d.vatNumber);
     s.codfis = s.piva;
-    s.indirizzo = text(d.address);
+    s.indirizzo = demoText(d.address);
     s.cap = QString::fromLatin1(d.postCode);
-    s.citta = text(d.town);
+    s.citta = demoText(d.town);
     s.provincia = QString::fromLatin1(d.province);
-    s.nazione = text(d.email);
+    s.nazione = demoText(d.email);
     s.telefono1 = QString::fromLatin1(d.phone);
     s.codpagamento = d.payment;
     s.contropartita = master::CounterAccount{kPurchasesGroup, kPurchasesAccount, double(d.purchasesAccount)};
