@@ -114,7 +114,6 @@ MainStartupResult loadWorkingState(Context& ctx) {
   ws.tdbtra = "";
   ws.drvcor = QString(ctx.drives().currentDrive());
   ws.ape128 = "";
-  ws.chiamae = "";
   ws.pathavv = ws.drvcor.str() + QStringLiteral(":\\ovdati.txt");
 
   if (!hasDataWord(ws.pathdati)) return MainStartupResult::NoDataPath;

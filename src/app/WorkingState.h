@@ -157,6 +157,9 @@ struct WorkingState {
   int32_t ageatt = 0;             // agent (or supplier agent) being worked on
   FixedText<35> dageatt;          // its name
   FixedText<25> dlisatt;          // description of the working price list `lisatt`
+  Currency perlisatt;             // markup percentage of the working price list
+  int manlisatt = 0;              // 1: the working price list takes typed prices as they are
+  FixedText<7> tablis;            // list-row table the one-row price-list card works on
 
   // Supplier price lists
   QDate datlisatt;                // validity date of the working price list `lisatt`
@@ -165,6 +168,10 @@ struct WorkingState {
   // Items
   FixedText<35> dartlis;          // description of the item chosen in a list or card
   FixedText<35> dartsel;          // description handed over by the item look-ups with `artsel`
+  FixedText<35> desric;           // description handed to an item look-up as its first search text
+  FixedText<3> tagsel;            // size of the barcode chosen in an item look-up (`codean.tagliare`)
+  float qtasel = 0;               // quantity of the line a pick grid is about to write
+  int numrig = 0;                 // last line number of the document being worked on (at most 32767)
   FixedText<2> umsel;             // purchase unit of the item being worked on
   int16_t imbsel = 0;             // packaging of the item chosen in a list
   FixedText<10> afosel;           // the supplier's own code for the item
@@ -174,12 +181,10 @@ struct WorkingState {
   FixedText<1> tipsel;            // item-list filter by `tipart`: "1", "2", blank for all
   FixedText<13> tipnum;           // document type of a numbering that is not a document
   FixedText<2> sernum;            // its numbering series
-  FixedText<1> chiamae;           // "S" while the logistic item card takes the item look-up's choice
   int rigsel = 0;                 // line number of the document line being worked on
   FixedText<2> umvsel;            // sale unit of the item being worked on
   FixedText<45> dgrusel;          // goods-group description of the item (`grusel` its code)
   Currency cofsel;                // finished cost of the item chosen in a list
-  FixedText<25> dlissel;          // description of the price list chosen in a price-list grid
   FixedText<1> gessel;            // management type of the item: "D", "M", "E"
   FixedText<1> flagsel;           // a flag of the record being edited, shared by several cards
 

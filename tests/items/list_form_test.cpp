@@ -27,7 +27,7 @@ class ItemListTest : public ItemFormsTest {
   art06* openList(const char* tipsel, const QString& from = {}) {
     fx.ws().tipsel = tipsel;
     fx.ws().artsel = from;
-    fx.ws().dlissel = "LISTINO BASE";
+    fx.ws().dlisatt = "LISTINO BASE";
     return show<art06>(QStringLiteral("art06"));
   }
 

@@ -37,7 +37,7 @@ TEST_F(LogisticCardTest, BlankCardShowsOnlyTheNextSscc) {
   e128b* c = card("");
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(c->windowTitle(), "Gestione Articoli");
-  EXPECT_EQ(ws().chiamae, "S");
+  EXPECT_EQ(ws().ape128, "S");
   EXPECT_EQ(ws().tipnum.trimmed(), "EAN128");
   EXPECT_TRUE(c->codarw->text().isEmpty());
   EXPECT_TRUE(c->desarw->text().isEmpty());

@@ -156,7 +156,7 @@ void art06::onLoad() {
   const QString flag = ws.tipsel.trimmed();
   query_.loading(flag, ws.artsel.trimmed());
   runAndLayout();
-  QString selected = shown(ws.dlissel.str());
+  QString selected = shown(ws.dlisatt.str());
   if (flag == u"1") selected += QStringLiteral(" In Listino");
   else if (flag == u"2") selected += QStringLiteral(" Fuori Listino ");
   else selected += QStringLiteral(" T U T T I ");

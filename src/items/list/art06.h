@@ -17,7 +17,7 @@ class Context;
 // from the row taken opens the item card, the barcode form and the item's
 // price-list forms, or deletes the item. Opened with the price-list filter
 // in `tipsel` (and the code to start from in `artsel`), the list's price
-// list in `dlissel`. Taking a row leaves the item in the working state for
+// list in `dlisatt`. Taking a row leaves the item in the working state for
 // the forms it opens.
 class art06 : public Form, public items::ItemListView {
  public:

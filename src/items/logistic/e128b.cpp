@@ -224,7 +224,7 @@ e128b::~e128b() = default;
 
 void e128b::onLoad() {
   WorkingState& ws = ctx_.ws();
-  ws.chiamae = "S";
+  ws.ape128 = "S";
   estew->setText(QStringLiteral("1"));
   ws.tipnum = "EAN128";
   zerow->setText(QStringLiteral("0"));

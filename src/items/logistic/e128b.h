@@ -23,7 +23,7 @@ namespace items {
 // (`ean128`), the next pallet's SSCC and the GS1 element strings of its
 // content, and the pallet label. Opened from the logistic items list, for
 // the item in `artsel` or, with `artsel` blank, for a new one; the item
-// look-up hands it its choice while `chiamae` is "S".
+// look-up hands it its choice while `ape128` is "S".
 class e128b : public Form {
  public:
   explicit e128b(Context& ctx);

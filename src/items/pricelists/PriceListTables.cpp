@@ -53,6 +53,10 @@ void declarePriceListTables(Schema& s) {
       // Read and written by the counter sale on the row of its list.
       textCol("tipart", 1), currencyCol("cosmp"),
       currencyCol("qres"), currencyCol("qgia"), currencyCol("valgia"),
+      // The multi-item pick grids: the quantity typed against the row (Null
+      // or 0 when nothing is pending), the item's barcode, the quantity
+      // sold that the sale grid moves.
+      doubleCol("Colli"), textCol("ea1art", 13), currencyCol("qven"),
   }, {
       {QStringLiteral("primary"), {QStringLiteral("codart"), QStringLiteral("codlis")}, false},
       {QStringLiteral("codlis"), {QStringLiteral("codlis"), QStringLiteral("codart")}, false},

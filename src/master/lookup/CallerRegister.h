@@ -29,6 +29,25 @@ inline constexpr int ven03 = 32;   // counter-sale selections (ven03, ven08)
 inline constexpr int creaord = 34; // route form
 inline constexpr int ddc02a = 36;  // monthly delivery sheet, generic variant
 inline constexpr int prt10a = 49;  // invoice printing
+// Callers of the item look-ups and of the VAT look-up.
+inline constexpr int art12 = 9;    // sale price-list rows
+inline constexpr int ord12 = 10;   // supplier price-list rows
+inline constexpr int ord02 = 11;   // supplier order (vindo03 shares it)
+inline constexpr int fat07 = 13;   // return to a supplier
+inline constexpr int inv02 = 17;   // inventory (inv02a shares it)
+inline constexpr int ord02b = 18;  // second supplier-order form
+inline constexpr int lis02 = 21;   // items listing selection (lis02a shares it)
+inline constexpr int Ord13 = 22;   // counter-invoice line editor of the returns
+inline constexpr int FIL04 = 23;   // purchase-document search
+inline constexpr int sta03 = 25;   // supplier statistics (the carriers card shares it)
+inline constexpr int sta06 = 26;   // corrections of moved quantities
+inline constexpr int ddc04 = 29;   // delivery-sheet column table
+inline constexpr int Ord01c = 32;  // counter-invoice line editor (shares ven03's entry)
+inline constexpr int Ord01d = 33;  // supplier-order line editor
+inline constexpr int sta11 = 40;   // purchase statistics, lower bound
+inline constexpr int sta11b = 41;  // purchase statistics, upper bound
+inline constexpr int sta13 = 42;   // stock of the carriers' vans
+inline constexpr int inv02carrier = 48;  // inventory forms' carrier look-up
 }  // namespace callerEntry
 
 // What a calling form does when it loads (and, for a few, again just before
