@@ -61,6 +61,8 @@ void declarePriceListTables(Schema& s) {
   }, {
       {QStringLiteral("primary"), {QStringLiteral("codart"), QStringLiteral("codlis")}, false},
       {QStringLiteral("codlis"), {QStringLiteral("codlis"), QStringLiteral("codart")}, true},
+      // The recalculation by subgroup reads the rows of each subgroup.
+      {QStringLiteral("dessot"), {QStringLiteral("dessot")}, false},
   }});
 
   // The goods groups, with the markup the generation of list rows applies.

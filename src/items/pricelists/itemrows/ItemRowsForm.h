@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QList>
+
+#include "platform/forms/Form.h"
+#include "platform/types/Currency.h"
+
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QVBoxLayout;
+
+namespace orva {
+
+class Context;
+
+namespace app {
+class InPlaceGridView;
+}
+
+namespace items {
+
+class ItalianGridModel;
+
+// The shape the two forms on an item's price-list rows share, both opened
+// from the items list for the item chosen there: a title, the item's code,
+// description and finished cost, and a grid that edits a table in place
+// (a changed row is written when the cursor leaves it, or when the form
+// closes).
+class ItemRowsForm : public Form {
+ public:
+  QLabel* Label2;                // the title
+  QLineEdit* codarw;             // "Codice"
+  QLineEdit* desarw;             // "Descrizione Articolo"
+  QLineEdit* cosfiw;             // "Costo finito"
+  app::InPlaceGridView* DBGrid1;
+  ItalianGridModel* Data1 = nullptr;
+
+ protected:
+  ItemRowsForm(Context& ctx, const QString& name, const QString& title);
+
+  // A column of the grid, in the order shown.
+  struct GridColumn {
+    const char* field;
+    const char* caption;
+    int twips;  // 0: hidden
+    bool editable;
+  };
+  // Binds the grid to `table` of the data database, without adding or
+  // deleting rows, and shows `columns` (with their captions) in their
+  // order; the table's other fields are hidden.
+  ItalianGridModel* bindGrid(const QString& table, const QList<GridColumn>& columns);
+  // Widths and locks of the columns (the forms' `vedo`).
+  void layColumns();
+  // The item's code, description and cost in the heading.
+  void showItem(const QString& code, const QString& description, const Currency& cost);
+  // Enter on a row whose price reads as zero: the price becomes the cost
+  // marked up by the row's markup, kept with the row when it is left.
+  void priceZeroCell(int row, const QString& priceField, double cost, const QVariant& markup);
+
+  bool queryClose() override;
+
+  Context& ctx_;
+  QVBoxLayout* layout_;
+  QHBoxLayout* buttons_;
+
+ private:
+  QList<GridColumn> columns_;
+};
+
+}  // namespace items
+}  // namespace orva
