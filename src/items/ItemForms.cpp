@@ -2,6 +2,9 @@
 #include "app/FormCatalog.h"
 #include "items/card/art20.h"
 #include "items/list/art06.h"
+#include "items/menu/lis01.h"
+#include "items/pricelists/lis06.h"
+#include "items/pricelists/lis07.h"
 #include "platform/forms/RegisterForm.h"
 
 namespace orva::items {
@@ -9,6 +12,9 @@ namespace orva::items {
 void registerItemForms(Context& ctx) {
   registerForm<art20>(ctx, "art20");
   registerForm<art06>(ctx, "art06");
+  registerForm<lis01>(ctx, "lis01");
+  registerForm<lis06>(ctx, "lis06");
+  registerForm<lis07>(ctx, "lis07");
 }
 
 }  // namespace orva::items
