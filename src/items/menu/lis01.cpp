@@ -9,17 +9,13 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "items/pricelists/PriceListWidgets.h"
 
 namespace orva {
 
 lis01::lis01(Context& ctx) : Form(ctx, QStringLiteral("lis01")), ctx_(ctx) {
   setWindowTitle(QStringLiteral("Articoli"));
-  auto* title = make<QLabel>(QStringLiteral("Label1"));
-  title->setText(QStringLiteral("Gestione Articoli"));
-  QFont big = title->font();
-  big.setBold(true);
-  big.setPointSize(big.pointSize() + 4);
-  title->setFont(big);
+  QLabel* title = items::titleLabel(*this, QStringLiteral("Label1"), QStringLiteral("Gestione Articoli"));
 
   auto* frame = new QGroupBox(QStringLiteral("Selezione"), this);
   Option3 = make<QRadioButton>(QStringLiteral("Option3"), frame);
@@ -31,13 +27,9 @@ lis01::lis01(Context& ctx) : Form(ctx, QStringLiteral("lis01")), ctx_(ctx) {
   auto* options = new QVBoxLayout(frame);
   for (QRadioButton* o : {Option3, Option1, Option2}) options->addWidget(o);
 
-  Command1 = make<QPushButton>(QStringLiteral("Command1"));
-  Command1->setText(QStringLiteral("Elenco"));
-  Command1->setToolTip(QStringLiteral("Gestione Articoli"));
-  Command3 = make<QPushButton>(QStringLiteral("Command3"));
-  Command3->setText(QStringLiteral("Nuovo"));
-  Command2 = make<QPushButton>(QStringLiteral("Command2"));
-  Command2->setToolTip(QStringLiteral("Uscita programma"));
+  Command1 = items::commandButton(*this, "Command1", QStringLiteral("Elenco"), QStringLiteral("Gestione Articoli"));
+  Command3 = items::commandButton(*this, "Command3", QStringLiteral("Nuovo"), QString());
+  Command2 = items::commandButton(*this, "Command2", QString(), QStringLiteral("Uscita programma"));
   Command2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
   auto* buttons = new QHBoxLayout;

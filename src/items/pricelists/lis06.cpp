@@ -11,6 +11,7 @@
 
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
+#include "items/pricelists/PriceListWidgets.h"
 #include "items/pricelists/SaleLists.h"
 #include "master/supplieragents/FormattedGridModel.h"
 #include "platform/db/Database.h"
@@ -29,13 +30,6 @@ const QString kSelect = QStringLiteral(
 const QString kByCode = QStringLiteral(" ORDER BY codlis");
 const QString kByDescription = QStringLiteral(" ORDER BY dsclistino");
 
-QPushButton* catalogueButton(Form& form, const char* name, const QString& caption, const QString& tip) {
-  auto* b = form.make<QPushButton>(QString::fromLatin1(name));
-  b->setText(caption);
-  b->setToolTip(tip);
-  return b;
-}
-
 // The date the print form and the rows editor find when no row date was
 // chosen: day 0 of the old date scale.
 QDate zeroDate() { return QDate(1899, 12, 30); }
@@ -43,14 +37,9 @@ QDate zeroDate() { return QDate(1899, 12, 30); }
 }  // namespace lis06_detail
 
 lis06::lis06(Context& ctx) : Form(ctx, QStringLiteral("lis06")), ctx_(ctx) {
-  using lis06_detail::catalogueButton;
+  using items::commandButton;
   setWindowTitle(QStringLiteral("Listini"));
-  Label1 = make<QLabel>(QStringLiteral("Label1"));
-  Label1->setText(QStringLiteral("Gestione Listini Clienti"));
-  QFont title = Label1->font();
-  title.setBold(true);
-  title.setPointSize(title.pointSize() + 4);
-  Label1->setFont(title);
+  Label1 = items::titleLabel(*this, QStringLiteral("Label1"), QStringLiteral("Gestione Listini Clienti"));
   codicew = make<QLineEdit>(QStringLiteral("codicew"));
   codicew->setMaxLength(2);
   ricw = make<QLineEdit>(QStringLiteral("ricw"));
@@ -62,13 +51,13 @@ lis06::lis06(Context& ctx) : Form(ctx, QStringLiteral("lis06")), ctx_(ctx) {
   setUpGrid(*DBGrid1);
   DBGrid1->setModel(Data1);
 
-  Command1 = catalogueButton(*this, "Command1", QStringLiteral("Visual./Modifica"),
+  Command1 = commandButton(*this, "Command1", QStringLiteral("Visual./Modifica"),
                              QStringLiteral("Visualizza/Modifica  Listino"));
-  Command3 = catalogueButton(*this, "Command3", QStringLiteral("Nuovo"), QStringLiteral("Creazione  Listino"));
-  Command4 = catalogueButton(*this, "Command4", QStringLiteral("Elimina"), QStringLiteral("Elimina Listino"));
-  Command5 = catalogueButton(*this, "Command5", QStringLiteral("Stampa"), QStringLiteral("Stampa Listini"));
-  Command6 = catalogueButton(*this, "Command6", QStringLiteral("Articoli"), QStringLiteral("Gestione Articoli"));
-  Command2 = catalogueButton(*this, "Command2", QString(), QStringLiteral("Uscita programma"));
+  Command3 = commandButton(*this, "Command3", QStringLiteral("Nuovo"), QStringLiteral("Creazione  Listino"));
+  Command4 = commandButton(*this, "Command4", QStringLiteral("Elimina"), QStringLiteral("Elimina Listino"));
+  Command5 = commandButton(*this, "Command5", QStringLiteral("Stampa"), QStringLiteral("Stampa Listini"));
+  Command6 = commandButton(*this, "Command6", QStringLiteral("Articoli"), QStringLiteral("Gestione Articoli"));
+  Command2 = commandButton(*this, "Command2", QString(), QStringLiteral("Uscita programma"));
   Command2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
   auto* searches = new QHBoxLayout;

@@ -17,6 +17,7 @@
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
 #include "items/pricelists/ListGeneration.h"
+#include "items/pricelists/PriceListWidgets.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
@@ -41,13 +42,6 @@ const QString lis07::kMsgNotGenerated =
 namespace lis07_detail {
 
 constexpr int kProgressEnd = 1005;
-
-QPushButton* headerButton(Form& form, const char* name, const QString& caption, const QString& tip) {
-  auto* b = form.make<QPushButton>(QString::fromLatin1(name));
-  b->setText(caption);
-  b->setToolTip(tip);
-  return b;
-}
 
 // A combo of codes shown by their descriptions, with an empty first entry
 // for "none chosen".
@@ -78,13 +72,8 @@ lis07::lis07(Context& ctx) : Form(ctx, QStringLiteral("lis07")), ctx_(ctx) {
 }
 
 void lis07::buildLayout() {
-  using lis07_detail::headerButton;
-  Label9 = make<QLabel>(QStringLiteral("Label9"));
-  Label9->setText(QStringLiteral("Gestione  Listini"));
-  QFont title = Label9->font();
-  title.setBold(true);
-  title.setPointSize(title.pointSize() + 4);
-  Label9->setFont(title);
+  using items::commandButton;
+  Label9 = items::titleLabel(*this, QStringLiteral("Label9"), QStringLiteral("Gestione  Listini"));
 
   codlisw = make<QLineEdit>(QStringLiteral("codlisw"));
   codlisw->setMaxLength(2);
@@ -123,10 +112,10 @@ void lis07::buildLayout() {
   ProgressBar1 = make<QProgressBar>(QStringLiteral("ProgressBar1"));
   ProgressBar1->setRange(0, lis07_detail::kProgressEnd);
 
-  Command2 = headerButton(*this, "Command2", QStringLiteral("Aggiorna"), QStringLiteral("Uscita programma"));
-  Command1 = headerButton(*this, "Command1", QStringLiteral("Crea/Aggiorna  Listino"),
+  Command2 = commandButton(*this, "Command2", QStringLiteral("Aggiorna"), QStringLiteral("Uscita programma"));
+  Command1 = commandButton(*this, "Command1", QStringLiteral("Crea/Aggiorna  Listino"),
                           QStringLiteral("Conferma categoria"));
-  Command6 = headerButton(*this, "Command6", QStringLiteral("Uscita"), QStringLiteral("Uscita programma"));
+  Command6 = commandButton(*this, "Command6", QStringLiteral("Uscita"), QStringLiteral("Uscita programma"));
 
   auto* list = new QGroupBox(QStringLiteral("Listino"), this);
   auto* listForm = new QFormLayout(list);
