@@ -4,6 +4,9 @@
 #include "items/list/art06.h"
 #include "items/lookup/Art14.h"
 #include "items/lookup/Art14b.h"
+#include "items/menu/lis01.h"
+#include "items/pricelists/lis06.h"
+#include "items/pricelists/lis07.h"
 #include "platform/forms/RegisterForm.h"
 
 namespace orva::items {
@@ -13,6 +16,9 @@ void registerItemForms(Context& ctx) {
   registerForm<art06>(ctx, "art06");
   registerForm<Art14>(ctx, "Art14");
   registerForm<Art14b>(ctx, "Art14b");
+  registerForm<lis01>(ctx, "lis01");
+  registerForm<lis06>(ctx, "lis06");
+  registerForm<lis07>(ctx, "lis07");
 }
 
 }  // namespace orva::items
