@@ -38,4 +38,9 @@ void declareLogisticTables(db::Schema& s);  // ean128
 }
 namespace orva::sales {
 void declareSalesTables(db::Schema& s);     // parametri
+void declareOrderLineTables(db::Schema& s);  // movimenti
+}
+namespace orva::purchase {
+void declareSupplierOrderLineTables(db::Schema& s);  // ordini
+void declareReturnLineTables(db::Schema& s);  // resmo
 }
