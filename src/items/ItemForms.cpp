@@ -2,6 +2,10 @@
 #include "app/FormCatalog.h"
 #include "items/card/art20.h"
 #include "items/list/art06.h"
+#include "items/pickgrids/art07.h"
+#include "items/pickgrids/art07i.h"
+#include "items/pickgrids/art08.h"
+#include "items/pickgrids/art11.h"
 #include "platform/forms/RegisterForm.h"
 
 namespace orva::items {
@@ -9,6 +13,11 @@ namespace orva::items {
 void registerItemForms(Context& ctx) {
   registerForm<art20>(ctx, "art20");
   registerForm<art06>(ctx, "art06");
+  // The pick grids, opened by name by the document forms that feed them.
+  registerForm<art07>(ctx, "art07");
+  registerForm<art07i>(ctx, "art07i");
+  registerForm<art08>(ctx, "art08");
+  registerForm<art11>(ctx, "art11");
 }
 
 }  // namespace orva::items
