@@ -265,7 +265,10 @@ TEST_F(Art07Test, QuantitiesTypedOrDoubleClickedAreStoredInTheListRows) {
   f = dynamic_cast<art07*>(fx.ctx().forms().reload("art07"));
   ASSERT_NE(f, nullptr);
   for (const char* code : {"A1", "B2", "C3"}) f->gridDoubleClicked(rowOf(f, code));
+  // The blank line at the end makes no row.
+  f->gridDoubleClicked(f->rows()->storedRows());
   f->DBGrid1->finishEditing();
+  EXPECT_EQ(test::count(*data, "listi01"), 4);
   EXPECT_EQ(listField("01", "A1", "Colli").toDouble(), 3);  // had 3
   EXPECT_EQ(listField("01", "B2", "Colli").toDouble(), 1);  // 0,4 is 0 pieces
   EXPECT_EQ(listField("01", "C3", "Colli").toDouble(), 2);

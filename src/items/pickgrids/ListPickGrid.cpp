@@ -151,7 +151,8 @@ void ListPickGrid::gridClicked() {
 }
 
 void ListPickGrid::gridDoubleClicked(int row) {
-  if (row < 0 || row >= rows_->rowCount()) return;
+  // The blank line at the end is not a row of the list yet.
+  if (row < 0 || row >= rows_->storedRows()) return;
   const QModelIndex at = rows_->index(row, quantityColumn());
   if (roundHalfEven(val(at.data().toString()), 0) != 0) return;
   rows_->setData(at, QStringLiteral("1"));
