@@ -207,6 +207,9 @@ TEST_F(Art07Test, OpensOnTheWorkingListWithTheOrdersLastLine) {
   EXPECT_EQ(f->deslisw->text(), "LISTINO 01");
   EXPECT_EQ(ws().numrig, 4);
   EXPECT_EQ(codes(f), (QStringList{"A1", "B2", "C3"}));
+  // Numbers read with the decimal comma.
+  EXPECT_EQ(cell(f, 0, "przpub"), "2,5");
+  EXPECT_EQ(cell(f, 0, "Colli"), "3");
   EXPECT_EQ(captions(f), (QStringList{"Quantita", "Codice", "Descrizione", "UnitaM", "Imballo", "Prezzo", "Iva",
                                       "Fornitore", "ea1art", "cofart"}));
   // The opening prices at the public price; a search shows the list price.

@@ -18,7 +18,7 @@
 #include "items/pickgrids/PickGridRows.h"
 #include "items/pickgrids/PickMessages.h"
 #include "platform/db/Database.h"
-#include "platform/types/Val.h"
+#include "platform/format/ItalianNumber.h"
 
 namespace orva::items {
 
@@ -113,6 +113,7 @@ void ListPickGrid::vedo() {
                             {"desfor", "Fornitore", 2600, true}};
   if (sale && openingColumns_) columns << GridColumn{"ea1art", "ea1art", 0, false} << GridColumn{"cofart", "cofart", 0, false};
   arrangeGridColumns(*DBGrid1, *rows_, columns);
+  fitPickColumns(*DBGrid1);
 }
 
 int ListPickGrid::quantityColumn() const { return rows_->fieldIndex(QStringLiteral("Colli")); }
@@ -154,7 +155,7 @@ void ListPickGrid::gridDoubleClicked(int row) {
   // The blank line at the end is not a row of the list yet.
   if (row < 0 || row >= rows_->storedRows()) return;
   const QModelIndex at = rows_->index(row, quantityColumn());
-  if (roundHalfEven(val(at.data().toString()), 0) != 0) return;
+  if (roundHalfEven(parseNumber(at.data().toString()).value_or(0), 0) != 0) return;
   rows_->setData(at, QStringLiteral("1"));
 }
 

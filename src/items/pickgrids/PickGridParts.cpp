@@ -3,11 +3,13 @@
 #include <QColor>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/Context.h"
 #include "app/company/InPlaceGrid.h"
@@ -18,9 +20,31 @@
 
 namespace orva::items {
 
+namespace pick_grid_parts_detail {
+
+// Numbers read as the users write them: a decimal comma, no thousands
+// separator, no trailing zeros.
+class PickGridModel : public CaptionedTableModel {
+ public:
+  using CaptionedTableModel::CaptionedTableModel;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override {
+    const QVariant v = CaptionedTableModel::data(index, role);
+    if ((role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid()) return v;
+    const db::ColumnType type = table().columns.at(index.column()).type;
+    if (type != db::ColumnType::Double && type != db::ColumnType::Currency) return v;
+    bool ok = false;
+    const double n = v.toString().toDouble(&ok);
+    if (!ok) return v;
+    return QString::number(n, 'g', 15).replace(u'.', u',');
+  }
+};
+
+}  // namespace pick_grid_parts_detail
+
 app::InPlaceGridView* makePickGrid(Form& form, Context& ctx, const QString& table, CaptionedTableModel** model) {
   auto* grid = form.make<app::InPlaceGridView>(QStringLiteral("DBGrid1"));
-  auto* rows = new CaptionedTableModel([&ctx] { return ctx.dataDb(); }, table, ctx.messages(), &form);
+  auto* rows =
+      new pick_grid_parts_detail::PickGridModel([&ctx] { return ctx.dataDb(); }, table, ctx.messages(), &form);
   rows->setObjectName(QStringLiteral("Data1"));
   grid->setGridModel(rows);
   QPalette p = grid->palette();
@@ -28,6 +52,17 @@ app::InPlaceGridView* makePickGrid(Form& form, Context& ctx, const QString& tabl
   grid->setPalette(p);
   *model = rows;
   return grid;
+}
+
+void fitPickColumns(app::InPlaceGridView& grid) {
+  // A long description keeps the width it was given.
+  constexpr int kWidestFit = 160;
+  QHeaderView* header = grid.horizontalHeader();
+  for (int c = 0; c < header->count(); ++c) {
+    if (grid.isColumnHidden(c)) continue;
+    const int wanted = std::max(header->sectionSizeHint(c), std::min(static_cast<const QAbstractItemView&>(grid).sizeHintForColumn(c), kWidestFit));
+    if (grid.columnWidth(c) < wanted) grid.setColumnWidth(c, wanted);
+  }
 }
 
 QLabel* pickLabel(QWidget* parent, const char* name, const QString& text) {

@@ -32,6 +32,11 @@ class CaptionedTableModel;
 // database of the context; the model is made a child of the form.
 app::InPlaceGridView* makePickGrid(Form& form, Context& ctx, const QString& table, CaptionedTableModel** model);
 
+// Widens the columns shown that are narrower than their caption or than a
+// short value of theirs (a barcode): the old widths were measured for
+// smaller fonts.
+void fitPickColumns(app::InPlaceGridView& grid);
+
 // A label with its established name.
 QLabel* pickLabel(QWidget* parent, const char* name, const QString& text);
 // The box `deslisw` that shows the working list's description.

@@ -40,6 +40,7 @@ void art08::vedo() {
                       {"eanare", "CodiceEan", 1600, true},
                       {"desfor", "Fornitore", -1, true},
                       {"codlis", "codlis", -1, true}});
+  fitPickColumns(*DBGrid1);
 }
 
 void art08::descriptionSearch() {

@@ -53,6 +53,7 @@ void art11::vedo() {
                       {"codafo", "CodFor", 1000, true},
                       {"desfor", "Fornitore", 2000, false},
                       {"codlis", "codlis", -1, true}});
+  fitPickColumns(*DBGrid1);
 }
 
 void art11::descriptionSearch() { showSearch(ricw, returnCodes::descriptionFrom(ricw->text(), list(), supplier())); }
