@@ -38,6 +38,7 @@ void declareLogisticTables(db::Schema& s);  // ean128
 }
 namespace orva::sales {
 void declareSalesTables(db::Schema& s);     // parametri
+void declareLastPriceTables(db::Schema& s); // ultprezzo
 void declareOrderLineTables(db::Schema& s);  // movimenti
 }
 namespace orva::purchase {

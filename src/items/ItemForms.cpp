@@ -2,6 +2,8 @@
 #include "app/FormCatalog.h"
 #include "items/card/art20.h"
 #include "items/list/art06.h"
+#include "items/lookup/Art14.h"
+#include "items/lookup/Art14b.h"
 #include "items/pickgrids/art07.h"
 #include "items/pickgrids/art07i.h"
 #include "items/pickgrids/art08.h"
@@ -13,6 +15,8 @@ namespace orva::items {
 void registerItemForms(Context& ctx) {
   registerForm<art20>(ctx, "art20");
   registerForm<art06>(ctx, "art06");
+  registerForm<Art14>(ctx, "Art14");
+  registerForm<Art14b>(ctx, "Art14b");
   // The pick grids, opened by name by the document forms that feed them.
   registerForm<art07>(ctx, "art07");
   registerForm<art07i>(ctx, "art07i");
