@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "card_fixture.h"
+#include "items/pricelists/printing/PriceListRows.h"
 #include "platform/print/PrintRecorder.h"
 
 namespace orva::test {
@@ -68,5 +69,23 @@ inline int pdfPageCount(const QString& path) {
   if (!bytes.startsWith("%PDF-") || !bytes.trimmed().endsWith("%%EOF")) return -1;
   return int(QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
 }
+
+// The prints of list 01 "LISTINO BASE" of ALIMENTARI ROSSI SRL DI MARIO
+// ROSSI, on 30/04/2012, drawn on a recorder.
+class PriceListPrintTest : public ItemFormsTest {
+ protected:
+  void SetUp() override {
+    ItemFormsTest::SetUp();
+    heading.listCode = "01";
+    heading.listDescription = QString("LISTINO BASE").leftJustified(25);
+    heading.company = QString("ALIMENTARI ROSSI SRL DI MARIO ROSSI").left(30);
+    heading.today = QDate(2012, 4, 30);
+    selection.listCode = "01";
+  }
+
+  items::PriceListSelection selection;
+  items::PriceListHeading heading;
+  PrintRecorder page;
+};
 
 }  // namespace orva::test
