@@ -136,6 +136,14 @@ TEST_F(CustomerPriceListTest, RowCellsAndPricesInFull) {
   EXPECT_EQ(test::textsAt(page, 1, 402).size(), 6);  // "Iva" and five VAT codes
 }
 
+TEST_F(CustomerPriceListTest, PricesAreRoundedOnceFromTheirStoredDecimals) {
+  // A sale price kept to five decimals: 2,00049 shows 2,000, not the 2,001
+  // a rounding to four decimals first would give.
+  addListRow(*data, "01", "A1", {{"przart", 2.00049}});
+  print();
+  EXPECT_NE(page.find("      2,000"), nullptr);
+}
+
 TEST_F(CustomerPriceListTest, PagesBreakAfterTheRowThatReachesTheLimit) {
   manyRows(80);
   const PriceListPrint printed = print();

@@ -53,7 +53,7 @@ PriceListPrint printCustomerPriceList(PrintSurface& surface, db::Database& data,
   const bool groupHeadings = selection.order == PriceListOrder::Group;
   QString lastGroup(45, u' ');
   for (; !rows.atEnd(); rows.next()) {
-    const PriceListRow row = rows.current();
+    const ListPrintRow row = rows.current();
     pages.payOwedPage();
     surface.setFontSize(10);
     state.y = priceListRowY(surface);
@@ -79,7 +79,7 @@ PriceListPrint printCustomerPriceList(PrintSurface& surface, db::Database& data,
       result.outcome = PriceListPrint::Outcome::MissingPrice;
       break;
     }
-    const double price = row.price->toDouble();
+    const double price = *row.price;
     const QString priceText = priceListNumberText(price, QString::fromLatin1(kQuantityPattern), 11);
     priceListCell(surface, kCustomerPriceLeft, state.y, 400, state.y2, priceText,
                   customerPriceX(surface, price, priceText));

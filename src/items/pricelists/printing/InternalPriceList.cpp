@@ -30,15 +30,15 @@ int internalNumberOffset(double value) {
   return offset == 0 ? -2 : offset;
 }
 
-QString internalAmountText(const std::optional<Currency>& amount) {
-  return amount ? priceListNumberText(amount->toDouble(), QString::fromLatin1(kQuantityPattern), 11) : QString();
+QString internalAmountText(const std::optional<double>& amount) {
+  return amount ? priceListNumberText(*amount, QString::fromLatin1(kQuantityPattern), 11) : QString();
 }
 
-double internalAmountX(int left, const std::optional<Currency>& amount) {
-  return left + (amount ? internalNumberOffset(amount->toDouble()) : 2);
+double internalAmountX(int left, const std::optional<double>& amount) {
+  return left + (amount ? internalNumberOffset(*amount) : 2);
 }
 
-std::optional<double> internalMargin(const std::optional<Currency>& price, const std::optional<Currency>& cost) {
+std::optional<double> internalMargin(const std::optional<double>& price, const std::optional<double>& cost) {
   if (!price || !cost) return std::nullopt;
   return priceListMargin(*price, *cost);
 }
@@ -63,7 +63,7 @@ PriceListPrint printInternalPriceList(PrintSurface& surface, db::Database& data,
   const bool groupHeadings = selection.order == PriceListOrder::Group;
   QString lastGroup(45, u' ');
   for (; !rows.atEnd(); rows.next()) {
-    const PriceListRow row = rows.current();
+    const ListPrintRow row = rows.current();
     pages.payOwedPage();
     if (groupHeadings && row.group != lastGroup) {
       state.y = priceListRowY(surface);

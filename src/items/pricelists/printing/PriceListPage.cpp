@@ -5,6 +5,7 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/print/PrintSurface.h"
+#include "platform/types/Currency.h"
 
 namespace orva::items {
 
@@ -120,9 +121,9 @@ int priceListIntegerLength(double value) {
   return int(QString::number(static_cast<qint64>(std::floor(value))).size());
 }
 
-double priceListMargin(Currency price, Currency cost) {
-  if (price.isZero()) return 0;
-  return roundHalfEven((price - cost).toDouble() / price.toDouble(), 4) * 100;
+double priceListMargin(double price, double cost) {
+  if (price == 0) return 0;
+  return roundHalfEven((price - cost) / price, 4) * 100;
 }
 
 }  // namespace orva::items

@@ -6,7 +6,6 @@
 
 #include "items/pricelists/printing/PriceListPrint.h"
 #include "items/pricelists/printing/PriceListRows.h"
-#include "platform/types/Currency.h"
 
 namespace orva {
 class PrintSurface;
@@ -113,6 +112,6 @@ int priceListIntegerLength(double value);
 
 // The margin of `price` over `cost`, percent of the price: the fraction
 // rounded to 4 decimals (halves to even), times 100; 0 for a price of 0.
-double priceListMargin(Currency price, Currency cost);
+double priceListMargin(double price, double cost);
 
 }  // namespace orva::items

@@ -21,9 +21,9 @@ QString priceListOrderClause(PriceListOrder order) {
   return QStringLiteral(" ORDER BY codart");
 }
 
-std::optional<Currency> priceListAmount(const db::Recordset& rs, const QString& field) {
+std::optional<double> priceListAmount(const db::Recordset& rs, const QString& field) {
   if (rs.isNull(field)) return std::nullopt;
-  return rs.money(field);
+  return rs.real(field);
 }
 
 }  // namespace
@@ -51,9 +51,9 @@ bool PriceListRows::atEnd() const { return rows_->eof(); }
 
 void PriceListRows::next() { rows_->moveNext(); }
 
-PriceListRow PriceListRows::current() const {
+ListPrintRow PriceListRows::current() const {
   const db::Recordset& rs = *rows_;
-  PriceListRow row;
+  ListPrintRow row;
   row.code = rs.text(QStringLiteral("codart"));
   row.description = rs.text(QStringLiteral("desart"));
   row.unit = rs.text(QStringLiteral("umart"));

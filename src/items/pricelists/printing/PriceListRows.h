@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 
-#include "platform/types/Currency.h"
 
 namespace orva::db {
 class Database;
@@ -40,14 +39,14 @@ struct PriceListHeading {
 
 // One row of a price list as the prints read it. Amounts that hold no value
 // are none.
-struct PriceListRow {
+struct ListPrintRow {
   QString code;         // `codart`
   QString description;  // `desart`
   QString unit;         // `umart`
   QString vat;          // `ivart`
   QString group;        // `desgru`, its first 45 characters blank-padded
-  std::optional<Currency> price;  // `przart`, VAT excluded
-  std::optional<Currency> cost;   // `cofart`
+  std::optional<double> price;  // `przart`, VAT excluded
+  std::optional<double> cost;   // `cofart`
 };
 
 // The rows of a selection, read one after the other (the list filter and the
@@ -60,7 +59,7 @@ class PriceListRows {
   PriceListRows& operator=(const PriceListRows&) = delete;
 
   bool atEnd() const;
-  PriceListRow current() const;
+  ListPrintRow current() const;
   void next();
 
  private:
@@ -70,7 +69,7 @@ class PriceListRows {
 // One supplier price-list row of an item (`listi02`), for the internal list.
 struct SupplierCostRow {
   QString listDescription;       // `dsclistino`
-  std::optional<Currency> cost;  // `cofart`
+  std::optional<double> cost;  // `cofart`
 };
 
 // The supplier rows of `itemCode`, as the database returns them.
