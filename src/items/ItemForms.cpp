@@ -11,6 +11,7 @@
 #include "items/pickgrids/art07i.h"
 #include "items/pickgrids/art08.h"
 #include "items/pickgrids/art11.h"
+#include "items/pricelists/printing/prt12.h"
 #include "platform/forms/RegisterForm.h"
 
 namespace orva::items {
@@ -28,6 +29,7 @@ void registerItemForms(Context& ctx) {
   registerForm<art07i>(ctx, "art07i");
   registerForm<art08>(ctx, "art08");
   registerForm<art11>(ctx, "art11");
+  registerForm<prt12>(ctx, "prt12");
 }
 
 }  // namespace orva::items
