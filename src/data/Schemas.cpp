@@ -16,12 +16,16 @@ const db::Schema& dataSchema() {
     items::declareItemTables(s);
     items::declarePriceListTables(s);
     sales::declareSalesTables(s);
+    sales::declareLastPriceTables(s);
     master::declareCodeTables(s);
     master::declareCarrierTables(s);
     master::declareSupplierTables(s);
     master::declareSupplierAgentTables(s);
     items::declareSupplierListTables(s);
     items::declareLogisticTables(s);
+    sales::declareOrderLineTables(s);
+    purchase::declareSupplierOrderLineTables(s);
+    purchase::declareReturnLineTables(s);
     return s;
   }();
   return schema;

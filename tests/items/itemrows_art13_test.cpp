@@ -13,6 +13,8 @@
 namespace orva::test {
 namespace {
 
+using namespace itemrows_fx;
+
 // The card's recomputation on the texts of its boxes.
 TEST(ListRowCardRule, CalcolaOnTheBoxes) {
   struct Case {

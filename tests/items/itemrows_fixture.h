@@ -9,7 +9,9 @@
 #include "app/company/InPlaceGrid.h"
 #include "card_fixture.h"
 
-namespace orva::test {
+// Named apart: other fixtures of this test program have helpers of the
+// same names (inline functions of one namespace would be taken as one).
+namespace orva::test::itemrows_fx {
 
 // A sale list header.
 inline void addSaleList(db::Database& data, const QString& code, const QString& description, const QVariant& markup,
@@ -67,4 +69,4 @@ inline void leaveRow(app::InPlaceGridView* grid, int row, int toRow) {
   grid->setCurrentIndex(grid->model()->index(toRow, grid->currentIndex().column()));
 }
 
-}  // namespace orva::test
+}  // namespace orva::test::itemrows_fx

@@ -15,6 +15,8 @@
 namespace orva::test {
 namespace {
 
+using namespace itemrows_fx;
+
 using items::ItalianGridModel;
 
 class ItemRowsTest : public ItemFormsTest {

@@ -14,6 +14,8 @@
 namespace orva::test {
 namespace {
 
+using namespace itemrows_fx;
+
 using items::ItalianGridModel;
 
 class ItemInListsTest : public ItemFormsTest {

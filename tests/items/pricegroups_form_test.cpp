@@ -22,6 +22,8 @@
 namespace orva::test {
 namespace {
 
+using namespace itemrows_fx;
+
 using items::ItalianGridModel;
 
 class GroupsFormTest : public ItemFormsTest {

@@ -6,6 +6,8 @@
 namespace orva::test {
 namespace {
 
+using namespace itemrows_fx;
+
 class SubgroupRecalculationTest : public ::testing::Test {
  protected:
   void SetUp() override { data = &fx.withDataDb(); }

@@ -189,7 +189,6 @@ bool InPlaceTableModel::toFieldValue(int column, const QVariant& typed, QVariant
     }
     case db::ColumnType::Double:
     case db::ColumnType::Currency: {
-      // Typed: a point is the decimal comma, as users key it in.
       const std::optional<double> n = parseTypedNumber(text);
       if (!n) return false;
       *out = *n;

@@ -138,19 +138,12 @@ items::ItalianGridModel* ali03::bind(app::InPlaceGridView* grid, const QString& 
 void ali03::onLoad() {
   Data1 = bind(DBGrid1, QStringLiteral("gruppi"));
   Data1->setObjectName(QStringLiteral("Data1"));
-  Data1->setCaption(QStringLiteral("codgru"), QStringLiteral("Codice"));
-  Data1->setCaption(QStringLiteral("dscgruppo"), QStringLiteral("Descrizione"));
-  Data1->setCaption(QStringLiteral("ricarica"), QStringLiteral("Ricarica"));
   Data1->setOrder({QStringLiteral("dscgruppo")});
   Data1->select();
   vedo();
 
   Data2 = bind(DBGrid2, QStringLiteral("sottogruppi"));
   Data2->setObjectName(QStringLiteral("Data2"));
-  Data2->setCaption(QStringLiteral("sel"), QStringLiteral("Sel"));
-  Data2->setCaption(QStringLiteral("codsot"), QStringLiteral("Codice"));
-  Data2->setCaption(QStringLiteral("dscsotto"), QStringLiteral("Descrizione"));
-  Data2->setCaption(QStringLiteral("ricarica"), QStringLiteral("Ricarica"));
   Data2->setOrder({QStringLiteral("dscsotto")});
   Data2->select();
   vedo2();
@@ -159,17 +152,19 @@ void ali03::onLoad() {
 
 void ali03::vedo() {
   if (!Data1) return;
-  DBGrid1->setColumnTwips(Data1->fieldIndex(QStringLiteral("codgru")), 800);
-  DBGrid1->setColumnTwips(Data1->fieldIndex(QStringLiteral("dscgruppo")), 4500);
-  DBGrid1->setColumnTwips(Data1->fieldIndex(QStringLiteral("ricarica")), 900);
+  items::arrangeGridColumns(*DBGrid1, *Data1,
+                            {{"codgru", "Codice", 800, false},
+                             {"dscgruppo", "Descrizione", 4500, false},
+                             {"ricarica", "Ricarica", 900, false}});
 }
 
 void ali03::vedo2() {
   if (!Data2) return;
-  DBGrid2->setColumnTwips(Data2->fieldIndex(QStringLiteral("sel")), 400);
-  DBGrid2->setColumnTwips(Data2->fieldIndex(QStringLiteral("codsot")), 800);
-  DBGrid2->setColumnTwips(Data2->fieldIndex(QStringLiteral("dscsotto")), 4200);
-  DBGrid2->setColumnTwips(Data2->fieldIndex(QStringLiteral("ricarica")), 900);
+  items::arrangeGridColumns(*DBGrid2, *Data2,
+                            {{"sel", "Sel", 400, false},
+                             {"codsot", "Codice", 800, false},
+                             {"dscsotto", "Descrizione", 4200, false},
+                             {"ricarica", "Ricarica", 900, false}});
 }
 
 void ali03::chiaro() {

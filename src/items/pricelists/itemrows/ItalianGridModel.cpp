@@ -27,21 +27,16 @@ QString plainNumber(const QVariant& value) {
 
 ItalianGridModel::ItalianGridModel(Store store, const QString& table, MessageService& messages,
                                    std::function<int()> workingYear, QObject* parent)
-    : InPlaceTableModel(std::move(store), table, messages, parent),
+    : CaptionedTableModel(std::move(store), table, messages, parent),
       messages_(messages),
       workingYear_(std::move(workingYear)) {}
-
-void ItalianGridModel::setCaption(const QString& field, const QString& caption) {
-  const int column = fieldIndex(field);
-  if (column >= 0) captions_.insert(column, caption);
-}
 
 db::ColumnType ItalianGridModel::typeOf(int column) const { return table().columns.at(column).type; }
 
 QVariant ItalianGridModel::value(int row, const QString& field) const {
   const int column = fieldIndex(field);
   if (row < 0 || row >= storedRows() || column < 0) return {};
-  const QVariant v = InPlaceTableModel::data(index(row, column), Qt::EditRole);
+  const QVariant v = CaptionedTableModel::data(index(row, column), Qt::EditRole);
   if (v.toString().isEmpty() && typeOf(column) != db::ColumnType::Text) return {};
   if (typeOf(column) == db::ColumnType::Date) return italian_grid_detail::asDate(v);
   return v;
@@ -54,7 +49,7 @@ double ItalianGridModel::number(int row, const QString& field) const { return va
 QDate ItalianGridModel::date(int row, const QString& field) const { return value(row, field).toDate(); }
 
 QVariant ItalianGridModel::data(const QModelIndex& index, int role) const {
-  const QVariant v = InPlaceTableModel::data(index, role);
+  const QVariant v = CaptionedTableModel::data(index, role);
   if ((role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid() || v.toString().isEmpty()) return v;
   switch (typeOf(index.column())) {
     case db::ColumnType::Date:
@@ -67,24 +62,18 @@ QVariant ItalianGridModel::data(const QModelIndex& index, int role) const {
   }
 }
 
-QVariant ItalianGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation == Qt::Horizontal && role == Qt::DisplayRole && captions_.contains(section))
-    return captions_.value(section);
-  return InPlaceTableModel::headerData(section, orientation, role);
-}
-
 bool ItalianGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (role != Qt::EditRole || !index.isValid() || index.column() >= columnCount() ||
       typeOf(index.column()) != db::ColumnType::Date || value.typeId() == QMetaType::QDate)
-    return InPlaceTableModel::setData(index, value, role);
+    return CaptionedTableModel::setData(index, value, role);
   const QString typed = value.toString().trimmed();
-  if (typed.isEmpty()) return InPlaceTableModel::setData(index, QVariant(), role);
+  if (typed.isEmpty()) return CaptionedTableModel::setData(index, QVariant(), role);
   const std::optional<QDate> date = parseTypedDate(typed, workingYear_ ? workingYear_() : 0);
   if (!date) {
     messages_.info(kMsgGridBadDate);
     return false;
   }
-  return InPlaceTableModel::setData(index, *date, role);
+  return CaptionedTableModel::setData(index, *date, role);
 }
 
 }  // namespace orva::items

@@ -1,26 +1,23 @@
 #pragma once
 
 #include <QDate>
-#include <QHash>
 #include <functional>
 
-#include "app/company/InPlaceGrid.h"
+#include "items/barcodes/CaptionedGrid.h"
 
 namespace orva::items {
 
 // A table edited in place as the price-list forms show it: columns headed by
-// their captions, numbers with the decimal comma as stored (12,5), dates as
-// dd/mm/yyyy. A date is typed as the date fields take it ("ddmm" takes the
+// their captions (arrangeGridColumns), numbers with the decimal comma as
+// stored (12,5), dates as dd/mm/yyyy. A date is typed as the date fields take it ("ddmm" takes the
 // working year); one that is no date is refused with the date fields'
 // message and the cell keeps its value. Numbers are typed as in every grid.
-class ItalianGridModel : public app::InPlaceTableModel {
+class ItalianGridModel : public CaptionedTableModel {
   Q_OBJECT
 
  public:
   ItalianGridModel(Store store, const QString& table, MessageService& messages, std::function<int()> workingYear,
                    QObject* parent = nullptr);
-
-  void setCaption(const QString& field, const QString& caption);
 
   // A row's values as they are held (a pending edit included).
   QVariant value(int row, const QString& field) const;
@@ -29,7 +26,6 @@ class ItalianGridModel : public app::InPlaceTableModel {
   QDate date(int row, const QString& field) const;     // none is a null date
 
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
  private:
@@ -37,7 +33,6 @@ class ItalianGridModel : public app::InPlaceTableModel {
 
   MessageService& messages_;
   std::function<int()> workingYear_;
-  QHash<int, QString> captions_;
 };
 
 // A stored number as the price-list forms show it: the decimal comma, no

@@ -1,16 +1,17 @@
 #include "items/pricelists/itemrows/ItemRowsForm.h"
 
-#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/Context.h"
 #include "app/company/InPlaceGrid.h"
 #include "items/pricelists/itemrows/ItalianGridModel.h"
+#include "items/pricelists/PriceListWidgets.h"
 #include "items/pricelists/itemrows/ItemInLists.h"
 #include "platform/format/ItalianNumber.h"
 
@@ -31,17 +32,15 @@ QLineEdit* headerBox(Form& form, const char* name) {
 ItemRowsForm::ItemRowsForm(Context& ctx, const QString& name, const QString& title) : Form(ctx, name), ctx_(ctx) {
   using item_rows_form_detail::headerBox;
   setWindowTitle(QStringLiteral("Articoli"));
-  Label2 = make<QLabel>(QStringLiteral("Label2"));
-  Label2->setText(title);
-  QFont big = Label2->font();
-  big.setBold(true);
-  big.setPointSizeF(big.pointSizeF() * 1.5);
-  Label2->setFont(big);
+  Label2 = titleLabel(*this, QStringLiteral("Label2"), title);
   codarw = headerBox(*this, "codarw");
   desarw = headerBox(*this, "desarw");
   cosfiw = headerBox(*this, "cosfiw");
   cosfiw->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   DBGrid1 = make<app::InPlaceGridView>(QStringLiteral("DBGrid1"));
+  Command2 = commandButton(*this, "Command2", QString(), QStringLiteral("Uscita programma"));
+  Command2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  connect(Command2, &QPushButton::clicked, this, [this] { close(); });
 
   layout_ = new QVBoxLayout(this);
   layout_->addWidget(Label2);
@@ -56,6 +55,8 @@ ItemRowsForm::ItemRowsForm(Context& ctx, const QString& name, const QString& tit
   layout_->addLayout(head);
   layout_->addWidget(DBGrid1, 1);
   buttons_ = new QHBoxLayout;
+  buttons_->addStretch(1);
+  buttons_->addWidget(Command2);
   layout_->addLayout(buttons_);
   resize(760, 420);
 }
@@ -67,31 +68,11 @@ ItalianGridModel* ItemRowsForm::bindGrid(const QString& table, const QList<GridC
   Data1->setObjectName(QStringLiteral("Data1"));
   DBGrid1->setGridModel(Data1);
   columns_ = columns;
-  for (const GridColumn& c : columns_) Data1->setCaption(QString::fromLatin1(c.field), QString::fromLatin1(c.caption));
-  // The columns in their order, the table's others after them.
-  QHeaderView* header = DBGrid1->horizontalHeader();
-  for (int shown = 0; shown < columns_.size(); ++shown) {
-    const int column = Data1->fieldIndex(QString::fromLatin1(columns_.at(shown).field));
-    if (column >= 0) header->moveSection(header->visualIndex(column), shown);
-  }
   return Data1;
 }
 
 void ItemRowsForm::layColumns() {
-  if (!Data1) return;
-  for (int column = 0; column < Data1->columnCount(); ++column) {
-    DBGrid1->setColumnHidden(column, true);
-    Data1->setLocked(Data1->table().columns.at(column).name);
-  }
-  for (const GridColumn& c : std::as_const(columns_)) {
-    const QString field = QString::fromLatin1(c.field);
-    const int column = Data1->fieldIndex(field);
-    if (column < 0) continue;
-    Data1->setLocked(field, !c.editable);
-    if (c.twips <= 0) continue;
-    DBGrid1->setColumnHidden(column, false);
-    DBGrid1->setColumnTwips(column, c.twips);
-  }
+  if (Data1) arrangeGridColumns(*DBGrid1, *Data1, columns_);
 }
 
 void ItemRowsForm::showItem(const QString& code, const QString& description, const Currency& cost) {

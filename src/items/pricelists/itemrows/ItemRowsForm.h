@@ -2,21 +2,19 @@
 
 #include <QList>
 
+#include "items/barcodes/CaptionedGrid.h"
 #include "platform/forms/Form.h"
 #include "platform/types/Currency.h"
 
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QVBoxLayout;
 
 namespace orva {
 
 class Context;
-
-namespace app {
-class InPlaceGridView;
-}
 
 namespace items {
 
@@ -24,9 +22,9 @@ class ItalianGridModel;
 
 // The shape the two forms on an item's price-list rows share, both opened
 // from the items list for the item chosen there: a title, the item's code,
-// description and finished cost, and a grid that edits a table in place
-// (a changed row is written when the cursor leaves it, or when the form
-// closes).
+// description and finished cost, a grid that edits a table in place (a
+// changed row is written when the cursor leaves it, or when the form
+// closes), and the exit button.
 class ItemRowsForm : public Form {
  public:
   QLabel* Label2;                // the title
@@ -34,23 +32,17 @@ class ItemRowsForm : public Form {
   QLineEdit* desarw;             // "Descrizione Articolo"
   QLineEdit* cosfiw;             // "Costo finito"
   app::InPlaceGridView* DBGrid1;
+  QPushButton* Command2;         // "Uscita programma"
   ItalianGridModel* Data1 = nullptr;
 
  protected:
   ItemRowsForm(Context& ctx, const QString& name, const QString& title);
 
-  // A column of the grid, in the order shown.
-  struct GridColumn {
-    const char* field;
-    const char* caption;
-    int twips;  // 0: hidden
-    bool editable;
-  };
   // Binds the grid to `table` of the data database, without adding or
-  // deleting rows, and shows `columns` (with their captions) in their
-  // order; the table's other fields are hidden.
+  // deleting rows; `columns` are the fields shown, in their order (the
+  // others hidden), laid out by layColumns().
   ItalianGridModel* bindGrid(const QString& table, const QList<GridColumn>& columns);
-  // Widths and locks of the columns (the forms' `vedo`).
+  // Order, captions, widths and locks of the columns (the forms' `vedo`).
   void layColumns();
   // The item's code, description and cost in the heading.
   void showItem(const QString& code, const QString& description, const Currency& cost);
@@ -62,7 +54,7 @@ class ItemRowsForm : public Form {
 
   Context& ctx_;
   QVBoxLayout* layout_;
-  QHBoxLayout* buttons_;
+  QHBoxLayout* buttons_;  // the form's own buttons go before the stretch
 
  private:
   QList<GridColumn> columns_;

@@ -1,11 +1,13 @@
 #include "items/pricelists/itemrows/lis04.h"
 
 #include <QItemSelectionModel>
+#include <QHBoxLayout>
 #include <QPushButton>
-#include <QStyle>
+#include <QVBoxLayout>
 
 #include "app/Context.h"
 #include "app/company/InPlaceGrid.h"
+#include "items/pricelists/PriceListWidgets.h"
 #include "items/pricelists/itemrows/ItalianGridModel.h"
 #include "items/pricelists/itemrows/ItemRowMessages.h"
 #include "platform/db/Database.h"
@@ -22,18 +24,11 @@ bool sameText(const QString& a, const QString& b) { return a.trimmed().compare(b
 }  // namespace lis04_detail
 
 lis04::lis04(Context& ctx) : ItemRowsForm(ctx, QStringLiteral("lis04"), QStringLiteral("   Gestione Listini")) {
-  Command3 = make<QPushButton>(QStringLiteral("Command3"));
-  Command3->setText(QStringLiteral("Elimina"));
-  Command2 = make<QPushButton>(QStringLiteral("Command2"));
-  Command2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-  Command2->setToolTip(QStringLiteral("Uscita programma"));
-  buttons_->addWidget(Command3);
-  buttons_->addStretch(1);
-  buttons_->addWidget(Command2);
+  Command3 = items::commandButton(*this, "Command3", QStringLiteral("Elimina"), QString());
+  buttons_->insertWidget(0, Command3);
   chosenList_ = lis04_detail::kNoList;
 
   connect(Command3, &QPushButton::clicked, this, [this] { elimina(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { close(); });
   connect(DBGrid1, &QAbstractItemView::clicked, this, [this](const QModelIndex& at) { chooseRow(at.row()); });
 }
 
@@ -43,16 +38,16 @@ void lis04::onLoad() {
   item_ = ws.artsel.trimmed();
   cost_ = ws.cofsel;
   bindGrid(QStringLiteral("listi01"), {
-      {"codlis", "Codice", 600, true},
-      {"dsclistino", "Descrizione", 2000, false},
-      {"ricart", "Ric", 600, false},
-      {"datval", "DataV", 1000, true},
-      {"przart", "Prezzo", 800, true},
-      {"scopro", "Sconto", 600, true},
-      {"przpro", "PrePro", 800, true},
-      {"datpri", "Dal", 800, true},
-      {"datprf", "Al", 800, true},
-      {"codart", "codart", 0, false},
+      {"codlis", "Codice", 600, false},
+      {"dsclistino", "Descrizione", 2000, true},
+      {"ricart", "Ric", 600, true},
+      {"datval", "DataV", 1000, false},
+      {"przart", "Prezzo", 800, false},
+      {"scopro", "Sconto", 600, false},
+      {"przpro", "PrePro", 800, false},
+      {"datpri", "Dal", 800, false},
+      {"datprf", "Al", 800, false},
+      {"codart", "codart", -1, true},
   });
   Data1->setFilter({QStringLiteral("codart")}, {item_.leftJustified(FixedText<15>::size(), u' ')});
   Data1->setOrder({QStringLiteral("codart"), QStringLiteral("codlis"), QStringLiteral("datval")});

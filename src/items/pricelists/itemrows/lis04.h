@@ -18,7 +18,6 @@ class lis04 : public items::ItemRowsForm {
   explicit lis04(Context& ctx);
 
   QPushButton* Command3;  // "Elimina"
-  QPushButton* Command2;  // "Uscita programma"
 
   void vedo();
   // Makes grid row `row` the chosen one.

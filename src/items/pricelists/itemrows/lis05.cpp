@@ -3,11 +3,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
+#include <QHBoxLayout>
 #include <QPushButton>
-#include <QStyle>
+#include <QVBoxLayout>
 
 #include "app/Context.h"
 #include "app/company/InPlaceGrid.h"
+#include "items/pricelists/PriceListWidgets.h"
 #include "items/pricelists/itemrows/ItalianGridModel.h"
 #include "items/pricelists/itemrows/ItemRowMessages.h"
 #include "platform/db/Database.h"
@@ -30,20 +32,12 @@ lis05::lis05(Context& ctx) : ItemRowsForm(ctx, QStringLiteral("lis05"), QStringL
   ProgressBar1->setRange(0, lis05_detail::kProgressEnd);
   ProgressBar1->setTextVisible(false);
   ProgressBar1->hide();
-  Command1 = make<QPushButton>(QStringLiteral("Command1"));
-  Command1->setText(QStringLiteral("Elabora"));
-  Command1->setToolTip(QStringLiteral("Crea  Listini"));
-  Command2 = make<QPushButton>(QStringLiteral("Command2"));
-  Command2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-  Command2->setToolTip(QStringLiteral("Uscita programma"));
+  Command1 = items::commandButton(*this, "Command1", QStringLiteral("Elabora"), QStringLiteral("Crea  Listini"));
   layout_->insertWidget(layout_->count() - 1, Label1);
   layout_->insertWidget(layout_->count() - 1, ProgressBar1);
-  buttons_->addWidget(Command1);
-  buttons_->addStretch(1);
-  buttons_->addWidget(Command2);
+  buttons_->insertWidget(0, Command1);
 
   connect(Command1, &QPushButton::clicked, this, [this] { elabora(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { close(); });
 }
 
 void lis05::onLoad() {
@@ -53,13 +47,13 @@ void lis05::onLoad() {
     if (!items::tickAndPriceLists(*data, item_.cost)) messages().critical(app::kMsgGridRowNotSaved);
   }
   bindGrid(QStringLiteral("listini"), {
-      {"sel", "Sel", 500, true},
-      {"codlis", "Codice", 600, false},
-      {"dsclistino", "Descrizione", 2000, false},
-      {"perce", "Perc", 600, true},
-      {"datval", "DataV", 800, true},
-      {"prezzo", "Prezzo", 800, true},
-      {"note", "Note", 3000, false},
+      {"sel", "Sel", 500, false},
+      {"codlis", "Codice", 600, true},
+      {"dsclistino", "Descrizione", 2000, true},
+      {"perce", "Perc", 600, false},
+      {"datval", "DataV", 800, false},
+      {"prezzo", "Prezzo", 800, false},
+      {"note", "Note", 3000, true},
   });
   Data1->setOrder({QStringLiteral("codlis")});
   Data1->select();

@@ -19,7 +19,6 @@ class lis05 : public items::ItemRowsForm {
   QLabel* Label1;               // how the run goes
   QProgressBar* ProgressBar1;   // 0 to 1005, hidden until the first run
   QPushButton* Command1;        // "Elabora"
-  QPushButton* Command2;        // "Uscita programma"
 
   void vedo();
   // A click on the tick of row `row`: "No" becomes "Si", anything else "No".
