@@ -46,6 +46,11 @@ void declareItemTables(Schema& s) {
   }, {
       {QStringLiteral("keyean"), {QStringLiteral("eanare")}, true},
       {QStringLiteral("codare"), {QStringLiteral("codare")}, false},
+      // The supplier-line item search runs from a description, a supplier
+      // name or a supplier's item code at every keystroke.
+      {QStringLiteral("desart"), {QStringLiteral("desart")}, false},
+      {QStringLiteral("desfor"), {QStringLiteral("desfor")}, false},
+      {QStringLiteral("codafo"), {QStringLiteral("codafo")}, false},
   }});
 
   // The label composition of an item: one row per item, the texts of its

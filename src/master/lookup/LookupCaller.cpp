@@ -31,3 +31,17 @@ bool handToCaller(FormRegistry& forms, const QString& formName, const QString& f
 }
 
 }  // namespace orva
+
+namespace orva {
+
+bool focusCallerField(FormRegistry& forms, const QString& formName, const QString& field) {
+  Form* form = forms.find(formName);
+  if (!form) return false;
+  auto* control = form->findChild<QWidget*>(field);
+  if (!control) return false;
+  form->activateWindow();
+  control->setFocus();
+  return true;
+}
+
+}  // namespace orva

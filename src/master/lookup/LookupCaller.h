@@ -43,3 +43,21 @@ bool receiveIntoField(Form& form, const QString& field, const QString& value);
 bool handToCaller(FormRegistry& forms, const QString& formName, const QString& field, const QString& value);
 
 }  // namespace orva
+
+namespace orva {
+
+// Moves the focus to the control `field` of the open form `formName` and
+// brings that form to the front: the look-ups that send the user on to the
+// caller's next field. False when the form is not open or has no such
+// control.
+bool focusCallerField(FormRegistry& forms, const QString& formName, const QString& field);
+
+// A look-up that serves the one form that opened it rather than the forms of
+// the caller register: the opener names itself right after showing it.
+class OpenedLookup {
+ public:
+  virtual ~OpenedLookup() = default;
+  virtual void openedBy(const QString& form) = 0;
+};
+
+}  // namespace orva
