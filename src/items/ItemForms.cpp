@@ -3,6 +3,7 @@
 #include "items/card/art20.h"
 #include "items/list/art06.h"
 #include "items/linesearch/art07o.h"
+#include "items/listlookup/Art16.h"
 #include "platform/forms/RegisterForm.h"
 
 namespace orva::items {
@@ -11,6 +12,7 @@ void registerItemForms(Context& ctx) {
   registerForm<art20>(ctx, "art20");
   registerForm<art06>(ctx, "art06");
   registerForm<art07o>(ctx, "art07o");
+  registerForm<Art16>(ctx, "Art16");
 }
 
 }  // namespace orva::items
