@@ -4,6 +4,7 @@
 #include "items/list/art06.h"
 #include "items/linesearch/art07o.h"
 #include "items/listlookup/Art16.h"
+#include "items/listlookup/lis08.h"
 #include "platform/forms/RegisterForm.h"
 
 namespace orva::items {
@@ -13,6 +14,7 @@ void registerItemForms(Context& ctx) {
   registerForm<art06>(ctx, "art06");
   registerForm<art07o>(ctx, "art07o");
   registerForm<Art16>(ctx, "Art16");
+  registerForm<lis08>(ctx, "lis08");
 }
 
 }  // namespace orva::items
