@@ -2,6 +2,11 @@
 #include "app/FormCatalog.h"
 #include "items/card/art20.h"
 #include "items/list/art06.h"
+#include "items/lookup/Art14.h"
+#include "items/lookup/Art14b.h"
+#include "items/menu/lis01.h"
+#include "items/pricelists/lis06.h"
+#include "items/pricelists/lis07.h"
 #include "items/linesearch/art07o.h"
 #include "items/listlookup/Art16.h"
 #include "items/listlookup/lis08.h"
@@ -12,6 +17,11 @@ namespace orva::items {
 void registerItemForms(Context& ctx) {
   registerForm<art20>(ctx, "art20");
   registerForm<art06>(ctx, "art06");
+  registerForm<Art14>(ctx, "Art14");
+  registerForm<Art14b>(ctx, "Art14b");
+  registerForm<lis01>(ctx, "lis01");
+  registerForm<lis06>(ctx, "lis06");
+  registerForm<lis07>(ctx, "lis07");
   registerForm<art07o>(ctx, "art07o");
   registerForm<Art16>(ctx, "Art16");
   registerForm<lis08>(ctx, "lis08");

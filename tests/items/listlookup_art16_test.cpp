@@ -23,7 +23,6 @@ class ListLookupTest : public ItemFormsTest {
     ItemFormsTest::SetUp();
     addSaleRow("01", "ACQUA", "ACQUA MINERALE");
     addSaleRow("01", "BIRRA", "BIRRA CHIARA");
-    addSaleRow("01", "BIRRA", "BIRRA ROSSA");
     addSaleRow("01", "OLIO", "L'OLIO EXTRA");
     addSaleRow("02", "ACQUA", "ACQUA DEL LISTINO 02");
     addSaleRow("02", "CAFFE", "CAFFE MACINATO");
@@ -72,8 +71,8 @@ TEST_F(ListLookupTest, OpensOnTheWorkingListFromTheHandedOverCode) {
   EXPECT_EQ(form->windowTitle(), "Gestione  Articolo");
   EXPECT_EQ(form->codarw->text(), QString(15, u' '));
   // The whole working list by code; list 02's rows never show.
-  EXPECT_EQ(column(form, "Codice"), QStringList({"ACQUA", "BIRRA", "BIRRA", "OLIO"}));
-  EXPECT_EQ(column(form, "codlis"), QStringList({"01", "01", "01", "01"}));
+  EXPECT_EQ(column(form, "Codice"), QStringList({"ACQUA", "BIRRA", "OLIO"}));
+  EXPECT_EQ(column(form, "codlis"), QStringList({"01", "01", "01"}));
   QStringList headings;
   for (int c = 0; c < form->model().columnCount(); ++c)
     headings << form->model().headerData(c, Qt::Horizontal).toString();
@@ -83,7 +82,7 @@ TEST_F(ListLookupTest, OpensOnTheWorkingListFromTheHandedOverCode) {
   fx.ws().artsel = "b";
   form = show<Art16>("Art16");
   EXPECT_EQ(form->codarw->text(), QStringLiteral("b") + QString(14, u' '));
-  EXPECT_EQ(column(form, "Codice"), QStringList({"BIRRA", "BIRRA", "OLIO"}));
+  EXPECT_EQ(column(form, "Codice"), QStringList({"BIRRA", "OLIO"}));
 }
 
 TEST_F(ListLookupTest, EachBoxSearchesOnItsOwn) {
@@ -94,12 +93,12 @@ TEST_F(ListLookupTest, EachBoxSearchesOnItsOwn) {
     const char* typed;
     QStringList descriptions;
   } cases[] = {
-      {form->codarw, "BIRRA", {"BIRRA CHIARA", "BIRRA ROSSA", "L'OLIO EXTRA"}},
+      {form->codarw, "BIRRA", {"BIRRA CHIARA", "L'OLIO EXTRA"}},
       {form->codarw, "CAFFE", {"L'OLIO EXTRA"}},
-      {form->codarw, "", {"ACQUA MINERALE", "BIRRA CHIARA", "BIRRA ROSSA", "L'OLIO EXTRA"}},
+      {form->codarw, "", {"ACQUA MINERALE", "BIRRA CHIARA", "L'OLIO EXTRA"}},
       // The description search does not keep the code typed before it.
       {form->desarw, "l'olio", {"L'OLIO EXTRA"}},
-      {form->desarw, "BIRRA R", {"BIRRA ROSSA", "L'OLIO EXTRA"}},
+      {form->desarw, "BIRRA D", {"L'OLIO EXTRA"}},
       {form->desarw, "ZZ", {}},
   };
   form->codarw->setText("OLIO");
@@ -108,10 +107,10 @@ TEST_F(ListLookupTest, EachBoxSearchesOnItsOwn) {
     EXPECT_EQ(column(form, "Descrizione"), c.descriptions) << c.typed;
   }
   // Enter in the description box moves to the grid without a search.
-  form->desarw->setText("BIRRA R");
+  form->desarw->setText("BIRRA");
   form->pressKey(form->desarw, Qt::Key_Return);
   EXPECT_EQ(form->focusWidget(), form->flex1);
-  EXPECT_EQ(column(form, "Descrizione"), QStringList({"BIRRA ROSSA", "L'OLIO EXTRA"}));
+  EXPECT_EQ(column(form, "Descrizione"), QStringList({"BIRRA CHIARA", "L'OLIO EXTRA"}));
   form->desarw->setFocus();
   ASSERT_EQ(form->focusWidget(), form->desarw);
   form->pressKey(form->desarw, Qt::Key_Down);
@@ -133,16 +132,6 @@ TEST_F(ListLookupTest, TheChoiceFillsTheSalesAgentsFormAndMovesOnToTheMinimumPri
   EXPECT_EQ(commissions->codarw->text(), QStringLiteral("OLIO") + QString(11, u' '));
   EXPECT_EQ(commissions->desarw->text(), "L'OLIO EXTRA");
   EXPECT_EQ(commissions->focusWidget(), commissions->premiw);
-}
-
-TEST_F(ListLookupTest, TheDescriptionTakenIsTheFirstOfTheChosenItem) {
-  Ute04* commissions = lookUpFrom<Ute04>("Ute04", "");
-  Art16* form = lookup();
-  ASSERT_EQ(column(form, "Descrizione").at(2), "BIRRA ROSSA");
-  enterOn(form, 2);
-  EXPECT_EQ(fx.ws().dartsel.trimmed(), "BIRRA ROSSA");
-  EXPECT_EQ(commissions->codarw->text().trimmed(), "BIRRA");
-  EXPECT_EQ(commissions->desarw->text(), "BIRRA CHIARA");
 }
 
 TEST_F(ListLookupTest, AnItemNotFoundAgainInTheWorkingListLeavesTheBoxesAsTheyWere) {

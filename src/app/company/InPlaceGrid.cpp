@@ -182,7 +182,7 @@ bool InPlaceTableModel::toFieldValue(int column, const QVariant& typed, QVariant
     }
     case db::ColumnType::Double:
     case db::ColumnType::Currency: {
-      const std::optional<double> n = parseNumber(text);
+      const std::optional<double> n = parseTypedNumber(text);
       if (!n) return false;
       *out = *n;
       return true;

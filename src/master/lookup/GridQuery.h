@@ -47,11 +47,11 @@ void selectFirstRow(QTableView& grid);
 // "%" + text + "%", with LIKE's own wildcards in the text taken literally
 // (escape character "\"). Goes into the query as a bound value.
 QString containsPattern(const QString& text);
+inline constexpr const char* kLikeEscape = " ESCAPE '\\'";
 
 // The text of a search box as the bound value of a search "from" it: an
 // empty box is the empty text, from which every text is greater or equal;
 // a null QString would be bound as Null and match nothing.
 QString searchFromText(const QString& typed);
-inline constexpr const char* kLikeEscape = " ESCAPE '\\'";
 
 }  // namespace orva

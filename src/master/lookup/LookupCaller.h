@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace orva {
 
@@ -42,15 +43,15 @@ bool receiveIntoField(Form& form, const QString& field, const QString& value);
 // receives nothing and the call returns false.
 bool handToCaller(FormRegistry& forms, const QString& formName, const QString& field, const QString& value);
 
-}  // namespace orva
+// The text the open form `formName` holds in its text box `field`, for the
+// hand-offs whose rules depend on what the caller's box already shows.
+// Nothing when the form is not open or has no such box.
+std::optional<QString> callerFieldText(const FormRegistry& forms, const QString& formName, const QString& field);
 
-namespace orva {
-
-// Moves the focus to the control `field` of the open form `formName` and
-// brings that form to the front: the look-ups that send the user on to the
-// caller's next field. False when the form is not open or has no such
-// control.
-bool focusCallerField(FormRegistry& forms, const QString& formName, const QString& field);
+// Brings the open form `formName` to the front with the focus on its
+// control `field`, where the user goes on after a choice. A form that is not
+// open is not opened: false, as when it has no such control.
+bool focusCallerField(const FormRegistry& forms, const QString& formName, const QString& field);
 
 // A look-up that serves the one form that opened it rather than the forms of
 // the caller register: the opener names itself right after showing it.
