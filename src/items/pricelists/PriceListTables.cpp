@@ -58,6 +58,9 @@ void declarePriceListTables(Schema& s) {
       // or 0 when nothing is pending), the item's barcode, the quantity
       // sold that the sale grid moves.
       doubleCol("Colli"), textCol("ea1art", 13), currencyCol("qven"),
+      // Importance rank and group code of the row: the price-list print's
+      // order "Per importanza". No form writes them.
+      integerCol("codli"), integerCol("codgru"),
   }, {
       {QStringLiteral("primary"), {QStringLiteral("codart"), QStringLiteral("codlis")}, false},
       {QStringLiteral("codlis"), {QStringLiteral("codlis"), QStringLiteral("codart")}, true},
