@@ -12,6 +12,9 @@
 #include "items/pickgrids/art08.h"
 #include "items/pickgrids/art11.h"
 #include "items/pricelists/printing/prt12.h"
+#include "items/linesearch/art07o.h"
+#include "items/listlookup/Art16.h"
+#include "items/listlookup/lis08.h"
 #include "platform/forms/RegisterForm.h"
 
 namespace orva::items {
@@ -30,6 +33,9 @@ void registerItemForms(Context& ctx) {
   registerForm<art08>(ctx, "art08");
   registerForm<art11>(ctx, "art11");
   registerForm<prt12>(ctx, "prt12");
+  registerForm<art07o>(ctx, "art07o");
+  registerForm<Art16>(ctx, "Art16");
+  registerForm<lis08>(ctx, "lis08");
 }
 
 }  // namespace orva::items

@@ -64,6 +64,8 @@ void declarePriceListTables(Schema& s) {
   }, {
       {QStringLiteral("primary"), {QStringLiteral("codart"), QStringLiteral("codlis")}, false},
       {QStringLiteral("codlis"), {QStringLiteral("codlis"), QStringLiteral("codart")}, true},
+      // A list's rows searched from a description on, as the user types.
+      {QStringLiteral("codlisdes"), {QStringLiteral("codlis"), QStringLiteral("desart")}, false},
   }});
 
   // The goods groups, with the markup the generation of list rows applies.
