@@ -2,6 +2,8 @@
 #include "app/FormCatalog.h"
 #include "items/card/art20.h"
 #include "items/list/art06.h"
+#include "items/lookup15/Art15.h"
+#include "items/supplierrows/ord12.h"
 #include "platform/forms/RegisterForm.h"
 
 namespace orva::items {
@@ -9,6 +11,9 @@ namespace orva::items {
 void registerItemForms(Context& ctx) {
   registerForm<art20>(ctx, "art20");
   registerForm<art06>(ctx, "art06");
+  registerForm<ord12>(ctx, "ord12");
+  registerForm<Art15>(ctx, "Art15");
+  registerForm<Art15f>(ctx, "Art15f");
 }
 
 }  // namespace orva::items

@@ -185,7 +185,7 @@ TEST_F(CustomerCardTest, RequiredFieldsRefuseTheSaveWithTheirMessage) {
     QColor colour;
   };
   for (const Case& c : {Case{"no name", false, true, master::kMsgNameRequired, "desclw", Form::yellow()},
-                        Case{"no payment", true, false, master::kMsgPaymentRequired, "DBCombo2", Form::lightGreen()}}) {
+                        Case{"no payment", true, false, master::kMsgCustomerPaymentRequired, "DBCombo2", Form::lightGreen()}}) {
     fx.msgs().clear();
     cli05* card = openCard(0);
     if (c.name) card->desclw->setText("ALFA");
@@ -379,7 +379,7 @@ TEST_F(CustomerCardTest, AnImportedRowWithNullsOpensBlank) {
   EXPECT_TRUE(card->Option2->isChecked());
   // Without a payment term saving asks for one.
   EXPECT_FALSE(card->creo(cli05::HandBack::No));
-  EXPECT_EQ(fx.msgs().lastText(), master::kMsgPaymentRequired);
+  EXPECT_EQ(fx.msgs().lastText(), master::kMsgCustomerPaymentRequired);
 }
 
 TEST_F(CustomerCardTest, AMissingCodeOpensAnEmptyCardWithAMessage) {

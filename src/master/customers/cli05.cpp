@@ -696,7 +696,7 @@ bool cli05::creo(HandBack handBack) {
     return false;
   }
   if (DBCombo2->currentText().isEmpty()) {
-    refuse(master::kMsgPaymentRequired, DBCombo2, lightGreen());
+    refuse(master::kMsgCustomerPaymentRequired, DBCombo2, lightGreen());
     return false;
   }
   if (ws.clisel <= 0) {
