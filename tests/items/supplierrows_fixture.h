@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QTableView>
-#include <QTest>
 
 #include "card_fixture.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/db/Recordset.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 
@@ -94,17 +93,10 @@ class SupplierRowsTest : public ItemFormsTest {
     form->pressKey(field, k);
   }
 
-  // A key pressed as the user does: in the active window, on the field that
-  // has the focus.
-  static void key(QWidget* field, int k) {
-    QWidget* window = field->window();
-    QApplication::setActiveWindow(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    field->setFocus(Qt::OtherFocusReason);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(QApplication::focusWidget(), field);
-    QTest::keyClick(field, Qt::Key(k));
-  }
+  // The icon of the last message; None when there was none.
+  MsgIcon lastIcon() { return fx.msgs().shown().isEmpty() ? MsgIcon::None : fx.msgs().shown().last().icon; }
+
+  static void key(QWidget* field, int k) { keyAsUser(field, k); }
 
   // Types `text` into a box and presses Enter there.
   static void enter(QLineEdit* box, const QString& text) {

@@ -72,7 +72,7 @@ TEST_F(SupplierRowsFormTest, AListWithoutRowsSaysSoAndStaysOpen) {
   auto* rows = openRows(QStringLiteral("F3"), QStringLiteral("LISTINO VUOTO"));
   ASSERT_NE(rows, nullptr);
   EXPECT_EQ(fx.msgs().lastText(), "ATTENZIONE !!!. Il Listino non contiene Articoli !!!");
-  EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
+  EXPECT_EQ(lastIcon(), MsgIcon::Critical);
   EXPECT_EQ(rows->flex1->model()->rowCount(), 0);
   EXPECT_EQ(rows->deslisw->text(), "  F3  LISTINO VUOTO            ");
   EXPECT_TRUE(isOpen("ord12"));
@@ -187,7 +187,7 @@ TEST_F(SupplierRowsFormTest, ARefusedBoxKeepsTheFocusAndWritesNothing) {
   rows->sco1w->clear();
   press(rows->sco1w, Qt::Key_Return);
   EXPECT_EQ(fx.msgs().lastText(), "Il campo non contiene dati numerici validi !!!");
-  EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
+  EXPECT_EQ(lastIcon(), MsgIcon::Critical);
   EXPECT_EQ(rows->focusWidget(), rows->sco1w);
 
   // At the last Enter the message comes once, and nothing is written.
@@ -296,7 +296,7 @@ TEST_F(SupplierRowsFormTest, DeletionTakesTheShownRowWithoutAQuestion) {
   // Nothing in the code box.
   rows->Command6->click();
   EXPECT_EQ(fx.msgs().lastText(), "ATTENZIONE !!!. Questo prodotto non può essere eliminato !!!");
-  EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
+  EXPECT_EQ(lastIcon(), MsgIcon::Critical);
   // An item the search in use does not show.
   rows->chooseRow(rowOfCode(rows->flex1, "ACQ1"));
   rows->codw->setText("B");

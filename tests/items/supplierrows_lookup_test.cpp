@@ -90,8 +90,8 @@ TEST_F(PriceRowLookupTest, AnItemTheSaleListHoldsIsRefusedAndTheLookUpStays) {
   Art15* lookup = openLookup();
   choose(lookup, "BIR2");
   EXPECT_EQ(fx.msgs().lastText(), "L'Articolo è gia presente nel listino con la stessa data di validità !!!");
-  EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Information);
-  EXPECT_TRUE(isOpen("Art15"));
+  EXPECT_EQ(lastIcon(), MsgIcon::Information);
+  ASSERT_TRUE(isOpen("Art15"));
   EXPECT_EQ(fx.ws().artsel, FixedText<15>("BIR2"));
   EXPECT_EQ(fx.ws().dartsel, FixedText<35>("BIRRA CHIARA 33 CL"));
   EXPECT_EQ(saleRows->text("codarw"), "");
@@ -145,7 +145,7 @@ TEST_F(PriceRowLookupTest, TheSupplierRowsEditorGetsThePurchaseDataAndKeepsItsFo
   lookup->codarw->setText("O");
   choose(lookup, "OLI3");
   EXPECT_EQ(fx.msgs().lastText(), items::kMsgItemAlreadyInList);
-  EXPECT_TRUE(isOpen("Art15"));
+  ASSERT_TRUE(isOpen("Art15"));
   EXPECT_EQ(rows->codarw->text(), "V");
 
   rows->sco3w->setFocus();
@@ -261,7 +261,7 @@ TEST_F(PriceRowLookupTest, TheSupplierListLookUpServesTheSupplierRowsEditorFromI
   // The supplier list being edited decides.
   choose(lookup, "BIR2");
   EXPECT_EQ(fx.msgs().lastText(), items::kMsgItemAlreadyInList);
-  EXPECT_TRUE(isOpen("Art15f"));
+  ASSERT_TRUE(isOpen("Art15f"));
   choose(lookup, "VIN4");
   EXPECT_FALSE(isOpen("Art15f"));
   EXPECT_EQ(rows->codarw->text(), "VIN4           ");

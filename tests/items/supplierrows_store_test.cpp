@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QSqlQuery>
 #include <functional>
 
 #include "items/supplierrows/SupplierRowQuery.h"
@@ -96,17 +95,6 @@ TEST_F(SupplierRowsTest, DeletionTakesTheListsRowOnly) {
   EXPECT_EQ(rowsOf("F2"), 2);
 }
 
-// The plan SQLite makes for the grid's query, as one text.
-QString plan(db::Database& data, const SupplierRowQuery& q) {
-  QSqlQuery query(data.connection());
-  EXPECT_TRUE(query.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + q.sql()));
-  for (int i = 0; i < q.params().size(); ++i) query.bindValue(i, q.params()[i]);
-  EXPECT_TRUE(query.exec());
-  QStringList steps;
-  while (query.next()) steps << query.value(3).toString();
-  return steps.join(QStringLiteral(" | "));
-}
-
 // Every search run at each keystroke walks an index of the list and its
 // column: no reading of every list's rows, no sorting.
 TEST_F(SupplierRowsTest, TheSearchesAsYouTypeWalkAnIndex) {
@@ -120,7 +108,7 @@ TEST_F(SupplierRowsTest, TheSearchesAsYouTypeWalkAnIndex) {
   for (const auto& [name, search] : searches) {
     SupplierRowQuery q(QStringLiteral("F1"));
     search(q);
-    const QString steps = plan(*data, q);
+    const QString steps = queryPlan(*data, q.sql(), q.params());
     EXPECT_TRUE(steps.contains(QStringLiteral("USING INDEX"))) << name << ": " << steps.toStdString();
     EXPECT_FALSE(steps.contains(QStringLiteral("TEMP B-TREE"))) << name << ": " << steps.toStdString();
   }

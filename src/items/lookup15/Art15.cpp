@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "items/supplierrows/ItemBoxTexts.h"
 #include "master/supplieragents/FormattedGridModel.h"
 
 namespace orva {
@@ -29,13 +30,6 @@ const QString kSupplierCodeHead = QStringLiteral(
 const QString kSupplierDescriptionHead = QStringLiteral(
     "SELECT codart AS Codice, desart AS Descrizione, desfor AS Fornitore, ivart, cofart, umart, umvrt, cobart, "
     "imbart, codafo, desgru, sc1art, sc2art, sc3art, scomag, conai FROM articoli");
-
-// A fixed text shown in a box: the NULs of a text never assigned as blanks.
-QString shown(const QString& fixed) {
-  QString s = fixed;
-  s.replace(QChar(u'\0'), QChar(u' '));
-  return s;
-}
 
 }  // namespace art15_detail
 
@@ -71,13 +65,13 @@ Art15::Art15(Context& ctx, const QString& name, items::PriceRowLookup kind)
 }
 
 void Art15::onLoad() {
-  using art15_detail::shown;
+  using items::fixedBoxText;
   const WorkingState& ws = ctx_.ws();
   {
     // The boxes are seeded without their own searches: the load decides.
     const QSignalBlocker quietCode(codarw);
     const QSignalBlocker quietDescription(desarw);
-    codarw->setText(shown(ws.artsel.str()).leftJustified(15, u' '));
+    codarw->setText(fixedBoxText(ws.artsel.str()).leftJustified(15, u' '));
     // The supplier-list look-up is opened from a description.
     if (kind_ == items::PriceRowLookup::Art15f) desarw->setText(ws.desric.trimmed());
   }

@@ -53,12 +53,6 @@ QPushButton* button(Form& form, const char* name, const QString& text, const QSt
   return b;
 }
 
-// A fixed text shown in a box: the NULs of a text never assigned as blanks.
-QString shown(const QString& fixed) {
-  QString s = fixed;
-  s.replace(QChar(u'\0'), QChar(u' '));
-  return s;
-}
 
 }  // namespace ord12_detail
 
@@ -138,7 +132,12 @@ ord12::ord12(Context& ctx) : Form(ctx, QStringLiteral("ord12")), ctx_(ctx) {
     entry->addWidget(caption(this, entryBoxes[i].first), 0, i);
     entry->addWidget(entryBoxes[i].second, 1, i);
   }
-  entry->setColumnStretch(1, 4);
+  // Every box as wide as what it holds; the description takes the rest.
+  const QList<QPair<QLineEdit*, int>> widths{{codarw, 130}, {costobw, 90}, {sco1w, 60}, {sco2w, 60}, {sco3w, 60},
+                                             {smw, 55},     {conaiw, 70},  {costofw, 100}, {umw, 40}, {ivaw, 40},
+                                             {datavw, 100}};
+  for (const auto& [box, width] : widths) box->setMaximumWidth(width);
+  entry->setColumnStretch(1, 1);
   layout->addLayout(entry);
   auto* buttons = new QHBoxLayout;
   for (QPushButton* b : {Command1, Command3, Command4, Command6}) buttons->addWidget(b);
@@ -173,7 +172,7 @@ ord12::ord12(Context& ctx) : Form(ctx, QStringLiteral("ord12")), ctx_(ctx) {
 QString ord12::listCode() const { return ctx_.ws().lisatt.trimmed(); }
 
 void ord12::onLoad() {
-  using ord12_detail::shown;
+  using items::fixedBoxText;
   WorkingState& ws = ctx_.ws();
   query_ = items::SupplierRowQuery(listCode());
   reload();
@@ -183,7 +182,8 @@ void ord12::onLoad() {
     auto header = db::Recordset::table(*db, QStringLiteral("fistini"), QStringLiteral("codlis"));
     if (header.seek(listCode())) ws.dlisatt = header.text(QStringLiteral("dsclistino"));
   }
-  deslisw->setText(QStringLiteral("  ") + shown(ws.lisatt.str()) + QStringLiteral("  ") + shown(ws.dlisatt.str()));
+  deslisw->setText(QStringLiteral("  ") + fixedBoxText(ws.lisatt.str()) + QStringLiteral("  ") +
+                   fixedBoxText(ws.dlisatt.str()));
   registerCaller(ws, callerEntry::ord12);
   codarw->setFocus();
 }
