@@ -291,6 +291,16 @@ TEST_F(SupplierRowsFormTest, WithoutAnItemCodeTheLastBoxesDoNothing) {
   EXPECT_TRUE(fx.msgs().shown().isEmpty());
 }
 
+TEST_F(SupplierRowsFormTest, WithoutAWorkingListEveryListShowsAndNothingIsWritten) {
+  auto* rows = openRows(QString(), QString());
+  EXPECT_EQ(codes(rows->flex1), QStringList({"ACQ1", "BIR2", "OLI3", "VIN4"}));
+  rows->chooseRow(rowOfCode(rows->flex1, "VIN4"));
+  enter(rows->datavw, "01/05/2012");
+  EXPECT_EQ(fx.msgs().lastText(), "ATTENZIONE ! ! ! . Selezionare prima un Listino !!!");
+  EXPECT_EQ(count(*data, "listi02"), 4);
+  EXPECT_EQ(rowField("F2", "VIN4", "datval").toString(), "");
+}
+
 TEST_F(SupplierRowsFormTest, DeletionTakesTheShownRowWithoutAQuestion) {
   auto* rows = openRows();
   // Nothing in the code box.

@@ -280,6 +280,12 @@ bool ord12::calco() {
 
 bool ord12::carica() {
   WorkingState& ws = ctx_.ws();
+  // Opened without a list (it then shows every list's rows), a row would
+  // belong to none.
+  if (listCode().isEmpty()) {
+    messages().critical(kMsgChooseListFirst);
+    return false;
+  }
   const items::SupplierRowCost cost = items::supplierRowFinalCost(costBoxes());
   if (!cost.ok()) return refuse(cost);
   const QString dateText = datavw->text();
