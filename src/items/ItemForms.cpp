@@ -2,6 +2,8 @@
 #include "app/FormCatalog.h"
 #include "items/card/art20.h"
 #include "items/list/art06.h"
+#include "items/lookup/Art14.h"
+#include "items/lookup/Art14b.h"
 #include "items/lookup15/Art15.h"
 #include "items/supplierrows/ord12.h"
 #include "platform/forms/RegisterForm.h"
@@ -11,6 +13,8 @@ namespace orva::items {
 void registerItemForms(Context& ctx) {
   registerForm<art20>(ctx, "art20");
   registerForm<art06>(ctx, "art06");
+  registerForm<Art14>(ctx, "Art14");
+  registerForm<Art14b>(ctx, "Art14b");
   registerForm<ord12>(ctx, "ord12");
   registerForm<Art15>(ctx, "Art15");
   registerForm<Art15f>(ctx, "Art15f");

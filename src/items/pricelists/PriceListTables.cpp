@@ -29,9 +29,9 @@ void declarePriceListTables(Schema& s) {
   }});
 
   // One row per list and item, with a copy of the item's data taken when the
-  // row was written (the item card refreshes it). One row per pair is the
-  // rule but not a key: the generation from an existing list adds rows
-  // without looking.
+  // row was written (the item card refreshes it). The pair is a unique key:
+  // every writer updates the row that is there or adds the missing one, so a
+  // second run of a generation never doubles a list.
   s.add({QStringLiteral("listi01"), {
       textCol("codlis", 2), textCol("codart", 15),
       textCol("desart", 70), textCol("umart", 2), integerCol("imbart"), textCol("ivart", 2),
@@ -40,8 +40,9 @@ void declarePriceListTables(Schema& s) {
       currencyCol("cofart"), textCol("codafo", 10), textCol("desfor", 45),
       textCol("desgru", 45), textCol("dessot", 45),
       // Sale price without VAT, the markup it was computed on, public price
-      // with VAT.
-      currencyCol("przart"), doubleCol("ricart"), currencyCol("przpub"),
+      // with VAT. The sale price is a double: a generation may round it to
+      // five decimals, one more than a fixed-point amount keeps.
+      doubleCol("przart"), doubleCol("ricart"), currencyCol("przpub"),
       textCol("dsclistino", 45),
       // Offer price; above 0 the row is on offer.
       currencyCol("przsal"),
@@ -59,7 +60,7 @@ void declarePriceListTables(Schema& s) {
       doubleCol("Colli"), textCol("ea1art", 13), currencyCol("qven"),
   }, {
       {QStringLiteral("primary"), {QStringLiteral("codart"), QStringLiteral("codlis")}, false},
-      {QStringLiteral("codlis"), {QStringLiteral("codlis"), QStringLiteral("codart")}, false},
+      {QStringLiteral("codlis"), {QStringLiteral("codlis"), QStringLiteral("codart")}, true},
   }});
 
   // The goods groups, with the markup the generation of list rows applies.
@@ -78,6 +79,26 @@ void declarePriceListTables(Schema& s) {
       {QStringLiteral("codsot"), {QStringLiteral("codsot")}, true},
       {QStringLiteral("dscsotto"), {QStringLiteral("dscsotto")}, false},
   }});
+
+  // The result of the last sale-price recalculation by subgroup: one row per
+  // barcode of each list row of the marked subgroups. The run empties it
+  // first; nothing in the program reads it, outside programs do.
+  s.add({QStringLiteral("variati"), {
+      textCol("codart", 15), textCol("desart", 70), textCol("codafo", 10), textCol("umart", 2),
+      textCol("ea1art", 13), doubleCol("przart"), integerCol("imbart"), textCol("ivart", 2),
+      textCol("ea2art", 13), integerCol("fl1art"), integerCol("fl2art"), textCol("fl3art", 2),
+      textCol("desfor", 35), textCol("desgru", 20), textCol("dessot", 45), dateCol("datval"),
+      integerCol("colli"), textCol("tipges", 1), textCol("tipart", 1),
+      // The row's finished cost and markup, the subgroup's markup, the new
+      // public price and the one the row has now.
+      currencyCol("przvec"), doubleCol("perc"), doubleCol("rica"), doubleCol("prezpub"),
+      currencyCol("prezpubv"),
+      // "IN OFFERTA" and the offer price when the row is on offer.
+      textCol("Offerta", 10), currencyCol("prezoff"),
+      integerCol("numero"),
+      // Running number of the result row within its subgroup.
+      longCol("bns"),
+  }, {}});
 }
 
 }  // namespace orva::items

@@ -231,6 +231,13 @@ std::optional<double> parseNumber(const QString& text) {
   return negative ? -value : value;
 }
 
+std::optional<double> parseTypedNumber(const QString& text) {
+  if (text.contains(QLatin1Char(','))) return parseNumber(text);
+  QString typed = text;
+  typed.replace(QLatin1Char('.'), QLatin1Char(','));
+  return parseNumber(typed);
+}
+
 QString formatNumber(double value, const QString& pattern) {
   if (!std::isfinite(value)) return {};
   return italian_number::render(italian_number::digitsOf(value), pattern);

@@ -21,6 +21,13 @@ class Currency;
 // numeric, or reads blank as zero where the form does so.
 std::optional<double> parseNumber(const QString& text);
 
+// Reads what a user typed into a number field. Users type a point for the
+// decimal comma, so without a comma every point is a decimal separator
+// ("30.5" -> 30.5, "1.500" -> 1.5, "1.000.000" is not a number); a text
+// that carries the decimal comma is the program's own display and keeps its
+// thousands points ("1.234,56" -> 1234.56). Otherwise as parseNumber.
+std::optional<double> parseTypedNumber(const QString& text);
+
 // The display patterns of the program's reports and fields.
 inline constexpr const char* kAmountPattern = "###,##0.00";
 inline constexpr const char* kQuantityPattern = "###,##0.000";
