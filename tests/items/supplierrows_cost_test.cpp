@@ -46,8 +46,8 @@ TEST(SupplierRowCost, FinalCostTable) {
       {"a cost typed with a point", boxes("12.5", "0", "0", "0", "", "0"), 12.5, "12,500", "12,500"},
       {"a cost shown with thousands points", boxes("1.234,500", "0", "0", "0", "", "0"), 1234.5, "1.234,500",
        "1.234,500"},
-      {"a cost of a thousand typed with its point", boxes("1.000", "10", "0", "0", "", "0"), 900, "900,000",
-       "1.000,000"},
+      {"a point typed is the decimal comma", boxes("1.000", "10", "0", "0", "", "0"), 0.9, "0,900", "1,000"},
+      {"a thousand typed with its comma", boxes("1.000,0", "10", "0", "0", "", "0"), 900, "900,000", "1.000,000"},
       {"the final cost typed is replaced", boxes("10", "0", "0", "0", "", "0", "999"), 10, "10,000", "10,000"},
       {"three discounts", boxes("200", "10", "5", "2", "", "0,1"), 167.68, "167,680", "200,000"},
   };

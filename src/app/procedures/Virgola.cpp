@@ -1,7 +1,6 @@
 #include "app/procedures/Virgola.h"
 
 #include "app/Context.h"
-#include "platform/format/ItalianNumber.h"
 
 namespace orva {
 
@@ -10,10 +9,6 @@ QString commaDecimalText(const QString& typed) {
   text.replace(u'.', u',');
   text.remove(u' ');
   return text;
-}
-
-QString typedNumberText(const QString& typed) {
-  return parseNumber(typed) ? typed : commaDecimalText(typed);
 }
 
 void virgola(Context& ctx) {

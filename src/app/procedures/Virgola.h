@@ -12,11 +12,6 @@ class Context;
 // a number refuse what does not read as one.
 QString commaDecimalText(const QString& typed);
 
-// What Enter leaves in a price box: a number in the Italian form (thousands
-// points included, as the boxes show costs) stays as it is; anything else
-// goes through commaDecimalText, which reads points as decimal commas.
-QString typedNumberText(const QString& typed);
-
 // The number normalisation of price and quantity fields: `numtxt` in and out.
 void virgola(Context& ctx);
 

@@ -43,10 +43,7 @@ void serve(Context& ctx, const PriceRowLookupCaller& caller, const ItemRecord& i
   for (const PriceRowField& f : caller.fields) {
     if (const std::optional<QString> text = valueFor(f.value, item, ctx)) handToCaller(forms, caller.form, f.box, *text);
   }
-  if (caller.focus.isEmpty()) return;
-  if (Form* form = forms.find(caller.form)) {
-    if (auto* box = form->findChild<QWidget*>(caller.focus)) box->setFocus();
-  }
+  if (!caller.focus.isEmpty()) focusCallerField(forms, caller.form, caller.focus);
 }
 
 bool listHoldsItem(db::Database& db, bool supplierList, const QString& list, const QString& item) {

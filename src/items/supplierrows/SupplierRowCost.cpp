@@ -29,12 +29,12 @@ SupplierRowCost supplierRowFinalCost(const SupplierRowCostBoxes& boxes) {
       {SupplierRowBox::Discount3, &boxes.discount3, &out.discount3},
   };
   for (const Checked& c : numbers) {
-    const std::optional<double> v = parseNumber(*c.text);
+    const std::optional<double> v = parseTypedNumber(*c.text);
     if (!v) return refuse(c.box, kMsgBaseCostNotNumber);
     *c.value = *v;
   }
   out.levyText = boxes.levy.trimmed().isEmpty() ? QStringLiteral("0") : boxes.levy;
-  const std::optional<double> levy = parseNumber(out.levyText);
+  const std::optional<double> levy = parseTypedNumber(out.levyText);
   if (!levy) return refuse(SupplierRowBox::Levy, kMsgBaseCostNotNumber);
   out.levy = *levy;
   if (goodsDiscountRefused(boxes.goods)) return refuse(SupplierRowBox::Goods, kMsgGoodsDiscountInvalid);
@@ -49,7 +49,7 @@ SupplierRowCost supplierRowFinalCost(const SupplierRowCostBoxes& boxes) {
   out.finishedText = formatNumber(c, pattern);
   out.baseText = formatNumber(out.base, pattern);
   // The row keeps the final cost as the box shows it.
-  out.finished = parseNumber(out.finishedText).value_or(c);
+  out.finished = parseTypedNumber(out.finishedText).value_or(c);
   return out;
 }
 

@@ -42,8 +42,9 @@ struct SupplierRowCost {
 //     discount. An empty box holds no number (a discount of nothing is
 //     typed as 0). Then the levy (empty reads as 0; any other text must be a
 //     number) and the goods discount, whose "a+b" must not add up to 0.
-//     Numbers are read in the Italian form, thousands points included, so
-//     a cost shown as "1.234,500" reads back as it shows.
+//     Numbers are read as typed (a point is the decimal comma) or as the
+//     boxes show them ("1.234,500", thousands points with the comma), so a
+//     cost of a thousand or more reads back as it shows.
 //  2. c := base; each discount in turn: c := c - c x d / 100, unrounded.
 //  3. A goods discount "a+b" within its first five characters, a not 0:
 //     c := c x a / (a + b), rounded to 5 decimals (halves to even); "SM",

@@ -13,7 +13,6 @@
 
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
-#include "app/procedures/Virgola.h"
 #include "items/card/ItemMessages.h"
 #include "items/card/ItemRecord.h"
 #include "items/supplierrows/ItemBoxTexts.h"
@@ -398,7 +397,8 @@ bool ord12::enterPressed(QWidget* field) {
     deart();
     costobw->setFocus();
   } else if (field == costobw) {
-    costobw->setText(typedNumberText(costobw->text()));
+    // A point typed for the decimal comma reads as one; the cost is then
+    // shown in the boxes' own form.
     then(calco(), sco1w);
   } else if (field == sco1w) {
     then(calco(), sco2w);
@@ -412,7 +412,6 @@ bool ord12::enterPressed(QWidget* field) {
     then(calco(), costofw);
   } else if (field == costofw) {
     if (noItem || !calco()) return false;
-    costofw->setText(typedNumberText(costofw->text()));
     umw->setFocus();
   } else if (field == umw) {
     ivaw->setFocus();
