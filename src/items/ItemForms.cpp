@@ -4,6 +4,13 @@
 #include "items/list/art06.h"
 #include "items/lookup/Art14.h"
 #include "items/lookup/Art14b.h"
+#include "items/menu/lis01.h"
+#include "items/pricelists/lis06.h"
+#include "items/pricelists/lis07.h"
+#include "items/pickgrids/art07.h"
+#include "items/pickgrids/art07i.h"
+#include "items/pickgrids/art08.h"
+#include "items/pickgrids/art11.h"
 #include "items/lookup15/Art15.h"
 #include "items/supplierrows/ord12.h"
 #include "platform/forms/RegisterForm.h"
@@ -15,6 +22,14 @@ void registerItemForms(Context& ctx) {
   registerForm<art06>(ctx, "art06");
   registerForm<Art14>(ctx, "Art14");
   registerForm<Art14b>(ctx, "Art14b");
+  registerForm<lis01>(ctx, "lis01");
+  registerForm<lis06>(ctx, "lis06");
+  registerForm<lis07>(ctx, "lis07");
+  // The pick grids, opened by name by the document forms that feed them.
+  registerForm<art07>(ctx, "art07");
+  registerForm<art07i>(ctx, "art07i");
+  registerForm<art08>(ctx, "art08");
+  registerForm<art11>(ctx, "art11");
   registerForm<ord12>(ctx, "ord12");
   registerForm<Art15>(ctx, "Art15");
   registerForm<Art15f>(ctx, "Art15f");

@@ -86,7 +86,7 @@ std::optional<QString> commissionItemDescription(db::Database& db, const QString
 
 std::optional<double> commissionAmount(const QString& typed) {
   if (typed.trimmed().isEmpty()) return 0.0;
-  return parseNumber(typed);
+  return parseTypedNumber(typed);
 }
 
 QString commissionText(double value) {
