@@ -15,6 +15,7 @@
 #include "app/company/FieldColour.h"
 #include "items/card/ItemMessages.h"
 #include "items/card/ItemRecord.h"
+#include "items/pricelists/PriceListWidgets.h"
 #include "items/supplierrows/ItemBoxTexts.h"
 #include "items/supplierrows/SupplierRowStore.h"
 #include "master/lookup/CallerRegister.h"
@@ -44,14 +45,6 @@ enum Column {
 };
 
 QLabel* caption(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
-
-QPushButton* button(Form& form, const char* name, const QString& text, const QString& tip = {}) {
-  auto* b = form.make<QPushButton>(QString::fromLatin1(name));
-  b->setText(text);
-  if (!tip.isEmpty()) b->setToolTip(tip);
-  return b;
-}
-
 
 }  // namespace ord12_detail
 
@@ -93,12 +86,12 @@ ord12::ord12(Context& ctx) : Form(ctx, QStringLiteral("ord12")), ctx_(ctx) {
   costofw->setAlignment(Qt::AlignCenter);
   datavw->setAlignment(Qt::AlignCenter);
 
-  Command1 = button(*this, "Command1", QString(), QStringLiteral("Stampa Listino"));
+  Command1 = items::commandButton(*this, "Command1", QString(), QStringLiteral("Stampa Listino"));
   Command1->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_FileIcon)));
-  Command3 = button(*this, "Command3", QStringLiteral("Barcode"), QStringLiteral("Codici a Barre"));
-  Command4 = button(*this, "Command4", QStringLiteral("Visualizza/Modifica"));
-  Command6 = button(*this, "Command6", QStringLiteral("Elimina"), QStringLiteral("Elimina Articolo"));
-  Cmdesc = button(*this, "Cmdesc", QString(), QStringLiteral("Uscita"));
+  Command3 = items::commandButton(*this, "Command3", QStringLiteral("Barcode"), QStringLiteral("Codici a Barre"));
+  Command4 = items::commandButton(*this, "Command4", QStringLiteral("Visualizza/Modifica"), QString());
+  Command6 = items::commandButton(*this, "Command6", QStringLiteral("Elimina"), QStringLiteral("Elimina Articolo"));
+  Cmdesc = items::commandButton(*this, "Cmdesc", QString(), QStringLiteral("Uscita"));
   Cmdesc->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
   auto* layout = new QVBoxLayout(this);
