@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -108,6 +109,17 @@ inline QVariant itemField(db::Database& data, const QString& code, const QString
 
 inline int count(db::Database& data, const QString& table) {
   return data.scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)).toInt();
+}
+
+// The plan SQLite makes for a query, its steps joined by " | ".
+inline QString queryPlan(db::Database& data, const QString& sql, const QVariantList& params) {
+  QSqlQuery query(data.connection());
+  EXPECT_TRUE(query.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sql));
+  for (int i = 0; i < params.size(); ++i) query.bindValue(i, params[i]);
+  EXPECT_TRUE(query.exec());
+  QStringList steps;
+  while (query.next()) steps << query.value(3).toString();
+  return steps.join(QStringLiteral(" | "));
 }
 
 // A stand-in for a form of a later part of the program.
