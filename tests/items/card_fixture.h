@@ -13,6 +13,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "support/AppFixture.h"
+#include "support/QueryPlan.h"
 
 namespace orva::test {
 
@@ -109,17 +110,6 @@ inline QVariant itemField(db::Database& data, const QString& code, const QString
 
 inline int count(db::Database& data, const QString& table) {
   return data.scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)).toInt();
-}
-
-// The plan SQLite makes for a query, its steps joined by " | ".
-inline QString queryPlan(db::Database& data, const QString& sql, const QVariantList& params) {
-  QSqlQuery query(data.connection());
-  EXPECT_TRUE(query.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sql));
-  for (int i = 0; i < params.size(); ++i) query.bindValue(i, params[i]);
-  EXPECT_TRUE(query.exec());
-  QStringList steps;
-  while (query.next()) steps << query.value(3).toString();
-  return steps.join(QStringLiteral(" | "));
 }
 
 // A stand-in for a form of a later part of the program.

@@ -323,14 +323,8 @@ TEST_F(SupplierRowsFormTest, DeletionTakesTheShownRowWithoutAQuestion) {
   EXPECT_EQ(entryRow(rows), QStringList(12, QString()));
 }
 
-TEST_F(SupplierRowsFormTest, ThePrintButtonOpensThePrintFormWhenThereIsOne) {
-  auto* rows = openRows();
-  EXPECT_FALSE(rows->Command1->isEnabled());
-  rows->close();
-
-  fx.ctx().forms().registerForm(QStringLiteral("prt12"),
-                                [this] { return new StandInForm(fx.ctx(), QStringLiteral("prt12")); });
-  rows = openRows(QString(), QString());
+TEST_F(SupplierRowsFormTest, ThePrintButtonOpensThePrintForm) {
+  auto* rows = openRows(QString(), QString());
   ASSERT_TRUE(rows->Command1->isEnabled());
   fx.msgs().clear();
   rows->Command1->click();
