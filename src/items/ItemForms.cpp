@@ -12,6 +12,11 @@
 #include "items/pickgrids/art08.h"
 #include "items/pickgrids/art11.h"
 #include "items/pricelists/printing/prt12.h"
+#include "items/linesearch/art07o.h"
+#include "items/listlookup/Art16.h"
+#include "items/listlookup/lis08.h"
+#include "items/lookup15/Art15.h"
+#include "items/supplierrows/ord12.h"
 #include "items/pricelists/groups/ali03.h"
 #include "items/pricelists/itemrows/art13.h"
 #include "items/pricelists/itemrows/lis04.h"
@@ -34,6 +39,12 @@ void registerItemForms(Context& ctx) {
   registerForm<art08>(ctx, "art08");
   registerForm<art11>(ctx, "art11");
   registerForm<prt12>(ctx, "prt12");
+  registerForm<art07o>(ctx, "art07o");
+  registerForm<Art16>(ctx, "Art16");
+  registerForm<lis08>(ctx, "lis08");
+  registerForm<ord12>(ctx, "ord12");
+  registerForm<Art15>(ctx, "Art15");
+  registerForm<Art15f>(ctx, "Art15f");
   registerForm<ali03>(ctx, "ali03");
   registerForm<lis04>(ctx, "lis04");
   registerForm<lis05>(ctx, "lis05");

@@ -252,5 +252,12 @@ TEST_F(HeaderGenerationTest, UscitaShowsTheCatalogueAgain) {
   EXPECT_EQ(count(*data, "listini"), 1);
 }
 
+TEST_F(HeaderGenerationTest, TheWindowsCloseBoxShowsTheCatalogueAgain) {
+  lis07* card = open("01");
+  card->close();
+  EXPECT_FALSE(isOpen("lis07"));
+  EXPECT_TRUE(isOpen("lis06"));
+}
+
 }  // namespace
 }  // namespace orva::test

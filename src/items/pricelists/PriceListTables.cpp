@@ -64,6 +64,8 @@ void declarePriceListTables(Schema& s) {
   }, {
       {QStringLiteral("primary"), {QStringLiteral("codart"), QStringLiteral("codlis")}, false},
       {QStringLiteral("codlis"), {QStringLiteral("codlis"), QStringLiteral("codart")}, true},
+      // A list's rows searched from a description on, as the user types.
+      {QStringLiteral("codlisdes"), {QStringLiteral("codlis"), QStringLiteral("desart")}, false},
       // The recalculation by subgroup reads the rows of each subgroup.
       {QStringLiteral("dessot"), {QStringLiteral("dessot")}, false},
   }});

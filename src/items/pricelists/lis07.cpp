@@ -363,10 +363,11 @@ void lis07::crea() {
   uscita();
 }
 
-void lis07::uscita() {
-  FormRegistry& registry = forms();
-  close();
-  registry.show(QStringLiteral("lis06"));
+void lis07::uscita() { close(); }
+
+bool lis07::queryClose() {
+  forms().show(QStringLiteral("lis06"));
+  return true;
 }
 
 bool lis07::enterPressed(QWidget* field) {

@@ -77,6 +77,8 @@ class lis07 : public Form {
  protected:
   void onLoad() override;
   bool enterPressed(QWidget* field) override;
+  // However the card is closed, the catalogue comes back.
+  bool queryClose() override;
 
  private:
   void buildLayout();
