@@ -10,8 +10,8 @@
 
 #include "app/Context.h"
 #include "app/company/InPlaceGrid.h"
-#include "items/pricelists/itemrows/ItalianGridModel.h"
 #include "items/pricelists/PriceListWidgets.h"
+#include "items/pricelists/itemrows/ItalianGridModel.h"
 #include "items/pricelists/itemrows/ItemInLists.h"
 #include "platform/format/ItalianNumber.h"
 

@@ -1,7 +1,7 @@
 #include "items/pricelists/itemrows/lis04.h"
 
-#include <QItemSelectionModel>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QVBoxLayout>
 

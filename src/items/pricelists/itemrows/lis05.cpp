@@ -1,9 +1,9 @@
 #include "items/pricelists/itemrows/lis05.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
