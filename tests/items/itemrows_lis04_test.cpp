@@ -7,6 +7,7 @@
 
 #include "items/pricelists/itemrows/ItalianGridModel.h"
 #include "items/pricelists/itemrows/ItemRowMessages.h"
+#include "items/pricelists/itemrows/art13.h"
 #include "items/list/art06.h"
 #include "items/pricelists/itemrows/lis04.h"
 #include "items/pricelists/itemrows/lis05.h"
@@ -111,6 +112,26 @@ TEST_F(ItemRowsTest, TheRowChosenIsDeletedAndTheNextDeletionNeedsANewChoice) {
   form->Command3->click();
   EXPECT_EQ(rowsOf(*data, "01", "A1"), 0);
   EXPECT_EQ(m->storedRows(), 0);
+}
+
+TEST_F(ItemRowsTest, SchedaOpensTheCardOfTheChosenRow) {
+  lis04* form = open();
+  ASSERT_NE(form, nullptr);
+  form->Command4->click();
+  EXPECT_EQ(fx.msgs().lastText(), items::kMsgSelectListFirst);
+  EXPECT_FALSE(isOpen(QStringLiteral("art13")));
+
+  ItalianGridModel* m = form->Data1;
+  form->DBGrid1->setCurrentIndex(m->index(1, col(m, "przart")));
+  fx.ws().artsel = "B2";  // the items list moved on meanwhile
+  form->Command4->click();
+  ASSERT_TRUE(isOpen(QStringLiteral("art13")));
+  EXPECT_EQ(fx.ws().artsel.trimmed(), "A1");
+  EXPECT_EQ(fx.ws().lisatt, "02");
+  EXPECT_EQ(fx.ws().tablis, "LISTI01");
+  auto* card = static_cast<art13*>(fx.ctx().forms().find(QStringLiteral("art13")));
+  EXPECT_EQ(card->codlisw->text(), "02");
+  EXPECT_EQ(card->prezzow->text(), "11");
 }
 
 TEST_F(ItemRowsTest, CorrectionsAreWrittenWhenTheRowIsLeft) {

@@ -26,9 +26,14 @@ bool sameText(const QString& a, const QString& b) { return a.trimmed().compare(b
 lis04::lis04(Context& ctx) : ItemRowsForm(ctx, QStringLiteral("lis04"), QStringLiteral("   Gestione Listini")) {
   Command3 = items::commandButton(*this, "Command3", QStringLiteral("Elimina"), QString());
   buttons_->insertWidget(0, Command3);
+  Command4 = items::commandButton(*this, "Command4", QStringLiteral("Scheda"), QStringLiteral("Scheda del Listino"));
+  buttons_->insertWidget(1, Command4);
+  // The card may be part of a later build.
+  Command4->setEnabled(forms().has(QStringLiteral("art13")));
   chosenList_ = lis04_detail::kNoList;
 
   connect(Command3, &QPushButton::clicked, this, [this] { elimina(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { scheda(); });
   connect(DBGrid1, &QAbstractItemView::clicked, this, [this](const QModelIndex& at) { chooseRow(at.row()); });
 }
 
@@ -96,6 +101,20 @@ void lis04::forgetChoice() {
   WorkingState& ws = ctx_.ws();
   ws.lisatt = lis04_detail::kNoList;
   ws.datlisatt = QDate();
+}
+
+void lis04::scheda() {
+  if (chosenList_.trimmed().isEmpty()) {
+    messages().critical(items::kMsgSelectListFirst);
+    return;
+  }
+  // A corrected cell reaches the table before the card reads the row.
+  if (!DBGrid1->finishEditing()) return;
+  WorkingState& ws = ctx_.ws();
+  ws.artsel = item_;
+  ws.lisatt = chosenList_;
+  ws.tablis = "LISTI01";
+  forms().show(QStringLiteral("art13"));
 }
 
 void lis04::elimina() {

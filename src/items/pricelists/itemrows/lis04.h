@@ -18,6 +18,7 @@ class lis04 : public items::ItemRowsForm {
   explicit lis04(Context& ctx);
 
   QPushButton* Command3;  // "Elimina"
+  QPushButton* Command4;  // "Scheda": the card of the chosen row
 
   void vedo();
   // Makes grid row `row` the chosen one.
@@ -26,6 +27,8 @@ class lis04 : public items::ItemRowsForm {
   void elimina();
   // Enter in the grid.
   void gridEnter();
+  // "Scheda": opens the card of the chosen row (the item in the chosen list).
+  void scheda();
 
   // The chosen row: its list code (two blanks: none) and validity date.
   const QString& chosenList() const { return chosenList_; }
