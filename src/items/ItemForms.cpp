@@ -2,6 +2,7 @@
 #include "app/FormCatalog.h"
 #include "items/card/art20.h"
 #include "items/list/art06.h"
+#include "items/pricelists/rows/art12.h"
 #include "platform/forms/RegisterForm.h"
 
 namespace orva::items {
@@ -9,6 +10,7 @@ namespace orva::items {
 void registerItemForms(Context& ctx) {
   registerForm<art20>(ctx, "art20");
   registerForm<art06>(ctx, "art06");
+  registerForm<art12>(ctx, "art12");
 }
 
 }  // namespace orva::items

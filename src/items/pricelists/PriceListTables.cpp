@@ -61,6 +61,11 @@ void declarePriceListTables(Schema& s) {
   }, {
       {QStringLiteral("primary"), {QStringLiteral("codart"), QStringLiteral("codlis")}, false},
       {QStringLiteral("codlis"), {QStringLiteral("codlis"), QStringLiteral("codart")}, true},
+      // The rows editor searches a list by description, supplier and the
+      // supplier's item code at every keystroke.
+      {QStringLiteral("codlisdesart"), {QStringLiteral("codlis"), QStringLiteral("desart")}, false},
+      {QStringLiteral("codlisdesfor"), {QStringLiteral("codlis"), QStringLiteral("desfor")}, false},
+      {QStringLiteral("codliscodafo"), {QStringLiteral("codlis"), QStringLiteral("codafo")}, false},
   }});
 
   // The goods groups, with the markup the generation of list rows applies.
