@@ -16,6 +16,7 @@ const db::Schema& dataSchema() {
     items::declareItemTables(s);
     items::declarePriceListTables(s);
     sales::declareSalesTables(s);
+    sales::declareLastPriceTables(s);
     master::declareCodeTables(s);
     master::declareCarrierTables(s);
     master::declareSupplierTables(s);

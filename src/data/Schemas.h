@@ -38,4 +38,5 @@ void declareLogisticTables(db::Schema& s);  // ean128
 }
 namespace orva::sales {
 void declareSalesTables(db::Schema& s);     // parametri
+void declareLastPriceTables(db::Schema& s); // ultprezzo
 }

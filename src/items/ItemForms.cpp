@@ -2,6 +2,8 @@
 #include "app/FormCatalog.h"
 #include "items/card/art20.h"
 #include "items/list/art06.h"
+#include "items/lookup/Art14.h"
+#include "items/lookup/Art14b.h"
 #include "items/pricelists/rows/art12.h"
 #include "platform/forms/RegisterForm.h"
 
@@ -10,6 +12,8 @@ namespace orva::items {
 void registerItemForms(Context& ctx) {
   registerForm<art20>(ctx, "art20");
   registerForm<art06>(ctx, "art06");
+  registerForm<Art14>(ctx, "Art14");
+  registerForm<Art14b>(ctx, "Art14b");
   registerForm<art12>(ctx, "art12");
 }
 

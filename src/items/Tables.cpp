@@ -46,6 +46,14 @@ void declareItemTables(Schema& s) {
   }, {
       {QStringLiteral("keyean"), {QStringLiteral("eanare")}, true},
       {QStringLiteral("codare"), {QStringLiteral("codare")}, false},
+      // The item look-ups search and sort at every keystroke by code, EAN
+      // code and description among the codes in use, and by description and
+      // supplier name among all codes.
+      {QStringLiteral("statocod"), {QStringLiteral("stato"), QStringLiteral("codare")}, false},
+      {QStringLiteral("statoean"), {QStringLiteral("stato"), QStringLiteral("eanare")}, false},
+      {QStringLiteral("statodes"), {QStringLiteral("stato"), QStringLiteral("desart")}, false},
+      {QStringLiteral("desart"), {QStringLiteral("desart")}, false},
+      {QStringLiteral("desfor"), {QStringLiteral("desfor")}, false},
   }});
 
   // The label composition of an item: one row per item, the texts of its

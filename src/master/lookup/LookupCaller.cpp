@@ -30,4 +30,23 @@ bool handToCaller(FormRegistry& forms, const QString& formName, const QString& f
   return receiveIntoField(*form, field, value);
 }
 
+std::optional<QString> callerFieldText(const FormRegistry& forms, const QString& formName, const QString& field) {
+  Form* form = forms.find(formName);
+  if (!form) return std::nullopt;
+  if (auto* box = form->findChild<QLineEdit*>(field)) return box->text();
+  if (auto* combo = form->findChild<QComboBox*>(field); combo && combo->isEditable()) return combo->currentText();
+  return std::nullopt;
+}
+
+bool focusCallerField(const FormRegistry& forms, const QString& formName, const QString& field) {
+  Form* form = forms.find(formName);
+  if (!form) return false;
+  auto* control = form->findChild<QWidget*>(field);
+  if (!control) return false;
+  form->raise();
+  form->activateWindow();
+  control->setFocus(Qt::OtherFocusReason);
+  return true;
+}
+
 }  // namespace orva

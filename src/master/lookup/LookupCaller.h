@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace orva {
 
@@ -41,5 +42,15 @@ bool receiveIntoField(Form& form, const QString& field, const QString& value);
 // implements one, otherwise into its text box. A form that is not open
 // receives nothing and the call returns false.
 bool handToCaller(FormRegistry& forms, const QString& formName, const QString& field, const QString& value);
+
+// The text the open form `formName` holds in its text box `field`, for the
+// hand-offs whose rules depend on what the caller's box already shows.
+// Nothing when the form is not open or has no such box.
+std::optional<QString> callerFieldText(const FormRegistry& forms, const QString& formName, const QString& field);
+
+// Brings the open form `formName` to the front with the focus on its
+// control `field`, where the user goes on after a choice. A form that is not
+// open is not opened: false, as when it has no such control.
+bool focusCallerField(const FormRegistry& forms, const QString& formName, const QString& field);
 
 }  // namespace orva
