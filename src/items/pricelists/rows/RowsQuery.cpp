@@ -3,8 +3,8 @@
 namespace orva::items::pricerows {
 
 const QString RowsQuery::kSelect = QStringLiteral(
-    "SELECT [Sel],[codart] as Codice,[desart] as Descrizione,[cofart] as Costo,[ricart] as Ric,"
-    "[przart] as Prezzo,[scopro] as Sconto,[przpro] as PrezzoS,[umart] as UM, [ivart] as Iva,[PrzPub] ,"
+    "SELECT [Sel] as Sel,[codart] as Codice,[desart] as Descrizione,[cofart] as Costo,[ricart] as Ric,"
+    "[przart] as Prezzo,[scopro] as Sconto,[przpro] as PrezzoS,[umart] as UM, [ivart] as Iva,[PrzPub] as PrzPub,"
     "[datval] as Datav,[codafo] as ArtFor,[desfor] as Fornitore,[desgru],[codlis],[datpri] as DataIn,"
     "[datprf]as DataFi,[imbart],[tipges] FROM listi01   ");
 

@@ -180,7 +180,10 @@ void art12::buildLayout() {
     entry->addWidget(new QLabel(entryBoxes[i].second, this), 0, i);
     entry->addWidget(entryBoxes[i].first, 1, i);
   }
-  entry->setColumnStretch(1, 3);
+  desartw->setMinimumWidth(240);
+  for (QLineEdit* narrow : {umw, ivaw}) narrow->setMaximumWidth(48);
+  for (QLineEdit* percent : {ricaw, scontow}) percent->setMaximumWidth(80);
+  entry->setColumnStretch(1, 4);
   layout->addLayout(entry);
 
   auto* buttons = new QHBoxLayout;
@@ -189,7 +192,7 @@ void art12::buildLayout() {
   buttons->addStretch(1);
   buttons->addWidget(Cmdesc);
   layout->addLayout(buttons);
-  resize(1100, 640);
+  resize(1180, 640);
 
   model_ = new RowsGridModel(this);
   model_->setObjectName(QStringLiteral("Data1"));
