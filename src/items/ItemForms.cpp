@@ -14,7 +14,7 @@ void registerItemForms(Context& ctx) {
   registerForm<art06>(ctx, "art06");
   registerForm<Art14>(ctx, "Art14");
   registerForm<Art14b>(ctx, "Art14b");
-  registerForm<art12>(ctx, "art12");
+  registerForm<pricerows::art12>(ctx, "art12");
 }
 
 }  // namespace orva::items

@@ -15,6 +15,8 @@
 
 namespace orva::test {
 
+using items::pricerows::art12;
+
 // A VAT code with its rate.
 inline void addVatRate(db::Database& data, const QString& code, double rate) {
   ASSERT_TRUE(data.exec(QStringLiteral("INSERT INTO aliquote (codali, dscaliquo, perce) VALUES (?, ?, ?)"),

@@ -29,9 +29,7 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 
-namespace orva {
-
-using namespace items::pricerows;
+namespace orva::items::pricerows {
 
 // Named, not anonymous: the library is built in unity batches.
 namespace art12_detail {
@@ -642,4 +640,4 @@ bool art12::eventFilter(QObject* watched, QEvent* event) {
   return Form::eventFilter(watched, event);
 }
 
-}  // namespace orva
+}  // namespace orva::items::pricerows

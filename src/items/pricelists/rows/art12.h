@@ -11,12 +11,12 @@ class QShowEvent;
 class QTableView;
 
 namespace orva {
-
 class Context;
-
-namespace items::pricerows {
-class RowsGridModel;
 }
+
+namespace orva::items::pricerows {
+
+class RowsGridModel;
 
 // The rows editor of one sale price list, "Articoli": the rows of the
 // working list in a grid with four searches, marks for the batch actions,
@@ -87,8 +87,8 @@ class art12 : public Form {
   void esci();                 // Cmdesc
 
   const QString& listCode() const { return list_; }
-  const items::pricerows::RowsQuery& query() const { return query_; }
-  items::pricerows::RowsGridModel& model() const { return *model_; }
+  const RowsQuery& query() const { return query_; }
+  RowsGridModel& model() const { return *model_; }
   // The grid row last loaded into the entry line, from 1; 0 when none.
   int rigsel() const { return rigsel_; }
 
@@ -103,7 +103,7 @@ class art12 : public Form {
  private:
   void buildLayout();
   void reload();
-  void search(items::pricerows::RowsQuery::Search by, QLineEdit* box);
+  void search(RowsQuery::Search by, QLineEdit* box);
   void loadRow(int row);
   void clearEntry(const QList<QLineEdit*>& boxes);
   void normalise(QLineEdit* box);
@@ -114,11 +114,11 @@ class art12 : public Form {
   bool entryHasItem() const;
   Context& ctx_;
   QString list_;
-  items::pricerows::RowsQuery query_;
-  items::pricerows::RowsGridModel* model_;
+  RowsQuery query_;
+  RowsGridModel* model_;
   int rigsel_ = 0;
   // The row the grid is to show first when the window appears; -1 none.
   int openingTopRow_ = -1;
 };
 
-}  // namespace orva
+}  // namespace orva::items::pricerows
