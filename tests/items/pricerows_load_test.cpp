@@ -58,6 +58,7 @@ TEST_F(PriceRowsLoadTest, OpeningRefreshesTheRowsFromTheItemsAndReadsTheHeader) 
   EXPECT_EQ(fx.ws().tablis, "LISTI01");
   EXPECT_EQ(editor->ricaw->text(), "30,00");
   EXPECT_EQ(editor->listCode(), "01");
+  EXPECT_EQ(fx.ws().artsel.trimmed(), "D4");
   // caller 9 of the look-ups, and no other
   EXPECT_EQ(fx.ws().chiama[9], "S");
   for (int k = 1; k <= 50; ++k)

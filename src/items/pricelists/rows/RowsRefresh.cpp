@@ -37,6 +37,15 @@ int listRowCount(db::Database& data, const QString& list) {
       .toInt();
 }
 
+QString lastRowCode(db::Database& data, const QString& list) {
+  using namespace rows_refresh_detail;
+  return data
+      .scalar(QStringLiteral("SELECT codart FROM listi01") + listFilter(list, QStringLiteral("codlis")) +
+                  QStringLiteral(" ORDER BY codart DESC LIMIT 1"),
+              listParams(list))
+      .toString();
+}
+
 bool refreshListRows(db::Database& data, const QString& list, bool withCost) {
   using namespace rows_refresh_detail;
   // One statement for the whole list: each row looks its item up through

@@ -20,6 +20,8 @@ ListHeader listHeader(db::Database& data, const QString& list);
 
 // The rows of `list`; of every list when `list` is blank.
 int listRowCount(db::Database& data, const QString& list);
+// The greatest item code among them: the last row the refresh goes over.
+QString lastRowCode(db::Database& data, const QString& list);
 
 // Brings the item data copied into the rows of `list` (of every list when
 // `list` is blank) up to date from the items: description, supplier and

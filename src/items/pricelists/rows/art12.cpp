@@ -247,6 +247,8 @@ void art12::onLoad() {
     messages().critical(kMsgListHasNoItems);
   } else {
     if (!refreshListRows(*data, list_, header.followsCosts)) messages().critical(kMsgRowsNotRefreshed);
+    // The refresh leaves the item of the last row it went over.
+    ws.artsel = lastRowCode(*data, list_);
     reload();
     numartw->setText(QString::number(rows));
     // The grid can only be scrolled once it has its size.
