@@ -316,16 +316,19 @@ TEST_F(PriceRowsEntryTest, FourDigitsOfDateTakeTheWorkingYear) {
   EXPECT_EQ(listRows(*data, "01"), 1);
 }
 
-TEST_F(PriceRowsEntryTest, AnAddedRowLeavesALongListOnItsLastRow) {
-  for (int i = 0; i < 17; ++i) {
+TEST_F(PriceRowsEntryTest, AnAddedRowKeepsTheGridWhereItWas) {
+  for (int i = 0; i < 60; ++i) {
     const QString code = QStringLiteral("X%1").arg(i, 2, 10, QChar(u'0'));
-    addItem(*data, code, {{"cofart", 1.0}, {"ivart", "22"}});
     addListRow(*data, "01", code);
   }
   art12* e = openEditor("01");
+  e->flex1->scrollTo(e->model().index(20, 0), QAbstractItemView::PositionAtTop);
+  ASSERT_EQ(e->flex1->rowAt(0), 20);
+  e->clickRow(25);
   enterRow(e, "A1", "10");
-  EXPECT_EQ(e->model().rowCount(), 19);
-  EXPECT_EQ(e->flex1->currentIndex().row(), 18);
+  EXPECT_EQ(e->model().rowCount(), 62);
+  EXPECT_EQ(codes(e).first(), "A1");
+  EXPECT_EQ(e->flex1->rowAt(0), 20);
   EXPECT_EQ(e->rigsel(), 0);
 }
 

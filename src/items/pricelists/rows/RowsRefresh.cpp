@@ -49,14 +49,24 @@ QString lastRowCode(db::Database& data, const QString& list) {
 bool refreshListRows(db::Database& data, const QString& list, bool withCost) {
   using namespace rows_refresh_detail;
   // One statement for the whole list: each row looks its item up through
-  // the items' primary index.
-  QString sql = QStringLiteral(
-      "UPDATE listi01 SET desart = a.desart, desfor = a.desfor, codafo = a.codafo, umart = a.umart, "
-      "ivart = a.ivart, tipges = a.tipges, desgru = a.desgru, imbart = a.imbart");
-  if (withCost) sql += QStringLiteral(", cofart = a.cofart");
-  sql += QStringLiteral(
-      " FROM articoli AS a WHERE a.codart = listi01.codart"
-      " AND a.fl3art IS NOT NULL AND a.fl3art <> '' AND a.fl3art <> 'N'");
+  // the items' primary index, and only the rows that differ from their item
+  // are written (texts compared to the letter: a description whose case
+  // changed is copied too).
+  QStringList copied{QStringLiteral("desart"), QStringLiteral("desfor"), QStringLiteral("codafo"),
+                     QStringLiteral("umart"),  QStringLiteral("ivart"),  QStringLiteral("tipges"),
+                     QStringLiteral("desgru"), QStringLiteral("imbart")};
+  if (withCost) copied << QStringLiteral("cofart");
+  QStringList sets;
+  QStringList differs;
+  for (const QString& field : copied) {
+    sets << QStringLiteral("%1 = a.%1").arg(field);
+    differs << QStringLiteral("listi01.%1 IS NOT a.%1 COLLATE BINARY").arg(field);
+  }
+  QString sql = QStringLiteral("UPDATE listi01 SET ") + sets.join(QStringLiteral(", ")) +
+                QStringLiteral(
+                    " FROM articoli AS a WHERE a.codart = listi01.codart"
+                    " AND a.fl3art IS NOT NULL AND a.fl3art <> '' AND a.fl3art <> 'N' AND (") +
+                differs.join(QStringLiteral(" OR ")) + QStringLiteral(")");
   if (oneList(list)) sql += QStringLiteral(" AND listi01.codlis = ?");
   db::Transaction tx(data);
   if (!data.exec(sql, listParams(list))) return false;

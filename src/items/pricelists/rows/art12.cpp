@@ -445,12 +445,11 @@ void art12::carica() {
   clearEntry({codarw, desartw, prezzow, przpubw, ivaw, costow, umw, ricaw, scontow});
   codarw->setFocus();
   if (stored == RowStored::Added) {
+    // The grid reads the list again with the new row and stays where it
+    // was: the next item is typed on the same view.
+    const int first = firstVisibleRow();
     reload();
-    // A long list is left on its last row.
-    while (model_->canFetchMore()) model_->fetchMore();
-    if (model_->rowCount() >= 17) {
-      flex1->setCurrentIndex(model_->index(model_->rowCount() - 1, 0));
-    }
+    scrollToRow(first);
   }
   vedo();
 }
