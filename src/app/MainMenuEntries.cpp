@@ -94,6 +94,7 @@ const QList<MenuEntry>& mainMenuEntries() {
       {kTabelle, "Tabella DdC", "tabddc", C::Required, "ddc04"},
       {kArticoli, "&Gestione Articoli", "mnucoli", C::None, "lis01"},
       {kArticoli, "&Listini", "mnulis", C::None, "lis06"},
+      {kArticoli, "Gestione Listini con &Data Validità", "mnulisdat", C::None, "lis08"},
       {kArticoli, "&Giacenze Articoli", "mnugiac", C::None, "lis02"},
       {kArticoli, "Controllo Articoli Scorta Minima", "ctrsm", C::None, "lis02a"},
       {kArticoli, "Gestione etichette Ean 128", "ena128", C::None, "e128a"},

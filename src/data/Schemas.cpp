@@ -23,6 +23,9 @@ const db::Schema& dataSchema() {
     master::declareSupplierAgentTables(s);
     items::declareSupplierListTables(s);
     items::declareLogisticTables(s);
+    sales::declareOrderLineTables(s);
+    purchase::declareSupplierOrderLineTables(s);
+    purchase::declareReturnLineTables(s);
     return s;
   }();
   return schema;

@@ -39,4 +39,9 @@ void declareLogisticTables(db::Schema& s);  // ean128
 namespace orva::sales {
 void declareSalesTables(db::Schema& s);     // parametri
 void declareLastPriceTables(db::Schema& s); // ultprezzo
+void declareOrderLineTables(db::Schema& s);  // movimenti
+}
+namespace orva::purchase {
+void declareSupplierOrderLineTables(db::Schema& s);  // ordini
+void declareReturnLineTables(db::Schema& s);  // resmo
 }

@@ -4,6 +4,17 @@
 #include "items/list/art06.h"
 #include "items/lookup/Art14.h"
 #include "items/lookup/Art14b.h"
+#include "items/menu/lis01.h"
+#include "items/pricelists/lis06.h"
+#include "items/pricelists/lis07.h"
+#include "items/pickgrids/art07.h"
+#include "items/pickgrids/art07i.h"
+#include "items/pickgrids/art08.h"
+#include "items/pickgrids/art11.h"
+#include "items/pricelists/printing/prt12.h"
+#include "items/linesearch/art07o.h"
+#include "items/listlookup/Art16.h"
+#include "items/listlookup/lis08.h"
 #include "items/pricelists/rows/art12.h"
 #include "platform/forms/RegisterForm.h"
 
@@ -14,6 +25,18 @@ void registerItemForms(Context& ctx) {
   registerForm<art06>(ctx, "art06");
   registerForm<Art14>(ctx, "Art14");
   registerForm<Art14b>(ctx, "Art14b");
+  registerForm<lis01>(ctx, "lis01");
+  registerForm<lis06>(ctx, "lis06");
+  registerForm<lis07>(ctx, "lis07");
+  // The pick grids, opened by name by the document forms that feed them.
+  registerForm<art07>(ctx, "art07");
+  registerForm<art07i>(ctx, "art07i");
+  registerForm<art08>(ctx, "art08");
+  registerForm<art11>(ctx, "art11");
+  registerForm<prt12>(ctx, "prt12");
+  registerForm<art07o>(ctx, "art07o");
+  registerForm<Art16>(ctx, "Art16");
+  registerForm<lis08>(ctx, "lis08");
   registerForm<pricerows::art12>(ctx, "art12");
 }
 

@@ -54,6 +54,8 @@ void declareItemTables(Schema& s) {
       {QStringLiteral("statodes"), {QStringLiteral("stato"), QStringLiteral("desart")}, false},
       {QStringLiteral("desart"), {QStringLiteral("desart")}, false},
       {QStringLiteral("desfor"), {QStringLiteral("desfor")}, false},
+      // The supplier-line item search also runs from a supplier's item code.
+      {QStringLiteral("codafo"), {QStringLiteral("codafo")}, false},
   }});
 
   // The label composition of an item: one row per item, the texts of its

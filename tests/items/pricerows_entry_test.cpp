@@ -6,7 +6,7 @@
 #include "platform/format/ItalianNumber.h"
 #include "pricerows_fixture.h"
 
-namespace orva::test {
+namespace orva::test::rows_editor {
 namespace {
 
 using namespace items::pricerows;
@@ -399,4 +399,4 @@ TEST_F(PriceRowsEntryTest, ADoubleClickInTheEmptyItemFieldOpensTheLookUp) {
 }
 
 }  // namespace
-}  // namespace orva::test
+}  // namespace orva::test::rows_editor

@@ -13,7 +13,9 @@
 #include "items/pricelists/rows/art12.h"
 #include "master/lookup/LookupCaller.h"
 
-namespace orva::test {
+// The helpers live in a namespace of their own: other fixtures of this
+// test program declare helpers of the same names.
+namespace orva::test::rows_editor {
 
 using items::pricerows::art12;
 
@@ -83,4 +85,4 @@ class PriceRowsTest : public ItemFormsTest {
   }
 };
 
-}  // namespace orva::test
+}  // namespace orva::test::rows_editor

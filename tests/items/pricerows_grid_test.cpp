@@ -2,9 +2,10 @@
 
 #include "items/card/ItemMessages.h"
 #include "items/pricelists/rows/RowsMessages.h"
+#include "platform/print/PrintRecorder.h"
 #include "pricerows_fixture.h"
 
-namespace orva::test {
+namespace orva::test::rows_editor {
 namespace {
 
 using namespace items::pricerows;
@@ -275,14 +276,9 @@ TEST_F(PriceRowsGridTest, LeavingShowsTheCatalogueAgain) {
 }
 
 TEST_F(PriceRowsGridTest, PrintingOpensThePrintFormOnTheEditorsList) {
-  art12* editor = openEditor("01");
-  EXPECT_FALSE(editor->Command1->isEnabled());
-  EXPECT_FALSE(editor->Command5->isEnabled());
-  editor->close();
-
   fx.ctx().forms().registerForm("lis06", [this] { return new StandInForm(fx.ctx(), "lis06"); });
   fx.ctx().forms().registerForm("prt12", [this] { return new StandInForm(fx.ctx(), "prt12"); });
-  editor = openEditor("01");
+  art12* editor = openEditor("01");
   ASSERT_TRUE(editor->Command1->isEnabled());
   fx.ws().lisatt = "02";
   editor->Command1->click();
@@ -299,5 +295,40 @@ TEST_F(PriceRowsGridTest, PrintingOpensThePrintFormOnTheEditorsList) {
   EXPECT_FALSE(isOpen("prt12"));
 }
 
+// The descriptions on the label sheet, in the order printed.
+QStringList labelDescriptions(const PrintRecorder& sheet) {
+  QStringList found;
+  for (const PrintItem& i : sheet.items())
+    if (i.kind == PrintItem::Kind::Text && i.font.name == "times new roman" && i.font.size == 6)
+      found << i.text.trimmed();
+  return found;
+}
+
+TEST_F(PriceRowsGridTest, TheLabelsOfTheMarkedRowsFollowTheGridsOrder) {
+  addBarcode(*data, "8000000000011", "A1");
+  addBarcode(*data, "8000000000028", "B2");
+  addBarcode(*data, "8000000000035", "C3");
+  art12* editor = openEditor("01");
+  ASSERT_TRUE(editor->Command5->isEnabled());
+  editor->clickRow(1);
+  editor->clickRow(2);
+  editor->ricw->setText("D");
+  PrintRecorder sheet;
+  fx.msgs().answer(MsgAnswer::No);
+  editor->sta_etichette(sheet);
+  // by description, as the grid shows; the row marked in list 02 too
+  EXPECT_EQ(labelDescriptions(sheet), QStringList({"ACQUA", "D'AMICO", "D'ARCO"}));
+  EXPECT_EQ(sel("01", "B2"), "X");
+  EXPECT_TRUE(isOpen("art12"));
+
+  editor->codw->setText("A");
+  sheet.clear();
+  fx.msgs().answer(MsgAnswer::Yes);
+  editor->sta_etichette(sheet);
+  EXPECT_EQ(labelDescriptions(sheet), QStringList({"ACQUA", "D'ARCO", "D'AMICO"}));
+  EXPECT_EQ(value(*data, "SELECT COUNT(*) FROM listi01 WHERE sel = 'X'").toInt(), 0);
+  EXPECT_FALSE(isOpen("art12"));
+}
+
 }  // namespace
-}  // namespace orva::test
+}  // namespace orva::test::rows_editor

@@ -3,7 +3,7 @@
 #include "items/pricelists/rows/RowsMessages.h"
 #include "pricerows_fixture.h"
 
-namespace orva::test {
+namespace orva::test::rows_editor {
 namespace {
 
 using namespace items::pricerows;
@@ -126,4 +126,4 @@ TEST_F(PriceRowsLoadTest, ALongListOpensOnItsLastRows) {
 }
 
 }  // namespace
-}  // namespace orva::test
+}  // namespace orva::test::rows_editor

@@ -9,7 +9,7 @@
 #include "items/pricelists/rows/RowsRefresh.h"
 #include "pricerows_fixture.h"
 
-namespace orva::test {
+namespace orva::test::rows_editor {
 namespace {
 
 using namespace items::pricerows;
@@ -195,4 +195,4 @@ TEST_F(PriceRowsLogicTest, WithNoListChosenEveryListIsRefreshedWithoutCosts) {
 }
 
 }  // namespace
-}  // namespace orva::test
+}  // namespace orva::test::rows_editor

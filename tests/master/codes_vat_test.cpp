@@ -121,5 +121,18 @@ TEST_F(VatCodesTest, TheViewEditsTheCodesInPlace) {
   EXPECT_EQ(cell("SELECT COUNT(*) FROM aliquote WHERE codali = '04'").toInt(), 0);
 }
 
+TEST_F(VatCodesTest, ATypedPointInANumberCellIsTheDecimalComma) {
+  auto* view = open<ali01>("ali01");
+  ASSERT_NE(view, nullptr);
+  app::InPlaceTableModel* m = view->Data1;
+  const int blank = m->storedRows();
+  ASSERT_TRUE(m->setData(m->index(blank, 0), "05"));
+  ASSERT_TRUE(m->setData(m->index(blank, 1), "IVA RIDOTTA"));
+  // A cell shows a stored 12.125 with its point: read back, it stays 12.125.
+  ASSERT_TRUE(m->setData(m->index(blank, 3), "12.125"));
+  ASSERT_TRUE(m->writePendingRow());
+  EXPECT_DOUBLE_EQ(cell("SELECT perce FROM aliquote WHERE codali = '05'").toDouble(), 12.125);
+}
+
 }  // namespace
 }  // namespace orva

@@ -113,6 +113,20 @@ TEST_F(CustomerCardTest, SavingANewCustomerWritesTheDefaultsAndItsSubAccount) {
             QString(35, u'R'));
 }
 
+TEST_F(CustomerCardTest, ATypedPointInTheStampAmountIsTheDecimalComma) {
+  addGeneralSubAccount(*data, 1, 80, 1, 3, "PRESTAZIONI DI SERVIZI");
+  ASSERT_TRUE(master::writeCustomer(*data, fullCustomer()));
+  cli05* card = openCard(7);
+  ASSERT_TRUE(card);
+  card->impbolw->setText("1.500");
+  card->Command4->click();
+  const auto saved = master::readCustomer(*data, 7);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->impbol.value_or(Currency()), Currency::fromDouble(1.5));
+  // the credit limit, shown with its thousands point, is kept
+  EXPECT_EQ(saved->fido, fullCustomer().fido);
+}
+
 TEST_F(CustomerCardTest, AnExistingCustomerLoadsAndSavesBackUnchanged) {
   addGeneralSubAccount(*data, 1, 80, 1, 3, "PRESTAZIONI DI SERVIZI");
   ASSERT_TRUE(master::writeCustomer(*data, fullCustomer()));

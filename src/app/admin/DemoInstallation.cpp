@@ -10,6 +10,7 @@
 #include "app/admin/DemoAgents.h"
 #include "app/admin/DemoCodes.h"
 #include "app/admin/DemoItems.h"
+#include "app/admin/DemoPriceLists.h"
 #include "app/admin/DemoSites.h"
 #include "app/admin/DemoSupplierLists.h"
 #include "app/admin/DemoSuppliers.h"
@@ -178,6 +179,7 @@ Outcome createDemo(const QString& root, const QString& password, int currentYear
         !addDemoSites(*data) ||
         !addDemoSuppliers(*data, kDemoCode) || !addDemoSupplierLists(*data, currentYear) ||
         !addDemoItems(*data, kDemoCode, currentYear) ||
+        !addDemoPriceLists(*data, currentYear) ||
         !items::addDemoLogisticItems(*data, kDemoCode, currentYear) || !tx.commit()) {
       return Outcome::refused(QStringLiteral("Scrittura dell'archivio dati non riuscita: %1").arg(data->lastError()));
     }

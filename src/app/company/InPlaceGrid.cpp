@@ -67,6 +67,11 @@ void InPlaceTableModel::setOrder(const QStringList& columns) {
     if (def_.column(c)) order_ << c;
 }
 
+void InPlaceTableModel::setCondition(const QString& sql, const QVariantList& params) {
+  condition_ = sql;
+  conditionParams_ = params;
+}
+
 void InPlaceTableModel::setCanAdd(bool on) {
   if (on == canAdd_) return;
   beginResetModel();
@@ -98,6 +103,7 @@ bool InPlaceTableModel::select() {
     QString sql = QStringLiteral("SELECT rowid, %1 FROM %2").arg(fields.join(QStringLiteral(", ")), db::sqltext::quoteIdentifier(def_.name));
     QStringList where;
     for (const QString& c : std::as_const(filterColumns_)) where << db::sqltext::quoteIdentifier(c) + QStringLiteral(" = ?");
+    if (!condition_.isEmpty()) where << QStringLiteral("(") + condition_ + QStringLiteral(")");
     if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     QStringList order;
     for (const QString& c : std::as_const(order_)) order << db::sqltext::quoteIdentifier(c);
@@ -106,6 +112,7 @@ bool InPlaceTableModel::select() {
 
     QSqlQuery& q = db->prepared(sql);
     for (int i = 0; i < filterValues_.size(); ++i) q.bindValue(i, filterValues_.at(i));
+    for (int i = 0; i < conditionParams_.size(); ++i) q.bindValue(int(filterValues_.size()) + i, conditionParams_.at(i));
     ok = q.exec();
     while (ok && q.next()) {
       Row row;
@@ -182,7 +189,7 @@ bool InPlaceTableModel::toFieldValue(int column, const QVariant& typed, QVariant
     }
     case db::ColumnType::Double:
     case db::ColumnType::Currency: {
-      const std::optional<double> n = parseNumber(text);
+      const std::optional<double> n = parseTypedNumber(text);
       if (!n) return false;
       *out = *n;
       return true;
@@ -315,6 +322,10 @@ void InPlaceTableModel::dropPendingNewRow() {
 bool InPlaceTableModel::writePendingRow() {
   if (pending_ < 0) return true;
   const int row = pending_;
+  if (rowCheck_ && !rowCheck_(rows_.at(row).values)) {
+    restoreRefusedRow(row);
+    return false;
+  }
   QString refusal;
   if (write(rows_[row], &refusal)) {
     pending_ = -1;
@@ -323,6 +334,11 @@ bool InPlaceTableModel::writePendingRow() {
     return true;
   }
   messages_.critical(refusal);
+  restoreRefusedRow(row);
+  return false;
+}
+
+void InPlaceTableModel::restoreRefusedRow(int row) {
   if (rows_.at(row).rowid == 0) {
     dropPendingNewRow();
   } else {
@@ -331,7 +347,6 @@ bool InPlaceTableModel::writePendingRow() {
     original_.clear();
     emitRowChanged(row);
   }
-  return false;
 }
 
 void InPlaceTableModel::revert() {

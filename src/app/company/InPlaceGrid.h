@@ -51,6 +51,16 @@ class InPlaceTableModel : public QAbstractTableModel {
   void setFilter(const QStringList& columns, const QVariantList& values);
   // Order of the rows shown.
   void setOrder(const QStringList& columns);
+  // A further condition on the rows shown, joined to the filter with AND:
+  // SQL written by the calling code over declared field names, with '?' for
+  // its values, bound in order (typed text never enters the SQL). Empty:
+  // none. A new row does not take its values.
+  void setCondition(const QString& sql, const QVariantList& params = {});
+  // The form's own check of a row about to be written, given the row's
+  // values in field order: false refuses the write (the check shows its own
+  // message, or none) and the row goes back to what is stored.
+  using RowCheck = std::function<bool(const QVector<QVariant>& values)>;
+  void setRowCheck(RowCheck check) { rowCheck_ = std::move(check); }
   // Whether the blank last line takes new rows, and whether rows can be
   // deleted; both off at first.
   void setCanAdd(bool on);
@@ -103,6 +113,8 @@ class InPlaceTableModel : public QAbstractTableModel {
   bool keyTaken(db::Database& db, const Row& row);
   bool deleteStored(db::Database& db, const QList<int>& rows);
   void dropPendingNewRow();
+  // A refused row: a new one is taken away, a stored one shows what is stored.
+  void restoreRefusedRow(int row);
   void emitRowChanged(int row);
 
   Store store_;
@@ -111,6 +123,9 @@ class InPlaceTableModel : public QAbstractTableModel {
   QStringList filterColumns_;
   QVariantList filterValues_;
   QStringList order_;
+  QString condition_;
+  QVariantList conditionParams_;
+  RowCheck rowCheck_;
   QVector<bool> locked_;
   bool canAdd_ = false;
   bool canDelete_ = false;

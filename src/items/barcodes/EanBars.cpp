@@ -56,6 +56,11 @@ QString ean8CheckDigit(const QString& body7) {
   return QString::number((10 - sum % 10) % 10);
 }
 
+QString ean13LeftSets(int firstDigit) {
+  if (firstDigit < 0 || firstDigit > 9) return {};
+  return QString::fromLatin1(kEanParityOfFirst[firstDigit]);
+}
+
 bool isValidEan13(const QString& code) {
   return eanAllDigits(code, 13) && ean13CheckDigit(code.left(12)) == code.right(1);
 }

@@ -11,6 +11,10 @@ namespace orva::items {
 // rule of app/procedures/Ean.h, for the shorter code).
 QString ean8CheckDigit(const QString& body7);
 
+// The sets of the six left digits of an EAN-13 whose first digit is
+// `firstDigit` (0 to 9), one letter each, "L" or "G": "LLGLGG" for 1.
+QString ean13LeftSets(int firstDigit);
+
 // True when `code` is 13 (or 8) digits whose last is the check digit.
 bool isValidEan13(const QString& code);
 bool isValidEan8(const QString& code);

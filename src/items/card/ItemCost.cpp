@@ -13,7 +13,7 @@ constexpr int kGoodsDiscountWidth = 5;
 // A cost box read as a number; empty reads as 0.
 std::optional<double> boxNumber(const QString& text) {
   if (text.trimmed().isEmpty()) return 0.0;
-  return parseNumber(text);
+  return parseTypedNumber(text);
 }
 
 int wholeNumber(const QString& text) { return static_cast<int>(roundHalfEven(val(text), 0)); }
@@ -63,7 +63,7 @@ void recomputeCost(CostBoxes& boxes) {
     if (box->isEmpty()) *box = zero;
   }
   // The levy is filled only when the computation reaches it.
-  const auto base = parseNumber(boxes.base);
+  const auto base = parseTypedNumber(boxes.base);
   CostBoxes read = boxes;
   if (read.levy.isEmpty()) read.levy = zero;
   const auto finished = finishedCost(read);
@@ -72,7 +72,7 @@ void recomputeCost(CostBoxes& boxes) {
   const QString pattern = QString::fromLatin1(kCostPattern);
   boxes.finished = formatNumber(*finished, pattern);
   boxes.base = formatNumber(*base, pattern);
-  if (const auto average = parseNumber(boxes.average)) boxes.average = formatNumber(*average, pattern);
+  if (const auto average = parseTypedNumber(boxes.average)) boxes.average = formatNumber(*average, pattern);
 }
 
 }  // namespace orva::items

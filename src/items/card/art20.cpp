@@ -152,11 +152,12 @@ QLabel* label(QWidget* parent, const QString& text) { return new QLabel(text, pa
 
 bool absent(const QString& fixed) { return fixed.trimmed().remove(QChar(u'\0')).isEmpty(); }
 
-// A numeric box as the store converts it: Italian, thousands points
-// accepted; empty gives no value.
+// A numeric box as the store converts it: Italian, a typed point the
+// decimal comma, thousands points only beside the comma of a shown value;
+// empty gives no value.
 std::optional<double> number(const QLineEdit* box) {
   if (box->text().trimmed().isEmpty()) return std::nullopt;
-  return parseNumber(box->text());
+  return parseTypedNumber(box->text());
 }
 
 }  // namespace art20_detail
@@ -648,10 +649,9 @@ void art20::calcola() {
 
 void art20::baseCostConfirmed() {
   WorkingState& ws = ctx_.ws();
-  // A number in the Italian form (thousands points included, as the card
-  // itself shows costs) stays as it is; anything else goes through the
-  // usual normalisation, which reads points as decimal commas.
-  if (!parseNumber(cosbaw->text())) {
+  // A number as the card reads it stays as it is; anything else goes
+  // through the usual normalisation.
+  if (!parseTypedNumber(cosbaw->text())) {
     ws.numtxt = cosbaw->text();
     virgola(ctx_);
     art20_detail::setBoxText(cosbaw, ws.numtxt);

@@ -58,12 +58,16 @@ void declarePriceListTables(Schema& s) {
       // or 0 when nothing is pending), the item's barcode, the quantity
       // sold that the sale grid moves.
       doubleCol("Colli"), textCol("ea1art", 13), currencyCol("qven"),
+      // Importance rank and group code of the row: the price-list print's
+      // order "Per importanza". No form writes them.
+      integerCol("codli"), integerCol("codgru"),
   }, {
       {QStringLiteral("primary"), {QStringLiteral("codart"), QStringLiteral("codlis")}, false},
       {QStringLiteral("codlis"), {QStringLiteral("codlis"), QStringLiteral("codart")}, true},
-      // The rows editor searches a list by description, supplier and the
-      // supplier's item code at every keystroke.
-      {QStringLiteral("codlisdesart"), {QStringLiteral("codlis"), QStringLiteral("desart")}, false},
+      // A list's rows searched from a description on, as the user types.
+      {QStringLiteral("codlisdes"), {QStringLiteral("codlis"), QStringLiteral("desart")}, false},
+      // The rows editor searches a list by supplier and by the supplier's
+      // item code at every keystroke.
       {QStringLiteral("codlisdesfor"), {QStringLiteral("codlis"), QStringLiteral("desfor")}, false},
       {QStringLiteral("codliscodafo"), {QStringLiteral("codlis"), QStringLiteral("codafo")}, false},
   }});

@@ -32,6 +32,8 @@ void declareSupplierListTables(Schema& s) {
       {QStringLiteral("codlis"), {QStringLiteral("codlis"), QStringLiteral("codart")}, true},
       // An item's rows across all supplier lists.
       {QStringLiteral("primary"), {QStringLiteral("codart")}, false},
+      // A list's rows searched from a description on, as the user types.
+      {QStringLiteral("codlisdes"), {QStringLiteral("codlis"), QStringLiteral("desart")}, false},
   }});
 }
 

@@ -1,6 +1,7 @@
 #include "app/Context.h"
 #include "app/FormCatalog.h"
 #include "master/agents/Ute03.h"
+#include "master/agents/Ute04.h"
 #include "master/agents/age04.h"
 #include "master/agents/ute02.h"
 #include "master/agents/ute02a.h"
@@ -14,6 +15,7 @@ void registerAgentForms(Context& ctx) {
   registerForm<ute02a>(ctx, "ute02a");
   registerForm<age04>(ctx, "age04");
   registerForm<Ute03>(ctx, "Ute03");
+  registerForm<Ute04>(ctx, "Ute04");
   registerForm<cli03>(ctx, "cli03");
 }
 

@@ -712,16 +712,18 @@ bool cli05::creo(HandBack handBack) {
   if (impbolw->text().isEmpty()) impbolw->setText(QStringLiteral("0"));
   if (fidow->text().isEmpty()) fidow->setText(QStringLiteral("0"));
 
-  const std::optional<double> discount = sconw->text().trimmed().isEmpty() ? 0.0 : parseNumber(sconw->text());
+  // A typed point is the decimal comma (the discount is shown with one too).
+  const std::optional<double> discount = sconw->text().trimmed().isEmpty() ? 0.0 : parseTypedNumber(sconw->text());
   if (!discount) {
     refuse(master::kMsgDiscountNotNumber, sconw, yellow());
     return false;
   }
-  const std::optional<double> stampAmount = parseNumber(impbolw->text());
+  const std::optional<double> stampAmount = parseTypedNumber(impbolw->text());
   if (!stampAmount) {
     refuse(master::kMsgStampNotNumber, impbolw, yellow());
     return false;
   }
+  // The credit limit is shown without decimals and with thousands points.
   const std::optional<double> creditLimit = parseNumber(fidow->text());
   if (!creditLimit) {
     refuse(master::kMsgCreditNotNumber, fidow, yellow());

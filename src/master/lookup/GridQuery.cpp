@@ -82,4 +82,6 @@ QString containsPattern(const QString& text) {
   return QStringLiteral("%") + escaped + QStringLiteral("%");
 }
 
+QString searchFromText(const QString& typed) { return typed.isNull() ? QStringLiteral("") : typed; }
+
 }  // namespace orva

@@ -49,4 +49,9 @@ void selectFirstRow(QTableView& grid);
 QString containsPattern(const QString& text);
 inline constexpr const char* kLikeEscape = " ESCAPE '\\'";
 
+// The text of a search box as the bound value of a search "from" it: an
+// empty box is the empty text, from which every text is greater or equal;
+// a null QString would be bound as Null and match nothing.
+QString searchFromText(const QString& typed);
+
 }  // namespace orva

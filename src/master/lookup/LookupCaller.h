@@ -53,4 +53,12 @@ std::optional<QString> callerFieldText(const FormRegistry& forms, const QString&
 // open is not opened: false, as when it has no such control.
 bool focusCallerField(const FormRegistry& forms, const QString& formName, const QString& field);
 
+// A look-up that serves the one form that opened it rather than the forms of
+// the caller register: the opener names itself right after showing it.
+class OpenedLookup {
+ public:
+  virtual ~OpenedLookup() = default;
+  virtual void openedBy(const QString& form) = 0;
+};
+
 }  // namespace orva

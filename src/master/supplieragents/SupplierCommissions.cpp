@@ -10,7 +10,10 @@ namespace orva {
 namespace supplier_commissions {
 
 const QString kListRow = QStringLiteral("SELECT * FROM provvigionif WHERE codage = ? AND codlis = ?");
-const QString kItemRow = QStringLiteral("SELECT * FROM provviartf WHERE codage = ? AND codlis = ? AND codart = ?");
+// The table name is one of the two constants of the header, never typed.
+QString itemRow(const QString& table) {
+  return QStringLiteral("SELECT * FROM %1 WHERE codage = ? AND codlis = ? AND codart = ?").arg(table);
+}
 
 QString itemCode(const QString& item) { return FixedText<15>(item).str(); }
 
@@ -39,11 +42,11 @@ bool deleteListCommission(db::Database& db, int32_t agent, const QString& list) 
   return rs.remove() && tx.commit();
 }
 
-bool saveItemCommission(db::Database& db, int32_t agent, const QString& list, const QString& listDescription,
-                        const QString& item, const SupplierItemCommission& a) {
+bool saveItemCommission(db::Database& db, const QString& table, int32_t agent, const QString& list,
+                        const QString& listDescription, const QString& item, const ItemCommission& a) {
   const QString code = supplier_commissions::itemCode(item);
   db::Transaction tx(db);
-  auto rs = db::Recordset::query(db, supplier_commissions::kItemRow, {agent, list, code});
+  auto rs = db::Recordset::query(db, supplier_commissions::itemRow(table), {agent, list, code});
   if (rs.eof()) {
     rs.addNew();
     rs.setField(QStringLiteral("codage"), agent);
@@ -64,9 +67,10 @@ bool saveItemCommission(db::Database& db, int32_t agent, const QString& list, co
   return rs.update() && tx.commit();
 }
 
-bool deleteItemCommission(db::Database& db, int32_t agent, const QString& list, const QString& item) {
+bool deleteItemCommission(db::Database& db, const QString& table, int32_t agent, const QString& list,
+                          const QString& item) {
   db::Transaction tx(db);
-  auto rs = db::Recordset::query(db, supplier_commissions::kItemRow,
+  auto rs = db::Recordset::query(db, supplier_commissions::itemRow(table),
                                  {agent, list, supplier_commissions::itemCode(item)});
   if (rs.eof()) return false;
   return rs.remove() && tx.commit();
@@ -86,7 +90,7 @@ std::optional<QString> commissionItemDescription(db::Database& db, const QString
 
 std::optional<double> commissionAmount(const QString& typed) {
   if (typed.trimmed().isEmpty()) return 0.0;
-  return parseNumber(typed);
+  return parseTypedNumber(typed);
 }
 
 QString commissionText(double value) {

@@ -13,7 +13,7 @@ class Database;
 // The commissions of the supplier agents, without the window: one
 // percentage per agent and supplier list (`provvigionif`), and per agent,
 // list and item a minimum price with three percentage and price pairs
-// (`provviartf`). The save keeps one row per key: it changes the row that is
+// (`provviartf`; the sales agents keep theirs the same way in `provviart`). The save keeps one row per key: it changes the row that is
 // there and adds one only when there is none.
 
 // Writes the agent's percentage for the list, with the list's description as
@@ -24,7 +24,12 @@ bool saveListCommission(db::Database& db, int32_t agent, const QString& list, co
 // there is no such row or the archive refused.
 bool deleteListCommission(db::Database& db, int32_t agent, const QString& list);
 
-struct SupplierItemCommission {
+// The per-item commission tables: the sales agents' within a sale list and
+// the supplier agents' within a supplier list, with the same fields.
+inline const QString kSalesItemCommissions = QStringLiteral("provviart");
+inline const QString kSupplierItemCommissions = QStringLiteral("provviartf");
+
+struct ItemCommission {
   QString desart;
   double premi = 0;
   double pro1 = 0, pre1 = 0;
@@ -32,10 +37,12 @@ struct SupplierItemCommission {
   double pro3 = 0, pre3 = 0;
 };
 
-// `item` is written blank-padded to 15 characters, as item codes are.
-bool saveItemCommission(db::Database& db, int32_t agent, const QString& list, const QString& listDescription,
-                        const QString& item, const SupplierItemCommission& amounts);
-bool deleteItemCommission(db::Database& db, int32_t agent, const QString& list, const QString& item);
+// `table` is one of the two per-item commission tables above. `item` is
+// written blank-padded to 15 characters, as item codes are.
+bool saveItemCommission(db::Database& db, const QString& table, int32_t agent, const QString& list,
+                        const QString& listDescription, const QString& item, const ItemCommission& amounts);
+bool deleteItemCommission(db::Database& db, const QString& table, int32_t agent, const QString& list,
+                          const QString& item);
 
 // The description of a supplier price list (`fistini`), or nothing when no
 // header has that code.

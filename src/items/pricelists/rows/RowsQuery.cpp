@@ -31,6 +31,7 @@ void RowsQuery::loading(const QString& list) {
     params_ = {list};
   }
   order_ = QStringLiteral(" ORDER BY codart");
+  orderedBy_ = Search::Code;
 }
 
 void RowsQuery::search(Search by, const QString& text, const QString& list) {
@@ -39,6 +40,7 @@ void RowsQuery::search(Search by, const QString& text, const QString& list) {
   filter_ = QStringLiteral(" WHERE %1 >= ? AND codlis = ?").arg(column);
   params_ = {text, list};
   order_ = QStringLiteral(" ORDER BY ") + column;
+  orderedBy_ = by;
 }
 
 QString RowsQuery::tableRowsSql() const { return QStringLiteral("SELECT * FROM listi01") + filter_ + order_; }

@@ -36,13 +36,16 @@ class RowsQuery {
   // The marked rows of `list`, in the current order.
   QString markedSql() const;
   static QVariantList markedParams(const QString& list) { return {list}; }
-  // The order part (" ORDER BY codart" unless a search chose another).
+  // The order part (" ORDER BY codart" unless a search chose another),
+  // and the search whose order it is (by code at loading).
   const QString& order() const { return order_; }
+  Search orderedBy() const { return orderedBy_; }
 
  private:
   QString filter_;
   QVariantList params_;
   QString order_ = QStringLiteral(" ORDER BY codart");
+  Search orderedBy_ = Search::Code;
 };
 
 }  // namespace orva::items::pricerows

@@ -17,6 +17,7 @@
 #include "app/procedures/DateCheck.h"
 #include "items/card/ItemMessages.h"
 #include "items/pricelists/SalePrice.h"
+#include "items/pricelists/printing/ShelfLabels.h"
 #include "items/pricelists/rows/EntryNumbers.h"
 #include "items/pricelists/rows/RowMarks.h"
 #include "items/pricelists/rows/RowStore.h"
@@ -67,6 +68,17 @@ void paintButton(QPushButton* b, const QColor& colour) {
 // four columns keep their width.
 const QList<int> kGridTwips{400, 1500, 4200, 1200, 600, 1200, 700, 1200, 400, 400, 1200, 1200, 500, 500, 1200, 500};
 constexpr int kSelectorTwips = 200;
+
+// The labels follow the grid's order.
+items::ShelfLabelOrder labelOrder(RowsQuery::Search by) {
+  switch (by) {
+    case RowsQuery::Search::Description: return items::ShelfLabelOrder::Description;
+    case RowsQuery::Search::SupplierCode: return items::ShelfLabelOrder::SupplierCode;
+    case RowsQuery::Search::Supplier: return items::ShelfLabelOrder::Supplier;
+    case RowsQuery::Search::Code: break;
+  }
+  return items::ShelfLabelOrder::Code;
+}
 
 // The rows a new list is shown from: the start of its last block of 16,
 // counted from 1.
@@ -221,6 +233,7 @@ void art12::buildLayout() {
   connect(Command2, &QPushButton::clicked, this, [this] { ricalcola(); });
   connect(Command3, &QPushButton::clicked, this, [this] { barcode(); });
   connect(Command4, &QPushButton::clicked, this, [this] { visualizza(); });
+  connect(Command5, &QPushButton::clicked, this, [this] { sta_etichette(); });
   connect(Command6, &QPushButton::clicked, this, [this] { eliminaSelezionati(); });
   connect(Cmdesc, &QPushButton::clicked, this, [this] { esci(); });
 }
@@ -231,7 +244,6 @@ void art12::onLoad() {
   // Forms of parts of the program not built yet are not there to open.
   Command1->setEnabled(forms().has(QStringLiteral("prt12")));
   Command3->setEnabled(forms().has(QStringLiteral("ean01")));
-  Command5->setEnabled(false);
 
   list_ = ws.lisatt.trimmed();
   ws.manlisatt = 0;
@@ -522,6 +534,14 @@ void art12::barcode() {
 }
 
 void art12::visualizza() { messages().critical(kMsgButtonNotActive); }
+
+void art12::sta_etichette() {
+  if (items::printShelfLabels(ctx_, art12_detail::labelOrder(query_.orderedBy())).marksCleared) close();
+}
+
+void art12::sta_etichette(PrintSurface& surface) {
+  if (items::printShelfLabels(ctx_, surface, art12_detail::labelOrder(query_.orderedBy())).marksCleared) close();
+}
 
 void art12::eliminaSelezionati() {
   const int first = firstVisibleRow();

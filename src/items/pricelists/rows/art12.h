@@ -12,6 +12,7 @@ class QTableView;
 
 namespace orva {
 class Context;
+class PrintSurface;
 }
 
 namespace orva::items::pricerows {
@@ -83,6 +84,11 @@ class art12 : public Form {
   void ricalcola();            // Command2
   void barcode();              // Command3
   void visualizza();           // Command4
+  // Command5: the shelf labels of the rows marked in any list, in the
+  // grid's order, on the printer in use (or on `surface`); the editor closes
+  // when the user lets the run take the marks off.
+  void sta_etichette();
+  void sta_etichette(PrintSurface& surface);
   void eliminaSelezionati();   // Command6
   void esci();                 // Cmdesc
 

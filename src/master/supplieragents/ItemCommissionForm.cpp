@@ -1,4 +1,4 @@
-#include "master/supplieragents/Ute04a.h"
+#include "master/supplieragents/ItemCommissionForm.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,17 +12,18 @@
 
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
+#include "master/lookup/LookupCaller.h"
 #include "master/supplieragents/FormattedGridModel.h"
 #include "master/supplieragents/SupplierCommissions.h"
 #include "platform/db/Database.h"
 
 namespace orva {
 
-const QString Ute04a::kMsgNoItem = QStringLiteral("ATTENZIONE ! ! ! . Selezionare prima un Articolo !!!");
-const QString Ute04a::kMsgNotNumeric = QStringLiteral("Il campo non contiene dati numerici validi !!!");
-const QString Ute04a::kMsgNotSaved = QStringLiteral("ATTENZIONE !!!. Registrazione della Provvigione non riuscita ...");
+const QString ItemCommissionForm::kMsgNoItem = QStringLiteral("ATTENZIONE ! ! ! . Selezionare prima un Articolo !!!");
+const QString ItemCommissionForm::kMsgNotNumeric = QStringLiteral("Il campo non contiene dati numerici validi !!!");
+const QString ItemCommissionForm::kMsgNotSaved = QStringLiteral("ATTENZIONE !!!. Registrazione della Provvigione non riuscita ...");
 
-namespace ute04a_detail {
+namespace item_commission_form_detail {
 
 QLineEdit* amountBox(Form& form, const char* name) {
   auto* b = form.make<QLineEdit>(QString::fromLatin1(name));
@@ -34,11 +35,13 @@ QLineEdit* amountBox(Form& form, const char* name) {
 // The grid's column names of the seven amounts, in the boxes' order.
 const char* const kAmountColumns[] = {"Prz_Min", "Perc1", "Prz_1", "Perc2", "Prz_2", "Perc3", "Prz_3"};
 
-}  // namespace ute04a_detail
+}  // namespace item_commission_form_detail
 
-Ute04a::Ute04a(Context& ctx) : Form(ctx, QStringLiteral("Ute04a")), ctx_(ctx) {
-  using namespace ute04a_detail;
-  setWindowTitle(QStringLiteral("Provvigioni Agente"));
+ItemCommissionForm::ItemCommissionForm(Context& ctx, const QString& formName, const QString& table,
+                                       const QString& caption)
+    : Form(ctx, formName), ctx_(ctx), table_(table) {
+  using namespace item_commission_form_detail;
+  setWindowTitle(caption);
   Label1 = make<QLabel>(QStringLiteral("Label1"));
   codarw = make<QLineEdit>(QStringLiteral("codarw"));
   codarw->setMaxLength(15);
@@ -94,7 +97,7 @@ Ute04a::Ute04a(Context& ctx) : Form(ctx, QStringLiteral("Ute04a")), ctx_(ctx) {
   connect(Command2, &QPushButton::clicked, this, [this] { close(); });
 }
 
-void Ute04a::onLoad() {
+void ItemCommissionForm::onLoad() {
   WorkingState& ws = ctx_.ws();
   // The agent and list of this opening: a later change of the working list
   // elsewhere does not move the rows written here.
@@ -108,30 +111,32 @@ void Ute04a::onLoad() {
   codarw->setFocus();
 }
 
-void Ute04a::reload() {
+void ItemCommissionForm::reload() {
   reloadGrid(*rows_, ctx_.dataDb(),
              QStringLiteral("SELECT codart AS Codice, desart AS Descrizione, premi AS Prz_Min, pro1 AS Perc1, "
                             "pre1 AS Prz_1, pro2 AS Perc2, pre2 AS Prz_2, pro3 AS Perc3, pre3 AS Prz_3, "
-                            "codlis, dsclistino, codage FROM provviartf WHERE codage = ? AND codlis = ? "
-                            "ORDER BY codart"),
+                            "codlis, dsclistino, codage FROM %1 WHERE codage = ? AND codlis = ? "
+                            "ORDER BY codart")
+                 .arg(table_),
              {agent_, list_});
   vedo();
 }
 
-void Ute04a::vedo() { setGridWidths(*DBGrid1, 200, {1500, 3000, 800, 600, 800, 600, 800, 600, 800}); }
+void ItemCommissionForm::vedo() { setGridWidths(*DBGrid1, 200, {1500, 3000, 800, 600, 800, 600, 800, 600, 800}); }
 
-void Ute04a::emptyBoxes() {
+void ItemCommissionForm::emptyBoxes() {
   codarw->clear();
   desarw->clear();
   for (QLineEdit* b : amountBoxes()) b->clear();
 }
 
-void Ute04a::openItemLookup() {
+void ItemCommissionForm::openItemLookup() {
   ctx_.ws().artsel = codarw->text();
-  forms().show(QStringLiteral("Art16"));
+  // The look-up hands its choice back to the form that opened it.
+  if (auto* lookup = dynamic_cast<OpenedLookup*>(forms().show(QStringLiteral("Art16")))) lookup->openedBy(formName());
 }
 
-void Ute04a::lookUpTypedItem() {
+void ItemCommissionForm::lookUpTypedItem() {
   ctx_.ws().artsel = codarw->text();
   db::Database* db = ctx_.dataDb();
   const auto description = db ? commissionItemDescription(*db, codarw->text()) : std::nullopt;
@@ -140,7 +145,7 @@ void Ute04a::lookUpTypedItem() {
   premiw->setFocus();
 }
 
-void Ute04a::rowChosen(int row) {
+void ItemCommissionForm::rowChosen(int row) {
   const QString code = gridValue(*rows_, row, QStringLiteral("Codice")).toString();
   if (code.trimmed().isEmpty()) return;
   ctx_.ws().artsel = code;
@@ -148,13 +153,13 @@ void Ute04a::rowChosen(int row) {
   desarw->setText(gridValue(*rows_, row, QStringLiteral("Descrizione")).toString());
   const QList<QLineEdit*> boxes = amountBoxes();
   for (int i = 0; i < boxes.size(); ++i) {
-    const QVariant amount = gridValue(*rows_, row, QString::fromLatin1(ute04a_detail::kAmountColumns[i]));
+    const QVariant amount = gridValue(*rows_, row, QString::fromLatin1(item_commission_form_detail::kAmountColumns[i]));
     boxes[i]->setText(commissionText(amount.toDouble()));
   }
   Command3->show();
 }
 
-void Ute04a::salva() {
+void ItemCommissionForm::salva() {
   const QString item = codarw->text();
   if (item.trimmed().isEmpty()) {
     // A row for no item would count for nothing.
@@ -175,7 +180,7 @@ void Ute04a::salva() {
     // An empty box is stored, and shown, as 0.
     if (boxes[i]->text().trimmed().isEmpty()) boxes[i]->setText(QStringLiteral("0"));
   }
-  SupplierItemCommission row;
+  ItemCommission row;
   row.desart = desarw->text();
   row.premi = amounts[0];
   row.pro1 = amounts[1];
@@ -186,7 +191,7 @@ void Ute04a::salva() {
   row.pre3 = amounts[6];
   ctx_.ws().artsel = item;
   db::Database* db = ctx_.dataDb();
-  if (!db || !saveItemCommission(*db, agent_, list_, listDescription_, item, row)) {
+  if (!db || !saveItemCommission(*db, table_, agent_, list_, listDescription_, item, row)) {
     messages().critical(kMsgNotSaved);
     return;
   }
@@ -195,9 +200,9 @@ void Ute04a::salva() {
   codarw->setFocus();
 }
 
-void Ute04a::elimina() {
+void ItemCommissionForm::elimina() {
   db::Database* db = ctx_.dataDb();
-  if (!db || !deleteItemCommission(*db, agent_, list_, ctx_.ws().artsel.trimmed())) return;
+  if (!db || !deleteItemCommission(*db, table_, agent_, list_, ctx_.ws().artsel.trimmed())) return;
   reload();
   // Every box is emptied: the deleted row's amounts must not be carried
   // into the next item saved.
@@ -206,7 +211,7 @@ void Ute04a::elimina() {
   Command3->hide();
 }
 
-bool Ute04a::enterPressed(QWidget* field) {
+bool ItemCommissionForm::enterPressed(QWidget* field) {
   if (field == codarw) {
     if (codarw->text().isEmpty()) openItemLookup();
     else lookUpTypedItem();
@@ -219,7 +224,7 @@ bool Ute04a::enterPressed(QWidget* field) {
   return Form::enterPressed(field);
 }
 
-bool Ute04a::f3Pressed(QWidget* field) {
+bool ItemCommissionForm::f3Pressed(QWidget* field) {
   if (field != codarw) return false;
   openItemLookup();
   return true;

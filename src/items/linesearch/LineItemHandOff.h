@@ -1,0 +1,34 @@
+#pragma once
+
+namespace orva {
+class Context;
+}
+
+namespace orva::items {
+
+// What the supplier-line item search does once it has closed.
+//
+// handOver(): the chosen item (`artsel`, `dartsel`, `eansel` of the working
+// state, as held) goes into `codarw`, `desarw` and `Eanw` of every line
+// editor whose entry of the caller register holds "S", tested one after the
+// other in the order of lineEditorCallers(). An editor that is closed is
+// loaded first (its own load runs, and may register it); an editor that is
+// not part of this build receives nothing. Then each editor does what its
+// row says: shown again with the focus in `costobw`, left alone, or asked to
+// load the item.
+//
+// showEditorsBack(): the exit button's counterpart: the editors that closed
+// themselves to open the search are shown again (loaded when closed),
+// nothing written.
+class LineItemHandOff {
+ public:
+  explicit LineItemHandOff(Context& ctx) : ctx_(ctx) {}
+
+  void handOver();
+  void showEditorsBack();
+
+ private:
+  Context& ctx_;
+};
+
+}  // namespace orva::items

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "items/linesearch/LineItemQuery.h"
+#include "platform/forms/Form.h"
+
+class QLineEdit;
+class QPushButton;
+class QSqlQueryModel;
+class QTableView;
+
+namespace orva {
+
+class Context;
+
+// The item search "Ricerca Articolo" of the supplier-order and
+// counter-invoice line editors: the barcodes of `codean` searched by item
+// code, description (from a text, or containing it), supplier name or the
+// supplier's item code. Enter in the grid takes the row's item code,
+// description and EAN code into the working state, closes the search and
+// hands them to the registered line editor (LineItemHandOff). Opened with
+// the typed code in `artsel` or the typed description in `desric`. Escape
+// does not close it.
+class art07o : public Form {
+ public:
+  explicit art07o(Context& ctx);
+
+  QLineEdit* ricw;       // "Per Descrizione": from the text; Enter: containing it
+  QLineEdit* codw;       // "Per  Codice "
+  QLineEdit* forw;       // "Ricerca per Fornitore"
+  QLineEdit* gruw;       // "Ric. X Cod.For."
+  QLineEdit* deslisw;    // "Fornitore": the supplier being worked on, shown only
+  QTableView* flex1;
+  QPushButton* Cmdesc;   // exit
+
+  // The handlers, public so tests and the keys drive the same paths.
+  void codeChanged();
+  void descriptionChanged();
+  void descriptionSearch();
+  void supplierChanged();
+  void supplierCodeChanged();
+  // A click on a row: the row's item becomes `artsel`/`dartsel`.
+  void rowClicked(int row);
+  // Enter in the grid on `row`: the choice and the hand-off. A row that is
+  // not there (an empty grid) chooses nothing.
+  void choose(int row);
+  void esci();
+  void vedo();
+
+  const items::LineItemQuery& query() const { return query_; }
+  QSqlQueryModel& model() const { return *model_; }
+
+ protected:
+  void onLoad() override;
+  bool enterPressed(QWidget* field) override;
+  void fieldEntered(QWidget* field) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void runAndLayout();
+  void searched(QLineEdit* box);
+  Context& ctx_;
+  items::LineItemQuery query_;
+  QSqlQueryModel* model_;
+};
+
+}  // namespace orva

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "items/listlookup/ListItemQuery.h"
+#include "master/lookup/LookupCaller.h"
+#include "platform/forms/Form.h"
+
+class QLineEdit;
+class QSqlQueryModel;
+class QTabWidget;
+class QTableView;
+
+namespace orva {
+
+class Context;
+
+// "Gestione  Articolo": looks an item up among the rows of the working
+// price list `lisatt`, by code or by the start of the description, for the
+// per-item commission form that opened it (ListLookupOpeners). Enter in the
+// grid writes the item's code and description into the opener's `codarw`
+// and `desarw`, moves the opener's focus to `premiw` and closes; Escape
+// closes without a choice. Opened with the typed code in `artsel`.
+class Art16 : public Form, public OpenedLookup {
+ public:
+  explicit Art16(Context& ctx);
+
+  QTabWidget* SSTab1;
+  QLineEdit* codarw;   // "Codice": rows from this code on
+  QLineEdit* desarw;   // "Descrizione ": rows from this description on
+  QTableView* flex1;
+
+  // The opener names itself: the choice goes to it, and the rows are those
+  // of its kind of list.
+  void openedBy(const QString& form) override;
+  const QString& opener() const { return opener_; }
+
+  void codeChanged();
+  void descriptionChanged();
+  // Enter in the grid on `row`. A row that is not there (an empty grid)
+  // chooses nothing and the look-up stays open.
+  void choose(int row);
+  void vedo();
+
+  const items::ListItemQuery& query() const { return query_; }
+  QSqlQueryModel& model() const { return *model_; }
+
+ protected:
+  void onLoad() override;
+  bool enterPressed(QWidget* field) override;
+  bool escapePressed(QWidget* field) override;
+  void fieldEntered(QWidget* field) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void run();
+  // The first grid row of item `code` in list `list`, or -1.
+  int rowOf(const QString& code, const QString& list) const;
+  Context& ctx_;
+  items::ListItemQuery query_;
+  QSqlQueryModel* model_;
+  QString opener_;
+};
+
+}  // namespace orva

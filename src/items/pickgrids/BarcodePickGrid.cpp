@@ -1,0 +1,60 @@
+#include "items/pickgrids/BarcodePickGrid.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/Context.h"
+#include "app/company/FieldColour.h"
+#include "app/company/InPlaceGrid.h"
+#include "items/barcodes/CaptionedGrid.h"
+#include "items/pickgrids/PickGridParts.h"
+#include "platform/db/Database.h"
+
+namespace orva::items {
+
+BarcodePickGrid::BarcodePickGrid(Context& ctx, const QString& name, const QString& codeCaption)
+    : Form(ctx, name), ctx_(ctx) {
+  setWindowTitle(QStringLiteral("Immissione Vendita"));
+  Label2 = pickLabel(this, "Label2", QStringLiteral("  Listino  Articoli"));
+  deslisw = listDescriptionBox(*this);
+  Label4 = pickLabel(this, "Label4", codeCaption);
+  codfow = make<QLineEdit>(QStringLiteral("codfow"));
+  Label3 = pickLabel(this, "Label3", QStringLiteral("Ricerca  alfabetica"));
+  ricw = make<QLineEdit>(QStringLiteral("ricw"));
+  DBGrid1 = makePickGrid(*this, ctx, QStringLiteral("codean"), &codes_);
+  Cmdesc = make<QPushButton>(QStringLiteral("Cmdesc"));
+  Label1 = pickLabel(this, "Label1", QStringLiteral("Label1"));
+  Label1->hide();
+  layOutPickGrid(*this, {Label2, deslisw, Label4, codfow, Label3, ricw, DBGrid1, nullptr, Cmdesc});
+  setEntryOrder({ricw, codfow});
+}
+
+PickedDocument BarcodePickGrid::document() const {
+  const WorkingState& ws = ctx_.ws();
+  return {ws.codsoc, ws.annolav, ws.nrdoc};
+}
+
+void BarcodePickGrid::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* db = ctx_.dataDb();
+  // The search text handed over runs the description search once.
+  ricw->setText(boxText(ws.desric.str()));
+  if (db) {
+    if (const std::optional<int> last = lastLineNumber(*db, lineTable(), document())) ws.numrig = *last;
+  }
+  showPickRows(*codes_, openingRows());
+  vedo();
+  if (const std::optional<QString> description = priceListDescription(db, ws.lisatt.trimmed()))
+    deslisw->setText(*description);
+}
+
+void BarcodePickGrid::showSearch(QLineEdit* search, const PickGridRows& rows) {
+  paintFieldBase(search, yellow());
+  paintFieldBase(search == ricw ? codfow : ricw, Qt::white);
+  DBGrid1->finishEditing();
+  showPickRows(*codes_, rows);
+  vedo();
+}
+
+}  // namespace orva::items

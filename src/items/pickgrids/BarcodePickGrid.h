@@ -1,0 +1,59 @@
+#pragma once
+
+#include "items/pickgrids/PickGridRows.h"
+#include "items/pickgrids/PickedDocument.h"
+#include "platform/forms/Form.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace orva {
+
+class Context;
+
+namespace app {
+class InPlaceGridView;
+}
+
+namespace items {
+
+class CaptionedTableModel;
+
+// What the two pick grids over the barcodes (`codean`) share: the working
+// list's description on top, a search by code and a description search,
+// the grid of codes and one button. They open on the search text `desric`
+// handed over, and take the document's last line number into `numrig`.
+class BarcodePickGrid : public Form {
+ public:
+  QLabel* Label2;          // "  Listino  Articoli"
+  QLineEdit* deslisw;      // description of the working list
+  QLabel* Label4;          // caption of the code search
+  QLineEdit* codfow;       // code search
+  QLabel* Label3;          // "Ricerca  alfabetica"
+  QLineEdit* ricw;         // description search
+  app::InPlaceGridView* DBGrid1;
+  QPushButton* Cmdesc;
+  QLabel* Label1;          // a label of the old form that shows nothing of use
+
+  // The grid's column layout.
+  virtual void vedo() = 0;
+  CaptionedTableModel* codes() const { return codes_; }
+
+ protected:
+  BarcodePickGrid(Context& ctx, const QString& name, const QString& codeCaption);
+  void onLoad() override;
+  // The document the grid adds lines to, and the codes it opens on.
+  virtual const LineTable& lineTable() const = 0;
+  virtual PickGridRows openingRows() const = 0;
+  // A search box changed: it turns yellow and the other white; a quantity
+  // being typed is written before the codes are read again.
+  void showSearch(QLineEdit* search, const PickGridRows& rows);
+  PickedDocument document() const;
+
+  Context& ctx_;
+  CaptionedTableModel* codes_;
+};
+
+}  // namespace items
+}  // namespace orva

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/forms/Form.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace orva {
+
+class Context;
+
+namespace app {
+class InPlaceGridView;
+}
+
+namespace items {
+
+class CaptionedTableModel;
+
+// The pick grids over the rows of the working sale list (`listi01` rows of
+// list `lisatt`): the user types a quantity against as many rows as needed,
+// each kept in the row's own `Colli` as soon as the row is left, and
+// "Confermi " turns every row with a quantity into a line of the document
+// the working state names (`codsoc`, `annolav`, `nrdoc`), numbered on from
+// `numrig`, then closes and reloads the document's entry form. The sale grid
+// `art07` feeds a customer order and counts the quantities as sold in the
+// list rows; the inventory grid `art07i` feeds a supplier order, shows and
+// searches only the stocked rows and checks a row before saving it.
+class ListPickGrid : public Form {
+ public:
+  QLabel* Label1;          // "Listino  Articoli"
+  QLineEdit* deslisw;      // description of the working list
+  QLabel* Label3;          // "Ricerca x Codice "
+  QLineEdit* codw;         // item-code search
+  QLabel* Label2;          // "Ricerca  alfabetica"
+  QLineEdit* ricw;         // description search
+  app::InPlaceGridView* DBGrid1;
+  QPushButton* Command1;   // "Confermi "
+  QPushButton* Cmdesc;     // closes the form
+
+  // The column layout: the quantity, then code, description, unit,
+  // packaging, price, VAT and supplier; the sale grid's opening also shows
+  // the barcode and the cost.
+  void vedo();
+  // Change of `codw` / of `ricw`: the rows from the typed code / description on.
+  void codeSearch();
+  void descriptionSearch();
+  // Enter in `ricw` (sale grid): the rows whose description holds the text.
+  void textSearch();
+  // A click in the grid: the form closes and opens again on the whole list.
+  void gridClicked();
+  // A double click: quantity 1 on a row without one.
+  void gridDoubleClicked(int row);
+  // "Confermi ".
+  void conferma();
+
+  CaptionedTableModel* rows() const { return rows_; }
+  // The grid column of the quantity.
+  int quantityColumn() const;
+
+ protected:
+  enum class Kind { Sale, Inventory };
+  ListPickGrid(Context& ctx, Kind kind);
+
+  void onLoad() override;
+  bool enterPressed(QWidget* field) override;
+  bool queryClose() override;
+
+ private:
+  bool stockedOnly() const { return kind_ == Kind::Inventory; }
+  // Writes the row being typed in before the rows are read again.
+  void keepTypedQuantity();
+  Context& ctx_;
+  Kind kind_;
+  CaptionedTableModel* rows_;
+  QTimer* click_;
+  // The columns of the opening stay until a search box changes.
+  bool openingColumns_ = true;
+};
+
+}  // namespace items
+}  // namespace orva

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include "items/pickgrids/PickRun.h"
+#include "items/pickgrids/PickedDocument.h"
+
+namespace orva::db {
+class Database;
+}
+
+namespace orva::items {
+
+// The multi-item pick grids keep the quantity typed against a sale list row
+// in the row itself (`listi01.Colli`) until it is confirmed. A confirmation
+// takes every row of list `list` whose quantity is not 0 (whatever search is
+// on screen), in description order, numbers its lines on from `numrig`, and
+// empties the quantities written. One transaction.
+
+// Sale: each row becomes a line of the customer order `doc` (`movimenti`) at
+// the public price; the line's packages are the quantity times the row's
+// packaging and its total the packages times the price, nothing rounded.
+// The row counts the quantity as sold: `qven` up, `qgia` down (an empty
+// counter stays empty). The item and its barcodes are not touched.
+PickRun appendSaleListPicks(db::Database& db, const QString& list, const PickedDocument& doc, int numrig);
+
+// Inventory: each row becomes a line of the supplier order `doc` (`ordini`)
+// at the list price, which is the line's cost; packages and total as for a
+// sale. No stock counter moves.
+PickRun appendInventoryListPicks(db::Database& db, const QString& list, const PickedDocument& doc, int numrig);
+
+}  // namespace orva::items

@@ -1,0 +1,126 @@
+#include "items/pickgrids/PickGridParts.h"
+
+#include <QColor>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/Context.h"
+#include "app/company/InPlaceGrid.h"
+#include "items/barcodes/CaptionedGrid.h"
+#include "items/pickgrids/PickMessages.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+namespace orva::items {
+
+namespace pick_grid_parts_detail {
+
+// Numbers read as the users write them: a decimal comma, no thousands
+// separator, no trailing zeros.
+class PickGridModel : public CaptionedTableModel {
+ public:
+  using CaptionedTableModel::CaptionedTableModel;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override {
+    const QVariant v = CaptionedTableModel::data(index, role);
+    if ((role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid()) return v;
+    const db::ColumnType type = table().columns.at(index.column()).type;
+    if (type != db::ColumnType::Double && type != db::ColumnType::Currency) return v;
+    bool ok = false;
+    const double n = v.toString().toDouble(&ok);
+    if (!ok) return v;
+    return QString::number(n, 'g', 15).replace(u'.', u',');
+  }
+};
+
+}  // namespace pick_grid_parts_detail
+
+app::InPlaceGridView* makePickGrid(Form& form, Context& ctx, const QString& table, CaptionedTableModel** model) {
+  auto* grid = form.make<app::InPlaceGridView>(QStringLiteral("DBGrid1"));
+  auto* rows =
+      new pick_grid_parts_detail::PickGridModel([&ctx] { return ctx.dataDb(); }, table, ctx.messages(), &form);
+  rows->setObjectName(QStringLiteral("Data1"));
+  grid->setGridModel(rows);
+  QPalette p = grid->palette();
+  p.setColor(QPalette::Base, QColor(192, 255, 255));
+  grid->setPalette(p);
+  *model = rows;
+  return grid;
+}
+
+void fitPickColumns(app::InPlaceGridView& grid) {
+  // A long description keeps the width it was given.
+  constexpr int kWidestFit = 160;
+  QHeaderView* header = grid.horizontalHeader();
+  for (int c = 0; c < header->count(); ++c) {
+    if (grid.isColumnHidden(c)) continue;
+    const int wanted = std::max(header->sectionSizeHint(c), std::min(static_cast<const QAbstractItemView&>(grid).sizeHintForColumn(c), kWidestFit));
+    if (grid.columnWidth(c) < wanted) grid.setColumnWidth(c, wanted);
+  }
+}
+
+QLabel* pickLabel(QWidget* parent, const char* name, const QString& text) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(QString::fromLatin1(name));
+  return l;
+}
+
+QLineEdit* listDescriptionBox(Form& form) {
+  auto* box = form.make<QLineEdit>(QStringLiteral("deslisw"));
+  box->setReadOnly(true);
+  box->setFocusPolicy(Qt::NoFocus);
+  return box;
+}
+
+void layOutPickGrid(Form& form, const PickGridControls& c) {
+  auto* layout = new QVBoxLayout(&form);
+  auto* head = new QHBoxLayout;
+  head->addWidget(c.title);
+  head->addWidget(c.deslisw, 1);
+  layout->addLayout(head);
+  auto* searches = new QGridLayout;
+  searches->addWidget(c.firstCaption, 0, 0);
+  searches->addWidget(c.firstSearch, 1, 0);
+  searches->addWidget(c.secondCaption, 0, 1);
+  searches->addWidget(c.secondSearch, 1, 1);
+  searches->setColumnStretch(1, 2);
+  layout->addLayout(searches);
+  layout->addWidget(c.grid, 1);
+  auto* buttons = new QHBoxLayout;
+  if (c.leftButton) buttons->addWidget(c.leftButton);
+  buttons->addStretch(1);
+  buttons->addWidget(c.rightButton);
+  layout->addLayout(buttons);
+  form.resize(1000, 600);
+}
+
+std::optional<QString> priceListDescription(db::Database* db, const QString& code) {
+  if (!db) return std::nullopt;
+  auto rs = db::Recordset::table(*db, QStringLiteral("listini"), QStringLiteral("codlis"));
+  if (!rs.seek(QVariant(code))) return std::nullopt;
+  return rs.text(QStringLiteral("dsclistino"));
+}
+
+QString boxText(const QString& fixed) {
+  QString s = fixed;
+  s.replace(QChar(u'\0'), QChar(u' '));
+  return s;
+}
+
+bool tellPickFailure(MessageService& messages, PickOutcome outcome) {
+  switch (outcome) {
+    case PickOutcome::LineLimit: messages.critical(kMsgPicksLineLimit); return true;
+    case PickOutcome::Failed: messages.critical(kMsgPicksNotWritten); return true;
+    case PickOutcome::Written:
+    case PickOutcome::NothingPicked: return false;
+  }
+  return false;
+}
+
+}  // namespace orva::items

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "items/pickgrids/PickRun.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace orva {
+class Context;
+class Form;
+class MessageService;
+namespace app {
+class InPlaceGridView;
+}
+namespace db {
+class Database;
+}
+}  // namespace orva
+
+namespace orva::items {
+
+class CaptionedTableModel;
+
+// What the four pick grids share on screen.
+
+// The grid `DBGrid1` editing `table` in place, light cyan, over the data
+// database of the context; the model is made a child of the form.
+app::InPlaceGridView* makePickGrid(Form& form, Context& ctx, const QString& table, CaptionedTableModel** model);
+
+// Widens the columns shown that are narrower than their caption or than a
+// short value of theirs (a barcode): the old widths were measured for
+// smaller fonts.
+void fitPickColumns(app::InPlaceGridView& grid);
+
+// A label with its established name.
+QLabel* pickLabel(QWidget* parent, const char* name, const QString& text);
+// The box `deslisw` that shows the working list's description.
+QLineEdit* listDescriptionBox(Form& form);
+
+// The controls of a pick grid in their places: the title and the list's
+// description on top, the two search boxes under their captions, the grid,
+// then the buttons (the first one, when there is one, on the left).
+struct PickGridControls {
+  QLabel* title;
+  QLineEdit* deslisw;
+  QLabel* firstCaption;
+  QLineEdit* firstSearch;
+  QLabel* secondCaption;
+  QLineEdit* secondSearch;
+  QWidget* grid;
+  QPushButton* leftButton;   // may be null
+  QPushButton* rightButton;
+};
+void layOutPickGrid(Form& form, const PickGridControls& controls);
+
+// The description of sale price list `code` (`listini.dsclistino`); none
+// when the list is not there.
+std::optional<QString> priceListDescription(db::Database* db, const QString& code);
+
+// A fixed-width working-state text as a box shows it: its blanks kept, the
+// NULs of a text never assigned shown as blanks.
+QString boxText(const QString& fixed);
+
+// Tells a run that wrote nothing because of the line limit or a refusal of
+// the database; false for the other outcomes, which it leaves to the form.
+bool tellPickFailure(MessageService& messages, PickOutcome outcome);
+
+}  // namespace orva::items

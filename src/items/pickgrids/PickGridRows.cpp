@@ -1,0 +1,85 @@
+#include "items/pickgrids/PickGridRows.h"
+
+#include "app/company/InPlaceGrid.h"
+#include "master/lookup/GridQuery.h"
+
+namespace orva::items {
+
+void showPickRows(app::InPlaceTableModel& model, const PickGridRows& rows) {
+  model.setCondition(rows.condition, rows.params);
+  model.setOrder(rows.order);
+  model.select();
+}
+
+namespace pick_grid_rows_detail {
+
+const QString kStocked = QStringLiteral("M");
+
+// Joins the stocked-rows test to a condition.
+PickGridRows stocked(PickGridRows rows, bool stockedOnly) {
+  if (!stockedOnly) return rows;
+  rows.condition = rows.condition.isEmpty() ? QStringLiteral("tipges = ?") : rows.condition + QStringLiteral(" AND tipges = ?");
+  rows.params << kStocked;
+  return rows;
+}
+
+const QStringList kCodeOrder{QStringLiteral("desart"), QStringLiteral("codare"), QStringLiteral("colare"),
+                             QStringLiteral("tagliare")};
+
+}  // namespace pick_grid_rows_detail
+
+namespace listRows {
+
+PickGridRows all(bool stockedOnly) {
+  return pick_grid_rows_detail::stocked({{}, {}, {QStringLiteral("desart")}}, stockedOnly);
+}
+
+PickGridRows descriptionFrom(const QString& text, bool stockedOnly) {
+  return pick_grid_rows_detail::stocked({QStringLiteral("desart >= ?"), {text}, {QStringLiteral("desart")}}, stockedOnly);
+}
+
+PickGridRows codeFrom(const QString& text, bool stockedOnly) {
+  return pick_grid_rows_detail::stocked({QStringLiteral("codart >= ?"), {text}, {QStringLiteral("codart")}}, stockedOnly);
+}
+
+PickGridRows containing(const QString& text) {
+  if (text.isEmpty()) return all(false);
+  return {QStringLiteral("desart LIKE ?") + QString::fromLatin1(kLikeEscape), {containsPattern(text)},
+          {QStringLiteral("desart")}};
+}
+
+}  // namespace listRows
+
+namespace saleCodes {
+
+PickGridRows all() { return {{}, {}, pick_grid_rows_detail::kCodeOrder}; }
+
+PickGridRows descriptionFrom(const QString& text, const QString& list) {
+  return {QStringLiteral("desart >= ? AND codlis = ?"), {text, list}, pick_grid_rows_detail::kCodeOrder};
+}
+
+PickGridRows itemFrom(const QString& text) {
+  return {QStringLiteral("codare >= ?"), {text}, {QStringLiteral("codare")}};
+}
+
+}  // namespace saleCodes
+
+namespace returnCodes {
+
+PickGridRows all(const QString& list, const QString& supplier) {
+  return {QStringLiteral("codlis = ? AND desfor = ?"), {list, supplier}, pick_grid_rows_detail::kCodeOrder};
+}
+
+PickGridRows descriptionFrom(const QString& text, const QString& list, const QString& supplier) {
+  return {QStringLiteral("desart >= ? AND codlis = ? AND desfor = ?"), {text, list, supplier},
+          pick_grid_rows_detail::kCodeOrder};
+}
+
+PickGridRows supplierCodeFrom(const QString& text, const QString& list, const QString& supplier) {
+  return {QStringLiteral("codafo >= ? AND codlis = ? AND desfor = ?"), {text, list, supplier},
+          {QStringLiteral("codafo")}};
+}
+
+}  // namespace returnCodes
+
+}  // namespace orva::items

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include "items/pickgrids/PickedDocument.h"
+
+namespace orva::db {
+class Database;
+}
+
+namespace orva::items {
+
+// One barcode chosen in the return pick grid: one piece returned.
+struct ReturnPickInput {
+  PickedDocument doc;  // the return
+  int numrig = 0;      // its last line number, as the working state holds it
+  QString list;        // the working sale list `lisatt`
+  QString ean;         // the barcode chosen, with its model and size
+  QString colour;
+  QString size;
+};
+
+enum class ReturnPickOutcome {
+  Written,
+  CodeMissing,  // the barcode is not in `codean`
+  NotInList,    // its item has no row in the working sale list
+  LineLimit,    // the return has no line number left
+  Failed,       // the database refused a write
+};
+
+struct ReturnPickRun {
+  ReturnPickOutcome outcome = ReturnPickOutcome::Failed;
+  int lastLine = 0;  // `numrig` after the choice
+  QString item;      // the barcode's item, when the barcode was found
+};
+
+// Adds one line of one piece to the return `doc` (`resmo`), taking the
+// item's data, prices and costs from its row of the working sale list
+// (`listi01` rows of list `list`). The piece is priced at the row's finished
+// cost, the value of the goods going back, so price and line total agree;
+// with no cost the line carries no total. The piece leaves the list row's
+// stock (`qres` up, `qgia` down, `valgia` down by the average cost) and the
+// barcode's (`eres` up, `egia` down), whatever the item's handling; the item
+// itself is not touched. One transaction.
+ReturnPickRun appendReturnPick(db::Database& db, const ReturnPickInput& in);
+
+}  // namespace orva::items

@@ -1,0 +1,85 @@
+#include "items/pickgrids/art08.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+#include "app/Context.h"
+#include "app/company/InPlaceGrid.h"
+#include "items/barcodes/CaptionedGrid.h"
+#include "items/pickgrids/EanSalePicks.h"
+#include "items/pickgrids/PickGridParts.h"
+#include "items/pickgrids/PickMessages.h"
+#include "platform/db/Database.h"
+
+namespace orva::items {
+
+art08::art08(Context& ctx) : BarcodePickGrid(ctx, QStringLiteral("art08"), QStringLiteral("Codice Art.")) {
+  Cmdesc->setText(QStringLiteral("Confermi"));
+  Cmdesc->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+  QPalette green = Cmdesc->palette();
+  green.setColor(QPalette::Button, QColor(192, 255, 192));
+  Cmdesc->setPalette(green);
+  Cmdesc->setAutoFillBackground(true);
+  connect(ricw, &QLineEdit::textChanged, this, [this] { descriptionSearch(); });
+  connect(codfow, &QLineEdit::textChanged, this, [this] { codeSearch(); });
+  connect(Cmdesc, &QPushButton::clicked, this, [this] { conferma(); });
+}
+
+// The form opens on every code.
+PickGridRows art08::openingRows() const { return saleCodes::all(); }
+
+void art08::vedo() {
+  arrangeGridColumns(*DBGrid1, *codes_,
+                     {{"codare", "Codice", 1800, true},
+                      {"qtaord", "Qta_Ord", 700, false},
+                      {"desart", "Descrizione", 4300, true},
+                      {"colare", "Modello", 900, true},
+                      {"tagliare", "Taglia", 600, true},
+                      {"egia", "Giac", 500, true},
+                      {"eanare", "CodiceEan", 1600, true},
+                      {"desfor", "Fornitore", -1, true},
+                      {"codlis", "codlis", -1, true}});
+  fitPickColumns(*DBGrid1);
+}
+
+void art08::descriptionSearch() {
+  showSearch(ricw, saleCodes::descriptionFrom(ricw->text(), ctx_.ws().lisatt.trimmed()));
+}
+
+void art08::codeSearch() { showSearch(codfow, saleCodes::itemFrom(codfow->text())); }
+
+void art08::conferma() {
+  if (!DBGrid1->finishEditing()) return;
+  WorkingState& ws = ctx_.ws();
+  EanSaleRun run;
+  if (db::Database* db = ctx_.dataDb()) run = appendEanSalePicks(*db, document(), ws.numrig, ws.scosel);
+  if (run.outcome == PickOutcome::Written) {
+    ws.numrig = run.lastLine;
+    ws.eansel = run.last.ean;
+    ws.artsel = run.last.item;
+    ws.colsel = run.last.colour;
+    ws.tagsel = run.last.size;
+    ws.qtasel = float(run.last.quantity);
+    for (int i = 0; i < run.missing.size(); ++i) messages().critical(kMsgPickedItemMissing);
+  }
+  tellPickFailure(messages(), run.outcome);
+  close();
+}
+
+bool art08::enterPressed(QWidget* field) {
+  if (field == codfow) {
+    DBGrid1->setFocus(Qt::OtherFocusReason);
+    return false;
+  }
+  return Form::enterPressed(field);
+}
+
+bool art08::queryClose() {
+  DBGrid1->finishEditing();
+  // Whichever way it closes, the order entry comes back.
+  forms().show(QStringLiteral("ven02"));
+  return true;
+}
+
+}  // namespace orva::items

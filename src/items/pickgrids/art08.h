@@ -1,0 +1,34 @@
+#pragma once
+
+#include "items/pickgrids/BarcodePickGrid.h"
+
+namespace orva::items {
+
+// The EAN-variant sale pick grid "Immissione Vendita": one row per barcode
+// (item, model, size) with its stock on hand. The quantity typed against a
+// code stays in the code's own `qtaord` until "Confermi" (`Cmdesc`) turns
+// every code of the table with a quantity into a line of the customer order
+// the working state names (`codsoc`, `annolav`, `nrdoc`), with the
+// customer's discount `scosel`, moving the stock of the item and of the
+// code. Closing it, by any means, brings the order entry form `ven02` back.
+// The opener sets those, `lisatt` and the first search text `desric`.
+class art08 : public BarcodePickGrid {
+ public:
+  explicit art08(Context& ctx);
+
+  void vedo() override;
+  // Change of `ricw`: the codes of the working list from the description on.
+  void descriptionSearch();
+  // Change of `codfow`: the codes of every list from the item code on.
+  void codeSearch();
+  // "Confermi".
+  void conferma();
+
+ protected:
+  const LineTable& lineTable() const override { return kCustomerOrderLines; }
+  PickGridRows openingRows() const override;
+  bool enterPressed(QWidget* field) override;
+  bool queryClose() override;
+};
+
+}  // namespace orva::items

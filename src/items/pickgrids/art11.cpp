@@ -1,0 +1,117 @@
+#include "items/pickgrids/art11.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+#include "app/Context.h"
+#include "app/company/InPlaceGrid.h"
+#include "items/barcodes/CaptionedGrid.h"
+#include "items/pickgrids/PickGridParts.h"
+#include "items/pickgrids/PickMessages.h"
+#include "items/pickgrids/ReturnPick.h"
+#include "platform/db/Database.h"
+#include "platform/types/Val.h"
+
+namespace orva::items {
+
+namespace art11_detail {
+
+QString codeCell(const CaptionedTableModel& model, int row, const char* field) {
+  return model.index(row, model.fieldIndex(QString::fromLatin1(field))).data().toString();
+}
+
+}  // namespace art11_detail
+
+art11::art11(Context& ctx) : BarcodePickGrid(ctx, QStringLiteral("art11"), QStringLiteral("Codice Forn.")) {
+  codes_->setCanAdd(true);
+  codes_->setCanDelete(true);
+  Cmdesc->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
+  Cmdesc->setToolTip(QStringLiteral("Uscita"));
+  connect(ricw, &QLineEdit::textChanged, this, [this] { descriptionSearch(); });
+  connect(codfow, &QLineEdit::textChanged, this, [this] { supplierCodeSearch(); });
+  // Enter on a row, or a double click on a cell that is not typed into.
+  connect(DBGrid1, &QAbstractItemView::activated, this, [this](const QModelIndex& at) { choose(at.row()); });
+  connect(Cmdesc, &QPushButton::clicked, this, [this] { close(); });
+}
+
+QString art11::list() const { return ctx_.ws().lisatt.trimmed(); }
+
+QString art11::supplier() const { return ctx_.ws().dforsel.trimmed(); }
+
+// The form opens on every code of the list and the supplier.
+PickGridRows art11::openingRows() const { return returnCodes::all(list(), supplier()); }
+
+void art11::vedo() {
+  arrangeGridColumns(*DBGrid1, *codes_,
+                     {{"codare", "Codice", 600, true},
+                      {"eanare", "CodiceEan", 1600, true},
+                      {"desart", "Descrizione", 3800, true},
+                      {"colare", "Colore", 900, true},
+                      {"tagliare", "Taglia", 600, true},
+                      {"egia", "Giac", 500, true},
+                      {"codafo", "CodFor", 1000, true},
+                      {"desfor", "Fornitore", 2000, false},
+                      {"codlis", "codlis", -1, true}});
+  fitPickColumns(*DBGrid1);
+}
+
+void art11::descriptionSearch() { showSearch(ricw, returnCodes::descriptionFrom(ricw->text(), list(), supplier())); }
+
+void art11::supplierCodeSearch() {
+  showSearch(codfow, returnCodes::supplierCodeFrom(codfow->text(), list(), supplier()));
+}
+
+void art11::choose(int row) {
+  using art11_detail::codeCell;
+  if (row < 0 || row >= codes_->storedRows()) return;
+  const QString ean = codeCell(*codes_, row, "eanare");
+  if (ean.trimmed().isEmpty()) return;
+  if (!DBGrid1->finishEditing()) return;
+
+  WorkingState& ws = ctx_.ws();
+  ws.eansel = ean;
+  // The item is taken from the barcode row once it is found.
+  ws.artsel = QString::number(qlonglong(val(ean.left(6))));
+  ws.colsel = codeCell(*codes_, row, "colare");
+  ws.tagsel = codeCell(*codes_, row, "tagliare");
+
+  ReturnPickRun run;
+  if (db::Database* db = ctx_.dataDb())
+    run = appendReturnPick(*db, {document(), ws.numrig, list(), ws.eansel.trimmed(), ws.colsel.str(), ws.tagsel.str()});
+  if (!run.item.isEmpty()) ws.artsel = run.item;
+  switch (run.outcome) {
+    case ReturnPickOutcome::Written:
+      ws.numrig = run.lastLine;
+      written_ = true;
+      break;
+    case ReturnPickOutcome::CodeMissing:
+    case ReturnPickOutcome::NotInList:
+      messages().critical(kMsgPickedItemMissing);
+      break;
+    case ReturnPickOutcome::LineLimit:
+      tellPickFailure(messages(), PickOutcome::LineLimit);
+      break;
+    case ReturnPickOutcome::Failed:
+      tellPickFailure(messages(), PickOutcome::Failed);
+      break;
+  }
+  close();
+}
+
+bool art11::enterPressed(QWidget* field) {
+  // Enter in the search boxes has no use of its own.
+  if (field == ricw || field == codfow) return false;
+  return Form::enterPressed(field);
+}
+
+bool art11::queryClose() {
+  DBGrid1->finishEditing();
+  // The return entry comes back; after a new line it loads afresh to show it.
+  FormRegistry& registry = forms();
+  if (written_) registry.reload(QStringLiteral("fat07"));
+  else if (registry.isOpen(QStringLiteral("fat07"))) registry.show(QStringLiteral("fat07"));
+  return true;
+}
+
+}  // namespace orva::items

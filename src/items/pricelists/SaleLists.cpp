@@ -1,0 +1,125 @@
+#include "items/pricelists/SaleLists.h"
+
+#include "app/company/ArchiveTables.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+namespace orva::items {
+
+namespace sale_lists_detail {
+
+const QString kHeaders = QStringLiteral("listini");
+const QString kKey = QStringLiteral("codlis");
+
+bool headerExists(db::Database& data, const QString& code) {
+  auto rs = db::Recordset::table(data, kHeaders, kKey);
+  return rs.seek(code);
+}
+
+// The tables that name a sale list by its code, outside the header.
+struct SaleListReference {
+  const char* table;
+  const char* column;
+};
+constexpr SaleListReference kSaleListReferences[] = {
+    {"listi01", "codlis"},     {"clienti", "codlis"},   {"provvigioni", "codlis"},
+    {"provviart", "codlis"},   {"utenti", "codlis"},
+};
+
+bool moveSaleListReferences(db::Database& data, const QString& from, const QString& to) {
+  for (const SaleListReference& r : kSaleListReferences) {
+    const QString table = QString::fromLatin1(r.table);
+    if (!tableExists(data, table)) continue;
+    const QString column = QString::fromLatin1(r.column);
+    if (!data.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(table, column), {to, from})) return false;
+  }
+  return true;
+}
+
+void writeHeaderFields(db::Recordset& rs, const SaleListHeader& h) {
+  rs.setField(QStringLiteral("codlis"), h.codlis);
+  rs.setField(QStringLiteral("dsclistino"), h.dsclistino);
+  rs.setField(QStringLiteral("perce"), h.perce);
+  rs.setField(QStringLiteral("datval"), h.datval);
+  rs.setField(QStringLiteral("note"), h.note);
+  rs.setField(QStringLiteral("sel"), QStringLiteral("Si"));
+  rs.setField(QStringLiteral("przmanu"), h.przmanu);
+  rs.setField(QStringLiteral("agcos"), h.agcos ? QStringLiteral("S") : QStringLiteral("N"));
+  rs.setField(QStringLiteral("lisref"), h.lisref ? QStringLiteral("S") : QStringLiteral("N"));
+}
+
+}  // namespace sale_lists_detail
+
+QString deriveSaleListCode(const QString& last) {
+  QString code = last.left(2);
+  code.replace(QChar(u'\0'), QChar(u' '));
+  while (code.size() < 2) code += u' ';
+  QChar first = code.at(0);
+  const QChar second = code.at(1);
+  int digit = (second >= u'0' && second <= u'9' ? second.unicode() - u'0' : 0) + 1;
+  if (digit >= 10) {
+    first = QChar(first.unicode() + 1);
+    digit = 1;
+  }
+  return QString(first) + QString::number(digit);
+}
+
+QString proposeSaleListCode(db::Database& data) {
+  const QVariant last = data.scalar(QStringLiteral("SELECT codlis FROM listini ORDER BY codlis DESC LIMIT 1"));
+  if (!last.isValid() || last.isNull()) return QStringLiteral("01");
+  QString code = deriveSaleListCode(last.toString());
+  // Derived from the greatest code, the proposal can still name a list
+  // ("AB" gives "A1"): go on until it names none. Each step moves the code
+  // forward, and there are far fewer lists than codes.
+  for (int guard = 0; guard < 70000 && sale_lists_detail::headerExists(data, code); ++guard)
+    code = deriveSaleListCode(code);
+  return code;
+}
+
+std::optional<SaleListHeader> readSaleList(db::Database& data, const QString& code) {
+  auto rs = db::Recordset::table(data, sale_lists_detail::kHeaders, sale_lists_detail::kKey);
+  if (!rs.seek(code)) return std::nullopt;
+  SaleListHeader h;
+  h.codlis = rs.text(QStringLiteral("codlis"));
+  h.dsclistino = rs.text(QStringLiteral("dsclistino"));
+  h.perce = rs.real(QStringLiteral("perce"));
+  h.datval = rs.date(QStringLiteral("datval"));
+  h.note = rs.text(QStringLiteral("note"));
+  h.przmanu = static_cast<int>(rs.number(QStringLiteral("przmanu")));
+  h.agcos = rs.text(QStringLiteral("agcos")) == u"S";
+  h.lisref = rs.text(QStringLiteral("lisref")) == u"S";
+  return h;
+}
+
+SaleListWrite writeSaleList(db::Database& data, const QString& openedCode, const SaleListHeader& header) {
+  namespace d = sale_lists_detail;
+  db::Transaction tx(data);
+  auto rs = db::Recordset::table(data, d::kHeaders, d::kKey);
+  const bool existing = rs.seek(openedCode);
+  const QString previous = existing ? rs.text(QStringLiteral("codlis")) : QString();
+  const bool codeChanges = !existing || previous.trimmed().compare(header.codlis.trimmed(), Qt::CaseInsensitive) != 0;
+  if (codeChanges && d::headerExists(data, header.codlis)) return SaleListWrite::Duplicate;
+  if (existing) {
+    rs.seek(openedCode);
+    rs.edit();
+  } else {
+    rs.addNew();
+  }
+  d::writeHeaderFields(rs, header);
+  if (!rs.update()) return SaleListWrite::Refused;
+  if (existing && codeChanges && !d::moveSaleListReferences(data, previous, header.codlis))
+    return SaleListWrite::Refused;
+  return tx.commit() ? SaleListWrite::Written : SaleListWrite::Refused;
+}
+
+SaleListDeletion deleteSaleList(db::Database& data, const QString& code) {
+  if (!sale_lists_detail::headerExists(data, code)) return SaleListDeletion::NoSuchList;
+  db::Transaction tx(data);
+  if (!data.exec(QStringLiteral("DELETE FROM listi01 WHERE codlis = ?"), {code}) ||
+      !data.exec(QStringLiteral("DELETE FROM listini WHERE codlis = ?"), {code}) || !tx.commit()) {
+    return SaleListDeletion::Refused;
+  }
+  return SaleListDeletion::Deleted;
+}
+
+}  // namespace orva::items

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "master/supplieragents/ItemCommissionForm.h"
+#include "master/supplieragents/SupplierCommissions.h"
+
+namespace orva {
+
+// "Provvigioni Agente" of a sales agent, item by item within one sale price
+// list (`provviart`): the supplier agents' per-item form over the sales
+// agents' table. `Ute03` opens it for its agent and list.
+class Ute04 : public ItemCommissionForm {
+ public:
+  explicit Ute04(Context& ctx)
+      : ItemCommissionForm(ctx, QStringLiteral("Ute04"), kSalesItemCommissions, QStringLiteral("Provvigioni Agente")) {}
+};
+
+}  // namespace orva

@@ -1,0 +1,44 @@
+#include "data/Schemas.h"
+
+namespace orva::sales {
+
+using namespace db;
+
+// The lines of the customer orders, one row per line of an order of a
+// company and year; the order header is its `testa` row. A field a writer
+// does not set stays empty (Null), so numbers carry no default.
+void declareOrderLineTables(Schema& s) {
+  const QVariant none;
+  s.add({QStringLiteral("movimenti"), {
+      // The order: company, year, number; the line number from 1, never
+      // closed up when a line goes.
+      integerCol("codute", none), integerCol("bannoc", none), longCol("bnumer", none), integerCol("bns", none),
+      dateCol("bdator"),
+      // "AR" item line, "NO" text line.
+      textCol("tipmov", 2),
+      textCol("articoli", 15), textCol("eanrig", 13), textCol("descrizione"), textCol("unitam"),
+      // Pieces per package, as the item's.
+      integerCol("imballo", none),
+      textCol("lotto"),
+      currencyCol("colli", none), currencyCol("quantita", none), currencyCol("prezzo", none),
+      currencyCol("przpro", none), currencyCol("scopro", none),
+      // Two discounts in percent; only the first enters the line total.
+      currencyCol("sconto", none), currencyCol("sconto2", none),
+      currencyCol("totrig", none),
+      textCol("iva", 2),
+      // The item's finished and average cost when the line was written.
+      currencyCol("costof", none), currencyCol("cosmp", none),
+      // "V" sale, "O" free goods, "S" goods discount.
+      textCol("bflag1", 1), textCol("bflag2"),
+      textCol("codafo"), textCol("desgru", 20), textCol("desfor"),
+      // Model (colour) and size of the barcode sold.
+      textCol("dsccolore", 15), textCol("taglia", 3),
+      integerCol("commesso", none),
+  }, {
+      {QStringLiteral("primary"),
+       {QStringLiteral("codute"), QStringLiteral("bannoc"), QStringLiteral("bnumer"), QStringLiteral("bns")},
+       false},
+  }});
+}
+
+}  // namespace orva::sales

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/company/InPlaceGrid.h"
+#include "items/barcodes/CaptionedGrid.h"
+#include "items/pickgrids/InventoryRowCheck.h"
+#include "items/pickgrids/ListPicks.h"
+#include "items/pickgrids/PickMessages.h"
+#include "items/pickgrids/art07i.h"
+#include "pickgrids_fixture.h"
+
+namespace orva::items {
+namespace {
+
+using test::addPriceList;
+
+// The supplier order 9 of company 1, year 2012, and the sale list "01": two
+// stocked items and one that is not.
+class InventoryPickTest : public test::PickGridsTest {
+ protected:
+  void SetUp() override {
+    PickGridsTest::SetUp();
+    addPriceList(*data, "01", "N");
+    waterRow({{"tipges", "M"}});
+    listRow("01", "B2", {{"desart", "BISCOTTI"}, {"umart", "CF"}, {"imbart", 12}, {"przart", 1.50}, {"ivart", "04"},
+                         {"tipges", "M"}});
+    listRow("01", "S9", {{"desart", "SERVIZIO TRASPORTO"}, {"umart", "NR"}, {"imbart", 1}, {"przart", 15.0},
+                         {"ivart", "22"}, {"tipges", "D"}});
+  }
+  PickRun confirm(int numrig = 0) { return appendInventoryListPicks(*data, "01", {1, 2012, 9}, numrig); }
+  QVariant lineField(int bns, const QString& name) {
+    return field("ordini", name, "codutente = 1 AND bannoc = 2012 AND bnumer = 9 AND bns = ?", {bns});
+  }
+};
+
+TEST_F(InventoryPickTest, RowsBecomeSupplierOrderLinesAtTheListPriceWithoutStock) {
+  exec("UPDATE listi01 SET Colli = 1 WHERE codart = 'S9'");
+  line("ordini", "codutente", 1, 2012, 9, 2);
+  // Another company's lines of the same number are another document.
+  line("ordini", "codutente", 2, 2012, 9, 30);
+  const PickRun run = confirm(2);
+  ASSERT_EQ(run.outcome, PickOutcome::Written);
+  EXPECT_EQ(lineNumbers("ordini", "codutente", 1, 2012, 9), (QList<int>{2, 3, 4}));
+  EXPECT_EQ(run.lastLine, 4);
+
+  // Quantity 3 of packs of 6 at 2,00: 18 pieces, 36,00; the line's cost is
+  // the list price.
+  const QList<std::pair<const char*, QVariant>> written{
+      {"codutente", 1}, {"bannoc", 2012}, {"bnumer", 9}, {"articoli", "A1"}, {"unitam", "PZ"}, {"imballo", 6},
+      {"costob", 2.0}, {"costof", 2.0}, {"quantita", 3.0}, {"colli", 18.0}, {"totrig", 36.0},
+      {"descrizione", "ACQUA MINERALE"}, {"iva", "10"}, {"eanrig", "8000000000011"}};
+  for (const auto& [name, expected] : written) EXPECT_EQ(lineField(3, name).toString(), expected.toString()) << name;
+  for (const char* empty : {"quanci", "collic", "sc1ord", "bflag1", "bflag2", "tipmov", "codafo", "desgru", "lotto"})
+    EXPECT_TRUE(lineField(3, empty).isNull()) << empty;
+  // A row of any handling type with a quantity is written.
+  EXPECT_EQ(lineField(4, "articoli").toString(), "S9");
+
+  // No counter moves; the quantities are given up.
+  EXPECT_EQ(listField("01", "A1", "qven").toDouble(), 10);
+  EXPECT_EQ(listField("01", "A1", "qgia").toDouble(), 50);
+  EXPECT_TRUE(listField("01", "A1", "Colli").isNull());
+  EXPECT_TRUE(listField("01", "S9", "Colli").isNull());
+  EXPECT_EQ(test::count(*data, "movimenti"), 0);
+}
+
+TEST_F(InventoryPickTest, AFailureLeavesEverythingAsItWas) {
+  exec("UPDATE listi01 SET Colli = 2 WHERE codart = 'B2'");
+  failOnInsert("ordini", 2);
+  const auto before = snapshots({"ordini", "listi01"});
+  const PickRun run = confirm();
+  EXPECT_EQ(run.outcome, PickOutcome::Failed);
+  EXPECT_EQ(snapshots({"ordini", "listi01"}), before);
+}
+
+TEST(InventoryRowCheck, TheFirstEmptyCellRefusesTheRow) {
+  const QVariant none;
+  const QVariant empty = QString();
+  const QVariant filled = QStringLiteral("X");
+  struct Case {
+    const char* name;
+    InventoryGridRow row;
+    std::optional<QString> refusal;
+  };
+  const QList<Case> cases{
+      {"complete", {filled, filled, 6, 2.0, filled, 3}, std::nullopt},
+      {"no values at all pass", {none, none, none, none, none, 3}, std::nullopt},
+      {"description", {QString(""), filled, 6, 2.0, filled, 3}, kMsgPickNoDescription},
+      {"unit", {filled, QString(""), 6, 2.0, filled, 3}, kMsgPickNoUnit},
+      {"description before unit", {QString(""), QString(""), 6, 2.0, filled, 3}, kMsgPickNoDescription},
+      {"packaging", {filled, filled, QString(""), 2.0, filled, 3}, kMsgPickNoPackaging},
+      {"price", {filled, filled, 6, QString(""), filled, 3}, kMsgPickNoPrice},
+      {"vat", {filled, filled, 6, 2.0, QString(""), 3}, kMsgPickNoVat},
+      {"quantity cleared", {filled, filled, 6, 2.0, filled, none}, QString()},
+      {"quantity cleared, vat first", {filled, filled, 6, 2.0, QString(""), empty}, kMsgPickNoVat},
+  };
+  for (const Case& c : cases) EXPECT_EQ(inventoryRowRefusal(c.row), c.refusal) << c.name;
+}
+
+// --- the form -------------------------------------------------------------
+
+class Art07iTest : public InventoryPickTest {
+ protected:
+  void SetUp() override {
+    InventoryPickTest::SetUp();
+    ws().lisatt = "01";
+    ws().nrdoc = 9;
+  }
+  art07i* form() { return show<art07i>("art07i"); }
+  static QStringList codes(art07i* f) { return gridColumn(*f->rows(), "codart"); }
+  // Types a quantity against a row and leaves the row.
+  static bool type(art07i* f, const QString& code, const QString& quantity) {
+    const int row = int(codes(f).indexOf(code));
+    const QModelIndex at = f->rows()->index(row, f->quantityColumn());
+    f->DBGrid1->setCurrentIndex(at);
+    f->rows()->setData(at, quantity);
+    return f->DBGrid1->finishEditing();
+  }
+};
+
+TEST_F(Art07iTest, ShowsAndSearchesOnlyTheStockedRows) {
+  art07i* f = form();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->windowTitle(), "Immissione Inventario");
+  EXPECT_EQ(f->deslisw->text(), "LISTINO 01");
+  EXPECT_EQ(codes(f), (QStringList{"A1", "B2"}));
+  EXPECT_EQ(f->rows()->headerData(f->quantityColumn(), Qt::Horizontal).toString(), "Colli");
+  EXPECT_FALSE(f->DBGrid1->isColumnHidden(f->rows()->fieldIndex("przart")));
+  EXPECT_TRUE(f->DBGrid1->isColumnHidden(f->rows()->fieldIndex("przpub")));
+  EXPECT_TRUE(f->DBGrid1->isColumnHidden(f->rows()->fieldIndex("ea1art")));
+  f->ricw->setText("B");
+  EXPECT_EQ(codes(f), (QStringList{"B2"}));
+  f->codw->setText("A");
+  EXPECT_EQ(codes(f), (QStringList{"A1", "B2"}));
+  // Enter in the description box has no search of its own.
+  f->ricw->setText("BIS");
+  f->pressKey(f->ricw, Qt::Key_Return);
+  EXPECT_EQ(codes(f), (QStringList{"B2"}));
+}
+
+TEST_F(Art07iTest, ARowWithAnEmptyCellIsNotSaved) {
+  exec("UPDATE listi01 SET umart = '' WHERE codart = 'B2'");
+  exec("UPDATE listi01 SET desart = '', umart = '' WHERE codart = 'A1'");
+  art07i* f = form();
+  EXPECT_FALSE(type(f, "B2", "5"));
+  EXPECT_EQ(msgs().lastText(), kMsgPickNoUnit);
+  EXPECT_EQ(msgs().shown().last().icon, MsgIcon::None);
+  EXPECT_EQ(listField("01", "B2", "Colli").toDouble(), 0);
+
+  // Two empty cells: only the first is told.
+  msgs().clear();
+  EXPECT_FALSE(type(f, "A1", "5"));
+  ASSERT_EQ(msgs().shown().size(), 1);
+  EXPECT_EQ(msgs().lastText(), kMsgPickNoDescription);
+  EXPECT_EQ(listField("01", "A1", "Colli").toDouble(), 3);
+
+  // Clearing the quantity of a complete row is refused without a word.
+  exec("UPDATE listi01 SET desart = 'ACQUA MINERALE', umart = 'PZ' WHERE codart = 'A1'");
+  f = dynamic_cast<art07i*>(fx.ctx().forms().reload("art07i"));
+  msgs().clear();
+  EXPECT_FALSE(type(f, "A1", ""));
+  EXPECT_TRUE(msgs().shown().isEmpty());
+  EXPECT_EQ(listField("01", "A1", "Colli").toDouble(), 3);
+  // A complete row takes its quantity.
+  EXPECT_TRUE(type(f, "A1", "8"));
+  EXPECT_EQ(listField("01", "A1", "Colli").toDouble(), 8);
+}
+
+TEST_F(Art07iTest, ConfirmingWritesTheLinesAndReloadsTheSupplierOrder) {
+  fx.ctx().forms().show("ord02");
+  art07i* f = form();
+  EXPECT_TRUE(type(f, "B2", "2"));
+  f->Command1->click();
+  EXPECT_TRUE(msgs().shown().isEmpty()) << msgs().lastText().toStdString();
+  EXPECT_EQ(lineNumbers("ordini", "codutente", 1, 2012, 9), (QList<int>{1, 2}));
+  EXPECT_EQ(lineField(2, "articoli").toString(), "B2");
+  EXPECT_EQ(lineField(2, "colli").toDouble(), 24);
+  EXPECT_EQ(ws().numrig, 2);
+  EXPECT_FALSE(isOpen("art07i"));
+  EXPECT_EQ(loads["ord02"], 2);
+
+  // Nothing left to write: the message, and the supplier order stays.
+  f = form();
+  f->Command1->click();
+  EXPECT_EQ(msgs().lastText(), kMsgNoProductPicked);
+  EXPECT_FALSE(isOpen("art07i"));
+  EXPECT_EQ(loads["ord02"], 2);
+}
+
+}  // namespace
+}  // namespace orva::items

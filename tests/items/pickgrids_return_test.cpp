@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/company/InPlaceGrid.h"
+#include "items/barcodes/CaptionedGrid.h"
+#include "items/pickgrids/PickMessages.h"
+#include "items/pickgrids/ReturnPick.h"
+#include "items/pickgrids/art11.h"
+#include "pickgrids_fixture.h"
+
+namespace orva::items {
+namespace {
+
+using test::addItem;
+using test::addPriceList;
+
+const QString kSupplier = QStringLiteral("L'ORTO DI MARCO");
+
+// Return 4 of company 1, year 2012, to the supplier "L'ORTO DI MARCO".
+// Sale list "01" prices the shirt; its two sizes are that supplier's codes,
+// a third code is another supplier's and a fourth another list's.
+class ReturnPickTest : public test::PickGridsTest {
+ protected:
+  void SetUp() override {
+    PickGridsTest::SetUp();
+    addPriceList(*data, "01", "N");
+    addItem(*data, "CAM1", {{"desart", "CAMICIA OXFORD"}, {"qres", 1}, {"qgia", 20}, {"valgia", 220}});
+    listRow("01", "CAM1", {{"desart", "CAMICIA OXFORD"}, {"przpub", 39.90}, {"przpro", 35.0}, {"przsal", 29.9},
+                           {"ivart", "22"}, {"cofart", 12.5}, {"cosmp", 11.0}, {"codafo", "OX-1"}, {"desfor", kSupplier},
+                           {"desgru", "ABBIGLIAMENTO"}, {"tipart", "1"}, {"qres", 2}, {"qgia", 10}, {"valgia", 110}});
+    listRow("02", "CAM1", {{"desart", "CAMICIA OXFORD"}, {"cofart", 99.0}});
+    barcode("2000000000015", "CAM1", {{"desart", "CAMICIA OXFORD"}, {"colare", "BIANCO"}, {"tagliare", "M"},
+                                      {"codlis", "01"}, {"desfor", kSupplier}, {"codafo", "OX-1M"}, {"egia", 8},
+                                      {"eres", 1}});
+    barcode("2000000000022", "CAM1", {{"desart", "CAMICIA OXFORD"}, {"colare", "BIANCO"}, {"tagliare", "L"},
+                                      {"codlis", "01"}, {"desfor", kSupplier + "   "}, {"codafo", "OX-1L"}});
+    barcode("2000000000039", "CAM1", {{"desart", "CAMICIA OXFORD"}, {"codlis", "01"}, {"desfor", "ALTRO FORNITORE"}});
+    barcode("2000000000046", "CAM1", {{"desart", "CAMICIA OXFORD"}, {"codlis", "02"}, {"desfor", kSupplier}});
+  }
+  ReturnPickRun pick(const QString& ean, int numrig = 0, const QString& list = "01") {
+    return appendReturnPick(*data, {{1, 2012, 4}, numrig, list, ean, "BIANCO", "M"});
+  }
+  QVariant lineField(int bns, const QString& name) {
+    return field("resmo", name, "codute = 1 AND bannoc = 2012 AND bnumer = 4 AND bns = ?", {bns});
+  }
+};
+
+TEST_F(ReturnPickTest, OnePieceAtTheCostOfTheListRow) {
+  line("resmo", "codute", 1, 2012, 4, 4);
+  const ReturnPickRun run = pick("2000000000015", 4);
+  ASSERT_EQ(run.outcome, ReturnPickOutcome::Written);
+  EXPECT_EQ(run.lastLine, 5);
+  EXPECT_EQ(run.item.trimmed(), "CAM1");
+  EXPECT_EQ(lineNumbers("resmo", "codute", 1, 2012, 4), (QList<int>{4, 5}));
+
+  // Priced at the finished cost, so that price and total agree.
+  const QList<std::pair<const char*, QVariant>> written{
+      {"codute", 1}, {"bannoc", 2012}, {"bnumer", 4}, {"Articoli", "CAM1"}, {"Descrizione", "CAMICIA OXFORD"},
+      {"eanrig", "2000000000015"}, {"dsccolore", "BIANCO"}, {"Taglia", "M"}, {"Quantita", 1.0}, {"colli", 1.0},
+      {"unitam", "PZ"}, {"Prezzo", 12.5}, {"totrig", 12.5}, {"przpro", 35.0}, {"przsal", 29.9}, {"iva", "22"},
+      {"costof", 12.5}, {"cosmp", 11.0}, {"codafo", "OX-1"}, {"desfor", kSupplier}, {"desgru", "ABBIGLIAMENTO"},
+      {"bflag1", "V"}};
+  for (const auto& [name, expected] : written) EXPECT_EQ(lineField(5, name).toString(), expected.toString()) << name;
+  for (const char* empty : {"Sconto", "scopro", "tipmov", "commesso", "numbo", "annobo"})
+    EXPECT_TRUE(lineField(5, empty).isNull()) << empty;
+
+  // The piece leaves the list row's stock and the code's; the item is not
+  // touched, nor the other list's row.
+  EXPECT_EQ(listField("01", "CAM1", "qres").toDouble(), 3);
+  EXPECT_EQ(listField("01", "CAM1", "qgia").toDouble(), 9);
+  EXPECT_EQ(listField("01", "CAM1", "valgia").toDouble(), 99);
+  EXPECT_EQ(codeField("2000000000015", "eres").toDouble(), 2);
+  EXPECT_EQ(codeField("2000000000015", "egia").toDouble(), 7);
+  EXPECT_EQ(test::itemField(*data, "CAM1", "qres").toDouble(), 1);
+  EXPECT_EQ(test::itemField(*data, "CAM1", "qgia").toDouble(), 20);
+  EXPECT_EQ(listField("02", "CAM1", "qres").toDouble(), 0);
+}
+
+TEST_F(ReturnPickTest, WithoutACostTheLineCarriesNoTotal) {
+  exec("UPDATE listi01 SET cofart = 0 WHERE codlis = '01'");
+  ASSERT_EQ(pick("2000000000015").outcome, ReturnPickOutcome::Written);
+  EXPECT_EQ(lineNumbers("resmo", "codute", 1, 2012, 4), QList<int>{1});
+  EXPECT_EQ(lineField(1, "Prezzo").toDouble(), 0);
+  EXPECT_TRUE(lineField(1, "totrig").isNull());
+}
+
+TEST_F(ReturnPickTest, MissingCodesRowsAndFailuresWriteNothing) {
+  const QStringList tables{"resmo", "listi01", "codean", "articoli"};
+  auto before = snapshots(tables);
+  EXPECT_EQ(pick("2999999999999", 2).outcome, ReturnPickOutcome::CodeMissing);
+  EXPECT_EQ(pick("2000000000015", 2, "03").outcome, ReturnPickOutcome::NotInList);
+  EXPECT_EQ(snapshots(tables), before);
+
+  failOnUpdate("codean");
+  ReturnPickRun run = pick("2000000000015", 2);
+  EXPECT_EQ(run.outcome, ReturnPickOutcome::Failed);
+  EXPECT_EQ(run.lastLine, 2);
+  EXPECT_EQ(snapshots(tables), before);
+  exec("DROP TRIGGER forced_update_failure");
+
+  line("resmo", "codute", 1, 2012, 4, 32767);
+  before = snapshots(tables);
+  EXPECT_EQ(pick("2000000000015").outcome, ReturnPickOutcome::LineLimit);
+  EXPECT_EQ(snapshots(tables), before);
+}
+
+// --- the form -------------------------------------------------------------
+
+class Art11Test : public ReturnPickTest {
+ protected:
+  void SetUp() override {
+    ReturnPickTest::SetUp();
+    ws().lisatt = "01";
+    ws().nrdoc = 4;
+    ws().dforsel = kSupplier;
+    ws().desric = "";
+  }
+  art11* form() { return show<art11>("art11"); }
+  static QStringList eans(art11* f) { return gridColumn(*f->codes(), "eanare"); }
+};
+
+TEST_F(Art11Test, ListsTheCodesOfTheListAndTheReturnsSupplier) {
+  line("resmo", "codute", 1, 2012, 4, 2);
+  art11* f = form();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->deslisw->text(), "LISTINO 01");
+  EXPECT_EQ(ws().numrig, 2);
+  // The supplier's name compares without its trailing blanks, apostrophe
+  // and all; by description, item, model and size.
+  EXPECT_EQ(eans(f), (QStringList{"2000000000022", "2000000000015"}));
+  EXPECT_TRUE(f->DBGrid1->isColumnHidden(f->codes()->fieldIndex("codlis")));
+  EXPECT_TRUE(f->codes()->flags(f->codes()->index(0, f->codes()->fieldIndex("desfor"))) & Qt::ItemIsEditable);
+  EXPECT_FALSE(f->codes()->flags(f->codes()->index(0, f->codes()->fieldIndex("eanare"))) & Qt::ItemIsEditable);
+
+  // The supplier's own code from the typed one on, in that order.
+  f->codfow->setText("OX-1L");
+  EXPECT_EQ(eans(f), (QStringList{"2000000000022", "2000000000015"}));
+  f->codfow->setText("OX-1M");
+  EXPECT_EQ(eans(f), (QStringList{"2000000000015"}));
+  f->ricw->setText("D");
+  EXPECT_TRUE(eans(f).isEmpty());
+}
+
+TEST_F(Art11Test, ChoosingARowWritesOnePieceAndReloadsTheReturnEntry) {
+  fx.ctx().forms().show("fat07");
+  art11* f = form();
+  f->choose(int(eans(f).indexOf("2000000000015")));
+  EXPECT_TRUE(msgs().shown().isEmpty()) << msgs().lastText().toStdString();
+  EXPECT_EQ(lineNumbers("resmo", "codute", 1, 2012, 4), QList<int>{1});
+  EXPECT_EQ(ws().numrig, 1);
+  EXPECT_EQ(ws().eansel.trimmed(), "2000000000015");
+  EXPECT_EQ(ws().artsel.trimmed(), "CAM1");
+  EXPECT_EQ(ws().tagsel.trimmed(), "M");
+  EXPECT_FALSE(isOpen("art11"));
+  EXPECT_EQ(loads["fat07"], 2);
+
+  // The grid's blank last line is no choice.
+  f = form();
+  f->choose(f->codes()->storedRows());
+  EXPECT_TRUE(isOpen("art11"));
+  // Leaving without a choice brings the return entry back as it is.
+  f->Cmdesc->click();
+  EXPECT_FALSE(isOpen("art11"));
+  EXPECT_EQ(loads["fat07"], 2);
+  EXPECT_EQ(lineNumbers("resmo", "codute", 1, 2012, 4), QList<int>{1});
+}
+
+TEST_F(Art11Test, ACodeGoneMeanwhileIsToldAndNothingWritten) {
+  art11* f = form();
+  exec("DELETE FROM codean WHERE eanare = '2000000000015'");
+  f->choose(int(eans(f).indexOf("2000000000015")));
+  EXPECT_EQ(msgs().lastText(), kMsgPickedItemMissing);
+  EXPECT_EQ(msgs().shown().last().icon, MsgIcon::Critical);
+  EXPECT_EQ(test::count(*data, "resmo"), 0);
+  EXPECT_FALSE(isOpen("art11"));
+}
+
+}  // namespace
+}  // namespace orva::items

@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/company/InPlaceGrid.h"
+#include "items/barcodes/CaptionedGrid.h"
+#include "items/pickgrids/ListPicks.h"
+#include "items/pickgrids/PickMessages.h"
+#include "items/pickgrids/art07.h"
+#include "pickgrids_fixture.h"
+
+namespace orva::items {
+namespace {
+
+using test::addPriceList;
+
+// The customer order 5 of company 1, year 2012, and the sale list "01"
+// with three items, one of them with a quantity typed; list "02" holds the
+// same item with a quantity of its own.
+class SaleListPickTest : public test::PickGridsTest {
+ protected:
+  void SetUp() override {
+    PickGridsTest::SetUp();
+    addPriceList(*data, "01", "N");
+    waterRow();
+    listRow("01", "B2", {{"desart", "BISCOTTI"}, {"umart", "CF"}, {"imbart", 12}, {"przpub", 1.80}, {"przart", 1.50},
+                         {"ivart", "04"}, {"Colli", 0}});
+    listRow("01", "C3", {{"desart", "CAFFE MACINATO"}, {"umart", "PZ"}, {"imbart", 10}, {"przpub", 3.10}, {"przart", 2.60},
+                         {"ivart", "22"}});
+    listRow("02", "A1", {{"desart", "ACQUA MINERALE"}, {"imbart", 6}, {"przpub", 2.90}, {"qven", 1}, {"Colli", 5}});
+  }
+
+  PickRun confirm(int numrig = 0, int number = 5) {
+    return appendSaleListPicks(*data, "01", {1, 2012, number}, numrig);
+  }
+  QVariant lineField(int bns, const QString& name, int number = 5) {
+    return field("movimenti", name, "codute = 1 AND bannoc = 2012 AND bnumer = ? AND bns = ?", {number, bns});
+  }
+  QList<int> orderLines(int number = 5) { return lineNumbers("movimenti", "codute", 1, 2012, number); }
+};
+
+TEST_F(SaleListPickTest, EachRowWithAQuantityBecomesAnOrderLineAtThePublicPrice) {
+  const PickRun run = confirm();
+  ASSERT_EQ(run.outcome, PickOutcome::Written);
+  EXPECT_EQ(run.lastLine, 1);
+  EXPECT_EQ(run.lines, 1);
+  ASSERT_EQ(orderLines(), QList<int>{1});
+
+  // Quantity 3 of packs of 6 at 2,50: 18 pieces, 45,00.
+  const QList<std::pair<const char*, QVariant>> written{
+      {"bannoc", 2012}, {"bnumer", 5}, {"codute", 1}, {"articoli", "A1"}, {"unitam", "PZ"}, {"imballo", 6},
+      {"prezzo", 2.5}, {"quantita", 3.0}, {"colli", 18.0}, {"totrig", 45.0}, {"descrizione", "ACQUA MINERALE"},
+      {"iva", "10"}, {"eanrig", "8000000000011"}, {"costof", 1.2}};
+  for (const auto& [name, expected] : written)
+    EXPECT_EQ(lineField(1, name).toString(), expected.toString()) << name;
+  // Nothing else of the line is set.
+  for (const char* empty : {"bflag1", "tipmov", "sconto", "sconto2", "przpro", "cosmp", "dsccolore", "taglia", "desgru",
+                            "desfor", "codafo", "lotto", "bdator", "commesso"})
+    EXPECT_TRUE(lineField(1, empty).isNull()) << empty;
+
+  // The list row counts the quantity as sold and gives its quantity up.
+  EXPECT_EQ(listField("01", "A1", "qven").toDouble(), 13);
+  EXPECT_EQ(listField("01", "A1", "qgia").toDouble(), 47);
+  EXPECT_TRUE(listField("01", "A1", "Colli").isNull());
+  // The rows of another list are not this list's quantities.
+  EXPECT_EQ(listField("02", "A1", "Colli").toDouble(), 5);
+  EXPECT_EQ(listField("02", "A1", "qven").toDouble(), 1);
+  // Neither the item master nor the barcodes move.
+  EXPECT_EQ(test::count(*data, "articoli"), 0);
+  EXPECT_EQ(test::count(*data, "codean"), 0);
+}
+
+TEST_F(SaleListPickTest, LinesFollowTheOrdersLastLineAndTheDescriptionOrder) {
+  exec("UPDATE listi01 SET Colli = 1 WHERE codlis = '01'");
+  struct Case {
+    const char* name;
+    QList<int> stored;  // lines of order 5 already there
+    int numrig;
+    QList<int> expected;
+  };
+  const QList<Case> cases{
+      {"empty order", {}, 0, {1, 2, 3}},
+      {"last line 7", {1, 7}, 7, {1, 7, 8, 9, 10}},
+      // Another form added lines since the grid opened: no number twice.
+      {"stale counter", {1, 7}, 3, {1, 7, 8, 9, 10}},
+      {"counter ahead", {2}, 10, {2, 11, 12, 13}},
+  };
+  for (const Case& c : cases) {
+    exec("DELETE FROM movimenti");
+    exec("UPDATE listi01 SET Colli = 1 WHERE codlis = '01'");
+    for (int bns : c.stored) line("movimenti", "codute", 1, 2012, 5, bns);
+    // Lines of another company, year or order do not count.
+    line("movimenti", "codute", 2, 2012, 5, 40);
+    line("movimenti", "codute", 1, 2011, 5, 41);
+    line("movimenti", "codute", 1, 2012, 6, 42);
+    const PickRun run = confirm(c.numrig);
+    ASSERT_EQ(run.outcome, PickOutcome::Written) << c.name;
+    EXPECT_EQ(orderLines(), c.expected) << c.name;
+    EXPECT_EQ(run.lastLine, c.expected.last()) << c.name;
+  }
+  // In description order: ACQUA, BISCOTTI, CAFFE.
+  EXPECT_EQ(lineField(11, "articoli").toString(), "A1");
+  EXPECT_EQ(lineField(12, "articoli").toString(), "B2");
+  EXPECT_EQ(lineField(13, "articoli").toString(), "C3");
+}
+
+TEST_F(SaleListPickTest, EmptyPackagingAndCountersStayEmptyAndNegativeQuantitiesGiveBack) {
+  exec("UPDATE listi01 SET imbart = NULL, qven = NULL, Colli = 2 WHERE codart = 'B2'");
+  exec("UPDATE listi01 SET Colli = -2 WHERE codlis = '01' AND codart = 'A1'");
+  ASSERT_EQ(confirm().outcome, PickOutcome::Written);
+  // A1 (-2) is line 1, B2 (2, no packaging) line 2.
+  EXPECT_EQ(lineField(1, "quantita").toDouble(), -2);
+  EXPECT_EQ(lineField(1, "colli").toDouble(), -12);
+  EXPECT_EQ(lineField(1, "totrig").toDouble(), -30);
+  EXPECT_EQ(listField("01", "A1", "qven").toDouble(), 8);
+  EXPECT_EQ(listField("01", "A1", "qgia").toDouble(), 52);
+  EXPECT_EQ(lineField(2, "quantita").toDouble(), 2);
+  EXPECT_TRUE(lineField(2, "colli").isNull());
+  EXPECT_TRUE(lineField(2, "totrig").isNull());
+  EXPECT_TRUE(listField("01", "B2", "qven").isNull());
+  EXPECT_EQ(listField("01", "B2", "qgia").toDouble(), -2);
+}
+
+TEST_F(SaleListPickTest, NothingPickedWritesNothing) {
+  exec("UPDATE listi01 SET Colli = NULL WHERE codlis = '01' AND codart = 'A1'");
+  const auto before = snapshots({"movimenti", "listi01"});
+  const PickRun run = confirm(4);
+  EXPECT_EQ(run.outcome, PickOutcome::NothingPicked);
+  EXPECT_EQ(run.lastLine, 4);
+  EXPECT_EQ(snapshots({"movimenti", "listi01"}), before);
+}
+
+TEST_F(SaleListPickTest, AFailureOrNoLineNumberLeftLeavesEverythingAsItWas) {
+  exec("UPDATE listi01 SET Colli = 1 WHERE codlis = '01'");
+  line("movimenti", "codute", 1, 2012, 5, 1);
+
+  // The second line is refused by the database.
+  failOnInsert("movimenti", 2);
+  auto before = snapshots({"movimenti", "listi01"});
+  PickRun run = confirm(1);
+  EXPECT_EQ(run.outcome, PickOutcome::Failed);
+  EXPECT_EQ(run.lastLine, 1);
+  EXPECT_EQ(run.lines, 0);
+  EXPECT_EQ(snapshots({"movimenti", "listi01"}), before);
+  exec("DROP TRIGGER forced_failure");
+
+  // The list rows refuse their update.
+  failOnUpdate("listi01");
+  EXPECT_EQ(confirm(1).outcome, PickOutcome::Failed);
+  EXPECT_EQ(snapshots({"movimenti", "listi01"}), before);
+  exec("DROP TRIGGER forced_update_failure");
+
+  // Line numbers stop at 32767: two lines fit, the third does not.
+  line("movimenti", "codute", 1, 2012, 5, 32765);
+  before = snapshots({"movimenti", "listi01"});
+  run = confirm(32765);
+  EXPECT_EQ(run.outcome, PickOutcome::LineLimit);
+  EXPECT_EQ(run.lastLine, 32765);
+  EXPECT_EQ(snapshots({"movimenti", "listi01"}), before);
+}
+
+// --- the form -------------------------------------------------------------
+
+class Art07Test : public SaleListPickTest {
+ protected:
+  void SetUp() override {
+    SaleListPickTest::SetUp();
+    ws().lisatt = "01";
+    ws().nrdoc = 5;
+    line("movimenti", "codute", 1, 2012, 5, 4);
+  }
+  art07* form() { return show<art07>("art07"); }
+
+  // The captions of the columns shown, left to right.
+  static QStringList captions(art07* f) {
+    QStringList shown;
+    QHeaderView* header = f->DBGrid1->horizontalHeader();
+    for (int v = 0; v < header->count(); ++v) {
+      const int logical = header->logicalIndex(v);
+      if (!f->DBGrid1->isColumnHidden(logical))
+        shown << f->rows()->headerData(logical, Qt::Horizontal).toString();
+    }
+    return shown;
+  }
+  static QString cell(art07* f, int row, const char* name) {
+    return f->rows()->index(row, f->rows()->fieldIndex(name)).data().toString();
+  }
+  static QStringList codes(art07* f) { return gridColumn(*f->rows(), "codart"); }
+  static int rowOf(art07* f, const QString& code) { return int(codes(f).indexOf(code)); }
+  // Types a quantity against a row and leaves the row, as the user does.
+  static void type(art07* f, const QString& code, const QString& quantity) {
+    const int row = rowOf(f, code);
+    ASSERT_GE(row, 0) << code.toStdString();
+    const QModelIndex at = f->rows()->index(row, f->quantityColumn());
+    f->DBGrid1->setCurrentIndex(at);
+    ASSERT_TRUE(f->rows()->setData(at, quantity));
+    f->DBGrid1->finishEditing();
+  }
+};
+
+TEST_F(Art07Test, OpensOnTheWorkingListWithTheOrdersLastLine) {
+  art07* f = form();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->windowTitle(), "Immissione Vendita");
+  EXPECT_EQ(f->deslisw->text(), "LISTINO 01");
+  EXPECT_EQ(ws().numrig, 4);
+  EXPECT_EQ(codes(f), (QStringList{"A1", "B2", "C3"}));
+  // Numbers read with the decimal comma.
+  EXPECT_EQ(cell(f, 0, "przpub"), "2,5");
+  EXPECT_EQ(cell(f, 0, "Colli"), "3");
+  EXPECT_EQ(captions(f), (QStringList{"Quantita", "Codice", "Descrizione", "UnitaM", "Imballo", "Prezzo", "Iva",
+                                      "Fornitore", "ea1art", "cofart"}));
+  // The opening prices at the public price; a search shows the list price.
+  EXPECT_EQ(f->rows()->headerData(f->rows()->fieldIndex("przpub"), Qt::Horizontal).toString(), "Prezzo");
+  EXPECT_FALSE(f->DBGrid1->isColumnHidden(f->rows()->fieldIndex("przpub")));
+  f->ricw->setText("B");
+  EXPECT_EQ(captions(f), (QStringList{"Quantita", "Codice", "Descrizione", "UnitaM", "Imballo", "Prezzo", "Iva",
+                                      "Fornitore"}));
+  EXPECT_TRUE(f->DBGrid1->isColumnHidden(f->rows()->fieldIndex("przpub")));
+  EXPECT_FALSE(f->DBGrid1->isColumnHidden(f->rows()->fieldIndex("przart")));
+  // Only the quantity (and the opening's barcode and cost) can be typed in.
+  EXPECT_TRUE(f->rows()->flags(f->rows()->index(0, f->quantityColumn())) & Qt::ItemIsEditable);
+  EXPECT_FALSE(f->rows()->flags(f->rows()->index(0, f->rows()->fieldIndex("desart"))) & Qt::ItemIsEditable);
+}
+
+TEST_F(Art07Test, SearchesListTheWorkingListFromTheTypedTextOn) {
+  listRow("01", "D4", {{"desart", "L'OLIO EXTRAVERGINE"}});
+  listRow("01", "E5", {{"desart", "SCONTO 10% PROMO"}});
+  listRow("01", "F6", {{"desart", "SCONTO 100 PEZZI"}});
+  art07* f = form();
+  struct Case {
+    const char* box;
+    const char* text;
+    bool enter;
+    QStringList expected;
+  };
+  const QList<Case> cases{
+      {"ricw", "C", false, {"C3", "D4", "E5", "F6"}},
+      {"ricw", "l'olio", false, {"D4", "E5", "F6"}},
+      {"codw", "B2", false, {"B2", "C3", "D4", "E5", "F6"}},
+      // Enter: the description holds the text anywhere, "%" taken as itself.
+      {"ricw", "0%", true, {"E5"}},
+      {"ricw", "SCONTO", true, {"E5", "F6"}},
+      {"ricw", "", true, {"A1", "B2", "C3", "D4", "E5", "F6"}},
+  };
+  for (const Case& c : cases) {
+    QLineEdit* box = QString(c.box) == "ricw" ? f->ricw : f->codw;
+    box->setText(c.text);
+    if (c.enter) f->pressKey(box, Qt::Key_Return);
+    EXPECT_EQ(codes(f), c.expected) << c.box << " " << c.text;
+    EXPECT_EQ(Form::fieldColour(box), Form::yellow()) << c.box;
+  }
+  // The same item in another list is not shown twice.
+  f->codw->setText("A");
+  EXPECT_EQ(codes(f), (QStringList{"A1", "B2", "C3", "D4", "E5", "F6"}));
+}
+
+TEST_F(Art07Test, QuantitiesTypedOrDoubleClickedAreStoredInTheListRows) {
+  exec("UPDATE listi01 SET Colli = 2 WHERE codlis = '01' AND codart = 'C3'");
+  art07* f = form();
+  type(f, "B2", "4");
+  EXPECT_EQ(listField("01", "B2", "Colli").toDouble(), 4);
+
+  // A double click puts 1 on a row without a quantity, and only there.
+  exec("UPDATE listi01 SET Colli = 0.4 WHERE codlis = '01' AND codart = 'B2'");
+  f = dynamic_cast<art07*>(fx.ctx().forms().reload("art07"));
+  ASSERT_NE(f, nullptr);
+  for (const char* code : {"A1", "B2", "C3"}) f->gridDoubleClicked(rowOf(f, code));
+  // The blank line at the end makes no row.
+  f->gridDoubleClicked(f->rows()->storedRows());
+  f->DBGrid1->finishEditing();
+  EXPECT_EQ(test::count(*data, "listi01"), 4);
+  EXPECT_EQ(listField("01", "A1", "Colli").toDouble(), 3);  // had 3
+  EXPECT_EQ(listField("01", "B2", "Colli").toDouble(), 1);  // 0,4 is 0 pieces
+  EXPECT_EQ(listField("01", "C3", "Colli").toDouble(), 2);
+}
+
+TEST_F(Art07Test, AClickInTheGridOpensTheFormAgainOnTheWholeList) {
+  art07* f = form();
+  f->codw->setText("C");
+  type(f, "C3", "7");
+  f->gridClicked();
+  art07* again = dynamic_cast<art07*>(fx.ctx().forms().find("art07"));
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again, f);
+  EXPECT_TRUE(again->codw->text().isEmpty());
+  EXPECT_EQ(codes(again), (QStringList{"A1", "B2", "C3"}));
+  EXPECT_EQ(cell(again, rowOf(again, "C3"), "Colli"), "7");
+}
+
+TEST_F(Art07Test, ConfirmingWritesTheLinesAndReloadsTheOrderEntry) {
+  fx.ctx().forms().show("ven02");
+  ASSERT_EQ(loads["ven02"], 1);
+  art07* f = form();
+  type(f, "C3", "1");
+  f->Command1->click();
+  EXPECT_TRUE(msgs().shown().isEmpty()) << msgs().lastText().toStdString();
+  EXPECT_EQ(orderLines(), (QList<int>{4, 5, 6}));
+  EXPECT_EQ(lineField(5, "articoli").toString(), "A1");
+  EXPECT_EQ(lineField(6, "articoli").toString(), "C3");
+  EXPECT_EQ(ws().numrig, 6);
+  EXPECT_FALSE(isOpen("art07"));
+  // The order entry was closed and loaded afresh.
+  EXPECT_EQ(loads["ven02"], 2);
+  EXPECT_TRUE(isOpen("ven02"));
+}
+
+TEST_F(Art07Test, ConfirmingWithoutQuantitiesOrOnAFailureSaysSoAndClosesOnly) {
+  fx.ctx().forms().show("ven02");
+  exec("UPDATE listi01 SET Colli = 0 WHERE codlis = '01'");
+  art07* f = form();
+  f->Command1->click();
+  ASSERT_EQ(msgs().shown().size(), 1);
+  EXPECT_EQ(msgs().lastText(), kMsgNoProductPicked);
+  EXPECT_EQ(msgs().shown().last().icon, MsgIcon::None);
+  EXPECT_FALSE(isOpen("art07"));
+  EXPECT_EQ(loads["ven02"], 1);
+
+  msgs().clear();
+  exec("UPDATE listi01 SET Colli = 1 WHERE codlis = '01'");
+  failOnInsert("movimenti", 3);
+  const auto before = snapshots({"movimenti", "listi01"});
+  f = form();
+  f->Command1->click();
+  EXPECT_EQ(msgs().lastText(), kMsgPicksNotWritten);
+  EXPECT_EQ(msgs().shown().last().icon, MsgIcon::Critical);
+  EXPECT_EQ(snapshots({"movimenti", "listi01"}), before);
+  EXPECT_EQ(ws().numrig, 4);
+  EXPECT_FALSE(isOpen("art07"));
+  EXPECT_EQ(loads["ven02"], 1);
+}
+
+}  // namespace
+}  // namespace orva::items

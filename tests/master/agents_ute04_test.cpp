@@ -1,0 +1,133 @@
+#include <QLabel>
+#include <QPushButton>
+
+#include "agents_fixture.h"
+#include "master/agents/Ute03.h"
+#include "master/agents/Ute04.h"
+#include "master/supplieragents/Ute04a.h"
+
+namespace orva::test {
+namespace {
+
+using namespace agentsfx;
+
+// A sales agent with commissions on the sale lists "01" and "02".
+class SalesItemCommissionsTest : public AgentsTest {
+ protected:
+  void SetUp() override {
+    AgentsTest::SetUp();
+    ASSERT_TRUE(data->exec("INSERT INTO listini (codlis, dsclistino) VALUES ('01', 'LISTINO BASE'), ('02', 'HOTEL')"));
+    ASSERT_TRUE(data->exec("INSERT INTO articoli (codart, desart) VALUES ('ACQUA          ', 'ACQUA MINERALE'), "
+                           "('BIRRA          ', 'BIRRA CHIARA')"));
+    addAgentRow(*data, 4, "NERI ANNA");
+    addCommissionRow(*data, 4, "01", 2, "LISTINO BASE");
+    addCommissionRow(*data, 4, "02", 3, "HOTEL");
+  }
+
+  // The per-item form on list `list`, as "Articoli" of the agent's
+  // commission form opens it.
+  Ute04* openItems(const QString& list) {
+    fx.ws().ageatt = 4;
+    fx.ws().dageatt = "NERI ANNA";
+    auto* lists = open<Ute03>("Ute03");
+    EXPECT_NE(lists, nullptr);
+    if (!lists) return nullptr;
+    lists->codlisw->setText(list);
+    lists->pressKey(lists->codlisw, Qt::Key_Return);
+    lists->Command1->click();
+    return fx.ctx().forms().findAs<Ute04>("Ute04");
+  }
+
+  static void typeRow(Ute04* form, const QString& item, const QStringList& amounts) {
+    form->codarw->setText(item);
+    form->pressKey(form->codarw, Qt::Key_Return);
+    const QList<QLineEdit*> boxes = form->amountBoxes();
+    for (int i = 0; i < boxes.size(); ++i) boxes[i]->setText(i < amounts.size() ? amounts[i] : QString());
+    form->pressKey(form->pre3w, Qt::Key_Return);
+  }
+
+  int rows(const char* table) { return countRows(*data, QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)); }
+};
+
+TEST_F(SalesItemCommissionsTest, ArticoliOpensTheSalesAgentsFormOnTheChosenList) {
+  ASSERT_TRUE(data->exec("INSERT INTO provviart (codage, codlis, codart, desart, pro1) VALUES "
+                         "(4, '01', 'ACQUA          ', 'ACQUA MINERALE', 5), (4, '02', 'BIRRA          ', 'X', 6), "
+                         "(9, '01', 'BIRRA          ', 'Y', 7)"));
+  // A supplier agent of the same code with a row on a supplier list "01".
+  ASSERT_TRUE(data->exec("INSERT INTO provviartf (codage, codlis, codart, pro1) VALUES (4, '01', 'BIRRA', 8)"));
+  Ute04* form = openItems("01");
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->windowTitle(), "Provvigioni Agente");
+  EXPECT_EQ(form->Label1->text(), "Listino  01  LISTINO BASE" + QString(13, u' '));
+  EXPECT_EQ(column(form->DBGrid1, 0), QStringList({"ACQUA          "}));
+  EXPECT_EQ(column(form->DBGrid1, 3), QStringList({"5"}));
+  EXPECT_EQ(form->focusWidget(), form->codarw);
+}
+
+TEST_F(SalesItemCommissionsTest, RowsAreWrittenIntoTheSalesAgentsTableOnePerItem) {
+  Ute04* form = openItems("01");
+  ASSERT_NE(form, nullptr);
+  typeRow(form, "ACQUA", {"", "4,5"});
+  EXPECT_EQ(form->codarw->text(), "");
+  EXPECT_EQ(form->focusWidget(), form->codarw);
+  typeRow(form, "ACQUA", {"1", "5", "2", "6", "3", "7", "4"});
+  typeRow(form, "BIRRA", {"", "2"});
+  EXPECT_EQ(rows("provviart"), 2);
+  EXPECT_EQ(rows("provviartf"), 0);
+
+  auto rs = db::Recordset::query(*data, "SELECT * FROM provviart WHERE codart = 'ACQUA'");
+  ASSERT_FALSE(rs.eof());
+  EXPECT_EQ(rs.number("codage"), 4);
+  EXPECT_EQ(rs.text("codlis"), "01");
+  EXPECT_EQ(rs.text("dsclistino").trimmed(), "LISTINO BASE");
+  EXPECT_EQ(rs.text("codart"), "ACQUA          ");
+  EXPECT_EQ(rs.text("desart"), "ACQUA MINERALE");
+  const double expected[] = {1, 5, 2, 6, 3, 7, 4};
+  const char* fields[] = {"premi", "pro1", "pre1", "pro2", "pre2", "pro3", "pre3"};
+  for (int i = 0; i < 7; ++i) EXPECT_DOUBLE_EQ(rs.real(fields[i]), expected[i]) << fields[i];
+
+  // The other list of the same agent keeps rows of its own.
+  fx.ctx().forms().close("Ute04");
+  fx.ctx().forms().close("Ute03");
+  form = openItems("02");
+  EXPECT_EQ(column(form->DBGrid1, 0).size(), 0);
+  typeRow(form, "ACQUA", {"", "9"});
+  EXPECT_EQ(countRows(*data, "SELECT COUNT(*) FROM provviart WHERE codart = 'ACQUA'"), 2);
+}
+
+TEST_F(SalesItemCommissionsTest, ARowChosenInTheGridCanBeDeleted) {
+  Ute04* form = openItems("01");
+  typeRow(form, "ACQUA", {"", "4"});
+  typeRow(form, "BIRRA", {"", "5"});
+  form->rowChosen(1);
+  EXPECT_EQ(form->codarw->text(), "BIRRA");
+  EXPECT_EQ(form->pro1w->text(), "5");
+  EXPECT_TRUE(form->Command3->isVisibleTo(form));
+  form->Command3->click();
+  EXPECT_EQ(countRows(*data, "SELECT COUNT(*) FROM provviart WHERE codart = 'BIRRA'"), 0);
+  EXPECT_EQ(rows("provviart"), 1);
+  EXPECT_FALSE(form->Command3->isVisibleTo(form));
+  EXPECT_TRUE(fx.msgs().texts().isEmpty());
+}
+
+TEST_F(SalesItemCommissionsTest, BothPerItemFormsCanBeOpenAtOnceOnTheirOwnTables) {
+  Ute04* sales = openItems("01");
+  ASSERT_NE(sales, nullptr);
+  auto* supplier = open<Ute04a>("Ute04a");
+  ASSERT_NE(supplier, nullptr);
+  supplier->codarw->setText("BIRRA");
+  supplier->pressKey(supplier->codarw, Qt::Key_Return);
+  supplier->pro1w->setText("1");
+  supplier->pressKey(supplier->pre3w, Qt::Key_Return);
+  sales->codarw->setText("BIRRA");
+  sales->pressKey(sales->codarw, Qt::Key_Return);
+  sales->pro1w->setText("2");
+  sales->pressKey(sales->pre3w, Qt::Key_Return);
+  EXPECT_DOUBLE_EQ(data->scalar("SELECT pro1 FROM provviartf").toDouble(), 1.0);
+  EXPECT_DOUBLE_EQ(data->scalar("SELECT pro1 FROM provviart").toDouble(), 2.0);
+  EXPECT_EQ(column(sales->DBGrid1, 3), QStringList({"2"}));
+  EXPECT_EQ(column(supplier->DBGrid1, 3), QStringList({"1"}));
+}
+
+}  // namespace
+}  // namespace orva::test
