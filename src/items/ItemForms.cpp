@@ -15,6 +15,8 @@
 #include "items/linesearch/art07o.h"
 #include "items/listlookup/Art16.h"
 #include "items/listlookup/lis08.h"
+#include "items/lookup15/Art15.h"
+#include "items/supplierrows/ord12.h"
 #include "items/pricelists/rows/art12.h"
 #include "platform/forms/RegisterForm.h"
 
@@ -37,6 +39,9 @@ void registerItemForms(Context& ctx) {
   registerForm<art07o>(ctx, "art07o");
   registerForm<Art16>(ctx, "Art16");
   registerForm<lis08>(ctx, "lis08");
+  registerForm<ord12>(ctx, "ord12");
+  registerForm<Art15>(ctx, "Art15");
+  registerForm<Art15f>(ctx, "Art15f");
   registerForm<pricerows::art12>(ctx, "art12");
 }
 

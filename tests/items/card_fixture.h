@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -12,6 +13,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "support/AppFixture.h"
+#include "support/QueryPlan.h"
 
 namespace orva::test {
 

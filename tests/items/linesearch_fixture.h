@@ -50,25 +50,6 @@ class LineEditorStandIn : public Form, public items::LineItemLoader {
   QStringList& log_;
 };
 
-// The plan SQLite makes for a grid query, its steps joined by " | ".
-inline QString queryPlan(db::Database& data, const QString& sql, const QVariantList& params) {
-  QSqlQuery query(data.connection());
-  EXPECT_TRUE(query.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sql));
-  for (int i = 0; i < params.size(); ++i) query.bindValue(i, params[i]);
-  EXPECT_TRUE(query.exec());
-  QStringList steps;
-  while (query.next()) steps << query.value(3).toString();
-  return steps.join(QStringLiteral(" | "));
-}
-
-// A search typed at every keystroke must walk an index: no reading of the
-// whole table, no sorting of it.
-inline void expectIndexWalk(db::Database& data, const QString& sql, const QVariantList& params, const QString& what) {
-  const QString steps = queryPlan(data, sql, params);
-  EXPECT_TRUE(steps.contains(QStringLiteral("USING INDEX"))) << what.toStdString() << ": " << steps.toStdString();
-  EXPECT_FALSE(steps.contains(QStringLiteral("TEMP B-TREE"))) << what.toStdString() << ": " << steps.toStdString();
-}
-
 // The data database with a few barcodes, every form registered, and the five
 // line editors stood in.
 class LineSearchTest : public ItemFormsTest {

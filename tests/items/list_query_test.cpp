@@ -12,15 +12,7 @@ namespace {
 using items::ItemListQuery;
 
 // The plan SQLite makes for the list's query, as one text.
-QString plan(db::Database& data, const ItemListQuery& q) {
-  QSqlQuery query(data.connection());
-  EXPECT_TRUE(query.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + q.sql()));
-  for (int i = 0; i < q.params().size(); ++i) query.bindValue(i, q.params()[i]);
-  EXPECT_TRUE(query.exec());
-  QStringList steps;
-  while (query.next()) steps << query.value(3).toString();
-  return steps.join(QStringLiteral(" | "));
-}
+QString plan(db::Database& data, const ItemListQuery& q) { return queryPlan(data, q.sql(), q.params()); }
 
 // Every search run at each keystroke walks an index of its column: no
 // reading of the whole table, no sorting of it.

@@ -4,6 +4,7 @@
 #include <QTabWidget>
 
 #include "lookup_fixture.h"
+#include "support/QueryPlan.h"
 
 namespace orva {
 namespace {
@@ -148,40 +149,32 @@ TEST_F(ItemSearchTest, TabsAndSecondGrid) {
 // Typing must stay instant on a large archive: every search walks an index
 // and sorts nothing.
 TEST_F(ItemSearchTest, SearchesUseAnIndexWithoutSorting) {
-  const auto plan = [this](items::ItemLookupForm* f) {
+  const auto check = [this](items::ItemLookupForm* f) {
     const QString sql = static_cast<QSqlQueryModel*>(f->flex1->model())->query().lastQuery();
-    QSqlQuery explain(data->connection());
-    EXPECT_TRUE(explain.prepare("EXPLAIN QUERY PLAN " + sql)) << sql.toStdString();
-    if (sql.contains(u'?')) explain.bindValue(0, QStringLiteral("A"));
-    EXPECT_TRUE(explain.exec());
-    QStringList steps;
-    while (explain.next()) steps << explain.value(3).toString();
-    return sql + " => " + steps.join(" | ");
-  };
-  const auto check = [](const QString& p) {
-    EXPECT_TRUE(p.contains("USING INDEX") || p.contains("USING COVERING INDEX")) << p.toStdString();
-    EXPECT_FALSE(p.contains("TEMP B-TREE")) << p.toStdString();
+    QVariantList params;
+    if (sql.contains(u'?')) params << QStringLiteral("A");
+    test::expectIndexWalk(*data, sql, params, sql);
   };
   Art14* f = openLookup<Art14>("Art14", "1");
-  check(plan(f));
+  check(f);
   for (QLineEdit* box : {f->desarw, f->Eanw, f->forw}) {
     box->setText("B");
-    check(plan(f));
+    check(f);
   }
   f->desarw->setText("A");
   f->wordSearch();
-  check(plan(f));
+  check(f);
   f->desarw->setText("");
   f->wordSearch();
-  check(plan(f));
+  check(f);
   f->close();
 
   Art14b* r = openLookup<Art14b>("Art14b", "1");
-  check(plan(r));
+  check(r);
   r->desarw->setText("B");
-  check(plan(r));
+  check(r);
   r->wordSearch();
-  check(plan(r));
+  check(r);
 }
 
 }  // namespace

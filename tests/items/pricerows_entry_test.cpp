@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "items/lookup15/Art15.h"
 #include "items/pricelists/rows/RowsMessages.h"
 #include "master/codes/VatHandOff.h"
 #include "master/lookup/CallerRegister.h"
@@ -383,6 +384,30 @@ TEST_F(PriceRowsEntryTest, TheLookUpsFillTheLineAndEnterStoresIt) {
   e->pressKey(e->przpubw, Qt::Key_Return);
   EXPECT_DOUBLE_EQ(stored("A1", "przpub").toDouble(), 14.3);
   EXPECT_EQ(stored("A1", "ivart").toString(), "10");
+}
+
+TEST_F(PriceRowsEntryTest, TheItemLookUpHandsTheItemToTheLine) {
+  art12* e = openEditor("01");
+  e->codarw->setText("A1");
+  e->codarw->setFocus();
+  e->pressKey(e->codarw, Qt::Key_F3);
+  auto* lookup = fx.ctx().forms().findAs<Art15>("Art15");
+  ASSERT_NE(lookup, nullptr);
+  lookup->chooseRow(0);
+  EXPECT_FALSE(isOpen("Art15"));
+  EXPECT_EQ(e->codarw->text().trimmed(), "A1");
+  EXPECT_EQ(e->desartw->text().trimmed(), "ACQUA NATURALE");
+  EXPECT_EQ(e->ivaw->text().trimmed(), "22");
+  EXPECT_EQ(e->datavw->text(), "30/04/2012");
+  EXPECT_EQ(e->focusWidget(), e->ricaw);
+  typeEnter(e, e->ricaw, "30");
+  e->pressKey(e->prezzow, Qt::Key_Return);
+  typeEnter(e, e->scontow, "");
+  e->pressKey(e->ivaw, Qt::Key_Return);
+  e->pressKey(e->przpubw, Qt::Key_Return);
+  EXPECT_DOUBLE_EQ(stored("A1", "przart").toDouble(), 13.0);
+  EXPECT_DOUBLE_EQ(stored("A1", "przpub").toDouble(), 15.9);
+  EXPECT_EQ(stored("A1", "datval").toDate(), QDate(2012, 4, 30));
 }
 
 TEST_F(PriceRowsEntryTest, ADoubleClickInTheEmptyItemFieldOpensTheLookUp) {

@@ -14,6 +14,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "support/AppFixture.h"
+#include "support/UserKeys.h"
 
 // The fixtures of the agents' and the customer list's tests, in a namespace
 // of their own: other fixtures of this test program have helpers of the
@@ -116,15 +117,7 @@ class AgentsTest : public ::testing::Test {
 
   // A key pressed as the user does: in the active window, on the field that
   // has the focus.
-  static void key(QWidget* field, int k) {
-    QWidget* window = field->window();
-    QApplication::setActiveWindow(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    field->setFocus(Qt::OtherFocusReason);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(QApplication::focusWidget(), field);
-    QTest::keyClick(field, Qt::Key(k));
-  }
+  static void key(QWidget* field, int k) { keyAsUser(field, k); }
 
   AppFixture fx;
   db::Database* data = nullptr;

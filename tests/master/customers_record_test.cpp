@@ -6,6 +6,7 @@
 #include "master/customers/CustomerSave.h"
 #include "master/customers/CustomerSubAccount.h"
 #include "customers_fixture.h"
+#include "support/QueryPlan.h"
 
 namespace orva::test {
 namespace {
@@ -208,13 +209,8 @@ TEST_F(CustomerRecordTest, SaveNeverOverwritesAnotherCustomer) {
 }
 
 TEST_F(CustomerRecordTest, AlphabeticalSearchWalksTheNameIndex) {
-  QSqlQuery plan(data->connection());
-  ASSERT_TRUE(plan.prepare("EXPLAIN QUERY PLAN SELECT codcliente FROM clienti WHERE dsccliente >= ? "
-                           "ORDER BY dsccliente"));
-  plan.addBindValue(QStringLiteral("ROS"));
-  ASSERT_TRUE(plan.exec());
-  QString detail;
-  while (plan.next()) detail += plan.value(3).toString() + "\n";
+  const QString detail = test::queryPlan(
+      *data, "SELECT codcliente FROM clienti WHERE dsccliente >= ? ORDER BY dsccliente", {QStringLiteral("ROS")});
   EXPECT_TRUE(detail.contains("clienti__dsccliente")) << detail.toStdString();
   EXPECT_FALSE(detail.contains("TEMP B-TREE")) << detail.toStdString();
 }

@@ -14,6 +14,7 @@
 #include "master/lookup/LookupCaller.h"
 #include "platform/db/Database.h"
 #include "support/AppFixture.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 
@@ -107,15 +108,7 @@ class LookupTest : public ::testing::Test {
 
   // A key pressed as the user does: in the active window, on the field that
   // has the focus.
-  static void key(QWidget* field, int k) {
-    QWidget* window = field->window();
-    QApplication::setActiveWindow(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    field->setFocus(Qt::OtherFocusReason);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(QApplication::focusWidget(), field);
-    QTest::keyClick(field, Qt::Key(k));
-  }
+  static void key(QWidget* field, int k) { keyAsUser(field, k); }
 
   AppFixture fx;
   db::Database* data = nullptr;

@@ -6,6 +6,7 @@
 #include <QTableView>
 
 #include "lookup_fixture.h"
+#include "support/QueryPlan.h"
 #include "master/lookup/cli04.h"
 
 namespace orva {
@@ -173,24 +174,11 @@ TEST_F(CustomerSearchTest, EverySearchShowsTheSameTwelveColumns) {
 // an index and sorts nothing.
 TEST_F(CustomerSearchTest, KeystrokeSearchesUseAnIndex) {
   cli04* f = openWith(0, "");
-  auto plan = [this, f] {
-    const QString sql = static_cast<QSqlQueryModel*>(f->flex1->model())->query().lastQuery();
-    QSqlQuery explain(data->connection());
-    EXPECT_TRUE(explain.prepare("EXPLAIN QUERY PLAN " + sql));
-    explain.bindValue(0, QStringLiteral("A"));
-    EXPECT_TRUE(explain.exec());
-    QStringList steps;
-    while (explain.next()) steps << explain.value(3).toString();
-    return steps.join(" | ");
-  };
+  const auto sql = [f] { return static_cast<QSqlQueryModel*>(f->flex1->model())->query().lastQuery(); };
   f->ricw->setText("BE");
-  QString p = plan();
-  EXPECT_TRUE(p.contains("USING INDEX") || p.contains("USING COVERING INDEX")) << p.toStdString();
-  EXPECT_FALSE(p.contains("TEMP B-TREE")) << p.toStdString();
+  test::expectIndexWalk(*data, sql(), {QStringLiteral("A")}, "by name");
   f->codcliw->setText("12");
-  p = plan();
-  EXPECT_TRUE(p.contains("USING INDEX") || p.contains("PRIMARY KEY")) << p.toStdString();
-  EXPECT_FALSE(p.contains("TEMP B-TREE")) << p.toStdString();
+  test::expectIndexWalk(*data, sql(), {QStringLiteral("A")}, "by code");
 }
 
 TEST_F(CustomerSearchTest, ChangingTabTakesTheCurrentCustomerAndListsItsSitesByNumber) {

@@ -19,6 +19,7 @@
 #include "app/company/YearCounters.h"
 #include "data/Schemas.h"
 #include "items/logistic/LogisticDemo.h"
+#include "items/supplierrows/DemoSupplierRows.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -180,6 +181,7 @@ Outcome createDemo(const QString& root, const QString& password, int currentYear
         !addDemoSuppliers(*data, kDemoCode) || !addDemoSupplierLists(*data, currentYear) ||
         !addDemoItems(*data, kDemoCode, currentYear) ||
         !addDemoPriceLists(*data, currentYear) ||
+        !items::addDemoSupplierRows(*data, currentYear) ||
         !items::addDemoLogisticItems(*data, kDemoCode, currentYear) || !tx.commit()) {
       return Outcome::refused(QStringLiteral("Scrittura dell'archivio dati non riuscita: %1").arg(data->lastError()));
     }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+namespace orva {
+class Context;
+}
+
+namespace orva::items {
+
+// The two look-ups over the items for price-list rows: `Art15`, of every
+// price-list row editor and of the delivery-sheet column table, and its
+// supplier-list sister `Art15f`, which tests and serves only the supplier
+// list being edited.
+enum class PriceRowLookup { Art15, Art15f };
+
+enum class PriceRowChoice {
+  NotLocated,  // no item has the code any more: nothing handed on; the look-up closes
+  Refused,     // the list being edited already holds the item: the notice is shown, the look-up stays open
+  Chosen,      // handed on to the registered callers that are open; the look-up closes
+};
+
+// The choice of the item `code` (as the grid shows it) with its
+// description, once the user pressed Enter on it:
+//  1. `artsel` (15 characters) and `dartsel` (35) take the item, whatever
+//     follows.
+//  2. Art15 with the delivery-sheet column table registered: the item goes
+//     there, with no test.
+//  3. The test of the list being edited (`lisatt`): the supplier list's
+//     rows (`listi02`) when Art15f looks, or when the supplier-list rows
+//     editor is registered; else the sale lists' rows (`listi01`). Only the
+//     list and the item count, not the row's validity date.
+//  4. Art15 hands the item to the sale-list rows editor and then to the
+//     supplier-list rows editor, each when registered; Art15f to the
+//     supplier-list rows editor only.
+// Callers that are not open receive nothing.
+PriceRowChoice choosePriceRowItem(Context& ctx, PriceRowLookup lookup, const QString& code,
+                                  const QString& description);
+
+inline const QString kMsgItemAlreadyInList =
+    QStringLiteral("L'Articolo è gia presente nel listino con la stessa data di validità !!!");
+
+}  // namespace orva::items

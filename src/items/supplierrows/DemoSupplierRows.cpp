@@ -1,0 +1,60 @@
+#include "items/supplierrows/DemoSupplierRows.h"
+
+#include <QDate>
+
+#include "items/supplierrows/SupplierRowStore.h"
+#include "platform/db/Database.h"
+
+namespace orva::items {
+
+namespace demo_supplier_rows {
+
+struct DemoRow {
+  const char* list;
+  const char* item;
+  const char* base;
+  const char* discount1;
+  const char* discount2;
+  const char* goods;
+  const char* levy;
+};
+
+constexpr DemoRow kRows[] = {
+    {"01", "5", "0,19", "0", "0", "", "0,01"},
+    {"01", "6", "3,90", "5", "0", "10+1", "0"},
+    {"02", "1", "0,62", "5", "2", "", "0"},
+    {"02", "2", "0,71", "0", "0", "SM", "0"},
+    {"02", "3", "5,40", "10", "0", "", "0,05"},
+    {"02", "4", "14,80", "3", "0", "", "0"},
+};
+
+bool listHolds(db::Database& data, const QString& list, const QString& item) {
+  return data.scalar(QStringLiteral("SELECT COUNT(*) FROM listi02 WHERE codlis = ? AND codart = ?"), {list, item})
+             .toInt() > 0;
+}
+
+bool listExists(db::Database& data, const QString& list) {
+  return data.scalar(QStringLiteral("SELECT COUNT(*) FROM fistini WHERE codlis = ?"), {list}).toInt() > 0;
+}
+
+}  // namespace demo_supplier_rows
+
+bool addDemoSupplierRows(db::Database& data, int currentYear) {
+  using namespace demo_supplier_rows;
+  for (const DemoRow& r : kRows) {
+    const QString list = QString::fromLatin1(r.list);
+    const QString item = QString::fromLatin1(r.item);
+    if (!listExists(data, list) || listHolds(data, list, item)) continue;
+    const SupplierRowCostBoxes boxes{QString::fromLatin1(r.base), QString::fromLatin1(r.discount1),
+                                     QString::fromLatin1(r.discount2), QStringLiteral("0"),
+                                     QString::fromLatin1(r.goods), QString::fromLatin1(r.levy), QStringLiteral("0")};
+    // The VAT code is the item's, as the editor proposes it.
+    const QString vat = data.scalar(QStringLiteral("SELECT ivart FROM articoli WHERE codart = ?"), {item}).toString();
+    const SupplierRowValues row{list, item, supplierRowFinalCost(boxes), boxes.goods, vat, QDate(currentYear, 1, 1)};
+    // An item the demo does not have is left out.
+    if (writeSupplierRow(data, row) == SupplierRowWrite::Failed) return false;
+  }
+  return true;
+}
+
+}  // namespace orva::items
