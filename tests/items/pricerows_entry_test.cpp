@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "items/card/ItemMessages.h"
 #include "items/lookup15/Art15.h"
 #include "items/pricelists/rows/RowsMessages.h"
 #include "master/codes/VatHandOff.h"
@@ -297,6 +298,17 @@ TEST_F(PriceRowsEntryTest, ABoxThatIsNoNumberStopsTheStore) {
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_EQ(e->focusWidget(), e->ricaw);
   EXPECT_EQ(listRows(*data, "01"), 1);
+}
+
+TEST_F(PriceRowsEntryTest, AStoreTheDatabaseRefusesIsSaidAndTheLineStays) {
+  ASSERT_TRUE(data->exec("CREATE TRIGGER refuse_rows BEFORE INSERT ON listi01 BEGIN SELECT RAISE(ABORT, 'no'); END"));
+  art12* e = openEditor("01");
+  enterRow(e, "A1", "30");
+  EXPECT_EQ(fx.msgs().lastText(), items::kMsgDataNotValid);
+  EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
+  EXPECT_EQ(listRows(*data, "01"), 1);
+  EXPECT_EQ(e->codarw->text(), "A1");
+  EXPECT_EQ(e->przpubw->text(), "15,90");
 }
 
 TEST_F(PriceRowsEntryTest, FourDigitsOfDateTakeTheWorkingYear) {

@@ -24,8 +24,8 @@ inline const QString kMsgNotNumeric = QStringLiteral("Il campo non contiene dati
 inline const QString kMsgUnknownItem = QStringLiteral("ATTENZIONE !!!! Articolo inesistente ...");
 // A validity date that is no date.
 inline const QString kMsgBadDate = QStringLiteral("La data inserita non è corretta !!!");
-// The store refused a write: nothing of the action was kept.
-inline const QString kMsgRowNotSaved = QStringLiteral("ATTENZIONE !!! Dati immessi non corretti ...");
+// The store refused a write: nothing of the action was kept (a row that is
+// not stored says so as the item card does).
 inline const QString kMsgRowsNotDeleted =
     QStringLiteral("ATTENZIONE !!! Articoli non eliminati: archivio non aggiornabile ...");
 inline const QString kMsgPricesNotRecalculated =

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include "app/company/FieldColour.h"
 #include "app/procedures/DateCheck.h"
 #include "items/card/ItemMessages.h"
+#include "items/pricelists/PriceListWidgets.h"
 #include "items/pricelists/SalePrice.h"
 #include "items/pricelists/printing/ShelfLabels.h"
 #include "items/pricelists/rows/EntryNumbers.h"
@@ -41,12 +43,10 @@ QLabel* caption(QWidget* parent, const char* name, const QString& text) {
   return l;
 }
 
-QPushButton* button(Form& form, const char* name, const QString& text, const QString& tip,
-                    QStyle::StandardPixmap icon = QStyle::SP_CustomBase) {
-  auto* b = form.make<QPushButton>(QString::fromLatin1(name));
-  if (icon != QStyle::SP_CustomBase) b->setIcon(form.style()->standardIcon(icon));
-  else b->setText(text);
-  if (!tip.isEmpty()) b->setToolTip(tip);
+// A button that shows a picture instead of a caption.
+QPushButton* pictureButton(Form& form, const char* name, const QString& tip, QStyle::StandardPixmap picture) {
+  QPushButton* b = commandButton(form, name, QString(), tip);
+  b->setIcon(form.style()->standardIcon(picture));
   return b;
 }
 
@@ -136,20 +136,20 @@ void art12::buildLayout() {
   Frame1 = make<QGroupBox>(QStringLiteral("Frame1"));
   Frame1->setTitle(QStringLiteral("Ricalcola PV"));
   valw = make<QLineEdit>(QStringLiteral("valw"), Frame1);
-  Command2 = button(*this, "Command2", {}, QStringLiteral("Codici a Barre"), QStyle::SP_BrowserReload);
+  Command2 = pictureButton(*this, "Command2", QStringLiteral("Codici a Barre"), QStyle::SP_BrowserReload);
   Command2->setParent(Frame1);
   auto* frame = new QHBoxLayout(Frame1);
   frame->addWidget(caption(Frame1, "Label10", QStringLiteral("Aggiungii  ")));
   frame->addWidget(valw);
   frame->addWidget(Command2);
 
-  Command1 = button(*this, "Command1", {}, QStringLiteral("Crea  Listini"), QStyle::SP_FileDialogDetailedView);
-  Command3 = button(*this, "Command3", QStringLiteral("Barcode"), QStringLiteral("Codici a Barre"));
-  Command4 = button(*this, "Command4", QStringLiteral("Visualizza/Modifica"), QStringLiteral("Codici a Barre"));
-  Command5 = button(*this, "Command5", QStringLiteral("Stampa sel su  A4"),
-                    QStringLiteral("Stampa etichette singolo prodotto"));
-  Command6 = button(*this, "Command6", QStringLiteral("Elimina"), QStringLiteral("Elimina Articolo"));
-  Cmdesc = button(*this, "Cmdesc", {}, {}, QStyle::SP_DialogCloseButton);
+  Command1 = pictureButton(*this, "Command1", QStringLiteral("Crea  Listini"), QStyle::SP_FileDialogDetailedView);
+  Command3 = commandButton(*this, "Command3", QStringLiteral("Barcode"), QStringLiteral("Codici a Barre"));
+  Command4 = commandButton(*this, "Command4", QStringLiteral("Visualizza/Modifica"), QStringLiteral("Codici a Barre"));
+  Command5 = commandButton(*this, "Command5", QStringLiteral("Stampa sel su  A4"),
+                           QStringLiteral("Stampa etichette singolo prodotto"));
+  Command6 = commandButton(*this, "Command6", QStringLiteral("Elimina"), QStringLiteral("Elimina Articolo"));
+  Cmdesc = pictureButton(*this, "Cmdesc", QString(), QStyle::SP_DialogCloseButton);
 
   auto* layout = new QVBoxLayout(this);
   auto* head = new QHBoxLayout;
@@ -229,6 +229,8 @@ void art12::buildLayout() {
   });
   connect(datavw, &QLineEdit::textChanged, this, [this] { dateTyped(); });
   connect(flex1, &QTableView::clicked, this, [this](const QModelIndex& at) { clickRow(at.row()); });
+  // The fixed column on the left belongs to its row.
+  connect(flex1->verticalHeader(), &QHeaderView::sectionClicked, this, [this](int row) { clickRow(row); });
   connect(Command1, &QPushButton::clicked, this, [this] { stampaListino(); });
   connect(Command2, &QPushButton::clicked, this, [this] { ricalcola(); });
   connect(Command3, &QPushButton::clicked, this, [this] { barcode(); });
@@ -437,7 +439,7 @@ void art12::carica() {
     return;
   }
   if (stored == RowStored::Refused) {
-    messages().critical(kMsgRowNotSaved);
+    messages().critical(items::kMsgDataNotValid);
     return;
   }
   if (stored == RowStored::Added) rigsel_ = 0;
