@@ -187,6 +187,7 @@ struct WorkingState {
   Currency cofsel;                // finished cost of the item chosen in a list
   FixedText<1> gessel;            // management type of the item: "D", "M", "E"
   FixedText<1> flagsel;           // a flag of the record being edited, shared by several cards
+  int perivaatt = 0;              // VAT percent of the code last chosen in the one-row price-list card
 
   // Code tables (the chart-of-accounts look-up works on `grsel`, `cosel`,
   // `sosel` above)

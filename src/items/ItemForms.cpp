@@ -17,6 +17,10 @@
 #include "items/listlookup/lis08.h"
 #include "items/lookup15/Art15.h"
 #include "items/supplierrows/ord12.h"
+#include "items/pricelists/groups/ali03.h"
+#include "items/pricelists/itemrows/art13.h"
+#include "items/pricelists/itemrows/lis04.h"
+#include "items/pricelists/itemrows/lis05.h"
 #include "items/pricelists/rows/art12.h"
 #include "platform/forms/RegisterForm.h"
 
@@ -42,6 +46,10 @@ void registerItemForms(Context& ctx) {
   registerForm<ord12>(ctx, "ord12");
   registerForm<Art15>(ctx, "Art15");
   registerForm<Art15f>(ctx, "Art15f");
+  registerForm<ali03>(ctx, "ali03");
+  registerForm<lis04>(ctx, "lis04");
+  registerForm<lis05>(ctx, "lis05");
+  registerForm<art13>(ctx, "art13");
   registerForm<pricerows::art12>(ctx, "art12");
 }
 

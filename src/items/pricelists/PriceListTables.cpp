@@ -66,6 +66,8 @@ void declarePriceListTables(Schema& s) {
       {QStringLiteral("codlis"), {QStringLiteral("codlis"), QStringLiteral("codart")}, true},
       // A list's rows searched from a description on, as the user types.
       {QStringLiteral("codlisdes"), {QStringLiteral("codlis"), QStringLiteral("desart")}, false},
+      // The recalculation by subgroup reads the rows of each subgroup.
+      {QStringLiteral("dessot"), {QStringLiteral("dessot")}, false},
       // The rows editor searches a list by supplier and by the supplier's
       // item code at every keystroke.
       {QStringLiteral("codlisdesfor"), {QStringLiteral("codlis"), QStringLiteral("desfor")}, false},

@@ -16,6 +16,22 @@ void fillCodeList(QComboBox* list, db::Database* db, const QString& sql) {
   list->setCurrentIndex(-1);
 }
 
+void fillTextCodeList(QComboBox* list, db::Database* db, const QString& sql) {
+  list->clear();
+  if (!db) return;
+  for (auto rs = db::Recordset::query(*db, sql); !rs.eof(); rs.moveNext())
+    list->addItem(rs.text(QStringLiteral("shown")), rs.text(QStringLiteral("code")).trimmed());
+  list->setCurrentIndex(-1);
+}
+
+int rowOfTextCode(const QComboBox* list, const QString& code) {
+  const QString wanted = code.trimmed();
+  for (int row = 0; row < list->count(); ++row) {
+    if (list->itemData(row).toString().compare(wanted, Qt::CaseInsensitive) == 0) return row;
+  }
+  return -1;
+}
+
 int rowOfCode(const QComboBox* list, qint64 code) {
   for (int row = 0; row < list->count(); ++row) {
     if (list->itemData(row).toLongLong() == code) return row;

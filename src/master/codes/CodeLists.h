@@ -19,8 +19,15 @@ void fillCodeList(QComboBox* list, db::Database* db, const QString& sql);
 inline const QString kBankListSql =
     QStringLiteral("SELECT codbanca AS code, dscbanca AS shown FROM banche ORDER BY dscbanca");
 
+// The same for codes that are texts ("PZ", "22"): bound to the code without
+// its trailing blanks.
+void fillTextCodeList(QComboBox* list, db::Database* db, const QString& sql);
+
 // The row bound to `code`, -1 when none.
 int rowOfCode(const QComboBox* list, qint64 code);
+// The row bound to the text code `code` (letter case and trailing blanks
+// aside), -1 when none.
+int rowOfTextCode(const QComboBox* list, const QString& code);
 // The code bound to the row shown, 0 when none is.
 qint64 shownCode(const QComboBox* list);
 // A combo box whose text can be typed over: nothing is completed or added

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace orva {
+
+struct WorkingState;
+
+namespace db {
+class Database;
+}
+
+namespace items {
+
+// A subgroup as the recalculation takes it: the description its list rows
+// carry in `dessot`, and its markup (none when the subgroup has none, which
+// counts as a markup of 0).
+struct SubgroupMarkup {
+  QString description;
+  double markup = 0;
+};
+
+// The subgroups marked "S" for the recalculation, in description order.
+QList<SubgroupMarkup> markedSubgroups(db::Database& data);
+
+// The recalculation of public prices by subgroup: for every list row of a
+// subgroup (in any list) and every barcode of the row's item, one row of
+// `variati` with the public price the subgroup's markup gives, beside the
+// row's current cost, markup and public price and its offer. Nothing else
+// is written: the result table is for programs outside this one. The
+// statements are prepared once and reused across rows.
+//
+// It leaves in the working state, as the run always did, the item code of
+// the last list row it read (`artsel`), and the VAT code (`ivasel`) and
+// group description (`dgrusel`) of the last row it wrote.
+class SubgroupRecalculation {
+ public:
+  SubgroupRecalculation(db::Database& data, WorkingState& ws, QDate today);
+
+  // Writes the result rows of one subgroup, numbered from 1 in `bns`. A list
+  // row without a cost gives no row: there is nothing to price it from.
+  // False when the store refused a row; the caller's transaction then rolls
+  // back.
+  bool elabora(const SubgroupMarkup& subgroup);
+  // Result rows written so far.
+  int written() const { return written_; }
+
+ private:
+  db::Database& data_;
+  WorkingState& ws_;
+  QDate today_;
+  int written_ = 0;
+};
+
+// The run of "Ricalcola P.V.": empties `variati`, then writes the rows of
+// every marked subgroup in description order, in one transaction. The
+// number of rows written, or nothing when the store refused (`variati` then
+// keeps the previous run's rows).
+std::optional<int> recalculateMarkedSubgroups(db::Database& data, WorkingState& ws, QDate today);
+
+}  // namespace items
+}  // namespace orva

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/forms/Form.h"
+
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace orva {
+
+class Context;
+class PrintSurface;
+
+namespace app {
+class InPlaceGridView;
+}
+namespace items {
+class ItalianGridModel;
+}
+
+// "Gruppi e Sottogruppi ": the goods groups and subgroups with their
+// markups, edited in place in two grids (a changed row is written when the
+// cursor leaves it), searched by code or description, printed; and the
+// recalculation of public prices by the marked subgroups into `variati`.
+class ali03 : public Form {
+ public:
+  explicit ali03(Context& ctx);
+
+  QTabWidget* SSTab1;
+  // "Gruppi"
+  QLineEdit* codcw;               // "Codice "
+  QLineEdit* ricw;                // "Descrizione "
+  app::InPlaceGridView* DBGrid1;
+  QPushButton* Command4;          // prints the groups
+  QPushButton* Command1;          // "Uscita programma"
+  QPushButton* Command2;          // "Uscita programma"
+  // "Sottogruppi"
+  QLineEdit* codc2w;              // "Codice "
+  QLineEdit* ric2w;               // "Descrizione "
+  app::InPlaceGridView* DBGrid2;
+  QPushButton* Command3;          // "Stampa"
+  QPushButton* Command5;          // "Ricalcola P.V."
+
+  items::ItalianGridModel* Data1 = nullptr;  // gruppi
+  items::ItalianGridModel* Data2 = nullptr;  // sottogruppi
+
+  void vedo();
+  void vedo2();
+  // The search boxes and the groups grid back to white.
+  void chiaro() override;
+  // The result rows of the subgroup the subgroups grid stands on.
+  void elabora();
+
+  // The searches, as a change of each box runs them.
+  void groupCodeChanged();
+  void groupDescriptionChanged();
+  void subgroupCodeChanged();
+  void subgroupDescriptionChanged();
+  // The prints of the grids' rows as they stand.
+  void stampaGruppi();
+  void stampaSottogruppi();
+  // "Ricalcola P.V.": asks, shows the marked subgroups and writes `variati`.
+  void ricalcola();
+
+  // Where the lists are printed: the printer in use, unless a test puts
+  // another surface here.
+  std::function<std::shared_ptr<PrintSurface>()> printSurface;
+
+  static const QString kAskRecalculate;
+  static const QString kMsgRecalculationFailed;
+  static const QString kMsgNotPrinted;
+
+ protected:
+  void onLoad() override;
+  bool enterPressed(QWidget* field) override;
+  bool escapePressed(QWidget* field) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool queryClose() override;
+
+ private:
+  items::ItalianGridModel* bind(app::InPlaceGridView* grid, const QString& table);
+  void search(QLineEdit* box, app::InPlaceGridView* grid, items::ItalianGridModel* model, const QString& condition,
+              const QVariant& from, const QString& order);
+  void print(app::InPlaceGridView* grid, items::ItalianGridModel* model, const QString& codeField,
+             const QString& descriptionField, bool subgroups);
+
+  Context& ctx_;
+};
+
+}  // namespace orva

@@ -1,0 +1,88 @@
+#include "items/pricelists/itemrows/ItemInLists.h"
+
+#include "app/WorkingState.h"
+#include "items/pricelists/SalePrice.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/format/ItalianNumber.h"
+
+namespace orva::items {
+
+std::optional<double> priceForZeroCell(const QString& cellText, double cost, double markup) {
+  const QString text = cellText.trimmed();
+  if (!text.isEmpty() && parseTypedNumber(text).value_or(0) != 0) return std::nullopt;
+  return markedUp(cost, markup);
+}
+
+ListedItem listedItemOf(const WorkingState& ws) {
+  ListedItem item;
+  item.code = ws.artsel.trimmed().leftJustified(FixedText<15>::size(), u' ');
+  item.description = ws.dartlis.trimmed();
+  item.unit = ws.umsel.trimmed();
+  item.packaging = ws.imbsel;
+  item.vatCode = ws.ivasel.trimmed();
+  item.supplierCode = ws.afosel.trimmed();
+  // The list rows keep 35 characters of the supplier's name.
+  item.supplier = ws.dforsel.trimmed().left(35);
+  item.group = ws.dgrusel.trimmed();
+  item.cost = ws.cofsel;
+  return item;
+}
+
+double priceInList(const Currency& cost, const QVariant& markup) {
+  return markedUp(cost.toDouble(), markup.isValid() ? markup.toDouble() : 0.0);
+}
+
+bool tickAndPriceLists(db::Database& data, const Currency& cost) {
+  db::Transaction tx(data);
+  auto lists = db::Recordset::query(data, QStringLiteral("SELECT sel, perce, prezzo FROM listini ORDER BY codlis"));
+  for (; !lists.eof(); lists.moveNext()) {
+    const double price = priceInList(cost, lists.field(QStringLiteral("perce")));
+    lists.edit();
+    lists.setField(QStringLiteral("sel"), QStringLiteral("Si"));
+    lists.setField(QStringLiteral("prezzo"), price);
+    if (!lists.update()) return false;
+  }
+  return tx.commit();
+}
+
+std::optional<int> addItemToLists(db::Database& data, const ListedItem& item, const QList<ListChoice>& lists,
+                                  QDate today, const std::function<void(const ListChoice&)>& onList) {
+  db::Transaction tx(data);
+  auto rows = db::Recordset::table(data, QStringLiteral("listi01"), QStringLiteral("codlis"));
+  int written = 0;
+  for (const ListChoice& list : lists) {
+    if (onList) onList(list);
+    if (!list.ticked) continue;
+    const double markup = list.markup.isValid() ? list.markup.toDouble() : 0.0;
+    const double price = list.price.isValid() ? list.price.toDouble() : priceInList(item.cost, list.markup);
+    const bool there = rows.seek({list.code, item.code});
+    if (there) {
+      rows.edit();
+    } else {
+      rows.addNew();
+      rows.setField(QStringLiteral("codlis"), list.code);
+      rows.setField(QStringLiteral("codart"), item.code);
+      rows.setField(QStringLiteral("dessot"), QStringLiteral("."));
+    }
+    rows.setField(QStringLiteral("desart"), item.description);
+    rows.setField(QStringLiteral("umart"), item.unit);
+    rows.setField(QStringLiteral("imbart"), item.packaging);
+    rows.setField(QStringLiteral("ivart"), item.vatCode);
+    rows.setField(QStringLiteral("datreg"), today);
+    rows.setField(QStringLiteral("datval"), list.validFrom.isValid() ? QVariant(list.validFrom) : QVariant());
+    rows.setField(QStringLiteral("cofart"), item.cost);
+    rows.setField(QStringLiteral("codafo"), item.supplierCode);
+    rows.setField(QStringLiteral("desfor"), item.supplier);
+    rows.setField(QStringLiteral("desgru"), item.group);
+    rows.setField(QStringLiteral("przart"), price);
+    rows.setField(QStringLiteral("ricart"), markup);
+    rows.setField(QStringLiteral("dsclistino"), list.description);
+    if (!rows.update()) return std::nullopt;
+    ++written;
+  }
+  if (!tx.commit()) return std::nullopt;
+  return written;
+}
+
+}  // namespace orva::items
