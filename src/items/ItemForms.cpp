@@ -21,6 +21,7 @@
 #include "items/pricelists/itemrows/art13.h"
 #include "items/pricelists/itemrows/lis04.h"
 #include "items/pricelists/itemrows/lis05.h"
+#include "items/pricelists/rows/art12.h"
 #include "platform/forms/RegisterForm.h"
 
 namespace orva::items {
@@ -49,6 +50,7 @@ void registerItemForms(Context& ctx) {
   registerForm<lis04>(ctx, "lis04");
   registerForm<lis05>(ctx, "lis05");
   registerForm<art13>(ctx, "art13");
+  registerForm<pricerows::art12>(ctx, "art12");
 }
 
 }  // namespace orva::items

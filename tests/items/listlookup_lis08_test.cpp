@@ -163,6 +163,8 @@ TEST_F(ListChooserTest, ADateThatIsNoDateIsNotHandedOver) {
 }
 
 TEST_F(ListChooserTest, WithoutTheRowsEditorTheButtonsStillWork) {
+  // The real rows editor opens quietly on a list that has rows.
+  addRow(*data, "listi01", {{"codlis", "01"}, {"codart", "A1"}});
   lis08* form = openChooser();
   enterOn(form, rowOf(form, "01"));
   EXPECT_EQ(fx.ws().lisatt, "01");

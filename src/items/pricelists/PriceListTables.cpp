@@ -68,6 +68,10 @@ void declarePriceListTables(Schema& s) {
       {QStringLiteral("codlisdes"), {QStringLiteral("codlis"), QStringLiteral("desart")}, false},
       // The recalculation by subgroup reads the rows of each subgroup.
       {QStringLiteral("dessot"), {QStringLiteral("dessot")}, false},
+      // The rows editor searches a list by supplier and by the supplier's
+      // item code at every keystroke.
+      {QStringLiteral("codlisdesfor"), {QStringLiteral("codlis"), QStringLiteral("desfor")}, false},
+      {QStringLiteral("codliscodafo"), {QStringLiteral("codlis"), QStringLiteral("codafo")}, false},
   }});
 
   // The goods groups, with the markup the generation of list rows applies.

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+namespace orva::items::pricerows {
+
+// The messages of the price-list rows editor, as the users know them.
+
+// Loading a list that has no row.
+inline const QString kMsgListHasNoItems = QStringLiteral("ATTENZIONE !!!. Il Listino non contiene Articoli !!!");
+// Printing with no list chosen.
+inline const QString kMsgChooseListFirst = QStringLiteral("ATTENZIONE ! ! ! . Selezionare prima un Listino !!!");
+// The button that does nothing.
+inline const QString kMsgButtonNotActive = QStringLiteral("ATTENZIONE !!!. tasto non attivo ...");
+// The public-price recalculation.
+inline const QString kAskRecalculate = QStringLiteral("Sei sicuro di voler ricalcolare i Prezzi al pubblico ...");
+inline const QString kCaptionWait = QStringLiteral("Attendere Prego");
+inline const QString kCaptionDone = QStringLiteral("FINITO");
+// The deletion of the marked rows.
+inline const QString kAskDeleteMarked = QStringLiteral("Sei sicuro di voler eliminare gli articoli selezionati ...");
+// Storing a row: a box that does not read as a number.
+inline const QString kMsgNotNumeric = QStringLiteral("Il campo non contiene dati numerici validi !!!");
+// An item code the items do not hold.
+inline const QString kMsgUnknownItem = QStringLiteral("ATTENZIONE !!!! Articolo inesistente ...");
+// A validity date that is no date.
+inline const QString kMsgBadDate = QStringLiteral("La data inserita non è corretta !!!");
+// The store refused a write: nothing of the action was kept (a row that is
+// not stored says so as the item card does).
+inline const QString kMsgRowsNotDeleted =
+    QStringLiteral("ATTENZIONE !!! Articoli non eliminati: archivio non aggiornabile ...");
+inline const QString kMsgPricesNotRecalculated =
+    QStringLiteral("ATTENZIONE !!! Prezzi non ricalcolati: archivio non aggiornabile ...");
+inline const QString kMsgRowsNotRefreshed =
+    QStringLiteral("ATTENZIONE !!! Dati articoli del listino non aggiornati: archivio non aggiornabile ...");
+
+// Tool tips of the entry line.
+inline const QString kTipItemCode = QStringLiteral("Clicca qui e poi premi F3 per ricercare un Articolo");
+inline const QString kTipItemDescription = QStringLiteral("Clicca qui e poi premi F3  per ricercare Articolo");
+inline const QString kTipVat = QStringLiteral("Clicca qui e poi premi F3 per selezionare una Aliquota Iva");
+inline const QString kTipValidity = QStringLiteral("Per note di credito quantità in negativo...");
+
+}  // namespace orva::items::pricerows
