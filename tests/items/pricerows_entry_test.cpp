@@ -2,6 +2,7 @@
 
 #include "items/card/ItemMessages.h"
 #include "items/lookup15/Art15.h"
+#include "items/lookup15/PriceRowChoice.h"
 #include "items/pricelists/rows/RowsMessages.h"
 #include "master/codes/VatHandOff.h"
 #include "master/lookup/CallerRegister.h"
@@ -420,6 +421,20 @@ TEST_F(PriceRowsEntryTest, TheItemLookUpHandsTheItemToTheLine) {
   EXPECT_DOUBLE_EQ(stored("A1", "przart").toDouble(), 13.0);
   EXPECT_DOUBLE_EQ(stored("A1", "przpub").toDouble(), 15.9);
   EXPECT_EQ(stored("A1", "datval").toDate(), QDate(2012, 4, 30));
+}
+
+TEST_F(PriceRowsEntryTest, TheItemLookUpRefusesAnItemOfTheListShownEvenAfterAnotherFormMovedTheWorkingList) {
+  art12* e = openEditor("01");
+  fx.ws().lisatt = "09";  // another form chose another list meanwhile
+  e->codarw->setText("B2");
+  e->codarw->setFocus();
+  e->pressKey(e->codarw, Qt::Key_F3);
+  auto* lookup = fx.ctx().forms().findAs<Art15>("Art15");
+  ASSERT_NE(lookup, nullptr);
+  lookup->chooseRow(0);
+  EXPECT_EQ(fx.msgs().lastText(), items::kMsgItemAlreadyInList);
+  EXPECT_TRUE(isOpen("Art15"));
+  EXPECT_EQ(e->desartw->text(), "");
 }
 
 TEST_F(PriceRowsEntryTest, ADoubleClickInTheEmptyItemFieldOpensTheLookUp) {

@@ -569,8 +569,11 @@ void art12::esci() {
 
 void art12::showItemLookup() {
   // The look-up serves the form registered last: this one again, even when
-  // another caller opened since.
-  registerCaller(ctx_.ws(), callerEntry::art12);
+  // another caller opened since. It refuses an item the working list holds
+  // already: the list shown here, whatever another form chose meanwhile.
+  WorkingState& ws = ctx_.ws();
+  registerCaller(ws, callerEntry::art12);
+  if (!list_.isEmpty()) ws.lisatt = list_;
   forms().show(QStringLiteral("Art15"));
 }
 
