@@ -77,9 +77,12 @@ void Art16::onLoad() {
 void Art16::openedBy(const QString& form) {
   opener_ = form;
   const QString table = items::listRowsTableOf(form);
-  if (table == query_.table()) return;
-  // The rows of the opener's kind of list, searched as the boxes stand.
+  const QString list = art16_detail::listCode(ctx_.ws());
+  if (table == query_.table() && db::orvaCompare(list, query_.list()) == 0) return;
+  // Left open for another form: the rows of this opener's list (which it
+  // made the working one), searched as the boxes stand.
   query_.setTable(table);
+  query_.setList(list);
   run();
 }
 

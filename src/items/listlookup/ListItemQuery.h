@@ -24,6 +24,9 @@ class ListItemQuery {
   // else keeps the table in use.
   void setTable(const QString& table);
   const QString& table() const { return table_; }
+  // Another list, same search.
+  void setList(const QString& list) { params_[0] = list; }
+  QString list() const { return params_[0].toString(); }
 
   QString sql() const;
   const QVariantList& params() const { return params_; }

@@ -161,11 +161,15 @@ ord12::ord12(Context& ctx) : Form(ctx, QStringLiteral("ord12")), ctx_(ctx) {
   connect(Cmdesc, &QPushButton::clicked, this, [this] { close(); });
 }
 
-QString ord12::listCode() const { return ctx_.ws().lisatt.trimmed(); }
+// The list of this opening: the working list may change meanwhile (the
+// sale-list chooser, the agents' forms), the rows written here may not.
+QString ord12::listCode() const { return list_; }
 
 void ord12::onLoad() {
   using items::fixedBoxText;
   WorkingState& ws = ctx_.ws();
+  list_ = ws.lisatt.trimmed();
+  listDate_ = ws.datvsel;
   query_ = items::SupplierRowQuery(listCode());
   reload();
   if (rows_->rowCount() == 0) {
@@ -174,6 +178,7 @@ void ord12::onLoad() {
     auto header = db::Recordset::table(*db, QStringLiteral("fistini"), QStringLiteral("codlis"));
     if (header.seek(listCode())) ws.dlisatt = header.text(QStringLiteral("dsclistino"));
   }
+  listName_ = ws.dlisatt.str();
   deslisw->setText(QStringLiteral("  ") + fixedBoxText(ws.lisatt.str()) + QStringLiteral("  ") +
                    fixedBoxText(ws.dlisatt.str()));
   registerCaller(ws, callerEntry::ord12);
@@ -366,6 +371,8 @@ void ord12::stampa() {
     messages().critical(kMsgChooseListFirst);
     return;
   }
+  // The print names the list shown here.
+  takeBackWorkingList();
   FormRegistry& registry = forms();
   close();
   registry.show(QStringLiteral("prt12"));
@@ -373,7 +380,22 @@ void ord12::stampa() {
 
 void ord12::visualizza() { messages().critical(kMsgNotActive); }
 
-void ord12::openItemLookup(const QString& form) { forms().show(form); }
+void ord12::takeBackWorkingList() {
+  WorkingState& ws = ctx_.ws();
+  registerCaller(ws, callerEntry::ord12);
+  if (list_.isEmpty()) return;
+  ws.lisatt = list_;
+  ws.dlisatt = listName_;
+  ws.datvsel = listDate_;
+}
+
+void ord12::openItemLookup(const QString& form) {
+  // The look-ups serve the form registered last and test the working list:
+  // this editor and its list, even when another form registered or chose a
+  // list since.
+  takeBackWorkingList();
+  forms().show(form);
+}
 
 bool ord12::enterPressed(QWidget* field) {
   const bool noItem = codarw->text().trimmed().isEmpty();
@@ -435,6 +457,7 @@ bool ord12::f3Pressed(QWidget* field) {
     return true;
   }
   if (field == ivaw) {
+    takeBackWorkingList();
     forms().show(QStringLiteral("ali02"));
     return true;
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDate>
+
 #include "items/supplierrows/SupplierRowCost.h"
 #include "items/supplierrows/SupplierRowQuery.h"
 #include "platform/forms/Form.h"
@@ -84,6 +86,10 @@ class ord12 : public Form {
   void reload();
   void search(QLineEdit* box);
   void openItemLookup(const QString& form);
+  // Makes the working state this editor's again before it opens a look-up
+  // or the print: its list (code, description, validity date) and its
+  // entry of the caller register, whatever other forms chose since.
+  void takeBackWorkingList();
   void clearEntryRow(bool keepDate);
   bool refuse(const items::SupplierRowCost& cost);
   QLineEdit* boxOf(items::SupplierRowBox box) const;
@@ -91,6 +97,10 @@ class ord12 : public Form {
   QString cell(int row, int column) const;
   QString listCode() const;
   Context& ctx_;
+  // The list this opening edits, as the headers handed it over.
+  QString list_;
+  QString listName_;
+  QDate listDate_;
   FormattedGridModel* rows_;  // Data1
   items::SupplierRowQuery query_;
 };

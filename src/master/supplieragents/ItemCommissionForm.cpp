@@ -131,7 +131,12 @@ void ItemCommissionForm::emptyBoxes() {
 }
 
 void ItemCommissionForm::openItemLookup() {
-  ctx_.ws().artsel = codarw->text();
+  WorkingState& ws = ctx_.ws();
+  ws.artsel = codarw->text();
+  // The look-up offers the items of the working list: this form's list,
+  // whatever list was chosen elsewhere since it opened.
+  ws.lisatt = list_;
+  ws.dlisatt = listDescription_;
   // The look-up hands its choice back to the form that opened it.
   if (auto* lookup = dynamic_cast<OpenedLookup*>(forms().show(QStringLiteral("Art16")))) lookup->openedBy(formName());
 }
