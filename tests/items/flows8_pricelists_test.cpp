@@ -297,6 +297,41 @@ TEST_F(SaleListFlowTest, TheCatalogueWorksOnTheListTheCardWrote) {
   EXPECT_EQ(e->ricaw->text(), "20,00");
 }
 
+// The rows editor of a list of typed prices stays such while the user opens
+// another list's header card from the menu (which clears the shared
+// manual-price switch as it loads).
+TEST_F(SaleListFlowTest, AManualPriceListStaysManualWhileAnotherHeaderIsOpened) {
+  addSaleListHeader(*data, "09", "PREZZI A MANO", 30, {{"przmanu", 1}});
+  lis06* cat = catalogue();
+  ASSERT_NE(cat, nullptr);
+  moveTo(cat->DBGrid1, gridRowOf(cat->DBGrid1, "09"));
+  fx.msgs().clear();
+  art12* e = editorFrom(cat);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(fx.ws().manlisatt, 1);
+
+  cat = catalogue();
+  ASSERT_NE(cat, nullptr);
+  moveTo(cat->DBGrid1, gridRowOf(cat->DBGrid1, "01"));
+  cat->Command1->click();
+  ASSERT_TRUE(isOpen("lis07"));
+  EXPECT_EQ(fx.ws().manlisatt, 0);
+
+  activate(e);
+  typeEnter(e, e->codarw, "A1");
+  typeEnter(e, e->ricaw, "30");
+  EXPECT_EQ(e->prezzow->text(), "11,700");
+  e->prezzow->clear();
+  typeEnter(e, e->prezzow, "12");
+  e->pressKey(e->scontow, Qt::Key_Return);
+  // the typed price is kept, as in every list of typed prices
+  EXPECT_EQ(e->prezzow->text(), "12,000");
+  e->pressKey(e->ivaw, Qt::Key_Return);
+  e->pressKey(e->przpubw, Qt::Key_Return);
+  EXPECT_DOUBLE_EQ(listField(*data, "09", "A1", "przart").toDouble(), 12.0);
+  EXPECT_EQ(listField(*data, "01", "A1", "przart").toString(), "<no row>");
+}
+
 // A list's code changed on its card and the list deleted from the
 // catalogue: its rows go where the header goes, and the other list keeps
 // its own.
