@@ -299,9 +299,21 @@ bool lis07::writeHeader(const items::SaleListHeader& header) {
   return true;
 }
 
+void lis07::becomeWorkingList(const items::SaleListHeader& header) {
+  // The catalogue, the rows editor and the print open on the working list:
+  // it is the list just written, under its code, description and markup,
+  // not what the catalogue's grid handed over before a change of code or
+  // before a new list.
+  WorkingState& ws = ctx_.ws();
+  ws.lisatt = header.codlis;
+  ws.dlisatt = header.dsclistino;
+  ws.perlisatt = Currency::fromDouble(header.perce);
+}
+
 bool lis07::a_lis() {
   const std::optional<items::SaleListHeader> header = checkedHeader();
   if (!header || !writeHeader(*header)) return false;
+  becomeWorkingList(*header);
   messages().info(kMsgSaved);
   return true;
 }
@@ -345,6 +357,7 @@ bool lis07::runGeneration(const items::SaleListHeader& header) {
     messages().critical(kMsgNotGenerated);
     return false;
   }
+  becomeWorkingList(header);
   if (!result->lastItem.isEmpty()) ctx_.ws().artsel = result->lastItem;
   return true;
 }
@@ -354,6 +367,7 @@ void lis07::crea() {
   if (!header) return;
   if (Option3->isChecked()) {
     if (!writeHeader(*header)) return;
+    becomeWorkingList(*header);
   } else if (!runGeneration(*header)) {
     return;
   }

@@ -90,6 +90,8 @@ class lis07 : public Form {
   // Writes it over the list the card was opened for; false with the
   // refusal shown.
   bool writeHeader(const items::SaleListHeader& header);
+  // A header written for good: its list is the working list from now on.
+  void becomeWorkingList(const items::SaleListHeader& header);
   bool runGeneration(const items::SaleListHeader& header);
   Context& ctx_;
   QString opened_;  // the code of the header this card writes

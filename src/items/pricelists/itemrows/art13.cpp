@@ -20,6 +20,7 @@
 #include "items/pricelists/itemrows/ItalianGridModel.h"
 #include "items/pricelists/itemrows/ItemRowMessages.h"
 #include "items/pricelists/itemrows/ListRowCard.h"
+#include "items/pricelists/itemrows/lis04.h"
 #include "master/codes/CodeLists.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -34,6 +35,12 @@ const QString kSaleRows = QStringLiteral("LISTI01");
 const QString kItemList = QStringLiteral("art06");
 const QString kStockCheck = QStringLiteral("art09");
 const QString kBarcodes = QStringLiteral("ean01");
+const QString kItemRows = QStringLiteral("lis04");
+
+// The item's rows in all lists, when open, show the row as it is now.
+void refreshItemRows(FormRegistry& registry) {
+  if (auto* rows = registry.findAs<lis04>(kItemRows)) rows->rowsChanged();
+}
 // What the save leaves in `errnum`: a value its field cannot take, or a row
 // the store would not write.
 constexpr int kErrBadValue = 13;
@@ -301,6 +308,7 @@ bool art13::salva() {
     return false;
   }
   FormRegistry& registry = forms();
+  refreshItemRows(registry);
   azzera();
   close();
   if (ws.modart == "L" && registry.has(kItemList)) {
@@ -323,6 +331,7 @@ void art13::elimina() {
     return;
   }
   FormRegistry& registry = forms();
+  art13_detail::refreshItemRows(registry);
   azzera();
   desarw->clear();
   close();

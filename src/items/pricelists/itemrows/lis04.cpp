@@ -86,6 +86,11 @@ void lis04::reread() {
   quiet_ = false;
 }
 
+void lis04::rowsChanged() {
+  DBGrid1->finishEditing();
+  reread();
+}
+
 void lis04::chooseRow(int row) {
   if (!Data1 || row < 0 || row >= Data1->storedRows()) return;
   chosenList_ = Data1->text(row, QStringLiteral("codlis")).leftJustified(2, u' ').left(2);

@@ -29,6 +29,9 @@ class lis04 : public items::ItemRowsForm {
   void gridEnter();
   // "Scheda": opens the card of the chosen row (the item in the chosen list).
   void scheda();
+  // The rows were changed elsewhere (the card saved or deleted one): what
+  // is typed here is written, then the rows are read again.
+  void rowsChanged();
 
   // The chosen row: its list code (two blanks: none) and validity date.
   const QString& chosenList() const { return chosenList_; }

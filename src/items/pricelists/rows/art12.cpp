@@ -275,6 +275,7 @@ void art12::onLoad() {
     ws.dlisatt = header.description;
     ws.manlisatt = header.manualPrices;
   }
+  manualPrices_ = ws.manlisatt == 1;
   registerCaller(ws, callerEntry::art12);
 }
 
@@ -377,7 +378,7 @@ void art12::calco() {
   f.publicPrice = przpubw->text();
   db::Database* data = ctx_.dataDb();
   const int vat = data ? items::vatTableRate(*data, ivaw->text()) : 0;
-  f = items::calco(f, vat, ctx_.ws().manlisatt == 1);
+  f = items::calco(f, vat, manualPrices_);
   ricaw->setText(f.markup);
   costow->setText(f.cost);
   prezzow->setText(f.price);

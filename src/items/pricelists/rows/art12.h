@@ -120,6 +120,9 @@ class art12 : public Form {
   bool entryHasItem() const;
   Context& ctx_;
   QString list_;
+  // The list's manual-price switch as the editor loaded it: the header card
+  // and the supplier rows form clear the shared one when they open.
+  bool manualPrices_ = false;
   RowsQuery query_;
   RowsGridModel* model_;
   int rigsel_ = 0;
