@@ -12,7 +12,7 @@ using items::pricerows::art12;
 
 // The sale lists of the demo: "01" (every item) and "02" (restaurants and
 // hotels, generated from the groups).
-class SaleListFlowTest : public DemoFlowTest {
+class SaleListChooserFlowTest : public DemoFlowTest {
  protected:
   lis08* openChooser() {
     chooseEntry("mnulisdat");
@@ -20,7 +20,7 @@ class SaleListFlowTest : public DemoFlowTest {
   }
 };
 
-TEST_F(SaleListFlowTest, TheMenuEntryOpensTheChooserWhichDropsTheWorkingList) {
+TEST_F(SaleListChooserFlowTest, TheMenuEntryOpensTheChooserWhichDropsTheWorkingList) {
   fx.ws().lisatt = "01";
   fx.ws().dlisatt = "LISTINO BASE";
   lis08* chooser = openChooser();
@@ -35,7 +35,7 @@ TEST_F(SaleListFlowTest, TheMenuEntryOpensTheChooserWhichDropsTheWorkingList) {
   EXPECT_TRUE(fx.ws().lisatt.isBlank());
 }
 
-TEST_F(SaleListFlowTest, TheChosenListAndDateReachTheRowsEditorAndItsLookUp) {
+TEST_F(SaleListChooserFlowTest, TheChosenListAndDateReachTheRowsEditorAndItsLookUp) {
   // Item 8 is left out of the hotel list, so that it can be added.
   ASSERT_TRUE(data->exec("DELETE FROM listi01 WHERE codlis = '02' AND codart = '8'"));
   lis08* chooser = openChooser();
@@ -81,7 +81,7 @@ TEST_F(SaleListFlowTest, TheChosenListAndDateReachTheRowsEditorAndItsLookUp) {
   EXPECT_EQ(editor->focusWidget(), editor->ricaw);
 }
 
-TEST_F(SaleListFlowTest, EnterOnAListOpensTheEditorAndKeepsTheChooser) {
+TEST_F(SaleListChooserFlowTest, EnterOnAListOpensTheEditorAndKeepsTheChooser) {
   lis08* chooser = openChooser();
   ASSERT_NE(chooser, nullptr);
   const QDate before = fx.ws().datvsel;
