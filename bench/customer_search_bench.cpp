@@ -25,25 +25,21 @@
 #include <QSqlQueryModel>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "SearchBenchSupport.h"
 #include "data/Schemas.h"
 #include "master/lookup/CustomerSearch.h"
 #include "platform/db/Database.h"
 
 namespace customer_search_bench {
 
-struct Rng {
-  uint64_t state;
-  uint32_t next() {
-    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-    return uint32_t(state >> 33);
-  }
-};
+using search_bench::now;
+using search_bench::Rng;
+using search_bench::stepShown;
 
 const char* const kSurnames[] = {"ROSSI",  "RUSSO",   "FERRARI", "ESPOSITO", "BIANCHI", "ROMANO", "COLOMBO",
                                  "RICCI",  "MARINO",  "GRECO",   "BRUNO",    "GALLO",   "CONTI",  "DE LUCA",
@@ -125,43 +121,16 @@ struct Fixture {
       names.push_back(std::move(name));
     }
     sqlite3_finalize(s);
-    sqlite3_exec(h(), "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_exec(h(), "ANALYZE", nullptr, nullptr, nullptr);
-    sqlite3_exec(h(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    search_bench::sealFill(h());
     return names;
   }
 };
 
-Fixture* fixture() {
-  static std::unique_ptr<Fixture> f;
-  static bool ready = false;
-  if (!f) {
-    f = std::make_unique<Fixture>();
-    ready = f->setUp();
-  }
-  return ready ? f.get() : nullptr;
-}
+Fixture* fixture() { return search_bench::sharedFixture<Fixture>(); }
 
 // Seconds per keystroke of the plain runs, for the ratio of the look-up runs.
 double plainName = 0;
 double plainCode = 0;
-
-double now() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-// Steps the rows the grid takes in, reading every column as the model does.
-int64_t stepShown(sqlite3_stmt* s, int rows) {
-  int64_t bytes = 0;
-  for (int r = 0; r < rows && sqlite3_step(s) == SQLITE_ROW; ++r) {
-    for (int c = 0; c < 12; ++c) {
-      if (sqlite3_column_type(s, c) == SQLITE_TEXT) bytes += sqlite3_column_bytes(s, c);
-      else bytes += sqlite3_column_int64(s, c);
-    }
-  }
-  sqlite3_reset(s);
-  return bytes;
-}
 
 const char* const kPlainSelect =
     "SELECT codcliente, dsccliente, indirizzo, cap, citta, provincia, codlis, sconto, unica, stato, bofa, telefono1 "
@@ -179,7 +148,7 @@ void namePlain(benchmark::State& state) {
   for (auto _ : state) {
     const std::string& typed = f->namePrefixes8[k++ % f->namePrefixes8.size()];
     sqlite3_bind_text(s, 1, typed.data(), int(typed.size()), SQLITE_STATIC);
-    bytes += stepShown(s, f->rowsShown);
+    bytes += stepShown(s, f->rowsShown, 12);
   }
   const double perKey = (now() - start) / double(state.iterations());
   plainName = plainName == 0 ? perKey : std::min(plainName, perKey);
@@ -214,7 +183,7 @@ void codePlain(benchmark::State& state) {
   const double start = now();
   for (auto _ : state) {
     sqlite3_bind_int64(s, 1, f->codePrefixes[k++ % f->codePrefixes.size()]);
-    bytes += stepShown(s, f->rowsShown);
+    bytes += stepShown(s, f->rowsShown, 12);
   }
   const double perKey = (now() - start) / double(state.iterations());
   plainCode = plainCode == 0 ? perKey : std::min(plainCode, perKey);

@@ -25,25 +25,21 @@
 #include <QSqlQueryModel>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "SearchBenchSupport.h"
 #include "data/Schemas.h"
 #include "items/lookup/ItemSearch.h"
 #include "platform/db/Database.h"
 
 namespace item_search_bench {
 
-struct Rng {
-  uint64_t state;
-  uint32_t next() {
-    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-    return uint32_t(state >> 33);
-  }
-};
+using search_bench::now;
+using search_bench::Rng;
+using search_bench::stepShown;
 
 const char* const kGoods[] = {"PASTA",  "PASSATA", "OLIO",    "ACQUA",  "VINO",     "BIRRA",    "FARINA",
                               "RISO",   "CAFFE'",  "ZUCCHERO", "LATTE", "BISCOTTI", "DETERSIVO", "CARTA"};
@@ -114,35 +110,12 @@ struct Fixture {
       descriptions.push_back(description);
     }
     sqlite3_finalize(s);
-    sqlite3_exec(h(), "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_exec(h(), "ANALYZE", nullptr, nullptr, nullptr);
-    sqlite3_exec(h(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    search_bench::sealFill(h());
     return descriptions;
   }
 };
 
-Fixture* fixture() {
-  static std::unique_ptr<Fixture> f;
-  static bool ready = false;
-  if (!f) {
-    f = std::make_unique<Fixture>();
-    ready = f->setUp();
-  }
-  return ready ? f.get() : nullptr;
-}
-
-double now() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-// Steps the rows the grid takes in, reading every column as the model does.
-int64_t stepShown(sqlite3_stmt* s, int rows) {
-  int64_t bytes = 0;
-  for (int r = 0; r < rows && sqlite3_step(s) == SQLITE_ROW; ++r)
-    for (int c = 0; c < 4; ++c) bytes += sqlite3_column_bytes(s, c);
-  sqlite3_reset(s);
-  return bytes;
-}
+Fixture* fixture() { return search_bench::sharedFixture<Fixture>(); }
 
 const char* const kPlainSelect = "SELECT codare, desart, eanare, desfor FROM codean ";
 
@@ -172,7 +145,7 @@ void plain(benchmark::State& state, Search* search) {
   for (auto _ : state) {
     const std::string& text = typed[k++ % typed.size()];
     sqlite3_bind_text(s, 1, text.data(), int(text.size()), SQLITE_STATIC);
-    bytes += stepShown(s, f->rowsShown);
+    bytes += stepShown(s, f->rowsShown, 4);
   }
   const double perKey = (now() - start) / double(state.iterations());
   search->plainPerKey = search->plainPerKey == 0 ? perKey : std::min(search->plainPerKey, perKey);
@@ -213,7 +186,7 @@ void wordsPlain(benchmark::State& state) {
   const double start = now();
   for (auto _ : state) {
     sqlite3_bind_text(s, 1, "%EXTRA 12%", -1, SQLITE_STATIC);
-    bytes += stepShown(s, f->rowsShown);
+    bytes += stepShown(s, f->rowsShown, 4);
   }
   const double perRun = (now() - start) / double(state.iterations());
   plainWordsPerRun = plainWordsPerRun == 0 ? perRun : std::min(plainWordsPerRun, perRun);

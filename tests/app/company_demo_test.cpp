@@ -7,16 +7,14 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include "app/FormCatalog.h"
-#include "app/admin/DemoInstallation.h"
 #include "app/company/com01.h"
 #include "app/company/com01a.h"
 #include "app/company/ute07.h"
 #include "app/company/ute08.h"
-#include "app/forms/com02.h"
 #include "app/forms/main.h"
 #include "platform/db/Database.h"
 #include "support/AppFixture.h"
+#include "support/DemoSession.h"
 
 namespace orva {
 namespace {
@@ -26,17 +24,9 @@ namespace {
 class CompanyDemoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(admin::createDemo(fx.root(), "demo", 2012, PasswordCost::minimal()).ok);
-    registerForms(fx.ctx());
-    auto* login = static_cast<com02*>(fx.ctx().forms().show("com02"));
-    login->DBCombo1->setCurrentIndex(0);
-    login->operatorChosen(0);
-    login->DBCombo2->setCurrentIndex(0);
-    login->companyChosen(0);
-    login->passw->setText("demo");
-    login->accedi();
-    menu = fx.ctx().forms().findAs<main>("main");
-    ASSERT_NE(menu, nullptr);
+    QString error;
+    menu = test::logInToDemo(fx, &error);
+    ASSERT_NE(menu, nullptr) << qPrintable(error);
   }
 
   test::AppFixture fx;

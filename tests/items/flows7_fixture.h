@@ -11,13 +11,11 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include "app/FormCatalog.h"
-#include "app/admin/DemoInstallation.h"
-#include "app/forms/com02.h"
 #include "app/forms/main.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "support/AppFixture.h"
+#include "support/DemoSession.h"
 #include "support/UserKeys.h"
 
 // The helpers live in a namespace of their own: other fixtures of this test
@@ -30,18 +28,9 @@ namespace orva::test::flows7 {
 class DemoFlowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(admin::createDemo(fx.root(), "demo", 2012, PasswordCost::minimal()).ok);
-    registerForms(fx.ctx());
-    auto* login = static_cast<com02*>(fx.ctx().forms().show("com02"));
-    ASSERT_NE(login, nullptr);
-    login->DBCombo1->setCurrentIndex(0);
-    login->operatorChosen(0);
-    login->DBCombo2->setCurrentIndex(0);
-    login->companyChosen(0);
-    login->passw->setText("demo");
-    login->accedi();
-    menu = fx.ctx().forms().findAs<main>("main");
-    ASSERT_NE(menu, nullptr);
+    QString error;
+    menu = logInToDemo(fx, &error);
+    ASSERT_NE(menu, nullptr) << qPrintable(error);
     data = fx.ctx().dataDb();
     ASSERT_NE(data, nullptr);
     fx.msgs().clear();

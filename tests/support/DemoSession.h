@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace orva {
+class main;
+namespace test {
+class AppFixture;
+
+// The demo installation made at the fixture's root and the demo operator
+// logged in through the log-in window, as a user starts the program: every
+// form registered, the main menu open on "ORVA DEMO S.R.L." and the year
+// 2012. Returns the menu, or null with `error` saying which step failed.
+main* logInToDemo(AppFixture& fx, QString* error = nullptr);
+
+}  // namespace test
+}  // namespace orva
