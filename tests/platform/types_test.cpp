@@ -15,6 +15,10 @@ TEST(FixedTextTest, FreshHoldsNulsAndNeverEqualsEmptyOrBlanks) {
   EXPECT_FALSE(path == QString(128, u' '));
   EXPECT_TRUE(path.neverAssigned());
   EXPECT_EQ(path.trimmed(), "");
+  // A box shows it as blanks, never as NULs, and keeps the assigned blanks.
+  EXPECT_EQ(path.shown(), QString(128, u' '));
+  FixedText<4> list("02");
+  EXPECT_EQ(list.shown(), "02  ");
 }
 
 TEST(FixedTextTest, AssignmentPadsAndCuts) {

@@ -17,6 +17,7 @@
 #include "items/card/ItemRecord.h"
 #include "master/lookup/GridQuery.h"
 #include "platform/db/Database.h"
+#include "platform/forms/FormButtons.h"
 
 namespace orva {
 
@@ -46,20 +47,6 @@ QLabel* label(QWidget* parent, const char* name, const QString& text) {
   return l;
 }
 
-QPushButton* button(Form& form, const char* name, const QString& text, const QString& tip = {}) {
-  auto* b = form.make<QPushButton>(QString::fromLatin1(name));
-  b->setText(text);
-  if (!tip.isEmpty()) b->setToolTip(tip);
-  return b;
-}
-
-// A fixed text shown in a box: the NULs of a text never assigned as blanks.
-QString shown(const QString& fixed) {
-  QString s = fixed;
-  s.replace(QChar(u'\0'), QChar(u' '));
-  return s;
-}
-
 }  // namespace art06_detail
 
 art06::art06(Context& ctx) : Form(ctx, QStringLiteral("art06")), ctx_(ctx) {
@@ -76,16 +63,16 @@ art06::art06(Context& ctx) : Form(ctx, QStringLiteral("art06")), ctx_(ctx) {
   ricw = make<QLineEdit>(QStringLiteral("ricw"));
   flex1 = make<QTableView>(QStringLiteral("flex1"));
 
-  Command1 = button(*this, "Command1", QStringLiteral("Cambia"));
-  command2 = button(*this, "command2", QString(), QStringLiteral("Nuovo Articolo"));
+  Command1 = commandButton(*this, "Command1", QStringLiteral("Cambia"));
+  command2 = commandButton(*this, "command2", QString(), QStringLiteral("Nuovo Articolo"));
   command2->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-  Command3 = button(*this, "Command3", QStringLiteral("Barcode"), QStringLiteral("Codici a Barre"));
-  Command6 = button(*this, "Command6", QStringLiteral("Elimina"), QStringLiteral("Elimina Articolo"));
-  Command8 = button(*this, "Command8", QStringLiteral("Listini Fornitori"));
-  Command4 = button(*this, "Command4", QStringLiteral("Visualizza/Modifica"), QStringLiteral("Visualizza/mdifica Articolo"));
-  Command5 = button(*this, "Command5", QStringLiteral("Creazione Listini"));
-  Command7 = button(*this, "Command7", QStringLiteral("Gestione Listini"));
-  Cmdesc = button(*this, "Cmdesc", QString(), QStringLiteral("Uscita"));
+  Command3 = commandButton(*this, "Command3", QStringLiteral("Barcode"), QStringLiteral("Codici a Barre"));
+  Command6 = commandButton(*this, "Command6", QStringLiteral("Elimina"), QStringLiteral("Elimina Articolo"));
+  Command8 = commandButton(*this, "Command8", QStringLiteral("Listini Fornitori"));
+  Command4 = commandButton(*this, "Command4", QStringLiteral("Visualizza/Modifica"), QStringLiteral("Visualizza/mdifica Articolo"));
+  Command5 = commandButton(*this, "Command5", QStringLiteral("Creazione Listini"));
+  Command7 = commandButton(*this, "Command7", QStringLiteral("Gestione Listini"));
+  Cmdesc = commandButton(*this, "Cmdesc", QString(), QStringLiteral("Uscita"));
   Cmdesc->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
   auto* layout = new QVBoxLayout(this);
@@ -142,7 +129,6 @@ art06::art06(Context& ctx) : Form(ctx, QStringLiteral("art06")), ctx_(ctx) {
 }
 
 void art06::onLoad() {
-  using art06_detail::shown;
   const WorkingState& ws = ctx_.ws();
   if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
   // Forms of parts of the program not built yet are not there to open.
@@ -156,7 +142,7 @@ void art06::onLoad() {
   const QString flag = ws.tipsel.trimmed();
   query_.loading(flag, ws.artsel.trimmed());
   runAndLayout();
-  QString selected = shown(ws.dlisatt.str());
+  QString selected = ws.dlisatt.shown();
   if (flag == u"1") selected += QStringLiteral(" In Listino");
   else if (flag == u"2") selected += QStringLiteral(" Fuori Listino ");
   else selected += QStringLiteral(" T U T T I ");

@@ -18,15 +18,8 @@ namespace orva {
 
 namespace art16_detail {
 
-// A fixed text of the working state as the boxes and searches take it:
-// one never set reads as blanks.
-QString held(const QString& fixed) {
-  QString text = fixed;
-  text.replace(QChar(u'\0'), QChar(u' '));
-  return text;
-}
-
-QString listCode(const WorkingState& ws) { return held(ws.lisatt.str()); }
+// The working list as the searches take it: one never set reads as blanks.
+QString listCode(const WorkingState& ws) { return ws.lisatt.shown(); }
 
 }  // namespace art16_detail
 
@@ -68,7 +61,7 @@ void Art16::onLoad() {
   {
     // The typed code as handed over, blank-padded; its search runs below.
     const QSignalBlocker quiet(codarw);
-    codarw->setText(art16_detail::held(ctx_.ws().artsel.str()));
+    codarw->setText(ctx_.ws().artsel.shown());
   }
   codeChanged();
   codarw->setFocus();

@@ -73,8 +73,7 @@ ItemLookupForm::ItemLookupForm(Context& ctx, const QString& name, ItemSearch::Ki
 void ItemLookupForm::onLoad() {
   // The code as the caller left it, blank-padded to 15 (a code never set
   // shows as blanks).
-  QString code = ctx_.ws().artsel.str();
-  code.replace(QChar(u'\0'), QChar(u' '));
+  const QString code = ctx_.ws().artsel.shown();
   {
     const QSignalBlocker block(codarw);
     codarw->setText(code);

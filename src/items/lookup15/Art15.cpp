@@ -65,13 +65,12 @@ Art15::Art15(Context& ctx, const QString& name, items::PriceRowLookup kind)
 }
 
 void Art15::onLoad() {
-  using items::fixedBoxText;
   const WorkingState& ws = ctx_.ws();
   {
     // The boxes are seeded without their own searches: the load decides.
     const QSignalBlocker quietCode(codarw);
     const QSignalBlocker quietDescription(desarw);
-    codarw->setText(fixedBoxText(ws.artsel.str()).leftJustified(15, u' '));
+    codarw->setText(ws.artsel.shown().leftJustified(15, u' '));
     // The supplier-list look-up is opened from a description.
     if (kind_ == items::PriceRowLookup::Art15f) desarw->setText(ws.desric.trimmed());
   }

@@ -9,13 +9,13 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
-#include "items/pricelists/PriceListWidgets.h"
+#include "platform/forms/FormButtons.h"
 
 namespace orva {
 
 lis01::lis01(Context& ctx) : Form(ctx, QStringLiteral("lis01")), ctx_(ctx) {
   setWindowTitle(QStringLiteral("Articoli"));
-  QLabel* title = items::titleLabel(*this, QStringLiteral("Label1"), QStringLiteral("Gestione Articoli"));
+  QLabel* title = titleLabel(*this, QStringLiteral("Label1"), QStringLiteral("Gestione Articoli"));
 
   auto* frame = new QGroupBox(QStringLiteral("Selezione"), this);
   Option3 = make<QRadioButton>(QStringLiteral("Option3"), frame);
@@ -27,9 +27,9 @@ lis01::lis01(Context& ctx) : Form(ctx, QStringLiteral("lis01")), ctx_(ctx) {
   auto* options = new QVBoxLayout(frame);
   for (QRadioButton* o : {Option3, Option1, Option2}) options->addWidget(o);
 
-  Command1 = items::commandButton(*this, "Command1", QStringLiteral("Elenco"), QStringLiteral("Gestione Articoli"));
-  Command3 = items::commandButton(*this, "Command3", QStringLiteral("Nuovo"), QString());
-  Command2 = items::commandButton(*this, "Command2", QString(), QStringLiteral("Uscita programma"));
+  Command1 = commandButton(*this, "Command1", QStringLiteral("Elenco"), QStringLiteral("Gestione Articoli"));
+  Command3 = commandButton(*this, "Command3", QStringLiteral("Nuovo"), QString());
+  Command2 = commandButton(*this, "Command2", QString(), QStringLiteral("Uscita programma"));
   Command2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
   auto* buttons = new QHBoxLayout;

@@ -39,7 +39,7 @@ void BarcodePickGrid::onLoad() {
   WorkingState& ws = ctx_.ws();
   db::Database* db = ctx_.dataDb();
   // The search text handed over runs the description search once.
-  ricw->setText(boxText(ws.desric.str()));
+  ricw->setText(ws.desric.shown());
   if (db) {
     if (const std::optional<int> last = lastLineNumber(*db, lineTable(), document())) ws.numrig = *last;
   }

@@ -107,12 +107,6 @@ std::optional<QString> priceListDescription(db::Database* db, const QString& cod
   return rs.text(QStringLiteral("dsclistino"));
 }
 
-QString boxText(const QString& fixed) {
-  QString s = fixed;
-  s.replace(QChar(u'\0'), QChar(u' '));
-  return s;
-}
-
 bool tellPickFailure(MessageService& messages, PickOutcome outcome) {
   switch (outcome) {
     case PickOutcome::LineLimit: messages.critical(kMsgPicksLineLimit); return true;

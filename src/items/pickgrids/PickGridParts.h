@@ -62,10 +62,6 @@ void layOutPickGrid(Form& form, const PickGridControls& controls);
 // when the list is not there.
 std::optional<QString> priceListDescription(db::Database* db, const QString& code);
 
-// A fixed-width working-state text as a box shows it: its blanks kept, the
-// NULs of a text never assigned shown as blanks.
-QString boxText(const QString& fixed);
-
 // Tells a run that wrote nothing because of the line limit or a refusal of
 // the database; false for the other outcomes, which it leaves to the form.
 bool tellPickFailure(MessageService& messages, PickOutcome outcome);

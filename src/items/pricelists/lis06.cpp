@@ -11,7 +11,7 @@
 
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
-#include "items/pricelists/PriceListWidgets.h"
+#include "platform/forms/FormButtons.h"
 #include "items/pricelists/SaleLists.h"
 #include "master/supplieragents/FormattedGridModel.h"
 #include "platform/db/Database.h"
@@ -37,9 +37,8 @@ QDate zeroDate() { return QDate(1899, 12, 30); }
 }  // namespace lis06_detail
 
 lis06::lis06(Context& ctx) : Form(ctx, QStringLiteral("lis06")), ctx_(ctx) {
-  using items::commandButton;
   setWindowTitle(QStringLiteral("Listini"));
-  Label1 = items::titleLabel(*this, QStringLiteral("Label1"), QStringLiteral("Gestione Listini Clienti"));
+  Label1 = titleLabel(*this, QStringLiteral("Label1"), QStringLiteral("Gestione Listini Clienti"));
   codicew = make<QLineEdit>(QStringLiteral("codicew"));
   codicew->setMaxLength(2);
   ricw = make<QLineEdit>(QStringLiteral("ricw"));

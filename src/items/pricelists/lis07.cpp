@@ -17,7 +17,7 @@
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
 #include "items/pricelists/ListGeneration.h"
-#include "items/pricelists/PriceListWidgets.h"
+#include "platform/forms/FormButtons.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
@@ -72,8 +72,7 @@ lis07::lis07(Context& ctx) : Form(ctx, QStringLiteral("lis07")), ctx_(ctx) {
 }
 
 void lis07::buildLayout() {
-  using items::commandButton;
-  Label9 = items::titleLabel(*this, QStringLiteral("Label9"), QStringLiteral("Gestione  Listini"));
+  Label9 = titleLabel(*this, QStringLiteral("Label9"), QStringLiteral("Gestione  Listini"));
 
   codlisw = make<QLineEdit>(QStringLiteral("codlisw"));
   codlisw->setMaxLength(2);

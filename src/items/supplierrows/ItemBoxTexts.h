@@ -14,8 +14,4 @@ namespace orva::items {
 QString numberBoxText(const std::optional<Currency>& value);
 inline QString textBoxText(const std::optional<QString>& value) { return value.value_or(QString()); }
 
-// A working-state fixed text as a box shows it: the NULs of a text never
-// assigned as blanks.
-inline QString fixedBoxText(QString fixed) { return fixed.replace(QChar(u'\0'), QChar(u' ')); }
-
 }  // namespace orva::items

@@ -15,7 +15,7 @@
 #include "app/company/FieldColour.h"
 #include "items/card/ItemMessages.h"
 #include "items/card/ItemRecord.h"
-#include "items/pricelists/PriceListWidgets.h"
+#include "platform/forms/FormButtons.h"
 #include "items/supplierrows/ItemBoxTexts.h"
 #include "items/supplierrows/SupplierRowStore.h"
 #include "master/lookup/CallerRegister.h"
@@ -86,12 +86,12 @@ ord12::ord12(Context& ctx) : Form(ctx, QStringLiteral("ord12")), ctx_(ctx) {
   costofw->setAlignment(Qt::AlignCenter);
   datavw->setAlignment(Qt::AlignCenter);
 
-  Command1 = items::commandButton(*this, "Command1", QString(), QStringLiteral("Stampa Listino"));
+  Command1 = commandButton(*this, "Command1", QString(), QStringLiteral("Stampa Listino"));
   Command1->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_FileIcon)));
-  Command3 = items::commandButton(*this, "Command3", QStringLiteral("Barcode"), QStringLiteral("Codici a Barre"));
-  Command4 = items::commandButton(*this, "Command4", QStringLiteral("Visualizza/Modifica"), QString());
-  Command6 = items::commandButton(*this, "Command6", QStringLiteral("Elimina"), QStringLiteral("Elimina Articolo"));
-  Cmdesc = items::commandButton(*this, "Cmdesc", QString(), QStringLiteral("Uscita"));
+  Command3 = commandButton(*this, "Command3", QStringLiteral("Barcode"), QStringLiteral("Codici a Barre"));
+  Command4 = commandButton(*this, "Command4", QStringLiteral("Visualizza/Modifica"), QString());
+  Command6 = commandButton(*this, "Command6", QStringLiteral("Elimina"), QStringLiteral("Elimina Articolo"));
+  Cmdesc = commandButton(*this, "Cmdesc", QString(), QStringLiteral("Uscita"));
   Cmdesc->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
   auto* layout = new QVBoxLayout(this);
@@ -166,7 +166,6 @@ ord12::ord12(Context& ctx) : Form(ctx, QStringLiteral("ord12")), ctx_(ctx) {
 QString ord12::listCode() const { return list_; }
 
 void ord12::onLoad() {
-  using items::fixedBoxText;
   WorkingState& ws = ctx_.ws();
   list_ = ws.lisatt.trimmed();
   listDate_ = ws.datvsel;
@@ -179,8 +178,8 @@ void ord12::onLoad() {
     if (header.seek(listCode())) ws.dlisatt = header.text(QStringLiteral("dsclistino"));
   }
   listName_ = ws.dlisatt.str();
-  deslisw->setText(QStringLiteral("  ") + fixedBoxText(ws.lisatt.str()) + QStringLiteral("  ") +
-                   fixedBoxText(ws.dlisatt.str()));
+  deslisw->setText(QStringLiteral("  ") + ws.lisatt.shown() + QStringLiteral("  ") +
+                   ws.dlisatt.shown());
   registerCaller(ws, callerEntry::ord12);
   codarw->setFocus();
 }

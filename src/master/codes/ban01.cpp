@@ -8,7 +8,7 @@
 #include "master/codes/Banks.h"
 #include "master/codes/ClickHighlight.h"
 #include "master/codes/CodeLists.h"
-#include "master/codes/FormButtons.h"
+#include "platform/forms/FormButtons.h"
 
 namespace orva {
 

@@ -6,7 +6,7 @@
 #include "app/Context.h"
 #include "master/codes/Banks.h"
 #include "master/codes/ClickHighlight.h"
-#include "master/codes/FormButtons.h"
+#include "platform/forms/FormButtons.h"
 
 namespace orva {
 

@@ -12,7 +12,7 @@
 #include "app/Context.h"
 #include "master/codes/ClickHighlight.h"
 #include "master/codes/CodeLists.h"
-#include "master/codes/FormButtons.h"
+#include "platform/forms/FormButtons.h"
 #include "master/codes/PaymentModes.h"
 #include "master/codes/PaymentTerms.h"
 

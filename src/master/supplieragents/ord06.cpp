@@ -15,6 +15,7 @@
 #include "master/supplieragents/FormattedGridModel.h"
 #include "master/supplieragents/SupplierPriceLists.h"
 #include "platform/db/Database.h"
+#include "platform/forms/FormButtons.h"
 
 namespace orva {
 
@@ -29,24 +30,11 @@ const QString kSelect = QStringLiteral(
     "SELECT codlis AS Codice, dsclistino AS Descrizione, datval AS DataIn, note AS Note FROM fistini");
 const QString kOrder = QStringLiteral(" ORDER BY dsclistino");
 
-QPushButton* button(Form& form, const char* name, const QString& caption, const QString& tip) {
-  auto* b = form.make<QPushButton>(QString::fromLatin1(name));
-  b->setText(caption);
-  b->setToolTip(tip);
-  return b;
-}
-
 }  // namespace ord06_detail
 
 ord06::ord06(Context& ctx) : Form(ctx, QStringLiteral("ord06")), ctx_(ctx) {
-  using ord06_detail::button;
   setWindowTitle(QStringLiteral("Listini Fornitori"));
-  Label1 = make<QLabel>(QStringLiteral("Label1"));
-  Label1->setText(QStringLiteral("Gestione Listini Fornitori"));
-  QFont title = Label1->font();
-  title.setBold(true);
-  title.setPointSize(title.pointSize() + 4);
-  Label1->setFont(title);
+  Label1 = titleLabel(*this, QStringLiteral("Label1"), QStringLiteral("Gestione Listini Fornitori"));
   ricw = make<QLineEdit>(QStringLiteral("ricw"));
   ricw->setMaxLength(45);
   flex1 = make<QTableView>(QStringLiteral("flex1"));
@@ -55,13 +43,13 @@ ord06::ord06(Context& ctx) : Form(ctx, QStringLiteral("ord06")), ctx_(ctx) {
   headers_->setDateColumns({QStringLiteral("DataIn")});
   setUpGrid(*flex1);
   flex1->setModel(headers_);
-  Command1 = button(*this, "Command1", QStringLiteral("Visual./Modifica"),
+  Command1 = commandButton(*this, "Command1", QStringLiteral("Visual./Modifica"),
                     QStringLiteral("Visualizza/Modifica  Listino"));
-  Command3 = button(*this, "Command3", QStringLiteral("Nuovo"), QStringLiteral("Creazione  nuovo Listino"));
-  Command4 = button(*this, "Command4", QStringLiteral("Elimina"), QStringLiteral("Elimina Listino"));
-  Command5 = button(*this, "Command5", QStringLiteral("Stampa"), QStringLiteral("Stampa Listino"));
-  Command6 = button(*this, "Command6", QStringLiteral("Articoli"), QStringLiteral("Gestione articoli"));
-  Command2 = button(*this, "Command2", QStringLiteral("Uscita"), QStringLiteral("Uscita programma"));
+  Command3 = commandButton(*this, "Command3", QStringLiteral("Nuovo"), QStringLiteral("Creazione  nuovo Listino"));
+  Command4 = commandButton(*this, "Command4", QStringLiteral("Elimina"), QStringLiteral("Elimina Listino"));
+  Command5 = commandButton(*this, "Command5", QStringLiteral("Stampa"), QStringLiteral("Stampa Listino"));
+  Command6 = commandButton(*this, "Command6", QStringLiteral("Articoli"), QStringLiteral("Gestione articoli"));
+  Command2 = commandButton(*this, "Command2", QStringLiteral("Uscita"), QStringLiteral("Uscita programma"));
 
   auto* search = new QHBoxLayout;
   search->addWidget(new QLabel(QStringLiteral("Ricerca Anagrafica"), this));

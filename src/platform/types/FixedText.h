@@ -43,6 +43,13 @@ class FixedText {
     return value_.left(end);
   }
 
+  // All N characters as a box shows them: a text never assigned reads as
+  // blanks.
+  QString shown() const {
+    QString s = value_;
+    return s.replace(QChar(u'\0'), QChar(u' '));
+  }
+
   bool isBlank() const {
     for (QChar c : value_) if (c != u' ') return false;
     return true;

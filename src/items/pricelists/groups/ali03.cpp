@@ -18,6 +18,7 @@
 #include "items/pricelists/groups/SubgroupRecalculation.h"
 #include "items/pricelists/itemrows/ItalianGridModel.h"
 #include "platform/db/Database.h"
+#include "platform/forms/FormButtons.h"
 #include "platform/print/PrinterSurface.h"
 #include "platform/types/Currency.h"
 #include "platform/types/Val.h"
@@ -41,13 +42,6 @@ const QString kCondMarked = QStringLiteral("sel = ?");
 // A code box's text as the search takes it: its leading number (0 when it
 // has none) rounded to a whole number, halves to even.
 qlonglong codeFrom(const QString& text) { return static_cast<qlonglong>(roundHalfEven(val(text), 0)); }
-
-QPushButton* exitButton(Form& form, const char* name) {
-  auto* b = form.make<QPushButton>(QString::fromLatin1(name));
-  b->setIcon(form.style()->standardIcon(QStyle::SP_DialogCloseButton));
-  b->setToolTip(QStringLiteral("Uscita programma"));
-  return b;
-}
 
 QWidget* searchRow(QWidget* parent, QLineEdit* code, QLineEdit* description) {
   auto* row = new QWidget(parent);
@@ -75,8 +69,8 @@ ali03::ali03(Context& ctx) : Form(ctx, QStringLiteral("ali03")), ctx_(ctx) {
   Command4 = make<QPushButton>(QStringLiteral("Command4"), groups);
   Command4->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
   Command4->setToolTip(QStringLiteral("Stampa Elenco Gruppi"));
-  Command1 = exitButton(*this, "Command1");
-  Command2 = exitButton(*this, "Command2");
+  Command1 = pictureButton(*this, "Command1", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
+  Command2 = pictureButton(*this, "Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
   auto* groupsLayout = new QVBoxLayout(groups);
   groupsLayout->addWidget(searchRow(groups, codcw, ricw));
   groupsLayout->addWidget(DBGrid1, 1);

@@ -10,7 +10,7 @@
 
 #include "app/Context.h"
 #include "app/company/InPlaceGrid.h"
-#include "items/pricelists/PriceListWidgets.h"
+#include "platform/forms/FormButtons.h"
 #include "items/pricelists/itemrows/ItalianGridModel.h"
 #include "items/pricelists/itemrows/ItemInLists.h"
 #include "platform/format/ItalianNumber.h"

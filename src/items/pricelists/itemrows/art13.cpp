@@ -25,6 +25,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
+#include "platform/forms/FormButtons.h"
 
 namespace orva {
 
@@ -61,15 +62,6 @@ QComboBox* combo(Form& form, const char* name) {
   auto* c = form.make<QComboBox>(QString::fromLatin1(name));
   makeTypable(c);
   return c;
-}
-
-QPushButton* button(Form& form, const char* name, QStyle::StandardPixmap icon, const QString& tip,
-                    const QString& text = {}) {
-  auto* b = form.make<QPushButton>(QString::fromLatin1(name));
-  b->setIcon(form.style()->standardIcon(icon));
-  if (!tip.isEmpty()) b->setToolTip(tip);
-  if (!text.isEmpty()) b->setText(text);
-  return b;
 }
 
 void showDate(QLineEdit* box, const QVariant& v) {
@@ -117,12 +109,12 @@ art13::art13(Context& ctx) : Form(ctx, QStringLiteral("art13")), ctx_(ctx) {
   margpw = box(*this, "margpw", 0, true);
   datpriw = box(*this, "datpriw", 10);
   datprfw = box(*this, "datprfw", 10);
-  Command2 = button(*this, "Command2", QStyle::SP_DialogSaveButton, {});
-  Command1 = button(*this, "Command1", QStyle::SP_FileDialogContentsView, QStringLiteral("Codici a barre"));
-  Command5 = button(*this, "Command5", QStyle::SP_BrowserReload, QStringLiteral("Ricalcola Prezzi/Costi"));
-  Command6 = button(*this, "Command6", QStyle::SP_TrashIcon, QStringLiteral("Elimina Articolo"),
+  Command2 = pictureButton(*this, "Command2", QStyle::SP_DialogSaveButton, {});
+  Command1 = pictureButton(*this, "Command1", QStyle::SP_FileDialogContentsView, QStringLiteral("Codici a barre"));
+  Command5 = pictureButton(*this, "Command5", QStyle::SP_BrowserReload, QStringLiteral("Ricalcola Prezzi/Costi"));
+  Command6 = pictureButton(*this, "Command6", QStyle::SP_TrashIcon, QStringLiteral("Elimina Articolo"),
                     QStringLiteral("Elimina"));
-  Cmdann = button(*this, "Cmdann", QStyle::SP_DialogCloseButton, {});
+  Cmdann = pictureButton(*this, "Cmdann", QStyle::SP_DialogCloseButton, {});
 
   auto* layout = new QVBoxLayout(this);
   auto* item = new QGridLayout;

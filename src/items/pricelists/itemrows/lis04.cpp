@@ -7,7 +7,7 @@
 
 #include "app/Context.h"
 #include "app/company/InPlaceGrid.h"
-#include "items/pricelists/PriceListWidgets.h"
+#include "platform/forms/FormButtons.h"
 #include "items/pricelists/itemrows/ItalianGridModel.h"
 #include "items/pricelists/itemrows/ItemRowMessages.h"
 #include "platform/db/Database.h"
@@ -24,9 +24,9 @@ bool sameText(const QString& a, const QString& b) { return a.trimmed().compare(b
 }  // namespace lis04_detail
 
 lis04::lis04(Context& ctx) : ItemRowsForm(ctx, QStringLiteral("lis04"), QStringLiteral("   Gestione Listini")) {
-  Command3 = items::commandButton(*this, "Command3", QStringLiteral("Elimina"), QString());
+  Command3 = commandButton(*this, "Command3", QStringLiteral("Elimina"), QString());
   buttons_->insertWidget(0, Command3);
-  Command4 = items::commandButton(*this, "Command4", QStringLiteral("Scheda"), QStringLiteral("Scheda del Listino"));
+  Command4 = commandButton(*this, "Command4", QStringLiteral("Scheda"), QStringLiteral("Scheda del Listino"));
   buttons_->insertWidget(1, Command4);
   // The card may be part of a later build.
   Command4->setEnabled(forms().has(QStringLiteral("art13")));

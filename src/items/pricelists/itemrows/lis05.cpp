@@ -9,7 +9,7 @@
 
 #include "app/Context.h"
 #include "app/company/InPlaceGrid.h"
-#include "items/pricelists/PriceListWidgets.h"
+#include "platform/forms/FormButtons.h"
 #include "items/pricelists/itemrows/ItalianGridModel.h"
 #include "items/pricelists/itemrows/ItemRowMessages.h"
 #include "platform/db/Database.h"
@@ -32,7 +32,7 @@ lis05::lis05(Context& ctx) : ItemRowsForm(ctx, QStringLiteral("lis05"), QStringL
   ProgressBar1->setRange(0, lis05_detail::kProgressEnd);
   ProgressBar1->setTextVisible(false);
   ProgressBar1->hide();
-  Command1 = items::commandButton(*this, "Command1", QStringLiteral("Elabora"), QStringLiteral("Crea  Listini"));
+  Command1 = commandButton(*this, "Command1", QStringLiteral("Elabora"), QStringLiteral("Crea  Listini"));
   layout_->insertWidget(layout_->count() - 1, Label1);
   layout_->insertWidget(layout_->count() - 1, ProgressBar1);
   buttons_->insertWidget(0, Command1);

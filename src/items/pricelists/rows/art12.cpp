@@ -17,7 +17,7 @@
 #include "app/company/FieldColour.h"
 #include "app/procedures/DateCheck.h"
 #include "items/card/ItemMessages.h"
-#include "items/pricelists/PriceListWidgets.h"
+#include "platform/forms/FormButtons.h"
 #include "items/pricelists/SalePrice.h"
 #include "items/pricelists/printing/ShelfLabels.h"
 #include "items/pricelists/rows/EntryNumbers.h"
@@ -41,20 +41,6 @@ QLabel* caption(QWidget* parent, const char* name, const QString& text) {
   auto* l = new QLabel(text, parent);
   l->setObjectName(QString::fromLatin1(name));
   return l;
-}
-
-// A button that shows a picture instead of a caption.
-QPushButton* pictureButton(Form& form, const char* name, const QString& tip, QStyle::StandardPixmap picture) {
-  QPushButton* b = commandButton(form, name, QString(), tip);
-  b->setIcon(form.style()->standardIcon(picture));
-  return b;
-}
-
-// A working text shown in a box: the NULs of a text never assigned as blanks.
-QString shown(const QString& fixed) {
-  QString s = fixed;
-  s.replace(QChar(u'\0'), QChar(u' '));
-  return s;
 }
 
 void paintButton(QPushButton* b, const QColor& colour) {
@@ -136,20 +122,20 @@ void art12::buildLayout() {
   Frame1 = make<QGroupBox>(QStringLiteral("Frame1"));
   Frame1->setTitle(QStringLiteral("Ricalcola PV"));
   valw = make<QLineEdit>(QStringLiteral("valw"), Frame1);
-  Command2 = pictureButton(*this, "Command2", QStringLiteral("Codici a Barre"), QStyle::SP_BrowserReload);
+  Command2 = pictureButton(*this, "Command2", QStyle::SP_BrowserReload, QStringLiteral("Codici a Barre"));
   Command2->setParent(Frame1);
   auto* frame = new QHBoxLayout(Frame1);
   frame->addWidget(caption(Frame1, "Label10", QStringLiteral("Aggiungii  ")));
   frame->addWidget(valw);
   frame->addWidget(Command2);
 
-  Command1 = pictureButton(*this, "Command1", QStringLiteral("Crea  Listini"), QStyle::SP_FileDialogDetailedView);
+  Command1 = pictureButton(*this, "Command1", QStyle::SP_FileDialogDetailedView, QStringLiteral("Crea  Listini"));
   Command3 = commandButton(*this, "Command3", QStringLiteral("Barcode"), QStringLiteral("Codici a Barre"));
   Command4 = commandButton(*this, "Command4", QStringLiteral("Visualizza/Modifica"), QStringLiteral("Codici a Barre"));
   Command5 = commandButton(*this, "Command5", QStringLiteral("Stampa sel su  A4"),
                            QStringLiteral("Stampa etichette singolo prodotto"));
   Command6 = commandButton(*this, "Command6", QStringLiteral("Elimina"), QStringLiteral("Elimina Articolo"));
-  Cmdesc = pictureButton(*this, "Cmdesc", QString(), QStyle::SP_DialogCloseButton);
+  Cmdesc = pictureButton(*this, "Cmdesc", QStyle::SP_DialogCloseButton, QString());
 
   auto* layout = new QVBoxLayout(this);
   auto* head = new QHBoxLayout;
@@ -270,7 +256,7 @@ void art12::onLoad() {
     vedo();
   }
 
-  deslisw->setText(QStringLiteral("  ") + shown(ws.lisatt.str()) + QStringLiteral("  ") + shown(ws.dlisatt.str()));
+  deslisw->setText(QStringLiteral("  ") + ws.lisatt.shown() + QStringLiteral("  ") + ws.dlisatt.shown());
   if (header.found) {
     ws.dlisatt = header.description;
     ws.manlisatt = header.manualPrices;

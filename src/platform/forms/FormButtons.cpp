@@ -1,0 +1,36 @@
+#include "platform/forms/FormButtons.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/forms/Form.h"
+
+namespace orva {
+
+QPushButton* pictureButton(Form& form, const char* name, QStyle::StandardPixmap icon, const QString& toolTip,
+                           const QString& caption) {
+  auto* b = form.make<QPushButton>(QString::fromLatin1(name));
+  b->setIcon(form.style()->standardIcon(icon));
+  b->setToolTip(toolTip);
+  if (!caption.isEmpty()) b->setText(caption);
+  return b;
+}
+
+QPushButton* commandButton(Form& form, const char* name, const QString& caption, const QString& toolTip) {
+  auto* b = form.make<QPushButton>(QString::fromLatin1(name));
+  b->setText(caption);
+  b->setToolTip(toolTip);
+  return b;
+}
+
+QLabel* titleLabel(Form& form, const QString& objectName, const QString& text) {
+  auto* label = form.make<QLabel>(objectName);
+  label->setText(text);
+  QFont font = label->font();
+  font.setBold(true);
+  font.setPointSize(font.pointSize() + 4);
+  label->setFont(font);
+  return label;
+}
+
+}  // namespace orva

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStyle>
+
+class QLabel;
+class QPushButton;
+
+namespace orva {
+
+class Form;
+
+// A button with a picture, a tool tip and, where the form has one, a
+// caption.
+QPushButton* pictureButton(Form& form, const char* name, QStyle::StandardPixmap icon, const QString& toolTip,
+                           const QString& caption = {});
+
+// A button with a caption and a tool tip.
+QPushButton* commandButton(Form& form, const char* name, const QString& caption, const QString& toolTip = {});
+
+// The big bold title at the top of a window.
+QLabel* titleLabel(Form& form, const QString& objectName, const QString& text);
+
+}  // namespace orva
