@@ -17,24 +17,10 @@ bool headerExists(db::Database& data, const QString& code) {
 }
 
 // The tables that name a sale list by its code, outside the header.
-struct SaleListReference {
-  const char* table;
-  const char* column;
-};
-constexpr SaleListReference kSaleListReferences[] = {
+constexpr CodeReference kSaleListReferences[] = {
     {"listi01", "codlis"},     {"clienti", "codlis"},   {"provvigioni", "codlis"},
     {"provviart", "codlis"},   {"utenti", "codlis"},
 };
-
-bool moveSaleListReferences(db::Database& data, const QString& from, const QString& to) {
-  for (const SaleListReference& r : kSaleListReferences) {
-    const QString table = QString::fromLatin1(r.table);
-    if (!tableExists(data, table)) continue;
-    const QString column = QString::fromLatin1(r.column);
-    if (!data.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(table, column), {to, from})) return false;
-  }
-  return true;
-}
 
 void writeHeaderFields(db::Recordset& rs, const SaleListHeader& h) {
   rs.setField(QStringLiteral("codlis"), h.codlis);
@@ -107,7 +93,7 @@ SaleListWrite writeSaleList(db::Database& data, const QString& openedCode, const
   }
   d::writeHeaderFields(rs, header);
   if (!rs.update()) return SaleListWrite::Refused;
-  if (existing && codeChanges && !d::moveSaleListReferences(data, previous, header.codlis))
+  if (existing && codeChanges && !moveCodeReferences(data, d::kSaleListReferences, previous, header.codlis))
     return SaleListWrite::Refused;
   return tx.commit() ? SaleListWrite::Written : SaleListWrite::Refused;
 }

@@ -28,26 +28,12 @@ bool headerExists(db::Database& db, const QString& code) {
 }
 
 // The tables that name a supplier list by its code, outside the header.
-struct ListReference {
-  const char* table;
-  const char* column;
-};
-constexpr ListReference kReferences[] = {
+constexpr CodeReference kReferences[] = {
     {"listi02", "codlis"},
     {"provvigionif", "codlis"},
     {"provviartf", "codlis"},
     {"fornitori", "codlif"},
 };
-
-bool moveReferences(db::Database& db, const QString& from, const QString& to) {
-  for (const ListReference& r : kReferences) {
-    const QString table = QString::fromLatin1(r.table);
-    if (!tableExists(db, table)) continue;
-    const QString column = QString::fromLatin1(r.column);
-    if (!db.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(table, column), {to, from})) return false;
-  }
-  return true;
-}
 
 }  // namespace supplier_price_lists
 
@@ -106,7 +92,7 @@ SupplierListWrite modifySupplierList(db::Database& db, const QString& code, cons
   rs.edit();
   supplier_price_lists::writeHeader(rs, header);
   if (!rs.update()) return SupplierListWrite::Refused;
-  if (renamed && !supplier_price_lists::moveReferences(db, code, header.codlis)) return SupplierListWrite::Refused;
+  if (renamed && !moveCodeReferences(db, supplier_price_lists::kReferences, code, header.codlis)) return SupplierListWrite::Refused;
   return tx.commit() ? SupplierListWrite::Written : SupplierListWrite::Refused;
 }
 
