@@ -66,12 +66,6 @@ void lis01::onLoad() {
   ws.tipsel = " ";
 }
 
-void lis01::leaveFor(const QString& form) {
-  FormRegistry& registry = forms();
-  close();
-  registry.show(form);
-}
-
 void lis01::elenco() {
   ctx_.ws().modart = "L";
   leaveFor(QStringLiteral("art06"));

@@ -30,7 +30,6 @@ class lis01 : public Form {
   void onLoad() override;
 
  private:
-  void leaveFor(const QString& form);
   Context& ctx_;
 };
 

@@ -143,12 +143,6 @@ bool lis06::gridShows(const QString& code) const {
   return false;
 }
 
-void lis06::leaveFor(const QString& form) {
-  FormRegistry& registry = forms();
-  close();
-  registry.show(form);
-}
-
 void lis06::modifica() {
   if (ctx_.ws().lisatt.trimmed().isEmpty()) {
     messages().critical(kMsgNoList);

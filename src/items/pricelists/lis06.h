@@ -56,7 +56,6 @@ class lis06 : public Form {
  private:
   void load(const QString& where, const QVariantList& params, const QString& order);
   void reload();
-  void leaveFor(const QString& form);
   bool gridShows(const QString& code) const;
   Context& ctx_;
   FormattedGridModel* Data1;

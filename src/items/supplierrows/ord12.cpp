@@ -372,9 +372,7 @@ void ord12::stampa() {
   }
   // The print names the list shown here.
   takeBackWorkingList();
-  FormRegistry& registry = forms();
-  close();
-  registry.show(QStringLiteral("prt12"));
+  leaveFor(QStringLiteral("prt12"));
 }
 
 void ord12::visualizza() { messages().critical(kMsgNotActive); }

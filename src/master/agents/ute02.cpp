@@ -165,15 +165,11 @@ void ute02::provvigioni() {
     messages().info(master::kMsgChooseAgentFirst);
     return;
   }
-  FormRegistry& registry = forms();
-  close();
-  registry.show(QStringLiteral("Ute03"));
+  leaveFor(QStringLiteral("Ute03"));
 }
 
 void ute02::inserimento() {
-  FormRegistry& registry = forms();
-  close();
-  registry.show(QStringLiteral("ute02a"));
+  leaveFor(QStringLiteral("ute02a"));
 }
 
 void ute02::uscita() {

@@ -115,9 +115,7 @@ void ute02a::provvigioni() {
   WorkingState& ws = ctx_.ws();
   ws.ageatt = proposed_;
   ws.dageatt = desutw->text().left(master::kAgentShortNameWidth);
-  FormRegistry& registry = forms();
-  close();
-  registry.show(QStringLiteral("Ute03"));
+  leaveFor(QStringLiteral("Ute03"));
 }
 
 void ute02a::uscita() { close(); }

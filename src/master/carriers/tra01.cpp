@@ -400,9 +400,7 @@ void tra01::provvigioni() {
   WorkingState& ws = ctx_.ws();
   ws.ageatt = code_;
   ws.dageatt = destraw->text();
-  FormRegistry& registry = forms();
-  close();
-  registry.show(QStringLiteral("Ute03"));
+  leaveFor(QStringLiteral("Ute03"));
 }
 
 void tra01::uscita() {

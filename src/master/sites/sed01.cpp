@@ -245,9 +245,7 @@ void sed01::saveAndLeave() {
 }
 
 void sed01::leave() {
-  FormRegistry& registry = forms();
-  close();
-  registry.show(QStringLiteral("sed02"));
+  leaveFor(QStringLiteral("sed02"));
 }
 
 bool sed01::eventFilter(QObject* watched, QEvent* event) {

@@ -147,9 +147,7 @@ bool SupplierListEntry::conferma() {
 }
 
 void SupplierListEntry::uscita() {
-  FormRegistry& registry = forms();
-  close();
-  registry.show(QStringLiteral("ord06"));
+  leaveFor(QStringLiteral("ord06"));
 }
 
 bool SupplierListEntry::enterPressed(QWidget* field) {

@@ -119,12 +119,6 @@ void ord06::rowClicked(int row) {
   chosen_ = code.toString();
 }
 
-void ord06::leaveFor(const QString& form) {
-  FormRegistry& registry = forms();
-  close();
-  registry.show(form);
-}
-
 void ord06::modifica() {
   if (ctx_.ws().lisatt.trimmed().isEmpty()) {
     messages().critical(kMsgNoList);

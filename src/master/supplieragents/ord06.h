@@ -60,7 +60,6 @@ class ord06 : public Form {
 
  private:
   void load(const QString& where, const QVariantList& params);
-  void leaveFor(const QString& form);
   Context& ctx_;
   FormattedGridModel* headers_;
   QString where_;

@@ -164,15 +164,11 @@ void ute05::provvigioni() {
     return;
   }
   ctx_.ws().ageatt = code_;
-  FormRegistry& registry = forms();
-  close();
-  registry.show(QStringLiteral("Ute03a"));
+  leaveFor(QStringLiteral("Ute03a"));
 }
 
 void ute05::inserimento() {
-  FormRegistry& registry = forms();
-  close();
-  registry.show(QStringLiteral("ute05a"));
+  leaveFor(QStringLiteral("ute05a"));
 }
 
 void ute05::uscita() {

@@ -78,9 +78,7 @@ void for02::suspendedChosen() { ctx_.ws().tiposel = "S"; }
 void for02::allChosen() { ctx_.ws().tiposel = ""; }
 
 void for02::elenco() {
-  FormRegistry& registry = forms();
-  close();
-  registry.show(QStringLiteral("for03"));
+  leaveFor(QStringLiteral("for03"));
 }
 
 void for02::nuovo() {

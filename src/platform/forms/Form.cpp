@@ -38,6 +38,13 @@ MessageService& Form::messages() const { return host_.messages(); }
 
 FormRegistry& Form::forms() const { return host_.forms(); }
 
+Form* Form::leaveFor(const QString& form) {
+  // Taken before closing: a form may be gone once closed.
+  FormRegistry& registry = forms();
+  close();
+  return registry.show(form);
+}
+
 QColor Form::fieldColour(const QWidget* field) {
   return field ? field->palette().color(QPalette::Base) : QColor();
 }

@@ -49,6 +49,9 @@ class Form : public QWidget {
   FormHost& host() const { return host_; }
   MessageService& messages() const;
   FormRegistry& forms() const;
+  // Closes this form and shows `form` in its place (the registry's instance,
+  // built when needed); what the registry's show gives back.
+  Form* leaveFor(const QString& form);
 
   // The entry fields in Enter order; they take the highlight on focus.
   void setEntryOrder(const QList<QWidget*>& fields);
