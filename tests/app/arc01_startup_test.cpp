@@ -10,14 +10,10 @@
 #include "app/forms/arc01.h"
 #include "app/forms/arc01b.h"
 #include "support/AppFixture.h"
+#include "support/FileBytes.h"
 
 namespace orva {
 namespace {
-
-QByteArray fileBytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 TEST(StartupRecordTest, LayoutIsByteExact) {
   RecAvvio rec;
@@ -63,7 +59,7 @@ TEST_F(Arc01Test, MissingFileIsCreatedAndConfirmWritesRecordOne) {
   form->lineaw->setText("C:\\DATI\\dati.mdb");
   form->dispew->setText(QString(140, u'x'));
   form->conferma();
-  const QByteArray bytes = fileBytes(fx.root() + "/ovdati.txt");
+  const QByteArray bytes = test::fileBytes(fx.root() + "/ovdati.txt");
   ASSERT_EQ(bytes.size(), 292);
   EXPECT_EQ(bytes.left(16), "C:\\DATI\\dati.mdb");
   EXPECT_EQ(bytes.mid(164), QByteArray(128, 'x'));  // cut to 128
@@ -86,7 +82,7 @@ TEST_F(Arc01Test, ConfirmKeepsCompanyFieldsWrittenElsewhere) {
   EXPECT_EQ(form->lineaw->text(), "C:\\VECCHIO\\DATI.MDB");
   form->lineaw->setText("C:\\NUOVO\\DATI.MDB");
   form->conferma();
-  const QByteArray bytes = fileBytes(fx.root() + "/ovdati.txt");
+  const QByteArray bytes = test::fileBytes(fx.root() + "/ovdati.txt");
   EXPECT_EQ(bytes.mid(128, 2), "XY");
   EXPECT_EQ(bytes.mid(130, 8), "ORVA SRL");
   EXPECT_EQ(bytes.mid(160, 2), "3 ");

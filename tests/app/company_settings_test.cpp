@@ -14,6 +14,7 @@
 #include "platform/db/Recordset.h"
 #include "support/AppFixture.h"
 #include "support/LoginData.h"
+#include "support/FileBytes.h"
 
 namespace orva {
 namespace {
@@ -24,11 +25,6 @@ void addCompanyRow(db::Database& data, int code, const QVariantMap& fields) {
   rs.setField("codutente", code);
   for (auto it = fields.cbegin(); it != fields.cend(); ++it) rs.setField(it.key(), it.value());
   ASSERT_TRUE(rs.update()) << rs.lastError().toStdString();
-}
-
-QByteArray fileBytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // A stand-in for the chart-of-accounts look-up of a later part.
@@ -181,7 +177,7 @@ TEST_F(CompanySettingsTest, ExistingCompanyIsShownAndSavedOverItsRow) {
 TEST_F(CompanySettingsTest, RefusalsKeepTheFormOpenAsTypedAndWriteNothing) {
   addCompanyRow(*data, 4, {{"dscutente", "DITTA QUATTRO"}, {"dest", ""}});
   writeArchiveRecord();
-  const QByteArray before = fileBytes(ovdati());
+  const QByteArray before = test::fileBytes(ovdati());
   fx.ws().dessoc = "DITTA QUATTRO";
 
   struct Case {
@@ -214,7 +210,7 @@ TEST_F(CompanySettingsTest, RefusalsKeepTheFormOpenAsTypedAndWriteNothing) {
     ASSERT_EQ(fx.ctx().forms().find("ute07"), form) << "the form stays open";
     EXPECT_EQ(form->desutew->text(), c.name);
     EXPECT_EQ(form->destw->text(), c.dest);
-    EXPECT_EQ(fileBytes(ovdati()), before);
+    EXPECT_EQ(test::fileBytes(ovdati()), before);
     EXPECT_EQ(fx.ws().dessoc.trimmed(), "DITTA QUATTRO");
     EXPECT_EQ(data->scalar("SELECT dscutente FROM utenti WHERE codutente = 4").toString(), "DITTA QUATTRO");
   }
@@ -236,7 +232,7 @@ TEST_F(CompanySettingsTest, StartupFileTakesNameAndCodeByteExactAfterTheSave) {
   chooseYear(form, "2012");
   ASSERT_TRUE(form->conferma());
 
-  const QByteArray bytes = fileBytes(ovdati());
+  const QByteArray bytes = test::fileBytes(ovdati());
   ASSERT_EQ(bytes.size(), kStartupRecordSize);
   EXPECT_EQ(bytes.left(16), "C:\\DATI\\dati.mdb");
   EXPECT_EQ(bytes.mid(16, 112), QByteArray(112, ' '));
@@ -252,7 +248,7 @@ TEST_F(CompanySettingsTest, StartupFileTakesNameAndCodeByteExactAfterTheSave) {
   form->desutew->setText("DODICI");
   chooseYear(form, "2012");
   ASSERT_TRUE(form->conferma());
-  const QByteArray again = fileBytes(ovdati());
+  const QByteArray again = test::fileBytes(ovdati());
   EXPECT_EQ(again.mid(130, 30), QByteArray("DODICI") + QByteArray(24, ' '));
   EXPECT_EQ(again.mid(160, 2), "12");
 }

@@ -6,12 +6,13 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "support/AppFixture.h"
+#include "support/Money.h"
 
 namespace orva {
 namespace {
 
 Currency cur(double v) { return Currency::fromDouble(v); }
-std::string money(Currency c) { return c.toString().toStdString(); }
+using test::money;
 
 const QDate kEarlierReceipt(2011, 1, 1);
 const std::string kEarlierReceiptText = "2011-01-01";

@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "support/AppFixture.h"
+#include "support/Money.h"
 
 namespace orva {
 namespace {
@@ -18,7 +19,7 @@ void makeVat(db::Database& data, const QString& code, double perce, const QStrin
   ASSERT_TRUE(rs.update()) << rs.lastError().toStdString();
 }
 
-std::string money(Currency c) { return c.toString().toStdString(); }
+using test::money;
 
 class ProcVatBase : public ::testing::Test {
  protected:

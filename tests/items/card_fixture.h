@@ -37,7 +37,8 @@ inline void addBarcode(db::Database& data, const QString& ean, const QString& it
          {{QStringLiteral("eanare"), ean}, {QStringLiteral("codare"), item}, {QStringLiteral("stato"), "B"}});
 }
 
-inline void addPriceList(db::Database& data, const QString& code, const QString& agcos) {
+// A sale list whose `agcos` says whether saving an item writes its cost into the list.
+inline void addSaleList(db::Database& data, const QString& code, const QString& agcos) {
   addRow(data, QStringLiteral("listini"),
          {{QStringLiteral("codlis"), code}, {QStringLiteral("dsclistino"), "LISTINO " + code},
           {QStringLiteral("agcos"), agcos}});

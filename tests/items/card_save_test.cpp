@@ -64,8 +64,8 @@ TEST_F(ItemSaveTest, ACompleteSaveCopiesTheItemIntoItsBarcodesAndPriceListRows) 
   addBarcode(*data, "9000000000428", "00042");
   addBarcode(*data, "8001234000011", "00042");
   addBarcode(*data, "9000000000435", "00043");
-  addPriceList(*data, "01", "S");
-  addPriceList(*data, "02", "N");
+  addSaleList(*data, "01", "S");
+  addSaleList(*data, "02", "N");
   addPriceRow(*data, "01", "00042", 1.0);
   addPriceRow(*data, "02", "00042", 1.0);
   addPriceRow(*data, "03", "00042", 1.0);  // a list without its header

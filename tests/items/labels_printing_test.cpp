@@ -12,14 +12,10 @@
 #include "platform/devices/LabelPrinter.h"
 #include "platform/devices/RawPrinterQueue.h"
 #include "support/TempDir.h"
+#include "support/FileBytes.h"
 
 namespace orva::items {
 namespace {
-
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A stand-in for CUPS' lp in a folder of its own: it keeps the arguments and
 // the job of each call (args-N, job-N), or fails as lp does for an unknown
@@ -78,7 +74,7 @@ TEST(LabelPrinterTest, FileTargetCollectsEveryProgram) {
   LabelPrinter printer(path);
   ASSERT_TRUE(printer.send({"N", "P1"})) << printer.errorString().toStdString();
   ASSERT_TRUE(printer.send({"N", "P1"}));
-  EXPECT_EQ(readAll(path), QByteArray("N\r\nP1\r\nN\r\nP1\r\n"));
+  EXPECT_EQ(test::fileBytes(path), QByteArray("N\r\nP1\r\nN\r\nP1\r\n"));
 }
 
 TEST(LabelPrinterTest, FailuresAreReportedNotSwallowed) {
@@ -106,8 +102,8 @@ TEST(LabelPrinterTest, CupsQueueGetsTheBytesRaw) {
   const QString lp = writeFakeLp(dir.file("lp"), false);
   LabelPrinter printer("cups:Zebra", lp);
   ASSERT_TRUE(printer.send({"N", "A1,1,0,2,1,1,N,\"x\"", "P1"})) << printer.errorString().toStdString();
-  EXPECT_EQ(readAll(dir.file("lp/args-0")), QByteArray("-d\nZebra\n-o\nraw\n"));
-  EXPECT_EQ(readAll(dir.file("lp/job-0")), QByteArray("N\r\nA1,1,0,2,1,1,N,\"x\"\r\nP1\r\n"));
+  EXPECT_EQ(test::fileBytes(dir.file("lp/args-0")), QByteArray("-d\nZebra\n-o\nraw\n"));
+  EXPECT_EQ(test::fileBytes(dir.file("lp/job-0")), QByteArray("N\r\nA1,1,0,2,1,1,N,\"x\"\r\nP1\r\n"));
 }
 
 TEST(RawPrinterQueueTest, RefusesAnUnnamedQueue) {
@@ -166,13 +162,13 @@ TEST_F(BarcodeLabelsTest, LargeLabelsOneProgramPerLabelInOneOpening) {
   EXPECT_EQ(outcome.item->unit, QStringLiteral("PZ"));
   const QStringList program =
       largeLabelProgram({"ACME", "30/04/2012", "8001234567897", "PZ", code, "Vite \"M6\" inox"});
-  EXPECT_EQ(readAll(labelFile()), LabelPrinter::encode(repeatedProgram(program, 3)));
+  EXPECT_EQ(test::fileBytes(labelFile()), LabelPrinter::encode(repeatedProgram(program, 3)));
   EXPECT_TRUE(msgs().shown().isEmpty());
 }
 
 TEST_F(BarcodeLabelsTest, SmallLabels) {
   ASSERT_TRUE(printSmallLabels(ctx(), "1234", "96385074", 1).printed);
-  EXPECT_EQ(readAll(labelFile()),
+  EXPECT_EQ(test::fileBytes(labelFile()),
             LabelPrinter::encode(smallLabelProgram({"96385074", "Vite \"M6\" inox"})));
 }
 
@@ -210,8 +206,8 @@ TEST_F(BarcodeLabelsTest, TraceabilityLabelsGoRawToTheReceiptPrinter) {
   label.barcode = "8001234567897";
   ctx().ws().nstpscon = 1;
   ASSERT_TRUE(printTraceabilityLabels(ctx(), "1234", label, 2).printed) << msgs().lastText().toStdString();
-  EXPECT_EQ(readAll(dir_.file("lp/args-0")), QByteArray("-d\nEpson-Banco\n-o\nraw\n"));
-  EXPECT_EQ(readAll(dir_.file("lp/job-0")), LabelPrinter::encode(repeatedProgram(traceabilityLabelProgram(label), 2)));
+  EXPECT_EQ(test::fileBytes(dir_.file("lp/args-0")), QByteArray("-d\nEpson-Banco\n-o\nraw\n"));
+  EXPECT_EQ(test::fileBytes(dir_.file("lp/job-0")), LabelPrinter::encode(repeatedProgram(traceabilityLabelProgram(label), 2)));
   // The printer in use for ordinary prints is left alone, and the label
   // printer gets nothing.
   EXPECT_EQ(ctx().printers().current(), QStringLiteral("HP-Ufficio"));
@@ -220,7 +216,7 @@ TEST_F(BarcodeLabelsTest, TraceabilityLabelsGoRawToTheReceiptPrinter) {
   // A receipt printer not found in the list (0) means the first printer.
   ctx().ws().nstpscon = 0;
   ASSERT_TRUE(printTraceabilityLabels(ctx(), "1234", label, 1).printed);
-  EXPECT_EQ(readAll(dir_.file("lp/args-1")), QByteArray("-d\nHP-Ufficio\n-o\nraw\n"));
+  EXPECT_EQ(test::fileBytes(dir_.file("lp/args-1")), QByteArray("-d\nHP-Ufficio\n-o\nraw\n"));
 
   // A position the list no longer has is refused with a message.
   ctx().ws().nstpscon = 7;

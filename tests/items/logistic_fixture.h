@@ -12,6 +12,7 @@
 #include "data/Schemas.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 namespace orva::test {
@@ -58,10 +59,7 @@ class ItemsFormTest : public ::testing::Test {
   ScriptedMessages& msgs() { return *msgs_; }
   QString labelFile() const { return dir_.file(QStringLiteral("etichette.prn")); }
   QString folder(const QString& name) const { return dir_.file(name); }
-  QByteArray labelBytes() const {
-    QFile f(labelFile());
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
+  QByteArray labelBytes() const { return fileBytes(labelFile()); }
 
   template <class F>
   F* open(const char* name) {

@@ -14,7 +14,7 @@ namespace orva::items {
 namespace {
 
 using test::addItem;
-using test::addPriceList;
+using test::addSaleList;
 
 // Customer order 5 of company 1, year 2012. A shirt in two sizes and a
 // pair of shoes, each size a barcode; quantities typed on two of them.
@@ -22,7 +22,7 @@ class EanSalePickTest : public test::PickGridsTest {
  protected:
   void SetUp() override {
     PickGridsTest::SetUp();
-    addPriceList(*data, "01", "N");
+    addSaleList(*data, "01", "N");
     addItem(*data, "CAM1", {{"desart", "CAMICIA OXFORD"}, {"ivart", "22"}, {"cofart", 12.5}, {"cosmp", 11.0},
                             {"codafo", "OX-1"}, {"desfor", "TESSILE SRL"}, {"desgru", "ABBIGLIAMENTO"}, {"tipart", "1"},
                             {"qven", 4}, {"qgia", 20}, {"valgia", 220}});

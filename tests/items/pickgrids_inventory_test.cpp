@@ -14,7 +14,7 @@
 namespace orva::items {
 namespace {
 
-using test::addPriceList;
+using test::addSaleList;
 
 // The supplier order 9 of company 1, year 2012, and the sale list "01": two
 // stocked items and one that is not.
@@ -22,7 +22,7 @@ class InventoryPickTest : public test::PickGridsTest {
  protected:
   void SetUp() override {
     PickGridsTest::SetUp();
-    addPriceList(*data, "01", "N");
+    addSaleList(*data, "01", "N");
     waterRow({{"tipges", "M"}});
     listRow("01", "B2", {{"desart", "BISCOTTI"}, {"umart", "CF"}, {"imbart", 12}, {"przart", 1.50}, {"ivart", "04"},
                          {"tipges", "M"}});

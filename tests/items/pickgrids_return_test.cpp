@@ -14,7 +14,7 @@ namespace orva::items {
 namespace {
 
 using test::addItem;
-using test::addPriceList;
+using test::addSaleList;
 
 const QString kSupplier = QStringLiteral("L'ORTO DI MARCO");
 
@@ -25,7 +25,7 @@ class ReturnPickTest : public test::PickGridsTest {
  protected:
   void SetUp() override {
     PickGridsTest::SetUp();
-    addPriceList(*data, "01", "N");
+    addSaleList(*data, "01", "N");
     addItem(*data, "CAM1", {{"desart", "CAMICIA OXFORD"}, {"qres", 1}, {"qgia", 20}, {"valgia", 220}});
     listRow("01", "CAM1", {{"desart", "CAMICIA OXFORD"}, {"przpub", 39.90}, {"przpro", 35.0}, {"przsal", 29.9},
                            {"ivart", "22"}, {"cofart", 12.5}, {"cosmp", 11.0}, {"codafo", "OX-1"}, {"desfor", kSupplier},

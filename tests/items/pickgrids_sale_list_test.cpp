@@ -14,7 +14,7 @@
 namespace orva::items {
 namespace {
 
-using test::addPriceList;
+using test::addSaleList;
 
 // The customer order 5 of company 1, year 2012, and the sale list "01"
 // with three items, one of them with a quantity typed; list "02" holds the
@@ -23,7 +23,7 @@ class SaleListPickTest : public test::PickGridsTest {
  protected:
   void SetUp() override {
     PickGridsTest::SetUp();
-    addPriceList(*data, "01", "N");
+    addSaleList(*data, "01", "N");
     waterRow();
     listRow("01", "B2", {{"desart", "BISCOTTI"}, {"umart", "CF"}, {"imbart", 12}, {"przpub", 1.80}, {"przart", 1.50},
                          {"ivart", "04"}, {"Colli", 0}});

@@ -216,7 +216,7 @@ TEST_F(PriceTablesTest, VatRateFromTheTableRoundedHalfToEven) {
 }
 
 TEST_F(PriceTablesTest, OneRowPerListAndItem) {
-  addPriceList(*data, "01", "N");
+  addSaleList(*data, "01", "N");
   addPriceRow(*data, "01", "A1", 1);
   // The same pair, as the database compares texts: case and trailing blanks
   // do not count.
@@ -232,7 +232,7 @@ TEST_F(PriceTablesTest, ResultTableOfTheSubgroupRecalculation) {
 }
 
 TEST_F(PriceTablesTest, GenerationKeepsFiveDecimalsOfTheSalePrice) {
-  addPriceList(*data, "01", "N");
+  addSaleList(*data, "01", "N");
   ASSERT_TRUE(data->exec("INSERT INTO listi01 (codlis, codart) VALUES ('01', 'A1')"));
   auto rs = db::Recordset::query(*data, "SELECT * FROM listi01");
   rs.edit();
@@ -247,8 +247,8 @@ class RaiseListPricesTest : public ItemFormsTest {
     ItemFormsTest::SetUp();
     ASSERT_TRUE(data->exec("INSERT INTO aliquote (codali, dscaliquo, perce) VALUES ('22', 'IVA 22', 22), "
                            "('10', 'IVA 10', 10)"));
-    addPriceList(*data, "01", "N");
-    addPriceList(*data, "02", "N");
+    addSaleList(*data, "01", "N");
+    addSaleList(*data, "02", "N");
     row("01", "A1", 10.0, "22");
     row("01", "A2", 2.5, "10");
     row("01", "A3", QVariant(), "22");

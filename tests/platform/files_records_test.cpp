@@ -6,6 +6,7 @@
 #include "platform/files/FixedRecord.h"
 #include "platform/files/RecordFile.h"
 #include "support/TempDir.h"
+#include "support/FileBytes.h"
 
 namespace orva {
 namespace {
@@ -140,11 +141,6 @@ TEST(FixedRecordTest, ReadsNumbersWrittenByOthers) {
   EXPECT_EQ(FixedRecord::fromBytes(layout, "               000042").integer(u"q"), 42);
 }
 
-QByteArray fileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 TEST(RecordFileTest, MissingFileIsCreatedEmptyAndReadsBlank) {
   test::TempDir dir;
   const QString path = dir.file("ovdati.txt");
@@ -162,13 +158,13 @@ TEST(RecordFileTest, WritesRecordsInPlaceAndGrowsTheFile) {
   const QString path = dir.file("rec.dat");
   RecordFile file(path, 5);
   ASSERT_TRUE(file.write(1, "abcde"));
-  EXPECT_EQ(fileBytes(path), "abcde");
+  EXPECT_EQ(test::fileBytes(path), "abcde");
   ASSERT_TRUE(file.write(3, "xy"));             // padded; record 2 filled with blanks
-  EXPECT_EQ(fileBytes(path), "abcde     xy   ");
+  EXPECT_EQ(test::fileBytes(path), "abcde     xy   ");
   ASSERT_TRUE(file.write(2, "1234567"));        // cut
-  EXPECT_EQ(fileBytes(path), "abcde12345xy   ");
+  EXPECT_EQ(test::fileBytes(path), "abcde12345xy   ");
   ASSERT_TRUE(file.write(1, "ABCDE"));
-  EXPECT_EQ(fileBytes(path), "ABCDE12345xy   ");
+  EXPECT_EQ(test::fileBytes(path), "ABCDE12345xy   ");
   EXPECT_EQ(file.count(), 3);
   EXPECT_EQ(file.read(2), QByteArray("12345"));
   EXPECT_EQ(file.read(9), QByteArray("     "));  // past the end: blanks

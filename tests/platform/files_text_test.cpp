@@ -5,14 +5,10 @@
 #include "platform/files/AnsiTextFile.h"
 #include "platform/files/Cp1252.h"
 #include "support/TempDir.h"
+#include "support/FileBytes.h"
 
 namespace orva {
 namespace {
-
-QByteArray fileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 void writeBytes(const QString& path, const QByteArray& bytes) {
   QFile file(path);
@@ -59,16 +55,16 @@ TEST(AnsiTextFileTest, LinesEndInCrLfInWindows1252) {
   writer.writeLine(QString());
   writer.writeLine(QString());
   ASSERT_TRUE(writer.close());
-  EXPECT_EQ(fileBytes(path), QByteArray("Societ\xE0 Prova\r\n\x80 10,00 pi\xF9\r\n\r\n"));
+  EXPECT_EQ(test::fileBytes(path), QByteArray("Societ\xE0 Prova\r\n\x80 10,00 pi\xF9\r\n\r\n"));
 
   AnsiTextWriter appending(path, AnsiTextWriter::Mode::Append);
   appending.writeLine(QStringLiteral("fine"));
   ASSERT_TRUE(appending.close());
-  EXPECT_TRUE(fileBytes(path).endsWith("\r\n\r\nfine\r\n"));
+  EXPECT_TRUE(test::fileBytes(path).endsWith("\r\n\r\nfine\r\n"));
 
   // A new file replaces the old one.
   ASSERT_TRUE(writeAnsiLines(path, {QStringLiteral("uno"), QStringLiteral("due")}));
-  EXPECT_EQ(fileBytes(path), QByteArray("uno\r\ndue\r\n"));
+  EXPECT_EQ(test::fileBytes(path), QByteArray("uno\r\ndue\r\n"));
 }
 
 TEST(AnsiTextFileTest, WriterReportsAFileItCannotWrite) {

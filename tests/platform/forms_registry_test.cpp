@@ -13,7 +13,7 @@
 namespace orva {
 namespace {
 
-struct TestHost : FormHost {
+struct RegistryHost : FormHost {
   ScriptedMessages scripted;
   FormRegistry registry;
   MessageService& messages() override { return scripted; }
@@ -21,9 +21,9 @@ struct TestHost : FormHost {
 };
 
 // A card that counts its loads and can refuse to close or close itself.
-class Card : public Form {
+class CountingCard : public Form {
  public:
-  Card(FormHost& host, const QString& name, int& loads) : Form(host, name), loads_(loads) {
+  CountingCard(FormHost& host, const QString& name, int& loads) : Form(host, name), loads_(loads) {
     codw = addText("codw", "Codice");
     setEntryOrder({codw});
   }
@@ -55,15 +55,15 @@ class FormRegistryTest : public ::testing::Test {
     for (const char* name : {"cli05", "for05"}) {
       host.registry.registerForm(name, [this, name] {
         ++built[name];
-        return new Card(host, name, loads[name]);
+        return new CountingCard(host, name, loads[name]);
       });
     }
   }
-  Card* card(const QString& name) { return host.registry.findAs<Card>(name); }
+  CountingCard* card(const QString& name) { return host.registry.findAs<CountingCard>(name); }
 
   std::map<QString, int> built;
   std::map<QString, int> loads;
-  TestHost host;
+  RegistryHost host;
 };
 
 TEST_F(FormRegistryTest, ShowKeepsOneInstanceWithItsState) {
@@ -187,7 +187,7 @@ TEST_F(FormRegistryTest, FormClosingItselfFromItsOwnKeyIsSafe) {
 
 TEST_F(FormRegistryTest, FormClosingItselfDuringItsLoadIsNotShown) {
   host.registry.registerForm("vuoto", [this] {
-    auto* c = new Card(host, "vuoto", loads["vuoto"]);
+    auto* c = new CountingCard(host, "vuoto", loads["vuoto"]);
     c->closeOnLoad = true;
     return c;
   });
@@ -200,10 +200,10 @@ TEST(FormRegistry, FormsDoNotOutliveTheRegistry) {
   QPointer<Form> open;
   QPointer<Form> closed;
   {
-    TestHost host;
+    RegistryHost host;
     int loads = 0;
-    host.registry.registerForm("a", [&] { return new Card(host, "a", loads); });
-    host.registry.registerForm("b", [&] { return new Card(host, "b", loads); });
+    host.registry.registerForm("a", [&] { return new CountingCard(host, "a", loads); });
+    host.registry.registerForm("b", [&] { return new CountingCard(host, "b", loads); });
     open = host.registry.show("a");
     closed = host.registry.show("b");
     closed->close();  // deletion still pending

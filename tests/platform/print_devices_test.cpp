@@ -8,6 +8,7 @@
 #include "platform/print/PrinterService.h"
 #include "platform/print/PrinterSurface.h"
 #include "support/TempDir.h"
+#include "support/FileBytes.h"
 
 namespace orva {
 namespace {
@@ -156,11 +157,6 @@ int pdfPageCount(const QByteArray& pdf) {
   return pages;
 }
 
-QByteArray readAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 TEST(PrintPdfTest, WritesARealPdfWithItsPagesAndFonts) {
   test::TempDir dir;
   const QString path = dir.file("pdf/000042_ROSSI MARIO_000007_2012-04-30.pdf");
@@ -181,7 +177,7 @@ TEST(PrintPdfTest, WritesARealPdfWithItsPagesAndFonts) {
   EXPECT_FALSE(QFile::exists(path));  // the file appears whole, at the end
   ASSERT_TRUE(pdf.endDoc()) << pdf.errorString().toStdString();
 
-  const QByteArray bytes = readAll(path);
+  const QByteArray bytes = test::fileBytes(path);
   ASSERT_TRUE(bytes.startsWith("%PDF-"));
   EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
   EXPECT_EQ(pdfPageCount(bytes), 3);
@@ -195,7 +191,7 @@ TEST(PrintPdfTest, WritesARealPdfWithItsPagesAndFonts) {
   pdf.setOrientation(QPageLayout::Landscape);
   pdf.print("x");
   ASSERT_TRUE(pdf.endDoc());
-  const QByteArray second = readAll(dir.file("second.pdf"));
+  const QByteArray second = test::fileBytes(dir.file("second.pdf"));
   EXPECT_EQ(pdfPageCount(second), 1);
   EXPECT_TRUE(second.contains("/MediaBox [0 0 842"));
 }
@@ -211,7 +207,7 @@ TEST(PrintPdfTest, FailedOrAbandonedDocumentLeavesTheOldFile) {
   PdfSurface pdf(path);
   pdf.print("abbandonato");
   pdf.killDoc();
-  EXPECT_EQ(readAll(path), "old");
+  EXPECT_EQ(test::fileBytes(path), "old");
 
   // A folder where the file should go: nothing can be written.
   PdfSurface blocked(dir.path());
@@ -223,7 +219,7 @@ TEST(PrintPdfTest, FailedOrAbandonedDocumentLeavesTheOldFile) {
   blocked.setPath(path);
   blocked.print("nuovo");
   EXPECT_TRUE(blocked.endDoc());
-  EXPECT_EQ(pdfPageCount(readAll(path)), 1);
+  EXPECT_EQ(pdfPageCount(test::fileBytes(path)), 1);
 }
 
 TEST(PrintPrinterTest, UnknownPrinterFailsInsteadOfPrintingElsewhere) {

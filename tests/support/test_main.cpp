@@ -2,11 +2,41 @@
 
 #include <QApplication>
 
+#include <csignal>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+// The test running now, kept where a signal handler can read it: a shard
+// runs many tests in one process, and a crash must still name its test.
+char runningTest[512];
+
+void sayWhichTestCrashed(int signal) {
+  static const char kPrefix[] = "\n*** crashed in ";
+  (void)!write(STDERR_FILENO, kPrefix, sizeof kPrefix - 1);
+  (void)!write(STDERR_FILENO, runningTest, strnlen(runningTest, sizeof runningTest));
+  (void)!write(STDERR_FILENO, "\n", 1);
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+class RunningTestName : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo& info) override {
+    std::snprintf(runningTest, sizeof runningTest, "%s.%s", info.test_suite_name(), info.name());
+  }
+  void OnTestEnd(const ::testing::TestInfo&) override { runningTest[0] = '\0'; }
+};
+
+}  // namespace
+
 // Every test program runs with one QApplication (offscreen), as forms and
 // print surfaces need one.
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new RunningTestName);
+  for (int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) std::signal(signal, sayWhichTestCrashed);
   return RUN_ALL_TESTS();
 }
