@@ -5,8 +5,8 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "app/admin/AdminCommand.h"
-#include "app/admin/TerminalPasswordReader.h"
+#include "admin/AdminCommand.h"
+#include "admin/TerminalPasswordReader.h"
 #include "platform/files/DriveMap.h"
 #include "platform/types/Clock.h"
 

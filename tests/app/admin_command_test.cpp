@@ -5,7 +5,7 @@
 #include <deque>
 
 #include "app/Passwords.h"
-#include "app/admin/AdminCommand.h"
+#include "admin/AdminCommand.h"
 #include "app/admin/Installation.h"
 #include "data/Schemas.h"
 #include "platform/db/Database.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/Passwords.h"
-#include "app/admin/DemoInstallation.h"
+#include "demo/DemoInstallation.h"
 #include "app/admin/Installation.h"
 #include "data/Schemas.h"
 #include "platform/db/Database.h"

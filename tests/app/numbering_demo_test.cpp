@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "app/FormCatalog.h"
-#include "app/admin/DemoInstallation.h"
+#include "demo/DemoInstallation.h"
 #include "app/company/DocumentTypes.h"
 #include "app/company/InPlaceGrid.h"
 #include "app/company/Numbering.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/admin/DemoItems.h"
+#include "demo/DemoItems.h"
 #include "app/procedures/Ean.h"
 #include "card_fixture.h"
 

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "items/logistic/LogisticDemo.h"
+#include "demo/LogisticDemo.h"
 #include "items/logistic/LogisticItem.h"
 #include "items/logistic/SsccCounter.h"
 #include "items/logistic/e128b.h"
@@ -255,8 +255,8 @@ TEST_F(LogisticCardTest, DemoPalletIsReadyToPrint) {
   exec("DELETE FROM prefean");
   {
     db::Transaction tx(*data);
-    ASSERT_TRUE(addDemoLogisticItems(*data, 1, 2012));
-    ASSERT_TRUE(addDemoLogisticItems(*data, 1, 2012));  // again: nothing doubles
+    ASSERT_TRUE(admin::addDemoLogisticItems(*data, 1, 2012));
+    ASSERT_TRUE(admin::addDemoLogisticItems(*data, 1, 2012));  // again: nothing doubles
     ASSERT_TRUE(tx.commit());
   }
   EXPECT_EQ(rows(), 1);

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/admin/DemoItems.h"
-#include "app/admin/DemoPriceLists.h"
+#include "demo/DemoItems.h"
+#include "demo/DemoPriceLists.h"
 #include "items/card_fixture.h"
 
 namespace orva::test {

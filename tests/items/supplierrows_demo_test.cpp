@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/admin/DemoItems.h"
-#include "app/admin/DemoSupplierLists.h"
-#include "items/supplierrows/DemoSupplierRows.h"
+#include "demo/DemoItems.h"
+#include "demo/DemoSupplierLists.h"
+#include "demo/DemoSupplierRows.h"
 #include "items/supplierrows/SupplierRowCost.h"
 #include "card_fixture.h"
 #include "master/codes/Banks.h"
@@ -13,7 +13,7 @@ namespace {
 bool addDemo(db::Database& data) {
   db::Transaction tx(data);
   return admin::addDemoSupplierLists(data, 2012) && admin::addDemoItems(data, 1, 2012) &&
-         items::addDemoSupplierRows(data, 2012) && tx.commit();
+         admin::addDemoSupplierRows(data, 2012) && tx.commit();
 }
 
 TEST_F(ItemFormsTest, TheDemoSupplierListsHoldRowsAsTheEditorWritesThem) {

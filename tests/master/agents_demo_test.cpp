@@ -3,8 +3,8 @@
 #include <QPushButton>
 
 #include "agents_fixture.h"
-#include "app/admin/DemoAgents.h"
-#include "app/admin/DemoCustomers.h"
+#include "demo/DemoAgents.h"
+#include "demo/DemoCustomers.h"
 #include "master/agents/Ute03.h"
 #include "master/agents/ute02.h"
 

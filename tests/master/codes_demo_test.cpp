@@ -1,5 +1,5 @@
 #include "app/MainMenuEntries.h"
-#include "app/admin/DemoCodes.h"
+#include "demo/DemoCodes.h"
 #include "codes_fixture.h"
 #include "master/codes/NamedCodeForms.h"
 #include "master/codes/ban01.h"

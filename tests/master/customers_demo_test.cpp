@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/Passwords.h"
-#include "app/admin/DemoCustomers.h"
-#include "app/admin/DemoInstallation.h"
+#include "demo/DemoCustomers.h"
+#include "demo/DemoInstallation.h"
 #include "app/admin/Installation.h"
 #include "data/Schemas.h"
 #include "customers_fixture.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/admin/DemoCustomers.h"
-#include "app/admin/DemoSites.h"
+#include "demo/DemoCustomers.h"
+#include "demo/DemoSites.h"
 #include "master/sites/SiteStore.h"
 #include "platform/db/Database.h"
 #include "support/AppFixture.h"

@@ -1,4 +1,4 @@
-#include "app/admin/DemoSupplierLists.h"
+#include "demo/DemoSupplierLists.h"
 #include "platform/db/Recordset.h"
 #include "supplieragents_fixture.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/admin/DemoSuppliers.h"
+#include "demo/DemoSuppliers.h"
 #include "app/company/StandardDocumentTypes.h"
 #include "suppliers_fixture.h"
 

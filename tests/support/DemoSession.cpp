@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "app/FormCatalog.h"
-#include "app/admin/DemoInstallation.h"
+#include "demo/DemoInstallation.h"
 #include "app/forms/com02.h"
 #include "app/forms/main.h"
 #include "support/AppFixture.h"

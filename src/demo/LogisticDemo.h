@@ -4,7 +4,7 @@ namespace orva::db {
 class Database;
 }
 
-namespace orva::items {
+namespace orva::admin {
 
 // The demo company's pallet data: the GS1 company prefix of `company` and a
 // logistic item for the demo passata (item "2", its barcode as "Crea Ean"
@@ -12,4 +12,4 @@ namespace orva::items {
 // The caller holds the transaction; false when the store refuses a row.
 bool addDemoLogisticItems(db::Database& data, int company, int currentYear);
 
-}  // namespace orva::items
+}  // namespace orva::admin

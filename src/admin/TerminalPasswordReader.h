@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/admin/AdminCommand.h"
+#include "admin/AdminCommand.h"
 
 namespace orva::admin {
 

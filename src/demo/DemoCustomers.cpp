@@ -1,6 +1,6 @@
-#include "app/admin/DemoCustomers.h"
+#include "demo/DemoCustomers.h"
 
-#include "app/admin/DemoRows.h"
+#include "demo/DemoRows.h"
 
 #include <QDate>
 #include <QVariantMap>

@@ -4,7 +4,7 @@ namespace orva::db {
 class Database;
 }
 
-namespace orva::items {
+namespace orva::admin {
 
 // The rows of the demo firm's supplier price lists: drinks in list "01",
 // groceries in list "02", each with its base cost, discounts, goods
@@ -14,4 +14,4 @@ namespace orva::items {
 // False when the store refuses a row.
 bool addDemoSupplierRows(db::Database& data, int currentYear);
 
-}  // namespace orva::items
+}  // namespace orva::admin

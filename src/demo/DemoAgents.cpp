@@ -1,4 +1,4 @@
-#include "app/admin/DemoAgents.h"
+#include "demo/DemoAgents.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"

@@ -1,6 +1,6 @@
-#include "app/admin/DemoSites.h"
+#include "demo/DemoSites.h"
 
-#include "app/admin/DemoRows.h"
+#include "demo/DemoRows.h"
 
 #include "master/sites/SiteStore.h"
 #include "platform/db/Database.h"

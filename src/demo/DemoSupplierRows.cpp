@@ -1,11 +1,11 @@
-#include "items/supplierrows/DemoSupplierRows.h"
+#include "demo/DemoSupplierRows.h"
 
 #include <QDate>
 
 #include "items/supplierrows/SupplierRowStore.h"
 #include "platform/db/Database.h"
 
-namespace orva::items {
+namespace orva::admin {
 
 namespace demo_supplier_rows {
 
@@ -41,6 +41,7 @@ bool listExists(db::Database& data, const QString& list) {
 
 bool addDemoSupplierRows(db::Database& data, int currentYear) {
   using namespace demo_supplier_rows;
+  using namespace items;
   for (const DemoRow& r : kRows) {
     const QString list = QString::fromLatin1(r.list);
     const QString item = QString::fromLatin1(r.item);
@@ -57,4 +58,4 @@ bool addDemoSupplierRows(db::Database& data, int currentYear) {
   return true;
 }
 
-}  // namespace orva::items
+}  // namespace orva::admin

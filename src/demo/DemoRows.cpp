@@ -1,4 +1,4 @@
-#include "app/admin/DemoRows.h"
+#include "demo/DemoRows.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"

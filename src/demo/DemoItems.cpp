@@ -1,6 +1,6 @@
-#include "app/admin/DemoItems.h"
+#include "demo/DemoItems.h"
 
-#include "app/admin/DemoRows.h"
+#include "demo/DemoRows.h"
 
 #include <QDate>
 #include <QVariantMap>

@@ -1,4 +1,4 @@
-#include "app/admin/TerminalPasswordReader.h"
+#include "admin/TerminalPasswordReader.h"
 
 #include <sodium.h>
 #include <termios.h>

@@ -1,6 +1,6 @@
-#include "app/admin/DemoSuppliers.h"
+#include "demo/DemoSuppliers.h"
 
-#include "app/admin/DemoRows.h"
+#include "demo/DemoRows.h"
 
 #include "master/carriers/CarrierStore.h"
 #include "master/suppliers/SupplierStore.h"

@@ -1,4 +1,4 @@
-#include "items/logistic/LogisticDemo.h"
+#include "demo/LogisticDemo.h"
 
 #include <QDate>
 
@@ -7,9 +7,10 @@
 #include "items/logistic/SsccCounter.h"
 #include "platform/db/Database.h"
 
-namespace orva::items {
+namespace orva::admin {
 
 bool addDemoLogisticItems(db::Database& data, int company, int currentYear) {
+  using namespace items;
   if (companyGs1Prefix(data, company).isEmpty() &&
       !storeCompanyGs1Prefix(data, company, QStringLiteral("800123456")))
     return false;
@@ -29,4 +30,4 @@ bool addDemoLogisticItems(db::Database& data, int company, int currentYear) {
   return saveLogisticItem(data, item);
 }
 
-}  // namespace orva::items
+}  // namespace orva::admin

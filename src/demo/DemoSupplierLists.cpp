@@ -1,6 +1,6 @@
-#include "app/admin/DemoSupplierLists.h"
+#include "demo/DemoSupplierLists.h"
 
-#include "app/admin/DemoRows.h"
+#include "demo/DemoRows.h"
 
 #include <QDate>
 #include <QVariantList>

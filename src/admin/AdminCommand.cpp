@@ -1,9 +1,9 @@
-#include "app/admin/AdminCommand.h"
+#include "admin/AdminCommand.h"
 
 #include <QTextStream>
 #include <algorithm>
 
-#include "app/admin/DemoInstallation.h"
+#include "demo/DemoInstallation.h"
 #include "app/admin/Installation.h"
 #include "app/admin/Rules.h"
 #include "platform/types/Clock.h"

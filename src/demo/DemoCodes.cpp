@@ -1,6 +1,6 @@
-#include "app/admin/DemoCodes.h"
+#include "demo/DemoCodes.h"
 
-#include "app/admin/DemoRows.h"
+#include "demo/DemoRows.h"
 
 #include <QVariantMap>
 

@@ -1,4 +1,4 @@
-#include "app/admin/DemoInstallation.h"
+#include "demo/DemoInstallation.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,20 +6,20 @@
 
 #include "app/admin/ClientRows.h"
 #include "app/admin/CompanyData.h"
-#include "app/admin/DemoCustomers.h"
-#include "app/admin/DemoAgents.h"
-#include "app/admin/DemoCodes.h"
-#include "app/admin/DemoItems.h"
-#include "app/admin/DemoPriceLists.h"
-#include "app/admin/DemoSites.h"
-#include "app/admin/DemoSupplierLists.h"
-#include "app/admin/DemoSuppliers.h"
+#include "demo/DemoCustomers.h"
+#include "demo/DemoAgents.h"
+#include "demo/DemoCodes.h"
+#include "demo/DemoItems.h"
+#include "demo/DemoPriceLists.h"
+#include "demo/DemoSites.h"
+#include "demo/DemoSupplierLists.h"
+#include "demo/DemoSuppliers.h"
 #include "app/admin/Installation.h"
 #include "app/company/StandardDocumentTypes.h"
 #include "app/company/YearCounters.h"
 #include "data/Schemas.h"
-#include "items/logistic/LogisticDemo.h"
-#include "items/supplierrows/DemoSupplierRows.h"
+#include "demo/LogisticDemo.h"
+#include "demo/DemoSupplierRows.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -181,8 +181,8 @@ Outcome createDemo(const QString& root, const QString& password, int currentYear
         !addDemoSuppliers(*data, kDemoCode) || !addDemoSupplierLists(*data, currentYear) ||
         !addDemoItems(*data, kDemoCode, currentYear) ||
         !addDemoPriceLists(*data, currentYear) ||
-        !items::addDemoSupplierRows(*data, currentYear) ||
-        !items::addDemoLogisticItems(*data, kDemoCode, currentYear) || !tx.commit()) {
+        !addDemoSupplierRows(*data, currentYear) ||
+        !addDemoLogisticItems(*data, kDemoCode, currentYear) || !tx.commit()) {
       return Outcome::refused(QStringLiteral("Scrittura dell'archivio dati non riuscita: %1").arg(data->lastError()));
     }
   }

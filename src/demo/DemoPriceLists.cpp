@@ -1,9 +1,9 @@
-#include "app/admin/DemoPriceLists.h"
+#include "demo/DemoPriceLists.h"
 
 #include <QDate>
 #include <QVariantMap>
 
-#include "app/admin/DemoRows.h"
+#include "demo/DemoRows.h"
 #include "items/pricelists/ListGeneration.h"
 #include "items/pricelists/SaleLists.h"
 #include "platform/db/Database.h"
