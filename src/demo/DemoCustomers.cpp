@@ -45,27 +45,15 @@ constexpr Term kTerms[] = {
     {4, u"BONIFICO BANCARIO 30 GG D.F.", 1, 30, 0, "No", "BO"},
 };
 
-struct Agent {
-  int code;
-  const char16_t* name;
-  const char16_t* address;
-  const char* postCode;
-  const char16_t* town;
-  const char* province;
-};
-
-constexpr Agent kAgents[] = {
-    {1, u"BIANCHI MARCO", u"Via Italia, 21", "20900", u"Monza", "MB"},
-    {2, u"FERRARI LUCA", u"Via Cremona, 7", "25124", u"Brescia", "BS"},
+constexpr DemoAgent kAgents[] = {
+    {1, u"BIANCHI MARCO", {u"Via Italia, 21", "20900", u"Monza", "MB"}},
+    {2, u"FERRARI LUCA", {u"Via Cremona, 7", "25124", u"Brescia", "BS"}},
 };
 
 struct DemoCustomer {
   int code;
   const char16_t* name;
-  const char16_t* address;
-  const char* postCode;
-  const char16_t* town;
-  const char* province;
+  DemoAddress address;
   const char* vatNumber;
   const char* taxCode;  // empty: the VAT number
   const char* phone;
@@ -85,32 +73,24 @@ struct DemoCustomer {
 };
 
 constexpr DemoCustomer kCustomers[] = {
-    {1, u"SUPERMERCATO ROSSI S.N.C. DI ROSSI MARIO & C.", u"Via Garibaldi, 12", "20900", u"Monza", "MB",
+    {1, u"SUPERMERCATO ROSSI S.N.C. DI ROSSI MARIO & C.", {u"Via Garibaldi, 12", "20900", u"Monza", "MB"},
      "02843150968", "", "039 2301456", u"ordini@supermercatorossi.example", 2, "01", 1, 1, "B", 10000, 1, "A", "", 0,
      0, u""},
-    {2, u"BAR CENTRALE DI BIANCHI PAOLO", u"Piazza Vecchia, 3", "24129", u"Bergamo", "BG", "03112470160",
+    {2, u"BAR CENTRALE DI BIANCHI PAOLO", {u"Piazza Vecchia, 3", "24129", u"Bergamo", "BG"}, "03112470160",
      "BNCPLA68C12A794C", "035 248810", u"barcentrale@posta.example", 1, "01", 1, 2, "B", 0, 2, "A", "", 0, 0, u""},
-    {3, u"ALIMENTARI VERDI ANNA", u"Via Mazzini, 45", "25121", u"Brescia", "BS", "01977540986", "VRDNNA75E45B157I",
+    {3, u"ALIMENTARI VERDI ANNA", {u"Via Mazzini, 45", "25121", u"Brescia", "BS"}, "01977540986", "VRDNNA75E45B157I",
      "030 3756620", u"alimentari.verdi@posta.example", 1, "01", 2, 1, "F", 3000, 1, "A", "", 0, 0, u""},
-    {4, u"RISTORANTE LA PERGOLA S.R.L.", u"Corso Matteotti, 88", "21100", u"Varese", "VA", "03221860129", "",
+    {4, u"RISTORANTE LA PERGOLA S.R.L.", {u"Corso Matteotti, 88", "21100", u"Varese", "VA"}, "03221860129", "",
      "0332 281544", u"amministrazione@lapergola.example", 3, "02", 2, 2, "F", 5000, 2, "A", "", 2, 0, u""},
-    {5, u"HOTEL BELVEDERE S.P.A.", u"Lungo Lario Trento, 5", "22100", u"Como", "CO", "02455730131", "",
+    {5, u"HOTEL BELVEDERE S.P.A.", {u"Lungo Lario Trento, 5", "22100", u"Como", "CO"}, "02455730131", "",
      "031 570122", u"economato@hotelbelvedere.example", 4, "02", 0, 0, "F", 25000, 2, "A", "S", 2, 0, u""},
-    {6, u"HOTEL BELVEDERE - RISTORANTE LA TERRAZZA", u"Lungo Lario Trento, 7", "22100", u"Como", "CO",
+    {6, u"HOTEL BELVEDERE - RISTORANTE LA TERRAZZA", {u"Lungo Lario Trento, 7", "22100", u"Como", "CO"},
      "02455730131", "", "031 570130", u"terrazza@hotelbelvedere.example", 4, "02", 0, 0, "F", 0, 2, "A", "", 0, 5,
      u"HOTEL BELVEDERE S.P.A."},
-    {7, u"MINIMARKET ESPOSITO GENNARO", u"Via Toledo, 210", "80134", u"Napoli", "NA", "06144231211",
+    {7, u"MINIMARKET ESPOSITO GENNARO", {u"Via Toledo, 210", "80134", u"Napoli", "NA"}, "06144231211",
      "SPSGNR62H10F839K", "081 5524317", u"minimarket.esposito@posta.example", 1, "01", 0, 0, "F", 0, 1, "S", "", 0,
      0, u""},
 };
-
-bool addChart(db::Database& data, int company) {
-  if (!addDemoChartRows(data, company, kChart)) return false;
-  // The company's customers group and account, unless it has its own.
-  return data.exec(QStringLiteral("UPDATE utenti SET grcli = ?, cocli = ? WHERE codutente = ? "
-                                  "AND COALESCE(grcli, 0) = 0 AND COALESCE(cocli, 0) = 0"),
-                   {kCustomersGroup, kCustomersAccount, company});
-}
 
 bool addCodes(db::Database& data, int currentYear) {
   for (const Term& t : kTerms) {
@@ -139,15 +119,7 @@ bool addCodes(db::Database& data, int currentYear) {
       return false;
     }
   }
-  for (const Agent& a : kAgents) {
-    const QVariantMap row{
-        {QStringLiteral("codage"), a.code},          {QStringLiteral("dscagente"), demoText(a.name)},
-        {QStringLiteral("indirizzo"), demoText(a.address)}, {QStringLiteral("cap"), QString::fromLatin1(a.postCode)},
-        {QStringLiteral("citta"), demoText(a.town)},      {QStringLiteral("provincia"), QString::fromLatin1(a.province)},
-    };
-    if (!addRowUnlessThere(data, QStringLiteral("agenti"), QStringLiteral("primary"), {a.code}, row)) return false;
-  }
-  return true;
+  return addDemoAgents(data, QStringLiteral("agenti"), kAgents);
 }
 
 master::CustomerRecord record(const DemoCustomer& d, int currentYear) {
@@ -156,10 +128,7 @@ master::CustomerRecord record(const DemoCustomer& d, int currentYear) {
   c.dsccliente = demoText(d.name);
   c.piva = QString::fromLatin1(d.vatNumber);
   c.codfis = *d.taxCode ? QString::fromLatin1(d.taxCode) : c.piva;
-  c.indirizzo = demoText(d.address);
-  c.cap = QString::fromLatin1(d.postCode);
-  c.citta = demoText(d.town);
-  c.provincia = QString::fromLatin1(d.province);
+  setDemoAddress(c, d.address);
   c.nazione = demoText(d.email);
   c.telefono1 = QString::fromLatin1(d.phone);
   c.codpagamento = d.payment;
@@ -184,17 +153,14 @@ master::CustomerRecord record(const DemoCustomer& d, int currentYear) {
 
 bool addDemoCustomers(db::Database& data, int company, int currentYear) {
   using namespace demo_customers;
-  if (!addChart(data, company) || !addCodes(data, currentYear)) return false;
-  const master::SubAccountPlace place{
-      company,
-      data.scalar(QStringLiteral("SELECT grcli FROM utenti WHERE codutente = ?"), {company}).toInt(),
-      data.scalar(QStringLiteral("SELECT cocli FROM utenti WHERE codutente = ?"), {company}).toInt(),
-  };
+  const std::optional<master::SubAccountPlace> place = addDemoPartyChart(
+      data, company, kChart, QStringLiteral("grcli"), QStringLiteral("cocli"), kCustomersGroup, kCustomersAccount);
+  if (!place || !addCodes(data, currentYear)) return false;
   for (const DemoCustomer& d : kCustomers) {
     if (master::customerName(data, d.code)) continue;
     const master::CustomerRecord c = record(d, currentYear);
     if (!master::writeCustomer(data, c)) return false;
-    if (master::writeCustomerSubAccount(data, place, c.codcliente, c.dsccliente) == master::SubAccountResult::Failed) {
+    if (master::writeCustomerSubAccount(data, *place, c.codcliente, c.dsccliente) == master::SubAccountResult::Failed) {
       return false;
     }
   }

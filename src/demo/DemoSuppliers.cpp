@@ -29,10 +29,7 @@ struct DemoCarrier {
   int code;
   const char16_t* name;
   const char* plate;
-  const char16_t* address;
-  const char* postCode;
-  const char16_t* town;
-  const char* province;
+  DemoAddress address;
   const char* vatNumber;
   const char* phone;
   const char* deliveryNoteType;
@@ -41,21 +38,18 @@ struct DemoCarrier {
 
 // Carriers 1 and 2 are the demo agents, who drive the delivery routes.
 constexpr DemoCarrier kCarriers[] = {
-    {1, u"BIANCHI MARCO", "FG 218 KT", u"Via Italia, 21", "20900", u"Monza", "MB", "", "339 5512034", "DDTVEN",
+    {1, u"BIANCHI MARCO", "FG 218 KT", {u"Via Italia, 21", "20900", u"Monza", "MB"}, "", "339 5512034", "DDTVEN",
      "FATTIMM"},
-    {2, u"FERRARI LUCA", "EZ 774 PR", u"Via Cremona, 7", "25124", u"Brescia", "BS", "", "347 2209981", "DDTVEN",
+    {2, u"FERRARI LUCA", "EZ 774 PR", {u"Via Cremona, 7", "25124", u"Brescia", "BS"}, "", "347 2209981", "DDTVEN",
      "FATTIMM"},
-    {3, u"TRASPORTI LOMBARDI S.R.L.", "", u"Via dell'Industria, 40", "20037", u"Paderno Dugnano", "MI",
+    {3, u"TRASPORTI LOMBARDI S.R.L.", "", {u"Via dell'Industria, 40", "20037", u"Paderno Dugnano", "MI"},
      "04511230965", "02 99043310", "", ""},
 };
 
 struct DemoSupplier {
   int code;
   const char16_t* name;
-  const char16_t* address;
-  const char* postCode;
-  const char16_t* town;
-  const char* province;
+  DemoAddress address;
   const char* vatNumber;
   const char* phone;
   const char16_t* email;
@@ -66,23 +60,15 @@ struct DemoSupplier {
 };
 
 constexpr DemoSupplier kSuppliers[] = {
-    {1, u"MOLINO BERGAMASCO S.P.A.", u"Via dei Mulini, 3", "24030", u"Brembate di Sopra", "BG", "01833420169",
+    {1, u"MOLINO BERGAMASCO S.P.A.", {u"Via dei Mulini, 3", "24030", u"Brembate di Sopra", "BG"}, "01833420169",
      "035 620114", u"ordini@molinobergamasco.example", 3, 1, "A", "S"},
-    {2, u"CASEIFICIO VALTELLINA S.R.L.", u"Via Stelvio, 58", "23100", u"Sondrio", "SO", "00712890142",
+    {2, u"CASEIFICIO VALTELLINA S.R.L.", {u"Via Stelvio, 58", "23100", u"Sondrio", "SO"}, "00712890142",
      "0342 213377", u"commerciale@caseificiovaltellina.example", 2, 1, "A", "S"},
-    {3, u"DISTILLERIA DEL GARDA S.N.C.", u"Lungolago Zanardelli, 12", "25087", u"Salò", "BS", "02278810981",
+    {3, u"DISTILLERIA DEL GARDA S.N.C.", {u"Lungolago Zanardelli, 12", "25087", u"Salò", "BS"}, "02278810981",
      "0365 41902", u"info@distilleriagarda.example", 4, 1, "A", "N"},
-    {4, u"CARTOTECNICA PADANA S.R.L.", u"Via Mantova, 101", "26100", u"Cremona", "CR", "01455960193",
+    {4, u"CARTOTECNICA PADANA S.R.L.", {u"Via Mantova, 101", "26100", u"Cremona", "CR"}, "01455960193",
      "0372 451200", u"vendite@cartotecnicapadana.example", 2, 2, "S", "N"},
 };
-
-bool addChart(db::Database& data, int company) {
-  if (!addDemoChartRows(data, company, kChart)) return false;
-  // The company's suppliers group and account, unless it has its own.
-  return data.exec(QStringLiteral("UPDATE utenti SET grfor = ?, cofor = ? WHERE codutente = ? "
-                                  "AND COALESCE(grfor, 0) = 0 AND COALESCE(cofor, 0) = 0"),
-                   {kSuppliersGroup, kSuppliersAccount, company});
-}
 
 bool addCarriers(db::Database& data) {
   for (const DemoCarrier& d : kCarriers) {
@@ -91,10 +77,7 @@ bool addCarriers(db::Database& data) {
     c.codtra = d.code;
     c.dsctraspo = demoText(d.name);
     c.targa = QString::fromLatin1(d.plate);
-    c.indirizzo = demoText(d.address);
-    c.cap = QString::fromLatin1(d.postCode);
-    c.citta = demoText(d.town);
-    c.provincia = QString::fromLatin1(d.province);
+    setDemoAddress(c, d.address);
     c.piva = QString::fromLatin1(d.vatNumber);
     c.codfis = c.piva;
     c.telefono1 = QString::fromLatin1(d.phone);
@@ -109,12 +92,9 @@ bool addCarriers(db::Database& data) {
 
 bool addDemoSuppliers(db::Database& data, int company) {
   using namespace demo_suppliers;
-  if (!addChart(data, company) || !addCarriers(data)) return false;
-  const master::SubAccountPlace place{
-      company,
-      data.scalar(QStringLiteral("SELECT grfor FROM utenti WHERE codutente = ?"), {company}).toInt(),
-      data.scalar(QStringLiteral("SELECT cofor FROM utenti WHERE codutente = ?"), {company}).toInt(),
-  };
+  const std::optional<master::SubAccountPlace> place = addDemoPartyChart(
+      data, company, kChart, QStringLiteral("grfor"), QStringLiteral("cofor"), kSuppliersGroup, kSuppliersAccount);
+  if (!place || !addCarriers(data)) return false;
   for (const DemoSupplier& d : kSuppliers) {
     if (master::readSupplier(data, d.code)) continue;
     master::SupplierRecord s;
@@ -123,16 +103,13 @@ bool addDemoSuppliers(db::Database& data, int company) {
     s.stato = QString::fromLatin1(d.state);
     s.piva = QString::fromLatin1(d.vatNumber);
     s.codfis = s.piva;
-    s.indirizzo = demoText(d.address);
-    s.cap = QString::fromLatin1(d.postCode);
-    s.citta = demoText(d.town);
-    s.provincia = QString::fromLatin1(d.province);
+    setDemoAddress(s, d.address);
     s.nazione = demoText(d.email);
     s.telefono1 = QString::fromLatin1(d.phone);
     s.codpagamento = d.payment;
     s.contropartita = master::CounterAccount{kPurchasesGroup, kPurchasesAccount, double(d.purchasesAccount)};
     s.aggcosti = QString::fromLatin1(d.updateCosts);
-    if (!master::saveSupplier(data, s, place, s.dscfornitore).saved) return false;
+    if (!master::saveSupplier(data, s, *place, s.dscfornitore).saved) return false;
   }
   return true;
 }
