@@ -24,6 +24,8 @@ const db::Schema& dataSchema() {
     items::declareSupplierListTables(s);
     items::declareLogisticTables(s);
     sales::declareOrderLineTables(s);
+    sales::declareDeliveryNoteTables(s);
+    sales::declareDueDateTables(s);
     purchase::declareSupplierOrderLineTables(s);
     purchase::declareReturnLineTables(s);
     return s;

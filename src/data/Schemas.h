@@ -39,7 +39,9 @@ void declareLogisticTables(db::Schema& s);  // ean128
 namespace orva::sales {
 void declareSalesTables(db::Schema& s);     // parametri
 void declareLastPriceTables(db::Schema& s); // ultprezzo
-void declareOrderLineTables(db::Schema& s);  // movimenti
+void declareOrderLineTables(db::Schema& s);  // testa, movimenti
+void declareDeliveryNoteTables(db::Schema& s);  // bolte, bolmo, causave, porto, aspetto, acura
+void declareDueDateTables(db::Schema& s);  // scadenze, pnota
 }
 namespace orva::purchase {
 void declareSupplierOrderLineTables(db::Schema& s);  // ordini

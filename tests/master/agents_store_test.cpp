@@ -86,7 +86,7 @@ TEST_F(AgentStoreTest, AnAgentNamedByCustomersSitesOrDocumentsIsNotDeleted) {
       {"site", "INSERT INTO sedi (codcliente, codsed, agente) VALUES (10, 1, 1)", "DELETE FROM sedi"},
       // Delivery notes are kept by a later part of the program: the check
       // works as soon as their table is in the file.
-      {"delivery note", "CREATE TABLE bolte (numero INTEGER, agente INTEGER); INSERT INTO bolte VALUES (1, 1)",
+      {"delivery note", "CREATE TABLE IF NOT EXISTS bolte (numero INTEGER, agente INTEGER); INSERT INTO bolte (numero, agente) VALUES (1, 1)",
        "DROP TABLE bolte"},
   };
   for (const Case& c : cases) {
@@ -103,11 +103,11 @@ TEST_F(AgentStoreTest, AnAgentNamedByCustomersSitesOrDocumentsIsNotDeleted) {
 }
 
 TEST_F(AgentStoreTest, ReferenceConditionsNarrowThePlace) {
-  ASSERT_TRUE(data->exec("CREATE TABLE scadenze (codclifor INTEGER, tipmov TEXT)"));
-  ASSERT_TRUE(data->exec("INSERT INTO scadenze VALUES (4, 'F')"));
+  ASSERT_TRUE(data->exec("CREATE TABLE IF NOT EXISTS scadenze (codclifor INTEGER, tipmov TEXT)"));
+  ASSERT_TRUE(data->exec("INSERT INTO scadenze (codclifor, tipmov) VALUES (4, 'F')"));
   const QList<ReferencePlace> dueDates{{"scadenze", "codclifor", "tipmov = 'C'"}};
   EXPECT_EQ(findReference(*data, dueDates, 4), ReferenceResult::Unused);  // a supplier's due date
-  ASSERT_TRUE(data->exec("INSERT INTO scadenze VALUES (4, 'C')"));
+  ASSERT_TRUE(data->exec("INSERT INTO scadenze (codclifor, tipmov) VALUES (4, 'C')"));
   EXPECT_EQ(findReference(*data, dueDates, 4), ReferenceResult::Used);
   EXPECT_EQ(findReference(*data, {{"nontable", "x", {}}}, 4), ReferenceResult::Unused);
 }

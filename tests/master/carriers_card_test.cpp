@@ -157,8 +157,8 @@ TEST_F(CarrierCardTest, F3PicksTheCarriersCustomerInTheCustomerLookUp) {
 TEST_F(CarrierCardTest, DeletionAsksThenDeletesOrRefuses) {
   addCarrier(*data, {1, "BIANCHI"});
   addCarrier(*data, {2, "FERRARI"});
-  ASSERT_TRUE(data->exec("CREATE TABLE bolte (codutente INTEGER, numero INTEGER, codtra INTEGER)"));
-  ASSERT_TRUE(data->exec("INSERT INTO bolte VALUES (1, 10, 2)"));
+  ASSERT_TRUE(data->exec("CREATE TABLE IF NOT EXISTS bolte (codutente INTEGER, numero INTEGER, codtra INTEGER)"));
+  ASSERT_TRUE(data->exec("INSERT INTO bolte (codutente, numero, codtra) VALUES (1, 10, 2)"));
 
   tra01* card = openCard(1);
   fx.msgs().answer(MsgAnswer::No);

@@ -93,8 +93,8 @@ TEST_F(CarrierListTest, ChoosingARowOpensItsCard) {
 
 TEST_F(CarrierListTest, DeletesTheHighlightedCarrierAndItsCodeComesBack) {
   addThree();
-  ASSERT_TRUE(data->exec("CREATE TABLE testa (codutente INTEGER, numero INTEGER, codtra INTEGER)"));
-  ASSERT_TRUE(data->exec("INSERT INTO testa VALUES (1, 4, 1)"));
+  ASSERT_TRUE(data->exec("CREATE TABLE IF NOT EXISTS testa (codutente INTEGER, numero INTEGER, codtra INTEGER)"));
+  ASSERT_TRUE(data->exec("INSERT INTO testa (codutente, numero, codtra) VALUES (1, 4, 1)"));
   auto* list = open<tra03>("tra03");
 
   list->flex1->setCurrentIndex(list->flex1->model()->index(2, 0));

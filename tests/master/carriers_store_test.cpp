@@ -67,7 +67,7 @@ TEST_F(CarrierStoreTest, ACarrierNamedByDocumentsIsKept) {
   ASSERT_TRUE(data->exec("CREATE TABLE fatte (codutente INTEGER, anno INTEGER, numero INTEGER, codtra INTEGER)"));
   ASSERT_TRUE(data->exec("INSERT INTO fatte VALUES (1, 2012, 5, 2)"));
   // A table of the same name without the carrier's column names nobody.
-  ASSERT_TRUE(data->exec("CREATE TABLE bolte (codutente INTEGER, numero INTEGER)"));
+  ASSERT_TRUE(data->exec("CREATE TABLE IF NOT EXISTS bolte (codutente INTEGER, numero INTEGER)"));
 
   EXPECT_EQ(master::deleteCarrier(*data, 2), CarrierDeletion::InUse);
   EXPECT_TRUE(master::readCarrier(*data, 2));

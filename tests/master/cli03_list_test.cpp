@@ -220,8 +220,8 @@ TEST_F(CustomerListTest, ACustomerWithDueDatesOrDocumentsIsNotDeleted) {
   };
   const Case cases[] = {
       {"due date",
-       {"CREATE TABLE scadenze (codscadenza INTEGER, codclifor INTEGER, tipmov TEXT)",
-        "INSERT INTO scadenze VALUES (1, 150, 'C')"},
+       {"CREATE TABLE IF NOT EXISTS scadenze (codscadenza INTEGER, codclifor INTEGER, tipmov TEXT)",
+        "INSERT INTO scadenze (codscadenza, codclifor, tipmov) VALUES (1, 150, 'C')"},
        "DROP TABLE scadenze"},
       {"invoice", {"CREATE TABLE fatte (numero INTEGER, cliente INTEGER)", "INSERT INTO fatte VALUES (1, 150)"},
        "DROP TABLE fatte"},
@@ -244,8 +244,8 @@ TEST_F(CustomerListTest, ACustomerWithDueDatesOrDocumentsIsNotDeleted) {
     ASSERT_TRUE(data->exec(c.undo)) << c.what;
   }
   // A supplier's due dates with the same code do not hold the customer.
-  ASSERT_TRUE(data->exec("CREATE TABLE scadenze (codscadenza INTEGER, codclifor INTEGER, tipmov TEXT)"));
-  ASSERT_TRUE(data->exec("INSERT INTO scadenze VALUES (1, 150, 'F')"));
+  ASSERT_TRUE(data->exec("CREATE TABLE IF NOT EXISTS scadenze (codscadenza INTEGER, codclifor INTEGER, tipmov TEXT)"));
+  ASSERT_TRUE(data->exec("INSERT INTO scadenze (codscadenza, codclifor, tipmov) VALUES (1, 150, 'F')"));
   // Nor does being invoiced to itself.
   ASSERT_TRUE(data->exec("UPDATE clienti SET codfat = 150 WHERE codcliente = 150"));
   cli03* list = openList(" ");

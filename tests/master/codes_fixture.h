@@ -39,9 +39,9 @@ class CodesTest : public LookupTest {
   // The due-date and first-note tables as another part of the program keeps
   // them: only the columns that name the code tables.
   void addDueDates() {
-    ASSERT_TRUE(data->exec("CREATE TABLE scadenze (codscadenza INTEGER, codpagamento INTEGER, "
+    ASSERT_TRUE(data->exec("CREATE TABLE IF NOT EXISTS scadenze (codscadenza INTEGER, codpagamento INTEGER, "
                            "codcategoria INTEGER, tipopagamento INTEGER)"));
-    ASSERT_TRUE(data->exec("CREATE TABLE pnota (codpnota INTEGER, codclifor INTEGER, codpagamento INTEGER, "
+    ASSERT_TRUE(data->exec("CREATE TABLE IF NOT EXISTS pnota (codpnota INTEGER, codclifor INTEGER, codpagamento INTEGER, "
                            "codcategoria INTEGER, tipopagamento INTEGER, dscbanca TEXT)"));
   }
 };

@@ -116,8 +116,8 @@ TEST_F(SupplierListTest, EliminaDeletesTheHighlightedSupplierNotTheOneInForsel) 
 
 TEST_F(SupplierListTest, ASupplierWithDueDatesIsNotDeleted) {
   addFour();
-  ASSERT_TRUE(data->exec("CREATE TABLE scadenze (codscadenza INTEGER, codclifor INTEGER, tipmov TEXT)"));
-  ASSERT_TRUE(data->exec("INSERT INTO scadenze VALUES (1, 3, 'F')"));
+  ASSERT_TRUE(data->exec("CREATE TABLE IF NOT EXISTS scadenze (codscadenza INTEGER, codclifor INTEGER, tipmov TEXT)"));
+  ASSERT_TRUE(data->exec("INSERT INTO scadenze (codscadenza, codclifor, tipmov) VALUES (1, 3, 'F')"));
   for03* grid = openGrid("");
   grid->rowClicked(0);
   EXPECT_EQ(fx.ws().forsel, 3);

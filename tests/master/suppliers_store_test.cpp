@@ -134,7 +134,7 @@ TEST_F(SupplierStoreTest, AStateNotGivenKeepsTheStoredOne) {
 // Document tables kept by other parts of the program, as they will be.
 void createDocumentTables(db::Database& data) {
   for (const char* sql :
-       {"CREATE TABLE scadenze (codscadenza INTEGER, codutente INTEGER, codclifor INTEGER, tipmov TEXT)",
+       {"CREATE TABLE IF NOT EXISTS scadenze (codscadenza INTEGER, codutente INTEGER, codclifor INTEGER, tipmov TEXT)",
         "CREATE TABLE testao (codutente INTEGER, anno INTEGER, numero INTEGER, codfor INTEGER)",
         "CREATE TABLE testaof (codutente INTEGER, anno INTEGER, numero INTEGER, codfor INTEGER)",
         "CREATE TABLE reste (codutente INTEGER, anno INTEGER, numero INTEGER, cliente INTEGER)",
@@ -152,8 +152,8 @@ TEST_F(SupplierStoreTest, ASupplierWithDocumentsCannotBeDeleted) {
     bool refused;
   };
   const Case cases[] = {
-      {"INSERT INTO scadenze VALUES (1, 1, 10, 'F')", true},
-      {"INSERT INTO scadenze VALUES (1, 1, 10, 'C')", false},  // customer 10's due date
+      {"INSERT INTO scadenze (codscadenza, codutente, codclifor, tipmov) VALUES (1, 1, 10, 'F')", true},
+      {"INSERT INTO scadenze (codscadenza, codutente, codclifor, tipmov) VALUES (1, 1, 10, 'C')", false},  // customer 10's due date
       {"INSERT INTO testao VALUES (1, 2012, 3, 10)", true},
       {"INSERT INTO testaof VALUES (1, 2012, 3, 10)", true},
       {"INSERT INTO reste VALUES (1, 2012, 3, 10)", true},
@@ -186,9 +186,9 @@ TEST_F(SupplierStoreTest, ADeletedSupplierTakesItsUnusedSubAccountsWithIt) {
   ASSERT_TRUE(data->exec("INSERT INTO pconti (codutente, gruppo, conto, sottoco, stato, clifo, descrizione) "
                          "VALUES (1, 40, 1, 8, 'S', 'C', 'BAR CENTRALE')"));
   // Company 2 has first-note rows on 50.1.8; company 3 keeps its bank on it.
-  ASSERT_TRUE(data->exec("CREATE TABLE pnota (codpnota INTEGER, codutente INTEGER, gruppo INTEGER, conto INTEGER, "
+  ASSERT_TRUE(data->exec("CREATE TABLE IF NOT EXISTS pnota (codpnota INTEGER, codutente INTEGER, gruppo INTEGER, conto INTEGER, "
                          "sottoco REAL)"));
-  ASSERT_TRUE(data->exec("INSERT INTO pnota VALUES (1, 2, 50, 1, 8)"));
+  ASSERT_TRUE(data->exec("INSERT INTO pnota (codpnota, codutente, gruppo, conto, sottoco) VALUES (1, 2, 50, 1, 8)"));
   ASSERT_TRUE(data->exec("INSERT INTO utenti (codutente, grban, coban, soban) VALUES (3, 50, 1, 8)"));
   // 50.1.9 is a customer's counter-entry, in whichever company it is used.
   ASSERT_TRUE(data->exec("INSERT INTO clienti (codcliente, dsccliente, cogru, cocon, cosot) "

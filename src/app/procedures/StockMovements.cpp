@@ -16,31 +16,34 @@ struct MovableItem {
   db::Recordset item;
 };
 
-// The guard the three procedures share. Every refusal is silent: the
-// document type does not move stock, the line has no item, the item is
-// unknown or is never stocked.
-std::optional<MovableItem> openMovableItem(Context& ctx) {
-  const WorkingState& ws = ctx.ws();
-  if (ws.magatt != "SI") return std::nullopt;
-  if (ws.artsel[0] == u' ') return std::nullopt;
-  db::Database* data = ctx.dataDb();
+// The guard the procedures share. Every refusal is silent: the document
+// type does not move stock, the line has no item, the item is unknown or is
+// never stocked.
+std::optional<MovableItem> openMovableItem(db::Database* data, const QString& stockSwitch, const QString& code) {
+  if (stockSwitch.trimmed() != QStringLiteral("SI")) return std::nullopt;
+  if (code.isEmpty() || code.at(0) == u' ') return std::nullopt;
   if (!data) return std::nullopt;
   auto item = db::Recordset::table(*data, QStringLiteral("articoli"), QStringLiteral("primary"));
-  if (!item.seek(QVariant(ws.artsel.str()))) return std::nullopt;
+  if (!item.seek(QVariant(code))) return std::nullopt;
   QString tipges = item.text(QStringLiteral("tipges"));
   while (tipges.endsWith(u' ')) tipges.chop(1);
   if (tipges == QStringLiteral("D")) return std::nullopt;
   return MovableItem{data, std::move(item)};
 }
 
+std::optional<MovableItem> openMovableItem(Context& ctx) {
+  const WorkingState& ws = ctx.ws();
+  return openMovableItem(ctx.dataDb(), ws.magatt.str(), ws.artsel.str());
+}
+
 // Adds `moved` to the barcode row's `counter` and `stockChange` to its stock
 // on hand. A line without a barcode, or with one `codean` does not hold,
 // moves the item only. False when the store refuses the write.
-bool moveBarcodeCounters(db::Database& data, const FixedText<13>& ean, const QString& counter,
-                         Currency moved, Currency stockChange) {
+bool moveBarcodeCounters(db::Database& data, const QString& ean, const QString& counter, Currency moved,
+                         Currency stockChange) {
   if (ean.trimmed().isEmpty()) return true;
   auto row = db::Recordset::table(data, QStringLiteral("codean"), QStringLiteral("keyean"));
-  if (!row.seek(QVariant(ean.str()))) return true;
+  if (!row.seek(QVariant(ean))) return true;
   const Currency counted = row.money(counter);
   const Currency onHand = row.money(QStringLiteral("egia"));
   row.edit();
@@ -57,11 +60,16 @@ Currency averageStockCost(Currency value, Currency quantity) {
 }  // namespace
 
 void movven(Context& ctx) {
-  std::optional<MovableItem> found = openMovableItem(ctx);
-  if (!found) return;
   const WorkingState& ws = ctx.ws();
+  if (db::Database* data = ctx.dataDb())
+    moveSaleStock(*data, {ws.magatt.str(), ws.artsel.str(), ws.eansel.str(), ws.qtamov});
+}
+
+bool moveSaleStock(db::Database& data, const SaleStockMove& move) {
+  std::optional<MovableItem> found = openMovableItem(&data, move.stockSwitch, move.item);
+  if (!found) return true;
   db::Recordset& item = found->item;
-  const Currency q = ws.qtamov;
+  const Currency q = move.quantity;
 
   const Currency sold = item.money(QStringLiteral("qven")) + q;
   const Currency onHand = item.money(QStringLiteral("qgia")) - q;
@@ -78,9 +86,9 @@ void movven(Context& ctx) {
     item.setField(QStringLiteral("valgia"), Currency());
     item.setField(QStringLiteral("cosmp"), finishedCost);
   }
-  if (!item.update()) return;
-  if (!moveBarcodeCounters(*found->data, ws.eansel, QStringLiteral("even"), q, -q)) return;
-  tx.commit();
+  if (!item.update()) return false;
+  if (!moveBarcodeCounters(data, move.ean, QStringLiteral("even"), q, -q)) return false;
+  return tx.commit();
 }
 
 void movacq(Context& ctx) {
@@ -121,7 +129,7 @@ void movacq(Context& ctx) {
   if (q > Currency()) item.setField(QStringLiteral("dataacq"), QVariant(ctx.clock().today()));
   if (averageCost) item.setField(QStringLiteral("cosmp"), *averageCost);
   if (!item.update()) return;
-  if (!moveBarcodeCounters(*found->data, ws.eansel, QStringLiteral("eacq"), q, q)) return;
+  if (!moveBarcodeCounters(*found->data, ws.eansel.str(), QStringLiteral("eacq"), q, q)) return;
   tx.commit();
 }
 

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <QString>
+
+#include "platform/types/Currency.h"
+
 namespace orva {
 
 class Context;
+namespace db {
+class Database;
+}
 
 // The stock movements of document lines. Each reads its inputs from the
 // working state, moves the item row of `articoli` and, when the line's EAN
@@ -17,6 +24,18 @@ class Context;
 // out the value drops to zero and the average cost falls back to the
 // finished cost.
 void movven(Context& ctx);
+
+// The same sale movement for a caller that holds its own values rather
+// than the working state's (the document writers and batch runs).
+struct SaleStockMove {
+  QString stockSwitch;  // the document type's `maga`: only "SI" moves stock
+  QString item;         // `articoli.codart`; blank moves nothing
+  QString ean;          // the line's barcode; blank or unknown moves the item only
+  Currency quantity;    // sold; negative gives stock back
+};
+// False only when the store refused a write; a movement that does not
+// apply (see above) is not a failure.
+bool moveSaleStock(db::Database& data, const SaleStockMove& move);
 
 // Receipt: `artsel`, `eansel`, `qtamov`, `costmov`, `aggcos`. The stock and
 // the received quantities grow, and the weighted average cost is kept: with

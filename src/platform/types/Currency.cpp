@@ -76,6 +76,29 @@ Currency Currency::operator*(Currency o) const {
   return fromRaw(divRoundHalfEven(static_cast<__int128>(raw_) * o.raw_, kScale));
 }
 
+namespace {
+
+constexpr int64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000};
+
+// A raw product carrying `extraScale` more than four decimals, rounded to
+// `decimals` places and brought back to four.
+Currency roundedProduct(__int128 product, int64_t extraScale, int decimals) {
+  if (decimals < 0) decimals = 0;
+  if (decimals > 4) decimals = 4;
+  const int64_t drop = Currency::kScale / kPowersOfTen[decimals];
+  return Currency::fromRaw(divRoundHalfEven(product, extraScale * drop) * drop);
+}
+
+}  // namespace
+
+Currency Currency::times(Currency o, int decimals) const {
+  return roundedProduct(static_cast<__int128>(raw_) * o.raw_, kScale, decimals);
+}
+
+Currency Currency::percent(Currency rate, int decimals) const {
+  return roundedProduct(static_cast<__int128>(raw_) * rate.raw_, kScale * 100, decimals);
+}
+
 QString Currency::toString() const {
   const int64_t a = std::llabs(raw_);
   return QStringLiteral("%1%2.%3")

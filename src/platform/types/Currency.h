@@ -40,6 +40,12 @@ class Currency {
   Currency& operator-=(Currency o) { raw_ -= o.raw_; return *this; }
   // Product of two currencies, rounded back to four decimals (halves to even).
   Currency operator*(Currency o) const;
+  // The exact product rounded once to `decimals` places (0 to 4), halves to
+  // even: rounding the four-decimal product again could move a tie.
+  Currency times(Currency o, int decimals) const;
+  // `rate` percent of this amount (amount x rate / 100), rounded to
+  // `decimals` places (0 to 4), halves to even.
+  Currency percent(Currency rate, int decimals = 4) const;
 
   constexpr bool isZero() const { return raw_ == 0; }
   constexpr auto operator<=>(const Currency&) const = default;

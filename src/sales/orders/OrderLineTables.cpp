@@ -9,6 +9,23 @@ using namespace db;
 // does not set stays empty (Null), so numbers carry no default.
 void declareOrderLineTables(Schema& s) {
   const QVariant none;
+  // The order headers: one per company, year and number.
+  s.add({QStringLiteral("testa"), {
+      integerCol("codutente", none), integerCol("anno", none), longCol("numero", none),
+      dateCol("dataor"),
+      longCol("cliente", none), textCol("dsccliente", 45),
+      integerCol("codsede", none), textCol("dscsede"),
+      textCol("codlis", 2),
+      longCol("agente", none), longCol("codtra", none), longCol("codpagamento", none),
+      integerCol("commesso", none),
+      textCol("regis", 1),
+      integerCol("annobo", none), dateCol("databo"), longCol("numbo", none),
+      // "L" in progress, "B" a delivery note made from it, "F" an invoice.
+      textCol("flagfa", 1),
+  }, {
+      {QStringLiteral("primary"), {QStringLiteral("codutente"), QStringLiteral("anno"), QStringLiteral("numero")},
+       true},
+  }});
   s.add({QStringLiteral("movimenti"), {
       // The order: company, year, number; the line number from 1, never
       // closed up when a line goes.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace orva::documents {
+
+// The invoicing state of a document (`flagfa`).
+namespace state {
+inline const QString kToInvoice = QStringLiteral("B");  // delivery note: still to invoice, editable
+inline const QString kBlocked = QStringLiteral("C");    // delivery note: left out of deferred invoicing
+inline const QString kInvoiced = QStringLiteral("F");   // invoiced
+inline const QString kInProgress = QStringLiteral("L"); // order or delivery sheet not handed on yet
+}  // namespace state
+
+// A delivery note can be changed only while it is still to invoice.
+inline bool isEditableNote(const QString& flagfa) { return flagfa.trimmed() == state::kToInvoice; }
+
+// The block/unblock switch of a delivery note: "B" becomes "C", "C"
+// becomes "B", any other state stays. An invoiced note ("F") is refused
+// (none): setting it back to "B" would have it invoiced a second time.
+std::optional<QString> toggledBlock(const QString& flagfa);
+
+}  // namespace orva::documents

@@ -1,0 +1,133 @@
+#include "documents/DocumentStore.h"
+
+#include "platform/db/Database.h"
+
+namespace orva::documents {
+
+// Named, not anonymous: the library is built in unity batches.
+namespace document_store {
+
+QString field(const char* n) { return QString::fromLatin1(n); }
+
+}  // namespace document_store
+
+QString DocumentStore::headerWhere() const {
+  QString where = QStringLiteral("%1 = ? AND %2 = ? AND %3 = ?").arg(document_store::field(t_.company), document_store::field(t_.year), document_store::field(t_.number));
+  if (t_.series) where += QStringLiteral(" AND %1 = ?").arg(document_store::field(t_.series));
+  return where;
+}
+
+QVariantList DocumentStore::headerParams(const DocumentKey& key) const {
+  QVariantList p{key.company, key.year, key.number};
+  if (t_.series) p << key.series;
+  return p;
+}
+
+QString DocumentStore::lineWhere() const {
+  QString where = QStringLiteral("%1 = ? AND %2 = ? AND %3 = ?")
+                      .arg(document_store::field(t_.lineCompany), document_store::field(t_.lineYear), document_store::field(t_.lineNumber));
+  if (t_.lineSeries) where += QStringLiteral(" AND %1 = ?").arg(document_store::field(t_.lineSeries));
+  return where;
+}
+
+QVariantList DocumentStore::lineParams(const DocumentKey& key) const {
+  QVariantList p{key.company, key.year, key.number};
+  if (t_.lineSeries) p << key.series;
+  return p;
+}
+
+void DocumentStore::setHeaderKey(db::Recordset& rs, const DocumentKey& key) const {
+  rs.setField(document_store::field(t_.year), key.year);
+  rs.setField(document_store::field(t_.number), key.number);
+  rs.setField(document_store::field(t_.company), key.company);
+  if (t_.series) rs.setField(document_store::field(t_.series), key.series);
+}
+
+void DocumentStore::setLineKey(db::Recordset& rs, const DocumentKey& key, int lineNo) const {
+  rs.setField(document_store::field(t_.lineNo), lineNo);
+  rs.setField(document_store::field(t_.lineYear), key.year);
+  rs.setField(document_store::field(t_.lineNumber), key.number);
+  if (t_.lineSeries) rs.setField(document_store::field(t_.lineSeries), key.series);
+  rs.setField(document_store::field(t_.lineCompany), key.company);
+}
+
+std::optional<db::Recordset> DocumentStore::header(const DocumentKey& key) const {
+  auto rs = db::Recordset::query(db_, QStringLiteral("SELECT * FROM %1 WHERE %2").arg(document_store::field(t_.header), headerWhere()),
+                                 headerParams(key));
+  if (rs.eof()) return std::nullopt;
+  return rs;
+}
+
+bool DocumentStore::saveHeader(const DocumentKey& key, const FieldValues& values) {
+  std::optional<db::Recordset> found = header(key);
+  if (found) {
+    found->edit();
+    values.writeInto(*found);
+    return found->update();
+  }
+  auto rs = db::Recordset::table(db_, document_store::field(t_.header), QString());
+  rs.addNew();
+  setHeaderKey(rs, key);
+  values.writeInto(rs);
+  return rs.update();
+}
+
+bool DocumentStore::deleteHeader(const DocumentKey& key) {
+  return db_.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(document_store::field(t_.header), headerWhere()), headerParams(key));
+}
+
+db::Recordset DocumentStore::lines(const DocumentKey& key) const {
+  return db::Recordset::query(
+      db_, QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY %3").arg(document_store::field(t_.lines), lineWhere(), document_store::field(t_.lineNo)),
+      lineParams(key));
+}
+
+std::optional<db::Recordset> DocumentStore::line(const DocumentKey& key, int lineNo) const {
+  QVariantList params = lineParams(key);
+  params << lineNo;
+  auto rs = db::Recordset::query(
+      db_, QStringLiteral("SELECT * FROM %1 WHERE %2 AND %3 = ?").arg(document_store::field(t_.lines), lineWhere(), document_store::field(t_.lineNo)),
+      params);
+  if (rs.eof()) return std::nullopt;
+  return rs;
+}
+
+int DocumentStore::lastLineNumber(const DocumentKey& key) const {
+  return db_
+      .scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2 WHERE %3").arg(document_store::field(t_.lineNo), document_store::field(t_.lines), lineWhere()),
+              lineParams(key))
+      .toInt();
+}
+
+std::optional<int> DocumentStore::nextLineNumber(const DocumentKey& key) const {
+  const int last = lastLineNumber(key);
+  if (last >= kLastLineNumber) return std::nullopt;
+  return last + 1;
+}
+
+bool DocumentStore::saveLine(const DocumentKey& key, int lineNo, const FieldValues& values) {
+  std::optional<db::Recordset> found = line(key, lineNo);
+  if (found) {
+    found->edit();
+    values.writeInto(*found);
+    return found->update();
+  }
+  auto rs = db::Recordset::table(db_, document_store::field(t_.lines), QString());
+  rs.addNew();
+  setLineKey(rs, key, lineNo);
+  values.writeInto(rs);
+  return rs.update();
+}
+
+bool DocumentStore::deleteLine(const DocumentKey& key, int lineNo) {
+  QVariantList params = lineParams(key);
+  params << lineNo;
+  return db_.exec(QStringLiteral("DELETE FROM %1 WHERE %2 AND %3 = ?").arg(document_store::field(t_.lines), lineWhere(), document_store::field(t_.lineNo)),
+                  params);
+}
+
+bool DocumentStore::deleteLines(const DocumentKey& key) {
+  return db_.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(document_store::field(t_.lines), lineWhere()), lineParams(key));
+}
+
+}  // namespace orva::documents

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QList>
+#include <QVariantList>
+#include <optional>
+
+#include "documents/DocumentTables.h"
+#include "documents/FieldValues.h"
+#include "platform/db/Recordset.h"
+
+namespace orva::db {
+class Database;
+}
+
+namespace orva::documents {
+
+// The rows of one kind of document: its headers and their numbered lines,
+// read and written through recordsets with bound values. The writes are
+// single rows; a user action that writes several (a header and a line, a
+// whole document) holds a db::Transaction around them.
+class DocumentStore {
+ public:
+  DocumentStore(db::Database& db, const DocumentTables& tables) : db_(db), t_(tables) {}
+
+  const DocumentTables& tables() const { return t_; }
+  db::Database& database() const { return db_; }
+
+  // The header of `key`, positioned on its row; none when there is none.
+  std::optional<db::Recordset> header(const DocumentKey& key) const;
+  bool headerExists(const DocumentKey& key) const { return header(key).has_value(); }
+  // Writes `values` into the header of `key`: an existing row is edited,
+  // a missing one added with its key fields first. False on a refusal of
+  // the store.
+  bool saveHeader(const DocumentKey& key, const FieldValues& values);
+  // Deletes the header of `key`; true when there was none.
+  bool deleteHeader(const DocumentKey& key);
+
+  // The lines of `key`, by line number.
+  db::Recordset lines(const DocumentKey& key) const;
+  // The line `lineNo` of `key`, positioned on its row; none when there is none.
+  std::optional<db::Recordset> line(const DocumentKey& key, int lineNo) const;
+  // The highest line number of `key`; 0 when it has no line.
+  int lastLineNumber(const DocumentKey& key) const;
+  // The number a new line takes: the highest plus one, 1 for the first;
+  // none when the document has reached the last line number.
+  std::optional<int> nextLineNumber(const DocumentKey& key) const;
+  // Writes `values` into line `lineNo` of `key`: edited when it exists,
+  // added with its key fields first otherwise.
+  bool saveLine(const DocumentKey& key, int lineNo, const FieldValues& values);
+  // Deletes line `lineNo` of `key`; true when there was none.
+  bool deleteLine(const DocumentKey& key, int lineNo);
+  // Deletes every line of `key`.
+  bool deleteLines(const DocumentKey& key);
+
+ private:
+  QString headerWhere() const;
+  QVariantList headerParams(const DocumentKey& key) const;
+  QString lineWhere() const;
+  QVariantList lineParams(const DocumentKey& key) const;
+  void setHeaderKey(db::Recordset& rs, const DocumentKey& key) const;
+  void setLineKey(db::Recordset& rs, const DocumentKey& key, int lineNo) const;
+
+  db::Database& db_;
+  DocumentTables t_;
+};
+
+}  // namespace orva::documents

@@ -1,0 +1,15 @@
+#include "documents/DocumentTables.h"
+
+namespace orva::documents {
+
+app::HeaderTable DocumentTables::numbering() const {
+  app::HeaderTable t;
+  t.table = QString::fromLatin1(header);
+  t.company = QString::fromLatin1(company);
+  t.year = QString::fromLatin1(year);
+  t.number = QString::fromLatin1(number);
+  t.series = series ? QString::fromLatin1(series) : QString();
+  return t;
+}
+
+}  // namespace orva::documents

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "app/company/Numbering.h"
+
+namespace orva::documents {
+
+// Where one kind of document keeps its rows: a header table keyed by
+// company, year, number (and series, where the kind has one) and a lines
+// table keyed by the same values plus the line number. The names are those
+// of declared tables and columns, fixed in the code: they are the only text
+// the store writes into SQL, every value is bound.
+struct DocumentTables {
+  const char* header;
+  const char* lines;
+  // Header key.
+  const char* company = "codutente";
+  const char* year = "anno";
+  const char* number = "numero";
+  const char* series = "codtipdoc";  // nullptr: the number alone, per company and year, is the key
+  // Line key.
+  const char* lineCompany = "codute";
+  const char* lineYear = "bannoc";
+  const char* lineNumber = "bnumer";
+  const char* lineSeries = "codtipdoc";
+  const char* lineNo = "bns";
+
+  bool hasSeries() const { return series != nullptr; }
+  // The same header table as the numbering rule reads it.
+  app::HeaderTable numbering() const;
+};
+
+// Sales delivery notes.
+inline constexpr DocumentTables kDeliveryNotes{"bolte", "bolmo"};
+// Customer orders: one sequence of numbers per company and year.
+inline constexpr DocumentTables kCustomerOrders{"testa", "movimenti", "codutente", "anno", "numero", nullptr,
+                                                "codute", "bannoc", "bnumer", nullptr, "bns"};
+
+// One document: company, year, number and numbering series (blank for
+// kinds without series).
+struct DocumentKey {
+  int company = 0;
+  int year = 0;
+  int32_t number = 0;
+  QString series;
+
+  app::CounterKey counter() const { return {company, series, year}; }
+};
+
+// Line numbers are 16-bit in every lines table.
+inline constexpr int kLastLineNumber = 32767;
+
+}  // namespace orva::documents

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+
+#include "platform/types/Currency.h"
+
+namespace orva::db {
+class Recordset;
+}
+
+namespace orva::documents {
+
+// The values a writer gives to one row of a document table, by field name,
+// in the order it sets them. A field it does not name keeps what the row
+// holds: Null on a new row, the stored value on a rewritten one.
+class FieldValues {
+ public:
+  FieldValues& set(const QString& field, const QVariant& value);
+  FieldValues& set(const QString& field, Currency value) { return set(field, value.toVariant()); }
+  FieldValues& set(const QString& field, const char* text) { return set(field, QVariant(QString::fromUtf8(text))); }
+
+  bool has(const QString& field) const;
+  // The value set for `field`; an invalid QVariant when none was.
+  QVariant value(const QString& field) const;
+  Currency money(const QString& field) const { return Currency::fromVariant(value(field)); }
+  QString text(const QString& field) const { return value(field).toString(); }
+
+  // Sets every value on the row `rs` is adding or editing.
+  void writeInto(db::Recordset& rs) const;
+
+ private:
+  QList<QPair<QString, QVariant>> values_;
+};
+
+}  // namespace orva::documents

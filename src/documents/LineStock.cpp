@@ -1,0 +1,37 @@
+#include "documents/LineStock.h"
+
+namespace orva::documents {
+
+namespace line_stock {
+
+// Codes compare as the database does: trailing blanks do not count.
+bool sameCode(const QString& a, const QString& b) {
+  QString x = a, y = b;
+  while (x.endsWith(u' ')) x.chop(1);
+  while (y.endsWith(u' ')) y.chop(1);
+  return x.compare(y, Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace line_stock
+
+std::vector<SaleStockMove> saleMovesForLine(const QString& stockSwitch, const std::optional<LineStock>& before,
+                                                 const std::optional<LineStock>& after) {
+  std::vector<SaleStockMove> moves;
+  if (before && after && line_stock::sameCode(before->item, after->item) &&
+      line_stock::sameCode(before->ean, after->ean)) {
+    const Currency difference = after->quantity - before->quantity;
+    if (!difference.isZero()) moves.push_back({stockSwitch, after->item, after->ean, difference});
+    return moves;
+  }
+  if (before && !before->quantity.isZero()) moves.push_back({stockSwitch, before->item, before->ean, -before->quantity});
+  if (after && !after->quantity.isZero()) moves.push_back({stockSwitch, after->item, after->ean, after->quantity});
+  return moves;
+}
+
+bool applySaleMoves(db::Database& data, const std::vector<SaleStockMove>& moves) {
+  for (const SaleStockMove& m : moves)
+    if (!moveSaleStock(data, m)) return false;
+  return true;
+}
+
+}  // namespace orva::documents

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "app/procedures/StockMovements.h"
+
+namespace orva::db {
+class Database;
+}
+
+namespace orva::documents {
+
+// What a stored sale line holds of stock: its item, its barcode and its
+// quantity.
+struct LineStock {
+  QString item;
+  QString ean;
+  Currency quantity;
+};
+
+// The sale movements that take the stock from a line as it was stored
+// (`before`; none for a new line) to the line as it is written (`after`;
+// none for a deletion). A line that keeps its item and barcode moves the
+// difference of its quantities; a line that changes either gives its old
+// quantity back to the old item and barcode and then takes the new
+// quantity from the new ones.
+std::vector<SaleStockMove> saleMovesForLine(const QString& stockSwitch, const std::optional<LineStock>& before,
+                                                 const std::optional<LineStock>& after);
+
+// Runs `moves` in order; false as soon as the store refuses one.
+bool applySaleMoves(db::Database& data, const std::vector<SaleStockMove>& moves);
+
+}  // namespace orva::documents

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "documents/DocumentStates.h"
+#include "documents/DocumentStore.h"
+#include "documents/LastPrice.h"
+#include "platform/db/Database.h"
+#include "support/AppFixture.h"
+
+namespace orva::documents {
+namespace {
+
+class DocumentStoreTest : public ::testing::Test {
+ protected:
+  test::AppFixture app;
+  db::Database& data = app.withDataDb();
+  DocumentStore notes{data, kDeliveryNotes};
+  const DocumentKey key{1, 2012, 7, QStringLiteral("01")};
+
+  int count(const QString& sql, const QVariantList& params = {}) { return data.scalar(sql, params).toInt(); }
+};
+
+TEST_F(DocumentStoreTest, HeaderIsAddedWithItsKeyThenEditedInPlace) {
+  EXPECT_FALSE(notes.headerExists(key));
+  ASSERT_TRUE(notes.saveHeader(key, FieldValues().set("cliente", 5).set("flagfa", "B")));
+  ASSERT_TRUE(notes.saveHeader(key, FieldValues().set("cliente", 6)));
+  EXPECT_EQ(count("SELECT COUNT(*) FROM bolte"), 1);
+  auto h = notes.header(key);
+  ASSERT_TRUE(h);
+  EXPECT_EQ(h->number("cliente"), 6);
+  EXPECT_EQ(h->text("flagfa"), "B");  // a field the second save did not name keeps its value
+  EXPECT_EQ(h->text("codtipdoc"), "01");
+  // Another series or year is another note.
+  EXPECT_FALSE(notes.headerExists({1, 2012, 7, QStringLiteral("02")}));
+  EXPECT_FALSE(notes.headerExists({1, 2011, 7, QStringLiteral("01")}));
+  EXPECT_FALSE(notes.headerExists({2, 2012, 7, QStringLiteral("01")}));
+}
+
+TEST_F(DocumentStoreTest, LinesNumberOnFromTheHighestAndKeepTheirGaps) {
+  EXPECT_EQ(notes.nextLineNumber(key), 1);
+  for (int n : {1, 2, 3}) ASSERT_TRUE(notes.saveLine(key, n, FieldValues().set("descrizione", QString::number(n))));
+  ASSERT_TRUE(notes.deleteLine(key, 2));
+  EXPECT_EQ(notes.nextLineNumber(key), 4);
+  ASSERT_TRUE(notes.deleteLine(key, 3));
+  EXPECT_EQ(notes.nextLineNumber(key), 2);
+  // A line of another note does not count.
+  ASSERT_TRUE(notes.saveLine({1, 2012, 8, QStringLiteral("01")}, 9, FieldValues()));
+  EXPECT_EQ(notes.lastLineNumber(key), 1);
+  ASSERT_TRUE(notes.saveLine(key, kLastLineNumber, FieldValues()));
+  EXPECT_FALSE(notes.nextLineNumber(key));
+}
+
+TEST_F(DocumentStoreTest, ALineIsRewrittenUnderItsNumberAndDeletedWithTheNote) {
+  ASSERT_TRUE(notes.saveLine(key, 1, FieldValues().set("quantita", 10).set("lotto", "L1")));
+  ASSERT_TRUE(notes.saveLine(key, 1, FieldValues().set("quantita", 12)));
+  auto line = notes.line(key, 1);
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->money("quantita"), Currency::fromInt(12));
+  EXPECT_EQ(line->text("lotto"), "L1");
+  ASSERT_TRUE(notes.saveLine({1, 2012, 8, QStringLiteral("01")}, 1, FieldValues()));
+  ASSERT_TRUE(notes.deleteLines(key));
+  EXPECT_EQ(count("SELECT COUNT(*) FROM bolmo"), 1);
+}
+
+TEST_F(DocumentStoreTest, OrdersAreKeyedWithoutSeries) {
+  DocumentStore orders(data, kCustomerOrders);
+  const DocumentKey order{1, 2012, 3, QString()};
+  ASSERT_TRUE(orders.saveHeader(order, FieldValues().set("flagfa", "L")));
+  ASSERT_TRUE(orders.saveLine(order, 1, FieldValues().set("quantita", 2)));
+  EXPECT_TRUE(orders.headerExists(order));
+  EXPECT_EQ(orders.lastLineNumber(order), 1);
+}
+
+TEST_F(DocumentStoreTest, LastPriceIsOneRowPerCustomerAndItemAndAnOlderSaleDoesNotOverwriteIt) {
+  auto sale = [](const QDate& date, int price) {
+    return LastPriceSale{1, 5, QStringLiteral("A              "), date,
+                         FieldValues().set("prezzo", Currency::fromInt(price))};
+  };
+  EXPECT_EQ(recordLastPrice(data, sale(QDate(2012, 3, 10), 4), true), LastPriceWrite::Written);
+  EXPECT_EQ(recordLastPrice(data, sale(QDate(2012, 3, 1), 3), true), LastPriceWrite::KeptNewer);
+  EXPECT_EQ(lastSalePrice(data, 1, 5, QStringLiteral("A")), Currency::fromInt(4));
+  EXPECT_EQ(recordLastPrice(data, sale(QDate(2012, 3, 10), 6), true), LastPriceWrite::Written);  // same day
+  EXPECT_EQ(recordLastPrice(data, sale(QDate(2012, 3, 1), 2), false), LastPriceWrite::Written);
+  EXPECT_EQ(lastSalePrice(data, 1, 5, QStringLiteral("A")), Currency::fromInt(2));
+  EXPECT_EQ(count("SELECT COUNT(*) FROM ultprezzo"), 1);
+  EXPECT_EQ(lastSalePrice(data, 1, 6, QStringLiteral("A")), Currency());
+}
+
+TEST(DocumentStatesTest, BlockSwitchNeverReopensAnInvoicedNote) {
+  EXPECT_EQ(toggledBlock("B"), std::optional<QString>("C"));
+  EXPECT_EQ(toggledBlock("C"), std::optional<QString>("B"));
+  EXPECT_EQ(toggledBlock("F"), std::nullopt);
+  EXPECT_EQ(toggledBlock("X"), std::optional<QString>("X"));
+  EXPECT_TRUE(isEditableNote("B"));
+  EXPECT_FALSE(isEditableNote("C"));
+  EXPECT_FALSE(isEditableNote("F"));
+}
+
+}  // namespace
+}  // namespace orva::documents
