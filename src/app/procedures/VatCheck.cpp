@@ -9,7 +9,11 @@ namespace orva {
 std::optional<VatCode> findVatCode(Context& ctx, const QString& code) {
   db::Database* data = ctx.dataDb();
   if (!data) return std::nullopt;
-  auto rs = db::Recordset::table(*data, QStringLiteral("aliquote"), QStringLiteral("codali"));
+  return findVatCode(*data, code);
+}
+
+std::optional<VatCode> findVatCode(db::Database& data, const QString& code) {
+  auto rs = db::Recordset::table(data, QStringLiteral("aliquote"), QStringLiteral("codali"));
   if (!rs.seek(code)) return std::nullopt;
   return VatCode{rs.real(QStringLiteral("perce")), rs.text(QStringLiteral("dscaliquo"))};
 }

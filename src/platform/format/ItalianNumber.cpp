@@ -238,6 +238,19 @@ std::optional<double> parseTypedNumber(const QString& text) {
   return parseNumber(typed);
 }
 
+std::optional<Currency> parseTypedAmount(const QString& text) {
+  const std::optional<double> n = parseTypedNumber(text);
+  // Amounts are 64-bit counts of ten-thousandths: about 9,2e14 units.
+  if (!n || !std::isfinite(*n) || std::fabs(*n) >= 9.0e14) return std::nullopt;
+  return Currency::fromDouble(*n);
+}
+
+QString formatPlainAmount(Currency value) {
+  QString text = formatNumber(value, QStringLiteral("0.####"));
+  if (text.endsWith(u',')) text.chop(1);
+  return text;
+}
+
 QString formatNumber(double value, const QString& pattern) {
   if (!std::isfinite(value)) return {};
   return italian_number::render(italian_number::digitsOf(value), pattern);

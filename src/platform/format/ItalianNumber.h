@@ -28,6 +28,14 @@ std::optional<double> parseNumber(const QString& text);
 // thousands points ("1.234,56" -> 1234.56). Otherwise as parseNumber.
 std::optional<double> parseTypedNumber(const QString& text);
 
+// The same into a fixed-point amount, to four decimals; no value when the
+// text is not a number or the number is beyond what an amount can hold.
+std::optional<Currency> parseTypedAmount(const QString& text);
+
+// An amount as entry boxes show it: the decimal comma, no thousands
+// points, no trailing zeros ("12,5", "10", "-0,125").
+QString formatPlainAmount(Currency value);
+
 // The display patterns of the program's reports and fields.
 inline constexpr const char* kAmountPattern = "###,##0.00";
 inline constexpr const char* kQuantityPattern = "###,##0.000";

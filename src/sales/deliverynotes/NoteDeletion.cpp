@@ -1,0 +1,73 @@
+#include "sales/deliverynotes/NoteDeletion.h"
+
+#include "app/company/Numbering.h"
+#include "documents/DocumentStates.h"
+#include "documents/DocumentStore.h"
+#include "documents/FieldValues.h"
+#include "documents/LineStock.h"
+#include "platform/db/Database.h"
+
+namespace orva::sales {
+
+using documents::DocumentStore;
+
+namespace note_deletion {
+
+// Gives back the stock of the line the recordset stands on.
+bool giveBack(db::Database& data, const db::Recordset& line, const QString& stockSwitch) {
+  if (line.text(QStringLiteral("tipmov")).trimmed() != QStringLiteral("AR")) return true;
+  const documents::LineStock stock{line.text(QStringLiteral("articoli")), line.text(QStringLiteral("eanrig")),
+                                   line.money(QStringLiteral("quantita"))};
+  return documents::applySaleMoves(data, documents::saleMovesForLine(stockSwitch, stock, std::nullopt));
+}
+
+}  // namespace note_deletion
+
+NoteChange deleteNoteLine(db::Database& data, const documents::DocumentKey& key, const QString& state,
+                          const QString& stockSwitch, int lineNo) {
+  if (!documents::isEditableNote(state)) return NoteChange::NotEditable;
+  DocumentStore notes(data, documents::kDeliveryNotes);
+  db::Transaction tx(data);
+  {
+    std::optional<db::Recordset> line = notes.line(key, lineNo);
+    if (!line) return NoteChange::Missing;
+    if (!note_deletion::giveBack(data, *line, stockSwitch)) return NoteChange::Failed;
+  }
+  if (!notes.deleteLine(key, lineNo) || !tx.commit()) return NoteChange::Failed;
+  return NoteChange::Done;
+}
+
+NoteChange deleteNote(db::Database& data, const documents::DocumentKey& key, const QString& state,
+                      const QString& stockSwitch) {
+  if (!documents::isEditableNote(state)) return NoteChange::NotEditable;
+  DocumentStore notes(data, documents::kDeliveryNotes);
+  db::Transaction tx(data);
+  {
+    auto lines = notes.lines(key);
+    for (; !lines.eof(); lines.moveNext())
+      if (!note_deletion::giveBack(data, lines, stockSwitch)) return NoteChange::Failed;
+  }
+  if (!notes.deleteLines(key)) return NoteChange::Failed;
+  if (notes.headerExists(key)) {
+    if (!notes.deleteHeader(key)) return NoteChange::Failed;
+    if (app::Numbering(data).afterDelete(key.counter(), key.number) == app::CounterChange::Failed)
+      return NoteChange::Failed;
+  }
+  return tx.commit() ? NoteChange::Done : NoteChange::Failed;
+}
+
+NoteChange toggleNoteBlock(db::Database& data, const documents::DocumentKey& key) {
+  DocumentStore notes(data, documents::kDeliveryNotes);
+  QString next;
+  {
+    std::optional<db::Recordset> header = notes.header(key);
+    if (!header) return NoteChange::Missing;
+    const std::optional<QString> toggled = documents::toggledBlock(header->text(QStringLiteral("flagfa")));
+    if (!toggled) return NoteChange::InvoicedStays;
+    next = *toggled;
+  }
+  return notes.saveHeader(key, documents::FieldValues().set(QStringLiteral("flagfa"), next)) ? NoteChange::Done
+                                                                                              : NoteChange::Failed;
+}
+
+}  // namespace orva::sales

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include "documents/DocumentTables.h"
+
+namespace orva::db {
+class Database;
+}
+
+namespace orva::sales {
+
+enum class NoteChange {
+  Done,
+  NotEditable,     // the note is blocked or invoiced
+  InvoicedStays,   // unblocking an invoiced note is refused
+  Missing,         // the note has no header row
+  Failed,          // the store refused; nothing changed
+};
+
+// Deletes line `lineNo` of the note, giving its stock back.
+NoteChange deleteNoteLine(db::Database& data, const documents::DocumentKey& key, const QString& state,
+                          const QString& stockSwitch, int lineNo);
+
+// Deletes the note with its lines, giving back the stock of every item
+// line, and gives its number back to the counter when it was the last one
+// issued. All or nothing.
+NoteChange deleteNote(db::Database& data, const documents::DocumentKey& key, const QString& state,
+                      const QString& stockSwitch);
+
+// The block/unblock switch: "B" becomes "C" and "C" becomes "B"; an
+// invoiced note is refused.
+NoteChange toggleNoteBlock(db::Database& data, const documents::DocumentKey& key);
+
+}  // namespace orva::sales

@@ -1,0 +1,54 @@
+#include "sales/deliverynotes/NoteHeaderSave.h"
+
+#include "app/company/Numbering.h"
+#include "documents/DocumentStates.h"
+#include "documents/DocumentStore.h"
+#include "platform/db/Database.h"
+#include "sales/deliverynotes/NoteMessages.h"
+
+namespace orva::sales {
+
+using documents::DocumentKey;
+using documents::DocumentStore;
+
+QString noteHeaderMessage(NoteHeaderOutcome outcome) {
+  switch (outcome) {
+    case NoteHeaderOutcome::Saved: return {};
+    case NoteHeaderOutcome::NotEditable: return kMsgNoteNotEditable;
+    case NoteHeaderOutcome::NumberUsed: return kMsgNoteNumberUsed;
+    case NoteHeaderOutcome::NoNumber: return kMsgNoteNoNumber;
+    case NoteHeaderOutcome::YearZero: return kMsgNoteYearZero;
+    case NoteHeaderOutcome::Failed: return kMsgNoteWriteFailed;
+  }
+  return {};
+}
+
+bool noteNumberTaken(db::Database& data, const DocumentKey& key) {
+  return key.number != 0 && DocumentStore(data, documents::kDeliveryNotes).headerExists(key);
+}
+
+NoteHeaderResult saveNoteHeader(db::Database& data, const NoteHeaderRequest& request) {
+  if (!documents::isEditableNote(request.state)) return {NoteHeaderOutcome::NotEditable, 0};
+  DocumentKey key = request.key;
+  if (key.year == 0) return {NoteHeaderOutcome::YearZero, 0};
+
+  db::Transaction tx(data);
+  DocumentStore notes(data, documents::kDeliveryNotes);
+  app::Numbering numbering(data);
+  if (key.number == 0) {
+    const std::optional<int32_t> next = numbering.takeNext(key.counter());
+    if (!next) return {NoteHeaderOutcome::NoNumber, 0};
+    key.number = *next;
+  } else {
+    // A number other than the note's own must be free.
+    if (key.number != request.heldNumber && notes.headerExists(key)) return {NoteHeaderOutcome::NumberUsed, 0};
+    if (numbering.afterSave(key.counter(), key.number) == app::CounterChange::Failed)
+      return {NoteHeaderOutcome::Failed, 0};
+  }
+  documents::FieldValues fields = request.fields;
+  fields.set(QStringLiteral("regis"), QStringLiteral("")).set(QStringLiteral("flagfa"), documents::state::kToInvoice);
+  if (!notes.saveHeader(key, fields) || !tx.commit()) return {NoteHeaderOutcome::Failed, 0};
+  return {NoteHeaderOutcome::Saved, key.number};
+}
+
+}  // namespace orva::sales

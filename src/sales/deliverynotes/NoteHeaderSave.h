@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "documents/DocumentTables.h"
+#include "documents/FieldValues.h"
+
+namespace orva::db {
+class Database;
+}
+
+namespace orva::sales {
+
+// The header save of a delivery note with its numbering, as the entry form
+// runs it whenever the date, the customer or the site is confirmed and
+// before every line.
+struct NoteHeaderRequest {
+  // Company, year, the number in the number box (0: take the counter's next
+  // one) and the series of the note's type.
+  documents::DocumentKey key;
+  // The number under which the form already holds a header (0 for a new
+  // note): a note renumbered in the form is checked like a new one, so it
+  // never writes over another note.
+  int32_t heldNumber = 0;
+  // The state of the note as the form loaded it (`stabol`).
+  QString state;
+  // The header's fields as the form shows them; the key, the state "B" and
+  // an empty `regis` are added by the save.
+  documents::FieldValues fields;
+};
+
+enum class NoteHeaderOutcome { Saved, NotEditable, NumberUsed, NoNumber, YearZero, Failed };
+
+struct NoteHeaderResult {
+  NoteHeaderOutcome outcome = NoteHeaderOutcome::Failed;
+  int32_t number = 0;  // the note's number once saved
+  bool saved() const { return outcome == NoteHeaderOutcome::Saved; }
+};
+
+// The sentence the form shows for a refusal; empty for Saved.
+QString noteHeaderMessage(NoteHeaderOutcome outcome);
+
+// Saves the header in one transaction (or the caller's): a number 0 takes
+// ultnum + 1 and writes it to the counter; a typed number is refused when
+// another note of the company, year and series has it, and otherwise raises
+// ultnum when it is greater. Nothing is written on a refusal, the counter
+// included.
+NoteHeaderResult saveNoteHeader(db::Database& data, const NoteHeaderRequest& request);
+
+// The number check of the date field: true when a new note's typed number
+// is already used.
+bool noteNumberTaken(db::Database& data, const documents::DocumentKey& key);
+
+}  // namespace orva::sales

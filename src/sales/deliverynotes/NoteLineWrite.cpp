@@ -1,0 +1,211 @@
+#include "sales/deliverynotes/NoteLineWrite.h"
+
+#include "app/procedures/VatCheck.h"
+#include "documents/DocumentStates.h"
+#include "documents/DocumentStore.h"
+#include "documents/DocumentVariants.h"
+#include "documents/LastPrice.h"
+#include "documents/LineStock.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/format/ItalianNumber.h"
+#include "sales/deliverynotes/NoteMessages.h"
+
+namespace orva::sales {
+
+using documents::FieldValues;
+using documents::LineStock;
+
+namespace note_line {
+
+QString padded(const QString& text, int width) { return text.leftJustified(width, u' ', true); }
+
+bool typedNumberOrEmpty(const QString& text) { return text.trimmed().isEmpty() || parseTypedAmount(text); }
+
+Currency amountOf(const QString& text) { return parseTypedAmount(text).value_or(Currency()); }
+
+// The item a line sells and the barcode variant, as the archives know them.
+struct SoldItem {
+  QString item;
+  QString ean;
+  QString colour, size;
+  Currency finishedCost, averageCost;
+};
+
+std::optional<NoteLineOutcome> resolveItem(db::Database& data, const NoteLineEntry& entry, SoldItem* sold) {
+  QString code = entry.item.trimmed();
+  const QString ean = entry.ean.trimmed();
+  if (!ean.isEmpty()) {
+    auto barcode = db::Recordset::table(data, QStringLiteral("codean"), QStringLiteral("keyean"));
+    if (!barcode.seek(ean)) return NoteLineOutcome::UnknownItem;
+    const QString owner = barcode.text(QStringLiteral("codare")).trimmed();
+    if (code.isEmpty()) code = owner;
+    if (owner.compare(code, Qt::CaseInsensitive) != 0) return NoteLineOutcome::BarcodeOfOtherItem;
+    sold->ean = ean;
+    sold->colour = barcode.text(QStringLiteral("colare"));
+    sold->size = barcode.text(QStringLiteral("tagliare"));
+  }
+  if (code.isEmpty()) return NoteLineOutcome::UnknownItem;
+  auto card = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
+  if (!card.seek(code)) return NoteLineOutcome::UnknownItem;
+  sold->item = card.text(QStringLiteral("codart"));
+  sold->finishedCost = card.money(QStringLiteral("cofart"));
+  sold->averageCost = card.money(QStringLiteral("cosmp"));
+  return std::nullopt;
+}
+
+// What the stored line holds of stock; none for a text line or no line.
+std::optional<LineStock> storedStock(const std::optional<db::Recordset>& line) {
+  if (!line || line->text(QStringLiteral("tipmov")).trimmed() == QStringLiteral("NO")) return std::nullopt;
+  return LineStock{line->text(QStringLiteral("articoli")), line->text(QStringLiteral("eanrig")),
+                   line->money(QStringLiteral("quantita"))};
+}
+
+}  // namespace note_line
+
+NoteLineRefusal noteLineRefusal(const NoteLineResult& result) {
+  switch (result.outcome) {
+    case NoteLineOutcome::Written: return {};
+    case NoteLineOutcome::NotEditable: return {kMsgNoteNotEditable, false, {}};
+    case NoteLineOutcome::BadPrice: return {kMsgLineBadPrice, true, QStringLiteral("prezzow")};
+    case NoteLineOutcome::BadQuantity: return {kMsgLineBadQuantity, true, QStringLiteral("quanw")};
+    case NoteLineOutcome::BadDiscount: return {kMsgLineBadDiscount, true, QStringLiteral("scow")};
+    case NoteLineOutcome::BadParcels: return {kMsgLineBadParcels, false, QStringLiteral("colliw")};
+    case NoteLineOutcome::NoCustomer: return {kMsgLineNoCustomer, false, QStringLiteral("codcliw")};
+    case NoteLineOutcome::BadDate: return {kMsgLineBadDate, true, QStringLiteral("dataw")};
+    case NoteLineOutcome::UnknownVat: return {kMsgLineUnknownVat, false, QStringLiteral("ivaw")};
+    case NoteLineOutcome::UnknownItem: return {kMsgLineUnknownItem, false, {}};
+    case NoteLineOutcome::BarcodeOfOtherItem: return {kMsgLineBarcodeOfOtherItem, false, QStringLiteral("Eanw")};
+    case NoteLineOutcome::ZeroNumber: return {kMsgLineZeroNumber, false, QStringLiteral("numerw")};
+    case NoteLineOutcome::ZeroYear: return {kMsgLineZeroYear, false, {}};
+    case NoteLineOutcome::HeaderRefused: return {noteHeaderMessage(result.header), false, {}};
+    case NoteLineOutcome::TooManyLines: return {kMsgLineTooMany, false, {}};
+    case NoteLineOutcome::Failed: return {kMsgNoteWriteFailed, false, {}};
+  }
+  return {};
+}
+
+NoteLineResult writeNoteLine(db::Database& data, const NoteLineRequest& request) {
+  using namespace note_line;
+  NoteLineResult result;
+  result.entry = request.entry;
+  NoteLineEntry& e = result.entry;
+  auto refuse = [&result](NoteLineOutcome outcome) {
+    result.outcome = outcome;
+    return result;
+  };
+
+  if (!documents::isEditableNote(request.header.state)) return refuse(NoteLineOutcome::NotEditable);
+  if (!typedNumberOrEmpty(e.price)) return refuse(NoteLineOutcome::BadPrice);
+  if (!parseTypedAmount(e.quantity)) return refuse(NoteLineOutcome::BadQuantity);
+  if (!typedNumberOrEmpty(e.discount)) return refuse(NoteLineOutcome::BadDiscount);
+  for (QString* field : {&e.vat, &e.discount, &e.price, &e.parcels})
+    if (field->trimmed().isEmpty()) *field = QStringLiteral("0");
+  if (e.state.trimmed().isEmpty()) e.state = QStringLiteral("V");
+  if (!parseTypedAmount(e.parcels)) return refuse(NoteLineOutcome::BadParcels);
+  if (request.customer == 0) return refuse(NoteLineOutcome::NoCustomer);
+  const std::optional<QDate> date = parseDate(request.dateText.trimmed());
+  if (!date) return refuse(NoteLineOutcome::BadDate);
+  const Currency price = amountOf(e.price);
+  if (!price.isZero() && !findVatCode(data, e.vat.trimmed())) return refuse(NoteLineOutcome::UnknownVat);
+
+  SoldItem sold;
+  if (!request.textLine) {
+    if (const auto refusal = resolveItem(data, e, &sold)) return refuse(*refusal);
+  }
+  if (request.header.key.number == 0) return refuse(NoteLineOutcome::ZeroNumber);
+  if (request.header.key.year == 0) return refuse(NoteLineOutcome::ZeroYear);
+
+  db::Transaction tx(data);
+  const NoteHeaderResult header = saveNoteHeader(data, request.header);
+  if (!header.saved()) {
+    result.header = header.outcome;
+    return refuse(header.outcome == NoteHeaderOutcome::Failed ? NoteLineOutcome::Failed
+                                                               : NoteLineOutcome::HeaderRefused);
+  }
+  documents::DocumentKey key = request.header.key;
+  key.number = header.number;
+  documents::DocumentStore notes(data, documents::kDeliveryNotes);
+
+  std::optional<db::Recordset> stored;
+  if (request.takenBack != 0) stored = notes.line(key, request.takenBack);
+  int lineNo = request.takenBack;
+  if (!stored) {
+    const std::optional<int> next = notes.nextLineNumber(key);
+    if (!next) return refuse(NoteLineOutcome::TooManyLines);
+    lineNo = *next;
+  }
+  const std::optional<LineStock> before = storedStock(stored);
+  stored.reset();
+
+  const Currency quantity = amountOf(e.quantity);
+  const Currency discount = amountOf(e.discount);
+  FieldValues line;
+  line.set(QStringLiteral("bflag1"), e.state.trimmed());
+  std::optional<LineStock> after;
+  if (!request.textLine) {
+    line.set(QStringLiteral("articoli"), padded(sold.item, 15))
+        .set(QStringLiteral("eanrig"), padded(sold.ean, 13))
+        .set(QStringLiteral("descrizione"), e.description)
+        .set(QStringLiteral("quantita"), quantity)
+        .set(QStringLiteral("colli"), amountOf(e.parcels))
+        .set(QStringLiteral("lotto"), e.lot)
+        .set(QStringLiteral("unitam"), e.unit)
+        .set(QStringLiteral("prezzo"), price)
+        .set(QStringLiteral("przpro"), Currency())
+        .set(QStringLiteral("sconto"), discount)
+        .set(QStringLiteral("totrig"),
+             documents::lineTotal(quantity, price, discount, documents::kDeliveryNoteVariants.itemLine))
+        .set(QStringLiteral("iva"), e.vat.trimmed())
+        .set(QStringLiteral("costof"), sold.finishedCost)
+        .set(QStringLiteral("cosmp"), sold.averageCost)
+        .set(QStringLiteral("commesso"), request.clerk)
+        .set(QStringLiteral("dsccolore"), sold.colour)
+        .set(QStringLiteral("taglia"), sold.size)
+        .set(QStringLiteral("tipmov"), QStringLiteral("AR"))
+        .set(QStringLiteral("bdator"), *date);
+    after = LineStock{sold.item, sold.ean, quantity};
+  } else {
+    line.set(QStringLiteral("articoli"), padded(e.item, 15))
+        .set(QStringLiteral("descrizione"), e.description)
+        .set(QStringLiteral("quantita"), quantity)
+        .set(QStringLiteral("colli"), quantity)
+        .set(QStringLiteral("unitam"), e.unit)
+        .set(QStringLiteral("prezzo"), price)
+        .set(QStringLiteral("totrig"),
+             documents::lineTotal(quantity, price, discount, documents::kDeliveryNoteVariants.textLine))
+        .set(QStringLiteral("iva"), e.vat.trimmed())
+        .set(QStringLiteral("costof"), price)
+        .set(QStringLiteral("cosmp"), price)
+        .set(QStringLiteral("tipmov"), QStringLiteral("NO"));
+  }
+  if (!notes.saveLine(key, lineNo, line)) return refuse(NoteLineOutcome::Failed);
+
+  if (!request.textLine && request.recordsLastPrice) {
+    const documents::LastPriceSale sale{
+        key.company, request.customer, padded(sold.item, 15), *date,
+        FieldValues()
+            .set(QStringLiteral("quantita"), quantity)
+            .set(QStringLiteral("descrizione"), e.description)
+            .set(QStringLiteral("sconto"), discount)
+            .set(QStringLiteral("colli"), quantity)
+            .set(QStringLiteral("iva"), e.vat.trimmed())
+            .set(QStringLiteral("eanrig"), padded(sold.ean, 13))
+            .set(QStringLiteral("unitam"), e.unit)
+            .set(QStringLiteral("imballo"), 1)
+            .set(QStringLiteral("costof"), price)
+            .set(QStringLiteral("prezzo"), price)};
+    if (documents::recordLastPrice(data, sale, documents::kDeliveryNoteVariants.keepNewerLastPrice) ==
+        documents::LastPriceWrite::Failed)
+      return refuse(NoteLineOutcome::Failed);
+  }
+  if (!documents::applySaleMoves(data, documents::saleMovesForLine(request.stockSwitch, before, after)))
+    return refuse(NoteLineOutcome::Failed);
+  if (!tx.commit()) return refuse(NoteLineOutcome::Failed);
+  result.outcome = NoteLineOutcome::Written;
+  result.lineNo = lineNo;
+  return result;
+}
+
+}  // namespace orva::sales

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+namespace orva::sales {
+
+// The delivery-note forms' own sentences.
+inline const QString kMsgNoteNotEditable = QStringLiteral("ATTENZIONE !!!! Bolla non modificabile perchè fatturata ...");
+inline const QString kMsgNoteNumberUsed = QStringLiteral("ATTENZIONE !!!! Il numero bolla inserito è già stato creato ...");
+inline const QString kMsgNoteNumberExists = QStringLiteral("ATTENZIONE !!!! Numero Bolla immesso  già esiste ...");
+inline const QString kMsgNoteNoNumber = QStringLiteral("ATTENZIONE !!!! Numero ordine è zero ...");
+inline const QString kMsgNoteYearZero = QStringLiteral("ATTENZIONE !!!! Anno contabile è zero ...");
+inline const QString kMsgNoteCarrierMissing =
+    QStringLiteral("ATTENZIONE !!!! Codice Agente/Trasportatore non esiste in archivio ...");
+inline const QString kMsgNoteNoCustomerForSite = QStringLiteral("ATTENZIONE !!!! Non è stato selezionato alcun Cliente ...");
+inline const QString kMsgNoteAlreadyInvoiced = QStringLiteral("ATTENZIONE !!!! La bolla è già stata fatturata ...");
+inline const QString kMsgNoteWriteFailed =
+    QStringLiteral("ATTENZIONE !!!! Bolla non registrata: archivio non aggiornabile. Nessuna modifica è stata eseguita ...");
+
+// The note made from a customer order.
+inline const QString kMsgNoteNumberUsedRetry =
+    QStringLiteral("ATTENZIONE !!!! Il numero bolla inserito è già stato creato. Riprovare ...");
+inline const QString kMsgOrderHasNoLines = QStringLiteral("ATTENZIONE !!!! L'ordine non esiste o non ha righe ...");
+inline const QString kAskNoteNumberNotInSequence =
+    QStringLiteral("ATTENZIONE !!! Numero bolla non sequenziale. Continuare ? ");
+inline const QString kAskNoteDatesNotInOrder =
+    QStringLiteral("ATTENZIONE !!! Data Documento - Data uscita non congruenti. Continuare ? ");
+inline const QString kTitleNoteFromOrder = QStringLiteral("Creazione Bolla");
+
+// Line entry.
+inline const QString kMsgLineBadPrice = QStringLiteral("Il prezzo di vendita non contiene dati validi !!!");
+inline const QString kMsgLineBadQuantity = QStringLiteral("La quantità non contiene dati validi !!!");
+inline const QString kMsgLineBadDiscount = QStringLiteral("Lo sconto non contiene dati validi !!!");
+inline const QString kMsgLineBadParcels = QStringLiteral("Il campo non contiene dati numerici validi !!!");
+inline const QString kMsgLineNoCustomer = QStringLiteral("ATTENZIONE !!!! Il Cliente non è stato inserito ...");
+inline const QString kMsgLineBadDate = QStringLiteral("La data inserita non è corretta !!!");
+inline const QString kMsgLineUnknownVat = QStringLiteral("ATTENZIONE !!!! Il Codice Iva inserito non esiste in tabella ...");
+inline const QString kMsgLineUnknownItem = QStringLiteral("ATTENZIONE !!!! Articolo inesistente ...");
+inline const QString kMsgLineItemNotFound = QStringLiteral("ATTENZIONE !!!! Articolo non presente in archivio...");
+inline const QString kMsgLineBarcodeOfOtherItem =
+    QStringLiteral("ATTENZIONE !!!! Il Codice Ean inserito appartiene ad un altro articolo ...");
+inline const QString kMsgLineZeroNumber = QStringLiteral("ATTENZIONE !!!! il numero Bolla  è zero ...");
+inline const QString kMsgLineZeroYear = QStringLiteral("ATTENZIONE !!!! anno contabile  è zero ...");
+inline const QString kMsgLineItemsDiffer = QStringLiteral(
+    "ATTENZIONE !!!! Codici articoli diversi. Devi prima cancellare il vecchio articolo e inserire il nuovo ...");
+inline const QString kMsgLineTooMany = QStringLiteral("ATTENZIONE !!!! La bolla ha raggiunto il numero massimo di righe ...");
+
+// Block, unblock and deletion.
+inline const QString kAskNoteBlock = QStringLiteral("Attenzione  !!  Sei sicuro di voler Bloccare o Sbloccare questa Bolla ?");
+inline const QString kTitleNoteBlock = QStringLiteral("Blocca/Sblocca  Bolla");
+inline const QString kMsgNoteInvoicedStaysBlocked =
+    QStringLiteral("ATTENZIONE !!!! Bolla fatturata: non può essere sbloccata. Eliminare prima la fattura ...");
+inline const QString kAskNoteDelete = QStringLiteral("Attenzione  !!  Sei sicuro di voler Cancellare questa Bolla ?");
+inline const QString kTitleNoteDelete = QStringLiteral("Cancellazione Bolla");
+
+}  // namespace orva::sales

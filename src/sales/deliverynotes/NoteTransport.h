@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "documents/FieldValues.h"
+
+namespace orva::sales {
+
+// The transport data of a delivery note as the two delivery-note dialogs
+// show it: every box as its text.
+struct NoteTransport {
+  QString documentDate;  // `data1w`
+  QString exitDate;      // `data2w`
+  QString exitTime;      // `oraw`, hours "." minutes
+  QString parcels;       // `colliw`
+  QString weight;        // `pesow`
+  QString aspect;        // `DBCombo1`
+  QString carriage;      // `DBCombo2`
+  QString carriedBy;     // `DBCombo3`
+  QString reason;        // `dsccau`, the transport reason's description
+  QString notes;         // `notew`
+  QString charges;       // `spesew`
+};
+
+// The header fields the transport data write (`dataor`, `databo`,
+// `dataus`, `oraus`, `aspetto`, `porto`, `peso`, `colli`, `causa`,
+// `spese`, `acura`, `note`), the texts of the lists cut or padded to 25.
+// An empty date is written empty (Null); an empty exit time, or one that
+// reads as zero, is "00.00". No value when a date is not a date or a
+// number box is not a number: nothing is to be written then.
+std::optional<documents::FieldValues> transportFields(const NoteTransport& transport);
+
+// The transport reasons, carriage terms and the rest list their
+// descriptions; the notes store descriptions of 25 characters.
+inline QString transportText(const QString& text) { return text.leftJustified(25, u' ', true); }
+
+}  // namespace orva::sales

@@ -1,0 +1,183 @@
+#include "sales/deliverynotes/NotesFromOrder.h"
+
+#include "app/company/Numbering.h"
+#include "documents/DocumentStore.h"
+#include "documents/LastPrice.h"
+#include "documents/LineStock.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "sales/deliverynotes/NoteMessages.h"
+
+namespace orva::sales {
+
+using documents::DocumentKey;
+using documents::DocumentStore;
+using documents::FieldValues;
+
+namespace notes_from_order {
+
+// The order's payment terms; none when the order names none or the code
+// is missing from `tabsca`.
+struct Terms {
+  int instalments = 0;
+  int firstDays = 0;
+  QString kind;
+};
+
+std::optional<Terms> readTerms(db::Database& data, const QVariant& code) {
+  if (!code.isValid() || code.isNull()) return std::nullopt;
+  auto rs = db::Recordset::table(data, QStringLiteral("tabsca"), QStringLiteral("tcod"));
+  if (!rs.seek(code)) return std::nullopt;
+  return Terms{static_cast<int>(rs.number(QStringLiteral("tnrate"))),
+               static_cast<int>(rs.number(QStringLiteral("tprima"))), rs.text(QStringLiteral("tiporata"))};
+}
+
+// A single instalment within 30 days keeps every line on one note; so do
+// missing terms.
+bool keepsOneNote(const std::optional<Terms>& terms) {
+  return !terms || (terms->instalments <= 1 && terms->firstDays <= 30);
+}
+
+// The one-instalment 30-day term of the same kind; the last one wins.
+QVariant thirtyDayTerm(db::Database& data, const QString& kind) {
+  auto rs = db::Recordset::query(
+      data, QStringLiteral("SELECT tcod FROM tabsca WHERE tiporata = ? AND tnrate = 1 AND tprima = 30 ORDER BY tcod"),
+      {kind});
+  QVariant code;
+  for (; !rs.eof(); rs.moveNext()) code = rs.field(QStringLiteral("tcod"));
+  return code;
+}
+
+bool isPerishable(db::Database& data, const QString& item) {
+  if (item.trimmed().isEmpty()) return false;
+  auto rs = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
+  return rs.seek(item.trimmed()) && rs.text(QStringLiteral("dep")).trimmed() == QStringLiteral("S");
+}
+
+QString itemUnit(db::Database& data, const QString& item, const QString& orderUnit) {
+  if (item.trimmed().isEmpty()) return orderUnit;
+  auto rs = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
+  return rs.seek(item.trimmed()) ? rs.text(QStringLiteral("umart")) : orderUnit;
+}
+
+// The order line fields a note line copies as they are.
+constexpr const char* kCopiedLineFields[] = {
+    "articoli", "imballo", "prezzo", "costof", "cosmp", "quantita", "bflag1", "bflag2", "descrizione", "iva",
+    "totrig", "eanrig", "colli", "lotto", "codafo", "scopro", "przpro", "sconto", "sconto2", "commesso",
+    "dsccolore", "taglia", "desfor", "desgru", "tipmov"};
+// And the last price copies these.
+constexpr const char* kLastPriceFields[] = {"quantita", "descrizione", "sconto", "colli", "iva",
+                                            "eanrig", "unitam", "imballo", "costof", "prezzo"};
+
+}  // namespace notes_from_order
+
+QString notesFromOrderMessage(NotesFromOrderOutcome outcome) {
+  switch (outcome) {
+    case NotesFromOrderOutcome::Made: return {};
+    case NotesFromOrderOutcome::NoOrder: return kMsgOrderHasNoLines;
+    case NotesFromOrderOutcome::NumberUsed: return kMsgNoteNumberUsedRetry;
+    case NotesFromOrderOutcome::NoNumber: return kMsgNoteNoNumber;
+    case NotesFromOrderOutcome::BadTransport: return kMsgLineBadParcels;
+    case NotesFromOrderOutcome::Failed: return kMsgNoteWriteFailed;
+  }
+  return {};
+}
+
+NotesFromOrderResult makeNotesFromOrder(db::Database& data, const NotesFromOrderRequest& r) {
+  using namespace notes_from_order;
+  NotesFromOrderResult result;
+  auto fail = [&result](NotesFromOrderOutcome outcome) {
+    result.outcome = outcome;
+    return result;
+  };
+  const std::optional<FieldValues> transport = transportFields(r.transport);
+  if (!transport) return fail(NotesFromOrderOutcome::BadTransport);
+
+  DocumentStore orders(data, documents::kCustomerOrders);
+  const DocumentKey orderKey{r.company, r.year, r.order, QString()};
+  std::optional<db::Recordset> order = orders.header(orderKey);
+  if (!order) return fail(NotesFromOrderOutcome::NoOrder);
+  const std::optional<Terms> terms = readTerms(data, order->field(QStringLiteral("codpagamento")));
+  const bool split = !keepsOneNote(terms);
+
+  // Which note each line goes to.
+  bool anyMain = false, anyPerishable = false;
+  {
+    auto lines = orders.lines(orderKey);
+    for (; !lines.eof(); lines.moveNext()) {
+      if (split && isPerishable(data, lines.text(QStringLiteral("articoli"))))
+        anyPerishable = true;
+      else
+        anyMain = true;
+    }
+  }
+  if (!anyMain && !anyPerishable) return fail(NotesFromOrderOutcome::NoOrder);
+
+  app::Numbering numbering(data);
+  const app::CounterKey counter{r.company, r.series, r.year};
+  const std::optional<int32_t> last = numbering.lastNumber(counter);
+  const int32_t base = last ? *last : r.numberBox - 1;
+  const int32_t mainNumber = anyMain ? base + 1 : 0;
+  const int32_t perishableNumber = anyPerishable ? base + (anyMain ? 2 : 1) : 0;
+  if (base + 1 < 1) return fail(NotesFromOrderOutcome::NoNumber);
+  DocumentStore notes(data, documents::kDeliveryNotes);
+  for (int32_t n : {mainNumber, perishableNumber})
+    if (n != 0 && notes.headerExists({r.company, r.year, n, r.series})) return fail(NotesFromOrderOutcome::NumberUsed);
+
+  // The header fields both notes take from the order.
+  FieldValues header = *transport;
+  for (const char* f : {"dsccliente", "cliente", "codsede", "dscsede", "regis", "commesso", "codlis", "agente", "codtra"})
+    header.set(QString::fromLatin1(f), order->field(QString::fromLatin1(f)));
+  header.set(QStringLiteral("annobo"), r.year)
+      .set(QStringLiteral("tipodoc"), r.documentType.leftJustified(13, u' ', true))
+      .set(QStringLiteral("flagfa"), r.reasonState);
+  const int32_t customer = static_cast<int32_t>(order->number(QStringLiteral("cliente")));
+  const QVariant orderTerm = order->field(QStringLiteral("codpagamento"));
+  const QVariant shortTerm = terms ? thirtyDayTerm(data, terms->kind) : QVariant();
+  order.reset();
+
+  db::Transaction tx(data);
+  for (int32_t n : {mainNumber, perishableNumber}) {
+    if (n == 0) continue;
+    FieldValues h = header;
+    h.set(QStringLiteral("numbo"), n).set(QStringLiteral("codpagamento"), n == mainNumber ? orderTerm : shortTerm);
+    if (!notes.saveHeader({r.company, r.year, n, r.series}, h)) return fail(NotesFromOrderOutcome::Failed);
+    if (numbering.afterSave(counter, n) == app::CounterChange::Failed) return fail(NotesFromOrderOutcome::Failed);
+  }
+  if (!orders.saveHeader(orderKey, FieldValues().set(QStringLiteral("flagfa"), QStringLiteral("B"))))
+    return fail(NotesFromOrderOutcome::Failed);
+
+  const QVariant documentDate = transport->value(QStringLiteral("dataor"));
+  auto lines = orders.lines(orderKey);
+  for (; !lines.eof(); lines.moveNext()) {
+    const QString item = lines.text(QStringLiteral("articoli"));
+    const int32_t number = split && isPerishable(data, item) ? perishableNumber : mainNumber;
+    FieldValues line;
+    for (const char* f : kCopiedLineFields) line.set(QString::fromLatin1(f), lines.field(QString::fromLatin1(f)));
+    line.set(QStringLiteral("bdator"), documentDate)
+        .set(QStringLiteral("unitam"), itemUnit(data, item, lines.text(QStringLiteral("unitam"))));
+    const bool itemLine = lines.text(QStringLiteral("tipmov")).trimmed() != QStringLiteral("NO") && !item.trimmed().isEmpty();
+    if (itemLine && r.recordsLastPrice) {
+      documents::LastPriceSale sale{r.company, customer, item.leftJustified(15, u' ', true), documentDate.toDate(), {}};
+      for (const char* f : kLastPriceFields) sale.values.set(QString::fromLatin1(f), lines.field(QString::fromLatin1(f)));
+      if (documents::recordLastPrice(data, sale, false) == documents::LastPriceWrite::Failed)
+        return fail(NotesFromOrderOutcome::Failed);
+    }
+    if (itemLine && !lines.isNull(QStringLiteral("eanrig"))) {
+      const SaleStockMove move{r.stockSwitch, item, lines.text(QStringLiteral("eanrig")),
+                               lines.money(QStringLiteral("quantita"))};
+      if (!moveSaleStock(data, move)) return fail(NotesFromOrderOutcome::Failed);
+    }
+    const int lineNo = static_cast<int>(lines.number(QStringLiteral("bns")));
+    if (!notes.saveLine({r.company, r.year, number, r.series}, lineNo, line)) return fail(NotesFromOrderOutcome::Failed);
+  }
+  if (!tx.commit()) return fail(NotesFromOrderOutcome::Failed);
+  result.outcome = NotesFromOrderOutcome::Made;
+  result.mainNumber = mainNumber;
+  result.perishableNumber = perishableNumber;
+  result.firstNumber = mainNumber ? mainNumber : perishableNumber;
+  result.lastNumber = perishableNumber ? perishableNumber : mainNumber;
+  return result;
+}
+
+}  // namespace orva::sales
