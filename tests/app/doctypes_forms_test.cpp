@@ -8,7 +8,7 @@
 
 #include "app/FormCatalog.h"
 #include "app/company/DocumentTypes.h"
-#include "app/company/InPlaceGrid.h"
+#include "platform/forms/InPlaceGrid.h"
 #include "app/company/StandardDocumentTypes.h"
 #include "app/company/ali04.h"
 #include "platform/db/Database.h"
@@ -17,7 +17,6 @@
 namespace orva {
 namespace {
 
-using app::InPlaceTableModel;
 
 class Ali04Test : public ::testing::Test {
  protected:
@@ -126,7 +125,7 @@ TEST_F(Ali04Test, RefusalsLeaveTheTableAsItWas) {
   // A code another type has.
   type(m->storedRows(), "coddoc", QStringLiteral("fattimm"));
   leaveRow(m->storedRows() - 1);
-  EXPECT_EQ(fx.msgs().lastText(), app::kMsgGridDuplicateKey);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgGridDuplicateKey);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM tipodoc")).toInt(), app::standardDocumentTypes().size());
   EXPECT_EQ(m->rowCount(), m->storedRows() + 1);
@@ -135,14 +134,14 @@ TEST_F(Ali04Test, RefusalsLeaveTheTableAsItWas) {
   const int row = rowOf("NCREDCLI");
   type(row, "coddoc", QStringLiteral("FATTIMM"));
   leaveRow(row);
-  EXPECT_EQ(fx.msgs().lastText(), app::kMsgGridDuplicateKey);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgGridDuplicateKey);
   EXPECT_EQ(m->data(m->index(row, 0)).toString(), QStringLiteral("NCREDCLI"));
   EXPECT_EQ(stored("dscdoc", "NCREDCLI").toString(), QStringLiteral("Nota di credito a cliente"));
 
   // A switch that is no number.
   fx.msgs().clear();
   type(row, "salvaprezzo", QStringLiteral("si"));
-  EXPECT_EQ(fx.msgs().lastText(), app::kMsgGridNotNumeric);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgGridNotNumeric);
   EXPECT_EQ(stored("salvaprezzo", "NCREDCLI").toInt(), 0);
 }
 

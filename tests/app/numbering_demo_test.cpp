@@ -5,7 +5,7 @@
 #include "app/FormCatalog.h"
 #include "demo/DemoInstallation.h"
 #include "app/company/DocumentTypes.h"
-#include "app/company/InPlaceGrid.h"
+#include "platform/forms/InPlaceGrid.h"
 #include "app/company/Numbering.h"
 #include "app/company/StandardDocumentTypes.h"
 #include "app/company/YearCounters.h"

@@ -10,7 +10,7 @@
 
 #include "app/FormCatalog.h"
 #include "app/MainMenuEntries.h"
-#include "app/company/InPlaceGrid.h"
+#include "platform/forms/InPlaceGrid.h"
 #include "app/company/Numbering.h"
 #include "app/company/num01.h"
 #include "app/company/num02.h"
@@ -21,8 +21,6 @@
 namespace orva {
 namespace {
 
-using app::InPlaceGridView;
-using app::InPlaceTableModel;
 
 // Types `text` over a cell's value and confirms it with Enter, as a user
 // does; the row stays where it is.
@@ -124,7 +122,7 @@ TEST_F(NumberingFormsTest, CountersOfTheCompanyAndYearByHand) {
 
   // A text that is no number is refused and the field keeps its value.
   typeInCell(form->DBGrid1, 1, ultnum, QStringLiteral("3O"));
-  EXPECT_EQ(fx.msgs().lastText(), app::kMsgGridNotNumeric);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgGridNotNumeric);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_EQ(cell(m, 1, "ultnum"), QStringLiteral("30"));
   EXPECT_EQ(count(QStringLiteral("SELECT ultnum FROM numeri WHERE tipo = 'FA'")), 30);
@@ -180,7 +178,7 @@ TEST_F(NumberingFormsTest, SeriesAreEditedInPlace) {
   // A code already there is refused and the new row goes away.
   typeInCell(form->DBGrid1, 3, tipo, QStringLiteral("fa"));
   form->DBGrid1->setCurrentIndex(m->index(0, tipo));
-  EXPECT_EQ(fx.msgs().lastText(), app::kMsgGridDuplicateKey);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgGridDuplicateKey);
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM numtipo")), 3);
   EXPECT_EQ(m->rowCount(), 4);
 

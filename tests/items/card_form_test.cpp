@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlQueryModel>
+#include "platform/forms/QueryGrid.h"
 #include <QTabWidget>
 #include <QVBoxLayout>
 

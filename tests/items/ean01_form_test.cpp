@@ -6,8 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/company/InPlaceGrid.h"
-#include "items/barcodes/CaptionedGrid.h"
+#include "platform/forms/InPlaceGrid.h"
 #include "items/barcodes/ean01.h"
 #include "logistic_fixture.h"
 
@@ -43,7 +42,7 @@ class Ean01Test : public test::ItemsFormTest {
   }
   // Makes the grid row of `code` the current one, as a click does.
   void choose(ean01* f, const QString& code) {
-    CaptionedTableModel* m = f->codes();
+    InPlaceTableModel* m = f->codes();
     for (int r = 0; r < m->storedRows(); ++r) {
       if (m->index(r, m->fieldIndex("eanare")).data().toString() == code) {
         f->DBGrid1->setCurrentIndex(m->index(r, m->fieldIndex("eanare")));
@@ -339,7 +338,7 @@ TEST_F(Ean01Test, GridShowsTheCodesColumnsInTheFormsOrder) {
   addBarcode("8001234567897", "1234", 3, 5);
   addBarcode("2000000000015", "999");
   ean01* f = form();
-  CaptionedTableModel* m = f->codes();
+  InPlaceTableModel* m = f->codes();
   ASSERT_EQ(m->storedRows(), 1);
   const QStringList expected = {"CodiceEan", "Fornitore", "Modello", "Varie", "Inv", "Acq",
                                 "Resi",      "Ven",       "Giac",    "NrE",   "stato"};

@@ -3,8 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/company/InPlaceGrid.h"
-#include "items/barcodes/CaptionedGrid.h"
+#include "platform/forms/InPlaceGrid.h"
 #include "items/barcodes/ean02.h"
 #include "logistic_fixture.h"
 
@@ -75,7 +74,7 @@ TEST_F(Ean02Test, QuantitiesTypedInTheGridCountAndMovingSetsTheCurrentCode) {
   addSplit("2000000000015", 0);
   addSplit("2000000000022", 0);
   ean02* f = open<ean02>("ean02");
-  CaptionedTableModel* m = f->rows();
+  InPlaceTableModel* m = f->rows();
   const int qord = m->fieldIndex("qord");
   EXPECT_FALSE(m->flags(m->index(0, m->fieldIndex("eanare"))) & Qt::ItemIsEditable);
   EXPECT_TRUE(m->flags(m->index(0, qord)) & Qt::ItemIsEditable);

@@ -5,10 +5,9 @@
 #include <QTabWidget>
 
 #include "app/MainMenuEntries.h"
-#include "app/company/InPlaceGrid.h"
+#include "platform/forms/InPlaceGrid.h"
 #include "flows8_fixture.h"
 #include "items/pricelists/groups/ali03.h"
-#include "items/pricelists/itemrows/ItalianGridModel.h"
 #include "itemrows_fixture.h"
 
 namespace orva::test::flows8 {
@@ -42,7 +41,7 @@ class GroupsFlowTest : public FlowTest {
             {"dessot", "BIBITE"}});
   }
 
-  static int rowOf(items::ItalianGridModel* m, const QString& description) {
+  static int rowOf(InPlaceTableModel* m, const QString& description) {
     for (int r = 0; r < m->storedRows(); ++r)
       if (m->text(r, "dscsotto") == description) return r;
     return -1;
@@ -55,7 +54,7 @@ TEST_F(GroupsFlowTest, AMarkedSubgroupsMarkupGivesTheResultRowsAndTheListsPrint)
   ASSERT_NE(form, nullptr);
   activate(form);
   form->SSTab1->setCurrentIndex(1);
-  items::ItalianGridModel* subgroups = form->Data2;
+  InPlaceTableModel* subgroups = form->Data2;
   ASSERT_EQ(subgroups->storedRows(), 3);
   const int water = rowOf(subgroups, "ACQUE MINERALI");
   ASSERT_EQ(water, 0);

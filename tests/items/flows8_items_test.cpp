@@ -7,11 +7,10 @@
 #include <QRadioButton>
 
 #include "app/MainMenuEntries.h"
-#include "app/company/InPlaceGrid.h"
+#include "platform/forms/InPlaceGrid.h"
 #include "flows8_fixture.h"
 #include "items/list/art06.h"
 #include "items/menu/lis01.h"
-#include "items/pricelists/itemrows/ItalianGridModel.h"
 #include "items/pricelists/itemrows/ItemRowMessages.h"
 #include "items/pricelists/itemrows/art13.h"
 #include "items/pricelists/itemrows/lis04.h"
@@ -65,7 +64,7 @@ class ItemListsFlowTest : public FlowTest {
   }
 
   // A click on the row of `list` in the grid of an item's rows.
-  static void clickList(app::InPlaceGridView* grid, items::ItalianGridModel* model, const QString& list) {
+  static void clickList(InPlaceGridView* grid, InPlaceTableModel* model, const QString& list) {
     int row = -1;
     for (int r = 0; r < model->storedRows(); ++r)
       if (model->text(r, "codlis").trimmed() == list) row = r;

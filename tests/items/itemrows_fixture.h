@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QtTest/QTest>
 
-#include "app/company/InPlaceGrid.h"
+#include "platform/forms/InPlaceGrid.h"
 #include "card_fixture.h"
 
 // Named apart: other fixtures of this test program have helpers of the
@@ -49,7 +49,7 @@ inline int rowsOf(db::Database& data, const QString& list, const QString& item) 
 
 // Types `text` over a grid cell as a user does (the old text selected
 // first) and confirms it with Enter; the cursor stays on the row.
-inline void typeInCell(app::InPlaceGridView* grid, int row, int column, const QString& text) {
+inline void typeInCell(InPlaceGridView* grid, int row, int column, const QString& text) {
   const QModelIndex cell = grid->model()->index(row, column);
   grid->setCurrentIndex(cell);
   grid->edit(cell);
@@ -64,7 +64,7 @@ inline void typeInCell(app::InPlaceGridView* grid, int row, int column, const QS
 }
 
 // The cursor goes to another row: the row left is written.
-inline void leaveRow(app::InPlaceGridView* grid, int row, int toRow) {
+inline void leaveRow(InPlaceGridView* grid, int row, int toRow) {
   ASSERT_NE(row, toRow);
   grid->setCurrentIndex(grid->model()->index(toRow, grid->currentIndex().column()));
 }

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "items/pricelists/itemrows/ItalianGridModel.h"
+#include "platform/forms/InPlaceGrid.h"
 #include "items/pricelists/itemrows/ItemRowMessages.h"
 #include "items/pricelists/itemrows/art13.h"
 #include "items/list/art06.h"
@@ -18,7 +18,6 @@ namespace {
 
 using namespace itemrows_fx;
 
-using items::ItalianGridModel;
 
 class ItemRowsTest : public ItemFormsTest {
  protected:
@@ -42,8 +41,8 @@ class ItemRowsTest : public ItemFormsTest {
 
   lis04* open() { return show<lis04>(QStringLiteral("lis04")); }
 
-  static int col(ItalianGridModel* m, const char* field) { return m->fieldIndex(QString::fromLatin1(field)); }
-  static QString cell(ItalianGridModel* m, int row, const char* field) {
+  static int col(InPlaceTableModel* m, const char* field) { return m->fieldIndex(QString::fromLatin1(field)); }
+  static QString cell(InPlaceTableModel* m, int row, const char* field) {
     return m->index(row, col(m, field)).data().toString();
   }
 };
@@ -57,7 +56,7 @@ TEST_F(ItemRowsTest, OpeningShowsTheItemsRowsInEveryListAndChoosesNone) {
   EXPECT_EQ(form->codarw->text(), "A1");
   EXPECT_EQ(form->desarw->text(), "ACQUA NATURALE");
   EXPECT_EQ(form->cosfiw->text(), "10,00");
-  ItalianGridModel* m = form->Data1;
+  InPlaceTableModel* m = form->Data1;
   ASSERT_EQ(m->storedRows(), 2);
   EXPECT_EQ(m->rowCount(), 2);  // no line for new rows
   EXPECT_EQ(cell(m, 0, "codlis"), "01");
@@ -90,7 +89,7 @@ TEST_F(ItemRowsTest, OpeningShowsTheItemsRowsInEveryListAndChoosesNone) {
 TEST_F(ItemRowsTest, TheRowChosenIsDeletedAndTheNextDeletionNeedsANewChoice) {
   lis04* form = open();
   ASSERT_NE(form, nullptr);
-  ItalianGridModel* m = form->Data1;
+  InPlaceTableModel* m = form->Data1;
   form->DBGrid1->setCurrentIndex(m->index(1, col(m, "przart")));
   EXPECT_EQ(fx.ws().lisatt, "02");
   EXPECT_EQ(fx.ws().datlisatt, QDate(2012, 3, 1));
@@ -121,7 +120,7 @@ TEST_F(ItemRowsTest, SchedaOpensTheCardOfTheChosenRow) {
   EXPECT_EQ(fx.msgs().lastText(), items::kMsgSelectListFirst);
   EXPECT_FALSE(isOpen(QStringLiteral("art13")));
 
-  ItalianGridModel* m = form->Data1;
+  InPlaceTableModel* m = form->Data1;
   form->DBGrid1->setCurrentIndex(m->index(1, col(m, "przart")));
   fx.ws().artsel = "B2";  // the items list moved on meanwhile
   form->Command4->click();
@@ -137,7 +136,7 @@ TEST_F(ItemRowsTest, SchedaOpensTheCardOfTheChosenRow) {
 TEST_F(ItemRowsTest, CorrectionsAreWrittenWhenTheRowIsLeft) {
   lis04* form = open();
   ASSERT_NE(form, nullptr);
-  ItalianGridModel* m = form->Data1;
+  InPlaceTableModel* m = form->Data1;
   typeInCell(form->DBGrid1, 1, col(m, "przart"), "12.5");  // the point is the decimal comma
   typeInCell(form->DBGrid1, 1, col(m, "datpri"), "0106");  // day and month: the working year
   typeInCell(form->DBGrid1, 1, col(m, "scopro"), "");
@@ -151,7 +150,7 @@ TEST_F(ItemRowsTest, CorrectionsAreWrittenWhenTheRowIsLeft) {
 
   // A date that is no date is refused at once, with the date fields' message.
   typeInCell(form->DBGrid1, 1, col(m, "datprf"), "31/02/2012");
-  EXPECT_EQ(fx.msgs().lastText(), items::kMsgGridBadDate);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgGridBadDate);
   EXPECT_EQ(cell(m, 1, "datprf"), "31/05/2012");
 
   // A row moved to a list that does not exist is refused; to a list that
@@ -161,7 +160,7 @@ TEST_F(ItemRowsTest, CorrectionsAreWrittenWhenTheRowIsLeft) {
   EXPECT_EQ(fx.msgs().lastText(), items::kMsgNoSuchList);
   typeInCell(form->DBGrid1, 1, col(m, "codlis"), "01");
   leaveRow(form->DBGrid1, 1, 0);
-  EXPECT_EQ(fx.msgs().lastText(), app::kMsgGridDuplicateKey);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgGridDuplicateKey);
   EXPECT_EQ(rowsOf(*data, "02", "A1"), 1);
   typeInCell(form->DBGrid1, 1, col(m, "codlis"), "03");
   leaveRow(form->DBGrid1, 1, 0);
@@ -173,7 +172,7 @@ TEST_F(ItemRowsTest, EnterPricesARowWhosePriceReadsAsZero) {
   addListRow(*data, "03", "A1", {{"ricart", 30}, {"przart", 0.5}});
   lis04* form = open();
   ASSERT_NE(form, nullptr);
-  ItalianGridModel* m = form->Data1;
+  InPlaceTableModel* m = form->Data1;
   ASSERT_EQ(m->storedRows(), 3);
   // Row 0: list 01, no price, markup 30, cost 10.
   form->DBGrid1->setFocus();

@@ -5,7 +5,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "items/pricelists/itemrows/ItalianGridModel.h"
+#include "platform/forms/InPlaceGrid.h"
 #include "items/pricelists/itemrows/ItemInLists.h"
 #include "items/pricelists/itemrows/ItemRowMessages.h"
 #include "items/pricelists/itemrows/lis05.h"
@@ -16,7 +16,6 @@ namespace {
 
 using namespace itemrows_fx;
 
-using items::ItalianGridModel;
 
 class ItemInListsTest : public ItemFormsTest {
  protected:
@@ -39,8 +38,8 @@ class ItemInListsTest : public ItemFormsTest {
 
   lis05* open() { return show<lis05>(QStringLiteral("lis05")); }
 
-  static int col(ItalianGridModel* m, const char* field) { return m->fieldIndex(QString::fromLatin1(field)); }
-  static QString cell(ItalianGridModel* m, int row, const char* field) {
+  static int col(InPlaceTableModel* m, const char* field) { return m->fieldIndex(QString::fromLatin1(field)); }
+  static QString cell(InPlaceTableModel* m, int row, const char* field) {
     return m->index(row, col(m, field)).data().toString();
   }
   QVariant list(const char* field, const char* code) {
@@ -56,7 +55,7 @@ TEST_F(ItemInListsTest, OpeningTicksEveryListWithTheItemsPriceInIt) {
   EXPECT_EQ(form->Label2->text(), "   Creazione Listini");
   EXPECT_EQ(form->cosfiw->text(), "10,00");
   EXPECT_FALSE(form->ProgressBar1->isVisible());
-  ItalianGridModel* m = form->Data1;
+  InPlaceTableModel* m = form->Data1;
   ASSERT_EQ(m->storedRows(), 3);
   EXPECT_EQ(m->rowCount(), 3);
   QStringList prices, ticks;
@@ -79,7 +78,7 @@ TEST_F(ItemInListsTest, OpeningTicksEveryListWithTheItemsPriceInIt) {
 TEST_F(ItemInListsTest, ElaboraWritesTheItemIntoTheTickedListsOnly) {
   lis05* form = open();
   ASSERT_NE(form, nullptr);
-  ItalianGridModel* m = form->Data1;
+  InPlaceTableModel* m = form->Data1;
   // A click on the tick of DETTAGLIO unticks it; a price typed over for INGROSSO.
   QTest::mouseClick(form->DBGrid1->viewport(), Qt::LeftButton, {},
                     form->DBGrid1->visualRect(m->index(2, col(m, "sel"))).center());
@@ -138,7 +137,7 @@ TEST_F(ItemInListsTest, ASecondRunUpdatesTheRowThereInsteadOfAddingAnother) {
 TEST_F(ItemInListsTest, EnterRepricesAnEmptiedPriceAndAChangedMarkupStaysWithTheList) {
   lis05* form = open();
   ASSERT_NE(form, nullptr);
-  ItalianGridModel* m = form->Data1;
+  InPlaceTableModel* m = form->Data1;
   typeInCell(form->DBGrid1, 1, col(m, "perce"), "50");
   leaveRow(form->DBGrid1, 1, 0);
   EXPECT_DOUBLE_EQ(list("perce", "02").toDouble(), 50);

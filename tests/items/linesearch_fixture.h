@@ -10,7 +10,7 @@
 #include "items/linesearch/LineEditorCallers.h"
 #include "items/linesearch/art07o.h"
 #include "master/lookup/CallerRegister.h"
-#include "master/lookup/GridQuery.h"
+#include "platform/forms/QueryGrid.h"
 
 namespace orva::test {
 

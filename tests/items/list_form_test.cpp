@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQueryModel>
+#include "platform/forms/QueryGrid.h"
 #include <QTableView>
 
 #include "card_fixture.h"

@@ -6,7 +6,7 @@
 #include "items/listlookup/Art16.h"
 #include "items/listlookup/ListItemQuery.h"
 #include "master/agents/Ute04.h"
-#include "master/lookup/GridQuery.h"
+#include "platform/forms/QueryGrid.h"
 #include "master/supplieragents/Ute04a.h"
 #include "linesearch_fixture.h"
 

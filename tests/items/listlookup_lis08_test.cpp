@@ -8,7 +8,7 @@
 #include "card_fixture.h"
 #include "items/listlookup/lis08.h"
 #include "master/agents/AgentMessages.h"
-#include "master/lookup/GridQuery.h"
+#include "platform/forms/QueryGrid.h"
 
 namespace orva::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "card_fixture.h"
-#include "items/barcodes/CaptionedGrid.h"
+#include "platform/forms/InPlaceGrid.h"
 
 namespace orva::test {
 
@@ -80,7 +80,7 @@ class PickGridsTest : public ItemFormsTest {
   }
 
   // One field of every stored row a pick grid shows, top to bottom.
-  static QStringList gridColumn(const items::CaptionedTableModel& model, const char* name) {
+  static QStringList gridColumn(const InPlaceTableModel& model, const char* name) {
     QStringList shown;
     for (int r = 0; r < model.storedRows(); ++r) shown << model.index(r, model.fieldIndex(name)).data().toString();
     return shown;

@@ -3,8 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/company/InPlaceGrid.h"
-#include "items/barcodes/CaptionedGrid.h"
+#include "platform/forms/InPlaceGrid.h"
 #include "items/pickgrids/PickMessages.h"
 #include "items/pickgrids/ReturnPick.h"
 #include "items/pickgrids/art11.h"

@@ -13,7 +13,7 @@
 #include "app/MainMenuEntries.h"
 #include "app/company/FieldColour.h"
 #include "items/pricelists/groups/ali03.h"
-#include "items/pricelists/itemrows/ItalianGridModel.h"
+#include "platform/forms/InPlaceGrid.h"
 #include "itemrows_fixture.h"
 #include "platform/print/PdfSurface.h"
 #include "platform/print/PrintRecorder.h"
@@ -24,7 +24,6 @@ namespace {
 
 using namespace itemrows_fx;
 
-using items::ItalianGridModel;
 
 class GroupsFormTest : public ItemFormsTest {
  protected:
@@ -46,7 +45,7 @@ class GroupsFormTest : public ItemFormsTest {
     return form;
   }
 
-  static QStringList column(ItalianGridModel* m, const char* field) {
+  static QStringList column(InPlaceTableModel* m, const char* field) {
     QStringList out;
     for (int row = 0; row < m->storedRows(); ++row) out << m->index(row, m->fieldIndex(field)).data().toString();
     return out;
@@ -86,7 +85,7 @@ TEST_F(GroupsFormTest, TheMainMenuOpensItAndItShowsBothGridsByDescription) {
 TEST_F(GroupsFormTest, GroupsAreAddedChangedAndDeletedInTheGridWithTheTableChecks) {
   ali03* form = open();
   ASSERT_NE(form, nullptr);
-  ItalianGridModel* m = form->Data1;
+  InPlaceTableModel* m = form->Data1;
   const int codeColumn = m->fieldIndex("codgru");
   const int markupColumn = m->fieldIndex("ricarica");
 
@@ -100,13 +99,13 @@ TEST_F(GroupsFormTest, GroupsAreAddedChangedAndDeletedInTheGridWithTheTableCheck
 
   // Letters in a number column are refused and the cell keeps its value.
   typeInCell(form->DBGrid1, 1, codeColumn, "AB");
-  EXPECT_EQ(fx.msgs().lastText(), app::kMsgGridNotNumeric);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgGridNotNumeric);
   EXPECT_EQ(m->index(1, codeColumn).data().toString(), "2");
 
   // A code another group has is refused when the row is left.
   typeInCell(form->DBGrid1, 1, codeColumn, "3");
   leaveRow(form->DBGrid1, 1, 0);
-  EXPECT_EQ(fx.msgs().lastText(), app::kMsgGridDuplicateKey);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgGridDuplicateKey);
   EXPECT_EQ(group("dscgruppo", 2).toString(), "PASTA");
 
   // A new group on the blank line.
@@ -167,7 +166,7 @@ TEST_F(GroupsFormTest, TheRecalculationAsksThenWorksOnTheMarkedSubgroupsTheGridT
   addRow(*data, "variati", {{"codart", "OLD"}});
   ali03* form = open();
   ASSERT_NE(form, nullptr);
-  ItalianGridModel* m = form->Data2;
+  InPlaceTableModel* m = form->Data2;
 
   fx.msgs().answer(MsgAnswer::No);
   form->Command5->click();

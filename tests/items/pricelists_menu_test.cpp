@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlQueryModel>
+#include "platform/forms/QueryGrid.h"
 
 #include "app/MainMenuEntries.h"
 #include "items/card/art20.h"

@@ -3,7 +3,7 @@
 #include <QStyledItemDelegate>
 
 #include "agents_fixture.h"
-#include "app/company/InPlaceGrid.h"
+#include "platform/forms/InPlaceGrid.h"
 #include "master/agents/AgentMessages.h"
 #include "master/agents/Ute03.h"
 
@@ -91,7 +91,7 @@ TEST_F(CommissionsTest, SavingTwiceKeepsOneRowPerList) {
 TEST_F(CommissionsTest, APercentageThatIsNoNumberIsNotWritten) {
   Ute03* form = openCommissions();
   enter(form, "02", "4,5%");
-  EXPECT_EQ(fx.msgs().lastText(), app::kMsgGridNotNumeric);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgGridNotNumeric);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_DOUBLE_EQ(percent(4, "02"), 4);
   EXPECT_EQ(form->provviw->text(), "4,5%");

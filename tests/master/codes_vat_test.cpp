@@ -1,7 +1,7 @@
 #include <QLineEdit>
 #include <QTableView>
 
-#include "app/company/InPlaceGrid.h"
+#include "platform/forms/InPlaceGrid.h"
 #include "codes_fixture.h"
 #include "master/codes/VatHandOff.h"
 #include "master/codes/ali01.h"
@@ -97,7 +97,7 @@ TEST_F(VatCodesTest, TheViewEditsTheCodesInPlace) {
   fx.ws().dessoc = "DEMO SRL";
   auto* view = open<ali01>("ali01");
   ASSERT_NE(view, nullptr);
-  app::InPlaceTableModel* m = view->Data1;
+  InPlaceTableModel* m = view->Data1;
   ASSERT_NE(m, nullptr);
   ASSERT_EQ(m->storedRows(), 5);
   EXPECT_EQ(m->index(0, 0).data().toString(), "04");  // by code
@@ -114,7 +114,7 @@ TEST_F(VatCodesTest, TheViewEditsTheCodesInPlace) {
 
   ASSERT_TRUE(m->setData(m->index(m->storedRows(), 0), "22"));
   EXPECT_FALSE(m->writePendingRow());
-  EXPECT_EQ(fx.msgs().lastText(), app::kMsgGridDuplicateKey);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgGridDuplicateKey);
   EXPECT_EQ(count("aliquote"), 6);
 
   ASSERT_TRUE(m->removeRowList({0}));
@@ -124,7 +124,7 @@ TEST_F(VatCodesTest, TheViewEditsTheCodesInPlace) {
 TEST_F(VatCodesTest, ATypedPointInANumberCellIsTheDecimalComma) {
   auto* view = open<ali01>("ali01");
   ASSERT_NE(view, nullptr);
-  app::InPlaceTableModel* m = view->Data1;
+  InPlaceTableModel* m = view->Data1;
   const int blank = m->storedRows();
   ASSERT_TRUE(m->setData(m->index(blank, 0), "05"));
   ASSERT_TRUE(m->setData(m->index(blank, 1), "IVA RIDOTTA"));

@@ -7,14 +7,14 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
-#include "app/company/InPlaceGrid.h"
+#include "platform/forms/InPlaceGrid.h"
 
 namespace orva {
 
 GridForm::GridForm(Context& ctx, const QString& name, const QString& caption) : Form(ctx, name), ctx_(ctx) {
   setWindowTitle(caption);
   Label2 = make<QLabel>(QStringLiteral("Label2"));
-  DBGrid1 = make<app::InPlaceGridView>(QStringLiteral("DBGrid1"));
+  DBGrid1 = make<InPlaceGridView>(QStringLiteral("DBGrid1"));
   Command1 = make<QPushButton>(QStringLiteral("Command1"));
   Command2 = make<QPushButton>(QStringLiteral("Command2"));
   const QIcon exitIcon = style()->standardIcon(QStyle::SP_DialogCloseButton);
@@ -34,7 +34,7 @@ GridForm::GridForm(Context& ctx, const QString& name, const QString& caption) : 
   resize(640, 420);
 }
 
-app::InPlaceTableModel* GridForm::bindGrid(const QString& table) {
+InPlaceTableModel* GridForm::bindGrid(const QString& table) {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) {
@@ -43,7 +43,8 @@ app::InPlaceTableModel* GridForm::bindGrid(const QString& table) {
     return nullptr;
   }
   Context* ctx = &ctx_;
-  auto* model = new app::InPlaceTableModel([ctx] { return ctx->dataDb(); }, table, messages(), this);
+  auto* model = new InPlaceTableModel([ctx] { return ctx->dataDb(); }, table, messages(), this);
+  model->setWorkingYear([ctx] { return ctx->ws().annolav; });
   DBGrid1->setGridModel(model);
   QString name = ws.dessoc.str();
   Label2->setText(name.replace(QChar(u'\0'), QChar(u' ')));

@@ -10,10 +10,8 @@ namespace orva {
 
 class Context;
 
-namespace app {
 class InPlaceGridView;
 class InPlaceTableModel;
-}  // namespace app
 
 // The shape the numbering and document-type forms share: the company's name,
 // a grid that edits one table of the data database in place, and two picture
@@ -21,7 +19,7 @@ class InPlaceTableModel;
 class GridForm : public Form {
  public:
   QLabel* Label2;                 // the current company's name
-  app::InPlaceGridView* DBGrid1;
+  InPlaceGridView* DBGrid1;
   QPushButton* Command1;          // "Uscita programma" (num02: runs the creation)
   QPushButton* Command2;          // "Uscita programma"
 
@@ -31,7 +29,7 @@ class GridForm : public Form {
   // Binds the grid to `table` of the data database and shows the company's
   // name. Null, after telling the user, when the data database cannot be
   // opened: the form then closes itself.
-  app::InPlaceTableModel* bindGrid(const QString& table);
+  InPlaceTableModel* bindGrid(const QString& table);
   bool queryClose() override;
 
   Context& ctx_;

@@ -1,6 +1,6 @@
 #include "app/company/SeriesGrid.h"
 
-#include "app/company/InPlaceGrid.h"
+#include "platform/forms/InPlaceGrid.h"
 
 namespace orva::app {
 

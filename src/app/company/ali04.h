@@ -10,7 +10,7 @@ class ali04 : public GridForm {
  public:
   explicit ali04(Context& ctx);
 
-  app::InPlaceTableModel* Data1 = nullptr;  // tipodoc, by code
+  InPlaceTableModel* Data1 = nullptr;  // tipodoc, by code
 
   void vedo();
 

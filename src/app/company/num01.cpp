@@ -1,7 +1,7 @@
 #include "app/company/num01.h"
 
 #include "app/Context.h"
-#include "app/company/InPlaceGrid.h"
+#include "platform/forms/InPlaceGrid.h"
 
 namespace orva {
 

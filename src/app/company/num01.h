@@ -10,7 +10,7 @@ class num01 : public GridForm {
  public:
   explicit num01(Context& ctx);
 
-  app::InPlaceTableModel* Data1 = nullptr;  // numeri of `codsoc` and `annolav`, by series
+  InPlaceTableModel* Data1 = nullptr;  // numeri of `codsoc` and `annolav`, by series
 
   // The grid's column layout.
   void vedo();

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
-#include "app/company/InPlaceGrid.h"
+#include "platform/forms/InPlaceGrid.h"
 #include "app/company/SeriesGrid.h"
 #include "app/company/YearCounters.h"
 #include "platform/db/Database.h"

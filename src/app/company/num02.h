@@ -13,7 +13,7 @@ class num02 : public GridForm {
  public:
   explicit num02(Context& ctx);
 
-  app::InPlaceTableModel* Data2 = nullptr;  // numtipo, by series
+  InPlaceTableModel* Data2 = nullptr;  // numtipo, by series
   QLabel* Label3;                           // shown once the counters are created
 
   void vedo();

@@ -1,7 +1,7 @@
 #include "app/company/num03.h"
 
 #include "app/Context.h"
-#include "app/company/InPlaceGrid.h"
+#include "platform/forms/InPlaceGrid.h"
 #include "app/company/SeriesGrid.h"
 
 namespace orva {

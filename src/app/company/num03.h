@@ -10,7 +10,7 @@ class num03 : public GridForm {
  public:
   explicit num03(Context& ctx);
 
-  app::InPlaceTableModel* Data1 = nullptr;  // numtipo, by series
+  InPlaceTableModel* Data1 = nullptr;  // numtipo, by series
 
   void vedo();
 

@@ -16,7 +16,7 @@
 #include "app/company/FieldColour.h"
 #include "app/procedures/Ean.h"
 #include "items/barcodes/BarcodeRecord.h"
-#include "items/barcodes/CaptionedGrid.h"
+#include "platform/forms/InPlaceGrid.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
@@ -71,7 +71,7 @@ void fillList(QComboBox* combo, db::Database* db, const QString& sql, const QStr
   combo->setCurrentIndex(-1);
 }
 
-QString cell(const CaptionedTableModel& model, int row, const char* field) {
+QString cell(const InPlaceTableModel& model, int row, const char* field) {
   const int column = model.fieldIndex(QString::fromLatin1(field));
   return model.index(row, column).data().toString();
 }
@@ -92,8 +92,8 @@ ean01::ean01(Context& ctx) : Form(ctx, QStringLiteral("ean01")), ctx_(ctx) {
   DBCombo1->setEditable(true);
   tagliaw = box(*this, "tagliaw", 10);
   pesow = box(*this, "pesow", 6);
-  DBGrid1 = make<app::InPlaceGridView>(QStringLiteral("DBGrid1"));
-  codes_ = new CaptionedTableModel([this] { return ctx_.dataDb(); }, QStringLiteral("codean"), ctx.messages(), this);
+  DBGrid1 = make<InPlaceGridView>(QStringLiteral("DBGrid1"));
+  codes_ = new InPlaceTableModel([this] { return ctx_.dataDb(); }, QStringLiteral("codean"), ctx.messages(), this);
   codes_->setOrder({QStringLiteral("eanare")});
   DBGrid1->setGridModel(codes_);
 

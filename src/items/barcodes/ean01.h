@@ -12,13 +12,10 @@ namespace orva {
 
 class Context;
 
-namespace app {
 class InPlaceGridView;
-}
+class InPlaceTableModel;
 
 namespace items {
-
-class CaptionedTableModel;
 
 // The barcode form "Gestione Barcode": the EAN codes of the item in `artsel`
 // with their counters; adds a typed code after the EAN-13 check (which
@@ -38,7 +35,7 @@ class ean01 : public Form {
   QComboBox* DBCombo1;     // colours and models
   QLineEdit* tagliaw;      // variant
   QLineEdit* pesow;        // weight for the traceability label
-  app::InPlaceGridView* DBGrid1;
+  InPlaceGridView* DBGrid1;
   QGroupBox* Frame1;       // "Dati Etichetta"
   QLineEdit* riga1w;
   QLineEdit* riga2w;
@@ -81,7 +78,7 @@ class ean01 : public Form {
   void etichettePiccole();   // Command7
   // A row of the grid became the current one.
   void rowChosen(int row);
-  CaptionedTableModel* codes() const { return codes_; }
+  InPlaceTableModel* codes() const { return codes_; }
 
   static const QString kTipEan;
   static const QString kMsgOtherItem;
@@ -107,7 +104,7 @@ class ean01 : public Form {
   void loadLists();
   QString selectedSupplier() const;
   Context& ctx_;
-  CaptionedTableModel* codes_;
+  InPlaceTableModel* codes_;
 };
 
 }  // namespace items

@@ -11,7 +11,7 @@
 
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
-#include "items/barcodes/CaptionedGrid.h"
+#include "platform/forms/InPlaceGrid.h"
 #include "platform/db/Database.h"
 
 namespace orva::items {
@@ -26,8 +26,8 @@ ean02::ean02(Context& ctx) : Form(ctx, QStringLiteral("ean02")), ctx_(ctx) {
     b->setReadOnly(true);
     paintFieldBase(b, lightGrey());
   }
-  DBGrid1 = make<app::InPlaceGridView>(QStringLiteral("DBGrid1"));
-  rows_ = new CaptionedTableModel([this] { return ctx_.dataDb(); }, QStringLiteral("ordean"), ctx.messages(), this);
+  DBGrid1 = make<InPlaceGridView>(QStringLiteral("DBGrid1"));
+  rows_ = new InPlaceTableModel([this] { return ctx_.dataDb(); }, QStringLiteral("ordean"), ctx.messages(), this);
   rows_->setOrder({QStringLiteral("eanare")});
   DBGrid1->setGridModel(rows_);
   Command2 = make<QPushButton>(QStringLiteral("Command2"));

@@ -10,13 +10,10 @@ namespace orva {
 
 class Context;
 
-namespace app {
 class InPlaceGridView;
-}
+class InPlaceTableModel;
 
 namespace items {
-
-class CaptionedTableModel;
 
 // "Altri  Codici  Ean ": the split of one supplier-order line over the
 // barcodes of its item, the quantities typed in the grid. The opener leaves
@@ -29,14 +26,14 @@ class ean02 : public Form {
 
   QLineEdit* codarw;
   QLineEdit* desarw;
-  app::InPlaceGridView* DBGrid1;
+  InPlaceGridView* DBGrid1;
   QPushButton* Command2;  // confirm
 
   // Closes the form unless the ordered quantities total zero.
   void conferma();
   // The closing check: with a zero total the line's split rows go.
   void verifica();
-  CaptionedTableModel* rows() const { return rows_; }
+  InPlaceTableModel* rows() const { return rows_; }
   const OrderLineKey& line() const { return line_; }
 
   static const QString kMsgAllZero;
@@ -47,7 +44,7 @@ class ean02 : public Form {
 
  private:
   Context& ctx_;
-  CaptionedTableModel* rows_;
+  InPlaceTableModel* rows_;
   OrderLineKey line_;
 };
 

@@ -15,8 +15,8 @@
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
 #include "items/linesearch/LineItemHandOff.h"
-#include "master/lookup/GridQuery.h"
-#include "master/supplieragents/FormattedGridModel.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/QueryGrid.h"
 
 namespace orva {
 
@@ -82,8 +82,9 @@ art07o::art07o(Context& ctx) : Form(ctx, QStringLiteral("art07o")), ctx_(ctx) {
   layout->addWidget(flex1, 1);
   resize(1000, 560);
 
-  auto* model = new FormattedGridModel(this);
+  auto* model = new GridModel(this);
   model->setObjectName(QStringLiteral("Data1"));
+  model->setNumberText(fourDecimalNumber);
   model_ = model;
   setUpGrid(*flex1);
   flex1->setModel(model_);

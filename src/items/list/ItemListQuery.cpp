@@ -1,6 +1,6 @@
 #include "items/list/ItemListQuery.h"
 
-#include "master/lookup/GridQuery.h"
+#include "platform/forms/QueryGrid.h"
 
 namespace orva::items {
 

@@ -15,8 +15,9 @@
 #include "app/Context.h"
 #include "items/card/ItemMessages.h"
 #include "items/card/ItemRecord.h"
-#include "master/lookup/GridQuery.h"
+#include "platform/forms/QueryGrid.h"
 #include "platform/db/Database.h"
+#include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
 
 namespace orva {
@@ -25,21 +26,6 @@ namespace orva {
 namespace art06_detail {
 
 constexpr int kCostColumn = 7;
-
-// The grid of the list: the finished cost reads as the users write numbers,
-// with the decimal comma.
-class ItemListModel : public GridModel {
- public:
-  using GridModel::GridModel;
-  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override {
-    const QVariant v = GridModel::data(index, role);
-    if (role != Qt::DisplayRole || index.column() != kCostColumn || v.isNull() || !v.isValid()) return v;
-    bool ok = false;
-    const double cost = v.toDouble(&ok);
-    if (!ok) return v;
-    return QString::number(cost, 'g', 15).replace(u'.', u',');
-  }
-};
 
 QLabel* label(QWidget* parent, const char* name, const QString& text) {
   auto* l = new QLabel(text, parent);
@@ -104,7 +90,9 @@ art06::art06(Context& ctx) : Form(ctx, QStringLiteral("art06")), ctx_(ctx) {
   layout->addLayout(buttons);
   resize(1000, 600);
 
-  model_ = new ItemListModel(this);
+  model_ = new GridModel(this);
+  // The finished cost reads as the users write numbers, with the decimal comma.
+  model_->setNumberText(plainNumber, {kCostColumn});
   model_->setObjectName(QStringLiteral("Data1"));
   setUpGrid(*flex1);
   flex1->setModel(model_);

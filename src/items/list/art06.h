@@ -6,10 +6,11 @@
 
 class QLineEdit;
 class QPushButton;
-class QSqlQueryModel;
 class QTableView;
 
 namespace orva {
+
+class GridModel;
 
 class Context;
 
@@ -73,7 +74,7 @@ class art06 : public Form, public items::ItemListView {
   void esci();
 
   const items::ItemListQuery& query() const { return query_; }
-  QSqlQueryModel& model() const { return *model_; }
+  GridModel& model() const { return *model_; }
 
  protected:
   void onLoad() override;
@@ -88,7 +89,7 @@ class art06 : public Form, public items::ItemListView {
   int currentRow() const;
   Context& ctx_;
   items::ItemListQuery query_;
-  QSqlQueryModel* model_;
+  GridModel* model_;
 };
 
 }  // namespace orva

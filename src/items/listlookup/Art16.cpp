@@ -11,7 +11,7 @@
 
 #include "app/Context.h"
 #include "items/listlookup/ListLookupOpeners.h"
-#include "master/lookup/GridQuery.h"
+#include "platform/forms/QueryGrid.h"
 #include "platform/db/Collation.h"
 
 namespace orva {

@@ -11,8 +11,8 @@
 
 #include "app/Context.h"
 #include "master/agents/AgentMessages.h"
-#include "master/lookup/GridQuery.h"
-#include "master/supplieragents/FormattedGridModel.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/QueryGrid.h"
 #include "platform/format/ItalianDate.h"
 
 namespace orva {
@@ -67,8 +67,9 @@ lis08::lis08(Context& ctx) : Form(ctx, QStringLiteral("lis08")), ctx_(ctx) {
   layout->addLayout(buttons);
   resize(720, 460);
 
-  auto* model = new FormattedGridModel(this);
+  auto* model = new GridModel(this);
   model->setObjectName(QStringLiteral("Data1"));
+  model->setNumberText(fourDecimalNumber);
   model->setDateColumns({QStringLiteral("DataV")});
   model_ = model;
   setUpGrid(*flex1);

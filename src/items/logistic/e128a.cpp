@@ -15,7 +15,7 @@
 #include "app/company/FieldColour.h"
 #include "items/logistic/LogisticItem.h"
 #include "items/logistic/e128b.h"
-#include "master/lookup/GridQuery.h"
+#include "platform/forms/QueryGrid.h"
 #include "platform/db/Database.h"
 
 namespace orva::items {

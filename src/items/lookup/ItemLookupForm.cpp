@@ -11,7 +11,7 @@
 
 #include "app/Context.h"
 #include "items/lookup/ItemHandOff.h"
-#include "master/lookup/GridQuery.h"
+#include "platform/forms/QueryGrid.h"
 
 namespace orva::items {
 

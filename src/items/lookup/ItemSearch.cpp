@@ -2,7 +2,7 @@
 
 #include <QSqlQueryModel>
 
-#include "master/lookup/GridQuery.h"
+#include "platform/forms/QueryGrid.h"
 
 namespace orva::items {
 

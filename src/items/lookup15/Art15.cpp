@@ -11,7 +11,8 @@
 
 #include "app/Context.h"
 #include "items/supplierrows/ItemBoxTexts.h"
-#include "master/supplieragents/FormattedGridModel.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/QueryGrid.h"
 
 namespace orva {
 
@@ -55,8 +56,9 @@ Art15::Art15(Context& ctx, const QString& name, items::PriceRowLookup kind)
   setTabOrder(desarw, codarw);
   setTabOrder(codarw, flex1);
 
-  items_ = new FormattedGridModel(this);
+  items_ = new GridModel(this);
   items_->setObjectName(QStringLiteral("Data1"));
+  items_->setNumberText(fourDecimalNumber);
   setUpGrid(*flex1);
   flex1->setModel(items_);
   setEntryOrder({desarw, codarw, flex1});

@@ -10,7 +10,7 @@ class QTableView;
 namespace orva {
 
 class Context;
-class FormattedGridModel;
+class GridModel;
 
 // "Gestione  Articolo": the items by code or by description as the user
 // types, for the price-list row editors and the delivery-sheet column
@@ -45,7 +45,7 @@ class Art15 : public Form {
   void search(const QString& head, const QString& column, const QString& text);
   Context& ctx_;
   items::PriceRowLookup kind_;
-  FormattedGridModel* items_;  // Data1
+  GridModel* items_;  // Data1
 };
 
 // The supplier-list sister of Art15: the same searches with the purchase

@@ -6,8 +6,7 @@
 
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
-#include "app/company/InPlaceGrid.h"
-#include "items/barcodes/CaptionedGrid.h"
+#include "platform/forms/InPlaceGrid.h"
 #include "items/pickgrids/PickGridParts.h"
 #include "platform/db/Database.h"
 

@@ -12,13 +12,10 @@ namespace orva {
 
 class Context;
 
-namespace app {
 class InPlaceGridView;
-}
+class InPlaceTableModel;
 
 namespace items {
-
-class CaptionedTableModel;
 
 // What the two pick grids over the barcodes (`codean`) share: the working
 // list's description on top, a search by code and a description search,
@@ -32,13 +29,13 @@ class BarcodePickGrid : public Form {
   QLineEdit* codfow;       // code search
   QLabel* Label3;          // "Ricerca  alfabetica"
   QLineEdit* ricw;         // description search
-  app::InPlaceGridView* DBGrid1;
+  InPlaceGridView* DBGrid1;
   QPushButton* Cmdesc;
   QLabel* Label1;          // a label of the old form that shows nothing of use
 
   // The grid's column layout.
   virtual void vedo() = 0;
-  CaptionedTableModel* codes() const { return codes_; }
+  InPlaceTableModel* codes() const { return codes_; }
 
  protected:
   BarcodePickGrid(Context& ctx, const QString& name, const QString& codeCaption);
@@ -52,7 +49,7 @@ class BarcodePickGrid : public Form {
   PickedDocument document() const;
 
   Context& ctx_;
-  CaptionedTableModel* codes_;
+  InPlaceTableModel* codes_;
 };
 
 }  // namespace items

@@ -10,8 +10,7 @@
 
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
-#include "app/company/InPlaceGrid.h"
-#include "items/barcodes/CaptionedGrid.h"
+#include "platform/forms/InPlaceGrid.h"
 #include "items/pickgrids/InventoryRowCheck.h"
 #include "items/pickgrids/ListPicks.h"
 #include "items/pickgrids/PickGridParts.h"
@@ -24,7 +23,7 @@ namespace orva::items {
 
 namespace list_pick_grid_detail {
 
-QVariant cell(const CaptionedTableModel& model, const QVector<QVariant>& values, const char* field) {
+QVariant cell(const InPlaceTableModel& model, const QVector<QVariant>& values, const char* field) {
   return values.value(model.fieldIndex(QString::fromLatin1(field)));
 }
 

@@ -11,13 +11,10 @@ namespace orva {
 
 class Context;
 
-namespace app {
 class InPlaceGridView;
-}
+class InPlaceTableModel;
 
 namespace items {
-
-class CaptionedTableModel;
 
 // The pick grids over the rows of the working sale list (`listi01` rows of
 // list `lisatt`): the user types a quantity against as many rows as needed,
@@ -36,7 +33,7 @@ class ListPickGrid : public Form {
   QLineEdit* codw;         // item-code search
   QLabel* Label2;          // "Ricerca  alfabetica"
   QLineEdit* ricw;         // description search
-  app::InPlaceGridView* DBGrid1;
+  InPlaceGridView* DBGrid1;
   QPushButton* Command1;   // "Confermi "
   QPushButton* Cmdesc;     // closes the form
 
@@ -56,7 +53,7 @@ class ListPickGrid : public Form {
   // "Confermi ".
   void conferma();
 
-  CaptionedTableModel* rows() const { return rows_; }
+  InPlaceTableModel* rows() const { return rows_; }
   // The grid column of the quantity.
   int quantityColumn() const;
 
@@ -74,7 +71,7 @@ class ListPickGrid : public Form {
   void keepTypedQuantity();
   Context& ctx_;
   Kind kind_;
-  CaptionedTableModel* rows_;
+  InPlaceTableModel* rows_;
   QTimer* click_;
   // The columns of the opening stay until a search box changes.
   bool openingColumns_ = true;

@@ -12,40 +12,18 @@
 #include <algorithm>
 
 #include "app/Context.h"
-#include "app/company/InPlaceGrid.h"
-#include "items/barcodes/CaptionedGrid.h"
+#include "platform/forms/InPlaceGrid.h"
 #include "items/pickgrids/PickMessages.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
 namespace orva::items {
 
-namespace pick_grid_parts_detail {
-
-// Numbers read as the users write them: a decimal comma, no thousands
-// separator, no trailing zeros.
-class PickGridModel : public CaptionedTableModel {
- public:
-  using CaptionedTableModel::CaptionedTableModel;
-  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override {
-    const QVariant v = CaptionedTableModel::data(index, role);
-    if ((role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid()) return v;
-    const db::ColumnType type = table().columns.at(index.column()).type;
-    if (type != db::ColumnType::Double && type != db::ColumnType::Currency) return v;
-    bool ok = false;
-    const double n = v.toString().toDouble(&ok);
-    if (!ok) return v;
-    return QString::number(n, 'g', 15).replace(u'.', u',');
-  }
-};
-
-}  // namespace pick_grid_parts_detail
-
-app::InPlaceGridView* makePickGrid(Form& form, Context& ctx, const QString& table, CaptionedTableModel** model) {
-  auto* grid = form.make<app::InPlaceGridView>(QStringLiteral("DBGrid1"));
-  auto* rows =
-      new pick_grid_parts_detail::PickGridModel([&ctx] { return ctx.dataDb(); }, table, ctx.messages(), &form);
+InPlaceGridView* makePickGrid(Form& form, Context& ctx, const QString& table, InPlaceTableModel** model) {
+  auto* grid = form.make<InPlaceGridView>(QStringLiteral("DBGrid1"));
+  auto* rows = new InPlaceTableModel([&ctx] { return ctx.dataDb(); }, table, ctx.messages(), &form);
   rows->setObjectName(QStringLiteral("Data1"));
+  rows->setWorkingYear([&ctx] { return ctx.ws().annolav; });
   grid->setGridModel(rows);
   QPalette p = grid->palette();
   p.setColor(QPalette::Base, QColor(192, 255, 255));
@@ -54,7 +32,7 @@ app::InPlaceGridView* makePickGrid(Form& form, Context& ctx, const QString& tabl
   return grid;
 }
 
-void fitPickColumns(app::InPlaceGridView& grid) {
+void fitPickColumns(InPlaceGridView& grid) {
   // A long description keeps the width it was given.
   constexpr int kWidestFit = 160;
   QHeaderView* header = grid.horizontalHeader();

@@ -14,9 +14,8 @@ namespace orva {
 class Context;
 class Form;
 class MessageService;
-namespace app {
 class InPlaceGridView;
-}
+class InPlaceTableModel;
 namespace db {
 class Database;
 }
@@ -24,18 +23,16 @@ class Database;
 
 namespace orva::items {
 
-class CaptionedTableModel;
-
 // What the four pick grids share on screen.
 
 // The grid `DBGrid1` editing `table` in place, light cyan, over the data
 // database of the context; the model is made a child of the form.
-app::InPlaceGridView* makePickGrid(Form& form, Context& ctx, const QString& table, CaptionedTableModel** model);
+InPlaceGridView* makePickGrid(Form& form, Context& ctx, const QString& table, InPlaceTableModel** model);
 
 // Widens the columns shown that are narrower than their caption or than a
 // short value of theirs (a barcode): the old widths were measured for
 // smaller fonts.
-void fitPickColumns(app::InPlaceGridView& grid);
+void fitPickColumns(InPlaceGridView& grid);
 
 // A label with its established name.
 QLabel* pickLabel(QWidget* parent, const char* name, const QString& text);

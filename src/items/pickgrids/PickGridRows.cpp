@@ -1,11 +1,11 @@
 #include "items/pickgrids/PickGridRows.h"
 
-#include "app/company/InPlaceGrid.h"
-#include "master/lookup/GridQuery.h"
+#include "platform/forms/InPlaceGrid.h"
+#include "platform/forms/QueryGrid.h"
 
 namespace orva::items {
 
-void showPickRows(app::InPlaceTableModel& model, const PickGridRows& rows) {
+void showPickRows(InPlaceTableModel& model, const PickGridRows& rows) {
   model.setCondition(rows.condition, rows.params);
   model.setOrder(rows.order);
   model.select();

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QVariantList>
 
-namespace orva::app {
+namespace orva {
 class InPlaceTableModel;
 }
 
@@ -20,7 +20,7 @@ struct PickGridRows {
 };
 
 // Shows `rows` in the grid's model, reading them again.
-void showPickRows(app::InPlaceTableModel& model, const PickGridRows& rows);
+void showPickRows(InPlaceTableModel& model, const PickGridRows& rows);
 
 // Rows of one sale list (the list itself is the model's filter).
 namespace listRows {

@@ -5,8 +5,7 @@
 #include <QStyle>
 
 #include "app/Context.h"
-#include "app/company/InPlaceGrid.h"
-#include "items/barcodes/CaptionedGrid.h"
+#include "platform/forms/InPlaceGrid.h"
 #include "items/pickgrids/EanSalePicks.h"
 #include "items/pickgrids/PickGridParts.h"
 #include "items/pickgrids/PickMessages.h"

@@ -5,8 +5,7 @@
 #include <QStyle>
 
 #include "app/Context.h"
-#include "app/company/InPlaceGrid.h"
-#include "items/barcodes/CaptionedGrid.h"
+#include "platform/forms/InPlaceGrid.h"
 #include "items/pickgrids/PickGridParts.h"
 #include "items/pickgrids/PickMessages.h"
 #include "items/pickgrids/ReturnPick.h"
@@ -17,7 +16,7 @@ namespace orva::items {
 
 namespace art11_detail {
 
-QString codeCell(const CaptionedTableModel& model, int row, const char* field) {
+QString codeCell(const InPlaceTableModel& model, int row, const char* field) {
   return model.index(row, model.fieldIndex(QString::fromLatin1(field))).data().toString();
 }
 

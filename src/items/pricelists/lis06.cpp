@@ -13,7 +13,8 @@
 #include "app/company/FieldColour.h"
 #include "platform/forms/FormButtons.h"
 #include "items/pricelists/SaleLists.h"
-#include "master/supplieragents/FormattedGridModel.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/QueryGrid.h"
 #include "platform/db/Database.h"
 
 namespace orva {
@@ -44,8 +45,9 @@ lis06::lis06(Context& ctx) : Form(ctx, QStringLiteral("lis06")), ctx_(ctx) {
   ricw = make<QLineEdit>(QStringLiteral("ricw"));
   ricw->setMaxLength(45);
   DBGrid1 = make<QTableView>(QStringLiteral("DBGrid1"));
-  Data1 = new FormattedGridModel(this);
+  Data1 = new GridModel(this);
   Data1->setObjectName(QStringLiteral("Data1"));
+  Data1->setNumberText(fourDecimalNumber);
   Data1->setDateColumns({QStringLiteral("DataIn")});
   setUpGrid(*DBGrid1);
   DBGrid1->setModel(Data1);

@@ -13,7 +13,7 @@ class QTableView;
 namespace orva {
 
 class Context;
-class FormattedGridModel;
+class GridModel;
 
 // "Listini": the catalogue of the sale price lists. Moving to a row of its
 // grid makes that list the working list (`lisatt`, `dlisatt`, `perlisatt`)
@@ -58,7 +58,7 @@ class lis06 : public Form {
   void reload();
   bool gridShows(const QString& code) const;
   Context& ctx_;
-  FormattedGridModel* Data1;
+  GridModel* Data1;
   QString where_;
   QVariantList params_;
   QString order_;

@@ -19,7 +19,8 @@
 #include "items/supplierrows/ItemBoxTexts.h"
 #include "items/supplierrows/SupplierRowStore.h"
 #include "master/lookup/CallerRegister.h"
-#include "master/supplieragents/FormattedGridModel.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/QueryGrid.h"
 #include "master/supplieragents/SupplierListEntry.h"
 #include "platform/db/Collation.h"
 #include "platform/db/Database.h"
@@ -138,8 +139,9 @@ ord12::ord12(Context& ctx) : Form(ctx, QStringLiteral("ord12")), ctx_(ctx) {
   layout->addLayout(buttons);
   resize(1200, 620);
 
-  rows_ = new FormattedGridModel(this);
+  rows_ = new GridModel(this);
   rows_->setObjectName(QStringLiteral("Data1"));
+  rows_->setNumberText(fourDecimalNumber);
   rows_->setDateColumns({QStringLiteral("Datav")});
   setUpGrid(*flex1);
   flex1->setModel(rows_);

@@ -13,7 +13,7 @@ class QTableView;
 namespace orva {
 
 class Context;
-class FormattedGridModel;
+class GridModel;
 
 // "Articoli": the rows of one supplier price list (`listi02` of the working
 // list `lisatt`), opened from the list headers `ord06`, which comes back
@@ -101,7 +101,7 @@ class ord12 : public Form {
   QString list_;
   QString listName_;
   QDate listDate_;
-  FormattedGridModel* rows_;  // Data1
+  GridModel* rows_;  // Data1
   items::SupplierRowQuery query_;
 };
 

@@ -12,7 +12,7 @@
 #include "app/Context.h"
 #include "master/accounts/AccountCallers.h"
 #include "master/accounts/AccountSearch.h"
-#include "master/lookup/GridQuery.h"
+#include "platform/forms/QueryGrid.h"
 #include "platform/types/Val.h"
 
 namespace orva {

@@ -15,11 +15,11 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
-#include "app/company/InPlaceGrid.h"
+#include "platform/forms/InPlaceGrid.h"
 #include "master/agents/AgentCommissions.h"
 #include "master/agents/AgentMessages.h"
 #include "master/agents/StaleGrid.h"
-#include "master/lookup/GridQuery.h"
+#include "platform/forms/QueryGrid.h"
 #include "platform/db/Database.h"
 
 namespace orva {
@@ -165,11 +165,11 @@ void Ute03::salva() {
       codlisw->setFocus();
       return;
     case master::CommissionSave::NotNumeric:
-      messages().critical(app::kMsgGridNotNumeric);
+      messages().critical(kMsgGridNotNumeric);
       provviw->setFocus();
       return;
     case master::CommissionSave::Failed:
-      messages().critical(app::kMsgGridRowNotSaved);
+      messages().critical(kMsgGridRowNotSaved);
       return;
     case master::CommissionSave::Saved:
       break;
@@ -188,7 +188,7 @@ void Ute03::elimina() {
     case master::CommissionDeletion::Missing:
       return;
     case master::CommissionDeletion::Failed:
-      messages().critical(app::kMsgGridRowNotDeleted);
+      messages().critical(kMsgGridRowNotDeleted);
       return;
     case master::CommissionDeletion::Deleted:
       break;

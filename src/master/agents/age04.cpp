@@ -15,7 +15,7 @@
 #include "app/Context.h"
 #include "master/agents/AgentStore.h"
 #include "master/agents/StaleGrid.h"
-#include "master/lookup/GridQuery.h"
+#include "platform/forms/QueryGrid.h"
 #include "platform/types/Val.h"
 
 namespace orva {

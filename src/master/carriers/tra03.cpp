@@ -14,7 +14,7 @@
 #include "app/company/FieldColour.h"
 #include "master/carriers/CarrierStore.h"
 #include "master/lookup/CallerRegister.h"
-#include "master/lookup/GridQuery.h"
+#include "platform/forms/QueryGrid.h"
 #include "master/suppliers/TypedCode.h"
 
 namespace orva {

@@ -13,7 +13,7 @@
 #include "app/Context.h"
 #include "master/carriers/CarrierCallers.h"
 #include "master/carriers/CarrierStore.h"
-#include "master/lookup/GridQuery.h"
+#include "platform/forms/QueryGrid.h"
 #include "master/suppliers/TypedCode.h"
 
 namespace orva {

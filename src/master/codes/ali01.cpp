@@ -1,7 +1,7 @@
 #include "master/codes/ali01.h"
 
 #include "app/Context.h"
-#include "app/company/InPlaceGrid.h"
+#include "platform/forms/InPlaceGrid.h"
 
 namespace orva {
 

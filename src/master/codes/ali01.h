@@ -11,7 +11,7 @@ class ali01 : public GridForm {
  public:
   explicit ali01(Context& ctx);
 
-  app::InPlaceTableModel* Data1 = nullptr;  // aliquote, by code
+  InPlaceTableModel* Data1 = nullptr;  // aliquote, by code
 
   void vedo();
 

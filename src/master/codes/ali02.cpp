@@ -11,7 +11,7 @@
 
 #include "app/Context.h"
 #include "master/codes/VatHandOff.h"
-#include "master/lookup/GridQuery.h"
+#include "platform/forms/QueryGrid.h"
 
 namespace orva {
 

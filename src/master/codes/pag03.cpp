@@ -13,7 +13,7 @@
 
 #include "app/Context.h"
 #include "master/codes/PaymentTerms.h"
-#include "master/lookup/GridQuery.h"
+#include "platform/forms/QueryGrid.h"
 
 namespace orva {
 

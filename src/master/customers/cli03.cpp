@@ -18,7 +18,7 @@
 #include "master/agents/StaleGrid.h"
 #include "master/customers/cli03Deletion.h"
 #include "master/lookup/CallerRegister.h"
-#include "master/lookup/GridQuery.h"
+#include "platform/forms/QueryGrid.h"
 #include "platform/db/Database.h"
 
 namespace orva {

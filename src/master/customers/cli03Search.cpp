@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "master/lookup/GridQuery.h"
+#include "platform/forms/QueryGrid.h"
 #include "platform/types/Val.h"
 
 namespace orva::master {

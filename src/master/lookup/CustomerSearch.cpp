@@ -2,7 +2,7 @@
 
 #include <QSqlQueryModel>
 
-#include "master/lookup/GridQuery.h"
+#include "platform/forms/QueryGrid.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 

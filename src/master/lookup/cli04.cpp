@@ -17,7 +17,7 @@
 
 #include "app/Context.h"
 #include "master/lookup/CustomerHandOff.h"
-#include "master/lookup/GridQuery.h"
+#include "platform/forms/QueryGrid.h"
 #include "platform/types/Val.h"
 
 namespace orva {

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
-#include "master/lookup/GridQuery.h"
+#include "platform/forms/QueryGrid.h"
 #include "master/sites/SiteStore.h"
 
 namespace orva {

@@ -13,7 +13,7 @@
 #include <cmath>
 
 #include "app/Context.h"
-#include "master/lookup/GridQuery.h"
+#include "platform/forms/QueryGrid.h"
 #include "master/sites/SiteHandOff.h"
 #include "platform/types/Val.h"
 

@@ -13,7 +13,8 @@
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
 #include "master/lookup/LookupCaller.h"
-#include "master/supplieragents/FormattedGridModel.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/QueryGrid.h"
 #include "master/supplieragents/SupplierCommissions.h"
 #include "platform/db/Database.h"
 
@@ -55,8 +56,9 @@ ItemCommissionForm::ItemCommissionForm(Context& ctx, const QString& formName, co
   pro3w = amountBox(*this, "pro3w");
   pre3w = amountBox(*this, "pre3w");
   DBGrid1 = make<QTableView>(QStringLiteral("DBGrid1"));
-  rows_ = new FormattedGridModel(this);
+  rows_ = new GridModel(this);
   rows_->setObjectName(QStringLiteral("Data1"));
+  rows_->setNumberText(fourDecimalNumber);
   setUpGrid(*DBGrid1);
   DBGrid1->setModel(rows_);
   Command3 = make<QPushButton>(QStringLiteral("Command3"));

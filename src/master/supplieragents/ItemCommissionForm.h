@@ -13,7 +13,7 @@ class QTableView;
 namespace orva {
 
 class Context;
-class FormattedGridModel;
+class GridModel;
 
 // "Provvigioni Agente" item by item within one price list: an agent's
 // minimum price and three pairs of commission percentage and price. One
@@ -67,7 +67,7 @@ class ItemCommissionForm : public Form {
   void emptyBoxes();
   Context& ctx_;
   const QString table_;
-  FormattedGridModel* rows_;
+  GridModel* rows_;
   int32_t agent_ = 0;
   QString list_;
   QString listDescription_;

@@ -93,13 +93,6 @@ std::optional<double> commissionAmount(const QString& typed) {
   return parseTypedNumber(typed);
 }
 
-QString commissionText(double value) {
-  QString text = QString::number(value, 'f', 4);
-  while (text.endsWith(u'0')) text.chop(1);
-  if (text.endsWith(u'.')) text.chop(1);
-  if (text == QStringLiteral("-0")) text = QStringLiteral("0");
-  text.replace(u'.', u',');
-  return text;
-}
+QString commissionText(double value) { return fourDecimalNumber(value); }
 
 }  // namespace orva

@@ -12,7 +12,8 @@
 
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
-#include "master/supplieragents/FormattedGridModel.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/QueryGrid.h"
 #include "master/supplieragents/SupplierCommissions.h"
 #include "platform/db/Database.h"
 
@@ -34,8 +35,9 @@ Ute03a::Ute03a(Context& ctx) : Form(ctx, QStringLiteral("Ute03a")), ctx_(ctx) {
   provviw->setMaximumWidth(90);
   provviw->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   DBGrid1 = make<QTableView>(QStringLiteral("DBGrid1"));
-  rows_ = new FormattedGridModel(this);
+  rows_ = new GridModel(this);
   rows_->setObjectName(QStringLiteral("Data1"));
+  rows_->setNumberText(fourDecimalNumber);
   setUpGrid(*DBGrid1);
   DBGrid1->setModel(rows_);
   Command1 = make<QPushButton>(QStringLiteral("Command1"));

@@ -12,7 +12,7 @@ class QTableView;
 namespace orva {
 
 class Context;
-class FormattedGridModel;
+class GridModel;
 
 // "Provvigioni Agente Fornitore": the commission percentage of the supplier
 // agent `ageatt` on each supplier price list. A list is typed, picked with
@@ -58,7 +58,7 @@ class Ute03a : public Form {
   void reload();
   void emptyBoxes();
   Context& ctx_;
-  FormattedGridModel* rows_;
+  GridModel* rows_;
   int32_t agent_ = 0;
 };
 

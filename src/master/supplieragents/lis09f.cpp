@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
-#include "master/lookup/GridQuery.h"
+#include "platform/forms/QueryGrid.h"
 #include "master/supplieragents/Ute03a.h"
 
 namespace orva {

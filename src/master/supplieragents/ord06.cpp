@@ -12,7 +12,8 @@
 
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
-#include "master/supplieragents/FormattedGridModel.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/QueryGrid.h"
 #include "master/supplieragents/SupplierPriceLists.h"
 #include "platform/db/Database.h"
 #include "platform/forms/FormButtons.h"
@@ -38,8 +39,9 @@ ord06::ord06(Context& ctx) : Form(ctx, QStringLiteral("ord06")), ctx_(ctx) {
   ricw = make<QLineEdit>(QStringLiteral("ricw"));
   ricw->setMaxLength(45);
   flex1 = make<QTableView>(QStringLiteral("flex1"));
-  headers_ = new FormattedGridModel(this);
+  headers_ = new GridModel(this);
   headers_->setObjectName(QStringLiteral("Data1"));
+  headers_->setNumberText(fourDecimalNumber);
   headers_->setDateColumns({QStringLiteral("DataIn")});
   setUpGrid(*flex1);
   flex1->setModel(headers_);

@@ -12,7 +12,7 @@ class QTableView;
 namespace orva {
 
 class Context;
-class FormattedGridModel;
+class GridModel;
 
 // "Listini Fornitori": the supplier price-list headers, searched by
 // description; a click on a row chooses the list (`lisatt`, `dlisatt`,
@@ -61,7 +61,7 @@ class ord06 : public Form {
  private:
   void load(const QString& where, const QVariantList& params);
   Context& ctx_;
-  FormattedGridModel* headers_;
+  GridModel* headers_;
   QString where_;
   QVariantList params_;
   QString chosen_;

@@ -13,7 +13,7 @@
 
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
-#include "master/lookup/GridQuery.h"
+#include "platform/forms/QueryGrid.h"
 #include "master/suppliers/SupplierStore.h"
 #include "master/suppliers/TypedCode.h"
 

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
-#include "master/lookup/GridQuery.h"
+#include "platform/forms/QueryGrid.h"
 #include "master/suppliers/SupplierCallers.h"
 #include "master/suppliers/SupplierStore.h"
 #include "master/suppliers/TypedCode.h"

@@ -1,5 +1,7 @@
 #include "platform/format/ItalianNumber.h"
 
+#include <QVariant>
+
 #include "platform/types/Currency.h"
 
 #include <charconv>
@@ -258,6 +260,25 @@ QString formatNumber(double value, const QString& pattern) {
 
 QString formatNumber(const Currency& value, const QString& pattern) {
   return italian_number::render(italian_number::digitsOf(value), pattern);
+}
+
+QString plainNumber(double value) { return QString::number(value, 'g', 15).replace(u'.', u','); }
+
+QString fourDecimalNumber(double value) {
+  QString text = QString::number(value, 'f', 4);
+  while (text.endsWith(u'0')) text.chop(1);
+  if (text.endsWith(u'.')) text.chop(1);
+  if (text == QStringLiteral("-0")) text = QStringLiteral("0");
+  text.replace(u'.', u',');
+  return text;
+}
+
+QString plainNumber(const QVariant& value) {
+  if (!value.isValid() || value.isNull()) return {};
+  bool ok = false;
+  const double d = value.toDouble(&ok);
+  if (!ok) return value.toString();
+  return plainNumber(d);
 }
 
 }  // namespace orva

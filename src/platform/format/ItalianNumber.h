@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+class QVariant;
+
 namespace orva {
 
 class Currency;
@@ -57,5 +59,14 @@ inline constexpr const char* kPercentPattern = "##0.00";
 QString formatNumber(double value, const QString& pattern);
 // The same for a fixed-point value, from its exact digits.
 QString formatNumber(const Currency& value, const QString& pattern);
+
+// A stored number as the grids and the one-row cards show it: the decimal
+// comma, no thousands points, no fixed decimals (12,5); a value that is no
+// number is its own text, none an empty text.
+QString plainNumber(double value);
+QString plainNumber(const QVariant& value);
+// The same rounded to at most four decimals (0,1235), as the query grids
+// show amounts and percentages; minus zero reads 0.
+QString fourDecimalNumber(double value);
 
 }  // namespace orva

@@ -13,10 +13,9 @@
 
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
-#include "app/company/InPlaceGrid.h"
+#include "platform/forms/InPlaceGrid.h"
 #include "items/pricelists/groups/GroupPrints.h"
 #include "items/pricelists/groups/SubgroupRecalculation.h"
-#include "items/pricelists/itemrows/ItalianGridModel.h"
 #include "platform/db/Database.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/print/PrinterSurface.h"
@@ -65,7 +64,7 @@ ali03::ali03(Context& ctx) : Form(ctx, QStringLiteral("ali03")), ctx_(ctx) {
   auto* groups = new QWidget(SSTab1);
   codcw = make<QLineEdit>(QStringLiteral("codcw"), groups);
   ricw = make<QLineEdit>(QStringLiteral("ricw"), groups);
-  DBGrid1 = make<app::InPlaceGridView>(QStringLiteral("DBGrid1"), groups);
+  DBGrid1 = make<InPlaceGridView>(QStringLiteral("DBGrid1"), groups);
   Command4 = make<QPushButton>(QStringLiteral("Command4"), groups);
   Command4->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
   Command4->setToolTip(QStringLiteral("Stampa Elenco Gruppi"));
@@ -85,7 +84,7 @@ ali03::ali03(Context& ctx) : Form(ctx, QStringLiteral("ali03")), ctx_(ctx) {
   auto* subgroups = new QWidget(SSTab1);
   codc2w = make<QLineEdit>(QStringLiteral("codc2w"), subgroups);
   ric2w = make<QLineEdit>(QStringLiteral("ric2w"), subgroups);
-  DBGrid2 = make<app::InPlaceGridView>(QStringLiteral("DBGrid2"), subgroups);
+  DBGrid2 = make<InPlaceGridView>(QStringLiteral("DBGrid2"), subgroups);
   Command3 = make<QPushButton>(QStringLiteral("Command3"), subgroups);
   Command3->setText(QStringLiteral("Stampa"));
   Command3->setToolTip(QStringLiteral("Stampa Elenco Sottogruppi"));
@@ -119,10 +118,10 @@ ali03::ali03(Context& ctx) : Form(ctx, QStringLiteral("ali03")), ctx_(ctx) {
   for (QPushButton* b : {Command1, Command2}) connect(b, &QPushButton::clicked, this, [this] { close(); });
 }
 
-items::ItalianGridModel* ali03::bind(app::InPlaceGridView* grid, const QString& table) {
+InPlaceTableModel* ali03::bind(InPlaceGridView* grid, const QString& table) {
   Context* ctx = &ctx_;
-  auto* model = new items::ItalianGridModel([ctx] { return ctx->dataDb(); }, table, messages(),
-                                            [ctx] { return ctx->ws().annolav; }, this);
+  auto* model = new InPlaceTableModel([ctx] { return ctx->dataDb(); }, table, messages(), this);
+  model->setWorkingYear([ctx] { return ctx->ws().annolav; });
   grid->setGridModel(model);
   model->setCanAdd(true);
   model->setCanDelete(true);
@@ -146,7 +145,7 @@ void ali03::onLoad() {
 
 void ali03::vedo() {
   if (!Data1) return;
-  items::arrangeGridColumns(*DBGrid1, *Data1,
+  arrangeGridColumns(*DBGrid1, *Data1,
                             {{"codgru", "Codice", 800, false},
                              {"dscgruppo", "Descrizione", 4500, false},
                              {"ricarica", "Ricarica", 900, false}});
@@ -154,7 +153,7 @@ void ali03::vedo() {
 
 void ali03::vedo2() {
   if (!Data2) return;
-  items::arrangeGridColumns(*DBGrid2, *Data2,
+  arrangeGridColumns(*DBGrid2, *Data2,
                             {{"sel", "Sel", 400, false},
                              {"codsot", "Codice", 800, false},
                              {"dscsotto", "Descrizione", 4200, false},
@@ -167,7 +166,7 @@ void ali03::chiaro() {
     paintFieldBase(w, Qt::white);
 }
 
-void ali03::search(QLineEdit* box, app::InPlaceGridView* grid, items::ItalianGridModel* model,
+void ali03::search(QLineEdit* box, InPlaceGridView* grid, InPlaceTableModel* model,
                    const QString& condition, const QVariant& from, const QString& order) {
   chiaro();
   paintFieldBase(box, yellow());
@@ -199,7 +198,7 @@ void ali03::subgroupDescriptionChanged() {
   search(ric2w, DBGrid2, Data2, ali03_detail::kCondSubDescriptionFrom, ric2w->text(), QStringLiteral("dscsotto"));
 }
 
-void ali03::print(app::InPlaceGridView* grid, items::ItalianGridModel* model, const QString& codeField,
+void ali03::print(InPlaceGridView* grid, InPlaceTableModel* model, const QString& codeField,
                   const QString& descriptionField, bool subgroups) {
   if (!model) return;
   grid->finishEditing();

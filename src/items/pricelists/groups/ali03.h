@@ -14,12 +14,8 @@ namespace orva {
 class Context;
 class PrintSurface;
 
-namespace app {
 class InPlaceGridView;
-}
-namespace items {
-class ItalianGridModel;
-}
+class InPlaceTableModel;
 
 // "Gruppi e Sottogruppi ": the goods groups and subgroups with their
 // markups, edited in place in two grids (a changed row is written when the
@@ -33,19 +29,19 @@ class ali03 : public Form {
   // "Gruppi"
   QLineEdit* codcw;               // "Codice "
   QLineEdit* ricw;                // "Descrizione "
-  app::InPlaceGridView* DBGrid1;
+  InPlaceGridView* DBGrid1;
   QPushButton* Command4;          // prints the groups
   QPushButton* Command1;          // "Uscita programma"
   QPushButton* Command2;          // "Uscita programma"
   // "Sottogruppi"
   QLineEdit* codc2w;              // "Codice "
   QLineEdit* ric2w;               // "Descrizione "
-  app::InPlaceGridView* DBGrid2;
+  InPlaceGridView* DBGrid2;
   QPushButton* Command3;          // "Stampa"
   QPushButton* Command5;          // "Ricalcola P.V."
 
-  items::ItalianGridModel* Data1 = nullptr;  // gruppi
-  items::ItalianGridModel* Data2 = nullptr;  // sottogruppi
+  InPlaceTableModel* Data1 = nullptr;  // gruppi
+  InPlaceTableModel* Data2 = nullptr;  // sottogruppi
 
   void vedo();
   void vedo2();
@@ -81,10 +77,10 @@ class ali03 : public Form {
   bool queryClose() override;
 
  private:
-  items::ItalianGridModel* bind(app::InPlaceGridView* grid, const QString& table);
-  void search(QLineEdit* box, app::InPlaceGridView* grid, items::ItalianGridModel* model, const QString& condition,
+  InPlaceTableModel* bind(InPlaceGridView* grid, const QString& table);
+  void search(QLineEdit* box, InPlaceGridView* grid, InPlaceTableModel* model, const QString& condition,
               const QVariant& from, const QString& order);
-  void print(app::InPlaceGridView* grid, items::ItalianGridModel* model, const QString& codeField,
+  void print(InPlaceGridView* grid, InPlaceTableModel* model, const QString& codeField,
              const QString& descriptionField, bool subgroups);
 
   Context& ctx_;

@@ -9,9 +9,8 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
-#include "app/company/InPlaceGrid.h"
+#include "platform/forms/InPlaceGrid.h"
 #include "platform/forms/FormButtons.h"
-#include "items/pricelists/itemrows/ItalianGridModel.h"
 #include "items/pricelists/itemrows/ItemInLists.h"
 #include "platform/format/ItalianNumber.h"
 
@@ -37,7 +36,7 @@ ItemRowsForm::ItemRowsForm(Context& ctx, const QString& name, const QString& tit
   desarw = headerBox(*this, "desarw");
   cosfiw = headerBox(*this, "cosfiw");
   cosfiw->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  DBGrid1 = make<app::InPlaceGridView>(QStringLiteral("DBGrid1"));
+  DBGrid1 = make<InPlaceGridView>(QStringLiteral("DBGrid1"));
   Command2 = commandButton(*this, "Command2", QString(), QStringLiteral("Uscita programma"));
   Command2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
   connect(Command2, &QPushButton::clicked, this, [this] { close(); });
@@ -61,10 +60,10 @@ ItemRowsForm::ItemRowsForm(Context& ctx, const QString& name, const QString& tit
   resize(760, 420);
 }
 
-ItalianGridModel* ItemRowsForm::bindGrid(const QString& table, const QList<GridColumn>& columns) {
+InPlaceTableModel* ItemRowsForm::bindGrid(const QString& table, const QList<GridColumn>& columns) {
   Context* ctx = &ctx_;
-  Data1 = new ItalianGridModel([ctx] { return ctx->dataDb(); }, table, messages(), [ctx] { return ctx->ws().annolav; },
-                               this);
+  Data1 = new InPlaceTableModel([ctx] { return ctx->dataDb(); }, table, messages(), this);
+  Data1->setWorkingYear([ctx] { return ctx->ws().annolav; });
   Data1->setObjectName(QStringLiteral("Data1"));
   DBGrid1->setGridModel(Data1);
   columns_ = columns;

@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "items/barcodes/CaptionedGrid.h"
+#include "platform/forms/InPlaceGrid.h"
 #include "platform/forms/Form.h"
 #include "platform/types/Currency.h"
 
@@ -15,10 +15,9 @@ class QVBoxLayout;
 namespace orva {
 
 class Context;
+class InPlaceTableModel;
 
 namespace items {
-
-class ItalianGridModel;
 
 // The shape the two forms on an item's price-list rows share, both opened
 // from the items list for the item chosen there: a title, the item's code,
@@ -31,9 +30,9 @@ class ItemRowsForm : public Form {
   QLineEdit* codarw;             // "Codice"
   QLineEdit* desarw;             // "Descrizione Articolo"
   QLineEdit* cosfiw;             // "Costo finito"
-  app::InPlaceGridView* DBGrid1;
+  InPlaceGridView* DBGrid1;
   QPushButton* Command2;         // "Uscita programma"
-  ItalianGridModel* Data1 = nullptr;
+  InPlaceTableModel* Data1 = nullptr;
 
  protected:
   ItemRowsForm(Context& ctx, const QString& name, const QString& title);
@@ -41,7 +40,7 @@ class ItemRowsForm : public Form {
   // Binds the grid to `table` of the data database, without adding or
   // deleting rows; `columns` are the fields shown, in their order (the
   // others hidden), laid out by layColumns().
-  ItalianGridModel* bindGrid(const QString& table, const QList<GridColumn>& columns);
+  InPlaceTableModel* bindGrid(const QString& table, const QList<GridColumn>& columns);
   // Order, captions, widths and locks of the columns (the forms' `vedo`).
   void layColumns();
   // The item's code, description and cost in the heading.

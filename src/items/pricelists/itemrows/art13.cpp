@@ -17,7 +17,7 @@
 #include "app/company/FieldColour.h"
 #include "items/card/ItemMessages.h"
 #include "items/pricelists/SalePrice.h"
-#include "items/pricelists/itemrows/ItalianGridModel.h"
+#include "platform/forms/InPlaceGrid.h"
 #include "items/pricelists/itemrows/ItemRowMessages.h"
 #include "items/pricelists/itemrows/ListRowCard.h"
 #include "items/pricelists/itemrows/lis04.h"
@@ -209,16 +209,16 @@ bool art13::load() {
   ws.ivasel = row.text(QStringLiteral("ivart"));
   desarw->setMaxLength(std::max(35, int(row.text(QStringLiteral("desart")).size())));
   desarw->setText(row.text(QStringLiteral("desart")));
-  imbarw->setText(items::plainNumber(row.field(QStringLiteral("imbart"))));
+  imbarw->setText(plainNumber(row.field(QStringLiteral("imbart"))));
   showDate(datvalw, row.field(QStringLiteral("datval")));
   const QString supplier = row.text(QStringLiteral("desfor"));
   ws.dforsel = supplier;
   supplierCode_ = row.text(QStringLiteral("codafo"));
-  cosfinw->setText(items::plainNumber(row.field(QStringLiteral("cofart"))));
-  ricw->setText(items::plainNumber(row.field(QStringLiteral("ricart"))));
-  prezzow->setText(items::plainNumber(row.field(QStringLiteral("przart"))));
-  scoprow->setText(items::plainNumber(row.field(QStringLiteral("scopro"))));
-  preprow->setText(items::plainNumber(row.field(QStringLiteral("przpro"))));
+  cosfinw->setText(plainNumber(row.field(QStringLiteral("cofart"))));
+  ricw->setText(plainNumber(row.field(QStringLiteral("ricart"))));
+  prezzow->setText(plainNumber(row.field(QStringLiteral("przart"))));
+  scoprow->setText(plainNumber(row.field(QStringLiteral("scopro"))));
+  preprow->setText(plainNumber(row.field(QStringLiteral("przpro"))));
   margw->setText(items::marginOnCost(prezzow->text(), cosfinw->text()));
   showDate(datpriw, row.field(QStringLiteral("datpri")));
   showDate(datprfw, row.field(QStringLiteral("datprf")));

@@ -6,9 +6,8 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
-#include "app/company/InPlaceGrid.h"
+#include "platform/forms/InPlaceGrid.h"
 #include "platform/forms/FormButtons.h"
-#include "items/pricelists/itemrows/ItalianGridModel.h"
 #include "items/pricelists/itemrows/ItemRowMessages.h"
 #include "platform/db/Database.h"
 

@@ -8,9 +8,8 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
-#include "app/company/InPlaceGrid.h"
+#include "platform/forms/InPlaceGrid.h"
 #include "platform/forms/FormButtons.h"
-#include "items/pricelists/itemrows/ItalianGridModel.h"
 #include "items/pricelists/itemrows/ItemRowMessages.h"
 #include "platform/db/Database.h"
 
@@ -44,7 +43,7 @@ void lis05::onLoad() {
   const WorkingState& ws = ctx_.ws();
   item_ = items::listedItemOf(ws);
   if (db::Database* data = ctx_.dataDb()) {
-    if (!items::tickAndPriceLists(*data, item_.cost)) messages().critical(app::kMsgGridRowNotSaved);
+    if (!items::tickAndPriceLists(*data, item_.cost)) messages().critical(kMsgGridRowNotSaved);
   }
   bindGrid(QStringLiteral("listini"), {
       {"sel", "Sel", 500, false},

@@ -1,23 +1,20 @@
 #include "items/pricelists/rows/RowsGridModel.h"
 
 #include "items/pricelists/rows/EntryNumbers.h"
-#include "platform/format/ItalianDate.h"
 
 namespace orva::items::pricerows {
+
+RowsGridModel::RowsGridModel(QObject* parent) : GridModel(parent) {
+  setNumberText(plainNumberText);
+  setDateColumns({QStringLiteral("Datav"), QStringLiteral("DataIn"), QStringLiteral("DataFi")});
+}
 
 QVariant RowsGridModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole && role != Qt::EditRole) return GridModel::data(index, role);
   const auto written = written_.constFind({index.row(), index.column()});
   if (written != written_.cend()) return *written;
-  const QVariant v = GridModel::data(index, role);
-  if (v.isNull() || !v.isValid()) return v;
-  const int c = index.column();
-  if (c == column::Datav || c == column::DataIn || c == column::DataFi) {
-    const QDate date = QDate::fromString(v.toString(), Qt::ISODate);
-    return date.isValid() ? QVariant(formatDate(date)) : v;
-  }
-  if (v.typeId() == QMetaType::Double) return plainNumberText(v.toDouble());
-  return v;
+  // The editor reads its cells as they are shown.
+  return GridModel::data(index, Qt::DisplayRole);
 }
 
 QString RowsGridModel::cellText(int row, int column) const {

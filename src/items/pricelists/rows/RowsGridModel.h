@@ -3,7 +3,7 @@
 #include <QHash>
 #include <QPair>
 
-#include "master/lookup/GridQuery.h"
+#include "platform/forms/QueryGrid.h"
 
 namespace orva::items::pricerows {
 
@@ -34,10 +34,11 @@ inline constexpr int DataFi = 17;
 // with the decimal comma, dates as dd/mm/yyyy), and cells the editor has
 // just written to the database shown with their new text until the next
 // reload, so that a mark or a stored row shows without reading the whole
-// list again.
+// list again (the one grid that writes what it shows over its query, so
+// kept apart).
 class RowsGridModel : public GridModel {
  public:
-  using GridModel::GridModel;
+  explicit RowsGridModel(QObject* parent = nullptr);
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
   // The text a cell shows; empty outside the rows.

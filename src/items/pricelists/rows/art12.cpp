@@ -27,7 +27,7 @@
 #include "items/pricelists/rows/RowsMessages.h"
 #include "items/pricelists/rows/RowsRefresh.h"
 #include "master/lookup/CallerRegister.h"
-#include "master/lookup/GridQuery.h"
+#include "platform/forms/QueryGrid.h"
 #include "platform/db/Database.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"

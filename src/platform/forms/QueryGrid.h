@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 
@@ -14,12 +15,32 @@ namespace db {
 class Database;
 }
 
-// The model of a grid bound to a query. The row selector column on the left
-// stays blank, as on the old grids, rather than numbering the rows.
+// The model of a grid bound to a query, read only. The row selector column
+// on the left stays blank, as on the old grids, rather than numbering the
+// rows. Columns are headed by the query's names or aliases (the program's
+// captions). A grid can show its values as Italian users read them,
+// whatever the machine's locale: decimal numbers with the comma, dates
+// (stored as ISO text) as dd/mm/yyyy. The values behind the display stay as
+// stored (gridValue).
 class GridModel : public QSqlQueryModel {
  public:
   using QSqlQueryModel::QSqlQueryModel;
+
+  // How a decimal number reads: plainNumber, or a form's own rule.
+  using NumberText = QString (*)(double);
+  // Decimal numbers of the given columns (of every column when none is
+  // named) shown through `text`.
+  void setNumberText(NumberText text, const QList<int>& columns = {});
+  // The columns, by name or alias, that hold dates.
+  void setDateColumns(const QSet<QString>& columns) { dateColumns_ = columns; }
+
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+ private:
+  NumberText numberText_ = nullptr;
+  QList<int> numberColumns_;
+  QSet<QString> dateColumns_;
 };
 
 // Grids bound to a query: the query is prepared on the data database's

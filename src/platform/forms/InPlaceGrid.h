@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QDate>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QTableView>
@@ -17,7 +19,7 @@ class Database;
 }
 }  // namespace orva
 
-namespace orva::app {
+namespace orva {
 
 // Refusals of the grids edited in place.
 inline const QString kMsgGridNotNumeric = QStringLiteral("Il campo non contiene dati numerici validi !!!");
@@ -25,6 +27,8 @@ inline const QString kMsgGridDuplicateKey =
     QStringLiteral("ATTENZIONE !!!! Codice già esistente. La riga non è stata registrata ...");
 inline const QString kMsgGridRowNotSaved = QStringLiteral("ATTENZIONE !!!! La riga non è stata registrata ...");
 inline const QString kMsgGridRowNotDeleted = QStringLiteral("ATTENZIONE !!!! La riga non è stata cancellata ...");
+// The date fields' refusal, for a typed text that is no date.
+inline const QString kMsgGridBadDate = QStringLiteral("La data inserita non è corretta !!!");
 
 // The rows of one declared table, edited in place the way the old bound
 // grids were: every field of the table is a column, in the table's order;
@@ -36,6 +40,12 @@ inline const QString kMsgGridRowNotDeleted = QStringLiteral("ATTENZIONE !!!! La 
 // store refuses (the row goes back to what is stored). Text is cut at the
 // field's declared width. Rows are read with bound filter values and written
 // one row per transaction.
+// Cells read as Italian users write them, whatever the machine's locale:
+// numbers with the decimal comma as stored (12,5), dates as dd/mm/yyyy; a
+// typed point is the decimal comma, and a date is typed as the date fields
+// take it ("ddmm" takes the working year; a text that is no date is refused
+// with the date fields' message and the cell keeps its value). Columns are
+// headed by the field names, or by the captions a form gives them.
 class InPlaceTableModel : public QAbstractTableModel {
   Q_OBJECT
 
@@ -45,6 +55,12 @@ class InPlaceTableModel : public QAbstractTableModel {
   // cannot be reached.
   using Store = std::function<db::Database*()>;
   InPlaceTableModel(Store store, const QString& table, MessageService& messages, QObject* parent = nullptr);
+
+  // The year a typed "ddmm" date falls in (the working year); none: such a
+  // date is refused.
+  void setWorkingYear(std::function<int()> year) { workingYear_ = std::move(year); }
+  // The heading of a field's column, in place of its name.
+  void setCaption(const QString& field, const QString& caption);
 
   // Rows shown: those whose `columns` equal `values`; a new row takes these
   // values too.
@@ -81,6 +97,13 @@ class InPlaceTableModel : public QAbstractTableModel {
   bool isNewRowLine(int row) const { return canAdd_ && row == int(rows_.size()); }
   bool hasPendingRow() const { return pending_ >= 0; }
 
+  // A row's values as they are held (a pending edit included): the text of
+  // the value, a date as a QDate, none as an invalid QVariant.
+  QVariant value(int row, const QString& field) const;
+  QString text(int row, const QString& field) const;
+  double number(int row, const QString& field) const;  // none reads as 0
+  QDate date(int row, const QString& field) const;     // none is a null date
+
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -107,8 +130,10 @@ class InPlaceTableModel : public QAbstractTableModel {
     QVector<QVariant> values;
   };
 
-  // The typed text in the column's type; false when it does not fit.
+  // The typed text in the column's type; false, after telling the user,
+  // when it does not fit.
   bool toFieldValue(int column, const QVariant& typed, QVariant* out) const;
+  db::ColumnType typeOf(int column) const { return def_.columns.at(column).type; }
   bool write(Row& row, QString* refusal);
   bool keyTaken(db::Database& db, const Row& row);
   bool deleteStored(db::Database& db, const QList<int>& rows);
@@ -127,6 +152,8 @@ class InPlaceTableModel : public QAbstractTableModel {
   QVariantList conditionParams_;
   RowCheck rowCheck_;
   QVector<bool> locked_;
+  QHash<int, QString> captions_;
+  std::function<int()> workingYear_;
   bool canAdd_ = false;
   bool canDelete_ = false;
   QList<Row> rows_;
@@ -157,4 +184,18 @@ class InPlaceGridView : public QTableView {
   InPlaceTableModel* model_ = nullptr;
 };
 
-}  // namespace orva::app
+// One column as a form's grid shows it: the field, its heading, its width in
+// twips (0 keeps the grid's default, below 0 hides it) and whether it is
+// locked.
+struct GridColumn {
+  const char* field;
+  const char* caption;
+  int twips;
+  bool locked;
+};
+
+// Shows the model's fields in the order of `columns`, with their headings,
+// widths and locks; fields not named are hidden.
+void arrangeGridColumns(InPlaceGridView& view, InPlaceTableModel& model, const QList<GridColumn>& columns);
+
+}  // namespace orva

@@ -1,4 +1,4 @@
-#include "app/company/InPlaceGrid.h"
+#include "platform/forms/InPlaceGrid.h"
 
 #include <QApplication>
 #include <QColor>
@@ -14,14 +14,22 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
+#include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/MessageService.h"
 
-namespace orva::app {
+namespace orva {
 
 namespace in_place_grid_detail {
 
 QString displayText(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+// A row holds what it read (ISO text) or what was typed (a QDate).
+QDate asDate(const QVariant& v) {
+  if (!v.isValid() || v.isNull()) return {};
+  if (v.typeId() == QMetaType::QDate) return v.toDate();
+  return QDate::fromString(v.toString().left(10), Qt::ISODate);
+}
 
 // Cuts typed text at the field's width as the editor does.
 class WidthDelegate : public QStyledItemDelegate {
@@ -77,6 +85,13 @@ void InPlaceTableModel::setCanAdd(bool on) {
   beginResetModel();
   canAdd_ = on;
   endResetModel();
+}
+
+void InPlaceTableModel::setCaption(const QString& field, const QString& caption) {
+  const int column = fieldIndex(field);
+  if (column < 0) return;
+  captions_.insert(column, caption);
+  emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
 void InPlaceTableModel::setLocked(const QString& field, bool locked) {
@@ -144,12 +159,40 @@ QVariant InPlaceTableModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::ForegroundRole) return QColor(0, 0, 255);
   if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
   if (index.row() >= rows_.size()) return QString();
-  return in_place_grid_detail::displayText(rows_.at(index.row()).values.at(index.column()));
+  const QVariant& v = rows_.at(index.row()).values.at(index.column());
+  const QString text = in_place_grid_detail::displayText(v);
+  if (text.isEmpty()) return text;
+  switch (typeOf(index.column())) {
+    case db::ColumnType::Date:
+      return formatDate(in_place_grid_detail::asDate(v));
+    case db::ColumnType::Double:
+    case db::ColumnType::Currency:
+      return plainNumber(v);
+    default:
+      return text;
+  }
 }
+
+QVariant InPlaceTableModel::value(int row, const QString& field) const {
+  const int column = fieldIndex(field);
+  if (row < 0 || row >= storedRows() || column < 0) return {};
+  const QVariant& held = rows_.at(row).values.at(column);
+  const QString text = in_place_grid_detail::displayText(held);
+  if (text.isEmpty() && typeOf(column) != db::ColumnType::Text) return {};
+  if (typeOf(column) == db::ColumnType::Date) return in_place_grid_detail::asDate(held);
+  return text;
+}
+
+QString InPlaceTableModel::text(int row, const QString& field) const { return value(row, field).toString(); }
+
+double InPlaceTableModel::number(int row, const QString& field) const { return value(row, field).toDouble(); }
+
+QDate InPlaceTableModel::date(int row, const QString& field) const { return value(row, field).toDate(); }
 
 QVariant InPlaceTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Horizontal) {
+    if (const auto caption = captions_.constFind(section); caption != captions_.cend()) return *caption;
     return section >= 0 && section < def_.columns.size() ? def_.columns.at(section).name : QVariant();
   }
   if (isNewRowLine(section)) return QStringLiteral("*");
@@ -183,22 +226,41 @@ bool InPlaceTableModel::toFieldValue(int column, const QVariant& typed, QVariant
                                                           : std::numeric_limits<int32_t>::min();
       const qlonglong high = c.type == db::ColumnType::Integer ? std::numeric_limits<int16_t>::max()
                                                            : std::numeric_limits<int32_t>::max();
-      if (!ok || n < low || n > high) return false;
+      if (!ok || n < low || n > high) {
+        messages_.critical(kMsgGridNotNumeric);
+        return false;
+      }
       *out = n;
       return true;
     }
     case db::ColumnType::Double:
     case db::ColumnType::Currency: {
       const std::optional<double> n = parseTypedNumber(text);
-      if (!n) return false;
+      if (!n) {
+        messages_.critical(kMsgGridNotNumeric);
+        return false;
+      }
       *out = *n;
       return true;
     }
+    case db::ColumnType::Date: {
+      if (typed.typeId() == QMetaType::QDate) {
+        *out = typed;
+        return true;
+      }
+      const std::optional<QDate> date = parseTypedDate(text.trimmed(), workingYear_ ? workingYear_() : 0);
+      if (!date) {
+        messages_.info(kMsgGridBadDate);
+        return false;
+      }
+      *out = *date;
+      return true;
+    }
     case db::ColumnType::Boolean:
-    case db::ColumnType::Date:
       *out = typed;
       return true;
   }
+  messages_.critical(kMsgGridNotNumeric);
   return false;
 }
 
@@ -209,10 +271,7 @@ bool InPlaceTableModel::setData(const QModelIndex& index, const QVariant& value,
   if (row >= rowCount()) return false;
 
   QVariant stored;
-  if (!toFieldValue(column, value, &stored)) {
-    messages_.critical(kMsgGridNotNumeric);
-    return false;
-  }
+  if (!toFieldValue(column, value, &stored)) return false;
   // Leaving a row for another writes it first.
   if (pending_ >= 0 && pending_ != row) {
     const int left = pending_;
@@ -457,4 +516,25 @@ void InPlaceGridView::keyPressEvent(QKeyEvent* event) {
   QTableView::keyPressEvent(event);
 }
 
-}  // namespace orva::app
+}  // namespace orva
+
+namespace orva {
+
+void arrangeGridColumns(InPlaceGridView& view, InPlaceTableModel& model, const QList<GridColumn>& columns) {
+  QHeaderView* header = view.horizontalHeader();
+  for (int c = 0; c < model.columnCount(); ++c) view.setColumnHidden(c, true);
+  int visual = 0;
+  for (const GridColumn& column : columns) {
+    const QString field = QString::fromLatin1(column.field);
+    const int logical = model.fieldIndex(field);
+    if (logical < 0) continue;
+    model.setCaption(field, QString::fromLatin1(column.caption));
+    model.setLocked(field, column.locked);
+    header->moveSection(header->visualIndex(logical), visual++);
+    if (column.twips < 0) continue;
+    view.setColumnHidden(logical, false);
+    if (column.twips > 0) view.setColumnTwips(logical, column.twips);
+  }
+}
+
+}  // namespace orva

@@ -1,4 +1,4 @@
-#include "master/lookup/GridQuery.h"
+#include "platform/forms/QueryGrid.h"
 
 #include <QHeaderView>
 #include <QSqlQuery>
@@ -8,8 +8,27 @@
 #include <algorithm>
 
 #include "platform/db/Database.h"
+#include "platform/format/ItalianDate.h"
 
 namespace orva {
+
+void GridModel::setNumberText(NumberText text, const QList<int>& columns) {
+  numberText_ = text;
+  numberColumns_ = columns;
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+  const QVariant value = QSqlQueryModel::data(index, role);
+  if (role != Qt::DisplayRole || value.isNull() || !value.isValid()) return value;
+  if (!dateColumns_.isEmpty() && dateColumns_.contains(record().fieldName(index.column()))) {
+    const QDate date = QDate::fromString(value.toString().left(10), Qt::ISODate);
+    return date.isValid() ? formatDate(date) : value;
+  }
+  if (numberText_ && value.typeId() == QMetaType::Double &&
+      (numberColumns_.isEmpty() || numberColumns_.contains(index.column())))
+    return numberText_(value.toDouble());
+  return value;
+}
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation == Qt::Vertical && role == Qt::DisplayRole) return {};
