@@ -247,12 +247,6 @@ std::optional<Currency> parseTypedAmount(const QString& text) {
   return Currency::fromDouble(*n);
 }
 
-QString formatPlainAmount(Currency value) {
-  QString text = formatNumber(value, QStringLiteral("0.####"));
-  if (text.endsWith(u',')) text.chop(1);
-  return text;
-}
-
 QString formatNumber(double value, const QString& pattern) {
   if (!std::isfinite(value)) return {};
   return italian_number::render(italian_number::digitsOf(value), pattern);
@@ -270,6 +264,12 @@ QString fourDecimalNumber(double value) {
   if (text.endsWith(u'.')) text.chop(1);
   if (text == QStringLiteral("-0")) text = QStringLiteral("0");
   text.replace(u'.', u',');
+  return text;
+}
+
+QString fourDecimalNumber(Currency value) {
+  QString text = formatNumber(value, QStringLiteral("0.####"));
+  if (text.endsWith(u',')) text.chop(1);
   return text;
 }
 

@@ -34,10 +34,6 @@ std::optional<double> parseTypedNumber(const QString& text);
 // text is not a number or the number is beyond what an amount can hold.
 std::optional<Currency> parseTypedAmount(const QString& text);
 
-// An amount as entry boxes show it: the decimal comma, no thousands
-// points, no trailing zeros ("12,5", "10", "-0,125").
-QString formatPlainAmount(Currency value);
-
 // The display patterns of the program's reports and fields.
 inline constexpr const char* kAmountPattern = "###,##0.00";
 inline constexpr const char* kQuantityPattern = "###,##0.000";
@@ -68,5 +64,6 @@ QString plainNumber(const QVariant& value);
 // The same rounded to at most four decimals (0,1235), as the query grids
 // show amounts and percentages; minus zero reads 0.
 QString fourDecimalNumber(double value);
+QString fourDecimalNumber(Currency value);
 
 }  // namespace orva

@@ -45,7 +45,7 @@ NoteItemFields readNoteItem(db::Database& data, const NoteItemContext& context, 
       fields.description = row.text(QStringLiteral("desart"));
       if (note_item::readsZero(fields.price)) {
         const Currency last = documents::lastSalePrice(data, context.company, context.customer, code);
-        fields.price = formatPlainAmount(last.isZero() ? row.money(QStringLiteral("przart")) : last);
+        fields.price = fourDecimalNumber(last.isZero() ? row.money(QStringLiteral("przart")) : last);
       }
       fields.vat = row.text(QStringLiteral("ivart"));
       fields.unit = row.text(QStringLiteral("umart"));
