@@ -14,6 +14,8 @@ void registerForms(Context& ctx) {
   master::registerSupplierAgentForms(ctx);
   items::registerItemForms(ctx);
   items::registerBarcodeForms(ctx);
+  sales::registerNoteEntryForms(ctx);
+  sales::registerNoteDialogForms(ctx);
 }
 
 }  // namespace orva

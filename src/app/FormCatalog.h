@@ -27,5 +27,9 @@ namespace items {
 void registerItemForms(Context& ctx);  // item card and item list
 void registerBarcodeForms(Context& ctx);  // barcodes, EAN split, logistic items
 }  // namespace items
+namespace sales {
+void registerNoteEntryForms(Context& ctx);   // delivery-note entry
+void registerNoteDialogForms(Context& ctx);  // delivery-note selection and list, note from an order, finishing dialog
+}  // namespace sales
 
 }  // namespace orva

@@ -142,6 +142,33 @@ struct WorkingState {
   QString dirsel;
   QString arcsel;
 
+  // Documents being entered (delivery notes, invoices, credit notes)
+  QDate datadoc;                  // date of the document being worked on
+  FixedText<1> selbol;            // "S" while the delivery-note selection was the last document list loaded
+  FixedText<1> rilrig;            // "S" when a list has just opened a new document: its lines are read afresh
+  int rigatt = 0;                 // number given to the line being written
+  FixedText<15> artvec;           // item code of the line taken back for correction
+  Currency qtavec;                // quantity of the line taken back for correction
+  float qtarig = 0;               // quantity of a line being deleted
+  QString qrysel, qrywhe, qryord; // the parts of the open document's lines query
+
+  // Document dialogs (transport data, print ranges, orders handed on)
+  int32_t datini = 0, datfin = 0; // a date range as day numbers
+  FixedText<25> dsccau;           // transport reason last picked: description
+  FixedText<1> gescau;            //   its invoicing mark (`causave.gestio`)
+  int cdcau = 0;                  //   its code
+  FixedText<2> flagno, flagsi;    // selection flags of the due-date charts
+  double nrord = 0;               // customer order being handed on; 0 once a note is made from it
+  int32_t nratt = 0;              // number of the document being made or printed
+  int32_t nrdal = 0, nral = 0;    // first and last number a print form proposes
+
+  // Collections registered into due dates and first note
+  int32_t codsca = 0;             // code of the due-date row being written
+  int32_t codpno = 0;             // code of the first-note row being written
+  FixedText<30> modpag;           // payment-method text of a collection
+  FixedText<2> flpag;             // paid mark
+  FixedText<1> tipsca;            // kind mark
+
   // Query scratch shared by the list forms
   FixedText<10> sqltab;
   QString sqlsel, sqlwhe, sqlord;
