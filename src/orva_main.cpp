@@ -4,10 +4,12 @@
 
 #include "app/Context.h"
 #include "app/FormCatalog.h"
+#include "platform/forms/ItalianTranslations.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("orva"));
+  orva::installItalianTranslations(app);
 
   QCommandLineParser args;
   args.addHelpOption();
@@ -19,7 +21,7 @@ int main(int argc, char** argv) {
   const QString root = args.isSet(rootOption) ? args.value(rootOption) : orva::DriveMap::defaultRoot();
 
   orva::Context::Services services;
-  services.settings = orva::Settings::fromEnvironment();
+  services.settings = orva::Settings::forInstallation(root);
   orva::Context ctx(orva::DriveMap(root), std::move(services));
   orva::registerForms(ctx);
   ctx.forms().show(QStringLiteral("com02"));

@@ -1,5 +1,7 @@
 #include "admin/AdminCommand.h"
 
+#include "app/Settings.h"
+
 #include <QTextStream>
 #include <algorithm>
 
@@ -48,6 +50,7 @@ class CommandRunner {
     if (group == u"operator") return runOperator(verb, args);
     if (group == u"company") return runCompany(verb, args);
     if (group == u"year") return runYear(verb, args);
+    if (group == u"settings") return runSettings(verb, args);
     throw UsageError{QStringLiteral("Comando sconosciuto: %1").arg(group)};
   }
 
@@ -166,6 +169,28 @@ class CommandRunner {
     throw UsageError{QStringLiteral("Comando sconosciuto: year %1").arg(verb)};
   }
 
+  Outcome runSettings(const QString& verb, const QStringList& args) {
+    if (verb == u"list") {
+      expectArgs(args, 0);
+      const QList<QPair<QString, QString>> stored = storedSettings(inst_.root());
+      for (const SettingKey& k : settingKeys()) {
+        QString value;
+        for (const auto& [key, v] : stored)
+          if (key == k.key) value = v;
+        io_.out << QStringLiteral("%1 = %2\n    %3\n").arg(k.key, value, k.description);
+      }
+      return Outcome::unchanged({});
+    }
+    if (verb == u"set" || verb == u"unset") {
+      expectArgs(args, verb == u"set" ? 2 : 1);
+      if (!settingKey(args[0])) return Outcome::refused(QStringLiteral("Impostazione sconosciuta: %1").arg(args[0]));
+      if (!storeSetting(inst_.root(), args[0], verb == u"set" ? args[1] : QString()))
+        return Outcome::refused(QStringLiteral("Impossibile scrivere il file delle impostazioni."));
+      return Outcome::done({});
+    }
+    throw UsageError{QStringLiteral("Comando sconosciuto: settings %1").arg(verb)};
+  }
+
   Installation& inst_;
   AdminIo& io_;
 };
@@ -199,6 +224,10 @@ QString adminUsage() {
       "  year add ANNO                     aggiunge un anno contabile\n"
       "  year list                         elenca gli anni\n"
       "  year remove ANNO                  toglie un anno\n"
+      "  settings list                     elenca le impostazioni dell'installazione\n"
+      "  settings set CHIAVE VALORE        scrive un'impostazione (file impostazioni.ini\n"
+      "                                    nella cartella radice)\n"
+      "  settings unset CHIAVE             toglie un'impostazione\n"
       "\n"
       "Le password non si scrivono mai sulla riga di comando: da terminale sono\n"
       "chieste due volte senza eco, altrimenti si legge una riga dallo standard input.\n"

@@ -6,6 +6,7 @@
 
 #include "app/FormCatalog.h"
 #include "app/Login.h"
+#include "app/MainMenuEntries.h"
 #include "app/forms/com02.h"
 #include "app/forms/main.h"
 #include "platform/db/Recordset.h"
@@ -106,6 +107,21 @@ TEST_F(LoginTest, AccediRecordsLoginAndOpensMainMenu) {
   EXPECT_TRUE(menu->windowTitle().endsWith("  2011"));
 }
 
+TEST_F(LoginTest, LeavingTheMainMenuAsksForThePasswordAgain) {
+  choose(login->DBCombo1, "ROSSI");
+  choose(login->DBCombo2, "ORVA SRL");
+  login->passw->setText("segreto123");
+  login->accedi();
+  auto* menu = fx.ctx().forms().findAs<main>("main");
+  ASSERT_TRUE(menu);
+  ASSERT_TRUE(runToolbarKey(fx.ctx(), "usci") == false);  // "Uscita" closes the menu
+  menu->close();
+  EXPECT_FALSE(fx.ctx().forms().isOpen("main"));
+  EXPECT_TRUE(login->passw->text().isEmpty());
+  login->accedi();
+  EXPECT_FALSE(fx.ctx().forms().isOpen("main"));
+}
+
 TEST_F(LoginTest, SameOperatorAndCompanyEditOneRowAnotherCompanyAddsOne) {
   choose(login->DBCombo1, "ROSSI");
   choose(login->DBCombo2, "ORVA SRL");
@@ -113,12 +129,14 @@ TEST_F(LoginTest, SameOperatorAndCompanyEditOneRowAnotherCompanyAddsOne) {
   login->accedi();
   fx.ctx().forms().close("main");
   login->DBCombo3->setEditText("2012");
+  login->passw->setText("segreto123");  // leaving the menu forgot it
   login->accedi();
   EXPECT_EQ(inizioRows(), 1);
   EXPECT_EQ(fx.withClientDb().scalar("SELECT annox FROM inizio").toInt(), 2012);
 
   fx.ctx().forms().close("main");
   choose(login->DBCombo2, "SECONDA SRL");
+  login->passw->setText("segreto123");
   login->accedi();
   EXPECT_EQ(inizioRows(), 2);
 }

@@ -272,11 +272,12 @@ TEST_F(ItemCardTest, SavingFromTheListRefreshesItAndHandsTheDescriptionToTheOrde
 TEST_F(ItemCardTest, LeavingANewItemAsksFirst) {
   art20* card = openCard(QString(), "N");
   card->desarw->setText("NON SALVATO");
-  fx.msgs().answer(MsgAnswer::No);
+  fx.msgs().answer(MsgAnswer::Ok);  // the text says: otherwise click OK
   card->esci();
   ASSERT_TRUE(isOpen("art20"));
   EXPECT_EQ(fx.msgs().lastText(), items::kMsgConfirmExit);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::None);
+  EXPECT_EQ(fx.msgs().shown().last().buttons, MsgButtons::YesOk);
   EXPECT_EQ(card->desarw->text(), "NON SALVATO");
   fx.msgs().answer(MsgAnswer::Yes);
   card->esci();

@@ -67,6 +67,19 @@ TEST_F(ItemFormsTest, TheProposalReadsTheCounterOfTheCompanyAndYearWithoutWritin
   EXPECT_EQ(items::proposeNewItem(data, ws), "00001");
 }
 
+TEST_F(ItemFormsTest, TheProposalMovesPastCodesAlreadyInUse) {
+  openItemCounter(*data, 8);
+  for (const char* code : {"9", "10", "12"}) addItem(*data, QString::fromLatin1(code));
+  WorkingState& ws = fx.ws();
+  ws.zerisx = "N";
+  EXPECT_EQ(items::proposeNewItem(data, ws), "11");
+  EXPECT_EQ(itemCounter(*data).toInt(), 8);  // still only read
+  ws.zerisx = "S";
+  ws.lungcod = 5;
+  addItem(*data, QStringLiteral("00009"));
+  EXPECT_EQ(items::proposeNewItem(data, ws), "00010");
+}
+
 TEST_F(ItemFormsTest, AMissingDocumentTypeKeepsTheSeriesInHand) {
   ASSERT_TRUE(app::createYearCounters(*data, 1, 2012));
   ASSERT_TRUE(data->exec(QStringLiteral("INSERT INTO numtipo (tipo, descrizione) VALUES ('ZZ', 'Prova')")));

@@ -81,7 +81,7 @@ TEST(LabelPrinterTest, FailuresAreReportedNotSwallowed) {
   test::TempDir dir;
   LabelPrinter none("");
   EXPECT_FALSE(none.send({"N"}));
-  EXPECT_TRUE(none.errorString().contains("ORVA_LABEL_PRINTER"));
+  EXPECT_EQ(none.errorString(), "Nessuna stampante per etichette configurata");
 
   const QString missing = dir.file("manca/lp0");
   LabelPrinter device(missing);
@@ -193,7 +193,8 @@ TEST_F(BarcodeLabelsTest, APrinterThatCannotTakeThemIsToldToTheUser) {
   ASSERT_EQ(msgs().shown().size(), 1);
   EXPECT_EQ(msgs().shown()[0].icon, MsgIcon::Critical);
   EXPECT_TRUE(msgs().lastText().startsWith("ATTENZIONE !!! Impossibile stampare le etichette"));
-  EXPECT_TRUE(msgs().lastText().contains("ORVA_LABEL_PRINTER"));
+  EXPECT_TRUE(msgs().lastText().contains("Nessuna stampante per etichette configurata"));
+  EXPECT_FALSE(msgs().lastText().contains("ORVA_"));  // a user sets it up from the README, not a variable
 }
 
 TEST_F(BarcodeLabelsTest, TraceabilityLabelsGoRawToTheReceiptPrinter) {

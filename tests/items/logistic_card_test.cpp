@@ -229,9 +229,10 @@ TEST_F(LogisticCardTest, DeletionAsksAndRefusesMovedItems) {
 TEST_F(LogisticCardTest, LeavingANewItemAsksFirst) {
   ws().modart = "N";
   e128b* c = card("");
-  msgs().answer(MsgAnswer::No);
+  msgs().answer(MsgAnswer::Ok);  // the text says: otherwise click OK
   c->Cmdann->click();
   EXPECT_EQ(msgs().lastText(), e128b::kAskLeave);
+  EXPECT_EQ(msgs().shown().last().buttons, MsgButtons::YesOk);
   EXPECT_TRUE(isOpen("e128b"));
   msgs().answer(MsgAnswer::Yes);
   c->Cmdann->click();

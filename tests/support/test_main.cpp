@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "platform/forms/ItalianTranslations.h"
+
 #include <csignal>
 #include <cstring>
 #include <unistd.h>
@@ -34,7 +36,11 @@ class RunningTestName : public ::testing::EmptyTestEventListener {
 // print surfaces need one.
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  // The machine's language must not matter: the tests run in English.
+  qputenv("LANGUAGE", "en");
+  qputenv("LC_ALL", "C");
   QApplication app(argc, argv);
+  orva::installItalianTranslations(app);
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new RunningTestName);
   for (int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) std::signal(signal, sayWhichTestCrashed);

@@ -166,6 +166,11 @@ bool com02::operatorMissing() {
   return true;
 }
 
+void com02::forgetPassword() {
+  passw->clear();
+  passw->setFocus();
+}
+
 bool com02::passwordAccepted() {
   switch (checkPassword(storedHash_, passw->text())) {
     case PasswordCheck::Ok:

@@ -32,6 +32,9 @@ class com02 : public Form {
   void operatorChosen(int row);
   void companyChosen(int row);
   void accedi();
+  // Leaving the main menu: whoever comes back to the log-in types the
+  // password again.
+  void forgetPassword();
 
  protected:
   bool enterPressed(QWidget* field) override;

@@ -1,5 +1,7 @@
 #include "app/forms/main.h"
 
+#include "app/forms/com02.h"
+
 #include <QAction>
 #include <QEvent>
 #include <QGridLayout>
@@ -146,7 +148,8 @@ void main::changeEvent(QEvent* event) {
 
 bool main::queryClose() {
   // The log-in, open behind the menu, comes back to the front.
-  if (Form* login = forms().find(QStringLiteral("com02"))) {
+  if (auto* login = forms().findAs<com02>(QStringLiteral("com02"))) {
+    login->forgetPassword();
     login->raise();
     login->activateWindow();
   }

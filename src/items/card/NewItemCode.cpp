@@ -4,6 +4,7 @@
 
 #include "app/WorkingState.h"
 #include "app/company/DocumentTypes.h"
+#include "platform/db/Recordset.h"
 
 namespace orva::items {
 
@@ -32,7 +33,18 @@ QString proposeNewItem(db::Database* data, WorkingState& ws) {
   ws.tipnum = app::doccode::kNumArt;
   std::optional<int32_t> last;
   if (data) last = app::Numbering(*data).lastNumber(itemCounterKey(*data, ws));
-  const QString code = newItemCode(last, ws.zerisx == "S", ws.lungcod);
+  const bool zeroFill = ws.zerisx == "S";
+  QString code = newItemCode(last, zeroFill, ws.lungcod);
+  // The counter may lag behind the items (items imported or typed with
+  // their own codes, another year's counter): go on past codes in use.
+  if (data) {
+    auto items = db::Recordset::table(*data, QStringLiteral("articoli"), QStringLiteral("primary"));
+    int32_t number = last.value_or(0);
+    while (!code.isEmpty() && items.seek(code) && number < std::numeric_limits<int32_t>::max()) {
+      ++number;
+      code = newItemCode(number, zeroFill, ws.lungcod);
+    }
+  }
   ws.artsel = code;
   return code;
 }

@@ -985,7 +985,9 @@ void art20::elimina() {
 }
 
 void art20::esci() {
-  if (ctx_.ws().modart == "N" && !messages().ask(items::kMsgConfirmExit, {}, MsgIcon::None, MsgAnswer::No)) return;
+  if (ctx_.ws().modart == "N" &&
+      messages().show({items::kMsgConfirmExit, {}, MsgIcon::None, MsgButtons::YesOk, MsgAnswer::Ok}) != MsgAnswer::Yes)
+    return;
   close();
 }
 

@@ -475,7 +475,7 @@ void e128b::elimina() {
 
 void e128b::esci() {
   if (ctx_.ws().modart == "N" &&
-      messages().show({kAskLeave, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes)
+      messages().show({kAskLeave, {}, MsgIcon::None, MsgButtons::YesOk, MsgAnswer::Yes}) != MsgAnswer::Yes)
     return;
   close();
 }

@@ -35,7 +35,7 @@ bool LabelPrinter::send(const QStringList& lines) {
   const QByteArray data = encode(lines);
   switch (kind_) {
     case Kind::None:
-      error_ = QStringLiteral("nessuna stampante per etichette configurata (ORVA_LABEL_PRINTER)");
+      error_ = QStringLiteral("Nessuna stampante per etichette configurata");
       return false;
     case Kind::CupsQueue: {
       RawPrinterQueue queue(lpCommand_);

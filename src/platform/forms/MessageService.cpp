@@ -37,6 +37,11 @@ MsgAnswer QtMessageService::show(const MessageRequest& request) {
       box.setDefaultButton(request.defaultAnswer == MsgAnswer::No ? QMessageBox::No : QMessageBox::Yes);
       escapeAnswer = MsgAnswer::No;
       break;
+    case MsgButtons::YesOk:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::Ok);
+      box.setDefaultButton(request.defaultAnswer == MsgAnswer::Yes ? QMessageBox::Yes : QMessageBox::Ok);
+      escapeAnswer = MsgAnswer::Ok;
+      break;
     case MsgButtons::OkCancel:
       box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
       box.setDefaultButton(request.defaultAnswer == MsgAnswer::Cancel ? QMessageBox::Cancel

@@ -7,7 +7,9 @@
 namespace orva {
 
 enum class MsgIcon { None, Information, Warning, Critical, Question };
-enum class MsgButtons { Ok, YesNo, OkCancel };
+// YesOk: a question whose text itself says "otherwise click OK": Yes goes
+// on, OK stays where it was.
+enum class MsgButtons { Ok, YesNo, OkCancel, YesOk };
 enum class MsgAnswer { Ok, Cancel, Yes, No };
 
 struct MessageRequest {
