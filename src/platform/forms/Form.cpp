@@ -1,5 +1,7 @@
 #include "platform/forms/Form.h"
 
+#include "platform/types/TextWidth.h"
+
 #include "platform/forms/FormRegistry.h"
 
 #include <QAbstractButton>
@@ -63,6 +65,26 @@ void Form::setEntryOrder(const QList<QWidget*>& fields) {
     connect(w, &QObject::destroyed, this, [this, w] { entries_.removeAll(w); });
   }
   paintEntries();
+}
+
+void Form::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!lineEditsGuarded_) guardLineEdits();
+}
+
+void Form::guardLineEdits() {
+  lineEditsGuarded_ = true;
+  for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+    connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& typed) {
+      QString kept = oneLineText(typed);
+      if (edit->maxLength() < 32767) kept = cutToWidth(kept, edit->maxLength());
+      if (kept.size() && kept.back().isHighSurrogate()) kept.chop(1);
+      if (kept == typed) return;
+      const int cursor = std::min<int>(edit->cursorPosition(), kept.size());
+      edit->setText(kept);
+      edit->setCursorPosition(cursor);
+    });
+  }
 }
 
 void Form::setHighlightColours(QColor highlight, QColor rest) {

@@ -111,6 +111,7 @@ class Form : public QWidget {
 
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   // Forms override queryClose(), not closeEvent(): the base tells the
   // registry that the form has gone.
   void closeEvent(QCloseEvent* event) override;
@@ -124,6 +125,9 @@ class Form : public QWidget {
   bool functionKey(QWidget* field, int key);
   bool canTakeFocus(const QWidget* w) const;
   void ensureLayouts();
+  // Every one-line text box keeps what a one-line field can hold: pasted
+  // line ends and control characters go, a cut never splits a character.
+  void guardLineEdits();
 
   FormHost& host_;
   QString name_;
@@ -132,6 +136,7 @@ class Form : public QWidget {
   QColor rest_ = Qt::white;
   QFormLayout* fields_ = nullptr;
   QHBoxLayout* buttons_ = nullptr;
+  bool lineEditsGuarded_ = false;
 };
 
 }  // namespace orva

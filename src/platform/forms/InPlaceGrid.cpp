@@ -17,6 +17,7 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/MessageService.h"
+#include "platform/types/TextWidth.h"
 
 namespace orva {
 
@@ -216,7 +217,7 @@ bool InPlaceTableModel::toFieldValue(int column, const QVariant& typed, QVariant
   }
   switch (c.type) {
     case db::ColumnType::Text:
-      *out = text.isEmpty() ? QVariant() : QVariant(c.width > 0 ? text.left(c.width) : text);
+      *out = text.isEmpty() ? QVariant() : QVariant(c.width > 0 ? cutToWidth(text, c.width) : text);
       return true;
     case db::ColumnType::Integer:
     case db::ColumnType::Long: {

@@ -3,10 +3,14 @@
 #include <QString>
 #include <QVariant>
 
+#include "platform/types/TextWidth.h"
+
 namespace orva {
 
 // A text of exactly N characters, as the old program's fixed-length strings:
-// assigning left-aligns, pads with blanks and cuts after N; before its first
+// assigning left-aligns, pads with blanks and cuts after N (on a whole
+// character: one of two code units that would straddle the cut goes and a
+// blank takes its place); before its first
 // assignment it holds N NUL characters, so it never equals "" nor blanks.
 // Comparisons use all N characters.
 template <int N>
@@ -67,7 +71,7 @@ class FixedText {
 
  private:
   void assign(const QString& s) {
-    value_ = s.left(N);
+    value_ = cutToWidth(s, N);
     if (value_.size() < N) value_.append(QString(N - value_.size(), u' '));
   }
 
