@@ -1,6 +1,8 @@
 #include "admin/AdminCommand.h"
 
+#include "app/ArchiveProblem.h"
 #include "app/Settings.h"
+#include "platform/db/FileCheck.h"
 
 #include <QTextStream>
 #include <algorithm>
@@ -39,6 +41,10 @@ class CommandRunner {
     if (group == u"init") {
       expectArgs(rest, 0);
       return inst_.init();
+    }
+    if (group == u"check") {
+      expectArgs(rest, 0);
+      return runCheck();
     }
     if (group == u"demo") {
       expectArgs(rest, 0);
@@ -169,6 +175,32 @@ class CommandRunner {
     throw UsageError{QStringLiteral("Comando sconosciuto: year %1").arg(verb)};
   }
 
+  // The full check of every archive of the installation, read-only: a
+  // damaged file is reported, never repaired or rewritten.
+  Outcome runCheck() {
+    bool sound = true;
+    const auto report = [&](const QString& label, const QString& path) {
+      const db::FileCheck check = db::checkDatabaseFile(path, true);
+      sound = sound && check.ok();
+      io_.out << label << ": " << path << '\n';
+      io_.out << "    " << (check.ok() ? QStringLiteral("integro") : archiveProblemMessage(check, path)) << '\n';
+      for (const QString& d : check.details) io_.out << "    " << d << '\n';
+      return check.ok();
+    };
+    if (!report(QStringLiteral("client.mdb"), inst_.clientPath())) return Outcome::refused({});
+    QList<CompanyEntry> companies;
+    const Outcome listed = inst_.listCompanies(&companies);
+    if (!listed.ok) return listed;
+    QStringList seen;
+    for (const CompanyEntry& c : companies) {
+      const QString path = inst_.localPath(c.dataPath);
+      if (seen.contains(path)) continue;
+      seen << path;
+      report(QStringLiteral("società %1 %2").arg(c.code).arg(c.name), path);
+    }
+    return sound ? Outcome::unchanged({}) : Outcome::refused({});
+  }
+
   Outcome runSettings(const QString& verb, const QStringList& args) {
     if (verb == u"list") {
       expectArgs(args, 0);
@@ -224,6 +256,8 @@ QString adminUsage() {
       "  year add ANNO                     aggiunge un anno contabile\n"
       "  year list                         elenca gli anni\n"
       "  year remove ANNO                  toglie un anno\n"
+      "  check                             controlla l'integrità di client.mdb e degli\n"
+      "                                    archivi dati delle società (senza modificarli)\n"
       "  settings list                     elenca le impostazioni dell'installazione\n"
       "  settings set CHIAVE VALORE        scrive un'impostazione (file impostazioni.ini\n"
       "                                    nella cartella radice)\n"

@@ -37,9 +37,14 @@ db::Database* Context::dataDb() {
   if (data_ && data_->path() == path) return data_.get();
   retire(data_);
   // A path that names no file is refused rather than creating an empty
-  // archive where the user mistyped one.
-  if (ws_.pathdati.trimmed().isEmpty() || !QFileInfo::exists(path)) return nullptr;
-  data_ = db::Database::open(path, data::dataSchema());
+  // archive where the user mistyped one; a file that is no sound archive is
+  // left as it is.
+  dataProblem_ = {};
+  if (ws_.pathdati.trimmed().isEmpty()) {
+    dataProblem_.problem = db::FileProblem::Missing;
+    return nullptr;
+  }
+  data_ = db::Database::openExisting(path, data::dataSchema(), &dataProblem_);
   return data_.get();
 }
 
@@ -47,8 +52,8 @@ db::Database* Context::clientDb() {
   const QString path = clientDbPath();
   if (client_ && client_->path() == path) return client_.get();
   retire(client_);
-  if (!QFileInfo::exists(path)) return nullptr;
-  client_ = db::Database::open(path, data::clientSchema());
+  clientProblem_ = {};
+  client_ = db::Database::openExisting(path, data::clientSchema(), &clientProblem_);
   return client_.get();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Settings.h"
+#include "platform/db/FileCheck.h"
 #include "app/WorkingState.h"
 #include "platform/files/DriveMap.h"
 #include "platform/forms/Form.h"
@@ -60,6 +61,10 @@ class Context : public FormHost {
   // The local path of `pathdati` and of the current drive's client.mdb.
   QString dataDbPath() const;
   QString clientDbPath() const;
+  // Why the last dataDb()/clientDb() gave none: a file missing, empty, of
+  // another kind, damaged or in use. Nothing was written into it.
+  const db::FileCheck& dataDbProblem() const { return dataProblem_; }
+  const db::FileCheck& clientDbProblem() const { return clientProblem_; }
 
  private:
   WorkingState ws_;
@@ -71,6 +76,8 @@ class Context : public FormHost {
   FormRegistry forms_;
   std::unique_ptr<db::Database> data_;
   std::unique_ptr<db::Database> client_;
+  db::FileCheck dataProblem_;
+  db::FileCheck clientProblem_;
   std::vector<std::unique_ptr<db::Database>> retired_;
   void retire(std::unique_ptr<db::Database>& db);
 };

@@ -118,7 +118,9 @@ MainStartupResult loadWorkingState(Context& ctx) {
 
   if (!hasDataWord(ws.pathdati)) return MainStartupResult::NoDataPath;
   db::Database* data = ctx.dataDb();
-  if (!data) return MainStartupResult::DataDbMissing;
+  if (!data)
+    return ctx.dataDbProblem().problem == db::FileProblem::Missing ? MainStartupResult::DataDbMissing
+                                                                   : MainStartupResult::DataDbUnusable;
 
   loadCompanySettings(ctx, *data);
   loadCopies(ctx, *data);

@@ -11,7 +11,8 @@ struct WorkingState;
 enum class MainStartupResult {
   Loaded,        // the company's settings are in the working state
   NoDataPath,    // the data path holds neither "DATI" nor "dati"
-  DataDbMissing, // the path has the word but names no database that opens
+  DataDbMissing, // the path has the word but names no file
+  DataDbUnusable,// the file is there but is no sound archive (Context::dataDbProblem)
 };
 
 // Rebuilds the company part of the working state, as every load of the main

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "app/ArchiveProblem.h"
 #include "app/Context.h"
 #include "app/Login.h"
 #include "platform/db/Database.h"
@@ -102,8 +103,11 @@ com02::com02(Context& ctx) : Form(ctx, QStringLiteral("com02")), ctx_(ctx) {
 void com02::loadLists() {
   db::Database* client = ctx_.clientDb();
   if (!client) {
-    messages().critical(QStringLiteral("ATTENZIONE !!!. Archivio operatori client.mdb non trovato: ") +
-                        ctx_.clientDbPath());
+    if (ctx_.clientDbProblem().problem == db::FileProblem::Missing)
+      messages().critical(QStringLiteral("ATTENZIONE !!!. Archivio operatori client.mdb non trovato: ") +
+                          ctx_.clientDbPath());
+    else
+      messages().critical(archiveProblemMessage(ctx_.clientDbProblem(), ctx_.clientDbPath()));
     return;
   }
   auto ops = db::Recordset::query(*client, QStringLiteral("SELECT codope, desope FROM operatori ORDER BY desope"));

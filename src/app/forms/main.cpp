@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "app/ArchiveProblem.h"
 #include "app/MainMenuEntries.h"
 #include "app/MainStartup.h"
 #include "platform/format/ItalianDate.h"
@@ -113,6 +114,8 @@ void main::load() {
   if (result != MainStartupResult::Loaded) {
     if (result == MainStartupResult::DataDbMissing) {
       messages().info(QStringLiteral("ATTENZIONE !!!. Archivio dati non trovato: ") + ws.pathdati.trimmed());
+    } else if (result == MainStartupResult::DataDbUnusable) {
+      messages().critical(archiveProblemMessage(ctx_.dataDbProblem(), ctx_.dataDbPath()));
     }
     // The archive selection comes up over the menu once it is shown.
     QTimer::singleShot(0, this, [this] { forms().show(QStringLiteral("arc01")); });

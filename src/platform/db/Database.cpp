@@ -70,12 +70,24 @@ std::unique_ptr<Database> Database::open(const QString& path, const Schema& sche
   return db;
 }
 
+std::unique_ptr<Database> Database::openExisting(const QString& path, const Schema& schema, FileCheck* problem) {
+  *problem = checkDatabaseFile(path);
+  if (!problem->ok()) return nullptr;
+  QString why;
+  std::unique_ptr<Database> db = open(path, schema, &why);
+  if (!db) *problem = {why.contains(QLatin1String("locked")) ? FileProblem::InUse : FileProblem::Unreadable, {why}};
+  return db;
+}
+
 bool Database::openConnection(QString* error) {
   db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
   if (!db_.isValid()) {
     *error = QStringLiteral("the SQLite driver of Qt SQL is not available");
     return false;
   }
+  // Another program's lock is waited for briefly: the window must answer
+  // again soon, and the user is told the archive is in use.
+  db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=500"));
   db_.setDatabaseName(path_);
   if (!db_.open()) {
     *error = db_.lastError().text();

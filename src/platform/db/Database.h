@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <memory>
 
+#include "platform/db/FileCheck.h"
 #include "platform/db/Schema.h"
 
 struct sqlite3;
@@ -53,6 +54,11 @@ class Database {
   // `schema`. Returns null and fills `error` when the file cannot be opened.
   static std::unique_ptr<Database> open(const QString& path, const Schema& schema,
                                         QString* error = nullptr);
+  // Opens an archive that must already be there: the file is checked first
+  // (checkDatabaseFile) and nothing is written into one that is missing,
+  // empty, of another kind, damaged or held by another program; `problem`
+  // tells which.
+  static std::unique_ptr<Database> openExisting(const QString& path, const Schema& schema, FileCheck* problem);
   ~Database();
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;

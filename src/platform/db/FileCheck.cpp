@@ -1,0 +1,68 @@
+#include "platform/db/FileCheck.h"
+
+#include <sqlite3.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/db/Collation.h"
+
+namespace orva::db {
+
+namespace file_check {
+
+FileProblem problemOf(int code) {
+  switch (code & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return FileProblem::InUse;
+    case SQLITE_NOTADB: return FileProblem::NotDatabase;
+    case SQLITE_CORRUPT: return FileProblem::Damaged;
+    default: return FileProblem::Unreadable;
+  }
+}
+
+// Waits for another program's lock a short while only: the window must
+// answer again soon.
+constexpr int kBusyWaitMs = 500;
+
+}  // namespace file_check
+
+FileCheck checkDatabaseFile(const QString& path, bool full) {
+  FileCheck result;
+  const QFileInfo info(path);
+  if (!info.exists()) return {FileProblem::Missing, {}};
+  if (info.size() == 0) return {FileProblem::Empty, {}};
+  {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {FileProblem::Unreadable, {file.errorString()}};
+    if (file.read(16) != QByteArray("SQLite format 3\0", 16)) return {FileProblem::NotDatabase, {}};
+  }
+  sqlite3* handle = nullptr;
+  int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READONLY, nullptr);
+  if (rc != SQLITE_OK) {
+    result = {file_check::problemOf(rc), {QString::fromUtf8(sqlite3_errmsg(handle))}};
+    sqlite3_close(handle);
+    return result;
+  }
+  sqlite3_busy_timeout(handle, file_check::kBusyWaitMs);
+  registerOrvaCollation(handle);
+  sqlite3_stmt* stmt = nullptr;
+  rc = sqlite3_prepare_v2(handle, full ? "PRAGMA integrity_check" : "PRAGMA quick_check", -1, &stmt, nullptr);
+  if (rc == SQLITE_OK) {
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+      const QString line = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+      if (line != QLatin1String("ok")) result.details << line;
+    }
+  }
+  if (rc != SQLITE_DONE) {
+    result.problem = file_check::problemOf(rc);
+    result.details << QString::fromUtf8(sqlite3_errmsg(handle));
+  } else if (!result.details.isEmpty()) {
+    result.problem = FileProblem::Damaged;
+  }
+  sqlite3_finalize(stmt);
+  sqlite3_close(handle);
+  return result;
+}
+
+}  // namespace orva::db
