@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QSqlRecord>
 
-#include "master/supplieragents/SupplierCommissions.h"
+#include "master/commissions/CommissionAmounts.h"
 #include "platform/format/ItalianDate.h"
 
 namespace orva {
