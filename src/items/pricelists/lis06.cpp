@@ -38,7 +38,6 @@ lis06::lis06(Context& ctx)
   codicew->setMaxLength(2);
   searches()->insertWidget(0, new QLabel(QStringLiteral("Ricerca x codice"), this));
   searches()->insertWidget(1, codicew);
-  setTabOrder(codicew, ricw);
   setEntryOrder({codicew, ricw, DBGrid1});
 
   connect(codicew, &QLineEdit::textChanged, this, [this] { codeChanged(); });

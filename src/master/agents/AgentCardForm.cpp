@@ -8,6 +8,7 @@
 #include "app/Context.h"
 #include "master/codes/ClickHighlight.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/forms/TabOrder.h"
 
 namespace orva {
 
@@ -35,9 +36,9 @@ void AgentCardForm::watchClicks(QWidget* nameBox, const QList<QWidget*>& clicked
   restored.prepend(nameBox);
   highlight_ = new ClickHighlight(this, restored);
   for (QWidget* box : clicked) highlight_->watch(box);
-  // The name box comes first when tabbing, the boxes after it.
-  setTabOrder(nameBox, codfiw);
 }
+
+void AgentCardForm::onLoad() { tabInLayoutOrder(*this); }
 
 void AgentCardForm::azzera() { clearAgentBoxes(); }
 

@@ -34,6 +34,8 @@ class AgentCardForm : public Form, public master::AgentBoxes {
   // colour with the others; a click paints the boxes `clicked` (the name
   // box among them when listed).
   void watchClicks(QWidget* nameBox, const QList<QWidget*>& clicked);
+  // Tab goes through the form as it is laid out.
+  void onLoad() override;
   // chiaro, then `box` painted: what a click does.
   void highlight(QWidget* box);
 

@@ -42,6 +42,7 @@ AgentListForm::AgentListForm(Context& ctx, const QString& name, const AgentListS
 }
 
 void AgentListForm::onLoad() {
+  AgentCardForm::onLoad();
   fillList();
   chiaro();
 }

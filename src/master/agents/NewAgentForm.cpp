@@ -31,6 +31,7 @@ NewAgentForm::NewAgentForm(Context& ctx, const QString& name, const NewAgentSetu
 }
 
 void NewAgentForm::onLoad() {
+  AgentCardForm::onLoad();
   db::Database* data = ctx_.dataDb();
   const std::optional<int32_t> next = data ? master::nextAgentCode(*data, setup_.agents) : std::nullopt;
   // Without a readable table the save finds the free code itself.

@@ -20,8 +20,6 @@ ute02::ute02(Context& ctx)
   codicew->setReadOnly(true);
   head()->addWidget(new QLabel(QStringLiteral("Codice"), this), 0, 2);
   head()->addWidget(codicew, 0, 3);
-  setTabOrder(DBCombo1, codicew);
-  setTabOrder(codicew, codfiw);
 }
 
 void ute02::azzera() {

@@ -21,7 +21,6 @@ ute02a::ute02a(Context& ctx)
   codicew->setReadOnly(true);
   head()->addWidget(new QLabel(QStringLiteral("Codice"), this), 0, 0);
   head()->addWidget(codicew, 0, 1);
-  setTabOrder(codicew, desutw);
   Command1 = commandButton(*this, "Command1", QStringLiteral("Provvigioni"));
   buttons()->insertWidget(0, Command1);
   connect(Command1, &QPushButton::clicked, this, [this] { provvigioni(); });

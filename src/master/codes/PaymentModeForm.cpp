@@ -15,6 +15,7 @@
 #include "master/codes/PaymentModes.h"
 #include "master/codes/PaymentTerms.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/forms/TabOrder.h"
 
 namespace orva {
 
@@ -55,11 +56,12 @@ PaymentModeForm::PaymentModeForm(Context& ctx, const QString& name, const QStrin
 void PaymentModeForm::placeName(QWidget* nameBox, const QList<QWidget*>& restored) {
   boxes_->addWidget(new QLabel(labels_.name, this), 0, 0);
   boxes_->addWidget(nameBox, 0, 1, 1, 3);
-  setTabOrder(nameBox, nratew);
   highlight_ = new ClickHighlight(this, restored);
   for (QWidget* box : {static_cast<QWidget*>(nratew), static_cast<QWidget*>(priw), static_cast<QWidget*>(notew)})
     highlight_->watch(box);
 }
+
+void PaymentModeForm::onLoad() { tabInLayoutOrder(*this); }
 
 void PaymentModeForm::chiaro() { highlight_->chiaro(); }
 

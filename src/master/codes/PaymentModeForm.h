@@ -56,6 +56,8 @@ class PaymentModeForm : public Form {
   // chiaro gives the rest colour back to. A click paints the instalments,
   // the days and the note; the form watches its own boxes besides.
   void placeName(QWidget* nameBox, const QList<QWidget*>& restored);
+  // Tab goes through the form as it is laid out.
+  void onLoad() override;
   // The button row, free after save for the form's own buttons.
   QHBoxLayout* buttons() const { return buttons_; }
 

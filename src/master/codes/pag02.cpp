@@ -44,6 +44,7 @@ pag02::pag02(Context& ctx)
 }
 
 void pag02::onLoad() {
+  PaymentModeForm::onLoad();
   fillModes();
   fillBanks();
 }

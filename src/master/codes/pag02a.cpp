@@ -30,6 +30,7 @@ pag02a::pag02a(Context& ctx)
 }
 
 void pag02a::onLoad() {
+  PaymentModeForm::onLoad();
   fillBanks();
   db::Database* data = ctx_.dataDb();
   code_ = data ? master::nextPaymentModeCode(*data) : 1;

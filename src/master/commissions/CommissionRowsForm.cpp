@@ -14,6 +14,7 @@
 #include "master/agents/StaleGrid.h"
 #include "master/supplieragents/FormattedGridModel.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/forms/TabOrder.h"
 
 namespace orva {
 
@@ -64,6 +65,7 @@ void CommissionRowsForm::layOutBoxes(const QStringList& labels, const QList<QLin
 }
 
 void CommissionRowsForm::onLoad() {
+  tabInLayoutOrder(*this);
   WorkingState& ws = ctx_.ws();
   agent_ = ws.ageatt;
   ws.artsel = "";

@@ -58,7 +58,8 @@ class CommissionRowsForm : public Form {
   QHBoxLayout* buttons() const { return buttons_; }
 
   // Starts afresh on the agent in `ageatt`: the item chosen is forgotten and
-  // the grid read. A form sets up what its query needs first, then calls it.
+  // the grid read; Tab goes through the form as it is laid out. A form sets
+  // up what its query needs first, then calls it.
   void onLoad() override;
   // Reads the agent's rows into the grid (through showRows).
   virtual void reload() = 0;

@@ -12,6 +12,7 @@
 #include "master/supplieragents/FormattedGridModel.h"
 #include "platform/db/Database.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/forms/TabOrder.h"
 
 namespace orva {
 
@@ -74,7 +75,10 @@ ListCatalogueForm::ListCatalogueForm(Context& ctx, const QString& name, const Li
   connect(Command2, &QPushButton::clicked, this, [this] { close(); });
 }
 
-void ListCatalogueForm::onLoad() { load({}, {}, QStringLiteral(" ORDER BY dsclistino")); }
+void ListCatalogueForm::onLoad() {
+  tabInLayoutOrder(*this);
+  load({}, {}, QStringLiteral(" ORDER BY dsclistino"));
+}
 
 void ListCatalogueForm::load(const QString& where, const QVariantList& params, const QString& order) {
   where_ = where;

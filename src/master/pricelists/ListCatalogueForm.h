@@ -71,7 +71,8 @@ class ListCatalogueForm : public Form {
  protected:
   ListCatalogueForm(Context& ctx, const QString& name, const ListCatalogueSetup& setup);
   // Opening lists every header by description; the working list keeps what
-  // it holds until a row is chosen.
+  // it holds until a row is chosen. Tab goes through the form as it is laid
+  // out.
   void onLoad() override;
 
   QTableView* grid() const { return grid_; }

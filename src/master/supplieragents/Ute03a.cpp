@@ -10,8 +10,6 @@
 
 namespace orva {
 
-const QString Ute03a::kMsgNoList = QStringLiteral("ATTENZIONE ! ! ! . Selezionare prima un Listino !!!");
-
 Ute03a::Ute03a(Context& ctx)
     : ListCommissionForm(ctx, QStringLiteral("Ute03a"),
                          {master::supplierListCommissions(), QStringLiteral("Provvigioni Agente Fornitore"),

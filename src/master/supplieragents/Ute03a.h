@@ -12,8 +12,6 @@ class Ute03a : public ListCommissionForm {
   explicit Ute03a(Context& ctx);
 
   QPushButton* Command4;  // "Conferma dati": the save, as Enter in the percentage box
-
-  static const QString kMsgNoList;
 };
 
 }  // namespace orva

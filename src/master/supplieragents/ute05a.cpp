@@ -4,7 +4,6 @@
 
 namespace orva {
 
-const QString ute05a::kMsgNoName = QStringLiteral("ATTENZIONE ! ! ! .Il campo Utente deve essere inserito !!!");
 const QString ute05a::kMsgNotSaved = QStringLiteral("ATTENZIONE !!!. Registrazione dell'Agente non riuscita ...");
 
 ute05a::ute05a(Context& ctx)

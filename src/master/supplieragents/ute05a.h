@@ -13,7 +13,6 @@ class ute05a : public NewAgentForm {
   // Its callers name the registry and bank boxes through it.
   master::AgentBoxes& boxes = *this;
 
-  static const QString kMsgNoName;
   static const QString kMsgNotSaved;
 };
 
