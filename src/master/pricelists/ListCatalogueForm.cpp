@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "master/pricelists/ListHeaders.h"
 #include "master/supplieragents/FormattedGridModel.h"
 #include "platform/db/Database.h"
 #include "platform/forms/FormButtons.h"

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QVariantList>
 
-#include "master/pricelists/ListHeaders.h"
 #include "platform/forms/Form.h"
 
 class QHBoxLayout;
@@ -17,6 +16,7 @@ namespace orva {
 
 class Context;
 class FormattedGridModel;
+struct ListTables;
 
 // What tells the catalogues of the sale and the supplier price lists apart.
 struct ListCatalogueSetup {
