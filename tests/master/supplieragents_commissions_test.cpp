@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include "master/supplieragents/SupplierCommissions.h"
+#include "master/commissions/CommissionAmounts.h"
 #include "master/supplieragents/Ute03a.h"
 #include "master/supplieragents/Ute04a.h"
 #include "master/supplieragents/lis09f.h"
