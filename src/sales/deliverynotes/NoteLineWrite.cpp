@@ -114,7 +114,7 @@ NoteLineResult writeNoteLine(db::Database& data, const NoteLineRequest& request)
   if (!request.textLine) {
     if (const auto refusal = resolveItem(data, e, &sold)) return refuse(*refusal);
   }
-  if (request.header.key.number == 0) return refuse(NoteLineOutcome::ZeroNumber);
+  if (request.header.key.number == 0 && !request.numberFromCounter) return refuse(NoteLineOutcome::ZeroNumber);
   if (request.header.key.year == 0) return refuse(NoteLineOutcome::ZeroYear);
 
   db::Transaction tx(data);
@@ -204,6 +204,7 @@ NoteLineResult writeNoteLine(db::Database& data, const NoteLineRequest& request)
     return refuse(NoteLineOutcome::Failed);
   if (!tx.commit()) return refuse(NoteLineOutcome::Failed);
   result.outcome = NoteLineOutcome::Written;
+  result.number = key.number;
   result.lineNo = lineNo;
   return result;
 }
