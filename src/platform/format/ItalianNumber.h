@@ -6,6 +6,7 @@
 namespace orva {
 
 class Currency;
+class Decimal;
 
 // Numbers as Italian users type and read them, whatever the machine's
 // locale: comma for decimals, point for thousands.
@@ -20,6 +21,10 @@ class Currency;
 // or an exponent give no value: the caller reports the field as not
 // numeric, or reads blank as zero where the form does so.
 std::optional<double> parseNumber(const QString& text);
+// The same reading, exactly: the decimal digits as written, for amounts
+// and percentages that a computation rounds by its own rule. (A number of
+// more than 38 integer digits has no exact value.)
+std::optional<Decimal> parseDecimal(const QString& text);
 
 // Reads what a user typed into a number field. Users type a point for the
 // decimal comma, so without a comma every point is a decimal separator
@@ -49,5 +54,13 @@ inline constexpr const char* kPercentPattern = "##0.00";
 QString formatNumber(double value, const QString& pattern);
 // The same for a fixed-point value, from its exact digits.
 QString formatNumber(const Currency& value, const QString& pattern);
+// The same for an exact decimal: the display rounding is made on every
+// digit the value has.
+QString formatNumber(const Decimal& value, const QString& pattern);
+
+// A stored number as grids and entry boxes show it for editing: the
+// decimal comma, no thousands points, every decimal the value has ("7,35",
+// "10", "-1,5", "0,00001"). Read back by parseNumber it is the same value.
+QString formatPlain(const Decimal& value);
 
 }  // namespace orva
