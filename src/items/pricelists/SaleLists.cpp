@@ -68,7 +68,7 @@ std::optional<SaleListHeader> readSaleList(db::Database& data, const QString& co
   SaleListHeader h;
   h.codlis = rs.text(QStringLiteral("codlis"));
   h.dsclistino = rs.text(QStringLiteral("dsclistino"));
-  h.perce = rs.real(QStringLiteral("perce"));
+  h.perce = rs.decimal(QStringLiteral("perce"));
   h.datval = rs.date(QStringLiteral("datval"));
   h.note = rs.text(QStringLiteral("note"));
   h.przmanu = static_cast<int>(rs.number(QStringLiteral("przmanu")));

@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "platform/types/Decimal.h"
+
 namespace orva::db {
 class Database;
 }
@@ -17,7 +19,7 @@ namespace orva::items {
 struct SaleListHeader {
   QString codlis;
   QString dsclistino;
-  double perce = 0;     // markup on the finished cost, percent
+  Decimal perce;        // markup on the finished cost, percent
   QDate datval;         // valid from
   QString note;
   int przmanu = 0;      // 1: typed sale prices are taken as they are

@@ -1,6 +1,7 @@
 #include "items/pricelists/itemrows/ItalianGridModel.h"
 
 #include "platform/format/ItalianDate.h"
+#include "platform/format/ItalianNumber.h"
 #include "platform/forms/MessageService.h"
 
 namespace orva::items {
@@ -22,7 +23,7 @@ QString plainNumber(const QVariant& value) {
   bool ok = false;
   const double d = value.toDouble(&ok);
   if (!ok) return value.toString();
-  return QString::number(d, 'g', 15).replace(u'.', u',');
+  return formatPlain(Decimal::fromDouble(d));
 }
 
 ItalianGridModel::ItalianGridModel(Store store, const QString& table, MessageService& messages,
@@ -44,7 +45,9 @@ QVariant ItalianGridModel::value(int row, const QString& field) const {
 
 QString ItalianGridModel::text(int row, const QString& field) const { return value(row, field).toString(); }
 
-double ItalianGridModel::number(int row, const QString& field) const { return value(row, field).toDouble(); }
+Decimal ItalianGridModel::decimal(int row, const QString& field) const {
+  return Decimal::fromDouble(value(row, field).toDouble());
+}
 
 QDate ItalianGridModel::date(int row, const QString& field) const { return value(row, field).toDate(); }
 

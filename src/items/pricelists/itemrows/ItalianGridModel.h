@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "items/barcodes/CaptionedGrid.h"
+#include "platform/types/Decimal.h"
 
 namespace orva::items {
 
@@ -22,7 +23,8 @@ class ItalianGridModel : public CaptionedTableModel {
   // A row's values as they are held (a pending edit included).
   QVariant value(int row, const QString& field) const;
   QString text(int row, const QString& field) const;
-  double number(int row, const QString& field) const;  // none reads as 0
+  // A number field as the decimal it was written from; none reads as 0.
+  Decimal decimal(int row, const QString& field) const;
   QDate date(int row, const QString& field) const;     // none is a null date
 
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

@@ -1,7 +1,8 @@
 #include "items/pricelists/rows/RowsGridModel.h"
 
-#include "items/pricelists/rows/EntryNumbers.h"
 #include "platform/format/ItalianDate.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/types/Decimal.h"
 
 namespace orva::items::pricerows {
 
@@ -16,7 +17,7 @@ QVariant RowsGridModel::data(const QModelIndex& index, int role) const {
     const QDate date = QDate::fromString(v.toString(), Qt::ISODate);
     return date.isValid() ? QVariant(formatDate(date)) : v;
   }
-  if (v.typeId() == QMetaType::Double) return plainNumberText(v.toDouble());
+  if (v.typeId() == QMetaType::Double) return formatPlain(Decimal::fromDouble(v.toDouble()));
   return v;
 }
 
