@@ -201,20 +201,5 @@ TEST(FormatNumber, ExactValuesRoundOnEveryDigit) {
   EXPECT_EQ(formatNumber(exact("999999.9995"), kQuantityPattern), "1.000.000,000");
 }
 
-// What users type: a point is the decimal comma unless the text carries the
-// comma itself, the program's own display with thousands points.
-TEST(ParseTypedNumber, APointIsTheDecimalComma) {
-  EXPECT_DOUBLE_EQ(parseTypedNumber("30.5").value_or(-1), 30.5);
-  EXPECT_DOUBLE_EQ(parseTypedNumber("1.500").value_or(-1), 1.5);
-  EXPECT_DOUBLE_EQ(parseTypedNumber("-0.25").value_or(-1), -0.25);
-  EXPECT_DOUBLE_EQ(parseTypedNumber("30,5").value_or(-1), 30.5);
-  EXPECT_DOUBLE_EQ(parseTypedNumber("1.234,56").value_or(-1), 1234.56);
-  EXPECT_DOUBLE_EQ(parseTypedNumber("12").value_or(-1), 12);
-  EXPECT_FALSE(parseTypedNumber("1.000.000").has_value());
-  EXPECT_FALSE(parseTypedNumber("1.5,0").has_value());
-  EXPECT_FALSE(parseTypedNumber("abc").has_value());
-  EXPECT_FALSE(parseTypedNumber("").has_value());
-}
-
 }  // namespace
 }  // namespace orva

@@ -16,12 +16,18 @@
 #include "platform/db/SqlText.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/MessageService.h"
+#include "platform/types/Decimal.h"
 
 namespace orva::app {
 
 namespace in_place_grid_detail {
 
-QString displayText(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+// A number shows as it is typed and read back: with the decimal comma.
+QString displayText(const QVariant& v) {
+  if (v.isNull()) return QString();
+  if (v.typeId() == QMetaType::Double) return formatPlain(Decimal::fromDouble(v.toDouble()));
+  return v.toString();
+}
 
 // Cuts typed text at the field's width as the editor does.
 class WidthDelegate : public QStyledItemDelegate {
@@ -147,6 +153,11 @@ QVariant InPlaceTableModel::data(const QModelIndex& index, int role) const {
   return in_place_grid_detail::displayText(rows_.at(index.row()).values.at(index.column()));
 }
 
+QVariant InPlaceTableModel::storedValue(int row, int column) const {
+  if (row < 0 || row >= rows_.size() || column < 0 || column >= columnCount()) return {};
+  return rows_.at(row).values.at(column);
+}
+
 QVariant InPlaceTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Horizontal) {
@@ -189,7 +200,7 @@ bool InPlaceTableModel::toFieldValue(int column, const QVariant& typed, QVariant
     }
     case db::ColumnType::Double:
     case db::ColumnType::Currency: {
-      const std::optional<double> n = parseTypedNumber(text);
+      const std::optional<double> n = parseNumber(text);
       if (!n) return false;
       *out = *n;
       return true;

@@ -83,7 +83,12 @@ class InPlaceTableModel : public QAbstractTableModel {
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
+  // Cells show (and offer for editing) numbers with the decimal comma, so
+  // what is shown reads back as the same value.
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  // A stored row's value in its field's type, a pending edit included; Null
+  // (or the blank last line) is an invalid QVariant.
+  QVariant storedValue(int row, int column) const;
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;

@@ -20,31 +20,11 @@
 
 namespace orva::items {
 
-namespace pick_grid_parts_detail {
-
-// Numbers read as the users write them: a decimal comma, no thousands
-// separator, no trailing zeros.
-class PickGridModel : public CaptionedTableModel {
- public:
-  using CaptionedTableModel::CaptionedTableModel;
-  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override {
-    const QVariant v = CaptionedTableModel::data(index, role);
-    if ((role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid()) return v;
-    const db::ColumnType type = table().columns.at(index.column()).type;
-    if (type != db::ColumnType::Double && type != db::ColumnType::Currency) return v;
-    bool ok = false;
-    const double n = v.toString().toDouble(&ok);
-    if (!ok) return v;
-    return QString::number(n, 'g', 15).replace(u'.', u',');
-  }
-};
-
-}  // namespace pick_grid_parts_detail
-
 app::InPlaceGridView* makePickGrid(Form& form, Context& ctx, const QString& table, CaptionedTableModel** model) {
   auto* grid = form.make<app::InPlaceGridView>(QStringLiteral("DBGrid1"));
-  auto* rows =
-      new pick_grid_parts_detail::PickGridModel([&ctx] { return ctx.dataDb(); }, table, ctx.messages(), &form);
+  // Numbers show as every in-place grid shows them: the decimal comma, no
+  // thousands separator, no trailing zeros.
+  auto* rows = new CaptionedTableModel([&ctx] { return ctx.dataDb(); }, table, ctx.messages(), &form);
   rows->setObjectName(QStringLiteral("Data1"));
   grid->setGridModel(rows);
   QPalette p = grid->palette();

@@ -23,7 +23,7 @@ CommissionSave saveListCommission(db::Database& data, int32_t agent, const QStri
                                   const QString& description, const QString& percent) {
   using namespace agent_commissions;
   if (list.trimmed().isEmpty()) return CommissionSave::NoList;
-  const std::optional<double> value = parseTypedNumber(percent);
+  const std::optional<double> value = parseNumber(percent);
   if (!value) return CommissionSave::NotNumeric;
   db::Transaction tx(data);
   auto rs = db::Recordset::table(data, kTable, kKey);

@@ -90,7 +90,7 @@ std::optional<QString> commissionItemDescription(db::Database& db, const QString
 
 std::optional<double> commissionAmount(const QString& typed) {
   if (typed.trimmed().isEmpty()) return 0.0;
-  return parseTypedNumber(typed);
+  return parseNumber(typed);
 }
 
 QString commissionText(double value) {

@@ -249,13 +249,6 @@ std::optional<double> parseNumber(const QString& text) {
   return value;
 }
 
-std::optional<double> parseTypedNumber(const QString& text) {
-  if (text.contains(QLatin1Char(','))) return parseNumber(text);
-  QString typed = text;
-  typed.replace(QLatin1Char('.'), QLatin1Char(','));
-  return parseNumber(typed);
-}
-
 std::optional<Decimal> parseDecimal(const QString& text) {
   const std::optional<std::string> plain = italian_number::plainText(text);
   if (!plain) return std::nullopt;

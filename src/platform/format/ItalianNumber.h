@@ -11,12 +11,16 @@ class Decimal;
 // Numbers as Italian users type and read them, whatever the machine's
 // locale: comma for decimals, point for thousands.
 
-// Reads a typed number. Accepted: an optional sign, digits, at most one
-// comma (the decimal separator) and points as thousands separators in
-// groups of three ("1.234,56", "-3", "12,50", ",5", "12,").
-// Without a comma, points in a valid thousands grouping are thousands
-// ("1.000" -> 1000, "1.000.000" -> 1000000); a single point that cannot be
-// a thousands separator is the decimal separator ("30.5", "0.125").
+// Reads a number typed or shown in a field: the one reading of every entry
+// box, grid cell and stored text of the program. It is the form the
+// program shows numbers in: a comma for decimals and points between groups
+// of three thousands ("1.234,56", "1.000" is a thousand). Accepted: an
+// optional sign, digits, at most one comma (the decimal separator) and
+// points as thousands separators in groups of three ("1.234,56", "-3",
+// "12,50", ",5", "12,", "1.000.000").
+// A point that cannot be a thousands separator is the decimal comma typed
+// with the point key: a single point not followed by exactly three digits
+// in a valid grouping ("30.5", "0.125", "12.3456").
 // Blank text, a misplaced point ("1.23,5", "1,5.0"), two commas, letters
 // or an exponent give no value: the caller reports the field as not
 // numeric, or reads blank as zero where the form does so.
@@ -25,13 +29,6 @@ std::optional<double> parseNumber(const QString& text);
 // and percentages that a computation rounds by its own rule. (A number of
 // more than 38 integer digits has no exact value.)
 std::optional<Decimal> parseDecimal(const QString& text);
-
-// Reads what a user typed into a number field. Users type a point for the
-// decimal comma, so without a comma every point is a decimal separator
-// ("30.5" -> 30.5, "1.500" -> 1.5, "1.000.000" is not a number); a text
-// that carries the decimal comma is the program's own display and keeps its
-// thousands points ("1.234,56" -> 1234.56). Otherwise as parseNumber.
-std::optional<double> parseTypedNumber(const QString& text);
 
 // The display patterns of the program's reports and fields.
 inline constexpr const char* kAmountPattern = "###,##0.00";

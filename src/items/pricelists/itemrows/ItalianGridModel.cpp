@@ -37,8 +37,8 @@ db::ColumnType ItalianGridModel::typeOf(int column) const { return table().colum
 QVariant ItalianGridModel::value(int row, const QString& field) const {
   const int column = fieldIndex(field);
   if (row < 0 || row >= storedRows() || column < 0) return {};
-  const QVariant v = CaptionedTableModel::data(index(row, column), Qt::EditRole);
-  if (v.toString().isEmpty() && typeOf(column) != db::ColumnType::Text) return {};
+  const QVariant v = storedValue(row, column);
+  if (v.isNull() || (v.toString().isEmpty() && typeOf(column) != db::ColumnType::Text)) return {};
   if (typeOf(column) == db::ColumnType::Date) return italian_grid_detail::asDate(v);
   return v;
 }
