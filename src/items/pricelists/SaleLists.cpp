@@ -61,7 +61,7 @@ std::optional<SaleListHeader> readSaleList(db::Database& data, const QString& co
   if (!rs) return std::nullopt;
   SaleListHeader h;
   readListHeader(*rs, h);
-  h.perce = rs->real(QStringLiteral("perce"));
+  h.perce = rs->decimal(QStringLiteral("perce"));
   h.przmanu = static_cast<int>(rs->number(QStringLiteral("przmanu")));
   h.agcos = rs->text(QStringLiteral("agcos")) == u"S";
   h.lisref = rs->text(QStringLiteral("lisref")) == u"S";

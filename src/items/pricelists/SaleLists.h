@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "master/pricelists/ListHeaders.h"
+#include "platform/types/Decimal.h"
 
 namespace orva::db {
 class Database;
@@ -19,7 +20,7 @@ namespace orva::items {
 const ListTables& saleListTables();
 
 struct SaleListHeader : PriceListHeader {
-  double perce = 0;     // markup on the finished cost, percent
+  Decimal perce;        // markup on the finished cost, percent
   int przmanu = 0;      // 1: typed sale prices are taken as they are
   bool agcos = false;   // the rows follow the item's finished cost
   bool lisref = false;  // the reference sale list

@@ -6,7 +6,7 @@ namespace orva {
 
 std::optional<double> commissionAmount(const QString& typed) {
   if (typed.trimmed().isEmpty()) return 0.0;
-  return parseTypedNumber(typed);
+  return parseNumber(typed);
 }
 
 QString commissionText(double value) {

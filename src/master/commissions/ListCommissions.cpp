@@ -14,7 +14,7 @@ const QString kKey = QStringLiteral("primary");
 }  // namespace list_commissions
 
 const ListCommissions& saleListCommissions() {
-  static const ListCommissions kind{QStringLiteral("provvigioni"), QStringLiteral("listini"), &parseTypedNumber};
+  static const ListCommissions kind{QStringLiteral("provvigioni"), QStringLiteral("listini"), &parseNumber};
   return kind;
 }
 
