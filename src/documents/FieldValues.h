@@ -21,6 +21,8 @@ class FieldValues {
   FieldValues& set(const QString& field, const QVariant& value);
   FieldValues& set(const QString& field, Currency value) { return set(field, value.toVariant()); }
   FieldValues& set(const QString& field, const char* text) { return set(field, QVariant(QString::fromUtf8(text))); }
+  // A whole number: without it a literal 0 would be taken for a null text.
+  FieldValues& set(const QString& field, int value) { return set(field, QVariant(value)); }
 
   bool has(const QString& field) const;
   // The value set for `field`; an invalid QVariant when none was.

@@ -7,7 +7,7 @@ namespace {
 // The delivery-note list as the entry form sees it.
 class NoteList : public StandInForm, public sales::NoteListView {
  public:
-  NoteList(FormHost& host, const QString& name) : StandInForm(host, name) {}
+  NoteList(Context& ctx, const QString& name) : StandInForm(ctx, name) {}
   void refreshNotes() override { ++refreshed; }
   int refreshed = 0;
 };
@@ -106,9 +106,9 @@ TEST_F(NoteChangesTest, ABlockedOrInvoicedNoteShowsNormallyButRefusesEveryChange
 TEST_F(NoteChangesTest, PrintInvoiceAndExitOpenTheFormsThatFollowWhenTheyAreThere) {
   writeNote(7, {"1"});
   bol04* f = openExisting(7);
-  // None of them is built here: the buttons that open them stay off.
-  EXPECT_FALSE(f->Command4->isEnabled());
-  EXPECT_FALSE(f->Command1->isEnabled());
+  // A button that opens a form not part of the build stays off.
+  EXPECT_EQ(f->Command4->isEnabled(), app.ctx().forms().has("bol01a"));
+  EXPECT_EQ(f->Command1->isEnabled(), app.ctx().forms().has("bol02a"));
   f->close();
 
   standIn(QStringLiteral("bol01a"));

@@ -12,14 +12,11 @@
 #include "sales/deliverynotes/bol04.h"
 #include "sales/notes_fixture.h"
 #include "support/UserKeys.h"
+#include "support/StandInForm.h"
 
 namespace orva::test {
 
 // A form of a later part of the program that the entry form opens.
-class StandInForm : public Form {
- public:
-  StandInForm(FormHost& host, const QString& name) : Form(host, name) {}
-};
 
 // The delivery-note entry of company 1, year 2012, with every form
 // registered, opened as the selection form (a new note) or a list (an
