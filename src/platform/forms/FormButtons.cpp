@@ -1,5 +1,6 @@
 #include "platform/forms/FormButtons.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -21,6 +22,14 @@ QPushButton* commandButton(Form& form, const char* name, const QString& caption,
   b->setText(caption);
   b->setToolTip(toolTip);
   return b;
+}
+
+QHBoxLayout* buttonRow(const QList<QPushButton*>& buttons, QPushButton* closing) {
+  auto* row = new QHBoxLayout;
+  for (QPushButton* b : buttons) row->addWidget(b);
+  row->addStretch(1);
+  row->addWidget(closing);
+  return row;
 }
 
 QLabel* titleLabel(Form& form, const QString& objectName, const QString& text) {

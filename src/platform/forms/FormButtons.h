@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStyle>
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -17,6 +19,9 @@ QPushButton* pictureButton(Form& form, const char* name, QStyle::StandardPixmap 
 
 // A button with a caption and a tool tip.
 QPushButton* commandButton(Form& form, const char* name, const QString& caption, const QString& toolTip = {});
+
+// A row of buttons: `buttons` from the left, `closing` apart on the right.
+QHBoxLayout* buttonRow(const QList<QPushButton*>& buttons, QPushButton* closing);
 
 // The big bold title at the top of a window.
 QLabel* titleLabel(Form& form, const QString& objectName, const QString& text);
