@@ -18,11 +18,11 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "master/blocks/PartySubAccount.h"
 #include "master/customers/CustomerListView.h"
 #include "master/customers/CustomerMessages.h"
 #include "master/customers/CustomerRecord.h"
 #include "master/customers/CustomerSave.h"
-#include "master/customers/CustomerSubAccount.h"
 #include "master/lookup/CallerRegister.h"
 #include "master/lookup/LookupCaller.h"
 #include "platform/db/Database.h"
