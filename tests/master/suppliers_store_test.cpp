@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "master/customers/CustomerSubAccount.h"
+#include "master/blocks/PartySubAccount.h"
 #include "master/suppliers/SupplierStore.h"
 #include "suppliers_fixture.h"
 

@@ -87,11 +87,4 @@ void CustomerListSearch::routeContaining(const QString& text) {
   else set(cli03_search::likeClause(QStringLiteral("CAST(agente AS TEXT)")) + order, {containsPattern(text)});
 }
 
-QString customerListTitle(const QString& state) {
-  const QString s = state.trimmed();
-  if (s == QStringLiteral("A")) return QStringLiteral("           A T T I V I");
-  if (s == QStringLiteral("S")) return QStringLiteral("           S O S P E S I ");
-  return QStringLiteral("           T U T T I ");
-}
-
 }  // namespace orva::master
