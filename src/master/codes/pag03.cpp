@@ -14,6 +14,7 @@
 #include "app/Context.h"
 #include "master/codes/PaymentTerms.h"
 #include "platform/forms/QueryGrid.h"
+#include "platform/forms/ListParts.h"
 
 namespace orva {
 
@@ -182,11 +183,7 @@ bool pag03::enterPressed(QWidget* field) {
 }
 
 bool pag03::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ricw && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
-    flex1->setFocus();
-    return true;
-  }
+  if (downToGrid(watched, event, {ricw}, flex1)) return true;
   return Form::eventFilter(watched, event);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/forms/QueryGrid.h"
 #include "master/supplieragents/SupplierPriceLists.h"
 #include "platform/db/Database.h"
+#include "platform/forms/ListParts.h"
 
 namespace orva {
 
@@ -80,11 +81,7 @@ bool ord06::enterPressed(QWidget* field) {
 }
 
 bool ord06::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ricw && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
-    flex1->setFocus();
-    return true;
-  }
+  if (downToGrid(watched, event, {ricw}, flex1)) return true;
   return Form::eventFilter(watched, event);
 }
 
