@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include "platform/types/Currency.h"
@@ -20,9 +21,13 @@ class FieldValues {
  public:
   FieldValues& set(const QString& field, const QVariant& value);
   FieldValues& set(const QString& field, Currency value) { return set(field, value.toVariant()); }
+  // A whole number: without it a literal 0 would be taken for a null text.
+  FieldValues& set(const QString& field, int value) { return set(field, QVariant(value)); }
   FieldValues& set(const QString& field, const char* text) { return set(field, QVariant(QString::fromUtf8(text))); }
 
   bool has(const QString& field) const;
+  // The fields set, in the order they were first set.
+  QStringList names() const;
   // The value set for `field`; an invalid QVariant when none was.
   QVariant value(const QString& field) const;
   Currency money(const QString& field) const { return Currency::fromVariant(value(field)); }

@@ -11,7 +11,7 @@ std::optional<SoldItemRefusal> resolveSoldItem(db::Database& data, const QString
   const QString barcodeText = ean.trimmed();
   if (!barcodeText.isEmpty()) {
     auto barcode = db::Recordset::table(data, QStringLiteral("codean"), QStringLiteral("keyean"));
-    if (!barcode.seek(barcodeText)) return SoldItemRefusal::UnknownItem;
+    if (!barcode.seek(barcodeText)) return SoldItemRefusal::UnknownBarcode;
     const QString owner = barcode.text(QStringLiteral("codare")).trimmed();
     if (code.isEmpty()) code = owner;
     if (owner.compare(code, Qt::CaseInsensitive) != 0) return SoldItemRefusal::BarcodeOfOtherItem;

@@ -22,7 +22,8 @@ struct SoldItem {
 };
 
 enum class SoldItemRefusal {
-  UnknownItem,         // the item or the barcode is not in the archives
+  UnknownItem,         // the item is not in the archives
+  UnknownBarcode,      // the barcode is not in the archives
   BarcodeOfOtherItem,  // the barcode belongs to another item than the one typed
 };
 
