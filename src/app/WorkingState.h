@@ -154,6 +154,7 @@ struct WorkingState {
 
   // Document dialogs (transport data, print ranges, orders handed on)
   int32_t datini = 0, datfin = 0; // a date range as day numbers
+  int32_t numini = 0, numfin = 0; // a number range of a list selection; 0 = no bound
   FixedText<25> dsccau;           // transport reason last picked: description
   FixedText<1> gescau;            //   its invoicing mark (`causave.gestio`)
   int cdcau = 0;                  //   its code

@@ -9,6 +9,7 @@
 #include "demo/DemoCustomers.h"
 #include "demo/DemoAgents.h"
 #include "demo/DemoCodes.h"
+#include "demo/DemoDeliveryNotes.h"
 #include "demo/DemoItems.h"
 #include "demo/DemoPriceLists.h"
 #include "demo/DemoSites.h"
@@ -182,7 +183,8 @@ Outcome createDemo(const QString& root, const QString& password, int currentYear
         !addDemoItems(*data, kDemoCode, currentYear) ||
         !addDemoPriceLists(*data, currentYear) ||
         !addDemoSupplierRows(*data, currentYear) ||
-        !addDemoLogisticItems(*data, kDemoCode, currentYear) || !tx.commit()) {
+        !addDemoLogisticItems(*data, kDemoCode, currentYear) || !addDemoTransportCodes(*data) ||
+        !addDemoDeliveryNotes(*data, kDemoCode, currentYear) || !tx.commit()) {
       return Outcome::refused(QStringLiteral("Scrittura dell'archivio dati non riuscita: %1").arg(data->lastError()));
     }
   }

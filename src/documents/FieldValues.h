@@ -21,9 +21,9 @@ class FieldValues {
  public:
   FieldValues& set(const QString& field, const QVariant& value);
   FieldValues& set(const QString& field, Currency value) { return set(field, value.toVariant()); }
+  FieldValues& set(const QString& field, const char* text) { return set(field, QVariant(QString::fromUtf8(text))); }
   // A whole number: without it a literal 0 would be taken for a null text.
   FieldValues& set(const QString& field, int value) { return set(field, QVariant(value)); }
-  FieldValues& set(const QString& field, const char* text) { return set(field, QVariant(QString::fromUtf8(text))); }
 
   bool has(const QString& field) const;
   // The fields set, in the order they were first set.

@@ -458,7 +458,7 @@ TEST_F(AdminDemoTest, NumberingSeriesWhenTheTablesAreDeclared) {
   auto db = data();
   // Every series a document type names exists, with a counter at 0 for the
   // company in the working year; the item-code counter stands at the demo
-  // items' highest code.
+  // items' highest code, the delivery notes' at the demo notes' last number.
   EXPECT_EQ(db->scalar(QStringLiteral("SELECT ultnum FROM numeri n JOIN tipodoc t ON t.numeratore = n.tipo "
                                       "WHERE t.coddoc = 'NUMART' AND n.codutente = 1 AND n.anno = 2012")).toInt(),
             db->scalar(QStringLiteral("SELECT MAX(CAST(codart AS INTEGER)) FROM articoli")).toInt());
@@ -469,7 +469,10 @@ TEST_F(AdminDemoTest, NumberingSeriesWhenTheTablesAreDeclared) {
   for (; !rs.eof(); rs.moveNext(), ++seen) {
     const QString series = rs.text(QStringLiteral("numeratore"));
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM numtipo WHERE tipo = ?"), {series}).toInt(), 1) << qPrintable(series);
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT ultnum FROM numeri WHERE codutente = 1 AND tipo = ? AND anno = 2012"), {series}).toInt(), 0)
+    const int used = db->scalar(QStringLiteral("SELECT COALESCE(MAX(numero), 0) FROM bolte WHERE codutente = 1 AND "
+                                               "anno = 2012 AND codtipdoc = ?"),
+                                {series}).toInt();
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT ultnum FROM numeri WHERE codutente = 1 AND tipo = ? AND anno = 2012"), {series}).toInt(), used)
         << qPrintable(series);
   }
   EXPECT_GT(seen, 5);

@@ -35,6 +35,15 @@ TEST_F(DocumentStoreTest, HeaderIsAddedWithItsKeyThenEditedInPlace) {
   EXPECT_FALSE(notes.headerExists({2, 2012, 7, QStringLiteral("01")}));
 }
 
+TEST_F(DocumentStoreTest, AZeroIsStoredAsTheNumberZero) {
+  // A literal 0 is a number, not a null text the store would refuse.
+  ASSERT_TRUE(notes.saveHeader(key, FieldValues().set("codtra", 0).set("agente", 0).set("cliente", 5)));
+  auto h = notes.header(key);
+  ASSERT_TRUE(h);
+  EXPECT_FALSE(h->isNull("codtra"));
+  EXPECT_EQ(h->number("codtra"), 0);
+}
+
 TEST_F(DocumentStoreTest, LinesNumberOnFromTheHighestAndKeepTheirGaps) {
   EXPECT_EQ(notes.nextLineNumber(key), 1);
   for (int n : {1, 2, 3}) ASSERT_TRUE(notes.saveLine(key, n, FieldValues().set("descrizione", QString::number(n))));

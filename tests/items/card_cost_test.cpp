@@ -32,7 +32,8 @@ const CostCase kCostCases[] = {
     {"an empty base gives the levy alone", "", "", "", "", "", "", "0,000"},
     {"base shown with its thousands point", "1.234,500", "10", "", "", "", "", "1.111,050"},
     {"base typed with a decimal point", "12.5", "", "", "", "", "", "12,500"},
-    {"a typed point before three digits is the decimal comma", "1.500", "", "", "", "", "", "1,500"},
+    {"a typed point before three digits groups thousands", "1.500", "", "", "", "", "", "1.500,000"},
+    {"a typed point that cannot group thousands is the decimal comma", "1.5", "", "", "", "", "", "1,500"},
     {"blanks inside the goods discount", "110", "", "", "", "1 0+1", "", "100,000"},
     {"only five characters of the goods discount count", "120", "", "", "", "10+2x", "", "100,000"},
 };

@@ -14,6 +14,7 @@
 #include "platform/db/Recordset.h"
 #include "support/AppFixture.h"
 #include "support/QueryPlan.h"
+#include "support/StandInForm.h"
 
 namespace orva::test {
 
@@ -112,12 +113,6 @@ inline QVariant itemField(db::Database& data, const QString& code, const QString
 inline int count(db::Database& data, const QString& table) {
   return data.scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)).toInt();
 }
-
-// A stand-in for a form of a later part of the program.
-class StandInForm : public Form {
- public:
-  StandInForm(FormHost& host, const QString& name) : Form(host, name) {}
-};
 
 // Company 1, year 2012, the data database and every form registered.
 class ItemFormsTest : public ::testing::Test {

@@ -15,6 +15,7 @@
 #include "items/pricelists/itemrows/art13.h"
 #include "items/pricelists/itemrows/lis04.h"
 #include "items/pricelists/itemrows/lis05.h"
+#include "support/Money.h"
 
 namespace orva::test::flows8 {
 namespace {
@@ -149,8 +150,8 @@ TEST_F(ItemListsFlowTest, OneRowsCardFromTheItemsRowsSavesItsPromotion) {
   for (int r = 0; r < rows->Data1->storedRows(); ++r)
     if (rows->Data1->text(r, "codlis").trimmed() == "01") row01 = r;
   ASSERT_GE(row01, 0);
-  EXPECT_DOUBLE_EQ(rows->Data1->number(row01, "przart"), 12.5);
-  EXPECT_DOUBLE_EQ(rows->Data1->number(row01, "scopro"), 10.0);
+  EXPECT_EQ(rows->Data1->decimal(row01, "przart"), dec("12.5"));
+  EXPECT_EQ(rows->Data1->decimal(row01, "scopro"), 10);
 }
 
 TEST_F(ItemListsFlowTest, TheItemAddedToTheTickedListsTwiceHasOneRowInEach) {
@@ -164,9 +165,9 @@ TEST_F(ItemListsFlowTest, TheItemAddedToTheTickedListsTwiceHasOneRowInEach) {
   ASSERT_EQ(lists->Data1->storedRows(), 3);
   // Every list ticked, the item priced at each list's markup.
   for (int r = 0; r < 3; ++r) EXPECT_EQ(lists->Data1->text(r, "sel"), "Si") << r;
-  EXPECT_DOUBLE_EQ(lists->Data1->number(0, "prezzo"), 13.0);
-  EXPECT_DOUBLE_EQ(lists->Data1->number(1, "prezzo"), 11.25);
-  EXPECT_DOUBLE_EQ(lists->Data1->number(2, "prezzo"), 10.0);
+  EXPECT_EQ(lists->Data1->decimal(0, "prezzo"), 13);
+  EXPECT_EQ(lists->Data1->decimal(1, "prezzo"), dec("11.25"));
+  EXPECT_EQ(lists->Data1->decimal(2, "prezzo"), 10);
 
   // The list "02" unticked with a click on its tick.
   const QModelIndex tick = lists->Data1->index(1, lists->Data1->fieldIndex("sel"));

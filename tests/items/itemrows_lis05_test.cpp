@@ -10,6 +10,7 @@
 #include "items/pricelists/itemrows/ItemRowMessages.h"
 #include "items/pricelists/itemrows/lis05.h"
 #include "itemrows_fixture.h"
+#include "support/Money.h"
 
 namespace orva::test {
 namespace {
@@ -192,12 +193,14 @@ TEST_F(ItemInListsTest, ShownAgainWhileOpenItKeepsTheFirstItem) {
 
 // The item's price in a list, and what Enter puts into a price cell.
 TEST(ItemInListsRule, PriceOfAnItemInAList) {
-  EXPECT_DOUBLE_EQ(items::priceInList(Currency::fromInt(10), 12.5), 11.25);
-  EXPECT_DOUBLE_EQ(items::priceInList(Currency::fromInt(10), QVariant()), 10);
+  EXPECT_EQ(items::priceInList(Currency::fromInt(10), 12.5), dec("11.25"));
+  EXPECT_EQ(items::priceInList(Currency::fromInt(10), QVariant()), 10);
   EXPECT_FALSE(items::priceForZeroCell("0,5", 10, 30).has_value());
   EXPECT_FALSE(items::priceForZeroCell("13", 10, 30).has_value());
   for (const char* zero : {"", " ", "0", "0,00"})
-    EXPECT_DOUBLE_EQ(items::priceForZeroCell(zero, 10, 30).value_or(-1), 13) << zero;
+    EXPECT_EQ(items::priceForZeroCell(zero, 10, 30).value_or(-1), 13) << zero;
+  // no rounding of its own: the cost's every decimal times the markup's
+  EXPECT_EQ(items::priceForZeroCell("", dec("7.3456"), dec("12.345")), dec("8.25241432"));
 }
 
 }  // namespace

@@ -89,10 +89,14 @@ TEST_F(GroupsFormTest, GroupsAreAddedChangedAndDeletedInTheGridWithTheTableCheck
   const int codeColumn = m->fieldIndex("codgru");
   const int markupColumn = m->fieldIndex("ricarica");
 
-  // A typed point is the decimal comma: 1.500 is one and a half.
-  typeInCell(form->DBGrid1, 0, markupColumn, "1.500");
+  // A typed point is the decimal comma where it cannot group thousands:
+  // 1.5 is one and a half, 1.500 fifteen hundred.
+  typeInCell(form->DBGrid1, 0, markupColumn, "1.5");
   leaveRow(form->DBGrid1, 0, 1);
   EXPECT_DOUBLE_EQ(group("ricarica", 1).toDouble(), 1.5);
+  typeInCell(form->DBGrid1, 0, markupColumn, "1.500");
+  leaveRow(form->DBGrid1, 0, 1);
+  EXPECT_DOUBLE_EQ(group("ricarica", 1).toDouble(), 1500);
   typeInCell(form->DBGrid1, 0, markupColumn, "1.234,5");
   leaveRow(form->DBGrid1, 0, 1);
   EXPECT_DOUBLE_EQ(group("ricarica", 1).toDouble(), 1234.5);

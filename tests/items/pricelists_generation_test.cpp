@@ -22,7 +22,7 @@ class GenerationTest : public PriceListsTest {
     addListItem("C1", "SAPONE", 3, "DETERSIVI", 2.00, "04");
     addListItem("Z1", "SENZA GRUPPO", 9, "ZZ ALTRO", 7.354, "10");
   }
-  items::GenerationTarget target(const QString& list = QStringLiteral("05"), double markup = 10) {
+  items::GenerationTarget target(const QString& list = QStringLiteral("05"), int markup = 10) {
     items::GenerationTarget t;
     t.list = list;
     t.description = QStringLiteral("LISTINO NUOVO");

@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusalCase{"LISTINO", "abc", "01/05/2012", "05", &lis07::kMsgNotNumeric, MsgIcon::Information},
         RefusalCase{"", "abc", "", "05", &lis07::kMsgNotNumeric, MsgIcon::Information},
-        RefusalCase{"LISTINO", "1.000.000", "01/05/2012", "05", &lis07::kMsgNotNumeric, MsgIcon::Information},
+        RefusalCase{"LISTINO", "1.00.000", "01/05/2012", "05", &lis07::kMsgNotNumeric, MsgIcon::Information},
         // the date is checked before the description
         RefusalCase{"", "10", "", "05", &lis07::kMsgNoDate, MsgIcon::Information},
         RefusalCase{"LISTINO", "10", "3102", "05", &lis07::kMsgBadDate, MsgIcon::Information},

@@ -3,6 +3,7 @@
 #include "items/card_fixture.h"
 #include "items/pricelists/SalePrice.h"
 #include "platform/format/ItalianNumber.h"
+#include "support/Money.h"
 
 namespace orva::test {
 namespace {
@@ -73,8 +74,8 @@ TEST(SalePriceRounding, ComputationsRoundHalvesToEvenDisplaysAwayFromZero) {
   // (away from zero would give 1.123).
   items::RowPriceInputs in;
   in.cost = 1;
-  in.markup = 12.25;
-  EXPECT_DOUBLE_EQ(items::rowPrices(in).price, 1.122);
+  in.markup = dec("12.25");
+  EXPECT_EQ(items::rowPrices(in).price, dec("1.122"));
   // A public price of 13.725 (11.25 + 22%, kept unstepped in a manual
   // list) is shown as 13,73: the display rounds the half away from zero.
   items::RowPriceTexts f;
@@ -105,26 +106,43 @@ TEST(SalePriceFields, MarkupAndDiscountKeepTheirText) {
 }
 
 struct StepCase {
-  double before;
+  const char* before;
   CentStep step;
-  double after;
+  const char* after;
 };
 
 class CentSteps : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(CentSteps, RaiseToTheNextStep) {
   const StepCase c = GetParam();
-  EXPECT_NEAR(items::raiseToCentStep(c.before, c.step), c.after, 1e-9) << c.before;
+  EXPECT_EQ(items::raiseToCentStep(dec(c.before), c.step), dec(c.after)) << c.before;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CentSteps,
-    ::testing::Values(StepCase{1.37, CentStep::Five, 1.40}, StepCase{1.32, CentStep::Five, 1.35},
-                      StepCase{1.35, CentStep::Five, 1.35}, StepCase{1.30, CentStep::Five, 1.30},
-                      StepCase{1.31, CentStep::Ten, 1.40}, StepCase{1.99, CentStep::Ten, 2.00},
-                      StepCase{1.30, CentStep::Ten, 1.30}, StepCase{1.35, CentStep::Ten, 1.40},
-                      StepCase{1.37, CentStep::None, 1.37}, StepCase{9.556, CentStep::Five, 9.596},
-                      StepCase{12.63, CentStep::Five, 12.65}, StepCase{12.63, CentStep::Ten, 12.70}));
+    ::testing::Values(StepCase{"1.37", CentStep::Five, "1.40"}, StepCase{"1.32", CentStep::Five, "1.35"},
+                      StepCase{"1.35", CentStep::Five, "1.35"}, StepCase{"1.30", CentStep::Five, "1.30"},
+                      StepCase{"1.31", CentStep::Ten, "1.40"}, StepCase{"1.99", CentStep::Ten, "2.00"},
+                      StepCase{"1.30", CentStep::Ten, "1.30"}, StepCase{"1.35", CentStep::Ten, "1.40"},
+                      StepCase{"1.37", CentStep::None, "1.37"}, StepCase{"9.556", CentStep::Five, "9.596"},
+                      StepCase{"12.63", CentStep::Five, "12.65"}, StepCase{"12.63", CentStep::Ten, "12.70"}));
+
+// Ties: the fraction is rounded to 2 decimals halves to even before its
+// second digit is judged: .475 is .48 (8, up 2 cents), .465 is .46 (6, up
+// 4). Many of these came out wrong while the fraction was a binary one.
+INSTANTIATE_TEST_SUITE_P(
+    Ties, CentSteps,
+    ::testing::Values(StepCase{"2851.475", CentStep::Five, "2851.495"}, StepCase{"2351.455", CentStep::Five, "2351.495"},
+                      StepCase{"1540.565", CentStep::Five, "1540.605"}, StepCase{"554.605", CentStep::Five, "554.605"},
+                      StepCase{"1735.545", CentStep::Five, "1735.555"}, StepCase{"549.205", CentStep::Five, "549.205"},
+                      StepCase{"2106.115", CentStep::Five, "2106.145"}, StepCase{"3.015", CentStep::Five, "3.045"},
+                      StepCase{"3.005", CentStep::Five, "3.005"},
+                      // .995 rounds to a whole unit: its cents digit is 0
+                      StepCase{"0.995", CentStep::Five, "0.995"},
+                      // the fraction of a negative price is taken from the unit below
+                      StepCase{"-1.475", CentStep::Five, "-1.445"},
+                      StepCase{"2851.475", CentStep::Ten, "2851.495"}, StepCase{"1.445", CentStep::Ten, "1.505"},
+                      StepCase{"1.455", CentStep::Ten, "1.495"}));
 
 TEST(CentSteps, TheCentsBoxOffersFiveAndTen) {
   EXPECT_EQ(items::centStepOf(5), CentStep::Five);
@@ -134,85 +152,107 @@ TEST(CentSteps, TheCentsBoxOffersFiveAndTen) {
 }
 
 struct GeneratedCase {
-  double cost;
-  double markup;
+  const char* cost;
+  const char* markup;
   const char* vat;
   int decimals;
   int cents;
-  double price;
-  double publicPrice;
+  const char* price;
+  const char* publicPrice;
 };
 
 class GeneratedTable : public ::testing::TestWithParam<GeneratedCase> {};
 
 TEST_P(GeneratedTable, PricesARowMadeFromAnItem) {
   const GeneratedCase c = GetParam();
-  const auto p = items::generatedPrices(c.cost, c.markup, QString::fromLatin1(c.vat), c.decimals,
+  const auto p = items::generatedPrices(dec(c.cost), dec(c.markup), QString::fromLatin1(c.vat), c.decimals,
                                         items::centStepOf(c.cents));
-  EXPECT_NEAR(p.price, c.price, 1e-12);
-  EXPECT_NEAR(p.publicPrice, c.publicPrice, 1e-12);
+  EXPECT_EQ(p.price, dec(c.price));
+  EXPECT_EQ(p.publicPrice, dec(c.publicPrice));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, GeneratedTable,
-    ::testing::Values(GeneratedCase{9, 15, "22", 2, 0, 10.35, 12.63},   // 12.627 rounded
-                      GeneratedCase{9, 15, "22", 2, 5, 10.35, 12.65},
-                      GeneratedCase{9, 15, "22", 2, 10, 10.35, 12.70},
-                      GeneratedCase{10, 30, "20", 2, 0, 13.00, 15.60},
-                      GeneratedCase{10, 30, "04", 2, 0, 13.00, 13.52},
+    ::testing::Values(GeneratedCase{"9", "15", "22", 2, 0, "10.35", "12.63"},   // 12.627 rounded
+                      GeneratedCase{"9", "15", "22", 2, 5, "10.35", "12.65"},
+                      GeneratedCase{"9", "15", "22", 2, 10, "10.35", "12.70"},
+                      GeneratedCase{"10", "30", "20", 2, 0, "13.00", "15.60"},
+                      GeneratedCase{"10", "30", "04", 2, 0, "13.00", "13.52"},
                       // codes of 50 or more carry no rate: the sale price to 2 decimals
-                      GeneratedCase{1, 12.345, "55", 4, 0, 1.1234, 1.12},
+                      GeneratedCase{"1", "12.345", "55", 4, 0, "1.1234", "1.12"},
                       // sale price to 1 and to 5 decimals, halves to even
-                      GeneratedCase{1, 12.5, "50", 1, 0, 1.1, 1.1},
-                      GeneratedCase{1, 12.345675, "50", 5, 0, 1.12346, 1.12},
+                      GeneratedCase{"1", "12.5", "50", 1, 0, "1.1", "1.1"},
+                      GeneratedCase{"1", "12.345675", "50", 5, 0, "1.12346", "1.12"},
                       // markup 0 (an item whose group is missing); 8.085 rounds to even
-                      GeneratedCase{7.354, 0, "10", 2, 0, 7.35, 8.08}));
+                      GeneratedCase{"7.354", "0", "10", 2, 0, "7.35", "8.08"}));
+
+// Ties: the sale price to its decimals and the public price to the cent,
+// halves to even.
+INSTANTIATE_TEST_SUITE_P(
+    Ties, GeneratedTable,
+    ::testing::Values(GeneratedCase{"1", "12.25", "50", 3, 0, "1.122", "1.12"},
+                      GeneratedCase{"1", "12.5", "50", 2, 0, "1.12", "1.12"},
+                      GeneratedCase{"1", "13.5", "50", 2, 0, "1.14", "1.14"},
+                      GeneratedCase{"1", "25", "50", 1, 0, "1.2", "1.2"},
+                      GeneratedCase{"2", "0.00025", "50", 5, 0, "2", "2"},
+                      GeneratedCase{"2", "0.00075", "50", 5, 0, "2.00002", "2"},
+                      GeneratedCase{"7.35", "0", "10", 2, 0, "7.35", "8.08"},
+                      GeneratedCase{"7.45", "0", "10", 2, 0, "7.45", "8.20"},
+                      GeneratedCase{"7.35", "0", "10", 2, 5, "7.35", "8.10"},
+                      GeneratedCase{"7.45", "0", "10", 2, 10, "7.45", "8.20"}));
 
 TEST(CopiedRows, SourcePriceMarkedUpByTheListMarkup) {
-  EXPECT_DOUBLE_EQ(items::copiedPrice(12.00, 10, 2), 13.20);
-  EXPECT_DOUBLE_EQ(items::copiedPrice(1.125, 0, 2), 1.12);
-  EXPECT_DOUBLE_EQ(items::copiedPrice(10, -50, 2), 5.00);
+  EXPECT_EQ(items::copiedPrice(12, 10, 2), dec("13.20"));
+  EXPECT_EQ(items::copiedPrice(dec("1.125"), 0, 2), dec("1.12"));
+  EXPECT_EQ(items::copiedPrice(10, -50, 2), 5);
 }
 
 TEST(SubgroupRecalculation, PublicPriceFromCostWithTheCodesOwnRate) {
-  EXPECT_DOUBLE_EQ(items::subgroupPublicPrice(10, 30, QStringLiteral("22")), 15.86);
-  EXPECT_DOUBLE_EQ(items::subgroupPublicPrice(7.35, 25, QStringLiteral("10")), 10.11);
-  EXPECT_DOUBLE_EQ(items::subgroupPublicPrice(2, 0, QStringLiteral("10")), 2.2);
+  EXPECT_EQ(items::subgroupPublicPrice(10, 30, QStringLiteral("22")), dec("15.86"));
+  EXPECT_EQ(items::subgroupPublicPrice(dec("7.35"), 25, QStringLiteral("10")), dec("10.11"));
+  EXPECT_EQ(items::subgroupPublicPrice(2, 0, QStringLiteral("10")), dec("2.2"));
   // every code counts with its own value here, 50 or more too
-  EXPECT_DOUBLE_EQ(items::subgroupPublicPrice(2, 0, QStringLiteral("55")), 3.1);
-  EXPECT_DOUBLE_EQ(items::subgroupPublicPrice(2, 0, QStringLiteral("E1")), 2);
+  EXPECT_EQ(items::subgroupPublicPrice(2, 0, QStringLiteral("55")), dec("3.1"));
+  EXPECT_EQ(items::subgroupPublicPrice(2, 0, QStringLiteral("E1")), 2);
 }
 
 TEST(ListsOfAnItem, PriceIsCostPlusMarkupUnrounded) {
-  EXPECT_DOUBLE_EQ(items::markedUp(10, 0), 10);
-  EXPECT_DOUBLE_EQ(items::markedUp(10, 30), 13);
-  EXPECT_DOUBLE_EQ(items::markedUp(10, 12.5), 11.25);
-  EXPECT_DOUBLE_EQ(items::markedUp(7.35, 25), 9.1875);
+  EXPECT_EQ(items::markedUp(10, 0), 10);
+  EXPECT_EQ(items::markedUp(10, 30), 13);
+  EXPECT_EQ(items::markedUp(10, dec("12.5")), dec("11.25"));
+  EXPECT_EQ(items::markedUp(dec("7.35"), 25), dec("9.1875"));
+  // no rounding at all: every decimal of the product stays
+  EXPECT_EQ(items::markedUp(dec("7.3456"), dec("12.345")), dec("8.2524143200"));
 }
 
 TEST(OneRowCard, WholeMarkupAndFixedPointShare) {
-  EXPECT_EQ(items::markedUp(Currency::fromInt(10), 30), Currency::fromInt(13));
-  EXPECT_EQ(items::markedUp(Currency::fromDouble(7.35), 25), Currency::fromDouble(9.1875));
+  EXPECT_EQ(items::markedUpByWholePercent(Currency::fromInt(10), 30), Currency::fromInt(13));
+  EXPECT_EQ(items::markedUpByWholePercent(Currency::fromRaw(73500), 25), Currency::fromRaw(91875));
   // 12,5 is taken as 12 and 13,5 as 14 (halves to even)
-  EXPECT_EQ(items::markedUp(Currency::fromInt(10), 12.5), Currency::fromDouble(11.2));
-  EXPECT_EQ(items::markedUp(Currency::fromInt(10), 13.5), Currency::fromDouble(11.4));
+  EXPECT_EQ(items::markedUpByWholePercent(Currency::fromInt(10), dec("12.5")), Currency::fromRaw(112000));
+  EXPECT_EQ(items::markedUpByWholePercent(Currency::fromInt(10), dec("13.5")), Currency::fromRaw(114000));
 }
 
 TEST(RaisedPrices, AmountAddedAndPublicPriceToThreeDecimals) {
-  const auto r = items::raisedPrices(10.0, 0.55, 22);
-  EXPECT_DOUBLE_EQ(r.price, 10.55);
-  EXPECT_DOUBLE_EQ(r.publicPrice, 12.871);
+  const auto r = items::raisedPrices(10, dec("0.55"), 22);
+  EXPECT_EQ(r.price, dec("10.55"));
+  EXPECT_EQ(r.publicPrice, dec("12.871"));
 }
 
 class PriceTablesTest : public ItemFormsTest {};
 
 TEST_F(PriceTablesTest, VatRateFromTheTableRoundedHalfToEven) {
   ASSERT_TRUE(data->exec("INSERT INTO aliquote (codali, dscaliquo, perce) VALUES ('22', 'IVA 22', 22), "
-                         "('X5', 'MEZZO', 10.5), ('X7', 'MEZZO', 11.5)"));
+                         "('X5', 'MEZZO', 10.5), ('X7', 'MEZZO', 11.5), ('N1', 'QUASI', 12.50004), "
+                         "('N2', 'QUASI', 12.49996)"));
   EXPECT_EQ(items::vatTableRate(*data, "22"), 22);
   EXPECT_EQ(items::vatTableRate(*data, "x5"), 10);
   EXPECT_EQ(items::vatTableRate(*data, "X7"), 12);
   EXPECT_EQ(items::vatTableRate(*data, "99"), 0);
+  // Only an exact half is a tie: the rate is rounded from its own digits,
+  // not from four decimals of them first.
+  EXPECT_EQ(items::vatTableRate(*data, "N1"), 13);
+  EXPECT_EQ(items::vatTableRate(*data, "N2"), 12);
 }
 
 TEST_F(PriceTablesTest, OneRowPerListAndItem) {
@@ -267,7 +307,7 @@ class RaiseListPricesTest : public ItemFormsTest {
 };
 
 TEST_F(RaiseListPricesTest, RaisesTheRowSetAndRecomputesPublicPrices) {
-  const auto changed = items::raiseListPrices(*data, rowSet, {"01"}, 0.5);
+  const auto changed = items::raiseListPrices(*data, rowSet, {"01"}, dec("0.5"));
   ASSERT_TRUE(changed.has_value());
   EXPECT_EQ(*changed, 3);
   EXPECT_DOUBLE_EQ(field("01", "A1", "przart").toDouble(), 10.5);
@@ -287,7 +327,7 @@ TEST_F(RaiseListPricesTest, ZeroKeepsPricesNegativeLowersThem) {
   EXPECT_DOUBLE_EQ(field("01", "A1", "przart").toDouble(), 10.0);
   EXPECT_DOUBLE_EQ(field("01", "A1", "przpub").toDouble(), 12.2);
   // 2.35 + 10% = 2.585: three decimals, no step of cents
-  ASSERT_TRUE(items::raiseListPrices(*data, rowSet, {"01"}, -0.15).has_value());
+  ASSERT_TRUE(items::raiseListPrices(*data, rowSet, {"01"}, dec("-0.15")).has_value());
   EXPECT_DOUBLE_EQ(field("01", "A2", "przart").toDouble(), 2.35);
   EXPECT_DOUBLE_EQ(field("01", "A2", "przpub").toDouble(), 2.585);
 }

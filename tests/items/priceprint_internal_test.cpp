@@ -68,6 +68,25 @@ TEST_F(InternalPriceListTest, PageHeader) {
   EXPECT_EQ(linesOn(page, 1)[0].drawWidth, 1);
 }
 
+// Margins are taken on the exact values: price 2 and cost 1,9997 give the
+// fraction 0,00015, to 4 decimals 0,0002, printed 0,02; a sale price of
+// five decimals prints from all five (1,12349 is 1,123, not 1,1235's 1,124).
+TEST_F(InternalPriceListTest, MarginsAndPricesFromTheExactValues) {
+  addListRow(*data, "01", "T1", {{"przart", 2.0}, {"cofart", 1.9997}, {"umart", "PZ"}, {"ivart", "22"}});
+  addListRow(*data, "01", "T2", {{"przart", 1.12349}, {"cofart", 1.0}, {"umart", "PZ"}, {"ivart", "22"}});
+  ASSERT_EQ(print().outcome, PriceListPrint::Outcome::Printed);
+  const QList<PrintItem> lines = linesOn(page, 1);
+  ASSERT_EQ(lines.size(), 2);
+  const auto at = [&](int line, const QString& text, double x) {
+    const QList<PrintItem> found = test::textsAt(page, 1, x);
+    return std::any_of(found.begin(), found.end(),
+                       [&](const PrintItem& t) { return t.text == text && t.y() == lines[line].at.y() + 2; });
+  };
+  EXPECT_TRUE(at(0, "  0,02", 372));
+  EXPECT_TRUE(at(1, "      1,123", 322));
+  EXPECT_TRUE(at(1, " 10,99", 372));
+}
+
 TEST_F(InternalPriceListTest, CostsPricesAndMargins) {
   const struct {
     const char* code;

@@ -132,8 +132,8 @@ TEST_P(PriceRowsEntryCases, ShowAndStoreThePrices) {
   EXPECT_EQ(e->przpubw->text(), c.wantPublic);
   e->pressKey(e->przpubw, Qt::Key_Return);
   EXPECT_DOUBLE_EQ(stored(c.item, "przpub").toDouble(), c.storedPublic);
-  EXPECT_DOUBLE_EQ(stored(c.item, "przart").toDouble(), parseTypedNumber(c.wantPrice).value());
-  EXPECT_DOUBLE_EQ(stored(c.item, "przpro").toDouble(), parseTypedNumber(c.wantDiscounted).value());
+  EXPECT_DOUBLE_EQ(stored(c.item, "przart").toDouble(), parseNumber(c.wantPrice).value());
+  EXPECT_DOUBLE_EQ(stored(c.item, "przpro").toDouble(), parseNumber(c.wantDiscounted).value());
 }
 
 INSTANTIATE_TEST_SUITE_P(

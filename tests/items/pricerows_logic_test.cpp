@@ -8,6 +8,7 @@
 #include "items/pricelists/rows/RowsQuery.h"
 #include "items/pricelists/rows/RowsRefresh.h"
 #include "pricerows_fixture.h"
+#include "support/Money.h"
 
 namespace orva::test::rows_editor {
 namespace {
@@ -37,14 +38,6 @@ INSTANTIATE_TEST_SUITE_P(
         // blanks go; what is no number is left for the store to refuse
         NormaliseCase{" 1 2 . 5 ", "12,5"}, NormaliseCase{"1,2.5", "1,2,5"}, NormaliseCase{"abc", "abc"},
         NormaliseCase{"", ""}));
-
-TEST(PriceRowsNumbers, StoredAmountsShowWithTheDecimalComma) {
-  EXPECT_EQ(plainNumberText(7.35), "7,35");
-  EXPECT_EQ(plainNumberText(10), "10");
-  EXPECT_EQ(plainNumberText(0), "0");
-  EXPECT_EQ(plainNumberText(-1.5), "-1,5");
-  EXPECT_EQ(plainNumberText(1234.56789), "1234,56789");
-}
 
 class PriceRowsLogicTest : public PriceRowsTest {
  protected:
@@ -111,10 +104,10 @@ TEST_F(PriceRowsLogicTest, StoringUpdatesTheRowThereOrAddsTheMissingOne) {
   entry.list = "01";
   entry.item = "a1";
   entry.markup = 30;
-  entry.price = 0.247;
+  entry.price = dec("0.247");
   entry.discount = 10;
-  entry.discounted = 0.222;
-  entry.publicPrice = 0.3;
+  entry.discounted = dec("0.222");
+  entry.publicPrice = dec("0.3");
   entry.vatCode = "10";
   entry.validFrom = QDate(2012, 3, 5);
   EXPECT_EQ(storeRow(*data, entry), RowStored::Added);
@@ -130,7 +123,7 @@ TEST_F(PriceRowsLogicTest, StoringUpdatesTheRowThereOrAddsTheMissingOne) {
   EXPECT_DOUBLE_EQ(listRowField(*data, "01", "A1", "przpro").toDouble(), 0.222);
 
   entry.item = "A1";
-  entry.price = 0.5;
+  entry.price = dec("0.5");
   entry.validFrom = QDate();
   EXPECT_EQ(storeRow(*data, entry), RowStored::Updated);
   EXPECT_EQ(listRows(*data, "01"), 1);

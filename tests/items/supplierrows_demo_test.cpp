@@ -37,7 +37,7 @@ TEST_F(ItemFormsTest, TheDemoSupplierListsHoldRowsAsTheEditorWritesThem) {
     const items::SupplierRowCost c = items::supplierRowFinalCost(
         {text("cobart"), text("sc1art"), text("sc2art"), text("sc3art"), rs.text("scomag"), text("Conan"), "0"});
     ASSERT_TRUE(c.ok()) << item.toStdString();
-    EXPECT_DOUBLE_EQ(rs.real("cofart"), c.finished) << item.toStdString();
+    EXPECT_EQ(rs.money("cofart"), c.finished) << item.toStdString();
   }
 
   // Run again: rows changed meanwhile are kept, nothing doubles.

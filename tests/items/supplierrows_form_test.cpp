@@ -205,12 +205,15 @@ TEST_F(SupplierRowsFormTest, ARefusedBoxKeepsTheFocusAndWritesNothing) {
   press(rows->datavw, Qt::Key_Return);
   EXPECT_EQ(rows->focusWidget(), rows->conaiw);
 
-  // A goods discount whose pieces add up to zero.
-  rows->conaiw->setText("0");
-  enter(rows->smw, "2+-2");
-  EXPECT_EQ(fx.msgs().lastText(), items::kMsgGoodsDiscountInvalid);
-  EXPECT_EQ(rows->focusWidget(), rows->smw);
-  press(rows->datavw, Qt::Key_Return);
+  // The goods discount takes a and b from their leading digits: "-2+4"
+  // has no a and leaves the cost as it is, with no message.
+  fx.msgs().clear();
+  enter(rows->conaiw, "0");
+  const QString before = rows->costofw->text();
+  enter(rows->smw, "-2+4");
+  EXPECT_TRUE(fx.msgs().shown().isEmpty()) << fx.msgs().lastText().toStdString();
+  EXPECT_EQ(rows->costofw->text(), before);
+  EXPECT_EQ(rows->focusWidget(), rows->conaiw);
 
   // A date that is no date.
   rows->smw->setText("");

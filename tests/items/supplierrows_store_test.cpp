@@ -82,7 +82,7 @@ TEST_F(SupplierRowsTest, ARefusedWriteLeavesTheTableAsItWas) {
   EXPECT_DOUBLE_EQ(rowField("F1", "BIR2", "cobart").toDouble(), 0.55);
   EXPECT_FALSE(data->inTransaction());
   // A cost that was refused is never written.
-  const SupplierRowCostBoxes refused{"7", "0", "0", "0", "1+-1", "1", "0"};
+  const SupplierRowCostBoxes refused{"7", "0", "x", "0", "", "1", "0"};
   ASSERT_TRUE(data->exec("DROP TRIGGER listi02_locked"));
   EXPECT_EQ(writeSupplierRow(*data, rowOf("F1", "BIR2", refused)), SupplierRowWrite::Failed);
   EXPECT_DOUBLE_EQ(rowField("F1", "BIR2", "cobart").toDouble(), 0.55);

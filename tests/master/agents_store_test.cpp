@@ -132,9 +132,9 @@ TEST_F(AgentStoreTest, ListCommissionKeepsOneRowPerAgentAndList) {
   }
   // Refusals leave the row as it was.
   EXPECT_DOUBLE_EQ(data->scalar("SELECT provvi FROM provvigioni WHERE codage = 3 AND codlis = '01'").toDouble(), 3.5);
-  // A typed point is the decimal comma.
-  ASSERT_EQ(saveListCommission(*data, 4, "01", "LISTINO BASE", "1.125"), CommissionSave::Saved);
-  EXPECT_DOUBLE_EQ(data->scalar("SELECT provvi FROM provvigioni WHERE codage = 4 AND codlis = '01'").toDouble(), 1.125);
+  // A typed point that cannot group thousands is the decimal comma.
+  ASSERT_EQ(saveListCommission(*data, 4, "01", "LISTINO BASE", "1.25"), CommissionSave::Saved);
+  EXPECT_DOUBLE_EQ(data->scalar("SELECT provvi FROM provvigioni WHERE codage = 4 AND codlis = '01'").toDouble(), 1.25);
   EXPECT_EQ(countRows(*data, "SELECT COUNT(*) FROM provvigioni"), 3);
 
   ASSERT_EQ(deleteListCommission(*data, 3, "01"), CommissionDeletion::Deleted);

@@ -109,8 +109,8 @@ TEST_F(BanksTest, ABalanceThatIsNoNumberOrABadDateIsRefused) {
       {"abc", "", master::kMsgBankBalance, MsgIcon::Critical},
       {"", "", master::kMsgBankBalance, MsgIcon::Critical},
       {"12,3,4", "", master::kMsgBankBalance, MsgIcon::Critical},
-      // a typed point is the decimal comma: two points make no number
-      {"1.000.000", "", master::kMsgBankBalance, MsgIcon::Critical},
+      // points that do not group thousands make no number
+      {"1.00.000", "", master::kMsgBankBalance, MsgIcon::Critical},
       {"100", "31/02/2012", master::kMsgBankDate, MsgIcon::Information},
       {"100", "domani", master::kMsgBankDate, MsgIcon::Information},
   };

@@ -128,8 +128,17 @@ TEST_F(VatCodesTest, ATypedPointInANumberCellIsTheDecimalComma) {
   const int blank = m->storedRows();
   ASSERT_TRUE(m->setData(m->index(blank, 0), "05"));
   ASSERT_TRUE(m->setData(m->index(blank, 1), "IVA RIDOTTA"));
-  // A cell shows a stored 12.125 with its point: read back, it stays 12.125.
-  ASSERT_TRUE(m->setData(m->index(blank, 3), "12.125"));
+  // A typed point that cannot group thousands is the decimal comma.
+  ASSERT_TRUE(m->setData(m->index(blank, 3), "12.5"));
+  ASSERT_TRUE(m->writePendingRow());
+  EXPECT_DOUBLE_EQ(cell("SELECT perce FROM aliquote WHERE codali = '05'").toDouble(), 12.5);
+  // A stored 12.125 shows as 12,125; read back, it stays 12.125 (with a
+  // point it would be the thousands grouping of 12125, as a shown number
+  // has it).
+  ASSERT_TRUE(m->setData(m->index(blank, 3), "12,125"));
+  ASSERT_TRUE(m->writePendingRow());
+  EXPECT_EQ(m->index(blank, 3).data().toString(), "12,125");
+  ASSERT_TRUE(m->setData(m->index(blank, 3), m->index(blank, 3).data()));
   ASSERT_TRUE(m->writePendingRow());
   EXPECT_DOUBLE_EQ(cell("SELECT perce FROM aliquote WHERE codali = '05'").toDouble(), 12.125);
 }

@@ -118,7 +118,8 @@ TEST_F(CustomerCardTest, ATypedPointInTheStampAmountIsTheDecimalComma) {
   ASSERT_TRUE(master::writeCustomer(*data, fullCustomer()));
   cli05* card = openCard(7);
   ASSERT_TRUE(card);
-  card->impbolw->setText("1.500");
+  // A point that cannot group thousands is the decimal comma.
+  card->impbolw->setText("1.5");
   card->Command4->click();
   const auto saved = master::readCustomer(*data, 7);
   ASSERT_TRUE(saved);

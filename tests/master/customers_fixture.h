@@ -11,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "support/AppFixture.h"
+#include "support/StandInForm.h"
 
 namespace orva::test {
 
@@ -45,12 +46,6 @@ class CountingCustomerList : public Form, public CustomerListView {
   CountingCustomerList(FormHost& host, const QString& name) : Form(host, name) {}
   void refreshCustomers() override { ++refreshes; }
   int refreshes = 0;
-};
-
-// A stand-in for a form of a later part of the program.
-class StandInForm : public Form {
- public:
-  StandInForm(FormHost& host, const QString& name) : Form(host, name) {}
 };
 
 // Company 1 with its customers group and account 40.1, two payment terms,

@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include "master/supplieragents/SupplierCommissions.h"
+#include "master/commissions/CommissionAmounts.h"
 #include "master/supplieragents/Ute03a.h"
 #include "master/supplieragents/Ute04a.h"
 #include "master/supplieragents/lis09f.h"
@@ -22,8 +22,9 @@ TEST(SupplierCommissionAmounts, ReadAndShownTheItalianWay) {
       {"", true, 0},       {"  ", true, 0},   {"3,5", true, 3.5}, {"10", true, 10},
       {"1.250,75", true, 1250.75}, {"-2", true, -2}, {"3,5%", false, 0}, {"abc", false, 0},
       {"1,2,3", false, 0},
-      // a typed point is the decimal comma
-      {"0.125", true, 0.125}, {"1.500", true, 1.5},
+      // a typed point is the decimal comma where it cannot group thousands;
+      // before three digits it groups them, as a shown number does
+      {"0.125", true, 0.125}, {"1.5", true, 1.5}, {"1.500", true, 1500},
   };
   for (const auto& c : cases) {
     const auto amount = commissionAmount(QString::fromLatin1(c.typed));

@@ -72,5 +72,15 @@ TEST(ParseDate, ShownDateReadsBack) {
     EXPECT_EQ(parseDate(formatDate(d)), d);
 }
 
+TEST(DayNumber, CountsFromTheLastDaysOf1899AsTheOldDatabaseDid) {
+  // Known values of the old numbering: 1 January 1900 is day 2, 1 March 2012 day 40969.
+  EXPECT_EQ(dayNumber(QDate(1900, 1, 1)), 2);
+  EXPECT_EQ(dayNumber(QDate(2012, 3, 1)), 40969);
+  EXPECT_EQ(dateOfDayNumber(40969), QDate(2012, 3, 1));
+  // No date is day 0 and day 0 is no date, as the selections use it.
+  EXPECT_EQ(dayNumber(QDate()), 0);
+  EXPECT_FALSE(dateOfDayNumber(0).isValid());
+}
+
 }  // namespace
 }  // namespace orva

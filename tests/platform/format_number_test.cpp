@@ -1,6 +1,8 @@
 #include "platform/format/ItalianNumber.h"
 
 #include "platform/types/Currency.h"
+#include "platform/types/Decimal.h"
+#include "support/Money.h"
 
 #include <gtest/gtest.h>
 
@@ -142,19 +144,61 @@ TEST(FormatNumber, IgnoresTheMachineLocale) {
 namespace orva {
 namespace {
 
-// What users type: a point is the decimal comma unless the text carries the
-// comma itself, the program's own display with thousands points.
-TEST(ParseTypedNumber, APointIsTheDecimalComma) {
-  EXPECT_DOUBLE_EQ(parseTypedNumber("30.5").value_or(-1), 30.5);
-  EXPECT_DOUBLE_EQ(parseTypedNumber("1.500").value_or(-1), 1.5);
-  EXPECT_DOUBLE_EQ(parseTypedNumber("-0.25").value_or(-1), -0.25);
-  EXPECT_DOUBLE_EQ(parseTypedNumber("30,5").value_or(-1), 30.5);
-  EXPECT_DOUBLE_EQ(parseTypedNumber("1.234,56").value_or(-1), 1234.56);
-  EXPECT_DOUBLE_EQ(parseTypedNumber("12").value_or(-1), 12);
-  EXPECT_FALSE(parseTypedNumber("1.000.000").has_value());
-  EXPECT_FALSE(parseTypedNumber("1.5,0").has_value());
-  EXPECT_FALSE(parseTypedNumber("abc").has_value());
-  EXPECT_FALSE(parseTypedNumber("").has_value());
+// The exact reading is the same reading: the same texts, the same values,
+// digit for digit.
+TEST_P(ParseNumberValid, TheExactReadingIsTheSame) {
+  const ParseCase c = GetParam();
+  const auto exact = parseDecimal(QString::fromUtf8(c.text));
+  ASSERT_TRUE(exact.has_value()) << c.text;
+  EXPECT_EQ(exact->toDouble(), c.value) << c.text;
+}
+
+TEST_P(ParseNumberInvalid, TheExactReadingGivesNoValueEither) {
+  EXPECT_FALSE(parseDecimal(QString::fromUtf8(GetParam())).has_value()) << GetParam();
+}
+
+// One reading for every box: a point groups thousands where it can ("1.500"
+// is what a whole-number box shows for fifteen hundred), and is the decimal
+// comma where it cannot ("1.5", "12.125" are what a hand types).
+TEST(ParseNumber, OneRuleForTypedAndShownText) {
+  EXPECT_EQ(parseDecimal("1.500"), Decimal(1500));
+  EXPECT_EQ(parseDecimal("1.000.000"), Decimal(1000000));
+  EXPECT_EQ(parseDecimal("1.5")->toString(), "1.5");
+  EXPECT_EQ(parseDecimal("12.1250")->toString(), "12.125");
+  EXPECT_EQ(parseDecimal("-0.25")->toString(), "-0.25");
+  EXPECT_EQ(parseDecimal("1.234,56")->toString(), "1234.56");
+  EXPECT_EQ(parseDecimal("2.851,475")->toString(), "2851.475");
+  // every digit typed counts: no binary fraction in between
+  EXPECT_EQ(parseDecimal("0,1")->toString(), "0.1");
+  EXPECT_EQ(parseDecimal("12345678901,123456789")->toString(), "12345678901.123456789");
+}
+
+// What a field shows for a stored number reads back as the same number.
+TEST(FormatPlain, StoredNumbersShowWithTheDecimalCommaAndReadBack) {
+  EXPECT_EQ(formatPlain(Decimal::fromDouble(7.35)), "7,35");
+  EXPECT_EQ(formatPlain(Decimal(10)), "10");
+  EXPECT_EQ(formatPlain(Decimal()), "0");
+  EXPECT_EQ(formatPlain(Decimal::fromDouble(-1.5)), "-1,5");
+  EXPECT_EQ(formatPlain(Decimal::fromDouble(1234.56789)), "1234,56789");
+  EXPECT_EQ(formatPlain(Decimal::fromDouble(0.00001)), "0,00001");
+  for (double v : {7.35, 12.125, 1500.0, 0.001, -1234.5678, 1.12346}) {
+    const Decimal shown = Decimal::fromDouble(v);
+    EXPECT_EQ(parseDecimal(formatPlain(shown)), shown) << v;
+  }
+}
+
+// The display rounding of an exact value is made on all its digits: halves
+// away from zero, and a value a hair below a half stays below.
+TEST(FormatNumber, ExactValuesRoundOnEveryDigit) {
+  const auto exact = [](const char* t) { return Decimal::fromText(t).value(); };
+  EXPECT_EQ(formatNumber(exact("2851.495"), kAmountPattern), "2.851,50");
+  EXPECT_EQ(formatNumber(exact("74.1365"), kQuantityPattern), "74,137");
+  EXPECT_EQ(formatNumber(exact("-74.1365"), kQuantityPattern), "-74,137");
+  EXPECT_EQ(formatNumber(exact("1.00049999999999999999"), kQuantityPattern), "1,000");
+  EXPECT_EQ(formatNumber(exact("1.0005"), kQuantityPattern), "1,001");
+  EXPECT_EQ(formatNumber(exact("0.0049"), kPercentPattern), "0,00");
+  EXPECT_EQ(formatNumber(exact("-0.004"), kPercentPattern), "0,00");
+  EXPECT_EQ(formatNumber(exact("999999.9995"), kQuantityPattern), "1.000.000,000");
 }
 
 }  // namespace

@@ -62,6 +62,20 @@ class NotesFixture : public ::testing::Test {
                       {"even", 0.0}});
   }
 
+  // A customer order of customer 5 and its lines.
+  void addOrder(int32_t number, const QVariant& terms) {
+    addRow("testa", {{"codutente", kCompany}, {"anno", kYear}, {"numero", number}, {"cliente", 5},
+                     {"dsccliente", "ROSSI SNC"}, {"codsede", 0}, {"codlis", "01"}, {"agente", 2}, {"codtra", 1},
+                     {"codpagamento", terms}, {"flagfa", "L"}, {"commesso", 0}});
+  }
+  void addOrderLine(int32_t order, int bns, const QString& item, const QVariant& ean, double quantity,
+                    const QString& kind = QStringLiteral("AR")) {
+    addRow("movimenti", {{"codute", kCompany}, {"bannoc", kYear}, {"bnumer", order}, {"bns", bns},
+                         {"articoli", item.leftJustified(15)}, {"eanrig", ean}, {"quantita", quantity},
+                         {"prezzo", 2.0}, {"totrig", 2.0 * quantity}, {"descrizione", "RIGA " + item},
+                         {"unitam", "CF"}, {"tipmov", kind}, {"bflag1", "V"}, {"iva", "04"}});
+  }
+
   QVariant value(const QString& sql, const QVariantList& params = {}) { return data.scalar(sql, params); }
   std::string stockOf(const QString& item) {
     return money(Currency::fromVariant(value("SELECT qgia FROM articoli WHERE codart = ?", {item})));

@@ -15,18 +15,6 @@ class NotesFromOrderTest : public test::NotesFixture {
     addRow("tabsca", {{"tcod", 4}, {"tdsc", "BO 60"}, {"tnrate", 1}, {"tprima", 60}, {"tiporata", "BO"}});
     setLastNumber(57);
   }
-  void addOrder(int32_t number, const QVariant& terms) {
-    addRow("testa", {{"codutente", kCompany}, {"anno", kYear}, {"numero", number}, {"cliente", 5},
-                     {"dsccliente", "ROSSI SNC"}, {"codsede", 0}, {"codlis", "01"}, {"agente", 2}, {"codtra", 1},
-                     {"codpagamento", terms}, {"flagfa", "L"}, {"commesso", 0}});
-  }
-  void addOrderLine(int32_t order, int bns, const QString& item, const QVariant& ean, double quantity,
-                    const QString& kind = QStringLiteral("AR")) {
-    addRow("movimenti", {{"codute", kCompany}, {"bannoc", kYear}, {"bnumer", order}, {"bns", bns},
-                         {"articoli", item.leftJustified(15)}, {"eanrig", ean}, {"quantita", quantity},
-                         {"prezzo", 2.0}, {"totrig", 2.0 * quantity}, {"descrizione", "RIGA " + item},
-                         {"unitam", "CF"}, {"tipmov", kind}, {"bflag1", "V"}, {"iva", "04"}});
-  }
   // Pasta (not perishable), milk (perishable) and a text line.
   void addMixedOrder(int32_t number, const QVariant& terms) {
     addOrder(number, terms);

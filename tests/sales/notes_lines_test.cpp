@@ -137,6 +137,26 @@ TEST_F(NoteLinesTest, AHeaderRefusedForItsNumberStopsTheLine) {
   EXPECT_EQ(stockOf("A"), "99.0000");
 }
 
+TEST_F(NoteLinesTest, ANewNoteStillNumberedZeroTakesTheCountersNextNumberWithItsFirstLine) {
+  NoteLineRequest r = request("A", "8000000000017", "2", "1");
+  r.header.key.number = 0;
+  r.header.heldNumber = 0;
+  r.numberFromCounter = true;
+  const NoteLineResult result = write(r);
+  ASSERT_TRUE(result.written()) << noteLineRefusal(result).message.toStdString();
+  EXPECT_EQ(result.number, 7);
+  EXPECT_EQ(lastNumber(), 7);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM bolte WHERE numero = 7"), 1);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM bolmo WHERE bnumer = 7 AND bns = 1"), 1);
+  // Without a counter for the year the note gets no number, and nothing is written.
+  ASSERT_TRUE(data.exec("DELETE FROM numeri"));
+  const NoteLineResult refused = write(r);
+  EXPECT_EQ(refused.outcome, NoteLineOutcome::HeaderRefused);
+  EXPECT_EQ(noteLineRefusal(refused).message, "ATTENZIONE !!!! Numero ordine è zero ...");
+  EXPECT_EQ(count("SELECT COUNT(*) FROM bolmo"), 1);
+  EXPECT_EQ(stockOf("A"), "98.0000");
+}
+
 TEST_F(NoteLinesTest, LastPriceOnlyWhenTheTypeRecordsItAndNeverOverANewerOne) {
   ASSERT_TRUE(write(request("A", "8000000000017", "1", "2")).written());
   EXPECT_EQ(count("SELECT COUNT(*) FROM ultprezzo"), 0);

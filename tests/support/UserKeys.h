@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
+
+#include "platform/forms/Form.h"
 
 namespace orva::test {
 
@@ -20,6 +23,19 @@ inline void keyAsUser(QWidget* field, int key) {
   QCoreApplication::processEvents();
   ASSERT_EQ(QApplication::focusWidget(), field);
   QTest::keyClick(field, Qt::Key(key));
+}
+
+// A key through the form's own key path, as if pressed in `field`.
+inline void pressInForm(QWidget* field, int key) {
+  auto* form = dynamic_cast<Form*>(field->window());
+  ASSERT_NE(form, nullptr);
+  form->pressKey(field, key);
+}
+
+// Types `text` into a box and presses Enter there.
+inline void enterText(QLineEdit* box, const QString& text) {
+  box->setText(text);
+  pressInForm(box, Qt::Key_Return);
 }
 
 }  // namespace orva::test

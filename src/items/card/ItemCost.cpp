@@ -1,7 +1,6 @@
 #include "items/card/ItemCost.h"
 
 #include "platform/format/ItalianNumber.h"
-#include "platform/types/Currency.h"
 #include "platform/types/Val.h"
 
 namespace orva::items {
@@ -11,23 +10,27 @@ namespace item_cost_detail {
 constexpr int kGoodsDiscountWidth = 5;
 
 // A cost box read as a number; empty reads as 0.
-std::optional<double> boxNumber(const QString& text) {
-  if (text.trimmed().isEmpty()) return 0.0;
-  return parseTypedNumber(text);
+std::optional<Decimal> boxNumber(const QString& text) {
+  if (text.trimmed().isEmpty()) return Decimal();
+  return parseDecimal(text);
 }
 
-int wholeNumber(const QString& text) { return static_cast<int>(roundHalfEven(val(text), 0)); }
+int wholeNumber(const QString& text) { return static_cast<int>(valDecimal(text).rounded(0).units()); }
 
 }  // namespace item_cost_detail
 
-std::optional<GoodsDiscount> readGoodsDiscount(const QString& text) {
-  using namespace item_cost_detail;
-  const QString scanned = text.left(kGoodsDiscountWidth);
-  const int plus = scanned.indexOf(u'+');
+std::optional<GoodsDiscountText> splitGoodsDiscount(const QString& text) {
+  using item_cost_detail::kGoodsDiscountWidth;
+  const int plus = text.left(kGoodsDiscountWidth).indexOf(u'+');
   if (plus < 0) return std::nullopt;
-  // What follows the "+" counts only up to the fifth character.
-  const QString after = text.mid(plus + 1, kGoodsDiscountWidth - (plus + 1));
-  return GoodsDiscount{wholeNumber(text.left(plus)), wholeNumber(after)};
+  return GoodsDiscountText{text.left(plus), text.mid(plus + 1, kGoodsDiscountWidth - (plus + 1))};
+}
+
+std::optional<GoodsDiscount> readGoodsDiscount(const QString& text) {
+  using item_cost_detail::wholeNumber;
+  const auto parts = splitGoodsDiscount(text);
+  if (!parts) return std::nullopt;
+  return GoodsDiscount{wholeNumber(parts->paid), wholeNumber(parts->free)};
 }
 
 bool goodsDiscountRefused(const QString& text) {
@@ -35,23 +38,22 @@ bool goodsDiscountRefused(const QString& text) {
   return goods && goods->paid != 0 && goods->paid + goods->free == 0;
 }
 
-double applyGoodsDiscount(double cost, const QString& text) {
-  const auto goods = readGoodsDiscount(text);
+Decimal applyGoodsDiscount(const Decimal& cost, const std::optional<GoodsDiscount>& goods) {
   if (!goods || goods->paid == 0 || goods->paid + goods->free == 0) return cost;
-  return roundHalfEven(cost * goods->paid / (goods->paid + goods->free), 5);
+  return Decimal::quotient(cost * goods->paid, goods->paid + goods->free, 5);
 }
 
-std::optional<double> finishedCost(const CostBoxes& boxes) {
+std::optional<Decimal> finishedCost(const CostBoxes& boxes) {
   using item_cost_detail::boxNumber;
   auto cost = boxNumber(boxes.base);
   if (!cost) return std::nullopt;
-  double c = *cost;
+  Decimal c = *cost;
   for (const QString* discount : {&boxes.discount1, &boxes.discount2, &boxes.discount3}) {
     const auto d = boxNumber(*discount);
     if (!d) return std::nullopt;
-    c = c - *d * c / 100;
+    c = c - c.percent(*d);
   }
-  c = applyGoodsDiscount(c, boxes.goods);
+  c = applyGoodsDiscount(c, readGoodsDiscount(boxes.goods));
   const auto levy = boxNumber(boxes.levy);
   if (!levy) return std::nullopt;
   return *levy + c;
@@ -63,7 +65,7 @@ void recomputeCost(CostBoxes& boxes) {
     if (box->isEmpty()) *box = zero;
   }
   // The levy is filled only when the computation reaches it.
-  const auto base = parseTypedNumber(boxes.base);
+  const auto base = parseDecimal(boxes.base);
   CostBoxes read = boxes;
   if (read.levy.isEmpty()) read.levy = zero;
   const auto finished = finishedCost(read);
@@ -72,7 +74,7 @@ void recomputeCost(CostBoxes& boxes) {
   const QString pattern = QString::fromLatin1(kCostPattern);
   boxes.finished = formatNumber(*finished, pattern);
   boxes.base = formatNumber(*base, pattern);
-  if (const auto average = parseTypedNumber(boxes.average)) boxes.average = formatNumber(*average, pattern);
+  if (const auto average = parseDecimal(boxes.average)) boxes.average = formatNumber(*average, pattern);
 }
 
 }  // namespace orva::items

@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+#include "platform/types/Decimal.h"
+
 namespace orva::items {
 
 // The texts of the item card's cost boxes, as the recomputation reads and
@@ -21,13 +23,24 @@ struct CostBoxes {
 // The display pattern of the item's costs.
 inline constexpr const char* kCostPattern = "###,###,##0.000";
 
-// The goods discount written as "a+b": a and b, each read as the old Val
-// read numbers and rounded to a whole number (halves to even). Only the
-// first five characters count; no value when they hold no "+".
+// The goods discount written as "a+b" (a bought, b more free): the texts of
+// a and b. Only the first five characters count: the first "+" among them
+// splits the text, and b is what follows it up to the fifth character. No
+// value when they hold no "+" ("SM", "OM", an empty text).
+struct GoodsDiscountText {
+  QString paid;
+  QString free;
+};
+std::optional<GoodsDiscountText> splitGoodsDiscount(const QString& text);
+
+// The goods discount as numbers.
 struct GoodsDiscount {
   int paid = 0;
   int free = 0;
 };
+// The item card's reading: a and b each read as the old Val read numbers
+// ("-2" is minus two, "2.5" two and a half) and rounded to a whole number
+// (halves to even).
 std::optional<GoodsDiscount> readGoodsDiscount(const QString& text);
 
 // True when the goods-discount text cannot be applied: a+b with a not 0 and
@@ -36,14 +49,15 @@ std::optional<GoodsDiscount> readGoodsDiscount(const QString& text);
 bool goodsDiscountRefused(const QString& text);
 
 // The cost after the goods discount: cost x a / (a + b), rounded to five
-// decimals (halves to even). A text with no "+" in its first five
-// characters, a = 0, or a refused text leaves the cost unchanged.
-double applyGoodsDiscount(double cost, const QString& text);
+// decimals (halves to even). No goods discount, a = 0 or a + b = 0 leave
+// the cost unchanged.
+Decimal applyGoodsDiscount(const Decimal& cost, const std::optional<GoodsDiscount>& goods);
 
 // The finished cost: the base less each discount in turn (percent, one on
-// the other), then the goods discount, then plus the levy. No value when
-// one of the texts does not read as a number (empty texts read as 0).
-std::optional<double> finishedCost(const CostBoxes& boxes);
+// the other), then the goods discount, then plus the levy; exact but for
+// the goods discount's rounding. No value when one of the texts does not
+// read as a number (empty texts read as 0).
+std::optional<Decimal> finishedCost(const CostBoxes& boxes);
 
 // The card's recomputation: empty base, discounts and average cost become
 // "0"; the finished cost is computed and shown with kCostPattern, and the

@@ -152,12 +152,11 @@ QLabel* label(QWidget* parent, const QString& text) { return new QLabel(text, pa
 
 bool absent(const QString& fixed) { return fixed.trimmed().remove(QChar(u'\0')).isEmpty(); }
 
-// A numeric box as the store converts it: Italian, a typed point the
-// decimal comma, thousands points only beside the comma of a shown value;
-// empty gives no value.
+// A numeric box as the store converts it, as every box reads numbers
+// (parseNumber); empty gives no value.
 std::optional<double> number(const QLineEdit* box) {
   if (box->text().trimmed().isEmpty()) return std::nullopt;
-  return parseTypedNumber(box->text());
+  return parseNumber(box->text());
 }
 
 }  // namespace art20_detail
@@ -651,7 +650,7 @@ void art20::baseCostConfirmed() {
   WorkingState& ws = ctx_.ws();
   // A number as the card reads it stays as it is; anything else goes
   // through the usual normalisation.
-  if (!parseTypedNumber(cosbaw->text())) {
+  if (!parseNumber(cosbaw->text())) {
     ws.numtxt = cosbaw->text();
     virgola(ctx_);
     art20_detail::setBoxText(cosbaw, ws.numtxt);

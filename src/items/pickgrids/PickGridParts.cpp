@@ -21,6 +21,8 @@ namespace orva::items {
 
 InPlaceGridView* makePickGrid(Form& form, Context& ctx, const QString& table, InPlaceTableModel** model) {
   auto* grid = form.make<InPlaceGridView>(QStringLiteral("DBGrid1"));
+  // Numbers show as every in-place grid shows them: the decimal comma, no
+  // thousands separator, no trailing zeros.
   auto* rows = new InPlaceTableModel([&ctx] { return ctx.dataDb(); }, table, ctx.messages(), &form);
   rows->setObjectName(QStringLiteral("Data1"));
   rows->setWorkingYear([&ctx] { return ctx.ws().annolav; });

@@ -15,7 +15,7 @@ namespace list_generation_detail {
 struct CopiedItem {
   QString codart, desart, umart, ivart, codafo, desfor, desgru;
   QVariant imbart;
-  double cofart = 0;
+  Currency cofart;
 };
 
 CopiedItem copiedItem(const db::Recordset& rs) {
@@ -25,7 +25,7 @@ CopiedItem copiedItem(const db::Recordset& rs) {
   c.umart = rs.text(QStringLiteral("umart"));
   c.imbart = rs.field(QStringLiteral("imbart"));
   c.ivart = rs.text(QStringLiteral("ivart"));
-  c.cofart = rs.real(QStringLiteral("cofart"));
+  c.cofart = rs.money(QStringLiteral("cofart"));
   c.codafo = rs.text(QStringLiteral("codafo"));
   c.desfor = rs.text(QStringLiteral("desfor"));
   c.desgru = rs.text(QStringLiteral("desgru"));
@@ -56,18 +56,18 @@ void writeCopy(db::Recordset& row, const GenerationTarget& t, const CopiedItem& 
 class GroupMarkups {
  public:
   explicit GroupMarkups(db::Database& data) : groups_(db::Recordset::table(data, QStringLiteral("gruppi"), QStringLiteral("codgru"))) {}
-  double of(const QVariant& group) {
-    if (!group.isValid() || group.isNull()) return 0;
+  Decimal of(const QVariant& group) {
+    if (!group.isValid() || group.isNull()) return {};
     const qlonglong code = group.toLongLong();
     if (const auto it = known_.constFind(code); it != known_.cend()) return *it;
-    const double markup = groups_.seek(code) ? groups_.real(QStringLiteral("ricarica")) : 0;
+    const Decimal markup = groups_.seek(code) ? groups_.decimal(QStringLiteral("ricarica")) : Decimal();
     known_.insert(code, markup);
     return markup;
   }
 
  private:
   db::Recordset groups_;
-  QHash<qlonglong, double> known_;
+  QHash<qlonglong, Decimal> known_;
 };
 
 }  // namespace list_generation_detail
@@ -98,7 +98,7 @@ std::optional<GenerationResult> generateFromGroups(db::Database& data, const Gen
     const d::CopiedItem item = d::copiedItem(items);
     if (progress) progress(result.sourceRows, total, item.desart);
     if (items.text(QStringLiteral("tipart")).trimmed() != u"1") continue;
-    const double markup = markups.of(items.field(QStringLiteral("codgru")));
+    const Decimal markup = markups.of(items.field(QStringLiteral("codgru")));
     result.lastItem = item.codart;
     if (rows.seek({target.list, item.codart})) {
       ++result.kept;
@@ -123,7 +123,7 @@ std::optional<GenerationResult> generateFromList(db::Database& data, const Gener
   namespace d = list_generation_detail;
   struct SourceRow {
     d::CopiedItem item;
-    double price = 0;
+    Decimal price;
   };
   // The source rows as they are when the run starts: a list copied into
   // itself does not read the rows the run writes.
@@ -131,7 +131,7 @@ std::optional<GenerationResult> generateFromList(db::Database& data, const Gener
   {
     auto rs = db::Recordset::query(data, QStringLiteral("SELECT * FROM listi01 WHERE codlis = ? ORDER BY codart"),
                                    {sourceList});
-    for (; !rs.eof(); rs.moveNext()) source.append({d::copiedItem(rs), rs.real(QStringLiteral("przart"))});
+    for (; !rs.eof(); rs.moveNext()) source.append({d::copiedItem(rs), rs.decimal(QStringLiteral("przart"))});
   }
 
   db::Transaction tx(data);

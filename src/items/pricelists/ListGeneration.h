@@ -20,7 +20,7 @@ namespace orva::items {
 struct GenerationTarget {
   QString list;          // the list whose rows are written
   QString description;   // copied into each row written
-  double markup = 0;     // the list's markup (runs from another list)
+  Decimal markup;        // the list's markup (runs from another list)
   QDate validFrom;       // the rows' validity; today when not a date
   QDate today;           // registration date of the rows
   int decimals = 2;      // of the sale price, 1 to 5

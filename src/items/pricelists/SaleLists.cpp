@@ -8,14 +8,6 @@ namespace orva::items {
 
 namespace sale_lists_detail {
 
-const QString kHeaders = QStringLiteral("listini");
-const QString kKey = QStringLiteral("codlis");
-
-bool headerExists(db::Database& data, const QString& code) {
-  auto rs = db::Recordset::table(data, kHeaders, kKey);
-  return rs.seek(code);
-}
-
 // The tables that name a sale list by its code, outside the header.
 constexpr CodeReference kSaleListReferences[] = {
     {"listi01", "codlis"},     {"clienti", "codlis"},   {"provvigioni", "codlis"},
@@ -23,11 +15,8 @@ constexpr CodeReference kSaleListReferences[] = {
 };
 
 void writeHeaderFields(db::Recordset& rs, const SaleListHeader& h) {
-  rs.setField(QStringLiteral("codlis"), h.codlis);
-  rs.setField(QStringLiteral("dsclistino"), h.dsclistino);
+  writeListHeader(rs, h);
   rs.setField(QStringLiteral("perce"), h.perce);
-  rs.setField(QStringLiteral("datval"), h.datval);
-  rs.setField(QStringLiteral("note"), h.note);
   rs.setField(QStringLiteral("sel"), QStringLiteral("Si"));
   rs.setField(QStringLiteral("przmanu"), h.przmanu);
   rs.setField(QStringLiteral("agcos"), h.agcos ? QStringLiteral("S") : QStringLiteral("N"));
@@ -35,6 +24,11 @@ void writeHeaderFields(db::Recordset& rs, const SaleListHeader& h) {
 }
 
 }  // namespace sale_lists_detail
+
+const ListTables& saleListTables() {
+  static const ListTables tables{QStringLiteral("listini"), QStringLiteral("listi01")};
+  return tables;
+}
 
 QString deriveSaleListCode(const QString& last) {
   QString code = last.left(2);
@@ -57,34 +51,31 @@ QString proposeSaleListCode(db::Database& data) {
   // Derived from the greatest code, the proposal can still name a list
   // ("AB" gives "A1"): go on until it names none. Each step moves the code
   // forward, and there are far fewer lists than codes.
-  for (int guard = 0; guard < 70000 && sale_lists_detail::headerExists(data, code); ++guard)
+  for (int guard = 0; guard < 70000 && listHeaderExists(data, saleListTables(), code); ++guard)
     code = deriveSaleListCode(code);
   return code;
 }
 
 std::optional<SaleListHeader> readSaleList(db::Database& data, const QString& code) {
-  auto rs = db::Recordset::table(data, sale_lists_detail::kHeaders, sale_lists_detail::kKey);
-  if (!rs.seek(code)) return std::nullopt;
+  const auto rs = findListHeader(data, saleListTables(), code);
+  if (!rs) return std::nullopt;
   SaleListHeader h;
-  h.codlis = rs.text(QStringLiteral("codlis"));
-  h.dsclistino = rs.text(QStringLiteral("dsclistino"));
-  h.perce = rs.real(QStringLiteral("perce"));
-  h.datval = rs.date(QStringLiteral("datval"));
-  h.note = rs.text(QStringLiteral("note"));
-  h.przmanu = static_cast<int>(rs.number(QStringLiteral("przmanu")));
-  h.agcos = rs.text(QStringLiteral("agcos")) == u"S";
-  h.lisref = rs.text(QStringLiteral("lisref")) == u"S";
+  readListHeader(*rs, h);
+  h.perce = rs->decimal(QStringLiteral("perce"));
+  h.przmanu = static_cast<int>(rs->number(QStringLiteral("przmanu")));
+  h.agcos = rs->text(QStringLiteral("agcos")) == u"S";
+  h.lisref = rs->text(QStringLiteral("lisref")) == u"S";
   return h;
 }
 
 SaleListWrite writeSaleList(db::Database& data, const QString& openedCode, const SaleListHeader& header) {
   namespace d = sale_lists_detail;
   db::Transaction tx(data);
-  auto rs = db::Recordset::table(data, d::kHeaders, d::kKey);
+  auto rs = db::Recordset::table(data, saleListTables().headers, QStringLiteral("codlis"));
   const bool existing = rs.seek(openedCode);
   const QString previous = existing ? rs.text(QStringLiteral("codlis")) : QString();
   const bool codeChanges = !existing || previous.trimmed().compare(header.codlis.trimmed(), Qt::CaseInsensitive) != 0;
-  if (codeChanges && d::headerExists(data, header.codlis)) return SaleListWrite::Duplicate;
+  if (codeChanges && listHeaderExists(data, saleListTables(), header.codlis)) return SaleListWrite::Duplicate;
   if (existing) {
     rs.seek(openedCode);
     rs.edit();
@@ -96,16 +87,6 @@ SaleListWrite writeSaleList(db::Database& data, const QString& openedCode, const
   if (existing && codeChanges && !moveCodeReferences(data, d::kSaleListReferences, previous, header.codlis))
     return SaleListWrite::Refused;
   return tx.commit() ? SaleListWrite::Written : SaleListWrite::Refused;
-}
-
-SaleListDeletion deleteSaleList(db::Database& data, const QString& code) {
-  if (!sale_lists_detail::headerExists(data, code)) return SaleListDeletion::NoSuchList;
-  db::Transaction tx(data);
-  if (!data.exec(QStringLiteral("DELETE FROM listi01 WHERE codlis = ?"), {code}) ||
-      !data.exec(QStringLiteral("DELETE FROM listini WHERE codlis = ?"), {code}) || !tx.commit()) {
-    return SaleListDeletion::Refused;
-  }
-  return SaleListDeletion::Deleted;
 }
 
 }  // namespace orva::items

@@ -4,6 +4,9 @@
 #include <QString>
 #include <optional>
 
+#include "master/pricelists/ListHeaders.h"
+#include "platform/types/Decimal.h"
+
 namespace orva::db {
 class Database;
 }
@@ -12,14 +15,12 @@ namespace orva::items {
 
 // The sale price-list headers (`listini`) and, with them, the rows of each
 // list (`listi01`), without the windows. A header and its rows always move
-// together: a list's code changes for both, a deletion takes both.
+// together: a list's code changes for both, a deletion takes both
+// (deleteListWithRows on these tables).
+const ListTables& saleListTables();
 
-struct SaleListHeader {
-  QString codlis;
-  QString dsclistino;
-  double perce = 0;     // markup on the finished cost, percent
-  QDate datval;         // valid from
-  QString note;
+struct SaleListHeader : PriceListHeader {
+  Decimal perce;        // markup on the finished cost, percent
   int przmanu = 0;      // 1: typed sale prices are taken as they are
   bool agcos = false;   // the rows follow the item's finished cost
   bool lisref = false;  // the reference sale list
@@ -51,11 +52,5 @@ enum class SaleListWrite {
 // commissions, the company's default) follow it. A code that another list
 // has is refused. One transaction (joining the caller's, if any).
 SaleListWrite writeSaleList(db::Database& data, const QString& openedCode, const SaleListHeader& header);
-
-enum class SaleListDeletion { Deleted, NoSuchList, Refused };
-
-// Deletes the header and every row of the list together; without a header
-// nothing is deleted. One transaction.
-SaleListDeletion deleteSaleList(db::Database& data, const QString& code);
 
 }  // namespace orva::items

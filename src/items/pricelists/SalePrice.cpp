@@ -1,7 +1,6 @@
 #include "items/pricelists/SalePrice.h"
 
 #include <QHash>
-#include <cmath>
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -13,28 +12,30 @@ namespace orva::items {
 namespace sale_price_detail {
 
 // The second decimal digit of a price's fraction rounded to 2 decimals.
-int centsDigit(double price) {
-  const double fraction = roundHalfEven(price - std::floor(price), 2);
-  return static_cast<int>(std::llround(fraction * 100)) % 10;
+int centsDigit(const Decimal& price) {
+  const Decimal fraction = (price - price.floor()).rounded(2);
+  return static_cast<int>((fraction * 100).units() % 10);
 }
 
-double number(const QString& text) {
-  if (text.trimmed().isEmpty()) return 0;
-  return parseTypedNumber(text).value_or(0);
+Decimal number(const QString& text) {
+  if (text.trimmed().isEmpty()) return {};
+  return parseDecimal(text).value_or(Decimal());
 }
 
 }  // namespace sale_price_detail
 
-double markedUp(double cost, double markupPercent) { return cost + markupPercent * cost / 100; }
+Decimal markedUp(const Decimal& cost, const Decimal& markupPercent) { return cost + cost.percent(markupPercent); }
 
-Currency markedUp(Currency cost, double typedMarkupPercent) {
-  const double whole = static_cast<double>(Currency::fromDouble(typedMarkupPercent).roundToInt());
-  return cost + Currency::fromDouble(cost.toDouble() * whole / 100);
+Currency markedUpByWholePercent(Currency cost, const Decimal& typedMarkupPercent) {
+  const Decimal whole = typedMarkupPercent.rounded(0);
+  return cost + Decimal(cost).percent(whole).toCurrency();
 }
 
-double withVat(double amount, double vatPercent) { return amount + vatPercent * amount / 100; }
+Decimal withVat(const Decimal& amount, const Decimal& vatPercent) { return amount + amount.percent(vatPercent); }
 
-double lessDiscount(double price, double discountPercent) { return price - price * discountPercent / 100; }
+Decimal lessDiscount(const Decimal& price, const Decimal& discountPercent) {
+  return price - price.percent(discountPercent);
+}
 
 CentStep centStepOf(int cents) {
   if (cents == 5) return CentStep::Five;
@@ -42,42 +43,41 @@ CentStep centStepOf(int cents) {
   return CentStep::None;
 }
 
-double raiseToCentStep(double price, CentStep step) {
+Decimal raiseToCentStep(const Decimal& price, CentStep step) {
   if (step == CentStep::None) return price;
   const int d = sale_price_detail::centsDigit(price);
   if (d == 0 || (step == CentStep::Five && d == 5)) return price;
   const int cents = step == CentStep::Five && d < 5 ? 5 - d : 10 - d;
-  // Rounded far below the cents only to drop the binary noise of the sum.
-  return roundHalfEven(price + cents / 100.0, 9);
+  return price + Decimal::fromUnits(cents, 2);
 }
 
 int vatTableRate(db::Database& data, const QString& code) {
   auto rs = db::Recordset::table(data, QStringLiteral("aliquote"), QStringLiteral("codali"));
   if (!rs.seek(code)) return 0;
-  return static_cast<int>(Currency::fromDouble(rs.real(QStringLiteral("perce"))).roundToInt());
+  return static_cast<int>(rs.decimal(QStringLiteral("perce")).rounded(0).units());
 }
 
-double codeVatRate(const QString& code, CodeRate rule) {
-  const double v = val(code);
-  if (rule == CodeRate::NoRateFrom50 && v >= 50) return 0;
+Decimal codeVatRate(const QString& code, CodeRate rule) {
+  const Decimal v = valDecimal(code);
+  if (rule == CodeRate::NoRateFrom50 && v >= 50) return {};
   return v;
 }
 
 RowPrices rowPrices(const RowPriceInputs& in) {
   // The discount is taken as a fixed-point amount.
-  const double discount = Currency::fromDouble(in.discount).toDouble();
+  const Decimal discount = in.discount.toCurrency();
   RowPrices out;
-  const bool keepPrice = in.manualList && in.price != 0;
-  out.price = keepPrice ? in.price : roundHalfEven(markedUp(in.cost, in.markup), 3);
-  out.discounted = roundHalfEven(lessDiscount(out.price, discount), 3);
-  if (in.manualList && in.publicPrice != 0) {
+  const bool keepPrice = in.manualList && !in.price.isZero();
+  out.price = keepPrice ? in.price : markedUp(in.cost, in.markup).rounded(3);
+  out.discounted = lessDiscount(out.price, discount).rounded(3);
+  if (in.manualList && !in.publicPrice.isZero()) {
     out.publicPrice = in.publicPrice;
     return out;
   }
   // A discount of 100 leaves nothing to tax: the public price then follows
   // from the sale price.
-  const double base = out.discounted != 0 ? out.discounted : out.price;
-  out.publicPrice = roundHalfEven(withVat(base, in.vatRate), 3);
+  const Decimal& base = !out.discounted.isZero() ? out.discounted : out.price;
+  out.publicPrice = withVat(base, in.vatRate).rounded(3);
   if (!in.manualList) out.publicPrice = raiseToCentStep(out.publicPrice, CentStep::Five);
   return out;
 }
@@ -103,15 +103,15 @@ RowPriceTexts calco(RowPriceTexts f, int vatRate, bool manualList) {
   return f;
 }
 
-RaisedPrices raisedPrices(double price, double amount, int vatRate) {
+RaisedPrices raisedPrices(const Decimal& price, const Decimal& amount, int vatRate) {
   RaisedPrices out;
   out.price = price + amount;
-  out.publicPrice = roundHalfEven(withVat(out.price, vatRate), 3);
+  out.publicPrice = withVat(out.price, vatRate).rounded(3);
   return out;
 }
 
 std::optional<int> raiseListPrices(db::Database& data, const QString& rowSetSql, const QVariantList& params,
-                                   double amount) {
+                                   const Decimal& amount) {
   db::Transaction tx(data);
   QHash<QString, int> rates;
   int changed = 0;
@@ -121,7 +121,7 @@ std::optional<int> raiseListPrices(db::Database& data, const QString& rowSetSql,
     const QString code = rows.text(QStringLiteral("ivart"));
     const QString key = code.trimmed().toUpper();
     if (!rates.contains(key)) rates.insert(key, vatTableRate(data, code));
-    const RaisedPrices raised = raisedPrices(rows.real(QStringLiteral("przart")), amount, rates.value(key));
+    const RaisedPrices raised = raisedPrices(rows.decimal(QStringLiteral("przart")), amount, rates.value(key));
     rows.edit();
     rows.setField(QStringLiteral("przpub"), raised.publicPrice);
     rows.setField(QStringLiteral("przart"), raised.price);
@@ -132,20 +132,21 @@ std::optional<int> raiseListPrices(db::Database& data, const QString& rowSetSql,
   return changed;
 }
 
-GeneratedPrices generatedPrices(double cost, double markup, const QString& vatCode, int decimals, CentStep step) {
+GeneratedPrices generatedPrices(const Decimal& cost, const Decimal& markup, const QString& vatCode, int decimals,
+                                CentStep step) {
   GeneratedPrices out;
-  out.price = roundHalfEven(markedUp(cost, markup), decimals);
-  const double rate = codeVatRate(vatCode, CodeRate::NoRateFrom50);
-  out.publicPrice = raiseToCentStep(roundHalfEven(withVat(out.price, rate), 2), step);
+  out.price = markedUp(cost, markup).rounded(decimals);
+  const Decimal rate = codeVatRate(vatCode, CodeRate::NoRateFrom50);
+  out.publicPrice = raiseToCentStep(withVat(out.price, rate).rounded(2), step);
   return out;
 }
 
-double copiedPrice(double sourcePrice, double markup, int decimals) {
-  return roundHalfEven(markedUp(sourcePrice, markup), decimals);
+Decimal copiedPrice(const Decimal& sourcePrice, const Decimal& markup, int decimals) {
+  return markedUp(sourcePrice, markup).rounded(decimals);
 }
 
-double subgroupPublicPrice(double cost, double markup, const QString& vatCode) {
-  return roundHalfEven(withVat(markedUp(cost, markup), codeVatRate(vatCode, CodeRate::AsWritten)), 2);
+Decimal subgroupPublicPrice(const Decimal& cost, const Decimal& markup, const QString& vatCode) {
+  return withVat(markedUp(cost, markup), codeVatRate(vatCode, CodeRate::AsWritten)).rounded(2);
 }
 
 }  // namespace orva::items

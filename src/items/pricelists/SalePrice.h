@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/types/Currency.h"
+#include "platform/types/Decimal.h"
 
 namespace orva::db {
 class Database;
@@ -16,29 +17,32 @@ namespace orva::items {
 // editor, the generation of rows, the recalculation by subgroup, the lists
 // an item is added to, the one-row card) builds its rule from the pieces
 // below; they differ only in where they round, which VAT rate they take and
-// whether they raise the public price to a step of cents. Computed
+// whether they raise the public price to a step of cents. Every step is
+// exact (Decimal): a rule rounds the value it describes, where it says, so
+// a price that sits on a half rounds as the rule is written. Computed
 // roundings go halves to even; only the display formats round halves away
 // from zero.
 
 // Cost plus a markup percent of it, unrounded: the sale price without VAT.
-double markedUp(double cost, double markupPercent);
+Decimal markedUp(const Decimal& cost, const Decimal& markupPercent);
 // The one-row card's variant: a whole markup (the typed one rounded halves
 // to even) and its share rounded to a fixed-point amount before it is added.
-Currency markedUp(Currency cost, double typedMarkupPercent);
+Currency markedUpByWholePercent(Currency cost, const Decimal& typedMarkupPercent);
 // An amount plus a VAT percent of it, unrounded.
-double withVat(double amount, double vatPercent);
+Decimal withVat(const Decimal& amount, const Decimal& vatPercent);
 // A price less a discount percent of it, unrounded.
-double lessDiscount(double price, double discountPercent);
+Decimal lessDiscount(const Decimal& price, const Decimal& discountPercent);
 
 // Raising a public price to a step of cents, judged on the second decimal
 // digit of its fraction rounded to 2 decimals (halves to even):
 //  Five: 1 to 4 go up to 5, 6 to 9 to the next tenth (0 and 5 stay);
 //  Ten: 1 to 9 go up to the next tenth.
-// The step is added to the price as it stands: 9.556 becomes 9.596.
+// The step is added to the price as it stands: 9.556 becomes 9.596, and
+// 2851.475 (fraction .475, to two decimals .48) becomes 2851.495.
 enum class CentStep { None, Five, Ten };
 // The step a cents box offers: 5, 10, anything else none.
 CentStep centStepOf(int cents);
-double raiseToCentStep(double price, CentStep step);
+Decimal raiseToCentStep(const Decimal& price, CentStep step);
 
 // The VAT percent of a code as the VAT table holds it (its `perce` rounded
 // to a whole number, halves to even); 0 when the table has no such code.
@@ -47,22 +51,22 @@ int vatTableRate(db::Database& data, const QString& code);
 // 22, "04" 4, a code without leading digits 0). With NoRateFrom50 the codes
 // of 50 or more, codes without a rate, give 0.
 enum class CodeRate { AsWritten, NoRateFrom50 };
-double codeVatRate(const QString& code, CodeRate rule);
+Decimal codeVatRate(const QString& code, CodeRate rule);
 
 // The row editor's computation of one row.
 struct RowPriceInputs {
-  double cost = 0;
-  double markup = 0;
-  double price = 0;        // sale price in its field (kept in a manual-price list when not 0)
-  double discount = 0;
-  double publicPrice = 0;  // public price in its field (kept in a manual-price list when not 0)
+  Decimal cost;
+  Decimal markup;
+  Decimal price;        // sale price in its field (kept in a manual-price list when not 0)
+  Decimal discount;     // taken to 4 decimals
+  Decimal publicPrice;  // public price in its field (kept in a manual-price list when not 0)
   int vatRate = 0;
   bool manualList = false;  // the list takes typed prices as they are
 };
 struct RowPrices {
-  double price = 0;        // 3 decimals
-  double discounted = 0;   // 3 decimals
-  double publicPrice = 0;  // 3 decimals; in other than manual lists on a step of 5 cents
+  Decimal price;        // 3 decimals, or as typed when kept
+  Decimal discounted;   // 3 decimals
+  Decimal publicPrice;  // 3 decimals, or as typed when kept; in other than manual lists on a step of 5 cents
 };
 RowPrices rowPrices(const RowPriceInputs& in);
 
@@ -78,10 +82,10 @@ RowPriceTexts calco(RowPriceTexts fields, int vatRate, bool manualList);
 // A sale price raised by a typed amount and its public price: VAT at `vatRate`
 // on the new sale price, rounded to 3 decimals. No markup, discount or step.
 struct RaisedPrices {
-  double price = 0;
-  double publicPrice = 0;
+  Decimal price;
+  Decimal publicPrice;
 };
-RaisedPrices raisedPrices(double price, double amount, int vatRate);
+RaisedPrices raisedPrices(const Decimal& price, const Decimal& amount, int vatRate);
 
 // Adds `amount` to the sale price of every `listi01` row that `rowSetSql`
 // selects (a single-table SELECT of `listi01`, as the editor shows its rows,
@@ -90,24 +94,25 @@ RaisedPrices raisedPrices(double price, double amount, int vatRate);
 // to raise and stays as it is. One transaction: the number of rows changed,
 // or nothing when the store refused (and nothing changed).
 std::optional<int> raiseListPrices(db::Database& data, const QString& rowSetSql, const QVariantList& params,
-                                   double amount);
+                                   const Decimal& amount);
 
 // The prices the generation writes into a row made from an item: cost
 // marked up by the group's markup rounded to `decimals`; the public price
 // from that with the VAT the code carries (none from 50), rounded to 2
 // decimals and raised to the cents step.
 struct GeneratedPrices {
-  double price = 0;
-  double publicPrice = 0;
+  Decimal price;        // up to 5 decimals: a Double field keeps them
+  Decimal publicPrice;  // 2 decimals
 };
-GeneratedPrices generatedPrices(double cost, double markup, const QString& vatCode, int decimals, CentStep step);
+GeneratedPrices generatedPrices(const Decimal& cost, const Decimal& markup, const QString& vatCode, int decimals,
+                                CentStep step);
 // The sale price a row copied from another list gets: the source price
 // marked up by the list's markup, rounded to `decimals`.
-double copiedPrice(double sourcePrice, double markup, int decimals);
+Decimal copiedPrice(const Decimal& sourcePrice, const Decimal& markup, int decimals);
 
 // The public price the recalculation by subgroup proposes: cost marked up
 // by the subgroup's markup, unrounded, plus the VAT its code carries (every
 // code), rounded to 2 decimals; no step.
-double subgroupPublicPrice(double cost, double markup, const QString& vatCode);
+Decimal subgroupPublicPrice(const Decimal& cost, const Decimal& markup, const QString& vatCode);
 
 }  // namespace orva::items

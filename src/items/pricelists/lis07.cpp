@@ -239,8 +239,7 @@ void lis07::sourceListChosen() { sourceList_ = DBCombo3->currentData().toString(
 
 std::optional<items::SaleListHeader> lis07::checkedHeader() {
   if (percew->text().trimmed().isEmpty()) percew->setText(QStringLiteral("0"));
-  // A typed point is the decimal comma, as in every number field.
-  const std::optional<double> markup = parseTypedNumber(percew->text());
+  const std::optional<Decimal> markup = parseDecimal(percew->text());
   if (!markup) {
     messages().info(kMsgNotNumeric);
     percew->setFocus();
@@ -306,7 +305,7 @@ void lis07::becomeWorkingList(const items::SaleListHeader& header) {
   WorkingState& ws = ctx_.ws();
   ws.lisatt = header.codlis;
   ws.dlisatt = header.dsclistino;
-  ws.perlisatt = Currency::fromDouble(header.perce);
+  ws.perlisatt = header.perce.toCurrency();
 }
 
 bool lis07::a_lis() {

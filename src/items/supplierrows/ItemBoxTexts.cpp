@@ -1,11 +1,10 @@
 #include "items/supplierrows/ItemBoxTexts.h"
 
-#include "master/codes/Banks.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/types/Decimal.h"
 
 namespace orva::items {
 
-QString numberBoxText(const std::optional<Currency>& value) {
-  return master::plainAmountText(value ? value->toDouble() : 0.0);
-}
+QString numberBoxText(const std::optional<Currency>& value) { return formatPlain(value.value_or(Currency())); }
 
 }  // namespace orva::items

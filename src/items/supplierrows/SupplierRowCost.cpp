@@ -1,55 +1,81 @@
 #include "items/supplierrows/SupplierRowCost.h"
 
-#include <optional>
-
-#include "items/card/ItemCost.h"
 #include "items/card/ItemMessages.h"
 #include "platform/format/ItalianNumber.h"
 
 namespace orva::items {
 
+// Named, not anonymous: the library is built in unity batches.
+namespace supplier_row_cost_detail {
+
+// The whole number of a text's leading digits; 0 without one.
+int leadingWholeNumber(const QString& text) {
+  int n = 0;
+  for (QChar c : text) {
+    if (c < u'0' || c > u'9') break;
+    n = n * 10 + (c.unicode() - u'0');
+  }
+  return n;
+}
+
+}  // namespace supplier_row_cost_detail
+
+std::optional<GoodsDiscount> supplierGoodsDiscount(const QString& text) {
+  using supplier_row_cost_detail::leadingWholeNumber;
+  const auto parts = splitGoodsDiscount(text);
+  if (!parts) return std::nullopt;
+  return GoodsDiscount{leadingWholeNumber(parts->paid), leadingWholeNumber(parts->free)};
+}
+
 SupplierRowCost supplierRowFinalCost(const SupplierRowCostBoxes& boxes) {
   SupplierRowCost out;
-  const auto refuse = [&out](SupplierRowBox box, const QString& message) {
+  const auto refuse = [&out](SupplierRowBox box) {
     out.refused = box;
-    out.message = message;
+    out.message = kMsgBaseCostNotNumber;
     return out;
   };
 
   struct Checked {
     SupplierRowBox box;
     const QString* text;
-    double* value;
+    Decimal value;
   };
-  const Checked numbers[] = {
-      {SupplierRowBox::Discount2, &boxes.discount2, &out.discount2},
-      {SupplierRowBox::Finished, &boxes.finished, &out.finished},
-      {SupplierRowBox::Base, &boxes.base, &out.base},
-      {SupplierRowBox::Discount1, &boxes.discount1, &out.discount1},
-      {SupplierRowBox::Discount3, &boxes.discount3, &out.discount3},
+  Checked numbers[] = {
+      {SupplierRowBox::Discount2, &boxes.discount2, {}},
+      {SupplierRowBox::Finished, &boxes.finished, {}},
+      {SupplierRowBox::Base, &boxes.base, {}},
+      {SupplierRowBox::Discount1, &boxes.discount1, {}},
+      {SupplierRowBox::Discount3, &boxes.discount3, {}},
   };
-  for (const Checked& c : numbers) {
-    const std::optional<double> v = parseTypedNumber(*c.text);
-    if (!v) return refuse(c.box, kMsgBaseCostNotNumber);
-    *c.value = *v;
+  for (Checked& c : numbers) {
+    const std::optional<Decimal> v = parseDecimal(*c.text);
+    if (!v) return refuse(c.box);
+    c.value = *v;
   }
+  const Decimal& discount2 = numbers[0].value;
+  const Decimal& base = numbers[2].value;
+  const Decimal& discount1 = numbers[3].value;
+  const Decimal& discount3 = numbers[4].value;
   out.levyText = boxes.levy.trimmed().isEmpty() ? QStringLiteral("0") : boxes.levy;
-  const std::optional<double> levy = parseTypedNumber(out.levyText);
-  if (!levy) return refuse(SupplierRowBox::Levy, kMsgBaseCostNotNumber);
-  out.levy = *levy;
-  if (goodsDiscountRefused(boxes.goods)) return refuse(SupplierRowBox::Goods, kMsgGoodsDiscountInvalid);
+  const std::optional<Decimal> levy = parseDecimal(out.levyText);
+  if (!levy) return refuse(SupplierRowBox::Levy);
 
-  double c = out.base;
-  for (const double d : {out.discount1, out.discount2, out.discount3}) c = c - c * d / 100;
-  c = applyGoodsDiscount(c, boxes.goods);
-  c = c + out.levy;
+  Decimal c = base;
+  for (const Decimal& d : {discount1, discount2, discount3}) c = c - c.percent(d);
+  c = applyGoodsDiscount(c, supplierGoodsDiscount(boxes.goods));
+  c = c + *levy;
 
   const QString pattern = QString::fromLatin1(kQuantityPattern);
   out.cost = c;
   out.finishedText = formatNumber(c, pattern);
-  out.baseText = formatNumber(out.base, pattern);
+  out.baseText = formatNumber(base, pattern);
+  out.base = base.toCurrency();
+  out.discount1 = discount1.toCurrency();
+  out.discount2 = discount2.toCurrency();
+  out.discount3 = discount3.toCurrency();
+  out.levy = levy->toCurrency();
   // The row keeps the final cost as the box shows it.
-  out.finished = parseTypedNumber(out.finishedText).value_or(c);
+  out.finished = parseDecimal(out.finishedText).value_or(c).toCurrency();
   return out;
 }
 

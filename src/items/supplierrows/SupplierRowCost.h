@@ -1,6 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+
+#include "items/card/ItemCost.h"
+#include "platform/types/Currency.h"
+#include "platform/types/Decimal.h"
 
 namespace orva::items {
 
@@ -17,7 +22,7 @@ struct SupplierRowCostBoxes {
 };
 
 // The box a refusal points at.
-enum class SupplierRowBox { None, Base, Discount1, Discount2, Discount3, Goods, Levy, Finished };
+enum class SupplierRowBox { None, Base, Discount1, Discount2, Discount3, Levy, Finished };
 
 // The outcome of the final-cost computation: either the box refused (with
 // the message to show; the boxes are to be left as they are) or the texts
@@ -27,29 +32,34 @@ struct SupplierRowCost {
   QString message;
   bool ok() const { return refused == SupplierRowBox::None; }
 
-  double cost = 0;     // the final cost as computed, before it is shown
+  Decimal cost;        // the final cost as computed, before it is shown
   QString baseText;    // costobw, "###,##0.000"
   QString levyText;    // conaiw: "0" in place of an empty box, else as typed
   QString finishedText;  // costofw, "###,##0.000"
 
   // What a write stores: the numbers the boxes show.
-  double base = 0, discount1 = 0, discount2 = 0, discount3 = 0, levy = 0, finished = 0;
+  Currency base, discount1, discount2, discount3, levy, finished;
 };
+
+// The goods discount as this editor reads it: a and b are the whole numbers
+// of their leading digits, 0 when the text does not start with one ("10+1"
+// is 10 and 1, "-2+4" is 0 and 4, " 3+1" is 0 and 1).
+std::optional<GoodsDiscount> supplierGoodsDiscount(const QString& text);
 
 // The final cost of a supplier-list row.
 //  1. The boxes that must hold a number, in the order the editor has always
 //     checked them: second discount, final cost, base cost, first and third
 //     discount. An empty box holds no number (a discount of nothing is
 //     typed as 0). Then the levy (empty reads as 0; any other text must be a
-//     number) and the goods discount, whose "a+b" must not add up to 0.
-//     Numbers are read as typed (a point is the decimal comma) or as the
-//     boxes show them ("1.234,500", thousands points with the comma), so a
-//     cost of a thousand or more reads back as it shows.
-//  2. c := base; each discount in turn: c := c - c x d / 100, unrounded.
-//  3. A goods discount "a+b" within its first five characters, a not 0:
-//     c := c x a / (a + b), rounded to 5 decimals (halves to even); "SM",
-//     "OM", an empty text or a = 0 leave c as it is.
-//  4. c := c + levy.
+//     number). Numbers are read as every box reads them (parseDecimal), so
+//     a cost of a thousand or more reads back as it shows ("1.234,500").
+//  2. c := base; each discount in turn: c := c - c x d / 100, exact.
+//  3. A goods discount "a+b" within its first five characters
+//     (supplierGoodsDiscount), a not 0: c := c x a / (a + b), rounded to 5
+//     decimals (halves to even); "SM", "OM", an empty text or a = 0 leave
+//     c as it is.
+//  4. c := c + levy; the final cost box shows c to 3 decimals, halves away
+//     from zero.
 // Worked example: 100 less 10% less 10% is 81, by 10+1 is 73,63636, plus
 // a levy of 0,5 is 74,13636, shown as "74,136".
 SupplierRowCost supplierRowFinalCost(const SupplierRowCostBoxes& boxes);

@@ -253,7 +253,6 @@ QLineEdit* ord12::boxOf(items::SupplierRowBox box) const {
     case B::Discount1: return sco1w;
     case B::Discount2: return sco2w;
     case B::Discount3: return sco3w;
-    case B::Goods: return smw;
     case B::Levy: return conaiw;
     case B::Finished: return costofw;
     case B::None: break;

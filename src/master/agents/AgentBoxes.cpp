@@ -6,14 +6,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "master/agents/AgentStore.h"
+#include "master/agents/AgentRegistry.h"
 #include "platform/forms/Form.h"
 
 namespace orva::master {
 
 namespace agent_boxes {
 
-QLineEdit* box(Form& form, const char* name, int width, QWidget* parent = nullptr) {
+QLineEdit* box(Form& form, const char* name, int width, QWidget* parent) {
   auto* edit = form.make<QLineEdit>(QString::fromLatin1(name), parent);
   if (width > 0) edit->setMaxLength(width);
   return edit;
@@ -21,7 +21,7 @@ QLineEdit* box(Form& form, const char* name, int width, QWidget* parent = nullpt
 
 }  // namespace agent_boxes
 
-QWidget* AgentBoxes::buildAgentBoxes(Form& form) {
+QWidget* AgentBoxes::buildAgentBoxes(Form& form, const QString& provinceLabel) {
   using agent_boxes::box;
   auto* panel = new QWidget(&form);
   codfiw = box(form, "codfiw", 16, panel);
@@ -58,18 +58,16 @@ QWidget* AgentBoxes::buildAgentBoxes(Form& form) {
   auto* grid = new QGridLayout(panel);
   grid->setContentsMargins(0, 0, 0, 0);
   int row = 0;
-  auto line = [&](const char16_t* label, QWidget* w, const char16_t* label2 = nullptr, QWidget* w2 = nullptr) {
-    grid->addWidget(new QLabel(QString::fromUtf16(label), panel), row, 0);
+  auto line = [&](const QString& label, QWidget* w, const QString& label2, QWidget* w2) {
+    grid->addWidget(new QLabel(label, panel), row, 0);
     grid->addWidget(w, row, 1);
-    if (label2) {
-      grid->addWidget(new QLabel(QString::fromUtf16(label2), panel), row, 2);
-      grid->addWidget(w2, row, 3);
-    }
+    grid->addWidget(new QLabel(label2, panel), row, 2);
+    grid->addWidget(w2, row, 3);
     ++row;
   };
-  line(u"Codice F.", codfiw, u"Partita IVA", pivaw);
-  line(u"Indirizzo", indirw, u"C.A.P.", capw);
-  line(u"Città", cittaw, u"Provincia", Provw);
+  line(QStringLiteral("Codice F."), codfiw, QStringLiteral("Partita IVA"), pivaw);
+  line(QStringLiteral("Indirizzo"), indirw, QStringLiteral("C.A.P."), capw);
+  line(QStringLiteral("Città"), cittaw, provinceLabel, Provw);
   grid->addWidget(new QLabel(QStringLiteral("Note :"), panel), row, 0, Qt::AlignTop);
   grid->addWidget(notew, row, 1, 1, 3);
   ++row;
@@ -78,7 +76,7 @@ QWidget* AgentBoxes::buildAgentBoxes(Form& form) {
   return panel;
 }
 
-void AgentBoxes::azzera() {
+void AgentBoxes::clearAgentBoxes() {
   for (QLineEdit* e : {codfiw, pivaw, indirw, capw, cittaw, Provw, bancaw, abiw, cabw, ccw, cinw}) e->clear();
   notew->clear();
 }
@@ -116,5 +114,7 @@ void AgentBoxes::readAgentBoxes(AgentRecord& a) const {
 QList<QWidget*> AgentBoxes::agentBoxes() const {
   return {codfiw, pivaw, indirw, capw, cittaw, Provw, notew, bancaw, abiw, cabw, ccw, cinw};
 }
+
+QList<QWidget*> AgentBoxes::clickedAgentBoxes() const { return {codfiw, indirw, pivaw, cittaw, capw, Provw}; }
 
 }  // namespace orva::master

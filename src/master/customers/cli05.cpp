@@ -712,13 +712,14 @@ bool cli05::creo(HandBack handBack) {
   if (impbolw->text().isEmpty()) impbolw->setText(QStringLiteral("0"));
   if (fidow->text().isEmpty()) fidow->setText(QStringLiteral("0"));
 
-  // A typed point is the decimal comma (the discount is shown with one too).
-  const std::optional<double> discount = sconw->text().trimmed().isEmpty() ? 0.0 : parseTypedNumber(sconw->text());
+  // Numbers read as every box reads them: a point between thousands, a
+  // comma for decimals (a point that cannot group thousands is a comma).
+  const std::optional<double> discount = sconw->text().trimmed().isEmpty() ? 0.0 : parseNumber(sconw->text());
   if (!discount) {
     refuse(master::kMsgDiscountNotNumber, sconw, yellow());
     return false;
   }
-  const std::optional<double> stampAmount = parseTypedNumber(impbolw->text());
+  const std::optional<double> stampAmount = parseNumber(impbolw->text());
   if (!stampAmount) {
     refuse(master::kMsgStampNotNumber, impbolw, yellow());
     return false;

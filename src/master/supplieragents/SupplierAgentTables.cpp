@@ -1,4 +1,5 @@
 #include "data/Schemas.h"
+#include "master/agents/AgentTableLayouts.h"
 
 namespace orva::master {
 
@@ -8,36 +9,10 @@ using namespace db;
 // item, and the supplier price-list headers; shared by every company of the
 // data database. Supplier agents are numbered apart from the sales agents.
 void declareSupplierAgentTables(Schema& s) {
-  s.add({QStringLiteral("agentif"), {
-      longCol("codage"), textCol("dscagente", 45),
-      textCol("codfis", 16), textCol("piva", 11),
-      textCol("indirizzo", 30), textCol("cap", 5), textCol("citta", 20), textCol("provincia", 2),
-      textCol("note"),
-      textCol("banca"), textCol("abi"), textCol("cab"), textCol("cc"), textCol("cin", 5),
-  }, {
-      {QStringLiteral("primary"), {QStringLiteral("codage")}, true},
-      {QStringLiteral("dscagente"), {QStringLiteral("dscagente")}, false},
-  }});
-
-  // One commission percentage per supplier agent and supplier list; the
-  // list's description is copied in when the row is written.
-  s.add({QStringLiteral("provvigionif"), {
-      longCol("codage"), textCol("codlis", 2), textCol("dsclistino", 45), doubleCol("provvi"),
-  }, {
-      {QStringLiteral("primary"), {QStringLiteral("codage"), QStringLiteral("codlis")}, true},
-  }});
-
-  // Per item of a supplier list: a minimum price and three pairs of
-  // commission percentage and price. The purchase statistics read pro1.
-  s.add({QStringLiteral("provviartf"), {
-      longCol("codage"), textCol("codlis", 2), textCol("dsclistino", 45),
-      textCol("codart", 15), textCol("desart", 70),
-      doubleCol("premi"), doubleCol("pro1"), doubleCol("pre1"),
-      doubleCol("pro2"), doubleCol("pre2"), doubleCol("pro3"), doubleCol("pre3"),
-  }, {
-      {QStringLiteral("primary"),
-       {QStringLiteral("codage"), QStringLiteral("codlis"), QStringLiteral("codart")}, true},
-  }});
+  s.add(agentTable(QStringLiteral("agentif")));
+  s.add(listCommissionTable(QStringLiteral("provvigionif")));
+  // The purchase statistics read pro1.
+  s.add(itemCommissionTable(QStringLiteral("provviartf"), 45, 70));
 
   // The supplier price-list headers, one per two-character code; the rows
   // of a list are the listi02 rows under the same code.

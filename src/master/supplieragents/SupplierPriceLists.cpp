@@ -11,20 +11,11 @@ namespace orva {
 
 namespace supplier_price_lists {
 
-const QString kHeaders = QStringLiteral("fistini");
 const QString kKey = QStringLiteral("codlis");
 
 void writeHeader(db::Recordset& rs, const SupplierListHeader& h) {
-  rs.setField(QStringLiteral("codlis"), h.codlis);
-  rs.setField(QStringLiteral("dsclistino"), h.dsclistino);
+  writeListHeader(rs, h);
   rs.setField(QStringLiteral("perce"), 0);
-  rs.setField(QStringLiteral("datval"), h.datval);
-  rs.setField(QStringLiteral("note"), h.note);
-}
-
-bool headerExists(db::Database& db, const QString& code) {
-  auto rs = db::Recordset::table(db, kHeaders, kKey);
-  return rs.seek(code);
 }
 
 // The tables that name a supplier list by its code, outside the header.
@@ -36,6 +27,11 @@ constexpr CodeReference kReferences[] = {
 };
 
 }  // namespace supplier_price_lists
+
+const ListTables& supplierListTables() {
+  static const ListTables tables{QStringLiteral("fistini"), QStringLiteral("listi02")};
+  return tables;
+}
 
 QString proposeSupplierListCode(const QString& last) {
   // A working list never set holds NULs: it reads as blank.
@@ -53,13 +49,10 @@ std::optional<QString> lastSupplierListCode(db::Database& db) {
 }
 
 std::optional<SupplierListHeader> readSupplierList(db::Database& db, const QString& code) {
-  auto rs = db::Recordset::table(db, supplier_price_lists::kHeaders, supplier_price_lists::kKey);
-  if (!rs.seek(code)) return std::nullopt;
+  const auto rs = findListHeader(db, supplierListTables(), code);
+  if (!rs) return std::nullopt;
   SupplierListHeader h;
-  h.codlis = rs.text(QStringLiteral("codlis"));
-  h.dsclistino = rs.text(QStringLiteral("dsclistino"));
-  h.datval = rs.date(QStringLiteral("datval"));
-  h.note = rs.text(QStringLiteral("note"));
+  readListHeader(*rs, h);
   return h;
 }
 
@@ -74,7 +67,7 @@ SupplierListRefusal checkListEntry(const QString& code, const QString& descripti
 
 SupplierListWrite createSupplierList(db::Database& db, const SupplierListHeader& header) {
   db::Transaction tx(db);
-  auto rs = db::Recordset::table(db, supplier_price_lists::kHeaders, supplier_price_lists::kKey);
+  auto rs = db::Recordset::table(db, supplierListTables().headers, supplier_price_lists::kKey);
   if (rs.seek(header.codlis)) return SupplierListWrite::Duplicate;
   rs.addNew();
   supplier_price_lists::writeHeader(rs, header);
@@ -86,23 +79,14 @@ SupplierListWrite createSupplierList(db::Database& db, const SupplierListHeader&
 SupplierListWrite modifySupplierList(db::Database& db, const QString& code, const SupplierListHeader& header) {
   db::Transaction tx(db);
   const bool renamed = db::orvaCompare(code, header.codlis) != 0;
-  if (renamed && supplier_price_lists::headerExists(db, header.codlis)) return SupplierListWrite::Duplicate;
-  auto rs = db::Recordset::table(db, supplier_price_lists::kHeaders, supplier_price_lists::kKey);
+  if (renamed && listHeaderExists(db, supplierListTables(), header.codlis)) return SupplierListWrite::Duplicate;
+  auto rs = db::Recordset::table(db, supplierListTables().headers, supplier_price_lists::kKey);
   if (!rs.seek(code)) return SupplierListWrite::NoSuchList;
   rs.edit();
   supplier_price_lists::writeHeader(rs, header);
   if (!rs.update()) return SupplierListWrite::Refused;
   if (renamed && !moveCodeReferences(db, supplier_price_lists::kReferences, code, header.codlis)) return SupplierListWrite::Refused;
   return tx.commit() ? SupplierListWrite::Written : SupplierListWrite::Refused;
-}
-
-SupplierListDeletion deleteSupplierList(db::Database& db, const QString& code) {
-  db::Transaction tx(db);
-  auto rs = db::Recordset::table(db, supplier_price_lists::kHeaders, supplier_price_lists::kKey);
-  if (!rs.seek(code)) return SupplierListDeletion::NoSuchList;
-  if (!rs.remove() || !db.exec(QStringLiteral("DELETE FROM listi02 WHERE codlis = ?"), {code}) || !tx.commit())
-    return SupplierListDeletion::Refused;
-  return SupplierListDeletion::Deleted;
 }
 
 }  // namespace orva

@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "master/pricelists/ListHeaders.h"
+
 namespace orva {
 
 namespace db {
@@ -12,12 +14,9 @@ class Database;
 
 // The supplier price-list headers (`fistini`) and, with them, the rows of
 // each list (`listi02`), without the window.
-struct SupplierListHeader {
-  QString codlis;
-  QString dsclistino;
-  QDate datval;
-  QString note;
-};
+const ListTables& supplierListTables();
+
+using SupplierListHeader = PriceListHeader;
 
 // The code the create form proposes after `last`, the highest code there is
 // (or the working list when there is none): its first character followed by
@@ -53,10 +52,12 @@ SupplierListWrite createSupplierList(db::Database& db, const SupplierListHeader&
 // code no header has. One transaction.
 SupplierListWrite modifySupplierList(db::Database& db, const QString& code, const SupplierListHeader& header);
 
-enum class SupplierListDeletion { Deleted, NoSuchList, Refused };
+using SupplierListDeletion = ListDeletion;
 
 // Deletes the header and every row of the list, together; without a header
 // nothing is deleted. One transaction.
-SupplierListDeletion deleteSupplierList(db::Database& db, const QString& code);
+inline SupplierListDeletion deleteSupplierList(db::Database& db, const QString& code) {
+  return deleteListWithRows(db, supplierListTables(), code);
+}
 
 }  // namespace orva

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "master/supplieragents/ItemCommissionForm.h"
-#include "master/supplieragents/SupplierCommissions.h"
+#include "master/commissions/ItemCommissionForm.h"
+#include "master/commissions/ItemCommissions.h"
 
 namespace orva {
 

@@ -1,40 +1,19 @@
 #pragma once
 
-#include "master/supplieragents/SupplierAgentBoxes.h"
-#include "platform/forms/Form.h"
-
-class QLineEdit;
-class QPushButton;
+#include "master/agents/NewAgentForm.h"
 
 namespace orva {
 
-class ClickHighlight;
-class Context;
-
-// "Inserimento Agente": adds one supplier agent under the next free code
-// (kept in `ageatt`, never shown). The supplier-agents form comes back
-// after a save.
-class ute05a : public Form {
+// The new agent of `agentif`: the proposed code is never shown, and there
+// is no way to its commissions before it is saved.
+class ute05a : public NewAgentForm {
  public:
   explicit ute05a(Context& ctx);
 
-  QLineEdit* desutw;  // the agent's name
-  SupplierAgentBoxes boxes;
-  QPushButton* Command4;  // save
-  QPushButton* Command6;  // exit
+  // Its callers name the registry and bank boxes through it.
+  master::AgentBoxes& boxes = *this;
 
-  void salva();
-  void chiaro() override;
-
-  static const QString kMsgNoName;
   static const QString kMsgNotSaved;
-
- protected:
-  void onLoad() override;
-
- private:
-  Context& ctx_;
-  ClickHighlight* highlight_;
 };
 
 }  // namespace orva

@@ -661,6 +661,8 @@ double Recordset::real(const QString& name) const {
 
 Currency Recordset::money(const QString& name) const { return Currency::fromVariant(d->value(name)); }
 
+Decimal Recordset::decimal(const QString& name) const { return Decimal::fromDouble(real(name)); }
+
 QDate Recordset::date(const QString& name) const {
   const QVariant& v = d->value(name);
   if (v.typeId() == QMetaType::QDate) return v.toDate();
@@ -693,6 +695,13 @@ void Recordset::edit() {
 }
 
 void Recordset::setField(const QString& name, const QVariant& value) { d->setField(name, value); }
+
+void Recordset::setExactField(const QString& name, const Decimal& value) {
+  const int f = d->fieldIndex(name);
+  const bool currency = f >= 0 && d->shape->fields[size_t(f)].type == ColumnType::Currency;
+  if (currency) setField(name, value.toCurrency());
+  else setField(name, QVariant(value.toDouble()));
+}
 bool Recordset::update() { return d->update(); }
 void Recordset::cancelUpdate() { d->dropEdit(); }
 bool Recordset::remove() { return d->remove(); }

@@ -3,9 +3,11 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <concepts>
 #include <memory>
 
 #include "platform/types/Currency.h"
+#include "platform/types/Decimal.h"
 
 namespace orva::db {
 
@@ -80,6 +82,9 @@ class Recordset {
   int64_t number(const QString& name) const;     // Null or non-numeric read as 0
   double real(const QString& name) const;        // Null reads as 0
   Currency money(const QString& name) const;     // Null reads as 0
+  // Null reads as 0; a Double field as the decimal it was written from (its
+  // 15 significant digits), so a sale price of five decimals reads exactly.
+  Decimal decimal(const QString& name) const;
   QDate date(const QString& name) const;         // Null reads as an invalid date
 
   int fieldCount() const;
@@ -95,6 +100,11 @@ class Recordset {
   void edit();
   void setField(const QString& name, const QVariant& value);  // invalid QVariant = Null
   void setField(const QString& name, Currency value) { setField(name, value.toVariant()); }
+  // An exact value: a Currency field takes it rounded to four decimals
+  // (halves to even), any other numeric field the nearest double. (A
+  // template, so that a whole number still goes in as a QVariant.)
+  template <std::same_as<Decimal> D>
+  void setField(const QString& name, const D& value) { setExactField(name, value); }
   // Writes the pending add or edit. False on a refusal of the store (a
   // duplicate key, a type error) or inside a transaction that has already
   // failed; the message is in lastError(). The add or edit then stays
@@ -108,6 +118,8 @@ class Recordset {
   QString lastError() const;
 
  private:
+  void setExactField(const QString& name, const Decimal& value);
+
   struct Impl;
   explicit Recordset(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> d;

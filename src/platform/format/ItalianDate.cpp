@@ -25,7 +25,18 @@ std::optional<QDate> makeDate(int year, int month, int day) {
   return d;
 }
 
+const QDate& dayZero() {
+  static const QDate zero(1899, 12, 30);
+  return zero;
+}
+
 }  // namespace italian_date
+
+int32_t dayNumber(const QDate& date) {
+  return date.isValid() ? int32_t(italian_date::dayZero().daysTo(date)) : 0;
+}
+
+QDate dateOfDayNumber(int32_t day) { return day == 0 ? QDate() : italian_date::dayZero().addDays(day); }
 
 QString formatDate(const QDate& date) {
   if (!date.isValid()) return {};

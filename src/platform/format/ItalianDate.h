@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 namespace orva {
@@ -20,5 +21,11 @@ std::optional<QDate> parseDate(const QString& text);
 // A date as typed in an entry field: four digits "ddmm" are completed with
 // the working year; anything else is read as by parseDate().
 std::optional<QDate> parseTypedDate(const QString& text, int workingYear);
+
+// Dates as whole day numbers, the numbering the old database gave dates
+// (day 0 is 30 December 1899), in which the selection forms hand their date
+// ranges on. A null date is day 0; day 0 is no date.
+int32_t dayNumber(const QDate& date);
+QDate dateOfDayNumber(int32_t day);
 
 }  // namespace orva

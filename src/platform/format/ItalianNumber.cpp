@@ -3,6 +3,7 @@
 #include <QVariant>
 
 #include "platform/types/Currency.h"
+#include "platform/types/Decimal.h"
 
 #include <charconv>
 #include <cmath>
@@ -81,6 +82,17 @@ Digits digitsOf(const Currency& value) {
   d.whole = std::to_string(magnitude / scale);
   std::string fraction = std::to_string(magnitude % scale);
   d.fraction = std::string(4 - fraction.size(), '0') + fraction;
+  trim(d);
+  return d;
+}
+
+Digits digitsOf(const Decimal& value) {
+  Digits d;
+  d.negative = value.isNegative();
+  const QString plain = (d.negative ? -value : value).toString();
+  const qsizetype point = plain.indexOf(QLatin1Char('.'));
+  d.whole = (point < 0 ? plain : plain.left(point)).toStdString();
+  if (point >= 0) d.fraction = plain.mid(point + 1).toStdString();
   trim(d);
   return d;
 }
@@ -177,9 +189,9 @@ QString render(Digits d, const QString& patternText) {
   return out;
 }
 
-}  // namespace italian_number
-
-std::optional<double> parseNumber(const QString& text) {
+// The one reading of a number text (see parseNumber), as a plain text with
+// a point: "-1234.5" for "-1.234,5". No value when it is not a number.
+std::optional<std::string> plainText(const QString& text) {
   const QString t = text.trimmed();
   if (t.isEmpty()) return std::nullopt;
   bool negative = false;
@@ -190,7 +202,7 @@ std::optional<double> parseNumber(const QString& text) {
   }
   bool anyDigit = false;
   for (QChar c : body) {
-    if (italian_number::isAsciiDigit(c)) anyDigit = true;
+    if (isAsciiDigit(c)) anyDigit = true;
     else if (c != QLatin1Char('.') && c != QLatin1Char(',')) return std::nullopt;
   }
   if (!anyDigit) return std::nullopt;
@@ -205,14 +217,14 @@ std::optional<double> parseNumber(const QString& text) {
     fraction = body.mid(comma + 1);
     if (fraction.contains(QLatin1Char('.'))) return std::nullopt;
     if (whole.contains(QLatin1Char('.'))) {
-      if (!italian_number::isThousandsGrouping(whole)) return std::nullopt;
+      if (!isThousandsGrouping(whole)) return std::nullopt;
       whole.remove(QLatin1Char('.'));
     }
   } else {
     const qsizetype points = body.count(QLatin1Char('.'));
     if (points == 0) {
       whole = body;
-    } else if (italian_number::isThousandsGrouping(body)) {
+    } else if (isThousandsGrouping(body)) {
       whole = body;
       whole.remove(QLatin1Char('.'));
     } else if (points == 1) {
@@ -223,28 +235,34 @@ std::optional<double> parseNumber(const QString& text) {
       return std::nullopt;
     }
   }
-
-  const std::string plain = (whole.isEmpty() ? std::string("0") : whole.toStdString()) + "." +
-                            (fraction.isEmpty() ? std::string("0") : fraction.toStdString());
-  double value = 0;
-  const auto res = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-  if (res.ec != std::errc() || res.ptr != plain.data() + plain.size()) return std::nullopt;
-  if (value == 0) return 0.0;  // no negative zero
-  return negative ? -value : value;
+  return std::string(negative ? "-" : "") + (whole.isEmpty() ? std::string("0") : whole.toStdString()) + "." +
+         (fraction.isEmpty() ? std::string("0") : fraction.toStdString());
 }
 
-std::optional<double> parseTypedNumber(const QString& text) {
-  if (text.contains(QLatin1Char(','))) return parseNumber(text);
-  QString typed = text;
-  typed.replace(QLatin1Char('.'), QLatin1Char(','));
-  return parseNumber(typed);
+}  // namespace italian_number
+
+std::optional<double> parseNumber(const QString& text) {
+  const std::optional<std::string> plain = italian_number::plainText(text);
+  if (!plain) return std::nullopt;
+  double value = 0;
+  const auto res = std::from_chars(plain->data(), plain->data() + plain->size(), value);
+  if (res.ec != std::errc() || res.ptr != plain->data() + plain->size()) return std::nullopt;
+  if (value == 0) return 0.0;  // no negative zero
+  return value;
+}
+
+std::optional<Decimal> parseDecimal(const QString& text) {
+  const std::optional<std::string> plain = italian_number::plainText(text);
+  if (!plain) return std::nullopt;
+  return Decimal::fromText(*plain);
 }
 
 std::optional<Currency> parseTypedAmount(const QString& text) {
-  const std::optional<double> n = parseTypedNumber(text);
+  const std::optional<Decimal> n = parseDecimal(text);
   // Amounts are 64-bit counts of ten-thousandths: about 9,2e14 units.
-  if (!n || !std::isfinite(*n) || std::fabs(*n) >= 9.0e14) return std::nullopt;
-  return Currency::fromDouble(*n);
+  static const Decimal kLimit = Decimal::fromUnits(900000000000000, 0);
+  if (!n || *n >= kLimit || *n <= -kLimit) return std::nullopt;
+  return n->toCurrency();
 }
 
 QString formatNumber(double value, const QString& pattern) {
@@ -256,22 +274,17 @@ QString formatNumber(const Currency& value, const QString& pattern) {
   return italian_number::render(italian_number::digitsOf(value), pattern);
 }
 
-QString plainNumber(double value) { return QString::number(value, 'g', 15).replace(u'.', u','); }
-
-QString fourDecimalNumber(double value) {
-  QString text = QString::number(value, 'f', 4);
-  while (text.endsWith(u'0')) text.chop(1);
-  if (text.endsWith(u'.')) text.chop(1);
-  if (text == QStringLiteral("-0")) text = QStringLiteral("0");
-  text.replace(u'.', u',');
-  return text;
+QString formatNumber(const Decimal& value, const QString& pattern) {
+  return italian_number::render(italian_number::digitsOf(value), pattern);
 }
 
-QString fourDecimalNumber(Currency value) {
-  QString text = formatNumber(value, QStringLiteral("0.####"));
-  if (text.endsWith(u',')) text.chop(1);
-  return text;
-}
+QString formatPlain(const Decimal& value) { return value.toString().replace(u'.', u','); }
+
+QString plainNumber(double value) { return formatPlain(Decimal::fromDouble(value)); }
+
+QString fourDecimalNumber(double value) { return formatPlain(Decimal::fromDouble(value).rounded(4)); }
+
+QString fourDecimalNumber(Currency value) { return formatPlain(Decimal(value)); }
 
 QString plainNumber(const QVariant& value) {
   if (!value.isValid() || value.isNull()) return {};

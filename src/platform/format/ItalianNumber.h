@@ -8,27 +8,29 @@ class QVariant;
 namespace orva {
 
 class Currency;
+class Decimal;
 
 // Numbers as Italian users type and read them, whatever the machine's
 // locale: comma for decimals, point for thousands.
 
-// Reads a typed number. Accepted: an optional sign, digits, at most one
-// comma (the decimal separator) and points as thousands separators in
-// groups of three ("1.234,56", "-3", "12,50", ",5", "12,").
-// Without a comma, points in a valid thousands grouping are thousands
-// ("1.000" -> 1000, "1.000.000" -> 1000000); a single point that cannot be
-// a thousands separator is the decimal separator ("30.5", "0.125").
+// Reads a number typed or shown in a field: the one reading of every entry
+// box, grid cell and stored text of the program. It is the form the
+// program shows numbers in: a comma for decimals and points between groups
+// of three thousands ("1.234,56", "1.000" is a thousand). Accepted: an
+// optional sign, digits, at most one comma (the decimal separator) and
+// points as thousands separators in groups of three ("1.234,56", "-3",
+// "12,50", ",5", "12,", "1.000.000").
+// A point that cannot be a thousands separator is the decimal comma typed
+// with the point key: a single point not followed by exactly three digits
+// in a valid grouping ("30.5", "0.125", "12.3456").
 // Blank text, a misplaced point ("1.23,5", "1,5.0"), two commas, letters
 // or an exponent give no value: the caller reports the field as not
 // numeric, or reads blank as zero where the form does so.
 std::optional<double> parseNumber(const QString& text);
-
-// Reads what a user typed into a number field. Users type a point for the
-// decimal comma, so without a comma every point is a decimal separator
-// ("30.5" -> 30.5, "1.500" -> 1.5, "1.000.000" is not a number); a text
-// that carries the decimal comma is the program's own display and keeps its
-// thousands points ("1.234,56" -> 1234.56). Otherwise as parseNumber.
-std::optional<double> parseTypedNumber(const QString& text);
+// The same reading, exactly: the decimal digits as written, for amounts
+// and percentages that a computation rounds by its own rule. (A number of
+// more than 38 integer digits has no exact value.)
+std::optional<Decimal> parseDecimal(const QString& text);
 
 // The same into a fixed-point amount, to four decimals; no value when the
 // text is not a number or the number is beyond what an amount can hold.
@@ -55,6 +57,14 @@ inline constexpr const char* kPercentPattern = "##0.00";
 QString formatNumber(double value, const QString& pattern);
 // The same for a fixed-point value, from its exact digits.
 QString formatNumber(const Currency& value, const QString& pattern);
+// The same for an exact decimal: the display rounding is made on every
+// digit the value has.
+QString formatNumber(const Decimal& value, const QString& pattern);
+
+// A stored number as grids and entry boxes show it for editing: the
+// decimal comma, no thousands points, every decimal the value has ("7,35",
+// "10", "-1,5", "0,00001"). Read back by parseNumber it is the same value.
+QString formatPlain(const Decimal& value);
 
 // A stored number as the grids and the one-row cards show it: the decimal
 // comma, no thousands points, no fixed decimals (12,5); a value that is no

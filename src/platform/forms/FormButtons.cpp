@@ -1,6 +1,7 @@
 #include "platform/forms/FormButtons.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "platform/forms/Form.h"
@@ -21,6 +22,14 @@ QPushButton* commandButton(Form& form, const char* name, const QString& caption,
   b->setText(caption);
   b->setToolTip(toolTip);
   return b;
+}
+
+QLineEdit* displayBox(Form& form, const char* name, int limit) {
+  auto* box = form.make<QLineEdit>(QString::fromLatin1(name));
+  box->setReadOnly(true);
+  box->setFocusPolicy(Qt::NoFocus);
+  if (limit > 0) box->setMaxLength(limit);
+  return box;
 }
 
 QLabel* titleLabel(Form& form, const QString& objectName, const QString& text) {

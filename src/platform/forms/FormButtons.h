@@ -4,6 +4,7 @@
 #include <QStyle>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace orva {
@@ -17,6 +18,10 @@ QPushButton* pictureButton(Form& form, const char* name, QStyle::StandardPixmap 
 
 // A button with a caption and a tool tip.
 QPushButton* commandButton(Form& form, const char* name, const QString& caption, const QString& toolTip = {});
+
+// A text box that only shows a value: read only and passed over by Tab;
+// `limit` characters at most when not 0.
+QLineEdit* displayBox(Form& form, const char* name, int limit = 0);
 
 // The big bold title at the top of a window.
 QLabel* titleLabel(Form& form, const QString& objectName, const QString& text);

@@ -17,13 +17,19 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/MessageService.h"
+#include "platform/types/Decimal.h"
 #include "platform/types/TextWidth.h"
 
 namespace orva {
 
 namespace in_place_grid_detail {
 
-QString displayText(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+// A number shows as it is typed and read back: with the decimal comma.
+QString displayText(const QVariant& v) {
+  if (v.isNull()) return QString();
+  if (v.typeId() == QMetaType::Double) return formatPlain(Decimal::fromDouble(v.toDouble()));
+  return v.toString();
+}
 
 // A row holds what it read (ISO text) or what was typed (a QDate).
 QDate asDate(const QVariant& v) {
@@ -174,19 +180,25 @@ QVariant InPlaceTableModel::data(const QModelIndex& index, int role) const {
   }
 }
 
+QVariant InPlaceTableModel::storedValue(int row, int column) const {
+  if (row < 0 || row >= rows_.size() || column < 0 || column >= columnCount()) return {};
+  return rows_.at(row).values.at(column);
+}
+
 QVariant InPlaceTableModel::value(int row, const QString& field) const {
   const int column = fieldIndex(field);
   if (row < 0 || row >= storedRows() || column < 0) return {};
-  const QVariant& held = rows_.at(row).values.at(column);
-  const QString text = in_place_grid_detail::displayText(held);
-  if (text.isEmpty() && typeOf(column) != db::ColumnType::Text) return {};
-  if (typeOf(column) == db::ColumnType::Date) return in_place_grid_detail::asDate(held);
-  return text;
+  const QVariant v = storedValue(row, column);
+  if (v.isNull() || (v.toString().isEmpty() && typeOf(column) != db::ColumnType::Text)) return {};
+  if (typeOf(column) == db::ColumnType::Date) return in_place_grid_detail::asDate(v);
+  return v;
 }
 
 QString InPlaceTableModel::text(int row, const QString& field) const { return value(row, field).toString(); }
 
-double InPlaceTableModel::number(int row, const QString& field) const { return value(row, field).toDouble(); }
+Decimal InPlaceTableModel::decimal(int row, const QString& field) const {
+  return Decimal::fromDouble(value(row, field).toDouble());
+}
 
 QDate InPlaceTableModel::date(int row, const QString& field) const { return value(row, field).toDate(); }
 
@@ -236,7 +248,7 @@ bool InPlaceTableModel::toFieldValue(int column, const QVariant& typed, QVariant
     }
     case db::ColumnType::Double:
     case db::ColumnType::Currency: {
-      const std::optional<double> n = parseTypedNumber(text);
+      const std::optional<double> n = parseNumber(text);
       if (!n) {
         messages_.critical(kMsgGridNotNumeric);
         return false;

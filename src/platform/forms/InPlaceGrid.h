@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "platform/db/Schema.h"
+#include "platform/types/Decimal.h"
 
 namespace orva {
 class MessageService;
@@ -97,16 +98,22 @@ class InPlaceTableModel : public QAbstractTableModel {
   bool isNewRowLine(int row) const { return canAdd_ && row == int(rows_.size()); }
   bool hasPendingRow() const { return pending_ >= 0; }
 
-  // A row's values as they are held (a pending edit included): the text of
-  // the value, a date as a QDate, none as an invalid QVariant.
+  // A row's values as they are held (a pending edit included): the value
+  // in its field's type, a date as a QDate, none as an invalid QVariant.
   QVariant value(int row, const QString& field) const;
   QString text(int row, const QString& field) const;
-  double number(int row, const QString& field) const;  // none reads as 0
+  // A number field as the decimal it was written from; none reads as 0.
+  Decimal decimal(int row, const QString& field) const;
   QDate date(int row, const QString& field) const;     // none is a null date
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
+  // Cells show (and offer for editing) numbers with the decimal comma, so
+  // what is shown reads back as the same value.
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  // A stored row's value in its field's type, a pending edit included; Null
+  // (or the blank last line) is an invalid QVariant.
+  QVariant storedValue(int row, int column) const;
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;

@@ -6,10 +6,22 @@
 #include "documents/FieldValues.h"
 #include "documents/LineStock.h"
 #include "platform/db/Database.h"
+#include "sales/deliverynotes/NoteMessages.h"
 
 namespace orva::sales {
 
 using documents::DocumentStore;
+
+QString noteChangeMessage(NoteChange change) {
+  switch (change) {
+    case NoteChange::Done:
+    case NoteChange::Missing: return {};
+    case NoteChange::NotEditable: return kMsgNoteNotEditable;
+    case NoteChange::InvoicedStays: return kMsgNoteInvoicedStaysBlocked;
+    case NoteChange::Failed: return kMsgNoteWriteFailed;
+  }
+  return {};
+}
 
 NoteChange deleteNoteLine(db::Database& data, const documents::DocumentKey& key, const QString& state,
                           const QString& stockSwitch, int lineNo) {

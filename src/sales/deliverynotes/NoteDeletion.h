@@ -18,6 +18,10 @@ enum class NoteChange {
   Failed,          // the store refused; nothing changed
 };
 
+// The sentence the form shows for a change that did not happen; empty
+// when there is nothing to say (done, or no such note).
+QString noteChangeMessage(NoteChange change);
+
 // Deletes line `lineNo` of the note, giving its stock back.
 NoteChange deleteNoteLine(db::Database& data, const documents::DocumentKey& key, const QString& state,
                           const QString& stockSwitch, int lineNo);

@@ -82,7 +82,7 @@ NoteLineResult writeNoteLine(db::Database& data, const NoteLineRequest& request)
     if (const auto refusal = documents::resolveSoldItem(data, e.item, e.ean, &sold))
       return refuse(itemRefusal(*refusal));
   }
-  if (request.header.key.number == 0) return refuse(NoteLineOutcome::ZeroNumber);
+  if (request.header.key.number == 0 && !request.numberFromCounter) return refuse(NoteLineOutcome::ZeroNumber);
   if (request.header.key.year == 0) return refuse(NoteLineOutcome::ZeroYear);
 
   db::Transaction tx(data);
@@ -172,6 +172,7 @@ NoteLineResult writeNoteLine(db::Database& data, const NoteLineRequest& request)
     return refuse(NoteLineOutcome::Failed);
   if (!tx.commit()) return refuse(NoteLineOutcome::Failed);
   result.outcome = NoteLineOutcome::Written;
+  result.number = key.number;
   result.lineNo = lineNo;
   return result;
 }

@@ -32,6 +32,10 @@ struct NoteLineRequest {
   NoteHeaderRequest header;
   bool textLine = false;  // the entry row is in text-line mode
   int takenBack = 0;      // number of the line taken back from the grid; 0 for a new line
+  // A new note still numbered 0 takes the counter's next number with this
+  // line (the entry form numbers a note only once it has a customer);
+  // otherwise a number 0 is refused.
+  bool numberFromCounter = false;
   NoteLineEntry entry;
   int32_t customer = 0;   // the customer code in the header
   QString dateText;       // the note's date as typed
@@ -62,6 +66,7 @@ enum class NoteLineOutcome {
 struct NoteLineResult {
   NoteLineOutcome outcome = NoteLineOutcome::Failed;
   NoteHeaderOutcome header = NoteHeaderOutcome::Saved;  // why the header save refused
+  int32_t number = 0;       // the note's number once its header is saved
   int lineNo = 0;           // the line written
   NoteLineEntry entry;      // the entry row with its defaults filled in
   bool written() const { return outcome == NoteLineOutcome::Written; }

@@ -27,6 +27,12 @@ inline const QString kAskNoteDatesNotInOrder =
     QStringLiteral("ATTENZIONE !!! Data Documento - Data uscita non congruenti. Continuare ? ");
 inline const QString kTitleNoteFromOrder = QStringLiteral("Creazione Bolla");
 
+// The finishing dialog, when the note it was opened for is not in the archive.
+inline const QString kMsgNoteNotFound = QStringLiteral("ATTENZIONE !!!! La bolla non esiste in archivio ...");
+
+// The delivery-note list, when no note is chosen (a plain box).
+inline const QString kMsgListNoNoteChosen = QStringLiteral("Attenzione!    Devi prima selezionere una Fattura");
+
 // Line entry.
 inline const QString kMsgLineBadPrice = QStringLiteral("Il prezzo di vendita non contiene dati validi !!!");
 inline const QString kMsgLineBadQuantity = QStringLiteral("La quantità non contiene dati validi !!!");

@@ -1,5 +1,6 @@
 #include "sales/deliverynotes/NoteParties.h"
 
+#include "master/agents/AgentStore.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -32,8 +33,9 @@ std::optional<QString> readPriceListName(db::Database& data, const QString& list
 
 std::optional<QString> readCarrierName(db::Database& data, int32_t carrier) {
   auto rs = db::Recordset::table(data, QStringLiteral("trasportatori"), QStringLiteral("primary"));
-  if (!rs.seek(carrier)) return std::nullopt;
-  return rs.text(QStringLiteral("dsctraspo"));
+  if (rs.seek(carrier)) return rs.text(QStringLiteral("dsctraspo"));
+  if (const std::optional<master::AgentRecord> agent = master::readAgent(data, carrier)) return agent->dscagente;
+  return std::nullopt;
 }
 
 }  // namespace orva::sales

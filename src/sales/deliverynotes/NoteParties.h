@@ -32,7 +32,10 @@ std::optional<NoteCustomer> readNoteCustomer(db::Database& data, int32_t custome
 std::optional<NoteSite> readNoteSite(db::Database& data, int32_t customer, int site);
 // The list's name; none when the list does not exist.
 std::optional<QString> readPriceListName(db::Database& data, const QString& list);
-// The carrier's name; none when `trasportatori` has no such carrier.
+// The name of the note's carrier: a carrier of `trasportatori`, or else an
+// agent of `agenti`, since the carrier box is filled from the agents'
+// look-up and card (agents drive the delivery vans). None when neither
+// has the code.
 std::optional<QString> readCarrierName(db::Database& data, int32_t carrier);
 
 }  // namespace orva::sales

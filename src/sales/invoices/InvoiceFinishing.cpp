@@ -83,8 +83,8 @@ FinishingFigures finishingFigures(db::Database& data, Currency goodsTaxable, Cur
 
 QString finishingTime(const QString& typed) {
   const QString t = typed.trimmed();
-  const std::optional<double> value = parseTypedNumber(t);
-  if (t.isEmpty() || (value && *value == 0)) return QStringLiteral("00.00");
+  const std::optional<Currency> value = parseTypedAmount(t);
+  if (t.isEmpty() || (value && value->isZero())) return QStringLiteral("00.00");
   return t.left(5);
 }
 

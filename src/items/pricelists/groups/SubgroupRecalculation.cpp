@@ -29,7 +29,7 @@ QList<SubgroupMarkup> markedSubgroups(db::Database& data) {
   auto rs = db::Recordset::query(
       data, QStringLiteral("SELECT dscsotto, ricarica FROM sottogruppi WHERE sel = 'S' ORDER BY dscsotto, rowid"));
   for (; !rs.eof(); rs.moveNext())
-    out.append({rs.text(QStringLiteral("dscsotto")), rs.real(QStringLiteral("ricarica"))});
+    out.append({rs.text(QStringLiteral("dscsotto")), rs.decimal(QStringLiteral("ricarica"))});
   return out;
 }
 
@@ -45,11 +45,11 @@ bool SubgroupRecalculation::elabora(const SubgroupMarkup& subgroup) {
        row.moveNext()) {
     ws_.artsel = row.text(QStringLiteral("codart"));
     if (row.isNull(QStringLiteral("cofart"))) continue;
-    const double cost = row.real(QStringLiteral("cofart"));
+    const Currency cost = row.money(QStringLiteral("cofart"));
     const QString vatCode = row.text(QStringLiteral("ivart"));
-    const double publicPrice = subgroupPublicPrice(cost, subgroup.markup, vatCode);
-    const QVariant offerPrice = row.field(QStringLiteral("przsal"));
-    const bool onOffer = offerPrice.isValid() && offerPrice.toDouble() > 0;
+    const Decimal publicPrice = subgroupPublicPrice(cost, subgroup.markup, vatCode);
+    const Currency offerPrice = row.money(QStringLiteral("przsal"));
+    const bool onOffer = !row.isNull(QStringLiteral("przsal")) && offerPrice > Currency();
 
     for (auto ean = db::Recordset::query(data_, kBarcodes, {ws_.artsel.str()}); !ean.eof(); ean.moveNext()) {
       ws_.ivasel = vatCode;
@@ -80,7 +80,7 @@ bool SubgroupRecalculation::elabora(const SubgroupMarkup& subgroup) {
       out.setField(QStringLiteral("prezpub"), publicPrice);
       out.setField(QStringLiteral("prezpubv"), row.field(QStringLiteral("przpub")));
       out.setField(QStringLiteral("Offerta"), onOffer ? kOnOffer : textValue(QString()));
-      out.setField(QStringLiteral("prezoff"), onOffer ? offerPrice.toDouble() : 0.0);
+      out.setField(QStringLiteral("prezoff"), onOffer ? offerPrice : Currency());
       out.setField(QStringLiteral("numero"), 0);
       out.setField(QStringLiteral("bns"), ++bns);
       if (!out.update()) return false;

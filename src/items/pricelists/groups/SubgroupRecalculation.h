@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+#include "platform/types/Decimal.h"
+
 namespace orva {
 
 struct WorkingState;
@@ -20,7 +22,7 @@ namespace items {
 // counts as a markup of 0).
 struct SubgroupMarkup {
   QString description;
-  double markup = 0;
+  Decimal markup;
 };
 
 // The subgroups marked "S" for the recalculation, in description order.

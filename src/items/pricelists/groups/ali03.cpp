@@ -243,7 +243,7 @@ void ali03::elabora() {
   db::Database* data = ctx_.dataDb();
   if (!data || row < 0 || row >= Data2->storedRows()) return;
   const items::SubgroupMarkup subgroup{Data2->text(row, QStringLiteral("dscsotto")),
-                                       Data2->number(row, QStringLiteral("ricarica"))};
+                                       Data2->decimal(row, QStringLiteral("ricarica"))};
   db::Transaction tx(*data);
   items::SubgroupRecalculation run(*data, ctx_.ws(), ctx_.clock().today());
   if (!run.elabora(subgroup) || !tx.commit()) messages().critical(kMsgRecalculationFailed);

@@ -8,9 +8,19 @@
 
 namespace orva::items {
 
-std::optional<double> priceForZeroCell(const QString& cellText, double cost, double markup) {
+// Named, not anonymous: the library is built in unity batches.
+namespace item_in_lists_detail {
+
+// A number of the grid of lists as it was stored; none counts as 0.
+Decimal storedNumber(const QVariant& value) {
+  return value.isValid() && !value.isNull() ? Decimal::fromDouble(value.toDouble()) : Decimal();
+}
+
+}  // namespace item_in_lists_detail
+
+std::optional<Decimal> priceForZeroCell(const QString& cellText, const Decimal& cost, const Decimal& markup) {
   const QString text = cellText.trimmed();
-  if (!text.isEmpty() && parseTypedNumber(text).value_or(0) != 0) return std::nullopt;
+  if (!text.isEmpty() && !parseDecimal(text).value_or(Decimal()).isZero()) return std::nullopt;
   return markedUp(cost, markup);
 }
 
@@ -29,15 +39,15 @@ ListedItem listedItemOf(const WorkingState& ws) {
   return item;
 }
 
-double priceInList(const Currency& cost, const QVariant& markup) {
-  return markedUp(cost.toDouble(), markup.isValid() ? markup.toDouble() : 0.0);
+Decimal priceInList(const Currency& cost, const QVariant& markup) {
+  return markedUp(cost, item_in_lists_detail::storedNumber(markup));
 }
 
 bool tickAndPriceLists(db::Database& data, const Currency& cost) {
   db::Transaction tx(data);
   auto lists = db::Recordset::query(data, QStringLiteral("SELECT sel, perce, prezzo FROM listini ORDER BY codlis"));
   for (; !lists.eof(); lists.moveNext()) {
-    const double price = priceInList(cost, lists.field(QStringLiteral("perce")));
+    const Decimal price = priceInList(cost, lists.field(QStringLiteral("perce")));
     lists.edit();
     lists.setField(QStringLiteral("sel"), QStringLiteral("Si"));
     lists.setField(QStringLiteral("prezzo"), price);
@@ -54,8 +64,10 @@ std::optional<int> addItemToLists(db::Database& data, const ListedItem& item, co
   for (const ListChoice& list : lists) {
     if (onList) onList(list);
     if (!list.ticked) continue;
-    const double markup = list.markup.isValid() ? list.markup.toDouble() : 0.0;
-    const double price = list.price.isValid() ? list.price.toDouble() : priceInList(item.cost, list.markup);
+    const Decimal markup = item_in_lists_detail::storedNumber(list.markup);
+    const Decimal price = list.price.isValid() && !list.price.isNull()
+                              ? item_in_lists_detail::storedNumber(list.price)
+                              : priceInList(item.cost, list.markup);
     const bool there = rows.seek({list.code, item.code});
     if (there) {
       rows.edit();

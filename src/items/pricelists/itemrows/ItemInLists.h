@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/types/Currency.h"
+#include "platform/types/Decimal.h"
 
 namespace orva {
 
@@ -22,7 +23,7 @@ namespace items {
 // Enter on the price cell of an item's row: a cell that reads as zero
 // (empty, or the number 0) gets the item's cost marked up by the row's
 // markup, unrounded; a price already there is kept (nothing).
-std::optional<double> priceForZeroCell(const QString& cellText, double cost, double markup);
+std::optional<Decimal> priceForZeroCell(const QString& cellText, const Decimal& cost, const Decimal& markup);
 
 // The item the items list handed over, as a list row copies it.
 struct ListedItem {
@@ -45,7 +46,7 @@ struct ListChoice {
 
 // The item's price in a list: its cost marked up by the list's markup
 // (none counts as 0), unrounded.
-double priceInList(const Currency& cost, const QVariant& markup);
+Decimal priceInList(const Currency& cost, const QVariant& markup);
 
 // Ticks every list ("Si") and puts the item's price in it into its working
 // column `prezzo`, in one transaction. False when the store refused.

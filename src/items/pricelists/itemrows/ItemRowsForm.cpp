@@ -80,12 +80,11 @@ void ItemRowsForm::showItem(const QString& code, const QString& description, con
   cosfiw->setText(formatNumber(cost, QString::fromLatin1(kAmountPattern)));
 }
 
-void ItemRowsForm::priceZeroCell(int row, const QString& priceField, double cost, const QVariant& markup) {
+void ItemRowsForm::priceZeroCell(int row, const QString& priceField, const Currency& cost, const Decimal& markup) {
   if (!Data1 || row < 0 || row >= Data1->storedRows()) return;
   const QModelIndex cell = Data1->index(row, Data1->fieldIndex(priceField));
-  const std::optional<double> price =
-      priceForZeroCell(Data1->data(cell).toString(), cost, markup.isValid() ? markup.toDouble() : 0.0);
-  if (price) Data1->setData(cell, plainNumber(*price));
+  const std::optional<Decimal> price = priceForZeroCell(Data1->data(cell).toString(), cost, markup);
+  if (price) Data1->setData(cell, formatPlain(*price));
 }
 
 bool ItemRowsForm::queryClose() {

@@ -47,7 +47,7 @@ class ItemRowsForm : public Form {
   void showItem(const QString& code, const QString& description, const Currency& cost);
   // Enter on a row whose price reads as zero: the price becomes the cost
   // marked up by the row's markup, kept with the row when it is left.
-  void priceZeroCell(int row, const QString& priceField, double cost, const QVariant& markup);
+  void priceZeroCell(int row, const QString& priceField, const Currency& cost, const Decimal& markup);
 
   bool queryClose() override;
 

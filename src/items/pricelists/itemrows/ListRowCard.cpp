@@ -15,24 +15,25 @@ const QString kPricePattern = QStringLiteral("###,###,##0.00");
 const QString kFirstRow =
     QStringLiteral("SELECT * FROM listi01 WHERE codart = ? AND codlis = ? ORDER BY rowid LIMIT 1");
 
-double boxNumber(const QString& text) { return parseTypedNumber(text.trimmed()).value_or(0); }
+Decimal boxNumber(const QString& text) { return parseDecimal(text.trimmed()).value_or(Decimal()); }
 
 // A required amount that is missing: an empty box or the number 0. A text
 // that is no number is left to the save, which refuses it as such.
 bool readsAsZero(const QString& text) {
-  return text.trimmed().isEmpty() || parseTypedNumber(text.trimmed()) == 0.0;
+  return text.trimmed().isEmpty() || parseDecimal(text.trimmed()) == Decimal();
 }
 
 // A box's value for its field: none when empty; false when it does not read.
-bool numberValue(const QString& text, QVariant* out) {
-  if (text.trimmed().isEmpty()) {
-    *out = QVariant();
-    return true;
-  }
-  const std::optional<double> n = parseTypedNumber(text.trimmed());
-  if (!n) return false;
-  *out = *n;
-  return true;
+bool numberValue(const QString& text, std::optional<Decimal>* out) {
+  out->reset();
+  if (text.trimmed().isEmpty()) return true;
+  *out = parseDecimal(text.trimmed());
+  return out->has_value();
+}
+
+void setNumber(db::Recordset& row, const QString& field, const std::optional<Decimal>& value) {
+  if (value) row.setField(field, *value);
+  else row.setField(field, QVariant());
 }
 
 bool wholeValue(const QString& text, QVariant* out) {
@@ -62,33 +63,32 @@ bool dateValue(const QString& text, int workingYear, QVariant* out) {
 
 QString marginOnCost(const QString& price, const QString& cost) {
   using list_row_card_detail::boxNumber;
-  const double c = boxNumber(cost);
-  if (c == 0) return {};
-  return formatNumber((boxNumber(price) - c) / c * 100, QString::fromLatin1(kPercentPattern));
+  const Decimal c = boxNumber(cost);
+  if (c.isZero()) return {};
+  // Shown to 2 decimals: the exact quotient rounded as the display rounds.
+  const Decimal margin = Decimal::quotient((boxNumber(price) - c) * 100, c, 2, Rounding::HalfAwayFromZero);
+  return formatNumber(margin, QString::fromLatin1(kPercentPattern));
 }
 
 CardPriceBoxes recomputeCard(CardPriceBoxes b, const Currency& itemCost) {
   using namespace list_row_card_detail;
   const QString percent = QString::fromLatin1(kPercentPattern);
-  const Currency cost = Currency::fromDouble(boxNumber(b.cost));
-  const Currency price = markedUp(cost, boxNumber(b.markup));
+  const Currency cost = boxNumber(b.cost).toCurrency();
+  const Currency price = markedUpByWholePercent(cost, boxNumber(b.markup));
   b.price = formatNumber(price, kPricePattern);
   // Further on, the price as shown: rounded to the cent.
-  const Currency shown = Currency::fromDouble(boxNumber(b.price));
-  if (!itemCost.isZero() && !shown.isZero()) {
-    const double p = shown.toDouble();
-    b.margin = formatNumber(Currency::fromDouble((p - cost.toDouble()) / p * 100), percent);
-  }
-  const double discount = boxNumber(b.discount);
+  const Currency shown = boxNumber(b.price).toCurrency();
+  // The margins are fixed-point amounts of the exact quotients.
+  if (!itemCost.isZero() && !shown.isZero())
+    b.margin = formatNumber(Decimal::quotient(Decimal(shown - cost) * 100, shown, 4), percent);
+  const Decimal discount = boxNumber(b.discount);
   Currency promo;
-  if (discount != 0) {
-    promo = shown - Currency::fromDouble(shown.toDouble() * discount / 100);
+  if (!discount.isZero()) {
+    promo = shown - Decimal(shown).percent(discount).toCurrency();
     b.promoPrice = formatNumber(promo, kPricePattern);
   }
-  if (!itemCost.isZero() && !promo.isZero()) {
-    const double c = itemCost.toDouble();
-    b.promoMargin = formatNumber(Currency::fromDouble((promo.toDouble() - c) / c * 100), percent);
-  }
+  if (!itemCost.isZero() && !promo.isZero())
+    b.promoMargin = formatNumber(Decimal::quotient(Decimal(promo - itemCost) * 100, itemCost, 4), percent);
   return b;
 }
 
@@ -112,7 +112,8 @@ CardRefusal checkCard(const QString& code, const QString& cost, const CardRowEdi
 CardSave saveListRow(db::Database& data, const QString& list, const QString& item, const CardRowEdit& edit,
                      int workingYear) {
   using namespace list_row_card_detail;
-  QVariant markup, price, packaging, validFrom, discount, promoPrice, promoFrom, promoTo;
+  std::optional<Decimal> markup, price, discount, promoPrice;
+  QVariant packaging, validFrom, promoFrom, promoTo;
   if (!numberValue(edit.markup, &markup) || !numberValue(edit.price, &price) ||
       !wholeValue(edit.packaging, &packaging) || !dateValue(edit.validFrom, workingYear, &validFrom) ||
       !numberValue(edit.discount, &discount) || !numberValue(edit.promoPrice, &promoPrice) ||
@@ -125,14 +126,14 @@ CardSave saveListRow(db::Database& data, const QString& list, const QString& ite
   row.edit();
   row.setField(QStringLiteral("desart"), edit.description);
   row.setField(QStringLiteral("umart"), edit.unit.trimmed());
-  row.setField(QStringLiteral("ricart"), markup);
-  row.setField(QStringLiteral("przart"), price);
+  setNumber(row, QStringLiteral("ricart"), markup);
+  setNumber(row, QStringLiteral("przart"), price);
   row.setField(QStringLiteral("imbart"), packaging);
   row.setField(QStringLiteral("ivart"), edit.vatCode.trimmed());
   row.setField(QStringLiteral("fl2art"), edit.flag.trimmed());
   row.setField(QStringLiteral("datval"), validFrom);
-  row.setField(QStringLiteral("scopro"), discount);
-  row.setField(QStringLiteral("przpro"), promoPrice);
+  setNumber(row, QStringLiteral("scopro"), discount);
+  setNumber(row, QStringLiteral("przpro"), promoPrice);
   row.setField(QStringLiteral("datpri"), promoFrom);
   row.setField(QStringLiteral("datprf"), promoTo);
   if (!row.update()) return CardSave::BadValue;

@@ -16,8 +16,9 @@ class Database;
 namespace items {
 
 // The one-row card of an item in a sale list: the texts of its price boxes
-// and the rules that fill them. Numbers are read as typed (a point is the
-// decimal comma); an empty or unreadable box counts as 0.
+// and the rules that fill them, exact to the rounding each names. Numbers
+// are read as every box reads them (parseDecimal); an empty or unreadable
+// box counts as 0.
 struct CardPriceBoxes {
   QString cost;         // cosfinw
   QString markup;       // ricw

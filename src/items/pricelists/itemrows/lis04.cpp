@@ -146,7 +146,7 @@ void lis04::elimina() {
 void lis04::gridEnter() {
   const int row = DBGrid1->currentIndex().row();
   if (row < 0 || row >= Data1->storedRows()) return;
-  priceZeroCell(row, QStringLiteral("przart"), cost_.toDouble(), Data1->value(row, QStringLiteral("ricart")));
+  priceZeroCell(row, QStringLiteral("przart"), cost_, Data1->decimal(row, QStringLiteral("ricart")));
 }
 
 bool lis04::enterPressed(QWidget* field) {

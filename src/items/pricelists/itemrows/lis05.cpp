@@ -77,7 +77,7 @@ void lis05::flipTick(int row) {
 void lis05::gridEnter() {
   const int row = DBGrid1->currentIndex().row();
   if (!Data1 || row < 0 || row >= Data1->storedRows()) return;
-  priceZeroCell(row, QStringLiteral("prezzo"), item_.cost.toDouble(), Data1->value(row, QStringLiteral("perce")));
+  priceZeroCell(row, QStringLiteral("prezzo"), item_.cost, Data1->decimal(row, QStringLiteral("perce")));
 }
 
 bool lis05::enterPressed(QWidget* field) {

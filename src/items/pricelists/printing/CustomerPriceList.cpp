@@ -25,7 +25,7 @@ constexpr int kCustomerPriceLeft = 330;
 // Where the price text starts: the 11-character text is right-aligned with
 // blanks, narrower than digits, so the start moves by the integer part's
 // length. Longer integer parts end where a three-character one ends.
-double customerPriceX(PrintSurface& surface, double price, const QString& text) {
+double customerPriceX(PrintSurface& surface, const Decimal& price, const QString& text) {
   switch (priceListIntegerLength(price)) {
     case 1: return kCustomerPriceLeft + 2;
     case 2: return kCustomerPriceLeft;
@@ -79,7 +79,7 @@ PriceListPrint printCustomerPriceList(PrintSurface& surface, db::Database& data,
       result.outcome = PriceListPrint::Outcome::MissingPrice;
       break;
     }
-    const double price = *row.price;
+    const Decimal price = *row.price;
     const QString priceText = priceListNumberText(price, QString::fromLatin1(kQuantityPattern), 11);
     priceListCell(surface, kCustomerPriceLeft, state.y, 400, state.y2, priceText,
                   customerPriceX(surface, price, priceText));

@@ -25,25 +25,25 @@ const PriceListHeaderStyle& internalListHeader() {
 constexpr int kInternalSupplierLimit = 625;
 
 // The shift of a number inside its cell, by its integer part's length.
-int internalNumberOffset(double value) {
+int internalNumberOffset(const Decimal& value) {
   const int offset = 3 - priceListIntegerLength(value);
   return offset == 0 ? -2 : offset;
 }
 
-QString internalAmountText(const std::optional<double>& amount) {
+QString internalAmountText(const std::optional<Decimal>& amount) {
   return amount ? priceListNumberText(*amount, QString::fromLatin1(kQuantityPattern), 11) : QString();
 }
 
-double internalAmountX(int left, const std::optional<double>& amount) {
+int internalAmountX(int left, const std::optional<Decimal>& amount) {
   return left + (amount ? internalNumberOffset(*amount) : 2);
 }
 
-std::optional<double> internalMargin(const std::optional<double>& price, const std::optional<double>& cost) {
+std::optional<Decimal> internalMargin(const std::optional<Decimal>& price, const std::optional<Currency>& cost) {
   if (!price || !cost) return std::nullopt;
   return priceListMargin(*price, *cost);
 }
 
-QString internalMarginText(const std::optional<double>& margin) {
+QString internalMarginText(const std::optional<Decimal>& margin) {
   return margin ? priceListNumberText(*margin, QString::fromLatin1(kPercentPattern), 6) : QString();
 }
 
@@ -81,7 +81,7 @@ PriceListPrint printInternalPriceList(PrintSurface& surface, db::Database& data,
     state.y = priceListRowY(surface);
     surface.setFontSize(10);
     state.y2 = state.y + 12;
-    const std::optional<double> margin = internalMargin(row.price, row.cost);
+    const std::optional<Decimal> margin = internalMargin(row.price, row.cost);
     priceListCell(surface, 10, state.y, 50, state.y2, row.code, 12);
     priceListCell(surface, 50, state.y, 250, state.y2, row.description, 52);
     priceListCell(surface, 250, state.y, 270, state.y2, row.unit, 252);
@@ -106,7 +106,7 @@ PriceListPrint printInternalPriceList(PrintSurface& surface, db::Database& data,
           state.y = state.headingTop + 20;
           state.y2 = state.y + 12;
         }
-        const std::optional<double> supplierMargin = internalMargin(row.price, supplier.cost);
+        const std::optional<Decimal> supplierMargin = internalMargin(row.price, supplier.cost);
         priceListCell(surface, 10, state.y, 50, state.y2, QString(), 12);
         priceListCell(surface, 50, state.y, 250, state.y2, supplier.listDescription.left(30), 52);
         priceListCell(surface, 250, state.y, 270, state.y2, QString(), 252);

@@ -113,17 +113,15 @@ void priceListGroupHeading(PrintSurface& surface, int y, const QString& group) {
   surface.setFontBold(false);
 }
 
-QString priceListNumberText(double value, const QString& pattern, int width) {
+QString priceListNumberText(const Decimal& value, const QString& pattern, int width) {
   return formatNumber(value, pattern).rightJustified(width, u' ');
 }
 
-int priceListIntegerLength(double value) {
-  return int(QString::number(static_cast<qint64>(std::floor(value))).size());
-}
+int priceListIntegerLength(const Decimal& value) { return int(value.floor().toString().size()); }
 
-double priceListMargin(double price, double cost) {
-  if (price == 0) return 0;
-  return roundHalfEven((price - cost) / price, 4) * 100;
+Currency priceListMargin(const Decimal& price, const Decimal& cost) {
+  if (price.isZero()) return {};
+  return (Decimal::quotient(price - cost, price, 4) * 100).toCurrency();
 }
 
 }  // namespace orva::items

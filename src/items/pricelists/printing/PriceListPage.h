@@ -104,14 +104,15 @@ void priceListGroupHeading(PrintSurface& surface, int y, const QString& group);
 
 // `value` formatted with `pattern` and right-aligned in `width` characters
 // by blanks on the left. A longer amount is printed whole.
-QString priceListNumberText(double value, const QString& pattern, int width);
+QString priceListNumberText(const Decimal& value, const QString& pattern, int width);
 
 // The number of characters of the integer part of `value` (the largest whole
 // number not above it, sign included): 5,5 has 1, -0,5 has 2.
-int priceListIntegerLength(double value);
+int priceListIntegerLength(const Decimal& value);
 
 // The margin of `price` over `cost`, percent of the price: the fraction
 // rounded to 4 decimals (halves to even), times 100; 0 for a price of 0.
-double priceListMargin(double price, double cost);
+// Price 2 and cost 1,9997 give 0,02 (the fraction 0,00015 rounds to 0,0002).
+Currency priceListMargin(const Decimal& price, const Decimal& cost);
 
 }  // namespace orva::items

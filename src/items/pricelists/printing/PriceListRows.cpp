@@ -21,9 +21,15 @@ QString priceListOrderClause(PriceListOrder order) {
   return QStringLiteral(" ORDER BY codart");
 }
 
-std::optional<double> priceListAmount(const db::Recordset& rs, const QString& field) {
+// The sale price as written, five decimals included.
+std::optional<Decimal> priceListPrice(const db::Recordset& rs, const QString& field) {
   if (rs.isNull(field)) return std::nullopt;
-  return rs.real(field);
+  return rs.decimal(field);
+}
+
+std::optional<Currency> priceListCost(const db::Recordset& rs, const QString& field) {
+  if (rs.isNull(field)) return std::nullopt;
+  return rs.money(field);
 }
 
 }  // namespace
@@ -59,8 +65,8 @@ ListPrintRow PriceListRows::current() const {
   row.unit = rs.text(QStringLiteral("umart"));
   row.vat = rs.text(QStringLiteral("ivart"));
   row.group = rs.text(QStringLiteral("desgru")).left(kPriceListGroupWidth).leftJustified(kPriceListGroupWidth);
-  row.price = priceListAmount(rs, QStringLiteral("przart"));
-  row.cost = priceListAmount(rs, QStringLiteral("cofart"));
+  row.price = priceListPrice(rs, QStringLiteral("przart"));
+  row.cost = priceListCost(rs, QStringLiteral("cofart"));
   return row;
 }
 
@@ -69,7 +75,7 @@ QList<SupplierCostRow> supplierCostRows(db::Database& data, const QString& itemC
   for (auto rs = db::Recordset::query(data, QStringLiteral("SELECT dsclistino, cofart FROM listi02 WHERE codart = ?"),
                                       {itemCode});
        !rs.eof(); rs.moveNext())
-    rows.append({rs.text(QStringLiteral("dsclistino")), priceListAmount(rs, QStringLiteral("cofart"))});
+    rows.append({rs.text(QStringLiteral("dsclistino")), priceListCost(rs, QStringLiteral("cofart"))});
   return rows;
 }
 

@@ -5,6 +5,9 @@
 #include <memory>
 #include <optional>
 
+#include "platform/types/Currency.h"
+#include "platform/types/Decimal.h"
+
 
 namespace orva::db {
 class Database;
@@ -45,8 +48,8 @@ struct ListPrintRow {
   QString unit;         // `umart`
   QString vat;          // `ivart`
   QString group;        // `desgru`, its first 45 characters blank-padded
-  std::optional<double> price;  // `przart`, VAT excluded
-  std::optional<double> cost;   // `cofart`
+  std::optional<Decimal> price;  // `przart`, VAT excluded
+  std::optional<Currency> cost;  // `cofart`
 };
 
 // The rows of a selection, read one after the other (the list filter and the
@@ -69,7 +72,7 @@ class PriceListRows {
 // One supplier price-list row of an item (`listi02`), for the internal list.
 struct SupplierCostRow {
   QString listDescription;       // `dsclistino`
-  std::optional<double> cost;  // `cofart`
+  std::optional<Currency> cost;  // `cofart`
 };
 
 // The supplier rows of `itemCode`, as the database returns them.

@@ -15,10 +15,5 @@ QString normalisedEntryNumber(const QString& text) {
   return commaDecimalText(text);
 }
 
-QString plainNumberText(double value) {
-  QString text = formatNumber(value, QStringLiteral("0.##########"));
-  if (text.endsWith(u',')) text.chop(1);
-  return text;
-}
 
 }  // namespace orva::items::pricerows

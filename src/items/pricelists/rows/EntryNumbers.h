@@ -12,8 +12,4 @@ namespace orva::items::pricerows {
 // only the first 15 characters count; nothing else is checked.
 QString normalisedEntryNumber(const QString& text);
 
-// A stored amount as the grid and the entry boxes show it: the decimal
-// comma, no thousands points, up to 15 significant digits ("7,35", "10").
-QString plainNumberText(double value);
-
 }  // namespace orva::items::pricerows

@@ -14,7 +14,7 @@ std::optional<EntryItem> entryItem(db::Database& data, const QString& code) {
   out.description = item.text(QStringLiteral("desart"));
   out.unit = item.text(QStringLiteral("umart"));
   out.vatCode = item.text(QStringLiteral("ivart"));
-  out.cost = item.real(QStringLiteral("cofart"));
+  out.cost = item.money(QStringLiteral("cofart"));
   return out;
 }
 

@@ -4,6 +4,9 @@
 #include <QString>
 #include <optional>
 
+#include "platform/types/Currency.h"
+#include "platform/types/Decimal.h"
+
 namespace orva::db {
 class Database;
 }
@@ -16,7 +19,7 @@ struct EntryItem {
   QString description;
   QString unit;     // `umart`
   QString vatCode;  // `ivart`
-  double cost = 0;  // finished cost `cofart`
+  Currency cost;    // finished cost `cofart`
 };
 // The item with this code, as the items hold it; nothing when there is none.
 std::optional<EntryItem> entryItem(db::Database& data, const QString& code);
@@ -28,11 +31,11 @@ std::optional<EntryItem> entryItem(db::Database& data, const QString& code);
 struct RowEntry {
   QString list;
   QString item;
-  double markup = 0;
-  double price = 0;
-  double discount = 0;
-  double discounted = 0;
-  double publicPrice = 0;
+  Decimal markup;
+  Decimal price;
+  Decimal discount;
+  Decimal discounted;
+  Decimal publicPrice;
   QString vatCode;
   QDate validFrom;  // a null date stores no date
 };

@@ -1,11 +1,11 @@
 #include "items/pricelists/rows/RowsGridModel.h"
 
-#include "items/pricelists/rows/EntryNumbers.h"
+#include "platform/format/ItalianNumber.h"
 
 namespace orva::items::pricerows {
 
 RowsGridModel::RowsGridModel(QObject* parent) : GridModel(parent) {
-  setNumberText(plainNumberText);
+  setNumberText(plainNumber);
   setDateColumns({QStringLiteral("Datav"), QStringLiteral("DataIn"), QStringLiteral("DataFi")});
 }
 

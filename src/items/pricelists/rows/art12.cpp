@@ -346,7 +346,7 @@ bool art12::deart() {
   db::Database* data = ctx_.dataDb();
   const auto item = data ? entryItem(*data, ctx_.ws().artsel.str()) : std::nullopt;
   if (!item) return false;
-  costow->setText(plainNumberText(item->cost));
+  costow->setText(formatPlain(item->cost));
   desartw->setText(item->description);
   ivaw->setText(item->vatCode);
   umw->setText(item->unit);
@@ -392,7 +392,7 @@ void art12::carica() {
   for (QLineEdit* box : {przpubw, scontow, prezzow, costow, ricaw, przprow}) {
     // The discounted price is only computed: empty, it stores 0.
     if (box == przprow && box->text().trimmed().isEmpty()) continue;
-    if (!parseTypedNumber(box->text())) {
+    if (!parseDecimal(box->text())) {
       messages().critical(kMsgNotNumeric);
       box->setFocus();
       return;
@@ -408,7 +408,7 @@ void art12::carica() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
 
-  const auto number = [](const QLineEdit* box) { return parseTypedNumber(box->text()).value_or(0); };
+  const auto number = [](const QLineEdit* box) { return parseDecimal(box->text()).value_or(Decimal()); };
   RowEntry entry;
   entry.list = list_;
   entry.item = ws.artsel.trimmed();
@@ -456,7 +456,7 @@ void art12::carica() {
 }
 
 void art12::ricalcola() {
-  if (!valw->text().trimmed().isEmpty() && !parseTypedNumber(valw->text())) {
+  if (!valw->text().trimmed().isEmpty() && !parseDecimal(valw->text())) {
     messages().critical(kMsgNotNumeric);
     valw->setFocus();
     return;
@@ -471,7 +471,7 @@ void art12::ricalcola() {
 
 void art12::ric_calc() {
   if (valw->text().trimmed().isEmpty()) valw->setText(QStringLiteral("0"));
-  const double amount = parseTypedNumber(valw->text()).value_or(0);
+  const Decimal amount = parseDecimal(valw->text()).value_or(Decimal());
   db::Database* data = ctx_.dataDb();
   if (!data || model_->rowCount() == 0) return;
   if (!items::raiseListPrices(*data, query_.tableRowsSql(), query_.params(), amount)) {
@@ -599,7 +599,7 @@ bool art12::enterPressed(QWidget* field) {
   } else if (field == scontow) {
     calco();
     normalise(scontow);
-    if (const auto discount = parseTypedNumber(scontow->text()))
+    if (const auto discount = parseDecimal(scontow->text()))
       scontow->setText(formatNumber(*discount, QString::fromLatin1(kPercentPattern)));
     ivaw->setFocus();
   } else if (field == ivaw) {

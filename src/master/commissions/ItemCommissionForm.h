@@ -1,19 +1,10 @@
 #pragma once
 
 #include <QList>
-#include <cstdint>
 
-#include "platform/forms/Form.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
+#include "master/commissions/CommissionRowsForm.h"
 
 namespace orva {
-
-class Context;
-class GridModel;
 
 // "Provvigioni Agente" item by item within one price list: an agent's
 // minimum price and three pairs of commission percentage and price. One
@@ -23,52 +14,41 @@ class GridModel;
 // `lisatt` current when it opened. Enter in the last box writes the row (one
 // per item); F3 in the item box, or Enter while it is empty, looks the item
 // up in the list (`Art16`).
-class ItemCommissionForm : public Form {
+class ItemCommissionForm : public CommissionRowsForm {
  public:
   // `table` is one of the two per-item commission tables.
   ItemCommissionForm(Context& ctx, const QString& formName, const QString& table, const QString& caption);
 
-  QLabel* Label1;        // "Listino  " + code + description
-  QLineEdit* codarw;     // item code
-  QLineEdit* desarw;     // item description
-  QLineEdit* premiw;     // minimum price
+  QLineEdit* codarw;  // item code
+  QLineEdit* desarw;  // item description
+  QLineEdit* premiw;  // minimum price
   QLineEdit* pro1w;
   QLineEdit* pre1w;
   QLineEdit* pro2w;
   QLineEdit* pre2w;
   QLineEdit* pro3w;
   QLineEdit* pre3w;
-  QTableView* DBGrid1;   // the agent's rows of the list
-  QPushButton* Command3; // "Elimina", shown once a row was chosen
-  QPushButton* Command2; // exit
 
   // The handlers, public so tests drive the same paths as the keys.
   void openItemLookup();
   void lookUpTypedItem();
-  void salva();
-  void elimina();
-  void rowChosen(int row);
-  void vedo();
+  void salva() override;
+  void elimina() override;
+  void rowChosen(int row) override;
 
   // The seven amount boxes, in the order of the Enter key.
   QList<QLineEdit*> amountBoxes() const { return {premiw, pro1w, pre1w, pro2w, pre2w, pro3w, pre3w}; }
 
   static const QString kMsgNoItem;
-  static const QString kMsgNotNumeric;
-  static const QString kMsgNotSaved;
 
  protected:
   void onLoad() override;
-  bool enterPressed(QWidget* field) override;
-  bool f3Pressed(QWidget* field) override;
+  void reload() override;
+  void openLookup() override { openItemLookup(); }
+  void lookUpTyped() override { lookUpTypedItem(); }
 
  private:
-  void reload();
-  void emptyBoxes();
-  Context& ctx_;
   const QString table_;
-  GridModel* rows_;
-  int32_t agent_ = 0;
   QString list_;
   QString listDescription_;
 };

@@ -1,0 +1,208 @@
+#include "demo/DemoDeliveryNotes.h"
+
+#include <QDate>
+#include <QVariantMap>
+
+#include "app/company/DocumentTypes.h"
+#include "demo/DemoRows.h"
+#include "documents/DocumentStore.h"
+#include "platform/db/Database.h"
+#include "sales/deliverynotes/NoteFinish.h"
+#include "sales/deliverynotes/NoteHeaderSave.h"
+#include "sales/deliverynotes/NoteItem.h"
+#include "sales/deliverynotes/NoteLineWrite.h"
+#include "sales/deliverynotes/NoteParties.h"
+
+namespace orva::admin {
+
+namespace demo_notes {
+
+struct Code {
+  int code;
+  const char16_t* description;
+  const char* mark;  // reasons only
+};
+
+constexpr Code kReasons[] = {
+    {1, u"VENDITA", "B"},
+    {2, u"C/VISIONE", "C"},
+    {3, u"OMAGGIO", "C"},
+    {4, u"TENTATA VENDITA", "C"},
+};
+constexpr Code kCarriages[] = {
+    {1, u"FRANCO", ""},
+    {2, u"ASSEGNATO", ""},
+    {3, u"FRANCO CON ADDEBITO", ""},
+};
+constexpr Code kAspects[] = {
+    {1, u"CARTONI", ""}, {2, u"BANCALI", ""}, {3, u"SCATOLE", ""}, {4, u"SFUSO", ""}, {5, u"A VISTA", ""},
+};
+constexpr Code kCarriedBy[] = {
+    {1, u"DESTINATARIO", ""},
+    {2, u"MITTENTE", ""},
+    {3, u"VETTORE", ""},
+};
+
+struct Table {
+  const char* name;
+  const char* code;
+  const char* description;
+  const Code* rows;
+  int count;
+};
+
+template <int N>
+constexpr Table table(const char* name, const char* code, const char* description, const Code (&rows)[N]) {
+  return {name, code, description, rows, N};
+}
+
+struct Line {
+  const char* item;
+  const char* quantity;
+};
+
+struct Note {
+  int number;
+  int month, day;
+  int customer;
+  int site;
+  const char16_t* reason;
+  const char* parcels;
+  const char* weight;
+  const char16_t* aspect;
+  const char16_t* notes;
+  Line lines[4];
+};
+
+constexpr Note kNotes[] = {
+    {1, 1, 9, 1, 1, u"VENDITA", "6", "58,5", u"CARTONI", u"Scarico dal cortile interno",
+     {{"1", "48"}, {"2", "24"}, {"5", "36"}, {}}},
+    {2, 1, 12, 2, 0, u"VENDITA", "3", "31", u"CARTONI", u"", {{"5", "24"}, {"6", "12"}, {}, {}}},
+    {3, 1, 16, 4, 1, u"VENDITA", "2", "14,8", u"SCATOLE", u"Consegna entro le 10",
+     {{"3", "6"}, {"4", "2,5"}, {"6", "6"}, {}}},
+    {4, 1, 20, 3, 0, u"C/VISIONE", "1", "12", u"CARTONI", u"Merce in visione per 15 giorni", {{"7", "12"}, {}, {}, {}}},
+    {5, 1, 23, 1, 2, u"VENDITA", "4", "41", u"BANCALI", u"", {{"1", "24"}, {"2", "12"}, {"8", "5"}, {}}},
+};
+
+bool addCodes(db::Database& data, const Table& t) {
+  for (int i = 0; i < t.count; ++i) {
+    const Code& c = t.rows[i];
+    QVariantMap row{{QString::fromLatin1(t.code), c.code}, {QString::fromLatin1(t.description), demoText(c.description)}};
+    if (c.mark[0] != '\0') row.insert(QStringLiteral("gestio"), QString::fromLatin1(c.mark));
+    if (!addRowUnlessThere(data, QString::fromLatin1(t.name), QStringLiteral("primary"), {c.code}, row)) return false;
+  }
+  return true;
+}
+
+QString reasonMark(const char16_t* reason) {
+  for (const Code& c : kReasons)
+    if (demoText(c.description) == demoText(reason)) return QString::fromLatin1(c.mark);
+  return QStringLiteral("B");
+}
+
+// What the entry form shows of a line once the item is typed: the item's
+// description, VAT code, unit and barcode, and the price of the customer's
+// list (of the base list when the customer's list lacks the item).
+sales::NoteItemFields lineFields(db::Database& data, int company, int customer, const QString& list,
+                                 const QString& item) {
+  sales::NoteItemFields fields = sales::readNoteItem(data, {company, customer, list}, item, {}, {});
+  if (fields.price.isEmpty()) {
+    const sales::NoteItemFields base =
+        sales::readNoteItem(data, {company, customer, QStringLiteral("01")}, item, {}, {});
+    fields.price = base.price;
+  }
+  return fields;
+}
+
+bool writeNote(db::Database& data, int company, int year, const app::DocumentType& type, const Note& n) {
+  const QString series = type.series.toString().trimmed();
+  const std::optional<sales::NoteCustomer> customer = sales::readNoteCustomer(data, n.customer);
+  if (!customer) return true;  // the demo customers are not there: no note
+  const std::optional<sales::NoteSite> site =
+      n.site != 0 ? sales::readNoteSite(data, n.customer, n.site) : std::optional<sales::NoteSite>();
+  const QDate date(year, n.month, n.day);
+  const QString dateText = date.toString(QStringLiteral("dd/MM/yyyy"));
+
+  db::Transaction tx(data);
+  sales::NoteHeaderRequest header;
+  header.key = {company, year, n.number, series};
+  header.state = QStringLiteral("B");
+  header.fields.set(QStringLiteral("dataor"), date)
+      .set(QStringLiteral("dsccliente"), customer->name.leftJustified(45, u' ', true))
+      .set(QStringLiteral("cliente"), n.customer)
+      .set(QStringLiteral("codsede"), site ? n.site : 0)
+      .set(QStringLiteral("dscsede"), site ? site->name : QString())
+      .set(QStringLiteral("commesso"), 0)
+      .set(QStringLiteral("tipodoc"), app::doccode::kDdtVen.leftJustified(13))
+      .set(QStringLiteral("codlis"), customer->priceList)
+      .set(QStringLiteral("agente"), customer->agent)
+      .set(QStringLiteral("codtra"), 0)
+      .set(QStringLiteral("codtipdoc"), series);
+  if (!sales::saveNoteHeader(data, header).saved()) return false;
+  header.heldNumber = n.number;
+
+  for (const Line& l : n.lines) {
+    if (!l.item) break;
+    const QString item = QString::fromLatin1(l.item);
+    const sales::NoteItemFields shown = lineFields(data, company, n.customer, customer->priceList, item);
+    sales::NoteLineRequest line;
+    line.header = header;
+    line.entry.item = item;
+    line.entry.ean = shown.ean;
+    line.entry.description = shown.description;
+    line.entry.unit = shown.unit;
+    line.entry.quantity = QString::fromLatin1(l.quantity);
+    line.entry.price = shown.price;
+    line.entry.vat = shown.vat;
+    line.entry.state = shown.state;
+    line.customer = n.customer;
+    line.dateText = dateText;
+    line.stockSwitch = type.stock.toString();
+    line.recordsLastPrice = type.savesPrices.toInt() == 1;
+    if (!sales::writeNoteLine(data, line).written()) return false;
+  }
+
+  sales::NoteFinishRequest finish;
+  finish.key = header.key;
+  finish.transport.documentDate = dateText;
+  finish.transport.exitDate = dateText;
+  finish.transport.exitTime = QStringLiteral("08.30");
+  finish.transport.parcels = QString::fromLatin1(n.parcels);
+  finish.transport.weight = QString::fromLatin1(n.weight);
+  finish.transport.aspect = demoText(n.aspect);
+  finish.transport.carriage = demoText(kCarriages[0].description);
+  finish.transport.carriedBy = demoText(kCarriedBy[1].description);
+  finish.transport.reason = demoText(n.reason);
+  finish.transport.notes = demoText(n.notes);
+  finish.transport.charges = QStringLiteral("0");
+  finish.reasonState = reasonMark(n.reason);
+  if (sales::finishNote(data, finish) != sales::NoteFinishOutcome::Written) return false;
+  return tx.commit();
+}
+
+}  // namespace demo_notes
+
+bool addDemoTransportCodes(db::Database& data) {
+  using namespace demo_notes;
+  for (const Table& t : {table("causave", "codcau", "dsccausale", kReasons), table("porto", "codpor", "dscporto", kCarriages),
+                         table("aspetto", "codasp", "dscaspetto", kAspects),
+                         table("acura", "codcur", "dsccura", kCarriedBy)}) {
+    if (!addCodes(data, t)) return false;
+  }
+  return true;
+}
+
+bool addDemoDeliveryNotes(db::Database& data, int company, int currentYear) {
+  using namespace demo_notes;
+  const std::optional<app::DocumentType> type = app::readDocumentType(data, app::doccode::kDdtVen);
+  if (!type) return true;
+  const QString series = type->series.toString().trimmed();
+  documents::DocumentStore notes(data, documents::kDeliveryNotes);
+  for (const Note& n : kNotes) {
+    if (notes.headerExists({company, currentYear, n.number, series})) continue;
+    if (!writeNote(data, company, currentYear, *type, n)) return false;
+  }
+  return true;
+}
+
+}  // namespace orva::admin

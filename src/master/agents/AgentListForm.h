@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+
+#include "master/agents/AgentCardForm.h"
+
+class QComboBox;
+
+namespace orva {
+
+namespace master {
+struct AgentRegistry;
+}
+
+// What tells the management forms of two agents tables apart.
+struct AgentListSetup {
+  const master::AgentRegistry& agents;
+  QString caption;
+  QString listLabel;      // the caption of the list box
+  QString provinceLabel;  // the caption of the province box
+  QString newAgentForm;   // what "Inserimento" opens
+  QString notSaved;       // the refusal of a save
+  QString saved;          // told after a save; empty: nothing is told
+};
+
+// The management form of an agents table: an agent chosen from the list
+// box is shown, saved (then the form closes and the main menu reloads, so
+// the working state follows the stored settings), deleted or sent to its
+// commissions. The chosen agent is `ageatt`/`dageatt`. Deleting and the
+// commissions follow each table's own rules, so they are the forms' own.
+class AgentListForm : public AgentCardForm {
+ public:
+  QComboBox* DBCombo1;    // the agents by name; its text is the name saved
+  QPushButton* Command1;  // "Inserimento"
+  QPushButton* Command2;  // "Provvigioni"
+  QPushButton* Command3;  // "Cancella"
+
+  // The handlers, public so tests drive the same paths as the controls.
+  // A choice in the list (-1: none selected): the agent's fields are shown
+  // and `ageatt`/`dageatt` take it.
+  virtual void choose(int row);
+  // Writes the boxes into the chosen agent (nothing before a choice).
+  void salva();
+  virtual void cancella() = 0;
+  virtual void provvigioni() = 0;
+  void inserimento();
+  void uscita();
+  // Lists the agents again; the text typed in the list box stays.
+  void fillList();
+
+  // The agent shown, 0 when none: save and delete act on it only.
+  int32_t chosenAgent() const { return chosen_; }
+
+ protected:
+  AgentListForm(Context& ctx, const QString& name, const AgentListSetup& setup);
+  void onLoad() override;
+  // Empties the list box's text and the boxes: no agent is chosen.
+  void clearChoice();
+
+ private:
+  const AgentListSetup setup_;
+  int32_t chosen_ = 0;
+};
+
+}  // namespace orva

@@ -1,0 +1,123 @@
+#include "master/commissions/CommissionRowsForm.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/Context.h"
+#include "master/agents/StaleGrid.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/QueryGrid.h"
+#include "platform/forms/FormButtons.h"
+#include "platform/forms/TabOrder.h"
+
+namespace orva {
+
+const QString CommissionRowsForm::kMsgNotNumeric = QStringLiteral("Il campo non contiene dati numerici validi !!!");
+const QString CommissionRowsForm::kMsgNotSaved =
+    QStringLiteral("ATTENZIONE !!!. Registrazione della Provvigione non riuscita ...");
+
+CommissionRowsForm::CommissionRowsForm(Context& ctx, const QString& name, const QString& caption,
+                                       const QString& exitTip, const QList<int>& widths)
+    : Form(ctx, name), ctx_(ctx), widths_(widths) {
+  setWindowTitle(caption);
+  Label1 = make<QLabel>(QStringLiteral("Label1"));
+  DBGrid1 = make<QTableView>(QStringLiteral("DBGrid1"));
+  rows_ = new GridModel(this);
+  rows_->setNumberText(fourDecimalNumber);
+  rows_->setObjectName(QStringLiteral("Data1"));
+  setUpGrid(*DBGrid1);
+  DBGrid1->setModel(rows_);
+  Command3 = commandButton(*this, "Command3", QStringLiteral("Elimina"));
+  Command2 = pictureButton(*this, "Command2", QStyle::SP_DialogCloseButton, exitTip);
+  buttons_ = new QHBoxLayout;
+  buttons_->addWidget(Command3);
+  buttons_->addStretch(1);
+  buttons_->addWidget(Command2);
+
+  connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) { rowChosen(current.row()); });
+  connect(Command3, &QPushButton::clicked, this, [this] { elimina(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void CommissionRowsForm::layOutBoxes(const QStringList& labels, const QList<QLineEdit*>& boxes,
+                                     const QList<QLineEdit*>& entry) {
+  boxes_ = boxes;
+  auto* row = new QGridLayout;
+  for (int i = 0; i < boxes.size(); ++i) {
+    row->addWidget(new QLabel(labels[i], this), 0, i);
+    row->addWidget(boxes[i], 1, i);
+  }
+  row->setColumnStretch(1, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Label1);
+  layout->addLayout(row);
+  layout->addWidget(DBGrid1);
+  layout->addLayout(buttons_);
+  setEntryOrder(QList<QWidget*>(entry.cbegin(), entry.cend()));
+  keyBox_ = entry.first();
+  saveBox_ = entry.last();
+}
+
+void CommissionRowsForm::onLoad() {
+  tabInLayoutOrder(*this);
+  WorkingState& ws = ctx_.ws();
+  agent_ = ws.ageatt;
+  ws.artsel = "";
+  Command3->hide();
+  reload();
+  keyBox_->setFocus();
+}
+
+void CommissionRowsForm::showRows(const QString& sql, const QVariantList& params) {
+  reloadGrid(*rows_, ctx_.dataDb(), sql, params);
+  vedo();
+}
+
+void CommissionRowsForm::vedo() { setGridWidths(*DBGrid1, 200, widths_); }
+
+QVariant CommissionRowsForm::cell(int row, const QString& column) const { return gridValue(*rows_, row, column); }
+
+void CommissionRowsForm::rowsChanged() {
+  reload();
+  for (QLineEdit* box : std::as_const(boxes_)) box->clear();
+  keyBox_->setFocus();
+}
+
+void CommissionRowsForm::rowDeleted() {
+  rowsChanged();
+  Command3->hide();
+}
+
+bool CommissionRowsForm::enterPressed(QWidget* field) {
+  if (field == keyBox_) {
+    if (keyBox_->text().isEmpty()) openLookup();
+    else lookUpTyped();
+    return false;
+  }
+  if (field == saveBox_) {
+    salva();
+    return false;
+  }
+  return Form::enterPressed(field);
+}
+
+bool CommissionRowsForm::f3Pressed(QWidget* field) {
+  if (field != keyBox_) return false;
+  openLookup();
+  return true;
+}
+
+void CommissionRowsForm::changeEvent(QEvent* event) {
+  Form::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && master::gridLostItsDatabase(*rows_)) reload();
+}
+
+}  // namespace orva

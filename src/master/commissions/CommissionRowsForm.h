@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+#include <cstdint>
+
+#include "platform/forms/Form.h"
+
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace orva {
+
+class Context;
+class GridModel;
+
+// The frame of the commission forms: a caption label over one row of boxes
+// under their labels, the agent's rows in a grid below, "Elimina" and exit.
+// The agent is `ageatt` as it was when the form opened, whatever other forms
+// do with it meanwhile.
+//  - Enter in the key box (the first of the Enter order) looks the typed
+//    code up, or opens the look-up when the box is empty; F3 there opens the
+//    look-up. Enter in the last box of the Enter order saves.
+//  - A grid row becoming the current one fills the boxes; "Elimina" shows
+//    from then on.
+//  - After a save or a deletion the grid is read again, the boxes are
+//    emptied and the key box takes the focus.
+class CommissionRowsForm : public Form {
+ public:
+  QLabel* Label1;
+  QTableView* DBGrid1;    // the agent's rows
+  QPushButton* Command3;  // "Elimina", shown once a row was chosen
+  QPushButton* Command2;  // exit
+
+  // The handlers, public so tests drive the same paths as the keys.
+  virtual void salva() = 0;
+  virtual void elimina() = 0;
+  // Grid row `row` became the current one.
+  virtual void rowChosen(int row) = 0;
+  void vedo();
+
+  int32_t agent() const { return agent_; }
+
+  static const QString kMsgNotNumeric;
+  // A save the archive refused.
+  static const QString kMsgNotSaved;
+
+ protected:
+  // `widths`: the grid's columns, in twips.
+  CommissionRowsForm(Context& ctx, const QString& name, const QString& caption, const QString& exitTip,
+                     const QList<int>& widths);
+  // Lays `boxes` out in one row under `labels`; `entry` is their Enter order.
+  void layOutBoxes(const QStringList& labels, const QList<QLineEdit*>& boxes, const QList<QLineEdit*>& entry);
+  // The button row, free in front of "Elimina" for the form's own buttons.
+  QHBoxLayout* buttons() const { return buttons_; }
+
+  // Starts afresh on the agent in `ageatt`: the item chosen is forgotten and
+  // the grid read; Tab goes through the form as it is laid out. A form sets
+  // up what its query needs first, then calls it.
+  void onLoad() override;
+  // Reads the agent's rows into the grid (through showRows).
+  virtual void reload() = 0;
+  void showRows(const QString& sql, const QVariantList& params);
+  QVariant cell(int row, const QString& column) const;
+  // The key box was left empty (or F3 pressed in it) / holds a code.
+  virtual void openLookup() = 0;
+  virtual void lookUpTyped() = 0;
+  // After a save: the rows read again, the boxes emptied, the key box focused.
+  void rowsChanged();
+  // After a deletion: the same, and "Elimina" hidden again.
+  void rowDeleted();
+
+  bool enterPressed(QWidget* field) override;
+  bool f3Pressed(QWidget* field) override;
+  // A form that stays open while the main menu reloads the databases reads
+  // its rows again when the user comes back to it.
+  void changeEvent(QEvent* event) override;
+
+  Context& ctx_;
+
+ private:
+  const QList<int> widths_;
+  GridModel* rows_;
+  QHBoxLayout* buttons_;
+  QList<QLineEdit*> boxes_;
+  QLineEdit* keyBox_ = nullptr;
+  QLineEdit* saveBox_ = nullptr;
+  int32_t agent_ = 0;
+};
+
+}  // namespace orva

@@ -1,0 +1,160 @@
+#include "master/commissions/ItemCommissionForm.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/Context.h"
+#include "master/lookup/LookupCaller.h"
+#include "master/commissions/CommissionAmounts.h"
+#include "master/commissions/ItemCommissions.h"
+#include "platform/db/Database.h"
+
+namespace orva {
+
+const QString ItemCommissionForm::kMsgNoItem = QStringLiteral("ATTENZIONE ! ! ! . Selezionare prima un Articolo !!!");
+
+namespace item_commission_form_detail {
+
+QLineEdit* amountBox(Form& form, const char* name) {
+  auto* b = form.make<QLineEdit>(QString::fromLatin1(name));
+  b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  b->setMaximumWidth(90);
+  return b;
+}
+
+// The grid's column names of the seven amounts, in the boxes' order.
+const char* const kAmountColumns[] = {"Prz_Min", "Perc1", "Prz_1", "Perc2", "Prz_2", "Perc3", "Prz_3"};
+
+}  // namespace item_commission_form_detail
+
+ItemCommissionForm::ItemCommissionForm(Context& ctx, const QString& formName, const QString& table,
+                                       const QString& caption)
+    : CommissionRowsForm(ctx, formName, caption, QStringLiteral("Uscita programma"),
+                         {1500, 3000, 800, 600, 800, 600, 800, 600, 800}),
+      table_(table) {
+  using namespace item_commission_form_detail;
+  codarw = make<QLineEdit>(QStringLiteral("codarw"));
+  codarw->setMaxLength(15);
+  desarw = make<QLineEdit>(QStringLiteral("desarw"));
+  desarw->setMaxLength(70);
+  premiw = amountBox(*this, "premiw");
+  pro1w = amountBox(*this, "pro1w");
+  pre1w = amountBox(*this, "pre1w");
+  pro2w = amountBox(*this, "pro2w");
+  pre2w = amountBox(*this, "pre2w");
+  pro3w = amountBox(*this, "pro3w");
+  pre3w = amountBox(*this, "pre3w");
+  QList<QLineEdit*> entry = amountBoxes();
+  entry.prepend(codarw);
+  layOutBoxes({QStringLiteral("    Articolo"), QStringLiteral(" Descrizione Articolo"), QStringLiteral("Prz_ Min"),
+               QStringLiteral("Perc1"), QStringLiteral("Prz_1"), QStringLiteral("Perc2"), QStringLiteral("Prz_2"),
+               QStringLiteral("Perc3"), QStringLiteral("Prz_3")},
+              {codarw, desarw, premiw, pro1w, pre1w, pro2w, pre2w, pro3w, pre3w}, entry);
+  resize(980, 460);
+
+  connect(codarw, &QLineEdit::textEdited, this, [this](const QString& text) { ctx_.ws().artsel = text; });
+}
+
+void ItemCommissionForm::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  // The list of this opening: a later change of the working list elsewhere
+  // does not move the rows written here.
+  list_ = ws.lisatt.trimmed();
+  listDescription_ = ws.dlisatt.trimmed();
+  Label1->setText(QStringLiteral("Listino  ") + ws.lisatt.str() + QStringLiteral("  ") + ws.dlisatt.str());
+  CommissionRowsForm::onLoad();
+}
+
+void ItemCommissionForm::reload() {
+  // The table is one of the two per-item tables, never typed.
+  showRows(QStringLiteral("SELECT codart AS Codice, desart AS Descrizione, premi AS Prz_Min, pro1 AS Perc1, "
+                          "pre1 AS Prz_1, pro2 AS Perc2, pre2 AS Prz_2, pro3 AS Perc3, pre3 AS Prz_3, "
+                          "codlis, dsclistino, codage FROM %1 WHERE codage = ? AND codlis = ? "
+                          "ORDER BY codart")
+               .arg(table_),
+           {agent(), list_});
+}
+
+void ItemCommissionForm::openItemLookup() {
+  WorkingState& ws = ctx_.ws();
+  ws.artsel = codarw->text();
+  // The look-up offers the items of the working list: this form's list,
+  // whatever list was chosen elsewhere since it opened.
+  ws.lisatt = list_;
+  ws.dlisatt = listDescription_;
+  // The look-up hands its choice back to the form that opened it.
+  if (auto* lookup = dynamic_cast<OpenedLookup*>(forms().show(QStringLiteral("Art16")))) lookup->openedBy(formName());
+}
+
+void ItemCommissionForm::lookUpTypedItem() {
+  ctx_.ws().artsel = codarw->text();
+  db::Database* db = ctx_.dataDb();
+  const auto description = db ? commissionItemDescription(*db, codarw->text()) : std::nullopt;
+  if (!description) return;
+  desarw->setText(*description);
+  premiw->setFocus();
+}
+
+void ItemCommissionForm::rowChosen(int row) {
+  const QString code = cell(row, QStringLiteral("Codice")).toString();
+  if (code.trimmed().isEmpty()) return;
+  ctx_.ws().artsel = code;
+  codarw->setText(code.trimmed());
+  desarw->setText(cell(row, QStringLiteral("Descrizione")).toString());
+  const QList<QLineEdit*> boxes = amountBoxes();
+  for (int i = 0; i < boxes.size(); ++i) {
+    const QVariant amount = cell(row, QString::fromLatin1(item_commission_form_detail::kAmountColumns[i]));
+    boxes[i]->setText(commissionText(amount.toDouble()));
+  }
+  Command3->show();
+}
+
+void ItemCommissionForm::salva() {
+  const QString item = codarw->text();
+  if (item.trimmed().isEmpty()) {
+    // A row for no item would count for nothing.
+    messages().critical(kMsgNoItem);
+    codarw->setFocus();
+    return;
+  }
+  double amounts[7];
+  const QList<QLineEdit*> boxes = amountBoxes();
+  for (int i = 0; i < boxes.size(); ++i) {
+    const std::optional<double> amount = commissionAmount(boxes[i]->text());
+    if (!amount) {
+      messages().critical(kMsgNotNumeric);
+      boxes[i]->setFocus();
+      return;
+    }
+    amounts[i] = *amount;
+    // An empty box is stored, and shown, as 0.
+    if (boxes[i]->text().trimmed().isEmpty()) boxes[i]->setText(QStringLiteral("0"));
+  }
+  ItemCommission row;
+  row.desart = desarw->text();
+  row.premi = amounts[0];
+  row.pro1 = amounts[1];
+  row.pre1 = amounts[2];
+  row.pro2 = amounts[3];
+  row.pre2 = amounts[4];
+  row.pro3 = amounts[5];
+  row.pre3 = amounts[6];
+  ctx_.ws().artsel = item;
+  db::Database* db = ctx_.dataDb();
+  if (!db || !saveItemCommission(*db, table_, agent(), list_, listDescription_, item, row)) {
+    messages().critical(kMsgNotSaved);
+    return;
+  }
+  rowsChanged();
+}
+
+void ItemCommissionForm::elimina() {
+  db::Database* db = ctx_.dataDb();
+  if (!db || !deleteItemCommission(*db, table_, agent(), list_, ctx_.ws().artsel.trimmed())) return;
+  // Every box is emptied: the deleted row's amounts must not be carried
+  // into the next item saved.
+  rowDeleted();
+}
+
+}  // namespace orva

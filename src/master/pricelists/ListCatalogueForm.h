@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+#include "platform/forms/Form.h"
+
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace orva {
+
+class Context;
+class GridModel;
+struct ListTables;
+
+// What tells the catalogues of the sale and the supplier price lists apart.
+struct ListCatalogueSetup {
+  const ListTables& lists;
+  QString caption;
+  QString title;     // the big title on top (`Label1`)
+  QString gridName;  // the grid's established name
+  // The grid's columns of the headers: Codice, Descrizione, DataIn (the
+  // validity date, shown dd/mm/yyyy) and Note among them.
+  QString columns;
+  int selectorWidth;  // the grid's widths, in twips
+  QList<int> widths;
+  QString newTip;       // the tool tips that differ
+  QString printTip;
+  QString itemsTip;
+  QString exitCaption;  // empty: a picture only
+  QString headerForm;   // the header card "Visual./Modifica" opens on the working list
+  QString newForm;      // what "Nuovo" opens
+  QString printForm;    // the print form of the working list
+  QString itemsForm;    // the rows of the working list
+};
+
+// The catalogue of a kind of price list: the headers in a grid, searched by
+// description (from the typed text on), and the buttons that open the
+// working list (`lisatt`) in its header card, its print form or its rows,
+// create a list or delete one. Which row makes a list the working one, and
+// which list a deletion may take, are each catalogue's own rules.
+class ListCatalogueForm : public Form {
+ public:
+  QLabel* Label1;
+  QLineEdit* ricw;        // "Ricerca Anagrafica"
+  QPushButton* Command1;  // "Visual./Modifica"
+  QPushButton* Command3;  // "Nuovo"
+  QPushButton* Command4;  // "Elimina"
+  QPushButton* Command5;  // "Stampa"
+  QPushButton* Command6;  // "Articoli"
+  QPushButton* Command2;  // exit
+
+  // The handlers, public so tests drive the same paths as the controls.
+  void modifica();
+  virtual void nuovo();
+  virtual void elimina() = 0;
+  virtual void stampa();
+  virtual void articoli();
+  void vedo();
+
+  static const QString kMsgNoList;
+  static const QString kMsgChooseFirst;
+  static const QString kAskDelete;
+  static const QString kMsgNotDeleted;
+
+ protected:
+  ListCatalogueForm(Context& ctx, const QString& name, const ListCatalogueSetup& setup);
+  // Opening lists every header by description; the working list keeps what
+  // it holds until a row is chosen. Tab goes through the form as it is laid
+  // out.
+  void onLoad() override;
+
+  QTableView* grid() const { return grid_; }
+  // The search row, free in front for a search of the form's own.
+  QHBoxLayout* searches() const { return searches_; }
+  // Shows the headers meeting `where` (bound `params`) in `order`; the
+  // selection then stays as it was.
+  void load(const QString& where, const QVariantList& params, const QString& order);
+  void reload();
+  QVariant cell(int row, const QString& column) const;
+
+  // Asks, then deletes `list` with its rows; an empty `list` is refused
+  // without a question. Either way the working list is emptied. True when
+  // the question was asked.
+  bool deleteAsked(const QString& list);
+
+  Context& ctx_;
+
+ private:
+  // The working list is chosen: leaves for `form`, else tells `refusal`.
+  void openOnWorkingList(const QString& form, const QString& refusal);
+
+  const ListCatalogueSetup setup_;
+  QTableView* grid_;
+  GridModel* headers_;
+  QHBoxLayout* searches_;
+  QString where_;
+  QVariantList params_;
+  QString order_;
+};
+
+}  // namespace orva

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include "documents/DocumentTables.h"
+#include "sales/deliverynotes/NoteTransport.h"
+
+namespace orva::db {
+class Database;
+}
+
+namespace orva::sales {
+
+// The transport data the finishing dialog writes into a note that exists
+// (`bol01a`'s run).
+struct NoteFinishRequest {
+  documents::DocumentKey key;
+  NoteTransport transport;
+  // The invoicing state of the transport reason (`gescau`); empty when no
+  // reason is known, and the note then keeps its state.
+  QString reasonState;
+};
+
+enum class NoteFinishOutcome {
+  Written,
+  Missing,       // no such note: nothing written
+  BadTransport,  // a date or a number box is not one: nothing written
+  Failed,        // the store refused: nothing written
+};
+
+QString noteFinishMessage(NoteFinishOutcome outcome);
+
+// Writes the transport data into the note's header, its lines untouched,
+// in one transaction. The note takes the reason's invoicing state, except
+// a note already invoiced ("F") or blocked ("C"), which keeps its own; an
+// empty document date keeps the note's date.
+NoteFinishOutcome finishNote(db::Database& data, const NoteFinishRequest& request);
+
+}  // namespace orva::sales

@@ -1,0 +1,292 @@
+#include "sales/deliverynotes/NoteTransportDialog.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "app/Context.h"
+#include "app/procedures/DateCheck.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/forms/FormButtons.h"
+#include "platform/types/Val.h"
+#include "sales/deliverynotes/NoteMessages.h"
+#include "sales/deliverynotes/NotePrintForm.h"
+
+namespace orva::sales {
+
+namespace transport_dialog {
+
+QComboBox* listBox(Form& form, const char* name, bool typed) {
+  auto* box = form.make<QComboBox>(QString::fromLatin1(name));
+  box->setEditable(typed);
+  if (typed) box->setInsertPolicy(QComboBox::NoInsert);
+  box->setMinimumContentsLength(25);
+  return box;
+}
+
+// A box as wide as `digits` digits.
+void fitDigits(QLineEdit* box, int digits) {
+  box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(digits, u'0')) + 16);
+}
+
+void fill(QComboBox* box, const QList<TransportCode>& codes) {
+  box->clear();
+  for (const TransportCode& c : codes) box->addItem(c.description.trimmed(), c.code);
+  box->setCurrentIndex(-1);
+  if (box->isEditable()) box->setEditText(QString());
+}
+
+}  // namespace transport_dialog
+
+NoteTransportDialog::NoteTransportDialog(Context& ctx, const QString& name) : Form(ctx, name), ctx_(ctx) {
+  using namespace transport_dialog;
+  annobow = displayBox(*this, "annobow");
+  numbow = displayBox(*this, "numbow");
+  desutew = displayBox(*this, "desutew");
+  data1w = make<QLineEdit>(QStringLiteral("data1w"));
+  data2w = make<QLineEdit>(QStringLiteral("data2w"));
+  for (QLineEdit* date : {data1w, data2w}) date->setMaxLength(10);
+  oraw = make<QLineEdit>(QStringLiteral("oraw"));
+  colliw = make<QLineEdit>(QStringLiteral("colliw"));
+  pesow = make<QLineEdit>(QStringLiteral("pesow"));
+  DBCombo1 = listBox(*this, "DBCombo1", true);
+  DBCombo2 = listBox(*this, "DBCombo2", true);
+  DBCombo3 = listBox(*this, "DBCombo3", true);
+  DBCombo4 = listBox(*this, "DBCombo4", false);
+  notew = make<QLineEdit>(QStringLiteral("notew"));
+  notew->setMaxLength(50);
+  spesew = make<QLineEdit>(QStringLiteral("spesew"));
+  copiew = make<QLineEdit>(QStringLiteral("copiew"));
+  Command2 = make<QPushButton>(QStringLiteral("Command2"));
+  Command6 = pictureButton(*this, "Command6", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita"));
+
+  setHighlightColours(lightGreen(), lightGrey());
+  setEntryOrder({data1w, data2w, oraw, colliw, pesow, DBCombo1, DBCombo2, DBCombo3, notew, spesew});
+
+  connect(data1w, &QLineEdit::textChanged, this, [this] { dateTyped(data1w); });
+  connect(data2w, &QLineEdit::textChanged, this, [this] { dateTyped(data2w); });
+  connect(DBCombo4, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { reasonChosen(row); });
+  connect(Command2, &QPushButton::clicked, this, [this] { confirm(); });
+  connect(Command6, &QPushButton::clicked, this, [this] { close(); });
+}
+
+QGridLayout* NoteTransportDialog::transportGrid() {
+  auto* g = new QGridLayout;
+  const auto label = [this](const char16_t* text) { return new QLabel(QString::fromUtf16(text), this); };
+  g->addWidget(label(u"Data Doc."), 0, 0);
+  g->addWidget(data1w, 0, 1);
+  g->addWidget(label(u"Data Uscita"), 0, 2);
+  g->addWidget(data2w, 0, 3);
+  g->addWidget(label(u"Ora Uscita"), 0, 4);
+  g->addWidget(oraw, 0, 5);
+  g->addWidget(label(u"Nr.Colli"), 1, 0);
+  g->addWidget(colliw, 1, 1);
+  g->addWidget(label(u"Peso(Kg)"), 1, 2);
+  g->addWidget(pesow, 1, 3);
+  g->addWidget(label(u"Aspetto"), 2, 0);
+  g->addWidget(DBCombo1, 2, 1, 1, 3);
+  g->addWidget(label(u"Porto"), 3, 0);
+  g->addWidget(DBCombo2, 3, 1, 1, 3);
+  g->addWidget(label(u"Trasporto a cura del"), 4, 0);
+  g->addWidget(DBCombo3, 4, 1, 1, 3);
+  g->addWidget(label(u"Causale"), 5, 0);
+  g->addWidget(DBCombo4, 5, 1, 1, 3);
+  g->addWidget(label(u"Note"), 6, 0);
+  g->addWidget(notew, 6, 1, 1, 5);
+  g->addWidget(label(u"Spese Trasporto"), 7, 0);
+  g->addWidget(spesew, 7, 1);
+  g->addWidget(label(u"Copie"), 7, 2);
+  g->addWidget(copiew, 7, 3);
+  g->setColumnStretch(5, 1);
+  // The short boxes as wide as what they hold.
+  for (QLineEdit* date : {data1w, data2w}) transport_dialog::fitDigits(date, 10);
+  for (QLineEdit* number : {oraw, colliw, pesow, spesew, copiew}) transport_dialog::fitDigits(number, 8);
+  return g;
+}
+
+QGridLayout* NoteTransportDialog::headGrid(QWidget* lastNumber) {
+  auto* frame = new QGroupBox(QStringLiteral("Bolla"), this);
+  auto* f = new QGridLayout(frame);
+  f->addWidget(new QLabel(QStringLiteral("Anno"), frame), 0, 0);
+  f->addWidget(annobow, 0, 1);
+  f->addWidget(new QLabel(QStringLiteral("Numero"), frame), 0, 2);
+  f->addWidget(numbow, 0, 3);
+  if (lastNumber) {
+    f->addWidget(new QLabel(QStringLiteral("Ultimo Nr."), frame), 0, 4);
+    f->addWidget(lastNumber, 0, 5);
+  }
+  auto* head = new QGridLayout;
+  head->addWidget(frame, 0, 0, 1, 3);
+  for (QLineEdit* shown : {annobow, numbow}) transport_dialog::fitDigits(shown, 8);
+  if (auto* box = qobject_cast<QLineEdit*>(lastNumber)) transport_dialog::fitDigits(box, 8);
+  f->setColumnStretch(6, 1);
+  head->addWidget(new QLabel(QStringLiteral("Società"), this), 1, 0);
+  head->addWidget(desutew, 1, 1, 1, 2);
+  return head;
+}
+
+void NoteTransportDialog::layOut(QLayout* head) {
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(Command2);
+  buttons->addStretch(1);
+  buttons->addWidget(Command6);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(head);
+  layout->addLayout(transportGrid());
+  layout->addLayout(buttons);
+}
+
+int NoteTransportDialog::openYear() {
+  WorkingState& ws = ctx_.ws();
+  ws.tiprig = "AR";
+  const int year = ws.annolav != 0 ? ws.annolav : ctx_.clock().today().year();
+  annobow->setText(QString::number(year));
+  return year;
+}
+
+void NoteTransportDialog::clearDialogState() {
+  WorkingState& ws = ctx_.ws();
+  ws.flagno = "";
+  ws.flagsi = "";
+  ws.forsel = 0;
+  ws.datini = 0;
+  ws.datfin = 0;
+  desutew->setText(ws.dessoc.trimmed());
+}
+
+void NoteTransportDialog::fillLists() {
+  db::Database* data = ctx_.dataDb();
+  aspects_ = data ? transportCodes(*data, TransportTable::Aspect) : QList<TransportCode>();
+  carriages_ = data ? transportCodes(*data, TransportTable::Carriage) : QList<TransportCode>();
+  carriers_ = data ? transportCodes(*data, TransportTable::CarriedBy) : QList<TransportCode>();
+  reasons_ = data ? transportCodes(*data, TransportTable::Reason) : QList<TransportCode>();
+  transport_dialog::fill(DBCombo1, aspects_);
+  transport_dialog::fill(DBCombo2, carriages_);
+  transport_dialog::fill(DBCombo3, carriers_);
+  transport_dialog::fill(DBCombo4, reasons_);
+}
+
+const QList<TransportCode>& NoteTransportDialog::codesOf(TransportTable table) const {
+  switch (table) {
+    case TransportTable::Aspect: return aspects_;
+    case TransportTable::Carriage: return carriages_;
+    case TransportTable::CarriedBy: return carriers_;
+    case TransportTable::Reason: break;
+  }
+  return reasons_;
+}
+
+void NoteTransportDialog::showDefault(QComboBox* box, TransportTable table) {
+  if (const auto row = defaultTransportRow(codesOf(table), table)) showText(box, row->description);
+}
+
+void NoteTransportDialog::showText(QComboBox* box, const QString& text) {
+  const QString shown = text.trimmed();
+  if (box->isEditable()) {
+    const int row = box->findText(shown);
+    box->setCurrentIndex(row);
+    box->setEditText(shown);
+    return;
+  }
+  // A description no longer in the list is still the note's own.
+  int row = box->findText(shown);
+  if (row < 0 && !shown.isEmpty()) {
+    box->insertItem(0, shown, QVariant());
+    row = 0;
+  }
+  box->setCurrentIndex(row);
+}
+
+void NoteTransportDialog::loadDefaultReason() {
+  WorkingState& ws = ctx_.ws();
+  ws.dsccau = "";
+  ws.gescau = "";
+  const auto reason = defaultTransportRow(reasons_, TransportTable::Reason);
+  if (!reason) return;
+  ws.dsccau = reason->description;
+  ws.gescau = reason->mark;
+  showText(DBCombo4, reason->description);
+}
+
+void NoteTransportDialog::reasonChosen(int row) {
+  WorkingState& ws = ctx_.ws();
+  const QVariant code = DBCombo4->itemData(row);
+  ws.cdcau = code.toInt();
+  if (!code.isValid()) return;
+  if (const auto reason = findTransportCode(reasons_, ws.cdcau)) {
+    ws.dsccau = reason->description;
+    ws.gescau = reason->mark;
+  }
+}
+
+void NoteTransportDialog::dateTyped(QLineEdit* box) {
+  if (box->text().size() != 4) return;
+  WorkingState& ws = ctx_.ws();
+  ws.datain = box->text();
+  ctrdata(ctx_);
+  box->setText(ws.dataout.trimmed());
+}
+
+QString NoteTransportDialog::timeText() const { return ctx_.clock().now().toString(QStringLiteral("HH.mm")); }
+
+bool NoteTransportDialog::checkDates() {
+  WorkingState& ws = ctx_.ws();
+  for (const auto& [box, day] : {std::pair{data1w, &ws.datini}, std::pair{data2w, &ws.datfin}}) {
+    const QString text = box->text().trimmed();
+    if (text.isEmpty()) continue;
+    const std::optional<QDate> date = parseDate(text);
+    if (!date) {
+      messages().info(kMsgLineBadDate);
+      return false;
+    }
+    *day = dayNumber(*date);
+  }
+  return true;
+}
+
+void NoteTransportDialog::takeCopies() {
+  const long copies = std::lround(val(copiew->text()));
+  ctx_.ws().ncopie = copies < 1 ? 1 : int(copies);
+}
+
+NoteTransport NoteTransportDialog::transport() const {
+  NoteTransport t;
+  t.documentDate = data1w->text();
+  t.exitDate = data2w->text();
+  t.exitTime = oraw->text();
+  t.parcels = colliw->text();
+  t.weight = pesow->text();
+  t.aspect = DBCombo1->currentText();
+  t.carriage = DBCombo2->currentText();
+  t.carriedBy = DBCombo3->currentText();
+  t.reason = ctx_.ws().dsccau.trimmed();
+  t.notes = notew->text();
+  t.charges = spesew->text();
+  return t;
+}
+
+void NoteTransportDialog::handToPrintForm(int32_t first, int32_t last) {
+  WorkingState& ws = ctx_.ws();
+  ws.nrdal = first;
+  ws.nral = last;
+  const QString print = notePrintForm(ws.prgfat.str());
+  FormRegistry& registry = forms();
+  close();
+  if (!print.isEmpty() && registry.has(print)) registry.show(print);
+}
+
+bool NoteTransportDialog::enterPressed(QWidget* field) {
+  if (field == spesew) {
+    Command2->setFocus();
+    return false;
+  }
+  return Form::enterPressed(field);
+}
+
+}  // namespace orva::sales

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QList>
+#include <cstdint>
+
+#include "platform/forms/Form.h"
+#include "sales/deliverynotes/NoteTransport.h"
+#include "sales/deliverynotes/NoteTransportCodes.h"
+
+class QComboBox;
+class QGridLayout;
+class QLayout;
+class QLineEdit;
+class QPushButton;
+
+namespace orva {
+
+class Context;
+
+namespace sales {
+
+// What the two delivery-note dialogs share: the note's year and number, the
+// transport boxes with their four code-table lists, the light-green field
+// highlight on light grey, the Enter order, the typed-date completion, the
+// reason selection, the date and copies checks of the confirmation and the
+// hand-over to the print form of the company's layout. The dialog of a note
+// made from an order (`bol01`) and the finishing dialog (`bol01a`) add their
+// own opening and run.
+class NoteTransportDialog : public Form {
+ public:
+  NoteTransportDialog(Context& ctx, const QString& name);
+
+  // Frame "Bolla"
+  QLineEdit* annobow;   // "Anno"
+  QLineEdit* numbow;    // "Numero"
+  QLineEdit* desutew;   // the company's name, beside "Società"
+  // The transport data
+  QLineEdit* data1w;    // "Data Doc."
+  QLineEdit* data2w;    // "Data Uscita"
+  QLineEdit* oraw;      // "Ora Uscita"
+  QLineEdit* colliw;    // "Nr.Colli"
+  QLineEdit* pesow;     // "Peso(Kg)"
+  QComboBox* DBCombo1;  // "Aspetto": `aspetto`, or a typed text
+  QComboBox* DBCombo2;  // "Porto": `porto`, or a typed text
+  QComboBox* DBCombo3;  // "Trasporto a cura del": `acura`, or a typed text
+  QComboBox* DBCombo4;  // "Causale": `causave`
+  QLineEdit* notew;     // "Note", printed on the note
+  QLineEdit* spesew;    // "Spese Trasporto"
+  QLineEdit* copiew;    // "Copie"
+  QPushButton* Command2;  // confirms
+  QPushButton* Command6;  // closes the dialog, nothing else
+
+  // A click on a row of the reason list: `cdcau`, `dsccau` and `gescau`
+  // take the reason.
+  void reasonChosen(int row);
+  // The typed-date completion of a date box (four digits ddmm).
+  void dateTyped(QLineEdit* box);
+
+ protected:
+  // The head of the window: the frame "Bolla" with the year, the number and
+  // `lastNumber` (when given) under "Ultimo Nr.", then the company's name;
+  // the dialog adds its own rows from row 2, in columns 0 to 2.
+  QGridLayout* headGrid(QWidget* lastNumber);
+  // The window: the dialog's own head, the transport boxes, the buttons.
+  void layOut(QLayout* head);
+  // The opening's first step: `tiprig` "AR" and the year box, the working
+  // year or this year when there is none; the year shown.
+  int openYear();
+  // The opening's common end: the chart flags blanked, the supplier and the
+  // date range cleared, the company's name shown.
+  void clearDialogState();
+  // Fills the four lists from the code tables; no row is shown.
+  void fillLists();
+  // Shows in `box` the row the table proposes by default; empty when the
+  // table lacks it.
+  void showDefault(QComboBox* box, TransportTable table);
+  // Shows `text` in a list box (a stored description, as the note holds it).
+  void showText(QComboBox* box, const QString& text);
+  // The default reason: shown, and `dsccau`/`gescau` take it; when the
+  // table lacks it no reason is known (`dsccau` and `gescau` blank).
+  void loadDefaultReason();
+  // The exit time box: hours, a point and minutes.
+  QString timeText() const;
+
+  // The two date checks of the confirmation: an empty box passes and keeps
+  // its day number; a box that is no date is refused with the date
+  // message. `datini`/`datfin` take the day numbers.
+  bool checkDates();
+  // The copies box into `ncopie`, at least 1.
+  void takeCopies();
+  // The boxes as the runs read them.
+  NoteTransport transport() const;
+  // The end of a run: the print range into `nrdal`/`nral`, the dialog
+  // closes and the print form of the layout `prgfat` opens when it is
+  // part of the program.
+  void handToPrintForm(int32_t first, int32_t last);
+
+  virtual void confirm() = 0;
+  bool enterPressed(QWidget* field) override;
+
+  Context& ctx_;
+
+ private:
+  QGridLayout* transportGrid();
+  const QList<TransportCode>& codesOf(TransportTable table) const;
+  QList<TransportCode> aspects_, carriages_, carriers_, reasons_;
+};
+
+}  // namespace sales
+}  // namespace orva

@@ -1,0 +1,141 @@
+#include "sales/deliverynotes/bol01.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "app/Context.h"
+#include "app/company/DocumentTypes.h"
+#include "documents/DocumentStates.h"
+#include "documents/DocumentStore.h"
+#include "master/customers/CustomerRecord.h"
+#include "platform/db/Database.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/forms/FormButtons.h"
+#include "platform/types/Val.h"
+#include "sales/deliverynotes/NoteMessages.h"
+#include "sales/deliverynotes/NoteNumbers.h"
+#include "sales/deliverynotes/NotesFromOrder.h"
+
+namespace orva::sales {
+
+bol01::bol01(Context& ctx) : NoteTransportDialog(ctx, QStringLiteral("bol01")) {
+  setWindowTitle(kTitleNoteFromOrder);
+  ultimow = displayBox(*this, "ultimow");
+  codcliw = displayBox(*this, "codcliw");
+  descliw = displayBox(*this, "descliw", 45);
+  notecw = make<QPlainTextEdit>(QStringLiteral("notecw"));
+  notecw->setReadOnly(true);
+  notecw->setFocusPolicy(Qt::NoFocus);
+  notecw->setMaximumHeight(60);
+  notecw->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Command2->setText(QStringLiteral("Crea Bolla"));
+
+  QGridLayout* head = headGrid(ultimow);
+  head->addWidget(new QLabel(QStringLiteral("Cliente"), this), 2, 0);
+  head->addWidget(codcliw, 2, 1);
+  head->addWidget(descliw, 2, 2);
+  head->addWidget(new QLabel(QStringLiteral("Note"), this), 3, 0);
+  head->addWidget(notecw, 3, 1, 1, 2);
+  head->setColumnStretch(2, 1);
+  codcliw->setMaximumWidth(90);
+  layOut(head);
+}
+
+void bol01::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  const int year = openYear();
+  fillLists();
+  loadDefaultReason();
+  showDefault(DBCombo2, TransportTable::Carriage);
+  showDefault(DBCombo3, TransportTable::CarriedBy);
+  db::Database* data = ctx_.dataDb();
+  if (data) {
+    if (const auto type = app::readDocumentType(*data, ws.docsel.trimmed())) {
+      if (!type->series.isNull()) ws.numsel = type->series.toString();
+      ws.magatt.assignVariant(type->stock);
+      recordsLastPrice_ = type->savesPrices.toInt() == 1;
+    }
+  }
+  showDefault(DBCombo1, TransportTable::Aspect);
+  if (data) {
+    // The counter and the notes of the year shown.
+    const NoteSeriesNumbers numbers = noteSeriesNumbers(*data, {ws.codsoc, ws.numsel.trimmed(), year});
+    if (numbers.proposed) numbow->setText(QString::number(*numbers.proposed));
+    ultimow->setText(QString::number(numbers.last));
+  }
+  pesow->setText(QStringLiteral("0"));
+  colliw->setText(QStringLiteral("0"));
+  spesew->setText(QStringLiteral("0"));
+  notew->clear();
+  const QDate today = ctx_.clock().today();
+  data1w->setText(formatDate(today));
+  data2w->setText(formatDate(today.addDays(1)));
+  oraw->setText(timeText());
+  clearDialogState();
+  copiew->setText(QStringLiteral("3"));
+  codcliw->setText(QString::number(ws.clisel));
+  descliw->setText(ws.dclisel.trimmed());
+  if (data) {
+    if (const auto customer = master::readCustomer(*data, ws.clisel)) notecw->setPlainText(customer->note);
+  }
+  data1w->setFocus();
+}
+
+void bol01::creaBolla() {
+  if (!checkDates()) return;
+  WorkingState& ws = ctx_.ws();
+  const MessageRequest question{{}, kTitleNoteFromOrder, MsgIcon::Critical, MsgButtons::YesNo, MsgAnswer::No};
+  const auto ask = [this, question](const QString& text) {
+    MessageRequest q = question;
+    q.text = text;
+    return messages().show(q) == MsgAnswer::Yes;
+  };
+  if (val(numbow->text()) - val(ultimow->text()) != 1 && !ask(kAskNoteNumberNotInSequence)) return;
+  if (ws.datfin < ws.datini && !ask(kAskNoteDatesNotInOrder)) return;
+  takeCopies();
+  elabora();
+}
+
+bool bol01::elabora() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  if (!data) {
+    messages().critical(kMsgNoteWriteFailed);
+    return false;
+  }
+  ws.clisel = 0;
+  ws.sedsel = 0;
+  NotesFromOrderRequest r;
+  r.company = ws.codsoc;
+  r.year = int(val(annobow->text()));
+  r.order = int32_t(ws.nrord);
+  r.documentType = ws.docsel.trimmed();
+  r.series = ws.numsel.trimmed();
+  r.stockSwitch = ws.magatt.trimmed();
+  r.recordsLastPrice = recordsLastPrice_;
+  r.numberBox = int32_t(val(numbow->text()));
+  r.transport = transport();
+  // A new note is to invoice unless its reason says otherwise.
+  r.reasonState = ws.gescau.trimmed().isEmpty() ? documents::state::kToInvoice : ws.gescau.trimmed();
+  ws.annolav = r.year;
+  const NotesFromOrderResult made = makeNotesFromOrder(*data, r);
+  if (made.outcome != NotesFromOrderOutcome::Made) {
+    messages().critical(notesFromOrderMessage(made.outcome));
+    return false;
+  }
+  const documents::DocumentKey order{r.company, r.year, r.order, QString()};
+  if (const auto header = documents::DocumentStore(*data, documents::kCustomerOrders).header(order))
+    ws.clisel = int32_t(header->number(QStringLiteral("cliente")));
+  ws.nratt = made.mainNumber ? made.mainNumber : made.perishableNumber;
+  ws.nrdoc = r.order;
+  ws.nrord = 0;
+  forms().close(QStringLiteral("ven02"));
+  handToPrintForm(made.firstNumber, made.lastNumber);
+  return true;
+}
+
+}  // namespace orva::sales

@@ -1,0 +1,110 @@
+#include "sales/deliverynotes/bol01a.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+#include "app/Context.h"
+#include "app/company/DocumentTypes.h"
+#include "documents/DocumentStore.h"
+#include "platform/db/Database.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/types/Val.h"
+#include "sales/deliverynotes/NoteFinish.h"
+
+namespace orva::sales {
+
+bol01a::bol01a(Context& ctx) : NoteTransportDialog(ctx, QStringLiteral("bol01a")) {
+  setWindowTitle(QStringLiteral("Stampa Bolla"));
+  Command2->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+  Command2->setToolTip(QStringLiteral("Stampa Bolla"));
+
+  QGridLayout* head = headGrid(nullptr);
+  head->setColumnStretch(2, 1);
+  layOut(head);
+}
+
+void bol01a::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  openYear();
+  numbow->setText(QString::number(ws.nrdoc));
+  pesow->setText(QStringLiteral("0"));
+  colliw->setText(QStringLiteral("0"));
+  spesew->setText(QStringLiteral("0"));
+  notew->clear();
+  fillLists();
+  if (!showNote()) return;
+  if (db::Database* data = ctx_.dataDb()) {
+    if (const auto type = app::readDocumentType(*data, ws.docsel.trimmed()); type && !type->series.isNull())
+      ws.numsel = type->series.toString();
+  }
+  clearDialogState();
+  copiew->setText(QString::number(ws.ncopie));
+  data1w->setFocus();
+}
+
+bool bol01a::showNote() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  if (!data) return false;
+  const documents::DocumentKey key{ws.codsoc, int(val(annobow->text())), ws.nrdoc, ws.numsel.trimmed()};
+  const std::optional<db::Recordset> note = documents::DocumentStore(*data, documents::kDeliveryNotes).header(key);
+  if (!note) return false;
+  const auto text = [&note](const char* field) { return note->text(QString::fromLatin1(field)).trimmed(); };
+  const auto isNull = [&note](const char* field) { return note->isNull(QString::fromLatin1(field)); };
+  const QDate today = ctx_.clock().today();
+  data1w->setText(formatDate(note->date(QStringLiteral("dataor"))));
+  data2w->setText(formatDate(isNull("dataus") ? today : note->date(QStringLiteral("dataus"))));
+  oraw->setText(isNull("oraus") ? timeText() : text("oraus"));
+  if (isNull("aspetto")) showDefault(DBCombo1, TransportTable::Aspect);
+  else showText(DBCombo1, text("aspetto"));
+  if (isNull("porto")) showDefault(DBCombo2, TransportTable::Carriage);
+  else showText(DBCombo2, text("porto"));
+  if (!isNull("peso")) pesow->setText(plainNumber(note->field(QStringLiteral("peso"))));
+  if (!isNull("colli")) colliw->setText(plainNumber(note->field(QStringLiteral("colli"))));
+  if (isNull("causa")) {
+    loadDefaultReason();
+  } else {
+    // The note keeps its reason's description; its invoicing state is the
+    // one that reason has now.
+    ws.dsccau = text("causa");
+    ws.gescau = reasonMark(*data, text("causa")).value_or(QString());
+    showText(DBCombo4, text("causa"));
+  }
+  if (!isNull("spese")) spesew->setText(plainNumber(note->field(QStringLiteral("spese"))));
+  if (isNull("acura")) showDefault(DBCombo3, TransportTable::CarriedBy);
+  else showText(DBCombo3, text("acura"));
+  notew->setText(text("note"));
+  return true;
+}
+
+void bol01a::conferma() {
+  if (!checkDates()) return;
+  takeCopies();
+  elabora();
+}
+
+bool bol01a::elabora() {
+  WorkingState& ws = ctx_.ws();
+  ws.clisel = 0;
+  ws.sedsel = 0;
+  ws.nratt = int32_t(val(numbow->text()));
+  ws.annolav = int(val(annobow->text()));
+  db::Database* data = ctx_.dataDb();
+  const NoteFinishRequest request{{ws.codsoc, ws.annolav, ws.nratt, ws.numsel.trimmed()}, transport(),
+                                  ws.gescau.trimmed()};
+  const NoteFinishOutcome done = data ? finishNote(*data, request) : NoteFinishOutcome::Failed;
+  if (done != NoteFinishOutcome::Written) {
+    messages().critical(noteFinishMessage(done));
+    return false;
+  }
+  ws.nrord = 0;
+  forms().close(QStringLiteral("bol04"));
+  handToPrintForm(ws.nratt, ws.nratt);
+  return true;
+}
+
+}  // namespace orva::sales

@@ -1,0 +1,495 @@
+#include "sales/deliverynotes/bol04.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/Context.h"
+#include "app/company/DocumentTypes.h"
+#include "app/company/FieldColour.h"
+#include "app/procedures/Virgola.h"
+#include "documents/DocumentStates.h"
+#include "documents/DocumentStore.h"
+#include "master/agents/AgentLookup.h"
+#include "master/codes/CodeStore.h"
+#include "master/lookup/CallerRegister.h"
+#include "platform/db/Database.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/FormButtons.h"
+#include "platform/forms/QueryGrid.h"
+#include "sales/deliverynotes/NoteDeletion.h"
+#include "sales/deliverynotes/NoteListView.h"
+#include "sales/deliverynotes/NoteMessages.h"
+
+namespace orva::sales {
+
+// Named, not anonymous: the library is built in unity batches.
+namespace bol04_layout {
+
+QLabel* label(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
+
+// A box the user reads but does not type into.
+void shownOnly(QLineEdit* box) {
+  box->setReadOnly(true);
+  box->setFocusPolicy(Qt::NoFocus);
+  paintFieldBase(box, Form::lightGrey());
+}
+
+// A total in its titled frame.
+QGroupBox* totalFrame(QWidget* parent, const QString& title, QLineEdit* box) {
+  auto* frame = new QGroupBox(title, parent);
+  auto* inside = new QVBoxLayout(frame);
+  inside->setContentsMargins(6, 2, 6, 4);
+  inside->addWidget(box);
+  return frame;
+}
+
+}  // namespace bol04_layout
+
+bol04::bol04(Context& ctx) : Form(ctx, QStringLiteral("bol04")), ctx_(ctx) {
+  buildHeader();
+  buildLines();
+  layOut();
+  connectControls();
+  setEntryOrder({numerw, dataw, codcliw, descliw, codsedw, codlisw, codtraw, codarw, Eanw, descrw, umw, Lottow,
+                 colliw, quanw, prezzow, scow, ivaw, Statow});
+  // The tab order starts with the keys of the header.
+  setTabOrder(numerw, dataw);
+  setTabOrder(dataw, codcliw);
+  setTabOrder(codcliw, codsedw);
+  setTabOrder(codsedw, codlisw);
+}
+
+void bol04::buildHeader() {
+  using namespace bol04_layout;
+  numerw = make<QLineEdit>(QStringLiteral("numerw"));
+  dataw = make<QLineEdit>(QStringLiteral("dataw"));
+  tipnumw = make<QLineEdit>(QStringLiteral("tipnumw"));
+  tipdocw = make<QLineEdit>(QStringLiteral("tipdocw"));
+  codtraw = make<QLineEdit>(QStringLiteral("codtraw"));
+  destraw = make<QLineEdit>(QStringLiteral("destraw"));
+  codcliw = make<QLineEdit>(QStringLiteral("codcliw"));
+  descliw = make<QLineEdit>(QStringLiteral("descliw"));
+  codsedw = make<QLineEdit>(QStringLiteral("codsedw"));
+  desedew = make<QLineEdit>(QStringLiteral("desedew"));
+  indsedw = make<QLineEdit>(QStringLiteral("indsedw"));
+  codfattw = make<QLineEdit>(QStringLiteral("codfattw"));
+  codlisw = make<QLineEdit>(QStringLiteral("codlisw"));
+  deslisw = make<QLineEdit>(QStringLiteral("deslisw"));
+  codpagw = make<QLineEdit>(QStringLiteral("codpagw"));
+  descliw->setMaxLength(45);
+  codlisw->setMaxLength(2);
+  for (QLineEdit* name : {desedew, indsedw, destraw}) name->setMaxLength(35);
+  for (QLineEdit* box : {tipnumw, tipdocw, destraw, desedew, indsedw, codfattw, deslisw, codpagw}) shownOnly(box);
+  numerw->setAlignment(Qt::AlignRight);
+}
+
+void bol04::buildLines() {
+  using namespace bol04_layout;
+  codarw = make<QLineEdit>(QStringLiteral("codarw"));
+  codarw->setMaxLength(15);
+  codarw->setToolTip(QStringLiteral("Clicca qui e poi premi F3 per ricercare un Articolo"));
+  Eanw = make<QLineEdit>(QStringLiteral("Eanw"));
+  Eanw->setMaxLength(13);
+  descrw = make<QLineEdit>(QStringLiteral("descrw"));
+  descrw->setMaxLength(50);
+  umw = make<QLineEdit>(QStringLiteral("umw"));
+  umw->setMaxLength(2);
+  Lottow = make<QLineEdit>(QStringLiteral("Lottow"));
+  Lottow->setMaxLength(15);
+  colliw = make<QLineEdit>(QStringLiteral("colliw"));
+  quanw = make<QLineEdit>(QStringLiteral("quanw"));
+  prezzow = make<QLineEdit>(QStringLiteral("prezzow"));
+  scow = make<QLineEdit>(QStringLiteral("scow"));
+  ivaw = make<QLineEdit>(QStringLiteral("ivaw"));
+  ivaw->setMaxLength(2);
+  ivaw->setToolTip(QStringLiteral("Premere F3  per selezionare il codice iva"));
+  Statow = make<QLineEdit>(QStringLiteral("Statow"));
+  Statow->setMaxLength(1);
+  Statow->setToolTip(QStringLiteral("Immettere V=Vendita,O=Omaggio,S=Sconto Marce"));
+  bnsw = make<QLineEdit>(QStringLiteral("bnsw"));
+  shownOnly(bnsw);
+  for (QLineEdit* number : {quanw, prezzow, scow, colliw}) number->setAlignment(Qt::AlignRight);
+  for (QLineEdit* centred : {umw, Lottow, Statow}) centred->setAlignment(Qt::AlignCenter);
+
+  flex1 = make<QTableView>(QStringLiteral("flex1"));
+  lines_ = new GridModel(this);
+  lines_->setObjectName(QStringLiteral("Data1"));
+  lines_->setNumberText(fourDecimalNumber);
+  lines_->setDateColumns({QStringLiteral("bdator")});
+  setUpGrid(*flex1);
+  flex1->setModel(lines_);
+
+  quantiw = make<QLineEdit>(QStringLiteral("quantiw"));
+  imporw = make<QLineEdit>(QStringLiteral("imporw"));
+  totscw = make<QLineEdit>(QStringLiteral("totscw"));
+  impnew = make<QLineEdit>(QStringLiteral("impnew"));
+  for (QLineEdit* total : {quantiw, imporw, totscw, impnew}) {
+    shownOnly(total);
+    total->setAlignment(Qt::AlignRight);
+  }
+
+  Command1 = commandButton(*this, "Command1", QStringLiteral("Fattura"));
+  Command2 = pictureButton(*this, "Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
+  Command3 = commandButton(*this, "Command3", QStringLiteral("Cancella Riga"));
+  Command4 = commandButton(*this, "Command4", QStringLiteral("Stampa"), QStringLiteral("Stampa Bolla"));
+  Command5 = commandButton(*this, "Command5", QStringLiteral("B/S"), QStringLiteral("Blocca / Sblocca Bolla"));
+  Command6 = pictureButton(*this, "Command6", QStyle::SP_TrashIcon, QStringLiteral("Elimina tutta la Bolla"),
+                           QStringLiteral("Elimina"));
+  Command7 = commandButton(*this, "Command7", QStringLiteral("Annulla Operazione"));
+  Command8 = commandButton(*this, "Command8", QStringLiteral("Note"));
+  for (QPushButton* b : {Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8})
+    b->setAutoDefault(false);
+}
+
+void bol04::layOut() {
+  using namespace bol04_layout;
+  auto* page = new QVBoxLayout(this);
+
+  // The header: a label, then the row's boxes; the first boxes line up.
+  auto* head = new QGridLayout;
+  head->setHorizontalSpacing(8);
+  using Item = std::pair<QWidget*, int>;  // a box or label and its stretch
+  const auto row = [this, head](int at, const QString& caption, const QList<Item>& items) {
+    head->addWidget(label(this, caption), at, 0);
+    auto* line = new QHBoxLayout;
+    line->setSpacing(4);
+    for (const auto& [w, stretch] : items) {
+      // A label inside the row keeps its distance from the box before it.
+      if (qobject_cast<QLabel*>(w)) line->addSpacing(14);
+      line->addWidget(w, stretch);
+    }
+    head->addLayout(line, at, 1);
+  };
+  row(0, QStringLiteral("Numero"),
+      {{numerw, 0}, {label(this, QStringLiteral("Data DDT")), 0}, {dataw, 0},
+       {label(this, QStringLiteral("Tipo documento")), 0}, {tipnumw, 0}, {tipdocw, 1}});
+  row(1, QStringLiteral("Cliente"),
+      {{codcliw, 0}, {descliw, 3}, {label(this, QStringLiteral("Listino")), 0}, {codlisw, 0}, {deslisw, 2},
+       {label(this, QStringLiteral("CodPag")), 0}, {codpagw, 0}});
+  row(2, QStringLiteral("Sede "),
+      {{codsedw, 0}, {desedew, 3}, {indsedw, 3}, {label(this, QStringLiteral("Cod.fattur.")), 0}, {codfattw, 1}});
+  row(3, QStringLiteral("Trasportatore"), {{codtraw, 0}, {destraw, 3}, {new QWidget(this), 4}});
+  for (const auto& [box, width] : std::initializer_list<std::pair<QLineEdit*, int>>{
+           {numerw, 80}, {dataw, 95}, {tipnumw, 36}, {codcliw, 80}, {codsedw, 80}, {codtraw, 80},
+           {codlisw, 36}, {codpagw, 60}})
+    box->setFixedWidth(width);
+  page->addLayout(head);
+
+  page->addWidget(flex1, 1);
+
+  // The line being entered, its labels above its boxes.
+  auto* entry = new QGridLayout;
+  entry->setHorizontalSpacing(4);
+  const QList<QPair<QString, QLineEdit*>> boxes{
+      {QStringLiteral(" Codice"), codarw},  {QStringLiteral(" Codice Ean"), Eanw},
+      {QStringLiteral(" Descrizione Articolo"), descrw}, {QStringLiteral("UM"), umw},
+      {QStringLiteral("Lotto"), Lottow},    {QStringLiteral("Colli"), colliw},
+      {QStringLiteral(" Qua.tà"), quanw},   {QStringLiteral("Prezzo V."), prezzow},
+      {QStringLiteral("Scon."), scow},      {QStringLiteral("Iva"), ivaw},
+      {QStringLiteral("St"), Statow},       {QStringLiteral(" Ns"), bnsw}};
+  for (int i = 0; i < boxes.size(); ++i) {
+    entry->addWidget(label(this, boxes[i].first), 0, i);
+    entry->addWidget(boxes[i].second, 1, i);
+  }
+  entry->setColumnStretch(2, 1);
+  for (const auto& [box, width] : std::initializer_list<std::pair<QLineEdit*, int>>{
+           {codarw, 130}, {Eanw, 120}, {umw, 36}, {Lottow, 100}, {colliw, 70}, {quanw, 80}, {prezzow, 90},
+           {scow, 55}, {ivaw, 36}, {Statow, 30}, {bnsw, 45}})
+    box->setFixedWidth(width);
+  page->addLayout(entry);
+
+  auto* lineButtons = new QHBoxLayout;
+  for (QPushButton* b : {Command8, Command3, Command7}) lineButtons->addWidget(b);
+  lineButtons->addStretch(1);
+  lineButtons->addWidget(Command5);
+  page->addLayout(lineButtons);
+
+  auto* bottom = new QHBoxLayout;
+  for (const auto& [title, box] : std::initializer_list<std::pair<const char*, QLineEdit*>>{
+           {"Quantità", quantiw}, {"Importo", imporw}, {"Sconto", totscw}, {"Importo Netto", impnew}}) {
+    box->setMinimumWidth(110);
+    bottom->addWidget(totalFrame(this, QString::fromUtf8(title), box));
+  }
+  bottom->addStretch(1);
+  for (QPushButton* b : {Command1, Command6, Command4, Command2}) bottom->addWidget(b, 0, Qt::AlignBottom);
+  page->addLayout(bottom);
+  resize(1180, 680);
+}
+
+void bol04::connectControls() {
+  connect(flex1, &QTableView::clicked, this, [this](const QModelIndex& at) { takeBackLine(at.row()); });
+  connect(Command1, &QPushButton::clicked, this, [this] { fattura(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { uscita(); });
+  connect(Command3, &QPushButton::clicked, this, [this] { cancellaRiga(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { stampa(); });
+  connect(Command5, &QPushButton::clicked, this, [this] { blocca(); });
+  connect(Command6, &QPushButton::clicked, this, [this] { elimina(); });
+  connect(Command7, &QPushButton::clicked, this, [this] { annulla(); });
+  connect(Command8, &QPushButton::clicked, this, [this] { switchNote(); });
+  codcliw->installEventFilter(this);
+}
+
+void bol04::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  ws.stabol = "B";
+  ws.lisatt = "";
+  ws.sedsel = 0;
+  ws.clisel = 0;
+  ws.agesel = 0;
+  ws.trasel = 0;
+  openNote();
+  tiprig_ = QStringLiteral("AR");
+  paintNoteButton();
+  showDocumentType();
+  if (key_.number == 0) {
+    dataw->setText(formatDate(ctx_.clock().today()));
+    numerw->setText(QStringLiteral("0"));
+  } else {
+    numerw->setText(QString::number(key_.number));
+    dataw->setText(formatDate(ws.datadoc));
+  }
+  // An empty entry row, on a new line; no line taken back.
+  clearLine();
+  tipnumw->setText(key_.series);
+  caltot();
+  registerCaller(ws, callerEntry::bol04);
+  // The invoice dialog, the print dialog and the lists may be part of a
+  // later build.
+  Command1->setEnabled(forms().has(QStringLiteral("bol02a")));
+  Command4->setEnabled(forms().has(QStringLiteral("bol01a")));
+  setWindowTitle(QStringLiteral("Gestione bolle  ") + QString::number(ws.codsoc) + u' ' + ws.dessoc.shown() + u' ' +
+                 QString::number(ws.annolav));
+  numerw->setFocus();
+}
+
+// The note the opener named: its header when it has one, which gives the
+// customer, site, list, state, date, payment and carrier shown.
+void bol04::openNote() {
+  WorkingState& ws = ctx_.ws();
+  key_ = {ws.codsoc, ws.annodoc, ws.nrdoc, ws.numsel.trimmed()};
+  state_ = QStringLiteral("B");
+  ws.nuovodoc = "S";
+  if (db::Database* data = ctx_.dataDb()) {
+    std::optional<db::Recordset> header = documents::DocumentStore(*data, documents::kDeliveryNotes).header(key_);
+    if (header) {
+      ws.clisel = int32_t(header->number(QStringLiteral("cliente")));
+      ws.sedsel = int(header->number(QStringLiteral("codsede")));
+      ws.lisatt = header->text(QStringLiteral("codlis"));
+      state_ = header->text(QStringLiteral("flagfa")).trimmed();
+      ws.datadoc = header->date(QStringLiteral("dataor"));
+      if (!header->isNull(QStringLiteral("codpagamento")))
+        codpagw->setText(QString::number(header->number(QStringLiteral("codpagamento"))));
+      ws.agesel = int32_t(header->number(QStringLiteral("agente")));
+      if (!header->isNull(QStringLiteral("codtra")))
+        codtraw->setText(QString::number(header->number(QStringLiteral("codtra"))));
+      ws.nuovodoc = "N";
+    }
+  }
+  // A new note has no number until its header is saved.
+  if (ws.nuovodoc == "S") key_.number = 0;
+  ws.stabol = state_;
+  anagr();
+}
+
+// The note's type gives its description and stock switch; a new note also
+// takes the type's series (an existing one keeps the series it is stored
+// under).
+void bol04::showDocumentType() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  const std::optional<app::DocumentType> type =
+      data ? app::readDocumentType(*data, ws.docsel.trimmed()) : std::nullopt;
+  if (type) {
+    const QString series = type->series.isNull() ? QString() : type->series.toString().trimmed();
+    if (key_.number == 0 && !series.isEmpty()) {
+      ws.numsel = series;
+      key_.series = series;
+    }
+    tipdocw->setText(type->description.toString());
+    ws.magatt = type->stock.isNull() ? QString() : type->stock.toString();
+  }
+  docType_ = ws.docsel.trimmed();
+  stockSwitch_ = ws.magatt.trimmed();
+}
+
+void bol04::showLineButtons(bool shown) {
+  Command3->setVisible(shown);
+  Command7->setVisible(shown);
+}
+
+bool bol04::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == codcliw && event->type() == QEvent::MouseButtonDblClick) {
+    ctx_.ws().clisel = 0;
+    openLookup(QStringLiteral("cli04"));
+    return true;
+  }
+  return Form::eventFilter(watched, event);
+}
+
+bool bol04::enterPressed(QWidget* field) {
+  // Boxes whose Enter only moves on.
+  const QList<QPair<QWidget*, QWidget*>> moves{{numerw, dataw}, {descliw, codsedw}, {Lottow, colliw},
+                                              {colliw, quanw},  {descrw, quanw},   {scow, ivaw}};
+  for (const auto& [from, to] : moves) {
+    if (field == from) {
+      to->setFocus();
+      return false;
+    }
+  }
+  if (field == dataw) {
+    dateConfirmed();
+  } else if (field == codcliw) {
+    customerConfirmed();
+  } else if (field == codsedw) {
+    siteConfirmed();
+  } else if (field == codlisw) {
+    showPriceList();
+    codarw->setFocus();
+  } else if (field == codtraw) {
+    carrierConfirmed();
+  } else if (field == codarw) {
+    itemConfirmed();
+  } else if (field == quanw) {
+    quanw->setText(commaDecimalText(quanw->text()));
+    prezzow->setFocus();
+  } else if (field == prezzow) {
+    priceConfirmed();
+  } else if (field == ivaw || field == umw || field == Statow || field == Eanw) {
+    carica();
+  } else {
+    return Form::enterPressed(field);
+  }
+  return false;
+}
+
+bool bol04::f3Pressed(QWidget* field) {
+  WorkingState& ws = ctx_.ws();
+  if (field == codcliw) {
+    if (codcliw->text().isEmpty()) codcliw->setText(QStringLiteral("0"));
+    ws.clisel = int32_t(master::wholeNumber(codcliw->text()));
+    openLookup(QStringLiteral("cli04"));
+  } else if (field == descliw) {
+    ws.dclisel = descliw->text();
+    openLookup(QStringLiteral("cli04"));
+  } else if (field == codsedw) {
+    if (ws.clisel != 0) openLookup(QStringLiteral("sed03"));
+    else messages().critical(kMsgNoteNoCustomerForSite);
+  } else if (field == codtraw) {
+    ws.trasel = int32_t(master::wholeNumber(codtraw->text()));
+    openAgentLookup(ctx_, agentCallerEntry::bol04, formName());
+  } else if (field == codarw) {
+    ws.nrdoc = int32_t(master::wholeNumber(numerw->text()));
+    ws.artsel = codarw->text();
+    ws.lisatt = codlisw->text();
+    openLookup(QStringLiteral("Art14"));
+  } else if (field == ivaw) {
+    openLookup(QStringLiteral("ali02"));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool bol04::f4Pressed(QWidget* field) {
+  WorkingState& ws = ctx_.ws();
+  if (field == codtraw) {
+    openAgentCard(ctx_, codtraw->text());
+  } else if (field == codarw) {
+    ws.modart = "V";
+    ws.artsel = codarw->text();
+    if (forms().has(QStringLiteral("art20"))) forms().show(QStringLiteral("art20"));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool bol04::f12Pressed(QWidget* field) {
+  if (field != codarw) return false;
+  uscita();
+  return true;
+}
+
+// A look-up hands its choice to the form registered last: this note takes
+// its entry back before opening one, whatever form opened since.
+void bol04::openLookup(const QString& form) {
+  if (!forms().has(form)) return;
+  registerCaller(ctx_.ws(), callerEntry::bol04);
+  forms().show(form);
+}
+
+bool bol04::editable() {
+  if (documents::isEditableNote(state_)) return true;
+  messages().critical(kMsgNoteNotEditable);
+  return false;
+}
+
+void bol04::elimina() {
+  if (!editable()) return;
+  if (!messages().ask(kAskNoteDelete, kTitleNoteDelete, MsgIcon::Critical, MsgAnswer::No)) return;
+  db::Database* data = ctx_.dataDb();
+  const NoteChange done = data ? deleteNote(*data, key_, state_, stockSwitch_) : NoteChange::Failed;
+  if (const QString refusal = noteChangeMessage(done); !refusal.isEmpty()) {
+    messages().critical(refusal);
+    return;
+  }
+  FormRegistry& registry = forms();
+  close();
+  if (auto* list = dynamic_cast<NoteListView*>(registry.find(QStringLiteral("bol10")))) list->refreshNotes();
+}
+
+void bol04::blocca() {
+  if (!messages().ask(kAskNoteBlock, kTitleNoteBlock, MsgIcon::Critical, MsgAnswer::No)) return;
+  db::Database* data = ctx_.dataDb();
+  const NoteChange done = data ? toggleNoteBlock(*data, key_) : NoteChange::Failed;
+  if (const QString refusal = noteChangeMessage(done); !refusal.isEmpty()) {
+    messages().critical(refusal);
+    return;
+  }
+  FormRegistry& registry = forms();
+  close();
+  if (registry.has(QStringLiteral("bol10"))) registry.show(QStringLiteral("bol10"));
+}
+
+// The dialogs that follow find the note on screen in the working state:
+// its number, series, type and year.
+void bol04::handNoteOn() {
+  WorkingState& ws = ctx_.ws();
+  ws.nrdoc = key_.number;
+  ws.numsel = key_.series;
+  ws.docsel = docType_;
+  ws.annodoc = key_.year;
+}
+
+void bol04::stampa() {
+  handNoteOn();
+  // The finishing dialog reads the note under the working year.
+  ctx_.ws().annolav = key_.year;
+  if (forms().has(QStringLiteral("bol01a"))) forms().show(QStringLiteral("bol01a"));
+}
+
+void bol04::fattura() {
+  if (state_ == documents::state::kInvoiced) {
+    messages().critical(kMsgNoteAlreadyInvoiced);
+    return;
+  }
+  handNoteOn();
+  if (forms().has(QStringLiteral("bol02a"))) leaveFor(QStringLiteral("bol02a"));
+}
+
+void bol04::uscita() {
+  FormRegistry& registry = forms();
+  const bool backToSelection = ctx_.ws().selbol == "S";
+  close();
+  if (backToSelection && registry.has(QStringLiteral("bol05"))) registry.show(QStringLiteral("bol05"));
+}
+
+}  // namespace orva::sales

@@ -1,0 +1,270 @@
+// The line side of the delivery-note entry: the item read into the entry
+// row, the line written, taken back, deleted, and the note's totals.
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <algorithm>
+
+#include "app/Context.h"
+#include "app/company/FieldColour.h"
+#include "app/procedures/Virgola.h"
+#include "master/codes/CodeStore.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/QueryGrid.h"
+#include "sales/deliverynotes/NoteDeletion.h"
+#include "sales/deliverynotes/NoteItem.h"
+#include "sales/deliverynotes/NoteLineWrite.h"
+#include "sales/deliverynotes/NoteMessages.h"
+#include "sales/deliverynotes/NoteTotals.h"
+#include "sales/deliverynotes/bol04.h"
+
+namespace orva::sales {
+
+namespace bol04_lines {
+
+// The note's lines as the grid shows them, headed by the program's names.
+const QString kLinesSelect = QStringLiteral(
+    "SELECT bns AS Ns, articoli AS Codice, eanrig AS CodiceEan, descrizione AS Descrizione, lotto AS Lotto, "
+    "colli AS Colli, quantita AS Quantita, prezzo AS Prezzo, sconto AS Sconto, totrig AS Totale, bflag1 AS Stato, "
+    "bannoc AS anno, bnumer AS numero, codute, iva AS Iva, unitam, costof, cosmp, scopro, commesso, "
+    "dsccolore AS colore, taglia AS Taglia, tipmov, codtipdoc, imballo, przpro AS PrezzoP, bdator FROM bolmo");
+const QString kLinesWhere = QStringLiteral(" WHERE codute = ? AND bnumer = ? AND bannoc = ? AND codtipdoc = ?");
+const QString kLinesOrder = QStringLiteral(" ORDER BY bannoc, bnumer, bns");
+
+// The background of the "Note" button: yellow while text lines are typed.
+const QColor kItemLinesButton(255, 255, 192);
+
+// Beyond this many lines the last one is current, so the newest show.
+constexpr int kLinesShownFromTheTop = 13;
+
+}  // namespace bol04_lines
+
+void bol04::vedo() {
+  const QList<int> twips{400, 900, 1200, 3500, 900, 800, 800, 900, 900, 1500, 500, 900, 500, 500};
+  setGridWidths(*flex1, 200, twips);
+  // Today's fonts are wider than the old grid's: a code or a description
+  // is not cut.
+  for (int c = 0; c < twips.size(); ++c) {
+    const int laidOut = flex1->columnWidth(c);
+    flex1->resizeColumnToContents(c);
+    flex1->setColumnWidth(c, std::max(laidOut, flex1->columnWidth(c)));
+  }
+}
+
+void bol04::reloadLines() {
+  using namespace bol04_lines;
+  WorkingState& ws = ctx_.ws();
+  ws.qrysel = kLinesSelect;
+  ws.qrywhe = kLinesWhere;
+  ws.qryord = kLinesOrder;
+  reloadGrid(*lines_, ctx_.dataDb(), kLinesSelect + kLinesWhere + kLinesOrder,
+             {key_.company, key_.number, key_.year, key_.series});
+  vedo();
+}
+
+void bol04::positionLines(int countedLines) {
+  const int rows = lines_->rowCount();
+  if (rows == 0) return;
+  const int row = countedLines > bol04_lines::kLinesShownFromTheTop ? rows - 1 : 0;
+  flex1->setCurrentIndex(lines_->index(row, 0));
+  flex1->scrollTo(lines_->index(row, 0));
+}
+
+void bol04::caltot() {
+  reloadLines();
+  db::Database* data = ctx_.dataDb();
+  const NoteTotals t = data ? noteTotals(*data, key_) : NoteTotals{};
+  positionLines(t.countedLines);
+  quantiw->setText(formatNumber(t.quantity, QStringLiteral("###,##0.00")));
+  imporw->setText(formatNumber(t.gross, QStringLiteral("#,###,##0.00")));
+  impnew->setText(formatNumber(t.net, QStringLiteral("#,###,##0.00")));
+  totscw->setText(formatNumber(t.discount, QStringLiteral("###,##0.00")));
+}
+
+void bol04::itemConfirmed() {
+  ctx_.ws().artsel = codarw->text();
+  if (codarw->text().startsWith(u' ') || dear()) Lottow->setFocus();
+}
+
+bool bol04::dear() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  if (!data) return false;
+  NoteItemFields f{descrw->text(), ivaw->text(), umw->text(), Statow->text(), Eanw->text(), prezzow->text(),
+                   ws.colsel.str(),  ws.tagsel.str()};
+  f = readNoteItem(*data, {ws.codsoc, ws.clisel, codlisw->text()}, codarw->text(), Eanw->text(), f);
+  descrw->setText(f.description);
+  ivaw->setText(f.vat);
+  umw->setText(f.unit);
+  Statow->setText(f.state);
+  Eanw->setText(f.ean);
+  prezzow->setText(f.price);
+  ws.colsel = f.colour;
+  ws.tagsel = f.size;
+  ws.eansel = f.ean;
+  if (!descrw->text().isEmpty()) return true;
+  messages().critical(kMsgLineItemNotFound);
+  codarw->setFocus();
+  return false;
+}
+
+// A line taken back must keep its item: changing it is refused once, and
+// the next Enter writes the line as it stands.
+void bol04::priceConfirmed() {
+  WorkingState& ws = ctx_.ws();
+  if (ws.artvec[0] != u' ' && FixedText<15>(codarw->text()) != ws.artvec) {
+    messages().critical(kMsgLineItemsDiffer);
+    ws.artvec = "";
+    return;
+  }
+  prezzow->setText(commaDecimalText(prezzow->text()));
+  carica();
+}
+
+bool bol04::carica() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  ws.nrdoc = int32_t(master::wholeNumber(numerw->text()));
+  const std::optional<QDate> date = typedDate();
+  NoteLineRequest request;
+  request.header = {{key_.company, key_.year, ws.nrdoc, key_.series}, key_.number, state_,
+                    headerFields(date.value_or(QDate()))};
+  request.textLine = tiprig_ == QStringLiteral("NO");
+  request.takenBack = ws.rigsel;
+  request.numberFromCounter = key_.number == 0;
+  request.entry = {codarw->text(), Eanw->text(),  descrw->text(), umw->text(),  Lottow->text(), colliw->text(),
+                   quanw->text(),  prezzow->text(), scow->text(),   ivaw->text(), Statow->text()};
+  request.customer = int32_t(master::wholeNumber(codcliw->text()));
+  request.dateText = dataw->text();
+  request.stockSwitch = stockSwitch_;
+  request.recordsLastPrice = ws.salvatt == 1;
+  request.clerk = ws.comatt;
+  NoteLineResult result;
+  if (data) result = writeNoteLine(*data, request);
+  const bool written = result.written();
+  if (written) {
+    headerSaved(result.number, *date);
+    ws.rigatt = result.lineNo;
+    clearLine();
+    (tiprig_ == QStringLiteral("AR") ? codarw : descrw)->setFocus();
+  } else {
+    refuseLine(result);
+  }
+  caltot();
+  ws.rilrig = "N";
+  return written;
+}
+
+// The refusal's sentence, the defaults the check filled in, and the focus
+// on the box to correct.
+void bol04::refuseLine(const NoteLineResult& result) {
+  const NoteLineEntry& e = result.entry;
+  prezzow->setText(e.price);
+  scow->setText(e.discount);
+  ivaw->setText(e.vat);
+  colliw->setText(e.parcels);
+  Statow->setText(e.state);
+  const NoteLineRefusal refusal = noteLineRefusal(result);
+  if (refusal.notice) messages().info(refusal.message);
+  else messages().critical(refusal.message);
+  if (refusal.focus.isEmpty()) return;
+  if (auto* box = findChild<QWidget*>(refusal.focus)) box->setFocus();
+}
+
+// The entry row back on a new line of the same kind.
+void bol04::clearLine() {
+  WorkingState& ws = ctx_.ws();
+  for (QLineEdit* box : {Eanw, codarw, descrw, quanw, Lottow, colliw, ivaw, umw, bnsw}) box->clear();
+  scow->setText(QStringLiteral("0"));
+  prezzow->setText(QStringLiteral("0"));
+  Statow->setText(QStringLiteral("V"));
+  ws.eansel = "";
+  ws.artsel = "";
+  ws.artvec = "";
+  ws.qtavec = Currency();
+  ws.qtamov = Currency();
+  ws.rigsel = 0;
+  showLineButtons(false);
+}
+
+QString bol04::lineCell(int row, const QString& column) const {
+  const QVariant v = gridValue(*lines_, row, column);
+  if (v.isNull() || !v.isValid()) return {};
+  if (v.typeId() == QMetaType::Double) return fourDecimalNumber(Currency::fromVariant(v));
+  return v.toString();
+}
+
+void bol04::takeBackLine(int row) {
+  if (row < 0 || row >= lines_->rowCount()) return;
+  WorkingState& ws = ctx_.ws();
+  ws.rigsel = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
+  const QList<QPair<QLineEdit*, const char*>> cells{
+      {bnsw, "Ns"},       {codarw, "Codice"}, {Eanw, "CodiceEan"}, {descrw, "Descrizione"},
+      {Lottow, "Lotto"},  {colliw, "Colli"},  {quanw, "Quantita"}, {prezzow, "Prezzo"},
+      {scow, "Sconto"},   {Statow, "Stato"},  {ivaw, "Iva"},       {umw, "unitam"}};
+  for (const auto& [box, column] : cells) box->setText(lineCell(row, QString::fromLatin1(column)));
+  ws.qtavec = Currency::fromVariant(gridValue(*lines_, row, QStringLiteral("Quantita")));
+  ws.artsel = codarw->text();
+  ws.eansel = Eanw->text();
+  ws.artvec = codarw->text();
+  tiprig_ = gridValue(*lines_, row, QStringLiteral("tipmov")).toString().trimmed() == QStringLiteral("NO")
+                ? QStringLiteral("NO")
+                : QStringLiteral("AR");
+  paintNoteButton();
+  chiaro();
+  showLineButtons(true);
+  QLineEdit* first = tiprig_ == QStringLiteral("NO") ? descrw : codarw;
+  first->setFocus();
+  paintFieldBase(first, highlightColour());
+}
+
+void bol04::annulla() {
+  WorkingState& ws = ctx_.ws();
+  clearLine();
+  ws.rigatt = 0;
+}
+
+// Item lines and text lines: a text line has a description, a quantity
+// and a price, and no item.
+void bol04::switchNote() {
+  WorkingState& ws = ctx_.ws();
+  ws.eansel = "";
+  if (tiprig_ == QStringLiteral("AR")) {
+    tiprig_ = QStringLiteral("NO");
+    for (QLineEdit* box : {ivaw, prezzow, quanw}) box->setText(QStringLiteral("0"));
+    umw->setText(QStringLiteral(".."));
+    Eanw->clear();
+    descrw->setFocus();
+    chiaro();
+    paintFieldBase(descrw, highlightColour());
+  } else {
+    tiprig_ = QStringLiteral("AR");
+    for (QLineEdit* box : {ivaw, quanw, prezzow}) box->clear();
+    codarw->setFocus();
+  }
+  paintNoteButton();
+}
+
+void bol04::paintNoteButton() {
+  QPalette p = Command8->palette();
+  p.setColor(QPalette::Button,
+             tiprig_ == QStringLiteral("NO") ? Form::yellow() : bol04_lines::kItemLinesButton);
+  Command8->setPalette(p);
+  Command8->setText(QStringLiteral("Note"));
+}
+
+void bol04::cancellaRiga() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  const NoteChange done = data ? deleteNoteLine(*data, key_, state_, stockSwitch_, ws.rigsel) : NoteChange::Failed;
+  if (const QString refusal = noteChangeMessage(done); !refusal.isEmpty()) {
+    messages().critical(refusal);
+    return;
+  }
+  clearLine();
+  ws.rigatt = 0;
+  caltot();
+}
+
+}  // namespace orva::sales

@@ -1,0 +1,303 @@
+#include "sales/deliverynotes/bol05.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <limits>
+
+#include "app/Context.h"
+#include "app/company/DocumentTypes.h"
+#include "master/agents/AgentLookup.h"
+#include "master/customers/CustomerRecord.h"
+#include "master/lookup/CallerRegister.h"
+#include "platform/db/Database.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/forms/FormButtons.h"
+#include "platform/types/Val.h"
+#include "sales/deliverynotes/NoteMessages.h"
+#include "sales/deliverynotes/NoteNumbers.h"
+
+namespace orva::sales {
+
+namespace bol05_detail {
+
+// The whole number a box begins with; 0 when it begins with none or holds
+// more than a code can.
+int32_t boxNumber(const QLineEdit* box) {
+  const double value = val(box->text());
+  return value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max()
+             ? int32_t(value)
+             : 0;
+}
+
+}  // namespace bol05_detail
+
+bol05::bol05(Context& ctx) : Form(ctx, QStringLiteral("bol05")), ctx_(ctx) {
+  setWindowTitle(QStringLiteral("Gestione DDT"));
+  DBCombo1 = make<QComboBox>(QStringLiteral("DBCombo1"));
+  DBCombo1->setMinimumContentsLength(30);
+  ultimow = displayBox(*this, "ultimow", 5);
+  annow = displayBox(*this, "annow", 10);
+  codtraw = make<QLineEdit>(QStringLiteral("codtraw"));
+  destraw = displayBox(*this, "destraw", 35);
+  codcliw = make<QLineEdit>(QStringLiteral("codcliw"));
+  codcliw->setToolTip(QStringLiteral("Mettendo il codice = 0 la ricerca avverrà con la ragione sociale ..."));
+  descliw = make<QLineEdit>(QStringLiteral("descliw"));
+  descliw->setMaxLength(45);
+  indirw = displayBox(*this, "indirw", 45);
+  capw = displayBox(*this, "capw", 45);
+  localiw = displayBox(*this, "localiw", 45);
+  data1w = make<QLineEdit>(QStringLiteral("data1w"));
+  data2w = make<QLineEdit>(QStringLiteral("data2w"));
+  numer1w = make<QLineEdit>(QStringLiteral("numer1w"));
+  numer2w = make<QLineEdit>(QStringLiteral("numer2w"));
+  for (QLineEdit* box : {data1w, data2w, numer1w, numer2w}) box->setMaxLength(10);
+  Option3 = make<QRadioButton>(QStringLiteral("Option3"));
+  Option3->setText(QStringLiteral("Da fatturare"));
+  Option4 = make<QRadioButton>(QStringLiteral("Option4"));
+  Option4->setText(QStringLiteral("Fatturate"));
+  Option5 = make<QRadioButton>(QStringLiteral("Option5"));
+  Option5->setText(QStringLiteral("Tutte"));
+  Command1 = commandButton(*this, "Command1", QStringLiteral("Gestione"));
+  Command2 = commandButton(*this, "Command2", QStringLiteral("Nuovo"));
+  Command3 = commandButton(*this, "Command3", QStringLiteral("Uscita"));
+
+  auto* type = new QGridLayout;
+  type->addWidget(new QLabel(QStringLiteral("Tipo documento"), this), 0, 0);
+  type->addWidget(DBCombo1, 0, 1);
+  type->addWidget(new QLabel(QStringLiteral("Ultimo Numero "), this), 0, 2);
+  type->addWidget(ultimow, 0, 3);
+  type->addWidget(new QLabel(QStringLiteral("Anno"), this), 0, 4);
+  type->addWidget(annow, 0, 5);
+  type->setColumnStretch(1, 1);
+  ultimow->setMaximumWidth(80);
+  annow->setMaximumWidth(80);
+
+  auto* carrier = new QGroupBox(QStringLiteral("Selezione Trasportatore"), this);
+  {
+    auto* g = new QHBoxLayout(carrier);
+    g->addWidget(codtraw);
+    g->addWidget(destraw, 1);
+    codtraw->setMaximumWidth(90);
+  }
+  auto* customer = new QGroupBox(QStringLiteral("Selezione Cliente"), this);
+  {
+    auto* g = new QGridLayout(customer);
+    g->addWidget(codcliw, 0, 0);
+    g->addWidget(descliw, 0, 1, 1, 2);
+    g->addWidget(indirw, 1, 1, 1, 2);
+    g->addWidget(capw, 2, 0);
+    g->addWidget(localiw, 2, 1, 1, 2);
+    g->setColumnStretch(2, 1);
+    codcliw->setMaximumWidth(90);
+    capw->setMaximumWidth(90);
+  }
+  auto* range = new QGroupBox(QStringLiteral("Selezione Numeri e Date"), this);
+  {
+    auto* g = new QGridLayout(range);
+    g->addWidget(new QLabel(QStringLiteral("Dalla Data"), range), 0, 0);
+    g->addWidget(data1w, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Alla Data"), range), 0, 2);
+    g->addWidget(data2w, 0, 3);
+    g->addWidget(new QLabel(QStringLiteral("Dal Numero"), range), 1, 0);
+    g->addWidget(numer1w, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("Al Numero"), range), 1, 2);
+    g->addWidget(numer2w, 1, 3);
+  }
+  auto* state = new QGroupBox(QStringLiteral("Selezione"), this);
+  {
+    auto* g = new QVBoxLayout(state);
+    g->addWidget(Option3);
+    g->addWidget(Option4);
+    g->addWidget(Option5);
+  }
+  auto* middle = new QHBoxLayout;
+  middle->addWidget(range, 1);
+  middle->addWidget(state);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(Command1);
+  buttons->addWidget(Command2);
+  buttons->addStretch(1);
+  buttons->addWidget(Command3);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(type);
+  layout->addWidget(carrier);
+  layout->addWidget(customer);
+  layout->addLayout(middle);
+  layout->addLayout(buttons);
+
+  // Enter and the look-up keys work in the boxes; none of them lights up.
+  const QColor plain = QApplication::palette().color(QPalette::Base);
+  setHighlightColours(plain, plain);
+  setEntryOrder({data1w, data2w, numer1w, numer2w, codcliw, descliw, codtraw});
+
+  connect(DBCombo1, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { typeChosen(row); });
+  connect(Option3, &QRadioButton::clicked, this, [this] { ctx_.ws().flagsel = "B"; });
+  connect(Option4, &QRadioButton::clicked, this, [this] { ctx_.ws().flagsel = "F"; });
+  connect(Option5, &QRadioButton::clicked, this, [this] { ctx_.ws().flagsel = " "; });
+  connect(Command1, &QPushButton::clicked, this, [this] { gestione(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { nuovo(); });
+  connect(Command3, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void bol05::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  codtraw->clear();
+  ws.trasel = 0;
+  ws.docsel = app::doccode::kDdtVen;
+  annow->setText(QString::number(ws.annolav != 0 ? ws.annolav : ctx_.clock().today().year()));
+  ws.annolav = int(val(annow->text()));
+  ws.datini = 0;
+  ws.datfin = 0;
+  ws.clisel = 0;
+  codcliw->setText(QStringLiteral("0"));
+  if (db::Database* data = ctx_.dataDb()) {
+    for (const app::DocumentTypeChoice& t : app::listDocumentTypes(*data, {app::docfamily::kDeliveryNotes}))
+      DBCombo1->addItem(t.description, t.code);
+    if (const auto type = app::readDocumentType(*data, ws.docsel.trimmed())) ws.numsel = type->series.toString();
+  }
+  DBCombo1->setCurrentIndex(DBCombo1->findData(ws.docsel.trimmed(), Qt::UserRole, Qt::MatchFixedString));
+  showLastNumber();
+  ws.selbol = "S";
+  ws.nrdoc = 0;
+  registerCaller(ws, callerEntry::bol05);
+  ws.flagsel = "B";
+  Option3->setChecked(true);
+  // New notes are written in the entry form, which may not be part of the program.
+  Command2->setEnabled(forms().has(QStringLiteral("bol04")));
+  Command1->setEnabled(forms().has(QStringLiteral("bol10")));
+  data1w->setFocus();
+}
+
+// The counter of the chosen series in the year shown; empty when the year
+// has none, so no other series' number is ever shown.
+void bol05::showLastNumber() {
+  const WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  const auto last = data ? app::Numbering(*data).lastNumber({ws.codsoc, ws.numsel.trimmed(), ws.annolav})
+                         : std::optional<int32_t>();
+  ultimow->setText(last ? QString::number(*last) : QString());
+}
+
+void bol05::typeChosen(int row) {
+  // A list box paints its face with the button colour.
+  QPalette picked = DBCombo1->palette();
+  picked.setColor(QPalette::Base, lightGreen());
+  picked.setColor(QPalette::Button, lightGreen());
+  DBCombo1->setPalette(picked);
+  WorkingState& ws = ctx_.ws();
+  const QString code = DBCombo1->itemData(row).toString();
+  if (code.isEmpty()) return;
+  ws.docsel = code;
+  if (db::Database* data = ctx_.dataDb()) {
+    if (const auto type = app::readDocumentType(*data, code); type && !type->series.toString().trimmed().isEmpty())
+      ws.numsel = type->series.toString();
+  }
+  showLastNumber();
+}
+
+void bol05::gestione() {
+  WorkingState& ws = ctx_.ws();
+  for (const auto& [box, day] : {std::pair{data1w, &ws.datini}, std::pair{data2w, &ws.datfin}}) {
+    const QString text = box->text().trimmed();
+    if (text.isEmpty()) {
+      *day = 0;
+      continue;
+    }
+    const std::optional<QDate> date = parseDate(text);
+    if (!date) {
+      messages().info(kMsgLineBadDate);
+      return;
+    }
+    *day = dayNumber(*date);
+  }
+  using bol05_detail::boxNumber;
+  ws.annolav = boxNumber(annow);
+  ws.numini = boxNumber(numer1w);
+  ws.numfin = boxNumber(numer2w);
+  if (codcliw->text().isEmpty()) codcliw->setText(QStringLiteral("0"));
+  ws.trasel = boxNumber(codtraw);
+  ws.clisel = boxNumber(codcliw);
+  ws.dclisel = descliw->text();
+  leaveFor(QStringLiteral("bol10"));
+}
+
+void bol05::nuovo() {
+  WorkingState& ws = ctx_.ws();
+  ws.tiprig = "AR";
+  ws.annolav = bol05_detail::boxNumber(annow);
+  db::Database* data = ctx_.dataDb();
+  ws.nrdoc = data ? newNoteNumber(*data, {ws.codsoc, ws.numsel.trimmed(), ws.annolav}) : 1;
+  ws.nuovodoc = "S";
+  ws.clisel = 0;
+  ws.sedsel = 0;
+  ws.annodoc = ws.annolav;
+  ws.rilrig = "S";
+  leaveFor(QStringLiteral("bol04"));
+}
+
+void bol05::anagr() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  const auto customer = master::readCustomer(*data, ctx_.ws().clisel);
+  if (!customer) return;
+  codcliw->setText(QString::number(ctx_.ws().clisel));
+  descliw->setText(customer->dsccliente);
+  indirw->setText(customer->indirizzo);
+  capw->setText(customer->cap);
+  localiw->setText(customer->citta);
+}
+
+bool bol05::enterPressed(QWidget* field) {
+  WorkingState& ws = ctx_.ws();
+  if (field == codcliw) {
+    ws.clisel = bol05_detail::boxNumber(codcliw);
+    anagr();
+    return true;
+  }
+  if (field == codtraw) {
+    ws.trasel = bol05_detail::boxNumber(codtraw);
+    Option3->setFocus();
+    return false;
+  }
+  // The boxes of the range lead on to the customer; the name box ends the way.
+  return field != descliw && Form::enterPressed(field);
+}
+
+bool bol05::f3Pressed(QWidget* field) {
+  WorkingState& ws = ctx_.ws();
+  if (field == codcliw || field == descliw) {
+    if (field == codcliw) {
+      ws.dclisel = "";
+      ws.clisel = bol05_detail::boxNumber(codcliw);
+    } else {
+      ws.dclisel = descliw->text();
+      ws.clisel = 0;
+    }
+    forms().show(QStringLiteral("cli04"));
+    return true;
+  }
+  if (field == codtraw) {
+    ws.trasel = bol05_detail::boxNumber(codtraw);
+    if (ws.trasel != 0) ws.ageatt = ws.trasel;
+    openAgentLookup(ctx_, agentCallerEntry::bol05, formName());
+    return true;
+  }
+  return false;
+}
+
+bool bol05::f4Pressed(QWidget* field) {
+  if (field != codtraw) return false;
+  ctx_.ws().trasel = bol05_detail::boxNumber(codtraw);
+  openAgentCard(ctx_, codtraw->text());
+  return true;
+}
+
+}  // namespace orva::sales

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/forms/Form.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace orva {
+
+class Context;
+
+namespace sales {
+
+// "Gestione DDT": the front of the delivery notes. The user picks a
+// delivery-note type and, optionally, a carrier, a customer, a number and a
+// date range and the invoicing state; "Gestione" hands the choice to the
+// list `bol10` through the working state, "Nuovo" starts the next note of
+// the type's series in the entry form `bol04`. Both close this form, which
+// the list and the entry form show again.
+class bol05 : public Form {
+ public:
+  explicit bol05(Context& ctx);
+
+  QComboBox* DBCombo1;  // "Tipo documento": the delivery-note types
+  QLineEdit* ultimow;   // "Ultimo Numero ": the series' counter
+  QLineEdit* annow;     // "Anno"
+  // Frame "Selezione Trasportatore"
+  QLineEdit* codtraw;   // F3 the agent look-up, F4 the agent's card
+  QLineEdit* destraw;
+  // Frame "Selezione Cliente"
+  QLineEdit* codcliw;   // F3 the customer look-up from the code
+  QLineEdit* descliw;   // F3 the customer look-up from the name
+  QLineEdit* indirw;
+  QLineEdit* capw;
+  QLineEdit* localiw;
+  // Frame "Selezione Numeri e Date"
+  QLineEdit* data1w;    // "Dalla Data"
+  QLineEdit* data2w;    // "Alla Data"
+  QLineEdit* numer1w;   // "Dal Numero"
+  QLineEdit* numer2w;   // "Al Numero"
+  // Frame "Selezione"
+  QRadioButton* Option3;  // "Da fatturare"
+  QRadioButton* Option4;  // "Fatturate"
+  QRadioButton* Option5;  // "Tutte"
+  QPushButton* Command1;  // "Gestione"
+  QPushButton* Command2;  // "Nuovo"
+  QPushButton* Command3;  // "Uscita"
+
+  // A type picked in the combo.
+  void typeChosen(int row);
+  // "Gestione": the list of the chosen notes.
+  void gestione();
+  // "Nuovo": a new note of the chosen type.
+  void nuovo();
+  // The customer of `clisel` into the customer boxes.
+  void anagr();
+
+ protected:
+  void onLoad() override;
+  bool enterPressed(QWidget* field) override;
+  bool f3Pressed(QWidget* field) override;
+  bool f4Pressed(QWidget* field) override;
+
+ private:
+  void showLastNumber();
+  Context& ctx_;
+};
+
+}  // namespace sales
+}  // namespace orva

@@ -1,0 +1,162 @@
+#include "sales/bol04_fixture.h"
+#include "sales/deliverynotes/NoteListView.h"
+
+namespace orva::test {
+namespace {
+
+// The delivery-note list as the entry form sees it.
+class NoteList : public StandInForm, public sales::NoteListView {
+ public:
+  NoteList(Context& ctx, const QString& name) : StandInForm(ctx, name) {}
+  void refreshNotes() override { ++refreshed; }
+  int refreshed = 0;
+};
+
+class NoteChangesTest : public NoteEntryTest {
+ protected:
+  NoteList* openList() {
+    standIn<NoteList>(QStringLiteral("bol10"));
+    return dynamic_cast<NoteList*>(app.ctx().forms().show(QStringLiteral("bol10")));
+  }
+};
+
+TEST_F(NoteChangesTest, DeletingTheNoteAsksGivesStockAndTheLastNumberBackAndRefreshesTheList) {
+  setLastNumber(10);
+  writeNote(11, {"4", "1"});
+  NoteList* list = openList();
+  bol04* f = openExisting(11);
+  app.msgs().answer(MsgAnswer::No);
+  f->Command6->click();
+  EXPECT_EQ(count("SELECT COUNT(*) FROM bolmo"), 2);
+  ASSERT_TRUE(isOpen("bol04"));
+  const MessageRequest& asked = app.msgs().shown().last();
+  EXPECT_EQ(asked.text, "Attenzione  !!  Sei sicuro di voler Cancellare questa Bolla ?");
+  EXPECT_EQ(asked.title, "Cancellazione Bolla");
+  EXPECT_EQ(asked.icon, MsgIcon::Critical);
+  EXPECT_EQ(asked.defaultAnswer, MsgAnswer::No);
+
+  app.msgs().answer(MsgAnswer::Yes);
+  f->Command6->click();
+  EXPECT_FALSE(isOpen("bol04"));
+  EXPECT_EQ(count("SELECT COUNT(*) FROM bolmo"), 0);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM bolte"), 0);
+  EXPECT_EQ(stockOf("A"), "100.0000");
+  EXPECT_EQ(lastNumber(), 10);
+  EXPECT_EQ(list->refreshed, 1);
+}
+
+TEST_F(NoteChangesTest, BlockAndUnblockAskThenCloseAndShowTheList) {
+  writeNote(7, {"1"});
+  standIn<NoteList>(QStringLiteral("bol10"));
+  auto state = [this] { return headerField(7, "flagfa").toString(); };
+  bol04* f = openExisting(7);
+  app.msgs().answer(MsgAnswer::No);
+  f->Command5->click();
+  EXPECT_EQ(state(), "B");
+  EXPECT_EQ(app.msgs().shown().last().title, "Blocca/Sblocca  Bolla");
+  EXPECT_TRUE(isOpen("bol04"));
+
+  app.msgs().answer(MsgAnswer::Yes);
+  f->Command5->click();
+  EXPECT_EQ(state(), "C");
+  EXPECT_FALSE(isOpen("bol04"));
+  EXPECT_TRUE(isOpen("bol10"));
+
+  app.msgs().answer(MsgAnswer::Yes);
+  openExisting(7)->Command5->click();
+  EXPECT_EQ(state(), "B");
+
+  // An invoiced note stays blocked, and the form stays open.
+  ASSERT_TRUE(data.exec("UPDATE bolte SET flagfa = 'F'"));
+  f = openExisting(7);
+  app.msgs().clear();
+  app.msgs().answer(MsgAnswer::Yes);
+  f->Command5->click();
+  EXPECT_EQ(state(), "F");
+  EXPECT_EQ(app.msgs().lastText(),
+            "ATTENZIONE !!!! Bolla fatturata: non può essere sbloccata. Eliminare prima la fattura ...");
+  EXPECT_TRUE(isOpen("bol04"));
+}
+
+TEST_F(NoteChangesTest, ABlockedOrInvoicedNoteShowsNormallyButRefusesEveryChange) {
+  for (const char* blocked : {"C", "F"}) {
+    SCOPED_TRACE(blocked);
+    ASSERT_TRUE(data.exec("DELETE FROM bolte"));
+    ASSERT_TRUE(data.exec("DELETE FROM bolmo"));
+    writeNote(7, {"2"}, QString::fromLatin1(blocked));
+    const std::string stockBefore = stockOf("A");
+    bol04* f = openExisting(7);
+    EXPECT_EQ(column(f->flex1, "Quantita"), QStringList({"2"}));
+    app.msgs().clear();
+    typeLine(f, "A", "1", "2");
+    press(f->dataw, Qt::Key_Return);
+    f->takeBackLine(0);
+    f->Command3->click();
+    f->Command6->click();
+    EXPECT_EQ(texts(), QStringList(4, "ATTENZIONE !!!! Bolla non modificabile perchè fatturata ..."));
+    EXPECT_EQ(lastIcon(), MsgIcon::Critical);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM bolmo"), 1);
+    EXPECT_EQ(headerField(7, "flagfa").toString(), blocked);
+    EXPECT_EQ(stockOf("A"), stockBefore);
+    EXPECT_TRUE(isOpen("bol04"));
+    f->close();
+  }
+}
+
+TEST_F(NoteChangesTest, PrintInvoiceAndExitOpenTheFormsThatFollowWhenTheyAreThere) {
+  writeNote(7, {"1"});
+  bol04* f = openExisting(7);
+  // A button that opens a form not part of the build stays off.
+  EXPECT_EQ(f->Command4->isEnabled(), app.ctx().forms().has("bol01a"));
+  EXPECT_EQ(f->Command1->isEnabled(), app.ctx().forms().has("bol02a"));
+  f->close();
+
+  standIn(QStringLiteral("bol01a"));
+  standIn(QStringLiteral("bol02a"));
+  standIn(QStringLiteral("bol05"));
+  app.ws().annolav = 2013;  // another year chosen since in a list
+  f = openExisting(7);
+  ASSERT_TRUE(f->Command4->isEnabled());
+  app.ws().nrdoc = 99;
+  app.ws().docsel = "FATTIMM";
+  f->Command4->click();
+  // The finishing dialog finds the note on screen under the working year.
+  EXPECT_TRUE(isOpen("bol01a"));
+  EXPECT_TRUE(isOpen("bol04"));
+  EXPECT_EQ(app.ws().nrdoc, 7);
+  EXPECT_EQ(app.ws().numsel, "BA");
+  EXPECT_EQ(app.ws().docsel, "DDTVEN       ");
+  EXPECT_EQ(app.ws().annolav, 2012);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM bolte WHERE anno = 2012 AND numero = 7 AND codtipdoc = 'BA'"), 1);
+
+  f->Command1->click();
+  EXPECT_FALSE(isOpen("bol04"));
+  EXPECT_TRUE(isOpen("bol02a"));
+  EXPECT_EQ(app.ws().nrdoc, 7);
+
+  // An invoiced note is not invoiced again.
+  ASSERT_TRUE(data.exec("UPDATE bolte SET flagfa = 'F'"));
+  f = openExisting(7);
+  f->Command1->click();
+  EXPECT_EQ(app.msgs().lastText(), "ATTENZIONE !!!! La bolla è già stata fatturata ...");
+  EXPECT_TRUE(isOpen("bol04"));
+
+  // Leaving: the selection comes back only when it opened the note.
+  struct Case {
+    const char* selbol;
+    bool viaF12;
+    bool selectionShown;
+  } cases[] = {{"S", false, true}, {"S", true, true}, {" ", false, false}};
+  for (const Case& c : cases) {
+    app.ctx().forms().close(QStringLiteral("bol05"));
+    f = openExisting(7);
+    app.ws().selbol = c.selbol;
+    if (c.viaF12) press(f->codarw, Qt::Key_F12);
+    else f->Command2->click();
+    EXPECT_FALSE(isOpen("bol04"));
+    EXPECT_EQ(isOpen("bol05"), c.selectionShown);
+  }
+}
+
+}  // namespace
+}  // namespace orva::test

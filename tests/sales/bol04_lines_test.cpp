@@ -1,0 +1,255 @@
+#include "items/lookup/Art14.h"
+#include "master/codes/ali02.h"
+#include "sales/bol04_fixture.h"
+
+namespace orva::test {
+namespace {
+
+class NoteLineEntryTest : public NoteEntryTest {
+ protected:
+  // A new note of customer 5, numbered 7 by the confirmation of its date.
+  bol04* openNumbered() {
+    bol04* f = openNew();
+    typeCustomer(f, "5");
+    press(f->dataw, Qt::Key_Return);
+    EXPECT_EQ(f->numerw->text(), "7");
+    return f;
+  }
+};
+
+TEST_F(NoteLineEntryTest, ALineTypedInTheBoxesIsPricedWrittenShownAndTotalled) {
+  struct Case {
+    const char* name;
+    const char* item;
+    double lastPrice;  // the customer's last price for the item; 0 none
+    const char* price, *description, *ean;
+  } cases[] = {
+      {"list price", "A", 0, "1,1", "PASTA DI SEMOLA", "8000000000017"},
+      {"last price first", "A", 0.95, "0,95", "PASTA DI SEMOLA", "8000000000017"},
+      {"not in the list: the card, no price", "C", 0.95, "0", "DETERSIVO", "8000000000048"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(data.exec("DELETE FROM ultprezzo"));
+    if (c.lastPrice != 0)
+      addRow("ultprezzo", {{"codute", 1}, {"codcli", 5}, {"articoli", QString(c.item).leftJustified(15)},
+                           {"prezzo", c.lastPrice}, {"bdator", QDate(2012, 1, 1)}});
+    bol04* f = openNumbered();
+    enter(f->codarw, c.item);
+    EXPECT_EQ(f->prezzow->text(), c.price);
+    EXPECT_EQ(f->descrw->text(), c.description);
+    EXPECT_EQ(f->Eanw->text(), c.ean);
+    EXPECT_EQ(f->Statow->text(), "V");
+    EXPECT_EQ(f->focusWidget(), f->Lottow);
+    f->close();
+    ASSERT_TRUE(data.exec("DELETE FROM bolte"));
+    setLastNumber(6);
+  }
+
+  bol04* f = openNumbered();
+  enter(f->codarw, "A");
+  enter(f->Lottow, "L-12");
+  enter(f->colliw, "2");
+  EXPECT_EQ(f->focusWidget(), f->quanw);
+  enter(f->quanw, "3.5");
+  EXPECT_EQ(f->quanw->text(), "3,5");
+  EXPECT_EQ(f->focusWidget(), f->prezzow);
+  f->scow->setText("10");
+  enter(f->prezzow, "2.10");
+  EXPECT_TRUE(texts().isEmpty()) << texts().join(" | ").toStdString();
+  EXPECT_EQ(lineField(7, 1, "articoli").toString(), "A              ");
+  EXPECT_EQ(lineField(7, 1, "eanrig").toString(), "8000000000017");
+  EXPECT_EQ(lineField(7, 1, "lotto").toString(), "L-12");
+  EXPECT_EQ(money(Currency::fromVariant(lineField(7, 1, "colli"))), "2.0000");
+  EXPECT_EQ(money(Currency::fromVariant(lineField(7, 1, "totrig"))), "6.6100");  // 7,35 less 0,735 rounded to the even cent
+  EXPECT_EQ(stockOf("A"), "96.5000");
+  EXPECT_EQ(barcodeStock("8000000000017"), "46.5000");
+  EXPECT_EQ(column(f->flex1, "Descrizione"), QStringList({"PASTA DI SEMOLA"}));
+  EXPECT_EQ(column(f->flex1, "Quantita"), QStringList({"3,5"}));
+  EXPECT_EQ(totals(f), QStringList({"3,50", "7,35", "0,74", "6,61"}));
+  // The entry row is ready for the next line.
+  EXPECT_EQ(f->codarw->text(), "");
+  EXPECT_EQ(f->prezzow->text(), "0");
+  EXPECT_EQ(f->scow->text(), "0");
+  EXPECT_EQ(f->Statow->text(), "V");
+  EXPECT_EQ(f->focusWidget(), f->codarw);
+  EXPECT_EQ(app.ws().rigatt, 1);
+
+  // The last price is recorded only for a type that records it (C has an
+  // older one from the last case above).
+  EXPECT_EQ(count("SELECT COUNT(*) FROM ultprezzo WHERE articoli = 'A'"), 0);
+  app.ws().salvatt = 1;
+  typeLine(f, "C", "1", "1.20");
+  EXPECT_EQ(lineField(7, 2, "articoli").toString(), "C              ");
+  EXPECT_EQ(money(Currency::fromVariant(value("SELECT prezzo FROM ultprezzo WHERE codcli = 5 AND articoli = 'C'"))),
+            "1.2000");
+  EXPECT_EQ(column(f->flex1, "Ns"), QStringList({"1", "2"}));
+}
+
+TEST_F(NoteLineEntryTest, ARefusedLineSaysWhyAndKeepsTheFocusWhereItIsCorrected) {
+  struct Case {
+    const char* name;
+    std::function<void(bol04*)> type;
+    const char* message;
+    MsgIcon icon;
+    const char* focus;  // empty: the field where Enter was pressed
+  } cases[] = {
+      {"item in no archive",
+       [](bol04* f) { enter(f->codarw, "ZZZ"); },
+       "ATTENZIONE !!!! Articolo non presente in archivio...", MsgIcon::Critical, "codarw"},
+      {"no quantity",
+       [](bol04* f) { typeLine(f, "A", ""); },
+       "La quantità non contiene dati validi !!!", MsgIcon::Information, "quanw"},
+      {"unknown VAT code with a price",
+       [](bol04* f) {
+         enter(f->codarw, "A");
+         f->quanw->setText("1");
+         enter(f->ivaw, "99");
+       },
+       "ATTENZIONE !!!! Il Codice Iva inserito non esiste in tabella ...", MsgIcon::Critical, "ivaw"},
+      {"barcode of another item",
+       [](bol04* f) {
+         enter(f->codarw, "C");
+         f->quanw->setText("1");
+         enter(f->Eanw, "8000000000017");
+       },
+       "ATTENZIONE !!!! Il Codice Ean inserito appartiene ad un altro articolo ...", MsgIcon::Critical, "Eanw"},
+      {"no customer",
+       [](bol04* f) {
+         enter(f->codcliw, "");
+         typeLine(f, "A", "1");
+       },
+       "ATTENZIONE !!!! Il Cliente non è stato inserito ...", MsgIcon::Critical, "codcliw"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bol04* f = openNumbered();
+    app.msgs().clear();
+    c.type(f);
+    EXPECT_EQ(app.msgs().lastText(), c.message);
+    EXPECT_EQ(lastIcon(), c.icon);
+    EXPECT_EQ(f->focusWidget()->objectName(), c.focus);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM bolmo"), 0);
+    EXPECT_EQ(stockOf("A"), "100.0000");
+    f->close();
+    ASSERT_TRUE(data.exec("DELETE FROM bolte"));
+    setLastNumber(6);
+  }
+}
+
+TEST_F(NoteLineEntryTest, AGridClickTakesALineBackForCorrectionOrDeletion) {
+  writeNote(7, {"10", "2", "3"});
+  bol04* f = openExisting(7);
+  EXPECT_EQ(stockOf("A"), "85.0000");
+  f->takeBackLine(0);
+  EXPECT_EQ(f->bnsw->text(), "1");
+  EXPECT_EQ(f->codarw->text(), "A              ");
+  EXPECT_EQ(f->quanw->text(), "10");
+  EXPECT_EQ(f->prezzow->text(), "2");
+  EXPECT_EQ(f->ivaw->text(), "04");
+  EXPECT_TRUE(f->Command3->isVisibleTo(f));
+  EXPECT_TRUE(f->Command7->isVisibleTo(f));
+  EXPECT_EQ(f->focusWidget(), f->codarw);
+  // The same line, with its new quantity: only the difference moves.
+  enter(f->quanw, "12");
+  press(f->prezzow, Qt::Key_Return);
+  EXPECT_EQ(money(Currency::fromVariant(lineField(7, 1, "quantita"))), "12.0000");
+  EXPECT_EQ(count("SELECT COUNT(*) FROM bolmo"), 3);
+  EXPECT_EQ(stockOf("A"), "83.0000");
+  EXPECT_FALSE(f->Command3->isVisibleTo(f));
+
+  // Another item on a line taken back is refused once; the next Enter
+  // writes it, giving the old item its quantity back.
+  f->takeBackLine(1);
+  f->codarw->setText("C");
+  f->Eanw->clear();
+  press(f->prezzow, Qt::Key_Return);
+  EXPECT_EQ(app.msgs().lastText(),
+            "ATTENZIONE !!!! Codici articoli diversi. Devi prima cancellare il vecchio articolo e inserire il nuovo ...");
+  EXPECT_EQ(lineField(7, 2, "articoli").toString(), "A              ");
+  press(f->prezzow, Qt::Key_Return);
+  EXPECT_EQ(lineField(7, 2, "articoli").toString(), "C              ");
+  EXPECT_EQ(stockOf("A"), "85.0000");
+  EXPECT_EQ(stockOf("C"), "98.0000");
+
+  // "Annulla Operazione" leaves the line as stored.
+  f->takeBackLine(2);
+  f->Command7->click();
+  EXPECT_EQ(f->codarw->text(), "");
+  EXPECT_EQ(f->bnsw->text(), "");
+  EXPECT_EQ(app.ws().rigsel, 0);
+  EXPECT_FALSE(f->Command7->isVisibleTo(f));
+
+  // "Cancella Riga" deletes the line taken back and gives its stock back.
+  f->takeBackLine(0);
+  f->Command3->click();
+  EXPECT_EQ(column(f->flex1, "Ns"), QStringList({"2", "3"}));
+  EXPECT_EQ(stockOf("A"), "97.0000");
+  EXPECT_EQ(totals(f), QStringList({"5,00", "10,00", "0,00", "10,00"}));
+  EXPECT_FALSE(f->Command3->isVisibleTo(f));
+  typeLine(f, "A", "1", "2");
+  EXPECT_EQ(column(f->flex1, "Ns"), QStringList({"2", "3", "4"}));
+}
+
+TEST_F(NoteLineEntryTest, NoteSwitchesTheEntryRowToTextLines) {
+  bol04* f = openNumbered();
+  f->Command8->click();
+  EXPECT_EQ(f->lineKind(), "NO");
+  EXPECT_EQ(f->focusWidget(), f->descrw);
+  EXPECT_EQ(f->umw->text(), "..");
+  EXPECT_EQ(Form::fieldColour(f->descrw), Form::yellow());
+  EXPECT_EQ(f->Command8->palette().color(QPalette::Button), Form::yellow());
+  enter(f->descrw, "CONSEGNA AL PIANO");
+  EXPECT_EQ(f->focusWidget(), f->quanw);
+  enter(f->quanw, "1");
+  press(f->prezzow, Qt::Key_Return);
+  EXPECT_TRUE(texts().isEmpty()) << texts().join(" | ").toStdString();
+  EXPECT_EQ(lineField(7, 1, "tipmov").toString(), "NO");
+  EXPECT_EQ(lineField(7, 1, "descrizione").toString(), "CONSEGNA AL PIANO");
+  EXPECT_EQ(stockOf("A"), "100.0000");
+  // The row stays on text lines until "Note" is pressed again.
+  EXPECT_EQ(f->focusWidget(), f->descrw);
+  f->Command8->click();
+  EXPECT_EQ(f->lineKind(), "AR");
+  EXPECT_EQ(f->focusWidget(), f->codarw);
+  EXPECT_EQ(f->Command8->palette().color(QPalette::Button), QColor(255, 255, 192));
+}
+
+TEST_F(NoteLineEntryTest, TheItemAndVatLookUpsFillTheLineAndTheItemCardOpensOnTheItem) {
+  ASSERT_TRUE(data.exec("UPDATE codean SET desart = 'PASTA', stato = 'B'"));
+  bol04* f = openNumbered();
+  f->codarw->setText("A");
+  press(f->codarw, Qt::Key_F4);
+  EXPECT_TRUE(isOpen("art20"));
+  EXPECT_EQ(app.ws().modart, "V");
+  EXPECT_EQ(app.ws().artsel, "A              ");
+  app.ctx().forms().close(QStringLiteral("art20"));
+
+  press(f->codarw, Qt::Key_F3);
+  auto* items = app.ctx().forms().findAs<items::Art14>(QStringLiteral("Art14"));
+  ASSERT_NE(items, nullptr);
+  EXPECT_EQ(app.ws().nrdoc, 7);
+  const int row = rowOf(items->flex1, "Ean", "8000000000024");
+  ASSERT_GE(row, 0);
+  items->choose(row);
+  EXPECT_EQ(f->codarw->text(), "A              ");
+  EXPECT_EQ(f->descrw->text(), "PASTA DI SEMOLA");
+  EXPECT_EQ(f->prezzow->text(), "1,1");
+  EXPECT_EQ(f->focusWidget(), f->quanw);
+
+  press(f->ivaw, Qt::Key_F3);
+  auto* vat = app.ctx().forms().findAs<ali02>(QStringLiteral("ali02"));
+  ASSERT_NE(vat, nullptr);
+  vat->chooseRow(rowOf(vat->flex2, "Codice", "22"));
+  EXPECT_EQ(f->ivaw->text(), "22");
+
+  enter(f->quanw, "2");
+  press(f->prezzow, Qt::Key_Return);
+  EXPECT_TRUE(texts().isEmpty()) << texts().join(" | ").toStdString();
+  EXPECT_EQ(lineField(7, 1, "iva").toString(), "22");
+  EXPECT_EQ(lineField(7, 1, "eanrig").toString(), "8000000000024");
+  EXPECT_EQ(barcodeStock("8000000000024"), "48.0000");
+}
+
+}  // namespace
+}  // namespace orva::test
