@@ -22,7 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QSqlQueryModel>
+#include "platform/forms/QueryGrid.h"
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>

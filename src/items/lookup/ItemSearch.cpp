@@ -1,6 +1,5 @@
 #include "items/lookup/ItemSearch.h"
 
-#include <QSqlQueryModel>
 
 #include "platform/forms/QueryGrid.h"
 

@@ -1,6 +1,5 @@
 #include "master/accounts/AccountSearch.h"
 
-#include <QSqlQueryModel>
 
 #include "platform/forms/QueryGrid.h"
 

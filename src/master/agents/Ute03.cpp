@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QSqlQueryModel>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>

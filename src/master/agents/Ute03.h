@@ -7,10 +7,11 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSqlQueryModel;
 class QTableView;
 
 namespace orva {
+
+class GridModel;
 
 class Context;
 
@@ -58,7 +59,7 @@ class Ute03 : public Form {
   void reload();
   void clearBoxes();
   Context& ctx_;
-  QSqlQueryModel* data1_;
+  GridModel* data1_;
   int32_t agent_ = 0;
 };
 

@@ -7,10 +7,11 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSqlQueryModel;
 class QTableView;
 
 namespace orva {
+
+class GridModel;
 
 class Context;
 
@@ -74,7 +75,7 @@ class cli03 : public Form, public CustomerListView {
   bool gridHasCustomer(int32_t code);
   void openCard();
   Context& ctx_;
-  QSqlQueryModel* data1_;
+  GridModel* data1_;
   master::CustomerListSearch search_;
   // The grid row last clicked or acted on.
   int row_ = -1;

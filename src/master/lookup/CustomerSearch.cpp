@@ -1,6 +1,5 @@
 #include "master/lookup/CustomerSearch.h"
 
-#include <QSqlQueryModel>
 
 #include "platform/forms/QueryGrid.h"
 #include "platform/db/Database.h"

@@ -6,10 +6,11 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSqlQueryModel;
 class QTableView;
 
 namespace orva {
+
+class GridModel;
 
 class Context;
 
@@ -52,7 +53,7 @@ class for03 : public Form {
   void vedo();
 
   const master::SupplierSearch& search() const { return search_; }
-  QSqlQueryModel& rows() const { return *rows_; }
+  GridModel& rows() const { return *rows_; }
 
   static const QString kMsgNoSupplier;
   static const QString kAskDelete;
@@ -68,7 +69,7 @@ class for03 : public Form {
   void run(const master::SupplierSearch& search);
   void searchFrom(QWidget* box, master::SupplierOrder order, const QVariant& value);
   Context& ctx_;
-  QSqlQueryModel* rows_;
+  GridModel* rows_;
   master::SupplierSearch search_;
 };
 
