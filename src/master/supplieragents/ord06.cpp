@@ -17,6 +17,7 @@
 #include "master/supplieragents/SupplierPriceLists.h"
 #include "platform/db/Database.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/db/WordIndex.h"
 
 namespace orva {
 
@@ -105,7 +106,9 @@ void ord06::searchFrom() {
 void ord06::searchContaining() {
   chiaro();
   paintFieldBase(ricw, yellow());
-  load(QStringLiteral(" WHERE dsclistino LIKE ?") + QString::fromLatin1(kLikeEscape), {containsPattern(ricw->text())});
+  const db::WordCondition holds =
+      db::containsWord(QStringLiteral("fistini"), QStringLiteral("dsclistino"), ricw->text());
+  load(QStringLiteral(" WHERE ") + holds.sql, holds.params);
 }
 
 void ord06::rowClicked(int row) {

@@ -243,16 +243,6 @@ void selectFirstRow(QTableView& grid) {
   grid.setCurrentIndex(model->index(0, 0));
 }
 
-QString containsPattern(const QString& text) {
-  QString escaped;
-  escaped.reserve(text.size() + 2);
-  for (QChar c : text) {
-    if (c == u'%' || c == u'_' || c == u'\\') escaped.append(u'\\');
-    escaped.append(c);
-  }
-  return QStringLiteral("%") + escaped + QStringLiteral("%");
-}
-
 QString searchFromText(const QString& typed) { return typed.isNull() ? QStringLiteral("") : typed; }
 
 }  // namespace orva

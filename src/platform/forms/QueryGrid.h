@@ -138,12 +138,6 @@ void setGridWidths(QTableView& grid, int selectorTwips, const QList<int>& column
 // is one.
 void selectFirstRow(QTableView& grid);
 
-// The text of a search box as the wildcard pattern of a "contains" search:
-// "%" + text + "%", with LIKE's own wildcards in the text taken literally
-// (escape character "\"). Goes into the query as a bound value.
-QString containsPattern(const QString& text);
-inline constexpr const char* kLikeEscape = " ESCAPE '\\'";
-
 // The text of a search box as the bound value of a search "from" it: an
 // empty box is the empty text, from which every text is greater or equal;
 // a null QString would be bound as Null and match nothing.

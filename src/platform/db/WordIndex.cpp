@@ -1,0 +1,68 @@
+#include "platform/db/WordIndex.h"
+
+#include "platform/db/Collation.h"
+#include "platform/db/SqlText.h"
+
+namespace orva::db {
+
+namespace word_index_detail {
+
+// "old."a", old."b"" and the like.
+QString prefixed(const QString& prefix, const QStringList& columns) {
+  QStringList out;
+  for (const QString& c : columns) out << prefix + sqltext::quoteIdentifier(c);
+  return out.join(QStringLiteral(", "));
+}
+
+// An FTS5 phrase holding the word literally: inside double quotes every
+// character is text, a quote written twice.
+QString phrase(const QString& word) {
+  QString text = word;
+  text.replace(u'"', QStringLiteral("\"\""));
+  return u'"' + text + u'"';
+}
+
+}  // namespace word_index_detail
+
+QString wordIndexName(const QString& table) { return table + QStringLiteral("_words"); }
+
+WordIndexSql wordIndexSql(const QString& table, const QStringList& columns) {
+  using word_index_detail::prefixed;
+  WordIndexSql out;
+  const QString index = sqltext::quoteIdentifier(wordIndexName(table));
+  const QString source = sqltext::quoteIdentifier(table);
+  const QString name = wordIndexName(table);
+  const QString inserted = sqltext::quoteIdentifier(name + QStringLiteral("_ai"));
+  const QString deleted = sqltext::quoteIdentifier(name + QStringLiteral("_ad"));
+  const QString updated = sqltext::quoteIdentifier(name + QStringLiteral("_au"));
+  out.drop = {QStringLiteral("DROP TRIGGER IF EXISTS ") + inserted, QStringLiteral("DROP TRIGGER IF EXISTS ") + deleted,
+              QStringLiteral("DROP TRIGGER IF EXISTS ") + updated, QStringLiteral("DROP TABLE IF EXISTS ") + index};
+  if (columns.isEmpty()) return out;
+  const QString list = prefixed(QString(), columns);
+  out.create = QStringLiteral("CREATE VIRTUAL TABLE %1 USING fts5(%2, content=%3, tokenize='trigram case_sensitive 0')")
+                   .arg(index, list, sqltext::quoteIdentifier(table).replace(u'"', u'\''));
+  const QString addNew = QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES (new.rowid, %3);")
+                             .arg(index, list, prefixed(QStringLiteral("new."), columns));
+  const QString dropOld = QStringLiteral("INSERT INTO %1 (%1, rowid, %2) VALUES ('delete', old.rowid, %3);")
+                              .arg(index, list, prefixed(QStringLiteral("old."), columns));
+  out.triggers = {
+      QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 BEGIN %3 END").arg(inserted, source, addNew),
+      QStringLiteral("CREATE TRIGGER %1 AFTER DELETE ON %2 BEGIN %3 END").arg(deleted, source, dropOld),
+      QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF %2 ON %3 BEGIN %4 %5 END")
+          .arg(updated, list, source, dropOld, addNew),
+  };
+  out.fill = QStringLiteral("INSERT INTO %1 (%1) VALUES ('rebuild')").arg(index);
+  return out;
+}
+
+WordCondition containsWord(const QString& table, const QString& column, const QString& word, const QString& rowid) {
+  if (word.toUcs4().size() < kWordIndexMinimum) {
+    return {QStringLiteral("%1(%2, ?)").arg(QString::fromLatin1(kOrvaContains), sqltext::quoteIdentifier(column)),
+            {word.isNull() ? QStringLiteral("") : word}};
+  }
+  const QString index = sqltext::quoteIdentifier(wordIndexName(table));
+  return {QStringLiteral("%1 IN (SELECT rowid FROM %2 WHERE %2 MATCH ?)").arg(rowid, index),
+          {QStringLiteral("{%1} : %2").arg(column, word_index_detail::phrase(word))}};
+}
+
+}  // namespace orva::db
