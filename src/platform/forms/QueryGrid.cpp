@@ -48,6 +48,8 @@ void GridModel::resetRows() {
   endQuery();
   cells_.clear();
   bytes_.clear();
+  blocks_.clear();
+  counted_ = false;
   rows_ = 0;
 }
 
@@ -63,33 +65,41 @@ void GridModel::clear() {
   queryChange();
 }
 
+sqlite3_stmt* GridModel::start(db::Database* db, const QString& sql, const QVariantList& params) {
+  params_ = params;
+  db::StatementPool* pool = db ? db::DatabaseInternals::pool(*db, sql) : nullptr;
+  sqlite3_stmt* stmt = pool ? pool->take(nullptr) : nullptr;
+  if (!stmt) return nullptr;
+  pool_ = pool->shared_from_this();
+  bool ok = true;
+  for (int i = 0; ok && i < params_.size(); ++i) ok = db::values::bind(stmt, i + 1, params_.at(i)) == SQLITE_OK;
+  if (!ok) {
+    pool_->giveBack(stmt);
+    return nullptr;
+  }
+  const int columns = sqlite3_column_count(stmt);
+  bool same = columns == names_.size();
+  for (int c = 0; same && c < columns; ++c) same = names_.at(c) == QLatin1String(sqlite3_column_name(stmt, c));
+  if (!same) {
+    names_.clear();
+    for (int c = 0; c < columns; ++c) names_ << QString::fromUtf8(sqlite3_column_name(stmt, c));
+  }
+  dateIndexes_.clear();
+  for (const QString& name : std::as_const(dateColumns_))
+    if (const int c = columnIndex(name); c >= 0) dateIndexes_.insert(c);
+  return stmt;
+}
+
 bool GridModel::reload(db::Database* db, const QString& sql, const QVariantList& params) {
   beginResetModel();
   resetRows();
   sql_ = sql;
-  params_ = params;
-  db::StatementPool* pool = db ? db::DatabaseInternals::pool(*db, sql) : nullptr;
-  stmt_ = pool ? pool->take(nullptr) : nullptr;
-  bool ok = stmt_ != nullptr;
+  stmt_ = start(db, sql, params);
+  const bool ok = stmt_ != nullptr;
   if (ok) {
-    pool_ = pool->shared_from_this();
-    for (int i = 0; ok && i < params_.size(); ++i) ok = db::values::bind(stmt_, i + 1, params_.at(i)) == SQLITE_OK;
-  }
-  if (ok) {
-    const int columns = sqlite3_column_count(stmt_);
-    bool same = columns == names_.size();
-    for (int c = 0; same && c < columns; ++c) same = names_.at(c) == QLatin1String(sqlite3_column_name(stmt_, c));
-    if (!same) {
-      names_.clear();
-      for (int c = 0; c < columns; ++c) names_ << QString::fromUtf8(sqlite3_column_name(stmt_, c));
-    }
-    dateIndexes_.clear();
-    for (const QString& name : std::as_const(dateColumns_))
-      if (const int c = columnIndex(name); c >= 0) dateIndexes_.insert(c);
     atEnd_ = false;
     rows_ = stepTo(query_grid_detail::kFirstBlock);
   } else {
-    endQuery();
     pool_.reset();
     names_.clear();
     dateIndexes_.clear();
@@ -97,6 +107,78 @@ bool GridModel::reload(db::Database* db, const QString& sql, const QVariantList&
   endResetModel();
   queryChange();
   return ok;
+}
+
+bool GridModel::reloadCounted(db::Database* db, const QString& sql, const QVariantList& params, int rows) {
+  beginResetModel();
+  resetRows();
+  sql_ = sql;
+  countedSql_ = sql + QStringLiteral(" LIMIT ? OFFSET ?");
+  // Started once for the names of the columns and to know it runs.
+  sqlite3_stmt* stmt = start(db, countedSql_, params);
+  const bool ok = stmt != nullptr;
+  if (ok) {
+    pool_->giveBack(stmt);
+    counted_ = true;
+    rows_ = std::max(0, rows);
+  } else {
+    pool_.reset();
+    names_.clear();
+    dateIndexes_.clear();
+  }
+  endResetModel();
+  queryChange();
+  return ok;
+}
+
+void GridModel::takeRow(sqlite3_stmt* stmt, std::vector<Cell>& cells, std::string& bytes) const {
+  const int columns = int(names_.size());
+  for (int c = 0; c < columns; ++c) {
+    Cell cell;
+    cell.type = uint8_t(sqlite3_column_type(stmt, c));
+    switch (cell.type) {
+      case SQLITE_INTEGER: cell.integer = sqlite3_column_int64(stmt, c); break;
+      case SQLITE_FLOAT: cell.real = sqlite3_column_double(stmt, c); break;
+      case SQLITE_NULL: cell.integer = 0; break;
+      default: {
+        const void* p = cell.type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(stmt, c))
+                                                 : sqlite3_column_blob(stmt, c);
+        const int n = sqlite3_column_bytes(stmt, c);
+        cell.slice.offset = uint32_t(bytes.size());
+        cell.slice.size = uint32_t(n);
+        if (n > 0) bytes.append(static_cast<const char*>(p), size_t(n));
+      }
+    }
+    cells.push_back(cell);
+  }
+}
+
+const GridModel::Cell* GridModel::countedCell(int row, int column, const std::string** bytes) const {
+  const int number = row / query_grid_detail::kFirstBlock;
+  auto found = blocks_.find(number);
+  if (found == blocks_.end()) {
+    Block block;
+    if (pool_ && !pool_->isClosed()) {
+      if (sqlite3_stmt* stmt = pool_->take(nullptr)) {
+        bool ok = true;
+        for (int i = 0; ok && i < params_.size(); ++i) ok = db::values::bind(stmt, i + 1, params_.at(i)) == SQLITE_OK;
+        sqlite3_bind_int(stmt, int(params_.size()) + 1, query_grid_detail::kFirstBlock);
+        sqlite3_bind_int64(stmt, int(params_.size()) + 2, qint64(number) * query_grid_detail::kFirstBlock);
+        block.cells.reserve(size_t(query_grid_detail::kFirstBlock) * size_t(names_.size()));
+        while (ok && sqlite3_step(stmt) == SQLITE_ROW) {
+          takeRow(stmt, block.cells, block.bytes);
+          ++block.rows;
+        }
+        pool_->giveBack(stmt);
+      }
+    }
+    found = blocks_.emplace(number, std::move(block)).first;
+  }
+  const Block& block = found->second;
+  const int at = row - number * query_grid_detail::kFirstBlock;
+  if (at >= block.rows) return nullptr;
+  *bytes = &block.bytes;
+  return &block.cells[size_t(at) * size_t(names_.size()) + size_t(column)];
 }
 
 int GridModel::stepTo(int rows) {
@@ -114,25 +196,7 @@ int GridModel::stepTo(int rows) {
       endQuery();
       break;
     }
-    for (size_t c = 0; c < columns; ++c) {
-      const int col = int(c);
-      Cell cell;
-      cell.type = uint8_t(sqlite3_column_type(stmt_, col));
-      switch (cell.type) {
-        case SQLITE_INTEGER: cell.integer = sqlite3_column_int64(stmt_, col); break;
-        case SQLITE_FLOAT: cell.real = sqlite3_column_double(stmt_, col); break;
-        case SQLITE_NULL: cell.integer = 0; break;
-        default: {
-          const void* p = cell.type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(stmt_, col))
-                                                   : sqlite3_column_blob(stmt_, col);
-          const int n = sqlite3_column_bytes(stmt_, col);
-          cell.slice.offset = uint32_t(bytes_.size());
-          cell.slice.size = uint32_t(n);
-          if (n > 0) bytes_.append(static_cast<const char*>(p), size_t(n));
-        }
-      }
-      cells_.push_back(cell);
-    }
+    takeRow(stmt_, cells_, bytes_);
     ++held;
   }
   return held;
@@ -153,12 +217,15 @@ void GridModel::fetchMore(const QModelIndex& parent) {
 
 QVariant GridModel::value(int row, int column) const {
   if (row < 0 || row >= rows_ || column < 0 || column >= names_.size()) return {};
-  const Cell& cell = cells_[size_t(row) * size_t(names_.size()) + size_t(column)];
-  switch (cell.type) {
-    case SQLITE_INTEGER: return QVariant(qlonglong(cell.integer));
-    case SQLITE_FLOAT: return QVariant(cell.real);
-    case SQLITE_TEXT: return QVariant(QString::fromUtf8(bytes_.data() + cell.slice.offset, qsizetype(cell.slice.size)));
-    case SQLITE_BLOB: return QVariant(QByteArray(bytes_.data() + cell.slice.offset, qsizetype(cell.slice.size)));
+  const std::string* bytes = &bytes_;
+  const Cell* cell = counted_ ? countedCell(row, column, &bytes)
+                              : &cells_[size_t(row) * size_t(names_.size()) + size_t(column)];
+  if (!cell) return {};
+  switch (cell->type) {
+    case SQLITE_INTEGER: return QVariant(qlonglong(cell->integer));
+    case SQLITE_FLOAT: return QVariant(cell->real);
+    case SQLITE_TEXT: return QVariant(QString::fromUtf8(bytes->data() + cell->slice.offset, qsizetype(cell->slice.size)));
+    case SQLITE_BLOB: return QVariant(QByteArray(bytes->data() + cell->slice.offset, qsizetype(cell->slice.size)));
     default: return query_grid_detail::nullValue();
   }
 }

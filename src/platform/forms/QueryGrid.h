@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,12 @@ class GridModel : public QAbstractTableModel {
   // block of rows. False, the grid empty and without columns, when the
   // database is not open or the query fails.
   bool reload(db::Database* db, const QString& sql, const QVariantList& params);
+  // A long list opened at any row at once: the query gives `rows` rows (the
+  // caller counted them with the same filter). The grid knows them all from
+  // the start and reads a block of rows where the view looks (the same SQL
+  // with LIMIT and OFFSET, which must have no LIMIT of its own), nothing in
+  // between. False as reload().
+  bool reloadCounted(db::Database* db, const QString& sql, const QVariantList& params, int rows);
   // No rows, no columns.
   void clear();
 
@@ -99,6 +106,13 @@ class GridModel : public QAbstractTableModel {
 
   // Steps rows until `rows` are held or the query ends; the rows held.
   int stepTo(int rows);
+  // Reads the current row of `stmt` into `cells` and `bytes`.
+  void takeRow(sqlite3_stmt* stmt, std::vector<Cell>& cells, std::string& bytes) const;
+  // Takes the statement of `sql` from `db` with the values bound and the
+  // column names read; null when it cannot run.
+  sqlite3_stmt* start(db::Database* db, const QString& sql, const QVariantList& params);
+  // A counted grid's cell, its block read first when needed.
+  const Cell* countedCell(int row, int column, const std::string** bytes) const;
   void endQuery();
   void resetRows();
 
@@ -115,6 +129,16 @@ class GridModel : public QAbstractTableModel {
   QList<int> numberColumns_;
   QSet<QString> dateColumns_;
   QSet<int> dateIndexes_;
+
+  // A counted grid: the rows read, block by block.
+  struct Block {
+    std::vector<Cell> cells;
+    std::string bytes;
+    int rows = 0;
+  };
+  bool counted_ = false;
+  QString countedSql_;  // the query with "LIMIT ? OFFSET ?"
+  mutable std::map<int, Block> blocks_;
 };
 
 // Grids bound to a query: the query is prepared on the data database's
