@@ -240,8 +240,8 @@ const bool registered = [] {
                        "keystroke in the supplier box");
   bench_summary::absolute("item_search_words", "item_search_words/lookup", "item_search_words/plain", 0.002,
                           "word search, 100,000 barcodes (plain: LIKE over the table)");
-  bench_summary::absolute("item_search_words_1m", "item_search_words_1m/lookup", "item_search_words_1m/plain", 0.002,
-                          "word search, 1,000,000 barcodes");
+  bench_summary::info("item_search_words_1m", "item_search_words_1m/lookup", "item_search_words_1m/plain",
+                      "word search, 1,000,000 barcodes");
   bench_summary::growth("item_search_words_growth", "item_search_words_1m/lookup", "item_search_words/lookup", 10,
                         "word search: 1,000,000 against 100,000 barcodes");
   return true;

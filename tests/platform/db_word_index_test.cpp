@@ -142,7 +142,9 @@ TEST_F(WordIndexTest, StaysInStepWithEveryWriteAndRollback) {
   }
   expectSameAsReference(QStringLiteral("nome"));
   EXPECT_EQ(found(QStringLiteral("nome"), QStringLiteral("über")), QList<qint64>{alfa});
-  EXPECT_EQ(db->exec(QStringLiteral("INSERT INTO nomi_words (nomi_words) VALUES ('integrity-check')")), true);
+  for (const char* index : {"nomi_nome_words", "nomi_numero_words"})
+    EXPECT_TRUE(db->exec(QStringLiteral("INSERT INTO %1 (%1) VALUES ('integrity-check')").arg(QLatin1String(index))))
+        << index;
 }
 
 TEST_F(WordIndexTest, AFileMadeWithoutTheIndexGetsItFilledAtOpen) {

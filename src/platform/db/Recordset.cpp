@@ -46,6 +46,11 @@ struct Recordset::Impl {
   // The statement whose current result row is the current row (while
   // rowLive), positioned for the next move.
   PooledStatement cur;
+  // Table mode: the result column of each field in cur when it reads only
+  // some columns (a narrow walk); null when it reads them all.
+  const std::vector<int>* narrowCols = nullptr;
+  // Table mode: the fields read so far, which a walk goes on reading.
+  mutable std::vector<uint8_t> touched;
   bool exhausted = false;               // cur has returned its last row
   int direction = 1;                    // table mode: +1 ascending, -1 descending
   sqlite3_int64 changesAtOpen = 0;
@@ -99,13 +104,52 @@ struct Recordset::Impl {
     bofFlag = eofFlag = false;
   }
 
+  int resultColOf(int f) const { return narrowCols ? (*narrowCols)[size_t(f)] : shape->fields[size_t(f)].resultCol; }
+
   const QVariant& stored(int f) const {
     if (have[f]) return vals[f];
     if (!rowLive) return none;
     const FieldInfo& fi = shape->fields[f];
-    vals[f] = values::read(cur.get(), fi.resultCol, fi.type, fi.typed);
+    if (tableMode) touched[size_t(f)] = 1;
+    const int col = resultColOf(f);
+    if (col < 0) {
+      readWholeRow();
+      return have[f] ? vals[f] : none;
+    }
+    vals[f] = values::read(cur.get(), col, fi.type, fi.typed);
     have[f] = 1;
     return vals[f];
+  }
+
+  // A narrow walk's row asked for a field it does not read: the row's other
+  // fields from the table, by its rowid.
+  void readWholeRow() const {
+    StatementPool* pool = table->byRowid;
+    sqlite3_stmt* s = pool->take(nullptr);
+    if (!s) return;
+    sqlite3_bind_int64(s, 1, rowid);
+    if (sqlite3_step(s) == SQLITE_ROW) {
+      for (size_t f = 0; f < have.size(); ++f) {
+        if (have[f]) continue;
+        const FieldInfo& fi = shape->fields[f];
+        vals[f] = values::read(s, fi.resultCol, fi.type, fi.typed);
+        have[f] = 1;
+      }
+    }
+    pool->giveBack(s);
+  }
+
+  // Table mode, walking forward: whether the cursor should be opened again
+  // to read just the fields the walk reads (or, narrow, one more of them).
+  bool wantsNarrowerWalk() const {
+    if (!narrowCols) {
+      size_t wanted = 0;
+      for (size_t f = 0; f < touched.size(); ++f) wanted += touched[f] ? 1 : 0;
+      return wanted + index->keys.size() < touched.size();
+    }
+    for (size_t f = 0; f < touched.size(); ++f)
+      if (touched[f] && (*narrowCols)[f] < 0) return true;
+    return false;
   }
 
   const QVariant& value(int f) const {
@@ -152,6 +196,7 @@ struct Recordset::Impl {
     PooledStatement next(pool, s);
     bindParams(s);
     cur = std::move(next);
+    narrowCols = nullptr;
     exhausted = false;
     direction = dir;
     changesAtOpen = sqlite3_total_changes64(handle());
@@ -219,7 +264,7 @@ struct Recordset::Impl {
     for (size_t i = 0; i < index->keys.size(); ++i) {
       const int f = index->keys[i];
       const bool isNull = have[f] ? !vals[f].isValid()
-                                  : (rowLive && sqlite3_column_type(cur.get(), shape->fields[f].resultCol) == SQLITE_NULL);
+                                  : (rowLive && sqlite3_column_type(cur.get(), resultColOf(f)) == SQLITE_NULL);
       if (isNull) mask |= 1u << i;
     }
     return mask;
@@ -239,7 +284,7 @@ struct Recordset::Impl {
           values::bind(s, i + 1, v);
         }
       } else if (rowLive) {
-        sqlite3_bind_value(s, i + 1, sqlite3_column_value(cur.get(), shape->fields[f].resultCol));
+        sqlite3_bind_value(s, i + 1, sqlite3_column_value(cur.get(), resultColOf(f)));
       }
     }
     sqlite3_bind_int64(s, n + 1, rowid);
@@ -249,17 +294,21 @@ struct Recordset::Impl {
   void tableStep(int dir) {
     const bool fromHere = pos == Position::Row || pos == Position::Removed;
     if (!fromHere) return;
-    if (!(cur && direction == dir && !stale())) {
+    const bool reusable = cur && direction == dir && !stale();
+    const bool narrower = dir > 0 && pos == Position::Row && rowLive && (!reusable || wantsNarrowerWalk());
+    if (!reusable || narrower) {
       if (pos == Position::Row && rowLive) {
         // Keep the key parts: the cursor holding them is about to go.
         for (int f : index->keys) stored(f);
       }
       const quint32 nulls = positionNulls();
-      StatementPool* pool = dir > 0 ? index->afterPosition(nulls) : index->beforePosition(nulls);
+      const IndexAccess::NarrowWalk* walk = narrower ? &index->afterPositionReading(nulls, touched) : nullptr;
+      StatementPool* pool = walk ? walk->pool : dir > 0 ? index->afterPosition(nulls) : index->beforePosition(nulls);
       if (!openCursor(pool, dir, [this](sqlite3_stmt* s) { bindPosition(s); })) {
         outside(dir < 0, dir > 0);
         return;
       }
+      if (walk) narrowCols = &walk->resultOf;
     }
     if (!step()) outside(dir < 0, dir > 0);
   }
@@ -558,6 +607,7 @@ struct Recordset::Impl {
   void sizeRow() {
     vals.assign(size_t(fieldCount()), QVariant());
     have.assign(size_t(fieldCount()), 0);
+    touched.assign(size_t(fieldCount()), 0);
   }
 };
 

@@ -90,18 +90,15 @@ QString objectSql(sqlite3* db, const QString& name) {
   return q.step() ? q.text(0) : QString();
 }
 
-// The word index of a table and the triggers that keep it in step, made
+// The word index of a column and the triggers that keep it in step, made
 // anew (and filled from the table) when missing or declared differently.
-bool upgradeWordIndex(sqlite3* db, const TableDef& t, bool apply, bool* needed, QString* error) {
-  const WordIndexSql wanted = wordIndexSql(t.name, t.wordColumns);
-  const QString have = objectSql(db, wordIndexName(t.name));
-  if (have == wanted.create && !wanted.create.isEmpty()) return true;
-  if (have.isEmpty() && wanted.create.isEmpty()) return true;
+bool upgradeWordIndex(sqlite3* db, const TableDef& t, const QString& column, bool apply, bool* needed, QString* error) {
+  const WordIndexSql wanted = wordIndexSql(t.name, column);
+  if (objectSql(db, wordIndexName(t.name, column)) == wanted.create) return true;
   *needed = true;
   if (!apply) return true;
   for (const QString& sql : wanted.drop)
     if (!run(db, sql, error)) return false;
-  if (wanted.create.isEmpty()) return true;
   if (!run(db, wanted.create, error)) return false;
   for (const QString& sql : wanted.triggers)
     if (!run(db, sql, error)) return false;
@@ -151,7 +148,9 @@ bool upgradeTable(sqlite3* db, const TableDef& t, bool apply, bool* needed, QStr
                      QStringLiteral(" ON ") + table + QStringLiteral(" (") + keyList.join(QStringLiteral(", ")) + u')'))
       return false;
   }
-  return upgradeWordIndex(db, t, apply, needed, error);
+  for (const QString& column : t.wordColumns)
+    if (!upgradeWordIndex(db, t, column, apply, needed, error)) return false;
+  return true;
 }
 
 }  // namespace schema_upgrade_detail

@@ -63,6 +63,26 @@ StatementPool* IndexAccess::afterPosition(quint32 nullMask) {
   return p;
 }
 
+const IndexAccess::NarrowWalk& IndexAccess::afterPositionReading(quint32 nullMask, std::vector<uint8_t> fields) {
+  for (int k : keys) fields[size_t(k)] = 1;
+  auto key = std::make_pair(nullMask, fields);
+  auto it = narrowAfter.find(key);
+  if (it != narrowAfter.end()) return it->second;
+  NarrowWalk walk;
+  walk.resultOf.assign(fields.size(), -1);
+  QStringList cols{QStringLiteral("rowid")};
+  for (size_t c = 0; c < fields.size(); ++c) {
+    if (!fields[c]) continue;
+    walk.resultOf[c] = int(cols.size());
+    cols.append(columnNames.at(int(c)));
+  }
+  walk.pool = DatabaseInternals::pool(*db, QStringLiteral("SELECT ") + cols.join(QStringLiteral(", ")) + from +
+                                               QStringLiteral(" WHERE ") +
+                                               table_access_detail::positionPredicate(keyNames, nullMask, true) +
+                                               QStringLiteral(" ORDER BY ") + orderAsc);
+  return narrowAfter.emplace(std::move(key), std::move(walk)).first->second;
+}
+
 StatementPool* IndexAccess::beforePosition(quint32 nullMask) {
   auto it = beforeByMask.constFind(nullMask);
   if (it != beforeByMask.constEnd()) return *it;
@@ -97,6 +117,8 @@ TableAccess::TableAccess(Database& database, const TableDef& table) : db(&databa
                                             names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
                                             params.join(QStringLiteral(", ")) + u')');
   remove = DatabaseInternals::pool(*db, QStringLiteral("DELETE FROM ") + quoted + QStringLiteral(" WHERE rowid = ?1"));
+  byRowid = DatabaseInternals::pool(*db, QStringLiteral("SELECT rowid, ") + names.join(QStringLiteral(", ")) +
+                                             QStringLiteral(" FROM ") + quoted + QStringLiteral(" WHERE rowid = ?1"));
   count = DatabaseInternals::pool(*db, QStringLiteral("SELECT COUNT(*) FROM ") + quoted);
 }
 
@@ -139,6 +161,8 @@ IndexAccess* TableAccess::index(const QString& name) {
   QStringList selectCols{QStringLiteral("rowid")};
   for (const Column& c : def.columns) selectCols.append(sqltext::quoteIdentifier(c.name));
   access->select = QStringLiteral("SELECT ") + selectCols.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + quoted;
+  access->columnNames = selectCols.mid(1);
+  access->from = QStringLiteral(" FROM ") + quoted;
   QStringList asc = keyCols;
   asc.append(QStringLiteral("rowid"));
   QStringList desc;

@@ -75,13 +75,26 @@ struct IndexAccess {
   StatementPool* afterPosition(quint32 nullMask);
   StatementPool* beforePosition(quint32 nullMask);
 
+  // The walk after a position reading only the flagged fields (one byte per
+  // table column; the key columns are always read): rowid first, then those
+  // columns. A walk that reads few fields of a wide table steps much
+  // faster, as SQLite makes every result column of every row.
+  struct NarrowWalk {
+    StatementPool* pool = nullptr;
+    std::vector<int> resultOf;  // per table column: its result column, -1 when not read
+  };
+  const NarrowWalk& afterPositionReading(quint32 nullMask, std::vector<uint8_t> fields);
+
   Database* db = nullptr;
   QString select;      // "SELECT rowid, ... FROM t"
   QString orderAsc;
   QString orderDesc;
   QStringList keyNames;
+  QStringList columnNames;  // every column, quoted, in schema order
+  QString from;             // " FROM t"
   QHash<quint32, StatementPool*> afterByMask;
   QHash<quint32, StatementPool*> beforeByMask;
+  std::map<std::pair<quint32, std::vector<uint8_t>>, NarrowWalk> narrowAfter;
 };
 
 // What recordsets need to read and write one declared table.
@@ -96,6 +109,7 @@ struct TableAccess {
   StatementPool* insert = nullptr;   // every column, in schema order
   StatementPool* remove = nullptr;   // by rowid
   StatementPool* count = nullptr;
+  StatementPool* byRowid = nullptr;  // rowid and every column of one row
 
   // UPDATE of the flagged columns (one byte per column), then the rowid.
   StatementPool* update(const std::vector<uint8_t>& dirty);

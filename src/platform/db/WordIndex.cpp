@@ -7,13 +7,6 @@ namespace orva::db {
 
 namespace word_index_detail {
 
-// "old."a", old."b"" and the like.
-QString prefixed(const QString& prefix, const QStringList& columns) {
-  QStringList out;
-  for (const QString& c : columns) out << prefix + sqltext::quoteIdentifier(c);
-  return out.join(QStringLiteral(", "));
-}
-
 // An FTS5 phrase holding the word literally: inside double quotes every
 // character is text, a quote written twice.
 QString phrase(const QString& word) {
@@ -24,32 +17,31 @@ QString phrase(const QString& word) {
 
 }  // namespace word_index_detail
 
-QString wordIndexName(const QString& table) { return table + QStringLiteral("_words"); }
+QString wordIndexName(const QString& table, const QString& column) {
+  return table + u'_' + column + QStringLiteral("_words");
+}
 
-WordIndexSql wordIndexSql(const QString& table, const QStringList& columns) {
-  using word_index_detail::prefixed;
+WordIndexSql wordIndexSql(const QString& table, const QString& column) {
   WordIndexSql out;
-  const QString index = sqltext::quoteIdentifier(wordIndexName(table));
+  const QString name = wordIndexName(table, column);
+  const QString index = sqltext::quoteIdentifier(name);
   const QString source = sqltext::quoteIdentifier(table);
-  const QString name = wordIndexName(table);
+  const QString field = sqltext::quoteIdentifier(column);
   const QString inserted = sqltext::quoteIdentifier(name + QStringLiteral("_ai"));
   const QString deleted = sqltext::quoteIdentifier(name + QStringLiteral("_ad"));
   const QString updated = sqltext::quoteIdentifier(name + QStringLiteral("_au"));
   out.drop = {QStringLiteral("DROP TRIGGER IF EXISTS ") + inserted, QStringLiteral("DROP TRIGGER IF EXISTS ") + deleted,
               QStringLiteral("DROP TRIGGER IF EXISTS ") + updated, QStringLiteral("DROP TABLE IF EXISTS ") + index};
-  if (columns.isEmpty()) return out;
-  const QString list = prefixed(QString(), columns);
-  out.create = QStringLiteral("CREATE VIRTUAL TABLE %1 USING fts5(%2, content=%3, tokenize='trigram case_sensitive 0')")
-                   .arg(index, list, sqltext::quoteIdentifier(table).replace(u'"', u'\''));
-  const QString addNew = QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES (new.rowid, %3);")
-                             .arg(index, list, prefixed(QStringLiteral("new."), columns));
-  const QString dropOld = QStringLiteral("INSERT INTO %1 (%1, rowid, %2) VALUES ('delete', old.rowid, %3);")
-                              .arg(index, list, prefixed(QStringLiteral("old."), columns));
+  out.create = QStringLiteral("CREATE VIRTUAL TABLE %1 USING fts5(%2, content='%3', tokenize='trigram case_sensitive 0')")
+                   .arg(index, field, table);
+  const QString addNew = QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES (new.rowid, new.%2);").arg(index, field);
+  const QString dropOld =
+      QStringLiteral("INSERT INTO %1 (%1, rowid, %2) VALUES ('delete', old.rowid, old.%2);").arg(index, field);
   out.triggers = {
       QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 BEGIN %3 END").arg(inserted, source, addNew),
       QStringLiteral("CREATE TRIGGER %1 AFTER DELETE ON %2 BEGIN %3 END").arg(deleted, source, dropOld),
       QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF %2 ON %3 BEGIN %4 %5 END")
-          .arg(updated, list, source, dropOld, addNew),
+          .arg(updated, field, source, dropOld, addNew),
   };
   out.fill = QStringLiteral("INSERT INTO %1 (%1) VALUES ('rebuild')").arg(index);
   return out;
@@ -60,9 +52,9 @@ WordCondition containsWord(const QString& table, const QString& column, const QS
     return {QStringLiteral("%1(%2, ?)").arg(QString::fromLatin1(kOrvaContains), sqltext::quoteIdentifier(column)),
             {word.isNull() ? QStringLiteral("") : word}};
   }
-  const QString index = sqltext::quoteIdentifier(wordIndexName(table));
+  const QString index = sqltext::quoteIdentifier(wordIndexName(table, column));
   return {QStringLiteral("%1 IN (SELECT rowid FROM %2 WHERE %2 MATCH ?)").arg(rowid, index),
-          {QStringLiteral("{%1} : %2").arg(column, word_index_detail::phrase(word))}};
+          {word_index_detail::phrase(word)}};
 }
 
 }  // namespace orva::db

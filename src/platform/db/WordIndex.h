@@ -9,11 +9,12 @@ namespace orva::db {
 // Word searches ("contains": the rows whose text holds what was typed,
 // anywhere in it) run on a full-text index of their own rather than reading
 // the whole table. A table declares the columns so searched
-// (`TableDef::wordColumns`); its word index is an SQLite FTS5 table named
-// "<table>_words" with the trigram tokenizer over those columns, its text
-// read from the table itself (external content). Triggers on the table keep
-// it in step inside the transaction of every write; opening a file made
-// before it creates and fills it.
+// (`TableDef::wordColumns`); each has its word index, an SQLite FTS5 table
+// named "<table>_<column>_words" with the trigram tokenizer, its text read
+// from the table itself (external content). One index per column keeps a
+// search's work to that column's text. Triggers on the table keep it in
+// step inside the transaction of every write; opening a file made before
+// it creates and fills it.
 //
 // A word matches as the ORVA collation compares: letter case ignored,
 // accented letters included ("àlfa" finds "ÀLFA SRL"), and every character
@@ -21,20 +22,19 @@ namespace orva::db {
 // a shorter word is looked for by reading the rows (orva_contains), which
 // is what a one- or two-letter word needs anyway.
 
-// The index's table name.
-QString wordIndexName(const QString& table);
+// The table name of a column's word index.
+QString wordIndexName(const QString& table, const QString& column);
 
-// The statements that make a table's word index: `create` (as the file
+// The statements that make a column's word index: `create` (as the file
 // keeps it, to tell whether the index is as declared), the triggers, the
-// first fill from the table, and the drops of an older one. No columns:
-// only the drops.
+// first fill from the table, and the drops of an older one.
 struct WordIndexSql {
   QString create;
   QStringList triggers;
   QString fill;
   QStringList drop;
 };
-WordIndexSql wordIndexSql(const QString& table, const QStringList& columns);
+WordIndexSql wordIndexSql(const QString& table, const QString& column);
 
 // The characters the index needs in a word.
 inline constexpr int kWordIndexMinimum = 3;
