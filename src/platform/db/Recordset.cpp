@@ -51,6 +51,8 @@ struct Recordset::Impl {
   const std::vector<int>* narrowCols = nullptr;
   // Table mode: the fields read so far, which a walk goes on reading.
   mutable std::vector<uint8_t> touched;
+  // A field the narrow walk does not read has been asked for.
+  mutable bool walkTooNarrow = false;
   bool exhausted = false;               // cur has returned its last row
   int direction = 1;                    // table mode: +1 ascending, -1 descending
   sqlite3_int64 changesAtOpen = 0;
@@ -62,7 +64,16 @@ struct Recordset::Impl {
   bool eofFlag = true;
   qint64 ordinal = -1;                  // query mode: row number under the cursor
   bool rowLive = false;
-  sqlite3_int64 rowid = 0;
+  // The current row's rowid; read from the cursor when first needed.
+  mutable sqlite3_int64 rowid = 0;
+  mutable bool rowidKnown = true;
+  sqlite3_int64 currentRowid() const {
+    if (!rowidKnown && rowLive && cur) {
+      rowid = sqlite3_column_int64(cur.get(), shape->rowidCol);
+      rowidKnown = true;
+    }
+    return rowid;
+  }
   mutable std::vector<QVariant> vals;   // decoded fields of the current row
   mutable std::vector<uint8_t> have;    // vals[i] is valid
 
@@ -81,6 +92,7 @@ struct Recordset::Impl {
   int fieldIndex(const QString& name) const { return shape ? lookup.find(*shape, name) : -1; }
 
   sqlite3* handle() const { return db->handle(); }
+  sqlite3* handleOfDb = nullptr;  // db's handle, asked once
 
   void fail(const QString& why) { lastError = why; }
 
@@ -99,7 +111,7 @@ struct Recordset::Impl {
   void takeRow() {
     rowLive = true;
     std::fill(have.begin(), have.end(), 0);
-    if (shape->rowidCol >= 0) rowid = sqlite3_column_int64(cur.get(), shape->rowidCol);
+    rowidKnown = shape->rowidCol < 0;
     pos = Position::Row;
     bofFlag = eofFlag = false;
   }
@@ -110,13 +122,17 @@ struct Recordset::Impl {
     if (have[f]) return vals[f];
     if (!rowLive) return none;
     const FieldInfo& fi = shape->fields[f];
-    if (tableMode) touched[size_t(f)] = 1;
+    if (tableMode && !touched[size_t(f)]) {
+      touched[size_t(f)] = 1;
+      index->walked[size_t(f)] = 1;
+    }
     const int col = resultColOf(f);
     if (col < 0) {
+      walkTooNarrow = true;
       readWholeRow();
       return have[f] ? vals[f] : none;
     }
-    vals[f] = values::read(cur.get(), col, fi.type, fi.typed);
+    values::readInto(cur.get(), col, fi.type, fi.typed, vals[f]);
     have[f] = 1;
     return vals[f];
   }
@@ -127,7 +143,7 @@ struct Recordset::Impl {
     StatementPool* pool = table->byRowid;
     sqlite3_stmt* s = pool->take(nullptr);
     if (!s) return;
-    sqlite3_bind_int64(s, 1, rowid);
+    sqlite3_bind_int64(s, 1, currentRowid());
     if (sqlite3_step(s) == SQLITE_ROW) {
       for (size_t f = 0; f < have.size(); ++f) {
         if (have[f]) continue;
@@ -142,14 +158,10 @@ struct Recordset::Impl {
   // Table mode, walking forward: whether the cursor should be opened again
   // to read just the fields the walk reads (or, narrow, one more of them).
   bool wantsNarrowerWalk() const {
-    if (!narrowCols) {
-      size_t wanted = 0;
-      for (size_t f = 0; f < touched.size(); ++f) wanted += touched[f] ? 1 : 0;
-      return wanted + index->keys.size() < touched.size();
-    }
-    for (size_t f = 0; f < touched.size(); ++f)
-      if (touched[f] && (*narrowCols)[f] < 0) return true;
-    return false;
+    if (narrowCols) return walkTooNarrow;
+    size_t wanted = 0;
+    for (size_t f = 0; f < touched.size(); ++f) wanted += touched[f] ? 1 : 0;
+    return wanted + index->keys.size() < touched.size();
   }
 
   const QVariant& value(int f) const {
@@ -172,7 +184,7 @@ struct Recordset::Impl {
   // --- moving ------------------------------------------------------------
 
   bool stale() const {
-    return sqlite3_total_changes64(handle()) != changesAtOpen ||
+    return sqlite3_total_changes64(handleOfDb) != changesAtOpen ||
            DatabaseInternals::rollbacks(*db) != rollbacksAtOpen;
   }
 
@@ -197,9 +209,11 @@ struct Recordset::Impl {
     bindParams(s);
     cur = std::move(next);
     narrowCols = nullptr;
+    walkTooNarrow = false;
     exhausted = false;
     direction = dir;
-    changesAtOpen = sqlite3_total_changes64(handle());
+    handleOfDb = handle();
+    changesAtOpen = sqlite3_total_changes64(handleOfDb);
     rollbacksAtOpen = DatabaseInternals::rollbacks(*db);
     return true;
   }
@@ -287,7 +301,7 @@ struct Recordset::Impl {
         sqlite3_bind_value(s, i + 1, sqlite3_column_value(cur.get(), resultColOf(f)));
       }
     }
-    sqlite3_bind_int64(s, n + 1, rowid);
+    sqlite3_bind_int64(s, n + 1, currentRowid());
   }
 
   // Table mode: the next row along the index from the current place.
@@ -322,7 +336,13 @@ struct Recordset::Impl {
     noMatch = false;
     if (!shape) return outside(true, true);
     if (tableMode) {
-      if (!openCursor(index->first, 1, [](sqlite3_stmt*) {})) return outside(true, true);
+      // A walk reads from its first row the fields earlier walks of this
+      // index read (a field beyond them is read from the row and widens
+      // the walk).
+      const bool narrow = std::find(index->walked.begin(), index->walked.end(), 1) != index->walked.end();
+      const IndexAccess::NarrowWalk* walk = narrow ? &index->firstReading(index->walked) : nullptr;
+      if (!openCursor(walk ? walk->pool : index->first, 1, [](sqlite3_stmt*) {})) return outside(true, true);
+      if (walk) narrowCols = &walk->resultOf;
       if (!step()) outside(true, true);
       return;
     }
@@ -512,6 +532,7 @@ struct Recordset::Impl {
           }))
         return false;
       rowid = sqlite3_last_insert_rowid(handle());
+      rowidKnown = true;
       if (tableMode) {
         // Fields are the table's columns in order: the new values become
         // the row as they are.
@@ -551,7 +572,7 @@ struct Recordset::Impl {
                 values::bind(s, p + 1, pending[size_t(i)], scratch[size_t(p)]);
                 ++p;
               }
-            sqlite3_bind_int64(s, p + 1, rowid);
+            sqlite3_bind_int64(s, p + 1, currentRowid());
           }))
         return false;
       changed = sqlite3_changes(handle());
@@ -582,7 +603,8 @@ struct Recordset::Impl {
     if (!transactionUsable()) return false;
     if (tableMode && rowLive)
       for (int f : index->keys) stored(f);
-    if (!runWrite(table->remove, [&](sqlite3_stmt* s) { sqlite3_bind_int64(s, 1, rowid); })) return false;
+    const sqlite3_int64 removed = currentRowid();
+    if (!runWrite(table->remove, [&](sqlite3_stmt* s) { sqlite3_bind_int64(s, 1, removed); })) return false;
     pos = Position::Removed;
     return true;
   }
@@ -684,6 +706,7 @@ bool Recordset::isNull(const QString& name) const {
 
 QString Recordset::text(const QString& name) const {
   const QVariant& v = d->value(name);
+  if (v.typeId() == QMetaType::QString) return *static_cast<const QString*>(v.constData());
   if (!v.isValid()) return {};
   if (v.typeId() == QMetaType::QDate) return v.toDate().toString(Qt::ISODate);
   return v.toString();

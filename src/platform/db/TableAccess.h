@@ -84,6 +84,11 @@ struct IndexAccess {
     std::vector<int> resultOf;  // per table column: its result column, -1 when not read
   };
   const NarrowWalk& afterPositionReading(quint32 nullMask, std::vector<uint8_t> fields);
+  // The whole index, ascending, reading only the flagged fields.
+  const NarrowWalk& firstReading(std::vector<uint8_t> fields);
+  // The fields recordsets walking this index have read (one byte per table
+  // column): a new walk reads just these from its first row.
+  std::vector<uint8_t> walked;
 
   Database* db = nullptr;
   QString select;      // "SELECT rowid, ... FROM t"
@@ -95,6 +100,11 @@ struct IndexAccess {
   QHash<quint32, StatementPool*> afterByMask;
   QHash<quint32, StatementPool*> beforeByMask;
   std::map<std::pair<quint32, std::vector<uint8_t>>, NarrowWalk> narrowAfter;
+  std::map<std::vector<uint8_t>, NarrowWalk> narrowFirst;
+
+ private:
+  // The narrow walk over the flagged fields (keys included) with `where`.
+  NarrowWalk narrowWalk(const std::vector<uint8_t>& fields, const QString& where);
 };
 
 // What recordsets need to read and write one declared table.

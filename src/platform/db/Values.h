@@ -33,5 +33,9 @@ double roundToCurrency(double value);
 // toStored() gives for `type`; otherwise in the natural Qt type of what is
 // stored.
 QVariant read(sqlite3_stmt* stmt, int col, ColumnType type, bool typed);
+// The same into `into`: a text of plain ASCII goes into the text `into`
+// already holds when no one else holds it, without a new allocation (a walk
+// reads a field of every row into the same place).
+void readInto(sqlite3_stmt* stmt, int col, ColumnType type, bool typed, QVariant& into);
 
 }  // namespace orva::db::values
