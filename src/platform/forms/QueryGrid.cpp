@@ -91,44 +91,36 @@ sqlite3_stmt* GridModel::start(db::Database* db, const QString& sql, const QVari
 }
 
 bool GridModel::reload(db::Database* db, const QString& sql, const QVariantList& params) {
-  beginResetModel();
-  resetRows();
-  sql_ = sql;
-  stmt_ = start(db, sql, params);
-  const bool ok = stmt_ != nullptr;
-  if (ok) {
-    atEnd_ = false;
-    rows_ = stepTo(query_grid_detail::kFirstBlock);
-  } else {
-    pool_.reset();
-    names_.clear();
-    dateIndexes_.clear();
-  }
-  endResetModel();
-  queryChange();
-  return ok;
+  return replaceRows(db, sql, params, -1);
 }
 
 bool GridModel::reloadCounted(db::Database* db, const QString& sql, const QVariantList& params, int rows) {
+  return replaceRows(db, sql, params, std::max(0, rows));
+}
+
+bool GridModel::replaceRows(db::Database* db, const QString& sql, const QVariantList& params, int counted) {
   beginResetModel();
   resetRows();
   sql_ = sql;
-  countedSql_ = sql + QStringLiteral(" LIMIT ? OFFSET ?");
-  // Started once for the names of the columns and to know it runs.
-  sqlite3_stmt* stmt = start(db, countedSql_, params);
-  const bool ok = stmt != nullptr;
-  if (ok) {
-    pool_->giveBack(stmt);
-    counted_ = true;
-    rows_ = std::max(0, rows);
-  } else {
+  sqlite3_stmt* stmt = start(db, counted >= 0 ? sql + QStringLiteral(" LIMIT ? OFFSET ?") : sql, params);
+  if (!stmt) {
     pool_.reset();
     names_.clear();
     dateIndexes_.clear();
+  } else if (counted >= 0) {
+    // Started only to know that it runs and to name the columns: the blocks
+    // are read where the view looks.
+    pool_->giveBack(stmt);
+    counted_ = true;
+    rows_ = counted;
+  } else {
+    stmt_ = stmt;
+    atEnd_ = false;
+    rows_ = stepTo(query_grid_detail::kFirstBlock);
   }
   endResetModel();
   queryChange();
-  return ok;
+  return stmt != nullptr;
 }
 
 void GridModel::takeRow(sqlite3_stmt* stmt, std::vector<Cell>& cells, std::string& bytes) const {

@@ -104,6 +104,8 @@ class GridModel : public QAbstractTableModel {
     };
   };
 
+  // A reload; `counted` >= 0 for reloadCounted.
+  bool replaceRows(db::Database* db, const QString& sql, const QVariantList& params, int counted);
   // Steps rows until `rows` are held or the query ends; the rows held.
   int stepTo(int rows);
   // Reads the current row of `stmt` into `cells` and `bytes`.
@@ -137,7 +139,6 @@ class GridModel : public QAbstractTableModel {
     int rows = 0;
   };
   bool counted_ = false;
-  QString countedSql_;  // the query with "LIMIT ? OFFSET ?"
   mutable std::map<int, Block> blocks_;
 };
 
