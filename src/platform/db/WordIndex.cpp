@@ -7,12 +7,30 @@ namespace orva::db {
 
 namespace word_index_detail {
 
-// An FTS5 phrase holding the word literally: inside double quotes every
+// An FTS5 string holding `text` literally: inside double quotes every
 // character is text, a quote written twice.
-QString phrase(const QString& word) {
-  QString text = word;
-  text.replace(u'"', QStringLiteral("\"\""));
-  return u'"' + text + u'"';
+QString quoted(const QString& text) {
+  QString inner = text;
+  inner.replace(u'"', QStringLiteral("\"\""));
+  return u'"' + inner + u'"';
+}
+
+// The index query for a word of three characters or more: the rows holding
+// trigrams that cover it (from its start, three by three, and its last
+// three). Fewer trigrams than the word has make less work for the index;
+// the rows found are then checked for the whole word.
+QString coveringTrigrams(const QString& word) {
+  const QList<uint> chars = word.toUcs4();
+  const int n = int(chars.size());
+  QList<int> starts;
+  for (int i = 0; i + 3 <= n; i += 3) starts << i;
+  if (starts.last() != n - 3) starts << n - 3;
+  QStringList terms;
+  for (int start : starts) {
+    const char32_t three[3] = {chars[start], chars[start + 1], chars[start + 2]};
+    terms << quoted(QString::fromUcs4(three, 3));
+  }
+  return terms.join(QStringLiteral(" AND "));
 }
 
 }  // namespace word_index_detail
@@ -32,7 +50,11 @@ WordIndexSql wordIndexSql(const QString& table, const QString& column) {
   const QString updated = sqltext::quoteIdentifier(name + QStringLiteral("_au"));
   out.drop = {QStringLiteral("DROP TRIGGER IF EXISTS ") + inserted, QStringLiteral("DROP TRIGGER IF EXISTS ") + deleted,
               QStringLiteral("DROP TRIGGER IF EXISTS ") + updated, QStringLiteral("DROP TABLE IF EXISTS ") + index};
-  out.create = QStringLiteral("CREATE VIRTUAL TABLE %1 USING fts5(%2, content='%3', tokenize='trigram case_sensitive 0')")
+  // Rowids only (detail=none): the index finds the rows holding a word's
+  // trigrams, and the word itself is checked on them.
+  out.create = QStringLiteral(
+                   "CREATE VIRTUAL TABLE %1 USING fts5(%2, content='%3', detail=none, "
+                   "tokenize='trigram case_sensitive 0')")
                    .arg(index, field, table);
   const QString addNew = QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES (new.rowid, new.%2);").arg(index, field);
   const QString dropOld =
@@ -48,13 +70,12 @@ WordIndexSql wordIndexSql(const QString& table, const QString& column) {
 }
 
 WordCondition containsWord(const QString& table, const QString& column, const QString& word, const QString& rowid) {
-  if (word.toUcs4().size() < kWordIndexMinimum) {
-    return {QStringLiteral("%1(%2, ?)").arg(QString::fromLatin1(kOrvaContains), sqltext::quoteIdentifier(column)),
-            {word.isNull() ? QStringLiteral("") : word}};
-  }
+  const QString holds = QStringLiteral("%1(%2, ?)").arg(QString::fromLatin1(kOrvaContains), sqltext::quoteIdentifier(column));
+  const QString text = word.isNull() ? QStringLiteral("") : word;
+  if (word.toUcs4().size() < kWordIndexMinimum) return {holds, {text}};
   const QString index = sqltext::quoteIdentifier(wordIndexName(table, column));
-  return {QStringLiteral("%1 IN (SELECT rowid FROM %2 WHERE %2 MATCH ?)").arg(rowid, index),
-          {word_index_detail::phrase(word)}};
+  return {QStringLiteral("%1 IN (SELECT rowid FROM %2 WHERE %2 MATCH ?) AND %3").arg(rowid, index, holds),
+          {word_index_detail::coveringTrigrams(word), text}};
 }
 
 }  // namespace orva::db
