@@ -76,6 +76,7 @@ struct Recordset::Impl {
   }
   mutable std::vector<QVariant> vals;   // decoded fields of the current row
   mutable std::vector<uint8_t> have;    // vals[i] is valid
+  mutable std::vector<QString> texts;   // text() read straight from the row, per field
 
   EditMode edit = EditMode::None;
   std::vector<QVariant> pending;        // per table column, where dirty
@@ -135,6 +136,18 @@ struct Recordset::Impl {
     values::readInto(cur.get(), col, fi.type, fi.typed, vals[f]);
     have[f] = 1;
     return vals[f];
+  }
+
+  // The result column a field of the current row can be read from as it
+  // stands, with no edit over it and nothing decoded yet; -1 otherwise.
+  int plainColumn(int f) const {
+    if (f < 0 || edit != EditMode::None || pos != Position::Row || !rowLive || have[size_t(f)]) return -1;
+    const int col = resultColOf(f);
+    if (col >= 0 && tableMode && !touched[size_t(f)]) {
+      touched[size_t(f)] = 1;
+      index->walked[size_t(f)] = 1;
+    }
+    return col;
   }
 
   // A narrow walk's row asked for a field it does not read: the row's other
@@ -630,6 +643,7 @@ struct Recordset::Impl {
     vals.assign(size_t(fieldCount()), QVariant());
     have.assign(size_t(fieldCount()), 0);
     touched.assign(size_t(fieldCount()), 0);
+    texts.assign(size_t(fieldCount()), QString());
   }
 };
 
@@ -705,7 +719,20 @@ bool Recordset::isNull(const QString& name) const {
 }
 
 QString Recordset::text(const QString& name) const {
-  const QVariant& v = d->value(name);
+  // A text read straight from the row into the field's own buffer.
+  d->resolve();
+  const int f = d->fieldIndex(name);
+  if (const int col = d->plainColumn(f); col >= 0 && sqlite3_column_type(d->cur.get(), col) == SQLITE_TEXT) {
+    const FieldInfo& fi = d->shape->fields[size_t(f)];
+    if (!(fi.typed && fi.type == ColumnType::Date)) {
+      const auto* p = sqlite3_column_text(d->cur.get(), col);
+      const int n = sqlite3_column_bytes(d->cur.get(), col);
+      QString& held = d->texts[size_t(f)];
+      if (!values::refillAscii(held, p, n)) held = QString::fromUtf8(reinterpret_cast<const char*>(p), n);
+      return held;
+    }
+  }
+  const QVariant& v = d->value(f);
   if (v.typeId() == QMetaType::QString) return *static_cast<const QString*>(v.constData());
   if (!v.isValid()) return {};
   if (v.typeId() == QMetaType::QDate) return v.toDate().toString(Qt::ISODate);
@@ -725,7 +752,16 @@ int64_t Recordset::number(const QString& name) const {
 }
 
 double Recordset::real(const QString& name) const {
-  const QVariant& v = d->value(name);
+  // A decimal read straight from the row: walks read numbers by the
+  // thousand.
+  d->resolve();
+  const int f = d->fieldIndex(name);
+  if (const int col = d->plainColumn(f); col >= 0 && sqlite3_column_type(d->cur.get(), col) == SQLITE_FLOAT) {
+    const FieldInfo& fi = d->shape->fields[size_t(f)];
+    if (!fi.typed || fi.type == ColumnType::Double || fi.type == ColumnType::Currency)
+      return sqlite3_column_double(d->cur.get(), col);
+  }
+  const QVariant& v = d->value(f);
   if (v.typeId() == QMetaType::Double) return v.toDouble();
   bool ok = false;
   const double r = v.toDouble(&ok);

@@ -313,19 +313,21 @@ void readInto(sqlite3_stmt* stmt, int col, ColumnType type, bool typed, QVariant
       !(typed && type == ColumnType::Date)) {
     const auto* p = sqlite3_column_text(stmt, col);
     const int n = sqlite3_column_bytes(stmt, col);
-    QString& text = *static_cast<QString*>(into.data());
-    if (text.isDetached() && text.capacity() >= n) {
-      text.resize(n);
-      char16_t* out = reinterpret_cast<char16_t*>(text.data());
-      unsigned bits = 0;
-      for (int i = 0; i < n; ++i) {
-        out[i] = p[i];
-        bits |= p[i];
-      }
-      if (bits < 0x80) return;  // plain ASCII: done
-    }
+    if (refillAscii(*static_cast<QString*>(into.data()), p, n)) return;
   }
   into = read(stmt, col, type, typed);
+}
+
+bool refillAscii(QString& text, const unsigned char* p, int n) {
+  if (!text.isDetached() || text.capacity() < n) return false;
+  text.resize(n);
+  char16_t* out = reinterpret_cast<char16_t*>(text.data());
+  unsigned bits = 0;
+  for (int i = 0; i < n; ++i) {
+    out[i] = p[i];
+    bits |= p[i];
+  }
+  return bits < 0x80;
 }
 
 }  // namespace orva::db::values

@@ -16,19 +16,18 @@ QString quoted(const QString& text) {
 }
 
 // The index query for a word of three characters or more: the rows holding
-// trigrams that cover it (from its start, three by three, and its last
-// three). Fewer trigrams than the word has make less work for the index;
-// the rows found are then checked for the whole word.
-QString coveringTrigrams(const QString& word) {
+// its first and its last trigram. Each trigram more would make the index
+// merge one more list of rows, often a long one; the rows found are checked
+// for the whole word anyway, and rows holding both ends but not the word
+// are few.
+QString endTrigrams(const QString& word) {
   const QList<uint> chars = word.toUcs4();
   const int n = int(chars.size());
-  QList<int> starts;
-  for (int i = 0; i + 3 <= n; i += 3) starts << i;
-  if (starts.last() != n - 3) starts << n - 3;
   QStringList terms;
-  for (int start : starts) {
+  for (int start : {0, n - 3}) {
     const char32_t three[3] = {chars[start], chars[start + 1], chars[start + 2]};
-    terms << quoted(QString::fromUcs4(three, 3));
+    const QString term = quoted(QString::fromUcs4(three, 3));
+    if (!terms.contains(term)) terms << term;
   }
   return terms.join(QStringLiteral(" AND "));
 }
@@ -75,7 +74,7 @@ WordCondition containsWord(const QString& table, const QString& column, const QS
   if (word.toUcs4().size() < kWordIndexMinimum) return {holds, {text}};
   const QString index = sqltext::quoteIdentifier(wordIndexName(table, column));
   return {QStringLiteral("%1 IN (SELECT rowid FROM %2 WHERE %2 MATCH ?) AND %3").arg(rowid, index, holds),
-          {word_index_detail::coveringTrigrams(word), text}};
+          {word_index_detail::endTrigrams(word), text}};
 }
 
 }  // namespace orva::db

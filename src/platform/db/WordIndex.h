@@ -19,8 +19,8 @@ namespace orva::db {
 // A word matches as the ORVA collation compares: letter case ignored,
 // accented letters included ("àlfa" finds "ÀLFA SRL"), and every character
 // literal (% _ \ and quotes too). The index keeps rowids only: it finds the
-// rows holding trigrams that cover the word, and orva_contains checks the
-// word on them. The trigram index needs three characters: a shorter word is
+// rows holding the word's first and last trigrams, and orva_contains checks
+// the word on them. The trigram index needs three characters: a shorter word is
 // looked for by reading the rows (orva_contains), which is what a one- or
 // two-letter word needs anyway.
 
