@@ -203,7 +203,7 @@ struct Recordset::Impl {
 
   void dropEdit() {
     edit = EditMode::None;
-    pendingError.clear();
+    if (!pendingError.isEmpty()) pendingError.clear();
   }
 
   // Takes a statement from `pool`, lets `bindParams` fill it (it may still
@@ -756,10 +756,12 @@ double Recordset::real(const QString& name) const {
   // thousand.
   d->resolve();
   const int f = d->fieldIndex(name);
-  if (const int col = d->plainColumn(f); col >= 0 && sqlite3_column_type(d->cur.get(), col) == SQLITE_FLOAT) {
+  if (const int col = d->plainColumn(f); col >= 0) {
     const FieldInfo& fi = d->shape->fields[size_t(f)];
-    if (!fi.typed || fi.type == ColumnType::Double || fi.type == ColumnType::Currency)
+    // A decimal column holds numbers or Null, which reads as 0.
+    if (fi.typed && (fi.type == ColumnType::Double || fi.type == ColumnType::Currency))
       return sqlite3_column_double(d->cur.get(), col);
+    if (sqlite3_column_type(d->cur.get(), col) == SQLITE_FLOAT) return sqlite3_column_double(d->cur.get(), col);
   }
   const QVariant& v = d->value(f);
   if (v.typeId() == QMetaType::Double) return v.toDouble();

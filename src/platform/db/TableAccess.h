@@ -38,21 +38,23 @@ struct RowShape {
 
 // Remembers the last fields looked up by name. Callers name fields with
 // literals or long-lived strings, so the text's address identifies the name
-// in a loop; the name is still compared, so a reused address does no harm.
+// in a loop. A slot keeps a share of the text it was asked with: while it
+// does, no other text can take that address, so the same address and
+// length are the same name.
 class FieldLookupCache {
  public:
   int find(const RowShape& shape, const QString& name) {
     Slot& slot = slots_[(reinterpret_cast<quintptr>(name.constData()) >> 3) % kSlots];
-    if (slot.text == name.constData() && slot.index >= 0 && shape.fields[size_t(slot.index)].name == name)
+    if (slot.text.constData() == name.constData() && slot.text.size() == name.size() && slot.index >= 0)
       return slot.index;
     const int index = shape.find(name);
-    slot = {name.constData(), index};
+    slot = {name, index};
     return index;
   }
 
  private:
   struct Slot {
-    const QChar* text = nullptr;
+    QString text;
     int index = -1;
   };
   static constexpr size_t kSlots = 32;

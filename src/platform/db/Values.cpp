@@ -320,7 +320,7 @@ void readInto(sqlite3_stmt* stmt, int col, ColumnType type, bool typed, QVariant
 
 bool refillAscii(QString& text, const unsigned char* p, int n) {
   if (!text.isDetached() || text.capacity() < n) return false;
-  text.resize(n);
+  if (text.size() != n) text.resize(n);
   char16_t* out = reinterpret_cast<char16_t*>(text.data());
   unsigned bits = 0;
   for (int i = 0; i < n; ++i) {
