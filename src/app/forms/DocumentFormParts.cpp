@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSqlQueryModel>
 #include <QVBoxLayout>
 
 #include "app/company/FieldColour.h"
@@ -53,7 +52,7 @@ QGridLayout* lineEntryRow(QWidget* parent, const QList<LineBox>& boxes) {
   return entry;
 }
 
-QString lineCellText(const QSqlQueryModel& lines, int row, const QString& column) {
+QString lineCellText(const GridModel& lines, int row, const QString& column) {
   const QVariant v = gridValue(lines, row, column);
   if (v.isNull() || !v.isValid()) return {};
   if (v.typeId() == QMetaType::Double) return fourDecimalNumber(Currency::fromVariant(v));

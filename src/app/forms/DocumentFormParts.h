@@ -7,10 +7,11 @@
 class QGridLayout;
 class QGroupBox;
 class QLineEdit;
-class QSqlQueryModel;
 class QWidget;
 
 namespace orva {
+
+class GridModel;
 
 // The blocks every document entry form lays out the same way (delivery
 // notes, invoices, credit notes ...): boxes the user only reads, a total in
@@ -41,6 +42,6 @@ QGridLayout* lineEntryRow(QWidget* parent, const QList<LineBox>& boxes);
 
 // A grid cell as an entry box takes it back: amounts with the decimal
 // comma and four decimals, texts as stored, Null as empty.
-QString lineCellText(const QSqlQueryModel& lines, int row, const QString& column);
+QString lineCellText(const GridModel& lines, int row, const QString& column);
 
 }  // namespace orva
