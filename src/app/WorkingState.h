@@ -156,6 +156,7 @@ struct WorkingState {
   int annosel = 0;                // year of the invoice the invoice entry shows
   QDate datult;                   // date of the last invoice of its series and year
   FixedText<1> dasel;             // "S": the invoice entry was opened by a selection or search form
+  FixedText<1> clirag;            // invoice list: "S" the invoices of the customer, "R" those invoiced to it
 
   // Document dialogs (transport data, print ranges, orders handed on)
   int32_t datini = 0, datfin = 0; // a date range as day numbers

@@ -1,10 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
 #include "app/admin/Installation.h"
+#include "app/forms/main.h"
 #include "data/Schemas.h"
 #include "demo/DemoInstallation.h"
 #include "demo/DemoInvoices.h"
 #include "platform/db/Database.h"
+#include "sales/invoices/InvoiceMessages.h"
+#include "sales/invoices/fat02.h"
+#include "sales/invoices/fat03.h"
+#include "support/AppFixture.h"
+#include "support/DemoSession.h"
 #include "support/TempDir.h"
 
 namespace orva::test {
@@ -59,6 +71,69 @@ TEST(DemoInvoicesTest, TheInvoicesAndTheCreditNoteAgreeWithTheirLinesCountersAnd
   EXPECT_EQ(invoiceCount(*data, "SELECT COUNT(*) FROM fatmo"), lines);
   EXPECT_EQ(data->scalar("SELECT SUM(qven) FROM articoli").toDouble(), sold);
   EXPECT_EQ(invoiceCount(*data, "SELECT COUNT(*) FROM scadenze"), 1);
+}
+
+TEST(DemoInvoicesTest, TheMainMenuOpensTheSelectionAndANewInvoiceComesBackToIt) {
+  AppFixture fx;
+  QString error;
+  main* menu = logInToDemo(fx, &error);
+  ASSERT_NE(menu, nullptr) << qPrintable(error);
+  for (QAction* opener : {menu->entry("gesfat"), menu->toolbarButton("fat")}) {
+    ASSERT_NE(opener, nullptr);
+    EXPECT_TRUE(opener->isEnabled());
+    opener->trigger();
+    auto* selection = fx.ctx().forms().findAs<sales::fat03>("fat03");
+    ASSERT_NE(selection, nullptr);
+    selection->close();
+  }
+  fx.ws().docsel = "";
+  menu->entry("gesfat")->trigger();
+  auto* selection = fx.ctx().forms().findAs<sales::fat03>("fat03");
+  ASSERT_NE(selection, nullptr);
+  EXPECT_EQ(selection->DBCombo1->currentText(), "Fattura immediata");
+  EXPECT_EQ(selection->ultimow->text(), "3");
+  // The invoice list is not part of this program yet.
+  EXPECT_FALSE(selection->Command1->isEnabled());
+  // The credit-note type shows its own series' last number.
+  selection->DBCombo1->setCurrentIndex(selection->DBCombo1->findData("NCREDCLI"));
+  selection->typeChosen(selection->DBCombo1->currentIndex());
+  EXPECT_EQ(selection->ultimow->text(), "1");
+  selection->typeChosen(selection->DBCombo1->findData("FATTIMM"));
+  selection->Command2->click();
+  auto* entry = fx.ctx().forms().findAs<sales::fat02>("fat02");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_FALSE(fx.ctx().forms().isOpen("fat03"));
+  EXPECT_EQ(entry->numerw->text(), "4");
+  EXPECT_EQ(entry->invoiceKey().series, "FA");
+  EXPECT_EQ(entry->invoiceKey().year, fx.ws().annolav);
+  entry->Command2->click();
+  EXPECT_TRUE(fx.ctx().forms().isOpen("fat03"));
+
+  // An invoice of the demo opens with its lines and totals.
+  fx.ws().nrdoc = 2;
+  fx.ws().annosel = fx.ws().annolav;
+  fx.ws().numsel = "FA";
+  fx.ws().docsel = "FATTIMM";
+  entry = dynamic_cast<sales::fat02*>(fx.ctx().forms().show("fat02"));
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->codcliw->text(), "4");
+  EXPECT_EQ(entry->flex1->model()->rowCount(), 3);
+  EXPECT_FALSE(entry->totalew->text().isEmpty());
+  EXPECT_EQ(fx.msgs().texts().size(), 0) << fx.msgs().texts().join(" | ").toStdString();
+}
+
+TEST(DemoInvoicesTest, NewDocumentNeedsAType) {
+  AppFixture fx;
+  QString error;
+  main* menu = logInToDemo(fx, &error);
+  ASSERT_NE(menu, nullptr) << qPrintable(error);
+  menu->entry("gesfat")->trigger();
+  auto* selection = fx.ctx().forms().findAs<sales::fat03>("fat03");
+  ASSERT_NE(selection, nullptr);
+  fx.ws().docsel = "";
+  selection->Command2->click();
+  EXPECT_EQ(fx.msgs().lastText(), "Attenzione!   Devi prima selezionare il tipo documento ....");
+  EXPECT_TRUE(fx.ctx().forms().isOpen("fat03"));
 }
 
 }  // namespace
