@@ -64,6 +64,8 @@ fat04::fat04(Context& ctx) : Form(ctx, QStringLiteral("fat04")), ctx_(ctx) {
     impoRows[r] = make<QLineEdit>(QStringLiteral("impo%1w").arg(r + 1));
     impsRows[r] = make<QLineEdit>(QStringLiteral("imps%1w").arg(r + 1));
     for (QLineEdit* box : {ivaRows[r], impoRows[r], impsRows[r]}) showOnly(box);
+    impoRows[r]->setAlignment(Qt::AlignRight);
+    impsRows[r]->setAlignment(Qt::AlignRight);
   }
   for (QLineEdit* box : {desedew, deslisw, desutew, bnsw, quantiw, totscw, timpw, tivaw, totalew}) showOnly(box);
   codarw->setMaxLength(15);

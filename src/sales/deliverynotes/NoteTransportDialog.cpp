@@ -137,7 +137,7 @@ QGridLayout* NoteTransportDialog::headGrid(QWidget* lastNumber, const QString& f
   return head;
 }
 
-void NoteTransportDialog::layOut(QLayout* head) {
+void NoteTransportDialog::layOut(QLayout* head, QLayout* underTransport) {
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(Command2);
   buttons->addStretch(1);
@@ -145,6 +145,7 @@ void NoteTransportDialog::layOut(QLayout* head) {
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(head);
   layout->addLayout(transportGrid());
+  if (underTransport) layout->addLayout(underTransport);
   layout->addLayout(buttons);
 }
 

@@ -64,8 +64,9 @@ class NoteTransportDialog : public Form {
   QGridLayout* headGrid(QWidget* lastNumber, const QString& frameTitle = QStringLiteral("Bolla"));
   // A dialog that prints no copies of its own hides the copies box.
   void hideCopies();
-  // The window: the dialog's own head, the transport boxes, the buttons.
-  void layOut(QLayout* head);
+  // The window: the dialog's own head, the transport boxes, the dialog's
+  // own rows under them (when given), the buttons.
+  void layOut(QLayout* head, QLayout* underTransport = nullptr);
   // The opening's first step: `tiprig` "AR" and the year box, the working
   // year or this year when there is none; the year shown.
   int openYear();

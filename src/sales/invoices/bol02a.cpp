@@ -19,6 +19,7 @@
 #include "sales/invoices/InvoiceFinishing.h"
 #include "sales/invoices/InvoiceMessages.h"
 #include "sales/invoices/InvoicePrintForm.h"
+#include "sales/invoices/fat02.h"
 
 namespace orva::sales {
 
@@ -46,22 +47,25 @@ bol02a::bol02a(Context& ctx) : NoteTransportDialog(ctx, QStringLiteral("bol02a")
     box->setAlignment(Qt::AlignRight);
 
   QGridLayout* head = headGrid(nullptr, QStringLiteral("Fattura"));
-  head->addWidget(new QLabel(QStringLiteral("Causale"), this), 0, 3);
-  head->addWidget(new QLabel(QStringLiteral("Codice Pagamento"), this), 1, 3);
-  head->addWidget(DBCombo5, 1, 4);
+  head->addWidget(new QLabel(QStringLiteral("Codice Pagamento"), this), 0, 3);
+  head->addWidget(DBCombo5, 0, 4);
   head->setColumnStretch(4, 1);
-  int row = 2;
-  const auto figures = [this, head, &row](const QList<std::pair<const char*, QLineEdit*>>& boxes) {
+  // Expenses, goods and totals under the transport data, each label above
+  // its box.
+  auto* figures = new QGridLayout;
+  int row = 0;
+  const auto addFigures = [this, figures, &row](const QList<std::pair<const char*, QLineEdit*>>& boxes) {
     for (int i = 0; i < boxes.size(); ++i) {
-      head->addWidget(new QLabel(QString::fromUtf8(boxes[i].first), this), row, i);
-      head->addWidget(boxes[i].second, row + 1, i);
+      figures->addWidget(new QLabel(QString::fromUtf8(boxes[i].first), this), row, i + 1);
+      figures->addWidget(boxes[i].second, row + 1, i + 1);
     }
     row += 2;
   };
-  figures({{"C.Iva", ivatraw}, {"Imposta Trasp.", impostraw}, {"Totale Trasporto", totatraw}});
-  figures({{"Imponibile Merce", impomerw}, {"Imposta Merce", imposmerw}});
-  figures({{"Totale imponibile", totimpw}, {"Totale Iva", totivaw}, {"Totale Fattura", totalew}});
-  layOut(head);
+  addFigures({{"C.Iva", ivatraw}, {"Imposta Trasp.", impostraw}, {"Totale Trasporto", totatraw}});
+  addFigures({{"Imponibile Merce", impomerw}, {"Imposta Merce", imposmerw}});
+  addFigures({{"Totale imponibile", totimpw}, {"Totale Iva", totivaw}, {"Totale Fattura", totalew}});
+  figures->setColumnStretch(4, 1);
+  layOut(head, figures);
   hideCopies();
   connect(DBCombo5, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
     ctx_.ws().pagsel = DBCombo5->itemData(index).toInt();
@@ -208,6 +212,9 @@ void bol02a::handToInvoicePrintForm() {
   const QString print = invoicePrintForm(ws.prgfat.str());
   FormRegistry& registry = forms();
   MessageService& msgs = messages();
+  // The invoice entry behind shows the totals just written.
+  if (auto* entry = registry.findAs<fat02>(QStringLiteral("fat02")); entry && entry->invoiceKey().number == key_.number)
+    entry->caltot();
   close();
   if (print.isEmpty()) return;
   if (registry.has(print)) registry.show(print);

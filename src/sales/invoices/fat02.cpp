@@ -299,7 +299,7 @@ void fat02::openInvoice() {
     if (!type.isEmpty()) ws.docsel = type;
     ws.datadoc = header->date(QStringLiteral("dataor"));
     if (!header->isNull(QStringLiteral("bolli"))) bolliw->setText(plainNumber(header->field(QStringLiteral("bolli"))));
-    if (!header->isNull(QStringLiteral("codtra")))
+    if (header->number(QStringLiteral("codtra")) != 0)
       codtraw->setText(QString::number(header->number(QStringLiteral("codtra"))));
     held_ = key_.number;
     ws.nuovodoc = "N";

@@ -445,7 +445,8 @@ void fat02::caltot() {
   reloadLines();
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  if (bolliw->text().trimmed().isEmpty()) bolliw->setText(QStringLiteral("0"));
+  // An empty stamp-duty box counts as none; it stays empty so that the
+  // customer's stamp duty can still be proposed into it.
   const InvoiceTotals t =
       recomputeInvoiceTotals(*data, key_, {parseTypedAmount(bolliw->text()).value_or(Currency()), ws.ivabolli.str()});
   showTotals(t);
