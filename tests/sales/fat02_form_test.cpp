@@ -46,6 +46,25 @@ TEST_F(InvoiceFormTest, ANewInvoiceIsWrittenOnceItHasACustomerAndItsFirstLineWri
   EXPECT_EQ(f->focusWidget(), f->codarw);
 }
 
+TEST_F(InvoiceFormTest, TheCustomersStampDutyIsProposedIntoAnEmptyBoxAndCounted) {
+  ASSERT_TRUE(data.exec("UPDATE clienti SET bolli = 'S', impbol = 1.81 WHERE codcliente = 6"));
+  app.ws().ivabolli = "22";
+  fat02* f = openNew();
+  EXPECT_EQ(f->bolliw->text(), "");
+  enter(f->codcliw, "6");
+  EXPECT_EQ(f->bolliw->text(), "1,81");
+  typeLine(f, "A", "10");
+  EXPECT_EQ(headerMoney(42, "bolli"), "1.8100");
+  EXPECT_EQ(headerMoney(42, "imsbol"), "0.3982");
+  EXPECT_EQ(header(42, "ivabol").toString(), "22");
+  // 11,00 + 0,44 VAT, 1,81 stamp duty and its 0,3982 VAT.
+  EXPECT_EQ(headerMoney(42, "totale"), "13.6482");
+  // A stamp duty already in the box stays.
+  f->bolliw->setText("2");
+  enter(f->codcliw, "6");
+  EXPECT_EQ(f->bolliw->text(), "2");
+}
+
 TEST_F(InvoiceFormTest, ADateTypedInFullIsTakenAndFourDigitsAreCompleted) {
   fat02* f = openNew();
   f->dataw->clear();

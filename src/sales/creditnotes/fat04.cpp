@@ -55,10 +55,13 @@ fat04::fat04(Context& ctx) : Form(ctx, QStringLiteral("fat04")), ctx_(ctx) {
   for (auto [box, name] : std::initializer_list<std::pair<QLineEdit**, const char*>>{
            {&numerw, "numerw"}, {&dataw, "dataw"}, {&codcliw, "codcliw"}, {&descliw, "descliw"},
            {&codsedw, "codsedw"}, {&desedew, "desedew"}, {&codlisw, "codlisw"}, {&deslisw, "deslisw"},
-           {&desutew, "desutew"}, {&Eanw, "Eanw"}, {&codarw, "codarw"}, {&descrw, "descrw"}, {&quanw, "quanw"},
-           {&umw, "umw"}, {&prezzow, "prezzow"}, {&ivaw, "ivaw"}, {&bnsw, "bnsw"}, {&quantiw, "quantiw"},
+           {&desutew, "desutew"}, {&bnsw, "bnsw"}, {&quantiw, "quantiw"},
            {&totscw, "totscw"}, {&timpw, "timpw"}, {&tivaw, "tivaw"}, {&totalew, "totalew"}})
     *box = make<QLineEdit>(QString::fromLatin1(name));
+  for (auto [box, name] : std::initializer_list<std::pair<QLineEdit**, const char*>>{
+           {&Eanw, "Eanw"}, {&codarw, "codarw"}, {&descrw, "descrw"}, {&quanw, "quanw"}, {&umw, "umw"},
+           {&prezzow, "prezzow"}, {&ivaw, "ivaw"}})
+    *box = makeLineBox(*this, name);
   for (int r = 0; r < 5; ++r) {
     ivaRows[r] = make<QLineEdit>(QStringLiteral("iva%1w").arg(r + 1));
     impoRows[r] = make<QLineEdit>(QStringLiteral("impo%1w").arg(r + 1));
@@ -68,12 +71,7 @@ fat04::fat04(Context& ctx) : Form(ctx, QStringLiteral("fat04")), ctx_(ctx) {
     impsRows[r]->setAlignment(Qt::AlignRight);
   }
   for (QLineEdit* box : {desedew, deslisw, desutew, bnsw, quantiw, totscw, timpw, tivaw, totalew}) showOnly(box);
-  codarw->setMaxLength(15);
-  Eanw->setMaxLength(13);
   codlisw->setMaxLength(2);
-  descrw->setMaxLength(50);
-  umw->setMaxLength(2);
-  ivaw->setMaxLength(2);
   DBGrid1 = make<QTableView>(QStringLiteral("DBGrid1"));
   lines_ = new GridModel(this);
   lines_->setObjectName(QStringLiteral("Data1"));
@@ -387,12 +385,7 @@ bool fat04::carica() {
 
 void fat04::vedo() {
   const QList<int> twips{300, 1500, 700, 1500, 4000, 900, 900, 600, 900};
-  setGridWidths(*DBGrid1, 200, twips);
-  for (int c = 0; c < twips.size(); ++c) {
-    const int laidOut = DBGrid1->columnWidth(c);
-    DBGrid1->resizeColumnToContents(c);
-    DBGrid1->setColumnWidth(c, std::max(laidOut, DBGrid1->columnWidth(c)));
-  }
+  layLineGrid(*DBGrid1, 200, twips);
   DBGrid1->setColumnHidden(9, true);
 }
 

@@ -70,32 +70,21 @@ void fat02::buildHeader() {
 }
 
 void fat02::buildLines() {
-  codarw = make<QLineEdit>(QStringLiteral("codarw"));
-  codarw->setMaxLength(15);
-  codarw->setToolTip(QStringLiteral("Clicca qui e poi premi F3 per ricercare un Articolo"));
-  Eanw = make<QLineEdit>(QStringLiteral("Eanw"));
-  Eanw->setMaxLength(13);
-  descrw = make<QLineEdit>(QStringLiteral("descrw"));
-  descrw->setMaxLength(50);
+  codarw = makeLineBox(*this, "codarw");
+  Eanw = makeLineBox(*this, "Eanw");
+  descrw = makeLineBox(*this, "descrw");
   descrw->setToolTip(QStringLiteral("Clicca qui per ricercare Articolo"));
-  Lottow = make<QLineEdit>(QStringLiteral("Lottow"));
-  Lottow->setMaxLength(15);
-  colliw = make<QLineEdit>(QStringLiteral("colliw"));
-  quanw = make<QLineEdit>(QStringLiteral("quanw"));
-  umw = make<QLineEdit>(QStringLiteral("umw"));
-  umw->setMaxLength(2);
-  prezzow = make<QLineEdit>(QStringLiteral("prezzow"));
-  scow = make<QLineEdit>(QStringLiteral("scow"));
-  sco2w = make<QLineEdit>(QStringLiteral("sco2w"));
-  ivaw = make<QLineEdit>(QStringLiteral("ivaw"));
-  ivaw->setMaxLength(2);
-  ivaw->setToolTip(QStringLiteral("Premere F3  per selezionare il codice iva"));
-  Statow = make<QLineEdit>(QStringLiteral("Statow"));
-  Statow->setMaxLength(1);
-  Statow->setToolTip(QStringLiteral("Immettere V=Vendita,O=Omaggio,S=Sconto Marce"));
+  Lottow = makeLineBox(*this, "Lottow");
+  colliw = makeLineBox(*this, "colliw");
+  quanw = makeLineBox(*this, "quanw");
+  umw = makeLineBox(*this, "umw");
+  prezzow = makeLineBox(*this, "prezzow");
+  scow = makeLineBox(*this, "scow");
+  sco2w = makeLineBox(*this, "sco2w");
+  ivaw = makeLineBox(*this, "ivaw");
+  Statow = makeLineBox(*this, "Statow");
   bnsw = make<QLineEdit>(QStringLiteral("bnsw"));
   showOnly(bnsw);
-  for (QLineEdit* number : {colliw, quanw, prezzow, scow, sco2w}) number->setAlignment(Qt::AlignRight);
   for (QLineEdit* centred : {umw, ivaw, Statow}) centred->setAlignment(Qt::AlignCenter);
 
   flex1 = make<QTableView>(QStringLiteral("flex1"));

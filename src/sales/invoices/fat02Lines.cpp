@@ -216,12 +216,7 @@ bool fat02::creot() {
 
 void fat02::vedo() {
   const QList<int> twips{400, 1000, 1500, 3500, 1100, 800, 800, 900, 700, 700, 500, 500, 1200, 500};
-  setGridWidths(*flex1, 200, twips);
-  for (int c = 0; c < twips.size(); ++c) {
-    const int laidOut = flex1->columnWidth(c);
-    flex1->resizeColumnToContents(c);
-    flex1->setColumnWidth(c, std::max(laidOut, flex1->columnWidth(c)));
-  }
+  layLineGrid(*flex1, 200, twips);
 }
 
 void fat02::reloadLines() {
