@@ -8,7 +8,10 @@
 namespace orva::test {
 namespace {
 
-class InvoiceFormTest : public InvoiceEntryTest {};
+class InvoiceFormTest : public InvoiceEntryTest {
+ protected:
+  using InvoiceLineRequest = sales::InvoiceLineRequest;
+};
 
 TEST_F(InvoiceFormTest, ANewInvoiceIsWrittenOnceItHasACustomerAndItsFirstLineWritesEverything) {
   fat02* f = openNew();
@@ -232,6 +235,34 @@ TEST_F(InvoiceFormTest, PrintOpensTheFinishingDialogWhichSavesAndSaysTheLayoutIs
   dialog = app.ctx().forms().findAs<sales::bol02a>(QStringLiteral("bol02a"));
   EXPECT_EQ(dialog->impomerw->text(), "10");
   EXPECT_EQ(dialog->totalew->text(), "130,40");
+}
+
+TEST_F(InvoiceFormTest, TheFinishingDialogWorksOnTheYearTheInvoiceEntryShows) {
+  written(line(42, "A", "10", "1"));
+  InvoiceLineRequest later = line(42, "C", "1", "50", "22");
+  later.header.key.year = kYear + 1;
+  later.header.heldNumber = 0;
+  later.dateText = QStringLiteral("10/01/2013");
+  later.header.date = QDate(2013, 1, 10);
+  written(later);
+  app.ws().annolav = kYear + 1;  // the working year moved on; the invoice shown is of 2012
+  fat02* f = openExisting(42);
+  f->Command9->click();
+  auto* dialog = app.ctx().forms().findAs<sales::bol02a>(QStringLiteral("bol02a"));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->annobow->text(), "2012");
+  EXPECT_EQ(dialog->impomerw->text(), "10");
+  enter(dialog->spesew, "5");
+  dialog->Command2->click();
+  EXPECT_EQ(value("SELECT spese FROM fatte WHERE anno = 2012 AND numero = 42").toDouble(), 5.0);
+  EXPECT_TRUE(value("SELECT spese FROM fatte WHERE anno = 2013 AND numero = 42").isNull());
+}
+
+TEST_F(InvoiceFormTest, WithoutACompanyTheGridListsNoLine) {
+  written(line(42, "A", "10", "1"));
+  app.ws().codsoc = 0;
+  fat02* f = openExisting(42);
+  EXPECT_EQ(f->flex1->model()->rowCount(), 0);
 }
 
 TEST_F(InvoiceFormTest, ALayoutWithoutAPrintFormWritesAndOpensNothing) {
