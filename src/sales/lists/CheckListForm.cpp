@@ -77,7 +77,10 @@ void CheckListForm::onLoad() {
   flex1->setFocus();
 }
 
-void CheckListForm::vedo() { setGridWidths(*flex1, 250, {1000, 800, 2000, 2500, 1300, 1300, 1300, 1400}); }
+void CheckListForm::vedo() {
+  setGridWidths(*flex1, 250, {1000, 800, 2000, 2500, 1300, 1300, 1300, 1400});
+  fitColumns(*flex1, {0, 1, 4, 5, 6});
+}
 
 void CheckListForm::caltot() {
   if (data1_->rowCount() > 0) {

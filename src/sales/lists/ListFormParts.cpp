@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QTableView>
+#include <algorithm>
 #include <limits>
 
 #include "platform/format/ItalianNumber.h"
@@ -25,6 +26,14 @@ QString amountCell(double value) { return formatNumber(value, QString::fromLatin
 
 void setShown(std::initializer_list<QWidget*> widgets, bool shown) {
   for (QWidget* w : widgets) w->setVisible(shown);
+}
+
+void fitColumns(QTableView& grid, std::initializer_list<int> columns) {
+  for (int column : columns) {
+    const int given = grid.columnWidth(column);
+    grid.resizeColumnToContents(column);
+    grid.setColumnWidth(column, std::max(given, grid.columnWidth(column)));
+  }
 }
 
 int currentRow(const QTableView& grid) {

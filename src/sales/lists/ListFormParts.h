@@ -30,6 +30,9 @@ QString amountCell(double value);
 
 void setShown(std::initializer_list<QWidget*> widgets, bool shown);
 
+// Widens the given columns to show their contents whole (never narrows).
+void fitColumns(QTableView& grid, std::initializer_list<int> columns);
+
 // The current row of a grid; -1 when it has none.
 int currentRow(const QTableView& grid);
 

@@ -88,7 +88,10 @@ void ResultListForm::onLoad() {
   flex1->setFocus();
 }
 
-void ResultListForm::vedo() { setGridWidths(*flex1, selectorWidth(), widths()); }
+void ResultListForm::vedo() {
+  setGridWidths(*flex1, selectorWidth(), widths());
+  fitColumns(*flex1, {0, 1});
+}
 
 bool ResultListForm::enterPressed(QWidget* field) {
   if (field == flex1) {

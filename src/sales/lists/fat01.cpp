@@ -117,7 +117,11 @@ void fat01::refresh() {
   selectFirstRow(*flex1);
 }
 
-void fat01::vedo() { setGridWidths(*flex1, 250, {1000, 800, 3500, 2500, 1300, 1300, 1300, 1400, 600, 600, 600, 600}); }
+void fat01::vedo() {
+  setGridWidths(*flex1, 250, {1000, 800, 3500, 2500, 1300, 1300, 1300, 1400, 600, 600, 600, 600});
+  // Today's fonts are wider than the old grid's: dates and numbers show whole.
+  fitColumns(*flex1, {0, 1, 4, 5, 6});
+}
 
 void fat01::caltot() {
   if (data1_->rowCount() > 0) {
