@@ -1,6 +1,7 @@
 #include "sales/lists/CheckListForm.h"
 
 #include <QHBoxLayout>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,6 +64,9 @@ CheckListForm::CheckListForm(Context& ctx, const QString& name, const QString& s
   layout->addLayout(buttons);
   resize(1100, 560);
   connect(flex1, &QTableView::doubleClicked, this, [this](const QModelIndex& at) { openRow(at.row()); });
+  // "Gestione " opens the chosen row's document, as Enter does, rather
+  // than being a button that does nothing.
+  connect(Command4, &QPushButton::clicked, this, [this] { openRow(currentRow(*flex1)); });
   connect(Command5, &QPushButton::clicked, this, [this] { caltot(); });
   connect(Command3, &QPushButton::clicked, this, [this] { close(); });
 }
@@ -80,6 +84,11 @@ void CheckListForm::onLoad() {
 void CheckListForm::vedo() {
   setGridWidths(*flex1, 250, {1000, 800, 2000, 2500, 1300, 1300, 1300, 1400});
   fitColumns(*flex1, {0, 1, 4, 5, 6});
+  // The names as far as a reasonable width goes.
+  constexpr int kWidestName = 320;
+  const int given = flex1->columnWidth(2);
+  flex1->resizeColumnToContents(2);
+  flex1->setColumnWidth(2, std::max(given, std::min(flex1->columnWidth(2), kWidestName)));
 }
 
 void CheckListForm::caltot() {
