@@ -166,5 +166,40 @@ TEST_F(SalesSearchTest, AWrongDateStopsTheSearchBeforeAnythingIsRemoved) {
   EXPECT_EQ(rowsOf().size(), 4);
 }
 
+TEST_F(SalesSearchTest, ThePurchaseLineListTotalsStockLinesAndOpensThePurchaseFormsByName) {
+  const auto purchaseRow = [this](const char* type, int number, const char* supplierDoc, const QDate& date,
+                                  double quantity) {
+    addRow("stati01", {{"codcom", 0}, {"codutente", kCompany}, {"anno", kYear}, {"numero", number},
+                       {"data", date}, {"tipodoc", QString(type).leftJustified(13)}, {"dsccliente", "FORNITORE SPA"},
+                       {"bns", 1}, {"codart", "A"}, {"qua", quantity}, {"numfa", QString(supplierDoc).toInt()},
+                       {"datafa", date.addDays(-2)}});
+  };
+  purchaseRow("DDTACQ", 7, "77", QDate(2012, 2, 1), 5);
+  purchaseRow("FATTACQIMM", 8, "88", QDate(2012, 2, 2), 2);
+  purchaseRow("SCONOSCIUTO", 9, "99", QDate(2012, 2, 3), 100);
+  app.ws().forsel = 0;
+  auto* list = open<bol06a>("bol06a");
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->desforw->text(), " T U T T I ");
+  // A type that moves no stock, or is unknown, is listed but not added.
+  EXPECT_EQ(column(list->flex1, 0), (QStringList{"77", "88", "99"}));
+  EXPECT_EQ(list->quanw->text(), "7,00");
+  list->openRow(0);
+  test::StandInForm* note = opened("ord02b");
+  ASSERT_TRUE(note);
+  EXPECT_EQ(note->seen.numbolsel.trimmed(), "77");
+  EXPECT_EQ(note->seen.datbolsel, dayNumber(QDate(2012, 1, 30)));
+  EXPECT_EQ(note->seen.nrdocf, 7);
+  EXPECT_EQ(note->seen.annodocf, kYear);
+  list->openRow(1);
+  ASSERT_TRUE(opened("ord11"));
+  EXPECT_EQ(opened("ord11")->seen.nrdocf, 8);
+  app.msgs().clear();
+  list->openRow(2);
+  EXPECT_TRUE(app.msgs().texts().isEmpty());
+  list->close();
+  EXPECT_TRUE(isOpen("FIL04"));
+}
+
 }  // namespace
 }  // namespace orva::sales
