@@ -22,6 +22,7 @@ class OrdersFixture : public NotesFixture {
                        {"scopro", 10.0}, {"ivart", "22"}, {"umart", "LT"}});
     addRow("listi01", {{"codlis", "01"}, {"codart", "B"}, {"desart", "LATTE FRESCO"}, {"przart", 0.9},
                        {"ivart", "04"}, {"umart", "PZ"}});
+    addRow("trasportatori", {{"codtra", 1}, {"dsctraspo", "TRASPORTI VELOCI"}});
     setOrderCounter(7);
   }
 

@@ -1,0 +1,244 @@
+#include "sales/orders/ven05.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/Context.h"
+#include "app/company/DocumentTypes.h"
+#include "app/company/Numbering.h"
+#include "master/codes/CodeStore.h"
+#include "master/customers/CustomerRecord.h"
+#include "master/lookup/CallerRegister.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/forms/FormButtons.h"
+#include "sales/deliverynotes/NoteMessages.h"
+
+namespace orva::sales {
+
+namespace ven05_detail {
+
+int32_t boxNumber(const QLineEdit* box) { return int32_t(master::wholeNumber(box->text())); }
+
+}  // namespace ven05_detail
+
+ven05::ven05(Context& ctx) : Form(ctx, QStringLiteral("ven05")), ctx_(ctx) {
+  annow = make<QLineEdit>(QStringLiteral("annow"));
+  annow->setMaxLength(4);
+  DBCombo1 = make<QComboBox>(QStringLiteral("DBCombo1"));
+  DBCombo1->setMinimumContentsLength(30);
+  codcliw = make<QLineEdit>(QStringLiteral("codcliw"));
+  codcliw->setToolTip(QStringLiteral("Mettendo il codice = 0 la ricerca avverrà con la ragione sociale ..."));
+  descliw = make<QLineEdit>(QStringLiteral("descliw"));
+  descliw->setMaxLength(45);
+  indirw = displayBox(*this, "indirw", 45);
+  capw = displayBox(*this, "capw", 45);
+  localiw = displayBox(*this, "localiw", 45);
+  data1w = make<QLineEdit>(QStringLiteral("data1w"));
+  data2w = make<QLineEdit>(QStringLiteral("data2w"));
+  numer1w = make<QLineEdit>(QStringLiteral("numer1w"));
+  numer2w = make<QLineEdit>(QStringLiteral("numer2w"));
+  for (QLineEdit* box : {data1w, data2w, numer1w, numer2w}) box->setMaxLength(10);
+  const auto option = [this](const char* name, const char* caption) {
+    auto* o = make<QRadioButton>(QString::fromLatin1(name));
+    o->setText(QString::fromUtf8(caption));
+    return o;
+  };
+  ape = option("ape", "In corso");
+  fat = option("fat", "Fatturati");
+  bol = option("bol", "Bollettati");
+  Option1 = option("Option1", "");
+  tut = option("tut", "Tutti");
+  Command1 = commandButton(*this, "Command1", QStringLiteral("Gestione"));
+  Command2 = commandButton(*this, "Command2", QStringLiteral("Nuovo"), QStringLiteral("Nuova vendita"));
+  Command3 = commandButton(*this, "Command3", QStringLiteral("Uscita"), QStringLiteral("Uscita Programma"));
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(new QLabel(QStringLiteral("Anno"), this));
+  top->addWidget(annow);
+  annow->setMaximumWidth(70);
+  top->addSpacing(20);
+  top->addWidget(new QLabel(QStringLiteral("Tipo documento"), this));
+  top->addWidget(DBCombo1, 1);
+  auto* customer = new QGroupBox(QStringLiteral("Selezione Cliente"), this);
+  {
+    auto* g = new QGridLayout(customer);
+    g->addWidget(codcliw, 0, 0);
+    g->addWidget(descliw, 0, 1, 1, 2);
+    g->addWidget(indirw, 1, 1, 1, 2);
+    g->addWidget(capw, 2, 0);
+    g->addWidget(localiw, 2, 1, 1, 2);
+    g->setColumnStretch(2, 1);
+    codcliw->setMaximumWidth(90);
+    capw->setMaximumWidth(90);
+  }
+  auto* range = new QGroupBox(QStringLiteral("Selezione Numeri e Date"), this);
+  {
+    auto* g = new QGridLayout(range);
+    g->addWidget(new QLabel(QStringLiteral("Dal Numero"), range), 0, 0);
+    g->addWidget(numer1w, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Al Numero"), range), 0, 2);
+    g->addWidget(numer2w, 0, 3);
+    g->addWidget(new QLabel(QStringLiteral("Dalla Data"), range), 1, 0);
+    g->addWidget(data1w, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("Alla Data"), range), 1, 2);
+    g->addWidget(data2w, 1, 3);
+  }
+  auto* state = new QGroupBox(QStringLiteral("Selezione"), this);
+  {
+    auto* g = new QHBoxLayout(state);
+    for (QRadioButton* o : {ape, fat, bol, Option1, tut}) g->addWidget(o);
+  }
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(Command1);
+  buttons->addWidget(Command2);
+  buttons->addStretch(1);
+  buttons->addWidget(Command3);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(customer);
+  layout->addWidget(range);
+  layout->addWidget(state);
+  layout->addLayout(buttons);
+
+  const QColor plain = QApplication::palette().color(QPalette::Base);
+  setHighlightColours(plain, plain);
+  setEntryOrder({data1w, data2w, numer1w, numer2w, codcliw, descliw});
+
+  connect(DBCombo1, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { typeChosen(row); });
+  const QList<QPair<QRadioButton*, const char*>> states{{ape, "L"}, {fat, "F"}, {bol, "B"}, {Option1, "N"}, {tut, " "}};
+  for (const auto& [o, code] : states)
+    connect(o, &QRadioButton::clicked, this, [this, c = code] { ctx_.ws().stasel = c; });
+  connect(Command1, &QPushButton::clicked, this, [this] { gestione(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { nuovo(); });
+  connect(Command3, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void ven05::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  ws.docsel = app::doccode::kOrdCli;
+  ws.stasel = " ";
+  annow->setText(QString::number(ws.annolav != 0 ? ws.annolav : ctx_.clock().today().year()));
+  ws.annolav = ven05_detail::boxNumber(annow);
+  ws.datini = 0;
+  ws.datfin = 0;
+  ws.clisel = 0;
+  codcliw->setText(QStringLiteral("0"));
+  DBCombo1->clear();
+  if (db::Database* data = ctx_.dataDb()) {
+    for (const app::DocumentTypeChoice& t : app::listDocumentTypes(*data, {app::docfamily::kDeliveryNotes}))
+      DBCombo1->addItem(t.description, t.code);
+    if (const auto type = app::readDocumentType(*data, ws.docsel.trimmed())) {
+      ws.numsel.assignVariant(type->series);
+      ws.ddocsel.assignVariant(type->description);
+    }
+  }
+  DBCombo1->setCurrentIndex(DBCombo1->findData(ws.docsel.trimmed(), Qt::UserRole, Qt::MatchFixedString));
+  ws.nrdoc = 0;
+  registerCaller(ws, callerEntry::ven05);
+  ws.stasel = "L";
+  ape->setChecked(true);
+  setWindowTitle(QStringLiteral("Gestione Ordini Clienti  ") + QString::number(ws.codsoc) + QStringLiteral("  ") +
+                 ws.dessoc.shown() + QStringLiteral("  ") + QString::number(ws.annolav));
+  Command1->setEnabled(forms().has(QStringLiteral("ven06")));
+  Command2->setEnabled(forms().has(QStringLiteral("ven02")));
+  data1w->setFocus();
+}
+
+void ven05::typeChosen(int row) {
+  QPalette picked = DBCombo1->palette();
+  picked.setColor(QPalette::Base, lightGreen());
+  picked.setColor(QPalette::Button, lightGreen());
+  DBCombo1->setPalette(picked);
+  WorkingState& ws = ctx_.ws();
+  const QString code = DBCombo1->itemData(row).toString();
+  if (code.isEmpty()) return;
+  ws.docsel = code;
+  db::Database* data = ctx_.dataDb();
+  const auto type = data ? app::readDocumentType(*data, code) : std::nullopt;
+  if (!type) return;
+  if (!type->series.toString().trimmed().isEmpty()) ws.numsel.assignVariant(type->series);
+  ws.ddocsel.assignVariant(type->description);
+}
+
+void ven05::gestione() {
+  WorkingState& ws = ctx_.ws();
+  for (const auto& [box, day] : {std::pair{data1w, &ws.datini}, std::pair{data2w, &ws.datfin}}) {
+    const QString text = box->text().trimmed();
+    if (text.isEmpty()) continue;
+    const std::optional<QDate> date = parseDate(text);
+    if (!date) {
+      messages().info(kMsgLineBadDate);
+      return;
+    }
+    *day = dayNumber(*date);
+  }
+  using ven05_detail::boxNumber;
+  ws.annolav = boxNumber(annow);
+  ws.numini = boxNumber(numer1w);
+  ws.numfin = boxNumber(numer2w);
+  if (codcliw->text().isEmpty()) codcliw->setText(QStringLiteral("0"));
+  ws.clisel = boxNumber(codcliw);
+  ws.dclisel = descliw->text();
+  leaveFor(QStringLiteral("ven06"));
+}
+
+void ven05::nuovo() {
+  WorkingState& ws = ctx_.ws();
+  ws.nrord = 0;
+  ws.annolav = ven05_detail::boxNumber(annow);
+  if (ws.annolav == 0) {
+    messages().show({app::kMsgSelectionYearZero, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+    return;
+  }
+  ws.nuovodoc = "S";
+  ws.clisel = 0;
+  ws.annodoc = ws.annolav;
+  ws.sedsel = 0;
+  leaveFor(QStringLiteral("ven02"));
+}
+
+void ven05::anagr() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  const auto customer = master::readCustomer(*data, ctx_.ws().clisel);
+  if (!customer) return;
+  codcliw->setText(QString::number(ctx_.ws().clisel));
+  descliw->setText(customer->dsccliente);
+  indirw->setText(customer->indirizzo);
+  capw->setText(customer->cap);
+  localiw->setText(customer->citta);
+}
+
+bool ven05::enterPressed(QWidget* field) {
+  if (field == codcliw) {
+    ctx_.ws().clisel = ven05_detail::boxNumber(codcliw);
+    anagr();
+    descliw->setFocus();
+    return false;
+  }
+  return field != descliw && Form::enterPressed(field);
+}
+
+bool ven05::f3Pressed(QWidget* field) {
+  WorkingState& ws = ctx_.ws();
+  if (field != codcliw && field != descliw) return false;
+  if (field == codcliw) {
+    ws.dclisel = "";
+    ws.clisel = ven05_detail::boxNumber(codcliw);
+  } else {
+    ws.dclisel = descliw->text();
+    ws.clisel = 0;
+  }
+  if (forms().has(QStringLiteral("cli04"))) forms().show(QStringLiteral("cli04"));
+  return true;
+}
+
+}  // namespace orva::sales
