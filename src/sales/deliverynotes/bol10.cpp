@@ -109,15 +109,10 @@ void bol10::refresh() {
 
 void bol10::vedo() {
   setGridWidths(*flex1, 250, {1000, 800, 2200, 2500});
-  // Today's fonts are wider than the old grid's: the date and the number
-  // show whole, and the names as far as a reasonable width goes.
-  constexpr int kWidestName = 360;
-  for (int column = 0; column < 4; ++column) {
-    const int given = flex1->columnWidth(column);
-    flex1->resizeColumnToContents(column);
-    const int fit = flex1->columnWidth(column);
-    flex1->setColumnWidth(column, std::max(given, column < 2 ? fit : std::min(fit, kWidestName)));
-  }
+  // The date and the number show whole, the names as far as a reasonable
+  // width goes.
+  widenToContents(*flex1, 0, 1);
+  widenToContents(*flex1, 2, 3, 360);
 }
 
 void bol10::openNote(int row) {

@@ -50,11 +50,8 @@ bool looksLikeBarcode(const QString& text) { return text.size() >= 8 && text.at(
 void ven02::vedo() {
   const QList<int> twips{400, 1000, 1500, 3500, 500, 1200, 800, 800, 900, 600, 600, 1500, 500, 500, 500};
   setGridWidths(*flex1, 200, twips);
-  for (int c = 0; c < twips.size(); ++c) {
-    const int laidOut = flex1->columnWidth(c);
-    flex1->resizeColumnToContents(c);
-    flex1->setColumnWidth(c, std::max(laidOut, flex1->columnWidth(c)));
-  }
+  // A code or a description is not cut.
+  widenToContents(*flex1, 0, int(twips.size()) - 1);
 }
 
 void ven02::reloadLines() {

@@ -15,7 +15,6 @@
 #include "app/company/DocumentTypes.h"
 #include "app/company/Numbering.h"
 #include "master/codes/CodeStore.h"
-#include "master/customers/CustomerRecord.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/forms/FormButtons.h"
@@ -34,18 +33,7 @@ ven05::ven05(Context& ctx) : Form(ctx, QStringLiteral("ven05")), ctx_(ctx) {
   annow->setMaxLength(4);
   DBCombo1 = make<QComboBox>(QStringLiteral("DBCombo1"));
   DBCombo1->setMinimumContentsLength(30);
-  codcliw = make<QLineEdit>(QStringLiteral("codcliw"));
-  codcliw->setToolTip(QStringLiteral("Mettendo il codice = 0 la ricerca avverrà con la ragione sociale ..."));
-  descliw = make<QLineEdit>(QStringLiteral("descliw"));
-  descliw->setMaxLength(45);
-  indirw = displayBox(*this, "indirw", 45);
-  capw = displayBox(*this, "capw", 45);
-  localiw = displayBox(*this, "localiw", 45);
-  data1w = make<QLineEdit>(QStringLiteral("data1w"));
-  data2w = make<QLineEdit>(QStringLiteral("data2w"));
-  numer1w = make<QLineEdit>(QStringLiteral("numer1w"));
-  numer2w = make<QLineEdit>(QStringLiteral("numer2w"));
-  for (QLineEdit* box : {data1w, data2w, numer1w, numer2w}) box->setMaxLength(10);
+  makeSelectionBoxes(*this, *this);
   const auto option = [this](const char* name, const char* caption) {
     auto* o = make<QRadioButton>(QString::fromLatin1(name));
     o->setText(QString::fromUtf8(caption));
@@ -67,30 +55,8 @@ ven05::ven05(Context& ctx) : Form(ctx, QStringLiteral("ven05")), ctx_(ctx) {
   top->addSpacing(20);
   top->addWidget(new QLabel(QStringLiteral("Tipo documento"), this));
   top->addWidget(DBCombo1, 1);
-  auto* customer = new QGroupBox(QStringLiteral("Selezione Cliente"), this);
-  {
-    auto* g = new QGridLayout(customer);
-    g->addWidget(codcliw, 0, 0);
-    g->addWidget(descliw, 0, 1, 1, 2);
-    g->addWidget(indirw, 1, 1, 1, 2);
-    g->addWidget(capw, 2, 0);
-    g->addWidget(localiw, 2, 1, 1, 2);
-    g->setColumnStretch(2, 1);
-    codcliw->setMaximumWidth(90);
-    capw->setMaximumWidth(90);
-  }
-  auto* range = new QGroupBox(QStringLiteral("Selezione Numeri e Date"), this);
-  {
-    auto* g = new QGridLayout(range);
-    g->addWidget(new QLabel(QStringLiteral("Dal Numero"), range), 0, 0);
-    g->addWidget(numer1w, 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("Al Numero"), range), 0, 2);
-    g->addWidget(numer2w, 0, 3);
-    g->addWidget(new QLabel(QStringLiteral("Dalla Data"), range), 1, 0);
-    g->addWidget(data1w, 1, 1);
-    g->addWidget(new QLabel(QStringLiteral("Alla Data"), range), 1, 2);
-    g->addWidget(data2w, 1, 3);
-  }
+  QGroupBox* customer = customerSelectionFrame(*this, *this);
+  QGroupBox* range = rangeSelectionFrame(*this, *this);
   auto* state = new QGroupBox(QStringLiteral("Selezione"), this);
   {
     auto* g = new QHBoxLayout(state);
@@ -170,15 +136,9 @@ void ven05::typeChosen(int row) {
 
 void ven05::gestione() {
   WorkingState& ws = ctx_.ws();
-  for (const auto& [box, day] : {std::pair{data1w, &ws.datini}, std::pair{data2w, &ws.datfin}}) {
-    const QString text = box->text().trimmed();
-    if (text.isEmpty()) continue;
-    const std::optional<QDate> date = parseDate(text);
-    if (!date) {
-      messages().info(kMsgLineBadDate);
-      return;
-    }
-    *day = dayNumber(*date);
+  if (!readSelectionDates(*this, &ws.datini, &ws.datfin)) {
+    messages().info(kMsgLineBadDate);
+    return;
   }
   using ven05_detail::boxNumber;
   ws.annolav = boxNumber(annow);
@@ -205,17 +165,7 @@ void ven05::nuovo() {
   leaveFor(QStringLiteral("ven02"));
 }
 
-void ven05::anagr() {
-  db::Database* data = ctx_.dataDb();
-  if (!data) return;
-  const auto customer = master::readCustomer(*data, ctx_.ws().clisel);
-  if (!customer) return;
-  codcliw->setText(QString::number(ctx_.ws().clisel));
-  descliw->setText(customer->dsccliente);
-  indirw->setText(customer->indirizzo);
-  capw->setText(customer->cap);
-  localiw->setText(customer->citta);
-}
+void ven05::anagr() { showSelectedCustomer(ctx_.dataDb(), ctx_.ws().clisel, *this); }
 
 bool ven05::enterPressed(QWidget* field) {
   if (field == codcliw) {

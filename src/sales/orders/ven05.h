@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/forms/DocumentSelection.h"
 #include "platform/forms/Form.h"
 
 class QComboBox;
@@ -18,23 +19,13 @@ namespace sales {
 // orders; "Gestione" hands the choice to the list `ven06` through the
 // working state, "Nuovo" starts a new order of the year in the entry form
 // `ven02`. Both close this form, which the list shows again.
-class ven05 : public Form {
+class ven05 : public Form, public DocumentSelectionBoxes {
  public:
   explicit ven05(Context& ctx);
 
   QLineEdit* annow;     // "Anno"
   QComboBox* DBCombo1;  // "Tipo documento"
-  // Frame "Selezione Cliente"
-  QLineEdit* codcliw;   // F3 the customer look-up from the code
-  QLineEdit* descliw;   // F3 the customer look-up from the name
-  QLineEdit* indirw;
-  QLineEdit* capw;
-  QLineEdit* localiw;
-  // Frame "Selezione Numeri e Date"
-  QLineEdit* data1w;    // "Dalla Data"
-  QLineEdit* data2w;    // "Alla Data"
-  QLineEdit* numer1w;   // "Dal Numero"
-  QLineEdit* numer2w;   // "Al Numero"
+  // The customer and the number and date bounds: DocumentSelectionBoxes.
   // Frame "Selezione"
   QRadioButton* ape;      // "In corso"
   QRadioButton* fat;      // "Fatturati"

@@ -79,7 +79,6 @@ void ven06::onLoad() {
   filter_.customer = ws.clisel;
   filter_.customerName = ws.dclisel.shown();
   refresh();
-  for (QWidget* w : std::initializer_list<QWidget*>{tivaw, timpw, totaw, Label1, Label2, Label3}) w->hide();
   Command4->setEnabled(forms().has(QStringLiteral("ven02")));
   Command1->setEnabled(forms().has(QStringLiteral("vindo04")));
   Command2->setEnabled(false);
@@ -91,16 +90,16 @@ void ven06::refresh() {
   reloadGrid(*data1_, ctx_.dataDb(), q.sql, q.params);
   vedo();
   selectFirstRow(*flex1);
+  // Totals counted before belong to the rows as they were.
+  for (QWidget* w : std::initializer_list<QWidget*>{tivaw, timpw, totaw, Label1, Label2, Label3}) w->hide();
 }
 
 void ven06::vedo() {
   setGridWidths(*flex1, 250, {600, 1000, 1000, 800, 2500, 2500});
-  constexpr int kWidestName = 360;
-  for (int column = 0; column < 4; ++column) {
-    const int given = flex1->columnWidth(column);
-    flex1->resizeColumnToContents(column);
-    flex1->setColumnWidth(column, std::max(given, std::min(flex1->columnWidth(column), kWidestName)));
-  }
+  // The year, date, number and customer code show whole, the names as far
+  // as a reasonable width goes.
+  widenToContents(*flex1, 0, 3);
+  widenToContents(*flex1, 4, 5, 360);
 }
 
 void ven06::openOrder(int row) {
