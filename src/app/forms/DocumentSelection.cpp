@@ -5,7 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <limits>
+
+#include "app/WorkingState.h"
 #include "master/customers/CustomerRecord.h"
+#include "platform/forms/InPlaceGrid.h"
+#include "platform/types/Val.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormButtons.h"
@@ -68,6 +73,26 @@ bool readSelectionDates(const DocumentSelectionBoxes& b, int32_t* first, int32_t
   }
   *first = days[0];
   *last = days[1];
+  return true;
+}
+
+int32_t selectionNumber(const QLineEdit* box) {
+  const double value = val(box->text());
+  return value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max()
+             ? int32_t(value)
+             : 0;
+}
+
+bool handSelectionOn(Form& form, const DocumentSelectionBoxes& b, WorkingState& ws) {
+  if (!readSelectionDates(b, &ws.datini, &ws.datfin)) {
+    form.messages().info(kMsgGridBadDate);
+    return false;
+  }
+  ws.numini = selectionNumber(b.numer1w);
+  ws.numfin = selectionNumber(b.numer2w);
+  if (b.codcliw->text().isEmpty()) b.codcliw->setText(QStringLiteral("0"));
+  ws.clisel = selectionNumber(b.codcliw);
+  ws.dclisel = b.descliw->text();
   return true;
 }
 

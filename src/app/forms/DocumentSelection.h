@@ -8,6 +8,7 @@ class QLineEdit;
 namespace orva {
 
 class Form;
+struct WorkingState;
 namespace db {
 class Database;
 }
@@ -39,6 +40,16 @@ QGroupBox* rangeSelectionFrame(Form& form, const DocumentSelectionBoxes& boxes);
 // The date bounds as day numbers, an empty box none (0); false, with
 // nothing changed, when a box holds something that is not a date.
 bool readSelectionDates(const DocumentSelectionBoxes& boxes, int32_t* first, int32_t* last);
+
+// The whole number a selection box begins with; 0 when it begins with none
+// or holds more than a code can.
+int32_t selectionNumber(const QLineEdit* box);
+
+// Hands the bounds and the customer to the list that follows through the
+// working state (`datini`, `datfin`, `numini`, `numfin`, `clisel`,
+// `dclisel`); an empty customer code becomes "0". False, after the date
+// message, when a date box holds something that is not a date.
+bool handSelectionOn(Form& form, const DocumentSelectionBoxes& boxes, WorkingState& ws);
 
 // The customer `code` into the customer boxes; nothing changes when there
 // is no such customer.

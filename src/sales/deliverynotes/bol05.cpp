@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <limits>
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
@@ -20,23 +19,9 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/types/Val.h"
-#include "sales/deliverynotes/NoteMessages.h"
 #include "sales/deliverynotes/NoteNumbers.h"
 
 namespace orva::sales {
-
-namespace bol05_detail {
-
-// The whole number a box begins with; 0 when it begins with none or holds
-// more than a code can.
-int32_t boxNumber(const QLineEdit* box) {
-  const double value = val(box->text());
-  return value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max()
-             ? int32_t(value)
-             : 0;
-}
-
-}  // namespace bol05_detail
 
 bol05::bol05(Context& ctx) : Form(ctx, QStringLiteral("bol05")), ctx_(ctx) {
   setWindowTitle(QStringLiteral("Gestione DDT"));
@@ -171,25 +156,16 @@ void bol05::typeChosen(int row) {
 
 void bol05::gestione() {
   WorkingState& ws = ctx_.ws();
-  if (!readSelectionDates(*this, &ws.datini, &ws.datfin)) {
-    messages().info(kMsgLineBadDate);
-    return;
-  }
-  using bol05_detail::boxNumber;
-  ws.annolav = boxNumber(annow);
-  ws.numini = boxNumber(numer1w);
-  ws.numfin = boxNumber(numer2w);
-  if (codcliw->text().isEmpty()) codcliw->setText(QStringLiteral("0"));
-  ws.trasel = boxNumber(codtraw);
-  ws.clisel = boxNumber(codcliw);
-  ws.dclisel = descliw->text();
+  if (!handSelectionOn(*this, *this, ws)) return;
+  ws.annolav = selectionNumber(annow);
+  ws.trasel = selectionNumber(codtraw);
   leaveFor(QStringLiteral("bol10"));
 }
 
 void bol05::nuovo() {
   WorkingState& ws = ctx_.ws();
   ws.tiprig = "AR";
-  ws.annolav = bol05_detail::boxNumber(annow);
+  ws.annolav = selectionNumber(annow);
   db::Database* data = ctx_.dataDb();
   ws.nrdoc = data ? newNoteNumber(*data, {ws.codsoc, ws.numsel.trimmed(), ws.annolav}) : 1;
   ws.nuovodoc = "S";
@@ -205,12 +181,12 @@ void bol05::anagr() { showSelectedCustomer(ctx_.dataDb(), ctx_.ws().clisel, *thi
 bool bol05::enterPressed(QWidget* field) {
   WorkingState& ws = ctx_.ws();
   if (field == codcliw) {
-    ws.clisel = bol05_detail::boxNumber(codcliw);
+    ws.clisel = selectionNumber(codcliw);
     anagr();
     return true;
   }
   if (field == codtraw) {
-    ws.trasel = bol05_detail::boxNumber(codtraw);
+    ws.trasel = selectionNumber(codtraw);
     Option3->setFocus();
     return false;
   }
@@ -223,7 +199,7 @@ bool bol05::f3Pressed(QWidget* field) {
   if (field == codcliw || field == descliw) {
     if (field == codcliw) {
       ws.dclisel = "";
-      ws.clisel = bol05_detail::boxNumber(codcliw);
+      ws.clisel = selectionNumber(codcliw);
     } else {
       ws.dclisel = descliw->text();
       ws.clisel = 0;
@@ -232,7 +208,7 @@ bool bol05::f3Pressed(QWidget* field) {
     return true;
   }
   if (field == codtraw) {
-    ws.trasel = bol05_detail::boxNumber(codtraw);
+    ws.trasel = selectionNumber(codtraw);
     if (ws.trasel != 0) ws.ageatt = ws.trasel;
     openAgentLookup(ctx_, agentCallerEntry::bol05, formName());
     return true;
@@ -242,7 +218,7 @@ bool bol05::f3Pressed(QWidget* field) {
 
 bool bol05::f4Pressed(QWidget* field) {
   if (field != codtraw) return false;
-  ctx_.ws().trasel = bol05_detail::boxNumber(codtraw);
+  ctx_.ws().trasel = selectionNumber(codtraw);
   openAgentCard(ctx_, codtraw->text());
   return true;
 }

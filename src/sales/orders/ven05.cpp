@@ -14,19 +14,11 @@
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
 #include "app/company/Numbering.h"
-#include "master/codes/CodeStore.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/forms/FormButtons.h"
-#include "sales/deliverynotes/NoteMessages.h"
 
 namespace orva::sales {
-
-namespace ven05_detail {
-
-int32_t boxNumber(const QLineEdit* box) { return int32_t(master::wholeNumber(box->text())); }
-
-}  // namespace ven05_detail
 
 ven05::ven05(Context& ctx) : Form(ctx, QStringLiteral("ven05")), ctx_(ctx) {
   annow = make<QLineEdit>(QStringLiteral("annow"));
@@ -92,7 +84,7 @@ void ven05::onLoad() {
   ws.docsel = app::doccode::kOrdCli;
   ws.stasel = " ";
   annow->setText(QString::number(ws.annolav != 0 ? ws.annolav : ctx_.clock().today().year()));
-  ws.annolav = ven05_detail::boxNumber(annow);
+  ws.annolav = selectionNumber(annow);
   ws.datini = 0;
   ws.datfin = 0;
   ws.clisel = 0;
@@ -136,24 +128,15 @@ void ven05::typeChosen(int row) {
 
 void ven05::gestione() {
   WorkingState& ws = ctx_.ws();
-  if (!readSelectionDates(*this, &ws.datini, &ws.datfin)) {
-    messages().info(kMsgLineBadDate);
-    return;
-  }
-  using ven05_detail::boxNumber;
-  ws.annolav = boxNumber(annow);
-  ws.numini = boxNumber(numer1w);
-  ws.numfin = boxNumber(numer2w);
-  if (codcliw->text().isEmpty()) codcliw->setText(QStringLiteral("0"));
-  ws.clisel = boxNumber(codcliw);
-  ws.dclisel = descliw->text();
+  if (!handSelectionOn(*this, *this, ws)) return;
+  ws.annolav = selectionNumber(annow);
   leaveFor(QStringLiteral("ven06"));
 }
 
 void ven05::nuovo() {
   WorkingState& ws = ctx_.ws();
   ws.nrord = 0;
-  ws.annolav = ven05_detail::boxNumber(annow);
+  ws.annolav = selectionNumber(annow);
   if (ws.annolav == 0) {
     messages().show({app::kMsgSelectionYearZero, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
@@ -169,7 +152,7 @@ void ven05::anagr() { showSelectedCustomer(ctx_.dataDb(), ctx_.ws().clisel, *thi
 
 bool ven05::enterPressed(QWidget* field) {
   if (field == codcliw) {
-    ctx_.ws().clisel = ven05_detail::boxNumber(codcliw);
+    ctx_.ws().clisel = selectionNumber(codcliw);
     anagr();
     descliw->setFocus();
     return false;
@@ -182,7 +165,7 @@ bool ven05::f3Pressed(QWidget* field) {
   if (field != codcliw && field != descliw) return false;
   if (field == codcliw) {
     ws.dclisel = "";
-    ws.clisel = ven05_detail::boxNumber(codcliw);
+    ws.clisel = selectionNumber(codcliw);
   } else {
     ws.dclisel = descliw->text();
     ws.clisel = 0;
