@@ -232,7 +232,7 @@ TEST_F(OrderFormsTest, TheListOpensTheChosenOrderAndSumsItsPackages) {
   list->caltot();
   EXPECT_EQ(list->totaw->text(), "2");
   EXPECT_EQ(list->timpw->text(), "6");
-  list->openOrder(0);
+  list->openRow(0);
   auto* entry = dynamic_cast<ven02*>(app.ctx().forms().find(QStringLiteral("ven02")));
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->orderNumber(), 5);

@@ -1,69 +1,24 @@
 #include "sales/orders/ven06.h"
 
-#include <QEvent>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QVBoxLayout>
-#include <algorithm>
 
 #include "app/Context.h"
-#include "master/agents/StaleGrid.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
-#include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
 #include "sales/orders/OrderMessages.h"
 
 namespace orva::sales {
 
-ven06::ven06(Context& ctx) : Form(ctx, QStringLiteral("ven06")), ctx_(ctx) {
-  setWindowTitle(QStringLiteral("Gestione Ordini Clienti"));
-  flex1 = make<QTableView>(QStringLiteral("flex1"));
-  data1_ = new GridModel(this);
-  data1_->setObjectName(QStringLiteral("Data1"));
-  data1_->setDateColumns({QStringLiteral("Data")});
-  setUpGrid(*flex1);
-  flex1->setModel(data1_);
-  Command4 = commandButton(*this, "Command4", QStringLiteral("Gestione "), QStringLiteral("Visualizza o Modifica Ordine"));
-  Command1 = commandButton(*this, "Command1", QStringLiteral("Stampa Ordine"), QStringLiteral("Stampa l'ordine scelto"));
-  Command5 = commandButton(*this, "Command5", QStringLiteral("Calcola Totali"));
-  Command2 = commandButton(*this, "Command2", QStringLiteral("Stampa Elenco"), QStringLiteral("Stampa elenco Ordini"));
-  Command3 = commandButton(*this, "Command3", QStringLiteral("Uscita"), QStringLiteral("Uscita Programma"));
-  totaw = displayBox(*this, "totaw");
-  timpw = displayBox(*this, "timpw");
-  tivaw = displayBox(*this, "tivaw");
-  for (QLineEdit* total : {totaw, timpw, tivaw}) {
-    total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    total->setMaximumWidth(120);
-  }
-  Label1 = make<QLabel>(QStringLiteral("Label1"));
-  Label1->setText(QStringLiteral(" Iva"));
-  Label2 = make<QLabel>(QStringLiteral("Label2"));
-  Label2->setText(QStringLiteral("Totale Colli"));
-  Label3 = make<QLabel>(QStringLiteral("Label3"));
-  Label3->setText(QStringLiteral("Totale Ordini"));
-
-  auto* totals = new QHBoxLayout;
-  totals->addStretch(1);
-  for (QWidget* w : std::initializer_list<QWidget*>{Label3, totaw, Label2, timpw, Label1, tivaw}) totals->addWidget(w);
-  auto* buttons = new QHBoxLayout;
-  for (QPushButton* b : {Command4, Command1, Command5, Command2}) buttons->addWidget(b);
-  buttons->addStretch(1);
-  buttons->addWidget(Command3);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(flex1, 1);
-  layout->addLayout(totals);
-  layout->addLayout(buttons);
-  resize(1000, 520);
-
-  connect(flex1, &QTableView::doubleClicked, this, [this](const QModelIndex& at) { openOrder(at.row()); });
-  connect(Command4, &QPushButton::clicked, this, [this] { gestione(); });
+ven06::ven06(Context& ctx)
+    : DocumentListForm(ctx, QStringLiteral("ven06"),
+                       {QStringLiteral("Gestione Ordini Clienti"), QStringLiteral("ven05"),
+                        QStringLiteral("Totale Ordini"), QStringLiteral("Stampa Ordine"),
+                        QStringLiteral("Stampa elenco Ordini")}) {
+  Command4->setToolTip(QStringLiteral("Visualizza o Modifica Ordine"));
   connect(Command1, &QPushButton::clicked, this, [this] { stampaOrdine(); });
-  connect(Command5, &QPushButton::clicked, this, [this] { caltot(); });
-  connect(Command3, &QPushButton::clicked, this, [this] { close(); });
 }
 
 void ven06::onLoad() {
@@ -91,7 +46,7 @@ void ven06::refresh() {
   vedo();
   selectFirstRow(*flex1);
   // Totals counted before belong to the rows as they were.
-  for (QWidget* w : std::initializer_list<QWidget*>{tivaw, timpw, totaw, Label1, Label2, Label3}) w->hide();
+  showTotals(false);
 }
 
 void ven06::vedo() {
@@ -102,11 +57,14 @@ void ven06::vedo() {
   widenToContents(*flex1, 4, 5, 360);
 }
 
-void ven06::openOrder(int row) {
+void ven06::openRow(int row) {
   WorkingState& ws = ctx_.ws();
   ws.nuovodoc = "N";
   ws.nrord = 0;
-  if (row < 0 || row >= data1_->rowCount()) return;
+  if (row < 0 || row >= data1_->rowCount()) {
+    messages().show({kMsgOrderListNoneChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+    return;
+  }
   ws.datadoc = QDate::fromString(gridValue(*data1_, row, QStringLiteral("Data")).toString().left(10), Qt::ISODate);
   ws.nrord = gridValue(*data1_, row, QStringLiteral("Numero")).toDouble();
   const int year = gridValue(*data1_, row, QStringLiteral("Anno")).toInt();
@@ -119,15 +77,6 @@ void ven06::openOrder(int row) {
   forms().show(QStringLiteral("ven02"));
 }
 
-void ven06::gestione() {
-  const QModelIndex current = flex1->currentIndex();
-  if (!current.isValid()) {
-    messages().show({kMsgOrderListNoneChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
-    return;
-  }
-  openOrder(current.row());
-}
-
 void ven06::caltot() {
   if (data1_->rowCount() > 0) {
     if (db::Database* data = ctx_.dataDb()) {
@@ -137,7 +86,7 @@ void ven06::caltot() {
       tivaw->setText(formatNumber(0.0, QStringLiteral("#,###,###0.00")));
     }
   }
-  for (QWidget* w : std::initializer_list<QWidget*>{timpw, totaw, Label2, Label3}) w->show();
+  showTotals(true);
 }
 
 void ven06::stampaOrdine() {
@@ -152,30 +101,6 @@ void ven06::stampaOrdine() {
   ws.nrdal = int32_t(number);
   ws.nral = int32_t(number);
   if (forms().has(QStringLiteral("vindo04"))) forms().show(QStringLiteral("vindo04"));
-}
-
-bool ven06::enterPressed(QWidget* field) {
-  if (field == flex1) {
-    gestione();
-    return false;
-  }
-  return Form::enterPressed(field);
-}
-
-bool ven06::escapePressed(QWidget* field) {
-  if (field != flex1) return false;
-  close();
-  return true;
-}
-
-bool ven06::queryClose() {
-  forms().show(QStringLiteral("ven05"));
-  return true;
-}
-
-void ven06::changeEvent(QEvent* event) {
-  Form::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow() && master::gridLostItsDatabase(*data1_)) refresh();
 }
 
 }  // namespace orva::sales
