@@ -43,9 +43,7 @@ constexpr int kLinesShownFromTheTop = 13;
 
 void bol04::vedo() {
   const QList<int> twips{400, 900, 1200, 3500, 900, 800, 800, 900, 900, 1500, 500, 900, 500, 500};
-  setGridWidths(*flex1, 200, twips);
-  // A code or a description is not cut.
-  widenToContents(*flex1, 0, int(twips.size()) - 1);
+  layLineGrid(*flex1, 200, twips);
 }
 
 void bol04::reloadLines() {

@@ -19,6 +19,7 @@
 #include "master/lookup/CallerRegister.h"
 #include "platform/db/Database.h"
 #include "platform/format/ItalianDate.h"
+#include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
 #include "sales/deliverynotes/NoteMessages.h"
@@ -67,32 +68,25 @@ void ven02::buildHeader() {
 }
 
 void ven02::buildLines() {
-  const auto box = [this](const char* name, int limit) {
-    auto* b = make<QLineEdit>(QString::fromLatin1(name));
-    if (limit > 0) b->setMaxLength(limit);
-    return b;
-  };
-  codarw = box("codarw", 15);
-  codarw->setToolTip(QStringLiteral("Clicca qui e poi premi F3 per ricercare un Articolo"));
-  Eanw = box("Eanw", 13);
-  descrw = box("descrw", 50);
+  codarw = makeLineBox(*this, "codarw");
+  Eanw = makeLineBox(*this, "Eanw");
+  descrw = makeLineBox(*this, "descrw");
   descrw->setToolTip(QStringLiteral("Clicca qui per ricercare Articolo"));
-  umw = box("umw", 3);
-  Lottow = box("Lottow", 15);
-  colliw = box("colliw", 12);
-  quanw = box("quanw", 15);
-  prezzow = box("prezzow", 15);
-  scow = box("scow", 8);
-  sco2w = box("sco2w", 8);
-  ivaw = box("ivaw", 2);
-  ivaw->setToolTip(QStringLiteral("Premere F3  per selezionare il codice iva"));
-  Statow = box("Statow", 1);
-  Statow->setToolTip(QStringLiteral("Immettere V=Vendita,O=Omaggio,S=Sconto Marce"));
-  giacw = box("giacw", 0);
-  bnsw = box("bnsw", 0);
+  umw = makeLineBox(*this, "umw");
+  umw->setMaxLength(3);  // a text line keeps a longer unit; an item line stores two characters
+  Lottow = makeLineBox(*this, "Lottow");
+  colliw = makeLineBox(*this, "colliw");
+  quanw = makeLineBox(*this, "quanw");
+  prezzow = makeLineBox(*this, "prezzow");
+  scow = makeLineBox(*this, "scow");
+  sco2w = makeLineBox(*this, "sco2w");
+  ivaw = makeLineBox(*this, "ivaw");
+  Statow = makeLineBox(*this, "Statow");
+  giacw = makeLineBox(*this, "giacw");
+  bnsw = makeLineBox(*this, "bnsw");
   showOnly(giacw);
   showOnly(bnsw);
-  for (QLineEdit* number : {colliw, quanw, prezzow, scow, sco2w, giacw}) number->setAlignment(Qt::AlignRight);
+  for (QLineEdit* number : {sco2w, giacw}) number->setAlignment(Qt::AlignRight);
   for (QLineEdit* centred : {umw, Statow, ivaw}) centred->setAlignment(Qt::AlignCenter);
 
   flex1 = make<QTableView>(QStringLiteral("flex1"));
@@ -103,6 +97,11 @@ void ven02::buildLines() {
   setUpGrid(*flex1);
   flex1->setModel(lines_);
 
+  const auto box = [this](const char* name, int limit) {
+    auto* b = make<QLineEdit>(QString::fromLatin1(name));
+    if (limit > 0) b->setMaxLength(limit);
+    return b;
+  };
   totcolw = box("totcolw", 0);
   quantiw = box("quantiw", 0);
   totimpw = box("totimpw", 0);

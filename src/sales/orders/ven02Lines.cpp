@@ -49,9 +49,7 @@ bool looksLikeBarcode(const QString& text) { return text.size() >= 8 && text.at(
 
 void ven02::vedo() {
   const QList<int> twips{400, 1000, 1500, 3500, 500, 1200, 800, 800, 900, 600, 600, 1500, 500, 500, 500};
-  setGridWidths(*flex1, 200, twips);
-  // A code or a description is not cut.
-  widenToContents(*flex1, 0, int(twips.size()) - 1);
+  layLineGrid(*flex1, 200, twips);
 }
 
 void ven02::reloadLines() {
