@@ -217,6 +217,33 @@ TEST_F(OrderFormsTest, TheDeliveryNoteButtonHandsTheOrderToTheNoteDialog) {
   EXPECT_EQ(app.ws().dclisel.trimmed(), "ROSSI SNC");
 }
 
+TEST_F(OrderFormsTest, TheLoadingNoteNeverWarnsAndANewOrderIsHandedOnOnlyOnceSaved) {
+  ASSERT_TRUE(data.exec("UPDATE clienti SET bofa = 'F' WHERE codcliente = 5"));
+  ven02* f = openNew();
+  f->Command5->click();
+  EXPECT_EQ(texts(), QStringList{kMsgOrderNotSavedYet});
+  EXPECT_FALSE(isOpen("bol01"));
+  app.msgs().clear();
+  enter(f->codcliw, "5");
+  f->Command5->click();
+  EXPECT_TRUE(texts().isEmpty());
+  EXPECT_TRUE(isOpen("bol01"));
+  EXPECT_EQ(app.ws().docsel.trimmed(), "DDTVEN4");
+  EXPECT_EQ(app.ws().nrord, 8.0);
+}
+
+TEST_F(OrderFormsTest, ThePickGridsAppendToTheOrderOnScreen) {
+  addOrder(5, 1);
+  ven02* f = openExisting(5);
+  app.ws().nrdoc = 0;
+  f->Command15->click();
+  EXPECT_TRUE(isOpen("art07"));
+  EXPECT_EQ(app.ws().nrdoc, 5);
+  EXPECT_EQ(app.ws().annolav, kYear);
+  EXPECT_EQ(app.ws().lisatt.trimmed(), "01");
+  EXPECT_EQ(app.ws().nuovodoc, "N");
+}
+
 TEST_F(OrderFormsTest, TheListOpensTheChosenOrderAndSumsItsPackages) {
   addOrder(5, 1);
   addOrderLine(5, 1, "A", QVariant(), 2);
