@@ -18,6 +18,7 @@ void registerForms(Context& ctx) {
   sales::registerNoteDialogForms(ctx);
   sales::registerInvoiceForms(ctx);
   sales::registerDocumentListForms(ctx);
+  sales::registerOrderForms(ctx);
 }
 
 }  // namespace orva

@@ -166,6 +166,7 @@ struct WorkingState {
   int cdcau = 0;                  //   its code
   FixedText<2> flagno, flagsi;    // selection flags of the due-date charts
   double nrord = 0;               // customer order being handed on; 0 once a note is made from it
+  FixedText<1> stasel;            // state of the orders to list: "L", "B", "F", "N"; blank all
   int32_t nratt = 0;              // number of the document being made or printed
   int32_t nrdal = 0, nral = 0;    // first and last number a print form proposes
 

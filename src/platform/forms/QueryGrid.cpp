@@ -299,6 +299,15 @@ void setGridWidths(QTableView& grid, int selectorTwips, const QList<int>& column
     grid.setColumnWidth(i, std::max(grid_widths::pixels(columnTwips[i]), grid.horizontalHeader()->sectionSizeHint(i)));
 }
 
+void widenToContents(QTableView& grid, int first, int last, int widest) {
+  for (int column = first; column <= last; ++column) {
+    const int laidOut = grid.columnWidth(column);
+    grid.resizeColumnToContents(column);
+    const int fit = grid.columnWidth(column);
+    grid.setColumnWidth(column, std::max(laidOut, widest > 0 ? std::min(fit, widest) : fit));
+  }
+}
+
 void selectFirstRow(QTableView& grid) {
   QAbstractItemModel* model = grid.model();
   if (!model || model->rowCount() == 0) return;

@@ -159,6 +159,10 @@ void setUpGrid(QTableView& grid);
 // selector column first, then the data columns from the first; columns not
 // given keep their width.
 void setGridWidths(QTableView& grid, int selectorTwips, const QList<int>& columnTwips);
+// Today's fonts are wider than the old grids': columns `first` to `last`
+// widen to show their contents, never narrower than laid out, and, when
+// `widest` (pixels) is not 0, no wider than that unless laid out wider.
+void widenToContents(QTableView& grid, int first, int last, int widest = 0);
 // Makes the first row the current one (the row Enter chooses), when there
 // is one.
 void selectFirstRow(QTableView& grid);
