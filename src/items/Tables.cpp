@@ -25,6 +25,8 @@ void declareItemTables(Schema& s) {
       textCol("dessot", 45), integerCol("annoco"),
       dateCol("datainv"), currencyCol("dqinv"),
       dateCol("dataacq"), currencyCol("dqacq"),
+      // Date of the last counter sale of the item.
+      dateCol("dataven"),
   }, {
       {QStringLiteral("primary"), {QStringLiteral("codart")}, true},
       {QStringLiteral("codafo"), {QStringLiteral("codafo")}, false},

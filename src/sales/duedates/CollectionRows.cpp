@@ -16,6 +16,35 @@ int32_t nextCode(db::Database& data, const char* table, const char* code, int co
 
 }  // namespace collection_rows
 
+std::optional<int32_t> writeFirstNoteRow(db::Database& data, const FirstNoteRow& row) {
+  const int32_t code = collection_rows::nextCode(data, "pnota", "codpnota", row.company);
+  auto cash = db::Recordset::table(data, QStringLiteral("pnota"), QString());
+  cash.addNew();
+  cash.setField(QStringLiteral("codpnota"), code);
+  cash.setField(QStringLiteral("codclifor"), 1);  // the cash
+  cash.setField(QStringLiteral("codutente"), row.company);
+  cash.setField(QStringLiteral("codpagamento"), row.payment);
+  cash.setField(QStringLiteral("datapagamento"), row.today);
+  cash.setField(QStringLiteral("codcategoria"), row.category);
+  cash.setField(QStringLiteral("codscadenza"), row.dueDate);
+  cash.setField(QStringLiteral("datadocumento"), row.documentDate);
+  cash.setField(QStringLiteral("numdocumento"), row.documentNumber.value_or(code));
+  cash.setField(QStringLiteral("importo"), row.amount);
+  cash.setField(QStringLiteral("datascadenza"), row.today);
+  cash.setField(QStringLiteral("finescadenza"), row.today);
+  cash.setField(QStringLiteral("pagato"), QStringLiteral("Incasso"));
+  cash.setField(QStringLiteral("tipo"), row.kind);
+  cash.setField(QStringLiteral("tipmov"), QStringLiteral("C"));
+  cash.setField(QStringLiteral("da"), row.moneyOut ? QStringLiteral("A") : QStringLiteral("D"));
+  cash.setField(QStringLiteral("riferimento"), QStringLiteral(""));
+  cash.setField(QStringLiteral("tipopagamento"), 0);
+  cash.setField(QStringLiteral("dtscpa"), row.today);
+  cash.setField(QStringLiteral("note"), row.note.leftJustified(30, u' ', true));
+  cash.setField(QStringLiteral("dscbanca"), QStringLiteral("CASSA").leftJustified(35, u' '));
+  if (!cash.update()) return std::nullopt;
+  return code;
+}
+
 std::optional<CollectionCodes> writeCollection(db::Database& data, const Collection& c) {
   using collection_rows::nextCode;
   db::Transaction tx(data);
@@ -56,33 +85,20 @@ std::optional<CollectionCodes> writeCollection(db::Database& data, const Collect
     due.setField(QStringLiteral("note"), method);
     if (!due.update()) return std::nullopt;
   }
-  codes.firstNote = nextCode(data, "pnota", "codpnota", c.company);
-  {
-    auto cash = db::Recordset::table(data, QStringLiteral("pnota"), QString());
-    cash.addNew();
-    cash.setField(QStringLiteral("codpnota"), codes.firstNote);
-    cash.setField(QStringLiteral("codclifor"), 1);  // the cash
-    cash.setField(QStringLiteral("codutente"), c.company);
-    cash.setField(QStringLiteral("codpagamento"), c.payment);
-    cash.setField(QStringLiteral("datapagamento"), c.today);
-    cash.setField(QStringLiteral("codcategoria"), c.category);
-    cash.setField(QStringLiteral("codscadenza"), codes.dueDate);
-    cash.setField(QStringLiteral("datadocumento"), c.documentDate);
-    cash.setField(QStringLiteral("numdocumento"), c.documentNumber);
-    cash.setField(QStringLiteral("importo"), c.amount);
-    cash.setField(QStringLiteral("datascadenza"), c.today);
-    cash.setField(QStringLiteral("finescadenza"), c.today);
-    cash.setField(QStringLiteral("pagato"), QStringLiteral("Incasso"));
-    cash.setField(QStringLiteral("tipo"), QStringLiteral("F"));
-    cash.setField(QStringLiteral("tipmov"), QStringLiteral("C"));
-    cash.setField(QStringLiteral("da"), c.moneyOut ? QStringLiteral("A") : QStringLiteral("D"));
-    cash.setField(QStringLiteral("riferimento"), QStringLiteral(""));
-    cash.setField(QStringLiteral("tipopagamento"), 0);
-    cash.setField(QStringLiteral("dtscpa"), c.today);
-    cash.setField(QStringLiteral("note"), method);
-    cash.setField(QStringLiteral("dscbanca"), QStringLiteral("CASSA").leftJustified(35, u' '));
-    if (!cash.update()) return std::nullopt;
-  }
+  FirstNoteRow cash;
+  cash.company = c.company;
+  cash.payment = c.payment;
+  cash.category = c.category;
+  cash.dueDate = codes.dueDate;
+  cash.today = c.today;
+  cash.documentDate = c.documentDate;
+  cash.documentNumber = c.documentNumber;
+  cash.amount = c.amount;
+  cash.moneyOut = c.moneyOut;
+  cash.note = method;
+  const std::optional<int32_t> firstNote = writeFirstNoteRow(data, cash);
+  if (!firstNote) return std::nullopt;
+  codes.firstNote = *firstNote;
   if (!tx.commit()) return std::nullopt;
   return codes;
 }

@@ -1,0 +1,352 @@
+#include "sales/counter/CounterSale.h"
+
+#include "app/procedures/StockMovements.h"
+#include "documents/DocumentStore.h"
+#include "documents/LastPrice.h"
+#include "documents/LineStock.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/format/ItalianNumber.h"
+#include "sales/counter/CounterSaleMessages.h"
+#include "sales/duedates/CollectionRows.h"
+
+namespace orva::sales {
+
+using documents::DocumentStore;
+using documents::FieldValues;
+
+namespace counter_sale {
+
+constexpr int64_t kUnit = 10000;  // Currency's raw units per unit
+
+// A typed percent as a whole number, halves to even; none when the text
+// is not a number.
+std::optional<int> wholePercent(const QString& text) {
+  const QString t = text.trimmed();
+  if (t.isEmpty()) return 0;
+  const std::optional<Currency> value = parseTypedAmount(t);
+  if (!value) return std::nullopt;
+  return static_cast<int>(value->roundToInt());
+}
+
+Currency lessPercent(const Currency& price, int percent) {
+  return price - price.percent(Currency::fromInt(percent), 4);
+}
+
+}  // namespace counter_sale
+
+int32_t nextCounterSaleNumber(db::Database& data, bool day, int year) {
+  const QString sql = day ? QStringLiteral("SELECT COALESCE(MAX(numero), 0) FROM ventet WHERE anno = ?")
+                          : QStringLiteral("SELECT COALESCE(MAX(numero), 0) FROM vente WHERE anno = ?");
+  return static_cast<int32_t>(data.scalar(sql, {year}).toLongLong() + 1);
+}
+
+QString scanRefusalMessage(ScanRefusal refusal) {
+  switch (refusal) {
+    case ScanRefusal::None: return {};
+    case ScanRefusal::UnknownBarcode: return kMsgCounterUnknownBarcode;
+    case ScanRefusal::UnknownItem: return kMsgCounterUnknownItem;
+    case ScanRefusal::NotInPriceList: return kMsgCounterNotInList;
+  }
+  return {};
+}
+
+ScanReading readScan(db::Database& data, int company, const QString& code, const CounterCustomer& customer) {
+  ScanReading reading;
+  ScannedLine& line = reading.line;
+  line.ean = code.leftJustified(13, u' ', true);
+  {
+    auto barcode = db::Recordset::query(data, QStringLiteral("SELECT codare FROM codean WHERE eanare = ?"),
+                                        {line.ean});
+    if (barcode.eof()) {
+      reading.refusal = ScanRefusal::UnknownBarcode;
+      return reading;
+    }
+    line.item = barcode.text(QStringLiteral("codare")).leftJustified(15, u' ', true);
+  }
+  {
+    auto item = db::Recordset::query(
+        data,
+        QStringLiteral("SELECT desart, umart, ivart, cofart, cosmp, desfor, qgia FROM articoli WHERE codart = ?"),
+        {line.item});
+    if (item.eof()) {
+      reading.refusal = ScanRefusal::UnknownItem;
+      return reading;
+    }
+    line.description = item.text(QStringLiteral("desart")).left(50);
+    line.unit = item.text(QStringLiteral("umart"));
+    line.vat = item.text(QStringLiteral("ivart"));
+    line.cost = item.money(QStringLiteral("cofart"));
+    line.averageCost = item.money(QStringLiteral("cosmp"));
+    line.supplier = item.text(QStringLiteral("desfor"));
+    line.stock = item.money(QStringLiteral("qgia"));
+  }
+  auto listRow = db::Recordset::query(
+      data, QStringLiteral("SELECT przart, przpub FROM listi01 WHERE codlis = ? AND codart = ?"),
+      {customer.priceList, line.item});
+  if (listRow.eof()) {
+    reading.refusal = ScanRefusal::NotInPriceList;
+    return reading;
+  }
+  std::optional<documents::LastSale> last;
+  if (customer.usesLastPrice) last = documents::lastSale(data, company, customer.code, line.item);
+  if (last) line.discount = last->discount;
+  if (last && !last->price.isZero()) {
+    line.price = last->price;
+    line.priced = true;
+  } else if (!listRow.isNull(QStringLiteral("przart"))) {
+    line.price = listRow.money(QStringLiteral("przpub"));
+    line.priced = true;
+  }
+  if (customer.discount != 0) line.discount = Currency::fromInt(customer.discount);
+  const Currency amount = line.price.round2();
+  line.total = customer.discount != 0 ? counter_sale::lessPercent(amount, customer.discount) : amount;
+  return reading;
+}
+
+namespace counter_sale {
+
+FieldValues headerFields(const CounterCustomer& customer, const QDate& today) {
+  FieldValues f;
+  f.set(QStringLiteral("dataor"), today)
+      .set(QStringLiteral("dsccliente"), customer.name.leftJustified(45, u' ', true))
+      .set(QStringLiteral("cliente"), customer.code)
+      .set(QStringLiteral("codlis"), customer.priceList)
+      .set(QStringLiteral("regis"), QStringLiteral(""))
+      .set(QStringLiteral("commesso"), customer.clerk);
+  return f;
+}
+
+}  // namespace counter_sale
+
+ScanWrite writeScan(db::Database& data, const CounterSale& given, const CounterCustomer& customer,
+                    const ScannedLine& line, const QDate& date, const QTime& time) {
+  ScanWrite result;
+  CounterSale sale = given;
+  db::Transaction tx(data);
+  DocumentStore store(data, sale.tables());
+  if (sale.number == 0) {
+    sale.number = nextCounterSaleNumber(data, sale.day, sale.year);
+    FieldValues header = counter_sale::headerFields(customer, date);
+    header.set(QStringLiteral("flagfa"), QStringLiteral("F"));
+    if (!store.saveHeader(sale.key(), header)) return result;
+  }
+  const std::optional<int> lineNo = store.nextLineNumber(sale.key());
+  if (!lineNo) return result;
+  const Currency one = Currency::fromInt(1);
+  FieldValues f;
+  f.set(QStringLiteral("bdator"), date)
+      .set(QStringLiteral("bora"), time.toString(QStringLiteral("HH:mm:ss")))
+      .set(QStringLiteral("asterv"), QStringLiteral("S"))
+      .set(QStringLiteral("tipmov"), QStringLiteral("AR"))
+      .set(QStringLiteral("vgia"), line.stock - one)
+      .set(QStringLiteral("articoli"), line.item)
+      .set(QStringLiteral("eanrig"), line.ean)
+      .set(QStringLiteral("prezzo"), line.price)
+      .set(QStringLiteral("sconto"), line.discount)
+      .set(QStringLiteral("przsco"), line.price)
+      .set(QStringLiteral("quantita"), one)
+      .set(QStringLiteral("unitam"), line.unit)
+      .set(QStringLiteral("colli"), one)
+      .set(QStringLiteral("totrig"), line.total)
+      .set(QStringLiteral("descrizione"), line.description)
+      .set(QStringLiteral("iva"), line.vat)
+      .set(QStringLiteral("costof"), line.cost)
+      .set(QStringLiteral("cosmp"), line.averageCost)
+      .set(QStringLiteral("commesso"), customer.clerk)
+      .set(QStringLiteral("desfor"), line.supplier)
+      .set(QStringLiteral("bflag1"), QStringLiteral("V"));
+  if (!store.saveLine(sale.key(), *lineNo, f)) return result;
+  // Every counter sale moves stock, whatever the document types say.
+  if (!moveSaleStock(data, {QStringLiteral("SI"), line.item, line.ean, one})) return result;
+  if (!data.exec(QStringLiteral("UPDATE articoli SET dataven = ? WHERE codart = ?"), {date, line.item}))
+    return result;
+  storeCounterSaleTotals(data, sale);
+  if (!tx.commit()) return result;
+  result.written = true;
+  result.number = sale.number;
+  result.lineNo = *lineNo;
+  return result;
+}
+
+bool updateCounterSaleHeader(db::Database& data, const CounterSale& sale, const CounterCustomer& customer,
+                             const QDate& today) {
+  DocumentStore store(data, sale.tables());
+  if (sale.number == 0 || !store.headerExists(sale.key())) return true;
+  return store.saveHeader(sale.key(), counter_sale::headerFields(customer, today));
+}
+
+std::optional<LineDiscount> lineDiscount(const Currency& price, const QString& discountText,
+                                         const Currency& quantity) {
+  const std::optional<int> percent = counter_sale::wholePercent(discountText);
+  if (!percent) return std::nullopt;
+  LineDiscount d;
+  d.discount = Currency::fromInt(*percent);
+  d.discounted = counter_sale::lessPercent(price, *percent).round2();
+  d.total = quantity * d.discounted;
+  return d;
+}
+
+bool recomputeSaleLine(db::Database& data, const CounterSale& sale, int lineNo, const Currency& price,
+                       const QString& discountText) {
+  DocumentStore store(data, sale.tables());
+  std::optional<db::Recordset> line = store.line(sale.key(), lineNo);
+  if (!line) return false;
+  const std::optional<LineDiscount> d = lineDiscount(price, discountText, line->money(QStringLiteral("quantita")));
+  if (!d) return false;
+  line.reset();
+  db::Transaction tx(data);
+  if (!store.saveLine(sale.key(), lineNo,
+                      FieldValues()
+                          .set(QStringLiteral("prezzo"), price)
+                          .set(QStringLiteral("sconto"), d->discount)
+                          .set(QStringLiteral("przsco"), d->discounted)
+                          .set(QStringLiteral("totrig"), d->total)))
+    return false;
+  storeCounterSaleTotals(data, sale);
+  return tx.commit();
+}
+
+Currency endingPrice(const Currency& price, int percent) {
+  using counter_sale::kUnit;
+  const Currency d = counter_sale::lessPercent(price, percent);
+  int64_t whole = d.raw() / kUnit;
+  if (d.raw() % kUnit < 0) --whole;  // the whole number below a negative price
+  const int64_t fraction = d.raw() - whole * kUnit;
+  const auto at = [whole](int64_t ending) { return Currency::fromRaw(whole * kUnit + ending); };
+  if (price <= Currency::fromInt(10)) {
+    if (fraction > 0 && fraction < 3000) return at(3000);
+    if (fraction > 3100 && fraction < 5000) return at(5000);
+    if (fraction > 5100 && fraction < 8000) return at(8000);
+    if (fraction > 8100 && fraction < kUnit) return at(kUnit);
+  } else {
+    if (fraction > 0 && fraction < 5000) return at(5000);
+    if (fraction > 5000 && fraction < kUnit) return at(kUnit);
+  }
+  return d;
+}
+
+bool applyOverallDiscount(db::Database& data, const CounterSale& sale, const QString& percentText) {
+  const std::optional<int> percent = counter_sale::wholePercent(percentText);
+  if (!percent) return false;
+  DocumentStore store(data, sale.tables());
+  struct Repriced {
+    int lineNo;
+    Currency price, total;
+  };
+  std::vector<Repriced> lines;
+  for (auto rs = store.lines(sale.key()); !rs.eof(); rs.moveNext()) {
+    const Currency price = endingPrice(rs.money(QStringLiteral("prezzo")), *percent);
+    lines.push_back({static_cast<int>(rs.number(QStringLiteral("bns"))), price,
+                     rs.money(QStringLiteral("quantita")) * price});
+  }
+  db::Transaction tx(data);
+  for (const Repriced& r : lines)
+    if (!store.saveLine(sale.key(), r.lineNo,
+                        FieldValues()
+                            .set(QStringLiteral("sconto"), Currency::fromInt(*percent))
+                            .set(QStringLiteral("przsco"), r.price)
+                            .set(QStringLiteral("totrig"), r.total)))
+      return false;
+  storeCounterSaleTotals(data, sale);
+  return tx.commit();
+}
+
+CounterSaleTotals counterSaleTotals(db::Database& data, const CounterSale& sale) {
+  CounterSaleTotals t;
+  if (sale.number == 0) return t;
+  DocumentStore store(data, sale.tables());
+  for (auto rs = store.lines(sale.key()); !rs.eof(); rs.moveNext()) {
+    ++t.lines;
+    const Currency quantity = rs.money(QStringLiteral("quantita"));
+    t.net += rs.money(QStringLiteral("totrig"));
+    t.quantity += quantity;
+    if (!rs.isNull(QStringLiteral("prezzo"))) t.gross += quantity * rs.money(QStringLiteral("prezzo"));
+  }
+  t.discount = (t.gross - t.net).round2();
+  return t;
+}
+
+CounterSaleTotals storeCounterSaleTotals(db::Database& data, const CounterSale& sale) {
+  const CounterSaleTotals t = counterSaleTotals(data, sale);
+  DocumentStore store(data, sale.tables());
+  if (sale.number != 0 && store.headerExists(sale.key()))
+    store.saveHeader(sale.key(),
+                     FieldValues().set(QStringLiteral("totale"), t.net).set(QStringLiteral("totsconto"), t.discount));
+  return t;
+}
+
+RegisterOutcome registerCounterSale(db::Database& data, const CounterSale& sale, const std::optional<Currency>& amount,
+                                    const QDate& today) {
+  DocumentStore store(data, sale.tables());
+  {
+    const std::optional<db::Recordset> header = sale.number ? store.header(sale.key()) : std::nullopt;
+    if (!header) return RegisterOutcome::NotFound;
+    if (!header->text(QStringLiteral("regis")).trimmed().isEmpty()) return RegisterOutcome::AlreadyRegistered;
+  }
+  if (!amount) return RegisterOutcome::NoAmount;
+  const QString cash = QStringLiteral("CONTANTI");
+  db::Transaction tx(data);
+  if (!store.saveHeader(sale.key(), FieldValues()
+                                        .set(QStringLiteral("regis"), QStringLiteral("R"))
+                                        .set(QStringLiteral("tipopag"), cash.leftJustified(25, u' '))))
+    return RegisterOutcome::Failed;
+  FirstNoteRow row;
+  row.company = sale.company;
+  row.payment = 0;
+  row.category = 0;
+  row.today = today;
+  row.documentDate = today;
+  row.amount = *amount;
+  row.kind = QString();
+  row.note = cash;
+  if (!writeFirstNoteRow(data, row)) return RegisterOutcome::Failed;
+  return tx.commit() ? RegisterOutcome::Registered : RegisterOutcome::Failed;
+}
+
+bool deleteCounterSale(db::Database& data, const CounterSale& sale) {
+  DocumentStore store(data, sale.tables());
+  db::Transaction tx(data);
+  for (auto rs = store.lines(sale.key()); !rs.eof(); rs.moveNext())
+    if (!documents::giveBackLineStock(data, rs, QStringLiteral("SI"))) return false;
+  if (!store.deleteLines(sale.key()) || !store.deleteHeader(sale.key())) return false;
+  return tx.commit();
+}
+
+LineChangeOutcome changeSaleLineQuantity(db::Database& data, const CounterSale& sale, int lineNo,
+                                         const Currency& quantity) {
+  if (quantity.isZero()) return LineChangeOutcome::ZeroQuantity;
+  DocumentStore store(data, sale.tables());
+  std::optional<db::Recordset> line = store.line(sale.key(), lineNo);
+  if (!line) return LineChangeOutcome::NotFound;
+  const std::optional<documents::LineStock> before = documents::storedLineStock(*line);
+  std::optional<documents::LineStock> after = before;
+  if (after) after->quantity = quantity;
+  const Currency difference = quantity - line->money(QStringLiteral("quantita"));
+  const FieldValues f = FieldValues()
+                            .set(QStringLiteral("quantita"), quantity)
+                            .set(QStringLiteral("totrig"), (line->money(QStringLiteral("przsco")) * quantity).round2())
+                            .set(QStringLiteral("vgia"), line->money(QStringLiteral("vgia")) - difference);
+  line.reset();
+  db::Transaction tx(data);
+  if (!store.saveLine(sale.key(), lineNo, f) ||
+      !documents::applySaleMoves(data, documents::saleMovesForLine(QStringLiteral("SI"), before, after)))
+    return LineChangeOutcome::Failed;
+  storeCounterSaleTotals(data, sale);
+  return tx.commit() ? LineChangeOutcome::Changed : LineChangeOutcome::Failed;
+}
+
+LineChangeOutcome deleteSaleLine(db::Database& data, const CounterSale& sale, int lineNo) {
+  DocumentStore store(data, sale.tables());
+  db::Transaction tx(data);
+  {
+    std::optional<db::Recordset> line = store.line(sale.key(), lineNo);
+    if (!line) return LineChangeOutcome::NotFound;
+    if (!documents::giveBackLineStock(data, *line, QStringLiteral("SI"))) return LineChangeOutcome::Failed;
+  }
+  if (!store.deleteLine(sale.key(), lineNo)) return LineChangeOutcome::Failed;
+  storeCounterSaleTotals(data, sale);
+  return tx.commit() ? LineChangeOutcome::Changed : LineChangeOutcome::Failed;
+}
+
+}  // namespace orva::sales

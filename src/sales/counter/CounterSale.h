@@ -1,0 +1,169 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+#include <cstdint>
+#include <optional>
+
+#include "documents/DocumentTables.h"
+#include "platform/types/Currency.h"
+
+namespace orva::db {
+class Database;
+}
+
+namespace orva::sales {
+
+// The counter sales of the day and the closed ones: one layout, two pairs
+// of tables; the number alone (per year) keys a sale, a company column
+// tells whose it is.
+inline constexpr documents::DocumentTables kDaySales{"ventet", "venmot", "codutente", "anno", "numero", nullptr,
+                                                     "codute", "bannoc", "bnumer", nullptr, "bns"};
+inline constexpr documents::DocumentTables kClosedSales{"vente", "venmo", "codutente", "anno", "numero", nullptr,
+                                                        "codute", "bannoc", "bnumer", nullptr, "bns"};
+
+// One counter sale: the day's (`vengio` "S") or a closed one.
+struct CounterSale {
+  bool day = true;
+  int company = 0;
+  int year = 0;
+  int32_t number = 0;  // 0: a sale not yet numbered
+
+  const documents::DocumentTables& tables() const { return day ? kDaySales : kClosedSales; }
+  documents::DocumentKey key() const { return {company, year, number, QString()}; }
+};
+
+// The number a new sale of `year` takes in the table of `day`: the
+// highest of the year (every company) plus one, 1 for the first.
+int32_t nextCounterSaleNumber(db::Database& data, bool day, int year);
+
+// What the counter sells to: the customer and list the form shows.
+struct CounterCustomer {
+  int32_t code = 1;
+  QString name;             // `dsccliente`, stored blank-padded to 45
+  QString priceList;        // `lisatt`
+  int discount = 0;         // `scocli`, the customer's whole percent
+  bool usesLastPrice = false;  // `salvatt` is 1
+  int clerk = 0;            // `comatt`
+};
+
+// A scanned barcode read into the line it makes.
+struct ScannedLine {
+  QString ean;              // as scanned, blank-padded to 13
+  QString item;             // the barcode's item
+  QString description;      // the item's, cut at 50
+  QString unit, vat, supplier;
+  Currency price;           // the customer's last price, else the list's public price
+  bool priced = false;      // false: neither gives a price
+  Currency discount;        // the customer's discount, else the last price's
+  Currency total;           // the price less the customer's discount (not rounded again)
+  Currency cost, averageCost, stock;
+};
+
+enum class ScanRefusal {
+  None,
+  UnknownBarcode,  // no `codean` row
+  UnknownItem,     // the barcode's item is not in `articoli`
+  NotInPriceList,  // no `listi01` row of the sale's list
+};
+
+struct ScanReading {
+  ScanRefusal refusal = ScanRefusal::None;
+  ScannedLine line;
+};
+
+// Reads the line a scanned code makes: its barcode row (an index seek),
+// the item, the list row and the customer's last price. Writes nothing.
+ScanReading readScan(db::Database& data, int company, const QString& code, const CounterCustomer& customer);
+
+// The message of a refusal; empty for none.
+QString scanRefusalMessage(ScanRefusal refusal);
+
+struct ScanWrite {
+  bool written = false;
+  int32_t number = 0;  // the sale's, drawn for a new sale
+  int lineNo = 0;
+};
+
+// Writes the scanned line into `sale` as one quantity: a sale not yet
+// numbered takes its number and header first; the item (and its barcode)
+// sells one unit at once and its last counter sale is dated. One
+// transaction: nothing is written when any step is refused.
+ScanWrite writeScan(db::Database& data, const CounterSale& sale, const CounterCustomer& customer,
+                    const ScannedLine& line, const QDate& date, const QTime& time);
+
+// Writes the header of a sale that has one from the customer boxes
+// (`creota`): date, customer, list and clerk; the registration mark is
+// cleared. Nothing for a sale without header.
+bool updateCounterSaleHeader(db::Database& data, const CounterSale& sale, const CounterCustomer& customer,
+                             const QDate& today);
+
+// A line's own discount: the price less the whole percent (halves to
+// even), rounded to cents. An empty discount is no discount.
+struct LineDiscount {
+  Currency discount;       // whole percent
+  Currency discounted;     // `przsco`
+  Currency total;          // `totrig`: quantity x discounted, not rounded
+};
+std::optional<LineDiscount> lineDiscount(const Currency& price, const QString& discountText, const Currency& quantity);
+
+// Rewrites line `lineNo` with `price` and `discountText` (`calcola`); false
+// when the discount is not a number or the line is missing.
+bool recomputeSaleLine(db::Database& data, const CounterSale& sale, int lineNo, const Currency& price,
+                       const QString& discountText);
+
+// The price the overall discount gives a list price `price` at `percent`:
+// the discounted price raised to the next ending of its range (for prices
+// up to 10: .30, .50, .80, a whole unit; above: .50, a whole unit); a
+// discounted price in a gap between endings stays as it is.
+Currency endingPrice(const Currency& price, int percent);
+
+// The overall discount on every line of the sale: each line's discount is
+// the percent, its price the ending price, its total quantity x that price.
+// False when the text is not a number (nothing written).
+bool applyOverallDiscount(db::Database& data, const CounterSale& sale, const QString& percentText);
+
+struct CounterSaleTotals {
+  Currency quantity;
+  Currency gross;     // quantity x price
+  Currency net;       // the lines' totals
+  Currency discount;  // gross - net, to cents
+  int lines = 0;
+};
+
+// The totals of the sale's lines (zero for a sale without lines).
+CounterSaleTotals counterSaleTotals(db::Database& data, const CounterSale& sale);
+// The same, stored into the header's `totale` and `totsconto` (a sale
+// whose last line went stores zeros).
+CounterSaleTotals storeCounterSaleTotals(db::Database& data, const CounterSale& sale);
+
+enum class RegisterOutcome {
+  Registered,
+  NotFound,           // no header: nothing to register, no receipt
+  AlreadyRegistered,  // "La vendita è stata già registrata"
+  NoAmount,           // the net amount is empty or not a number
+  Failed,
+};
+
+// Registers the sale as collected in cash: `regis` "R", `tipopag`
+// "CONTANTI", and the cash row of the first note for `amount`. The checks
+// come first: a refused registration writes nothing. One transaction.
+RegisterOutcome registerCounterSale(db::Database& data, const CounterSale& sale, const std::optional<Currency>& amount,
+                                    const QDate& today);
+
+// Deletes the sale: every line's stock (item and barcode counters) given
+// back, the lines and the header deleted. One transaction.
+bool deleteCounterSale(db::Database& data, const CounterSale& sale);
+
+enum class LineChangeOutcome { Changed, ZeroQuantity, NotFound, Failed };
+
+// A line's new quantity: its total from its discounted price, its stock
+// note and the item's and barcode's counters move by the difference.
+// Quantity 0 is refused.
+LineChangeOutcome changeSaleLineQuantity(db::Database& data, const CounterSale& sale, int lineNo,
+                                         const Currency& quantity);
+// Deletes a line and gives its quantity back to its item and barcode.
+LineChangeOutcome deleteSaleLine(db::Database& data, const CounterSale& sale, int lineNo);
+
+}  // namespace orva::sales

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+namespace orva::sales {
+
+// The counter-sale forms' own sentences. "Articolo non presente in Listino"
+// is the order entry's (OrderMessages.h).
+
+// Scanning.
+inline const QString kMsgCounterUnknownBarcode = QStringLiteral("ATTENZIONE Codice Articolo non esiste in archivio !!!!");
+inline const QString kMsgCounterUnknownItem = QStringLiteral("ATTENZIONE Codice Testo non esiste in archivio !!!!");
+inline const QString kMsgCounterNotInList = QStringLiteral("ATTENZIONE !!!! Articolo non presente in Listino ...");
+inline const QString kMsgCounterZeroPrice = QStringLiteral("ATTENZIONE !!!! Articolo con prezzo di vendita zero...");
+inline const QString kAskCounterZeroPrice =
+    QStringLiteral("ATTENZIONE !!!! Articolo con prezzo di vendita zero... Registrare la riga ?");
+inline const QString kMsgCounterNoNumber =
+    QStringLiteral("ATTENZIONE !!!!Anno,Numero o riga uguali a zero. Uscire e rientrare !!!");
+inline const QString kMsgCounterWriteFailed =
+    QStringLiteral("ATTENZIONE !!!! Vendita non registrata: archivio non aggiornabile. Nessuna modifica è stata eseguita ...");
+inline const QString kMsgCounterBadDiscount = QStringLiteral("Il campo non contiene dati numerici validi !!!");
+
+// Registration and hand-offs.
+inline const QString kMsgCounterAlreadyRegistered = QStringLiteral("ATTENZIONE !!!! La vendita è stata già registrata ...");
+inline const QString kMsgCounterBadAmount = QStringLiteral("ATTENZIONE !!!! Importo movimento non corretto ...");
+inline const QString kMsgCounterZeroAmount = QStringLiteral("ATTENZIONE !!!! Importo movimento =0 ...");
+inline const QString kMsgCounterSaleNotFound = QStringLiteral("ATTENZIONE !!!! Vendita non trovata in archivio ...");
+inline const QString kMsgCounterNoCompany = QStringLiteral("ATTENZIONE !!!! La Società non è stata selezionata !!!");
+inline const QString kMsgCounterNotInvoiced = QStringLiteral(
+    "ATTENZIONE !!!! Il cliente non è abilitato alla fatturazione. Abilitare prima il cliente da Altri dati su scheda "
+    "cliente !!!");
+inline const QString kAskCounterDelete = QStringLiteral("Attenzione  !!  Sei sicuro di voler Cancellare questa Vendita ?");
+inline const QString kTitleCounterDelete = QStringLiteral("Cancellazione Vendita");
+
+// Line change.
+inline const QString kMsgCounterZeroQuantity = QStringLiteral("ATTENZIONE !!!! La Quantità inserita è zero ...");
+inline const QString kMsgCounterOrderedZero = QStringLiteral("ATTENZIONE !!!! La Quantità ordinata è zero ...");
+
+// Lists and closing.
+inline const QString kMsgCounterChooseSale = QStringLiteral("Attenzione!    Devi prima selezionere una Vendita");
+inline const QString kMsgCounterZeroYear = QStringLiteral("Attenzione!   anno contabile non può essere zero");
+inline const QString kAskDailyClosing =
+    QStringLiteral("Attenzione  !!  Sei sicuro di voler procedere alla chiusura Giornaliera ?");
+inline const QString kTitleDailyClosing = QStringLiteral("Chiusura Giornaliera");
+inline const QString kMsgDailyClosingFailed =
+    QStringLiteral("ATTENZIONE !!!! Chiusura non eseguita: archivio non aggiornabile. Nessuna modifica è stata eseguita ...");
+
+// Cash register.
+inline const QString kMsgCashRegisterNoDepartment =
+    QStringLiteral("ATTENZIONE !!!! Codice Iva senza reparto di cassa: vendita non inviata al registratore ...");
+inline const QString kMsgCashRegisterFailed =
+    QStringLiteral("ATTENZIONE !!!! Registratore di cassa non raggiungibile ...");
+
+}  // namespace orva::sales
