@@ -61,6 +61,36 @@ inline constexpr VatSummaryRule kCustomerOrderVat{VatRateSource::RateTable,
                                                   false,
                                                   false};
 
+// The VAT summary of an invoice made from a customer order: rates from
+// `aliquote`; a slot takes its lines' totals, free goods come off the sold
+// goods of their own code, each slot taxed on its net amount at four
+// decimals; only the totals rounded to cents (halves to even); stamp duty
+// and transport expenses in the totals.
+inline constexpr VatSummaryRule kOrderInvoiceVat{VatRateSource::RateTable,
+                                                 0,
+                                                 false,
+                                                 true,
+                                                 VatLineAmount::LineTotal,
+                                                 VatSlotTax::OnNetSlot,
+                                                 VatRounding::TotalsHalfEven,
+                                                 true,
+                                                 true};
+// The VAT summary of an invoice made from a counter sale: rates from
+// `aliquote`; a line adds its net total and its own tax at four decimals,
+// free goods fill their own slots without coming off the sold goods; the
+// totals rounded to cents (halves to even); stamp duty and expenses in the
+// totals.
+inline constexpr VatSummaryRule kCounterSaleInvoiceVat{VatRateSource::RateTable,
+                                                       0,
+                                                       false,
+                                                       true,
+                                                       VatLineAmount::LineTotal,
+                                                       VatSlotTax::SumOfLines,
+                                                       VatRounding::TotalsHalfEven,
+                                                       true,
+                                                       true,
+                                                       false};
+
 // Delivery notes typed in the entry form.
 inline constexpr DocumentVariants kDeliveryNoteVariants{kRoundedLine, kUnroundedLine, true};
 // Customer orders: quantity x price rounded to cents (halves to even), the

@@ -1,0 +1,109 @@
+#include "sales/invoices/InvoiceFromCounterSale.h"
+
+#include "app/company/Numbering.h"
+#include "app/procedures/StockMovements.h"
+#include "documents/DocumentStore.h"
+#include "documents/DocumentVariants.h"
+#include "documents/LastPrice.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/types/Decimal.h"
+#include "sales/orders/PerishableGoods.h"
+
+namespace orva::sales {
+
+using documents::DocumentStore;
+using documents::FieldValues;
+
+namespace invoice_from_sale {
+
+constexpr const char* kCopiedLineFields[] = {"articoli", "imballo", "quantita", "bflag1", "bflag2", "descrizione",
+                                             "iva", "eanrig", "colli", "codafo", "scopro", "sconto", "commesso",
+                                             "desfor", "tipmov"};
+constexpr const char* kLastPriceFields[] = {"quantita", "descrizione", "sconto", "colli", "iva",
+                                            "eanrig", "unitam", "imballo", "costof"};
+
+}  // namespace invoice_from_sale
+
+InvoiceRunResult makeInvoiceFromCounterSale(db::Database& data, const InvoiceRunRequest& r, const CounterSale& sale,
+                                            const TillReceipt& receipt) {
+  using namespace invoice_from_sale;
+  InvoiceRunResult result;
+  auto fail = [&result](InvoiceRunOutcome outcome) {
+    result.outcome = outcome;
+    return result;
+  };
+  std::optional<FieldValues> header = invoiceHeaderFields(r);
+  if (!header) return fail(InvoiceRunOutcome::BadTransport);
+  DocumentStore sales(data, sale.tables());
+  std::optional<db::Recordset> source = sale.number ? sales.header(sale.key()) : std::nullopt;
+  if (!source || sales.lastLineNumber(sale.key()) == 0) return fail(InvoiceRunOutcome::NoDocument);
+  result.item = firstUnknownItem(data, sales.lines(sale.key()));
+  if (!result.item.isEmpty()) return fail(InvoiceRunOutcome::UnknownItem);
+  const InvoiceRunNumbers numbers = invoiceRunNumbers(data, r, 1);
+  if (numbers.refusal != InvoiceRunOutcome::Made) return fail(numbers.refusal);
+  const int32_t number = numbers.first;
+
+  for (const char* f : {"dsccliente", "cliente", "codsede", "dscsede", "regis", "commesso", "codlis", "agente",
+                        "codtra", "codpagamento"})
+    header->set(QString::fromLatin1(f), source->field(QString::fromLatin1(f)));
+  const QString receiptNumber = receipt.number.trimmed().isEmpty() ? QStringLiteral("0") : receipt.number;
+  header->set(QStringLiteral("numfa"), number)
+      .set(QStringLiteral("scontrino"), receiptNumber.left(12))
+      .set(QStringLiteral("datasco"), receipt.date.isValid() ? QVariant(receipt.date) : QVariant());
+  const int32_t customer = static_cast<int32_t>(source->number(QStringLiteral("cliente")));
+  source.reset();
+
+  const documents::DocumentKey invoice{r.company, r.year, number, r.series};
+  const documents::VatRates rates = documents::VatRates::fromTable(data);
+  db::Transaction tx(data);
+  DocumentStore invoices(data, documents::kInvoices);
+  if (!invoices.saveHeader(invoice, *header)) return fail(InvoiceRunOutcome::Failed);
+  if (app::Numbering(data).afterSave({r.company, r.series, r.year}, number) == app::CounterChange::Failed)
+    return fail(InvoiceRunOutcome::Failed);
+  if (!sales.saveHeader(sale.key(), FieldValues().set(QStringLiteral("flagfa"), QStringLiteral("F"))))
+    return fail(InvoiceRunOutcome::Failed);
+
+  const QVariant documentDate = header->value(QStringLiteral("dataor"));
+  for (auto lines = sales.lines(sale.key()); !lines.eof(); lines.moveNext()) {
+    const QString item = lines.text(QStringLiteral("articoli"));
+    // Counter prices include VAT: the invoice shows them net.
+    const std::optional<documents::VatRate> rate = rates.find(lines.text(QStringLiteral("iva")));
+    const Currency gross = lines.money(QStringLiteral("przsco"));
+    const Currency price =
+        rate ? Decimal::quotient(Decimal(gross) * Decimal(100), Decimal(100 + rate->rate), 2).toCurrency() : gross.round2();
+    const Currency quantity = lines.money(QStringLiteral("quantita"));
+    FieldValues line;
+    for (const char* f : kCopiedLineFields) line.set(QString::fromLatin1(f), lines.field(QString::fromLatin1(f)));
+    line.set(QStringLiteral("bdator"), documentDate)
+        .set(QStringLiteral("annobo"), 0)
+        .set(QStringLiteral("numbo"), 0)
+        .set(QStringLiteral("unitam"), itemUnit(data, item, lines.text(QStringLiteral("unitam"))))
+        .set(QStringLiteral("prezzo"), price)
+        .set(QStringLiteral("totrig"), (price * quantity).round2())
+        .set(QStringLiteral("przpro"), Currency())
+        .set(QStringLiteral("costof"), lines.money(QStringLiteral("costof")).round2())
+        .set(QStringLiteral("cosmp"), lines.money(QStringLiteral("cosmp")).round2());
+    if (!item.trimmed().isEmpty()) {
+      documents::LastPriceSale last{r.company, customer, item.leftJustified(15, u' ', true), documentDate.toDate(), {}};
+      for (const char* f : kLastPriceFields) last.values.set(QString::fromLatin1(f), lines.field(QString::fromLatin1(f)));
+      last.values.set(QStringLiteral("prezzo"), price);
+      if (documents::recordLastPrice(data, last, false) == documents::LastPriceWrite::Failed)
+        return fail(InvoiceRunOutcome::Failed);
+      if (!lines.isNull(QStringLiteral("eanrig")) &&
+          !moveSaleStock(data, {r.stockSwitch, item, lines.text(QStringLiteral("eanrig")), quantity}))
+        return fail(InvoiceRunOutcome::Failed);
+    }
+    const int lineNo = static_cast<int>(lines.number(QStringLiteral("bns")));
+    if (!invoices.saveLine(invoice, lineNo, line)) return fail(InvoiceRunOutcome::Failed);
+  }
+  if (!writeInvoiceRunTotals(data, invoice, documents::kCounterSaleInvoiceVat, r)) return fail(InvoiceRunOutcome::Failed);
+  if (!tx.commit()) return fail(InvoiceRunOutcome::Failed);
+  result.outcome = InvoiceRunOutcome::Made;
+  result.mainNumber = number;
+  result.firstNumber = number;
+  result.lastNumber = number;
+  return result;
+}
+
+}  // namespace orva::sales

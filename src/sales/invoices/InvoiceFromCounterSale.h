@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDate>
+
+#include "sales/counter/CounterSale.h"
+#include "sales/invoices/InvoiceRuns.h"
+
+namespace orva::sales {
+
+// The till receipt an invoice made from a counter sale names.
+struct TillReceipt {
+  QString number;  // `scontrinow`: "0" when empty, at most 12 characters
+  QDate date;      // `datascow`
+};
+
+// One counter sale made into an invoice (`bol02d`'s run): its header's
+// customer and terms, one invoice line per sale line priced net of VAT
+// (the price as sold divided by one plus the rate of the line's code in
+// `aliquote`, to cents), the customer's last net prices, stock moved when
+// the type moves stock and the line carries a barcode, the sale marked
+// "F", the counter raised, the VAT summary summed from the lines. A sale
+// without lines makes no invoice. One transaction: all or nothing.
+InvoiceRunResult makeInvoiceFromCounterSale(db::Database& data, const InvoiceRunRequest& request,
+                                            const CounterSale& sale, const TillReceipt& receipt);
+
+}  // namespace orva::sales

@@ -1,0 +1,99 @@
+#include "sales/invoices/InvoiceRuns.h"
+
+#include "app/company/Numbering.h"
+#include "documents/DocumentStore.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "sales/invoices/InvoiceMessages.h"
+
+namespace orva::sales {
+
+QString invoiceRunMessage(const InvoiceRunResult& r) {
+  switch (r.outcome) {
+    case InvoiceRunOutcome::Made: return {};
+    case InvoiceRunOutcome::NoDocument: return kMsgInvoiceRunNothing;
+    case InvoiceRunOutcome::UnknownItem: return kMsgItemUnknown + QStringLiteral(" ") + r.item.trimmed();
+    case InvoiceRunOutcome::NumberNotValid: return kMsgInvoiceNumberTooLarge;
+    case InvoiceRunOutcome::NumberAboveCounter: return kMsgInvoiceRunAboveCounter;
+    case InvoiceRunOutcome::NoCounter: return kMsgInvoiceRunNoCounter;
+    case InvoiceRunOutcome::NumberUsed: return kMsgInvoiceRunNumberUsed;
+    case InvoiceRunOutcome::BadTransport: return kMsgNotNumeric;
+    case InvoiceRunOutcome::Failed: return kMsgInvoiceWriteFailed;
+  }
+  return {};
+}
+
+InvoiceRunNumbers invoiceRunNumbers(db::Database& data, const InvoiceRunRequest& r, int count) {
+  InvoiceRunNumbers n;
+  const std::optional<int32_t> last = app::Numbering(data).lastNumber({r.company, r.series, r.year});
+  if (!last) {
+    n.refusal = InvoiceRunOutcome::NoCounter;
+    return n;
+  }
+  if (r.typedNumber <= 0) {
+    n.refusal = InvoiceRunOutcome::NumberNotValid;
+    return n;
+  }
+  if (r.typedNumber > *last + 1) {
+    n.refusal = InvoiceRunOutcome::NumberAboveCounter;
+    return n;
+  }
+  n.first = r.typedNumber;
+  if (static_cast<int64_t>(n.first) + count - 1 > documents::kLastLineNumber) {
+    n.refusal = InvoiceRunOutcome::NumberNotValid;
+    return n;
+  }
+  documents::DocumentStore invoices(data, documents::kInvoices);
+  for (int k = 0; k < count; ++k)
+    if (invoices.headerExists({r.company, r.year, n.first + k, r.series})) {
+      n.refusal = InvoiceRunOutcome::NumberUsed;
+      return n;
+    }
+  return n;
+}
+
+std::optional<documents::FieldValues> invoiceHeaderFields(const InvoiceRunRequest& r) {
+  const std::optional<documents::FieldValues> transport = transportFields(r.transport);
+  if (!transport) return std::nullopt;
+  documents::FieldValues f;
+  for (const QString& name : transport->names())
+    if (name != QStringLiteral("databo")) f.set(name, transport->value(name));
+  const QVariant date = transport->value(QStringLiteral("dataor"));
+  f.set(QStringLiteral("datafa"), date);
+  f.set(QStringLiteral("annofa"), date.isNull() ? QVariant() : QVariant(date.toDate().year()));
+  const Currency expenses = transport->money(QStringLiteral("spese"));
+  if (!expenses.isZero())
+    f.set(QStringLiteral("ivaspe"), r.expensesCode).set(QStringLiteral("imspes"), r.expensesVat);
+  f.set(QStringLiteral("bolli"), r.stampDuty)
+      .set(QStringLiteral("tipodoc"), r.documentType.leftJustified(13, u' ', true))
+      .set(QStringLiteral("fl1ts"), QStringLiteral("F"));
+  return f;
+}
+
+bool writeInvoiceRunTotals(db::Database& data, const documents::DocumentKey& key,
+                           const documents::VatSummaryRule& rule, const InvoiceRunRequest& r) {
+  documents::DocumentStore store(data, documents::kInvoices);
+  documents::VatCharges charges;
+  {
+    const std::optional<db::Recordset> header = store.header(key);
+    if (!header) return false;
+    charges.stampDuty = header->money(QStringLiteral("bolli"));
+    charges.expenses = header->money(QStringLiteral("spese"));
+    charges.expensesVat = header->money(QStringLiteral("imspes"));
+  }
+  charges.stampDutyCode = r.stampDutyCode;
+  const documents::VatSummary summary = documents::summarizeVat(
+      documents::readVatLines(store, key), documents::VatRates::fromTable(data), rule, charges);
+  return documents::writeVatSummary(store, key, summary, rule);
+}
+
+QString firstUnknownItem(db::Database& data, db::Recordset lines) {
+  for (; !lines.eof(); lines.moveNext()) {
+    const QString item = lines.text(QStringLiteral("articoli"));
+    if (item.trimmed().isEmpty()) continue;
+    if (!data.scalar(QStringLiteral("SELECT 1 FROM articoli WHERE codart = ?"), {item}).isValid()) return item;
+  }
+  return {};
+}
+
+}  // namespace orva::sales

@@ -1,0 +1,246 @@
+#include "sales/invoices/InvoiceFromCounterSale.h"
+#include "sales/invoices/InvoiceFromOrder.h"
+#include "sales/invoices/InvoiceMessages.h"
+#include "sales/orders_fixture.h"
+
+namespace orva::sales {
+namespace {
+
+using test::money;
+
+class InvoiceRunsTest : public test::OrdersFixture {
+ protected:
+  static inline const QString kInvoiceSeries = QStringLiteral("FA");
+
+  void SetUp() override {
+    OrdersFixture::SetUp();
+    addRow("aliquote", {{"codali", "10"}, {"perce", 10.0}, {"dscaliquo", "IVA 10%"}});
+    setInvoiceCounter(40);
+  }
+  void setInvoiceCounter(int32_t n) {
+    ASSERT_TRUE(data.exec("UPDATE numeri SET ultnum = ? WHERE codutente = ? AND tipo = ? AND anno = ?",
+                          {n, kCompany, kInvoiceSeries, kYear}));
+  }
+  int32_t invoiceCounter() { return app::Numbering(data).lastNumber({kCompany, kInvoiceSeries, kYear}).value_or(-1); }
+  InvoiceRunRequest request(int32_t typed, const QString& type = QStringLiteral("FATTIMM")) {
+    InvoiceRunRequest r;
+    r.company = kCompany;
+    r.year = kYear;
+    r.documentType = type;
+    r.series = kInvoiceSeries;
+    r.stockSwitch = QStringLiteral("SI");
+    r.typedNumber = typed;
+    r.transport.documentDate = QStringLiteral("20/04/2012");
+    r.transport.exitDate = QStringLiteral("20/04/2012");
+    r.transport.exitTime = QStringLiteral("10.30");
+    r.transport.parcels = QStringLiteral("0");
+    r.transport.weight = QStringLiteral("0");
+    r.transport.charges = QStringLiteral("0");
+    r.transport.aspect = QStringLiteral("SCATOLE");
+    r.stampDutyCode = QStringLiteral("22");
+    return r;
+  }
+  QVariant invoiceField(int32_t number, const char* field) {
+    return value(QStringLiteral("SELECT %1 FROM fatte WHERE numero = ? AND codtipdoc = 'FA'").arg(QLatin1String(field)),
+                 {number});
+  }
+  std::string invoiceMoney(int32_t number, const char* field) {
+    return money(Currency::fromVariant(invoiceField(number, field)));
+  }
+  // An order line with its own amount, VAT code and state.
+  void addPricedLine(int32_t order, int bns, const QString& item, double quantity, double price, double total,
+                     const QString& vat, const QString& state = QStringLiteral("V")) {
+    addRow("movimenti", {{"codute", kCompany}, {"bannoc", kYear}, {"bnumer", order}, {"bns", bns},
+                         {"articoli", item.leftJustified(15)}, {"eanrig", QVariant()}, {"quantita", quantity},
+                         {"prezzo", price}, {"totrig", total}, {"descrizione", "RIGA"}, {"tipmov", "AR"},
+                         {"bflag1", state}, {"iva", vat}});
+  }
+};
+
+TEST_F(InvoiceRunsTest, AnOrderOfGoodsThatKeepBecomesOneInvoiceWithItsLastPricesStockAndTotals) {
+  addOrder(20, 1);
+  addOrderLine(20, 1, "A", "8000000000017", 3);
+  addOrderLine(20, 2, "C", "8000000000048", 2);
+  const InvoiceRunResult r = makeInvoiceFromOrder(data, request(41), 20);
+  ASSERT_EQ(r.outcome, InvoiceRunOutcome::Made) << invoiceRunMessage(r).toStdString();
+  EXPECT_EQ(r.firstNumber, 41);
+  EXPECT_EQ(r.lastNumber, 41);
+  EXPECT_EQ(invoiceCounter(), 41);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM fatmo WHERE bnumer = 41"), 2);
+  EXPECT_EQ(orderField(20, "flagfa").toString(), "F");
+  EXPECT_EQ(invoiceField(41, "tipodoc").toString(), QStringLiteral("FATTIMM").leftJustified(13));
+  EXPECT_EQ(invoiceField(41, "fl1ts").toString(), "F");
+  EXPECT_EQ(invoiceField(41, "datafa").toDate(), QDate(2012, 4, 20));
+  EXPECT_EQ(invoiceField(41, "annofa").toInt(), 2012);
+  EXPECT_EQ(invoiceField(41, "cliente").toInt(), 5);
+  EXPECT_EQ(stockOf("A"), "97.0000");
+  EXPECT_EQ(barcodeStock("8000000000017"), "47.0000");
+  EXPECT_EQ(value("SELECT prezzo FROM ultprezzo WHERE codcli = 5 AND articoli = ?", {QStringLiteral("C").leftJustified(15)})
+                .toDouble(),
+            2.0);
+  EXPECT_EQ(value("SELECT unitam FROM fatmo WHERE bnumer = 41 AND bns = 1").toString(), "PZ");  // the item's unit
+  // Lines of 6.00 at 4% and 4.00 at 4%: one slot.
+  EXPECT_EQ(invoiceField(41, "iva01").toString(), "04");
+  EXPECT_EQ(invoiceMoney(41, "imp01"), "10.0000");
+  EXPECT_EQ(invoiceMoney(41, "totimp"), "10.0000");
+  EXPECT_EQ(invoiceMoney(41, "totiva"), "0.4000");
+  EXPECT_EQ(invoiceMoney(41, "totale"), "10.4000");
+}
+
+TEST_F(InvoiceRunsTest, FreeGoodsComeOffTheSoldGoodsOfTheirCodeAndTheirTaxIsCharged) {
+  addOrder(21, 1);
+  addPricedLine(21, 1, "A", 1, 1000, 1000, "10");
+  addPricedLine(21, 2, "A", 1, 100, 100, "10", "O");
+  ASSERT_EQ(makeInvoiceFromOrder(data, request(41), 21).outcome, InvoiceRunOutcome::Made);
+  EXPECT_EQ(invoiceMoney(41, "imp01"), "900.0000");
+  EXPECT_EQ(invoiceMoney(41, "ims01"), "90.0000");
+  EXPECT_EQ(invoiceMoney(41, "impom1"), "100.0000");
+  EXPECT_EQ(invoiceMoney(41, "imsm1"), "10.0000");
+  EXPECT_EQ(invoiceMoney(41, "totimp"), "900.0000");
+  EXPECT_EQ(invoiceMoney(41, "totiva"), "100.0000");
+  EXPECT_EQ(invoiceMoney(41, "totale"), "1000.0000");
+}
+
+TEST_F(InvoiceRunsTest, PerishableGoodsOnALongTermGoIntoASecondInvoiceWithTheThirtyDayTerm) {
+  addOrder(22, 3);  // two instalments
+  addOrderLine(22, 1, "A", "8000000000017", 3);
+  addOrderLine(22, 2, "B", "8000000000031", 4);  // milk: perishable
+  addOrderLine(22, 3, "", QVariant(), 0, "NO");
+  InvoiceRunRequest r = request(41);
+  r.transport.charges = QStringLiteral("10");
+  r.expensesCode = QStringLiteral("22");
+  r.expensesVat = Currency::fromDouble(2.2);
+  r.stampDuty = Currency::fromInt(2);
+  const InvoiceRunResult made = makeInvoiceFromOrder(data, r, 22);
+  ASSERT_EQ(made.outcome, InvoiceRunOutcome::Made);
+  EXPECT_EQ(made.mainNumber, 41);
+  EXPECT_EQ(made.perishableNumber, 42);
+  EXPECT_EQ(invoiceCounter(), 42);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM fatmo WHERE bnumer = 41"), 2);  // pasta and the text line
+  EXPECT_EQ(value("SELECT bns FROM fatmo WHERE bnumer = 42").toInt(), 2);
+  EXPECT_EQ(invoiceField(41, "codpagamento").toInt(), 3);
+  EXPECT_EQ(invoiceField(42, "codpagamento").toInt(), 2);
+  // The charges once, on the first: expenses into taxable and tax, stamp duty kept.
+  EXPECT_EQ(invoiceMoney(41, "spese"), "10.0000");
+  EXPECT_EQ(invoiceMoney(41, "bolli"), "2.0000");
+  EXPECT_EQ(invoiceMoney(41, "totimp"), "16.0000");
+  EXPECT_EQ(invoiceMoney(41, "totale"), money(Currency::fromDouble(16 + 0.24 + 2.2 + 0.44 + 2)));
+  EXPECT_EQ(invoiceMoney(42, "spese"), "0.0000");
+  EXPECT_EQ(invoiceMoney(42, "bolli"), "0.0000");
+}
+
+TEST_F(InvoiceRunsTest, NumbersFillAGapOrContinueTheSeriesAndAnythingElseIsRefusedBeforeWriting) {
+  addOrder(23, 1);
+  addOrderLine(23, 1, "A", "8000000000017", 1);
+  addRow("fatte", {{"codutente", kCompany}, {"anno", kYear}, {"numero", 12}, {"codtipdoc", "FA"}});
+  const struct {
+    int32_t typed;
+    InvoiceRunOutcome outcome;
+  } refused[] = {{0, InvoiceRunOutcome::NumberNotValid},
+                 {-3, InvoiceRunOutcome::NumberNotValid},
+                 {55, InvoiceRunOutcome::NumberAboveCounter},
+                 {12, InvoiceRunOutcome::NumberUsed}};
+  for (const auto& c : refused) {
+    const InvoiceRunResult r = makeInvoiceFromOrder(data, request(c.typed), 23);
+    EXPECT_EQ(r.outcome, c.outcome) << c.typed;
+    EXPECT_FALSE(invoiceRunMessage(r).isEmpty());
+  }
+  EXPECT_EQ(invoiceRunMessage({InvoiceRunOutcome::NumberUsed}), kMsgInvoiceRunNumberUsed);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM fatte"), 1);
+  EXPECT_EQ(orderField(23, "flagfa").toString(), "L");
+  EXPECT_EQ(stockOf("A"), "100.0000");
+  // A free number below the counter fills the gap and leaves the counter.
+  ASSERT_EQ(makeInvoiceFromOrder(data, request(13), 23).outcome, InvoiceRunOutcome::Made);
+  EXPECT_EQ(invoiceCounter(), 40);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM fatte WHERE numero = 13"), 1);
+}
+
+TEST_F(InvoiceRunsTest, ARunThatCannotMakeItsInvoiceSaysSoAndMarksNothing) {
+  addOrder(24, 1);  // no lines
+  EXPECT_EQ(makeInvoiceFromOrder(data, request(41), 24).outcome, InvoiceRunOutcome::NoDocument);
+  EXPECT_EQ(makeInvoiceFromOrder(data, request(41), 99).outcome, InvoiceRunOutcome::NoDocument);
+  EXPECT_EQ(orderField(24, "flagfa").toString(), "L");
+  addOrderLine(24, 1, "A", "8000000000017", 1);
+  addOrderLine(24, 2, "GONE", QVariant(), 1);  // an item deleted since
+  const InvoiceRunResult unknown = makeInvoiceFromOrder(data, request(41), 24);
+  EXPECT_EQ(unknown.outcome, InvoiceRunOutcome::UnknownItem);
+  EXPECT_TRUE(invoiceRunMessage(unknown).contains(QStringLiteral("GONE")));
+  EXPECT_EQ(stockOf("A"), "100.0000");
+  ASSERT_TRUE(data.exec("DELETE FROM numeri WHERE tipo = 'FA'"));
+  ASSERT_TRUE(data.exec("DELETE FROM movimenti WHERE bns = 2"));
+  EXPECT_EQ(makeInvoiceFromOrder(data, request(41), 24).outcome, InvoiceRunOutcome::NoCounter);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM fatte"), 0);
+}
+
+class InvoiceFromSaleTest : public InvoiceRunsTest {
+ protected:
+  CounterSale sale{true, kCompany, kYear, 7};
+  void SetUp() override {
+    InvoiceRunsTest::SetUp();
+    addRow("ventet", {{"codutente", kCompany}, {"anno", kYear}, {"numero", 7}, {"cliente", 5},
+                      {"dsccliente", "ROSSI SNC"}, {"codpagamento", 4}, {"flagfa", ""}, {"regis", "R"}});
+  }
+  void addSaleLine(int bns, const QString& item, const QVariant& ean, double przsco, double quantity,
+                   const QString& vat, const char* table = "venmot", const QString& state = QStringLiteral("V")) {
+    addRow(table, {{"codute", kCompany}, {"bannoc", kYear}, {"bnumer", 7}, {"bns", bns}, {"articoli", item},
+                   {"eanrig", ean}, {"przsco", przsco}, {"prezzo", przsco}, {"quantita", quantity}, {"iva", vat},
+                   {"bflag1", state}, {"tipmov", "AR"}, {"descrizione", "RIGA"}, {"costof", 1.23456}});
+  }
+};
+
+TEST_F(InvoiceFromSaleTest, TheSaleBecomesAnInvoiceNetOfVatWithItsReceipt) {
+  addSaleLine(1, "C", "8000000000048", 12.20, 3, "22");
+  InvoiceRunRequest r = request(41, QStringLiteral("FATTIMMNM"));
+  r.stockSwitch = QStringLiteral("NO");
+  const InvoiceRunResult made =
+      makeInvoiceFromCounterSale(data, r, sale, {QStringLiteral("123456789012345"), QDate(2012, 4, 19)});
+  ASSERT_EQ(made.outcome, InvoiceRunOutcome::Made) << invoiceRunMessage(made).toStdString();
+  EXPECT_EQ(value("SELECT prezzo FROM fatmo WHERE bnumer = 41").toDouble(), 10.0);
+  EXPECT_EQ(value("SELECT totrig FROM fatmo WHERE bnumer = 41").toDouble(), 30.0);
+  EXPECT_EQ(value("SELECT costof FROM fatmo WHERE bnumer = 41").toDouble(), 1.23);
+  EXPECT_EQ(invoiceMoney(41, "imp01"), "30.0000");
+  EXPECT_EQ(invoiceMoney(41, "ims01"), "6.6000");
+  EXPECT_EQ(invoiceMoney(41, "totimp"), "30.0000");
+  EXPECT_EQ(invoiceMoney(41, "totiva"), "6.6000");  // the slots' tax
+  EXPECT_EQ(invoiceMoney(41, "totale"), "36.6000");
+  EXPECT_EQ(invoiceField(41, "scontrino").toString(), "123456789012");
+  EXPECT_EQ(invoiceField(41, "datasco").toDate(), QDate(2012, 4, 19));
+  EXPECT_EQ(invoiceField(41, "codpagamento").toInt(), 4);
+  EXPECT_EQ(invoiceField(41, "regis").toString(), "R");
+  EXPECT_EQ(value("SELECT flagfa FROM ventet WHERE numero = 7").toString(), "F");
+  EXPECT_EQ(invoiceCounter(), 41);
+  // The customer's last price is the net one.
+  EXPECT_EQ(value("SELECT prezzo FROM ultprezzo WHERE codcli = 5").toDouble(), 10.0);
+  EXPECT_EQ(stockOf("C"), "100.0000");  // the type moves no stock
+}
+
+TEST_F(InvoiceFromSaleTest, ClosedSalesAndStockMovingTypesAndAnEmptyReceipt) {
+  addRow("vente", {{"codutente", kCompany}, {"anno", kYear}, {"numero", 7}, {"cliente", 6},
+                   {"dsccliente", "VERDI SPA"}});
+  addSaleLine(1, "A", "8000000000017", 1.04, 2, "04", "venmo");
+  addSaleLine(2, "A", QVariant(), 1.04, 1, "04", "venmo");
+  addSaleLine(3, "A", "8000000000017", 5.0, 1, "04", "venmo", QStringLiteral("O"));
+  const CounterSale closed{false, kCompany, kYear, 7};
+  ASSERT_EQ(makeInvoiceFromCounterSale(data, request(41, QStringLiteral("FATTIMMNM")), closed, {QString(), QDate()})
+                .outcome,
+            InvoiceRunOutcome::Made);
+  EXPECT_EQ(invoiceField(41, "cliente").toInt(), 6);
+  EXPECT_EQ(invoiceField(41, "scontrino").toString(), "0");
+  EXPECT_EQ(stockOf("A"), "97.0000");  // the lines with a barcode
+  EXPECT_EQ(invoiceMoney(41, "imp01"), "3.0000");   // free goods do not come off
+  EXPECT_EQ(invoiceMoney(41, "impom1"), "4.8100");
+  EXPECT_EQ(value("SELECT flagfa FROM vente WHERE numero = 7").toString(), "F");
+  EXPECT_EQ(value("SELECT flagfa FROM ventet WHERE numero = 7").toString(), "");
+}
+
+TEST_F(InvoiceFromSaleTest, NoInvoiceFromASaleWithoutLinesOrNotOnFile) {
+  EXPECT_EQ(makeInvoiceFromCounterSale(data, request(41), sale, {}).outcome, InvoiceRunOutcome::NoDocument);
+  EXPECT_EQ(makeInvoiceFromCounterSale(data, request(41), {true, kCompany, kYear, 8}, {}).outcome,
+            InvoiceRunOutcome::NoDocument);
+  EXPECT_EQ(value("SELECT flagfa FROM ventet WHERE numero = 7").toString(), "");
+  EXPECT_EQ(count("SELECT COUNT(*) FROM fatte"), 0);
+  EXPECT_EQ(invoiceCounter(), 40);
+}
+
+}  // namespace
+}  // namespace orva::sales
