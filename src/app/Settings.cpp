@@ -25,6 +25,13 @@ const QList<SettingKey>& settingKeys() {
        QStringLiteral("operatore ammesso alla gestione degli operatori"), &Settings::adminUser},
       {QStringLiteral("stampante_etichette"), QStringLiteral("ORVA_LABEL_PRINTER"),
        QStringLiteral("stampante per etichette EPL2: dispositivo, file o cups:CODA"), &Settings::labelPrinter},
+      {QStringLiteral("stampante_scontrini"), QStringLiteral("ORVA_RECEIPT_PRINTER"),
+       QStringLiteral("stampante degli scontrini: dispositivo, file o cups:CODA"), &Settings::receiptPrinter},
+      {QStringLiteral("registratore_cassa"), QStringLiteral("ORVA_CASH_REGISTER"),
+       QStringLiteral("linea seriale del registratore di cassa"), &Settings::cashRegister},
+      {QStringLiteral("reparti_cassa"), QStringLiteral("ORVA_CASH_DEPARTMENTS"),
+       QStringLiteral("codici Iva e reparti del registratore di cassa: CODICE=REPARTO,..."),
+       &Settings::cashRegisterDepartments},
       {QStringLiteral("comando_lp"), QStringLiteral("ORVA_LP_COMMAND"),
        QStringLiteral("comando che accoda le stampe grezze su CUPS"), &Settings::lpCommand},
   };

@@ -19,6 +19,16 @@ struct Settings {
   // ("/dev/usb/lp0", "/var/spool/etichette.txt") or a CUPS queue printed
   // raw ("cups:Zebra"); empty when there is none.
   QString labelPrinter;
+  // The receipt printer of the counter sales: a device or file path
+  // ("/dev/usb/lp1", "/var/spool/scontrini.txt") or a CUPS queue printed
+  // raw ("cups:Scontrini"); empty when there is none.
+  QString receiptPrinter;
+  // The cash register's serial line ("/dev/ttyS0", "/dev/ttyUSB0"); empty
+  // when there is none.
+  QString cashRegister;
+  // The VAT codes the cash register takes and the department suffix of
+  // each, "CODE=SUFFIX" separated by commas.
+  QString cashRegisterDepartments = QStringLiteral("20=H1R,10=H2R,04=H3R");
   // The command that queues a raw print job on a CUPS queue, called as
   // "COMMAND -d QUEUE -o raw" with the job on its input.
   QString lpCommand = QStringLiteral("lp");

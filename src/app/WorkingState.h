@@ -238,6 +238,22 @@ struct WorkingState {
   FixedText<2> lisfor;            // supplier price list kept by the supplier card; "0 " = none
   FixedText<1> chiamav;           // "S" while the second supplier-order form is the supplier look-up's caller
 
+  // Counter sales (the list bounds travel in `datini`/`datfin` and
+  // `numini`/`numfin`, the chosen sale's date in `datadoc`)
+  FixedText<1> vengio;            // "S": the day's sales (`ventet`/`venmot`); else the closed ones
+  double numdoc = 0;              // the counter sale being worked on; 0 = a new one
+  FixedText<15> artven;           // item of the counter-sale line being written or given back
+  int scocli = 0;                 // discount percent of the customer last loaded
+  FixedText<1> bofacli;           // that customer's `bofa`: "F" may be invoiced
+  Currency impdoc;                // the counter sale's net amount handed to its invoice
+  FixedText<30> tipinc;           // payment kind of the collection being registered
+  FixedText<1> daven01, daven01a; // "S" once the counter-sale list by sale / by line has loaded
+  FixedText<1> daven03, daven05;  // "S" for the counter-sale selection / order selection loaded last
+
+  // Invoice dialogs of an order or a counter sale
+  Currency impbollo;              // the customer's stamp duty
+  Currency imsspese;              // the VAT of the transport expenses typed
+
   // Supplier documents picked in a list
   double nrdocf = 0;              // number of the supplier document being worked on
   int annodocf = 0;               // its year

@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         CallerCase{"tra01", 25, {"codclitraw=7", "desclitraw=" + kName}},
         // Forms sharing an entry of the table, or with an entry of their own.
         CallerCase{"FIL02", 4, {kCode, kNameField, "indirw=VIA PO 1", "capw=10100", "cittaw=TORINO", "prw=TO"}},
-        CallerCase{"uti03", 7, kLocality}, CallerCase{"ven08", 32, kLocality}),
+        CallerCase{"uti03", 7, kLocality}, CallerCase{"ven08", 35, kLocality}),
     [](const ::testing::TestParamInfo<CallerCase>& info) { return std::string(info.param.form); });
 
 // ---- the rules ------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "sales/deliverynotes/bol10.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <algorithm>
 

@@ -1,0 +1,129 @@
+#include "sales/counter/CounterListForms.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/Context.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/FormButtons.h"
+#include "platform/forms/QueryGrid.h"
+#include "sales/counter/CounterSaleMessages.h"
+
+namespace orva::sales {
+
+CounterListForm::CounterListForm(Context& ctx, const QString& name, bool byLine)
+    : DocumentListForm(ctx, name,
+                       {QStringLiteral("Gestione Vendite Clienti"), QStringLiteral("ven08"), QStringLiteral("Totale Importo"),
+                        QString(), QStringLiteral("Stampa Elenco")}),
+      byLine_(byLine) {
+  Command1->hide();
+  Label2->setText(QStringLiteral("Totale Sconto"));
+  ftot = new QGroupBox(QStringLiteral("Totali"), this);
+  ftot->setObjectName(QStringLiteral("ftot"));
+  contaw = displayBox(*this, "contaw");
+  assew = displayBox(*this, "assew");
+  bancow = displayBox(*this, "bancow");
+  cartaw = displayBox(*this, "cartaw");
+  auto* g = new QGridLayout(ftot);
+  g->addWidget(new QLabel(QStringLiteral("C.Credito"), ftot), 0, 0);
+  g->addWidget(cartaw, 0, 1);
+  g->addWidget(new QLabel(QStringLiteral("Contanti"), ftot), 0, 2);
+  g->addWidget(contaw, 0, 3);
+  g->addWidget(new QLabel(QStringLiteral("Bancomat"), ftot), 1, 0);
+  g->addWidget(bancow, 1, 1);
+  g->addWidget(new QLabel(QStringLiteral("Assegni"), ftot), 1, 2);
+  g->addWidget(assew, 1, 3);
+  for (QLineEdit* box : {contaw, assew, bancow, cartaw}) box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  if (auto* v = qobject_cast<QVBoxLayout*>(layout())) v->insertWidget(1, ftot);
+  data1_->setNumberText(&plainNumber);
+}
+
+void CounterListForm::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  ws.nuovodoc = "N";
+  filter_.day = ws.vengio == "S";
+  filter_.company = ws.codsoc;
+  filter_.year = ws.annolav;
+  filter_.from = ws.datini ? dateOfDayNumber(ws.datini) : QDate();
+  filter_.to = ws.datfin ? dateOfDayNumber(ws.datfin) : QDate();
+  filter_.numberFrom = ws.numini;
+  filter_.numberTo = ws.numfin;
+  filter_.customer = byLine_ ? 0 : ws.clisel;
+  filter_.customerName = byLine_ ? QString() : ws.dclisel.shown();
+  refresh();
+  setWindowTitle(QStringLiteral("Gestione Vendite Clienti  ") + QString::number(ws.codsoc) + QStringLiteral("  ") +
+                 ws.dessoc.shown() + QStringLiteral("  ") + QString::number(ws.annolav));
+  (byLine_ ? ws.daven01a : ws.daven01) = "S";
+  Command4->setEnabled(forms().has(QStringLiteral("ven07")));
+  ftot->setEnabled(false);
+  flex1->setFocus();
+}
+
+void CounterListForm::openRow(int row) {
+  WorkingState& ws = ctx_.ws();
+  ws.nuovodoc = "N";
+  ws.numdoc = 0;
+  if (row < 0 || row >= data1_->rowCount()) return;
+  ws.datadoc = QDate::fromString(gridValue(*data1_, row, QStringLiteral("Data")).toString().left(10), Qt::ISODate);
+  ws.numdoc = gridValue(*data1_, row, numberColumn()).toDouble();
+  const int year = gridValue(*data1_, row, QStringLiteral("Anno")).toInt();
+  if (ws.numdoc == 0 || year == 0) {
+    messages().show({kMsgCounterChooseSale, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+    return;
+  }
+  ws.annolav = year;
+  forms().show(QStringLiteral("ven07"));
+}
+
+void CounterListForm::caltot() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  const PaymentTotals t = byLine_ ? counterLineListTotals(*data, filter_) : counterSaleListTotals(*data, filter_);
+  const QString amounts = QStringLiteral("###,##0.00");
+  contaw->setText(formatNumber(t.cash, amounts));
+  assew->setText(formatNumber(t.cheques, amounts));
+  bancow->setText(formatNumber(t.debitCards, amounts));
+  cartaw->setText(formatNumber(t.creditCards, amounts));
+  timpw->setText(formatNumber(t.discount, QStringLiteral("#,###,##0.00")));
+  totaw->setText(formatNumber(t.total, amounts));
+  showTotals(true);
+  ftot->setEnabled(true);
+}
+
+ven01::ven01(Context& ctx) : CounterListForm(ctx, QStringLiteral("ven01"), false) {}
+
+void ven01::refresh() {
+  const CounterListQuery q = counterSaleListQuery(filter_);
+  reloadGrid(*data1_, ctx_.dataDb(), q.sql, q.params);
+  setGridWidths(*flex1, 250, {600, 1000, 1000, 800, 2800, 1000, 1000, 1000, 1000});
+  selectFirstRow(*flex1);
+  showTotals(false);
+}
+
+ven01a::ven01a(Context& ctx) : CounterListForm(ctx, QStringLiteral("ven01a"), true) {
+  connect(flex1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+    if (column == 3) sort4();
+  });
+}
+
+void ven01a::refresh() {
+  const CounterListQuery q = counterLineListQuery(filter_, byDescription_);
+  reloadGrid(*data1_, ctx_.dataDb(), q.sql, q.params);
+  setGridWidths(*flex1, 250, {600, 1000, 1300, 3200, 2000, 1000, 700, 700, 700});
+  selectFirstRow(*flex1);
+  showTotals(false);
+}
+
+void ven01a::sort4() {
+  byDescription_ = true;
+  refresh();
+}
+
+}  // namespace orva::sales

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/forms/DocumentListForm.h"
+#include "sales/counter/CounterSaleLists.h"
+
+class QGroupBox;
+
+namespace orva {
+
+class Context;
+
+namespace sales {
+
+// The counter-sale lists on the document-list frame: the selection's
+// bounds read once at load, "Gestione " (and a double click) opening the
+// chosen sale in `ven07`, the totals by payment kind with the discount and
+// the total, the list's print; closing shows `ven08` again.
+class CounterListForm : public DocumentListForm {
+ public:
+  QGroupBox* ftot;   // "Totali"
+  QLineEdit* contaw; // "Contanti"
+  QLineEdit* assew;  // "Assegni"
+  QLineEdit* bancow; // "Bancomat"
+  QLineEdit* cartaw; // "C.Credito"
+
+  void openRow(int row) override;
+  void caltot() override;
+
+  const CounterListFilter& filter() const { return filter_; }
+
+ protected:
+  CounterListForm(Context& ctx, const QString& name, bool byLine);
+  void onLoad() override;
+  // The grid's column holding the sale number.
+  QString numberColumn() const { return QStringLiteral("Numero"); }
+
+  CounterListFilter filter_;
+
+ private:
+  bool byLine_;
+};
+
+// "Gestione Vendite Clienti": one row per sale.
+class ven01 : public CounterListForm {
+ public:
+  explicit ven01(Context& ctx);
+  void refresh() override;
+};
+
+// The same per sold line; a click on the description heading sorts by it.
+class ven01a : public CounterListForm {
+ public:
+  explicit ven01a(Context& ctx);
+  void refresh() override;
+  void sort4();
+
+ private:
+  bool byDescription_ = false;
+};
+
+}  // namespace sales
+}  // namespace orva

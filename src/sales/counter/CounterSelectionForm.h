@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/forms/DocumentSelection.h"
+#include "platform/forms/Form.h"
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace orva {
+
+class Context;
+
+namespace sales {
+
+// The two counter-sale selections (`ven08` of the main menu, `ven03` of
+// the order forms): the year, the number and date bounds, the customer,
+// the kind of list ("Per Clienti": by sale, or by line), "Gestione" to the
+// list and "Nuovo" to a new sale. They write no table. `ven08` also chooses
+// the day's or the closed sales; `ven03` leaves that choice as it is.
+class CounterSelectionForm : public Form, public DocumentSelectionBoxes {
+ public:
+  QLineEdit* annow;       // "Anno"
+  QRadioButton* clie;     // "Per Clienti": the list by sale
+  QRadioButton* test;     // "Per Articoli" / "Per Prodotti": the list by line
+  QRadioButton* delg = nullptr;    // "Del giorno" (`ven08`)
+  QRadioButton* delpre = nullptr;  // "GG precedenti" (`ven08`)
+  QGroupBox* Frame2;      // "Selezione Cliente"
+  QPushButton* Command1;  // "Gestione"
+  QPushButton* Command2;  // "Nuovo"
+  QPushButton* Command3;  // "Uscita"
+
+  void gestione();
+  void nuovo();
+  void anagr();
+
+ protected:
+  CounterSelectionForm(Context& ctx, const QString& name, const QString& byLineCaption, bool chooseDay);
+  void onLoad() override;
+  bool enterPressed(QWidget* field) override;
+  bool f3Pressed(QWidget* field) override;
+
+  Context& ctx_;
+
+ private:
+  bool chooseDay_;
+};
+
+class ven08 : public CounterSelectionForm {
+ public:
+  explicit ven08(Context& ctx);
+};
+
+class ven03 : public CounterSelectionForm {
+ public:
+  explicit ven03(Context& ctx);
+};
+
+}  // namespace sales
+}  // namespace orva
