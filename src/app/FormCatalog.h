@@ -30,9 +30,11 @@ void registerBarcodeForms(Context& ctx);  // barcodes, EAN split, logistic items
 namespace sales {
 void registerNoteEntryForms(Context& ctx);   // delivery-note entry
 void registerNoteDialogForms(Context& ctx);  // delivery-note selection and list, note from an order, finishing dialog
-void registerInvoiceForms(Context& ctx);     // invoice selection and entry, credit notes, invoice finishing dialog
+void registerInvoiceForms(Context& ctx);     // invoice selection and entry, credit notes, invoice finishing dialog,
+                                             // invoices of an order (bol02) and of a counter sale (bol02d)
 void registerDocumentListForms(Context& ctx);  // invoice list, searches, checks, result lists, invoice unlocking
 void registerOrderForms(Context& ctx);       // customer orders: selection, list, entry, range deletion, print
+void registerCounterSaleForms(Context& ctx);  // counter sales: selections, lists, entry, line change, daily closing
 }  // namespace sales
 
 }  // namespace orva

@@ -79,7 +79,7 @@ TEST_F(OrderFormsTest, ANewOrderOpensEmptyAndTheDateAloneWritesNothing) {
   EXPECT_FALSE(f->Command3->isEnabled());
   EXPECT_FALSE(f->Command7->isEnabled());
   EXPECT_FALSE(f->Command10->isEnabled());
-  EXPECT_FALSE(f->Command2->isEnabled());   // the invoice from an order is not built
+  EXPECT_TRUE(f->Command2->isEnabled());    // the invoice from an order (bol02)
   EXPECT_FALSE(f->Command12->isEnabled());  // nor the supplier order
   press(f->dataw, Qt::Key_Return);
   EXPECT_EQ(count("SELECT COUNT(*) FROM testa"), 0);

@@ -32,6 +32,11 @@ inline const QString kMsgCounterNotInvoiced = QStringLiteral(
 inline const QString kAskCounterDelete = QStringLiteral("Attenzione  !!  Sei sicuro di voler Cancellare questa Vendita ?");
 inline const QString kTitleCounterDelete = QStringLiteral("Cancellazione Vendita");
 
+inline const QString kMsgCounterNoReceiptPrinter =
+    QStringLiteral("ATTENZIONE !!!! Nessuna stampante per scontrini configurata: vendita registrata senza scontrino ...");
+inline const QString kMsgCounterReceiptFailed =
+    QStringLiteral("ATTENZIONE !!!! Scontrino non stampato: vendita registrata ...");
+
 // Line change.
 inline const QString kMsgCounterZeroQuantity = QStringLiteral("ATTENZIONE !!!! La Quantità inserita è zero ...");
 inline const QString kMsgCounterOrderedZero = QStringLiteral("ATTENZIONE !!!! La Quantità ordinata è zero ...");

@@ -2,6 +2,7 @@
 #include "app/FormCatalog.h"
 #include "platform/forms/RegisterForm.h"
 #include "sales/creditnotes/fat04.h"
+#include "sales/invoices/InvoiceDialog.h"
 #include "sales/invoices/bol02a.h"
 #include "sales/invoices/fat02.h"
 #include "sales/invoices/fat03.h"
@@ -9,12 +10,14 @@
 namespace orva::sales {
 
 // Registers the invoice selection and entry, the credit notes and the
-// invoice finishing dialog.
+// invoice finishing dialog, the invoices of an order and of a counter sale.
 void registerInvoiceForms(Context& ctx) {
   registerForm<fat03>(ctx, "fat03");
   registerForm<fat02>(ctx, "fat02");
   registerForm<fat04>(ctx, "fat04");
   registerForm<bol02a>(ctx, "bol02a");
+  registerForm<bol02>(ctx, "bol02");
+  registerForm<bol02d>(ctx, "bol02d");
 }
 
 }  // namespace orva::sales

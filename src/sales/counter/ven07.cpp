@@ -1,0 +1,439 @@
+#include "sales/counter/ven07.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/Context.h"
+#include "app/company/DocumentTypes.h"
+#include "documents/DocumentStore.h"
+#include "master/lookup/CallerRegister.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/devices/CashRegisterPort.h"
+#include "platform/devices/ReceiptPrinter.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/FormButtons.h"
+#include "platform/forms/QueryGrid.h"
+#include "sales/counter/CounterDevices.h"
+#include "sales/counter/CounterSaleMessages.h"
+
+namespace orva::sales {
+
+namespace counter_form {
+
+QLineEdit* totalBox(Form& form, const char* name) {
+  QLineEdit* box = displayBox(form, name);
+  box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  box->setMaximumWidth(130);
+  return box;
+}
+
+QGroupBox* framed(QWidget* parent, const QString& caption, QWidget* box) {
+  auto* frame = new QGroupBox(caption, parent);
+  auto* l = new QHBoxLayout(frame);
+  l->setContentsMargins(4, 2, 4, 2);
+  l->addWidget(box);
+  return frame;
+}
+
+}  // namespace counter_form
+
+ven07::ven07(Context& ctx) : Form(ctx, QStringLiteral("ven07")), ctx_(ctx) {
+  using counter_form::framed;
+  using counter_form::totalBox;
+  setWindowTitle(QStringLiteral("Gestione Vendita "));
+  numerw = displayBox(*this, "numerw");
+  dataw = displayBox(*this, "dataw");
+  codcliw = make<QLineEdit>(QStringLiteral("codcliw"));
+  codcliw->setMaximumWidth(90);
+  descliw = make<QLineEdit>(QStringLiteral("descliw"));
+  descliw->setMaxLength(45);
+  DBCombo3 = make<QComboBox>(QStringLiteral("DBCombo3"));
+  DBCombo3->setMinimumContentsLength(20);
+  DBGrid1 = make<QTableView>(QStringLiteral("DBGrid1"));
+  lines_ = new GridModel(this);
+  lines_->setObjectName(QStringLiteral("venmo"));
+  setUpGrid(*DBGrid1);
+  DBGrid1->setModel(lines_);
+  Eanw = make<QLineEdit>(QStringLiteral("Eanw"));
+  Eanw->setMaxLength(13);
+  descrw = make<QLineEdit>(QStringLiteral("descrw"));
+  perscow = make<QLineEdit>(QStringLiteral("perscow"));
+  perscow->setMaximumWidth(80);
+  perscow->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  quantiw = totalBox(*this, "quantiw");
+  totcow = totalBox(*this, "totcow");
+  totscw = totalBox(*this, "totscw");
+  Txttot = totalBox(*this, "Txttot");
+  QFont big = Txttot->font();
+  big.setBold(true);
+  big.setPointSize(big.pointSize() + 3);
+  Txttot->setFont(big);
+  Command8 = commandButton(*this, "Command8", QStringLiteral("Scontrino"), QStringLiteral("Stampa Scontrino"));
+  Command5 = commandButton(*this, "Command5", QStringLiteral("Fattura"), QStringLiteral("Crea e Stampa Fattura"));
+  Command6 = commandButton(*this, "Command6", QStringLiteral("Elimina"), QStringLiteral("Elimina  Vendita"));
+  Command4 = commandButton(*this, "Command4", QStringLiteral("Stampa"), QStringLiteral("Stampa Vendita"));
+  Command9 = commandButton(*this, "Command9", QStringLiteral("Registratore"),
+                           QStringLiteral("Invia la vendita al registratore di cassa"));
+  Command2 = commandButton(*this, "Command2", QStringLiteral("Uscita"), QStringLiteral("Uscita programma"));
+
+  auto* head = new QGridLayout;
+  head->addWidget(new QLabel(QStringLiteral("Numero"), this), 0, 0);
+  head->addWidget(numerw, 0, 1);
+  head->addWidget(new QLabel(QStringLiteral("Data"), this), 0, 2);
+  head->addWidget(dataw, 0, 3);
+  head->addWidget(new QLabel(QStringLiteral("Listino"), this), 0, 4);
+  head->addWidget(DBCombo3, 0, 5);
+  head->addWidget(new QLabel(QStringLiteral("Cliente"), this), 1, 0);
+  head->addWidget(codcliw, 1, 1);
+  head->addWidget(descliw, 1, 2, 1, 4);
+  numerw->setMaximumWidth(90);
+  dataw->setMaximumWidth(110);
+  auto* entry = new QGridLayout;
+  entry->addWidget(new QLabel(QStringLiteral("Codice Articolo"), this), 0, 0);
+  entry->addWidget(new QLabel(QStringLiteral("Descrizione Articolo"), this), 0, 1);
+  entry->addWidget(Eanw, 1, 0);
+  entry->addWidget(descrw, 1, 1);
+  entry->addWidget(framed(this, QStringLiteral("% Sco."), perscow), 0, 2, 2, 1);
+  Eanw->setMinimumWidth(160);
+  QFont scan = Eanw->font();
+  scan.setPointSize(scan.pointSize() + 3);
+  Eanw->setFont(scan);
+  auto* totals = new QHBoxLayout;
+  totals->addWidget(framed(this, QStringLiteral("Quantità"), quantiw));
+  totals->addWidget(framed(this, QStringLiteral("Importo"), totcow));
+  totals->addWidget(framed(this, QStringLiteral("Tot.Sconto"), totscw));
+  totals->addWidget(framed(this, QStringLiteral("Importo Netto"), Txttot));
+  totals->addWidget(framed(this, QStringLiteral("Scontrino"), Command8));
+  totals->addStretch(1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(head);
+  layout->addWidget(DBGrid1, 1);
+  layout->addLayout(entry);
+  layout->addLayout(totals);
+  layout->addLayout(buttonRow({Command5, Command6, Command4, Command9}, Command2));
+  resize(1000, 620);
+
+  setEntryOrder({codcliw, descliw, Eanw, descrw, perscow});
+  connect(DBCombo3, QOverload<int>::of(&QComboBox::activated), this, [this](int row) {
+    priceList_ = DBCombo3->itemData(row).toString();
+    ctx_.ws().lisatt = priceList_;
+  });
+  connect(DBGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex& at) { lineChosen(at.row()); });
+  connect(Command8, &QPushButton::clicked, this, [this] { registra(true); });
+  connect(Command5, &QPushButton::clicked, this, [this] { fattura(); });
+  connect(Command6, &QPushButton::clicked, this, [this] { elimina(); });
+  connect(Command9, &QPushButton::clicked, this, [this] { sta_sco(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { uscita(); });
+}
+
+void ven07::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  ws.magatt = "SI";
+  ws.clisel = 0;
+  ws.scocli = 0;
+  sale_ = {ws.vengio == "S", ws.codsoc, ws.annolav, static_cast<int32_t>(ws.numdoc)};
+  db::Database* data = ctx_.dataDb();
+  std::optional<db::Recordset> header;
+  if (data && sale_.number != 0) header = documents::DocumentStore(*data, sale_.tables()).header(sale_.key());
+  ws.clisel = header ? int32_t(header->number(QStringLiteral("cliente"))) : 1;
+  if (!header) sale_.number = 0;
+  header.reset();
+  codcliw->setText(QString::number(ws.clisel));
+  anagr();
+  if (data) {
+    auto rs = db::Recordset::query(*data, QStringLiteral("SELECT codlis FROM clienti WHERE codcliente = ?"), {ws.clisel});
+    if (!rs.eof()) ws.lisatt = rs.text(QStringLiteral("codlis"));
+  }
+  priceList_ = ws.lisatt.trimmed();
+  perscow->setText(QString::number(ws.scocli));
+  DBCombo3->clear();
+  if (data)
+    for (auto rs = db::Recordset::query(*data, QStringLiteral("SELECT codlis, dsclistino FROM listini ORDER BY dsclistino"));
+         !rs.eof(); rs.moveNext())
+      DBCombo3->addItem(rs.text(QStringLiteral("dsclistino")).trimmed(), rs.text(QStringLiteral("codlis")).trimmed());
+  DBCombo3->setCurrentIndex(DBCombo3->findData(priceList_));
+  numerw->setText(QString::number(sale_.number));
+  dataw->setText(formatDate(ws.datadoc.isValid() && ws.nuovodoc != "S" ? ws.datadoc : ctx_.clock().today()));
+  reloadLines();
+  caltot();
+  ws.nuovodoc = "N";
+  registerCaller(ws, callerEntry::ven07);
+  Command5->setEnabled(forms().has(QStringLiteral("bol02d")));
+  // The sale printout waits for the shared print blocks.
+  Command4->setEnabled(false);
+  setWindowTitle(QStringLiteral("Gestione Vendita   ") + QString::number(ws.codsoc) + QStringLiteral("  ") +
+                 ws.dessoc.shown() + QStringLiteral("  ") + QString::number(ws.annolav) +
+                 (sale_.day ? QString() : QStringLiteral("  (vendite chiuse)")));
+  Eanw->setFocus();
+}
+
+CounterCustomer ven07::customer() const {
+  const WorkingState& ws = ctx_.ws();
+  CounterCustomer c;
+  c.code = ws.clisel;
+  c.name = ws.dclisel.shown();
+  c.priceList = priceList_;
+  c.discount = ws.scocli;
+  c.usesLastPrice = ws.salvatt == 1;
+  c.clerk = ws.comatt;
+  return c;
+}
+
+void ven07::anagr() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  auto rs = db::Recordset::query(
+      *data, QStringLiteral("SELECT dsccliente, sconto, bofa FROM clienti WHERE codcliente = ?"), {ws.clisel});
+  if (rs.eof()) return;
+  ws.dclisel = rs.text(QStringLiteral("dsccliente"));
+  descliw->setText(ws.dclisel.shown().trimmed());
+  ws.scocli = int(rs.number(QStringLiteral("sconto")));
+  ws.bofacli = rs.text(QStringLiteral("bofa"));
+}
+
+void ven07::creota() {
+  db::Database* data = ctx_.dataDb();
+  if (data) updateCounterSaleHeader(*data, sale_, customer(), ctx_.clock().today());
+}
+
+void ven07::reloadLines() {
+  QString sql = QStringLiteral(
+      "SELECT bns AS Ns, articoli AS Codice, descrizione AS Descrizione, quantita AS Quantita, prezzo AS Prezzo, "
+      "sconto AS Sconto, przsco AS Przsco, vgia AS Gia, totrig AS Totale, bannoc AS anno FROM ");
+  sql += QLatin1String(sale_.day ? "venmot" : "venmo");
+  sql += QStringLiteral(" WHERE codute = ? AND bnumer = ? AND bannoc = ? ORDER BY bns");
+  reloadGrid(*lines_, ctx_.dataDb(), sql, {sale_.company, sale_.number, sale_.year});
+  setGridWidths(*DBGrid1, 250, {400, 1600, 4500, 800, 1000, 700, 800, 600, 1100, 600});
+  if (lines_->rowCount() > 0) DBGrid1->scrollToBottom();
+}
+
+void ven07::caltot() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  const CounterSaleTotals t = counterSaleTotals(*data, sale_);
+  quantiw->setText(formatNumber(t.quantity, QStringLiteral("###,##0")));
+  totcow->setText(formatNumber(t.gross, QStringLiteral("#,###,##0.00")));
+  Txttot->setText(formatNumber(t.net, QStringLiteral("#,###,##0.00")));
+  totscw->setText(formatNumber(t.discount, QStringLiteral("###,##0.00")));
+  if (const auto percent = parseTypedAmount(perscow->text()))
+    perscow->setText(formatNumber(*percent, QStringLiteral("###,##0.00")));
+}
+
+void ven07::carica() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  ws.eansel = Eanw->text();
+  if (!data || ws.annolav == 0) {
+    messages().critical(kMsgCounterNoNumber);
+    return;
+  }
+  const ScanReading reading = readScan(*data, sale_.company, Eanw->text(), customer());
+  if (reading.refusal != ScanRefusal::None) {
+    messages().critical(scanRefusalMessage(reading.refusal));
+    Eanw->selectAll();
+    return;
+  }
+  if (reading.line.total.isZero()) {
+    const MessageRequest ask{kAskCounterZeroPrice, QStringLiteral("Gestione Vendita"), MsgIcon::Critical,
+                             MsgButtons::YesNo, MsgAnswer::No};
+    if (messages().show(ask) != MsgAnswer::Yes) {
+      Eanw->selectAll();
+      return;
+    }
+  }
+  const ScanWrite w = writeScan(*data, sale_, customer(), reading.line, ctx_.clock().today(), ctx_.clock().now().time());
+  if (!w.written) {
+    messages().critical(kMsgCounterWriteFailed);
+    return;
+  }
+  sale_.number = w.number;
+  ws.numdoc = w.number;
+  ws.artven = reading.line.item;
+  numerw->setText(QString::number(w.number));
+  descrw->setText(reading.line.description);
+  reloadLines();
+  caltot();
+  Eanw->clear();
+  Eanw->setFocus();
+}
+
+void ven07::scontoGenerale() {
+  db::Database* data = ctx_.dataDb();
+  if (perscow->text().trimmed().isEmpty()) perscow->setText(QStringLiteral("0"));
+  if (data && sale_.number != 0 && !applyOverallDiscount(*data, sale_, perscow->text())) {
+    messages().critical(kMsgCounterBadDiscount);
+    return;
+  }
+  reloadLines();
+  caltot();
+  Eanw->setFocus();
+}
+
+void ven07::startAgain() {
+  WorkingState& ws = ctx_.ws();
+  ws.numdoc = 0;
+  ws.nuovodoc = "S";
+  leaveFor(QStringLiteral("ven07"));
+}
+
+void ven07::registra(bool receipt) {
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  ws.tipinc = "CONTANTI";
+  const RegisterOutcome outcome =
+      registerCounterSale(*data, sale_, parseTypedAmount(Txttot->text()), ctx_.clock().today());
+  switch (outcome) {
+    case RegisterOutcome::Registered: break;
+    case RegisterOutcome::NotFound: messages().critical(kMsgCounterSaleNotFound); return;
+    case RegisterOutcome::AlreadyRegistered: messages().critical(kMsgCounterAlreadyRegistered); return;
+    case RegisterOutcome::NoAmount: messages().critical(receipt ? kMsgCounterBadAmount : kMsgCounterZeroAmount); return;
+    case RegisterOutcome::Failed: messages().critical(kMsgCounterWriteFailed); return;
+  }
+  if (receipt) {
+    ReceiptPrinter printer(ctx_.settings().receiptPrinter, ctx_.settings().lpCommand);
+    const QStringList text =
+        receiptText(receiptLetterhead(*data, ws.codsoc, ws.dessoc.shown()), sale_.number, dataw->text(),
+                    counterSaleLines(*data, sale_), Txttot->text());
+    if (!printer.isConfigured())
+      messages().critical(kMsgCounterNoReceiptPrinter);
+    else if (!printer.print(text))
+      messages().critical(kMsgCounterReceiptFailed + QStringLiteral(" ") + printer.errorString());
+  }
+  startAgain();
+}
+
+void ven07::fattura() {
+  WorkingState& ws = ctx_.ws();
+  if (ws.codsoc == 0) {
+    messages().info(kMsgCounterNoCompany);
+    return;
+  }
+  if (ws.bofacli != "F") {
+    messages().info(kMsgCounterNotInvoiced);
+    return;
+  }
+  const std::optional<Currency> amount = parseTypedAmount(Txttot->text());
+  if (!amount) {
+    messages().critical(kMsgCounterBadAmount);
+    return;
+  }
+  ws.docsel = app::doccode::kFattImmNm;
+  ws.impdoc = *amount;
+  ws.vengio = sale_.day ? "S" : "N";
+  ws.numdoc = sale_.number;
+  ws.annolav = sale_.year;
+  if (forms().has(QStringLiteral("bol02d"))) forms().show(QStringLiteral("bol02d"));
+}
+
+void ven07::elimina() {
+  const MessageRequest ask{kAskCounterDelete, kTitleCounterDelete, MsgIcon::Critical, MsgButtons::YesNo, MsgAnswer::No};
+  if (messages().show(ask) != MsgAnswer::Yes) return;
+  db::Database* data = ctx_.dataDb();
+  if (data && sale_.number != 0 && !deleteCounterSale(*data, sale_)) {
+    messages().critical(kMsgCounterWriteFailed);
+    return;
+  }
+  startAgain();
+}
+
+void ven07::sta_sco() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  const CashRegisterCommands commands = cashRegisterCommands(
+      counterSaleLines(*data, sale_), parseCashDepartments(ctx_.settings().cashRegisterDepartments));
+  if (!commands.missingCode.isEmpty()) {
+    messages().critical(kMsgCashRegisterNoDepartment + QStringLiteral(" (") + commands.missingCode + QStringLiteral(")"));
+    return;
+  }
+  CashRegisterPort port(ctx_.settings().cashRegister);
+  if (!port.send(commands.bytes)) messages().critical(kMsgCashRegisterFailed);
+}
+
+void ven07::lineChosen(int row) {
+  WorkingState& ws = ctx_.ws();
+  if (row < 0 || row >= lines_->rowCount()) return;
+  ws.rigsel = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
+  ws.qtasel = float(gridValue(*lines_, row, QStringLiteral("Quantita")).toDouble());
+  ws.dartsel = gridValue(*lines_, row, QStringLiteral("Descrizione")).toString();
+  ws.artsel = gridValue(*lines_, row, QStringLiteral("Codice")).toString();
+  ws.numdoc = sale_.number;
+  if (forms().has(QStringLiteral("ven07e"))) forms().show(QStringLiteral("ven07e"));
+}
+
+void ven07::uscita() {
+  const WorkingState& ws = ctx_.ws();
+  close();
+  const QString list = ws.daven01 == "S" ? QStringLiteral("ven01")
+                       : ws.daven01a == "S" ? QStringLiteral("ven01a")
+                                            : QStringLiteral("ven08");
+  if (forms().has(list)) forms().show(list);
+}
+
+bool ven07::queryClose() {
+  ctx_.ws().numdoc = 0;
+  return true;
+}
+
+bool ven07::enterPressed(QWidget* field) {
+  WorkingState& ws = ctx_.ws();
+  if (field == Eanw) {
+    if (Eanw->text().isEmpty() || Eanw->text().startsWith(u' '))
+      registra(false);
+    else
+      carica();
+    return false;
+  }
+  if (field == descrw) {
+    if (descrw->text().trimmed().isEmpty()) {
+      if (forms().has(QStringLiteral("Art14"))) forms().show(QStringLiteral("Art14"));
+    } else if (!Eanw->text().isEmpty() && !Eanw->text().startsWith(u' ')) {
+      carica();
+    }
+    return false;
+  }
+  if (field == codcliw) {
+    const int32_t code = int32_t(parseNumber(codcliw->text()).value_or(0));
+    if (code == 0) {
+      f3Pressed(codcliw);
+      return false;
+    }
+    ws.clisel = code;
+    anagr();
+    creota();
+    Eanw->setFocus();
+    return false;
+  }
+  if (field == descliw) {
+    if (descliw->text().trimmed().isEmpty()) f3Pressed(descliw);
+    else Eanw->setFocus();
+    return false;
+  }
+  if (field == perscow) {
+    scontoGenerale();
+    return false;
+  }
+  if (field == DBGrid1) {
+    lineChosen(DBGrid1->currentIndex().row());
+    return false;
+  }
+  return Form::enterPressed(field);
+}
+
+bool ven07::f3Pressed(QWidget* field) {
+  if (field != codcliw && field != descliw) return false;
+  if (forms().has(QStringLiteral("cli04"))) forms().show(QStringLiteral("cli04"));
+  return true;
+}
+
+}  // namespace orva::sales

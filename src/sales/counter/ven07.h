@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/forms/Form.h"
+#include "sales/counter/CounterSale.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace orva {
+
+class Context;
+class GridModel;
+
+namespace sales {
+
+// "Gestione Vendita ": one counter sale, the day's or a closed one as
+// `vengio` says, opened on `numdoc` (0: a new sale, numbered at its first
+// line). Each scanned barcode (the scanner types it and Enter) writes a
+// line of one and takes it out of stock; Enter in the empty code box
+// registers the sale as cash, "Stampa Scontrino" registers it and prints
+// the receipt; a line picked in the grid opens `ven07e`.
+class ven07 : public Form {
+ public:
+  explicit ven07(Context& ctx);
+
+  QLineEdit* numerw;     // "Numero"
+  QLineEdit* dataw;      // "Data"
+  QLineEdit* codcliw;    // "Cliente": F3 the look-up
+  QLineEdit* descliw;
+  QComboBox* DBCombo3;   // the sale's price list
+  QTableView* DBGrid1;   // the lines
+  QLineEdit* Eanw;       // "Codice Articolo": the barcode
+  QLineEdit* descrw;     // "Descrizione Articolo"
+  QLineEdit* perscow;    // "% Sco.": the overall discount
+  QLineEdit* quantiw;    // "Quantità"
+  QLineEdit* totcow;     // "Importo"
+  QLineEdit* totscw;     // "Tot.Sconto"
+  QLineEdit* Txttot;     // "Importo Netto"
+  QPushButton* Command8;  // "Stampa Scontrino"
+  QPushButton* Command5;  // "Fattura"
+  QPushButton* Command6;  // "Elimina"
+  QPushButton* Command4;  // "Stampa": the sale printout
+  QPushButton* Command9;  // "Registratore": the sale to the cash register
+  QPushButton* Command2;  // exit
+
+  // The form's procedures, public so tests drive the same paths.
+  void carica();            // Enter in the code box with a code
+  void caltot();
+  void anagr();
+  void creota();
+  void scontoGenerale();    // Enter in `perscow`
+  void registra(bool receipt);
+  void fattura();
+  void elimina();
+  void sta_sco();           // the sale to the cash register
+  void lineChosen(int row); // a line picked: `ven07e`
+  void uscita();
+
+  const CounterSale& sale() const { return sale_; }
+  // The grid read again (after `ven07e` changed a line).
+  void refreshLines() { reloadLines(); }
+
+ protected:
+  void onLoad() override;
+  bool enterPressed(QWidget* field) override;
+  bool f3Pressed(QWidget* field) override;
+  bool queryClose() override;
+
+ private:
+  void reloadLines();
+  void startAgain();
+  CounterCustomer customer() const;
+
+  Context& ctx_;
+  GridModel* lines_;
+  CounterSale sale_;
+  QString priceList_;
+  int discount_ = 0;
+};
+
+}  // namespace sales
+}  // namespace orva

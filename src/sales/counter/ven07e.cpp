@@ -1,0 +1,119 @@
+#include "sales/counter/ven07e.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/Context.h"
+#include "documents/DocumentStore.h"
+#include "platform/db/Database.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/FormButtons.h"
+#include "sales/counter/CounterSale.h"
+#include "sales/counter/CounterSaleMessages.h"
+#include "sales/counter/ven07.h"
+
+namespace orva::sales {
+
+ven07e::ven07e(Context& ctx) : Form(ctx, QStringLiteral("ven07e")), ctx_(ctx) {
+  setWindowTitle(QStringLiteral("Modifica Quantità"));
+  quanciw = make<QLineEdit>(QStringLiteral("quanciw"));
+  prezzow = make<QLineEdit>(QStringLiteral("prezzow"));
+  scow = make<QLineEdit>(QStringLiteral("scow"));
+  Label1 = make<QLabel>(QStringLiteral("Label1"));
+  Label4 = make<QLabel>(QStringLiteral("Label4"));
+  Command2 = commandButton(*this, "Command2", QStringLiteral("Conferma"), QStringLiteral("Confermi modifiche"));
+  Command3 = commandButton(*this, "Command3", QStringLiteral("Elimina riga"), QStringLiteral("Elimina riga"));
+  Command1 = commandButton(*this, "Command1", QStringLiteral("Uscita"), QStringLiteral("Uscita senza registrare"));
+  auto* form = new QFormLayout;
+  form->addRow(QStringLiteral("Codice"), Label4);
+  form->addRow(QStringLiteral("Descrizione Articolo"), Label1);
+  form->addRow(QStringLiteral("Totale quantità"), quanciw);
+  form->addRow(QStringLiteral("Prezzo"), prezzow);
+  form->addRow(QStringLiteral("Sconto"), scow);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addLayout(buttonRow({Command2, Command3}, Command1));
+  setEntryOrder({quanciw, prezzow, scow});
+  connect(Command2, &QPushButton::clicked, this, [this] {
+    if (carica()) backToSale();
+  });
+  connect(Command3, &QPushButton::clicked, this, [this] { eliminaRiga(); });
+  connect(Command1, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void ven07e::onLoad() {
+  const WorkingState& ws = ctx_.ws();
+  lineNo_ = ws.rigsel;
+  quanciw->setText(plainNumber(double(ws.qtasel)));
+  Label1->setText(ws.dartsel.shown().trimmed());
+  Label4->setText(ws.artsel.shown().trimmed());
+  const CounterSale sale{ws.vengio == "S", ws.codsoc, ws.annolav, int32_t(ws.numdoc)};
+  if (db::Database* data = ctx_.dataDb())
+    if (const auto line = documents::DocumentStore(*data, sale.tables()).line(sale.key(), lineNo_)) {
+      prezzow->setText(formatNumber(line->money(QStringLiteral("prezzo")), QStringLiteral("###,##0.00")));
+      const Currency discount = line->money(QStringLiteral("sconto"));
+      scow->setText(discount.isZero() ? QString() : plainNumber(discount.toDouble()));
+    }
+  quanciw->setFocus();
+  quanciw->selectAll();
+}
+
+bool ven07e::carica() {
+  const WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  const std::optional<Currency> quantity = parseTypedAmount(quanciw->text());
+  if (!quantity || quantity->isZero()) {
+    messages().critical(quanciw->text().trimmed().isEmpty() ? kMsgCounterOrderedZero : kMsgCounterZeroQuantity);
+    return false;
+  }
+  const std::optional<Currency> price = parseTypedAmount(prezzow->text());
+  if (!price) {
+    messages().critical(kMsgCounterBadDiscount);
+    return false;
+  }
+  if (!data) return false;
+  const CounterSale sale{ws.vengio == "S", ws.codsoc, ws.annolav, int32_t(ws.numdoc)};
+  if (!recomputeSaleLine(*data, sale, lineNo_, *price, scow->text())) {
+    messages().critical(kMsgCounterBadDiscount);
+    return false;
+  }
+  const LineChangeOutcome changed = changeSaleLineQuantity(*data, sale, lineNo_, *quantity);
+  if (changed == LineChangeOutcome::Failed) {
+    messages().critical(kMsgCounterWriteFailed);
+    return false;
+  }
+  return true;
+}
+
+void ven07e::eliminaRiga() {
+  const WorkingState& ws = ctx_.ws();
+  if (db::Database* data = ctx_.dataDb()) {
+    const CounterSale sale{ws.vengio == "S", ws.codsoc, ws.annolav, int32_t(ws.numdoc)};
+    if (deleteSaleLine(*data, sale, lineNo_) == LineChangeOutcome::Failed) messages().critical(kMsgCounterWriteFailed);
+  }
+  backToSale();
+}
+
+void ven07e::backToSale() {
+  close();
+  if (auto* sale = forms().findAs<ven07>(QStringLiteral("ven07"))) {
+    sale->caltot();
+    sale->refreshLines();
+    sale->Eanw->clear();
+    sale->descrw->clear();
+    sale->Eanw->setFocus();
+  }
+}
+
+bool ven07e::enterPressed(QWidget* field) {
+  if (field == scow) {
+    if (carica()) backToSale();
+    return false;
+  }
+  return Form::enterPressed(field);
+}
+
+}  // namespace orva::sales

@@ -1,0 +1,206 @@
+#include "sales/invoices/InvoiceDialog.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "app/Context.h"
+#include "app/company/DocumentTypes.h"
+#include "app/company/Numbering.h"
+#include "master/customers/CustomerRecord.h"
+#include "platform/db/Database.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/FormButtons.h"
+#include "sales/invoices/InvoiceFromCounterSale.h"
+#include "sales/invoices/InvoiceFromOrder.h"
+#include "sales/invoices/InvoiceMessages.h"
+#include "sales/invoices/InvoicePrintForm.h"
+
+namespace orva::sales {
+
+InvoiceDialog::InvoiceDialog(Context& ctx, const QString& name) : NoteTransportDialog(ctx, name) {
+  setWindowTitle(kTitleInvoiceFromDocument);
+  codcliw = displayBox(*this, "codcliw");
+  descliw = displayBox(*this, "descliw", 45);
+  totalew = displayBox(*this, "totalew");
+  notecw = make<QPlainTextEdit>(QStringLiteral("notecw"));
+  notecw->setReadOnly(true);
+  notecw->setFocusPolicy(Qt::NoFocus);
+  notecw->setMaximumHeight(60);
+  Command2->setText(QStringLiteral("Crea Fattura"));
+  hideCopies();
+  head_ = headGrid(nullptr, QStringLiteral("Fattura"));
+  head_->addWidget(new QLabel(QStringLiteral("Cliente"), this), 2, 0);
+  head_->addWidget(codcliw, 2, 1);
+  head_->addWidget(descliw, 2, 2);
+  head_->addWidget(new QLabel(QStringLiteral("Note"), this), 3, 0);
+  head_->addWidget(notecw, 3, 1, 1, 2);
+  head_->setColumnStretch(2, 1);
+  codcliw->setMaximumWidth(90);
+}
+
+void InvoiceDialog::openDialog() {
+  WorkingState& ws = ctx_.ws();
+  const int year = openYear();
+  codcliw->setText(QString::number(ws.clisel));
+  descliw->setText(ws.dclisel.trimmed());
+  fillLists();
+  loadDefaultReason();
+  showDefault(DBCombo2, TransportTable::Carriage);
+  showDefault(DBCombo3, TransportTable::CarriedBy);
+  showDefault(DBCombo1, TransportTable::Aspect);
+  db::Database* data = ctx_.dataDb();
+  if (data) {
+    if (const auto type = app::readDocumentType(*data, ws.docsel.trimmed())) {
+      if (!type->series.isNull()) ws.numsel = type->series.toString();
+      ws.magatt.assignVariant(type->stock);
+    }
+    const std::optional<int32_t> next = app::Numbering(*data).proposeNext({ws.codsoc, ws.numsel.trimmed(), year});
+    numbow->setText(next ? QString::number(*next) : QString());
+  }
+  pesow->setText(QStringLiteral("0"));
+  colliw->setText(QStringLiteral("0"));
+  spesew->setText(QStringLiteral("0"));
+  notew->clear();
+  const QDate today = ctx_.clock().today();
+  data1w->setText(formatDate(today));
+  data2w->setText(formatDate(today));
+  oraw->setText(timeText());
+  clearDialogState();
+  ws.impbollo = Currency();
+  ws.imsspese = Currency();
+  if (data)
+    if (const auto customer = master::readCustomer(*data, ws.clisel)) {
+      notecw->setPlainText(customer->note);
+      if (customer->bolli == QStringLiteral("S")) ws.impbollo = customer->impbol.value_or(Currency());
+    }
+  data1w->setFocus();
+}
+
+void InvoiceDialog::calcola() {
+  WorkingState& ws = ctx_.ws();
+  ws.imsspese = Currency();
+  if (spesew->text().trimmed().isEmpty()) spesew->setText(QStringLiteral("0"));
+  const Currency expenses = parseTypedAmount(spesew->text()).value_or(Currency());
+  db::Database* data = ctx_.dataDb();
+  if (expenses.isZero() || ws.ivatrasp.trimmed().isEmpty() || !data) return;
+  const documents::VatRates rates = documents::VatRates::fromTable(*data);
+  const std::optional<documents::VatRate> rate = rates.find(ws.ivatrasp.str());
+  ws.imsspese = expenses.percent(Currency::fromInt(rate ? rate->rate : 0), 4).round2();
+}
+
+void InvoiceDialog::creaFattura() {
+  if (!checkDates()) return;
+  if (ctx_.ws().clisel == 0) {
+    messages().info(kMsgInvoiceNoCustomer);
+    return;
+  }
+  // The expenses' VAT of the amount in the box, whether or not Enter was pressed in it.
+  calcola();
+  elabora();
+}
+
+InvoiceRunRequest InvoiceDialog::request() const {
+  const WorkingState& ws = ctx_.ws();
+  InvoiceRunRequest r;
+  r.company = ws.codsoc;
+  r.year = int(parseNumber(annobow->text()).value_or(0));
+  r.documentType = ws.docsel.trimmed();
+  r.series = ws.numsel.trimmed();
+  r.stockSwitch = ws.magatt.trimmed();
+  r.typedNumber = int32_t(parseNumber(numbow->text()).value_or(0));
+  r.transport = transport();
+  r.stampDuty = ws.impbollo;
+  r.stampDutyCode = ws.ivabolli.str();
+  r.expensesCode = ws.ivatrasp.str();
+  r.expensesVat = ws.imsspese;
+  return r;
+}
+
+bool InvoiceDialog::finishRun(const InvoiceRunResult& result) {
+  WorkingState& ws = ctx_.ws();
+  if (result.outcome != InvoiceRunOutcome::Made) {
+    messages().critical(invoiceRunMessage(result));
+    return false;
+  }
+  ws.nrdal = result.firstNumber;
+  ws.nral = result.lastNumber;
+  ws.imsspese = Currency();
+  if (ws.prgfat.trimmed().isEmpty()) ws.prgfat = "1";
+  const QString print = invoicePrintForm(ws.prgfat.str());
+  FormRegistry& registry = forms();
+  MessageService& msgs = messages();
+  close();
+  if (!print.isEmpty() && registry.has(print)) registry.show(print);
+  else msgs.info(kMsgPrintLayoutMissing.arg(ws.prgfat.trimmed()));
+  return true;
+}
+
+bool InvoiceDialog::enterPressed(QWidget* field) {
+  if (field == spesew) calcola();
+  return NoteTransportDialog::enterPressed(field);
+}
+
+bol02::bol02(Context& ctx) : InvoiceDialog(ctx, QStringLiteral("bol02")) { layOut(head_); }
+
+void bol02::onLoad() { openDialog(); }
+
+bool bol02::elabora() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  if (!data) return false;
+  const InvoiceRunRequest r = request();
+  const InvoiceRunResult made = makeInvoiceFromOrder(*data, r, int32_t(ws.nrord));
+  if (made.outcome == InvoiceRunOutcome::Made) {
+    ws.annolav = r.year;
+    ws.sedsel = 0;
+    ws.nrord = 0;
+    forms().close(QStringLiteral("ven02"));
+  }
+  return finishRun(made);
+}
+
+bol02d::bol02d(Context& ctx) : InvoiceDialog(ctx, QStringLiteral("bol02d")) {
+  scontrinow = make<QLineEdit>(QStringLiteral("scontrinow"));
+  datascow = make<QLineEdit>(QStringLiteral("datascow"));
+  head_->addWidget(new QLabel(QStringLiteral("Scontrino Nr."), this), 4, 0);
+  auto* receipt = new QHBoxLayout;
+  receipt->addWidget(scontrinow);
+  receipt->addWidget(new QLabel(QStringLiteral("Data Scontr."), this));
+  receipt->addWidget(datascow);
+  head_->addLayout(receipt, 4, 1, 1, 2);
+  head_->addWidget(new QLabel(QStringLiteral("Totale Fattura"), this), 5, 0);
+  head_->addWidget(totalew, 5, 1);
+  layOut(head_);
+}
+
+void bol02d::onLoad() {
+  const WorkingState& ws = ctx_.ws();
+  openDialog();
+  totalew->setText(plainNumber(ws.impdoc.toDouble()));
+  scontrinow->setText(QStringLiteral("0"));
+  datascow->setText(formatDate(ctx_.clock().today()));
+  setWindowTitle(kTitleInvoiceFromDocument + QStringLiteral("  ") + QString::number(ws.codsoc) + QStringLiteral("  ") +
+                 ws.dessoc.shown() + QStringLiteral("  ") + QString::number(ws.annolav));
+}
+
+bool bol02d::elabora() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  if (!data) return false;
+  const InvoiceRunRequest r = request();
+  const CounterSale sale{ws.vengio == "S", ws.codsoc, r.year, int32_t(ws.numdoc)};
+  const TillReceipt receipt{scontrinow->text(), parseDate(datascow->text()).value_or(QDate())};
+  const InvoiceRunResult made = makeInvoiceFromCounterSale(*data, r, sale, receipt);
+  if (made.outcome == InvoiceRunOutcome::Made) {
+    ws.annolav = r.year;
+    ws.sedsel = 0;
+  }
+  return finishRun(made);
+}
+
+}  // namespace orva::sales
