@@ -31,5 +31,8 @@ namespace sales {
 void registerNoteEntryForms(Context& ctx);   // delivery-note entry
 void registerNoteDialogForms(Context& ctx);  // delivery-note selection and list, note from an order, finishing dialog
 }  // namespace sales
+namespace print {
+void registerPrintForms(Context& ctx);  // delivery-note and invoice print forms
+}  // namespace print
 
 }  // namespace orva

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include "print/DocumentRun.h"
+
+namespace orva {
+class Context;
+}
+
+namespace orva::print {
+
+struct NoteVatRule;
+
+// A run over the delivery notes `first` to `last` of the working year and
+// series (`annolav`, `numsel`) of the company, in `layout`, with the VAT
+// figures of `vat` (none: the layout prints no amounts). Its surfaces are
+// still to be named.
+DocumentRun noteRun(Context& ctx, int64_t first, int64_t last, const DocumentLayout& layout,
+                    const PrintChoices& choices, const NoteVatRule* vat);
+
+// Each document of the run to the printer of this device name; a name the
+// system does not list stops the run.
+void toPrinter(Context& ctx, DocumentRun& run, const QString& deviceName);
+
+// Runs and tells the user what did not print: no company, the documents
+// skipped and why, the failure that stopped the run. True when the run
+// went to its end.
+bool runAndReport(Context& ctx, const DocumentRun& run, DocumentRunOutcome* outcome = nullptr);
+
+}  // namespace orva::print
