@@ -14,6 +14,9 @@
 #include "print/PrintedDocument.h"
 #include "support/AppFixture.h"
 
+// Texts in failure messages as texts.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
 namespace orva::test {
 
 // A company with its letterhead, the standard document types, VAT codes,
