@@ -71,6 +71,7 @@ bol10::bol10(Context& ctx) : Form(ctx, QStringLiteral("bol10")), ctx_(ctx) {
 
   connect(flex1, &QTableView::doubleClicked, this, [this](const QModelIndex& at) { openNote(at.row()); });
   connect(Command4, &QPushButton::clicked, this, [this] { gestione(); });
+  connect(Command1, &QPushButton::clicked, this, [this] { stampa(); });
   connect(Command5, &QPushButton::clicked, this, [this] { caltot(); });
   connect(Command3, &QPushButton::clicked, this, [this] { close(); });
 }
@@ -95,7 +96,7 @@ void bol10::onLoad() {
     w->hide();
   // The entry form, the note's print and the list's printout may not be part of the program.
   Command4->setEnabled(forms().has(QStringLiteral("bol04")));
-  Command1->setEnabled(false);
+  Command1->setEnabled(forms().has(QStringLiteral("prt11")));
   Command2->setEnabled(false);
   flex1->setFocus();
 }
@@ -139,6 +140,23 @@ void bol10::openNote(int row) {
 void bol10::gestione() {
   const QModelIndex current = flex1->currentIndex();
   openNote(current.isValid() ? current.row() : -1);
+}
+
+void bol10::stampa() {
+  WorkingState& ws = ctx_.ws();
+  const QModelIndex current = flex1->currentIndex();
+  const int row = current.isValid() ? current.row() : -1;
+  const QVariant number = gridValue(*data1_, row, QStringLiteral("Numero"));
+  ws.nrdoc = number.isValid() ? int32_t(number.toLongLong()) : 0;
+  ws.numsel = gridValue(*data1_, row, QStringLiteral("codtipdoc")).toString();
+  if (ws.nrdoc == 0 || ws.annolav == 0) {
+    messages().show({kMsgListNoNoteChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+    return;
+  }
+  // The note's own print form whatever the company's layout.
+  ws.nrdal = ws.nrdoc;
+  ws.nral = ws.nrdoc;
+  forms().show(QStringLiteral("prt11"));
 }
 
 void bol10::caltot() {

@@ -41,6 +41,9 @@ class bol10 : public Form {
   void openNote(int row);
   // "Gestione ": the current row.
   void gestione();
+  // "Stampa": the note of the current row, proposed to the delivery-note
+  // print form as a range of one.
+  void stampa();
   // "Calcola Totali": the notes and packages of the list, shown.
   void caltot();
   // The column widths.
