@@ -26,6 +26,7 @@ const db::Schema& dataSchema() {
     sales::declareOrderLineTables(s);
     sales::declareDeliveryNoteTables(s);
     sales::declareDueDateTables(s);
+    sales::declareInvoiceTables(s);
     purchase::declareSupplierOrderLineTables(s);
     purchase::declareReturnLineTables(s);
     return s;

@@ -42,6 +42,7 @@ void declareLastPriceTables(db::Schema& s); // ultprezzo
 void declareOrderLineTables(db::Schema& s);  // testa, movimenti
 void declareDeliveryNoteTables(db::Schema& s);  // bolte, bolmo, causave, porto, aspetto, acura
 void declareDueDateTables(db::Schema& s);  // scadenze, pnota
+void declareInvoiceTables(db::Schema& s);  // fatte, fatmo
 }
 namespace orva::purchase {
 void declareSupplierOrderLineTables(db::Schema& s);  // ordini

@@ -5,8 +5,8 @@
 #include <QDate>
 #include <QVariantMap>
 
+#include "master/blocks/PartySubAccount.h"
 #include "master/customers/CustomerRecord.h"
-#include "master/customers/CustomerSubAccount.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-#include "master/customers/CustomerSubAccount.h"
+#include "master/blocks/PartySubAccount.h"
 
 namespace orva::db {
 class Database;

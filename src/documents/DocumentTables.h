@@ -34,6 +34,10 @@ struct DocumentTables {
 
 // Sales delivery notes.
 inline constexpr DocumentTables kDeliveryNotes{"bolte", "bolmo"};
+// Invoices and credit notes of every sales-invoice type: a credit note
+// carries its own series ("NC"), so an invoice and a credit note of the same
+// number are two documents.
+inline constexpr DocumentTables kInvoices{"fatte", "fatmo"};
 // Customer orders: one sequence of numbers per company and year.
 inline constexpr DocumentTables kCustomerOrders{"testa", "movimenti", "codutente", "anno", "numero", nullptr,
                                                 "codute", "bannoc", "bnumer", nullptr, "bns"};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/LineTotal.h"
+#include "documents/VatBreakdown.h"
 
 namespace orva::documents {
 
@@ -12,11 +13,46 @@ struct DocumentVariants {
   LineTotalRule textLine;  // amount of a text line
   // A last price dated after the document is kept rather than overwritten.
   bool keepNewerLastPrice;
+  // The document's VAT summary; none for documents that carry no VAT.
+  const VatSummaryRule* vat = nullptr;
 };
+
+// The VAT summary of invoices: rates from `aliquote`; the slot takes the
+// line totals (both discounts off), free goods come off the sold goods of
+// their own code; each slot taxed on its net amount and rounded to cents,
+// halves away from zero; stamp duty and transport expenses in the totals.
+inline constexpr VatSummaryRule kInvoiceVat{VatRateSource::RateTable,
+                                            0,
+                                            false,
+                                            true,
+                                            VatLineAmount::LineTotalWithDiscounts,
+                                            VatSlotTax::OnNetSlot,
+                                            VatRounding::SlotsAwayFromZero,
+                                            true,
+                                            true};
+// The VAT summary of credit notes: the rate is the numeric value of the
+// code, codes of 50 or more are left out, every line (text lines at zero
+// too) counts as sold goods at its line total, the tax is summed line by
+// line, only the total taxable and tax are rounded (halves to even); no
+// free goods, stamp duty or expenses.
+inline constexpr VatSummaryRule kCreditNoteVat{VatRateSource::CodeValue,
+                                               50,
+                                               true,
+                                               false,
+                                               VatLineAmount::LineTotal,
+                                               VatSlotTax::SumOfLines,
+                                               VatRounding::TotalsHalfEven,
+                                               false,
+                                               false};
 
 // Delivery notes typed in the entry form.
 inline constexpr DocumentVariants kDeliveryNoteVariants{kRoundedLine, kUnroundedLine, true};
 // Customer orders.
 inline constexpr DocumentVariants kCustomerOrderVariants{kRoundedAmountOnly, kUnroundedLine, false};
+// Invoices typed in the entry form: quantity x price rounded to cents
+// (halves to even), both discounts at full precision.
+inline constexpr DocumentVariants kInvoiceVariants{kRoundedAmountOnly, kUnroundedLine, true, &kInvoiceVat};
+// Credit notes: quantity x price less the customer's discount, nothing rounded.
+inline constexpr DocumentVariants kCreditNoteVariants{kUnroundedLine, kUnroundedLine, false, &kCreditNoteVat};
 
 }  // namespace orva::documents

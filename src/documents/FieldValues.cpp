@@ -21,6 +21,12 @@ bool FieldValues::has(const QString& field) const {
   return false;
 }
 
+QStringList FieldValues::names() const {
+  QStringList out;
+  for (const auto& v : values_) out << v.first;
+  return out;
+}
+
 QVariant FieldValues::value(const QString& field) const {
   for (const auto& v : values_)
     if (v.first.compare(field, Qt::CaseInsensitive) == 0) return v.second;

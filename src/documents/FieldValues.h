@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include "platform/types/Currency.h"
@@ -25,6 +26,8 @@ class FieldValues {
   FieldValues& set(const QString& field, int value) { return set(field, QVariant(value)); }
 
   bool has(const QString& field) const;
+  // The fields set, in the order they were first set.
+  QStringList names() const;
   // The value set for `field`; an invalid QVariant when none was.
   QVariant value(const QString& field) const;
   Currency money(const QString& field) const { return Currency::fromVariant(value(field)); }

@@ -1,5 +1,7 @@
 #include "documents/LineStock.h"
 
+#include "platform/db/Recordset.h"
+
 namespace orva::documents {
 
 namespace line_stock {
@@ -32,6 +34,18 @@ bool applySaleMoves(db::Database& data, const std::vector<SaleStockMove>& moves)
   for (const SaleStockMove& m : moves)
     if (!moveSaleStock(data, m)) return false;
   return true;
+}
+
+std::optional<LineStock> storedLineStock(const db::Recordset& line) {
+  if (line.text(QStringLiteral("tipmov")).trimmed() != QStringLiteral("AR")) return std::nullopt;
+  return LineStock{line.text(QStringLiteral("articoli")), line.text(QStringLiteral("eanrig")),
+                   line.money(QStringLiteral("quantita"))};
+}
+
+bool giveBackLineStock(db::Database& data, const db::Recordset& line, const QString& stockSwitch) {
+  const std::optional<LineStock> stock = storedLineStock(line);
+  if (!stock) return true;
+  return applySaleMoves(data, saleMovesForLine(stockSwitch, stock, std::nullopt));
 }
 
 }  // namespace orva::documents

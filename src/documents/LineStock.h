@@ -8,6 +8,7 @@
 
 namespace orva::db {
 class Database;
+class Recordset;
 }
 
 namespace orva::documents {
@@ -31,5 +32,14 @@ std::vector<SaleStockMove> saleMovesForLine(const QString& stockSwitch, const st
 
 // Runs `moves` in order; false as soon as the store refuses one.
 bool applySaleMoves(db::Database& data, const std::vector<SaleStockMove>& moves);
+
+// What the stored line the recordset stands on holds of stock; none unless
+// it is an item line (`tipmov` "AR").
+std::optional<LineStock> storedLineStock(const db::Recordset& line);
+
+// Gives back the stock of the stored line the recordset stands on (an item
+// line's quantity returns to its item and barcode); false when the store
+// refused.
+bool giveBackLineStock(db::Database& data, const db::Recordset& line, const QString& stockSwitch);
 
 }  // namespace orva::documents

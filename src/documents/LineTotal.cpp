@@ -8,4 +8,11 @@ Currency lineTotal(Currency quantity, Currency price, Currency discount, const L
   return amount - amount.percent(discount, rule.roundDiscount ? 2 : 4);
 }
 
+Currency lineTotal(Currency quantity, Currency price, Currency discount, Currency discount2,
+                   const LineTotalRule& rule) {
+  const Currency afterFirst = lineTotal(quantity, price, discount, rule);
+  if (discount2.isZero()) return afterFirst;
+  return afterFirst - afterFirst.percent(discount2, rule.roundDiscount ? 2 : 4);
+}
+
 }  // namespace orva::documents

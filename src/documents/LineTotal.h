@@ -23,5 +23,8 @@ inline constexpr LineTotalRule kUnroundedLine{false, false};
 
 // The line amount (`totrig`) of `quantity` x `price` less `discount` percent.
 Currency lineTotal(Currency quantity, Currency price, Currency discount, const LineTotalRule& rule);
+// The same with a second discount taken off what the first one left.
+Currency lineTotal(Currency quantity, Currency price, Currency discount, Currency discount2,
+                   const LineTotalRule& rule);
 
 }  // namespace orva::documents

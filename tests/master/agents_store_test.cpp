@@ -97,8 +97,8 @@ TEST_F(AgentStoreTest, AnAgentNamedByCustomersSitesOrDocumentsIsNotDeleted) {
     ASSERT_TRUE(data->exec(c.undo)) << c.what;
   }
   // A table of that name without an agent column names no agent.
-  ASSERT_TRUE(data->exec("CREATE TABLE fatte (numero INTEGER, cliente INTEGER)"));
-  ASSERT_TRUE(data->exec("INSERT INTO fatte VALUES (1, 1)"));
+  ASSERT_TRUE(data->exec("CREATE TABLE IF NOT EXISTS fatte (numero INTEGER, cliente INTEGER)"));
+  ASSERT_TRUE(data->exec("INSERT INTO fatte (numero, cliente) VALUES (1, 1)"));
   EXPECT_EQ(deleteAgent(*data, 1), AgentDeletion::Deleted);
 }
 

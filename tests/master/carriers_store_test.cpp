@@ -64,8 +64,8 @@ TEST_F(CarrierStoreTest, ACarrierNamedByDocumentsIsKept) {
   addCarrier(*data, {1, "BIANCHI"});
   addCarrier(*data, {2, "FERRARI"});
   // Document tables kept by other parts of the program, as they will be.
-  ASSERT_TRUE(data->exec("CREATE TABLE fatte (codutente INTEGER, anno INTEGER, numero INTEGER, codtra INTEGER)"));
-  ASSERT_TRUE(data->exec("INSERT INTO fatte VALUES (1, 2012, 5, 2)"));
+  ASSERT_TRUE(data->exec("CREATE TABLE IF NOT EXISTS fatte (codutente INTEGER, anno INTEGER, numero INTEGER, codtra INTEGER)"));
+  ASSERT_TRUE(data->exec("INSERT INTO fatte (codutente, anno, numero, codtra) VALUES (1, 2012, 5, 2)"));
   // A table of the same name without the carrier's column names nobody.
   ASSERT_TRUE(data->exec("CREATE TABLE IF NOT EXISTS bolte (codutente INTEGER, numero INTEGER)"));
 

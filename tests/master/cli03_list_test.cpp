@@ -223,8 +223,10 @@ TEST_F(CustomerListTest, ACustomerWithDueDatesOrDocumentsIsNotDeleted) {
        {"CREATE TABLE IF NOT EXISTS scadenze (codscadenza INTEGER, codclifor INTEGER, tipmov TEXT)",
         "INSERT INTO scadenze (codscadenza, codclifor, tipmov) VALUES (1, 150, 'C')"},
        "DROP TABLE scadenze"},
-      {"invoice", {"CREATE TABLE fatte (numero INTEGER, cliente INTEGER)", "INSERT INTO fatte VALUES (1, 150)"},
-       "DROP TABLE fatte"},
+      {"invoice",
+       {"CREATE TABLE IF NOT EXISTS fatte (numero INTEGER, cliente INTEGER)",
+        "INSERT INTO fatte (numero, cliente) VALUES (1, 150)"},
+       "DELETE FROM fatte"},
       {"invoiced to it", {"UPDATE clienti SET codfat = 150 WHERE codcliente = 3"},
        "UPDATE clienti SET codfat = NULL"},
   };

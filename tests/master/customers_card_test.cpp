@@ -190,6 +190,20 @@ TEST_F(CustomerCardTest, AnExistingCustomerLoadsAndSavesBackUnchanged) {
   EXPECT_EQ(cell(*data, "SELECT COUNT(*) FROM pconti WHERE gruppo = 40 AND sottoco = 7 AND stato = 'S'").toInt(), 1);
 }
 
+TEST_F(CustomerCardTest, ImportedTextsLongerThanTheirBoxesAreSavedBackWhole) {
+  CustomerRecord c = fullCustomer();
+  c.indirizzo = QString(130, u'I');  // the box takes 100
+  c.cap = QStringLiteral("2090012");    // the box takes 6
+  ASSERT_TRUE(master::writeCustomer(*data, c));
+  cli05* card = openCard(7);
+  ASSERT_TRUE(card);
+  EXPECT_EQ(card->indirw->text(), c.indirizzo);
+  EXPECT_EQ(card->capw->text(), c.cap);
+  ASSERT_TRUE(card->creo(cli05::HandBack::No));
+  EXPECT_EQ(customerField(7, "indirizzo").toString(), c.indirizzo);
+  EXPECT_EQ(customerField(7, "cap").toString(), c.cap);
+}
+
 TEST_F(CustomerCardTest, RequiredFieldsRefuseTheSaveWithTheirMessage) {
   struct Case {
     const char* what;

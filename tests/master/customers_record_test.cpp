@@ -2,9 +2,9 @@
 
 #include <QSqlQuery>
 
+#include "master/blocks/PartySubAccount.h"
 #include "master/customers/CustomerRecord.h"
 #include "master/customers/CustomerSave.h"
-#include "master/customers/CustomerSubAccount.h"
 #include "customers_fixture.h"
 #include "support/QueryPlan.h"
 

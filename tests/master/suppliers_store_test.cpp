@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "master/customers/CustomerSubAccount.h"
+#include "master/blocks/PartySubAccount.h"
 #include "master/suppliers/SupplierStore.h"
 #include "suppliers_fixture.h"
 
@@ -138,7 +138,7 @@ void createDocumentTables(db::Database& data) {
         "CREATE TABLE testao (codutente INTEGER, anno INTEGER, numero INTEGER, codfor INTEGER)",
         "CREATE TABLE testaof (codutente INTEGER, anno INTEGER, numero INTEGER, codfor INTEGER)",
         "CREATE TABLE reste (codutente INTEGER, anno INTEGER, numero INTEGER, cliente INTEGER)",
-        "CREATE TABLE fatte (codutente INTEGER, anno INTEGER, numero INTEGER, cliente INTEGER, tipodoc TEXT)"}) {
+        "CREATE TABLE IF NOT EXISTS fatte (codutente INTEGER, anno INTEGER, numero INTEGER, cliente INTEGER, tipodoc TEXT)"}) {
     ASSERT_TRUE(data.exec(QString::fromLatin1(sql)));
   }
   ASSERT_TRUE(data.exec("INSERT INTO tipodoc (coddoc, posi, archi) VALUES ('FATTIMM', 'V', 'C')"));
@@ -157,8 +157,8 @@ TEST_F(SupplierStoreTest, ASupplierWithDocumentsCannotBeDeleted) {
       {"INSERT INTO testao VALUES (1, 2012, 3, 10)", true},
       {"INSERT INTO testaof VALUES (1, 2012, 3, 10)", true},
       {"INSERT INTO reste VALUES (1, 2012, 3, 10)", true},
-      {"INSERT INTO fatte VALUES (1, 2012, 3, 10, 'FATTACQIMM   ')", true},
-      {"INSERT INTO fatte VALUES (1, 2012, 3, 10, 'FATTIMM')", false},  // an invoice to customer 10
+      {"INSERT INTO fatte (codutente, anno, numero, cliente, tipodoc) VALUES (1, 2012, 3, 10, 'FATTACQIMM   ')", true},
+      {"INSERT INTO fatte (codutente, anno, numero, cliente, tipodoc) VALUES (1, 2012, 3, 10, 'FATTIMM')", false},  // an invoice to customer 10
       {"INSERT INTO testao VALUES (1, 2012, 3, 11)", false},
   };
   for (const Case& c : cases) {

@@ -63,6 +63,15 @@ TEST(CurrencyTest, ConversionRoundsHalvesToEven) {
   for (const Case& c : cases) EXPECT_EQ(Currency::fromDouble(c.in).raw(), c.raw) << c.in;
 }
 
+TEST(CurrencyTest, Round2AwayFromZeroTakesHalvesOutward) {
+  struct Case {
+    double in;
+    const char* out;
+  } cases[] = {{10.025, "10.0300"}, {10.035, "10.0400"}, {10.0249, "10.0200"}, {-1.005, "-1.0100"},
+               {-1.0049, "-1.0000"}, {0.005, "0.0100"}, {7, "7.0000"}};
+  for (const Case& c : cases) EXPECT_EQ(Currency::fromDouble(c.in).round2AwayFromZero().toString().toStdString(), c.out) << c.in;
+}
+
 TEST(CurrencyTest, Round2AndArithmetic) {
   EXPECT_EQ(Currency::fromDouble(10.035).round2().raw(), 100400);  // half to even: 10.04
   EXPECT_EQ(Currency::fromDouble(10.045).round2().raw(), 100400);  // half to even: 10.04

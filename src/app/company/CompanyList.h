@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include "app/RecordTexts.h"
+
 namespace orva {
 
 namespace db {
@@ -12,10 +14,9 @@ class Database;
 // The companies of the data database as the company list shows, creates
 // and deletes them.
 
-inline const QString kMsgChooseCompanyFirst = QStringLiteral("ATTENZIONE !!!. Selezionare prima un Utente ...");
-inline const QString kMsgConfirmCompanyDeletion = QStringLiteral("Sei sicuro di voler cancellare questo Utente ...");
-inline const QString kMsgCompanyNotDeletable =
-    QStringLiteral("Questo Utente non può essere eliminato perchè ha dei movimenti in scadenze ...");
+inline const QString kMsgChooseCompanyFirst = chooseFirstText(QStringLiteral("Utente"));
+inline const QString kMsgConfirmCompanyDeletion = askDeleteText(QStringLiteral("Utente"));
+inline const QString kMsgCompanyNotDeletable = notDeletableText(QStringLiteral("Utente"));
 inline const QString kMsgCompanyDeletionFailed = QStringLiteral("ATTENZIONE !!!. Cancellazione non riuscita");
 
 // Which search box filters the list; one at a time, they do not combine.

@@ -9,11 +9,13 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QVBoxLayout>
 
+#include "app/CallerRegisters.h"
 #include "app/Context.h"
+#include "app/RecordTexts.h"
 #include "app/company/FieldColour.h"
 #include "platform/db/Database.h"
+#include "platform/forms/FormButtons.h"
 
 namespace orva {
 
@@ -31,18 +33,9 @@ ute08::ute08(Context& ctx) : Form(ctx, QStringLiteral("ute08")), ctx_(ctx) {
   setWindowTitle(QStringLiteral("Gestione Utenti"));
   Label1 = make<QLabel>(QStringLiteral("Label1"));
   Label1->setText(QStringLiteral("   Società selezionate "));
-  deslisw = make<QLineEdit>(QStringLiteral("deslisw"));
-  deslisw->setReadOnly(true);
-  deslisw->setFocusPolicy(Qt::NoFocus);
-  QPalette header = deslisw->palette();
-  header.setColor(QPalette::Base, Form::lightGreen());
-  header.setColor(QPalette::Text, Qt::red);
-  deslisw->setPalette(header);
-
-  ricw = make<QLineEdit>(QStringLiteral("ricw"));
-  pivaw = make<QLineEdit>(QStringLiteral("pivaw"));
-  indw = make<QLineEdit>(QStringLiteral("indw"));
-  codw = make<QLineEdit>(QStringLiteral("codw"));
+  deslisw = listTitleBox(*this);
+  colourListTitle(deslisw);
+  const QList<SearchBox> searches = makeRecordSearchBoxes(*this, *this);
 
   model_ = new QStandardItemModel(0, 6, this);
   model_->setHorizontalHeaderLabels({QStringLiteral("Codice"), QStringLiteral("Descrizione"),
@@ -56,57 +49,28 @@ ute08::ute08(Context& ctx) : Form(ctx, QStringLiteral("ute08")), ctx_(ctx) {
   flex1->verticalHeader()->setFixedWidth(ute08_layout::kSelectorTwips / ute08_layout::kTwipsPerPixel);
   flex1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
-  command2 = make<QPushButton>(QStringLiteral("command2"));
-  command2->setText(QStringLiteral("Nuovo"));
-  Command6 = make<QPushButton>(QStringLiteral("Command6"));
-  Command6->setText(QStringLiteral("Elimina"));
-  Command4 = make<QPushButton>(QStringLiteral("Command4"));
-  Command4->setText(QStringLiteral("Visualizza/Modifica"));
-  Cmdesc = make<QPushButton>(QStringLiteral("Cmdesc"));
-  Cmdesc->setText(QStringLiteral("Uscita"));
-
-  auto* top = new QHBoxLayout;
-  top->addWidget(Label1);
-  top->addWidget(deslisw);
-  auto* searches = new QGridLayout;
-  searches->addWidget(new QLabel(QStringLiteral("Ricerca alfabetica"), this), 0, 0);
-  searches->addWidget(ricw, 1, 0);
-  searches->addWidget(new QLabel(QStringLiteral("Ricerca per Partita Iva"), this), 0, 1);
-  searches->addWidget(pivaw, 1, 1);
-  searches->addWidget(new QLabel(QStringLiteral("Ricerca per indirizzo"), this), 0, 2);
-  searches->addWidget(indw, 1, 2);
-  searches->addWidget(new QLabel(QStringLiteral("Per Codice"), this), 0, 3);
-  searches->addWidget(codw, 1, 3);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(command2);
-  buttons->addWidget(Command6);
-  buttons->addWidget(Command4);
-  buttons->addStretch();
-  buttons->addWidget(Cmdesc);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(top);
-  layout->addLayout(searches);
-  layout->addWidget(flex1);
-  layout->addLayout(buttons);
+  command2 = commandButton(*this, "command2", QStringLiteral("Nuovo"));
+  Command6 = commandButton(*this, "Command6", QStringLiteral("Elimina"));
+  Command4 = commandButton(*this, "Command4", QStringLiteral("Visualizza/Modifica"));
+  Cmdesc = commandButton(*this, "Cmdesc", QStringLiteral("Uscita"));
+  stackList(*this, titleRow(Label1, deslisw), searchBoxRow(this, searches), flex1,
+            buttonRow({command2, Command6, Command4}, Cmdesc));
 
   setEntryOrder({ricw, pivaw, indw, codw});
   // Down and Right in the name search have uses of their own.
   ricw->installEventFilter(this);
 
-  for (QLineEdit* box : {ricw, pivaw, indw, codw})
-    connect(box, &QLineEdit::textChanged, this, [this, box] { search(box); });
-  connect(flex1, &QTableView::clicked, this, [this](const QModelIndex& i) { rowClicked(i.row()); });
-  connect(flex1, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { rowDoubleClicked(i.row()); });
+  searchAsTyped(this, recordSearchOrder(*this), [this](QLineEdit* box) { search(box); });
+  onRowClicks(flex1, this, [this](int row) { rowClicked(row); }, [this](int row) { rowDoubleClicked(row); });
   connect(command2, &QPushButton::clicked, this, [this] { nuovo(); });
   connect(Command6, &QPushButton::clicked, this, [this] { elimina(); });
   connect(Command4, &QPushButton::clicked, this, [this] { visualizza(); });
   connect(Cmdesc, &QPushButton::clicked, this, [this] { close(); });
 
   // Opening: no look-up caller is registered while the list is open.
-  auto& chiama = ctx_.ws().chiama;
-  for (int i = 1; i <= 50; ++i) chiama[i] = " ";
+  clearCallerRegister(ctx_.ws().chiama);
   vedo();
-  deslisw->setText(QStringLiteral("           T U T T I "));
+  deslisw->setText(stateTitle(QString()));
   resize(1000, 500);
 }
 
@@ -204,6 +168,7 @@ void ute08::elimina() {
     messages().critical(kMsgChooseCompanyFirst);
     return;
   }
+  // Unlike the other lists' deletions, this question answers No by default.
   if (!messages().ask(kMsgConfirmCompanyDeletion, {}, MsgIcon::None, MsgAnswer::No)) return;
   db::Database* data = ctx_.dataDb();
   if (!data) return;
@@ -244,16 +209,10 @@ bool ute08::enterPressed(QWidget* field) {
 }
 
 bool ute08::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ricw && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Down) {
-      flex1->setFocus();
-      return true;
-    }
-    if (key == Qt::Key_Right) {
-      pivaw->setFocus();
-      return true;
-    }
+  if (downToGrid(watched, event, {ricw}, flex1)) return true;
+  if (watched == ricw && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Right) {
+    pivaw->setFocus();
+    return true;
   }
   return Form::eventFilter(watched, event);
 }

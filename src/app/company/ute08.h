@@ -1,13 +1,9 @@
 #pragma once
 
+#include "app/RecordSearchBoxes.h"
 #include "app/company/CompanyList.h"
 #include "platform/forms/Form.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QStandardItemModel;
-class QTableView;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 
@@ -15,17 +11,14 @@ class Context;
 
 // The company list: choosing a company sets `codsoc` (the company every
 // other form then works on); "Visualizza/Modifica" and "Nuovo" open the
-// company settings on it; "Elimina" deletes the highlighted company.
-class ute08 : public Form {
+// company settings on it; "Elimina" deletes the highlighted company. The
+// search boxes are the record lists'.
+class ute08 : public Form, public RecordSearchBoxes {
  public:
   explicit ute08(Context& ctx);
 
   QLabel* Label1;
   QLineEdit* deslisw;
-  QLineEdit* ricw;   // by name
-  QLineEdit* pivaw;  // by VAT number
-  QLineEdit* indw;   // by address
-  QLineEdit* codw;   // by code
   QTableView* flex1;
   QPushButton* command2;  // "Nuovo"
   QPushButton* Command6;  // "Elimina"

@@ -1,85 +1,77 @@
 #include "app/procedures/VatSummary.h"
 
-#include <array>
-
 #include "app/Context.h"
 #include "app/procedures/VatCheck.h"
+#include "app/procedures/VatSlots.h"
 
 namespace orva {
 
-namespace {
+namespace vat_summary {
 
-constexpr int kVatSlots = 7;
-const char* const kFreeVatSlot = "  ";
+// The working state's slots as the filing rule holds them, and back.
+VatSlotRow slotsOf(const std::array<FixedText<2>, 8>& codes, const std::array<FixedText<15>, 8>& descriptions,
+                   const std::array<Currency, 8>& taxable, const std::array<Currency, 8>& tax,
+                   const std::array<Currency, 8>* discount) {
+  VatSlotRow row;
+  for (int i = 0; i < kVatSlotCount; ++i) {
+    row[i].code = codes[i + 1].str();
+    row[i].description = descriptions[i + 1].str();
+    row[i].taxable = taxable[i + 1];
+    row[i].tax = tax[i + 1];
+    if (discount) row[i].discount = (*discount)[i + 1];
+  }
+  return row;
+}
 
-// The slot of `code` among slots 1 to 7: the one already holding the code,
-// else the first free one (`opened`); 0 when all seven hold other codes.
-struct VatSlotPick {
-  int index = 0;
-  bool opened = false;
-};
-
-VatSlotPick pickVatSlot(const std::array<FixedText<2>, 8>& codes, const FixedText<2>& code) {
-  for (int i = 1; i <= kVatSlots; ++i)
-    if (codes[i] == code) return {i, false};
-  for (int i = 1; i <= kVatSlots; ++i)
-    if (codes[i] == kFreeVatSlot) return {i, true};
-  return {};
+void storeSlot(const VatSlot& slot, int i, std::array<FixedText<2>, 8>& codes,
+               std::array<FixedText<15>, 8>& descriptions, std::array<Currency, 8>& taxable,
+               std::array<Currency, 8>& tax, std::array<Currency, 8>* discount) {
+  codes[i + 1] = slot.code;
+  descriptions[i + 1] = slot.description;
+  taxable[i + 1] = slot.taxable;
+  tax[i + 1] = slot.tax;
+  if (discount) (*discount)[i + 1] = slot.discount;
 }
 
 // The tax of one line at a whole-number rate, rounded on its own.
 Currency lineVatTax(double rate, double amount) { return Currency::fromDouble(rate * amount / 100); }
 
-}  // namespace
+}  // namespace vat_summary
 
 void clearVatSlots(WorkingState& ws) {
-  for (int i = 1; i <= kVatSlots; ++i) {
-    ws.viva[i] = kFreeVatSlot;
-    ws.vivam[i] = kFreeVatSlot;
+  for (int i = 1; i <= kVatSlotCount; ++i) {
+    ws.viva[i] = kFreeVatSlotCode;
+    ws.vivam[i] = kFreeVatSlotCode;
     ws.vimp[i] = ws.vims[i] = ws.vsco[i] = Currency();
     ws.vimpom[i] = ws.vimsm[i] = Currency();
   }
 }
 
 void caliva(Context& ctx) {
+  using namespace vat_summary;
   WorkingState& ws = ctx.ws();
   const std::optional<VatCode> vat = findVatCode(ctx, ws.ivasel.str());
   if (!vat) return;
   const double rate = roundHalfEven(vat->rate, 0);
   ws.desiva = vat->description;
 
+  const bool sale = ws.tiprig == "V";
+  if (!sale && !(ws.tiprig == "O")) return;
+  VatSlotRow row = sale ? slotsOf(ws.viva, ws.vdes, ws.vimp, ws.vims, &ws.vsco)
+                        : slotsOf(ws.vivam, ws.vdesm, ws.vimpom, ws.vimsm, nullptr);
+  const QString code = ws.ivasel.str();
+  const VatSlotPick pick = pickVatSlot(row, code);
+  if (!pick.found()) return;
   const Currency amount = Currency::fromDouble(ws.imprig);
-  if (ws.tiprig == "V") {
-    const VatSlotPick slot = pickVatSlot(ws.viva, ws.ivasel);
-    const int i = slot.index;
-    if (i == 0) return;
-    if (slot.opened) {
-      ws.viva[i] = ws.ivasel;
-      ws.vdes[i] = ws.desiva;
-      ws.vimp[i] = amount;
-      // The line that opens the slot is taxed on its amount already in
-      // currency; the next lines on their amount as given.
-      ws.vims[i] = lineVatTax(rate, ws.vimp[i].toDouble());
-      ws.vsco[i] = ws.scorig;
-    } else {
-      ws.vimp[i] += amount;
-      ws.vims[i] += lineVatTax(rate, ws.imprig);
-      ws.vsco[i] += ws.scorig;
-    }
-  } else if (ws.tiprig == "O") {
-    const VatSlotPick slot = pickVatSlot(ws.vivam, ws.ivasel);
-    const int i = slot.index;
-    if (i == 0) return;
-    if (slot.opened) {
-      ws.vivam[i] = ws.ivasel;
-      ws.vdesm[i] = " Omaggio ";
-      ws.vimpom[i] = amount;
-      ws.vimsm[i] = lineVatTax(rate, ws.vimpom[i].toDouble());
-    } else {
-      ws.vimpom[i] += amount;
-      ws.vimsm[i] += lineVatTax(rate, ws.imprig);
-    }
-  }
+  // The line that opens the slot is taxed on its amount already in
+  // currency; the next lines on their amount as given.
+  const Currency tax = lineVatTax(rate, pick.opened ? amount.toDouble() : ws.imprig);
+  fileVatLine(row, pick, code, sale ? ws.desiva.str() : QStringLiteral(" Omaggio "), static_cast<int>(rate), amount,
+              tax, sale ? ws.scorig : Currency());
+  if (sale)
+    storeSlot(row[pick.index], pick.index, ws.viva, ws.vdes, ws.vimp, ws.vims, &ws.vsco);
+  else
+    storeSlot(row[pick.index], pick.index, ws.vivam, ws.vdesm, ws.vimpom, ws.vimsm, nullptr);
 }
 
 }  // namespace orva

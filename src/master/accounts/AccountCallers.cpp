@@ -1,5 +1,6 @@
 #include "master/accounts/AccountCallers.h"
 
+#include "app/CallerRegisters.h"
 #include "app/Context.h"
 #include "master/lookup/LookupCaller.h"
 
@@ -23,7 +24,7 @@ const QList<AccountLookupCaller>& accountLookupCallers() {
 }
 
 void registerAccountCaller(WorkingState& ws, int entry) {
-  for (int k = 1; k <= 50; ++k) ws.chiamap[k] = " ";
+  clearCallerRegister(ws.chiamap);
   if (entry >= 1 && entry <= 50) ws.chiamap[entry] = "S";
 }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "master/blocks/PartyFields.h"
+
 namespace orva::db {
 class Database;
 }
@@ -12,15 +14,13 @@ namespace orva::master {
 
 // One carrier as the card shows and writes it. Texts are stored as typed;
 // a Null field reads as an empty text and 0.
-struct CarrierRecord {
+struct CarrierRecord : TaxFields, AddressFields, BankFields {
   int32_t codtra = 0;
   QString dsctraspo;
   QString targa;
-  QString codfis, piva;
-  QString indirizzo, cap, citta, provincia;
-  QString banca, abi, cab, cc, cin;
+  QString cin;  // the bank's check character
   QString note;
-  QString telefono1, telefono2, fax, email;
+  QString email;
   // Document types of the carrier's delivery notes and invoices.
   QString tipdocbo, tipdocfa;
   int64_t codclitra = 0;

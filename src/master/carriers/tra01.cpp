@@ -5,60 +5,36 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <limits>
 #include <optional>
 
 #include "app/Context.h"
+#include "master/blocks/PartyBoxes.h"
 #include "master/carriers/CarrierStore.h"
+#include "master/codes/CodeLists.h"
 #include "master/customers/CustomerRecord.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/db/Database.h"
-#include "platform/db/Recordset.h"
+#include "platform/forms/ConfirmedDeletion.h"
+#include "platform/forms/EntryBoxes.h"
+#include "platform/forms/FormButtons.h"
+#include "platform/forms/LabelledRows.h"
 #include "platform/types/Val.h"
 
 namespace orva {
 
+// The card asks in words of its own, unlike the carrier list.
 const QString tra01::kAskDelete =
     QStringLiteral("ATTENZIONE ! ! !. Sei sicuro di voler cancellare questo Trasportatore...");
-const QString tra01::kMsgNotDeleted =
-    QStringLiteral("Questo Trasportatore non può essere eliminato perchè ha dei movimenti in scadenze ...");
 const QString tra01::kMsgNoCarrier = QStringLiteral("ATTENZIONE !!!. Prima selezionare un Trasportatore");
-const QString tra01::kMsgNotSaved = QStringLiteral(
-    "ATTENZIONE !!!. Registrazione del Trasportatore non riuscita. Nessun dato è stato modificato !!!");
 const QString tra01::kMsgCustomerCode = QStringLiteral("Il campo non contiene dati numerici validi !!!");
 
 namespace tra01_detail {
-
-QLineEdit* box(Form& form, const char* name, int limit, Qt::Alignment align = Qt::AlignLeft) {
-  auto* edit = form.make<QLineEdit>(QString::fromLatin1(name));
-  if (limit > 0) edit->setMaxLength(limit);
-  edit->setAlignment(align | Qt::AlignVCenter);
-  edit->setProperty("orvaLimit", limit);
-  return edit;
-}
-
-// A stored value longer than the box allows is shown whole, so that
-// confirming writes it back unchanged.
-void showText(QLineEdit* edit, const QString& value) {
-  if (value.isEmpty()) return;
-  const int limit = edit->property("orvaLimit").toInt();
-  if (limit > 0) edit->setMaxLength(std::max(limit, static_cast<int>(value.size())));
-  edit->setText(value);
-}
-
-void paintBase(QWidget* w, const QColor& colour) {
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Base, colour);
-  pal.setColor(QPalette::Button, colour);
-  w->setPalette(pal);
-}
 
 // The customer code as typed: digits only (blanks around them allowed).
 std::optional<qint64> customerCode(const QString& text) {
@@ -70,7 +46,7 @@ std::optional<qint64> customerCode(const QString& text) {
 
 }  // namespace tra01_detail
 
-tra01::tra01(Context& ctx) : Form(ctx, QStringLiteral("tra01")), ctx_(ctx) {
+tra01::tra01(Context& ctx) : RecordCard(ctx, QStringLiteral("tra01")) {
   setWindowTitle(QStringLiteral("Gestione Trasportatori"));
   buildLayout();
   for (QWidget* w : {static_cast<QWidget*>(codfiw), static_cast<QWidget*>(indirw), static_cast<QWidget*>(notew),
@@ -89,120 +65,52 @@ tra01::tra01(Context& ctx) : Form(ctx, QStringLiteral("tra01")), ctx_(ctx) {
 }
 
 void tra01::buildLayout() {
-  using tra01_detail::box;
-  codicew = box(*this, "codicew", 0, Qt::AlignHCenter);
-  codicew->setReadOnly(true);
-  codicew->setFocusPolicy(Qt::NoFocus);
-  targaw = box(*this, "targaw", 15);
-  destraw = box(*this, "destraw", 30);
-  codfiw = box(*this, "codfiw", 16);
-  pivaw = box(*this, "pivaw", 11);
-  indirw = box(*this, "indirw", 30);
-  capw = box(*this, "capw", 5, Qt::AlignRight);
-  cittaw = box(*this, "cittaw", 20);
-  Provw = box(*this, "Provw", 2, Qt::AlignHCenter);
-  tel1w = box(*this, "tel1w", 16);
-  tel2w = box(*this, "tel2w", 16);
-  faxw = box(*this, "faxw", 16);
+  codicew = entryBox(*this, "codicew", 0, Qt::AlignHCenter);
+  makeDisplayOnly(codicew);
+  targaw = entryBox(*this, "targaw", 15);
+  destraw = entryBox(*this, "destraw", 30);
+  codfiw = entryBox(*this, "codfiw", 16);
+  pivaw = entryBox(*this, "pivaw", 11);
+  master::makeAddressBoxes(*this, *this, {{30}, {5, Qt::AlignRight}, {20}, {2, Qt::AlignHCenter}});
+  master::makePhoneBoxes(*this, *this, {16});
   // An address does not fit the phones' width.
-  emailw = box(*this, "emailw", 60);
-  bancaw = box(*this, "bancaw", 0);
-  abiw = box(*this, "abiw", 0);
-  cabw = box(*this, "cabw", 0);
-  ccw = box(*this, "ccw", 0);
-  cinw = box(*this, "cinw", 5);
-  notew = make<QPlainTextEdit>(QStringLiteral("notew"));
-  notew->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  notew->setTabChangesFocus(true);
-  notew->setMaximumHeight(70);
+  emailw = entryBox(*this, "emailw", 60);
+  bancaw = entryBox(*this, "bancaw", 0);
+  abiw = entryBox(*this, "abiw", 0);
+  cabw = entryBox(*this, "cabw", 0);
+  ccw = entryBox(*this, "ccw", 0);
+  cinw = entryBox(*this, "cinw", 5);
+  notew = notesBox(*this);
   DBCombo2 = make<QComboBox>(QStringLiteral("DBCombo2"));
   DBCombo3 = make<QComboBox>(QStringLiteral("DBCombo3"));
-  codclitraw = box(*this, "codclitraw", 0, Qt::AlignHCenter);
-  desclitraw = box(*this, "desclitraw", 45);
-  desclitraw->setReadOnly(true);
-  desclitraw->setFocusPolicy(Qt::NoFocus);
-  tra01_detail::paintBase(desclitraw, Qt::white);
+  codclitraw = entryBox(*this, "codclitraw", 0, Qt::AlignHCenter);
+  desclitraw = entryBox(*this, "desclitraw", 45);
+  makeDisplayOnly(desclitraw);
+  paintBox(desclitraw, Qt::white);
 
-  Command4 = make<QPushButton>(QStringLiteral("Command4"));
-  Command4->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-  Command4->setToolTip(QStringLiteral("Aggiorna dati utente"));
-  Command3 = make<QPushButton>(QStringLiteral("Command3"));
-  Command3->setText(QStringLiteral("Elimina"));
-  Command3->setToolTip(QStringLiteral("Eliminazione Utente"));
-  Command2 = make<QPushButton>(QStringLiteral("Command2"));
-  Command2->setText(QStringLiteral("Provvigioni"));
-  Command2->setToolTip(QStringLiteral("Aggiorna dati utente"));
-  Command6 = make<QPushButton>(QStringLiteral("Command6"));
-  Command6->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-  Command6->setToolTip(QStringLiteral("Uscita programma"));
+  Command4 = pictureButton(*this, "Command4", QStyle::SP_DialogApplyButton, QStringLiteral("Aggiorna dati utente"));
+  Command3 = commandButton(*this, "Command3", QStringLiteral("Elimina"), QStringLiteral("Eliminazione Utente"));
+  Command2 = commandButton(*this, "Command2", QStringLiteral("Provvigioni"), QStringLiteral("Aggiorna dati utente"));
+  Command6 = pictureButton(*this, "Command6", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
 
   auto* g = new QGridLayout;
-  const auto label = [this](const char16_t* text) { return new QLabel(QString::fromUtf16(text), this); };
-  g->addWidget(label(u"Codice"), 0, 0);
-  g->addWidget(codicew, 0, 1);
-  g->addWidget(label(u"Targa"), 0, 2);
-  g->addWidget(targaw, 0, 3);
-  g->addWidget(label(u"Descrizione"), 1, 0);
-  g->addWidget(destraw, 1, 1, 1, 5);
-  g->addWidget(label(u"Codice F."), 2, 0);
-  g->addWidget(codfiw, 2, 1);
-  g->addWidget(label(u"Partita IVA"), 2, 2);
-  g->addWidget(pivaw, 2, 3);
-  g->addWidget(label(u"Indirizzo"), 3, 0);
-  g->addWidget(indirw, 3, 1, 1, 5);
-  g->addWidget(label(u"C.A.P."), 4, 0);
-  g->addWidget(capw, 4, 1);
-  g->addWidget(label(u"Città"), 4, 2);
-  g->addWidget(cittaw, 4, 3);
-  g->addWidget(label(u"Provincia"), 4, 4);
-  g->addWidget(Provw, 4, 5);
-
-  auto* phones = new QGroupBox(QStringLiteral("Telefoni:"), this);
-  {
-    auto* p = new QGridLayout(phones);
-    p->addWidget(new QLabel(QStringLiteral("1° Numero"), phones), 0, 0);
-    p->addWidget(tel1w, 0, 1);
-    p->addWidget(new QLabel(QStringLiteral("2° Numero"), phones), 0, 2);
-    p->addWidget(tel2w, 0, 3);
-    p->addWidget(new QLabel(QStringLiteral("TeleFax"), phones), 1, 0);
-    p->addWidget(faxw, 1, 1);
-    p->addWidget(new QLabel(QStringLiteral("E-mail"), phones), 1, 2);
-    p->addWidget(emailw, 1, 3);
-  }
-  g->addWidget(phones, 5, 0, 1, 6);
-
-  auto* bank = new QGroupBox(QStringLiteral("Banca:"), this);
-  {
-    auto* b = new QGridLayout(bank);
-    b->addWidget(new QLabel(QStringLiteral("Nome"), bank), 0, 0);
-    b->addWidget(bancaw, 0, 1, 1, 7);
-    b->addWidget(new QLabel(QStringLiteral("ABI:"), bank), 1, 0);
-    b->addWidget(abiw, 1, 1);
-    b->addWidget(new QLabel(QStringLiteral("CAB:"), bank), 1, 2);
-    b->addWidget(cabw, 1, 3);
-    b->addWidget(new QLabel(QStringLiteral("C/C:"), bank), 1, 4);
-    b->addWidget(ccw, 1, 5);
-    b->addWidget(new QLabel(QStringLiteral("CIN:"), bank), 1, 6);
-    b->addWidget(cinw, 1, 7);
-  }
-  g->addWidget(bank, 6, 0, 1, 6);
-  g->addWidget(label(u"Note :"), 7, 0);
-  g->addWidget(notew, 7, 1, 1, 5);
-  g->addWidget(label(u"Tipo DDT"), 8, 0);
-  g->addWidget(DBCombo2, 8, 1, 1, 2);
-  g->addWidget(label(u"Tipo Fattura"), 8, 3);
-  g->addWidget(DBCombo3, 8, 4, 1, 2);
-  g->addWidget(label(u"Codice Cliente Trasportatore"), 9, 0, 1, 2);
+  addLabelledRows(g, this, 0,
+                  {{{QStringLiteral("Codice"), codicew}, {QStringLiteral("Targa"), targaw}},
+                   {{QStringLiteral("Descrizione"), destraw, 5}},
+                   {{QStringLiteral("Codice F."), codfiw}, {QStringLiteral("Partita IVA"), pivaw}},
+                   {{QStringLiteral("Indirizzo"), indirw, 5}},
+                   {{QStringLiteral("C.A.P."), capw}, {QStringLiteral("Città"), cittaw}, {QStringLiteral("Provincia"), Provw}}});
+  g->addWidget(master::phonesFrame(this, *this, 2, emailw), 5, 0, 1, 6);
+  g->addWidget(master::bankFrame(this, bankBoxes(), cinw), 6, 0, 1, 6);
+  addLabelledRows(g, this, 7,
+                  {{{QStringLiteral("Note :"), notew, 5}},
+                   {{QStringLiteral("Tipo DDT"), DBCombo2, 2}, {QStringLiteral("Tipo Fattura"), DBCombo3, 2}}});
+  g->addWidget(new QLabel(QStringLiteral("Codice Cliente Trasportatore"), this), 9, 0, 1, 2);
   g->addWidget(codclitraw, 9, 2);
   g->addWidget(desclitraw, 9, 3, 1, 3);
   g->setColumnStretch(5, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(Command4);
-  buttons->addWidget(Command3);
-  buttons->addWidget(Command2);
-  buttons->addStretch(1);
-  buttons->addWidget(Command6);
+  auto* buttons = buttonRow({Command4, Command3, Command2}, Command6);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(g);
   layout->addLayout(buttons);
@@ -233,32 +141,16 @@ void tra01::onLoad() {
 
 void tra01::fillTypes() {
   db::Database* data = ctx_.dataDb();
-  const auto fill = [data](QComboBox* list, const QString& family) {
-    list->clear();
-    if (!data) return;
-    auto rs = db::Recordset::query(
-        *data, QStringLiteral("SELECT coddoc, dscdoc FROM tipodoc WHERE posi = ? ORDER BY dscdoc"), {family});
-    for (; !rs.eof(); rs.moveNext()) {
-      list->addItem(rs.text(QStringLiteral("dscdoc")), rs.text(QStringLiteral("coddoc")));
-    }
-    list->setCurrentIndex(-1);
-  };
-  fill(DBCombo2, QStringLiteral("B"));
-  fill(DBCombo3, QStringLiteral("V"));
+  const QString types = QStringLiteral("SELECT coddoc AS code, dscdoc AS shown FROM tipodoc WHERE posi = ? ORDER BY dscdoc");
+  fillTextCodeList(DBCombo2, data, types, {QStringLiteral("B")});
+  fillTextCodeList(DBCombo3, data, types, {QStringLiteral("V")});
 }
 
 // Shows the description of the type `code` in its list; a code the list
 // does not hold leaves the list empty.
-void tra01::showType(QComboBox* list, const QString& code) {
-  const QString wanted = code.trimmed();
-  for (int row = 0; row < list->count(); ++row) {
-    if (list->itemData(row).toString().trimmed().compare(wanted, Qt::CaseInsensitive) == 0) {
-      list->setCurrentIndex(row);
-      return;
-    }
-  }
-  list->setCurrentIndex(-1);
-}
+void tra01::showType(QComboBox* list, const QString& code) { list->setCurrentIndex(rowOfTextCode(list, code)); }
+
+master::BankBoxes tra01::bankBoxes() const { return {bancaw, abiw, cabw, ccw}; }
 
 QString tra01::heldType(QComboBox* list, int row) const {
   const QString code = row >= 0 && row < list->count() ? list->itemData(row).toString() : QString();
@@ -271,27 +163,17 @@ void tra01::anagr() {
   if (!data) return;
   const auto carrier = master::readCarrier(*data, code_);
   if (!carrier) return;
-  using tra01_detail::showText;
   destraw->setMaxLength(std::max(30, static_cast<int>(carrier->dsctraspo.size())));
   destraw->setText(carrier->dsctraspo);
   codicew->setText(QString::number(code_));
-  showText(indirw, carrier->indirizzo);
-  showText(cittaw, carrier->citta);
-  showText(codfiw, carrier->codfis);
-  showText(pivaw, carrier->piva);
-  showText(capw, carrier->cap);
-  showText(Provw, carrier->provincia);
+  showWhole(codfiw, carrier->codfis);
+  showWhole(pivaw, carrier->piva);
+  master::showAddress(*this, *carrier);
   if (!carrier->note.isEmpty()) notew->setPlainText(carrier->note);
-  showText(bancaw, carrier->banca);
-  showText(abiw, carrier->abi);
-  showText(cabw, carrier->cab);
-  showText(ccw, carrier->cc);
-  showText(cinw, carrier->cin);
-  showText(targaw, carrier->targa);
-  showText(tel1w, carrier->telefono1);
-  showText(tel2w, carrier->telefono2);
-  showText(faxw, carrier->fax);
-  showText(emailw, carrier->email);
+  master::showBank(bankBoxes(), *carrier);
+  showWhole(cinw, carrier->cin);
+  showWhole(targaw, carrier->targa);
+  showWhole(emailw, carrier->email);
   codclitraw->setText(QString::number(carrier->codclitra));
   if (carrier->codclitra != 0) {
     if (const auto name = master::customerName(*data, int32_t(carrier->codclitra))) desclitraw->setText(*name);
@@ -317,7 +199,7 @@ void tra01::chiaro() {
   for (QWidget* w : {static_cast<QWidget*>(destraw), static_cast<QWidget*>(indirw), static_cast<QWidget*>(codfiw),
                      static_cast<QWidget*>(pivaw), static_cast<QWidget*>(capw), static_cast<QWidget*>(cittaw),
                      static_cast<QWidget*>(Provw), static_cast<QWidget*>(notew)}) {
-    tra01_detail::paintBase(w, rest);
+    paintBox(w, rest);
   }
 }
 
@@ -337,7 +219,7 @@ bool tra01::conferma() {
     const auto customer = tra01_detail::customerCode(codclitraw->text());
     if (!customer) {
       messages().critical(kMsgCustomerCode);
-      tra01_detail::paintBase(codclitraw, yellow());
+      paintBox(codclitraw, yellow());
       return false;
     }
     master::CarrierRecord c;
@@ -345,23 +227,14 @@ bool tra01::conferma() {
     c.dsctraspo = destraw->text();
     c.codfis = codfiw->text();
     c.piva = pivaw->text();
-    c.indirizzo = indirw->text();
-    c.cap = capw->text();
-    c.citta = cittaw->text();
-    c.provincia = Provw->text();
+    master::readAddressBoxes(*this, c);
     c.note = notew->toPlainText();
-    c.banca = bancaw->text();
-    c.abi = abiw->text();
-    c.cab = cabw->text();
-    c.cc = ccw->text();
+    master::readBankBoxes(bankBoxes(), c);
     c.cin = cinw->text();
     c.tipdocbo = ctx_.ws().tdbtra.str();
     c.tipdocfa = invoiceType_;
     c.codclitra = *customer;
     c.targa = targaw->text();
-    c.telefono1 = tel1w->text();
-    c.telefono2 = tel2w->text();
-    c.fax = faxw->text();
     c.email = emailw->text();
     db::Database* data = ctx_.dataDb();
     if (!data || !master::saveCarrier(*data, c)) {
@@ -376,16 +249,15 @@ bool tra01::conferma() {
 }
 
 void tra01::elimina() {
-  if (messages().show({kAskDelete, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes) return;
-  if (code_ != 0) {
+  // A refusal leaves the card as it shows: nothing typed is lost. A card
+  // on no carrier, or on one already gone, just closes.
+  const bool deleted = deleteConfirmed(messages(), kAskDelete, kMsgNotDeleted, [this] {
+    if (code_ == 0) return true;
     db::Database* data = ctx_.dataDb();
     const master::CarrierDeletion done = data ? master::deleteCarrier(*data, code_) : master::CarrierDeletion::Failed;
-    if (done == master::CarrierDeletion::InUse || done == master::CarrierDeletion::Failed) {
-      // The card stays as it is, so nothing typed is lost.
-      messages().critical(kMsgNotDeleted);
-      return;
-    }
-  }
+    return done != master::CarrierDeletion::InUse && done != master::CarrierDeletion::Failed;
+  });
+  if (!deleted) return;
   azzera();
   close();
 }
@@ -437,10 +309,10 @@ bool tra01::eventFilter(QObject* watched, QEvent* event) {
     QWidget* w = qobject_cast<QWidget*>(watched);
     if (w == notew->viewport()) w = notew;
     if (w == DBCombo2 || w == DBCombo3) {
-      tra01_detail::paintBase(w, lightGreen());
+      paintBox(w, lightGreen());
     } else if (w) {
       chiaro();
-      tra01_detail::paintBase(w, yellow());
+      paintBox(w, yellow());
     }
   }
   return Form::eventFilter(watched, event);

@@ -2,12 +2,10 @@
 
 #include <cstdint>
 
-#include "platform/forms/Form.h"
-
-class QComboBox;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
+#include "app/RecordTexts.h"
+#include "master/blocks/PartyBoxes.h"
+#include "master/blocks/RecordCard.h"
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 
@@ -17,8 +15,10 @@ class Context;
 // `trasel` when the card opens (a code with no row is a new carrier under
 // that code; 0 is no carrier), with its default delivery-note and invoice
 // types and its own customer code, picked with the customer look-up. The
-// chosen delivery-note type is held in the working state's `tdbtra`.
-class tra01 : public Form {
+// chosen delivery-note type is held in the working state's `tdbtra`. The
+// card acts on the carrier it was opened on (cardCode), whatever other forms
+// put into `trasel` meanwhile. The address boxes are the block's.
+class tra01 : public master::RecordCard, public master::AddressBoxes {
  public:
   explicit tra01(Context& ctx);
 
@@ -27,15 +27,7 @@ class tra01 : public Form {
   QLineEdit* destraw;
   QLineEdit* codfiw;
   QLineEdit* pivaw;
-  QLineEdit* indirw;
-  QLineEdit* capw;
-  QLineEdit* cittaw;
-  QLineEdit* Provw;
-  // Frame "Telefoni:"
-  QLineEdit* tel1w;
-  QLineEdit* tel2w;
-  QLineEdit* faxw;
-  QLineEdit* emailw;
+  QLineEdit* emailw;     // in the frame "Telefoni:"
   // Frame "Banca:"
   QLineEdit* bancaw;
   QLineEdit* abiw;
@@ -52,9 +44,11 @@ class tra01 : public Form {
   QPushButton* Command2; // "Provvigioni"
   QPushButton* Command6; // exit
 
-  void anagr();
-  void azzera();
   void chiaro() override;
+  // The picks of the type lists.
+  void deliveryTypeChosen(int row);
+  void invoiceTypeChosen(int row);
+  const QString& heldInvoiceType() const { return invoiceType_; }
   // Writes the carrier and closes; true when the card closed.
   bool conferma();
   void elimina();
@@ -62,16 +56,11 @@ class tra01 : public Form {
   // Closes the card and reloads the main menu, which rebuilds the working
   // state from the stored settings.
   void uscita();
-  void deliveryTypeChosen(int row);
-  void invoiceTypeChosen(int row);
-
-  int32_t cardCode() const { return code_; }
-  const QString& heldInvoiceType() const { return invoiceType_; }
 
   static const QString kAskDelete;
-  static const QString kMsgNotDeleted;
+  static inline const QString kMsgNotDeleted = notDeletableText(QStringLiteral("Trasportatore"));
   static const QString kMsgNoCarrier;
-  static const QString kMsgNotSaved;
+  static inline const QString kMsgNotSaved = notSavedText(QStringLiteral("Trasportatore"));
   static const QString kMsgCustomerCode;
 
  protected:
@@ -82,14 +71,16 @@ class tra01 : public Form {
 
  private:
   void buildLayout();
+  // Shows the carrier the card is on.
+  void anagr();
+  // Clears the boxes before the card closes.
+  void azzera();
   void fillTypes();
   void showType(QComboBox* list, const QString& code);
   QString heldType(QComboBox* list, int row) const;
+  // The bank boxes, named apart from the other cards', as the bank block.
+  master::BankBoxes bankBoxes() const;
 
-  Context& ctx_;
-  // The carrier the card was opened on; it does not follow later changes
-  // of `trasel` made by other forms.
-  int32_t code_ = 0;
   QString invoiceType_;
 };
 

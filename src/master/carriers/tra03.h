@@ -1,12 +1,10 @@
 #pragma once
 
+#include "app/RecordSearchBoxes.h"
+#include "app/RecordTexts.h"
 #include "master/carriers/CarrierRows.h"
 #include "platform/forms/Form.h"
-
-class QLineEdit;
-class QPushButton;
-class QStandardItemModel;
-class QTableView;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 
@@ -15,27 +13,22 @@ class Context;
 // The carrier list "Gestione Trasportatori": every carrier, searched by
 // name, VAT number, address or code (one search at a time), with buttons to
 // open the carrier card on a new or the chosen carrier and to delete one.
-// The chosen carrier goes to the card through `trasel` and `dtrasel`.
-class tra03 : public Form {
+// The chosen carrier goes to the card through `trasel` and `dtrasel`. The
+// search boxes are the record lists'.
+class tra03 : public Form, public RecordSearchBoxes {
  public:
   explicit tra03(Context& ctx);
 
   QLineEdit* deslisw;    // "T U T T I"
-  QLineEdit* ricw;       // "Ricerca alfabetica"
-  QLineEdit* pivaw;      // "Ricerca per Partita Iva"
-  QLineEdit* indw;       // "Ricerca per indirizzo"
-  QLineEdit* codw;       // "Per Codice"
   QTableView* flex1;
   QPushButton* Command2; // "Nuovo"
   QPushButton* Command6; // "Elimina"
   QPushButton* Command4; // "Visualizza/Modifica"
   QPushButton* Cmdesc;   // exit
 
-  // The searches, run as each box changes.
-  void searchByName();
-  void searchByVatNumber();
-  void searchByAddress();
-  void searchByCode();
+  // The search of `box`, run as it changes: from the typed text or code
+  // on, in that box's order.
+  void search(QLineEdit* box);
   // A click on a row: it becomes the working carrier.
   void rowClicked(int row);
   // A double-click: the row's carrier opens in its card.
@@ -47,9 +40,9 @@ class tra03 : public Form {
   void elimina();
   void vedo();
 
-  static const QString kMsgNoCarrier;
-  static const QString kAskDelete;
-  static const QString kMsgNotDeleted;
+  static inline const QString kMsgNoCarrier = chooseFirstText(QStringLiteral("Trasportatore"));
+  static inline const QString kAskDelete = askDeleteText(QStringLiteral("Trasportatore"));
+  static inline const QString kMsgNotDeleted = notDeletableText(QStringLiteral("Trasportatore"));
 
  protected:
   void onLoad() override;

@@ -8,13 +8,6 @@
 
 namespace orva {
 
-void paintBox(QWidget* box, const QColor& colour) {
-  QPalette p = box->palette();
-  p.setColor(QPalette::Base, colour);
-  p.setColor(QPalette::Button, colour);
-  box->setPalette(p);
-}
-
 ClickHighlight::ClickHighlight(QObject* parent, QList<QWidget*> restored)
     : QObject(parent), restored_(std::move(restored)) {
   chiaro();

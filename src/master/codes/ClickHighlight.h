@@ -6,6 +6,8 @@
 #include <QObject>
 #include <functional>
 
+#include "platform/forms/EntryBoxes.h"
+
 class QWidget;
 
 namespace orva {
@@ -42,8 +44,5 @@ class ClickHighlight : public QObject {
   QList<QWidget*> restored_;
   QHash<QObject*, Watched> watched_;
 };
-
-// Paints a box's background (text boxes, combo boxes, check boxes).
-void paintBox(QWidget* box, const QColor& colour);
 
 }  // namespace orva

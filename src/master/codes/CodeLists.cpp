@@ -5,21 +5,25 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/forms/EntryBoxes.h"
+#include "platform/forms/Form.h"
 
 namespace orva {
 
-void fillCodeList(QComboBox* list, db::Database* db, const QString& sql) {
+void fillCodeList(QComboBox* list, db::Database* db, const QString& sql, BlankRow blank) {
   list->clear();
-  if (!db) return;
-  for (auto rs = db::Recordset::query(*db, sql); !rs.eof(); rs.moveNext())
-    list->addItem(rs.text(QStringLiteral("shown")), QVariant::fromValue<qlonglong>(rs.number(QStringLiteral("code"))));
+  if (blank == BlankRow::First) list->addItem(QString(), QVariant::fromValue<qlonglong>(0));
+  if (db) {
+    for (auto rs = db::Recordset::query(*db, sql); !rs.eof(); rs.moveNext())
+      list->addItem(rs.text(QStringLiteral("shown")), QVariant::fromValue<qlonglong>(rs.number(QStringLiteral("code"))));
+  }
   list->setCurrentIndex(-1);
 }
 
-void fillTextCodeList(QComboBox* list, db::Database* db, const QString& sql) {
+void fillTextCodeList(QComboBox* list, db::Database* db, const QString& sql, const QVariantList& params) {
   list->clear();
   if (!db) return;
-  for (auto rs = db::Recordset::query(*db, sql); !rs.eof(); rs.moveNext())
+  for (auto rs = db::Recordset::query(*db, sql, params); !rs.eof(); rs.moveNext())
     list->addItem(rs.text(QStringLiteral("shown")), rs.text(QStringLiteral("code")).trimmed());
   list->setCurrentIndex(-1);
 }
@@ -37,6 +41,25 @@ int rowOfCode(const QComboBox* list, qint64 code) {
     if (list->itemData(row).toLongLong() == code) return row;
   }
   return -1;
+}
+
+namespace code_lists {
+
+void showNamedRow(QComboBox* list, int row) {
+  if (row >= 0 && !list->itemText(row).isEmpty()) list->setCurrentIndex(row);
+}
+
+}  // namespace code_lists
+
+void showCode(QComboBox* list, qint64 code) { code_lists::showNamedRow(list, rowOfCode(list, code)); }
+
+void showTextCode(QComboBox* list, const QString& code) { code_lists::showNamedRow(list, rowOfTextCode(list, code)); }
+
+std::optional<QVariant> pickedCode(Form& card, QComboBox* list, int row) {
+  if (row < 0 || row >= list->count()) return std::nullopt;
+  card.chiaro();
+  paintBox(list, Form::yellow());
+  return list->itemData(row);
 }
 
 qint64 shownCode(const QComboBox* list) {

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQueryModel>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -14,6 +13,7 @@
 #include "app/Context.h"
 #include "master/codes/PaymentTerms.h"
 #include "platform/forms/QueryGrid.h"
+#include "platform/forms/ListParts.h"
 
 namespace orva {
 
@@ -182,11 +182,7 @@ bool pag03::enterPressed(QWidget* field) {
 }
 
 bool pag03::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ricw && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
-    flex1->setFocus();
-    return true;
-  }
+  if (downToGrid(watched, event, {ricw}, flex1)) return true;
   return Form::eventFilter(watched, event);
 }
 

@@ -3,7 +3,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "master/customers/CustomerSubAccount.h"
+#include "app/RecordTexts.h"
+#include "master/blocks/PartySubAccount.h"
 
 namespace orva::master {
 
@@ -13,7 +14,7 @@ inline const QString kMsgCustomerPaymentRequired = QStringLiteral("Il campo Paga
 inline const QString kMsgCustomerMissing = QStringLiteral("ATTENZIONE !!!. Codice Cliente  non esiste !!!");
 inline const QString kMsgCodeInvalid = QStringLiteral("ATTENZIONE !!!. Il Codice Cliente deve essere un numero maggiore di zero !!!");
 inline const QString kMsgNoArchive = QStringLiteral("ATTENZIONE !!!. Archivio dati non disponibile. Cliente non registrato !!!");
-inline const QString kMsgSaveFailed = QStringLiteral("ATTENZIONE !!!. Registrazione del Cliente non riuscita. Nessun dato è stato modificato !!!");
+inline const QString kMsgSaveFailed = notSavedText(QStringLiteral("Cliente"));
 inline const QString kMsgDiscountNotNumber = QStringLiteral("Il campo Sconto deve essere un numero !!!");
 inline const QString kMsgStampNotNumber = QStringLiteral("Il campo Importo Bolli deve essere un numero !!!");
 inline const QString kMsgCreditNotNumber = QStringLiteral("Il campo Fido deve essere un numero !!!");
@@ -28,10 +29,7 @@ inline QString codeTakenMessage(int32_t code, const QString& owner) {
 
 // The customer's sub-account numbers belong to another account of the chart.
 inline QString subAccountTakenMessage(const SubAccountPlace& place, int32_t code) {
-  return QStringLiteral("Sottoconto %1.%2.%3 già usato nel Piano dei conti. Questo Cliente non sarà registrato nel Piano dei conti !!!")
-      .arg(place.group)
-      .arg(place.account)
-      .arg(code);
+  return subAccountTakenMessage(place, PartyKind::Customer, code);
 }
 
 }  // namespace orva::master

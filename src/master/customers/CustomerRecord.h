@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "master/blocks/PartyFields.h"
 #include "platform/types/Currency.h"
 
 namespace orva::db {
@@ -13,25 +14,13 @@ class Database;
 
 namespace orva::master {
 
-// The counter-account of a customer: one of the company's general
-// sub-accounts.
-struct CounterAccount {
-  int cogru = 0;
-  int cocon = 0;
-  double cosot = 0;
-};
-
 // One row of `clienti`, with the column names as member names. Text columns
 // read Null as empty; the numeric columns whose Null the customer card shows
 // differently from 0 are optional.
-struct CustomerRecord {
+struct CustomerRecord : TaxFields, AddressFields, BankFields {
   int32_t codcliente = 0;
   QString dsccliente, descli2;
-  QString codfis, piva;
-  QString indirizzo, cap, citta, provincia;
   QString nazione;  // the customer's e-mail address
-  QString telefono1, telefono2, fax;
-  QString banca, abi, cab, cc;
   std::optional<int32_t> codpagamento;
   int32_t codpagamento2 = 0;
   QString note;

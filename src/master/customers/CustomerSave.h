@@ -3,8 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "master/blocks/PartySubAccount.h"
 #include "master/customers/CustomerRecord.h"
-#include "master/customers/CustomerSubAccount.h"
 
 namespace orva::db {
 class Database;

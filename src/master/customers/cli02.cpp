@@ -1,52 +1,29 @@
 #include "master/customers/cli02.h"
 
-#include <QFont>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "platform/forms/FormButtons.h"
 
 namespace orva {
 
-cli02::cli02(Context& ctx) : Form(ctx, QStringLiteral("cli02")), ctx_(ctx) {
+cli02::cli02(Context& ctx)
+    : RecordMenu(ctx, QStringLiteral("cli02"),
+                 {QStringLiteral("cli03"), QStringLiteral("cli05"), [](WorkingState& ws) { ws.clisel = 0; }}) {
   setWindowTitle(QStringLiteral("Clienti"));
-  Label2 = make<QLabel>(QStringLiteral("Label2"));
-  Label2->setText(QStringLiteral("Gestione Clienti"));
-  QFont title = Label2->font();
-  title.setBold(true);
-  title.setPointSize(title.pointSize() + 4);
-  Label2->setFont(title);
+  Label2 = titleLabel(*this, QStringLiteral("Label2"), QStringLiteral("Gestione Clienti"));
   Picture1 = make<QLabel>(QStringLiteral("Picture1"));
   Picture1->setPixmap(style()->standardIcon(QStyle::SP_DirHomeIcon).pixmap(48, 48));
-
-  Frame4 = make<QGroupBox>(QStringLiteral("Frame4"));
-  Frame4->setTitle(QStringLiteral("Selezione"));
-  Option3 = make<QRadioButton>(QStringLiteral("Option3"), Frame4);
-  Option3->setText(QStringLiteral("Tutti"));
-  Option1 = make<QRadioButton>(QStringLiteral("Option1"), Frame4);
-  Option1->setText(QStringLiteral("Attivi"));
-  Option2 = make<QRadioButton>(QStringLiteral("Option2"), Frame4);
-  Option2->setText(QStringLiteral("Sospesi"));
-  auto* options = new QVBoxLayout(Frame4);
-  options->addWidget(Option3);
-  options->addWidget(Option1);
-  options->addWidget(Option2);
-
-  Command1 = make<QPushButton>(QStringLiteral("Command1"));
-  Command1->setText(QStringLiteral("Elenco"));
-  Command1->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
-  Command2 = make<QPushButton>(QStringLiteral("Command2"));
-  Command2->setText(QStringLiteral("Nuovo"));
-  Command2->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-  Command3 = make<QPushButton>(QStringLiteral("Command3"));
-  Command3->setText(QStringLiteral("Uscita"));
-  Command3->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  Frame4 = makeStateChoice("Frame4", master::StateLayout::AllFirstInColumn);
+  Command1 = pictureButton(*this, "Command1", QStyle::SP_FileDialogListView, {}, QStringLiteral("Elenco"));
+  Command2 = pictureButton(*this, "Command2", QStyle::SP_FileIcon, {}, QStringLiteral("Nuovo"));
+  Command3 = pictureButton(*this, "Command3", QStyle::SP_DialogCloseButton, {}, QStringLiteral("Uscita"));
 
   auto* layout = new QVBoxLayout(this);
   auto* head = new QHBoxLayout;
@@ -60,9 +37,6 @@ cli02::cli02(Context& ctx) : Form(ctx, QStringLiteral("cli02")), ctx_(ctx) {
   buttons->addWidget(Command3);
   layout->addLayout(buttons);
 
-  connect(Option3, &QRadioButton::clicked, this, [this] { allChosen(); });
-  connect(Option1, &QRadioButton::clicked, this, [this] { activeChosen(); });
-  connect(Option2, &QRadioButton::clicked, this, [this] { suspendedChosen(); });
   connect(Command1, &QPushButton::clicked, this, [this] { elenco(); });
   connect(Command2, &QPushButton::clicked, this, [this] { nuovo(); });
   connect(Command3, &QPushButton::clicked, this, [this] { close(); });
@@ -71,28 +45,7 @@ cli02::cli02(Context& ctx) : Form(ctx, QStringLiteral("cli02")), ctx_(ctx) {
 void cli02::onLoad() {
   adjustSize();
   if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
-  Option3->setChecked(true);
-  ctx_.ws().tiposel = "";
-  // The customer list belongs to a part of the program built later.
-  Command1->setEnabled(forms().has(QStringLiteral("cli03")));
-}
-
-void cli02::allChosen() { ctx_.ws().tiposel = ""; }
-
-void cli02::activeChosen() { ctx_.ws().tiposel = "A"; }
-
-void cli02::suspendedChosen() { ctx_.ws().tiposel = "S"; }
-
-void cli02::elenco() {
-  FormRegistry& registry = forms();
-  if (!registry.has(QStringLiteral("cli03"))) return;
-  close();
-  registry.show(QStringLiteral("cli03"));
-}
-
-void cli02::nuovo() {
-  ctx_.ws().clisel = 0;
-  forms().show(QStringLiteral("cli05"));
+  RecordMenu::onLoad();
 }
 
 }  // namespace orva

@@ -3,15 +3,12 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QSqlQueryModel>
 #include <QStyle>
 #include <QTableView>
-#include <QVBoxLayout>
 
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
@@ -20,78 +17,42 @@
 #include "master/lookup/CallerRegister.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/db/Database.h"
+#include "platform/forms/ConfirmedDeletion.h"
+#include "platform/forms/FormButtons.h"
 
 namespace orva {
-
-const QString cli03::kMsgNoCustomer = QStringLiteral("ATTENZIONE !!!. Selezionare prima un Cliente ...");
-const QString cli03::kAskDelete = QStringLiteral("Sei sicuro di voler cancellare questo Cliente ...");
-const QString cli03::kMsgNotDeleted =
-    QStringLiteral("Questo Cliente non può essere eliminato perchè ha dei movimenti in scadenze ...");
 
 cli03::cli03(Context& ctx) : Form(ctx, QStringLiteral("cli03")), ctx_(ctx) {
   setWindowTitle(QStringLiteral("Gestione Clienti"));
   Label1 = make<QLabel>(QStringLiteral("Label1"));
   Label1->setText(QStringLiteral("    Clienti Selezionati "));
-  deslisw = make<QLineEdit>(QStringLiteral("deslisw"));
-  deslisw->setReadOnly(true);
-  deslisw->setFocusPolicy(Qt::NoFocus);
-  QPalette title = deslisw->palette();
-  title.setColor(QPalette::Base, lightGreen());
-  title.setColor(QPalette::Text, Qt::red);
-  deslisw->setPalette(title);
+  deslisw = listTitleBox(*this);
+  colourListTitle(deslisw);
   QFont bold = deslisw->font();
   bold.setBold(true);
   deslisw->setFont(bold);
 
-  ricw = make<QLineEdit>(QStringLiteral("ricw"));
-  pivaw = make<QLineEdit>(QStringLiteral("pivaw"));
-  indw = make<QLineEdit>(QStringLiteral("indw"));
-  codw = make<QLineEdit>(QStringLiteral("codw"));
+  QList<SearchBox> searchBoxes = makeRecordSearchBoxes(*this, *this);
   girow = make<QLineEdit>(QStringLiteral("girow"));
+  searchBoxes << SearchBox{QStringLiteral("Per Giro"), girow};
   flex1 = make<QTableView>(QStringLiteral("flex1"));
   data1_ = new GridModel(this);
   data1_->setObjectName(QStringLiteral("Data1"));
   setUpGrid(*flex1);
   flex1->setModel(data1_);
 
-  Command4 = make<QPushButton>(QStringLiteral("Command4"));
-  Command4->setText(QStringLiteral("Visualizza/Modifica"));
-  Command2 = make<QPushButton>(QStringLiteral("Command2"));
-  Command2->setText(QStringLiteral("Nuovo"));
-  Command6 = make<QPushButton>(QStringLiteral("Command6"));
-  Command6->setText(QStringLiteral("Elimina"));
-  Command5 = make<QPushButton>(QStringLiteral("Command5"));
-  Command5->setText(QStringLiteral("Sedi di consegna"));
-  Cmdesc = make<QPushButton>(QStringLiteral("Cmdesc"));
-  Cmdesc->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-  Cmdesc->setToolTip(QStringLiteral("Uscita"));
+  Command4 = commandButton(*this, "Command4", QStringLiteral("Visualizza/Modifica"));
+  Command2 = commandButton(*this, "Command2", QStringLiteral("Nuovo"));
+  Command6 = commandButton(*this, "Command6", QStringLiteral("Elimina"));
+  Command5 = commandButton(*this, "Command5", QStringLiteral("Sedi di consegna"));
+  Cmdesc = pictureButton(*this, "Cmdesc", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita"));
 
-  auto* head = new QHBoxLayout;
-  head->addWidget(Label1);
-  head->addWidget(deslisw, 1);
-  auto* searches = new QGridLayout;
-  const QList<std::pair<const char*, QLineEdit*>> boxes{
-      {"Ricerca alfabetica", ricw}, {"Ricerca per Partita Iva", pivaw}, {"Ricerca per indirizzo", indw},
-      {"Per Codice", codw},         {"Per Giro", girow}};
-  for (int i = 0; i < boxes.size(); ++i) {
-    searches->addWidget(new QLabel(QString::fromLatin1(boxes[i].first), this), 0, i);
-    searches->addWidget(boxes[i].second, 1, i);
-  }
+  auto* searches = searchBoxRow(this, searchBoxes);
   searches->setColumnStretch(0, 3);
   searches->setColumnStretch(1, 2);
   searches->setColumnStretch(2, 3);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(Command4);
-  buttons->addWidget(Command2);
-  buttons->addWidget(Command6);
-  buttons->addWidget(Command5);
-  buttons->addStretch(1);
-  buttons->addWidget(Cmdesc);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(head);
-  layout->addLayout(searches);
-  layout->addWidget(flex1);
-  layout->addLayout(buttons);
+  stackList(*this, titleRow(Label1, deslisw), searches, flex1,
+            buttonRow({Command4, Command2, Command6, Command5}, Cmdesc));
   resize(1040, 560);
 
   // The four boxes light up when entered; the route box only when typed in.
@@ -103,11 +64,8 @@ cli03::cli03(Context& ctx) : Form(ctx, QStringLiteral("cli03")), ctx_(ctx) {
   Command2->setEnabled(card);
   Command5->setEnabled(forms().has(QStringLiteral("sed02")));
 
-  for (QLineEdit* box : {ricw, pivaw, indw, codw, girow}) {
-    connect(box, &QLineEdit::textChanged, this, [this, box] { boxChanged(box); });
-  }
-  connect(flex1, &QTableView::clicked, this, [this](const QModelIndex& at) { takeRow(at.row()); });
-  connect(flex1, &QTableView::doubleClicked, this, [this](const QModelIndex& at) { openRow(at.row()); });
+  searchAsTyped(this, {ricw, pivaw, indw, codw, girow}, [this](QLineEdit* box) { boxChanged(box); });
+  onRowClicks(flex1, this, [this](int row) { takeRow(row); }, [this](int row) { openRow(row); });
   connect(Command4, &QPushButton::clicked, this, [this] { visualizza(); });
   connect(Command2, &QPushButton::clicked, this, [this] { nuovo(); });
   connect(Command6, &QPushButton::clicked, this, [this] { elimina(); });
@@ -122,7 +80,7 @@ void cli03::onLoad() {
   QString state = ws.tiposel.str();
   state.replace(QChar(u'\0'), QChar(u' '));
   search_.opening(state);
-  deslisw->setText(master::customerListTitle(state));
+  deslisw->setText(stateTitle(state));
   // The card opened from here comes back here: no caller of the look-ups
   // is left registered.
   registerCaller(ws, 0);
@@ -233,22 +191,14 @@ bool cli03::gridHasCustomer(int32_t code) {
 
 void cli03::elimina() {
   takeCurrentRow();
-  if (messages().show({kAskDelete, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes) return;
   WorkingState& ws = ctx_.ws();
-  db::Database* data = ctx_.dataDb();
-  if (ws.clisel == 0 || !data || !gridHasCustomer(ws.clisel)) {
-    messages().critical(kMsgNotDeleted);
-    return;
-  }
-  switch (master::deleteListedCustomer(*data, ws.clisel)) {
-    case master::ListedCustomerDeletion::InUse:
-    case master::ListedCustomerDeletion::Failed:
-      messages().critical(kMsgNotDeleted);
-      return;
-    case master::ListedCustomerDeletion::Missing:
-    case master::ListedCustomerDeletion::Deleted:
-      break;
-  }
+  const bool deleted = deleteConfirmed(messages(), kAskDelete, kMsgNotDeleted, [this, &ws] {
+    db::Database* data = ctx_.dataDb();
+    if (ws.clisel == 0 || !data || !gridHasCustomer(ws.clisel)) return false;
+    const master::ListedCustomerDeletion done = master::deleteListedCustomer(*data, ws.clisel);
+    return done == master::ListedCustomerDeletion::Deleted || done == master::ListedCustomerDeletion::Missing;
+  });
+  if (!deleted) return;
   // The customer is gone: nothing is chosen any more.
   ws.clisel = 0;
   const int at = row_;
@@ -298,11 +248,7 @@ bool cli03::enterPressed(QWidget* field) {
 }
 
 bool cli03::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && (watched == ricw || watched == pivaw || watched == indw) &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
-    flex1->setFocus();
-    return true;
-  }
+  if (downToGrid(watched, event, {ricw, pivaw, indw}, flex1)) return true;
   return Form::eventFilter(watched, event);
 }
 

@@ -1,16 +1,15 @@
 #pragma once
 
+#include "app/RecordSearchBoxes.h"
+#include "app/RecordTexts.h"
 #include "master/customers/CustomerListView.h"
 #include "master/customers/cli03Search.h"
 #include "platform/forms/Form.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QSqlQueryModel;
-class QTableView;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
+
+class GridModel;
 
 class Context;
 
@@ -18,17 +17,13 @@ class Context;
 // chose (all, active or suspended, handed over in `tiposel`), searched as
 // the user types by name, VAT number, address, code or route; the chosen
 // customer (`clisel`, `dclisel`) is opened in the card, given its delivery
-// sites, or deleted.
-class cli03 : public Form, public CustomerListView {
+// sites, or deleted. The first four search boxes are the record lists'.
+class cli03 : public Form, public RecordSearchBoxes, public CustomerListView {
  public:
   explicit cli03(Context& ctx);
 
   QLabel* Label1;         // "    Clienti Selezionati "
   QLineEdit* deslisw;     // which customers the list opened on
-  QLineEdit* ricw;        // "Ricerca alfabetica"
-  QLineEdit* pivaw;       // "Ricerca per Partita Iva"
-  QLineEdit* indw;        // "Ricerca per indirizzo"
-  QLineEdit* codw;        // "Per Codice"
   QLineEdit* girow;       // "Per Giro"
   QTableView* flex1;
   QPushButton* Command4;  // "Visualizza/Modifica"
@@ -56,9 +51,9 @@ class cli03 : public Form, public CustomerListView {
 
   const master::CustomerListSearch& search() const { return search_; }
 
-  static const QString kMsgNoCustomer;
-  static const QString kAskDelete;
-  static const QString kMsgNotDeleted;
+  static inline const QString kMsgNoCustomer = chooseFirstText(QStringLiteral("Cliente"));
+  static inline const QString kAskDelete = askDeleteText(QStringLiteral("Cliente"));
+  static inline const QString kMsgNotDeleted = notDeletableText(QStringLiteral("Cliente"));
 
  protected:
   void onLoad() override;
@@ -74,7 +69,7 @@ class cli03 : public Form, public CustomerListView {
   bool gridHasCustomer(int32_t code);
   void openCard();
   Context& ctx_;
-  QSqlQueryModel* data1_;
+  GridModel* data1_;
   master::CustomerListSearch search_;
   // The grid row last clicked or acted on.
   int row_ = -1;

@@ -38,7 +38,4 @@ class CustomerListSearch {
   QVariantList params_;
 };
 
-// The title box's text for the state filter handed by the customers menu.
-QString customerListTitle(const QString& state);
-
 }  // namespace orva::master

@@ -3,32 +3,28 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFont>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QStyle>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "master/accounts/AccountCallers.h"
+#include "master/blocks/PartyBoxes.h"
+#include "master/codes/CodeLists.h"
 #include "master/customers/CustomerListView.h"
 #include "master/customers/CustomerMessages.h"
 #include "master/customers/CustomerRecord.h"
 #include "master/customers/CustomerSave.h"
-#include "master/customers/CustomerSubAccount.h"
 #include "master/lookup/CallerRegister.h"
 #include "master/lookup/LookupCaller.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
+#include "platform/forms/EntryBoxes.h"
 #include "platform/types/Val.h"
 
 namespace orva {
@@ -36,62 +32,9 @@ namespace orva {
 // Named, not anonymous: the library is built in unity batches.
 namespace cli05_detail {
 
-const QColor kBoxText(0, 0, 255);
-const QColor kDescriptionText(0, 0, 192);
-// The entry of the chart-of-accounts look-up's caller register that the
-// customer card owns.
-constexpr int kAccountCallerEntry = 3;
 constexpr int kInvoiceToRows = 50;
 
-QLineEdit* box(Form& form, const char* name, int limit, Qt::Alignment align = Qt::AlignLeft) {
-  auto* edit = form.make<QLineEdit>(QString::fromLatin1(name));
-  if (limit > 0) edit->setMaxLength(limit);
-  edit->setAlignment(align | Qt::AlignVCenter);
-  edit->setProperty("orvaLimit", limit);
-  return edit;
-}
-
-// A stored value longer than the box allows (brought in by an import) is
-// shown whole, so that saving writes it back unchanged.
-void showText(QLineEdit* edit, const QString& value) {
-  const int limit = edit->property("orvaLimit").toInt();
-  if (limit > 0) edit->setMaxLength(std::max(limit, static_cast<int>(value.size())));
-  edit->setText(value);
-}
-
-void setTextColour(QWidget* w, const QColor& colour) {
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Text, colour);
-  w->setPalette(pal);
-}
-
-// The row of a list whose bound code equals `code`, compared as the
-// database compares codes (letter case and trailing blanks ignored).
-int rowOfCode(const QComboBox* list, const QVariant& code) {
-  const QString wanted = code.toString().trimmed();
-  for (int row = 0; row < list->count(); ++row) {
-    if (list->itemData(row).toString().trimmed().compare(wanted, Qt::CaseInsensitive) == 0) return row;
-  }
-  return -1;
-}
-
-void fillList(QComboBox* list, db::Database* data, const QString& sql, bool withNone) {
-  list->clear();
-  if (withNone) list->addItem(QString(), 0);
-  if (!data) return;
-  for (auto rs = db::Recordset::query(*data, sql); !rs.eof(); rs.moveNext()) {
-    list->addItem(rs.field(QStringLiteral("shown")).toString(), rs.field(QStringLiteral("code")));
-  }
-}
-
-QString numberText(double v) { return QString::number(v, 'g', 15); }
-
-QGroupBox* frame(QWidget* parent, const QString& title) {
-  return new QGroupBox(title, parent);
-}
-
 }  // namespace cli05_detail
-
 
 cli05::cli05(Context& ctx) : Form(ctx, QStringLiteral("cli05")), ctx_(ctx) {
   setWindowTitle(QStringLiteral("Gestione Clienti"));
@@ -116,251 +59,6 @@ cli05::cli05(Context& ctx) : Form(ctx, QStringLiteral("cli05")), ctx_(ctx) {
   connect(Command3, &QPushButton::clicked, this, [this] { openDeliverySheetColumns(); });
   connect(Command6, &QPushButton::clicked, this, [this] { exitCard(); });
   Command1->installEventFilter(this);
-}
-
-void cli05::buildLayout() {
-  auto* layout = new QVBoxLayout(this);
-
-  auto* cliente = cli05_detail::frame(this, QStringLiteral("Cliente"));
-  cliente->setStyleSheet(QStringLiteral("QGroupBox::title { color: rgb(255, 0, 0); }"));
-  codicew = cli05_detail::box(*this, "codicew", 6, Qt::AlignHCenter);
-  QFont bold = codicew->font();
-  bold.setBold(true);
-  codicew->setFont(bold);
-  desclw = cli05_detail::box(*this, "desclw", master::kCustomerNameWidth);
-  descli2w = cli05_detail::box(*this, "descli2w", master::kCustomerNameWidth);
-  {
-    auto* g = new QGridLayout(cliente);
-    g->addWidget(new QLabel(QStringLiteral("Codice "), cliente), 0, 0);
-    g->addWidget(codicew, 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("Ragione Sociale"), cliente), 1, 0);
-    g->addWidget(desclw, 1, 1, 1, 3);
-    g->addWidget(descli2w, 2, 1, 1, 3);
-    g->setColumnStretch(3, 1);
-  }
-  layout->addWidget(cliente);
-
-  SSTab1 = make<QTabWidget>(QStringLiteral("SSTab1"));
-  layout->addWidget(SSTab1);
-
-  // Page "Dati Generali"
-  auto* general = new QWidget(SSTab1);
-  {
-    auto* g = new QGridLayout(general);
-    auto* stato = cli05_detail::frame(general, QStringLiteral("Stato"));
-    Check1 = make<QCheckBox>(QStringLiteral("Check1"), stato);
-    Check1->setText(QStringLiteral("Sospeso"));
-    Check2 = make<QCheckBox>(QStringLiteral("Check2"), stato);
-    Check2->setText(QStringLiteral("Attivo"));
-    auto* sl = new QHBoxLayout(stato);
-    sl->addWidget(Check1);
-    sl->addWidget(Check2);
-    auto* listino = cli05_detail::frame(general, QStringLiteral("Listino"));
-    DBCombo3 = make<QComboBox>(QStringLiteral("DBCombo3"), listino);
-    (new QHBoxLayout(listino))->addWidget(DBCombo3);
-    g->addWidget(stato, 0, 0, 1, 2);
-    g->addWidget(listino, 0, 2, 1, 4);
-
-    codfiw = cli05_detail::box(*this, "codfiw", 16);
-    pivaw = cli05_detail::box(*this, "pivaw", 11, Qt::AlignHCenter);
-    indirw = cli05_detail::box(*this, "indirw", 100);
-    capw = cli05_detail::box(*this, "capw", 6, Qt::AlignHCenter);
-    cittaw = cli05_detail::box(*this, "cittaw", 100);
-    Provw = cli05_detail::box(*this, "Provw", 2);
-    naziow = cli05_detail::box(*this, "naziow", 100);
-    contrattow = cli05_detail::box(*this, "contrattow", 16);
-    g->addWidget(new QLabel(QStringLiteral("Codice F."), general), 1, 0);
-    g->addWidget(codfiw, 1, 1);
-    g->addWidget(new QLabel(QStringLiteral("Partita IVA"), general), 1, 2);
-    g->addWidget(pivaw, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("Indirizzo"), general), 2, 0);
-    g->addWidget(indirw, 2, 1, 1, 5);
-    g->addWidget(new QLabel(QStringLiteral("C.A.P."), general), 3, 0);
-    g->addWidget(capw, 3, 1);
-    g->addWidget(new QLabel(QStringLiteral("Città"), general), 3, 2);
-    g->addWidget(cittaw, 3, 3);
-    g->addWidget(new QLabel(QStringLiteral("Prov."), general), 3, 4);
-    g->addWidget(Provw, 3, 5);
-    g->addWidget(new QLabel(QStringLiteral("e-mail"), general), 4, 0);
-    g->addWidget(naziow, 4, 1, 1, 5);
-
-    auto* telefoni = cli05_detail::frame(general, QStringLiteral("Telefoni:"));
-    tel1w = cli05_detail::box(*this, "tel1w", 0);
-    tel2w = cli05_detail::box(*this, "tel2w", 0);
-    faxw = cli05_detail::box(*this, "faxw", 0);
-    {
-      auto* t = new QGridLayout(telefoni);
-      t->addWidget(new QLabel(QStringLiteral("1° Numero"), telefoni), 0, 0);
-      t->addWidget(tel1w, 0, 1);
-      t->addWidget(new QLabel(QStringLiteral("2° Numero"), telefoni), 0, 2);
-      t->addWidget(tel2w, 0, 3);
-      t->addWidget(new QLabel(QStringLiteral("TeleFax"), telefoni), 0, 4);
-      t->addWidget(faxw, 0, 5);
-    }
-    g->addWidget(telefoni, 5, 0, 1, 6);
-
-    auto* banca = cli05_detail::frame(general, QStringLiteral("Banca:"));
-    bancaw = cli05_detail::box(*this, "bancaw", 0);
-    abiww = cli05_detail::box(*this, "abiww", 0);
-    cabww = cli05_detail::box(*this, "cabww", 0);
-    ccw = cli05_detail::box(*this, "ccw", 0);
-    {
-      auto* b = new QGridLayout(banca);
-      b->addWidget(new QLabel(QStringLiteral("Nome"), banca), 0, 0);
-      b->addWidget(bancaw, 0, 1, 1, 5);
-      b->addWidget(new QLabel(QStringLiteral("ABI:"), banca), 1, 0);
-      b->addWidget(abiww, 1, 1);
-      b->addWidget(new QLabel(QStringLiteral("CAB:"), banca), 1, 2);
-      b->addWidget(cabww, 1, 3);
-      b->addWidget(new QLabel(QStringLiteral("C/C:"), banca), 1, 4);
-      b->addWidget(ccw, 1, 5);
-    }
-    g->addWidget(banca, 6, 0, 1, 6);
-    g->addWidget(new QLabel(QStringLiteral("Contratto Nr."), general), 7, 0);
-    g->addWidget(contrattow, 7, 1);
-    g->setRowStretch(8, 1);
-  }
-  SSTab1->addTab(general, QStringLiteral("Dati Generali"));
-
-  // Page "Altri Dati"
-  auto* other = new QWidget(SSTab1);
-  {
-    auto* g = new QGridLayout(other);
-    auto* pagamenti = cli05_detail::frame(other, QStringLiteral("Pagamenti"));
-    DBCombo2 = make<QComboBox>(QStringLiteral("DBCombo2"), pagamenti);
-    DBCombo6 = make<QComboBox>(QStringLiteral("DBCombo6"), pagamenti);
-    {
-      auto* p = new QGridLayout(pagamenti);
-      p->addWidget(new QLabel(QStringLiteral("1°"), pagamenti), 0, 0);
-      p->addWidget(DBCombo2, 0, 1);
-      p->addWidget(new QLabel(QStringLiteral("2°"), pagamenti), 1, 0);
-      p->addWidget(DBCombo6, 1, 1);
-      p->setColumnStretch(1, 1);
-    }
-    g->addWidget(pagamenti, 0, 0, 1, 6);
-
-    DBCombo4 = make<QComboBox>(QStringLiteral("DBCombo4"), other);
-    DBCombo4->setEditable(true);
-    DBCombo4->setInsertPolicy(QComboBox::NoInsert);
-    DBCombo4->setCompleter(nullptr);
-    DBCombo4->setMaxVisibleItems(15);
-    DBCombo1 = make<QComboBox>(QStringLiteral("DBCombo1"), other);
-    g->addWidget(new QLabel(QStringLiteral("Cliente Fatturazione"), other), 1, 0);
-    g->addWidget(DBCombo4, 1, 1, 1, 5);
-    g->addWidget(new QLabel(QStringLiteral("Agente"), other), 2, 0);
-    g->addWidget(DBCombo1, 2, 1, 1, 5);
-
-    notew = make<QPlainTextEdit>(QStringLiteral("notew"), other);
-    notew->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    notew->setTabChangesFocus(true);
-    notew->setMaximumHeight(70);
-    g->addWidget(new QLabel(QStringLiteral("Note :"), other), 3, 0);
-    g->addWidget(notew, 3, 1, 1, 5);
-
-    sconw = cli05_detail::box(*this, "sconw", 6, Qt::AlignHCenter);
-    dtattiw = cli05_detail::box(*this, "dtattiw", 10, Qt::AlignHCenter);
-    dtattiw->setReadOnly(true);
-    g->addWidget(new QLabel(QStringLiteral("Sconto "), other), 4, 0);
-    g->addWidget(sconw, 4, 1);
-    g->addWidget(new QLabel(QStringLiteral("Data Attiv."), other), 4, 2);
-    g->addWidget(dtattiw, 4, 3);
-
-    auto* tipo = cli05_detail::frame(other, QStringLiteral("Tipo Documento"));
-    tipo->setToolTip(QStringLiteral("Tipo documento da emettere al momneto della consegna merce"));
-    Option1 = make<QRadioButton>(QStringLiteral("Option1"), tipo);
-    Option1->setText(QStringLiteral("Bolla"));
-    Option2 = make<QRadioButton>(QStringLiteral("Option2"), tipo);
-    Option2->setText(QStringLiteral("Fattura"));
-    {
-      auto* t = new QHBoxLayout(tipo);
-      t->addWidget(Option1);
-      t->addWidget(Option2);
-    }
-    auto* bolli = cli05_detail::frame(other, QStringLiteral("Bolli"));
-    Check6 = make<QCheckBox>(QStringLiteral("Check6"), bolli);
-    Check6->setToolTip(QStringLiteral("Spuntare questo campo per calcolare in fattura l'importo bolli "));
-    impbolw = cli05_detail::box(*this, "impbolw", 0, Qt::AlignHCenter);
-    {
-      auto* b = new QHBoxLayout(bolli);
-      b->addWidget(Check6);
-      b->addWidget(new QLabel(QStringLiteral("Importo"), bolli));
-      b->addWidget(impbolw);
-    }
-    g->addWidget(tipo, 5, 0, 1, 3);
-    g->addWidget(bolli, 5, 3, 1, 3);
-
-    grdw = cli05_detail::box(*this, "grdw", 2, Qt::AlignHCenter);
-    codw = cli05_detail::box(*this, "codw", 2, Qt::AlignHCenter);
-    sodw = cli05_detail::box(*this, "sodw", 6, Qt::AlignHCenter);
-    desdw = cli05_detail::box(*this, "desdw", 0);
-    desdw->setReadOnly(true);
-    desdw->setFocusPolicy(Qt::NoFocus);
-    for (QLineEdit* e : {grdw, codw, sodw}) {
-      e->setToolTip(QStringLiteral("Clicca qui e poi premi F3 per cercare un Sottoconto"));
-      e->setFixedWidth(e == sodw ? 70 : 40);
-    }
-    // The description reads from its start, however it was written.
-    connect(desdw, &QLineEdit::textChanged, desdw, [this] { desdw->setCursorPosition(0); });
-    {
-      auto* row = new QHBoxLayout;
-      row->addWidget(grdw);
-      row->addWidget(codw);
-      row->addWidget(sodw);
-      row->addWidget(desdw, 1);
-      g->addWidget(new QLabel(QStringLiteral("Contropartita"), other), 6, 0);
-      g->addLayout(row, 6, 1, 1, 5);
-    }
-
-    fidow = cli05_detail::box(*this, "fidow", 0, Qt::AlignHCenter);
-    g->addWidget(new QLabel(QStringLiteral("Fido "), other), 7, 0);
-    g->addWidget(fidow, 7, 1);
-
-    auto* gestioni = cli05_detail::frame(other, QStringLiteral("Gestioni"));
-    filcow = cli05_detail::box(*this, "filcow", 1, Qt::AlignHCenter);
-    filcow->setMaximumWidth(40);
-    Check4 = make<QCheckBox>(QStringLiteral("Check4"), gestioni);
-    Check4->setText(QStringLiteral("Fatt.Unica"));
-    Check4->setToolTip(QStringLiteral("Fattura unica al Cliente"));
-    {
-      auto* r = new QHBoxLayout(gestioni);
-      r->addWidget(new QLabel(QStringLiteral("File FILCONAD Nr."), gestioni));
-      r->addWidget(filcow);
-      r->addWidget(new QLabel(QStringLiteral("1=La capitale"), gestioni));
-      r->addStretch(1);
-      r->addWidget(Check4);
-    }
-    auto* giro = cli05_detail::frame(other, QStringLiteral("Sequenza giro"));
-    sgirow = cli05_detail::box(*this, "sgirow", 4, Qt::AlignHCenter);
-    sgirow->setFont(bold);
-    (new QHBoxLayout(giro))->addWidget(sgirow);
-    g->addWidget(gestioni, 8, 0, 1, 4);
-    g->addWidget(giro, 8, 4, 1, 2);
-    g->setRowStretch(9, 1);
-  }
-  SSTab1->addTab(other, QStringLiteral("Altri Dati"));
-
-  Command4 = make<QPushButton>(QStringLiteral("Command4"));
-  Command4->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-  Command4->setToolTip(QStringLiteral("Aggiorna dati Cliente"));
-  Command1 = make<QPushButton>(QStringLiteral("Command1"));
-  Command1->setText(QStringLiteral("Sedi "));
-  Command3 = make<QPushButton>(QStringLiteral("Command3"));
-  Command3->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-  Command3->setToolTip(QStringLiteral("Articoli DDC"));
-  Command6 = make<QPushButton>(QStringLiteral("Command6"));
-  Command6->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-  Command6->setToolTip(QStringLiteral("Uscita Programma"));
-  auto* buttons = new QHBoxLayout;
-  for (QPushButton* b : {Command4, Command1, Command3, Command6}) buttons->addWidget(b);
-  buttons->addStretch(1);
-  layout->addLayout(buttons);
-
-  for (QWidget* w : findChildren<QWidget*>()) {
-    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QPlainTextEdit*>(w)) {
-      cli05_detail::setTextColour(w, cli05_detail::kBoxText);
-    }
-  }
-  cli05_detail::setTextColour(desdw, cli05_detail::kDescriptionText);
 }
 
 void cli05::onLoad() {
@@ -405,21 +103,19 @@ void cli05::onLoad() {
     anagr();
   }
 
-  for (int k = 1; k <= 50; ++k) ws.chiamap[k] = " ";
-  ws.chiamap[cli05_detail::kAccountCallerEntry] = "S";
+  registerAccountCaller(ws, accountCallerEntry::cli05);
   desclw->setFocus();
 }
 
 void cli05::fillLists() {
   db::Database* data = ctx_.dataDb();
   const QString terms = QStringLiteral("SELECT tcod AS code, tdsc AS shown FROM tabsca ORDER BY tdsc");
-  cli05_detail::fillList(DBCombo2, data, terms, false);
-  cli05_detail::fillList(DBCombo6, data, terms, true);
-  cli05_detail::fillList(DBCombo3, data, QStringLiteral("SELECT codlis AS code, dsclistino AS shown FROM listini ORDER BY dsclistino"),
-           false);
-  cli05_detail::fillList(DBCombo1, data, QStringLiteral("SELECT codage AS code, dscagente AS shown FROM agenti ORDER BY dscagente"),
-           true);
-  for (QComboBox* list : {DBCombo2, DBCombo6, DBCombo3, DBCombo1}) list->setCurrentIndex(-1);
+  fillCodeList(DBCombo2, data, terms);
+  fillCodeList(DBCombo6, data, terms, BlankRow::First);
+  fillTextCodeList(DBCombo3, data,
+                   QStringLiteral("SELECT codlis AS code, dsclistino AS shown FROM listini ORDER BY dsclistino"));
+  fillCodeList(DBCombo1, data, QStringLiteral("SELECT codage AS code, dscagente AS shown FROM agenti ORDER BY dscagente"),
+               BlankRow::First);
   fillInvoiceToList(QString());
   DBCombo4->setEditText(QString());
 }
@@ -469,43 +165,27 @@ void cli05::showCustomer(const master::CustomerRecord& c) {
   codicew->setText(QString::number(c.codcliente));
   desclw->setText(c.dsccliente);
   descli2w->setText(c.descli2);
-  cli05_detail::showText(codfiw, c.codfis);
-  cli05_detail::showText(pivaw, c.piva);
-  cli05_detail::showText(capw, c.cap);
-  cli05_detail::showText(contrattow, c.contratto);
-  cli05_detail::showText(indirw, c.indirizzo);
-  cli05_detail::showText(cittaw, c.citta);
-  cli05_detail::showText(Provw, c.provincia);
-  cli05_detail::showText(naziow, c.nazione);
-  cli05_detail::showText(tel1w, c.telefono1);
-  cli05_detail::showText(tel2w, c.telefono2);
-  cli05_detail::showText(faxw, c.fax);
-  cli05_detail::showText(bancaw, c.banca);
-  cli05_detail::showText(abiww, c.abi);
-  cli05_detail::showText(cabww, c.cab);
-  cli05_detail::showText(ccw, c.cc);
+  showWhole(codfiw, c.codfis);
+  showWhole(pivaw, c.piva);
+  showWhole(contrattow, c.contratto);
+  master::showAddress(*this, c);
+  showWhole(naziow, c.nazione);
+  master::showBank(*this, c);
   ws.pagsel = c.codpagamento.value_or(0);
   ws.pag2sel = c.codpagamento2;
-  cli05_detail::showText(sconw, QString::number(c.sconto.value_or(0)));
+  showWhole(sconw, QString::number(c.sconto.value_or(0)));
   dtattiw->setText(formatDate(c.dtatti));
   impbolw->setText(c.impbol ? formatNumber(*c.impbol, QStringLiteral("##0.00")) : QString());
   ws.lisatt = c.codlis;
   ws.agesel = c.agente;
   ws.cfatsel = c.codfat;
-  cli05_detail::showText(sgirow, QString::number(c.sgiro.value_or(0)));
+  showWhole(sgirow, QString::number(c.sgiro.value_or(0)));
   invoiceToName_ = c.desfat;
   DBCombo4->setEditText(c.desfat);
   notew->setPlainText(c.note);
   fidow->setText(c.fido ? formatNumber(*c.fido, QStringLiteral("###,###,##0")) : QString());
-  if (c.contropartita) {
-    grdw->setText(QString::number(c.contropartita->cogru));
-    codw->setText(QString::number(c.contropartita->cocon));
-    sodw->setText(cli05_detail::numberText(c.contropartita->cosot));
-    ws.grsel = c.contropartita->cogru;
-    ws.cosel = c.contropartita->cocon;
-    ws.sosel = c.contropartita->cosot;
-  }
-  cli05_detail::showText(filcow, c.disk);
+  if (c.contropartita) master::showCounterAccount(*this, ws, *c.contropartita);
+  showWhole(filcow, c.disk);
 
   const bool suspended = c.stato.trimmed().compare(QStringLiteral("S"), Qt::CaseInsensitive) == 0;
   Check1->setChecked(suspended);
@@ -524,18 +204,11 @@ void cli05::showCustomer(const master::CustomerRecord& c) {
 
 void cli05::anagr() {
   const WorkingState& ws = ctx_.ws();
-  const auto choose = [](QComboBox* list, const QVariant& code) {
-    const int row = cli05_detail::rowOfCode(list, code);
-    if (row >= 0 && !list->itemText(row).isEmpty()) list->setCurrentIndex(row);
-  };
-  if (ws.pagsel != 0) choose(DBCombo2, ws.pagsel);
-  if (ws.pag2sel != 0) choose(DBCombo6, ws.pag2sel);
-  choose(DBCombo3, ws.lisatt.trimmed());
-  choose(DBCombo1, ws.agesel);
-  if (db::Database* data = ctx_.dataDb()) {
-    const QString description = master::subAccountDescription(*data, ws.codsoc, ws.grsel, ws.cosel, ws.sosel);
-    if (!description.isEmpty()) desdw->setText(description);
-  }
+  if (ws.pagsel != 0) showCode(DBCombo2, ws.pagsel);
+  if (ws.pag2sel != 0) showCode(DBCombo6, ws.pag2sel);
+  showTextCode(DBCombo3, ws.lisatt.trimmed());
+  showCode(DBCombo1, ws.agesel);
+  master::showCounterAccountName(*this, ctx_);
 }
 
 void cli05::azzera() {
@@ -560,48 +233,28 @@ void cli05::azzera() {
 
 void cli05::chiaro() { Form::chiaro(); }
 
-void cli05::paintField(QWidget* field, const QColor& colour) {
-  QPalette pal = field->palette();
-  pal.setColor(QPalette::Base, colour);
-  pal.setColor(QPalette::Button, colour);
-  field->setPalette(pal);
-}
-
 void cli05::paymentChosen(int row) {
-  if (row < 0 || row >= DBCombo2->count()) return;
-  ctx_.ws().pagsel = DBCombo2->itemData(row).toInt();
-  chiaro();
-  paintField(DBCombo2, yellow());
+  if (const auto code = pickedCode(*this, DBCombo2, row)) ctx_.ws().pagsel = code->toInt();
 }
 
 void cli05::payment2Chosen(int row) {
-  if (row < 0 || row >= DBCombo6->count()) return;
-  ctx_.ws().pag2sel = DBCombo6->itemData(row).toInt();
-  chiaro();
-  paintField(DBCombo6, yellow());
+  if (const auto code = pickedCode(*this, DBCombo6, row)) ctx_.ws().pag2sel = code->toInt();
 }
 
 void cli05::priceListChosen(int row) {
-  if (row < 0 || row >= DBCombo3->count()) return;
-  ctx_.ws().lisatt = DBCombo3->itemData(row).toString();
-  chiaro();
-  paintField(DBCombo3, yellow());
+  if (const auto code = pickedCode(*this, DBCombo3, row)) ctx_.ws().lisatt = code->toString();
 }
 
 void cli05::agentChosen(int row) {
-  if (row < 0 || row >= DBCombo1->count()) return;
-  ctx_.ws().agesel = DBCombo1->itemData(row).toInt();
-  chiaro();
-  paintField(DBCombo1, yellow());
+  if (const auto code = pickedCode(*this, DBCombo1, row)) ctx_.ws().agesel = code->toInt();
 }
 
 void cli05::invoiceToChosen(int row) {
-  if (row < 0 || row >= DBCombo4->count()) return;
-  ctx_.ws().cfatsel = DBCombo4->itemData(row).toInt();
+  const auto code = pickedCode(*this, DBCombo4, row);
+  if (!code) return;
+  ctx_.ws().cfatsel = code->toInt();
   invoiceToName_ = DBCombo4->itemText(row).left(45);
   DBCombo4->setEditText(DBCombo4->itemText(row));
-  chiaro();
-  paintField(DBCombo4, yellow());
 }
 
 void cli05::suspendedClicked() {
@@ -620,23 +273,9 @@ void cli05::singleInvoiceClicked() { ctx_.ws().unisel = Check4->isChecked() ? "S
 
 void cli05::stampDutyClicked() { stampDuty_ = Check6->isChecked() ? "S" : ""; }
 
-void cli05::readCounterAccountBoxes() {
-  WorkingState& ws = ctx_.ws();
-  ws.grsel = static_cast<int>(val(grdw->text()));
-  ws.cosel = static_cast<int>(val(codw->text()));
-  ws.sosel = val(sodw->text());
-}
-
 void cli05::takeCounterAccount() {
-  readCounterAccountBoxes();
+  master::takeCounterAccount(*this, ctx_.ws());
   anagr();
-}
-
-void cli05::moveFocusTo(QWidget* field) {
-  for (int page = 0; page < SSTab1->count(); ++page) {
-    if (SSTab1->widget(page)->isAncestorOf(field)) SSTab1->setCurrentIndex(page);
-  }
-  field->setFocus(Qt::TabFocusReason);
 }
 
 bool cli05::enterPressed(QWidget* field) {
@@ -646,7 +285,7 @@ bool cli05::enterPressed(QWidget* field) {
   }
   if (field == sodw) {
     takeCounterAccount();
-    moveFocusTo(Command4);
+    focusOnPage(SSTab1, Command4);
     return false;
   }
   if (field == DBCombo4) takeTypedInvoiceTo();
@@ -658,7 +297,7 @@ bool cli05::enterPressed(QWidget* field) {
       {DBCombo3, notew}, {notew, DBCombo4},  {DBCombo4, Command4}, {grdw, codw},       {codw, sodw},
   };
   if (QWidget* to = next.value(field)) {
-    moveFocusTo(to);
+    focusOnPage(SSTab1, to);
   } else if (auto* button = qobject_cast<QPushButton*>(field)) {
     button->click();
   }
@@ -666,14 +305,8 @@ bool cli05::enterPressed(QWidget* field) {
 }
 
 bool cli05::f3Pressed(QWidget* field) {
-  if (field != grdw && field != codw && field != sodw) return false;
-  if (!forms().has(QStringLiteral("pco07"))) return true;
-  // Registered again here: another card may have taken the register since
-  // this one loaded.
-  WorkingState& ws = ctx_.ws();
-  for (int k = 1; k <= 50; ++k) ws.chiamap[k] = " ";
-  ws.chiamap[cli05_detail::kAccountCallerEntry] = "S";
-  forms().show(QStringLiteral("pco07"));
+  if (!master::isCounterAccountNumber(*this, field)) return false;
+  master::openAccountLookUp(*this, ctx_.ws(), accountCallerEntry::cli05);
   return true;
 }
 
@@ -682,25 +315,19 @@ bool cli05::eventFilter(QObject* watched, QEvent* event) {
   return Form::eventFilter(watched, event);
 }
 
-void cli05::refuse(const QString& message, QWidget* field, const QColor& colour) {
-  messages().critical(message);
-  chiaro();
-  paintField(field, colour);
-}
-
 bool cli05::creo(HandBack handBack) {
   WorkingState& ws = ctx_.ws();
   ws.clisel = static_cast<int32_t>(val(codicew->text()));
   if (desclw->text().trimmed().isEmpty()) {
-    refuse(master::kMsgNameRequired, desclw, yellow());
+    refuseField(*this, master::kMsgNameRequired, desclw, yellow());
     return false;
   }
   if (DBCombo2->currentText().isEmpty()) {
-    refuse(master::kMsgCustomerPaymentRequired, DBCombo2, lightGreen());
+    refuseField(*this, master::kMsgCustomerPaymentRequired, DBCombo2, lightGreen());
     return false;
   }
   if (ws.clisel <= 0) {
-    refuse(master::kMsgCodeInvalid, codicew, yellow());
+    refuseField(*this, master::kMsgCodeInvalid, codicew, yellow());
     return false;
   }
   db::Database* data = ctx_.dataDb();
@@ -716,28 +343,28 @@ bool cli05::creo(HandBack handBack) {
   // comma for decimals (a point that cannot group thousands is a comma).
   const std::optional<double> discount = sconw->text().trimmed().isEmpty() ? 0.0 : parseNumber(sconw->text());
   if (!discount) {
-    refuse(master::kMsgDiscountNotNumber, sconw, yellow());
+    refuseField(*this, master::kMsgDiscountNotNumber, sconw, yellow());
     return false;
   }
   const std::optional<double> stampAmount = parseNumber(impbolw->text());
   if (!stampAmount) {
-    refuse(master::kMsgStampNotNumber, impbolw, yellow());
+    refuseField(*this, master::kMsgStampNotNumber, impbolw, yellow());
     return false;
   }
   // The credit limit is shown without decimals and with thousands points.
   const std::optional<double> creditLimit = parseNumber(fidow->text());
   if (!creditLimit) {
-    refuse(master::kMsgCreditNotNumber, fidow, yellow());
+    refuseField(*this, master::kMsgCreditNotNumber, fidow, yellow());
     return false;
   }
   const std::optional<QDate> activated = parseDate(dtattiw->text());
   if (!activated) {
-    refuse(master::kMsgDateInvalid, dtattiw, yellow());
+    refuseField(*this, master::kMsgDateInvalid, dtattiw, yellow());
     return false;
   }
   // What the boxes show is what is saved, also when a counter-account
   // picked in the look-up was not confirmed with Enter.
-  readCounterAccountBoxes();
+  master::takeCounterAccount(*this, ws);
 
   master::CustomerRecord c;
   c.codcliente = ws.clisel;
@@ -745,18 +372,9 @@ bool cli05::creo(HandBack handBack) {
   c.descli2 = descli2w->text();
   c.codfis = codfiw->text();
   c.piva = pivaw->text();
-  c.indirizzo = indirw->text();
-  c.cap = capw->text();
-  c.citta = cittaw->text();
-  c.provincia = Provw->text();
+  master::readAddressBoxes(*this, c);
   c.nazione = naziow->text();
-  c.telefono1 = tel1w->text();
-  c.telefono2 = tel2w->text();
-  c.fax = faxw->text();
-  c.banca = bancaw->text();
-  c.abi = abiww->text();
-  c.cab = cabww->text();
-  c.cc = ccw->text();
+  master::readBankBoxes(*this, c);
   c.codpagamento = ws.pagsel;
   c.codpagamento2 = ws.pag2sel;
   c.note = notew->toPlainText();
@@ -781,7 +399,7 @@ bool cli05::creo(HandBack handBack) {
   const master::CustomerSaveResult saved = master::saveCustomer(*data, c, ownCode_, place);
   switch (saved.status) {
     case master::CustomerSaveStatus::CodeTaken:
-      refuse(master::codeTakenMessage(c.codcliente, saved.takenBy), codicew, yellow());
+      refuseField(*this, master::codeTakenMessage(c.codcliente, saved.takenBy), codicew, yellow());
       return false;
     case master::CustomerSaveStatus::Failed:
       messages().critical(master::kMsgSaveFailed);

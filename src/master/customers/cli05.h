@@ -2,16 +2,10 @@
 
 #include <cstdint>
 
+#include "master/blocks/PartyBoxes.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/FormWidgets.h"
 #include "platform/types/FixedText.h"
-
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
 
 namespace orva {
 
@@ -26,8 +20,11 @@ struct CustomerRecord;
 // sub-account in the company's chart of accounts. The coded choices (payment
 // terms, price list, agent, invoice-to customer, state, counter-account)
 // live in the working state while the card is open, as the other forms
-// expect.
-class cli05 : public Form {
+// expect. The address, bank and counter-account boxes are the blocks'.
+class cli05 : public Form,
+              public master::AddressBoxes,
+              public master::BankBoxes,
+              public master::CounterAccountBoxes {
  public:
   explicit cli05(Context& ctx);
 
@@ -42,18 +39,7 @@ class cli05 : public Form {
   QComboBox* DBCombo3;   // price list
   QLineEdit* codfiw;
   QLineEdit* pivaw;
-  QLineEdit* indirw;
-  QLineEdit* capw;
-  QLineEdit* cittaw;
-  QLineEdit* Provw;
   QLineEdit* naziow;     // e-mail
-  QLineEdit* tel1w;
-  QLineEdit* tel2w;
-  QLineEdit* faxw;
-  QLineEdit* bancaw;
-  QLineEdit* abiww;
-  QLineEdit* cabww;
-  QLineEdit* ccw;
   QLineEdit* contrattow;
   // Page "Altri Dati"
   QComboBox* DBCombo2;   // first payment term
@@ -67,10 +53,6 @@ class cli05 : public Form {
   QRadioButton* Option2; // "Fattura"
   QCheckBox* Check6;     // stamp duty
   QLineEdit* impbolw;
-  QLineEdit* grdw;       // counter-account: group, account, sub-account, description
-  QLineEdit* codw;
-  QLineEdit* sodw;
-  QLineEdit* desdw;
   QLineEdit* fidow;
   QLineEdit* filcow;
   QCheckBox* Check4;     // "Fatt.Unica"
@@ -87,10 +69,6 @@ class cli05 : public Form {
   // (the card is then closed).
   enum class HandBack { No, Yes };
   bool creo(HandBack handBack);
-  // Shows the descriptions of the coded choices.
-  void anagr();
-  // Clears the fields and the working values.
-  void azzera();
   void chiaro() override;
 
   // The choices, as the lists and boxes make them.
@@ -126,10 +104,10 @@ class cli05 : public Form {
   void invoiceToEdited(const QString& text);
   void takeTypedInvoiceTo();
   void showCustomer(const master::CustomerRecord& c);
-  void moveFocusTo(QWidget* field);
-  void paintField(QWidget* field, const QColor& colour);
-  void refuse(const QString& message, QWidget* field, const QColor& colour);
-  void readCounterAccountBoxes();
+  // Shows the descriptions of the coded choices.
+  void anagr();
+  // Clears the fields and the working values.
+  void azzera();
 
   Context& ctx_;
   // The customer the card was opened on; 0 for a new one. Saving may

@@ -1,11 +1,12 @@
 #include "master/lookup/CallerRegister.h"
 
+#include "app/CallerRegisters.h"
 #include "app/WorkingState.h"
 
 namespace orva {
 
 void registerCaller(WorkingState& ws, int entry) {
-  for (int k = 1; k <= 50; ++k) ws.chiama[k] = " ";
+  clearCallerRegister(ws.chiama);
   markCaller(ws, entry);
 }
 

@@ -22,13 +22,7 @@ std::optional<SiteRecord> readSite(db::Database& db, int32_t customer, int site)
   SiteRecord r;
   r.desede = rs.text(QStringLiteral("desede"));
   r.desede2 = rs.text(QStringLiteral("desede2"));
-  r.indirizzo = rs.text(QStringLiteral("indirizzo"));
-  r.cap = rs.text(QStringLiteral("cap"));
-  r.citta = rs.text(QStringLiteral("citta"));
-  r.provincia = rs.text(QStringLiteral("provincia"));
-  r.telefono1 = rs.text(QStringLiteral("telefono1"));
-  r.telefono2 = rs.text(QStringLiteral("telefono2"));
-  r.fax = rs.text(QStringLiteral("fax"));
+  master::readAddress(rs, r);
   r.note = rs.text(QStringLiteral("note"));
   r.agente = int32_t(rs.number(QStringLiteral("agente")));
   r.sgiros = rs.text(QStringLiteral("sgiros"));
@@ -47,16 +41,10 @@ bool saveSite(db::Database& db, int32_t customer, int site, const QString& custo
   } else {
     rs.edit();
   }
-  rs.setField(QStringLiteral("indirizzo"), f.indirizzo);
+  master::writeAddress(rs, f);
   rs.setField(QStringLiteral("desede"), f.desede);
   rs.setField(QStringLiteral("desede2"), f.desede2);
   rs.setField(QStringLiteral("note"), f.note);
-  rs.setField(QStringLiteral("cap"), f.cap);
-  rs.setField(QStringLiteral("citta"), f.citta);
-  rs.setField(QStringLiteral("provincia"), f.provincia);
-  rs.setField(QStringLiteral("telefono1"), f.telefono1);
-  rs.setField(QStringLiteral("telefono2"), f.telefono2);
-  rs.setField(QStringLiteral("fax"), f.fax);
   rs.setField(QStringLiteral("sgiros"), f.sgiros);
   rs.setField(QStringLiteral("codclicli"), QVariant::fromValue<qint64>(f.codclicli));
   rs.setField(QStringLiteral("agente"), f.agente);

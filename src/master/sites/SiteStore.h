@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "master/blocks/PartyFields.h"
+
 namespace orva {
 
 namespace db {
@@ -12,10 +14,8 @@ class Database;
 
 // The delivery sites of one customer, without the window: the site card and
 // the site list read and write them through these.
-struct SiteRecord {
+struct SiteRecord : master::AddressFields {
   QString desede, desede2;     // the two name lines
-  QString indirizzo, cap, citta, provincia;
-  QString telefono1, telefono2, fax;
   QString note;
   int32_t agente = 0;          // the agent whose route serves the site; 0 = none
   QString sgiros;              // position on that route, in digits

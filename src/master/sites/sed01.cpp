@@ -10,13 +10,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "app/RecordTexts.h"
+#include "app/company/FieldColour.h"
 #include "master/sites/SiteStore.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/forms/EntryBoxes.h"
+#include "platform/forms/FormButtons.h"
 #include "platform/types/Val.h"
 
 namespace orva {
@@ -27,56 +30,34 @@ const QString sed01::kMsgNotSaved = QStringLiteral("ATTENZIONE !!!. Registrazion
 
 namespace sed01_detail {
 
-const QString kMsgNoCustomer = QStringLiteral("ATTENZIONE !!!. Selezionare prima un Cliente ...");
-
-void paintBase(QWidget* w, const QColor& c) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Base, c);
-  w->setPalette(p);
-}
-
-QLineEdit* box(Form& form, const char* name, int maxLength) {
-  auto* b = form.make<QLineEdit>(QString::fromLatin1(name));
-  if (maxLength > 0) b->setMaxLength(maxLength);
-  return b;
-}
+const QString kMsgNoCustomer = chooseFirstText(QStringLiteral("Cliente"));
 
 bool isEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
 }  // namespace sed01_detail
 
 sed01::sed01(Context& ctx) : Form(ctx, QStringLiteral("sed01")), ctx_(ctx) {
-  using namespace sed01_detail;
   setWindowTitle(QStringLiteral("Visualizza/Modifica  Sedi di Consegna"));
-  codcliw = box(*this, "codcliw", 0);
-  desclw = box(*this, "desclw", 45);
+  codcliw = entryBox(*this, "codcliw", 0);
+  desclw = entryBox(*this, "desclw", 45);
   for (QLineEdit* b : {codcliw, desclw}) {
     b->setReadOnly(true);
-    paintBase(b, lightGrey());
+    paintFieldBase(b, lightGrey());
   }
-  codsedw = box(*this, "codsedw", 5);
-  desedew = box(*this, "desedew", 45);
-  desede2w = box(*this, "desede2w", 45);
-  indirw = box(*this, "indirw", 45);
-  capw = box(*this, "capw", 5);
-  cittaw = box(*this, "cittaw", 20);
-  Provw = box(*this, "Provw", 2);
-  tel1w = box(*this, "tel1w", 16);
-  tel2w = box(*this, "tel2w", 16);
-  faxw = box(*this, "faxw", 16);
+  codsedw = entryBox(*this, "codsedw", 5);
+  desedew = entryBox(*this, "desedew", 45);
+  desede2w = entryBox(*this, "desede2w", 45);
+  master::makeAddressBoxes(*this, *this, {{45}, {5}, {20}, {2}});
+  master::makePhoneBoxes(*this, *this, {16});
   notew = make<QPlainTextEdit>(QStringLiteral("notew"));
   notew->setTabChangesFocus(true);
-  codclicliw = box(*this, "codclicliw", 8);
+  codclicliw = entryBox(*this, "codclicliw", 8);
   codclicliw->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,8}")), codclicliw));
-  sgirosw = box(*this, "sgirosw", 4);
+  sgirosw = entryBox(*this, "sgirosw", 4);
   sgirosw->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), sgirosw));
   DBCombo1 = make<QComboBox>(QStringLiteral("DBCombo1"));
-  Command4 = make<QPushButton>(QStringLiteral("Command4"));
-  Command4->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-  Command4->setToolTip(QStringLiteral("Registra dati inseriti"));
-  Command6 = make<QPushButton>(QStringLiteral("Command6"));
-  Command6->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-  Command6->setToolTip(QStringLiteral("Uscita Programma"));
+  Command4 = pictureButton(*this, "Command4", QStyle::SP_DialogSaveButton, QStringLiteral("Registra dati inseriti"));
+  Command6 = pictureButton(*this, "Command6", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita Programma"));
 
   auto frame = [this](const QString& title) {
     auto* group = new QGroupBox(title, this);
@@ -103,14 +84,7 @@ sed01::sed01(Context& ctx) : Form(ctx, QStringLiteral("sed01")), ctx_(ctx) {
   place->layout()->addWidget(capw);
   place->layout()->addWidget(cittaw);
   place->layout()->addWidget(Provw);
-  auto* phones = new QGroupBox(QStringLiteral("Telefoni:"), this);
-  auto* phonesLayout = new QGridLayout(phones);
-  phonesLayout->addWidget(new QLabel(QStringLiteral("1° Numero"), phones), 0, 0);
-  phonesLayout->addWidget(tel1w, 0, 1);
-  phonesLayout->addWidget(new QLabel(QStringLiteral("2° Numero"), phones), 1, 0);
-  phonesLayout->addWidget(tel2w, 1, 1);
-  phonesLayout->addWidget(new QLabel(QStringLiteral("TeleFax"), phones), 2, 0);
-  phonesLayout->addWidget(faxw, 2, 1);
+  QGroupBox* phones = master::phonesFrame(this, *this, 1);
   auto* notes = frame(QStringLiteral("Note"));
   notes->layout()->addWidget(notew);
   auto* others = new QGridLayout;
@@ -148,13 +122,8 @@ void sed01::onLoad() {
   if (site) {
     desedew->setText(site->desede);
     desede2w->setText(site->desede2);
-    indirw->setText(site->indirizzo);
-    capw->setText(site->cap);
-    cittaw->setText(site->citta);
-    Provw->setText(site->provincia);
-    tel1w->setText(site->telefono1);
-    tel2w->setText(site->telefono2);
-    faxw->setText(site->fax);
+    // Unlike the party cards, the site card shows a stored text cut to its box.
+    master::showAddress(*this, *site, master::StoredText::CutToBox);
     agentCode_ = site->agente;
     codclicliw->setText(QString::number(site->codclicli));
     sgirosw->setText(site->sgiros);
@@ -197,22 +166,17 @@ void sed01::agentChosen(int row) {
 }
 
 bool sed01::creo() {
-  using namespace sed01_detail;
   WorkingState& ws = ctx_.ws();
   if (ws.clisel == 0) {
-    messages().critical(kMsgNoCustomer);
+    messages().critical(sed01_detail::kMsgNoCustomer);
     return false;
   }
   if (desclw->text().isEmpty()) {
-    messages().critical(kMsgNoCustomerName);
-    chiaro();
-    paintBase(desclw, yellow());
+    refuseField(*this, kMsgNoCustomerName, desclw, yellow());
     return false;
   }
   if (desedew->text().trimmed().isEmpty()) {
-    messages().critical(kMsgNoSiteName);
-    chiaro();
-    paintBase(desedew, yellow());
+    refuseField(*this, kMsgNoSiteName, desedew, yellow());
     desedew->setFocus();
     return false;
   }
@@ -221,13 +185,7 @@ bool sed01::creo() {
   SiteRecord f;
   f.desede = desedew->text();
   f.desede2 = desede2w->text();
-  f.indirizzo = indirw->text();
-  f.cap = capw->text();
-  f.citta = cittaw->text();
-  f.provincia = Provw->text();
-  f.telefono1 = tel1w->text();
-  f.telefono2 = tel2w->text();
-  f.fax = faxw->text();
+  master::readAddressBoxes(*this, f);
   f.note = notew->toPlainText();
   f.agente = agentCode_;
   f.sgiros = sgirosw->text();

@@ -2,12 +2,9 @@
 
 #include <cstdint>
 
+#include "master/blocks/PartyBoxes.h"
 #include "platform/forms/Form.h"
-
-class QComboBox;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 
@@ -16,8 +13,9 @@ class Context;
 // The site card "Visualizza/Modifica  Sedi di Consegna": one delivery site of
 // the customer in `clisel`, the one numbered `sedsel` or a new one (`sedsel`
 // 0: the next number is taken when the card opens). Opened only by the site
-// list, which it shows again when it is left with its buttons.
-class sed01 : public Form {
+// list, which it shows again when it is left with its buttons. The address
+// boxes are the block's.
+class sed01 : public Form, public master::AddressBoxes {
  public:
   explicit sed01(Context& ctx);
 
@@ -26,13 +24,6 @@ class sed01 : public Form {
   QLineEdit* codsedw;    // the site number, never read back
   QLineEdit* desedew;
   QLineEdit* desede2w;
-  QLineEdit* indirw;
-  QLineEdit* capw;
-  QLineEdit* cittaw;
-  QLineEdit* Provw;
-  QLineEdit* tel1w;
-  QLineEdit* tel2w;
-  QLineEdit* faxw;
   QPlainTextEdit* notew;
   QLineEdit* codclicliw;
   QLineEdit* sgirosw;

@@ -2,23 +2,25 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
-#include <QSqlQueryModel>
 #include <QStyle>
 #include <QTableView>
-#include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "app/RecordTexts.h"
 #include "platform/forms/QueryGrid.h"
 #include "master/sites/SiteStore.h"
+#include "platform/forms/ConfirmedDeletion.h"
+#include "platform/forms/FormButtons.h"
+#include "platform/forms/ListParts.h"
 
 namespace orva {
 
-const QString sed02::kMsgNoCustomer = QStringLiteral("ATTENZIONE !!!. Selezionare prima un Cliente ...");
+const QString sed02::kMsgNoCustomer = chooseFirstText(QStringLiteral("Cliente"));
 const QString sed02::kMsgNoSite = QStringLiteral("ATTENZIONE ! ! ! . Selezionare prima una Sede !!!");
+// A site is feminine: its sentences are its own.
 const QString sed02::kAskDelete = QStringLiteral("Sei sicuro di voler cancellare questa Sede ...");
 const QString sed02::kMsgNotDeleted =
     QStringLiteral("Questa Sede non può essere eliminata perchè ha dei movimenti in scadenze ...");
@@ -31,30 +33,16 @@ sed02::sed02(Context& ctx) : Form(ctx, QStringLiteral("sed02")), ctx_(ctx) {
   sites_ = new GridModel(this);
   setUpGrid(*DBGrid1);
   DBGrid1->setModel(sites_);
-  Command3 = make<QPushButton>(QStringLiteral("Command3"));
-  Command3->setText(QStringLiteral("Inserimento"));
-  Command1 = make<QPushButton>(QStringLiteral("Command1"));
-  Command1->setText(QStringLiteral("Visualizza/Modifica"));
-  Command6 = make<QPushButton>(QStringLiteral("Command6"));
-  Command6->setText(QStringLiteral("Elimina"));
-  Command2 = make<QPushButton>(QStringLiteral("Command2"));
-  Command2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-  Command2->setToolTip(QStringLiteral("Uscita programma"));
+  Command3 = commandButton(*this, "Command3", QStringLiteral("Inserimento"));
+  Command1 = commandButton(*this, "Command1", QStringLiteral("Visualizza/Modifica"));
+  Command6 = commandButton(*this, "Command6", QStringLiteral("Elimina"));
+  Command2 = pictureButton(*this, "Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
 
   auto* customer = new QHBoxLayout;
   customer->addWidget(new QLabel(QStringLiteral("Cliente"), this));
   customer->addWidget(Label3);
   customer->addWidget(Label1, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(Command3);
-  buttons->addWidget(Command1);
-  buttons->addWidget(Command6);
-  buttons->addStretch(1);
-  buttons->addWidget(Command2);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(customer);
-  layout->addWidget(DBGrid1);
-  layout->addLayout(buttons);
+  stackList(*this, customer, nullptr, DBGrid1, buttonRow({Command3, Command1, Command6}, Command2));
   resize(860, 420);
 
   connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -122,14 +110,12 @@ void sed02::visualizza() {
 }
 
 void sed02::elimina() {
-  if (messages().show({kAskDelete, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes) return;
-  WorkingState& ws = ctx_.ws();
-  db::Database* db = ctx_.dataDb();
-  if (!db || !deleteSite(*db, ws.clisel, ws.sedsel)) {
-    messages().critical(kMsgNotDeleted);
-    return;
-  }
-  reload();
+  const bool deleted = deleteConfirmed(messages(), kAskDelete, kMsgNotDeleted, [this] {
+    const WorkingState& ws = ctx_.ws();
+    db::Database* db = ctx_.dataDb();
+    return db && deleteSite(*db, ws.clisel, ws.sedsel);
+  });
+  if (deleted) reload();
 }
 
 bool sed02::queryClose() {

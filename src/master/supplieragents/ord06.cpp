@@ -10,6 +10,8 @@
 #include "platform/forms/QueryGrid.h"
 #include "master/supplieragents/SupplierPriceLists.h"
 #include "platform/db/Database.h"
+#include "platform/forms/ListParts.h"
+#include "platform/db/WordIndex.h"
 
 namespace orva {
 
@@ -45,8 +47,9 @@ void ord06::searchFrom() {
 void ord06::searchContaining() {
   chiaro();
   paintFieldBase(ricw, yellow());
-  load(QStringLiteral(" WHERE dsclistino LIKE ?") + QString::fromLatin1(kLikeEscape), {containsPattern(ricw->text())},
-       ord06_detail::kOrder);
+  const db::WordCondition holds =
+      db::containsWord(QStringLiteral("fistini"), QStringLiteral("dsclistino"), ricw->text());
+  load(QStringLiteral(" WHERE ") + holds.sql, holds.params, ord06_detail::kOrder);
 }
 
 void ord06::rowClicked(int row) {
@@ -80,11 +83,7 @@ bool ord06::enterPressed(QWidget* field) {
 }
 
 bool ord06::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ricw && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
-    flex1->setFocus();
-    return true;
-  }
+  if (downToGrid(watched, event, {ricw}, flex1)) return true;
   return Form::eventFilter(watched, event);
 }
 

@@ -1,7 +1,9 @@
 #include "master/suppliers/SupplierStore.h"
 
+#include "master/codes/CodeStore.h"
 #include "master/suppliers/TableReferences.h"
 #include "platform/db/Database.h"
+#include "platform/db/NullableFields.h"
 #include "platform/db/Recordset.h"
 
 namespace orva::master {
@@ -10,12 +12,7 @@ namespace supplier_store {
 
 const QString kOneSupplier = QStringLiteral("SELECT * FROM fornitori WHERE codfornitore = ?");
 
-template <class T>
-std::optional<T> optionalNumber(const db::Recordset& rs, const char* field) {
-  const QString name = QString::fromLatin1(field);
-  if (rs.isNull(name)) return std::nullopt;
-  return T(rs.number(name));
-}
+const QString kTable = QStringLiteral("fornitori");
 
 // The rows that still name supplier `code` as their party.
 QList<TableReference> documents(int32_t code) {
@@ -37,7 +34,7 @@ QList<TableReference> documents(int32_t code) {
 }  // namespace supplier_store
 
 std::optional<SupplierRecord> readSupplier(db::Database& data, int32_t code) {
-  using supplier_store::optionalNumber;
+  using db::optionalNumber;
   auto rs = db::Recordset::query(data, supplier_store::kOneSupplier, {code});
   if (rs.eof()) return std::nullopt;
   const auto t = [&rs](const char* field) { return rs.text(QString::fromLatin1(field)); };
@@ -45,31 +42,18 @@ std::optional<SupplierRecord> readSupplier(db::Database& data, int32_t code) {
   s.codfornitore = int32_t(rs.number(QStringLiteral("codfornitore")));
   s.dscfornitore = t("dscfornitore");
   if (!rs.isNull(QStringLiteral("stato"))) s.stato = t("stato");
-  s.codfis = t("codfis");
-  s.piva = t("piva");
-  s.indirizzo = t("indirizzo");
-  s.cap = t("cap");
-  s.citta = t("citta");
-  s.provincia = t("provincia");
+  readTaxNumbers(rs, s);
+  readAddress(rs, s);
+  readBank(rs, s);
   s.nazione = t("nazione");
-  s.telefono1 = t("telefono1");
-  s.telefono2 = t("telefono2");
-  s.fax = t("fax");
-  s.banca = t("banca");
-  s.abi = t("abi");
-  s.cab = t("cab");
-  s.cc = t("cc");
-  s.codpagamento = optionalNumber<int32_t>(rs, "codpagamento");
+  s.codpagamento = optionalNumber<int32_t>(rs, QStringLiteral("codpagamento"));
   s.note = t("note");
   if (!rs.isNull(QStringLiteral("codlif"))) s.codlif = t("codlif");
-  s.agefor = optionalNumber<int32_t>(rs, "agefor");
-  if (!rs.isNull(QStringLiteral("cogru"))) {
-    s.contropartita = CounterAccount{int(rs.number(QStringLiteral("cogru"))), int(rs.number(QStringLiteral("cocon"))),
-                                     rs.real(QStringLiteral("cosot"))};
-  }
+  s.agefor = optionalNumber<int32_t>(rs, QStringLiteral("agefor"));
+  s.contropartita = readCounterAccount(rs);
   s.ddes = t("ddes");
   s.dind = t("dind");
-  s.dcap = optionalNumber<int32_t>(rs, "dcap");
+  s.dcap = optionalNumber<int32_t>(rs, QStringLiteral("dcap"));
   s.dloc = t("dloc");
   s.dpr = t("dpr");
   s.aggcosti = t("aggcosti");
@@ -77,8 +61,7 @@ std::optional<SupplierRecord> readSupplier(db::Database& data, int32_t code) {
 }
 
 int32_t nextSupplierCode(db::Database& data) {
-  const QVariant highest = data.scalar(QStringLiteral("SELECT MAX(codfornitore) FROM fornitori"));
-  return highest.isNull() ? 1 : int32_t(highest.toLongLong() + 1);
+  return nextTableCode(data, supplier_store::kTable, QStringLiteral("codfornitore"));
 }
 
 SupplierSaveResult saveSupplier(db::Database& data, const SupplierRecord& s, const SubAccountPlace& place,
@@ -95,28 +78,18 @@ SupplierSaveResult saveSupplier(db::Database& data, const SupplierRecord& s, con
     }
     if (s.stato) rs.setField(QStringLiteral("stato"), *s.stato);
     rs.setField(QStringLiteral("dscfornitore"), s.dscfornitore.left(kSupplierNameWidth));
-    rs.setField(QStringLiteral("codfis"), s.codfis);
-    rs.setField(QStringLiteral("piva"), s.piva);
+    writeTaxNumbers(rs, s);
+    writeAddress(rs, s);
+    // The supplier row keeps a shorter address than the other parties.
     rs.setField(QStringLiteral("indirizzo"), s.indirizzo.left(kSupplierAddressWidth));
-    rs.setField(QStringLiteral("cap"), s.cap);
-    rs.setField(QStringLiteral("citta"), s.citta);
-    rs.setField(QStringLiteral("provincia"), s.provincia);
+    writeBank(rs, s);
     rs.setField(QStringLiteral("nazione"), s.nazione);
-    rs.setField(QStringLiteral("telefono1"), s.telefono1);
-    rs.setField(QStringLiteral("telefono2"), s.telefono2);
-    rs.setField(QStringLiteral("fax"), s.fax);
-    rs.setField(QStringLiteral("banca"), s.banca);
-    rs.setField(QStringLiteral("abi"), s.abi);
-    rs.setField(QStringLiteral("cab"), s.cab);
-    rs.setField(QStringLiteral("cc"), s.cc);
     rs.setField(QStringLiteral("codpagamento"), s.codpagamento.value_or(0));
     rs.setField(QStringLiteral("note"), s.note);
     rs.setField(QStringLiteral("codlif"), s.codlif.value_or(kNoSupplierList));
     rs.setField(QStringLiteral("agefor"), s.agefor.value_or(0));
-    const CounterAccount counter = s.contropartita.value_or(CounterAccount{});
-    rs.setField(QStringLiteral("cogru"), counter.cogru);
-    rs.setField(QStringLiteral("cocon"), counter.cocon);
-    rs.setField(QStringLiteral("cosot"), counter.cosot);
+    // Unlike a customer's, a supplier's missing counter-account is stored as zeros.
+    writeCounterAccount(rs, s.contropartita.value_or(CounterAccount{}));
     rs.setField(QStringLiteral("ddes"), s.ddes.left(kDestinationWidth));
     rs.setField(QStringLiteral("dind"), s.dind.left(kDestinationWidth));
     rs.setField(QStringLiteral("dcap"), s.dcap.value_or(0));

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "master/customers/CustomerRecord.h"
-#include "master/customers/CustomerSubAccount.h"
+#include "master/blocks/PartyFields.h"
+#include "master/blocks/PartySubAccount.h"
 
 namespace orva::db {
 class Database;
@@ -16,17 +16,13 @@ namespace orva::master {
 // One row of `fornitori`, with the column names as member names. Text
 // columns read Null as empty; the fields whose Null the supplier card
 // treats apart from a value are optional.
-struct SupplierRecord {
+struct SupplierRecord : TaxFields, AddressFields, BankFields {
   int32_t codfornitore = 0;
   QString dscfornitore;
   // "A" active, "S" suspended. Writing nothing keeps the stored state (a
   // new row then has none).
   std::optional<QString> stato;
-  QString codfis, piva;
-  QString indirizzo, cap, citta, provincia;
   QString nazione;  // the supplier's e-mail address
-  QString telefono1, telefono2, fax;
-  QString banca, abi, cab, cc;
   std::optional<int32_t> codpagamento;
   QString note;
   std::optional<QString> codlif;   // supplier price list

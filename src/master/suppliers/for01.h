@@ -2,15 +2,10 @@
 
 #include <cstdint>
 
-#include "platform/forms/Form.h"
-
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
+#include "app/RecordTexts.h"
+#include "master/blocks/PartyBoxes.h"
+#include "master/blocks/RecordCard.h"
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 
@@ -21,8 +16,13 @@ class Context;
 // supplier and its own sub-account in the current company's chart of
 // accounts; the picks of the lists live in the working state (`pagsel`,
 // `agesel`, `lisfor`), the counter-entry sub-account in `grsel`, `cosel`,
-// `sosel`, as the other forms expect.
-class for01 : public Form {
+// `sosel`, as the other forms expect. The card acts on the supplier it was
+// opened on (cardCode), whatever other forms put into `forsel` meanwhile.
+// The address, bank and counter-entry boxes are the blocks'.
+class for01 : public master::RecordCard,
+              public master::AddressBoxes,
+              public master::BankBoxes,
+              public master::CounterAccountBoxes {
  public:
   explicit for01(Context& ctx);
 
@@ -34,14 +34,7 @@ class for01 : public Form {
   // "Generali"
   QLineEdit* codfiw;
   QLineEdit* pivaw;
-  QLineEdit* indirw;
-  QLineEdit* capw;
-  QLineEdit* cittaw;
-  QLineEdit* Provw;
   QLineEdit* naziow;      // e-mail
-  QLineEdit* tel1w;
-  QLineEdit* tel2w;
-  QLineEdit* faxw;
   QPlainTextEdit* notew;
   QComboBox* DBCombo1;    // supplier agent
   QComboBox* DBCombo3;    // supplier price list
@@ -49,14 +42,6 @@ class for01 : public Form {
   QRadioButton* ono;      // "No"
   // "Altri Dati"
   QComboBox* DBCombo2;    // payment terms
-  QLineEdit* bancaw;
-  QLineEdit* abiww;
-  QLineEdit* cabww;
-  QLineEdit* ccw;
-  QLineEdit* grdw;        // counter-entry: group, account, sub-account, description
-  QLineEdit* codw;
-  QLineEdit* sodw;
-  QLineEdit* desdw;
   QLineEdit* ddesw;       // goods destination
   QLineEdit* dindw;
   QLineEdit* dcapw;
@@ -67,35 +52,28 @@ class for01 : public Form {
   QPushButton* Command2;  // new payment terms
   QPushButton* Command6;  // exit
 
-  void anagr();
-  void azzera();
   void chiaro() override;
-  // The description of the counter-entry sub-account in `grsel`,
-  // `cosel`, `sosel`.
-  void dcont();
-  // Saves; true when the supplier and its sub-account were written (the
-  // card has then closed).
-  bool conferma();
-  void elimina();
+  // The picks of the lists.
   void paymentChosen(int row);
   void agentChosen(int row);
   void priceListChosen(int row);
   // Enter in the sub-account box: the three boxes become the counter-entry
   // sub-account and its description is shown.
   void takeCounterAccount();
+  // Saves; true when the supplier and its sub-account were written (the
+  // card has then closed).
+  bool conferma();
+  void elimina();
   void newPaymentTerms();
-
-  int32_t cardCode() const { return code_; }
 
   static const QString kMsgNameRequired;
   static const QString kMsgPaymentRequired;
   static const QString kMsgGroupMissing;
   static const QString kMsgAccountMissing;
-  static const QString kAskDelete;
-  static const QString kMsgNotDeleted;
+  static inline const QString kAskDelete = askDeleteText(QStringLiteral("Fornitore"));
+  static inline const QString kMsgNotDeleted = notDeletableText(QStringLiteral("Fornitore"));
   static const QString kMsgNotNumeric;
-  static const QString kMsgSaveFailed;
-  static QString subAccountTakenMessage(int group, int account, int32_t code);
+  static inline const QString kMsgSaveFailed = notSavedText(QStringLiteral("Fornitore"));
 
  protected:
   void onLoad() override;
@@ -108,15 +86,10 @@ class for01 : public Form {
   void buildLayout();
   void fillLists();
   void fillPayments();
-  void moveFocusTo(QWidget* field);
-  void paintList(QWidget* list, const QColor& colour);
-  void openAccountLookUp();
-  void refuse(const QString& message, QWidget* field, const QColor& colour);
-
-  Context& ctx_;
-  // The supplier the card was opened on: saving and deleting act on it,
-  // whatever other forms put into `forsel` meanwhile.
-  int32_t code_ = 0;
+  // Shows the supplier the card is on.
+  void anagr();
+  // Clears the fields and the working values.
+  void azzera();
 };
 
 }  // namespace orva

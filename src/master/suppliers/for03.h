@@ -1,15 +1,14 @@
 #pragma once
 
+#include "app/RecordSearchBoxes.h"
+#include "app/RecordTexts.h"
 #include "master/suppliers/SupplierRows.h"
 #include "platform/forms/Form.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QSqlQueryModel;
-class QTableView;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
+
+class GridModel;
 
 class Context;
 
@@ -17,17 +16,14 @@ class Context;
 // in the suppliers menu (`tiposel`), searched by name, VAT number, address
 // or code (one search at a time), with buttons to open the supplier card on
 // the chosen or a new supplier, to delete the highlighted supplier and to
-// switch between active and suspended ones.
-class for03 : public Form {
+// switch between active and suspended ones. The search boxes are the record
+// lists'.
+class for03 : public Form, public RecordSearchBoxes {
  public:
   explicit for03(Context& ctx);
 
   QLabel* Label1;
   QLineEdit* deslisw;    // the state shown
-  QLineEdit* ricw;       // "Ricerca alfabetica"
-  QLineEdit* pivaw;      // "Ricerca per Partita Iva"
-  QLineEdit* indw;       // "Ricerca per indirizzo"
-  QLineEdit* codw;       // "Per Codice"
   QTableView* flex1;
   QPushButton* Command4; // "Visualizza/Modifica"
   QPushButton* Command2; // "Nuovo"
@@ -35,10 +31,9 @@ class for03 : public Form {
   QPushButton* Command1; // "Cambia"
   QPushButton* Cmdesc;   // exit
 
-  void searchByName();
-  void searchByVatNumber();
-  void searchByAddress();
-  void searchByCode();
+  // The search of `box`, run as it changes: from the typed text or code
+  // on, in that box's order.
+  void search(QLineEdit* box);
   // A click on a row: it becomes the working supplier.
   void rowClicked(int row);
   // A double-click, or Enter on a row: the same, then its card opens.
@@ -52,12 +47,14 @@ class for03 : public Form {
   void vedo();
 
   const master::SupplierSearch& search() const { return search_; }
-  QSqlQueryModel& rows() const { return *rows_; }
+  GridModel& rows() const { return *rows_; }
 
-  static const QString kMsgNoSupplier;
-  static const QString kAskDelete;
-  static const QString kMsgNotDeleted;
-  static const QString kAll, kActive, kSuspended;
+  static inline const QString kMsgNoSupplier = chooseFirstText(QStringLiteral("Fornitore"));
+  static inline const QString kAskDelete = askDeleteText(QStringLiteral("Fornitore"));
+  static inline const QString kMsgNotDeleted = notDeletableText(QStringLiteral("Fornitore"));
+  static inline const QString kAll = stateTitle(QString());
+  static inline const QString kActive = stateTitle(QStringLiteral("A"));
+  static inline const QString kSuspended = stateTitle(QStringLiteral("S"));
 
  protected:
   void onLoad() override;
@@ -66,9 +63,8 @@ class for03 : public Form {
 
  private:
   void run(const master::SupplierSearch& search);
-  void searchFrom(QWidget* box, master::SupplierOrder order, const QVariant& value);
   Context& ctx_;
-  QSqlQueryModel* rows_;
+  GridModel* rows_;
   master::SupplierSearch search_;
 };
 

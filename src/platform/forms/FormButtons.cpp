@@ -1,5 +1,6 @@
 #include "platform/forms/FormButtons.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +31,14 @@ QLineEdit* displayBox(Form& form, const char* name, int limit) {
   box->setFocusPolicy(Qt::NoFocus);
   if (limit > 0) box->setMaxLength(limit);
   return box;
+}
+
+QHBoxLayout* buttonRow(const QList<QPushButton*>& buttons, QPushButton* closing) {
+  auto* row = new QHBoxLayout;
+  for (QPushButton* b : buttons) row->addWidget(b);
+  row->addStretch(1);
+  row->addWidget(closing);
+  return row;
 }
 
 QLabel* titleLabel(Form& form, const QString& objectName, const QString& text) {

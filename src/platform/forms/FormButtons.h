@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStyle>
 
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,6 +24,9 @@ QPushButton* commandButton(Form& form, const char* name, const QString& caption,
 // A text box that only shows a value: read only and passed over by Tab;
 // `limit` characters at most when not 0.
 QLineEdit* displayBox(Form& form, const char* name, int limit = 0);
+
+// A row of buttons: `buttons` from the left, `closing` apart on the right.
+QHBoxLayout* buttonRow(const QList<QPushButton*>& buttons, QPushButton* closing);
 
 // The big bold title at the top of a window.
 QLabel* titleLabel(Form& form, const QString& objectName, const QString& text);

@@ -70,6 +70,12 @@ Currency Currency::fromVariant(const QVariant& v) {
 
 Currency Currency::round2() const { return fromRaw(divRoundHalfEven(raw_, 100) * 100); }
 
+Currency Currency::round2AwayFromZero() const {
+  const int64_t magnitude = raw_ < 0 ? -raw_ : raw_;
+  const int64_t cents = (magnitude + 50) / 100;
+  return fromRaw((raw_ < 0 ? -cents : cents) * 100);
+}
+
 int64_t Currency::roundToInt() const { return divRoundHalfEven(raw_, kScale); }
 
 Currency Currency::operator*(Currency o) const {

@@ -27,6 +27,9 @@ class Currency {
 
   // Rounded to 2 decimals, exact halves to even (the old Round(x, 2)).
   Currency round2() const;
+  // Rounded to 2 decimals, exact halves away from zero (what formatting
+  // with two decimals and reading the text back gives).
+  Currency round2AwayFromZero() const;
   // Rounded to a whole number, exact halves to even.
   int64_t roundToInt() const;
 

@@ -12,18 +12,6 @@ namespace orva::sales {
 
 using documents::DocumentStore;
 
-namespace note_deletion {
-
-// Gives back the stock of the line the recordset stands on.
-bool giveBack(db::Database& data, const db::Recordset& line, const QString& stockSwitch) {
-  if (line.text(QStringLiteral("tipmov")).trimmed() != QStringLiteral("AR")) return true;
-  const documents::LineStock stock{line.text(QStringLiteral("articoli")), line.text(QStringLiteral("eanrig")),
-                                   line.money(QStringLiteral("quantita"))};
-  return documents::applySaleMoves(data, documents::saleMovesForLine(stockSwitch, stock, std::nullopt));
-}
-
-}  // namespace note_deletion
-
 QString noteChangeMessage(NoteChange change) {
   switch (change) {
     case NoteChange::Done:
@@ -43,7 +31,7 @@ NoteChange deleteNoteLine(db::Database& data, const documents::DocumentKey& key,
   {
     std::optional<db::Recordset> line = notes.line(key, lineNo);
     if (!line) return NoteChange::Missing;
-    if (!note_deletion::giveBack(data, *line, stockSwitch)) return NoteChange::Failed;
+    if (!documents::giveBackLineStock(data, *line, stockSwitch)) return NoteChange::Failed;
   }
   if (!notes.deleteLine(key, lineNo) || !tx.commit()) return NoteChange::Failed;
   return NoteChange::Done;
@@ -57,7 +45,7 @@ NoteChange deleteNote(db::Database& data, const documents::DocumentKey& key, con
   {
     auto lines = notes.lines(key);
     for (; !lines.eof(); lines.moveNext())
-      if (!note_deletion::giveBack(data, lines, stockSwitch)) return NoteChange::Failed;
+      if (!documents::giveBackLineStock(data, lines, stockSwitch)) return NoteChange::Failed;
   }
   if (!notes.deleteLines(key)) return NoteChange::Failed;
   if (notes.headerExists(key)) {

@@ -6,6 +6,7 @@
 #include "documents/DocumentVariants.h"
 #include "documents/LastPrice.h"
 #include "documents/LineStock.h"
+#include "documents/SoldItem.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
@@ -19,47 +20,13 @@ using documents::LineStock;
 
 namespace note_line {
 
-QString padded(const QString& text, int width) { return text.leftJustified(width, u' ', true); }
-
 bool typedNumberOrEmpty(const QString& text) { return text.trimmed().isEmpty() || parseTypedAmount(text); }
 
 Currency amountOf(const QString& text) { return parseTypedAmount(text).value_or(Currency()); }
 
-// The item a line sells and the barcode variant, as the archives know them.
-struct SoldItem {
-  QString item;
-  QString ean;
-  QString colour, size;
-  Currency finishedCost, averageCost;
-};
-
-std::optional<NoteLineOutcome> resolveItem(db::Database& data, const NoteLineEntry& entry, SoldItem* sold) {
-  QString code = entry.item.trimmed();
-  const QString ean = entry.ean.trimmed();
-  if (!ean.isEmpty()) {
-    auto barcode = db::Recordset::table(data, QStringLiteral("codean"), QStringLiteral("keyean"));
-    if (!barcode.seek(ean)) return NoteLineOutcome::UnknownItem;
-    const QString owner = barcode.text(QStringLiteral("codare")).trimmed();
-    if (code.isEmpty()) code = owner;
-    if (owner.compare(code, Qt::CaseInsensitive) != 0) return NoteLineOutcome::BarcodeOfOtherItem;
-    sold->ean = ean;
-    sold->colour = barcode.text(QStringLiteral("colare"));
-    sold->size = barcode.text(QStringLiteral("tagliare"));
-  }
-  if (code.isEmpty()) return NoteLineOutcome::UnknownItem;
-  auto card = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
-  if (!card.seek(code)) return NoteLineOutcome::UnknownItem;
-  sold->item = card.text(QStringLiteral("codart"));
-  sold->finishedCost = card.money(QStringLiteral("cofart"));
-  sold->averageCost = card.money(QStringLiteral("cosmp"));
-  return std::nullopt;
-}
-
-// What the stored line holds of stock; none for a text line or no line.
-std::optional<LineStock> storedStock(const std::optional<db::Recordset>& line) {
-  if (!line || line->text(QStringLiteral("tipmov")).trimmed() == QStringLiteral("NO")) return std::nullopt;
-  return LineStock{line->text(QStringLiteral("articoli")), line->text(QStringLiteral("eanrig")),
-                   line->money(QStringLiteral("quantita"))};
+NoteLineOutcome itemRefusal(documents::SoldItemRefusal refusal) {
+  return refusal == documents::SoldItemRefusal::BarcodeOfOtherItem ? NoteLineOutcome::BarcodeOfOtherItem
+                                                                   : NoteLineOutcome::UnknownItem;
 }
 
 }  // namespace note_line
@@ -110,9 +77,10 @@ NoteLineResult writeNoteLine(db::Database& data, const NoteLineRequest& request)
   const Currency price = amountOf(e.price);
   if (!price.isZero() && !findVatCode(data, e.vat.trimmed())) return refuse(NoteLineOutcome::UnknownVat);
 
-  SoldItem sold;
+  documents::SoldItem sold;
   if (!request.textLine) {
-    if (const auto refusal = resolveItem(data, e, &sold)) return refuse(*refusal);
+    if (const auto refusal = documents::resolveSoldItem(data, e.item, e.ean, &sold))
+      return refuse(itemRefusal(*refusal));
   }
   if (request.header.key.number == 0 && !request.numberFromCounter) return refuse(NoteLineOutcome::ZeroNumber);
   if (request.header.key.year == 0) return refuse(NoteLineOutcome::ZeroYear);
@@ -136,7 +104,7 @@ NoteLineResult writeNoteLine(db::Database& data, const NoteLineRequest& request)
     if (!next) return refuse(NoteLineOutcome::TooManyLines);
     lineNo = *next;
   }
-  const std::optional<LineStock> before = storedStock(stored);
+  const std::optional<LineStock> before = stored ? documents::storedLineStock(*stored) : std::nullopt;
   stored.reset();
 
   const Currency quantity = amountOf(e.quantity);
@@ -145,8 +113,8 @@ NoteLineResult writeNoteLine(db::Database& data, const NoteLineRequest& request)
   line.set(QStringLiteral("bflag1"), e.state.trimmed());
   std::optional<LineStock> after;
   if (!request.textLine) {
-    line.set(QStringLiteral("articoli"), padded(sold.item, 15))
-        .set(QStringLiteral("eanrig"), padded(sold.ean, 13))
+    line.set(QStringLiteral("articoli"), documents::paddedCode(sold.item, 15))
+        .set(QStringLiteral("eanrig"), documents::paddedCode(sold.ean, 13))
         .set(QStringLiteral("descrizione"), e.description)
         .set(QStringLiteral("quantita"), quantity)
         .set(QStringLiteral("colli"), amountOf(e.parcels))
@@ -167,7 +135,7 @@ NoteLineResult writeNoteLine(db::Database& data, const NoteLineRequest& request)
         .set(QStringLiteral("bdator"), *date);
     after = LineStock{sold.item, sold.ean, quantity};
   } else {
-    line.set(QStringLiteral("articoli"), padded(e.item, 15))
+    line.set(QStringLiteral("articoli"), documents::paddedCode(e.item, 15))
         .set(QStringLiteral("descrizione"), e.description)
         .set(QStringLiteral("quantita"), quantity)
         .set(QStringLiteral("colli"), quantity)
@@ -184,14 +152,14 @@ NoteLineResult writeNoteLine(db::Database& data, const NoteLineRequest& request)
 
   if (!request.textLine && request.recordsLastPrice) {
     const documents::LastPriceSale sale{
-        key.company, request.customer, padded(sold.item, 15), *date,
+        key.company, request.customer, documents::paddedCode(sold.item, 15), *date,
         FieldValues()
             .set(QStringLiteral("quantita"), quantity)
             .set(QStringLiteral("descrizione"), e.description)
             .set(QStringLiteral("sconto"), discount)
             .set(QStringLiteral("colli"), quantity)
             .set(QStringLiteral("iva"), e.vat.trimmed())
-            .set(QStringLiteral("eanrig"), padded(sold.ean, 13))
+            .set(QStringLiteral("eanrig"), documents::paddedCode(sold.ean, 13))
             .set(QStringLiteral("unitam"), e.unit)
             .set(QStringLiteral("imballo"), 1)
             .set(QStringLiteral("costof"), price)

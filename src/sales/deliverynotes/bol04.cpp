@@ -13,6 +13,7 @@
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
 #include "app/company/FieldColour.h"
+#include "app/forms/DocumentFormParts.h"
 #include "app/procedures/Virgola.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
@@ -30,29 +31,6 @@
 
 namespace orva::sales {
 
-// Named, not anonymous: the library is built in unity batches.
-namespace bol04_layout {
-
-QLabel* label(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
-
-// A box the user reads but does not type into.
-void shownOnly(QLineEdit* box) {
-  box->setReadOnly(true);
-  box->setFocusPolicy(Qt::NoFocus);
-  paintFieldBase(box, Form::lightGrey());
-}
-
-// A total in its titled frame.
-QGroupBox* totalFrame(QWidget* parent, const QString& title, QLineEdit* box) {
-  auto* frame = new QGroupBox(title, parent);
-  auto* inside = new QVBoxLayout(frame);
-  inside->setContentsMargins(6, 2, 6, 4);
-  inside->addWidget(box);
-  return frame;
-}
-
-}  // namespace bol04_layout
-
 bol04::bol04(Context& ctx) : Form(ctx, QStringLiteral("bol04")), ctx_(ctx) {
   buildHeader();
   buildLines();
@@ -68,7 +46,6 @@ bol04::bol04(Context& ctx) : Form(ctx, QStringLiteral("bol04")), ctx_(ctx) {
 }
 
 void bol04::buildHeader() {
-  using namespace bol04_layout;
   numerw = make<QLineEdit>(QStringLiteral("numerw"));
   dataw = make<QLineEdit>(QStringLiteral("dataw"));
   tipnumw = make<QLineEdit>(QStringLiteral("tipnumw"));
@@ -87,36 +64,24 @@ void bol04::buildHeader() {
   descliw->setMaxLength(45);
   codlisw->setMaxLength(2);
   for (QLineEdit* name : {desedew, indsedw, destraw}) name->setMaxLength(35);
-  for (QLineEdit* box : {tipnumw, tipdocw, destraw, desedew, indsedw, codfattw, deslisw, codpagw}) shownOnly(box);
+  for (QLineEdit* box : {tipnumw, tipdocw, destraw, desedew, indsedw, codfattw, deslisw, codpagw}) showOnly(box);
   numerw->setAlignment(Qt::AlignRight);
 }
 
 void bol04::buildLines() {
-  using namespace bol04_layout;
-  codarw = make<QLineEdit>(QStringLiteral("codarw"));
-  codarw->setMaxLength(15);
-  codarw->setToolTip(QStringLiteral("Clicca qui e poi premi F3 per ricercare un Articolo"));
-  Eanw = make<QLineEdit>(QStringLiteral("Eanw"));
-  Eanw->setMaxLength(13);
-  descrw = make<QLineEdit>(QStringLiteral("descrw"));
-  descrw->setMaxLength(50);
-  umw = make<QLineEdit>(QStringLiteral("umw"));
-  umw->setMaxLength(2);
-  Lottow = make<QLineEdit>(QStringLiteral("Lottow"));
-  Lottow->setMaxLength(15);
-  colliw = make<QLineEdit>(QStringLiteral("colliw"));
-  quanw = make<QLineEdit>(QStringLiteral("quanw"));
-  prezzow = make<QLineEdit>(QStringLiteral("prezzow"));
-  scow = make<QLineEdit>(QStringLiteral("scow"));
-  ivaw = make<QLineEdit>(QStringLiteral("ivaw"));
-  ivaw->setMaxLength(2);
-  ivaw->setToolTip(QStringLiteral("Premere F3  per selezionare il codice iva"));
-  Statow = make<QLineEdit>(QStringLiteral("Statow"));
-  Statow->setMaxLength(1);
-  Statow->setToolTip(QStringLiteral("Immettere V=Vendita,O=Omaggio,S=Sconto Marce"));
+  codarw = makeLineBox(*this, "codarw");
+  Eanw = makeLineBox(*this, "Eanw");
+  descrw = makeLineBox(*this, "descrw");
+  umw = makeLineBox(*this, "umw");
+  Lottow = makeLineBox(*this, "Lottow");
+  colliw = makeLineBox(*this, "colliw");
+  quanw = makeLineBox(*this, "quanw");
+  prezzow = makeLineBox(*this, "prezzow");
+  scow = makeLineBox(*this, "scow");
+  ivaw = makeLineBox(*this, "ivaw");
+  Statow = makeLineBox(*this, "Statow");
   bnsw = make<QLineEdit>(QStringLiteral("bnsw"));
-  shownOnly(bnsw);
-  for (QLineEdit* number : {quanw, prezzow, scow, colliw}) number->setAlignment(Qt::AlignRight);
+  showOnly(bnsw);
   for (QLineEdit* centred : {umw, Lottow, Statow}) centred->setAlignment(Qt::AlignCenter);
 
   flex1 = make<QTableView>(QStringLiteral("flex1"));
@@ -132,7 +97,7 @@ void bol04::buildLines() {
   totscw = make<QLineEdit>(QStringLiteral("totscw"));
   impnew = make<QLineEdit>(QStringLiteral("impnew"));
   for (QLineEdit* total : {quantiw, imporw, totscw, impnew}) {
-    shownOnly(total);
+    showOnly(total);
     total->setAlignment(Qt::AlignRight);
   }
 
@@ -150,33 +115,21 @@ void bol04::buildLines() {
 }
 
 void bol04::layOut() {
-  using namespace bol04_layout;
   auto* page = new QVBoxLayout(this);
 
   // The header: a label, then the row's boxes; the first boxes line up.
   auto* head = new QGridLayout;
   head->setHorizontalSpacing(8);
-  using Item = std::pair<QWidget*, int>;  // a box or label and its stretch
-  const auto row = [this, head](int at, const QString& caption, const QList<Item>& items) {
-    head->addWidget(label(this, caption), at, 0);
-    auto* line = new QHBoxLayout;
-    line->setSpacing(4);
-    for (const auto& [w, stretch] : items) {
-      // A label inside the row keeps its distance from the box before it.
-      if (qobject_cast<QLabel*>(w)) line->addSpacing(14);
-      line->addWidget(w, stretch);
-    }
-    head->addLayout(line, at, 1);
-  };
-  row(0, QStringLiteral("Numero"),
-      {{numerw, 0}, {label(this, QStringLiteral("Data DDT")), 0}, {dataw, 0},
-       {label(this, QStringLiteral("Tipo documento")), 0}, {tipnumw, 0}, {tipdocw, 1}});
-  row(1, QStringLiteral("Cliente"),
-      {{codcliw, 0}, {descliw, 3}, {label(this, QStringLiteral("Listino")), 0}, {codlisw, 0}, {deslisw, 2},
-       {label(this, QStringLiteral("CodPag")), 0}, {codpagw, 0}});
-  row(2, QStringLiteral("Sede "),
-      {{codsedw, 0}, {desedew, 3}, {indsedw, 3}, {label(this, QStringLiteral("Cod.fattur.")), 0}, {codfattw, 1}});
-  row(3, QStringLiteral("Trasportatore"), {{codtraw, 0}, {destraw, 3}, {new QWidget(this), 4}});
+  const auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
+  addHeaderRow(head, this, 0, QStringLiteral("Numero"),
+               {{numerw, 0}, {label("Data DDT"), 0}, {dataw, 0}, {label("Tipo documento"), 0}, {tipnumw, 0},
+                {tipdocw, 1}});
+  addHeaderRow(head, this, 1, QStringLiteral("Cliente"),
+               {{codcliw, 0}, {descliw, 3}, {label("Listino"), 0}, {codlisw, 0}, {deslisw, 2}, {label("CodPag"), 0},
+                {codpagw, 0}});
+  addHeaderRow(head, this, 2, QStringLiteral("Sede "),
+               {{codsedw, 0}, {desedew, 3}, {indsedw, 3}, {label("Cod.fattur."), 0}, {codfattw, 1}});
+  addHeaderRow(head, this, 3, QStringLiteral("Trasportatore"), {{codtraw, 0}, {destraw, 3}, {new QWidget(this), 4}});
   for (const auto& [box, width] : std::initializer_list<std::pair<QLineEdit*, int>>{
            {numerw, 80}, {dataw, 95}, {tipnumw, 36}, {codcliw, 80}, {codsedw, 80}, {codtraw, 80},
            {codlisw, 36}, {codpagw, 60}})
@@ -186,25 +139,18 @@ void bol04::layOut() {
   page->addWidget(flex1, 1);
 
   // The line being entered, its labels above its boxes.
-  auto* entry = new QGridLayout;
-  entry->setHorizontalSpacing(4);
-  const QList<QPair<QString, QLineEdit*>> boxes{
-      {QStringLiteral(" Codice"), codarw},  {QStringLiteral(" Codice Ean"), Eanw},
-      {QStringLiteral(" Descrizione Articolo"), descrw}, {QStringLiteral("UM"), umw},
-      {QStringLiteral("Lotto"), Lottow},    {QStringLiteral("Colli"), colliw},
-      {QStringLiteral(" Qua.tà"), quanw},   {QStringLiteral("Prezzo V."), prezzow},
-      {QStringLiteral("Scon."), scow},      {QStringLiteral("Iva"), ivaw},
-      {QStringLiteral("St"), Statow},       {QStringLiteral(" Ns"), bnsw}};
-  for (int i = 0; i < boxes.size(); ++i) {
-    entry->addWidget(label(this, boxes[i].first), 0, i);
-    entry->addWidget(boxes[i].second, 1, i);
-  }
-  entry->setColumnStretch(2, 1);
-  for (const auto& [box, width] : std::initializer_list<std::pair<QLineEdit*, int>>{
-           {codarw, 130}, {Eanw, 120}, {umw, 36}, {Lottow, 100}, {colliw, 70}, {quanw, 80}, {prezzow, 90},
-           {scow, 55}, {ivaw, 36}, {Statow, 30}, {bnsw, 45}})
-    box->setFixedWidth(width);
-  page->addLayout(entry);
+  page->addLayout(lineEntryRow(this, {{QStringLiteral(" Codice"), codarw, 130},
+                                      {QStringLiteral(" Codice Ean"), Eanw, 120},
+                                      {QStringLiteral(" Descrizione Articolo"), descrw, 0},
+                                      {QStringLiteral("UM"), umw, 36},
+                                      {QStringLiteral("Lotto"), Lottow, 100},
+                                      {QStringLiteral("Colli"), colliw, 70},
+                                      {QStringLiteral(" Qua.tà"), quanw, 80},
+                                      {QStringLiteral("Prezzo V."), prezzow, 90},
+                                      {QStringLiteral("Scon."), scow, 55},
+                                      {QStringLiteral("Iva"), ivaw, 36},
+                                      {QStringLiteral("St"), Statow, 30},
+                                      {QStringLiteral(" Ns"), bnsw, 45}}));
 
   auto* lineButtons = new QHBoxLayout;
   for (QPushButton* b : {Command8, Command3, Command7}) lineButtons->addWidget(b);

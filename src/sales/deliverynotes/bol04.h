@@ -146,7 +146,6 @@ class bol04 : public Form {
   void refuseLine(const NoteLineResult& result);
   void reloadLines();
   void positionLines(int countedLines);
-  QString lineCell(int row, const QString& column) const;
   void showLineButtons(bool shown);
   bool editable();
   void handNoteOn();

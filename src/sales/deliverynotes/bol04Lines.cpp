@@ -8,6 +8,7 @@
 
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
+#include "app/forms/DocumentFormParts.h"
 #include "app/procedures/Virgola.h"
 #include "master/codes/CodeStore.h"
 #include "platform/format/ItalianNumber.h"
@@ -42,14 +43,7 @@ constexpr int kLinesShownFromTheTop = 13;
 
 void bol04::vedo() {
   const QList<int> twips{400, 900, 1200, 3500, 900, 800, 800, 900, 900, 1500, 500, 900, 500, 500};
-  setGridWidths(*flex1, 200, twips);
-  // Today's fonts are wider than the old grid's: a code or a description
-  // is not cut.
-  for (int c = 0; c < twips.size(); ++c) {
-    const int laidOut = flex1->columnWidth(c);
-    flex1->resizeColumnToContents(c);
-    flex1->setColumnWidth(c, std::max(laidOut, flex1->columnWidth(c)));
-  }
+  layLineGrid(*flex1, 200, twips);
 }
 
 void bol04::reloadLines() {
@@ -188,13 +182,6 @@ void bol04::clearLine() {
   showLineButtons(false);
 }
 
-QString bol04::lineCell(int row, const QString& column) const {
-  const QVariant v = gridValue(*lines_, row, column);
-  if (v.isNull() || !v.isValid()) return {};
-  if (v.typeId() == QMetaType::Double) return fourDecimalNumber(Currency::fromVariant(v));
-  return v.toString();
-}
-
 void bol04::takeBackLine(int row) {
   if (row < 0 || row >= lines_->rowCount()) return;
   WorkingState& ws = ctx_.ws();
@@ -203,7 +190,7 @@ void bol04::takeBackLine(int row) {
       {bnsw, "Ns"},       {codarw, "Codice"}, {Eanw, "CodiceEan"}, {descrw, "Descrizione"},
       {Lottow, "Lotto"},  {colliw, "Colli"},  {quanw, "Quantita"}, {prezzow, "Prezzo"},
       {scow, "Sconto"},   {Statow, "Stato"},  {ivaw, "Iva"},       {umw, "unitam"}};
-  for (const auto& [box, column] : cells) box->setText(lineCell(row, QString::fromLatin1(column)));
+  for (const auto& [box, column] : cells) box->setText(lineCellText(*lines_, row, QString::fromLatin1(column)));
   ws.qtavec = Currency::fromVariant(gridValue(*lines_, row, QStringLiteral("Quantita")));
   ws.artsel = codarw->text();
   ws.eansel = Eanw->text();

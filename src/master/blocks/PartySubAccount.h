@@ -61,4 +61,8 @@ bool removeUnusedPartySubAccounts(db::Database& data, PartyKind kind, int32_t co
 // or an empty text when there is none.
 QString subAccountDescription(db::Database& data, int company, int group, int account, double subAccount);
 
+// What the card says when the party's sub-account numbers belong to
+// another account of the chart (TakenByOther).
+QString subAccountTakenMessage(const SubAccountPlace& place, PartyKind kind, int32_t code);
+
 }  // namespace orva::master

@@ -1,4 +1,4 @@
-#include "master/customers/CustomerSubAccount.h"
+#include "master/blocks/PartySubAccount.h"
 
 #include <QList>
 
@@ -120,6 +120,16 @@ bool removeUnusedPartySubAccounts(db::Database& data, PartyKind kind, int32_t co
     }
   }
   return true;
+}
+
+QString subAccountTakenMessage(const SubAccountPlace& place, PartyKind kind, int32_t code) {
+  const QString party = kind == PartyKind::Supplier ? QStringLiteral("Fornitore") : QStringLiteral("Cliente");
+  return QStringLiteral("Sottoconto %1.%2.%3 già usato nel Piano dei conti. Questo %4 non sarà registrato nel Piano "
+                        "dei conti !!!")
+      .arg(place.group)
+      .arg(place.account)
+      .arg(code)
+      .arg(party);
 }
 
 QString subAccountDescription(db::Database& data, int company, int group, int account, double subAccount) {

@@ -1,0 +1,110 @@
+#include "app/forms/DocumentFormParts.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <algorithm>
+#include <QVBoxLayout>
+
+#include "app/company/FieldColour.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/QueryGrid.h"
+
+namespace orva {
+
+void showOnly(QLineEdit* box) {
+  box->setReadOnly(true);
+  box->setFocusPolicy(Qt::NoFocus);
+  paintFieldBase(box, Form::lightGrey());
+}
+
+QGroupBox* totalFrame(QWidget* parent, const QString& title, QLineEdit* box) {
+  auto* frame = new QGroupBox(title, parent);
+  auto* inside = new QVBoxLayout(frame);
+  inside->setContentsMargins(6, 2, 6, 4);
+  inside->addWidget(box);
+  return frame;
+}
+
+void addHeaderRow(QGridLayout* head, QWidget* parent, int row, const QString& caption,
+                  const QList<HeaderItem>& items) {
+  head->addWidget(new QLabel(caption, parent), row, 0);
+  auto* line = new QHBoxLayout;
+  line->setSpacing(4);
+  for (const auto& [w, stretch] : items) {
+    if (qobject_cast<QLabel*>(w)) line->addSpacing(14);
+    line->addWidget(w, stretch);
+  }
+  head->addLayout(line, row, 1);
+}
+
+QGridLayout* lineEntryRow(QWidget* parent, const QList<LineBox>& boxes) {
+  auto* entry = new QGridLayout;
+  entry->setHorizontalSpacing(4);
+  for (int i = 0; i < boxes.size(); ++i) {
+    entry->addWidget(new QLabel(boxes[i].caption, parent), 0, i);
+    entry->addWidget(boxes[i].box, 1, i);
+    if (boxes[i].width > 0) boxes[i].box->setFixedWidth(boxes[i].width);
+    else entry->setColumnStretch(i, 1);
+  }
+  return entry;
+}
+
+namespace document_form_parts {
+
+struct LineBoxSpec {
+  const char* name;
+  int maxLength;  // 0: none
+  const char* tip;
+  bool number;
+};
+
+constexpr LineBoxSpec kLineBoxes[] = {
+    {"codarw", 15, "Clicca qui e poi premi F3 per ricercare un Articolo", false},
+    {"Eanw", 13, nullptr, false},
+    {"descrw", 50, nullptr, false},
+    {"umw", 2, nullptr, false},
+    {"Lottow", 15, nullptr, false},
+    {"ivaw", 2, "Premere F3  per selezionare il codice iva", false},
+    {"Statow", 1, "Immettere V=Vendita,O=Omaggio,S=Sconto Marce", false},
+    {"colliw", 0, nullptr, true},
+    {"quanw", 0, nullptr, true},
+    {"prezzow", 0, nullptr, true},
+    {"scow", 0, nullptr, true},
+    {"sco2w", 0, nullptr, true},
+};
+
+}  // namespace document_form_parts
+
+QLineEdit* makeLineBox(Form& form, const char* name) {
+  auto* box = form.make<QLineEdit>(QString::fromLatin1(name));
+  for (const auto& spec : document_form_parts::kLineBoxes) {
+    if (qstrcmp(spec.name, name) != 0) continue;
+    if (spec.maxLength > 0) box->setMaxLength(spec.maxLength);
+    if (spec.tip) box->setToolTip(QString::fromUtf8(spec.tip));
+    if (spec.number) box->setAlignment(Qt::AlignRight);
+  }
+  return box;
+}
+
+void layLineGrid(QTableView& grid, int selectorTwips, const QList<int>& columnTwips) {
+  setGridWidths(grid, selectorTwips, columnTwips);
+  for (int c = 0; c < columnTwips.size(); ++c) {
+    const int laidOut = grid.columnWidth(c);
+    grid.resizeColumnToContents(c);
+    grid.setColumnWidth(c, std::max(laidOut, grid.columnWidth(c)));
+  }
+}
+
+QString lineCellText(const GridModel& lines, int row, const QString& column) {
+  const QVariant v = gridValue(lines, row, column);
+  if (v.isNull() || !v.isValid()) return {};
+  if (v.typeId() == QMetaType::Double) return fourDecimalNumber(Currency::fromVariant(v));
+  return v.toString();
+}
+
+}  // namespace orva

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <utility>
+
+class QGridLayout;
+class QGroupBox;
+class QLineEdit;
+class QTableView;
+class QWidget;
+
+namespace orva {
+
+class GridModel;
+class Form;
+
+// The blocks every document entry form lays out the same way (delivery
+// notes, invoices, credit notes ...): boxes the user only reads, a total in
+// its titled frame, a header row of labelled boxes and the row of boxes a
+// line is typed in, each label above its box.
+
+// A box the user reads but does not type into.
+void showOnly(QLineEdit* box);
+
+// A total in its titled frame.
+QGroupBox* totalFrame(QWidget* parent, const QString& title, QLineEdit* box);
+
+// One row of a document header: its caption in the first column, then the
+// widgets with their stretch; a label inside the row keeps its distance
+// from the box before it.
+using HeaderItem = std::pair<QWidget*, int>;
+void addHeaderRow(QGridLayout* head, QWidget* parent, int row, const QString& caption,
+                  const QList<HeaderItem>& items);
+
+// The row a line is typed in: each caption above its box, boxes of a fixed
+// width (0: the box stretches).
+struct LineBox {
+  QString caption;
+  QLineEdit* box;
+  int width;
+};
+QGridLayout* lineEntryRow(QWidget* parent, const QList<LineBox>& boxes);
+
+// A box of a document line under its established name (`codarw`,
+// `Eanw`, `descrw`, `umw`, `Lottow`, `ivaw`, `Statow`, ...), with the
+// length and the tip it has in every document form; a number box is
+// right-aligned. A name the table does not know gives a plain box.
+QLineEdit* makeLineBox(Form& form, const char* name);
+
+// The column widths of a document's line grid, in twips after the row
+// selector, each widened to what it holds: today's fonts are wider than the
+// old grid's and a code or a description is never cut.
+void layLineGrid(QTableView& grid, int selectorTwips, const QList<int>& columnTwips);
+
+// A grid cell as an entry box takes it back: amounts with the decimal
+// comma and four decimals, texts as stored, Null as empty.
+QString lineCellText(const GridModel& lines, int row, const QString& column);
+
+}  // namespace orva

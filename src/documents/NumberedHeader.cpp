@@ -1,0 +1,33 @@
+#include "documents/NumberedHeader.h"
+
+#include "app/company/Numbering.h"
+#include "documents/DocumentStore.h"
+#include "platform/db/Database.h"
+
+namespace orva::documents {
+
+bool numberUsedByAnother(db::Database& data, const DocumentTables& tables, const DocumentKey& key,
+                         int32_t heldNumber) {
+  return key.number != 0 && key.number != heldNumber && DocumentStore(data, tables).headerExists(key);
+}
+
+NumberedHeaderOutcome saveNumberedHeader(db::Database& data, const DocumentTables& tables,
+                                         const NumberedHeaderWrite& write) {
+  if (write.key.number <= 0) return NumberedHeaderOutcome::ZeroNumber;
+  if (write.key.year == 0) return NumberedHeaderOutcome::ZeroYear;
+  db::Transaction tx(data);
+  DocumentStore store(data, tables);
+  const bool exists = store.headerExists(write.key);
+  if (exists && write.key.number != write.heldNumber) return NumberedHeaderOutcome::NumberUsed;
+  FieldValues values;
+  if (!exists) values = write.onCreate;
+  for (const QString& name : write.fields.names()) values.set(name, write.fields.value(name));
+  if (!store.saveHeader(write.key, values)) return NumberedHeaderOutcome::Failed;
+  if (!exists &&
+      app::Numbering(data).afterSave(write.key.counter(), write.key.number) == app::CounterChange::Failed)
+    return NumberedHeaderOutcome::Failed;
+  if (!tx.commit()) return NumberedHeaderOutcome::Failed;
+  return exists ? NumberedHeaderOutcome::Rewritten : NumberedHeaderOutcome::Created;
+}
+
+}  // namespace orva::documents

@@ -1,0 +1,33 @@
+#include "documents/SoldItem.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+namespace orva::documents {
+
+std::optional<SoldItemRefusal> resolveSoldItem(db::Database& data, const QString& item, const QString& ean,
+                                               SoldItem* sold) {
+  QString code = item.trimmed();
+  const QString barcodeText = ean.trimmed();
+  if (!barcodeText.isEmpty()) {
+    auto barcode = db::Recordset::table(data, QStringLiteral("codean"), QStringLiteral("keyean"));
+    if (!barcode.seek(barcodeText)) return SoldItemRefusal::UnknownBarcode;
+    const QString owner = barcode.text(QStringLiteral("codare")).trimmed();
+    if (code.isEmpty()) code = owner;
+    if (owner.compare(code, Qt::CaseInsensitive) != 0) return SoldItemRefusal::BarcodeOfOtherItem;
+    sold->ean = barcodeText;
+    sold->colour = barcode.text(QStringLiteral("colare"));
+    sold->size = barcode.text(QStringLiteral("tagliare"));
+  }
+  if (code.isEmpty()) return SoldItemRefusal::UnknownItem;
+  auto card = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
+  if (!card.seek(code)) return SoldItemRefusal::UnknownItem;
+  sold->item = card.text(QStringLiteral("codart"));
+  sold->finishedCost = card.money(QStringLiteral("cofart"));
+  sold->averageCost = card.money(QStringLiteral("cosmp"));
+  return std::nullopt;
+}
+
+QString paddedCode(const QString& code, int width) { return code.leftJustified(width, u' ', true); }
+
+}  // namespace orva::documents

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "platform/types/Currency.h"
+
+namespace orva::db {
+class Database;
+}
+
+namespace orva::documents {
+
+// The item a sale line sells and the barcode variant of it, as the
+// archives know them.
+struct SoldItem {
+  QString item;            // `articoli.codart`
+  QString ean;             // the barcode sold; empty when none
+  QString colour, size;    // the barcode's model and size
+  Currency finishedCost;   // `cofart`
+  Currency averageCost;    // `cosmp`
+};
+
+enum class SoldItemRefusal {
+  UnknownItem,         // the item is not in the archives
+  UnknownBarcode,      // the barcode is not in the archives
+  BarcodeOfOtherItem,  // the barcode belongs to another item than the one typed
+};
+
+// Resolves the item of a line from the typed item code and barcode: the
+// item typed decides the item and the barcode is only its variant, so a
+// barcode of another item is refused; a barcode alone names its item.
+std::optional<SoldItemRefusal> resolveSoldItem(db::Database& data, const QString& item, const QString& ean,
+                                               SoldItem* sold);
+
+// A code as the line tables keep it: blank-padded and cut to `width`.
+QString paddedCode(const QString& code, int width);
+
+}  // namespace orva::documents

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "documents/DocumentTables.h"
+#include "documents/FieldValues.h"
+#include "app/procedures/VatSlots.h"
+
+namespace orva::db {
+class Database;
+}
+
+namespace orva::documents {
+
+class DocumentStore;
+
+// The VAT summary of a document: its lines filed into seven slots per VAT
+// code (and seven free-goods slots), each slot netted and taxed, the totals
+// with stamp duty and expenses. One computation for every document; the
+// documents differ only in the rule below, which each names in
+// DocumentVariants.h.
+
+// Where a line's rate comes from.
+enum class VatRateSource {
+  RateTable,  // `aliquote.perce` of the code, as a whole number; a code not there leaves the line out
+  CodeValue,  // the numeric value of the code itself ("20" is 20%, "4 " is 4%)
+};
+
+// What a line adds to its slot.
+enum class VatLineAmount {
+  // quantity x price less the first discount (`sconto`) alone.
+  GrossLessFirstDiscount,
+  // the line total (`totrig`), both discounts taken off: the quantity x
+  // price rounded to cents, the discount what the line total took off it.
+  LineTotalWithDiscounts,
+  // the line total alone, with no gross amount or discount of its own.
+  LineTotal,
+};
+
+enum class VatSlotTax {
+  OnNetSlot,   // the tax of a sale slot is its net taxable x rate
+  SumOfLines,  // the tax of a slot is the sum of its lines' taxes
+};
+
+enum class VatRounding {
+  SlotsAwayFromZero,  // each slot's amounts to cents, halves away from zero; totals their sums
+  TotalsHalfEven,     // slots kept at four decimals; only the total taxable and tax to cents, halves to even
+};
+
+struct VatSummaryRule {
+  VatRateSource rate = VatRateSource::RateTable;
+  int leftOutFromRate = 0;     // lines whose rate is this or more are left out; 0 leaves none out
+  bool zeroLinesCount = false; // lines whose total is zero open or join a slot
+  bool freeGoods = true;       // lines in state "O" go to the free-goods slots, netted off the sale slot
+                               // of their code; "S" lines add nothing. False: every line is a sale.
+  VatLineAmount amount = VatLineAmount::LineTotalWithDiscounts;
+  VatSlotTax tax = VatSlotTax::OnNetSlot;
+  VatRounding rounding = VatRounding::SlotsAwayFromZero;
+  bool stampDuty = true;       // stamp duty and its VAT enter the totals
+  bool expenses = true;        // transport expenses and their VAT enter the totals
+};
+
+// One line as the summary reads it.
+struct VatLine {
+  QString code;     // `iva`; empty when Null
+  QString state;    // `bflag1`; empty counts as "V"
+  Currency quantity, price, promotionPrice, discount;  // `quantita`, `prezzo`, `przpro`, `sconto`
+  Currency total;   // `totrig`
+};
+
+struct VatRate {
+  int rate = 0;          // whole percent
+  QString description;   // `dscaliquo`
+};
+
+// The rates of `aliquote`, read once per computation.
+class VatRates {
+ public:
+  static VatRates fromTable(db::Database& data);
+  void add(const QString& code, double percent, const QString& description);
+  std::optional<VatRate> find(const QString& code) const;
+
+ private:
+  QHash<QString, VatRate> rates_;
+};
+
+// The charges beside the lines.
+struct VatCharges {
+  Currency stampDuty;       // `bolli`
+  QString stampDutyCode;    // `ivabolli`; blank: no VAT on the stamp duty
+  Currency expenses;        // `spese`
+  Currency expensesVat;     // `imspes`
+};
+
+struct VatSummary {
+  VatSlots table;            // netted, taxed and rounded as the rule says
+  Currency quantity;        // every line's quantity
+  Currency gross;           // the sale slots before discounts and free goods
+  Currency discount;        // the sale slots' discounts
+  Currency freeGoods;       // the free-goods slots' taxable
+  Currency goodsTaxable;    // the sale slots' net taxable
+  Currency goodsTax;        // the slots' tax, sale and free goods
+  Currency stampDuty, stampDutyVat;
+  QString stampDutyCode;
+  Currency expenses, expensesVat;
+  Currency taxable;         // goods and expenses: `totimp`
+  Currency tax;             // goods, stamp duty and expenses: `totiva`
+  Currency total;           // `totale`
+  // The VAT codes whose lines found no slot (an eighth code): left out of
+  // the summary, which is then incomplete.
+  QStringList overflowCodes;
+};
+
+VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates, const VatSummaryRule& rule,
+                        const VatCharges& charges = {});
+
+// The rate a code gives under the rule; none when the line is left out.
+std::optional<VatRate> vatRateOf(const QString& code, const VatRates& rates, const VatSummaryRule& rule);
+
+// Would a line of `code` find a slot beside `lines`? False when seven other
+// codes already hold the slots its state goes to.
+bool vatSlotFree(const std::vector<VatLine>& lines, const QString& code, const QString& state,
+                 const VatRates& rates, const VatSummaryRule& rule);
+
+// The lines of a document as the summary reads them, by line number.
+std::vector<VatLine> readVatLines(const DocumentStore& store, const DocumentKey& key);
+
+// The header fields of the summary: the seven slots (`imp01`, `ims01`,
+// `iva01` ...; a free slot 0, 0 and two blanks), the first three free-goods
+// slots when the rule has them, stamp duty and totals.
+FieldValues vatSummaryFields(const VatSummary& summary, const VatSummaryRule& rule);
+
+// Writes the summary into the document's header; false when the store
+// refused or the header is missing.
+bool writeVatSummary(DocumentStore& store, const DocumentKey& key, const VatSummary& summary,
+                     const VatSummaryRule& rule);
+
+// The rows a document form shows under its totals: each taken sale slot
+// (with `showZeroSlots` also those that net to zero), then the free-goods
+// slots, at most `rows`.
+struct VatSummaryRow {
+  QString code, description;
+  Currency taxable, tax;
+};
+std::vector<VatSummaryRow> vatSummaryRows(const VatSummary& summary, int rows, bool showZeroSlots);
+
+}  // namespace orva::documents

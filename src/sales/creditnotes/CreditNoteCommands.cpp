@@ -1,0 +1,105 @@
+#include "sales/creditnotes/CreditNoteCommands.h"
+
+#include "app/company/Numbering.h"
+#include "documents/DocumentStore.h"
+#include "documents/FieldValues.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "sales/creditnotes/CreditNoteStock.h"
+#include "sales/invoices/InvoiceSources.h"
+
+namespace orva::sales {
+
+using documents::DocumentStore;
+
+namespace credit_note_commands {
+
+bool takeBack(db::Database& data, const db::Recordset& line) {
+  const std::optional<ReturnedGoods> returned = returnedByLine(line);
+  if (!returned) return true;
+  for (const ReturnedGoods& move : returnMovesForLine(returned, std::nullopt))
+    if (!returnGoods(data, move)) return false;
+  return true;
+}
+
+}  // namespace credit_note_commands
+
+CreditNoteLineDeletion deleteCreditNoteLine(db::Database& data, const documents::DocumentKey& key, int lineNo) {
+  DocumentStore notes(data, documents::kInvoices);
+  CreditNoteLineDeletion result;
+  db::Transaction tx(data);
+  bool found = false;
+  {
+    std::optional<db::Recordset> line = notes.line(key, lineNo);
+    if (line) {
+      found = true;
+      if (!credit_note_commands::takeBack(data, *line)) return result;
+    }
+  }
+  if (found && !notes.deleteLine(key, lineNo)) return result;
+  result.totals = recomputeCreditNoteTotals(data, key);
+  if (result.totals.headerFound && !result.totals.stored) return result;
+  if (!tx.commit()) return result;
+  result.change = found ? CreditNoteChange::Done : CreditNoteChange::Missing;
+  return result;
+}
+
+CreditNoteChange deleteCreditNote(db::Database& data, const documents::DocumentKey& key) {
+  DocumentStore notes(data, documents::kInvoices);
+  const bool exists = notes.headerExists(key);
+  db::Transaction tx(data);
+  if (!reopenInvoiceSources(data, key.company, invoiceSources(notes, key))) return CreditNoteChange::Failed;
+  {
+    auto lines = notes.lines(key);
+    for (; !lines.eof(); lines.moveNext())
+      if (!credit_note_commands::takeBack(data, lines)) return CreditNoteChange::Failed;
+  }
+  if (!notes.deleteLines(key)) return CreditNoteChange::Failed;
+  if (exists) {
+    if (!notes.deleteHeader(key)) return CreditNoteChange::Failed;
+    if (app::Numbering(data).afterDelete(key.counter(), key.number) == app::CounterChange::Failed)
+      return CreditNoteChange::Failed;
+  }
+  if (!tx.commit()) return CreditNoteChange::Failed;
+  return exists ? CreditNoteChange::Done : CreditNoteChange::Missing;
+}
+
+CreditNoteCollection registerCreditNoteCollection(db::Database& data, const documents::DocumentKey& key,
+                                                  int32_t payment, int clerk, const QDate& today) {
+  DocumentStore notes(data, documents::kInvoices);
+  CreditNoteCollection result;
+  Collection c;
+  {
+    const std::optional<db::Recordset> header = notes.header(key);
+    if (!header) {
+      result.change = CreditNoteChange::Missing;
+      return result;
+    }
+    // A mark that holds anything, a Null among them, is a registration.
+    if (header->isNull(QStringLiteral("regis")) || !header->text(QStringLiteral("regis")).isEmpty()) {
+      result.change = CreditNoteChange::AlreadyRegistered;
+      return result;
+    }
+    c.customer = static_cast<int32_t>(header->number(QStringLiteral("cliente")));
+    c.documentDate = header->date(QStringLiteral("dataor"));
+    c.amount = header->money(QStringLiteral("totale"));
+  }
+  c.company = key.company;
+  c.clerk = clerk;
+  c.payment = payment;
+  c.category = 1;
+  c.method = QStringLiteral("ASSEGNO");
+  c.today = today;
+  c.documentNumber = key.number;
+  c.moneyOut = true;
+  db::Transaction tx(data);
+  if (!notes.saveHeader(key, documents::FieldValues().set(QStringLiteral("regis"), QStringLiteral("R"))))
+    return result;
+  const std::optional<CollectionCodes> codes = writeCollection(data, c);
+  if (!codes || !tx.commit()) return result;
+  result.change = CreditNoteChange::Done;
+  result.codes = *codes;
+  return result;
+}
+
+}  // namespace orva::sales

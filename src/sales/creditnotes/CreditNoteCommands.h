@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDate>
+#include <cstdint>
+#include <optional>
+
+#include "documents/DocumentTables.h"
+#include "sales/creditnotes/CreditNoteLineWrite.h"
+#include "sales/duedates/CollectionRows.h"
+
+namespace orva::db {
+class Database;
+}
+
+namespace orva::sales {
+
+enum class CreditNoteChange { Done, Missing, AlreadyRegistered, Failed };
+
+// Deletes line `lineNo`, taking back out of stock what it returned, and
+// writes the VAT summary again; one transaction.
+struct CreditNoteLineDeletion {
+  CreditNoteChange change = CreditNoteChange::Failed;
+  CreditNoteTotals totals;
+};
+CreditNoteLineDeletion deleteCreditNoteLine(db::Database& data, const documents::DocumentKey& key, int lineNo);
+
+// Deletes the credit note of the company, year, number and series with its
+// lines, taking back what they returned to stock, putting back to open the
+// documents its reference lines name, and lowering the counter when it was
+// the last number; one transaction.
+CreditNoteChange deleteCreditNote(db::Database& data, const documents::DocumentKey& key);
+
+// Registers the collection of the credit note paid back by cheque: the
+// header marked "R", one paid due-date row and one cash row, with the
+// note's total, date and number, as money going out; one transaction.
+struct CreditNoteCollection {
+  CreditNoteChange change = CreditNoteChange::Failed;
+  CollectionCodes codes;
+};
+CreditNoteCollection registerCreditNoteCollection(db::Database& data, const documents::DocumentKey& key,
+                                                  int32_t payment, int clerk, const QDate& today);
+
+}  // namespace orva::sales

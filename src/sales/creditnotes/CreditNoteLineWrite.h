@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <cstdint>
+
+#include "documents/DocumentTables.h"
+#include "documents/VatBreakdown.h"
+
+namespace orva::db {
+class Database;
+}
+
+namespace orva::sales {
+
+// The header of a credit note as the form shows it; written with every
+// line (`creot`).
+struct CreditNoteHeader {
+  documents::DocumentKey key;   // company, working year, typed number, the type's series ("NC")
+  int32_t heldNumber = 0;       // the number the form already holds a header under; 0 for a new note
+  QString dateText;             // as typed
+  int32_t customer = 0;         // `clisel`
+  QString customerName;         // `dclisel`
+  int site = 0;                 // `codsedw`
+  QString siteName;             // `desedew`
+  QString priceList;            // `codlisw`
+  QString documentType;         // `docsel`
+  int clerk = 0;                // `comatt`
+};
+
+// The entry row of a credit-note line.
+struct CreditNoteLineEntry {
+  QString item, ean, description, quantity, unit, price, vat;
+};
+
+struct CreditNoteLineRequest {
+  CreditNoteHeader header;
+  bool textLine = false;   // `tiprig` "NO"
+  int takenBack = 0;       // `rigsel`
+  CreditNoteLineEntry entry;
+  int customerDiscount = 0;  // `scocli`
+};
+
+enum class CreditNoteLineOutcome {
+  Written,
+  ZeroQuantity,  // the quantity box is empty
+  NotNumeric,
+  NoCustomer,
+  BadDate,
+  UnknownItem,
+  BarcodeOfOtherItem,
+  TooManyVatCodes,
+  ZeroNumber,
+  ZeroYear,
+  NumberUsed,
+  TooManyLines,
+  Failed,
+};
+
+struct CreditNoteLineResult {
+  CreditNoteLineOutcome outcome = CreditNoteLineOutcome::Failed;
+  int lineNo = 0;
+  documents::VatSummary totals;
+  bool written() const { return outcome == CreditNoteLineOutcome::Written; }
+};
+
+struct CreditNoteRefusal {
+  QString message;
+  bool notice = false;
+  QString focus;
+};
+CreditNoteRefusal creditNoteLineRefusal(CreditNoteLineOutcome outcome);
+
+// Checks and writes the line with its header, its return to stock and the
+// VAT summary, in one transaction: nothing is stored without a header, and
+// a number used by another credit note refuses before anything is stored.
+CreditNoteLineResult writeCreditNoteLine(db::Database& data, const CreditNoteLineRequest& request);
+
+// Recomputes the credit note's VAT summary from its lines and writes it
+// into its header, when there is one (in the caller's transaction when
+// there is one).
+struct CreditNoteTotals {
+  documents::VatSummary summary;
+  bool headerFound = false;
+  bool stored = false;
+};
+CreditNoteTotals recomputeCreditNoteTotals(db::Database& data, const documents::DocumentKey& key);
+
+}  // namespace orva::sales

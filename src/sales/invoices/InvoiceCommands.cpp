@@ -1,0 +1,110 @@
+#include "sales/invoices/InvoiceCommands.h"
+
+#include "app/company/Numbering.h"
+#include "documents/DocumentStore.h"
+#include "documents/FieldValues.h"
+#include "documents/LineStock.h"
+#include "platform/db/Database.h"
+#include "sales/invoices/InvoiceSources.h"
+#include "sales/invoices/InvoiceState.h"
+
+namespace orva::sales {
+
+using documents::DocumentStore;
+using documents::FieldValues;
+
+namespace invoice_commands {
+
+bool giveBackAllStock(db::Database& data, const DocumentStore& invoices, const documents::DocumentKey& key,
+                      const QString& stockSwitch) {
+  auto lines = invoices.lines(key);
+  for (; !lines.eof(); lines.moveNext())
+    if (!documents::giveBackLineStock(data, lines, stockSwitch)) return false;
+  return true;
+}
+
+}  // namespace invoice_commands
+
+InvoiceChange annulInvoice(db::Database& data, const documents::DocumentKey& key, const QString& stockSwitch) {
+  DocumentStore invoices(data, documents::kInvoices);
+  const InvoiceState state = invoiceState(invoices, key);
+  if (!state.exists) return InvoiceChange::Missing;
+  if (state.annulled) return InvoiceChange::AlreadyAnnulled;
+  db::Transaction tx(data);
+  if (!invoices.saveHeader(key, FieldValues().set(QStringLiteral("trxbloc"), invoice_state::kAnnulled)) ||
+      !invoice_commands::giveBackAllStock(data, invoices, key, stockSwitch) || !tx.commit())
+    return InvoiceChange::Failed;
+  return InvoiceChange::Done;
+}
+
+LockToggle toggleInvoiceLock(db::Database& data, const documents::DocumentKey& key) {
+  DocumentStore invoices(data, documents::kInvoices);
+  const InvoiceState state = invoiceState(invoices, key);
+  if (!state.exists) return {InvoiceChange::Missing, false};
+  const bool lock = !state.locked;
+  FieldValues f;
+  f.set(QStringLiteral("fl1ts"), lock ? invoice_state::kLocked : invoice_state::kUnlocked);
+  // The toggle clears the import mark but never the annulment: an annulled
+  // invoice has given its stock back and must stay known as such.
+  if (!state.annulled) f.set(QStringLiteral("trxbloc"), QStringLiteral(" "));
+  if (!invoices.saveHeader(key, f)) return {InvoiceChange::Failed, state.locked};
+  return {InvoiceChange::Done, lock};
+}
+
+InvoiceDeletion deleteInvoice(db::Database& data, const documents::DocumentKey& key, const QString& stockSwitch) {
+  DocumentStore invoices(data, documents::kInvoices);
+  const InvoiceState state = invoiceState(invoices, key);
+  InvoiceDeletion result;
+  result.nextNumber = key.number;
+  db::Transaction tx(data);
+  if (!reopenInvoiceSources(data, key.company, invoiceSources(invoices, key))) return result;
+  if (!state.annulled && !invoice_commands::giveBackAllStock(data, invoices, key, stockSwitch)) return result;
+  if (!invoices.deleteLines(key)) return result;
+  if (state.exists) {
+    if (!invoices.deleteHeader(key)) return result;
+    switch (app::Numbering(data).afterDelete(key.counter(), key.number)) {
+      case app::CounterChange::Lowered: result.nextNumber = key.number - 1; break;
+      case app::CounterChange::Failed: return result;
+      case app::CounterChange::NoCounter: break;
+      default: result.nextNumber = key.number + 1; break;
+    }
+  }
+  if (!tx.commit()) {
+    result.nextNumber = key.number;
+    return result;
+  }
+  result.change = state.exists ? InvoiceChange::Done : InvoiceChange::Missing;
+  return result;
+}
+
+InvoiceLineDeletion deleteInvoiceLine(db::Database& data, const documents::DocumentKey& key, int lineNo,
+                                      const QString& stockSwitch, const StampDuty& stamp) {
+  DocumentStore invoices(data, documents::kInvoices);
+  const InvoiceState state = invoiceState(invoices, key);
+  InvoiceLineDeletion result;
+  if (state.locked) {
+    result.change = InvoiceChange::Locked;
+    return result;
+  }
+  if (state.annulled) {
+    result.change = InvoiceChange::Annulled;
+    return result;
+  }
+  db::Transaction tx(data);
+  bool found = false;
+  {
+    std::optional<db::Recordset> line = invoices.line(key, lineNo);
+    if (line) {
+      found = true;
+      if (!documents::giveBackLineStock(data, *line, stockSwitch)) return result;
+    }
+  }
+  if (found && !invoices.deleteLine(key, lineNo)) return result;
+  result.totals = recomputeInvoiceTotals(data, key, stamp);
+  if (result.totals.headerFound && !result.totals.stored) return result;
+  if (!tx.commit()) return result;
+  result.change = found ? InvoiceChange::Done : InvoiceChange::Missing;
+  return result;
+}
+
+}  // namespace orva::sales

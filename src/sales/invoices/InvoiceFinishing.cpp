@@ -1,0 +1,130 @@
+#include "sales/invoices/InvoiceFinishing.h"
+
+#include "documents/DocumentStore.h"
+#include "documents/DocumentVariants.h"
+#include "documents/FieldValues.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/format/ItalianNumber.h"
+#include "sales/invoices/InvoiceState.h"
+#include "sales/invoices/InvoiceTotals.h"
+
+namespace orva::sales {
+
+namespace invoice_finishing {
+
+QString storedText(const db::Recordset& rs, const char* field) {
+  const QString name = QString::fromLatin1(field);
+  return rs.isNull(name) ? QString() : rs.text(name);
+}
+
+QString storedNumber(const db::Recordset& rs, const char* field) {
+  const QString name = QString::fromLatin1(field);
+  return rs.isNull(name) ? QString() : plainNumber(rs.real(name));
+}
+
+QString combo(const QString& text) { return text.leftJustified(25, u' ', true); }
+
+}  // namespace invoice_finishing
+
+FinishingLoad loadFinishing(db::Database& data, const documents::DocumentKey& key, const QString& stampDutyCode) {
+  using namespace invoice_finishing;
+  FinishingLoad l;
+  Currency stampDuty;
+  {
+    documents::DocumentStore invoices(data, documents::kInvoices);
+    const std::optional<db::Recordset> h = invoices.header(key);
+    if (!h) return l;
+    l.found = true;
+    l.locked = h->text(QStringLiteral("fl1ts")).trimmed() == invoice_state::kLocked;
+    l.documentDate = h->date(QStringLiteral("dataor"));
+    if (!h->isNull(QStringLiteral("dataus"))) l.departure = h->date(QStringLiteral("dataus"));
+    l.departureTime = storedText(*h, "oraus");
+    l.packages = storedNumber(*h, "colli");
+    l.weight = storedNumber(*h, "peso");
+    l.aspect = storedText(*h, "aspetto");
+    l.carriage = storedText(*h, "porto");
+    l.carriedBy = storedText(*h, "acura");
+    l.reason = storedText(*h, "causa");
+    l.note = storedText(*h, "note");
+    if (!h->isNull(QStringLiteral("spese"))) l.expenses = h->money(QStringLiteral("spese"));
+    l.expensesVatCode = storedText(*h, "ivaspe");
+    if (!h->isNull(QStringLiteral("codpagamento")))
+      l.payment = static_cast<int32_t>(h->number(QStringLiteral("codpagamento")));
+    stampDuty = h->money(QStringLiteral("bolli"));
+  }
+  // The goods figures come from the lines, never from the stored totals,
+  // which hold the expenses once the dialog has written them.
+  documents::DocumentStore invoices(data, documents::kInvoices);
+  const documents::VatRates rates = documents::VatRates::fromTable(data);
+  const documents::VatSummary goods =
+      documents::summarizeVat(documents::readVatLines(invoices, key), rates, *documents::kInvoiceVariants.vat,
+                              {stampDuty, stampDutyCode, {}, {}});
+  l.goodsTaxable = goods.taxable;
+  l.stampDuty = stampDuty;
+  l.goodsVat = goods.tax;
+  return l;
+}
+
+FinishingFigures finishingFigures(db::Database& data, Currency goodsTaxable, Currency goodsVat, Currency stampDuty,
+                                  Currency expenses, const QString& transportVatCode) {
+  FinishingFigures f;
+  const documents::VatRates rates = documents::VatRates::fromTable(data);
+  const std::optional<documents::VatRate> rate =
+      transportVatCode.trimmed().isEmpty() ? std::nullopt : rates.find(transportVatCode);
+  f.expenses = expenses;
+  f.expensesVat = expenses.percent(Currency::fromInt(rate ? rate->rate : 0), 2);
+  f.transportTotal = expenses + f.expensesVat;
+  f.taxable = goodsTaxable + expenses;
+  f.vat = goodsVat + f.expensesVat;
+  f.total = f.taxable + f.vat + stampDuty;
+  return f;
+}
+
+QString finishingTime(const QString& typed) {
+  const QString t = typed.trimmed();
+  const std::optional<Currency> value = parseTypedAmount(t);
+  if (t.isEmpty() || (value && value->isZero())) return QStringLiteral("00.00");
+  return t.left(5);
+}
+
+FinishingOutcome writeFinishing(db::Database& data, const documents::DocumentKey& key, const FinishingEntry& entry,
+                                const QString& transportVatCode, const QString& stampDutyCode) {
+  using invoice_finishing::combo;
+  documents::DocumentStore invoices(data, documents::kInvoices);
+  const InvoiceState state = invoiceState(invoices, key);
+  if (!state.exists) return FinishingOutcome::Missing;
+  if (state.locked) return FinishingOutcome::Locked;
+  const FinishingFigures figures = finishingFigures(data, {}, {}, {}, entry.expenses, transportVatCode);
+  Currency stampDuty;
+  {
+    const std::optional<db::Recordset> h = invoices.header(key);
+    stampDuty = h->money(QStringLiteral("bolli"));
+  }
+  documents::FieldValues f;
+  f.set(QStringLiteral("dataor"), entry.documentDate)
+      .set(QStringLiteral("annofa"), key.year)
+      .set(QStringLiteral("datafa"), entry.documentDate)
+      .set(QStringLiteral("numfa"), key.number)
+      .set(QStringLiteral("dataus"), entry.departure ? QVariant(*entry.departure) : QVariant())
+      .set(QStringLiteral("oraus"), finishingTime(entry.departureTime))
+      .set(QStringLiteral("aspetto"), combo(entry.aspect))
+      .set(QStringLiteral("porto"), combo(entry.carriage))
+      .set(QStringLiteral("peso"), entry.weight)
+      .set(QStringLiteral("colli"), entry.packages)
+      .set(QStringLiteral("causa"), combo(entry.reason))
+      .set(QStringLiteral("spese"), entry.expenses)
+      .set(QStringLiteral("ivaspe"), transportVatCode)
+      .set(QStringLiteral("codpagamento"), entry.payment)
+      .set(QStringLiteral("imspes"), figures.expensesVat)
+      .set(QStringLiteral("acura"), combo(entry.carriedBy))
+      .set(QStringLiteral("note"), entry.note);
+  db::Transaction tx(data);
+  if (!invoices.saveHeader(key, f)) return FinishingOutcome::Failed;
+  // The same summary as the entry form's, now with the expenses.
+  const InvoiceTotals totals = recomputeInvoiceTotals(data, key, {stampDuty, stampDutyCode});
+  if (!totals.stored || !tx.commit()) return FinishingOutcome::Failed;
+  return FinishingOutcome::Written;
+}
+
+}  // namespace orva::sales

@@ -1,0 +1,76 @@
+#include "sales/invoices/InvoiceHeaderSave.h"
+
+#include "documents/DocumentStore.h"
+#include "documents/NumberedHeader.h"
+#include "platform/db/Database.h"
+#include "sales/invoices/InvoiceMessages.h"
+#include "sales/invoices/InvoiceState.h"
+
+namespace orva::sales {
+
+using documents::NumberedHeaderOutcome;
+
+bool invoiceHeaderSaved(InvoiceHeaderOutcome outcome) {
+  return outcome == InvoiceHeaderOutcome::Created || outcome == InvoiceHeaderOutcome::Rewritten;
+}
+
+QString invoiceHeaderMessage(InvoiceHeaderOutcome outcome) {
+  switch (outcome) {
+    case InvoiceHeaderOutcome::ZeroNumber: return kMsgInvoiceZeroNumber;
+    case InvoiceHeaderOutcome::ZeroYear: return kMsgInvoiceZeroYear;
+    case InvoiceHeaderOutcome::NumberUsed: return kMsgInvoiceNumberUsed;
+    case InvoiceHeaderOutcome::EarlierDate: return kAskInvoiceEarlierDate;
+    case InvoiceHeaderOutcome::Locked: return kMsgInvoiceLocked;
+    case InvoiceHeaderOutcome::Annulled: return kMsgInvoiceAnnulled;
+    case InvoiceHeaderOutcome::Failed: return kMsgInvoiceWriteFailed;
+    default: return {};
+  }
+}
+
+std::optional<QDate> lastInvoiceDate(db::Database& data, const documents::DocumentKey& key) {
+  const QVariant last = data.scalar(
+      QStringLiteral("SELECT MAX(dataor) FROM fatte WHERE codutente = ? AND anno = ? AND codtipdoc = ?"),
+      {key.company, key.year, key.series});
+  const QDate date = QDate::fromString(last.toString(), Qt::ISODate);
+  if (!date.isValid()) return std::nullopt;
+  return date;
+}
+
+InvoiceHeaderOutcome saveInvoiceHeader(db::Database& data, const InvoiceHeaderRequest& request) {
+  const documents::DocumentKey& key = request.key;
+  if (key.number <= 0) return InvoiceHeaderOutcome::ZeroNumber;
+  if (key.year == 0) return InvoiceHeaderOutcome::ZeroYear;
+  if (request.customer == 0) return InvoiceHeaderOutcome::NoCustomer;
+
+  documents::DocumentStore invoices(data, documents::kInvoices);
+  const InvoiceState state = invoiceState(invoices, key);
+  if (state.exists && key.number == request.heldNumber) {
+    if (state.locked) return InvoiceHeaderOutcome::Locked;
+    if (state.annulled) return InvoiceHeaderOutcome::Annulled;
+  }
+  if (!state.exists && !request.earlierDateConfirmed && request.lastInvoiceDate.isValid() &&
+      request.date < request.lastInvoiceDate)
+    return InvoiceHeaderOutcome::EarlierDate;
+
+  documents::NumberedHeaderWrite write;
+  write.key = key;
+  write.heldNumber = request.heldNumber;
+  write.onCreate.set(QStringLiteral("fl1ts"), invoice_state::kUnlocked);
+  write.fields.set(QStringLiteral("dataor"), request.date)
+      .set(QStringLiteral("cliente"), request.customer)
+      .set(QStringLiteral("regis"), QStringLiteral(""))
+      .set(QStringLiteral("causa"), QStringLiteral("Vendita"));
+  for (const QString& name : request.fields.names()) write.fields.set(name, request.fields.value(name));
+
+  switch (documents::saveNumberedHeader(data, documents::kInvoices, write)) {
+    case NumberedHeaderOutcome::Created: return InvoiceHeaderOutcome::Created;
+    case NumberedHeaderOutcome::Rewritten: return InvoiceHeaderOutcome::Rewritten;
+    case NumberedHeaderOutcome::ZeroNumber: return InvoiceHeaderOutcome::ZeroNumber;
+    case NumberedHeaderOutcome::ZeroYear: return InvoiceHeaderOutcome::ZeroYear;
+    case NumberedHeaderOutcome::NumberUsed: return InvoiceHeaderOutcome::NumberUsed;
+    case NumberedHeaderOutcome::Failed: break;
+  }
+  return InvoiceHeaderOutcome::Failed;
+}
+
+}  // namespace orva::sales

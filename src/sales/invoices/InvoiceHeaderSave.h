@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <cstdint>
+
+#include "documents/DocumentTables.h"
+#include "documents/FieldValues.h"
+
+namespace orva::db {
+class Database;
+}
+
+namespace orva::sales {
+
+// The header write of the invoice entry (`creot`), run when the date, the
+// customer or the site is confirmed and before every line.
+struct InvoiceHeaderRequest {
+  documents::DocumentKey key;       // company, year of the invoice shown, typed number, series
+  int32_t heldNumber = 0;           // the number the form already holds a header under; 0 for a new invoice
+  int32_t customer = 0;             // `clisel`; 0 writes nothing
+  QDate date;                       // the typed date, already checked
+  QDate lastInvoiceDate;            // `datult`: the latest date of the series in the year
+  bool earlierDateConfirmed = false;  // the user answered Yes to the earlier-date question
+  // The header's fields as the form shows them (`dsccliente`, `codsede`,
+  // ...); the key, the date, `regis`, `causa`, and `fl1ts` on a new header
+  // are added by the save.
+  documents::FieldValues fields;
+};
+
+enum class InvoiceHeaderOutcome {
+  Created,
+  Rewritten,
+  NoCustomer,      // nothing written, no message
+  ZeroNumber,
+  ZeroYear,
+  NumberUsed,      // another invoice of the company, year and series has the number
+  EarlierDate,     // a new header dated before the last invoice: ask, then save again confirmed
+  Locked,          // the invoice is locked for accounting
+  Annulled,        // the invoice is annulled
+  Failed,
+};
+
+bool invoiceHeaderSaved(InvoiceHeaderOutcome outcome);
+
+// The sentence the form shows; empty for the saves and for NoCustomer.
+QString invoiceHeaderMessage(InvoiceHeaderOutcome outcome);
+
+// Saves the header in one transaction (or the caller's). A new header is
+// created with `fl1ts` "F" and raises the counter when its number is
+// greater; nothing is written on a refusal.
+InvoiceHeaderOutcome saveInvoiceHeader(db::Database& data, const InvoiceHeaderRequest& request);
+
+// The date of the last invoice of the company, year and series; none when
+// the series has no invoice in the year.
+std::optional<QDate> lastInvoiceDate(db::Database& data, const documents::DocumentKey& key);
+
+}  // namespace orva::sales

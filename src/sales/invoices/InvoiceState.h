@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include "documents/DocumentTables.h"
+
+namespace orva::documents {
+class DocumentStore;
+}
+
+namespace orva::sales {
+
+namespace invoice_state {
+inline const QString kLocked = QStringLiteral("T");    // `fl1ts`: sent to accounting
+inline const QString kUnlocked = QStringLiteral("F");
+inline const QString kAnnulled = QStringLiteral("A");  // `trxbloc`: annulled, stock given back
+inline const QString kImported = QStringLiteral("S");  // `trxbloc`: written by the handheld import
+}  // namespace invoice_state
+
+// What the header of an invoice (or credit note) says of its life.
+struct InvoiceState {
+  bool exists = false;
+  bool locked = false;    // `fl1ts` "T"
+  bool annulled = false;  // `trxbloc` "A"
+  bool imported = false;  // `trxbloc` "S"
+  QString collected;      // `regis`
+};
+
+InvoiceState invoiceState(const documents::DocumentStore& store, const documents::DocumentKey& key);
+
+}  // namespace orva::sales

@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "documents/DocumentVariants.h"
+#include "documents/VatBreakdown.h"
+#include "support/Money.h"
+
+namespace orva::documents {
+namespace {
+
+using test::money;
+
+Currency amt(const char* text) {
+  return Currency::fromRaw(static_cast<int64_t>(std::llround(std::stod(text) * 10000)));
+}
+
+// An invoice line as the entry form writes it: the line total from the
+// invoice's own rule.
+VatLine invoiceLine(const char* code, const char* quantity, const char* price, const char* state = "V",
+                    const char* discount = "0", const char* discount2 = "0") {
+  VatLine l;
+  l.code = QString::fromLatin1(code);
+  l.state = QString::fromLatin1(state);
+  l.quantity = amt(quantity);
+  l.price = amt(price);
+  l.discount = amt(discount);
+  l.total = lineTotal(l.quantity, l.price, l.discount, amt(discount2), kInvoiceVariants.itemLine);
+  return l;
+}
+
+// A credit-note line: its total as stored.
+VatLine noteLine(const char* code, const char* total, const char* quantity = "1") {
+  VatLine l;
+  l.code = QString::fromLatin1(code);
+  l.quantity = amt(quantity);
+  l.total = amt(total);
+  return l;
+}
+
+class InvoiceVat : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    rates.add(QStringLiteral("22"), 22, QStringLiteral("Aliquota ventidue per cento"));
+    rates.add(QStringLiteral("10"), 10, QStringLiteral("IVA 10%"));
+    rates.add(QStringLiteral("04"), 4, QStringLiteral("IVA 4%"));
+  }
+  VatSummary sum(const std::vector<VatLine>& lines, const VatCharges& charges = {}) {
+    return summarizeVat(lines, rates, kInvoiceVat, charges);
+  }
+  VatRates rates;
+};
+
+TEST_F(InvoiceVat, OneDiscountedSaleLine) {
+  const VatSummary s = sum({invoiceLine("22", "10", "1.50", "V", "10")});
+  EXPECT_EQ(money(s.gross), "15.0000");
+  EXPECT_EQ(money(s.discount), "1.5000");
+  EXPECT_EQ(money(s.goodsTaxable), "13.5000");
+  EXPECT_EQ(money(s.tax), "2.9700");
+  EXPECT_EQ(money(s.total), "16.4700");
+  const auto rows = vatSummaryRows(s, 5, false);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].code.toStdString(), "22");
+  EXPECT_EQ(money(rows[0].taxable), "13.5000");
+  EXPECT_EQ(money(rows[0].tax), "2.9700");
+  EXPECT_EQ(rows[0].description.toStdString(), "Aliquota ventid");
+}
+
+TEST_F(InvoiceVat, SlotsFollowTheOrderOfFirstAppearance) {
+  const VatSummary s = sum({invoiceLine("10", "1", "5"), invoiceLine("22", "1", "7"), invoiceLine("10", "1", "3")});
+  EXPECT_EQ(s.table.sale[0].code.toStdString(), "10");
+  EXPECT_EQ(money(s.table.sale[0].taxable), "8.0000");
+  EXPECT_EQ(s.table.sale[1].code.toStdString(), "22");
+  EXPECT_TRUE(s.table.sale[2].isFree());
+}
+
+TEST_F(InvoiceVat, SlotTaxRoundsItsHalfCentAwayFromZero) {
+  const VatSummary s = sum({invoiceLine("10", "1", "10.25")});
+  EXPECT_EQ(money(s.table.sale[0].tax), "1.0300");
+  EXPECT_EQ(money(s.total), "11.2800");
+}
+
+TEST_F(InvoiceVat, FreeGoodsComeOffTheSaleSlotAndAreTaxed) {
+  const VatSummary s = sum({invoiceLine("22", "10", "2"), invoiceLine("22", "1", "2", "O")});
+  EXPECT_EQ(money(s.gross), "20.0000");
+  EXPECT_EQ(money(s.freeGoods), "2.0000");
+  EXPECT_EQ(money(s.goodsTaxable), "18.0000");
+  EXPECT_EQ(money(s.table.sale[0].tax), "3.9600");
+  EXPECT_EQ(money(s.table.freeGoods[0].tax), "0.4400");
+  EXPECT_EQ(money(s.tax), "4.4000");
+  EXPECT_EQ(money(s.total), "22.4000");
+  const auto rows = vatSummaryRows(s, 5, false);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1].description.toStdString(), " Omaggio ");
+}
+
+TEST_F(InvoiceVat, ASaleSlotNettedToZeroLeavesItsRowToTheFreeGoods) {
+  const VatSummary s = sum({invoiceLine("22", "1", "2"), invoiceLine("22", "1", "2", "O")});
+  EXPECT_EQ(money(s.tax), "0.4400");
+  EXPECT_EQ(money(s.total), "0.4400");
+  const auto rows = vatSummaryRows(s, 5, false);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].description.toStdString(), " Omaggio ");
+}
+
+TEST_F(InvoiceVat, FreeGoodsAreNettedByCodeNeverByPosition) {
+  // Sold goods at 10% then 22%; free goods at 22% only: they come off the
+  // 22% slot, the second one, and leave the 10% slot whole.
+  const VatSummary s =
+      sum({invoiceLine("10", "1", "100"), invoiceLine("22", "1", "50"), invoiceLine("22", "1", "5", "O")});
+  EXPECT_EQ(money(s.table.sale[0].taxable), "100.0000");
+  EXPECT_EQ(money(s.table.sale[1].taxable), "45.0000");
+  EXPECT_EQ(money(s.table.sale[1].tax), "9.9000");
+  // Free goods of a code no sold line has come off nothing.
+  const VatSummary t = sum({invoiceLine("10", "1", "100"), invoiceLine("04", "1", "5", "O")});
+  EXPECT_EQ(money(t.table.sale[0].taxable), "100.0000");
+  EXPECT_EQ(money(t.goodsTaxable), "100.0000");
+  EXPECT_EQ(money(t.freeGoods), "5.0000");
+  EXPECT_EQ(money(t.tax), "10.2000");
+}
+
+TEST_F(InvoiceVat, GoodsDiscountLinesCountOnlyTheirQuantity) {
+  const VatSummary s = sum({invoiceLine("22", "2", "10"), invoiceLine("22", "3", "10", "S")});
+  EXPECT_EQ(money(s.quantity), "5.0000");
+  EXPECT_EQ(money(s.goodsTaxable), "20.0000");
+  EXPECT_EQ(money(s.total), "24.4000");
+}
+
+TEST_F(InvoiceVat, APromotionPriceValuesTheLine) {
+  VatLine l = invoiceLine("22", "2", "10");
+  l.promotionPrice = amt("8");
+  l.total = amt("16");  // as the builders write it: the promotion price is the price sold at
+  const VatSummary s = sum({l});
+  EXPECT_EQ(money(s.gross), "16.0000");
+  EXPECT_EQ(money(s.goodsTaxable), "16.0000");
+}
+
+TEST_F(InvoiceVat, BothDiscountsComeOffSoTheTaxableIsTheSumOfTheLineTotals) {
+  const std::vector<VatLine> lines{invoiceLine("22", "10", "10", "V", "10", "5"), invoiceLine("22", "3", "0.333")};
+  const VatSummary s = sum(lines);
+  EXPECT_EQ(money(lines[0].total), "85.5000");
+  EXPECT_EQ(money(s.goodsTaxable), money(lines[0].total + lines[1].total));
+  EXPECT_EQ(money(s.gross), "101.0000");
+  EXPECT_EQ(money(s.discount), "14.5000");
+}
+
+TEST_F(InvoiceVat, StampDutyWithoutACodeAddsOnlyItsAmount) {
+  const VatSummary s = sum({invoiceLine("22", "1", "10")}, {amt("1.81"), QStringLiteral("  "), {}, {}});
+  EXPECT_EQ(money(s.stampDutyVat), "0.0000");
+  EXPECT_EQ(money(s.total), "14.0100");
+  const FieldValues f = vatSummaryFields(s, kInvoiceVat);
+  EXPECT_EQ(f.text(QStringLiteral("ivabol")).toStdString(), "  ");
+  EXPECT_EQ(money(f.money(QStringLiteral("bolli"))), "1.8100");
+}
+
+TEST_F(InvoiceVat, StampDutyVatKeepsFourDecimals) {
+  const VatSummary s = sum({invoiceLine("22", "1", "10")}, {amt("1.81"), QStringLiteral("22"), {}, {}});
+  EXPECT_EQ(money(s.stampDutyVat), "0.3982");
+  EXPECT_EQ(money(s.tax), "2.5982");
+  EXPECT_EQ(money(s.total), "14.4082");
+}
+
+TEST_F(InvoiceVat, ExpensesEnterTheTaxableTheTaxAndTheTotalOnce) {
+  const VatSummary s = sum({invoiceLine("22", "1", "100")}, {{}, {}, amt("10"), amt("2.20")});
+  EXPECT_EQ(money(s.goodsTaxable), "100.0000");
+  EXPECT_EQ(money(s.taxable), "110.0000");
+  EXPECT_EQ(money(s.tax), "24.2000");
+  EXPECT_EQ(money(s.total), "134.2000");
+}
+
+TEST_F(InvoiceVat, AnEighthCodeIsReportedAndLeftOut) {
+  std::vector<VatLine> lines;
+  for (int k = 1; k <= 8; ++k) {
+    const QString code = QStringLiteral("%1").arg(k, 2, 10, QChar(u'0'));
+    rates.add(code, k, QStringLiteral("Codice"));
+    lines.push_back(invoiceLine(code.toLatin1().constData(), "1", "100"));
+  }
+  const VatSummary s = sum(lines);
+  EXPECT_EQ(s.overflowCodes, QStringList{QStringLiteral("08")});
+  EXPECT_EQ(money(s.goodsTaxable), "700.0000");
+  lines.pop_back();
+  EXPECT_TRUE(vatSlotFree(lines, QStringLiteral("01"), QStringLiteral("V"), rates, kInvoiceVat));
+  EXPECT_FALSE(vatSlotFree(lines, QStringLiteral("08"), QStringLiteral("V"), rates, kInvoiceVat));
+  // Free goods have slots of their own.
+  EXPECT_TRUE(vatSlotFree(lines, QStringLiteral("08"), QStringLiteral("O"), rates, kInvoiceVat));
+}
+
+TEST_F(InvoiceVat, NoLinesGiveZeroTotalsAndFreeSlots) {
+  const VatSummary s = sum({});
+  EXPECT_TRUE(s.total.isZero());
+  const FieldValues f = vatSummaryFields(s, kInvoiceVat);
+  for (const char* slot : {"01", "04", "07"}) {
+    EXPECT_EQ(f.text(QStringLiteral("iva") + QLatin1String(slot)).toStdString(), "  ");
+    EXPECT_TRUE(f.money(QStringLiteral("imp") + QLatin1String(slot)).isZero());
+  }
+  EXPECT_EQ(f.text(QStringLiteral("ivam3")).toStdString(), "  ");
+  EXPECT_TRUE(f.money(QStringLiteral("totale")).isZero());
+}
+
+TEST_F(InvoiceVat, LinesWithoutATotalOrAKnownCodeAreLeftOutButCountTheirQuantity) {
+  VatLine text = noteLine("22", "0", "2");
+  const VatSummary s = sum({text, invoiceLine("99", "1", "50"), invoiceLine("22", "1", "10")});
+  EXPECT_EQ(money(s.quantity), "4.0000");
+  EXPECT_EQ(money(s.goodsTaxable), "10.0000");
+}
+
+// ---- Credit notes --------------------------------------------------------
+
+VatSummary creditNote(const std::vector<VatLine>& lines) { return summarizeVat(lines, VatRates(), kCreditNoteVat); }
+
+TEST(CreditNoteVat, RateIsTheCodeItselfAndSlotsSumTheLines) {
+  const VatSummary s = creditNote({noteLine("20", "100"), noteLine("10", "50"), noteLine("10", "30")});
+  EXPECT_EQ(s.table.sale[0].code.toStdString(), "20");
+  EXPECT_EQ(money(s.table.sale[0].taxable), "100.0000");
+  EXPECT_EQ(money(s.table.sale[0].tax), "20.0000");
+  EXPECT_EQ(s.table.sale[1].code.toStdString(), "10");
+  EXPECT_EQ(money(s.table.sale[1].taxable), "80.0000");
+  EXPECT_EQ(money(s.table.sale[1].tax), "8.0000");
+  EXPECT_TRUE(s.table.sale[2].isFree());
+  EXPECT_EQ(money(s.taxable), "180.0000");
+  EXPECT_EQ(money(s.tax), "28.0000");
+  EXPECT_EQ(money(s.total), "208.0000");
+}
+
+TEST(CreditNoteVat, CodesOfFiftyOrMoreCountOnlyTheirQuantity) {
+  const VatSummary s = creditNote({noteLine("55", "40", "3"), noteLine("20", "100")});
+  EXPECT_EQ(money(s.total), "120.0000");
+  EXPECT_EQ(money(s.quantity), "4.0000");
+}
+
+TEST(CreditNoteVat, ATextLineAtZeroOpensASlotOfItsOwn) {
+  const VatSummary s = creditNote({noteLine("0", "0", "0"), noteLine("20", "100")});
+  EXPECT_EQ(s.table.sale[0].code.toStdString(), "0 ");
+  EXPECT_EQ(s.table.sale[1].code.toStdString(), "20");
+  EXPECT_EQ(vatSummaryRows(s, 5, true).size(), 2u);
+}
+
+TEST(CreditNoteVat, SlotsKeepFourDecimalsOnlyTheTotalsAreRounded) {
+  const VatSummary s = creditNote({noteLine("22", "10.01"), noteLine("22", "10.01"), noteLine("22", "10.01")});
+  EXPECT_EQ(money(s.table.sale[0].tax), "6.6066");
+  EXPECT_EQ(money(s.tax), "6.6100");
+  EXPECT_EQ(money(s.taxable), "30.0300");
+  const FieldValues f = vatSummaryFields(s, kCreditNoteVat);
+  EXPECT_EQ(money(f.money(QStringLiteral("ims01"))), "6.6066");
+  EXPECT_FALSE(f.has(QStringLiteral("impom1")));
+  EXPECT_FALSE(f.has(QStringLiteral("bolli")));
+}
+
+TEST(CreditNoteVat, TotalsRoundHalvesToEven) {
+  EXPECT_EQ(money(creditNote({noteLine("0", "12.345")}).taxable), "12.3400");
+  EXPECT_EQ(money(creditNote({noteLine("0", "12.345")}).total), "12.3400");
+  EXPECT_EQ(money(creditNote({noteLine("0", "10.015")}).taxable), "10.0200");
+  EXPECT_EQ(money(creditNote({noteLine("0", "-1.005")}).taxable), "-1.0000");
+}
+
+TEST(CreditNoteVat, ABlankCodeIsLeftOutAndTakesNoSlot) {
+  const VatSummary s = creditNote({noteLine("  ", "10"), noteLine("20", "100")});
+  EXPECT_EQ(s.table.sale[0].code.toStdString(), "20");
+  EXPECT_EQ(money(s.taxable), "100.0000");
+}
+
+TEST(InvoiceLineTotal, BothDiscountsAtFullPrecision) {
+  const LineTotalRule& rule = kInvoiceVariants.itemLine;
+  EXPECT_EQ(money(lineTotal(amt("10"), amt("10"), amt("10"), amt("5"), rule)), "85.5000");
+  EXPECT_EQ(money(lineTotal(amt("1"), amt("0.125"), {}, {}, rule)), "0.1200");
+  // 3 x 3.33 = 9.99, less 12.5% is 8.74125: the discount is not cut to
+  // cents, so the line keeps four decimals.
+  EXPECT_EQ(money(lineTotal(amt("3"), amt("3.33"), amt("12.5"), {}, rule)), "8.7412");
+}
+
+}  // namespace
+}  // namespace orva::documents
