@@ -1,6 +1,7 @@
 #include "app/Context.h"
 #include "app/FormCatalog.h"
 #include "platform/forms/RegisterForm.h"
+#include "print/prt10.h"
 #include "print/prt11.h"
 #include "print/prt11b.h"
 
@@ -8,6 +9,7 @@ namespace orva::print {
 
 // Registers the document print forms.
 void registerPrintForms(Context& ctx) {
+  registerForm<prt10>(ctx, "prt10");
   registerForm<prt11>(ctx, "prt11");
   registerForm<prt11b>(ctx, "prt11b");
 }

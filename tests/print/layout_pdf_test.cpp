@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 
 #include "platform/print/PdfSurface.h"
+#include "print/layouts/InvoiceLayouts.h"
 #include "print/layouts/NoteLayouts.h"
 #include "print_fixture.h"
 #include "support/TempDir.h"
@@ -59,6 +60,30 @@ TEST_F(LayoutPdfTest, EveryDeliveryNoteLayout) {
     if (!read.isEmpty()) {
       EXPECT_TRUE(read.contains("BAR SPORT")) << c.name;
       EXPECT_TRUE(read.contains("ARTICOLO 30")) << c.name;
+    }
+  }
+}
+
+TEST_F(LayoutPdfTest, EveryInvoiceLayout) {
+  addInvoice(45, {{"codtra", 7}, {"codsede", 2}});
+  for (int i = 1; i <= 25; ++i) addInvoiceLine(45, i);
+  const auto company = print::readCompanyRow(data, kCompany);
+  print::PrintedDocument doc =
+      *print::readPrintedDocument(data, documents::kInvoices, invoiceKey(45), *company).document;
+  doc.vat = print::invoiceVatFigures(data, doc);
+  for (auto [name, layout] : {std::pair<const char*, const print::DocumentLayout*>{"fattura", &print::invoiceSheetLayout()},
+                              {"fattura-continuo", &print::invoiceContinuousLayout()}}) {
+    const QString path = dir.file(QString::fromLatin1(name) + ".pdf");
+    PdfSurface pdf(path);
+    ASSERT_TRUE(print::printDocument(pdf, *layout, doc, {true, true, 1})) << name;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    EXPECT_EQ(QString::fromLatin1(file.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 2)
+        << name;
+    const QString read = text(path);
+    if (!read.isEmpty()) {
+      EXPECT_TRUE(read.contains("BAR SPORT")) << name;
+      EXPECT_TRUE(read.contains("122,00")) << name;
     }
   }
 }

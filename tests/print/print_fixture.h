@@ -91,6 +91,46 @@ class PrintFixture : public ::testing::Test {
 
   documents::DocumentKey noteKey(int32_t number) const { return {kCompany, kYear, number, kSeries}; }
 
+  // An immediate invoice of customer 123 in series "FA" with its VAT block:
+  // one slot of 22 % (100,00 and 22,00), total 122,00.
+  static inline const QString kInvoiceSeries = QStringLiteral("FA");
+  void addInvoice(int32_t number, const QVariantMap& fields = {}) {
+    QVariantMap row{{"codutente", kCompany}, {"anno", kYear}, {"numero", number}, {"codtipdoc", kInvoiceSeries},
+                    {"tipodoc", "FATTIMM"}, {"dataor", QDate(2012, 3, 15)}, {"cliente", 123},
+                    {"dsccliente", "BAR SPORT"}, {"codsede", 0}, {"causa", "VENDITA"}, {"fl1ts", "F"},
+                    {"imp01", 100.0}, {"ims01", 22.0}, {"iva01", "22"}, {"totimp", 100.0}, {"totiva", 22.0},
+                    {"totale", 122.0}, {"bolli", 0.0}, {"aspetto", "CARTONI"}, {"colli", 3}, {"peso", 12.5},
+                    {"porto", "FRANCO"}, {"acura", "MITTENTE"}, {"dataus", QDate(2012, 3, 16)},
+                    {"note", "CONSEGNA MATTINA"}};
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) row.insert(it.key(), it.value());
+    addRow("fatte", row);
+  }
+  void addInvoiceLine(int32_t invoice, int bns, const QVariantMap& fields = {}) {
+    QVariantMap row{{"codute", kCompany}, {"bannoc", kYear}, {"bnumer", invoice}, {"codtipdoc", kInvoiceSeries},
+                    {"bns", bns}, {"articoli", QString("ART%1").arg(bns).leftJustified(15)},
+                    {"descrizione", QString("ARTICOLO %1").arg(bns)}, {"unitam", "PZ"}, {"quantita", 2.0},
+                    {"prezzo", 1.5}, {"sconto", 0.0}, {"totrig", 3.0}, {"iva", "22"}, {"bflag1", "V"},
+                    {"tipmov", "AR"}};
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) row.insert(it.key(), it.value());
+    addRow("fatmo", row);
+  }
+  documents::DocumentKey invoiceKey(int32_t number) const { return {kCompany, kYear, number, kInvoiceSeries}; }
+
+  // Prints invoice `number` in `layout` on a fresh recorder, with the VAT
+  // figures its header stores.
+  std::shared_ptr<PrintRecorder> printInvoice(const print::DocumentLayout& layout, int32_t number,
+                                              bool notice = true) {
+    const auto company = print::readCompanyRow(data, kCompany);
+    print::DocumentRead read = print::readPrintedDocument(data, documents::kInvoices, invoiceKey(number),
+                                                          company.value_or(print::StoredRow()));
+    EXPECT_EQ(read.problem, print::DocumentProblem::None);
+    print::PrintedDocument doc = read.document.value_or(print::PrintedDocument());
+    doc.vat = print::invoiceVatFigures(data, doc);
+    auto recorder = std::make_shared<PrintRecorder>();
+    EXPECT_TRUE(print::printDocument(*recorder, layout, doc, {true, notice, 1}));
+    return recorder;
+  }
+
   print::PrintedDocument readNote(int32_t number) {
     const auto company = print::readCompanyRow(data, kCompany);
     EXPECT_TRUE(company.has_value());

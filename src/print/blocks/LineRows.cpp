@@ -1,6 +1,7 @@
 #include "print/blocks/LineRows.h"
 
 #include <cmath>
+#include <optional>
 
 #include "platform/format/ItalianNumber.h"
 #include "platform/print/PrintSurface.h"
@@ -50,12 +51,17 @@ void LineRows::draw(PageContext& page) const {
   double running = 0;
   double lastStart = 0, lastEnd = 0;
   for (const Column& c : columns) {
+    // Where the column stands. A running x moves when `moveWhen` holds, and
+    // a running or fixed column puts the print position there whether it
+    // prints or not; an `at` column only when it prints.
+    std::optional<double> at;
     if (!c.moveWhen || values.holds(QString::fromUtf8(c.moveWhen))) {
       switch (c.x.kind) {
-        case Place::Kind::At: running = c.x.x; s.setCurrentX(running); break;
+        case Place::Kind::At: running = c.x.x; at = running; break;
         case Place::Kind::Advance: running += c.x.x; s.setCurrentX(running); break;
-        case Place::Kind::After: s.setCurrentX(std::nearbyint(lastEnd) + c.x.x); break;
-        case Place::Kind::From: s.setCurrentX(lastStart + c.x.x); break;
+        case Place::Kind::After: at = std::nearbyint(lastEnd) + c.x.x; break;
+        case Place::Kind::From: at = lastStart + c.x.x; break;
+        case Place::Kind::Fixed: s.setCurrentX(c.x.x); break;
         case Place::Kind::Cursor: break;
       }
     }
@@ -63,6 +69,7 @@ void LineRows::draw(PageContext& page) const {
     if (c.bold == Bold::Off) s.setFontBold(false);
     else if (c.bold == Bold::Reference) s.setFontBold(reference);
     if (c.when && !values.holds(QString::fromUtf8(c.when))) continue;
+    if (at) s.setCurrentX(*at);
 
     QString text;
     double x = s.currentX();

@@ -41,6 +41,7 @@ struct Place {
     After,    // the end of the text printed before, rounded, + x
     From,     // the start of the text printed before + x
     Advance,  // a line column: the column's running x + x (the running x then stays there)
+    Fixed,    // a line column: at x, the columns' running x left where it was
     Cursor,   // where the print position stands
   };
   Kind kind = Kind::At;
@@ -50,6 +51,7 @@ struct Place {
   static constexpr Place after(double dx) { return {Kind::After, dx}; }
   static constexpr Place from(double dx) { return {Kind::From, dx}; }
   static constexpr Place advance(double dx) { return {Kind::Advance, dx}; }
+  static constexpr Place fixed(double x) { return {Kind::Fixed, x}; }
   static constexpr Place cursor() { return {Kind::Cursor, 0}; }
 };
 

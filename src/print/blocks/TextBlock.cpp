@@ -30,7 +30,8 @@ void TextBlock::draw(PageContext& page) const {
       if (t.when && !values.holds(QString::fromUtf8(t.when))) continue;
       double x = 0;
       switch (t.x.kind) {
-        case Place::Kind::At: x = t.x.x; break;
+        case Place::Kind::At:
+        case Place::Kind::Fixed: x = t.x.x; break;
         case Place::Kind::After: x = std::nearbyint(lastEnd) + t.x.x; break;
         case Place::Kind::From: x = lastStart + t.x.x; break;
         case Place::Kind::Advance: x = lastStart + t.x.x; break;
