@@ -1,14 +1,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 
 #include "platform/print/PrintDestinations.h"
 #include "platform/print/PrinterService.h"
 #include "print/DocumentRun.h"
-#include "print/layouts/NoteLayouts.h"
+#include "print/layouts/InvoiceLayouts.h"
 #include "print_fixture.h"
 
 namespace orva::test {
@@ -27,9 +26,9 @@ QStringList pdfFilesIn(const QString& folder) {
 
 class CupsPrintTest : public PrintFixture {};
 
-// A valued delivery note printed through the system's PDF queue, by its
-// name, and read back from the file the queue wrote.
-TEST_F(CupsPrintTest, ANotePrintedThroughTheCupsPdfQueueReadsBack) {
+// An invoice printed through the system's PDF queue, by its name, and read
+// back from the file the queue wrote.
+TEST_F(CupsPrintTest, AnInvoicePrintedThroughTheCupsPdfQueueReadsBack) {
   SystemPrinters printers;
   if (!printers.printers().contains(kCupsPdfQueue))
     GTEST_SKIP() << "no CUPS daemon with the PDF queue " << kCupsPdfQueue.toStdString()
@@ -39,22 +38,17 @@ TEST_F(CupsPrintTest, ANotePrintedThroughTheCupsPdfQueueReadsBack) {
   const QString folder = cupsPdfFolder();
   const QStringList before = pdfFilesIn(folder);
 
-  addNote(45, {{"codtra", 7}});
-  addLine(45, 1, {{"quantita", 1.0}, {"prezzo", 10.05}, {"totrig", 10.05}, {"iva", "22"}});
-  addLine(45, 2, {{"quantita", 1.0}, {"prezzo", 10.05}, {"totrig", 10.05}, {"iva", "22"}});
-  addLine(45, 3, {{"quantita", 1.0}, {"prezzo", 7.0}, {"totrig", 7.0}, {"iva", "10"}});
-  addLine(45, 4, {{"quantita", 1.0}, {"prezzo", 5.0}, {"totrig", 5.0}, {"iva", "10"}, {"bflag1", "O"}});
+  addInvoice(45, {{"codtra", 7}});
+  addInvoiceLine(45, 1, {{"quantita", 10.0}, {"prezzo", 10.0}, {"totrig", 100.0}});
   SystemDestinations destinations(printers);
   print::DocumentRun run;
-  run.tables = &documents::kDeliveryNotes;
-  run.noun = QStringLiteral("DDT");
-  run.first = noteKey(45);
+  run.tables = &documents::kInvoices;
+  run.noun = QStringLiteral("Fattura");
+  run.first = invoiceKey(45);
   run.last = 45;
-  run.layout = &print::valuedNoteSheetLayout();
+  run.layout = &print::invoiceSheetLayout();
   run.choices = {true, true, 1};
-  run.figures = [this](print::PrintedDocument& doc) {
-    doc.vat = print::noteVatFigures(app.ctx(), doc, print::kValuedSheetNoteVat);
-  };
+  run.figures = [this](print::PrintedDocument& doc) { doc.vat = print::invoiceVatFigures(data, doc); };
   run.surface = [&destinations](const print::PrintedDocument&, QString*) {
     return destinations.printer(kCupsPdfQueue);
   };
@@ -81,9 +75,9 @@ TEST_F(CupsPrintTest, ANotePrintedThroughTheCupsPdfQueueReadsBack) {
   const QString text = QString::fromUtf8(read.readAllStandardOutput());
   QFile::remove(written);
   EXPECT_TRUE(text.contains(QStringLiteral("BAR SPORT"))) << text.toStdString();
-  EXPECT_TRUE(text.contains(QStringLiteral("DOCUMENTO DI TRASPORTO"))) << text.toStdString();
-  EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\b45\\b")))) << text.toStdString();
-  EXPECT_TRUE(text.contains(QStringLiteral("32,72"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("FATTURA"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("FA/45"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("122,00"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("TRASPORTI VELOCI SRL"))) << text.toStdString();
 }
 
