@@ -6,16 +6,31 @@
 
 namespace orva::print {
 
-DocumentRun noteRun(Context& ctx, int64_t first, int64_t last, const DocumentLayout& layout,
-                    const PrintChoices& choices, const NoteVatRule* vat) {
+DocumentRun rangeRun(Context& ctx, const documents::DocumentTables& tables, const QString& noun, int64_t first,
+                     int64_t last, const DocumentLayout& layout, const PrintChoices& choices) {
   const WorkingState& ws = ctx.ws();
   DocumentRun run;
-  run.tables = &documents::kDeliveryNotes;
-  run.noun = QStringLiteral("DDT");
+  run.tables = &tables;
+  run.noun = noun;
   run.first = {ws.codsoc, ws.annolav, int32_t(first), ws.numsel.trimmed()};
   run.last = last;
   run.layout = &layout;
   run.choices = choices;
+  return run;
+}
+
+DocumentRun invoiceRun(Context& ctx, int64_t first, int64_t last, const DocumentLayout& layout,
+                       const PrintChoices& choices) {
+  DocumentRun run = rangeRun(ctx, documents::kInvoices, QStringLiteral("Fattura"), first, last, layout, choices);
+  run.figures = [&ctx](PrintedDocument& doc) {
+    if (db::Database* data = ctx.dataDb()) doc.vat = invoiceVatFigures(*data, doc);
+  };
+  return run;
+}
+
+DocumentRun noteRun(Context& ctx, int64_t first, int64_t last, const DocumentLayout& layout,
+                    const PrintChoices& choices, const NoteVatRule* vat) {
+  DocumentRun run = rangeRun(ctx, documents::kDeliveryNotes, QStringLiteral("DDT"), first, last, layout, choices);
   if (vat) {
     const NoteVatRule rule = *vat;
     run.figures = [&ctx, rule](PrintedDocument& doc) { doc.vat = noteVatFigures(ctx, doc, rule); };

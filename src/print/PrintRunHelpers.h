@@ -12,6 +12,17 @@ namespace orva::print {
 
 struct NoteVatRule;
 
+// A run over the documents `first` to `last` of `tables` of the working
+// year and series (`annolav`, `numsel`) of the company, in `layout`; its
+// VAT figures and surfaces are still to be named.
+DocumentRun rangeRun(Context& ctx, const documents::DocumentTables& tables, const QString& noun, int64_t first,
+                     int64_t last, const DocumentLayout& layout, const PrintChoices& choices);
+
+// A run over the invoices and credit notes `first` to `last`, with the VAT
+// figures their headers store.
+DocumentRun invoiceRun(Context& ctx, int64_t first, int64_t last, const DocumentLayout& layout,
+                       const PrintChoices& choices);
+
 // A run over the delivery notes `first` to `last` of the working year and
 // series (`annolav`, `numsel`) of the company, in `layout`, with the VAT
 // figures of `vat` (none: the layout prints no amounts). Its surfaces are

@@ -84,26 +84,6 @@ void prt10::logError(int code, const QString& text) {
   scrivoStato(QStringLiteral("Error[") + QString::number(code) + QStringLiteral("]: ") + text);
 }
 
-namespace prt10_run {
-
-DocumentRun invoiceRun(Context& ctx, int64_t first, int64_t last, const DocumentLayout& layout, bool notice,
-                       int copies) {
-  const WorkingState& ws = ctx.ws();
-  DocumentRun run;
-  run.tables = &documents::kInvoices;
-  run.noun = QStringLiteral("Fattura");
-  run.first = {ws.codsoc, ws.annolav, int32_t(first), ws.numsel.trimmed()};
-  run.last = last;
-  run.layout = &layout;
-  run.choices = {true, notice, copies};
-  run.figures = [&ctx](PrintedDocument& doc) {
-    if (db::Database* data = ctx.dataDb()) doc.vat = invoiceVatFigures(*data, doc);
-  };
-  return run;
-}
-
-}  // namespace prt10_run
-
 void prt10::stampaA4() {
   WorkingState& ws = ctx_.ws();
   takeRange();
@@ -118,8 +98,8 @@ void prt10::stampaA4() {
   if (lastNumber() == 0) {
     messages().critical(kMsgLastZero);
   } else {
-    DocumentRun run = prt10_run::invoiceRun(ctx_, firstNumber(), lastNumber(), invoiceSheetLayout(),
-                                            flexp->isChecked(), ws.ncopie);
+    DocumentRun run =
+        invoiceRun(ctx_, firstNumber(), lastNumber(), invoiceSheetLayout(), {true, flexp->isChecked(), ws.ncopie});
     toPrinter(ctx_, run, chosenPrinter());
     if (!runAndReport(ctx_, run)) return;
   }
@@ -134,8 +114,8 @@ void prt10::stampaContinuo() {
   if (lastNumber() == 0) {
     messages().critical(kMsgLastZero);
   } else {
-    DocumentRun run = prt10_run::invoiceRun(ctx_, firstNumber(), lastNumber(), invoiceContinuousLayout(),
-                                            flexp->isChecked(), 1);
+    DocumentRun run =
+        invoiceRun(ctx_, firstNumber(), lastNumber(), invoiceContinuousLayout(), {true, flexp->isChecked(), 1});
     toPrinter(ctx_, run, chosenPrinter());
     if (!runAndReport(ctx_, run)) return;
   }
@@ -164,7 +144,7 @@ bool prt10::creoPdf() {
                                      QStringLiteral(" non può essere scritta"));
     return false;
   }
-  DocumentRun run = prt10_run::invoiceRun(ctx_, ws.nrdoc, ws.nrdoc, invoiceSheetLayout(), flexp->isChecked(), 1);
+  DocumentRun run = invoiceRun(ctx_, ws.nrdoc, ws.nrdoc, invoiceSheetLayout(), {true, flexp->isChecked(), 1});
   QString path;
   run.surface = [this, folder, &path](const PrintedDocument& doc, QString*) {
     path = QDir(folder).filePath(pdfFileName(QString(), qint64(doc.header.number(QStringLiteral("cliente"))),

@@ -2,6 +2,28 @@
 
 namespace orva::print {
 
+QList<TextRow> continuousAddresseeRows() {
+  return {
+      TextRow(RowY::at(110), {
+          {Place::at(15), 10, Style::Plain, "{site.desede}", End::KeepLine, "site"},
+          {Place::at(15), 10, Style::Plain, "I D E M", End::KeepLine, "!site"},
+          {Place::at(275), 10, Style::Bold, "{party.dsccliente} {doc.cliente:n}", End::LineEnd, nullptr, 2},
+      }),
+      TextRow(RowY::below(2), {
+          {Place::at(15), 10, Style::Plain, "{site.indirizzo}", End::KeepLine, "site"},
+          {Place::at(275), 10, Style::Plain, "{party.indirizzo}", End::LineEnd},
+      }),
+      TextRow(RowY::below(2), {
+          {Place::at(15), 10, Style::Plain, "{site.cap}     {site.citta}", End::KeepLine, "site"},
+          {Place::at(275), 10, Style::Plain, "{party.cap}     {party.citta}  {party.provincia}", End::LineEnd},
+      }),
+      TextRow(RowY::below(2), {
+          {Place::at(15), 10, Style::Plain, "{site.provincia}", End::KeepLine, "site"},
+          {Place::at(275), 10, Style::Plain, "P.Iva  {party.piva}", End::LineEnd, nullptr, 2},
+      }),
+  };
+}
+
 TextRow continuousBankRow(double bankX, double pageX) {
   return TextRow(RowY::below(10), {
       {Place::at(bankX), 10, Style::Plain,

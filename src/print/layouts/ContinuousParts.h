@@ -7,6 +7,12 @@ namespace orva::print {
 
 // Pieces the continuous-form layouts share (src/print/layouts/*Continuous.cpp).
 
+// The destination (left, X 15: the delivery site, or "I D E M") and the
+// addressee (right, X 275: its name in bold with its code, street, town and
+// province, VAT number) side by side from Y 110, each row 2 units under the
+// line the row before ended. A layout adds its own texts or rows.
+QList<TextRow> continuousAddresseeRows();
+
 // The company's bank coordinates at `bankX` and the page number at
 // `pageX`, on the row 10 units below the last line end.
 TextRow continuousBankRow(double bankX, double pageX);

@@ -14,28 +14,15 @@ namespace orva::print {
 // duty the total holds among them), the totals, and the transport data when
 // the document type carries them.
 const DocumentLayout& invoiceContinuousLayout() {
-  static const TextBlock header("times new roman", 0, {
-      TextRow(RowY::at(110), {
-          {Place::at(15), 10, Style::Plain, "{site.desede}", End::KeepLine, "site"},
-          {Place::at(15), 10, Style::Plain, "I D E M", End::KeepLine, "!site"},
-          {Place::at(275), 10, Style::Bold, "{party.dsccliente} {doc.cliente:n}", End::LineEnd, nullptr, 2},
-      }),
-      TextRow(RowY::below(2), {
-          {Place::at(15), 10, Style::Plain, "{site.desede2}", End::KeepLine, "site.desede2"},
-          {Place::at(275), 10, Style::Plain, "{party.descli2}", End::LineEnd},
-      }, "party.descli2"),
-      TextRow(RowY::below(2), {
-          {Place::at(15), 10, Style::Plain, "{site.indirizzo}", End::KeepLine, "site"},
-          {Place::at(275), 10, Style::Plain, "{party.indirizzo}", End::LineEnd},
-      }),
-      TextRow(RowY::below(2), {
-          {Place::at(15), 10, Style::Plain, "{site.cap}     {site.citta}", End::KeepLine, "site"},
-          {Place::at(275), 10, Style::Plain, "{party.cap}     {party.citta}  {party.provincia}", End::LineEnd},
-      }),
-      TextRow(RowY::below(2), {
-          {Place::at(15), 10, Style::Plain, "{site.provincia}", End::KeepLine, "site"},
-          {Place::at(275), 10, Style::Plain, "P.Iva  {party.piva}", End::LineEnd, nullptr, 2},
-      }),
+  static const TextBlock header("times new roman", 0, [] {
+    QList<TextRow> rows = continuousAddresseeRows();
+    // The second names under the first, when the addressee has one.
+    rows.insert(1, TextRow(RowY::below(2), {
+        {Place::at(15), 10, Style::Plain, "{site.desede2}", End::KeepLine, "site.desede2"},
+        {Place::at(275), 10, Style::Plain, "{party.descli2}", End::LineEnd},
+    }, "party.descli2"));
+    return rows;
+  }() + QList<TextRow>{
       TextRow(RowY::below(21), {{Place::at(150), 10, Style::Plain, "{type.testos:25}", End::LineEnd}}),
       TextRow(RowY::below(-3), {
           {Place::at(460), 10, Style::Plain, "{doc.numero:n}", End::KeepLine, "doc.codtipdoc=I1"},

@@ -4,6 +4,7 @@
 #include "print/blocks/TextBlock.h"
 #include "print/blocks/VatTable.h"
 #include "print/layouts/InvoiceLayouts.h"
+#include "print/layouts/SheetParts.h"
 
 namespace orva::print {
 
@@ -17,63 +18,22 @@ namespace orva::print {
 // code, 23 to a page; the Art. 62 notice; the transport data (when the
 // type carries them), every VAT slot, the totals, the notes and the carrier.
 const DocumentLayout& invoiceSheetLayout() {
-  static const TextBlock titles("times new roman", 0, {
-      TextRow(RowY::at(45), {{Place::at(300), 15, Style::Plain, "{type.testos:25}", End::LineEnd}}),
-      TextRow(RowY::at(60), {{Place::at(300), 8, Style::Plain, "(D.P.R. 472 del 14/08/1996 - D.P.R. del 21/12/1996)",
-                              End::LineEnd}}),
+  static const TextBlock receipt("times new roman", 0, {
       TextRow(RowY::at(80), {{Place::at(300), 10, Style::Bold, "Scontrino Nr.   {doc.scontrino}  Del  {doc.datasco}"}},
               "doc.scontrino#"),
   });
-  static const PageFrame frame("TERMINAL", 4, {
-      {2, 100, 250, 170, 3, 102, "LUOGO DI DESTINAZIONE", 5},
-      {250, 100, 510, 170, 251, 102, "CESSIONARIO:DOMICILIO O RESIDENZA", 5},
-      {2, 170, 50, 190, 3, 172, "COD.CLIENTE", 5},
-      {50, 170, 80, 190, 51, 172, "COD.AG.", 5},
-      {80, 170, 230, 190, 81, 172, "PARTITA IVA E CODICE FISCALE CLIENTE", 5},
-      {230, 170, 300, 190, 231, 172, "CAUSALE DEL TRASPORTO", 5},
-      {300, 170, 400, 190, 301, 172, "DATA", 5},
-      {400, 170, 480, 190, 401, 172, "NUMERO", 5},
-      {480, 170, 510, 190, 481, 172, "PAGINA", 5},
-      {2, 190, 170, 210, 3, 192, "MODALITA DI PAGAMENTO", 5},
-      {170, 190, 510, 210, 171, 192, "BANCA D'APPOGGIO", 5},
-      {2, 210, 70, 220, 4, 212, " COD.ARTICOLO", 8, true},
-      {70, 210, 220, 220, 74, 212, "DESCRIZIONE ARTICOLO", 8},
-      {220, 210, 270, 220, 222, 212, "LOTTO", 8},
-      {270, 210, 290, 220, 272, 212, "U.M.", 8},
-      {290, 210, 340, 220, 292, 212, "QUANTITA'", 8},
-      {340, 210, 400, 220, 342, 212, "PREZZO V.", 8},
-      {400, 210, 420, 220, 402, 212, "SC.", 8},
-      {420, 210, 490, 220, 422, 212, "IMPORTO", 8},
-      {490, 210, 510, 220, 492, 212, "IVA", 8},
-      {2, 220, 70, 510, 0, 0, nullptr, 5},
-      {70, 220, 220, 510, 0, 0, nullptr, 5},
-      {220, 220, 270, 510, 0, 0, nullptr, 5},
-      {270, 220, 290, 510, 0, 0, nullptr, 5},
-      {290, 220, 340, 510, 0, 0, nullptr, 5},
-      {340, 220, 400, 510, 0, 0, nullptr, 5},
-      {400, 220, 420, 510, 0, 0, nullptr, 5},
-      {420, 220, 490, 510, 0, 0, nullptr, 5},
-      {490, 220, 510, 510, 0, 0, nullptr, 5},
-      {2, 512, 30, 572, 3, 514, "COD.IVA", 5},
-      {30, 512, 130, 572, 31, 514, "DESCRIZIONE", 5},
-      {130, 512, 230, 572, 131, 514, "IMPONIBILE", 5},
-      {230, 512, 330, 572, 231, 514, "IMPOSTA", 5},
-      {330, 512, 510, 532, 331, 514, "TOTALE IMPONIBILE", 5},
-      {330, 532, 510, 552, 331, 534, "TOTALE IVA", 5},
-      {330, 552, 510, 572, 431, 534, "BOLLI(Es.ART.15)", 5},
-      {430, 532, 510, 552, 331, 554, "NETTO A PAGARE", 5},
-      {2, 572, 120, 592, 3, 574, "ASPETTO ESTERIORE DEI BENI", 5},
-      {120, 572, 240, 592, 121, 574, "NUMERO COLLI", 5},
-      {240, 572, 300, 592, 241, 574, "PESO KG", 5},
-      {300, 572, 400, 592, 301, 574, "PORTO", 5},
-      {2, 592, 150, 612, 3, 594, "TRASPORTO A CURA DEL", 5},
-      {150, 592, 300, 612, 151, 594, "DATA RITIRO-INIZIO TRASPORTO", 5},
-      {300, 592, 400, 612, 301, 594, "ORA DEL RITIRO", 5},
-      {400, 572, 510, 612, 401, 574, "FIRMA DEL VETTORE O DEL CONDUCENTE", 5},
-      {2, 612, 200, 652, 3, 614, "VETTORE CONDUCENTE", 5},
-      {200, 612, 400, 652, 201, 614, "ANNOTAZIONI-VARIAZIONI", 5},
-      {400, 612, 510, 652, 401, 614, "FIRMA DEL CESSIONARIO", 5},
-  });
+  static const PageFrame frame("TERMINAL", 4, sheetHeadBoxes(230, "PARTITA IVA E CODICE FISCALE CLIENTE") +
+                                                   itemTableBoxes({{2, 70, 4, " COD.ARTICOLO"},
+                                                                   {70, 220, 74, "DESCRIZIONE ARTICOLO"},
+                                                                   {220, 270, 222, "LOTTO"},
+                                                                   {270, 290, 272, "U.M."},
+                                                                   {290, 340, 292, "QUANTITA'"},
+                                                                   {340, 400, 342, "PREZZO V."},
+                                                                   {400, 420, 402, "SC."},
+                                                                   {420, 490, 422, "IMPORTO"},
+                                                                   {490, 510, 492, "IVA"}},
+                                                                  8, 510) +
+                                                   sheetVatBoxes() + sheetFootBoxes());
   static const TextBlock letterhead("times new roman", 10, {
       TextRow(RowY::at(12), {{Place::at(15), 20, Style::Bold, "{company.dscutente}"}}),
       TextRow(RowY::step(20), {{Place::at(15), 15, Style::Bold, "{company.attività}", End::LineEnd}},
@@ -159,7 +119,7 @@ const DocumentLayout& invoiceSheetLayout() {
   });
   static const DocumentLayout layout{
       QStringLiteral("Fattura"),
-      {&titles, &frame, &letterhead, &addressees, &dataRows},
+      {&documentTypeTitles(), &receipt, &frame, &letterhead, &addressees, &dataRows},
       std::nullopt,
       LineRows{"times new roman", RowY::below(4), 23, {
           Column(Place::at(4), Content::of("{line.articoli}"), 8, Bold::Reference),

@@ -11,24 +11,7 @@ namespace orva::print {
 // free-goods mark and (valued) price, amount and VAT code, 23 to a page; the
 // transport data and the note; (valued) every VAT slot and the totals.
 const DocumentLayout& loadingNoteContinuousLayout() {
-  static const TextBlock header("times new roman", 0, {
-      TextRow(RowY::at(110), {
-          {Place::at(15), 10, Style::Plain, "{site.desede}", End::KeepLine, "site"},
-          {Place::at(15), 10, Style::Plain, "I D E M", End::KeepLine, "!site"},
-          {Place::at(275), 10, Style::Bold, "{party.dsccliente} {doc.cliente:n}", End::LineEnd, nullptr, 2},
-      }),
-      TextRow(RowY::below(2), {
-          {Place::at(15), 10, Style::Plain, "{site.indirizzo}", End::KeepLine, "site"},
-          {Place::at(275), 10, Style::Plain, "{party.indirizzo}", End::LineEnd},
-      }),
-      TextRow(RowY::below(2), {
-          {Place::at(15), 10, Style::Plain, "{site.cap}     {site.citta}", End::KeepLine, "site"},
-          {Place::at(275), 10, Style::Plain, "{party.cap}     {party.citta}  {party.provincia}", End::LineEnd},
-      }),
-      TextRow(RowY::below(2), {
-          {Place::at(15), 10, Style::Plain, "{site.provincia}", End::KeepLine, "site"},
-          {Place::at(275), 10, Style::Plain, "P.Iva  {party.piva}", End::LineEnd, nullptr, 2},
-      }),
+  static const TextBlock header("times new roman", 0, continuousAddresseeRows() + QList<TextRow>{
       TextRow(RowY::below(20), {{Place::at(150), 10, Style::Plain, "{type.testos:25}", End::LineEnd}}),
       TextRow(RowY::below(2), {{Place::at(440), 10, Style::Plain, "{doc.numero:n}", End::LineEnd}}),
       TextRow(RowY::below(10), {

@@ -11,7 +11,7 @@ namespace orva::print {
 // unit and quantity (no free-goods mark), 28 to a page; no notice; the
 // transport data and the note at the foot, no carrier.
 const DocumentLayout& loadingNoteSheetLayout() {
-  static const PageFrame frame("TERMINAL", 4, noteSheetHeadBoxes() + noteSheetItemBoxes() + noteSheetFootBoxes());
+  static const PageFrame frame("TERMINAL", 4, noteSheetHeadBoxes() + noteSheetItemBoxes() + sheetFootBoxes());
   static const TextBlock letterhead = noteSheetLetterhead(20);
   static const DocumentLayout layout{
       QStringLiteral("DDT"),

@@ -14,27 +14,10 @@ namespace orva::print {
 // transport data, the carrier, the note and (valued) every VAT slot and the
 // totals.
 const DocumentLayout& noteContinuousLayout() {
-  static const TextBlock header("times new roman", 0, {
-      TextRow(RowY::at(110), {
-          {Place::at(15), 10, Style::Plain, "{site.desede}", End::KeepLine, "site"},
-          {Place::at(15), 10, Style::Plain, "I D E M", End::KeepLine, "!site"},
-          {Place::at(275), 10, Style::Bold, "{party.dsccliente} {doc.cliente:n}", End::LineEnd, nullptr, 2},
-      }),
-      TextRow(RowY::below(2), {
-          {Place::at(15), 10, Style::Plain, "{site.indirizzo}", End::KeepLine, "site"},
-          {Place::at(275), 10, Style::Plain, "{party.indirizzo}", End::LineEnd},
-      }),
-      TextRow(RowY::below(2), {
-          {Place::at(15), 10, Style::Plain, "{site.cap}     {site.citta}", End::KeepLine, "site"},
-          {Place::at(275), 10, Style::Plain, "{party.cap}     {party.citta}  {party.provincia}", End::LineEnd},
-      }),
-      TextRow(RowY::below(2), {
-          {Place::at(15), 10, Style::Plain, "{site.provincia}", End::KeepLine, "site"},
-          {Place::at(275), 10, Style::Plain, "P.Iva  {party.piva}", End::LineEnd, nullptr, 2},
-          // The site's second name under its province, clear of it.
-          {Place::at(15), 10, Style::Plain, "{site.desede2}", End::KeepLine, "site.desede2", 14},
-      }),
-      TextRow(RowY::next(36), {{Place::at(150), 10, Style::Plain, "{type.testos:25}", End::LineEnd}}),
+  static const TextBlock header("times new roman", 0, continuousAddresseeRows() + QList<TextRow>{
+      // The site's second name under its province, clear of it.
+      TextRow(RowY::next(14), {{Place::at(15), 10, Style::Plain, "{site.desede2}", End::KeepLine, "site.desede2"}}),
+      TextRow(RowY::next(22), {{Place::at(150), 10, Style::Plain, "{type.testos:25}", End::LineEnd}}),
       TextRow(RowY::below(2), {{Place::at(445), 10, Style::Plain, "{doc.numero:n}", End::LineEnd}}),
       TextRow(RowY::below(5), {
           {Place::at(315), 10, Style::Plain, "{terms.agente:35}"},

@@ -11,7 +11,7 @@ namespace orva::print {
 // free-goods mark and quantity, 28 to a page; the Art. 62 notice (its page
 // break at a count of 23); the transport data and the carrier at the foot.
 const DocumentLayout& noteSheetLayout() {
-  static const PageFrame frame("TERMINAL", 4, noteSheetHeadBoxes() + noteSheetItemBoxes() + noteSheetFootBoxes());
+  static const PageFrame frame("TERMINAL", 4, noteSheetHeadBoxes() + noteSheetItemBoxes() + sheetFootBoxes());
   static const TextBlock letterhead = noteSheetLetterhead(15);
   static const TextBlock carrier = noteSheetCarrier(Style::Bold);
   static const DocumentLayout layout{

@@ -3,48 +3,15 @@
 namespace orva::print {
 
 QList<FramedBox> noteSheetHeadBoxes() {
-  return {
-      {2, 100, 250, 170, 3, 102, "LUOGO DI DESTINAZIONE", 5},
-      {250, 100, 510, 170, 251, 102, "CESSIONARIO:DOMICILIO O RESIDENZA", 5},
-      {2, 170, 50, 190, 3, 172, "COD.CLIENTE", 5},
-      {50, 170, 80, 190, 51, 172, "COD.AG.", 5},
-      {80, 170, 200, 190, 81, 172, "PARTITA IVA O CODICE FISCALE CLIENTE", 5},
-      {200, 170, 300, 190, 201, 172, "CAUSALE DEL TRASPORTO", 5},
-      {300, 170, 400, 190, 301, 172, "DATA", 5},
-      {400, 170, 480, 190, 401, 172, "NUMERO", 5},
-      {480, 170, 510, 190, 481, 172, "PAGINA", 5},
-      {2, 190, 170, 210, 3, 192, "MODALITA DI PAGAMENTO", 5},
-      {170, 190, 510, 210, 171, 192, "BANCA D'APPOGGIO", 5},
-  };
-}
-
-QList<FramedBox> noteSheetFootBoxes() {
-  return {
-      {2, 572, 120, 592, 3, 574, "ASPETTO ESTERIORE DEI BENI", 5},
-      {120, 572, 240, 592, 121, 574, "NUMERO COLLI", 5},
-      {240, 572, 300, 592, 241, 574, "PESO KG", 5},
-      {300, 572, 400, 592, 301, 574, "PORTO", 5},
-      {2, 592, 150, 612, 3, 594, "TRASPORTO A CURA DEL", 5},
-      {150, 592, 300, 612, 151, 594, "DATA RITIRO-INIZIO TRASPORTO", 5},
-      {300, 592, 400, 612, 301, 594, "ORA DEL RITIRO", 5},
-      {400, 572, 510, 612, 401, 574, "FIRMA DEL VETTORE O DEL CONDUCENTE", 5},
-      {2, 612, 200, 652, 3, 614, "VETTORE CONDUCENTE", 5},
-      {200, 612, 400, 652, 201, 614, "ANNOTAZIONI-VARIAZIONI", 5},
-      {400, 612, 510, 652, 401, 614, "FIRMA DEL CESSIONARIO", 5},
-  };
+  return sheetHeadBoxes(200, "PARTITA IVA O CODICE FISCALE CLIENTE");
 }
 
 QList<FramedBox> noteSheetItemBoxes() {
-  return {
-      {2, 210, 100, 220, 10, 212, "CODICE ARTICOLO", 9, true},
-      {100, 210, 400, 220, 150, 212, "DESCRIZIONE ARTICOLO", 9},
-      {400, 210, 430, 220, 405, 212, "U.M.", 9},
-      {430, 210, 510, 220, 450, 212, "QUANTITA'", 9},
-      {2, 220, 100, 570, 0, 0, nullptr, 5},
-      {100, 220, 400, 570, 0, 0, nullptr, 5},
-      {400, 220, 430, 570, 0, 0, nullptr, 5},
-      {430, 220, 510, 570, 0, 0, nullptr, 5},
-  };
+  return itemTableBoxes({{2, 100, 10, "CODICE ARTICOLO"},
+                         {100, 400, 150, "DESCRIZIONE ARTICOLO"},
+                         {400, 430, 405, "U.M."},
+                         {430, 510, 450, "QUANTITA'"}},
+                        9, 570);
 }
 
 const TextBlock& noteSheetTitles() {

@@ -2,17 +2,14 @@
 
 #include "print/blocks/PageFrame.h"
 #include "print/blocks/TextBlock.h"
+#include "print/layouts/SheetParts.h"
 
 namespace orva::print {
 
 // Pieces the A4 delivery-note sheets share (src/print/layouts/NoteSheet*.cpp).
 
-// The boxes of the sheet's head and foot: destination, addressee, the row
-// of document codes, payment and bank, and the transport, carrier, notes
-// and signature boxes at the foot. The item table between them is each
-// layout's own.
+// The head boxes of the delivery-note sheets (SheetParts.h).
 QList<FramedBox> noteSheetHeadBoxes();
-QList<FramedBox> noteSheetFootBoxes();
 // The item table of the sheet without prices: code, description, unit and
 // quantity, headed in 9 points, the columns down to Y 570.
 QList<FramedBox> noteSheetItemBoxes();

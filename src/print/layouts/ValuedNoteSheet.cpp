@@ -13,37 +13,17 @@ namespace orva::print {
 // VAT code, 23 to a page, a reference line in bold; the Art. 62 notice; the
 // transport data, every VAT slot, the totals and the carrier at the foot.
 const DocumentLayout& valuedNoteSheetLayout() {
-  static const TextBlock titles("times new roman", 0, {
-      TextRow(RowY::at(45), {{Place::at(300), 15, Style::Plain, "{type.testos:25}", End::LineEnd}}),
-      TextRow(RowY::at(60), {{Place::at(300), 8, Style::Plain, "(D.P.R. 472 del 14/08/1996 - D.P.R. del 21/12/1996)",
-                              End::LineEnd}}),
-  });
-  static const PageFrame frame("TERMINAL", 4, noteSheetHeadBoxes() + QList<FramedBox>{
-      {2, 210, 70, 220, 4, 212, " COD.ARTICOLO", 8, true},
-      {70, 210, 270, 220, 74, 212, "DESCRIZIONE ARTICOLO", 8},
-      {270, 210, 290, 220, 272, 212, "U.M.", 8},
-      {290, 210, 340, 220, 292, 212, "QUANTITA'", 8},
-      {340, 210, 400, 220, 342, 212, "PREZZO V.", 8},
-      {400, 210, 420, 220, 402, 212, "SC.", 8},
-      {420, 210, 490, 220, 422, 212, "IMPORTO", 8},
-      {490, 210, 510, 220, 492, 212, "IVA", 8},
-      {2, 220, 70, 510, 0, 0, nullptr, 5},
-      {70, 220, 270, 510, 0, 0, nullptr, 5},
-      {270, 220, 290, 510, 0, 0, nullptr, 5},
-      {290, 220, 340, 510, 0, 0, nullptr, 5},
-      {340, 220, 400, 510, 0, 0, nullptr, 5},
-      {400, 220, 420, 510, 0, 0, nullptr, 5},
-      {420, 220, 490, 510, 0, 0, nullptr, 5},
-      {490, 220, 510, 510, 0, 0, nullptr, 5},
-      {2, 512, 30, 572, 3, 514, "COD.IVA", 5},
-      {30, 512, 130, 572, 31, 514, "DESCRIZIONE", 5},
-      {130, 512, 230, 572, 131, 514, "IMPONIBILE", 5},
-      {230, 512, 330, 572, 231, 514, "IMPOSTA", 5},
-      {330, 512, 510, 532, 331, 514, "TOTALE IMPONIBILE", 5},
-      {330, 532, 510, 552, 331, 534, "TOTALE IVA", 5},
-      {330, 552, 510, 572, 431, 534, "BOLLI(Es.ART.15)", 5},
-      {430, 532, 510, 552, 331, 554, "NETTO A PAGARE", 5},
-  } + noteSheetFootBoxes());
+  static const PageFrame frame("TERMINAL", 4, noteSheetHeadBoxes() +
+                                                   itemTableBoxes({{2, 70, 4, " COD.ARTICOLO"},
+                                                                   {70, 270, 74, "DESCRIZIONE ARTICOLO"},
+                                                                   {270, 290, 272, "U.M."},
+                                                                   {290, 340, 292, "QUANTITA'"},
+                                                                   {340, 400, 342, "PREZZO V."},
+                                                                   {400, 420, 402, "SC."},
+                                                                   {420, 490, 422, "IMPORTO"},
+                                                                   {490, 510, 492, "IVA"}},
+                                                                  8, 510) +
+                                                   sheetVatBoxes() + sheetFootBoxes());
   static const TextBlock letterhead = noteSheetLetterhead(20);
   static const TextBlock transport("times new roman", 0, {
       TextRow(RowY::at(578), {
@@ -70,7 +50,7 @@ const DocumentLayout& valuedNoteSheetLayout() {
   static const TextBlock carrier = noteSheetCarrier(Style::Plain);
   static const DocumentLayout layout{
       QStringLiteral("DDT"),
-      {&titles, &frame, &letterhead, &noteSheetEmail(), &noteSheetAddressees(), &noteSheetSiteSecondName(),
+      {&documentTypeTitles(), &frame, &letterhead, &noteSheetEmail(), &noteSheetAddressees(), &noteSheetSiteSecondName(),
        &noteSheetDataRows()},
       std::nullopt,
       LineRows{"times new roman", RowY::below(4), 23, {
