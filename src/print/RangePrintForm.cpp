@@ -48,6 +48,7 @@ RangePrintForm::RangePrintForm(Context& ctx, const QString& name, const QString&
   Label6 = range_print_form::caption(*this, "Label6", QStringLiteral("  Anno"));
   annow = make<QLineEdit>(QStringLiteral("annow"));
   annow->setReadOnly(true);
+  annow->setFocusPolicy(Qt::NoFocus);
   Label2 = range_print_form::caption(*this, "Label2", QStringLiteral("Dal Numero"));
   ninizw = make<QLineEdit>(QStringLiteral("ninizw"));
   Label5 = range_print_form::caption(*this, "Label5", QStringLiteral("Al Numero"));
@@ -160,6 +161,7 @@ void RangePrintForm::showWorkingState() {
   if (ws.annolav == 0) ws.annolav = ctx_.clock().today().year();
   annow->setText(QString::number(ws.annolav));
   copiew->setText(QString::number(ws.ncopie));
+  ninizw->setFocus();
 }
 
 int64_t RangePrintForm::firstNumber() const { return range_print_form::leadingNumber(ninizw); }

@@ -67,7 +67,7 @@ TEST_F(NoteContinuousTest, RowsFromTwoHundredSeventyTwentyTwoAPage) {
   addNote(45);
   addLine(45, 1, {{"colli", 2.0}, {"lotto", "L12"}});
   addLine(45, 2, {{"lotto", "L13"}, {"quantita", 12.0}});
-  addLine(45, 3, {{"quantita", 1234.5}});
+  addLine(45, 3, {{"quantita", 1234.5}, {"colli", 0.0}});
   for (int i = 4; i <= 22; ++i) addLine(45, i);
   auto r = print(45, false, false);
   const QList<double> rows = rowsAt(*r, 1, 17);
@@ -81,6 +81,7 @@ TEST_F(NoteContinuousTest, RowsFromTwoHundredSeventyTwentyTwoAPage) {
   EXPECT_EQ(textAtPlace(*r, 1, 92, 280), "L13");  // a lot without packages, over the description
   EXPECT_EQ(textAtPlace(*r, 1, 286, 280), "     12,00");
   EXPECT_EQ(textAtPlace(*r, 1, 286, 290), "  1.234,50");
+  EXPECT_EQ(textAtPlace(*r, 1, 197, 290), "<none>");  // no packages: nothing, not a 0
   // The 22nd row breaks the page: page 2 holds its header and the closing block.
   ASSERT_EQ(r->pageCount(), 2);
   EXPECT_TRUE(rowsAt(*r, 2, 17).isEmpty());
@@ -135,6 +136,10 @@ TEST_F(NoteContinuousTest, ValuedShowsPricesAmountsEveryVatSlotAndTheTotals) {
   EXPECT_EQ(textAtPlace(*r, 1, 290, 550), "0,66");
   EXPECT_EQ(textAtPlace(*r, 1, 200, 560), "10,00");
   EXPECT_EQ(textAtPlace(*r, 1, 290, 560), "1,00");
+  const auto description = textAt(*r, 1, "Omaggio IVA 10%");
+  ASSERT_TRUE(description);
+  EXPECT_EQ(description->text, " Omaggio IVA 10%");  // a blank after the tax
+  EXPECT_EQ(description->y(), 560);
 }
 
 TEST_F(NoteContinuousTest, TheNoteStandsALineLowerWithoutCarriage) {

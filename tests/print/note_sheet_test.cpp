@@ -70,6 +70,20 @@ TEST_F(NoteSheetTest, NoSitePrintsIdemAndTheNotesOwnPaymentTerms) {
   EXPECT_EQ(textAtPlace(*r, 1, 5, 197), "CONTANTI");
 }
 
+TEST_F(NoteSheetTest, ALongNameStaysInsideItsBoxInASmallerType) {
+  ASSERT_TRUE(data.exec("UPDATE clienti SET dsccliente = 'SUPERMERCATO ROSSI S.N.C. DI ROSSI MARIO & C.'"));
+  addNote(45);
+  addLines(45, 1);
+  const auto r = print(45);
+  const auto name = textAt(*r, 1, "SUPERMERCATO ROSSI S.N.C. DI ROSSI MARIO & C.");
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->at, QPointF(280, 112));
+  EXPECT_LT(name->font.size, 10);
+  EXPECT_GE(name->font.size, 6);
+  EXPECT_LE(name->x() + name->width, 508);
+  EXPECT_EQ(textAt(*r, 1, "VIA DANTE 5")->font.size, 10);
+}
+
 TEST_F(NoteSheetTest, RowsMarkAndPadTheirQuantities) {
   addNote(45);
   addLine(45, 1, {{"quantita", 5.0}});

@@ -40,6 +40,9 @@ void TextBlock::draw(PageContext& page) const {
       s.setFontSize(t.size);
       s.setFontBold(t.style == Style::Bold);
       const QString text = values.fill(QString::fromUtf8(t.text));
+      if (t.fitTo > 0) {
+        for (double size = t.size; size > 6 && x + s.textWidth(text) > t.fitTo; size -= 0.5) s.setFontSize(size - 0.5);
+      }
       s.moveTo(x, y + t.dy);
       lastStart = x;
       lastEnd = x + s.textWidth(text);

@@ -13,6 +13,13 @@ struct PlacedText {
   PlacedText(Place x, double size, Style style, const char* text, End end = End::KeepLine,
              const char* when = nullptr, double dy = 0)
       : x(x), size(size), style(style), text(text), end(end), when(when), dy(dy) {}
+  // The same text kept left of `right`: a text that would pass it prints
+  // in a smaller type (down to 6 points), never cut.
+  PlacedText fitting(double right) const {
+    PlacedText t = *this;
+    t.fitTo = right;
+    return t;
+  }
 
   Place x;
   double size;
@@ -21,6 +28,7 @@ struct PlacedText {
   End end;
   const char* when;
   double dy;  // below the row's Y
+  double fitTo = 0;  // the X the text must not pass; 0: none
 };
 
 // A row of texts sharing one Y; a row whose condition fails is left out and

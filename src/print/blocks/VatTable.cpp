@@ -35,8 +35,13 @@ void VatTable::draw(PageContext& page) const {
             text = row.description;
           break;
       }
-      if (c.x >= 0) s.moveTo(c.x, y);
-      else s.setCurrentY(y);
+      if (c.x >= 0) {
+        s.moveTo(c.x, y);
+      } else {
+        // Right after the column before, one blank apart.
+        s.setCurrentY(y);
+        if (!text.isEmpty()) text.prepend(u' ');
+      }
       s.printInline(text);
     }
     y += pitch;

@@ -6,8 +6,8 @@
 
 namespace orva::print {
 
-// A column of a VAT table: what it prints and where (a negative x: where the
-// position stands after the column before).
+// A column of a VAT table: what it prints and where (a negative x: one blank
+// after the column before).
 struct VatColumn {
   enum class Field { Code, Description, Taxable, Tax };
   Field field;

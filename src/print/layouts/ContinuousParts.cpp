@@ -7,7 +7,8 @@ QList<TextRow> continuousAddresseeRows() {
       TextRow(RowY::at(110), {
           {Place::at(15), 10, Style::Plain, "{site.desede}", End::KeepLine, "site"},
           {Place::at(15), 10, Style::Plain, "I D E M", End::KeepLine, "!site"},
-          {Place::at(275), 10, Style::Bold, "{party.dsccliente} {doc.cliente:n}", End::LineEnd, nullptr, 2},
+          PlacedText(Place::at(275), 10, Style::Bold, "{party.dsccliente} {doc.cliente:n}", End::LineEnd, nullptr, 2)
+              .fitting(518),
       }),
       TextRow(RowY::below(2), {
           {Place::at(15), 10, Style::Plain, "{site.indirizzo}", End::KeepLine, "site"},

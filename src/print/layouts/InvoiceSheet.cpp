@@ -48,9 +48,9 @@ const DocumentLayout& invoiceSheetLayout() {
   });
   static const TextBlock addressees("times new roman", 0, {
       TextRow(RowY::at(112), {
-          {Place::at(15), 10, Style::Bold, "{site.desede}", End::KeepLine, "site"},
+          PlacedText(Place::at(15), 10, Style::Bold, "{site.desede}", End::KeepLine, "site").fitting(248),
           {Place::at(15), 10, Style::Bold, "I D E M", End::KeepLine, "!site"},
-          {Place::at(260), 10, Style::Bold, "{party.dsccliente}"},
+          PlacedText(Place::at(260), 10, Style::Bold, "{party.dsccliente}").fitting(508),
       }),
       TextRow(RowY::at(122), {
           {Place::at(260), 8, Style::Bold, "{party.descli2}"},

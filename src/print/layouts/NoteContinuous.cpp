@@ -52,8 +52,8 @@ const DocumentLayout& noteContinuousLayout() {
       LineRows{"times new roman", RowY::step(10), 22, {
           Column(Place::at(17), Content::of("{line.articoli}"), 10, Bold::Reference),
           Column(Place::advance(50), Content::of("{line.descrizione}"), 8, Bold::Keep),
-          Column(Place::advance(130), Content::of("{line.colli}"), 8, Bold::Keep, "line.colli", End::KeepLine,
-                 "line.colli"),
+          Column(Place::advance(130), Content::of("{line.colli}"), 8, Bold::Keep, "line.colli#", End::KeepLine,
+                 "line.colli#"),
           Column(Place::advance(25), Content::of("{line.lotto}"), 8, Bold::Keep, "line.lotto", End::KeepLine,
                  "line.lotto"),
           Column(Place::at(265), Content::of("{line.unitam}"), 10, Bold::Off),

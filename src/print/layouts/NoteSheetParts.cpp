@@ -71,9 +71,9 @@ TextBlock noteSheetCarrier(Style style) {
 const TextBlock& noteSheetAddressees() {
   static const TextBlock block("times new roman", 0, {
       TextRow(RowY::at(112), {
-          {Place::at(15), 10, Style::Bold, "{site.desede}", End::KeepLine, "site"},
+          PlacedText(Place::at(15), 10, Style::Bold, "{site.desede}", End::KeepLine, "site").fitting(248),
           {Place::at(15), 10, Style::Bold, "I D E M", End::KeepLine, "!site"},
-          {Place::at(280), 10, Style::Bold, "{party.dsccliente}", End::LineEnd},
+          PlacedText(Place::at(280), 10, Style::Bold, "{party.dsccliente}", End::LineEnd).fitting(508),
       }),
       TextRow(RowY::below(2), {
           {Place::at(15), 10, Style::Plain, "{site.indirizzo}", End::KeepLine, "site"},
