@@ -141,7 +141,7 @@ TEST_F(InvoiceSheetTest, EverySlotTheStampDutyAndTheExpensesWithTheTotals) {
   EXPECT_EQ(textAtPlace(*r, 1, 5, taxables[3].y()), "10");
   EXPECT_EQ(textAtPlace(*r, 1, 410, 516), "160,00");
   EXPECT_EQ(textAtPlace(*r, 1, 380, 536), "30,54");
-  EXPECT_EQ(textAtPlace(*r, 1, 475, 536), "2,00");
+  EXPECT_EQ(textAtPlace(*r, 1, 478, 541), "2,00");
   EXPECT_EQ(textAtPlace(*r, 1, 410, 556), "204,74");
   EXPECT_TRUE(textAt(*r, 1, "204,74")->font.bold);
 }

@@ -106,10 +106,9 @@ const DocumentLayout& invoiceSheetLayout() {
   });
   static const TextBlock totals("times new roman", 0, {
       TextRow(RowY::at(516), {{Place::at(410), 10, Style::Plain, "{vat.totimp:a}", End::LineEnd}}),
-      TextRow(RowY::at(536), {
-          {Place::at(380), 10, Style::Plain, "{vat.totiva:a}"},
-          {Place::at(475), 10, Style::Plain, "{vat.bolli:a}"},
-      }),
+      TextRow(RowY::at(536), {{Place::at(380), 10, Style::Plain, "{vat.totiva:a}"}}),
+      // The stamp duty under its caption rather than against it.
+      TextRow(RowY::at(541), {{Place::at(478), 10, Style::Plain, "{vat.bolli:a}"}}),
       TextRow(RowY::at(556), {{Place::at(410), 10, Style::Bold, "{vat.totale:a}", End::LineEnd}}),
       TextRow(RowY::at(618), {{Place::at(205), 10, Style::Plain, "{doc.note}", End::LineEnd}}, "doc.note"),
       TextRow(RowY::at(622), {{Place::at(10), 10, Style::Plain, "{carrier.dsctraspo}"}}, "carrier"),
