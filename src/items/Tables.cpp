@@ -34,6 +34,12 @@ void declareItemTables(Schema& s) {
       {QStringLiteral("desart"), {QStringLiteral("desart")}, false},
       {QStringLiteral("desfor"), {QStringLiteral("desfor")}, false},
   }});
+  // Document lines name the item, blank-padded to 15; its barcodes and its
+  // sale-list rows go with it.
+  s.addReferences(QStringLiteral("articoli"), {{QStringLiteral("codart")}, {
+      {"bolmo", {"articoli"}}, {"movimenti", {"articoli"}}, {"ordini", {"articoli"}}, {"resmo", {"articoli"}},
+      {"fatmo", {"articoli"}},
+  }});
 
   // One row per barcode, with counters that move with the item's.
   s.add({QStringLiteral("codean"), {

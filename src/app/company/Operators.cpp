@@ -1,7 +1,7 @@
 #include "app/company/Operators.h"
 
-#include "app/company/ArchiveTables.h"
 #include "platform/db/Database.h"
+#include "platform/db/RecordReferences.h"
 #include "platform/db/Recordset.h"
 
 namespace orva {
@@ -91,12 +91,10 @@ bool addOperator(db::Database& data, int code, const QString& name, const QStrin
 
 OperatorDeletion deleteOperator(db::Database& data, int code) {
   db::Transaction tx(data);
-  // Due dates record the operator who wrote them; they are kept by another
-  // part of the program, and an archive without them has nothing to keep.
-  if (tableExists(data, QStringLiteral("scadenze"))) {
-    const QVariant uses = data.scalar(QStringLiteral("SELECT COUNT(*) FROM scadenze WHERE commesso = ?"), {code});
-    if (!uses.isValid()) return OperatorDeletion::Failed;
-    if (uses.toInt() > 0) return OperatorDeletion::InUse;
+  switch (db::recordUse(data, QStringLiteral("commessi"), {code})) {
+    case db::RecordUse::Used: return OperatorDeletion::InUse;
+    case db::RecordUse::Unknown: return OperatorDeletion::Failed;
+    case db::RecordUse::Unused: break;
   }
   auto rs = db::Recordset::table(data, QStringLiteral("commessi"), QStringLiteral("codcommesso"));
   if (!rs.seek(code)) return OperatorDeletion::Missing;

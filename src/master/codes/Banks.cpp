@@ -86,11 +86,7 @@ bool addBank(db::Database& db, int32_t code, const BankText& bank) {
 
 CodeDeletion deleteBank(db::Database& db, int32_t code) {
   if (code == kCashCode) return CodeDeletion::Protected;
-  // First-note cash rows carry the bank's name beside its code; the other
-  // first-note rows use the same column for customers and suppliers.
-  return deleteCodeRow(db, QStringLiteral("banche"), QStringLiteral("codbanca"), code,
-                       {{QStringLiteral("pagamenti"), QStringLiteral("codbanca"), {}},
-                        {QStringLiteral("pnota"), QStringLiteral("codclifor"), QStringLiteral("TRIM(COALESCE(dscbanca, '')) <> ''")}});
+  return deleteCodeRow(db, QStringLiteral("banche"), QStringLiteral("codbanca"), code);
 }
 
 }  // namespace orva::master

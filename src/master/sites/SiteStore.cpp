@@ -1,6 +1,7 @@
 #include "master/sites/SiteStore.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/RecordReferences.h"
 #include "platform/db/Recordset.h"
 
 namespace orva {
@@ -55,6 +56,8 @@ bool deleteSite(db::Database& db, int32_t customer, int site) {
   db::Transaction tx(db);
   auto rs = db::Recordset::query(db, site_store::kOneSite, {customer, site});
   if (rs.eof()) return false;
+  // A site the documents were made out to stays.
+  if (db::recordUse(db, QStringLiteral("sedi"), {customer, site}) != db::RecordUse::Unused) return false;
   return rs.remove() && tx.commit();
 }
 

@@ -28,6 +28,10 @@ void declareSiteTables(Schema& s) {
       // The sites on one agent's route.
       {QStringLiteral("agente"), {QStringLiteral("agente")}, false},
   }});
+  // The documents made out to a site.
+  s.addReferences(QStringLiteral("sedi"), {{QStringLiteral("codcliente"), QStringLiteral("codsed")}, {
+      {"bolte", {"cliente", "codsede"}}, {"testa", {"cliente", "codsede"}}, {"fatte", {"cliente", "codsede"}},
+  }});
 }
 
 }  // namespace orva::master

@@ -1,9 +1,9 @@
 #include "master/suppliers/SupplierStore.h"
 
 #include "master/codes/CodeStore.h"
-#include "master/suppliers/TableReferences.h"
 #include "platform/db/Database.h"
 #include "platform/db/NullableFields.h"
+#include "platform/db/RecordReferences.h"
 #include "platform/db/Recordset.h"
 
 namespace orva::master {
@@ -13,23 +13,6 @@ namespace supplier_store {
 const QString kOneSupplier = QStringLiteral("SELECT * FROM fornitori WHERE codfornitore = ?");
 
 const QString kTable = QStringLiteral("fornitori");
-
-// The rows that still name supplier `code` as their party.
-QList<TableReference> documents(int32_t code) {
-  const QStringList codfor{QStringLiteral("codfor")};
-  return {
-      {QStringLiteral("scadenze"), {QStringLiteral("codclifor"), QStringLiteral("tipmov")},
-       QStringLiteral("codclifor = ? AND tipmov = 'F'"), {code}},
-      {QStringLiteral("testao"), codfor, QStringLiteral("codfor = ?"), {code}},      // orders and delivery notes
-      {QStringLiteral("testaof"), codfor, QStringLiteral("codfor = ?"), {code}},     // counter-invoices
-      {QStringLiteral("reste"), {QStringLiteral("cliente")}, QStringLiteral("cliente = ?"), {code}},  // returns
-      // Invoices of the types whose party is a supplier.
-      {QStringLiteral("fatte"), {QStringLiteral("cliente"), QStringLiteral("tipodoc")},
-       QStringLiteral("cliente = ? AND EXISTS (SELECT 1 FROM tipodoc t WHERE t.coddoc = fatte.tipodoc "
-                     "AND t.archi = 'F')"),
-       {code}},
-  };
-}
 
 }  // namespace supplier_store
 
@@ -109,9 +92,11 @@ SupplierSaveResult saveSupplier(db::Database& data, const SupplierRecord& s, con
 
 SupplierDeletion deleteSupplier(db::Database& data, int32_t code) {
   db::Transaction tx(data);
-  const auto used = isReferenced(data, supplier_store::documents(code));
-  if (!used) return SupplierDeletion::Failed;
-  if (*used) return SupplierDeletion::HasDocuments;
+  switch (db::recordUse(data, supplier_store::kTable, {code})) {
+    case db::RecordUse::Used: return SupplierDeletion::HasDocuments;
+    case db::RecordUse::Unknown: return SupplierDeletion::Failed;
+    case db::RecordUse::Unused: break;
+  }
   {
     auto rs = db::Recordset::query(data, supplier_store::kOneSupplier, {code});
     if (rs.eof()) return SupplierDeletion::Missing;

@@ -13,11 +13,11 @@
 #include <utility>
 
 #include "app/Context.h"
+#include "app/company/ArchiveTables.h"
 #include "master/accounts/AccountCallers.h"
 #include "master/blocks/PartyBoxes.h"
 #include "master/codes/CodeLists.h"
 #include "master/suppliers/SupplierStore.h"
-#include "master/suppliers/TableReferences.h"
 #include "platform/db/Database.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/ConfirmedDeletion.h"
@@ -53,7 +53,7 @@ std::optional<double> boxNumber(const QLineEdit* box, bool whole) {
 // another part of the program, which may not be built; a missing table
 // leaves its list empty.
 db::Database* withTable(db::Database* data, const QString& table) {
-  return data && master::hasColumns(*data, table, {}) ? data : nullptr;
+  return data && tableExists(*data, table) ? data : nullptr;
 }
 
 }  // namespace for01_detail

@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "platform/db/Database.h"
+#include "platform/db/RecordReferences.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
 #include "platform/format/ItalianDate.h"
@@ -371,8 +372,20 @@ bool InPlaceTableModel::deleteStored(db::Database& db, const QList<int>& rows) {
   // One deletion, one transaction, however many rows.
   db::Transaction tx(db);
   const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(db::sqltext::quoteIdentifier(def_.name));
+  const db::References* references = db.schema().references(def_.name);
   for (int r : rows) {
-    if (rows_.at(r).rowid != 0 && !db.exec(sql, {rows_.at(r).rowid})) return false;
+    if (rows_.at(r).rowid == 0) continue;
+    // A row that other rows still name stays, as the store would keep it
+    // if it knew the relation: none of the rows goes.
+    if (references) {
+      QVariantList key;
+      for (const QString& column : references->key) {
+        const int f = fieldIndex(column);
+        key << (f < 0 ? QVariant() : rows_.at(r).values.at(f));
+      }
+      if (db::recordUse(db, def_.name, key) != db::RecordUse::Unused) return false;
+    }
+    if (!db.exec(sql, {rows_.at(r).rowid})) return false;
   }
   return tx.commit();
 }
