@@ -188,6 +188,17 @@ TEST_F(ItemCardTest, TheFirstMissingFieldIsTheOnlyOneReported) {
   card->cosbaw->setText("abc");
   EXPECT_FALSE(card->creo());
   EXPECT_EQ(fx.msgs().lastText(), items::kMsgBaseCostNotNumber);
+  // An amount beyond what its field holds is no number either (the base
+  // cost box takes 9 characters: the finished cost and the minimum stock
+  // take any).
+  card->cosbaw->setText("1");
+  card->cosfiw->setText("1.000.000.000.000.000");
+  EXPECT_FALSE(card->creo());
+  EXPECT_EQ(fx.msgs().lastText(), items::kMsgDataNotValid);
+  card->cosfiw->setText("1");
+  card->scominw->setText("99999999999999999999");
+  EXPECT_FALSE(card->creo());
+  EXPECT_EQ(fx.msgs().lastText(), items::kMsgDataNotValid);
   EXPECT_EQ(count(*data, "articoli"), 0);
 }
 

@@ -241,7 +241,10 @@ TEST_F(CustomerCardTest, BadNumbersAndCodesAreRefused) {
                         Case{"zero code", "codicew", "0", master::kMsgCodeInvalid},
                         Case{"discount", "sconw", "dieci", master::kMsgDiscountNotNumber},
                         Case{"stamp duty", "impbolw", "1,2,3", master::kMsgStampNotNumber},
-                        Case{"credit", "fidow", "mille", master::kMsgCreditNotNumber}}) {
+                        Case{"credit", "fidow", "mille", master::kMsgCreditNotNumber},
+                        // Beyond what an amount holds: refused, never stored wrapped round.
+                        Case{"credit beyond range", "fidow", "99999999999999999999", master::kMsgCreditNotNumber},
+                        Case{"stamp beyond range", "impbolw", "1.000.000.000.000.000", master::kMsgStampNotNumber}}) {
     fx.msgs().clear();
     cli05* card = openCard(0);
     card->desclw->setText("ALFA");

@@ -153,9 +153,10 @@ QLabel* label(QWidget* parent, const QString& text) { return new QLabel(text, pa
 bool absent(const QString& fixed) { return fixed.trimmed().remove(QChar(u'\0')).isEmpty(); }
 
 // A numeric box as the store converts it, as every box reads numbers
-// (parseNumber); empty gives no value.
+// (parseNumber); empty gives no value, and so does a number beyond what the
+// card's amount fields hold.
 std::optional<double> number(const QLineEdit* box) {
-  if (box->text().trimmed().isEmpty()) return std::nullopt;
+  if (box->text().trimmed().isEmpty() || !parseTypedAmount(box->text())) return std::nullopt;
   return parseNumber(box->text());
 }
 

@@ -346,13 +346,14 @@ bool cli05::creo(HandBack handBack) {
     refuseField(*this, master::kMsgDiscountNotNumber, sconw, yellow());
     return false;
   }
-  const std::optional<double> stampAmount = parseNumber(impbolw->text());
+  // Amounts beyond what the fields hold are refused as no number.
+  const std::optional<Currency> stampAmount = parseTypedAmount(impbolw->text());
   if (!stampAmount) {
     refuseField(*this, master::kMsgStampNotNumber, impbolw, yellow());
     return false;
   }
   // The credit limit is shown without decimals and with thousands points.
-  const std::optional<double> creditLimit = parseNumber(fidow->text());
+  const std::optional<Currency> creditLimit = parseTypedAmount(fidow->text());
   if (!creditLimit) {
     refuseField(*this, master::kMsgCreditNotNumber, fidow, yellow());
     return false;
@@ -388,9 +389,9 @@ bool cli05::creo(HandBack handBack) {
   c.disk = filcow->text().left(1);
   c.unica = ws.unisel.trimmed();
   c.bolli = stampDuty_.trimmed();
-  c.impbol = Currency::fromDouble(*stampAmount);
+  c.impbol = *stampAmount;
   c.contropartita = master::CounterAccount{ws.grsel, ws.cosel, ws.sosel};
-  c.fido = Currency::fromDouble(*creditLimit);
+  c.fido = *creditLimit;
   c.sgiro = static_cast<int32_t>(val(sgirow->text()));
   c.contratto = contrattow->text();
   c.bofa = Option1->isChecked() ? QStringLiteral("B") : QStringLiteral("F");

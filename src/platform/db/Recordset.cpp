@@ -699,7 +699,8 @@ void Recordset::setField(const QString& name, const QVariant& value) { d->setFie
 void Recordset::setExactField(const QString& name, const Decimal& value) {
   const int f = d->fieldIndex(name);
   const bool currency = f >= 0 && d->shape->fields[size_t(f)].type == ColumnType::Currency;
-  if (currency) setField(name, value.toCurrency());
+  // Beyond an amount's range the double goes in, and the column refuses it.
+  if (currency && value.fitsCurrency()) setField(name, value.toCurrency());
   else setField(name, QVariant(value.toDouble()));
 }
 bool Recordset::update() { return d->update(); }

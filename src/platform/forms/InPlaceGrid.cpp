@@ -250,7 +250,8 @@ bool InPlaceTableModel::toFieldValue(int column, const QVariant& typed, QVariant
     case db::ColumnType::Double:
     case db::ColumnType::Currency: {
       const std::optional<double> n = parseNumber(text);
-      if (!n) {
+      // An amount beyond what the field holds is no number for it.
+      if (!n || (c.type == db::ColumnType::Currency && !parseTypedAmount(text))) {
         messages_.critical(kMsgGridNotNumeric);
         return false;
       }
