@@ -434,6 +434,7 @@ struct Recordset::Impl {
       // sqlite3_step() reports the error code; the message needs the reset.
       sqlite3_reset(s);
       fail(QString::fromUtf8(sqlite3_errmsg(handle())));
+      DatabaseInternals::noteWriteFailure(*db, sqlite3_extended_errcode(handle()), lastError);
       pool->giveBack(s);
       return false;
     }
@@ -448,6 +449,7 @@ struct Recordset::Impl {
     }
     if (!pendingError.isEmpty()) {
       fail(pendingError);
+      DatabaseInternals::noteWriteFailure(*db, SQLITE_MISMATCH, pendingError);
       return false;
     }
     if (!transactionUsable()) return false;
@@ -508,6 +510,7 @@ struct Recordset::Impl {
       changed = sqlite3_changes(handle());
       if (changed == 0) {
         fail(recordset_detail::fixed("the row no longer exists"));
+        DatabaseInternals::noteWriteFailure(*db, 0, lastError);
         return false;
       }
       for (int f = 0; f < nf; ++f) {
