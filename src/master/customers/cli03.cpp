@@ -192,8 +192,8 @@ bool cli03::gridHasCustomer(int32_t code) {
 void cli03::elimina() {
   takeCurrentRow();
   WorkingState& ws = ctx_.ws();
-  const bool deleted = deleteConfirmed(messages(), kAskDelete, kMsgNotDeleted, [this, &ws] {
-    db::Database* data = ctx_.dataDb();
+  db::Database* data = ctx_.dataDb();
+  const bool deleted = deleteConfirmed(*this, kAskDelete, kMsgNotDeleted, data, [this, &ws, data] {
     if (ws.clisel == 0 || !data || !gridHasCustomer(ws.clisel)) return false;
     const master::ListedCustomerDeletion done = master::deleteListedCustomer(*data, ws.clisel);
     return done == master::ListedCustomerDeletion::Deleted || done == master::ListedCustomerDeletion::Missing;

@@ -280,8 +280,8 @@ bool for01::conferma() {
 
 void for01::elimina() {
   // A refusal leaves the card as it shows: nothing typed is lost.
-  const bool deleted = deleteConfirmed(messages(), kAskDelete, kMsgNotDeleted, [this] {
-    db::Database* data = ctx_.dataDb();
+  db::Database* data = ctx_.dataDb();
+  const bool deleted = deleteConfirmed(*this, kAskDelete, kMsgNotDeleted, data, [this, data] {
     return data && master::deleteSupplier(*data, code_) == master::SupplierDeletion::Deleted;
   });
   if (!deleted) return;

@@ -154,6 +154,8 @@ bool Database::exec(const QString& sql, const QVariantList& params) {
     lastError_ = QStringLiteral("the transaction has failed");
     return false;
   }
+  // Outside a transaction the statement is an action of its own.
+  if (depth_ == 0) writeFailure_ = {};
   QSqlQuery& q = prepared(sql);
   for (int i = 0; i < params.size(); ++i) q.bindValue(i, params.at(i));
   const bool ok = q.exec();

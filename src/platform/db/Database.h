@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <utility>
 
 #include "platform/db/FileCheck.h"
 #include "platform/db/Schema.h"
@@ -85,9 +86,12 @@ class Database {
   // Why the last write failed, taken when it failed: the start of the
   // transaction (another program holding the file), a statement of
   // exec(), a Recordset's update() or remove(), the commit. Cleared when an
-  // outermost transaction begins, so it tells about the action under way;
-  // None when nothing of it failed.
+  // outermost transaction begins (and by an exec() outside any), so it tells
+  // about the action under way; None when nothing of it failed.
   const WriteFailure& writeFailure() const { return writeFailure_; }
+  // The same, forgotten once taken: a failure is reported once, and a later
+  // refusal that wrote nothing is not taken for it.
+  WriteFailure takeWriteFailure() { return std::exchange(writeFailure_, {}); }
 
   bool inTransaction() const { return depth_ > 0; }
   // True when an inner transaction ended without commit: the outermost one

@@ -17,6 +17,7 @@
 #include "platform/db/SqlText.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/MessageService.h"
 #include "platform/types/Decimal.h"
 #include "platform/types/TextWidth.h"
@@ -391,6 +392,17 @@ bool InPlaceTableModel::deleteStored(db::Database& db, const QList<int>& rows) {
   return tx.commit();
 }
 
+void InPlaceTableModel::reportStoreRefusal(WriteAction action, const QString& refusal) {
+  db::Database* db = store_ ? store_() : nullptr;
+  for (QObject* o = parent(); o; o = o->parent()) {
+    if (const auto* form = dynamic_cast<const Form*>(o)) {
+      form->reportFailedWrite(action, db, refusal);
+      return;
+    }
+  }
+  messages_.critical(refusal);
+}
+
 void InPlaceTableModel::emitRowChanged(int row) {
   emit dataChanged(index(row, 0), index(row, columnCount() - 1));
   emit headerDataChanged(Qt::Vertical, row, row);
@@ -419,7 +431,8 @@ bool InPlaceTableModel::writePendingRow() {
     emitRowChanged(row);
     return true;
   }
-  messages_.critical(refusal);
+  if (refusal == kMsgGridRowNotSaved) reportStoreRefusal(WriteAction::Save, refusal);
+  else messages_.critical(refusal);
   restoreRefusedRow(row);
   return false;
 }
@@ -473,7 +486,7 @@ bool InPlaceTableModel::removeRowList(QList<int> rows) {
   }
   db::Database* db = store_ ? store_() : nullptr;
   if (!db || !deleteStored(*db, rows)) {
-    messages_.critical(kMsgGridRowNotDeleted);
+    reportStoreRefusal(WriteAction::Delete, kMsgGridRowNotDeleted);
     return false;
   }
   for (int r : std::as_const(rows)) {  // from the bottom up

@@ -15,6 +15,7 @@
 
 namespace orva {
 class MessageService;
+enum class WriteAction;
 namespace db {
 class Database;
 }
@@ -149,6 +150,10 @@ class InPlaceTableModel : public QAbstractTableModel {
   void dropPendingNewRow();
   // A refused row: a new one is taken away, a stored one shows what is stored.
   void restoreRefusedRow(int row);
+  // A write or deletion the store did not take (or a row other tables name),
+  // said as the form the grid belongs to says it (Form::reportFailedWrite;
+  // the form is the model's parent); a grid of no form shows `refusal`.
+  void reportStoreRefusal(WriteAction action, const QString& refusal);
   void emitRowChanged(int row);
 
   Store store_;
