@@ -22,6 +22,7 @@
 #include <limits>
 
 #include "app/Context.h"
+#include "app/FailedWrites.h"
 #include "app/procedures/Virgola.h"
 #include "items/card/ItemCost.h"
 #include "items/card/ItemListView.h"
@@ -892,9 +893,14 @@ bool art20::creo() {
   const items::ItemSaveResult saved = items::saveItem(*data, request);
   switch (saved.status) {
     case items::ItemSaveStatus::CodeTaken:
-    case items::ItemSaveStatus::Failed:
       ws.errnum = 1;
       messages().critical(items::kMsgDataNotValid);
+      return false;
+    case items::ItemSaveStatus::Failed:
+      // The card has no sentence of its own for a save the archive did not
+      // take: the program's, or why the archive failed. What was typed stays.
+      ws.errnum = 1;
+      reportFailedWrite(WriteAction::Save, data, kMsgDataNotSaved);
       return false;
     case items::ItemSaveStatus::NoBarcode:
       // The item is written: from now on the card rewrites that row.
@@ -970,7 +976,7 @@ void art20::elimina() {
   switch (items::deleteItem(*data, ownCode_)) {
     case items::ItemDeleteStatus::Moved:
     case items::ItemDeleteStatus::Failed:
-      messages().critical(items::kMsgItemMoved);
+      reportFailedWrite(WriteAction::Delete, data, items::kMsgItemMoved);
       return;
     case items::ItemDeleteStatus::Deleted:
     case items::ItemDeleteStatus::NotFound:

@@ -238,7 +238,7 @@ bool tra01::conferma() {
     c.email = emailw->text();
     db::Database* data = ctx_.dataDb();
     if (!data || !master::saveCarrier(*data, c)) {
-      messages().critical(kMsgNotSaved);
+      reportFailedWrite(WriteAction::Save, data, kMsgNotSaved);
       return false;
     }
   }

@@ -403,7 +403,7 @@ bool cli05::creo(HandBack handBack) {
       refuseField(*this, master::codeTakenMessage(c.codcliente, saved.takenBy), codicew, yellow());
       return false;
     case master::CustomerSaveStatus::Failed:
-      messages().critical(master::kMsgSaveFailed);
+      reportFailedWrite(WriteAction::Save, data, master::kMsgSaveFailed);
       return false;
     case master::CustomerSaveStatus::Saved:
       break;

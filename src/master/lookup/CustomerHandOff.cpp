@@ -129,7 +129,8 @@ bool CustomerHandOff::addToRoute(const CustomerRow& customer) {
       {ws.clisel, cut45(customer.name), customer.priceList, ws.agesel, customer.bofa, customer.address, customer.phone,
        ws.sgirosel});
   if (!written || !tx.commit()) {
-    ctx_.messages().critical(kMsgRouteNotWritten);
+    // The customer look-up hands the customer over to the route.
+    ctx_.reportFailedWrite(QStringLiteral("cli04"), WriteAction::Save, db, kMsgRouteNotWritten);
     return false;
   }
   return true;

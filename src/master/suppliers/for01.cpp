@@ -253,7 +253,7 @@ bool for01::conferma() {
   const master::SubAccountPlace place{ws.codsoc, ws.contisoc.grfor, ws.contisoc.cofor};
   const master::SupplierSaveResult saved = master::saveSupplier(*data, s, place, desforw->text());
   if (!saved.saved) {
-    messages().critical(kMsgSaveFailed);
+    reportFailedWrite(WriteAction::Save, data, kMsgSaveFailed);
     return false;
   }
   ws.forsel = code_;
