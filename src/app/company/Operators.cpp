@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/RecordReferences.h"
 #include "platform/db/Recordset.h"
+#include "platform/types/TextWidth.h"
 
 namespace orva {
 
@@ -69,7 +70,7 @@ bool saveOperator(db::Database& data, int code, const QString& name, const Opera
   auto rs = db::Recordset::table(data, QStringLiteral("commessi"), QStringLiteral("codcommesso"));
   if (!rs.seek(code)) return false;
   rs.edit();
-  rs.setField(QStringLiteral("dsccommesso"), name.left(kOperatorNameWidth));
+  rs.setField(QStringLiteral("dsccommesso"), cutToWidth(name, kOperatorNameWidth));
   if (newPassword) rs.setField(QStringLiteral("password"), hash);
   operators_store::setRights(rs, rights);
   return rs.update() && tx.commit();
@@ -83,7 +84,7 @@ bool addOperator(db::Database& data, int code, const QString& name, const QStrin
   auto rs = db::Recordset::table(data, QStringLiteral("commessi"), QStringLiteral("codcommesso"));
   rs.addNew();
   rs.setField(QStringLiteral("codcommesso"), code);
-  rs.setField(QStringLiteral("dsccommesso"), name.left(kOperatorNameWidth));
+  rs.setField(QStringLiteral("dsccommesso"), cutToWidth(name, kOperatorNameWidth));
   rs.setField(QStringLiteral("password"), hash);
   operators_store::setRights(rs, rights);
   return rs.update() && tx.commit();

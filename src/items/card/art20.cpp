@@ -36,6 +36,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
+#include "platform/types/TextWidth.h"
 
 namespace orva {
 
@@ -827,7 +828,7 @@ bool art20::creo() {
   for (QLineEdit* e : {cosmpw, qtariow, scominw}) {
     if (e->text().isEmpty()) e->setText(zero);
   }
-  if (artfow->text().isEmpty()) art20_detail::setBoxText(artfow, codarw->text().left(10));
+  if (artfow->text().isEmpty()) art20_detail::setBoxText(artfow, cutToWidth(codarw->text(), 10));
   for (QLineEdit* e : {sco1w, sco2w, sco3w}) {
     if (e->text().isEmpty()) e->setText(zero);
   }
@@ -886,7 +887,7 @@ bool art20::creo() {
   e.tv = tv->isChecked();
   e.fl3art = autoBox->isChecked();
   e.dep = dep->isChecked();
-  e.barcodeSupplier = DBCombo3->currentText().left(art20_detail::kSupplierWidth);
+  e.barcodeSupplier = cutToWidth(DBCombo3->currentText(), art20_detail::kSupplierWidth);
 
   items::ItemSaveRequest request{e, ownCode_, std::nullopt};
   if (ws.modart == "N") request.counter = items::itemCounterKey(*data, ws);

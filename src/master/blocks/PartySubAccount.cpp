@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/RecordReferences.h"
 #include "platform/db/Recordset.h"
+#include "platform/types/TextWidth.h"
 
 namespace orva::master {
 
@@ -65,7 +66,7 @@ SubAccountResult writePartySubAccount(db::Database& data, const SubAccountPlace&
 
 SubAccountResult writeCustomerSubAccount(db::Database& data, const SubAccountPlace& place, int32_t customer,
                                          const QString& name) {
-  return writePartySubAccount(data, place, PartyKind::Customer, customer, name.left(kSubAccountNameWidth));
+  return writePartySubAccount(data, place, PartyKind::Customer, customer, cutToWidth(name, kSubAccountNameWidth));
 }
 
 bool removeUnusedPartySubAccounts(db::Database& data, PartyKind kind, int32_t code) {

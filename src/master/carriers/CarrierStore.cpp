@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/RecordReferences.h"
 #include "platform/db/Recordset.h"
+#include "platform/types/TextWidth.h"
 
 namespace orva::master {
 
@@ -45,7 +46,7 @@ bool saveCarrier(db::Database& data, const CarrierRecord& c) {
   } else {
     rs.edit();
   }
-  rs.setField(QStringLiteral("dsctraspo"), c.dsctraspo.left(kCarrierNameWidth));
+  rs.setField(QStringLiteral("dsctraspo"), cutToWidth(c.dsctraspo, kCarrierNameWidth));
   writeTaxNumbers(rs, c);
   writeAddress(rs, c);
   writeBank(rs, c);

@@ -19,6 +19,7 @@
 #include "platform/db/Database.h"
 #include "platform/forms/ConfirmedDeletion.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/types/TextWidth.h"
 
 namespace orva {
 
@@ -128,7 +129,7 @@ void cli03::takeRow(int row) {
   if (!code.isValid()) return;
   WorkingState& ws = ctx_.ws();
   ws.clisel = int32_t(code.toLongLong());
-  ws.dclisel = gridValue(*data1_, row, QStringLiteral("Descrizione")).toString().left(45);
+  ws.dclisel = cutToWidth(gridValue(*data1_, row, QStringLiteral("Descrizione")).toString(), 45);
   row_ = row;
 }
 

@@ -26,6 +26,7 @@
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/EntryBoxes.h"
 #include "platform/types/Val.h"
+#include "platform/types/TextWidth.h"
 
 namespace orva {
 
@@ -253,7 +254,7 @@ void cli05::invoiceToChosen(int row) {
   const auto code = pickedCode(*this, DBCombo4, row);
   if (!code) return;
   ctx_.ws().cfatsel = code->toInt();
-  invoiceToName_ = DBCombo4->itemText(row).left(45);
+  invoiceToName_ = cutToWidth(DBCombo4->itemText(row), 45);
   DBCombo4->setEditText(DBCombo4->itemText(row));
 }
 
@@ -385,7 +386,7 @@ bool cli05::creo(HandBack handBack) {
   c.codlis = ws.lisatt.trimmed();
   c.agente = ws.agesel;
   c.codfat = ws.cfatsel;
-  c.desfat = invoiceToName_.left(45);
+  c.desfat = cutToWidth(invoiceToName_, 45);
   c.disk = filcow->text().left(1);
   c.unica = ws.unisel.trimmed();
   c.bolli = stampDuty_.trimmed();
@@ -411,7 +412,7 @@ bool cli05::creo(HandBack handBack) {
   if (saved.subAccount == master::SubAccountResult::TakenByOther) {
     messages().info(master::subAccountTakenMessage(place, c.codcliente));
   }
-  ws.dclisel = c.dsccliente.left(45);
+  ws.dclisel = cutToWidth(c.dsccliente, 45);
 
   FormRegistry& registry = forms();
   const QString code = QString::number(ws.clisel);
@@ -449,7 +450,7 @@ void cli05::openSites() {
   if (!forms().has(QStringLiteral("sed02"))) return;
   // The site list gives the card back when it closes.
   setEnabled(false);
-  ctx_.ws().dclisel = desclw->text().left(45);
+  ctx_.ws().dclisel = cutToWidth(desclw->text(), 45);
   if (!forms().show(QStringLiteral("sed02"))) setEnabled(true);
 }
 

@@ -9,6 +9,7 @@
 #include "master/lookup/LookupCaller.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/types/TextWidth.h"
 
 namespace orva {
 
@@ -36,7 +37,7 @@ QString valueFor(CustomerValue value, const CustomerRow& c) {
 }
 
 // A value cut to 45 characters, Null kept as Null.
-QVariant cut45(const QVariant& v) { return v.isNull() ? QVariant() : QVariant(v.toString().left(45)); }
+QVariant cut45(const QVariant& v) { return v.isNull() ? QVariant() : QVariant(cutToWidth(v.toString(), 45)); }
 
 bool tableExists(db::Database& db, const QString& table) {
   return db.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"), {table})

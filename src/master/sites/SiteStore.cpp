@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/RecordReferences.h"
 #include "platform/db/Recordset.h"
+#include "platform/types/TextWidth.h"
 
 namespace orva {
 
@@ -38,7 +39,7 @@ bool saveSite(db::Database& db, int32_t customer, int site, const QString& custo
     rs.addNew();
     rs.setField(QStringLiteral("codcliente"), customer);
     rs.setField(QStringLiteral("codsed"), site);
-    rs.setField(QStringLiteral("dsccliente"), customerName.left(45));
+    rs.setField(QStringLiteral("dsccliente"), cutToWidth(customerName, 45));
   } else {
     rs.edit();
   }

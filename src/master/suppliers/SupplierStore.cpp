@@ -5,6 +5,7 @@
 #include "platform/db/NullableFields.h"
 #include "platform/db/RecordReferences.h"
 #include "platform/db/Recordset.h"
+#include "platform/types/TextWidth.h"
 
 namespace orva::master {
 
@@ -60,11 +61,11 @@ SupplierSaveResult saveSupplier(db::Database& data, const SupplierRecord& s, con
       rs.edit();
     }
     if (s.stato) rs.setField(QStringLiteral("stato"), *s.stato);
-    rs.setField(QStringLiteral("dscfornitore"), s.dscfornitore.left(kSupplierNameWidth));
+    rs.setField(QStringLiteral("dscfornitore"), cutToWidth(s.dscfornitore, kSupplierNameWidth));
     writeTaxNumbers(rs, s);
     writeAddress(rs, s);
     // The supplier row keeps a shorter address than the other parties.
-    rs.setField(QStringLiteral("indirizzo"), s.indirizzo.left(kSupplierAddressWidth));
+    rs.setField(QStringLiteral("indirizzo"), cutToWidth(s.indirizzo, kSupplierAddressWidth));
     writeBank(rs, s);
     rs.setField(QStringLiteral("nazione"), s.nazione);
     rs.setField(QStringLiteral("codpagamento"), s.codpagamento.value_or(0));
@@ -73,10 +74,10 @@ SupplierSaveResult saveSupplier(db::Database& data, const SupplierRecord& s, con
     rs.setField(QStringLiteral("agefor"), s.agefor.value_or(0));
     // Unlike a customer's, a supplier's missing counter-account is stored as zeros.
     writeCounterAccount(rs, s.contropartita.value_or(CounterAccount{}));
-    rs.setField(QStringLiteral("ddes"), s.ddes.left(kDestinationWidth));
-    rs.setField(QStringLiteral("dind"), s.dind.left(kDestinationWidth));
+    rs.setField(QStringLiteral("ddes"), cutToWidth(s.ddes, kDestinationWidth));
+    rs.setField(QStringLiteral("dind"), cutToWidth(s.dind, kDestinationWidth));
     rs.setField(QStringLiteral("dcap"), s.dcap.value_or(0));
-    rs.setField(QStringLiteral("dloc"), s.dloc.left(kDestinationTownWidth));
+    rs.setField(QStringLiteral("dloc"), cutToWidth(s.dloc, kDestinationTownWidth));
     rs.setField(QStringLiteral("dpr"), s.dpr);
     rs.setField(QStringLiteral("aggcosti"), s.aggcosti);
     if (!rs.update()) return result;
