@@ -1,5 +1,7 @@
 #include "documents/VatBreakdown.h"
 
+#include <algorithm>
+
 #include "documents/DocumentStore.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -205,7 +207,7 @@ FieldValues vatSummaryFields(const VatSummary& summary, const VatSummaryRule& ru
         .set(QStringLiteral("iva") + n, slot.code);
   }
   if (rule.freeGoods) {
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < std::min(rule.storedFreeGoodsSlots, kVatSlotCount); ++k) {
       const VatSlot& slot = summary.table.freeGoods[k];
       const QString n = QString::number(k + 1);
       f.set(QStringLiteral("impom") + n, slot.isFree() ? Currency() : slot.taxable)

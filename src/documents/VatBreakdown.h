@@ -61,6 +61,9 @@ struct VatSummaryRule {
   VatRounding rounding = VatRounding::SlotsAwayFromZero;
   bool stampDuty = true;       // stamp duty and its VAT enter the totals
   bool expenses = true;        // transport expenses and their VAT enter the totals
+  // The free-goods slots the header keeps (`impom1`, `imsm1`, `ivam1` ...),
+  // when the rule has free goods.
+  int storedFreeGoodsSlots = kVatSlotCount;
 };
 
 // One line as the summary reads it.
@@ -129,8 +132,8 @@ bool vatSlotFree(const std::vector<VatLine>& lines, const QString& code, const Q
 std::vector<VatLine> readVatLines(const DocumentStore& store, const DocumentKey& key);
 
 // The header fields of the summary: the seven slots (`imp01`, `ims01`,
-// `iva01` ...; a free slot 0, 0 and two blanks), the first three free-goods
-// slots when the rule has them, stamp duty and totals.
+// `iva01` ...; a free slot 0, 0 and two blanks), the free-goods slots the
+// rule stores when it has them, stamp duty and totals.
 FieldValues vatSummaryFields(const VatSummary& summary, const VatSummaryRule& rule);
 
 // Writes the summary into the document's header; false when the store
