@@ -6,7 +6,9 @@ namespace orva::documents {
 
 FieldValues& FieldValues::set(const QString& field, const QVariant& value) {
   for (auto& v : values_) {
-    if (v.first.compare(field, Qt::CaseInsensitive) == 0) {
+    // Names of other lengths differ: the cheap test first, as a header of the
+    // batch runs sets some fifty fields.
+    if (v.first.size() == field.size() && v.first.compare(field, Qt::CaseInsensitive) == 0) {
       v.second = value;
       return *this;
     }
