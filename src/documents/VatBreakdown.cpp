@@ -100,8 +100,12 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
     const LineKind kind = kindOf(line.state, rule);
     if (kind == LineKind::Nothing) continue;
     const std::optional<VatRate> rate = vatRateOf(line.code, rates, rule);
-    if (!rate) continue;
     const QString code = vatSlotCode(line.code);
+    if (!rate) {
+      if (rule.rate == VatRateSource::RateTable && !rates.find(code) && !s.unknownCodes.contains(code))
+        s.unknownCodes << code;
+      continue;
+    }
     const LineAmounts amounts = amountsOf(line, rule);
     VatSlotRow& row = kind == LineKind::Sale ? filed.sale : filed.freeGoods;
     const VatSlotPick pick = pickVatSlot(row, code);

@@ -115,6 +115,9 @@ struct VatSummary {
   // The VAT codes whose lines found no slot (an eighth code): left out of
   // the summary, which is then incomplete.
   QStringList overflowCodes;
+  // With rates from `aliquote`: the codes (blank-padded, two blanks for
+  // none) of lines that would count but whose code is not there; left out.
+  QStringList unknownCodes;
 };
 
 VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates, const VatSummaryRule& rule,

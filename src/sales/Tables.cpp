@@ -17,6 +17,18 @@ void declareSalesTables(Schema& s) {
       textCol("datafa", 10), textCol("data1", 10), textCol("data2", 10),
       longCol("cliente"), integerCol("sede"),
   }, {{QStringLiteral("primary"), {QStringLiteral("tipo")}, true}}});
+
+  // The documents of the last check: the delivery notes deferred invoicing
+  // would take, each "O.K." or "ERRATA"; the export checks of the retail
+  // chains fill it from invoices. Emptied and refilled by every check.
+  const QVariant none;
+  s.add({QStringLiteral("ctrbolle"), {
+      longCol("numero", none), integerCol("anno", none), dateCol("dataor"),
+      textCol("dsccliente", 45), textCol("dscsede", 45),
+      integerCol("codutente", none), textCol("codlis", 2), longCol("agente", none),
+      longCol("cliente", none), integerCol("codsede", none),
+      textCol("stato", 6), textCol("tipodoc", 13), textCol("codtipdoc", 2),
+  }, {}});
 }
 
 }  // namespace orva::sales

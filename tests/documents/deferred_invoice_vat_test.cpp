@@ -135,6 +135,14 @@ TEST_F(DeferredInvoiceVat, TextLinesAndUnpricedLinesAddNothing) {
   EXPECT_TRUE(f.money(QStringLiteral("imp01")).isZero());
 }
 
+TEST_F(DeferredInvoiceVat, ACodeMissingFromTheTableIsReportedAndLeftOut) {
+  const VatSummary s = sum({deferredLine("99", "10"), deferredLine("", "5"), deferredLine("98", "0"),
+                            deferredLine("97", "3", "S"), deferredLine("22", "100")});
+  // Only lines that would count: priced, sold or given.
+  EXPECT_EQ(s.unknownCodes, (QStringList{QStringLiteral("99"), QStringLiteral("  ")}));
+  EXPECT_EQ(money(s.taxable), "100.0000");
+}
+
 TEST_F(DeferredInvoiceVat, AnEighthCodeIsReported) {
   std::vector<VatLine> lines;
   for (int k = 1; k <= 8; ++k) {
