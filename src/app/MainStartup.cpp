@@ -115,6 +115,7 @@ void refillPrinters(Context& ctx) {
 MainStartupResult loadWorkingState(Context& ctx) {
   WorkingState& ws = ctx.ws();
   ctx.closeDatabases();
+  ws.docbol = "";
   ws.lisatt = "";
   ws.tdbtra = "";
   ws.drvcor = QString(ctx.drives().currentDrive());

@@ -65,6 +65,7 @@ class MainStartupTest : public ::testing::Test {
 TEST_F(MainStartupTest, CopiesCompanySettingsCopiesAndYears) {
   ws().lisatt = "99";
   ws().docsel = "DDTVEN";
+  ws().docbol = "DDTVEN4";
   ASSERT_EQ(loadWorkingState(fx.ctx()), MainStartupResult::Loaded);
   EXPECT_EQ(ws().lisatt, "3 ");
   EXPECT_EQ(ws().prgfat, "7");
@@ -82,6 +83,7 @@ TEST_F(MainStartupTest, CopiesCompanySettingsCopiesAndYears) {
   EXPECT_EQ(ws().annosec, 2011);
   EXPECT_EQ(ws().dessoc.trimmed(), "ORVA DA INIZIO");
   EXPECT_EQ(ws().docsel, "             ");
+  EXPECT_EQ(ws().docbol, "             ");
   EXPECT_EQ(ws().pathavv, "C:\\ovdati.txt");
   EXPECT_EQ(ws().pathcli, "C:\\client.mdb");
 }

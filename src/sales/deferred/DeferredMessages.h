@@ -46,6 +46,8 @@ inline const QString kMsgDeferredNumberUsed =
                    "Nessuna fattura è stata creata ...");
 inline const QString kMsgDeferredNoFirstNumber =
     QStringLiteral("ATTENZIONE !!! Il primo numero fattura non è valido. Nessuna fattura è stata creata ...");
+inline const QString kMsgDeferredNoInvoiceSeries =
+    QStringLiteral("ATTENZIONE !!! Il tipo documento FATTDIFF non ha un numeratore: impossibile numerare le fatture ...");
 inline const QString kMsgDeferredTooManyLines =
     QStringLiteral("ATTENZIONE !!! La fattura del cliente %1 supererebbe il numero massimo di righe. "
                    "Nessuna fattura è stata creata ...");
