@@ -159,6 +159,10 @@ TEST_F(DeferredFormTest, CreaFattureRunsAndHandsTheRangeToThePrintForm) {
   EXPECT_EQ(app.ws().nrdal, 42);
   EXPECT_EQ(app.ws().nral, 44);
   EXPECT_EQ(app.ws().annolav, 2012);
+  EXPECT_EQ(f->numfaw->text(), "45");
+  // A company without a VAT code for stamp duty writes none, not the
+  // working state's unset characters.
+  EXPECT_EQ(header(42, "ivabol").toString(), "15");
   f->Command3->click();
   EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("bol03")));
   test::StandInForm* print = standInOpen("prt10");
@@ -170,6 +174,7 @@ TEST_F(DeferredFormTest, CreaFattureRunsAndHandsTheRangeToThePrintForm) {
 }
 
 TEST_F(DeferredFormTest, WithoutThePrintFormTheRangeStaysAndPrintingIsOff) {
+  app.ws().ivabolli = FixedText<2>();  // the company has no stamp-duty code
   bol03* f = filled();
   f->sinte->setChecked(true);
   f->Command1->click();
@@ -178,6 +183,8 @@ TEST_F(DeferredFormTest, WithoutThePrintFormTheRangeStaysAndPrintingIsOff) {
   EXPECT_FALSE(f->Command3->isEnabled());
   EXPECT_EQ(app.ws().nrdal, 42);
   EXPECT_EQ(app.ws().nral, 43);
+  EXPECT_EQ(header(42, "ivabol").toString().trimmed(), "");
+  EXPECT_FALSE(header(42, "ivabol").toString().contains(QChar(u'\0')));
   // Enter in the site box with a customer offers a new run.
   f->codcliw->setText(QStringLiteral("5"));
   enter(f->codcliw);

@@ -488,7 +488,7 @@ std::optional<DeferredRunRequest> bol03::runRequest() {
   r.site = ws.sedsel;
   r.siteName = ws.dsedsel.trimmed();
   r.oneInvoiceForAllSites = ws.unisel == "S";
-  r.stampDutyCode = ws.ivabolli.str();
+  r.stampDutyCode = ws.ivabolli.trimmed();
   return r;
 }
 
@@ -552,6 +552,8 @@ void bol03::showRunEnd(const DeferredRunResult& result) {
   }
   ws.nrdal = result.firstNumber;
   ws.nral = result.lastNumber;
+  // The numbers are taken: the box offers the next one.
+  proposeFirstNumber();
   Command1->hide();
   Command3->show();
   const QString print = printForm();
