@@ -21,7 +21,9 @@
 // at most 2.
 //
 // Run: build-bench/bench/orva_bench --benchmark_filter=deferred
-// ORVA_BENCH_NOTES=<n> sets the number of notes (default 20000).
+// ORVA_BENCH_NOTES=<n> sets the number of notes (default 20000);
+// ORVA_BENCH_BY_NUMBER=1 takes the notes by number instead, so that nearly
+// every note starts an invoice of its own (some 25,000 invoices).
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -208,12 +210,14 @@ Fixture* fixture() { return search_bench::sharedFixture<Fixture>(); }
 
 // ---- The program's run ------------------------------------------------------
 
+bool byNumber() { return qEnvironmentVariableIsSet("ORVA_BENCH_BY_NUMBER"); }
+
 orva::sales::DeferredRunRequest request(orva::sales::DeferredKind kind) {
   orva::sales::DeferredRunRequest r;
   r.selection.company = kCompany;
   r.selection.from = QDate(kYear, 1, 1);
   r.selection.to = QDate(kYear, 12, 31);
-  r.selection.byCustomer = true;
+  r.selection.byCustomer = !byNumber();
   r.kind = kind;
   r.invoiceDate = QDate(kYear, 12, 31);
   r.year = kYear;
@@ -269,9 +273,10 @@ struct Slot {
 class Plain {
  public:
   Plain(sqlite3* h, bool synthetic) : h_(h), synthetic_(synthetic) {
-    notes_ = prepare(h, "SELECT anno, numero, codtipdoc, dataor, cliente, dsccliente, regis, commesso, codlis, agente, "
-                        "codpagamento FROM bolte WHERE codutente = 1 AND flagfa = 'B' AND dataor >= '2012-01-01' AND "
-                        "dataor <= '2012-12-31' ORDER BY cliente, codsede, anno, numero");
+    notes_ = prepare(h, std::string("SELECT anno, numero, codtipdoc, dataor, cliente, dsccliente, regis, commesso, "
+                                    "codlis, agente, codpagamento FROM bolte WHERE codutente = 1 AND flagfa = 'B' AND "
+                                    "dataor >= '2012-01-01' AND dataor <= '2012-12-31' ORDER BY ") +
+                            (byNumber() ? "anno, numero" : "cliente, codsede, anno, numero"));
     lines_ = prepare(h, std::string("SELECT ") + kCopied +
                             ", tipmov FROM bolmo WHERE codute = 1 AND bannoc = ?1 AND bnumer = ?2 AND codtipdoc = ?3 "
                             "ORDER BY bns");

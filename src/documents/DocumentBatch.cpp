@@ -25,9 +25,8 @@ DocumentBatch::DocumentBatch(db::Database& data, const DocumentTables& tables, c
   const QStringList lineKeys = keyColumns(true);
   headers_ = std::make_unique<db::RowInserter>(data, QString::fromLatin1(t_.header), headerKeys + headerFields);
   lines_ = std::make_unique<db::RowInserter>(data, QString::fromLatin1(t_.lines), lineKeys + lineFields);
-  for (int i = 0; i < headerFields.size(); ++i) {
-    headerPosition_.insert(headerFields.at(i).toLower(), headerKeys.size() + i);
-  }
+  for (int i = 0; i < headerFields.size(); ++i)
+    headerPosition_.insert(FieldValues::foldedName(headerFields.at(i)), headerKeys.size() + i);
   for (int i = 0; i < headerKeys.size() + headerFields.size(); ++i) headerDefaults_ << headers_->defaultValue(i);
   lineRow_.resize(lineKeys.size() + lineFields.size());
   if (!headers_->valid()) lastError_ = headers_->lastError();
@@ -50,13 +49,13 @@ int DocumentBatch::putKey(QVariantList& row, const DocumentKey& key, bool line) 
 bool DocumentBatch::addHeader(const DocumentKey& key, const FieldValues& values) {
   headerRow_ = headerDefaults_;
   putKey(headerRow_, key, false);
-  for (const QString& name : values.names()) {
-    const auto at = headerPosition_.constFind(name.toLower());
+  for (const auto& [name, value] : values.entries()) {
+    const auto at = headerPosition_.constFind(FieldValues::foldedName(name));
     if (at == headerPosition_.constEnd()) {
       lastError_ = QStringLiteral("header field %1 not named for the batch").arg(name);
       return false;
     }
-    headerRow_[*at] = values.value(name);
+    headerRow_[*at] = value;
   }
   if (headers_->insert(headerRow_)) return true;
   lastError_ = headers_->lastError();

@@ -73,11 +73,19 @@ struct NoteLine {
   CheckedNoteLine checked() const { return {tipmov, values[kPrezzo], values[kIva], values[kQuantita]}; }
 };
 
-// The lines of one note at a time, through one prepared statement.
+// The lines of one note at a time, through one prepared statement: every
+// copied field, or (`planning`) only those that place a line and price it.
 class LineReader {
  public:
-  LineReader(db::Database& data, int company) : data_(data), company_(company) {
-    sql_ = QStringLiteral("SELECT ") + copiedFields().join(QStringLiteral(", ")) +
+  LineReader(db::Database& data, int company, bool planning) : data_(data), company_(company) {
+    for (int f = 0; f < kCopiedCount; ++f) {
+      const bool planned = f == kArticoli || f == kPrezzo || f == kQuantita || f == kBflag1 || f == kIva ||
+                           f == kTotrig;
+      if (!planning || planned) read_.push_back(f);
+    }
+    QStringList columns;
+    for (int f : read_) columns << copiedFields().at(f);
+    sql_ = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
            QStringLiteral(", tipmov FROM bolmo WHERE codute = ? AND bannoc = ? AND bnumer = ? AND codtipdoc = ? "
                           "ORDER BY bns");
   }
@@ -88,8 +96,8 @@ class LineReader {
     const QStringList& names = copiedFields();
     for (; !rs.eof(); rs.moveNext()) {
       NoteLine line;
-      line.values.reserve(kCopiedCount);
-      for (const QString& name : names) line.values.append(rs.field(name));
+      line.values.resize(kCopiedCount);
+      for (int f : read_) line.values[f] = rs.field(names.at(f));
       line.tipmov = rs.text(tipmov);
       lines.push_back(std::move(line));
     }
@@ -99,6 +107,7 @@ class LineReader {
  private:
   db::Database& data_;
   int company_;
+  std::vector<int> read_;  // the copied fields read, by position
   QString sql_;
 };
 
@@ -324,7 +333,8 @@ class Run {
       : data_(data),
         r_(request),
         progress_(progress),
-        reader_(data, request.selection.company),
+        planningReader_(data, request.selection.company, true),
+        reader_(data, request.selection.company, false),
         items_(data),
         stampDuties_(data),
         rates_(documents::VatRates::fromTable(data)) {}
@@ -349,7 +359,8 @@ class Run {
   db::Database& data_;
   const DeferredRunRequest& r_;
   const DeferredRunProgress& progress_;
-  LineReader reader_;
+  LineReader planningReader_;  // the check reads what places and prices a line
+  LineReader reader_;          // the writes read every field they copy
   ItemGoods items_;
   StampDuties stampDuties_;
   const documents::VatRates rates_;
@@ -368,7 +379,7 @@ bool Run::forEachGroup(DeferredPhase phase, const std::function<bool(const Group
   for (size_t i = 0; i < notes_.size(); ++i) {
     const SelectedNote& note = notes_[i];
     group.notes.push_back(&note);
-    group.lines.push_back(reader_.read(note));
+    group.lines.push_back((phase == DeferredPhase::Checking ? planningReader_ : reader_).read(note));
     result_.lastNoteYear = note.year;
     result_.lastNoteSeries = note.series;
     ++done;
@@ -465,7 +476,7 @@ bool Run::write(const Group& group, documents::DocumentBatch& batch) {
              invoice.perishable ? QVariant(kPerishablePaymentTerms) : first.codpagamento)
         .set(QStringLiteral("fl1ts"), QStringLiteral("F"));
     const documents::FieldValues totals = documents::vatSummaryFields(s.summary, documents::kDeferredInvoiceVat);
-    for (const QString& name : totals.names()) header.set(name, totals.value(name));
+    for (const auto& [name, value] : totals.entries()) header.set(name, value);
     if (!batch.addHeader(key, header)) return false;
     ++result_.invoices;
   }
