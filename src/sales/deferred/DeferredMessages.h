@@ -17,7 +17,6 @@ inline const QString kMsgDeferredNoNotes =
     QStringLiteral("Non vi sono Bolle da fatturare con questa selezione !!!");
 inline const QString kMsgDeferredZeroPrices =
     QStringLiteral("Attenzione. Alcune bolle hanno i prezzi prodotti a zero !!!");
-inline const QString kMsgDeferredYearNotOpen = QStringLiteral("Anno contabile non è stato abilitato !!!");
 inline const QString kMsgDeferredCustomerFirst = QStringLiteral("Selezionare prima il Cliente !!!");
 inline const QString kMsgDeferredNoCustomerForSite =
     QStringLiteral("ATTENZIONE !!!! Non è stato selezionato alcun Cliente ...");

@@ -318,7 +318,7 @@ bool bol03::enterPressed(QWidget* field) {
     const auto next =
         data ? app::Numbering(*data).proposeNext({ws.codsoc, ws.serfat.trimmed(), ws.annolav}) : std::nullopt;
     if (!next) {
-      messages().info(kMsgDeferredYearNotOpen);
+      messages().info(app::kMsgYearNotOpen);
       numfaw->setText(QStringLiteral("0"));
       return false;
     }
