@@ -45,8 +45,10 @@ bool InputGuard::allowed(QObject* target) const {
 }
 
 bool InputGuard::eventFilter(QObject* watched, QEvent* event) {
-  if (!isUserInput(event->type()) || !watched->isWidgetType()) return false;
-  return !allowed(watched);
+  if (!isUserInput(event->type()) || !watched->isWidgetType() || allowed(watched)) return false;
+  // A close event left accepted would still close the window.
+  event->ignore();
+  return true;
 }
 
 }  // namespace orva
