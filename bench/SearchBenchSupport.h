@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "BenchSummary.h"
+
 namespace search_bench {
 
 struct Rng {
@@ -41,6 +43,10 @@ Fixture* sharedFixture() {
   if (!f) {
     f = std::make_unique<Fixture>();
     ready = f->setUp();
+    bench_summary::releaseAtEnd([] {
+      f.reset();
+      ready = false;
+    });
   }
   return ready ? f.get() : nullptr;
 }

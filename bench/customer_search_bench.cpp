@@ -22,7 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QSqlQueryModel>
+#include "platform/forms/QueryGrid.h"
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSummary.h"
 #include "SearchBenchSupport.h"
 #include "data/Schemas.h"
 #include "master/lookup/CustomerSearch.h"
@@ -211,6 +212,10 @@ const bool registered = [] {
   add("customer_search_name/lookup", nameLookup);
   add("customer_search_code/plain", codePlain);
   add("customer_search_code/lookup", codeLookup);
+  bench_summary::ratio("customer_search_name", "customer_search_name/lookup", "customer_search_name/plain", 1.5,
+                       "keystroke in the name box, 100,000 customers");
+  bench_summary::ratio("customer_search_code", "customer_search_code/lookup", "customer_search_code/plain", 1.5,
+                       "keystroke in the code box");
   return true;
 }();
 

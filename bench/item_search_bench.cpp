@@ -10,19 +10,22 @@
 //   - item_search_description: "in use and description >= typed text";
 //   - item_search_supplier: "supplier >= typed text", every state;
 //   - item_search_words: the description holding the typed text anywhere
-//     (Enter in the description box), which reads the whole table by
-//     nature: it runs once per Enter, not per keystroke.
+//     (Enter in the description box), through the word index; its plain
+//     twin is the LIKE that reads the whole table. Timed again on an
+//     archive ten times larger, to show it grows slower than the archive.
 // Each keystroke is the next prefix (1 to 6 letters) of a description or
 // supplier name as it is typed. "vs_plain" is the ratio of the look-up's
 // time per keystroke to plain SQLite's, measured in the same run.
 //
 // Run: ./build/bench/orva_bench --benchmark_filter=item_search
-// ORVA_BENCH_ITEMS=<n> sets the number of barcodes (default 100000).
+// ORVA_BENCH_ITEMS=<n> sets the number of barcodes (default 100000);
+// ORVA_BENCH_LARGE_ITEMS=<n> that of the larger archive the word search is
+// also timed on (default 1000000).
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QSqlQueryModel>
+#include "platform/forms/QueryGrid.h"
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -30,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSummary.h"
 #include "SearchBenchSupport.h"
 #include "data/Schemas.h"
 #include "items/lookup/ItemSearch.h"
@@ -54,13 +58,15 @@ struct Fixture {
   std::unique_ptr<QObject> owner = std::make_unique<QObject>();
   std::unique_ptr<orva::items::ItemSearch> search;
   int barcodes = 100000;
+  bool large = false;
   std::vector<std::string> descriptionPrefixes, supplierPrefixes;
   int rowsShown = 0;  // rows the grid model takes in at one reload
 
   sqlite3* h() const { return db->handle(); }
 
   bool setUp() {
-    if (const QByteArray n = qgetenv("ORVA_BENCH_ITEMS"); !n.isEmpty()) barcodes = std::max(1000, n.toInt());
+    if (const QByteArray n = qgetenv(large ? "ORVA_BENCH_LARGE_ITEMS" : "ORVA_BENCH_ITEMS"); !n.isEmpty())
+      barcodes = std::max(1000, n.toInt());
     QString error;
     db = orva::db::Database::open(dir.filePath(QStringLiteral("dati.mdb")), orva::data::dataSchema(), &error);
     if (!db) {
@@ -116,6 +122,16 @@ struct Fixture {
 };
 
 Fixture* fixture() { return search_bench::sharedFixture<Fixture>(); }
+
+// The archive grown tenfold, for how the word search grows with it.
+struct LargeFixture : Fixture {
+  LargeFixture() {
+    barcodes = 1000000;
+    large = true;
+  }
+};
+
+Fixture* largeFixture() { return search_bench::sharedFixture<LargeFixture>(); }
 
 const char* const kPlainSelect = "SELECT codare, desart, eanare, desfor FROM codean ";
 
@@ -174,8 +190,8 @@ void lookup(benchmark::State& state, Search* search) {
 // match, compared with the same LIKE run by plain SQLite.
 double plainWordsPerRun = 0;
 
-void wordsPlain(benchmark::State& state) {
-  Fixture* f = fixture();
+void wordsPlain(benchmark::State& state, Fixture* (*archive)()) {
+  Fixture* f = archive();
   if (!f) return state.SkipWithError("no bench archive");
   sqlite3_stmt* s = nullptr;
   sqlite3_prepare_v3(f->h(),
@@ -189,19 +205,19 @@ void wordsPlain(benchmark::State& state) {
     bytes += stepShown(s, f->rowsShown, 4);
   }
   const double perRun = (now() - start) / double(state.iterations());
-  plainWordsPerRun = plainWordsPerRun == 0 ? perRun : std::min(plainWordsPerRun, perRun);
+  if (archive == fixture) plainWordsPerRun = plainWordsPerRun == 0 ? perRun : std::min(plainWordsPerRun, perRun);
   sqlite3_finalize(s);
   benchmark::DoNotOptimize(bytes);
 }
 
-void wordsLookup(benchmark::State& state) {
-  Fixture* f = fixture();
+void wordsLookup(benchmark::State& state, Fixture* (*archive)()) {
+  Fixture* f = archive();
   if (!f) return state.SkipWithError("no bench archive");
   const double start = now();
   for (auto _ : state) f->search->words(QStringLiteral("EXTRA 12"));
   const double perRun = (now() - start) / double(state.iterations());
   state.counters["rows"] = f->search->rowCount();
-  if (plainWordsPerRun > 0) state.counters["vs_plain"] = perRun / plainWordsPerRun;
+  if (archive == fixture && plainWordsPerRun > 0) state.counters["vs_plain"] = perRun / plainWordsPerRun;
 }
 
 // Registered with the program's other benchmarks; each plain run comes
@@ -214,8 +230,20 @@ const bool registered = [] {
   add("item_search_description/lookup", [](benchmark::State& s) { lookup(s, &description); }, 2000);
   add("item_search_supplier/plain", [](benchmark::State& s) { plain(s, &supplier); }, 2000);
   add("item_search_supplier/lookup", [](benchmark::State& s) { lookup(s, &supplier); }, 2000);
-  add("item_search_words/plain", wordsPlain, 20);
-  add("item_search_words/lookup", wordsLookup, 20);
+  add("item_search_words/plain", [](benchmark::State& s) { wordsPlain(s, fixture); }, 20);
+  add("item_search_words/lookup", [](benchmark::State& s) { wordsLookup(s, fixture); }, 200);
+  add("item_search_words_1m/plain", [](benchmark::State& s) { wordsPlain(s, largeFixture); }, 5);
+  add("item_search_words_1m/lookup", [](benchmark::State& s) { wordsLookup(s, largeFixture); }, 200);
+  bench_summary::ratio("item_search_description", "item_search_description/lookup", "item_search_description/plain",
+                       1.5, "keystroke in the description box, 100,000 barcodes");
+  bench_summary::ratio("item_search_supplier", "item_search_supplier/lookup", "item_search_supplier/plain", 1.5,
+                       "keystroke in the supplier box");
+  bench_summary::absolute("item_search_words", "item_search_words/lookup", "item_search_words/plain", 0.002,
+                          "word search, 100,000 barcodes (plain: LIKE over the table)");
+  bench_summary::info("item_search_words_1m", "item_search_words_1m/lookup", "item_search_words_1m/plain",
+                      "word search, 1,000,000 barcodes");
+  bench_summary::growth("item_search_words_growth", "item_search_words_1m/lookup", "item_search_words/lookup", 10,
+                        "word search: 1,000,000 against 100,000 barcodes");
   return true;
 }();
 

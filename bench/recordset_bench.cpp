@@ -11,8 +11,8 @@
 // "plain" is the fastest straightforward version with prepared sqlite3
 // statements on the same connection; "recordset" goes through db::Recordset;
 // "qtsql" (for information) uses prepared QSqlQuery objects.
-// At the end it prints recordset/plain for each piece of work; the target is
-// at most 1.5.
+// The summary at the end of the program gives recordset/plain for each
+// piece of work; the target is at most 1.5.
 //
 // Build and run (Release-like flags come from the default RelWithDebInfo):
 //   cmake -S /work/main -B build -G Ninja -DORVA_BUILD_BENCH=ON
@@ -26,16 +26,16 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchSummary.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/types/Currency.h"
@@ -387,40 +387,31 @@ void walkRecordset(benchmark::State& state, Bench* b) {
   state.SetItemsProcessed(state.iterations() * b->items);
 }
 
-// Keeps the best wall-clock and CPU time per iteration of each benchmark
-// (over the repetitions), for the ratios printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  struct Best {
-    double real = 0;
-    double cpu = 0;
-  };
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.run_type != Run::RT_Iteration || r.iterations == 0) continue;
-      const std::string name = r.run_name.function_name;
-      auto [it, fresh] = best.try_emplace(name, Best{r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()});
-      if (!fresh) {
-        it->second.real = std::min(it->second.real, r.GetAdjustedRealTime());
-        it->second.cpu = std::min(it->second.cpu, r.GetAdjustedCPUTime());
-      }
-    }
+// The bench archive, filled at first use; null when it could not be made.
+Bench* bench() {
+  static std::unique_ptr<Bench> b;
+  static bool ready = false;
+  if (!b) {
+    b = std::make_unique<Bench>();
+    ready = b->setUp();
+    bench_summary::releaseAtEnd([] {
+      b.reset();
+      ready = false;
+    });
   }
-  std::map<std::string, Best> best;
-};
+  return ready ? b.get() : nullptr;
+}
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  Bench b;
-  if (!b.setUp()) return 1;
-
-  const auto add = [&](const char* name, void (*fn)(benchmark::State&, Bench*), int iterations) {
-    benchmark::RegisterBenchmark(name, fn, &b)->Iterations(iterations)->Repetitions(3)->Unit(benchmark::kMillisecond);
+// Registered with the program's other benchmarks; each plain run comes
+// before the runs it is compared with. The target is on elapsed time (what
+// the user waits for, the commit's writes included).
+const bool registered = [] {
+  const auto add = [](const char* name, void (*fn)(benchmark::State&, Bench*), int iterations) {
+    benchmark::RegisterBenchmark(name, [fn](benchmark::State& state) {
+      Bench* b = bench();
+      if (!b) return state.SkipWithError("no bench database");
+      fn(state, b);
+    })->Iterations(iterations)->Repetitions(3)->Unit(benchmark::kMillisecond);
   };
   add("seek_edit/plain", seekEditPlain, 5);
   add("seek_edit/recordset", seekEditRecordset, 5);
@@ -429,25 +420,12 @@ int main(int argc, char** argv) {
   add("append/recordset", appendRecordset, 5);
   add("walk/plain", walkPlain, 5);
   add("walk/recordset", walkRecordset, 5);
+  bench_summary::ratio("recordset_seek_edit", "seek_edit/recordset", "seek_edit/plain", 1.5,
+                       "seek, edit and update 10,000 items");
+  bench_summary::ratio("recordset_append", "append/recordset", "append/plain", 1.5, "add 10,000 document lines");
+  bench_summary::ratio("recordset_walk", "walk/recordset", "walk/plain", 1.5,
+                       "move first/next over 100,000 items, reading fields");
+  return true;
+}();
 
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-
-  // The target is on elapsed time (what the user waits for, the commit's
-  // writes included); CPU time shows the layer's own cost more sharply.
-  std::printf("\nRecordset / plain SQLite (best of the repetitions; target <= 1.50 on elapsed time):\n");
-  std::printf("  %-10s %8s %8s\n", "", "elapsed", "cpu");
-  for (const char* work : {"seek_edit", "append", "walk"}) {
-    const auto plain = reporter.best.find(std::string(work) + "/plain");
-    const auto rs = reporter.best.find(std::string(work) + "/recordset");
-    if (plain == reporter.best.end() || rs == reporter.best.end() || plain->second.real <= 0 || plain->second.cpu <= 0)
-      continue;
-    const double real = rs->second.real / plain->second.real;
-    const double cpu = rs->second.cpu / plain->second.cpu;
-    const bool target = std::string(work) != "walk";
-    std::printf("  %-10s %8.2f %8.2f%s\n", work, real, cpu,
-                target ? (real <= 1.5 ? "  ok" : "  OVER TARGET") : "  (for information)");
-  }
-  return 0;
-}
+}  // namespace

@@ -16,6 +16,9 @@ void registerForms(Context& ctx) {
   items::registerBarcodeForms(ctx);
   sales::registerNoteEntryForms(ctx);
   sales::registerNoteDialogForms(ctx);
+  sales::registerInvoiceForms(ctx);
+  sales::registerDocumentListForms(ctx);
+  sales::registerOrderForms(ctx);
   sales::registerDeferredInvoicingForms(ctx);
 }
 

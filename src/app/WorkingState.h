@@ -152,6 +152,12 @@ struct WorkingState {
   float qtarig = 0;               // quantity of a line being deleted
   QString qrysel, qrywhe, qryord; // the parts of the open document's lines query
 
+  // Invoices being entered
+  int annosel = 0;                // year of the invoice the invoice entry shows
+  QDate datult;                   // date of the last invoice of its series and year
+  FixedText<1> dasel;             // "S": the invoice entry was opened by a selection or search form
+  FixedText<1> clirag;            // invoice list: "S" the invoices of the customer, "R" those invoiced to it
+
   // Document dialogs (transport data, print ranges, orders handed on)
   int32_t datini = 0, datfin = 0; // a date range as day numbers
   int32_t numini = 0, numfin = 0; // a number range of a list selection; 0 = no bound
@@ -160,6 +166,7 @@ struct WorkingState {
   int cdcau = 0;                  //   its code
   FixedText<2> flagno, flagsi;    // selection flags of the due-date charts
   double nrord = 0;               // customer order being handed on; 0 once a note is made from it
+  FixedText<1> stasel;            // state of the orders to list: "L", "B", "F", "N"; blank all
   int32_t nratt = 0;              // number of the document being made or printed
   int32_t nrdal = 0, nral = 0;    // first and last number a print form proposes
 
@@ -237,6 +244,12 @@ struct WorkingState {
   FixedText<2> serbol;            // series of that delivery-note type; then of the last note a check or run read
   FixedText<1> ordctr;            // order of the check list: "N" by note number, "C" by customer, site and number
   Currency bollisel;              // stamp duty of the customer the form loaded (`impbol` when `bolli` is "S")
+
+  // Supplier documents picked in a list
+  double nrdocf = 0;              // number of the supplier document being worked on
+  int annodocf = 0;               // its year
+  FixedText<10> numbolsel;        // the supplier's delivery-note number the supplier delivery-note form finds
+  int32_t datbolsel = 0;          // and its date, as a day number
 };
 
 }  // namespace orva

@@ -34,6 +34,8 @@ void declareItemTables(Schema& s) {
       {QStringLiteral("desart"), {QStringLiteral("desart")}, false},
       {QStringLiteral("desfor"), {QStringLiteral("desfor")}, false},
   }});
+  // The item list searches by a word of the description, the supplier name or the supplier's code.
+  s.setWordColumns(QStringLiteral("articoli"), {QStringLiteral("desart"), QStringLiteral("desfor"), QStringLiteral("codafo")});
 
   // One row per barcode, with counters that move with the item's.
   s.add({QStringLiteral("codean"), {
@@ -57,6 +59,8 @@ void declareItemTables(Schema& s) {
       // The supplier-line item search also runs from a supplier's item code.
       {QStringLiteral("codafo"), {QStringLiteral("codafo")}, false},
   }});
+  // The item look-ups search by a word of the description; the item list by part of an EAN code.
+  s.setWordColumns(QStringLiteral("codean"), {QStringLiteral("desart"), QStringLiteral("eanare")});
 
   // The label composition of an item: one row per item, the texts of its
   // traceability label.

@@ -93,7 +93,7 @@ class LineSearchTest : public ItemFormsTest {
   // One column of the search grid, top to bottom.
   static QStringList column(const art07o* form, const char* name) {
     QStringList values;
-    const QSqlQueryModel& m = form->model();
+    const GridModel& m = form->model();
     for (int r = 0; r < m.rowCount(); ++r) values << gridValue(m, r, QString::fromLatin1(name)).toString().trimmed();
     return values;
   }

@@ -41,7 +41,7 @@ class ListLookupTest : public ItemFormsTest {
 
   static QStringList column(const Art16* form, const char* name) {
     QStringList values;
-    const QSqlQueryModel& m = form->model();
+    const GridModel& m = form->model();
     for (int r = 0; r < m.rowCount(); ++r) values << gridValue(m, r, QString::fromLatin1(name)).toString().trimmed();
     return values;
   }

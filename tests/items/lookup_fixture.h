@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QPair>
-#include <QSqlQueryModel>
+#include "platform/forms/QueryGrid.h"
 #include <QSqlRecord>
 #include <QTableView>
 
@@ -99,7 +99,7 @@ class ItemLookupTest : public LookupTest {
   // The codes the grid shows, top down.
   static QStringList column(items::ItemLookupForm* f, const QString& name) {
     QStringList out;
-    auto* m = static_cast<QSqlQueryModel*>(f->flex1->model());
+    auto* m = static_cast<GridModel*>(f->flex1->model());
     while (m->canFetchMore()) m->fetchMore();
     for (int r = 0; r < m->rowCount(); ++r) {
       const QVariant v = m->record(r).value(name);

@@ -1,5 +1,5 @@
 #include <QSqlQuery>
-#include <QSqlQueryModel>
+#include "platform/forms/QueryGrid.h"
 #include <QSqlRecord>
 #include <QTabWidget>
 
@@ -126,7 +126,7 @@ TEST_F(ItemSearchTest, RangeLookUpShowsBlockedCodesAndNoSupplier) {
   EXPECT_EQ(f->forw, nullptr);
   EXPECT_EQ(f->SSTab1->tabText(0), "Articoli");
   EXPECT_EQ(codes(f), (QStringList{"104", "105", "106", "107"}));
-  const QSqlRecord record = static_cast<QSqlQueryModel*>(f->flex1->model())->record();
+  const QSqlRecord record = static_cast<GridModel*>(f->flex1->model())->record();
   EXPECT_EQ(record.count(), 3);
   f->desarw->setText("VINO");
   EXPECT_EQ(column(f, "Descrizione").first(), "VINO ROSSO FRIZZANTE");
@@ -150,7 +150,7 @@ TEST_F(ItemSearchTest, TabsAndSecondGrid) {
 // and sorts nothing.
 TEST_F(ItemSearchTest, SearchesUseAnIndexWithoutSorting) {
   const auto check = [this](items::ItemLookupForm* f) {
-    const QString sql = static_cast<QSqlQueryModel*>(f->flex1->model())->query().lastQuery();
+    const QString sql = static_cast<GridModel*>(f->flex1->model())->lastQuery();
     QVariantList params;
     if (sql.contains(u'?')) params << QStringLiteral("A");
     test::expectIndexWalk(*data, sql, params, sql);

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QSqlQueryModel>
+#include "platform/forms/QueryGrid.h"
 #include <QString>
 #include <QTableView>
 #include <QTest>

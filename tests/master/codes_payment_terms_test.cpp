@@ -2,7 +2,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSqlQueryModel>
+#include "platform/forms/QueryGrid.h"
 #include <QTableView>
 
 #include "codes_fixture.h"

@@ -1,5 +1,5 @@
 #include <QLineEdit>
-#include <QSqlQueryModel>
+#include "platform/forms/QueryGrid.h"
 #include <QTabWidget>
 #include <QTableView>
 

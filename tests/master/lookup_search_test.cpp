@@ -1,6 +1,6 @@
 #include <QLineEdit>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
+#include "platform/forms/QueryGrid.h"
 #include <QSqlRecord>
 #include <QTabWidget>
 #include <QTableView>
@@ -158,7 +158,7 @@ TEST_F(CustomerSearchTest, EverySearchShowsTheSameTwelveColumns) {
                              "Listino", "sconto",     "unica",     "stato", "bofa",  "telefono1"};
   auto columns = [f] {
     QStringList out;
-    const QSqlRecord rec = static_cast<QSqlQueryModel*>(f->flex1->model())->record();
+    const QSqlRecord rec = static_cast<GridModel*>(f->flex1->model())->record();
     for (int i = 0; i < rec.count(); ++i) out << rec.fieldName(i);
     return out;
   };
@@ -174,7 +174,7 @@ TEST_F(CustomerSearchTest, EverySearchShowsTheSameTwelveColumns) {
 // an index and sorts nothing.
 TEST_F(CustomerSearchTest, KeystrokeSearchesUseAnIndex) {
   cli04* f = openWith(0, "");
-  const auto sql = [f] { return static_cast<QSqlQueryModel*>(f->flex1->model())->query().lastQuery(); };
+  const auto sql = [f] { return static_cast<GridModel*>(f->flex1->model())->lastQuery(); };
   f->ricw->setText("BE");
   test::expectIndexWalk(*data, sql(), {QStringLiteral("A")}, "by name");
   f->codcliw->setText("12");

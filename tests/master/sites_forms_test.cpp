@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSqlQueryModel>
+#include "platform/forms/QueryGrid.h"
 #include <QTableView>
 
 #include "lookup_fixture.h"

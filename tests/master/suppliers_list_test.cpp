@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSqlQueryModel>
+#include "platform/forms/QueryGrid.h"
 #include <QTableView>
 
 #include "app/MainMenuEntries.h"

@@ -430,6 +430,50 @@ namespace {
 
 // Closing the database under an open recordset must not bring the program
 // down when the recordset goes away afterwards.
+// A walk reads only the fields walks of its index have read; a field asked
+// for later, on any row, still reads what the row holds, with every text
+// (plain, accented, Null) and number as stored.
+TEST_F(RecordsetTest, AWalkReadsAnyFieldWhateverTheWalksBeforeItRead) {
+  addItem(QStringLiteral("A1"), QStringLiteral("ACQUA"), 1, 1.5);
+  addItem(QStringLiteral("B2"), QStringLiteral("BIRRA ÀMBRA"), 2, 2.25);
+  addItem(QStringLiteral("C3"), QStringLiteral("CAFFÈ"), 3, 3);
+  addItem(QStringLiteral("D4"), QString(), 4, 0);
+  ASSERT_TRUE(db->exec(QStringLiteral("UPDATE articoli SET desart = NULL WHERE codart = 'D4'")));
+  const QStringList descriptions{"ACQUA", "BIRRA ÀMBRA", "CAFFÈ", ""};
+  const QList<double> quantities{1.5, 2.25, 3, 0};
+
+  // A first walk learns that walks read the quantity only.
+  double sum = 0;
+  for (auto rs = items(); !rs.eof(); rs.moveNext()) sum += rs.real(QStringLiteral("qgia"));
+  EXPECT_DOUBLE_EQ(sum, 6.75);
+
+  // The next reads the description from its third row on, and the category
+  // on the last row only.
+  auto rs = items();
+  QStringList texts;
+  QList<double> numbers;
+  for (int row = 0; !rs.eof(); rs.moveNext(), ++row) {
+    numbers << rs.real(QStringLiteral("qgia"));
+    if (row >= 2) texts << rs.text(QStringLiteral("desart"));
+    if (row == 3) EXPECT_EQ(rs.number(QStringLiteral("cat")), 4);
+    if (row == 3) EXPECT_TRUE(rs.isNull(QStringLiteral("desart")));
+  }
+  EXPECT_EQ(numbers, quantities);
+  EXPECT_EQ(texts, descriptions.mid(2));
+
+  // And a walk after it reads every field of every row, editing as it goes.
+  QStringList all;
+  for (auto edited = items(); !edited.eof(); edited.moveNext()) {
+    all << edited.text(QStringLiteral("desart"));
+    edited.edit();
+    edited.setField(QStringLiteral("qgia"), edited.real(QStringLiteral("qgia")) + 1);
+    ASSERT_TRUE(edited.update());
+    EXPECT_EQ(edited.text(QStringLiteral("tipges")), "N");
+  }
+  EXPECT_EQ(all, descriptions);
+  EXPECT_DOUBLE_EQ(db->scalar(QStringLiteral("SELECT SUM(qgia) FROM articoli")).toDouble(), 10.75);
+}
+
 TEST(RecordsetLifetimeTest, RecordsetLeftOverAfterTheDatabaseClosesIsHarmless) {
   test::TempDir dir;
   auto db = Database::open(dir.file(QStringLiteral("data.db")), itemSchema());

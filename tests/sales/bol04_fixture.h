@@ -2,8 +2,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQueryModel>
-#include <QSqlRecord>
 #include <QTableView>
 
 #include "app/FormCatalog.h"
@@ -12,6 +10,7 @@
 #include "sales/deliverynotes/bol04.h"
 #include "sales/notes_fixture.h"
 #include "support/UserKeys.h"
+#include "platform/forms/QueryGrid.h"
 #include "support/StandInForm.h"
 
 namespace orva::test {
@@ -115,18 +114,17 @@ class NoteEntryTest : public NotesFixture {
 
   // The row of a grid whose `column` holds `value`; -1 when none.
   static int rowOf(QTableView* grid, const QString& column, const QVariant& value) {
-    auto* m = static_cast<QSqlQueryModel*>(grid->model());
+    auto* m = static_cast<GridModel*>(grid->model());
     while (m->canFetchMore()) m->fetchMore();
     for (int r = 0; r < m->rowCount(); ++r)
-      if (m->record(r).value(column).toString().trimmed() == value.toString()) return r;
+      if (gridValue(*m, r, column).toString().trimmed() == value.toString()) return r;
     return -1;
   }
   // The texts of a grid column, top to bottom.
   static QStringList column(QTableView* grid, const QString& name) {
-    auto* m = static_cast<QSqlQueryModel*>(grid->model());
+    auto* m = static_cast<GridModel*>(grid->model());
     QStringList out;
-    for (int r = 0; r < m->rowCount(); ++r)
-      out << m->index(r, m->record().indexOf(name)).data().toString().trimmed();
+    for (int r = 0; r < m->rowCount(); ++r) out << m->index(r, m->columnIndex(name)).data().toString().trimmed();
     return out;
   }
   static QStringList totals(bol04* f) {

@@ -7,7 +7,7 @@
 namespace orva::sales {
 namespace {
 
-using CheckOutcome = DeferredCheckResult::Outcome;
+using DeferredCheckOutcome = DeferredCheckResult::Outcome;
 
 TEST(NoteCheckRule, WhichLinesAreWrong) {
   const QVariant none;
@@ -69,7 +69,7 @@ TEST_F(DeferredCheckTest, EveryNoteIsListedRightOrWrongAndNothingElseChanges) {
         EXPECT_EQ(done, ++calls);
         return true;
       });
-  ASSERT_EQ(result.outcome, CheckOutcome::Listed);
+  ASSERT_EQ(result.outcome, DeferredCheckOutcome::Listed);
   EXPECT_EQ(result.notes, 4);
   EXPECT_EQ(result.wrong, 2);
   EXPECT_EQ(stateOf(1), "O.K.  ");
@@ -92,7 +92,7 @@ TEST_F(DeferredCheckTest, ACheckStoresTheSelectionAndListsOnlyItsOwnNotes) {
   addNote(2, 6, QDate(2012, 3, 6));
   addLine(2, 1, "A", 1, 1.5);
   EXPECT_FALSE(readLastDeferredSelection(data));
-  ASSERT_EQ(fillDeferredCheckList(data, selection(), typed(QString())).outcome, CheckOutcome::Listed);
+  ASSERT_EQ(fillDeferredCheckList(data, selection(), typed(QString())).outcome, DeferredCheckOutcome::Listed);
   EXPECT_EQ(count("SELECT COUNT(*) FROM ctrbolle"), 2);
   const auto stored = readLastDeferredSelection(data);
   ASSERT_TRUE(stored);
@@ -106,7 +106,7 @@ TEST_F(DeferredCheckTest, ACheckStoresTheSelectionAndListsOnlyItsOwnNotes) {
   one.customer = 6;
   LastDeferredSelection again = typed();
   again.customer = QStringLiteral("6");
-  ASSERT_EQ(fillDeferredCheckList(data, one, again).outcome, CheckOutcome::Listed);
+  ASSERT_EQ(fillDeferredCheckList(data, one, again).outcome, DeferredCheckOutcome::Listed);
   EXPECT_EQ(count("SELECT COUNT(*) FROM ctrbolle"), 1);
   EXPECT_EQ(count("SELECT COUNT(*) FROM parametri WHERE tipo = '01F'"), 1);
   EXPECT_EQ(readLastDeferredSelection(data)->customer, "6");
@@ -115,7 +115,7 @@ TEST_F(DeferredCheckTest, ACheckStoresTheSelectionAndListsOnlyItsOwnNotes) {
   // A check that finds nothing empties the list and still stores the selection.
   one.customer = 9;
   again.customer = QStringLiteral("9");
-  EXPECT_EQ(fillDeferredCheckList(data, one, again).outcome, CheckOutcome::NoNotes);
+  EXPECT_EQ(fillDeferredCheckList(data, one, again).outcome, DeferredCheckOutcome::NoNotes);
   EXPECT_EQ(count("SELECT COUNT(*) FROM ctrbolle"), 0);
   EXPECT_EQ(readLastDeferredSelection(data)->customer, "9");
 }
@@ -123,13 +123,13 @@ TEST_F(DeferredCheckTest, ACheckStoresTheSelectionAndListsOnlyItsOwnNotes) {
 TEST_F(DeferredCheckTest, AStoppedCheckChangesNothing) {
   addNote(1, 5, QDate(2012, 3, 5));
   addNote(2, 5, QDate(2012, 3, 6));
-  ASSERT_EQ(fillDeferredCheckList(data, selection(), typed()).outcome, CheckOutcome::Listed);
+  ASSERT_EQ(fillDeferredCheckList(data, selection(), typed()).outcome, DeferredCheckOutcome::Listed);
   addNote(3, 5, QDate(2012, 3, 7));
   LastDeferredSelection other = typed();
   other.customer = QStringLiteral("6");
   const DeferredCheckResult stopped =
       fillDeferredCheckList(data, selection(), other, [](int done, int) { return done < 2; });
-  EXPECT_EQ(stopped.outcome, CheckOutcome::Cancelled);
+  EXPECT_EQ(stopped.outcome, DeferredCheckOutcome::Cancelled);
   EXPECT_EQ(count("SELECT COUNT(*) FROM ctrbolle"), 2);
   EXPECT_EQ(readLastDeferredSelection(data)->customer, "5");
 }

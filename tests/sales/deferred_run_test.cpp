@@ -6,7 +6,7 @@
 namespace orva::sales {
 namespace {
 
-using RunOutcome = DeferredRunResult::Outcome;
+using DeferredOutcome = DeferredRunResult::Outcome;
 using test::money;
 
 class DeferredRunTest : public test::DeferredFixture {};
@@ -114,7 +114,7 @@ TEST_F(DeferredRunTest, OnlyNotesToInvoiceOfTheSelectionAreTaken) {
 
   r.selection.from = QDate(2012, 4, 1);
   const QStringList before = snapshot();
-  EXPECT_EQ(run(r).outcome, RunOutcome::NoNotes);
+  EXPECT_EQ(run(r).outcome, DeferredOutcome::NoNotes);
   EXPECT_EQ(deferredRunRefusal(run(r)), kMsgDeferredNoNotes);
   EXPECT_EQ(snapshot(), before);
 }
@@ -381,10 +381,10 @@ class DeferredRefusalTest : public test::DeferredFixture {
 
 TEST_F(DeferredRefusalTest, AZeroPriceOrVatCodeOnAnItemLineStopsTheRun) {
   addLine(3, 1, "A", 1, 0);
-  EXPECT_EQ(refused(request()).outcome, RunOutcome::ZeroPrices);
+  EXPECT_EQ(refused(request()).outcome, DeferredOutcome::ZeroPrices);
   ASSERT_TRUE(data.exec("UPDATE bolmo SET prezzo = 1, totrig = 1, iva = '00' WHERE bnumer = 3"));
   const DeferredRunResult result = refused(request(DeferredKind::Synthetic));
-  EXPECT_EQ(result.outcome, RunOutcome::ZeroPrices);
+  EXPECT_EQ(result.outcome, DeferredOutcome::ZeroPrices);
   EXPECT_EQ(deferredRunRefusal(result), kMsgDeferredZeroPrices);
 }
 
@@ -392,7 +392,7 @@ TEST_F(DeferredRefusalTest, AVatCodeMissingFromTheTableNamesTheNoteAndTheCode) {
   addLine(3, 1, "A", 1, 2, "99");
   for (DeferredKind kind : {DeferredKind::Detailed, DeferredKind::Synthetic}) {
     const DeferredRunResult result = refused(request(kind));
-    EXPECT_EQ(result.outcome, RunOutcome::UnknownVat);
+    EXPECT_EQ(result.outcome, DeferredOutcome::UnknownVat);
     EXPECT_EQ(result.note, "3/BA del 07/03/2012");
     EXPECT_EQ(result.code, "99");
     EXPECT_TRUE(deferredRunRefusal(result).contains("3/BA del 07/03/2012"));
@@ -402,7 +402,7 @@ TEST_F(DeferredRefusalTest, AVatCodeMissingFromTheTableNamesTheNoteAndTheCode) {
   ASSERT_TRUE(data.exec("DELETE FROM bolmo WHERE bnumer = 3"));
   addTextLine(3, 1, "TRASPORTO");
   ASSERT_TRUE(data.exec("UPDATE bolmo SET quantita = 1, prezzo = 5, totrig = 5 WHERE bnumer = 3"));
-  EXPECT_EQ(refused(request()).outcome, RunOutcome::UnknownVat);
+  EXPECT_EQ(refused(request()).outcome, DeferredOutcome::UnknownVat);
 }
 
 TEST_F(DeferredRefusalTest, AnEighthCodeInOneInvoiceNamesTheNoteThatBringsIt) {
@@ -424,7 +424,7 @@ TEST_F(DeferredRefusalTest, AnEighthCodeInOneInvoiceNamesTheNoteThatBringsIt) {
   DeferredRunRequest byCustomer = request();
   byCustomer.selection.byCustomer = true;
   const DeferredRunResult result = refused(byCustomer);
-  EXPECT_EQ(result.outcome, RunOutcome::EighthVat);
+  EXPECT_EQ(result.outcome, DeferredOutcome::EighthVat);
   EXPECT_EQ(result.note, "3/BA del 07/03/2012");
   EXPECT_EQ(result.code, "22");
 }
@@ -432,7 +432,7 @@ TEST_F(DeferredRefusalTest, AnEighthCodeInOneInvoiceNamesTheNoteThatBringsIt) {
 TEST_F(DeferredRefusalTest, EveryNumberTheRunTakesMustBeFree) {
   addRow("fatte", {{"codutente", kCompany}, {"anno", kYear}, {"numero", 43}, {"codtipdoc", kInvoiceSeries}});
   const DeferredRunResult result = refused(request());
-  EXPECT_EQ(result.outcome, RunOutcome::NumberUsed);
+  EXPECT_EQ(result.outcome, DeferredOutcome::NumberUsed);
   EXPECT_EQ(result.usedNumber, 43);
   EXPECT_TRUE(deferredRunRefusal(result).contains("43"));
   // The same number of another year or series is no hindrance.
@@ -454,9 +454,9 @@ TEST_F(DeferredRefusalTest, NumbersPastSixteenBitsAreTakenAndNoneBeyondTheLarges
   addNote(5, 6, QDate(2012, 3, 9));
   addLine(5, 1, "A", 1, 1);
   r.firstNumber = std::numeric_limits<int32_t>::max();
-  EXPECT_EQ(refused(r).outcome, RunOutcome::BadFirstNumber);
+  EXPECT_EQ(refused(r).outcome, DeferredOutcome::BadFirstNumber);
   r.firstNumber = 0;
-  EXPECT_EQ(refused(r).outcome, RunOutcome::BadFirstNumber);
+  EXPECT_EQ(refused(r).outcome, DeferredOutcome::BadFirstNumber);
 }
 
 // ---- Atomicity ------------------------------------------------------------
@@ -467,7 +467,7 @@ TEST_F(DeferredRefusalTest, AFailureInTheMiddleLeavesEverythingAsItWas) {
                         "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
   for (DeferredKind kind : {DeferredKind::Detailed, DeferredKind::Synthetic}) {
     const DeferredRunResult result = refused(request(kind));
-    EXPECT_EQ(result.outcome, RunOutcome::Failed);
+    EXPECT_EQ(result.outcome, DeferredOutcome::Failed);
     EXPECT_EQ(deferredRunRefusal(result), kMsgDeferredFailed);
     EXPECT_EQ(result.invoices, 0);
   }
@@ -484,7 +484,7 @@ TEST_F(DeferredRefusalTest, AStopInEitherPassLeavesEverythingAsItWas) {
       ++calls;
       return !(phase == stopIn && done == 2);
     });
-    EXPECT_EQ(result.outcome, RunOutcome::Cancelled);
+    EXPECT_EQ(result.outcome, DeferredOutcome::Cancelled);
     EXPECT_EQ(calls, stopIn == DeferredPhase::Checking ? 2 : 5);
     EXPECT_EQ(snapshot(), before);
   }

@@ -5,7 +5,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSqlQueryModel>
+#include <QTableView>
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "app/company/FieldColour.h"
@@ -53,7 +54,49 @@ QGridLayout* lineEntryRow(QWidget* parent, const QList<LineBox>& boxes) {
   return entry;
 }
 
-QString lineCellText(const QSqlQueryModel& lines, int row, const QString& column) {
+namespace document_form_parts {
+
+struct LineBoxSpec {
+  const char* name;
+  int maxLength;  // 0: none
+  const char* tip;
+  bool number;
+};
+
+constexpr LineBoxSpec kLineBoxes[] = {
+    {"codarw", 15, "Clicca qui e poi premi F3 per ricercare un Articolo", false},
+    {"Eanw", 13, nullptr, false},
+    {"descrw", 50, nullptr, false},
+    {"umw", 2, nullptr, false},
+    {"Lottow", 15, nullptr, false},
+    {"ivaw", 2, "Premere F3  per selezionare il codice iva", false},
+    {"Statow", 1, "Immettere V=Vendita,O=Omaggio,S=Sconto Marce", false},
+    {"colliw", 0, nullptr, true},
+    {"quanw", 0, nullptr, true},
+    {"prezzow", 0, nullptr, true},
+    {"scow", 0, nullptr, true},
+    {"sco2w", 0, nullptr, true},
+};
+
+}  // namespace document_form_parts
+
+QLineEdit* makeLineBox(Form& form, const char* name) {
+  auto* box = form.make<QLineEdit>(QString::fromLatin1(name));
+  for (const auto& spec : document_form_parts::kLineBoxes) {
+    if (qstrcmp(spec.name, name) != 0) continue;
+    if (spec.maxLength > 0) box->setMaxLength(spec.maxLength);
+    if (spec.tip) box->setToolTip(QString::fromUtf8(spec.tip));
+    if (spec.number) box->setAlignment(Qt::AlignRight);
+  }
+  return box;
+}
+
+void layLineGrid(QTableView& grid, int selectorTwips, const QList<int>& columnTwips) {
+  setGridWidths(grid, selectorTwips, columnTwips);
+  widenToContents(grid, 0, int(columnTwips.size()) - 1);
+}
+
+QString lineCellText(const GridModel& lines, int row, const QString& column) {
   const QVariant v = gridValue(lines, row, column);
   if (v.isNull() || !v.isValid()) return {};
   if (v.typeId() == QMetaType::Double) return fourDecimalNumber(Currency::fromVariant(v));

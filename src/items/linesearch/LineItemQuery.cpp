@@ -1,6 +1,7 @@
 #include "items/linesearch/LineItemQuery.h"
 
 #include "platform/forms/QueryGrid.h"
+#include "platform/db/WordIndex.h"
 
 namespace orva::items {
 
@@ -43,8 +44,9 @@ void LineItemQuery::descriptionContaining(const QString& text) {
     params_.clear();
     return;
   }
-  filter_ = QStringLiteral(" WHERE desart LIKE ?") + QString::fromLatin1(kLikeEscape);
-  params_ = {containsPattern(word)};
+  db::WordCondition holds = db::containsWord(QStringLiteral("codean"), QStringLiteral("desart"), word);
+  filter_ = QStringLiteral(" WHERE ") + holds.sql;
+  params_ = std::move(holds.params);
 }
 
 QString LineItemQuery::sql() const {

@@ -5,10 +5,11 @@
 
 class QLineEdit;
 class QPushButton;
-class QSqlQueryModel;
 class QTableView;
 
 namespace orva {
+
+class GridModel;
 
 class Context;
 
@@ -47,7 +48,7 @@ class art07o : public Form {
   void vedo();
 
   const items::LineItemQuery& query() const { return query_; }
-  QSqlQueryModel& model() const { return *model_; }
+  GridModel& model() const { return *model_; }
 
  protected:
   void onLoad() override;
@@ -60,7 +61,7 @@ class art07o : public Form {
   void searched(QLineEdit* box);
   Context& ctx_;
   items::LineItemQuery query_;
-  QSqlQueryModel* model_;
+  GridModel* model_;
 };
 
 }  // namespace orva

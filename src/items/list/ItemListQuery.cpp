@@ -1,6 +1,7 @@
 #include "items/list/ItemListQuery.h"
 
 #include "platform/forms/QueryGrid.h"
+#include "platform/db/WordIndex.h"
 
 namespace orva::items {
 
@@ -45,9 +46,10 @@ void ItemListQuery::descriptionFrom(const QString& text) {
 void ItemListQuery::contains(const QString& column, const QString& text) {
   // The column names come from this file only.
   if (text.isEmpty()) set({}, {}, item_list_query_detail::orderBy(column));
-  else
-    set(QStringLiteral(" WHERE %1 LIKE ?").arg(column) + QString::fromLatin1(kLikeEscape), {containsPattern(text)},
-        item_list_query_detail::orderBy(column));
+  else {
+    const db::WordCondition holds = db::containsWord(QStringLiteral("articoli"), column, text);
+    set(QStringLiteral(" WHERE ") + holds.sql, holds.params, item_list_query_detail::orderBy(column));
+  }
 }
 
 void ItemListQuery::descriptionContaining(const QString& text) { contains(QStringLiteral("desart"), text); }

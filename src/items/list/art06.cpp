@@ -17,6 +17,7 @@
 #include "items/card/ItemRecord.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/db/Database.h"
+#include "platform/db/WordIndex.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
 
@@ -192,9 +193,10 @@ void art06::barcodeSearch() {
   ws.eansel = text;
   QVariant item;
   if (db::Database* data = ctx_.dataDb()) {
-    item = data->scalar(QStringLiteral("SELECT codare FROM codean WHERE eanare LIKE ?") +
-                            QString::fromLatin1(kLikeEscape) + QStringLiteral(" ORDER BY rowid LIMIT 1"),
-                        {containsPattern(text)});
+    const db::WordCondition holds = db::containsWord(QStringLiteral("codean"), QStringLiteral("eanare"), text);
+    item = data->scalar(QStringLiteral("SELECT codare FROM codean WHERE ") + holds.sql +
+                            QStringLiteral(" ORDER BY rowid LIMIT 1"),
+                        holds.params);
   }
   if (!item.isValid() || item.isNull()) {
     messages().critical(items::kMsgBarcodeMissing);

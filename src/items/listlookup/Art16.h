@@ -5,11 +5,12 @@
 #include "platform/forms/Form.h"
 
 class QLineEdit;
-class QSqlQueryModel;
 class QTabWidget;
 class QTableView;
 
 namespace orva {
+
+class GridModel;
 
 class Context;
 
@@ -41,7 +42,7 @@ class Art16 : public Form, public OpenedLookup {
   void vedo();
 
   const items::ListItemQuery& query() const { return query_; }
-  QSqlQueryModel& model() const { return *model_; }
+  GridModel& model() const { return *model_; }
 
  protected:
   void onLoad() override;
@@ -56,7 +57,7 @@ class Art16 : public Form, public OpenedLookup {
   int rowOf(const QString& code, const QString& list) const;
   Context& ctx_;
   items::ListItemQuery query_;
-  QSqlQueryModel* model_;
+  GridModel* model_;
   QString opener_;
 };
 

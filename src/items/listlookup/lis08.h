@@ -4,10 +4,11 @@
 
 class QLineEdit;
 class QPushButton;
-class QSqlQueryModel;
 class QTableView;
 
 namespace orva {
+
+class GridModel;
 
 class Context;
 
@@ -36,7 +37,7 @@ class lis08 : public Form {
   void crea();
   void vedo();
 
-  QSqlQueryModel& model() const { return *model_; }
+  GridModel& model() const { return *model_; }
 
   static const QString kMsgBadDate;
 
@@ -48,7 +49,7 @@ class lis08 : public Form {
   bool takeRow(int row);
   void run(const QString& where, const QVariantList& params);
   Context& ctx_;
-  QSqlQueryModel* model_;
+  GridModel* model_;
 };
 
 }  // namespace orva

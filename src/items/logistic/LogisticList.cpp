@@ -27,6 +27,8 @@ LogisticListQuery logisticItemsFromDescription(const QString& typed) {
   return {QStringLiteral(" WHERE desart >= ?"), {typed}, logistic_list_detail::kByDescription};
 }
 
+// The typed text may hold the wildcards * and ?: a pattern, not a word, so
+// not a search the word index serves.
 LogisticListQuery logisticItemsContaining(const QString& typed) {
   if (typed.isEmpty()) return {{}, {}, logistic_list_detail::kByDescription};
   return {QStringLiteral(" WHERE desart LIKE ?") + logistic_list_detail::kEscape, {wildcardContainsPattern(typed)},

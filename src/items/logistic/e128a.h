@@ -5,10 +5,11 @@
 
 class QLineEdit;
 class QPushButton;
-class QSqlQueryModel;
 class QTableView;
 
 namespace orva {
+
+class GridModel;
 
 class Context;
 
@@ -56,7 +57,7 @@ class e128a : public Form {
   bool takeRow(bool full);
   void openItemCard();
   Context& ctx_;
-  QSqlQueryModel* model_;
+  GridModel* model_;
   LogisticListQuery query_;
 };
 

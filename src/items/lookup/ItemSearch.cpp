@@ -1,8 +1,8 @@
 #include "items/lookup/ItemSearch.h"
 
-#include <QSqlQueryModel>
 
 #include "platform/forms/QueryGrid.h"
+#include "platform/db/WordIndex.h"
 
 namespace orva::items {
 
@@ -50,8 +50,8 @@ void ItemSearch::words(const QString& text) {
     reloadGrid(*model_, db_, select + QStringLiteral(" ORDER BY desart"));
     return;
   }
-  load(QStringLiteral("desart LIKE ?") + QString::fromLatin1(kLikeEscape), QStringLiteral("desart"),
-       {containsPattern(text)});
+  const db::WordCondition holds = db::containsWord(QStringLiteral("codean"), QStringLiteral("desart"), text);
+  load(holds.sql, QStringLiteral("desart"), holds.params);
 }
 
 int ItemSearch::rowCount() const { return model_->rowCount(); }

@@ -5,9 +5,10 @@
 #include <optional>
 
 class QObject;
-class QSqlQueryModel;
 
 namespace orva {
+
+class GridModel;
 
 namespace db {
 class Database;
@@ -28,7 +29,7 @@ class ItemSearch {
   // `db` may be null (no archive open): every search then shows nothing.
   ItemSearch(db::Database* db, Kind kind, QObject* modelParent);
 
-  QSqlQueryModel& model() const { return *model_; }
+  GridModel& model() const { return *model_; }
   Kind kind() const { return kind_; }
 
   void fromCode(const QString& text);
@@ -52,7 +53,7 @@ class ItemSearch {
   void load(const QString& where, const QString& order, const QVariantList& params);
   db::Database* db_;
   Kind kind_;
-  QSqlQueryModel* model_;
+  GridModel* model_;
 };
 
 }  // namespace items

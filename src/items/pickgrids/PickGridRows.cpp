@@ -2,6 +2,7 @@
 
 #include "platform/forms/InPlaceGrid.h"
 #include "platform/forms/QueryGrid.h"
+#include "platform/db/WordIndex.h"
 
 namespace orva::items {
 
@@ -44,8 +45,8 @@ PickGridRows codeFrom(const QString& text, bool stockedOnly) {
 
 PickGridRows containing(const QString& text) {
   if (text.isEmpty()) return all(false);
-  return {QStringLiteral("desart LIKE ?") + QString::fromLatin1(kLikeEscape), {containsPattern(text)},
-          {QStringLiteral("desart")}};
+  db::WordCondition holds = db::containsWord(QStringLiteral("listi01"), QStringLiteral("desart"), text);
+  return {std::move(holds.sql), std::move(holds.params), {QStringLiteral("desart")}};
 }
 
 }  // namespace listRows

@@ -73,6 +73,8 @@ void declarePriceListTables(Schema& s) {
       {QStringLiteral("codlisdesfor"), {QStringLiteral("codlis"), QStringLiteral("desfor")}, false},
       {QStringLiteral("codliscodafo"), {QStringLiteral("codlis"), QStringLiteral("codafo")}, false},
   }});
+  // The pick grid of a list searches by a word of the description.
+  s.setWordColumns(QStringLiteral("listi01"), {QStringLiteral("desart")});
 
   // The goods groups, with the markup the generation of list rows applies.
   s.add({QStringLiteral("gruppi"), {

@@ -1,8 +1,8 @@
 #include "master/accounts/AccountSearch.h"
 
-#include <QSqlQueryModel>
 
 #include "platform/forms/QueryGrid.h"
+#include "platform/db/WordIndex.h"
 
 namespace orva {
 
@@ -41,9 +41,9 @@ void AccountSearch::containing(const QString& word) {
     load(QStringLiteral(" WHERE codutente = ? ORDER BY descrizione"), {company_});
     return;
   }
-  load(QStringLiteral(" WHERE descrizione LIKE ?") + QString::fromLatin1(kLikeEscape) +
-           QStringLiteral(" AND codutente = ? ORDER BY descrizione"),
-       {containsPattern(word), company_});
+  const db::WordCondition holds = db::containsWord(QStringLiteral("pconti"), QStringLiteral("descrizione"), word);
+  load(QStringLiteral(" WHERE ") + holds.sql + QStringLiteral(" AND codutente = ? ORDER BY descrizione"),
+       holds.params + QVariantList{company_});
 }
 
 int AccountSearch::rowCount() const { return model_->rowCount(); }

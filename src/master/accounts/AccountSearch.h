@@ -5,9 +5,10 @@
 #include <optional>
 
 class QObject;
-class QSqlQueryModel;
 
 namespace orva {
+
+class GridModel;
 
 namespace db {
 class Database;
@@ -23,7 +24,7 @@ class AccountSearch {
   // `db` may be null (no archive open): every search then shows nothing.
   AccountSearch(db::Database* db, int company, QObject* modelParent);
 
-  QSqlQueryModel& model() const { return *model_; }
+  GridModel& model() const { return *model_; }
 
   // Offered sub-accounts whose description is >= `text`, by description.
   void fromDescription(const QString& text);
@@ -48,7 +49,7 @@ class AccountSearch {
   void load(const QString& whereAndOrder, const QVariantList& params);
   db::Database* db_;
   int company_;
-  QSqlQueryModel* model_;
+  GridModel* model_;
 };
 
 }  // namespace orva

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QSqlDriver>
-#include <QSqlQuery>
-#include <QSqlQueryModel>
+#include "platform/forms/QueryGrid.h"
 
 namespace orva::master {
 
@@ -10,9 +8,6 @@ namespace orva::master {
 // closed the database the grid was filled from (or it was never filled).
 // A list that stays open across such a reload fills itself again when the
 // user comes back to it.
-inline bool gridLostItsDatabase(const QSqlQueryModel& model) {
-  const QSqlDriver* driver = model.query().driver();
-  return !driver || !driver->isOpen();
-}
+inline bool gridLostItsDatabase(const GridModel& model) { return model.lostItsDatabase(); }
 
 }  // namespace orva::master

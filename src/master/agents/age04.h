@@ -4,11 +4,12 @@
 #include "platform/forms/Form.h"
 
 class QLineEdit;
-class QSqlQueryModel;
 class QTabWidget;
 class QTableView;
 
 namespace orva {
+
+class GridModel;
 
 class Context;
 
@@ -50,7 +51,7 @@ class age04 : public Form {
   void reload();
   bool takeRow(int row);
   Context& ctx_;
-  QSqlQueryModel* data_;
+  GridModel* data_;
   AgentSearch search_;
   QString opener_;
 };

@@ -38,6 +38,8 @@ QString condition(CarrierSearchBy by) {
 
 }  // namespace carrier_rows
 
+// Filled into a plain model rather than a query grid: the carrier lists
+// outlive a main-menu reload of the databases, and carriers are few.
 void loadCarrierRows(QStandardItemModel& model, db::Database* data, const CarrierSearch& search) {
   model.clear();
   if (!data) return;

@@ -3,11 +3,12 @@
 #include "platform/forms/Form.h"
 
 class QLineEdit;
-class QSqlQueryModel;
 class QTabWidget;
 class QTableView;
 
 namespace orva {
+
+class GridModel;
 
 class Context;
 
@@ -38,7 +39,7 @@ class ali02 : public Form {
  private:
   void search(const QString& where, const QVariantList& params);
   Context& ctx_;
-  QSqlQueryModel* Data1;
+  GridModel* Data1;
 };
 
 }  // namespace orva

@@ -7,10 +7,11 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSqlQueryModel;
 class QTableView;
 
 namespace orva {
+
+class GridModel;
 
 class Context;
 
@@ -54,7 +55,7 @@ class pag03 : public Form {
   void reload();
   bool listed(int32_t code) const;
   Context& ctx_;
-  QSqlQueryModel* Data1;
+  GridModel* Data1;
   // The search in force: condition and order, with the condition's value.
   QString where_;
   QVariantList params_;

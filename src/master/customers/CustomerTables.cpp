@@ -47,6 +47,8 @@ void declareCustomerTables(Schema& s) {
       // The customers of one delivery route, in route order.
       {QStringLiteral("agente"), {QStringLiteral("agente"), QStringLiteral("sgiro"), QStringLiteral("dsccliente")}, false},
   }});
+  // The look-up and the list search customers by a word of the name, the address or the agent code.
+  s.setWordColumns(QStringLiteral("clienti"), {QStringLiteral("dsccliente"), QStringLiteral("indirizzo"), QStringLiteral("agente")});
 
   // One row per group ("G"), account ("C") or sub-account ("S") of a
   // company. Groups, accounts and general sub-accounts come with the
@@ -72,6 +74,8 @@ void declareCustomerTables(Schema& s) {
       {QStringLiteral("sottoco"),
        {QStringLiteral("codutente"), QStringLiteral("stato"), QStringLiteral("clifo"), QStringLiteral("sottoco")}, false},
   }});
+  // The account search takes a word of the description.
+  s.setWordColumns(QStringLiteral("pconti"), {QStringLiteral("descrizione")});
 }
 
 }  // namespace orva::master

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QSqlQueryModel>
+#include <QStyle>
 #include <QTableView>
 
 #include "app/Context.h"

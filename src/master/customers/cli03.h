@@ -9,6 +9,8 @@
 
 namespace orva {
 
+class GridModel;
+
 class Context;
 
 // The customer list "Gestione Clienti": the customers the customers menu
@@ -67,7 +69,7 @@ class cli03 : public Form, public RecordSearchBoxes, public CustomerListView {
   bool gridHasCustomer(int32_t code);
   void openCard();
   Context& ctx_;
-  QSqlQueryModel* data1_;
+  GridModel* data1_;
   master::CustomerListSearch search_;
   // The grid row last clicked or acted on.
   int row_ = -1;

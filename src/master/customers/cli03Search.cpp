@@ -6,6 +6,7 @@
 
 #include "platform/forms/QueryGrid.h"
 #include "platform/types/Val.h"
+#include "platform/db/WordIndex.h"
 
 namespace orva::master {
 
@@ -26,8 +27,10 @@ bool leadingNumber(const QString& text, qint64& n) {
   return true;
 }
 
-QString likeClause(const QString& expression) {
-  return QStringLiteral(" WHERE ") + expression + QStringLiteral(" LIKE ?") + QString::fromLatin1(kLikeEscape);
+// " WHERE" and the condition "`column` holds `text`", with its values.
+std::pair<QString, QVariantList> holding(const char* column, const QString& text) {
+  db::WordCondition holds = db::containsWord(QStringLiteral("clienti"), QString::fromLatin1(column), text);
+  return {QStringLiteral(" WHERE ") + holds.sql, std::move(holds.params)};
 }
 
 }  // namespace cli03_search
@@ -50,7 +53,10 @@ void CustomerListSearch::fromName(const QString& text) {
 
 void CustomerListSearch::nameContaining(const QString& text) {
   if (text.isEmpty()) set(cli03_search::kByName, {});
-  else set(cli03_search::likeClause(QStringLiteral("dsccliente")) + cli03_search::kByName, {containsPattern(text)});
+  else {
+    auto [where, params] = cli03_search::holding("dsccliente", text);
+    set(where + cli03_search::kByName, std::move(params));
+  }
 }
 
 void CustomerListSearch::fromVatNumber(const QString& text) {
@@ -64,7 +70,10 @@ void CustomerListSearch::fromAddress(const QString& text) {
 void CustomerListSearch::addressContaining(const QString& text) {
   const QString order = QStringLiteral(" ORDER BY indirizzo");
   if (text.isEmpty()) set(order, {});
-  else set(cli03_search::likeClause(QStringLiteral("indirizzo")) + order, {containsPattern(text)});
+  else {
+    auto [where, params] = cli03_search::holding("indirizzo", text);
+    set(where + order, std::move(params));
+  }
 }
 
 void CustomerListSearch::fromCode(const QString& text) {
@@ -84,7 +93,11 @@ void CustomerListSearch::fromRoute(const QString& text) {
 void CustomerListSearch::routeContaining(const QString& text) {
   const QString order = QStringLiteral(" ORDER BY sgiro");
   if (text.isEmpty()) set(order, {});
-  else set(cli03_search::likeClause(QStringLiteral("CAST(agente AS TEXT)")) + order, {containsPattern(text)});
+  else {
+    // The route number's digits, as text.
+    auto [where, params] = cli03_search::holding("agente", text);
+    set(where + order, std::move(params));
+  }
 }
 
 }  // namespace orva::master

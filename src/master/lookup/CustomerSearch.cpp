@@ -1,10 +1,10 @@
 #include "master/lookup/CustomerSearch.h"
 
-#include <QSqlQueryModel>
 
 #include "platform/forms/QueryGrid.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/WordIndex.h"
 
 namespace orva {
 
@@ -35,9 +35,8 @@ void CustomerSearch::fromName(const QString& text) {
 }
 
 void CustomerSearch::containing(const QString& word) {
-  load(QStringLiteral(" WHERE dsccliente LIKE ?") + QString::fromLatin1(kLikeEscape) +
-           QStringLiteral(" ORDER BY dsccliente"),
-       {containsPattern(word)});
+  const db::WordCondition holds = db::containsWord(QStringLiteral("clienti"), QStringLiteral("dsccliente"), word);
+  load(QStringLiteral(" WHERE ") + holds.sql + QStringLiteral(" ORDER BY dsccliente"), holds.params);
 }
 
 void CustomerSearch::all() { load(QStringLiteral(" ORDER BY dsccliente"), {}); }

@@ -6,9 +6,10 @@
 #include <optional>
 
 class QObject;
-class QSqlQueryModel;
 
 namespace orva {
+
+class GridModel;
 
 namespace db {
 class Database;
@@ -24,7 +25,7 @@ class CustomerSearch {
   // `db` may be null (no archive open): every search then shows nothing.
   CustomerSearch(db::Database* db, QObject* modelParent);
 
-  QSqlQueryModel& model() const { return *model_; }
+  GridModel& model() const { return *model_; }
 
   // Customers with a code >= `code`, by code.
   void fromCode(qint64 code);
@@ -50,7 +51,7 @@ class CustomerSearch {
  private:
   void load(const QString& whereAndOrder, const QVariantList& params);
   db::Database* db_;
-  QSqlQueryModel* model_;
+  GridModel* model_;
 };
 
 // The word of the word search: the text before the first blank among the

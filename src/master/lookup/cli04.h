@@ -6,11 +6,12 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSqlQueryModel;
 class QTabWidget;
 class QTableView;
 
 namespace orva {
+
+class GridModel;
 
 class Context;
 
@@ -64,7 +65,7 @@ class cli04 : public Form {
   void afterCustomerSearch();
   Context& ctx_;
   CustomerSearch search_;
-  QSqlQueryModel* sites_;  // Data2
+  GridModel* sites_;  // Data2
 };
 
 }  // namespace orva

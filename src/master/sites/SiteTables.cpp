@@ -28,6 +28,8 @@ void declareSiteTables(Schema& s) {
       // The sites on one agent's route.
       {QStringLiteral("agente"), {QStringLiteral("agente")}, false},
   }});
+  // The site list searches by a word of the description.
+  s.setWordColumns(QStringLiteral("sedi"), {QStringLiteral("desede")});
 }
 
 }  // namespace orva::master

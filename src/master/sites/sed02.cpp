@@ -5,7 +5,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
-#include <QSqlQueryModel>
+#include <QStyle>
 #include <QTableView>
 
 #include "app/Context.h"

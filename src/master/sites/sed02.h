@@ -4,10 +4,11 @@
 
 class QLabel;
 class QPushButton;
-class QSqlQueryModel;
 class QTableView;
 
 namespace orva {
+
+class GridModel;
 
 class Context;
 
@@ -46,7 +47,7 @@ class sed02 : public Form {
   void reload();
   void rowChanged(int row);
   Context& ctx_;
-  QSqlQueryModel* sites_;
+  GridModel* sites_;
 };
 
 }  // namespace orva

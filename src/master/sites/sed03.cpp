@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQueryModel>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
@@ -16,6 +15,7 @@
 #include "platform/forms/QueryGrid.h"
 #include "master/sites/SiteHandOff.h"
 #include "platform/types/Val.h"
+#include "platform/db/WordIndex.h"
 
 namespace orva {
 
@@ -134,9 +134,9 @@ void sed03::nameChanged() {
 }
 
 void sed03::containsSearch() {
-  load(QStringLiteral(" WHERE codcliente = ? AND desede LIKE ?") + QString::fromLatin1(kLikeEscape) +
-           QStringLiteral(" ORDER BY desede"),
-       {ctx_.ws().clisel, containsPattern(ricdesw->text())}, false);
+  const db::WordCondition holds = db::containsWord(QStringLiteral("sedi"), QStringLiteral("desede"), ricdesw->text());
+  load(QStringLiteral(" WHERE codcliente = ? AND ") + holds.sql + QStringLiteral(" ORDER BY desede"),
+       QVariantList{ctx_.ws().clisel} + holds.params, false);
 }
 
 void sed03::choose() {

@@ -4,10 +4,11 @@
 
 class QLineEdit;
 class QPushButton;
-class QSqlQueryModel;
 class QTableView;
 
 namespace orva {
+
+class GridModel;
 
 class Context;
 
@@ -45,7 +46,7 @@ class sed03 : public Form {
  private:
   void load(const QString& filterAndOrder, const QVariantList& params, bool widths);
   Context& ctx_;
-  QSqlQueryModel* sites_;
+  GridModel* sites_;
 };
 
 }  // namespace orva

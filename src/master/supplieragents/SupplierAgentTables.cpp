@@ -27,6 +27,8 @@ void declareSupplierAgentTables(Schema& s) {
       {QStringLiteral("codlis"), {QStringLiteral("codlis")}, true},
       {QStringLiteral("dsclistino"), {QStringLiteral("dsclistino")}, false},
   }});
+  // The supplier lists are searched by a word of the description.
+  s.setWordColumns(QStringLiteral("fistini"), {QStringLiteral("dsclistino")});
 }
 
 }  // namespace orva::master

@@ -3,10 +3,11 @@
 #include "platform/forms/Form.h"
 
 class QLineEdit;
-class QSqlQueryModel;
 class QTableView;
 
 namespace orva {
+
+class GridModel;
 
 class Context;
 
@@ -35,7 +36,7 @@ class lis09f : public Form {
 
  private:
   Context& ctx_;
-  QSqlQueryModel* headers_;
+  GridModel* headers_;
 };
 
 }  // namespace orva

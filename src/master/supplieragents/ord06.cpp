@@ -11,6 +11,7 @@
 #include "master/supplieragents/SupplierPriceLists.h"
 #include "platform/db/Database.h"
 #include "platform/forms/ListParts.h"
+#include "platform/db/WordIndex.h"
 
 namespace orva {
 
@@ -46,8 +47,9 @@ void ord06::searchFrom() {
 void ord06::searchContaining() {
   chiaro();
   paintFieldBase(ricw, yellow());
-  load(QStringLiteral(" WHERE dsclistino LIKE ?") + QString::fromLatin1(kLikeEscape), {containsPattern(ricw->text())},
-       ord06_detail::kOrder);
+  const db::WordCondition holds =
+      db::containsWord(QStringLiteral("fistini"), QStringLiteral("dsclistino"), ricw->text());
+  load(QStringLiteral(" WHERE ") + holds.sql, holds.params, ord06_detail::kOrder);
 }
 
 void ord06::rowClicked(int row) {

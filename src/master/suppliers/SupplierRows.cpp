@@ -1,6 +1,5 @@
 #include "master/suppliers/SupplierRows.h"
 
-#include <QSqlQueryModel>
 
 #include "platform/forms/QueryGrid.h"
 
@@ -31,7 +30,7 @@ QString column(SupplierOrder order) {
 
 }  // namespace supplier_rows
 
-bool loadSupplierRows(QSqlQueryModel& model, db::Database* data, SupplierColumns columns,
+bool loadSupplierRows(GridModel& model, db::Database* data, SupplierColumns columns,
                       const SupplierSearch& search) {
   using supplier_rows::column;
   QString sql = supplier_rows::selectList(columns);
@@ -51,7 +50,7 @@ bool loadSupplierRows(QSqlQueryModel& model, db::Database* data, SupplierColumns
   return reloadGrid(model, data, sql, params);
 }
 
-std::optional<SupplierKey> supplierRowKey(const QSqlQueryModel& model, int row) {
+std::optional<SupplierKey> supplierRowKey(const GridModel& model, int row) {
   const QVariant code = gridValue(model, row, QStringLiteral("Codice"));
   if (!code.isValid()) return std::nullopt;
   return SupplierKey{int32_t(code.toLongLong()), gridValue(model, row, QStringLiteral("Descrizione")).toString()};

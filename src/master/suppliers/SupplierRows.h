@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <optional>
 
-class QSqlQueryModel;
+
+namespace orva {
+class GridModel;
+}  // namespace orva
 
 namespace orva::db {
 class Database;
@@ -32,7 +35,7 @@ struct SupplierSearch {
 
 // Runs the search into the grid's model with its value bound. False when
 // the archive is not open or the query failed; the grid is then empty.
-bool loadSupplierRows(QSqlQueryModel& model, db::Database* data, SupplierColumns columns,
+bool loadSupplierRows(GridModel& model, db::Database* data, SupplierColumns columns,
                       const SupplierSearch& search);
 
 struct SupplierKey {
@@ -40,6 +43,6 @@ struct SupplierKey {
   QString name;
 };
 // "Codice" and "Descrizione" of a grid row; nothing when there is no such row.
-std::optional<SupplierKey> supplierRowKey(const QSqlQueryModel& model, int row);
+std::optional<SupplierKey> supplierRowKey(const GridModel& model, int row);
 
 }  // namespace orva::master

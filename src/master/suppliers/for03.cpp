@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQueryModel>
+#include <QStyle>
 #include <QTableView>
 
 #include "app/CallerRegisters.h"

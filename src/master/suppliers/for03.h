@@ -8,6 +8,8 @@
 
 namespace orva {
 
+class GridModel;
+
 class Context;
 
 // The supplier grid "Gestione Fornitori": the suppliers of the state chosen
@@ -45,7 +47,7 @@ class for03 : public Form, public RecordSearchBoxes {
   void vedo();
 
   const master::SupplierSearch& search() const { return search_; }
-  QSqlQueryModel& rows() const { return *rows_; }
+  GridModel& rows() const { return *rows_; }
 
   static inline const QString kMsgNoSupplier = chooseFirstText(QStringLiteral("Fornitore"));
   static inline const QString kAskDelete = askDeleteText(QStringLiteral("Fornitore"));
@@ -62,7 +64,7 @@ class for03 : public Form, public RecordSearchBoxes {
  private:
   void run(const master::SupplierSearch& search);
   Context& ctx_;
-  QSqlQueryModel* rows_;
+  GridModel* rows_;
   master::SupplierSearch search_;
 };
 

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QSqlQueryModel>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>

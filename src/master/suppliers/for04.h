@@ -5,11 +5,12 @@
 
 class QLineEdit;
 class QPushButton;
-class QSqlQueryModel;
 class QTabWidget;
 class QTableView;
 
 namespace orva {
+
+class GridModel;
 
 class Context;
 
@@ -44,7 +45,7 @@ class for04 : public Form {
   void vedo();
 
   const master::SupplierSearch& search() const { return search_; }
-  QSqlQueryModel& rows() const { return *rows_; }
+  GridModel& rows() const { return *rows_; }
 
   static const QString kMsgSuspended;
 
@@ -57,7 +58,7 @@ class for04 : public Form {
  private:
   void run(const master::SupplierSearch& search);
   Context& ctx_;
-  QSqlQueryModel* rows_;
+  GridModel* rows_;
   master::SupplierSearch search_;
 };
 

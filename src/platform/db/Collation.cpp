@@ -6,6 +6,7 @@
 #include <QChar>
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace orva::db {
 
@@ -150,7 +151,57 @@ int sqliteCompare(void*, int n1, const void* v1, int n2, const void* v2) {
   return compareUtf8(n1, v1, n2, v2);
 }
 
+// The text's characters, folded, into `out` (cleared first).
+void foldInto(const uint8_t* p, int n, std::u32string& out) {
+  const FoldTable& t = foldTable();
+  out.clear();
+  Utf8Reader r(p, p + n);
+  while (r.more()) out.push_back(folded(r.next(), t));
+}
+
+void sqliteContains(sqlite3_context* ctx, int, sqlite3_value** args) {
+  if (sqlite3_value_type(args[0]) == SQLITE_NULL || sqlite3_value_type(args[1]) == SQLITE_NULL) {
+    sqlite3_result_int(ctx, 0);
+    return;
+  }
+  const auto* text = sqlite3_value_text(args[0]);
+  const int textBytes = sqlite3_value_bytes(args[0]);
+  const auto* word = sqlite3_value_text(args[1]);
+  const int wordBytes = sqlite3_value_bytes(args[1]);
+  bool ascii = true;
+  for (int i = 0; ascii && i < textBytes; ++i) ascii = text[i] < 0x80;
+  for (int i = 0; ascii && i < wordBytes; ++i) ascii = word[i] < 0x80;
+  if (ascii) {  // the common case: a byte loop
+    if (wordBytes == 0) return sqlite3_result_int(ctx, 1);
+    for (int i = 0; i + wordBytes <= textBytes; ++i) {
+      int j = 0;
+      while (j < wordBytes && foldAscii(text[i + j]) == foldAscii(word[j])) ++j;
+      if (j == wordBytes) return sqlite3_result_int(ctx, 1);
+    }
+    return sqlite3_result_int(ctx, 0);
+  }
+  thread_local std::u32string a, b;
+  foldInto(text, textBytes, a);
+  foldInto(word, wordBytes, b);
+  sqlite3_result_int(ctx, a.find(b) != std::u32string::npos ? 1 : 0);
+}
+
 }  // namespace collation_detail
+
+bool registerOrvaContains(sqlite3* db) {
+  return sqlite3_create_function_v2(db, kOrvaContains, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                                    nullptr, &collation_detail::sqliteContains, nullptr, nullptr,
+                                    nullptr) == SQLITE_OK;
+}
+
+bool orvaContains(const QString& text, const QString& word) {
+  const QByteArray t = text.toUtf8();
+  const QByteArray w = word.toUtf8();
+  std::u32string a, b;
+  collation_detail::foldInto(reinterpret_cast<const uint8_t*>(t.constData()), int(t.size()), a);
+  collation_detail::foldInto(reinterpret_cast<const uint8_t*>(w.constData()), int(w.size()), b);
+  return a.find(b) != std::u32string::npos;
+}
 
 bool registerOrvaCollation(sqlite3* db) {
   return sqlite3_create_collation_v2(db, kOrvaCollation, SQLITE_UTF8, nullptr,

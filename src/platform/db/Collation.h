@@ -20,6 +20,16 @@ inline constexpr const char* kOrvaCollation = "ORVA";
 // Registers the collation on a connection. False when SQLite refuses.
 bool registerOrvaCollation(sqlite3* db);
 
+// The SQL function orva_contains(text, word): 1 when `text` holds `word`
+// anywhere, letter case ignored as the collation ignores it (accented letters
+// too); 0 when it does not or `text` is Null. Every character of `word` is
+// literal (no wildcards). What the word index falls back on for words too
+// short for it.
+inline constexpr const char* kOrvaContains = "orva_contains";
+bool registerOrvaContains(sqlite3* db);
+// The same test in the program.
+bool orvaContains(const QString& text, const QString& word);
+
 // Compares two texts as the collation does (<0, 0, >0). For tests and for
 // code that must agree with the database's order.
 int orvaCompare(const QString& a, const QString& b);

@@ -100,7 +100,7 @@ bool Database::openConnection(QString* error) {
   }
   handle_ = *static_cast<sqlite3* const*>(h.constData());
   statements_ = std::make_unique<StatementCache>(handle_);
-  if (!registerOrvaCollation(handle_)) {
+  if (!registerOrvaCollation(handle_) || !registerOrvaContains(handle_)) {
     *error = QString::fromUtf8(sqlite3_errmsg(handle_));
     return false;
   }
@@ -112,6 +112,9 @@ bool Database::openConnection(QString* error) {
     sqlite3_free(message);
     return false;
   }
+  // Up to 32 MB of the file's pages kept in memory (SQLite's default is
+  // 2 MB): the rows a search shows come from all over a large archive.
+  sqlite3_exec(handle_, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
   return upgradeSchema(handle_, schema_, error);
 }
 

@@ -46,6 +46,13 @@ struct Recordset::Impl {
   // The statement whose current result row is the current row (while
   // rowLive), positioned for the next move.
   PooledStatement cur;
+  // Table mode: the result column of each field in cur when it reads only
+  // some columns (a narrow walk); null when it reads them all.
+  const std::vector<int>* narrowCols = nullptr;
+  // Table mode: the fields read so far, which a walk goes on reading.
+  mutable std::vector<uint8_t> touched;
+  // A field the narrow walk does not read has been asked for.
+  mutable bool walkTooNarrow = false;
   bool exhausted = false;               // cur has returned its last row
   int direction = 1;                    // table mode: +1 ascending, -1 descending
   sqlite3_int64 changesAtOpen = 0;
@@ -57,9 +64,19 @@ struct Recordset::Impl {
   bool eofFlag = true;
   qint64 ordinal = -1;                  // query mode: row number under the cursor
   bool rowLive = false;
-  sqlite3_int64 rowid = 0;
+  // The current row's rowid; read from the cursor when first needed.
+  mutable sqlite3_int64 rowid = 0;
+  mutable bool rowidKnown = true;
+  sqlite3_int64 currentRowid() const {
+    if (!rowidKnown && rowLive && cur) {
+      rowid = sqlite3_column_int64(cur.get(), shape->rowidCol);
+      rowidKnown = true;
+    }
+    return rowid;
+  }
   mutable std::vector<QVariant> vals;   // decoded fields of the current row
   mutable std::vector<uint8_t> have;    // vals[i] is valid
+  mutable std::vector<QString> texts;   // text() read straight from the row, per field
 
   EditMode edit = EditMode::None;
   std::vector<QVariant> pending;        // per table column, where dirty
@@ -76,6 +93,7 @@ struct Recordset::Impl {
   int fieldIndex(const QString& name) const { return shape ? lookup.find(*shape, name) : -1; }
 
   sqlite3* handle() const { return db->handle(); }
+  sqlite3* handleOfDb = nullptr;  // db's handle, asked once
 
   void fail(const QString& why) { lastError = why; }
 
@@ -94,18 +112,69 @@ struct Recordset::Impl {
   void takeRow() {
     rowLive = true;
     std::fill(have.begin(), have.end(), 0);
-    if (shape->rowidCol >= 0) rowid = sqlite3_column_int64(cur.get(), shape->rowidCol);
+    rowidKnown = shape->rowidCol < 0;
     pos = Position::Row;
     bofFlag = eofFlag = false;
   }
+
+  int resultColOf(int f) const { return narrowCols ? (*narrowCols)[size_t(f)] : shape->fields[size_t(f)].resultCol; }
 
   const QVariant& stored(int f) const {
     if (have[f]) return vals[f];
     if (!rowLive) return none;
     const FieldInfo& fi = shape->fields[f];
-    vals[f] = values::read(cur.get(), fi.resultCol, fi.type, fi.typed);
+    if (tableMode && !touched[size_t(f)]) {
+      touched[size_t(f)] = 1;
+      index->walked[size_t(f)] = 1;
+    }
+    const int col = resultColOf(f);
+    if (col < 0) {
+      walkTooNarrow = true;
+      readWholeRow();
+      return have[f] ? vals[f] : none;
+    }
+    values::readInto(cur.get(), col, fi.type, fi.typed, vals[f]);
     have[f] = 1;
     return vals[f];
+  }
+
+  // The result column a field of the current row can be read from as it
+  // stands, with no edit over it and nothing decoded yet; -1 otherwise.
+  int plainColumn(int f) const {
+    if (f < 0 || edit != EditMode::None || pos != Position::Row || !rowLive || have[size_t(f)]) return -1;
+    const int col = resultColOf(f);
+    if (col >= 0 && tableMode && !touched[size_t(f)]) {
+      touched[size_t(f)] = 1;
+      index->walked[size_t(f)] = 1;
+    }
+    return col;
+  }
+
+  // A narrow walk's row asked for a field it does not read: the row's other
+  // fields from the table, by its rowid.
+  void readWholeRow() const {
+    StatementPool* pool = table->byRowid;
+    sqlite3_stmt* s = pool->take(nullptr);
+    if (!s) return;
+    sqlite3_bind_int64(s, 1, currentRowid());
+    if (sqlite3_step(s) == SQLITE_ROW) {
+      for (size_t f = 0; f < have.size(); ++f) {
+        if (have[f]) continue;
+        const FieldInfo& fi = shape->fields[f];
+        vals[f] = values::read(s, fi.resultCol, fi.type, fi.typed);
+        have[f] = 1;
+      }
+    }
+    pool->giveBack(s);
+  }
+
+  // Table mode, walking forward: whether the cursor should be opened again
+  // to read just the fields the walk reads (or, narrow, one more of them).
+  bool wantsNarrowerWalk() const {
+    if (narrowCols) return walkTooNarrow;
+    size_t wanted = 0;
+    for (size_t f = 0; f < touched.size(); ++f) wanted += touched[f] ? 1 : 0;
+    return wanted + index->keys.size() < touched.size();
   }
 
   const QVariant& value(int f) const {
@@ -128,13 +197,13 @@ struct Recordset::Impl {
   // --- moving ------------------------------------------------------------
 
   bool stale() const {
-    return sqlite3_total_changes64(handle()) != changesAtOpen ||
+    return sqlite3_total_changes64(handleOfDb) != changesAtOpen ||
            DatabaseInternals::rollbacks(*db) != rollbacksAtOpen;
   }
 
   void dropEdit() {
     edit = EditMode::None;
-    pendingError.clear();
+    if (!pendingError.isEmpty()) pendingError.clear();
   }
 
   // Takes a statement from `pool`, lets `bindParams` fill it (it may still
@@ -152,9 +221,12 @@ struct Recordset::Impl {
     PooledStatement next(pool, s);
     bindParams(s);
     cur = std::move(next);
+    narrowCols = nullptr;
+    walkTooNarrow = false;
     exhausted = false;
     direction = dir;
-    changesAtOpen = sqlite3_total_changes64(handle());
+    handleOfDb = handle();
+    changesAtOpen = sqlite3_total_changes64(handleOfDb);
     rollbacksAtOpen = DatabaseInternals::rollbacks(*db);
     return true;
   }
@@ -219,7 +291,7 @@ struct Recordset::Impl {
     for (size_t i = 0; i < index->keys.size(); ++i) {
       const int f = index->keys[i];
       const bool isNull = have[f] ? !vals[f].isValid()
-                                  : (rowLive && sqlite3_column_type(cur.get(), shape->fields[f].resultCol) == SQLITE_NULL);
+                                  : (rowLive && sqlite3_column_type(cur.get(), resultColOf(f)) == SQLITE_NULL);
       if (isNull) mask |= 1u << i;
     }
     return mask;
@@ -239,27 +311,31 @@ struct Recordset::Impl {
           values::bind(s, i + 1, v);
         }
       } else if (rowLive) {
-        sqlite3_bind_value(s, i + 1, sqlite3_column_value(cur.get(), shape->fields[f].resultCol));
+        sqlite3_bind_value(s, i + 1, sqlite3_column_value(cur.get(), resultColOf(f)));
       }
     }
-    sqlite3_bind_int64(s, n + 1, rowid);
+    sqlite3_bind_int64(s, n + 1, currentRowid());
   }
 
   // Table mode: the next row along the index from the current place.
   void tableStep(int dir) {
     const bool fromHere = pos == Position::Row || pos == Position::Removed;
     if (!fromHere) return;
-    if (!(cur && direction == dir && !stale())) {
+    const bool reusable = cur && direction == dir && !stale();
+    const bool narrower = dir > 0 && pos == Position::Row && rowLive && (!reusable || wantsNarrowerWalk());
+    if (!reusable || narrower) {
       if (pos == Position::Row && rowLive) {
         // Keep the key parts: the cursor holding them is about to go.
         for (int f : index->keys) stored(f);
       }
       const quint32 nulls = positionNulls();
-      StatementPool* pool = dir > 0 ? index->afterPosition(nulls) : index->beforePosition(nulls);
+      const IndexAccess::NarrowWalk* walk = narrower ? &index->afterPositionReading(nulls, touched) : nullptr;
+      StatementPool* pool = walk ? walk->pool : dir > 0 ? index->afterPosition(nulls) : index->beforePosition(nulls);
       if (!openCursor(pool, dir, [this](sqlite3_stmt* s) { bindPosition(s); })) {
         outside(dir < 0, dir > 0);
         return;
       }
+      if (walk) narrowCols = &walk->resultOf;
     }
     if (!step()) outside(dir < 0, dir > 0);
   }
@@ -273,7 +349,13 @@ struct Recordset::Impl {
     noMatch = false;
     if (!shape) return outside(true, true);
     if (tableMode) {
-      if (!openCursor(index->first, 1, [](sqlite3_stmt*) {})) return outside(true, true);
+      // A walk reads from its first row the fields earlier walks of this
+      // index read (a field beyond them is read from the row and widens
+      // the walk).
+      const bool narrow = std::find(index->walked.begin(), index->walked.end(), 1) != index->walked.end();
+      const IndexAccess::NarrowWalk* walk = narrow ? &index->firstReading(index->walked) : nullptr;
+      if (!openCursor(walk ? walk->pool : index->first, 1, [](sqlite3_stmt*) {})) return outside(true, true);
+      if (walk) narrowCols = &walk->resultOf;
       if (!step()) outside(true, true);
       return;
     }
@@ -463,6 +545,7 @@ struct Recordset::Impl {
           }))
         return false;
       rowid = sqlite3_last_insert_rowid(handle());
+      rowidKnown = true;
       if (tableMode) {
         // Fields are the table's columns in order: the new values become
         // the row as they are.
@@ -502,7 +585,7 @@ struct Recordset::Impl {
                 values::bind(s, p + 1, pending[size_t(i)], scratch[size_t(p)]);
                 ++p;
               }
-            sqlite3_bind_int64(s, p + 1, rowid);
+            sqlite3_bind_int64(s, p + 1, currentRowid());
           }))
         return false;
       changed = sqlite3_changes(handle());
@@ -533,7 +616,8 @@ struct Recordset::Impl {
     if (!transactionUsable()) return false;
     if (tableMode && rowLive)
       for (int f : index->keys) stored(f);
-    if (!runWrite(table->remove, [&](sqlite3_stmt* s) { sqlite3_bind_int64(s, 1, rowid); })) return false;
+    const sqlite3_int64 removed = currentRowid();
+    if (!runWrite(table->remove, [&](sqlite3_stmt* s) { sqlite3_bind_int64(s, 1, removed); })) return false;
     pos = Position::Removed;
     return true;
   }
@@ -558,6 +642,8 @@ struct Recordset::Impl {
   void sizeRow() {
     vals.assign(size_t(fieldCount()), QVariant());
     have.assign(size_t(fieldCount()), 0);
+    touched.assign(size_t(fieldCount()), 0);
+    texts.assign(size_t(fieldCount()), QString());
   }
 };
 
@@ -633,7 +719,21 @@ bool Recordset::isNull(const QString& name) const {
 }
 
 QString Recordset::text(const QString& name) const {
-  const QVariant& v = d->value(name);
+  // A text read straight from the row into the field's own buffer.
+  d->resolve();
+  const int f = d->fieldIndex(name);
+  if (const int col = d->plainColumn(f); col >= 0 && sqlite3_column_type(d->cur.get(), col) == SQLITE_TEXT) {
+    const FieldInfo& fi = d->shape->fields[size_t(f)];
+    if (!(fi.typed && fi.type == ColumnType::Date)) {
+      const auto* p = sqlite3_column_text(d->cur.get(), col);
+      const int n = sqlite3_column_bytes(d->cur.get(), col);
+      QString& held = d->texts[size_t(f)];
+      if (!values::refillAscii(held, p, n)) held = QString::fromUtf8(reinterpret_cast<const char*>(p), n);
+      return held;
+    }
+  }
+  const QVariant& v = d->value(f);
+  if (v.typeId() == QMetaType::QString) return *static_cast<const QString*>(v.constData());
   if (!v.isValid()) return {};
   if (v.typeId() == QMetaType::QDate) return v.toDate().toString(Qt::ISODate);
   return v.toString();
@@ -652,7 +752,18 @@ int64_t Recordset::number(const QString& name) const {
 }
 
 double Recordset::real(const QString& name) const {
-  const QVariant& v = d->value(name);
+  // A decimal read straight from the row: walks read numbers by the
+  // thousand.
+  d->resolve();
+  const int f = d->fieldIndex(name);
+  if (const int col = d->plainColumn(f); col >= 0) {
+    const FieldInfo& fi = d->shape->fields[size_t(f)];
+    // A decimal column holds numbers or Null, which reads as 0.
+    if (fi.typed && (fi.type == ColumnType::Double || fi.type == ColumnType::Currency))
+      return sqlite3_column_double(d->cur.get(), col);
+    if (sqlite3_column_type(d->cur.get(), col) == SQLITE_FLOAT) return sqlite3_column_double(d->cur.get(), col);
+  }
+  const QVariant& v = d->value(f);
   if (v.typeId() == QMetaType::Double) return v.toDouble();
   bool ok = false;
   const double r = v.toDouble(&ok);

@@ -16,6 +16,11 @@ const Index* TableDef::index(const QString& n) const {
   return nullptr;
 }
 
+void Schema::setWordColumns(const QString& table, const QStringList& columns) {
+  for (TableDef& t : tables_)
+    if (t.name.compare(table, Qt::CaseInsensitive) == 0) t.wordColumns = columns;
+}
+
 void Schema::add(TableDef table) {
   for (TableDef& t : tables_) {
     if (t.name.compare(table.name, Qt::CaseInsensitive) == 0) {

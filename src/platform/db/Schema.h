@@ -35,6 +35,10 @@ struct TableDef {
   QString name;
   QList<Column> columns;
   QList<Index> indexes;
+  // The columns searched for a word anywhere in them ("contains"): served
+  // by the table's word index (see WordIndex.h), kept in step with the
+  // table by triggers.
+  QStringList wordColumns;
 
   const Column* column(const QString& name) const;
   const Index* index(const QString& name) const;
@@ -46,6 +50,8 @@ struct TableDef {
 class Schema {
  public:
   void add(TableDef table);
+  // The word columns of a table added before (TableDef::wordColumns).
+  void setWordColumns(const QString& table, const QStringList& columns);
   const TableDef* table(const QString& name) const;
   const QList<TableDef>& tables() const { return tables_; }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "platform/db/SqlText.h"
+#include "platform/db/WordIndex.h"
 
 namespace orva::db {
 
@@ -80,6 +81,30 @@ ExistingIndex existingIndex(sqlite3* db, const QString& table, const QString& na
   return found;
 }
 
+// The SQL that made the object `name` (a table, index or trigger); empty
+// when there is none.
+QString objectSql(sqlite3* db, const QString& name) {
+  Statement q(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?1 COLLATE NOCASE"));
+  if (!q.ok()) return {};
+  q.bindText(1, name);
+  return q.step() ? q.text(0) : QString();
+}
+
+// The word index of a column and the triggers that keep it in step, made
+// anew (and filled from the table) when missing or declared differently.
+bool upgradeWordIndex(sqlite3* db, const TableDef& t, const QString& column, bool apply, bool* needed, QString* error) {
+  const WordIndexSql wanted = wordIndexSql(t.name, column);
+  if (objectSql(db, wordIndexName(t.name, column)) == wanted.create) return true;
+  *needed = true;
+  if (!apply) return true;
+  for (const QString& sql : wanted.drop)
+    if (!run(db, sql, error)) return false;
+  if (!run(db, wanted.create, error)) return false;
+  for (const QString& sql : wanted.triggers)
+    if (!run(db, sql, error)) return false;
+  return run(db, wanted.fill, error);
+}
+
 QString columnDefinition(const Column& c) {
   return sqltext::quoteIdentifier(c.name) + u' ' + sqltext::columnType(c.type) + sqltext::defaultClause(c);
 }
@@ -123,6 +148,8 @@ bool upgradeTable(sqlite3* db, const TableDef& t, bool apply, bool* needed, QStr
                      QStringLiteral(" ON ") + table + QStringLiteral(" (") + keyList.join(QStringLiteral(", ")) + u')'))
       return false;
   }
+  for (const QString& column : t.wordColumns)
+    if (!upgradeWordIndex(db, t, column, apply, needed, error)) return false;
   return true;
 }
 

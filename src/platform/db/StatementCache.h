@@ -27,6 +27,8 @@ class StatementPool : public std::enable_shared_from_this<StatementPool> {
   // Resets the statement and keeps it for the next take().
   void giveBack(sqlite3_stmt* stmt);
   const QByteArray& sql() const { return sql_; }
+  // True once the connection has closed: no statement of the pool is valid.
+  bool isClosed() const { return closed_; }
   // Finalizes every statement, those taken out included: the connection is
   // closing. A statement given back afterwards is ignored.
   void close();

@@ -63,6 +63,49 @@ StatementPool* IndexAccess::afterPosition(quint32 nullMask) {
   return p;
 }
 
+IndexAccess::NarrowWalk IndexAccess::narrowWalk(const std::vector<uint8_t>& fields, const QString& where) {
+  NarrowWalk walk;
+  walk.resultOf.assign(fields.size(), -1);
+  QStringList cols{QStringLiteral("rowid")};
+  for (size_t c = 0; c < fields.size(); ++c) {
+    if (!fields[c]) continue;
+    walk.resultOf[c] = int(cols.size());
+    cols.append(columnNames.at(int(c)));
+  }
+  walk.pool = DatabaseInternals::pool(*db, QStringLiteral("SELECT ") + cols.join(QStringLiteral(", ")) + from + where +
+                                               QStringLiteral(" ORDER BY ") + orderAsc);
+  return walk;
+}
+
+const IndexAccess::NarrowWalk& IndexAccess::afterPositionReading(quint32 nullMask, std::vector<uint8_t> fields) {
+  for (int k : keys) fields[size_t(k)] = 1;
+  auto key = std::make_pair(nullMask, fields);
+  auto it = narrowAfter.find(key);
+  if (it != narrowAfter.end()) return it->second;
+  // Without Null key parts the position is one row value, which the index
+  // seeks to and needs not check again on every row.
+  QString where;
+  if (nullMask == 0) {
+    QStringList positionCols = keyNames;
+    positionCols.append(QStringLiteral("rowid"));
+    QStringList positionParams;
+    for (int i = 0; i < positionCols.size(); ++i) positionParams.append(table_access_detail::param(i + 1));
+    where = table_access_detail::rowValue(positionCols) + QStringLiteral(" > ") +
+            table_access_detail::rowValue(positionParams);
+  } else {
+    where = table_access_detail::positionPredicate(keyNames, nullMask, true);
+  }
+  return narrowAfter.emplace(std::move(key), narrowWalk(fields, QStringLiteral(" WHERE ") + where)).first->second;
+}
+
+const IndexAccess::NarrowWalk& IndexAccess::firstReading(std::vector<uint8_t> fields) {
+  for (int k : keys) fields[size_t(k)] = 1;
+  auto it = narrowFirst.find(fields);
+  if (it != narrowFirst.end()) return it->second;
+  NarrowWalk walk = narrowWalk(fields, QString());
+  return narrowFirst.emplace(std::move(fields), std::move(walk)).first->second;
+}
+
 StatementPool* IndexAccess::beforePosition(quint32 nullMask) {
   auto it = beforeByMask.constFind(nullMask);
   if (it != beforeByMask.constEnd()) return *it;
@@ -97,6 +140,8 @@ TableAccess::TableAccess(Database& database, const TableDef& table) : db(&databa
                                             names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
                                             params.join(QStringLiteral(", ")) + u')');
   remove = DatabaseInternals::pool(*db, QStringLiteral("DELETE FROM ") + quoted + QStringLiteral(" WHERE rowid = ?1"));
+  byRowid = DatabaseInternals::pool(*db, QStringLiteral("SELECT rowid, ") + names.join(QStringLiteral(", ")) +
+                                             QStringLiteral(" FROM ") + quoted + QStringLiteral(" WHERE rowid = ?1"));
   count = DatabaseInternals::pool(*db, QStringLiteral("SELECT COUNT(*) FROM ") + quoted);
 }
 
@@ -139,6 +184,9 @@ IndexAccess* TableAccess::index(const QString& name) {
   QStringList selectCols{QStringLiteral("rowid")};
   for (const Column& c : def.columns) selectCols.append(sqltext::quoteIdentifier(c.name));
   access->select = QStringLiteral("SELECT ") + selectCols.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + quoted;
+  access->columnNames = selectCols.mid(1);
+  access->walked.assign(size_t(def.columns.size()), 0);
+  access->from = QStringLiteral(" FROM ") + quoted;
   QStringList asc = keyCols;
   asc.append(QStringLiteral("rowid"));
   QStringList desc;

@@ -38,21 +38,23 @@ struct RowShape {
 
 // Remembers the last fields looked up by name. Callers name fields with
 // literals or long-lived strings, so the text's address identifies the name
-// in a loop; the name is still compared, so a reused address does no harm.
+// in a loop. A slot keeps a share of the text it was asked with: while it
+// does, no other text can take that address, so the same address and
+// length are the same name.
 class FieldLookupCache {
  public:
   int find(const RowShape& shape, const QString& name) {
     Slot& slot = slots_[(reinterpret_cast<quintptr>(name.constData()) >> 3) % kSlots];
-    if (slot.text == name.constData() && slot.index >= 0 && shape.fields[size_t(slot.index)].name == name)
+    if (slot.text.constData() == name.constData() && slot.text.size() == name.size() && slot.index >= 0)
       return slot.index;
     const int index = shape.find(name);
-    slot = {name.constData(), index};
+    slot = {name, index};
     return index;
   }
 
  private:
   struct Slot {
-    const QChar* text = nullptr;
+    QString text;
     int index = -1;
   };
   static constexpr size_t kSlots = 32;
@@ -75,13 +77,36 @@ struct IndexAccess {
   StatementPool* afterPosition(quint32 nullMask);
   StatementPool* beforePosition(quint32 nullMask);
 
+  // The walk after a position reading only the flagged fields (one byte per
+  // table column; the key columns are always read): rowid first, then those
+  // columns. A walk that reads few fields of a wide table steps much
+  // faster, as SQLite makes every result column of every row.
+  struct NarrowWalk {
+    StatementPool* pool = nullptr;
+    std::vector<int> resultOf;  // per table column: its result column, -1 when not read
+  };
+  const NarrowWalk& afterPositionReading(quint32 nullMask, std::vector<uint8_t> fields);
+  // The whole index, ascending, reading only the flagged fields.
+  const NarrowWalk& firstReading(std::vector<uint8_t> fields);
+  // The fields recordsets walking this index have read (one byte per table
+  // column): a new walk reads just these from its first row.
+  std::vector<uint8_t> walked;
+
   Database* db = nullptr;
   QString select;      // "SELECT rowid, ... FROM t"
   QString orderAsc;
   QString orderDesc;
   QStringList keyNames;
+  QStringList columnNames;  // every column, quoted, in schema order
+  QString from;             // " FROM t"
   QHash<quint32, StatementPool*> afterByMask;
   QHash<quint32, StatementPool*> beforeByMask;
+  std::map<std::pair<quint32, std::vector<uint8_t>>, NarrowWalk> narrowAfter;
+  std::map<std::vector<uint8_t>, NarrowWalk> narrowFirst;
+
+ private:
+  // The narrow walk over the flagged fields (keys included) with `where`.
+  NarrowWalk narrowWalk(const std::vector<uint8_t>& fields, const QString& where);
 };
 
 // What recordsets need to read and write one declared table.
@@ -96,6 +121,7 @@ struct TableAccess {
   StatementPool* insert = nullptr;   // every column, in schema order
   StatementPool* remove = nullptr;   // by rowid
   StatementPool* count = nullptr;
+  StatementPool* byRowid = nullptr;  // rowid and every column of one row
 
   // UPDATE of the flagged columns (one byte per column), then the rowid.
   StatementPool* update(const std::vector<uint8_t>& dirty);

@@ -302,4 +302,32 @@ QVariant read(sqlite3_stmt* stmt, int col, ColumnType type, bool typed) {
   }
 }
 
+void readInto(sqlite3_stmt* stmt, int col, ColumnType type, bool typed, QVariant& into) {
+  const int held = into.typeId();
+  if (held == QMetaType::Double && sqlite3_column_type(stmt, col) == SQLITE_FLOAT &&
+      !(typed && type == ColumnType::Text)) {
+    *static_cast<double*>(into.data()) = sqlite3_column_double(stmt, col);
+    return;
+  }
+  if (held == QMetaType::QString && sqlite3_column_type(stmt, col) == SQLITE_TEXT &&
+      !(typed && type == ColumnType::Date)) {
+    const auto* p = sqlite3_column_text(stmt, col);
+    const int n = sqlite3_column_bytes(stmt, col);
+    if (refillAscii(*static_cast<QString*>(into.data()), p, n)) return;
+  }
+  into = read(stmt, col, type, typed);
+}
+
+bool refillAscii(QString& text, const unsigned char* p, int n) {
+  if (!text.isDetached() || text.capacity() < n) return false;
+  if (text.size() != n) text.resize(n);
+  char16_t* out = reinterpret_cast<char16_t*>(text.data());
+  unsigned bits = 0;
+  for (int i = 0; i < n; ++i) {
+    out[i] = p[i];
+    bits |= p[i];
+  }
+  return bits < 0x80;
+}
+
 }  // namespace orva::db::values

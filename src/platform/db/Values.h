@@ -33,5 +33,13 @@ double roundToCurrency(double value);
 // toStored() gives for `type`; otherwise in the natural Qt type of what is
 // stored.
 QVariant read(sqlite3_stmt* stmt, int col, ColumnType type, bool typed);
+// The same into `into`: a text of plain ASCII goes into the text `into`
+// already holds when no one else holds it, without a new allocation (a walk
+// reads a field of every row into the same place).
+void readInto(sqlite3_stmt* stmt, int col, ColumnType type, bool typed, QVariant& into);
+// Puts the UTF-8 `p` of `n` bytes into `text` in place when it is plain
+// ASCII and `text`, held by no one else, has the room; false otherwise
+// (`text` is then to be set anew).
+bool refillAscii(QString& text, const unsigned char* p, int n);
 
 }  // namespace orva::db::values

@@ -1,65 +1,279 @@
 #include "platform/forms/QueryGrid.h"
 
+#include <sqlite3.h>
+
+#include <QDate>
 #include <QHeaderView>
-#include <QSqlQuery>
-#include <QSqlQueryModel>
-#include <QSqlRecord>
+#include <QSqlField>
 #include <QTableView>
 #include <algorithm>
+#include <cstring>
 
 #include "platform/db/Database.h"
+#include "platform/db/StatementCache.h"
+#include "platform/db/Values.h"
 #include "platform/format/ItalianDate.h"
 
 namespace orva {
+
+namespace query_grid_detail {
+
+// The rows taken in at a reload, and added at each fetch after it: the
+// block sizes of Qt's query models, so that a grid shows as many rows as
+// it always did.
+constexpr int kFirstBlock = 256;
+constexpr int kNextBlock = 255;
+
+// Null as Qt's SQLite driver gives it.
+QVariant nullValue() { return QVariant(QMetaType::fromType<QString>()); }
+
+}  // namespace query_grid_detail
+
+GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+GridModel::~GridModel() { endQuery(); }
 
 void GridModel::setNumberText(NumberText text, const QList<int>& columns) {
   numberText_ = text;
   numberColumns_ = columns;
 }
 
-QVariant GridModel::data(const QModelIndex& index, int role) const {
-  const QVariant value = QSqlQueryModel::data(index, role);
-  if (role != Qt::DisplayRole || value.isNull() || !value.isValid()) return value;
-  if (!dateColumns_.isEmpty() && dateColumns_.contains(record().fieldName(index.column()))) {
-    const QDate date = QDate::fromString(value.toString().left(10), Qt::ISODate);
-    return date.isValid() ? formatDate(date) : value;
+void GridModel::endQuery() {
+  if (stmt_ && pool_) pool_->giveBack(stmt_);
+  stmt_ = nullptr;
+  atEnd_ = true;
+}
+
+void GridModel::resetRows() {
+  endQuery();
+  cells_.clear();
+  bytes_.clear();
+  blocks_.clear();
+  counted_ = false;
+  rows_ = 0;
+}
+
+void GridModel::clear() {
+  beginResetModel();
+  resetRows();
+  pool_.reset();
+  names_.clear();
+  dateIndexes_.clear();
+  sql_.clear();
+  params_.clear();
+  endResetModel();
+  queryChange();
+}
+
+sqlite3_stmt* GridModel::start(db::Database* db, const QString& sql, const QVariantList& params) {
+  params_ = params;
+  db::StatementPool* pool = db ? db::DatabaseInternals::pool(*db, sql) : nullptr;
+  sqlite3_stmt* stmt = pool ? pool->take(nullptr) : nullptr;
+  if (!stmt) return nullptr;
+  pool_ = pool->shared_from_this();
+  bool ok = true;
+  for (int i = 0; ok && i < params_.size(); ++i) ok = db::values::bind(stmt, i + 1, params_.at(i)) == SQLITE_OK;
+  if (!ok) {
+    pool_->giveBack(stmt);
+    return nullptr;
   }
-  if (numberText_ && value.typeId() == QMetaType::Double &&
+  const int columns = sqlite3_column_count(stmt);
+  bool same = columns == names_.size();
+  for (int c = 0; same && c < columns; ++c) same = names_.at(c) == QLatin1String(sqlite3_column_name(stmt, c));
+  if (!same) {
+    names_.clear();
+    for (int c = 0; c < columns; ++c) names_ << QString::fromUtf8(sqlite3_column_name(stmt, c));
+  }
+  dateIndexes_.clear();
+  for (const QString& name : std::as_const(dateColumns_))
+    if (const int c = columnIndex(name); c >= 0) dateIndexes_.insert(c);
+  return stmt;
+}
+
+bool GridModel::reload(db::Database* db, const QString& sql, const QVariantList& params) {
+  return replaceRows(db, sql, params, -1);
+}
+
+bool GridModel::reloadCounted(db::Database* db, const QString& sql, const QVariantList& params, int rows) {
+  return replaceRows(db, sql, params, std::max(0, rows));
+}
+
+bool GridModel::replaceRows(db::Database* db, const QString& sql, const QVariantList& params, int counted) {
+  beginResetModel();
+  resetRows();
+  sql_ = sql;
+  sqlite3_stmt* stmt = start(db, counted >= 0 ? sql + QStringLiteral(" LIMIT ? OFFSET ?") : sql, params);
+  if (!stmt) {
+    pool_.reset();
+    names_.clear();
+    dateIndexes_.clear();
+  } else if (counted >= 0) {
+    // Started only to know that it runs and to name the columns: the blocks
+    // are read where the view looks.
+    pool_->giveBack(stmt);
+    counted_ = true;
+    rows_ = counted;
+  } else {
+    stmt_ = stmt;
+    atEnd_ = false;
+    rows_ = stepTo(query_grid_detail::kFirstBlock);
+  }
+  endResetModel();
+  queryChange();
+  return stmt != nullptr;
+}
+
+void GridModel::takeRow(sqlite3_stmt* stmt, std::vector<Cell>& cells, std::string& bytes) const {
+  const int columns = int(names_.size());
+  for (int c = 0; c < columns; ++c) {
+    Cell cell;
+    cell.type = uint8_t(sqlite3_column_type(stmt, c));
+    switch (cell.type) {
+      case SQLITE_INTEGER: cell.integer = sqlite3_column_int64(stmt, c); break;
+      case SQLITE_FLOAT: cell.real = sqlite3_column_double(stmt, c); break;
+      case SQLITE_NULL: cell.integer = 0; break;
+      default: {
+        const void* p = cell.type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(stmt, c))
+                                                 : sqlite3_column_blob(stmt, c);
+        const int n = sqlite3_column_bytes(stmt, c);
+        cell.slice.offset = uint32_t(bytes.size());
+        cell.slice.size = uint32_t(n);
+        if (n > 0) bytes.append(static_cast<const char*>(p), size_t(n));
+      }
+    }
+    cells.push_back(cell);
+  }
+}
+
+const GridModel::Cell* GridModel::countedCell(int row, int column, const std::string** bytes) const {
+  const int number = row / query_grid_detail::kFirstBlock;
+  auto found = blocks_.find(number);
+  if (found == blocks_.end()) {
+    Block block;
+    if (pool_ && !pool_->isClosed()) {
+      if (sqlite3_stmt* stmt = pool_->take(nullptr)) {
+        bool ok = true;
+        for (int i = 0; ok && i < params_.size(); ++i) ok = db::values::bind(stmt, i + 1, params_.at(i)) == SQLITE_OK;
+        sqlite3_bind_int(stmt, int(params_.size()) + 1, query_grid_detail::kFirstBlock);
+        sqlite3_bind_int64(stmt, int(params_.size()) + 2, qint64(number) * query_grid_detail::kFirstBlock);
+        block.cells.reserve(size_t(query_grid_detail::kFirstBlock) * size_t(names_.size()));
+        while (ok && sqlite3_step(stmt) == SQLITE_ROW) {
+          takeRow(stmt, block.cells, block.bytes);
+          ++block.rows;
+        }
+        pool_->giveBack(stmt);
+      }
+    }
+    found = blocks_.emplace(number, std::move(block)).first;
+  }
+  const Block& block = found->second;
+  const int at = row - number * query_grid_detail::kFirstBlock;
+  if (at >= block.rows) return nullptr;
+  *bytes = &block.bytes;
+  return &block.cells[size_t(at) * size_t(names_.size()) + size_t(column)];
+}
+
+int GridModel::stepTo(int rows) {
+  const size_t columns = size_t(names_.size());
+  int held = columns ? int(cells_.size() / columns) : rows_;
+  if (atEnd_ || !stmt_) return held;
+  if (!pool_ || pool_->isClosed()) {  // the database closed under the grid
+    stmt_ = nullptr;
+    atEnd_ = true;
+    return held;
+  }
+  cells_.reserve(size_t(rows) * columns);
+  while (held < rows) {
+    if (sqlite3_step(stmt_) != SQLITE_ROW) {
+      endQuery();
+      break;
+    }
+    takeRow(stmt_, cells_, bytes_);
+    ++held;
+  }
+  return held;
+}
+
+bool GridModel::canFetchMore(const QModelIndex& parent) const { return !parent.isValid() && !atEnd_; }
+
+void GridModel::fetchMore(const QModelIndex& parent) {
+  if (parent.isValid() || atEnd_) return;
+  // Stepped before the rows are announced: a block that finds none
+  // announces nothing.
+  const int held = stepTo(rows_ + query_grid_detail::kNextBlock);
+  if (held == rows_) return;
+  beginInsertRows({}, rows_, held - 1);
+  rows_ = held;
+  endInsertRows();
+}
+
+QVariant GridModel::value(int row, int column) const {
+  if (row < 0 || row >= rows_ || column < 0 || column >= names_.size()) return {};
+  const std::string* bytes = &bytes_;
+  const Cell* cell = counted_ ? countedCell(row, column, &bytes)
+                              : &cells_[size_t(row) * size_t(names_.size()) + size_t(column)];
+  if (!cell) return {};
+  switch (cell->type) {
+    case SQLITE_INTEGER: return QVariant(qlonglong(cell->integer));
+    case SQLITE_FLOAT: return QVariant(cell->real);
+    case SQLITE_TEXT: return QVariant(QString::fromUtf8(bytes->data() + cell->slice.offset, qsizetype(cell->slice.size)));
+    case SQLITE_BLOB: return QVariant(QByteArray(bytes->data() + cell->slice.offset, qsizetype(cell->slice.size)));
+    default: return query_grid_detail::nullValue();
+  }
+}
+
+int GridModel::columnIndex(const QString& name) const { return int(names_.indexOf(name)); }
+
+QSqlRecord GridModel::record() const {
+  QSqlRecord rec;
+  for (const QString& name : names_) rec.append(QSqlField(name));
+  return rec;
+}
+
+QSqlRecord GridModel::record(int row) const {
+  QSqlRecord rec = record();
+  if (row < 0 || row >= rows_) return rec;
+  for (int c = 0; c < names_.size(); ++c) rec.setValue(c, value(row, c));
+  return rec;
+}
+
+bool GridModel::lostItsDatabase() const { return !pool_ || pool_->isClosed(); }
+
+int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+
+int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(names_.size()); }
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+  // The columns a number text is named for read as figures do: on the right.
+  if (role == Qt::TextAlignmentRole && index.isValid() && numberText_ && numberColumns_.contains(index.column()))
+    return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+  if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+  if (!index.isValid()) return {};
+  const QVariant v = value(index.row(), index.column());
+  if (role != Qt::DisplayRole || v.isNull() || !v.isValid()) return v;
+  if (dateIndexes_.contains(index.column())) {
+    const QDate date = QDate::fromString(v.toString().left(10), Qt::ISODate);
+    return date.isValid() ? formatDate(date) : v;
+  }
+  if (numberText_ && v.typeId() == QMetaType::Double &&
       (numberColumns_.isEmpty() || numberColumns_.contains(index.column())))
-    return numberText_(value.toDouble());
-  return value;
+    return numberText_(v.toDouble());
+  return v;
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation == Qt::Vertical && role == Qt::DisplayRole) return {};
-  return QSqlQueryModel::headerData(section, orientation, role);
+  if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < names_.size())
+    return names_.at(section);
+  return QAbstractTableModel::headerData(section, orientation, role);
 }
 
-bool reloadGrid(QSqlQueryModel& model, db::Database* db, const QString& sql, const QVariantList& params) {
-  if (!db) {
-    model.clear();
-    return false;
-  }
-  QSqlQuery query(db->connection());
-  if (!query.prepare(sql)) {
-    model.clear();
-    return false;
-  }
-  for (int i = 0; i < params.size(); ++i) query.bindValue(i, params[i]);
-  if (!query.exec()) {
-    model.clear();
-    return false;
-  }
-  model.setQuery(std::move(query));
-  return true;
+bool reloadGrid(GridModel& model, db::Database* db, const QString& sql, const QVariantList& params) {
+  return model.reload(db, sql, params);
 }
 
-QVariant gridValue(const QSqlQueryModel& model, int row, const QString& column) {
-  if (row < 0 || row >= model.rowCount()) return {};
-  const QSqlRecord rec = model.record(row);
-  const int at = rec.indexOf(column);
-  if (at < 0) return {};
-  return rec.value(at);
+QVariant gridValue(const GridModel& model, int row, const QString& column) {
+  return model.value(row, model.columnIndex(column));
 }
 
 void setUpGrid(QTableView& grid) {
@@ -85,20 +299,19 @@ void setGridWidths(QTableView& grid, int selectorTwips, const QList<int>& column
     grid.setColumnWidth(i, std::max(grid_widths::pixels(columnTwips[i]), grid.horizontalHeader()->sectionSizeHint(i)));
 }
 
+void widenToContents(QTableView& grid, int first, int last, int widest) {
+  for (int column = first; column <= last; ++column) {
+    const int laidOut = grid.columnWidth(column);
+    grid.resizeColumnToContents(column);
+    const int fit = grid.columnWidth(column);
+    grid.setColumnWidth(column, std::max(laidOut, widest > 0 ? std::min(fit, widest) : fit));
+  }
+}
+
 void selectFirstRow(QTableView& grid) {
   QAbstractItemModel* model = grid.model();
   if (!model || model->rowCount() == 0) return;
   grid.setCurrentIndex(model->index(0, 0));
-}
-
-QString containsPattern(const QString& text) {
-  QString escaped;
-  escaped.reserve(text.size() + 2);
-  for (QChar c : text) {
-    if (c == u'%' || c == u'_' || c == u'\\') escaped.append(u'\\');
-    escaped.append(c);
-  }
-  return QStringLiteral("%") + escaped + QStringLiteral("%");
 }
 
 QString searchFromText(const QString& typed) { return typed.isNull() ? QStringLiteral("") : typed; }

@@ -1,19 +1,27 @@
 #pragma once
 
+#include <QAbstractTableModel>
 #include <QList>
 #include <QSet>
+#include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
-
-#include <QSqlQueryModel>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 class QTableView;
+struct sqlite3_stmt;
 
 namespace orva {
 
 namespace db {
 class Database;
-}
+class StatementPool;
+}  // namespace db
 
 // The model of a grid bound to a query, read only. The row selector column
 // on the left stays blank, as on the old grids, rather than numbering the
@@ -22,36 +30,127 @@ class Database;
 // whatever the machine's locale: decimal numbers with the comma, dates
 // (stored as ISO text) as dd/mm/yyyy. The values behind the display stay as
 // stored (gridValue).
-class GridModel : public QSqlQueryModel {
+//
+// The query runs on the connection's cached native statements (those the
+// recordsets use): a reload binds the values and steps only the first block
+// of rows; the view asks for the next block as it scrolls (canFetchMore /
+// fetchMore), as Qt's own query models do, with the same block sizes. A cell
+// is kept as SQLite gave it and becomes a Qt value only when it is shown or
+// read. Values read as Qt's SQLite driver gives them: whole numbers as
+// qlonglong, decimals as double, text as QString, Null as a null QString.
+class GridModel : public QAbstractTableModel {
  public:
-  using QSqlQueryModel::QSqlQueryModel;
+  explicit GridModel(QObject* parent = nullptr);
+  ~GridModel() override;
 
   // How a decimal number reads: plainNumber, or a form's own rule.
   using NumberText = QString (*)(double);
   // Decimal numbers of the given columns (of every column when none is
-  // named) shown through `text`.
+  // named) shown through `text`; the columns named stand on the right.
   void setNumberText(NumberText text, const QList<int>& columns = {});
   // The columns, by name or alias, that hold dates.
   void setDateColumns(const QSet<QString>& columns) { dateColumns_ = columns; }
 
+  // Runs `sql` on `db` with `params` bound in order and takes in the first
+  // block of rows. False, the grid empty and without columns, when the
+  // database is not open or the query fails.
+  bool reload(db::Database* db, const QString& sql, const QVariantList& params);
+  // A long list opened at any row at once: the query gives `rows` rows (the
+  // caller counted them with the same filter). The grid knows them all from
+  // the start and reads a block of rows where the view looks (the same SQL
+  // with LIMIT and OFFSET, which must have no LIMIT of its own), nothing in
+  // between. False as reload().
+  bool reloadCounted(db::Database* db, const QString& sql, const QVariantList& params, int rows);
+  // No rows, no columns.
+  void clear();
+
+  // The value of a cell as stored; an invalid QVariant outside the rows
+  // taken in.
+  QVariant value(int row, int column) const;
+  // The column of a name or alias; -1 when there is none.
+  int columnIndex(const QString& name) const;
+  // The columns' names (and, with a row, its values), as a query record.
+  QSqlRecord record() const;
+  QSqlRecord record(int row) const;
+  // The SQL of the last reload.
+  const QString& lastQuery() const { return sql_; }
+  // True when the rows can no longer be read: the database the grid was
+  // filled from has been closed (or it was never filled).
+  bool lostItsDatabase() const;
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+  bool canFetchMore(const QModelIndex& parent = {}) const override;
+  void fetchMore(const QModelIndex& parent = {}) override;
+
+ protected:
+  // Called when a reload or clear has replaced the rows.
+  virtual void queryChange() {}
 
  private:
+  // One cell as SQLite gave it: a number, or text and blobs as a slice of
+  // `bytes_`.
+  struct Cell {
+    uint8_t type;  // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB, SQLITE_NULL
+    union {
+      int64_t integer;
+      double real;
+      struct {
+        uint32_t offset;
+        uint32_t size;
+      } slice;
+    };
+  };
+
+  // A reload; `counted` >= 0 for reloadCounted.
+  bool replaceRows(db::Database* db, const QString& sql, const QVariantList& params, int counted);
+  // Steps rows until `rows` are held or the query ends; the rows held.
+  int stepTo(int rows);
+  // Reads the current row of `stmt` into `cells` and `bytes`.
+  void takeRow(sqlite3_stmt* stmt, std::vector<Cell>& cells, std::string& bytes) const;
+  // Takes the statement of `sql` from `db` with the values bound and the
+  // column names read; null when it cannot run.
+  sqlite3_stmt* start(db::Database* db, const QString& sql, const QVariantList& params);
+  // A counted grid's cell, its block read first when needed.
+  const Cell* countedCell(int row, int column, const std::string** bytes) const;
+  void endQuery();
+  void resetRows();
+
+  QString sql_;
+  QVariantList params_;  // bound without copying: kept while the query runs
+  std::shared_ptr<db::StatementPool> pool_;
+  sqlite3_stmt* stmt_ = nullptr;  // taken from pool_ while rows remain
+  bool atEnd_ = true;
+  QStringList names_;
+  std::vector<Cell> cells_;  // row after row, the rows stepped
+  std::string bytes_;
+  int rows_ = 0;  // the rows the views know of
   NumberText numberText_ = nullptr;
   QList<int> numberColumns_;
   QSet<QString> dateColumns_;
+  QSet<int> dateIndexes_;
+
+  // A counted grid: the rows read, block by block.
+  struct Block {
+    std::vector<Cell> cells;
+    std::string bytes;
+    int rows = 0;
+  };
+  bool counted_ = false;
+  mutable std::map<int, Block> blocks_;
 };
 
 // Grids bound to a query: the query is prepared on the data database's
 // connection with its values bound in order, never pasted into the SQL.
 // False when the database is not open or the query fails; the grid is then
 // empty.
-bool reloadGrid(QSqlQueryModel& model, db::Database* db, const QString& sql, const QVariantList& params = {});
+bool reloadGrid(GridModel& model, db::Database* db, const QString& sql, const QVariantList& params = {});
 
 // The value of column `column` (its name or alias in the query) in row
 // `row`; an invalid QVariant when there is no such row or column.
-QVariant gridValue(const QSqlQueryModel& model, int row, const QString& column);
+QVariant gridValue(const GridModel& model, int row, const QString& column);
 
 // A grid for the look-ups and lists: whole rows selected one at a time,
 // nothing edited in place.
@@ -60,15 +159,13 @@ void setUpGrid(QTableView& grid);
 // selector column first, then the data columns from the first; columns not
 // given keep their width.
 void setGridWidths(QTableView& grid, int selectorTwips, const QList<int>& columnTwips);
+// Today's fonts are wider than the old grids': columns `first` to `last`
+// widen to show their contents, never narrower than laid out, and, when
+// `widest` (pixels) is not 0, no wider than that unless laid out wider.
+void widenToContents(QTableView& grid, int first, int last, int widest = 0);
 // Makes the first row the current one (the row Enter chooses), when there
 // is one.
 void selectFirstRow(QTableView& grid);
-
-// The text of a search box as the wildcard pattern of a "contains" search:
-// "%" + text + "%", with LIKE's own wildcards in the text taken literally
-// (escape character "\"). Goes into the query as a bound value.
-QString containsPattern(const QString& text);
-inline constexpr const char* kLikeEscape = " ESCAPE '\\'";
 
 // The text of a search box as the bound value of a search "from" it: an
 // empty box is the empty text, from which every text is greater or equal;

@@ -249,7 +249,10 @@ void art12::onLoad() {
     if (!refreshListRows(*data, list_, header.followsCosts)) messages().critical(kMsgRowsNotRefreshed);
     // The refresh leaves the item of the last row it went over.
     ws.artsel = lastRowCode(*data, list_);
-    reload();
+    // However long the list, it opens at once on its last rows: the grid
+    // knows them all and reads only the blocks it shows.
+    model_->reloadCounted(data, query_.sql(), query_.params(), rows);
+    selectFirstRow(*flex1);
     numartw->setText(QString::number(rows));
     // The grid can only be scrolled once it has its size.
     openingTopRow_ = firstShownRow(rows) - 1;
