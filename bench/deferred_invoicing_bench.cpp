@@ -16,9 +16,8 @@
 // Both sides write the same rows: the run prints the checksums of what
 // each left in `fatte` and `fatmo` once. Between iterations (not timed) the
 // notes go back to "to invoice" and the invoices are deleted.
-// The column "vs_plain" of the orva rows is the ratio of the run's elapsed
-// time to plain SQLite's, best against best, in the same run; the target is
-// at most 2.
+// The summary at the end of the program puts each run's best elapsed time
+// beside plain SQLite's, measured in the same run; the target is at most 2.
 //
 // Run: build-bench/bench/orva_bench --benchmark_filter=deferred
 // ORVA_BENCH_NOTES=<n> sets the number of notes (default 20000);
@@ -37,6 +36,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "BenchSummary.h"
 #include "SearchBenchSupport.h"
 #include "data/Schemas.h"
 #include "platform/db/Database.h"
@@ -46,7 +46,6 @@
 namespace deferred_bench {
 
 using orva::Currency;
-using search_bench::now;
 using search_bench::Rng;
 
 constexpr int kCustomers = 500;
@@ -573,14 +572,8 @@ class Plain {
 
 // ---- The benchmarks ------------------------------------------------------------
 
-std::map<std::string, double> best;  // elapsed seconds per benchmark name
+// What each run left in the tables, by benchmark name, for the line printed at the end.
 std::map<std::string, std::string> sums;
-
-void note(const std::string& name, double seconds, Fixture* f) {
-  auto [it, fresh] = best.try_emplace(name, seconds);
-  if (!fresh) it->second = std::min(it->second, seconds);
-  if (!sums.count(name)) sums[name] = f->checksum();
-}
 
 template <bool Synthetic>
 void plainRun(benchmark::State& state) {
@@ -591,11 +584,9 @@ void plainRun(benchmark::State& state) {
     state.PauseTiming();
     f->reset();
     state.ResumeTiming();
-    const double start = now();
     Plain(f->h(), Synthetic).run();
-    const double seconds = now() - start;
     state.PauseTiming();
-    note(name, seconds, f);
+    if (!sums.count(name)) sums[name] = f->checksum();
     state.ResumeTiming();
   }
   state.counters["notes"] = f->notes;
@@ -612,18 +603,14 @@ void orvaRun(benchmark::State& state) {
     state.PauseTiming();
     f->reset();
     state.ResumeTiming();
-    const double start = now();
     const orva::sales::DeferredRunResult result = orva::sales::runDeferredInvoicing(*f->db, request(kind));
-    const double seconds = now() - start;
     state.PauseTiming();
     if (!result.written()) state.SkipWithError("the run wrote nothing");
     invoices = result.invoices;
-    note(name, seconds, f);
+    if (!sums.count(name)) sums[name] = f->checksum();
     state.ResumeTiming();
   }
   state.counters["invoices"] = invoices;
-  const std::string plain = Synthetic ? "deferred_synthetic/plain" : "deferred_detailed/plain";
-  if (best.count(plain) && best[plain] > 0) state.counters["vs_plain"] = best[name] / best[plain];
 }
 
 // Each plain run comes before the run it is compared with.
@@ -635,18 +622,15 @@ const bool registered = [] {
   add("deferred_detailed/orva", orvaRun<false>);
   add("deferred_synthetic/plain", plainRun<true>);
   add("deferred_synthetic/orva", orvaRun<true>);
-  std::atexit([] {
+  bench_summary::ratio("deferred_detailed", "deferred_detailed/orva", "deferred_detailed/plain", 2.0,
+                       "a year of 20,000 notes invoiced in one run, detailed");
+  bench_summary::ratio("deferred_synthetic", "deferred_synthetic/orva", "deferred_synthetic/plain", 2.0,
+                       "the same year invoiced in one run, synthetic");
+  // Registered before the archive's own release, so it runs while the rows are there.
+  bench_summary::releaseAtEnd([] {
     if (sums.empty()) return;
-    std::printf("\nDeferred invoicing, what each side left (the same rows):\n");
+    std::printf("Deferred invoicing, what each side left (the same rows):\n");
     for (const auto& [name, sum] : sums) std::printf("  %-26s %s\n", name.c_str(), sum.c_str());
-    std::printf("Deferred invoicing / plain SQLite, best elapsed time (target <= 2.00):\n");
-    for (const char* work : {"deferred_detailed", "deferred_synthetic"}) {
-      const std::string w(work);
-      if (!best.count(w + "/plain") || !best.count(w + "/orva")) continue;
-      const double ratio = best[w + "/orva"] / best[w + "/plain"];
-      std::printf("  %-20s %8.3f s  %8.3f s  %6.2f%s\n", work, best[w + "/orva"], best[w + "/plain"], ratio,
-                  ratio <= 2.0 ? "  ok" : "  OVER TARGET");
-    }
   });
   return true;
 }();

@@ -14,6 +14,7 @@
 #include "sales/deferred/DeferredPrintForm.h"
 #include "sales/deferred/bol03.h"
 #include "sales/deferred/bol07.h"
+#include "sales/lists/DocumentPick.h"
 #include "sales/deferred_fixture.h"
 #include "support/StandInForm.h"
 
@@ -135,6 +136,13 @@ TEST_F(DeferredFormTest, TheCheckListsTheNotesAndOpensOneInTheEntryForm) {
   EXPECT_EQ(entry->seen.docsel.trimmed(), "DDTVEN");
   EXPECT_EQ(entry->seen.nuovodoc, "N");
   EXPECT_EQ(noteState(1), "B");
+  // A note deleted since the check opens nothing.
+  entry->close();
+  ASSERT_TRUE(data.exec("DELETE FROM bolte WHERE numero = 1"));
+  list->flex1->setCurrentIndex(list->flex1->model()->index(0, 0));
+  list->pressKey(list->flex1, Qt::Key_Return);
+  EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("bol04")));
+  EXPECT_EQ(app.msgs().lastText(), kMsgPickedDocumentMissing);
 }
 
 TEST_F(DeferredFormTest, ACheckOfNothingSaysSoAndOpensNoList) {

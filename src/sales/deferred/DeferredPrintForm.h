@@ -2,20 +2,18 @@
 
 #include <QString>
 
+#include "sales/invoices/InvoicePrintForm.h"
+
 namespace orva::sales {
 
-// The invoice print form deferred invoicing hands its range to, by the
-// company's print layout (`prgfat`): "1", or none set, the base form; "2",
-// "3", "4", "6", "7" their variants. The other layouts have no print form
-// here (empty).
+// The invoice print form deferred invoicing hands its range to: the
+// invoice print form of the company's layout (`prgfat`; none set counts as
+// "1"), for the layouts "1", "2", "3", "4", "6" and "7". The other layouts
+// have no print form after a deferred run (empty).
 inline QString deferredInvoicePrintForm(const QString& layout) {
   const QString code = layout.trimmed();
-  if (code.isEmpty() || code == u"1") return QStringLiteral("prt10");
-  if (code == u"2") return QStringLiteral("ddc05");
-  if (code == u"3") return QStringLiteral("prt10b");
-  if (code == u"4") return QStringLiteral("vindo01");
-  if (code == u"6") return QStringLiteral("brix01");
-  if (code == u"7") return QStringLiteral("tosk01");
+  for (const char* served : {"", "1", "2", "3", "4", "6", "7"})
+    if (code == QLatin1String(served)) return invoicePrintForm(code);
   return {};
 }
 

@@ -16,6 +16,7 @@
 #include "platform/format/ItalianDate.h"
 #include "sales/deferred/DeferredMessages.h"
 #include "sales/deferred/NoteCheck.h"
+#include "sales/orders/PerishableGoods.h"
 
 namespace orva::sales {
 
@@ -123,10 +124,11 @@ class ItemGoods {
     if (item.trimmed().isEmpty()) return Goods::Either;
     const auto known = cache_.constFind(item);
     if (known != cache_.constEnd()) return *known;
-    auto rs = db::Recordset::query(data_, QStringLiteral("SELECT dep FROM articoli WHERE codart = ?"), {item});
-    const Goods goods = rs.eof() ? Goods::Either
-                        : rs.text(QStringLiteral("dep")) == QStringLiteral("S") ? Goods::Perishable
-                                                                                 : Goods::NonPerishable;
+    const bool exists =
+        !db::Recordset::query(data_, QStringLiteral("SELECT codart FROM articoli WHERE codart = ?"), {item}).eof();
+    const Goods goods = !exists                          ? Goods::Either
+                        : isPerishableItem(data_, item) ? Goods::Perishable
+                                                         : Goods::NonPerishable;
     cache_.insert(item, goods);
     return goods;
   }

@@ -14,6 +14,8 @@
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
+#include "sales/lists/DocumentPick.h"
+#include "sales/lists/ListFormParts.h"
 
 namespace orva::sales {
 
@@ -75,14 +77,11 @@ void bol07::vedo() { setGridWidths(*flex1, 200, {600, 700, 1200, 700, 3000, 800,
 
 void bol07::openNote(int row) {
   if (row < 0 || row >= data1_->rowCount()) return;
-  WorkingState& ws = ctx_.ws();
-  ws.annodoc = int(gridValue(*data1_, row, QStringLiteral("anno")).toLongLong());
-  ws.nrdoc = int32_t(gridValue(*data1_, row, QStringLiteral("numero")).toLongLong());
-  ws.datadoc = QDate::fromString(gridValue(*data1_, row, QStringLiteral("Data")).toString().left(10), Qt::ISODate);
-  ws.docsel = gridValue(*data1_, row, QStringLiteral("tipodoc")).toString();
-  ws.numsel = gridValue(*data1_, row, QStringLiteral("codtipdoc")).toString();
-  ws.nuovodoc = "N";
-  if (forms().has(QStringLiteral("bol04"))) forms().show(QStringLiteral("bol04"));
+  const PickedDocument note = pickedRow(*data1_, row, {"numero", "anno", "tipodoc", "codtipdoc", "Data"});
+  // A note deleted since the check opens nothing: the entry form never
+  // starts a new one from here.
+  const PickResult opened = openPickedDocument(ctx_, note);
+  if (opened == PickResult::Missing) tellPick(*this, opened, {});
 }
 
 bool bol07::enterPressed(QWidget* field) {
