@@ -115,6 +115,23 @@ TEST_F(DeferredFormTest, TheYearBoxProposesThatYearsNextNumberOrRefusesAYearNotO
   EXPECT_EQ(f->numfaw->text(), "42");
 }
 
+TEST_F(DeferredFormTest, TheSiteNeedsACustomerFirst) {
+  bol03* f = form();
+  f->codcliw->setText(QStringLiteral("0"));
+  enter(f->codcliw);
+  enter(f->codsedw);
+  EXPECT_EQ(app.msgs().lastText(), kMsgDeferredCustomerFirst);
+  f->pressKey(f->codsedw, Qt::Key_F3);
+  EXPECT_EQ(app.msgs().lastText(), kMsgDeferredNoCustomerForSite);
+  EXPECT_EQ(app.msgs().shown().last().icon, MsgIcon::Critical);
+  // A code no customer has leaves the name empty and the focus in the box.
+  f->codcliw->setText(QStringLiteral("77"));
+  f->codcliw->setFocus();
+  enter(f->codcliw);
+  EXPECT_EQ(f->descliw->text(), "");
+  EXPECT_EQ(app.ws().clisel, 77);
+}
+
 TEST_F(DeferredFormTest, TheCheckListsTheNotesAndOpensOneInTheEntryForm) {
   ASSERT_TRUE(data.exec("UPDATE bolmo SET prezzo = 0 WHERE bnumer = 2"));
   bol03* f = filled();
