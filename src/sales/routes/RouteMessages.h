@@ -62,6 +62,8 @@ inline const QString kMsgRouteNumberTooLarge = QStringLiteral("ATTENZIONE !!!! N
 inline const QString kMsgRouteNoCounter = QStringLiteral(
     "ATTENZIONE !!!! Anno contabile non abilitato per la numerazione %1: nessun documento è stato creato ...");
 inline const QString kMsgRouteBadDate = QStringLiteral("La data inserita non è corretta !!!");
+inline const QString kMsgNothingToMake = QStringLiteral(
+    "ATTENZIONE !!!! Nessuna fermata del giro ha articoli con quantità: nessun documento da creare ...");
 inline const QString kMsgDocumentsAlreadyMade = QStringLiteral(
     "ATTENZIONE !!!! I documenti di questo giro sono già stati creati: nessun nuovo documento ...");
 inline const QString kMsgSomeAlreadyMade =

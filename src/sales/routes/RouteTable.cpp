@@ -120,6 +120,17 @@ RouteQuery routeGridQuery(int32_t route, int company) {
           {company, route}};
 }
 
+RouteStopCounts countRouteStops(db::Database& data, int32_t route) {
+  auto rs = db::Recordset::query(
+      data,
+      QStringLiteral("SELECT COUNT(*) AS fermate, COALESCE(SUM(tipodocs = 'F' COLLATE BINARY), 0) AS fatture, "
+                     "COALESCE(SUM(tipodocs = 'B' COLLATE BINARY), 0) AS ddt FROM sgiro "
+                     "WHERE agente = ? AND stampa = 'S' COLLATE BINARY"),
+      {route});
+  return {static_cast<int>(rs.number(QStringLiteral("fermate"))), static_cast<int>(rs.number(QStringLiteral("fatture"))),
+          static_cast<int>(rs.number(QStringLiteral("ddt")))};
+}
+
 RouteRowWrite storeRouteAmount(db::Database& data, int64_t row, RouteAmount amount, const QString& typed) {
   const QString text = typed.trimmed().isEmpty() ? QStringLiteral("0") : typed;
   const std::optional<Currency> value = parseTypedAmount(text);

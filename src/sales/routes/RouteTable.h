@@ -46,6 +46,16 @@ struct RouteQuery {
 };
 RouteQuery routeGridQuery(int32_t route, int company);
 
+// The stop rows of a route: all of them, those whose document kind is "F"
+// (invoice) and those whose kind is "B" (delivery note), the kinds
+// compared as written.
+struct RouteStopCounts {
+  int stops = 0;
+  int invoices = 0;
+  int notes = 0;
+};
+RouteStopCounts countRouteStops(db::Database& data, int32_t route);
+
 // The amounts an entry box writes into an item row.
 enum class RouteAmount { Quantity, Sold, Price };
 enum class RouteRowWrite { Written, NotANumber, StopRow, NoRow, Failed };
