@@ -16,6 +16,7 @@ void registerForms(Context& ctx) {
   items::registerBarcodeForms(ctx);
   sales::registerNoteEntryForms(ctx);
   sales::registerNoteDialogForms(ctx);
+  sales::registerInvoiceForms(ctx);
   sales::registerRouteForms(ctx);
 }
 

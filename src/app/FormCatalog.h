@@ -30,6 +30,7 @@ void registerBarcodeForms(Context& ctx);  // barcodes, EAN split, logistic items
 namespace sales {
 void registerNoteEntryForms(Context& ctx);   // delivery-note entry
 void registerNoteDialogForms(Context& ctx);  // delivery-note selection and list, note from an order, finishing dialog
+void registerInvoiceForms(Context& ctx);     // invoice selection and entry, credit notes, invoice finishing dialog
 void registerRouteForms(Context& ctx);       // delivery routes, truck load, route moves
 }  // namespace sales
 

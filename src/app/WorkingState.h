@@ -152,6 +152,12 @@ struct WorkingState {
   float qtarig = 0;               // quantity of a line being deleted
   QString qrysel, qrywhe, qryord; // the parts of the open document's lines query
 
+  // Invoices being entered
+  int annosel = 0;                // year of the invoice the invoice entry shows
+  QDate datult;                   // date of the last invoice of its series and year
+  FixedText<1> dasel;             // "S": the invoice entry was opened by a selection or search form
+  FixedText<1> clirag;            // invoice list: "S" the invoices of the customer, "R" those invoiced to it
+
   // Document dialogs (transport data, print ranges, orders handed on)
   int32_t datini = 0, datfin = 0; // a date range as day numbers
   int32_t numini = 0, numfin = 0; // a number range of a list selection; 0 = no bound

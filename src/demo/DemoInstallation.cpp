@@ -10,6 +10,7 @@
 #include "demo/DemoAgents.h"
 #include "demo/DemoCodes.h"
 #include "demo/DemoDeliveryNotes.h"
+#include "demo/DemoInvoices.h"
 #include "demo/DemoItems.h"
 #include "demo/DemoPriceLists.h"
 #include "demo/DemoSites.h"
@@ -184,7 +185,8 @@ Outcome createDemo(const QString& root, const QString& password, int currentYear
         !addDemoPriceLists(*data, currentYear) ||
         !addDemoSupplierRows(*data, currentYear) ||
         !addDemoLogisticItems(*data, kDemoCode, currentYear) || !addDemoTransportCodes(*data) ||
-        !addDemoDeliveryNotes(*data, kDemoCode, currentYear) || !tx.commit()) {
+        !addDemoDeliveryNotes(*data, kDemoCode, currentYear) || !addDemoInvoices(*data, kDemoCode, currentYear) ||
+        !tx.commit()) {
       return Outcome::refused(QStringLiteral("Scrittura dell'archivio dati non riuscita: %1").arg(data->lastError()));
     }
   }

@@ -458,7 +458,8 @@ TEST_F(AdminDemoTest, NumberingSeriesWhenTheTablesAreDeclared) {
   auto db = data();
   // Every series a document type names exists, with a counter at 0 for the
   // company in the working year; the item-code counter stands at the demo
-  // items' highest code, the delivery notes' at the demo notes' last number.
+  // items' highest code, the delivery notes' and the invoices' at the demo
+  // documents' last number.
   EXPECT_EQ(db->scalar(QStringLiteral("SELECT ultnum FROM numeri n JOIN tipodoc t ON t.numeratore = n.tipo "
                                       "WHERE t.coddoc = 'NUMART' AND n.codutente = 1 AND n.anno = 2012")).toInt(),
             db->scalar(QStringLiteral("SELECT MAX(CAST(codart AS INTEGER)) FROM articoli")).toInt());
@@ -469,9 +470,11 @@ TEST_F(AdminDemoTest, NumberingSeriesWhenTheTablesAreDeclared) {
   for (; !rs.eof(); rs.moveNext(), ++seen) {
     const QString series = rs.text(QStringLiteral("numeratore"));
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM numtipo WHERE tipo = ?"), {series}).toInt(), 1) << qPrintable(series);
-    const int used = db->scalar(QStringLiteral("SELECT COALESCE(MAX(numero), 0) FROM bolte WHERE codutente = 1 AND "
-                                               "anno = 2012 AND codtipdoc = ?"),
-                                {series}).toInt();
+    const int used = db->scalar(QStringLiteral("SELECT COALESCE(MAX(numero), 0) FROM (SELECT numero FROM bolte WHERE "
+                                               "codutente = 1 AND anno = 2012 AND codtipdoc = ? UNION ALL SELECT "
+                                               "numero FROM fatte WHERE codutente = 1 AND anno = 2012 AND "
+                                               "codtipdoc = ?)"),
+                                {series, series}).toInt();
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT ultnum FROM numeri WHERE codutente = 1 AND tipo = ? AND anno = 2012"), {series}).toInt(), used)
         << qPrintable(series);
   }

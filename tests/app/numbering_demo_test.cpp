@@ -41,9 +41,10 @@ TEST_F(NumberingDemoTest, EveryTypesSeriesIsOpenInTheDemoYears) {
     ASSERT_TRUE(app::pickDocumentType(db, fx.ws(), t.code)) << qPrintable(t.code);
     for (int year : {2010, 2011, 2012, 2013}) {
       fx.ws().annodoc = year;
-      // The demo items and delivery notes of the working year took their
-      // codes and numbers from their counters.
-      const bool itemCodes = (t.code == u"NUMART" || t.code == u"DDTVEN") && year == 2012;
+      // The demo items, delivery notes, invoices and credit note of the
+      // working year took their codes and numbers from their counters.
+      const bool itemCodes =
+          (t.code == u"NUMART" || t.code == u"DDTVEN" || t.series == u"FA" || t.series == u"NC") && year == 2012;
       const auto proposed = numbering.proposeNext(app::CounterKey::ofDocument(fx.ws()));
       if (itemCodes) EXPECT_GT(proposed.value_or(0), 1) << qPrintable(t.code);
       else EXPECT_EQ(proposed, 1) << qPrintable(t.code) << " " << year;

@@ -49,10 +49,16 @@ TEST(DemoDeliveryNotesTest, TheNotesAgreeWithTheCountersStockAndLastPricesAndASe
   // The counter of the series stands at the last note.
   EXPECT_EQ(demoCount(*data, "SELECT ultnum FROM numeri WHERE codutente = 1 AND anno = 2012 AND tipo = 'BA'"),
             demoCount(*data, "SELECT MAX(numero) FROM bolte"));
-  // What the items sold is what the notes hold, except for goods kept out of stock.
+  // What the items sold is what the notes and the stock-moving invoices
+  // hold, less what credit notes took back, except for goods kept out of stock.
   const char* stockDiffers =
       "SELECT COUNT(*) FROM articoli a WHERE COALESCE(a.qven, 0) <> CASE WHEN a.tipges = 'D' THEN 0 ELSE "
-      "(SELECT COALESCE(SUM(m.quantita), 0) FROM bolmo m WHERE m.articoli = a.codart) END";
+      "(SELECT COALESCE(SUM(m.quantita), 0) FROM bolmo m WHERE m.articoli = a.codart) + "
+      "(SELECT COALESCE(SUM(f.quantita), 0) FROM fatmo f JOIN fatte t ON t.codutente = f.codute AND "
+      "t.anno = f.bannoc AND t.numero = f.bnumer AND t.codtipdoc = f.codtipdoc JOIN tipodoc d ON "
+      "d.coddoc = t.tipodoc WHERE f.articoli = a.codart AND f.tipmov = 'AR' AND d.maga = 'SI') - "
+      "(SELECT COALESCE(SUM(f.quantita), 0) FROM fatmo f WHERE f.articoli = a.codart AND f.codtipdoc = 'NC' "
+      "AND f.tipmov = 'AR' AND TRIM(COALESCE(f.eanrig, '')) <> '') END";
   EXPECT_EQ(demoCount(*data, stockDiffers), 0);
   EXPECT_GT(demoCount(*data, "SELECT COUNT(*) FROM articoli WHERE qven > 0"), 3);
   // Each customer has the last price of every item the notes sold to it.

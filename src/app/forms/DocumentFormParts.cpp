@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "app/company/FieldColour.h"
@@ -50,6 +52,52 @@ QGridLayout* lineEntryRow(QWidget* parent, const QList<LineBox>& boxes) {
     else entry->setColumnStretch(i, 1);
   }
   return entry;
+}
+
+namespace document_form_parts {
+
+struct LineBoxSpec {
+  const char* name;
+  int maxLength;  // 0: none
+  const char* tip;
+  bool number;
+};
+
+constexpr LineBoxSpec kLineBoxes[] = {
+    {"codarw", 15, "Clicca qui e poi premi F3 per ricercare un Articolo", false},
+    {"Eanw", 13, nullptr, false},
+    {"descrw", 50, nullptr, false},
+    {"umw", 2, nullptr, false},
+    {"Lottow", 15, nullptr, false},
+    {"ivaw", 2, "Premere F3  per selezionare il codice iva", false},
+    {"Statow", 1, "Immettere V=Vendita,O=Omaggio,S=Sconto Marce", false},
+    {"colliw", 0, nullptr, true},
+    {"quanw", 0, nullptr, true},
+    {"prezzow", 0, nullptr, true},
+    {"scow", 0, nullptr, true},
+    {"sco2w", 0, nullptr, true},
+};
+
+}  // namespace document_form_parts
+
+QLineEdit* makeLineBox(Form& form, const char* name) {
+  auto* box = form.make<QLineEdit>(QString::fromLatin1(name));
+  for (const auto& spec : document_form_parts::kLineBoxes) {
+    if (qstrcmp(spec.name, name) != 0) continue;
+    if (spec.maxLength > 0) box->setMaxLength(spec.maxLength);
+    if (spec.tip) box->setToolTip(QString::fromUtf8(spec.tip));
+    if (spec.number) box->setAlignment(Qt::AlignRight);
+  }
+  return box;
+}
+
+void layLineGrid(QTableView& grid, int selectorTwips, const QList<int>& columnTwips) {
+  setGridWidths(grid, selectorTwips, columnTwips);
+  for (int c = 0; c < columnTwips.size(); ++c) {
+    const int laidOut = grid.columnWidth(c);
+    grid.resizeColumnToContents(c);
+    grid.setColumnWidth(c, std::max(laidOut, grid.columnWidth(c)));
+  }
 }
 
 QString lineCellText(const GridModel& lines, int row, const QString& column) {

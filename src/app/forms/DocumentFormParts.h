@@ -7,11 +7,13 @@
 class QGridLayout;
 class QGroupBox;
 class QLineEdit;
+class QTableView;
 class QWidget;
 
 namespace orva {
 
 class GridModel;
+class Form;
 
 // The blocks every document entry form lays out the same way (delivery
 // notes, invoices, credit notes ...): boxes the user only reads, a total in
@@ -39,6 +41,17 @@ struct LineBox {
   int width;
 };
 QGridLayout* lineEntryRow(QWidget* parent, const QList<LineBox>& boxes);
+
+// A box of a document line under its established name (`codarw`,
+// `Eanw`, `descrw`, `umw`, `Lottow`, `ivaw`, `Statow`, ...), with the
+// length and the tip it has in every document form; a number box is
+// right-aligned. A name the table does not know gives a plain box.
+QLineEdit* makeLineBox(Form& form, const char* name);
+
+// The column widths of a document's line grid, in twips after the row
+// selector, each widened to what it holds: today's fonts are wider than the
+// old grid's and a code or a description is never cut.
+void layLineGrid(QTableView& grid, int selectorTwips, const QList<int>& columnTwips);
 
 // A grid cell as an entry box takes it back: amounts with the decimal
 // comma and four decimals, texts as stored, Null as empty.

@@ -101,7 +101,8 @@ QGridLayout* NoteTransportDialog::transportGrid() {
   g->addWidget(notew, 6, 1, 1, 5);
   g->addWidget(label(u"Spese Trasporto"), 7, 0);
   g->addWidget(spesew, 7, 1);
-  g->addWidget(label(u"Copie"), 7, 2);
+  copiesLabel_ = label(u"Copie");
+  g->addWidget(copiesLabel_, 7, 2);
   g->addWidget(copiew, 7, 3);
   g->setColumnStretch(5, 1);
   // The short boxes as wide as what they hold.
@@ -110,8 +111,13 @@ QGridLayout* NoteTransportDialog::transportGrid() {
   return g;
 }
 
-QGridLayout* NoteTransportDialog::headGrid(QWidget* lastNumber) {
-  auto* frame = new QGroupBox(QStringLiteral("Bolla"), this);
+void NoteTransportDialog::hideCopies() {
+  copiew->hide();
+  if (copiesLabel_) copiesLabel_->hide();
+}
+
+QGridLayout* NoteTransportDialog::headGrid(QWidget* lastNumber, const QString& frameTitle) {
+  auto* frame = new QGroupBox(frameTitle, this);
   auto* f = new QGridLayout(frame);
   f->addWidget(new QLabel(QStringLiteral("Anno"), frame), 0, 0);
   f->addWidget(annobow, 0, 1);
@@ -131,7 +137,7 @@ QGridLayout* NoteTransportDialog::headGrid(QWidget* lastNumber) {
   return head;
 }
 
-void NoteTransportDialog::layOut(QLayout* head) {
+void NoteTransportDialog::layOut(QLayout* head, QLayout* underTransport) {
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(Command2);
   buttons->addStretch(1);
@@ -139,6 +145,7 @@ void NoteTransportDialog::layOut(QLayout* head) {
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(head);
   layout->addLayout(transportGrid());
+  if (underTransport) layout->addLayout(underTransport);
   layout->addLayout(buttons);
 }
 

@@ -57,12 +57,16 @@ class NoteTransportDialog : public Form {
   void dateTyped(QLineEdit* box);
 
  protected:
-  // The head of the window: the frame "Bolla" with the year, the number and
-  // `lastNumber` (when given) under "Ultimo Nr.", then the company's name;
-  // the dialog adds its own rows from row 2, in columns 0 to 2.
-  QGridLayout* headGrid(QWidget* lastNumber);
-  // The window: the dialog's own head, the transport boxes, the buttons.
-  void layOut(QLayout* head);
+  // The head of the window: the frame "Bolla" (or `frameTitle`) with the
+  // year, the number and `lastNumber` (when given) under "Ultimo Nr.", then
+  // the company's name; the dialog adds its own rows from row 2, in columns
+  // 0 to 2.
+  QGridLayout* headGrid(QWidget* lastNumber, const QString& frameTitle = QStringLiteral("Bolla"));
+  // A dialog that prints no copies of its own hides the copies box.
+  void hideCopies();
+  // The window: the dialog's own head, the transport boxes, the dialog's
+  // own rows under them (when given), the buttons.
+  void layOut(QLayout* head, QLayout* underTransport = nullptr);
   // The opening's first step: `tiprig` "AR" and the year box, the working
   // year or this year when there is none; the year shown.
   int openYear();
@@ -104,6 +108,7 @@ class NoteTransportDialog : public Form {
   QGridLayout* transportGrid();
   const QList<TransportCode>& codesOf(TransportTable table) const;
   QList<TransportCode> aspects_, carriages_, carriers_, reasons_;
+  QWidget* copiesLabel_ = nullptr;
 };
 
 }  // namespace sales

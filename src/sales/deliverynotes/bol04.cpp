@@ -69,30 +69,19 @@ void bol04::buildHeader() {
 }
 
 void bol04::buildLines() {
-  codarw = make<QLineEdit>(QStringLiteral("codarw"));
-  codarw->setMaxLength(15);
-  codarw->setToolTip(QStringLiteral("Clicca qui e poi premi F3 per ricercare un Articolo"));
-  Eanw = make<QLineEdit>(QStringLiteral("Eanw"));
-  Eanw->setMaxLength(13);
-  descrw = make<QLineEdit>(QStringLiteral("descrw"));
-  descrw->setMaxLength(50);
-  umw = make<QLineEdit>(QStringLiteral("umw"));
-  umw->setMaxLength(2);
-  Lottow = make<QLineEdit>(QStringLiteral("Lottow"));
-  Lottow->setMaxLength(15);
-  colliw = make<QLineEdit>(QStringLiteral("colliw"));
-  quanw = make<QLineEdit>(QStringLiteral("quanw"));
-  prezzow = make<QLineEdit>(QStringLiteral("prezzow"));
-  scow = make<QLineEdit>(QStringLiteral("scow"));
-  ivaw = make<QLineEdit>(QStringLiteral("ivaw"));
-  ivaw->setMaxLength(2);
-  ivaw->setToolTip(QStringLiteral("Premere F3  per selezionare il codice iva"));
-  Statow = make<QLineEdit>(QStringLiteral("Statow"));
-  Statow->setMaxLength(1);
-  Statow->setToolTip(QStringLiteral("Immettere V=Vendita,O=Omaggio,S=Sconto Marce"));
+  codarw = makeLineBox(*this, "codarw");
+  Eanw = makeLineBox(*this, "Eanw");
+  descrw = makeLineBox(*this, "descrw");
+  umw = makeLineBox(*this, "umw");
+  Lottow = makeLineBox(*this, "Lottow");
+  colliw = makeLineBox(*this, "colliw");
+  quanw = makeLineBox(*this, "quanw");
+  prezzow = makeLineBox(*this, "prezzow");
+  scow = makeLineBox(*this, "scow");
+  ivaw = makeLineBox(*this, "ivaw");
+  Statow = makeLineBox(*this, "Statow");
   bnsw = make<QLineEdit>(QStringLiteral("bnsw"));
   showOnly(bnsw);
-  for (QLineEdit* number : {quanw, prezzow, scow, colliw}) number->setAlignment(Qt::AlignRight);
   for (QLineEdit* centred : {umw, Lottow, Statow}) centred->setAlignment(Qt::AlignCenter);
 
   flex1 = make<QTableView>(QStringLiteral("flex1"));

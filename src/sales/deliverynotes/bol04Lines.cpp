@@ -43,14 +43,7 @@ constexpr int kLinesShownFromTheTop = 13;
 
 void bol04::vedo() {
   const QList<int> twips{400, 900, 1200, 3500, 900, 800, 800, 900, 900, 1500, 500, 900, 500, 500};
-  setGridWidths(*flex1, 200, twips);
-  // Today's fonts are wider than the old grid's: a code or a description
-  // is not cut.
-  for (int c = 0; c < twips.size(); ++c) {
-    const int laidOut = flex1->columnWidth(c);
-    flex1->resizeColumnToContents(c);
-    flex1->setColumnWidth(c, std::max(laidOut, flex1->columnWidth(c)));
-  }
+  layLineGrid(*flex1, 200, twips);
 }
 
 void bol04::reloadLines() {

@@ -1,0 +1,224 @@
+#include "sales/invoices/bol02a.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+#include "app/Context.h"
+#include "app/company/DocumentTypes.h"
+#include "app/company/FieldColour.h"
+#include "app/forms/DocumentFormParts.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/FormButtons.h"
+#include "sales/invoices/InvoiceFinishing.h"
+#include "sales/invoices/InvoiceMessages.h"
+#include "sales/invoices/InvoicePrintForm.h"
+#include "sales/invoices/fat02.h"
+
+namespace orva::sales {
+
+namespace bol02a_dialog {
+
+QString amountText(Currency value) { return formatNumber(value, QStringLiteral("###,##0.00")); }
+
+}  // namespace bol02a_dialog
+
+bol02a::bol02a(Context& ctx) : NoteTransportDialog(ctx, QStringLiteral("bol02a")) {
+  setWindowTitle(QStringLiteral("Creazione Fattura"));
+  Command2->setText(QStringLiteral("Stampa"));
+  Command2->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+  DBCombo5 = make<QComboBox>(QStringLiteral("DBCombo5"));
+  DBCombo5->setMinimumContentsLength(25);
+  ivatraw = displayBox(*this, "ivatraw");
+  impomerw = displayBox(*this, "impomerw");
+  imposmerw = displayBox(*this, "imposmerw");
+  impostraw = displayBox(*this, "impostraw");
+  totatraw = displayBox(*this, "totatraw");
+  totimpw = displayBox(*this, "totimpw");
+  totivaw = displayBox(*this, "totivaw");
+  totalew = displayBox(*this, "totalew");
+  for (QLineEdit* box : {impomerw, imposmerw, impostraw, totatraw, totimpw, totivaw, totalew})
+    box->setAlignment(Qt::AlignRight);
+
+  QGridLayout* head = headGrid(nullptr, QStringLiteral("Fattura"));
+  head->addWidget(new QLabel(QStringLiteral("Codice Pagamento"), this), 0, 3);
+  head->addWidget(DBCombo5, 0, 4);
+  head->setColumnStretch(4, 1);
+  // Expenses, goods and totals under the transport data, each label above
+  // its box.
+  auto* figures = new QGridLayout;
+  int row = 0;
+  const auto addFigures = [this, figures, &row](const QList<std::pair<const char*, QLineEdit*>>& boxes) {
+    for (int i = 0; i < boxes.size(); ++i) {
+      figures->addWidget(new QLabel(QString::fromUtf8(boxes[i].first), this), row, i + 1);
+      figures->addWidget(boxes[i].second, row + 1, i + 1);
+    }
+    row += 2;
+  };
+  addFigures({{"C.Iva", ivatraw}, {"Imposta Trasp.", impostraw}, {"Totale Trasporto", totatraw}});
+  addFigures({{"Imponibile Merce", impomerw}, {"Imposta Merce", imposmerw}});
+  addFigures({{"Totale imponibile", totimpw}, {"Totale Iva", totivaw}, {"Totale Fattura", totalew}});
+  figures->setColumnStretch(4, 1);
+  layOut(head, figures);
+  hideCopies();
+  connect(DBCombo5, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
+    ctx_.ws().pagsel = DBCombo5->itemData(index).toInt();
+    chiaro();
+    paintFieldBase(DBCombo5, Form::yellow());
+  });
+  resize(760, 560);
+}
+
+void bol02a::fillPayments() {
+  DBCombo5->clear();
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  auto rs = db::Recordset::query(*data, QStringLiteral("SELECT tcod, tdsc FROM tabsca ORDER BY tdsc"), {});
+  for (; !rs.eof(); rs.moveNext())
+    DBCombo5->addItem(rs.text(QStringLiteral("tdsc")).trimmed(), int(rs.number(QStringLiteral("tcod"))));
+  DBCombo5->setCurrentIndex(-1);
+}
+
+void bol02a::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  // The invoice entry names the year of the invoice it shows; it is taken
+  // here once, so a later opening from elsewhere reads the working year.
+  const int year = ws.annosel != 0 ? ws.annosel : openYear();
+  ws.annosel = 0;
+  annobow->setText(QString::number(year));
+  numbow->setText(QString::number(ws.nrdoc));
+  desutew->setText(ws.dessoc.trimmed());
+  db::Database* data = ctx_.dataDb();
+  if (data) {
+    if (const auto type = app::readDocumentType(*data, ws.docsel.trimmed()); type && !type->series.isNull())
+      ws.numsel = type->series.toString().trimmed();
+  }
+  key_ = {ws.codsoc, year, ws.nrdoc, ws.numsel.trimmed()};
+  fillLists();
+  fillPayments();
+  const FinishingLoad load = data ? loadFinishing(*data, key_, ws.ivabolli.str()) : FinishingLoad{};
+  found_ = load.found;
+  const QDate today = ctx_.clock().today();
+  data1w->setText(formatDate(load.documentDate));
+  data2w->setText(formatDate(load.departure.value_or(today)));
+  oraw->setText(load.departureTime.isEmpty() ? timeText() : load.departureTime.trimmed());
+  colliw->setText(load.packages);
+  pesow->setText(load.weight);
+  if (load.aspect.isEmpty()) showDefault(DBCombo1, TransportTable::Aspect);
+  else showText(DBCombo1, load.aspect);
+  if (load.carriage.isEmpty()) showDefault(DBCombo2, TransportTable::Carriage);
+  else showText(DBCombo2, load.carriage);
+  if (load.carriedBy.isEmpty()) showDefault(DBCombo3, TransportTable::CarriedBy);
+  else showText(DBCombo3, load.carriedBy);
+  if (load.reason.isEmpty()) {
+    loadDefaultReason();
+  } else {
+    ws.dsccau = load.reason.trimmed();
+    showText(DBCombo4, load.reason);
+  }
+  notew->setText(load.note.trimmed());
+  spesew->setText(load.expenses ? bol02a_dialog::amountText(*load.expenses) : QString());
+  ivatraw->setText(load.expensesVatCode.trimmed().isEmpty() ? ws.ivatrasp.trimmed() : load.expensesVatCode.trimmed());
+  if (load.payment) {
+    ws.pagsel = *load.payment;
+    DBCombo5->setCurrentIndex(DBCombo5->findData(int(*load.payment)));
+  }
+  goodsTaxable_ = load.goodsTaxable;
+  goodsVat_ = load.goodsVat;
+  stampDuty_ = load.stampDuty;
+  if (found_) {
+    impomerw->setText(plainNumber(goodsTaxable_.toDouble()));
+    imposmerw->setText(plainNumber(goodsVat_.toDouble()));
+    calcola();
+  }
+  data1w->setFocus();
+}
+
+void bol02a::calcola() {
+  if (spesew->text().trimmed().isEmpty()) spesew->setText(QStringLiteral("0"));
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  const Currency expenses = parseTypedAmount(spesew->text()).value_or(Currency());
+  const FinishingFigures f =
+      finishingFigures(*data, goodsTaxable_, goodsVat_, stampDuty_, expenses, ctx_.ws().ivatrasp.str());
+  impostraw->setText(bol02a_dialog::amountText(f.expensesVat));
+  totatraw->setText(bol02a_dialog::amountText(f.transportTotal));
+  totimpw->setText(plainNumber(f.taxable.toDouble()));
+  totivaw->setText(bol02a_dialog::amountText(f.vat));
+  totalew->setText(bol02a_dialog::amountText(f.total));
+}
+
+bool bol02a::enterPressed(QWidget* field) {
+  if (field == spesew) {
+    calcola();
+    Command2->setFocus();
+    return false;
+  }
+  return NoteTransportDialog::enterPressed(field);
+}
+
+void bol02a::conferma() {
+  calcola();
+  if (!checkDates()) return;
+  elabora();
+}
+
+bool bol02a::elabora() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  if (!data) return false;
+  FinishingEntry e;
+  e.documentDate = parseDate(data1w->text().trimmed()).value_or(QDate());
+  if (const std::optional<QDate> departure = parseDate(data2w->text().trimmed())) e.departure = *departure;
+  e.departureTime = oraw->text();
+  e.packages = parseTypedAmount(colliw->text()).value_or(Currency());
+  e.weight = parseTypedAmount(pesow->text()).value_or(Currency());
+  e.aspect = DBCombo1->currentText();
+  e.carriage = DBCombo2->currentText();
+  e.carriedBy = DBCombo3->currentText();
+  e.reason = DBCombo4->currentText();
+  e.note = notew->text();
+  e.expenses = parseTypedAmount(spesew->text()).value_or(Currency());
+  e.payment = ws.pagsel;
+  // The document date is the invoice's: an empty one keeps the stored date.
+  if (!e.documentDate.isValid()) {
+    const FinishingLoad load = loadFinishing(*data, key_, ws.ivabolli.str());
+    e.documentDate = load.documentDate;
+  }
+  switch (writeFinishing(*data, key_, e, ws.ivatrasp.str(), ws.ivabolli.str())) {
+    case FinishingOutcome::Missing: return false;
+    case FinishingOutcome::Locked: messages().info(kMsgFinishingLocked); break;
+    case FinishingOutcome::Failed: messages().critical(kMsgInvoiceWriteFailed); return false;
+    case FinishingOutcome::Written: break;
+  }
+  handToInvoicePrintForm();
+  return true;
+}
+
+// The print form of the layout opens on the invoice; a layout whose form is
+// not part of this program says so, the invoice being saved.
+void bol02a::handToInvoicePrintForm() {
+  WorkingState& ws = ctx_.ws();
+  ws.nrdal = key_.number;
+  ws.nral = key_.number;
+  ws.numsel = key_.series;
+  if (ws.prgfat.trimmed().isEmpty()) ws.prgfat = "1";
+  const QString print = invoicePrintForm(ws.prgfat.str());
+  FormRegistry& registry = forms();
+  MessageService& msgs = messages();
+  // The invoice entry behind shows the totals just written.
+  if (auto* entry = registry.findAs<fat02>(QStringLiteral("fat02")); entry && entry->invoiceKey().number == key_.number)
+    entry->caltot();
+  close();
+  if (print.isEmpty()) return;
+  if (registry.has(print)) registry.show(print);
+  else msgs.info(kMsgPrintLayoutMissing.arg(ws.prgfat.trimmed()));
+}
+
+}  // namespace orva::sales

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "documents/DocumentTables.h"
+#include "platform/types/Currency.h"
+#include "sales/deliverynotes/NoteTransportDialog.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace orva {
+
+class Context;
+
+namespace sales {
+
+// "Creazione Fattura": the finishing dialog of an invoice whose header
+// exists. It shares the delivery-note dialogs' transport boxes, adds the
+// payment terms, the expenses with their VAT and the totals, writes them
+// into the invoice unless it is locked for accounting, and opens the print
+// form of the company's layout on the invoice. The invoice is the one of
+// `nrdoc`, of the series of the type `docsel`, in the year the invoice
+// entry shows (`annosel`; the working year when no invoice entry named one).
+class bol02a : public NoteTransportDialog {
+ public:
+  explicit bol02a(Context& ctx);
+
+  QComboBox* DBCombo5;   // "Codice Pagamento"
+  QLineEdit* ivatraw;    // "C.Iva"
+  QLineEdit* impomerw;   // "Imponibile Merce"
+  QLineEdit* imposmerw;  // "Imposta Merce"
+  QLineEdit* impostraw;  // "Imposta Trasp."
+  QLineEdit* totatraw;   // "Totale Trasporto"
+  QLineEdit* totimpw;    // "Totale imponibile"
+  QLineEdit* totivaw;    // "Totale Iva"
+  QLineEdit* totalew;    // "Totale Fattura"
+
+  // Recomputes the expenses' VAT and the totals.
+  void calcola();
+  // "Stampa": the checks, the write and the print form.
+  void conferma();
+  bool elabora();
+
+  const documents::DocumentKey& invoiceKey() const { return key_; }
+
+ protected:
+  void onLoad() override;
+  void confirm() override { conferma(); }
+  bool enterPressed(QWidget* field) override;
+
+ private:
+  void fillPayments();
+  void handToInvoicePrintForm();
+
+  documents::DocumentKey key_;
+  bool found_ = false;
+  Currency goodsTaxable_, goodsVat_, stampDuty_;
+};
+
+}  // namespace sales
+}  // namespace orva

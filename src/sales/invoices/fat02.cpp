@@ -1,0 +1,550 @@
+#include "sales/invoices/fat02.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/Context.h"
+#include "app/company/DocumentTypes.h"
+#include "app/company/FieldColour.h"
+#include "app/company/Numbering.h"
+#include "app/forms/DocumentFormParts.h"
+#include "documents/DocumentStore.h"
+#include "master/codes/CodeStore.h"
+#include "master/lookup/CallerRegister.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/FormButtons.h"
+#include "platform/forms/QueryGrid.h"
+#include "sales/invoices/InvoiceCommands.h"
+#include "sales/invoices/InvoiceHeaderSave.h"
+#include "sales/invoices/InvoiceMessages.h"
+#include "sales/invoices/InvoiceState.h"
+
+namespace orva::sales {
+
+namespace fat02_frame {
+
+int32_t boxNumber(const QLineEdit* box) { return int32_t(master::wholeNumber(box->text())); }
+
+}  // namespace fat02_frame
+
+fat02::fat02(Context& ctx) : Form(ctx, QStringLiteral("fat02")), ctx_(ctx) {
+  buildHeader();
+  buildLines();
+  buildTotals();
+  layOut();
+  connectControls();
+  setEntryOrder({numerw, dataw, codcliw, descliw, codsedw, codtraw, bolliw, codarw, Eanw, descrw, Lottow, colliw,
+                 quanw, umw, prezzow, scow, sco2w, ivaw, Statow});
+}
+
+void fat02::buildHeader() {
+  tipnumw = make<QLineEdit>(QStringLiteral("tipnumw"));
+  tipdocw = make<QLineEdit>(QStringLiteral("tipdocw"));
+  numerw = make<QLineEdit>(QStringLiteral("numerw"));
+  dataw = make<QLineEdit>(QStringLiteral("dataw"));
+  codcliw = make<QLineEdit>(QStringLiteral("codcliw"));
+  descliw = make<QLineEdit>(QStringLiteral("descliw"));
+  codlisw = make<QLineEdit>(QStringLiteral("codlisw"));
+  deslisw = make<QLineEdit>(QStringLiteral("deslisw"));
+  codsedw = make<QLineEdit>(QStringLiteral("codsedw"));
+  codsedw->setToolTip(QStringLiteral("Attenzione !!! Controllare la sede di consegna"));
+  desedew = make<QLineEdit>(QStringLiteral("desedew"));
+  desede2w = make<QLineEdit>(QStringLiteral("desede2w"));
+  codtraw = make<QLineEdit>(QStringLiteral("codtraw"));
+  destraw = make<QLineEdit>(QStringLiteral("destraw"));
+  bolliw = make<QLineEdit>(QStringLiteral("bolliw"));
+  descliw->setMaxLength(45);
+  for (QLineEdit* box : {desedew, desede2w, destraw}) box->setMaxLength(35);
+  for (QLineEdit* box : {tipnumw, tipdocw, codlisw, deslisw, desedew, desede2w, destraw}) showOnly(box);
+  for (QLineEdit* box : {numerw, bolliw}) box->setAlignment(Qt::AlignRight);
+}
+
+void fat02::buildLines() {
+  codarw = makeLineBox(*this, "codarw");
+  Eanw = makeLineBox(*this, "Eanw");
+  descrw = makeLineBox(*this, "descrw");
+  descrw->setToolTip(QStringLiteral("Clicca qui per ricercare Articolo"));
+  Lottow = makeLineBox(*this, "Lottow");
+  colliw = makeLineBox(*this, "colliw");
+  quanw = makeLineBox(*this, "quanw");
+  umw = makeLineBox(*this, "umw");
+  prezzow = makeLineBox(*this, "prezzow");
+  scow = makeLineBox(*this, "scow");
+  sco2w = makeLineBox(*this, "sco2w");
+  ivaw = makeLineBox(*this, "ivaw");
+  Statow = makeLineBox(*this, "Statow");
+  bnsw = make<QLineEdit>(QStringLiteral("bnsw"));
+  showOnly(bnsw);
+  for (QLineEdit* centred : {umw, ivaw, Statow}) centred->setAlignment(Qt::AlignCenter);
+
+  flex1 = make<QTableView>(QStringLiteral("flex1"));
+  lines_ = new GridModel(this);
+  lines_->setObjectName(QStringLiteral("Data1"));
+  lines_->setNumberText(fourDecimalNumber);
+  setUpGrid(*flex1);
+  flex1->setModel(lines_);
+}
+
+void fat02::buildTotals() {
+  quantiw = make<QLineEdit>(QStringLiteral("quantiw"));
+  timplw = make<QLineEdit>(QStringLiteral("timplw"));
+  tsconw = make<QLineEdit>(QStringLiteral("tsconw"));
+  totscw = make<QLineEdit>(QStringLiteral("totscw"));
+  timpw = make<QLineEdit>(QStringLiteral("timpw"));
+  tivaw = make<QLineEdit>(QStringLiteral("tivaw"));
+  totalew = make<QLineEdit>(QStringLiteral("totalew"));
+  for (QLineEdit* total : {quantiw, timplw, tsconw, totscw, timpw, tivaw, totalew}) {
+    showOnly(total);
+    total->setAlignment(Qt::AlignRight);
+  }
+  for (int r = 0; r < 5; ++r) {
+    const QString n = QString::number(r + 1);
+    ivaRows[r] = make<QLineEdit>(QStringLiteral("iva%1w").arg(n));
+    impoRows[r] = make<QLineEdit>(QStringLiteral("impo%1w").arg(n));
+    impsRows[r] = make<QLineEdit>(QStringLiteral("imps%1w").arg(n));
+    divaRows[r] = make<QLineEdit>(QStringLiteral("divaw%1").arg(n));
+    for (QLineEdit* box : {ivaRows[r], impoRows[r], impsRows[r], divaRows[r]}) showOnly(box);
+    impoRows[r]->setAlignment(Qt::AlignRight);
+    impsRows[r]->setAlignment(Qt::AlignRight);
+  }
+
+  Command1 = pictureButton(*this, "Command1", QStyle::SP_DialogCancelButton, QStringLiteral("Annulla documento"),
+                           QStringLiteral("Annulla Doc."));
+  Command2 = pictureButton(*this, "Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
+  Command3 = commandButton(*this, "Command3", QStringLiteral("Cancella riga"), QStringLiteral("Cancella riga selezionata"));
+  Command4 = pictureButton(*this, "Command4", QStyle::SP_FileIcon, QStringLiteral("Nuova Fattura"),
+                           QStringLiteral("Nuova"));
+  Command5 = pictureButton(*this, "Command5", QStyle::SP_DialogApplyButton, QStringLiteral("Pagamento con Assegno"),
+                           QStringLiteral("Assegno"));
+  Command6 = pictureButton(*this, "Command6", QStyle::SP_TrashIcon, QStringLiteral("Cancella tutta la fattura"),
+                           QStringLiteral("Elimina"));
+  Command7 = commandButton(*this, "Command7", QStringLiteral("Annulla"),
+                           QStringLiteral("Annulla operazione di cancellazione riga"));
+  Command8 = commandButton(*this, "Command8", QStringLiteral("Note"), QStringLiteral("Inserisce Note"));
+  Command9 = pictureButton(*this, "Command9", QStyle::SP_DialogSaveButton, QStringLiteral("Stampa Fattura"),
+                           QStringLiteral("Stampa"));
+  Command10 = commandButton(*this, "Command10", QStringLiteral("B/S"),
+                            QStringLiteral("Blocca/sblocca fattura trasmessa in contabilità"));
+  Command11 = pictureButton(*this, "Command11", QStyle::SP_ArrowForward, QStringLiteral("Fattura successiva "));
+  Command12 = pictureButton(*this, "Command12", QStyle::SP_ArrowBack, QStringLiteral("Fattura precedente"));
+  Command13 = commandButton(*this, "Command13", QStringLiteral("Note Credito"),
+                            QStringLiteral("Gestione Note di Credito"));
+  for (QPushButton* b : {Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8, Command9,
+                         Command10, Command11, Command12, Command13})
+    b->setAutoDefault(false);
+}
+
+void fat02::layOut() {
+  auto* page = new QVBoxLayout(this);
+  auto* head = new QGridLayout;
+  head->setHorizontalSpacing(8);
+  const auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
+  addHeaderRow(head, this, 0, QStringLiteral("Tipo Documento"),
+               {{tipnumw, 0}, {tipdocw, 2}, {label("Numero e Data"), 0}, {numerw, 0}, {dataw, 0}, {label("Bolli"), 0},
+                {bolliw, 0}});
+  addHeaderRow(head, this, 1, QStringLiteral("Cliente"),
+               {{codcliw, 0}, {descliw, 3}, {label("Listino"), 0}, {codlisw, 0}, {deslisw, 2}});
+  addHeaderRow(head, this, 2, QStringLiteral("Sede di Consegna"), {{codsedw, 0}, {desedew, 3}, {desede2w, 3}});
+  addHeaderRow(head, this, 3, QStringLiteral("Trasportatore"), {{codtraw, 0}, {destraw, 3}, {new QWidget(this), 3}});
+  for (const auto& [box, width] : std::initializer_list<std::pair<QLineEdit*, int>>{
+           {tipnumw, 36}, {numerw, 80}, {dataw, 95}, {bolliw, 80}, {codcliw, 80}, {codlisw, 36}, {codsedw, 80},
+           {codtraw, 80}})
+    box->setFixedWidth(width);
+  page->addLayout(head);
+  page->addWidget(flex1, 1);
+  page->addLayout(lineEntryRow(this, {{QStringLiteral(" Codice"), codarw, 120},
+                                      {QStringLiteral(" Codice Ean"), Eanw, 115},
+                                      {QStringLiteral(" Descrizione"), descrw, 0},
+                                      {QStringLiteral("Lotto"), Lottow, 90},
+                                      {QStringLiteral("Colli"), colliw, 60},
+                                      {QStringLiteral(" Quantità"), quanw, 75},
+                                      {QStringLiteral("UM"), umw, 36},
+                                      {QStringLiteral("Prezzo"), prezzow, 85},
+                                      {QStringLiteral("Sc.1"), scow, 50},
+                                      {QStringLiteral("Sc.2"), sco2w, 50},
+                                      {QStringLiteral("Iva"), ivaw, 36},
+                                      {QStringLiteral("St"), Statow, 30},
+                                      {QStringLiteral(" Ns"), bnsw, 45}}));
+  auto* lineButtons = new QHBoxLayout;
+  for (QPushButton* b : {Command8, Command3, Command7}) lineButtons->addWidget(b);
+  lineButtons->addStretch(1);
+  page->addLayout(lineButtons);
+
+  // The VAT summary beside the totals.
+  auto* bottom = new QHBoxLayout;
+  auto* summary = new QGridLayout;
+  summary->setHorizontalSpacing(4);
+  summary->setVerticalSpacing(2);
+  const char* captions[] = {"Iva", "  Imponibile", "  Imposta", "Descrizione"};
+  for (int c = 0; c < 4; ++c) summary->addWidget(new QLabel(QString::fromUtf8(captions[c]), this), 0, c);
+  for (int r = 0; r < 5; ++r) {
+    summary->addWidget(ivaRows[r], r + 1, 0);
+    summary->addWidget(impoRows[r], r + 1, 1);
+    summary->addWidget(impsRows[r], r + 1, 2);
+    summary->addWidget(divaRows[r], r + 1, 3);
+    ivaRows[r]->setFixedWidth(36);
+    impoRows[r]->setFixedWidth(100);
+    impsRows[r]->setFixedWidth(90);
+    divaRows[r]->setFixedWidth(140);
+  }
+  bottom->addLayout(summary);
+  auto* totals = new QGridLayout;
+  const QList<std::pair<const char*, QLineEdit*>> boxes{
+      {"Totale Quantità", quantiw}, {"Imponibile ", timplw},    {"Sconti", tsconw},        {"Omaggi", totscw},
+      {"Imponibile netto", timpw},  {"Totale imposta", tivaw}, {"Totale Fattura", totalew}};
+  for (int i = 0; i < boxes.size(); ++i) {
+    boxes[i].second->setMinimumWidth(100);
+    totals->addWidget(totalFrame(this, QString::fromUtf8(boxes[i].first), boxes[i].second), i / 4, i % 4);
+  }
+  bottom->addLayout(totals, 1);
+  page->addLayout(bottom);
+
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* b : {Command12, Command11, Command4, Command13}) buttons->addWidget(b);
+  buttons->addStretch(1);
+  for (QPushButton* b : {Command10, Command1, Command6, Command5, Command9, Command2}) buttons->addWidget(b);
+  page->addLayout(buttons);
+  resize(1220, 760);
+}
+
+void fat02::connectControls() {
+  connect(flex1, &QTableView::clicked, this, [this](const QModelIndex& at) { takeBackLine(at.row()); });
+  connect(Command1, &QPushButton::clicked, this, [this] { annullaFattura(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { uscita(); });
+  connect(Command3, &QPushButton::clicked, this, [this] { cancellaRiga(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { nuovaFattura(); });
+  connect(Command6, &QPushButton::clicked, this, [this] { cancellaFattura(); });
+  connect(Command7, &QPushButton::clicked, this, [this] { annulla(); });
+  connect(Command8, &QPushButton::clicked, this, [this] { switchNote(); });
+  connect(Command9, &QPushButton::clicked, this, [this] { stampa(); });
+  connect(Command10, &QPushButton::clicked, this, [this] { bloccaFattura(); });
+  connect(Command11, &QPushButton::clicked, this, [this] { altraFattura(1); });
+  connect(Command12, &QPushButton::clicked, this, [this] { altraFattura(-1); });
+  connect(Command13, &QPushButton::clicked, this, [this] { noteCredito(); });
+  connect(dataw, &QLineEdit::textEdited, this, [this] { completeDate(); });
+  codcliw->installEventFilter(this);
+}
+
+void fat02::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  ws.fataperta = true;
+  ws.artsel = "";
+  ws.artvec = "";
+  ws.eansel = "";
+  ws.tiprig = "V";
+  ws.rigsel = 0;
+  ws.qtavec = Currency();
+  ws.clisel = 0;
+  ws.sedsel = 0;
+  ws.agesel = 0;
+  ws.lisatt = "";
+  tiporig_ = QStringLiteral("AR");
+  openInvoice();
+  showDocumentType();
+  tipnumw->setText(key_.series);
+  registerCaller(ws, callerEntry::fat02);
+  setWindowTitle(QStringLiteral("Gestione Documenti  ") + QString::number(ws.codsoc) + QStringLiteral("  ") +
+                 ws.dessoc.shown().leftJustified(30) + QStringLiteral("  ") + QString::number(ws.annolav));
+  anagr();
+  clearLine();
+  reloadLines();
+  db::Database* store = ctx_.dataDb();
+  if (held_ != 0 && store && invoiceState(documents::DocumentStore(*store, documents::kInvoices), key_).imported)
+    showStoredSummary();
+  else
+    caltot();
+  ws.nuovodoc = "N";
+  Command9->setEnabled(forms().has(QStringLiteral("bol02a")));
+  Command5->setEnabled(forms().has(QStringLiteral("prt10r")));
+  Command13->setEnabled(forms().has(QStringLiteral("fat04")));
+  numerw->setFocus();
+}
+
+// The invoice the opener named: its header when it has one.
+void fat02::openInvoice() {
+  WorkingState& ws = ctx_.ws();
+  key_ = {ws.codsoc, ws.annosel, ws.nrdoc, ws.numsel.trimmed()};
+  held_ = 0;
+  ws.nuovodoc = "S";
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  ws.datult = lastInvoiceDate(*data, key_).value_or(ctx_.clock().today());
+  std::optional<db::Recordset> header = documents::DocumentStore(*data, documents::kInvoices).header(key_);
+  if (header) {
+    ws.clisel = int32_t(header->number(QStringLiteral("cliente")));
+    ws.sedsel = int(header->number(QStringLiteral("codsede")));
+    ws.lisatt = header->text(QStringLiteral("codlis"));
+    const QString type = header->text(QStringLiteral("tipodoc")).trimmed();
+    if (!type.isEmpty()) ws.docsel = type;
+    ws.datadoc = header->date(QStringLiteral("dataor"));
+    if (!header->isNull(QStringLiteral("bolli"))) bolliw->setText(plainNumber(header->field(QStringLiteral("bolli"))));
+    if (header->number(QStringLiteral("codtra")) != 0)
+      codtraw->setText(QString::number(header->number(QStringLiteral("codtra"))));
+    held_ = key_.number;
+    ws.nuovodoc = "N";
+  }
+  numerw->setText(QString::number(key_.number));
+  dataw->setText(formatDate(held_ != 0 ? ws.datadoc : ctx_.clock().today()));
+  codlisw->setText(ws.lisatt.trimmed());
+}
+
+void fat02::showDocumentType() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  docType_ = ws.docsel.trimmed();
+  const std::optional<app::DocumentType> type = data ? app::readDocumentType(*data, docType_) : std::nullopt;
+  if (type) {
+    tipdocw->setText(type->description.toString());
+    ws.stafatt = type->transport.toString();
+    ws.archatt = type->party.toString();
+    ws.magatt = type->stock.toString();
+    negativeQuantities_ = type->sign.toString().trimmed() == QStringLiteral("M");
+    ws.salvatt = type->savesPrices.isNull() ? 0 : type->savesPrices.toInt();
+    auto rs = db::Recordset::query(*data, QStringLiteral("SELECT * FROM tipodoc WHERE coddoc = ?"), {docType_});
+    // Types that do not say whether a customer's stamp duty applies allow it.
+    typeStampDuty_ = !rs.eof() && rs.hasField(QStringLiteral("bolli")) ? rs.text(QStringLiteral("bolli")).trimmed()
+                                                                       : QStringLiteral("S");
+  }
+  stockSwitch_ = ws.magatt.trimmed();
+}
+
+bool fat02::supplierParty() const { return ctx_.ws().archatt == "F"; }
+
+bool fat02::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == codcliw && event->type() == QEvent::MouseButtonDblClick) {
+    openLookup(QStringLiteral("cli04"));
+    return true;
+  }
+  return Form::eventFilter(watched, event);
+}
+
+// Four typed digits ddmm become a date of the working year at once.
+void fat02::completeDate() {
+  if (dataw->text().size() != 4) return;
+  if (const std::optional<QDate> date = parseTypedDate(dataw->text(), ctx_.ws().annolav))
+    dataw->setText(formatDate(*date));
+}
+
+std::optional<QDate> fat02::typedDate() const {
+  return parseTypedDate(dataw->text().trimmed(), ctx_.ws().annolav);
+}
+
+bool fat02::enterPressed(QWidget* field) {
+  const QList<QPair<QWidget*, QWidget*>> moves{{numerw, dataw}, {descliw, codarw}, {Lottow, colliw},
+                                              {colliw, quanw},  {descrw, quanw}};
+  for (const auto& [from, to] : moves) {
+    if (field == from) {
+      to->setFocus();
+      return false;
+    }
+  }
+  if (field == dataw) {
+    if (const std::optional<QDate> date = typedDate()) dataw->setText(formatDate(*date));
+    if (creot() || typedDate()) codcliw->setFocus();
+  } else if (field == codcliw) {
+    customerConfirmed();
+  } else if (field == codsedw) {
+    siteConfirmed();
+  } else if (field == bolliw) {
+    caltot();
+  } else if (field == codarw) {
+    itemConfirmed();
+  } else if (field == quanw) {
+    numberConfirmed(quanw, prezzow);
+  } else if (field == prezzow) {
+    if (numberConfirmed(prezzow, nullptr)) carica();
+  } else if (field == scow || field == sco2w || field == ivaw || field == umw || field == Statow ||
+             field == Eanw) {
+    carica();
+  } else {
+    return Form::enterPressed(field);
+  }
+  return false;
+}
+
+bool fat02::f3Pressed(QWidget* field) {
+  WorkingState& ws = ctx_.ws();
+  if (field == codcliw) {
+    ws.clisel = fat02_frame::boxNumber(codcliw);
+    if (supplierParty()) {
+      ws.forsel = ws.clisel;
+      ws.dforsel = "";
+      openLookup(QStringLiteral("for04"));
+    } else {
+      ws.dclisel = "";
+      openLookup(QStringLiteral("cli04"));
+    }
+  } else if (field == descliw) {
+    openLookup(QStringLiteral("cli04"));
+  } else if (field == codsedw) {
+    openLookup(QStringLiteral("sed03"));
+  } else if (field == codtraw) {
+    ws.trasel = fat02_frame::boxNumber(codtraw);
+    openLookup(QStringLiteral("tra04"));
+  } else if (field == codarw) {
+    ws.nrdoc = fat02_frame::boxNumber(numerw);
+    ws.artsel = codarw->text();
+    ws.lisatt = codlisw->text();
+    openLookup(QStringLiteral("Art14"));
+  } else if (field == ivaw) {
+    openLookup(QStringLiteral("ali02"));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool fat02::f4Pressed(QWidget* field) {
+  WorkingState& ws = ctx_.ws();
+  if (field == codcliw) {
+    ws.clisel = fat02_frame::boxNumber(codcliw);
+    if (forms().has(QStringLiteral("cli05"))) forms().show(QStringLiteral("cli05"));
+  } else if (field == codtraw) {
+    ws.trasel = fat02_frame::boxNumber(codtraw);
+    if (forms().has(QStringLiteral("tra01"))) forms().show(QStringLiteral("tra01"));
+  } else if (field == codarw) {
+    ws.modart = "V";
+    ws.artsel = codarw->text();
+    if (forms().has(QStringLiteral("art20"))) forms().show(QStringLiteral("art20"));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool fat02::f12Pressed(QWidget* field) {
+  if (field != codarw) return false;
+  FormRegistry& registry = forms();
+  close();
+  if (registry.has(QStringLiteral("fat01"))) registry.show(QStringLiteral("fat01"));
+  return true;
+}
+
+// A look-up answers the form registered last: this invoice takes its entry
+// back before opening one.
+void fat02::openLookup(const QString& form) {
+  if (!forms().has(form)) return;
+  registerCaller(ctx_.ws(), callerEntry::fat02);
+  forms().show(form);
+}
+
+// ---- Commands ----------------------------------------------------------
+
+// Annulling or deleting an invoice already sent to accounting asks again,
+// naming the lock.
+bool fat02::confirmLocked() {
+  db::Database* data = ctx_.dataDb();
+  if (!data || !invoiceState(documents::DocumentStore(*data, documents::kInvoices), key_).locked) return true;
+  return messages().ask(kAskLockedGoOn, QString(), MsgIcon::Critical, MsgAnswer::No);
+}
+
+void fat02::annullaFattura() {
+  if (!messages().ask(kAskAnnul, kTitleAnnul, MsgIcon::Critical, MsgAnswer::No)) return;
+  if (!confirmLocked()) return;
+  db::Database* data = ctx_.dataDb();
+  const InvoiceChange done = data ? annulInvoice(*data, key_, stockSwitch_) : InvoiceChange::Failed;
+  switch (done) {
+    case InvoiceChange::Done:
+      messages().show({kMsgAnnulled, kTitleAnnul, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+      close();
+      return;
+    case InvoiceChange::AlreadyAnnulled: messages().critical(kMsgAlreadyAnnulled); return;
+    case InvoiceChange::Missing: messages().info(kMsgNotSavedYet, kTitleAnnul); return;
+    default: messages().critical(kMsgInvoiceWriteFailed); return;
+  }
+}
+
+void fat02::bloccaFattura() {
+  if (!messages().ask(kAskBlock, kTitleBlock, MsgIcon::Critical, MsgAnswer::No)) return;
+  db::Database* data = ctx_.dataDb();
+  const LockToggle t = data ? toggleInvoiceLock(*data, key_) : LockToggle{};
+  switch (t.change) {
+    case InvoiceChange::Done: messages().info(t.locked ? kMsgBlocked : kMsgUnblocked, kTitleBlock); return;
+    case InvoiceChange::Missing: messages().info(kMsgNotSavedYet, kTitleBlock); return;
+    default: messages().critical(kMsgInvoiceWriteFailed); return;
+  }
+}
+
+void fat02::cancellaFattura() {
+  if (!messages().ask(kAskDeleteInvoice, kTitleDeleteInvoice, MsgIcon::Critical, MsgAnswer::No)) return;
+  if (!confirmLocked()) return;
+  db::Database* data = ctx_.dataDb();
+  const InvoiceDeletion d = data ? deleteInvoice(*data, key_, stockSwitch_) : InvoiceDeletion{};
+  if (d.change == InvoiceChange::Failed) {
+    messages().critical(kMsgInvoiceWriteFailed);
+    return;
+  }
+  ctx_.ws().clisel = 0;
+  reopenOn(d.nextNumber);
+}
+
+void fat02::nuovaFattura() {
+  WorkingState& ws = ctx_.ws();
+  ws.nuovodoc = "S";
+  db::Database* data = ctx_.dataDb();
+  if (data) {
+    const std::optional<int32_t> next = app::Numbering(*data).proposeNext({ws.codsoc, key_.series, ws.annolav});
+    if (next) ws.annosel = ws.annolav;
+    reopenOn(next.value_or(key_.number));
+  }
+}
+
+void fat02::altraFattura(int step) { reopenOn(key_.number + step); }
+
+// Another invoice: the form closes and opens again on it.
+void fat02::reopenOn(int32_t number) {
+  WorkingState& ws = ctx_.ws();
+  ws.nrdoc = number;
+  ws.numsel = key_.series;
+  ws.docsel = docType_;
+  if (ws.annosel == 0) ws.annosel = key_.year;
+  leaveFor(formName());
+}
+
+// The finishing dialog works on the invoice shown, in its own year.
+void fat02::stampa() {
+  WorkingState& ws = ctx_.ws();
+  ws.nrdoc = held_ != 0 ? held_ : fat02_frame::boxNumber(numerw);
+  ws.docsel = docType_;
+  ws.numsel = key_.series;
+  ws.annosel = key_.year;
+  if (forms().has(QStringLiteral("bol02a"))) forms().show(QStringLiteral("bol02a"));
+}
+
+// The credit notes of the same year: the credit-note form opens on the next
+// number of their own series.
+void fat02::noteCredito() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  if (!data || !forms().has(QStringLiteral("fat04"))) return;
+  const std::optional<app::DocumentType> type = app::readDocumentType(*data, app::doccode::kNcredCli);
+  if (!type) return;
+  const QString series = type->series.toString().trimmed();
+  ws.docsel = app::doccode::kNcredCli;
+  ws.numsel = series;
+  ws.nrdoc = app::Numbering(*data).proposeNext({ws.codsoc, series, ws.annolav}).value_or(1);
+  ws.nuovodoc = "S";
+  forms().show(QStringLiteral("fat04"));
+}
+
+void fat02::uscita() {
+  WorkingState& ws = ctx_.ws();
+  ws.nrdoc = 0;
+  ws.clisel = 0;
+  const bool backToSelection = ws.dasel == "S";
+  FormRegistry& registry = forms();
+  close();
+  if (backToSelection && registry.has(QStringLiteral("fat03"))) registry.show(QStringLiteral("fat03"));
+}
+
+}  // namespace orva::sales

@@ -1,0 +1,505 @@
+// The invoice entry's header confirmations, its line side and its totals.
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <algorithm>
+
+#include "app/Context.h"
+#include "app/company/FieldColour.h"
+#include "app/forms/DocumentFormParts.h"
+#include "app/procedures/Virgola.h"
+#include "documents/DocumentStore.h"
+#include "master/codes/CodeStore.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/QueryGrid.h"
+#include "sales/invoices/InvoiceCommands.h"
+#include "sales/invoices/InvoiceHeaderSave.h"
+#include "sales/invoices/InvoiceItem.h"
+#include "sales/invoices/InvoiceLineWrite.h"
+#include "sales/invoices/InvoiceMessages.h"
+#include "sales/invoices/InvoiceParties.h"
+#include "sales/invoices/InvoiceTotals.h"
+#include "sales/invoices/fat02.h"
+
+namespace orva::sales {
+
+namespace fat02_lines {
+
+// The invoice's lines as the grid shows them, under the program's names.
+const QString kLinesSelect = QStringLiteral(
+    "SELECT bns AS Ns, articoli AS Codice, eanrig AS CodiceEan, descrizione AS Descrizione, lotto AS Lotto, "
+    "colli AS Colli, quantita AS Quantita, prezzo AS Prezzo, sconto AS Sconto, sconto2 AS Sconto2, iva, "
+    "unitam AS UM, totrig AS Totale, bflag1 AS Stato, bannoc AS anno, bnumer AS numero, codute, costof, cosmp, "
+    "scopro, commesso, dsccolore AS colore, taglia AS Taglia, tipmov, numbo, annobo, codtipdoc, codtipdocbo, "
+    "przpro AS PrezzoP FROM fatmo");
+// Bound by company, number, year and series: company 0 lists nothing.
+const QString kLinesWhere = QStringLiteral(" WHERE codute = ? AND bnumer = ? AND bannoc = ? AND codtipdoc = ?");
+const QString kLinesOrder = QStringLiteral(" ORDER BY bannoc, bnumer, bns");
+
+const QColor kItemLinesButton(255, 255, 192);
+
+int32_t boxNumber(const QLineEdit* box) { return int32_t(master::wholeNumber(box->text())); }
+
+QString amount(Currency value, const char* pattern) { return formatNumber(value, QString::fromLatin1(pattern)); }
+
+}  // namespace fat02_lines
+
+// ---- Header -------------------------------------------------------------
+
+// The party, site, list and carrier, read afresh (`anagr`/`anagrf`): the
+// header writes the party's current agent, payment terms and invoice-to
+// customer.
+void fat02::anagr() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  descliw->clear();
+  ws.dclisel = "";
+  const bool supplier = supplierParty();
+  if (!supplier) {
+    desedew->clear();
+    ws.pagsel = 0;
+  }
+  const std::optional<InvoiceParty> party =
+      supplier ? readInvoiceSupplier(*data, ws.clisel) : readInvoiceCustomer(*data, ws.clisel);
+  if (party) {
+    if (party->suspended && ws.nuovodoc == "S") {
+      messages().info(supplier ? kMsgSupplierSuspended : kMsgCustomerSuspended);
+      ws.statosel = "S";
+      return;
+    }
+    ws.statosel = "A";
+    codcliw->setText(QString::number(ws.clisel));
+    descliw->setText(party->name);
+    ws.dclisel = party->name;
+    ws.agesel = party->agent;
+    if (!supplier) {
+      ws.pagsel = party->payment;
+      ws.cfatsel = party->invoiceTo;
+      if (party->paysStampDuty && typeStampDuty_ == QStringLiteral("S") && bolliw->text().trimmed().isEmpty())
+        bolliw->setText(party->stampDuty);
+    }
+    if (!party->priceList.trimmed().isEmpty() || !supplier) ws.lisatt = party->priceList;
+  }
+  if (!supplier) {
+    if (const std::optional<InvoiceSite> site = readInvoiceSite(*data, ws.clisel, ws.sedsel)) {
+      desedew->setText(site->name);
+      desede2w->setText(site->name2);
+      codsedw->setText(QString::number(ws.sedsel));
+    }
+  }
+  deslisw->clear();
+  codlisw->setText(ws.lisatt.trimmed());
+  ws.lisatt = codlisw->text();
+  if (const std::optional<QString> name = readListName(*data, codlisw->text(), supplier)) deslisw->setText(*name);
+  if (supplier) return;
+  ws.trasel = fat02_lines::boxNumber(codtraw);
+  if (ws.trasel != 0) {
+    auto carrier = db::Recordset::query(*data, QStringLiteral("SELECT dsctraspo FROM trasportatori WHERE codtra = ?"),
+                                        {ws.trasel});
+    if (carrier.eof()) {
+      messages().critical(kMsgCarrierMissing);
+      if (isVisible()) codtraw->setFocus();
+    } else {
+      destraw->setText(carrier.text(QStringLiteral("dsctraspo")));
+    }
+  }
+}
+
+void fat02::customerConfirmed() {
+  WorkingState& ws = ctx_.ws();
+  ws.clisel = fat02_lines::boxNumber(codcliw);
+  anagr();
+  codsedw->setFocus();
+  if (descliw->text().isEmpty() && ws.clisel != 0) {
+    messages().critical(kMsgCustomerMissing);
+    codcliw->setFocus();
+    return;
+  }
+  if (ws.statosel == "A") creot();
+}
+
+void fat02::siteConfirmed() {
+  WorkingState& ws = ctx_.ws();
+  ws.sedsel = fat02_lines::boxNumber(codsedw);
+  anagr();
+  codarw->setFocus();
+  if (descliw->text().isEmpty() && ws.clisel != 0) {
+    messages().critical(kMsgCustomerMissing);
+    codcliw->setFocus();
+    return;
+  }
+  if (desedew->text().isEmpty() && ws.sedsel != 0) {
+    messages().critical(kMsgSiteMissing);
+    codsedw->setFocus();
+    return;
+  }
+  creot();
+}
+
+documents::FieldValues fat02::headerFields() const {
+  const WorkingState& ws = ctx_.ws();
+  documents::FieldValues f;
+  f.set(QStringLiteral("dsccliente"), ws.dclisel.shown().leftJustified(45, u' ', true))
+      .set(QStringLiteral("codfat"), ws.cfatsel)
+      .set(QStringLiteral("codsede"), fat02_lines::boxNumber(codsedw))
+      .set(QStringLiteral("dscsede"), desedew->text())
+      .set(QStringLiteral("commesso"), ws.comatt)
+      .set(QStringLiteral("codlis"), codlisw->text())
+      .set(QStringLiteral("tipodoc"), docType_.leftJustified(13, u' ', true))
+      .set(QStringLiteral("codpagamento"), ws.pagsel)
+      .set(QStringLiteral("agente"), ws.agesel)
+      .set(QStringLiteral("codtra"), fat02_lines::boxNumber(codtraw))
+      .set(QStringLiteral("bolli"), parseTypedAmount(bolliw->text()).value_or(Currency()));
+  return f;
+}
+
+// Answers a refusal of the header write; true when the user confirmed an
+// earlier date and the write is to be made again.
+bool fat02::answerHeader(InvoiceHeaderOutcome outcome) {
+  if (outcome == InvoiceHeaderOutcome::EarlierDate)
+    return messages().show({kAskInvoiceEarlierDate, QString(), MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) ==
+           MsgAnswer::Yes;
+  const QString text = invoiceHeaderMessage(outcome);
+  if (!text.isEmpty()) messages().critical(text);
+  // A number another invoice has: the form closes, as it always did.
+  if (outcome == InvoiceHeaderOutcome::NumberUsed) close();
+  return false;
+}
+
+void fat02::headerWritten(int32_t number) {
+  WorkingState& ws = ctx_.ws();
+  const bool renumbered = number != held_;
+  held_ = number;
+  key_.number = number;
+  ws.nrdoc = number;
+  if (renumbered) caltot();
+}
+
+bool fat02::creot() {
+  WorkingState& ws = ctx_.ws();
+  if (bolliw->text().trimmed().isEmpty()) bolliw->setText(QStringLiteral("0"));
+  const std::optional<QDate> date = typedDate();
+  if (!date) {
+    messages().info(kMsgBadDate);
+    dataw->setFocus();
+    return false;
+  }
+  ws.datadoc = *date;
+  db::Database* data = ctx_.dataDb();
+  if (!data) return false;
+  InvoiceHeaderRequest r;
+  r.key = {key_.company, key_.year, fat02_lines::boxNumber(numerw), key_.series};
+  r.heldNumber = held_;
+  r.customer = ws.clisel;
+  r.date = *date;
+  r.lastInvoiceDate = ws.datult;
+  r.fields = headerFields();
+  InvoiceHeaderOutcome outcome = saveInvoiceHeader(*data, r);
+  if (outcome == InvoiceHeaderOutcome::EarlierDate && answerHeader(outcome)) {
+    r.earlierDateConfirmed = true;
+    outcome = saveInvoiceHeader(*data, r);
+  }
+  if (invoiceHeaderSaved(outcome)) {
+    headerWritten(r.key.number);
+    return true;
+  }
+  if (outcome != InvoiceHeaderOutcome::EarlierDate) answerHeader(outcome);
+  return false;
+}
+
+// ---- Lines ----------------------------------------------------------------
+
+void fat02::vedo() {
+  const QList<int> twips{400, 1000, 1500, 3500, 1100, 800, 800, 900, 700, 700, 500, 500, 1200, 500};
+  layLineGrid(*flex1, 200, twips);
+}
+
+void fat02::reloadLines() {
+  using namespace fat02_lines;
+  WorkingState& ws = ctx_.ws();
+  ws.qrysel = kLinesSelect;
+  ws.qrywhe = kLinesWhere;
+  ws.qryord = kLinesOrder;
+  reloadGrid(*lines_, ctx_.dataDb(), kLinesSelect + kLinesWhere + kLinesOrder,
+             {key_.company, key_.number, key_.year, key_.series});
+  vedo();
+}
+
+void fat02::itemConfirmed() {
+  WorkingState& ws = ctx_.ws();
+  ws.artsel = codarw->text();
+  if (!codarw->text().startsWith(u' ') && !codarw->text().isEmpty()) dear();
+  colliw->setFocus();
+}
+
+bool fat02::dear() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  if (!data) return false;
+  InvoiceItemFields f{descrw->text(), prezzow->text(), scow->text(), ivaw->text(), umw->text(), Eanw->text(),
+                      ws.colsel.str(),  ws.tagsel.str()};
+  const InvoiceItemResult r =
+      readInvoiceItem(*data, ws.codsoc, ws.clisel, codlisw->text(), codarw->text(), Eanw->text(), f);
+  descrw->setText(r.fields.description);
+  prezzow->setText(r.fields.price);
+  scow->setText(r.fields.discount);
+  ivaw->setText(r.fields.vat);
+  umw->setText(r.fields.unit);
+  Eanw->setText(r.fields.ean);
+  ws.eansel = r.fields.ean;
+  ws.colsel = r.fields.colour;
+  ws.tagsel = r.fields.size;
+  if (r.outcome == InvoiceItemOutcome::UnknownBarcode) messages().critical(kMsgItemUnknown);
+  if (r.outcome == InvoiceItemOutcome::NotInList) messages().critical(kMsgItemNotInList);
+  return r.outcome == InvoiceItemOutcome::Read;
+}
+
+// The quantity and price boxes take a typed point as the decimal comma.
+bool fat02::numberConfirmed(QLineEdit* box, QWidget* next) {
+  box->setText(commaDecimalText(box->text()));
+  if (!parseTypedAmount(box->text())) {
+    messages().critical(kMsgNotNumeric);
+    box->setFocus();
+    return false;
+  }
+  if (next) next->setFocus();
+  return true;
+}
+
+bool fat02::carica() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  if (!data) return false;
+  const std::optional<QDate> date = typedDate();
+  InvoiceLineRequest r;
+  r.header.key = {key_.company, key_.year, fat02_lines::boxNumber(numerw), key_.series};
+  r.header.heldNumber = held_;
+  r.header.customer = fat02_lines::boxNumber(codcliw) != 0 ? ws.clisel : 0;
+  r.header.date = date.value_or(QDate());
+  r.header.lastInvoiceDate = ws.datult;
+  r.header.fields = headerFields();
+  r.dateText = date ? formatDate(*date) : dataw->text();
+  r.textLine = tiporig_ == QStringLiteral("NO");
+  r.takenBack = ws.rigsel;
+  r.entry = {codarw->text(), Eanw->text(), descrw->text(), Lottow->text(), colliw->text(), quanw->text(),
+             umw->text(),    prezzow->text(), scow->text(), sco2w->text(), ivaw->text(),   Statow->text()};
+  r.stockSwitch = stockSwitch_;
+  r.recordsLastPrice = ws.salvatt == 1;
+  r.negativeQuantities = negativeQuantities_;
+  r.clerk = ws.comatt;
+  r.stamp = {parseTypedAmount(bolliw->text()).value_or(Currency()), ws.ivabolli.str()};
+  InvoiceLineResult result = writeInvoiceLine(*data, r);
+  if (result.outcome == InvoiceLineOutcome::HeaderRefused && result.header == InvoiceHeaderOutcome::EarlierDate &&
+      answerHeader(result.header)) {
+    r.header.earlierDateConfirmed = true;
+    result = writeInvoiceLine(*data, r);
+  }
+  const bool written = result.written();
+  if (written) {
+    headerWritten(r.header.key.number);
+    ws.rigatt = result.lineNo;
+    const bool textLine = tiporig_ == QStringLiteral("NO");
+    tiporig_ = QStringLiteral("AR");
+    clearLine();
+    paintNoteButton();
+    if (textLine) paintFieldBase(descrw, Form::lightGrey());
+    codarw->setFocus();
+  } else if (!(result.outcome == InvoiceLineOutcome::HeaderRefused &&
+               result.header == InvoiceHeaderOutcome::EarlierDate)) {
+    refuseLine(result);
+    if (result.header == InvoiceHeaderOutcome::NumberUsed) return false;
+  }
+  caltot();
+  return written;
+}
+
+void fat02::refuseLine(const InvoiceLineResult& result) {
+  if (result.outcome == InvoiceLineOutcome::HeaderRefused) {
+    answerHeader(result.header);
+    return;
+  }
+  const InvoiceLineRefusal refusal = invoiceLineRefusal(result);
+  if (refusal.notice) messages().info(refusal.message);
+  else messages().critical(refusal.message);
+  if (refusal.focus.isEmpty()) return;
+  if (auto* box = findChild<QWidget*>(refusal.focus)) box->setFocus();
+}
+
+void fat02::clearLine() {
+  WorkingState& ws = ctx_.ws();
+  for (QLineEdit* box : {Eanw, codarw, descrw, quanw, Lottow, colliw, ivaw, umw, bnsw, prezzow, scow, sco2w})
+    box->clear();
+  Statow->setText(QStringLiteral("V"));
+  ws.eansel = "";
+  ws.artsel = "";
+  ws.artvec = "";
+  ws.qtavec = Currency();
+  ws.qtamov = Currency();
+  ws.rigsel = 0;
+  ws.tiprig = "V";
+  showLineButtons(false);
+}
+
+void fat02::showLineButtons(bool shown) {
+  Command3->setEnabled(shown);
+  Command7->setEnabled(shown);
+}
+
+void fat02::takeBackLine(int row) {
+  if (row < 0 || row >= lines_->rowCount()) return;
+  WorkingState& ws = ctx_.ws();
+  const QList<QPair<QLineEdit*, const char*>> cells{
+      {bnsw, "Ns"},      {codarw, "Codice"},   {Eanw, "CodiceEan"},  {descrw, "Descrizione"}, {Lottow, "Lotto"},
+      {colliw, "Colli"}, {quanw, "Quantita"},  {prezzow, "Prezzo"},  {scow, "Sconto"},        {sco2w, "Sconto2"},
+      {ivaw, "iva"},     {umw, "UM"},          {Statow, "Stato"}};
+  for (const auto& [box, column] : cells) box->setText(lineCellText(*lines_, row, QString::fromLatin1(column)));
+  ws.rigsel = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
+  ws.tiprig = Statow->text().left(1);
+  ws.qtavec = Currency::fromVariant(gridValue(*lines_, row, QStringLiteral("Quantita")));
+  ws.artsel = codarw->text();
+  ws.eansel = Eanw->text();
+  ws.artvec = codarw->text();
+  tiporig_ = gridValue(*lines_, row, QStringLiteral("tipmov")).toString().trimmed() == QStringLiteral("NO")
+                 ? QStringLiteral("NO")
+                 : QStringLiteral("AR");
+  paintNoteButton();
+  chiaro();
+  showLineButtons(true);
+  QLineEdit* first = tiporig_ == QStringLiteral("NO") ? descrw : codarw;
+  first->setFocus();
+  paintFieldBase(first, highlightColour());
+}
+
+void fat02::annulla() {
+  WorkingState& ws = ctx_.ws();
+  for (QLineEdit* box : {descrw, Eanw, bnsw, prezzow, ivaw, umw, quanw, codarw, colliw, Lottow}) box->clear();
+  ws.eansel = "";
+  ws.artsel = "";
+  ws.artvec = "";
+  ws.rigsel = 0;
+  ws.qtavec = Currency();
+  showLineButtons(false);
+  paintFieldBase(descrw, Form::lightGrey());
+}
+
+// "Note": with the item box empty the line becomes a text line.
+void fat02::switchNote() {
+  if (tiporig_ != QStringLiteral("AR")) return;
+  if (codarw->text().isEmpty()) {
+    tiporig_ = QStringLiteral("NO");
+    ivaw->clear();
+    umw->clear();
+    prezzow->setText(QStringLiteral("0"));
+    quanw->setText(QStringLiteral("0"));
+  }
+  descrw->setFocus();
+  chiaro();
+  paintFieldBase(descrw, Form::yellow());
+  QPalette p = Command8->palette();
+  p.setColor(QPalette::Button, Form::yellow());
+  Command8->setPalette(p);
+  Command8->setText(QStringLiteral("Ins.Note"));
+}
+
+void fat02::paintNoteButton() {
+  QPalette p = Command8->palette();
+  p.setColor(QPalette::Button, tiporig_ == QStringLiteral("NO") ? Form::yellow() : fat02_lines::kItemLinesButton);
+  Command8->setPalette(p);
+  Command8->setText(tiporig_ == QStringLiteral("NO") ? QStringLiteral("Ins.Note") : QStringLiteral("Note"));
+}
+
+void fat02::cancellaRiga() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  const StampDuty stamp{parseTypedAmount(bolliw->text()).value_or(Currency()), ws.ivabolli.str()};
+  const InvoiceLineDeletion d =
+      data ? deleteInvoiceLine(*data, key_, ws.rigsel, stockSwitch_, stamp) : InvoiceLineDeletion{};
+  if (d.change == InvoiceChange::Locked) {
+    messages().critical(kMsgInvoiceLocked);
+    return;
+  }
+  if (d.change == InvoiceChange::Annulled) {
+    messages().critical(kMsgInvoiceAnnulled);
+    return;
+  }
+  if (d.change == InvoiceChange::Failed) messages().critical(kMsgInvoiceWriteFailed);
+  annulla();
+  prezzow->setText(QStringLiteral("0"));
+  caltot();
+}
+
+// ---- Totals ---------------------------------------------------------------
+
+void fat02::caltot() {
+  WorkingState& ws = ctx_.ws();
+  reloadLines();
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  // An empty stamp-duty box counts as none; it stays empty so that the
+  // customer's stamp duty can still be proposed into it.
+  const InvoiceTotals t =
+      recomputeInvoiceTotals(*data, key_, {parseTypedAmount(bolliw->text()).value_or(Currency()), ws.ivabolli.str()});
+  showTotals(t);
+  ws.tiprig = "V";
+  if (!t.summary.overflowCodes.isEmpty())
+    messages().critical(kMsgVatSummaryIncomplete.arg(t.summary.overflowCodes.join(QStringLiteral(", "))));
+}
+
+void fat02::showTotals(const InvoiceTotals& t) {
+  using fat02_lines::amount;
+  for (int r = 0; r < 5; ++r)
+    for (QLineEdit* box : {ivaRows[r], impoRows[r], impsRows[r], divaRows[r]}) box->clear();
+  const std::vector<documents::VatSummaryRow> rows = documents::vatSummaryRows(t.summary, 5, false);
+  for (size_t r = 0; r < rows.size(); ++r) {
+    ivaRows[r]->setText(rows[r].code);
+    impoRows[r]->setText(amount(rows[r].taxable, "#,###,##0.00"));
+    impsRows[r]->setText(amount(rows[r].tax, "#,###,##0.00"));
+    divaRows[r]->setText(rows[r].description);
+  }
+  quantiw->setText(amount(t.summary.quantity, "###,##0.00"));
+  totscw->setText(amount(t.summary.freeGoods, "#,###,##0.00"));
+  tsconw->setText(amount(t.summary.discount, "###,##0.00"));
+  timplw->setText(amount(t.summary.gross, "###,##0.00"));
+  timpw->setText(amount(t.headerFound ? t.taxable : t.summary.taxable, "#,###,##0.00"));
+  tivaw->setText(amount(t.headerFound ? t.tax : t.summary.tax, "#,###,##0.00"));
+  totalew->setText(amount(t.headerFound ? t.total : t.summary.total, "###,##0.00"));
+  int last = 0;
+  for (int row = 0; row < lines_->rowCount(); ++row)
+    last = std::max(last, gridValue(*lines_, row, QStringLiteral("Ns")).toInt());
+  bnsw->setText(QString::number(last + 1));
+}
+
+// An invoice of the handheld import shows the summary it was stored with.
+void fat02::showStoredSummary() {
+  using fat02_lines::amount;
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  std::optional<db::Recordset> h = documents::DocumentStore(*data, documents::kInvoices).header(key_);
+  if (!h) return;
+  Currency quantity;
+  for (int row = 0; row < lines_->rowCount(); ++row)
+    quantity += Currency::fromVariant(gridValue(*lines_, row, QStringLiteral("Quantita")));
+  quantiw->setText(amount(quantity, "###,##0.00"));
+  int shown = 0;
+  for (int k = 1; k <= 4; ++k) {
+    const QString n = QStringLiteral("%1").arg(k, 2, 10, QChar(u'0'));
+    const QString code = h->text(QStringLiteral("iva") + n).trimmed();
+    if (k > 1 && (code.isEmpty() || code == QStringLiteral("0"))) continue;
+    ivaRows[shown]->setText(code);
+    impoRows[shown]->setText(amount(h->money(QStringLiteral("imp") + n), "#,###,##0.00"));
+    impsRows[shown]->setText(amount(h->money(QStringLiteral("ims") + n), "#,###,##0.00"));
+    ++shown;
+  }
+  timpw->setText(amount(h->money(QStringLiteral("totimp")), "#,###,##0.00"));
+  totalew->setText(amount(h->money(QStringLiteral("totale")), "###,##0.00"));
+  tivaw->setText(amount(h->money(QStringLiteral("totiva")), "#,###,##0.00"));
+  tsconw->setText(amount(h->money(QStringLiteral("sconto")), "###,##0.00"));
+  timplw->setText(amount(h->money(QStringLiteral("totimp")) + h->money(QStringLiteral("sconto")), "###,##0.00"));
+}
+
+}  // namespace orva::sales
