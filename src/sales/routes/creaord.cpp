@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/Context.h"
 #include "app/procedures/DateCheck.h"
@@ -58,7 +59,7 @@ creaord::creaord(Context& ctx) : Form(ctx, QStringLiteral("creaord")), ctx_(ctx)
   auto* invoicesLayout = new QVBoxLayout(F_vendite);
   invoicesLayout->addWidget(vendite, 1);
   invoicesLayout->addWidget(Command12);
-  F_vendite->setMinimumWidth(420);
+  F_vendite->setMinimumWidth(500);
   middle->addWidget(F_vendite);
   layout->addLayout(middle, 1);
   layout->addWidget(buildEntryFrames());
@@ -71,11 +72,16 @@ creaord::creaord(Context& ctx) : Form(ctx, QStringLiteral("creaord")), ctx_(ctx)
   Label2 = make<QLabel>(QStringLiteral("Label2"));
   Label2->setText(kLabelFilePrepared);
   Label2->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
-  auto* progress = new QHBoxLayout;
+  // The run's row keeps its height while empty: the buttons above it do not
+  // move when the bar or the notice shows.
+  auto* runRow = new QWidget(this);
+  auto* progress = new QHBoxLayout(runRow);
+  progress->setContentsMargins(0, 0, 0, 0);
   progress->addWidget(ProgressBar1, 1);
   progress->addWidget(Command14);
   progress->addWidget(Label2);
-  layout->addLayout(progress);
+  runRow->setMinimumHeight(Command14->sizeHint().height());
+  layout->addWidget(runRow);
   resize(1180, 700);
 
   connect(DBCombo1, qOverload<int>(&QComboBox::activated), this, [this](int row) { chooseRoute(row); });
@@ -295,7 +301,10 @@ void creaord::showRoute() {
 }
 
 void creaord::refresh() {
-  if (route_ != 0 && !flex1->isHidden()) reloadRoute();
+  if (route_ == 0 || flex1->isHidden()) return;
+  reloadRoute();
+  // The money totals were counted on rows that have changed since.
+  for (QLineEdit* box : {timpw, tdiffw, saldow}) box->clear();
 }
 
 void creaord::reloadRoute() {
@@ -325,6 +334,17 @@ void creaord::scrollToSequence(int sequence) {
 
 void creaord::vedo() {
   setGridWidths(*flex1, 250, {600, 2400, 2400, 400, 1500, 1500, 800, 2300, 600, 500, 500, 700});
+  // Today's fonts are wider than the old grid's: names, addresses, sites and
+  // descriptions show whole as far as a reasonable width goes.
+  constexpr int kWidestText = 320;
+  for (const QString& caption : {RouteGridModel::kName, QStringLiteral("Indirizzo"), QStringLiteral("Sede_Consegna"),
+                                 QStringLiteral("Descrizione")}) {
+    const int column = grid_->columnIndex(caption);
+    if (column < 0) continue;
+    const int given = flex1->columnWidth(column);
+    flex1->resizeColumnToContents(column);
+    flex1->setColumnWidth(column, std::max(given, std::min(flex1->columnWidth(column), kWidestText)));
+  }
   const int rowId = grid_->columnIndex(RouteGridModel::kRowId);
   if (rowId >= 0) flex1->setColumnHidden(rowId, true);
 }
@@ -332,6 +352,11 @@ void creaord::vedo() {
 void creaord::vedo_ven() {
   setGridWidths(*vendite, 0, {1100, 1000, 2900, 1200});
   vendite->verticalHeader()->hide();
+  for (int column = 0; column < invoices_->columnCount(); ++column) {
+    const int given = vendite->columnWidth(column);
+    vendite->resizeColumnToContents(column);
+    vendite->setColumnWidth(column, std::max(given, vendite->columnWidth(column)));
+  }
 }
 
 void creaord::colore() {
