@@ -45,10 +45,29 @@ inline constexpr VatSummaryRule kCreditNoteVat{VatRateSource::CodeValue,
                                                false,
                                                false};
 
+// The VAT summary of customer orders: rates from `aliquote`; a line adds
+// its line total to the slot of its code and its own tax at four decimals;
+// free goods fill their own slots without coming off the sold goods, goods
+// discounts and zero lines add nothing; nothing rounded until shown; no
+// stamp duty or expenses.
+inline constexpr VatSummaryRule kCustomerOrderVat{VatRateSource::RateTable,
+                                                  0,
+                                                  false,
+                                                  true,
+                                                  VatLineAmount::LineTotal,
+                                                  VatSlotTax::SumOfLines,
+                                                  VatRounding::TotalsHalfEven,
+                                                  false,
+                                                  false,
+                                                  false};
+
 // Delivery notes typed in the entry form.
 inline constexpr DocumentVariants kDeliveryNoteVariants{kRoundedLine, kUnroundedLine, true};
-// Customer orders.
-inline constexpr DocumentVariants kCustomerOrderVariants{kRoundedAmountOnly, kUnroundedLine, false};
+// Customer orders: quantity x price rounded to cents (halves to even), the
+// first discount at full precision, the second never; orders record no
+// last price.
+inline constexpr DocumentVariants kCustomerOrderVariants{kRoundedAmountOnly, kUnroundedLine, false,
+                                                         &kCustomerOrderVat};
 // Invoices typed in the entry form: quantity x price rounded to cents
 // (halves to even), both discounts at full precision.
 inline constexpr DocumentVariants kInvoiceVariants{kRoundedAmountOnly, kUnroundedLine, true, &kInvoiceVat};

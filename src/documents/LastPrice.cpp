@@ -32,9 +32,15 @@ LastPriceWrite recordLastPrice(db::Database& data, const LastPriceSale& sale, bo
   return rs.update() ? LastPriceWrite::Written : LastPriceWrite::Failed;
 }
 
-Currency lastSalePrice(db::Database& data, int company, int32_t customer, const QString& item) {
+std::optional<LastSale> lastSale(db::Database& data, int company, int32_t customer, const QString& item) {
   auto rs = last_price::row(data, company, customer, item);
-  return rs.eof() ? Currency() : rs.money(QStringLiteral("prezzo"));
+  if (rs.eof()) return std::nullopt;
+  return LastSale{rs.money(QStringLiteral("prezzo")), rs.money(QStringLiteral("sconto"))};
+}
+
+Currency lastSalePrice(db::Database& data, int company, int32_t customer, const QString& item) {
+  const std::optional<LastSale> last = lastSale(data, company, customer, item);
+  return last ? last->price : Currency();
 }
 
 }  // namespace orva::documents

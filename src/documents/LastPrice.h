@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 #include "documents/FieldValues.h"
 
@@ -34,6 +35,14 @@ enum class LastPriceWrite {
 // sale is left alone, so an older document entered late does not overwrite
 // a newer price. Key fields are written only on a new row.
 LastPriceWrite recordLastPrice(db::Database& data, const LastPriceSale& sale, bool keepNewer);
+
+// The customer's last price and discount of an item.
+struct LastSale {
+  Currency price;     // `prezzo`
+  Currency discount;  // `sconto`
+};
+// None when no sale of the item to the customer is recorded.
+std::optional<LastSale> lastSale(db::Database& data, int company, int32_t customer, const QString& item);
 
 // The customer's last price of an item; 0 when none is recorded.
 Currency lastSalePrice(db::Database& data, int company, int32_t customer, const QString& item);

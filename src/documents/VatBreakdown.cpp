@@ -128,7 +128,7 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
     VatSlot& slot = s.table.sale[k];
     s.gross += slot.taxable;
     Currency net = slot.taxable - slot.discount;
-    if (rule.freeGoods && !slot.isFree()) {
+    if (rule.freeGoods && rule.freeGoodsOffSale && !slot.isFree()) {
       // Free goods come off the sold goods of their own VAT code.
       for (const VatSlot& free : filed.freeGoods)
         if (free.code == slot.code) net -= free.taxable;

@@ -61,6 +61,9 @@ struct VatSummaryRule {
   VatRounding rounding = VatRounding::SlotsAwayFromZero;
   bool stampDuty = true;       // stamp duty and its VAT enter the totals
   bool expenses = true;        // transport expenses and their VAT enter the totals
+  // Free goods come off the taxable of the sale slot of their code. False:
+  // they stay in their own slots only and the sale slots keep their amount.
+  bool freeGoodsOffSale = true;
 };
 
 // One line as the summary reads it.

@@ -93,11 +93,7 @@ QLineEdit* makeLineBox(Form& form, const char* name) {
 
 void layLineGrid(QTableView& grid, int selectorTwips, const QList<int>& columnTwips) {
   setGridWidths(grid, selectorTwips, columnTwips);
-  for (int c = 0; c < columnTwips.size(); ++c) {
-    const int laidOut = grid.columnWidth(c);
-    grid.resizeColumnToContents(c);
-    grid.setColumnWidth(c, std::max(laidOut, grid.columnWidth(c)));
-  }
+  widenToContents(grid, 0, int(columnTwips.size()) - 1);
 }
 
 QString lineCellText(const GridModel& lines, int row, const QString& column) {

@@ -244,6 +244,9 @@ int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid
 int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(names_.size()); }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
+  // The columns a number text is named for read as figures do: on the right.
+  if (role == Qt::TextAlignmentRole && index.isValid() && numberText_ && numberColumns_.contains(index.column()))
+    return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
   if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
   if (!index.isValid()) return {};
   const QVariant v = value(index.row(), index.column());
@@ -294,6 +297,15 @@ void setGridWidths(QTableView& grid, int selectorTwips, const QList<int>& column
   // smaller than today's.
   for (int i = 0; i < columnTwips.size(); ++i)
     grid.setColumnWidth(i, std::max(grid_widths::pixels(columnTwips[i]), grid.horizontalHeader()->sectionSizeHint(i)));
+}
+
+void widenToContents(QTableView& grid, int first, int last, int widest) {
+  for (int column = first; column <= last; ++column) {
+    const int laidOut = grid.columnWidth(column);
+    grid.resizeColumnToContents(column);
+    const int fit = grid.columnWidth(column);
+    grid.setColumnWidth(column, std::max(laidOut, widest > 0 ? std::min(fit, widest) : fit));
+  }
 }
 
 void selectFirstRow(QTableView& grid) {

@@ -46,7 +46,7 @@ class GridModel : public QAbstractTableModel {
   // How a decimal number reads: plainNumber, or a form's own rule.
   using NumberText = QString (*)(double);
   // Decimal numbers of the given columns (of every column when none is
-  // named) shown through `text`.
+  // named) shown through `text`; the columns named stand on the right.
   void setNumberText(NumberText text, const QList<int>& columns = {});
   // The columns, by name or alias, that hold dates.
   void setDateColumns(const QSet<QString>& columns) { dateColumns_ = columns; }
@@ -159,6 +159,10 @@ void setUpGrid(QTableView& grid);
 // selector column first, then the data columns from the first; columns not
 // given keep their width.
 void setGridWidths(QTableView& grid, int selectorTwips, const QList<int>& columnTwips);
+// Today's fonts are wider than the old grids': columns `first` to `last`
+// widen to show their contents, never narrower than laid out, and, when
+// `widest` (pixels) is not 0, no wider than that unless laid out wider.
+void widenToContents(QTableView& grid, int first, int last, int widest = 0);
 // Makes the first row the current one (the row Enter chooses), when there
 // is one.
 void selectFirstRow(QTableView& grid);

@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "sales/deliverynotes/NoteMessages.h"
+#include "sales/orders/PerishableGoods.h"
 
 namespace orva::sales {
 
@@ -15,50 +16,6 @@ using documents::DocumentStore;
 using documents::FieldValues;
 
 namespace notes_from_order {
-
-// The order's payment terms; none when the order names none or the code
-// is missing from `tabsca`.
-struct Terms {
-  int instalments = 0;
-  int firstDays = 0;
-  QString kind;
-};
-
-std::optional<Terms> readTerms(db::Database& data, const QVariant& code) {
-  if (!code.isValid() || code.isNull()) return std::nullopt;
-  auto rs = db::Recordset::table(data, QStringLiteral("tabsca"), QStringLiteral("tcod"));
-  if (!rs.seek(code)) return std::nullopt;
-  return Terms{static_cast<int>(rs.number(QStringLiteral("tnrate"))),
-               static_cast<int>(rs.number(QStringLiteral("tprima"))), rs.text(QStringLiteral("tiporata"))};
-}
-
-// A single instalment within 30 days keeps every line on one note; so do
-// missing terms.
-bool keepsOneNote(const std::optional<Terms>& terms) {
-  return !terms || (terms->instalments <= 1 && terms->firstDays <= 30);
-}
-
-// The one-instalment 30-day term of the same kind; the last one wins.
-QVariant thirtyDayTerm(db::Database& data, const QString& kind) {
-  auto rs = db::Recordset::query(
-      data, QStringLiteral("SELECT tcod FROM tabsca WHERE tiporata = ? AND tnrate = 1 AND tprima = 30 ORDER BY tcod"),
-      {kind});
-  QVariant code;
-  for (; !rs.eof(); rs.moveNext()) code = rs.field(QStringLiteral("tcod"));
-  return code;
-}
-
-bool isPerishable(db::Database& data, const QString& item) {
-  if (item.trimmed().isEmpty()) return false;
-  auto rs = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
-  return rs.seek(item.trimmed()) && rs.text(QStringLiteral("dep")).trimmed() == QStringLiteral("S");
-}
-
-QString itemUnit(db::Database& data, const QString& item, const QString& orderUnit) {
-  if (item.trimmed().isEmpty()) return orderUnit;
-  auto rs = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
-  return rs.seek(item.trimmed()) ? rs.text(QStringLiteral("umart")) : orderUnit;
-}
 
 // The order line fields a note line copies as they are.
 constexpr const char* kCopiedLineFields[] = {
@@ -97,15 +54,15 @@ NotesFromOrderResult makeNotesFromOrder(db::Database& data, const NotesFromOrder
   const DocumentKey orderKey{r.company, r.year, r.order, QString()};
   std::optional<db::Recordset> order = orders.header(orderKey);
   if (!order) return fail(NotesFromOrderOutcome::NoOrder);
-  const std::optional<Terms> terms = readTerms(data, order->field(QStringLiteral("codpagamento")));
-  const bool split = !keepsOneNote(terms);
+  const std::optional<PaymentTerms> terms = readPaymentTerms(data, order->field(QStringLiteral("codpagamento")));
+  const bool split = !withinThirtyDays(terms);
 
   // Which note each line goes to.
   bool anyMain = false, anyPerishable = false;
   {
     auto lines = orders.lines(orderKey);
     for (; !lines.eof(); lines.moveNext()) {
-      if (split && isPerishable(data, lines.text(QStringLiteral("articoli"))))
+      if (split && isPerishableItem(data, lines.text(QStringLiteral("articoli"))))
         anyPerishable = true;
       else
         anyMain = true;
@@ -151,7 +108,7 @@ NotesFromOrderResult makeNotesFromOrder(db::Database& data, const NotesFromOrder
   auto lines = orders.lines(orderKey);
   for (; !lines.eof(); lines.moveNext()) {
     const QString item = lines.text(QStringLiteral("articoli"));
-    const int32_t number = split && isPerishable(data, item) ? perishableNumber : mainNumber;
+    const int32_t number = split && isPerishableItem(data, item) ? perishableNumber : mainNumber;
     FieldValues line;
     for (const char* f : kCopiedLineFields) line.set(QString::fromLatin1(f), lines.field(QString::fromLatin1(f)));
     line.set(QStringLiteral("bdator"), documentDate)

@@ -10,34 +10,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <limits>
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
 #include "master/agents/AgentLookup.h"
-#include "master/customers/CustomerRecord.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/db/Database.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/types/Val.h"
-#include "sales/deliverynotes/NoteMessages.h"
 #include "sales/deliverynotes/NoteNumbers.h"
 
 namespace orva::sales {
-
-namespace bol05_detail {
-
-// The whole number a box begins with; 0 when it begins with none or holds
-// more than a code can.
-int32_t boxNumber(const QLineEdit* box) {
-  const double value = val(box->text());
-  return value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max()
-             ? int32_t(value)
-             : 0;
-}
-
-}  // namespace bol05_detail
 
 bol05::bol05(Context& ctx) : Form(ctx, QStringLiteral("bol05")), ctx_(ctx) {
   setWindowTitle(QStringLiteral("Gestione DDT"));
@@ -47,18 +31,7 @@ bol05::bol05(Context& ctx) : Form(ctx, QStringLiteral("bol05")), ctx_(ctx) {
   annow = displayBox(*this, "annow", 10);
   codtraw = make<QLineEdit>(QStringLiteral("codtraw"));
   destraw = displayBox(*this, "destraw", 35);
-  codcliw = make<QLineEdit>(QStringLiteral("codcliw"));
-  codcliw->setToolTip(QStringLiteral("Mettendo il codice = 0 la ricerca avverrà con la ragione sociale ..."));
-  descliw = make<QLineEdit>(QStringLiteral("descliw"));
-  descliw->setMaxLength(45);
-  indirw = displayBox(*this, "indirw", 45);
-  capw = displayBox(*this, "capw", 45);
-  localiw = displayBox(*this, "localiw", 45);
-  data1w = make<QLineEdit>(QStringLiteral("data1w"));
-  data2w = make<QLineEdit>(QStringLiteral("data2w"));
-  numer1w = make<QLineEdit>(QStringLiteral("numer1w"));
-  numer2w = make<QLineEdit>(QStringLiteral("numer2w"));
-  for (QLineEdit* box : {data1w, data2w, numer1w, numer2w}) box->setMaxLength(10);
+  makeSelectionBoxes(*this, *this);
   Option3 = make<QRadioButton>(QStringLiteral("Option3"));
   Option3->setText(QStringLiteral("Da fatturare"));
   Option4 = make<QRadioButton>(QStringLiteral("Option4"));
@@ -87,30 +60,8 @@ bol05::bol05(Context& ctx) : Form(ctx, QStringLiteral("bol05")), ctx_(ctx) {
     g->addWidget(destraw, 1);
     codtraw->setMaximumWidth(90);
   }
-  auto* customer = new QGroupBox(QStringLiteral("Selezione Cliente"), this);
-  {
-    auto* g = new QGridLayout(customer);
-    g->addWidget(codcliw, 0, 0);
-    g->addWidget(descliw, 0, 1, 1, 2);
-    g->addWidget(indirw, 1, 1, 1, 2);
-    g->addWidget(capw, 2, 0);
-    g->addWidget(localiw, 2, 1, 1, 2);
-    g->setColumnStretch(2, 1);
-    codcliw->setMaximumWidth(90);
-    capw->setMaximumWidth(90);
-  }
-  auto* range = new QGroupBox(QStringLiteral("Selezione Numeri e Date"), this);
-  {
-    auto* g = new QGridLayout(range);
-    g->addWidget(new QLabel(QStringLiteral("Dalla Data"), range), 0, 0);
-    g->addWidget(data1w, 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("Alla Data"), range), 0, 2);
-    g->addWidget(data2w, 0, 3);
-    g->addWidget(new QLabel(QStringLiteral("Dal Numero"), range), 1, 0);
-    g->addWidget(numer1w, 1, 1);
-    g->addWidget(new QLabel(QStringLiteral("Al Numero"), range), 1, 2);
-    g->addWidget(numer2w, 1, 3);
-  }
+  QGroupBox* customer = customerSelectionFrame(*this, *this);
+  QGroupBox* range = rangeSelectionFrame(*this, *this);
   auto* state = new QGroupBox(QStringLiteral("Selezione"), this);
   {
     auto* g = new QVBoxLayout(state);
@@ -205,34 +156,16 @@ void bol05::typeChosen(int row) {
 
 void bol05::gestione() {
   WorkingState& ws = ctx_.ws();
-  for (const auto& [box, day] : {std::pair{data1w, &ws.datini}, std::pair{data2w, &ws.datfin}}) {
-    const QString text = box->text().trimmed();
-    if (text.isEmpty()) {
-      *day = 0;
-      continue;
-    }
-    const std::optional<QDate> date = parseDate(text);
-    if (!date) {
-      messages().info(kMsgLineBadDate);
-      return;
-    }
-    *day = dayNumber(*date);
-  }
-  using bol05_detail::boxNumber;
-  ws.annolav = boxNumber(annow);
-  ws.numini = boxNumber(numer1w);
-  ws.numfin = boxNumber(numer2w);
-  if (codcliw->text().isEmpty()) codcliw->setText(QStringLiteral("0"));
-  ws.trasel = boxNumber(codtraw);
-  ws.clisel = boxNumber(codcliw);
-  ws.dclisel = descliw->text();
+  if (!handSelectionOn(*this, *this, ws)) return;
+  ws.annolav = selectionNumber(annow);
+  ws.trasel = selectionNumber(codtraw);
   leaveFor(QStringLiteral("bol10"));
 }
 
 void bol05::nuovo() {
   WorkingState& ws = ctx_.ws();
   ws.tiprig = "AR";
-  ws.annolav = bol05_detail::boxNumber(annow);
+  ws.annolav = selectionNumber(annow);
   db::Database* data = ctx_.dataDb();
   ws.nrdoc = data ? newNoteNumber(*data, {ws.codsoc, ws.numsel.trimmed(), ws.annolav}) : 1;
   ws.nuovodoc = "S";
@@ -243,27 +176,17 @@ void bol05::nuovo() {
   leaveFor(QStringLiteral("bol04"));
 }
 
-void bol05::anagr() {
-  db::Database* data = ctx_.dataDb();
-  if (!data) return;
-  const auto customer = master::readCustomer(*data, ctx_.ws().clisel);
-  if (!customer) return;
-  codcliw->setText(QString::number(ctx_.ws().clisel));
-  descliw->setText(customer->dsccliente);
-  indirw->setText(customer->indirizzo);
-  capw->setText(customer->cap);
-  localiw->setText(customer->citta);
-}
+void bol05::anagr() { showSelectedCustomer(ctx_.dataDb(), ctx_.ws().clisel, *this); }
 
 bool bol05::enterPressed(QWidget* field) {
   WorkingState& ws = ctx_.ws();
   if (field == codcliw) {
-    ws.clisel = bol05_detail::boxNumber(codcliw);
+    ws.clisel = selectionNumber(codcliw);
     anagr();
     return true;
   }
   if (field == codtraw) {
-    ws.trasel = bol05_detail::boxNumber(codtraw);
+    ws.trasel = selectionNumber(codtraw);
     Option3->setFocus();
     return false;
   }
@@ -276,7 +199,7 @@ bool bol05::f3Pressed(QWidget* field) {
   if (field == codcliw || field == descliw) {
     if (field == codcliw) {
       ws.dclisel = "";
-      ws.clisel = bol05_detail::boxNumber(codcliw);
+      ws.clisel = selectionNumber(codcliw);
     } else {
       ws.dclisel = descliw->text();
       ws.clisel = 0;
@@ -285,7 +208,7 @@ bool bol05::f3Pressed(QWidget* field) {
     return true;
   }
   if (field == codtraw) {
-    ws.trasel = bol05_detail::boxNumber(codtraw);
+    ws.trasel = selectionNumber(codtraw);
     if (ws.trasel != 0) ws.ageatt = ws.trasel;
     openAgentLookup(ctx_, agentCallerEntry::bol05, formName());
     return true;
@@ -295,7 +218,7 @@ bool bol05::f3Pressed(QWidget* field) {
 
 bool bol05::f4Pressed(QWidget* field) {
   if (field != codtraw) return false;
-  ctx_.ws().trasel = bol05_detail::boxNumber(codtraw);
+  ctx_.ws().trasel = selectionNumber(codtraw);
   openAgentCard(ctx_, codtraw->text());
   return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/forms/DocumentSelection.h"
 #include "platform/forms/Form.h"
 
 class QComboBox;
@@ -19,7 +20,7 @@ namespace sales {
 // list `bol10` through the working state, "Nuovo" starts the next note of
 // the type's series in the entry form `bol04`. Both close this form, which
 // the list and the entry form show again.
-class bol05 : public Form {
+class bol05 : public Form, public DocumentSelectionBoxes {
  public:
   explicit bol05(Context& ctx);
 
@@ -29,17 +30,7 @@ class bol05 : public Form {
   // Frame "Selezione Trasportatore"
   QLineEdit* codtraw;   // F3 the agent look-up, F4 the agent's card
   QLineEdit* destraw;
-  // Frame "Selezione Cliente"
-  QLineEdit* codcliw;   // F3 the customer look-up from the code
-  QLineEdit* descliw;   // F3 the customer look-up from the name
-  QLineEdit* indirw;
-  QLineEdit* capw;
-  QLineEdit* localiw;
-  // Frame "Selezione Numeri e Date"
-  QLineEdit* data1w;    // "Dalla Data"
-  QLineEdit* data2w;    // "Alla Data"
-  QLineEdit* numer1w;   // "Dal Numero"
-  QLineEdit* numer2w;   // "Al Numero"
+  // The customer and the number and date bounds: DocumentSelectionBoxes.
   // Frame "Selezione"
   QRadioButton* Option3;  // "Da fatturare"
   QRadioButton* Option4;  // "Fatturate"

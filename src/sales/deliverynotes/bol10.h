@@ -1,17 +1,11 @@
 #pragma once
 
-#include "platform/forms/Form.h"
+#include "app/forms/DocumentListForm.h"
 #include "sales/deliverynotes/NoteList.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
 
 namespace orva {
 
 class Context;
-class GridModel;
 
 namespace sales {
 
@@ -19,47 +13,27 @@ namespace sales {
 // through the working state, by number. Enter, a double click or
 // "Gestione " opens the chosen note in the entry form `bol04`, which opens
 // in front of the list; closing the list shows the selection again.
-class bol10 : public Form {
+class bol10 : public DocumentListForm {
  public:
   explicit bol10(Context& ctx);
-
-  QTableView* flex1;
-  QPushButton* Command4;  // "Gestione "
-  QPushButton* Command1;  // "Stampa": the chosen note's print
-  QPushButton* Command2;  // "Stampa Elenco": the list's printout
-  QPushButton* Command5;  // "Calcola Totali"
-  QPushButton* Command3;  // "Uscita"
-  QLineEdit* timpw;       // "Totale Colli"
-  QLineEdit* totaw;       // "Totale Bolle"
-  QLineEdit* tivaw;       // " Iva", never shown
-  QLabel* Label1;
-  QLabel* Label2;
-  QLabel* Label3;
 
   // Opens the note of the grid's row `row` in the entry form; the refusal
   // when the row holds no note or the year is 0.
   void openNote(int row);
-  // "Gestione ": the current row.
-  void gestione();
+  void openRow(int row) override { openNote(row); }
   // "Calcola Totali": the notes and packages of the list, shown.
-  void caltot();
+  void caltot() override;
   // The column widths.
   void vedo();
   // Reads the list again (after the entry form deleted a note).
-  void refresh();
+  void refresh() override;
 
   const NoteListFilter& filter() const { return filter_; }
 
  protected:
   void onLoad() override;
-  bool enterPressed(QWidget* field) override;
-  bool escapePressed(QWidget* field) override;
-  bool queryClose() override;
-  void changeEvent(QEvent* event) override;
 
  private:
-  Context& ctx_;
-  GridModel* data1_;
   NoteListFilter filter_;
 };
 

@@ -1,0 +1,97 @@
+#include "app/forms/DocumentListForm.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/Context.h"
+#include "master/agents/StaleGrid.h"
+#include "platform/forms/FormButtons.h"
+#include "platform/forms/QueryGrid.h"
+
+namespace orva {
+
+DocumentListForm::DocumentListForm(Context& ctx, const QString& name, const Captions& captions)
+    : Form(ctx, name), ctx_(ctx), selection_(captions.selection) {
+  setWindowTitle(captions.title);
+  flex1 = make<QTableView>(QStringLiteral("flex1"));
+  data1_ = new GridModel(this);
+  data1_->setObjectName(QStringLiteral("Data1"));
+  data1_->setDateColumns({QStringLiteral("Data")});
+  setUpGrid(*flex1);
+  flex1->setModel(data1_);
+  Command4 = commandButton(*this, "Command4", QStringLiteral("Gestione "));
+  Command1 = commandButton(*this, "Command1", captions.print);
+  Command2 = commandButton(*this, "Command2", QStringLiteral("Stampa Elenco"), captions.listPrintTip);
+  Command5 = commandButton(*this, "Command5", QStringLiteral("Calcola Totali"));
+  Command3 = commandButton(*this, "Command3", QStringLiteral("Uscita"), QStringLiteral("Uscita Programma"));
+  timpw = displayBox(*this, "timpw");
+  totaw = displayBox(*this, "totaw");
+  tivaw = displayBox(*this, "tivaw");
+  for (QLineEdit* total : {timpw, totaw, tivaw}) {
+    total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    total->setMaximumWidth(120);
+  }
+  Label1 = make<QLabel>(QStringLiteral("Label1"));
+  Label1->setText(QStringLiteral(" Iva"));
+  Label2 = make<QLabel>(QStringLiteral("Label2"));
+  Label2->setText(QStringLiteral("Totale Colli"));
+  Label3 = make<QLabel>(QStringLiteral("Label3"));
+  Label3->setText(captions.counted);
+
+  auto* totals = new QHBoxLayout;
+  totals->addStretch(1);
+  for (QWidget* w : std::initializer_list<QWidget*>{Label2, timpw, Label3, totaw, Label1, tivaw}) totals->addWidget(w);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(flex1, 1);
+  layout->addLayout(totals);
+  layout->addLayout(buttonRow({Command4, Command1, Command2, Command5}, Command3));
+  resize(980, 520);
+
+  connect(flex1, &QTableView::doubleClicked, this, [this](const QModelIndex& at) { openRow(at.row()); });
+  connect(Command4, &QPushButton::clicked, this, [this] { gestione(); });
+  connect(Command5, &QPushButton::clicked, this, [this] { caltot(); });
+  connect(Command3, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void DocumentListForm::showTotals(bool shown) {
+  for (QWidget* w : std::initializer_list<QWidget*>{timpw, totaw, Label2, Label3}) w->setVisible(shown);
+  // The VAT box is never shown.
+  tivaw->hide();
+  Label1->hide();
+}
+
+void DocumentListForm::gestione() {
+  const QModelIndex current = flex1->currentIndex();
+  openRow(current.isValid() ? current.row() : -1);
+}
+
+bool DocumentListForm::enterPressed(QWidget* field) {
+  if (field == flex1) {
+    gestione();
+    return false;
+  }
+  return Form::enterPressed(field);
+}
+
+bool DocumentListForm::escapePressed(QWidget* field) {
+  if (field != flex1) return false;
+  close();
+  return true;
+}
+
+bool DocumentListForm::queryClose() {
+  if (forms().has(selection_)) forms().show(selection_);
+  return true;
+}
+
+void DocumentListForm::changeEvent(QEvent* event) {
+  Form::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && master::gridLostItsDatabase(*data1_)) refresh();
+}
+
+}  // namespace orva

@@ -1,0 +1,110 @@
+#include "app/forms/DocumentSelection.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <limits>
+
+#include "app/WorkingState.h"
+#include "master/customers/CustomerRecord.h"
+#include "platform/forms/InPlaceGrid.h"
+#include "platform/types/Val.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/FormButtons.h"
+
+namespace orva {
+
+void makeSelectionBoxes(Form& form, DocumentSelectionBoxes& b) {
+  b.codcliw = form.make<QLineEdit>(QStringLiteral("codcliw"));
+  b.codcliw->setToolTip(QStringLiteral("Mettendo il codice = 0 la ricerca avverrà con la ragione sociale ..."));
+  b.descliw = form.make<QLineEdit>(QStringLiteral("descliw"));
+  b.descliw->setMaxLength(45);
+  b.indirw = displayBox(form, "indirw", 45);
+  b.capw = displayBox(form, "capw", 45);
+  b.localiw = displayBox(form, "localiw", 45);
+  b.data1w = form.make<QLineEdit>(QStringLiteral("data1w"));
+  b.data2w = form.make<QLineEdit>(QStringLiteral("data2w"));
+  b.numer1w = form.make<QLineEdit>(QStringLiteral("numer1w"));
+  b.numer2w = form.make<QLineEdit>(QStringLiteral("numer2w"));
+  for (QLineEdit* box : {b.data1w, b.data2w, b.numer1w, b.numer2w}) box->setMaxLength(10);
+}
+
+QGroupBox* customerSelectionFrame(Form& form, const DocumentSelectionBoxes& b) {
+  auto* frame = new QGroupBox(QStringLiteral("Selezione Cliente"), &form);
+  auto* g = new QGridLayout(frame);
+  g->addWidget(b.codcliw, 0, 0);
+  g->addWidget(b.descliw, 0, 1, 1, 2);
+  g->addWidget(b.indirw, 1, 1, 1, 2);
+  g->addWidget(b.capw, 2, 0);
+  g->addWidget(b.localiw, 2, 1, 1, 2);
+  g->setColumnStretch(2, 1);
+  b.codcliw->setMaximumWidth(90);
+  b.capw->setMaximumWidth(90);
+  return frame;
+}
+
+QGroupBox* rangeSelectionFrame(Form& form, const DocumentSelectionBoxes& b) {
+  auto* frame = new QGroupBox(QStringLiteral("Selezione Numeri e Date"), &form);
+  auto* g = new QGridLayout(frame);
+  const auto label = [frame](const char* text) { return new QLabel(QString::fromUtf8(text), frame); };
+  g->addWidget(label("Dalla Data"), 0, 0);
+  g->addWidget(b.data1w, 0, 1);
+  g->addWidget(label("Alla Data"), 0, 2);
+  g->addWidget(b.data2w, 0, 3);
+  g->addWidget(label("Dal Numero"), 1, 0);
+  g->addWidget(b.numer1w, 1, 1);
+  g->addWidget(label("Al Numero"), 1, 2);
+  g->addWidget(b.numer2w, 1, 3);
+  return frame;
+}
+
+bool readSelectionDates(const DocumentSelectionBoxes& b, int32_t* first, int32_t* last) {
+  int32_t days[2] = {0, 0};
+  const QLineEdit* boxes[2] = {b.data1w, b.data2w};
+  for (int k = 0; k < 2; ++k) {
+    const QString text = boxes[k]->text().trimmed();
+    if (text.isEmpty()) continue;
+    const std::optional<QDate> date = parseDate(text);
+    if (!date) return false;
+    days[k] = dayNumber(*date);
+  }
+  *first = days[0];
+  *last = days[1];
+  return true;
+}
+
+int32_t selectionNumber(const QLineEdit* box) {
+  const double value = val(box->text());
+  return value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max()
+             ? int32_t(value)
+             : 0;
+}
+
+bool handSelectionOn(Form& form, const DocumentSelectionBoxes& b, WorkingState& ws) {
+  if (!readSelectionDates(b, &ws.datini, &ws.datfin)) {
+    form.messages().info(kMsgGridBadDate);
+    return false;
+  }
+  ws.numini = selectionNumber(b.numer1w);
+  ws.numfin = selectionNumber(b.numer2w);
+  if (b.codcliw->text().isEmpty()) b.codcliw->setText(QStringLiteral("0"));
+  ws.clisel = selectionNumber(b.codcliw);
+  ws.dclisel = b.descliw->text();
+  return true;
+}
+
+void showSelectedCustomer(db::Database* data, int32_t code, const DocumentSelectionBoxes& b) {
+  if (!data) return;
+  const auto customer = master::readCustomer(*data, code);
+  if (!customer) return;
+  b.codcliw->setText(QString::number(code));
+  b.descliw->setText(customer->dsccliente);
+  b.indirw->setText(customer->indirizzo);
+  b.capw->setText(customer->cap);
+  b.localiw->setText(customer->citta);
+}
+
+}  // namespace orva

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+
+class QGroupBox;
+class QLineEdit;
+
+namespace orva {
+
+class Form;
+struct WorkingState;
+namespace db {
+class Database;
+}
+
+// The boxes every document selection form (delivery notes, orders ...)
+// shares: the customer frame "Selezione Cliente" and the frame of number
+// and date bounds "Selezione Numeri e Date". A form derives from the block,
+// so the boxes are its members under their established names.
+struct DocumentSelectionBoxes {
+  // "Selezione Cliente": the code (F3 looks it up), the name (F3 looks it
+  // up by name) and the customer's address, shown.
+  QLineEdit* codcliw = nullptr;
+  QLineEdit* descliw = nullptr;
+  QLineEdit* indirw = nullptr;
+  QLineEdit* capw = nullptr;
+  QLineEdit* localiw = nullptr;
+  // "Selezione Numeri e Date".
+  QLineEdit* data1w = nullptr;   // "Dalla Data"
+  QLineEdit* data2w = nullptr;   // "Alla Data"
+  QLineEdit* numer1w = nullptr;  // "Dal Numero"
+  QLineEdit* numer2w = nullptr;  // "Al Numero"
+};
+
+// Builds the boxes on `form` under their names.
+void makeSelectionBoxes(Form& form, DocumentSelectionBoxes& boxes);
+QGroupBox* customerSelectionFrame(Form& form, const DocumentSelectionBoxes& boxes);
+QGroupBox* rangeSelectionFrame(Form& form, const DocumentSelectionBoxes& boxes);
+
+// The date bounds as day numbers, an empty box none (0); false, with
+// nothing changed, when a box holds something that is not a date.
+bool readSelectionDates(const DocumentSelectionBoxes& boxes, int32_t* first, int32_t* last);
+
+// The whole number a selection box begins with; 0 when it begins with none
+// or holds more than a code can.
+int32_t selectionNumber(const QLineEdit* box);
+
+// Hands the bounds and the customer to the list that follows through the
+// working state (`datini`, `datfin`, `numini`, `numfin`, `clisel`,
+// `dclisel`); an empty customer code becomes "0". False, after the date
+// message, when a date box holds something that is not a date.
+bool handSelectionOn(Form& form, const DocumentSelectionBoxes& boxes, WorkingState& ws);
+
+// The customer `code` into the customer boxes; nothing changes when there
+// is no such customer.
+void showSelectedCustomer(db::Database* data, int32_t code, const DocumentSelectionBoxes& boxes);
+
+}  // namespace orva

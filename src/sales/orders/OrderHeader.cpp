@@ -1,0 +1,73 @@
+#include "sales/orders/OrderHeader.h"
+
+#include "app/company/DocumentTypes.h"
+#include "app/company/Numbering.h"
+#include "documents/DocumentStates.h"
+#include "documents/DocumentStore.h"
+#include "platform/db/Database.h"
+#include "sales/orders/OrderMessages.h"
+
+namespace orva::sales {
+
+using documents::DocumentKey;
+using documents::DocumentStore;
+
+QString orderSeries(db::Database& data) {
+  const std::optional<app::DocumentType> type = app::readDocumentType(data, app::doccode::kOrdCli);
+  const QString series = type ? type->series.toString().trimmed() : QString();
+  return series.isEmpty() ? QStringLiteral("OC") : series;
+}
+
+DocumentKey orderKey(int company, int year, int32_t number, const QString& series) {
+  return {company, year, number, series};
+}
+
+bool orderExists(db::Database& data, const DocumentKey& key) {
+  return key.number != 0 && DocumentStore(data, documents::kCustomerOrders).headerExists(key);
+}
+
+int32_t orderPaymentCode(int company, int32_t payment, int32_t payment2) {
+  return company == 2 && payment2 != 0 ? payment2 : payment;
+}
+
+QString orderHeaderMessage(OrderHeaderOutcome outcome) {
+  switch (outcome) {
+    case OrderHeaderOutcome::Saved: return {};
+    case OrderHeaderOutcome::ZeroYear: return QStringLiteral("ATTENZIONE !!!! Anno contabile è zero ...");
+    case OrderHeaderOutcome::NoCounter: return app::kMsgYearNotOpen;
+    case OrderHeaderOutcome::NumberUsed: return kMsgOrderNumberExists;
+    case OrderHeaderOutcome::Failed: return kMsgOrderWriteFailed;
+  }
+  return {};
+}
+
+OrderHeaderResult saveOrderHeader(db::Database& data, const OrderHeaderRequest& request) {
+  DocumentKey key = request.key;
+  if (key.year == 0) return {OrderHeaderOutcome::ZeroYear, 0};
+  db::Transaction tx(data);
+  DocumentStore orders(data, documents::kCustomerOrders);
+  app::Numbering numbering(data);
+  const bool created = key.number == 0 || key.number != request.heldNumber;
+  if (key.number == 0) {
+    // A counter behind the orders on file (an order typed under a number
+    // the counter had not reached) moves on past the numbers in use.
+    do {
+      const std::optional<int32_t> next = numbering.takeNext(key.counter());
+      if (!next) return {OrderHeaderOutcome::NoCounter, 0};
+      key.number = *next;
+    } while (orders.headerExists(key));
+  } else if (created) {
+    if (orders.headerExists(key)) return {OrderHeaderOutcome::NumberUsed, 0};
+    if (numbering.afterSave(key.counter(), key.number) == app::CounterChange::Failed)
+      return {OrderHeaderOutcome::Failed, 0};
+  }
+  documents::FieldValues fields = request.fields;
+  if (created) {
+    if (!fields.has(QStringLiteral("regis"))) fields.set(QStringLiteral("regis"), QStringLiteral(""));
+    fields.set(QStringLiteral("flagfa"), documents::state::kInProgress);
+  }
+  if (!orders.saveHeader(key, fields) || !tx.commit()) return {OrderHeaderOutcome::Failed, 0};
+  return {OrderHeaderOutcome::Saved, key.number};
+}
+
+}  // namespace orva::sales

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "documents/DocumentTables.h"
+#include "documents/FieldValues.h"
+
+namespace orva::db {
+class Database;
+}
+
+namespace orva::sales {
+
+// The numbering series of customer orders: the `numeratore` of the type
+// "ORDCLI", "OC" when the type names none.
+QString orderSeries(db::Database& data);
+
+// The order of company, year and number `key` (its series is the counter's).
+documents::DocumentKey orderKey(int company, int year, int32_t number, const QString& series);
+
+bool orderExists(db::Database& data, const documents::DocumentKey& key);
+
+// The payment terms an order of `company` takes from its customer: the
+// second code for company 2 when the customer has one, the first otherwise.
+int32_t orderPaymentCode(int company, int32_t payment, int32_t payment2);
+
+// The header save of the order entry (`creot`), run when a header field is
+// confirmed and with the first line of an order that has none yet.
+struct OrderHeaderRequest {
+  // Company, year, series; the number typed in the number box, or 0 for
+  // the counter's next one.
+  documents::DocumentKey key;
+  // The number under which the form holds a header; 0 for a new order.
+  int32_t heldNumber = 0;
+  // The header's fields as the form shows them (date, customer, site, list,
+  // agent, payment terms, carrier, clerk). A new header also takes the
+  // state "L" and an empty `regis`; a rewritten one keeps its state, so an
+  // order already handed on to a note or an invoice stays so.
+  documents::FieldValues fields;
+};
+
+enum class OrderHeaderOutcome {
+  Saved,
+  ZeroYear,
+  NoCounter,   // the year has no counter for the series: no number to give
+  NumberUsed,  // a typed number that another order has
+  Failed,
+};
+
+struct OrderHeaderResult {
+  OrderHeaderOutcome outcome = OrderHeaderOutcome::Failed;
+  int32_t number = 0;
+  bool saved() const { return outcome == OrderHeaderOutcome::Saved; }
+};
+
+QString orderHeaderMessage(OrderHeaderOutcome outcome);
+
+// In the caller's transaction, or its own: a new order takes the counter's
+// next number (and the counter moves on) or the typed one (raising the
+// counter when greater); nothing is written on a refusal.
+OrderHeaderResult saveOrderHeader(db::Database& data, const OrderHeaderRequest& request);
+
+}  // namespace orva::sales

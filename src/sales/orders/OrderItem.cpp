@@ -1,0 +1,85 @@
+#include "sales/orders/OrderItem.h"
+
+#include "documents/LastPrice.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/format/ItalianNumber.h"
+
+namespace orva::sales {
+
+namespace order_item {
+
+bool readsZero(const QString& text) {
+  const std::optional<Currency> value = parseTypedAmount(text);
+  return !value || value->isZero();
+}
+
+QString boxText(Currency value) { return plainNumber(value.toDouble()); }
+
+bool barcodeOfItem(db::Database& data, const QString& ean, const QString& item) {
+  if (ean.trimmed().isEmpty()) return false;
+  auto barcode = db::Recordset::table(data, QStringLiteral("codean"), QStringLiteral("keyean"));
+  return barcode.seek(ean.trimmed()) &&
+         barcode.text(QStringLiteral("codare")).trimmed().compare(item, Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace order_item
+
+OrderItemReading readOrderItem(db::Database& data, const OrderItemContext& context, const QString& item,
+                               const QString& ean, OrderItemFields fields, bool proposePrice) {
+  using namespace order_item;
+  OrderItemReading r;
+  r.item = item.trimmed();
+  if (fields.price.trimmed().isEmpty()) fields.price = QStringLiteral("0");
+  if (r.item.isEmpty() && !ean.trimmed().isEmpty()) {
+    auto barcode = db::Recordset::table(data, QStringLiteral("codean"), QStringLiteral("keyean"));
+    if (!barcode.seek(ean.trimmed())) {
+      r.fields = fields;
+      r.refusal = OrderItemRefusal::UnknownBarcode;
+      return r;
+    }
+    fields.ean = ean.trimmed();
+    r.item = barcode.text(QStringLiteral("codare")).trimmed();
+  }
+  if (!context.priceList.trimmed().isEmpty() && !r.item.isEmpty()) {
+    auto row = db::Recordset::query(data, QStringLiteral("SELECT * FROM listi01 WHERE codart = ? AND codlis = ?"),
+                                    {r.item, context.priceList});
+    if (row.eof()) {
+      r.fields = fields;
+      r.refusal = OrderItemRefusal::NotInList;
+      return r;
+    }
+    const std::optional<documents::LastSale> last =
+        documents::lastSale(data, context.company, context.customer, r.item.leftJustified(15, u' ', true));
+    const Currency lastPrice = last ? last->price : Currency();
+    const Currency lastDiscount = last ? last->discount : Currency();
+    fields.description = row.text(QStringLiteral("desart"));
+    if (readsZero(fields.price) || proposePrice) {
+      if (!lastPrice.isZero()) fields.price = boxText(lastPrice);
+      else if (!row.isNull(QStringLiteral("przart"))) fields.price = boxText(row.money(QStringLiteral("przart")));
+    }
+    if (fields.discount.trimmed().isEmpty()) {
+      const Currency promotion = row.money(QStringLiteral("scopro"));
+      if (!lastDiscount.isZero()) fields.discount = boxText(lastDiscount);
+      else if (context.customerDiscount != 0) fields.discount = QString::number(context.customerDiscount);
+      else if (!promotion.isZero()) fields.discount = boxText(promotion);
+    }
+    fields.vat = row.text(QStringLiteral("ivart"));
+    fields.unit = row.text(QStringLiteral("umart"));
+    // The barcode box keeps a barcode of this item (the variant sold); an
+    // empty one, or one of another item, takes the item's first barcode.
+    if (!barcodeOfItem(data, fields.ean, r.item)) {
+      auto first = db::Recordset::table(data, QStringLiteral("codean"), QStringLiteral("codare"));
+      fields.ean = first.seek(r.item) ? first.text(QStringLiteral("eanare")).trimmed() : QString();
+    }
+  }
+  if (!r.item.isEmpty()) {
+    auto card = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
+    if (card.seek(r.item) && !card.isNull(QStringLiteral("qgia")))
+      fields.stock = boxText(card.money(QStringLiteral("qgia")));
+  }
+  r.fields = fields;
+  return r;
+}
+
+}  // namespace orva::sales

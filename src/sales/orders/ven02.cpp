@@ -1,0 +1,521 @@
+#include "sales/orders/ven02.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/Context.h"
+#include "app/company/DocumentTypes.h"
+#include "app/forms/DocumentFormParts.h"
+#include "app/procedures/Virgola.h"
+#include "documents/DocumentStore.h"
+#include "master/codes/CodeStore.h"
+#include "master/lookup/CallerRegister.h"
+#include "platform/db/Database.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/FormButtons.h"
+#include "platform/forms/QueryGrid.h"
+#include "sales/deliverynotes/NoteMessages.h"
+#include "sales/orders/OrderDeletion.h"
+#include "sales/orders/OrderHeader.h"
+#include "sales/orders/OrderMessages.h"
+#include "sales/orders/OrderSplit.h"
+#include "sales/orders/ven06.h"
+
+namespace orva::sales {
+
+ven02::ven02(Context& ctx) : Form(ctx, QStringLiteral("ven02")), ctx_(ctx) {
+  buildHeader();
+  buildLines();
+  layOut();
+  connectControls();
+  setEntryOrder({numerw, dataw, codcliw, descliw, codsedw, codtraw, codarw, Eanw, descrw, umw, Lottow, colliw,
+                 quanw, prezzow, scow, sco2w, ivaw, Statow, perscow});
+}
+
+void ven02::buildHeader() {
+  const auto box = [this](const char* name, int limit) {
+    auto* b = make<QLineEdit>(QString::fromLatin1(name));
+    if (limit > 0) b->setMaxLength(limit);
+    return b;
+  };
+  numerw = box("numerw", 10);
+  dataw = box("dataw", 10);
+  codcliw = box("codcliw", 10);
+  descliw = box("descliw", 45);
+  codlisw = box("codlisw", 2);
+  deslisw = box("deslisw", 0);
+  codsedw = box("codsedw", 5);
+  codsedw->setToolTip(QStringLiteral("Attenzione !!! Controllare la sede di consegna"));
+  desedew = box("desedew", 35);
+  desede2w = box("desede2w", 0);
+  indsedw = box("indsedw", 0);
+  locsedw = box("locsedw", 0);
+  telefonow = box("telefonow", 0);
+  codtraw = box("codtraw", 10);
+  destraw = box("destraw", 35);
+  for (QLineEdit* shown : {codlisw, deslisw, desedew, desede2w, indsedw, locsedw, telefonow, destraw}) showOnly(shown);
+  // The list box takes the focus on its way to the lines, as it always did.
+  codlisw->setFocusPolicy(Qt::StrongFocus);
+  numerw->setAlignment(Qt::AlignRight);
+}
+
+void ven02::buildLines() {
+  codarw = makeLineBox(*this, "codarw");
+  Eanw = makeLineBox(*this, "Eanw");
+  descrw = makeLineBox(*this, "descrw");
+  descrw->setToolTip(QStringLiteral("Clicca qui per ricercare Articolo"));
+  umw = makeLineBox(*this, "umw");
+  umw->setMaxLength(3);  // a text line keeps a longer unit; an item line stores two characters
+  Lottow = makeLineBox(*this, "Lottow");
+  colliw = makeLineBox(*this, "colliw");
+  quanw = makeLineBox(*this, "quanw");
+  prezzow = makeLineBox(*this, "prezzow");
+  scow = makeLineBox(*this, "scow");
+  sco2w = makeLineBox(*this, "sco2w");
+  ivaw = makeLineBox(*this, "ivaw");
+  Statow = makeLineBox(*this, "Statow");
+  giacw = makeLineBox(*this, "giacw");
+  bnsw = makeLineBox(*this, "bnsw");
+  showOnly(giacw);
+  showOnly(bnsw);
+  for (QLineEdit* number : {sco2w, giacw}) number->setAlignment(Qt::AlignRight);
+  for (QLineEdit* centred : {umw, Statow, ivaw}) centred->setAlignment(Qt::AlignCenter);
+
+  flex1 = make<QTableView>(QStringLiteral("flex1"));
+  lines_ = new GridModel(this);
+  lines_->setObjectName(QStringLiteral("Data1"));
+  lines_->setNumberText(fourDecimalNumber);
+  lines_->setDateColumns({QStringLiteral("bdator")});
+  setUpGrid(*flex1);
+  flex1->setModel(lines_);
+
+  const auto box = [this](const char* name, int limit) {
+    auto* b = make<QLineEdit>(QString::fromLatin1(name));
+    if (limit > 0) b->setMaxLength(limit);
+    return b;
+  };
+  totcolw = box("totcolw", 0);
+  quantiw = box("quantiw", 0);
+  totimpw = box("totimpw", 0);
+  totscw = box("totscw", 0);
+  impnew = box("impnew", 0);
+  totivaw = box("totivaw", 0);
+  totalew = box("totalew", 0);
+  perscow = box("perscow", 8);
+  for (QLineEdit* total : {totcolw, quantiw, totimpw, totscw, impnew, totivaw, totalew}) {
+    showOnly(total);
+    total->setAlignment(Qt::AlignRight);
+  }
+  perscow->setAlignment(Qt::AlignRight);
+  QPalette red = totalew->palette();
+  red.setColor(QPalette::Text, Qt::red);
+  totalew->setPalette(red);
+  QFont big = totalew->font();
+  big.setBold(true);
+  totalew->setFont(big);
+
+  Command1 = commandButton(*this, "Command1", QStringLiteral("BOLLA"), QStringLiteral("Crea bolla di consegna"));
+  Command5 = commandButton(*this, "Command5", QStringLiteral("Bolla di carico"), QStringLiteral("Crea bolla di carico automezzo"));
+  Command2 = commandButton(*this, "Command2", QStringLiteral("FATTURA"), QStringLiteral("Crea fattura immediata"));
+  Command12 = pictureButton(*this, "Command12", QStyle::SP_FileDialogNewFolder, QStringLiteral("Crea Ordine Fornitore"));
+  Command4 = pictureButton(*this, "Command4", QStyle::SP_DialogSaveButton, QStringLiteral("Stampa ordine"),
+                           QStringLiteral("Stampa"));
+  Command11 = pictureButton(*this, "Command11", QStyle::SP_FileDialogDetailedView, QStringLiteral("Stampa Preventivo"),
+                            QStringLiteral("Preventivo"));
+  Command6 = pictureButton(*this, "Command6", QStyle::SP_TrashIcon, QStringLiteral("Cancella ordine"),
+                           QStringLiteral("Elimina"));
+  Command9 = pictureButton(*this, "Command9", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
+  Command10 = commandButton(*this, "Command10", QStringLiteral("B/N"));
+  Command8 = commandButton(*this, "Command8", QStringLiteral("Note"), QStringLiteral("Note "));
+  Command3 = commandButton(*this, "Command3", QStringLiteral("Cancella riga"));
+  Command7 = commandButton(*this, "Command7", QStringLiteral("Annulla operaz."), QStringLiteral("Annulla operazione"));
+  Command13 = pictureButton(*this, "Command13", QStyle::SP_ArrowUp, QStringLiteral("Fattura precedente"));
+  Command14 = pictureButton(*this, "Command14", QStyle::SP_ArrowDown, QStringLiteral("Fattura successiva "));
+  Command15 = commandButton(*this, "Command15", QStringLiteral("Da Listino"), QStringLiteral("Immissione Vendita da listino"));
+  Command16 = commandButton(*this, "Command16", QStringLiteral("Da Ean"), QStringLiteral("Immissione Vendita per codice Ean"));
+  for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
+}
+
+void ven02::layOut() {
+  auto* page = new QVBoxLayout(this);
+  auto* head = new QGridLayout;
+  head->setHorizontalSpacing(8);
+  const auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
+  addHeaderRow(head, this, 0, QStringLiteral("Numero e Data"),
+               {{numerw, 0}, {dataw, 0}, {label("Trasportatore"), 0}, {codtraw, 0}, {destraw, 3}});
+  addHeaderRow(head, this, 1, QStringLiteral("Cliente"),
+               {{codcliw, 0}, {descliw, 3}, {label("Listino"), 0}, {codlisw, 0}, {deslisw, 2}});
+  addHeaderRow(head, this, 2, QStringLiteral("Sede di Consegna"),
+               {{codsedw, 0}, {desedew, 2}, {desede2w, 2}, {telefonow, 1}});
+  addHeaderRow(head, this, 3, QString(), {{new QWidget(this), 0}, {indsedw, 3}, {locsedw, 2}});
+  for (const auto& [b, width] : std::initializer_list<std::pair<QLineEdit*, int>>{
+           {numerw, 80}, {dataw, 95}, {codcliw, 80}, {codsedw, 80}, {codtraw, 80}, {codlisw, 36}})
+    b->setFixedWidth(width);
+  page->addLayout(head);
+  page->addWidget(flex1, 1);
+  page->addLayout(lineEntryRow(this, {{QStringLiteral(" Codice"), codarw, 120},
+                                      {QStringLiteral("  Ean"), Eanw, 115},
+                                      {QStringLiteral(" Descrizione Articolo"), descrw, 0},
+                                      {QStringLiteral("UM"), umw, 36},
+                                      {QStringLiteral("Lotto"), Lottow, 90},
+                                      {QStringLiteral("Colli"), colliw, 60},
+                                      {QStringLiteral(" Qua.tà"), quanw, 75},
+                                      {QStringLiteral("Prezzo V."), prezzow, 85},
+                                      {QStringLiteral("Scon."), scow, 50},
+                                      {QStringLiteral("Scon."), sco2w, 50},
+                                      {QStringLiteral("Iva"), ivaw, 36},
+                                      {QStringLiteral("St"), Statow, 30},
+                                      {QStringLiteral("Giac"), giacw, 70},
+                                      {QStringLiteral(" Ns"), bnsw, 40}}));
+  auto* lineButtons = new QHBoxLayout;
+  for (QPushButton* b : {Command8, Command3, Command7, Command13, Command14, Command15, Command16}) lineButtons->addWidget(b);
+  lineButtons->addStretch(1);
+  lineButtons->addWidget(Command10);
+  page->addLayout(lineButtons);
+  auto* totals = new QHBoxLayout;
+  for (const auto& [title, b] : std::initializer_list<std::pair<const char*, QLineEdit*>>{
+           {"Colli", totcolw}, {"Quantità", quantiw}, {"Importo", totimpw}, {"Sconto", totscw},
+           {"Importo Netto", impnew}, {"Totale Iva", totivaw}, {"Sconto", perscow}, {"Importo Totale", totalew}}) {
+    b->setMinimumWidth(b == perscow ? 60 : 95);
+    totals->addWidget(totalFrame(this, QString::fromUtf8(title), b), b == totalew ? 2 : 1);
+  }
+  page->addLayout(totals);
+  auto* commands = new QHBoxLayout;
+  for (QPushButton* b : {Command1, Command5, Command2, Command12}) commands->addWidget(b);
+  commands->addStretch(1);
+  for (QPushButton* b : {Command4, Command11, Command6, Command9}) commands->addWidget(b);
+  page->addLayout(commands);
+  resize(1220, 720);
+}
+
+void ven02::connectControls() {
+  connect(flex1, &QTableView::clicked, this, [this](const QModelIndex& at) { takeBackLine(at.row()); });
+  connect(Command1, &QPushButton::clicked, this, [this] { bolla(app::doccode::kDdtVen); });
+  connect(Command5, &QPushButton::clicked, this, [this] { bolla(app::doccode::kDdtVen4); });
+  connect(Command2, &QPushButton::clicked, this, [this] { fattura(); });
+  connect(Command12, &QPushButton::clicked, this, [this] { ordineFornitore(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { elabora(); });
+  connect(Command11, &QPushButton::clicked, this, [this] { stampaPre(); });
+  connect(Command6, &QPushButton::clicked, this, [this] { elimina(); });
+  connect(Command9, &QPushButton::clicked, this, [this] { uscita(); });
+  connect(Command8, &QPushButton::clicked, this, [this] { switchNote(); });
+  connect(Command3, &QPushButton::clicked, this, [this] { cancellaRiga(); });
+  connect(Command7, &QPushButton::clicked, this, [this] { annulla(); });
+  connect(Command13, &QPushButton::clicked, this, [this] { pagina(-1); });
+  connect(Command14, &QPushButton::clicked, this, [this] { pagina(1); });
+  connect(Command15, &QPushButton::clicked, this, [this] { pickGrid(QStringLiteral("art07")); });
+  connect(Command16, &QPushButton::clicked, this, [this] { pickGrid(QStringLiteral("art08")); });
+  // A customer code being typed is no customer until it is confirmed.
+  connect(codcliw, &QLineEdit::textEdited, this, [this] { ctx_.ws().clisel = 0; });
+  for (QPushButton* b : {Command1, Command2}) b->installEventFilter(this);
+  codcliw->installEventFilter(this);
+  codlisw->installEventFilter(this);
+}
+
+void ven02::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  ws.lisatt = "";
+  ws.clisel = 0;
+  ws.sedsel = 0;
+  ws.eansel = "";
+  ws.artsel = "";
+  ws.rigsel = 0;
+  ws.agesel = 0;
+  ws.pagsel = 0;
+  ws.dclisel = "";
+  ws.dsedsel = "";
+  ws.statosel = " ";
+  tipatt_ = QStringLiteral("AR");
+  rigini_ = 0;
+  perscow->clear();
+  openOrder();
+  paintNoteButton();
+  clearLine();
+  caltot();
+  registerCaller(ws, callerEntry::ven02);
+  Command10->setEnabled(false);
+  // The invoice from an order and the supplier order are later parts of the program.
+  Command2->setEnabled(forms().has(QStringLiteral("bol02")));
+  Command12->setEnabled(forms().has(QStringLiteral("vindo05")));
+  for (QPushButton* b : {Command1, Command5}) b->setEnabled(forms().has(QStringLiteral("bol01")));
+  Command15->setEnabled(forms().has(QStringLiteral("art07")));
+  Command16->setEnabled(forms().has(QStringLiteral("art08")));
+  setWindowTitle(QStringLiteral("Ordini Clienti  ") + ws.dessoc.shown() + QStringLiteral("  ") +
+                 QString::number(ws.annolav));
+  (key_.number == 0 ? dataw : codarw)->setFocus();
+}
+
+// The order the opener named: its header when it has one, which gives the
+// customer, site, list, carrier and date shown.
+void ven02::openOrder() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  key_ = orderKey(ws.codsoc, ws.annolav, int32_t(ws.nrord), data ? orderSeries(*data) : QStringLiteral("OC"));
+  std::optional<db::Recordset> header;
+  if (data && key_.number != 0) header = documents::DocumentStore(*data, documents::kCustomerOrders).header(key_);
+  codtraw->clear();
+  for (QLineEdit* b : {codcliw, descliw, codlisw, deslisw, codsedw, desedew, desede2w, indsedw, locsedw, telefonow,
+                       destraw})
+    b->clear();
+  if (!header) {
+    key_.number = 0;
+    ws.nuovodoc = "S";
+    numerw->clear();
+    dataw->setText(formatDate(ctx_.clock().today()));
+    return;
+  }
+  ws.nuovodoc = "N";
+  ws.clisel = int32_t(header->number(QStringLiteral("cliente")));
+  ws.sedsel = int(header->number(QStringLiteral("codsede")));
+  ws.lisatt = header->text(QStringLiteral("codlis"));
+  if (!header->isNull(QStringLiteral("codtra")) && header->number(QStringLiteral("codtra")) != 0)
+    codtraw->setText(QString::number(header->number(QStringLiteral("codtra"))));
+  ws.datadoc = header->date(QStringLiteral("dataor"));
+  header.reset();
+  numerw->setText(QString::number(key_.number));
+  dataw->setText(formatDate(ws.datadoc));
+  anagr();
+}
+
+bool ven02::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == Command1 || watched == Command2) && event->type() == QEvent::FocusIn) chiaro();
+  if (watched == codcliw && event->type() == QEvent::MouseButtonDblClick) {
+    ctx_.ws().clisel = int32_t(master::wholeNumber(codcliw->text()));
+    openLookup(codcliw->text().trimmed().isEmpty() ? QStringLiteral("cli04") : QStringLiteral("cli05"));
+    return true;
+  }
+  // The list box is only shown: a key there goes on to the lines.
+  if (watched == codlisw && event->type() == QEvent::KeyPress) {
+    codarw->setFocus();
+    return true;
+  }
+  return Form::eventFilter(watched, event);
+}
+
+bool ven02::enterPressed(QWidget* field) {
+  const QList<QPair<QWidget*, QWidget*>> moves{{Lottow, colliw}, {colliw, quanw}, {descrw, quanw}, {sco2w, ivaw}};
+  for (const auto& [from, to] : moves) {
+    if (field == from) {
+      to->setFocus();
+      return false;
+    }
+  }
+  if (field == numerw) numberConfirmed();
+  else if (field == dataw) dateConfirmed();
+  else if (field == codcliw) customerConfirmed();
+  else if (field == descliw) {
+    creot();
+    if (isVisible() && ctx_.ws().statosel != "S") codsedw->setFocus();
+  } else if (field == codsedw) siteConfirmed();
+  else if (field == codtraw) carrierConfirmed();
+  else if (field == codarw) itemConfirmed();
+  else if (field == quanw) {
+    quanw->setText(commaDecimalText(quanw->text()));
+    prezzow->setFocus();
+  } else if (field == prezzow) {
+    prezzow->setText(commaDecimalText(prezzow->text()));
+    scow->setFocus();
+  } else if (field == scow || field == ivaw || field == Statow || field == umw) {
+    carica();
+  } else if (field == Eanw) {
+    ctx_.ws().eansel = Eanw->text();
+    if (!Eanw->text().isEmpty()) carica();
+  } else if (field == perscow) {
+    scontoOrdine();
+  } else {
+    return Form::enterPressed(field);
+  }
+  return false;
+}
+
+bool ven02::f3Pressed(QWidget* field) {
+  WorkingState& ws = ctx_.ws();
+  if (field == codcliw) {
+    ws.clisel = int32_t(master::wholeNumber(codcliw->text()));
+    openLookup(QStringLiteral("cli04"));
+  } else if (field == descliw) {
+    ws.dclisel = descliw->text();
+    openLookup(QStringLiteral("cli04"));
+  } else if (field == codsedw) {
+    if (ws.clisel != 0) openLookup(QStringLiteral("sed03"));
+    else messages().critical(kMsgNoteNoCustomerForSite);
+  } else if (field == codtraw) {
+    ws.trasel = int32_t(master::wholeNumber(codtraw->text()));
+    openLookup(QStringLiteral("tra04"));
+  } else if (field == codarw) {
+    ws.nrord = key_.number;
+    ws.artsel = QString::number(master::wholeNumber(codarw->text()));
+    ws.lisatt = codlisw->text();
+    openLookup(QStringLiteral("Art14"));
+  } else if (field == ivaw) {
+    openLookup(QStringLiteral("ali02"));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool ven02::f4Pressed(QWidget* field) {
+  WorkingState& ws = ctx_.ws();
+  if (field == codcliw) {
+    ws.clisel = int32_t(master::wholeNumber(codcliw->text()));
+    openLookup(ws.clisel != 0 ? QStringLiteral("cli05") : QStringLiteral("cli04"));
+  } else if (field == codtraw) {
+    ws.trasel = int32_t(master::wholeNumber(codtraw->text()));
+    if (forms().has(QStringLiteral("tra01"))) forms().show(QStringLiteral("tra01"));
+  } else if (field == codarw) {
+    ws.artsel = codarw->text();
+    ws.modart = "V";
+    if (forms().has(QStringLiteral("art20"))) forms().show(QStringLiteral("art20"));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool ven02::f12Pressed(QWidget* field) {
+  if (field != codarw) return false;
+  FormRegistry& registry = forms();
+  close();
+  // The counter sales are a later part of the program.
+  if (registry.has(QStringLiteral("ven03"))) registry.show(QStringLiteral("ven03"));
+  return true;
+}
+
+// A look-up hands its choice to the form registered last: the order takes
+// its entry back before opening one, whatever form opened since.
+void ven02::openLookup(const QString& form) {
+  if (!forms().has(form)) return;
+  registerCaller(ctx_.ws(), callerEntry::ven02);
+  forms().show(form);
+}
+
+bool ven02::orderSaved() {
+  if (key_.number != 0) return true;
+  messages().critical(kMsgOrderNotSavedYet);
+  return false;
+}
+
+// The forms that follow find the order on screen in the working state.
+void ven02::handOrderOn() {
+  WorkingState& ws = ctx_.ws();
+  ws.nrord = key_.number;
+  ws.nrdoc = key_.number;
+  ws.annolav = key_.year;
+  ws.annodoc = key_.year;
+  ws.clisel = int32_t(master::wholeNumber(codcliw->text()));
+  ws.dclisel = descliw->text();
+}
+
+void ven02::bolla(const QString& documentType) {
+  if (!orderSaved()) return;
+  if (documentType == app::doccode::kDdtVen && bofacli_ == QStringLiteral("F"))
+    messages().info(kMsgOrderCustomerTakesInvoice);
+  handOrderOn();
+  ctx_.ws().docsel = documentType;
+  if (forms().has(QStringLiteral("bol01"))) forms().show(QStringLiteral("bol01"));
+}
+
+void ven02::fattura() {
+  if (!orderSaved()) return;
+  if (bofacli_ == QStringLiteral("B")) messages().info(kMsgOrderCustomerTakesNote);
+  handOrderOn();
+  ctx_.ws().docsel = app::doccode::kFattImm;
+  if (forms().has(QStringLiteral("bol02"))) forms().show(QStringLiteral("bol02"));
+}
+
+void ven02::ordineFornitore() {
+  WorkingState& ws = ctx_.ws();
+  if (ws.prgfat != "4") {
+    messages().critical(kMsgOrderServiceNotEnabled);
+    return;
+  }
+  // The customer and site stored with the order, not those typed since.
+  db::Database* data = ctx_.dataDb();
+  std::optional<db::Recordset> header;
+  if (data && key_.number != 0) header = documents::DocumentStore(*data, documents::kCustomerOrders).header(key_);
+  const int32_t customer = header ? int32_t(header->number(QStringLiteral("cliente"))) : 0;
+  const int site = header ? int(header->number(QStringLiteral("codsede"))) : 0;
+  header.reset();
+  handOrderOn();
+  FormRegistry& registry = forms();
+  registry.close(QStringLiteral("ven05"));
+  close();
+  ws.clisel = customer;
+  ws.sedsel = site;
+  if (registry.has(QStringLiteral("vindo05"))) registry.show(QStringLiteral("vindo05"));
+}
+
+void ven02::pickGrid(const QString& form) {
+  if (!orderSaved()) return;
+  WorkingState& ws = ctx_.ws();
+  handOrderOn();
+  ws.lisatt = codlisw->text();
+  ws.desric = "";
+  // The grid closes this form and opens it again on the same order.
+  ws.nuovodoc = "N";
+  ws.datadoc = typedDate().value_or(ws.datadoc);
+  if (forms().has(form)) forms().show(form);
+}
+
+void ven02::elabora() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  std::optional<int32_t> split;
+  if (data && key_.number != 0) {
+    switch (checkOrderSplit(*data, key_)) {
+      case OrderSplitCheck::Needed:
+        if (messages().ask(kAskOrderSplit, kTitleOrderPrint, MsgIcon::Question, MsgAnswer::No)) {
+          split = splitPerishableGoods(*data, key_, ctx_.clock().today());
+          if (!split) {
+            messages().critical(kMsgOrderWriteFailed);
+            return;
+          }
+        }
+        break;
+      case OrderSplitCheck::NoThirtyDayTerm:
+        messages().info(kMsgOrderNoThirtyDayTerm);
+        break;
+      case OrderSplitCheck::NotNeeded:
+      case OrderSplitCheck::NotOpen:
+        break;
+    }
+  }
+  if (key_.number != 0) printOrder(key_.number);
+  if (split) printOrder(*split);
+  ws.nrord = 0;
+  close();
+}
+
+void ven02::elimina() {
+  if (!messages().ask(kAskOrderDelete, kTitleOrderDelete, MsgIcon::Critical, MsgAnswer::No)) return;
+  db::Database* data = ctx_.dataDb();
+  if (key_.number != 0 && (!data || !deleteOrder(*data, key_))) {
+    messages().critical(kMsgOrderWriteFailed);
+    return;
+  }
+  FormRegistry& registry = forms();
+  close();
+  if (auto* list = dynamic_cast<ven06*>(registry.find(QStringLiteral("ven06")))) list->refresh();
+}
+
+void ven02::uscita() { close(); }
+
+bool ven02::queryClose() {
+  WorkingState& ws = ctx_.ws();
+  ws.clisel = 0;
+  ws.dclisel = "";
+  // The list comes back, loaded anew when the order was started from the selection.
+  if (forms().has(QStringLiteral("ven06"))) forms().show(QStringLiteral("ven06"));
+  return true;
+}
+
+}  // namespace orva::sales

@@ -1,0 +1,178 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+#include "documents/DocumentTables.h"
+#include "documents/FieldValues.h"
+#include "platform/forms/Form.h"
+#include "platform/types/Currency.h"
+
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace orva {
+
+class Context;
+class GridModel;
+
+namespace sales {
+
+struct OrderLineResult;
+
+// "Ordini Clienti": the entry of one customer order, also printed as a
+// quote. The header is saved as its fields are confirmed, once the order
+// has a customer; every line is written as soon as it is confirmed; the
+// grid shows the order's lines and a click takes one back for correction.
+// Opened by the order selection (a new order) and the order list (an
+// existing one) through the working state: company, year `annolav` and
+// number `nrord`. The form reads its boxes, calls the order's logic
+// (saveOrderHeader, readOrderItem, writeOrderLine, orderTotals,
+// applyOrderDiscount, the split and the deletion) and shows what it
+// answers; it hands the order on to a delivery note (`bol01`), an invoice
+// (`bol02`) or a supplier order (`vindo05`) by name.
+class ven02 : public Form {
+ public:
+  explicit ven02(Context& ctx);
+
+  // Header.
+  QLineEdit* numerw;     // "Numero": empty until a new order is saved; a number on file opens that order
+  QLineEdit* dataw;      // "Data"
+  QLineEdit* codcliw;    // customer: F3 the look-up, F4 or a double click the card
+  QLineEdit* descliw;    //   its name; F3 the look-up by name
+  QLineEdit* codlisw;    // "Listino", shown
+  QLineEdit* deslisw;    //   its name, shown
+  QLineEdit* codsedw;    // delivery site: F3 the customer's sites
+  QLineEdit* desedew;    //   name, second name, address, town and phone, shown
+  QLineEdit* desede2w;
+  QLineEdit* indsedw;
+  QLineEdit* locsedw;
+  QLineEdit* telefonow;
+  QLineEdit* codtraw;    // carrier: F3 the look-up, F4 the card
+  QLineEdit* destraw;    //   its name, shown
+
+  // The line being entered.
+  QLineEdit* codarw;     // " Codice": F3 the item look-up, F4 the item card, F12 leaves
+  QLineEdit* Eanw;       // "  Ean": the barcode variant sold
+  QLineEdit* descrw;     // " Descrizione Articolo"
+  QLineEdit* umw;        // "UM"
+  QLineEdit* Lottow;     // "Lotto"
+  QLineEdit* colliw;     // "Colli"
+  QLineEdit* quanw;      // " Qua.tà"
+  QLineEdit* prezzow;    // "Prezzo V."
+  QLineEdit* scow;       // "Scon."
+  QLineEdit* sco2w;      // "Scon.": the second discount, stored and never applied
+  QLineEdit* ivaw;       // "Iva": F3 the VAT look-up
+  QLineEdit* Statow;     // "St": V sale, O free goods, S goods discount
+  QLineEdit* giacw;      // "Giac": stock on hand, shown
+  QLineEdit* bnsw;       // " Ns": the line taken back, shown
+  QTableView* flex1;     // the order's lines
+
+  // Totals.
+  QLineEdit* totcolw;    // "Colli"
+  QLineEdit* quantiw;    // "Quantità"
+  QLineEdit* totimpw;    // "Importo"
+  QLineEdit* totscw;     // "Sconto"
+  QLineEdit* impnew;     // "Importo Netto"
+  QLineEdit* totivaw;    // "Totale Iva"
+  QLineEdit* perscow;    // "Sconto": a discount for every line of the order
+  QLineEdit* totalew;    // "Importo Totale"
+
+  QPushButton* Command1;   // "BOLLA": a delivery note from the order
+  QPushButton* Command5;   // "Bolla di carico": a van's loading note from it
+  QPushButton* Command2;   // "FATTURA": an immediate invoice from it
+  QPushButton* Command12;  // a supplier order from it
+  QPushButton* Command4;   // "Stampa": the order print (after the perishable split)
+  QPushButton* Command11;  // "Preventivo": the quote printout
+  QPushButton* Command6;   // "Elimina": the whole order
+  QPushButton* Command9;   // exit
+  QPushButton* Command10;  // "B/N": never enabled
+  QPushButton* Command8;   // "Note" / "Art."
+  QPushButton* Command3;   // "Cancella riga"
+  QPushButton* Command7;   // "Annulla operaz."
+  QPushButton* Command13;  // the previous page of lines
+  QPushButton* Command14;  // the next page of lines
+  QPushButton* Command15;  // "Da Listino": the sale pick grid
+  QPushButton* Command16;  // "Da Ean": the barcode pick grid
+
+  // The form's procedures, public so tests drive the same paths as the
+  // controls.
+  void anagr();
+  // The header save; false when nothing was written.
+  bool creot();
+  // Reads the typed item into the line; false after a refusal (shown).
+  bool dear();
+  // Checks and writes the line; false after a refusal (shown).
+  bool carica();
+  void caltot();
+  void vedo();
+  void takeBackLine(int row);
+  void annulla();       // "Annulla operaz."
+  void switchNote();    // "Note" / "Art."
+  void cancellaRiga();  // "Cancella riga"
+  void scontoOrdine();  // Enter in `perscow`
+  void elabora();       // "Stampa"
+  void stampaPre();     // "Preventivo"
+  void elimina();       // "Elimina"
+  void bolla(const QString& documentType);  // "BOLLA", "Bolla di carico"
+  void fattura();       // "FATTURA"
+  void ordineFornitore();
+  void pickGrid(const QString& form);  // "Da Listino", "Da Ean"
+  void pagina(int step);  // the paging buttons
+  void uscita();
+
+  // The number under which the order has a header; 0 for a new one.
+  int32_t orderNumber() const { return key_.number; }
+  // "AR" while item lines are typed, "NO" for text lines.
+  const QString& lineKind() const { return tipatt_; }
+
+ protected:
+  void onLoad() override;
+  bool enterPressed(QWidget* field) override;
+  bool f3Pressed(QWidget* field) override;
+  bool f4Pressed(QWidget* field) override;
+  bool f12Pressed(QWidget* field) override;
+  bool queryClose() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildHeader();
+  void buildLines();
+  void layOut();
+  void connectControls();
+  void openOrder();
+  void numberConfirmed();
+  void dateConfirmed();
+  void customerConfirmed();
+  void siteConfirmed();
+  void carrierConfirmed();
+  void openLookup(const QString& form);
+  documents::FieldValues headerFields(const QDate& date) const;
+  std::optional<QDate> typedDate() const;
+  void headerSaved(int32_t number);
+  void itemConfirmed();
+  void clearLine();
+  void refuseLine(const OrderLineResult& result);
+  void reloadLines();
+  void showLineButtons(bool enabled);
+  void paintNoteButton();
+  bool orderSaved();
+  // The print of one order (`stampa`): the order print form's layout.
+  void printOrder(int32_t number);
+  // The working state the hand-offs read: the order, its year, customer.
+  void handOrderOn();
+
+  Context& ctx_;
+  GridModel* lines_;
+  documents::DocumentKey key_;
+  QString tipatt_;        // "AR" item line, "NO" text line
+  QString bofacli_;       // the customer's delivery mode: "B" note, "F" invoice
+  QString artrig_;        // item of the line taken back
+  Currency collirig_;     // its packages
+  int rigini_ = 0;        // first line of the page shown
+};
+
+}  // namespace sales
+}  // namespace orva

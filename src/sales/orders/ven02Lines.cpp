@@ -1,0 +1,314 @@
+// The line side of the order entry: the item read into the entry row, the
+// line written, taken back, deleted, the whole-order discount and the
+// order's totals.
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <algorithm>
+
+#include "app/Context.h"
+#include "app/company/FieldColour.h"
+#include "app/forms/DocumentFormParts.h"
+#include "documents/DocumentStore.h"
+#include "master/codes/CodeStore.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/QueryGrid.h"
+#include "sales/deliverynotes/NoteMessages.h"
+#include "sales/orders/OrderItem.h"
+#include "sales/orders/OrderLineWrite.h"
+#include "sales/orders/OrderMessages.h"
+#include "sales/orders/OrderTotals.h"
+#include "sales/orders/ven02.h"
+
+namespace orva::sales {
+
+namespace ven02_lines {
+
+// The order's lines as the grid shows them, headed by the program's names.
+const QString kLinesSelect = QStringLiteral(
+    "SELECT bns AS Ns, articoli AS Codice, eanrig AS CodiceEan, descrizione AS Descrizione, unitam AS UM, "
+    "lotto AS Lotto, colli AS Colli, quantita AS Quantita, prezzo AS Prezzo, sconto AS Sco1, sconto2 AS Sco2, "
+    "totrig AS Totale, iva AS Iva, bannoc AS anno, bnumer AS numero, codute, przpro, costof, cosmp, scopro, "
+    "commesso, dsccolore AS colore, taglia AS Taglia, tipmov, bflag1 AS Stato, bdator, desgru, desfor FROM movimenti");
+const QString kLinesWhere = QStringLiteral(" WHERE codute = ? AND bnumer = ? AND bannoc = ?");
+const QString kLinesOrder = QStringLiteral(" ORDER BY bannoc, bnumer, bns");
+
+const QColor kItemLinesButton(255, 255, 192);
+
+// A page of the grid: the paging buttons move by this many lines.
+constexpr int kPageLines = 14;
+// Beyond this many lines the last one is current, so the newest show.
+constexpr int kLinesShownFromTheTop = 12;
+
+// An item box that holds a barcode: eight characters or more, the eighth
+// not a blank.
+bool looksLikeBarcode(const QString& text) { return text.size() >= 8 && text.at(7) != u' '; }
+
+}  // namespace ven02_lines
+
+void ven02::vedo() {
+  const QList<int> twips{400, 1000, 1500, 3500, 500, 1200, 800, 800, 900, 600, 600, 1500, 500, 500, 500};
+  layLineGrid(*flex1, 200, twips);
+}
+
+void ven02::reloadLines() {
+  using namespace ven02_lines;
+  WorkingState& ws = ctx_.ws();
+  ws.qrysel = kLinesSelect;
+  ws.qrywhe = kLinesWhere;
+  ws.qryord = kLinesOrder;
+  reloadGrid(*lines_, ctx_.dataDb(), kLinesSelect + kLinesWhere + kLinesOrder,
+             {key_.company, key_.number, key_.year});
+  vedo();
+}
+
+void ven02::caltot() {
+  reloadLines();
+  db::Database* data = ctx_.dataDb();
+  const OrderTotals t = data ? orderTotals(*data, key_) : OrderTotals{};
+  const int rows = lines_->rowCount();
+  if (rows > 0) {
+    const int row = rows > ven02_lines::kLinesShownFromTheTop ? rows - 1 : 0;
+    flex1->setCurrentIndex(lines_->index(row, 0));
+    flex1->scrollTo(lines_->index(row, 0));
+  }
+  totcolw->setText(formatNumber(double(t.parcels), QStringLiteral("###,##0")));
+  quantiw->setText(formatNumber(t.quantity, QStringLiteral("###,##0.00")));
+  totimpw->setText(formatNumber(t.gross, QStringLiteral("#,###,##0.00")));
+  totscw->setText(formatNumber(t.discount, QStringLiteral("###,##0.00")));
+  impnew->setText(formatNumber(t.net, QStringLiteral("#,###,##0.00")));
+  totivaw->setText(formatNumber(t.vat, QStringLiteral("###,##0.00")));
+  totalew->setText(formatNumber(t.total, QStringLiteral("###,##0.00")));
+}
+
+void ven02::itemConfirmed() {
+  using ven02_lines::looksLikeBarcode;
+  if (!codarw->text().startsWith(u' ')) dear();
+  Lottow->setFocus();
+}
+
+bool ven02::dear() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  if (!data) return false;
+  const OrderItemContext context{ws.codsoc, ws.clisel, codlisw->text(), ws.scosel};
+  const OrderItemFields shown{descrw->text(), prezzow->text(), scow->text(), ivaw->text(),
+                              umw->text(),    Eanw->text(),    giacw->text()};
+  // A changed item on a line taken back is priced again.
+  const bool proposePrice = !artrig_.trimmed().isEmpty() &&
+                            artrig_.trimmed().compare(codarw->text().trimmed(), Qt::CaseInsensitive) != 0;
+  OrderItemReading r;
+  const QString typed = codarw->text();
+  bool read = false;
+  if (ven02_lines::looksLikeBarcode(typed)) {
+    r = readOrderItem(*data, context, QString(), typed.trimmed(), shown, proposePrice);
+    read = r.refusal != OrderItemRefusal::UnknownBarcode;
+  }
+  if (!read) r = readOrderItem(*data, context, typed, Eanw->text(), shown, proposePrice);
+  if (r.refusal == OrderItemRefusal::UnknownBarcode) {
+    messages().critical(kMsgLineUnknownItem);
+    return false;
+  }
+  prezzow->setText(r.fields.price);
+  if (r.refusal == OrderItemRefusal::NotInList) {
+    messages().critical(kMsgOrderNotInList);
+    return false;
+  }
+  codarw->setText(r.item);
+  descrw->setText(r.fields.description);
+  scow->setText(r.fields.discount);
+  ivaw->setText(r.fields.vat);
+  umw->setText(r.fields.unit);
+  Eanw->setText(r.fields.ean);
+  giacw->setText(r.fields.stock);
+  ws.artsel = r.item;
+  ws.eansel = r.fields.ean;
+  return true;
+}
+
+bool ven02::carica() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  const std::optional<QDate> date = typedDate();
+  OrderLineRequest request;
+  const int32_t typed = key_.number == 0 ? int32_t(master::wholeNumber(numerw->text())) : key_.number;
+  request.header = {orderKey(key_.company, key_.year, typed, key_.series), key_.number,
+                    headerFields(date.value_or(QDate()))};
+  request.textLine = tipatt_ == QStringLiteral("NO");
+  request.takenBack = ws.rigsel;
+  request.takenBackParcels = collirig_;
+  request.entry = {codarw->text(), Eanw->text(),    descrw->text(), umw->text(),  Lottow->text(), colliw->text(),
+                   quanw->text(),  prezzow->text(), scow->text(),   sco2w->text(), ivaw->text(),  Statow->text()};
+  request.customer = int32_t(master::wholeNumber(codcliw->text()));
+  request.dateText = dataw->text();
+  request.suspended = ws.statosel == "S";
+  request.clerk = ws.comatt;
+  OrderLineResult result;
+  if (data) result = writeOrderLine(*data, request);
+  const bool written = result.written();
+  if (written) {
+    if (key_.number == 0) headerSaved(result.number);
+    clearLine();
+    if (tipatt_ == QStringLiteral("NO")) {
+      ivaw->setText(QStringLiteral("0"));
+      prezzow->setText(QStringLiteral("0"));
+      umw->setText(QStringLiteral("PZ"));
+      quanw->setText(QStringLiteral("0"));
+      descrw->setFocus();
+    } else {
+      codarw->setFocus();
+    }
+    rigini_ = result.lineNo / ven02_lines::kPageLines * ven02_lines::kPageLines;
+  } else {
+    refuseLine(result);
+  }
+  caltot();
+  return written;
+}
+
+// The refusal's sentence, the zeros the check filled in, and the focus on
+// the box to correct.
+void ven02::refuseLine(const OrderLineResult& result) {
+  const OrderLineEntry& e = result.entry;
+  for (const auto& [b, text] : std::initializer_list<std::pair<QLineEdit*, QString>>{
+           {colliw, e.parcels}, {quanw, e.quantity}, {prezzow, e.price}, {scow, e.discount}})
+    b->setText(text);
+  const OrderLineRefusal refusal = orderLineRefusal(result);
+  if (refusal.notice) messages().info(refusal.message);
+  else messages().critical(refusal.message);
+  if (refusal.focus.isEmpty()) return;
+  if (auto* b = findChild<QLineEdit*>(refusal.focus)) {
+    b->setFocus();
+    paintFieldBase(b, highlightColour());
+  }
+}
+
+// The entry row back on a new line of the same kind; the second discount
+// stays for the next line.
+void ven02::clearLine() {
+  WorkingState& ws = ctx_.ws();
+  for (QLineEdit* b : {Eanw, codarw, descrw, quanw, ivaw, umw, giacw, bnsw, prezzow, scow, colliw, Lottow}) b->clear();
+  Statow->setText(QStringLiteral("V"));
+  ws.eansel = "";
+  ws.artsel = "";
+  ws.rigsel = 0;
+  artrig_.clear();
+  collirig_ = Currency();
+  showLineButtons(false);
+}
+
+void ven02::showLineButtons(bool enabled) {
+  Command3->setEnabled(enabled);
+  Command7->setEnabled(enabled);
+}
+
+void ven02::takeBackLine(int row) {
+  if (row < 0 || row >= lines_->rowCount()) return;
+  WorkingState& ws = ctx_.ws();
+  for (QLineEdit* b : {codarw, Eanw, descrw, ivaw, Statow, colliw, Lottow}) b->clear();
+  ws.rigsel = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
+  const QList<QPair<QLineEdit*, const char*>> cells{
+      {bnsw, "Ns"},        {codarw, "Codice"}, {Eanw, "CodiceEan"}, {descrw, "Descrizione"}, {umw, "UM"},
+      {Lottow, "Lotto"},   {colliw, "Colli"},  {quanw, "Quantita"}, {prezzow, "Prezzo"},     {scow, "Sco1"},
+      {sco2w, "Sco2"},     {ivaw, "Iva"},      {Statow, "Stato"}};
+  for (const auto& [b, column] : cells) b->setText(lineCellText(*lines_, row, QString::fromLatin1(column)).trimmed());
+  collirig_ = Currency::fromVariant(gridValue(*lines_, row, QStringLiteral("Colli")));
+  artrig_ = codarw->text();
+  ws.artsel = codarw->text();
+  ws.eansel = Eanw->text();
+  tipatt_ = gridValue(*lines_, row, QStringLiteral("tipmov")).toString().trimmed() == QStringLiteral("NO")
+                ? QStringLiteral("NO")
+                : QStringLiteral("AR");
+  paintNoteButton();
+  chiaro();
+  showLineButtons(true);
+  QLineEdit* first = tipatt_ == QStringLiteral("NO") ? descrw : codarw;
+  first->setFocus();
+  paintFieldBase(first, highlightColour());
+}
+
+// The line being entered is dropped; the line taken back stays as stored.
+void ven02::annulla() {
+  WorkingState& ws = ctx_.ws();
+  for (QLineEdit* b : {descrw, Eanw, bnsw, prezzow, ivaw, umw, quanw, codarw}) b->clear();
+  ws.eansel = "";
+  ws.artsel = "";
+  ws.rigsel = 0;
+  artrig_.clear();
+  showLineButtons(false);
+}
+
+void ven02::switchNote() {
+  if (tipatt_ == QStringLiteral("AR")) {
+    if (!codarw->text().isEmpty()) {
+      messages().info(kMsgOrderNoteNeedsNoItem);
+      return;
+    }
+    tipatt_ = QStringLiteral("NO");
+    ivaw->setText(QStringLiteral("  "));
+    prezzow->clear();
+    umw->setText(QStringLiteral(" "));
+    quanw->clear();
+    descrw->setFocus();
+    chiaro();
+    paintFieldBase(descrw, highlightColour());
+  } else {
+    tipatt_ = QStringLiteral("AR");
+    for (QLineEdit* b : {ivaw, quanw, prezzow, umw}) b->clear();
+    codarw->setFocus();
+  }
+  paintNoteButton();
+}
+
+void ven02::paintNoteButton() {
+  const bool text = tipatt_ == QStringLiteral("NO");
+  QPalette p = Command8->palette();
+  p.setColor(QPalette::Button, text ? Form::yellow() : ven02_lines::kItemLinesButton);
+  Command8->setPalette(p);
+  Command8->setText(text ? QStringLiteral("Art.") : QStringLiteral("Note"));
+}
+
+void ven02::cancellaRiga() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  if (data && ws.rigsel != 0 &&
+      !documents::DocumentStore(*data, documents::kCustomerOrders).deleteLine(key_, ws.rigsel)) {
+    messages().critical(kMsgOrderWriteFailed);
+    return;
+  }
+  rigini_ = ws.rigsel < 15 ? 0 : ws.rigsel / ven02_lines::kPageLines * ven02_lines::kPageLines;
+  clearLine();
+  prezzow->setText(QStringLiteral("0"));
+  caltot();
+}
+
+void ven02::scontoOrdine() {
+  if (perscow->text().trimmed().isEmpty()) perscow->setText(QStringLiteral("0"));
+  const std::optional<Currency> discount = parseTypedAmount(perscow->text());
+  if (!discount) {
+    messages().info(kMsgOrderBadNumbers);
+    return;
+  }
+  db::Database* data = ctx_.dataDb();
+  if (data && key_.number != 0 && !applyOrderDiscount(*data, key_, *discount)) messages().critical(kMsgOrderWriteFailed);
+  caltot();
+  codarw->setFocus();
+}
+
+// The grid scrolls a page of lines at a time.
+void ven02::pagina(int step) {
+  rigini_ = std::max(0, rigini_ + step * ven02_lines::kPageLines);
+  for (int row = 0; row < lines_->rowCount(); ++row) {
+    if (gridValue(*lines_, row, QStringLiteral("Ns")).toInt() >= rigini_) {
+      flex1->scrollTo(lines_->index(row, 0), QAbstractItemView::PositionAtTop);
+      return;
+    }
+  }
+}
+
+void ven02::stampaPre() {}
+
+void ven02::printOrder(int32_t) {}
+
+}  // namespace orva::sales

@@ -1,0 +1,177 @@
+#include "sales/orders/ven05.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/Context.h"
+#include "app/company/DocumentTypes.h"
+#include "app/company/Numbering.h"
+#include "master/lookup/CallerRegister.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/forms/FormButtons.h"
+
+namespace orva::sales {
+
+ven05::ven05(Context& ctx) : Form(ctx, QStringLiteral("ven05")), ctx_(ctx) {
+  annow = make<QLineEdit>(QStringLiteral("annow"));
+  annow->setMaxLength(4);
+  DBCombo1 = make<QComboBox>(QStringLiteral("DBCombo1"));
+  DBCombo1->setMinimumContentsLength(30);
+  makeSelectionBoxes(*this, *this);
+  const auto option = [this](const char* name, const char* caption) {
+    auto* o = make<QRadioButton>(QString::fromLatin1(name));
+    o->setText(QString::fromUtf8(caption));
+    return o;
+  };
+  ape = option("ape", "In corso");
+  fat = option("fat", "Fatturati");
+  bol = option("bol", "Bollettati");
+  Option1 = option("Option1", "");
+  tut = option("tut", "Tutti");
+  Command1 = commandButton(*this, "Command1", QStringLiteral("Gestione"));
+  Command2 = commandButton(*this, "Command2", QStringLiteral("Nuovo"), QStringLiteral("Nuova vendita"));
+  Command3 = commandButton(*this, "Command3", QStringLiteral("Uscita"), QStringLiteral("Uscita Programma"));
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(new QLabel(QStringLiteral("Anno"), this));
+  top->addWidget(annow);
+  annow->setMaximumWidth(70);
+  top->addSpacing(20);
+  top->addWidget(new QLabel(QStringLiteral("Tipo documento"), this));
+  top->addWidget(DBCombo1, 1);
+  QGroupBox* customer = customerSelectionFrame(*this, *this);
+  QGroupBox* range = rangeSelectionFrame(*this, *this);
+  auto* state = new QGroupBox(QStringLiteral("Selezione"), this);
+  {
+    auto* g = new QHBoxLayout(state);
+    for (QRadioButton* o : {ape, fat, bol, Option1, tut}) g->addWidget(o);
+  }
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(Command1);
+  buttons->addWidget(Command2);
+  buttons->addStretch(1);
+  buttons->addWidget(Command3);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(customer);
+  layout->addWidget(range);
+  layout->addWidget(state);
+  layout->addLayout(buttons);
+
+  const QColor plain = QApplication::palette().color(QPalette::Base);
+  setHighlightColours(plain, plain);
+  setEntryOrder({data1w, data2w, numer1w, numer2w, codcliw, descliw});
+
+  connect(DBCombo1, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { typeChosen(row); });
+  const QList<QPair<QRadioButton*, const char*>> states{{ape, "L"}, {fat, "F"}, {bol, "B"}, {Option1, "N"}, {tut, " "}};
+  for (const auto& [o, code] : states)
+    connect(o, &QRadioButton::clicked, this, [this, c = code] { ctx_.ws().stasel = c; });
+  connect(Command1, &QPushButton::clicked, this, [this] { gestione(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { nuovo(); });
+  connect(Command3, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void ven05::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  ws.docsel = app::doccode::kOrdCli;
+  ws.stasel = " ";
+  annow->setText(QString::number(ws.annolav != 0 ? ws.annolav : ctx_.clock().today().year()));
+  ws.annolav = selectionNumber(annow);
+  ws.datini = 0;
+  ws.datfin = 0;
+  ws.clisel = 0;
+  codcliw->setText(QStringLiteral("0"));
+  DBCombo1->clear();
+  if (db::Database* data = ctx_.dataDb()) {
+    for (const app::DocumentTypeChoice& t : app::listDocumentTypes(*data, {app::docfamily::kDeliveryNotes}))
+      DBCombo1->addItem(t.description, t.code);
+    if (const auto type = app::readDocumentType(*data, ws.docsel.trimmed())) {
+      ws.numsel.assignVariant(type->series);
+      ws.ddocsel.assignVariant(type->description);
+    }
+  }
+  DBCombo1->setCurrentIndex(DBCombo1->findData(ws.docsel.trimmed(), Qt::UserRole, Qt::MatchFixedString));
+  ws.nrdoc = 0;
+  registerCaller(ws, callerEntry::ven05);
+  ws.stasel = "L";
+  ape->setChecked(true);
+  setWindowTitle(QStringLiteral("Gestione Ordini Clienti  ") + QString::number(ws.codsoc) + QStringLiteral("  ") +
+                 ws.dessoc.shown() + QStringLiteral("  ") + QString::number(ws.annolav));
+  Command1->setEnabled(forms().has(QStringLiteral("ven06")));
+  Command2->setEnabled(forms().has(QStringLiteral("ven02")));
+  data1w->setFocus();
+}
+
+void ven05::typeChosen(int row) {
+  QPalette picked = DBCombo1->palette();
+  picked.setColor(QPalette::Base, lightGreen());
+  picked.setColor(QPalette::Button, lightGreen());
+  DBCombo1->setPalette(picked);
+  WorkingState& ws = ctx_.ws();
+  const QString code = DBCombo1->itemData(row).toString();
+  if (code.isEmpty()) return;
+  ws.docsel = code;
+  db::Database* data = ctx_.dataDb();
+  const auto type = data ? app::readDocumentType(*data, code) : std::nullopt;
+  if (!type) return;
+  if (!type->series.toString().trimmed().isEmpty()) ws.numsel.assignVariant(type->series);
+  ws.ddocsel.assignVariant(type->description);
+}
+
+void ven05::gestione() {
+  WorkingState& ws = ctx_.ws();
+  if (!handSelectionOn(*this, *this, ws)) return;
+  ws.annolav = selectionNumber(annow);
+  leaveFor(QStringLiteral("ven06"));
+}
+
+void ven05::nuovo() {
+  WorkingState& ws = ctx_.ws();
+  ws.nrord = 0;
+  ws.annolav = selectionNumber(annow);
+  if (ws.annolav == 0) {
+    messages().show({app::kMsgSelectionYearZero, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+    return;
+  }
+  ws.nuovodoc = "S";
+  ws.clisel = 0;
+  ws.annodoc = ws.annolav;
+  ws.sedsel = 0;
+  leaveFor(QStringLiteral("ven02"));
+}
+
+void ven05::anagr() { showSelectedCustomer(ctx_.dataDb(), ctx_.ws().clisel, *this); }
+
+bool ven05::enterPressed(QWidget* field) {
+  if (field == codcliw) {
+    ctx_.ws().clisel = selectionNumber(codcliw);
+    anagr();
+    descliw->setFocus();
+    return false;
+  }
+  return field != descliw && Form::enterPressed(field);
+}
+
+bool ven05::f3Pressed(QWidget* field) {
+  WorkingState& ws = ctx_.ws();
+  if (field != codcliw && field != descliw) return false;
+  if (field == codcliw) {
+    ws.dclisel = "";
+    ws.clisel = selectionNumber(codcliw);
+  } else {
+    ws.dclisel = descliw->text();
+    ws.clisel = 0;
+  }
+  if (forms().has(QStringLiteral("cli04"))) forms().show(QStringLiteral("cli04"));
+  return true;
+}
+
+}  // namespace orva::sales

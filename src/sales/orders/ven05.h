@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/forms/DocumentSelection.h"
+#include "platform/forms/Form.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace orva {
+
+class Context;
+
+namespace sales {
+
+// "Gestione Ordini Clienti": the front of the customer orders. The user
+// picks the year, a number and date range, a customer and the state of the
+// orders; "Gestione" hands the choice to the list `ven06` through the
+// working state, "Nuovo" starts a new order of the year in the entry form
+// `ven02`. Both close this form, which the list shows again.
+class ven05 : public Form, public DocumentSelectionBoxes {
+ public:
+  explicit ven05(Context& ctx);
+
+  QLineEdit* annow;     // "Anno"
+  QComboBox* DBCombo1;  // "Tipo documento"
+  // The customer and the number and date bounds: DocumentSelectionBoxes.
+  // Frame "Selezione"
+  QRadioButton* ape;      // "In corso"
+  QRadioButton* fat;      // "Fatturati"
+  QRadioButton* bol;      // "Bollettati"
+  QRadioButton* Option1;  // no caption: the state "N"
+  QRadioButton* tut;      // "Tutti"
+  QPushButton* Command1;  // "Gestione"
+  QPushButton* Command2;  // "Nuovo"
+  QPushButton* Command3;  // "Uscita"
+
+  void typeChosen(int row);
+  // "Gestione": the list of the chosen orders.
+  void gestione();
+  // "Nuovo": a new order of the year.
+  void nuovo();
+  // The customer of `clisel` into the customer boxes.
+  void anagr();
+
+ protected:
+  void onLoad() override;
+  bool enterPressed(QWidget* field) override;
+  bool f3Pressed(QWidget* field) override;
+
+ private:
+  Context& ctx_;
+};
+
+}  // namespace sales
+}  // namespace orva

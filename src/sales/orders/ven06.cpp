@@ -1,0 +1,106 @@
+#include "sales/orders/ven06.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include "app/Context.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/QueryGrid.h"
+#include "sales/orders/OrderMessages.h"
+
+namespace orva::sales {
+
+ven06::ven06(Context& ctx)
+    : DocumentListForm(ctx, QStringLiteral("ven06"),
+                       {QStringLiteral("Gestione Ordini Clienti"), QStringLiteral("ven05"),
+                        QStringLiteral("Totale Ordini"), QStringLiteral("Stampa Ordine"),
+                        QStringLiteral("Stampa elenco Ordini")}) {
+  Command4->setToolTip(QStringLiteral("Visualizza o Modifica Ordine"));
+  connect(Command1, &QPushButton::clicked, this, [this] { stampaOrdine(); });
+}
+
+void ven06::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  ws.nuovodoc = "N";
+  filter_.company = ws.codsoc;
+  filter_.year = ws.annolav;
+  filter_.state = ws.stasel.shown();
+  filter_.from = dateOfDayNumber(ws.datini);
+  filter_.to = dateOfDayNumber(ws.datfin);
+  filter_.numberFrom = ws.numini;
+  filter_.numberTo = ws.numfin;
+  filter_.customer = ws.clisel;
+  filter_.customerName = ws.dclisel.shown();
+  refresh();
+  Command4->setEnabled(forms().has(QStringLiteral("ven02")));
+  Command1->setEnabled(forms().has(QStringLiteral("vindo04")));
+  Command2->setEnabled(false);
+  flex1->setFocus();
+}
+
+void ven06::refresh() {
+  const OrderListQuery q = orderListQuery(filter_);
+  reloadGrid(*data1_, ctx_.dataDb(), q.sql, q.params);
+  vedo();
+  selectFirstRow(*flex1);
+  // Totals counted before belong to the rows as they were.
+  showTotals(false);
+}
+
+void ven06::vedo() {
+  setGridWidths(*flex1, 250, {600, 1000, 1000, 800, 2500, 2500});
+  // The year, date, number and customer code show whole, the names as far
+  // as a reasonable width goes.
+  widenToContents(*flex1, 0, 3);
+  widenToContents(*flex1, 4, 5, 360);
+}
+
+void ven06::openRow(int row) {
+  WorkingState& ws = ctx_.ws();
+  ws.nuovodoc = "N";
+  ws.nrord = 0;
+  if (row < 0 || row >= data1_->rowCount()) {
+    messages().show({kMsgOrderListNoneChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+    return;
+  }
+  ws.datadoc = QDate::fromString(gridValue(*data1_, row, QStringLiteral("Data")).toString().left(10), Qt::ISODate);
+  ws.nrord = gridValue(*data1_, row, QStringLiteral("Numero")).toDouble();
+  const int year = gridValue(*data1_, row, QStringLiteral("Anno")).toInt();
+  ws.lisatt = gridValue(*data1_, row, QStringLiteral("codlis")).toString();
+  if (ws.nrord == 0 || year == 0) {
+    messages().show({kMsgOrderListNoneChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+    return;
+  }
+  ws.annolav = year;
+  forms().show(QStringLiteral("ven02"));
+}
+
+void ven06::caltot() {
+  if (data1_->rowCount() > 0) {
+    if (db::Database* data = ctx_.dataDb()) {
+      const OrderListTotals totals = orderListTotals(*data, filter_);
+      totaw->setText(formatNumber(double(totals.orders), QStringLiteral("###,##0")));
+      timpw->setText(formatNumber(totals.parcels, QStringLiteral("#,###,###0")));
+      tivaw->setText(formatNumber(0.0, QStringLiteral("#,###,###0.00")));
+    }
+  }
+  showTotals(true);
+}
+
+void ven06::stampaOrdine() {
+  WorkingState& ws = ctx_.ws();
+  const QModelIndex current = flex1->currentIndex();
+  const double number = current.isValid() ? gridValue(*data1_, current.row(), QStringLiteral("Numero")).toDouble() : 0;
+  if (number == 0) {
+    messages().show({kMsgOrderListNoneChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+    return;
+  }
+  ws.nrord = number;
+  ws.nrdal = int32_t(number);
+  ws.nral = int32_t(number);
+  if (forms().has(QStringLiteral("vindo04"))) forms().show(QStringLiteral("vindo04"));
+}
+
+}  // namespace orva::sales

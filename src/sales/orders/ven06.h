@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/forms/DocumentListForm.h"
+#include "sales/orders/OrderList.h"
+
+namespace orva {
+
+class Context;
+
+namespace sales {
+
+// "Gestione Ordini Clienti", the list: the orders the selection `ven05`
+// chose through the working state, by number. Enter, a double click or
+// "Gestione " opens the chosen order in the entry form `ven02`, which opens
+// in front of the list; "Stampa Ordine" opens the order print form
+// `vindo04` on the chosen order; closing the list shows the selection again.
+class ven06 : public DocumentListForm {
+ public:
+  explicit ven06(Context& ctx);
+
+  // Opens the order of the grid's row `row` in the entry form; the refusal
+  // when the row holds no order.
+  void openRow(int row) override;
+  // "Calcola Totali": the orders of the list and their packages.
+  void caltot() override;
+  void vedo();
+  void refresh() override;
+  // "Stampa Ordine": the print form of the chosen order.
+  void stampaOrdine();
+
+  const OrderListFilter& filter() const { return filter_; }
+
+ protected:
+  void onLoad() override;
+
+ private:
+  OrderListFilter filter_;
+};
+
+}  // namespace sales
+}  // namespace orva

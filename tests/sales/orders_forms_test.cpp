@@ -1,0 +1,300 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQueryModel>
+#include <QTableView>
+
+#include "app/FormCatalog.h"
+#include "app/MainMenuEntries.h"
+#include "sales/orders/OrderMessages.h"
+#include "sales/orders/ven02.h"
+#include "sales/orders/ven05.h"
+#include "sales/orders/ven06.h"
+#include "sales/orders/ven09.h"
+#include "sales/orders_fixture.h"
+#include "support/StandInForm.h"
+#include "support/UserKeys.h"
+
+namespace orva::sales {
+namespace {
+
+using test::money;
+
+class OrderFormsTest : public test::OrdersFixture {
+ protected:
+  void SetUp() override {
+    OrdersFixture::SetUp();
+    WorkingState& ws = app.ws();
+    ws.codsoc = kCompany;
+    ws.dessoc = "ORVA DEMO SRL";
+    ws.annolav = kYear;
+    for (int k = 1; k <= 50; ++k) ws.chiama[k] = " ";
+    registerForms(app.ctx());
+  }
+  void TearDown() override { app.ctx().forms().closeAll(); }
+
+  template <class F>
+  F* show(const char* name) {
+    return dynamic_cast<F*>(app.ctx().forms().show(QString::fromLatin1(name)));
+  }
+  // What the selection's "Nuovo" leaves: a new order of the working year.
+  ven02* openNew() {
+    auto* selection = show<ven05>("ven05");
+    selection->nuovo();
+    return dynamic_cast<ven02*>(app.ctx().forms().find(QStringLiteral("ven02")));
+  }
+  ven02* openExisting(int32_t number) {
+    app.ws().nrord = number;
+    app.ws().annolav = kYear;
+    return show<ven02>("ven02");
+  }
+  bool isOpen(const char* form) { return app.ctx().forms().isOpen(QString::fromLatin1(form)); }
+  static void enter(QLineEdit* box, const QString& text) { test::enterText(box, text); }
+  static void press(QWidget* field, int key) { test::pressInForm(field, key); }
+  // A line typed as users type it: item, lot, packages, quantity, price, discount.
+  static void typeItem(ven02* f, const QString& item, const QString& quantity) {
+    enter(f->codarw, item);
+    enter(f->Lottow, QString());
+    enter(f->colliw, QStringLiteral("1"));
+    enter(f->quanw, quantity);
+    press(f->prezzow, Qt::Key_Return);
+    press(f->scow, Qt::Key_Return);
+  }
+  QStringList texts() { return app.msgs().texts(); }
+};
+
+TEST_F(OrderFormsTest, TheMenuEntriesAndTheToolbarKeyOpenTheOrders) {
+  EXPECT_TRUE(menuEntryAvailable(app.ctx(), QStringLiteral("mnuven")));
+  EXPECT_TRUE(menuEntryAvailable(app.ctx(), QStringLiteral("cancordi")));
+  EXPECT_TRUE(toolbarKeyAvailable(app.ctx(), QStringLiteral("ven")));
+}
+
+TEST_F(OrderFormsTest, ANewOrderOpensEmptyAndTheDateAloneWritesNothing) {
+  ven02* f = openNew();
+  ASSERT_NE(f, nullptr);
+  EXPECT_FALSE(isOpen("ven05"));
+  EXPECT_EQ(f->numerw->text(), "");
+  EXPECT_EQ(f->dataw->text(), "30/04/2012");
+  EXPECT_EQ(f->Statow->text(), "V");
+  EXPECT_FALSE(f->Command3->isEnabled());
+  EXPECT_FALSE(f->Command7->isEnabled());
+  EXPECT_FALSE(f->Command10->isEnabled());
+  EXPECT_FALSE(f->Command2->isEnabled());   // the invoice from an order is not built
+  EXPECT_FALSE(f->Command12->isEnabled());  // nor the supplier order
+  press(f->dataw, Qt::Key_Return);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testa"), 0);
+  EXPECT_EQ(orderCounter(), 7);
+  EXPECT_EQ(f->numerw->text(), "");
+}
+
+TEST_F(OrderFormsTest, TheCustomerNumbersTheOrderAndLinesPriceFromItsList) {
+  addRow("ultprezzo", {{"codute", kCompany}, {"codcli", 5}, {"articoli", QString("C").leftJustified(15)},
+                       {"prezzo", 9.5}, {"sconto", 0.0}});
+  ven02* f = openNew();
+  enter(f->codcliw, "5");
+  EXPECT_EQ(f->descliw->text(), "ROSSI SNC");
+  EXPECT_EQ(f->codlisw->text(), "01");
+  EXPECT_EQ(f->deslisw->text(), "LISTINO BASE");
+  EXPECT_EQ(f->numerw->text(), "8");
+  EXPECT_EQ(orderField(8, "cliente").toInt(), 5);
+  EXPECT_EQ(orderField(8, "codpagamento").toInt(), 3);
+  EXPECT_EQ(orderCounter(), 8);
+  enter(f->codarw, "C");
+  EXPECT_EQ(f->prezzow->text(), "9,5");
+  EXPECT_EQ(f->scow->text(), "5");  // the customer's discount
+  EXPECT_EQ(f->Eanw->text(), "8000000000048");
+  enter(f->quanw, "2");
+  press(f->prezzow, Qt::Key_Return);
+  press(f->scow, Qt::Key_Return);
+  EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
+  EXPECT_EQ(money(Currency::fromVariant(orderLineField(8, 1, "totrig"))), "18.0500");  // 19 less 5%
+  EXPECT_EQ(f->impnew->text(), "18,05");
+  EXPECT_EQ(f->totivaw->text(), "3,97");  // 22% of 18,05
+  EXPECT_EQ(f->totalew->text(), "22,02");
+  EXPECT_EQ(f->codarw->text(), "");
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testa"), 1);
+}
+
+TEST_F(OrderFormsTest, ATypedNumberOnFileOpensThatOrderRatherThanASecondHeader) {
+  addOrder(5, 1);
+  addOrderLine(5, 1, "A", QVariant(), 2);
+  ven02* f = openNew();
+  enter(f->numerw, "5");
+  EXPECT_EQ(f->orderNumber(), 5);
+  EXPECT_EQ(f->descliw->text(), "ROSSI SNC");
+  EXPECT_EQ(f->impnew->text(), "4,00");
+  enter(f->codcliw, "5");
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testa"), 1);
+  EXPECT_EQ(orderCounter(), 7);
+}
+
+TEST_F(OrderFormsTest, AFreeTypedNumberBecomesTheNewOrdersNumber) {
+  ven02* f = openNew();
+  f->numerw->setText("20");
+  enter(f->codcliw, "5");
+  EXPECT_EQ(f->orderNumber(), 20);
+  EXPECT_EQ(orderCounter(), 20);
+}
+
+TEST_F(OrderFormsTest, TheWholeOrderDiscountIsAppliedToEveryLine) {
+  addOrder(5, 1);
+  for (int bns = 1; bns <= 16; ++bns) addOrderLine(5, bns, "C", QVariant(), 3);
+  ASSERT_TRUE(data.exec("UPDATE movimenti SET prezzo = 9.99, iva = '22'"));
+  ven02* f = openExisting(5);
+  f->pagina(1);  // the second page shows, as it did when only its lines took the discount
+  enter(f->perscow, "10");
+  EXPECT_EQ(count("SELECT COUNT(*) FROM movimenti WHERE sconto = 10 AND ABS(totrig - 26.973) < 0.00001"), 16);
+  EXPECT_EQ(f->impnew->text(), "431,57");
+}
+
+TEST_F(OrderFormsTest, APerishableOrderOnLongTermsIsSplitOnlyWhenTheUserSaysSo) {
+  addOrder(5, 1);
+  addOrderLine(5, 1, "A", QVariant(), 2);
+  addOrderLine(5, 2, "B", QVariant(), 3);
+  ven02* f = openExisting(5);
+  app.msgs().answer(MsgAnswer::No);
+  f->elabora();
+  ASSERT_EQ(texts(), QStringList{kAskOrderSplit});
+  EXPECT_EQ(app.msgs().shown().first().defaultAnswer, MsgAnswer::No);
+  EXPECT_FALSE(isOpen("ven02"));
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testa"), 1);
+  app.msgs().clear();
+  f = openExisting(5);
+  app.msgs().answer(MsgAnswer::Yes);
+  f->elabora();
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testa"), 2);
+  EXPECT_EQ(orderField(8, "codpagamento").toInt(), 2);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM movimenti WHERE bnumer = 8"), 1);
+}
+
+TEST_F(OrderFormsTest, AMissingThirtyDayTermIsSaidAndNoPaymentCodeIsLeftEmpty) {
+  addOrder(5, 4);  // the kind "BO" has no 30-day term
+  addOrderLine(5, 1, "B", QVariant(), 3);
+  ven02* f = openExisting(5);
+  f->elabora();
+  EXPECT_EQ(texts(), QStringList{kMsgOrderNoThirtyDayTerm});
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testa"), 1);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testa WHERE codpagamento IS NULL"), 0);
+}
+
+TEST_F(OrderFormsTest, AnOrderAlreadyHandedOnIsPrintedWhole) {
+  addOrder(5, 1);
+  ASSERT_TRUE(data.exec("UPDATE testa SET flagfa = 'B'"));
+  addOrderLine(5, 1, "B", QVariant(), 3);
+  openExisting(5)->elabora();
+  EXPECT_TRUE(texts().isEmpty());
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testa"), 1);
+}
+
+TEST_F(OrderFormsTest, DeletingAsksAndTakesTheWholeOrder) {
+  addOrder(5, 1);
+  addOrderLine(5, 1, "A", QVariant(), 2);
+  ven02* f = openExisting(5);
+  app.msgs().answer(MsgAnswer::No);
+  f->elimina();
+  EXPECT_TRUE(isOpen("ven02"));
+  EXPECT_EQ(count("SELECT COUNT(*) FROM movimenti"), 1);
+  app.msgs().answer(MsgAnswer::Yes);
+  f->elimina();
+  EXPECT_EQ(app.msgs().shown().last().title, kTitleOrderDelete);
+  EXPECT_FALSE(isOpen("ven02"));
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testa"), 0);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM movimenti"), 0);
+}
+
+TEST_F(OrderFormsTest, TheDeliveryNoteButtonHandsTheOrderToTheNoteDialog) {
+  ASSERT_TRUE(data.exec("UPDATE clienti SET bofa = 'F' WHERE codcliente = 5"));
+  addOrder(5, 1);
+  addOrderLine(5, 1, "A", QVariant(), 2);
+  ven02* f = openExisting(5);
+  app.ws().nrord = 0;
+  f->Command1->click();
+  EXPECT_EQ(texts(), QStringList{kMsgOrderCustomerTakesInvoice});
+  EXPECT_TRUE(isOpen("bol01"));
+  EXPECT_EQ(app.ws().nrord, 5.0);
+  EXPECT_EQ(app.ws().clisel, 5);
+  EXPECT_EQ(app.ws().docsel.trimmed(), "DDTVEN");
+  EXPECT_EQ(app.ws().dclisel.trimmed(), "ROSSI SNC");
+}
+
+TEST_F(OrderFormsTest, TheLoadingNoteNeverWarnsAndANewOrderIsHandedOnOnlyOnceSaved) {
+  ASSERT_TRUE(data.exec("UPDATE clienti SET bofa = 'F' WHERE codcliente = 5"));
+  ven02* f = openNew();
+  f->Command5->click();
+  EXPECT_EQ(texts(), QStringList{kMsgOrderNotSavedYet});
+  EXPECT_FALSE(isOpen("bol01"));
+  app.msgs().clear();
+  enter(f->codcliw, "5");
+  f->Command5->click();
+  EXPECT_TRUE(texts().isEmpty());
+  EXPECT_TRUE(isOpen("bol01"));
+  EXPECT_EQ(app.ws().docsel.trimmed(), "DDTVEN4");
+  EXPECT_EQ(app.ws().nrord, 8.0);
+}
+
+TEST_F(OrderFormsTest, ThePickGridsAppendToTheOrderOnScreen) {
+  addOrder(5, 1);
+  ven02* f = openExisting(5);
+  app.ws().nrdoc = 0;
+  f->Command15->click();
+  EXPECT_TRUE(isOpen("art07"));
+  EXPECT_EQ(app.ws().nrdoc, 5);
+  EXPECT_EQ(app.ws().annolav, kYear);
+  EXPECT_EQ(app.ws().lisatt.trimmed(), "01");
+  EXPECT_EQ(app.ws().nuovodoc, "N");
+}
+
+TEST_F(OrderFormsTest, TheListOpensTheChosenOrderAndSumsItsPackages) {
+  addOrder(5, 1);
+  addOrderLine(5, 1, "A", QVariant(), 2);
+  addOrderLine(5, 2, "A", QVariant(), 2);
+  ASSERT_TRUE(data.exec("UPDATE movimenti SET colli = 3"));
+  addOrder(6, 1);
+  auto* selection = show<ven05>("ven05");
+  EXPECT_EQ(app.ws().stasel, "L");
+  selection->gestione();
+  auto* list = dynamic_cast<ven06*>(app.ctx().forms().find(QStringLiteral("ven06")));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->flex1->model()->rowCount(), 2);
+  list->caltot();
+  EXPECT_EQ(list->totaw->text(), "2");
+  EXPECT_EQ(list->timpw->text(), "6");
+  list->openRow(0);
+  auto* entry = dynamic_cast<ven02*>(app.ctx().forms().find(QStringLiteral("ven02")));
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->orderNumber(), 5);
+}
+
+TEST_F(OrderFormsTest, TheRangeDeletionChecksSaysWhatItDidAndKeepsTheWorkingYear) {
+  addOrder(5, 1);
+  addOrderLine(5, 1, "A", QVariant(), 2);
+  auto* f = show<ven09>("ven09");
+  EXPECT_EQ(f->annow->text(), "2012");
+  f->conferma();
+  EXPECT_EQ(app.msgs().lastText(), kMsgRangeFirstZero);
+  f->num1w->setText("9");
+  f->conferma();
+  EXPECT_EQ(app.msgs().lastText(), kMsgRangeLastZero);
+  f->num2w->setText("1");
+  f->conferma();
+  EXPECT_EQ(app.msgs().lastText(), kMsgRangeReversed);
+  f->num1w->setText("1");
+  f->num2w->setText("10");
+  f->annow->setText("2011");
+  f->conferma();
+  EXPECT_EQ(f->Label4->text(), kMsgRangeNothing);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testa"), 1);
+  app.ctx().forms().close(QStringLiteral("ven09"));
+  f = show<ven09>("ven09");
+  f->num1w->setText("1");
+  f->num2w->setText("10");
+  f->conferma();
+  EXPECT_TRUE(f->Label4->text().startsWith(kMsgRangeDone));
+  EXPECT_TRUE(f->Label4->text().contains("1 ordini e 1 righe"));
+  EXPECT_TRUE(f->Command2->isHidden());
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testa"), 0);
+  EXPECT_EQ(app.ws().annolav, kYear);
+}
+
+}  // namespace
+}  // namespace orva::sales
