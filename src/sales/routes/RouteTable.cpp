@@ -1,7 +1,5 @@
 #include "sales/routes/RouteTable.h"
 
-#include <vector>
-
 #include "documents/SoldItem.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -129,6 +127,29 @@ RouteStopCounts countRouteStops(db::Database& data, int32_t route) {
       {route});
   return {static_cast<int>(rs.number(QStringLiteral("fermate"))), static_cast<int>(rs.number(QStringLiteral("fatture"))),
           static_cast<int>(rs.number(QStringLiteral("ddt")))};
+}
+
+std::vector<RouteItemRow> readRouteItemRows(db::Database& data, int32_t route) {
+  std::vector<RouteItemRow> rows;
+  auto rs = db::Recordset::query(
+      data,
+      QStringLiteral("SELECT s.rowid AS riga, s.articoli, s.quantita, s.prezzo, s.diff, a.desart, a.umart, a.ivart "
+                     "FROM sgiro s LEFT JOIN articoli a ON a.codart = s.articoli "
+                     "WHERE s.agente = ? AND COALESCE(s.stampa, '') <> 'S' ORDER BY s.sgiro, s.codcliente, s.ns, s.rowid"),
+      {route});
+  for (; !rs.eof(); rs.moveNext()) {
+    RouteItemRow r;
+    r.rowId = rs.number(QStringLiteral("riga"));
+    r.item = rs.text(QStringLiteral("articoli"));
+    r.quantity = rs.money(QStringLiteral("quantita"));
+    r.price = rs.money(QStringLiteral("prezzo"));
+    if (!rs.isNull(QStringLiteral("diff"))) r.sold = rs.money(QStringLiteral("diff"));
+    r.description = rs.text(QStringLiteral("desart"));
+    r.unit = rs.text(QStringLiteral("umart"));
+    r.vat = rs.text(QStringLiteral("ivart"));
+    rows.push_back(r);
+  }
+  return rows;
 }
 
 RouteRowWrite storeRouteAmount(db::Database& data, int64_t row, RouteAmount amount, const QString& typed) {

@@ -4,6 +4,7 @@
 #include <QVariantList>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/types/Currency.h"
 
@@ -55,6 +56,18 @@ struct RouteStopCounts {
   int notes = 0;
 };
 RouteStopCounts countRouteStops(db::Database& data, int32_t route);
+
+// The item rows of a route, from its first stop to its last, with what
+// the item master says of each item (nothing for an item it does not
+// have): what the totals and the truck load count.
+struct RouteItemRow {
+  int64_t rowId = 0;
+  QString item;                  // blank-padded as stored
+  Currency quantity, price;
+  std::optional<Currency> sold;  // none: never recorded
+  QString description, unit, vat;  // `desart`, `umart`, `ivart`
+};
+std::vector<RouteItemRow> readRouteItemRows(db::Database& data, int32_t route);
 
 // The amounts an entry box writes into an item row.
 enum class RouteAmount { Quantity, Sold, Price };

@@ -6,6 +6,7 @@
 #include "documents/SoldItem.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "sales/routes/RouteTable.h"
 
 namespace orva::sales {
 
@@ -22,36 +23,18 @@ db::Recordset loadRow(db::Database& data, int32_t route, const QString& item) {
 
 bool computeTruckLoad(db::Database& data, int32_t route) {
   using namespace truck_load;
-  struct RouteItemRow {
-    QString item, description, unit;
-    Currency quantity, sold;
-  };
-  std::vector<RouteItemRow> rows;
-  {
-    auto rs = db::Recordset::query(
-        data,
-        QStringLiteral("SELECT s.articoli, s.quantita, s.diff, a.desart, a.umart FROM sgiro s LEFT JOIN articoli a "
-                       "ON a.codart = s.articoli WHERE s.agente = ? AND COALESCE(s.stampa, '') <> 'S' "
-                       "ORDER BY s.sgiro, s.codcliente, s.ns, s.rowid"),
-        {route});
-    for (; !rs.eof(); rs.moveNext()) {
-      const QString item = rs.text(QStringLiteral("articoli"));
-      if (item.trimmed().isEmpty()) continue;  // no item: nothing to load
-      rows.push_back({item, rs.text(QStringLiteral("desart")).left(35), rs.text(QStringLiteral("umart")),
-                      rs.money(QStringLiteral("quantita")), rs.money(QStringLiteral("diff"))});
-    }
-  }
   db::Transaction tx(data);
   if (!data.exec(QStringLiteral("UPDATE carico SET qgi = 0, qco = 0 WHERE agente = ?"), {route})) return false;
-  for (const RouteItemRow& r : rows) {
+  for (const RouteItemRow& r : readRouteItemRows(data, route)) {
+    if (r.item.trimmed().isEmpty()) continue;  // no item: nothing to load
     auto load = loadRow(data, route, r.item);
-    Currency initial, routeQuantity = r.quantity, sold = r.sold;
+    Currency initial, routeQuantity = r.quantity, sold = r.sold.value_or(Currency());
     if (load.eof()) {
       load = db::Recordset::table(data, QStringLiteral("carico"), QString());
       load.addNew();
       load.setField(QStringLiteral("agente"), route);
       load.setField(QStringLiteral("articoli"), documents::paddedCode(r.item, 15));
-      load.setField(QStringLiteral("descrizione"), r.description);
+      load.setField(QStringLiteral("descrizione"), r.description.left(35));
       load.setField(QStringLiteral("unita"), r.unit);
       load.setField(QStringLiteral("qin"), initial);
     } else {
