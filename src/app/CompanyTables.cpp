@@ -30,6 +30,8 @@ void declareCompanyTables(Schema& s) {
       integerCol("cauinc"), integerCol("caupag"),
       textCol("ivarro", 2), textCol("ivabol", 2), textCol("ivatra", 2),
   }, {{QStringLiteral("codutente"), {QStringLiteral("codutente")}, true}}});
+  // A company that has invoices stays.
+  s.addReferences(QStringLiteral("utenti"), {{QStringLiteral("codutente")}, {{"fatte", {"codutente"}}}});
 
   // Field order matters: the document-types grid shows the fields in this
   // order and sizes its columns by position. Only the series, the last-price
@@ -40,6 +42,10 @@ void declareCompanyTables(Schema& s) {
       textCol("archi", 1), textCol("stafi", 2), textCol("maga", 2), textCol("testos", 25),
       integerCol("salvaprezzo", QVariant()), textCol("segno", 1),
   }, {{QStringLiteral("primary"), {QStringLiteral("coddoc")}, true}}});
+  // Documents and the carriers' own document types name a type.
+  s.addReferences(QStringLiteral("tipodoc"), {{QStringLiteral("coddoc")}, {
+      {"bolte", {"tipodoc"}}, {"fatte", {"tipodoc"}}, {"trasportatori", {"tipdocbo"}}, {"trasportatori", {"tipdocfa"}},
+  }});
 }
 
 }  // namespace orva::app

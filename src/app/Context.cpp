@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "app/FailedWrites.h"
 #include "data/Schemas.h"
 #include "platform/db/Database.h"
 
@@ -16,6 +17,12 @@ Context::Context(DriveMap drives, Services services)
   if (!messages_) messages_ = std::make_unique<QtMessageService>();
   if (!printers_) printers_ = std::make_unique<SystemPrinters>();
   if (!clock_) clock_ = std::make_unique<Clock>();
+  log_ = std::make_unique<ProgramLog>(drives_.root(), *clock_);
+}
+
+void Context::reportFailedWrite(const QString& form, WriteAction action, db::Database* db,
+                                const QString& refusal) {
+  orva::reportFailedWrite(*messages_, *log_, form, action, db, refusal);
 }
 
 Context::~Context() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/ProgramLog.h"
 #include "app/Settings.h"
 #include "platform/db/FileCheck.h"
 #include "app/WorkingState.h"
@@ -42,6 +43,12 @@ class Context : public FormHost {
 
   MessageService& messages() override { return *messages_; }
   FormRegistry& forms() override { return forms_; }
+  // Says why a form's write failed and logs the database's reason
+  // (FailedWrites.h).
+  void reportFailedWrite(const QString& form, WriteAction action, db::Database* db,
+                         const QString& refusal) override;
+  // The installation's log file (ROOT/orva.log).
+  ProgramLog& log() { return *log_; }
   PrinterService& printers() { return *printers_; }
   const Clock& clock() const { return *clock_; }
   DriveMap& drives() { return drives_; }
@@ -73,6 +80,7 @@ class Context : public FormHost {
   std::unique_ptr<PrinterService> printers_;
   std::unique_ptr<Clock> clock_;
   Settings settings_;
+  std::unique_ptr<ProgramLog> log_;
   FormRegistry forms_;
   std::unique_ptr<db::Database> data_;
   std::unique_ptr<db::Database> client_;

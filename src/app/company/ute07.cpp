@@ -430,7 +430,7 @@ bool ute07::conferma() {
     return false;
   }
   if (!saveCompany(ctx_, edit)) {
-    messages().critical(kMsgCompanySaveFailed);
+    reportFailedWrite(WriteAction::Save, ctx_.dataDb(), kMsgCompanySaveFailed);
     return false;
   }
   ctx_.ws().dessoc = desutew->text();

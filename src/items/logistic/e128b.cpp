@@ -372,7 +372,7 @@ bool e128b::creo() {
   item.pieces = typedWholeNumber(Pezziw->text());
   db::Database* db = ctx_.dataDb();
   if (!db || !saveLogisticItem(*db, item)) {
-    messages().critical(kMsgNotSaved);
+    reportFailedWrite(WriteAction::Save, db, kMsgNotSaved);
     return false;
   }
   azzera();
@@ -419,8 +419,13 @@ bool e128b::stampa() {
     }
     if (taken.ok() && !tx.commit()) taken.error = SsccTakeError::Failed;
   }
+  if (taken.error == SsccTakeError::Exhausted) {
+    messages().critical(kMsgSerialsExhausted);
+    showNextSerial();
+    return false;
+  }
   if (!taken.ok()) {
-    messages().critical(taken.error == SsccTakeError::Exhausted ? kMsgSerialsExhausted : kMsgSerialNotTaken);
+    reportFailedWrite(WriteAction::Save, db, kMsgSerialNotTaken);
     showNextSerial();
     return false;
   }
@@ -463,7 +468,7 @@ void e128b::elimina() {
   const LogisticDeletion outcome = db ? deleteLogisticItem(*db, ctx_.ws().artsel.trimmed()) : LogisticDeletion::Failed;
   if (outcome == LogisticDeletion::NotFound) return;
   if (outcome != LogisticDeletion::Deleted) {
-    messages().critical(kMsgMoved);
+    reportFailedWrite(WriteAction::Delete, db, kMsgMoved);
     return;
   }
   azzera();

@@ -234,7 +234,7 @@ void ali03::ricalcola() {
   vedo2();
   db::Database* data = ctx_.dataDb();
   if (!data || !items::recalculateMarkedSubgroups(*data, ctx_.ws(), ctx_.clock().today()))
-    messages().critical(kMsgRecalculationFailed);
+    reportFailedWrite(WriteAction::Save, data, kMsgRecalculationFailed);
 }
 
 void ali03::elabora() {
@@ -246,7 +246,7 @@ void ali03::elabora() {
                                        Data2->decimal(row, QStringLiteral("ricarica"))};
   db::Transaction tx(*data);
   items::SubgroupRecalculation run(*data, ctx_.ws(), ctx_.clock().today());
-  if (!run.elabora(subgroup) || !tx.commit()) messages().critical(kMsgRecalculationFailed);
+  if (!run.elabora(subgroup) || !tx.commit()) reportFailedWrite(WriteAction::Save, data, kMsgRecalculationFailed);
 }
 
 bool ali03::enterPressed(QWidget* field) {

@@ -163,7 +163,8 @@ ShelfLabelRun printShelfLabels(Context& ctx, PrintSurface& surface, ShelfLabelOr
   if (ctx.messages().show({kAskClearMarks, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes)
     return run;
   if (!clearShelfMarks(*data)) {
-    ctx.messages().critical(kMsgMarksNotCleared);
+    // The rows editor prints the shelf labels.
+    ctx.reportFailedWrite(QStringLiteral("art12"), WriteAction::Save, data, kMsgMarksNotCleared);
     return run;
   }
   run.marksCleared = true;
