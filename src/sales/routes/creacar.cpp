@@ -137,7 +137,7 @@ void creacar::caltot() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   if (!recomputeRemaining(*data, route_)) {
-    messages().critical(kMsgRouteWriteFailed);
+    reportFailedWrite(WriteAction::Save, data, kMsgRouteWriteFailed);
     return;
   }
   const int top = flex1->verticalScrollBar()->value();
@@ -177,7 +177,7 @@ void creacar::agg_qta() {
     quanw->setFocus();
     return;
   }
-  if (!setInitialQuantity(*data, route_, chosenItem_, *quantity)) messages().critical(kMsgRouteRowMissing);
+  if (!setInitialQuantity(*data, route_, chosenItem_, *quantity)) reportFailedWrite(WriteAction::Save, data, kMsgRouteRowMissing);
   caltot();
   Frame4->hide();
 }
@@ -209,7 +209,7 @@ void creacar::addItem() {
   }
   if (addLoadItem(*data, route_, {codarw->text().trimmed(), desartw->text(), umw->text(), *quantity}) ==
       LoadItemAdd::Failed)
-    messages().critical(kMsgRouteWriteFailed);
+    reportFailedWrite(WriteAction::Save, data, kMsgRouteWriteFailed);
   caltot();
   Frame7->hide();
 }

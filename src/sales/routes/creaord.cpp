@@ -287,7 +287,7 @@ void creaord::crea_sgiro() {
     // any): there is nothing to build.
     messages().critical(kMsgRouteNoCarrier);
   } else if (!data || !buildRouteStops(*data, route_)) {
-    messages().critical(kMsgRouteWriteFailed);
+    reportFailedWrite(WriteAction::Save, data, kMsgRouteWriteFailed);
   } else {
     showRoute();
     enableCommands(true);

@@ -39,7 +39,7 @@ void creaord::caltot() {
   if (!data || route_ == 0) return;
   const std::optional<RouteTotals> totals = computeRouteTotals(*data, route_);
   if (!totals) {
-    messages().critical(kMsgRouteWriteFailed);
+    reportFailedWrite(WriteAction::Save, data, kMsgRouteWriteFailed);
     return;
   }
   const QString pattern = QStringLiteral("###,###,##0.00");
@@ -104,7 +104,7 @@ void creaord::creo_ddc() {
       messages().info(kMsgDocumentsMade, kTitleDocumentsMade);
       break;
     case RouteRunOutcome::Stopped: messages().info(kMsgRunStopped); break;
-    case RouteRunOutcome::Failed: messages().critical(kMsgRunFailed); break;
+    case RouteRunOutcome::Failed: reportFailedWrite(WriteAction::Save, data, kMsgRunFailed); break;
   }
 }
 
@@ -113,7 +113,7 @@ void creaord::eliminaDoppi() {
   if (!data || route_ == 0) return;
   if (!route_commands::confirmed(messages(), kAskRemoveDoubles, kTitleRemoveDoubles)) return;
   if (!removeDuplicateStops(*data, route_)) {
-    messages().critical(kMsgRouteWriteFailed);
+    reportFailedWrite(WriteAction::Save, data, kMsgRouteWriteFailed);
     return;
   }
   cambioGiro();
@@ -127,7 +127,7 @@ void creaord::cancellaArticolo() {
     return;
   }
   if (!route_commands::confirmed(messages(), kAskRemoveItem, kTitleRemoveItem)) return;
-  if (!removeRouteItem(*data, chosen_->rowId)) messages().critical(kMsgRouteWriteFailed);
+  if (!removeRouteItem(*data, chosen_->rowId)) reportFailedWrite(WriteAction::Delete, data, kMsgRouteWriteFailed);
   chosen_.reset();
   const int top = flex1->rowAt(0);
   reloadRoute();
@@ -142,7 +142,7 @@ void creaord::eliminaCliente() {
     return;
   }
   if (!route_commands::confirmed(messages(), kAskRemoveStop, kTitleRemoveStop)) return;
-  if (!removeRouteStop(*data, chosen_->row.stop)) messages().critical(kMsgRouteWriteFailed);
+  if (!removeRouteStop(*data, chosen_->row.stop)) reportFailedWrite(WriteAction::Delete, data, kMsgRouteWriteFailed);
   chosen_.reset();
   const int top = flex1->rowAt(0);
   reloadRoute();
@@ -155,7 +155,7 @@ void creaord::eliminaGiro() {
   db::Database* data = ctx_.dataDb();
   if (!data || route_ == 0) return;
   if (!route_commands::confirmed(messages(), kAskRemoveRoute, kTitleRemoveRoute)) return;
-  if (!removeRoute(*data, route_)) messages().critical(kMsgRouteWriteFailed);
+  if (!removeRoute(*data, route_)) reportFailedWrite(WriteAction::Delete, data, kMsgRouteWriteFailed);
   chosen_.reset();
   reloadRoute();
 }
@@ -169,7 +169,7 @@ void creaord::calcolo_carico() {
   db::Database* data = ctx_.dataDb();
   if (!data || route_ == 0) return;
   if (!computeTruckLoad(*data, route_)) {
-    messages().critical(kMsgRouteWriteFailed);
+    reportFailedWrite(WriteAction::Save, data, kMsgRouteWriteFailed);
     return;
   }
   if (!route_commands::confirmed(messages(), kAskShowLoad, kTitleMakeLoad)) return;

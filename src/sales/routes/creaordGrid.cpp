@@ -137,10 +137,10 @@ void creaord::storeAmount(RouteAmount amount, QLineEdit* box, QGroupBox* frame, 
       messages().info(kMsgAmountOnItemRow);
       break;
     case RouteRowWrite::NoRow:
-      messages().critical(kMsgRouteRowMissing);
+      reportFailedWrite(WriteAction::Save, data, kMsgRouteRowMissing);
       break;
     case RouteRowWrite::Failed:
-      messages().critical(kMsgRouteWriteFailed);
+      reportFailedWrite(WriteAction::Save, data, kMsgRouteWriteFailed);
       break;
   }
   frame->hide();
@@ -160,13 +160,13 @@ void creaord::riordina() {
     return;
   }
   if (!setStopSequence(*data, chosen_->row.stop, *sequence)) {
-    messages().critical(kMsgRouteWriteFailed);
+    reportFailedWrite(WriteAction::Save, data, kMsgRouteWriteFailed);
     return;
   }
   Frame1->hide();
   if (messages().show({kAskRenumber, kTitleRenumber, MsgIcon::Critical, MsgButtons::YesNo, MsgAnswer::No}) ==
       MsgAnswer::Yes) {
-    if (!renumberRoute(*data, route_)) messages().critical(kMsgRouteWriteFailed);
+    if (!renumberRoute(*data, route_)) reportFailedWrite(WriteAction::Save, data, kMsgRouteWriteFailed);
   }
   reloadRoute();
 }
@@ -197,7 +197,7 @@ void creaord::carica() {
   route_grid_edit::ScrollKept kept(flex1);
   std::optional<int> sequence = chosen_->row.sequence;
   if (!addRouteItem(*data, chosen_->row.stop, sequence, {codarw->text().trimmed(), desartw->text(), *price}))
-    messages().critical(kMsgRouteRowMissing);
+    reportFailedWrite(WriteAction::Save, data, kMsgRouteRowMissing);
   reloadRoute();
   Frame7->hide();
   codarw->clear();
@@ -213,12 +213,12 @@ void creaord::deleteRow() {
     if (messages().show({kAskRemoveStop, kTitleRemoveStop, MsgIcon::Critical, MsgButtons::YesNo, MsgAnswer::No}) !=
         MsgAnswer::Yes)
       return;
-    if (!removeRouteStop(*data, current->row.stop)) messages().critical(kMsgRouteWriteFailed);
+    if (!removeRouteStop(*data, current->row.stop)) reportFailedWrite(WriteAction::Delete, data, kMsgRouteWriteFailed);
   } else {
     if (messages().show({kAskRemoveItem, kTitleRemoveItem, MsgIcon::Critical, MsgButtons::YesNo, MsgAnswer::No}) !=
         MsgAnswer::Yes)
       return;
-    if (!removeRouteItem(*data, current->rowId)) messages().critical(kMsgRouteWriteFailed);
+    if (!removeRouteItem(*data, current->rowId)) reportFailedWrite(WriteAction::Delete, data, kMsgRouteWriteFailed);
   }
   chosen_.reset();
   crea_sgiro();

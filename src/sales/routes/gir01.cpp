@@ -36,7 +36,7 @@ bool gir01::carica(int32_t to) {
   if (!data) return false;
   int moved = 0;
   if (!moveCustomerToRoute(*data, customer_, fromRoute(), to, &moved)) {
-    messages().critical(kMsgRouteWriteFailed);
+    reportFailedWrite(WriteAction::Save, data, kMsgRouteWriteFailed);
     return false;
   }
   if (moved > 0) refreshRouteForm(fromRoute());

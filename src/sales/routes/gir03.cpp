@@ -12,7 +12,7 @@ bool gir03::carica(int32_t to) {
   db::Database* data = ctx().dataDb();
   if (!data) return false;
   if (!closeRoute(*data, fromRoute(), to)) {
-    messages().critical(kMsgRouteWriteFailed);
+    reportFailedWrite(WriteAction::Save, data, kMsgRouteWriteFailed);
     return false;
   }
   forms().close(QStringLiteral("creacar"));
