@@ -368,6 +368,24 @@ TEST_F(RouteFormTest, TheLoadFormTakesInitialQuantitiesAndClosesTheRouteIntoAnot
   EXPECT_EQ(cell(form, gridRow(form, 10, "A"), "Ven"), "");
 }
 
+TEST_F(RouteFormTest, ALoadComputedAgainShowsInTheLoadFormAlreadyOpen) {
+  creaord* form = openRoute();
+  for (int k = 0; k < 2; ++k) app.msgs().answer(MsgAnswer::Yes);
+  form->Command11->click();
+  auto* load = app.ctx().forms().findAs<creacar>("creacar");
+  ASSERT_TRUE(load);
+  form->clickCell(gridRow(form, 10, "A"), "Q_ta");
+  enterText(form->quanw, "7");
+  for (int k = 0; k < 2; ++k) app.msgs().answer(MsgAnswer::Yes);
+  form->Command11->click();
+  ASSERT_EQ(app.ctx().forms().findAs<creacar>("creacar"), load);
+  QString routeQuantity;
+  for (int r = 0; r < load->flex1->model()->rowCount(); ++r)
+    if (load->flex1->model()->index(r, 0).data().toString().trimmed() == "A")
+      routeQuantity = load->flex1->model()->index(r, 3).data().toString();
+  EXPECT_EQ(routeQuantity, "7");
+}
+
 TEST_F(RouteFormTest, AClickOnAStopsCustomerOpensTheMoveOfThatCustomer) {
   creaord* form = openRoute();
   form->clickCell(gridRow(form, 11), "Ragione_Sociale");

@@ -32,8 +32,10 @@ RouteMoveForm::RouteMoveForm(Context& ctx, const QString& name) : Form(ctx, name
   connect(Command1, &QPushButton::clicked, this, [this] { close(); });
 }
 
+void RouteMoveForm::takeRoute() { from_ = ctx_.ws().agesel; }
+
 void RouteMoveForm::onLoad() {
-  from_ = ctx_.ws().agesel;
+  takeRoute();
   fillCodeList(DBCombo1, ctx_.dataDb(),
                QStringLiteral("SELECT codage AS code, dscagente AS shown FROM agenti ORDER BY dscagente"));
   DBCombo1->setCurrentIndex(-1);

@@ -30,8 +30,10 @@ class RouteMoveForm : public Form {
   QPushButton* Command2;  // "Confermi modifiche"
   QPushButton* Command1;  // "Uscita senza registrare"
 
-  // The route the form moves from.
+  // The route the form moves from: the one `agesel` names when the form
+  // opens, or when takeRoute() is called again.
   int32_t fromRoute() const { return from_; }
+  void takeRoute();
   // Picks the list's row `row` as destination (a click on the list).
   void pickRoute(int row);
   // "Confermi modifiche": without a destination picked, says so and stays.

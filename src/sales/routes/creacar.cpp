@@ -99,8 +99,10 @@ creacar::creacar(Context& ctx) : Form(ctx, QStringLiteral("creacar")), ctx_(ctx)
   connect(Command5, &QPushButton::clicked, this, [this] { Frame7->hide(); });
   connect(Command6, &QPushButton::clicked, this, [this] { Frame7->show(); });
   connect(Command1, &QPushButton::clicked, this, [this] {
+    // The closing always names this form's route, even when an earlier
+    // closing form was left open.
     ctx_.ws().agesel = route_;
-    forms().show(QStringLiteral("gir03"));
+    forms().reload(QStringLiteral("gir03"));
   });
   connect(Command2, &QPushButton::clicked, this, [this] { stampa(); });
   connect(Command3, &QPushButton::clicked, this, [this] { close(); });

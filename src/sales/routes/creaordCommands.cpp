@@ -13,6 +13,7 @@
 #include "sales/routes/RouteMessages.h"
 #include "sales/routes/RouteTotals.h"
 #include "sales/routes/TruckLoad.h"
+#include "sales/routes/creacar.h"
 #include "sales/routes/creaord.h"
 
 namespace orva::sales {
@@ -176,7 +177,14 @@ void creaord::calcolo_carico() {
   WorkingState& ws = ctx_.ws();
   ws.agesel = route_;
   ws.dagesel = routeName_;
-  forms().show(QStringLiteral("creacar"));
+  // A load form already open shows the load just computed, of this route.
+  auto* open = forms().findAs<creacar>(QStringLiteral("creacar"));
+  if (open && open->route() == route_) {
+    open->caltot();
+    forms().show(QStringLiteral("creacar"));
+  } else {
+    forms().reload(QStringLiteral("creacar"));
+  }
 }
 
 void creaord::stampa() {

@@ -27,6 +27,7 @@ void gir01::onLoad() {
 }
 
 void gir01::takeCustomer() {
+  takeRoute();
   customer_ = ctx().ws().clisel;
   l1->setText(ctx().ws().dclisel.shown().trimmed());
 }

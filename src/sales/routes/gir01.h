@@ -16,8 +16,9 @@ class gir01 : public RouteMoveForm {
   QGroupBox* Frame1;  // "Cliente"
   QLabel* l1;
 
-  // Takes the customer the route grid chose last (`clisel`, `dclisel`):
-  // the customer moved is always the one shown.
+  // Takes the customer the route grid chose last (`clisel`, `dclisel`) on
+  // the route it shows (`agesel`): the customer moved is always the one
+  // shown.
   void takeCustomer();
   int32_t customer() const { return customer_; }
 
