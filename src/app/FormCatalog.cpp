@@ -21,6 +21,7 @@ void registerForms(Context& ctx) {
   sales::registerOrderForms(ctx);
   print::registerPrintForms(ctx);
   sales::registerDeferredInvoicingForms(ctx);
+  sales::registerRouteForms(ctx);
 }
 
 }  // namespace orva

@@ -44,6 +44,7 @@ void declareDeliveryNoteTables(db::Schema& s);  // bolte, bolmo, causave, porto,
 void declareDueDateTables(db::Schema& s);  // scadenze, pnota
 void declareInvoiceTables(db::Schema& s);  // fatte, fatmo
 void declareWorkTables(db::Schema& s);  // stati01, stati02
+void declareRouteTables(db::Schema& s);  // sgiro, carico
 }
 namespace orva::purchase {
 void declareSupplierOrderLineTables(db::Schema& s);  // ordini

@@ -91,3 +91,27 @@ inline constexpr DocumentVariants kInvoiceVariants{kRoundedAmountOnly, kUnrounde
 inline constexpr DocumentVariants kCreditNoteVariants{kUnroundedLine, kUnroundedLine, false, &kCreditNoteVat};
 
 }  // namespace orva::documents
+
+namespace orva::documents {
+
+// The invoices of the delivery routes, one per stop: every line a sale at
+// the route's price, quantity x price rounded to cents (halves to even);
+// each line's tax summed into the slot of its code (rates from
+// `aliquote`), slots kept at four decimals, only the total taxable and tax
+// rounded to cents (halves to even); stamp duty and transport expenses in
+// the totals.
+inline constexpr VatSummaryRule kRouteInvoiceVat{VatRateSource::RateTable,
+                                                 0,
+                                                 true,
+                                                 false,
+                                                 VatLineAmount::LineTotal,
+                                                 VatSlotTax::SumOfLines,
+                                                 VatRounding::TotalsHalfEven,
+                                                 true,
+                                                 true};
+inline constexpr DocumentVariants kRouteInvoiceVariants{kRoundedAmountOnly, kUnroundedLine, true, &kRouteInvoiceVat};
+// The delivery notes of the delivery routes: the same line amounts, no VAT
+// summary on the note.
+inline constexpr DocumentVariants kRouteNoteVariants{kRoundedAmountOnly, kUnroundedLine, true};
+
+}  // namespace orva::documents
