@@ -19,6 +19,9 @@ void registerForms(Context& ctx) {
   sales::registerInvoiceForms(ctx);
   sales::registerDocumentListForms(ctx);
   sales::registerOrderForms(ctx);
+  print::registerPrintForms(ctx);
+  sales::registerDeferredInvoicingForms(ctx);
+  sales::registerRouteForms(ctx);
   sales::registerCounterSaleForms(ctx);
 }
 

@@ -34,7 +34,12 @@ void registerInvoiceForms(Context& ctx);     // invoice selection and entry, cre
                                              // invoices of an order (bol02) and of a counter sale (bol02d)
 void registerDocumentListForms(Context& ctx);  // invoice list, searches, checks, result lists, invoice unlocking
 void registerOrderForms(Context& ctx);       // customer orders: selection, list, entry, range deletion, print
+void registerDeferredInvoicingForms(Context& ctx);  // deferred invoicing and its check list
+void registerRouteForms(Context& ctx);       // delivery routes, truck load, route moves
 void registerCounterSaleForms(Context& ctx);  // counter sales: selections, lists, entry, line change, daily closing
 }  // namespace sales
+namespace print {
+void registerPrintForms(Context& ctx);  // delivery-note and invoice print forms
+}  // namespace print
 
 }  // namespace orva

@@ -170,6 +170,15 @@ struct WorkingState {
   int32_t nratt = 0;              // number of the document being made or printed
   int32_t nrdal = 0, nral = 0;    // first and last number a print form proposes
 
+  // Print forms
+  FixedText<1> valoriz;           // "V": a delivery-note print form prints valued; one blank: not valued
+  FixedText<1> stampato;          // "0" when a print run starts, "1" once it has sent a document
+  FixedText<1> daordlis;          // "S": the customer-order list was loaded after the order selection;
+                                  //   an A4 delivery-note run returns to it (and clears the mark)
+  FixedText<1> daordsel;          // "S": the same for the customer-order selection
+  FixedText<1> daven;             // "S": the counter-sale list was loaded after its selection; an
+                                  //   invoice print run shows it again
+
   // Collections registered into due dates and first note
   int32_t codsca = 0;             // code of the due-date row being written
   int32_t codpno = 0;             // code of the first-note row being written
@@ -237,6 +246,13 @@ struct WorkingState {
   FixedText<35> dtrasel;          // its name
   FixedText<2> lisfor;            // supplier price list kept by the supplier card; "0 " = none
   FixedText<1> chiamav;           // "S" while the second supplier-order form is the supplier look-up's caller
+
+  // Deferred invoicing
+  FixedText<13> docbol;           // delivery-note type chosen in the deferred-invoicing form; emptied by every main-menu load
+  FixedText<2> serfat;            // numbering series of the deferred invoices (`numeratore` of "FATTDIFF")
+  FixedText<2> serbol;            // series of that delivery-note type; then of the last note a check or run read
+  FixedText<1> ordctr;            // order of the check list: "N" by note number, "C" by customer, site and number
+  Currency bollisel;              // stamp duty of the customer the form loaded (`impbol` when `bolli` is "S")
 
   // Counter sales (the list bounds travel in `datini`/`datfin` and
   // `numini`/`numfin`, the chosen sale's date in `datadoc`)

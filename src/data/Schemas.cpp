@@ -28,6 +28,7 @@ const db::Schema& dataSchema() {
     sales::declareDueDateTables(s);
     sales::declareInvoiceTables(s);
     sales::declareWorkTables(s);
+    sales::declareRouteTables(s);
     sales::declareCounterSaleTables(s);
     purchase::declareSupplierOrderLineTables(s);
     purchase::declareReturnLineTables(s);

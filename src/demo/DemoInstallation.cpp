@@ -13,6 +13,7 @@
 #include "demo/DemoInvoices.h"
 #include "demo/DemoItems.h"
 #include "demo/DemoPriceLists.h"
+#include "demo/DemoRoutes.h"
 #include "demo/DemoSites.h"
 #include "demo/DemoSupplierLists.h"
 #include "demo/DemoSuppliers.h"
@@ -108,6 +109,7 @@ QVariantMap demoCompanyRow(int currentYear) {
       {QStringLiteral("email"), QStringLiteral("info@orvademo.example")},
       {QStringLiteral("sito"), QStringLiteral("www.orvademo.example")},
       {QStringLiteral("iban"), QStringLiteral("IT71J0123401600000000123456")},
+      {QStringLiteral("ccbanca"), QStringLiteral("000000123456")},
       {QStringLiteral("zeriart"), QStringLiteral("N")},
       {QStringLiteral("dimart"), 0},
       {QStringLiteral("stampap"), QString()},
@@ -185,7 +187,7 @@ Outcome createDemo(const QString& root, const QString& password, int currentYear
         !addDemoPriceLists(*data, currentYear) ||
         !addDemoSupplierRows(*data, currentYear) ||
         !addDemoLogisticItems(*data, kDemoCode, currentYear) || !addDemoTransportCodes(*data) ||
-        !addDemoDeliveryNotes(*data, kDemoCode, currentYear) || !addDemoInvoices(*data, kDemoCode, currentYear) ||
+        !addDemoDeliveryNotes(*data, kDemoCode, currentYear) || !addDemoRoutes(*data) || !addDemoInvoices(*data, kDemoCode, currentYear) ||
         !tx.commit()) {
       return Outcome::refused(QStringLiteral("Scrittura dell'archivio dati non riuscita: %1").arg(data->lastError()));
     }
