@@ -17,6 +17,7 @@ void registerForms(Context& ctx) {
   sales::registerNoteEntryForms(ctx);
   sales::registerNoteDialogForms(ctx);
   sales::registerInvoiceForms(ctx);
+  sales::registerDocumentListForms(ctx);
   sales::registerOrderForms(ctx);
 }
 

@@ -31,6 +31,7 @@ namespace sales {
 void registerNoteEntryForms(Context& ctx);   // delivery-note entry
 void registerNoteDialogForms(Context& ctx);  // delivery-note selection and list, note from an order, finishing dialog
 void registerInvoiceForms(Context& ctx);     // invoice selection and entry, credit notes, invoice finishing dialog
+void registerDocumentListForms(Context& ctx);  // invoice list, searches, checks, result lists, invoice unlocking
 void registerOrderForms(Context& ctx);       // customer orders: selection, list, entry, range deletion, print
 }  // namespace sales
 

@@ -237,6 +237,12 @@ struct WorkingState {
   FixedText<35> dtrasel;          // its name
   FixedText<2> lisfor;            // supplier price list kept by the supplier card; "0 " = none
   FixedText<1> chiamav;           // "S" while the second supplier-order form is the supplier look-up's caller
+
+  // Supplier documents picked in a list
+  double nrdocf = 0;              // number of the supplier document being worked on
+  int annodocf = 0;               // its year
+  FixedText<10> numbolsel;        // the supplier's delivery-note number the supplier delivery-note form finds
+  int32_t datbolsel = 0;          // and its date, as a day number
 };
 
 }  // namespace orva

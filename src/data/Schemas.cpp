@@ -27,6 +27,7 @@ const db::Schema& dataSchema() {
     sales::declareDeliveryNoteTables(s);
     sales::declareDueDateTables(s);
     sales::declareInvoiceTables(s);
+    sales::declareWorkTables(s);
     purchase::declareSupplierOrderLineTables(s);
     purchase::declareReturnLineTables(s);
     return s;

@@ -43,6 +43,7 @@ void declareOrderLineTables(db::Schema& s);  // testa, movimenti
 void declareDeliveryNoteTables(db::Schema& s);  // bolte, bolmo, causave, porto, aspetto, acura
 void declareDueDateTables(db::Schema& s);  // scadenze, pnota
 void declareInvoiceTables(db::Schema& s);  // fatte, fatmo
+void declareWorkTables(db::Schema& s);  // stati01, stati02
 }
 namespace orva::purchase {
 void declareSupplierOrderLineTables(db::Schema& s);  // ordini

@@ -92,8 +92,8 @@ TEST(DemoInvoicesTest, TheMainMenuOpensTheSelectionAndANewInvoiceComesBackToIt) 
   ASSERT_NE(selection, nullptr);
   EXPECT_EQ(selection->DBCombo1->currentText(), "Fattura immediata");
   EXPECT_EQ(selection->ultimow->text(), "3");
-  // The invoice list is not part of this program yet.
-  EXPECT_FALSE(selection->Command1->isEnabled());
+  // "Gestione" opens the invoice list.
+  EXPECT_TRUE(selection->Command1->isEnabled());
   // The credit-note type shows its own series' last number.
   selection->DBCombo1->setCurrentIndex(selection->DBCombo1->findData("NCREDCLI"));
   selection->typeChosen(selection->DBCombo1->currentIndex());

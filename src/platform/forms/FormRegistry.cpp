@@ -30,6 +30,16 @@ Form* FormRegistry::show(const QString& name) {
     open->activateWindow();
     return open;
   }
+  Form* form = load(name);
+  if (!form) return nullptr;
+  form->show();
+  form->raise();
+  form->activateWindow();
+  return form;
+}
+
+Form* FormRegistry::load(const QString& name) {
+  if (Form* open = find(name)) return open;
   const auto it = factories_.constFind(name);
   if (it == factories_.cend() || !*it) return nullptr;
   QPointer<Form> form = (*it)();
@@ -42,9 +52,6 @@ Form* FormRegistry::show(const QString& name) {
   form->onLoad();
   // The load may have closed the form (nothing to show, a refusal).
   if (!form || find(name) != form) return nullptr;
-  form->show();
-  form->raise();
-  form->activateWindow();
   return form;
 }
 

@@ -36,6 +36,10 @@ class FormRegistry {
   // Null when the form is not registered, or when it closed itself during
   // its load.
   Form* show(const QString& name);
+  // The form built and loaded as show() does, but not shown: for a form
+  // whose public procedures another form calls without showing it (the
+  // print forms of a batch reprint). An open form is given as it stands.
+  Form* load(const QString& name);
   // The open instance, or null.
   Form* find(const QString& name) const;
   template <class F>

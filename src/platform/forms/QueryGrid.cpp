@@ -244,6 +244,9 @@ int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid
 int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(names_.size()); }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
+  // The columns a number text is named for read as figures do: on the right.
+  if (role == Qt::TextAlignmentRole && index.isValid() && numberText_ && numberColumns_.contains(index.column()))
+    return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
   if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
   if (!index.isValid()) return {};
   const QVariant v = value(index.row(), index.column());

@@ -46,7 +46,7 @@ class GridModel : public QAbstractTableModel {
   // How a decimal number reads: plainNumber, or a form's own rule.
   using NumberText = QString (*)(double);
   // Decimal numbers of the given columns (of every column when none is
-  // named) shown through `text`.
+  // named) shown through `text`; the columns named stand on the right.
   void setNumberText(NumberText text, const QList<int>& columns = {});
   // The columns, by name or alias, that hold dates.
   void setDateColumns(const QSet<QString>& columns) { dateColumns_ = columns; }

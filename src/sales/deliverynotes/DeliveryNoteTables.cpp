@@ -40,6 +40,12 @@ void declareDeliveryNoteTables(Schema& s) {
        {QStringLiteral("codutente"), QStringLiteral("anno"), QStringLiteral("numero"), QStringLiteral("codtipdoc")},
        true},
       {QStringLiteral("cliente"), {QStringLiteral("codutente"), QStringLiteral("cliente")}, false},
+      // The delivery-note list: a year's notes of one series by number.
+      {QStringLiteral("serie"),
+       {QStringLiteral("codutente"), QStringLiteral("anno"), QStringLiteral("codtipdoc"), QStringLiteral("numero")},
+       false},
+      // The searches and checks, by date over every year.
+      {QStringLiteral("dataor"), {QStringLiteral("codutente"), QStringLiteral("dataor")}, false},
   }});
   s.add({QStringLiteral("bolmo"), {
       integerCol("codute", none), integerCol("bannoc", none), longCol("bnumer", none), textCol("codtipdoc", 2),
@@ -69,6 +75,8 @@ void declareDeliveryNoteTables(Schema& s) {
        {QStringLiteral("codute"), QStringLiteral("bannoc"), QStringLiteral("bnumer"), QStringLiteral("codtipdoc"),
         QStringLiteral("bns")},
        true},
+      // The search by item range.
+      {QStringLiteral("articoli"), {QStringLiteral("codute"), QStringLiteral("articoli")}, false},
   }});
 
   // The transport code tables the delivery-note dialogs list; the program

@@ -58,6 +58,13 @@ void declareInvoiceTables(Schema& s) {
       {QStringLiteral("dataor"),
        {QStringLiteral("codutente"), QStringLiteral("anno"), QStringLiteral("codtipdoc"), QStringLiteral("dataor")},
        false},
+      // The invoice list: a year's documents of one series by number.
+      {QStringLiteral("serie"),
+       {QStringLiteral("codutente"), QStringLiteral("anno"), QStringLiteral("codtipdoc"), QStringLiteral("numero")},
+       false},
+      // The invoice list by invoice-to customer; the searches and checks by date over every year.
+      {QStringLiteral("codfat"), {QStringLiteral("codutente"), QStringLiteral("codfat")}, false},
+      {QStringLiteral("giorno"), {QStringLiteral("codutente"), QStringLiteral("dataor")}, false},
   }});
   s.add({QStringLiteral("fatmo"), {
       integerCol("codute", none), integerCol("bannoc", none), longCol("bnumer", none), textCol("codtipdoc", 2),
@@ -86,6 +93,8 @@ void declareInvoiceTables(Schema& s) {
        {QStringLiteral("codute"), QStringLiteral("bannoc"), QStringLiteral("bnumer"), QStringLiteral("codtipdoc"),
         QStringLiteral("bns")},
        true},
+      // The search by item range.
+      {QStringLiteral("articoli"), {QStringLiteral("codute"), QStringLiteral("articoli")}, false},
   }});
 }
 

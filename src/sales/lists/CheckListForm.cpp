@@ -1,0 +1,133 @@
+#include "sales/lists/CheckListForm.h"
+
+#include <QHBoxLayout>
+#include <algorithm>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/Context.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/FormButtons.h"
+#include "platform/forms/QueryGrid.h"
+#include "sales/lists/DocumentPick.h"
+#include "sales/lists/ListFormParts.h"
+#include "sales/lists/WorkTableRuns.h"
+
+namespace orva::sales {
+
+namespace check_list {
+const QString kMsgNoDocumentChosen = QStringLiteral("Attenzione!    Devi prima selezionere una Fattura");
+}
+
+CheckListForm::CheckListForm(Context& ctx, const QString& name, const QString& selectionForm)
+    : Form(ctx, name), ctx_(ctx), selection_(selectionForm) {
+  setWindowTitle(QStringLiteral("Controllo Documenti"));
+  flex1 = make<QTableView>(QStringLiteral("flex1"));
+  data1_ = new GridModel(this);
+  data1_->setObjectName(QStringLiteral("Data1"));
+  data1_->setDateColumns({QStringLiteral("Data")});
+  data1_->setNumberText(amountCell, {4, 5, 6});
+  setUpGrid(*flex1);
+  flex1->setModel(data1_);
+  Command5 = commandButton(*this, "Command5", QStringLiteral("Calcola Totali"), QStringLiteral("Stampa Fattura"));
+  Command2 = commandButton(*this, "Command2", QStringLiteral("Stampa Elenco"), QStringLiteral("Stampa Fattura"));
+  Command3 = commandButton(*this, "Command3", QStringLiteral("Uscita"), QStringLiteral("Uscita Programma"));
+  Command4 = commandButton(*this, "Command4", QStringLiteral("Gestione "), QStringLiteral("Visualizza o Modifica Ordine"));
+  timpw = displayBox(*this, "timpw");
+  tivaw = displayBox(*this, "tivaw");
+  totaw = displayBox(*this, "totaw");
+  Label1 = make<QLabel>(QStringLiteral("Label1"));
+  Label1->setText(QStringLiteral(" Imponibile"));
+  Label2 = make<QLabel>(QStringLiteral("Label2"));
+  Label2->setText(QStringLiteral(" Iva"));
+  Label3 = make<QLabel>(QStringLiteral("Label3"));
+  Label3->setText(QStringLiteral(" Totale"));
+  auto* totals = new QHBoxLayout;
+  totals->addStretch(1);
+  for (auto [label, box] : {std::pair{Label1, timpw}, std::pair{Label2, tivaw}, std::pair{Label3, totaw}}) {
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setMaximumWidth(140);
+    totals->addWidget(label);
+    totals->addWidget(box);
+  }
+  auto* buttons = new QHBoxLayout;
+  buttons_ = buttons;
+  for (QPushButton* b : {Command4, Command5, Command2}) buttons->addWidget(b);
+  buttons->addStretch(1);
+  buttons->addWidget(Command3);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(flex1, 1);
+  layout->addLayout(totals);
+  layout->addLayout(buttons);
+  resize(1100, 560);
+  connect(flex1, &QTableView::doubleClicked, this, [this](const QModelIndex& at) { openRow(at.row()); });
+  // "Gestione " opens the chosen row's document, as Enter does, rather
+  // than being a button that does nothing.
+  connect(Command4, &QPushButton::clicked, this, [this] { openRow(currentRow(*flex1)); });
+  connect(Command5, &QPushButton::clicked, this, [this] { caltot(); });
+  connect(Command3, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void CheckListForm::onLoad() {
+  ctx_.ws().nuovodoc = "N";
+  reloadGrid(*data1_, ctx_.dataDb(), checkListSql());
+  vedo();
+  selectFirstRow(*flex1);
+  setShown({timpw, tivaw, totaw, Label1, Label2, Label3}, false);
+  Command2->setEnabled(false);
+  flex1->setFocus();
+}
+
+void CheckListForm::vedo() {
+  setGridWidths(*flex1, 250, {1000, 800, 2000, 2500, 1300, 1300, 1300, 1400});
+  fitColumns(*flex1, {0, 1, 4, 5, 6});
+  // The names as far as a reasonable width goes.
+  constexpr int kWidestName = 320;
+  const int given = flex1->columnWidth(2);
+  flex1->resizeColumnToContents(2);
+  flex1->setColumnWidth(2, std::max(given, std::min(flex1->columnWidth(2), kWidestName)));
+}
+
+void CheckListForm::caltot() {
+  if (data1_->rowCount() > 0) {
+    if (db::Database* data = ctx_.dataDb()) {
+      const CheckTotals t = checkListTotals(*data);
+      timpw->setText(formatNumber(t.taxable, QStringLiteral("#,###,###0.00")));
+      tivaw->setText(formatNumber(t.vat, QStringLiteral("#,###,###0.00")));
+      totaw->setText(formatNumber(t.total, QStringLiteral("###,##0.00")));
+    }
+  }
+  setShown({timpw, tivaw, totaw, Label1, Label2, Label3}, true);
+}
+
+void CheckListForm::openRow(int row) {
+  PickedDocument doc = pickedRow(*data1_, row, {"Numero", "anno", "Tipo", "codtipdoc", "Data"});
+  ctx_.ws().nuovodoc = "N";
+  tellPick(*this, openPickedDocument(ctx_, doc), check_list::kMsgNoDocumentChosen);
+}
+
+bool CheckListForm::enterPressed(QWidget* field) {
+  if (field == flex1) {
+    openRow(currentRow(*flex1));
+    return false;
+  }
+  return Form::enterPressed(field);
+}
+
+bool CheckListForm::escapePressed(QWidget* field) {
+  if (field != flex1) return false;
+  close();
+  return true;
+}
+
+bool CheckListForm::queryClose() {
+  if (forms().has(selection_)) forms().show(selection_);
+  return true;
+}
+
+fil03a::fil03a(Context& ctx) : CheckListForm(ctx, QStringLiteral("fil03a"), QStringLiteral("FIL05")) {}
+
+}  // namespace orva::sales

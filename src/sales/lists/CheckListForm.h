@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/forms/Form.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace orva {
+
+class Context;
+class GridModel;
+
+namespace sales {
+
+// The list of a document check ("Controllo Documenti"): every row the check
+// left in `stati02`, by number, with the totals of taxable amount, VAT and
+// total on request. A pick opens the document in the entry form of its own
+// kind, year and series. Closing it shows the check's selection form again.
+// `fil03a` and `fil03` are this list; `fil03` adds the batch reprint.
+class CheckListForm : public Form {
+ public:
+  CheckListForm(Context& ctx, const QString& name, const QString& selectionForm);
+
+  QTableView* flex1;
+  QPushButton* Command5;  // "Calcola Totali"
+  QPushButton* Command2;  // "Stampa Elenco"
+  QPushButton* Command3;  // "Uscita"
+  QPushButton* Command4;  // "Gestione ": no action
+  QLineEdit* timpw;       // " Imponibile"
+  QLineEdit* tivaw;       // " Iva"
+  QLineEdit* totaw;       // " Totale"
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+
+  // "Calcola Totali": the sums of the list's amounts, shown.
+  void caltot();
+  void vedo();
+  // Opens the document of the grid's row `row`.
+  void openRow(int row);
+  GridModel& rows() const { return *data1_; }
+
+ protected:
+  void onLoad() override;
+  bool enterPressed(QWidget* field) override;
+  bool escapePressed(QWidget* field) override;
+  bool queryClose() override;
+  // The row of buttons, for a list that adds its own.
+  QLayout* buttonRow() const { return buttons_; }
+
+  Context& ctx_;
+
+ private:
+  GridModel* data1_;
+  QString selection_;
+  QLayout* buttons_ = nullptr;
+};
+
+// The check list of the document check (`FIL05`).
+class fil03a : public CheckListForm {
+ public:
+  explicit fil03a(Context& ctx);
+};
+
+}  // namespace sales
+}  // namespace orva

@@ -1,0 +1,332 @@
+#include "sales/lists/CheckSelectionForm.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/Context.h"
+#include "app/company/DocumentTypes.h"
+#include "master/agents/AgentLookup.h"
+#include "master/agents/AgentStore.h"
+#include "master/customers/CustomerRecord.h"
+#include "master/lookup/CallerRegister.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/forms/FormButtons.h"
+#include "sales/lists/ListFormParts.h"
+
+namespace orva::sales {
+
+namespace check_selection {
+const QString kMsgBadDate = QStringLiteral("La data inserita non è corretta !!!");
+
+// A date box typed in full: its date, a null date when empty; false when
+// the text is no date.
+bool readDateBox(const QLineEdit* box, QDate* date) {
+  const QString text = box->text().trimmed();
+  *date = QDate();
+  if (text.isEmpty()) return true;
+  const std::optional<QDate> parsed = parseDate(text);
+  if (!parsed) return false;
+  *date = *parsed;
+  return true;
+}
+
+void paintPicked(QComboBox* combo) {
+  QPalette picked = combo->palette();
+  picked.setColor(QPalette::Base, Form::lightGreen());
+  picked.setColor(QPalette::Button, Form::lightGreen());
+  combo->setPalette(picked);
+}
+}  // namespace check_selection
+
+CheckSelectionForm::CheckSelectionForm(Context& ctx, const QString& name, const QString& listForm)
+    : Form(ctx, name), ctx_(ctx), list_(listForm) {
+  setWindowTitle(QStringLiteral("Controllo Documenti"));
+  numdaw = make<QLineEdit>(QStringLiteral("numdaw"));
+  numaaw = make<QLineEdit>(QStringLiteral("numaaw"));
+  data1w = make<QLineEdit>(QStringLiteral("data1w"));
+  data2w = make<QLineEdit>(QStringLiteral("data2w"));
+  for (QLineEdit* box : {numdaw, numaaw, data1w, data2w}) box->setMaxLength(10);
+  DBCombo1 = make<QComboBox>(QStringLiteral("DBCombo1"));
+  DBCombo1->setMinimumContentsLength(30);
+  Command1 = commandButton(*this, "Command1", QStringLiteral("Visualizza"), QStringLiteral("Visualizza Listino"));
+  Command2 = commandButton(*this, "Command2", QStringLiteral("Uscita"), QStringLiteral("Uscita programma"));
+  ProgressBar1 = make<QProgressBar>(QStringLiteral("ProgressBar1"));
+  ProgressBar1->hide();
+
+  auto* documents = new QGroupBox(QStringLiteral("Documenti"), this);
+  {
+    auto* g = new QGridLayout(documents);
+    g->addWidget(new QLabel(QStringLiteral("Dal Numero"), documents), 0, 0);
+    g->addWidget(numdaw, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Al Numero"), documents), 0, 2);
+    g->addWidget(numaaw, 0, 3);
+    g->addWidget(new QLabel(QStringLiteral("Dalla Data"), documents), 1, 0);
+    g->addWidget(data1w, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("Alla Data"), documents), 1, 2);
+    g->addWidget(data2w, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Tipo Documento"), documents), 2, 0);
+    g->addWidget(DBCombo1, 2, 1, 1, 3);
+  }
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(Command1);
+  buttons->addWidget(ProgressBar1, 1);
+  buttons->addStretch(0);
+  buttons->addWidget(Command2);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(documents);
+  frames_ = new QVBoxLayout;
+  layout->addLayout(frames_);
+  layout->addStretch(1);
+  layout->addLayout(buttons);
+
+  setHighlightColours(lightGreen(), Qt::white);
+  connect(DBCombo1, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { typeChosen(row); });
+  connect(Command1, &QPushButton::clicked, this, [this] { elabora(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void CheckSelectionForm::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  DBCombo1->clear();
+  if (db::Database* data = ctx_.dataDb())
+    for (const app::DocumentTypeChoice& t : app::listDocumentTypes(*data)) DBCombo1->addItem(t.description, t.code);
+  DBCombo1->setCurrentIndex(-1);
+  ws.docsel = "";
+  numdaw->setText(QStringLiteral("0"));
+  numaaw->setText(QStringLiteral("0"));
+  ws.datini = 0;
+  ws.datfin = 0;
+  ws.dasel = " ";
+  Command1->setEnabled(forms().has(list_));
+  numdaw->setFocus();
+}
+
+void CheckSelectionForm::typeChosen(int row) {
+  chiaro();
+  check_selection::paintPicked(DBCombo1);
+  WorkingState& ws = ctx_.ws();
+  ws.docsel = DBCombo1->itemData(row).toString();
+  ws.ddocsel = DBCombo1->itemText(row);
+}
+
+bool CheckSelectionForm::elabora() {
+  WorkingState& ws = ctx_.ws();
+  ws.datini = 0;
+  ws.datfin = 0;
+  ws.clisel = 0;
+  ws.dasel = "S";
+  ws.dclisel = "";
+  DocumentCheckFilter filter;
+  for (const auto& [box, day, bound] :
+       {std::tuple{data1w, &ws.datini, &filter.from}, std::tuple{data2w, &ws.datfin, &filter.to}}) {
+    if (!check_selection::readDateBox(box, bound)) {
+      messages().info(check_selection::kMsgBadDate);
+      return false;
+    }
+    if (bound->isValid()) *day = dayNumber(*bound);
+  }
+  ws.nrdal = leadingNumber(numdaw);
+  ws.nral = leadingNumber(numaaw);
+  filter.company = ws.codsoc;
+  filter.numberFrom = ws.nrdal;
+  filter.numberTo = ws.nral;
+  filter.type = ws.docsel.trimmed();
+  addToFilter(filter);
+  db::Database* data = ctx_.dataDb();
+  if (!data) return false;
+  ProgressBar1->setRange(0, 2);
+  ProgressBar1->setValue(0);
+  ProgressBar1->show();
+  const RunOutcome run = runDocumentCheck(*data, filter, [this](int done, int total) {
+    ProgressBar1->setRange(0, total);
+    ProgressBar1->setValue(done);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  });
+  ProgressBar1->hide();
+  if (!run.ok) return false;
+  // A list still open from an earlier run shows the new rows.
+  forms().reload(list_);
+  return true;
+}
+
+// FIL05 ---------------------------------------------------------------
+
+FIL05::FIL05(Context& ctx) : CheckSelectionForm(ctx, QStringLiteral("FIL05"), QStringLiteral("fil03a")) {
+  codtraw = make<QLineEdit>(QStringLiteral("codtraw"));
+  codtraw->setMaximumWidth(90);
+  destraw = displayBox(*this, "destraw", 35);
+  auto* carrier = new QGroupBox(QStringLiteral("Selezione Trasportatore/Agente"), this);
+  auto* l = new QHBoxLayout(carrier);
+  l->addWidget(codtraw);
+  l->addWidget(destraw, 1);
+  frames()->addWidget(carrier);
+  setEntryOrder({numdaw, numaaw, data1w, data2w, codtraw});
+}
+
+void FIL05::onLoad() {
+  CheckSelectionForm::onLoad();
+  codtraw->clear();
+  destraw->clear();
+}
+
+void FIL05::showCarrier() {
+  db::Database* data = ctx_.dataDb();
+  const int32_t code = leadingNumber(codtraw);
+  const auto agent = data && code != 0 ? master::readAgent(*data, code) : std::nullopt;
+  destraw->setText(agent ? agent->dscagente : QString());
+}
+
+void FIL05::addToFilter(DocumentCheckFilter& filter) {
+  // The carrier the form shows is the carrier the check selects.
+  filter.carrier = leadingNumber(codtraw);
+  ctx_.ws().trasel = filter.carrier;
+}
+
+bool FIL05::enterPressed(QWidget* field) {
+  if (field == codtraw) {
+    showCarrier();
+    Command1->setFocus();
+    return false;
+  }
+  return CheckSelectionForm::enterPressed(field);
+}
+
+bool FIL05::f3Pressed(QWidget* field) {
+  if (field != codtraw) return false;
+  WorkingState& ws = ctx_.ws();
+  ws.trasel = leadingNumber(codtraw);
+  if (ws.trasel != 0) ws.ageatt = ws.trasel;
+  openAgentLookup(ctx_, agentCallerEntry::FIL05, formName());
+  return true;
+}
+
+// FIL02 ---------------------------------------------------------------
+
+FIL02::FIL02(Context& ctx) : CheckSelectionForm(ctx, QStringLiteral("FIL02"), QStringLiteral("fil03")) {
+  codcliw = make<QLineEdit>(QStringLiteral("codcliw"));
+  codcliw->setMaximumWidth(90);
+  descliw = make<QLineEdit>(QStringLiteral("descliw"));
+  descliw->setMaxLength(45);
+  indirw = displayBox(*this, "indirw");
+  capw = displayBox(*this, "capw");
+  cittaw = displayBox(*this, "cittaw");
+  prw = displayBox(*this, "prw");
+  DBCombo2 = make<QComboBox>(QStringLiteral("DBCombo2"));
+  DBCombo2->setMinimumContentsLength(30);
+  auto* customer = new QGroupBox(QStringLiteral("Cliente"), this);
+  {
+    auto* g = new QGridLayout(customer);
+    g->addWidget(new QLabel(QStringLiteral("Codice"), customer), 0, 0);
+    g->addWidget(codcliw, 0, 1);
+    g->addWidget(descliw, 0, 2, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Indirizzo"), customer), 1, 0);
+    g->addWidget(indirw, 1, 1, 1, 4);
+    g->addWidget(new QLabel(QStringLiteral("Cap"), customer), 2, 0);
+    g->addWidget(capw, 2, 1);
+    g->addWidget(new QLabel(QStringLiteral("Città"), customer), 2, 2);
+    g->addWidget(cittaw, 2, 3);
+    g->addWidget(new QLabel(QStringLiteral("Prov."), customer), 2, 4);
+    g->addWidget(prw, 2, 5);
+    g->setColumnStretch(3, 1);
+    capw->setMaximumWidth(90);
+    prw->setMaximumWidth(50);
+  }
+  auto* agent = new QGroupBox(QStringLiteral("Giro/Agente"), this);
+  (new QHBoxLayout(agent))->addWidget(DBCombo2, 1);
+  frames()->addWidget(customer);
+  frames()->addWidget(agent);
+  setEntryOrder({numdaw, numaaw, data1w, data2w, codcliw});
+  connect(DBCombo2, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { agentChosen(row); });
+}
+
+void FIL02::onLoad() {
+  CheckSelectionForm::onLoad();
+  WorkingState& ws = ctx_.ws();
+  codcliw->clear();
+  ws.clisel = 0;
+  const QString today = formatDate(ctx_.clock().today());
+  data1w->setText(today);
+  data2w->setText(today);
+  // No route chosen: every route's documents, whatever another form left.
+  ws.agesel = 0;
+  ws.dagesel = "";
+  DBCombo2->clear();
+  DBCombo2->addItem(QString(), 0);
+  if (db::Database* data = ctx_.dataDb())
+    for (auto rs = db::Recordset::query(*data, QStringLiteral("SELECT codage, dscagente FROM agenti ORDER BY dscagente"));
+         !rs.eof(); rs.moveNext())
+      DBCombo2->addItem(rs.text(QStringLiteral("dscagente")), qlonglong(rs.number(QStringLiteral("codage"))));
+  DBCombo2->setCurrentIndex(0);
+  registerCaller(ws, callerEntry::FIL01);
+}
+
+void FIL02::agentChosen(int row) {
+  WorkingState& ws = ctx_.ws();
+  ws.agesel = int32_t(DBCombo2->itemData(row).toLongLong());
+  ws.trasel = ws.agesel;
+  ws.dagesel = ws.agesel != 0 ? DBCombo2->itemText(row) : QString();
+}
+
+void FIL02::anagr() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  WorkingState& ws = ctx_.ws();
+  const auto customer = master::readCustomer(*data, ws.clisel);
+  if (!customer) return;
+  descliw->setText(customer->dsccliente);
+  ws.dclisel = customer->dsccliente;
+  indirw->setText(customer->indirizzo);
+  capw->setText(customer->cap);
+  cittaw->setText(customer->citta);
+  prw->setText(customer->provincia);
+}
+
+void FIL02::addToFilter(DocumentCheckFilter& filter) {
+  WorkingState& ws = ctx_.ws();
+  ws.dclisel = descliw->text();
+  ws.clisel = leadingNumber(codcliw);
+  filter.customer = ws.clisel;
+  filter.customerName = ws.dclisel.shown();
+  filter.carrier = ws.agesel;
+}
+
+bool FIL02::enterPressed(QWidget* field) {
+  if (field == codcliw) {
+    if (!codcliw->text().trimmed().isEmpty()) {
+      ctx_.ws().clisel = leadingNumber(codcliw);
+      anagr();
+    }
+    Command1->setFocus();
+    return false;
+  }
+  return CheckSelectionForm::enterPressed(field);
+}
+
+bool FIL02::f3Pressed(QWidget* field) {
+  if (field != codcliw && field != descliw) return false;
+  WorkingState& ws = ctx_.ws();
+  if (field == codcliw) {
+    ws.dclisel = "";
+    ws.clisel = leadingNumber(codcliw);
+  } else {
+    ws.clisel = 0;
+    ws.dclisel = descliw->text().left(45);
+  }
+  if (forms().has(QStringLiteral("cli04"))) {
+    registerCaller(ws, callerEntry::FIL01);
+    forms().show(QStringLiteral("cli04"));
+  }
+  return true;
+}
+
+}  // namespace orva::sales

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <cstdint>
+
+namespace orva {
+class Context;
+namespace db {
+class Database;
+}
+}  // namespace orva
+
+namespace orva::sales {
+
+// A document picked in a list or check: its type, year, number and series
+// as the row shows them.
+struct PickedDocument {
+  QString type;    // `tipodoc.coddoc`
+  int year = 0;
+  int32_t number = 0;
+  QString series;  // `codtipdoc`; blank: the type's own series
+  QDate date;
+};
+
+// The entry form a kind of document opens in, decided by its type:
+// delivery-note types (`posi` "B") the delivery-note entry, the customer
+// credit note the credit-note entry, other sales-invoice types ("V") the
+// invoice entry. Any other type has none.
+enum class DocumentKind { None, DeliveryNote, Invoice, CreditNote };
+DocumentKind documentKind(db::Database& data, const QString& type);
+QString entryFormOf(DocumentKind kind);
+
+enum class PickResult {
+  Opened,
+  NotChosen,  // no number, or no year
+  NoForm,     // the type has no entry form in this program
+  Missing,    // no such document (any more): nothing is opened, nothing created
+};
+
+// Opens the picked document in the entry form of its own kind, of its own
+// year and series, through the working state (`nrdoc`, `docsel`, `numsel`,
+// `datadoc`, `nuovodoc` "N", and the year the form reads: `annodoc` for a
+// delivery note, `annosel` for an invoice; the credit-note entry reads the
+// working year, which is put back as it was once the form has loaded). The
+// document must exist: a pick never starts a new one. An entry form that is
+// still open only comes to the front with the document it shows.
+PickResult openPickedDocument(Context& ctx, const PickedDocument& doc);
+
+// The refusal a list shows when a pick names no document that exists.
+extern const QString kMsgPickedDocumentMissing;
+
+}  // namespace orva::sales

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <cstdint>
+#include <initializer_list>
+
+class QLineEdit;
+class QTableView;
+class QWidget;
+
+namespace orva {
+class GridModel;
+class Form;
+}  // namespace orva
+
+namespace orva::sales {
+
+struct PickedDocument;
+enum class PickResult;
+
+// Pieces the document lists, searches and checks share.
+
+// The whole number a box begins with (leading blanks skipped); 0 when it
+// begins with none or holds more than a document number can.
+int32_t leadingNumber(const QLineEdit* box);
+
+// An amount in a grid cell, "###,##0.00" with the decimal comma.
+QString amountCell(double value);
+
+void setShown(std::initializer_list<QWidget*> widgets, bool shown);
+
+// Widens the given columns to show their contents whole (never narrows).
+void fitColumns(QTableView& grid, std::initializer_list<int> columns);
+
+// The current row of a grid; -1 when it has none.
+int currentRow(const QTableView& grid);
+
+// A date cell (ISO text) as a date; a null date when empty.
+QDate gridDate(const GridModel& model, int row, const QString& column);
+
+// The document a row of a list names: number, year, type and series read
+// from the named columns (a column name left empty is not read).
+struct RowColumns {
+  const char* number;
+  const char* year;
+  const char* type;
+  const char* series;
+  const char* date;
+};
+PickedDocument pickedRow(const GridModel& model, int row, const RowColumns& columns);
+
+// What a list says when a pick opens nothing: `notChosen` for a row without
+// a number (or no year), the missing-document refusal for a document that
+// is gone; nothing for a type that has no entry form.
+void tellPick(Form& form, PickResult result, const QString& notChosen);
+
+}  // namespace orva::sales

@@ -1,0 +1,219 @@
+#include "sales/lists/ResultListForm.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/Context.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/FormButtons.h"
+#include "platform/forms/QueryGrid.h"
+#include "sales/lists/DocumentPick.h"
+#include "sales/lists/ListFormParts.h"
+
+namespace orva::sales {
+
+namespace result_lists {
+
+const QString kMsgNoDocument = QStringLiteral("Attenzione!    Devi prima selezionere un Documento");
+const QString kMsgNoOrder = QStringLiteral("Attenzione!    Devi prima selezionere un Ordine");
+const QString kAll = QStringLiteral(" T U T T I ");
+
+QString quantityCell(double value) { return formatNumber(value, QStringLiteral("###,##0.000")); }
+
+// The search's bounds as the lists show them: an open last date is
+// 31/12/2050; an open first date the first day of the date scale.
+void showBounds(const WorkingState& ws, QLineEdit* from, QLineEdit* to) {
+  from->setText(formatDate(dateOfDayNumber(ws.datini)));
+  to->setText(ws.datfin != 0 ? formatDate(dateOfDayNumber(ws.datfin)) : QStringLiteral("31/12/2050"));
+}
+
+// A locked box under a caption, in the list's head.
+QLineEdit* headBox(Form& form, QGridLayout* grid, const char* name, const QString& caption, int column, int row = 0) {
+  QLineEdit* box = displayBox(form, name);
+  if (!caption.isEmpty()) grid->addWidget(new QLabel(caption, &form), row, column);
+  grid->addWidget(box, row, column + 1);
+  return box;
+}
+
+}  // namespace result_lists
+
+ResultListForm::ResultListForm(Context& ctx, const QString& name, ResultList list, const QString& searchForm,
+                               const char* totalName, const QString& totalLabel, const QString& totalPattern)
+    : Form(ctx, name), ctx_(ctx), list_(list), search_(searchForm), pattern_(totalPattern) {
+  flex1 = make<QTableView>(QStringLiteral("flex1"));
+  data1_ = new GridModel(this);
+  data1_->setObjectName(QStringLiteral("Data1"));
+  data1_->setDateColumns({QStringLiteral("Data"), QStringLiteral("DataDoc")});
+  setUpGrid(*flex1);
+  flex1->setModel(data1_);
+  Command2 = commandButton(*this, "Command2", QStringLiteral("Uscita"), QStringLiteral("Uscita programma"));
+  totalBox = displayBox(*this, totalName);
+  totalBox->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  totalBox->setMaximumWidth(160);
+  auto* head = new QGridLayout;
+  head_ = head;
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(new QLabel(totalLabel, this));
+  bottom->addWidget(totalBox);
+  bottom->addStretch(1);
+  bottom->addWidget(Command2);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(head);
+  layout->addWidget(flex1, 1);
+  layout->addLayout(bottom);
+  resize(1150, 560);
+  connect(flex1, &QTableView::doubleClicked, this, [this](const QModelIndex& at) { openRow(at.row()); });
+  connect(Command2, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void ResultListForm::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  totalBox->setText(QStringLiteral("0"));
+  reloadGrid(*data1_, ctx_.dataDb(), resultListSql(list_), {ws.comatt});
+  if (data1_->rowCount() > 0) {
+    if (db::Database* data = ctx_.dataDb())
+      totalBox->setText(formatNumber(resultListTotal(*data, list_, ws.comatt), pattern_));
+  }
+  vedo();
+  selectFirstRow(*flex1);
+  showSelection();
+  ws.selbol = " ";
+  ws.nuovodoc = "N";
+  flex1->setFocus();
+}
+
+void ResultListForm::vedo() {
+  setGridWidths(*flex1, selectorWidth(), widths());
+  fitColumns(*flex1, {0, 1});
+}
+
+bool ResultListForm::enterPressed(QWidget* field) {
+  if (field == flex1) {
+    openRow(currentRow(*flex1));
+    return false;
+  }
+  return Form::enterPressed(field);
+}
+
+bool ResultListForm::queryClose() {
+  if (forms().has(search_)) forms().show(search_);
+  return true;
+}
+
+// bol06 -----------------------------------------------------------------
+
+bol06::bol06(Context& ctx)
+    : ResultListForm(ctx, QStringLiteral("bol06"), ResultList::SalesLines, QStringLiteral("FIL01"), "quansw",
+                     QStringLiteral("Totale Quantità movimentate"), QStringLiteral("###,###,##0.00")) {
+  quansw = totalBox;
+  rows().setNumberText(result_lists::quantityCell, {6, 7, 8});
+  auto* g = static_cast<QGridLayout*>(head());
+  descliw = result_lists::headBox(*this, g, "descliw", QStringLiteral("Cliente"), 0);
+  codcliw = result_lists::headBox(*this, g, "codcliw", QString(), 2);
+  data1w = result_lists::headBox(*this, g, "data1w", QStringLiteral("Dalla  data"), 4);
+  data2w = result_lists::headBox(*this, g, "data2w", QStringLiteral("Alla data"), 6);
+  g->setColumnStretch(1, 1);
+}
+
+void bol06::showSelection() {
+  const WorkingState& ws = ctx_.ws();
+  setWindowTitle(QStringLiteral("Selezione Movimenti  ") + QString::number(ws.codsoc) + QStringLiteral("  ") +
+                 ws.dessoc.shown().leftJustified(30) + QStringLiteral("  ") + QString::number(ws.annolav));
+  result_lists::showBounds(ws, data1w, data2w);
+  descliw->setText(ws.clisel != 0 ? ws.dclisel.trimmed() : result_lists::kAll);
+  codcliw->setText(QString::number(ws.clisel));
+}
+
+void bol06::openRow(int row) {
+  if (row < 0) return;
+  const PickedDocument doc = pickedRow(rows(), row, {"Numero", "anno", "Tipodoc", "codtipdoc", "Data"});
+  WorkingState& ws = ctx_.ws();
+  ws.nrdoc = doc.number;
+  ws.datadoc = doc.date;
+  ws.annodoc = doc.year;
+  ws.annosel = doc.year;
+  ws.docsel = doc.type;
+  tellPick(*this, openPickedDocument(ctx_, doc), result_lists::kMsgNoDocument);
+}
+
+// bol09 -----------------------------------------------------------------
+
+bol09::bol09(Context& ctx)
+    : ResultListForm(ctx, QStringLiteral("bol09"), ResultList::SalesDocuments, QStringLiteral("FIL01"), "imporw",
+                     QStringLiteral("Totali Importo"), QStringLiteral("###,###,##0.00")) {
+  imporw = totalBox;
+  setWindowTitle(QStringLiteral("Selezione Dati Movimenti "));
+  rows().setNumberText(amountCell, {6});
+  auto* g = static_cast<QGridLayout*>(head());
+  desutew = result_lists::headBox(*this, g, "desutew", QStringLiteral("Società "), 0);
+  desutew->setFont(QFont(QStringLiteral("Courier New")));
+  desutew->setStyleSheet(QStringLiteral("background-color: rgb(224,224,224)"));
+  g->setColumnStretch(1, 1);
+}
+
+void bol09::showSelection() { desutew->setText(ctx_.ws().dessoc.trimmed()); }
+
+void bol09::openRow(int row) {
+  if (row < 0) return;
+  const PickedDocument doc = pickedRow(rows(), row, {"Numero", "anno", "Tipodoc", "codtipdoc", "Data"});
+  WorkingState& ws = ctx_.ws();
+  ws.nrdoc = doc.number;
+  ws.datadoc = doc.date;
+  ws.annodoc = doc.year;
+  ws.annosel = doc.year;
+  tellPick(*this, openPickedDocument(ctx_, doc), result_lists::kMsgNoOrder);
+}
+
+// bol06a ----------------------------------------------------------------
+
+bol06a::bol06a(Context& ctx)
+    : ResultListForm(ctx, QStringLiteral("bol06a"), ResultList::PurchaseLines, QStringLiteral("FIL04"), "quanw",
+                     QStringLiteral("Totali Quantità Movimentate"), QStringLiteral("##,###,##0.00")) {
+  quanw = totalBox;
+  rows().setNumberText(result_lists::quantityCell, {6, 7, 8});
+  auto* g = static_cast<QGridLayout*>(head());
+  desforw = result_lists::headBox(*this, g, "desforw", QStringLiteral("Fornitore"), 0);
+  codforw = result_lists::headBox(*this, g, "codforw", QString(), 2);
+  data1w = result_lists::headBox(*this, g, "data1w", QStringLiteral("Dalla  data"), 4);
+  data2w = result_lists::headBox(*this, g, "data2w", QStringLiteral("Alla data"), 6);
+  g->setColumnStretch(1, 1);
+}
+
+void bol06a::showSelection() {
+  const WorkingState& ws = ctx_.ws();
+  setWindowTitle(QStringLiteral("Selezione Movimenti  ") + QString::number(ws.codsoc) + QStringLiteral("  ") +
+                 ws.dessoc.shown().leftJustified(30) + QStringLiteral("  ") + QString::number(ws.annolav));
+  result_lists::showBounds(ws, data1w, data2w);
+  codforw->setText(QString::number(ws.forsel));
+  desforw->setText(ws.forsel != 0 ? ws.dforsel.trimmed() : result_lists::kAll);
+}
+
+void bol06a::openRow(int row) {
+  if (row < 0) return;
+  WorkingState& ws = ctx_.ws();
+  const GridModel& m = rows();
+  ws.nrdocf = gridValue(m, row, QStringLiteral("Numero")).toDouble();
+  ws.datadoc = gridDate(m, row, QStringLiteral("DataDoc"));
+  ws.annodocf = gridValue(m, row, QStringLiteral("anno")).toInt();
+  ws.annosel = ws.annodocf;
+  const QString type = gridValue(m, row, QStringLiteral("Tipodoc")).toString().trimmed().toUpper();
+  ws.docsel = type;
+  ws.numbolsel = gridValue(m, row, QStringLiteral("Numdoc")).toString();
+  ws.datbolsel = ws.datadoc.isValid() ? dayNumber(ws.datadoc) : 0;
+  if (ws.nrdocf == 0 || ws.annodocf == 0) {
+    messages().show({result_lists::kMsgNoOrder, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+    return;
+  }
+  QString form;
+  if (type == u"DDTACQ") form = QStringLiteral("ord02b");
+  if (type == u"FATTACQIMM" || type == u"FATTACQDIFF") form = QStringLiteral("ord11");
+  if (!form.isEmpty() && forms().has(form)) forms().show(form);
+}
+
+}  // namespace orva::sales

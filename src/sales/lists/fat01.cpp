@@ -1,0 +1,197 @@
+#include "sales/lists/fat01.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/Context.h"
+#include "master/agents/StaleGrid.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/FormButtons.h"
+#include "platform/forms/QueryGrid.h"
+#include "sales/invoices/InvoicePrintForm.h"
+#include "sales/lists/DocumentPick.h"
+#include "sales/lists/ListFormParts.h"
+
+namespace orva::sales {
+
+namespace fat01_form {
+
+const QString kMsgNoInvoiceChosen = QStringLiteral("Attenzione!    Devi prima selezionere una Fattura");
+
+QGroupBox* framed(QWidget* parent, const char* name, const QString& title, QLineEdit* box) {
+  auto* frame = new QGroupBox(title, parent);
+  frame->setObjectName(QString::fromLatin1(name));
+  auto* l = new QHBoxLayout(frame);
+  l->addWidget(box);
+  box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return frame;
+}
+
+}  // namespace fat01_form
+
+QString invoiceReprintForm(const FormRegistry& forms, const QString& layout) {
+  const QString code = layout.trimmed();
+  QString own;
+  if (code == u"1" || code.isEmpty()) own = QStringLiteral("prt10a");
+  if (code == u"2") own = QStringLiteral("ddc05");
+  if (code == u"A") own = QStringLiteral("ddc05a");
+  for (const QString& form : {own, invoicePrintForm(layout)})
+    if (!form.isEmpty() && forms.has(form)) return form;
+  return {};
+}
+
+fat01::fat01(Context& ctx) : Form(ctx, QStringLiteral("fat01")), ctx_(ctx) {
+  using fat01_form::framed;
+  setWindowTitle(QStringLiteral("Gestione Documenti"));
+  totaw = displayBox(*this, "totaw");
+  timpw = displayBox(*this, "timpw");
+  tivaw = displayBox(*this, "tivaw");
+  Frame3 = framed(this, "Frame3", QStringLiteral("Totale"), totaw);
+  Frame2 = framed(this, "Frame2", QStringLiteral("Imponibile"), timpw);
+  Frame1 = framed(this, "Frame1", QStringLiteral("Imposta"), tivaw);
+  Command5 = commandButton(*this, "Command5", QStringLiteral("Calcola Totali"));
+  Command2 = commandButton(*this, "Command2", QStringLiteral("Stampa Elenco"), QStringLiteral("Stampa elenco Fattura"));
+  Command1 = commandButton(*this, "Command1", QStringLiteral("Ristampa"), QStringLiteral("Stampa Fattura"));
+  Command4 = commandButton(*this, "Command4", QStringLiteral("Gestione "), QStringLiteral("Visualizza o Modifica Ordine"));
+  Command3 = commandButton(*this, "Command3", QStringLiteral("Uscita"), QStringLiteral("Uscita Programma"));
+  flex1 = make<QTableView>(QStringLiteral("flex1"));
+  data1_ = new GridModel(this);
+  data1_->setObjectName(QStringLiteral("Data1"));
+  data1_->setDateColumns({QStringLiteral("Data")});
+  data1_->setNumberText(amountCell, {4, 5, 6});
+  setUpGrid(*flex1);
+  flex1->setModel(data1_);
+
+  auto* totals = new QHBoxLayout;
+  totals->addWidget(Frame2);
+  totals->addWidget(Frame1);
+  totals->addWidget(Frame3);
+  totals->addStretch(1);
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* b : {Command4, Command1, Command5, Command2}) buttons->addWidget(b);
+  buttons->addStretch(1);
+  buttons->addWidget(Command3);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(flex1, 1);
+  layout->addLayout(totals);
+  layout->addLayout(buttons);
+  resize(1100, 560);
+
+  connect(flex1, &QTableView::clicked, this, [this](const QModelIndex& at) { rowClicked(at.row()); });
+  connect(flex1, &QTableView::doubleClicked, this, [this](const QModelIndex& at) { openRow(at.row()); });
+  connect(Command5, &QPushButton::clicked, this, [this] { caltot(); });
+  connect(Command1, &QPushButton::clicked, this, [this] { ristampa(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { gestione(); });
+  connect(Command3, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void fat01::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  ws.nuovodoc = "N";
+  filter_ = InvoiceListFilter::fromWorkingState(ws);
+  // A customer code chosen: the name plays no part.
+  if (ws.clisel != 0) ws.dclisel = "";
+  refresh();
+  setCaption();
+  setShown({timpw, tivaw, totaw}, false);
+  Command1->setEnabled(!invoiceReprintForm(forms(), ws.prgfat.str()).isEmpty());
+  Command2->setEnabled(false);
+  flex1->setFocus();
+}
+
+void fat01::setCaption() {
+  const WorkingState& ws = ctx_.ws();
+  setWindowTitle(QStringLiteral("Gestione Documenti  ") + QString::number(ws.codsoc) + QStringLiteral("  ") +
+                 ws.dessoc.shown().leftJustified(30) + QStringLiteral("  ") + QString::number(ws.annolav));
+}
+
+void fat01::refresh() {
+  const ListQuery q = invoiceListQuery(filter_);
+  reloadGrid(*data1_, ctx_.dataDb(), q.sql, q.params);
+  vedo();
+  selectFirstRow(*flex1);
+}
+
+void fat01::vedo() {
+  setGridWidths(*flex1, 250, {1000, 800, 3500, 2500, 1300, 1300, 1300, 1400, 600, 600, 600, 600});
+  // Today's fonts are wider than the old grid's: dates and numbers show whole.
+  fitColumns(*flex1, {0, 1, 4, 5, 6});
+}
+
+void fat01::caltot() {
+  if (data1_->rowCount() > 0) {
+    if (db::Database* data = ctx_.dataDb()) {
+      const ListTotals t = invoiceListTotals(*data, filter_);
+      timpw->setText(formatNumber(t.taxable, QStringLiteral("#,###,###0.00")));
+      tivaw->setText(formatNumber(t.vat, QStringLiteral("#,###,###0.00")));
+      totaw->setText(formatNumber(t.total, QStringLiteral("###,##0.00")));
+    }
+  }
+  setCaption();
+  setShown({timpw, tivaw, totaw}, true);
+}
+
+void fat01::rowClicked(int row) {
+  WorkingState& ws = ctx_.ws();
+  const PickedDocument doc = pickedRow(*data1_, row, {"Numero", "anno", "Tipo", "Num", "Data"});
+  ws.nrdoc = doc.number;
+  ws.docsel = doc.type;
+  ws.annosel = ws.annolav;
+}
+
+void fat01::openRow(int row) {
+  WorkingState& ws = ctx_.ws();
+  ws.nuovodoc = "N";
+  PickedDocument doc = pickedRow(*data1_, row, {"Numero", "anno", "Tipo", "Num", "Data"});
+  if (doc.year == 0 || ws.annolav == 0) doc.year = 0;
+  tellPick(*this, openPickedDocument(ctx_, doc), fat01_form::kMsgNoInvoiceChosen);
+}
+
+void fat01::gestione() { openRow(currentRow(*flex1)); }
+
+void fat01::ristampa() {
+  WorkingState& ws = ctx_.ws();
+  const PickedDocument doc = pickedRow(*data1_, currentRow(*flex1), {"Numero", "anno", "Tipo", "Num", "Data"});
+  ws.nrdoc = doc.number;
+  if (ws.nrdoc == 0 || ws.annolav == 0) {
+    messages().show({fat01_form::kMsgNoInvoiceChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+    return;
+  }
+  ws.nrdal = ws.nrdoc;
+  ws.nral = ws.nrdoc;
+  ws.docsel = doc.type;
+  ws.numsel = doc.series;
+  const QString form = invoiceReprintForm(forms(), ws.prgfat.str());
+  if (!form.isEmpty()) forms().show(form);
+}
+
+bool fat01::enterPressed(QWidget* field) {
+  if (field == flex1) {
+    gestione();
+    return false;
+  }
+  return Form::enterPressed(field);
+}
+
+bool fat01::escapePressed(QWidget* field) {
+  if (field != flex1) return false;
+  close();
+  return true;
+}
+
+bool fat01::queryClose() {
+  forms().show(QStringLiteral("fat03"));
+  return true;
+}
+
+void fat01::changeEvent(QEvent* event) {
+  Form::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && master::gridLostItsDatabase(*data1_)) refresh();
+}
+
+}  // namespace orva::sales

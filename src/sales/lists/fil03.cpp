@@ -1,0 +1,97 @@
+#include "sales/lists/fil03.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStringList>
+#include <QTableView>
+
+#include "app/Context.h"
+#include "documents/DocumentStore.h"
+#include "documents/SingleDocumentPrint.h"
+#include "platform/forms/FormButtons.h"
+#include "platform/forms/QueryGrid.h"
+#include "sales/lists/DocumentPick.h"
+#include "sales/lists/ListFormParts.h"
+
+namespace orva::sales {
+
+namespace fil03_form {
+const QString kMsgPrintAll = QStringLiteral("Sei sicuro di voler stampare tutti i documenti ...");
+const QString kMsgNotPrinted = QStringLiteral("ATTENZIONE !!!! Documenti non presenti in archivio, non stampati: ");
+}  // namespace fil03_form
+
+QString batchReprintForm(const QString& series) {
+  static const QStringList invoices{"FA", "FB", "FC", "FD", "FE"};
+  static const QStringList notes{"BA", "BB", "BC", "BD", "BE"};
+  const QString s = series.trimmed().toUpper();
+  if (invoices.contains(s)) return QStringLiteral("prt10c");
+  if (notes.contains(s)) return QStringLiteral("prt11c");
+  return {};
+}
+
+fil03::fil03(Context& ctx) : CheckListForm(ctx, QStringLiteral("fil03"), QStringLiteral("FIL02")) {
+  Command1 = commandButton(*this, "Command1", QStringLiteral("Stampa documenti"), QStringLiteral("Stampa Documenti su modulo"));
+  Command6 = commandButton(*this, "Command6", QString(), QStringLiteral("Stampa Documenti su modulo"));
+  Command6->hide();
+  ProgressBar1 = make<QProgressBar>(QStringLiteral("ProgressBar1"));
+  ProgressBar1->hide();
+  if (auto* row = qobject_cast<QHBoxLayout*>(buttonRow())) {
+    row->insertWidget(0, Command1);
+    row->insertWidget(row->count() - 1, ProgressBar1, 1);
+  }
+  connect(Command1, &QPushButton::clicked, this, [this] { stampaDocumenti(); });
+}
+
+void fil03::onLoad() {
+  CheckListForm::onLoad();
+  const WorkingState& ws = ctx_.ws();
+  setWindowTitle(QStringLiteral("Controllo Documenti  ") + QString::number(ws.codsoc) + QStringLiteral("  ") +
+                 ws.dessoc.shown().leftJustified(30) + QStringLiteral("  ") + QString::number(ws.annolav) +
+                 QStringLiteral(" Giro: ") + ws.dagesel.shown());
+  Command1->setEnabled(forms().has(QStringLiteral("prt10c")) || forms().has(QStringLiteral("prt11c")));
+}
+
+void fil03::stampaDocumenti() {
+  if (messages().show({fil03_form::kMsgPrintAll, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::No}) !=
+      MsgAnswer::Yes)
+    return;
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  GridModel& list = rows();
+  while (list.canFetchMore()) list.fetchMore();
+  const int total = list.rowCount();
+  ProgressBar1->setRange(0, std::max(total, 1));
+  ProgressBar1->setValue(0);
+  ProgressBar1->setVisible(total > 0);
+  QStringList missing;
+  QStringList used;
+  for (int row = 0; row < total && data; ++row) {
+    const PickedDocument doc = pickedRow(list, row, {"Numero", "anno", "Tipo", "codtipdoc", "Data"});
+    const QString form = batchReprintForm(doc.series);
+    if (!form.isEmpty() && forms().has(form)) {
+      const documents::DocumentKey key{ws.codsoc, doc.year, doc.number, doc.series};
+      const documents::DocumentTables& tables =
+          form == u"prt10c" ? documents::kInvoices : documents::kDeliveryNotes;
+      ws.nrdoc = doc.number;
+      ws.numsel = doc.series;
+      if (!documents::DocumentStore(*data, tables).headerExists(key)) {
+        missing << doc.series + QLatin1Char(' ') + QString::number(doc.number) + QLatin1Char('/') +
+                       QString::number(doc.year);
+      } else if (auto* printer = dynamic_cast<documents::SingleDocumentPrint*>(forms().load(form))) {
+        if (!used.contains(form)) used << form;
+        printer->printDocument(key);
+      }
+    }
+    ProgressBar1->setValue(row + 1);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+  ProgressBar1->hide();
+  if (!missing.isEmpty()) messages().critical(fil03_form::kMsgNotPrinted + missing.join(QStringLiteral(", ")));
+  for (const char* form : {"prt10c", "prt11c"})
+    if (used.contains(QString::fromLatin1(form))) forms().close(QString::fromLatin1(form));
+  close();
+}
+
+}  // namespace orva::sales

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "sales/lists/CheckListForm.h"
+
+class QProgressBar;
+
+namespace orva::sales {
+
+// The check list of the document check by carrier (`FIL02`): the check list
+// and the batch reprint of every listed document in the layout-8 print
+// forms, invoices of the series "FA" to "FE" through `prt10c`, delivery notes
+// of "BA" to "BE" through `prt11c`.
+class fil03 : public CheckListForm {
+ public:
+  explicit fil03(Context& ctx);
+
+  QPushButton* Command1;  // "Stampa documenti"
+  QPushButton* Command6;  // no action
+  QProgressBar* ProgressBar1;
+
+  // "Stampa documenti": asks, then prints every listed document in list
+  // order; the documents no longer in the archive are skipped and named at
+  // the end. The working year stays what it was. Closes the print forms and
+  // this list when done.
+  void stampaDocumenti();
+
+ protected:
+  void onLoad() override;
+};
+
+// The print form of the batch reprint for a numbering series; empty for a
+// series it does not print.
+QString batchReprintForm(const QString& series);
+
+}  // namespace orva::sales

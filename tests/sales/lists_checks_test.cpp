@@ -1,0 +1,189 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/format/ItalianDate.h"
+#include "sales/lists/CheckListForm.h"
+#include "sales/lists/CheckSelectionForm.h"
+#include "sales/lists/WorkTableRuns.h"
+#include "sales/lists/fil03.h"
+#include "sales/lists_fixture.h"
+
+namespace orva::sales {
+namespace {
+
+// Notes 1 and 2 (carrier 3 on note 2), invoices 1 to 3 (carrier 3 on
+// invoice 2), a credit note; customers 5 and 6.
+class DocumentCheckTest : public test::ListsFixture {
+ protected:
+  void SetUp() override {
+    ListsFixture::SetUp();
+    addRow("agenti", {{"codage", 3}, {"dscagente", "GIRO NORD"}});
+    addRow("agenti", {{"codage", 4}, {"dscagente", "GIRO SUD"}});
+    addNoteAs(1, QDate(2012, 4, 30), "B");
+    addNoteAs(2, QDate(2012, 4, 30), "B", 3, 6);
+    addInvoice({1, QDate(2012, 4, 30), 5, 100, 22});
+    Invoice second{2, QDate(2012, 4, 30), 6, 50, 11};
+    second.carrier = 3;
+    addInvoice(second);
+    addInvoice({3, QDate(2012, 3, 1), 5, 10, 2.2});
+    addInvoice({1, QDate(2012, 4, 30), 5, 40, 8.8, "NCREDCLI", "NC"});
+  }
+  QStringList listed() {
+    QStringList out;
+    for (auto rs = db::Recordset::query(data, checkListSql()); !rs.eof(); rs.moveNext())
+      out << rs.text("Tipo").trimmed() + " " + QString::number(rs.number("Numero")) + " " + rs.text("codtipdoc") +
+                 " " + QString::number(rs.real("Imponibile")) + "/" + QString::number(rs.real("Iva")) + "/" +
+                 QString::number(rs.real("Totale"));
+    return out;
+  }
+};
+
+TEST_F(DocumentCheckTest, TheRunWritesEachDocumentWithTheAmountsTheListShows) {
+  DocumentCheckFilter f;
+  f.company = kCompany;
+  ASSERT_TRUE(runDocumentCheck(data, f).ok);
+  EXPECT_EQ(listed(), (QStringList{"DDTVEN 1 BA 0/0/0", "FATTIMM 1 FA 100/22/122", "NCREDCLI 1 NC 40/8.8/48.8",
+                                   "DDTVEN 2 BA 0/0/0", "FATTIMM 2 FA 50/11/61", "FATTIMM 3 FA 10/2.2/12.2"}));
+  const CheckTotals t = checkListTotals(data);
+  EXPECT_EQ(t.documents, 6);
+  EXPECT_EQ(t.taxable.toString(), "200.0000");
+  EXPECT_EQ(t.vat.toString(), "44.0000");
+  EXPECT_EQ(t.total.toString(), "244.0000");
+}
+
+TEST_F(DocumentCheckTest, EachConditionNarrowsTheCheck) {
+  struct Case {
+    const char* what;
+    std::function<void(DocumentCheckFilter&)> set;
+    QStringList rows;
+  } cases[] = {
+      {"a date range", [](DocumentCheckFilter& f) { f.to = QDate(2012, 3, 31); }, {"FATTIMM 3 FA 10/2.2/12.2"}},
+      {"a delivery-note type", [](DocumentCheckFilter& f) { f.type = "DDTVEN"; }, {"DDTVEN 1 BA 0/0/0", "DDTVEN 2 BA 0/0/0"}},
+      {"a carrier", [](DocumentCheckFilter& f) { f.carrier = 3; }, {"DDTVEN 2 BA 0/0/0", "FATTIMM 2 FA 50/11/61"}},
+      {"a customer", [](DocumentCheckFilter& f) { f.customer = 6; }, {"DDTVEN 2 BA 0/0/0", "FATTIMM 2 FA 50/11/61"}},
+      {"numbers", [](DocumentCheckFilter& f) { f.numberFrom = 3; f.numberTo = 3; }, {"FATTIMM 3 FA 10/2.2/12.2"}},
+      {"no company chosen", [](DocumentCheckFilter& f) { f.company = 0; }, {}},
+  };
+  for (const Case& c : cases) {
+    DocumentCheckFilter f;
+    f.company = kCompany;
+    c.set(f);
+    ASSERT_TRUE(runDocumentCheck(data, f).ok) << c.what;
+    EXPECT_EQ(listed(), c.rows) << c.what;
+  }
+}
+
+TEST_F(DocumentCheckTest, TheCarrierCheckSelectsByTheCarrierItShows) {
+  auto* form = open<FIL05>("FIL05");
+  ASSERT_TRUE(form);
+  form->codtraw->setText("3");
+  form->pressKey(form->codtraw, Qt::Key_Return);
+  EXPECT_EQ(form->destraw->text(), "GIRO NORD");
+  form->Command1->click();
+  auto* list = app.ctx().forms().findAs<fil03a>("fil03a");
+  ASSERT_TRUE(list);
+  EXPECT_EQ(column(list->flex1, 1), (QStringList{"2", "2"}));
+  list->Command5->click();
+  EXPECT_EQ(list->timpw->text(), "50,00");
+  EXPECT_EQ(list->tivaw->text(), "11,00");
+  EXPECT_EQ(list->totaw->text(), "61,00");
+  // A delivery-note row opens the delivery-note entry on its own year and
+  // series; an invoice row the invoice entry.
+  app.ws().annolav = 2013;
+  list->openRow(0);
+  ASSERT_TRUE(opened("bol04"));
+  EXPECT_EQ(opened("bol04")->seen.annodoc, kYear);
+  EXPECT_EQ(opened("bol04")->seen.numsel.trimmed(), "BA");
+  EXPECT_EQ(opened("bol04")->seen.nrdoc, 2);
+  EXPECT_FALSE(isOpen("fat02"));
+  list->openRow(1);
+  ASSERT_TRUE(opened("fat02"));
+  EXPECT_EQ(opened("fat02")->seen.annosel, kYear);
+  EXPECT_EQ(app.ws().annolav, 2013);
+  list->close();
+  EXPECT_TRUE(isOpen("FIL05"));
+}
+
+TEST_F(DocumentCheckTest, TheCheckByRouteStartsWithNoRouteWhateverWasLeftAndTodaysDates) {
+  app.ws().agesel = 4;
+  app.ws().dagesel = "GIRO SUD";
+  auto* form = open<FIL02>("FIL02");
+  ASSERT_TRUE(form);
+  EXPECT_EQ(form->data1w->text(), "30/04/2012");
+  EXPECT_EQ(form->DBCombo2->currentText(), "");
+  EXPECT_EQ(app.ws().agesel, 0);
+  form->Command1->click();
+  auto* list = app.ctx().forms().findAs<fil03>("fil03");
+  ASSERT_TRUE(list);
+  EXPECT_EQ(column(list->flex1, 1), (QStringList{"1", "1", "1", "2", "2"}));
+  list->close();
+  form->agentChosen(form->DBCombo2->findText("GIRO NORD"));
+  form->codcliw->setText("6");
+  form->Command1->click();
+  list = app.ctx().forms().findAs<fil03>("fil03");
+  ASSERT_TRUE(list);
+  EXPECT_EQ(column(list->flex1, 1), (QStringList{"2", "2"}));
+  EXPECT_TRUE(list->windowTitle().endsWith(" Giro: GIRO NORD" + QString(26, ' ')));
+}
+
+TEST_F(DocumentCheckTest, TheBatchReprintPrintsEachListedDocumentOnceAndKeepsTheWorkingYear) {
+  withReprintForms();
+  DocumentCheckFilter f;
+  f.company = kCompany;
+  ASSERT_TRUE(runDocumentCheck(data, f).ok);
+  ASSERT_TRUE(data.exec("DELETE FROM fatte WHERE numero = 3"));  // gone since the check
+  app.ws().annolav = 2013;
+  auto* list = open<fil03>("fil03");
+  ASSERT_TRUE(list);
+  EXPECT_TRUE(list->Command1->isEnabled());
+  app.msgs().answer(MsgAnswer::No);
+  list->Command1->click();
+  EXPECT_TRUE(printed.isEmpty());
+  EXPECT_TRUE(isOpen("fil03"));
+  app.msgs().clear();
+  app.msgs().answer(MsgAnswer::Yes);
+  list->Command1->click();
+  QStringList keys;
+  for (const documents::DocumentKey& k : printed)
+    keys << k.series + " " + QString::number(k.number) + "/" + QString::number(k.year);
+  // In number order; the credit note's series is not reprinted.
+  EXPECT_EQ(keys, (QStringList{"BA 1/2012", "FA 1/2012", "BA 2/2012", "FA 2/2012"}));
+  EXPECT_EQ(app.ws().annolav, 2013);
+  EXPECT_EQ(app.msgs().texts().size(), 2);
+  EXPECT_TRUE(app.msgs().texts().last().endsWith("FA 3/2012"));
+  EXPECT_FALSE(isOpen("fil03"));
+  EXPECT_FALSE(isOpen("prt10c"));
+  EXPECT_FALSE(isOpen("prt11c"));
+}
+
+TEST_F(DocumentCheckTest, AnEmptyCheckStillOpensItsListWhoseTotalsStayEmpty) {
+  auto* form = open<FIL05>("FIL05");
+  form->numdaw->setText("900");
+  form->Command1->click();
+  auto* list = app.ctx().forms().findAs<fil03a>("fil03a");
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->flex1->model()->rowCount(), 0);
+  list->Command5->click();
+  EXPECT_FALSE(list->totaw->isHidden());
+  EXPECT_EQ(list->totaw->text(), "");
+  app.msgs().clear();
+  list->openRow(-1);
+  EXPECT_EQ(app.msgs().texts(), QStringList{QStringLiteral("Attenzione!    Devi prima selezionere una Fattura")});
+}
+
+TEST_F(DocumentCheckTest, AWrongDateLeavesTheWorkTableAlone) {
+  DocumentCheckFilter f;
+  f.company = kCompany;
+  ASSERT_TRUE(runDocumentCheck(data, f).ok);
+  auto* form = open<FIL05>("FIL05");
+  form->data1w->setText("99/99/2012");
+  app.msgs().clear();
+  form->Command1->click();
+  EXPECT_EQ(app.msgs().texts(), QStringList{QStringLiteral("La data inserita non è corretta !!!")});
+  EXPECT_EQ(listed().size(), 6);
+  EXPECT_FALSE(isOpen("fil03a"));
+}
+
+}  // namespace
+}  // namespace orva::sales

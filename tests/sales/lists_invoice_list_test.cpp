@@ -1,0 +1,211 @@
+#include <QLineEdit>
+#include <functional>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/company/DocumentTypes.h"
+#include "platform/format/ItalianDate.h"
+#include "sales/invoices/fat03.h"
+#include "sales/lists/DocumentPick.h"
+#include "sales/lists/InvoiceList.h"
+#include "sales/lists/fat01.h"
+#include "sales/lists_fixture.h"
+
+namespace orva::sales {
+namespace {
+
+class InvoiceListTest : public test::ListsFixture {
+ protected:
+  void SetUp() override {
+    ListsFixture::SetUp();
+    app.ctx().forms().registerForm(QStringLiteral("fat03"), [this] { return new fat03(app.ctx()); });
+    addInvoice({1, QDate(2012, 1, 10), 5, 100, 22});
+    addInvoice({2, QDate(2012, 2, 10), 6, 50, 11, "FATTIMM", "FA", kYear, 5, "VERDI SPA"});
+    addInvoice({3, QDate(2012, 3, 10), 5, 10, 2.2});
+    addInvoice({4, QDate(2012, 3, 31), 6, 1000, 220, "FATTIMM", "FA", kYear, 0, "O'HARA & C."});
+    addInvoice({1, QDate(2012, 3, 12), 5, 40, 8.8, "NCREDCLI", "NC"});
+    addInvoice({5, QDate(2011, 12, 30), 5, 7, 0.7, "FATTIMM", "FA", 2011});
+    addInvoice({9, QDate(2012, 4, 1), 5, 3, 0.3, "FATTDIFF", "FA"});
+  }
+  // The invoice list as fat03's "Gestione" opens it with the boxes as
+  // `fill` leaves them: its numbers.
+  template <class Fill>
+  QStringList listed(Fill fill) {
+    app.ws().docsel = "FATTIMM";
+    auto* selection = open<fat03>("fat03");
+    fill(selection);
+    selection->Command1->click();
+    auto* list = app.ctx().forms().findAs<fat01>("fat01");
+    if (!list) return {QStringLiteral("no list")};
+    const QStringList numbers = column(list->flex1, 1);
+    list->close();
+    app.ctx().forms().close(QStringLiteral("fat03"));
+    return numbers;
+  }
+};
+
+TEST_F(InvoiceListTest, TheSelectionsConditionsChooseTheListedInvoices) {
+  struct Case {
+    const char* what;
+    std::function<void(fat03*)> fill;
+    QStringList numbers;
+  } cases[] = {
+      {"all of the type, series and year, by number", [](fat03*) {}, {"1", "2", "3", "4"}},
+      {"a date range, its last day included",
+       [](fat03* f) {
+         f->data1w->setText("10/02/2012");
+         f->data2w->setText("31/03/2012");
+       },
+       {"2", "3", "4"}},
+      {"a number range", [](fat03* f) { f->numer1w->setText("2"); f->numer2w->setText("3"); }, {"2", "3"}},
+      {"only a last number", [](fat03* f) { f->numer2w->setText("1"); }, {"1"}},
+      {"the customer's own invoices", [](fat03* f) { f->codcliw->setText("5"); }, {"1", "3"}},
+      {"invoiced to the customer",
+       [](fat03* f) {
+         f->codcliw->setText("5");
+         f->rag->click();
+       },
+       {"2"}},
+      {"a name with an apostrophe, without a code",
+       [](fat03* f) {
+         f->codcliw->setText("0");
+         f->descliw->setText("O'HARA & C.");
+       },
+       {"4"}},
+      {"a code decides over a name",
+       [](fat03* f) {
+         f->codcliw->setText("5");
+         f->descliw->setText("VERDI SPA");
+       },
+       {"1", "3"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(listed(c.fill), c.numbers) << c.what;
+}
+
+TEST_F(InvoiceListTest, ACompanyOfZeroListsNothingAndTheSqlStaysWhole) {
+  InvoiceListFilter f;
+  f.company = 0;
+  f.year = kYear;
+  f.series = "FA";
+  f.type = "FATTIMM";
+  f.from = QDate(2012, 1, 1);
+  f.numberFrom = 1;
+  f.customer = 5;
+  const ListQuery q = invoiceListQuery(f);
+  EXPECT_TRUE(q.sql.contains(" WHERE codutente = ? AND anno = ?"));
+  EXPECT_EQ(q.sql.count('?'), q.params.size());
+  auto rs = db::Recordset::query(data, q.sql, q.params);
+  EXPECT_TRUE(rs.eof());
+  EXPECT_EQ(invoiceListTotals(data, f).documents, 0);
+}
+
+TEST_F(InvoiceListTest, TotalsAddTheListedAmountsAndShowTheBoxes) {
+  ASSERT_TRUE(data.exec("UPDATE fatte SET totiva = NULL WHERE numero = 3 AND codtipdoc = 'FA'"));
+  app.ws().docsel = "FATTIMM";
+  auto* selection = open<fat03>("fat03");
+  selection->Command1->click();
+  auto* list = app.ctx().forms().findAs<fat01>("fat01");
+  ASSERT_TRUE(list);
+  EXPECT_TRUE(list->timpw->isHidden());
+  list->Command5->click();
+  EXPECT_FALSE(list->timpw->isHidden());
+  EXPECT_EQ(list->timpw->text(), "1.160,00");
+  EXPECT_EQ(list->tivaw->text(), "253,00");   // the empty VAT of invoice 3 adds nothing
+  EXPECT_EQ(list->totaw->text(), "1.415,20");
+}
+
+TEST_F(InvoiceListTest, APickOpensTheInvoiceOrCreditNoteEntryOnTheRowsDocument) {
+  app.ws().docsel = "FATTIMM";
+  open<fat03>("fat03")->Command1->click();
+  auto* list = app.ctx().forms().findAs<fat01>("fat01");
+  ASSERT_TRUE(list);
+  // "Gestione " without touching the grid: the first row.
+  list->Command4->click();
+  test::StandInForm* entry = opened("fat02");
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->seen.nrdoc, 1);
+  EXPECT_EQ(entry->seen.annosel, kYear);
+  EXPECT_EQ(entry->seen.numsel.trimmed(), "FA");
+  EXPECT_EQ(entry->seen.docsel.trimmed(), "FATTIMM");
+  EXPECT_EQ(entry->seen.nuovodoc, "N");
+  entry->close();
+  list->close();
+
+  // A credit-note list: its rows open the credit-note entry, the working
+  // year untouched.
+  app.ws().docsel = "NCREDCLI";
+  auto* selection = open<fat03>("fat03");
+  selection->typeChosen(selection->DBCombo1->findData("NCREDCLI"));
+  selection->Command1->click();
+  list = app.ctx().forms().findAs<fat01>("fat01");
+  ASSERT_TRUE(list);
+  ASSERT_EQ(column(list->flex1, 1), QStringList{"1"});
+  app.ws().annolav = kYear;
+  list->gestione();
+  test::StandInForm* credit = opened("fat04");
+  ASSERT_TRUE(credit);
+  EXPECT_EQ(credit->seen.numsel.trimmed(), "NC");
+  EXPECT_EQ(credit->seen.annolav, kYear);
+  EXPECT_FALSE(isOpen("fat02"));
+}
+
+TEST_F(InvoiceListTest, APickOfADocumentDeletedMeanwhileOpensNothingAndCreatesNothing) {
+  app.ws().docsel = "FATTIMM";
+  open<fat03>("fat03")->Command1->click();
+  auto* list = app.ctx().forms().findAs<fat01>("fat01");
+  ASSERT_TRUE(list);
+  ASSERT_TRUE(data.exec("DELETE FROM fatte WHERE numero = 1 AND codtipdoc = 'FA'"));
+  app.msgs().clear();
+  list->openRow(0);
+  EXPECT_FALSE(isOpen("fat02"));
+  EXPECT_EQ(app.msgs().texts(), QStringList{kMsgPickedDocumentMissing});
+  EXPECT_EQ(count("SELECT COUNT(*) FROM fatte WHERE numero = 1 AND codtipdoc = 'FA'"), 0);
+}
+
+TEST_F(InvoiceListTest, AnEmptyListRefusesEveryPickAndClosingShowsTheSelection) {
+  standIn("prt10");
+  app.ws().docsel = "FATTIMM";
+  auto* selection = open<fat03>("fat03");
+  selection->numer1w->setText("500");
+  selection->Command1->click();
+  auto* list = app.ctx().forms().findAs<fat01>("fat01");
+  ASSERT_TRUE(list);
+  app.msgs().clear();
+  list->Command4->click();
+  list->Command1->click();
+  list->pressKey(list->flex1, Qt::Key_Return);
+  EXPECT_EQ(app.msgs().texts(), QStringList(3, QStringLiteral("Attenzione!    Devi prima selezionere una Fattura")));
+  EXPECT_FALSE(isOpen("fat02"));
+  EXPECT_FALSE(isOpen("prt10"));
+  list->Command5->click();
+  EXPECT_EQ(list->totaw->text(), "");
+  EXPECT_FALSE(list->totaw->isHidden());
+  list->close();
+  EXPECT_TRUE(isOpen("fat03"));
+}
+
+TEST_F(InvoiceListTest, ReprintHandsTheChosenNumberToThePrintFormOfTheLayout) {
+  struct Case {
+    const char* layout;
+    const char* form;
+  } cases[] = {{"1", "prt10a"}, {"2", "ddc05"}, {"A", "ddc05a"}, {"8", "prt10c"}};
+  for (const Case& c : cases) {
+    standIn(QString::fromLatin1(c.form));
+    app.ws().prgfat = c.layout;
+    app.ws().docsel = "FATTIMM";
+    open<fat03>("fat03")->Command1->click();
+    auto* list = app.ctx().forms().findAs<fat01>("fat01");
+    ASSERT_TRUE(list);
+    list->flex1->setCurrentIndex(list->flex1->model()->index(2, 0));
+    list->Command1->click();
+    test::StandInForm* print = opened(c.form);
+    ASSERT_TRUE(print) << c.layout;
+    EXPECT_EQ(print->seen.nrdal, 3);
+    EXPECT_EQ(print->seen.nral, 3);
+    print->close();
+    list->close();
+  }
+}
+
+}  // namespace
+}  // namespace orva::sales
