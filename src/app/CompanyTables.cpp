@@ -17,6 +17,9 @@ void declareCompanyTables(Schema& s) {
       textCol("dest", 50), textCol("dcap", 5), textCol("dpr", 2), textCol("dloc", 20), textCol("dint", 50),
       textCol("psf", 1), textCol("telefono1"), textCol("telefono2"), textCol("fax"),
       textCol("email", 50), textCol("sito", 50), textCol("iban", 50),
+      // The bank account number the documents print after "C/C:" (`cc` is
+      // the folder of the invoice PDF files).
+      textCol("ccbanca", 20),
       textCol("zeriart", 1), integerCol("dimart"), textCol("stampap"),
       integerCol("grcli"), integerCol("cocli"), integerCol("grfor"), integerCol("cofor"),
       integerCol("grban"), integerCol("coban"), doubleCol("soban"),
@@ -30,6 +33,8 @@ void declareCompanyTables(Schema& s) {
       integerCol("cauinc"), integerCol("caupag"),
       textCol("ivarro", 2), textCol("ivabol", 2), textCol("ivatra", 2),
   }, {{QStringLiteral("codutente"), {QStringLiteral("codutente")}, true}}});
+  // A company that has invoices stays.
+  s.addReferences(QStringLiteral("utenti"), {{QStringLiteral("codutente")}, {{"fatte", {"codutente"}}}});
 
   // Field order matters: the document-types grid shows the fields in this
   // order and sizes its columns by position. Only the series, the last-price
@@ -40,6 +45,10 @@ void declareCompanyTables(Schema& s) {
       textCol("archi", 1), textCol("stafi", 2), textCol("maga", 2), textCol("testos", 25),
       integerCol("salvaprezzo", QVariant()), textCol("segno", 1),
   }, {{QStringLiteral("primary"), {QStringLiteral("coddoc")}, true}}});
+  // Documents and the carriers' own document types name a type.
+  s.addReferences(QStringLiteral("tipodoc"), {{QStringLiteral("coddoc")}, {
+      {"bolte", {"tipodoc"}}, {"fatte", {"tipodoc"}}, {"trasportatori", {"tipdocbo"}}, {"trasportatori", {"tipdocfa"}},
+  }});
 }
 
 }  // namespace orva::app

@@ -34,5 +34,8 @@ void registerInvoiceForms(Context& ctx);     // invoice selection and entry, cre
 void registerDocumentListForms(Context& ctx);  // invoice list, searches, checks, result lists, invoice unlocking
 void registerOrderForms(Context& ctx);       // customer orders: selection, list, entry, range deletion, print
 }  // namespace sales
+namespace print {
+void registerPrintForms(Context& ctx);  // delivery-note and invoice print forms
+}  // namespace print
 
 }  // namespace orva

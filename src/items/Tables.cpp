@@ -36,6 +36,12 @@ void declareItemTables(Schema& s) {
   }});
   // The item list searches by a word of the description, the supplier name or the supplier's code.
   s.setWordColumns(QStringLiteral("articoli"), {QStringLiteral("desart"), QStringLiteral("desfor"), QStringLiteral("codafo")});
+  // Document lines name the item, blank-padded to 15; its barcodes and its
+  // sale-list rows go with it.
+  s.addReferences(QStringLiteral("articoli"), {{QStringLiteral("codart")}, {
+      {"bolmo", {"articoli"}}, {"movimenti", {"articoli"}}, {"ordini", {"articoli"}}, {"resmo", {"articoli"}},
+      {"fatmo", {"articoli"}},
+  }});
 
   // One row per barcode, with counters that move with the item's.
   s.add({QStringLiteral("codean"), {

@@ -16,6 +16,13 @@ void declareMasterTables(Schema& s) {
       // The VAT-code look-up lists and searches by description.
       {QStringLiteral("dscaliquo"), {QStringLiteral("dscaliquo")}, false},
   }});
+  // Items, list rows, document lines and the company's own VAT codes name a
+  // VAT code.
+  s.addReferences(QStringLiteral("aliquote"), {{QStringLiteral("codali")}, {
+      {"articoli", {"ivart"}}, {"listi01", {"ivart"}}, {"listi02", {"ivart"}}, {"ean128", {"ivart"}},
+      {"bolmo", {"iva"}}, {"movimenti", {"iva"}}, {"ordini", {"iva"}}, {"resmo", {"iva"}}, {"fatmo", {"iva"}},
+      {"utenti", {"ivarro"}}, {"utenti", {"ivabol"}}, {"utenti", {"ivatra"}},
+  }});
 }
 
 }  // namespace orva::master

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -188,6 +189,17 @@ TEST_F(ItemCardTest, TheFirstMissingFieldIsTheOnlyOneReported) {
   card->cosbaw->setText("abc");
   EXPECT_FALSE(card->creo());
   EXPECT_EQ(fx.msgs().lastText(), items::kMsgBaseCostNotNumber);
+  // An amount beyond what its field holds is no number either (the base
+  // cost box takes 9 characters: the finished cost and the minimum stock
+  // take any).
+  card->cosbaw->setText("1");
+  card->cosfiw->setText("1.000.000.000.000.000");
+  EXPECT_FALSE(card->creo());
+  EXPECT_EQ(fx.msgs().lastText(), items::kMsgDataNotValid);
+  card->cosfiw->setText("1");
+  card->scominw->setText("99999999999999999999");
+  EXPECT_FALSE(card->creo());
+  EXPECT_EQ(fx.msgs().lastText(), items::kMsgDataNotValid);
   EXPECT_EQ(count(*data, "articoli"), 0);
 }
 
@@ -233,6 +245,40 @@ TEST_F(ItemCardTest, ANewItemIsWrittenThenCompletedOnceItHasABarcode) {
   ASSERT_TRUE(next);
   EXPECT_NE(next, card);
   EXPECT_EQ(next->codarw->text(), "43");
+}
+
+// An archive the program may only read: the save is said to have failed
+// for that (not as a data error), the card keeps what was typed, and the
+// database's reason goes to the installation's log.
+TEST_F(ItemCardTest, ASaveOnAReadOnlyArchiveSaysSoAndKeepsTheCard) {
+  openItemCounter(*data, 41);
+  fx.ws().zerisx = "N";
+  addBarcode(*data, "9000000000428", "42");
+  art20* card = openCard(QString(), "N");
+  fillNewItem(card, "ACQUA FRIZZANTE");
+  // As an archive opened read-only: the tests may run as root, where a
+  // file's permissions do not stop a write.
+  ASSERT_TRUE(data->exec("PRAGMA query_only = 1"));
+  EXPECT_FALSE(card->creo());
+  EXPECT_EQ(fx.msgs().lastText(), QStringLiteral("ATTENZIONE !!!. L'archivio %1 è di sola lettura. "
+                                                 "Nessun dato è stato modificato ...")
+                                       .arg(data->path()));
+  EXPECT_NE(fx.msgs().lastText(), items::kMsgDataNotValid);
+  EXPECT_TRUE(isOpen("art20"));
+  EXPECT_EQ(card->desarw->text(), "ACQUA FRIZZANTE");
+  EXPECT_EQ(card->codarw->text(), "42");
+  EXPECT_EQ(count(*data, "articoli"), 0);
+  QFile log(fx.ctx().log().path());
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly | QIODevice::Text));
+  const QStringList lines = QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 1);
+  EXPECT_TRUE(lines.first().contains(QStringLiteral("\tart20\tregistrazione\t"))) << lines.first().toStdString();
+  EXPECT_TRUE(lines.first().contains(QStringLiteral("readonly"))) << lines.first().toStdString();
+
+  ASSERT_TRUE(data->exec("PRAGMA query_only = 0"));
+  fx.msgs().clear();
+  EXPECT_TRUE(card->creo()) << fx.msgs().lastText().toStdString();
+  EXPECT_EQ(itemField(*data, "42", "desart").toString(), "ACQUA FRIZZANTE");
 }
 
 TEST_F(ItemCardTest, SavingInModeNClosesTheBarcodeFormAndHandsTheItemToTheLineEditor) {

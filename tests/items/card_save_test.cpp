@@ -110,6 +110,24 @@ TEST_F(ItemSaveTest, ACompleteSaveCopiesTheItemIntoItsBarcodesAndPriceListRows) 
   EXPECT_EQ(value(*data, "SELECT desart FROM listi01 WHERE codart = '00043'").toString(), "VECCHIA DESCRIZIONE");
 }
 
+// Cuts to a field's width keep a character of two code units whole or
+// leave it out: half of one would be stored as "?".
+TEST_F(ItemSaveTest, ACutNeverSplitsACharacterOfTwoUnits) {
+  addBarcode(*data, "9000000000428", "00042");
+  const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");  // two UTF-16 units
+  ASSERT_EQ(face.size(), 2);
+  ItemEntry e = entry("00042");
+  e.desart = QString(34, u'A') + face + QStringLiteral("BISCOTTI");  // the face at units 35 and 36
+  e.desfor = QString(34, u'F') + face;
+  e.barcodeSupplier = QString(44, u'B') + face;
+  ASSERT_EQ(saveItem(*data, {e, {}, std::nullopt}).status, ItemSaveStatus::Saved);
+  EXPECT_EQ(value(*data, "SELECT desart FROM codean WHERE codare = '00042'").toString(), QString(34, u'A'));
+  EXPECT_EQ(value(*data, "SELECT desfor FROM codean WHERE codare = '00042'").toString(), QString(44, u'B'));
+  EXPECT_EQ(itemField(*data, "00042", "desfor").toString(), QString(34, u'F'));
+  // Where it fits it is kept whole.
+  EXPECT_EQ(itemField(*data, "00042", "desart").toString(), e.desart);
+}
+
 TEST_F(ItemSaveTest, TheCounterOnlyRisesAndOnlyForCodesOfDigits) {
   openItemCounter(*data, 41);
   struct Case {

@@ -82,6 +82,10 @@ TEST_F(Ean02Test, QuantitiesTypedInTheGridCountAndMovingSetsTheCurrentCode) {
   f->DBGrid1->setCurrentIndex(m->index(1, qord));
   EXPECT_EQ(ws().eansel, "2000000000022");
   EXPECT_EQ(ws().colsel.trimmed(), "ROSSO");
+  // A quantity beyond what the field holds is refused, never stored wrapped round.
+  EXPECT_FALSE(m->setData(m->index(1, qord), "99999999999999999999"));
+  EXPECT_EQ(msgs().lastText(), kMsgGridNotNumeric);
+  msgs().clear();
   ASSERT_TRUE(m->setData(m->index(1, qord), "3"));
   f->Command2->click();
   EXPECT_TRUE(msgs().shown().isEmpty()) << msgs().lastText().toStdString();

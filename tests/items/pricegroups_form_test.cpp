@@ -40,7 +40,7 @@ class GroupsFormTest : public ItemFormsTest {
   ali03* open() {
     auto* form = show<ali03>(QStringLiteral("ali03"));
     if (form) {
-      form->printSurface = [this] { return recorder; };
+      fx.prints().sendAllTo(recorder);
     }
     return form;
   }
@@ -121,10 +121,18 @@ TEST_F(GroupsFormTest, GroupsAreAddedChangedAndDeletedInTheGridWithTheTableCheck
   EXPECT_EQ(group("dscgruppo", 9).toString(), "DOLCIUMI");
   EXPECT_DOUBLE_EQ(group("ricarica", 9).toDouble(), 40.25);
 
-  // Deleting a group leaves the items and list rows that carry it.
+  // A group an item carries is not deleted: the grid says the row was not
+  // deleted and keeps it.
   addItem(*data, "A1", {{"codgru", 2}, {"desgru", "PASTA"}});
   form->DBGrid1->selectRow(1);
   ASSERT_EQ(m->text(1, "dscgruppo"), "PASTA");
+  form->pressKey(form->DBGrid1, Qt::Key_Delete);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgGridRowNotDeleted);
+  EXPECT_EQ(group("dscgruppo", 2).toString(), "PASTA");
+  EXPECT_EQ(m->text(1, "dscgruppo"), "PASTA");
+  // One that nothing names goes.
+  ASSERT_TRUE(data->exec("UPDATE articoli SET codgru = 0"));
+  form->DBGrid1->selectRow(1);
   form->pressKey(form->DBGrid1, Qt::Key_Delete);
   EXPECT_FALSE(group("dscgruppo", 2).isValid());
   EXPECT_EQ(itemField(*data, "A1", "desgru").toString(), "PASTA");
@@ -274,7 +282,7 @@ TEST_F(GroupsFormTest, BothListsWriteRealPdfFiles) {
   ASSERT_NE(form, nullptr);
   for (const char* name : {"gruppi.pdf", "sottogruppi.pdf"}) {
     const QString path = dir.file(QString::fromLatin1(name));
-    form->printSurface = [path] { return std::make_shared<PdfSurface>(path); };
+    fx.prints().sendAllTo(std::make_shared<PdfSurface>(path));
     if (QLatin1String(name) == QLatin1String("gruppi.pdf")) form->Command4->click();
     else form->Command3->click();
     QFile file(path);

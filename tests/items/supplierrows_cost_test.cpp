@@ -123,6 +123,9 @@ TEST(SupplierRowCost, RefusalsTable) {
       {"a misplaced thousands point", boxes("1.23,5", "0", "0", "0", "", "0"), B::Base, notNumber},
       {"a levy that is no number", boxes("1", "0", "0", "0", "", "abc"), B::Levy, notNumber},
       {"a levy with a stray letter", boxes("1", "0", "0", "0", "", "0,5x"), B::Levy, notNumber},
+      // beyond what an amount holds: no number, never one wrapped round
+      {"a base cost beyond an amount", boxes("99999999999999999999", "0", "0", "0", "", "0"), B::Base, notNumber},
+      {"a levy beyond an amount", boxes("1", "0", "0", "0", "", "1.000.000.000.000.000"), B::Levy, notNumber},
   };
   for (const Case& k : cases) {
     const SupplierRowCost c = supplierRowFinalCost(k.in);

@@ -1,7 +1,6 @@
 #include "agents_fixture.h"
 #include "master/agents/AgentCommissions.h"
 #include "master/agents/AgentStore.h"
-#include "master/agents/ReferenceCheck.h"
 
 namespace orva::test {
 namespace {
@@ -100,16 +99,6 @@ TEST_F(AgentStoreTest, AnAgentNamedByCustomersSitesOrDocumentsIsNotDeleted) {
   ASSERT_TRUE(data->exec("CREATE TABLE IF NOT EXISTS fatte (numero INTEGER, cliente INTEGER)"));
   ASSERT_TRUE(data->exec("INSERT INTO fatte (numero, cliente) VALUES (1, 1)"));
   EXPECT_EQ(deleteAgent(*data, 1), AgentDeletion::Deleted);
-}
-
-TEST_F(AgentStoreTest, ReferenceConditionsNarrowThePlace) {
-  ASSERT_TRUE(data->exec("CREATE TABLE IF NOT EXISTS scadenze (codclifor INTEGER, tipmov TEXT)"));
-  ASSERT_TRUE(data->exec("INSERT INTO scadenze (codclifor, tipmov) VALUES (4, 'F')"));
-  const QList<ReferencePlace> dueDates{{"scadenze", "codclifor", "tipmov = 'C'"}};
-  EXPECT_EQ(findReference(*data, dueDates, 4), ReferenceResult::Unused);  // a supplier's due date
-  ASSERT_TRUE(data->exec("INSERT INTO scadenze (codclifor, tipmov) VALUES (4, 'C')"));
-  EXPECT_EQ(findReference(*data, dueDates, 4), ReferenceResult::Used);
-  EXPECT_EQ(findReference(*data, {{"nontable", "x", {}}}, 4), ReferenceResult::Unused);
 }
 
 TEST_F(AgentStoreTest, ListCommissionKeepsOneRowPerAgentAndList) {

@@ -111,6 +111,9 @@ TEST_F(BanksTest, ABalanceThatIsNoNumberOrABadDateIsRefused) {
       {"12,3,4", "", master::kMsgBankBalance, MsgIcon::Critical},
       // points that do not group thousands make no number
       {"1.00.000", "", master::kMsgBankBalance, MsgIcon::Critical},
+      // beyond what an amount holds: refused, never stored wrapped round
+      {"99999999999999999999", "", master::kMsgBankBalance, MsgIcon::Critical},
+      {"-922337203685478", "", master::kMsgBankBalance, MsgIcon::Critical},
       {"100", "31/02/2012", master::kMsgBankDate, MsgIcon::Information},
       {"100", "domani", master::kMsgBankDate, MsgIcon::Information},
   };
@@ -141,6 +144,10 @@ TEST_F(BanksTest, ABalanceThatIsNoNumberOrABadDateIsRefused) {
   form->saldow->setText("dieci");
   form->conferma();
   EXPECT_EQ(fx.msgs().lastText(), master::kMsgBankBalance);
+  form->saldow->setText("99999999999999999999");
+  form->conferma();
+  EXPECT_EQ(fx.msgs().lastText(), master::kMsgBankBalance);
+  EXPECT_EQ(field(1, "saldo").toDouble(), 10.0);
   form->saldow->setText("10");
   form->datasaw->setText("32/01/2012");
   form->conferma();

@@ -7,6 +7,7 @@
 #include "master/codes/ali01.h"
 #include "master/codes/ali02.h"
 #include "master/lookup/CallerRegister.h"
+#include "support/OtherProgram.h"
 
 namespace orva {
 namespace {
@@ -118,6 +119,35 @@ TEST_F(VatCodesTest, TheViewEditsTheCodesInPlace) {
   EXPECT_EQ(count("aliquote"), 6);
 
   ASSERT_TRUE(m->removeRowList({0}));
+  EXPECT_EQ(cell("SELECT COUNT(*) FROM aliquote WHERE codali = '04'").toInt(), 0);
+}
+
+// The grid's Delete key and the write of a row on an archive another
+// program holds: the archive's in-use sentence, nothing changed, and the
+// same deletion works once the archive is free.
+TEST_F(VatCodesTest, TheGridOnAnArchiveAnotherProgramHoldsSaysItIsInUse) {
+  auto* view = open<ali01>("ali01");
+  ASSERT_NE(view, nullptr);
+  InPlaceTableModel* m = view->Data1;
+  const QString inUse =
+      QStringLiteral("ATTENZIONE !!!. L'archivio %1 è in uso da un altro programma. Riprovare più tardi ...")
+          .arg(data->path());
+  test::OtherProgram other(fx.ctx().dataDbPath());
+  ASSERT_TRUE(other.hold());
+  view->DBGrid1->selectRow(0);
+  QTest::keyClick(view->DBGrid1, Qt::Key_Delete);
+  EXPECT_EQ(fx.msgs().lastText(), inUse);
+  EXPECT_EQ(m->storedRows(), 5);
+  ASSERT_TRUE(m->setData(m->index(1, 1), "IVA DIECI"));
+  EXPECT_FALSE(m->writePendingRow());
+  EXPECT_EQ(fx.msgs().lastText(), inUse);
+
+  other.release();
+  EXPECT_EQ(count("aliquote"), 5);
+  fx.msgs().clear();
+  view->DBGrid1->selectRow(0);
+  QTest::keyClick(view->DBGrid1, Qt::Key_Delete);
+  EXPECT_TRUE(fx.msgs().shown().isEmpty()) << fx.msgs().lastText().toStdString();
   EXPECT_EQ(cell("SELECT COUNT(*) FROM aliquote WHERE codali = '04'").toInt(), 0);
 }
 

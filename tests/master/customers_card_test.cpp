@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,6 +15,7 @@
 #include "master/customers/CustomerRecord.h"
 #include "master/lookup/LookupCaller.h"
 #include "customers_fixture.h"
+#include "support/OtherProgram.h"
 
 namespace orva::test {
 namespace {
@@ -111,6 +114,43 @@ TEST_F(CustomerCardTest, SavingANewCustomerWritesTheDefaultsAndItsSubAccount) {
   EXPECT_EQ(cell(*data, "SELECT descrizione FROM pconti WHERE codutente = 1 AND gruppo = 40 AND conto = 1 "
                         "AND sottoco = 1 AND stato = 'S' AND clifo = 'C' AND Tipo = 'P'").toString(),
             QString(35, u'R'));
+}
+
+// Another program holding the archive: the save waits a moment, is refused
+// with the archive's in-use sentence, the card keeps what was typed, and
+// the same save works once the archive is free.
+TEST_F(CustomerCardTest, ASaveOnAnArchiveAnotherProgramHoldsIsRefusedThenWorks) {
+  cli05* card = openCard(0);
+  card->desclw->setText("BAR SPORT");
+  card->indirw->setText("Via Roma, 3");
+  card->fidow->setText("1.500");
+  test::OtherProgram other(fx.ctx().dataDbPath());
+  ASSERT_TRUE(other.hold());
+  QElapsedTimer waited;
+  waited.start();
+  EXPECT_FALSE(card->creo(cli05::HandBack::No));
+  EXPECT_LT(waited.elapsed(), 1500);
+  EXPECT_EQ(fx.msgs().lastText(),
+            QStringLiteral("ATTENZIONE !!!. L'archivio %1 è in uso da un altro programma. Riprovare più tardi ...")
+                .arg(data->path()));
+  EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
+  EXPECT_TRUE(isOpen("cli05"));
+  EXPECT_EQ(card->desclw->text(), "BAR SPORT");
+  EXPECT_EQ(card->indirw->text(), "Via Roma, 3");
+  EXPECT_EQ(card->fidow->text(), "1.500");
+  EXPECT_EQ(rows(*data, "clienti"), 0);
+  // The database's reason is in the installation's log, not on the screen.
+  QFile log(fx.ctx().log().path());
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly | QIODevice::Text));
+  const QString logged = QString::fromUtf8(log.readAll());
+  EXPECT_TRUE(logged.startsWith(QStringLiteral("2012-04-30 00:00:00\tcli05\tregistrazione\t"))) << logged.toStdString();
+  EXPECT_TRUE(logged.contains(QStringLiteral("locked"))) << logged.toStdString();
+
+  other.release();
+  fx.msgs().clear();
+  EXPECT_TRUE(card->creo(cli05::HandBack::No)) << fx.msgs().lastText().toStdString();
+  EXPECT_EQ(customerField(1, "dsccliente").toString(), "BAR SPORT");
+  EXPECT_EQ(customerField(1, "fido").toDouble(), 1500.0);
 }
 
 TEST_F(CustomerCardTest, ATypedPointInTheStampAmountIsTheDecimalComma) {
@@ -241,7 +281,10 @@ TEST_F(CustomerCardTest, BadNumbersAndCodesAreRefused) {
                         Case{"zero code", "codicew", "0", master::kMsgCodeInvalid},
                         Case{"discount", "sconw", "dieci", master::kMsgDiscountNotNumber},
                         Case{"stamp duty", "impbolw", "1,2,3", master::kMsgStampNotNumber},
-                        Case{"credit", "fidow", "mille", master::kMsgCreditNotNumber}}) {
+                        Case{"credit", "fidow", "mille", master::kMsgCreditNotNumber},
+                        // Beyond what an amount holds: refused, never stored wrapped round.
+                        Case{"credit beyond range", "fidow", "99999999999999999999", master::kMsgCreditNotNumber},
+                        Case{"stamp beyond range", "impbolw", "1.000.000.000.000.000", master::kMsgStampNotNumber}}) {
     fx.msgs().clear();
     cli05* card = openCard(0);
     card->desclw->setText("ALFA");

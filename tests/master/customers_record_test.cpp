@@ -134,6 +134,22 @@ TEST_F(CustomerRecordTest, SubAccountIsCreatedWithTheChartsDescriptions) {
   EXPECT_EQ(row->descon, "CLIENTI ITALIA");
 }
 
+// The customer's long texts cut to the widths of the fields they go into
+// keep a character of two code units whole or leave it out.
+TEST_F(CustomerRecordTest, ACutNeverSplitsACharacterOfTwoUnits) {
+  addCustomersChart(*data, 1);
+  const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");
+  CustomerRecord c = customer(42, QString(34, u'S') + face + QString(70, u'R'));
+  c.descli2 = QString(99, u'D') + face;
+  ASSERT_EQ(master::saveCustomer(*data, c, 0, {1, 40, 1}).status, CustomerSaveStatus::Saved);
+  // The sub-account's description takes 35 units, the name 100.
+  ASSERT_TRUE(subAccount(1, 40, 1, 42));
+  EXPECT_EQ(subAccount(1, 40, 1, 42)->descrizione, QString(34, u'S'));
+  EXPECT_EQ(data->scalar("SELECT dsccliente FROM clienti WHERE codcliente = 42").toString(),
+            QString(34, u'S') + face + QString(64, u'R'));
+  EXPECT_EQ(data->scalar("SELECT descli2 FROM clienti WHERE codcliente = 42").toString(), QString(99, u'D'));
+}
+
 TEST_F(CustomerRecordTest, SavingAgainRenewsOnlyTheDescription) {
   addCustomersChart(*data, 1);
   const SubAccountPlace place{1, 40, 1};

@@ -344,6 +344,10 @@ TEST_F(RecordsetTest, ValuesThatDoNotFitTheColumnAreRefused) {
       {"datins", QStringLiteral("01/03/2024")},
       {"prezzo", QStringLiteral("1,50")},
       {"nosuchfield", 1},
+      // Amounts beyond what a Currency column holds, never stored wrapped round.
+      {"prezzo", 1e20},
+      {"prezzo", -1e15},
+      {"prezzo", Currency::fromDouble(1e20).toVariant()},
   };
   for (const Case& c : refused) {
     auto rs = items();
@@ -354,6 +358,13 @@ TEST_F(RecordsetTest, ValuesThatDoNotFitTheColumnAreRefused) {
     EXPECT_FALSE(rs.lastError().isEmpty()) << c.field;
     rs.cancelUpdate();
   }
+  // An exact value beyond the range is refused the same way.
+  auto rs = items();
+  rs.addNew();
+  rs.setField(QStringLiteral("codart"), QStringLiteral("T"));
+  rs.setField(QStringLiteral("prezzo"), Decimal::fromUnits(99999999999999999, 0));
+  EXPECT_FALSE(rs.update());
+  rs.cancelUpdate();
   EXPECT_EQ(items().recordCount(), 0);
 }
 

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <QElapsedTimer>
+
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "support/OtherProgram.h"
 #include "support/TempDir.h"
 
 namespace orva::db {
 namespace {
+
+using FailureKind = WriteFailure::Kind;
 
 class TransactionTest : public ::testing::Test {
  protected:
@@ -42,6 +49,17 @@ class TransactionTest : public ::testing::Test {
       out << rs.text(QStringLiteral("codice")) + u'=' + rs.money(QStringLiteral("saldo")).toString();
     return out.join(u' ');
   }
+
+  // A save as the stores make it: one transaction, a recordset's update.
+  bool addAccount(const QString& code) {
+    Transaction tx(*db);
+    auto rs = Recordset::table(*db, QStringLiteral("conti"), QStringLiteral("primary"));
+    rs.addNew();
+    rs.setField(QStringLiteral("codice"), code);
+    rs.setField(QStringLiteral("saldo"), 10);
+    return rs.update() && tx.commit();
+  }
+  int accounts() { return db->scalar(QStringLiteral("SELECT COUNT(*) FROM conti")).toInt(); }
 
   test::TempDir dir;
   Schema schema;
@@ -143,6 +161,73 @@ TEST_F(TransactionTest, OpenRecordsetCarriesOnAfterARollback) {
   EXPECT_EQ(rs.text(QStringLiteral("codice")), QStringLiteral("B"));
   rs.moveNext();
   EXPECT_EQ(rs.text(QStringLiteral("codice")), QStringLiteral("C"));
+}
+
+// Why a write failed, as the database keeps it.
+
+TEST_F(TransactionTest, AFileAnotherProgramHoldsIsInUseWithinASecondAndFreeAfterwards) {
+  test::OtherProgram other(path());
+  ASSERT_TRUE(other.hold());
+  QElapsedTimer waited;
+  waited.start();
+  EXPECT_FALSE(addAccount(QStringLiteral("C")));
+  EXPECT_LT(waited.elapsed(), 1500);
+  EXPECT_EQ(db->writeFailure().kind, FailureKind::InUse);
+  EXPECT_EQ(db->writeFailure().code & 0xff, SQLITE_BUSY);
+  EXPECT_FALSE(db->writeFailure().message.isEmpty());
+  // A statement run since does not change what the action failed of.
+  EXPECT_EQ(accounts(), 2);
+  EXPECT_EQ(db->writeFailure().kind, FailureKind::InUse);
+
+  other.release();
+  EXPECT_TRUE(addAccount(QStringLiteral("C")));
+  EXPECT_FALSE(db->writeFailure().failed());
+  EXPECT_EQ(accounts(), 3);
+}
+
+TEST_F(TransactionTest, AConnectionThatMayOnlyReadFailsAsReadOnly) {
+  ASSERT_TRUE(db->exec(QStringLiteral("PRAGMA query_only = 1")));
+  EXPECT_FALSE(addAccount(QStringLiteral("C")));
+  EXPECT_EQ(db->writeFailure().kind, FailureKind::ReadOnly);
+  // A statement outside a transaction says the same.
+  EXPECT_FALSE(db->exec(QStringLiteral("DELETE FROM conti")));
+  EXPECT_EQ(db->writeFailure().kind, FailureKind::ReadOnly);
+  ASSERT_TRUE(db->exec(QStringLiteral("PRAGMA query_only = 0")));
+  EXPECT_TRUE(addAccount(QStringLiteral("C")));
+  EXPECT_FALSE(db->writeFailure().failed());
+}
+
+TEST_F(TransactionTest, ARefusalOfTheStoreKeepsTheDatabasesWords) {
+  EXPECT_FALSE(addAccount(QStringLiteral("A")));  // the key is taken
+  EXPECT_EQ(db->writeFailure().kind, FailureKind::Refused);
+  EXPECT_EQ(db->writeFailure().code, SQLITE_CONSTRAINT_UNIQUE);
+  EXPECT_TRUE(db->writeFailure().message.contains(QStringLiteral("UNIQUE"))) << db->writeFailure().message.toStdString();
+
+  // A value the column cannot take is the store's refusal too.
+  {
+    Transaction tx(*db);
+    auto rs = Recordset::table(*db, QStringLiteral("conti"), QStringLiteral("primary"));
+    rs.addNew();
+    rs.setField(QStringLiteral("codice"), QStringLiteral("D"));
+    rs.setField(QStringLiteral("saldo"), 1e20);
+    EXPECT_FALSE(rs.update());
+  }
+  EXPECT_EQ(db->writeFailure().kind, FailureKind::Refused);
+  EXPECT_EQ(accounts(), 2);
+}
+
+TEST(WriteFailureKind, FromSqlitesResultCodes) {
+  const std::pair<int, FailureKind> cases[] = {
+      {SQLITE_BUSY, FailureKind::InUse},          {SQLITE_BUSY_SNAPSHOT, FailureKind::InUse},
+      {SQLITE_LOCKED, FailureKind::InUse},        {SQLITE_READONLY, FailureKind::ReadOnly},
+      {SQLITE_READONLY_DBMOVED, FailureKind::ReadOnly}, {SQLITE_CANTOPEN, FailureKind::ReadOnly},
+      {SQLITE_PERM, FailureKind::ReadOnly},       {SQLITE_CORRUPT, FailureKind::Damaged},
+      {SQLITE_NOTADB, FailureKind::Damaged},      {SQLITE_IOERR_WRITE, FailureKind::Damaged},
+      {SQLITE_FULL, FailureKind::Full},           {SQLITE_CONSTRAINT_UNIQUE, FailureKind::Refused},
+      {SQLITE_MISMATCH, FailureKind::Refused},    {SQLITE_ERROR, FailureKind::Refused},
+      {0, FailureKind::Refused},
+  };
+  for (const auto& [code, kind] : cases) EXPECT_EQ(writeFailureKind(code), kind) << code;
 }
 
 }  // namespace

@@ -132,6 +132,16 @@ TEST(FixedRecordTest, ReadsNumbersWrittenByOthers) {
       {"         -00010", "i", -0.1, true},
       {"               000042", "q", 42, true},
   };
+  // More digits than an amount holds are no number, never one wrapped round.
+  const RecordLayout wide = RecordLayout().number("n", 20, 2);
+  bool wideOk = true;
+  EXPECT_EQ(FixedRecord::fromBytes(wide, "99999999999999999,00").number(u"n", &wideOk), Currency());
+  EXPECT_FALSE(wideOk);
+  EXPECT_EQ(FixedRecord::fromBytes(wide, "  -922337203685477,0").number(u"n", &wideOk),
+            Currency::fromRaw(-9223372036854770000));
+  EXPECT_TRUE(wideOk);
+  FixedRecord::fromBytes(wide, "   922337203685477,5").number(u"n", &wideOk);
+  EXPECT_FALSE(wideOk);
   for (const Case& c : cases) {
     bool ok = !c.ok;
     const FixedRecord rec = FixedRecord::fromBytes(layout, c.bytes);

@@ -173,6 +173,15 @@ TEST(ParseNumber, OneRuleForTypedAndShownText) {
   EXPECT_EQ(parseDecimal("12345678901,123456789")->toString(), "12345678901.123456789");
 }
 
+// A typed amount is held to what an amount holds: beyond it, no value.
+TEST(ParseTypedAmount, BeyondTheRangeGivesNoValue) {
+  EXPECT_EQ(parseTypedAmount("922.337.203.685.477"), Currency::fromInt(922337203685477));
+  EXPECT_EQ(parseTypedAmount("-922337203685477"), Currency::fromInt(-922337203685477));
+  for (const char* typed : {"99999999999999999999", "922337203685478", "-1.000.000.000.000.000", "1e20"})
+    EXPECT_FALSE(parseTypedAmount(typed).has_value()) << typed;
+  EXPECT_EQ(parseTypedAmount("12,34565"), Currency::fromRaw(123456));
+}
+
 // What a field shows for a stored number reads back as the same number.
 TEST(FormatPlain, StoredNumbersShowWithTheDecimalCommaAndReadBack) {
   EXPECT_EQ(formatPlain(Decimal::fromDouble(7.35)), "7,35");

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/types/Currency.h"
+#include "platform/types/Decimal.h"
 #include "platform/types/FixedText.h"
 #include "platform/types/Val.h"
 
@@ -70,6 +73,30 @@ TEST(CurrencyTest, Round2AwayFromZeroTakesHalvesOutward) {
   } cases[] = {{10.025, "10.0300"}, {10.035, "10.0400"}, {10.0249, "10.0200"}, {-1.005, "-1.0100"},
                {-1.0049, "-1.0000"}, {0.005, "0.0100"}, {7, "7.0000"}};
   for (const Case& c : cases) EXPECT_EQ(Currency::fromDouble(c.in).round2AwayFromZero().toString().toStdString(), c.out) << c.in;
+}
+
+TEST(CurrencyTest, ConversionBeyondTheRangeSaturatesAndIsNotHeld) {
+  constexpr int64_t top = std::numeric_limits<int64_t>::max();
+  struct Case { double in; int64_t raw; bool held; };
+  const Case cases[] = {
+      {1e20, top, false},
+      {99999999999999999999.0, top, false},
+      {-1e20, -top - 1, false},
+      {922337203685477.0, 9223372036854770000, true},
+      {-922337203685477.0, -9223372036854770000, true},
+      {923000000000000.0, top, false},
+      {std::numeric_limits<double>::infinity(), top, false},
+      {std::numeric_limits<double>::quiet_NaN(), 0, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Currency::fromDouble(c.in).raw(), c.raw) << c.in;
+    EXPECT_EQ(Currency::holds(c.in), c.held) << c.in;
+  }
+  // Never a negative amount for a positive one read from a stored value.
+  EXPECT_GT(Currency::fromVariant(QVariant(1e20)).raw(), 0);
+  EXPECT_GT(Decimal::fromUnits(99999999999999999, 0).toCurrency().raw(), 0);
+  EXPECT_FALSE(Decimal::fromUnits(922337203685478, 0).fitsCurrency());
+  EXPECT_TRUE(Decimal::fromUnits(-922337203685477, 0).fitsCurrency());
 }
 
 TEST(CurrencyTest, Round2AndArithmetic) {

@@ -1,7 +1,7 @@
 #include "app/company/CompanyList.h"
 
-#include "app/company/ArchiveTables.h"
 #include "platform/db/Database.h"
+#include "platform/db/RecordReferences.h"
 #include "platform/db/Recordset.h"
 #include "platform/types/Val.h"
 
@@ -50,13 +50,10 @@ int nextCompanyCode(db::Database& data) {
 
 CompanyDeletion deleteCompany(db::Database& data, int code) {
   db::Transaction tx(data);
-  // The invoices are kept by another part of the program; an archive that
-  // has none of them has no invoice to protect.
-  if (tableExists(data, QStringLiteral("fatte"))) {
-    const QVariant invoices =
-        data.scalar(QStringLiteral("SELECT COUNT(*) FROM fatte WHERE codutente = ?"), {code});
-    if (!invoices.isValid()) return CompanyDeletion::Failed;
-    if (invoices.toInt() > 0) return CompanyDeletion::HasInvoices;
+  switch (db::recordUse(data, QStringLiteral("utenti"), {code})) {
+    case db::RecordUse::Used: return CompanyDeletion::HasInvoices;
+    case db::RecordUse::Unknown: return CompanyDeletion::Failed;
+    case db::RecordUse::Unused: break;
   }
   auto rs = db::Recordset::table(data, QStringLiteral("utenti"), QStringLiteral("codutente"));
   if (!rs.seek(code)) return CompanyDeletion::Missing;

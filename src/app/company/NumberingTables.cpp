@@ -17,6 +17,10 @@ void declareNumberingTables(Schema& s) {
   s.add({QStringLiteral("numtipo"), {
       textCol("tipo", 2), textCol("descrizione", 40),
   }, {{QStringLiteral("primary"), {QStringLiteral("tipo")}, true}}});
+  // Document types are numbered in a series, and delivery notes keep theirs.
+  s.addReferences(QStringLiteral("numtipo"), {{QStringLiteral("tipo")}, {
+      {"tipodoc", {"numeratore"}}, {"bolte", {"codtipdoc"}},
+  }});
 }
 
 }  // namespace orva::app

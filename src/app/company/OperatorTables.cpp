@@ -15,6 +15,8 @@ void declareOperatorTables(db::Schema& s) {
     commessi.columns.append(db::textCol(QString::fromLatin1(flag), 2, QStringLiteral("No")));
   }
   s.add(commessi);
+  // Due dates record the operator who wrote them.
+  s.addReferences(QStringLiteral("commessi"), {{QStringLiteral("codcommesso")}, {{"scadenze", {"commesso"}}}});
 }
 
 }  // namespace orva::app

@@ -1,8 +1,9 @@
 #include "app/company/Operators.h"
 
-#include "app/company/ArchiveTables.h"
 #include "platform/db/Database.h"
+#include "platform/db/RecordReferences.h"
 #include "platform/db/Recordset.h"
+#include "platform/types/TextWidth.h"
 
 namespace orva {
 
@@ -69,7 +70,7 @@ bool saveOperator(db::Database& data, int code, const QString& name, const Opera
   auto rs = db::Recordset::table(data, QStringLiteral("commessi"), QStringLiteral("codcommesso"));
   if (!rs.seek(code)) return false;
   rs.edit();
-  rs.setField(QStringLiteral("dsccommesso"), name.left(kOperatorNameWidth));
+  rs.setField(QStringLiteral("dsccommesso"), cutToWidth(name, kOperatorNameWidth));
   if (newPassword) rs.setField(QStringLiteral("password"), hash);
   operators_store::setRights(rs, rights);
   return rs.update() && tx.commit();
@@ -83,7 +84,7 @@ bool addOperator(db::Database& data, int code, const QString& name, const QStrin
   auto rs = db::Recordset::table(data, QStringLiteral("commessi"), QStringLiteral("codcommesso"));
   rs.addNew();
   rs.setField(QStringLiteral("codcommesso"), code);
-  rs.setField(QStringLiteral("dsccommesso"), name.left(kOperatorNameWidth));
+  rs.setField(QStringLiteral("dsccommesso"), cutToWidth(name, kOperatorNameWidth));
   rs.setField(QStringLiteral("password"), hash);
   operators_store::setRights(rs, rights);
   return rs.update() && tx.commit();
@@ -91,12 +92,10 @@ bool addOperator(db::Database& data, int code, const QString& name, const QStrin
 
 OperatorDeletion deleteOperator(db::Database& data, int code) {
   db::Transaction tx(data);
-  // Due dates record the operator who wrote them; they are kept by another
-  // part of the program, and an archive without them has nothing to keep.
-  if (tableExists(data, QStringLiteral("scadenze"))) {
-    const QVariant uses = data.scalar(QStringLiteral("SELECT COUNT(*) FROM scadenze WHERE commesso = ?"), {code});
-    if (!uses.isValid()) return OperatorDeletion::Failed;
-    if (uses.toInt() > 0) return OperatorDeletion::InUse;
+  switch (db::recordUse(data, QStringLiteral("commessi"), {code})) {
+    case db::RecordUse::Used: return OperatorDeletion::InUse;
+    case db::RecordUse::Unknown: return OperatorDeletion::Failed;
+    case db::RecordUse::Unused: break;
   }
   auto rs = db::Recordset::table(data, QStringLiteral("commessi"), QStringLiteral("codcommesso"));
   if (!rs.seek(code)) return OperatorDeletion::Missing;

@@ -175,7 +175,7 @@ void com01::salva() {
   if (oldAccepted_ && passwordTyped(npassw->text())) newPassword = npassw->text();
   db::Database* data = ctx_.dataDb();
   if (!data || !saveOperator(*data, code_, name, rights.rights(), newPassword)) {
-    messages().critical(kMsgOperatorNotSaved);
+    reportFailedWrite(WriteAction::Save, data, kMsgOperatorNotSaved);
     return;
   }
   DBCombo1->setEditText(QString());
@@ -192,7 +192,7 @@ void com01::elimina() {
   db::Database* data = ctx_.dataDb();
   const OperatorDeletion outcome = data ? deleteOperator(*data, code_) : OperatorDeletion::Failed;
   if (outcome == OperatorDeletion::InUse) messages().critical(kMsgOperatorNotDeletable);
-  if (outcome == OperatorDeletion::Failed) messages().critical(kMsgOperatorNotSaved);
+  if (outcome == OperatorDeletion::Failed) reportFailedWrite(WriteAction::Delete, data, kMsgOperatorNotSaved);
   reset();
   if (outcome == OperatorDeletion::Deleted || outcome == OperatorDeletion::Missing) loadList();
   DBCombo1->setEditText(QString());

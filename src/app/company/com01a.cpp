@@ -71,9 +71,9 @@ bool com01a::conferma() {
       close();
       return true;
     }
-    refusal = kMsgOperatorNotSaved;
+    reportFailedWrite(WriteAction::Save, data, kMsgOperatorNotSaved);
   }
-  messages().critical(refusal);
+  if (!refusal.isEmpty()) messages().critical(refusal);
   if (field) highlight(field);
   forms().show(QStringLiteral("com01"));
   return false;

@@ -53,7 +53,7 @@ void num02::creaNumeratori() {
     return;
   }
   if (!app::createYearCounters(*data, ws.codsoc, ws.annolav)) {
-    messages().critical(kMsgCountersNotCreated);
+    reportFailedWrite(WriteAction::Save, data, kMsgCountersNotCreated);
     return;
   }
   DBGrid1->hide();

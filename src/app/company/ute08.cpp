@@ -181,7 +181,7 @@ void ute08::elimina() {
       messages().critical(kMsgCompanyNotDeletable);
       return;
     case CompanyDeletion::Failed:
-      messages().critical(kMsgCompanyDeletionFailed);
+      reportFailedWrite(WriteAction::Delete, data, kMsgCompanyDeletionFailed);
       return;
   }
 }

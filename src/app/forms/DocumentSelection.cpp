@@ -1,5 +1,7 @@
 #include "app/forms/DocumentSelection.h"
 
+#include "platform/forms/MessageService.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>

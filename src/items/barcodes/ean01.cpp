@@ -346,7 +346,7 @@ void ean01::aggiungi() {
       Eanw->clear();
       return;
     case BarcodeWrite::Failed:
-      messages().critical(kMsgNotSaved);
+      reportFailedWrite(WriteAction::Save, db, kMsgNotSaved);
       return;
   }
   reloadCodes();
@@ -361,7 +361,7 @@ void ean01::elimina() {
   switch (deleteBarcode(*db, ws.artsel.trimmed(), ws.eansel.trimmed())) {
     case BarcodeDeletion::NotFound: return;
     case BarcodeDeletion::Moved: messages().critical(kMsgMoved); return;
-    case BarcodeDeletion::Failed: messages().critical(kMsgNotDeleted); return;
+    case BarcodeDeletion::Failed: reportFailedWrite(WriteAction::Delete, db, kMsgNotDeleted); return;
     case BarcodeDeletion::Deleted: break;
   }
   reloadCodes();
@@ -409,7 +409,7 @@ void ean01::salvaComposizione() {
   c.days = leadingNumber(naggw->text());
   db::Database* db = ctx_.dataDb();
   if (!db || !writeComposition(*db, ean01_detail::padded(ctx_.ws().artsel), c)) {
-    messages().critical(kMsgNotSaved);
+    reportFailedWrite(WriteAction::Save, db, kMsgNotSaved);
     return;
   }
   Frame1->hide();
@@ -474,7 +474,7 @@ void ean01::labelRun(LabelKind kind) {
     }
     passed.append(code.code);
   }
-  if (!markLabelled(*db, passed)) messages().critical(kMsgNotSaved);
+  if (!markLabelled(*db, passed)) reportFailedWrite(WriteAction::Save, db, kMsgNotSaved);
   reloadCodes();
 }
 

@@ -16,8 +16,8 @@ inline const QString kMsgBaseCostNotNumber = QStringLiteral("Il campo non contie
 // A goods discount "a+b" whose two numbers add up to zero.
 inline const QString kMsgGoodsDiscountInvalid =
     QStringLiteral("ATTENZIONE !!!. Sconto merce non valido: la somma dei pezzi non può essere zero ...");
-// A box that does not read as its field, a code another item has, a refusal
-// of the store.
+// A box that does not read as its field, a code another item has. (A save
+// the archive does not take is said as every form says it.)
 inline const QString kMsgDataNotValid = QStringLiteral("ATTENZIONE !!! Dati immessi non corretti ...");
 // The item was written but has no barcode yet: the copies stop there.
 inline const QString kMsgNoBarcode = QStringLiteral("ATTENZIONE !!!. Codice EAN del prodotto non esiste ...");

@@ -1,6 +1,7 @@
 #include "items/card/ItemRecord.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/RecordReferences.h"
 #include "platform/db/Recordset.h"
 
 namespace orva::items {
@@ -101,6 +102,12 @@ ItemDeleteStatus deleteItem(db::Database& data, const QString& code) {
     if (!item.seek(code)) return item.lastError().isEmpty() ? ItemDeleteStatus::NotFound : ItemDeleteStatus::Failed;
     for (const char* counter : {"qgia", "qven", "qacq"}) {
       if (!item.money(QString::fromLatin1(counter)).isZero()) return ItemDeleteStatus::Moved;
+    }
+    // Document lines that name the item keep it, whatever its counters say.
+    switch (db::recordUse(data, QStringLiteral("articoli"), {code})) {
+      case db::RecordUse::Used: return ItemDeleteStatus::Moved;
+      case db::RecordUse::Unknown: return ItemDeleteStatus::Failed;
+      case db::RecordUse::Unused: break;
     }
     if (!item.remove()) return ItemDeleteStatus::Failed;
   }

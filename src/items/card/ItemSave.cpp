@@ -4,6 +4,7 @@
 #include "platform/db/Collation.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/types/TextWidth.h"
 
 namespace orva::items {
 
@@ -47,7 +48,7 @@ void setItemFields(db::Recordset& rs, const ItemEntry& item, bool added) {
   set("tipart", item.tipart);
   const bool noStock = added || rs.money(QStringLiteral("qgia")) <= Currency();
   if (noStock) set("valgia", 0.0);
-  set("desfor", item.desfor.left(kItemSupplierWidth));
+  set("desfor", cutToWidth(item.desfor, kItemSupplierWidth));
   set("desgru", item.desgru);
   set("colore", item.colore);
   set("codafo", item.codafo);
@@ -104,14 +105,14 @@ ItemSaveResult saveItem(db::Database& data, const ItemSaveRequest& request) {
     return result;
   }
   if (!data.exec(QStringLiteral("UPDATE codean SET desart = ?, codafo = ?, desfor = ? WHERE codare = ?"),
-                 {item.desart.left(kBarcodeDescriptionWidth), item.codafo,
-                  item.barcodeSupplier.left(kSupplierWidth), item.codart})) {
+                 {cutToWidth(item.desart, kBarcodeDescriptionWidth), item.codafo,
+                  cutToWidth(item.barcodeSupplier, kSupplierWidth), item.codart})) {
     return failed({});
   }
 
   if (!data.exec(QStringLiteral("UPDATE listi01 SET desart = ?, desfor = ?, codafo = ?, umart = ?, tipges = ?, "
                                 "desgru = ?, imbart = ?, ivart = ?, tv = ? WHERE codart = ?"),
-                 {item.desart, item.desfor.left(kSupplierWidth), item.codafo, item.umvrt, item.tipges, item.desgru,
+                 {item.desart, cutToWidth(item.desfor, kSupplierWidth), item.codafo, item.umvrt, item.tipges, item.desgru,
                   optionalInt(item.imbart), item.ivart, vanSale(item), item.codart})) {
     return failed({});
   }

@@ -22,6 +22,7 @@
 #include <limits>
 
 #include "app/Context.h"
+#include "app/FailedWrites.h"
 #include "app/procedures/Virgola.h"
 #include "items/card/ItemCost.h"
 #include "items/card/ItemListView.h"
@@ -35,6 +36,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
+#include "platform/types/TextWidth.h"
 
 namespace orva {
 
@@ -153,9 +155,10 @@ QLabel* label(QWidget* parent, const QString& text) { return new QLabel(text, pa
 bool absent(const QString& fixed) { return fixed.trimmed().remove(QChar(u'\0')).isEmpty(); }
 
 // A numeric box as the store converts it, as every box reads numbers
-// (parseNumber); empty gives no value.
+// (parseNumber); empty gives no value, and so does a number beyond what the
+// card's amount fields hold.
 std::optional<double> number(const QLineEdit* box) {
-  if (box->text().trimmed().isEmpty()) return std::nullopt;
+  if (box->text().trimmed().isEmpty() || !parseTypedAmount(box->text())) return std::nullopt;
   return parseNumber(box->text());
 }
 
@@ -825,7 +828,7 @@ bool art20::creo() {
   for (QLineEdit* e : {cosmpw, qtariow, scominw}) {
     if (e->text().isEmpty()) e->setText(zero);
   }
-  if (artfow->text().isEmpty()) art20_detail::setBoxText(artfow, codarw->text().left(10));
+  if (artfow->text().isEmpty()) art20_detail::setBoxText(artfow, cutToWidth(codarw->text(), 10));
   for (QLineEdit* e : {sco1w, sco2w, sco3w}) {
     if (e->text().isEmpty()) e->setText(zero);
   }
@@ -884,16 +887,21 @@ bool art20::creo() {
   e.tv = tv->isChecked();
   e.fl3art = autoBox->isChecked();
   e.dep = dep->isChecked();
-  e.barcodeSupplier = DBCombo3->currentText().left(art20_detail::kSupplierWidth);
+  e.barcodeSupplier = cutToWidth(DBCombo3->currentText(), art20_detail::kSupplierWidth);
 
   items::ItemSaveRequest request{e, ownCode_, std::nullopt};
   if (ws.modart == "N") request.counter = items::itemCounterKey(*data, ws);
   const items::ItemSaveResult saved = items::saveItem(*data, request);
   switch (saved.status) {
     case items::ItemSaveStatus::CodeTaken:
-    case items::ItemSaveStatus::Failed:
       ws.errnum = 1;
       messages().critical(items::kMsgDataNotValid);
+      return false;
+    case items::ItemSaveStatus::Failed:
+      // The card has no sentence of its own for a save the archive did not
+      // take: the program's, or why the archive failed. What was typed stays.
+      ws.errnum = 1;
+      reportFailedWrite(WriteAction::Save, data, kMsgDataNotSaved);
       return false;
     case items::ItemSaveStatus::NoBarcode:
       // The item is written: from now on the card rewrites that row.
@@ -969,7 +977,7 @@ void art20::elimina() {
   switch (items::deleteItem(*data, ownCode_)) {
     case items::ItemDeleteStatus::Moved:
     case items::ItemDeleteStatus::Failed:
-      messages().critical(items::kMsgItemMoved);
+      reportFailedWrite(WriteAction::Delete, data, items::kMsgItemMoved);
       return;
     case items::ItemDeleteStatus::Deleted:
     case items::ItemDeleteStatus::NotFound:

@@ -329,7 +329,7 @@ void art06::elimina() {
       return;
     case items::ItemDeleteStatus::Moved:
     case items::ItemDeleteStatus::Failed:
-      messages().critical(items::kMsgItemMoved);
+      reportFailedWrite(WriteAction::Delete, data, items::kMsgItemMoved);
       return;
   }
 }

@@ -235,7 +235,7 @@ void e128a::elimina() {
   db::Database* db = ctx_.dataDb();
   const LogisticDeletion outcome = db ? deleteLogisticItem(*db, code) : LogisticDeletion::Failed;
   if (outcome == LogisticDeletion::Moved || outcome == LogisticDeletion::Failed) {
-    messages().critical(e128b::kMsgMoved);
+    reportFailedWrite(WriteAction::Delete, db, e128b::kMsgMoved);
     return;
   }
   reload();

@@ -24,7 +24,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
-#include "platform/print/PrinterSurface.h"
 
 namespace orva::items {
 
@@ -372,7 +371,7 @@ bool e128b::creo() {
   item.pieces = typedWholeNumber(Pezziw->text());
   db::Database* db = ctx_.dataDb();
   if (!db || !saveLogisticItem(*db, item)) {
-    messages().critical(kMsgNotSaved);
+    reportFailedWrite(WriteAction::Save, db, kMsgNotSaved);
     return false;
   }
   azzera();
@@ -419,8 +418,13 @@ bool e128b::stampa() {
     }
     if (taken.ok() && !tx.commit()) taken.error = SsccTakeError::Failed;
   }
+  if (taken.error == SsccTakeError::Exhausted) {
+    messages().critical(kMsgSerialsExhausted);
+    showNextSerial();
+    return false;
+  }
   if (!taken.ok()) {
-    messages().critical(taken.error == SsccTakeError::Exhausted ? kMsgSerialsExhausted : kMsgSerialNotTaken);
+    reportFailedWrite(WriteAction::Save, db, kMsgSerialNotTaken);
     showNextSerial();
     return false;
   }
@@ -448,10 +452,10 @@ bool e128b::stampa() {
   label.sscc18 = sscc.digits;
   label.contentElements = elements_;
 
-  const std::shared_ptr<PrintSurface> surface =
-      printSurface ? printSurface() : std::make_shared<PrinterSurface>(ctx_.printers().current());
+  const QString printer = ctx_.printers().current();
+  const std::shared_ptr<PrintSurface> surface = ctx_.destinations().printer(printer);
   if (!surface || !printPalletLabel(*surface, label)) {
-    messages().critical(kMsgNotPrinted.arg(surface ? surface->errorString() : QString()));
+    messages().critical(kMsgNotPrinted.arg(surface ? surface->errorString() : printerNotFound(printer)));
     return false;
   }
   return true;
@@ -463,7 +467,7 @@ void e128b::elimina() {
   const LogisticDeletion outcome = db ? deleteLogisticItem(*db, ctx_.ws().artsel.trimmed()) : LogisticDeletion::Failed;
   if (outcome == LogisticDeletion::NotFound) return;
   if (outcome != LogisticDeletion::Deleted) {
-    messages().critical(kMsgMoved);
+    reportFailedWrite(WriteAction::Delete, db, kMsgMoved);
     return;
   }
   azzera();

@@ -183,7 +183,7 @@ void ListPickGrid::conferma() {
       break;
     case PickOutcome::LineLimit:
     case PickOutcome::Failed:
-      tellPickFailure(messages(), run.outcome);
+      tellPickFailure(*this, db, run.outcome);
       break;
   }
   close();

@@ -87,10 +87,10 @@ std::optional<QString> priceListDescription(db::Database* db, const QString& cod
   return rs.text(QStringLiteral("dsclistino"));
 }
 
-bool tellPickFailure(MessageService& messages, PickOutcome outcome) {
+bool tellPickFailure(const Form& form, db::Database* db, PickOutcome outcome) {
   switch (outcome) {
-    case PickOutcome::LineLimit: messages.critical(kMsgPicksLineLimit); return true;
-    case PickOutcome::Failed: messages.critical(kMsgPicksNotWritten); return true;
+    case PickOutcome::LineLimit: form.messages().critical(kMsgPicksLineLimit); return true;
+    case PickOutcome::Failed: form.reportFailedWrite(WriteAction::Save, db, kMsgPicksNotWritten); return true;
     case PickOutcome::Written:
     case PickOutcome::NothingPicked: return false;
   }

@@ -60,7 +60,8 @@ void layOutPickGrid(Form& form, const PickGridControls& controls);
 std::optional<QString> priceListDescription(db::Database* db, const QString& code);
 
 // Tells a run that wrote nothing because of the line limit or a refusal of
-// the database; false for the other outcomes, which it leaves to the form.
-bool tellPickFailure(MessageService& messages, PickOutcome outcome);
+// the database (as `form` reports a failed write to `db`); false for the
+// other outcomes, which it leaves to the form.
+bool tellPickFailure(const Form& form, db::Database* db, PickOutcome outcome);
 
 }  // namespace orva::items

@@ -62,7 +62,7 @@ void art08::conferma() {
     ws.qtasel = float(run.last.quantity);
     for (int i = 0; i < run.missing.size(); ++i) messages().critical(kMsgPickedItemMissing);
   }
-  tellPickFailure(messages(), run.outcome);
+  tellPickFailure(*this, ctx_.dataDb(), run.outcome);
   close();
 }
 

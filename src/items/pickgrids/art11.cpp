@@ -89,10 +89,10 @@ void art11::choose(int row) {
       messages().critical(kMsgPickedItemMissing);
       break;
     case ReturnPickOutcome::LineLimit:
-      tellPickFailure(messages(), PickOutcome::LineLimit);
+      tellPickFailure(*this, ctx_.dataDb(), PickOutcome::LineLimit);
       break;
     case ReturnPickOutcome::Failed:
-      tellPickFailure(messages(), PickOutcome::Failed);
+      tellPickFailure(*this, ctx_.dataDb(), PickOutcome::Failed);
       break;
   }
   close();

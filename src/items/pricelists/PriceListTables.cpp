@@ -83,6 +83,9 @@ void declarePriceListTables(Schema& s) {
       {QStringLiteral("codgru"), {QStringLiteral("codgru")}, true},
       {QStringLiteral("dscgruppo"), {QStringLiteral("dscgruppo")}, false},
   }});
+  s.addReferences(QStringLiteral("gruppi"), {{QStringLiteral("codgru")}, {
+      {"articoli", {"codgru"}}, {"listi01", {"codgru"}},
+  }});
 
   // The goods subgroups; "S" in `sel` takes a subgroup into the next
   // sale-price recalculation.

@@ -288,7 +288,7 @@ bool lis07::writeHeader(const items::SaleListHeader& header) {
     return false;
   }
   if (written == items::SaleListWrite::Refused) {
-    messages().critical(kMsgNotSaved);
+    reportFailedWrite(WriteAction::Save, data, kMsgNotSaved);
     return false;
   }
   // From now on the card writes the header it has just written: saving a
@@ -352,7 +352,7 @@ bool lis07::runGeneration(const items::SaleListHeader& header) {
   else result = items::generateFromList(*data, target, sourceList_.isEmpty() ? QStringLiteral("  ") : sourceList_, progress);
   if (!result || !tx.commit()) {
     opened_ = previous;
-    messages().critical(kMsgNotGenerated);
+    reportFailedWrite(WriteAction::Save, data, kMsgNotGenerated);
     return false;
   }
   becomeWorkingList(header);

@@ -48,8 +48,9 @@ SupplierRowCost supplierRowFinalCost(const SupplierRowCostBoxes& boxes) {
       {SupplierRowBox::Discount3, &boxes.discount3, {}},
   };
   for (Checked& c : numbers) {
+    // Beyond what the row's amounts hold is no number either.
     const std::optional<Decimal> v = parseDecimal(*c.text);
-    if (!v) return refuse(c.box);
+    if (!v || !v->fitsCurrency()) return refuse(c.box);
     c.value = *v;
   }
   const Decimal& discount2 = numbers[0].value;
@@ -58,7 +59,7 @@ SupplierRowCost supplierRowFinalCost(const SupplierRowCostBoxes& boxes) {
   const Decimal& discount3 = numbers[4].value;
   out.levyText = boxes.levy.trimmed().isEmpty() ? QStringLiteral("0") : boxes.levy;
   const std::optional<Decimal> levy = parseDecimal(out.levyText);
-  if (!levy) return refuse(SupplierRowBox::Levy);
+  if (!levy || !levy->fitsCurrency()) return refuse(SupplierRowBox::Levy);
 
   Decimal c = base;
   for (const Decimal& d : {discount1, discount2, discount3}) c = c - c.percent(d);

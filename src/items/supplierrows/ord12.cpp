@@ -304,7 +304,7 @@ bool ord12::carica() {
   const items::SupplierRowValues values{listCode(), item, cost, smw->text(), ivaw->text(), *valid};
   switch (items::writeSupplierRow(*db, values)) {
     case items::SupplierRowWrite::NoItem: return false;
-    case items::SupplierRowWrite::Failed: messages().critical(kMsgRowNotWritten); return false;
+    case items::SupplierRowWrite::Failed: reportFailedWrite(WriteAction::Save, db, kMsgRowNotWritten); return false;
     case items::SupplierRowWrite::Added:
     case items::SupplierRowWrite::Changed: break;
   }
@@ -334,8 +334,12 @@ void ord12::elimina() {
   // Only a row the grid lists now: the user sees what goes.
   const bool listed = db && !code.trimmed().isEmpty() &&
                       !db::Recordset::query(*db, query_.rowSql(), query_.rowParams(code, listCode())).eof();
-  if (!listed || !items::deleteSupplierRow(*db, listCode(), code)) {
+  if (!listed) {
     messages().critical(kMsgCannotDelete);
+    return;
+  }
+  if (!items::deleteSupplierRow(*db, listCode(), code)) {
+    reportFailedWrite(WriteAction::Delete, db, kMsgCannotDelete);
     return;
   }
   reload();

@@ -92,7 +92,7 @@ void AgentListForm::salva() {
     const master::AgentWrite written =
         data ? master::updateAgent(*data, setup_.agents, agent) : master::AgentWrite::Failed;
     if (written == master::AgentWrite::Failed) {
-      messages().critical(setup_.notSaved);
+      reportFailedWrite(WriteAction::Save, data, setup_.notSaved);
       return;
     }
     if (written == master::AgentWrite::Written && !setup_.saved.isEmpty()) messages().info(setup_.saved);

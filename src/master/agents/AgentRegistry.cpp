@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/db/Database.h"
+#include "platform/db/RecordReferences.h"
 #include "platform/db/Recordset.h"
 
 namespace orva::master {
@@ -31,17 +32,6 @@ void writeFields(db::Recordset& rs, const AgentRecord& a) {
 const AgentRegistry& salesAgents() {
   static const AgentRegistry agents{
       QStringLiteral("agenti"),
-      {
-          {QStringLiteral("clienti"), QStringLiteral("agente"), {}},
-          {QStringLiteral("sedi"), QStringLiteral("agente"), {}},
-          {QStringLiteral("bolte"), QStringLiteral("agente"), {}},
-          {QStringLiteral("fatte"), QStringLiteral("agente"), {}},
-          {QStringLiteral("testa"), QStringLiteral("agente"), {}},
-          {QStringLiteral("ddctes"), QStringLiteral("agente"), {}},
-          {QStringLiteral("vente"), QStringLiteral("agente"), {}},
-          {QStringLiteral("ventet"), QStringLiteral("agente"), {}},
-          {QStringLiteral("invte"), QStringLiteral("agente"), {}},
-      },
       {QStringLiteral("provvigioni"), QStringLiteral("provviart")},
   };
   return agents;
@@ -50,8 +40,6 @@ const AgentRegistry& salesAgents() {
 const AgentRegistry& supplierAgents() {
   static const AgentRegistry agents{
       QStringLiteral("agentif"),
-      // The supplier card names its supplier's agent.
-      {{QStringLiteral("fornitori"), QStringLiteral("agefor"), {}}},
       {QStringLiteral("provvigionif"), QStringLiteral("provviartf")},
   };
   return agents;
@@ -115,10 +103,10 @@ AgentDeletion deleteAgent(db::Database& data, const AgentRegistry& agents, int32
   db::Transaction tx(data);
   auto rs = db::Recordset::table(data, agents.table, agent_registry::kKey);
   if (!rs.seek(code)) return AgentDeletion::Missing;
-  switch (findReference(data, agents.references, code)) {
-    case ReferenceResult::Used: return AgentDeletion::InUse;
-    case ReferenceResult::Failed: return AgentDeletion::Failed;
-    case ReferenceResult::Unused: break;
+  switch (db::recordUse(data, agents.table, {code})) {
+    case db::RecordUse::Used: return AgentDeletion::InUse;
+    case db::RecordUse::Unknown: return AgentDeletion::Failed;
+    case db::RecordUse::Unused: break;
   }
   if (!rs.remove()) return AgentDeletion::Failed;
   for (const QString& table : agents.commissionTables) {

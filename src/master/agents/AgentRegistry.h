@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "master/agents/ReferenceCheck.h"
-
 namespace orva::db {
 class Database;
 }
@@ -17,11 +15,10 @@ namespace orva::master {
 // A table of agents laid out as `agenti`. The sales agents and the
 // suppliers' agents are two such tables, numbered apart (sales agent 3 and
 // supplier agent 3 are unrelated); they differ only in which rows name an
-// agent and which commission tables belong to one.
+// agent (the schema's references of each table) and which commission
+// tables belong to one.
 struct AgentRegistry {
   QString table;
-  // Where other rows name an agent: while one does, the agent is not deleted.
-  QList<ReferencePlace> references;
   // The agent's commission rows, which mean nothing without it: deleted with
   // it, so they never pass to the next agent given the same code.
   QStringList commissionTables;
@@ -77,7 +74,7 @@ std::optional<int32_t> addAgent(db::Database& data, const AgentRegistry& agents,
 enum class AgentDeletion { Deleted, Missing, InUse, Failed };
 
 // Deletes the agent together with its commission rows, in one transaction.
-// Refused (InUse) while a reference place names it: those rows would be left
+// Refused (InUse) while a row of another table names it: those rows would be left
 // pointing at nobody, or at the next agent given the code.
 AgentDeletion deleteAgent(db::Database& data, const AgentRegistry& agents, int32_t code);
 

@@ -10,6 +10,13 @@ void declareAgentTables(db::Schema& s) {
   s.add(agentTable(QStringLiteral("agenti")));
   s.add(listCommissionTable(QStringLiteral("provvigioni")));
   s.add(itemCommissionTable(QStringLiteral("provviart"), 25, 0));
+  // Customers, sites and documents name a sales agent; its commissions go
+  // with it.
+  s.addReferences(QStringLiteral("agenti"), {{QStringLiteral("codage")}, {
+      {"clienti", {"agente"}}, {"sedi", {"agente"}},
+      {"bolte", {"agente"}}, {"fatte", {"agente"}}, {"testa", {"agente"}}, {"ddctes", {"agente"}},
+      {"vente", {"agente"}}, {"ventet", {"agente"}}, {"invte", {"agente"}},
+  }});
 }
 
 }  // namespace orva::master

@@ -63,7 +63,7 @@ void NewAgentForm::salva() {
   db::Database* data = ctx_.dataDb();
   const std::optional<int32_t> code = data ? master::addAgent(*data, setup_.agents, agent) : std::nullopt;
   if (!code) {
-    messages().critical(setup_.notSaved);
+    reportFailedWrite(WriteAction::Save, data, setup_.notSaved);
     return;
   }
   ctx_.ws().ageatt = *code;

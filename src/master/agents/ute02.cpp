@@ -46,7 +46,7 @@ void ute02::cancella() {
     close();
     return;
   }
-  messages().critical(master::kMsgAgentNotDeleted);
+  reportFailedWrite(WriteAction::Delete, data, master::kMsgAgentNotDeleted);
 }
 
 void ute02::provvigioni() {

@@ -2,9 +2,10 @@
 
 #include <QList>
 
-#include "master/suppliers/TableReferences.h"
 #include "platform/db/Database.h"
+#include "platform/db/RecordReferences.h"
 #include "platform/db/Recordset.h"
+#include "platform/types/TextWidth.h"
 
 namespace orva::master {
 
@@ -17,31 +18,6 @@ std::optional<QString> chartRowDescription(db::Database& data, const QString& sq
   auto rs = db::Recordset::query(data, sql, key);
   if (rs.eof()) return std::nullopt;
   return rs.text(QStringLiteral("descrizione"));
-}
-
-// What still names the company's sub-account group/account/sub.
-QList<TableReference> subAccountReferences(int company, int group, int account, double sub) {
-  const QStringList accountColumns{QStringLiteral("codutente"), QStringLiteral("gruppo"), QStringLiteral("conto"),
-                                   QStringLiteral("sottoco")};
-  const QStringList counterColumns{QStringLiteral("cogru"), QStringLiteral("cocon"), QStringLiteral("cosot")};
-  QList<TableReference> refs{
-      {QStringLiteral("pnota"), accountColumns,
-       QStringLiteral("codutente = ? AND gruppo = ? AND conto = ? AND sottoco = ?"), {company, group, account, sub}},
-      // Counter-accounts of the parties, which are shared by every company.
-      {QStringLiteral("clienti"), counterColumns, QStringLiteral("cogru = ? AND cocon = ? AND cosot = ?"),
-       {group, account, sub}},
-      {QStringLiteral("fornitori"), counterColumns, QStringLiteral("cogru = ? AND cocon = ? AND cosot = ?"),
-       {group, account, sub}},
-  };
-  // The company's own bank, cash and roundings accounts.
-  for (const auto& [g, c, s] : {std::tuple{"grban", "coban", "soban"}, std::tuple{"grcas", "cocas", "socas"},
-                                std::tuple{"grarr", "coarr", "soarr"}}) {
-    const QString gc = QString::fromLatin1(g), cc = QString::fromLatin1(c), sc = QString::fromLatin1(s);
-    refs.append({QStringLiteral("utenti"), {QStringLiteral("codutente"), gc, cc, sc},
-                 QStringLiteral("codutente = ? AND %1 = ? AND %2 = ? AND %3 = ?").arg(gc, cc, sc),
-                 {company, group, account, sub}});
-  }
-  return refs;
 }
 
 }  // namespace party_sub_account
@@ -90,7 +66,7 @@ SubAccountResult writePartySubAccount(db::Database& data, const SubAccountPlace&
 
 SubAccountResult writeCustomerSubAccount(db::Database& data, const SubAccountPlace& place, int32_t customer,
                                          const QString& name) {
-  return writePartySubAccount(data, place, PartyKind::Customer, customer, name.left(kSubAccountNameWidth));
+  return writePartySubAccount(data, place, PartyKind::Customer, customer, cutToWidth(name, kSubAccountNameWidth));
 }
 
 bool removeUnusedPartySubAccounts(db::Database& data, PartyKind kind, int32_t code) {
@@ -110,9 +86,10 @@ bool removeUnusedPartySubAccounts(db::Database& data, PartyKind kind, int32_t co
     }
   }
   for (const Row& r : rows) {
-    const auto used = isReferenced(data, subAccountReferences(r.company, r.group, r.account, code));
-    if (!used) return false;
-    if (*used) continue;
+    const db::RecordUse use =
+        db::recordUse(data, QStringLiteral("pconti"), {r.company, r.group, r.account, static_cast<double>(code)});
+    if (use == db::RecordUse::Unknown) return false;
+    if (use == db::RecordUse::Used) continue;
     if (!data.exec(QStringLiteral("DELETE FROM pconti WHERE codutente = ? AND gruppo = ? AND conto = ? "
                                   "AND sottoco = ? AND stato = 'S' AND clifo = ?"),
                    {r.company, r.group, r.account, static_cast<double>(code), kindMark(kind)})) {

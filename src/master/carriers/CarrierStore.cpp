@@ -1,9 +1,10 @@
 #include "master/carriers/CarrierStore.h"
 
 #include "master/codes/CodeStore.h"
-#include "master/suppliers/TableReferences.h"
 #include "platform/db/Database.h"
+#include "platform/db/RecordReferences.h"
 #include "platform/db/Recordset.h"
+#include "platform/types/TextWidth.h"
 
 namespace orva::master {
 
@@ -45,7 +46,7 @@ bool saveCarrier(db::Database& data, const CarrierRecord& c) {
   } else {
     rs.edit();
   }
-  rs.setField(QStringLiteral("dsctraspo"), c.dsctraspo.left(kCarrierNameWidth));
+  rs.setField(QStringLiteral("dsctraspo"), cutToWidth(c.dsctraspo, kCarrierNameWidth));
   writeTaxNumbers(rs, c);
   writeAddress(rs, c);
   writeBank(rs, c);
@@ -65,14 +66,11 @@ int32_t nextCarrierCode(db::Database& data) {
 
 CarrierDeletion deleteCarrier(db::Database& data, int32_t code) {
   db::Transaction tx(data);
-  // The document headers that carry a carrier code.
-  QList<TableReference> documents;
-  for (const char* table : {"bolte", "fatte", "testa", "ddctes"}) {
-    documents.append({QString::fromLatin1(table), {QStringLiteral("codtra")}, QStringLiteral("codtra = ?"), {code}});
+  switch (db::recordUse(data, QStringLiteral("trasportatori"), {code})) {
+    case db::RecordUse::Used: return CarrierDeletion::InUse;
+    case db::RecordUse::Unknown: return CarrierDeletion::Failed;
+    case db::RecordUse::Unused: break;
   }
-  const auto used = isReferenced(data, documents);
-  if (!used) return CarrierDeletion::Failed;
-  if (*used) return CarrierDeletion::InUse;
   auto rs = db::Recordset::query(data, carrier_store::kOneCarrier, {code});
   if (rs.eof()) return CarrierDeletion::Missing;
   if (!rs.remove() || !tx.commit()) return CarrierDeletion::Failed;

@@ -238,7 +238,7 @@ bool tra01::conferma() {
     c.email = emailw->text();
     db::Database* data = ctx_.dataDb();
     if (!data || !master::saveCarrier(*data, c)) {
-      messages().critical(kMsgNotSaved);
+      reportFailedWrite(WriteAction::Save, data, kMsgNotSaved);
       return false;
     }
   }
@@ -251,9 +251,9 @@ bool tra01::conferma() {
 void tra01::elimina() {
   // A refusal leaves the card as it shows: nothing typed is lost. A card
   // on no carrier, or on one already gone, just closes.
-  const bool deleted = deleteConfirmed(messages(), kAskDelete, kMsgNotDeleted, [this] {
+  db::Database* data = ctx_.dataDb();
+  const bool deleted = deleteConfirmed(*this, kAskDelete, kMsgNotDeleted, data, [this, data] {
     if (code_ == 0) return true;
-    db::Database* data = ctx_.dataDb();
     const master::CarrierDeletion done = data ? master::deleteCarrier(*data, code_) : master::CarrierDeletion::Failed;
     return done != master::CarrierDeletion::InUse && done != master::CarrierDeletion::Failed;
   });

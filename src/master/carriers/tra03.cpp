@@ -106,9 +106,9 @@ void tra03::nuovo() {
 }
 
 void tra03::elimina() {
-  const bool deleted = deleteConfirmed(messages(), kAskDelete, kMsgNotDeleted, [this] {
+  db::Database* data = ctx_.dataDb();
+  const bool deleted = deleteConfirmed(*this, kAskDelete, kMsgNotDeleted, data, [this, data] {
     const auto key = master::carrierRowKey(*rows_, flex1->currentIndex().row());
-    db::Database* data = ctx_.dataDb();
     return key && data && master::deleteCarrier(*data, key->code) == master::CarrierDeletion::Deleted;
   });
   if (deleted) run(search_);

@@ -31,7 +31,7 @@ const TextField kTextFields[] = {
 void setFields(db::Recordset& rs, const BankText& bank) {
   rs.setField(QStringLiteral("dscbanca"), bank.name);
   for (const TextField& f : kTextFields) rs.setField(QString::fromLatin1(f.field), bank.*f.member);
-  rs.setField(QStringLiteral("saldo"), parseNumber(bank.balance).value_or(0.0));
+  rs.setField(QStringLiteral("saldo"), parseTypedAmount(bank.balance).value_or(Currency()));
   if (!bank.date.isEmpty()) rs.setField(QStringLiteral("datasa"), parseDate(bank.date).value_or(QDate()));
 }
 
@@ -62,7 +62,8 @@ int32_t nextBankCode(db::Database& db) { return nextTableCode(db, QStringLiteral
 BankRefusal checkBank(const BankText& bank) {
   if (bank.name.isEmpty()) return BankRefusal::NoName;
   if (!bank.date.isEmpty() && !parseDate(bank.date)) return BankRefusal::BadDate;
-  if (!parseNumber(bank.balance)) return BankRefusal::BadBalance;
+  // A balance beyond what the field holds is refused as no number.
+  if (!parseTypedAmount(bank.balance)) return BankRefusal::BadBalance;
   return BankRefusal::None;
 }
 
@@ -86,11 +87,7 @@ bool addBank(db::Database& db, int32_t code, const BankText& bank) {
 
 CodeDeletion deleteBank(db::Database& db, int32_t code) {
   if (code == kCashCode) return CodeDeletion::Protected;
-  // First-note cash rows carry the bank's name beside its code; the other
-  // first-note rows use the same column for customers and suppliers.
-  return deleteCodeRow(db, QStringLiteral("banche"), QStringLiteral("codbanca"), code,
-                       {{QStringLiteral("pagamenti"), QStringLiteral("codbanca"), {}},
-                        {QStringLiteral("pnota"), QStringLiteral("codclifor"), QStringLiteral("TRIM(COALESCE(dscbanca, '')) <> ''")}});
+  return deleteCodeRow(db, QStringLiteral("banche"), QStringLiteral("codbanca"), code);
 }
 
 }  // namespace orva::master

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/db/Database.h"
+#include "platform/db/RecordReferences.h"
 #include "platform/types/Currency.h"
 #include "platform/types/Val.h"
 
@@ -16,12 +17,6 @@ namespace code_store {
 
 QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
 
-bool hasColumn(db::Database& db, const QString& table, const QString& column) {
-  return db.scalar(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE"),
-                   {table, column})
-             .toInt() > 0;
-}
-
 }  // namespace code_store
 
 int32_t nextTableCode(db::Database& db, const QString& table, const QString& keyColumn) {
@@ -32,29 +27,17 @@ int32_t nextTableCode(db::Database& db, const QString& table, const QString& key
   return static_cast<int32_t>(highest.toLongLong() + 1);
 }
 
-std::optional<bool> codeReferenced(db::Database& db, const CodeReference& ref, const QVariant& code) {
-  using code_store::quoted;
-  if (!code_store::hasColumn(db, ref.table, ref.column)) return false;
-  QString sql = QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE %2 = ?").arg(quoted(ref.table), quoted(ref.column));
-  if (!ref.condition.isEmpty()) sql += QStringLiteral(" AND (") + ref.condition + QLatin1Char(')');
-  sql += QLatin1Char(')');
-  const QVariant found = db.scalar(sql, {code});
-  if (!found.isValid()) return std::nullopt;
-  return found.toInt() != 0;
-}
-
-CodeDeletion deleteCodeRow(db::Database& db, const QString& table, const QString& keyColumn, const QVariant& code,
-                           const QList<CodeReference>& references) {
+CodeDeletion deleteCodeRow(db::Database& db, const QString& table, const QString& keyColumn, const QVariant& code) {
   using code_store::quoted;
   db::Transaction tx(db);
   const QVariant present =
       db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(quoted(table), quoted(keyColumn)), {code});
   if (!present.isValid()) return CodeDeletion::Failed;
   if (present.toInt() == 0) return CodeDeletion::Missing;
-  for (const CodeReference& ref : references) {
-    const std::optional<bool> named = codeReferenced(db, ref, code);
-    if (!named) return CodeDeletion::Failed;
-    if (*named) return CodeDeletion::InUse;
+  switch (db::recordUse(db, table, {code})) {
+    case db::RecordUse::Used: return CodeDeletion::InUse;
+    case db::RecordUse::Unknown: return CodeDeletion::Failed;
+    case db::RecordUse::Unused: break;
   }
   if (!db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(table), quoted(keyColumn)), {code}) ||
       !tx.commit()) {

@@ -33,25 +33,10 @@ enum class CodeDeletion {
   Failed,     // the store refused: nothing deleted
 };
 
-// A column of another table that names a code. The table may belong to a
-// part of the program not built yet: while the file has no such table (or
-// no such column) it names nothing, and the refusal starts working the day
-// it exists. `condition` narrows the rows that count; like the names it is
-// written in the program, never taken from input.
-struct CodeReference {
-  QString table;
-  QString column;
-  QString condition;
-};
-
-// True when a row of the reference's table names `code`; no value when the
-// file could not be read.
-std::optional<bool> codeReferenced(db::Database& db, const CodeReference& ref, const QVariant& code);
-
 // Deletes the row of `table` whose `keyColumn` is `code`, in one
-// transaction, unless one of `references` names the code.
-CodeDeletion deleteCodeRow(db::Database& db, const QString& table, const QString& keyColumn, const QVariant& code,
-                           const QList<CodeReference>& references);
+// transaction, unless a row of another table names the code (the schema's
+// references of `table`).
+CodeDeletion deleteCodeRow(db::Database& db, const QString& table, const QString& keyColumn, const QVariant& code);
 
 // The number a typed text stands for in a whole-number field: the number
 // the text begins with (0 when it begins with none), rounded to a whole

@@ -18,6 +18,10 @@ void declareCodeTables(Schema& s) {
   }, {
       {QStringLiteral("codpagamento"), {QStringLiteral("codpagamento")}, true},
   }});
+  // Due dates and first-note rows say how they were paid.
+  s.addReferences(QStringLiteral("pagamenti"), {{QStringLiteral("codpagamento")}, {
+      {"scadenze", {"tipopagamento"}}, {"pnota", {"tipopagamento"}},
+  }});
 
   // Banks and the cash. Code 1 is the cash (the first row ever entered) and
   // is never deleted.
@@ -35,12 +39,22 @@ void declareCodeTables(Schema& s) {
   }, {
       {QStringLiteral("primary"), {QStringLiteral("codbanca")}, true},
   }});
+  // Payment modes name their bank. First-note cash rows carry the bank's
+  // name beside its code; the other first-note rows use the same column for
+  // customers and suppliers.
+  s.addReferences(QStringLiteral("banche"), {{QStringLiteral("codbanca")}, {
+      {"pagamenti", {"codbanca"}}, {"pnota", {"codclifor"}, "TRIM(COALESCE(dscbanca, '')) <> ''"},
+  }});
 
   // Categories of due dates.
   s.add({QStringLiteral("categorie"), {
       longCol("codcategoria"), textCol("dsccategoria", 45),
   }, {
       {QStringLiteral("codcategoria"), {QStringLiteral("codcategoria")}, true},
+  }});
+  // Due dates and first-note rows are filed under a category.
+  s.addReferences(QStringLiteral("categorie"), {{QStringLiteral("codcategoria")}, {
+      {"scadenze", {"codcategoria"}}, {"pnota", {"codcategoria"}},
   }});
 
   // Models (colours) of items.
@@ -49,12 +63,20 @@ void declareCodeTables(Schema& s) {
   }, {
       {QStringLiteral("codcol"), {QStringLiteral("codcol")}, true},
   }});
+  // Items name their model by code.
+  s.addReferences(QStringLiteral("colori"), {{QStringLiteral("codcol")}, {{"articoli", {"colore"}}}});
 
   // Units of measure, named by the items' purchase and sale units.
   s.add({QStringLiteral("unitam"), {
       textCol("coduni", 2), textCol("dscunita"),
   }, {
       {QStringLiteral("coduni"), {QStringLiteral("coduni")}, true},
+  }});
+  // Items, list rows and document lines name their units.
+  s.addReferences(QStringLiteral("unitam"), {{QStringLiteral("coduni")}, {
+      {"articoli", {"umart"}}, {"articoli", {"umvrt"}}, {"listi01", {"umart"}}, {"listi02", {"umart"}},
+      {"ean128", {"umart"}}, {"bolmo", {"unitam"}}, {"movimenti", {"unitam"}}, {"ordini", {"unitam"}},
+      {"ordini", {"unitamod"}}, {"resmo", {"unitam"}}, {"fatmo", {"unitam"}},
   }});
 }
 

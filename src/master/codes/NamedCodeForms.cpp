@@ -121,7 +121,7 @@ void NamedCodeManager::conferma() {
     db::Database* data = ctx_.dataDb();
     if ((data ? master::renameCode(*data, f_.table, held_, name) : master::CodeWrite::Failed) ==
         master::CodeWrite::Failed) {
-      messages().critical(master::kMsgCodeNotSaved);
+      reportFailedWrite(WriteAction::Save, data, master::kMsgCodeNotSaved);
       return;
     }
   }
@@ -136,7 +136,7 @@ void NamedCodeManager::elimina() {
     const master::CodeDeletion done =
         data ? master::deleteNamedCode(*data, f_.table, held_) : master::CodeDeletion::Failed;
     if (done == master::CodeDeletion::InUse || done == master::CodeDeletion::Failed) {
-      messages().critical(f_.msgInUse);
+      reportFailedWrite(WriteAction::Delete, data, f_.msgInUse);
       DBCombo1->setEditText(QString());
       return;
     }
@@ -196,7 +196,7 @@ bool NamedCodeInsert::conferma() {
   }
   db::Database* data = ctx_.dataDb();
   if (!data || !master::addNamedCode(*data, f_.table, code_, name)) {
-    messages().critical(master::kMsgCodeNotSaved);
+    reportFailedWrite(WriteAction::Save, data, master::kMsgCodeNotSaved);
     return false;
   }
   created(code_);

@@ -6,17 +6,12 @@
 namespace orva::master {
 
 const NamedCodeTable& categoryTable() {
-  // Due dates and first-note rows are filed under a category.
-  static const NamedCodeTable t{QStringLiteral("categorie"), QStringLiteral("codcategoria"), QStringLiteral("dsccategoria"),
-                                {{QStringLiteral("scadenze"), QStringLiteral("codcategoria"), {}},
-                                 {QStringLiteral("pnota"), QStringLiteral("codcategoria"), {}}}};
+  static const NamedCodeTable t{QStringLiteral("categorie"), QStringLiteral("codcategoria"), QStringLiteral("dsccategoria")};
   return t;
 }
 
 const NamedCodeTable& modelTable() {
-  // Items name their model by code.
-  static const NamedCodeTable t{QStringLiteral("colori"), QStringLiteral("codcol"), QStringLiteral("dsccolore"),
-                                {{QStringLiteral("articoli"), QStringLiteral("colore"), {}}}};
+  static const NamedCodeTable t{QStringLiteral("colori"), QStringLiteral("codcol"), QStringLiteral("dsccolore")};
   return t;
 }
 
@@ -47,7 +42,7 @@ bool addNamedCode(db::Database& db, const NamedCodeTable& t, int32_t code, const
 }
 
 CodeDeletion deleteNamedCode(db::Database& db, const NamedCodeTable& t, int32_t code) {
-  return deleteCodeRow(db, t.table, t.key, code, t.references);
+  return deleteCodeRow(db, t.table, t.key, code);
 }
 
 }  // namespace orva::master

@@ -19,7 +19,6 @@ struct NamedCodeTable {
   QString table;
   QString key;    // long integer, the key; index of the same name
   QString name;   // text
-  QList<CodeReference> references;  // tables whose rows keep a deletion back
 };
 
 const NamedCodeTable& categoryTable();  // categorie

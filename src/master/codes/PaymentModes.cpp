@@ -60,9 +60,7 @@ bool addPaymentMode(db::Database& db, int32_t code, const PaymentModeText& mode)
 }
 
 CodeDeletion deletePaymentMode(db::Database& db, int32_t code) {
-  return deleteCodeRow(db, QStringLiteral("pagamenti"), QStringLiteral("codpagamento"), code,
-                       {{QStringLiteral("scadenze"), QStringLiteral("tipopagamento"), {}},
-                        {QStringLiteral("pnota"), QStringLiteral("tipopagamento"), {}}});
+  return deleteCodeRow(db, QStringLiteral("pagamenti"), QStringLiteral("codpagamento"), code);
 }
 
 }  // namespace orva::master

@@ -23,6 +23,12 @@ void declarePaymentTables(Schema& s) {
       {QStringLiteral("tcod"), {QStringLiteral("tcod")}, true},
       {QStringLiteral("tdsc"), {QStringLiteral("tdsc")}, false},
   }});
+  // Customers, suppliers, documents and due dates name their payment terms.
+  s.addReferences(QStringLiteral("tabsca"), {{QStringLiteral("tcod")}, {
+      {"clienti", {"codpagamento"}}, {"clienti", {"codpagamento2"}}, {"fornitori", {"codpagamento"}},
+      {"bolte", {"codpagamento"}}, {"testa", {"codpagamento"}}, {"fatte", {"codpagamento"}},
+      {"scadenze", {"codpagamento"}}, {"pnota", {"codpagamento"}},
+  }});
 }
 
 }  // namespace orva::master

@@ -76,9 +76,7 @@ QStringList proposedInstalmentDays(const QString& instalments) {
 }
 
 CodeDeletion deletePaymentTerm(db::Database& db, int32_t code) {
-  return deleteCodeRow(db, QStringLiteral("tabsca"), QStringLiteral("tcod"), code,
-                       {{QStringLiteral("scadenze"), QStringLiteral("codpagamento"), {}},
-                        {QStringLiteral("pnota"), QStringLiteral("codpagamento"), {}}});
+  return deleteCodeRow(db, QStringLiteral("tabsca"), QStringLiteral("tcod"), code);
 }
 
 }  // namespace orva::master

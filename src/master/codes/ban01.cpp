@@ -78,7 +78,7 @@ void ban01::conferma() {
   if (held_ != 0) {
     db::Database* data = ctx_.dataDb();
     if ((data ? master::updateBank(*data, held_, bank) : master::CodeWrite::Failed) == master::CodeWrite::Failed) {
-      messages().critical(master::kMsgCodeNotSaved);
+      reportFailedWrite(WriteAction::Save, data, master::kMsgCodeNotSaved);
       return;
     }
   }
@@ -107,7 +107,7 @@ void ban01::elimina() {
       return;
     case master::CodeDeletion::InUse:
     case master::CodeDeletion::Failed:
-      messages().critical(master::kMsgBankInUse);
+      reportFailedWrite(WriteAction::Delete, data, master::kMsgBankInUse);
       // The code box keeps the code until another bank is chosen.
       clearAll();
       return;

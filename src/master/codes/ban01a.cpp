@@ -51,7 +51,7 @@ bool ban01a::conferma() {
   }
   db::Database* data = ctx_.dataDb();
   if (!data || !master::addBank(*data, code_, bank)) {
-    messages().critical(master::kMsgCodeNotSaved);
+    reportFailedWrite(WriteAction::Save, data, master::kMsgCodeNotSaved);
     return false;
   }
   close();

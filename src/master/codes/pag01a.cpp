@@ -179,7 +179,7 @@ bool pag01a::salva() {
   }
   db::Database* data = ctx_.dataDb();
   if (!data || !master::writePaymentTerm(*data, code_, term)) {
-    messages().critical(master::kMsgCodeNotSaved);
+    reportFailedWrite(WriteAction::Save, data, master::kMsgCodeNotSaved);
     return false;
   }
   close();

@@ -86,7 +86,7 @@ void pag02::aggiorna() {
     const master::CodeWrite written =
         data ? master::updatePaymentMode(*data, code_, *mode) : master::CodeWrite::Failed;
     if (written == master::CodeWrite::Failed) {
-      messages().critical(master::kMsgCodeNotSaved);
+      reportFailedWrite(WriteAction::Save, data, master::kMsgCodeNotSaved);
       return;
     }
   }
@@ -99,7 +99,7 @@ void pag02::elimina() {
   if (code_ != 0) {
     const master::CodeDeletion done = data ? master::deletePaymentMode(*data, code_) : master::CodeDeletion::Failed;
     if (done == master::CodeDeletion::InUse || done == master::CodeDeletion::Failed)
-      messages().critical(master::kMsgPaymentInUse);
+      reportFailedWrite(WriteAction::Delete, data, master::kMsgPaymentInUse);
   }
   // The bank box keeps its text.
   fillModes();

@@ -45,7 +45,7 @@ bool pag02a::salva() {
   if (const auto mode = checkedMode(despaw->text(), despaw)) {
     db::Database* data = ctx_.dataDb();
     saved = data && master::addPaymentMode(*data, code_, *mode);
-    if (!saved) messages().critical(master::kMsgCodeNotSaved);
+    if (!saved) reportFailedWrite(WriteAction::Save, data, master::kMsgCodeNotSaved);
   }
   // Saved or not, the management form comes to the front; after a refusal
   // this form waits behind it with its boxes as typed.

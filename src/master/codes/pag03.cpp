@@ -164,7 +164,7 @@ void pag03::elimina() {
   db::Database* data = ctx_.dataDb();
   const master::CodeDeletion done = data ? master::deletePaymentTerm(*data, code) : master::CodeDeletion::Failed;
   if (done == master::CodeDeletion::InUse || done == master::CodeDeletion::Failed)
-    messages().critical(master::kMsgPaymentInUse);
+    reportFailedWrite(WriteAction::Delete, data, master::kMsgPaymentInUse);
   reload();
 }
 

@@ -143,7 +143,7 @@ void ItemCommissionForm::salva() {
   ctx_.ws().artsel = item;
   db::Database* db = ctx_.dataDb();
   if (!db || !saveItemCommission(*db, table_, agent(), list_, listDescription_, item, row)) {
-    messages().critical(kMsgNotSaved);
+    reportFailedWrite(WriteAction::Save, db, kMsgNotSaved);
     return;
   }
   rowsChanged();

@@ -104,7 +104,7 @@ void ListCommissionForm::salva() {
       provviw->setFocus();
       return;
     case master::CommissionSave::Failed:
-      messages().critical(setup_.notSaved);
+      reportFailedWrite(WriteAction::Save, data, setup_.notSaved);
       return;
     case master::CommissionSave::Saved:
       break;
@@ -121,7 +121,10 @@ void ListCommissionForm::elimina() {
     case master::CommissionDeletion::Missing:
       return;
     case master::CommissionDeletion::Failed:
-      if (!setup_.notDeleted.isEmpty()) messages().critical(setup_.notDeleted);
+      // A form with no sentence of its own for it still says why the
+      // archive failed.
+      if (!setup_.notDeleted.isEmpty() || data->writeFailure().failed())
+        reportFailedWrite(WriteAction::Delete, data, setup_.notDeleted);
       return;
     case master::CommissionDeletion::Deleted:
       break;

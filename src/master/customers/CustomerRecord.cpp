@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/NullableFields.h"
 #include "platform/db/Recordset.h"
+#include "platform/types/TextWidth.h"
 
 namespace orva::master {
 
@@ -69,8 +70,8 @@ bool writeCustomer(db::Database& data, const CustomerRecord& c, QString* error) 
     rs.addNew();
     rs.setField(QStringLiteral("codcliente"), c.codcliente);
   }
-  rs.setField(QStringLiteral("dsccliente"), c.dsccliente.left(kCustomerNameWidth));
-  rs.setField(QStringLiteral("descli2"), c.descli2.left(kCustomerNameWidth));
+  rs.setField(QStringLiteral("dsccliente"), cutToWidth(c.dsccliente, kCustomerNameWidth));
+  rs.setField(QStringLiteral("descli2"), cutToWidth(c.descli2, kCustomerNameWidth));
   writeTaxNumbers(rs, c);
   writeAddress(rs, c);
   writeBank(rs, c);

@@ -49,6 +49,15 @@ void declareCustomerTables(Schema& s) {
   }});
   // The look-up and the list search customers by a word of the name, the address or the agent code.
   s.setWordColumns(QStringLiteral("clienti"), {QStringLiteral("dsccliente"), QStringLiteral("indirizzo"), QStringLiteral("agente")});
+  // Documents, due dates and other customers name a customer; its sites and
+  // its own sub-accounts go with it.
+  s.addReferences(QStringLiteral("clienti"), {{QStringLiteral("codcliente")}, {
+      {"scadenze", {"codclifor"}, "tipmov = 'C'"},
+      {"bolte", {"cliente"}}, {"fatte", {"cliente"}}, {"testa", {"cliente"}}, {"ddctes", {"cliente"}},
+      {"vente", {"cliente"}}, {"ventet", {"cliente"}},
+      // A customer invoiced to itself does not hold itself back.
+      {"clienti", {"codfat"}, "codcliente <> codfat"},
+  }});
 
   // One row per group ("G"), account ("C") or sub-account ("S") of a
   // company. Groups, accounts and general sub-accounts come with the
@@ -76,6 +85,19 @@ void declareCustomerTables(Schema& s) {
   }});
   // The account search takes a word of the description.
   s.setWordColumns(QStringLiteral("pconti"), {QStringLiteral("descrizione")});
+  // A sub-account (company, group, account, sub-account) is named by the
+  // first-note rows of its company, by the counter-accounts of the parties,
+  // which every company shares, and by the company's own bank, cash and
+  // roundings accounts.
+  s.addReferences(QStringLiteral("pconti"), {
+      {QStringLiteral("codutente"), QStringLiteral("gruppo"), QStringLiteral("conto"), QStringLiteral("sottoco")}, {
+      {"pnota", {"codutente", "gruppo", "conto", "sottoco"}},
+      {"clienti", {"", "cogru", "cocon", "cosot"}},
+      {"fornitori", {"", "cogru", "cocon", "cosot"}},
+      {"utenti", {"codutente", "grban", "coban", "soban"}},
+      {"utenti", {"codutente", "grcas", "cocas", "socas"}},
+      {"utenti", {"codutente", "grarr", "coarr", "soarr"}},
+  }});
 }
 
 }  // namespace orva::master

@@ -19,6 +19,7 @@
 #include "platform/db/Database.h"
 #include "platform/forms/ConfirmedDeletion.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/types/TextWidth.h"
 
 namespace orva {
 
@@ -128,7 +129,7 @@ void cli03::takeRow(int row) {
   if (!code.isValid()) return;
   WorkingState& ws = ctx_.ws();
   ws.clisel = int32_t(code.toLongLong());
-  ws.dclisel = gridValue(*data1_, row, QStringLiteral("Descrizione")).toString().left(45);
+  ws.dclisel = cutToWidth(gridValue(*data1_, row, QStringLiteral("Descrizione")).toString(), 45);
   row_ = row;
 }
 
@@ -192,8 +193,8 @@ bool cli03::gridHasCustomer(int32_t code) {
 void cli03::elimina() {
   takeCurrentRow();
   WorkingState& ws = ctx_.ws();
-  const bool deleted = deleteConfirmed(messages(), kAskDelete, kMsgNotDeleted, [this, &ws] {
-    db::Database* data = ctx_.dataDb();
+  db::Database* data = ctx_.dataDb();
+  const bool deleted = deleteConfirmed(*this, kAskDelete, kMsgNotDeleted, data, [this, &ws, data] {
     if (ws.clisel == 0 || !data || !gridHasCustomer(ws.clisel)) return false;
     const master::ListedCustomerDeletion done = master::deleteListedCustomer(*data, ws.clisel);
     return done == master::ListedCustomerDeletion::Deleted || done == master::ListedCustomerDeletion::Missing;

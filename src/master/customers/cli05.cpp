@@ -26,6 +26,7 @@
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/EntryBoxes.h"
 #include "platform/types/Val.h"
+#include "platform/types/TextWidth.h"
 
 namespace orva {
 
@@ -253,7 +254,7 @@ void cli05::invoiceToChosen(int row) {
   const auto code = pickedCode(*this, DBCombo4, row);
   if (!code) return;
   ctx_.ws().cfatsel = code->toInt();
-  invoiceToName_ = DBCombo4->itemText(row).left(45);
+  invoiceToName_ = cutToWidth(DBCombo4->itemText(row), 45);
   DBCombo4->setEditText(DBCombo4->itemText(row));
 }
 
@@ -346,13 +347,14 @@ bool cli05::creo(HandBack handBack) {
     refuseField(*this, master::kMsgDiscountNotNumber, sconw, yellow());
     return false;
   }
-  const std::optional<double> stampAmount = parseNumber(impbolw->text());
+  // Amounts beyond what the fields hold are refused as no number.
+  const std::optional<Currency> stampAmount = parseTypedAmount(impbolw->text());
   if (!stampAmount) {
     refuseField(*this, master::kMsgStampNotNumber, impbolw, yellow());
     return false;
   }
   // The credit limit is shown without decimals and with thousands points.
-  const std::optional<double> creditLimit = parseNumber(fidow->text());
+  const std::optional<Currency> creditLimit = parseTypedAmount(fidow->text());
   if (!creditLimit) {
     refuseField(*this, master::kMsgCreditNotNumber, fidow, yellow());
     return false;
@@ -384,13 +386,13 @@ bool cli05::creo(HandBack handBack) {
   c.codlis = ws.lisatt.trimmed();
   c.agente = ws.agesel;
   c.codfat = ws.cfatsel;
-  c.desfat = invoiceToName_.left(45);
+  c.desfat = cutToWidth(invoiceToName_, 45);
   c.disk = filcow->text().left(1);
   c.unica = ws.unisel.trimmed();
   c.bolli = stampDuty_.trimmed();
-  c.impbol = Currency::fromDouble(*stampAmount);
+  c.impbol = *stampAmount;
   c.contropartita = master::CounterAccount{ws.grsel, ws.cosel, ws.sosel};
-  c.fido = Currency::fromDouble(*creditLimit);
+  c.fido = *creditLimit;
   c.sgiro = static_cast<int32_t>(val(sgirow->text()));
   c.contratto = contrattow->text();
   c.bofa = Option1->isChecked() ? QStringLiteral("B") : QStringLiteral("F");
@@ -402,7 +404,7 @@ bool cli05::creo(HandBack handBack) {
       refuseField(*this, master::codeTakenMessage(c.codcliente, saved.takenBy), codicew, yellow());
       return false;
     case master::CustomerSaveStatus::Failed:
-      messages().critical(master::kMsgSaveFailed);
+      reportFailedWrite(WriteAction::Save, data, master::kMsgSaveFailed);
       return false;
     case master::CustomerSaveStatus::Saved:
       break;
@@ -410,7 +412,7 @@ bool cli05::creo(HandBack handBack) {
   if (saved.subAccount == master::SubAccountResult::TakenByOther) {
     messages().info(master::subAccountTakenMessage(place, c.codcliente));
   }
-  ws.dclisel = c.dsccliente.left(45);
+  ws.dclisel = cutToWidth(c.dsccliente, 45);
 
   FormRegistry& registry = forms();
   const QString code = QString::number(ws.clisel);
@@ -448,7 +450,7 @@ void cli05::openSites() {
   if (!forms().has(QStringLiteral("sed02"))) return;
   // The site list gives the card back when it closes.
   setEnabled(false);
-  ctx_.ws().dclisel = desclw->text().left(45);
+  ctx_.ws().dclisel = cutToWidth(desclw->text(), 45);
   if (!forms().show(QStringLiteral("sed02"))) setEnabled(true);
 }
 

@@ -9,6 +9,7 @@
 #include "master/lookup/LookupCaller.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/types/TextWidth.h"
 
 namespace orva {
 
@@ -36,7 +37,7 @@ QString valueFor(CustomerValue value, const CustomerRow& c) {
 }
 
 // A value cut to 45 characters, Null kept as Null.
-QVariant cut45(const QVariant& v) { return v.isNull() ? QVariant() : QVariant(v.toString().left(45)); }
+QVariant cut45(const QVariant& v) { return v.isNull() ? QVariant() : QVariant(cutToWidth(v.toString(), 45)); }
 
 bool tableExists(db::Database& db, const QString& table) {
   return db.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"), {table})
@@ -129,7 +130,8 @@ bool CustomerHandOff::addToRoute(const CustomerRow& customer) {
       {ws.clisel, cut45(customer.name), customer.priceList, ws.agesel, customer.bofa, customer.address, customer.phone,
        ws.sgirosel});
   if (!written || !tx.commit()) {
-    ctx_.messages().critical(kMsgRouteNotWritten);
+    // The customer look-up hands the customer over to the route.
+    ctx_.reportFailedWrite(QStringLiteral("cli04"), WriteAction::Save, db, kMsgRouteNotWritten);
     return false;
   }
   return true;

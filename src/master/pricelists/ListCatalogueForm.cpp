@@ -130,7 +130,7 @@ bool ListCatalogueForm::deleteAsked(const QString& list) {
   if (messages().show(ask) == MsgAnswer::Yes) {
     db::Database* data = ctx_.dataDb();
     if (!data || deleteListWithRows(*data, setup_.lists, list) == ListDeletion::Refused)
-      messages().critical(kMsgNotDeleted);
+      reportFailedWrite(WriteAction::Delete, data, kMsgNotDeleted);
   }
   reload();
   ws.lisatt = "";

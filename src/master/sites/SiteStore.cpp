@@ -1,7 +1,9 @@
 #include "master/sites/SiteStore.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/RecordReferences.h"
 #include "platform/db/Recordset.h"
+#include "platform/types/TextWidth.h"
 
 namespace orva {
 
@@ -37,7 +39,7 @@ bool saveSite(db::Database& db, int32_t customer, int site, const QString& custo
     rs.addNew();
     rs.setField(QStringLiteral("codcliente"), customer);
     rs.setField(QStringLiteral("codsed"), site);
-    rs.setField(QStringLiteral("dsccliente"), customerName.left(45));
+    rs.setField(QStringLiteral("dsccliente"), cutToWidth(customerName, 45));
   } else {
     rs.edit();
   }
@@ -55,6 +57,8 @@ bool deleteSite(db::Database& db, int32_t customer, int site) {
   db::Transaction tx(db);
   auto rs = db::Recordset::query(db, site_store::kOneSite, {customer, site});
   if (rs.eof()) return false;
+  // A site the documents were made out to stays.
+  if (db::recordUse(db, QStringLiteral("sedi"), {customer, site}) != db::RecordUse::Unused) return false;
   return rs.remove() && tx.commit();
 }
 

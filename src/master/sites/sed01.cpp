@@ -192,7 +192,7 @@ bool sed01::creo() {
   f.codclicli = qint64(val(codclicliw->text()));
   db::Database* db = ctx_.dataDb();
   if (!db || !saveSite(*db, ws.clisel, ws.sedsel, ws.dclisel.trimmed(), f)) {
-    messages().critical(kMsgNotSaved);
+    reportFailedWrite(WriteAction::Save, db, kMsgNotSaved);
     return false;
   }
   return true;

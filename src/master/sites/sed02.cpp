@@ -110,9 +110,9 @@ void sed02::visualizza() {
 }
 
 void sed02::elimina() {
-  const bool deleted = deleteConfirmed(messages(), kAskDelete, kMsgNotDeleted, [this] {
+  db::Database* db = ctx_.dataDb();
+  const bool deleted = deleteConfirmed(*this, kAskDelete, kMsgNotDeleted, db, [this, db] {
     const WorkingState& ws = ctx_.ws();
-    db::Database* db = ctx_.dataDb();
     return db && deleteSite(*db, ws.clisel, ws.sedsel);
   });
   if (deleted) reload();

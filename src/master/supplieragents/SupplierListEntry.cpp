@@ -137,7 +137,7 @@ bool SupplierListEntry::conferma() {
       refuse(kMsgNoList, nullptr, true);
       return false;
     case SupplierListWrite::Refused:
-      refuse(kMsgNotSaved, nullptr, true);
+      reportFailedWrite(WriteAction::Save, db, kMsgNotSaved);
       return false;
     case SupplierListWrite::Written:
       break;

@@ -31,7 +31,7 @@ void ute05::cancella() {
       messages().critical(kMsgNamedBySupplier);
       return;
     case master::AgentDeletion::Failed:
-      messages().critical(kMsgNotDeleted);
+      reportFailedWrite(WriteAction::Delete, db, kMsgNotDeleted);
       return;
     case master::AgentDeletion::Deleted:
     case master::AgentDeletion::Missing:

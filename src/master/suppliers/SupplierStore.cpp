@@ -1,10 +1,11 @@
 #include "master/suppliers/SupplierStore.h"
 
 #include "master/codes/CodeStore.h"
-#include "master/suppliers/TableReferences.h"
 #include "platform/db/Database.h"
 #include "platform/db/NullableFields.h"
+#include "platform/db/RecordReferences.h"
 #include "platform/db/Recordset.h"
+#include "platform/types/TextWidth.h"
 
 namespace orva::master {
 
@@ -13,23 +14,6 @@ namespace supplier_store {
 const QString kOneSupplier = QStringLiteral("SELECT * FROM fornitori WHERE codfornitore = ?");
 
 const QString kTable = QStringLiteral("fornitori");
-
-// The rows that still name supplier `code` as their party.
-QList<TableReference> documents(int32_t code) {
-  const QStringList codfor{QStringLiteral("codfor")};
-  return {
-      {QStringLiteral("scadenze"), {QStringLiteral("codclifor"), QStringLiteral("tipmov")},
-       QStringLiteral("codclifor = ? AND tipmov = 'F'"), {code}},
-      {QStringLiteral("testao"), codfor, QStringLiteral("codfor = ?"), {code}},      // orders and delivery notes
-      {QStringLiteral("testaof"), codfor, QStringLiteral("codfor = ?"), {code}},     // counter-invoices
-      {QStringLiteral("reste"), {QStringLiteral("cliente")}, QStringLiteral("cliente = ?"), {code}},  // returns
-      // Invoices of the types whose party is a supplier.
-      {QStringLiteral("fatte"), {QStringLiteral("cliente"), QStringLiteral("tipodoc")},
-       QStringLiteral("cliente = ? AND EXISTS (SELECT 1 FROM tipodoc t WHERE t.coddoc = fatte.tipodoc "
-                     "AND t.archi = 'F')"),
-       {code}},
-  };
-}
 
 }  // namespace supplier_store
 
@@ -77,11 +61,11 @@ SupplierSaveResult saveSupplier(db::Database& data, const SupplierRecord& s, con
       rs.edit();
     }
     if (s.stato) rs.setField(QStringLiteral("stato"), *s.stato);
-    rs.setField(QStringLiteral("dscfornitore"), s.dscfornitore.left(kSupplierNameWidth));
+    rs.setField(QStringLiteral("dscfornitore"), cutToWidth(s.dscfornitore, kSupplierNameWidth));
     writeTaxNumbers(rs, s);
     writeAddress(rs, s);
     // The supplier row keeps a shorter address than the other parties.
-    rs.setField(QStringLiteral("indirizzo"), s.indirizzo.left(kSupplierAddressWidth));
+    rs.setField(QStringLiteral("indirizzo"), cutToWidth(s.indirizzo, kSupplierAddressWidth));
     writeBank(rs, s);
     rs.setField(QStringLiteral("nazione"), s.nazione);
     rs.setField(QStringLiteral("codpagamento"), s.codpagamento.value_or(0));
@@ -90,10 +74,10 @@ SupplierSaveResult saveSupplier(db::Database& data, const SupplierRecord& s, con
     rs.setField(QStringLiteral("agefor"), s.agefor.value_or(0));
     // Unlike a customer's, a supplier's missing counter-account is stored as zeros.
     writeCounterAccount(rs, s.contropartita.value_or(CounterAccount{}));
-    rs.setField(QStringLiteral("ddes"), s.ddes.left(kDestinationWidth));
-    rs.setField(QStringLiteral("dind"), s.dind.left(kDestinationWidth));
+    rs.setField(QStringLiteral("ddes"), cutToWidth(s.ddes, kDestinationWidth));
+    rs.setField(QStringLiteral("dind"), cutToWidth(s.dind, kDestinationWidth));
     rs.setField(QStringLiteral("dcap"), s.dcap.value_or(0));
-    rs.setField(QStringLiteral("dloc"), s.dloc.left(kDestinationTownWidth));
+    rs.setField(QStringLiteral("dloc"), cutToWidth(s.dloc, kDestinationTownWidth));
     rs.setField(QStringLiteral("dpr"), s.dpr);
     rs.setField(QStringLiteral("aggcosti"), s.aggcosti);
     if (!rs.update()) return result;
@@ -109,9 +93,11 @@ SupplierSaveResult saveSupplier(db::Database& data, const SupplierRecord& s, con
 
 SupplierDeletion deleteSupplier(db::Database& data, int32_t code) {
   db::Transaction tx(data);
-  const auto used = isReferenced(data, supplier_store::documents(code));
-  if (!used) return SupplierDeletion::Failed;
-  if (*used) return SupplierDeletion::HasDocuments;
+  switch (db::recordUse(data, supplier_store::kTable, {code})) {
+    case db::RecordUse::Used: return SupplierDeletion::HasDocuments;
+    case db::RecordUse::Unknown: return SupplierDeletion::Failed;
+    case db::RecordUse::Unused: break;
+  }
   {
     auto rs = db::Recordset::query(data, supplier_store::kOneSupplier, {code});
     if (rs.eof()) return SupplierDeletion::Missing;

@@ -43,6 +43,16 @@ void declareSupplierTables(Schema& s) {
       // The active or the suspended suppliers, by name.
       {QStringLiteral("stato"), {QStringLiteral("stato"), QStringLiteral("dscfornitore")}, false},
   }});
+  // Items, due dates and the purchase documents name a supplier; its own
+  // sub-accounts go with it.
+  s.addReferences(QStringLiteral("fornitori"), {{QStringLiteral("codfornitore")}, {
+      {"articoli", {"codfor"}},
+      {"scadenze", {"codclifor"}, "tipmov = 'F'"},
+      // Orders and delivery notes, counter-invoices, returns.
+      {"testao", {"codfor"}}, {"testaof", {"codfor"}}, {"reste", {"cliente"}},
+      // Invoices of the types whose party is a supplier.
+      {"fatte", {"cliente"}, "EXISTS (SELECT 1 FROM tipodoc t WHERE t.coddoc = fatte.tipodoc AND t.archi = 'F')"},
+  }});
 }
 
 }  // namespace orva::master

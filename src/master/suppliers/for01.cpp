@@ -13,11 +13,11 @@
 #include <utility>
 
 #include "app/Context.h"
+#include "app/company/ArchiveTables.h"
 #include "master/accounts/AccountCallers.h"
 #include "master/blocks/PartyBoxes.h"
 #include "master/codes/CodeLists.h"
 #include "master/suppliers/SupplierStore.h"
-#include "master/suppliers/TableReferences.h"
 #include "platform/db/Database.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/ConfirmedDeletion.h"
@@ -53,7 +53,7 @@ std::optional<double> boxNumber(const QLineEdit* box, bool whole) {
 // another part of the program, which may not be built; a missing table
 // leaves its list empty.
 db::Database* withTable(db::Database* data, const QString& table) {
-  return data && master::hasColumns(*data, table, {}) ? data : nullptr;
+  return data && tableExists(*data, table) ? data : nullptr;
 }
 
 }  // namespace for01_detail
@@ -253,7 +253,7 @@ bool for01::conferma() {
   const master::SubAccountPlace place{ws.codsoc, ws.contisoc.grfor, ws.contisoc.cofor};
   const master::SupplierSaveResult saved = master::saveSupplier(*data, s, place, desforw->text());
   if (!saved.saved) {
-    messages().critical(kMsgSaveFailed);
+    reportFailedWrite(WriteAction::Save, data, kMsgSaveFailed);
     return false;
   }
   ws.forsel = code_;
@@ -280,8 +280,8 @@ bool for01::conferma() {
 
 void for01::elimina() {
   // A refusal leaves the card as it shows: nothing typed is lost.
-  const bool deleted = deleteConfirmed(messages(), kAskDelete, kMsgNotDeleted, [this] {
-    db::Database* data = ctx_.dataDb();
+  db::Database* data = ctx_.dataDb();
+  const bool deleted = deleteConfirmed(*this, kAskDelete, kMsgNotDeleted, data, [this, data] {
     return data && master::deleteSupplier(*data, code_) == master::SupplierDeletion::Deleted;
   });
   if (!deleted) return;

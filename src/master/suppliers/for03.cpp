@@ -121,8 +121,8 @@ void for03::elimina() {
     messages().critical(kMsgNoSupplier);
     return;
   }
-  const bool deleted = deleteConfirmed(messages(), kAskDelete, kMsgNotDeleted, [this, code = key->code] {
-    db::Database* data = ctx_.dataDb();
+  db::Database* data = ctx_.dataDb();
+  const bool deleted = deleteConfirmed(*this, kAskDelete, kMsgNotDeleted, data, [data, code = key->code] {
     return data && master::deleteSupplier(*data, code) == master::SupplierDeletion::Deleted;
   });
   if (!deleted) return;

@@ -18,6 +18,7 @@ namespace orva::db {
 Transaction::Transaction(Database& db) : db_(&db) {
   if (db.depth_ == 0) {
     outermost_ = true;
+    db.writeFailure_ = {};
     db.failed_ = !db.begin();
   }
   ++db.depth_;
@@ -156,10 +157,17 @@ bool Database::exec(const QString& sql, const QVariantList& params) {
     lastError_ = QStringLiteral("the transaction has failed");
     return false;
   }
+  // Outside a transaction the statement is an action of its own.
+  if (depth_ == 0) writeFailure_ = {};
   QSqlQuery& q = prepared(sql);
   for (int i = 0; i < params.size(); ++i) q.bindValue(i, params.at(i));
   const bool ok = q.exec();
-  if (!ok) lastError_ = q.lastError().text();
+  if (!ok) {
+    lastError_ = q.lastError().text();
+    // The code is read now: the next statement resets it.
+    const QString said = q.lastError().databaseText();
+    noteWriteFailure(sqlite3_extended_errcode(handle_), said.isEmpty() ? lastError_ : said);
+  }
   q.finish();
   return ok;
 }
@@ -182,14 +190,22 @@ bool Database::runNative(const char* sql) {
   return false;
 }
 
+void Database::noteWriteFailure(int code, const QString& message) {
+  if (writeFailure_.failed()) return;
+  writeFailure_ = {writeFailureKind(code), code, message};
+}
+
 bool Database::begin() {
   // IMMEDIATE takes the write lock now, so the action cannot fail half way
   // because another program wrote first.
-  return runNative("BEGIN IMMEDIATE");
+  if (runNative("BEGIN IMMEDIATE")) return true;
+  noteWriteFailure(sqlite3_extended_errcode(handle_), lastError_);
+  return false;
 }
 
 bool Database::commitTop() {
   if (runNative("COMMIT")) return true;
+  noteWriteFailure(sqlite3_extended_errcode(handle_), lastError_);
   const QString why = lastError_;
   rollbackTop();
   lastError_ = why;

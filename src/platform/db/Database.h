@@ -6,9 +6,11 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <utility>
 
 #include "platform/db/FileCheck.h"
 #include "platform/db/Schema.h"
+#include "platform/db/WriteFailure.h"
 
 struct sqlite3;
 
@@ -81,6 +83,15 @@ class Database {
   // The first column of the first row, or an invalid QVariant.
   QVariant scalar(const QString& sql, const QVariantList& params = {});
   QString lastError() const { return lastError_; }
+  // Why the last write failed, taken when it failed: the start of the
+  // transaction (another program holding the file), a statement of
+  // exec(), a Recordset's update() or remove(), the commit. Cleared when an
+  // outermost transaction begins (and by an exec() outside any), so it tells
+  // about the action under way; None when nothing of it failed.
+  const WriteFailure& writeFailure() const { return writeFailure_; }
+  // The same, forgotten once taken: a failure is reported once, and a later
+  // refusal that wrote nothing is not taken for it.
+  WriteFailure takeWriteFailure() { return std::exchange(writeFailure_, {}); }
 
   bool inTransaction() const { return depth_ > 0; }
   // True when an inner transaction ended without commit: the outermost one
@@ -96,6 +107,9 @@ class Database {
   bool commitTop();
   void rollbackTop();
   bool runNative(const char* sql);
+  // Keeps the first failure of the action: what follows it only fails
+  // because of it.
+  void noteWriteFailure(int code, const QString& message);
 
   QString path_;
   Schema schema_;
@@ -104,6 +118,7 @@ class Database {
   QHash<QString, QSqlQuery*> cache_;
   std::unique_ptr<QSqlQuery> failedQuery_;
   QString lastError_;
+  WriteFailure writeFailure_;
   int depth_ = 0;
   bool failed_ = false;
 
@@ -121,6 +136,7 @@ struct DatabaseInternals {
   static std::shared_ptr<TableAccess> tableAccess(Database& db, const QString& table);
   static std::shared_ptr<QueryShape> queryShape(Database& db, const QString& sql);
   static quint64 rollbacks(const Database& db) { return db.rollbacks_; }
+  static void noteWriteFailure(Database& db, int code, const QString& message) { db.noteWriteFailure(code, message); }
 };
 
 }  // namespace orva::db

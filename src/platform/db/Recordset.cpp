@@ -516,6 +516,7 @@ struct Recordset::Impl {
       // sqlite3_step() reports the error code; the message needs the reset.
       sqlite3_reset(s);
       fail(QString::fromUtf8(sqlite3_errmsg(handle())));
+      DatabaseInternals::noteWriteFailure(*db, sqlite3_extended_errcode(handle()), lastError);
       pool->giveBack(s);
       return false;
     }
@@ -530,6 +531,7 @@ struct Recordset::Impl {
     }
     if (!pendingError.isEmpty()) {
       fail(pendingError);
+      DatabaseInternals::noteWriteFailure(*db, SQLITE_MISMATCH, pendingError);
       return false;
     }
     if (!transactionUsable()) return false;
@@ -591,6 +593,7 @@ struct Recordset::Impl {
       changed = sqlite3_changes(handle());
       if (changed == 0) {
         fail(recordset_detail::fixed("the row no longer exists"));
+        DatabaseInternals::noteWriteFailure(*db, 0, lastError);
         return false;
       }
       for (int f = 0; f < nf; ++f) {
@@ -810,7 +813,8 @@ void Recordset::setField(const QString& name, const QVariant& value) { d->setFie
 void Recordset::setExactField(const QString& name, const Decimal& value) {
   const int f = d->fieldIndex(name);
   const bool currency = f >= 0 && d->shape->fields[size_t(f)].type == ColumnType::Currency;
-  if (currency) setField(name, value.toCurrency());
+  // Beyond an amount's range the double goes in, and the column refuses it.
+  if (currency && value.fitsCurrency()) setField(name, value.toCurrency());
   else setField(name, QVariant(value.toDouble()));
 }
 bool Recordset::update() { return d->update(); }

@@ -37,4 +37,20 @@ const TableDef* Schema::table(const QString& name) const {
   return nullptr;
 }
 
+void Schema::addReferences(const QString& table, References references) {
+  for (auto& [name, declared] : references_) {
+    if (name.compare(table, Qt::CaseInsensitive) == 0) {
+      declared.places += references.places;
+      return;
+    }
+  }
+  references_.append({table, std::move(references)});
+}
+
+const References* Schema::references(const QString& table) const {
+  for (const auto& [name, declared] : references_)
+    if (name.compare(table, Qt::CaseInsensitive) == 0) return &declared;
+  return nullptr;
+}
+
 }  // namespace orva::db

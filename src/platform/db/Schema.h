@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -44,6 +45,24 @@ struct TableDef {
   const Index* index(const QString& name) const;
 };
 
+// A place where rows of another table name a record: `columns` of `table`
+// hold the record's key, part for part in the order of the key (an empty
+// name: those rows hold no such part, any value of it matches);
+// `condition`, fixed SQL of the program over `table`'s own columns, narrows
+// the rows that count (empty: every row). Never built from typed text.
+struct Reference {
+  QString table;
+  QStringList columns;
+  QString condition = {};
+};
+
+// The key by which other tables name the records of a table, and the
+// places that do: while one of them names a record, it is not deleted.
+struct References {
+  QStringList key;
+  QList<Reference> places;
+};
+
 // The set of tables of one database file. Each subsystem declares its own
 // tables once; opening a file creates what is missing and adds new columns and
 // indexes to an existing file.
@@ -55,8 +74,19 @@ class Schema {
   const TableDef* table(const QString& name) const;
   const QList<TableDef>& tables() const { return tables_; }
 
+  // Where other tables name the records of `table`, declared by its owner
+  // beside the table. A place may be a table of a part of the program not
+  // built yet: while the file has no such table it names nothing. A second
+  // declaration for the same table adds its places to the first.
+  void addReferences(const QString& table, References references);
+  // Null when nothing names the records of `table`.
+  const References* references(const QString& table) const;
+  // Every referenced table with its places, in the order declared.
+  const QList<QPair<QString, References>>& allReferences() const { return references_; }
+
  private:
   QList<TableDef> tables_;
+  QList<QPair<QString, References>> references_;
 };
 
 // Shorthands for declaring tables compactly.

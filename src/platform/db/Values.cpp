@@ -137,7 +137,8 @@ bool toStored(ColumnType type, const QVariant& in, QVariant* out) {
     }
     case ColumnType::Currency: {
       double d = 0;
-      if (!toNumber(in, &d)) return false;
+      // A value beyond the range is refused, never stored wrapped round or cut.
+      if (!toNumber(in, &d) || !Currency::holds(d)) return false;
       out->setValue(roundToCurrency(d));
       return true;
     }

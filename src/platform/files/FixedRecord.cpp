@@ -66,17 +66,22 @@ Currency parseFixedNumber(QString text, const FixedField& field, bool* ok) {
     *ok = false;
     return {};
   }
-  qint64 raw = 0;
+  __int128 raw = 0;
   if (field.kind == FixedField::Kind::Implied && point < 0) {
-    raw = whole.toLongLong() * kPowersOfTen[4 - clampedDecimals(field.decimals)];
+    raw = __int128(whole.toLongLong()) * kPowersOfTen[4 - clampedDecimals(field.decimals)];
   } else {
-    raw = (whole.isEmpty() ? 0 : whole.toLongLong()) * 10000;
+    raw = __int128(whole.isEmpty() ? 0 : whole.toLongLong()) * 10000;
     // Four decimals are kept; a fifth rounds half away from zero.
     const QString four = (fraction + QStringLiteral("0000")).left(4);
     raw += four.toLongLong();
     if (fraction.size() > 4 && fraction[4] >= u'5') raw += 1;
   }
-  return Currency::fromRaw(negative ? -raw : raw);
+  // A number beyond what an amount holds is no number, never one wrapped round.
+  if (raw > __int128(Currency::kMaxUnits) * Currency::kScale) {
+    *ok = false;
+    return {};
+  }
+  return Currency::fromRaw(static_cast<int64_t>(negative ? -raw : raw));
 }
 
 }  // namespace

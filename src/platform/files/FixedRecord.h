@@ -85,7 +85,8 @@ class FixedRecord {
   // The same without trailing blanks (nor NULs).
   QString trimmed(QStringView name) const;
   // The field's number: blanks read as 0; `ok` false on anything else that
-  // is not a number ('-' first or last, and '.' or ',' as point, accepted).
+  // is not a number ('-' first or last, and '.' or ',' as point, accepted),
+  // and on a number beyond what an amount holds.
   Currency number(QStringView name, bool* ok = nullptr) const;
   qint64 integer(QStringView name, bool* ok = nullptr) const;
 

@@ -260,8 +260,7 @@ std::optional<Decimal> parseDecimal(const QString& text) {
 std::optional<Currency> parseTypedAmount(const QString& text) {
   const std::optional<Decimal> n = parseDecimal(text);
   // Amounts are 64-bit counts of ten-thousandths: about 9,2e14 units.
-  static const Decimal kLimit = Decimal::fromUnits(900000000000000, 0);
-  if (!n || *n >= kLimit || *n <= -kLimit) return std::nullopt;
+  if (!n || !n->fitsCurrency()) return std::nullopt;
   return n->toCurrency();
 }
 

@@ -1,14 +1,15 @@
 #include "platform/forms/ConfirmedDeletion.h"
 
+#include "platform/forms/Form.h"
 #include "platform/forms/MessageService.h"
 
 namespace orva {
 
-bool deleteConfirmed(MessageService& messages, const QString& question, const QString& refusal,
+bool deleteConfirmed(const Form& form, const QString& question, const QString& refusal, db::Database* db,
                      const std::function<bool()>& remove) {
-  if (!messages.ask(question, {}, MsgIcon::None, MsgAnswer::Yes)) return false;
+  if (!form.messages().ask(question, {}, MsgIcon::None, MsgAnswer::Yes)) return false;
   if (remove()) return true;
-  messages.critical(refusal);
+  form.reportFailedWrite(WriteAction::Delete, db, refusal);
   return false;
 }
 

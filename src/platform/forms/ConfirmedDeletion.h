@@ -5,13 +5,17 @@
 
 namespace orva {
 
-class MessageService;
+class Form;
+namespace db {
+class Database;
+}
 
 // A deletion the user confirms: `question` is asked without an icon, Yes by
-// default; on Yes `remove` runs and answers whether the record went; when
-// it did not, `refusal` is shown and the form stays as it is. True when the
+// default; on Yes `remove` runs (on `db`) and answers whether the record
+// went; when it did not, the form reports it (Form::reportFailedWrite: its
+// `refusal`, or why the archive failed) and stays as it is. True when the
 // record went.
-bool deleteConfirmed(MessageService& messages, const QString& question, const QString& refusal,
+bool deleteConfirmed(const Form& form, const QString& question, const QString& refusal, db::Database* db,
                      const std::function<bool()>& remove);
 
 }  // namespace orva

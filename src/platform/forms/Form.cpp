@@ -3,6 +3,7 @@
 #include "platform/types/TextWidth.h"
 
 #include "platform/forms/FormRegistry.h"
+#include "platform/forms/MessageService.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -37,6 +38,14 @@ Form::~Form() {
 }
 
 MessageService& Form::messages() const { return host_.messages(); }
+
+void FormHost::reportFailedWrite(const QString&, WriteAction, db::Database*, const QString& refusal) {
+  messages().critical(refusal);
+}
+
+void Form::reportFailedWrite(WriteAction action, db::Database* db, const QString& refusal) const {
+  host_.reportFailedWrite(name_, action, db, refusal);
+}
 
 FormRegistry& Form::forms() const { return host_.forms(); }
 

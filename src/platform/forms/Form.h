@@ -16,6 +16,12 @@ namespace orva {
 
 class FormRegistry;
 class MessageService;
+namespace db {
+class Database;
+}
+
+// What a form was doing when its write did not reach the archive.
+enum class WriteAction { Save, Delete };
 
 // The services a form needs from the application: the message boxes and the
 // form registry. The application's Context provides them.
@@ -24,6 +30,13 @@ class FormHost {
   virtual ~FormHost() = default;
   virtual MessageService& messages() = 0;
   virtual FormRegistry& forms() = 0;
+  // Tells the user that `form`'s save or deletion did not reach `db` and
+  // keeps the database's reason where the host keeps such things. The
+  // Context says why (an archive in use, read-only, damaged...) and logs
+  // it; a store's plain refusal, or one with no write failure behind it,
+  // says the form's own `refusal`. This default says `refusal`.
+  virtual void reportFailedWrite(const QString& form, WriteAction action, db::Database* db,
+                                 const QString& refusal);
 };
 
 // Base of every form: a top-level window named as the old form, with
@@ -49,6 +62,10 @@ class Form : public QWidget {
   FormHost& host() const { return host_; }
   MessageService& messages() const;
   FormRegistry& forms() const;
+  // The one way a form reports a save or a deletion that did not happen:
+  // `refusal` is the form's own sentence, `db` the archive it wrote to (null
+  // when it had none); see FormHost::reportFailedWrite.
+  void reportFailedWrite(WriteAction action, db::Database* db, const QString& refusal) const;
   // Closes this form and shows `form` in its place (the registry's instance,
   // built when needed); what the registry's show gives back.
   Form* leaveFor(const QString& form);

@@ -12,10 +12,12 @@
 #include <limits>
 
 #include "platform/db/Database.h"
+#include "platform/db/RecordReferences.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/MessageService.h"
 #include "platform/types/Decimal.h"
 #include "platform/types/TextWidth.h"
@@ -249,7 +251,8 @@ bool InPlaceTableModel::toFieldValue(int column, const QVariant& typed, QVariant
     case db::ColumnType::Double:
     case db::ColumnType::Currency: {
       const std::optional<double> n = parseNumber(text);
-      if (!n) {
+      // An amount beyond what the field holds is no number for it.
+      if (!n || (c.type == db::ColumnType::Currency && !parseTypedAmount(text))) {
         messages_.critical(kMsgGridNotNumeric);
         return false;
       }
@@ -371,10 +374,33 @@ bool InPlaceTableModel::deleteStored(db::Database& db, const QList<int>& rows) {
   // One deletion, one transaction, however many rows.
   db::Transaction tx(db);
   const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(db::sqltext::quoteIdentifier(def_.name));
+  const db::References* references = db.schema().references(def_.name);
   for (int r : rows) {
-    if (rows_.at(r).rowid != 0 && !db.exec(sql, {rows_.at(r).rowid})) return false;
+    if (rows_.at(r).rowid == 0) continue;
+    // A row that other rows still name stays, as the store would keep it
+    // if it knew the relation: none of the rows goes.
+    if (references) {
+      QVariantList key;
+      for (const QString& column : references->key) {
+        const int f = fieldIndex(column);
+        key << (f < 0 ? QVariant() : rows_.at(r).values.at(f));
+      }
+      if (db::recordUse(db, def_.name, key) != db::RecordUse::Unused) return false;
+    }
+    if (!db.exec(sql, {rows_.at(r).rowid})) return false;
   }
   return tx.commit();
+}
+
+void InPlaceTableModel::reportStoreRefusal(WriteAction action, const QString& refusal) {
+  db::Database* db = store_ ? store_() : nullptr;
+  for (QObject* o = parent(); o; o = o->parent()) {
+    if (const auto* form = dynamic_cast<const Form*>(o)) {
+      form->reportFailedWrite(action, db, refusal);
+      return;
+    }
+  }
+  messages_.critical(refusal);
 }
 
 void InPlaceTableModel::emitRowChanged(int row) {
@@ -405,7 +431,8 @@ bool InPlaceTableModel::writePendingRow() {
     emitRowChanged(row);
     return true;
   }
-  messages_.critical(refusal);
+  if (refusal == kMsgGridRowNotSaved) reportStoreRefusal(WriteAction::Save, refusal);
+  else messages_.critical(refusal);
   restoreRefusedRow(row);
   return false;
 }
@@ -459,7 +486,7 @@ bool InPlaceTableModel::removeRowList(QList<int> rows) {
   }
   db::Database* db = store_ ? store_() : nullptr;
   if (!db || !deleteStored(*db, rows)) {
-    messages_.critical(kMsgGridRowNotDeleted);
+    reportStoreRefusal(WriteAction::Delete, kMsgGridRowNotDeleted);
     return false;
   }
   for (int r : std::as_const(rows)) {  // from the bottom up

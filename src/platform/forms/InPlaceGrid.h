@@ -15,6 +15,7 @@
 
 namespace orva {
 class MessageService;
+enum class WriteAction;
 namespace db {
 class Database;
 }
@@ -37,8 +38,9 @@ inline const QString kMsgGridBadDate = QStringLiteral("La data inserita non è c
 // (Enter only ends the edit of the field), a blank last line takes a new
 // row, and deleting removes rows at once. What is typed is stored as typed: the only refusals
 // are a text that is no number in a numeric field (the field keeps its
-// value), a row whose unique key another row already has, and a write the
-// store refuses (the row goes back to what is stored). Text is cut at the
+// value), a row whose unique key another row already has, a write the
+// store refuses (the row goes back to what is stored) and the deletion of a
+// row that rows of other tables still name (the schema's references). Text is cut at the
 // field's declared width. Rows are read with bound filter values and written
 // one row per transaction.
 // Cells read as Italian users write them, whatever the machine's locale:
@@ -128,7 +130,8 @@ class InPlaceTableModel : public QAbstractTableModel {
   bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
   // Deletes the stored rows among `rows` (the blank line stays), in one
   // transaction; the row being edited is written first when it is not one
-  // of them. False, with a message, when the store refused.
+  // of them. False, with a message, when the store refused or another
+  // table still names one of them: then none goes.
   bool removeRowList(QList<int> rows);
 
  private:
@@ -147,6 +150,10 @@ class InPlaceTableModel : public QAbstractTableModel {
   void dropPendingNewRow();
   // A refused row: a new one is taken away, a stored one shows what is stored.
   void restoreRefusedRow(int row);
+  // A write or deletion the store did not take (or a row other tables name),
+  // said as the form the grid belongs to says it (Form::reportFailedWrite;
+  // the form is the model's parent); a grid of no form shows `refusal`.
+  void reportStoreRefusal(WriteAction action, const QString& refusal);
   void emitRowChanged(int row);
 
   Store store_;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <cstdlib>
 
@@ -50,7 +51,11 @@ double roundHalfEven(double value, int decimals) {
   return value < 0 ? -out : out;
 }
 
+bool Currency::holds(double v) { return std::isfinite(v) && std::fabs(v) <= double(kMaxUnits); }
+
 Currency Currency::fromDouble(double v) {
+  if (std::isnan(v)) return {};
+  if (!holds(v)) return fromRaw(v > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min());
   // Away from an exact half of the last place plain arithmetic decides the
   // same way, without the decimal-text path.
   const double scaled = v * kScale;
@@ -58,7 +63,11 @@ Currency Currency::fromDouble(double v) {
     const double frac = scaled - std::floor(scaled);
     if (std::fabs(frac - 0.5) > 1e-6) return fromRaw(static_cast<int64_t>(std::llround(scaled)));
   }
-  return fromRaw(static_cast<int64_t>(std::llround(roundHalfEven(v, 4) * kScale)));
+  // The whole units and the fraction apart: a product beyond 2^53 would
+  // lose the last digits of a large amount.
+  const double rounded = roundHalfEven(v, 4);
+  const double whole = std::trunc(rounded);
+  return fromRaw(static_cast<int64_t>(whole) * kScale + static_cast<int64_t>(std::llround((rounded - whole) * kScale)));
 }
 
 Currency Currency::fromVariant(const QVariant& v) {

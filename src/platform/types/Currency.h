@@ -10,12 +10,26 @@ namespace orva {
 // Fixed-point money and quantity: a 64-bit count of ten-thousandths, as the
 // old runtime's currency type. Conversions from floating point round to the
 // nearest 0.0001 with exact halves to even.
+//
+// The range is about +-9.22e14. A conversion never wraps round: a value
+// beyond the range saturates at its end (and one that is no number gives
+// 0). Saturating keeps a computation from turning a huge amount into a
+// negative one, but the value is still wrong: whatever takes a number typed
+// by the user or read from a file checks `holds` first (or reads with
+// `parseTypedAmount`) and refuses it, and a Currency column of the database
+// refuses a value it cannot hold (a saturated end among them: both lie just
+// beyond `holds`).
 class Currency {
  public:
   static constexpr int64_t kScale = 10000;
+  // The largest whole number of units every conversion takes exactly.
+  static constexpr int64_t kMaxUnits = 922337203685477;
 
   constexpr Currency() = default;
   static constexpr Currency fromRaw(int64_t raw) { Currency c; c.raw_ = raw; return c; }
+  // True when `v` is a number within the range (|v| up to kMaxUnits).
+  static bool holds(double v);
+  // Rounded to four decimals; saturates beyond the range (see above).
   static Currency fromDouble(double v);
   static constexpr Currency fromInt(int64_t units) { return fromRaw(units * kScale); }
   // A Null or non-numeric value reads as 0.

@@ -214,6 +214,11 @@ Currency Decimal::toCurrency() const {
   return Currency::fromRaw(static_cast<int64_t>(raw));
 }
 
+bool Decimal::fitsCurrency() const {
+  static const Decimal kLimit = fromUnits(Currency::kMaxUnits, 0);
+  return *this <= kLimit && *this >= -kLimit;
+}
+
 double Decimal::toDouble() const {
   // The decimal text read back: the double nearest to the exact value.
   const std::string text = decimal_detail::digitsOf(units_) + "e-" + std::to_string(scale_);

@@ -66,8 +66,11 @@ class Decimal {
   // The largest whole number not above the value.
   Decimal floor() const;
 
-  // Rounded to four decimals, halves to even, as Currency keeps amounts.
+  // Rounded to four decimals, halves to even, as Currency keeps amounts;
+  // beyond Currency's range it saturates at the range's end.
   Currency toCurrency() const;
+  // True when the value is within Currency's range (Currency::holds).
+  bool fitsCurrency() const;
   // The nearest double: for a REAL column, never for computing.
   double toDouble() const;
 

@@ -124,7 +124,7 @@ bool bol01::elabora() {
   ws.annolav = r.year;
   const NotesFromOrderResult made = makeNotesFromOrder(*data, r);
   if (made.outcome != NotesFromOrderOutcome::Made) {
-    messages().critical(notesFromOrderMessage(made.outcome));
+    reportFailedWrite(WriteAction::Save, data, notesFromOrderMessage(made.outcome));
     return false;
   }
   const documents::DocumentKey order{r.company, r.year, r.order, QString()};

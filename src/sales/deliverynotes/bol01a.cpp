@@ -98,7 +98,7 @@ bool bol01a::elabora() {
                                   ws.gescau.trimmed()};
   const NoteFinishOutcome done = data ? finishNote(*data, request) : NoteFinishOutcome::Failed;
   if (done != NoteFinishOutcome::Written) {
-    messages().critical(noteFinishMessage(done));
+    reportFailedWrite(WriteAction::Save, data, noteFinishMessage(done));
     return false;
   }
   ws.nrord = 0;

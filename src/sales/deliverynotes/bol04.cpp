@@ -384,7 +384,7 @@ void bol04::elimina() {
   db::Database* data = ctx_.dataDb();
   const NoteChange done = data ? deleteNote(*data, key_, state_, stockSwitch_) : NoteChange::Failed;
   if (const QString refusal = noteChangeMessage(done); !refusal.isEmpty()) {
-    messages().critical(refusal);
+    reportFailedWrite(WriteAction::Delete, data, refusal);
     return;
   }
   FormRegistry& registry = forms();
@@ -397,7 +397,7 @@ void bol04::blocca() {
   db::Database* data = ctx_.dataDb();
   const NoteChange done = data ? toggleNoteBlock(*data, key_) : NoteChange::Failed;
   if (const QString refusal = noteChangeMessage(done); !refusal.isEmpty()) {
-    messages().critical(refusal);
+    reportFailedWrite(WriteAction::Save, data, refusal);
     return;
   }
   FormRegistry& registry = forms();

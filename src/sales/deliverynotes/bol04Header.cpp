@@ -107,7 +107,7 @@ bool bol04::creot() {
                                   headerFields(*date)};
   const NoteHeaderResult result = saveNoteHeader(*data, request);
   if (!result.saved()) {
-    messages().critical(noteHeaderMessage(result.outcome));
+    reportFailedWrite(WriteAction::Save, data, noteHeaderMessage(result.outcome));
     return false;
   }
   headerSaved(result.number, *date);

@@ -161,6 +161,7 @@ void bol04::refuseLine(const NoteLineResult& result) {
   Statow->setText(e.state);
   const NoteLineRefusal refusal = noteLineRefusal(result);
   if (refusal.notice) messages().info(refusal.message);
+  else if (result.outcome == NoteLineOutcome::Failed) reportFailedWrite(WriteAction::Save, ctx_.dataDb(), refusal.message);
   else messages().critical(refusal.message);
   if (refusal.focus.isEmpty()) return;
   if (auto* box = findChild<QWidget*>(refusal.focus)) box->setFocus();
@@ -246,7 +247,7 @@ void bol04::cancellaRiga() {
   db::Database* data = ctx_.dataDb();
   const NoteChange done = data ? deleteNoteLine(*data, key_, state_, stockSwitch_, ws.rigsel) : NoteChange::Failed;
   if (const QString refusal = noteChangeMessage(done); !refusal.isEmpty()) {
-    messages().critical(refusal);
+    reportFailedWrite(WriteAction::Delete, data, refusal);
     return;
   }
   clearLine();

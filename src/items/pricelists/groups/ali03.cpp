@@ -18,7 +18,6 @@
 #include "items/pricelists/groups/SubgroupRecalculation.h"
 #include "platform/db/Database.h"
 #include "platform/forms/FormButtons.h"
-#include "platform/print/PrinterSurface.h"
 #include "platform/types/Currency.h"
 #include "platform/types/Val.h"
 
@@ -207,11 +206,11 @@ void ali03::print(InPlaceGridView* grid, InPlaceTableModel* model, const QString
     lines.append({model->value(row, codeField), model->value(row, descriptionField),
                   model->value(row, QStringLiteral("ricarica"))});
   }
-  const std::shared_ptr<PrintSurface> surface =
-      printSurface ? printSurface() : std::make_shared<PrinterSurface>(ctx_.printers().current());
+  const QString printer = ctx_.printers().current();
+  const std::shared_ptr<PrintSurface> surface = ctx_.destinations().printer(printer);
   const bool printed = surface && (subgroups ? items::printSubgroupList(*surface, lines)
                                              : items::printGroupList(*surface, lines));
-  if (!printed) messages().critical(kMsgNotPrinted.arg(surface ? surface->errorString() : QString()));
+  if (!printed) messages().critical(kMsgNotPrinted.arg(surface ? surface->errorString() : printerNotFound(printer)));
 }
 
 void ali03::stampaGruppi() {
@@ -234,7 +233,7 @@ void ali03::ricalcola() {
   vedo2();
   db::Database* data = ctx_.dataDb();
   if (!data || !items::recalculateMarkedSubgroups(*data, ctx_.ws(), ctx_.clock().today()))
-    messages().critical(kMsgRecalculationFailed);
+    reportFailedWrite(WriteAction::Save, data, kMsgRecalculationFailed);
 }
 
 void ali03::elabora() {
@@ -246,7 +245,7 @@ void ali03::elabora() {
                                        Data2->decimal(row, QStringLiteral("ricarica"))};
   db::Transaction tx(*data);
   items::SubgroupRecalculation run(*data, ctx_.ws(), ctx_.clock().today());
-  if (!run.elabora(subgroup) || !tx.commit()) messages().critical(kMsgRecalculationFailed);
+  if (!run.elabora(subgroup) || !tx.commit()) reportFailedWrite(WriteAction::Save, data, kMsgRecalculationFailed);
 }
 
 bool ali03::enterPressed(QWidget* field) {

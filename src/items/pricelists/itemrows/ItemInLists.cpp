@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianNumber.h"
+#include "platform/types/TextWidth.h"
 
 namespace orva::items {
 
@@ -33,7 +34,7 @@ ListedItem listedItemOf(const WorkingState& ws) {
   item.vatCode = ws.ivasel.trimmed();
   item.supplierCode = ws.afosel.trimmed();
   // The list rows keep 35 characters of the supplier's name.
-  item.supplier = ws.dforsel.trimmed().left(35);
+  item.supplier = cutToWidth(ws.dforsel.trimmed(), 35);
   item.group = ws.dgrusel.trimmed();
   item.cost = ws.cofsel;
   return item;

@@ -136,7 +136,9 @@ CardSave saveListRow(db::Database& data, const QString& list, const QString& ite
   setNumber(row, QStringLiteral("przpro"), promoPrice);
   row.setField(QStringLiteral("datpri"), promoFrom);
   row.setField(QStringLiteral("datprf"), promoTo);
-  if (!row.update()) return CardSave::BadValue;
+  // A value the row cannot take is the card's data error; an archive that
+  // did not take the row is a failed save.
+  if (!row.update()) return data.writeFailure().kind == db::WriteFailure::Kind::Refused ? CardSave::BadValue : CardSave::Failed;
   return tx.commit() ? CardSave::Saved : CardSave::Failed;
 }
 

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "app/FailedWrites.h"
 #include "app/company/FieldColour.h"
 #include "items/card/ItemMessages.h"
 #include "items/pricelists/SalePrice.h"
@@ -296,7 +297,10 @@ bool art13::salva() {
       data ? items::saveListRow(*data, list_, item_, edit, ws.annolav) : items::CardSave::Failed;
   if (saved != items::CardSave::Saved) {
     ws.errnum = saved == items::CardSave::BadValue ? kErrBadValue : kErrNotStored;
-    messages().critical(items::kMsgDataNotValid);
+    // A value that is no number is a data error; a row the archive did not
+    // take is said as every form says it.
+    if (saved == items::CardSave::BadValue) messages().critical(items::kMsgDataNotValid);
+    else reportFailedWrite(WriteAction::Save, data, kMsgDataNotSaved);
     return false;
   }
   FormRegistry& registry = forms();
@@ -319,7 +323,7 @@ void art13::elimina() {
   const items::CardDeletion outcome =
       data ? items::deleteListRow(*data, list_, item_) : items::CardDeletion::Failed;
   if (outcome != items::CardDeletion::Deleted) {
-    messages().critical(items::kMsgItemMoved);
+    reportFailedWrite(WriteAction::Delete, data, items::kMsgItemMoved);
     return;
   }
   FormRegistry& registry = forms();

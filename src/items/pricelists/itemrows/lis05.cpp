@@ -43,7 +43,7 @@ void lis05::onLoad() {
   const WorkingState& ws = ctx_.ws();
   item_ = items::listedItemOf(ws);
   if (db::Database* data = ctx_.dataDb()) {
-    if (!items::tickAndPriceLists(*data, item_.cost)) messages().critical(kMsgGridRowNotSaved);
+    if (!items::tickAndPriceLists(*data, item_.cost)) reportFailedWrite(WriteAction::Save, data, kMsgGridRowNotSaved);
   }
   bindGrid(QStringLiteral("listini"), {
       {"sel", "Sel", 500, false},
@@ -118,7 +118,7 @@ void lis05::elabora() {
            : std::nullopt;
   if (!written) {
     Label1->clear();
-    messages().critical(items::kMsgListsNotCreated);
+    reportFailedWrite(WriteAction::Save, data, items::kMsgListsNotCreated);
     return;
   }
   Label1->setText(items::kMsgCreationDone);

@@ -246,7 +246,8 @@ void art12::onLoad() {
     reload();
     messages().critical(kMsgListHasNoItems);
   } else {
-    if (!refreshListRows(*data, list_, header.followsCosts)) messages().critical(kMsgRowsNotRefreshed);
+    if (!refreshListRows(*data, list_, header.followsCosts))
+      reportFailedWrite(WriteAction::Save, data, kMsgRowsNotRefreshed);
     // The refresh leaves the item of the last row it went over.
     ws.artsel = lastRowCode(*data, list_);
     // However long the list, it opens at once on its last rows: the grid
@@ -429,7 +430,7 @@ void art12::carica() {
     return;
   }
   if (stored == RowStored::Refused) {
-    messages().critical(items::kMsgDataNotValid);
+    reportFailedWrite(WriteAction::Save, data, items::kMsgDataNotValid);
     return;
   }
   if (stored == RowStored::Added) rigsel_ = 0;
@@ -478,7 +479,7 @@ void art12::ric_calc() {
   db::Database* data = ctx_.dataDb();
   if (!data || model_->rowCount() == 0) return;
   if (!items::raiseListPrices(*data, query_.tableRowsSql(), query_.params(), amount)) {
-    messages().critical(kMsgPricesNotRecalculated);
+    reportFailedWrite(WriteAction::Save, data, kMsgPricesNotRecalculated);
     // Nothing changed: the recalculation can be asked again.
     Command2->setText(QString());
     Command2->setPalette(QPalette());
@@ -542,7 +543,7 @@ void art12::eliminaSelezionati() {
   vedo();
   const MessageRequest ask{kAskDeleteMarked, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes};
   if (messages().show(ask) == MsgAnswer::Yes && data && model_->rowCount() > 0) {
-    if (!deleteMarkedRows(*data, list_)) messages().critical(kMsgRowsNotDeleted);
+    if (!deleteMarkedRows(*data, list_)) reportFailedWrite(WriteAction::Delete, data, kMsgRowsNotDeleted);
   }
   reload();
   rigsel_ = 0;

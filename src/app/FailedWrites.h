@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/forms/Form.h"
+
+namespace orva {
+
+class MessageService;
+class ProgramLog;
+namespace db {
+class Database;
+struct WriteFailure;
+}  // namespace db
+
+// A write that did not reach the archive, said the same way by every form.
+
+// The program's own sentence for a save the store refused, where a form has
+// none of its own.
+inline const QString kMsgDataNotSaved = QStringLiteral("ATTENZIONE !!! I dati non sono stati registrati ...");
+
+// What the user is told: the archive in use by another program (to be
+// tried again), read-only, damaged or on a full disk, each with its path;
+// for any other refusal of the store, or none, the form's own `refusal`
+// (the program's kMsgDataNotSaved when the form has none).
+QString failedWriteMessage(const db::WriteFailure& failure, const QString& archive, const QString& refusal);
+
+// Shows that message (critical) and, when the database gave a reason,
+// appends it to `log` with the form and the operation.
+void reportFailedWrite(MessageService& messages, ProgramLog& log, const QString& form, WriteAction action,
+                       db::Database* db, const QString& refusal);
+
+}  // namespace orva
