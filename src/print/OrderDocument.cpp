@@ -81,7 +81,12 @@ PrintedDocument orderListingDocument(db::Database& data, int company, const QLis
 }
 
 bool printOnCurrentPrinter(Context& ctx, const DocumentLayout& layout, const PrintedDocument& doc, int copies) {
-  const std::shared_ptr<PrintSurface> surface = ctx.destinations().printer(ctx.printers().current());
+  // The printer in use; with none (no system default), the one the main
+  // menu last found in use, else the first the system lists.
+  QString device = ctx.printers().current();
+  if (device.isEmpty()) device = ctx.ws().stpdef;
+  if (device.isEmpty() && !ctx.printers().printers().isEmpty()) device = ctx.printers().printers().first();
+  const std::shared_ptr<PrintSurface> surface = ctx.destinations().printer(device);
   if (!surface) {
     ctx.messages().info(kMsgPrinterNotInstalled);
     return false;
