@@ -29,16 +29,11 @@ class OrderPrintsTest : public test::OrdersFixture {
  protected:
   void SetUp() override {
     OrdersFixture::SetUp();
-    WorkingState& ws = app.ws();
-    ws.codsoc = kCompany;
-    ws.dessoc = "ORVA DEMO SRL";
-    ws.annolav = kYear;
-    for (int k = 1; k <= 50; ++k) ws.chiama[k] = " ";
     addRow("utenti", {{"codutente", kCompany}, {"dscutente", "ORVA DEMO SRL DISTRIBUZIONE ALIMENTARE"},
                       {"indirizzo", "VIA ROMA 1"}, {"cap", "20121"}, {"località", "MILANO"}});
     addRow("sedi", {{"codcliente", 5}, {"codsed", 2}, {"desede", "MAGAZZINO NORD"}, {"indirizzo", "VIA PO 3"},
                     {"citta", "TORINO"}, {"telefono1", "011 123456"}});
-    registerForms(app.ctx());
+    logIn();
   }
   void TearDown() override { app.ctx().forms().closeAll(); }
 

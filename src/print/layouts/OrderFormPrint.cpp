@@ -10,9 +10,16 @@ namespace orva::print {
 // the 220 x 170 frame at the top left.
 const DocumentLayout& orderFormLayout() {
   using T = PlacedText;
-  static const QList<OrderColumn> columns{{10, 50, "Codice"},   {50, 120, " Barcode "},  {120, 250, " Descrizione"},
-                                          {250, 270, " UM"},    {270, 310, " Quantità"}, {310, 340, "colli"},
-                                          {340, 390, "Prezzo V."}, {390, 430, " "}};
+  static const QList<OrderColumn> columns{
+      {10, 50, "Codice", Content::of("{line.articoli}")},
+      {50, 120, " Barcode ", Content::of("{line.eanrig}")},
+      {120, 250, " Descrizione", Content::of("{line.descrizione}")},
+      {250, 270, " UM", Content::of("{line.unitam}")},
+      {270, 310, " Quantità", Content::of("{line.quantita}")},
+      {310, 340, "colli", Content::of("{line.colli}")},
+      {340, 390, "Prezzo V.", Content::number("line.prezzo", kAmountPattern)},
+      {390, 430, " ", Content::number("line.totrig", kAmountPattern)},
+  };
   static const TextBlock letterhead = noteSheetLetterhead(14);
   static const BoxRows header("times new roman", 3, {
       BoxRow{RowY::at(175), 20, {
@@ -32,34 +39,13 @@ const DocumentLayout& orderFormLayout() {
       }},
       orderHeadings(RowY::next(40), 15, 10, columns),
   }, 15);
-  static const BoxRows totals("times new roman", 1, {
-      BoxRow{RowY::below(5), 20, {totalCell(10, 40, " Totali "), totalCell(40, 140, "Quantità =", 90, "{doc.totqta:a}"),
-                                  totalCell(140, 240, "Colli =", 190, "{doc.totcolli:a}"),
-                                  totalCell(240, 430, "Controllo ")}},
-      BoxRow{RowY::next(20), 20, {totalCell(40, 120, "Imponibile =", 90, "{doc.imponibile:a}"),
-                                  totalCell(120, 180, "Sconto =", 150, "{doc.totsconto:a}"),
-                                  totalCell(180, 270, "Imp.netto= ", 230, "{doc.imponibile:a}"),
-                                  totalCell(270, 330, "Iva = ", 300, "{doc.totiva:a}"),
-                                  totalCell(330, 430, "TOTALE = ", 380, "{doc.totfattura:a}")}},
-  });
+  static const BoxRows totals("times new roman", 1,
+                              {orderQuantityTotals(RowY::below(5), "Controllo "),
+                               orderMoneyTotals("{doc.imponibile:a}", "{doc.totsconto:a}", "{doc.imponibile:a}",
+                                                "{doc.totiva:a}", "{doc.totfattura:a}")});
   static const DocumentLayout layout{
-      QStringLiteral("Ordine cliente"),
-      {&letterhead, &header},
-      std::nullopt,
-      LineRows{"times new roman", RowY::step(20), 0, {
-          Column(Place::at(12), Content::of("{line.articoli}"), 10, Bold::Off),
-          Column(Place::at(52), Content::of("{line.eanrig}"), 10, Bold::Off),
-          Column(Place::at(122), Content::of("{line.descrizione}"), 10, Bold::Off),
-          Column(Place::at(252), Content::of("{line.unitam}"), 10, Bold::Off),
-          Column(Place::at(272), Content::of("{line.quantita}"), 10, Bold::Off),
-          Column(Place::at(312), Content::of("{line.colli}"), 10, Bold::Off),
-          Column(Place::at(342), Content::number("line.prezzo", kAmountPattern), 10, Bold::Off),
-          Column(Place::at(392), Content::number("line.totrig", kAmountPattern), 10, Bold::Off),
-      }, RowBoxes{orderCells(columns), 20, 2, 5, 600.0}},
-      std::nullopt,
-      {&totals},
-      450,
-      650,
+      QStringLiteral("Ordine cliente"), {&letterhead, &header}, std::nullopt, orderLineRows(columns, 20, 10, 0, 600.0),
+      std::nullopt,                     {&totals},              450,          650,
   };
   return layout;
 }

@@ -6,9 +6,16 @@ namespace orva::print {
 
 const DocumentLayout& orderListingLayout() {
   using T = PlacedText;
-  static const QList<OrderColumn> columns{{2, 40, "Numero"},       {40, 80, " Data "},     {80, 190, " Cliente  "},
-                                          {190, 290, "  Sede   "}, {290, 330, " Nr.Colli"}, {330, 370, " Stato "},
-                                          {370, 410, ""},             {410, 445, "  Tipo "}};
+  static const QList<OrderColumn> columns{
+      {2, 40, "Numero", Content::of("{line.numero}")},
+      {40, 80, " Data ", Content::of("{line.data}")},
+      {80, 190, " Cliente  ", Content::of("{line.ragsoc:30}")},
+      {190, 290, "  Sede   ", Content::of("{line.sede:25}")},
+      {290, 330, " Nr.Colli", Content::of("{line.colli}")},
+      {330, 370, " Stato ", Content::of("{line.stato}")},
+      {370, 410, ""},
+      {410, 445, "  Tipo ", Content::of("{line.tipo}")},
+  };
   static const BoxRows header("times new roman", 3, {
       BoxRow{RowY::at(25), 20, {
           {2, 100, {T(Place::at(27), 10, Style::Plain, "{doc.stampadata}", End::KeepLine, nullptr, 5)}},
@@ -28,22 +35,8 @@ const DocumentLayout& orderListingLayout() {
                                   totalCell(340, 445, "Tot. Ordini =", 400, "{doc.totordini}")}},
   });
   static const DocumentLayout layout{
-      QStringLiteral("Elenco ordini"),
-      {&header},
-      std::nullopt,
-      LineRows{"times new roman", RowY::step(10), 50, {
-          Column(Place::at(4), Content::of("{line.numero}"), 8, Bold::Off),
-          Column(Place::at(42), Content::of("{line.data}"), 8, Bold::Off),
-          Column(Place::at(82), Content::of("{line.ragsoc:30}"), 8, Bold::Off),
-          Column(Place::at(192), Content::of("{line.sede:25}"), 8, Bold::Off),
-          Column(Place::at(292), Content::of("{line.colli}"), 8, Bold::Off),
-          Column(Place::at(332), Content::of("{line.stato}"), 8, Bold::Off),
-          Column(Place::at(412), Content::of("{line.tipo}"), 8, Bold::Off),
-      }, RowBoxes{orderCells(columns), 10, 1, 5, std::nullopt}},
-      std::nullopt,
-      {&totals},
-      450,
-      650,
+      QStringLiteral("Elenco ordini"), {&header}, std::nullopt, orderLineRows(columns, 10, 8, 50, std::nullopt),
+      std::nullopt,                    {&totals}, 450,          650,
   };
   return layout;
 }

@@ -6,55 +6,28 @@
 namespace orva::print {
 
 const DocumentLayout& orderPrintLayout() {
-  using T = PlacedText;
-  static const QList<OrderColumn> columns{{10, 50, "Codice"},      {50, 100, " Barcode "}, {100, 230, " Descrizione"},
-                                          {230, 250, " UM"},       {250, 290, " Quantità"}, {290, 310, "Colli"},
-                                          {310, 350, "Lotto"},     {350, 390, "Prezzo V."}, {390, 430, " "}};
-  static const BoxRows header("times new roman", 3, {
-      BoxRow{RowY::at(25), 20, {
-          printDateCell(10, 100, 15, 60, 5),
-          {100, 300, {T(Place::at(105), 14, Style::Bold, " ORDINE Nr.   {doc.numero}  Del  {doc.dataor}",
-                        End::KeepLine, nullptr, 5)}},
-          {300, 430, {T(Place::at(305), 10, Style::Bold, "{company.dscutente:25}", End::LineEnd, nullptr, 5)}},
-      }},
-      BoxRow{RowY::below(5), 40, {
-          {10, 300, {T(Place::at(15), 10, Style::Bold, "Cliente      : {party.dsccliente:45}", End::LineEnd, nullptr, 5),
-                     T(Place::at(15), 10, Style::Bold,
-                       "sede Consegna: {site.desede}                    Tel. {site.telefono1}", End::LineEnd, nullptr, 15),
-                     T(Place::at(15), 10, Style::Bold, "Indirizzo    : {site.indirizzo}  {site.citta}", End::LineEnd,
-                       nullptr, 25)}},
-          {300, 430, {T(Place::at(305), 10, Style::Bold, "Preparatore", End::LineEnd, nullptr, 5)}},
-      }},
-      orderHeadings(RowY::next(40), 15, 10, columns),
-  }, 15);
-  static const BoxRows totals("times new roman", 1, {
-      BoxRow{RowY::below(5), 20, {totalCell(10, 40, " Totali "), totalCell(40, 140, "Quantità =", 90, "{doc.totqta:a}"),
-                                  totalCell(140, 240, "Colli =", 190, "{doc.totcolli:a}"),
-                                  totalCell(240, 430, "Controllo ")}},
-      BoxRow{RowY::next(20), 20, {totalCell(40, 120, "Imponibile =", 90, "{doc.totlordo:a}"),
-                                  totalCell(120, 180, "Sconto =", 150, "{doc.totsconto:a}"),
-                                  totalCell(180, 270, "Imp.netto= ", 230, "{doc.totnetto:a}"),
-                                  totalCell(270, 330, "Iva = ", 300, "{doc.totiva:a}"),
-                                  totalCell(330, 430, "TOTALE = ", 380, "{doc.totale:a}")}},
-  });
+  static const QList<OrderColumn> columns{
+      {10, 50, "Codice", Content::of("{line.articoli}")},
+      {50, 100, " Barcode ", Content::of("{line.eanrig}")},
+      {100, 230, " Descrizione", Content::of("{line.descrizione}")},
+      {230, 250, " UM", Content::of("{line.unitam}")},
+      {250, 290, " Quantità", Content::of("{line.quantita}")},
+      {290, 310, "Colli", Content::of("{line.colli}")},
+      {310, 350, "Lotto", Content::of("{line.lotto}")},
+      {350, 390, "Prezzo V.", Content::number("line.prezzo", kAmountPattern)},
+      {390, 430, " "},
+  };
+  static const BoxRows header("times new roman", 3,
+                              {orderTitleRow(" ORDINE Nr.   {doc.numero}  Del  {doc.dataor}"),
+                               orderCustomerRow("Preparatore"), orderHeadings(RowY::next(40), 15, 10, columns)},
+                              15);
+  static const BoxRows totals("times new roman", 1,
+                              {orderQuantityTotals(RowY::below(5), "Controllo "),
+                               orderMoneyTotals("{doc.totlordo:a}", "{doc.totsconto:a}", "{doc.totnetto:a}",
+                                                "{doc.totiva:a}", "{doc.totale:a}")});
   static const DocumentLayout layout{
-      QStringLiteral("Ordine"),
-      {&header},
-      std::nullopt,
-      LineRows{"times new roman", RowY::step(20), 0, {
-          Column(Place::at(12), Content::of("{line.articoli}"), 10, Bold::Off),
-          Column(Place::at(52), Content::of("{line.eanrig}"), 10, Bold::Off),
-          Column(Place::at(102), Content::of("{line.descrizione}"), 10, Bold::Off),
-          Column(Place::at(232), Content::of("{line.unitam}"), 10, Bold::Off),
-          Column(Place::at(252), Content::of("{line.quantita}"), 10, Bold::Off),
-          Column(Place::at(292), Content::of("{line.colli}"), 10, Bold::Off),
-          Column(Place::at(312), Content::of("{line.lotto}"), 10, Bold::Off),
-          Column(Place::at(352), Content::number("line.prezzo", kAmountPattern), 10, Bold::Off),
-      }, RowBoxes{orderCells(columns), 20, 2, 5, 600.0}},
-      std::nullopt,
-      {&totals},
-      450,
-      650,
+      QStringLiteral("Ordine"), {&header}, std::nullopt, orderLineRows(columns, 20, 10, 0, 600.0),
+      std::nullopt,             {&totals}, 450,          650,
   };
   return layout;
 }
