@@ -28,6 +28,7 @@ const db::Schema& dataSchema() {
     sales::declareDueDateTables(s);
     sales::declareInvoiceTables(s);
     sales::declareWorkTables(s);
+    sales::declareRouteTables(s);
     purchase::declareSupplierOrderLineTables(s);
     purchase::declareReturnLineTables(s);
     return s;

@@ -37,13 +37,14 @@ void declareSupplierListTables(db::Schema& s);  // listi02
 void declareLogisticTables(db::Schema& s);  // ean128
 }
 namespace orva::sales {
-void declareSalesTables(db::Schema& s);     // parametri
+void declareSalesTables(db::Schema& s);     // parametri, ctrbolle
 void declareLastPriceTables(db::Schema& s); // ultprezzo
 void declareOrderLineTables(db::Schema& s);  // testa, movimenti
 void declareDeliveryNoteTables(db::Schema& s);  // bolte, bolmo, causave, porto, aspetto, acura
 void declareDueDateTables(db::Schema& s);  // scadenze, pnota
 void declareInvoiceTables(db::Schema& s);  // fatte, fatmo
 void declareWorkTables(db::Schema& s);  // stati01, stati02
+void declareRouteTables(db::Schema& s);  // sgiro, carico
 }
 namespace orva::purchase {
 void declareSupplierOrderLineTables(db::Schema& s);  // ordini

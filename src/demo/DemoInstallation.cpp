@@ -13,6 +13,7 @@
 #include "demo/DemoInvoices.h"
 #include "demo/DemoItems.h"
 #include "demo/DemoPriceLists.h"
+#include "demo/DemoRoutes.h"
 #include "demo/DemoSites.h"
 #include "demo/DemoSupplierLists.h"
 #include "demo/DemoSuppliers.h"
@@ -186,7 +187,7 @@ Outcome createDemo(const QString& root, const QString& password, int currentYear
         !addDemoPriceLists(*data, currentYear) ||
         !addDemoSupplierRows(*data, currentYear) ||
         !addDemoLogisticItems(*data, kDemoCode, currentYear) || !addDemoTransportCodes(*data) ||
-        !addDemoDeliveryNotes(*data, kDemoCode, currentYear) || !addDemoInvoices(*data, kDemoCode, currentYear) ||
+        !addDemoDeliveryNotes(*data, kDemoCode, currentYear) || !addDemoRoutes(*data) || !addDemoInvoices(*data, kDemoCode, currentYear) ||
         !tx.commit()) {
       return Outcome::refused(QStringLiteral("Scrittura dell'archivio dati non riuscita: %1").arg(data->lastError()));
     }

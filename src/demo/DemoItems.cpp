@@ -55,6 +55,8 @@ constexpr DemoItem kItems[] = {
     {"6", u"VINO ROSSO DOC 0,75 L", "PZ", 6, "22", 3.90, 5, 2, "M", "N", " ", "BIANCO", 3},
     {"7", u"DETERSIVO PIATTI LIMONE 1 L", "PZ", 12, "22", 0.95, 0, 3, "M", "N", " ", "", 0},
     {"8", u"RISME CARTA A4 80 G", "CF", 5, "22", 2.60, 0, 4, "D", "N", " ", "", 4},
+    // Sold by the carton on the delivery routes: the truck load totals its cartons.
+    {"9", u"UOVA FRESCHE CAT. A 30 PZ", "CT", 1, "04", 3.20, 0, 1, "M", "S", "S", "", 2},
 };
 
 QString groupName(int code) {

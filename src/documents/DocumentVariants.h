@@ -30,6 +30,22 @@ inline constexpr VatSummaryRule kInvoiceVat{VatRateSource::RateTable,
                                             VatRounding::SlotsAwayFromZero,
                                             true,
                                             true};
+// The VAT summary of the invoices deferred invoicing writes from delivery
+// notes: rates from `aliquote`; a slot takes the line totals as the notes
+// priced them (lines at zero and text lines add nothing), free goods come
+// off the sold goods of their own code and keep the tax of their lines;
+// each sale slot taxed on its net amount at four decimals, only the total
+// taxable and tax rounded to cents (halves to even); stamp duty and
+// transport expenses in the totals as on every invoice.
+inline constexpr VatSummaryRule kDeferredInvoiceVat{VatRateSource::RateTable,
+                                                    0,
+                                                    false,
+                                                    true,
+                                                    VatLineAmount::LineTotal,
+                                                    VatSlotTax::OnNetSlot,
+                                                    VatRounding::TotalsHalfEven,
+                                                    true,
+                                                    true};
 // The VAT summary of credit notes: the rate is the numeric value of the
 // code, codes of 50 or more are left out, every line (text lines at zero
 // too) counts as sold goods at its line total, the tax is summed line by
@@ -73,5 +89,29 @@ inline constexpr DocumentVariants kCustomerOrderVariants{kRoundedAmountOnly, kUn
 inline constexpr DocumentVariants kInvoiceVariants{kRoundedAmountOnly, kUnroundedLine, true, &kInvoiceVat};
 // Credit notes: quantity x price less the customer's discount, nothing rounded.
 inline constexpr DocumentVariants kCreditNoteVariants{kUnroundedLine, kUnroundedLine, false, &kCreditNoteVat};
+
+}  // namespace orva::documents
+
+namespace orva::documents {
+
+// The invoices of the delivery routes, one per stop: every line a sale at
+// the route's price, quantity x price rounded to cents (halves to even);
+// each line's tax summed into the slot of its code (rates from
+// `aliquote`), slots kept at four decimals, only the total taxable and tax
+// rounded to cents (halves to even); stamp duty and transport expenses in
+// the totals.
+inline constexpr VatSummaryRule kRouteInvoiceVat{VatRateSource::RateTable,
+                                                 0,
+                                                 true,
+                                                 false,
+                                                 VatLineAmount::LineTotal,
+                                                 VatSlotTax::SumOfLines,
+                                                 VatRounding::TotalsHalfEven,
+                                                 true,
+                                                 true};
+inline constexpr DocumentVariants kRouteInvoiceVariants{kRoundedAmountOnly, kUnroundedLine, true, &kRouteInvoiceVat};
+// The delivery notes of the delivery routes: the same line amounts, no VAT
+// summary on the note.
+inline constexpr DocumentVariants kRouteNoteVariants{kRoundedAmountOnly, kUnroundedLine, true};
 
 }  // namespace orva::documents

@@ -41,6 +41,8 @@ void declareItemTables(Schema& s) {
   s.addReferences(QStringLiteral("articoli"), {{QStringLiteral("codart")}, {
       {"bolmo", {"articoli"}}, {"movimenti", {"articoli"}}, {"ordini", {"articoli"}}, {"resmo", {"articoli"}},
       {"fatmo", {"articoli"}},
+      // Delivered on a route, loaded on a van.
+      {"sgiro", {"articoli"}}, {"carico", {"articoli"}},
   }});
 
   // One row per barcode, with counters that move with the item's.

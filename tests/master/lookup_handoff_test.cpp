@@ -309,11 +309,6 @@ class RouteStepTest : public HandOffTest {
     HandOffTest::SetUp();
     fx.ctx().forms().registerForm("creaord", [this] { return new RouteForm(fx.ctx()); });
     route = static_cast<RouteForm*>(fx.ctx().forms().show("creaord"));
-    // The route table as the route form keeps it.
-    ASSERT_TRUE(data->exec(
-        "CREATE TABLE sgiro (codcliente INTEGER, dsccliente TEXT, codlis TEXT, agente INTEGER, tipodocs TEXT, "
-        "indirizzo TEXT, telefono TEXT, sgiro INTEGER, codsede INTEGER, dscsede TEXT, stampa TEXT, ns INTEGER, "
-        "qta REAL)"));
     fx.ws().agesel = 4;
     fx.ws().sgirosel = 30;
     registerCaller(fx.ws(), callerEntry::creaord);
@@ -338,7 +333,7 @@ TEST_F(RouteStepTest, CustomerJoinsTheCarriersRouteOnceAndTheRouteIsRebuiltAfter
   EXPECT_EQ(row.number("codsede"), 0);
   EXPECT_EQ(row.text("stampa"), "S");
   EXPECT_EQ(row.number("ns"), 0);
-  EXPECT_TRUE(row.isNull("qta"));
+  EXPECT_TRUE(row.isNull("quantita"));
   EXPECT_EQ(route->rebuilds, 1);
   EXPECT_FALSE(route->lookupOpenAtRebuild);
 

@@ -16,6 +16,8 @@ void declareAgentTables(db::Schema& s) {
       {"clienti", {"agente"}}, {"sedi", {"agente"}},
       {"bolte", {"agente"}}, {"fatte", {"agente"}}, {"testa", {"agente"}}, {"ddctes", {"agente"}},
       {"vente", {"agente"}}, {"ventet", {"agente"}}, {"invte", {"agente"}},
+      // The agent's delivery route and the load of its van.
+      {"sgiro", {"agente"}}, {"carico", {"agente"}},
   }});
 }
 

@@ -55,6 +55,8 @@ void declareCustomerTables(Schema& s) {
       {"scadenze", {"codclifor"}, "tipmov = 'C'"},
       {"bolte", {"cliente"}}, {"fatte", {"cliente"}}, {"testa", {"cliente"}}, {"ddctes", {"cliente"}},
       {"vente", {"cliente"}}, {"ventet", {"cliente"}},
+      // A stop of a delivery route.
+      {"sgiro", {"codcliente"}},
       // A customer invoiced to itself does not hold itself back.
       {"clienti", {"codfat"}, "codcliente <> codfat"},
   }});

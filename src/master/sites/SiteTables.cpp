@@ -30,9 +30,10 @@ void declareSiteTables(Schema& s) {
   }});
   // The site list searches by a word of the description.
   s.setWordColumns(QStringLiteral("sedi"), {QStringLiteral("desede")});
-  // The documents made out to a site.
+  // The documents made out to a site, and its stop on a delivery route.
   s.addReferences(QStringLiteral("sedi"), {{QStringLiteral("codcliente"), QStringLiteral("codsed")}, {
       {"bolte", {"cliente", "codsede"}}, {"testa", {"cliente", "codsede"}}, {"fatte", {"cliente", "codsede"}},
+      {"sgiro", {"codcliente", "codsede"}},
   }});
 }
 

@@ -1,0 +1,245 @@
+#include <QHash>
+#include <QSet>
+
+#include "app/company/Numbering.h"
+#include "documents/DocumentStore.h"
+#include "documents/DocumentVariants.h"
+#include "documents/SoldItem.h"
+#include "documents/VatBreakdown.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/types/Decimal.h"
+#include "sales/routes/RouteDocuments.h"
+#include "sales/routes/RouteMessages.h"
+
+namespace orva::sales {
+
+namespace route_plan {
+
+// The last number a document can take: numbers are 16-bit.
+constexpr int32_t kLastDocumentNumber = 32767;
+
+struct Carrier {
+  bool found = false;
+  QString invoiceType, noteType;
+};
+
+Carrier readCarrier(db::Database& data, int32_t route) {
+  auto rs = db::Recordset::query(data, QStringLiteral("SELECT tipdocfa, tipdocbo FROM trasportatori WHERE codtra = ?"),
+                                 {route});
+  if (rs.eof()) return {};
+  return {true, rs.text(QStringLiteral("tipdocfa")), rs.text(QStringLiteral("tipdocbo"))};
+}
+
+// No type, or one beginning with a blank: the carrier has no such documents.
+bool noType(const QString& type) { return type.isEmpty() || type.at(0) == u' '; }
+
+struct DocumentType {
+  QString series, stockSwitch;
+};
+
+std::optional<DocumentType> readType(db::Database& data, const QString& code) {
+  auto rs = db::Recordset::query(data, QStringLiteral("SELECT numeratore, maga FROM tipodoc WHERE coddoc = ?"), {code});
+  if (rs.eof()) return std::nullopt;
+  return DocumentType{rs.text(QStringLiteral("numeratore")).trimmed(), rs.text(QStringLiteral("maga"))};
+}
+
+// The document kind of a stop row, as written: "F" or "B" in capitals.
+std::optional<RouteDocumentKind> kindOf(const QString& tipodocs) {
+  QString kind = tipodocs;
+  while (kind.endsWith(u' ')) kind.chop(1);
+  if (kind == QStringLiteral("F")) return RouteDocumentKind::Invoice;
+  if (kind == QStringLiteral("B")) return RouteDocumentKind::DeliveryNote;
+  return std::nullopt;
+}
+
+const documents::DocumentTables& tablesOf(RouteDocumentKind kind) {
+  return kind == RouteDocumentKind::Invoice ? documents::kInvoices : documents::kDeliveryNotes;
+}
+
+// Has the stop the document the route recorded for it?
+bool recordedDocumentExists(db::Database& data, const db::Recordset& stopRow, int company) {
+  if (stopRow.isNull(QStringLiteral("numdoc")) || stopRow.number(QStringLiteral("utedoc")) != company) return false;
+  const std::optional<RouteDocumentKind> kind = kindOf(stopRow.text(QStringLiteral("tipdoc")));
+  if (!kind) return false;
+  return documents::DocumentStore(data, tablesOf(*kind))
+      .headerExists({company, static_cast<int>(stopRow.number(QStringLiteral("annodoc"))),
+                     static_cast<int32_t>(stopRow.number(QStringLiteral("numdoc"))),
+                     stopRow.text(QStringLiteral("serdoc"))});
+}
+
+// The item's first barcode; empty when it has none.
+QString firstBarcode(db::Database& data, const QString& item) {
+  auto rs = db::Recordset::query(data, QStringLiteral("SELECT eanare FROM codean WHERE codare = ? ORDER BY rowid LIMIT 1"),
+                                 {item.trimmed()});
+  return rs.eof() ? QString() : rs.text(QStringLiteral("eanare")).trimmed();
+}
+
+// The line of an item row; none when its item is not in the archives.
+std::optional<RouteDocumentLine> lineOf(db::Database& data, const db::Recordset& row) {
+  const QString item = row.text(QStringLiteral("articoli"));
+  if (item.trimmed().isEmpty()) return std::nullopt;
+  auto card = db::Recordset::query(data, QStringLiteral("SELECT * FROM articoli WHERE codart = ?"), {item.trimmed()});
+  if (card.eof()) return std::nullopt;
+  RouteDocumentLine line;
+  line.item = documents::paddedCode(item, 15);
+  line.description = row.text(QStringLiteral("descrizione"));
+  line.price = row.money(QStringLiteral("prezzo"));
+  line.quantity = row.money(QStringLiteral("quantita"));
+  line.total = documents::lineTotal(line.quantity, line.price, Currency(), documents::kRouteInvoiceVariants.itemLine);
+  line.unit = card.text(QStringLiteral("umart"));
+  line.pack = static_cast<int>(card.number(QStringLiteral("imbart")));
+  line.finishedCost = card.money(QStringLiteral("cofart"));
+  line.averageCost = card.money(QStringLiteral("cosmp"));
+  line.vat = card.text(QStringLiteral("ivart"));
+  line.supplierCode = card.text(QStringLiteral("codafo"));
+  line.supplierName = card.text(QStringLiteral("desfor"));
+  line.group = card.text(QStringLiteral("desgru"));
+  line.lot = card.text(QStringLiteral("codartcl2"));
+  if (line.unit.trimmed() == QStringLiteral("KG"))
+    line.parcels = Currency::fromInt(1);
+  else if (line.pack != 0)
+    line.parcels = Decimal::quotient(Decimal(line.quantity), Decimal(line.pack), 4).toCurrency();
+  line.ean = firstBarcode(data, item);
+  return line;
+}
+
+std::vector<documents::VatLine> vatLinesOf(const std::vector<RouteDocumentLine>& lines) {
+  std::vector<documents::VatLine> out;
+  for (const RouteDocumentLine& l : lines)
+    out.push_back({l.vat, QStringLiteral("V"), l.quantity, l.price, Currency(), Currency(), l.total});
+  return out;
+}
+
+}  // namespace route_plan
+
+RoutePlan planRouteDocuments(db::Database& data, const RouteRunRequest& r) {
+  using namespace route_plan;
+  RoutePlan plan;
+  plan.year = r.year != 0 ? r.year : r.today.year();
+  auto stops = db::Recordset::query(data,
+                                    QStringLiteral("SELECT * FROM sgiro WHERE agente = ? AND stampa = 'S' "
+                                                   "ORDER BY sgiro, codcliente, rowid"),
+                                    {r.route});
+  plan.stopRows = stops.recordCount();
+  if (plan.stopRows == 0) return plan;
+  const std::optional<QDate> documentDate = parseDate(r.invoiceDate.trimmed());
+  const std::optional<QDate> deliveryDate = parseDate(r.deliveryDate.trimmed());
+  if (!documentDate || !deliveryDate) {
+    plan.runRefusal = kMsgRouteBadDate;
+    return plan;
+  }
+  plan.documentDate = *documentDate;
+  plan.deliveryDate = *deliveryDate;
+
+  const Carrier carrier = readCarrier(data, r.route);
+  const documents::VatRates rates = documents::VatRates::fromTable(data);
+  app::Numbering numbering(data);
+  QSet<QPair<int32_t, int>> seen;
+  QHash<QString, int32_t> nextNumber;  // per series
+
+  for (; !stops.eof(); stops.moveNext()) {
+    RouteDocument doc;
+    doc.stop = {r.route, static_cast<int32_t>(stops.number(QStringLiteral("codcliente"))),
+                static_cast<int>(stops.number(QStringLiteral("codsede")))};
+    // Two stop rows of one stop are one stop: one document.
+    if (seen.contains({doc.stop.customer, doc.stop.site})) continue;
+    seen.insert({doc.stop.customer, doc.stop.site});
+    const std::optional<RouteDocumentKind> kind = kindOf(stops.text(QStringLiteral("tipodocs")));
+    if (!kind) continue;
+    doc.kind = *kind;
+    doc.customerName = stops.text(QStringLiteral("dsccliente"));
+    doc.siteName = stops.text(QStringLiteral("dscsede"));
+    doc.priceList = stops.text(QStringLiteral("codlis"));
+    const bool invoice = doc.kind == RouteDocumentKind::Invoice;
+    auto refuse = [&plan, &doc](const QString& message) {
+      plan.refusals.push_back({doc.stop, doc.customerName, message});
+    };
+
+    auto items = db::Recordset::query(
+        data,
+        QStringLiteral("SELECT articoli, descrizione, quantita, prezzo FROM sgiro WHERE agente = ? AND codcliente = ? "
+                       "AND codsede = ? AND quantita <> 0 AND COALESCE(stampa, '') <> 'S' ORDER BY ns, rowid"),
+        {doc.stop.route, doc.stop.customer, doc.stop.site});
+    if (items.eof()) continue;  // nothing to deliver: no document, nothing said
+    if (recordedDocumentExists(data, stops, r.company)) {
+      ++plan.alreadyMade;
+      continue;
+    }
+
+    doc.type = invoice ? carrier.invoiceType : carrier.noteType;
+    const QString noTypeMessage = invoice ? kMsgNoInvoiceType : kMsgNoNoteType;
+    if (!carrier.found || noType(doc.type)) {
+      refuse(noTypeMessage);
+      continue;
+    }
+    const std::optional<DocumentType> type = readType(data, doc.type);
+    if (!type) {
+      refuse(noTypeMessage);
+      continue;
+    }
+    doc.series = type->series;
+    doc.stockSwitch = type->stockSwitch;
+
+    bool refused = false;
+    for (; !items.eof() && !refused; items.moveNext()) {
+      const std::optional<RouteDocumentLine> line = lineOf(data, items);
+      if (!line) {
+        refuse(kMsgRouteItemUnknown.arg(items.text(QStringLiteral("articoli")).trimmed()));
+        refused = true;
+      } else if (invoice && !documents::vatRateOf(line->vat, rates, documents::kRouteInvoiceVat)) {
+        refuse(kMsgRouteVatUnknown.arg(line->vat.trimmed(), line->item.trimmed()));
+        refused = true;
+      } else {
+        doc.lines.push_back(*line);
+      }
+    }
+    if (refused) continue;
+    if (invoice &&
+        !documents::summarizeVat(route_plan::vatLinesOf(doc.lines), rates, documents::kRouteInvoiceVat)
+             .overflowCodes.isEmpty()) {
+      plan.runRefusal = kMsgRouteTooManyVatCodes.arg(doc.customerName.trimmed());
+      return plan;
+    }
+
+    auto customer = db::Recordset::query(
+        data, QStringLiteral("SELECT codpagamento, bolli, impbol FROM clienti WHERE codcliente = ?"), {doc.stop.customer});
+    if (!customer.eof()) {
+      doc.payment = static_cast<int32_t>(customer.number(QStringLiteral("codpagamento")));
+      if (invoice && customer.text(QStringLiteral("bolli")).trimmed() == QStringLiteral("S"))
+        doc.stampDuty = customer.money(QStringLiteral("impbol"));
+    }
+
+    if (!nextNumber.contains(doc.series)) {
+      const std::optional<int32_t> last = numbering.lastNumber({r.company, doc.series, plan.year});
+      if (!last) {
+        plan.runRefusal = kMsgRouteNoCounter.arg(doc.series);
+        return plan;
+      }
+      nextNumber.insert(doc.series, *last + 1);
+    }
+    const documents::DocumentStore headers(data, tablesOf(doc.kind));
+    auto used = [&](int32_t n) { return headers.headerExists({r.company, plan.year, n, doc.series}); };
+    int32_t n = nextNumber.value(doc.series);
+    if (n > kLastDocumentNumber) {
+      refuse(kMsgRouteNumberTooLarge);
+      continue;
+    }
+    if (used(n)) {
+      // The stop that meets a number already used is not made; the stops
+      // after it go on from the next number no document has.
+      refuse(invoice ? kMsgInvoiceNumberMade : kMsgNoteNumberMade);
+      do ++n;
+      while (n <= kLastDocumentNumber && used(n));
+      nextNumber.insert(doc.series, n);
+      continue;
+    }
+    doc.number = n;
+    nextNumber.insert(doc.series, n + 1);
+    plan.documents.push_back(std::move(doc));
+  }
+  return plan;
+}
+
+}  // namespace orva::sales

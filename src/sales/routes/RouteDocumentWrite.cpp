@@ -1,0 +1,183 @@
+#include "app/company/Numbering.h"
+#include "documents/DocumentStore.h"
+#include "documents/DocumentVariants.h"
+#include "documents/LastPrice.h"
+#include "documents/LineStock.h"
+#include "documents/VatBreakdown.h"
+#include "platform/db/Database.h"
+#include "sales/routes/RouteDocuments.h"
+
+namespace orva::sales {
+
+using documents::FieldValues;
+
+namespace route_write {
+
+QString padded25(const char* text) { return QString::fromLatin1(text).leftJustified(25, u' '); }
+
+// The transport data every route document carries.
+FieldValues transportFields(const RouteDocument& doc, const RoutePlan& plan) {
+  return FieldValues()
+      .set(QStringLiteral("dataor"), plan.documentDate)
+      .set(QStringLiteral("datafa"), plan.documentDate)
+      .set(QStringLiteral("dataus"), plan.deliveryDate)
+      .set(QStringLiteral("oraus"), QStringLiteral("06.00"))
+      .set(QStringLiteral("dsccliente"), doc.customerName)
+      .set(QStringLiteral("cliente"), doc.stop.customer)
+      .set(QStringLiteral("codsede"), doc.stop.site)
+      .set(QStringLiteral("dscsede"), doc.siteName)
+      .set(QStringLiteral("regis"), QStringLiteral(""))
+      .set(QStringLiteral("commesso"), 0)
+      .set(QStringLiteral("codlis"), doc.priceList)
+      .set(QStringLiteral("tipodoc"), documents::paddedCode(doc.type, 13))
+      .set(QStringLiteral("agente"), doc.stop.route)
+      // The route's agent drives the van: the carrier.
+      .set(QStringLiteral("codtra"), doc.stop.route)
+      .set(QStringLiteral("codpagamento"), doc.payment)
+      .set(QStringLiteral("aspetto"), padded25("Cartoni"))
+      .set(QStringLiteral("porto"), padded25("Porto franco"))
+      .set(QStringLiteral("peso"), Currency())
+      .set(QStringLiteral("colli"), Currency())
+      .set(QStringLiteral("causa"), padded25("Vendita"))
+      .set(QStringLiteral("spese"), Currency())
+      .set(QStringLiteral("acura"), padded25("Mittente"))
+      .set(QStringLiteral("note"), QStringLiteral(""));
+}
+
+FieldValues headerFields(const RouteDocument& doc, const RoutePlan& plan, const RouteRunRequest& r) {
+  FieldValues f = transportFields(doc, plan);
+  if (doc.kind == RouteDocumentKind::Invoice) {
+    f.set(QStringLiteral("annofa"), r.today.year())
+        .set(QStringLiteral("numfa"), doc.number)
+        .set(QStringLiteral("ivaspe"), r.transportVat)
+        .set(QStringLiteral("imspes"), Currency())
+        .set(QStringLiteral("fl1ts"), QStringLiteral("F"));
+  } else {
+    f.set(QStringLiteral("annofa"), 0)
+        .set(QStringLiteral("numfa"), 0)
+        .set(QStringLiteral("fl1ts"), QStringLiteral(" "))
+        .set(QStringLiteral("flagfa"), QStringLiteral("B"));
+  }
+  return f;
+}
+
+// The invoice lines keep the supplier's item code as a number.
+QVariant numericCode(const QString& code) {
+  bool ok = false;
+  const qlonglong value = code.trimmed().toLongLong(&ok);
+  return ok ? QVariant(value) : QVariant();
+}
+
+FieldValues lineFields(const RouteDocument& doc, const RouteDocumentLine& l, const RouteRunRequest& r) {
+  const bool invoice = doc.kind == RouteDocumentKind::Invoice;
+  FieldValues f;
+  f.set(QStringLiteral("bdator"), r.today)
+      .set(QStringLiteral("articoli"), l.item)
+      .set(QStringLiteral("unitam"), l.unit)
+      .set(QStringLiteral("imballo"), l.pack)
+      .set(QStringLiteral("prezzo"), l.price)
+      .set(QStringLiteral("costof"), l.finishedCost)
+      .set(QStringLiteral("cosmp"), l.averageCost)
+      .set(QStringLiteral("quantita"), l.quantity)
+      .set(QStringLiteral("bflag1"), QStringLiteral("V"))
+      .set(QStringLiteral("bflag2"), QStringLiteral("."))
+      .set(QStringLiteral("descrizione"), l.description)
+      .set(QStringLiteral("iva"), l.vat)
+      .set(QStringLiteral("totrig"), l.total)
+      .set(QStringLiteral("codafo"), invoice ? numericCode(l.supplierCode) : QVariant(l.supplierCode))
+      .set(QStringLiteral("scopro"), Currency())
+      .set(QStringLiteral("przpro"), Currency())
+      .set(QStringLiteral("sconto"), Currency())
+      .set(QStringLiteral("commesso"), 0)
+      .set(QStringLiteral("dsccolore"), QStringLiteral("."))
+      .set(QStringLiteral("taglia"), QStringLiteral("."))
+      .set(QStringLiteral("desfor"), l.supplierName)
+      .set(QStringLiteral("lotto"), l.lot)
+      .set(QStringLiteral("tipmov"), QStringLiteral("AR"));
+  if (l.parcels) f.set(QStringLiteral("colli"), *l.parcels);
+  if (!l.ean.isEmpty()) f.set(QStringLiteral("eanrig"), documents::paddedCode(l.ean, 13));
+  if (invoice) {
+    f.set(QStringLiteral("annobo"), 0)
+        .set(QStringLiteral("databo"), QVariant())
+        .set(QStringLiteral("numbo"), 0)
+        .set(QStringLiteral("sconto2"), Currency())
+        .set(QStringLiteral("desgru"), l.group);
+  }
+  return f;
+}
+
+FieldValues lastPriceFields(const RouteDocumentLine& l) {
+  FieldValues f;
+  f.set(QStringLiteral("quantita"), l.quantity)
+      .set(QStringLiteral("descrizione"), l.description)
+      .set(QStringLiteral("sconto"), Currency())
+      .set(QStringLiteral("colli"), l.parcels ? l.parcels->toVariant() : QVariant())
+      .set(QStringLiteral("iva"), l.vat)
+      .set(QStringLiteral("eanrig"), l.ean.isEmpty() ? QVariant() : QVariant(documents::paddedCode(l.ean, 13)))
+      .set(QStringLiteral("unitam"), l.unit)
+      .set(QStringLiteral("imballo"), l.pack)
+      .set(QStringLiteral("costof"), l.finishedCost)
+      .set(QStringLiteral("prezzo"), l.price);
+  return f;
+}
+
+bool writeDocument(db::Database& data, const RouteRunRequest& r, const RoutePlan& plan, const RouteDocument& doc,
+                   const documents::VatRates& rates) {
+  const bool invoice = doc.kind == RouteDocumentKind::Invoice;
+  const documents::DocumentVariants& variants =
+      invoice ? documents::kRouteInvoiceVariants : documents::kRouteNoteVariants;
+  documents::DocumentStore store(data, invoice ? documents::kInvoices : documents::kDeliveryNotes);
+  const documents::DocumentKey key{r.company, plan.year, doc.number, doc.series};
+  if (!store.saveHeader(key, headerFields(doc, plan, r))) return false;
+  if (app::Numbering(data).afterSave(key.counter(), doc.number) == app::CounterChange::Failed) return false;
+  int lineNo = 0;
+  for (const RouteDocumentLine& l : doc.lines) {
+    if (!store.saveLine(key, ++lineNo, lineFields(doc, l, r))) return false;
+    const documents::LastPriceSale sale{r.company, doc.stop.customer, l.item, plan.documentDate, lastPriceFields(l)};
+    if (documents::recordLastPrice(data, sale, variants.keepNewerLastPrice) == documents::LastPriceWrite::Failed)
+      return false;
+    const documents::LineStock sold{l.item, l.ean, l.quantity};
+    if (!documents::applySaleMoves(data, documents::saleMovesForLine(doc.stockSwitch, std::nullopt, sold)))
+      return false;
+  }
+  if (invoice) {
+    std::vector<documents::VatLine> lines;
+    for (const RouteDocumentLine& l : doc.lines)
+      lines.push_back({l.vat, QStringLiteral("V"), l.quantity, l.price, Currency(), Currency(), l.total});
+    const documents::VatCharges charges{doc.stampDuty, r.stampDutyVat, Currency(), Currency()};
+    const documents::VatSummary summary = documents::summarizeVat(lines, rates, *variants.vat, charges);
+    if (!documents::writeVatSummary(store, key, summary, *variants.vat)) return false;
+  }
+  return data.exec(QStringLiteral("UPDATE sgiro SET tipdoc = ?, utedoc = ?, annodoc = ?, numdoc = ?, serdoc = ? "
+                                  "WHERE agente = ? AND codcliente = ? AND codsede = ? AND stampa = 'S'"),
+                   {invoice ? QStringLiteral("F") : QStringLiteral("B"), key.company, key.year, key.number, key.series,
+                    doc.stop.route, doc.stop.customer, doc.stop.site});
+}
+
+}  // namespace route_write
+
+RouteRunResult writeRouteDocuments(db::Database& data, const RouteRunRequest& request, const RoutePlan& plan,
+                                   const RouteRunProgress& progress) {
+  RouteRunResult result;
+  if (!plan.runRefusal.isEmpty()) return result;
+  const documents::VatRates rates = documents::VatRates::fromTable(data);
+  db::Transaction tx(data);
+  const int total = static_cast<int>(plan.documents.size());
+  int written = 0, invoices = 0;
+  for (const RouteDocument& doc : plan.documents) {
+    if (!route_write::writeDocument(data, request, plan, doc, rates)) return result;
+    if (doc.kind == RouteDocumentKind::Invoice) ++invoices;
+    ++written;
+    if (progress && !progress(written, total)) {
+      result.outcome = RouteRunOutcome::Stopped;
+      return result;
+    }
+  }
+  if (!tx.commit()) return result;
+  result.outcome = RouteRunOutcome::Made;
+  result.invoices = invoices;
+  result.notes = written - invoices;
+  return result;
+}
+
+}  // namespace orva::sales

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "platform/forms/Form.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace orva {
+
+class Context;
+
+namespace sales {
+
+class MirroredGridModel;
+
+// "Gestione Carico Prodotti": the truck load of the route the route form
+// named when this form opened, one row per item, with the totals of the
+// carton items. The initial quantity of an item is typed here, an item the
+// route does not need is added by hand, the load is printed and the route
+// closed into another.
+class creacar : public Form {
+ public:
+  explicit creacar(Context& ctx);
+
+  QTableView* flex1;
+  QGroupBox* Frame1;      // "Totali cartoni uova"
+  QLineEdit* qiw;
+  QLineEdit* qgw;
+  QLineEdit* qfw;
+  QLineEdit* qvw;
+  QLineEdit* totaw;
+  QGroupBox* Frame4;      // "Inserire la quantita"
+  QLineEdit* quanw;
+  QGroupBox* Frame7;      // "Inserimento Articolo"
+  QLineEdit* codarw;
+  QLineEdit* desartw;
+  QLineEdit* quantiw;
+  QLineEdit* umw;
+  QPushButton* Command4;  // adds the item
+  QPushButton* Command5;  // hides the item entry
+  QPushButton* Command1;  // "Chiusura Giro"
+  QPushButton* Command2;  // "Stampa "
+  QPushButton* Command3;  // "Uscita"
+  QPushButton* Command6;  // "Inserimento Articolo"
+
+  int32_t route() const { return route_; }
+
+  // Remaining quantities and carton totals.
+  void caltot();
+  void vedo();
+  // A click on the grid's row `row` (-1: the heading).
+  void clickRow(int row);
+  void agg_qta();
+  void deart();
+  // `Command4`: adds the item of the entry frame.
+  void addItem();
+  // "Stampa ": the load's print.
+  void stampa();
+
+ protected:
+  void onLoad() override;
+  bool enterPressed(QWidget* field) override;
+
+ private:
+  void reload();
+
+  Context& ctx_;
+  MirroredGridModel* data1_;
+  int32_t route_ = 0;
+  int chosenRow_ = -1;
+  QString chosenItem_;
+};
+
+}  // namespace sales
+}  // namespace orva

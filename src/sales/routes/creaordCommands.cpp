@@ -1,0 +1,200 @@
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+
+#include "app/Context.h"
+#include "platform/format/ItalianNumber.h"
+#include "sales/routes/RouteDocuments.h"
+#include "sales/routes/RouteGridModel.h"
+#include "sales/routes/RouteMessages.h"
+#include "sales/routes/RouteTotals.h"
+#include "sales/routes/TruckLoad.h"
+#include "sales/routes/creacar.h"
+#include "sales/routes/creaord.h"
+
+namespace orva::sales {
+
+namespace route_commands {
+
+// The questions of the route form: Yes and No, the critical icon, No as
+// the default, a title naming the operation.
+bool confirmed(MessageService& messages, const QString& question, const QString& title) {
+  return messages.show({question, title, MsgIcon::Critical, MsgButtons::YesNo, MsgAnswer::No}) == MsgAnswer::Yes;
+}
+
+// The stop a refusal is about, as the title of its message.
+QString stopTitle(const RouteStopRefusal& refusal) {
+  QString title = QStringLiteral("%1 %2").arg(refusal.stop.customer).arg(refusal.customerName.trimmed());
+  if (refusal.stop.site != 0) title += QStringLiteral(" - sede %1").arg(refusal.stop.site);
+  return title;
+}
+
+}  // namespace route_commands
+
+void creaord::caltot() {
+  db::Database* data = ctx_.dataDb();
+  if (!data || route_ == 0) return;
+  const std::optional<RouteTotals> totals = computeRouteTotals(*data, route_);
+  if (!totals) {
+    reportFailedWrite(WriteAction::Save, data, kMsgRouteWriteFailed);
+    return;
+  }
+  const QString pattern = QStringLiteral("###,###,##0.00");
+  timpw->setText(formatNumber(totals->delivered, pattern));
+  tdiffw->setText(formatNumber(totals->sold, pattern));
+  saldow->setText(formatNumber(totals->difference(), pattern));
+  reloadRoute();
+}
+
+void creaord::setRunning(bool running) {
+  enableCommands(!running);
+  flex1->setEnabled(!running);
+  ProgressBar1->setVisible(running);
+  Command14->setVisible(running);
+}
+
+void creaord::creo_ddc() {
+  using namespace route_commands;
+  db::Database* data = ctx_.dataDb();
+  if (!data || route_ == 0) return;
+  WorkingState& ws = ctx_.ws();
+  const QDate today = ctx_.clock().today();
+  if (ws.annolav == 0) ws.annolav = today.year();
+  RouteRunRequest request;
+  request.company = ws.codsoc;
+  request.year = ws.annolav;
+  request.route = route_;
+  request.invoiceDate = datafaw->text();
+  request.deliveryDate = dataw->text();
+  request.today = today;
+  request.transportVat = ws.ivatrasp.str();
+  request.stampDutyVat = ws.ivabolli.str();
+  const RoutePlan plan = planRouteDocuments(*data, request);
+  if (plan.stopRows == 0) return;
+  if (!plan.runRefusal.isEmpty()) {
+    messages().critical(plan.runRefusal);
+    return;
+  }
+  if (plan.documents.empty() && plan.refusals.empty()) {
+    messages().critical(plan.alreadyMade > 0 ? kMsgDocumentsAlreadyMade : kMsgNothingToMake);
+    return;
+  }
+  if (!confirmed(messages(), kAskMakeDocuments, kTitleMakeDocuments)) return;
+  for (const RouteStopRefusal& refusal : plan.refusals) messages().critical(refusal.message, stopTitle(refusal));
+  if (plan.documents.empty()) return;
+
+  stopRequested_ = false;
+  ProgressBar1->setValue(0);
+  setRunning(true);
+  const RouteRunResult result =
+      writeRouteDocuments(*data, request, plan, [this](int written, int total) {
+        ProgressBar1->setValue(static_cast<int>(50000LL * written / total));
+        QApplication::processEvents();
+        return !stopRequested_;
+      });
+  setRunning(false);
+  reloadRoute();
+  switch (result.outcome) {
+    case RouteRunOutcome::Made:
+      Label2->show();
+      if (plan.alreadyMade > 0) messages().info(kMsgSomeAlreadyMade.arg(plan.alreadyMade));
+      messages().info(kMsgDocumentsMade, kTitleDocumentsMade);
+      break;
+    case RouteRunOutcome::Stopped: messages().info(kMsgRunStopped); break;
+    case RouteRunOutcome::Failed: reportFailedWrite(WriteAction::Save, data, kMsgRunFailed); break;
+  }
+}
+
+void creaord::eliminaDoppi() {
+  db::Database* data = ctx_.dataDb();
+  if (!data || route_ == 0) return;
+  if (!route_commands::confirmed(messages(), kAskRemoveDoubles, kTitleRemoveDoubles)) return;
+  if (!removeDuplicateStops(*data, route_)) {
+    reportFailedWrite(WriteAction::Save, data, kMsgRouteWriteFailed);
+    return;
+  }
+  cambioGiro();
+}
+
+void creaord::cancellaArticolo() {
+  db::Database* data = ctx_.dataDb();
+  if (!data || route_ == 0) return;
+  if (!chosen_ || chosen_->row.stopRow) {
+    messages().info(kMsgChooseItemRowFirst);
+    return;
+  }
+  if (!route_commands::confirmed(messages(), kAskRemoveItem, kTitleRemoveItem)) return;
+  if (!removeRouteItem(*data, chosen_->rowId)) reportFailedWrite(WriteAction::Delete, data, kMsgRouteWriteFailed);
+  chosen_.reset();
+  const int top = flex1->rowAt(0);
+  reloadRoute();
+  if (top >= 0 && top < grid_->rowCount()) flex1->scrollTo(grid_->index(top, 0), QAbstractItemView::PositionAtTop);
+}
+
+void creaord::eliminaCliente() {
+  db::Database* data = ctx_.dataDb();
+  if (!data || route_ == 0) return;
+  if (!chosen_) {
+    messages().info(kMsgChooseRowFirst);
+    return;
+  }
+  if (!route_commands::confirmed(messages(), kAskRemoveStop, kTitleRemoveStop)) return;
+  if (!removeRouteStop(*data, chosen_->row.stop)) reportFailedWrite(WriteAction::Delete, data, kMsgRouteWriteFailed);
+  chosen_.reset();
+  const int top = flex1->rowAt(0);
+  reloadRoute();
+  if (top >= 0 && top < grid_->rowCount()) flex1->scrollTo(grid_->index(top, 0), QAbstractItemView::PositionAtTop);
+}
+
+void creaord::cambioGiro() { forms().reload(QStringLiteral("creaord")); }
+
+void creaord::eliminaGiro() {
+  db::Database* data = ctx_.dataDb();
+  if (!data || route_ == 0) return;
+  if (!route_commands::confirmed(messages(), kAskRemoveRoute, kTitleRemoveRoute)) return;
+  if (!removeRoute(*data, route_)) reportFailedWrite(WriteAction::Delete, data, kMsgRouteWriteFailed);
+  chosen_.reset();
+  reloadRoute();
+}
+
+void creaord::carico() {
+  if (route_ == 0) return;
+  if (route_commands::confirmed(messages(), kAskMakeLoad, kTitleMakeLoad)) calcolo_carico();
+}
+
+void creaord::calcolo_carico() {
+  db::Database* data = ctx_.dataDb();
+  if (!data || route_ == 0) return;
+  if (!computeTruckLoad(*data, route_)) {
+    reportFailedWrite(WriteAction::Save, data, kMsgRouteWriteFailed);
+    return;
+  }
+  if (!route_commands::confirmed(messages(), kAskShowLoad, kTitleMakeLoad)) return;
+  WorkingState& ws = ctx_.ws();
+  ws.agesel = route_;
+  ws.dagesel = routeName_;
+  // A load form already open shows the load just computed, of this route.
+  auto* open = forms().findAs<creacar>(QStringLiteral("creacar"));
+  if (open && open->route() == route_) {
+    open->caltot();
+    forms().show(QStringLiteral("creacar"));
+  } else {
+    forms().reload(QStringLiteral("creacar"));
+  }
+}
+
+void creaord::stampa() {
+  if (route_ == 0) return;
+  if (messages().show({kAskPrintRoute, QString(), MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes)
+    return;
+  WorkingState& ws = ctx_.ws();
+  ws.agesel = route_;
+  ws.dagesel = routeName_;
+  forms().show(QStringLiteral("prt16"));
+}
+
+}  // namespace orva::sales

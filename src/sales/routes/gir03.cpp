@@ -1,0 +1,23 @@
+#include "sales/routes/gir03.h"
+
+#include "app/Context.h"
+#include "sales/routes/RouteMessages.h"
+#include "sales/routes/TruckLoad.h"
+
+namespace orva::sales {
+
+gir03::gir03(Context& ctx) : RouteMoveForm(ctx, QStringLiteral("gir03")) {}
+
+bool gir03::carica(int32_t to) {
+  db::Database* data = ctx().dataDb();
+  if (!data) return false;
+  if (!closeRoute(*data, fromRoute(), to)) {
+    reportFailedWrite(WriteAction::Save, data, kMsgRouteWriteFailed);
+    return false;
+  }
+  forms().close(QStringLiteral("creacar"));
+  refreshRouteForm(fromRoute());
+  return true;
+}
+
+}  // namespace orva::sales

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "sales/routes/RouteMoveForm.h"
+
+namespace orva::sales {
+
+// "Chiusura Giro": what remains on the van of the route in force becomes
+// the initial load of the route picked, the route's load is emptied and
+// its sold quantities cleared; the truck-load form closes with it.
+class gir03 : public RouteMoveForm {
+ public:
+  explicit gir03(Context& ctx);
+
+ protected:
+  bool carica(int32_t to) override;
+};
+
+}  // namespace orva::sales
