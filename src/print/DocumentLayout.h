@@ -29,6 +29,10 @@ struct DocumentLayout {
   LineRows rows;
   std::optional<LegalNotice> notice;  // none: the layout prints no notice
   QList<const PageBlock*> closing;
+  // The logical page: 520 x 680 for the documents on sheets and continuous
+  // forms, 450 x 650 for the portrait orders and listings.
+  double pageWidth = 520;
+  double pageHeight = 680;
 };
 
 // The user's choices for one print.
@@ -38,10 +42,10 @@ struct PrintChoices {
   int copies = 1;
 };
 
-// Prints `doc` in `layout` as one job on `surface`: the page set to
-// 520 x 680, the header on every page, a row per line with the page broken
-// at the layout's count (the notice's lines counted too), the closing
-// blocks on the last page. False when the surface could not print it (its
+// Prints `doc` in `layout` as one job on `surface`: the page set to the
+// layout's, the header on every page, a row per line with the page broken
+// at the layout's count (the notice's lines counted too) or where a boxed
+// row reaches the layout's page bottom, the closing blocks on the last page. False when the surface could not print it (its
 // errorString() says why).
 bool printDocument(PrintSurface& surface, const DocumentLayout& layout, const PrintedDocument& doc,
                    const PrintChoices& choices);

@@ -38,7 +38,7 @@ bool printDocument(PrintSurface& surface, const DocumentLayout& layout, const Pr
 
   surface.setDocumentName(layout.name + u' ' + QString::number(doc.key.number));
   surface.setCopies(choices.copies);
-  surface.scale(520, 680);
+  surface.scale(layout.pageWidth, layout.pageHeight);
   surface.setFontName(QStringLiteral("times new roman"));
   surface.setFontSize(15);
   surface.setFontBold(false);
@@ -57,10 +57,16 @@ bool printDocument(PrintSurface& surface, const DocumentLayout& layout, const Pr
   };
 
   pageHeader();
+  const LineRows& rows = layout.rows;
   for (const StoredRow& line : doc.lines) {
     scopes.values.set(QStringLiteral("line"), &line);
-    layout.rows.draw(page);
-    countRow(layout.rows.rowsPerPage);
+    rows.draw(page);
+    if (!rows.boxes || !rows.boxes->pageBottom) {
+      countRow(rows.rowsPerPage);
+    } else if (++state.rows, state.riga + rows.boxes->height >= *rows.boxes->pageBottom) {
+      surface.newPage();
+      pageHeader();
+    }
   }
   scopes.values.remove(QStringLiteral("line"));
 

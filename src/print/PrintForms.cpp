@@ -4,6 +4,7 @@
 #include "print/prt10.h"
 #include "print/prt11.h"
 #include "print/prt11b.h"
+#include "print/vindo04.h"
 
 namespace orva::print {
 
@@ -12,6 +13,7 @@ void registerPrintForms(Context& ctx) {
   registerForm<prt10>(ctx, "prt10");
   registerForm<prt11>(ctx, "prt11");
   registerForm<prt11b>(ctx, "prt11b");
+  registerForm<vindo04>(ctx, "vindo04");
 }
 
 }  // namespace orva::print

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FormCatalog.h"
 #include "sales/notes_fixture.h"
 #include "sales/orders/OrderLineWrite.h"
 
@@ -24,6 +25,17 @@ class OrdersFixture : public NotesFixture {
                        {"ivart", "04"}, {"umart", "PZ"}});
     addRow("trasportatori", {{"codtra", 1}, {"dsctraspo", "TRASPORTI VELOCI"}});
     setOrderCounter(7);
+  }
+
+  // The working state the main menu leaves for the company and year, with
+  // every form registered, for the form tests.
+  void logIn() {
+    WorkingState& ws = app.ws();
+    ws.codsoc = kCompany;
+    ws.dessoc = "ORVA DEMO SRL";
+    ws.annolav = kYear;
+    for (int k = 1; k <= 50; ++k) ws.chiama[k] = " ";
+    registerForms(app.ctx());
   }
 
   void setOrderCounter(int32_t n) {

@@ -24,12 +24,7 @@ class OrderFormsTest : public test::OrdersFixture {
  protected:
   void SetUp() override {
     OrdersFixture::SetUp();
-    WorkingState& ws = app.ws();
-    ws.codsoc = kCompany;
-    ws.dessoc = "ORVA DEMO SRL";
-    ws.annolav = kYear;
-    for (int k = 1; k <= 50; ++k) ws.chiama[k] = " ";
-    registerForms(app.ctx());
+    logIn();
   }
   void TearDown() override { app.ctx().forms().closeAll(); }
 

@@ -44,10 +44,16 @@ void LineRows::draw(PageContext& page) const {
   if (this->y.kind == RowY::Kind::Below) y = roundedY(s) + this->y.y;
   else if (this->y.kind == RowY::Kind::At) y = this->y.y;
   else y = page.state.riga + this->y.y;
+  if (boxes && page.state.rows == 0) y = page.state.riga + boxes->firstStep;
   page.state.riga = y;
   const bool reference = values.holds(QStringLiteral("reference"));
 
   s.setFontName(QString::fromUtf8(face));
+  if (boxes) {
+    s.setDrawWidth(1);
+    for (const CellSpan& cell : boxes->cells) s.box(cell.left, y, cell.right, y + boxes->height);
+  }
+  const double textY = boxes ? y + boxes->textDy : y;
   double running = 0;
   double lastStart = 0, lastEnd = 0;
   for (const Column& c : columns) {
@@ -88,13 +94,14 @@ void LineRows::draw(PageContext& page) const {
         break;
       }
     }
-    if (c.onRow) s.moveTo(x, y);
+    if (c.onRow) s.moveTo(x, textY);
     else s.setCurrentX(x);
     lastStart = s.currentX();
     lastEnd = lastStart + s.textWidth(text);
     if (c.end == End::LineEnd) s.print(text);
     else s.printInline(text);
   }
+  if (boxes && !boxes->cells.isEmpty()) s.moveTo(boxes->cells.last().right, y + boxes->height);
 }
 
 }  // namespace orva::print

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 #include "print/blocks/PageBlock.h"
 
@@ -70,6 +71,27 @@ struct Column {
   bool onRow;  // false: printed where the position stands (below the row after a line end)
 };
 
+// A box of a boxed row, from its left to its right edge.
+struct CellSpan {
+  double left, right;
+};
+
+// The boxes of the rows of the portrait orders and listings: each row
+// first draws its cells' outlines (line width 1), `height` high from the
+// row's top, prints its texts `textDy` below the top, and leaves the print
+// position at the bottom of its last cell, as a box drawn last would.
+struct RowBoxes {
+  QList<CellSpan> cells;
+  double height = 0;
+  double textDy = 0;
+  // The first row of a page stands this far below where the page header
+  // left the rows (the later ones step by the rows' own Y).
+  double firstStep = 0;
+  // Instead of a count: the page breaks after a row whose bottom reaches
+  // this Y.
+  std::optional<double> pageBottom;
+};
+
 // The rows of a document's lines: one row per line at its Y, its columns in
 // order, and the count of rows a page holds.
 struct LineRows {
@@ -77,6 +99,7 @@ struct LineRows {
   RowY y;           // Below: under the print position; Step: the page's `riga` + y
   int rowsPerPage;  // the page breaks when the count reaches it
   QList<Column> columns;
+  std::optional<RowBoxes> boxes;
 
   // Prints the row of the line in the scope "line"; the page's `riga`
   // becomes its Y.

@@ -1,5 +1,7 @@
 #include "sales/lists/ListFormParts.h"
 
+#include "app/forms/DocumentSelection.h"
+
 #include <QDate>
 #include <QLineEdit>
 #include <QTableView>
@@ -15,12 +17,7 @@
 
 namespace orva::sales {
 
-int32_t leadingNumber(const QLineEdit* box) {
-  const double value = val(box->text());
-  return value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max()
-             ? int32_t(value)
-             : 0;
-}
+int32_t leadingNumber(const QLineEdit* box) { return selectionNumber(box); }
 
 QString amountCell(double value) { return formatNumber(value, QString::fromLatin1(kAmountPattern)); }
 
@@ -29,11 +26,7 @@ void setShown(std::initializer_list<QWidget*> widgets, bool shown) {
 }
 
 void fitColumns(QTableView& grid, std::initializer_list<int> columns) {
-  for (int column : columns) {
-    const int given = grid.columnWidth(column);
-    grid.resizeColumnToContents(column);
-    grid.setColumnWidth(column, std::max(given, grid.columnWidth(column)));
-  }
+  for (int column : columns) widenToContents(grid, column, column);
 }
 
 int currentRow(const QTableView& grid) {

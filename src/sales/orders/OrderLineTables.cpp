@@ -25,7 +25,7 @@ void declareOrderLineTables(Schema& s) {
   }, {
       {QStringLiteral("primary"), {QStringLiteral("codutente"), QStringLiteral("anno"), QStringLiteral("numero")},
        true},
-  }});
+  }, {}});
   s.add({QStringLiteral("movimenti"), {
       // The order: company, year, number; the line number from 1, never
       // closed up when a line goes.
@@ -55,7 +55,7 @@ void declareOrderLineTables(Schema& s) {
       {QStringLiteral("primary"),
        {QStringLiteral("codute"), QStringLiteral("bannoc"), QStringLiteral("bnumer"), QStringLiteral("bns")},
        false},
-  }});
+  }, {}});
 }
 
 }  // namespace orva::sales

@@ -56,4 +56,10 @@ OrderListTotals orderListTotals(db::Database& data, const OrderListFilter& filte
   return totals;
 }
 
+Currency orderPackages(db::Database& data, int company, int year, int32_t number) {
+  return Currency::fromVariant(data.scalar(
+      QStringLiteral("SELECT SUM(colli) FROM movimenti WHERE codute = ? AND bannoc = ? AND bnumer = ?"),
+      {company, year, number}));
+}
+
 }  // namespace orva::sales

@@ -43,4 +43,7 @@ struct OrderListTotals {
 };
 OrderListTotals orderListTotals(db::Database& data, const OrderListFilter& filter);
 
+// The packages of one order's lines.
+Currency orderPackages(db::Database& data, int company, int year, int32_t number);
+
 }  // namespace orva::sales

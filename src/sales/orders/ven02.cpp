@@ -20,6 +20,7 @@
 #include "platform/db/Database.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
+#include "platform/forms/EntryBoxes.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
 #include "sales/deliverynotes/NoteMessages.h"
@@ -41,26 +42,21 @@ ven02::ven02(Context& ctx) : Form(ctx, QStringLiteral("ven02")), ctx_(ctx) {
 }
 
 void ven02::buildHeader() {
-  const auto box = [this](const char* name, int limit) {
-    auto* b = make<QLineEdit>(QString::fromLatin1(name));
-    if (limit > 0) b->setMaxLength(limit);
-    return b;
-  };
-  numerw = box("numerw", 10);
-  dataw = box("dataw", 10);
-  codcliw = box("codcliw", 10);
-  descliw = box("descliw", 45);
-  codlisw = box("codlisw", 2);
-  deslisw = box("deslisw", 0);
-  codsedw = box("codsedw", 5);
+  numerw = entryBox(*this, "numerw", 10);
+  dataw = entryBox(*this, "dataw", 10);
+  codcliw = entryBox(*this, "codcliw", 10);
+  descliw = entryBox(*this, "descliw", 45);
+  codlisw = entryBox(*this, "codlisw", 2);
+  deslisw = entryBox(*this, "deslisw", 0);
+  codsedw = entryBox(*this, "codsedw", 5);
   codsedw->setToolTip(QStringLiteral("Attenzione !!! Controllare la sede di consegna"));
-  desedew = box("desedew", 35);
-  desede2w = box("desede2w", 0);
-  indsedw = box("indsedw", 0);
-  locsedw = box("locsedw", 0);
-  telefonow = box("telefonow", 0);
-  codtraw = box("codtraw", 10);
-  destraw = box("destraw", 35);
+  desedew = entryBox(*this, "desedew", 35);
+  desede2w = entryBox(*this, "desede2w", 0);
+  indsedw = entryBox(*this, "indsedw", 0);
+  locsedw = entryBox(*this, "locsedw", 0);
+  telefonow = entryBox(*this, "telefonow", 0);
+  codtraw = entryBox(*this, "codtraw", 10);
+  destraw = entryBox(*this, "destraw", 35);
   for (QLineEdit* shown : {codlisw, deslisw, desedew, desede2w, indsedw, locsedw, telefonow, destraw}) showOnly(shown);
   // The list box takes the focus on its way to the lines, as it always did.
   codlisw->setFocusPolicy(Qt::StrongFocus);
@@ -97,19 +93,14 @@ void ven02::buildLines() {
   setUpGrid(*flex1);
   flex1->setModel(lines_);
 
-  const auto box = [this](const char* name, int limit) {
-    auto* b = make<QLineEdit>(QString::fromLatin1(name));
-    if (limit > 0) b->setMaxLength(limit);
-    return b;
-  };
-  totcolw = box("totcolw", 0);
-  quantiw = box("quantiw", 0);
-  totimpw = box("totimpw", 0);
-  totscw = box("totscw", 0);
-  impnew = box("impnew", 0);
-  totivaw = box("totivaw", 0);
-  totalew = box("totalew", 0);
-  perscow = box("perscow", 8);
+  totcolw = entryBox(*this, "totcolw", 0);
+  quantiw = entryBox(*this, "quantiw", 0);
+  totimpw = entryBox(*this, "totimpw", 0);
+  totscw = entryBox(*this, "totscw", 0);
+  impnew = entryBox(*this, "impnew", 0);
+  totivaw = entryBox(*this, "totivaw", 0);
+  totalew = entryBox(*this, "totalew", 0);
+  perscow = entryBox(*this, "perscow", 8);
   for (QLineEdit* total : {totcolw, quantiw, totimpw, totscw, impnew, totivaw, totalew}) {
     showOnly(total);
     total->setAlignment(Qt::AlignRight);

@@ -15,6 +15,9 @@
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/QueryGrid.h"
 #include "sales/deliverynotes/NoteMessages.h"
+#include "print/OrderDocument.h"
+#include "print/layouts/OrderLayouts.h"
+#include "sales/orders/OrderHeader.h"
 #include "sales/orders/OrderItem.h"
 #include "sales/orders/OrderLineWrite.h"
 #include "sales/orders/OrderMessages.h"
@@ -307,8 +310,21 @@ void ven02::pagina(int step) {
   }
 }
 
-void ven02::stampaPre() {}
+// The quote of the order on screen, with its own lines and totals.
+void ven02::stampaPre() {
+  if (!orderSaved()) return;
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  print::printOnCurrentPrinter(ctx_, print::quoteLayout(), print::readPrintedOrder(*data, key_, ctx_.clock().now()));
+}
 
-void ven02::printOrder(int32_t) {}
+// Each order prints its own date, lines and totals: the order a split made
+// shows the split's, not the order on screen.
+void ven02::printOrder(int32_t number) {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  const documents::DocumentKey key = orderKey(key_.company, key_.year, number, key_.series);
+  print::printOnCurrentPrinter(ctx_, print::orderPrintLayout(), print::readPrintedOrder(*data, key, ctx_.clock().now()));
+}
 
 }  // namespace orva::sales

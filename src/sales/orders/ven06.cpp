@@ -8,6 +8,8 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/QueryGrid.h"
+#include "print/OrderDocument.h"
+#include "print/layouts/OrderLayouts.h"
 #include "sales/orders/OrderMessages.h"
 
 namespace orva::sales {
@@ -19,6 +21,7 @@ ven06::ven06(Context& ctx)
                         QStringLiteral("Stampa elenco Ordini")}) {
   Command4->setToolTip(QStringLiteral("Visualizza o Modifica Ordine"));
   connect(Command1, &QPushButton::clicked, this, [this] { stampaOrdine(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { stampaElenco(); });
 }
 
 void ven06::onLoad() {
@@ -36,7 +39,6 @@ void ven06::onLoad() {
   refresh();
   Command4->setEnabled(forms().has(QStringLiteral("ven02")));
   Command1->setEnabled(forms().has(QStringLiteral("vindo04")));
-  Command2->setEnabled(false);
   flex1->setFocus();
 }
 
@@ -101,6 +103,30 @@ void ven06::stampaOrdine() {
   ws.nrdal = int32_t(number);
   ws.nral = int32_t(number);
   if (forms().has(QStringLiteral("vindo04"))) forms().show(QStringLiteral("vindo04"));
+}
+
+void ven06::stampaElenco() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  if (totaw->isHidden()) caltot();
+  const WorkingState& ws = ctx_.ws();
+  QList<print::StoredRow> rows;
+  for (int row = 0; row < data1_->rowCount(); ++row) {
+    print::StoredRow r;
+    const QVariant number = gridValue(*data1_, row, QStringLiteral("Numero"));
+    r.set(QStringLiteral("numero"), number);
+    r.set(QStringLiteral("data"), formatDate(QDate::fromString(
+                                      gridValue(*data1_, row, QStringLiteral("Data")).toString().left(10), Qt::ISODate)));
+    r.set(QStringLiteral("ragsoc"), gridValue(*data1_, row, QStringLiteral("Ragsoc")));
+    r.set(QStringLiteral("sede"), gridValue(*data1_, row, QStringLiteral("Sede")));
+    r.set(QStringLiteral("stato"), gridValue(*data1_, row, QStringLiteral("stato")));
+    r.set(QStringLiteral("colli"), orderPackages(*data, filter_.company, filter_.year, int32_t(number.toLongLong())).toVariant());
+    r.set(QStringLiteral("tipo"), ws.docsel.trimmed());
+    rows << r;
+  }
+  print::printOnCurrentPrinter(ctx_, print::orderListingLayout(),
+                               print::orderListingDocument(*data, filter_.company, rows, filter_.from, filter_.to,
+                                                           timpw->text(), totaw->text(), ctx_.clock().now()));
 }
 
 }  // namespace orva::sales

@@ -27,6 +27,9 @@ class ven06 : public DocumentListForm {
   void refresh() override;
   // "Stampa Ordine": the print form of the chosen order.
   void stampaOrdine();
+  // "Stampa Elenco": the listing of the orders listed, with their totals
+  // (counted first when they were not).
+  void stampaElenco();
 
   const OrderListFilter& filter() const { return filter_; }
 

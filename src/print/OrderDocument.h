@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include "documents/DocumentTables.h"
+#include "print/PrintedDocument.h"
+
+namespace orva {
+class Context;
+namespace db {
+class Database;
+}
+}  // namespace orva
+
+namespace orva::print {
+
+struct DocumentLayout;
+
+// A customer order as its prints read it, each print its own order's: the
+// header (empty when the order has none), the lines with their amount at
+// list price (`importo`, quantity x price), the customer and the delivery
+// site when they are found, the company. The figures the prints show stand
+// in the header's scope: the print's date and time (`stampadata`,
+// `stampaora`), the number of lines (`righe`), the quantities (`totqta`),
+// packages (`totcolli`), gross amount (`totlordo`), discount (`totsconto`),
+// net amount (`totnetto`), VAT (`totiva`) and total (`totale`) of the
+// order, the taxable amount of its sale slots (`imponibile`) and that with
+// its VAT (`totfattura`).
+PrintedDocument readPrintedOrder(db::Database& data, const documents::DocumentKey& key, const QDateTime& now);
+
+// The order list as a listing: its rows (`numero`, `data`, `ragsoc`,
+// `sede`, `stato`, `colli`, `tipo`) as lines; the selection's date bounds
+// (`dal`, `al`, none when 0), the totals as the list shows them (`totcolli`,
+// `totordini`) and the print's date in the header.
+PrintedDocument orderListingDocument(db::Database& data, int company, const QList<StoredRow>& rows,
+                                     const QDate& from, const QDate& to, const QString& packages,
+                                     const QString& orders, const QDateTime& now);
+
+// Prints `doc` in `layout` on the program's current printer; a printer
+// that is gone or a print that fails is said. True when it printed.
+bool printOnCurrentPrinter(Context& ctx, const DocumentLayout& layout, const PrintedDocument& doc, int copies = 1);
+
+}  // namespace orva::print
