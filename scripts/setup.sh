@@ -12,6 +12,7 @@ packages=(
   libgtest-dev googletest libbenchmark-dev
   fonts-liberation fontconfig
   zbar-tools
+  cups printer-driver-cups-pdf poppler-utils
 )
 
 missing=()

@@ -29,6 +29,10 @@ ORVA_BUILD_DIR=build-check ORVA_BUILD_TYPE=Check \
   bash scripts/build.sh -DORVA_BUILD_TESTS=ON -DORVA_BUILD_BENCH=ON
 phase_done "build"
 
+# The CUPS daemon and the PDF queue of the print test (skipped where there
+# can be none).
+bash scripts/cups-queue.sh
+
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc 2>/dev/null || echo 2)
 ctest --test-dir build-check --output-on-failure -j "$jobs"

@@ -17,6 +17,9 @@ void declareCompanyTables(Schema& s) {
       textCol("dest", 50), textCol("dcap", 5), textCol("dpr", 2), textCol("dloc", 20), textCol("dint", 50),
       textCol("psf", 1), textCol("telefono1"), textCol("telefono2"), textCol("fax"),
       textCol("email", 50), textCol("sito", 50), textCol("iban", 50),
+      // The bank account number the documents print after "C/C:" (`cc` is
+      // the folder of the invoice PDF files).
+      textCol("ccbanca", 20),
       textCol("zeriart", 1), integerCol("dimart"), textCol("stampap"),
       integerCol("grcli"), integerCol("cocli"), integerCol("grfor"), integerCol("cofor"),
       integerCol("grban"), integerCol("coban"), doubleCol("soban"),

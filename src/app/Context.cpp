@@ -12,10 +12,12 @@ Context::Context(DriveMap drives, Services services)
     : drives_(std::move(drives)),
       messages_(std::move(services.messages)),
       printers_(std::move(services.printers)),
+      destinations_(std::move(services.destinations)),
       clock_(std::move(services.clock)),
       settings_(std::move(services.settings)) {
   if (!messages_) messages_ = std::make_unique<QtMessageService>();
   if (!printers_) printers_ = std::make_unique<SystemPrinters>();
+  if (!destinations_) destinations_ = std::make_unique<SystemDestinations>(*printers_);
   if (!clock_) clock_ = std::make_unique<Clock>();
   log_ = std::make_unique<ProgramLog>(drives_.root(), *clock_);
 }

@@ -12,6 +12,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/MessageService.h"
+#include "platform/print/PrintDestinations.h"
 #include "platform/print/PrinterService.h"
 #include "platform/types/Clock.h"
 
@@ -22,13 +23,15 @@ class Database;
 }
 
 // Everything the run shares: the working state, the open databases, the
-// message boxes, the printers, the drive map, the clock and the open forms.
+// message boxes, the printers and print destinations, the drive map, the clock and the open forms.
 // Forms and procedures receive it; tests build a fresh one per test.
 class Context : public FormHost {
  public:
   struct Services {
     std::unique_ptr<MessageService> messages;
     std::unique_ptr<PrinterService> printers;
+    // Where prints go; the system's printers and PDF files when not given.
+    std::unique_ptr<PrintDestinations> destinations;
     std::unique_ptr<Clock> clock;
     Settings settings;
   };
@@ -50,6 +53,8 @@ class Context : public FormHost {
   // The installation's log file (ROOT/orva.log).
   ProgramLog& log() { return *log_; }
   PrinterService& printers() { return *printers_; }
+  // The surfaces prints are drawn on: a printer by name, a PDF file.
+  PrintDestinations& destinations() { return *destinations_; }
   const Clock& clock() const { return *clock_; }
   DriveMap& drives() { return drives_; }
   const Settings& settings() const { return settings_; }
@@ -78,6 +83,7 @@ class Context : public FormHost {
   DriveMap drives_;
   std::unique_ptr<MessageService> messages_;
   std::unique_ptr<PrinterService> printers_;
+  std::unique_ptr<PrintDestinations> destinations_;
   std::unique_ptr<Clock> clock_;
   Settings settings_;
   std::unique_ptr<ProgramLog> log_;

@@ -19,6 +19,7 @@ void registerForms(Context& ctx) {
   sales::registerInvoiceForms(ctx);
   sales::registerDocumentListForms(ctx);
   sales::registerOrderForms(ctx);
+  print::registerPrintForms(ctx);
   sales::registerRouteForms(ctx);
 }
 

@@ -35,5 +35,8 @@ void registerDocumentListForms(Context& ctx);  // invoice list, searches, checks
 void registerOrderForms(Context& ctx);       // customer orders: selection, list, entry, range deletion, print
 void registerRouteForms(Context& ctx);       // delivery routes, truck load, route moves
 }  // namespace sales
+namespace print {
+void registerPrintForms(Context& ctx);  // delivery-note and invoice print forms
+}  // namespace print
 
 }  // namespace orva

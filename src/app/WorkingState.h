@@ -170,6 +170,15 @@ struct WorkingState {
   int32_t nratt = 0;              // number of the document being made or printed
   int32_t nrdal = 0, nral = 0;    // first and last number a print form proposes
 
+  // Print forms
+  FixedText<1> valoriz;           // "V": a delivery-note print form prints valued; one blank: not valued
+  FixedText<1> stampato;          // "0" when a print run starts, "1" once it has sent a document
+  FixedText<1> daordlis;          // "S": the customer-order list was loaded after the order selection;
+                                  //   an A4 delivery-note run returns to it (and clears the mark)
+  FixedText<1> daordsel;          // "S": the same for the customer-order selection
+  FixedText<1> daven;             // "S": the counter-sale list was loaded after its selection; an
+                                  //   invoice print run shows it again
+
   // Collections registered into due dates and first note
   int32_t codsca = 0;             // code of the due-date row being written
   int32_t codpno = 0;             // code of the first-note row being written

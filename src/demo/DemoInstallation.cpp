@@ -109,6 +109,7 @@ QVariantMap demoCompanyRow(int currentYear) {
       {QStringLiteral("email"), QStringLiteral("info@orvademo.example")},
       {QStringLiteral("sito"), QStringLiteral("www.orvademo.example")},
       {QStringLiteral("iban"), QStringLiteral("IT71J0123401600000000123456")},
+      {QStringLiteral("ccbanca"), QStringLiteral("000000123456")},
       {QStringLiteral("zeriart"), QStringLiteral("N")},
       {QStringLiteral("dimart"), 0},
       {QStringLiteral("stampap"), QString()},

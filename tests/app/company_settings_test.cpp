@@ -127,6 +127,25 @@ TEST_F(CompanySettingsTest, NewCompanySaveAddsTheRowWithItsFieldRules) {
   EXPECT_EQ(fx.ws().codsoc, 3);
 }
 
+TEST_F(CompanySettingsTest, TheBankAccountAndThePdfFolderAreTwoSettings) {
+  ute07* form = open(3);
+  ASSERT_NE(form, nullptr);
+  form->desutew->setText("ACME SRL");
+  form->ccw->setText("C:\\DATI\\PDF");
+  form->ccbancaw->setText("000000123456");
+  chooseYear(form, "2012");
+  ASSERT_TRUE(form->conferma());
+  auto rs = db::Recordset::table(*data, "utenti", "codutente");
+  ASSERT_TRUE(rs.seek(3));
+  EXPECT_EQ(rs.text("cc"), "C:\\DATI\\PDF");
+  EXPECT_EQ(rs.text("ccbanca"), "000000123456");
+
+  form = open(3);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->ccw->text(), "C:\\DATI\\PDF");
+  EXPECT_EQ(form->ccbancaw->text(), "000000123456");
+}
+
 TEST_F(CompanySettingsTest, ExistingCompanyIsShownAndSavedOverItsRow) {
   addCompanyRow(*data, 2,
                 {{"dscutente", "ORVA SRL"}, {"indirizzo", "Via Roma, 1"}, {"località", "Milano"},

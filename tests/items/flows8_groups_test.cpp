@@ -97,7 +97,7 @@ TEST_F(GroupsFlowTest, AMarkedSubgroupsMarkupGivesTheResultRowsAndTheListsPrint)
 
   // The subgroups list prints the subgroups the grid shows now.
   auto subgroupSheet = std::make_shared<PrintRecorder>();
-  form->printSurface = [subgroupSheet] { return subgroupSheet; };
+  fx.prints().sendAllTo(subgroupSheet);
   form->Command3->click();
   ASSERT_EQ(subgroupSheet->documents(), 1);
   EXPECT_NE(subgroupSheet->find("ACQUE MINERALI"), nullptr);
@@ -108,7 +108,7 @@ TEST_F(GroupsFlowTest, AMarkedSubgroupsMarkupGivesTheResultRowsAndTheListsPrint)
   // The groups list, in description order.
   form->SSTab1->setCurrentIndex(0);
   auto groupSheet = std::make_shared<PrintRecorder>();
-  form->printSurface = [groupSheet] { return groupSheet; };
+  fx.prints().sendAllTo(groupSheet);
   form->Command4->click();
   ASSERT_EQ(groupSheet->documents(), 1);
   const PrintItem* food = groupSheet->find("ALIMENTARI");

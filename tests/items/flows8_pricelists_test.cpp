@@ -217,7 +217,7 @@ TEST_F(SaleListFlowTest, ANewListIsMadeFilledEditedLabelledAndPrinted) {
   ASSERT_NE(print, nullptr);
   EXPECT_EQ(print->Label2->text(), "Listino : 02  " + QString("LISTINO RIVENDITORI").leftJustified(25));
   auto fromEditor = std::make_shared<PrintRecorder>();
-  print->printSurface = [fromEditor] { return fromEditor; };
+  fx.prints().sendAllTo(fromEditor);
   print->Command2->click();
   EXPECT_FALSE(isOpen("prt12"));
   ASSERT_EQ(fromEditor->documents(), 1);
@@ -236,7 +236,7 @@ TEST_F(SaleListFlowTest, ANewListIsMadeFilledEditedLabelledAndPrinted) {
   ASSERT_NE(print, nullptr);
   EXPECT_EQ(print->Label2->text(), "Listino : 02  " + QString("LISTINO RIVENDITORI").leftJustified(25));
   auto fromCatalogue = std::make_shared<PrintRecorder>();
-  print->printSurface = [fromCatalogue] { return fromCatalogue; };
+  fx.prints().sendAllTo(fromCatalogue);
   print->Option2->click();
   print->Command2->click();
   EXPECT_FALSE(isOpen("prt12"));

@@ -31,8 +31,12 @@ class ItemsFormTest : public ::testing::Test {
     msgs_ = msgs.get();
     services.messages = std::move(msgs);
     services.clock = std::make_unique<FixedClock>(QDate(2012, 4, 30));
-    services.printers = std::make_unique<ListedPrinters>(
+    auto printers = std::make_unique<ListedPrinters>(
         QStringList{QStringLiteral("HP-Ufficio"), QStringLiteral("Epson-Magazzino")}, QStringLiteral("HP-Ufficio"));
+    auto destinations = std::make_unique<RecordingDestinations>(*printers);
+    prints_ = destinations.get();
+    services.printers = std::move(printers);
+    services.destinations = std::move(destinations);
     services.settings.labelPrinter = labelFile();
     services.settings.lpCommand = lpCommand;
     ctx_ = std::make_unique<Context>(DriveMap(dir_.path(), u'C'), std::move(services));
@@ -57,6 +61,8 @@ class ItemsFormTest : public ::testing::Test {
   Context& ctx() { return *ctx_; }
   WorkingState& ws() { return ctx_->ws(); }
   ScriptedMessages& msgs() { return *msgs_; }
+  // Where the context's prints went.
+  RecordingDestinations& prints() { return *prints_; }
   QString labelFile() const { return dir_.file(QStringLiteral("etichette.prn")); }
   QString folder(const QString& name) const { return dir_.file(name); }
   QByteArray labelBytes() const { return fileBytes(labelFile()); }
@@ -84,6 +90,7 @@ class ItemsFormTest : public ::testing::Test {
 
   test::TempDir dir_;
   ScriptedMessages* msgs_ = nullptr;
+  RecordingDestinations* prints_ = nullptr;
   std::unique_ptr<Context> ctx_;
   db::Database* data = nullptr;
 };

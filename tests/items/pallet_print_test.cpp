@@ -176,7 +176,7 @@ class PalletPrintTest : public test::ItemsFormTest {
   e128b* card() {
     ws().artsel = "000123";
     e128b* c = open<e128b>("e128b");
-    c->printSurface = [this] {
+    prints().make = [this](RecordingDestinations::Kind, const QString&) {
       auto recorder = std::make_shared<PrintRecorder>();
       pages.append(recorder);
       return recorder;

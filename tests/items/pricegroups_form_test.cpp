@@ -40,7 +40,7 @@ class GroupsFormTest : public ItemFormsTest {
   ali03* open() {
     auto* form = show<ali03>(QStringLiteral("ali03"));
     if (form) {
-      form->printSurface = [this] { return recorder; };
+      fx.prints().sendAllTo(recorder);
     }
     return form;
   }
@@ -282,7 +282,7 @@ TEST_F(GroupsFormTest, BothListsWriteRealPdfFiles) {
   ASSERT_NE(form, nullptr);
   for (const char* name : {"gruppi.pdf", "sottogruppi.pdf"}) {
     const QString path = dir.file(QString::fromLatin1(name));
-    form->printSurface = [path] { return std::make_shared<PdfSurface>(path); };
+    fx.prints().sendAllTo(std::make_shared<PdfSurface>(path));
     if (QLatin1String(name) == QLatin1String("gruppi.pdf")) form->Command4->click();
     else form->Command3->click();
     QFile file(path);

@@ -28,9 +28,8 @@ class Prt12Test : public test::ItemFormsTest {
   }
 
   prt12* open() {
-    prt12* form = show<prt12>("prt12");
-    if (form) form->printSurface = [this] { return sheet; };
-    return form;
+    fx.prints().sendAllTo(sheet);
+    return show<prt12>("prt12");
   }
 
   std::shared_ptr<PrintRecorder> sheet = std::make_shared<PrintRecorder>();

@@ -79,6 +79,22 @@ TEST_F(Bol01aTest, ANoteWithoutTransportDataTakesTheDefaultsAndHandsOverToThePri
   EXPECT_EQ(print->seen.clisel, 0);
 }
 
+TEST_F(Bol01aTest, AVansLoadingNoteHandsOverToTheLoadingNotePrintWhateverTheLayout) {
+  standIn("prt11b");
+  for (const char* layout : {"1", "3"}) {
+    app.ws().prgfat = layout;
+    bol01a* dialog = openFor(7);
+    ASSERT_TRUE(dialog);
+    app.ws().docsel = "DDTVEN4";
+    dialog->Command2->click();
+    EXPECT_FALSE(isOpen("prt11")) << layout;
+    test::StandInForm* print = standInOpen("prt11b");
+    ASSERT_TRUE(print) << layout;
+    EXPECT_EQ(print->seen.nrdal, 7);
+    print->close();
+  }
+}
+
 TEST_F(Bol01aTest, ANoteFinishedBeforeShowsWhatWasWrittenAndItsReasonsOwnState) {
   ASSERT_TRUE(data.exec("UPDATE bolte SET dataus = '2012-03-11', oraus = '17.40', aspetto = ?, porto = ?, "
                         "acura = ?, causa = ?, colli = 2, peso = 12.5, spese = 8, note = 'RITIRO IN SEDE', "

@@ -248,6 +248,36 @@ TEST_F(NoteSelectionTest, TheListOpensTheChosenNoteAndCountsItsNotesAndPackages)
   EXPECT_TRUE(isOpen("bol05"));
 }
 
+TEST_F(NoteSelectionTest, StampaProposesTheChosenNoteToTheDeliveryNotePrint) {
+  standIn("prt11");
+  app.ws().prgfat = "8";  // the list prints with the base form whatever the layout
+  addNoteAs(1, QDate(2012, 3, 1), "B");
+  addNoteAs(2, QDate(2012, 3, 10), "B");
+  selection()->Command1->click();
+  bol10* notes = list();
+  ASSERT_TRUE(notes);
+  ASSERT_TRUE(notes->Command1->isEnabled());
+  notes->flex1->setCurrentIndex(notes->flex1->model()->index(1, 0));
+  notes->Command1->click();
+  test::StandInForm* print = standInOpen("prt11");
+  ASSERT_TRUE(print);
+  EXPECT_EQ(print->seen.nrdal, 2);
+  EXPECT_EQ(print->seen.nral, 2);
+  EXPECT_EQ(print->seen.nrdoc, 2);
+  EXPECT_EQ(print->seen.numsel, "BA");
+  EXPECT_TRUE(isOpen("bol10"));
+  print->close();
+
+  notes->close();
+  ASSERT_TRUE(data.exec("DELETE FROM bolte"));
+  selection()->Command1->click();
+  notes = list();
+  ASSERT_TRUE(notes);
+  notes->Command1->click();
+  EXPECT_EQ(app.msgs().lastText(), "Attenzione!    Devi prima selezionere una Fattura");
+  EXPECT_FALSE(isOpen("prt11"));
+}
+
 TEST_F(NoteSelectionTest, AnEmptyListOpensNothing) {
   selection()->Command1->click();
   bol10* notes = list();

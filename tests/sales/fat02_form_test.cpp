@@ -214,6 +214,7 @@ TEST_F(InvoiceFormTest, TheLookUpsHandTheirChoiceToTheInvoice) {
 
 TEST_F(InvoiceFormTest, PrintOpensTheFinishingDialogWhichSavesAndSaysTheLayoutIsMissing) {
   written(line(42, "A", "10", "1"));
+  app.ws().prgfat = "3";  // a layout whose print form is not part of the program
   fat02* f = openExisting(42);
   f->Command9->click();
   auto* dialog = app.ctx().forms().findAs<sales::bol02a>(QStringLiteral("bol02a"));
@@ -226,7 +227,7 @@ TEST_F(InvoiceFormTest, PrintOpensTheFinishingDialogWhichSavesAndSaysTheLayoutIs
   EXPECT_EQ(dialog->impostraw->text(), "20,00");
   EXPECT_EQ(dialog->totalew->text(), "130,40");
   dialog->Command2->click();
-  EXPECT_EQ(app.msgs().lastText(), sales::kMsgPrintLayoutMissing.arg("1"));
+  EXPECT_EQ(app.msgs().lastText(), sales::kMsgPrintLayoutMissing.arg("3"));
   EXPECT_FALSE(isOpen("bol02a"));
   EXPECT_EQ(headerMoney(42, "spese"), "100.0000");
   EXPECT_EQ(headerMoney(42, "totimp"), "110.0000");
@@ -236,6 +237,21 @@ TEST_F(InvoiceFormTest, PrintOpensTheFinishingDialogWhichSavesAndSaysTheLayoutIs
   dialog = app.ctx().forms().findAs<sales::bol02a>(QStringLiteral("bol02a"));
   EXPECT_EQ(dialog->impomerw->text(), "10");
   EXPECT_EQ(dialog->totalew->text(), "130,40");
+}
+
+TEST_F(InvoiceFormTest, TheFinishingDialogOfTheBaseLayoutHandsTheInvoiceToItsPrintForm) {
+  written(line(42, "A", "10", "1"));
+  app.ws().prgfat = "1";
+  fat02* f = openExisting(42);
+  f->Command9->click();
+  auto* dialog = app.ctx().forms().findAs<sales::bol02a>(QStringLiteral("bol02a"));
+  ASSERT_NE(dialog, nullptr);
+  dialog->Command2->click();
+  EXPECT_TRUE(app.msgs().shown().isEmpty()) << app.msgs().lastText().toStdString();
+  EXPECT_TRUE(isOpen("prt10"));
+  EXPECT_EQ(app.ws().nrdal, 42);
+  EXPECT_EQ(app.ws().nral, 42);
+  EXPECT_EQ(app.ws().numsel.trimmed(), kInvoiceSeries);
 }
 
 TEST_F(InvoiceFormTest, TheFinishingDialogWorksOnTheYearTheInvoiceEntryShows) {

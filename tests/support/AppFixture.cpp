@@ -16,7 +16,11 @@ AppFixture::AppFixture(QDate today, QStringList printers) {
   services.messages = std::move(msgs);
   services.clock = std::move(clock);
   const QString current = printers.isEmpty() ? QString() : printers.first();
-  services.printers = std::make_unique<ListedPrinters>(printers, current);
+  auto listed = std::make_unique<ListedPrinters>(printers, current);
+  auto destinations = std::make_unique<RecordingDestinations>(*listed);
+  prints_ = destinations.get();
+  services.printers = std::move(listed);
+  services.destinations = std::move(destinations);
   ctx_ = std::make_unique<Context>(DriveMap(dir_.path(), u'C'), std::move(services));
   ctx_->ws().drvcor = "C";
 }

@@ -9,7 +9,8 @@
 namespace orva::test {
 
 // A fresh application context over a temporary drive root: scripted message
-// boxes, a fixed list of printers, a fixed clock. `withDataDb()` creates an
+// boxes, a fixed list of printers whose prints are recorded, a fixed clock.
+// `withDataDb()` creates an
 // empty data database at ROOT/DATI/dati.mdb and points `pathdati` at it.
 class AppFixture {
  public:
@@ -20,6 +21,8 @@ class AppFixture {
   WorkingState& ws() { return ctx_->ws(); }
   ScriptedMessages& msgs() { return *msgs_; }
   FixedClock& clock() { return *clock_; }
+  // Where the context's prints went: a recorder per printer asked for.
+  RecordingDestinations& prints() { return *prints_; }
   QString root() const { return dir_.path(); }
 
   // Creates (once) the data database and sets `pathdati` to "C:\DATI\dati.mdb".
@@ -31,6 +34,7 @@ class AppFixture {
   TempDir dir_;
   ScriptedMessages* msgs_ = nullptr;
   FixedClock* clock_ = nullptr;
+  RecordingDestinations* prints_ = nullptr;
   std::unique_ptr<Context> ctx_;
 };
 

@@ -116,6 +116,7 @@ void ute07::buildGeneralTab() {
   box(abiw, "abiw", "abi", 0);
   box(cabw, "cabw", "cab", 0);
   box(cinw, "cinw", "cin", 5);
+  box(ccbancaw, "ccbancaw", "ccbanca", 20);
   box(ibanw, "ibanw", "iban", 50);
   box(emailw, "emailw", "email", 0);
   box(sitow, "sitow", "sito", 0);
@@ -161,6 +162,8 @@ void ute07::buildGeneralTab() {
   bankLayout->addWidget(cabw, 1, 3);
   bankLayout->addWidget(new QLabel(QStringLiteral("CIN:"), bank), 1, 4);
   bankLayout->addWidget(cinw, 1, 5);
+  bankLayout->addWidget(new QLabel(QStringLiteral("C/C:"), bank), 2, 0);
+  bankLayout->addWidget(ccbancaw, 2, 1, 1, 5);
   grid->addWidget(bank, row, 2, 1, 2);
   ++row;
 

@@ -30,6 +30,7 @@ class ute07 : public Form {
   // "Dati Generali"
   QLineEdit *desutew, *attivw, *codfiw, *pivaw, *indirw, *capw, *cittaw, *provw;
   QLineEdit *tel1w, *tel2w, *faxw, *bancaw, *abiw, *cabw, *cinw, *ibanw, *emailw, *sitow, *ccw;
+  QLineEdit* ccbancaw;  // the bank account number ("C/C:"), beside the bank's codes
 
   // "Dati Contabilità": group, account, sub-account and description per row
   QLineEdit *grbanw, *cobanw, *sobanw, *desbanw;

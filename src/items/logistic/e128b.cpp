@@ -24,7 +24,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
-#include "platform/print/PrinterSurface.h"
 
 namespace orva::items {
 
@@ -453,10 +452,10 @@ bool e128b::stampa() {
   label.sscc18 = sscc.digits;
   label.contentElements = elements_;
 
-  const std::shared_ptr<PrintSurface> surface =
-      printSurface ? printSurface() : std::make_shared<PrinterSurface>(ctx_.printers().current());
+  const QString printer = ctx_.printers().current();
+  const std::shared_ptr<PrintSurface> surface = ctx_.destinations().printer(printer);
   if (!surface || !printPalletLabel(*surface, label)) {
-    messages().critical(kMsgNotPrinted.arg(surface ? surface->errorString() : QString()));
+    messages().critical(kMsgNotPrinted.arg(surface ? surface->errorString() : printerNotFound(printer)));
     return false;
   }
   return true;

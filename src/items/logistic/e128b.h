@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QList>
-#include <functional>
-#include <memory>
 
 #include "items/barcodes/Gs1.h"
 #include "platform/forms/Form.h"
@@ -15,7 +13,6 @@ class QPushButton;
 namespace orva {
 
 class Context;
-class PrintSurface;
 
 namespace items {
 
@@ -70,9 +67,6 @@ class e128b : public Form {
   // Leaves the card (asking first for a new item).
   void esci();
 
-  // Where the pallet label is printed: the printer in use, unless a test or
-  // a preview puts another surface here.
-  std::function<std::shared_ptr<PrintSurface>()> printSurface;
 
   // The content's element strings as the card holds them now.
   const QList<Gs1Element>& contentElements() const { return elements_; }

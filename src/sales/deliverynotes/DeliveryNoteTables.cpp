@@ -32,6 +32,8 @@ void declareDeliveryNoteTables(Schema& s) {
       longCol("codpagamento", none),
       textCol("aspetto", 25), textCol("porto", 25), textCol("causa", 25), textCol("acura", 25),
       currencyCol("peso", none), currencyCol("colli", none), currencyCol("spese", none),
+      // The VAT of the expenses, which the valued print adds to the note's total.
+      currencyCol("imspes", none),
       textCol("note", 50),
       // The invoice the note went into.
       integerCol("annofa", none), dateCol("datafa"), longCol("numfa", none), textCol("fl1ts", 1),

@@ -282,7 +282,7 @@ void NoteTransportDialog::handToPrintForm(int32_t first, int32_t last) {
   WorkingState& ws = ctx_.ws();
   ws.nrdal = first;
   ws.nral = last;
-  const QString print = notePrintForm(ws.prgfat.str());
+  const QString print = notePrintForm(ws.prgfat.str(), ws.docsel.str());
   FormRegistry& registry = forms();
   close();
   if (!print.isEmpty() && registry.has(print)) registry.show(print);

@@ -1,6 +1,7 @@
 #include "sales/deliverynotes/bol10.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <algorithm>
 
@@ -17,6 +18,7 @@ bol10::bol10(Context& ctx)
                        {QStringLiteral("Gestione DDT"), QStringLiteral("bol05"), QStringLiteral("Totale Bolle"),
                         QStringLiteral("Stampa"), QString()}) {
   data1_->setNumberText(plainNumber, {4});
+  connect(Command1, &QPushButton::clicked, this, [this] { stampa(); });
 }
 
 void bol10::onLoad() {
@@ -36,7 +38,7 @@ void bol10::onLoad() {
   refresh();
   // The entry form, the note's print and the list's printout may not be part of the program.
   Command4->setEnabled(forms().has(QStringLiteral("bol04")));
-  Command1->setEnabled(false);
+  Command1->setEnabled(forms().has(QStringLiteral("prt11")));
   Command2->setEnabled(false);
   flex1->setFocus();
 }
@@ -71,6 +73,23 @@ void bol10::openNote(int row) {
     return;
   }
   forms().show(QStringLiteral("bol04"));
+}
+
+void bol10::stampa() {
+  WorkingState& ws = ctx_.ws();
+  const QModelIndex current = flex1->currentIndex();
+  const int row = current.isValid() ? current.row() : -1;
+  const QVariant number = gridValue(*data1_, row, QStringLiteral("Numero"));
+  ws.nrdoc = number.isValid() ? int32_t(number.toLongLong()) : 0;
+  ws.numsel = gridValue(*data1_, row, QStringLiteral("codtipdoc")).toString();
+  if (ws.nrdoc == 0 || ws.annolav == 0) {
+    messages().show({kMsgListNoNoteChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+    return;
+  }
+  // The note's own print form whatever the company's layout.
+  ws.nrdal = ws.nrdoc;
+  ws.nral = ws.nrdoc;
+  forms().show(QStringLiteral("prt11"));
 }
 
 void bol10::caltot() {

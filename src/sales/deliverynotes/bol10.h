@@ -21,6 +21,9 @@ class bol10 : public DocumentListForm {
   // when the row holds no note or the year is 0.
   void openNote(int row);
   void openRow(int row) override { openNote(row); }
+  // "Stampa": the note of the current row, proposed to the delivery-note
+  // print form as a range of one.
+  void stampa();
   // "Calcola Totali": the notes and packages of the list, shown.
   void caltot() override;
   // The column widths.

@@ -18,7 +18,6 @@
 #include "items/pricelists/groups/SubgroupRecalculation.h"
 #include "platform/db/Database.h"
 #include "platform/forms/FormButtons.h"
-#include "platform/print/PrinterSurface.h"
 #include "platform/types/Currency.h"
 #include "platform/types/Val.h"
 
@@ -207,11 +206,11 @@ void ali03::print(InPlaceGridView* grid, InPlaceTableModel* model, const QString
     lines.append({model->value(row, codeField), model->value(row, descriptionField),
                   model->value(row, QStringLiteral("ricarica"))});
   }
-  const std::shared_ptr<PrintSurface> surface =
-      printSurface ? printSurface() : std::make_shared<PrinterSurface>(ctx_.printers().current());
+  const QString printer = ctx_.printers().current();
+  const std::shared_ptr<PrintSurface> surface = ctx_.destinations().printer(printer);
   const bool printed = surface && (subgroups ? items::printSubgroupList(*surface, lines)
                                              : items::printGroupList(*surface, lines));
-  if (!printed) messages().critical(kMsgNotPrinted.arg(surface ? surface->errorString() : QString()));
+  if (!printed) messages().critical(kMsgNotPrinted.arg(surface ? surface->errorString() : printerNotFound(printer)));
 }
 
 void ali03::stampaGruppi() {

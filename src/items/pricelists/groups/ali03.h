@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
 #include "platform/forms/Form.h"
 
 class QLineEdit;
@@ -12,7 +9,6 @@ class QTabWidget;
 namespace orva {
 
 class Context;
-class PrintSurface;
 
 class InPlaceGridView;
 class InPlaceTableModel;
@@ -61,9 +57,6 @@ class ali03 : public Form {
   // "Ricalcola P.V.": asks, shows the marked subgroups and writes `variati`.
   void ricalcola();
 
-  // Where the lists are printed: the printer in use, unless a test puts
-  // another surface here.
-  std::function<std::shared_ptr<PrintSurface>()> printSurface;
 
   static const QString kAskRecalculate;
   static const QString kMsgRecalculationFailed;

@@ -11,7 +11,7 @@
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/MessageService.h"
 #include "platform/print/PrintSurface.h"
-#include "platform/print/PrinterSurface.h"
+#include "platform/print/PrintDestinations.h"
 
 namespace orva::items {
 
@@ -172,8 +172,15 @@ ShelfLabelRun printShelfLabels(Context& ctx, PrintSurface& surface, ShelfLabelOr
 }
 
 ShelfLabelRun printShelfLabels(Context& ctx, ShelfLabelOrder order) {
-  PrinterSurface printer(ctx.printers().current());
-  return printShelfLabels(ctx, printer, order);
+  const QString printer = ctx.printers().current();
+  const std::shared_ptr<PrintSurface> surface = ctx.destinations().printer(printer);
+  if (!surface) {
+    ShelfLabelRun run;
+    run.error = printerNotFound(printer);
+    ctx.messages().critical(kMsgLabelsNotPrinted.arg(run.error));
+    return run;
+  }
+  return printShelfLabels(ctx, *surface, order);
 }
 
 }  // namespace orva::items

@@ -14,7 +14,6 @@
 #include "items/pricelists/printing/InternalPriceList.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "platform/print/PrinterSurface.h"
 
 namespace orva::items {
 
@@ -160,10 +159,13 @@ void prt12::stampa() {
     messages().info(kMsgPrinterGone);
     return;
   }
+  const std::shared_ptr<PrintSurface> surface = ctx_.destinations().printer(ctx_.printers().current());
+  if (!surface) {
+    messages().info(kMsgPrinterGone);
+    return;
+  }
   db::Database* data = ctx_.dataDb();
-  const std::shared_ptr<PrintSurface> surface =
-      printSurface ? printSurface() : std::make_shared<PrinterSurface>(ctx_.printers().current());
-  if (!data || !surface) {
+  if (!data) {
     messages().critical(kMsgNotPrinted.arg(QString()));
     return;
   }

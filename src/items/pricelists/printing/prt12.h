@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
 #include "items/pricelists/printing/PriceListPrint.h"
 #include "items/pricelists/printing/PriceListRows.h"
 #include "platform/forms/Form.h"
@@ -16,7 +13,6 @@ class QRadioButton;
 namespace orva {
 
 class Context;
-class PrintSurface;
 
 namespace items {
 
@@ -59,10 +55,6 @@ class prt12 : public Form {
 
   // What the print button would print: the selection of the options.
   PriceListSelection selection() const;
-
-  // Where the print goes: the printer chosen, unless a test or a preview
-  // puts another surface here.
-  std::function<std::shared_ptr<PrintSurface>()> printSurface;
 
   static const QString kMsgNoData;
   static const QString kMsgNoPrice;

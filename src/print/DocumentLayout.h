@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "print/blocks/LegalNotice.h"
+#include "print/blocks/LineRows.h"
+#include "print/blocks/PageBlock.h"
+
+namespace orva {
+class PrintSurface;
+}
+
+namespace orva::print {
+
+struct PrintedDocument;
+
+// A printed layout of a document, stated as its blocks: what every page
+// starts with, where the rows then begin, the rows and their page break,
+// the legal notice under them, and what the last page closes with. Every
+// layout is one such description (src/print/layouts/); the blocks draw.
+struct DocumentLayout {
+  QString name;                     // the print job's name, before the number
+  QList<const PageBlock*> pageHeader;
+  // The page's `riga` once the header is drawn: a fixed Y, or (none) the Y
+  // where the header left the print position.
+  std::optional<double> rowsTop;
+  LineRows rows;
+  std::optional<LegalNotice> notice;  // none: the layout prints no notice
+  QList<const PageBlock*> closing;
+};
+
+// The user's choices for one print.
+struct PrintChoices {
+  bool valued = false;  // prices, amounts and totals ("opt.valued")
+  bool notice = true;   // the legal notice, when the layout has one
+  int copies = 1;
+};
+
+// Prints `doc` in `layout` as one job on `surface`: the page set to
+// 520 x 680, the header on every page, a row per line with the page broken
+// at the layout's count (the notice's lines counted too), the closing
+// blocks on the last page. False when the surface could not print it (its
+// errorString() says why).
+bool printDocument(PrintSurface& surface, const DocumentLayout& layout, const PrintedDocument& doc,
+                   const PrintChoices& choices);
+
+}  // namespace orva::print

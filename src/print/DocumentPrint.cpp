@@ -1,0 +1,83 @@
+#include "platform/print/PrintSurface.h"
+#include "print/DocumentLayout.h"
+#include "print/PrintedDocument.h"
+
+namespace orva::print {
+
+namespace document_print {
+
+// The scopes a layout's texts read, for the whole of one document.
+struct DocumentScopes {
+  explicit DocumentScopes(const PrintedDocument& doc, const PrintChoices& choices) : vatTotals(doc.vat.totals()) {
+    if (choices.valued) options.set(QStringLiteral("valued"), QStringLiteral("V"));
+    values.set(QStringLiteral("doc"), &doc.header);
+    values.set(QStringLiteral("company"), &doc.company);
+    values.set(QStringLiteral("type"), &doc.type);
+    values.set(QStringLiteral("party"), &doc.party);
+    values.set(QStringLiteral("terms"), &doc.terms);
+    values.set(QStringLiteral("vat"), &vatTotals);
+    values.set(QStringLiteral("page"), &page);
+    values.set(QStringLiteral("opt"), &options);
+    if (doc.site) values.set(QStringLiteral("site"), &*doc.site);
+    if (doc.carrier) values.set(QStringLiteral("carrier"), &*doc.carrier);
+  }
+
+  StoredRow vatTotals;
+  StoredRow page;
+  StoredRow options;
+  PrintScopes values;
+};
+
+}  // namespace document_print
+
+bool printDocument(PrintSurface& surface, const DocumentLayout& layout, const PrintedDocument& doc,
+                   const PrintChoices& choices) {
+  document_print::DocumentScopes scopes(doc, choices);
+  PageState state;
+  PageContext page{surface, scopes.values, state, doc.vat};
+
+  surface.setDocumentName(layout.name + u' ' + QString::number(doc.key.number));
+  surface.setCopies(choices.copies);
+  surface.scale(520, 680);
+  surface.setFontName(QStringLiteral("times new roman"));
+  surface.setFontSize(15);
+  surface.setFontBold(false);
+
+  const auto pageHeader = [&] {
+    ++state.page;
+    state.rows = 0;
+    scopes.page.set(QStringLiteral("npag"), state.page);
+    for (const PageBlock* block : layout.pageHeader) block->draw(page);
+    state.riga = layout.rowsTop ? *layout.rowsTop : roundedY(surface);
+  };
+  const auto countRow = [&](int rowsPerPage) {
+    if (++state.rows != rowsPerPage) return;
+    surface.newPage();
+    pageHeader();
+  };
+
+  pageHeader();
+  for (const StoredRow& line : doc.lines) {
+    scopes.values.set(QStringLiteral("line"), &line);
+    layout.rows.draw(page);
+    countRow(layout.rows.rowsPerPage);
+  }
+  scopes.values.remove(QStringLiteral("line"));
+
+  if (layout.notice && choices.notice) {
+    const LegalNotice& notice = *layout.notice;
+    for (const QString& text : notice.lines) {
+      countRow(notice.rowsPerPage);
+      state.riga += notice.pitch;
+      surface.setFontName(QString::fromUtf8(layout.rows.face));
+      surface.setFontSize(notice.size);
+      surface.setFontBold(false);
+      surface.moveTo(notice.x, state.riga);
+      surface.print(text);
+    }
+  }
+  for (const PageBlock* block : layout.closing) block->draw(page);
+  return surface.endDoc();
+}
+
+}  // namespace orva::print

@@ -1,0 +1,79 @@
+#include "print/DocumentRun.h"
+
+#include "platform/print/PrintSurface.h"
+
+namespace orva::print {
+
+namespace document_run {
+
+QString numbersText(int64_t from, int64_t to) {
+  return from == to ? QString::number(from) : QString::number(from) + u'-' + QString::number(to);
+}
+
+QString problemText(DocumentProblem problem) {
+  switch (problem) {
+    case DocumentProblem::Missing: return QStringLiteral("non esiste in archivio");
+    case DocumentProblem::NoLines: return QStringLiteral("non ha righe");
+    case DocumentProblem::NoParty: return QStringLiteral("il cliente non esiste in archivio");
+    case DocumentProblem::NoCarrier: return QStringLiteral("il vettore non esiste in archivio");
+    case DocumentProblem::None: break;
+  }
+  return {};
+}
+
+}  // namespace document_run
+
+DocumentRunOutcome runDocuments(db::Database& data, const DocumentRun& run) {
+  using document_run::numbersText;
+  DocumentRunOutcome outcome;
+  if (run.first.number > run.last) return outcome;
+  const std::optional<StoredRow> company = readCompanyRow(data, run.first.company);
+  if (!company) {
+    outcome.noCompany = true;
+    return outcome;
+  }
+  const QList<int32_t> numbers = documentNumbers(data, *run.tables, run.first.company, run.first.year,
+                                                 run.first.series, run.first.number, run.last);
+  int64_t expected = run.first.number;
+  const auto missingUpTo = [&](int64_t next) {
+    if (next > expected)
+      outcome.skipped << run.noun + u' ' + numbersText(expected, next - 1) + QStringLiteral(": ") +
+                             (next - 1 > expected ? QStringLiteral("non esistono in archivio")
+                                                  : document_run::problemText(DocumentProblem::Missing));
+  };
+  for (const int32_t number : numbers) {
+    missingUpTo(number);
+    expected = int64_t(number) + 1;
+    documents::DocumentKey key = run.first;
+    key.number = number;
+    DocumentRead read = readPrintedDocument(data, *run.tables, key, *company);
+    if (!read.document) {
+      outcome.skipped << run.noun + u' ' + QString::number(number) + QStringLiteral(": ") +
+                             document_run::problemText(read.problem);
+      continue;
+    }
+    PrintedDocument& doc = *read.document;
+    if (run.figures) run.figures(doc);
+    QString refusal;
+    const std::shared_ptr<PrintSurface> surface = run.surface(doc, &refusal);
+    if (!surface) {
+      outcome.failure = refusal;
+      return outcome;
+    }
+    if (!printDocument(*surface, *run.layout, doc, run.choices)) {
+      outcome.failure = surface->errorString();
+      return outcome;
+    }
+    outcome.printed << number;
+    if (run.sent) run.sent(doc, *surface);
+  }
+  missingUpTo(run.last + 1);
+  return outcome;
+}
+
+QString skippedMessage(const DocumentRunOutcome& outcome) {
+  if (outcome.skipped.isEmpty()) return {};
+  return kMsgSkipped.arg(outcome.skipped.join(u'\n'));
+}
+
+}  // namespace orva::print

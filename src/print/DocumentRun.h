@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "documents/DocumentTables.h"
+#include "print/DocumentLayout.h"
+#include "print/PrintedDocument.h"
+
+namespace orva {
+class PrintSurface;
+}
+namespace orva::db {
+class Database;
+}
+
+namespace orva::print {
+
+// A print run over a range of document numbers of one company, year and
+// series: each document that is there is read, given its VAT figures,
+// drawn in the layout on the surface the run asks for, and sent as a job
+// of its own. A number with no document, or a document that cannot be read
+// whole (no lines, its customer or carrier missing), is skipped and
+// reported; the others print. Numbers are 32-bit: any range of the archive.
+struct DocumentRun {
+  const documents::DocumentTables* tables = nullptr;
+  QString noun;                // what the messages call one document: "DDT", "Fattura"
+  documents::DocumentKey first;  // company, year, series and the first number
+  int64_t last = 0;            // the last number, included
+  const DocumentLayout* layout = nullptr;
+  PrintChoices choices;
+  // Fills the VAT figures the layout prints (none: they stay empty).
+  std::function<void(PrintedDocument&)> figures;
+  // Where a document goes; null stops the run (the destination said why in
+  // `refusal`).
+  std::function<std::shared_ptr<PrintSurface>(const PrintedDocument&, QString* refusal)> surface;
+  // Called after a document was sent.
+  std::function<void(const PrintedDocument&, const PrintSurface&)> sent;
+};
+
+struct DocumentRunOutcome {
+  bool noCompany = false;    // the company has no row: nothing printed
+  QList<int32_t> printed;    // numbers sent, in order
+  QStringList skipped;       // one line per number or range not printed, and why
+  QString failure;           // what stopped the run, when something did
+};
+
+DocumentRunOutcome runDocuments(db::Database& data, const DocumentRun& run);
+
+// The message of a run that skipped documents: empty when it skipped none.
+QString skippedMessage(const DocumentRunOutcome& outcome);
+
+// The messages of the print forms.
+inline const QString kMsgNoCompanyRow = QStringLiteral(" Il codice società non esiste in archivio.");
+inline const QString kMsgPrinterNotInstalled = QStringLiteral("ATTENZIONE !!!. La stampante scelta non è più installata");
+inline const QString kMsgPrintFailed = QStringLiteral("ATTENZIONE !!! Stampa non riuscita: %1 ...");
+inline const QString kMsgSkipped = QStringLiteral("ATTENZIONE !!! Documenti non stampati:\n%1");
+
+}  // namespace orva::print

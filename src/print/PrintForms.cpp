@@ -1,0 +1,17 @@
+#include "app/Context.h"
+#include "app/FormCatalog.h"
+#include "platform/forms/RegisterForm.h"
+#include "print/prt10.h"
+#include "print/prt11.h"
+#include "print/prt11b.h"
+
+namespace orva::print {
+
+// Registers the document print forms.
+void registerPrintForms(Context& ctx) {
+  registerForm<prt10>(ctx, "prt10");
+  registerForm<prt11>(ctx, "prt11");
+  registerForm<prt11b>(ctx, "prt11b");
+}
+
+}  // namespace orva::print

@@ -1,0 +1,73 @@
+#include "print/PrintRunHelpers.h"
+
+#include "app/Context.h"
+#include "platform/print/PrintDestinations.h"
+#include "print/DocumentVat.h"
+
+namespace orva::print {
+
+DocumentRun rangeRun(Context& ctx, const documents::DocumentTables& tables, const QString& noun, int64_t first,
+                     int64_t last, const DocumentLayout& layout, const PrintChoices& choices) {
+  const WorkingState& ws = ctx.ws();
+  DocumentRun run;
+  run.tables = &tables;
+  run.noun = noun;
+  run.first = {ws.codsoc, ws.annolav, int32_t(first), ws.numsel.trimmed()};
+  run.last = last;
+  run.layout = &layout;
+  run.choices = choices;
+  return run;
+}
+
+DocumentRun invoiceRun(Context& ctx, int64_t first, int64_t last, const DocumentLayout& layout,
+                       const PrintChoices& choices) {
+  DocumentRun run = rangeRun(ctx, documents::kInvoices, QStringLiteral("Fattura"), first, last, layout, choices);
+  run.figures = [&ctx](PrintedDocument& doc) {
+    if (db::Database* data = ctx.dataDb()) doc.vat = invoiceVatFigures(*data, doc);
+  };
+  return run;
+}
+
+DocumentRun noteRun(Context& ctx, int64_t first, int64_t last, const DocumentLayout& layout,
+                    const PrintChoices& choices, const NoteVatRule* vat) {
+  DocumentRun run = rangeRun(ctx, documents::kDeliveryNotes, QStringLiteral("DDT"), first, last, layout, choices);
+  if (vat) {
+    const NoteVatRule rule = *vat;
+    run.figures = [&ctx, rule](PrintedDocument& doc) { doc.vat = noteVatFigures(ctx, doc, rule); };
+  }
+  return run;
+}
+
+void toPrinter(Context& ctx, DocumentRun& run, const QString& deviceName) {
+  run.surface = [&ctx, deviceName](const PrintedDocument&, QString* refusal) {
+    std::shared_ptr<PrintSurface> surface = ctx.destinations().printer(deviceName);
+    if (!surface) *refusal = kMsgPrinterNotInstalled;
+    return surface;
+  };
+}
+
+bool runAndReport(Context& ctx, const DocumentRun& run, DocumentRunOutcome* outcome) {
+  db::Database* data = ctx.dataDb();
+  if (!data) {
+    ctx.messages().critical(kMsgPrintFailed.arg(QStringLiteral("archivio non disponibile")));
+    return false;
+  }
+  const DocumentRunOutcome done = runDocuments(*data, run);
+  if (outcome) *outcome = done;
+  if (!done.printed.isEmpty()) {
+    ctx.ws().nrdoc = done.printed.last();
+    ctx.ws().stampato = "1";
+  }
+  if (done.noCompany) {
+    ctx.messages().info(kMsgNoCompanyRow);
+    return false;
+  }
+  if (const QString skipped = skippedMessage(done); !skipped.isEmpty()) ctx.messages().critical(skipped);
+  if (!done.failure.isEmpty()) {
+    ctx.messages().critical(done.failure == kMsgPrinterNotInstalled ? done.failure : kMsgPrintFailed.arg(done.failure));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace orva::print

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+namespace orva::db {
+class Recordset;
+}
+
+namespace orva::print {
+
+// One stored row as a print reads it: its fields by name (letter case
+// ignored), Null kept as Null.
+class StoredRow {
+ public:
+  StoredRow() = default;
+  // Every field of the recordset's current row.
+  static StoredRow fromRecordset(const db::Recordset& rs);
+
+  // The field's value; an invalid QVariant for Null or a field the row
+  // does not have.
+  QVariant value(const QString& field) const { return fields_.value(field.toLower()); }
+  bool isNull(const QString& field) const { return !value(field).isValid(); }
+  // As stored, Null and numbers alike read as text ("" for Null).
+  QString str(const QString& field) const;
+  // Numbers; Null reads as 0.
+  double number(const QString& field) const;
+  void set(const QString& field, const QVariant& value) { fields_.insert(field.toLower(), value); }
+  bool isEmpty() const { return fields_.isEmpty(); }
+
+ private:
+  QHash<QString, QVariant> fields_;
+};
+
+// A stored value as the prints show it without a format: a text as stored,
+// a date as dd/mm/yyyy, a whole number in digits, any other number with the
+// decimal comma and the decimals it has (12,5); nothing for Null.
+QString printedText(const QVariant& value);
+// A number printed without a format, as the old printer object did: a
+// blank for the sign (or the minus), the digits, a blank after them.
+QString plainNumberText(const QVariant& value);
+// `text` blank-padded on the right or cut to `width` characters: a fixed
+// width working value as it prints.
+QString fixedWidth(const QString& text, int width);
+
+// The values a layout's texts name, by scope ("doc", "party", "site",
+// "carrier", "company", "type", "vat", "page", "line", "opt" ...): one
+// stored row per scope. A scope that is not there reads as Null.
+class PrintScopes {
+ public:
+  void set(const QString& scope, const StoredRow* row) { scopes_.insert(scope, row); }
+  void remove(const QString& scope) { scopes_.remove(scope); }
+  bool has(const QString& scope) const { return scopes_.value(scope) != nullptr; }
+  // "scope.field"
+  QVariant value(const QString& key) const;
+
+  // A layout text with its placeholders filled: "{scope.field}" prints the
+  // value as printedText() does; a format after a colon changes that:
+  // "{doc.numero:n}" the plain number with its blanks, "{type.testos:25}"
+  // blank-padded or cut to 25 characters, "{vat.totale:a}" the amount as
+  // "###,##0.00", "{line.prezzo:p}" a price as "###,##0.000".
+  QString fill(const QString& text) const;
+
+  // A condition of a layout, all of its space-separated terms holding:
+  //   "site"            the scope is there
+  //   "party.descli2"   the field has a value (not Null, not blank)
+  //   "type.stafi=SI"   the field, blanks trimmed, is that text
+  //   "line.quantita#"  the field is a number other than 0
+  //   "reference"       the line is a reference line (its description
+  //                     begins with "Rif", letter case as written)
+  //   "discount"        the line has a discount (`sconto` or `sconto2`)
+  // and "!" before a term denies it. An empty condition always holds.
+  bool holds(const QString& condition) const;
+
+ private:
+  bool term(const QString& term) const;
+  QHash<QString, const StoredRow*> scopes_;
+};
+
+// A reference line: the description begins with "Rif" (letter case as
+// written), as the invoicing runs write it before each note's lines.
+bool isReferenceLine(const StoredRow& line);
+
+}  // namespace orva::print

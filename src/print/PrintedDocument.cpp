@@ -1,0 +1,139 @@
+#include "print/PrintedDocument.h"
+
+#include "documents/DocumentStore.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+namespace orva::print {
+
+namespace printed_document {
+
+std::optional<StoredRow> firstRow(db::Database& data, const QString& sql, const QVariantList& params) {
+  auto rs = db::Recordset::query(data, sql, params);
+  if (rs.eof()) return std::nullopt;
+  return StoredRow::fromRecordset(rs);
+}
+
+bool isSet(const QVariant& v) { return v.isValid() && !v.isNull(); }
+
+// The payment terms in words: the document's code, else its party's.
+QString paymentText(db::Database& data, const StoredRow& header, const StoredRow& party) {
+  QVariant code = header.value(QStringLiteral("codpagamento"));
+  if (!isSet(code)) code = party.value(QStringLiteral("codpagamento"));
+  if (!isSet(code)) return {};
+  const auto terms = firstRow(data, QStringLiteral("SELECT tdsc FROM tabsca WHERE tcod = ?"), {code.toLongLong()});
+  return terms ? terms->str(QStringLiteral("tdsc")) : QString();
+}
+
+QString agentName(db::Database& data, const StoredRow& header) {
+  const qint64 agent = qint64(header.number(QStringLiteral("agente")));
+  if (agent == 0) return {};
+  const auto row = firstRow(data, QStringLiteral("SELECT dscagente FROM agenti WHERE codage = ?"), {agent});
+  return row ? row->str(QStringLiteral("dscagente")) : QString();
+}
+
+// The name of the delivery site of the note a reference line names, into
+// the line's `dsedsel`; nothing when the note or its site is not there.
+void referenceSite(db::Database& data, int company, qint64 customer, StoredRow& line) {
+  if (!isReferenceLine(line) || !isSet(line.value(QStringLiteral("numbo")))) return;
+  const auto note = firstRow(
+      data,
+      QStringLiteral("SELECT codsede FROM bolte WHERE codutente = ? AND numero = ? AND anno = ? AND codtipdoc = ?"),
+      {company, line.value(QStringLiteral("numbo")), line.value(QStringLiteral("annobo")),
+       line.str(QStringLiteral("codtipdocbo"))});
+  const qint64 site = note ? qint64(note->number(QStringLiteral("codsede"))) : 0;
+  if (site == 0) return;
+  const auto row = firstRow(data, QStringLiteral("SELECT desede FROM sedi WHERE codcliente = ? AND codsed = ?"),
+                            {customer, site});
+  if (row) line.set(QStringLiteral("dsedsel"), row->str(QStringLiteral("desede")));
+}
+
+}  // namespace printed_document
+
+std::optional<StoredRow> readCompanyRow(db::Database& data, int company) {
+  return printed_document::firstRow(data, QStringLiteral("SELECT * FROM utenti WHERE codutente = ?"), {company});
+}
+
+DocumentRead readPrintedDocument(db::Database& data, const documents::DocumentTables& tables,
+                                 const documents::DocumentKey& key, const StoredRow& company) {
+  using printed_document::firstRow;
+  using printed_document::isSet;
+  DocumentRead read;
+  const documents::DocumentStore store(data, tables);
+  std::optional<db::Recordset> header = store.header(key);
+  if (!header) {
+    read.problem = DocumentProblem::Missing;
+    return read;
+  }
+  PrintedDocument doc;
+  doc.key = key;
+  doc.header = StoredRow::fromRecordset(*header);
+  header.reset();
+  for (auto lines = store.lines(key); !lines.eof(); lines.moveNext()) doc.lines << StoredRow::fromRecordset(lines);
+  if (doc.lines.isEmpty()) {
+    read.problem = DocumentProblem::NoLines;
+    return read;
+  }
+  doc.company = company;
+  if (auto type = firstRow(data, QStringLiteral("SELECT * FROM tipodoc WHERE coddoc = ?"),
+                           {doc.header.str(QStringLiteral("tipodoc"))}))
+    doc.type = *type;
+  doc.supplier = doc.type.str(QStringLiteral("archi")).trimmed() == u"F";
+
+  const qint64 partyCode = qint64(doc.header.number(QStringLiteral("cliente")));
+  std::optional<StoredRow> party =
+      doc.supplier ? firstRow(data, QStringLiteral("SELECT * FROM fornitori WHERE codfornitore = ?"), {partyCode})
+                   : firstRow(data, QStringLiteral("SELECT * FROM clienti WHERE codcliente = ?"), {partyCode});
+  if (!party) {
+    read.problem = DocumentProblem::NoParty;
+    return read;
+  }
+  doc.party = *party;
+  if (doc.supplier) {
+    doc.party.set(QStringLiteral("dsccliente"), doc.party.value(QStringLiteral("dscfornitore")));
+    doc.party.set(QStringLiteral("descli2"), QVariant());
+  } else if (const qint64 site = qint64(doc.header.number(QStringLiteral("codsede"))); site != 0) {
+    doc.site = firstRow(data, QStringLiteral("SELECT * FROM sedi WHERE codcliente = ? AND codsed = ?"),
+                        {partyCode, site});
+  }
+
+  const qint64 carrier = qint64(doc.header.number(QStringLiteral("codtra")));
+  if (carrier != 0) {
+    doc.carrier = firstRow(data, QStringLiteral("SELECT * FROM trasportatori WHERE codtra = ?"), {carrier});
+    if (!doc.carrier) {
+      read.problem = DocumentProblem::NoCarrier;
+      return read;
+    }
+  }
+
+  doc.terms.set(QStringLiteral("pagamento"), printed_document::paymentText(data, doc.header, doc.party));
+  doc.terms.set(QStringLiteral("agente"), printed_document::agentName(data, doc.header));
+  for (StoredRow& line : doc.lines) printed_document::referenceSite(data, key.company, partyCode, line);
+  read.document = std::move(doc);
+  return read;
+}
+
+QList<int32_t> documentNumbers(db::Database& data, const documents::DocumentTables& tables, int company,
+                               int year, const QString& series, int64_t first, int64_t last) {
+  QList<int32_t> numbers;
+  QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ? AND %1 BETWEEN ? AND ?")
+                    .arg(QString::fromLatin1(tables.number), QString::fromLatin1(tables.header),
+                         QString::fromLatin1(tables.company), QString::fromLatin1(tables.year));
+  QVariantList params{company, year, qint64(first), qint64(last)};
+  if (tables.series) {
+    sql += QStringLiteral(" AND %1 = ?").arg(QString::fromLatin1(tables.series));
+    params << series;
+  }
+  sql += QStringLiteral(" ORDER BY %1").arg(QString::fromLatin1(tables.number));
+  for (auto rs = db::Recordset::query(data, sql, params); !rs.eof(); rs.moveNext())
+    numbers << int32_t(rs.number(QString::fromLatin1(tables.number)));
+  return numbers;
+}
+
+QString vatShortDescription(db::Database& data, const QString& code) {
+  const auto row =
+      printed_document::firstRow(data, QStringLiteral("SELECT dscbreve FROM aliquote WHERE codali = ?"), {code});
+  return row ? row->str(QStringLiteral("dscbreve")) : QString();
+}
+
+}  // namespace orva::print

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "platform/forms/Form.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+class QHBoxLayout;
+
+namespace orva {
+
+class Context;
+
+namespace print {
+
+// The frame of the document print forms (`prt10`, `prt11`, `prt11b`): the
+// title, the company, the range "Dal Numero" / "Al Numero" of the working
+// year, the copies, and the buttons " Modulo Continuo", "Stampa su Foglio
+// A4" and the close button. A form adds the choices it offers (printer,
+// Art. 62 notice, valued print) and its own buttons.
+class RangePrintForm : public Form {
+ public:
+  QLabel* Label1;        // the title
+  QLabel* Label3;        // " Società"
+  QLabel* Label4;        // the company's name
+  QLabel* Label6;        // "  Anno"
+  QLineEdit* annow;
+  QLabel* Label2;        // "Dal Numero"
+  QLineEdit* ninizw;
+  QLabel* Label5;        // "Al Numero"
+  QLineEdit* Nfiniw;
+  QLabel* Label7;        // "Copie"
+  QLineEdit* copiew;
+  QPushButton* Command2;  // " Modulo Continuo"
+  QPushButton* Command1;  // "Stampa su Foglio A4"
+  QPushButton* Command6;  // close
+
+  // The printer list (addPrinterChoice): "Selezionare Stampante".
+  QLabel* Label8 = nullptr;
+  QComboBox* DBCombo1 = nullptr;
+  // The Art. 62 notice (addNoticeChoice): frame "Stampa Art. 62", box "Stampa".
+  QGroupBox* Frame2 = nullptr;
+  QCheckBox* flexp = nullptr;
+  // The valued print (addValuedChoice): frame "Tipo stampa".
+  QGroupBox* Frame1 = nullptr;
+  QCheckBox* Check1 = nullptr;  // "Valorizzata"
+  QCheckBox* Check2 = nullptr;  // "Non valorizzata"
+
+  // Choosing a printer in the list: its row.
+  void printerChosen(int row);
+
+  // The first and last number as the boxes hold them: the leading digits,
+  // 0 when there are none.
+  int64_t firstNumber() const;
+  int64_t lastNumber() const;
+
+ protected:
+  RangePrintForm(Context& ctx, const QString& name, const QString& caption, const QString& title);
+
+  // Where a form puts its frames (between the range and the buttons) and
+  // its buttons.
+  QVBoxLayout* choices() { return choices_; }
+  QHBoxLayout* buttonRow() { return buttons_; }
+
+  // The printers of `stampanti` by device name, the default one shown;
+  // both print buttons wait for a choice in the list.
+  void addPrinterChoice();
+  // The Art. 62 box, ticked.
+  void addNoticeChoice();
+  // "Valorizzata" / "Non valorizzata": the box clicked last says (`valoriz`).
+  void addValuedChoice();
+
+  // The boxes filled from the working state at opening: the range
+  // (`nrdal`, `nral`), the company, the year (the current one, also into
+  // `annolav`, when none is set) and the copies.
+  void showWorkingState();
+  // The range typed, into `nrdal` and `nral`.
+  void takeRange();
+  // The device name of the printer shown in the list.
+  QString chosenPrinter() const;
+
+  Context& ctx_;
+
+ private:
+  QVBoxLayout* choices_;
+  QHBoxLayout* buttons_;
+};
+
+}  // namespace print
+}  // namespace orva

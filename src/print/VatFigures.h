@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "platform/types/Currency.h"
+#include "print/PrintValues.h"
+
+namespace orva::print {
+
+// One row of a printed VAT table.
+struct VatRow {
+  enum class Kind { Sale, FreeGoods, StampDuty, Expenses };
+  Kind kind = Kind::Sale;
+  QString code;         // the VAT code, as stored
+  QString description;  // the code's short description, or what the row stands for
+  Currency taxable;
+  Currency tax;
+};
+
+// What a printed document shows of its VAT: every slot that holds an
+// amount, in order, and the totals.
+struct VatFigures {
+  QList<VatRow> rows;
+  Currency taxable;    // `totimp`
+  Currency tax;        // `totiva`
+  Currency total;      // `totale`
+  Currency stampDuty;  // `bolli`
+
+  // The totals as the scope "vat": totimp, totiva, totale, bolli.
+  StoredRow totals() const;
+};
+
+}  // namespace orva::print

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStringList>
+
+namespace orva::print {
+
+// A legal notice printed under a document's rows: its lines, each 10 units
+// below the row before, counted as rows of the page; a page break among
+// them comes when the count reaches `rowsPerPage`, which a layout may give
+// apart from its own rows' limit.
+struct LegalNotice {
+  QStringList lines;
+  double x;
+  double size;
+  int rowsPerPage;
+  double pitch = 10;
+};
+
+// The notice of Art. 62 (agricultural and food goods), as the three lines
+// the layouts print.
+const QStringList& art62Lines();
+
+}  // namespace orva::print

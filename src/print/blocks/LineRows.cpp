@@ -1,0 +1,100 @@
+#include "print/blocks/LineRows.h"
+
+#include <cmath>
+#include <optional>
+
+#include "platform/format/ItalianNumber.h"
+#include "platform/print/PrintSurface.h"
+#include "platform/types/Currency.h"
+
+namespace orva::print {
+
+int integerPartLength(double value) {
+  return int(QString::number(qint64(std::floor(value))).size());
+}
+
+int padBlanks(double value, int width) {
+  const int length = integerPartLength(value);
+  const int blanks = width - length - (length >= 4 ? 1 : 0);
+  return blanks < 0 ? 0 : blanks;
+}
+
+double field11Offset(int integerLength) {
+  static constexpr double kOffsets[] = {2, 2, 0, -3, -4, -5, -4, 0, 0, 0, 0};
+  return integerLength >= 0 && integerLength <= 10 ? kOffsets[integerLength] : 0;
+}
+
+namespace {
+
+QString discountsText(const PrintScopes& values, const QString& pattern) {
+  QStringList parts;
+  for (const char* field : {"line.sconto", "line.sconto2"}) {
+    const Currency d = Currency::fromVariant(values.value(QString::fromLatin1(field)));
+    if (!d.isZero()) parts << formatNumber(d, pattern);
+  }
+  return parts.join(QStringLiteral(" + "));
+}
+
+}  // namespace
+
+void LineRows::draw(PageContext& page) const {
+  PrintSurface& s = page.surface;
+  const PrintScopes& values = page.values;
+  double y = 0;
+  if (this->y.kind == RowY::Kind::Below) y = roundedY(s) + this->y.y;
+  else if (this->y.kind == RowY::Kind::At) y = this->y.y;
+  else y = page.state.riga + this->y.y;
+  page.state.riga = y;
+  const bool reference = values.holds(QStringLiteral("reference"));
+
+  s.setFontName(QString::fromUtf8(face));
+  double running = 0;
+  double lastStart = 0, lastEnd = 0;
+  for (const Column& c : columns) {
+    // Where the column stands. A running x moves when `moveWhen` holds, and
+    // a running or fixed column puts the print position there whether it
+    // prints or not; an `at` column only when it prints.
+    std::optional<double> at;
+    if (!c.moveWhen || values.holds(QString::fromUtf8(c.moveWhen))) {
+      switch (c.x.kind) {
+        case Place::Kind::At: running = c.x.x; at = running; break;
+        case Place::Kind::Advance: running += c.x.x; s.setCurrentX(running); break;
+        case Place::Kind::After: at = std::nearbyint(lastEnd) + c.x.x; break;
+        case Place::Kind::From: at = lastStart + c.x.x; break;
+        case Place::Kind::Fixed: s.setCurrentX(c.x.x); break;
+        case Place::Kind::Cursor: break;
+      }
+    }
+    if (c.size > 0) s.setFontSize(c.size);
+    if (c.bold == Bold::Off) s.setFontBold(false);
+    else if (c.bold == Bold::Reference) s.setFontBold(reference);
+    if (c.when && !values.holds(QString::fromUtf8(c.when))) continue;
+    if (at) s.setCurrentX(*at);
+
+    QString text;
+    double x = s.currentX();
+    switch (c.content.kind) {
+      case Content::Kind::Text: text = values.fill(QString::fromUtf8(c.content.text)); break;
+      case Content::Kind::Discounts: text = discountsText(values, QString::fromUtf8(c.content.pattern)); break;
+      case Content::Kind::Number: {
+        const Currency v = Currency::fromVariant(values.value(QString::fromUtf8(c.content.text)));
+        text = formatNumber(v, QString::fromUtf8(c.content.pattern));
+        if (c.content.align == Align::Pad) {
+          text = QString(padBlanks(v.toDouble(), c.content.width), u' ') + text;
+        } else if (c.content.align == Align::Field11) {
+          text = text.rightJustified(11, u' ');
+          x += field11Offset(integerPartLength(v.toDouble()));
+        }
+        break;
+      }
+    }
+    if (c.onRow) s.moveTo(x, y);
+    else s.setCurrentX(x);
+    lastStart = s.currentX();
+    lastEnd = lastStart + s.textWidth(text);
+    if (c.end == End::LineEnd) s.print(text);
+    else s.printInline(text);
+  }
+}
+
+}  // namespace orva::print

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "print/blocks/PageBlock.h"
+
+namespace orva::print {
+
+// How a number column lines its figures up: by blanks in front of the
+// formatted value, or in a field of eleven characters moved by a table.
+enum class Align {
+  None,
+  // `width` minus the characters of the value's integer part (taken
+  // downward, a minus sign counted) blanks, one fewer when that part has
+  // four or more characters (the thousands point): the figures end in the
+  // same character column.
+  Pad,
+  // The formatted value right-aligned in eleven characters, printed at the
+  // column's x moved by the offset its integer part's length gives.
+  Field11,
+};
+
+// The blanks Align::Pad puts before `value` (never fewer than none).
+int padBlanks(double value, int width);
+// The characters of the integer part of `value`, taken downward, with its sign.
+int integerPartLength(double value);
+// The move of an Align::Field11 column for that length.
+double field11Offset(int integerLength);
+
+// What a line column prints.
+struct Content {
+  enum class Kind {
+    Text,       // a text with the line's values filled in ("{line.articoli}")
+    Number,     // a field of the line in a number pattern
+    Discounts,  // the line's discounts other than 0, joined by " + "
+  };
+  Kind kind = Kind::Text;
+  const char* text = nullptr;     // Text: the text; Number: the field
+  const char* pattern = nullptr;  // Number and Discounts
+  Align align = Align::None;
+  int width = 0;                  // Align::Pad
+
+  static Content of(const char* text) { return {Kind::Text, text}; }
+  static Content number(const char* field, const char* pattern, Align align = Align::None, int width = 0) {
+    return {Kind::Number, field, pattern, align, width};
+  }
+  static Content discounts(const char* pattern) { return {Kind::Discounts, nullptr, pattern}; }
+};
+
+// Bold of a column: as the row left it, off, or on for a reference line only.
+enum class Bold { Keep, Off, Reference };
+
+// One column of the line rows. Its x is taken when `moveWhen` holds (a
+// running x advances only then; empty: always), its content printed when
+// `when` holds. Conditions and texts read the line as the scope "line" and
+// the print's choices as "opt" (PrintScopes).
+struct Column {
+  Column(Place x, Content content, double size, Bold bold, const char* when = nullptr, End end = End::KeepLine,
+         const char* moveWhen = nullptr, bool onRow = true)
+      : x(x), content(content), size(size), bold(bold), when(when), end(end), moveWhen(moveWhen), onRow(onRow) {}
+
+  Place x;
+  Content content;
+  double size;
+  Bold bold;
+  const char* when;
+  End end;
+  const char* moveWhen;
+  bool onRow;  // false: printed where the position stands (below the row after a line end)
+};
+
+// The rows of a document's lines: one row per line at its Y, its columns in
+// order, and the count of rows a page holds.
+struct LineRows {
+  const char* face;
+  RowY y;           // Below: under the print position; Step: the page's `riga` + y
+  int rowsPerPage;  // the page breaks when the count reaches it
+  QList<Column> columns;
+
+  // Prints the row of the line in the scope "line"; the page's `riga`
+  // becomes its Y.
+  void draw(PageContext& page) const;
+};
+
+}  // namespace orva::print

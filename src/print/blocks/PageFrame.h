@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+
+#include "print/blocks/PageBlock.h"
+
+namespace orva::print {
+
+// A box of a page frame and its caption: the outline between two corners,
+// then the caption at its own place (a caption may stand in another box).
+// A box without caption, or a caption without box, leaves the other out.
+struct FramedBox {
+  double x1, y1, x2, y2;
+  double cx, cy;
+  const char* caption;
+  double size;         // of the caption
+  bool tinted = false; // drawn in the colour value 1 (red 1, green 0, blue 0), as the heading cells were
+
+  bool hasBox() const { return x1 != x2 || y1 != y2; }
+};
+
+// The fixed frame of an A4 sheet: boxes and their captions, in the order
+// drawn, with the line width the page keeps.
+class PageFrame : public PageBlock {
+ public:
+  PageFrame(const char* face, int lineWidth, QList<FramedBox> boxes)
+      : face_(face), lineWidth_(lineWidth), boxes_(std::move(boxes)) {}
+
+  void draw(PageContext& page) const override;
+  const QList<FramedBox>& boxes() const { return boxes_; }
+
+ private:
+  const char* face_;
+  int lineWidth_;
+  QList<FramedBox> boxes_;
+};
+
+// A caption alone, with no box.
+inline FramedBox caption(double x, double y, const char* text, double size) {
+  return {0, 0, 0, 0, x, y, text, size};
+}
+
+}  // namespace orva::print

@@ -1,0 +1,56 @@
+#include "print/blocks/TextBlock.h"
+
+#include <cmath>
+
+#include "platform/print/PrintSurface.h"
+
+namespace orva::print {
+
+int roundedY(const PrintSurface& surface) { return int(std::nearbyint(surface.currentY())); }
+
+void TextBlock::draw(PageContext& page) const {
+  PrintSurface& s = page.surface;
+  const PrintScopes& values = page.values;
+  double running = start_;
+  double previousRow = start_;
+  double lastStart = s.currentX();
+  double lastEnd = s.currentX();
+  s.setFontName(QString::fromUtf8(face_));
+  for (const TextRow& row : rows_) {
+    if (row.when && !values.holds(QString::fromUtf8(row.when))) continue;
+    double y = 0;
+    switch (row.y.kind) {
+      case RowY::Kind::At: y = row.y.y; break;
+      case RowY::Kind::Below: y = roundedY(s) + row.y.y; break;
+      case RowY::Kind::Next: y = previousRow + row.y.y; break;
+      case RowY::Kind::Step: y = running += row.y.y; break;
+    }
+    previousRow = y;
+    for (const PlacedText& t : row.texts) {
+      if (t.when && !values.holds(QString::fromUtf8(t.when))) continue;
+      double x = 0;
+      switch (t.x.kind) {
+        case Place::Kind::At:
+        case Place::Kind::Fixed: x = t.x.x; break;
+        case Place::Kind::After: x = std::nearbyint(lastEnd) + t.x.x; break;
+        case Place::Kind::From: x = lastStart + t.x.x; break;
+        case Place::Kind::Advance: x = lastStart + t.x.x; break;
+        case Place::Kind::Cursor: x = s.currentX(); break;
+      }
+      s.setFontSize(t.size);
+      s.setFontBold(t.style == Style::Bold);
+      const QString text = values.fill(QString::fromUtf8(t.text));
+      if (t.fitTo > 0) {
+        for (double size = t.size; size > 6 && x + s.textWidth(text) > t.fitTo; size -= 0.5) s.setFontSize(size - 0.5);
+      }
+      s.moveTo(x, y + t.dy);
+      lastStart = x;
+      lastEnd = x + s.textWidth(text);
+      if (t.end == End::LineEnd) s.print(text);
+      else s.printInline(text);
+    }
+  }
+  s.setFontBold(false);
+}
+
+}  // namespace orva::print

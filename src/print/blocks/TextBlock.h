@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QList>
+
+#include "print/blocks/PageBlock.h"
+
+namespace orva::print {
+
+// One text of a text block: where across, its font, its text with the
+// document's values filled in ("{party.dsccliente}"), whether it ends the
+// line, and the condition under which it prints (PrintScopes::holds).
+struct PlacedText {
+  PlacedText(Place x, double size, Style style, const char* text, End end = End::KeepLine,
+             const char* when = nullptr, double dy = 0)
+      : x(x), size(size), style(style), text(text), end(end), when(when), dy(dy) {}
+  // The same text kept left of `right`: a text that would pass it prints
+  // in a smaller type (down to 6 points), never cut.
+  PlacedText fitting(double right) const {
+    PlacedText t = *this;
+    t.fitTo = right;
+    return t;
+  }
+
+  Place x;
+  double size;
+  Style style;
+  const char* text;
+  End end;
+  const char* when;
+  double dy;  // below the row's Y
+  double fitTo = 0;  // the X the text must not pass; 0: none
+};
+
+// A row of texts sharing one Y; a row whose condition fails is left out and
+// moves nothing (its step is not taken, the next row follows the one before).
+struct TextRow {
+  TextRow(RowY y, QList<PlacedText> texts, const char* when = nullptr)
+      : y(y), texts(std::move(texts)), when(when) {}
+
+  RowY y;
+  QList<PlacedText> texts;
+  const char* when;
+};
+
+// Texts at their places: the letterhead, the addressee and destination, the
+// document data rows, the payment and bank row, the transport data, the
+// carrier, the totals. Each layout states its own rows; the block only
+// places them.
+class TextBlock : public PageBlock {
+ public:
+  TextBlock(const char* face, double start, QList<TextRow> rows)
+      : face_(face), start_(start), rows_(std::move(rows)) {}
+
+  void draw(PageContext& page) const override;
+  const QList<TextRow>& rows() const { return rows_; }
+
+ private:
+  const char* face_;
+  double start_;  // the running Y of step rows before the first
+  QList<TextRow> rows_;
+};
+
+}  // namespace orva::print

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QList>
+
+#include "print/blocks/PageBlock.h"
+
+namespace orva::print {
+
+// A column of a VAT table: what it prints and where (a negative x: one blank
+// after the column before).
+struct VatColumn {
+  enum class Field { Code, Description, Taxable, Tax };
+  Field field;
+  double x;
+};
+
+// The VAT table of a document: one row per slot holding an amount (the
+// sale slots, the free goods, the stamp duty, the expenses), from `top`
+// down at `pitch`. Rows that would pass `bottom` close up, in a smaller
+// type, so that every row stays inside the table. `bottom` is the Y of the
+// last row that still fits.
+class VatTable : public PageBlock {
+ public:
+  VatTable(double top, double pitch, double bottom, double size, QList<VatColumn> columns,
+           int describeSaleFrom = 0, const char* when = nullptr)
+      : top_(top), pitch_(pitch), bottom_(bottom), size_(size), columns_(std::move(columns)),
+        describeSaleFrom_(describeSaleFrom), when_(when) {}
+
+  void draw(PageContext& page) const override;
+
+ private:
+  double top_, pitch_, bottom_, size_;
+  QList<VatColumn> columns_;
+  // Sale rows print their description only when their code, as a number, is
+  // at least this (0: always).
+  int describeSaleFrom_;
+  const char* when_;  // the table prints only when this holds (PrintScopes::holds)
+};
+
+}  // namespace orva::print

@@ -1,0 +1,154 @@
+#include "platform/format/ItalianNumber.h"
+#include "print/DocumentLayout.h"
+#include "print/blocks/PageFrame.h"
+#include "print/blocks/TextBlock.h"
+#include "print/blocks/VatTable.h"
+#include "print/layouts/InvoiceLayouts.h"
+#include "print/layouts/SheetParts.h"
+
+namespace orva::print {
+
+// The invoice (or credit note) on an A4 sheet, as printed and as written to
+// its PDF file: the title of the document type with its legal reference
+// and the till receipt it was made from; the frame of destination,
+// addressee, codes, payment and bank, the item table, the VAT table and
+// totals, the transport, carrier, notes and signature boxes; the company's
+// letterhead; rows of code, description, lot (and the delivery site of a
+// note's reference line), unit, quantity, price, discount, amount and VAT
+// code, 23 to a page; the Art. 62 notice; the transport data (when the
+// type carries them), every VAT slot, the totals, the notes and the carrier.
+const DocumentLayout& invoiceSheetLayout() {
+  static const TextBlock receipt("times new roman", 0, {
+      TextRow(RowY::at(80), {{Place::at(300), 10, Style::Bold, "Scontrino Nr.   {doc.scontrino}  Del  {doc.datasco}"}},
+              "doc.scontrino#"),
+  });
+  static const PageFrame frame("TERMINAL", 4, sheetHeadBoxes(230, "PARTITA IVA E CODICE FISCALE CLIENTE") +
+                                                   itemTableBoxes({{2, 70, 4, " COD.ARTICOLO"},
+                                                                   {70, 220, 74, "DESCRIZIONE ARTICOLO"},
+                                                                   {220, 270, 222, "LOTTO"},
+                                                                   {270, 290, 272, "U.M."},
+                                                                   {290, 340, 292, "QUANTITA'"},
+                                                                   {340, 400, 342, "PREZZO V."},
+                                                                   {400, 420, 402, "SC."},
+                                                                   {420, 490, 422, "IMPORTO"},
+                                                                   {490, 510, 492, "IVA"}},
+                                                                  8, 510) +
+                                                   sheetVatBoxes() + sheetFootBoxes());
+  static const TextBlock letterhead("times new roman", 10, {
+      TextRow(RowY::at(12), {{Place::at(15), 20, Style::Bold, "{company.dscutente}"}}),
+      TextRow(RowY::step(20), {{Place::at(15), 15, Style::Bold, "{company.attività}", End::LineEnd}},
+              "company.attività"),
+      TextRow(RowY::step(15), {{Place::at(15), 10, Style::Plain, "{company.indirizzo}", End::LineEnd}}),
+      TextRow(RowY::step(10), {{Place::at(15), 10, Style::Plain, "{company.cap}     {company.località}  {company.pr}"}}),
+      TextRow(RowY::step(10), {{Place::at(15), 10, Style::Plain,
+                                "Tel.  {company.telefono1:15}  Fax  {company.fax:15}", End::LineEnd}}),
+      TextRow(RowY::step(10), {{Place::at(15), 10, Style::Plain, "P.Iva :  {company.piva}  C.F.  {company.codfis}",
+                                End::LineEnd}}),
+      TextRow(RowY::step(10), {{Place::at(15), 10, Style::Plain, "{company.email}  {company.sito}", End::LineEnd}}),
+  });
+  static const TextBlock addressees("times new roman", 0, {
+      TextRow(RowY::at(112), {
+          PlacedText(Place::at(15), 10, Style::Bold, "{site.desede}", End::KeepLine, "site").fitting(248),
+          {Place::at(15), 10, Style::Bold, "I D E M", End::KeepLine, "!site"},
+          PlacedText(Place::at(260), 10, Style::Bold, "{party.dsccliente}").fitting(508),
+      }),
+      TextRow(RowY::at(122), {
+          {Place::at(260), 8, Style::Bold, "{party.descli2}"},
+          {Place::at(15), 8, Style::Bold, "{site.desede2}", End::KeepLine, "site.desede2"},
+      }, "party.descli2"),
+      TextRow(RowY::next(10), {
+          {Place::at(15), 10, Style::Plain, "{site.indirizzo}", End::KeepLine, "site"},
+          {Place::at(260), 10, Style::Plain, "{party.indirizzo}"},
+      }),
+      TextRow(RowY::next(10), {
+          {Place::at(15), 10, Style::Plain, "{site.cap}     {site.citta}", End::KeepLine, "site"},
+          {Place::at(260), 10, Style::Plain, "{party.cap}     {party.citta}"},
+      }),
+      TextRow(RowY::next(10), {
+          {Place::at(15), 10, Style::Plain, "{site.provincia}", End::KeepLine, "site"},
+          {Place::at(260), 10, Style::Plain, "{party.provincia}"},
+      }),
+  });
+  static const TextBlock dataRows("times new roman", 0, {
+      TextRow(RowY::at(177), {
+          {Place::at(5), 10, Style::Plain, "{doc.cliente:n}"},
+          {Place::at(85), 10, Style::Plain, "{party.piva}  {party.codfis}", End::LineEnd},
+          {Place::at(235), 10, Style::Plain, "{doc.causa}", End::LineEnd},
+          {Place::at(325), 10, Style::Plain, "{doc.dataor}"},
+          {Place::at(425), 10, Style::Plain, "{doc.numero:n}", End::KeepLine, "doc.codtipdoc=I1"},
+          {Place::at(425), 10, Style::Plain, "{doc.codtipdoc}/{doc.numero}", End::KeepLine, "!doc.codtipdoc=I1"},
+          {Place::at(485), 10, Style::Plain, "{page.npag:n}", End::LineEnd},
+      }),
+      TextRow(RowY::at(197), {
+          {Place::at(5), 10, Style::Plain, "{terms.pagamento}", End::LineEnd},
+          {Place::at(175), 10, Style::Plain, "{company.banca}"},
+          {Place::after(10), 10, Style::Plain, "Iban: {company.iban}"},
+      }),
+      TextRow(RowY::at(212), {{Place::at(0), 10, Style::Plain, "", End::LineEnd}}),
+  });
+  static const TextBlock transport("times new roman", 0, {
+      TextRow(RowY::at(578), {
+          {Place::at(10), 10, Style::Plain, "{doc.aspetto}", End::LineEnd},
+          {Place::at(150), 10, Style::Plain, "{doc.colli}", End::LineEnd},
+          {Place::at(260), 10, Style::Plain, "{doc.peso}", End::LineEnd},
+          {Place::at(320), 10, Style::Plain, "{doc.porto}", End::LineEnd},
+      }, "type.stafi=SI"),
+      TextRow(RowY::at(598), {
+          {Place::at(30), 10, Style::Plain, "{doc.acura}", End::LineEnd},
+          {Place::at(200), 10, Style::Plain, "{doc.dataus}", End::LineEnd},
+      }, "type.stafi=SI"),
+  });
+  static const VatTable vatTable(520, 10, 562, 10, {
+      {VatColumn::Field::Code, 5},
+      {VatColumn::Field::Description, 35},
+      {VatColumn::Field::Taxable, 141},
+      {VatColumn::Field::Tax, 241},
+  });
+  static const TextBlock totals("times new roman", 0, {
+      TextRow(RowY::at(516), {{Place::at(410), 10, Style::Plain, "{vat.totimp:a}", End::LineEnd}}),
+      TextRow(RowY::at(536), {{Place::at(380), 10, Style::Plain, "{vat.totiva:a}"}}),
+      // The stamp duty under its caption rather than against it.
+      TextRow(RowY::at(541), {{Place::at(478), 10, Style::Plain, "{vat.bolli:a}"}}),
+      TextRow(RowY::at(556), {{Place::at(410), 10, Style::Bold, "{vat.totale:a}", End::LineEnd}}),
+      TextRow(RowY::at(618), {{Place::at(205), 10, Style::Plain, "{doc.note}", End::LineEnd}}, "doc.note"),
+      TextRow(RowY::at(622), {{Place::at(10), 10, Style::Plain, "{carrier.dsctraspo}"}}, "carrier"),
+      TextRow(RowY::at(632), {{Place::at(10), 10, Style::Plain, "{carrier.indirizzo}"}}, "carrier"),
+      TextRow(RowY::at(646), {{Place::at(10), 10, Style::Plain, "{carrier.cap} {carrier.citta} {carrier.provincia}"}},
+              "carrier"),
+  });
+  static const DocumentLayout layout{
+      QStringLiteral("Fattura"),
+      {&documentTypeTitles(), &receipt, &frame, &letterhead, &addressees, &dataRows},
+      std::nullopt,
+      LineRows{"times new roman", RowY::below(4), 23, {
+          Column(Place::at(4), Content::of("{line.articoli}"), 8, Bold::Reference),
+          Column(Place::at(72), Content::of("{line.descrizione}"), 8, Bold::Keep),
+          Column(Place::at(222), Content::of("{line.lotto}"), 8, Bold::Keep, "line.lotto"),
+          Column(Place::cursor(), Content::of("   {line.dsedsel:45}   "), 8, Bold::Keep, "reference line.dsedsel",
+                 End::LineEnd),
+          Column(Place::at(272), Content::of("{line.unitam}"), 8, Bold::Keep, nullptr, End::LineEnd),
+          Column(Place::at(300), Content::number("line.quantita", kAmountPattern, Align::Pad, 7), 8, Bold::Keep,
+                 "line.quantita#"),
+          Column(Place::at(348), Content::number("line.prezzo", kQuantityPattern), 8, Bold::Keep,
+                 "line.quantita# line.prezzo#"),
+          Column(Place::at(402), Content::discounts(kAmountPattern), 8, Bold::Keep, "line.quantita# discount"),
+          Column(Place::at(402), Content::of("OM"), 8, Bold::Keep, "line.quantita# !discount line.bflag1=O",
+                 End::LineEnd),
+          Column(Place::at(402), Content::of("SM"), 8, Bold::Keep, "line.quantita# !discount line.bflag1=S",
+                 End::LineEnd),
+          Column(Place::at(430), Content::of("OMAGGIO"), 8, Bold::Keep, "line.quantita# line.bflag1=O", End::LineEnd),
+          Column(Place::at(430), Content::of("Sconto Merce"), 8, Bold::Keep, "line.quantita# line.bflag1=S",
+                 End::LineEnd),
+          Column(Place::at(430), Content::number("line.totrig", kAmountPattern, Align::Pad, 10), 8, Bold::Keep,
+                 "line.quantita# !line.bflag1=O !line.bflag1=S"),
+          Column(Place::at(492), Content::of("{line.iva}"), 8, Bold::Keep, "line.quantita# line.totrig#",
+                 End::LineEnd),
+          Column(Place::at(492), Content::of("  "), 8, Bold::Keep, "line.quantita# !line.totrig#", End::LineEnd),
+      }},
+      LegalNotice{art62Lines(), 68, 8, 23},
+      {&transport, &totals, &vatTable},
+  };
+  return layout;
+}
+
+}  // namespace orva::print

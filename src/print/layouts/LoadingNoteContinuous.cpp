@@ -1,0 +1,67 @@
+#include "platform/format/ItalianNumber.h"
+#include "print/DocumentLayout.h"
+#include "print/layouts/ContinuousParts.h"
+#include "print/layouts/NoteLayouts.h"
+
+namespace orva::print {
+
+// The delivery note of the second print form on continuous stationery:
+// the destination and addressee side by side, title, number, payment,
+// date, bank and page; rows of code, description, unit, quantity, the
+// free-goods mark and (valued) price, amount and VAT code, 23 to a page; the
+// transport data and the note; (valued) every VAT slot and the totals.
+const DocumentLayout& loadingNoteContinuousLayout() {
+  static const TextBlock header("times new roman", 0, continuousAddresseeRows() + QList<TextRow>{
+      TextRow(RowY::below(20), {{Place::at(150), 10, Style::Plain, "{type.testos:25}", End::LineEnd}}),
+      TextRow(RowY::below(2), {{Place::at(440), 10, Style::Plain, "{doc.numero:n}", End::LineEnd}}),
+      TextRow(RowY::below(10), {
+          {Place::at(115), 10, Style::Plain, "{terms.pagamento}"},
+          {Place::at(430), 10, Style::Plain, "{doc.dataor}", End::LineEnd, nullptr, 2},
+      }),
+      continuousBankRow(80, 450),
+  });
+  static const TextBlock foot("times new roman", 0, {
+      // The note stands 30 units below the form's carriage box, a line
+      // lower when that box is empty.
+      TextRow(RowY::at(497), {{Place::at(433), 10, Style::Plain, " ", End::LineEnd}}, "!doc.porto"),
+      TextRow(RowY::below(30), {{Place::at(118), 10, Style::Plain, "{doc.note}", End::LineEnd}}, "!doc.porto"),
+      TextRow(RowY::at(527), {{Place::at(118), 10, Style::Plain, "{doc.note}", End::LineEnd}}, "doc.porto"),
+      TextRow(RowY::at(520), {{Place::at(80), 10, Style::Plain, "{doc.acura}"}}),
+      TextRow(RowY::at(500), {
+          {Place::at(95), 10, Style::Plain, "{doc.aspetto}"},
+          {Place::at(160), 10, Style::Plain, "{doc.colli}"},
+          {Place::at(300), 10, Style::Plain, "{doc.peso}"},
+      }),
+      TextRow(RowY::at(510), {
+          {Place::at(400), 10, Style::Plain, "{doc.dataus}"},
+          {Place::at(450), 10, Style::Plain, "{doc.oraus}", End::LineEnd},
+      }),
+  });
+  static const VatTable vatTable = continuousVatTable(0);
+  static const TextBlock totals = continuousTotals(555);
+  static const DocumentLayout layout{
+      QStringLiteral("DDT"),
+      {&header},
+      255,
+      LineRows{"times new roman", RowY::step(10), 23, {
+          Column(Place::at(17), Content::of("{line.articoli}"), 10, Bold::Reference),
+          Column(Place::at(77), Content::of("{line.descrizione}"), 10, Bold::Keep),
+          Column(Place::at(259), Content::of("{line.unitam}"), 10, Bold::Off),
+          Column(Place::at(280), Content::number("line.quantita", kAmountPattern, Align::Pad, 7), 10, Bold::Off,
+                 "line.quantita"),
+          Column(Place::at(360), Content::number("line.prezzo", kQuantityPattern), 10, Bold::Off,
+                 "opt.valued line.prezzo#"),
+          Column(Place::at(402), Content::of("OM"), 10, Bold::Off, "!line.sconto# line.bflag1=O"),
+          Column(Place::at(402), Content::of("SM"), 10, Bold::Off, "!line.sconto# line.bflag1=S"),
+          Column(Place::at(410), Content::of("Sconto Merce"), 10, Bold::Off, "opt.valued line.totrig# line.bflag1=S"),
+          Column(Place::at(410), Content::number("line.totrig", kAmountPattern, Align::Pad, 10), 10, Bold::Off,
+                 "opt.valued line.totrig# !line.bflag1=S"),
+          Column(Place::at(480), Content::of("{line.iva}"), 10, Bold::Off, "opt.valued"),
+      }},
+      std::nullopt,
+      {&foot, &vatTable, &totals},
+  };
+  return layout;
+}
+
+}  // namespace orva::print

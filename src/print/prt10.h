@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDateTime>
+
+#include "print/RangePrintForm.h"
+
+class QPlainTextEdit;
+
+namespace orva::print {
+
+struct PrintedDocument;
+
+// "Prt10-Stampa Fatture e Note di Credito": the invoice print form. Prints
+// the invoices and credit notes of a range of the working year and series
+// (`numsel`), one job each, on the printer chosen in the list: on A4 sheets
+// ("Stampa su Foglio A4", `copiew` copies) or on continuous forms
+// (" Modulo Continuo", one copy), with the Art. 62 notice when "Stampa" is
+// ticked. "Crea file PDF" writes the current invoice (`nrdoc`) as a PDF file
+// into the company's PDF folder, named from its customer, number and date,
+// and logs in the status box what happened. Opened by the invoice finishing
+// dialog, the credit note and "&Stampa fatture" for the layout "1", which
+// propose the range in `nrdal` / `nral`.
+class prt10 : public RangePrintForm {
+ public:
+  explicit prt10(Context& ctx);
+
+  QGroupBox* Frame3;         // "Percorso/Nome File"
+  QLineEdit* nomefile;       // the PDF file's path
+  QPlainTextEdit* txtStatus; // the log of the PDF output
+  QPushButton* Command3;     // "Crea file PDF"
+
+  void stampaA4();
+  void stampaContinuo();
+  // Writes the invoice `nrdoc` of `annolav` and `numsel` as a PDF file;
+  // true when the file was written.
+  bool creoPdf();
+
+  // Appends a line to the status box: the time, ": ", the text.
+  void scrivoStato(const QString& text);
+
+  static const QString kAskA4;
+  static const QString kMsgLastZero;
+
+ protected:
+  void onLoad() override;
+
+ private:
+  // Logs "Error[code]: text".
+  void logError(int code, const QString& text);
+  // After an A4 or PDF run: back to the counter-sale list when the run came
+  // from it (the mark is cleared).
+  void returnToCounterSales();
+};
+
+}  // namespace orva::print

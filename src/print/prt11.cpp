@@ -1,0 +1,126 @@
+#include "print/prt11.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+#include "app/Context.h"
+#include "platform/print/PrintDestinations.h"
+#include "platform/print/PrintSurface.h"
+#include "platform/types/Val.h"
+#include "print/DocumentVat.h"
+#include "print/PdfFiles.h"
+#include "print/PrintRunHelpers.h"
+#include "print/layouts/NoteLayouts.h"
+
+namespace orva::print {
+
+const QString prt11::kAskA4 = QStringLiteral("Attenzione  !!  Sei sicuro di voler stampare su foglio A4 ?");
+const QString prt11::kMsgLastZero = QStringLiteral("Attenzione  !!  numero finale è zero ....");
+const QString prt11::kMsgNoPdfFolder =
+    QStringLiteral("ATTENZIONE !!! La cartella dei file PDF non è impostata nei dati della società ...");
+const QString prt11::kMsgPdfCreated = QStringLiteral("Creati i file PDF:\n%1");
+
+prt11::prt11(Context& ctx)
+    : RangePrintForm(ctx, QStringLiteral("prt11"), QStringLiteral("Stampe"), QStringLiteral("Confermi Stampa Bolle")) {
+  addValuedChoice();
+  addNoticeChoice();
+  addPrinterChoice();
+  Command3 = make<QPushButton>(QStringLiteral("Command3"));
+  Command3->setText(QStringLiteral("Crea file PDF"));
+  buttonRow()->insertWidget(2, Command3);
+  connect(Command1, &QPushButton::clicked, this, [this] { stampaA4(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { stampaContinuo(); });
+  connect(Command3, &QPushButton::clicked, this, [this] { creaPdf(); });
+}
+
+void prt11::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  if (ws.ncopie == 0) ws.ncopie = 3;
+  showWorkingState();
+}
+
+void prt11::stampaA4() {
+  WorkingState& ws = ctx_.ws();
+  ws.ncopie = int(std::lround(val(copiew->text())));
+  takeRange();
+  ws.stampato = "0";
+  const bool go = ws.codsoc != 1 || messages().show({kAskA4, QStringLiteral("Stampa Fattura"), MsgIcon::Critical,
+                                                    MsgButtons::YesNo, MsgAnswer::No}) == MsgAnswer::Yes;
+  if (go) {
+    if (lastNumber() == 0) {
+      messages().critical(kMsgLastZero);
+    } else {
+      const bool valued = ws.valoriz == "V";
+      DocumentRun run = noteRun(ctx_, firstNumber(), lastNumber(),
+                                valued ? valuedNoteSheetLayout() : noteSheetLayout(),
+                                {valued, flexp->isChecked(), ws.ncopie}, valued ? &kValuedSheetNoteVat : nullptr);
+      toPrinter(ctx_, run, chosenPrinter());
+      if (!runAndReport(ctx_, run)) return;
+    }
+  }
+  returnToOrders();
+}
+
+void prt11::stampaContinuo() {
+  WorkingState& ws = ctx_.ws();
+  takeRange();
+  ws.stampato = "0";
+  const bool valued = ws.valoriz == "V";
+  DocumentRun run = noteRun(ctx_, firstNumber(), lastNumber(), noteContinuousLayout(),
+                            {valued, flexp->isChecked(), 1}, valued ? &kContinuousNoteVat : nullptr);
+  toPrinter(ctx_, run, chosenPrinter());
+  if (runAndReport(ctx_, run)) close();
+}
+
+void prt11::creaPdf() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  const std::optional<StoredRow> company = data ? readCompanyRow(*data, ws.codsoc) : std::nullopt;
+  if (!company) {
+    messages().info(kMsgNoCompanyRow);
+    return;
+  }
+  const QString folder = pdfFolder(ctx_.drives(), company->str(QStringLiteral("cc")));
+  if (folder.isEmpty()) {
+    messages().critical(kMsgNoPdfFolder);
+    return;
+  }
+  const bool valued = ws.valoriz == "V";
+  DocumentRun run = noteRun(ctx_, firstNumber(), lastNumber(), valued ? valuedNoteSheetLayout() : noteSheetLayout(),
+                            {valued, flexp->isChecked(), 1}, valued ? &kValuedSheetNoteVat : nullptr);
+  const auto pathOf = [folder](const PrintedDocument& doc) {
+    return QDir(folder).filePath(pdfFileName(QStringLiteral("DDT_"), qint64(doc.header.number(QStringLiteral("cliente"))),
+                                             doc.party.str(QStringLiteral("dsccliente")), doc.key.number,
+                                             doc.header.value(QStringLiteral("dataor")).toDate()));
+  };
+  run.surface = [this, pathOf](const PrintedDocument& doc, QString*) { return ctx_.destinations().pdfFile(pathOf(doc)); };
+  QStringList created;
+  run.sent = [&created, pathOf](const PrintedDocument& doc, const PrintSurface&) {
+    created << QDir::toNativeSeparators(pathOf(doc));
+  };
+  runAndReport(ctx_, run);
+  if (!created.isEmpty()) messages().info(kMsgPdfCreated.arg(created.join(u'\n')));
+}
+
+void prt11::returnToOrders() {
+  WorkingState& ws = ctx_.ws();
+  FormRegistry& registry = forms();
+  const auto back = [&](std::initializer_list<const char*> toClose, const char* to) {
+    for (const char* f : toClose) registry.close(QString::fromLatin1(f));
+    ws.clisel = 0;
+    if (registry.has(QString::fromLatin1(to))) registry.show(QString::fromLatin1(to));
+  };
+  if (ws.daordlis == "S") back({"ven02", "bol01"}, "ven03");
+  if (ws.daordsel == "S") back({"ven02", "ven06", "bol01"}, "ven05");
+  ws.daordlis = " ";
+  ws.daordsel = " ";
+  close();
+}
+
+}  // namespace orva::print

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "print/RangePrintForm.h"
+
+namespace orva::print {
+
+// "Stampe": the delivery-note print form. Prints the notes of a range of
+// the working year and series (`numsel`), one job each, on the printer
+// chosen in the list: on A4 sheets ("Stampa su Foglio A4", valued or not,
+// `copiew` copies) or on continuous forms (" Modulo Continuo", one copy),
+// with the Art. 62 notice when "Stampa" is ticked; "Crea file PDF" writes
+// each note of the range, on A4, into the company's PDF folder. Opened by
+// "&Stampa DDT", by the note list's "Stampa" and by the note dialogs of the
+// layout "1", which propose the range in `nrdal` / `nral`.
+class prt11 : public RangePrintForm {
+ public:
+  explicit prt11(Context& ctx);
+
+  QPushButton* Command3;  // "Crea file PDF"
+
+  // The three commands.
+  void stampaA4();
+  void stampaContinuo();
+  void creaPdf();
+
+  static const QString kAskA4;
+  static const QString kMsgLastZero;
+  static const QString kMsgNoPdfFolder;
+  static const QString kMsgPdfCreated;
+
+ protected:
+  void onLoad() override;
+
+ private:
+  // Back to the customer-order form the run came from, when it came from
+  // one (the marks are cleared), then closes.
+  void returnToOrders();
+};
+
+}  // namespace orva::print

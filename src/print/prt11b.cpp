@@ -1,0 +1,69 @@
+#include "print/prt11b.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+#include "app/Context.h"
+#include "platform/types/Val.h"
+#include "print/DocumentVat.h"
+#include "print/PrintRunHelpers.h"
+#include "print/layouts/NoteLayouts.h"
+#include "print/prt11.h"
+
+namespace orva::print {
+
+prt11b::prt11b(Context& ctx)
+    : RangePrintForm(ctx, QStringLiteral("prt11b"), QStringLiteral("Stampe"),
+                     QStringLiteral("Confermi Stampa Bolle di carico")) {
+  addValuedChoice();
+  connect(Command1, &QPushButton::clicked, this, [this] { stampaA4(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { stampaContinuo(); });
+}
+
+void prt11b::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  if (ws.ncopie == 0) ws.ncopie = 1;
+  showWorkingState();
+}
+
+void prt11b::stampaA4() {
+  WorkingState& ws = ctx_.ws();
+  ws.ncopie = int(std::lround(val(copiew->text())));
+  takeRange();
+  ws.stampato = "0";
+  const bool go = ws.codsoc != 1 || messages().show({prt11::kAskA4, QStringLiteral("Stampa Fattura"), MsgIcon::Critical,
+                                                    MsgButtons::YesNo, MsgAnswer::No}) == MsgAnswer::Yes;
+  if (go) {
+    DocumentRun run = noteRun(ctx_, firstNumber(), lastNumber(), loadingNoteSheetLayout(), {false, false, ws.ncopie},
+                              nullptr);
+    toPrinter(ctx_, run, ws.stpdef);
+    if (!runAndReport(ctx_, run)) return;
+  }
+  // Back to the customer-order list when the order entry was the last form
+  // of the look-ups to open; its mark is cleared.
+  FormRegistry& registry = forms();
+  if (ws.chiama[1] == "S") {
+    registry.close(QStringLiteral("ven02"));
+    registry.close(QStringLiteral("bol01"));
+    ws.clisel = 0;
+    ws.chiama[1] = " ";
+    if (registry.has(QStringLiteral("ven03"))) registry.show(QStringLiteral("ven03"));
+  }
+  close();
+}
+
+void prt11b::stampaContinuo() {
+  WorkingState& ws = ctx_.ws();
+  takeRange();
+  ws.stampato = "0";
+  const bool valued = ws.valoriz == "V";
+  DocumentRun run = noteRun(ctx_, firstNumber(), lastNumber(), loadingNoteContinuousLayout(), {valued, false, 1},
+                            valued ? &kContinuousNoteVat : nullptr);
+  toPrinter(ctx_, run, ws.stpdef);
+  if (runAndReport(ctx_, run)) close();
+}
+
+}  // namespace orva::print

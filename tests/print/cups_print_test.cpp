@@ -1,0 +1,85 @@
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+
+#include "platform/print/PrintDestinations.h"
+#include "platform/print/PrinterService.h"
+#include "print/DocumentRun.h"
+#include "print/layouts/InvoiceLayouts.h"
+#include "print_fixture.h"
+
+namespace orva::test {
+namespace {
+
+// The CUPS queue scripts/cups-queue.sh adds and where it writes its PDFs.
+const QString kCupsPdfQueue = QStringLiteral("ORVA-PDF");
+QString cupsPdfFolder() {
+  const QString set = qEnvironmentVariable("ORVA_CUPS_PDF_DIR");
+  return set.isEmpty() ? QStringLiteral("/var/spool/cups-pdf-orva") : set;
+}
+
+QStringList pdfFilesIn(const QString& folder) {
+  return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+}
+
+class CupsPrintTest : public PrintFixture {};
+
+// An invoice printed through the system's PDF queue, by its name, and read
+// back from the file the queue wrote.
+TEST_F(CupsPrintTest, AnInvoicePrintedThroughTheCupsPdfQueueReadsBack) {
+  SystemPrinters printers;
+  if (!printers.printers().contains(kCupsPdfQueue))
+    GTEST_SKIP() << "no CUPS daemon with the PDF queue " << kCupsPdfQueue.toStdString()
+                 << " (scripts/cups-queue.sh starts one where it can)";
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  const QString folder = cupsPdfFolder();
+  const QStringList before = pdfFilesIn(folder);
+
+  addInvoice(45, {{"codtra", 7}});
+  addInvoiceLine(45, 1, {{"quantita", 10.0}, {"prezzo", 10.0}, {"totrig", 100.0}});
+  SystemDestinations destinations(printers);
+  print::DocumentRun run;
+  run.tables = &documents::kInvoices;
+  run.noun = QStringLiteral("Fattura");
+  run.first = invoiceKey(45);
+  run.last = 45;
+  run.layout = &print::invoiceSheetLayout();
+  run.choices = {true, true, 1};
+  run.figures = [this](print::PrintedDocument& doc) { doc.vat = print::invoiceVatFigures(data, doc); };
+  run.surface = [&destinations](const print::PrintedDocument&, QString*) {
+    return destinations.printer(kCupsPdfQueue);
+  };
+  const print::DocumentRunOutcome outcome = print::runDocuments(data, run);
+  ASSERT_EQ(outcome.printed, QList<int32_t>{45}) << outcome.failure.toStdString();
+
+  // The queue writes its file a moment later.
+  const auto complete = [](const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.readAll().trimmed().endsWith("%%EOF");
+  };
+  QString written;
+  QElapsedTimer waited;
+  waited.start();
+  while (written.isEmpty() && waited.elapsed() < 60000) {
+    for (const QString& file : pdfFilesIn(folder))
+      if (!before.contains(file) && complete(QDir(folder).filePath(file))) written = QDir(folder).filePath(file);
+    if (written.isEmpty()) QThread::msleep(100);
+  }
+  ASSERT_FALSE(written.isEmpty()) << "the queue wrote no PDF into " << folder.toStdString();
+  QProcess read;
+  read.start(pdftotext, {QStringLiteral("-layout"), written, QStringLiteral("-")});
+  ASSERT_TRUE(read.waitForFinished(30000));
+  const QString text = QString::fromUtf8(read.readAllStandardOutput());
+  QFile::remove(written);
+  EXPECT_TRUE(text.contains(QStringLiteral("BAR SPORT"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("FATTURA"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("FA/45"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("122,00"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("TRASPORTI VELOCI SRL"))) << text.toStdString();
+}
+
+}  // namespace
+}  // namespace orva::test

@@ -1,0 +1,111 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/forms/main.h"
+#include "platform/print/PrintRecorder.h"
+#include "print/prt10.h"
+#include "print/prt11.h"
+#include "sales/deliverynotes/bol01a.h"
+#include "sales/deliverynotes/bol04.h"
+#include "sales/invoices/bol02a.h"
+#include "sales/invoices/fat02.h"
+#include "support/AppFixture.h"
+#include "support/DemoSession.h"
+
+namespace orva::test {
+namespace {
+
+// The print forms as the demo installation's user reaches them.
+class PrintDemoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QString error;
+    menu = logInToDemo(fx, &error);
+    ASSERT_NE(menu, nullptr) << qPrintable(error);
+    fx.msgs().clear();
+  }
+  template <class F>
+  F* form(const char* name) { return fx.ctx().forms().findAs<F>(QString::fromLatin1(name)); }
+  std::shared_ptr<PrintRecorder> lastPrint() { return fx.prints().lastRecorder(); }
+
+  AppFixture fx;
+  main* menu = nullptr;
+};
+
+TEST_F(PrintDemoTest, ANoteFinishedInItsDialogPrintsOnTheChosenPrinter) {
+  WorkingState& ws = fx.ws();
+  ws.nrdoc = 3;
+  ws.numsel = "BA";
+  ws.docsel = "DDTVEN";
+  ws.annodoc = ws.annolav;
+  ws.nuovodoc = "N";
+  auto* entry = dynamic_cast<sales::bol04*>(fx.ctx().forms().show("bol04"));
+  ASSERT_NE(entry, nullptr);
+  ASSERT_TRUE(entry->Command4->isEnabled());
+  entry->Command4->click();
+  auto* dialog = form<sales::bol01a>("bol01a");
+  ASSERT_NE(dialog, nullptr);
+  dialog->Command2->click();
+  auto* print = form<print::prt11>("prt11");
+  ASSERT_NE(print, nullptr) << fx.msgs().texts().join(" | ").toStdString();
+  EXPECT_EQ(print->ninizw->text(), "3");
+  EXPECT_EQ(print->Nfiniw->text(), "3");
+  print->Check1->click();
+  print->printerChosen(print->DBCombo1->findText("Epson-Magazzino"));
+  fx.msgs().answer(MsgAnswer::Yes);
+  print->Command1->click();
+  ASSERT_NE(lastPrint(), nullptr) << fx.msgs().texts().join(" | ").toStdString();
+  EXPECT_EQ(lastPrint()->deviceName(), "Epson-Magazzino");
+  EXPECT_TRUE(lastPrint()->findContaining("ORVA DEMO S.R.L."));
+  EXPECT_TRUE(lastPrint()->find("PREZZO V."));
+  EXPECT_FALSE(fx.ctx().forms().isOpen("prt11"));
+}
+
+TEST_F(PrintDemoTest, AnInvoiceFinishedInItsDialogOpensTheInvoicePrintAndWritesItsPdf) {
+  WorkingState& ws = fx.ws();
+  ws.nrdoc = 2;
+  ws.annosel = ws.annolav;
+  ws.numsel = "FA";
+  ws.docsel = "FATTIMM";
+  auto* entry = dynamic_cast<sales::fat02*>(fx.ctx().forms().show("fat02"));
+  ASSERT_NE(entry, nullptr);
+  ASSERT_TRUE(entry->Command9->isEnabled());
+  entry->Command9->click();
+  auto* dialog = form<sales::bol02a>("bol02a");
+  ASSERT_NE(dialog, nullptr);
+  dialog->Command2->click();
+  auto* print = form<print::prt10>("prt10");
+  ASSERT_NE(print, nullptr) << fx.msgs().texts().join(" | ").toStdString();
+  EXPECT_EQ(print->ninizw->text(), "2");
+  ws.nrdoc = 2;
+  print->Command3->click();
+  const QStringList files = QDir(fx.root() + "/DATI/PDF").entryList({"*.pdf"});
+  ASSERT_EQ(files.size(), 1) << print->txtStatus->toPlainText().toStdString();
+  EXPECT_TRUE(files.first().startsWith("000004_")) << files.first().toStdString();
+  EXPECT_TRUE(files.first().contains("_000002_")) << files.first().toStdString();
+  EXPECT_TRUE(print->txtStatus->toPlainText().contains("was created!"));
+
+  print->printerChosen(print->DBCombo1->findText("HP-Ufficio"));
+  fx.msgs().answer(MsgAnswer::Yes);
+  print->Command1->click();
+  ASSERT_NE(lastPrint(), nullptr) << fx.msgs().texts().join(" | ").toStdString();
+  EXPECT_TRUE(lastPrint()->find("FA/2"));
+  EXPECT_FALSE(lastPrint()->findContaining("C:\\DATI\\PDF"));
+}
+
+TEST_F(PrintDemoTest, TheMainMenuPrintEntriesOpenThePrintForms) {
+  ASSERT_TRUE(menu->entry("mnustabol")->isEnabled());
+  menu->entry("mnustabol")->trigger();
+  EXPECT_TRUE(fx.ctx().forms().isOpen("prt11"));
+  ASSERT_TRUE(menu->entry("mnustafat")->isEnabled());
+  menu->entry("mnustafat")->trigger();
+  EXPECT_TRUE(fx.ctx().forms().isOpen("prt10"));
+}
+
+}  // namespace
+}  // namespace orva::test

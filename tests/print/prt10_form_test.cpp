@@ -1,0 +1,168 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QRegularExpression>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "app/FormCatalog.h"
+#include "app/MainStartup.h"
+#include "print/prt10.h"
+#include "print_fixture.h"
+#include "support/StandInForm.h"
+
+namespace orva::test {
+namespace {
+
+// The invoice print form, run as a user runs it.
+class InvoicePrintFormTest : public PrintFixture {
+ protected:
+  void SetUp() override {
+    PrintFixture::SetUp();
+    app.withClientDb();
+    refillPrinters(app.ctx());
+    print::registerPrintForms(app.ctx());
+    app.ws().numsel = kInvoiceSeries;
+    addInvoice(45);
+    addInvoiceLine(45, 1);
+  }
+  print::prt10* open(int32_t first, int32_t last) {
+    app.ws().nrdal = first;
+    app.ws().nral = last;
+    return static_cast<print::prt10*>(app.ctx().forms().show(QStringLiteral("prt10")));
+  }
+  QStringList statusLines(print::prt10* form) {
+    QStringList lines;
+    for (const QString& line : form->txtStatus->toPlainText().split(u'\n')) lines << line.mid(10);  // after "hh:mm:ss: "
+    return lines;
+  }
+  QString pdfFolder() const { return app.root() + "/DATI/PDF"; }
+  QList<std::shared_ptr<PrintRecorder>> printed() {
+    QList<std::shared_ptr<PrintRecorder>> out;
+    for (const auto& request : app.prints().requests())
+      if (auto recorder = std::dynamic_pointer_cast<PrintRecorder>(request.surface)) out << recorder;
+    return out;
+  }
+};
+
+TEST_F(InvoicePrintFormTest, OpensReadyWithItsStatusBox) {
+  print::prt10* form = open(45, 45);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->windowTitle(), "Prt10-Stampa Fatture e Note di Credito");
+  EXPECT_EQ(form->Label1->text(), "Conferma Stampa");
+  EXPECT_EQ(form->Command3->text(), "Crea file PDF");
+  EXPECT_EQ(form->Frame3->title(), "Percorso/Nome File");
+  EXPECT_TRUE(form->flexp->isChecked());
+  EXPECT_FALSE(form->Command1->isEnabled());
+  EXPECT_TRUE(form->Command3->isEnabled());
+  EXPECT_EQ(statusLines(form), QStringList{"Programma pronto per eseguire le operazioni desiderate"});
+  EXPECT_TRUE(form->txtStatus->toPlainText().contains(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d: ")));
+}
+
+TEST_F(InvoicePrintFormTest, TheA4RunAndTheContinuousRun) {
+  print::prt10* form = open(45, 45);
+  form->printerChosen(form->DBCombo1->findText("Epson-Magazzino"));
+  form->copiew->setText("0");
+  app.msgs().answer(MsgAnswer::Yes);
+  form->Command1->click();
+  ASSERT_EQ(printed().size(), 1);
+  EXPECT_EQ(printed().first()->deviceName(), "Epson-Magazzino");
+  EXPECT_EQ(printed().first()->copiesOf(), 1);  // 0 copies print one
+  EXPECT_EQ(app.ws().ncopie, 1);
+  EXPECT_TRUE(printed().first()->find("BOLLI(Es.ART.15)"));
+  EXPECT_FALSE(app.ctx().forms().isOpen("prt10"));
+
+  form = open(45, 45);
+  form->printerChosen(form->DBCombo1->findText("HP-Ufficio"));
+  form->Command2->click();
+  ASSERT_EQ(printed().size(), 2);
+  EXPECT_FALSE(printed().last()->find("BOLLI(Es.ART.15)"));
+  EXPECT_TRUE(printed().last()->find("122,00"));
+  EXPECT_EQ(app.ws().nrdoc, 45);
+}
+
+TEST_F(InvoicePrintFormTest, ANoToTheQuestionOrALastNumberOfZeroPrintsNothing) {
+  print::prt10* form = open(45, 45);
+  form->printerChosen(0);
+  app.msgs().answer(MsgAnswer::No);
+  form->Command1->click();
+  EXPECT_TRUE(printed().isEmpty());
+  EXPECT_FALSE(app.ctx().forms().isOpen("prt10"));
+  form = open(45, 0);
+  form->printerChosen(0);
+  form->Command2->click();
+  EXPECT_EQ(app.msgs().lastText(), "Attenzione  !!  numero finale è zero ....");
+  EXPECT_TRUE(printed().isEmpty());
+}
+
+TEST_F(InvoicePrintFormTest, ThePdfIsNamedFromTheInvoicesOwnCustomerAndDate) {
+  app.ws().nrdoc = 45;
+  app.ws().dclisel = "ALTRO CLIENTE";  // what an earlier form left
+  print::prt10* form = open(1, 99);
+  ASSERT_TRUE(form->creoPdf());
+  const QString file = pdfFolder() + "/000123_BAR SPORT           _000045_15-03-2012.pdf";
+  ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+  QFile pdf(file);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
+  EXPECT_EQ(form->nomefile->text(), QDir::toNativeSeparators(file));
+  const QStringList lines = statusLines(form);
+  ASSERT_EQ(lines.size(), 5);
+  EXPECT_EQ(lines[1], "Start creazione  pdf ...");
+  EXPECT_EQ(lines[2], "Imposto il file  " + QDir::toNativeSeparators(file));
+  EXPECT_EQ(lines[3], "La stampa è stata terminata ... il file pdf è stato creato ...");
+  EXPECT_TRUE(lines[4].startsWith('"' + QDir::toNativeSeparators(file) + "\" was created! (")) << lines[4].toStdString();
+  EXPECT_TRUE(lines[4].endsWith(" seconds)"));
+  EXPECT_TRUE(app.ctx().forms().isOpen("prt10"));
+  EXPECT_EQ(app.ws().dclisel.trimmed(), "ALTRO CLIENTE");
+
+  // A name with a path separator stays in the folder.
+  ASSERT_TRUE(data.exec("UPDATE clienti SET dsccliente = 'ALFA/BETA\\GAMMA'"));
+  ASSERT_TRUE(form->creoPdf());
+  EXPECT_TRUE(QFileInfo::exists(pdfFolder() + "/000123_ALFA_BETA_GAMMA     _000045_15-03-2012.pdf"));
+}
+
+TEST_F(InvoicePrintFormTest, NoFolderAnUnwritableFolderOrNoInvoiceAreLoggedAndNothingIsCreated) {
+  app.ws().nrdoc = 45;
+  print::prt10* form = open(45, 45);
+  ASSERT_TRUE(data.exec("UPDATE utenti SET cc = NULL"));
+  EXPECT_FALSE(form->creoPdf());
+  EXPECT_EQ(statusLines(form).last(), "Error[2]: cartella PDF non impostata nei dati della società");
+
+  // A folder that a file stands in the way of cannot be written.
+  QFile blocker(app.root() + "/BLOCCO");
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  ASSERT_TRUE(data.exec("UPDATE utenti SET cc = 'C:\\BLOCCO\\PDF'"));
+  EXPECT_FALSE(form->creoPdf());
+  EXPECT_TRUE(statusLines(form).last().startsWith("Error[3]: la cartella PDF ")) << statusLines(form).last().toStdString();
+
+  ASSERT_TRUE(data.exec("UPDATE utenti SET cc = 'C:\\DATI\\PDF'"));
+  app.ws().nrdoc = 46;
+  EXPECT_FALSE(form->creoPdf());
+  EXPECT_EQ(statusLines(form).last(), "Error[4]: Fattura 46: non esiste in archivio");
+
+  ASSERT_TRUE(data.exec("DELETE FROM utenti"));
+  EXPECT_FALSE(form->creoPdf());
+  EXPECT_EQ(statusLines(form).last(), "Error[1]: Il codice società non esiste in archivio.");
+  for (const QString& line : statusLines(form)) EXPECT_FALSE(line.contains("was created")) << line.toStdString();
+  EXPECT_TRUE(QDir(pdfFolder()).entryList({"*.pdf"}).isEmpty());
+}
+
+TEST_F(InvoicePrintFormTest, ARunFromTheCounterSalesGoesBackThereOnce) {
+  app.ctx().forms().registerForm("ven01", [this] { return new StandInForm(app.ctx(), "ven01"); });
+  app.ws().daven = "S";
+  app.ws().nrdoc = 45;
+  print::prt10* form = open(45, 45);
+  form->Command3->click();
+  EXPECT_TRUE(app.ctx().forms().isOpen("ven01"));
+  EXPECT_EQ(app.ws().daven, " ");
+}
+
+}  // namespace
+}  // namespace orva::test

@@ -1,0 +1,283 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/FormCatalog.h"
+#include "app/MainStartup.h"
+#include "print/DocumentRun.h"
+#include "print/prt11.h"
+#include "print/prt11b.h"
+#include "print_fixture.h"
+#include "support/StandInForm.h"
+
+namespace orva::test {
+namespace {
+
+// The delivery-note print forms, run as a user runs them.
+class NotePrintFormTest : public PrintFixture {
+ protected:
+  void SetUp() override {
+    PrintFixture::SetUp();
+    app.withClientDb();
+    refillPrinters(app.ctx());  // HP-Ufficio (the default) and Epson-Magazzino
+    print::registerPrintForms(app.ctx());
+    app.ws().numsel = kSeries;
+    app.ws().ncopie = 0;
+  }
+
+  template <class F>
+  F* open(const char* name, int32_t first, int32_t last) {
+    app.ws().nrdal = first;
+    app.ws().nral = last;
+    return static_cast<F*>(app.ctx().forms().show(QString::fromLatin1(name)));
+  }
+  print::prt11* open(int32_t first, int32_t last) { return open<print::prt11>("prt11", first, last); }
+  void choose(print::prt11* form, const QString& printer) { form->printerChosen(form->DBCombo1->findText(printer)); }
+  bool isOpen(const char* name) { return app.ctx().forms().isOpen(QString::fromLatin1(name)); }
+  void standIn(const QString& name) {
+    app.ctx().forms().registerForm(name, [this, name] { return new StandInForm(app.ctx(), name); });
+  }
+  // The recorders the printers received, in order.
+  QList<std::shared_ptr<PrintRecorder>> printed() {
+    QList<std::shared_ptr<PrintRecorder>> out;
+    for (const auto& request : app.prints().requests())
+      if (auto recorder = std::dynamic_pointer_cast<PrintRecorder>(request.surface)) out << recorder;
+    return out;
+  }
+};
+
+TEST_F(NotePrintFormTest, OpensOnTheProposedRangeWaitingForAPrinter) {
+  app.ws().annolav = 0;
+  print::prt11* form = open(45, 47);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->windowTitle(), "Stampe");
+  EXPECT_EQ(form->Label1->text(), "Confermi Stampa Bolle");
+  EXPECT_EQ(form->ninizw->text(), "45");
+  EXPECT_EQ(form->Nfiniw->text(), "47");
+  EXPECT_EQ(form->Label4->text().trimmed(), "ORTOFRUTTA BIANCHI SRL");
+  EXPECT_EQ(form->annow->text(), "2012");  // the current year, also the working year now
+  EXPECT_EQ(app.ws().annolav, 2012);
+  EXPECT_EQ(form->copiew->text(), "3");
+  EXPECT_EQ(form->Check1->text(), "Valorizzata");
+  EXPECT_TRUE(form->Check2->isChecked());
+  EXPECT_EQ(app.ws().valoriz, " ");
+  EXPECT_TRUE(form->flexp->isChecked());
+  EXPECT_EQ(form->DBCombo1->currentText(), "HP-Ufficio");
+  EXPECT_FALSE(form->Command1->isEnabled());
+  EXPECT_FALSE(form->Command2->isEnabled());
+  EXPECT_TRUE(form->Command3->isEnabled());
+  choose(form, "HP-Ufficio");
+  EXPECT_TRUE(form->Command1->isEnabled());
+  EXPECT_TRUE(form->Command2->isEnabled());
+}
+
+TEST_F(NotePrintFormTest, CompanyOneIsAskedBeforeTheA4Sheets) {
+  addNote(45);
+  addLines(45, 1);
+  print::prt11* form = open(45, 45);
+  choose(form, "Epson-Magazzino");
+  app.msgs().answer(MsgAnswer::No);
+  form->Command1->click();
+  ASSERT_EQ(app.msgs().shown().size(), 1);
+  const MessageRequest& asked = app.msgs().shown().first();
+  EXPECT_EQ(asked.text, "Attenzione  !!  Sei sicuro di voler stampare su foglio A4 ?");
+  EXPECT_EQ(asked.title, "Stampa Fattura");
+  EXPECT_EQ(asked.icon, MsgIcon::Critical);
+  EXPECT_EQ(asked.defaultAnswer, MsgAnswer::No);
+  EXPECT_TRUE(printed().isEmpty());
+  EXPECT_FALSE(isOpen("prt11"));
+
+  form = open(45, 45);
+  choose(form, "Epson-Magazzino");
+  form->copiew->setText("2");
+  app.msgs().answer(MsgAnswer::Yes);
+  form->Command1->click();
+  ASSERT_EQ(printed().size(), 1);
+  EXPECT_EQ(printed().first()->deviceName(), "Epson-Magazzino");
+  EXPECT_EQ(printed().first()->copiesOf(), 2);
+  EXPECT_TRUE(printed().first()->find("DI TRASPORTO (D.d.t.)"));
+  EXPECT_EQ(app.ws().nrdoc, 45);
+  EXPECT_EQ(app.ws().stampato, "1");
+  EXPECT_FALSE(isOpen("prt11"));
+}
+
+TEST_F(NotePrintFormTest, OtherCompaniesPrintAtOnceAndALastNumberOfZeroIsRefused) {
+  ASSERT_TRUE(data.exec("UPDATE utenti SET codutente = 2"));
+  app.ws().codsoc = 2;
+  print::prt11* form = open(0, 0);
+  choose(form, "HP-Ufficio");
+  form->Command1->click();
+  EXPECT_EQ(app.msgs().lastText(), "Attenzione  !!  numero finale è zero ....");
+  EXPECT_TRUE(printed().isEmpty());
+  EXPECT_FALSE(isOpen("prt11"));
+}
+
+TEST_F(NotePrintFormTest, TheValuedChoiceFollowsTheBoxClickedLast) {
+  addNote(45);
+  addLines(45, 1);
+  app.msgs().answer(MsgAnswer::Yes);
+  print::prt11* form = open(45, 45);
+  form->Check1->click();
+  EXPECT_EQ(app.ws().valoriz, "V");
+  EXPECT_FALSE(form->Check2->isChecked());
+  form->Check1->click();  // clears the box and keeps the valued print
+  EXPECT_FALSE(form->Check1->isChecked());
+  EXPECT_EQ(app.ws().valoriz, "V");
+  choose(form, "HP-Ufficio");
+  form->Command1->click();
+  ASSERT_EQ(printed().size(), 1);
+  EXPECT_TRUE(printed().first()->find("PREZZO V."));
+  EXPECT_TRUE(printed().first()->find("3,66"));  // 3,00 and its VAT
+}
+
+TEST_F(NotePrintFormTest, NumbersThatCannotPrintAreReportedAndTheOthersPrint) {
+  addNote(45);
+  addLines(45, 1);
+  addNote(46);
+  addNote(47, {{"cliente", 999}});
+  addLines(47, 1);
+  addNote(48, {{"codtra", 55}});
+  addLines(48, 1);
+  addNote(51);
+  addLines(51, 1);
+  app.msgs().answer(MsgAnswer::Yes);
+  print::prt11* form = open(43, 52);
+  choose(form, "HP-Ufficio");
+  form->Command1->click();
+  ASSERT_EQ(printed().size(), 2);
+  EXPECT_EQ(app.ws().nrdoc, 51);
+  EXPECT_EQ(app.msgs().lastText(), "ATTENZIONE !!! Documenti non stampati:\n"
+                                   "DDT 43-44: non esistono in archivio\n"
+                                   "DDT 46: non ha righe\n"
+                                   "DDT 47: il cliente non esiste in archivio\n"
+                                   "DDT 48: il vettore non esiste in archivio\n"
+                                   "DDT 49-50: non esistono in archivio\n"
+                                   "DDT 52: non esiste in archivio");
+  EXPECT_EQ(app.msgs().shown().last().icon, MsgIcon::Critical);
+}
+
+TEST_F(NotePrintFormTest, NumbersBeyondSixteenBits) {
+  addNote(40000);
+  addLines(40000, 1);
+  app.msgs().answer(MsgAnswer::Yes);
+  print::prt11* form = open(40000, 40000);
+  choose(form, "HP-Ufficio");
+  form->Command1->click();
+  ASSERT_EQ(printed().size(), 1);
+  EXPECT_TRUE(printed().first()->find(" 40000 "));
+  EXPECT_TRUE(app.msgs().shown().size() == 1);  // the question only
+}
+
+TEST_F(NotePrintFormTest, APrinterNoLongerInstalledIsSaidAndNothingPrints) {
+  addNote(45);
+  addLines(45, 1);
+  app.withClientDb().exec("INSERT INTO stampanti (codice, descrizione) VALUES (7, 'Canon-Sala')");
+  app.msgs().answer(MsgAnswer::Yes);
+  print::prt11* form = open(45, 45);
+  choose(form, "Canon-Sala");
+  form->Command1->click();
+  EXPECT_EQ(app.msgs().lastText(), print::kMsgPrinterNotInstalled);
+  EXPECT_TRUE(printed().isEmpty());
+  EXPECT_TRUE(app.prints().requests().isEmpty());
+  EXPECT_TRUE(isOpen("prt11"));
+}
+
+TEST_F(NotePrintFormTest, NoCompanyRowStopsThePrint) {
+  addNote(45);
+  addLines(45, 1);
+  ASSERT_TRUE(data.exec("DELETE FROM utenti"));
+  app.msgs().answer(MsgAnswer::Yes);
+  print::prt11* form = open(45, 45);
+  choose(form, "HP-Ufficio");
+  form->Command1->click();
+  EXPECT_EQ(app.msgs().lastText(), " Il codice società non esiste in archivio.");
+  EXPECT_TRUE(printed().isEmpty());
+}
+
+TEST_F(NotePrintFormTest, TheContinuousRunPrintsOneCopyValuedWhenChosen) {
+  addNote(45);
+  addLines(45, 1);
+  print::prt11* form = open(45, 45);
+  form->copiew->setText("4");
+  form->Check1->click();
+  form->flexp->setChecked(false);
+  choose(form, "Epson-Magazzino");
+  form->Command2->click();
+  EXPECT_TRUE(app.msgs().shown().isEmpty());
+  ASSERT_EQ(printed().size(), 1);
+  const auto& r = *printed().first();
+  EXPECT_EQ(r.copiesOf(), 1);
+  EXPECT_EQ(textAtPlace(r, 1, 400, 590), "3,66");
+  EXPECT_FALSE(r.findContaining("art. 62"));
+  EXPECT_FALSE(isOpen("prt11"));
+}
+
+TEST_F(NotePrintFormTest, AnA4RunReturnsToTheOrderFormItCameFromAndForgetsIt) {
+  standIn("ven03");
+  standIn("bol01");
+  addNote(45);
+  addLines(45, 1);
+  app.ws().daordlis = "S";
+  app.ws().clisel = 123;
+  app.ctx().forms().show("bol01");
+  app.msgs().answer(MsgAnswer::Yes);
+  print::prt11* form = open(45, 45);
+  choose(form, "HP-Ufficio");
+  form->Command1->click();
+  EXPECT_TRUE(isOpen("ven03"));
+  EXPECT_FALSE(isOpen("bol01"));
+  EXPECT_EQ(app.ws().clisel, 0);
+  EXPECT_EQ(app.ws().daordlis, " ");
+  app.ctx().forms().close("ven03");
+
+  // The next run, from the main menu, goes nowhere else.
+  app.msgs().answer(MsgAnswer::Yes);
+  form = open(45, 45);
+  choose(form, "HP-Ufficio");
+  form->Command1->click();
+  EXPECT_FALSE(isOpen("ven03"));
+}
+
+TEST_F(NotePrintFormTest, CreaPdfWritesEachNoteIntoTheCompanysFolder) {
+  addNote(45);
+  addLines(45, 1);
+  print::prt11* form = open(45, 45);
+  form->Command3->click();
+  const QString file = app.root() + "/DATI/PDF/DDT_000123_BAR SPORT           _000045_15-03-2012.pdf";
+  EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+  EXPECT_EQ(app.msgs().lastText(), "Creati i file PDF:\n" + QDir::toNativeSeparators(file));
+  EXPECT_TRUE(isOpen("prt11"));
+
+  ASSERT_TRUE(data.exec("UPDATE utenti SET cc = '  '"));
+  form->Command3->click();
+  EXPECT_EQ(app.msgs().lastText(), print::prt11::kMsgNoPdfFolder);
+}
+
+TEST_F(NotePrintFormTest, TheSecondFormPrintsOnTheDefaultPrinterWithoutAsking) {
+  ASSERT_TRUE(data.exec("UPDATE utenti SET codutente = 2"));
+  app.ws().codsoc = 2;
+  addNote(45, {{"codutente", 2}});
+  addRow("bolmo", {{"codute", 2}, {"bannoc", kYear}, {"bnumer", 45}, {"codtipdoc", kSeries}, {"bns", 1},
+                   {"descrizione", "PANE"}, {"quantita", 1.0}, {"totrig", 2.0}, {"iva", "04"}});
+  auto* form = open<print::prt11b>("prt11b", 45, 45);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->Label1->text(), "Confermi Stampa Bolle di carico");
+  EXPECT_EQ(form->copiew->text(), "1");
+  EXPECT_EQ(form->DBCombo1, nullptr);
+  EXPECT_EQ(form->flexp, nullptr);
+  EXPECT_TRUE(form->Command1->isEnabled());
+  form->Check1->click();  // the A4 sheet prints without prices all the same
+  form->Command1->click();
+  EXPECT_TRUE(app.msgs().shown().isEmpty());
+  ASSERT_EQ(printed().size(), 1);
+  EXPECT_EQ(printed().first()->deviceName(), "HP-Ufficio");
+  EXPECT_FALSE(printed().first()->find("PREZZO V."));
+  EXPECT_FALSE(isOpen("prt11b"));
+}
+
+}  // namespace
+}  // namespace orva::test
