@@ -29,6 +29,10 @@ struct DocumentLayout {
   LineRows rows;
   std::optional<LegalNotice> notice;  // none: the layout prints no notice
   QList<const PageBlock*> closing;
+  // The logical page the layout places its texts on: documents 520 x 680,
+  // listings 450 x 650.
+  double pageWidth = 520;
+  double pageHeight = 680;
 };
 
 // The user's choices for one print.
@@ -38,8 +42,8 @@ struct PrintChoices {
   int copies = 1;
 };
 
-// Prints `doc` in `layout` as one job on `surface`: the page set to
-// 520 x 680, the header on every page, a row per line with the page broken
+// Prints `doc` in `layout` as one job on `surface`: the page set to the
+// layout's logical page, the header on every page, a row per line with the page broken
 // at the layout's count (the notice's lines counted too), the closing
 // blocks on the last page. False when the surface could not print it (its
 // errorString() says why).

@@ -38,7 +38,7 @@ bool printDocument(PrintSurface& surface, const DocumentLayout& layout, const Pr
 
   surface.setDocumentName(layout.name + u' ' + QString::number(doc.key.number));
   surface.setCopies(choices.copies);
-  surface.scale(520, 680);
+  surface.scale(layout.pageWidth, layout.pageHeight);
   surface.setFontName(QStringLiteral("times new roman"));
   surface.setFontSize(15);
   surface.setFontBold(false);
