@@ -131,6 +131,18 @@ TEST_F(RoutePrintTest, ALongRouteBreaksItsPagesUnderARepeatedHeaderNumberedFromO
   }
 }
 
+TEST_F(RoutePrintTest, WithoutADefaultPrinterTheSheetWaitsForAChoice) {
+  app.ws().stpdef = QStringLiteral("");
+  prt16* sheet = openSheet();
+  ASSERT_TRUE(sheet);
+  EXPECT_FALSE(sheet->Command2->isEnabled());
+  sheet->printerChosen(sheet->DBCombo1->findText("HP-Ufficio"));
+  EXPECT_TRUE(sheet->Command2->isEnabled());
+  sheet->Command2->click();
+  ASSERT_EQ(app.prints().requests().size(), 1);
+  EXPECT_EQ(app.prints().requests().last().target, "HP-Ufficio");
+}
+
 TEST_F(RoutePrintTest, AnEmptyRouteSaysSoAndPrintsNothing) {
   prt16* sheet = openSheet();
   ASSERT_TRUE(sheet);
@@ -177,6 +189,8 @@ TEST_F(RoutePrintTest, TheTruckLoadPrintsWhatRemainsOnTheVanWithItsCartonTotals)
   EXPECT_EQ(rowOf(*r, 1, "Totali Cartoni Uova"),
             (QStringList{"Totali Cartoni Uova", "5,00", "6,00", "6,00", "4,00", "7,00"}));
   EXPECT_EQ(r->find("7,00")->x(), 394);
+  // The totals a row's step under the last row.
+  EXPECT_NEAR(r->find("Totali Cartoni Uova", true)->y() - r->find("UOVA GRANDI", true)->y(), 20, 3);
 
   app.ws().datini = dayNumber(QDate(2012, 3, 1));
   app.ws().datfin = dayNumber(QDate(2012, 3, 31));

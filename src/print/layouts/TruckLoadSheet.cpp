@@ -27,8 +27,10 @@ const DocumentLayout& truckLoadLayout() {
           {Place::at(392), 12, Style::Bold, "Q.Rim.", End::LineEnd},
       }),
   });
+  // A row's step under the last row: the print position stands a line of
+  // 12 points (about 11 units) below it.
   static const TextBlock totals("ms sans serif", 0, {
-      TextRow(RowY::below(3), {
+      TextRow(RowY::below(9), {
           {Place::at(4), 12, Style::Bold, "Totali Cartoni Uova "},
           {Place::at(234), 12, Style::Bold, "{doc.ctqin:a}"},
           {Place::at(274), 12, Style::Bold, "{doc.ctqgi:a}"},

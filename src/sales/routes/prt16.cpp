@@ -72,6 +72,8 @@ void prt16::onLoad() {
   // internal one: the choices are shown as they were, not offered.
   nof->setChecked(true);
   Frame3->setEnabled(false);
+  // Without a default printer in the list, "Stampa" waits for a choice.
+  Command2->setEnabled(DBCombo1->currentIndex() >= 0);
   Command2->setFocus();
 }
 
@@ -79,6 +81,7 @@ void prt16::printerChosen(int row) {
   if (row < 0 || row >= DBCombo1->count()) return;
   DBCombo1->setCurrentIndex(row);
   ctx_.ws().nstpsel = DBCombo1->itemData(row).toInt();
+  Command2->setEnabled(true);
 }
 
 void prt16::stampa() {
@@ -95,7 +98,7 @@ void prt16::stampa() {
     messages().info(kMsgRouteNothingToPrint);
     return;
   }
-  const QString printer = DBCombo1->currentIndex() >= 0 ? DBCombo1->currentText() : ws.stpdef;
+  const QString printer = DBCombo1->currentText();
   if (!printRouteListing(ctx_, print::routeSheetLayout(), *doc, printer)) return;
   // The printer chosen stays the one in use for the prints that follow.
   ctx_.printers().select(ctx_.printers().printers().indexOf(printer));
