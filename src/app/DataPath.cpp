@@ -22,7 +22,12 @@ QString dataFolder(const QString& path) {
 }
 
 QString companyParameterKey(int codsoc) {
-  return (QStringLiteral("0") + QString::number(codsoc) + QStringLiteral("A")).left(3);
+  return QStringLiteral("0") + QString::number(codsoc) + QStringLiteral("A");
+}
+
+std::optional<QString> legacyCompanyParameterKey(int codsoc) {
+  if (codsoc < 10 || codsoc > 99) return std::nullopt;
+  return companyParameterKey(codsoc).left(3);
 }
 
 }  // namespace orva

@@ -20,6 +20,7 @@ void registerForms(Context& ctx) {
   sales::registerDocumentListForms(ctx);
   sales::registerOrderForms(ctx);
   print::registerPrintForms(ctx);
+  sales::registerDeferredInvoicingForms(ctx);
   sales::registerRouteForms(ctx);
 }
 

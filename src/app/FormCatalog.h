@@ -33,6 +33,7 @@ void registerNoteDialogForms(Context& ctx);  // delivery-note selection and list
 void registerInvoiceForms(Context& ctx);     // invoice selection and entry, credit notes, invoice finishing dialog
 void registerDocumentListForms(Context& ctx);  // invoice list, searches, checks, result lists, invoice unlocking
 void registerOrderForms(Context& ctx);       // customer orders: selection, list, entry, range deletion, print
+void registerDeferredInvoicingForms(Context& ctx);  // deferred invoicing and its check list
 void registerRouteForms(Context& ctx);       // delivery routes, truck load, route moves
 }  // namespace sales
 namespace print {

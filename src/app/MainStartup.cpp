@@ -58,8 +58,13 @@ void loadCompanySettings(Context& ctx, db::Database& data) {
 void loadCopies(Context& ctx, db::Database& data) {
   WorkingState& ws = ctx.ws();
   if (ws.codsoc == 0) return;
-  auto rs = db::Recordset::query(data, QStringLiteral("SELECT sesso FROM parametri WHERE tipo = ?"),
-                                 {companyParameterKey(ws.codsoc)});
+  const QString sql = QStringLiteral("SELECT sesso FROM parametri WHERE tipo = ?");
+  auto rs = db::Recordset::query(data, sql, {companyParameterKey(ws.codsoc)});
+  if (rs.eof()) {
+    const std::optional<QString> legacy = legacyCompanyParameterKey(ws.codsoc);
+    if (!legacy) return;
+    rs = db::Recordset::query(data, sql, {*legacy});
+  }
   if (rs.eof() || rs.isNull(QStringLiteral("sesso"))) return;
   ws.ncopie = static_cast<int>(val(rs.text(QStringLiteral("sesso"))));
 }
@@ -110,6 +115,7 @@ void refillPrinters(Context& ctx) {
 MainStartupResult loadWorkingState(Context& ctx) {
   WorkingState& ws = ctx.ws();
   ctx.closeDatabases();
+  ws.docbol = "";
   ws.lisatt = "";
   ws.tdbtra = "";
   ws.drvcor = QString(ctx.drives().currentDrive());

@@ -247,6 +247,13 @@ struct WorkingState {
   FixedText<2> lisfor;            // supplier price list kept by the supplier card; "0 " = none
   FixedText<1> chiamav;           // "S" while the second supplier-order form is the supplier look-up's caller
 
+  // Deferred invoicing
+  FixedText<13> docbol;           // delivery-note type chosen in the deferred-invoicing form; emptied by every main-menu load
+  FixedText<2> serfat;            // numbering series of the deferred invoices (`numeratore` of "FATTDIFF")
+  FixedText<2> serbol;            // series of that delivery-note type; then of the last note a check or run read
+  FixedText<1> ordctr;            // order of the check list: "N" by note number, "C" by customer, site and number
+  Currency bollisel;              // stamp duty of the customer the form loaded (`impbol` when `bolli` is "S")
+
   // Supplier documents picked in a list
   double nrdocf = 0;              // number of the supplier document being worked on
   int annodocf = 0;               // its year

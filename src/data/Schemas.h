@@ -37,7 +37,7 @@ void declareSupplierListTables(db::Schema& s);  // listi02
 void declareLogisticTables(db::Schema& s);  // ean128
 }
 namespace orva::sales {
-void declareSalesTables(db::Schema& s);     // parametri
+void declareSalesTables(db::Schema& s);     // parametri, ctrbolle
 void declareLastPriceTables(db::Schema& s); // ultprezzo
 void declareOrderLineTables(db::Schema& s);  // testa, movimenti
 void declareDeliveryNoteTables(db::Schema& s);  // bolte, bolmo, causave, porto, aspetto, acura

@@ -30,6 +30,22 @@ inline constexpr VatSummaryRule kInvoiceVat{VatRateSource::RateTable,
                                             VatRounding::SlotsAwayFromZero,
                                             true,
                                             true};
+// The VAT summary of the invoices deferred invoicing writes from delivery
+// notes: rates from `aliquote`; a slot takes the line totals as the notes
+// priced them (lines at zero and text lines add nothing), free goods come
+// off the sold goods of their own code and keep the tax of their lines;
+// each sale slot taxed on its net amount at four decimals, only the total
+// taxable and tax rounded to cents (halves to even); stamp duty and
+// transport expenses in the totals as on every invoice.
+inline constexpr VatSummaryRule kDeferredInvoiceVat{VatRateSource::RateTable,
+                                                    0,
+                                                    false,
+                                                    true,
+                                                    VatLineAmount::LineTotal,
+                                                    VatSlotTax::OnNetSlot,
+                                                    VatRounding::TotalsHalfEven,
+                                                    true,
+                                                    true};
 // The VAT summary of credit notes: the rate is the numeric value of the
 // code, codes of 50 or more are left out, every line (text lines at zero
 // too) counts as sold goods at its line total, the tax is summed line by

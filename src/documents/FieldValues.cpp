@@ -4,22 +4,25 @@
 
 namespace orva::documents {
 
+QString FieldValues::foldedName(const QString& field) {
+  for (QChar c : field)
+    if (c.unicode() >= 0x80 || (c >= u'A' && c <= u'Z')) return field.toLower();
+  return field;  // already folded: no copy
+}
+
 FieldValues& FieldValues::set(const QString& field, const QVariant& value) {
-  for (auto& v : values_) {
-    if (v.first.compare(field, Qt::CaseInsensitive) == 0) {
-      v.second = value;
-      return *this;
-    }
+  const QString key = foldedName(field);
+  const auto at = index_.constFind(key);
+  if (at != index_.constEnd()) {
+    values_[*at].second = value;
+    return *this;
   }
+  index_.insert(key, values_.size());
   values_.append({field, value});
   return *this;
 }
 
-bool FieldValues::has(const QString& field) const {
-  for (const auto& v : values_)
-    if (v.first.compare(field, Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
+bool FieldValues::has(const QString& field) const { return index_.contains(foldedName(field)); }
 
 QStringList FieldValues::names() const {
   QStringList out;
@@ -28,9 +31,8 @@ QStringList FieldValues::names() const {
 }
 
 QVariant FieldValues::value(const QString& field) const {
-  for (const auto& v : values_)
-    if (v.first.compare(field, Qt::CaseInsensitive) == 0) return v.second;
-  return {};
+  const auto at = index_.constFind(foldedName(field));
+  return at == index_.constEnd() ? QVariant() : values_.at(*at).second;
 }
 
 void FieldValues::writeInto(db::Recordset& rs) const {

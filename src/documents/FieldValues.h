@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -28,6 +29,8 @@ class FieldValues {
   bool has(const QString& field) const;
   // The fields set, in the order they were first set.
   QStringList names() const;
+  // The fields and their values, in that order.
+  const QList<QPair<QString, QVariant>>& entries() const { return values_; }
   // The value set for `field`; an invalid QVariant when none was.
   QVariant value(const QString& field) const;
   Currency money(const QString& field) const { return Currency::fromVariant(value(field)); }
@@ -36,8 +39,14 @@ class FieldValues {
   // Sets every value on the row `rs` is adding or editing.
   void writeInto(db::Recordset& rs) const;
 
+  // A field name as the values compare it: without regard to case.
+  static QString foldedName(const QString& field);
+
  private:
   QList<QPair<QString, QVariant>> values_;
+  // Position of each field in values_, by folded name: a header of the
+  // batch runs sets some eighty fields.
+  QHash<QString, qsizetype> index_;
 };
 
 }  // namespace orva::documents

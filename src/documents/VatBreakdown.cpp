@@ -1,5 +1,7 @@
 #include "documents/VatBreakdown.h"
 
+#include <algorithm>
+
 #include "documents/DocumentStore.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -98,8 +100,12 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
     const LineKind kind = kindOf(line.state, rule);
     if (kind == LineKind::Nothing) continue;
     const std::optional<VatRate> rate = vatRateOf(line.code, rates, rule);
-    if (!rate) continue;
     const QString code = vatSlotCode(line.code);
+    if (!rate) {
+      if (rule.rate == VatRateSource::RateTable && !rates.find(code) && !s.unknownCodes.contains(code))
+        s.unknownCodes << code;
+      continue;
+    }
     const LineAmounts amounts = amountsOf(line, rule);
     VatSlotRow& row = kind == LineKind::Sale ? filed.sale : filed.freeGoods;
     const VatSlotPick pick = pickVatSlot(row, code);
@@ -205,7 +211,7 @@ FieldValues vatSummaryFields(const VatSummary& summary, const VatSummaryRule& ru
         .set(QStringLiteral("iva") + n, slot.code);
   }
   if (rule.freeGoods) {
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < std::min(rule.storedFreeGoodsSlots, kVatSlotCount); ++k) {
       const VatSlot& slot = summary.table.freeGoods[k];
       const QString n = QString::number(k + 1);
       f.set(QStringLiteral("impom") + n, slot.isFree() ? Currency() : slot.taxable)

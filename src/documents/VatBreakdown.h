@@ -64,6 +64,9 @@ struct VatSummaryRule {
   // Free goods come off the taxable of the sale slot of their code. False:
   // they stay in their own slots only and the sale slots keep their amount.
   bool freeGoodsOffSale = true;
+  // The free-goods slots the header keeps (`impom1`, `imsm1`, `ivam1` ...),
+  // when the rule has free goods.
+  int storedFreeGoodsSlots = kVatSlotCount;
 };
 
 // One line as the summary reads it.
@@ -115,6 +118,9 @@ struct VatSummary {
   // The VAT codes whose lines found no slot (an eighth code): left out of
   // the summary, which is then incomplete.
   QStringList overflowCodes;
+  // With rates from `aliquote`: the codes (blank-padded, two blanks for
+  // none) of lines that would count but whose code is not there; left out.
+  QStringList unknownCodes;
 };
 
 VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates, const VatSummaryRule& rule,
@@ -132,8 +138,8 @@ bool vatSlotFree(const std::vector<VatLine>& lines, const QString& code, const Q
 std::vector<VatLine> readVatLines(const DocumentStore& store, const DocumentKey& key);
 
 // The header fields of the summary: the seven slots (`imp01`, `ims01`,
-// `iva01` ...; a free slot 0, 0 and two blanks), the first three free-goods
-// slots when the rule has them, stamp duty and totals.
+// `iva01` ...; a free slot 0, 0 and two blanks), the free-goods slots the
+// rule stores when it has them, stamp duty and totals.
 FieldValues vatSummaryFields(const VatSummary& summary, const VatSummaryRule& rule);
 
 // Writes the summary into the document's header; false when the store

@@ -29,12 +29,18 @@ TEST(DataPathTest, OnlyUpperOrLowerWordCounts) {
   EXPECT_FALSE(hasDataWord(FixedText<128>().str()));
 }
 
-TEST(DataPathTest, ParameterKeyIsCutToThreeCharacters) {
+TEST(DataPathTest, EveryCompanyHasItsOwnParameterKey) {
   EXPECT_EQ(companyParameterKey(1), "01A");
   EXPECT_EQ(companyParameterKey(9), "09A");
-  EXPECT_EQ(companyParameterKey(12), "012");
-  EXPECT_EQ(companyParameterKey(10), "010");
-  EXPECT_EQ(companyParameterKey(100), "010");
+  EXPECT_EQ(companyParameterKey(12), "012A");
+  EXPECT_EQ(companyParameterKey(10), "010A");
+  EXPECT_EQ(companyParameterKey(100), "0100A");
+  EXPECT_NE(companyParameterKey(10), companyParameterKey(100));
+  // Older archives cut the key to three characters; only a two-digit
+  // company's cut key was its own.
+  EXPECT_EQ(legacyCompanyParameterKey(12), QStringLiteral("012"));
+  EXPECT_EQ(legacyCompanyParameterKey(1), std::nullopt);
+  EXPECT_EQ(legacyCompanyParameterKey(100), std::nullopt);
 }
 
 class MainStartupTest : public ::testing::Test {
@@ -59,6 +65,7 @@ class MainStartupTest : public ::testing::Test {
 TEST_F(MainStartupTest, CopiesCompanySettingsCopiesAndYears) {
   ws().lisatt = "99";
   ws().docsel = "DDTVEN";
+  ws().docbol = "DDTVEN4";
   ASSERT_EQ(loadWorkingState(fx.ctx()), MainStartupResult::Loaded);
   EXPECT_EQ(ws().lisatt, "3 ");
   EXPECT_EQ(ws().prgfat, "7");
@@ -76,6 +83,7 @@ TEST_F(MainStartupTest, CopiesCompanySettingsCopiesAndYears) {
   EXPECT_EQ(ws().annosec, 2011);
   EXPECT_EQ(ws().dessoc.trimmed(), "ORVA DA INIZIO");
   EXPECT_EQ(ws().docsel, "             ");
+  EXPECT_EQ(ws().docbol, "             ");
   EXPECT_EQ(ws().pathavv, "C:\\ovdati.txt");
   EXPECT_EQ(ws().pathcli, "C:\\client.mdb");
 }
@@ -95,6 +103,35 @@ TEST_F(MainStartupTest, NullFieldsAndMissingRowsLeaveValuesAlone) {
   ws().annolav = 2005;
   ASSERT_EQ(loadWorkingState(fx.ctx()), MainStartupResult::Loaded);
   EXPECT_EQ(ws().annolav, 2005);
+  EXPECT_EQ(ws().ncopie, 2);
+}
+
+TEST_F(MainStartupTest, CompaniesTenAndHundredReadRowsOfTheirOwn) {
+  db::Database& data = fx.withDataDb();
+  ASSERT_TRUE(data.exec("INSERT INTO parametri (tipo, sesso) VALUES ('010A', '4'), ('0100A', '6')"));
+  ws().codsoc = 10;
+  ASSERT_EQ(loadWorkingState(fx.ctx()), MainStartupResult::Loaded);
+  EXPECT_EQ(ws().ncopie, 4);
+  ws().codsoc = 100;
+  ASSERT_EQ(loadWorkingState(fx.ctx()), MainStartupResult::Loaded);
+  EXPECT_EQ(ws().ncopie, 6);
+}
+
+TEST_F(MainStartupTest, OldCutKeyIsReadOnlyForTwoDigitCompaniesWithoutOwnRow) {
+  db::Database& data = fx.withDataDb();
+  ASSERT_TRUE(data.exec("INSERT INTO parametri (tipo, sesso) VALUES ('012', '5'), ('010', '7')"));
+  ws().codsoc = 12;
+  ASSERT_EQ(loadWorkingState(fx.ctx()), MainStartupResult::Loaded);
+  EXPECT_EQ(ws().ncopie, 5);
+  // Company 100 never takes company 10's old row.
+  ws().codsoc = 100;
+  ws().ncopie = 1;
+  ASSERT_EQ(loadWorkingState(fx.ctx()), MainStartupResult::Loaded);
+  EXPECT_EQ(ws().ncopie, 1);
+  // A row under the company's own key wins over the old one.
+  ASSERT_TRUE(data.exec("INSERT INTO parametri (tipo, sesso) VALUES ('012A', '2')"));
+  ws().codsoc = 12;
+  ASSERT_EQ(loadWorkingState(fx.ctx()), MainStartupResult::Loaded);
   EXPECT_EQ(ws().ncopie, 2);
 }
 

@@ -35,7 +35,8 @@ void declareInvoiceTables(Schema& s) {
     header << currencyCol(QStringLiteral("imp") + n, none) << currencyCol(QStringLiteral("ims") + n, none)
            << textCol(QStringLiteral("iva") + n, 2);
   }
-  for (int k = 1; k <= 3; ++k) {
+  // Every free-goods slot of the summary: older archives have the first three.
+  for (int k = 1; k <= 7; ++k) {
     const QString n = QString::number(k);
     header << currencyCol(QStringLiteral("impom") + n, none) << currencyCol(QStringLiteral("imsm") + n, none)
            << textCol(QStringLiteral("ivam") + n, 2);

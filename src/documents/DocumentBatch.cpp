@@ -1,0 +1,84 @@
+#include "documents/DocumentBatch.h"
+
+#include "platform/db/RowInserter.h"
+
+namespace orva::documents {
+
+QStringList DocumentBatch::keyColumns(bool line) const {
+  QStringList keys;
+  if (line) {
+    keys << QString::fromLatin1(t_.lineCompany) << QString::fromLatin1(t_.lineYear)
+         << QString::fromLatin1(t_.lineNumber);
+    if (t_.lineSeries) keys << QString::fromLatin1(t_.lineSeries);
+    keys << QString::fromLatin1(t_.lineNo);
+  } else {
+    keys << QString::fromLatin1(t_.company) << QString::fromLatin1(t_.year) << QString::fromLatin1(t_.number);
+    if (t_.series) keys << QString::fromLatin1(t_.series);
+  }
+  return keys;
+}
+
+DocumentBatch::DocumentBatch(db::Database& data, const DocumentTables& tables, const QStringList& headerFields,
+                             const QStringList& lineFields)
+    : t_(tables), headerFields_(headerFields), lineFields_(lineFields) {
+  const QStringList headerKeys = keyColumns(false);
+  const QStringList lineKeys = keyColumns(true);
+  headers_ = std::make_unique<db::RowInserter>(data, QString::fromLatin1(t_.header), headerKeys + headerFields);
+  lines_ = std::make_unique<db::RowInserter>(data, QString::fromLatin1(t_.lines), lineKeys + lineFields);
+  for (int i = 0; i < headerFields.size(); ++i)
+    headerPosition_.insert(FieldValues::foldedName(headerFields.at(i)), headerKeys.size() + i);
+  for (int i = 0; i < headerKeys.size() + headerFields.size(); ++i) headerDefaults_ << headers_->defaultValue(i);
+  lineRow_.resize(lineKeys.size() + lineFields.size());
+  if (!headers_->valid()) lastError_ = headers_->lastError();
+  if (!lines_->valid()) lastError_ = lines_->lastError();
+}
+
+DocumentBatch::~DocumentBatch() = default;
+
+bool DocumentBatch::valid() const { return headers_->valid() && lines_->valid(); }
+
+int DocumentBatch::putKey(QVariantList& row, const DocumentKey& key, bool line) const {
+  int i = 0;
+  row[i++] = key.company;
+  row[i++] = key.year;
+  row[i++] = key.number;
+  if (line ? t_.lineSeries != nullptr : t_.series != nullptr) row[i++] = key.series;
+  return i;
+}
+
+bool DocumentBatch::addHeader(const DocumentKey& key, const FieldValues& values) {
+  headerRow_ = headerDefaults_;
+  putKey(headerRow_, key, false);
+  for (const auto& [name, value] : values.entries()) {
+    const auto at = headerPosition_.constFind(FieldValues::foldedName(name));
+    if (at == headerPosition_.constEnd()) {
+      lastError_ = QStringLiteral("header field %1 not named for the batch").arg(name);
+      return false;
+    }
+    headerRow_[*at] = value;
+  }
+  if (headers_->insert(headerRow_)) return true;
+  lastError_ = headers_->lastError();
+  return false;
+}
+
+int DocumentBatch::lineField(const QString& name) const {
+  for (int i = 0; i < lineFields_.size(); ++i)
+    if (lineFields_.at(i).compare(name, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+bool DocumentBatch::addLine(const DocumentKey& key, int lineNo, const QVariantList& values) {
+  if (values.size() != lineFields_.size()) {
+    lastError_ = QStringLiteral("%1 values for %2 line fields").arg(values.size()).arg(lineFields_.size());
+    return false;
+  }
+  int i = putKey(lineRow_, key, true);
+  lineRow_[i++] = lineNo;
+  for (const QVariant& v : values) lineRow_[i++] = v;
+  if (lines_->insert(lineRow_)) return true;
+  lastError_ = lines_->lastError();
+  return false;
+}
+
+}  // namespace orva::documents

@@ -1,0 +1,86 @@
+#include "platform/db/RowInserter.h"
+
+#include <sqlite3.h>
+
+#include "platform/db/Database.h"
+#include "platform/db/StatementCache.h"
+#include "platform/db/TableAccess.h"
+#include "platform/db/Values.h"
+
+namespace orva::db {
+
+RowInserter::RowInserter(Database& db, const QString& table, const QStringList& columns)
+    : db_(db), columns_(columns) {
+  std::shared_ptr<TableAccess> access = DatabaseInternals::tableAccess(db, table);
+  if (!access) {
+    lastError_ = QStringLiteral("no table %1").arg(table);
+    return;
+  }
+  source_.assign(access->def.columns.size(), -1);
+  for (int i = 0; i < columns.size(); ++i) {
+    const int col = access->shape.find(columns.at(i));
+    if (col < 0) {
+      lastError_ = QStringLiteral("no field %1").arg(columns.at(i));
+      return;
+    }
+    source_[size_t(access->shape.fields[size_t(col)].tableCol)] = i;
+  }
+  stored_.resize(source_.size());
+  scratch_.resize(source_.size());
+  access_ = std::move(access);
+}
+
+RowInserter::~RowInserter() = default;
+
+int RowInserter::position(const QString& column) const {
+  for (int i = 0; i < columns_.size(); ++i)
+    if (columns_.at(i).compare(column, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+QVariant RowInserter::defaultValue(int position) const {
+  if (!access_) return {};
+  for (size_t i = 0; i < source_.size(); ++i)
+    if (source_[i] == position) return access_->defaults[i];
+  return {};
+}
+
+bool RowInserter::insert(const QVariantList& values) {
+  if (!access_) return false;
+  if (values.size() != columns_.size()) {
+    lastError_ = QStringLiteral("%1 values for %2 columns").arg(values.size()).arg(columns_.size());
+    return false;
+  }
+  if (db_.inTransaction() && db_.transactionFailed()) {
+    lastError_ = QStringLiteral("the transaction has failed");
+    return false;
+  }
+  const size_t n = source_.size();
+  for (size_t i = 0; i < n; ++i) {
+    const int from = source_[i];
+    if (from < 0) continue;
+    if (!values::toStored(access_->def.columns.at(int(i)).type, values.at(from), &stored_[i])) {
+      lastError_ = QStringLiteral("type mismatch: %1").arg(columns_.at(from));
+      return false;
+    }
+  }
+  QString error;
+  sqlite3_stmt* s = access_->insert->take(&error);
+  if (!s) {
+    lastError_ = error;
+    return false;
+  }
+  for (size_t i = 0; i < n; ++i)
+    values::bind(s, int(i) + 1, source_[i] < 0 ? access_->defaults[i] : stored_[i], scratch_[i]);
+  const int rc = sqlite3_step(s);
+  if (rc != SQLITE_DONE) {
+    sqlite3_reset(s);
+    lastError_ = QString::fromUtf8(sqlite3_errmsg(db_.handle()));
+    access_->insert->giveBack(s);
+    return false;
+  }
+  access_->insert->giveBack(s);
+  return true;
+}
+
+}  // namespace orva::db

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+namespace orva {
+
+// While a form runs long work on the user interface's thread and lets the
+// screen repaint between its steps, the user's input (keys, mouse, wheel,
+// closing a window) reaches only the widgets named here, the run's Cancel
+// button: no other form can start work of its own in the middle of the
+// run, and nothing of the running form can start it again. Everything else
+// (painting, timers) goes on. The guard lasts as long as this object.
+class InputGuard : public QObject {
+ public:
+  explicit InputGuard(const QList<QWidget*>& allowed);
+  ~InputGuard() override;
+  InputGuard(const InputGuard&) = delete;
+  InputGuard& operator=(const InputGuard&) = delete;
+
+  // True when an event of this kind is user input the guard holds back.
+  static bool isUserInput(QEvent::Type type);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool allowed(QObject* target) const;
+  QList<QPointer<QWidget>> allowed_;
+};
+
+}  // namespace orva

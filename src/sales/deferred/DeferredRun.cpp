@@ -1,0 +1,579 @@
+#include "sales/deferred/DeferredRun.h"
+
+#include <QHash>
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "app/company/Numbering.h"
+#include "documents/DocumentBatch.h"
+#include "documents/DocumentStates.h"
+#include "documents/DocumentVariants.h"
+#include "documents/VatBreakdown.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/format/ItalianDate.h"
+#include "sales/deferred/DeferredMessages.h"
+#include "sales/deferred/NoteCheck.h"
+#include "sales/orders/PerishableGoods.h"
+
+namespace orva::sales {
+
+namespace deferred_run {
+
+using Outcome = DeferredRunResult::Outcome;
+
+// The note-line fields an invoice line copies: read from `bolmo`, written
+// to `fatmo` under the same names, in this order.
+const QStringList& copiedFields() {
+  static const QStringList fields{
+      QStringLiteral("articoli"), QStringLiteral("unitam"),    QStringLiteral("imballo"),   QStringLiteral("prezzo"),
+      QStringLiteral("costof"),   QStringLiteral("cosmp"),     QStringLiteral("quantita"),  QStringLiteral("bflag1"),
+      QStringLiteral("bflag2"),   QStringLiteral("descrizione"), QStringLiteral("iva"),     QStringLiteral("totrig"),
+      QStringLiteral("eanrig"),   QStringLiteral("colli"),     QStringLiteral("lotto"),     QStringLiteral("codafo"),
+      QStringLiteral("scopro"),   QStringLiteral("przpro"),    QStringLiteral("sconto"),    QStringLiteral("commesso"),
+      QStringLiteral("dsccolore"), QStringLiteral("taglia"),   QStringLiteral("desfor"),    QStringLiteral("desgru")};
+  return fields;
+}
+enum Copied {
+  kArticoli, kUnitam, kImballo, kPrezzo, kCostof, kCosmp, kQuantita, kBflag1, kBflag2, kDescrizione, kIva, kTotrig,
+  kEanrig, kColli, kLotto, kCodafo, kScopro, kPrzpro, kSconto, kCommesso, kDsccolore, kTaglia, kDesfor, kDesgru,
+  kCopiedCount
+};
+// The line fields the run writes: the copied ones, then these.
+enum Written { kTipmov = kCopiedCount, kBdator, kAnnobo, kNumbo, kCodtipdocbo, kDatabo, kLineFieldCount };
+
+QStringList lineFields() {
+  return copiedFields() + QStringList{QStringLiteral("tipmov"), QStringLiteral("bdator"), QStringLiteral("annobo"),
+                                      QStringLiteral("numbo"), QStringLiteral("codtipdocbo"),
+                                      QStringLiteral("databo")};
+}
+
+QStringList headerFields() {
+  return QStringList{QStringLiteral("dataor"),   QStringLiteral("dsccliente"), QStringLiteral("cliente"),
+                     QStringLiteral("codsede"),  QStringLiteral("dscsede"),    QStringLiteral("regis"),
+                     QStringLiteral("commesso"), QStringLiteral("codlis"),     QStringLiteral("tipodoc"),
+                     QStringLiteral("causa"),    QStringLiteral("agente"),     QStringLiteral("codpagamento"),
+                     QStringLiteral("fl1ts")} +
+         documents::vatSummaryFields(documents::VatSummary{}, documents::kDeferredInvoiceVat).names();
+}
+
+const QString kTextLine = QStringLiteral("NO");
+const QString kItemLine = QStringLiteral("AR");
+// The payment terms of every perishable-goods invoice.
+constexpr int kPerishablePaymentTerms = 2;
+
+struct NoteLine {
+  QVariantList values;  // copiedFields(), as stored
+  QString tipmov;
+
+  bool isText() const { return tipmov.trimmed() == kTextLine; }
+  QString item() const { return values[kArticoli].toString(); }
+  QString state() const { return values[kBflag1].toString(); }
+  CheckedNoteLine checked() const { return {tipmov, values[kPrezzo], values[kIva], values[kQuantita]}; }
+};
+
+// The lines of one note at a time, through one prepared statement: every
+// copied field, or (`planning`) only those that place a line and price it.
+class LineReader {
+ public:
+  LineReader(db::Database& data, int company, bool planning) : data_(data), company_(company) {
+    for (int f = 0; f < kCopiedCount; ++f) {
+      const bool planned = f == kArticoli || f == kPrezzo || f == kQuantita || f == kBflag1 || f == kIva ||
+                           f == kTotrig;
+      if (!planning || planned) read_.push_back(f);
+    }
+    QStringList columns;
+    for (int f : read_) columns << copiedFields().at(f);
+    sql_ = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
+           QStringLiteral(", tipmov FROM bolmo WHERE codute = ? AND bannoc = ? AND bnumer = ? AND codtipdoc = ? "
+                          "ORDER BY bns");
+  }
+  std::vector<NoteLine> read(const SelectedNote& note) {
+    static const QString tipmov = QStringLiteral("tipmov");
+    std::vector<NoteLine> lines;
+    auto rs = db::Recordset::query(data_, sql_, {company_, note.year, note.number, note.series});
+    const QStringList& names = copiedFields();
+    for (; !rs.eof(); rs.moveNext()) {
+      NoteLine line;
+      line.values.resize(kCopiedCount);
+      for (int f : read_) line.values[f] = rs.field(names.at(f));
+      line.tipmov = rs.text(tipmov);
+      lines.push_back(std::move(line));
+    }
+    return lines;
+  }
+
+ private:
+  db::Database& data_;
+  int company_;
+  std::vector<int> read_;  // the copied fields read, by position
+  QString sql_;
+};
+
+enum class Goods { NonPerishable, Perishable, Either };
+
+// Whether an item is perishable, each item read once per run.
+class ItemGoods {
+ public:
+  explicit ItemGoods(db::Database& data) : data_(data) {}
+  Goods of(const NoteLine& line) {
+    if (line.isText()) return Goods::Either;
+    const QString item = line.item();
+    if (item.trimmed().isEmpty()) return Goods::Either;
+    const auto known = cache_.constFind(item);
+    if (known != cache_.constEnd()) return *known;
+    const bool exists =
+        !db::Recordset::query(data_, QStringLiteral("SELECT codart FROM articoli WHERE codart = ?"), {item}).eof();
+    const Goods goods = !exists                          ? Goods::Either
+                        : isPerishableItem(data_, item) ? Goods::Perishable
+                                                         : Goods::NonPerishable;
+    cache_.insert(item, goods);
+    return goods;
+  }
+
+ private:
+  db::Database& data_;
+  QHash<QString, Goods> cache_;
+};
+
+// The stamp duty of each customer, read once per run.
+class StampDuties {
+ public:
+  explicit StampDuties(db::Database& data) : data_(data) {}
+  Currency of(int32_t customer) {
+    const auto known = cache_.constFind(customer);
+    if (known != cache_.constEnd()) return *known;
+    auto rs = db::Recordset::query(data_, QStringLiteral("SELECT bolli, impbol FROM clienti WHERE codcliente = ?"),
+                                   {customer});
+    const Currency duty = !rs.eof() && rs.text(QStringLiteral("bolli")).trimmed() == QStringLiteral("S")
+                              ? rs.money(QStringLiteral("impbol"))
+                              : Currency();
+    cache_.insert(customer, duty);
+    return duty;
+  }
+
+ private:
+  db::Database& data_;
+  QHash<int32_t, Currency> cache_;
+};
+
+// One line of a planned invoice: a note's reference line (`line` -1) or
+// one of its lines, with the quantity and amount a synthetic sum gave it.
+struct PlannedLine {
+  int note = 0;   // within the group
+  int line = -1;  // within the note
+  int bns = 0;
+  bool summed = false;
+  QVariant quantity, total;  // when summed
+};
+
+PlannedLine plannedLine(int note, int line, const QVariant& quantity = {}, const QVariant& total = {}) {
+  return PlannedLine{note, line, 0, false, quantity, total};
+}
+
+struct PlannedInvoice {
+  bool perishable = false;
+  std::vector<PlannedLine> lines;
+};
+
+// A group: its notes and their lines.
+struct Group {
+  std::vector<const SelectedNote*> notes;
+  std::vector<std::vector<NoteLine>> lines;
+  int32_t customer() const { return notes.front()->customer; }
+};
+
+std::vector<PlannedInvoice> planDetailed(const Group& group, ItemGoods& items) {
+  PlannedInvoice kinds[2];
+  kinds[1].perishable = true;
+  for (int n = 0; n < int(group.notes.size()); ++n) {
+    const std::vector<NoteLine>& lines = group.lines[size_t(n)];
+    std::vector<Goods> goods;
+    bool nonPerishable = false, perishable = false;
+    for (const NoteLine& line : lines) {
+      goods.push_back(items.of(line));
+      nonPerishable = nonPerishable || goods.back() == Goods::NonPerishable;
+      perishable = perishable || goods.back() == Goods::Perishable;
+    }
+    // Text lines and unknown items go with the note's other goods.
+    const Goods either = perishable && !nonPerishable ? Goods::Perishable : Goods::NonPerishable;
+    for (PlannedInvoice& invoice : kinds) {
+      const Goods kind = invoice.perishable ? Goods::Perishable : Goods::NonPerishable;
+      bool referenced = false;
+      for (int l = 0; l < int(lines.size()); ++l) {
+        const Goods g = goods[size_t(l)] == Goods::Either ? either : goods[size_t(l)];
+        if (g != kind) continue;
+        if (!referenced) {
+          invoice.lines.push_back(plannedLine(n, -1));
+          referenced = true;
+        }
+        invoice.lines.push_back(plannedLine(n, l));
+      }
+    }
+  }
+  std::vector<PlannedInvoice> planned;
+  for (PlannedInvoice& invoice : kinds) {
+    if (invoice.lines.empty()) continue;
+    int bns = 0;
+    for (PlannedLine& line : invoice.lines) line.bns = ++bns;
+    planned.push_back(std::move(invoice));
+  }
+  return planned;
+}
+
+// The kind a line is summed under: its state's first letter, "V" when it has none.
+QString summedState(const NoteLine& line) {
+  const QString state = line.state().trimmed();
+  return state.isEmpty() ? QStringLiteral("V") : state.left(1).toUpper();
+}
+
+QVariant sumOf(const QVariant& a, const QVariant& b) {
+  return (Currency::fromVariant(a) + Currency::fromVariant(b)).toVariant();
+}
+
+// Reference lines are numbered after the item lines, from 1001 while the
+// item lines leave room.
+constexpr int kFirstReferenceBase = 1000;
+
+std::vector<PlannedInvoice> planSynthetic(const Group& group) {
+  PlannedInvoice invoice;
+  std::vector<PlannedLine> references;
+  QHash<QString, size_t> byKey;
+  for (int n = 0; n < int(group.notes.size()); ++n) {
+    const std::vector<NoteLine>& lines = group.lines[size_t(n)];
+    if (lines.empty()) continue;
+    references.push_back(plannedLine(n, -1));
+    for (int l = 0; l < int(lines.size()); ++l) {
+      const NoteLine& line = lines[size_t(l)];
+      const QString item = line.item().trimmed().toUpper();
+      if (line.isText() || item.isEmpty()) {
+        invoice.lines.push_back(plannedLine(n, l));
+        continue;
+      }
+      const QString key = item + u'\x1f' + summedState(line) + u'\x1f' + vatSlotCode(line.values[kIva].toString());
+      const auto found = byKey.constFind(key);
+      if (found == byKey.constEnd()) {
+        byKey.insert(key, invoice.lines.size());
+        invoice.lines.push_back(plannedLine(n, l, line.values[kQuantita], line.values[kTotrig]));
+        continue;
+      }
+      PlannedLine& sum = invoice.lines[*found];
+      sum.summed = true;
+      sum.quantity = sumOf(sum.quantity, line.values[kQuantita]);
+      sum.total = sumOf(sum.total, line.values[kTotrig]);
+    }
+  }
+  if (references.empty()) return {};
+  int bns = 0;
+  for (PlannedLine& line : invoice.lines) line.bns = ++bns;
+  int reference = std::max(kFirstReferenceBase, bns);
+  for (PlannedLine& line : references) {
+    line.bns = ++reference;
+    invoice.lines.push_back(line);
+  }
+  return {std::move(invoice)};
+}
+
+// The line as the VAT summary reads it.
+documents::VatLine vatLineOf(const Group& group, const PlannedLine& planned) {
+  const NoteLine& line = group.lines[size_t(planned.note)][size_t(planned.line)];
+  documents::VatLine v;
+  v.code = line.values[kIva].toString();
+  v.state = line.state();
+  v.quantity = Currency::fromVariant(planned.summed ? planned.quantity : line.values[kQuantita]);
+  v.price = Currency::fromVariant(line.values[kPrezzo]);
+  v.total = Currency::fromVariant(planned.summed ? planned.total : line.values[kTotrig]);
+  return v;
+}
+
+struct InvoiceSummary {
+  documents::VatSummary summary;
+  std::vector<const PlannedLine*> priced;  // the lines behind summary's input, in order
+};
+
+InvoiceSummary summarize(const Group& group, const PlannedInvoice& invoice, const documents::VatRates& rates,
+                         const documents::VatCharges& charges) {
+  InvoiceSummary s;
+  std::vector<documents::VatLine> lines;
+  for (const PlannedLine& line : invoice.lines) {
+    if (line.line < 0) continue;
+    lines.push_back(vatLineOf(group, line));
+    s.priced.push_back(&line);
+  }
+  s.summary = documents::summarizeVat(lines, rates, documents::kDeferredInvoiceVat, charges);
+  return s;
+}
+
+// The note whose priced line of `code` comes first in the invoice.
+const SelectedNote* noteWithCode(const Group& group, const InvoiceSummary& s, const QString& code) {
+  for (const PlannedLine* line : s.priced) {
+    const documents::VatLine v = vatLineOf(group, *line);
+    if (!v.total.isZero() && vatSlotCode(v.code) == code) return group.notes[size_t(line->note)];
+  }
+  return group.notes.front();
+}
+
+int lastLineNumber(const PlannedInvoice& invoice) {
+  int last = 0;
+  for (const PlannedLine& line : invoice.lines) last = std::max(last, line.bns);
+  return last;
+}
+
+// The supplier's code of the item: a number on invoice lines, text on notes.
+QVariant supplierCodeOf(const QVariant& noteValue) {
+  const QString text = noteValue.toString().trimmed();
+  bool ok = false;
+  const qlonglong code = text.toLongLong(&ok);
+  return ok ? QVariant(code) : QVariant();
+}
+
+class Run {
+ public:
+  Run(db::Database& data, const DeferredRunRequest& request, const DeferredRunProgress& progress)
+      : data_(data),
+        r_(request),
+        progress_(progress),
+        planningReader_(data, request.selection.company, true),
+        reader_(data, request.selection.company, false),
+        items_(data),
+        stampDuties_(data),
+        rates_(documents::VatRates::fromTable(data)) {}
+
+  DeferredRunResult run();
+
+ private:
+  bool forEachGroup(DeferredPhase phase, const std::function<bool(const Group&)>& body);
+  std::vector<PlannedInvoice> plan(const Group& group) {
+    return r_.kind == DeferredKind::Detailed ? planDetailed(group, items_) : planSynthetic(group);
+  }
+  documents::VatCharges chargesOf(const Group& group) {
+    return {stampDuties_.of(group.customer()), r_.stampDutyCode, {}, {}};
+  }
+  bool check(const Group& group);
+  bool write(const Group& group, documents::DocumentBatch& batch);
+  bool refuse(Outcome outcome) {
+    result_.outcome = outcome;
+    return false;
+  }
+
+  db::Database& data_;
+  const DeferredRunRequest& r_;
+  const DeferredRunProgress& progress_;
+  LineReader planningReader_;  // the check reads what places and prices a line
+  LineReader reader_;          // the writes read every field they copy
+  ItemGoods items_;
+  StampDuties stampDuties_;
+  const documents::VatRates rates_;
+  std::vector<SelectedNote> notes_;
+  DeferredRunResult result_;
+  bool zeroPrices_ = false;
+  std::optional<Outcome> refusal_;  // found by the check
+  int invoices_ = 0;
+  int32_t nextNumber_ = 0;
+};
+
+bool Run::forEachGroup(DeferredPhase phase, const std::function<bool(const Group&)>& body) {
+  const int total = int(notes_.size());
+  int done = 0;
+  Group group;
+  for (size_t i = 0; i < notes_.size(); ++i) {
+    const SelectedNote& note = notes_[i];
+    group.notes.push_back(&note);
+    group.lines.push_back((phase == DeferredPhase::Checking ? planningReader_ : reader_).read(note));
+    result_.lastNoteYear = note.year;
+    result_.lastNoteSeries = note.series;
+    ++done;
+    const bool groupEnds = i + 1 == notes_.size() || notes_[i + 1].customer != note.customer;
+    if (groupEnds) {
+      if (!body(group)) return false;
+      group = Group();
+    }
+    if (progress_ && !progress_(phase, done, total)) return refuse(Outcome::Cancelled);
+  }
+  return true;
+}
+
+bool Run::check(const Group& group) {
+  for (const std::vector<NoteLine>& lines : group.lines)
+    for (const NoteLine& line : lines)
+      if (isZeroPricedItemLine(line.checked())) zeroPrices_ = true;
+  for (const PlannedInvoice& invoice : plan(group)) {
+    ++invoices_;
+    // The first refusal of the run is the one reported.
+    if (refusal_) continue;
+    if (lastLineNumber(invoice) > documents::kLastLineNumber) {
+      result_.customer = group.customer();
+      refusal_ = Outcome::TooManyLines;
+      continue;
+    }
+    const InvoiceSummary s = summarize(group, invoice, rates_, chargesOf(group));
+    if (!s.summary.unknownCodes.isEmpty()) {
+      result_.code = s.summary.unknownCodes.first();
+      result_.note = noteWithCode(group, s, result_.code)->label();
+      refusal_ = Outcome::UnknownVat;
+    } else if (!s.summary.overflowCodes.isEmpty()) {
+      result_.code = s.summary.overflowCodes.first();
+      result_.note = noteWithCode(group, s, result_.code)->label();
+      refusal_ = Outcome::EighthVat;
+    }
+  }
+  return true;
+}
+
+QString referenceText(const SelectedNote& note) {
+  return QStringLiteral("Rif. DDT N° ") + QString::number(note.number) + u'/' + note.series.leftJustified(2, u' ', true) +
+         QStringLiteral("  Del  ") + formatDate(note.date);
+}
+
+bool Run::write(const Group& group, documents::DocumentBatch& batch) {
+  const SelectedNote& first = *group.notes.front();
+  std::vector<bool> named(group.notes.size(), false);
+  for (const PlannedInvoice& invoice : plan(group)) {
+    const documents::DocumentKey key{r_.selection.company, r_.year, nextNumber_++, r_.series};
+    QVariantList row(kLineFieldCount);
+    for (const PlannedLine& planned : invoice.lines) {
+      const SelectedNote& note = *group.notes[size_t(planned.note)];
+      std::fill(row.begin(), row.end(), QVariant());
+      if (planned.line < 0) {
+        named[size_t(planned.note)] = true;
+        row[kArticoli] = QStringLiteral(" ");
+        row[kUnitam] = QStringLiteral("  ");
+        row[kIva] = QStringLiteral("0");
+        row[kDescrizione] = referenceText(note);
+        row[kTipmov] = kTextLine;
+      } else {
+        const NoteLine& line = group.lines[size_t(planned.note)][size_t(planned.line)];
+        for (int f = 0; f < kCopiedCount; ++f) row[f] = line.values[f];
+        row[kCodafo] = supplierCodeOf(line.values[kCodafo]);
+        if (planned.summed) {
+          row[kQuantita] = planned.quantity;
+          row[kTotrig] = planned.total;
+        }
+        row[kTipmov] = line.isText() ? kTextLine : kItemLine;
+      }
+      row[kBdator] = r_.invoiceDate;
+      row[kAnnobo] = note.year;
+      row[kNumbo] = note.number;
+      row[kCodtipdocbo] = note.series;
+      row[kDatabo] = note.date;
+      if (!batch.addLine(key, planned.bns, row)) return false;
+    }
+    const InvoiceSummary s = summarize(group, invoice, rates_, chargesOf(group));
+    const bool site = !r_.oneInvoiceForAllSites;
+    documents::FieldValues header;
+    header.set(QStringLiteral("dataor"), r_.invoiceDate)
+        .set(QStringLiteral("dsccliente"), first.customerName)
+        .set(QStringLiteral("cliente"), first.customer)
+        .set(QStringLiteral("codsede"), site ? r_.site : 0)
+        .set(QStringLiteral("dscsede"), site ? r_.siteName.left(35) : QString())
+        .set(QStringLiteral("regis"), first.regis)
+        .set(QStringLiteral("commesso"), first.commesso)
+        .set(QStringLiteral("codlis"), first.codlis)
+        .set(QStringLiteral("tipodoc"), r_.documentType.leftJustified(13, u' ', true))
+        .set(QStringLiteral("causa"), QStringLiteral("Vendita"))
+        .set(QStringLiteral("agente"), first.agente)
+        .set(QStringLiteral("codpagamento"),
+             invoice.perishable ? QVariant(kPerishablePaymentTerms) : first.codpagamento)
+        .set(QStringLiteral("fl1ts"), QStringLiteral("F"));
+    const documents::FieldValues totals = documents::vatSummaryFields(s.summary, documents::kDeferredInvoiceVat);
+    for (const auto& [name, value] : totals.entries()) header.set(name, value);
+    if (!batch.addHeader(key, header)) return false;
+    ++result_.invoices;
+  }
+  for (size_t n = 0; n < group.notes.size(); ++n) {
+    if (!named[n]) continue;
+    const SelectedNote& note = *group.notes[n];
+    if (!data_.exec(QStringLiteral("UPDATE bolte SET flagfa = ? WHERE codutente = ? AND anno = ? AND numero = ? "
+                                   "AND codtipdoc = ?"),
+                    {documents::state::kInvoiced, note.company, note.year, note.number, note.series}))
+      return false;
+    ++result_.notes;
+  }
+  return true;
+}
+
+DeferredRunResult Run::run() {
+  db::Transaction tx(data_);
+  notes_ = selectNotes(data_, r_.selection);
+  if (notes_.empty()) {
+    result_.outcome = Outcome::NoNotes;
+    return result_;
+  }
+  // Every note is read and every invoice planned before the first write.
+  if (!forEachGroup(DeferredPhase::Checking, [this](const Group& g) { return check(g); })) return result_;
+  if (zeroPrices_) refusal_ = Outcome::ZeroPrices;
+  if (refusal_) {
+    result_.outcome = *refusal_;
+    return result_;
+  }
+  if (r_.firstNumber < 1 || invoices_ > std::numeric_limits<int32_t>::max() - r_.firstNumber + 1) {
+    result_.outcome = Outcome::BadFirstNumber;
+    return result_;
+  }
+  const int32_t last = invoices_ == 0 ? r_.firstNumber - 1 : r_.firstNumber + (invoices_ - 1);
+  if (invoices_ > 0) {
+    const QVariant used = data_.scalar(
+        QStringLiteral("SELECT MIN(numero) FROM fatte WHERE codutente = ? AND anno = ? AND codtipdoc = ? "
+                       "AND numero BETWEEN ? AND ?"),
+        {r_.selection.company, r_.year, r_.series, r_.firstNumber, last});
+    if (used.isValid() && !used.isNull()) {
+      result_.usedNumber = int32_t(used.toLongLong());
+      result_.firstNumber = r_.firstNumber;
+      result_.lastNumber = last;
+      result_.outcome = Outcome::NumberUsed;
+      return result_;
+    }
+  }
+
+  documents::DocumentBatch batch(data_, documents::kInvoices, headerFields(), lineFields());
+  if (!batch.valid()) {
+    result_.error = batch.lastError();
+    return result_;
+  }
+  nextNumber_ = r_.firstNumber;
+  if (!forEachGroup(DeferredPhase::Writing, [&](const Group& g) { return write(g, batch); })) {
+    if (result_.outcome != Outcome::Cancelled) result_.error = batch.lastError() + data_.lastError();
+    result_.invoices = result_.notes = 0;
+    return result_;
+  }
+  if (invoices_ > 0 &&
+      app::Numbering(data_).afterSave({r_.selection.company, r_.series, r_.year}, last) == app::CounterChange::Failed)
+    return result_;
+  if (!tx.commit()) {
+    result_.invoices = result_.notes = 0;
+    return result_;
+  }
+  result_.firstNumber = r_.firstNumber;
+  result_.lastNumber = last;
+  result_.outcome = Outcome::Written;
+  return result_;
+}
+
+}  // namespace deferred_run
+
+DeferredRunResult runDeferredInvoicing(db::Database& data, const DeferredRunRequest& request,
+                                       const DeferredRunProgress& progress) {
+  return deferred_run::Run(data, request, progress).run();
+}
+
+QString deferredRunRefusal(const DeferredRunResult& result) {
+  using Outcome = DeferredRunResult::Outcome;
+  switch (result.outcome) {
+    case Outcome::Written: return {};
+    case Outcome::NoNotes: return kMsgDeferredNoNotes;
+    case Outcome::ZeroPrices: return kMsgDeferredZeroPrices;
+    case Outcome::UnknownVat: return kMsgDeferredUnknownVat.arg(result.note, result.code);
+    case Outcome::EighthVat: return kMsgDeferredEighthVat.arg(result.note, result.code);
+    case Outcome::BadFirstNumber: return kMsgDeferredNoFirstNumber;
+    case Outcome::NumberUsed:
+      return kMsgDeferredNumberUsed.arg(result.usedNumber).arg(result.firstNumber).arg(result.lastNumber);
+    case Outcome::TooManyLines: return kMsgDeferredTooManyLines.arg(result.customer);
+    case Outcome::Cancelled: return kMsgDeferredCancelled;
+    case Outcome::Failed: break;
+  }
+  return kMsgDeferredFailed;
+}
+
+}  // namespace orva::sales

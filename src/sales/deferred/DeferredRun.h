@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+#include "sales/deferred/DeferredSelection.h"
+
+namespace orva::db {
+class Database;
+}
+
+namespace orva::sales {
+
+// Deferred invoicing: the selected delivery notes become invoices in one
+// run. A group is a run of consecutive selected notes of one customer (the
+// site never splits it).
+//  - Detailed: each note line is copied into the group's non-perishable
+//    invoice or, when its item is perishable (`articoli.dep` "S"), into the
+//    perishable one, after a reference line naming the note. Text lines and
+//    lines of unknown items go with the note's non-perishable goods, or with
+//    its perishable goods when it has no other. A group gets an invoice of a
+//    kind only when its notes have lines of that kind; the non-perishable
+//    one takes the lower number, the perishable one payment terms 2.
+//  - Synthetic: one invoice per group, the item lines of all its notes
+//    summed per item, line state and VAT code (1, 2, 3 ...), text lines
+//    copied one by one among them, then a reference line per note (from
+//    1001).
+// Every invoice carries its customer's stamp duty and the VAT summary of
+// its own lines (documents::kDeferredInvoiceVat). Each note an invoice names
+// becomes invoiced ("F"); a note without lines is named by none and stays
+// to invoice. The invoice counter is raised to the last number written.
+//
+// Before anything is written every selected note is read: an item line at
+// zero price or VAT code, a VAT code missing from `aliquote` or the eighth
+// code of one invoice, a number already used in the year and series, or an
+// invoice with more lines than a document holds refuses the whole run. The
+// writes are one transaction: a failure or a stop leaves notes, invoices
+// and counters as they were.
+
+enum class DeferredKind { Detailed, Synthetic };
+
+struct DeferredRunRequest {
+  DeferredSelection selection;
+  DeferredKind kind = DeferredKind::Detailed;
+  QDate invoiceDate;
+  int year = 0;                 // the invoices' year, and the counter's
+  int32_t firstNumber = 0;
+  QString series;               // the invoices' numbering series (`serfat`)
+  QString documentType;         // "FATTDIFF"
+  // The site chosen in the form, written on every header unless the
+  // customer chosen in the form takes one invoice for all its sites.
+  int site = 0;
+  QString siteName;
+  bool oneInvoiceForAllSites = false;
+  QString stampDutyCode;        // the company's `ivabolli`
+};
+
+struct DeferredRunResult {
+  enum class Outcome {
+    Written,
+    NoNotes,         // the selection holds no note
+    ZeroPrices,      // an item line at zero price or VAT code
+    UnknownVat,      // `note` has a priced line of `code`, missing from `aliquote`
+    EighthVat,       // `note` brings the eighth code `code` to one invoice
+    BadFirstNumber,  // no first number, or the numbers would pass the largest a document takes
+    NumberUsed,      // `usedNumber` is already an invoice of the year and series
+    TooManyLines,    // an invoice of `customer` would hold more lines than a document can
+    Cancelled,
+    Failed,          // the store refused a write: `error`
+  };
+  Outcome outcome = Outcome::Failed;
+  int notes = 0;         // the notes invoiced
+  int invoices = 0;
+  int32_t firstNumber = 0, lastNumber = 0;  // the invoices written: every one of the run
+  QString note;          // the note a refusal names ("12/BA del 03/02/2012")
+  QString code;          // the VAT code a refusal names
+  int32_t usedNumber = 0;
+  int32_t customer = 0;
+  QString error;
+  // The last note read, whose year and series the working state keeps.
+  int lastNoteYear = 0;
+  QString lastNoteSeries;
+
+  bool written() const { return outcome == Outcome::Written; }
+};
+
+enum class DeferredPhase { Checking, Writing };
+// After each note of each pass: the notes done and to do; false stops the run.
+using DeferredRunProgress = std::function<bool(DeferredPhase phase, int done, int total)>;
+
+DeferredRunResult runDeferredInvoicing(db::Database& data, const DeferredRunRequest& request,
+                                       const DeferredRunProgress& progress = {});
+
+// The sentence a run that wrote nothing shows (empty for a written run).
+QString deferredRunRefusal(const DeferredRunResult& result);
+
+}  // namespace orva::sales

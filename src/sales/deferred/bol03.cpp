@@ -1,0 +1,670 @@
+#include "sales/deferred/bol03.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <chrono>
+#include <limits>
+
+#include "app/Context.h"
+#include "app/company/DocumentTypes.h"
+#include "app/company/Numbering.h"
+#include "master/customers/CustomerRecord.h"
+#include "master/lookup/CallerRegister.h"
+#include "master/sites/SiteStore.h"
+#include "platform/db/Database.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/forms/FormButtons.h"
+#include "platform/forms/InputGuard.h"
+#include "platform/types/Val.h"
+#include "sales/deferred/DeferredMessages.h"
+#include "sales/deferred/DeferredParameters.h"
+#include "sales/deferred/DeferredPrintForm.h"
+#include "sales/deferred/NoteCheck.h"
+
+namespace orva::sales {
+
+namespace bol03_detail {
+
+// The whole number a box begins with; 0 when it begins with none or holds
+// more than a code can.
+int32_t boxNumber(const QLineEdit* box) {
+  const double value = val(box->text());
+  return value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max()
+             ? int32_t(value)
+             : 0;
+}
+
+qint64 nowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// How often a run lets the screen repaint and the Cancel button be pressed.
+constexpr qint64 kRepaintMs = 40;
+
+QRadioButton* option(Form& form, const char* name, const QString& caption) {
+  auto* b = form.make<QRadioButton>(QString::fromLatin1(name));
+  b->setText(caption);
+  return b;
+}
+
+}  // namespace bol03_detail
+
+using bol03_detail::boxNumber;
+
+bol03::bol03(Context& ctx) : Form(ctx, QStringLiteral("bol03")), ctx_(ctx) {
+  using bol03_detail::option;
+  Label1 = titleLabel(*this, QStringLiteral("Label1"), QStringLiteral("Fatturazione Differita"));
+  detta = option(*this, "detta", QStringLiteral("Dettagliata (DDT per DDT)"));
+  sinte = option(*this, "sinte", QStringLiteral("Sintetica"));
+  tut = option(*this, "tut", QStringLiteral("Tutti"));
+  sin = option(*this, "sin", QStringLiteral("Singolo"));
+  ord1 = option(*this, "ord1", QStringLiteral("Per numero bolla"));
+  ord2 = option(*this, "ord2", QStringLiteral("Per Cliente/Sede/Nr.bolla"));
+  DBCombo2 = make<QComboBox>(QStringLiteral("DBCombo2"));
+  DBCombo2->setMinimumContentsLength(28);
+  Label4 = make<QLabel>(QStringLiteral("Label4"));
+  Label4->setText(QStringLiteral("Tipo documento"));
+  data1w = make<QLineEdit>(QStringLiteral("data1w"));
+  data2w = make<QLineEdit>(QStringLiteral("data2w"));
+  codcliw = make<QLineEdit>(QStringLiteral("codcliw"));
+  descliw = make<QLineEdit>(QStringLiteral("descliw"));
+  descliw->setMaxLength(45);
+  codsedw = make<QLineEdit>(QStringLiteral("codsedw"));
+  desedew = make<QLineEdit>(QStringLiteral("desedew"));
+  desedew->setMaxLength(45);
+  datafaw = make<QLineEdit>(QStringLiteral("datafaw"));
+  annofaw = make<QLineEdit>(QStringLiteral("annofaw"));
+  numfaw = make<QLineEdit>(QStringLiteral("numfaw"));
+  for (QLineEdit* box : {data1w, data2w, datafaw}) {
+    box->setMaxLength(10);
+    box->setMaximumWidth(110);
+  }
+  for (QLineEdit* box : {codcliw, codsedw, annofaw, numfaw}) box->setMaximumWidth(90);
+  Command1 = commandButton(*this, "Command1", QStringLiteral("Crea Fatture"));
+  Command2 = commandButton(*this, "Command2", QStringLiteral("Controllo"), QStringLiteral("Visualizza dati selezionati"));
+  Command3 = commandButton(*this, "Command3", QStringLiteral("Stampa Fatture"));
+  Command6 = pictureButton(*this, "Command6", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
+  Command7 = commandButton(*this, "Command7", QStringLiteral("Annulla"),
+                           QStringLiteral("Interrompe l'elaborazione senza modificare nulla"));
+  ProgressBar1 = make<QProgressBar>(QStringLiteral("ProgressBar1"));
+  ProgressBar1->setFormat(QStringLiteral("%v / %m"));
+  Label10 = make<QLabel>(QStringLiteral("Label10"));
+  Label10->setText(kStatusDeferredWaiting);
+  Label12 = make<QLabel>(QStringLiteral("Label12"));
+
+  auto* kind = new QGroupBox(QStringLiteral("Tipo creazione fattura"), this);
+  {
+    auto* g = new QVBoxLayout(kind);
+    g->addWidget(detta);
+    g->addWidget(sinte);
+  }
+  auto* documents = new QGroupBox(QStringLiteral("Selezione Documenti"), this);
+  {
+    auto* g = new QGridLayout(documents);
+    g->addWidget(tut, 0, 0);
+    g->addWidget(sin, 0, 1);
+    g->addWidget(Label4, 1, 0);
+    g->addWidget(DBCombo2, 1, 1, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Dalla Data "), documents), 2, 0);
+    g->addWidget(data1w, 2, 1);
+    g->addWidget(new QLabel(QStringLiteral("Alla Data "), documents), 2, 2);
+    g->addWidget(data2w, 2, 3);
+    g->setColumnStretch(3, 1);
+  }
+  auto* order = new QGroupBox(QStringLiteral("Ordinamento"), this);
+  {
+    auto* g = new QVBoxLayout(order);
+    g->addWidget(ord1);
+    g->addWidget(ord2);
+  }
+  auto* choices = new QGroupBox(QStringLiteral("Selezioni"), this);
+  {
+    auto* g = new QGridLayout(choices);
+    g->addWidget(new QLabel(QStringLiteral("Cliente"), choices), 0, 0);
+    g->addWidget(codcliw, 0, 1);
+    g->addWidget(descliw, 0, 2);
+    g->addWidget(new QLabel(QStringLiteral("Sede"), choices), 1, 0);
+    g->addWidget(codsedw, 1, 1);
+    g->addWidget(desedew, 1, 2);
+    g->setColumnStretch(2, 1);
+  }
+  auto* invoice = new QGroupBox(QStringLiteral("Dati fattura"), this);
+  {
+    auto* g = new QGridLayout(invoice);
+    g->addWidget(new QLabel(QStringLiteral("Data"), invoice), 0, 0);
+    g->addWidget(datafaw, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Anno"), invoice), 0, 2);
+    g->addWidget(annofaw, 0, 3);
+    g->addWidget(new QLabel(QStringLiteral("Primo Numero"), invoice), 0, 4);
+    g->addWidget(numfaw, 0, 5);
+    g->setColumnStretch(6, 1);
+  }
+  auto* top = new QHBoxLayout;
+  top->addWidget(kind);
+  top->addWidget(order);
+  top->addStretch(1);
+  auto* status = new QHBoxLayout;
+  status->addWidget(Label10);
+  status->addWidget(ProgressBar1, 1);
+  status->addWidget(Command7);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Label1);
+  layout->addLayout(top);
+  layout->addWidget(documents);
+  layout->addWidget(choices);
+  layout->addWidget(invoice);
+  layout->addLayout(status);
+  layout->addWidget(Label12);
+  layout->addLayout(buttonRow({Command1, Command2, Command3}, Command6));
+
+  // The boxes light up yellow and go back to the window's own colour.
+  setHighlightColours(yellow(), QApplication::palette().color(QPalette::Base));
+  setEntryOrder({data1w, data2w, codcliw, descliw, codsedw, desedew, datafaw, annofaw, numfaw});
+
+  connect(DBCombo2, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { typeChosen(row); });
+  connect(sin, &QRadioButton::toggled, this, [this](bool on) {
+    DBCombo2->setVisible(on);
+    Label4->setVisible(on);
+  });
+  connect(ord1, &QRadioButton::clicked, this, [this] { ctx_.ws().ordctr = "N"; });
+  connect(ord2, &QRadioButton::clicked, this, [this] { ctx_.ws().ordctr = "C"; });
+  connect(Command1, &QPushButton::clicked, this, [this] { creaFatture(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { controllo(); });
+  connect(Command3, &QPushButton::clicked, this, [this] { stampaFatture(); });
+  connect(Command6, &QPushButton::clicked, this, [this] { close(); });
+  connect(Command7, &QPushButton::clicked, this, [this] { annulla(); });
+}
+
+bol03::~bol03() = default;
+
+void bol03::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  ws.docsel = app::doccode::kFattDiff;
+  ws.unisel = " ";
+  sin->setChecked(true);
+  annofaw->setText(QString::number(ws.annolav != 0 ? ws.annolav : ctx_.clock().today().year()));
+  ord1->setChecked(true);
+  ws.ordctr = "N";
+  detta->setChecked(true);
+  Label10->hide();
+  Label12->hide();
+  Command7->hide();
+  db::Database* data = ctx_.dataDb();
+  if (data) {
+    for (const app::DocumentTypeChoice& t : app::listDocumentTypes(*data, {app::docfamily::kDeliveryNotes}))
+      DBCombo2->addItem(t.description, t.code);
+    if (const auto type = app::readDocumentType(*data, ws.docsel.trimmed()); type && type->series.isValid())
+      ws.serfat = type->series.toString();
+  }
+  DBCombo2->setCurrentIndex(-1);
+  proposeFirstNumber();
+  ws.datini = 0;
+  ws.datfin = 0;
+  Command3->hide();
+  if (data) {
+    if (const auto last = readLastDeferredSelection(*data)) {
+      datafaw->setText(last->invoiceDate.trimmed() == QStringLiteral("/  /") ? QString() : last->invoiceDate);
+      data1w->setText(last->from);
+      data2w->setText(last->to);
+      codcliw->setText(last->customer);
+      codsedw->setText(last->site);
+    }
+    if (!ws.docbol.trimmed().isEmpty()) {
+      const int row = DBCombo2->findData(ws.docbol.trimmed(), Qt::UserRole, Qt::MatchFixedString);
+      if (const auto type = app::readDocumentType(*data, ws.docbol.trimmed()); type && row >= 0) {
+        if (type->series.isValid()) ws.serbol = type->series.toString();
+        DBCombo2->setCurrentIndex(row);
+      }
+    }
+  }
+  ws.clisel = boxNumber(codcliw);
+  ws.sedsel = boxNumber(codsedw);
+  anagr();
+  ws.selbol = " ";
+  registerCaller(ws, callerEntry::bol03);
+  ProgressBar1->hide();
+  setWindowTitle(QStringLiteral("Fatturazione Differita ") + QString::number(ws.codsoc) + u' ' +
+                 ws.dessoc.shown() + u' ' + QString::number(ws.annolav));
+  data1w->setFocus();
+}
+
+void bol03::proposeFirstNumber() {
+  const WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  if (const auto next = app::Numbering(*data).proposeNext({ws.codsoc, ws.serfat.trimmed(), ws.annolav}))
+    numfaw->setText(QString::number(*next));
+}
+
+void bol03::anagr() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  if (const auto customer = master::readCustomer(*data, ws.clisel)) {
+    codcliw->setText(QString::number(ws.clisel));
+    descliw->setText(customer->dsccliente);
+    ws.dclisel = customer->dsccliente;
+    ws.bollisel = customer->bolli.trimmed() == QStringLiteral("S") ? customer->impbol.value_or(Currency()) : Currency();
+  }
+  if (const auto site = readSite(*data, ws.clisel, ws.sedsel)) {
+    desedew->setText(site->desede);
+    codsedw->setText(QString::number(ws.sedsel));
+  }
+}
+
+void bol03::typeChosen(int row) {
+  WorkingState& ws = ctx_.ws();
+  const QString code = DBCombo2->itemData(row).toString();
+  if (code.isEmpty()) return;
+  ws.docbol = code;
+  if (db::Database* data = ctx_.dataDb())
+    if (const auto type = app::readDocumentType(*data, code); type && type->series.isValid())
+      ws.serbol = type->series.toString();
+}
+
+void bol03::customerEntered() {
+  WorkingState& ws = ctx_.ws();
+  if (codcliw->text().trimmed().isEmpty()) codcliw->setText(QStringLiteral("0"));
+  ws.sedsel = 0;
+  desedew->clear();
+  descliw->clear();
+  Command1->show();
+  ws.clisel = boxNumber(codcliw);
+  db::Database* data = ctx_.dataDb();
+  const auto customer = data && ws.clisel != 0 ? master::readCustomer(*data, ws.clisel) : std::nullopt;
+  if (!customer) return;
+  descliw->setText(customer->dsccliente);
+  ws.bollisel = customer->bolli.trimmed() == QStringLiteral("S") ? customer->impbol.value_or(Currency()) : Currency();
+  if (!customer->unica.isEmpty()) ws.unisel = customer->unica;
+  descliw->setFocus();
+}
+
+void bol03::siteEntered() {
+  WorkingState& ws = ctx_.ws();
+  if (ws.clisel == 0) {
+    messages().info(kMsgDeferredCustomerFirst);
+    return;
+  }
+  Command1->show();
+  Command3->hide();
+  Label10->hide();
+  Label12->hide();
+  proposeFirstNumber();
+  ws.sedsel = boxNumber(codsedw);
+  if (db::Database* data = ctx_.dataDb()) {
+    if (const auto site = readSite(*data, ws.clisel, ws.sedsel)) {
+      desedew->setText(site->desede);
+      codsedw->setText(QString::number(ws.sedsel));
+    }
+  }
+  datafaw->setFocus();
+}
+
+bool bol03::enterPressed(QWidget* field) {
+  WorkingState& ws = ctx_.ws();
+  if (field == annofaw) {
+    ws.annolav = boxNumber(annofaw);
+    db::Database* data = ctx_.dataDb();
+    const auto next =
+        data ? app::Numbering(*data).proposeNext({ws.codsoc, ws.serfat.trimmed(), ws.annolav}) : std::nullopt;
+    if (!next) {
+      messages().info(app::kMsgYearNotOpen);
+      numfaw->setText(QStringLiteral("0"));
+      return false;
+    }
+    numfaw->setText(QString::number(*next));
+    numfaw->setFocus();
+    return false;
+  }
+  if (field == numfaw) {
+    datafaw->setFocus();
+    return false;
+  }
+  if (field == datafaw) {
+    Command1->setFocus();
+    return false;
+  }
+  if (field == data2w) {
+    codcliw->setFocus();
+    return false;
+  }
+  if (field == codcliw) {
+    customerEntered();
+    return false;
+  }
+  if (field == descliw) {
+    codsedw->setFocus();
+    return false;
+  }
+  if (field == codsedw) {
+    siteEntered();
+    return false;
+  }
+  if (field == data1w) {
+    data2w->setFocus();
+    return false;
+  }
+  if (field == desedew) return false;
+  return Form::enterPressed(field);
+}
+
+void bol03::openLookup(const QString& form) {
+  if (!forms().has(form)) return;
+  registerCaller(ctx_.ws(), callerEntry::bol03);
+  forms().show(form);
+}
+
+bool bol03::f3Pressed(QWidget* field) {
+  WorkingState& ws = ctx_.ws();
+  if (field == codcliw || field == descliw) {
+    ws.dclisel = descliw->text();
+    if (field == codcliw) ws.clisel = boxNumber(codcliw);
+    openLookup(QStringLiteral("cli04"));
+    return true;
+  }
+  if (field == codsedw || field == desedew) {
+    if (ws.clisel == 0) messages().critical(kMsgDeferredNoCustomerForSite);
+    else openLookup(QStringLiteral("sed03"));
+    return true;
+  }
+  return false;
+}
+
+// ---- The runs -------------------------------------------------------------
+
+bool bol03::stepDone(int done, int total) {
+  ProgressBar1->setMaximum(total);
+  ProgressBar1->setValue(done);
+  const qint64 now = bol03_detail::nowMs();
+  if (now - lastPaint_ >= bol03_detail::kRepaintMs || done == total) {
+    lastPaint_ = now;
+    QCoreApplication::processEvents();
+  }
+  return !cancelRequested_;
+}
+
+void bol03::setRunning(bool running) {
+  running_ = running;
+  cancelRequested_ = false;
+  lastPaint_ = 0;
+  for (QWidget* w : findChildren<QWidget*>()) {
+    if (w == Command7 || w == ProgressBar1 || w == Label10 || w == Label12 || qobject_cast<QLabel*>(w) ||
+        w->isWindow())
+      continue;
+    if (qobject_cast<QPushButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QRadioButton*>(w) ||
+        qobject_cast<QComboBox*>(w))
+      w->setEnabled(!running);
+  }
+  Command7->setEnabled(running);
+  Command7->setVisible(running);
+  if (running) {
+    ProgressBar1->setRange(0, 0);
+    ProgressBar1->show();
+    Command7->setFocus();
+    guard_ = std::make_unique<InputGuard>(QList<QWidget*>{Command7});
+  } else {
+    guard_.reset();
+    ProgressBar1->hide();
+  }
+}
+
+void bol03::annulla() {
+  if (running_) cancelRequested_ = true;
+}
+
+std::optional<DeferredRunRequest> bol03::runRequest() {
+  WorkingState& ws = ctx_.ws();
+  const auto dateIn = [&](QLineEdit* box) { return parseTypedDate(box->text(), ws.annolav); };
+  const std::optional<QDate> from = dateIn(data1w);
+  if (!from) {
+    messages().info(kMsgDeferredBadDate);
+    data1w->setFocus();
+    return std::nullopt;
+  }
+  const std::optional<QDate> to = dateIn(data2w);
+  if (!to) {
+    messages().info(kMsgDeferredBadDate);
+    data2w->setFocus();
+    return std::nullopt;
+  }
+  ws.datini = dayNumber(*from);
+  ws.datfin = dayNumber(*to);
+  if (sin->isChecked() && DBCombo2->currentText().isEmpty()) {
+    messages().critical(kMsgDeferredNoType);
+    return std::nullopt;
+  }
+  const std::optional<QDate> invoiceDate = dateIn(datafaw);
+  if (!invoiceDate) {
+    messages().info(kMsgDeferredBadInvoiceDate);
+    datafaw->setFocus();
+    return std::nullopt;
+  }
+  if (codcliw->text().trimmed().isEmpty()) codcliw->setText(QStringLiteral("0"));
+  if (codsedw->text().trimmed().isEmpty()) codsedw->setText(QStringLiteral("0"));
+  if (boxNumber(codcliw) != 0 && descliw->text().isEmpty()) {
+    messages().info(kMsgDeferredCustomerMissing);
+    return std::nullopt;
+  }
+  if (boxNumber(codsedw) != 0 && desedew->text().isEmpty()) {
+    messages().info(kMsgDeferredSiteMissing);
+    return std::nullopt;
+  }
+  if (ws.serfat.trimmed().isEmpty()) {
+    messages().critical(kMsgDeferredNoInvoiceSeries);
+    return std::nullopt;
+  }
+  ws.annolav = boxNumber(annofaw);
+  ws.clisel = boxNumber(codcliw);
+  ws.sedsel = boxNumber(codsedw);
+  ws.dsedsel = "";
+  db::Database* data = ctx_.dataDb();
+  if (data && ws.clisel != 0)
+    if (const auto site = readSite(*data, ws.clisel, ws.sedsel)) ws.dsedsel = site->desede;
+
+  DeferredRunRequest r;
+  r.selection.company = ws.codsoc;
+  r.selection.series = sin->isChecked() ? ws.serbol.trimmed() : QString();
+  r.selection.from = *from;
+  r.selection.to = *to;
+  r.selection.customer = ws.clisel;
+  r.selection.site = ws.sedsel;
+  r.selection.byCustomer = ord2->isChecked();
+  r.kind = sinte->isChecked() ? DeferredKind::Synthetic : DeferredKind::Detailed;
+  r.invoiceDate = *invoiceDate;
+  r.year = ws.annolav;
+  r.firstNumber = boxNumber(numfaw);
+  r.series = ws.serfat.trimmed();
+  r.documentType = app::doccode::kFattDiff;
+  r.site = ws.sedsel;
+  r.siteName = ws.dsedsel.trimmed();
+  r.oneInvoiceForAllSites = ws.unisel == "S";
+  r.stampDutyCode = ws.ivabolli.trimmed();
+  return r;
+}
+
+void bol03::creaFatture() {
+  if (running_) return;
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  ws.docsel = app::doccode::kFattDiff;
+  ws.dclisel = "";
+  ws.bollisel = Currency();
+  ws.clisel = boxNumber(codcliw);
+  if (ws.clisel != 0) {
+    if (const auto customer = master::readCustomer(*data, ws.clisel)) {
+      descliw->setText(customer->dsccliente);
+      const QList<std::pair<bool, QString>> tests{
+          {customer->dsccliente.trimmed().isEmpty(), kMsgDeferredNoName},
+          {customer->indirizzo.trimmed().isEmpty(), kMsgDeferredNoAddress},
+          {customer->piva.trimmed().isEmpty() && customer->codfis.trimmed().isEmpty(), kMsgDeferredNoTaxNumbers},
+          {customer->citta.trimmed().isEmpty(), kMsgDeferredNoTown},
+          {customer->cap.trimmed().isEmpty(), kMsgDeferredNoPostCode},
+      };
+      for (const auto& [missing, message] : tests) {
+        if (missing) {
+          messages().critical(message);
+          return;
+        }
+      }
+      if (!customer->unica.isEmpty()) ws.unisel = customer->unica;
+    }
+  }
+  const std::optional<DeferredRunRequest> request = runRequest();
+  if (!request) return;
+  Label12->hide();
+  Label10->setText(kStatusDeferredChecking);
+  Label10->show();
+  setRunning(true);
+  const DeferredRunResult result =
+      runDeferredInvoicing(*data, *request, [this](DeferredPhase phase, int done, int total) {
+        const QString& text = phase == DeferredPhase::Checking ? kStatusDeferredChecking : kStatusDeferredWriting;
+        if (Label10->text() != text) Label10->setText(text);
+        return stepDone(done, total);
+      });
+  setRunning(false);
+  showRunEnd(result);
+}
+
+void bol03::showRunEnd(const DeferredRunResult& result) {
+  WorkingState& ws = ctx_.ws();
+  if (!result.lastNoteSeries.isEmpty()) {
+    ws.annodoc = result.lastNoteYear;
+    ws.serbol = result.lastNoteSeries;
+  }
+  if (!result.written()) {
+    Label10->hide();
+    using Outcome = DeferredRunResult::Outcome;
+    const QString text = deferredRunRefusal(result);
+    if (result.outcome == Outcome::ZeroPrices || result.outcome == Outcome::Cancelled) messages().info(text);
+    else messages().critical(text);
+    return;
+  }
+  ws.nrdal = result.firstNumber;
+  ws.nral = result.lastNumber;
+  // The numbers are taken: the box offers the next one.
+  proposeFirstNumber();
+  Command1->hide();
+  Command3->show();
+  const QString print = printForm();
+  Command3->setEnabled(!print.isEmpty() && forms().has(print));
+  Label10->setText(kStatusDeferredDone);
+  Label10->show();
+  Label12->setText(result.invoices == 0
+                       ? QStringLiteral("Nessuna fattura creata.")
+                       : QStringLiteral("Fatture create: %1, dal N° %2 al N° %3 (bolle fatturate: %4)")
+                             .arg(result.invoices)
+                             .arg(result.firstNumber)
+                             .arg(result.lastNumber)
+                             .arg(result.notes));
+  Label12->show();
+}
+
+void bol03::controllo() {
+  if (running_) return;
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  const std::optional<QDate> from = parseTypedDate(data1w->text(), ws.annolav);
+  if (data1w->text().trimmed().isEmpty() || !from) {
+    messages().info(kMsgDeferredBadDate);
+    return;
+  }
+  std::optional<QDate> to;
+  if (!data2w->text().trimmed().isEmpty()) {
+    to = parseTypedDate(data2w->text(), ws.annolav);
+    if (!to) {
+      messages().info(kMsgDeferredBadDate);
+      return;
+    }
+  }
+  ws.datini = dayNumber(*from);
+  ws.datfin = to ? dayNumber(*to) : 0;
+  if (codcliw->text().trimmed().isEmpty()) codcliw->setText(QStringLiteral("0"));
+  if (codsedw->text().trimmed().isEmpty()) codsedw->setText(QStringLiteral("0"));
+  if (boxNumber(codcliw) != 0 && descliw->text().isEmpty()) {
+    messages().info(kMsgDeferredCustomerMissing);
+    return;
+  }
+  if (boxNumber(codsedw) != 0 && desedew->text().isEmpty()) {
+    messages().info(kMsgDeferredSiteMissing);
+    return;
+  }
+  if (sin->isChecked() && DBCombo2->currentText().isEmpty()) {
+    messages().critical(kMsgDeferredNoType);
+    return;
+  }
+  const LastDeferredSelection typed{datafaw->text(), data1w->text(), data2w->text(), codcliw->text(),
+                                    codsedw->text()};
+  ws.sedsel = boxNumber(codsedw);
+  ws.clisel = boxNumber(codcliw);
+  ws.dclisel = descliw->text();
+  ws.dsedsel = desedew->text();
+  DeferredSelection selection;
+  selection.company = ws.codsoc;
+  selection.series = sin->isChecked() ? ws.serbol.trimmed() : QString();
+  selection.from = *from;
+  selection.to = to.value_or(QDate());
+  selection.customer = ws.clisel;
+  selection.site = ws.sedsel;
+  selection.byCustomer = ord2->isChecked();
+  setRunning(true);
+  const DeferredCheckResult result =
+      fillDeferredCheckList(*data, selection, typed, [this](int done, int total) { return stepDone(done, total); });
+  setRunning(false);
+  using Outcome = DeferredCheckResult::Outcome;
+  switch (result.outcome) {
+    case Outcome::NoNotes:
+      messages().info(kMsgDeferredNoNotesToCheck);
+      return;
+    case Outcome::Cancelled:
+      messages().info(kMsgDeferredCancelled);
+      return;
+    case Outcome::Failed:
+      messages().critical(kMsgDeferredFailed);
+      return;
+    case Outcome::Listed:
+      break;
+  }
+  ws.annolav = result.lastYear;
+  ws.nrdoc = result.lastNumber;
+  ws.serbol = result.lastSeries;
+  if (forms().has(QStringLiteral("bol07"))) forms().show(QStringLiteral("bol07"));
+}
+
+QString bol03::printForm() const { return deferredInvoicePrintForm(ctx_.ws().prgfat.str()); }
+
+void bol03::stampaFatture() {
+  WorkingState& ws = ctx_.ws();
+  const QString print = printForm();
+  close();
+  ws.numsel = ws.serfat;
+  ws.docsel = app::doccode::kFattDiff;
+  if (!print.isEmpty() && forms().has(print)) forms().show(print);
+}
+
+bool bol03::queryClose() {
+  if (running_) {
+    // Closing in the middle of a run stops it, as Cancel does.
+    cancelRequested_ = true;
+    return false;
+  }
+  WorkingState& ws = ctx_.ws();
+  ws.sedsel = 0;
+  ws.clisel = 0;
+  ws.dsedsel = "";
+  ws.dclisel = "";
+  return true;
+}
+
+}  // namespace orva::sales

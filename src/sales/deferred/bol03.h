@@ -1,0 +1,104 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/forms/Form.h"
+#include "sales/deferred/DeferredRun.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace orva {
+
+class Context;
+class InputGuard;
+
+namespace sales {
+
+// "Fatturazione Differita": the front of deferred invoicing. The user picks
+// the delivery notes to invoice (one type or all, a date range, one
+// customer or all and one site or all, in number or customer order) and
+// the invoices' date, year and first number; "Controllo" lists the notes
+// with their state in the check list `bol07`, "Crea Fatture" runs the
+// detailed or synthetic invoicing (DeferredRun.h) with a progress bar and
+// a Cancel button, and "Stampa Fatture" hands the range of the invoices
+// written to the print form of the company's layout.
+class bol03 : public Form {
+ public:
+  explicit bol03(Context& ctx);
+  ~bol03() override;
+
+  QLabel* Label1;
+  QRadioButton* detta;   // "Dettagliata (DDT per DDT)"
+  QRadioButton* sinte;   // "Sintetica"
+  QRadioButton* tut;     // "Tutti": every delivery-note type
+  QRadioButton* sin;     // "Singolo": the type of DBCombo2
+  QComboBox* DBCombo2;   // the delivery-note types
+  QLabel* Label4;        // "Tipo documento"
+  QLineEdit* data1w;     // "Dalla Data "
+  QLineEdit* data2w;     // "Alla Data "
+  QRadioButton* ord1;    // "Per numero bolla"
+  QRadioButton* ord2;    // "Per Cliente/Sede/Nr.bolla"
+  QLineEdit* codcliw;    // customer code: 0 or empty, every customer
+  QLineEdit* descliw;
+  QLineEdit* codsedw;    // site code: 0 or empty, every site
+  QLineEdit* desedew;
+  QLineEdit* datafaw;    // "Data" of the invoices
+  QLineEdit* annofaw;    // "Anno"
+  QLineEdit* numfaw;     // "Primo Numero"
+  QPushButton* Command1;  // "Crea Fatture"
+  QPushButton* Command2;  // "Controllo"
+  QPushButton* Command3;  // "Stampa Fatture"
+  QPushButton* Command6;  // exit
+  QPushButton* Command7;  // "Annulla": stops a check or a run
+  QProgressBar* ProgressBar1;
+  QLabel* Label10;       // the status of the runs
+  QLabel* Label12;       // the invoices a run wrote
+
+  // "Crea Fatture": the customer's data, then the run the options choose.
+  void creaFatture();
+  // "Controllo": the check list of the selection.
+  void controllo();
+  // "Stampa Fatture": the print form of the layout, on the run's range.
+  void stampaFatture();
+  // "Annulla": the check or run in progress stops, changing nothing.
+  void annulla();
+  // The customer `clisel` and its site `sedsel` into the boxes.
+  void anagr();
+
+  bool running() const { return running_; }
+
+ protected:
+  void onLoad() override;
+  bool enterPressed(QWidget* field) override;
+  bool f3Pressed(QWidget* field) override;
+  bool queryClose() override;
+
+ private:
+  // The run's checks of the boxes, with their messages; none on a refusal.
+  std::optional<DeferredRunRequest> runRequest();
+  void proposeFirstNumber();
+  void customerEntered();
+  void siteEntered();
+  void typeChosen(int row);
+  void openLookup(const QString& form);
+  // Progress between notes: repaints now and then, tells whether to go on.
+  bool stepDone(int done, int total);
+  void setRunning(bool running);
+  void showRunEnd(const DeferredRunResult& result);
+  QString printForm() const;
+
+  Context& ctx_;
+  std::unique_ptr<InputGuard> guard_;
+  bool running_ = false;
+  bool cancelRequested_ = false;
+  qint64 lastPaint_ = 0;
+};
+
+}  // namespace sales
+}  // namespace orva

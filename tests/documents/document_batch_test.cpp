@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "documents/DocumentBatch.h"
+#include "documents/DocumentStore.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "support/AppFixture.h"
+#include "support/Money.h"
+
+namespace orva::documents {
+namespace {
+
+class DocumentBatchTest : public ::testing::Test {
+ protected:
+  test::AppFixture app;
+  db::Database& data = app.withDataDb();
+  const DocumentKey key{1, 2012, 41, QStringLiteral("FA")};
+  const QStringList headerFields{QStringLiteral("cliente"), QStringLiteral("dataor"), QStringLiteral("totale"),
+                                 QStringLiteral("tipodoc")};
+  const QStringList lineFields{QStringLiteral("descrizione"), QStringLiteral("quantita"), QStringLiteral("totrig"),
+                               QStringLiteral("bdator")};
+
+  int count(const QString& sql) { return data.scalar(sql).toInt(); }
+};
+
+TEST_F(DocumentBatchTest, RowsReadBackAsTheRowStoreWritesThem) {
+  DocumentBatch batch(data, kInvoices, headerFields, lineFields);
+  ASSERT_TRUE(batch.valid()) << batch.lastError().toStdString();
+  db::Transaction tx(data);
+  ASSERT_TRUE(batch.addHeader(key, FieldValues().set("totale", Currency::fromRaw(123456789)).set("cliente", 5)));
+  const int description = batch.lineField(QStringLiteral("DESCRIZIONE"));
+  ASSERT_EQ(description, 0);
+  QVariantList line(batch.lineFieldCount());
+  line[description] = QStringLiteral("PASTA");
+  line[batch.lineField(QStringLiteral("quantita"))] = 2.123456;  // Currency column: four decimals
+  line[batch.lineField(QStringLiteral("bdator"))] = QDate(2012, 3, 1);
+  ASSERT_TRUE(batch.addLine(key, 1, line));
+  ASSERT_TRUE(tx.commit());
+
+  DocumentStore invoices(data, kInvoices);
+  auto h = invoices.header(key);
+  ASSERT_TRUE(h);
+  EXPECT_EQ(h->number("cliente"), 5);
+  EXPECT_EQ(test::money(h->money("totale")), "12345.6789");
+  EXPECT_TRUE(h->isNull("dataor"));  // named but not given: the column's default
+  auto l = invoices.line(key, 1);
+  ASSERT_TRUE(l);
+  EXPECT_EQ(l->text("descrizione"), "PASTA");
+  EXPECT_EQ(test::money(l->money("quantita")), "2.1235");
+  EXPECT_EQ(l->date("bdator"), QDate(2012, 3, 1));
+  EXPECT_TRUE(l->isNull("totrig"));
+  EXPECT_EQ(l->text("codtipdoc"), "FA");
+}
+
+TEST_F(DocumentBatchTest, RefusalsNameTheirReasonAndTheTransactionTakesAllBack) {
+  DocumentBatch batch(data, kInvoices, headerFields, lineFields);
+  {
+    db::Transaction tx(data);
+    ASSERT_TRUE(batch.addHeader(key, FieldValues().set("cliente", 5)));
+    // The same key again is refused by the store.
+    EXPECT_FALSE(batch.addHeader(key, FieldValues().set("cliente", 6)));
+    EXPECT_FALSE(batch.lastError().isEmpty());
+    // A field not named for the batch.
+    EXPECT_FALSE(batch.addHeader({1, 2012, 42, QStringLiteral("FA")}, FieldValues().set("spese", 1)));
+    EXPECT_TRUE(batch.lastError().contains(QStringLiteral("spese")));
+    // A value that does not fit its column.
+    QVariantList line(batch.lineFieldCount());
+    line[batch.lineField(QStringLiteral("quantita"))] = QStringLiteral("molti");
+    EXPECT_FALSE(batch.addLine(key, 1, line));
+    // Too few values.
+    EXPECT_FALSE(batch.addLine(key, 1, QVariantList{QStringLiteral("PASTA")}));
+  }
+  EXPECT_EQ(count("SELECT COUNT(*) FROM fatte"), 0);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM fatmo"), 0);
+}
+
+TEST_F(DocumentBatchTest, AFieldTheTableLacksMakesTheBatchInvalid) {
+  DocumentBatch batch(data, kInvoices, headerFields, {QStringLiteral("nonesiste")});
+  EXPECT_FALSE(batch.valid());
+  EXPECT_TRUE(batch.lastError().contains(QStringLiteral("nonesiste")));
+}
+
+TEST_F(DocumentBatchTest, KindsWithoutSeriesKeyTheirRowsWithoutIt) {
+  DocumentBatch batch(data, kCustomerOrders, {QStringLiteral("cliente")}, {QStringLiteral("descrizione")});
+  ASSERT_TRUE(batch.valid()) << batch.lastError().toStdString();
+  const DocumentKey order{1, 2012, 3, QString()};
+  ASSERT_TRUE(batch.addHeader(order, FieldValues().set("cliente", 9)));
+  ASSERT_TRUE(batch.addLine(order, 1, {QStringLiteral("RIGA")}));
+  DocumentStore orders(data, kCustomerOrders);
+  ASSERT_TRUE(orders.header(order));
+  EXPECT_EQ(orders.lastLineNumber(order), 1);
+}
+
+}  // namespace
+}  // namespace orva::documents
