@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include "app/FormCatalog.h"
 #include "app/MainMenuEntries.h"
@@ -296,6 +297,31 @@ TEST_F(RouteFormTest, TheDocumentRunAsksShowsProgressMakesTheDocumentsAndASecond
   form->Command1->click();
   EXPECT_EQ(app.msgs().texts(), QStringList{kMsgDocumentsAlreadyMade});
   EXPECT_EQ(count("SELECT COUNT(*) FROM fatte"), 1);
+}
+
+TEST_F(RouteFormTest, DuringTheRunOnlyItsStopButtonAnswersAndStoppingWritesNothing) {
+  creaord* form = openRoute();
+  for (int k = 0; k < 2; ++k) app.msgs().answer(MsgAnswer::Yes);
+  form->Command11->click();  // the load form stands open beside the run
+  auto* load = app.ctx().forms().findAs<creacar>("creacar");
+  ASSERT_TRUE(load);
+  app.msgs().clear();
+  app.msgs().answer(MsgAnswer::Yes);
+  bool stopShown = false;
+  // Clicks that arrive while the run repaints between its stops.
+  QTimer::singleShot(0, form, [&] {
+    stopShown = form->Command14->isVisible();
+    QTest::mouseClick(load->Command3, Qt::LeftButton);  // held back
+    QTest::mouseClick(form->Command14, Qt::LeftButton);
+  });
+  form->Command1->click();
+  EXPECT_TRUE(stopShown);
+  EXPECT_TRUE(app.ctx().forms().isOpen("creacar"));
+  EXPECT_EQ(app.msgs().texts(), (QStringList{kAskMakeDocuments, kMsgRunStopped}));
+  EXPECT_EQ(count("SELECT (SELECT COUNT(*) FROM fatte) + (SELECT COUNT(*) FROM bolte)"), 0);
+  EXPECT_EQ(routeRows(kRoute), 5);
+  EXPECT_TRUE(form->Command14->isHidden());
+  EXPECT_TRUE(form->Command6->isEnabled());
 }
 
 TEST_F(RouteFormTest, AFailedRunSaysSoAndNeverThatTheDocumentsWereMade) {
