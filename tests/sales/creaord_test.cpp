@@ -32,10 +32,7 @@ class RouteFormTest : public test::RoutesFixture {
  protected:
   void SetUp() override {
     RoutesFixture::SetUp();
-    WorkingState& ws = app.ws();
-    ws.codsoc = kCompany;
-    ws.annolav = kYear;
-    ws.dessoc = "ORVA DEMO S.R.L.";
+    logIn("ORVA DEMO S.R.L.");
     app.clock().set(QDateTime(QDate(2012, 12, 31), QTime(8, 0)));
     setLastNumber(57);
     ASSERT_TRUE(data.exec("UPDATE numeri SET ultnum = 41 WHERE tipo = 'FA' AND anno = ?", {kYear}));
@@ -48,15 +45,8 @@ class RouteFormTest : public test::RoutesFixture {
     addItemRow(kRoute, 10, 0, "C", 1, 10);
     addItemRow(kRoute, 11, 0, "B", 3, 0.8);
     addItemRow(kOtherRoute, 30, 0, "A", 5, 1);
-    registerRouteForms(app.ctx());
   }
-  creaord* openRoute(int32_t route = kRoute) {
-    auto* form = dynamic_cast<creaord*>(app.ctx().forms().show("creaord"));
-    if (!form) return nullptr;
-    for (int r = 0; r < form->DBCombo1->count(); ++r)
-      if (form->DBCombo1->itemData(r).toInt() == route) form->chooseRoute(r);
-    return form;
-  }
+  creaord* openRoute(int32_t route = kRoute) { return openRouteForm(route); }
   // The grid row of customer `customer`'s item `item` (blank: its stop row).
   int gridRow(creaord* form, int32_t customer, const QString& item = {}) {
     const QAbstractItemModel* m = form->flex1->model();

@@ -31,11 +31,8 @@ class RoutePrintTest : public test::RoutesFixture {
  protected:
   void SetUp() override {
     RoutesFixture::SetUp();
-    WorkingState& ws = app.ws();
-    ws.codsoc = kCompany;
-    ws.annolav = kYear;
-    ws.dessoc = "ORTOFRUTTA BIANCHI E FIGLI SRL";
-    ws.stpdef = QStringLiteral("HP-Ufficio");
+    logIn("ORTOFRUTTA BIANCHI E FIGLI SRL");
+    app.ws().stpdef = QStringLiteral("HP-Ufficio");
     db::Database& client = app.withClientDb();
     ASSERT_TRUE(client.exec("INSERT INTO stampanti (codice, descrizione) VALUES (0, 'HP-Ufficio')"));
     ASSERT_TRUE(client.exec("INSERT INTO stampanti (codice, descrizione) VALUES (1, 'Epson-Magazzino')"));
@@ -44,16 +41,9 @@ class RoutePrintTest : public test::RoutesFixture {
     build();
     addItemRow(kRoute, 10, 0, "A", 2, 1.5);
     addItemRow(kRoute, 11, 0, "C", 1, 1234.5);
-    registerRouteForms(app.ctx());
-  }
-  creaord* openRoute() {
-    auto* form = dynamic_cast<creaord*>(app.ctx().forms().show("creaord"));
-    for (int r = 0; r < form->DBCombo1->count(); ++r)
-      if (form->DBCombo1->itemData(r).toInt() == kRoute) form->chooseRoute(r);
-    return form;
   }
   prt16* openSheet() {
-    creaord* form = openRoute();
+    creaord* form = openRouteForm();
     app.msgs().answer(MsgAnswer::Yes);
     form->Command10->click();
     return app.ctx().forms().findAs<prt16>("prt16");
