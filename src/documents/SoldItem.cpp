@@ -30,4 +30,10 @@ std::optional<SoldItemRefusal> resolveSoldItem(db::Database& data, const QString
 
 QString paddedCode(const QString& code, int width) { return code.leftJustified(width, u' ', true); }
 
+QVariant invoiceLineSupplierCode(const QVariant& text) {
+  bool ok = false;
+  const qlonglong code = text.toString().trimmed().toLongLong(&ok);
+  return ok ? QVariant(code) : QVariant();
+}
+
 }  // namespace orva::documents

@@ -43,9 +43,10 @@ struct PrintChoices {
 };
 
 // Prints `doc` in `layout` as one job on `surface`: the page set to the
-// layout's, the header on every page, a row per line with the page broken
-// at the layout's count (the notice's lines counted too) or where a boxed
-// row reaches the layout's page bottom, the closing blocks on the last page. False when the surface could not print it (its
+// layout's logical page, the header on every page, a row per line with the
+// page broken at the layout's count (the notice's lines counted too) or where
+// a boxed row reaches the layout's page bottom, the closing blocks on the
+// last page. False when the surface could not print it (its
 // errorString() says why).
 bool printDocument(PrintSurface& surface, const DocumentLayout& layout, const PrintedDocument& doc,
                    const PrintChoices& choices);
