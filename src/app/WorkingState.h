@@ -254,6 +254,11 @@ struct WorkingState {
   FixedText<1> ordctr;            // order of the check list: "N" by note number, "C" by customer, site and number
   Currency bollisel;              // stamp duty of the customer the form loaded (`impbol` when `bolli` is "S")
 
+  // Monthly delivery sheets
+  double numdoc = 0;              // sheet the sheet entry opens; 0 asks for a new one
+  int mesesel = 0;                // month of the sheets selected or of a new sheet
+  FixedText<12> dmesesel;         // its name; a blank first character is no month
+
   // Supplier documents picked in a list
   double nrdocf = 0;              // number of the supplier document being worked on
   int annodocf = 0;               // its year

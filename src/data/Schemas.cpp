@@ -29,6 +29,7 @@ const db::Schema& dataSchema() {
     sales::declareInvoiceTables(s);
     sales::declareWorkTables(s);
     sales::declareRouteTables(s);
+    sales::declareDeliverySheetTables(s);
     purchase::declareSupplierOrderLineTables(s);
     purchase::declareReturnLineTables(s);
     return s;

@@ -45,6 +45,7 @@ void declareDueDateTables(db::Schema& s);  // scadenze, pnota
 void declareInvoiceTables(db::Schema& s);  // fatte, fatmo
 void declareWorkTables(db::Schema& s);  // stati01, stati02
 void declareRouteTables(db::Schema& s);  // sgiro, carico
+void declareDeliverySheetTables(db::Schema& s);  // ddctes, ddcmov, ddctab, ddctabcli, lotti
 }
 namespace orva::purchase {
 void declareSupplierOrderLineTables(db::Schema& s);  // ordini

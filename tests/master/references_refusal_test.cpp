@@ -74,7 +74,7 @@ const PlaceExtra kExtras[] = {
 
 // Tables with no deleting form in this build: their places are declared for
 // the day one comes. The chart's sub-accounts have a test of their own.
-const char* const kNoForm[] = {"unitam", "pconti"};
+const char* const kNoForm[] = {"unitam", "pconti", "ddctes"};
 
 class ReferenceRefusalTest : public LookupTest, public ::testing::WithParamInterface<Holder> {
  public:
