@@ -22,6 +22,7 @@ void registerForms(Context& ctx) {
   print::registerPrintForms(ctx);
   sales::registerDeferredInvoicingForms(ctx);
   sales::registerRouteForms(ctx);
+  sales::registerDeliverySheetForms(ctx);
 }
 
 }  // namespace orva

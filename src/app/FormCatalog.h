@@ -35,6 +35,7 @@ void registerDocumentListForms(Context& ctx);  // invoice list, searches, checks
 void registerOrderForms(Context& ctx);       // customer orders: selection, list, entry, range deletion, print
 void registerDeferredInvoicingForms(Context& ctx);  // deferred invoicing and its check list
 void registerRouteForms(Context& ctx);       // delivery routes, truck load, route moves
+void registerDeliverySheetForms(Context& ctx);  // monthly delivery sheets: selection, list, entry, invoice, column tables
 }  // namespace sales
 namespace print {
 void registerPrintForms(Context& ctx);  // delivery-note and invoice print forms

@@ -52,14 +52,6 @@ QString sheetMonthName(int month) { return month >= 1 && month <= 12 ? sheetMont
 
 QString quantityField(int column) { return QStringLiteral("qta%1").arg(column + 1, 2, 10, QChar(u'0')); }
 
-const QStringList& quantityCaptions() {
-  static const QStringList captions{
-      QStringLiteral("CONF_Grandi"), QStringLiteral("CONF_Medie"), QStringLiteral("SFUSE_Grandi"),
-      QStringLiteral("BABY_3X4"),    QStringLiteral("EXTRA_dep"),  QStringLiteral("MAXI_Dep"),
-      QStringLiteral("TERRA_Dep"),   QStringLiteral("MEDIE_ConfX10"), QStringLiteral("P_Gialla")};
-  return captions;
-}
-
 SheetSave saveSheet(db::Database& data, const documents::DocumentKey& key, const SheetHeader& header) {
   using namespace delivery_sheet;
   SheetSave result;
@@ -155,6 +147,21 @@ PerColumn<QString> sheetColumnItems(db::Database& data) {
   for (int k = 0; k < kSheetColumns && !rs.eof(); ++k, rs.moveNext())
     items[size_t(k)] = documents::paddedCode(rs.text(QStringLiteral("articolo")), 15);
   return items;
+}
+
+bool addDefaultCustomerColumns(db::Database& data, int32_t customer) {
+  db::Transaction tx(data);
+  if (data.scalar(QStringLiteral("SELECT COUNT(*) FROM ddctabcli WHERE codcli = ?"), {customer}).toInt() > 0)
+    return tx.commit();
+  for (int column = 1; column <= kSheetColumns; ++column) {
+    const QVariant heading = column == 1   ? QVariant(QStringLiteral("UOVA"))
+                             : column == 2 ? QVariant(QStringLiteral("LOTTO"))
+                                           : QVariant();
+    if (!data.exec(QStringLiteral("INSERT INTO ddctabcli (codcli, colonna, des1) VALUES (?, ?, ?)"),
+                   {customer, column, heading}))
+      return false;
+  }
+  return tx.commit();
 }
 
 SheetDays sumSheetDays(db::Database& data, int company, int year, int32_t number) {

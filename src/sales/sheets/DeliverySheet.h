@@ -33,10 +33,8 @@ const QStringList& sheetMonthNames();
 // The name of month 1 to 12; empty for any other number.
 QString sheetMonthName(int month);
 
-// The quantity columns of the day rows (`qta01` ... `qta09`) and the
-// captions the day grid heads them with.
-QString quantityField(int column);  // column 0 to 8
-const QStringList& quantityCaptions();
+// The quantity column of the day rows: `qta01` ... `qta09` for column 0 to 8.
+QString quantityField(int column);
 
 // What the entry form writes into the header on every save.
 struct SheetHeader {
@@ -109,6 +107,11 @@ SheetDeletion deleteSheet(db::Database& data, int company, int year, int32_t num
 // `colonna` order, by position; a column the table does not reach has none
 // (an empty code). Codes blank-padded to 15.
 PerColumn<QString> sheetColumnItems(db::Database& data);
+
+// A customer's own columns (`ddctabcli`): a customer without any is given
+// nine, `colonna` 1 to 9, column 1 headed "UOVA" and column 2 "LOTTO"; a
+// customer with one or more keeps what it has. False when the store refused.
+bool addDefaultCustomerColumns(db::Database& data, int32_t customer);
 
 // The day rows summed: each column's month total, exact (rounded nowhere),
 // and the lots of the days that have one, each followed by "/".
