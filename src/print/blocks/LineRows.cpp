@@ -47,6 +47,11 @@ void LineRows::draw(PageContext& page) const {
   page.state.riga = y;
   const bool reference = values.holds(QStringLiteral("reference"));
 
+  if (boxes.edges.size() > 1) {
+    s.setDrawWidth(boxes.lineWidth);
+    for (qsizetype i = 0; i + 1 < boxes.edges.size(); ++i)
+      s.box(boxes.edges.at(i), y - boxes.above, boxes.edges.at(i + 1), y - boxes.above + boxes.height);
+  }
   s.setFontName(QString::fromUtf8(face));
   double running = 0;
   double lastStart = 0, lastEnd = 0;
@@ -67,6 +72,7 @@ void LineRows::draw(PageContext& page) const {
     }
     if (c.size > 0) s.setFontSize(c.size);
     if (c.bold == Bold::Off) s.setFontBold(false);
+    else if (c.bold == Bold::On) s.setFontBold(true);
     else if (c.bold == Bold::Reference) s.setFontBold(reference);
     if (c.when && !values.holds(QString::fromUtf8(c.when))) continue;
     if (at) s.setCurrentX(*at);

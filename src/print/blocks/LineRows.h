@@ -48,8 +48,8 @@ struct Content {
   static Content discounts(const char* pattern) { return {Kind::Discounts, nullptr, pattern}; }
 };
 
-// Bold of a column: as the row left it, off, or on for a reference line only.
-enum class Bold { Keep, Off, Reference };
+// Bold of a column: as the row left it, off, on, or on for a reference line only.
+enum class Bold { Keep, Off, On, Reference };
 
 // One column of the line rows. Its x is taken when `moveWhen` holds (a
 // running x advances only then; empty: always), its content printed when
@@ -70,13 +70,24 @@ struct Column {
   bool onRow;  // false: printed where the position stands (below the row after a line end)
 };
 
+// The boxes a row is drawn in, side by side: one from each edge to the
+// next, `height` high from `above` over the row's Y (where its texts
+// stand), in the line width given. No edges: no boxes.
+struct RowBoxes {
+  QList<double> edges;
+  double height = 0;
+  int lineWidth = 1;
+  double above = 0;
+};
+
 // The rows of a document's lines: one row per line at its Y, its columns in
 // order, and the count of rows a page holds.
 struct LineRows {
   const char* face;
   RowY y;           // Below: under the print position; Step: the page's `riga` + y
-  int rowsPerPage;  // the page breaks when the count reaches it
+  int rowsPerPage;  // the page breaks when the count reaches it; 0: never
   QList<Column> columns;
+  RowBoxes boxes = {};  // the row's cells, drawn before its texts
 
   // Prints the row of the line in the scope "line"; the page's `riga`
   // becomes its Y.

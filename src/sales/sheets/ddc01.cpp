@@ -11,6 +11,7 @@
 #include "platform/forms/QueryGrid.h"
 #include "sales/sheets/SheetEntryForm.h"
 #include "sales/sheets/SheetMessages.h"
+#include "sales/sheets/SheetPrint.h"
 
 namespace orva::sales {
 
@@ -20,6 +21,7 @@ ddc01::ddc01(Context& ctx)
                         QStringLiteral("Totali DdC"), QString(), QStringLiteral("Stampa elenco DdC")}) {
   // A sheet has no print of its own here: its entry prints it.
   Command1->hide();
+  connect(Command2, &QPushButton::clicked, this, [this] { stampa(); });
 }
 
 void ddc01::onLoad() {
@@ -44,7 +46,6 @@ void ddc01::onLoad() {
   setWindowTitle(QStringLiteral("Gestione Documenti di Consegna   ") + QString::number(ws.codsoc) +
                  QStringLiteral("  ") + ws.dessoc.shown() + QStringLiteral("  ") + QString::number(ws.annolav));
   Command4->setEnabled(forms().has(sheetEntryForm(ws)));
-  Command2->setEnabled(false);
   flex1->setFocus();
 }
 
@@ -83,6 +84,18 @@ void ddc01::openRow(int row) {
   }
   // An entry still open on another sheet opens afresh on this one.
   forms().reload(sheetEntryForm(ws));
+}
+
+void ddc01::stampa() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  const WorkingState& ws = ctx_.ws();
+  const print::PrintedDocument list = readPrintedSheetList(*data, filter_, ws.dessoc.shown(), ctx_.clock().today());
+  if (list.lines.isEmpty()) {
+    messages().info(kMsgSheetListEmpty);
+    return;
+  }
+  printSheetList(ctx_, list);
 }
 
 void ddc01::caltot() {

@@ -22,6 +22,9 @@ class ddc01 : public DocumentListForm {
   void openRow(int row) override;
   // "Calcola Totali": the sheets counted.
   void caltot() override;
+  // "Stampa Elenco": the listed sheets on the current printer; an empty
+  // list prints nothing and says so.
+  void stampa();
   void vedo();
   // Reads the list again, staying on the sheet that was current.
   void refresh() override;

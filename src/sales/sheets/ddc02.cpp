@@ -31,6 +31,7 @@
 #include "sales/orders/OrderMessages.h"
 #include "sales/sheets/SheetInvoice.h"
 #include "sales/sheets/SheetMessages.h"
+#include "sales/sheets/SheetPrint.h"
 #include "sales/sheets/ddc01.h"
 
 namespace orva::sales {
@@ -126,6 +127,7 @@ void ddc02::buildBoxes() {
   for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
   Command2->installEventFilter(this);
   connect(Command2, &QPushButton::clicked, this, [this] { fattura(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { stampa(); });
   connect(Command6, &QPushButton::clicked, this, [this] { elimina(); });
   connect(Command9, &QPushButton::clicked, this, [this] { close(); });
   connect(dataw, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -202,7 +204,6 @@ void ddc02::onLoad() {
   setWindowTitle(QStringLiteral("Gestione Documenti di Consegna  ") + ws.dessoc.shown() + QStringLiteral("  ") +
                  QString::number(key_.year));
   Command2->setEnabled(forms().has(QStringLiteral("bol02c")));
-  Command4->setEnabled(false);
   (key_.number == 0 ? codcliw : static_cast<QWidget*>(DBGrid1))->setFocus();
 }
 
@@ -534,6 +535,22 @@ void ddc02::fattura() {
   ws.clisel = sheet->customer;
   ws.dclisel = sheet->customerName;
   if (forms().has(QStringLiteral("bol02c"))) forms().reload(QStringLiteral("bol02c"));
+}
+
+void ddc02::stampa() {
+  if (key_.number == 0) {
+    messages().critical(kMsgSheetNotSavedYet);
+    return;
+  }
+  DBGrid1->finishEditing();
+  db::Database* data = ctx_.dataDb();
+  const std::optional<print::PrintedDocument> sheet =
+      data ? readPrintedSheet(*data, key_.company, key_.year, key_.number) : std::nullopt;
+  if (!sheet) {
+    messages().critical(kMsgSheetMissing);
+    return;
+  }
+  printSheet(ctx_, *sheet);
 }
 
 void ddc02::elimina() {

@@ -67,6 +67,8 @@ class ddc02 : public Form {
   bool agg_up();
   // "FATTURA".
   void fattura();
+  // "Stampa": the sheet as it is stored, twice.
+  void stampa();
   // "Elimina".
   void elimina();
   void vedo();
