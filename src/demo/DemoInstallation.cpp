@@ -14,6 +14,7 @@
 #include "demo/DemoItems.h"
 #include "demo/DemoPriceLists.h"
 #include "demo/DemoRoutes.h"
+#include "demo/DemoSheets.h"
 #include "demo/DemoSites.h"
 #include "demo/DemoSupplierLists.h"
 #include "demo/DemoSuppliers.h"
@@ -161,7 +162,8 @@ void removeDatabaseFiles(const QString& path) {
 
 }  // namespace
 
-Outcome createDemo(const QString& root, const QString& password, int currentYear, PasswordCost cost) {
+Outcome createDemo(const QString& root, const QString& password, const QDate& today, PasswordCost cost) {
+  const int currentYear = today.year();
   Installation installation(root, cost);
   if (installation.exists()) {
     return Outcome::unchanged(
@@ -188,6 +190,7 @@ Outcome createDemo(const QString& root, const QString& password, int currentYear
         !addDemoSupplierRows(*data, currentYear) ||
         !addDemoLogisticItems(*data, kDemoCode, currentYear) || !addDemoTransportCodes(*data) ||
         !addDemoDeliveryNotes(*data, kDemoCode, currentYear) || !addDemoRoutes(*data) || !addDemoInvoices(*data, kDemoCode, currentYear) ||
+        !addDemoSheets(*data, kDemoCode, today) ||
         !tx.commit()) {
       return Outcome::refused(QStringLiteral("Scrittura dell'archivio dati non riuscita: %1").arg(data->lastError()));
     }

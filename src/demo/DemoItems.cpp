@@ -57,6 +57,16 @@ constexpr DemoItem kItems[] = {
     {"8", u"RISME CARTA A4 80 G", "CF", 5, "22", 2.60, 0, 4, "D", "N", " ", "", 4},
     // Sold by the carton on the delivery routes: the truck load totals its cartons.
     {"9", u"UOVA FRESCHE CAT. A 30 PZ", "CT", 1, "04", 3.20, 0, 1, "M", "S", "S", "", 2},
+    // The nine eggs of the monthly delivery sheets, a column each.
+    {"10", u"UOVA CONFEZIONE 6 PZ GRANDI", "CF", 1, "10", 1.30, 0, 1, "M", "S", "S", "", 2},
+    {"11", u"UOVA CONFEZIONE 6 PZ MEDIE", "CF", 1, "10", 1.15, 0, 1, "M", "S", "S", "", 2},
+    {"12", u"UOVA SFUSE GRANDI", "PZ", 1, "10", 0.20, 0, 1, "M", "S", "S", "", 2},
+    {"13", u"UOVA BABY CONFEZIONE 3X4", "CF", 1, "10", 2.10, 0, 1, "M", "S", "S", "", 2},
+    {"14", u"UOVA EXTRA FRESCHE DA DEPOSIZIONE", "CF", 1, "10", 1.60, 0, 1, "M", "S", "S", "", 2},
+    {"15", u"UOVA MAXI DA DEPOSIZIONE", "CF", 1, "10", 1.70, 0, 1, "M", "S", "S", "", 2},
+    {"16", u"UOVA DA GALLINE ALLEVATE A TERRA", "CF", 1, "10", 1.45, 0, 1, "M", "S", "S", "", 2},
+    {"17", u"UOVA MEDIE CONFEZIONE 10 PZ", "CF", 10, "10", 1.90, 0, 1, "M", "S", "S", "", 2},
+    {"18", u"UOVA A PASTA GIALLA", "CF", 1, "10", 1.55, 0, 1, "M", "S", "S", "", 2},
 };
 
 QString groupName(int code) {

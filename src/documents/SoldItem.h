@@ -34,6 +34,10 @@ enum class SoldItemRefusal {
 std::optional<SoldItemRefusal> resolveSoldItem(db::Database& data, const QString& item, const QString& ean,
                                                SoldItem* sold);
 
+// The item's first barcode (the first `codean` row of the item); empty when
+// it has none.
+QString firstBarcode(db::Database& data, const QString& item);
+
 // A code as the line tables keep it: blank-padded and cut to `width`.
 QString paddedCode(const QString& code, int width);
 

@@ -73,6 +73,7 @@ void LineRows::draw(PageContext& page) const {
     }
     if (c.size > 0) s.setFontSize(c.size);
     if (c.bold == Bold::Off) s.setFontBold(false);
+    else if (c.bold == Bold::On) s.setFontBold(true);
     else if (c.bold == Bold::Reference) s.setFontBold(reference);
     if (c.when && !values.holds(QString::fromUtf8(c.when))) continue;
     if (at) s.setCurrentX(*at);

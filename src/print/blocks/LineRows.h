@@ -49,8 +49,8 @@ struct Content {
   static Content discounts(const char* pattern) { return {Kind::Discounts, nullptr, pattern}; }
 };
 
-// Bold of a column: as the row left it, off, or on for a reference line only.
-enum class Bold { Keep, Off, Reference };
+// Bold of a column: as the row left it, off, on, or on for a reference line only.
+enum class Bold { Keep, Off, On, Reference };
 
 // One column of the line rows. Its x is taken when `moveWhen` holds (a
 // running x advances only then; empty: always), its content printed when
@@ -76,8 +76,8 @@ struct CellSpan {
   double left, right;
 };
 
-// The boxes of the rows of the portrait orders and listings: each row
-// first draws its cells' outlines (line width 1), `height` high from the
+// The boxes of boxed rows (the portrait orders, listings and delivery
+// sheets): each row first draws its cells' outlines (line width 1), `height` high from the
 // row's top, prints its texts `textDy` below the top, and leaves the print
 // position at the bottom of its last cell, as a box drawn last would.
 struct RowBoxes {
@@ -90,6 +90,13 @@ struct RowBoxes {
   // Instead of a count: the page breaks after a row whose bottom reaches
   // this Y.
   std::optional<double> pageBottom;
+
+  // Boxes side by side, one from each edge to the next.
+  static RowBoxes between(const QList<double>& edges, double height, double textDy, double firstStep) {
+    RowBoxes b{{}, height, textDy, firstStep, std::nullopt};
+    for (qsizetype i = 0; i + 1 < edges.size(); ++i) b.cells << CellSpan{edges.at(i), edges.at(i + 1)};
+    return b;
+  }
 };
 
 // The rows of a document's lines: one row per line at its Y, its columns in
@@ -97,7 +104,7 @@ struct RowBoxes {
 struct LineRows {
   const char* face;
   RowY y;           // Below: under the print position; Step: the page's `riga` + y
-  int rowsPerPage;  // the page breaks when the count reaches it
+  int rowsPerPage;  // the page breaks when the count reaches it; 0: never
   QList<Column> columns;
   std::optional<RowBoxes> boxes;
 
