@@ -14,6 +14,9 @@
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
+#include "print/CounterSaleDocument.h"
+#include "print/ListingDocument.h"
+#include "print/layouts/CounterLayouts.h"
 #include "sales/counter/CounterSaleMessages.h"
 
 namespace orva::sales {
@@ -43,6 +46,7 @@ CounterListForm::CounterListForm(Context& ctx, const QString& name, bool byLine)
   for (QLineEdit* box : {contaw, assew, bancow, cartaw}) box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   if (auto* v = qobject_cast<QVBoxLayout*>(layout())) v->insertWidget(1, ftot);
   data1_->setNumberText(&plainNumber);
+  connect(Command2, &QPushButton::clicked, this, [this] { stampaElenco(); });
 }
 
 void CounterListForm::onLoad() {
@@ -95,6 +99,13 @@ void CounterListForm::caltot() {
   totaw->setText(formatNumber(t.total, amounts));
   showTotals(true);
   ftot->setEnabled(true);
+}
+
+void CounterListForm::stampaElenco() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  print::printListing(ctx_, byLine_ ? print::counterLineListLayout() : print::counterSaleListLayout(),
+                      print::counterListingDocument(*data, filter_, byLine_, byDescription_, ctx_.clock().now()));
 }
 
 ven01::ven01(Context& ctx) : CounterListForm(ctx, QStringLiteral("ven01"), false) {}

@@ -22,6 +22,9 @@
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
+#include "print/CounterSaleDocument.h"
+#include "print/CurrentPrinter.h"
+#include "print/layouts/CounterLayouts.h"
 #include "sales/counter/CounterDevices.h"
 #include "sales/counter/CounterSaleMessages.h"
 
@@ -132,6 +135,7 @@ ven07::ven07(Context& ctx) : Form(ctx, QStringLiteral("ven07")), ctx_(ctx) {
   connect(Command5, &QPushButton::clicked, this, [this] { fattura(); });
   connect(Command6, &QPushButton::clicked, this, [this] { elimina(); });
   connect(Command9, &QPushButton::clicked, this, [this] { sta_sco(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { stampa(); });
   connect(Command2, &QPushButton::clicked, this, [this] { uscita(); });
 }
 
@@ -168,8 +172,6 @@ void ven07::onLoad() {
   ws.nuovodoc = "N";
   registerCaller(ws, callerEntry::ven07);
   Command5->setEnabled(forms().has(QStringLiteral("bol02d")));
-  // The sale printout waits for the shared print blocks.
-  Command4->setEnabled(false);
   setWindowTitle(QStringLiteral("Gestione Vendita   ") + QString::number(ws.codsoc) + QStringLiteral("  ") +
                  ws.dessoc.shown() + QStringLiteral("  ") + QString::number(ws.annolav) +
                  (sale_.day ? QString() : QStringLiteral("  (vendite chiuse)")));
@@ -358,6 +360,17 @@ void ven07::sta_sco() {
   }
   CashRegisterPort port(ctx_.settings().cashRegister);
   if (!port.send(commands.bytes)) messages().critical(kMsgCashRegisterFailed);
+}
+
+void ven07::stampa() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  const print::PrintedDocument doc = print::readPrintedCounterSale(*data, sale_, ctx_.clock().now());
+  if (doc.lines.isEmpty()) {
+    messages().info(kMsgCounterNothingToPrint);
+    return;
+  }
+  print::printOnCurrentPrinter(ctx_, print::counterSaleLayout(), doc);
 }
 
 void ven07::lineChosen(int row) {
