@@ -5,6 +5,7 @@
 
 #include "app/FormCatalog.h"
 #include "app/MainMenuEntries.h"
+#include "master/lookup/cli04.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/print/PrintDestinations.h"
 #include "platform/print/PrintRecorder.h"
@@ -339,6 +340,41 @@ TEST_F(CounterFormsTest, TheListsPrintTheirRowsWithGrossDiscountAndNetAmounts) {
   find<ven01a>("ven01a")->Command2->click();
   EXPECT_TRUE(app.prints().requests().isEmpty());
   EXPECT_EQ(app.msgs().texts().last(), print::kMsgEmptyListing);
+}
+
+TEST_F(CounterFormsTest, TheCustomerLookUpHandsItsChoiceToEitherSelectionAndTheListFollows) {
+  ASSERT_TRUE(data.exec("UPDATE clienti SET indirizzo = 'VIA PO 1', cap = '10100', citta = 'TORINO' "
+                        "WHERE codcliente = 5"));
+  ASSERT_TRUE(scan("8000000000017").written);  // sale 1, the counter customer
+  sale.number = 0;
+  customer.code = 5;
+  customer.name = QStringLiteral("ROSSI SNC");
+  ASSERT_TRUE(scan("8000000000031").written);  // sale 2, ROSSI SNC
+  for (const char* name : {"ven08", "ven03"}) {
+    SCOPED_TRACE(name);
+    app.ws().vengio = "S";
+    auto* selection = show<CounterSelectionForm>(name);
+    ASSERT_NE(selection, nullptr);
+    selection->clie->click();
+    selection->descliw->setText(QStringLiteral("ROS"));
+    selection->pressKey(selection->descliw, Qt::Key_F3);
+    auto* lookup = find<cli04>("cli04");
+    ASSERT_NE(lookup, nullptr);
+    lookup->chooseCustomer(0);
+    EXPECT_EQ(selection->codcliw->text(), "5");
+    EXPECT_EQ(selection->descliw->text(), "ROSSI SNC");
+    EXPECT_EQ(selection->indirw->text(), "VIA PO 1");
+    EXPECT_EQ(selection->capw->text(), "10100");
+    EXPECT_EQ(selection->localiw->text(), "TORINO");
+    EXPECT_EQ(app.ws().clisel, 5);
+    selection->gestione();
+    auto* list = find<ven01>("ven01");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->flex1->model()->rowCount(), 1);
+    EXPECT_EQ(list->flex1->model()->index(0, 2).data().toString(), "2");
+    list->close();
+    app.ctx().forms().closeAll();
+  }
 }
 
 }  // namespace
