@@ -148,7 +148,7 @@ void ven07::onLoad() {
   db::Database* data = ctx_.dataDb();
   std::optional<db::Recordset> header;
   if (data && sale_.number != 0) header = documents::DocumentStore(*data, sale_.tables()).header(sale_.key());
-  ws.clisel = header ? int32_t(header->number(QStringLiteral("cliente"))) : 1;
+  ws.clisel = header ? int32_t(header->number(QStringLiteral("cliente"))) : ctx_.settings().counterCustomerCode();
   if (!header) sale_.number = 0;
   header.reset();
   codcliw->setText(QString::number(ws.clisel));
