@@ -377,5 +377,16 @@ TEST_F(CounterFormsTest, TheCustomerLookUpHandsItsChoiceToEitherSelectionAndTheL
   }
 }
 
+TEST_F(CounterFormsTest, TheToolbarKeySellsIntoTheDaysSales) {
+  app.ws().vengio = "";  // as after the log-in
+  ASSERT_TRUE(toolbarKeyAvailable(app.ctx(), QStringLiteral("cont")));
+  runToolbarKey(app.ctx(), QStringLiteral("cont"));
+  ven07* f = find<ven07>("ven07");
+  ASSERT_NE(f, nullptr);
+  scanInto(f, QStringLiteral("8000000000017"));
+  EXPECT_EQ(count("SELECT COUNT(*) FROM ventet"), 1);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM vente"), 0);
+}
+
 }  // namespace
 }  // namespace orva::sales

@@ -26,9 +26,10 @@ DocumentLayout layout(const QList<OrderColumn>& columns, const BoxRows& header, 
           {&totals}, 450, 650};
 }
 
+// The gross amount stands clear of its caption, which reaches past 190.
 const BoxRows& totals() {
   static const BoxRows rows = listingTotals({totalCell(2, 70, " Totali "), totalCell(70, 140, ""),
-                                             totalCell(140, 240, "Importo lordo=", 190, "{doc.totlordo}"),
+                                             totalCell(140, 240, "Importo lordo=", 202, "{doc.totlordo}"),
                                              totalCell(240, 340, " Sconto=", 290, "{doc.totsconto}"),
                                              totalCell(340, 445, "Importo Netto=", 400, "{doc.totnetto}")});
   return rows;

@@ -114,6 +114,8 @@ void ven01::refresh() {
   const CounterListQuery q = counterSaleListQuery(filter_);
   reloadGrid(*data1_, ctx_.dataDb(), q.sql, q.params);
   setGridWidths(*flex1, 250, {600, 1000, 1000, 800, 2800, 1000, 1000, 1000, 1000});
+  // The year, date and number show whole in today's fonts.
+  widenToContents(*flex1, 0, 2);
   selectFirstRow(*flex1);
   showTotals(false);
 }
@@ -128,6 +130,7 @@ void ven01a::refresh() {
   const CounterListQuery q = counterLineListQuery(filter_, byDescription_);
   reloadGrid(*data1_, ctx_.dataDb(), q.sql, q.params);
   setGridWidths(*flex1, 250, {600, 1000, 1300, 3200, 2000, 1000, 700, 700, 700});
+  widenToContents(*flex1, 0, 1);
   selectFirstRow(*flex1);
   showTotals(false);
 }

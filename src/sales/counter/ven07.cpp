@@ -47,6 +47,9 @@ QGroupBox* framed(QWidget* parent, const QString& caption, QWidget* box) {
   return frame;
 }
 
+QString amount(double value) { return formatNumber(value, QStringLiteral("###,##0.00")); }
+QString price(double value) { return formatNumber(value, QStringLiteral("##0.00")); }
+
 }  // namespace counter_form
 
 ven07::ven07(Context& ctx) : Form(ctx, QStringLiteral("ven07")), ctx_(ctx) {
@@ -64,6 +67,11 @@ ven07::ven07(Context& ctx) : Form(ctx, QStringLiteral("ven07")), ctx_(ctx) {
   DBGrid1 = make<QTableView>(QStringLiteral("DBGrid1"));
   lines_ = new GridModel(this);
   lines_->setObjectName(QStringLiteral("venmo"));
+  // Figures with the decimal comma: the amounts to cents, quantities and
+  // stock as they are.
+  lines_->setNumberText(&plainNumber);
+  for (int column : {4, 5, 8}) lines_->setColumnNumberText(column, &counter_form::amount);
+  lines_->setColumnNumberText(6, &counter_form::price);
   setUpGrid(*DBGrid1);
   DBGrid1->setModel(lines_);
   Eanw = make<QLineEdit>(QStringLiteral("Eanw"));
