@@ -94,6 +94,10 @@ constexpr DemoCustomer kCustomers[] = {
     {8, u"LATTERIA DEL SOLE DI NERI GIULIA", {u"Via Manzoni, 14", "20900", u"Monza", "MB"}, "04128830963",
      "NREGLI80A41F704S", "039 321654", u"latteria.sole@posta.example", 1, "01", 1, 3, "F", 1500, 1, "A", "", 2, 0,
      u""},
+    // The shop's walk-in customer, whom a new counter sale is made out to:
+    // no invoices (a customer who wants one gives their own code).
+    {kDemoCounterCustomer, u"CLIENTE AL BANCO", {u"Via Roma, 1", "20121", u"Milano", "MI"}, "", "", "02 12345678",
+     u"", 1, "01", 0, 0, "B", 0, 1, "A", "", 0, 0, u""},
 };
 
 bool addCodes(db::Database& data, int currentYear) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QVariantMap>
 
+#include "app/Settings.h"
 #include "app/admin/ClientRows.h"
 #include "app/admin/CompanyData.h"
 #include "demo/DemoCustomers.h"
@@ -196,6 +197,14 @@ Outcome createDemo(const QString& root, const QString& password, const QDate& to
     }
   }
   QDir().mkpath(installation.localPath(str(kDemoPdfFolder)));
+  // New counter sales start from the demo's counter customer, unless the
+  // installation already names one.
+  const QString counterKey = QStringLiteral("cliente_banco");
+  bool counterNamed = false;
+  for (const auto& [key, value] : storedSettings(root)) counterNamed = counterNamed || key == counterKey;
+  if (!counterNamed && !storeSetting(root, counterKey, QString::number(kDemoCounterCustomer))) {
+    return Outcome::refused(QStringLiteral("Scrittura delle impostazioni dell'installazione non riuscita."));
+  }
 
   const QString clientPath = installation.clientPath();
   {

@@ -69,6 +69,16 @@ constexpr DemoItem kItems[] = {
     {"18", u"UOVA A PASTA GIALLA", "CF", 1, "10", 1.55, 0, 1, "M", "S", "S", "", 2},
 };
 
+// What the shop has on its shelves when the demo starts, by the unit the
+// item is sold in.
+double openingStock(const DemoItem& item) {
+  const QString unit = QString::fromLatin1(item.unit);
+  if (unit == u"KG") return 20;
+  if (unit == u"CT") return 60;
+  if (unit == u"CF") return 50;
+  return 120;
+}
+
 QString groupName(int code) {
   for (const Group& g : kGroups)
     if (g.code == code) return demoText(g.description);
@@ -145,13 +155,16 @@ bool addDemoItems(db::Database& data, int company, int currentYear) {
         {QStringLiteral("fl3art"), QStringLiteral("S")},
         {QStringLiteral("dep"), QString::fromLatin1(item.perishable)},
         {QStringLiteral("annoco"), currentYear},
+        {QStringLiteral("qgia"), d::openingStock(item)},
+        {QStringLiteral("valgia"), roundHalfEven(d::openingStock(item) * finished, 2)},
     };
     if (!addRowUnlessThere(data, QStringLiteral("articoli"), QStringLiteral("primary"), {code}, row)) return false;
 
     // The barcode the barcode form proposes for the item code.
     const QString ean = caleanCode(code);
-    if (!addRowUnlessThere(data, QStringLiteral("codean"), QStringLiteral("keyean"), {ean},
-                        d::barcodeRow(ean, item, QStringLiteral("UNICO"), QStringLiteral("VAR"), supplier))) {
+    QVariantMap barcode = d::barcodeRow(ean, item, QStringLiteral("UNICO"), QStringLiteral("VAR"), supplier);
+    barcode.insert(QStringLiteral("egia"), d::openingStock(item));
+    if (!addRowUnlessThere(data, QStringLiteral("codean"), QStringLiteral("keyean"), {ean}, barcode)) {
       return false;
     }
     if (item.variant[0] != '\0') {

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <array>
 #include <optional>
 
 #include "print/blocks/PageBlock.h"
@@ -18,16 +19,25 @@ enum class Align {
   // same character column.
   Pad,
   // The formatted value right-aligned in eleven characters, printed at the
-  // column's x moved by the offset its integer part's length gives.
+  // column's x moved by the offset its integer part's length gives (the
+  // content's table of moves).
   Field11,
 };
+
+// The moves of an Align::Field11 column, by the characters of the value's
+// integer part (0 to 10; longer parts are not moved).
+using FieldShifts = std::array<double, 11>;
+// The moves of the continuous-form invoice's columns.
+inline constexpr FieldShifts kInvoiceFieldShifts{2, 2, 0, -3, -4, -5, -4, 0, 0, 0, 0};
+// No move: the eleven characters alone line the figures up.
+inline constexpr FieldShifts kNoFieldShifts{};
 
 // The blanks Align::Pad puts before `value` (never fewer than none).
 int padBlanks(double value, int width);
 // The characters of the integer part of `value`, taken downward, with its sign.
 int integerPartLength(double value);
 // The move of an Align::Field11 column for that length.
-double field11Offset(int integerLength);
+double field11Offset(int integerLength, const FieldShifts& shifts = kInvoiceFieldShifts);
 
 // What a line column prints.
 struct Content {
@@ -41,10 +51,15 @@ struct Content {
   const char* pattern = nullptr;  // Number and Discounts
   Align align = Align::None;
   int width = 0;                  // Align::Pad
+  const FieldShifts* shifts = &kInvoiceFieldShifts;  // Align::Field11
 
   static Content of(const char* text) { return {Kind::Text, text}; }
   static Content number(const char* field, const char* pattern, Align align = Align::None, int width = 0) {
     return {Kind::Number, field, pattern, align, width};
+  }
+  // A number in eleven characters moved by `shifts`.
+  static Content field11(const char* field, const char* pattern, const FieldShifts& shifts) {
+    return {Kind::Number, field, pattern, Align::Field11, 0, &shifts};
   }
   static Content discounts(const char* pattern) { return {Kind::Discounts, nullptr, pattern}; }
 };

@@ -14,6 +14,9 @@
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
+#include "print/CounterSaleDocument.h"
+#include "print/ListingDocument.h"
+#include "print/layouts/CounterLayouts.h"
 #include "sales/counter/CounterSaleMessages.h"
 
 namespace orva::sales {
@@ -43,6 +46,7 @@ CounterListForm::CounterListForm(Context& ctx, const QString& name, bool byLine)
   for (QLineEdit* box : {contaw, assew, bancow, cartaw}) box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   if (auto* v = qobject_cast<QVBoxLayout*>(layout())) v->insertWidget(1, ftot);
   data1_->setNumberText(&plainNumber);
+  connect(Command2, &QPushButton::clicked, this, [this] { stampaElenco(); });
 }
 
 void CounterListForm::onLoad() {
@@ -97,12 +101,21 @@ void CounterListForm::caltot() {
   ftot->setEnabled(true);
 }
 
+void CounterListForm::stampaElenco() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  print::printListing(ctx_, byLine_ ? print::counterLineListLayout() : print::counterSaleListLayout(),
+                      print::counterListingDocument(*data, filter_, byLine_, byDescription_, ctx_.clock().now()));
+}
+
 ven01::ven01(Context& ctx) : CounterListForm(ctx, QStringLiteral("ven01"), false) {}
 
 void ven01::refresh() {
   const CounterListQuery q = counterSaleListQuery(filter_);
   reloadGrid(*data1_, ctx_.dataDb(), q.sql, q.params);
   setGridWidths(*flex1, 250, {600, 1000, 1000, 800, 2800, 1000, 1000, 1000, 1000});
+  // The year, date and number show whole in today's fonts.
+  widenToContents(*flex1, 0, 2);
   selectFirstRow(*flex1);
   showTotals(false);
 }
@@ -117,6 +130,7 @@ void ven01a::refresh() {
   const CounterListQuery q = counterLineListQuery(filter_, byDescription_);
   reloadGrid(*data1_, ctx_.dataDb(), q.sql, q.params);
   setGridWidths(*flex1, 250, {600, 1000, 1300, 3200, 2000, 1000, 700, 700, 700});
+  widenToContents(*flex1, 0, 1);
   selectFirstRow(*flex1);
   showTotals(false);
 }

@@ -25,6 +25,9 @@ class CounterListForm : public DocumentListForm {
 
   void openRow(int row) override;
   void caltot() override;
+  // "Stampa Elenco": the listed rows on the current printer, with their
+  // gross, discount and net amounts and the sums of them.
+  void stampaElenco();
 
   const CounterListFilter& filter() const { return filter_; }
 
@@ -35,6 +38,7 @@ class CounterListForm : public DocumentListForm {
   QString numberColumn() const { return QStringLiteral("Numero"); }
 
   CounterListFilter filter_;
+  bool byDescription_ = false;  // the list by line sorted by description
 
  private:
   bool byLine_;
@@ -53,9 +57,6 @@ class ven01a : public CounterListForm {
   explicit ven01a(Context& ctx);
   void refresh() override;
   void sort4();
-
- private:
-  bool byDescription_ = false;
 };
 
 }  // namespace sales

@@ -11,7 +11,10 @@
 #include "app/Context.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/format/ItalianDate.h"
 #include "platform/forms/QueryGrid.h"
+#include "print/ListingDocument.h"
+#include "print/layouts/ListLayouts.h"
 #include "sales/lists/DocumentPick.h"
 #include "sales/lists/ListFormParts.h"
 #include "sales/lists/WorkTableRuns.h"
@@ -22,8 +25,9 @@ namespace check_list {
 const QString kMsgNoDocumentChosen = QStringLiteral("Attenzione!    Devi prima selezionere una Fattura");
 }
 
-CheckListForm::CheckListForm(Context& ctx, const QString& name, const QString& selectionForm)
-    : Form(ctx, name), ctx_(ctx), selection_(selectionForm) {
+CheckListForm::CheckListForm(Context& ctx, const QString& name, const QString& selectionForm,
+                             const print::DocumentLayout& listing)
+    : Form(ctx, name), ctx_(ctx), selection_(selectionForm), listing_(listing) {
   setWindowTitle(QStringLiteral("Controllo Documenti"));
   flex1 = make<QTableView>(QStringLiteral("flex1"));
   data1_ = new GridModel(this);
@@ -68,6 +72,7 @@ CheckListForm::CheckListForm(Context& ctx, const QString& name, const QString& s
   // than being a button that does nothing.
   connect(Command4, &QPushButton::clicked, this, [this] { openRow(currentRow(*flex1)); });
   connect(Command5, &QPushButton::clicked, this, [this] { caltot(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { stampaElenco(); });
   connect(Command3, &QPushButton::clicked, this, [this] { close(); });
 }
 
@@ -77,7 +82,6 @@ void CheckListForm::onLoad() {
   vedo();
   selectFirstRow(*flex1);
   setShown({timpw, tivaw, totaw, Label1, Label2, Label3}, false);
-  Command2->setEnabled(false);
   flex1->setFocus();
 }
 
@@ -101,6 +105,19 @@ void CheckListForm::caltot() {
     }
   }
   setShown({timpw, tivaw, totaw, Label1, Label2, Label3}, true);
+}
+
+void CheckListForm::stampaElenco() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  const WorkingState& ws = ctx_.ws();
+  const CheckTotals t = checkListTotals(*data);
+  QVariantMap figures = listSums(t.taxable, t.vat, t.total);
+  figures.insert(QStringLiteral("giro"), ws.dagesel.shown());
+  print::printListing(ctx_, listing_,
+                      print::listingDocument(*data, ws.codsoc, print::listingRows(*data, checkListSql(), {}),
+                                             dateOfDayNumber(ws.datini), dateOfDayNumber(ws.datfin), figures,
+                                             ctx_.clock().now()));
 }
 
 void CheckListForm::openRow(int row) {
@@ -128,6 +145,7 @@ bool CheckListForm::queryClose() {
   return true;
 }
 
-fil03a::fil03a(Context& ctx) : CheckListForm(ctx, QStringLiteral("fil03a"), QStringLiteral("FIL05")) {}
+fil03a::fil03a(Context& ctx)
+    : CheckListForm(ctx, QStringLiteral("fil03a"), QStringLiteral("FIL05"), print::checkListLayout()) {}
 
 }  // namespace orva::sales

@@ -14,6 +14,10 @@ namespace orva {
 class Context;
 class GridModel;
 
+namespace print {
+struct DocumentLayout;
+}
+
 namespace sales {
 
 // The list of a document check ("Controllo Documenti"): every row the check
@@ -23,7 +27,7 @@ namespace sales {
 // `fil03a` and `fil03` are this list; `fil03` adds the batch reprint.
 class CheckListForm : public Form {
  public:
-  CheckListForm(Context& ctx, const QString& name, const QString& selectionForm);
+  CheckListForm(Context& ctx, const QString& name, const QString& selectionForm, const print::DocumentLayout& listing);
 
   QTableView* flex1;
   QPushButton* Command5;  // "Calcola Totali"
@@ -39,6 +43,9 @@ class CheckListForm : public Form {
 
   // "Calcola Totali": the sums of the list's amounts, shown.
   void caltot();
+  // "Stampa Elenco": the list in its printout on the current printer, with
+  // the check's period, the route chosen and the sums.
+  void stampaElenco();
   void vedo();
   // Opens the document of the grid's row `row`.
   void openRow(int row);
@@ -57,6 +64,7 @@ class CheckListForm : public Form {
  private:
   GridModel* data1_;
   QString selection_;
+  const print::DocumentLayout& listing_;
   QLayout* buttons_ = nullptr;
 };
 

@@ -13,6 +13,8 @@
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
+#include "print/ListingDocument.h"
+#include "print/layouts/ListLayouts.h"
 #include "sales/invoices/InvoicePrintForm.h"
 #include "sales/lists/DocumentPick.h"
 #include "sales/lists/ListFormParts.h"
@@ -86,6 +88,7 @@ fat01::fat01(Context& ctx) : Form(ctx, QStringLiteral("fat01")), ctx_(ctx) {
   connect(flex1, &QTableView::doubleClicked, this, [this](const QModelIndex& at) { openRow(at.row()); });
   connect(Command5, &QPushButton::clicked, this, [this] { caltot(); });
   connect(Command1, &QPushButton::clicked, this, [this] { ristampa(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { stampaElenco(); });
   connect(Command4, &QPushButton::clicked, this, [this] { gestione(); });
   connect(Command3, &QPushButton::clicked, this, [this] { close(); });
 }
@@ -100,7 +103,6 @@ void fat01::onLoad() {
   setCaption();
   setShown({timpw, tivaw, totaw}, false);
   Command1->setEnabled(!invoiceReprintForm(forms(), ws.prgfat.str()).isEmpty());
-  Command2->setEnabled(false);
   flex1->setFocus();
 }
 
@@ -134,6 +136,17 @@ void fat01::caltot() {
   }
   setCaption();
   setShown({timpw, tivaw, totaw}, true);
+}
+
+void fat01::stampaElenco() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  const ListQuery q = invoiceListQuery(filter_);
+  const ListTotals t = invoiceListTotals(*data, filter_);
+  print::printListing(ctx_, print::invoiceListLayout(),
+                      print::listingDocument(*data, filter_.company, print::listingRows(*data, q.sql, q.params),
+                                             filter_.from, filter_.to, listSums(t.taxable, t.vat, t.total),
+                                             ctx_.clock().now()));
 }
 
 void fat01::rowClicked(int row) {
