@@ -505,6 +505,7 @@ TEST_F(SheetInvoiceFormTest, TheExpensesVatIsWorkedOutWhateverKeyWasPressed) {
   ASSERT_NE(print, nullptr);
   EXPECT_EQ(print->seen.nrdal, 58);
   EXPECT_EQ(print->seen.nral, 58);
+  EXPECT_EQ(print->seen.nrdoc, 58);  // the invoice its PDF file is made of
   EXPECT_EQ(app.ws().numdoc, 0);
   EXPECT_EQ(sheetField(sheet, "flagfa").toString(), "F");
 }

@@ -238,11 +238,13 @@ bool bol02c::elabora() {
 }
 
 // The sheet's own invoice print form; the company's layout form when the
-// program has none of the sheets.
+// program has none of the sheets. The new invoice becomes the document
+// worked on, so that form's PDF file is made of it.
 void bol02c::handToPrintForm(int32_t number) {
   WorkingState& ws = ctx_.ws();
   ws.nrdal = number;
   ws.nral = number;
+  ws.nrdoc = number;
   ws.numdoc = 0;
   FormRegistry& registry = forms();
   const QString sheetsPrint = QStringLiteral("ddc05");
