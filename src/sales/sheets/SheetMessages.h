@@ -33,6 +33,8 @@ inline const QString kMsgSheetCustomerTakesNote = QStringLiteral("ATTENZIONE !!!
 // The selection `ddc03` and the list `ddc01`.
 inline const QString kMsgSheetNoMonth = QStringLiteral("ATTENZIONE !!!   Il mese non è stato selezionato ....");
 inline const QString kMsgSheetNoneChosen = QStringLiteral("Attenzione!    Devi prima selezionere un D.D.C.");
+inline const QString kMsgSheetsNotPrinted =
+    QStringLiteral("ATTENZIONE !!!! DdC non stampati perché non esistono o non hanno righe: %1 ...");
 inline const QString kMsgSheetListEmpty = QStringLiteral("ATTENZIONE !!!! Nessun DdC da stampare ...");
 
 // The invoice from a sheet `bol02c`.
