@@ -183,4 +183,15 @@ bool printNineColumnSheets(Context& ctx, const std::vector<documents::DocumentKe
   return true;
 }
 
+SheetPrintRun fourColumnSheetPrint(print::SheetContent content) {
+  return [content](Context& ctx, const std::vector<documents::DocumentKey>& sheets) {
+    // The sheets of one run are of one company and year.
+    if (sheets.empty()) return true;
+    QList<int32_t> numbers;
+    for (const documents::DocumentKey& key : sheets) numbers << key.number;
+    return printGenericSheets(ctx, sheets.front().company, sheets.front().year, numbers, content) ==
+           numbers.size();
+  };
+}
+
 }  // namespace orva::sales

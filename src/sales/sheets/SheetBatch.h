@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "documents/DocumentTables.h"
+#include "print/layouts/SheetLayouts.h"
 #include "sales/routes/RouteDocuments.h"
 #include "sales/routes/RouteTable.h"
 
@@ -81,5 +82,7 @@ using SheetPrintRun = std::function<bool(Context& ctx, const std::vector<documen
 
 // The nine-column sheets, in their own layout.
 bool printNineColumnSheets(Context& ctx, const std::vector<documents::DocumentKey>& sheets);
+// The four-column sheets, filled in or as blank forms.
+SheetPrintRun fourColumnSheetPrint(print::SheetContent content);
 
 }  // namespace orva::sales

@@ -50,10 +50,15 @@ QGroupBox* framed(QWidget* parent, const QString& caption, QWidget* inside) {
   return frame;
 }
 
-// The working year, today's when none is set; "DDC" and its series in hand.
+// The working year, today's when none is set; "DDC" and its series in
+// hand; no month and no route chosen yet.
 void prepareSheetType(Context& ctx) {
   WorkingState& ws = ctx.ws();
   if (ws.annolav == 0) ws.annolav = ctx.clock().today().year();
+  ws.mesesel = 0;
+  ws.dmesesel = " ";
+  ws.trasel = 0;
+  ws.agesel = 0;
   ws.docsel = app::doccode::kDdc;
   if (db::Database* data = ctx.dataDb()) {
     if (const auto type = app::readDocumentType(*data, app::doccode::kDdc)) {
@@ -157,11 +162,7 @@ SheetBatchForm::SheetBatchForm(Context& ctx, const QString& name, SheetPrintRun 
 
 void SheetBatchForm::onLoad() {
   sheet_batch_form::prepareSheetType(ctx_);
-  WorkingState& ws = ctx_.ws();
-  ws.mesesel = 0;
-  ws.dmesesel = " ";
-  ws.trasel = 0;
-  ws.agesel = 0;
+  const WorkingState& ws = ctx_.ws();
   month_ = 0;
   route_.reset();
   annow->setText(QString::number(ws.annolav));
@@ -368,11 +369,6 @@ creaddc3::creaddc3(Context& ctx, SheetPrintRun print)
 
 void creaddc3::onLoad() {
   sheet_batch_form::prepareSheetType(ctx_);
-  WorkingState& ws = ctx_.ws();
-  ws.mesesel = 0;
-  ws.dmesesel = " ";
-  ws.trasel = 0;
-  ws.agesel = 0;
   primow->clear();
   ultimow->clear();
   primow->setFocus();

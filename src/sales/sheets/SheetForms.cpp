@@ -20,6 +20,13 @@ void registerDeliverySheetForms(Context& ctx) {
   registerForm<ddc04>(ctx, "ddc04");
   registerForm<ddc04a>(ctx, "ddc04a");
   registerForm<creaddc>(ctx, "creaddc");
+  ctx.forms().registerForm(QStringLiteral("creaddc2"), [&ctx] {
+    return new creaddc2(ctx, fourColumnSheetPrint(print::SheetContent::Filled));
+  });
+  // The reprint gives the sheets again as blank forms.
+  ctx.forms().registerForm(QStringLiteral("creaddc3"), [&ctx] {
+    return new creaddc3(ctx, fourColumnSheetPrint(print::SheetContent::Blank));
+  });
 }
 
 }  // namespace orva::sales
