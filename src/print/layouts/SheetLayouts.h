@@ -16,4 +16,16 @@ const DocumentLayout& deliverySheetLayout();
 // count of the sheets under them.
 const DocumentLayout& sheetListLayout();
 
+// What the four-column sheet prints in its day rows: the quantities and
+// lots the sheet holds with their totals, or the day numbers alone on a
+// form to be filled in by hand (every total "0").
+enum class SheetContent { Filled, Blank };
+
+// The four-column sheet, one page (450 x 655): the title block with the
+// legal reference, the company's letterhead, number, month and year, the
+// customer, site and route boxes, the heading band (the customer's own
+// three heading lines over eight columns, the vehicle's plate, the
+// signatures); a boxed row per day, the totals row and the customer's note.
+const DocumentLayout& genericSheetLayout(SheetContent content);
+
 }  // namespace orva::print

@@ -107,6 +107,12 @@ std::vector<documents::VatLine> vatLinesOf(const std::vector<RouteDocumentLine>&
 
 }  // namespace route_plan
 
+QString refusalTitle(const RouteStopRefusal& refusal) {
+  QString title = QStringLiteral("%1 %2").arg(refusal.stop.customer).arg(refusal.customerName.trimmed());
+  if (refusal.stop.site != 0) title += QStringLiteral(" - sede %1").arg(refusal.stop.site);
+  return title;
+}
+
 RoutePlan planRouteDocuments(db::Database& data, const RouteRunRequest& r) {
   using namespace route_plan;
   RoutePlan plan;

@@ -77,6 +77,9 @@ struct RouteStopRefusal {
   QString message;
 };
 
+// The stop a refusal is about, as the title of its message.
+QString refusalTitle(const RouteStopRefusal& refusal);
+
 struct RoutePlan {
   int stopRows = 0;          // stop rows of the route; 0: nothing to do, nothing said
   std::vector<RouteDocument> documents;  // in visit order

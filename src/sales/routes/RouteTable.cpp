@@ -11,12 +11,6 @@ namespace orva::sales {
 
 namespace route_table {
 
-// The fields of a stop row that come from the masters.
-struct StopFields {
-  QString name, siteName, address, phone, priceList, documentKind;
-  QVariant sequence;  // Null when the master has none
-};
-
 QVariant nullableText(const db::Recordset& rs, const QString& field) {
   return rs.isNull(field) ? QVariant() : QVariant(rs.text(field));
 }
@@ -33,7 +27,8 @@ QVariantList stopKey(const RouteStop& stop) { return {stop.route, stop.customer,
 
 // Adds the stop's row, or refreshes the one it has; true in `added` when
 // a row was added. False when the store refused.
-bool writeStopRow(db::Database& data, const RouteStop& stop, const StopFields& f, int ns, bool* added) {
+bool writeStopRow(db::Database& data, const MasterStop& f, int ns, bool* added) {
+  const RouteStop& stop = f.stop;
   const QVariantList key = stopKey(stop);
   *added = false;
   const int stopRows =
@@ -57,8 +52,8 @@ bool writeStopRow(db::Database& data, const RouteStop& stop, const StopFields& f
        stop.site, f.siteName, ns});
 }
 
-StopFields customerFields(const db::Recordset& c) {
-  StopFields f;
+MasterStop customerStop(const db::Recordset& c) {
+  MasterStop f;
   f.name = c.text(QStringLiteral("dsccliente"));
   f.address = c.text(QStringLiteral("indirizzo"));
   f.phone = c.text(QStringLiteral("telefono1"));
@@ -71,39 +66,52 @@ bool isStopMark(const QString& stampa) { return stampa.trimmed() == QStringLiter
 
 }  // namespace route_table
 
-bool buildRouteStops(db::Database& data, int32_t route) {
+std::vector<MasterStop> readMasterStops(db::Database& data, std::optional<int32_t> route) {
   using namespace route_table;
-  db::Transaction tx(data);
-  int n = 0;
+  std::vector<MasterStop> stops;
+  const QVariantList routeParam = route ? QVariantList{*route} : QVariantList{};
+  const QString onRoute = route ? QStringLiteral(" WHERE agente = ?") : QString();
   {
     auto customers = db::Recordset::query(
-        data, QStringLiteral("SELECT * FROM clienti WHERE agente = ? ORDER BY agente, sgiro, dsccliente"), {route});
+        data, QStringLiteral("SELECT * FROM clienti") + onRoute + QStringLiteral(" ORDER BY agente, sgiro, dsccliente"),
+        routeParam);
     for (; !customers.eof(); customers.moveNext()) {
       if (customers.text(QStringLiteral("stato")).trimmed() != QStringLiteral("A")) continue;
       const int32_t code = static_cast<int32_t>(customers.number(QStringLiteral("codcliente")));
       // A customer with delivery sites is served at its sites only.
       if (data.scalar(QStringLiteral("SELECT COUNT(*) FROM sedi WHERE codcliente = ?"), {code}).toInt() > 0) continue;
-      n += 100;
-      StopFields f = customerFields(customers);
+      MasterStop f = customerStop(customers);
+      f.stop = {static_cast<int32_t>(customers.number(QStringLiteral("agente"))), code, 0};
       f.sequence = customers.field(QStringLiteral("sgiro"));
-      bool added = false;
-      if (!writeStopRow(data, {route, code, 0}, f, n, &added)) return false;
+      stops.push_back(f);
     }
   }
-  auto sites = db::Recordset::query(data, QStringLiteral("SELECT * FROM sedi WHERE agente = ? ORDER BY rowid"), {route});
+  auto sites = db::Recordset::query(
+      data, QStringLiteral("SELECT * FROM sedi") + onRoute + QStringLiteral(" ORDER BY agente, rowid"), routeParam);
   for (; !sites.eof(); sites.moveNext()) {
     const int32_t code = static_cast<int32_t>(sites.number(QStringLiteral("codcliente")));
     auto customer = db::Recordset::query(data, QStringLiteral("SELECT * FROM clienti WHERE codcliente = ?"), {code});
     if (customer.eof()) continue;
-    n += 100;
-    StopFields f = customerFields(customer);
+    MasterStop f = customerStop(customer);
+    f.stop = {static_cast<int32_t>(sites.number(QStringLiteral("agente"))), code,
+              static_cast<int>(sites.number(QStringLiteral("codsed")))};
     f.phone = sites.text(QStringLiteral("telefono1"));
     f.siteName = sites.text(QStringLiteral("desede"));
     f.sequence = siteSequence(sites.text(QStringLiteral("sgiros")));
+    stops.push_back(f);
+  }
+  return stops;
+}
+
+bool buildRouteStops(db::Database& data, int32_t route) {
+  using namespace route_table;
+  db::Transaction tx(data);
+  int n = 0;
+  for (const MasterStop& f : readMasterStops(data, route)) {
+    n += 100;
     bool added = false;
-    const int site = static_cast<int>(sites.number(QStringLiteral("codsed")));
-    if (!writeStopRow(data, {route, code, site}, f, n, &added)) return false;
-    if (added) ++n;
+    if (!writeStopRow(data, f, n, &added)) return false;
+    if (added && f.stop.site != 0) ++n;
   }
   return tx.commit();
 }

@@ -28,6 +28,20 @@ struct RouteStop {
   int site = 0;
 };
 
+// A stop as the masters give it, with what a stop row shows of it.
+struct MasterStop {
+  RouteStop stop;
+  QString name, siteName, address, phone, priceList, documentKind;
+  QVariant sequence;  // the visit sequence; Null when the master has none
+};
+
+// The stops of `route` (every route when none) as the masters give them:
+// the route's active customers that have no delivery site, by route,
+// sequence and name, then the delivery sites whose route is this one,
+// whatever their customer's route or state, in the order they were added.
+// A site whose customer is not in the archive is no stop.
+std::vector<MasterStop> readMasterStops(db::Database& data, std::optional<int32_t> route);
+
 // Builds the stop rows of `route` from the masters (`crea_sgiro`): the
 // route's active customers that have no delivery site, by their sequence,
 // then the delivery sites whose route is this one, whatever their

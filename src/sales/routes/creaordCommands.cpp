@@ -27,13 +27,6 @@ bool confirmed(MessageService& messages, const QString& question, const QString&
   return messages.show({question, title, MsgIcon::Critical, MsgButtons::YesNo, MsgAnswer::No}) == MsgAnswer::Yes;
 }
 
-// The stop a refusal is about, as the title of its message.
-QString stopTitle(const RouteStopRefusal& refusal) {
-  QString title = QStringLiteral("%1 %2").arg(refusal.stop.customer).arg(refusal.customerName.trimmed());
-  if (refusal.stop.site != 0) title += QStringLiteral(" - sede %1").arg(refusal.stop.site);
-  return title;
-}
-
 }  // namespace route_commands
 
 void creaord::caltot() {
@@ -85,7 +78,7 @@ void creaord::creo_ddc() {
     return;
   }
   if (!confirmed(messages(), kAskMakeDocuments, kTitleMakeDocuments)) return;
-  for (const RouteStopRefusal& refusal : plan.refusals) messages().critical(refusal.message, stopTitle(refusal));
+  for (const RouteStopRefusal& refusal : plan.refusals) messages().critical(refusal.message, refusalTitle(refusal));
   if (plan.documents.empty()) return;
 
   stopRequested_ = false;

@@ -40,6 +40,17 @@ documents::FieldValues headerFields(const SheetHeader& h) {
 
 }  // namespace delivery_sheet
 
+documents::FieldValues newSheetFields(const QString& series, const SheetHeader& header) {
+  documents::FieldValues values;
+  values.set(QStringLiteral("codtipdoc"), series)
+      .set(QStringLiteral("regis"), QStringLiteral(""))
+      .set(QStringLiteral("flagfa"), documents::state::kInProgress)
+      .set(QStringLiteral("causa"), QStringLiteral("Vendita"));
+  const documents::FieldValues fields = delivery_sheet::headerFields(header);
+  for (const auto& [name, value] : fields.entries()) values.set(name, value);
+  return values;
+}
+
 const QStringList& sheetMonthNames() {
   static const QStringList names{
       QStringLiteral("Gennaio"), QStringLiteral("Febbraio"), QStringLiteral("Marzo"),     QStringLiteral("Aprile"),
@@ -84,14 +95,7 @@ SheetSave saveSheet(db::Database& data, const documents::DocumentKey& key, const
     result.number = *next;
     return result;
   }
-  documents::FieldValues values;
-  values.set(QStringLiteral("codtipdoc"), key.series)
-      .set(QStringLiteral("regis"), QStringLiteral(""))
-      .set(QStringLiteral("flagfa"), documents::state::kInProgress)
-      .set(QStringLiteral("causa"), QStringLiteral("Vendita"));
-  const documents::FieldValues fields = headerFields(header);
-  for (const auto& [name, value] : fields.entries()) values.set(name, value);
-  if (!sheets.saveHeader(created, values)) return result;
+  if (!sheets.saveHeader(created, newSheetFields(key.series, header))) return result;
   for (int day = 1; day <= kSheetDays; ++day)
     if (!sheets.saveLine(created, day, {})) return result;
   if (numbering.afterSave(created.counter(), created.number) == app::CounterChange::Failed || !tx.commit())

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "documents/DocumentTables.h"
+#include "documents/FieldValues.h"
 #include "platform/types/Currency.h"
 
 namespace orva::db {
@@ -53,6 +54,10 @@ struct SheetHeader {
   QString monthName;
   PerColumn<int> divisors{};   // `d0` ... `d8`
 };
+
+// Every field the header of a new sheet of `series` is written with: the
+// series, open ("L"), no collection mark, "Vendita", and the header's own.
+documents::FieldValues newSheetFields(const QString& series, const SheetHeader& header);
 
 enum class SheetSaveOutcome {
   Created,     // a new sheet: header, its 31 day rows and the counter

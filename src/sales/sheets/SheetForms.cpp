@@ -2,6 +2,7 @@
 #include "app/FormCatalog.h"
 #include "platform/forms/RegisterForm.h"
 #include "sales/sheets/ColumnTableForms.h"
+#include "sales/sheets/SheetBatchForms.h"
 #include "sales/sheets/bol02c.h"
 #include "sales/sheets/ddc01.h"
 #include "sales/sheets/ddc02.h"
@@ -10,7 +11,7 @@
 namespace orva::sales {
 
 // Registers the sheets' selection, list and entry, the invoice made from a
-// sheet and the two column tables.
+// sheet, the two column tables and the batch of a route's sheets.
 void registerDeliverySheetForms(Context& ctx) {
   registerForm<ddc03>(ctx, "ddc03");
   registerForm<ddc01>(ctx, "ddc01");
@@ -18,6 +19,14 @@ void registerDeliverySheetForms(Context& ctx) {
   registerForm<bol02c>(ctx, "bol02c");
   registerForm<ddc04>(ctx, "ddc04");
   registerForm<ddc04a>(ctx, "ddc04a");
+  registerForm<creaddc>(ctx, "creaddc");
+  ctx.forms().registerForm(QStringLiteral("creaddc2"), [&ctx] {
+    return new creaddc2(ctx, fourColumnSheetPrint(print::SheetContent::Filled));
+  });
+  // The reprint gives the sheets again as blank forms.
+  ctx.forms().registerForm(QStringLiteral("creaddc3"), [&ctx] {
+    return new creaddc3(ctx, fourColumnSheetPrint(print::SheetContent::Blank));
+  });
 }
 
 }  // namespace orva::sales

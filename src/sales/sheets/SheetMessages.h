@@ -33,6 +33,8 @@ inline const QString kMsgSheetCustomerTakesNote = QStringLiteral("ATTENZIONE !!!
 // The selection `ddc03` and the list `ddc01`.
 inline const QString kMsgSheetNoMonth = QStringLiteral("ATTENZIONE !!!   Il mese non è stato selezionato ....");
 inline const QString kMsgSheetNoneChosen = QStringLiteral("Attenzione!    Devi prima selezionere un D.D.C.");
+inline const QString kMsgSheetsNotPrinted =
+    QStringLiteral("ATTENZIONE !!!! DdC non stampati perché non esistono o non hanno righe: %1 ...");
 inline const QString kMsgSheetListEmpty = QStringLiteral("ATTENZIONE !!!! Nessun DdC da stampare ...");
 
 // The invoice from a sheet `bol02c`.
@@ -62,5 +64,36 @@ inline const QString kMsgSheetInvoiceEighthVat = QStringLiteral(
     "creata ...");
 inline const QString kMsgSheetInvoiceFailed = QStringLiteral(
     "ATTENZIONE !!!! Fattura non registrata: archivio non aggiornabile. Nessuna modifica è stata eseguita ...");
+
+// The batch of a route's sheets `creaddc`/`creaddc2` and the reprint `creaddc3`.
+inline const QString kMsgBatchNoMonth = QStringLiteral("ATTENZIONE !!!! Il mese non è stato selezionato ...");
+inline const QString kMsgBatchNoCarrier = QStringLiteral("Attenzione !!!, Devi prima selezionare un Trasportatore ...");
+inline const QString kMsgBatchStopsSelected =
+    QStringLiteral("Attenzione  !!!  Sono stati selezionati per questo Giro  %1  tra Clienti e Sedi");
+inline const QString kTitleBatch = QStringLiteral("Stampa D.d.C. ");
+inline const QString kAskBatchCreate = QStringLiteral("Attenzione  !!  I D.d.C. da creare sono  %1  ... Li vuoi creare ?");
+inline const QString kAskBatchPrint = QStringLiteral("Attenzione  !!  Sono stati creati  %1  D.d.C.. Li vuoi stampare ?");
+inline const QString kAskBatchReprint = QStringLiteral("Attenzione  !!  Sei sicuro di voler stampare i DDC ?");
+inline const QString kMsgBatchDone = QStringLiteral(" Il file è stato preparato");
+inline const QString kMsgBatchNoType = QStringLiteral(
+    "ATTENZIONE !!!! Il tipo documento DDC non esiste in archivio o non ha una serie: nessun DdC è stato creato ...");
+inline const QString kMsgBatchNoCounter = QStringLiteral(
+    "ATTENZIONE !!!! La serie %1 non ha il contatore dell'anno %2: nessun DdC è stato creato ...");
+inline const QString kMsgBatchAllMade =
+    QStringLiteral("ATTENZIONE !!!! Tutti i Clienti e le Sedi selezionati hanno già il DdC del mese ...");
+inline const QString kMsgBatchSomeMade =
+    QStringLiteral("ATTENZIONE !!!! %1 tra Clienti e Sedi avevano già il DdC del mese: non è stato creato di nuovo ...");
+inline const QString kMsgBatchStopped =
+    QStringLiteral("ATTENZIONE !!!! Creazione interrotta: nessun DdC è stato creato ...");
+inline const QString kMsgBatchFailed = QStringLiteral(
+    "ATTENZIONE !!!! DdC non creati: archivio non aggiornabile. Nessuna modifica è stata eseguita ...");
+inline const QString kMsgBatchNumberUsed = QStringLiteral(
+    "ATTENZIONE !!!! Il numero %1 è già di un altro DdC: controllare l'ultimo numero della serie. Nessun DdC è stato "
+    "creato ...");
+inline const QString kMsgBatchCarrierMissing =
+    QStringLiteral("ATTENZIONE !!!! Codice Agente/Trasportatore non esiste in archivio ...");
+inline const QString kMsgBatchBadRange =
+    QStringLiteral("ATTENZIONE !!!! Inserire il primo e l'ultimo numero dei DdC da stampare ...");
+inline const QString kCaptionBatchStop = QStringLiteral("Interrompi");
 
 }  // namespace orva::sales

@@ -10,6 +10,8 @@
 #include "print/DocumentRun.h"
 #include "print/layouts/SheetLayouts.h"
 #include "sales/sheets/DeliverySheet.h"
+#include "sales/sheets/GenericSheet.h"
+#include "sales/sheets/SheetMessages.h"
 
 namespace orva::sales {
 
@@ -84,6 +86,71 @@ print::PrintedDocument readPrintedSheetList(db::Database& data, const SheetListF
   }
   doc.totals.set(QStringLiteral("count"), doc.lines.size());
   return doc;
+}
+
+std::optional<print::PrintedDocument> readPrintedGenericSheet(db::Database& data, int company, int year,
+                                                              int32_t number) {
+  using sheet_print::rowOf;
+  const documents::DocumentKey key{company, year, number, QString()};
+  print::PrintedDocument doc;
+  {
+    const std::optional<db::Recordset> header = documents::DocumentStore(data, documents::kDeliverySheets).header(key);
+    if (!header) return std::nullopt;
+    doc.header = print::StoredRow::fromRecordset(*header);
+  }
+  doc.key = {company, year, number, doc.header.str(QStringLiteral("codtipdoc")).trimmed()};
+  const QVariant customer = doc.header.value(QStringLiteral("cliente"));
+  const GenericColumns columns = readGenericColumns(data, int32_t(doc.header.number(QStringLiteral("cliente"))));
+  for (int column = 1; column <= 8; ++column)
+    for (int line = 0; line < 3; ++line)
+      doc.header.set(QStringLiteral("des%1_%2").arg(line + 1).arg(column), columns.headings[size_t(column)][size_t(line)]);
+  // The days the month has print what they hold and make the totals; the
+  // rows beyond its end print their day number alone.
+  const int month = int(doc.header.number(QStringLiteral("mese")));
+  const int lastDay = sheetMonthDays(year, month);
+  std::vector<GenericDay> days = readGenericDays(data, company, year, number);
+  for (GenericDay& d : days) {
+    print::StoredRow row;
+    row.set(QStringLiteral("bns"), d.day);
+    if (d.day <= lastDay) {
+      for (int p = 0; p < kGenericProducts; ++p) {
+        row.set(genericQuantityField(p), d.quantities[size_t(p)].toVariant());
+        row.set(genericLotField(p), d.lots[size_t(p)]);
+      }
+    }
+    doc.lines << row;
+  }
+  const PerProduct<Currency> totals = genericTotals(days, year, month);
+  for (int p = 0; p < kGenericProducts; ++p) doc.totals.set(genericQuantityField(p), totals[size_t(p)].toVariant());
+  if (const std::optional<print::StoredRow> companyRow = print::readCompanyRow(data, company)) doc.company = *companyRow;
+  if (const auto party = rowOf(data, QStringLiteral("SELECT * FROM clienti WHERE codcliente = ?"), {customer}))
+    doc.party = *party;
+  const int site = int(doc.header.number(QStringLiteral("codsede")));
+  if (site != 0)
+    doc.site = rowOf(data, QStringLiteral("SELECT * FROM sedi WHERE codcliente = ? AND codsed = ?"), {customer, site});
+  doc.carrier = rowOf(data, QStringLiteral("SELECT * FROM trasportatori WHERE codtra = ?"),
+                      {doc.header.value(QStringLiteral("codtra"))});
+  return doc;
+}
+
+int printGenericSheets(Context& ctx, int company, int year, const QList<int32_t>& numbers,
+                       print::SheetContent content, int copies) {
+  db::Database* data = ctx.dataDb();
+  if (!data) return 0;
+  int printed = 0;
+  QStringList skipped;
+  for (int32_t number : numbers) {
+    const std::optional<print::PrintedDocument> sheet = readPrintedGenericSheet(*data, company, year, number);
+    if (!sheet || sheet->lines.isEmpty()) {
+      skipped << QString::number(number);
+      continue;
+    }
+    for (int copy = 0; copy < copies; ++copy)
+      if (!sheet_print::printOn(ctx, print::genericSheetLayout(content), *sheet, 1)) return printed;
+    ++printed;
+  }
+  if (!skipped.isEmpty()) ctx.messages().info(kMsgSheetsNotPrinted.arg(skipped.join(QStringLiteral(", "))));
+  return printed;
 }
 
 bool printSheet(Context& ctx, const print::PrintedDocument& sheet) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "print/PrintedDocument.h"
+#include "print/layouts/SheetLayouts.h"
 #include "sales/sheets/SheetList.h"
 
 namespace orva {
@@ -32,5 +33,23 @@ print::PrintedDocument readPrintedSheetList(db::Database& data, const SheetListF
 // False, after saying why, when nothing was printed.
 bool printSheet(Context& ctx, const print::PrintedDocument& sheet);
 bool printSheetList(Context& ctx, const print::PrintedDocument& list);
+
+// The four-column sheet as its print reads it: the header ("doc") with the
+// customer's heading lines of columns 1 to 8 (`des1_1` ... `des3_8`), its
+// day rows ("line"; a day the month does not have keeps its number only),
+// the company, the customer ("party"), the site when the sheet is on one
+// of the customer's, the carrier (its plate) and the month's totals
+// ("totals", `qta01` ... `qta04`) of the days printed. None when the sheet
+// is not there.
+std::optional<print::PrintedDocument> readPrintedGenericSheet(db::Database& data, int company, int year,
+                                                              int32_t number);
+
+// Prints each four-column sheet of `numbers` (of the company and year) on
+// the program's current printer, `copies` times, each copy a print job of
+// its own: filled in, or as a blank form with the day numbers alone. A
+// sheet not on file or without day rows is left out; one message names
+// them. The count of sheets printed.
+int printGenericSheets(Context& ctx, int company, int year, const QList<int32_t>& numbers,
+                       print::SheetContent content, int copies = 2);
 
 }  // namespace orva::sales
