@@ -34,7 +34,7 @@ QString notesFromOrderMessage(NotesFromOrderOutcome outcome) {
     case NotesFromOrderOutcome::NoOrder: return kMsgOrderHasNoLines;
     case NotesFromOrderOutcome::NumberUsed: return kMsgNoteNumberUsedRetry;
     case NotesFromOrderOutcome::NoNumber: return kMsgNoteNoNumber;
-    case NotesFromOrderOutcome::BadTransport: return kMsgLineBadParcels;
+    case NotesFromOrderOutcome::BadTransport: return kMsgNotNumeric;
     case NotesFromOrderOutcome::Failed: return kMsgNoteWriteFailed;
   }
   return {};

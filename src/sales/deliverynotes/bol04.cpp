@@ -327,7 +327,7 @@ bool bol04::f3Pressed(QWidget* field) {
     openLookup(QStringLiteral("cli04"));
   } else if (field == codsedw) {
     if (ws.clisel != 0) openLookup(QStringLiteral("sed03"));
-    else messages().critical(kMsgNoteNoCustomerForSite);
+    else messages().critical(kMsgNoCustomerChosen);
   } else if (field == codtraw) {
     ws.trasel = int32_t(master::wholeNumber(codtraw->text()));
     openAgentLookup(ctx_, agentCallerEntry::bol04, formName());

@@ -108,7 +108,7 @@ bool bol04::dear() {
 void bol04::priceConfirmed() {
   WorkingState& ws = ctx_.ws();
   if (ws.artvec[0] != u' ' && FixedText<15>(codarw->text()) != ws.artvec) {
-    messages().critical(kMsgLineItemsDiffer);
+    messages().critical(kMsgItemsDiffer);
     ws.artvec = "";
     return;
   }

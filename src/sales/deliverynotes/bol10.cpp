@@ -69,7 +69,7 @@ void bol10::openNote(int row) {
   ws.annodoc = ws.annolav;
   ws.nuovodoc = "N";
   if (ws.nrdoc == 0 || ws.annolav == 0) {
-    messages().show({kMsgListNoNoteChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+    messages().show({kMsgNoInvoiceChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
   forms().show(QStringLiteral("bol04"));
@@ -83,7 +83,7 @@ void bol10::stampa() {
   ws.nrdoc = number.isValid() ? int32_t(number.toLongLong()) : 0;
   ws.numsel = gridValue(*data1_, row, QStringLiteral("codtipdoc")).toString();
   if (ws.nrdoc == 0 || ws.annolav == 0) {
-    messages().show({kMsgListNoNoteChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+    messages().show({kMsgNoInvoiceChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
   // The note's own print form whatever the company's layout.

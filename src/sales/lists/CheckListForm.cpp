@@ -12,15 +12,12 @@
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
+#include "sales/SalesMessages.h"
 #include "sales/lists/DocumentPick.h"
 #include "sales/lists/ListFormParts.h"
 #include "sales/lists/WorkTableRuns.h"
 
 namespace orva::sales {
-
-namespace check_list {
-const QString kMsgNoDocumentChosen = QStringLiteral("Attenzione!    Devi prima selezionere una Fattura");
-}
 
 CheckListForm::CheckListForm(Context& ctx, const QString& name, const QString& selectionForm)
     : Form(ctx, name), ctx_(ctx), selection_(selectionForm) {
@@ -106,7 +103,7 @@ void CheckListForm::caltot() {
 void CheckListForm::openRow(int row) {
   PickedDocument doc = pickedRow(*data1_, row, {"Numero", "anno", "Tipo", "codtipdoc", "Data"});
   ctx_.ws().nuovodoc = "N";
-  tellPick(*this, openPickedDocument(ctx_, doc), check_list::kMsgNoDocumentChosen);
+  tellPick(*this, openPickedDocument(ctx_, doc), kMsgNoInvoiceChosen);
 }
 
 bool CheckListForm::enterPressed(QWidget* field) {

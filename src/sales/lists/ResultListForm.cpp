@@ -13,6 +13,7 @@
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
+#include "sales/SalesMessages.h"
 #include "sales/lists/DocumentPick.h"
 #include "sales/lists/ListFormParts.h"
 
@@ -21,7 +22,6 @@ namespace orva::sales {
 namespace result_lists {
 
 const QString kMsgNoDocument = QStringLiteral("Attenzione!    Devi prima selezionere un Documento");
-const QString kMsgNoOrder = QStringLiteral("Attenzione!    Devi prima selezionere un Ordine");
 const QString kAll = QStringLiteral(" T U T T I ");
 
 QString quantityCell(double value) { return formatNumber(value, QStringLiteral("###,##0.000")); }
@@ -167,7 +167,7 @@ void bol09::openRow(int row) {
   ws.datadoc = doc.date;
   ws.annodoc = doc.year;
   ws.annosel = doc.year;
-  tellPick(*this, openPickedDocument(ctx_, doc), result_lists::kMsgNoOrder);
+  tellPick(*this, openPickedDocument(ctx_, doc), kMsgNoOrderChosen);
 }
 
 // bol06a ----------------------------------------------------------------
@@ -207,7 +207,7 @@ void bol06a::openRow(int row) {
   ws.numbolsel = gridValue(m, row, QStringLiteral("Numdoc")).toString();
   ws.datbolsel = ws.datadoc.isValid() ? dayNumber(ws.datadoc) : 0;
   if (ws.nrdocf == 0 || ws.annodocf == 0) {
-    messages().show({result_lists::kMsgNoOrder, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+    messages().show({kMsgNoOrderChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
   QString form;

@@ -13,6 +13,7 @@
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
+#include "sales/SalesMessages.h"
 #include "sales/invoices/InvoicePrintForm.h"
 #include "sales/lists/DocumentPick.h"
 #include "sales/lists/ListFormParts.h"
@@ -20,8 +21,6 @@
 namespace orva::sales {
 
 namespace fat01_form {
-
-const QString kMsgNoInvoiceChosen = QStringLiteral("Attenzione!    Devi prima selezionere una Fattura");
 
 QGroupBox* framed(QWidget* parent, const char* name, const QString& title, QLineEdit* box) {
   auto* frame = new QGroupBox(title, parent);
@@ -149,7 +148,7 @@ void fat01::openRow(int row) {
   ws.nuovodoc = "N";
   PickedDocument doc = pickedRow(*data1_, row, {"Numero", "anno", "Tipo", "Num", "Data"});
   if (doc.year == 0 || ws.annolav == 0) doc.year = 0;
-  tellPick(*this, openPickedDocument(ctx_, doc), fat01_form::kMsgNoInvoiceChosen);
+  tellPick(*this, openPickedDocument(ctx_, doc), kMsgNoInvoiceChosen);
 }
 
 void fat01::gestione() { openRow(currentRow(*flex1)); }
@@ -159,7 +158,7 @@ void fat01::ristampa() {
   const PickedDocument doc = pickedRow(*data1_, currentRow(*flex1), {"Numero", "anno", "Tipo", "Num", "Data"});
   ws.nrdoc = doc.number;
   if (ws.nrdoc == 0 || ws.annolav == 0) {
-    messages().show({fat01_form::kMsgNoInvoiceChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+    messages().show({kMsgNoInvoiceChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
   ws.nrdal = ws.nrdoc;

@@ -19,6 +19,7 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/types/Val.h"
+#include "sales/SalesMessages.h"
 #include "sales/lists/InvoiceList.h"
 #include "sales/lists/ListFormParts.h"
 #include "sales/lists/WorkTableRuns.h"
@@ -26,7 +27,6 @@
 namespace orva::sales {
 
 namespace uti03_form {
-const QString kMsgBadDate = QStringLiteral("La data inserita non è corretta !!!");
 const QString kMsgConfirm =
     QStringLiteral("Attenzione  !!  Sei sicuro di voler sbloccare i documenti selezionati ?");
 const QString kTitle = QStringLiteral("Sblocca Documenti");
@@ -173,7 +173,7 @@ int uti03::elabora() {
     if (text.isEmpty()) continue;
     const std::optional<QDate> date = parseDate(text);
     if (!date) {
-      messages().info(uti03_form::kMsgBadDate);
+      messages().info(kMsgBadDate);
       return -1;
     }
     *day = dayNumber(*date);

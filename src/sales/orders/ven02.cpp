@@ -23,7 +23,6 @@
 #include "platform/forms/EntryBoxes.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
-#include "sales/deliverynotes/NoteMessages.h"
 #include "sales/orders/OrderDeletion.h"
 #include "sales/orders/OrderHeader.h"
 #include "sales/orders/OrderMessages.h"
@@ -337,7 +336,7 @@ bool ven02::f3Pressed(QWidget* field) {
     openLookup(QStringLiteral("cli04"));
   } else if (field == codsedw) {
     if (ws.clisel != 0) openLookup(QStringLiteral("sed03"));
-    else messages().critical(kMsgNoteNoCustomerForSite);
+    else messages().critical(kMsgNoCustomerChosen);
   } else if (field == codtraw) {
     ws.trasel = int32_t(master::wholeNumber(codtraw->text()));
     openLookup(QStringLiteral("tra04"));

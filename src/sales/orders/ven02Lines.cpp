@@ -14,7 +14,6 @@
 #include "master/codes/CodeStore.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/QueryGrid.h"
-#include "sales/deliverynotes/NoteMessages.h"
 #include "print/OrderDocument.h"
 #include "print/layouts/OrderLayouts.h"
 #include "sales/orders/OrderHeader.h"
@@ -110,12 +109,12 @@ bool ven02::dear() {
   }
   if (!read) r = readOrderItem(*data, context, typed, Eanw->text(), shown, proposePrice);
   if (r.refusal == OrderItemRefusal::UnknownBarcode) {
-    messages().critical(kMsgLineUnknownItem);
+    messages().critical(kMsgItemUnknown);
     return false;
   }
   prezzow->setText(r.fields.price);
   if (r.refusal == OrderItemRefusal::NotInList) {
-    messages().critical(kMsgOrderNotInList);
+    messages().critical(kMsgNotInList);
     return false;
   }
   codarw->setText(r.item);

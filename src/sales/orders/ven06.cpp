@@ -64,7 +64,7 @@ void ven06::openRow(int row) {
   ws.nuovodoc = "N";
   ws.nrord = 0;
   if (row < 0 || row >= data1_->rowCount()) {
-    messages().show({kMsgOrderListNoneChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+    messages().show({kMsgNoOrderChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
   ws.datadoc = QDate::fromString(gridValue(*data1_, row, QStringLiteral("Data")).toString().left(10), Qt::ISODate);
@@ -72,7 +72,7 @@ void ven06::openRow(int row) {
   const int year = gridValue(*data1_, row, QStringLiteral("Anno")).toInt();
   ws.lisatt = gridValue(*data1_, row, QStringLiteral("codlis")).toString();
   if (ws.nrord == 0 || year == 0) {
-    messages().show({kMsgOrderListNoneChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+    messages().show({kMsgNoOrderChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
   ws.annolav = year;
@@ -96,7 +96,7 @@ void ven06::stampaOrdine() {
   const QModelIndex current = flex1->currentIndex();
   const double number = current.isValid() ? gridValue(*data1_, current.row(), QStringLiteral("Numero")).toDouble() : 0;
   if (number == 0) {
-    messages().show({kMsgOrderListNoneChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+    messages().show({kMsgNoOrderChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
   ws.nrord = number;
