@@ -16,7 +16,7 @@ namespace orva::sales {
 
 using documents::FieldValues;
 
-CreditNoteRefusal creditNoteLineRefusal(CreditNoteLineOutcome outcome) {
+documents::LineRefusal creditNoteLineRefusal(CreditNoteLineOutcome outcome) {
   switch (outcome) {
     case CreditNoteLineOutcome::Written: return {};
     case CreditNoteLineOutcome::ZeroQuantity: return {kMsgZeroQuantity, false, QStringLiteral("quanw")};

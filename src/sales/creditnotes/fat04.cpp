@@ -371,7 +371,7 @@ bool fat04::carica() {
       codarw->setFocus();
     }
   } else {
-    const CreditNoteRefusal refusal = creditNoteLineRefusal(result.outcome);
+    const documents::LineRefusal refusal = creditNoteLineRefusal(result.outcome);
     if (refusal.notice) messages().info(refusal.message);
     else messages().critical(refusal.message);
     if (auto* box = refusal.focus.isEmpty() ? nullptr : findChild<QLineEdit*>(refusal.focus)) {

@@ -31,7 +31,7 @@ NoteLineOutcome itemRefusal(documents::SoldItemRefusal refusal) {
 
 }  // namespace note_line
 
-NoteLineRefusal noteLineRefusal(const NoteLineResult& result) {
+documents::LineRefusal noteLineRefusal(const NoteLineResult& result) {
   switch (result.outcome) {
     case NoteLineOutcome::Written: return {};
     case NoteLineOutcome::NotEditable: return {kMsgNoteNotEditable, false, {}};

@@ -159,7 +159,7 @@ void bol04::refuseLine(const NoteLineResult& result) {
   ivaw->setText(e.vat);
   colliw->setText(e.parcels);
   Statow->setText(e.state);
-  const NoteLineRefusal refusal = noteLineRefusal(result);
+  const documents::LineRefusal refusal = noteLineRefusal(result);
   if (refusal.notice) messages().info(refusal.message);
   else if (result.outcome == NoteLineOutcome::Failed) reportFailedWrite(WriteAction::Save, ctx_.dataDb(), refusal.message);
   else messages().critical(refusal.message);

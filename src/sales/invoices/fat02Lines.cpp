@@ -323,7 +323,7 @@ void fat02::refuseLine(const InvoiceLineResult& result) {
     answerHeader(result.header);
     return;
   }
-  const InvoiceLineRefusal refusal = invoiceLineRefusal(result);
+  const documents::LineRefusal refusal = invoiceLineRefusal(result);
   if (refusal.notice) messages().info(refusal.message);
   else messages().critical(refusal.message);
   if (refusal.focus.isEmpty()) return;

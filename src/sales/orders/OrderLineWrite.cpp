@@ -31,7 +31,7 @@ ItemNames itemNames(db::Database& data, const QString& item) {
 
 }  // namespace order_line
 
-OrderLineRefusal orderLineRefusal(const OrderLineResult& result) {
+documents::LineRefusal orderLineRefusal(const OrderLineResult& result) {
   switch (result.outcome) {
     case OrderLineOutcome::Written: return {};
     case OrderLineOutcome::BadParcels: return {kMsgOrderBadNumbers, true, QStringLiteral("colliw")};

@@ -176,7 +176,7 @@ void ven02::refuseLine(const OrderLineResult& result) {
   for (const auto& [b, text] : std::initializer_list<std::pair<QLineEdit*, QString>>{
            {colliw, e.parcels}, {quanw, e.quantity}, {prezzow, e.price}, {scow, e.discount}})
     b->setText(text);
-  const OrderLineRefusal refusal = orderLineRefusal(result);
+  const documents::LineRefusal refusal = orderLineRefusal(result);
   if (refusal.notice) messages().info(refusal.message);
   else messages().critical(refusal.message);
   if (refusal.focus.isEmpty()) return;
