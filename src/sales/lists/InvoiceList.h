@@ -5,6 +5,7 @@
 #include <QVariantList>
 #include <cstdint>
 
+#include "documents/ListConditions.h"
 #include "platform/types/Currency.h"
 
 namespace orva {
@@ -36,10 +37,7 @@ struct InvoiceListFilter {
   static InvoiceListFilter fromWorkingState(const WorkingState& ws);
 };
 
-struct ListQuery {
-  QString sql;
-  QVariantList params;
-};
+using documents::ListQuery;
 
 // The filter's conditions on `fatte`: " WHERE ..." and the values bound.
 ListQuery invoiceListConditions(const InvoiceListFilter& filter);
