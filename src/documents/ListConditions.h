@@ -6,12 +6,21 @@
 #include <QVariantList>
 #include <cstdint>
 
+#include "platform/types/Currency.h"
+
 namespace orva::documents {
 
 // A list's statement and the values bound to it.
 struct ListQuery {
   QString sql;
   QVariantList params;
+};
+
+// The amount totals of a list (an empty amount adds nothing) and the
+// documents counted.
+struct ListAmounts {
+  Currency taxable, vat, total;
+  int documents = 0;
 };
 
 // The conditions a document list puts on its headers, in the order they are

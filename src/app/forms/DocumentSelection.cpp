@@ -98,6 +98,19 @@ bool handSelectionOn(Form& form, const DocumentSelectionBoxes& b, WorkingState& 
   return true;
 }
 
+HandedSelection handedSelection(const WorkingState& ws) {
+  HandedSelection s;
+  s.company = ws.codsoc;
+  s.year = ws.annolav;
+  s.from = dateOfDayNumber(ws.datini);
+  s.to = dateOfDayNumber(ws.datfin);
+  s.numberFrom = ws.numini;
+  s.numberTo = ws.numfin;
+  s.customer = ws.clisel;
+  s.customerName = ws.dclisel.shown();
+  return s;
+}
+
 void showSelectedCustomer(db::Database* data, int32_t code, const DocumentSelectionBoxes& b) {
   if (!data) return;
   const auto customer = master::readCustomer(*data, code);

@@ -25,6 +25,7 @@ class CounterListForm : public DocumentListForm {
 
   void openRow(int row) override;
   void caltot() override;
+  void refresh() override;
 
   const CounterListFilter& filter() const { return filter_; }
 
@@ -35,6 +36,8 @@ class CounterListForm : public DocumentListForm {
   QString numberColumn() const { return QStringLiteral("Numero"); }
 
   CounterListFilter filter_;
+  // The list by line sorts by description (`ven01a`'s heading click).
+  bool byDescription_ = false;
 
  private:
   bool byLine_;
@@ -44,18 +47,15 @@ class CounterListForm : public DocumentListForm {
 class ven01 : public CounterListForm {
  public:
   explicit ven01(Context& ctx);
-  void refresh() override;
+  void vedo() override;
 };
 
 // The same per sold line; a click on the description heading sorts by it.
 class ven01a : public CounterListForm {
  public:
   explicit ven01a(Context& ctx);
-  void refresh() override;
+  void vedo() override;
   void sort4();
-
- private:
-  bool byDescription_ = false;
 };
 
 }  // namespace sales

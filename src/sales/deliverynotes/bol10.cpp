@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/Context.h"
+#include "app/forms/DocumentSelection.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/QueryGrid.h"
@@ -24,17 +25,10 @@ bol10::bol10(Context& ctx)
 void bol10::onLoad() {
   WorkingState& ws = ctx_.ws();
   ws.selbol = " ";
-  filter_.company = ws.codsoc;
-  filter_.year = ws.annolav;
+  handedSelection(ws).into(filter_);
   filter_.series = ws.numsel.trimmed();
   filter_.agent = ws.trasel;
   filter_.state = ws.flagsel.shown();
-  filter_.from = dateOfDayNumber(ws.datini);
-  filter_.to = dateOfDayNumber(ws.datfin);
-  filter_.numberFrom = ws.numini;
-  filter_.numberTo = ws.numfin;
-  filter_.customer = ws.clisel;
-  filter_.customerName = ws.dclisel.shown();
   refresh();
   // The entry form, the note's print and the list's printout may not be part of the program.
   Command4->setEnabled(forms().has(QStringLiteral("bol04")));
@@ -43,13 +37,7 @@ void bol10::onLoad() {
   flex1->setFocus();
 }
 
-void bol10::refresh() {
-  const NoteListQuery q = noteListQuery(filter_);
-  reloadGrid(*data1_, ctx_.dataDb(), q.sql, q.params);
-  vedo();
-  selectFirstRow(*flex1);
-  showTotals(false);
-}
+void bol10::refresh() { showRows(noteListQuery(filter_)); }
 
 void bol10::vedo() {
   setGridWidths(*flex1, 250, {1000, 800, 2200, 2500});
@@ -93,12 +81,9 @@ void bol10::stampa() {
 }
 
 void bol10::caltot() {
-  if (data1_->rowCount() > 0) {
-    if (db::Database* data = ctx_.dataDb()) {
-      const NoteListTotals totals = noteListTotals(*data, filter_);
-      timpw->setText(formatNumber(totals.parcels, QStringLiteral("#,###,###0")));
-      totaw->setText(formatNumber(double(totals.notes), QStringLiteral("###,##0")));
-    }
+  if (db::Database* data = countedData()) {
+    const NoteListTotals totals = noteListTotals(*data, filter_);
+    showCount(totals.notes, totals.parcels);
   }
   showTotals(true);
 }

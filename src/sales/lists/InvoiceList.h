@@ -47,11 +47,8 @@ ListQuery invoiceListConditions(const InvoiceListFilter& filter);
 // Ann. Every bound is a bound value.
 ListQuery invoiceListQuery(const InvoiceListFilter& filter);
 
-// The three totals of a list (an empty amount adds nothing).
-struct ListTotals {
-  Currency taxable, vat, total;
-  int documents = 0;
-};
+// The three totals of a list.
+using ListTotals = documents::ListAmounts;
 ListTotals invoiceListTotals(db::Database& data, const InvoiceListFilter& filter);
 
 }  // namespace orva::sales

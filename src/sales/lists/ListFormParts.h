@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "platform/types/Currency.h"
+
 class QLineEdit;
 class QTableView;
 class QWidget;
@@ -29,6 +31,14 @@ int32_t leadingNumber(const QLineEdit* box);
 QString amountCell(double value);
 
 void setShown(std::initializer_list<QWidget*> widgets, bool shown);
+
+// The three amount totals of a list (taxable, VAT, total) in their boxes.
+struct AmountBoxes {
+  QLineEdit* taxable;
+  QLineEdit* vat;
+  QLineEdit* total;
+};
+void showAmountTotals(const AmountBoxes& boxes, Currency taxable, Currency vat, Currency total);
 
 // Widens the given columns to show their contents whole (never narrows).
 void fitColumns(QTableView& grid, std::initializer_list<int> columns);
