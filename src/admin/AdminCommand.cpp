@@ -48,7 +48,7 @@ class CommandRunner {
     }
     if (group == u"demo") {
       expectArgs(rest, 0);
-      return createDemo(inst_.root(), io_.demoPassword, io_.clock.today().year(), io_.cost);
+      return createDemo(inst_.root(), io_.demoPassword, io_.clock.today(), io_.cost);
     }
     if (rest.isEmpty()) throw UsageError{QStringLiteral("Comando incompleto.")};
     const QString verb = rest.first();

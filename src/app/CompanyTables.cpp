@@ -20,6 +20,10 @@ void declareCompanyTables(Schema& s) {
       // The bank account number the documents print after "C/C:" (`cc` is
       // the folder of the invoice PDF files).
       textCol("ccbanca", 20),
+      // What the printed delivery sheet says of the firm beside its
+      // letterhead: its brand, its egg traceability codes and the plates of
+      // its delivery vans.
+      textCol("marchio", 30), textCol("tracciab", 60), textCol("targhe", 60),
       textCol("zeriart", 1), integerCol("dimart"), textCol("stampap"),
       integerCol("grcli"), integerCol("cocli"), integerCol("grfor"), integerCol("cofor"),
       integerCol("grban"), integerCol("coban"), doubleCol("soban"),

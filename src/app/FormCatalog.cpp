@@ -23,6 +23,7 @@ void registerForms(Context& ctx) {
   sales::registerDeferredInvoicingForms(ctx);
   sales::registerRouteForms(ctx);
   sales::registerCounterSaleForms(ctx);
+  sales::registerDeliverySheetForms(ctx);
 }
 
 }  // namespace orva

@@ -37,6 +37,7 @@ void registerOrderForms(Context& ctx);       // customer orders: selection, list
 void registerDeferredInvoicingForms(Context& ctx);  // deferred invoicing and its check list
 void registerRouteForms(Context& ctx);       // delivery routes, truck load, route moves
 void registerCounterSaleForms(Context& ctx);  // counter sales: selections, lists, entry, line change, daily closing
+void registerDeliverySheetForms(Context& ctx);  // monthly delivery sheets: selection, list, entry, invoice, column tables
 }  // namespace sales
 namespace print {
 void registerPrintForms(Context& ctx);  // delivery-note and invoice print forms

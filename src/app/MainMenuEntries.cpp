@@ -233,6 +233,11 @@ bool runToolbarKey(Context& ctx, const QString& key) {
   if (key == kExitKey) return false;
   if (companyRefused(ctx, b->company)) return true;
   if (key == u"lis") ctx.ws().modart = "L";
+  // The counter's key sells today: a sale it starts belongs to the day's
+  // sales (the switch is blank until a counter selection sets it, which
+  // would write the sale straight into the closed sales, past the daily
+  // closing). A sale form already open keeps its own.
+  if (key == u"cont" && !ctx.forms().isOpen(QStringLiteral("ven07"))) ctx.ws().vengio = "S";
   const QString form = toolbarForm(ctx, key);
   if (!form.isEmpty()) ctx.forms().show(form);
   return true;

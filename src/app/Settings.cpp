@@ -27,6 +27,8 @@ const QList<SettingKey>& settingKeys() {
        QStringLiteral("stampante per etichette EPL2: dispositivo, file o cups:CODA"), &Settings::labelPrinter},
       {QStringLiteral("stampante_scontrini"), QStringLiteral("ORVA_RECEIPT_PRINTER"),
        QStringLiteral("stampante degli scontrini: dispositivo, file o cups:CODA"), &Settings::receiptPrinter},
+      {QStringLiteral("cliente_banco"), QStringLiteral("ORVA_COUNTER_CUSTOMER"),
+       QStringLiteral("codice del cliente delle vendite al banco (1 se non indicato)"), &Settings::counterCustomer},
       {QStringLiteral("registratore_cassa"), QStringLiteral("ORVA_CASH_REGISTER"),
        QStringLiteral("linea seriale del registratore di cassa"), &Settings::cashRegister},
       {QStringLiteral("reparti_cassa"), QStringLiteral("ORVA_CASH_DEPARTMENTS"),
@@ -42,6 +44,12 @@ std::optional<SettingKey> settingKey(const QString& key) {
   for (const SettingKey& k : settingKeys())
     if (k.key == key) return k;
   return std::nullopt;
+}
+
+int32_t Settings::counterCustomerCode() const {
+  bool ok = false;
+  const qlonglong code = counterCustomer.trimmed().toLongLong(&ok);
+  return ok && code > 0 && code <= INT32_MAX ? int32_t(code) : 1;
 }
 
 Settings Settings::fromEnvironment() {

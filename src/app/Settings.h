@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 namespace orva {
@@ -23,6 +24,10 @@ struct Settings {
   // ("/dev/usb/lp1", "/var/spool/scontrini.txt") or a CUPS queue printed
   // raw ("cups:Scontrini"); empty when there is none.
   QString receiptPrinter;
+  // The code of the counter customer, the customer a new counter sale is
+  // made out to until the clerk types another: 1 when not set (an archive
+  // whose customer 1 is a customer of its own names another one).
+  QString counterCustomer;
   // The cash register's serial line ("/dev/ttyS0", "/dev/ttyUSB0"); empty
   // when there is none.
   QString cashRegister;
@@ -38,6 +43,10 @@ struct Settings {
   static Settings forInstallation(const QString& root);
   // The defaults with the environment only (no installation folder known).
   static Settings fromEnvironment();
+
+  // The counter customer's code: `counterCustomer` when it is a customer
+  // code, else 1.
+  int32_t counterCustomerCode() const;
 };
 
 // The settings file, in the installation folder.

@@ -257,7 +257,7 @@ struct WorkingState {
   // Counter sales (the list bounds travel in `datini`/`datfin` and
   // `numini`/`numfin`, the chosen sale's date in `datadoc`)
   FixedText<1> vengio;            // "S": the day's sales (`ventet`/`venmot`); else the closed ones
-  double numdoc = 0;              // the counter sale being worked on; 0 = a new one
+  double numdoc = 0;              // the counter sale or delivery sheet being worked on; 0 = a new one
   FixedText<15> artven;           // item of the counter-sale line being written or given back
   int scocli = 0;                 // discount percent of the customer last loaded
   FixedText<1> bofacli;           // that customer's `bofa`: "F" may be invoiced
@@ -269,6 +269,10 @@ struct WorkingState {
   // Invoice dialogs of an order or a counter sale
   Currency impbollo;              // the customer's stamp duty
   Currency imsspese;              // the VAT of the transport expenses typed
+
+  // Monthly delivery sheets (the sheet being worked on travels in `numdoc`)
+  int mesesel = 0;                // month of the sheets selected or of a new sheet
+  FixedText<12> dmesesel;         // its name; a blank first character is no month
 
   // Supplier documents picked in a list
   double nrdocf = 0;              // number of the supplier document being worked on

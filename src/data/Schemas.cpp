@@ -30,6 +30,7 @@ const db::Schema& dataSchema() {
     sales::declareWorkTables(s);
     sales::declareRouteTables(s);
     sales::declareCounterSaleTables(s);
+    sales::declareDeliverySheetTables(s);
     purchase::declareSupplierOrderLineTables(s);
     purchase::declareReturnLineTables(s);
     return s;

@@ -46,6 +46,7 @@ void declareInvoiceTables(db::Schema& s);  // fatte, fatmo
 void declareWorkTables(db::Schema& s);  // stati01, stati02
 void declareRouteTables(db::Schema& s);  // sgiro, carico
 void declareCounterSaleTables(db::Schema& s);  // ventet, venmot, vente, venmo, abbuoni
+void declareDeliverySheetTables(db::Schema& s);  // ddctes, ddcmov, ddctab, ddctabcli, lotti
 }
 namespace orva::purchase {
 void declareSupplierOrderLineTables(db::Schema& s);  // ordini

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QVariantMap>
 
+#include "app/Settings.h"
 #include "app/admin/ClientRows.h"
 #include "app/admin/CompanyData.h"
 #include "demo/DemoCustomers.h"
@@ -14,6 +15,7 @@
 #include "demo/DemoItems.h"
 #include "demo/DemoPriceLists.h"
 #include "demo/DemoRoutes.h"
+#include "demo/DemoSheets.h"
 #include "demo/DemoSites.h"
 #include "demo/DemoSupplierLists.h"
 #include "demo/DemoSuppliers.h"
@@ -161,7 +163,8 @@ void removeDatabaseFiles(const QString& path) {
 
 }  // namespace
 
-Outcome createDemo(const QString& root, const QString& password, int currentYear, PasswordCost cost) {
+Outcome createDemo(const QString& root, const QString& password, const QDate& today, PasswordCost cost) {
+  const int currentYear = today.year();
   Installation installation(root, cost);
   if (installation.exists()) {
     return Outcome::unchanged(
@@ -188,11 +191,20 @@ Outcome createDemo(const QString& root, const QString& password, int currentYear
         !addDemoSupplierRows(*data, currentYear) ||
         !addDemoLogisticItems(*data, kDemoCode, currentYear) || !addDemoTransportCodes(*data) ||
         !addDemoDeliveryNotes(*data, kDemoCode, currentYear) || !addDemoRoutes(*data) || !addDemoInvoices(*data, kDemoCode, currentYear) ||
+        !addDemoSheets(*data, kDemoCode, today) ||
         !tx.commit()) {
       return Outcome::refused(QStringLiteral("Scrittura dell'archivio dati non riuscita: %1").arg(data->lastError()));
     }
   }
   QDir().mkpath(installation.localPath(str(kDemoPdfFolder)));
+  // New counter sales start from the demo's counter customer, unless the
+  // installation already names one.
+  const QString counterKey = QStringLiteral("cliente_banco");
+  bool counterNamed = false;
+  for (const auto& [key, value] : storedSettings(root)) counterNamed = counterNamed || key == counterKey;
+  if (!counterNamed && !storeSetting(root, counterKey, QString::number(kDemoCounterCustomer))) {
+    return Outcome::refused(QStringLiteral("Scrittura delle impostazioni dell'installazione non riuscita."));
+  }
 
   const QString clientPath = installation.clientPath();
   {

@@ -57,7 +57,27 @@ constexpr DemoItem kItems[] = {
     {"8", u"RISME CARTA A4 80 G", "CF", 5, "22", 2.60, 0, 4, "D", "N", " ", "", 4},
     // Sold by the carton on the delivery routes: the truck load totals its cartons.
     {"9", u"UOVA FRESCHE CAT. A 30 PZ", "CT", 1, "04", 3.20, 0, 1, "M", "S", "S", "", 2},
+    // The nine eggs of the monthly delivery sheets, a column each.
+    {"10", u"UOVA CONFEZIONE 6 PZ GRANDI", "CF", 1, "10", 1.30, 0, 1, "M", "S", "S", "", 2},
+    {"11", u"UOVA CONFEZIONE 6 PZ MEDIE", "CF", 1, "10", 1.15, 0, 1, "M", "S", "S", "", 2},
+    {"12", u"UOVA SFUSE GRANDI", "PZ", 1, "10", 0.20, 0, 1, "M", "S", "S", "", 2},
+    {"13", u"UOVA BABY CONFEZIONE 3X4", "CF", 1, "10", 2.10, 0, 1, "M", "S", "S", "", 2},
+    {"14", u"UOVA EXTRA FRESCHE DA DEPOSIZIONE", "CF", 1, "10", 1.60, 0, 1, "M", "S", "S", "", 2},
+    {"15", u"UOVA MAXI DA DEPOSIZIONE", "CF", 1, "10", 1.70, 0, 1, "M", "S", "S", "", 2},
+    {"16", u"UOVA DA GALLINE ALLEVATE A TERRA", "CF", 1, "10", 1.45, 0, 1, "M", "S", "S", "", 2},
+    {"17", u"UOVA MEDIE CONFEZIONE 10 PZ", "CF", 10, "10", 1.90, 0, 1, "M", "S", "S", "", 2},
+    {"18", u"UOVA A PASTA GIALLA", "CF", 1, "10", 1.55, 0, 1, "M", "S", "S", "", 2},
 };
+
+// What the shop has on its shelves when the demo starts, by the unit the
+// item is sold in.
+double openingStock(const DemoItem& item) {
+  const QString unit = QString::fromLatin1(item.unit);
+  if (unit == u"KG") return 20;
+  if (unit == u"CT") return 60;
+  if (unit == u"CF") return 50;
+  return 120;
+}
 
 QString groupName(int code) {
   for (const Group& g : kGroups)
@@ -135,13 +155,16 @@ bool addDemoItems(db::Database& data, int company, int currentYear) {
         {QStringLiteral("fl3art"), QStringLiteral("S")},
         {QStringLiteral("dep"), QString::fromLatin1(item.perishable)},
         {QStringLiteral("annoco"), currentYear},
+        {QStringLiteral("qgia"), d::openingStock(item)},
+        {QStringLiteral("valgia"), roundHalfEven(d::openingStock(item) * finished, 2)},
     };
     if (!addRowUnlessThere(data, QStringLiteral("articoli"), QStringLiteral("primary"), {code}, row)) return false;
 
     // The barcode the barcode form proposes for the item code.
     const QString ean = caleanCode(code);
-    if (!addRowUnlessThere(data, QStringLiteral("codean"), QStringLiteral("keyean"), {ean},
-                        d::barcodeRow(ean, item, QStringLiteral("UNICO"), QStringLiteral("VAR"), supplier))) {
+    QVariantMap barcode = d::barcodeRow(ean, item, QStringLiteral("UNICO"), QStringLiteral("VAR"), supplier);
+    barcode.insert(QStringLiteral("egia"), d::openingStock(item));
+    if (!addRowUnlessThere(data, QStringLiteral("codean"), QStringLiteral("keyean"), {ean}, barcode)) {
       return false;
     }
     if (item.variant[0] != '\0') {

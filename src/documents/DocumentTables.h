@@ -41,6 +41,11 @@ inline constexpr DocumentTables kInvoices{"fatte", "fatmo"};
 // Customer orders: one sequence of numbers per company and year.
 inline constexpr DocumentTables kCustomerOrders{"testa", "movimenti", "codutente", "anno", "numero", nullptr,
                                                 "codute", "bannoc", "bnumer", nullptr, "bns"};
+// Monthly delivery sheets: a sheet is one number per company and year,
+// whatever the series it was numbered in (`codtipdoc` is a field of its
+// header); its lines are its 31 day rows, `bns` the day.
+inline constexpr DocumentTables kDeliverySheets{"ddctes", "ddcmov", "codutente", "anno", "numero", nullptr,
+                                                "codute", "bannoc", "bnumer", nullptr, "bns"};
 
 // One document: company, year, number and numbering series (blank for
 // kinds without series).

@@ -145,3 +145,16 @@ inline constexpr DocumentVariants kRouteInvoiceVariants{kRoundedAmountOnly, kUnr
 inline constexpr DocumentVariants kRouteNoteVariants{kRoundedAmountOnly, kUnroundedLine, true};
 
 }  // namespace orva::documents
+
+namespace orva::documents {
+
+// The invoice made from one monthly delivery sheet: one sale line per
+// product column, quantity x price rounded to cents (halves to even); each
+// line's tax summed into the slot of its code (rates from `aliquote`),
+// slots kept at four decimals, only the total taxable and tax rounded to
+// cents (halves to even); stamp duty (without VAT) and transport expenses
+// in the totals. The rule of the route invoices, named for this document.
+inline constexpr VatSummaryRule kSheetInvoiceVat = kRouteInvoiceVat;
+inline constexpr DocumentVariants kSheetInvoiceVariants{kRoundedAmountOnly, kUnroundedLine, true, &kSheetInvoiceVat};
+
+}  // namespace orva::documents

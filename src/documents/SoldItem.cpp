@@ -28,6 +28,18 @@ std::optional<SoldItemRefusal> resolveSoldItem(db::Database& data, const QString
   return std::nullopt;
 }
 
+QString firstBarcode(db::Database& data, const QString& item) {
+  auto rs = db::Recordset::query(data, QStringLiteral("SELECT eanare FROM codean WHERE codare = ? ORDER BY rowid LIMIT 1"),
+                                 {item.trimmed()});
+  return rs.eof() ? QString() : rs.text(QStringLiteral("eanare")).trimmed();
+}
+
 QString paddedCode(const QString& code, int width) { return code.leftJustified(width, u' ', true); }
+
+QVariant invoiceLineSupplierCode(const QVariant& text) {
+  bool ok = false;
+  const qlonglong code = text.toString().trimmed().toLongLong(&ok);
+  return ok ? QVariant(code) : QVariant();
+}
 
 }  // namespace orva::documents

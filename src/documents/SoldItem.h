@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 #include "platform/types/Currency.h"
@@ -33,7 +34,16 @@ enum class SoldItemRefusal {
 std::optional<SoldItemRefusal> resolveSoldItem(db::Database& data, const QString& item, const QString& ean,
                                                SoldItem* sold);
 
+// The item's first barcode (the first `codean` row of the item); empty when
+// it has none.
+QString firstBarcode(db::Database& data, const QString& item);
+
 // A code as the line tables keep it: blank-padded and cut to `width`.
 QString paddedCode(const QString& code, int width);
+
+// The supplier's code of an item as an invoice line keeps it: a number
+// (`fatmo.codafo`), where the item and the delivery-note lines keep text;
+// Null when the text is no number.
+QVariant invoiceLineSupplierCode(const QVariant& text);
 
 }  // namespace orva::documents

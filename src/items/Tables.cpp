@@ -45,6 +45,8 @@ void declareItemTables(Schema& s) {
       {"fatmo", {"articoli"}},
       // Delivered on a route, loaded on a van.
       {"sgiro", {"articoli"}}, {"carico", {"articoli"}},
+      // The item of a product column of the delivery sheets.
+      {"ddctab", {"articolo"}}, {"ddctabcli", {"articolo"}},
   }});
 
   // One row per barcode, with counters that move with the item's.

@@ -40,13 +40,18 @@ struct PrintChoices {
   bool valued = false;  // prices, amounts and totals ("opt.valued")
   bool notice = true;   // the legal notice, when the layout has one
   int copies = 1;
+  // The document drawn this many times in the one job, each time from a
+  // new page (a copy on each page, for printers and files alike).
+  int drawnCopies = 1;
 };
 
 // Prints `doc` in `layout` as one job on `surface`: the page set to the
-// layout's, the header on every page, a row per line with the page broken
-// at the layout's count (the notice's lines counted too) or where a boxed
-// row reaches the layout's page bottom, the closing blocks on the last page. False when the surface could not print it (its
-// errorString() says why).
+// Prints `doc` in `layout` as one job on `surface`: the page set to the
+// layout's logical page, the header on every page, a row per line with the
+// page broken at the layout's count (the notice's lines counted too) or where
+// a boxed row reaches the layout's page bottom, the closing blocks on the
+// last page; the whole again on a new page for each further drawn copy.
+// False when the surface could not print it (its errorString() says why).
 bool printDocument(PrintSurface& surface, const DocumentLayout& layout, const PrintedDocument& doc,
                    const PrintChoices& choices);
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/print/PrintSurface.h"
 #include "print/DocumentLayout.h"
 #include "print/PrintedDocument.h"
@@ -15,6 +17,7 @@ struct DocumentScopes {
     values.set(QStringLiteral("type"), &doc.type);
     values.set(QStringLiteral("party"), &doc.party);
     values.set(QStringLiteral("terms"), &doc.terms);
+    values.set(QStringLiteral("totals"), &doc.totals);
     values.set(QStringLiteral("vat"), &vatTotals);
     values.set(QStringLiteral("page"), &page);
     values.set(QStringLiteral("opt"), &options);
@@ -36,12 +39,9 @@ bool printDocument(PrintSurface& surface, const DocumentLayout& layout, const Pr
   PageState state;
   PageContext page{surface, scopes.values, state, doc.vat};
 
-  surface.setDocumentName(layout.name + u' ' + QString::number(doc.key.number));
+  surface.setDocumentName(doc.key.number != 0 ? layout.name + u' ' + QString::number(doc.key.number) : layout.name);
   surface.setCopies(choices.copies);
   surface.scale(layout.pageWidth, layout.pageHeight);
-  surface.setFontName(QStringLiteral("times new roman"));
-  surface.setFontSize(15);
-  surface.setFontBold(false);
 
   const auto pageHeader = [&] {
     ++state.page;
@@ -56,33 +56,42 @@ bool printDocument(PrintSurface& surface, const DocumentLayout& layout, const Pr
     pageHeader();
   };
 
-  pageHeader();
   const LineRows& rows = layout.rows;
-  for (const StoredRow& line : doc.lines) {
-    scopes.values.set(QStringLiteral("line"), &line);
-    rows.draw(page);
-    if (!rows.boxes || !rows.boxes->pageBottom) {
-      countRow(rows.rowsPerPage);
-    } else if (++state.rows, state.riga + rows.boxes->height >= *rows.boxes->pageBottom) {
-      surface.newPage();
-      pageHeader();
+  for (int copy = 0; copy < std::max(1, choices.drawnCopies); ++copy) {
+    if (copy > 0) surface.newPage();
+    state = PageState();
+    surface.setForeColor(Qt::black);
+    surface.setDrawWidth(1);
+    surface.setFontName(QStringLiteral("times new roman"));
+    surface.setFontSize(15);
+    surface.setFontBold(false);
+    pageHeader();
+    for (const StoredRow& line : doc.lines) {
+      scopes.values.set(QStringLiteral("line"), &line);
+      rows.draw(page);
+      if (!rows.boxes || !rows.boxes->pageBottom) {
+        countRow(rows.rowsPerPage);
+      } else if (++state.rows, state.riga + rows.boxes->height >= *rows.boxes->pageBottom) {
+        surface.newPage();
+        pageHeader();
+      }
     }
-  }
-  scopes.values.remove(QStringLiteral("line"));
+    scopes.values.remove(QStringLiteral("line"));
 
-  if (layout.notice && choices.notice) {
-    const LegalNotice& notice = *layout.notice;
-    for (const QString& text : notice.lines) {
-      countRow(notice.rowsPerPage);
-      state.riga += notice.pitch;
-      surface.setFontName(QString::fromUtf8(layout.rows.face));
-      surface.setFontSize(notice.size);
-      surface.setFontBold(false);
-      surface.moveTo(notice.x, state.riga);
-      surface.print(text);
+    if (layout.notice && choices.notice) {
+      const LegalNotice& notice = *layout.notice;
+      for (const QString& text : notice.lines) {
+        countRow(notice.rowsPerPage);
+        state.riga += notice.pitch;
+        surface.setFontName(QString::fromUtf8(layout.rows.face));
+        surface.setFontSize(notice.size);
+        surface.setFontBold(false);
+        surface.moveTo(notice.x, state.riga);
+        surface.print(text);
+      }
     }
+    for (const PageBlock* block : layout.closing) block->draw(page);
   }
-  for (const PageBlock* block : layout.closing) block->draw(page);
   return surface.endDoc();
 }
 

@@ -1,15 +1,9 @@
 #include "print/OrderDocument.h"
 
-#include "app/Context.h"
 #include "documents/DocumentStore.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "platform/format/ItalianDate.h"
-#include "platform/print/PrintDestinations.h"
-#include "platform/print/PrintSurface.h"
-#include "platform/print/PrinterService.h"
-#include "print/DocumentLayout.h"
-#include "print/DocumentRun.h"
+#include "print/ListingDocument.h"
 #include "sales/orders/OrderTotals.h"
 
 namespace orva::print {
@@ -17,11 +11,6 @@ namespace orva::print {
 namespace order_document {
 
 void setMoney(StoredRow& row, const char* field, Currency value) { row.set(QString::fromLatin1(field), value.toVariant()); }
-
-void setPrintTime(StoredRow& header, const QDateTime& now) {
-  header.set(QStringLiteral("stampadata"), formatDate(now.date()));
-  header.set(QStringLiteral("stampaora"), now.time().toString(QStringLiteral("HH:mm")));
-}
 
 }  // namespace order_document
 
@@ -61,39 +50,15 @@ PrintedDocument readPrintedOrder(db::Database& data, const documents::DocumentKe
   setMoney(h, "totale", t.total);
   setMoney(h, "imponibile", saleTaxable);
   setMoney(h, "totfattura", saleTaxable + t.vat);
-  order_document::setPrintTime(h, now);
+  setPrintTime(h, now);
   return doc;
 }
 
 PrintedDocument orderListingDocument(db::Database& data, int company, const QList<StoredRow>& rows,
                                      const QDate& from, const QDate& to, const QString& packages,
                                      const QString& orders, const QDateTime& now) {
-  PrintedDocument doc;
-  doc.key = {company, 0, 0, QString()};
-  doc.lines = rows;
-  if (const std::optional<StoredRow> row = readCompanyRow(data, company)) doc.company = *row;
-  if (from.isValid()) doc.header.set(QStringLiteral("dal"), formatDate(from));
-  if (to.isValid()) doc.header.set(QStringLiteral("al"), formatDate(to));
-  doc.header.set(QStringLiteral("totcolli"), packages);
-  doc.header.set(QStringLiteral("totordini"), orders);
-  order_document::setPrintTime(doc.header, now);
-  return doc;
-}
-
-bool printOnCurrentPrinter(Context& ctx, const DocumentLayout& layout, const PrintedDocument& doc, int copies) {
-  // The printer in use; with none (no system default), the one the main
-  // menu last found in use, else the first the system lists.
-  QString device = ctx.printers().current();
-  if (device.isEmpty()) device = ctx.ws().stpdef;
-  if (device.isEmpty() && !ctx.printers().printers().isEmpty()) device = ctx.printers().printers().first();
-  const std::shared_ptr<PrintSurface> surface = ctx.destinations().printer(device);
-  if (!surface) {
-    ctx.messages().info(kMsgPrinterNotInstalled);
-    return false;
-  }
-  if (printDocument(*surface, layout, doc, PrintChoices{true, false, copies < 1 ? 1 : copies})) return true;
-  ctx.messages().critical(kMsgPrintFailed.arg(surface->errorString()));
-  return false;
+  return listingDocument(data, company, rows, from, to,
+                         {{QStringLiteral("totcolli"), packages}, {QStringLiteral("totordini"), orders}}, now);
 }
 
 }  // namespace orva::print

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "documents/DocumentTables.h"
+#include "print/CurrentPrinter.h"
 #include "print/PrintedDocument.h"
 
 namespace orva {
@@ -38,9 +39,5 @@ PrintedDocument readPrintedOrder(db::Database& data, const documents::DocumentKe
 PrintedDocument orderListingDocument(db::Database& data, int company, const QList<StoredRow>& rows,
                                      const QDate& from, const QDate& to, const QString& packages,
                                      const QString& orders, const QDateTime& now);
-
-// Prints `doc` in `layout` on the program's current printer; a printer
-// that is gone or a print that fails is said. True when it printed.
-bool printOnCurrentPrinter(Context& ctx, const DocumentLayout& layout, const PrintedDocument& doc, int copies = 1);
 
 }  // namespace orva::print

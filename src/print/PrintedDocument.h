@@ -30,6 +30,7 @@ struct PrintedDocument {
   std::optional<StoredRow> carrier;  // scope "carrier"
   StoredRow terms;                 // scope "terms": `pagamento` (the payment terms' text), `agente` (the agent's name)
   VatFigures vat;                  // scope "vat"
+  StoredRow totals;                // scope "totals": sums printed under the rows (sheets, lists)
   bool supplier = false;           // the party is a supplier (`tipodoc.archi` "F")
 };
 

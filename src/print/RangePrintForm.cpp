@@ -15,7 +15,7 @@
 #include <limits>
 
 #include "app/Context.h"
-#include "platform/db/Recordset.h"
+#include "app/forms/PrinterList.h"
 #include "platform/types/Val.h"
 
 namespace orva::print {
@@ -96,13 +96,7 @@ void RangePrintForm::addPrinterChoice() {
   row->addWidget(Label8);
   row->addWidget(DBCombo1, 1);
   choices_->addLayout(row);
-  if (db::Database* client = ctx_.clientDb()) {
-    for (auto rs = db::Recordset::query(*client,
-                                        QStringLiteral("SELECT codice, descrizione FROM stampanti ORDER BY descrizione"));
-         !rs.eof(); rs.moveNext())
-      DBCombo1->addItem(rs.text(QStringLiteral("descrizione")), static_cast<int>(rs.number(QStringLiteral("codice"))));
-  }
-  DBCombo1->setCurrentIndex(DBCombo1->findText(ctx_.ws().stpdef, Qt::MatchExactly));
+  fillPrinterList(DBCombo1, ctx_, ctx_.ws().stpdef);
   ctx_.ws().nstpsel = ctx_.ws().nstpdef;
   Command1->setEnabled(false);
   Command2->setEnabled(false);

@@ -333,7 +333,7 @@ class AdminDemoTest : public ::testing::Test {
   const QString dataPath = QStringLiteral("C:\\DATI\\dati.mdb");
 
   Outcome demo(const QString& password = QStringLiteral("demo"), int year = 2012) {
-    return createDemo(dir.path(), password, year, PasswordCost::minimal());
+    return createDemo(dir.path(), password, QDate(year, 3, 14), PasswordCost::minimal());
   }
   std::unique_ptr<db::Database> data() const { return db::Database::open(inst.localPath(dataPath), data::dataSchema()); }
   std::unique_ptr<db::Database> client() const { return db::Database::open(inst.clientPath(), data::clientSchema()); }
@@ -458,8 +458,8 @@ TEST_F(AdminDemoTest, NumberingSeriesWhenTheTablesAreDeclared) {
   auto db = data();
   // Every series a document type names exists, with a counter at 0 for the
   // company in the working year; the item-code counter stands at the demo
-  // items' highest code, the delivery notes' and the invoices' at the demo
-  // documents' last number.
+  // items' highest code, the delivery notes', the invoices' and the delivery
+  // sheets' at the demo documents' last number.
   EXPECT_EQ(db->scalar(QStringLiteral("SELECT ultnum FROM numeri n JOIN tipodoc t ON t.numeratore = n.tipo "
                                       "WHERE t.coddoc = 'NUMART' AND n.codutente = 1 AND n.anno = 2012")).toInt(),
             db->scalar(QStringLiteral("SELECT MAX(CAST(codart AS INTEGER)) FROM articoli")).toInt());
@@ -473,8 +473,9 @@ TEST_F(AdminDemoTest, NumberingSeriesWhenTheTablesAreDeclared) {
     const int used = db->scalar(QStringLiteral("SELECT COALESCE(MAX(numero), 0) FROM (SELECT numero FROM bolte WHERE "
                                                "codutente = 1 AND anno = 2012 AND codtipdoc = ? UNION ALL SELECT "
                                                "numero FROM fatte WHERE codutente = 1 AND anno = 2012 AND "
-                                               "codtipdoc = ?)"),
-                                {series, series}).toInt();
+                                               "codtipdoc = ? UNION ALL SELECT numero FROM ddctes WHERE "
+                                               "codutente = 1 AND anno = 2012 AND codtipdoc = ?)"),
+                                {series, series, series}).toInt();
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT ultnum FROM numeri WHERE codutente = 1 AND tipo = ? AND anno = 2012"), {series}).toInt(), used)
         << qPrintable(series);
   }

@@ -146,6 +146,27 @@ TEST_F(CompanySettingsTest, TheBankAccountAndThePdfFolderAreTwoSettings) {
   EXPECT_EQ(form->ccbancaw->text(), "000000123456");
 }
 
+TEST_F(CompanySettingsTest, TheDeliverySheetsFirmDataAreKept) {
+  ute07* form = open(3);
+  ASSERT_NE(form, nullptr);
+  form->desutew->setText("LE GALLINE SRL");
+  form->marchiow->setText("LE GALLINE");
+  form->tracciabw->setText("0IT001PV 1IT002PV");
+  form->targhew->setText("AB123CD - EF456GH");
+  chooseYear(form, "2012");
+  ASSERT_TRUE(form->conferma());
+  auto rs = db::Recordset::table(*data, "utenti", "codutente");
+  ASSERT_TRUE(rs.seek(3));
+  EXPECT_EQ(rs.text("marchio"), "LE GALLINE");
+  EXPECT_EQ(rs.text("tracciab"), "0IT001PV 1IT002PV");
+  EXPECT_EQ(rs.text("targhe"), "AB123CD - EF456GH");
+
+  form = open(3);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->tracciabw->text(), "0IT001PV 1IT002PV");
+  EXPECT_EQ(form->targhew->text(), "AB123CD - EF456GH");
+}
+
 TEST_F(CompanySettingsTest, ExistingCompanyIsShownAndSavedOverItsRow) {
   addCompanyRow(*data, 2,
                 {{"dscutente", "ORVA SRL"}, {"indirizzo", "Via Roma, 1"}, {"località", "Milano"},

@@ -22,7 +22,7 @@ namespace {
 class NumberingDemoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const admin::Outcome o = admin::createDemo(fx.root(), QStringLiteral("demo"), 2012, PasswordCost::minimal());
+    const admin::Outcome o = admin::createDemo(fx.root(), QStringLiteral("demo"), QDate(2012, 3, 14), PasswordCost::minimal());
     ASSERT_TRUE(o.ok) << qPrintable(o.message);
     fx.ws().pathdati = "C:\\DATI\\dati.mdb";
     fx.ws().codsoc = 1;
@@ -41,10 +41,12 @@ TEST_F(NumberingDemoTest, EveryTypesSeriesIsOpenInTheDemoYears) {
     ASSERT_TRUE(app::pickDocumentType(db, fx.ws(), t.code)) << qPrintable(t.code);
     for (int year : {2010, 2011, 2012, 2013}) {
       fx.ws().annodoc = year;
-      // The demo items, delivery notes, invoices and credit note of the
-      // working year took their codes and numbers from their counters.
-      const bool itemCodes =
-          (t.code == u"NUMART" || t.code == u"DDTVEN" || t.series == u"FA" || t.series == u"NC") && year == 2012;
+      // The demo items, delivery notes, invoices, credit note and delivery
+      // sheet of the working year took their codes and numbers from their
+      // counters.
+      const bool itemCodes = (t.code == u"NUMART" || t.code == u"DDTVEN" || t.series == u"FA" || t.series == u"NC" ||
+                              t.series == u"DC") &&
+                             year == 2012;
       const auto proposed = numbering.proposeNext(app::CounterKey::ofDocument(fx.ws()));
       if (itemCodes) EXPECT_GT(proposed.value_or(0), 1) << qPrintable(t.code);
       else EXPECT_EQ(proposed, 1) << qPrintable(t.code) << " " << year;

@@ -179,6 +179,8 @@ TEST_F(CustomerListTest, TheCardAndTheSitesOpenOnTheCustomerTaken) {
 
 TEST_F(CustomerListTest, DeletingRemovesExactlyTheChosenCustomerWithItsSitesAndSubAccount) {
   ASSERT_TRUE(data->exec("INSERT INTO sedi (codcliente, codsed, desede) VALUES (151, 1, 'CUCINA'), (150, 1, 'NEGOZIO')"));
+  ASSERT_TRUE(data->exec("INSERT INTO ddctabcli (codcli, colonna, des1) VALUES (151, 1, 'UOVA'), (151, 2, 'LOTTO'), "
+                         "(150, 1, 'UOVA')"));
   ASSERT_TRUE(data->exec("INSERT INTO pconti (codutente, gruppo, conto, sottoco, stato, clifo, descrizione) VALUES "
                          "(1, 40, 1, 151, 'S', 'C', 'OSTERIA'), (2, 40, 1, 151, 'S', 'C', 'OSTERIA'), "
                          "(1, 80, 1, 151, 'S', 'E', 'RICAVI'), (1, 40, 1, 150, 'S', 'C', 'VERDI')"));
@@ -204,6 +206,9 @@ TEST_F(CustomerListTest, DeletingRemovesExactlyTheChosenCustomerWithItsSitesAndS
   EXPECT_EQ(countRows(*data, "SELECT COUNT(*) FROM clienti WHERE codcliente = 151"), 0);
   EXPECT_EQ(countRows(*data, "SELECT COUNT(*) FROM sedi WHERE codcliente = 151"), 0);
   EXPECT_EQ(countRows(*data, "SELECT COUNT(*) FROM pconti WHERE sottoco = 151 AND clifo = 'C'"), 0);
+  // Its delivery-sheet columns go too.
+  EXPECT_EQ(countRows(*data, "SELECT COUNT(*) FROM ddctabcli WHERE codcli = 151"), 0);
+  EXPECT_EQ(countRows(*data, "SELECT COUNT(*) FROM ddctabcli WHERE codcli = 150"), 1);
   // Other customers' sites and sub-accounts, and the general account with
   // the same number, stay.
   EXPECT_EQ(countRows(*data, "SELECT COUNT(*) FROM sedi"), 1);

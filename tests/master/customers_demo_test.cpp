@@ -57,7 +57,7 @@ TEST_F(DemoCustomersTest, ACompanyWithItsOwnCustomersAccountKeepsIt) {
 
 TEST(DemoInstallationCustomersTest, TheDemoInstallationHasCustomers) {
   TempDir dir;
-  ASSERT_TRUE(admin::createDemo(dir.path(), "demo", 2012, PasswordCost::minimal()).ok);
+  ASSERT_TRUE(admin::createDemo(dir.path(), "demo", QDate(2012, 3, 14), PasswordCost::minimal()).ok);
   admin::Installation inst(dir.path(), PasswordCost::minimal());
   auto data = db::Database::open(inst.localPath("C:\\DATI\\dati.mdb"), data::dataSchema());
   ASSERT_TRUE(data);

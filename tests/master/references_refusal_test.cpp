@@ -30,6 +30,8 @@
 #include "master/suppliers/SupplierStore.h"
 #include "master/suppliers/for01.h"
 #include "platform/forms/InPlaceGrid.h"
+#include "sales/sheets/SheetMessages.h"
+#include "sales/sheets/ddc02.h"
 
 namespace orva::test::references_refusal {
 
@@ -68,6 +70,8 @@ const PlaceExtra kExtras[] = {
     // Another customer invoiced to this one.
     {"clienti", "clienti", {"codcliente"}, {151}, {}},
     {"banche", "pnota", {"dscbanca"}, {"BANCA A"}, {}},
+    // An invoice's reference line naming a delivery sheet.
+    {"ddctes", "fatmo", {"tipmov", "descrizione"}, {"NO", "Rif. DdC N° 7  Del  01/03/2012"}, {}},
     {"fornitori", "fatte", {"tipodoc"}, {"FATFOR"},
      {"INSERT INTO tipodoc (coddoc, dscdoc, archi) VALUES ('FATFOR', 'Fattura fornitore', 'F')"}},
 };
@@ -351,6 +355,21 @@ const std::vector<Holder>& holders() {
        t.yes();
        list->elimina();
        t.close("ute08");
+     }},
+    {"ddctes", {1, 2012, 7, "DC"},
+     {"INSERT INTO ddctes (codutente, anno, numero, codtipdoc, flagfa, cliente) VALUES (1, 2012, 7, 'DC', 'F', 0)"},
+     [] { return sales::kMsgSheetInvoicedStays; },
+     [](ReferenceRefusalTest& t) {
+       t.ws().codsoc = 1;
+       t.ws().annolav = 2012;
+       t.ws().nuovodoc = "N";
+       t.ws().numdoc = 7;
+       t.ws().numsel = "DC";
+       auto* form = t.show<sales::ddc02>("ddc02");
+       ASSERT_TRUE(form);
+       t.yes();
+       form->elimina();
+       t.close("ddc02");
      }},
     {"commessi", {2}, {"INSERT INTO commessi (codcommesso, dsccommesso, password) VALUES (2, 'BRUNO', '')"},
      [] { return kMsgOperatorNotDeletable; },

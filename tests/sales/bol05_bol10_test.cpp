@@ -6,6 +6,9 @@
 #include "master/agents/age04.h"
 #include "master/lookup/CallerRegister.h"
 #include "master/lookup/cli04.h"
+#include "platform/print/PrintDestinations.h"
+#include "platform/print/PrintRecorder.h"
+#include "print/ListingDocument.h"
 #include "sales/deliverynotes/NoteMessages.h"
 #include "sales/deliverynotes/bol05.h"
 #include "sales/deliverynotes/bol10.h"
@@ -209,7 +212,7 @@ TEST_F(NoteSelectionTest, TheListOpensTheChosenNoteAndCountsItsNotesAndPackages)
   EXPECT_EQ(gridColumn(notes->flex1, 2).value(1).trimmed(), "VERDI SPA");
   EXPECT_FALSE(notes->timpw->isVisibleTo(notes));
   EXPECT_FALSE(notes->Command1->isEnabled());
-  EXPECT_FALSE(notes->Command2->isEnabled());
+  EXPECT_TRUE(notes->Command2->isEnabled());  // the list's printout
 
   // Enter on the second row, then a double click on the first, then the button.
   notes->flex1->setCurrentIndex(m->index(1, 0));
@@ -290,6 +293,40 @@ TEST_F(NoteSelectionTest, AnEmptyListOpensNothing) {
   notes->Command5->click();
   EXPECT_TRUE(notes->totaw->isVisibleTo(notes));
   EXPECT_EQ(notes->totaw->text(), "");
+}
+
+TEST_F(NoteSelectionTest, TheListPrintsItsNotesWithThePackagesCountedFromTheNotes) {
+  addNoteAs(1, QDate(2012, 3, 1), "B");
+  addNoteAs(2, QDate(2012, 3, 10), "B", 0, 6, "VERDI SPA");
+  ASSERT_TRUE(data.exec("UPDATE bolte SET colli = 1000 WHERE numero = 1"));
+  ASSERT_TRUE(data.exec("UPDATE bolte SET colli = 234 WHERE numero = 2"));
+  selection()->data1w->setText("01/03/2012");
+  selection()->Command1->click();
+  ASSERT_TRUE(list());
+  // "Calcola Totali" never pressed: the printout counts all the same.
+  ASSERT_TRUE(list()->Command2->isEnabled());
+  list()->Command2->click();
+  ASSERT_EQ(app.prints().requests().size(), 1);
+  const auto r = app.prints().lastRecorder();
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->documents(), 1);
+  EXPECT_NE(r->find("ELENCO BOLLE", true), nullptr);
+  EXPECT_NE(r->findContaining("Dal          01/03/2012"), nullptr);
+  EXPECT_NE(r->find("VERDI SPA", true), nullptr);
+  int states = 0;  // the notes' state, 2 into its column
+  for (const PrintItem& item : r->findAll("B", true)) states += item.x() == 332;
+  EXPECT_EQ(states, 2);
+  EXPECT_EQ(r->find("1.234", true)->x(), 190);
+  EXPECT_EQ(r->findAll("2", true).last().x(), 390);  // the notes counted
+  EXPECT_TRUE(app.msgs().texts().isEmpty());
+}
+
+TEST_F(NoteSelectionTest, AnEmptyListPrintsNothingAndSaysSo) {
+  selection()->Command1->click();
+  ASSERT_TRUE(list());
+  list()->Command2->click();
+  EXPECT_TRUE(app.prints().requests().isEmpty());
+  EXPECT_EQ(app.msgs().texts(), QStringList{print::kMsgEmptyListing});
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 
 #include "app/FormCatalog.h"
 #include "app/MainMenuEntries.h"
+#include "master/lookup/cli04.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/print/PrintDestinations.h"
+#include "platform/print/PrintRecorder.h"
+#include "print/ListingDocument.h"
 #include "sales/counter/CounterListForms.h"
 #include "sales/counter/CounterSaleMessages.h"
 #include "sales/counter/CounterSelectionForm.h"
@@ -46,6 +52,20 @@ class CounterFormsTest : public test::CounterFixture {
   // The scanner types the code and Enter.
   static void scanInto(ven07* f, const QString& code) {
     test::enterText(f->Eanw, code);
+  }
+  // The sale form on the day's sale `number`, as a list opens it.
+  ven07* openSale(int32_t number) {
+    app.ws().vengio = "S";
+    app.ws().numdoc = number;
+    app.ws().nuovodoc = "N";
+    app.ws().datadoc = QDate(kYear, 4, 30);
+    return show<ven07>("ven07");
+  }
+  // The Y of the sale printout's column headings on `page`.
+  static double headingsTop(const PrintRecorder& r, int page) {
+    for (const PrintItem& item : r.itemsOnPage(page))
+      if (item.text == u"Codice") return item.y() - 2;
+    return -1;
   }
 };
 
@@ -190,6 +210,182 @@ TEST_F(CounterFormsTest, TheDailyClosingAsksThenMovesTheDay) {
   EXPECT_EQ(count("SELECT COUNT(*) FROM ventet"), 0);
   EXPECT_EQ(count("SELECT COUNT(*) FROM vente"), 1);
   EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("ven10")));
+}
+
+TEST_F(CounterFormsTest, TheSalePrintsItsLinesAndTheFiguresTheFormShows) {
+  ven07* f = newSale();
+  scanInto(f, QStringLiteral("8000000000017"));
+  scanInto(f, QStringLiteral("8000000000017"));
+  scanInto(f, QStringLiteral("8000000000031"));
+  ASSERT_TRUE(f->Command4->isEnabled());
+  f->Command4->click();
+  ASSERT_EQ(app.prints().requests().size(), 1);
+  const auto r = app.prints().lastRecorder();
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->pageCount(), 1);
+  const PrintItem* title = r->find(" VENDITA Nr.   1  Del  30/04/2012");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->at, QPointF(115, 30));
+  EXPECT_EQ(title->font, (PrintFont{"times new roman", 14, true}));
+  EXPECT_EQ(r->find("BOTTEGA ROSSI", true), nullptr);  // the company's own row names it
+  const PrintItem* customer = r->findContaining("Cliente : CLIENTE BANCO");
+  ASSERT_NE(customer, nullptr);
+  EXPECT_EQ(customer->x(), 15);
+  const double top = headingsTop(*r, 1);
+  for (auto [x, heading] : {std::pair{12.0, "Codice"}, {52.0, " Descrizione"}, {252.0, "Prezzo Cop."},
+                            {292.0, "Sconto"}, {312.0, "Prezzo Sc."}, {352.0, "Qtà"}, {372.0, "Importo"},
+                            {412.0, "Iva"}}) {
+    const PrintItem* item = r->find(QString::fromUtf8(heading));
+    ASSERT_NE(item, nullptr) << heading;
+    EXPECT_EQ(item->at, QPointF(x, top + 2)) << heading;
+  }
+  // One row per line, the first 20 below the headings, 10 apart.
+  const QList<PrintItem> pasta = r->findAll("PASTA", true);
+  ASSERT_EQ(pasta.size(), 2);
+  EXPECT_EQ(pasta[0].y(), top + 22);
+  EXPECT_EQ(pasta[1].y(), top + 32);
+  EXPECT_EQ(pasta[0].font, (PrintFont{"times new roman", 8, false}));
+  EXPECT_EQ(r->findAll("3,50", true).size(), 6);  // price, discounted price and amount of each
+  EXPECT_NE(r->find("24,90", true), nullptr);
+  // The totals right under the last row: the quantity and the sale's amounts.
+  ASSERT_FALSE(r->findAll("3").isEmpty());
+  EXPECT_EQ(r->findAll("3").last().at, QPointF(120, top + 52));
+  EXPECT_EQ(r->find("31,90", true)->x(), 190);
+  EXPECT_EQ(r->find("0,00", true)->x(), 290);
+  EXPECT_EQ(r->findAll("31,90", true).last().x(), 390);
+  // Printed any number of times, registering nothing.
+  f->Command4->click();
+  EXPECT_EQ(app.prints().requests().size(), 2);
+  EXPECT_EQ(value("SELECT regis FROM ventet WHERE numero = 1").toString(), "");
+}
+
+TEST_F(CounterFormsTest, ALongSalePrintsFiftyLinesToAPageAndItsTotalsAfterTheLast) {
+  for (int i = 0; i < 50; ++i) ASSERT_TRUE(scan("8000000000017").written);
+  ven07* f = openSale(sale.number);
+  f->stampa();
+  auto r = app.prints().lastRecorder();
+  ASSERT_TRUE(r);
+  ASSERT_EQ(r->pageCount(), 2);
+  EXPECT_EQ(r->findAll("PASTA", true).size(), 50);
+  const PrintItem* totals = r->find(" Totali ");
+  EXPECT_EQ(totals->page, 2);
+  EXPECT_EQ(totals->y(), headingsTop(*r, 2) + 12);  // alone under the header
+  EXPECT_EQ(r->findAll(" VENDITA Nr.   1  Del  30/04/2012").size(), 2);
+
+  ASSERT_TRUE(scan("8000000000031").written);
+  f->stampa();
+  r = app.prints().lastRecorder();
+  ASSERT_EQ(r->pageCount(), 2);
+  EXPECT_EQ(r->find("LATTE", true)->page, 2);
+  EXPECT_EQ(r->find("LATTE", true)->y(), headingsTop(*r, 2) + 22);
+  EXPECT_EQ(r->find(" Totali ")->y(), headingsTop(*r, 2) + 32);
+  EXPECT_EQ(r->findAll("51").last().x(), 120);
+}
+
+TEST_F(CounterFormsTest, ASaleWithoutLinesPrintsNothingAndSaysSo) {
+  ven07* f = newSale();
+  f->Command4->click();
+  EXPECT_TRUE(app.prints().requests().isEmpty());
+  EXPECT_EQ(app.msgs().texts().last(), kMsgCounterNothingToPrint);
+}
+
+TEST_F(CounterFormsTest, TheListsPrintTheirRowsWithGrossDiscountAndNetAmounts) {
+  ASSERT_TRUE(scan("8000000000017").written);
+  ASSERT_TRUE(scan("8000000000031").written);
+  ASSERT_TRUE(applyOverallDiscount(data, sale, QStringLiteral("10")));
+  storeCounterSaleTotals(data, sale);
+  auto* selection = show<ven08>("ven08");
+  selection->clie->click();
+  selection->gestione();
+  auto* bySale = find<ven01>("ven01");
+  ASSERT_NE(bySale, nullptr);
+  bySale->Command2->click();
+  auto r = app.prints().lastRecorder();
+  ASSERT_TRUE(r);
+  EXPECT_NE(r->find("ELENCO VENDITE", true), nullptr);
+  EXPECT_NE(r->findContaining("Dal          30/04/2012          Al          30/04/2012"), nullptr);
+  EXPECT_NE(r->find("CLIENTE BANCO", true), nullptr);
+  // The sale's net amount and discount as stored, its gross 28,40: in the
+  // row and again in the totals.
+  const Currency net = Currency::fromVariant(value("SELECT totale FROM ventet WHERE numero = 1"));
+  const Currency discount = Currency::fromVariant(value("SELECT totsconto FROM ventet WHERE numero = 1"));
+  ASSERT_FALSE(discount.isZero());
+  EXPECT_EQ(test::money(net + discount), "28.4000");
+  EXPECT_EQ(r->findAll("28,40", true).size(), 2);
+  EXPECT_EQ(r->findAll(formatNumber(discount, kAmountPattern), true).size(), 2);
+  EXPECT_EQ(r->findAll(formatNumber(net, kAmountPattern), true).size(), 2);
+  bySale->close();
+
+  selection = find<ven08>("ven08");
+  ASSERT_NE(selection, nullptr);
+  selection->gestione();
+  auto* byLine = find<ven01a>("ven01a");
+  ASSERT_NE(byLine, nullptr);
+  byLine->Command2->click();
+  r = app.prints().lastRecorder();
+  ASSERT_TRUE(r);
+  EXPECT_NE(r->find(" Articolo ", false), nullptr);
+  EXPECT_NE(r->find("PASTA", true), nullptr);
+  EXPECT_NE(r->find("LATTE", true), nullptr);
+  const Currency pastaNet = Currency::fromVariant(value("SELECT przsco FROM venmot WHERE bns = 1"));
+  EXPECT_NE(r->find(formatNumber(Currency::fromDouble(3.5) - pastaNet, kAmountPattern), true), nullptr);
+  EXPECT_EQ(r->findAll(formatNumber(net, kAmountPattern), true).size(), 1);  // the net total
+  byLine->close();
+
+  // A day without sales: nothing to print.
+  find<ven08>("ven08")->data1w->setText("29/04/2012");
+  find<ven08>("ven08")->data2w->setText("29/04/2012");
+  find<ven08>("ven08")->gestione();
+  app.prints().clear();
+  find<ven01a>("ven01a")->Command2->click();
+  EXPECT_TRUE(app.prints().requests().isEmpty());
+  EXPECT_EQ(app.msgs().texts().last(), print::kMsgEmptyListing);
+}
+
+TEST_F(CounterFormsTest, TheCustomerLookUpHandsItsChoiceToEitherSelectionAndTheListFollows) {
+  ASSERT_TRUE(data.exec("UPDATE clienti SET indirizzo = 'VIA PO 1', cap = '10100', citta = 'TORINO' "
+                        "WHERE codcliente = 5"));
+  ASSERT_TRUE(scan("8000000000017").written);  // sale 1, the counter customer
+  sale.number = 0;
+  customer.code = 5;
+  customer.name = QStringLiteral("ROSSI SNC");
+  ASSERT_TRUE(scan("8000000000031").written);  // sale 2, ROSSI SNC
+  for (const char* name : {"ven08", "ven03"}) {
+    SCOPED_TRACE(name);
+    app.ws().vengio = "S";
+    auto* selection = show<CounterSelectionForm>(name);
+    ASSERT_NE(selection, nullptr);
+    selection->clie->click();
+    selection->descliw->setText(QStringLiteral("ROS"));
+    selection->pressKey(selection->descliw, Qt::Key_F3);
+    auto* lookup = find<cli04>("cli04");
+    ASSERT_NE(lookup, nullptr);
+    lookup->chooseCustomer(0);
+    EXPECT_EQ(selection->codcliw->text(), "5");
+    EXPECT_EQ(selection->descliw->text(), "ROSSI SNC");
+    EXPECT_EQ(selection->indirw->text(), "VIA PO 1");
+    EXPECT_EQ(selection->capw->text(), "10100");
+    EXPECT_EQ(selection->localiw->text(), "TORINO");
+    EXPECT_EQ(app.ws().clisel, 5);
+    selection->gestione();
+    auto* list = find<ven01>("ven01");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->flex1->model()->rowCount(), 1);
+    EXPECT_EQ(list->flex1->model()->index(0, 2).data().toString(), "2");
+    list->close();
+    app.ctx().forms().closeAll();
+  }
+}
+
+TEST_F(CounterFormsTest, TheToolbarKeySellsIntoTheDaysSales) {
+  app.ws().vengio = "";  // as after the log-in
+  ASSERT_TRUE(toolbarKeyAvailable(app.ctx(), QStringLiteral("cont")));
+  runToolbarKey(app.ctx(), QStringLiteral("cont"));
+  ven07* f = find<ven07>("ven07");
+  ASSERT_NE(f, nullptr);
+  scanInto(f, QStringLiteral("8000000000017"));
+  EXPECT_EQ(count("SELECT COUNT(*) FROM ventet"), 1);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM vente"), 0);
 }
 
 }  // namespace

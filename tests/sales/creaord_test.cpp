@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include "app/FormCatalog.h"
 #include "app/MainMenuEntries.h"
@@ -31,10 +32,7 @@ class RouteFormTest : public test::RoutesFixture {
  protected:
   void SetUp() override {
     RoutesFixture::SetUp();
-    WorkingState& ws = app.ws();
-    ws.codsoc = kCompany;
-    ws.annolav = kYear;
-    ws.dessoc = "ORVA DEMO S.R.L.";
+    logIn("ORVA DEMO S.R.L.");
     app.clock().set(QDateTime(QDate(2012, 12, 31), QTime(8, 0)));
     setLastNumber(57);
     ASSERT_TRUE(data.exec("UPDATE numeri SET ultnum = 41 WHERE tipo = 'FA' AND anno = ?", {kYear}));
@@ -47,15 +45,8 @@ class RouteFormTest : public test::RoutesFixture {
     addItemRow(kRoute, 10, 0, "C", 1, 10);
     addItemRow(kRoute, 11, 0, "B", 3, 0.8);
     addItemRow(kOtherRoute, 30, 0, "A", 5, 1);
-    registerRouteForms(app.ctx());
   }
-  creaord* openRoute(int32_t route = kRoute) {
-    auto* form = dynamic_cast<creaord*>(app.ctx().forms().show("creaord"));
-    if (!form) return nullptr;
-    for (int r = 0; r < form->DBCombo1->count(); ++r)
-      if (form->DBCombo1->itemData(r).toInt() == route) form->chooseRoute(r);
-    return form;
-  }
+  creaord* openRoute(int32_t route = kRoute) { return openRouteForm(route); }
   // The grid row of customer `customer`'s item `item` (blank: its stop row).
   int gridRow(creaord* form, int32_t customer, const QString& item = {}) {
     const QAbstractItemModel* m = form->flex1->model();
@@ -296,6 +287,31 @@ TEST_F(RouteFormTest, TheDocumentRunAsksShowsProgressMakesTheDocumentsAndASecond
   form->Command1->click();
   EXPECT_EQ(app.msgs().texts(), QStringList{kMsgDocumentsAlreadyMade});
   EXPECT_EQ(count("SELECT COUNT(*) FROM fatte"), 1);
+}
+
+TEST_F(RouteFormTest, DuringTheRunOnlyItsStopButtonAnswersAndStoppingWritesNothing) {
+  creaord* form = openRoute();
+  for (int k = 0; k < 2; ++k) app.msgs().answer(MsgAnswer::Yes);
+  form->Command11->click();  // the load form stands open beside the run
+  auto* load = app.ctx().forms().findAs<creacar>("creacar");
+  ASSERT_TRUE(load);
+  app.msgs().clear();
+  app.msgs().answer(MsgAnswer::Yes);
+  bool stopShown = false;
+  // Clicks that arrive while the run repaints between its stops.
+  QTimer::singleShot(0, form, [&] {
+    stopShown = form->Command14->isVisible();
+    QTest::mouseClick(load->Command3, Qt::LeftButton);  // held back
+    QTest::mouseClick(form->Command14, Qt::LeftButton);
+  });
+  form->Command1->click();
+  EXPECT_TRUE(stopShown);
+  EXPECT_TRUE(app.ctx().forms().isOpen("creacar"));
+  EXPECT_EQ(app.msgs().texts(), (QStringList{kAskMakeDocuments, kMsgRunStopped}));
+  EXPECT_EQ(count("SELECT (SELECT COUNT(*) FROM fatte) + (SELECT COUNT(*) FROM bolte)"), 0);
+  EXPECT_EQ(routeRows(kRoute), 5);
+  EXPECT_TRUE(form->Command14->isHidden());
+  EXPECT_TRUE(form->Command6->isEnabled());
 }
 
 TEST_F(RouteFormTest, AFailedRunSaysSoAndNeverThatTheDocumentsWereMade) {

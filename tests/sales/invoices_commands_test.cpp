@@ -130,7 +130,7 @@ TEST_F(InvoiceCommandsTest, DeletionReopensOnlyTheNotesItsReferenceLinesName) {
 
 TEST_F(InvoiceCommandsTest, DeletionOfAReferenceOfAnUnknownKindLeavesItAlone) {
   addRow("fatmo", {{"codute", kCompany}, {"bannoc", kYear}, {"bnumer", 42}, {"codtipdoc", kInvoiceSeries},
-                   {"bns", 20}, {"tipmov", "NO"}, {"descrizione", "Rif. DdC N° 12  Del  01/03/2012"},
+                   {"bns", 20}, {"tipmov", "NO"}, {"descrizione", "Rif. Ord. N° 12  Del  01/03/2012"},
                    {"annobo", kYear}, {"numbo", 12}, {"codtipdocbo", "BA"}});
   addNote(12, QStringLiteral("BA"), QStringLiteral("F"));
   EXPECT_EQ(deleteInvoice(data, invoice(42), "SI").change, InvoiceChange::Done);

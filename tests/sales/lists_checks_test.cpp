@@ -8,6 +8,9 @@
 #include "sales/lists/WorkTableRuns.h"
 #include "sales/lists/fil03.h"
 #include "sales/lists_fixture.h"
+#include "platform/print/PrintDestinations.h"
+#include "platform/print/PrintRecorder.h"
+#include "print/ListingDocument.h"
 
 namespace orva::sales {
 namespace {
@@ -183,6 +186,51 @@ TEST_F(DocumentCheckTest, AWrongDateLeavesTheWorkTableAlone) {
   EXPECT_EQ(app.msgs().texts(), QStringList{QStringLiteral("La data inserita non è corretta !!!")});
   EXPECT_EQ(listed().size(), 6);
   EXPECT_FALSE(isOpen("fil03a"));
+}
+
+TEST_F(DocumentCheckTest, EachCheckListPrintsItsRowsPeriodAndSums) {
+  auto* check = open<FIL05>("FIL05");
+  check->data1w->setText("30/04/2012");
+  check->Command1->click();
+  auto* list = app.ctx().forms().findAs<fil03a>("fil03a");
+  ASSERT_TRUE(list);
+  ASSERT_TRUE(list->Command2->isEnabled());
+  list->Command2->click();
+  auto r = app.prints().lastRecorder();
+  ASSERT_TRUE(r);
+  EXPECT_NE(r->find("CONTROLLO DOCUMENTI", true), nullptr);
+  EXPECT_NE(r->findContaining("Dal          30/04/2012"), nullptr);
+  EXPECT_FALSE(r->itemsOfKind(PrintItem::Kind::Box).isEmpty());
+  // Notes 1 and 2, invoices 1 and 2 and the credit note: 190 taxable.
+  EXPECT_NE(r->find("190,00"), nullptr);
+  EXPECT_NE(r->find("231,80"), nullptr);
+  list->close();
+
+  app.prints().clear();
+  auto* byRoute = open<FIL02>("FIL02");
+  byRoute->agentChosen(byRoute->DBCombo2->findText("GIRO NORD"));
+  byRoute->Command1->click();
+  auto* route = app.ctx().forms().findAs<fil03>("fil03");
+  ASSERT_TRUE(route);
+  route->Command2->click();
+  r = app.prints().lastRecorder();
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->itemsOfKind(PrintItem::Kind::Box).isEmpty());
+  EXPECT_NE(r->find("GIRO NORD", true), nullptr);
+  EXPECT_EQ(r->findAll("|               |").size(), 2);
+  EXPECT_NE(r->find("61,00"), nullptr);  // invoice 2; note 2 adds 0
+}
+
+TEST_F(DocumentCheckTest, AnEmptyCheckListPrintsNothingAndSaysSo) {
+  auto* form = open<FIL05>("FIL05");
+  form->numdaw->setText("900");
+  form->Command1->click();
+  auto* list = app.ctx().forms().findAs<fil03a>("fil03a");
+  ASSERT_TRUE(list);
+  app.msgs().clear();
+  list->Command2->click();
+  EXPECT_TRUE(app.prints().requests().isEmpty());
+  EXPECT_EQ(app.msgs().texts(), QStringList{print::kMsgEmptyListing});
 }
 
 }  // namespace

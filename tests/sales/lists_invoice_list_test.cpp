@@ -10,6 +10,8 @@
 #include "sales/lists/InvoiceList.h"
 #include "sales/lists/fat01.h"
 #include "sales/lists_fixture.h"
+#include "platform/print/PrintDestinations.h"
+#include "platform/print/PrintRecorder.h"
 
 namespace orva::sales {
 namespace {
@@ -205,6 +207,27 @@ TEST_F(InvoiceListTest, ReprintHandsTheChosenNumberToThePrintFormOfTheLayout) {
     print->close();
     list->close();
   }
+}
+
+TEST_F(InvoiceListTest, TheListPrintsItsInvoicesWithTheirSumsWhateverTheTotalBoxesShow) {
+  app.ws().docsel = "FATTIMM";
+  auto* selection = open<fat03>("fat03");
+  selection->Command1->click();
+  auto* list = app.ctx().forms().findAs<fat01>("fat01");
+  ASSERT_TRUE(list);
+  ASSERT_TRUE(list->Command2->isEnabled());
+  list->Command2->click();
+  const auto r = app.prints().lastRecorder();
+  ASSERT_TRUE(r);
+  EXPECT_NE(r->find("ELENCO FATTURE", true), nullptr);
+  EXPECT_NE(r->find("O'HARA & C.", true), nullptr);
+  // Invoices 1 to 4: 1160 taxable, 255,20 VAT.
+  EXPECT_NE(r->find("1.160,00"), nullptr);
+  EXPECT_NE(r->find("255,20"), nullptr);
+  EXPECT_NE(r->find("1.415,20"), nullptr);
+  EXPECT_EQ(r->find("1.160,00")->x(), 190);
+  EXPECT_EQ(r->findAll("FATTIMM", true).size(), 4);
+  EXPECT_TRUE(list->timpw->isHidden());
 }
 
 }  // namespace

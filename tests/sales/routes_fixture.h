@@ -2,8 +2,12 @@
 
 #include <QStringList>
 
+#include <QComboBox>
+
+#include "app/FormCatalog.h"
 #include "sales/notes_fixture.h"
 #include "sales/routes/RouteTable.h"
+#include "sales/routes/creaord.h"
 
 namespace orva::test {
 
@@ -55,6 +59,23 @@ class RoutesFixture : public NotesFixture {
                      {"quantita", quantity}, {"prezzo", price}, {"diff", sold}});
   }
   void build(int32_t route = kRoute) { ASSERT_TRUE(sales::buildRouteStops(data, route)); }
+
+  // The company's working state as the log-in leaves it, and the route forms.
+  void logIn(const char* companyName) {
+    WorkingState& ws = app.ws();
+    ws.codsoc = kCompany;
+    ws.annolav = kYear;
+    ws.dessoc = companyName;
+    sales::registerRouteForms(app.ctx());
+  }
+  // The route form opened and `route` chosen in its list.
+  sales::creaord* openRouteForm(int32_t route = kRoute) {
+    auto* form = dynamic_cast<sales::creaord*>(app.ctx().forms().show("creaord"));
+    if (!form) return nullptr;
+    for (int r = 0; r < form->DBCombo1->count(); ++r)
+      if (form->DBCombo1->itemData(r).toInt() == route) form->chooseRoute(r);
+    return form;
+  }
 
   // The stop rows of a route in grid order: "customer/site@sequence".
   QStringList stops(int32_t route = kRoute) {

@@ -16,7 +16,7 @@ main* logInToDemo(AppFixture& fx, QString* error) {
     if (error) *error = why;
     return nullptr;
   };
-  const admin::Outcome made = admin::createDemo(fx.root(), QStringLiteral("demo"), 2012, PasswordCost::minimal());
+  const admin::Outcome made = admin::createDemo(fx.root(), QStringLiteral("demo"), QDate(2012, 3, 14), PasswordCost::minimal());
   if (!made.ok) return fail(made.message);
   registerForms(fx.ctx());
   auto* login = dynamic_cast<com02*>(fx.ctx().forms().show(QStringLiteral("com02")));

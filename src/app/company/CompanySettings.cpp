@@ -50,7 +50,7 @@ const QList<CompanyTextField>& companyTextFields() {
       {"abi", 0},        {"cab", 0},       {"cc", 0},      {"cin", 5},        {"dest", 50},
       {"dcap", 5},       {"dpr", 2},       {"dloc", 20},   {"dint", 50},      {"telefono1", 0},
       {"telefono2", 0},  {"fax", 0},       {"email", 50},  {"sito", 50},      {"iban", 50},
-      {"ccbanca", 20},
+      {"ccbanca", 20},   {"marchio", 30},  {"tracciab", 60}, {"targhe", 60},
   };
   return fields;
 }

@@ -121,6 +121,9 @@ void ute07::buildGeneralTab() {
   box(emailw, "emailw", "email", 0);
   box(sitow, "sitow", "sito", 0);
   box(ccw, "ccw", "cc", 0);
+  box(marchiow, "marchiow", "marchio", 30);
+  box(tracciabw, "tracciabw", "tracciab", 60);
+  box(targhew, "targhew", "targhe", 60);
   for (QLineEdit* w : {tel1w, tel2w, faxw}) w->setMinimumWidth(120);
 
   auto* grid = new QGridLayout(page);
@@ -177,6 +180,16 @@ void ute07::buildGeneralTab() {
   framed(QStringLiteral("Posta elettronica"), emailw);
   framed(QStringLiteral("Sito Internet"), sitow);
   framed(QStringLiteral("Cartella PDF fatture"), ccw);
+
+  auto* sheets = ute07_layout::frame(QStringLiteral("Documenti di consegna:"), page);
+  auto* sheetsLayout = new QGridLayout(sheets);
+  sheetsLayout->addWidget(new QLabel(QStringLiteral("Marchio"), sheets), 0, 0);
+  sheetsLayout->addWidget(marchiow, 0, 1);
+  sheetsLayout->addWidget(new QLabel(QStringLiteral("Codici tracciabilità uova"), sheets), 1, 0);
+  sheetsLayout->addWidget(tracciabw, 1, 1);
+  sheetsLayout->addWidget(new QLabel(QStringLiteral("Automezzi"), sheets), 2, 0);
+  sheetsLayout->addWidget(targhew, 2, 1);
+  grid->addWidget(sheets, row++, 0, 1, 4);
 }
 
 void ute07::buildAccountsTab() {

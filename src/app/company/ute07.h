@@ -31,6 +31,9 @@ class ute07 : public Form {
   QLineEdit *desutew, *attivw, *codfiw, *pivaw, *indirw, *capw, *cittaw, *provw;
   QLineEdit *tel1w, *tel2w, *faxw, *bancaw, *abiw, *cabw, *cinw, *ibanw, *emailw, *sitow, *ccw;
   QLineEdit* ccbancaw;  // the bank account number ("C/C:"), beside the bank's codes
+  // What the printed delivery sheets say of the firm: its brand, its egg
+  // traceability codes, the plates of its delivery vans.
+  QLineEdit *marchiow, *tracciabw, *targhew;
 
   // "Dati Contabilità": group, account, sub-account and description per row
   QLineEdit *grbanw, *cobanw, *sobanw, *desbanw;

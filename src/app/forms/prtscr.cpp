@@ -8,8 +8,8 @@
 
 #include "app/Context.h"
 #include "app/MainStartup.h"
+#include "app/forms/PrinterList.h"
 #include "platform/db/Database.h"
-#include "platform/db/Recordset.h"
 
 namespace orva {
 
@@ -33,14 +33,8 @@ prtscr::prtscr(Context& ctx) : Form(ctx, QStringLiteral("prtscr")), ctx_(ctx) {
 
   // The list by device name; the printer in use is shown as chosen.
   const QString inUse = ctx_.printers().current();
-  if (db::Database* client = ctx_.clientDb()) {
-    auto rs = db::Recordset::query(*client,
-                                   QStringLiteral("SELECT codice, descrizione FROM stampanti ORDER BY descrizione"));
-    for (; !rs.eof(); rs.moveNext())
-      DBCombo1->addItem(rs.text(QStringLiteral("descrizione")), static_cast<int>(rs.number(QStringLiteral("codice"))));
-  }
+  fillPrinterList(DBCombo1, ctx_, inUse);
   ctx_.ws().nstpsel = printerCode(ctx_, inUse);
-  DBCombo1->setCurrentIndex(DBCombo1->findText(inUse, Qt::MatchExactly));
 
   connect(DBCombo1, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { printerChosen(row); });
   connect(Command2, &QPushButton::clicked, this, [this] { stampa(); });

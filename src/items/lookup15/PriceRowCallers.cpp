@@ -13,6 +13,10 @@ const QList<PriceRowLookupCaller>& priceRowLookupCallers() {
       // refreshed by the form.
       {e::ddc04, QStringLiteral("ddc04"),
        {{V::StoredCode, QStringLiteral("articolo")}, {V::Description, QStringLiteral("desart")}}, QString(), true},
+      // A customer's own columns take the item alone (their lines are
+      // headings, not the item's description); the form registers the same
+      // entry, and the look-up serves whichever of the two is open.
+      {e::ddc04, QStringLiteral("ddc04a"), {{V::StoredCode, QStringLiteral("articolo")}}, QString(), true},
       // The sale price-list rows: the cost to mark up, the sale unit, and
       // the row valid from today; then the markup.
       {e::art12, QStringLiteral("art12"),

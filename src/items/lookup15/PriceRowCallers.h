@@ -41,8 +41,8 @@ struct PriceRowLookupCaller {
   QString form;
   QList<PriceRowField> fields; // filled in this order
   QString focus;               // the box that takes the focus afterwards; empty: the focus stays
-  // The delivery-sheet column table takes any item, without the test of
-  // the price list, and is then the only form served.
+  // The delivery-sheet column tables take any item, without the test of
+  // the price list: the open one of them is then the only form served.
   bool anyItem = false;
 };
 

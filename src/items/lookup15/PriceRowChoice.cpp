@@ -67,11 +67,15 @@ PriceRowChoice choosePriceRowItem(Context& ctx, PriceRowLookup lookup, const QSt
 
   const bool art15 = lookup == PriceRowLookup::Art15;
   if (art15) {
+    bool marked = false;
     for (const PriceRowLookupCaller& caller : priceRowLookupCallers()) {
       if (!caller.anyItem || !callerMarked(ws, caller.entry)) continue;
+      marked = true;
+      if (!ctx.forms().isOpen(caller.form)) continue;
       serve(ctx, caller, *item);
       return PriceRowChoice::Chosen;
     }
+    if (marked) return PriceRowChoice::Chosen;
   }
   const bool supplierList = !art15 || callerMarked(ws, callerEntry::ord12);
   if (listHoldsItem(*db, supplierList, ws.lisatt.trimmed(), ws.artsel.str())) {

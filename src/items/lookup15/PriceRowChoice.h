@@ -24,8 +24,8 @@ enum class PriceRowChoice {
 // description, once the user pressed Enter on it:
 //  1. `artsel` (15 characters) and `dartsel` (35) take the item, whatever
 //     follows.
-//  2. Art15 with the delivery-sheet column table registered: the item goes
-//     there, with no test.
+//  2. Art15 with the delivery-sheet column tables registered: the item goes
+//     into the one that is open, with no test.
 //  3. The test of the list being edited (`lisatt`): the supplier list's
 //     rows (`listi02`) when Art15f looks, or when the supplier-list rows
 //     editor is registered; else the sale lists' rows (`listi01`). Only the

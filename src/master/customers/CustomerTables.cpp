@@ -49,8 +49,8 @@ void declareCustomerTables(Schema& s) {
   }});
   // The look-up and the list search customers by a word of the name, the address or the agent code.
   s.setWordColumns(QStringLiteral("clienti"), {QStringLiteral("dsccliente"), QStringLiteral("indirizzo"), QStringLiteral("agente")});
-  // Documents, due dates and other customers name a customer; its sites and
-  // its own sub-accounts go with it.
+  // Documents, due dates and other customers name a customer; its sites,
+  // its own sub-accounts and its delivery-sheet columns go with it.
   s.addReferences(QStringLiteral("clienti"), {{QStringLiteral("codcliente")}, {
       {"scadenze", {"codclifor"}, "tipmov = 'C'"},
       {"bolte", {"cliente"}}, {"fatte", {"cliente"}}, {"testa", {"cliente"}}, {"ddctes", {"cliente"}},

@@ -17,6 +17,7 @@ ListedCustomerDeletion deleteListedCustomer(db::Database& data, int32_t code) {
   if (!rs.seek(code)) return ListedCustomerDeletion::Missing;
   if (!rs.remove() ||
       !data.exec(QStringLiteral("DELETE FROM sedi WHERE codcliente = ?"), {code}) ||
+      !data.exec(QStringLiteral("DELETE FROM ddctabcli WHERE codcli = ?"), {code}) ||
       !data.exec(QStringLiteral("DELETE FROM pconti WHERE stato = 'S' AND clifo = 'C' AND sottoco = ?"),
                  {double(code)}) ||
       !tx.commit()) {

@@ -245,7 +245,8 @@ int GridModel::columnCount(const QModelIndex& parent) const { return parent.isVa
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
   // The columns a number text is named for read as figures do: on the right.
-  if (role == Qt::TextAlignmentRole && index.isValid() && numberText_ && numberColumns_.contains(index.column()))
+  if (role == Qt::TextAlignmentRole && index.isValid() &&
+      ((numberText_ && numberColumns_.contains(index.column())) || columnText_.contains(index.column())))
     return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
   if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
   if (!index.isValid()) return {};
@@ -255,9 +256,11 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     const QDate date = QDate::fromString(v.toString().left(10), Qt::ISODate);
     return date.isValid() ? formatDate(date) : v;
   }
-  if (numberText_ && v.typeId() == QMetaType::Double &&
-      (numberColumns_.isEmpty() || numberColumns_.contains(index.column())))
-    return numberText_(v.toDouble());
+  if (v.typeId() == QMetaType::Double) {
+    if (const NumberText own = columnText_.value(index.column())) return own(v.toDouble());
+    if (numberText_ && (numberColumns_.isEmpty() || numberColumns_.contains(index.column())))
+      return numberText_(v.toDouble());
+  }
   return v;
 }
 

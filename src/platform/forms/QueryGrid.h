@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QSqlRecord>
@@ -48,6 +49,9 @@ class GridModel : public QAbstractTableModel {
   // Decimal numbers of the given columns (of every column when none is
   // named) shown through `text`; the columns named stand on the right.
   void setNumberText(NumberText text, const QList<int>& columns = {});
+  // The decimal numbers of one column shown through `text`, whatever the
+  // rule above says, standing on the right.
+  void setColumnNumberText(int column, NumberText text) { columnText_.insert(column, text); }
   // The columns, by name or alias, that hold dates.
   void setDateColumns(const QSet<QString>& columns) { dateColumns_ = columns; }
 
@@ -129,6 +133,7 @@ class GridModel : public QAbstractTableModel {
   int rows_ = 0;  // the rows the views know of
   NumberText numberText_ = nullptr;
   QList<int> numberColumns_;
+  QHash<int, NumberText> columnText_;
   QSet<QString> dateColumns_;
   QSet<int> dateIndexes_;
 

@@ -19,9 +19,8 @@ int padBlanks(double value, int width) {
   return blanks < 0 ? 0 : blanks;
 }
 
-double field11Offset(int integerLength) {
-  static constexpr double kOffsets[] = {2, 2, 0, -3, -4, -5, -4, 0, 0, 0, 0};
-  return integerLength >= 0 && integerLength <= 10 ? kOffsets[integerLength] : 0;
+double field11Offset(int integerLength, const FieldShifts& shifts) {
+  return integerLength >= 0 && integerLength < int(shifts.size()) ? shifts[size_t(integerLength)] : 0;
 }
 
 namespace {
@@ -73,6 +72,7 @@ void LineRows::draw(PageContext& page) const {
     }
     if (c.size > 0) s.setFontSize(c.size);
     if (c.bold == Bold::Off) s.setFontBold(false);
+    else if (c.bold == Bold::On) s.setFontBold(true);
     else if (c.bold == Bold::Reference) s.setFontBold(reference);
     if (c.when && !values.holds(QString::fromUtf8(c.when))) continue;
     if (at) s.setCurrentX(*at);
@@ -89,7 +89,7 @@ void LineRows::draw(PageContext& page) const {
           text = QString(padBlanks(v.toDouble(), c.content.width), u' ') + text;
         } else if (c.content.align == Align::Field11) {
           text = text.rightJustified(11, u' ');
-          x += field11Offset(integerPartLength(v.toDouble()));
+          x += field11Offset(integerPartLength(v.toDouble()), *c.content.shifts);
         }
         break;
       }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <array>
 #include <optional>
 
 #include "print/blocks/PageBlock.h"
@@ -18,16 +19,25 @@ enum class Align {
   // same character column.
   Pad,
   // The formatted value right-aligned in eleven characters, printed at the
-  // column's x moved by the offset its integer part's length gives.
+  // column's x moved by the offset its integer part's length gives (the
+  // content's table of moves).
   Field11,
 };
+
+// The moves of an Align::Field11 column, by the characters of the value's
+// integer part (0 to 10; longer parts are not moved).
+using FieldShifts = std::array<double, 11>;
+// The moves of the continuous-form invoice's columns.
+inline constexpr FieldShifts kInvoiceFieldShifts{2, 2, 0, -3, -4, -5, -4, 0, 0, 0, 0};
+// No move: the eleven characters alone line the figures up.
+inline constexpr FieldShifts kNoFieldShifts{};
 
 // The blanks Align::Pad puts before `value` (never fewer than none).
 int padBlanks(double value, int width);
 // The characters of the integer part of `value`, taken downward, with its sign.
 int integerPartLength(double value);
 // The move of an Align::Field11 column for that length.
-double field11Offset(int integerLength);
+double field11Offset(int integerLength, const FieldShifts& shifts = kInvoiceFieldShifts);
 
 // What a line column prints.
 struct Content {
@@ -41,16 +51,21 @@ struct Content {
   const char* pattern = nullptr;  // Number and Discounts
   Align align = Align::None;
   int width = 0;                  // Align::Pad
+  const FieldShifts* shifts = &kInvoiceFieldShifts;  // Align::Field11
 
   static Content of(const char* text) { return {Kind::Text, text}; }
   static Content number(const char* field, const char* pattern, Align align = Align::None, int width = 0) {
     return {Kind::Number, field, pattern, align, width};
   }
+  // A number in eleven characters moved by `shifts`.
+  static Content field11(const char* field, const char* pattern, const FieldShifts& shifts) {
+    return {Kind::Number, field, pattern, Align::Field11, 0, &shifts};
+  }
   static Content discounts(const char* pattern) { return {Kind::Discounts, nullptr, pattern}; }
 };
 
-// Bold of a column: as the row left it, off, or on for a reference line only.
-enum class Bold { Keep, Off, Reference };
+// Bold of a column: as the row left it, off, on, or on for a reference line only.
+enum class Bold { Keep, Off, On, Reference };
 
 // One column of the line rows. Its x is taken when `moveWhen` holds (a
 // running x advances only then; empty: always), its content printed when
@@ -76,8 +91,8 @@ struct CellSpan {
   double left, right;
 };
 
-// The boxes of the rows of the portrait orders and listings: each row
-// first draws its cells' outlines (line width 1), `height` high from the
+// The boxes of boxed rows (the portrait orders, listings and delivery
+// sheets): each row first draws its cells' outlines (line width 1), `height` high from the
 // row's top, prints its texts `textDy` below the top, and leaves the print
 // position at the bottom of its last cell, as a box drawn last would.
 struct RowBoxes {
@@ -90,6 +105,13 @@ struct RowBoxes {
   // Instead of a count: the page breaks after a row whose bottom reaches
   // this Y.
   std::optional<double> pageBottom;
+
+  // Boxes side by side, one from each edge to the next.
+  static RowBoxes between(const QList<double>& edges, double height, double textDy, double firstStep) {
+    RowBoxes b{{}, height, textDy, firstStep, std::nullopt};
+    for (qsizetype i = 0; i + 1 < edges.size(); ++i) b.cells << CellSpan{edges.at(i), edges.at(i + 1)};
+    return b;
+  }
 };
 
 // The rows of a document's lines: one row per line at its Y, its columns in
@@ -97,7 +119,7 @@ struct RowBoxes {
 struct LineRows {
   const char* face;
   RowY y;           // Below: under the print position; Step: the page's `riga` + y
-  int rowsPerPage;  // the page breaks when the count reaches it
+  int rowsPerPage;  // the page breaks when the count reaches it; 0: never
   QList<Column> columns;
   std::optional<RowBoxes> boxes;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 #include "print/PrintValues.h"
@@ -73,6 +74,13 @@ struct RowY {
 };
 
 enum class Style { Plain, Bold };
+
+// The colour a box or a text is drawn in; kInkInForce (no colour at all,
+// not even black) leaves the colour in force.
+inline constexpr QRgb kInkInForce = 0;
+inline constexpr QRgb kBlack = 0xff000000;
+inline constexpr QRgb kBlue = 0xff0000ff;
+inline constexpr QRgb kGreen = 0xff00c000;
 enum class End { KeepLine, LineEnd };
 
 // The position's Y rounded to a whole unit, halves to the even unit, as the

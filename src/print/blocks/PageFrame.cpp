@@ -12,7 +12,7 @@ void PageFrame::draw(PageContext& page) const {
   const QColor ink = s.foreColor();
   for (const FramedBox& b : boxes_) {
     if (b.hasBox()) {
-      s.setForeColor(b.tinted ? QColor(1, 0, 0) : ink);
+      s.setForeColor(b.tinted ? QColor(1, 0, 0) : b.ink != kInkInForce ? QColor::fromRgba(b.ink) : ink);
       s.box(b.x1, b.y1, b.x2, b.y2);
       s.setForeColor(ink);
     }

@@ -15,6 +15,7 @@ struct FramedBox {
   const char* caption;
   double size;         // of the caption
   bool tinted = false; // drawn in the colour value 1 (red 1, green 0, blue 0), as the heading cells were
+  QRgb ink = kInkInForce;  // the box's colour; the caption stays in the frame's
 
   bool hasBox() const { return x1 != x2 || y1 != y2; }
 };
@@ -34,6 +35,11 @@ class PageFrame : public PageBlock {
   int lineWidth_;
   QList<FramedBox> boxes_;
 };
+
+// A box alone, in `ink`.
+inline FramedBox box(double x1, double y1, double x2, double y2, QRgb ink = kInkInForce) {
+  return {x1, y1, x2, y2, 0, 0, nullptr, 0, false, ink};
+}
 
 // A caption alone, with no box.
 inline FramedBox caption(double x, double y, const char* text, double size) {

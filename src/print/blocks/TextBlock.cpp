@@ -15,7 +15,7 @@ void TextBlock::draw(PageContext& page) const {
   double previousRow = start_;
   double lastStart = s.currentX();
   double lastEnd = s.currentX();
-  s.setFontName(QString::fromUtf8(face_));
+  const QColor ink = s.foreColor();
   for (const TextRow& row : rows_) {
     if (row.when && !values.holds(QString::fromUtf8(row.when))) continue;
     double y = 0;
@@ -37,8 +37,10 @@ void TextBlock::draw(PageContext& page) const {
         case Place::Kind::Advance: x = lastStart + t.x.x; break;
         case Place::Kind::Cursor: x = s.currentX(); break;
       }
+      s.setFontName(QString::fromUtf8(t.face ? t.face : face_));
       s.setFontSize(t.size);
       s.setFontBold(t.style == Style::Bold);
+      s.setForeColor(t.ink != kInkInForce ? QColor::fromRgba(t.ink) : ink);
       const QString text = values.fill(QString::fromUtf8(t.text));
       if (t.fitTo > 0) {
         for (double size = t.size; size > 6 && x + s.textWidth(text) > t.fitTo; size -= 0.5) s.setFontSize(size - 0.5);
@@ -51,6 +53,8 @@ void TextBlock::draw(PageContext& page) const {
     }
   }
   s.setFontBold(false);
+  s.setFontName(QString::fromUtf8(face_));
+  s.setForeColor(ink);
 }
 
 }  // namespace orva::print

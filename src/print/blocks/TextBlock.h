@@ -20,6 +20,17 @@ struct PlacedText {
     t.fitTo = right;
     return t;
   }
+  // The same text in `colour`, or in another font than the block's.
+  PlacedText inked(QRgb colour) const {
+    PlacedText t = *this;
+    t.ink = colour;
+    return t;
+  }
+  PlacedText inFace(const char* name) const {
+    PlacedText t = *this;
+    t.face = name;
+    return t;
+  }
 
   Place x;
   double size;
@@ -29,6 +40,8 @@ struct PlacedText {
   const char* when;
   double dy;  // below the row's Y
   double fitTo = 0;  // the X the text must not pass; 0: none
+  QRgb ink = kInkInForce;    // the text's colour; none: the colour in force
+  const char* face = nullptr;  // the text's font; none: the block's
 };
 
 // A row of texts sharing one Y; a row whose condition fails is left out and
@@ -45,7 +58,7 @@ struct TextRow {
 // Texts at their places: the letterhead, the addressee and destination, the
 // document data rows, the payment and bank row, the transport data, the
 // carrier, the totals. Each layout states its own rows; the block only
-// places them.
+// places them, and leaves the colour as it found it.
 class TextBlock : public PageBlock {
  public:
   TextBlock(const char* face, double start, QList<TextRow> rows)

@@ -1,11 +1,10 @@
 #include "print/DocumentLayout.h"
 #include "print/layouts/OrderLayouts.h"
-#include "print/layouts/OrderParts.h"
+#include "print/layouts/ListingParts.h"
 
 namespace orva::print {
 
 const DocumentLayout& orderListingLayout() {
-  using T = PlacedText;
   static const QList<OrderColumn> columns{
       {2, 40, "Numero", Content::of("{line.numero}")},
       {40, 80, " Data ", Content::of("{line.data}")},
@@ -17,16 +16,8 @@ const DocumentLayout& orderListingLayout() {
       {410, 445, "  Tipo ", Content::of("{line.tipo}")},
   };
   static const BoxRows header("times new roman", 3, {
-      BoxRow{RowY::at(25), 20, {
-          {2, 100, {T(Place::at(27), 10, Style::Plain, "{doc.stampadata}", End::KeepLine, nullptr, 5)}},
-          {100, 300, {T(Place::at(125), 14, Style::Bold, "  ELENCO ORDINI ", End::KeepLine, nullptr, 5)}},
-          {300, 445, {T(Place::at(305), 10, Style::Bold, "{company.dscutente:25}", End::LineEnd, nullptr, 5)}},
-      }},
-      BoxRow{RowY::below(5), 20, {
-          {2, 300, {T(Place::at(7), 10, Style::Bold, "Dal          {doc.dal}          Al          {doc.al}",
-                      End::KeepLine, "doc.dal", 5)}},
-          {300, 445, {T(Place::at(305), 10, Style::Bold, " ", End::LineEnd, nullptr, 5)}},
-      }},
+      listingTitleRow("  ELENCO ORDINI "),
+      listingPeriodRow(),
       orderHeadings(RowY::below(5), 15, 8, columns),
   }, 15);
   static const BoxRows totals("times new roman", 1, {

@@ -16,7 +16,7 @@ LineRows orderLineRows(const QList<OrderColumn>& columns, double height, double 
   RowBoxes boxes{{}, height, 2, 5, pageBottom};
   for (const OrderColumn& c : columns) {
     boxes.cells << CellSpan{c.left, c.right};
-    if (c.content.text) rows.columns << Column(Place::at(c.left + 2), c.content, size, Bold::Off);
+    if (c.content.text) rows.columns << Column(Place::at(c.left + c.textDx), c.content, size, Bold::Off);
   }
   rows.boxes = boxes;
   return rows;

@@ -10,12 +10,13 @@ namespace orva::print {
 // Pieces the portrait order layouts share.
 
 // A column of a boxed table: its box across, the heading in it, and what a
-// line prints in it (at the cell's left + 2; nothing when the content's
-// text is null).
+// line prints in it (at the cell's left + `textDx`; nothing when the
+// content's text is null).
 struct OrderColumn {
   double left, right;
   const char* heading;
   Content content = Content::of(nullptr);
+  double textDx = 2;
 };
 
 // The heading row of the columns, `height` high at `y`, its headings bold

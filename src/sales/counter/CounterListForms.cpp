@@ -15,6 +15,9 @@
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
+#include "print/CounterSaleDocument.h"
+#include "print/ListingDocument.h"
+#include "print/layouts/CounterLayouts.h"
 #include "sales/counter/CounterSaleMessages.h"
 
 namespace orva::sales {
@@ -44,6 +47,7 @@ CounterListForm::CounterListForm(Context& ctx, const QString& name, bool byLine)
   for (QLineEdit* box : {contaw, assew, bancow, cartaw}) box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   if (auto* v = qobject_cast<QVBoxLayout*>(layout())) v->insertWidget(1, ftot);
   data1_->setNumberText(&plainNumber);
+  connect(Command2, &QPushButton::clicked, this, [this] { stampaElenco(); });
 }
 
 void CounterListForm::onLoad() {
@@ -102,9 +106,20 @@ void CounterListForm::refresh() {
   showRows(byLine_ ? counterLineListQuery(filter_, byDescription_) : counterSaleListQuery(filter_));
 }
 
+void CounterListForm::stampaElenco() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  print::printListing(ctx_, byLine_ ? print::counterLineListLayout() : print::counterSaleListLayout(),
+                      print::counterListingDocument(*data, filter_, byLine_, byDescription_, ctx_.clock().now()));
+}
+
 ven01::ven01(Context& ctx) : CounterListForm(ctx, QStringLiteral("ven01"), false) {}
 
-void ven01::vedo() { setGridWidths(*flex1, 250, {600, 1000, 1000, 800, 2800, 1000, 1000, 1000, 1000}); }
+void ven01::vedo() {
+  setGridWidths(*flex1, 250, {600, 1000, 1000, 800, 2800, 1000, 1000, 1000, 1000});
+  // The year, date and number show whole in today's fonts.
+  widenToContents(*flex1, 0, 2);
+}
 
 ven01a::ven01a(Context& ctx) : CounterListForm(ctx, QStringLiteral("ven01a"), true) {
   connect(flex1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
@@ -112,7 +127,10 @@ ven01a::ven01a(Context& ctx) : CounterListForm(ctx, QStringLiteral("ven01a"), tr
   });
 }
 
-void ven01a::vedo() { setGridWidths(*flex1, 250, {600, 1000, 1300, 3200, 2000, 1000, 700, 700, 700}); }
+void ven01a::vedo() {
+  setGridWidths(*flex1, 250, {600, 1000, 1300, 3200, 2000, 1000, 700, 700, 700});
+  widenToContents(*flex1, 0, 1);
+}
 
 void ven01a::sort4() {
   byDescription_ = true;

@@ -26,6 +26,9 @@ class CounterListForm : public DocumentListForm {
   void openRow(int row) override;
   void caltot() override;
   void refresh() override;
+  // "Stampa Elenco": the listed rows on the current printer, with their
+  // gross, discount and net amounts and the sums of them.
+  void stampaElenco();
 
   const CounterListFilter& filter() const { return filter_; }
 

@@ -77,16 +77,19 @@ PaymentTotals counterSaleListTotals(db::Database& data, const CounterListFilter&
   return t;
 }
 
+ListedAmounts listedLineAmounts(Currency price, Currency discounted, Currency quantity) {
+  return {(price * quantity).round2(), (discounted * quantity).round2()};
+}
+
 PaymentTotals counterLineListTotals(db::Database& data, const CounterListFilter& f) {
   PaymentTotals t;
   const CounterListQuery q = counterLineListQuery(f, false);
   for (auto rs = db::Recordset::query(data, q.sql, q.params); !rs.eof(); rs.moveNext()) {
-    const Currency quantity = rs.money(QStringLiteral("quantita"));
-    const Currency net = (rs.money(QStringLiteral("Przsco")) * quantity).round2();
-    const Currency gross = (rs.money(QStringLiteral("Prezzo")) * quantity).round2();
-    t.discount += gross - net;
-    t.total += gross;
-    t.cash += net;
+    const ListedAmounts a = listedLineAmounts(rs.money(QStringLiteral("Prezzo")), rs.money(QStringLiteral("Przsco")),
+                                              rs.money(QStringLiteral("quantita")));
+    t.discount += a.gross - a.net;
+    t.total += a.gross;
+    t.cash += a.net;
   }
   return t;
 }

@@ -45,6 +45,14 @@ struct PaymentTotals {
 };
 PaymentTotals counterSaleListTotals(db::Database& data, const CounterListFilter& filter);
 
+// A listed amount before and after its discount.
+struct ListedAmounts {
+  Currency gross, net;
+};
+// A line of the list by line as its totals count it: the price and the
+// discounted price times the quantity, each to cents.
+ListedAmounts listedLineAmounts(Currency price, Currency discounted, Currency quantity);
+
 // The totals of the list by line: every amount to cents line by line;
 // the whole net is cash (lines carry no payment kind); the total is gross.
 PaymentTotals counterLineListTotals(db::Database& data, const CounterListFilter& filter);

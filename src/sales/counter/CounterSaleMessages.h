@@ -31,6 +31,8 @@ inline const QString kMsgCounterNotInvoiced = QStringLiteral(
 inline const QString kAskCounterDelete = QStringLiteral("Attenzione  !!  Sei sicuro di voler Cancellare questa Vendita ?");
 inline const QString kTitleCounterDelete = QStringLiteral("Cancellazione Vendita");
 
+inline const QString kMsgCounterNothingToPrint =
+    QStringLiteral("ATTENZIONE !!!! La vendita non ha righe: non c'è niente da stampare ...");
 inline const QString kMsgCounterNoReceiptPrinter =
     QStringLiteral("ATTENZIONE !!!! Nessuna stampante per scontrini configurata: vendita registrata senza scontrino ...");
 inline const QString kMsgCounterReceiptFailed =

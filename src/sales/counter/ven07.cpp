@@ -22,6 +22,9 @@
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
+#include "print/CounterSaleDocument.h"
+#include "print/CurrentPrinter.h"
+#include "print/layouts/CounterLayouts.h"
 #include "sales/counter/CounterDevices.h"
 #include "sales/counter/CounterSaleMessages.h"
 
@@ -44,6 +47,9 @@ QGroupBox* framed(QWidget* parent, const QString& caption, QWidget* box) {
   return frame;
 }
 
+QString amount(double value) { return formatNumber(value, QStringLiteral("###,##0.00")); }
+QString price(double value) { return formatNumber(value, QStringLiteral("##0.00")); }
+
 }  // namespace counter_form
 
 ven07::ven07(Context& ctx) : Form(ctx, QStringLiteral("ven07")), ctx_(ctx) {
@@ -61,6 +67,11 @@ ven07::ven07(Context& ctx) : Form(ctx, QStringLiteral("ven07")), ctx_(ctx) {
   DBGrid1 = make<QTableView>(QStringLiteral("DBGrid1"));
   lines_ = new GridModel(this);
   lines_->setObjectName(QStringLiteral("venmo"));
+  // Figures with the decimal comma: the amounts to cents, quantities and
+  // stock as they are.
+  lines_->setNumberText(&plainNumber);
+  for (int column : {4, 5, 8}) lines_->setColumnNumberText(column, &counter_form::amount);
+  lines_->setColumnNumberText(6, &counter_form::price);
   setUpGrid(*DBGrid1);
   DBGrid1->setModel(lines_);
   Eanw = make<QLineEdit>(QStringLiteral("Eanw"));
@@ -132,6 +143,7 @@ ven07::ven07(Context& ctx) : Form(ctx, QStringLiteral("ven07")), ctx_(ctx) {
   connect(Command5, &QPushButton::clicked, this, [this] { fattura(); });
   connect(Command6, &QPushButton::clicked, this, [this] { elimina(); });
   connect(Command9, &QPushButton::clicked, this, [this] { sta_sco(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { stampa(); });
   connect(Command2, &QPushButton::clicked, this, [this] { uscita(); });
 }
 
@@ -144,7 +156,7 @@ void ven07::onLoad() {
   db::Database* data = ctx_.dataDb();
   std::optional<db::Recordset> header;
   if (data && sale_.number != 0) header = documents::DocumentStore(*data, sale_.tables()).header(sale_.key());
-  ws.clisel = header ? int32_t(header->number(QStringLiteral("cliente"))) : 1;
+  ws.clisel = header ? int32_t(header->number(QStringLiteral("cliente"))) : ctx_.settings().counterCustomerCode();
   if (!header) sale_.number = 0;
   header.reset();
   codcliw->setText(QString::number(ws.clisel));
@@ -168,8 +180,6 @@ void ven07::onLoad() {
   ws.nuovodoc = "N";
   registerCaller(ws, callerEntry::ven07);
   Command5->setEnabled(forms().has(QStringLiteral("bol02d")));
-  // The sale printout waits for the shared print blocks.
-  Command4->setEnabled(false);
   setWindowTitle(QStringLiteral("Gestione Vendita   ") + QString::number(ws.codsoc) + QStringLiteral("  ") +
                  ws.dessoc.shown() + QStringLiteral("  ") + QString::number(ws.annolav) +
                  (sale_.day ? QString() : QStringLiteral("  (vendite chiuse)")));
@@ -358,6 +368,17 @@ void ven07::sta_sco() {
   }
   CashRegisterPort port(ctx_.settings().cashRegister);
   if (!port.send(commands.bytes)) messages().critical(kMsgCashRegisterFailed);
+}
+
+void ven07::stampa() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  const print::PrintedDocument doc = print::readPrintedCounterSale(*data, sale_, ctx_.clock().now());
+  if (doc.lines.isEmpty()) {
+    messages().info(kMsgCounterNothingToPrint);
+    return;
+  }
+  print::printOnCurrentPrinter(ctx_, print::counterSaleLayout(), doc);
 }
 
 void ven07::lineChosen(int row) {

@@ -55,6 +55,7 @@ class ven07 : public Form {
   void fattura();
   void elimina();
   void sta_sco();           // the sale to the cash register
+  void stampa();            // the sale printout, on the current printer
   void lineChosen(int row); // a line picked: `ven07e`
   void uscita();
 

@@ -9,6 +9,7 @@
 #include "app/company/Numbering.h"
 #include "documents/DocumentBatch.h"
 #include "documents/DocumentStates.h"
+#include "documents/SoldItem.h"
 #include "documents/DocumentVariants.h"
 #include "documents/VatBreakdown.h"
 #include "platform/db/Database.h"
@@ -321,14 +322,6 @@ int lastLineNumber(const PlannedInvoice& invoice) {
   return last;
 }
 
-// The supplier's code of the item: a number on invoice lines, text on notes.
-QVariant supplierCodeOf(const QVariant& noteValue) {
-  const QString text = noteValue.toString().trimmed();
-  bool ok = false;
-  const qlonglong code = text.toLongLong(&ok);
-  return ok ? QVariant(code) : QVariant();
-}
-
 class Run {
  public:
   Run(db::Database& data, const DeferredRunRequest& request, const DeferredRunProgress& progress)
@@ -446,7 +439,7 @@ bool Run::write(const Group& group, documents::DocumentBatch& batch) {
       } else {
         const NoteLine& line = group.lines[size_t(planned.note)][size_t(planned.line)];
         for (int f = 0; f < kCopiedCount; ++f) row[f] = line.values[f];
-        row[kCodafo] = supplierCodeOf(line.values[kCodafo]);
+        row[kCodafo] = documents::invoiceLineSupplierCode(line.values[kCodafo]);
         if (planned.summed) {
           row[kQuantita] = planned.quantity;
           row[kTotrig] = planned.total;

@@ -102,6 +102,8 @@ QGridLayout* NoteTransportDialog::transportGrid() {
   g->addWidget(label(u"Spese Trasporto"), 7, 0);
   g->addWidget(spesew, 7, 1);
   copiesLabel_ = label(u"Copie");
+  // A dialog that hid its copies before laying out hides their caption too.
+  copiesLabel_->setVisible(!copiew->isHidden());
   g->addWidget(copiesLabel_, 7, 2);
   g->addWidget(copiew, 7, 3);
   g->setColumnStretch(5, 1);

@@ -10,6 +10,8 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/QueryGrid.h"
+#include "print/ListingDocument.h"
+#include "print/layouts/ListLayouts.h"
 #include "sales/deliverynotes/NoteMessages.h"
 
 namespace orva::sales {
@@ -20,6 +22,7 @@ bol10::bol10(Context& ctx)
                         QStringLiteral("Stampa"), QString()}) {
   data1_->setNumberText(plainNumber, {4});
   connect(Command1, &QPushButton::clicked, this, [this] { stampa(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { stampaElenco(); });
 }
 
 void bol10::onLoad() {
@@ -30,10 +33,9 @@ void bol10::onLoad() {
   filter_.agent = ws.trasel;
   filter_.state = ws.flagsel.shown();
   refresh();
-  // The entry form, the note's print and the list's printout may not be part of the program.
+  // The entry form and the note's print may not be part of the program.
   Command4->setEnabled(forms().has(QStringLiteral("bol04")));
   Command1->setEnabled(forms().has(QStringLiteral("prt11")));
-  Command2->setEnabled(false);
   flex1->setFocus();
 }
 
@@ -78,6 +80,20 @@ void bol10::stampa() {
   ws.nrdal = ws.nrdoc;
   ws.nral = ws.nrdoc;
   forms().show(QStringLiteral("prt11"));
+}
+
+void bol10::stampaElenco() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  const NoteListQuery q = noteListQuery(filter_);
+  const NoteListTotals totals = noteListTotals(*data, filter_);
+  print::printListing(
+      ctx_, print::noteListLayout(),
+      print::listingDocument(*data, filter_.company, print::listingRows(*data, q.sql, q.params), filter_.from,
+                             filter_.to,
+                             {{QStringLiteral("totcolli"), formatNumber(totals.parcels, QStringLiteral("#,###,###0"))},
+                              {QStringLiteral("totbolle"), formatNumber(double(totals.notes), QStringLiteral("###,##0"))}},
+                             ctx_.clock().now()));
 }
 
 void bol10::caltot() {

@@ -24,6 +24,9 @@ class bol10 : public DocumentListForm {
   // "Stampa": the note of the current row, proposed to the delivery-note
   // print form as a range of one.
   void stampa();
+  // "Stampa Elenco": the list on the current printer, with its packages
+  // and notes counted.
+  void stampaElenco();
   // "Calcola Totali": the notes and packages of the list, shown.
   void caltot() override;
   // The column widths.

@@ -10,6 +10,7 @@ namespace orva::sales {
 const std::vector<InvoiceSourceKind>& invoiceSourceKinds() {
   static const std::vector<InvoiceSourceKind> kinds = {
       {QStringLiteral("Rif. DDT"), &reopenDeliveryNote},
+      {QStringLiteral("Rif. DdC"), &reopenDeliverySheet},
   };
   return kinds;
 }
@@ -78,6 +79,13 @@ bool reopenDeliveryNote(db::Database& data, int company, const InvoiceSource& so
   return data.exec(QStringLiteral("UPDATE bolte SET flagfa = ? WHERE codutente = ? AND anno = ? AND numero = ? "
                                   "AND codtipdoc = ? AND flagfa = ?"),
                    {documents::state::kToInvoice, company, source.year, source.number, source.series,
+                    documents::state::kInvoiced});
+}
+
+bool reopenDeliverySheet(db::Database& data, int company, const InvoiceSource& source) {
+  return data.exec(QStringLiteral("UPDATE ddctes SET flagfa = ? WHERE codutente = ? AND anno = ? AND numero = ? "
+                                  "AND codtipdoc = ? AND flagfa = ?"),
+                   {documents::state::kInProgress, company, source.year, source.number, source.series,
                     documents::state::kInvoiced});
 }
 

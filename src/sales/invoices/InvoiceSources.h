@@ -28,8 +28,8 @@ struct InvoiceSource {
 };
 
 // A kind of source document and how deleting the invoice puts it back to
-// open. Delivery notes are one; every builder that writes reference lines
-// of its own kind (delivery sheets ...) adds its entry to the table in
+// open: delivery notes and delivery sheets; every builder that writes
+// reference lines of its own kind adds its entry to the table in
 // InvoiceSources.cpp.
 struct InvoiceSourceKind {
   QString referencePrefix;  // "Rif. DDT"
@@ -48,5 +48,9 @@ bool reopenInvoiceSources(db::Database& data, int company, const std::vector<Inv
 // Delivery notes: an invoiced note ("F") of the company, year, number and
 // series goes back to "to invoice" ("B").
 bool reopenDeliveryNote(db::Database& data, int company, const InvoiceSource& source);
+
+// Delivery sheets: an invoiced sheet ("F") of the company, year, number
+// and series goes back to open ("L").
+bool reopenDeliverySheet(db::Database& data, int company, const InvoiceSource& source);
 
 }  // namespace orva::sales

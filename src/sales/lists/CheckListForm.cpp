@@ -11,7 +11,10 @@
 #include "app/Context.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/format/ItalianDate.h"
 #include "platform/forms/QueryGrid.h"
+#include "print/ListingDocument.h"
+#include "print/layouts/ListLayouts.h"
 #include "sales/SalesMessages.h"
 #include "sales/lists/DocumentPick.h"
 #include "sales/lists/ListFormParts.h"
@@ -19,8 +22,9 @@
 
 namespace orva::sales {
 
-CheckListForm::CheckListForm(Context& ctx, const QString& name, const QString& selectionForm)
-    : DocumentGridForm(ctx, name, selectionForm) {
+CheckListForm::CheckListForm(Context& ctx, const QString& name, const QString& selectionForm,
+                             const print::DocumentLayout& listing)
+    : DocumentGridForm(ctx, name, selectionForm), listing_(listing) {
   setWindowTitle(QStringLiteral("Controllo Documenti"));
   data1_->setNumberText(amountCell, {4, 5, 6});
   Command5 = commandButton(*this, "Command5", QStringLiteral("Calcola Totali"), QStringLiteral("Stampa Fattura"));
@@ -51,6 +55,7 @@ CheckListForm::CheckListForm(Context& ctx, const QString& name, const QString& s
   // than being a button that does nothing.
   connect(Command4, &QPushButton::clicked, this, [this] { gestione(); });
   connect(Command5, &QPushButton::clicked, this, [this] { caltot(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { stampaElenco(); });
   connect(Command3, &QPushButton::clicked, this, [this] { close(); });
 }
 
@@ -60,7 +65,6 @@ void CheckListForm::onLoad() {
   vedo();
   selectFirstRow(*flex1);
   setShown({timpw, tivaw, totaw, Label1, Label2, Label3}, false);
-  Command2->setEnabled(false);
   flex1->setFocus();
 }
 
@@ -84,12 +88,26 @@ void CheckListForm::caltot() {
   setShown({timpw, tivaw, totaw, Label1, Label2, Label3}, true);
 }
 
+void CheckListForm::stampaElenco() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  const WorkingState& ws = ctx_.ws();
+  const CheckTotals t = checkListTotals(*data);
+  QVariantMap figures = listSums(t.taxable, t.vat, t.total);
+  figures.insert(QStringLiteral("giro"), ws.dagesel.shown());
+  print::printListing(ctx_, listing_,
+                      print::listingDocument(*data, ws.codsoc, print::listingRows(*data, checkListSql(), {}),
+                                             dateOfDayNumber(ws.datini), dateOfDayNumber(ws.datfin), figures,
+                                             ctx_.clock().now()));
+}
+
 void CheckListForm::openRow(int row) {
   PickedDocument doc = pickedRow(*data1_, row, {"Numero", "anno", "Tipo", "codtipdoc", "Data"});
   ctx_.ws().nuovodoc = "N";
   tellPick(*this, openPickedDocument(ctx_, doc), kMsgNoInvoiceChosen);
 }
 
-fil03a::fil03a(Context& ctx) : CheckListForm(ctx, QStringLiteral("fil03a"), QStringLiteral("FIL05")) {}
+fil03a::fil03a(Context& ctx)
+    : CheckListForm(ctx, QStringLiteral("fil03a"), QStringLiteral("FIL05"), print::checkListLayout()) {}
 
 }  // namespace orva::sales

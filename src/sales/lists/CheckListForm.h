@@ -2,6 +2,10 @@
 
 #include "app/forms/DocumentListForm.h"
 
+namespace orva::print {
+struct DocumentLayout;
+}
+
 namespace orva::sales {
 
 // The list of a document check ("Controllo Documenti"): every row the check
@@ -11,7 +15,7 @@ namespace orva::sales {
 // `fil03a` and `fil03` are this list; `fil03` adds the batch reprint.
 class CheckListForm : public DocumentGridForm {
  public:
-  CheckListForm(Context& ctx, const QString& name, const QString& selectionForm);
+  CheckListForm(Context& ctx, const QString& name, const QString& selectionForm, const print::DocumentLayout& listing);
 
   QPushButton* Command5;  // "Calcola Totali"
   QPushButton* Command2;  // "Stampa Elenco"
@@ -26,6 +30,9 @@ class CheckListForm : public DocumentGridForm {
 
   // "Calcola Totali": the sums of the list's amounts, shown.
   void caltot();
+  // "Stampa Elenco": the list in its printout on the current printer, with
+  // the check's period, the route chosen and the sums.
+  void stampaElenco();
   void vedo();
   // Opens the document of the grid's row `row`.
   void openRow(int row) override;
@@ -36,6 +43,7 @@ class CheckListForm : public DocumentGridForm {
   QLayout* buttonRow() const { return buttons_; }
 
  private:
+  const print::DocumentLayout& listing_;
   QLayout* buttons_ = nullptr;
 };
 

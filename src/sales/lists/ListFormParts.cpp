@@ -12,12 +12,19 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/QueryGrid.h"
+#include "platform/types/Currency.h"
 #include "platform/types/Val.h"
 #include "sales/lists/DocumentPick.h"
 
 namespace orva::sales {
 
 int32_t leadingNumber(const QLineEdit* box) { return selectionNumber(box); }
+
+QVariantMap listSums(Currency taxable, Currency vat, Currency total) {
+  return {{QStringLiteral("totimp"), formatNumber(taxable, QStringLiteral("#,###,###0.00"))},
+          {QStringLiteral("totiva"), formatNumber(vat, QStringLiteral("#,###,###0.00"))},
+          {QStringLiteral("totale"), formatNumber(total, QStringLiteral("###,##0.00"))}};
+}
 
 QString amountCell(double value) { return formatNumber(value, QString::fromLatin1(kAmountPattern)); }
 

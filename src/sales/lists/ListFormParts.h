@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantMap>
 #include <cstdint>
 #include <initializer_list>
 
@@ -12,6 +13,7 @@ class QTableView;
 class QWidget;
 
 namespace orva {
+class Currency;
 class GridModel;
 class Form;
 }  // namespace orva
@@ -29,6 +31,10 @@ int32_t leadingNumber(const QLineEdit* box);
 
 // An amount in a grid cell, "###,##0.00" with the decimal comma.
 QString amountCell(double value);
+
+// The sums of a list of amounts as its printout names them (`totimp`,
+// `totiva`, `totale`), formatted as "Calcola Totali" shows them.
+QVariantMap listSums(Currency taxable, Currency vat, Currency total);
 
 void setShown(std::initializer_list<QWidget*> widgets, bool shown);
 

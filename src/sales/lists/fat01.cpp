@@ -11,6 +11,8 @@
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
+#include "print/ListingDocument.h"
+#include "print/layouts/ListLayouts.h"
 #include "sales/SalesMessages.h"
 #include "sales/invoices/InvoicePrintForm.h"
 #include "sales/lists/DocumentPick.h"
@@ -69,6 +71,7 @@ fat01::fat01(Context& ctx) : DocumentGridForm(ctx, QStringLiteral("fat01"), QStr
   connect(flex1, &QTableView::clicked, this, [this](const QModelIndex& at) { rowClicked(at.row()); });
   connect(Command5, &QPushButton::clicked, this, [this] { caltot(); });
   connect(Command1, &QPushButton::clicked, this, [this] { ristampa(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { stampaElenco(); });
   connect(Command4, &QPushButton::clicked, this, [this] { gestione(); });
   connect(Command3, &QPushButton::clicked, this, [this] { close(); });
 }
@@ -83,7 +86,6 @@ void fat01::onLoad() {
   setCaption();
   setShown({timpw, tivaw, totaw}, false);
   Command1->setEnabled(!invoiceReprintForm(forms(), ws.prgfat.str()).isEmpty());
-  Command2->setEnabled(false);
   flex1->setFocus();
 }
 
@@ -115,6 +117,17 @@ void fat01::caltot() {
   }
   setCaption();
   setShown({timpw, tivaw, totaw}, true);
+}
+
+void fat01::stampaElenco() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  const ListQuery q = invoiceListQuery(filter_);
+  const ListTotals t = invoiceListTotals(*data, filter_);
+  print::printListing(ctx_, print::invoiceListLayout(),
+                      print::listingDocument(*data, filter_.company, print::listingRows(*data, q.sql, q.params),
+                                             filter_.from, filter_.to, listSums(t.taxable, t.vat, t.total),
+                                             ctx_.clock().now()));
 }
 
 void fat01::rowClicked(int row) {

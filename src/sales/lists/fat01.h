@@ -34,6 +34,8 @@ class fat01 : public DocumentGridForm {
 
   // "Calcola Totali".
   void caltot();
+  // "Stampa Elenco": the list on the current printer with its sums.
+  void stampaElenco();
   void vedo();
   // Opens the document of the grid's row `row` (Enter, double click,
   // "Gestione ").

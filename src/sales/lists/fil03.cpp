@@ -12,6 +12,7 @@
 #include "documents/SingleDocumentPrint.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
+#include "print/layouts/ListLayouts.h"
 #include "sales/lists/DocumentPick.h"
 #include "sales/lists/ListFormParts.h"
 
@@ -31,7 +32,8 @@ QString batchReprintForm(const QString& series) {
   return {};
 }
 
-fil03::fil03(Context& ctx) : CheckListForm(ctx, QStringLiteral("fil03"), QStringLiteral("FIL02")) {
+fil03::fil03(Context& ctx)
+    : CheckListForm(ctx, QStringLiteral("fil03"), QStringLiteral("FIL02"), print::carrierCheckListLayout()) {
   Command1 = commandButton(*this, "Command1", QStringLiteral("Stampa documenti"), QStringLiteral("Stampa Documenti su modulo"));
   Command6 = commandButton(*this, "Command6", QString(), QStringLiteral("Stampa Documenti su modulo"));
   Command6->hide();

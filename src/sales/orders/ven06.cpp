@@ -9,6 +9,7 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/QueryGrid.h"
+#include "print/ListingDocument.h"
 #include "print/OrderDocument.h"
 #include "print/layouts/OrderLayouts.h"
 #include "sales/orders/OrderMessages.h"
@@ -110,8 +111,8 @@ void ven06::stampaElenco() {
     r.set(QStringLiteral("tipo"), ws.docsel.trimmed());
     rows << r;
   }
-  print::printOnCurrentPrinter(ctx_, print::orderListingLayout(),
-                               print::orderListingDocument(*data, filter_.company, rows, filter_.from, filter_.to,
+  print::printListing(ctx_, print::orderListingLayout(),
+                      print::orderListingDocument(*data, filter_.company, rows, filter_.from, filter_.to,
                                                            timpw->text(), totaw->text(), ctx_.clock().now()));
 }
 

@@ -69,13 +69,6 @@ bool recordedDocumentExists(db::Database& data, const db::Recordset& stopRow, in
                      stopRow.text(QStringLiteral("serdoc"))});
 }
 
-// The item's first barcode; empty when it has none.
-QString firstBarcode(db::Database& data, const QString& item) {
-  auto rs = db::Recordset::query(data, QStringLiteral("SELECT eanare FROM codean WHERE codare = ? ORDER BY rowid LIMIT 1"),
-                                 {item.trimmed()});
-  return rs.eof() ? QString() : rs.text(QStringLiteral("eanare")).trimmed();
-}
-
 // The line of an item row; none when its item is not in the archives.
 std::optional<RouteDocumentLine> lineOf(db::Database& data, const db::Recordset& row) {
   const QString item = row.text(QStringLiteral("articoli"));
@@ -101,7 +94,7 @@ std::optional<RouteDocumentLine> lineOf(db::Database& data, const db::Recordset&
     line.parcels = Currency::fromInt(1);
   else if (line.pack != 0)
     line.parcels = Decimal::quotient(Decimal(line.quantity), Decimal(line.pack), 4).toCurrency();
-  line.ean = firstBarcode(data, item);
+  line.ean = documents::firstBarcode(data, item);
   return line;
 }
 

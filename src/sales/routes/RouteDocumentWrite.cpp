@@ -1,8 +1,9 @@
 #include "app/company/Numbering.h"
-#include "documents/DocumentStore.h"
+#include "documents/DocumentBatch.h"
 #include "documents/DocumentVariants.h"
 #include "documents/LastPrice.h"
 #include "documents/LineStock.h"
+#include "documents/SoldItem.h"
 #include "documents/VatBreakdown.h"
 #include "platform/db/Database.h"
 #include "sales/routes/RouteDocuments.h"
@@ -61,13 +62,6 @@ FieldValues headerFields(const RouteDocument& doc, const RoutePlan& plan, const 
   return f;
 }
 
-// The invoice lines keep the supplier's item code as a number.
-QVariant numericCode(const QString& code) {
-  bool ok = false;
-  const qlonglong value = code.trimmed().toLongLong(&ok);
-  return ok ? QVariant(value) : QVariant();
-}
-
 FieldValues lineFields(const RouteDocument& doc, const RouteDocumentLine& l, const RouteRunRequest& r) {
   const bool invoice = doc.kind == RouteDocumentKind::Invoice;
   FieldValues f;
@@ -84,7 +78,7 @@ FieldValues lineFields(const RouteDocument& doc, const RouteDocumentLine& l, con
       .set(QStringLiteral("descrizione"), l.description)
       .set(QStringLiteral("iva"), l.vat)
       .set(QStringLiteral("totrig"), l.total)
-      .set(QStringLiteral("codafo"), invoice ? numericCode(l.supplierCode) : QVariant(l.supplierCode))
+      .set(QStringLiteral("codafo"), invoice ? documents::invoiceLineSupplierCode(l.supplierCode) : QVariant(l.supplierCode))
       .set(QStringLiteral("scopro"), Currency())
       .set(QStringLiteral("przpro"), Currency())
       .set(QStringLiteral("sconto"), Currency())
@@ -121,32 +115,79 @@ FieldValues lastPriceFields(const RouteDocumentLine& l) {
   return f;
 }
 
-bool writeDocument(db::Database& data, const RouteRunRequest& r, const RoutePlan& plan, const RouteDocument& doc,
-                   const documents::VatRates& rates) {
+// The fields the run names for each table: a header's, then a line's
+// (every field `lineFields` may set, in one order).
+QStringList headerFieldNames(RouteDocumentKind kind) {
+  RouteDocument doc;
+  doc.kind = kind;
+  QStringList names = headerFields(doc, RoutePlan{}, RouteRunRequest{}).names();
+  if (kind == RouteDocumentKind::Invoice)
+    names += documents::vatSummaryFields(documents::VatSummary{}, documents::kRouteInvoiceVat).names();
+  return names;
+}
+
+QStringList lineFieldNames(RouteDocumentKind kind) {
+  RouteDocument doc;
+  doc.kind = kind;
+  RouteDocumentLine line;
+  line.parcels = Currency();
+  line.ean = QStringLiteral("-");
+  return lineFields(doc, line, RouteRunRequest{}).names();
+}
+
+// The run's writers: one batch per kind of document, each statement
+// prepared once for the whole run.
+struct Writers {
+  explicit Writers(db::Database& data)
+      : invoiceLines(lineFieldNames(RouteDocumentKind::Invoice)),
+        noteLines(lineFieldNames(RouteDocumentKind::DeliveryNote)),
+        invoices(data, documents::kInvoices, headerFieldNames(RouteDocumentKind::Invoice), invoiceLines),
+        notes(data, documents::kDeliveryNotes, headerFieldNames(RouteDocumentKind::DeliveryNote), noteLines) {}
+  documents::DocumentBatch& of(RouteDocumentKind kind) {
+    return kind == RouteDocumentKind::Invoice ? invoices : notes;
+  }
+  const QStringList& lineNames(RouteDocumentKind kind) const {
+    return kind == RouteDocumentKind::Invoice ? invoiceLines : noteLines;
+  }
+  QStringList invoiceLines, noteLines;
+  documents::DocumentBatch invoices, notes;
+};
+
+bool writeDocument(db::Database& data, Writers& writers, const RouteRunRequest& r, const RoutePlan& plan,
+                   const RouteDocument& doc, const documents::VatRates& rates) {
   const bool invoice = doc.kind == RouteDocumentKind::Invoice;
   const documents::DocumentVariants& variants =
       invoice ? documents::kRouteInvoiceVariants : documents::kRouteNoteVariants;
-  documents::DocumentStore store(data, invoice ? documents::kInvoices : documents::kDeliveryNotes);
+  documents::DocumentBatch& batch = writers.of(doc.kind);
   const documents::DocumentKey key{r.company, plan.year, doc.number, doc.series};
-  if (!store.saveHeader(key, headerFields(doc, plan, r))) return false;
-  if (app::Numbering(data).afterSave(key.counter(), doc.number) == app::CounterChange::Failed) return false;
-  int lineNo = 0;
-  for (const RouteDocumentLine& l : doc.lines) {
-    if (!store.saveLine(key, ++lineNo, lineFields(doc, l, r))) return false;
-    const documents::LastPriceSale sale{r.company, doc.stop.customer, l.item, plan.documentDate, lastPriceFields(l)};
-    if (documents::recordLastPrice(data, sale, variants.keepNewerLastPrice) == documents::LastPriceWrite::Failed)
-      return false;
-    const documents::LineStock sold{l.item, l.ean, l.quantity};
-    if (!documents::applySaleMoves(data, documents::saleMovesForLine(doc.stockSwitch, std::nullopt, sold)))
-      return false;
-  }
+
+  documents::FieldValues header = headerFields(doc, plan, r);
   if (invoice) {
     std::vector<documents::VatLine> lines;
     for (const RouteDocumentLine& l : doc.lines)
       lines.push_back({l.vat, QStringLiteral("V"), l.quantity, l.price, Currency(), Currency(), l.total});
     const documents::VatCharges charges{doc.stampDuty, r.stampDutyVat, Currency(), Currency()};
     const documents::VatSummary summary = documents::summarizeVat(lines, rates, *variants.vat, charges);
-    if (!documents::writeVatSummary(store, key, summary, *variants.vat)) return false;
+    const documents::FieldValues totals = documents::vatSummaryFields(summary, *variants.vat);
+    for (const auto& [name, value] : totals.entries()) header.set(name, value);
+  }
+  if (!batch.addHeader(key, header)) return false;
+  if (app::Numbering(data).afterSave(key.counter(), doc.number) == app::CounterChange::Failed) return false;
+
+  const QStringList& names = writers.lineNames(doc.kind);
+  QVariantList row;
+  int lineNo = 0;
+  for (const RouteDocumentLine& l : doc.lines) {
+    const documents::FieldValues values = lineFields(doc, l, r);
+    row.clear();
+    for (const QString& name : names) row << values.value(name);
+    if (!batch.addLine(key, ++lineNo, row)) return false;
+    const documents::LastPriceSale sale{r.company, doc.stop.customer, l.item, plan.documentDate, lastPriceFields(l)};
+    if (documents::recordLastPrice(data, sale, variants.keepNewerLastPrice) == documents::LastPriceWrite::Failed)
+      return false;
+    const documents::LineStock sold{l.item, l.ean, l.quantity};
+    if (!documents::applySaleMoves(data, documents::saleMovesForLine(doc.stockSwitch, std::nullopt, sold)))
+      return false;
   }
   return data.exec(QStringLiteral("UPDATE sgiro SET tipdoc = ?, utedoc = ?, annodoc = ?, numdoc = ?, serdoc = ? "
                                   "WHERE agente = ? AND codcliente = ? AND codsede = ? AND stampa = 'S'"),
@@ -162,10 +203,12 @@ RouteRunResult writeRouteDocuments(db::Database& data, const RouteRunRequest& re
   if (!plan.runRefusal.isEmpty()) return result;
   const documents::VatRates rates = documents::VatRates::fromTable(data);
   db::Transaction tx(data);
+  route_write::Writers writers(data);
+  if (!writers.invoices.valid() || !writers.notes.valid()) return result;
   const int total = static_cast<int>(plan.documents.size());
   int written = 0, invoices = 0;
   for (const RouteDocument& doc : plan.documents) {
-    if (!route_write::writeDocument(data, request, plan, doc, rates)) return result;
+    if (!route_write::writeDocument(data, writers, request, plan, doc, rates)) return result;
     if (doc.kind == RouteDocumentKind::Invoice) ++invoices;
     ++written;
     if (progress && !progress(written, total)) {

@@ -75,6 +75,10 @@ inline const QString kMsgRunFailed = QStringLiteral(
     "creato ...");
 inline const QString kCaptionStopRun = QStringLiteral("Interrompi");
 
+// The prints.
+inline const QString kMsgRouteNothingToPrint = QStringLiteral("ATTENZIONE !!!! Il giro non ha righe da stampare ...");
+inline const QString kMsgLoadNothingToPrint = QStringLiteral("ATTENZIONE !!!! Il carico non ha righe da stampare ...");
+
 // The route moves.
 inline const QString kMsgChooseNewRoute = QStringLiteral("ATTENZIONE !!!! Selezionare il nuovo giro ...");
 

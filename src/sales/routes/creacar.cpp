@@ -18,7 +18,10 @@
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/LabelledRows.h"
 #include "sales/routes/MirroredGridModel.h"
+#include "platform/format/ItalianDate.h"
+#include "print/layouts/RouteLayouts.h"
 #include "sales/routes/RouteMessages.h"
+#include "sales/routes/RoutePrints.h"
 #include "sales/routes/TruckLoad.h"
 
 namespace orva::sales {
@@ -118,8 +121,6 @@ void creacar::onLoad() {
                  QStringLiteral(" ") + ws.dagesel.shown());
   Frame4->hide();
   Frame7->hide();
-  // The load's print is not part of this build yet.
-  Command2->setEnabled(false);
   Command1->setEnabled(forms().has(QStringLiteral("gir03")));
   caltot();
 }
@@ -216,7 +217,28 @@ void creacar::addItem() {
   Frame7->hide();
 }
 
-void creacar::stampa() {}
+void creacar::stampa() {
+  const WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  RouteListingHeader header;
+  header.route = route_;
+  header.routeName = ws.dagesel.shown();
+  header.companyName = ws.dessoc.shown();
+  header.today = ctx_.clock().today();
+  if (ws.datini != 0) {
+    header.from = dateOfDayNumber(ws.datini);
+    header.to = dateOfDayNumber(ws.datfin);
+  }
+  const std::optional<print::PrintedDocument> doc = truckLoadDocument(*data, header);
+  if (!doc) {
+    messages().info(kMsgLoadNothingToPrint);
+    return;
+  }
+  // The load prints on the printer in use: the one last chosen for a print.
+  const QString printer = ctx_.printers().current().isEmpty() ? ws.stpdef : ctx_.printers().current();
+  printRouteListing(ctx_, print::truckLoadLayout(), *doc, printer);
+}
 
 bool creacar::enterPressed(QWidget* field) {
   if (field == quanw) {

@@ -8,6 +8,7 @@
 
 #include "app/Context.h"
 #include "platform/format/ItalianNumber.h"
+#include "platform/forms/InputGuard.h"
 #include "sales/routes/RouteDocuments.h"
 #include "sales/routes/RouteGridModel.h"
 #include "sales/routes/RouteMessages.h"
@@ -90,12 +91,17 @@ void creaord::creo_ddc() {
   stopRequested_ = false;
   ProgressBar1->setValue(0);
   setRunning(true);
-  const RouteRunResult result =
-      writeRouteDocuments(*data, request, plan, [this](int written, int total) {
-        ProgressBar1->setValue(static_cast<int>(50000LL * written / total));
-        QApplication::processEvents();
-        return !stopRequested_;
-      });
+  RouteRunResult result;
+  {
+    // While the run repaints between stops, only its stop button answers:
+    // no other form writes inside the run's transaction.
+    const InputGuard guard({Command14});
+    result = writeRouteDocuments(*data, request, plan, [this](int written, int total) {
+      ProgressBar1->setValue(static_cast<int>(50000LL * written / total));
+      QApplication::processEvents();
+      return !stopRequested_;
+    });
+  }
   setRunning(false);
   reloadRoute();
   switch (result.outcome) {

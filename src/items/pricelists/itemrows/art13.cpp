@@ -16,6 +16,7 @@
 #include "app/Context.h"
 #include "app/FailedWrites.h"
 #include "app/company/FieldColour.h"
+#include "platform/format/ItalianNumber.h"
 #include "items/card/ItemMessages.h"
 #include "items/pricelists/SalePrice.h"
 #include "platform/forms/InPlaceGrid.h"

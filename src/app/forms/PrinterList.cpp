@@ -1,0 +1,21 @@
+#include "app/forms/PrinterList.h"
+
+#include <QComboBox>
+
+#include "app/Context.h"
+#include "platform/db/Recordset.h"
+
+namespace orva {
+
+void fillPrinterList(QComboBox* list, Context& ctx, const QString& shown) {
+  list->clear();
+  if (db::Database* client = ctx.clientDb()) {
+    for (auto rs = db::Recordset::query(*client,
+                                        QStringLiteral("SELECT codice, descrizione FROM stampanti ORDER BY descrizione"));
+         !rs.eof(); rs.moveNext())
+      list->addItem(rs.text(QStringLiteral("descrizione")), static_cast<int>(rs.number(QStringLiteral("codice"))));
+  }
+  list->setCurrentIndex(list->findText(shown, Qt::MatchExactly));
+}
+
+}  // namespace orva

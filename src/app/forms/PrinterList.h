@@ -1,0 +1,15 @@
+#pragma once
+
+class QComboBox;
+class QString;
+
+namespace orva {
+
+class Context;
+
+// The printer list of the print forms: the printers of `stampanti` by
+// device name, each bound to its `codice` (its place in the system's
+// list), the printer `shown` shown when the list has it.
+void fillPrinterList(QComboBox* list, Context& ctx, const QString& shown);
+
+}  // namespace orva

@@ -1,0 +1,28 @@
+#include "print/CurrentPrinter.h"
+
+#include "app/Context.h"
+#include "platform/print/PrintDestinations.h"
+#include "platform/print/PrintSurface.h"
+#include "platform/print/PrinterService.h"
+#include "print/DocumentLayout.h"
+#include "print/DocumentRun.h"
+
+namespace orva::print {
+
+bool printOnCurrentPrinter(Context& ctx, const DocumentLayout& layout, const PrintedDocument& doc, int copies) {
+  // The printer in use; with none (no system default), the one the main
+  // menu last found in use, else the first the system lists.
+  QString device = ctx.printers().current();
+  if (device.isEmpty()) device = ctx.ws().stpdef;
+  if (device.isEmpty() && !ctx.printers().printers().isEmpty()) device = ctx.printers().printers().first();
+  const std::shared_ptr<PrintSurface> surface = ctx.destinations().printer(device);
+  if (!surface) {
+    ctx.messages().info(kMsgPrinterNotInstalled);
+    return false;
+  }
+  if (printDocument(*surface, layout, doc, PrintChoices{true, false, copies < 1 ? 1 : copies})) return true;
+  ctx.messages().critical(kMsgPrintFailed.arg(surface->errorString()));
+  return false;
+}
+
+}  // namespace orva::print

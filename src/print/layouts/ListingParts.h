@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+
+#include "print/blocks/BoxRows.h"
+#include "print/layouts/OrderParts.h"
+
+namespace orva::print {
+
+// Pieces the boxed list printouts share (450 x 650, 50 rows to a page): the
+// lists of delivery notes, invoices, checked documents, counter sales and
+// customer orders.
+
+// The title row at y 25, 20 high: the print's date (10 points) in 2 to 100,
+// `title` (14 points bold) in 100 to 300, the company's name cut to 25
+// (10 points bold) in 300 to 445, ending the line.
+BoxRow listingTitleRow(const char* title);
+// The period row, 5 below the line the title ended, 20 high: "Dal", the
+// selection's first date and "Al" with its last (when it has one), in 2 to
+// 300 when the selection has a first date; an empty box in 300 to 445.
+BoxRow listingPeriodRow();
+// The page header: title, period and the columns' headings 15 high in 8
+// points bold, 5 below the period; the rows count from the headings' top.
+BoxRows listingHeader(const char* title, const QList<OrderColumn>& columns);
+// The rows under those columns: 10 high, the first 20 below the headings'
+// top, texts in 8 points 2 below the top, 50 to a page.
+LineRows listingRows(const QList<OrderColumn>& columns);
+// The totals row 10 below the top of the last row (the bottom of the last
+// row, or of the headings when the page holds no row), 20 high, its cells
+// in 10 points bold on line width 1.
+BoxRows listingTotals(const QList<BoxCell>& cells);
+// The totals row of the lists of amounts: "Imponibile =", " Iva  =" and
+// "Totale =" with the header's `totimp`, `totiva` and `totale`, each value
+// 50 into its box.
+BoxRows listingAmountTotals();
+
+// The figures of the lists of amounts, moved by the characters of their
+// integer part: 1 character 2 to the right, each one more 2 to the left.
+inline constexpr FieldShifts kListingFieldShifts{2, 2, 0, -2, -4, -6, -8, -10, -12, -14, -16};
+
+}  // namespace orva::print

@@ -1,0 +1,79 @@
+#include "sales/routes/RoutePrints.h"
+
+#include "app/Context.h"
+#include "platform/db/Recordset.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/print/PrintDestinations.h"
+#include "platform/print/PrintSurface.h"
+#include "platform/types/Currency.h"
+#include "print/DocumentLayout.h"
+#include "print/DocumentRun.h"
+
+namespace orva::sales {
+
+namespace route_prints {
+
+print::PrintedDocument listingOf(const RouteListingHeader& h) {
+  print::PrintedDocument doc;
+  doc.key.number = h.route;
+  doc.header.set(QStringLiteral("agente"), h.route);
+  doc.header.set(QStringLiteral("dagesel"), h.routeName);
+  doc.header.set(QStringLiteral("oggi"), formatDate(h.today));
+  if (h.from.isValid()) {
+    doc.header.set(QStringLiteral("dal"), formatDate(h.from));
+    doc.header.set(QStringLiteral("al"), formatDate(h.to));
+  }
+  doc.company.set(QStringLiteral("dscutente"), h.companyName);
+  return doc;
+}
+
+}  // namespace route_prints
+
+std::optional<print::PrintedDocument> routeSheetDocument(db::Database& data, const RouteListingHeader& header) {
+  print::PrintedDocument doc = route_prints::listingOf(header);
+  auto rows = db::Recordset::query(data,
+                                   QStringLiteral("SELECT codcliente, dsccliente, sgiro, indirizzo, telefono, articoli, "
+                                                  "prezzo FROM sgiro WHERE agente = ? ORDER BY sgiro, codcliente, ns, "
+                                                  "rowid"),
+                                   {header.route});
+  for (; !rows.eof(); rows.moveNext()) doc.lines << print::StoredRow::fromRecordset(rows);
+  if (doc.lines.isEmpty()) return std::nullopt;
+  return doc;
+}
+
+std::optional<print::PrintedDocument> truckLoadDocument(db::Database& data, const RouteListingHeader& header) {
+  print::PrintedDocument doc = route_prints::listingOf(header);
+  auto rows = db::Recordset::query(data,
+                                   QStringLiteral("SELECT articoli, descrizione, qin, qgi, qfa, qco, qri, unita FROM "
+                                                  "carico WHERE agente = ? ORDER BY unita DESC, articoli ASC"),
+                                   {header.route});
+  if (rows.eof()) return std::nullopt;
+  const char* const kQuantities[] = {"qin", "qgi", "qfa", "qco", "qri"};
+  Currency totals[5];
+  for (; !rows.eof(); rows.moveNext()) {
+    if (rows.money(QStringLiteral("qri")).isZero()) continue;  // nothing left on the van
+    // The unit must be "CT" as written: case and blanks count.
+    if (!rows.isNull(QStringLiteral("unita")) && rows.text(QStringLiteral("unita")) == QStringLiteral("CT"))
+      for (int k = 0; k < 5; ++k) totals[k] += rows.money(QString::fromLatin1(kQuantities[k]));
+    doc.lines << print::StoredRow::fromRecordset(rows);
+  }
+  for (int k = 0; k < 5; ++k)
+    doc.header.set(QStringLiteral("ct") + QString::fromLatin1(kQuantities[k]), totals[k].toVariant());
+  return doc;
+}
+
+bool printRouteListing(Context& ctx, const print::DocumentLayout& layout, const print::PrintedDocument& doc,
+                       const QString& deviceName) {
+  const std::shared_ptr<PrintSurface> surface = ctx.destinations().printer(deviceName);
+  if (!surface) {
+    ctx.messages().critical(print::kMsgPrinterNotInstalled);
+    return false;
+  }
+  if (!print::printDocument(*surface, layout, doc, print::PrintChoices{false, false, 1})) {
+    ctx.messages().critical(print::kMsgPrintFailed.arg(surface->errorString()));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace orva::sales

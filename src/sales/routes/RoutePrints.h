@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "print/PrintedDocument.h"
+
+namespace orva::print {
+struct DocumentLayout;
+}
+
+namespace orva {
+class Context;
+}
+
+namespace orva::sales {
+
+// What the route listings print, read before their first page: the route
+// (`agente`, `dagesel`), today (`oggi`) and the company's name in the
+// header; the rows as the listing shows them.
+struct RouteListingHeader {
+  int32_t route = 0;
+  QString routeName;
+  QString companyName;
+  QDate today;
+  QDate from, to;  // the period last chosen in a selection; invalid: none
+};
+
+// The route sheet: every row of the route in visit order. None when the
+// route has no rows.
+std::optional<print::PrintedDocument> routeSheetDocument(db::Database& data, const RouteListingHeader& header);
+
+// The truck load: the route's load rows by unit (Z to A) and item, those
+// with nothing remaining left out; the carton totals of the rows printed
+// (`ctqin` .. `ctqri`). None when the route has no load at all.
+std::optional<print::PrintedDocument> truckLoadDocument(db::Database& data, const RouteListingHeader& header);
+
+// Prints `doc` in `layout` on the printer of `deviceName`, telling the user
+// what stopped it (a printer the system does not list, a failed job). True
+// when it printed.
+bool printRouteListing(Context& ctx, const print::DocumentLayout& layout, const print::PrintedDocument& doc,
+                       const QString& deviceName);
+
+}  // namespace orva::sales

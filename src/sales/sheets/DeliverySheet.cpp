@@ -1,0 +1,216 @@
+#include "sales/sheets/DeliverySheet.h"
+
+#include "app/company/Numbering.h"
+#include "documents/DocumentStates.h"
+#include "documents/DocumentStore.h"
+#include "documents/FieldValues.h"
+#include "documents/LastPrice.h"
+#include "documents/SoldItem.h"
+#include "items/card/ItemRecord.h"
+#include "platform/db/Database.h"
+#include "platform/db/RecordReferences.h"
+#include "platform/db/Recordset.h"
+
+namespace orva::sales {
+
+namespace delivery_sheet {
+
+QString divisorField(int column) { return QStringLiteral("d%1").arg(column); }
+
+documents::DocumentKey sheetKey(int company, int year, int32_t number) { return {company, year, number, QString()}; }
+
+documents::FieldValues headerFields(const SheetHeader& h) {
+  documents::FieldValues f;
+  f.set(QStringLiteral("dataor"), h.date.isValid() ? QVariant(h.date) : QVariant())
+      .set(QStringLiteral("dsccliente"), h.customerName.leftJustified(45, u' ', true))
+      .set(QStringLiteral("cliente"), h.customer)
+      .set(QStringLiteral("codsede"), h.site)
+      .set(QStringLiteral("dscsede"), h.siteName.left(45))
+      .set(QStringLiteral("commesso"), h.clerk)
+      .set(QStringLiteral("codlis"), h.priceList)
+      .set(QStringLiteral("agente"), h.agent)
+      .set(QStringLiteral("codpagamento"), h.payment)
+      .set(QStringLiteral("codtra"), h.carrier)
+      .set(QStringLiteral("tipodoc"), h.documentType.leftJustified(13, u' ', true))
+      .set(QStringLiteral("mese"), h.month)
+      .set(QStringLiteral("desmese"), h.monthName.leftJustified(12, u' ', true));
+  for (int k = 0; k < kSheetColumns; ++k) f.set(divisorField(k), h.divisors[size_t(k)]);
+  return f;
+}
+
+}  // namespace delivery_sheet
+
+const QStringList& sheetMonthNames() {
+  static const QStringList names{
+      QStringLiteral("Gennaio"), QStringLiteral("Febbraio"), QStringLiteral("Marzo"),     QStringLiteral("Aprile"),
+      QStringLiteral("Maggio"),  QStringLiteral("Giugno"),   QStringLiteral("Luglio"),    QStringLiteral("Agosto"),
+      QStringLiteral("Settembre"), QStringLiteral("Ottobre"), QStringLiteral("Novembre"), QStringLiteral("Dicembre")};
+  return names;
+}
+
+QString sheetMonthName(int month) { return month >= 1 && month <= 12 ? sheetMonthNames().at(month - 1) : QString(); }
+
+QString quantityField(int column) { return QStringLiteral("qta%1").arg(column + 1, 2, 10, QChar(u'0')); }
+
+SheetSave saveSheet(db::Database& data, const documents::DocumentKey& key, const SheetHeader& header) {
+  using namespace delivery_sheet;
+  SheetSave result;
+  if (key.year == 0) {
+    result.outcome = SheetSaveOutcome::ZeroYear;
+    return result;
+  }
+  db::Transaction tx(data);
+  documents::DocumentStore sheets(data, documents::kDeliverySheets);
+  if (key.number != 0) {
+    if (!sheets.headerExists(key)) {
+      result.outcome = SheetSaveOutcome::Missing;
+      return result;
+    }
+    if (!sheets.saveHeader(key, headerFields(header)) || !tx.commit()) return result;
+    result.outcome = SheetSaveOutcome::Rewritten;
+    result.number = key.number;
+    return result;
+  }
+  app::Numbering numbering(data);
+  const std::optional<int32_t> next = numbering.proposeNext(key.counter());
+  if (!next) {
+    result.outcome = SheetSaveOutcome::NoCounter;
+    return result;
+  }
+  const documents::DocumentKey created{key.company, key.year, *next, key.series};
+  // A counter set back by hand would give a number some sheet already has.
+  if (sheets.headerExists(created)) {
+    result.outcome = SheetSaveOutcome::NumberUsed;
+    result.number = *next;
+    return result;
+  }
+  documents::FieldValues values;
+  values.set(QStringLiteral("codtipdoc"), key.series)
+      .set(QStringLiteral("regis"), QStringLiteral(""))
+      .set(QStringLiteral("flagfa"), documents::state::kInProgress)
+      .set(QStringLiteral("causa"), QStringLiteral("Vendita"));
+  const documents::FieldValues fields = headerFields(header);
+  for (const auto& [name, value] : fields.entries()) values.set(name, value);
+  if (!sheets.saveHeader(created, values)) return result;
+  for (int day = 1; day <= kSheetDays; ++day)
+    if (!sheets.saveLine(created, day, {})) return result;
+  if (numbering.afterSave(created.counter(), created.number) == app::CounterChange::Failed || !tx.commit())
+    return result;
+  result.outcome = SheetSaveOutcome::Created;
+  result.number = created.number;
+  return result;
+}
+
+std::optional<StoredSheet> readSheet(db::Database& data, int company, int year, int32_t number) {
+  using namespace delivery_sheet;
+  const std::optional<db::Recordset> h =
+      documents::DocumentStore(data, documents::kDeliverySheets).header(sheetKey(company, year, number));
+  if (!h) return std::nullopt;
+  StoredSheet s;
+  s.key = {company, year, number, h->text(QStringLiteral("codtipdoc")).trimmed()};
+  s.date = h->date(QStringLiteral("dataor"));
+  s.customer = int32_t(h->number(QStringLiteral("cliente")));
+  s.customerName = h->text(QStringLiteral("dsccliente"));
+  s.site = int(h->number(QStringLiteral("codsede")));
+  s.siteName = h->text(QStringLiteral("dscsede"));
+  s.priceList = h->text(QStringLiteral("codlis"));
+  s.agent = int32_t(h->number(QStringLiteral("agente")));
+  s.carrier = int32_t(h->number(QStringLiteral("codtra")));
+  s.clerk = int(h->number(QStringLiteral("commesso")));
+  s.month = int(h->number(QStringLiteral("mese")));
+  s.monthName = h->text(QStringLiteral("desmese"));
+  s.state = h->text(QStringLiteral("flagfa")).trimmed();
+  for (int k = 0; k < kSheetColumns; ++k)
+    if (!h->isNull(divisorField(k))) s.divisors[size_t(k)] = int(h->number(divisorField(k)));
+  return s;
+}
+
+SheetDeletion deleteSheet(db::Database& data, int company, int year, int32_t number) {
+  db::Transaction tx(data);
+  const std::optional<StoredSheet> sheet = readSheet(data, company, year, number);
+  if (!sheet) return SheetDeletion::Missing;
+  switch (db::recordUse(data, QStringLiteral("ddctes"), {company, year, number, sheet->key.series})) {
+    case db::RecordUse::Used: return SheetDeletion::Invoiced;
+    case db::RecordUse::Unknown: return SheetDeletion::Failed;
+    case db::RecordUse::Unused: break;
+  }
+  documents::DocumentStore sheets(data, documents::kDeliverySheets);
+  if (!sheets.deleteLines(sheet->key) || !sheets.deleteHeader(sheet->key) ||
+      app::Numbering(data).afterDelete(sheet->key.counter(), number) == app::CounterChange::Failed || !tx.commit())
+    return SheetDeletion::Failed;
+  return SheetDeletion::Deleted;
+}
+
+PerColumn<QString> sheetColumnItems(db::Database& data) {
+  PerColumn<QString> items;
+  auto rs = db::Recordset::query(data, QStringLiteral("SELECT articolo FROM ddctab ORDER BY colonna, rowid"), {});
+  for (int k = 0; k < kSheetColumns && !rs.eof(); ++k, rs.moveNext())
+    items[size_t(k)] = documents::paddedCode(rs.text(QStringLiteral("articolo")), 15);
+  return items;
+}
+
+bool addDefaultCustomerColumns(db::Database& data, int32_t customer) {
+  db::Transaction tx(data);
+  if (data.scalar(QStringLiteral("SELECT COUNT(*) FROM ddctabcli WHERE codcli = ?"), {customer}).toInt() > 0)
+    return tx.commit();
+  for (int column = 1; column <= kSheetColumns; ++column) {
+    const QVariant heading = column == 1   ? QVariant(QStringLiteral("UOVA"))
+                             : column == 2 ? QVariant(QStringLiteral("LOTTO"))
+                                           : QVariant();
+    if (!data.exec(QStringLiteral("INSERT INTO ddctabcli (codcli, colonna, des1) VALUES (?, ?, ?)"),
+                   {customer, column, heading}))
+      return false;
+  }
+  return tx.commit();
+}
+
+SheetDays sumSheetDays(db::Database& data, int company, int year, int32_t number) {
+  SheetDays days;
+  auto rs = documents::DocumentStore(data, documents::kDeliverySheets)
+                .lines(delivery_sheet::sheetKey(company, year, number));
+  for (; !rs.eof(); rs.moveNext()) {
+    ++days.rows;
+    for (int k = 0; k < kSheetColumns; ++k) days.totals[size_t(k)] += rs.money(quantityField(k));
+    const QString lot = rs.text(QStringLiteral("lotto")).trimmed();
+    if (!lot.isEmpty()) days.lots += lot + u'/';
+  }
+  return days;
+}
+
+SheetPrices recordSheetPrices(db::Database& data, int company, int32_t customer, const QDate& date,
+                              const PerColumn<QString>& columnItems, const PerColumn<Currency>& totals,
+                              const PerColumn<ColumnPrice>& prices) {
+  SheetPrices result;
+  db::Transaction tx(data);
+  for (int k = 0; k < kSheetColumns; ++k) {
+    const QString& code = columnItems[size_t(k)];
+    const ColumnPrice& typed = prices[size_t(k)];
+    if (code.trimmed().isEmpty() || !typed.price || typed.price->isZero()) continue;
+    const std::optional<items::ItemRecord> item = items::readItem(data, code);
+    if (!item) {
+      result.outcome = SheetPricesOutcome::UnknownItem;
+      result.column = k + 1;
+      result.item = code.trimmed();
+      return result;
+    }
+    const QString ean = documents::firstBarcode(data, code);
+    documents::FieldValues f;
+    f.set(QStringLiteral("quantita"), totals[size_t(k)])
+        .set(QStringLiteral("descrizione"), item->desart.value_or(QString()).left(35))
+        .set(QStringLiteral("sconto"), typed.discount.value_or(Currency()))
+        .set(QStringLiteral("colli"), QVariant())
+        .set(QStringLiteral("iva"), item->ivart.value_or(QString()))
+        .set(QStringLiteral("eanrig"), ean.isEmpty() ? QVariant() : QVariant(ean))
+        .set(QStringLiteral("unitam"), item->umart.value_or(QString()))
+        .set(QStringLiteral("imballo"), item->imbart ? QVariant(*item->imbart) : QVariant())
+        .set(QStringLiteral("costof"), item->cofart.value_or(Currency()))
+        .set(QStringLiteral("prezzo"), *typed.price);
+    const documents::LastPriceSale sale{company, customer, documents::paddedCode(code, 15), date, f};
+    if (documents::recordLastPrice(data, sale, false) == documents::LastPriceWrite::Failed) return result;
+  }
+  if (!tx.commit()) return result;
+  result.outcome = SheetPricesOutcome::Written;
+  return result;
+}
+
+}  // namespace orva::sales

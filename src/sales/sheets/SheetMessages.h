@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+
+namespace orva::sales {
+
+// The delivery-sheet forms' own sentences. Those they share with the
+// delivery-note and order entries (missing carrier or customer, number or
+// year zero, suspended customer, bad date) are in NoteMessages.h and
+// OrderMessages.h.
+
+// The sheet entry `ddc02`.
+inline const QString kMsgSheetCustomerSuspended = QStringLiteral("ATTENZIONE !!!! Cliente Sospeso  ...");
+inline const QString kMsgSheetCustomerMissing =
+    QStringLiteral("ATTENZIONE !!!! Codice Cliente non esiste in archivio ...");
+inline const QString kMsgSheetNumberUsed = QStringLiteral(
+    "ATTENZIONE !!!! Il numero %1 è già di un altro DdC: controllare l'ultimo numero della serie ...");
+inline const QString kMsgSheetMissing = QStringLiteral("ATTENZIONE !!!! Il DdC non esiste in archivio ...");
+inline const QString kMsgSheetWriteFailed = QStringLiteral(
+    "ATTENZIONE !!!! DdC non registrato: archivio non aggiornabile. Nessuna modifica è stata eseguita ...");
+inline const QString kMsgSheetDeleteFailed = QStringLiteral(
+    "ATTENZIONE !!!! DdC non cancellato: archivio non aggiornabile. Nessuna modifica è stata eseguita ...");
+inline const QString kMsgSheetInvoicedStays =
+    QStringLiteral("ATTENZIONE !!!! Il DdC è stato fatturato: eliminare prima la fattura ...");
+inline const QString kMsgSheetNotSavedYet =
+    QStringLiteral("ATTENZIONE !!!! Il DdC non è ancora stato registrato: inserire prima il cliente ...");
+inline const QString kMsgSheetPriceItemMissing =
+    QStringLiteral("ATTENZIONE !!!! L'articolo %1 della colonna %2 non esiste in archivio: prezzi non registrati ...");
+inline const QString kAskSheetDelete = QStringLiteral("Attenzione  !!  Sei sicuro di voler Cancellare questo Ordine ?");
+inline const QString kTitleSheetDelete = QStringLiteral("Cancellazione Ordine");
+inline const QString kMsgSheetCustomerTakesNote = QStringLiteral("ATTENZIONE !!!! Il Cliente va consegnato con Bolla !!!");
+
+// The selection `ddc03` and the list `ddc01`.
+inline const QString kMsgSheetNoMonth = QStringLiteral("ATTENZIONE !!!   Il mese non è stato selezionato ....");
+inline const QString kMsgSheetNoneChosen = QStringLiteral("Attenzione!    Devi prima selezionere un D.D.C.");
+inline const QString kMsgSheetListEmpty = QStringLiteral("ATTENZIONE !!!! Nessun DdC da stampare ...");
+
+// The invoice from a sheet `bol02c`.
+inline const QString kMsgSheetInvoiceNoCustomer = QStringLiteral("Il Cliente non può essere nullo  !!!");
+inline const QString kAskSheetInvoiceSequence =
+    QStringLiteral("La numerazione fatture non è sequenziale. Voui Continuare  ...");
+inline const QString kMsgSheetInvoiceNoNumber = QStringLiteral("ATTENZIONE !!!! Numero Fattura non inserito ...");
+inline const QString kMsgSheetInvoiceNumberBeyond =
+    QStringLiteral("ATTENZIONE !!!! Il numero Fattura supera il prossimo numero della serie (%1) ...");
+inline const QString kMsgSheetInvoiceNumberUsed =
+    QStringLiteral("ATTENZIONE !!!! Il numero Fattura inserito è già stato creato. Riprovare  ...");
+inline const QString kMsgSheetInvoiceSheetMissing =
+    QStringLiteral("ATTENZIONE !!!! Il DdC non esiste in archivio: nessuna fattura è stata creata ...");
+inline const QString kMsgSheetInvoiceAlreadyInvoiced =
+    QStringLiteral("ATTENZIONE !!!! Il DdC è già stato fatturato ...");
+inline const QString kMsgSheetInvoiceNothing =
+    QStringLiteral("ATTENZIONE !!!! Il DdC non ha quantità da fatturare ...");
+inline const QString kMsgSheetInvoiceUnknownItem =
+    QStringLiteral("ATTENZIONE !!!! L'articolo %1 della colonna %2 non esiste in archivio ...");
+inline const QString kMsgSheetInvoiceMissingPrice = QStringLiteral(
+    "ATTENZIONE !!!! L'articolo %1 della colonna %2 non ha un ultimo prezzo del cliente né un prezzo nel listino "
+    "%3 ...");
+inline const QString kMsgSheetInvoiceUnknownVat =
+    QStringLiteral("ATTENZIONE !!!! Il Codice Iva %1 dell'articolo %2 non esiste in tabella ...");
+inline const QString kMsgSheetInvoiceEighthVat = QStringLiteral(
+    "ATTENZIONE !!!! La fattura avrebbe più di sette codici Iva diversi (l'ottavo è %1): nessuna fattura è stata "
+    "creata ...");
+inline const QString kMsgSheetInvoiceFailed = QStringLiteral(
+    "ATTENZIONE !!!! Fattura non registrata: archivio non aggiornabile. Nessuna modifica è stata eseguita ...");
+
+}  // namespace orva::sales

@@ -1,0 +1,97 @@
+#include "sales/sheets/SheetPrint.h"
+
+#include "app/Context.h"
+#include "documents/DocumentStore.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/print/PrintDestinations.h"
+#include "platform/print/PrintSurface.h"
+#include "print/DocumentLayout.h"
+#include "print/DocumentRun.h"
+#include "print/layouts/SheetLayouts.h"
+#include "sales/sheets/DeliverySheet.h"
+
+namespace orva::sales {
+
+namespace sheet_print {
+
+std::optional<print::StoredRow> rowOf(db::Database& data, const QString& sql, const QVariantList& params) {
+  auto rs = db::Recordset::query(data, sql, params);
+  if (rs.eof()) return std::nullopt;
+  return print::StoredRow::fromRecordset(rs);
+}
+
+bool printOn(Context& ctx, const print::DocumentLayout& layout, const print::PrintedDocument& doc, int copies) {
+  const std::shared_ptr<PrintSurface> surface = ctx.destinations().printer(ctx.printers().current());
+  if (!surface) {
+    ctx.messages().info(print::kMsgPrinterNotInstalled);
+    return false;
+  }
+  print::PrintChoices choices;
+  choices.drawnCopies = copies;
+  if (print::printDocument(*surface, layout, doc, choices)) return true;
+  ctx.messages().critical(print::kMsgPrintFailed.arg(surface->errorString()));
+  return false;
+}
+
+}  // namespace sheet_print
+
+std::optional<print::PrintedDocument> readPrintedSheet(db::Database& data, int company, int year, int32_t number) {
+  using sheet_print::rowOf;
+  const documents::DocumentKey key{company, year, number, QString()};
+  documents::DocumentStore sheets(data, documents::kDeliverySheets);
+  print::PrintedDocument doc;
+  {
+    const std::optional<db::Recordset> header = sheets.header(key);
+    if (!header) return std::nullopt;
+    doc.header = print::StoredRow::fromRecordset(*header);
+  }
+  doc.key = {company, year, number, doc.header.str(QStringLiteral("codtipdoc")).trimmed()};
+  auto days = sheets.lines(key);
+  for (; !days.eof(); days.moveNext()) doc.lines << print::StoredRow::fromRecordset(days);
+  if (const std::optional<print::StoredRow> companyRow = print::readCompanyRow(data, company)) doc.company = *companyRow;
+  const QVariant customer = doc.header.value(QStringLiteral("cliente"));
+  if (const auto party = rowOf(data, QStringLiteral("SELECT * FROM clienti WHERE codcliente = ?"), {customer}))
+    doc.party = *party;
+  const int site = int(doc.header.number(QStringLiteral("codsede")));
+  if (site != 0)
+    doc.site = rowOf(data, QStringLiteral("SELECT * FROM sedi WHERE codcliente = ? AND codsed = ?"), {customer, site});
+  const SheetDays sums = sumSheetDays(data, company, year, number);
+  for (int k = 0; k < kSheetColumns; ++k) doc.totals.set(quantityField(k), sums.totals[size_t(k)].toVariant());
+  return doc;
+}
+
+print::PrintedDocument readPrintedSheetList(db::Database& data, const SheetListFilter& filter,
+                                            const QString& companyName, const QDate& today) {
+  print::PrintedDocument doc;
+  doc.key = {filter.company, filter.year, 0, filter.series};
+  doc.header.set(QStringLiteral("oggi"), today);
+  doc.header.set(QStringLiteral("ditta"), companyName);
+  if (filter.from.isValid()) doc.header.set(QStringLiteral("dal"), filter.from);
+  if (filter.to.isValid()) doc.header.set(QStringLiteral("al"), filter.to);
+  const SheetListQuery q = sheetListQuery(filter);
+  auto rs = db::Recordset::query(data, q.sql, q.params);
+  for (; !rs.eof(); rs.moveNext()) {
+    print::StoredRow row;
+    row.set(QStringLiteral("numero"), rs.field(QStringLiteral("numero")));
+    row.set(QStringLiteral("data"), rs.date(QStringLiteral("Data")));
+    row.set(QStringLiteral("cliente"), rs.field(QStringLiteral("Cliente")));
+    row.set(QStringLiteral("sede"), rs.field(QStringLiteral("Sede")));
+    row.set(QStringLiteral("anno"), rs.field(QStringLiteral("anno")));
+    row.set(QStringLiteral("desmese"), rs.field(QStringLiteral("desmese")));
+    row.set(QStringLiteral("giro"), rs.field(QStringLiteral("Giro")));
+    doc.lines << row;
+  }
+  doc.totals.set(QStringLiteral("count"), doc.lines.size());
+  return doc;
+}
+
+bool printSheet(Context& ctx, const print::PrintedDocument& sheet) {
+  return sheet_print::printOn(ctx, print::deliverySheetLayout(), sheet, 2);
+}
+
+bool printSheetList(Context& ctx, const print::PrintedDocument& list) {
+  return sheet_print::printOn(ctx, print::sheetListLayout(), list, 1);
+}
+
+}  // namespace orva::sales

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "print/PrintedDocument.h"
+#include "sales/sheets/SheetList.h"
+
+namespace orva {
+class Context;
+}
+
+namespace orva::sales {
+
+// The monthly delivery sheet as its print reads it: the header ("doc"), its
+// day rows ("line"), the company, the customer ("party"), the site when the
+// sheet is on one of the customer's, and the month's totals ("totals",
+// `qta01` ... `qta09`). None when the sheet is not there.
+std::optional<print::PrintedDocument> readPrintedSheet(db::Database& data, int company, int year, int32_t number);
+
+// The listed sheets as the list's print reads them: a line per sheet
+// (`numero`, `data`, `cliente`, `sede`, `anno`, `desmese`, `giro`), the
+// date of the print, the company's name and the period ("doc": `oggi`,
+// `ditta`, `dal`, `al`), the count ("totals": `count`).
+print::PrintedDocument readPrintedSheetList(db::Database& data, const SheetListFilter& filter,
+                                            const QString& companyName, const QDate& today);
+
+// Prints the sheet twice, a copy on each page of one job, on the program's
+// current printer; the printed sheet of the sheet list likewise, once.
+// False, after saying why, when nothing was printed.
+bool printSheet(Context& ctx, const print::PrintedDocument& sheet);
+bool printSheetList(Context& ctx, const print::PrintedDocument& list);
+
+}  // namespace orva::sales

@@ -1,0 +1,255 @@
+#include "sales/sheets/bol02c.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+#include "app/Context.h"
+#include "app/company/DocumentTypes.h"
+#include "app/company/FieldColour.h"
+#include "app/company/Numbering.h"
+#include "master/customers/CustomerRecord.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/FormButtons.h"
+#include "platform/types/Val.h"
+#include "sales/deliverynotes/NoteMessages.h"
+#include "sales/invoices/InvoiceFinishing.h"
+#include "sales/invoices/InvoiceMessages.h"
+#include "sales/invoices/InvoicePrintForm.h"
+#include "sales/sheets/SheetMessages.h"
+
+namespace orva::sales {
+
+bol02c::bol02c(Context& ctx) : NoteTransportDialog(ctx, QStringLiteral("bol02c")) {
+  setWindowTitle(QStringLiteral("Creazione Fattura"));
+  Command2->setText(QStringLiteral("Crea Fattura"));
+  Command2->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+  // The year and the number are typed here.
+  for (QLineEdit* typed : {annobow, numbow}) {
+    typed->setReadOnly(false);
+    typed->setFocusPolicy(Qt::StrongFocus);
+  }
+  nufatuw = displayBox(*this, "nufatuw");
+  codcliw = displayBox(*this, "codcliw");
+  descliw = displayBox(*this, "descliw");
+  notecw = displayBox(*this, "notecw");
+  DBCombo5 = make<QComboBox>(QStringLiteral("DBCombo5"));
+  DBCombo5->setMinimumContentsLength(25);
+
+  QGridLayout* head = headGrid(nufatuw, QStringLiteral("Fattura"));
+  auto* customer = new QGroupBox(QStringLiteral("Cliente"), this);
+  {
+    auto* g = new QGridLayout(customer);
+    g->addWidget(new QLabel(QStringLiteral("Codice"), customer), 0, 0);
+    g->addWidget(codcliw, 0, 1);
+    g->addWidget(descliw, 0, 2);
+    g->addWidget(new QLabel(QStringLiteral("Note"), customer), 1, 0);
+    g->addWidget(notecw, 1, 1, 1, 2);
+    g->setColumnStretch(2, 1);
+    codcliw->setMaximumWidth(90);
+  }
+  head->addWidget(customer, 2, 0, 1, 3);
+  auto* payment = new QGridLayout;
+  payment->addWidget(new QLabel(QStringLiteral("Codice Pagamento"), this), 0, 0);
+  payment->addWidget(DBCombo5, 0, 1);
+  payment->setColumnStretch(2, 1);
+  layOut(head, payment);
+  hideCopies();
+  setEntryOrder({annobow, numbow, data1w, data2w, oraw, colliw, pesow, DBCombo1, DBCombo2, DBCombo3, notew, spesew});
+  connect(DBCombo5, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
+    ctx_.ws().pagsel = DBCombo5->itemData(index).toInt();
+    chiaro();
+    paintFieldBase(DBCombo5, Form::yellow());
+  });
+  resize(760, 600);
+}
+
+void bol02c::fillPayments() {
+  DBCombo5->clear();
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  auto rs = db::Recordset::query(*data, QStringLiteral("SELECT tcod, tdsc FROM tabsca ORDER BY tdsc"), {});
+  for (; !rs.eof(); rs.moveNext())
+    DBCombo5->addItem(rs.text(QStringLiteral("tdsc")).trimmed(), int(rs.number(QStringLiteral("tcod"))));
+  DBCombo5->setCurrentIndex(-1);
+}
+
+void bol02c::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  const int year = openYear();
+  sheetYear_ = ws.annolav != 0 ? ws.annolav : year;
+  sheetNumber_ = int32_t(ws.numdoc);
+  codcliw->setText(QString::number(ws.clisel));
+  descliw->setText(ws.dclisel.trimmed());
+  fillLists();
+  loadDefaultReason();
+  showDefault(DBCombo1, TransportTable::Aspect);
+  showDefault(DBCombo2, TransportTable::Carriage);
+  showDefault(DBCombo3, TransportTable::CarriedBy);
+  fillPayments();
+  db::Database* data = ctx_.dataDb();
+  if (data) {
+    if (const auto type = app::readDocumentType(*data, ws.docsel.trimmed())) {
+      if (!type->series.toString().trimmed().isEmpty()) ws.numsel.assignVariant(type->series);
+      ws.magatt.assignVariant(type->stock);
+    }
+  }
+  stockSwitch_ = ws.magatt.trimmed();
+  const app::CounterKey counter{ws.codsoc, ws.numsel.trimmed(), year};
+  numbow->clear();
+  if (data) {
+    if (const std::optional<int32_t> next = app::Numbering(*data).proposeNext(counter))
+      numbow->setText(QString::number(*next));
+    lastInvoice_ = int32_t(data->scalar(QStringLiteral("SELECT MAX(numero) FROM fatte WHERE codutente = ? AND anno = ? "
+                                                       "AND codtipdoc = ?"),
+                                        {ws.codsoc, year, ws.numsel.trimmed()})
+                               .toLongLong());
+  }
+  nufatuw->setText(QString::number(lastInvoice_));
+  for (QLineEdit* zero : {pesow, colliw, spesew}) zero->setText(QStringLiteral("0"));
+  data1w->setText(formatDate(ctx_.clock().today()));
+  oraw->setText(timeText());
+  data2w->setText(data1w->text());
+  stampDuty_ = Currency();
+  ivaspese_ = Currency();
+  if (const std::optional<master::CustomerRecord> customer = data ? master::readCustomer(*data, ws.clisel) : std::nullopt) {
+    notecw->setText(customer->note);
+    if (customer->bolli.trimmed() == QStringLiteral("S")) stampDuty_ = customer->impbol.value_or(Currency());
+    ws.cfatsel = customer->codfat;
+    ws.pagsel = customer->codpagamento.value_or(0);
+    DBCombo5->setCurrentIndex(DBCombo5->findData(int(ws.pagsel)));
+  }
+  desutew->setText(ws.dessoc.trimmed());
+  setWindowTitle(QStringLiteral("Creazione Fattura  ") + QString::number(ws.codsoc) + QStringLiteral("  ") +
+                 ws.dessoc.shown() + QStringLiteral("  ") + QString::number(year));
+  data1w->setFocus();
+}
+
+bool bol02c::readAmount(QLineEdit* box, Currency* value) {
+  if (box->text().trimmed().isEmpty()) box->setText(QStringLiteral("0"));
+  const std::optional<Currency> typed = parseTypedAmount(box->text());
+  if (!typed) {
+    messages().info(kMsgNotNumeric);
+    box->setFocus();
+    return false;
+  }
+  *value = *typed;
+  return true;
+}
+
+bool bol02c::calcola() {
+  ivaspese_ = Currency();
+  Currency expenses;
+  if (!readAmount(spesew, &expenses)) return false;
+  if (db::Database* data = ctx_.dataDb())
+    ivaspese_ = finishingFigures(*data, {}, {}, {}, expenses, ctx_.ws().ivatrasp.str()).expensesVat;
+  return true;
+}
+
+bool bol02c::enterPressed(QWidget* field) {
+  if (field == spesew) {
+    if (calcola()) Command2->setFocus();
+    return false;
+  }
+  return NoteTransportDialog::enterPressed(field);
+}
+
+void bol02c::creaFattura() {
+  WorkingState& ws = ctx_.ws();
+  const std::optional<QDate> date = parseDate(data1w->text().trimmed());
+  if (!date) {
+    messages().info(kMsgBadDate);
+    return;
+  }
+  if (!data2w->text().trimmed().isEmpty() && !parseDate(data2w->text().trimmed())) {
+    messages().info(kMsgBadDate);
+    return;
+  }
+  if (codcliw->text().trimmed().isEmpty()) ws.clisel = 0;
+  if (ws.clisel == 0) {
+    messages().info(kMsgSheetInvoiceNoCustomer);
+    return;
+  }
+  if (numbow->text().trimmed().isEmpty()) {
+    messages().critical(kMsgSheetInvoiceNoNumber);
+    numbow->setFocus();
+    return;
+  }
+  // The expenses' VAT is worked out from the expenses as they are now,
+  // whatever key was pressed last.
+  Currency packages, weight;
+  if (!readAmount(colliw, &packages) || !readAmount(pesow, &weight) || !calcola()) return;
+  const double typed = val(numbow->text());
+  if (typed - double(lastInvoice_) != 1 &&
+      messages().show({kAskSheetInvoiceSequence, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) !=
+          MsgAnswer::Yes)
+    return;
+  elabora();
+}
+
+bool bol02c::elabora() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  if (!data) return false;
+  SheetInvoiceRequest r;
+  r.company = ws.codsoc;
+  r.sheetYear = sheetYear_;
+  r.sheetNumber = sheetNumber_;
+  r.year = int(val(annobow->text()));
+  const double typed = val(numbow->text());
+  r.number = typed >= 1 && typed <= 2147483647.0 ? int32_t(typed) : 0;
+  r.documentType = ws.docsel.trimmed();
+  r.series = ws.numsel.trimmed();
+  r.stockSwitch = stockSwitch_;
+  r.date = parseDate(data1w->text().trimmed()).value_or(QDate());
+  if (const std::optional<QDate> exit = parseDate(data2w->text().trimmed())) r.exitDate = *exit;
+  r.exitTime = oraw->text();
+  r.packages = parseTypedAmount(colliw->text()).value_or(Currency());
+  r.weight = parseTypedAmount(pesow->text()).value_or(Currency());
+  r.expenses = parseTypedAmount(spesew->text()).value_or(Currency());
+  r.note = notew->text();
+  r.reason = DBCombo4->currentText();
+  r.aspect = DBCombo1->currentText();
+  r.carriage = DBCombo2->currentText();
+  r.carriedBy = DBCombo3->currentText();
+  r.payment = ws.pagsel;
+  r.invoiceTo = ws.cfatsel;
+  r.stampDuty = stampDuty_;
+  r.transportVat = ws.ivatrasp.str();
+  const SheetInvoiceResult done = makeSheetInvoice(*data, r);
+  if (done.outcome == SheetInvoiceOutcome::Failed) {
+    reportFailedWrite(WriteAction::Save, data, kMsgSheetInvoiceFailed);
+    return false;
+  }
+  if (!done.written()) {
+    messages().critical(sheetInvoiceRefusal(done));
+    return false;
+  }
+  ws.annolav = r.year;
+  handToPrintForm(done.number);
+  return true;
+}
+
+// The sheet's own invoice print form; the company's layout form when the
+// program has none of the sheets.
+void bol02c::handToPrintForm(int32_t number) {
+  WorkingState& ws = ctx_.ws();
+  ws.nrdal = number;
+  ws.nral = number;
+  ws.numdoc = 0;
+  FormRegistry& registry = forms();
+  const QString sheetsPrint = QStringLiteral("ddc05");
+  const QString print = registry.has(sheetsPrint) ? sheetsPrint : invoicePrintForm(ws.prgfat.str());
+  registry.close(QStringLiteral("ddc02"));
+  close();
+  if (!print.isEmpty() && registry.has(print)) registry.show(print);
+}
+
+}  // namespace orva::sales

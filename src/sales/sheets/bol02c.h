@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/types/Currency.h"
+#include "sales/deliverynotes/NoteTransportDialog.h"
+#include "sales/sheets/SheetInvoice.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace orva {
+
+class Context;
+
+namespace sales {
+
+// "Creazione Fattura": the invoice made from the sheet open in the sheet
+// entry (`numdoc` of the working year). It proposes the year, the counter's
+// next number beside the last invoice of the series, today's dates and
+// time and the transport data, takes the customer's payment terms, stamp
+// duty and invoice-to customer, and "Crea Fattura" makes the invoice
+// (SheetInvoice.h); then this form and the sheet entry close and the
+// delivery-sheet invoice print form opens on the invoice.
+class bol02c : public NoteTransportDialog {
+ public:
+  explicit bol02c(Context& ctx);
+
+  QLineEdit* nufatuw;    // "Ultimo numero": the last invoice of the year and series
+  QLineEdit* codcliw;    // frame "Cliente": "Codice"
+  QLineEdit* descliw;    //   the name
+  QLineEdit* notecw;     //   "Note": the customer's own note
+  QComboBox* DBCombo5;   // "Codice Pagamento"
+
+  // The expenses' VAT; false, after saying so, when the expenses are no number.
+  bool calcola();
+  // "Crea Fattura": the checks, the run and the print form.
+  void creaFattura();
+  // The run over the boxes as they stand; false when it wrote nothing (said).
+  bool elabora();
+
+  Currency expensesVat() const { return ivaspese_; }
+
+ protected:
+  void onLoad() override;
+  void confirm() override { creaFattura(); }
+  bool enterPressed(QWidget* field) override;
+
+ private:
+  void fillPayments();
+  bool readAmount(QLineEdit* box, Currency* value);
+  void handToPrintForm(int32_t number);
+
+  int32_t sheetNumber_ = 0;
+  int sheetYear_ = 0;
+  int32_t lastInvoice_ = 0;  // `ultfat`
+  Currency stampDuty_;        // `impbolli`
+  Currency ivaspese_;
+  QString stockSwitch_;
+};
+
+}  // namespace sales
+}  // namespace orva

@@ -1,0 +1,112 @@
+#include "sales/sheets/ddc01.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include "app/Context.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/QueryGrid.h"
+#include "sales/sheets/SheetEntryForm.h"
+#include "sales/sheets/SheetMessages.h"
+#include "sales/sheets/SheetPrint.h"
+
+namespace orva::sales {
+
+ddc01::ddc01(Context& ctx)
+    : DocumentListForm(ctx, QStringLiteral("ddc01"),
+                       {QStringLiteral("Gestione Documenti di Consegna"), QStringLiteral("ddc03"),
+                        QStringLiteral("Totali DdC"), QString(), QStringLiteral("Stampa elenco DdC")}) {
+  // A sheet has no print of its own here: its entry prints it.
+  Command1->hide();
+  connect(Command2, &QPushButton::clicked, this, [this] { stampa(); });
+}
+
+void ddc01::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  ws.nuovodoc = "N";
+  filter_.company = ws.codsoc;
+  filter_.year = ws.annolav;
+  filter_.series = ws.numsel.trimmed();
+  filter_.documentType = ws.docsel.trimmed();
+  filter_.from = dateOfDayNumber(ws.datini);
+  filter_.to = dateOfDayNumber(ws.datfin);
+  filter_.numberFrom = ws.numini;
+  filter_.numberTo = ws.numfin;
+  filter_.customer = ws.clisel;
+  // A customer code leaves the name aside.
+  if (ws.clisel != 0) ws.dclisel = "";
+  filter_.customerName = ws.dclisel.shown();
+  filter_.state = ws.flagsel.shown();
+  filter_.monthName = ws.dmesesel.shown();
+  filter_.route = ws.agesel;
+  refresh();
+  setWindowTitle(QStringLiteral("Gestione Documenti di Consegna   ") + QString::number(ws.codsoc) +
+                 QStringLiteral("  ") + ws.dessoc.shown() + QStringLiteral("  ") + QString::number(ws.annolav));
+  Command4->setEnabled(forms().has(sheetEntryForm(ws)));
+  flex1->setFocus();
+}
+
+void ddc01::refresh() {
+  const QModelIndex current = flex1->currentIndex();
+  const QVariant shown = current.isValid() ? gridValue(*data1_, current.row(), QStringLiteral("numero")) : QVariant();
+  const SheetListQuery q = sheetListQuery(filter_);
+  reloadGrid(*data1_, ctx_.dataDb(), q.sql, q.params);
+  vedo();
+  selectFirstRow(*flex1);
+  for (int row = 0; shown.isValid() && row < data1_->rowCount(); ++row) {
+    if (gridValue(*data1_, row, QStringLiteral("numero")) == shown) {
+      flex1->setCurrentIndex(data1_->index(row, 0));
+      break;
+    }
+  }
+  showTotals(false);
+}
+
+void ddc01::vedo() {
+  setGridWidths(*flex1, 250, {1000, 800, 2500, 2500, 600, 1000, 1200, 700});
+  widenToContents(*flex1, 0, 1);
+  widenToContents(*flex1, 2, 3, 360);
+}
+
+void ddc01::openRow(int row) {
+  WorkingState& ws = ctx_.ws();
+  ws.nuovodoc = "N";
+  if (row < 0 || row >= data1_->rowCount()) return;
+  ws.datadoc = QDate::fromString(gridValue(*data1_, row, QStringLiteral("Data")).toString().left(10), Qt::ISODate);
+  ws.numdoc = gridValue(*data1_, row, QStringLiteral("numero")).toDouble();
+  ws.docsel = gridValue(*data1_, row, QStringLiteral("Tipo")).toString();
+  if (ws.numdoc == 0 || ws.annolav == 0) {
+    messages().show({kMsgSheetNoneChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+    return;
+  }
+  // An entry still open on another sheet opens afresh on this one.
+  forms().reload(sheetEntryForm(ws));
+}
+
+void ddc01::stampa() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  const WorkingState& ws = ctx_.ws();
+  const print::PrintedDocument list = readPrintedSheetList(*data, filter_, ws.dessoc.shown(), ctx_.clock().today());
+  if (list.lines.isEmpty()) {
+    messages().info(kMsgSheetListEmpty);
+    return;
+  }
+  printSheetList(ctx_, list);
+}
+
+void ddc01::caltot() {
+  if (data1_->rowCount() > 0) {
+    if (db::Database* data = ctx_.dataDb())
+      totaw->setText(formatNumber(double(sheetListCount(*data, filter_)), QStringLiteral("###,##0")));
+  }
+  showTotals(true);
+  // The packages are not counted on sheets.
+  timpw->hide();
+  Label2->hide();
+}
+
+}  // namespace orva::sales

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/forms/DocumentListForm.h"
+#include "sales/sheets/SheetList.h"
+
+namespace orva {
+
+class Context;
+
+namespace sales {
+
+// "Gestione Documenti di Consegna", the list: the sheets the selection
+// `ddc03` chose through the working state, by number. "Gestione " or a
+// double click opens the chosen sheet in the company's sheet entry, in
+// front of the list; closing the list shows the selection again. The entry
+// reads the list again when it closes (a sheet made, changed or deleted
+// shows as it is).
+class ddc01 : public DocumentListForm {
+ public:
+  explicit ddc01(Context& ctx);
+
+  void openRow(int row) override;
+  // "Calcola Totali": the sheets counted.
+  void caltot() override;
+  // "Stampa Elenco": the listed sheets on the current printer; an empty
+  // list prints nothing and says so.
+  void stampa();
+  void vedo();
+  // Reads the list again, staying on the sheet that was current.
+  void refresh() override;
+
+  const SheetListFilter& filter() const { return filter_; }
+
+ protected:
+  void onLoad() override;
+
+ private:
+  SheetListFilter filter_;
+};
+
+}  // namespace sales
+}  // namespace orva

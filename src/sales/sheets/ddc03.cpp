@@ -1,0 +1,230 @@
+#include "sales/sheets/ddc03.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/Context.h"
+#include "app/company/DocumentTypes.h"
+#include "app/company/Numbering.h"
+#include "master/lookup/CallerRegister.h"
+#include "platform/db/Recordset.h"
+#include "platform/forms/FormButtons.h"
+#include "sales/sheets/DeliverySheet.h"
+#include "sales/sheets/SheetEntryForm.h"
+#include "sales/sheets/SheetMessages.h"
+
+namespace orva::sales {
+
+ddc03::ddc03(Context& ctx) : Form(ctx, QStringLiteral("ddc03")), ctx_(ctx) {
+  DBCombo1 = make<QComboBox>(QStringLiteral("DBCombo1"));
+  DBCombo1->setMinimumContentsLength(30);
+  QFont courier(QStringLiteral("Courier New"));
+  courier.setStyleHint(QFont::Monospace);
+  DBCombo1->setFont(courier);
+  ultimow = displayBox(*this, "ultimow");
+  ultimow->setMaximumWidth(90);
+  DBCombo2 = make<QComboBox>(QStringLiteral("DBCombo2"));
+  DBCombo2->setMinimumContentsLength(12);
+  DBCombo3 = make<QComboBox>(QStringLiteral("DBCombo3"));
+  DBCombo3->setMinimumContentsLength(25);
+  makeSelectionBoxes(*this, *this);
+  const auto option = [this](const char* name, const char* caption) {
+    auto* o = make<QRadioButton>(QString::fromLatin1(name));
+    o->setText(QString::fromUtf8(caption));
+    return o;
+  };
+  Option3 = option("Option3", "In corso");
+  Option4 = option("Option4", "Bollettati");
+  Option5 = option("Option5", "Fatturati");
+  Command1 = commandButton(*this, "Command1", QStringLiteral("Gestione"));
+  Command2 = commandButton(*this, "Command2", QStringLiteral("Crea DDC"));
+  Command3 = commandButton(*this, "Command3", QStringLiteral("Uscita"), QStringLiteral("Uscita Programma"));
+
+  auto* top = new QGridLayout;
+  top->addWidget(new QLabel(QStringLiteral("Tipo documento"), this), 0, 0);
+  top->addWidget(DBCombo1, 0, 1);
+  top->addWidget(new QLabel(QStringLiteral("Ultimo Numero"), this), 0, 2);
+  top->addWidget(ultimow, 0, 3);
+  top->addWidget(new QLabel(QStringLiteral("Mese "), this), 1, 0);
+  top->addWidget(DBCombo2, 1, 1);
+  top->setColumnStretch(1, 1);
+  QGroupBox* customer = customerSelectionFrame(*this, *this);
+  QGroupBox* range = rangeSelectionFrame(*this, *this);
+  if (auto* g = qobject_cast<QGridLayout*>(range->layout())) {
+    g->addWidget(new QLabel(QStringLiteral("Giro"), range), 2, 0);
+    g->addWidget(DBCombo3, 2, 1, 1, 3);
+  }
+  auto* state = new QGroupBox(QStringLiteral("Selezione"), this);
+  {
+    auto* g = new QHBoxLayout(state);
+    for (QRadioButton* o : {Option3, Option4, Option5}) g->addWidget(o);
+  }
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(range);
+  layout->addWidget(customer);
+  layout->addWidget(state);
+  layout->addLayout(buttonRow({Command1, Command2}, Command3));
+
+  const QColor plain = QApplication::palette().color(QPalette::Base);
+  setHighlightColours(plain, plain);
+  setEntryOrder({data1w, data2w, numer1w, numer2w, codcliw, descliw});
+
+  connect(DBCombo1, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { typeChosen(row); });
+  connect(DBCombo2, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { monthChosen(row); });
+  connect(DBCombo3, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { routeChosen(row); });
+  const QList<QPair<QRadioButton*, const char*>> states{{Option3, "L"}, {Option4, "B"}, {Option5, "F"}};
+  for (const auto& [o, code] : states)
+    connect(o, &QRadioButton::clicked, this, [this, c = code] { ctx_.ws().flagsel = c; });
+  connect(Command1, &QPushButton::clicked, this, [this] { gestione(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { creaDdc(); });
+  connect(Command3, &QPushButton::clicked, this, [this] { uscita(); });
+  resize(640, 440);
+}
+
+void ddc03::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  ws.dmesesel = " ";
+  ws.agesel = 0;
+  ws.docsel = app::doccode::kDdc;
+  if (ws.annolav == 0) ws.annolav = ctx_.clock().today().year();
+  ws.datini = 0;
+  ws.datfin = 0;
+  ws.clisel = 0;
+  codcliw->setText(QStringLiteral("0"));
+  DBCombo1->clear();
+  DBCombo2->clear();
+  DBCombo3->clear();
+  if (db::Database* data = ctx_.dataDb()) {
+    for (const app::DocumentTypeChoice& t : app::listDocumentTypes(*data, {app::docfamily::kSalesInvoices}))
+      DBCombo1->addItem(t.description, t.code);
+    if (const auto type = app::readDocumentType(*data, ws.docsel.trimmed())) {
+      if (!type->series.toString().trimmed().isEmpty()) ws.numsel.assignVariant(type->series);
+      ws.ddocsel.assignVariant(type->description);
+    }
+    auto agents = db::Recordset::query(*data, QStringLiteral("SELECT codage, dscagente FROM agenti ORDER BY dscagente"), {});
+    for (; !agents.eof(); agents.moveNext())
+      DBCombo3->addItem(agents.text(QStringLiteral("dscagente")).trimmed(), qlonglong(agents.number(QStringLiteral("codage"))));
+  }
+  DBCombo1->setCurrentIndex(DBCombo1->findData(ws.docsel.trimmed(), Qt::UserRole, Qt::MatchFixedString));
+  for (int month = 1; month <= 12; ++month) DBCombo2->addItem(sheetMonthName(month), month);
+  DBCombo2->setCurrentIndex(-1);
+  DBCombo3->setCurrentIndex(-1);
+  showLastNumber();
+  Option3->setChecked(true);
+  ws.flagsel = "L";
+  ws.nrdoc = 0;
+  registerCaller(ws, callerEntry::ddc03);
+  setWindowTitle(QStringLiteral("Gestione Documenti di Consegna   ") + QString::number(ws.codsoc) +
+                 QStringLiteral("  ") + ws.dessoc.shown() + QStringLiteral("  ") + QString::number(ws.annolav));
+  Command1->setEnabled(forms().has(QStringLiteral("ddc01")));
+  Command2->setEnabled(forms().has(sheetEntryForm(ws)));
+  data1w->setFocus();
+}
+
+// The last number of the series; a series without a counter leaves the box as it was.
+void ddc03::showLastNumber() {
+  const WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  if (const std::optional<int32_t> last = app::Numbering(*data).lastNumber({ws.codsoc, ws.numsel.trimmed(), ws.annolav}))
+    ultimow->setText(QString::number(*last));
+}
+
+void ddc03::typeChosen(int row) {
+  QPalette picked = DBCombo1->palette();
+  picked.setColor(QPalette::Base, lightGreen());
+  picked.setColor(QPalette::Button, lightGreen());
+  DBCombo1->setPalette(picked);
+  WorkingState& ws = ctx_.ws();
+  const QString code = DBCombo1->itemData(row).toString();
+  if (code.isEmpty()) return;
+  ws.docsel = code;
+  ws.segnatt = " ";
+  db::Database* data = ctx_.dataDb();
+  const auto type = data ? app::readDocumentType(*data, code) : std::nullopt;
+  if (!type) return;
+  if (!type->series.toString().trimmed().isEmpty()) ws.numsel.assignVariant(type->series);
+  if (!type->sign.toString().trimmed().isEmpty()) ws.segnatt.assignVariant(type->sign);
+  ws.ddocsel.assignVariant(type->description);
+  showLastNumber();
+}
+
+void ddc03::monthChosen(int row) {
+  WorkingState& ws = ctx_.ws();
+  const int month = DBCombo2->itemData(row).toInt();
+  if (month < 1) return;
+  ws.mesesel = month;
+  ws.dmesesel = sheetMonthName(month);
+}
+
+void ddc03::routeChosen(int row) { ctx_.ws().agesel = int32_t(DBCombo3->itemData(row).toLongLong()); }
+
+void ddc03::gestione() {
+  WorkingState& ws = ctx_.ws();
+  if (!handSelectionOn(*this, *this, ws)) return;
+  leaveFor(QStringLiteral("ddc01"));
+}
+
+void ddc03::creaDdc() {
+  WorkingState& ws = ctx_.ws();
+  ws.numdoc = 0;
+  if (ws.dmesesel.shown().trimmed().isEmpty()) {
+    messages().show({kMsgSheetNoMonth, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+    return;
+  }
+  if (ws.annolav == 0) {
+    messages().show({app::kMsgSelectionYearZero, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+    return;
+  }
+  ws.nuovodoc = "S";
+  ws.clisel = 0;
+  ws.sedsel = 0;
+  const QString entry = sheetEntryForm(ws);
+  FormRegistry& registry = forms();
+  close();
+  // An entry still open on another sheet starts afresh on the new one.
+  registry.reload(entry);
+}
+
+void ddc03::uscita() {
+  close();
+  ctx_.ws().docsel = "";
+}
+
+void ddc03::anagr() { showSelectedCustomer(ctx_.dataDb(), ctx_.ws().clisel, *this); }
+
+bool ddc03::enterPressed(QWidget* field) {
+  if (field == codcliw) {
+    ctx_.ws().clisel = selectionNumber(codcliw);
+    anagr();
+    descliw->setFocus();
+    return false;
+  }
+  return field != descliw && Form::enterPressed(field);
+}
+
+bool ddc03::f3Pressed(QWidget* field) {
+  WorkingState& ws = ctx_.ws();
+  if (field != codcliw && field != descliw) return false;
+  if (field == codcliw) {
+    ws.dclisel = "";
+    ws.clisel = selectionNumber(codcliw);
+  } else {
+    ws.dclisel = descliw->text();
+    ws.clisel = 0;
+  }
+  registerCaller(ws, callerEntry::ddc03);
+  if (forms().has(QStringLiteral("cli04"))) forms().show(QStringLiteral("cli04"));
+  return true;
+}
+
+}  // namespace orva::sales

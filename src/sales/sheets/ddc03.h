@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/forms/DocumentSelection.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/FormWidgets.h"
+
+namespace orva {
+
+class Context;
+
+namespace sales {
+
+// "Gestione Documenti di Consegna": the front of the monthly delivery
+// sheets. The user picks the type, the month, the state, a number and date
+// range, a route and a customer; "Gestione" hands the choice to the list
+// `ddc01` through the working state, "Crea DDC" starts a new sheet of the
+// month in the entry `ddc02` (the four-column entry `ddc02a` when the
+// company's layout is "A"). Every button closes the form; the list shows it
+// again when it closes.
+class ddc03 : public Form, public DocumentSelectionBoxes {
+ public:
+  explicit ddc03(Context& ctx);
+
+  QComboBox* DBCombo1;  // "Tipo documento": the sales types
+  QLineEdit* ultimow;   // "Ultimo Numero" of the type's series
+  QComboBox* DBCombo2;  // "Mese "
+  QComboBox* DBCombo3;  // "Giro": the routes (agents)
+  // The customer and the number and date bounds: DocumentSelectionBoxes.
+  QRadioButton* Option3;  // "In corso"
+  QRadioButton* Option4;  // "Bollettati"
+  QRadioButton* Option5;  // "Fatturati"
+  QPushButton* Command1;  // "Gestione"
+  QPushButton* Command2;  // "Crea DDC"
+  QPushButton* Command3;  // "Uscita"
+
+  void typeChosen(int row);
+  void monthChosen(int row);
+  void routeChosen(int row);
+  // "Gestione": the list of the chosen sheets.
+  void gestione();
+  // "Crea DDC": a new sheet of the chosen month.
+  void creaDdc();
+  void uscita();
+  // The customer of `clisel` into the customer boxes.
+  void anagr();
+
+ protected:
+  void onLoad() override;
+  bool enterPressed(QWidget* field) override;
+  bool f3Pressed(QWidget* field) override;
+
+ private:
+  void showLastNumber();
+
+  Context& ctx_;
+};
+
+}  // namespace sales
+}  // namespace orva

@@ -1,0 +1,225 @@
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "app/FormCatalog.h"
+#include "platform/print/PdfSurface.h"
+#include "print/layouts/RouteLayouts.h"
+#include "sales/routes/RoutePrints.h"
+#include "support/TempDir.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/print/PrintDestinations.h"
+#include "platform/print/PrintRecorder.h"
+#include "print/DocumentRun.h"
+#include "sales/routes/RouteMessages.h"
+#include "sales/routes/TruckLoad.h"
+#include "sales/routes/creacar.h"
+#include "sales/routes/creaord.h"
+#include "sales/routes/prt16.h"
+#include "sales/routes_fixture.h"
+
+namespace orva::sales {
+namespace {
+
+// The route sheet and the truck load as they print, on route 1.
+class RoutePrintTest : public test::RoutesFixture {
+ protected:
+  void SetUp() override {
+    RoutesFixture::SetUp();
+    logIn("ORTOFRUTTA BIANCHI E FIGLI SRL");
+    app.ws().stpdef = QStringLiteral("HP-Ufficio");
+    db::Database& client = app.withClientDb();
+    ASSERT_TRUE(client.exec("INSERT INTO stampanti (codice, descrizione) VALUES (0, 'HP-Ufficio')"));
+    ASSERT_TRUE(client.exec("INSERT INTO stampanti (codice, descrizione) VALUES (1, 'Epson-Magazzino')"));
+    addCustomer(10, "DIECI", kRoute, 1, "F");
+    addCustomer(11, "SUPERMERCATO CON UN NOME MOLTO LUNGO", kRoute, 2, "B");
+    build();
+    addItemRow(kRoute, 10, 0, "A", 2, 1.5);
+    addItemRow(kRoute, 11, 0, "C", 1, 1234.5);
+  }
+  prt16* openSheet() {
+    creaord* form = openRouteForm();
+    app.msgs().answer(MsgAnswer::Yes);
+    form->Command10->click();
+    return app.ctx().forms().findAs<prt16>("prt16");
+  }
+  std::shared_ptr<PrintRecorder> lastPrint() { return app.prints().lastRecorder(); }
+  // The texts of `page` on the row of the text `anchor`.
+  QStringList rowOf(const PrintRecorder& r, int page, const QString& anchor) {
+    const PrintItem* at = r.find(anchor, true);
+    if (!at) return {QStringLiteral("no ") + anchor};
+    QStringList out;
+    for (const PrintItem& item : r.itemsOnPage(page))
+      if (item.kind == PrintItem::Kind::Text && item.y() == at->y()) out << item.text.trimmed();
+    return out;
+  }
+};
+
+TEST_F(RoutePrintTest, TheRouteSheetPrintsEveryRowInVisitOrderOnThePrinterChosen) {
+  prt16* sheet = openSheet();
+  ASSERT_TRUE(sheet);
+  EXPECT_EQ(app.msgs().shown().last().text, kAskPrintRoute);
+  EXPECT_EQ(app.msgs().shown().last().icon, MsgIcon::None);
+  EXPECT_EQ(app.msgs().shown().last().defaultAnswer, MsgAnswer::Yes);
+  EXPECT_EQ(sheet->windowTitle(), "Gestione Giro");
+  EXPECT_EQ(sheet->DBCombo1->currentText(), "HP-Ufficio");
+  EXPECT_TRUE(sheet->nof->isChecked());
+  EXPECT_FALSE(sheet->Frame3->isEnabled());
+  EXPECT_FALSE(sheet->Seq->isChecked() || sheet->Option2->isChecked() || sheet->gimp->isChecked());
+
+  sheet->printerChosen(sheet->DBCombo1->findText("Epson-Magazzino"));
+  EXPECT_EQ(app.ws().nstpsel, 1);
+  sheet->Command2->click();
+  ASSERT_EQ(app.prints().requests().size(), 1);
+  EXPECT_EQ(app.prints().requests().last().target, "Epson-Magazzino");
+  EXPECT_EQ(app.ctx().printers().current(), "Epson-Magazzino");
+  EXPECT_FALSE(app.ctx().forms().isOpen("prt16"));
+
+  const auto r = lastPrint();
+  ASSERT_TRUE(r);
+  ASSERT_EQ(r->pageCount(), 1);
+  const PrintItem* title = r->find("STAMPA GIRO", true);
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->at, QPointF(125, 30));
+  EXPECT_TRUE(title->font.bold);
+  EXPECT_EQ(r->find("30/04/2012Pag.  1")->x(), 25);
+  EXPECT_TRUE(r->find("ORTOFRUTTA BIANCHI E FIGL", true));
+  EXPECT_TRUE(r->findContaining("GIRO :  1  AGENTE 1"));
+  EXPECT_EQ(rowOf(*r, 1, "Codice"),
+            (QStringList{"Codice", "Ragione sociale", "Seq", "Sede Consegna", "Telefono", "Cod_art", "Prezzo"}));
+  // Stop rows and item rows in visit order; names and addresses cut to 25.
+  const QList<PrintItem> codes = r->findAll("11", true);
+  ASSERT_EQ(codes.size(), 2);
+  EXPECT_EQ(codes[0].x(), 12);
+  EXPECT_EQ(rowOf(*r, 1, "SUPERMERCATO CON UN NOME"), (QStringList{"11", "SUPERMERCATO CON UN NOME", "2", "VIA 11",
+                                                                  "TEL 11"}));
+  EXPECT_EQ(r->find("1.234,50")->x(), 412);
+  const PrintItem* first = r->find("DIECI", true);
+  const PrintItem* last = r->find("1.234,50");
+  ASSERT_TRUE(first && last);
+  EXPECT_EQ(last->y() - first->y(), 36);  // three rows further, 12 apart
+}
+
+TEST_F(RoutePrintTest, ALongRouteBreaksItsPagesUnderARepeatedHeaderNumberedFromOneEachTime) {
+  for (int k = 0; k < 48; ++k) addItemRow(kRoute, 10, 0, QStringLiteral("A"), 1, 1);
+  for (int run = 0; run < 2; ++run) {
+    prt16* sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    sheet->Command2->click();
+    const auto r = lastPrint();
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->pageCount(), 2) << run;
+    EXPECT_TRUE(r->texts(2).contains("30/04/2012Pag.  2"));
+    EXPECT_TRUE(r->texts(1).contains("30/04/2012Pag.  1"));
+    EXPECT_TRUE(r->texts(2).contains("Ragione sociale"));
+    app.ctx().forms().close("creaord");
+  }
+}
+
+TEST_F(RoutePrintTest, WithoutADefaultPrinterTheSheetWaitsForAChoice) {
+  app.ws().stpdef = QStringLiteral("");
+  prt16* sheet = openSheet();
+  ASSERT_TRUE(sheet);
+  EXPECT_FALSE(sheet->Command2->isEnabled());
+  sheet->printerChosen(sheet->DBCombo1->findText("HP-Ufficio"));
+  EXPECT_TRUE(sheet->Command2->isEnabled());
+  sheet->Command2->click();
+  ASSERT_EQ(app.prints().requests().size(), 1);
+  EXPECT_EQ(app.prints().requests().last().target, "HP-Ufficio");
+}
+
+TEST_F(RoutePrintTest, AnEmptyRouteSaysSoAndPrintsNothing) {
+  prt16* sheet = openSheet();
+  ASSERT_TRUE(sheet);
+  ASSERT_TRUE(removeRoute(data, kRoute));
+  sheet->Command2->click();
+  EXPECT_EQ(app.msgs().lastText(), kMsgRouteNothingToPrint);
+  EXPECT_TRUE(app.prints().requests().isEmpty());
+}
+
+TEST_F(RoutePrintTest, APrinterNoLongerInstalledIsSaidAndNoOtherIsUsed) {
+  prt16* sheet = openSheet();
+  ASSERT_TRUE(app.withClientDb().exec("INSERT INTO stampanti (codice, descrizione) VALUES (2, 'Vecchia')"));
+  sheet->DBCombo1->addItem("Vecchia", 2);
+  sheet->printerChosen(sheet->DBCombo1->findText("Vecchia"));
+  sheet->Command2->click();
+  EXPECT_EQ(app.msgs().lastText(), print::kMsgPrinterNotInstalled);
+  EXPECT_TRUE(app.ctx().forms().isOpen("prt16"));
+}
+
+TEST_F(RoutePrintTest, TheTruckLoadPrintsWhatRemainsOnTheVanWithItsCartonTotals) {
+  addItem("U", "UOVA", "04", 1, 1, "S");
+  ASSERT_TRUE(data.exec("UPDATE articoli SET umart = 'CT' WHERE codart = 'U'"));
+  addItemRow(kRoute, 10, 0, "U", 6, 4.8, 4.0);
+  addItemRow(kRoute, 11, 0, "B", 3, 1, 3.0);  // all sold: nothing remains
+  ASSERT_TRUE(computeTruckLoad(data, kRoute));
+  ASSERT_TRUE(addLoadItem(data, kRoute, {"U2", "UOVA GRANDI", "CT", Currency::fromInt(5)}) == LoadItemAdd::Added);
+  ASSERT_TRUE(recomputeRemaining(data, kRoute));
+  app.ws().agesel = kRoute;
+  app.ws().dagesel = "AGENTE 1";
+  ASSERT_TRUE(app.ctx().printers().select(1));
+  auto* load = dynamic_cast<creacar*>(app.ctx().forms().show("creacar"));
+  ASSERT_TRUE(load);
+  ASSERT_TRUE(load->Command2->isEnabled());
+  load->Command2->click();
+  ASSERT_EQ(app.prints().requests().size(), 1);
+  EXPECT_EQ(app.prints().requests().last().target, "Epson-Magazzino");
+  const auto r = lastPrint();
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->find("STAMPA CARICO", true)->at, QPointF(125, 30));
+  EXPECT_FALSE(r->findContaining("Dal "));
+  EXPECT_EQ(rowOf(*r, 1, "UOVA GRANDI"), (QStringList{"U2", "UOVA GRANDI", "5", "0", "0", "0", "5,00"}));
+  EXPECT_EQ(rowOf(*r, 1, "UOVA"), (QStringList{"U", "UOVA", "0", "6", "6", "4", "2,00"}));
+  EXPECT_FALSE(r->find("LATTE", true));  // nothing remains of it
+  EXPECT_EQ(rowOf(*r, 1, "Totali Cartoni Uova"),
+            (QStringList{"Totali Cartoni Uova", "5,00", "6,00", "6,00", "4,00", "7,00"}));
+  EXPECT_EQ(r->find("7,00")->x(), 394);
+  // The totals a row's step under the last row.
+  EXPECT_NEAR(r->find("Totali Cartoni Uova", true)->y() - r->find("UOVA GRANDI", true)->y(), 20, 3);
+
+  app.ws().datini = dayNumber(QDate(2012, 3, 1));
+  app.ws().datfin = dayNumber(QDate(2012, 3, 31));
+  load->Command2->click();
+  EXPECT_TRUE(lastPrint()->find("Dal 01/03/2012Al31/03/2012"));
+}
+
+TEST_F(RoutePrintTest, BothListingsWriteARealPdf) {
+  for (int k = 0; k < 60; ++k) addItemRow(kRoute, 10, 0, QStringLiteral("A"), 1, 1);
+  ASSERT_TRUE(computeTruckLoad(data, kRoute));
+  RouteListingHeader header{kRoute, QStringLiteral("AGENTE 1"), QStringLiteral("ORTOFRUTTA"), QDate(2012, 4, 30), {}, {}};
+  const std::optional<print::PrintedDocument> sheet = routeSheetDocument(data, header);
+  const std::optional<print::PrintedDocument> load = truckLoadDocument(data, header);
+  ASSERT_TRUE(sheet && load);
+  test::TempDir dir;
+  struct Case {
+    const char* name;
+    const print::DocumentLayout& layout;
+    const print::PrintedDocument& doc;
+    const char* reads;
+  } cases[] = {{"giro", print::routeSheetLayout(), *sheet, "STAMPA GIRO"},
+               {"carico", print::truckLoadLayout(), *load, "Totali Cartoni Uova"}};
+  for (const Case& c : cases) {
+    const QString path = dir.file(QString::fromLatin1(c.name) + ".pdf");
+    PdfSurface pdf(path);
+    ASSERT_TRUE(print::printDocument(pdf, c.layout, c.doc, {false, false, 1})) << c.name;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name;
+    EXPECT_TRUE(file.readAll().startsWith("%PDF-")) << c.name;
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) continue;
+    QProcess read;
+    read.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    read.waitForFinished(30000);
+    const QString text = QString::fromUtf8(read.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QString::fromLatin1(c.reads))) << c.name;
+    EXPECT_TRUE(text.contains(QStringLiteral("AGENTE 1"))) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace orva::sales
