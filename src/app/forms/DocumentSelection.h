@@ -37,7 +37,8 @@ struct DocumentSelectionBoxes {
 // Builds the boxes on `form` under their names.
 void makeSelectionBoxes(Form& form, DocumentSelectionBoxes& boxes);
 QGroupBox* customerSelectionFrame(Form& form, const DocumentSelectionBoxes& boxes);
-QGroupBox* rangeSelectionFrame(Form& form, const DocumentSelectionBoxes& boxes);
+// The bounds' frame; with `year`, the year box "Anno" above the bounds.
+QGroupBox* rangeSelectionFrame(Form& form, const DocumentSelectionBoxes& boxes, QLineEdit* year = nullptr);
 
 // The date bounds as day numbers, an empty box none (0); false, with
 // nothing changed, when a box holds something that is not a date.
