@@ -358,11 +358,7 @@ bool bol03::enterPressed(QWidget* field) {
   return Form::enterPressed(field);
 }
 
-void bol03::openLookup(const QString& form) {
-  if (!forms().has(form)) return;
-  registerCaller(ctx_.ws(), callerEntry::bol03);
-  forms().show(form);
-}
+void bol03::openLookup(const QString& form) { openLookupFor(forms(), ctx_.ws(), callerEntry::bol03, form); }
 
 bool bol03::f3Pressed(QWidget* field) {
   WorkingState& ws = ctx_.ws();

@@ -187,18 +187,24 @@ void bol04::takeBackLine(int row) {
   if (row < 0 || row >= lines_->rowCount()) return;
   WorkingState& ws = ctx_.ws();
   ws.rigsel = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
-  const QList<QPair<QLineEdit*, const char*>> cells{
-      {bnsw, "Ns"},       {codarw, "Codice"}, {Eanw, "CodiceEan"}, {descrw, "Descrizione"},
-      {Lottow, "Lotto"},  {colliw, "Colli"},  {quanw, "Quantita"}, {prezzow, "Prezzo"},
-      {scow, "Sconto"},   {Statow, "Stato"},  {ivaw, "Iva"},       {umw, "unitam"}};
-  for (const auto& [box, column] : cells) box->setText(lineCellText(*lines_, row, QString::fromLatin1(column)));
+  takeBackCells(*lines_, row,
+                {{bnsw, "Ns"},
+                 {codarw, "Codice"},
+                 {Eanw, "CodiceEan"},
+                 {descrw, "Descrizione"},
+                 {Lottow, "Lotto"},
+                 {colliw, "Colli"},
+                 {quanw, "Quantita"},
+                 {prezzow, "Prezzo"},
+                 {scow, "Sconto"},
+                 {Statow, "Stato"},
+                 {ivaw, "Iva"},
+                 {umw, "unitam"}});
   ws.qtavec = Currency::fromVariant(gridValue(*lines_, row, QStringLiteral("Quantita")));
   ws.artsel = codarw->text();
   ws.eansel = Eanw->text();
   ws.artvec = codarw->text();
-  tiprig_ = gridValue(*lines_, row, QStringLiteral("tipmov")).toString().trimmed() == QStringLiteral("NO")
-                ? QStringLiteral("NO")
-                : QStringLiteral("AR");
+  tiprig_ = takenLineKind(*lines_, row);
   paintNoteButton();
   chiaro();
   showLineButtons(true);

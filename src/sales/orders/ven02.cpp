@@ -362,9 +362,7 @@ bool ven02::f4Pressed(QWidget* field) {
     ws.trasel = int32_t(master::wholeNumber(codtraw->text()));
     if (forms().has(QStringLiteral("tra01"))) forms().show(QStringLiteral("tra01"));
   } else if (field == codarw) {
-    ws.artsel = codarw->text();
-    ws.modart = "V";
-    if (forms().has(QStringLiteral("art20"))) forms().show(QStringLiteral("art20"));
+    openSoldItemCard(*this, ws, codarw->text());
   } else {
     return false;
   }
@@ -380,13 +378,7 @@ bool ven02::f12Pressed(QWidget* field) {
   return true;
 }
 
-// A look-up hands its choice to the form registered last: the order takes
-// its entry back before opening one, whatever form opened since.
-void ven02::openLookup(const QString& form) {
-  if (!forms().has(form)) return;
-  registerCaller(ctx_.ws(), callerEntry::ven02);
-  forms().show(form);
-}
+void ven02::openLookup(const QString& form) { openLookupFor(forms(), ctx_.ws(), callerEntry::ven02, form); }
 
 bool ven02::orderSaved() {
   if (key_.number != 0) return true;

@@ -210,18 +210,26 @@ void ven02::takeBackLine(int row) {
   WorkingState& ws = ctx_.ws();
   for (QLineEdit* b : {codarw, Eanw, descrw, ivaw, Statow, colliw, Lottow}) b->clear();
   ws.rigsel = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
-  const QList<QPair<QLineEdit*, const char*>> cells{
-      {bnsw, "Ns"},        {codarw, "Codice"}, {Eanw, "CodiceEan"}, {descrw, "Descrizione"}, {umw, "UM"},
-      {Lottow, "Lotto"},   {colliw, "Colli"},  {quanw, "Quantita"}, {prezzow, "Prezzo"},     {scow, "Sco1"},
-      {sco2w, "Sco2"},     {ivaw, "Iva"},      {Statow, "Stato"}};
-  for (const auto& [b, column] : cells) b->setText(lineCellText(*lines_, row, QString::fromLatin1(column)).trimmed());
+  takeBackCells(*lines_, row,
+                {{bnsw, "Ns"},
+                 {codarw, "Codice"},
+                 {Eanw, "CodiceEan"},
+                 {descrw, "Descrizione"},
+                 {umw, "UM"},
+                 {Lottow, "Lotto"},
+                 {colliw, "Colli"},
+                 {quanw, "Quantita"},
+                 {prezzow, "Prezzo"},
+                 {scow, "Sco1"},
+                 {sco2w, "Sco2"},
+                 {ivaw, "Iva"},
+                 {Statow, "Stato"}},
+                true);
   collirig_ = Currency::fromVariant(gridValue(*lines_, row, QStringLiteral("Colli")));
   artrig_ = codarw->text();
   ws.artsel = codarw->text();
   ws.eansel = Eanw->text();
-  tipatt_ = gridValue(*lines_, row, QStringLiteral("tipmov")).toString().trimmed() == QStringLiteral("NO")
-                ? QStringLiteral("NO")
-                : QStringLiteral("AR");
+  tipatt_ = takenLineKind(*lines_, row);
   paintNoteButton();
   chiaro();
   showLineButtons(true);
