@@ -122,7 +122,7 @@ TEST_F(DeferredFormTest, TheSiteNeedsACustomerFirst) {
   enter(f->codsedw);
   EXPECT_EQ(app.msgs().lastText(), kMsgDeferredCustomerFirst);
   f->pressKey(f->codsedw, Qt::Key_F3);
-  EXPECT_EQ(app.msgs().lastText(), kMsgDeferredNoCustomerForSite);
+  EXPECT_EQ(app.msgs().lastText(), kMsgNoCustomerChosen);
   EXPECT_EQ(app.msgs().shown().last().icon, MsgIcon::Critical);
   // A code no customer has leaves the name empty and the focus in the box.
   f->codcliw->setText(QStringLiteral("77"));
@@ -226,8 +226,8 @@ TEST_F(DeferredFormTest, TheBoxesAreCheckedBeforeARun) {
     QString message;
   };
   const Case cases[] = {
-      {"no first date", [](bol03* f) { f->data1w->clear(); }, kMsgDeferredBadDate},
-      {"no last date", [](bol03* f) { f->data2w->setText(QStringLiteral("31/02/2012")); }, kMsgDeferredBadDate},
+      {"no first date", [](bol03* f) { f->data1w->clear(); }, kMsgBadDate},
+      {"no last date", [](bol03* f) { f->data2w->setText(QStringLiteral("31/02/2012")); }, kMsgBadDate},
       {"one type, none chosen", [](bol03* f) { f->sin->setChecked(true); }, kMsgDeferredNoType},
       {"no invoice date", [](bol03* f) { f->datafaw->setText(QStringLiteral("  /  /  ")); },
        kMsgDeferredBadInvoiceDate},

@@ -134,7 +134,7 @@ TEST_F(CounterFormsTest, TheReceiptButtonRegistersAndPrintsOnTheReceiptPrinter) 
   app.ws().nuovodoc = "N";
   ven07* again = show<ven07>("ven07");
   again->Command8->click();
-  EXPECT_EQ(app.msgs().texts().last(), kMsgCounterAlreadyRegistered);
+  EXPECT_EQ(app.msgs().texts().last(), kMsgSaleAlreadyRegistered);
 }
 
 TEST_F(CounterFormsTest, APickedLineChangesItsQuantityAndTheTotalsFollow) {

@@ -236,7 +236,7 @@ TEST_F(SheetFormsTest, TheCarrierIsLookedUpAndAnUnknownOneIsSaid) {
   EXPECT_EQ(f->destraw->text(), "TRASPORTI NERI");
   EXPECT_EQ(sheetField(1, "codtra").toInt(), 3);
   enter(f->codtraw, QStringLiteral("44"));
-  EXPECT_EQ(app.msgs().lastText(), kMsgNoteCarrierMissing);
+  EXPECT_EQ(app.msgs().lastText(), kMsgCarrierMissing);
   EXPECT_EQ(sheetField(1, "codtra").toInt(), 3);
 }
 

@@ -79,9 +79,6 @@ struct NumberingTexts {
 inline const QString kMsgSelectionYearZero = QStringLiteral("Attenzione!   anno contabile non può essere zero");
 // A form that must number from a counter the year does not have (information icon).
 inline const QString kMsgYearNotOpen = QStringLiteral("Anno contabile non è stato abilitato !!!");
-// The delivery-note entry, when the date of a new note is confirmed under a
-// number already used (critical icon).
-inline const QString kMsgDeliveryNoteNumberExists = QStringLiteral("ATTENZIONE !!!! Numero Bolla immesso  già esiste ...");
 
 // The numbering rule every document form applies. The forms own their
 // document tables; this owns the counters.

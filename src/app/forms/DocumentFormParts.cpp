@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <QVBoxLayout>
 
+#include "app/WorkingState.h"
 #include "app/company/FieldColour.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/FormRegistry.h"
 #include "platform/forms/QueryGrid.h"
 
 namespace orva {
@@ -101,6 +103,25 @@ QString lineCellText(const GridModel& lines, int row, const QString& column) {
   if (v.isNull() || !v.isValid()) return {};
   if (v.typeId() == QMetaType::Double) return fourDecimalNumber(Currency::fromVariant(v));
   return v.toString();
+}
+
+void takeBackCells(const GridModel& lines, int row, const QList<LineCell>& cells, bool trimmed) {
+  for (const LineCell& cell : cells) {
+    const QString text = lineCellText(lines, row, QString::fromLatin1(cell.column));
+    cell.box->setText(trimmed ? text.trimmed() : text);
+  }
+}
+
+QString takenLineKind(const GridModel& lines, int row) {
+  return gridValue(lines, row, QStringLiteral("tipmov")).toString().trimmed() == QStringLiteral("NO")
+             ? QStringLiteral("NO")
+             : QStringLiteral("AR");
+}
+
+void openSoldItemCard(Form& form, WorkingState& ws, const QString& code) {
+  ws.modart = "V";
+  ws.artsel = code;
+  if (form.forms().has(QStringLiteral("art20"))) form.forms().show(QStringLiteral("art20"));
 }
 
 }  // namespace orva

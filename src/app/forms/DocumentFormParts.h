@@ -5,6 +5,7 @@
 #include <utility>
 
 class QGridLayout;
+class QPushButton;
 class QGroupBox;
 class QLineEdit;
 class QTableView;
@@ -14,6 +15,7 @@ namespace orva {
 
 class GridModel;
 class Form;
+struct WorkingState;
 
 // The blocks every document entry form lays out the same way (delivery
 // notes, invoices, credit notes ...): boxes the user only reads, a total in
@@ -56,5 +58,22 @@ void layLineGrid(QTableView& grid, int selectorTwips, const QList<int>& columnTw
 // A grid cell as an entry box takes it back: amounts with the decimal
 // comma and four decimals, texts as stored, Null as empty.
 QString lineCellText(const GridModel& lines, int row, const QString& column);
+
+// A line of the grid taken back into the entry boxes: each box gets the
+// text of its column (lineCellText), trimmed when `trimmed`.
+struct LineCell {
+  QLineEdit* box;
+  const char* column;
+};
+void takeBackCells(const GridModel& lines, int row, const QList<LineCell>& cells, bool trimmed = false);
+
+// The kind of the grid's line `row` as the entry row types it: "NO" for a
+// note line (`tipmov` "NO"), "AR" for an item.
+QString takenLineKind(const GridModel& lines, int row);
+
+// F4 in an item code of a sales document: the item's card `art20` on the
+// item `code`, opened for a sale (`modart` "V"), when it is part of the
+// program.
+void openSoldItemCard(Form& form, WorkingState& ws, const QString& code);
 
 }  // namespace orva

@@ -9,21 +9,64 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "documents/ListConditions.h"
 #include "master/agents/StaleGrid.h"
+#include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
 
 namespace orva {
 
-DocumentListForm::DocumentListForm(Context& ctx, const QString& name, const Captions& captions)
-    : Form(ctx, name), ctx_(ctx), selection_(captions.selection) {
-  setWindowTitle(captions.title);
+DocumentGridForm::DocumentGridForm(Context& ctx, const QString& name, const QString& selectionForm)
+    : Form(ctx, name), ctx_(ctx), selection_(selectionForm) {
   flex1 = make<QTableView>(QStringLiteral("flex1"));
   data1_ = new GridModel(this);
   data1_->setObjectName(QStringLiteral("Data1"));
   data1_->setDateColumns({QStringLiteral("Data")});
   setUpGrid(*flex1);
   flex1->setModel(data1_);
+  connect(flex1, &QTableView::doubleClicked, this, [this](const QModelIndex& at) { openRow(at.row()); });
+}
+
+void DocumentGridForm::stackGrid(QLayout* totals, QLayout* buttons) {
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(flex1, 1);
+  layout->addLayout(totals);
+  layout->addLayout(buttons);
+}
+
+void DocumentGridForm::gestione() {
+  const QModelIndex current = flex1->currentIndex();
+  openRow(current.isValid() ? current.row() : -1);
+}
+
+bool DocumentGridForm::enterPressed(QWidget* field) {
+  if (field == flex1) {
+    gestione();
+    return false;
+  }
+  return Form::enterPressed(field);
+}
+
+bool DocumentGridForm::escapePressed(QWidget* field) {
+  if (field != flex1) return false;
+  close();
+  return true;
+}
+
+bool DocumentGridForm::queryClose() {
+  if (forms().has(selection_)) forms().show(selection_);
+  return true;
+}
+
+void DocumentGridForm::changeEvent(QEvent* event) {
+  Form::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && master::gridLostItsDatabase(*data1_)) refresh();
+}
+
+DocumentListForm::DocumentListForm(Context& ctx, const QString& name, const Captions& captions)
+    : DocumentGridForm(ctx, name, captions.selection) {
+  setWindowTitle(captions.title);
   Command4 = commandButton(*this, "Command4", QStringLiteral("Gestione "));
   Command1 = commandButton(*this, "Command1", captions.print);
   Command2 = commandButton(*this, "Command2", QStringLiteral("Stampa Elenco"), captions.listPrintTip);
@@ -46,16 +89,26 @@ DocumentListForm::DocumentListForm(Context& ctx, const QString& name, const Capt
   auto* totals = new QHBoxLayout;
   totals->addStretch(1);
   for (QWidget* w : std::initializer_list<QWidget*>{Label2, timpw, Label3, totaw, Label1, tivaw}) totals->addWidget(w);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(flex1, 1);
-  layout->addLayout(totals);
-  layout->addLayout(buttonRow({Command4, Command1, Command2, Command5}, Command3));
+  stackGrid(totals, buttonRow({Command4, Command1, Command2, Command5}, Command3));
   resize(980, 520);
 
-  connect(flex1, &QTableView::doubleClicked, this, [this](const QModelIndex& at) { openRow(at.row()); });
   connect(Command4, &QPushButton::clicked, this, [this] { gestione(); });
   connect(Command5, &QPushButton::clicked, this, [this] { caltot(); });
   connect(Command3, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void DocumentListForm::showRows(const documents::ListQuery& query) {
+  reloadGrid(*data1_, ctx_.dataDb(), query.sql, query.params);
+  vedo();
+  selectFirstRow(*flex1);
+  showTotals(false);
+}
+
+db::Database* DocumentListForm::countedData() const { return data1_->rowCount() > 0 ? ctx_.dataDb() : nullptr; }
+
+void DocumentListForm::showCount(int documents, Currency parcels) {
+  timpw->setText(formatNumber(parcels, QStringLiteral("#,###,###0")));
+  totaw->setText(formatNumber(double(documents), QStringLiteral("###,##0")));
 }
 
 void DocumentListForm::showTotals(bool shown) {
@@ -63,35 +116,6 @@ void DocumentListForm::showTotals(bool shown) {
   // The VAT box is never shown.
   tivaw->hide();
   Label1->hide();
-}
-
-void DocumentListForm::gestione() {
-  const QModelIndex current = flex1->currentIndex();
-  openRow(current.isValid() ? current.row() : -1);
-}
-
-bool DocumentListForm::enterPressed(QWidget* field) {
-  if (field == flex1) {
-    gestione();
-    return false;
-  }
-  return Form::enterPressed(field);
-}
-
-bool DocumentListForm::escapePressed(QWidget* field) {
-  if (field != flex1) return false;
-  close();
-  return true;
-}
-
-bool DocumentListForm::queryClose() {
-  if (forms().has(selection_)) forms().show(selection_);
-  return true;
-}
-
-void DocumentListForm::changeEvent(QEvent* event) {
-  Form::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow() && master::gridLostItsDatabase(*data1_)) refresh();
 }
 
 }  // namespace orva

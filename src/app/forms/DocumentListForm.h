@@ -3,8 +3,10 @@
 #include <QString>
 
 #include "platform/forms/Form.h"
+#include "platform/types/Currency.h"
 
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -14,17 +16,60 @@ namespace orva {
 class Context;
 class GridModel;
 
-// The frame of a document list that a selection form fills through the
-// working state (delivery notes, customer orders ...): the grid of the
-// chosen documents, "Gestione " (Enter, a double click) opening the current
-// one in its entry form, the chosen document's print, "Calcola Totali" with
-// the documents and packages counted under the grid (hidden until asked, and
-// again after the list is read anew), "Stampa Elenco" and "Uscita". However
-// the list is closed, its selection form comes back. A list states its
-// captions and says how it reads its rows, opens a row and counts them.
-class DocumentListForm : public Form {
+namespace db {
+class Database;
+}
+namespace documents {
+struct ListQuery;
+}
+
+// A list of documents that a selection or search form chose: the grid
+// `flex1` over its rows (`Data1`, the date column "Data" shown as a date),
+// Enter in the grid and a double click opening the row's document, Escape
+// in the grid closing the list, and however the list is closed its
+// selection form coming back. A list whose database the main menu reopened
+// is read again when it comes back to the front. The lists build their
+// buttons and totals on it (the invoice list `fat01`, the check lists, and
+// DocumentListForm's frame).
+class DocumentGridForm : public Form {
  public:
   QTableView* flex1;
+
+  // Opens the document of the grid's row `row` (-1: none chosen).
+  virtual void openRow(int row) = 0;
+  // The current row's document.
+  void gestione();
+  // Reads the list again; a list that never reads itself again does nothing.
+  virtual void refresh() {}
+  GridModel& rows() const { return *data1_; }
+
+ protected:
+  DocumentGridForm(Context& ctx, const QString& name, const QString& selectionForm);
+  // The window from the top: the grid, the row of totals, the buttons.
+  void stackGrid(QLayout* totals, QLayout* buttons);
+
+  bool enterPressed(QWidget* field) override;
+  bool escapePressed(QWidget* field) override;
+  bool queryClose() override;
+  void changeEvent(QEvent* event) override;
+
+  Context& ctx_;
+  GridModel* data1_;
+
+ private:
+  QString selection_;
+};
+
+// The frame of a document list that a selection form fills through the
+// working state (delivery notes, customer orders, counter sales): the grid
+// of the chosen documents, "Gestione " (Enter, a double click) opening the
+// current one in its entry form, the chosen document's print, "Calcola
+// Totali" with the documents and packages counted under the grid (hidden
+// until asked, and again after the list is read anew), "Stampa Elenco" and
+// "Uscita". A list states its captions and says how it reads its rows
+// (`showRows`), opens a row and counts them (`showCount`).
+class DocumentListForm : public DocumentGridForm {
+ public:
   QPushButton* Command4;  // "Gestione "
   QPushButton* Command1;  // the chosen document's print
   QPushButton* Command5;  // "Calcola Totali"
@@ -37,14 +82,10 @@ class DocumentListForm : public Form {
   QLabel* Label2;
   QLabel* Label3;
 
-  // "Gestione ": the current row.
-  void gestione();
-  // Opens the document of the grid's row `row` in the entry form.
-  virtual void openRow(int row) = 0;
   // "Calcola Totali".
   virtual void caltot() = 0;
-  // Reads the list again.
-  virtual void refresh() = 0;
+  // The column widths.
+  virtual void vedo() = 0;
 
  protected:
   struct Captions {
@@ -56,20 +97,16 @@ class DocumentListForm : public Form {
   };
   DocumentListForm(Context& ctx, const QString& name, const Captions& captions);
 
+  // The list read with `query`: its columns laid out (`vedo`), the first
+  // row current, the totals hidden (counted before, they belong to the rows
+  // as they were).
+  void showRows(const documents::ListQuery& query);
+  // The data a count reads; none when the list is empty or has no database.
+  db::Database* countedData() const;
+  // The documents and packages counted, in the totals' boxes.
+  void showCount(int documents, Currency parcels);
   // The counted totals, shown or hidden with their labels.
   void showTotals(bool shown);
-  // The grid read with `sql`, its columns laid out (`vedo`), the first row current.
-  GridModel* data1_;
-
-  bool enterPressed(QWidget* field) override;
-  bool escapePressed(QWidget* field) override;
-  bool queryClose() override;
-  void changeEvent(QEvent* event) override;
-
-  Context& ctx_;
-
- private:
-  QString selection_;
 };
 
 }  // namespace orva

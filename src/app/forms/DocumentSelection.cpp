@@ -48,18 +48,24 @@ QGroupBox* customerSelectionFrame(Form& form, const DocumentSelectionBoxes& b) {
   return frame;
 }
 
-QGroupBox* rangeSelectionFrame(Form& form, const DocumentSelectionBoxes& b) {
+QGroupBox* rangeSelectionFrame(Form& form, const DocumentSelectionBoxes& b, QLineEdit* year) {
   auto* frame = new QGroupBox(QStringLiteral("Selezione Numeri e Date"), &form);
   auto* g = new QGridLayout(frame);
   const auto label = [frame](const char* text) { return new QLabel(QString::fromUtf8(text), frame); };
-  g->addWidget(label("Dalla Data"), 0, 0);
-  g->addWidget(b.data1w, 0, 1);
-  g->addWidget(label("Alla Data"), 0, 2);
-  g->addWidget(b.data2w, 0, 3);
-  g->addWidget(label("Dal Numero"), 1, 0);
-  g->addWidget(b.numer1w, 1, 1);
-  g->addWidget(label("Al Numero"), 1, 2);
-  g->addWidget(b.numer2w, 1, 3);
+  const int top = year ? 1 : 0;
+  if (year) {
+    g->addWidget(label("Anno"), 0, 0);
+    g->addWidget(year, 0, 1);
+    year->setMaximumWidth(80);
+  }
+  g->addWidget(label("Dalla Data"), top, 0);
+  g->addWidget(b.data1w, top, 1);
+  g->addWidget(label("Alla Data"), top, 2);
+  g->addWidget(b.data2w, top, 3);
+  g->addWidget(label("Dal Numero"), top + 1, 0);
+  g->addWidget(b.numer1w, top + 1, 1);
+  g->addWidget(label("Al Numero"), top + 1, 2);
+  g->addWidget(b.numer2w, top + 1, 3);
   return frame;
 }
 
@@ -96,6 +102,19 @@ bool handSelectionOn(Form& form, const DocumentSelectionBoxes& b, WorkingState& 
   ws.clisel = selectionNumber(b.codcliw);
   ws.dclisel = b.descliw->text();
   return true;
+}
+
+HandedSelection handedSelection(const WorkingState& ws) {
+  HandedSelection s;
+  s.company = ws.codsoc;
+  s.year = ws.annolav;
+  s.from = dateOfDayNumber(ws.datini);
+  s.to = dateOfDayNumber(ws.datfin);
+  s.numberFrom = ws.numini;
+  s.numberTo = ws.numfin;
+  s.customer = ws.clisel;
+  s.customerName = ws.dclisel.shown();
+  return s;
 }
 
 void showSelectedCustomer(db::Database* data, int32_t code, const DocumentSelectionBoxes& b) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDate>
+#include <QString>
 #include <cstdint>
 
 class QGroupBox;
@@ -35,7 +37,8 @@ struct DocumentSelectionBoxes {
 // Builds the boxes on `form` under their names.
 void makeSelectionBoxes(Form& form, DocumentSelectionBoxes& boxes);
 QGroupBox* customerSelectionFrame(Form& form, const DocumentSelectionBoxes& boxes);
-QGroupBox* rangeSelectionFrame(Form& form, const DocumentSelectionBoxes& boxes);
+// The bounds' frame; with `year`, the year box "Anno" above the bounds.
+QGroupBox* rangeSelectionFrame(Form& form, const DocumentSelectionBoxes& boxes, QLineEdit* year = nullptr);
 
 // The date bounds as day numbers, an empty box none (0); false, with
 // nothing changed, when a box holds something that is not a date.
@@ -50,6 +53,32 @@ int32_t selectionNumber(const QLineEdit* box);
 // `dclisel`); an empty customer code becomes "0". False, after the date
 // message, when a date box holds something that is not a date.
 bool handSelectionOn(Form& form, const DocumentSelectionBoxes& boxes, WorkingState& ws);
+
+// The selection as the list that follows reads it back from the working
+// state: the company, the working year, and what handSelectionOn handed
+// over (a date of day 0 is none).
+struct HandedSelection {
+  int company = 0;
+  int year = 0;
+  QDate from, to;
+  int32_t numberFrom = 0, numberTo = 0;
+  int32_t customer = 0;
+  QString customerName;
+
+  // Into a list's filter, whose bounds have these names.
+  template <typename Filter>
+  void into(Filter& filter) const {
+    filter.company = company;
+    filter.year = year;
+    filter.from = from;
+    filter.to = to;
+    filter.numberFrom = numberFrom;
+    filter.numberTo = numberTo;
+    filter.customer = customer;
+    filter.customerName = customerName;
+  }
+};
+HandedSelection handedSelection(const WorkingState& ws);
 
 // The customer `code` into the customer boxes; nothing changes when there
 // is no such customer.

@@ -24,6 +24,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
+#include "platform/print/PrintSurface.h"
 
 namespace orva::items {
 

@@ -2,8 +2,15 @@
 
 #include "app/CallerRegisters.h"
 #include "app/WorkingState.h"
+#include "platform/forms/FormRegistry.h"
 
 namespace orva {
+
+void openLookupFor(FormRegistry& forms, WorkingState& ws, int entry, const QString& form) {
+  if (!forms.has(form)) return;
+  registerCaller(ws, entry);
+  forms.show(form);
+}
 
 void registerCaller(WorkingState& ws, int entry) {
   clearCallerRegister(ws.chiama);

@@ -1,7 +1,10 @@
 #pragma once
 
+class QString;
+
 namespace orva {
 
+class FormRegistry;
 struct WorkingState;
 
 // The caller register `chiama` of the look-ups. Each form that calls the
@@ -53,6 +56,11 @@ inline constexpr int inv02carrier = 48;  // inventory forms' carrier look-up
 // What a calling form does when it loads (and, for a few, again just before
 // opening a look-up): entries 1 to 50 blanked, its own entry set to "S".
 void registerCaller(WorkingState& ws, int entry);
+// Opens the look-up `form` for the caller `entry`, registering the caller
+// again first: a look-up hands its choice to the form registered last,
+// whatever form opened since. Nothing when the look-up is not part of the
+// program.
+void openLookupFor(FormRegistry& forms, WorkingState& ws, int entry, const QString& form);
 // Sets a second entry of a form that calls two kinds of look-up, without
 // blanking the others.
 void markCaller(WorkingState& ws, int entry);

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "app/forms/DocumentSelection.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
@@ -53,14 +54,12 @@ void CounterListForm::onLoad() {
   WorkingState& ws = ctx_.ws();
   ws.nuovodoc = "N";
   filter_.day = ws.vengio == "S";
-  filter_.company = ws.codsoc;
-  filter_.year = ws.annolav;
-  filter_.from = ws.datini ? dateOfDayNumber(ws.datini) : QDate();
-  filter_.to = ws.datfin ? dateOfDayNumber(ws.datfin) : QDate();
-  filter_.numberFrom = ws.numini;
-  filter_.numberTo = ws.numfin;
-  filter_.customer = byLine_ ? 0 : ws.clisel;
-  filter_.customerName = byLine_ ? QString() : ws.dclisel.shown();
+  handedSelection(ws).into(filter_);
+  // The list by line has no customer.
+  if (byLine_) {
+    filter_.customer = 0;
+    filter_.customerName.clear();
+  }
   refresh();
   setWindowTitle(QStringLiteral("Gestione Vendite Clienti  ") + QString::number(ws.codsoc) + QStringLiteral("  ") +
                  ws.dessoc.shown() + QStringLiteral("  ") + QString::number(ws.annolav));
@@ -70,6 +69,8 @@ void CounterListForm::onLoad() {
   flex1->setFocus();
 }
 
+// Not the order list's pick (ven06::openRow): the sale goes through
+// `numdoc`, and a row out of the grid says nothing.
 void CounterListForm::openRow(int row) {
   WorkingState& ws = ctx_.ws();
   ws.nuovodoc = "N";
@@ -101,6 +102,10 @@ void CounterListForm::caltot() {
   ftot->setEnabled(true);
 }
 
+void CounterListForm::refresh() {
+  showRows(byLine_ ? counterLineListQuery(filter_, byDescription_) : counterSaleListQuery(filter_));
+}
+
 void CounterListForm::stampaElenco() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
@@ -110,14 +115,10 @@ void CounterListForm::stampaElenco() {
 
 ven01::ven01(Context& ctx) : CounterListForm(ctx, QStringLiteral("ven01"), false) {}
 
-void ven01::refresh() {
-  const CounterListQuery q = counterSaleListQuery(filter_);
-  reloadGrid(*data1_, ctx_.dataDb(), q.sql, q.params);
+void ven01::vedo() {
   setGridWidths(*flex1, 250, {600, 1000, 1000, 800, 2800, 1000, 1000, 1000, 1000});
   // The year, date and number show whole in today's fonts.
   widenToContents(*flex1, 0, 2);
-  selectFirstRow(*flex1);
-  showTotals(false);
 }
 
 ven01a::ven01a(Context& ctx) : CounterListForm(ctx, QStringLiteral("ven01a"), true) {
@@ -126,13 +127,9 @@ ven01a::ven01a(Context& ctx) : CounterListForm(ctx, QStringLiteral("ven01a"), tr
   });
 }
 
-void ven01a::refresh() {
-  const CounterListQuery q = counterLineListQuery(filter_, byDescription_);
-  reloadGrid(*data1_, ctx_.dataDb(), q.sql, q.params);
+void ven01a::vedo() {
   setGridWidths(*flex1, 250, {600, 1000, 1300, 3200, 2000, 1000, 700, 700, 700});
   widenToContents(*flex1, 0, 1);
-  selectFirstRow(*flex1);
-  showTotals(false);
 }
 
 void ven01a::sort4() {

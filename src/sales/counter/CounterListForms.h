@@ -25,6 +25,7 @@ class CounterListForm : public DocumentListForm {
 
   void openRow(int row) override;
   void caltot() override;
+  void refresh() override;
   // "Stampa Elenco": the listed rows on the current printer, with their
   // gross, discount and net amounts and the sums of them.
   void stampaElenco();
@@ -38,7 +39,8 @@ class CounterListForm : public DocumentListForm {
   QString numberColumn() const { return QStringLiteral("Numero"); }
 
   CounterListFilter filter_;
-  bool byDescription_ = false;  // the list by line sorted by description
+  // The list by line sorts by description (`ven01a`'s heading click).
+  bool byDescription_ = false;
 
  private:
   bool byLine_;
@@ -48,14 +50,14 @@ class CounterListForm : public DocumentListForm {
 class ven01 : public CounterListForm {
  public:
   explicit ven01(Context& ctx);
-  void refresh() override;
+  void vedo() override;
 };
 
 // The same per sold line; a click on the description heading sorts by it.
 class ven01a : public CounterListForm {
  public:
   explicit ven01a(Context& ctx);
-  void refresh() override;
+  void vedo() override;
   void sort4();
 };
 

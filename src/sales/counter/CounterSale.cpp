@@ -46,7 +46,7 @@ QString scanRefusalMessage(ScanRefusal refusal) {
     case ScanRefusal::None: return {};
     case ScanRefusal::UnknownBarcode: return kMsgCounterUnknownBarcode;
     case ScanRefusal::UnknownItem: return kMsgCounterUnknownItem;
-    case ScanRefusal::NotInPriceList: return kMsgCounterNotInList;
+    case ScanRefusal::NotInPriceList: return kMsgNotInList;
   }
   return {};
 }

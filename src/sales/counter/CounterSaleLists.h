@@ -5,6 +5,7 @@
 #include <QVariantList>
 #include <cstdint>
 
+#include "documents/ListConditions.h"
 #include "platform/types/Currency.h"
 
 namespace orva::db {
@@ -26,10 +27,7 @@ struct CounterListFilter {
   QString customerName;        // compared blank-padded to 45; blank: any
 };
 
-struct CounterListQuery {
-  QString sql;
-  QVariantList params;
-};
+using CounterListQuery = documents::ListQuery;
 
 // The list by sale (`ven01`): Anno, Data, Numero, CodCli, Ragsoc,
 // Imponibile, TipoPag, TotSconto, Totale, Agente, codlis; by number.

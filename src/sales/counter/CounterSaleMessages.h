@@ -2,15 +2,16 @@
 
 #include <QString>
 
+#include "sales/SalesMessages.h"
+
 namespace orva::sales {
 
-// The counter-sale forms' own sentences. "Articolo non presente in Listino"
-// is the order entry's (OrderMessages.h).
+// The counter-sale forms' own sentences; those other sales forms say too
+// are in SalesMessages.h.
 
 // Scanning.
 inline const QString kMsgCounterUnknownBarcode = QStringLiteral("ATTENZIONE Codice Articolo non esiste in archivio !!!!");
 inline const QString kMsgCounterUnknownItem = QStringLiteral("ATTENZIONE Codice Testo non esiste in archivio !!!!");
-inline const QString kMsgCounterNotInList = QStringLiteral("ATTENZIONE !!!! Articolo non presente in Listino ...");
 inline const QString kMsgCounterZeroPrice = QStringLiteral("ATTENZIONE !!!! Articolo con prezzo di vendita zero...");
 inline const QString kAskCounterZeroPrice =
     QStringLiteral("ATTENZIONE !!!! Articolo con prezzo di vendita zero... Registrare la riga ?");
@@ -18,10 +19,8 @@ inline const QString kMsgCounterNoNumber =
     QStringLiteral("ATTENZIONE !!!!Anno,Numero o riga uguali a zero. Uscire e rientrare !!!");
 inline const QString kMsgCounterWriteFailed =
     QStringLiteral("ATTENZIONE !!!! Vendita non registrata: archivio non aggiornabile. Nessuna modifica è stata eseguita ...");
-inline const QString kMsgCounterBadDiscount = QStringLiteral("Il campo non contiene dati numerici validi !!!");
 
 // Registration and hand-offs.
-inline const QString kMsgCounterAlreadyRegistered = QStringLiteral("ATTENZIONE !!!! La vendita è stata già registrata ...");
 inline const QString kMsgCounterBadAmount = QStringLiteral("ATTENZIONE !!!! Importo movimento non corretto ...");
 inline const QString kMsgCounterZeroAmount = QStringLiteral("ATTENZIONE !!!! Importo movimento =0 ...");
 inline const QString kMsgCounterSaleNotFound = QStringLiteral("ATTENZIONE !!!! Vendita non trovata in archivio ...");
@@ -45,7 +44,6 @@ inline const QString kMsgCounterOrderedZero = QStringLiteral("ATTENZIONE !!!! La
 
 // Lists and closing.
 inline const QString kMsgCounterChooseSale = QStringLiteral("Attenzione!    Devi prima selezionere una Vendita");
-inline const QString kMsgCounterZeroYear = QStringLiteral("Attenzione!   anno contabile non può essere zero");
 inline const QString kAskDailyClosing =
     QStringLiteral("Attenzione  !!  Sei sicuro di voler procedere alla chiusura Giornaliera ?");
 inline const QString kTitleDailyClosing = QStringLiteral("Chiusura Giornaliera");

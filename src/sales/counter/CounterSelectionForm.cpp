@@ -20,7 +20,7 @@ namespace orva::sales {
 
 CounterSelectionForm::CounterSelectionForm(Context& ctx, const QString& name, const QString& byLineCaption,
                                            bool chooseDay)
-    : Form(ctx, name), ctx_(ctx), chooseDay_(chooseDay) {
+    : DocumentSelectionForm(ctx, name), chooseDay_(chooseDay) {
   annow = make<QLineEdit>(QStringLiteral("annow"));
   annow->setMaxLength(4);
   annow->setMaximumWidth(70);
@@ -96,12 +96,7 @@ void CounterSelectionForm::onLoad() {
   data1w->setText(formatDate(ctx_.clock().today()));
   data2w->setText(formatDate(ctx_.clock().today()));
   ws.flagsel = "L";
-  annow->setText(QString::number(ws.annolav != 0 ? ws.annolav : ctx_.clock().today().year()));
-  ws.annolav = selectionNumber(annow);
-  ws.datini = 0;
-  ws.datfin = 0;
-  ws.clisel = 0;
-  codcliw->setText(QStringLiteral("0"));
+  startSelection(annow);
   ws.nrdoc = 0;
   registerCaller(ws, callerEntry::ven03);
   test->setChecked(true);
@@ -114,52 +109,16 @@ void CounterSelectionForm::onLoad() {
 }
 
 void CounterSelectionForm::gestione() {
-  WorkingState& ws = ctx_.ws();
-  if (!handSelectionOn(*this, *this, ws)) return;
-  ws.annolav = selectionNumber(annow);
+  if (!handOn(annow)) return;
   leaveFor(clie->isChecked() ? QStringLiteral("ven01") : QStringLiteral("ven01a"));
 }
 
 void CounterSelectionForm::nuovo() {
   WorkingState& ws = ctx_.ws();
   ws.numdoc = 0;
-  ws.annolav = selectionNumber(annow);
-  if (ws.annolav == 0) {
-    messages().show({app::kMsgSelectionYearZero, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
-    return;
-  }
-  ws.nuovodoc = "S";
-  ws.clisel = 0;
-  ws.annodoc = ws.annolav;
-  ws.sedsel = 0;
+  if (!beginNewDocument(annow)) return;
   ws.datadoc = QDate();
   leaveFor(QStringLiteral("ven07"));
-}
-
-void CounterSelectionForm::anagr() { showSelectedCustomer(ctx_.dataDb(), ctx_.ws().clisel, *this); }
-
-bool CounterSelectionForm::enterPressed(QWidget* field) {
-  if (field == codcliw) {
-    ctx_.ws().clisel = selectionNumber(codcliw);
-    anagr();
-    descliw->setFocus();
-    return false;
-  }
-  return field != descliw && Form::enterPressed(field);
-}
-
-bool CounterSelectionForm::f3Pressed(QWidget* field) {
-  WorkingState& ws = ctx_.ws();
-  if (field != codcliw && field != descliw) return false;
-  if (field == codcliw) {
-    ws.dclisel = "";
-    ws.clisel = selectionNumber(codcliw);
-  } else {
-    ws.dclisel = descliw->text();
-    ws.clisel = 0;
-  }
-  if (forms().has(QStringLiteral("cli04"))) forms().show(QStringLiteral("cli04"));
-  return true;
 }
 
 ven08::ven08(Context& ctx) : CounterSelectionForm(ctx, QStringLiteral("ven08"), QStringLiteral("Per Articoli"), true) {}

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/forms/DocumentSelection.h"
-#include "platform/forms/Form.h"
+#include "app/forms/DocumentSelectionForm.h"
 
 class QGroupBox;
 class QLineEdit;
@@ -19,7 +18,7 @@ namespace sales {
 // the kind of list ("Per Clienti": by sale, or by line), "Gestione" to the
 // list and "Nuovo" to a new sale. They write no table. `ven08` also chooses
 // the day's or the closed sales; `ven03` leaves that choice as it is.
-class CounterSelectionForm : public Form, public DocumentSelectionBoxes {
+class CounterSelectionForm : public DocumentSelectionForm {
  public:
   QLineEdit* annow;       // "Anno"
   QRadioButton* clie;     // "Per Clienti": the list by sale
@@ -33,15 +32,10 @@ class CounterSelectionForm : public Form, public DocumentSelectionBoxes {
 
   void gestione();
   void nuovo();
-  void anagr();
 
  protected:
   CounterSelectionForm(Context& ctx, const QString& name, const QString& byLineCaption, bool chooseDay);
   void onLoad() override;
-  bool enterPressed(QWidget* field) override;
-  bool f3Pressed(QWidget* field) override;
-
-  Context& ctx_;
 
  private:
   bool chooseDay_;

@@ -281,7 +281,7 @@ void ven07::scontoGenerale() {
   db::Database* data = ctx_.dataDb();
   if (perscow->text().trimmed().isEmpty()) perscow->setText(QStringLiteral("0"));
   if (data && sale_.number != 0 && !applyOverallDiscount(*data, sale_, perscow->text())) {
-    messages().critical(kMsgCounterBadDiscount);
+    messages().critical(kMsgNotNumeric);
     return;
   }
   reloadLines();
@@ -306,7 +306,7 @@ void ven07::registra(bool receipt) {
   switch (outcome) {
     case RegisterOutcome::Registered: break;
     case RegisterOutcome::NotFound: messages().critical(kMsgCounterSaleNotFound); return;
-    case RegisterOutcome::AlreadyRegistered: messages().critical(kMsgCounterAlreadyRegistered); return;
+    case RegisterOutcome::AlreadyRegistered: messages().critical(kMsgSaleAlreadyRegistered); return;
     case RegisterOutcome::NoAmount: messages().critical(receipt ? kMsgCounterBadAmount : kMsgCounterZeroAmount); return;
     case RegisterOutcome::Failed: messages().critical(kMsgCounterWriteFailed); return;
   }

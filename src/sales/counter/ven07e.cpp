@@ -71,13 +71,13 @@ bool ven07e::carica() {
   }
   const std::optional<Currency> price = parseTypedAmount(prezzow->text());
   if (!price) {
-    messages().critical(kMsgCounterBadDiscount);
+    messages().critical(kMsgNotNumeric);
     return false;
   }
   if (!data) return false;
   const CounterSale sale{ws.vengio == "S", ws.codsoc, ws.annolav, int32_t(ws.numdoc)};
   if (!recomputeSaleLine(*data, sale, lineNo_, *price, scow->text())) {
-    messages().critical(kMsgCounterBadDiscount);
+    messages().critical(kMsgNotNumeric);
     return false;
   }
   const LineChangeOutcome changed = changeSaleLineQuantity(*data, sale, lineNo_, *quantity);

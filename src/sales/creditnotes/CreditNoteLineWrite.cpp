@@ -16,7 +16,7 @@ namespace orva::sales {
 
 using documents::FieldValues;
 
-CreditNoteRefusal creditNoteLineRefusal(CreditNoteLineOutcome outcome) {
+documents::LineRefusal creditNoteLineRefusal(CreditNoteLineOutcome outcome) {
   switch (outcome) {
     case CreditNoteLineOutcome::Written: return {};
     case CreditNoteLineOutcome::ZeroQuantity: return {kMsgZeroQuantity, false, QStringLiteral("quanw")};
@@ -27,7 +27,7 @@ CreditNoteRefusal creditNoteLineRefusal(CreditNoteLineOutcome outcome) {
     case CreditNoteLineOutcome::BarcodeOfOtherItem: return {kMsgBarcodeOfOtherItem, false, QStringLiteral("Eanw")};
     case CreditNoteLineOutcome::TooManyVatCodes: return {kMsgTooManyVatCodes, false, QStringLiteral("ivaw")};
     case CreditNoteLineOutcome::ZeroNumber: return {kMsgInvoiceZeroNumber, false, QStringLiteral("numerw")};
-    case CreditNoteLineOutcome::ZeroYear: return {kMsgInvoiceZeroYear, false, {}};
+    case CreditNoteLineOutcome::ZeroYear: return {kMsgYearZero, false, {}};
     case CreditNoteLineOutcome::NumberUsed: return {kMsgCreditNoteNumberUsed, false, QStringLiteral("numerw")};
     case CreditNoteLineOutcome::TooManyLines: return {kMsgTooManyLines, false, {}};
     case CreditNoteLineOutcome::Failed: return {kMsgInvoiceWriteFailed, false, {}};

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "documents/DocumentTables.h"
+#include "documents/LineWrite.h"
 #include "documents/VatBreakdown.h"
 
 namespace orva::db {
@@ -64,12 +65,7 @@ struct CreditNoteLineResult {
   bool written() const { return outcome == CreditNoteLineOutcome::Written; }
 };
 
-struct CreditNoteRefusal {
-  QString message;
-  bool notice = false;
-  QString focus;
-};
-CreditNoteRefusal creditNoteLineRefusal(CreditNoteLineOutcome outcome);
+documents::LineRefusal creditNoteLineRefusal(CreditNoteLineOutcome outcome);
 
 // Checks and writes the line with its header, its return to stock and the
 // VAT summary, in one transaction: nothing is stored without a header, and

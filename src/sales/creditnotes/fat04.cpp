@@ -308,17 +308,11 @@ bool fat04::f3Pressed(QWidget* field) {
 
 bool fat04::f4Pressed(QWidget* field) {
   if (field != codarw) return false;
-  ctx_.ws().modart = "V";
-  ctx_.ws().artsel = codarw->text();
-  if (forms().has(QStringLiteral("art20"))) forms().show(QStringLiteral("art20"));
+  openSoldItemCard(*this, ctx_.ws(), codarw->text());
   return true;
 }
 
-void fat04::openLookup(const QString& form) {
-  if (!forms().has(form)) return;
-  registerCaller(ctx_.ws(), callerEntry::fat04);
-  forms().show(form);
-}
+void fat04::openLookup(const QString& form) { openLookupFor(forms(), ctx_.ws(), callerEntry::fat04, form); }
 
 bool fat04::dear() {
   db::Database* data = ctx_.dataDb();
@@ -371,7 +365,7 @@ bool fat04::carica() {
       codarw->setFocus();
     }
   } else {
-    const CreditNoteRefusal refusal = creditNoteLineRefusal(result.outcome);
+    const documents::LineRefusal refusal = creditNoteLineRefusal(result.outcome);
     if (refusal.notice) messages().info(refusal.message);
     else messages().critical(refusal.message);
     if (auto* box = refusal.focus.isEmpty() ? nullptr : findChild<QLineEdit*>(refusal.focus)) {
@@ -452,19 +446,20 @@ void fat04::showLineButtons(bool shown) {
 void fat04::takeBackLine(int row) {
   if (row < 0 || row >= lines_->rowCount()) return;
   WorkingState& ws = ctx_.ws();
-  const auto cell = [this, row](const char* column) { return lineCellText(*lines_, row, QString::fromLatin1(column)); };
-  const QList<QPair<QLineEdit*, const char*>> cells{{codarw, "Codice"}, {Eanw, "CodiceEan"}, {descrw, "Descrizione"},
-                                                   {umw, "unitam"},     {quanw, "Quantita"}, {prezzow, "Prezzo"},
-                                                   {ivaw, "iva"}};
-  for (const auto& [box, column] : cells) box->setText(cell(column));
+  takeBackCells(*lines_, row,
+                {{codarw, "Codice"},
+                 {Eanw, "CodiceEan"},
+                 {descrw, "Descrizione"},
+                 {umw, "unitam"},
+                 {quanw, "Quantita"},
+                 {prezzow, "Prezzo"},
+                 {ivaw, "iva"}});
   ws.rigsel = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
   bnsw->setText(QString::number(ws.rigsel));
   ws.artsel = codarw->text();
   ws.eansel = Eanw->text();
   ws.qtavec = Currency::fromVariant(gridValue(*lines_, row, QStringLiteral("Quantita")));
-  tiprig_ = gridValue(*lines_, row, QStringLiteral("tipmov")).toString().trimmed() == QStringLiteral("NO")
-                ? QStringLiteral("NO")
-                : QStringLiteral("AR");
+  tiprig_ = takenLineKind(*lines_, row);
   paintNoteButton();
   chiaro();
   codarw->setFocus();

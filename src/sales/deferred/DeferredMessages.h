@@ -2,10 +2,11 @@
 
 #include <QString>
 
+#include "sales/SalesMessages.h"
+
 namespace orva::sales {
 
 // The deferred-invoicing form's own sentences.
-inline const QString kMsgDeferredBadDate = QStringLiteral("La data inserita non è corretta !!!");
 inline const QString kMsgDeferredBadInvoiceDate = QStringLiteral("La data Fattura inserita non è corretta !!!");
 inline const QString kMsgDeferredNoType =
     QStringLiteral("ATTENZIONE !!! Selezionare il tipo documento da elaborare ...");
@@ -18,8 +19,6 @@ inline const QString kMsgDeferredNoNotes =
 inline const QString kMsgDeferredZeroPrices =
     QStringLiteral("Attenzione. Alcune bolle hanno i prezzi prodotti a zero !!!");
 inline const QString kMsgDeferredCustomerFirst = QStringLiteral("Selezionare prima il Cliente !!!");
-inline const QString kMsgDeferredNoCustomerForSite =
-    QStringLiteral("ATTENZIONE !!!! Non è stato selezionato alcun Cliente ...");
 
 // The customer's data a one-customer run needs, tested in this order.
 inline const QString kMsgDeferredNoName =

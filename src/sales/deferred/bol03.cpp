@@ -358,11 +358,7 @@ bool bol03::enterPressed(QWidget* field) {
   return Form::enterPressed(field);
 }
 
-void bol03::openLookup(const QString& form) {
-  if (!forms().has(form)) return;
-  registerCaller(ctx_.ws(), callerEntry::bol03);
-  forms().show(form);
-}
+void bol03::openLookup(const QString& form) { openLookupFor(forms(), ctx_.ws(), callerEntry::bol03, form); }
 
 bool bol03::f3Pressed(QWidget* field) {
   WorkingState& ws = ctx_.ws();
@@ -373,7 +369,7 @@ bool bol03::f3Pressed(QWidget* field) {
     return true;
   }
   if (field == codsedw || field == desedew) {
-    if (ws.clisel == 0) messages().critical(kMsgDeferredNoCustomerForSite);
+    if (ws.clisel == 0) messages().critical(kMsgNoCustomerChosen);
     else openLookup(QStringLiteral("sed03"));
     return true;
   }
@@ -427,13 +423,13 @@ std::optional<DeferredRunRequest> bol03::runRequest() {
   const auto dateIn = [&](QLineEdit* box) { return parseTypedDate(box->text(), ws.annolav); };
   const std::optional<QDate> from = dateIn(data1w);
   if (!from) {
-    messages().info(kMsgDeferredBadDate);
+    messages().info(kMsgBadDate);
     data1w->setFocus();
     return std::nullopt;
   }
   const std::optional<QDate> to = dateIn(data2w);
   if (!to) {
-    messages().info(kMsgDeferredBadDate);
+    messages().info(kMsgBadDate);
     data2w->setFocus();
     return std::nullopt;
   }
@@ -577,14 +573,14 @@ void bol03::controllo() {
   if (!data) return;
   const std::optional<QDate> from = parseTypedDate(data1w->text(), ws.annolav);
   if (data1w->text().trimmed().isEmpty() || !from) {
-    messages().info(kMsgDeferredBadDate);
+    messages().info(kMsgBadDate);
     return;
   }
   std::optional<QDate> to;
   if (!data2w->text().trimmed().isEmpty()) {
     to = parseTypedDate(data2w->text(), ws.annolav);
     if (!to) {
-      messages().info(kMsgDeferredBadDate);
+      messages().info(kMsgBadDate);
       return;
     }
   }

@@ -12,7 +12,7 @@ QString noteFinishMessage(NoteFinishOutcome outcome) {
   switch (outcome) {
     case NoteFinishOutcome::Written: return {};
     case NoteFinishOutcome::Missing: return kMsgNoteNotFound;
-    case NoteFinishOutcome::BadTransport: return kMsgLineBadParcels;
+    case NoteFinishOutcome::BadTransport: return kMsgNotNumeric;
     case NoteFinishOutcome::Failed: return kMsgNoteWriteFailed;
   }
   return {};

@@ -17,7 +17,7 @@ QString noteHeaderMessage(NoteHeaderOutcome outcome) {
     case NoteHeaderOutcome::NotEditable: return kMsgNoteNotEditable;
     case NoteHeaderOutcome::NumberUsed: return kMsgNoteNumberUsed;
     case NoteHeaderOutcome::NoNumber: return kMsgNoteNoNumber;
-    case NoteHeaderOutcome::YearZero: return kMsgNoteYearZero;
+    case NoteHeaderOutcome::YearZero: return kMsgYearZero;
     case NoteHeaderOutcome::Failed: return kMsgNoteWriteFailed;
   }
   return {};

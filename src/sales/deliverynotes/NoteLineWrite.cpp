@@ -31,19 +31,19 @@ NoteLineOutcome itemRefusal(documents::SoldItemRefusal refusal) {
 
 }  // namespace note_line
 
-NoteLineRefusal noteLineRefusal(const NoteLineResult& result) {
+documents::LineRefusal noteLineRefusal(const NoteLineResult& result) {
   switch (result.outcome) {
     case NoteLineOutcome::Written: return {};
     case NoteLineOutcome::NotEditable: return {kMsgNoteNotEditable, false, {}};
     case NoteLineOutcome::BadPrice: return {kMsgLineBadPrice, true, QStringLiteral("prezzow")};
     case NoteLineOutcome::BadQuantity: return {kMsgLineBadQuantity, true, QStringLiteral("quanw")};
     case NoteLineOutcome::BadDiscount: return {kMsgLineBadDiscount, true, QStringLiteral("scow")};
-    case NoteLineOutcome::BadParcels: return {kMsgLineBadParcels, false, QStringLiteral("colliw")};
-    case NoteLineOutcome::NoCustomer: return {kMsgLineNoCustomer, false, QStringLiteral("codcliw")};
-    case NoteLineOutcome::BadDate: return {kMsgLineBadDate, true, QStringLiteral("dataw")};
-    case NoteLineOutcome::UnknownVat: return {kMsgLineUnknownVat, false, QStringLiteral("ivaw")};
-    case NoteLineOutcome::UnknownItem: return {kMsgLineUnknownItem, false, {}};
-    case NoteLineOutcome::BarcodeOfOtherItem: return {kMsgLineBarcodeOfOtherItem, false, QStringLiteral("Eanw")};
+    case NoteLineOutcome::BadParcels: return {kMsgNotNumeric, false, QStringLiteral("colliw")};
+    case NoteLineOutcome::NoCustomer: return {kMsgNoCustomer, false, QStringLiteral("codcliw")};
+    case NoteLineOutcome::BadDate: return {kMsgBadDate, true, QStringLiteral("dataw")};
+    case NoteLineOutcome::UnknownVat: return {kMsgUnknownVat, false, QStringLiteral("ivaw")};
+    case NoteLineOutcome::UnknownItem: return {kMsgItemUnknown, false, {}};
+    case NoteLineOutcome::BarcodeOfOtherItem: return {kMsgBarcodeOfOtherItem, false, QStringLiteral("Eanw")};
     case NoteLineOutcome::ZeroNumber: return {kMsgLineZeroNumber, false, QStringLiteral("numerw")};
     case NoteLineOutcome::ZeroYear: return {kMsgLineZeroYear, false, {}};
     case NoteLineOutcome::HeaderRefused: return {noteHeaderMessage(result.header), false, {}};

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "documents/LineWrite.h"
 #include "sales/deliverynotes/NoteHeaderSave.h"
 
 namespace orva::db {
@@ -11,7 +12,8 @@ class Database;
 
 namespace orva::sales {
 
-// The entry row of a line as the user left it.
+// The entry row of a line as the user left it. Not the order's entry
+// (OrderLineEntry): the note's row has no second discount.
 struct NoteLineEntry {
   QString item;         // `codarw`
   QString ean;          // `Eanw`
@@ -28,20 +30,13 @@ struct NoteLineEntry {
 
 // One confirmed line of a delivery note (`carica`): the header save that
 // precedes it and the line itself.
-struct NoteLineRequest {
-  NoteHeaderRequest header;
-  bool textLine = false;  // the entry row is in text-line mode
-  int takenBack = 0;      // number of the line taken back from the grid; 0 for a new line
+struct NoteLineRequest : documents::LineRequest<NoteHeaderRequest, NoteLineEntry> {
   // A new note still numbered 0 takes the counter's next number with this
   // line (the entry form numbers a note only once it has a customer);
   // otherwise a number 0 is refused.
   bool numberFromCounter = false;
-  NoteLineEntry entry;
-  int32_t customer = 0;   // the customer code in the header
-  QString dateText;       // the note's date as typed
   QString stockSwitch;    // the document type's `maga`
   bool recordsLastPrice = false;  // the type records last prices (`salvatt` 1)
-  int clerk = 0;          // `comatt`
 };
 
 enum class NoteLineOutcome {
@@ -63,24 +58,9 @@ enum class NoteLineOutcome {
   Failed,
 };
 
-struct NoteLineResult {
-  NoteLineOutcome outcome = NoteLineOutcome::Failed;
-  NoteHeaderOutcome header = NoteHeaderOutcome::Saved;  // why the header save refused
-  int32_t number = 0;       // the note's number once its header is saved
-  int lineNo = 0;           // the line written
-  NoteLineEntry entry;      // the entry row with its defaults filled in
-  bool written() const { return outcome == NoteLineOutcome::Written; }
-};
+struct NoteLineResult : documents::LineResult<NoteLineOutcome, NoteHeaderOutcome, NoteLineEntry> {};
 
-// How the form answers a refusal: the sentence, whether it is a notice
-// (information icon) rather than a refusal (critical), and the entry box
-// that takes the focus (empty: the focus stays).
-struct NoteLineRefusal {
-  QString message;
-  bool notice = false;
-  QString focus;
-};
-NoteLineRefusal noteLineRefusal(const NoteLineResult& result);
+documents::LineRefusal noteLineRefusal(const NoteLineResult& result);
 
 // Checks and writes the line in one transaction with the header save, the
 // customer's last price and the stock: all of it, or nothing. The item

@@ -5,6 +5,7 @@
 #include <QVariantList>
 #include <cstdint>
 
+#include "documents/ListConditions.h"
 #include "platform/types/Currency.h"
 
 namespace orva::db {
@@ -28,10 +29,7 @@ struct NoteListFilter {
   QString customerName;     // the note's stored name, compared whole
 };
 
-struct NoteListQuery {
-  QString sql;
-  QVariantList params;
-};
+using NoteListQuery = documents::ListQuery;
 
 // The list by number, its columns headed as the list shows them: Data,
 // Numero, Cliente, Sede, Colli, stato, Tipo, anno, codlis, codtipdoc. The

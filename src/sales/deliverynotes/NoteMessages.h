@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "sales/SalesMessages.h"
+
 namespace orva::sales {
 
 // The delivery-note forms' own sentences.
@@ -9,10 +11,6 @@ inline const QString kMsgNoteNotEditable = QStringLiteral("ATTENZIONE !!!! Bolla
 inline const QString kMsgNoteNumberUsed = QStringLiteral("ATTENZIONE !!!! Il numero bolla inserito è già stato creato ...");
 inline const QString kMsgNoteNumberExists = QStringLiteral("ATTENZIONE !!!! Numero Bolla immesso  già esiste ...");
 inline const QString kMsgNoteNoNumber = QStringLiteral("ATTENZIONE !!!! Numero ordine è zero ...");
-inline const QString kMsgNoteYearZero = QStringLiteral("ATTENZIONE !!!! Anno contabile è zero ...");
-inline const QString kMsgNoteCarrierMissing =
-    QStringLiteral("ATTENZIONE !!!! Codice Agente/Trasportatore non esiste in archivio ...");
-inline const QString kMsgNoteNoCustomerForSite = QStringLiteral("ATTENZIONE !!!! Non è stato selezionato alcun Cliente ...");
 inline const QString kMsgNoteAlreadyInvoiced = QStringLiteral("ATTENZIONE !!!! La bolla è già stata fatturata ...");
 inline const QString kMsgNoteWriteFailed =
     QStringLiteral("ATTENZIONE !!!! Bolla non registrata: archivio non aggiornabile. Nessuna modifica è stata eseguita ...");
@@ -31,24 +29,14 @@ inline const QString kTitleNoteFromOrder = QStringLiteral("Creazione Bolla");
 inline const QString kMsgNoteNotFound = QStringLiteral("ATTENZIONE !!!! La bolla non esiste in archivio ...");
 
 // The delivery-note list, when no note is chosen (a plain box).
-inline const QString kMsgListNoNoteChosen = QStringLiteral("Attenzione!    Devi prima selezionere una Fattura");
 
 // Line entry.
 inline const QString kMsgLineBadPrice = QStringLiteral("Il prezzo di vendita non contiene dati validi !!!");
 inline const QString kMsgLineBadQuantity = QStringLiteral("La quantità non contiene dati validi !!!");
 inline const QString kMsgLineBadDiscount = QStringLiteral("Lo sconto non contiene dati validi !!!");
-inline const QString kMsgLineBadParcels = QStringLiteral("Il campo non contiene dati numerici validi !!!");
-inline const QString kMsgLineNoCustomer = QStringLiteral("ATTENZIONE !!!! Il Cliente non è stato inserito ...");
-inline const QString kMsgLineBadDate = QStringLiteral("La data inserita non è corretta !!!");
-inline const QString kMsgLineUnknownVat = QStringLiteral("ATTENZIONE !!!! Il Codice Iva inserito non esiste in tabella ...");
-inline const QString kMsgLineUnknownItem = QStringLiteral("ATTENZIONE !!!! Articolo inesistente ...");
 inline const QString kMsgLineItemNotFound = QStringLiteral("ATTENZIONE !!!! Articolo non presente in archivio...");
-inline const QString kMsgLineBarcodeOfOtherItem =
-    QStringLiteral("ATTENZIONE !!!! Il Codice Ean inserito appartiene ad un altro articolo ...");
 inline const QString kMsgLineZeroNumber = QStringLiteral("ATTENZIONE !!!! il numero Bolla  è zero ...");
 inline const QString kMsgLineZeroYear = QStringLiteral("ATTENZIONE !!!! anno contabile  è zero ...");
-inline const QString kMsgLineItemsDiffer = QStringLiteral(
-    "ATTENZIONE !!!! Codici articoli diversi. Devi prima cancellare il vecchio articolo e inserire il nuovo ...");
 inline const QString kMsgLineTooMany = QStringLiteral("ATTENZIONE !!!! La bolla ha raggiunto il numero massimo di righe ...");
 
 // Block, unblock and deletion.

@@ -251,7 +251,7 @@ bool NoteTransportDialog::checkDates() {
     if (text.isEmpty()) continue;
     const std::optional<QDate> date = parseDate(text);
     if (!date) {
-      messages().info(kMsgLineBadDate);
+      messages().info(kMsgBadDate);
       return false;
     }
     *day = dayNumber(*date);

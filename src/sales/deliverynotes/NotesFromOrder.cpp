@@ -2,31 +2,17 @@
 
 #include "app/company/Numbering.h"
 #include "documents/DocumentStore.h"
-#include "documents/LastPrice.h"
 #include "documents/LineStock.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "sales/deliverynotes/NoteMessages.h"
+#include "sales/orders/OrderSource.h"
 #include "sales/orders/PerishableGoods.h"
 
 namespace orva::sales {
 
-using documents::DocumentKey;
 using documents::DocumentStore;
 using documents::FieldValues;
-
-namespace notes_from_order {
-
-// The order line fields a note line copies as they are.
-constexpr const char* kCopiedLineFields[] = {
-    "articoli", "imballo", "prezzo", "costof", "cosmp", "quantita", "bflag1", "bflag2", "descrizione", "iva",
-    "totrig", "eanrig", "colli", "lotto", "codafo", "scopro", "przpro", "sconto", "sconto2", "commesso",
-    "dsccolore", "taglia", "desfor", "desgru", "tipmov"};
-// And the last price copies these.
-constexpr const char* kLastPriceFields[] = {"quantita", "descrizione", "sconto", "colli", "iva",
-                                            "eanrig", "unitam", "imballo", "costof", "prezzo"};
-
-}  // namespace notes_from_order
 
 QString notesFromOrderMessage(NotesFromOrderOutcome outcome) {
   switch (outcome) {
@@ -34,14 +20,13 @@ QString notesFromOrderMessage(NotesFromOrderOutcome outcome) {
     case NotesFromOrderOutcome::NoOrder: return kMsgOrderHasNoLines;
     case NotesFromOrderOutcome::NumberUsed: return kMsgNoteNumberUsedRetry;
     case NotesFromOrderOutcome::NoNumber: return kMsgNoteNoNumber;
-    case NotesFromOrderOutcome::BadTransport: return kMsgLineBadParcels;
+    case NotesFromOrderOutcome::BadTransport: return kMsgNotNumeric;
     case NotesFromOrderOutcome::Failed: return kMsgNoteWriteFailed;
   }
   return {};
 }
 
 NotesFromOrderResult makeNotesFromOrder(db::Database& data, const NotesFromOrderRequest& r) {
-  using namespace notes_from_order;
   NotesFromOrderResult result;
   auto fail = [&result](NotesFromOrderOutcome outcome) {
     result.outcome = outcome;
@@ -50,14 +35,14 @@ NotesFromOrderResult makeNotesFromOrder(db::Database& data, const NotesFromOrder
   const std::optional<FieldValues> transport = transportFields(r.transport);
   if (!transport) return fail(NotesFromOrderOutcome::BadTransport);
 
-  DocumentStore orders(data, documents::kCustomerOrders);
-  const DocumentKey orderKey{r.company, r.year, r.order, QString()};
-  std::optional<db::Recordset> order = orders.header(orderKey);
+  const std::optional<OrderSource> order = readOrderSource(data, r.company, r.year, r.order);
   if (!order) return fail(NotesFromOrderOutcome::NoOrder);
-  const std::optional<PaymentTerms> terms = readPaymentTerms(data, order->field(QStringLiteral("codpagamento")));
-  const bool split = !withinThirtyDays(terms);
+  const bool split = order->split;
+  DocumentStore orders(data, documents::kCustomerOrders);
+  const documents::DocumentKey& orderKey = order->key;
 
-  // Which note each line goes to.
+  // Which note each line goes to. Not the invoice's rule
+  // (makeInvoiceFromOrder): a text line goes with the main note here.
   bool anyMain = false, anyPerishable = false;
   {
     auto lines = orders.lines(orderKey);
@@ -83,21 +68,16 @@ NotesFromOrderResult makeNotesFromOrder(db::Database& data, const NotesFromOrder
 
   // The header fields both notes take from the order.
   FieldValues header = *transport;
-  for (const char* f : {"dsccliente", "cliente", "codsede", "dscsede", "regis", "commesso", "codlis", "agente", "codtra"})
-    header.set(QString::fromLatin1(f), order->field(QString::fromLatin1(f)));
+  for (const auto& [field, value] : order->header.entries()) header.set(field, value);
   header.set(QStringLiteral("annobo"), r.year)
       .set(QStringLiteral("tipodoc"), r.documentType.leftJustified(13, u' ', true))
       .set(QStringLiteral("flagfa"), r.reasonState);
-  const int32_t customer = static_cast<int32_t>(order->number(QStringLiteral("cliente")));
-  const QVariant orderTerm = order->field(QStringLiteral("codpagamento"));
-  const QVariant shortTerm = terms ? thirtyDayTerm(data, terms->kind) : QVariant();
-  order.reset();
 
   db::Transaction tx(data);
   for (int32_t n : {mainNumber, perishableNumber}) {
     if (n == 0) continue;
     FieldValues h = header;
-    h.set(QStringLiteral("numbo"), n).set(QStringLiteral("codpagamento"), n == mainNumber ? orderTerm : shortTerm);
+    h.set(QStringLiteral("numbo"), n).set(QStringLiteral("codpagamento"), n == mainNumber ? order->term : order->shortTerm);
     if (!notes.saveHeader({r.company, r.year, n, r.series}, h)) return fail(NotesFromOrderOutcome::Failed);
     if (numbering.afterSave(counter, n) == app::CounterChange::Failed) return fail(NotesFromOrderOutcome::Failed);
   }
@@ -109,17 +89,10 @@ NotesFromOrderResult makeNotesFromOrder(db::Database& data, const NotesFromOrder
   for (; !lines.eof(); lines.moveNext()) {
     const QString item = lines.text(QStringLiteral("articoli"));
     const int32_t number = split && isPerishableItem(data, item) ? perishableNumber : mainNumber;
-    FieldValues line;
-    for (const char* f : kCopiedLineFields) line.set(QString::fromLatin1(f), lines.field(QString::fromLatin1(f)));
-    line.set(QStringLiteral("bdator"), documentDate)
-        .set(QStringLiteral("unitam"), itemUnit(data, item, lines.text(QStringLiteral("unitam"))));
+    const FieldValues line = copiedOrderLine(data, lines, documentDate);
     const bool itemLine = lines.text(QStringLiteral("tipmov")).trimmed() != QStringLiteral("NO") && !item.trimmed().isEmpty();
-    if (itemLine && r.recordsLastPrice) {
-      documents::LastPriceSale sale{r.company, customer, item.leftJustified(15, u' ', true), documentDate.toDate(), {}};
-      for (const char* f : kLastPriceFields) sale.values.set(QString::fromLatin1(f), lines.field(QString::fromLatin1(f)));
-      if (documents::recordLastPrice(data, sale, false) == documents::LastPriceWrite::Failed)
-        return fail(NotesFromOrderOutcome::Failed);
-    }
+    if (itemLine && r.recordsLastPrice && !recordOrderLinePrice(data, *order, lines, item, documentDate.toDate()))
+      return fail(NotesFromOrderOutcome::Failed);
     if (itemLine && !lines.isNull(QStringLiteral("eanrig"))) {
       const SaleStockMove move{r.stockSwitch, item, lines.text(QStringLiteral("eanrig")),
                                lines.money(QStringLiteral("quantita"))};
@@ -130,10 +103,7 @@ NotesFromOrderResult makeNotesFromOrder(db::Database& data, const NotesFromOrder
   }
   if (!tx.commit()) return fail(NotesFromOrderOutcome::Failed);
   result.outcome = NotesFromOrderOutcome::Made;
-  result.mainNumber = mainNumber;
-  result.perishableNumber = perishableNumber;
-  result.firstNumber = mainNumber ? mainNumber : perishableNumber;
-  result.lastNumber = perishableNumber ? perishableNumber : mainNumber;
+  setMadeNumbers(result, mainNumber, perishableNumber);
   return result;
 }
 

@@ -327,7 +327,7 @@ bool bol04::f3Pressed(QWidget* field) {
     openLookup(QStringLiteral("cli04"));
   } else if (field == codsedw) {
     if (ws.clisel != 0) openLookup(QStringLiteral("sed03"));
-    else messages().critical(kMsgNoteNoCustomerForSite);
+    else messages().critical(kMsgNoCustomerChosen);
   } else if (field == codtraw) {
     ws.trasel = int32_t(master::wholeNumber(codtraw->text()));
     openAgentLookup(ctx_, agentCallerEntry::bol04, formName());
@@ -349,9 +349,7 @@ bool bol04::f4Pressed(QWidget* field) {
   if (field == codtraw) {
     openAgentCard(ctx_, codtraw->text());
   } else if (field == codarw) {
-    ws.modart = "V";
-    ws.artsel = codarw->text();
-    if (forms().has(QStringLiteral("art20"))) forms().show(QStringLiteral("art20"));
+    openSoldItemCard(*this, ws, codarw->text());
   } else {
     return false;
   }
@@ -364,13 +362,7 @@ bool bol04::f12Pressed(QWidget* field) {
   return true;
 }
 
-// A look-up hands its choice to the form registered last: this note takes
-// its entry back before opening one, whatever form opened since.
-void bol04::openLookup(const QString& form) {
-  if (!forms().has(form)) return;
-  registerCaller(ctx_.ws(), callerEntry::bol04);
-  forms().show(form);
-}
+void bol04::openLookup(const QString& form) { openLookupFor(forms(), ctx_.ws(), callerEntry::bol04, form); }
 
 bool bol04::editable() {
   if (documents::isEditableNote(state_)) return true;

@@ -51,7 +51,7 @@ void bol04::anagr() {
   ws.trasel = bol04_header::boxNumber(codtraw);
   if (ws.trasel != 0) {
     if (const std::optional<QString> carrier = readCarrierName(*data, ws.trasel)) destraw->setText(*carrier);
-    else messages().critical(kMsgNoteCarrierMissing);
+    else messages().critical(kMsgCarrierMissing);
   }
 }
 
@@ -98,7 +98,7 @@ bool bol04::creot() {
   ws.trasel = bol04_header::boxNumber(codtraw);
   const std::optional<QDate> date = typedDate();
   if (!date) {
-    messages().info(kMsgLineBadDate);
+    messages().info(kMsgBadDate);
     return false;
   }
   db::Database* data = ctx_.dataDb();
@@ -136,7 +136,7 @@ void bol04::headerSaved(int32_t number, const QDate& date) {
 void bol04::dateConfirmed() {
   const std::optional<QDate> date = typedDate();
   if (!date) {
-    messages().info(kMsgLineBadDate);
+    messages().info(kMsgBadDate);
     return;
   }
   dataw->setText(formatDate(*date));

@@ -108,7 +108,7 @@ bool bol04::dear() {
 void bol04::priceConfirmed() {
   WorkingState& ws = ctx_.ws();
   if (ws.artvec[0] != u' ' && FixedText<15>(codarw->text()) != ws.artvec) {
-    messages().critical(kMsgLineItemsDiffer);
+    messages().critical(kMsgItemsDiffer);
     ws.artvec = "";
     return;
   }
@@ -159,7 +159,7 @@ void bol04::refuseLine(const NoteLineResult& result) {
   ivaw->setText(e.vat);
   colliw->setText(e.parcels);
   Statow->setText(e.state);
-  const NoteLineRefusal refusal = noteLineRefusal(result);
+  const documents::LineRefusal refusal = noteLineRefusal(result);
   if (refusal.notice) messages().info(refusal.message);
   else if (result.outcome == NoteLineOutcome::Failed) reportFailedWrite(WriteAction::Save, ctx_.dataDb(), refusal.message);
   else messages().critical(refusal.message);
@@ -187,18 +187,24 @@ void bol04::takeBackLine(int row) {
   if (row < 0 || row >= lines_->rowCount()) return;
   WorkingState& ws = ctx_.ws();
   ws.rigsel = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
-  const QList<QPair<QLineEdit*, const char*>> cells{
-      {bnsw, "Ns"},       {codarw, "Codice"}, {Eanw, "CodiceEan"}, {descrw, "Descrizione"},
-      {Lottow, "Lotto"},  {colliw, "Colli"},  {quanw, "Quantita"}, {prezzow, "Prezzo"},
-      {scow, "Sconto"},   {Statow, "Stato"},  {ivaw, "Iva"},       {umw, "unitam"}};
-  for (const auto& [box, column] : cells) box->setText(lineCellText(*lines_, row, QString::fromLatin1(column)));
+  takeBackCells(*lines_, row,
+                {{bnsw, "Ns"},
+                 {codarw, "Codice"},
+                 {Eanw, "CodiceEan"},
+                 {descrw, "Descrizione"},
+                 {Lottow, "Lotto"},
+                 {colliw, "Colli"},
+                 {quanw, "Quantita"},
+                 {prezzow, "Prezzo"},
+                 {scow, "Sconto"},
+                 {Statow, "Stato"},
+                 {ivaw, "Iva"},
+                 {umw, "unitam"}});
   ws.qtavec = Currency::fromVariant(gridValue(*lines_, row, QStringLiteral("Quantita")));
   ws.artsel = codarw->text();
   ws.eansel = Eanw->text();
   ws.artvec = codarw->text();
-  tiprig_ = gridValue(*lines_, row, QStringLiteral("tipmov")).toString().trimmed() == QStringLiteral("NO")
-                ? QStringLiteral("NO")
-                : QStringLiteral("AR");
+  tiprig_ = takenLineKind(*lines_, row);
   paintNoteButton();
   chiaro();
   showLineButtons(true);

@@ -23,7 +23,7 @@
 
 namespace orva::sales {
 
-bol05::bol05(Context& ctx) : Form(ctx, QStringLiteral("bol05")), ctx_(ctx) {
+bol05::bol05(Context& ctx) : DocumentSelectionForm(ctx, QStringLiteral("bol05")) {
   setWindowTitle(QStringLiteral("Gestione DDT"));
   DBCombo1 = make<QComboBox>(QStringLiteral("DBCombo1"));
   DBCombo1->setMinimumContentsLength(30);
@@ -103,18 +103,11 @@ void bol05::onLoad() {
   codtraw->clear();
   ws.trasel = 0;
   ws.docsel = app::doccode::kDdtVen;
-  annow->setText(QString::number(ws.annolav != 0 ? ws.annolav : ctx_.clock().today().year()));
-  ws.annolav = int(val(annow->text()));
-  ws.datini = 0;
-  ws.datfin = 0;
-  ws.clisel = 0;
-  codcliw->setText(QStringLiteral("0"));
+  startSelection(annow);
+  fillTypeList(DBCombo1, {app::docfamily::kDeliveryNotes}, ws.docsel.trimmed());
   if (db::Database* data = ctx_.dataDb()) {
-    for (const app::DocumentTypeChoice& t : app::listDocumentTypes(*data, {app::docfamily::kDeliveryNotes}))
-      DBCombo1->addItem(t.description, t.code);
     if (const auto type = app::readDocumentType(*data, ws.docsel.trimmed())) ws.numsel = type->series.toString();
   }
-  DBCombo1->setCurrentIndex(DBCombo1->findData(ws.docsel.trimmed(), Qt::UserRole, Qt::MatchFixedString));
   showLastNumber();
   ws.selbol = "S";
   ws.nrdoc = 0;
@@ -138,11 +131,7 @@ void bol05::showLastNumber() {
 }
 
 void bol05::typeChosen(int row) {
-  // A list box paints its face with the button colour.
-  QPalette picked = DBCombo1->palette();
-  picked.setColor(QPalette::Base, lightGreen());
-  picked.setColor(QPalette::Button, lightGreen());
-  DBCombo1->setPalette(picked);
+  paintChosenType(DBCombo1);
   WorkingState& ws = ctx_.ws();
   const QString code = DBCombo1->itemData(row).toString();
   if (code.isEmpty()) return;
@@ -155,10 +144,8 @@ void bol05::typeChosen(int row) {
 }
 
 void bol05::gestione() {
-  WorkingState& ws = ctx_.ws();
-  if (!handSelectionOn(*this, *this, ws)) return;
-  ws.annolav = selectionNumber(annow);
-  ws.trasel = selectionNumber(codtraw);
+  if (!handOn(annow)) return;
+  ctx_.ws().trasel = selectionNumber(codtraw);
   leaveFor(QStringLiteral("bol10"));
 }
 
@@ -176,44 +163,30 @@ void bol05::nuovo() {
   leaveFor(QStringLiteral("bol04"));
 }
 
-void bol05::anagr() { showSelectedCustomer(ctx_.dataDb(), ctx_.ws().clisel, *this); }
-
 bool bol05::enterPressed(QWidget* field) {
-  WorkingState& ws = ctx_.ws();
+  // Enter in the customer code shows the customer and stays.
   if (field == codcliw) {
-    ws.clisel = selectionNumber(codcliw);
-    anagr();
+    takeCustomerCode();
     return true;
   }
   if (field == codtraw) {
-    ws.trasel = selectionNumber(codtraw);
+    ctx_.ws().trasel = selectionNumber(codtraw);
     Option3->setFocus();
     return false;
   }
   // The boxes of the range lead on to the customer; the name box ends the way.
-  return field != descliw && Form::enterPressed(field);
+  return DocumentSelectionForm::enterPressed(field);
 }
 
 bool bol05::f3Pressed(QWidget* field) {
-  WorkingState& ws = ctx_.ws();
-  if (field == codcliw || field == descliw) {
-    if (field == codcliw) {
-      ws.dclisel = "";
-      ws.clisel = selectionNumber(codcliw);
-    } else {
-      ws.dclisel = descliw->text();
-      ws.clisel = 0;
-    }
-    forms().show(QStringLiteral("cli04"));
-    return true;
-  }
   if (field == codtraw) {
+    WorkingState& ws = ctx_.ws();
     ws.trasel = selectionNumber(codtraw);
     if (ws.trasel != 0) ws.ageatt = ws.trasel;
     openAgentLookup(ctx_, agentCallerEntry::bol05, formName());
     return true;
   }
-  return false;
+  return DocumentSelectionForm::f3Pressed(field);
 }
 
 bool bol05::f4Pressed(QWidget* field) {

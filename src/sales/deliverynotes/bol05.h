@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/forms/DocumentSelection.h"
-#include "platform/forms/Form.h"
+#include "app/forms/DocumentSelectionForm.h"
 
 class QComboBox;
 class QLineEdit;
@@ -20,7 +19,7 @@ namespace sales {
 // list `bol10` through the working state, "Nuovo" starts the next note of
 // the type's series in the entry form `bol04`. Both close this form, which
 // the list and the entry form show again.
-class bol05 : public Form, public DocumentSelectionBoxes {
+class bol05 : public DocumentSelectionForm {
  public:
   explicit bol05(Context& ctx);
 
@@ -45,8 +44,6 @@ class bol05 : public Form, public DocumentSelectionBoxes {
   void gestione();
   // "Nuovo": a new note of the chosen type.
   void nuovo();
-  // The customer of `clisel` into the customer boxes.
-  void anagr();
 
  protected:
   void onLoad() override;
@@ -56,7 +53,6 @@ class bol05 : public Form, public DocumentSelectionBoxes {
 
  private:
   void showLastNumber();
-  Context& ctx_;
 };
 
 }  // namespace sales

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/Context.h"
+#include "app/forms/DocumentSelection.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/QueryGrid.h"
@@ -27,17 +28,10 @@ bol10::bol10(Context& ctx)
 void bol10::onLoad() {
   WorkingState& ws = ctx_.ws();
   ws.selbol = " ";
-  filter_.company = ws.codsoc;
-  filter_.year = ws.annolav;
+  handedSelection(ws).into(filter_);
   filter_.series = ws.numsel.trimmed();
   filter_.agent = ws.trasel;
   filter_.state = ws.flagsel.shown();
-  filter_.from = dateOfDayNumber(ws.datini);
-  filter_.to = dateOfDayNumber(ws.datfin);
-  filter_.numberFrom = ws.numini;
-  filter_.numberTo = ws.numfin;
-  filter_.customer = ws.clisel;
-  filter_.customerName = ws.dclisel.shown();
   refresh();
   // The entry form and the note's print may not be part of the program.
   Command4->setEnabled(forms().has(QStringLiteral("bol04")));
@@ -45,13 +39,7 @@ void bol10::onLoad() {
   flex1->setFocus();
 }
 
-void bol10::refresh() {
-  const NoteListQuery q = noteListQuery(filter_);
-  reloadGrid(*data1_, ctx_.dataDb(), q.sql, q.params);
-  vedo();
-  selectFirstRow(*flex1);
-  showTotals(false);
-}
+void bol10::refresh() { showRows(noteListQuery(filter_)); }
 
 void bol10::vedo() {
   setGridWidths(*flex1, 250, {1000, 800, 2200, 2500});
@@ -71,7 +59,7 @@ void bol10::openNote(int row) {
   ws.annodoc = ws.annolav;
   ws.nuovodoc = "N";
   if (ws.nrdoc == 0 || ws.annolav == 0) {
-    messages().show({kMsgListNoNoteChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+    messages().show({kMsgNoInvoiceChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
   forms().show(QStringLiteral("bol04"));
@@ -85,7 +73,7 @@ void bol10::stampa() {
   ws.nrdoc = number.isValid() ? int32_t(number.toLongLong()) : 0;
   ws.numsel = gridValue(*data1_, row, QStringLiteral("codtipdoc")).toString();
   if (ws.nrdoc == 0 || ws.annolav == 0) {
-    messages().show({kMsgListNoNoteChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+    messages().show({kMsgNoInvoiceChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
   // The note's own print form whatever the company's layout.
@@ -109,12 +97,9 @@ void bol10::stampaElenco() {
 }
 
 void bol10::caltot() {
-  if (data1_->rowCount() > 0) {
-    if (db::Database* data = ctx_.dataDb()) {
-      const NoteListTotals totals = noteListTotals(*data, filter_);
-      timpw->setText(formatNumber(totals.parcels, QStringLiteral("#,###,###0")));
-      totaw->setText(formatNumber(double(totals.notes), QStringLiteral("###,##0")));
-    }
+  if (db::Database* data = countedData()) {
+    const NoteListTotals totals = noteListTotals(*data, filter_);
+    showCount(totals.notes, totals.parcels);
   }
   showTotals(true);
 }

@@ -30,7 +30,7 @@ class bol10 : public DocumentListForm {
   // "Calcola Totali": the notes and packages of the list, shown.
   void caltot() override;
   // The column widths.
-  void vedo();
+  void vedo() override;
   // Reads the list again (after the entry form deleted a note).
   void refresh() override;
 

@@ -100,9 +100,7 @@ InvoiceRunResult makeInvoiceFromCounterSale(db::Database& data, const InvoiceRun
   if (!writeInvoiceRunTotals(data, invoice, documents::kCounterSaleInvoiceVat, r)) return fail(InvoiceRunOutcome::Failed);
   if (!tx.commit()) return fail(InvoiceRunOutcome::Failed);
   result.outcome = InvoiceRunOutcome::Made;
-  result.mainNumber = number;
-  result.firstNumber = number;
-  result.lastNumber = number;
+  setMadeNumbers(result, number, 0);
   return result;
 }
 

@@ -4,32 +4,17 @@
 #include "app/procedures/StockMovements.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
-#include "documents/LastPrice.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "sales/orders/OrderSource.h"
 #include "sales/orders/PerishableGoods.h"
 
 namespace orva::sales {
 
-using documents::DocumentKey;
 using documents::DocumentStore;
 using documents::FieldValues;
 
-namespace invoice_from_order {
-
-// The order line fields an invoice line copies as they are.
-constexpr const char* kCopiedLineFields[] = {
-    "articoli", "imballo", "prezzo", "costof", "cosmp", "quantita", "bflag1", "bflag2", "descrizione", "iva",
-    "totrig", "eanrig", "colli", "lotto", "codafo", "scopro", "przpro", "sconto", "sconto2", "commesso",
-    "dsccolore", "taglia", "desfor", "desgru", "tipmov"};
-// And the last price these: the order's prices are net of VAT.
-constexpr const char* kLastPriceFields[] = {"quantita", "descrizione", "sconto", "colli", "iva",
-                                            "eanrig", "unitam", "imballo", "costof", "prezzo"};
-
-}  // namespace invoice_from_order
-
 InvoiceRunResult makeInvoiceFromOrder(db::Database& data, const InvoiceRunRequest& r, int32_t orderNumber) {
-  using namespace invoice_from_order;
   InvoiceRunResult result;
   auto fail = [&result](InvoiceRunOutcome outcome) {
     result.outcome = outcome;
@@ -38,16 +23,16 @@ InvoiceRunResult makeInvoiceFromOrder(db::Database& data, const InvoiceRunReques
   std::optional<FieldValues> header = invoiceHeaderFields(r);
   if (!header) return fail(InvoiceRunOutcome::BadTransport);
 
-  DocumentStore orders(data, documents::kCustomerOrders);
-  const DocumentKey orderKey{r.company, r.year, orderNumber, QString()};
-  std::optional<db::Recordset> order = orders.header(orderKey);
+  const std::optional<OrderSource> order = readOrderSource(data, r.company, r.year, orderNumber);
   if (!order) return fail(InvoiceRunOutcome::NoDocument);
+  DocumentStore orders(data, documents::kCustomerOrders);
+  const documents::DocumentKey& orderKey = order->key;
   result.item = firstUnknownItem(data, orders.lines(orderKey));
   if (!result.item.isEmpty()) return fail(InvoiceRunOutcome::UnknownItem);
-  const std::optional<PaymentTerms> terms = readPaymentTerms(data, order->field(QStringLiteral("codpagamento")));
-  const bool split = !withinThirtyDays(terms);
+  const bool split = order->split;
 
-  // Which invoice each line goes to.
+  // Which invoice each line goes to. Not the notes' rule
+  // (makeNotesFromOrder): a text line goes with the invoice it follows.
   bool anyMain = false, anyPerishable = false, anyLine = false;
   for (auto lines = orders.lines(orderKey); !lines.eof(); lines.moveNext()) {
     anyLine = true;
@@ -63,13 +48,7 @@ InvoiceRunResult makeInvoiceFromOrder(db::Database& data, const InvoiceRunReques
   const int32_t mainNumber = anyMain ? numbers.first : 0;
   const int32_t perishableNumber = anyPerishable ? numbers.first + (anyMain ? 1 : 0) : 0;
 
-  for (const char* f : {"dsccliente", "cliente", "codsede", "dscsede", "regis", "commesso", "codlis", "agente",
-                        "codtra"})
-    header->set(QString::fromLatin1(f), order->field(QString::fromLatin1(f)));
-  const int32_t customer = static_cast<int32_t>(order->number(QStringLiteral("cliente")));
-  const QVariant orderTerm = order->field(QStringLiteral("codpagamento"));
-  const QVariant shortTerm = terms ? thirtyDayTerm(data, terms->kind) : QVariant();
-  order.reset();
+  for (const auto& [field, value] : order->header.entries()) header->set(field, value);
 
   db::Transaction tx(data);
   DocumentStore invoices(data, documents::kInvoices);
@@ -78,7 +57,7 @@ InvoiceRunResult makeInvoiceFromOrder(db::Database& data, const InvoiceRunReques
   for (int32_t n : {mainNumber, perishableNumber}) {
     if (n == 0) continue;
     FieldValues h = *header;
-    h.set(QStringLiteral("numfa"), n).set(QStringLiteral("codpagamento"), n == mainNumber ? orderTerm : shortTerm);
+    h.set(QStringLiteral("numfa"), n).set(QStringLiteral("codpagamento"), n == mainNumber ? order->term : order->shortTerm);
     // The charges are the customer's once, not once per invoice.
     if (n != chargedNumber)
       h.set(QStringLiteral("spese"), Currency()).set(QStringLiteral("imspes"), Currency()).set(QStringLiteral("bolli"), Currency());
@@ -95,17 +74,10 @@ InvoiceRunResult makeInvoiceFromOrder(db::Database& data, const InvoiceRunReques
     const bool itemLine = !item.trimmed().isEmpty();
     const bool perishable = split && itemLine && isPerishableItem(data, item);
     const int32_t number = perishable || (!itemLine && !anyMain) ? perishableNumber : mainNumber;
-    FieldValues line;
-    for (const char* f : kCopiedLineFields) line.set(QString::fromLatin1(f), lines.field(QString::fromLatin1(f)));
-    line.set(QStringLiteral("bdator"), documentDate)
-        .set(QStringLiteral("annobo"), 0)
-        .set(QStringLiteral("numbo"), 0)
-        .set(QStringLiteral("unitam"), itemUnit(data, item, lines.text(QStringLiteral("unitam"))));
+    FieldValues line = copiedOrderLine(data, lines, documentDate);
+    line.set(QStringLiteral("annobo"), 0).set(QStringLiteral("numbo"), 0);
     if (itemLine) {
-      documents::LastPriceSale sale{r.company, customer, item.leftJustified(15, u' ', true), documentDate.toDate(), {}};
-      for (const char* f : kLastPriceFields) sale.values.set(QString::fromLatin1(f), lines.field(QString::fromLatin1(f)));
-      if (documents::recordLastPrice(data, sale, false) == documents::LastPriceWrite::Failed)
-        return fail(InvoiceRunOutcome::Failed);
+      if (!recordOrderLinePrice(data, *order, lines, item, documentDate.toDate())) return fail(InvoiceRunOutcome::Failed);
       if (!lines.isNull(QStringLiteral("eanrig"))) {
         const SaleStockMove move{r.stockSwitch, item, lines.text(QStringLiteral("eanrig")),
                                  lines.money(QStringLiteral("quantita"))};
@@ -120,10 +92,7 @@ InvoiceRunResult makeInvoiceFromOrder(db::Database& data, const InvoiceRunReques
       return fail(InvoiceRunOutcome::Failed);
   if (!tx.commit()) return fail(InvoiceRunOutcome::Failed);
   result.outcome = InvoiceRunOutcome::Made;
-  result.mainNumber = mainNumber;
-  result.perishableNumber = perishableNumber;
-  result.firstNumber = mainNumber ? mainNumber : perishableNumber;
-  result.lastNumber = perishableNumber ? perishableNumber : mainNumber;
+  setMadeNumbers(result, mainNumber, perishableNumber);
   return result;
 }
 

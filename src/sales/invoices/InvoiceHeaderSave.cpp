@@ -17,7 +17,7 @@ bool invoiceHeaderSaved(InvoiceHeaderOutcome outcome) {
 QString invoiceHeaderMessage(InvoiceHeaderOutcome outcome) {
   switch (outcome) {
     case InvoiceHeaderOutcome::ZeroNumber: return kMsgInvoiceZeroNumber;
-    case InvoiceHeaderOutcome::ZeroYear: return kMsgInvoiceZeroYear;
+    case InvoiceHeaderOutcome::ZeroYear: return kMsgYearZero;
     case InvoiceHeaderOutcome::NumberUsed: return kMsgInvoiceNumberUsed;
     case InvoiceHeaderOutcome::EarlierDate: return kAskInvoiceEarlierDate;
     case InvoiceHeaderOutcome::Locked: return kMsgInvoiceLocked;

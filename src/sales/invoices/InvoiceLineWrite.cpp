@@ -44,7 +44,7 @@ int leadingCodeValue(const QString& text) {
   return value;
 }
 
-InvoiceLineRefusal invoiceLineRefusal(const InvoiceLineResult& result) {
+documents::LineRefusal invoiceLineRefusal(const InvoiceLineResult& result) {
   switch (result.outcome) {
     case InvoiceLineOutcome::Written: return {};
     case InvoiceLineOutcome::BadQuantity: return {kMsgNotNumeric, false, QStringLiteral("quanw")};

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "documents/LineWrite.h"
 #include "sales/invoices/InvoiceHeaderSave.h"
 #include "sales/invoices/InvoiceTotals.h"
 
@@ -77,14 +78,7 @@ struct InvoiceLineResult {
   bool written() const { return outcome == InvoiceLineOutcome::Written; }
 };
 
-// How the form answers a refusal: the sentence, whether it is a notice
-// (information icon), and the box that takes the focus (empty: it stays).
-struct InvoiceLineRefusal {
-  QString message;
-  bool notice = false;
-  QString focus;
-};
-InvoiceLineRefusal invoiceLineRefusal(const InvoiceLineResult& result);
+documents::LineRefusal invoiceLineRefusal(const InvoiceLineResult& result);
 
 // Checks the line and writes it, in one transaction with the header write
 // (first: a number used by another invoice refuses before anything is

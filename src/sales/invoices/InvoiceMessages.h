@@ -2,11 +2,12 @@
 
 #include <QString>
 
+#include "sales/SalesMessages.h"
+
 namespace orva::sales {
 
 // The invoice entry form's own sentences.
 inline const QString kMsgInvoiceZeroNumber = QStringLiteral("ATTENZIONE !!!! Numero Fattura     è zero ...");
-inline const QString kMsgInvoiceZeroYear = QStringLiteral("ATTENZIONE !!!! Anno contabile è zero ...");
 inline const QString kMsgInvoiceNumberUsed =
     QStringLiteral("Operazione interrotta !!! :--> Numero di fattura gia utilizzato.");
 inline const QString kAskInvoiceEarlierDate = QStringLiteral(
@@ -35,31 +36,19 @@ inline const QString kTitleInvoiceFromDocument = QStringLiteral("Creazione Fattu
 inline const QString kMsgCustomerMissing =
     QStringLiteral("ATTENZIONE !!!! Codice Cliente non esistente in Archivio ...");
 inline const QString kMsgSiteMissing = QStringLiteral("ATTENZIONE !!!! Codice Sede non esistente in Archivio ...");
-inline const QString kMsgCarrierMissing =
-    QStringLiteral("ATTENZIONE !!!! Codice Agente/Trasportatore non esiste in archivio ...");
 inline const QString kMsgCustomerSuspended =
     QStringLiteral(" Il cliente selezionato è SOSPESO. Selezionare altro cliente.");
 inline const QString kMsgSupplierSuspended =
     QStringLiteral(" Il Fornitore selezionato è SOSPESO. Selezionare altro cliente.");
 
 // Line entry.
-inline const QString kMsgNotNumeric = QStringLiteral("Il campo non contiene dati numerici validi !!!");
-inline const QString kMsgItemsDiffer = QStringLiteral(
-    "ATTENZIONE !!!! Codici articoli diversi. Devi prima cancellare il vecchio articolo e inserire il nuovo ...");
-inline const QString kMsgItemUnknown = QStringLiteral("ATTENZIONE !!!! Articolo inesistente ...");
 inline const QString kMsgItemNotInList = QStringLiteral("ATTENZIONE !!!! Articolo non presente Listino ...");
 inline const QString kMsgBadState =
     QStringLiteral("ATTENZIONE !!!! Immettere solo V=Vendita,O=Omaggi,S=Sconto merci ...");
 inline const QString kMsgNoVat = QStringLiteral("ATTENZIONE !!!! Codice Iva non è stato inserito ...");
-inline const QString kMsgZeroQuantity = QStringLiteral("ATTENZIONE !!!! Quantità immessa è zero ...");
 inline const QString kMsgQuantityNotNegative =
     QStringLiteral("ATTENZIONE !!!! Le Quantità devono essere immesse in negativo ...");
-inline const QString kMsgNoCustomer = QStringLiteral("ATTENZIONE !!!! Il Cliente non è stato inserito ...");
-inline const QString kMsgBadDate = QStringLiteral("La data inserita non è corretta !!!");
-inline const QString kMsgUnknownVat = QStringLiteral("ATTENZIONE !!!! Il Codice Iva inserito non esiste in tabella ...");
 inline const QString kMsgNoBarcode = QStringLiteral("ATTENZIONE !!!! Articolo senza codici EAN ...");
-inline const QString kMsgBarcodeOfOtherItem =
-    QStringLiteral("ATTENZIONE !!!! Il Codice Ean inserito appartiene ad un altro articolo ...");
 inline const QString kMsgTooManyVatCodes = QStringLiteral(
     "ATTENZIONE !!!! Il documento ha già sette codici Iva diversi: la riga non può essere inserita ...");
 inline const QString kMsgVatSummaryIncomplete = QStringLiteral(
@@ -90,7 +79,6 @@ inline const QString kMsgCreditNoteNumberExists =
     QStringLiteral("ATTENZIONE !!!! Numero Fattura/Nota Credito immesso  già esiste ...");
 inline const QString kMsgCreditNoteNumberUsed = QStringLiteral(
     "ATTENZIONE !!!! Numero Nota Credito già utilizzato: la riga non è stata registrata ...");
-inline const QString kMsgSaleAlreadyRegistered = QStringLiteral("ATTENZIONE !!!! La vendita è stata già registrata ...");
 inline const QString kMsgCreditNoteNotSavedYet =
     QStringLiteral("ATTENZIONE !!!! La nota di credito non ha ancora righe registrate ...");
 

@@ -413,9 +413,7 @@ bool fat02::f4Pressed(QWidget* field) {
     ws.trasel = fat02_frame::boxNumber(codtraw);
     if (forms().has(QStringLiteral("tra01"))) forms().show(QStringLiteral("tra01"));
   } else if (field == codarw) {
-    ws.modart = "V";
-    ws.artsel = codarw->text();
-    if (forms().has(QStringLiteral("art20"))) forms().show(QStringLiteral("art20"));
+    openSoldItemCard(*this, ws, codarw->text());
   } else {
     return false;
   }
@@ -430,13 +428,7 @@ bool fat02::f12Pressed(QWidget* field) {
   return true;
 }
 
-// A look-up answers the form registered last: this invoice takes its entry
-// back before opening one.
-void fat02::openLookup(const QString& form) {
-  if (!forms().has(form)) return;
-  registerCaller(ctx_.ws(), callerEntry::fat02);
-  forms().show(form);
-}
+void fat02::openLookup(const QString& form) { openLookupFor(forms(), ctx_.ws(), callerEntry::fat02, form); }
 
 // ---- Commands ----------------------------------------------------------
 

@@ -323,7 +323,7 @@ void fat02::refuseLine(const InvoiceLineResult& result) {
     answerHeader(result.header);
     return;
   }
-  const InvoiceLineRefusal refusal = invoiceLineRefusal(result);
+  const documents::LineRefusal refusal = invoiceLineRefusal(result);
   if (refusal.notice) messages().info(refusal.message);
   else messages().critical(refusal.message);
   if (refusal.focus.isEmpty()) return;
@@ -353,20 +353,27 @@ void fat02::showLineButtons(bool shown) {
 void fat02::takeBackLine(int row) {
   if (row < 0 || row >= lines_->rowCount()) return;
   WorkingState& ws = ctx_.ws();
-  const QList<QPair<QLineEdit*, const char*>> cells{
-      {bnsw, "Ns"},      {codarw, "Codice"},   {Eanw, "CodiceEan"},  {descrw, "Descrizione"}, {Lottow, "Lotto"},
-      {colliw, "Colli"}, {quanw, "Quantita"},  {prezzow, "Prezzo"},  {scow, "Sconto"},        {sco2w, "Sconto2"},
-      {ivaw, "iva"},     {umw, "UM"},          {Statow, "Stato"}};
-  for (const auto& [box, column] : cells) box->setText(lineCellText(*lines_, row, QString::fromLatin1(column)));
+  takeBackCells(*lines_, row,
+                {{bnsw, "Ns"},
+                 {codarw, "Codice"},
+                 {Eanw, "CodiceEan"},
+                 {descrw, "Descrizione"},
+                 {Lottow, "Lotto"},
+                 {colliw, "Colli"},
+                 {quanw, "Quantita"},
+                 {prezzow, "Prezzo"},
+                 {scow, "Sconto"},
+                 {sco2w, "Sconto2"},
+                 {ivaw, "iva"},
+                 {umw, "UM"},
+                 {Statow, "Stato"}});
   ws.rigsel = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
   ws.tiprig = Statow->text().left(1);
   ws.qtavec = Currency::fromVariant(gridValue(*lines_, row, QStringLiteral("Quantita")));
   ws.artsel = codarw->text();
   ws.eansel = Eanw->text();
   ws.artvec = codarw->text();
-  tiporig_ = gridValue(*lines_, row, QStringLiteral("tipmov")).toString().trimmed() == QStringLiteral("NO")
-                 ? QStringLiteral("NO")
-                 : QStringLiteral("AR");
+  tiporig_ = takenLineKind(*lines_, row);
   paintNoteButton();
   chiaro();
   showLineButtons(true);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/forms/Form.h"
+#include "app/forms/DocumentSelectionForm.h"
 
 class QComboBox;
 class QLineEdit;
@@ -19,22 +19,14 @@ namespace sales {
 // the next number, "Gestione" hands a selection (dates, numbers, customer)
 // to the invoice list `fat01` when it is part of the program. Both close
 // this form, which the entry form shows again on leaving.
-class fat03 : public Form {
+class fat03 : public DocumentSelectionForm {
  public:
   explicit fat03(Context& ctx);
 
   QComboBox* DBCombo1;  // "Tipo documento"
   QLineEdit* ultimow;   // "Ultimo Numero "
   QLineEdit* Annow;     // "Anno"
-  QLineEdit* data1w;    // "Dalla Data"
-  QLineEdit* data2w;    // "Alla Data"
-  QLineEdit* numer1w;   // "Dal Numero"
-  QLineEdit* numer2w;   // "Al Numero"
-  QLineEdit* codcliw;   // F3 the customer look-up from the code
-  QLineEdit* descliw;   // F3 the customer look-up from the name
-  QLineEdit* indirw;
-  QLineEdit* capw;
-  QLineEdit* localiw;
+  // The number and date bounds and the customer: DocumentSelectionBoxes.
   QRadioButton* sin;    // "Singolo"
   QRadioButton* rag;    // "Raggr."
   QPushButton* Command1;  // "Gestione"
@@ -44,18 +36,13 @@ class fat03 : public Form {
   void typeChosen(int row);
   void gestione();
   void nuovoDocumento();
-  void anagr();
 
  protected:
   void onLoad() override;
-  bool enterPressed(QWidget* field) override;
-  bool f3Pressed(QWidget* field) override;
+  void beforeCustomerLookUp() override;
 
  private:
   void showLastNumber();
-  void dateTyped(QLineEdit* box, QWidget* next);
-
-  Context& ctx_;
 };
 
 }  // namespace sales

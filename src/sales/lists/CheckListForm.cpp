@@ -15,27 +15,18 @@
 #include "platform/forms/QueryGrid.h"
 #include "print/ListingDocument.h"
 #include "print/layouts/ListLayouts.h"
+#include "sales/SalesMessages.h"
 #include "sales/lists/DocumentPick.h"
 #include "sales/lists/ListFormParts.h"
 #include "sales/lists/WorkTableRuns.h"
 
 namespace orva::sales {
 
-namespace check_list {
-const QString kMsgNoDocumentChosen = QStringLiteral("Attenzione!    Devi prima selezionere una Fattura");
-}
-
 CheckListForm::CheckListForm(Context& ctx, const QString& name, const QString& selectionForm,
                              const print::DocumentLayout& listing)
-    : Form(ctx, name), ctx_(ctx), selection_(selectionForm), listing_(listing) {
+    : DocumentGridForm(ctx, name, selectionForm), listing_(listing) {
   setWindowTitle(QStringLiteral("Controllo Documenti"));
-  flex1 = make<QTableView>(QStringLiteral("flex1"));
-  data1_ = new GridModel(this);
-  data1_->setObjectName(QStringLiteral("Data1"));
-  data1_->setDateColumns({QStringLiteral("Data")});
   data1_->setNumberText(amountCell, {4, 5, 6});
-  setUpGrid(*flex1);
-  flex1->setModel(data1_);
   Command5 = commandButton(*this, "Command5", QStringLiteral("Calcola Totali"), QStringLiteral("Stampa Fattura"));
   Command2 = commandButton(*this, "Command2", QStringLiteral("Stampa Elenco"), QStringLiteral("Stampa Fattura"));
   Command3 = commandButton(*this, "Command3", QStringLiteral("Uscita"), QStringLiteral("Uscita Programma"));
@@ -57,20 +48,12 @@ CheckListForm::CheckListForm(Context& ctx, const QString& name, const QString& s
     totals->addWidget(label);
     totals->addWidget(box);
   }
-  auto* buttons = new QHBoxLayout;
-  buttons_ = buttons;
-  for (QPushButton* b : {Command4, Command5, Command2}) buttons->addWidget(b);
-  buttons->addStretch(1);
-  buttons->addWidget(Command3);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(flex1, 1);
-  layout->addLayout(totals);
-  layout->addLayout(buttons);
+  buttons_ = orva::buttonRow({Command4, Command5, Command2}, Command3);
+  stackGrid(totals, buttons_);
   resize(1100, 560);
-  connect(flex1, &QTableView::doubleClicked, this, [this](const QModelIndex& at) { openRow(at.row()); });
   // "Gestione " opens the chosen row's document, as Enter does, rather
   // than being a button that does nothing.
-  connect(Command4, &QPushButton::clicked, this, [this] { openRow(currentRow(*flex1)); });
+  connect(Command4, &QPushButton::clicked, this, [this] { gestione(); });
   connect(Command5, &QPushButton::clicked, this, [this] { caltot(); });
   connect(Command2, &QPushButton::clicked, this, [this] { stampaElenco(); });
   connect(Command3, &QPushButton::clicked, this, [this] { close(); });
@@ -99,9 +82,7 @@ void CheckListForm::caltot() {
   if (data1_->rowCount() > 0) {
     if (db::Database* data = ctx_.dataDb()) {
       const CheckTotals t = checkListTotals(*data);
-      timpw->setText(formatNumber(t.taxable, QStringLiteral("#,###,###0.00")));
-      tivaw->setText(formatNumber(t.vat, QStringLiteral("#,###,###0.00")));
-      totaw->setText(formatNumber(t.total, QStringLiteral("###,##0.00")));
+      showAmountTotals({timpw, tivaw, totaw}, t.taxable, t.vat, t.total);
     }
   }
   setShown({timpw, tivaw, totaw, Label1, Label2, Label3}, true);
@@ -123,26 +104,7 @@ void CheckListForm::stampaElenco() {
 void CheckListForm::openRow(int row) {
   PickedDocument doc = pickedRow(*data1_, row, {"Numero", "anno", "Tipo", "codtipdoc", "Data"});
   ctx_.ws().nuovodoc = "N";
-  tellPick(*this, openPickedDocument(ctx_, doc), check_list::kMsgNoDocumentChosen);
-}
-
-bool CheckListForm::enterPressed(QWidget* field) {
-  if (field == flex1) {
-    openRow(currentRow(*flex1));
-    return false;
-  }
-  return Form::enterPressed(field);
-}
-
-bool CheckListForm::escapePressed(QWidget* field) {
-  if (field != flex1) return false;
-  close();
-  return true;
-}
-
-bool CheckListForm::queryClose() {
-  if (forms().has(selection_)) forms().show(selection_);
-  return true;
+  tellPick(*this, openPickedDocument(ctx_, doc), kMsgNoInvoiceChosen);
 }
 
 fil03a::fil03a(Context& ctx)

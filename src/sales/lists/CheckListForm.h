@@ -1,35 +1,22 @@
 #pragma once
 
-#include <QString>
+#include "app/forms/DocumentListForm.h"
 
-#include "platform/forms/Form.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
-
-namespace orva {
-
-class Context;
-class GridModel;
-
-namespace print {
+namespace orva::print {
 struct DocumentLayout;
 }
 
-namespace sales {
+namespace orva::sales {
 
 // The list of a document check ("Controllo Documenti"): every row the check
 // left in `stati02`, by number, with the totals of taxable amount, VAT and
 // total on request. A pick opens the document in the entry form of its own
 // kind, year and series. Closing it shows the check's selection form again.
 // `fil03a` and `fil03` are this list; `fil03` adds the batch reprint.
-class CheckListForm : public Form {
+class CheckListForm : public DocumentGridForm {
  public:
   CheckListForm(Context& ctx, const QString& name, const QString& selectionForm, const print::DocumentLayout& listing);
 
-  QTableView* flex1;
   QPushButton* Command5;  // "Calcola Totali"
   QPushButton* Command2;  // "Stampa Elenco"
   QPushButton* Command3;  // "Uscita"
@@ -48,22 +35,14 @@ class CheckListForm : public Form {
   void stampaElenco();
   void vedo();
   // Opens the document of the grid's row `row`.
-  void openRow(int row);
-  GridModel& rows() const { return *data1_; }
+  void openRow(int row) override;
 
  protected:
   void onLoad() override;
-  bool enterPressed(QWidget* field) override;
-  bool escapePressed(QWidget* field) override;
-  bool queryClose() override;
   // The row of buttons, for a list that adds its own.
   QLayout* buttonRow() const { return buttons_; }
 
-  Context& ctx_;
-
  private:
-  GridModel* data1_;
-  QString selection_;
   const print::DocumentLayout& listing_;
   QLayout* buttons_ = nullptr;
 };
@@ -74,5 +53,4 @@ class fil03a : public CheckListForm {
   explicit fil03a(Context& ctx);
 };
 
-}  // namespace sales
-}  // namespace orva
+}  // namespace orva::sales

@@ -21,12 +21,12 @@
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/forms/FormButtons.h"
+#include "sales/SalesMessages.h"
 #include "sales/lists/ListFormParts.h"
 
 namespace orva::sales {
 
 namespace check_selection {
-const QString kMsgBadDate = QStringLiteral("La data inserita non è corretta !!!");
 
 // A date box typed in full: its date, a null date when empty; false when
 // the text is no date.
@@ -130,7 +130,7 @@ bool CheckSelectionForm::elabora() {
   for (const auto& [box, day, bound] :
        {std::tuple{data1w, &ws.datini, &filter.from}, std::tuple{data2w, &ws.datfin, &filter.to}}) {
     if (!check_selection::readDateBox(box, bound)) {
-      messages().info(check_selection::kMsgBadDate);
+      messages().info(kMsgBadDate);
       return false;
     }
     if (bound->isValid()) *day = dayNumber(*bound);

@@ -19,13 +19,13 @@
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/forms/FormButtons.h"
+#include "sales/SalesMessages.h"
 #include "sales/lists/ListFormParts.h"
 #include "sales/lists/WorkTableRuns.h"
 
 namespace orva::sales {
 
 namespace fil01_form {
-const QString kMsgBadDate = QStringLiteral("La data inserita non è corretta !!!");
 const QString kMsgNoItem = QStringLiteral("Articolo non esiste in archivio !!!");
 const QString kMsgNothingFound = QStringLiteral("ATTENZIONE !!!! Per questa selezione non ci sono movimenti ...");
 }  // namespace fil01_form
@@ -192,7 +192,7 @@ bool FIL01::visualizza() {
     if (text.isEmpty()) continue;
     const std::optional<QDate> date = parseDate(text);
     if (!date) {
-      messages().info(fil01_form::kMsgBadDate);
+      messages().info(kMsgBadDate);
       return false;
     }
     *bound = *date;

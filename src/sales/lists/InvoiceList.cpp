@@ -11,23 +11,17 @@ namespace orva::sales {
 
 namespace invoice_list {
 
-QString whereOf(const InvoiceListFilter& f, QVariantList* params) {
-  QStringList where{QStringLiteral("codutente = ?"), QStringLiteral("anno = ?"), QStringLiteral("codtipdoc = ?"),
-                    QStringLiteral("tipodoc = ?")};
-  *params = {f.company, f.year, f.series.trimmed(), f.type.trimmed()};
-  const auto add = [&where, params](const char* condition, const QVariant& value) {
-    where << QString::fromLatin1(condition);
-    *params << value;
-  };
-  if (f.from.isValid()) add("dataor >= ?", f.from.toString(Qt::ISODate));
-  if (f.to.isValid()) add("dataor <= ?", f.to.toString(Qt::ISODate));
-  if (f.numberFrom != 0) add("numero >= ?", f.numberFrom);
-  if (f.numberTo != 0) add("numero <= ?", f.numberTo);
+documents::ListConditions conditionsOf(const InvoiceListFilter& f) {
+  documents::ListConditions c;
+  c.add("codutente = ?", f.company).add("anno = ?", f.year).add("codtipdoc = ?", f.series.trimmed());
+  c.add("tipodoc = ?", f.type.trimmed()).dates(f.from, f.to).numbers(f.numberFrom, f.numberTo);
+  // The customer code, when there is one, is the only party bound; "Raggr."
+  // matches it against the invoice-to customer.
   if (f.customer != 0)
-    add(f.byInvoiceTo ? "codfat = ?" : "cliente = ?", f.customer);
-  else if (!f.customerName.trimmed().isEmpty())
-    add("dsccliente = ?", f.customerName);
-  return QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    c.add(f.byInvoiceTo ? "codfat = ?" : "cliente = ?", f.customer);
+  else
+    c.customer(0, f.customerName);
+  return c;
 }
 
 }  // namespace invoice_list
@@ -49,29 +43,22 @@ InvoiceListFilter InvoiceListFilter::fromWorkingState(const WorkingState& ws) {
 }
 
 ListQuery invoiceListConditions(const InvoiceListFilter& filter) {
-  ListQuery q;
-  q.sql = invoice_list::whereOf(filter, &q.params);
-  return q;
+  return invoice_list::conditionsOf(filter).query(QString(), QString());
 }
 
 ListQuery invoiceListQuery(const InvoiceListFilter& filter) {
-  ListQuery q;
-  q.sql = QStringLiteral(
-              "SELECT dataor AS Data, numero AS Numero, dsccliente AS Cliente, dscsede AS Sede, totimp AS Imponibile, "
-              "totiva AS Iva, totale AS Totale, tipodoc AS Tipo, anno, fl1ts AS Stato, codtipdoc AS Num, "
-              "trxbloc AS Ann FROM fatte") +
-          invoice_list::whereOf(filter, &q.params) + QStringLiteral(" ORDER BY numero");
-  return q;
+  return invoice_list::conditionsOf(filter).query(
+      QStringLiteral("SELECT dataor AS Data, numero AS Numero, dsccliente AS Cliente, dscsede AS Sede, "
+                     "totimp AS Imponibile, totiva AS Iva, totale AS Totale, tipodoc AS Tipo, anno, fl1ts AS Stato, "
+                     "codtipdoc AS Num, trxbloc AS Ann FROM fatte"),
+      QStringLiteral(" ORDER BY numero"));
 }
 
 ListTotals invoiceListTotals(db::Database& data, const InvoiceListFilter& filter) {
-  QVariantList params;
-  const QString where = invoice_list::whereOf(filter, &params);
-  auto rs = db::Recordset::query(
-      data,
-      QStringLiteral("SELECT COUNT(*) AS n, SUM(totimp) AS imp, SUM(totiva) AS iva, SUM(totale) AS tot FROM fatte") +
-          where,
-      params);
+  const ListQuery q = invoice_list::conditionsOf(filter).query(
+      QStringLiteral("SELECT COUNT(*) AS n, SUM(totimp) AS imp, SUM(totiva) AS iva, SUM(totale) AS tot FROM fatte"),
+      QString());
+  auto rs = db::Recordset::query(data, q.sql, q.params);
   ListTotals totals;
   if (rs.eof()) return totals;
   totals.documents = int(rs.number(QStringLiteral("n")));

@@ -5,6 +5,7 @@
 #include <QVariantList>
 #include <cstdint>
 
+#include "documents/ListConditions.h"
 #include "platform/types/Currency.h"
 
 namespace orva {
@@ -36,10 +37,7 @@ struct InvoiceListFilter {
   static InvoiceListFilter fromWorkingState(const WorkingState& ws);
 };
 
-struct ListQuery {
-  QString sql;
-  QVariantList params;
-};
+using documents::ListQuery;
 
 // The filter's conditions on `fatte`: " WHERE ..." and the values bound.
 ListQuery invoiceListConditions(const InvoiceListFilter& filter);
@@ -49,11 +47,8 @@ ListQuery invoiceListConditions(const InvoiceListFilter& filter);
 // Ann. Every bound is a bound value.
 ListQuery invoiceListQuery(const InvoiceListFilter& filter);
 
-// The three totals of a list (an empty amount adds nothing).
-struct ListTotals {
-  Currency taxable, vat, total;
-  int documents = 0;
-};
+// The three totals of a list.
+using ListTotals = documents::ListAmounts;
 ListTotals invoiceListTotals(db::Database& data, const InvoiceListFilter& filter);
 
 }  // namespace orva::sales

@@ -32,6 +32,12 @@ void setShown(std::initializer_list<QWidget*> widgets, bool shown) {
   for (QWidget* w : widgets) w->setVisible(shown);
 }
 
+void showAmountTotals(const AmountBoxes& boxes, Currency taxable, Currency vat, Currency total) {
+  boxes.taxable->setText(formatNumber(taxable, QStringLiteral("#,###,###0.00")));
+  boxes.vat->setText(formatNumber(vat, QStringLiteral("#,###,###0.00")));
+  boxes.total->setText(formatNumber(total, QStringLiteral("###,##0.00")));
+}
+
 void fitColumns(QTableView& grid, std::initializer_list<int> columns) {
   for (int column : columns) widenToContents(grid, column, column);
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "platform/types/Currency.h"
+
 class QLineEdit;
 class QTableView;
 class QWidget;
@@ -35,6 +37,14 @@ QString amountCell(double value);
 QVariantMap listSums(Currency taxable, Currency vat, Currency total);
 
 void setShown(std::initializer_list<QWidget*> widgets, bool shown);
+
+// The three amount totals of a list (taxable, VAT, total) in their boxes.
+struct AmountBoxes {
+  QLineEdit* taxable;
+  QLineEdit* vat;
+  QLineEdit* total;
+};
+void showAmountTotals(const AmountBoxes& boxes, Currency taxable, Currency vat, Currency total);
 
 // Widens the given columns to show their contents whole (never narrows).
 void fitColumns(QTableView& grid, std::initializer_list<int> columns);

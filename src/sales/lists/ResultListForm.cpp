@@ -13,6 +13,7 @@
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
+#include "sales/SalesMessages.h"
 #include "sales/lists/DocumentPick.h"
 #include "sales/lists/ListFormParts.h"
 
@@ -21,7 +22,6 @@ namespace orva::sales {
 namespace result_lists {
 
 const QString kMsgNoDocument = QStringLiteral("Attenzione!    Devi prima selezionere un Documento");
-const QString kMsgNoOrder = QStringLiteral("Attenzione!    Devi prima selezionere un Ordine");
 const QString kAll = QStringLiteral(" T U T T I ");
 
 QString quantityCell(double value) { return formatNumber(value, QStringLiteral("###,##0.000")); }
@@ -93,6 +93,27 @@ void ResultListForm::vedo() {
   fitColumns(*flex1, {0, 1});
 }
 
+ResultListForm::SelectionBoxes ResultListForm::partyAndDates(const char* nameBox, const char* codeBox,
+                                                            const QString& caption) {
+  auto* g = static_cast<QGridLayout*>(head());
+  SelectionBoxes boxes;
+  boxes.name = result_lists::headBox(*this, g, nameBox, caption, 0);
+  boxes.code = result_lists::headBox(*this, g, codeBox, QString(), 2);
+  boxes.data1w = result_lists::headBox(*this, g, "data1w", QStringLiteral("Dalla  data"), 4);
+  boxes.data2w = result_lists::headBox(*this, g, "data2w", QStringLiteral("Alla data"), 6);
+  g->setColumnStretch(1, 1);
+  return boxes;
+}
+
+void ResultListForm::showPartyAndDates(const SelectionBoxes& boxes, int32_t code, const QString& name) {
+  const WorkingState& ws = ctx_.ws();
+  setWindowTitle(QStringLiteral("Selezione Movimenti  ") + QString::number(ws.codsoc) + QStringLiteral("  ") +
+                 ws.dessoc.shown().leftJustified(30) + QStringLiteral("  ") + QString::number(ws.annolav));
+  result_lists::showBounds(ws, boxes.data1w, boxes.data2w);
+  boxes.name->setText(code != 0 ? name : result_lists::kAll);
+  boxes.code->setText(QString::number(code));
+}
+
 bool ResultListForm::enterPressed(QWidget* field) {
   if (field == flex1) {
     openRow(currentRow(*flex1));
@@ -113,21 +134,15 @@ bol06::bol06(Context& ctx)
                      QStringLiteral("Totale Quantità movimentate"), QStringLiteral("###,###,##0.00")) {
   quansw = totalBox;
   rows().setNumberText(result_lists::quantityCell, {6, 7, 8});
-  auto* g = static_cast<QGridLayout*>(head());
-  descliw = result_lists::headBox(*this, g, "descliw", QStringLiteral("Cliente"), 0);
-  codcliw = result_lists::headBox(*this, g, "codcliw", QString(), 2);
-  data1w = result_lists::headBox(*this, g, "data1w", QStringLiteral("Dalla  data"), 4);
-  data2w = result_lists::headBox(*this, g, "data2w", QStringLiteral("Alla data"), 6);
-  g->setColumnStretch(1, 1);
+  const SelectionBoxes boxes = partyAndDates("descliw", "codcliw", QStringLiteral("Cliente"));
+  descliw = boxes.name;
+  codcliw = boxes.code;
+  data1w = boxes.data1w;
+  data2w = boxes.data2w;
 }
 
 void bol06::showSelection() {
-  const WorkingState& ws = ctx_.ws();
-  setWindowTitle(QStringLiteral("Selezione Movimenti  ") + QString::number(ws.codsoc) + QStringLiteral("  ") +
-                 ws.dessoc.shown().leftJustified(30) + QStringLiteral("  ") + QString::number(ws.annolav));
-  result_lists::showBounds(ws, data1w, data2w);
-  descliw->setText(ws.clisel != 0 ? ws.dclisel.trimmed() : result_lists::kAll);
-  codcliw->setText(QString::number(ws.clisel));
+  showPartyAndDates({data1w, data2w, codcliw, descliw}, ctx_.ws().clisel, ctx_.ws().dclisel.trimmed());
 }
 
 void bol06::openRow(int row) {
@@ -167,7 +182,7 @@ void bol09::openRow(int row) {
   ws.datadoc = doc.date;
   ws.annodoc = doc.year;
   ws.annosel = doc.year;
-  tellPick(*this, openPickedDocument(ctx_, doc), result_lists::kMsgNoOrder);
+  tellPick(*this, openPickedDocument(ctx_, doc), kMsgNoOrderChosen);
 }
 
 // bol06a ----------------------------------------------------------------
@@ -177,21 +192,15 @@ bol06a::bol06a(Context& ctx)
                      QStringLiteral("Totali Quantità Movimentate"), QStringLiteral("##,###,##0.00")) {
   quanw = totalBox;
   rows().setNumberText(result_lists::quantityCell, {6, 7, 8});
-  auto* g = static_cast<QGridLayout*>(head());
-  desforw = result_lists::headBox(*this, g, "desforw", QStringLiteral("Fornitore"), 0);
-  codforw = result_lists::headBox(*this, g, "codforw", QString(), 2);
-  data1w = result_lists::headBox(*this, g, "data1w", QStringLiteral("Dalla  data"), 4);
-  data2w = result_lists::headBox(*this, g, "data2w", QStringLiteral("Alla data"), 6);
-  g->setColumnStretch(1, 1);
+  const SelectionBoxes boxes = partyAndDates("desforw", "codforw", QStringLiteral("Fornitore"));
+  desforw = boxes.name;
+  codforw = boxes.code;
+  data1w = boxes.data1w;
+  data2w = boxes.data2w;
 }
 
 void bol06a::showSelection() {
-  const WorkingState& ws = ctx_.ws();
-  setWindowTitle(QStringLiteral("Selezione Movimenti  ") + QString::number(ws.codsoc) + QStringLiteral("  ") +
-                 ws.dessoc.shown().leftJustified(30) + QStringLiteral("  ") + QString::number(ws.annolav));
-  result_lists::showBounds(ws, data1w, data2w);
-  codforw->setText(QString::number(ws.forsel));
-  desforw->setText(ws.forsel != 0 ? ws.dforsel.trimmed() : result_lists::kAll);
+  showPartyAndDates({data1w, data2w, codforw, desforw}, ctx_.ws().forsel, ctx_.ws().dforsel.trimmed());
 }
 
 void bol06a::openRow(int row) {
@@ -207,7 +216,7 @@ void bol06a::openRow(int row) {
   ws.numbolsel = gridValue(m, row, QStringLiteral("Numdoc")).toString();
   ws.datbolsel = ws.datadoc.isValid() ? dayNumber(ws.datadoc) : 0;
   if (ws.nrdocf == 0 || ws.annodocf == 0) {
-    messages().show({result_lists::kMsgNoOrder, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+    messages().show({kMsgNoOrderChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
   QString form;

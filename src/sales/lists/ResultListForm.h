@@ -43,6 +43,19 @@ class ResultListForm : public Form {
   // Fills the boxes above the grid (the selection the search used).
   virtual void showSelection() {}
 
+  // The selection boxes of the line lists (`bol06`, `bol06a`) above the
+  // grid: the party's name (under `caption`) and code, the search's dates.
+  struct SelectionBoxes {
+    QLineEdit* data1w;
+    QLineEdit* data2w;
+    QLineEdit* code;
+    QLineEdit* name;
+  };
+  SelectionBoxes partyAndDates(const char* nameBox, const char* codeBox, const QString& caption);
+  // The window's title and the selection: the dates (the last one
+  // "31/12/2050" when open), the party named (" T U T T I " when none).
+  void showPartyAndDates(const SelectionBoxes& boxes, int32_t code, const QString& name);
+
   Context& ctx_;
 
  private:
@@ -51,15 +64,6 @@ class ResultListForm : public Form {
   QString search_;
   QString pattern_;
   QLayout* head_;
-};
-
-// The selection boxes of `bol06` and `bol06a`: the search's dates (the last
-// one "31/12/2050" when open) and its party (" T U T T I " when none).
-struct SelectionBoxes {
-  QLineEdit* data1w;
-  QLineEdit* data2w;
-  QLineEdit* code;
-  QLineEdit* name;
 };
 
 // "Selezione Movimenti": the item lines the sales search found.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "documents/ListConditions.h"
 #include "platform/types/Currency.h"
 
 namespace orva::db {
@@ -67,11 +68,8 @@ RunOutcome runDocumentCheck(db::Database& data, const DocumentCheckFilter& filte
 // codtipdoc.
 QString checkListSql();
 
-struct CheckTotals {
-  Currency taxable, vat, total;
-  int documents = 0;
-};
 // The sums of the amounts the check list shows.
+using CheckTotals = documents::ListAmounts;
 CheckTotals checkListTotals(db::Database& data);
 
 // The invoice unlocking: sets `fl1ts` to "F" on every invoice of the

@@ -1,6 +1,5 @@
 #include "sales/lists/fat01.h"
 
-#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -9,12 +8,12 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
-#include "master/agents/StaleGrid.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
 #include "print/ListingDocument.h"
 #include "print/layouts/ListLayouts.h"
+#include "sales/SalesMessages.h"
 #include "sales/invoices/InvoicePrintForm.h"
 #include "sales/lists/DocumentPick.h"
 #include "sales/lists/ListFormParts.h"
@@ -22,8 +21,6 @@
 namespace orva::sales {
 
 namespace fat01_form {
-
-const QString kMsgNoInvoiceChosen = QStringLiteral("Attenzione!    Devi prima selezionere una Fattura");
 
 QGroupBox* framed(QWidget* parent, const char* name, const QString& title, QLineEdit* box) {
   auto* frame = new QGroupBox(title, parent);
@@ -47,7 +44,7 @@ QString invoiceReprintForm(const FormRegistry& forms, const QString& layout) {
   return {};
 }
 
-fat01::fat01(Context& ctx) : Form(ctx, QStringLiteral("fat01")), ctx_(ctx) {
+fat01::fat01(Context& ctx) : DocumentGridForm(ctx, QStringLiteral("fat01"), QStringLiteral("fat03")) {
   using fat01_form::framed;
   setWindowTitle(QStringLiteral("Gestione Documenti"));
   totaw = displayBox(*this, "totaw");
@@ -61,31 +58,17 @@ fat01::fat01(Context& ctx) : Form(ctx, QStringLiteral("fat01")), ctx_(ctx) {
   Command1 = commandButton(*this, "Command1", QStringLiteral("Ristampa"), QStringLiteral("Stampa Fattura"));
   Command4 = commandButton(*this, "Command4", QStringLiteral("Gestione "), QStringLiteral("Visualizza o Modifica Ordine"));
   Command3 = commandButton(*this, "Command3", QStringLiteral("Uscita"), QStringLiteral("Uscita Programma"));
-  flex1 = make<QTableView>(QStringLiteral("flex1"));
-  data1_ = new GridModel(this);
-  data1_->setObjectName(QStringLiteral("Data1"));
-  data1_->setDateColumns({QStringLiteral("Data")});
   data1_->setNumberText(amountCell, {4, 5, 6});
-  setUpGrid(*flex1);
-  flex1->setModel(data1_);
 
   auto* totals = new QHBoxLayout;
   totals->addWidget(Frame2);
   totals->addWidget(Frame1);
   totals->addWidget(Frame3);
   totals->addStretch(1);
-  auto* buttons = new QHBoxLayout;
-  for (QPushButton* b : {Command4, Command1, Command5, Command2}) buttons->addWidget(b);
-  buttons->addStretch(1);
-  buttons->addWidget(Command3);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(flex1, 1);
-  layout->addLayout(totals);
-  layout->addLayout(buttons);
+  stackGrid(totals, buttonRow({Command4, Command1, Command5, Command2}, Command3));
   resize(1100, 560);
 
   connect(flex1, &QTableView::clicked, this, [this](const QModelIndex& at) { rowClicked(at.row()); });
-  connect(flex1, &QTableView::doubleClicked, this, [this](const QModelIndex& at) { openRow(at.row()); });
   connect(Command5, &QPushButton::clicked, this, [this] { caltot(); });
   connect(Command1, &QPushButton::clicked, this, [this] { ristampa(); });
   connect(Command2, &QPushButton::clicked, this, [this] { stampaElenco(); });
@@ -129,9 +112,7 @@ void fat01::caltot() {
   if (data1_->rowCount() > 0) {
     if (db::Database* data = ctx_.dataDb()) {
       const ListTotals t = invoiceListTotals(*data, filter_);
-      timpw->setText(formatNumber(t.taxable, QStringLiteral("#,###,###0.00")));
-      tivaw->setText(formatNumber(t.vat, QStringLiteral("#,###,###0.00")));
-      totaw->setText(formatNumber(t.total, QStringLiteral("###,##0.00")));
+      showAmountTotals({timpw, tivaw, totaw}, t.taxable, t.vat, t.total);
     }
   }
   setCaption();
@@ -162,17 +143,15 @@ void fat01::openRow(int row) {
   ws.nuovodoc = "N";
   PickedDocument doc = pickedRow(*data1_, row, {"Numero", "anno", "Tipo", "Num", "Data"});
   if (doc.year == 0 || ws.annolav == 0) doc.year = 0;
-  tellPick(*this, openPickedDocument(ctx_, doc), fat01_form::kMsgNoInvoiceChosen);
+  tellPick(*this, openPickedDocument(ctx_, doc), kMsgNoInvoiceChosen);
 }
-
-void fat01::gestione() { openRow(currentRow(*flex1)); }
 
 void fat01::ristampa() {
   WorkingState& ws = ctx_.ws();
   const PickedDocument doc = pickedRow(*data1_, currentRow(*flex1), {"Numero", "anno", "Tipo", "Num", "Data"});
   ws.nrdoc = doc.number;
   if (ws.nrdoc == 0 || ws.annolav == 0) {
-    messages().show({fat01_form::kMsgNoInvoiceChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+    messages().show({kMsgNoInvoiceChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
   ws.nrdal = ws.nrdoc;
@@ -181,30 +160,6 @@ void fat01::ristampa() {
   ws.numsel = doc.series;
   const QString form = invoiceReprintForm(forms(), ws.prgfat.str());
   if (!form.isEmpty()) forms().show(form);
-}
-
-bool fat01::enterPressed(QWidget* field) {
-  if (field == flex1) {
-    gestione();
-    return false;
-  }
-  return Form::enterPressed(field);
-}
-
-bool fat01::escapePressed(QWidget* field) {
-  if (field != flex1) return false;
-  close();
-  return true;
-}
-
-bool fat01::queryClose() {
-  forms().show(QStringLiteral("fat03"));
-  return true;
-}
-
-void fat01::changeEvent(QEvent* event) {
-  Form::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow() && master::gridLostItsDatabase(*data1_)) refresh();
 }
 
 }  // namespace orva::sales

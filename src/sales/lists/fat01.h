@@ -1,17 +1,13 @@
 #pragma once
 
-#include "platform/forms/Form.h"
+#include "app/forms/DocumentListForm.h"
 #include "sales/lists/InvoiceList.h"
 
 class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QTableView;
 
 namespace orva {
 
-class Context;
-class GridModel;
+class FormRegistry;
 
 namespace sales {
 
@@ -20,7 +16,7 @@ namespace sales {
 // number and customer bounds, by number. A pick opens the document in its
 // entry form; "Ristampa" hands it to the print form of the company's
 // layout; "Calcola Totali" sums the list. Closing it shows `fat03` again.
-class fat01 : public Form {
+class fat01 : public DocumentGridForm {
  public:
   explicit fat01(Context& ctx);
 
@@ -35,38 +31,29 @@ class fat01 : public Form {
   QPushButton* Command1;  // "Ristampa"
   QPushButton* Command4;  // "Gestione "
   QPushButton* Command3;  // "Uscita"
-  QTableView* flex1;
 
   // "Calcola Totali".
   void caltot();
   // "Stampa Elenco": the list on the current printer with its sums.
   void stampaElenco();
   void vedo();
-  // Opens the document of the grid's row `row` (Enter, double click).
-  void openRow(int row);
-  // "Gestione ": the current row.
-  void gestione();
+  // Opens the document of the grid's row `row` (Enter, double click,
+  // "Gestione ").
+  void openRow(int row) override;
   // "Ristampa": the current row's document to its print form.
   void ristampa();
   // Reads the list again with the same selection.
-  void refresh();
+  void refresh() override;
 
   const InvoiceListFilter& filter() const { return filter_; }
-  GridModel& rows() const { return *data1_; }
 
  protected:
   void onLoad() override;
-  bool enterPressed(QWidget* field) override;
-  bool escapePressed(QWidget* field) override;
-  bool queryClose() override;
-  void changeEvent(QEvent* event) override;
 
  private:
   void rowClicked(int row);
   void setCaption();
 
-  Context& ctx_;
-  GridModel* data1_;
   InvoiceListFilter filter_;
 };
 

@@ -31,7 +31,7 @@ ItemNames itemNames(db::Database& data, const QString& item) {
 
 }  // namespace order_line
 
-OrderLineRefusal orderLineRefusal(const OrderLineResult& result) {
+documents::LineRefusal orderLineRefusal(const OrderLineResult& result) {
   switch (result.outcome) {
     case OrderLineOutcome::Written: return {};
     case OrderLineOutcome::BadParcels: return {kMsgOrderBadNumbers, true, QStringLiteral("colliw")};
@@ -41,12 +41,12 @@ OrderLineRefusal orderLineRefusal(const OrderLineResult& result) {
     case OrderLineOutcome::Suspended: return {kMsgOrderSuspended, false, {}};
     case OrderLineOutcome::NoDescription: return {kMsgOrderNoDescription, false, {}};
     case OrderLineOutcome::BadState: return {kMsgOrderBadState, false, {}};
-    case OrderLineOutcome::NoCustomer: return {kMsgLineNoCustomer, false, QStringLiteral("codcliw")};
-    case OrderLineOutcome::BadDate: return {kMsgLineBadDate, true, QStringLiteral("dataw")};
-    case OrderLineOutcome::ZeroQuantity: return {kMsgOrderZeroQuantity, false, QStringLiteral("quanw")};
-    case OrderLineOutcome::UnknownVat: return {kMsgLineUnknownVat, false, QStringLiteral("ivaw")};
-    case OrderLineOutcome::UnknownItem: return {kMsgLineUnknownItem, false, QStringLiteral("codarw")};
-    case OrderLineOutcome::BarcodeOfOtherItem: return {kMsgLineBarcodeOfOtherItem, false, QStringLiteral("Eanw")};
+    case OrderLineOutcome::NoCustomer: return {kMsgNoCustomer, false, QStringLiteral("codcliw")};
+    case OrderLineOutcome::BadDate: return {kMsgBadDate, true, QStringLiteral("dataw")};
+    case OrderLineOutcome::ZeroQuantity: return {kMsgZeroQuantity, false, QStringLiteral("quanw")};
+    case OrderLineOutcome::UnknownVat: return {kMsgUnknownVat, false, QStringLiteral("ivaw")};
+    case OrderLineOutcome::UnknownItem: return {kMsgItemUnknown, false, QStringLiteral("codarw")};
+    case OrderLineOutcome::BarcodeOfOtherItem: return {kMsgBarcodeOfOtherItem, false, QStringLiteral("Eanw")};
     case OrderLineOutcome::HeaderRefused: return {orderHeaderMessage(result.header), false, {}};
     case OrderLineOutcome::TooManyLines: return {kMsgLineTooMany, false, {}};
     case OrderLineOutcome::Failed: return {kMsgOrderWriteFailed, false, {}};

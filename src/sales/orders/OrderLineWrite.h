@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "documents/LineWrite.h"
 #include "platform/types/Currency.h"
 #include "sales/orders/OrderHeader.h"
 
@@ -28,19 +29,12 @@ struct OrderLineEntry {
   QString state;        // `Statow`: "V" sale, "O" free goods, "S" goods discount
 };
 
-// One confirmed line of a customer order (`carica`).
-struct OrderLineRequest {
-  // The order's header as the form shows it; saved with the line, and
-  // numbered, only when the order has none yet (heldNumber 0).
-  OrderHeaderRequest header;
-  bool textLine = false;   // the entry row is in text-line mode
-  int takenBack = 0;       // number of the line taken back from the grid; 0 for a new line
-  Currency takenBackParcels;  // its packages, which a text line keeps
-  OrderLineEntry entry;
-  int32_t customer = 0;    // the customer code in the header box
-  QString dateText;        // the order date as typed
+// One confirmed line of a customer order (`carica`). The order's header is
+// saved with the line, and numbered, only when the order has none yet
+// (heldNumber 0).
+struct OrderLineRequest : documents::LineRequest<OrderHeaderRequest, OrderLineEntry> {
+  Currency takenBackParcels;  // the packages of the line taken back, which a text line keeps
   bool suspended = false;  // the customer loaded is suspended
-  int clerk = 0;           // `comatt`
 };
 
 enum class OrderLineOutcome {
@@ -63,24 +57,11 @@ enum class OrderLineOutcome {
   Failed,
 };
 
-struct OrderLineResult {
-  OrderLineOutcome outcome = OrderLineOutcome::Failed;
-  OrderHeaderOutcome header = OrderHeaderOutcome::Saved;  // why the header save refused
-  int32_t number = 0;     // the order's number
-  int lineNo = 0;         // the line written
-  Currency total;         // its `totrig`
-  OrderLineEntry entry;   // the entry row with the zeros the check filled in
-  bool written() const { return outcome == OrderLineOutcome::Written; }
+struct OrderLineResult : documents::LineResult<OrderLineOutcome, OrderHeaderOutcome, OrderLineEntry> {
+  Currency total;         // the line's `totrig`
 };
 
-// How the form answers a refusal: the sentence, whether it is a notice
-// (information icon), and the box that takes the focus (empty: it stays).
-struct OrderLineRefusal {
-  QString message;
-  bool notice = false;
-  QString focus;
-};
-OrderLineRefusal orderLineRefusal(const OrderLineResult& result);
+documents::LineRefusal orderLineRefusal(const OrderLineResult& result);
 
 // Checks and writes the line, with the order's header when it has none yet,
 // in one transaction. The item typed is the line's item and the barcode

@@ -10,48 +10,34 @@ namespace orva::sales {
 namespace order_list {
 
 // The conditions of the filter on the headers (`prefix` names the table in
-// a join), in the order the list applies them, and their values.
-QString whereOf(const OrderListFilter& f, const QString& prefix, QVariantList* params) {
-  QStringList where{prefix + QStringLiteral("anno = ?"), prefix + QStringLiteral("codutente = ?")};
-  *params = {f.year, f.company};
-  const auto add = [&where, params, &prefix](const char* condition, const QVariant& value) {
-    where << prefix + QString::fromLatin1(condition);
-    *params << value;
-  };
-  if (!f.state.trimmed().isEmpty()) add("flagfa = ?", f.state.trimmed());
-  if (f.from.isValid()) add("dataor >= ?", f.from.toString(Qt::ISODate));
-  if (f.to.isValid()) add("dataor <= ?", f.to.toString(Qt::ISODate));
-  if (f.numberFrom != 0) add("numero >= ?", f.numberFrom);
-  if (f.numberTo != 0) add("numero <= ?", f.numberTo);
-  if (f.customer != 0) add("cliente = ?", f.customer);
-  if (!f.customerName.trimmed().isEmpty()) add("dsccliente = ?", f.customerName);
-  return QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+// a join), in the order the list applies them.
+documents::ListConditions conditionsOf(const OrderListFilter& f, const QString& prefix) {
+  documents::ListConditions c(prefix);
+  c.add("anno = ?", f.year).add("codutente = ?", f.company);
+  if (!f.state.trimmed().isEmpty()) c.add("flagfa = ?", f.state.trimmed());
+  c.dates(f.from, f.to).numbers(f.numberFrom, f.numberTo).customer(f.customer, f.customerName);
+  return c;
 }
 
 }  // namespace order_list
 
 OrderListQuery orderListQuery(const OrderListFilter& filter) {
-  OrderListQuery q;
-  q.sql = QStringLiteral(
-              "SELECT anno AS Anno, dataor AS Data, numero AS Numero, cliente AS CodCli, dsccliente AS Ragsoc, "
-              "dscsede AS Sede, flagfa AS stato, agente AS Agente, codlis FROM testa") +
-          order_list::whereOf(filter, QString(), &q.params) + QStringLiteral(" ORDER BY numero");
-  return q;
+  return order_list::conditionsOf(filter, QString())
+      .query(QStringLiteral("SELECT anno AS Anno, dataor AS Data, numero AS Numero, cliente AS CodCli, "
+                            "dsccliente AS Ragsoc, dscsede AS Sede, flagfa AS stato, agente AS Agente, codlis FROM testa"),
+             QStringLiteral(" ORDER BY numero"));
 }
 
 OrderListTotals orderListTotals(db::Database& data, const OrderListFilter& filter) {
   OrderListTotals totals;
-  QVariantList params;
-  const QString where = order_list::whereOf(filter, QString(), &params);
-  totals.orders = data.scalar(QStringLiteral("SELECT COUNT(*) FROM testa") + where, params).toInt();
-  QVariantList joined;
-  const QString headers = order_list::whereOf(filter, QStringLiteral("t."), &joined);
-  auto rs = db::Recordset::query(
-      data,
+  const OrderListQuery count =
+      order_list::conditionsOf(filter, QString()).query(QStringLiteral("SELECT COUNT(*) FROM testa"), QString());
+  totals.orders = data.scalar(count.sql, count.params).toInt();
+  const OrderListQuery parcels = order_list::conditionsOf(filter, QStringLiteral("t.")).query(
       QStringLiteral("SELECT SUM(m.colli) AS parcels FROM testa t JOIN movimenti m ON m.codute = t.codutente AND "
-                     "m.bannoc = t.anno AND m.bnumer = t.numero") +
-          headers,
-      joined);
+                     "m.bannoc = t.anno AND m.bnumer = t.numero"),
+      QString());
+  auto rs = db::Recordset::query(data, parcels.sql, parcels.params);
   if (!rs.eof()) totals.parcels = rs.money(QStringLiteral("parcels"));
   return totals;
 }

@@ -5,6 +5,7 @@
 #include <QVariantList>
 #include <cstdint>
 
+#include "documents/ListConditions.h"
 #include "platform/types/Currency.h"
 
 namespace orva::db {
@@ -15,7 +16,8 @@ namespace orva::sales {
 
 // The orders the order list shows, as the selection chose them: one
 // company and year, and the optional bounds (0, blank or a null date: no
-// bound).
+// bound). Not the note list's filter (NoteListFilter): orders have no series
+// and no carrier bound.
 struct OrderListFilter {
   int company = 0;
   int year = 0;
@@ -26,17 +28,15 @@ struct OrderListFilter {
   QString customerName; // the order's stored name, compared whole
 };
 
-struct OrderListQuery {
-  QString sql;
-  QVariantList params;
-};
+using OrderListQuery = documents::ListQuery;
 
 // The list by number, its columns headed as the list shows them: Anno,
 // Data, Numero, CodCli, Ragsoc, Sede, stato, Agente, codlis. The bounds are
 // bound values.
 OrderListQuery orderListQuery(const OrderListFilter& filter);
 
-// The list's totals: the orders and the packages of their lines.
+// The list's totals: the orders and the packages of their lines (summed from
+// the lines, where the note list sums its headers).
 struct OrderListTotals {
   int orders = 0;
   Currency parcels;

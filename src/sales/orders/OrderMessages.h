@@ -2,26 +2,25 @@
 
 #include <QString>
 
+#include "sales/SalesMessages.h"
+
 namespace orva::sales {
 
-// The customer-order forms' own sentences. Those they share with the
-// delivery-note entry (bad date, unknown VAT code, missing customer or
-// carrier) are in NoteMessages.h.
+// The customer-order forms' own sentences; those other sales forms say too
+// (bad date, unknown VAT code, missing customer or carrier) are in
+// SalesMessages.h.
 
 // Header.
 inline const QString kMsgOrderSuspended = QStringLiteral("ATTENZIONE !!!! Cliente momentaneamente sospeso .......");
-inline const QString kMsgOrderZeroNumber = QStringLiteral("ATTENZIONE !!!! Numero ordine è zero ...");
 inline const QString kMsgOrderNumberExists = QStringLiteral("ATTENZIONE !!!! Numero Ordine/Bolla immesso  già esiste ...");
 inline const QString kMsgOrderWriteFailed =
     QStringLiteral("ATTENZIONE !!!! Ordine non registrato: archivio non aggiornabile. Nessuna modifica è stata eseguita ...");
 
 // Lines.
 inline const QString kMsgOrderNoDescription = QStringLiteral("ATTENZIONE !!!! Articolo inesistente .......");
-inline const QString kMsgOrderNotInList = QStringLiteral("ATTENZIONE !!!! Articolo non presente in Listino ...");
 inline const QString kMsgOrderBadState =
     QStringLiteral("ATTENZIONE !!!! Immettere solo V=Vendita, O=Omaggio, S=Sconto merci ...");
 inline const QString kMsgOrderBadNumbers = QStringLiteral("Sono stati immessi dati numerici non validi !!!");
-inline const QString kMsgOrderZeroQuantity = QStringLiteral("ATTENZIONE !!!! Quantità immessa è zero ...");
 inline const QString kMsgOrderNoteNeedsNoItem =
     QStringLiteral("ATTENZIONE !!!! Per inserire una Nota il codice articolo deve essere blank !!!");
 
@@ -56,6 +55,5 @@ inline const QString kMsgRangeFailed =
     QStringLiteral("ATTENZIONE !!!! Cancellazione non eseguita: archivio non aggiornabile. Nessun ordine è stato cancellato ...");
 
 // The order list.
-inline const QString kMsgOrderListNoneChosen = QStringLiteral("Attenzione!    Devi prima selezionere un Ordine");
 
 }  // namespace orva::sales

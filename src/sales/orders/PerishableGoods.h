@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <cstdint>
 #include <optional>
 
 namespace orva::db {
@@ -33,6 +34,17 @@ bool withinThirtyDays(const std::optional<PaymentTerms>& terms);
 // The term of `kind` with one instalment at 30 days (the last by code when
 // several qualify); an invalid QVariant when the kind has none.
 QVariant thirtyDayTerm(db::Database& data, const QString& kind);
+
+// The numbers a run that sets the perishable goods apart answers with
+// (`mainNumber`, `perishableNumber`: 0 for a document not made; the print
+// range `firstNumber` to `lastNumber`), from the documents it made.
+template <typename RunResult>
+void setMadeNumbers(RunResult& result, int32_t mainNumber, int32_t perishableNumber) {
+  result.mainNumber = mainNumber;
+  result.perishableNumber = perishableNumber;
+  result.firstNumber = mainNumber ? mainNumber : perishableNumber;
+  result.lastNumber = perishableNumber ? perishableNumber : mainNumber;
+}
 
 // Is the item perishable (`articoli.dep` "S")? False for an unknown item.
 bool isPerishableItem(db::Database& data, const QString& item);

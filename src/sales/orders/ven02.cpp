@@ -23,7 +23,6 @@
 #include "platform/forms/EntryBoxes.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
-#include "sales/deliverynotes/NoteMessages.h"
 #include "sales/orders/OrderDeletion.h"
 #include "sales/orders/OrderHeader.h"
 #include "sales/orders/OrderMessages.h"
@@ -337,7 +336,7 @@ bool ven02::f3Pressed(QWidget* field) {
     openLookup(QStringLiteral("cli04"));
   } else if (field == codsedw) {
     if (ws.clisel != 0) openLookup(QStringLiteral("sed03"));
-    else messages().critical(kMsgNoteNoCustomerForSite);
+    else messages().critical(kMsgNoCustomerChosen);
   } else if (field == codtraw) {
     ws.trasel = int32_t(master::wholeNumber(codtraw->text()));
     openLookup(QStringLiteral("tra04"));
@@ -363,9 +362,7 @@ bool ven02::f4Pressed(QWidget* field) {
     ws.trasel = int32_t(master::wholeNumber(codtraw->text()));
     if (forms().has(QStringLiteral("tra01"))) forms().show(QStringLiteral("tra01"));
   } else if (field == codarw) {
-    ws.artsel = codarw->text();
-    ws.modart = "V";
-    if (forms().has(QStringLiteral("art20"))) forms().show(QStringLiteral("art20"));
+    openSoldItemCard(*this, ws, codarw->text());
   } else {
     return false;
   }
@@ -381,13 +378,7 @@ bool ven02::f12Pressed(QWidget* field) {
   return true;
 }
 
-// A look-up hands its choice to the form registered last: the order takes
-// its entry back before opening one, whatever form opened since.
-void ven02::openLookup(const QString& form) {
-  if (!forms().has(form)) return;
-  registerCaller(ctx_.ws(), callerEntry::ven02);
-  forms().show(form);
-}
+void ven02::openLookup(const QString& form) { openLookupFor(forms(), ctx_.ws(), callerEntry::ven02, form); }
 
 bool ven02::orderSaved() {
   if (key_.number != 0) return true;

@@ -8,7 +8,6 @@
 #include "master/customers/CustomerRecord.h"
 #include "master/sites/SiteStore.h"
 #include "platform/format/ItalianDate.h"
-#include "sales/deliverynotes/NoteMessages.h"
 #include "sales/deliverynotes/NoteParties.h"
 #include "sales/orders/OrderHeader.h"
 #include "sales/orders/OrderMessages.h"
@@ -57,7 +56,7 @@ void ven02::anagr() {
     if (const std::optional<QString> carrier = readCarrierName(*data, ws.trasel)) {
       destraw->setText(*carrier);
     } else {
-      messages().critical(kMsgNoteCarrierMissing);
+      messages().critical(kMsgCarrierMissing);
       codtraw->setFocus();
     }
   }
@@ -102,7 +101,7 @@ bool ven02::creot() {
   ws.trasel = ven02_header::boxNumber(codtraw);
   const std::optional<QDate> date = typedDate();
   if (!date) {
-    messages().info(kMsgLineBadDate);
+    messages().info(kMsgBadDate);
     return false;
   }
   ws.datadoc = *date;
@@ -138,7 +137,7 @@ void ven02::headerSaved(int32_t number) {
 
 void ven02::dateConfirmed() {
   if (!typedDate()) {
-    messages().info(kMsgLineBadDate);
+    messages().info(kMsgBadDate);
     return;
   }
   dataw->setText(formatDate(*typedDate()));

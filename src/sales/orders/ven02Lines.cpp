@@ -14,7 +14,6 @@
 #include "master/codes/CodeStore.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/QueryGrid.h"
-#include "sales/deliverynotes/NoteMessages.h"
 #include "print/OrderDocument.h"
 #include "print/layouts/OrderLayouts.h"
 #include "sales/orders/OrderHeader.h"
@@ -110,12 +109,12 @@ bool ven02::dear() {
   }
   if (!read) r = readOrderItem(*data, context, typed, Eanw->text(), shown, proposePrice);
   if (r.refusal == OrderItemRefusal::UnknownBarcode) {
-    messages().critical(kMsgLineUnknownItem);
+    messages().critical(kMsgItemUnknown);
     return false;
   }
   prezzow->setText(r.fields.price);
   if (r.refusal == OrderItemRefusal::NotInList) {
-    messages().critical(kMsgOrderNotInList);
+    messages().critical(kMsgNotInList);
     return false;
   }
   codarw->setText(r.item);
@@ -177,7 +176,7 @@ void ven02::refuseLine(const OrderLineResult& result) {
   for (const auto& [b, text] : std::initializer_list<std::pair<QLineEdit*, QString>>{
            {colliw, e.parcels}, {quanw, e.quantity}, {prezzow, e.price}, {scow, e.discount}})
     b->setText(text);
-  const OrderLineRefusal refusal = orderLineRefusal(result);
+  const documents::LineRefusal refusal = orderLineRefusal(result);
   if (refusal.notice) messages().info(refusal.message);
   else messages().critical(refusal.message);
   if (refusal.focus.isEmpty()) return;
@@ -211,18 +210,26 @@ void ven02::takeBackLine(int row) {
   WorkingState& ws = ctx_.ws();
   for (QLineEdit* b : {codarw, Eanw, descrw, ivaw, Statow, colliw, Lottow}) b->clear();
   ws.rigsel = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
-  const QList<QPair<QLineEdit*, const char*>> cells{
-      {bnsw, "Ns"},        {codarw, "Codice"}, {Eanw, "CodiceEan"}, {descrw, "Descrizione"}, {umw, "UM"},
-      {Lottow, "Lotto"},   {colliw, "Colli"},  {quanw, "Quantita"}, {prezzow, "Prezzo"},     {scow, "Sco1"},
-      {sco2w, "Sco2"},     {ivaw, "Iva"},      {Statow, "Stato"}};
-  for (const auto& [b, column] : cells) b->setText(lineCellText(*lines_, row, QString::fromLatin1(column)).trimmed());
+  takeBackCells(*lines_, row,
+                {{bnsw, "Ns"},
+                 {codarw, "Codice"},
+                 {Eanw, "CodiceEan"},
+                 {descrw, "Descrizione"},
+                 {umw, "UM"},
+                 {Lottow, "Lotto"},
+                 {colliw, "Colli"},
+                 {quanw, "Quantita"},
+                 {prezzow, "Prezzo"},
+                 {scow, "Sco1"},
+                 {sco2w, "Sco2"},
+                 {ivaw, "Iva"},
+                 {Statow, "Stato"}},
+                true);
   collirig_ = Currency::fromVariant(gridValue(*lines_, row, QStringLiteral("Colli")));
   artrig_ = codarw->text();
   ws.artsel = codarw->text();
   ws.eansel = Eanw->text();
-  tipatt_ = gridValue(*lines_, row, QStringLiteral("tipmov")).toString().trimmed() == QStringLiteral("NO")
-                ? QStringLiteral("NO")
-                : QStringLiteral("AR");
+  tipatt_ = takenLineKind(*lines_, row);
   paintNoteButton();
   chiaro();
   showLineButtons(true);

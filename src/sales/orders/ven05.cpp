@@ -20,7 +20,7 @@
 
 namespace orva::sales {
 
-ven05::ven05(Context& ctx) : Form(ctx, QStringLiteral("ven05")), ctx_(ctx) {
+ven05::ven05(Context& ctx) : DocumentSelectionForm(ctx, QStringLiteral("ven05")) {
   annow = make<QLineEdit>(QStringLiteral("annow"));
   annow->setMaxLength(4);
   DBCombo1 = make<QComboBox>(QStringLiteral("DBCombo1"));
@@ -83,22 +83,14 @@ void ven05::onLoad() {
   WorkingState& ws = ctx_.ws();
   ws.docsel = app::doccode::kOrdCli;
   ws.stasel = " ";
-  annow->setText(QString::number(ws.annolav != 0 ? ws.annolav : ctx_.clock().today().year()));
-  ws.annolav = selectionNumber(annow);
-  ws.datini = 0;
-  ws.datfin = 0;
-  ws.clisel = 0;
-  codcliw->setText(QStringLiteral("0"));
-  DBCombo1->clear();
+  startSelection(annow);
+  fillTypeList(DBCombo1, {app::docfamily::kDeliveryNotes}, ws.docsel.trimmed());
   if (db::Database* data = ctx_.dataDb()) {
-    for (const app::DocumentTypeChoice& t : app::listDocumentTypes(*data, {app::docfamily::kDeliveryNotes}))
-      DBCombo1->addItem(t.description, t.code);
     if (const auto type = app::readDocumentType(*data, ws.docsel.trimmed())) {
       ws.numsel.assignVariant(type->series);
       ws.ddocsel.assignVariant(type->description);
     }
   }
-  DBCombo1->setCurrentIndex(DBCombo1->findData(ws.docsel.trimmed(), Qt::UserRole, Qt::MatchFixedString));
   ws.nrdoc = 0;
   registerCaller(ws, callerEntry::ven05);
   ws.stasel = "L";
@@ -111,10 +103,7 @@ void ven05::onLoad() {
 }
 
 void ven05::typeChosen(int row) {
-  QPalette picked = DBCombo1->palette();
-  picked.setColor(QPalette::Base, lightGreen());
-  picked.setColor(QPalette::Button, lightGreen());
-  DBCombo1->setPalette(picked);
+  paintChosenType(DBCombo1);
   WorkingState& ws = ctx_.ws();
   const QString code = DBCombo1->itemData(row).toString();
   if (code.isEmpty()) return;
@@ -127,51 +116,14 @@ void ven05::typeChosen(int row) {
 }
 
 void ven05::gestione() {
-  WorkingState& ws = ctx_.ws();
-  if (!handSelectionOn(*this, *this, ws)) return;
-  ws.annolav = selectionNumber(annow);
-  leaveFor(QStringLiteral("ven06"));
+  if (handOn(annow)) leaveFor(QStringLiteral("ven06"));
 }
 
 void ven05::nuovo() {
   WorkingState& ws = ctx_.ws();
   ws.nrord = 0;
-  ws.annolav = selectionNumber(annow);
-  if (ws.annolav == 0) {
-    messages().show({app::kMsgSelectionYearZero, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
-    return;
-  }
-  ws.nuovodoc = "S";
-  ws.clisel = 0;
-  ws.annodoc = ws.annolav;
-  ws.sedsel = 0;
+  if (!beginNewDocument(annow)) return;
   leaveFor(QStringLiteral("ven02"));
-}
-
-void ven05::anagr() { showSelectedCustomer(ctx_.dataDb(), ctx_.ws().clisel, *this); }
-
-bool ven05::enterPressed(QWidget* field) {
-  if (field == codcliw) {
-    ctx_.ws().clisel = selectionNumber(codcliw);
-    anagr();
-    descliw->setFocus();
-    return false;
-  }
-  return field != descliw && Form::enterPressed(field);
-}
-
-bool ven05::f3Pressed(QWidget* field) {
-  WorkingState& ws = ctx_.ws();
-  if (field != codcliw && field != descliw) return false;
-  if (field == codcliw) {
-    ws.dclisel = "";
-    ws.clisel = selectionNumber(codcliw);
-  } else {
-    ws.dclisel = descliw->text();
-    ws.clisel = 0;
-  }
-  if (forms().has(QStringLiteral("cli04"))) forms().show(QStringLiteral("cli04"));
-  return true;
 }
 
 }  // namespace orva::sales

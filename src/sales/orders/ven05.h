@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/forms/DocumentSelection.h"
-#include "platform/forms/Form.h"
+#include "app/forms/DocumentSelectionForm.h"
 
 class QComboBox;
 class QLineEdit;
@@ -19,7 +18,7 @@ namespace sales {
 // orders; "Gestione" hands the choice to the list `ven06` through the
 // working state, "Nuovo" starts a new order of the year in the entry form
 // `ven02`. Both close this form, which the list shows again.
-class ven05 : public Form, public DocumentSelectionBoxes {
+class ven05 : public DocumentSelectionForm {
  public:
   explicit ven05(Context& ctx);
 
@@ -41,16 +40,9 @@ class ven05 : public Form, public DocumentSelectionBoxes {
   void gestione();
   // "Nuovo": a new order of the year.
   void nuovo();
-  // The customer of `clisel` into the customer boxes.
-  void anagr();
 
  protected:
   void onLoad() override;
-  bool enterPressed(QWidget* field) override;
-  bool f3Pressed(QWidget* field) override;
-
- private:
-  Context& ctx_;
 };
 
 }  // namespace sales

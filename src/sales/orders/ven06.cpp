@@ -5,6 +5,7 @@
 #include <QTableView>
 
 #include "app/Context.h"
+#include "app/forms/DocumentSelection.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/QueryGrid.h"
@@ -28,29 +29,15 @@ ven06::ven06(Context& ctx)
 void ven06::onLoad() {
   WorkingState& ws = ctx_.ws();
   ws.nuovodoc = "N";
-  filter_.company = ws.codsoc;
-  filter_.year = ws.annolav;
+  handedSelection(ws).into(filter_);
   filter_.state = ws.stasel.shown();
-  filter_.from = dateOfDayNumber(ws.datini);
-  filter_.to = dateOfDayNumber(ws.datfin);
-  filter_.numberFrom = ws.numini;
-  filter_.numberTo = ws.numfin;
-  filter_.customer = ws.clisel;
-  filter_.customerName = ws.dclisel.shown();
   refresh();
   Command4->setEnabled(forms().has(QStringLiteral("ven02")));
   Command1->setEnabled(forms().has(QStringLiteral("vindo04")));
   flex1->setFocus();
 }
 
-void ven06::refresh() {
-  const OrderListQuery q = orderListQuery(filter_);
-  reloadGrid(*data1_, ctx_.dataDb(), q.sql, q.params);
-  vedo();
-  selectFirstRow(*flex1);
-  // Totals counted before belong to the rows as they were.
-  showTotals(false);
-}
+void ven06::refresh() { showRows(orderListQuery(filter_)); }
 
 void ven06::vedo() {
   setGridWidths(*flex1, 250, {600, 1000, 1000, 800, 2500, 2500});
@@ -60,12 +47,14 @@ void ven06::vedo() {
   widenToContents(*flex1, 4, 5, 360);
 }
 
+// Not the counter lists' pick (CounterListForm::openRow): the order goes
+// through `nrord` with its list, and a row out of the grid is refused.
 void ven06::openRow(int row) {
   WorkingState& ws = ctx_.ws();
   ws.nuovodoc = "N";
   ws.nrord = 0;
   if (row < 0 || row >= data1_->rowCount()) {
-    messages().show({kMsgOrderListNoneChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+    messages().show({kMsgNoOrderChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
   ws.datadoc = QDate::fromString(gridValue(*data1_, row, QStringLiteral("Data")).toString().left(10), Qt::ISODate);
@@ -73,7 +62,7 @@ void ven06::openRow(int row) {
   const int year = gridValue(*data1_, row, QStringLiteral("Anno")).toInt();
   ws.lisatt = gridValue(*data1_, row, QStringLiteral("codlis")).toString();
   if (ws.nrord == 0 || year == 0) {
-    messages().show({kMsgOrderListNoneChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+    messages().show({kMsgNoOrderChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
   ws.annolav = year;
@@ -81,13 +70,10 @@ void ven06::openRow(int row) {
 }
 
 void ven06::caltot() {
-  if (data1_->rowCount() > 0) {
-    if (db::Database* data = ctx_.dataDb()) {
-      const OrderListTotals totals = orderListTotals(*data, filter_);
-      totaw->setText(formatNumber(double(totals.orders), QStringLiteral("###,##0")));
-      timpw->setText(formatNumber(totals.parcels, QStringLiteral("#,###,###0")));
-      tivaw->setText(formatNumber(0.0, QStringLiteral("#,###,###0.00")));
-    }
+  if (db::Database* data = countedData()) {
+    const OrderListTotals totals = orderListTotals(*data, filter_);
+    showCount(totals.orders, totals.parcels);
+    tivaw->setText(formatNumber(0.0, QStringLiteral("#,###,###0.00")));
   }
   showTotals(true);
 }
@@ -97,7 +83,7 @@ void ven06::stampaOrdine() {
   const QModelIndex current = flex1->currentIndex();
   const double number = current.isValid() ? gridValue(*data1_, current.row(), QStringLiteral("Numero")).toDouble() : 0;
   if (number == 0) {
-    messages().show({kMsgOrderListNoneChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+    messages().show({kMsgNoOrderChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
   ws.nrord = number;

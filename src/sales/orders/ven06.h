@@ -23,7 +23,7 @@ class ven06 : public DocumentListForm {
   void openRow(int row) override;
   // "Calcola Totali": the orders of the list and their packages.
   void caltot() override;
-  void vedo();
+  void vedo() override;
   void refresh() override;
   // "Stampa Ordine": the print form of the chosen order.
   void stampaOrdine();

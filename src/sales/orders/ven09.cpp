@@ -11,7 +11,6 @@
 #include "platform/db/Database.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
-#include "sales/deliverynotes/NoteMessages.h"
 #include "sales/orders/OrderDeletion.h"
 #include "sales/orders/OrderHeader.h"
 #include "sales/orders/OrderMessages.h"
@@ -87,7 +86,7 @@ void ven09::conferma() {
   const std::optional<int32_t> first = typedWhole(num1w);
   const std::optional<int32_t> last = typedWhole(num2w);
   if (!year || !first || !last) {
-    messages().info(kMsgLineBadParcels);
+    messages().info(kMsgNotNumeric);
     return;
   }
   if (*first == 0) return messages().info(kMsgRangeFirstZero);

@@ -165,11 +165,11 @@ void bol02c::creaFattura() {
   WorkingState& ws = ctx_.ws();
   const std::optional<QDate> date = parseDate(data1w->text().trimmed());
   if (!date) {
-    messages().info(kMsgLineBadDate);
+    messages().info(kMsgBadDate);
     return;
   }
   if (!data2w->text().trimmed().isEmpty() && !parseDate(data2w->text().trimmed())) {
-    messages().info(kMsgLineBadDate);
+    messages().info(kMsgBadDate);
     return;
   }
   if (codcliw->text().trimmed().isEmpty()) ws.clisel = 0;

@@ -313,7 +313,7 @@ void ddc02::anagr() {
     if (const std::optional<QString> carrier = readCarrierName(*data, ws.trasel)) {
       destraw->setText(*carrier);
     } else {
-      messages().critical(kMsgNoteCarrierMissing);
+      messages().critical(kMsgCarrierMissing);
       if (isVisible()) codtraw->setFocus();
     }
   }
@@ -341,7 +341,7 @@ bool ddc02::creot() {
   if (!readDivisors(&divisors)) return false;
   const std::optional<QDate> date = parseDate(dataw->text().trimmed());
   if (!date) {
-    messages().info(kMsgLineBadDate);
+    messages().info(kMsgBadDate);
     return false;
   }
   ws.datadoc = *date;
@@ -360,7 +360,7 @@ bool ddc02::creot() {
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
   if (ws.trasel != 0 && !readCarrierName(*data, ws.trasel)) {
-    messages().critical(kMsgNoteCarrierMissing);
+    messages().critical(kMsgCarrierMissing);
     return false;
   }
   SheetHeader h;
@@ -384,7 +384,7 @@ bool ddc02::creot() {
     case SheetSaveOutcome::Created:
     case SheetSaveOutcome::Rewritten: break;
     case SheetSaveOutcome::NoCounter: messages().critical(kMsgNoteNoNumber); return false;
-    case SheetSaveOutcome::ZeroYear: messages().critical(kMsgNoteYearZero); return false;
+    case SheetSaveOutcome::ZeroYear: messages().critical(kMsgYearZero); return false;
     case SheetSaveOutcome::NumberUsed: messages().critical(kMsgSheetNumberUsed.arg(saved.number)); return false;
     case SheetSaveOutcome::Missing: messages().critical(kMsgSheetMissing); return false;
     case SheetSaveOutcome::Failed: reportFailedWrite(WriteAction::Save, data, kMsgSheetWriteFailed); return false;
@@ -468,7 +468,7 @@ bool ddc02::agg_up() {
   if (!data) return false;
   const std::optional<QDate> date = parseDate(dataw->text().trimmed());
   if (!date) {
-    messages().info(kMsgLineBadDate);
+    messages().info(kMsgBadDate);
     return false;
   }
   const PerColumn<QString> items = sheetColumnItems(*data);
@@ -620,7 +620,7 @@ bool ddc02::f3Pressed(QWidget* field) {
     openLookup(QStringLiteral("cli04"));
   } else if (field == codsedw) {
     if (ws.clisel != 0) openLookup(QStringLiteral("sed03"));
-    else messages().critical(kMsgNoteNoCustomerForSite);
+    else messages().critical(kMsgNoCustomerChosen);
   } else if (field == codtraw) {
     ws.trasel = selectionNumber(codtraw);
     openLookup(QStringLiteral("tra04"));

@@ -1,0 +1,105 @@
+#include "app/forms/DocumentSelectionForm.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPalette>
+
+#include "app/Context.h"
+#include "app/company/DocumentTypes.h"
+#include "app/company/Numbering.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/types/Val.h"
+
+namespace orva {
+
+DocumentSelectionForm::DocumentSelectionForm(Context& ctx, const QString& name) : Form(ctx, name), ctx_(ctx) {}
+
+void DocumentSelectionForm::anagr() { showSelectedCustomer(ctx_.dataDb(), ctx_.ws().clisel, *this); }
+
+void DocumentSelectionForm::takeCustomerCode() {
+  ctx_.ws().clisel = selectionNumber(codcliw);
+  anagr();
+}
+
+bool DocumentSelectionForm::enterPressed(QWidget* field) {
+  if (field == codcliw) {
+    takeCustomerCode();
+    descliw->setFocus();
+    return false;
+  }
+  return field != descliw && Form::enterPressed(field);
+}
+
+bool DocumentSelectionForm::f3Pressed(QWidget* field) {
+  if (field != codcliw && field != descliw) return false;
+  WorkingState& ws = ctx_.ws();
+  if (field == codcliw) {
+    ws.dclisel = "";
+    ws.clisel = selectionNumber(codcliw);
+  } else {
+    ws.dclisel = descliw->text();
+    ws.clisel = 0;
+  }
+  if (forms().has(QStringLiteral("cli04"))) {
+    beforeCustomerLookUp();
+    forms().show(QStringLiteral("cli04"));
+  }
+  return true;
+}
+
+void DocumentSelectionForm::startSelection(QLineEdit* yearBox) {
+  WorkingState& ws = ctx_.ws();
+  yearBox->setText(QString::number(ws.annolav != 0 ? ws.annolav : ctx_.clock().today().year()));
+  ws.annolav = int(val(yearBox->text()));
+  ws.datini = 0;
+  ws.datfin = 0;
+  ws.clisel = 0;
+  codcliw->setText(QStringLiteral("0"));
+}
+
+bool DocumentSelectionForm::handOn(QLineEdit* yearBox) {
+  WorkingState& ws = ctx_.ws();
+  if (!handSelectionOn(*this, *this, ws)) return false;
+  ws.annolav = selectionNumber(yearBox);
+  return true;
+}
+
+bool DocumentSelectionForm::beginNewDocument(QLineEdit* yearBox) {
+  WorkingState& ws = ctx_.ws();
+  ws.annolav = selectionNumber(yearBox);
+  if (ws.annolav == 0) {
+    messages().show({app::kMsgSelectionYearZero, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+    return false;
+  }
+  ws.nuovodoc = "S";
+  ws.clisel = 0;
+  ws.annodoc = ws.annolav;
+  ws.sedsel = 0;
+  return true;
+}
+
+void DocumentSelectionForm::fillTypeList(QComboBox* list, const QStringList& families, const QString& current) {
+  list->clear();
+  if (db::Database* data = ctx_.dataDb()) {
+    for (const app::DocumentTypeChoice& t : app::listDocumentTypes(*data, families)) list->addItem(t.description, t.code);
+  }
+  list->setCurrentIndex(list->findData(current, Qt::UserRole, Qt::MatchFixedString));
+}
+
+void paintChosenType(QComboBox* list) {
+  // A list box paints its face with the button colour.
+  QPalette picked = list->palette();
+  picked.setColor(QPalette::Base, Form::lightGreen());
+  picked.setColor(QPalette::Button, Form::lightGreen());
+  list->setPalette(picked);
+}
+
+void completeShortDate(QLineEdit* box, int year, QWidget* next) {
+  if (box->text().size() != 4) return;
+  if (const std::optional<QDate> date = parseTypedDate(box->text(), year)) {
+    box->setText(formatDate(*date));
+    next->setFocus();
+  }
+}
+
+}  // namespace orva

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace orva::documents {
+
+// The shapes every document entry form's line write shares: what the form
+// tells it, what it answers and how the form answers a refusal. Each
+// document adds its own fields and names its outcomes.
+
+// One confirmed line (`carica`): the document's header as the form shows
+// it, the entry row as the user left it and the boxes around it.
+template <typename Header, typename Entry>
+struct LineRequest {
+  Header header;
+  bool textLine = false;  // the entry row is in text-line mode
+  int takenBack = 0;      // number of the line taken back from the grid; 0 for a new line
+  Entry entry;
+  int32_t customer = 0;   // the customer code in the header box
+  QString dateText;       // the document's date as typed
+  int clerk = 0;          // `comatt`
+};
+
+// What the write answers: how it went, why the header save refused, the
+// document's number once its header is saved, the line written and the
+// entry row with what the check filled in.
+template <typename Outcome, typename HeaderOutcome, typename Entry>
+struct LineResult {
+  Outcome outcome = Outcome::Failed;
+  HeaderOutcome header = HeaderOutcome::Saved;
+  int32_t number = 0;
+  int lineNo = 0;
+  Entry entry;
+  bool written() const { return outcome == Outcome::Written; }
+};
+
+// How the form answers a refusal: the sentence, whether it is a notice
+// (information icon) rather than a refusal (critical), and the entry box
+// that takes the focus (empty: the focus stays).
+struct LineRefusal {
+  QString message;
+  bool notice = false;
+  QString focus;
+};
+
+}  // namespace orva::documents

@@ -1,0 +1,37 @@
+#include "documents/ListConditions.h"
+
+namespace orva::documents {
+
+ListConditions& ListConditions::add(const char* condition, const QVariant& value) {
+  conditions_ << prefix_ + QString::fromLatin1(condition);
+  params_ << value;
+  return *this;
+}
+
+ListConditions& ListConditions::dates(const QDate& from, const QDate& to) {
+  if (from.isValid()) add("dataor >= ?", from.toString(Qt::ISODate));
+  if (to.isValid()) add("dataor <= ?", to.toString(Qt::ISODate));
+  return *this;
+}
+
+ListConditions& ListConditions::numbers(int32_t from, int32_t to) {
+  if (from != 0) add("numero >= ?", from);
+  if (to != 0) add("numero <= ?", to);
+  return *this;
+}
+
+ListConditions& ListConditions::customer(int32_t code, const QString& name) {
+  if (code != 0) add("cliente = ?", code);
+  if (!name.trimmed().isEmpty()) add("dsccliente = ?", name);
+  return *this;
+}
+
+QString ListConditions::where() const {
+  return QStringLiteral(" WHERE ") + conditions_.join(QStringLiteral(" AND "));
+}
+
+ListQuery ListConditions::query(const QString& select, const QString& order) const {
+  return {select + where() + order, params_};
+}
+
+}  // namespace orva::documents
