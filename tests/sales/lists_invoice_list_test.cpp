@@ -84,6 +84,24 @@ TEST_F(InvoiceListTest, TheSelectionsConditionsChooseTheListedInvoices) {
   for (const Case& c : cases) EXPECT_EQ(listed(c.fill), c.numbers) << c.what;
 }
 
+TEST_F(InvoiceListTest, AnEmptiedDateBoxIsNoBoundOnTheNextList) {
+  app.ws().docsel = "FATTIMM";
+  auto* selection = open<fat03>("fat03");
+  selection->data1w->setText("10/02/2012");
+  selection->data2w->setText("10/03/2012");
+  selection->Command1->click();
+  auto* list = app.ctx().forms().findAs<fat01>("fat01");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(column(list->flex1, 1), QStringList({"2", "3"}));
+  list->close();  // the selection comes back as the user left it
+  selection->data1w->clear();
+  selection->data2w->clear();
+  selection->Command1->click();
+  list = app.ctx().forms().findAs<fat01>("fat01");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(column(list->flex1, 1), QStringList({"1", "2", "3", "4"}));
+}
+
 TEST_F(InvoiceListTest, ACompanyOfZeroListsNothingAndTheSqlStaysWhole) {
   InvoiceListFilter f;
   f.company = 0;

@@ -139,15 +139,10 @@ void fat03::typeChosen(int row) {
 
 void fat03::gestione() {
   WorkingState& ws = ctx_.ws();
-  for (const auto& [box, day] : {std::pair{data1w, &ws.datini}, std::pair{data2w, &ws.datfin}}) {
-    const QString text = box->text().trimmed();
-    if (text.isEmpty()) continue;
-    const std::optional<QDate> date = parseDate(text);
-    if (!date) {
-      messages().info(kMsgBadDate);
-      return;
-    }
-    *day = dayNumber(*date);
+  // An emptied date box is no bound, whatever the last run had.
+  if (!readSelectionDates(*this, &ws.datini, &ws.datfin)) {
+    messages().info(kMsgBadDate);
+    return;
   }
   ws.annolav = selectionNumber(Annow);
   ws.numini = selectionNumber(numer1w);

@@ -112,15 +112,10 @@ void uti03::typeChosen(int row) {
 
 int uti03::elabora() {
   WorkingState& ws = ctx_.ws();
-  for (const auto& [box, day] : {std::pair{data1w, &ws.datini}, std::pair{data2w, &ws.datfin}}) {
-    const QString text = box->text().trimmed();
-    if (text.isEmpty()) continue;
-    const std::optional<QDate> date = parseDate(text);
-    if (!date) {
-      messages().info(kMsgBadDate);
-      return -1;
-    }
-    *day = dayNumber(*date);
+  // An emptied date box is no bound, whatever the last run had.
+  if (!readSelectionDates(*this, &ws.datini, &ws.datfin)) {
+    messages().info(kMsgBadDate);
+    return -1;
   }
   ws.annolav = leadingNumber(Annow);
   ws.numini = leadingNumber(numer1w);
