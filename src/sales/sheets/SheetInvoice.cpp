@@ -62,14 +62,6 @@ QStringList headerFields() {
 
 QString listText(const QString& text) { return text.leftJustified(25, u' ', true); }
 
-// The price of the item in the sheet's list; none when the list lacks it.
-std::optional<Currency> listPrice(db::Database& data, const QString& list, const QString& item) {
-  auto rs = db::Recordset::query(data, QStringLiteral("SELECT przart FROM listi01 WHERE codlis = ? AND codart = ?"),
-                                 {list, item.trimmed()});
-  if (rs.eof() || rs.isNull(QStringLiteral("przart"))) return std::nullopt;
-  return rs.money(QStringLiteral("przart"));
-}
-
 // An item of a column: what the line copies of it.
 struct ColumnItem {
   items::ItemRecord card;
@@ -131,7 +123,7 @@ Planned plan(db::Database& data, const SheetInvoiceRequest& r) {
       return p;
     }
     Currency price = documents::lastSalePrice(data, r.company, p.sheet->customer, item);
-    if (price.isZero()) price = listPrice(data, p.sheet->priceList, item).value_or(Currency());
+    if (price.isZero()) price = sheetListPrice(data, p.sheet->priceList, item).value_or(Currency());
     if (price.isZero()) {
       check.outcome = Outcome::MissingPrice;
       return p;
@@ -193,6 +185,13 @@ documents::FieldValues lastPriceFields(const SheetInvoiceLine& line, const Colum
 }
 
 }  // namespace sheet_invoice
+
+std::optional<Currency> sheetListPrice(db::Database& data, const QString& list, const QString& item) {
+  auto rs = db::Recordset::query(data, QStringLiteral("SELECT przart FROM listi01 WHERE codlis = ? AND codart = ?"),
+                                 {list, item.trimmed()});
+  if (rs.eof() || rs.isNull(QStringLiteral("przart"))) return std::nullopt;
+  return rs.money(QStringLiteral("przart"));
+}
 
 QString sheetReferenceText(int32_t number, const QDate& date) {
   return QStringLiteral("Rif. DdC N° ") + QString::number(number) + QStringLiteral("  Del  ") + formatDate(date);

@@ -96,6 +96,9 @@ SheetInvoicePlan planSheetInvoice(db::Database& data, const SheetInvoiceRequest&
 
 SheetInvoiceResult makeSheetInvoice(db::Database& data, const SheetInvoiceRequest& request);
 
+// The price of `item` in the sheet's list `list`; none when the list lacks it.
+std::optional<Currency> sheetListPrice(db::Database& data, const QString& list, const QString& item);
+
 // The reference line's text: "Rif. DdC N° 15  Del  01/03/2012".
 QString sheetReferenceText(int32_t number, const QDate& date);
 

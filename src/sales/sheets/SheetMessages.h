@@ -26,6 +26,8 @@ inline const QString kMsgSheetNotSavedYet =
     QStringLiteral("ATTENZIONE !!!! Il DdC non è ancora stato registrato: inserire prima il cliente ...");
 inline const QString kMsgSheetPriceItemMissing =
     QStringLiteral("ATTENZIONE !!!! L'articolo %1 della colonna %2 non esiste in archivio: prezzi non registrati ...");
+inline const QString kMsgSheetNoSuchDay = QStringLiteral(
+    "ATTENZIONE !!!! Il giorno %1 non esiste nel mese di %2: quantità e lotti non registrati ...");
 inline const QString kAskSheetDelete = QStringLiteral("Attenzione  !!  Sei sicuro di voler Cancellare questo Ordine ?");
 inline const QString kTitleSheetDelete = QStringLiteral("Cancellazione Ordine");
 inline const QString kMsgSheetCustomerTakesNote = QStringLiteral("ATTENZIONE !!!! Il Cliente va consegnato con Bolla !!!");
