@@ -18,6 +18,7 @@ void registerDeliverySheetForms(Context& ctx) {
   registerForm<ddc02>(ctx, "ddc02");
   registerForm<ddc02a>(ctx, "ddc02a");
   registerForm<bol02c>(ctx, "bol02c");
+  registerForm<bol02e>(ctx, "bol02e");
   registerForm<ddc04>(ctx, "ddc04");
   registerForm<ddc04a>(ctx, "ddc04a");
 }
