@@ -118,6 +118,27 @@ TEST_F(GenericSheetFormsTest, OpeningAStoredSheetRewritesNothingAndAnInvoicedShe
   EXPECT_EQ(sheetField(sheet, "flagfa").toString(), "F");
 }
 
+TEST_F(GenericSheetFormsTest, TheListOpensAStoredSheetInTheFourColumnEntry) {
+  const int32_t sheet = genericSheet();
+  setProduct(sheet, 2, 1, 6, "L2");
+  WorkingState& ws = app.ws();
+  ws.numsel = kSheetSeries;
+  ws.docsel = "DDC";
+  auto* list = dynamic_cast<ddc01*>(app.ctx().forms().show(QStringLiteral("ddc01")));
+  ASSERT_NE(list, nullptr);
+  list->openRow(0);
+  auto* f = find<ddc02a>("ddc02a");
+  ASSERT_NE(f, nullptr);
+  EXPECT_FALSE(isOpen("ddc02"));
+  EXPECT_EQ(f->sheetKey().number, sheet);
+  EXPECT_EQ(cell(f, 2, 1), "6");
+  EXPECT_EQ(cell(f, 2, 2), "L2");
+  EXPECT_EQ(f->qtaw[0]->text(), "6");
+  // Closing the entry gives the list back.
+  f->Command9->click();
+  EXPECT_TRUE(isOpen("ddc01"));
+}
+
 TEST_F(GenericSheetFormsTest, EnterStoresTheDayRowReadAsTheProgramReadsNumbers) {
   const int32_t sheet = genericSheet();
   auto* f = openExisting(sheet);

@@ -28,22 +28,12 @@ class GenericSheetInvoiceTest : public test::GenericSheetFixture {
     sheet = genericSheet();
   }
 
+  // Moving stock, with no dispatch date or time.
   SheetInvoiceRequest request(int32_t number = 41) const {
-    SheetInvoiceRequest r;
-    r.company = kCompany;
-    r.sheetYear = kYear;
-    r.sheetNumber = sheet;
-    r.year = kYear;
-    r.number = number;
-    r.documentType = QStringLiteral("FATTDIFF");
-    r.series = kInvoiceSeries;
+    SheetInvoiceRequest r = invoiceRequest(sheet, number);
     r.stockSwitch = QStringLiteral("SI");
-    r.date = QDate(2012, 3, 31);
-    r.note = QStringLiteral("NOTA");
-    r.reason = QStringLiteral("Vendita");
-    r.payment = 3;
-    r.invoiceTo = 5;
-    r.transportVat = QStringLiteral("22");
+    r.exitDate.reset();
+    r.exitTime.clear();
     return r;
   }
   SheetInvoiceResult run(const SheetInvoiceRequest& r) { return makeGenericSheetInvoice(data, r); }

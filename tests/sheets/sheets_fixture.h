@@ -2,6 +2,7 @@
 
 #include "sales/notes_fixture.h"
 #include "sales/sheets/DeliverySheet.h"
+#include "sales/sheets/SheetInvoice.h"
 
 namespace orva::test {
 
@@ -86,6 +87,31 @@ class SheetsFixture : public NotesFixture {
     return value(QStringLiteral("SELECT %1 FROM ultprezzo WHERE codute = ? AND codcli = ? AND articoli = ?")
                      .arg(QString::fromLatin1(field)),
                  {kCompany, customer, item});
+  }
+  // The invoice of `sheet` of 2012, numbered `number` of the series "FA",
+  // dated 31/03/2012, with its transport data, moving no stock.
+  sales::SheetInvoiceRequest invoiceRequest(int32_t sheet, int32_t number) const {
+    sales::SheetInvoiceRequest r;
+    r.company = kCompany;
+    r.sheetYear = kYear;
+    r.sheetNumber = sheet;
+    r.year = kYear;
+    r.number = number;
+    r.documentType = QStringLiteral("FATTDIFF");
+    r.series = kInvoiceSeries;
+    r.stockSwitch = QStringLiteral("NO");
+    r.date = QDate(2012, 3, 31);
+    r.exitDate = QDate(2012, 3, 31);
+    r.exitTime = QStringLiteral("08.30");
+    r.note = QStringLiteral("NOTA TIPIZZATA");
+    r.reason = QStringLiteral("Vendita");
+    r.aspect = QStringLiteral("Cartoni");
+    r.carriage = QStringLiteral("Franco");
+    r.carriedBy = QStringLiteral("Mittente");
+    r.payment = 3;
+    r.invoiceTo = 5;
+    r.transportVat = QStringLiteral("22");
+    return r;
   }
   // A trigger that makes the store refuse `event` on `table` ("INSERT", "DELETE").
   void refuse(const char* event, const char* table, const char* when = "1") {

@@ -26,29 +26,7 @@ class SheetInvoiceTest : public test::SheetsFixture {
     sheet = newSheet();
   }
 
-  SheetInvoiceRequest request(int32_t number = 58) const {
-    SheetInvoiceRequest r;
-    r.company = kCompany;
-    r.sheetYear = kYear;
-    r.sheetNumber = sheet;
-    r.year = kYear;
-    r.number = number;
-    r.documentType = QStringLiteral("FATTDIFF");
-    r.series = kInvoiceSeries;
-    r.stockSwitch = QStringLiteral("NO");
-    r.date = QDate(2012, 3, 31);
-    r.exitDate = QDate(2012, 3, 31);
-    r.exitTime = QStringLiteral("08.30");
-    r.note = QStringLiteral("NOTA TIPIZZATA");
-    r.reason = QStringLiteral("Vendita");
-    r.aspect = QStringLiteral("Cartoni");
-    r.carriage = QStringLiteral("Franco");
-    r.carriedBy = QStringLiteral("Mittente");
-    r.payment = 3;
-    r.invoiceTo = 5;
-    r.transportVat = QStringLiteral("22");
-    return r;
-  }
+  SheetInvoiceRequest request(int32_t number = 58) const { return invoiceRequest(sheet, number); }
   SheetInvoiceResult run(const SheetInvoiceRequest& r) { return makeSheetInvoice(data, r); }
   SheetInvoiceResult run() { return run(request()); }
 

@@ -343,6 +343,48 @@ bool SheetEntryBase::handToInvoice() {
   return true;
 }
 
+std::optional<QDate> SheetEntryBase::pricesDate() {
+  if (key_.number == 0) {
+    messages().critical(kMsgSheetNotSavedYet);
+    return std::nullopt;
+  }
+  const std::optional<QDate> date = parseDate(dataw->text().trimmed());
+  if (!date) messages().info(kMsgLineBadDate);
+  return date;
+}
+
+bool SheetEntryBase::readColumnPrices(const PerColumn<QLineEdit*>& priceBoxes, const PerColumn<bool>& hasItem,
+                                      PerColumn<ColumnPrice>* prices) {
+  for (int k = 0; k < kSheetColumns; ++k) {
+    if (!hasItem[size_t(k)]) continue;
+    QLineEdit* price = priceBoxes[size_t(k)];
+    for (QLineEdit* b : {price, scow[size_t(k)]}) {
+      if (!b) continue;
+      if (b->text().trimmed().isEmpty()) b->setText(QStringLiteral("0"));
+      const std::optional<Currency> value = parseTypedAmount(b->text());
+      if (!value) {
+        messages().info(kMsgNotNumeric);
+        b->setFocus();
+        return false;
+      }
+      (b == price ? (*prices)[size_t(k)].price : (*prices)[size_t(k)].discount) = *value;
+    }
+  }
+  return true;
+}
+
+bool SheetEntryBase::pricesRecorded(db::Database& data, const SheetPrices& written) {
+  switch (written.outcome) {
+    case SheetPricesOutcome::Written: return true;
+    case SheetPricesOutcome::UnknownItem:
+      messages().critical(kMsgSheetPriceItemMissing.arg(written.item).arg(written.column));
+      return false;
+    case SheetPricesOutcome::Failed: break;
+  }
+  reportFailedWrite(WriteAction::Save, &data, kMsgSheetWriteFailed);
+  return false;
+}
+
 void SheetEntryBase::elimina() {
   if (!messages().ask(kAskSheetDelete, kTitleSheetDelete, MsgIcon::Critical, MsgAnswer::No)) return;
   db::Database* data = ctx_.dataDb();

@@ -93,6 +93,16 @@ class SheetEntryBase : public Form {
   // disables itself meanwhile or not); false when it is not invoiceable (said).
   bool handToInvoice();
   bool customerTakesNotes() const { return bofa_ == QStringLiteral("B"); }
+  // The date the last prices are recorded under: none (said) while the
+  // sheet is not stored or its date is no date.
+  std::optional<QDate> pricesDate();
+  // The prices and discounts typed under the columns with an item
+  // (`priceBoxes`: each position's price box, null where it has none); an
+  // empty box becomes "0". False, the box focused, when one is no number.
+  bool readColumnPrices(const PerColumn<QLineEdit*>& priceBoxes, const PerColumn<bool>& hasItem,
+                        PerColumn<ColumnPrice>* prices);
+  // The recording's answer, said when refused; true when written.
+  bool pricesRecorded(db::Database& data, const SheetPrices& written);
 
   Context& ctx_;
   documents::DocumentKey key_;

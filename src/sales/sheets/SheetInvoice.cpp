@@ -128,6 +128,15 @@ void checkVat(db::Database& data, Planned& p) {
   }
 }
 
+// Every line planned: an invoice needs one, and its VAT codes checked.
+void finishPlan(db::Database& data, Planned& p) {
+  SheetInvoiceResult& check = p.plan.check;
+  check.column = 0;
+  check.item.clear();
+  if (p.plan.lines.empty()) check.outcome = Outcome::NothingToInvoice;
+  else checkVat(data, p);
+}
+
 Planned plan(db::Database& data, const SheetInvoiceRequest& r) {
   Planned p;
   SheetInvoiceResult& check = p.plan.check;
@@ -170,13 +179,7 @@ Planned plan(db::Database& data, const SheetInvoiceRequest& r) {
     p.vatLines.push_back({card->ivart.value_or(QString()), QStringLiteral("V"), line.quantity, line.price, Currency(),
                           Currency(), line.total});
   }
-  check.column = 0;
-  check.item.clear();
-  if (p.plan.lines.empty()) {
-    check.outcome = Outcome::NothingToInvoice;
-    return p;
-  }
-  checkVat(data, p);
+  finishPlan(data, p);
   return p;
 }
 
@@ -229,13 +232,7 @@ Planned planGeneric(db::Database& data, const SheetInvoiceRequest& r) {
                             Currency(), Currency(), line.total});
     }
   }
-  check.column = 0;
-  check.item.clear();
-  if (p.plan.lines.empty()) {
-    check.outcome = Outcome::NothingToInvoice;
-    return p;
-  }
-  checkVat(data, p);
+  finishPlan(data, p);
   return p;
 }
 

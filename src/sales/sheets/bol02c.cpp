@@ -236,8 +236,7 @@ bool bol02c::elabora() {
     return false;
   }
   ws.annolav = r.year;
-  if (kind_.printsAfter) handToPrintForm(done.number);
-  else giveSheetListBack(done.number);
+  handOn(done.number);
   return true;
 }
 
@@ -247,31 +246,23 @@ bool bol02c::queryClose() {
 }
 
 // The invoice is made: the sheet entry closes (showing the list of sheets
-// as they are now), and so does the dialog.
-void bol02c::giveSheetListBack(int32_t number) {
-  WorkingState& ws = ctx_.ws();
-  ws.nrdal = number;
-  ws.nral = number;
-  ws.numdoc = 0;
-  FormRegistry& registry = forms();
-  close();
-  registry.close(QString::fromLatin1(kind_.entryForm));
-  if (Form* list = registry.find(QStringLiteral("ddc01"))) list->setEnabled(true);
-}
-
-// The sheet's own invoice print form; the company's layout form when the
-// program has none of the sheets.
-void bol02c::handToPrintForm(int32_t number) {
+// as it is now), and so does the dialog; then the sheet's own invoice print
+// form (the company's layout form when the program has none of the
+// sheets) opens on the invoice, or the list of sheets is given back.
+void bol02c::handOn(int32_t number) {
   WorkingState& ws = ctx_.ws();
   ws.nrdal = number;
   ws.nral = number;
   ws.numdoc = 0;
   FormRegistry& registry = forms();
   const QString sheetsPrint = QStringLiteral("ddc05");
-  const QString print = registry.has(sheetsPrint) ? sheetsPrint : invoicePrintForm(ws.prgfat.str());
+  const QString print = !kind_.printsAfter              ? QString()
+                        : registry.has(sheetsPrint)     ? sheetsPrint
+                                                        : invoicePrintForm(ws.prgfat.str());
   registry.close(QString::fromLatin1(kind_.entryForm));
   close();
   if (!print.isEmpty() && registry.has(print)) registry.show(print);
+  else if (Form* list = registry.find(QStringLiteral("ddc01"))) list->setEnabled(true);
 }
 
 }  // namespace orva::sales

@@ -65,8 +65,7 @@ class bol02c : public NoteTransportDialog {
  private:
   void fillPayments();
   bool readAmount(QLineEdit* box, Currency* value);
-  void handToPrintForm(int32_t number);
-  void giveSheetListBack(int32_t number);
+  void handOn(int32_t number);
 
   const SheetInvoiceDialogKind& kind_;
   int32_t sheetNumber_ = 0;

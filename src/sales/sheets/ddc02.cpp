@@ -57,15 +57,6 @@ const QList<GridColumn>& dayColumns() {
   return columns;
 }
 
-// A typed amount; none for an empty box, and `ok` false for one that is no number.
-std::optional<Currency> typedAmount(const QLineEdit* box, bool* ok) {
-  *ok = true;
-  if (box->text().trimmed().isEmpty()) return std::nullopt;
-  const std::optional<Currency> value = parseTypedAmount(box->text());
-  if (!value) *ok = false;
-  return value;
-}
-
 QString priceText(Currency value) { return plainNumber(value.toDouble()); }
 
 }  // namespace ddc02_form
@@ -192,48 +183,18 @@ void ddc02::caltot() {
 }
 
 bool ddc02::agg_up() {
-  using ddc02_form::typedAmount;
-  WorkingState& ws = ctx_.ws();
-  if (key_.number == 0) {
-    messages().critical(kMsgSheetNotSavedYet);
-    return false;
-  }
   db::Database* data = ctx_.dataDb();
-  if (!data) return false;
-  const std::optional<QDate> date = parseDate(dataw->text().trimmed());
-  if (!date) {
-    messages().info(kMsgLineBadDate);
-    return false;
-  }
+  const std::optional<QDate> date = pricesDate();
+  if (!data || !date) return false;
   const PerColumn<QString> items = sheetColumnItems(*data);
+  PerColumn<bool> hasItem{};
+  for (int k = 0; k < kSheetColumns; ++k) hasItem[size_t(k)] = !items[size_t(k)].trimmed().isEmpty();
   PerColumn<ColumnPrice> prices{};
-  for (int k = 0; k < kSheetColumns; ++k) {
-    if (items[size_t(k)].trimmed().isEmpty()) continue;
-    for (QLineEdit* b : {scow[size_t(k)], prew[size_t(k)]})
-      if (b->text().trimmed().isEmpty()) b->setText(QStringLiteral("0"));
-    bool ok = true;
-    prices[size_t(k)].price = typedAmount(prew[size_t(k)], &ok);
-    QLineEdit* wrong = ok ? nullptr : prew[size_t(k)];
-    prices[size_t(k)].discount = typedAmount(scow[size_t(k)], &ok);
-    if (!ok && !wrong) wrong = scow[size_t(k)];
-    if (wrong) {
-      messages().info(kMsgNotNumeric);
-      wrong->setFocus();
-      return false;
-    }
-  }
+  if (!readColumnPrices(prew, hasItem, &prices)) return false;
   DBGrid1->finishEditing();
   const SheetDays days = sumSheetDays(*data, key_.company, key_.year, key_.number);
-  const SheetPrices written = recordSheetPrices(*data, key_.company, ws.clisel, *date, items, days.totals, prices);
-  switch (written.outcome) {
-    case SheetPricesOutcome::Written: return true;
-    case SheetPricesOutcome::UnknownItem:
-      messages().critical(kMsgSheetPriceItemMissing.arg(written.item).arg(written.column));
-      return false;
-    case SheetPricesOutcome::Failed: break;
-  }
-  reportFailedWrite(WriteAction::Save, data, kMsgSheetWriteFailed);
-  return false;
+  return pricesRecorded(
+      *data, recordSheetPrices(*data, key_.company, ctx_.ws().clisel, *date, items, days.totals, prices));
 }
 
 void ddc02::dayEntered() {

@@ -277,48 +277,23 @@ void ddc02a::conferma() {
 }
 
 bool ddc02a::agg_up() {
-  WorkingState& ws = ctx_.ws();
-  if (key_.number == 0) {
-    messages().critical(kMsgSheetNotSavedYet);
-    return false;
-  }
   db::Database* data = ctx_.dataDb();
-  if (!data) return false;
-  const std::optional<QDate> date = parseDate(dataw->text().trimmed());
-  if (!date) {
-    messages().info(kMsgLineBadDate);
-    return false;
-  }
-  const GenericColumns columns = readGenericColumns(*data, ws.clisel);
-  PerColumn<ColumnPrice> prices{};
+  const std::optional<QDate> date = pricesDate();
+  if (!data || !date) return false;
+  const GenericColumns columns = readGenericColumns(*data, ctx_.ws().clisel);
+  // Position p stands under column p + 1; positions 7 and 8 have no price box.
+  PerColumn<QLineEdit*> priceBoxes{};
+  PerColumn<bool> hasItem{};
   for (int p = 0; p < kSheetColumns; ++p) {
-    if (columns.items[size_t(p + 1)].isEmpty()) continue;
-    QLineEdit* price = p < 7 ? prew[size_t(p)] : nullptr;
-    for (QLineEdit* b : {scow[size_t(p)], price})
-      if (b && b->text().trimmed().isEmpty()) b->setText(QStringLiteral("0"));
-    for (QLineEdit* b : {price, scow[size_t(p)]}) {
-      if (!b) continue;
-      const std::optional<Currency> value = parseTypedAmount(b->text());
-      if (!value) {
-        messages().info(kMsgNotNumeric);
-        b->setFocus();
-        return false;
-      }
-      (b == price ? prices[size_t(p)].price : prices[size_t(p)].discount) = *value;
-    }
+    priceBoxes[size_t(p)] = p < 7 ? prew[size_t(p)] : nullptr;
+    hasItem[size_t(p)] = !columns.items[size_t(p + 1)].isEmpty();
   }
+  PerColumn<ColumnPrice> prices{};
+  if (!readColumnPrices(priceBoxes, hasItem, &prices)) return false;
   const PerProduct<Currency> totals =
       genericTotals(readGenericDays(*data, key_.company, key_.year, key_.number), key_.year, month_);
-  const SheetPrices written = recordGenericPrices(*data, key_.company, ws.clisel, *date, columns, totals, prices);
-  switch (written.outcome) {
-    case SheetPricesOutcome::Written: return true;
-    case SheetPricesOutcome::UnknownItem:
-      messages().critical(kMsgSheetPriceItemMissing.arg(written.item).arg(written.column));
-      return false;
-    case SheetPricesOutcome::Failed: break;
-  }
-  reportFailedWrite(WriteAction::Save, data, kMsgSheetWriteFailed);
-  return false;
+  return pricesRecorded(
+      *data, recordGenericPrices(*data, key_.company, ctx_.ws().clisel, *date, columns, totals, prices));
 }
 
 void ddc02a::fattura() {
