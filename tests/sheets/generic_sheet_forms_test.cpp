@@ -116,6 +116,11 @@ TEST_F(GenericSheetFormsTest, OpeningAStoredSheetRewritesNothingAndAnInvoicedShe
   // A header save keeps the sheet's state.
   press(f->dataw, Qt::Key_Return);
   EXPECT_EQ(sheetField(sheet, "flagfa").toString(), "F");
+  // Its days stay as they were invoiced.
+  type(f, 3, 1, "8");
+  EXPECT_EQ(app.msgs().lastText(), kMsgSheetInvoicedStays);
+  EXPECT_EQ(dayField(sheet, 3, "qta01").toDouble(), 0);
+  EXPECT_TRUE(cell(f, 3, 1).isEmpty());
 }
 
 TEST_F(GenericSheetFormsTest, TheListOpensAStoredSheetInTheFourColumnEntry) {

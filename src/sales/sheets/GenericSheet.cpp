@@ -1,5 +1,6 @@
 #include "sales/sheets/GenericSheet.h"
 
+#include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/FieldValues.h"
 #include "documents/SoldItem.h"
@@ -68,7 +69,9 @@ DayWrite storeGenericDay(db::Database& data, const documents::DocumentKey& sheet
   db::Transaction tx(data);
   documents::DocumentStore sheets(data, documents::kDeliverySheets);
   const documents::DocumentKey key{sheet.company, sheet.year, sheet.number, QString()};
-  if (!sheets.line(key, day)) return DayWrite::Missing;
+  const std::optional<db::Recordset> header = sheets.header(key);
+  if (!header || !sheets.line(key, day)) return DayWrite::Missing;
+  if (header->text(QStringLiteral("flagfa")).trimmed() == documents::state::kInvoiced) return DayWrite::Invoiced;
   documents::FieldValues f;
   for (int p = 0; p < kGenericProducts; ++p) {
     const std::optional<Currency>& q = entry.quantities[size_t(p)];

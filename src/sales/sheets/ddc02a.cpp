@@ -253,6 +253,7 @@ bool ddc02a::agg_qta() {
     case DayWrite::Written: caltot(); return true;
     case DayWrite::NoSuchDay: messages().critical(kMsgSheetNoSuchDay.arg(day).arg(monthName_)); break;
     case DayWrite::Missing: messages().critical(kMsgSheetMissing); break;
+    case DayWrite::Invoiced: messages().critical(kMsgSheetInvoicedStays); break;
     case DayWrite::Failed: reportFailedWrite(WriteAction::Save, data, kMsgSheetWriteFailed); break;
   }
   loadDays();
