@@ -5,9 +5,12 @@
 #include "sales/sheets/SheetMessages.h"
 #include "sales/sheets/SheetPrint.h"
 #include "sheets/generic_sheet_fixture.h"
+#include "sheets/sheet_print_probes.h"
 
 namespace orva::sales {
 namespace {
+
+using test::boxAt;
 
 using print::SheetContent;
 
@@ -42,27 +45,8 @@ class GenericSheetPrintTest : public test::GenericSheetFixture {
     EXPECT_TRUE(print::printDocument(*recorder, print::genericSheetLayout(content), printed(), {}));
     return recorder;
   }
-  // The text at that place; "<none>" when nothing is printed there.
-  static QString textOf(const PrintRecorder& r, double x, double y) {
-    for (const PrintItem& item : r.itemsOnPage(1))
-      if (item.kind == PrintItem::Kind::Text && qAbs(item.x() - x) < 0.01 && qAbs(item.y() - y) < 0.01)
-        return item.text;
-    return QStringLiteral("<none>");
-  }
-  static const PrintItem* textItem(const PrintRecorder& r, double x, double y) {
-    static PrintItem found;
-    for (const PrintItem& item : r.itemsOnPage(1))
-      if (item.kind == PrintItem::Kind::Text && qAbs(item.x() - x) < 0.01 && qAbs(item.y() - y) < 0.01) {
-        found = item;
-        return &found;
-      }
-    return nullptr;
-  }
-  static std::optional<PrintItem> boxAt(const PrintRecorder& r, double x1, double y1, double x2, double y2) {
-    for (const PrintItem& item : r.itemsOnPage(1))
-      if (item.kind == PrintItem::Kind::Box && item.at == QPointF(x1, y1) && item.to == QPointF(x2, y2)) return item;
-    return std::nullopt;
-  }
+  static QString textOf(const PrintRecorder& r, double x, double y) { return test::textOf(r, 1, x, y); }
+  static const PrintItem* textItem(const PrintRecorder& r, double x, double y) { return test::textAt(r, 1, x, y); }
   // The text printed on row `row` (0: the first day, 31: the totals) in cell `cell` (0: the day, 1 to 10).
   static QString cellText(const PrintRecorder& r, int row, int cell) {
     static const double left[] = {10, 35, 75, 115, 155, 195, 235, 275, 315, 355, 400};

@@ -2,6 +2,7 @@
 
 #include "sales/notes_fixture.h"
 #include "sales/sheets/DeliverySheet.h"
+#include "sales/sheets/SheetInvoice.h"
 
 namespace orva::test {
 
@@ -87,6 +88,51 @@ class SheetsFixture : public NotesFixture {
                      .arg(QString::fromLatin1(field)),
                  {kCompany, customer, item});
   }
+  // The invoice of `sheet` of 2012, numbered `number` of the series "FA",
+  // dated 31/03/2012, with its transport data, moving no stock.
+  sales::SheetInvoiceRequest invoiceRequest(int32_t sheet, int32_t number) const {
+    sales::SheetInvoiceRequest r;
+    r.company = kCompany;
+    r.sheetYear = kYear;
+    r.sheetNumber = sheet;
+    r.year = kYear;
+    r.number = number;
+    r.documentType = QStringLiteral("FATTDIFF");
+    r.series = kInvoiceSeries;
+    r.stockSwitch = QStringLiteral("NO");
+    r.date = QDate(2012, 3, 31);
+    r.exitDate = QDate(2012, 3, 31);
+    r.exitTime = QStringLiteral("08.30");
+    r.note = QStringLiteral("NOTA TIPIZZATA");
+    r.reason = QStringLiteral("Vendita");
+    r.aspect = QStringLiteral("Cartoni");
+    r.carriage = QStringLiteral("Franco");
+    r.carriedBy = QStringLiteral("Mittente");
+    r.payment = 3;
+    r.invoiceTo = 5;
+    r.transportVat = QStringLiteral("22");
+    return r;
+  }
+  // A field of invoice `number` of the series "FA", of its line `bns`; the
+  // line numbers it has; the count of invoices.
+  QVariant invoiceField(int32_t number, const char* field) {
+    return value(QStringLiteral("SELECT %1 FROM fatte WHERE numero = ? AND codtipdoc = 'FA'").arg(QString::fromLatin1(field)),
+                 {number});
+  }
+  std::string invoiceMoney(int32_t number, const char* field) {
+    return test::money(Currency::fromVariant(invoiceField(number, field)));
+  }
+  QVariant line(int32_t number, int bns, const char* field) {
+    return value(QStringLiteral("SELECT %1 FROM fatmo WHERE bnumer = ? AND bns = ?").arg(QString::fromLatin1(field)),
+                 {number, bns});
+  }
+  QList<int> lineNumbers(int32_t number) {
+    QList<int> out;
+    auto rs = db::Recordset::query(data, "SELECT bns FROM fatmo WHERE bnumer = ? ORDER BY bns", {number});
+    for (; !rs.eof(); rs.moveNext()) out << int(rs.number("bns"));
+    return out;
+  }
+  int invoices() { return count("SELECT COUNT(*) FROM fatte"); }
   // A trigger that makes the store refuse `event` on `table` ("INSERT", "DELETE").
   void refuse(const char* event, const char* table, const char* when = "1") {
     ASSERT_TRUE(data.exec(QStringLiteral("CREATE TRIGGER refused_%1 BEFORE %2 ON %1 WHEN %3 BEGIN SELECT RAISE(ABORT, "

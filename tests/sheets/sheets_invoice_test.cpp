@@ -26,53 +26,13 @@ class SheetInvoiceTest : public test::SheetsFixture {
     sheet = newSheet();
   }
 
-  SheetInvoiceRequest request(int32_t number = 58) const {
-    SheetInvoiceRequest r;
-    r.company = kCompany;
-    r.sheetYear = kYear;
-    r.sheetNumber = sheet;
-    r.year = kYear;
-    r.number = number;
-    r.documentType = QStringLiteral("FATTDIFF");
-    r.series = kInvoiceSeries;
-    r.stockSwitch = QStringLiteral("NO");
-    r.date = QDate(2012, 3, 31);
-    r.exitDate = QDate(2012, 3, 31);
-    r.exitTime = QStringLiteral("08.30");
-    r.note = QStringLiteral("NOTA TIPIZZATA");
-    r.reason = QStringLiteral("Vendita");
-    r.aspect = QStringLiteral("Cartoni");
-    r.carriage = QStringLiteral("Franco");
-    r.carriedBy = QStringLiteral("Mittente");
-    r.payment = 3;
-    r.invoiceTo = 5;
-    r.transportVat = QStringLiteral("22");
-    return r;
-  }
+  SheetInvoiceRequest request(int32_t number = 58) const { return invoiceRequest(sheet, number); }
   SheetInvoiceResult run(const SheetInvoiceRequest& r) { return makeSheetInvoice(data, r); }
   SheetInvoiceResult run() { return run(request()); }
 
-  QVariant invoiceField(int32_t number, const char* field) {
-    return value(QStringLiteral("SELECT %1 FROM fatte WHERE numero = ? AND codtipdoc = 'FA'").arg(QString::fromLatin1(field)),
-                 {number});
-  }
-  std::string invoiceMoney(int32_t number, const char* field) {
-    return test::money(Currency::fromVariant(invoiceField(number, field)));
-  }
-  QVariant line(int32_t number, int bns, const char* field) {
-    return value(QStringLiteral("SELECT %1 FROM fatmo WHERE bnumer = ? AND bns = ?").arg(QString::fromLatin1(field)),
-                 {number, bns});
-  }
   std::string lineMoney(int32_t number, int bns, const char* field) {
     return test::money(Currency::fromVariant(line(number, bns, field)));
   }
-  QList<int> lineNumbers(int32_t number) {
-    QList<int> out;
-    auto rs = db::Recordset::query(data, "SELECT bns FROM fatmo WHERE bnumer = ? ORDER BY bns", {number});
-    for (; !rs.eof(); rs.moveNext()) out << int(rs.number("bns"));
-    return out;
-  }
-  int invoices() { return count("SELECT COUNT(*) FROM fatte"); }
   void expectNothingWritten() {
     EXPECT_EQ(invoices(), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM fatmo"), 0);

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -16,11 +17,16 @@
 #include "sales/sheets/ddc01.h"
 #include "sales/sheets/ddc02.h"
 #include "sales/sheets/ddc03.h"
+#include "sheets/sheet_print_probes.h"
 #include "sheets/sheets_fixture.h"
 #include "support/TempDir.h"
 
 namespace orva::sales {
 namespace {
+
+using test::boxAt;
+using test::textAt;
+using test::textOf;
 
 class SheetPrintTest : public test::SheetsFixture {
  protected:
@@ -58,27 +64,6 @@ class SheetPrintTest : public test::SheetsFixture {
     choices.drawnCopies = copies;
     EXPECT_TRUE(print::printDocument(*recorder, layout, doc, choices));
     return recorder;
-  }
-  // The first text of a page at that place (trimmed), or null.
-  static const PrintItem* textAt(const PrintRecorder& r, int page, double x, double y) {
-    static PrintItem found;
-    for (const PrintItem& item : r.itemsOnPage(page)) {
-      if (item.kind == PrintItem::Kind::Text && qAbs(item.x() - x) < 0.01 && qAbs(item.y() - y) < 0.01) {
-        found = item;
-        return &found;
-      }
-    }
-    return nullptr;
-  }
-  static std::optional<PrintItem> boxAt(const PrintRecorder& r, double x1, double y1, double x2, double y2) {
-    for (const PrintItem& item : r.itemsOnPage(1))
-      if (item.kind == PrintItem::Kind::Box && item.at == QPointF(x1, y1) && item.to == QPointF(x2, y2)) return item;
-    return std::nullopt;
-  }
-  // The text at that place; "<none>" when nothing is printed there.
-  static QString textOf(const PrintRecorder& r, int page, double x, double y) {
-    const PrintItem* item = textAt(r, page, x, y);
-    return item ? item->text : QStringLiteral("<none>");
   }
   int32_t sheet = 0;
 };

@@ -3,6 +3,7 @@
 #include "print/blocks/RowBlock.h"
 #include "print/blocks/TextBlock.h"
 #include "print/layouts/SheetLayouts.h"
+#include "print/layouts/SheetParts.h"
 
 namespace orva::print {
 
@@ -34,16 +35,10 @@ QList<FramedBox> frameBoxes() {
       box(250, 95, 430, 135, kBlack),  // site
       box(430, 95, 450, 135, kBlack),  // route
   };
-  // The headings: the day's in black, the others in blue.
-  const QList<double>& edges = cellEdges();
-  for (qsizetype i = 0; i + 1 < edges.size(); ++i)
-    boxes << box(edges.at(i), 135, edges.at(i + 1), 165, i == 0 ? kBlack : kBlue);
-  return boxes;
+  return boxes + deliverySheetHeadingBand(cellEdges());
 }
 
-PlacedText heading(double x, const char* text) {
-  return PlacedText(Place::at(x), 10, Style::Bold, text).inked(kBlue);
-}
+PlacedText heading(double x, const char* text) { return deliverySheetHeading(x, text); }
 
 }  // namespace delivery_sheet_layout
 

@@ -5,6 +5,7 @@
 #include "print/blocks/RowBlock.h"
 #include "print/blocks/TextBlock.h"
 #include "print/layouts/SheetLayouts.h"
+#include "print/layouts/SheetParts.h"
 
 namespace orva::print {
 
@@ -35,16 +36,10 @@ QList<FramedBox> frameBoxes() {
       box(250, 95, 425, 135, kBlack),  // site
       box(425, 95, 445, 135, kBlack),  // route
   };
-  // The heading band: the day's in black, the others in blue.
-  const QList<double>& edges = cellEdges();
-  for (qsizetype i = 0; i + 1 < edges.size(); ++i)
-    boxes << box(edges.at(i), 135, edges.at(i + 1), 165, i == 0 ? kBlack : kBlue);
-  return boxes;
+  return boxes + deliverySheetHeadingBand(cellEdges());
 }
 
-PlacedText heading(double x, const char* text) {
-  return PlacedText(Place::at(x), 10, Style::Bold, text).inked(kBlue);
-}
+PlacedText heading(double x, const char* text) { return deliverySheetHeading(x, text); }
 
 // Heading line `line` (1 to 3) of the eight columns: the customer's texts,
 // read into the header as `des<line>_<column>`.

@@ -66,4 +66,15 @@ QList<FramedBox> sheetFootBoxes() {
   };
 }
 
+QList<FramedBox> deliverySheetHeadingBand(const QList<double>& edges) {
+  QList<FramedBox> boxes;
+  for (qsizetype i = 0; i + 1 < edges.size(); ++i)
+    boxes << box(edges.at(i), 135, edges.at(i + 1), 165, i == 0 ? kBlack : kBlue);
+  return boxes;
+}
+
+PlacedText deliverySheetHeading(double x, const char* text) {
+  return PlacedText(Place::at(x), 10, Style::Bold, text).inked(kBlue);
+}
+
 }  // namespace orva::print

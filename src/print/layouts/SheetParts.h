@@ -31,4 +31,10 @@ QList<FramedBox> sheetVatBoxes();
 // The foot: transport data, carrier, notes and signatures.
 QList<FramedBox> sheetFootBoxes();
 
+// The heading band of the monthly delivery sheets: a box from each edge to
+// the next, Y 135 to 165, the day's (the first) in black, the others in
+// blue; and a heading in it, bold and blue.
+QList<FramedBox> deliverySheetHeadingBand(const QList<double>& edges);
+PlacedText deliverySheetHeading(double x, const char* text);
+
 }  // namespace orva::print

@@ -63,4 +63,39 @@ struct GenericColumns {
 };
 GenericColumns readGenericColumns(db::Database& data, int32_t customer);
 
+// What the entry writes into one day row: every quantity (none: left
+// empty) and every lot, whichever cell changed.
+struct GenericDayEntry {
+  PerProduct<std::optional<Currency>> quantities{};
+  PerProduct<QString> lots{};
+  QString dayLot;
+};
+enum class DayWrite {
+  Written,
+  NoSuchDay,  // the sheet's month has no such day: nothing is written on it
+  Missing,    // the sheet has no row of that day
+  Invoiced,   // the sheet has been invoiced: its days stay as invoiced
+  Failed,
+};
+DayWrite storeGenericDay(db::Database& data, const documents::DocumentKey& sheet, int month, int day,
+                         const GenericDayEntry& entry);
+
+// The lots of a calendar day (`lotti`), shared by every sheet: the lot of
+// product 0 to 3 recorded for `date`; none when the day has none.
+std::optional<QString> recordedLot(db::Database& data, const QDate& date, int product);
+
+// Records the lots of the sheet's days as the lots of their dates, in one
+// transaction: a day of the month with a lot in any product writes the
+// lots it has; an empty lot never replaces one recorded. False when the
+// store refused (nothing written).
+bool recordSheetLots(db::Database& data, const documents::DocumentKey& sheet, int month);
+
+// The prices typed under the columns, recorded as the customer's last
+// prices through recordSheetPrices: position p (0 to 8) is column p + 1 of
+// the customer's table, its quantity the month's total of the product
+// standing there (none under a lot column).
+SheetPrices recordGenericPrices(db::Database& data, int company, int32_t customer, const QDate& date,
+                                const GenericColumns& columns, const PerProduct<Currency>& totals,
+                                const PerColumn<ColumnPrice>& prices);
+
 }  // namespace orva::sales

@@ -18,6 +18,7 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/types/Decimal.h"
 #include "sales/invoices/InvoiceFinishing.h"
+#include "sales/sheets/GenericSheet.h"
 #include "sales/sheets/SheetMessages.h"
 
 namespace orva::sales {
@@ -30,7 +31,7 @@ using Outcome = SheetInvoiceOutcome;
 enum LineField {
   kBdator, kTipmov, kDescrizione, kArticoli, kIva, kUnitam, kImballo, kPrezzo, kCostof, kCosmp, kQuantita,
   kBflag1, kBflag2, kTotrig, kEanrig, kColli, kScopro, kPrzpro, kSconto, kCommesso, kDsccolore, kTaglia,
-  kDesfor, kDesgru, kAnnobo, kNumbo, kCodtipdocbo, kDatabo, kLineFieldCount
+  kDesfor, kDesgru, kAnnobo, kNumbo, kCodtipdocbo, kDatabo, kLotto, kLineFieldCount
 };
 
 QStringList lineFields() {
@@ -43,7 +44,7 @@ QStringList lineFields() {
           QStringLiteral("sconto"),   QStringLiteral("commesso"),  QStringLiteral("dsccolore"),
           QStringLiteral("taglia"),   QStringLiteral("desfor"),    QStringLiteral("desgru"),
           QStringLiteral("annobo"),   QStringLiteral("numbo"),     QStringLiteral("codtipdocbo"),
-          QStringLiteral("databo")};
+          QStringLiteral("databo"),   QStringLiteral("lotto")};
 }
 
 QStringList headerFields() {
@@ -61,14 +62,6 @@ QStringList headerFields() {
 }
 
 QString listText(const QString& text) { return text.leftJustified(25, u' ', true); }
-
-// The price of the item in the sheet's list; none when the list lacks it.
-std::optional<Currency> listPrice(db::Database& data, const QString& list, const QString& item) {
-  auto rs = db::Recordset::query(data, QStringLiteral("SELECT przart FROM listi01 WHERE codlis = ? AND codart = ?"),
-                                 {list, item.trimmed()});
-  if (rs.eof() || rs.isNull(QStringLiteral("przart"))) return std::nullopt;
-  return rs.money(QStringLiteral("przart"));
-}
 
 // An item of a column: what the line copies of it.
 struct ColumnItem {
@@ -89,75 +82,34 @@ SheetInvoiceResult refused(Outcome outcome) {
   return r;
 }
 
-Planned plan(db::Database& data, const SheetInvoiceRequest& r) {
-  Planned p;
+// The number typed: 1 or more, a counter for the series and year, at most
+// the counter's next, and no invoice of the year and series with it. A
+// number below the counter fills a gap.
+bool numberFree(db::Database& data, const SheetInvoiceRequest& r, SheetInvoiceResult& check) {
+  const std::optional<int32_t> last = app::Numbering(data).lastNumber({r.company, r.series, r.year});
+  check.lastNumber = last.value_or(0);
+  if (r.number < 1) check.outcome = Outcome::NoNumber;
+  else if (!last) check.outcome = Outcome::NoCounter;
+  else if (int64_t(r.number) > int64_t(*last) + 1) check.outcome = Outcome::NumberBeyond;
+  else if (documents::DocumentStore(data, documents::kInvoices).headerExists({r.company, r.year, r.number, r.series}))
+    check.outcome = Outcome::NumberUsed;
+  return check.outcome == Outcome::Written;
+}
+
+// The sheet to invoice, open, and a free number; false when refused.
+bool sheetInvoiceable(db::Database& data, const SheetInvoiceRequest& r, Planned& p) {
   SheetInvoiceResult& check = p.plan.check;
   check.outcome = Outcome::Written;
   p.sheet = readSheet(data, r.company, r.sheetYear, r.sheetNumber);
-  if (!p.sheet) {
-    check.outcome = Outcome::SheetMissing;
-    return p;
-  }
-  if (p.sheet->state == documents::state::kInvoiced) {
-    check.outcome = Outcome::SheetInvoiced;
-    return p;
-  }
-  check.lastNumber = app::Numbering(data).lastNumber({r.company, r.series, r.year}).value_or(0);
-  if (r.number < 1) {
-    check.outcome = Outcome::NoNumber;
-    return p;
-  }
-  if (int64_t(r.number) > int64_t(check.lastNumber) + 1) {
-    check.outcome = Outcome::NumberBeyond;
-    return p;
-  }
-  if (documents::DocumentStore(data, documents::kInvoices).headerExists({r.company, r.year, r.number, r.series})) {
-    check.outcome = Outcome::NumberUsed;
-    return p;
-  }
-  const PerColumn<QString> columnItems = sheetColumnItems(data);
-  const SheetDays days = sumSheetDays(data, r.company, r.sheetYear, r.sheetNumber);
-  p.plan.lots = days.lots;
-  check.priceList = p.sheet->priceList.trimmed();
-  for (int k = 0; k < kSheetColumns; ++k) {
-    const QString& item = columnItems[size_t(k)];
-    const Currency total = days.totals[size_t(k)];
-    if (total <= Currency() || item.trimmed().isEmpty() || item.startsWith(u' ')) continue;
-    std::optional<items::ItemRecord> card = items::readItem(data, item);
-    check.column = k + 1;
-    check.item = item.trimmed();
-    if (!card) {
-      check.outcome = Outcome::UnknownItem;
-      return p;
-    }
-    Currency price = documents::lastSalePrice(data, r.company, p.sheet->customer, item);
-    if (price.isZero()) price = listPrice(data, p.sheet->priceList, item).value_or(Currency());
-    if (price.isZero()) {
-      check.outcome = Outcome::MissingPrice;
-      return p;
-    }
-    SheetInvoiceLine line;
-    line.column = k + 1;
-    line.item = item;
-    line.columnTotal = total;
-    line.divisor = p.sheet->divisors[size_t(k)].value_or(0);
-    const Decimal divisor = line.divisor > 1 ? Decimal(line.divisor) : Decimal(1);
-    line.quantity = Decimal::quotient(Decimal(total), divisor, 4).toCurrency();
-    line.price = price;
-    // The amount of the exact quotient, rounded once: 20 of a column with
-    // divisor 6 at 1.50 is 5.00, not 3.3333 x 1.50.
-    line.total = Decimal::quotient(Decimal(total) * Decimal(price), divisor, 2).toCurrency();
-    p.plan.lines.push_back(line);
-    p.items.push_back({*card, documents::firstBarcode(data, item)});
-    p.vatLines.push_back({card->ivart.value_or(QString()), QStringLiteral("V"), line.quantity, line.price, Currency(),
-                          Currency(), line.total});
-  }
-  check.column = 0;
-  check.item.clear();
-  if (p.plan.lines.empty()) {
-    check.outcome = Outcome::NothingToInvoice;
-    return p;
-  }
+  if (!p.sheet) check.outcome = Outcome::SheetMissing;
+  else if (p.sheet->state == documents::state::kInvoiced) check.outcome = Outcome::SheetInvoiced;
+  else return numberFree(data, r, check);
+  return false;
+}
+
+// The VAT codes of the planned lines: each in `aliquote`, seven at most.
+void checkVat(db::Database& data, Planned& p) {
+  SheetInvoiceResult& check = p.plan.check;
   const documents::VatSummary summary =
       documents::summarizeVat(p.vatLines, documents::VatRates::fromTable(data), documents::kSheetInvoiceVat);
   const auto itemOf = [&p](const QString& code) {
@@ -174,6 +126,113 @@ Planned plan(db::Database& data, const SheetInvoiceRequest& r) {
     check.code = summary.overflowCodes.first();
     check.item = itemOf(check.code);
   }
+}
+
+// Every line planned: an invoice needs one, and its VAT codes checked.
+void finishPlan(db::Database& data, Planned& p) {
+  SheetInvoiceResult& check = p.plan.check;
+  check.column = 0;
+  check.item.clear();
+  if (p.plan.lines.empty()) check.outcome = Outcome::NothingToInvoice;
+  else checkVat(data, p);
+}
+
+Planned plan(db::Database& data, const SheetInvoiceRequest& r) {
+  Planned p;
+  SheetInvoiceResult& check = p.plan.check;
+  if (!sheetInvoiceable(data, r, p)) return p;
+  const PerColumn<QString> columnItems = sheetColumnItems(data);
+  const SheetDays days = sumSheetDays(data, r.company, r.sheetYear, r.sheetNumber);
+  p.plan.lots = days.lots;
+  check.priceList = p.sheet->priceList.trimmed();
+  for (int k = 0; k < kSheetColumns; ++k) {
+    const QString& item = columnItems[size_t(k)];
+    const Currency total = days.totals[size_t(k)];
+    if (total <= Currency() || item.trimmed().isEmpty() || item.startsWith(u' ')) continue;
+    std::optional<items::ItemRecord> card = items::readItem(data, item);
+    check.column = k + 1;
+    check.item = item.trimmed();
+    if (!card) {
+      check.outcome = Outcome::UnknownItem;
+      return p;
+    }
+    Currency price = documents::lastSalePrice(data, r.company, p.sheet->customer, item);
+    if (price.isZero()) price = sheetListPrice(data, p.sheet->priceList, item).value_or(Currency());
+    if (price.isZero()) {
+      check.outcome = Outcome::MissingPrice;
+      return p;
+    }
+    SheetInvoiceLine line;
+    line.column = k + 1;
+    line.lineNo = k + 2;
+    line.item = item;
+    line.columnTotal = total;
+    line.divisor = p.sheet->divisors[size_t(k)].value_or(0);
+    const Decimal divisor = line.divisor > 1 ? Decimal(line.divisor) : Decimal(1);
+    line.quantity = Decimal::quotient(Decimal(total), divisor, 4).toCurrency();
+    line.price = price;
+    // The amount of the exact quotient, rounded once: 20 of a column with
+    // divisor 6 at 1.50 is 5.00, not 3.3333 x 1.50.
+    line.total = Decimal::quotient(Decimal(total) * Decimal(price), divisor, 2).toCurrency();
+    p.plan.lines.push_back(line);
+    p.items.push_back({*card, documents::firstBarcode(data, item)});
+    p.vatLines.push_back({card->ivart.value_or(QString()), QStringLiteral("V"), line.quantity, line.price, Currency(),
+                          Currency(), line.total});
+  }
+  finishPlan(data, p);
+  return p;
+}
+
+// The lines of a four-column sheet: a line for each day the month has and
+// each product with a quantity above 0, in day and product order,
+// numbered from 2 after the reference line; a product without an item in
+// the customer's columns keeps its number unused. The price is the item's
+// in the sheet's list; the amount quantity x price rounded to cents.
+Planned planGeneric(db::Database& data, const SheetInvoiceRequest& r) {
+  Planned p;
+  SheetInvoiceResult& check = p.plan.check;
+  if (!sheetInvoiceable(data, r, p)) return p;
+  const GenericColumns columns = readGenericColumns(data, p.sheet->customer);
+  const int lastDay = sheetMonthDays(p.sheet->key.year, p.sheet->month);
+  check.priceList = p.sheet->priceList.trimmed();
+  int lineNo = 1;
+  for (const GenericDay& day : readGenericDays(data, r.company, r.sheetYear, r.sheetNumber)) {
+    if (day.day < 1 || day.day > lastDay) continue;
+    for (int product = 0; product < kGenericProducts; ++product) {
+      const Currency quantity = day.quantities[size_t(product)];
+      if (quantity <= Currency()) continue;
+      ++lineNo;
+      const QString& item = columns.productItem(product);
+      if (item.isEmpty()) continue;
+      check.column = 2 * product + 1;
+      check.item = item.trimmed();
+      const std::optional<items::ItemRecord> card = items::readItem(data, item);
+      if (!card) {
+        check.outcome = Outcome::UnknownItem;
+        return p;
+      }
+      const Currency price = sheetListPrice(data, p.sheet->priceList, item).value_or(Currency());
+      if (price.isZero()) {
+        check.outcome = Outcome::NoListPrice;
+        return p;
+      }
+      SheetInvoiceLine line;
+      line.column = 2 * product + 1;
+      line.lineNo = lineNo;
+      line.day = day.day;
+      line.item = item;
+      line.columnTotal = quantity;
+      line.quantity = quantity;
+      line.price = price;
+      line.total = (Decimal(quantity) * Decimal(price)).rounded(2).toCurrency();
+      line.lot = day.lots[size_t(product)];
+      p.plan.lines.push_back(line);
+      p.items.push_back({*card, documents::firstBarcode(data, item)});
+      p.vatLines.push_back({card->ivart.value_or(QString()), QStringLiteral("V"), line.quantity, line.price,
+                            Currency(), Currency(), line.total});
+    }
+  }
+  finishPlan(data, p);
   return p;
 }
 
@@ -194,6 +253,13 @@ documents::FieldValues lastPriceFields(const SheetInvoiceLine& line, const Colum
 
 }  // namespace sheet_invoice
 
+std::optional<Currency> sheetListPrice(db::Database& data, const QString& list, const QString& item) {
+  auto rs = db::Recordset::query(data, QStringLiteral("SELECT przart FROM listi01 WHERE codlis = ? AND codart = ?"),
+                                 {list, item.trimmed()});
+  if (rs.eof() || rs.isNull(QStringLiteral("przart"))) return std::nullopt;
+  return rs.money(QStringLiteral("przart"));
+}
+
 QString sheetReferenceText(int32_t number, const QDate& date) {
   return QStringLiteral("Rif. DdC N° ") + QString::number(number) + QStringLiteral("  Del  ") + formatDate(date);
 }
@@ -202,11 +268,13 @@ SheetInvoicePlan planSheetInvoice(db::Database& data, const SheetInvoiceRequest&
   return sheet_invoice::plan(data, request).plan;
 }
 
-SheetInvoiceResult makeSheetInvoice(db::Database& data, const SheetInvoiceRequest& r) {
-  using namespace sheet_invoice;
-  db::Transaction tx(data);
-  const Planned p = plan(data, r);
-  if (p.plan.check.outcome != Outcome::Written) return p.plan.check;
+namespace sheet_invoice {
+
+// Writes the planned invoice inside the caller's transaction: the header
+// with the VAT summary and totals (expenses and their VAT, stamp duty),
+// the reference line, the planned lines with their last prices and stock,
+// the sheet invoiced and the counter raised.
+SheetInvoiceResult write(db::Database& data, const SheetInvoiceRequest& r, const Planned& p, db::Transaction& tx) {
   const StoredSheet& sheet = *p.sheet;
   const documents::VatRates rates = documents::VatRates::fromTable(data);
   const Currency expensesVat = finishingFigures(data, {}, {}, {}, r.expenses, r.transportVat).expensesVat;
@@ -295,7 +363,8 @@ SheetInvoiceResult makeSheetInvoice(db::Database& data, const SheetInvoiceReques
     row[kNumbo] = sheet.key.number;
     row[kCodtipdocbo] = QStringLiteral("  ");
     row[kDatabo] = sheet.date.isValid() ? QVariant(sheet.date) : QVariant();
-    if (!batch.addLine(key, line.column + 1, row)) return refused(Outcome::Failed);
+    row[kLotto] = line.lot.isNull() ? QVariant() : QVariant(line.lot);
+    if (!batch.addLine(key, line.lineNo, row)) return refused(Outcome::Failed);
     const documents::LastPriceSale sale{r.company, sheet.customer, line.item, r.date, lastPriceFields(line, item)};
     if (documents::recordLastPrice(data, sale, keepNewer) == documents::LastPriceWrite::Failed)
       return refused(Outcome::Failed);
@@ -312,6 +381,26 @@ SheetInvoiceResult makeSheetInvoice(db::Database& data, const SheetInvoiceReques
   return done;
 }
 
+}  // namespace sheet_invoice
+
+SheetInvoiceResult makeSheetInvoice(db::Database& data, const SheetInvoiceRequest& r) {
+  db::Transaction tx(data);
+  const sheet_invoice::Planned p = sheet_invoice::plan(data, r);
+  if (p.plan.check.outcome != SheetInvoiceOutcome::Written) return p.plan.check;
+  return sheet_invoice::write(data, r, p, tx);
+}
+
+SheetInvoicePlan planGenericSheetInvoice(db::Database& data, const SheetInvoiceRequest& request) {
+  return sheet_invoice::planGeneric(data, request).plan;
+}
+
+SheetInvoiceResult makeGenericSheetInvoice(db::Database& data, const SheetInvoiceRequest& r) {
+  db::Transaction tx(data);
+  const sheet_invoice::Planned p = sheet_invoice::planGeneric(data, r);
+  if (p.plan.check.outcome != SheetInvoiceOutcome::Written) return p.plan.check;
+  return sheet_invoice::write(data, r, p, tx);
+}
+
 QString sheetInvoiceRefusal(const SheetInvoiceResult& result) {
   using Outcome = SheetInvoiceOutcome;
   switch (result.outcome) {
@@ -319,12 +408,15 @@ QString sheetInvoiceRefusal(const SheetInvoiceResult& result) {
     case Outcome::SheetMissing: return kMsgSheetInvoiceSheetMissing;
     case Outcome::SheetInvoiced: return kMsgSheetInvoiceAlreadyInvoiced;
     case Outcome::NoNumber: return kMsgSheetInvoiceNoNumber;
+    case Outcome::NoCounter: return kMsgSheetInvoiceNoCounter;
     case Outcome::NumberBeyond: return kMsgSheetInvoiceNumberBeyond.arg(qint64(result.lastNumber) + 1);
     case Outcome::NumberUsed: return kMsgSheetInvoiceNumberUsed;
     case Outcome::NothingToInvoice: return kMsgSheetInvoiceNothing;
     case Outcome::UnknownItem: return kMsgSheetInvoiceUnknownItem.arg(result.item).arg(result.column);
     case Outcome::MissingPrice:
       return kMsgSheetInvoiceMissingPrice.arg(result.item).arg(result.column).arg(result.priceList);
+    case Outcome::NoListPrice:
+      return kMsgSheetInvoiceNoListPrice.arg(result.item).arg(result.column).arg(result.priceList);
     case Outcome::UnknownVat: return kMsgSheetInvoiceUnknownVat.arg(result.code.trimmed(), result.item);
     case Outcome::EighthVat: return kMsgSheetInvoiceEighthVat.arg(result.code.trimmed());
     case Outcome::Failed: break;

@@ -54,11 +54,13 @@ enum class SheetInvoiceOutcome {
   SheetMissing,     // the sheet is not in the archive
   SheetInvoiced,    // the sheet has been invoiced already
   NoNumber,         // the number is not 1 or more
+  NoCounter,        // the series has no counter for the year
   NumberBeyond,     // the number is past the next of the counter (`lastNumber` + 1)
   NumberUsed,       // an invoice of the year and series has the number
   NothingToInvoice, // no column with a quantity and an item
   UnknownItem,      // `item` of `column` is not in the archive
   MissingPrice,     // `item` of `column` has no last price and no price in the sheet's list
+  NoListPrice,      // `item` of `column` has no price in the sheet's list (four columns)
   UnknownVat,       // `code` of `item` is not in `aliquote`
   EighthVat,        // `code` would be the eighth VAT code of the invoice
   Failed,           // the store refused: nothing written
@@ -76,7 +78,10 @@ struct SheetInvoiceResult {
 
 // One invoice line of a column, as the run plans it.
 struct SheetInvoiceLine {
-  int column = 0;       // 1 to 9; the line number is column + 1
+  int column = 0;       // 1 to 9: of the column table
+  int lineNo = 0;       // the invoice's line number
+  int day = 0;          // the four-column sheet: the day of the line
+  QString lot;          // the four-column sheet: the lot of the day and product
   QString item;         // blank-padded to 15
   Currency columnTotal; // the month's quantity of the column
   int divisor = 0;      // the sheet's; 0 or 1: the total undivided
@@ -95,6 +100,19 @@ struct SheetInvoicePlan {
 SheetInvoicePlan planSheetInvoice(db::Database& data, const SheetInvoiceRequest& request);
 
 SheetInvoiceResult makeSheetInvoice(db::Database& data, const SheetInvoiceRequest& request);
+
+// The invoice of a four-column sheet (GenericSheet.h), the same header,
+// reference line, VAT summary, last prices, stock and numbering: a line
+// for each day the month has and each product with a quantity above 0,
+// carrying the day's lot of the product, at the price of the sheet's list
+// (a product whose item has none refuses the invoice); the lines numbered
+// in day and product order from 2, a product without an item in the
+// customer's columns leaving its number unused.
+SheetInvoicePlan planGenericSheetInvoice(db::Database& data, const SheetInvoiceRequest& request);
+SheetInvoiceResult makeGenericSheetInvoice(db::Database& data, const SheetInvoiceRequest& request);
+
+// The price of `item` in the sheet's list `list`; none when the list lacks it.
+std::optional<Currency> sheetListPrice(db::Database& data, const QString& list, const QString& item);
 
 // The reference line's text: "Rif. DdC N° 15  Del  01/03/2012".
 QString sheetReferenceText(int32_t number, const QDate& date);

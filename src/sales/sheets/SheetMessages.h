@@ -26,6 +26,8 @@ inline const QString kMsgSheetNotSavedYet =
     QStringLiteral("ATTENZIONE !!!! Il DdC non è ancora stato registrato: inserire prima il cliente ...");
 inline const QString kMsgSheetPriceItemMissing =
     QStringLiteral("ATTENZIONE !!!! L'articolo %1 della colonna %2 non esiste in archivio: prezzi non registrati ...");
+inline const QString kMsgSheetNoSuchDay = QStringLiteral(
+    "ATTENZIONE !!!! Il giorno %1 non esiste nel mese di %2: quantità e lotti non registrati ...");
 inline const QString kAskSheetDelete = QStringLiteral("Attenzione  !!  Sei sicuro di voler Cancellare questo Ordine ?");
 inline const QString kTitleSheetDelete = QStringLiteral("Cancellazione Ordine");
 inline const QString kMsgSheetCustomerTakesNote = QStringLiteral("ATTENZIONE !!!! Il Cliente va consegnato con Bolla !!!");
@@ -42,6 +44,8 @@ inline const QString kMsgSheetInvoiceNoCustomer = QStringLiteral("Il Cliente non
 inline const QString kAskSheetInvoiceSequence =
     QStringLiteral("La numerazione fatture non è sequenziale. Voui Continuare  ...");
 inline const QString kMsgSheetInvoiceNoNumber = QStringLiteral("ATTENZIONE !!!! Numero Fattura non inserito ...");
+inline const QString kMsgSheetInvoiceNoCounter = QStringLiteral(
+    "ATTENZIONE !!!! Manca il contatore delle fatture della serie per l'anno: nessuna fattura è stata creata ...");
 inline const QString kMsgSheetInvoiceNumberBeyond =
     QStringLiteral("ATTENZIONE !!!! Il numero Fattura supera il prossimo numero della serie (%1) ...");
 inline const QString kMsgSheetInvoiceNumberUsed =
@@ -57,6 +61,8 @@ inline const QString kMsgSheetInvoiceUnknownItem =
 inline const QString kMsgSheetInvoiceMissingPrice = QStringLiteral(
     "ATTENZIONE !!!! L'articolo %1 della colonna %2 non ha un ultimo prezzo del cliente né un prezzo nel listino "
     "%3 ...");
+inline const QString kMsgSheetInvoiceNoListPrice =
+    QStringLiteral("ATTENZIONE !!!! L'articolo %1 della colonna %2 non ha un prezzo nel listino %3 ...");
 inline const QString kMsgSheetInvoiceUnknownVat =
     QStringLiteral("ATTENZIONE !!!! Il Codice Iva %1 dell'articolo %2 non esiste in tabella ...");
 inline const QString kMsgSheetInvoiceEighthVat = QStringLiteral(

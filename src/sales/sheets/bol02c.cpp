@@ -27,7 +27,8 @@
 
 namespace orva::sales {
 
-bol02c::bol02c(Context& ctx) : NoteTransportDialog(ctx, QStringLiteral("bol02c")) {
+bol02c::bol02c(Context& ctx, const SheetInvoiceDialogKind& kind)
+    : NoteTransportDialog(ctx, QString::fromLatin1(kind.name)), kind_(kind) {
   setWindowTitle(QStringLiteral("Creazione Fattura"));
   Command2->setText(QStringLiteral("Crea Fattura"));
   Command2->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
@@ -209,8 +210,10 @@ bool bol02c::elabora() {
   r.series = ws.numsel.trimmed();
   r.stockSwitch = stockSwitch_;
   r.date = parseDate(data1w->text().trimmed()).value_or(QDate());
-  if (const std::optional<QDate> exit = parseDate(data2w->text().trimmed())) r.exitDate = *exit;
-  r.exitTime = oraw->text();
+  if (kind_.storesDispatch) {
+    if (const std::optional<QDate> exit = parseDate(data2w->text().trimmed())) r.exitDate = *exit;
+    r.exitTime = oraw->text();
+  }
   r.packages = parseTypedAmount(colliw->text()).value_or(Currency());
   r.weight = parseTypedAmount(pesow->text()).value_or(Currency());
   r.expenses = parseTypedAmount(spesew->text()).value_or(Currency());
@@ -223,7 +226,7 @@ bool bol02c::elabora() {
   r.invoiceTo = ws.cfatsel;
   r.stampDuty = stampDuty_;
   r.transportVat = ws.ivatrasp.str();
-  const SheetInvoiceResult done = makeSheetInvoice(*data, r);
+  const SheetInvoiceResult done = kind_.run(*data, r);
   if (done.outcome == SheetInvoiceOutcome::Failed) {
     reportFailedWrite(WriteAction::Save, data, kMsgSheetInvoiceFailed);
     return false;
@@ -233,14 +236,21 @@ bool bol02c::elabora() {
     return false;
   }
   ws.annolav = r.year;
-  handToPrintForm(done.number);
+  handOn(done.number);
   return true;
 }
 
-// The sheet's own invoice print form; the company's layout form when the
-// program has none of the sheets. The new invoice becomes the document
-// worked on, so that form's PDF file is made of it.
-void bol02c::handToPrintForm(int32_t number) {
+bool bol02c::queryClose() {
+  if (Form* entry = forms().find(QString::fromLatin1(kind_.entryForm))) entry->setEnabled(true);
+  return NoteTransportDialog::queryClose();
+}
+
+// The invoice is made: the sheet entry closes (showing the list of sheets
+// as it is now), and so does the dialog; then the sheet's own invoice print
+// form (the company's layout form when the program has none of the
+// sheets) opens on the invoice, which becomes the document worked on (so
+// that form's PDF file is made of it), or the list of sheets is given back.
+void bol02c::handOn(int32_t number) {
   WorkingState& ws = ctx_.ws();
   ws.nrdal = number;
   ws.nral = number;
@@ -248,10 +258,13 @@ void bol02c::handToPrintForm(int32_t number) {
   ws.numdoc = 0;
   FormRegistry& registry = forms();
   const QString sheetsPrint = QStringLiteral("ddc05");
-  const QString print = registry.has(sheetsPrint) ? sheetsPrint : invoicePrintForm(ws.prgfat.str());
-  registry.close(QStringLiteral("ddc02"));
+  const QString print = !kind_.printsAfter              ? QString()
+                        : registry.has(sheetsPrint)     ? sheetsPrint
+                                                        : invoicePrintForm(ws.prgfat.str());
+  registry.close(QString::fromLatin1(kind_.entryForm));
   close();
   if (!print.isEmpty() && registry.has(print)) registry.show(print);
+  else if (Form* list = registry.find(QStringLiteral("ddc01"))) list->setEnabled(true);
 }
 
 }  // namespace orva::sales

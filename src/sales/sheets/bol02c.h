@@ -13,6 +13,22 @@ class Context;
 
 namespace sales {
 
+// What tells the invoice dialogs of the two kinds of sheet apart: the
+// sheet entry served, the run, and what follows a written invoice.
+struct SheetInvoiceDialogKind {
+  const char* name;
+  const char* entryForm;
+  SheetInvoiceResult (*run)(db::Database&, const SheetInvoiceRequest&);
+  // The invoice print form opens on the invoice; otherwise the sheet list
+  // comes back.
+  bool printsAfter;
+  // The dispatch date and time are stored in the invoice.
+  bool storesDispatch;
+};
+inline constexpr SheetInvoiceDialogKind kNineColumnInvoiceDialog{"bol02c", "ddc02", &makeSheetInvoice, true, true};
+inline constexpr SheetInvoiceDialogKind kFourColumnInvoiceDialog{"bol02e", "ddc02a", &makeGenericSheetInvoice, false,
+                                                                 false};
+
 // "Creazione Fattura": the invoice made from the sheet open in the sheet
 // entry (`numdoc` of the working year). It proposes the year, the counter's
 // next number beside the last invoice of the series, today's dates and
@@ -22,7 +38,7 @@ namespace sales {
 // delivery-sheet invoice print form opens on the invoice.
 class bol02c : public NoteTransportDialog {
  public:
-  explicit bol02c(Context& ctx);
+  explicit bol02c(Context& ctx, const SheetInvoiceDialogKind& kind = kNineColumnInvoiceDialog);
 
   QLineEdit* nufatuw;    // "Ultimo numero": the last invoice of the year and series
   QLineEdit* codcliw;    // frame "Cliente": "Codice"
@@ -43,18 +59,29 @@ class bol02c : public NoteTransportDialog {
   void onLoad() override;
   void confirm() override { creaFattura(); }
   bool enterPressed(QWidget* field) override;
+  // Whatever closes the dialog gives the sheet entry back.
+  bool queryClose() override;
 
  private:
   void fillPayments();
   bool readAmount(QLineEdit* box, Currency* value);
-  void handToPrintForm(int32_t number);
+  void handOn(int32_t number);
 
+  const SheetInvoiceDialogKind& kind_;
   int32_t sheetNumber_ = 0;
   int sheetYear_ = 0;
   int32_t lastInvoice_ = 0;  // `ultfat`
   Currency stampDuty_;        // `impbolli`
   Currency ivaspese_;
   QString stockSwitch_;
+};
+
+// The invoice of a four-column sheet (`ddc02a`): the dialog of the
+// nine-column sheet over its own run; a written invoice closes the dialog
+// and the sheet entry and gives the sheet list back.
+class bol02e : public bol02c {
+ public:
+  explicit bol02e(Context& ctx) : bol02c(ctx, kFourColumnInvoiceDialog) {}
 };
 
 }  // namespace sales

@@ -57,21 +57,24 @@ const QList<GridColumn>& dayColumns() {
   return columns;
 }
 
-// A typed amount; none for an empty box, and `ok` false for one that is no number.
-std::optional<Currency> typedAmount(const QLineEdit* box, bool* ok) {
-  *ok = true;
-  if (box->text().trimmed().isEmpty()) return std::nullopt;
-  const std::optional<Currency> value = parseTypedAmount(box->text());
-  if (!value) *ok = false;
-  return value;
-}
-
 QString priceText(Currency value) { return plainNumber(value.toDouble()); }
 
 }  // namespace ddc02_form
 
-ddc02::ddc02(Context& ctx) : Form(ctx, QStringLiteral("ddc02")), ctx_(ctx) {
-  buildBoxes();
+ddc02::ddc02(Context& ctx)
+    : SheetEntryBase(ctx, QStringLiteral("ddc02"), callerEntry::ddc02, QStringLiteral("bol02c")) {
+  for (int k = 0; k < kSheetColumns; ++k) {
+    prew[size_t(k)] = make<QLineEdit>(QStringLiteral("prew%1").arg(k));
+    prew[size_t(k)]->setMaxLength(12);
+    prew[size_t(k)]->setAlignment(Qt::AlignRight);
+    prew[size_t(k)]->installEventFilter(this);
+    scow[size_t(k)]->installEventFilter(this);
+  }
+  DBGrid1 = make<InPlaceGridView>(QStringLiteral("DBGrid1"));
+  DBGrid1->installEventFilter(this);
+  DBGrid1->setTabKeyNavigation(true);
+  for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
+  Command2->installEventFilter(this);
   layOut();
   QList<QWidget*> order{numerw, dataw, codcliw, descliw, codsedw, codlisw, codtraw};
   for (QLineEdit* d : divw) order << d;
@@ -79,82 +82,10 @@ ddc02::ddc02(Context& ctx) : Form(ctx, QStringLiteral("ddc02")), ctx_(ctx) {
   chiaro();
 }
 
-void ddc02::buildBoxes() {
-  const auto box = [this](const QString& name, int limit) {
-    auto* b = make<QLineEdit>(name);
-    if (limit > 0) b->setMaxLength(limit);
-    return b;
-  };
-  numerw = box(QStringLiteral("numerw"), 10);
-  dataw = box(QStringLiteral("dataw"), 10);
-  desmesew = box(QStringLiteral("desmesew"), 12);
-  codcliw = box(QStringLiteral("codcliw"), 10);
-  descliw = box(QStringLiteral("descliw"), 45);
-  codlisw = box(QStringLiteral("codlisw"), 2);
-  deslisw = box(QStringLiteral("deslisw"), 0);
-  codsedw = box(QStringLiteral("codsedw"), 5);
-  desedew = box(QStringLiteral("desedew"), 0);
-  indsedw = box(QStringLiteral("indsedw"), 0);
-  locsedw = box(QStringLiteral("locsedw"), 0);
-  telefonow = box(QStringLiteral("telefonow"), 0);
-  codtraw = box(QStringLiteral("codtraw"), 10);
-  destraw = box(QStringLiteral("destraw"), 0);
-  for (QLineEdit* shown : {numerw, desmesew, codlisw, deslisw, desedew, indsedw, locsedw, telefonow, destraw})
-    showOnly(shown);
-  // The list box takes the focus on its way to the carrier, as it always did.
-  codlisw->setFocusPolicy(Qt::StrongFocus);
-  numerw->setFocusPolicy(Qt::StrongFocus);
-  for (int k = 0; k < kSheetColumns; ++k) {
-    divw[size_t(k)] = box(QStringLiteral("divw%1").arg(k), 5);
-    qtaw[size_t(k)] = box(QStringLiteral("qtaw%1").arg(k), 0);
-    prew[size_t(k)] = box(QStringLiteral("prew%1").arg(k), 12);
-    scow[size_t(k)] = box(QStringLiteral("scow%1").arg(k), 8);
-    showOnly(qtaw[size_t(k)]);
-    for (QLineEdit* b : {divw[size_t(k)], qtaw[size_t(k)], prew[size_t(k)], scow[size_t(k)]})
-      b->setAlignment(Qt::AlignRight);
-    prew[size_t(k)]->installEventFilter(this);
-    scow[size_t(k)]->installEventFilter(this);
-  }
-  DBGrid1 = make<InPlaceGridView>(QStringLiteral("DBGrid1"));
-  DBGrid1->installEventFilter(this);
-  DBGrid1->setTabKeyNavigation(true);
-  Command2 = commandButton(*this, "Command2", QStringLiteral("FATTURA"), QStringLiteral("Crea fattura immediata"));
-  Command4 = pictureButton(*this, "Command4", QStyle::SP_DialogSaveButton, QStringLiteral("Stampa ordine"),
-                           QStringLiteral("Stampa"));
-  Command6 = pictureButton(*this, "Command6", QStyle::SP_TrashIcon, QStringLiteral("Cancella ordine"),
-                           QStringLiteral("Elimina"));
-  Command9 = pictureButton(*this, "Command9", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
-  for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
-  Command2->installEventFilter(this);
-  connect(Command2, &QPushButton::clicked, this, [this] { fattura(); });
-  connect(Command4, &QPushButton::clicked, this, [this] { stampa(); });
-  connect(Command6, &QPushButton::clicked, this, [this] { elimina(); });
-  connect(Command9, &QPushButton::clicked, this, [this] { close(); });
-  connect(dataw, &QLineEdit::textChanged, this, [this](const QString& text) {
-    if (text.size() != 4) return;
-    WorkingState& ws = ctx_.ws();
-    ws.datain = text;
-    ctrdata(ctx_);
-    dataw->setText(ws.dataout.trimmed());
-  });
-}
-
 void ddc02::layOut() {
   auto* page = new QVBoxLayout(this);
-  auto* head = new QGridLayout;
-  head->setHorizontalSpacing(8);
   const auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
-  addHeaderRow(head, this, 0, QStringLiteral("Numero e Data"),
-               {{numerw, 0}, {dataw, 0}, {label("Mese"), 0}, {desmesew, 1}, {label("Trasportatore"), 0},
-                {codtraw, 0}, {destraw, 3}});
-  addHeaderRow(head, this, 1, QStringLiteral("Cliente"),
-               {{codcliw, 0}, {descliw, 4}, {label("Listino"), 0}, {codlisw, 0}, {deslisw, 2}});
-  addHeaderRow(head, this, 2, QStringLiteral("Sede di Consegna"), {{codsedw, 0}, {desedew, 4}, {telefonow, 2}});
-  addHeaderRow(head, this, 3, QString(), {{new QWidget(this), 0}, {indsedw, 4}, {locsedw, 2}});
-  for (const auto& [b, width] : std::initializer_list<std::pair<QLineEdit*, int>>{
-           {numerw, 80}, {dataw, 95}, {codcliw, 80}, {codsedw, 80}, {codtraw, 80}, {codlisw, 36}})
-    b->setFixedWidth(width);
-  page->addLayout(head);
+  page->addLayout(headerLayout());
 
   // The divisors above the grid, each under its column's caption; the
   // totals, last prices and discounts under it, in the same columns.
@@ -186,17 +117,8 @@ void ddc02::layOut() {
 
 void ddc02::onLoad() {
   WorkingState& ws = ctx_.ws();
-  ws.lisatt = "";
-  ws.clisel = 0;
-  ws.sedsel = 0;
-  ws.artsel = "";
-  ws.eansel = "";
-  ws.pagsel = 0;
-  ws.dclisel = "";
-  ws.dsedsel = "";
-  customerState_ = QStringLiteral(" ");
-  openSheet();
-  anagr();
+  for (QLineEdit* b : prew) b->clear();
+  SheetEntryBase::onLoad();
   bindDays();
   vedo();
   caltot();
@@ -205,44 +127,6 @@ void ddc02::onLoad() {
                  QString::number(key_.year));
   Command2->setEnabled(forms().has(QStringLiteral("bol02c")));
   (key_.number == 0 ? codcliw : static_cast<QWidget*>(DBGrid1))->setFocus();
-}
-
-// The sheet the opener named: its header when it has one, which gives the
-// customer, site, list, carrier, month, divisors and date shown.
-void ddc02::openSheet() {
-  WorkingState& ws = ctx_.ws();
-  key_ = {ws.codsoc, ws.annolav, int32_t(ws.numdoc), ws.numsel.trimmed()};
-  for (QLineEdit* b : {numerw, codcliw, descliw, codlisw, deslisw, codsedw, desedew, indsedw, locsedw, telefonow,
-                       codtraw, destraw})
-    b->clear();
-  for (int k = 0; k < kSheetColumns; ++k)
-    for (QLineEdit* b : {divw[size_t(k)], qtaw[size_t(k)], prew[size_t(k)], scow[size_t(k)]}) b->clear();
-  db::Database* data = ctx_.dataDb();
-  const std::optional<StoredSheet> sheet =
-      data && ws.nuovodoc != "S" && key_.number != 0 ? readSheet(*data, key_.company, key_.year, key_.number)
-                                                     : std::nullopt;
-  if (!sheet) {
-    // A number not on file is a new sheet, numbered when it is saved.
-    key_.number = 0;
-    ws.nuovodoc = "S";
-    month_ = ws.mesesel;
-    monthName_ = ws.dmesesel.trimmed();
-    dataw->setText(formatDate(ctx_.clock().today()));
-  } else {
-    ws.nuovodoc = "N";
-    key_.series = sheet->key.series;
-    ws.clisel = sheet->customer;
-    ws.sedsel = sheet->site;
-    ws.lisatt = sheet->priceList;
-    if (sheet->carrier != 0) codtraw->setText(QString::number(sheet->carrier));
-    month_ = sheet->month;
-    monthName_ = sheet->monthName.trimmed();
-    for (int k = 0; k < kSheetColumns; ++k)
-      if (sheet->divisors[size_t(k)]) divw[size_t(k)]->setText(QString::number(*sheet->divisors[size_t(k)]));
-    numerw->setText(QString::number(key_.number));
-    dataw->setText(formatDate(sheet->date));
-  }
-  desmesew->setText(monthName_);
 }
 
 void ddc02::bindDays() {
@@ -270,172 +154,13 @@ void ddc02::vedo() {
   if (row < days_->storedRows()) DBGrid1->setCurrentIndex(days_->index(row, days_->fieldIndex(QStringLiteral("qta01"))));
 }
 
-void ddc02::anagr() {
-  WorkingState& ws = ctx_.ws();
-  db::Database* data = ctx_.dataDb();
-  if (!data) return;
-  ws.pagsel = 0;
-  ws.pag2sel = 0;
-  customerFound_ = false;
-  if (const std::optional<master::CustomerRecord> customer = master::readCustomer(*data, ws.clisel)) {
-    customerFound_ = true;
-    codcliw->setText(QString::number(ws.clisel));
-    descliw->setText(customer->dsccliente);
-    ws.dclisel = customer->dsccliente;
-    ws.scosel = customer->sconto.value_or(0);
-    ws.lisatt = customer->codlis;
-    agent_ = customer->agente;
-    ws.pag2sel = customer->codpagamento2;
-    ws.pagsel = orderPaymentCode(ws.codsoc, customer->codpagamento.value_or(0), customer->codpagamento2);
-    customerState_ = customer->stato;
-    ws.statosel = customer->stato;
-    bofa_ = customer->bofa.trimmed().toUpper();
-  }
-  // The site of this customer; a customer without it is served at its own address.
-  if (const std::optional<SiteRecord> site = customerFound_ ? readSite(*data, ws.clisel, ws.sedsel) : std::nullopt) {
-    codsedw->setText(QString::number(ws.sedsel));
-    desedew->setText(site->desede);
-    indsedw->setText(site->indirizzo);
-    locsedw->setText(site->citta);
-    telefonow->setText(site->telefono1);
-  } else if (customerFound_) {
-    ws.sedsel = 0;
-    for (QLineEdit* b : {codsedw, desedew, indsedw, locsedw, telefonow}) b->clear();
-  }
-  deslisw->clear();
-  codlisw->setText(ws.lisatt.trimmed());
-  ws.lisatt = codlisw->text();
-  if (const std::optional<QString> list = readPriceListName(*data, codlisw->text())) deslisw->setText(*list);
-  ws.trasel = selectionNumber(codtraw);
-  destraw->clear();
-  // No carrier is none: only a code that names nobody is said.
-  if (ws.trasel != 0) {
-    if (const std::optional<QString> carrier = readCarrierName(*data, ws.trasel)) {
-      destraw->setText(*carrier);
-    } else {
-      messages().critical(kMsgCarrierMissing);
-      if (isVisible()) codtraw->setFocus();
-    }
-  }
+void ddc02::numberChanged() {
+  bindDays();
+  vedo();
 }
 
-bool ddc02::readDivisors(PerColumn<int>* divisors) {
-  for (int k = 0; k < kSheetColumns; ++k) {
-    QLineEdit* box = divw[size_t(k)];
-    const QString text = box->text().trimmed();
-    const std::optional<double> value = text.isEmpty() ? std::optional<double>(0) : parseNumber(text);
-    if (!value || *value < 0 || *value > 32767 || *value != double(qint64(*value))) {
-      messages().info(kMsgNotNumeric);
-      box->setFocus();
-      return false;
-    }
-    (*divisors)[size_t(k)] = *value == 0 ? 1 : int(*value);
-    if (*value == 0) box->setText(QStringLiteral("1"));
-  }
-  return true;
-}
-
-bool ddc02::creot() {
-  WorkingState& ws = ctx_.ws();
-  PerColumn<int> divisors{};
-  if (!readDivisors(&divisors)) return false;
-  const std::optional<QDate> date = parseDate(dataw->text().trimmed());
-  if (!date) {
-    messages().info(kMsgBadDate);
-    return false;
-  }
-  ws.datadoc = *date;
-  ws.trasel = selectionNumber(codtraw);
-  if (customerState_.trimmed() == QStringLiteral("S")) {
-    messages().critical(kMsgOrderSuspended);
-    return false;
-  }
-  // A new sheet is numbered only once it has a customer: a date or a
-  // divisor confirmed before writes nothing and uses no number.
-  if (key_.number == 0 && ws.clisel == 0) return false;
-  if (!customerFound_) {
-    messages().critical(kMsgSheetCustomerMissing);
-    return false;
-  }
-  db::Database* data = ctx_.dataDb();
-  if (!data) return false;
-  if (ws.trasel != 0 && !readCarrierName(*data, ws.trasel)) {
-    messages().critical(kMsgCarrierMissing);
-    return false;
-  }
-  SheetHeader h;
-  h.date = *date;
-  h.customer = ws.clisel;
-  h.customerName = descliw->text();
-  h.site = ws.sedsel;
-  h.siteName = desedew->text();
-  h.clerk = ws.comatt;
-  h.priceList = codlisw->text();
-  h.agent = agent_;
-  h.payment = ws.pagsel;
-  h.carrier = ws.trasel;
-  h.documentType = ws.docsel.trimmed().isEmpty() ? app::doccode::kDdc : ws.docsel.trimmed();
-  h.month = month_;
-  h.monthName = monthName_;
-  h.divisors = divisors;
-  const bool created = key_.number == 0;
-  const SheetSave saved = saveSheet(*data, key_, h);
-  switch (saved.outcome) {
-    case SheetSaveOutcome::Created:
-    case SheetSaveOutcome::Rewritten: break;
-    case SheetSaveOutcome::NoCounter: messages().critical(kMsgNoteNoNumber); return false;
-    case SheetSaveOutcome::ZeroYear: messages().critical(kMsgYearZero); return false;
-    case SheetSaveOutcome::NumberUsed: messages().critical(kMsgSheetNumberUsed.arg(saved.number)); return false;
-    case SheetSaveOutcome::Missing: messages().critical(kMsgSheetMissing); return false;
-    case SheetSaveOutcome::Failed: reportFailedWrite(WriteAction::Save, data, kMsgSheetWriteFailed); return false;
-  }
-  key_.number = saved.number;
-  numerw->setText(QString::number(saved.number));
-  ws.numdoc = saved.number;
-  ws.nuovodoc = "N";
-  if (created) {
-    bindDays();
-    vedo();
-  }
-  return true;
-}
-
-void ddc02::customerConfirmed() {
-  WorkingState& ws = ctx_.ws();
-  ws.clisel = selectionNumber(codcliw);
-  anagr();
-  if (!customerFound_) {
-    messages().critical(kMsgSheetCustomerMissing);
-    codcliw->setFocus();
-    return;
-  }
-  if (ws.statosel.trimmed() != QStringLiteral("A")) {
-    messages().critical(kMsgSheetCustomerSuspended);
-    return;
-  }
-  creot();
-  caltot();
-  if (isVisible()) descliw->setFocus();
-}
-
-void ddc02::siteConfirmed() {
-  WorkingState& ws = ctx_.ws();
-  const int32_t site = selectionNumber(codsedw);
-  db::Database* data = ctx_.dataDb();
-  if (site != 0 && (site > 32767 || !data || !readSite(*data, ws.clisel, site))) {
-    messages().critical(kMsgSiteMissing);
-    return;
-  }
-  ws.sedsel = site;
-  anagr();
-  creot();
-}
-
-void ddc02::carrierConfirmed() {
-  ctx_.ws().trasel = selectionNumber(codtraw);
-  anagr();
-  if (key_.number != 0) creot();
-  if (isVisible()) codcliw->setFocus();
+void ddc02::finishDays() {
+  if (days_) DBGrid1->finishEditing();
 }
 
 void ddc02::caltot() {
@@ -458,48 +183,18 @@ void ddc02::caltot() {
 }
 
 bool ddc02::agg_up() {
-  using ddc02_form::typedAmount;
-  WorkingState& ws = ctx_.ws();
-  if (key_.number == 0) {
-    messages().critical(kMsgSheetNotSavedYet);
-    return false;
-  }
   db::Database* data = ctx_.dataDb();
-  if (!data) return false;
-  const std::optional<QDate> date = parseDate(dataw->text().trimmed());
-  if (!date) {
-    messages().info(kMsgBadDate);
-    return false;
-  }
+  const std::optional<QDate> date = pricesDate();
+  if (!data || !date) return false;
   const PerColumn<QString> items = sheetColumnItems(*data);
+  PerColumn<bool> hasItem{};
+  for (int k = 0; k < kSheetColumns; ++k) hasItem[size_t(k)] = !items[size_t(k)].trimmed().isEmpty();
   PerColumn<ColumnPrice> prices{};
-  for (int k = 0; k < kSheetColumns; ++k) {
-    if (items[size_t(k)].trimmed().isEmpty()) continue;
-    for (QLineEdit* b : {scow[size_t(k)], prew[size_t(k)]})
-      if (b->text().trimmed().isEmpty()) b->setText(QStringLiteral("0"));
-    bool ok = true;
-    prices[size_t(k)].price = typedAmount(prew[size_t(k)], &ok);
-    QLineEdit* wrong = ok ? nullptr : prew[size_t(k)];
-    prices[size_t(k)].discount = typedAmount(scow[size_t(k)], &ok);
-    if (!ok && !wrong) wrong = scow[size_t(k)];
-    if (wrong) {
-      messages().info(kMsgNotNumeric);
-      wrong->setFocus();
-      return false;
-    }
-  }
+  if (!readColumnPrices(prew, hasItem, &prices)) return false;
   DBGrid1->finishEditing();
   const SheetDays days = sumSheetDays(*data, key_.company, key_.year, key_.number);
-  const SheetPrices written = recordSheetPrices(*data, key_.company, ws.clisel, *date, items, days.totals, prices);
-  switch (written.outcome) {
-    case SheetPricesOutcome::Written: return true;
-    case SheetPricesOutcome::UnknownItem:
-      messages().critical(kMsgSheetPriceItemMissing.arg(written.item).arg(written.column));
-      return false;
-    case SheetPricesOutcome::Failed: break;
-  }
-  reportFailedWrite(WriteAction::Save, data, kMsgSheetWriteFailed);
-  return false;
+  return pricesRecorded(
+      *data, recordSheetPrices(*data, key_.company, ctx_.ws().clisel, *date, items, days.totals, prices));
 }
 
 void ddc02::dayEntered() {
@@ -508,33 +203,16 @@ void ddc02::dayEntered() {
 }
 
 void ddc02::fattura() {
-  WorkingState& ws = ctx_.ws();
   if (key_.number == 0) {
     messages().critical(kMsgSheetNotSavedYet);
     return;
   }
   // A customer served with delivery notes gets no invoice from a sheet.
-  if (bofa_ == QStringLiteral("B")) {
+  if (customerTakesNotes()) {
     messages().critical(kMsgSheetCustomerTakesNote);
     return;
   }
-  db::Database* data = ctx_.dataDb();
-  const std::optional<StoredSheet> sheet = data ? readSheet(*data, key_.company, key_.year, key_.number) : std::nullopt;
-  if (!sheet) {
-    messages().critical(kMsgSheetMissing);
-    return;
-  }
-  if (sheet->state == documents::state::kInvoiced) {
-    messages().critical(kMsgSheetInvoiceAlreadyInvoiced);
-    return;
-  }
-  DBGrid1->finishEditing();
-  ws.docsel = app::doccode::kFattDiff;
-  ws.numdoc = key_.number;
-  ws.annolav = key_.year;
-  ws.clisel = sheet->customer;
-  ws.dclisel = sheet->customerName;
-  if (forms().has(QStringLiteral("bol02c"))) forms().reload(QStringLiteral("bol02c"));
+  handToInvoice();
 }
 
 void ddc02::stampa() {
@@ -553,97 +231,6 @@ void ddc02::stampa() {
   printSheet(ctx_, *sheet);
 }
 
-void ddc02::elimina() {
-  if (!messages().ask(kAskSheetDelete, kTitleSheetDelete, MsgIcon::Critical, MsgAnswer::No)) return;
-  db::Database* data = ctx_.dataDb();
-  if (key_.number != 0) {
-    switch (data ? deleteSheet(*data, key_.company, key_.year, key_.number) : SheetDeletion::Failed) {
-      case SheetDeletion::Deleted:
-      case SheetDeletion::Missing: break;
-      case SheetDeletion::Invoiced: messages().critical(kMsgSheetInvoicedStays); return;
-      case SheetDeletion::Failed: reportFailedWrite(WriteAction::Delete, data, kMsgSheetDeleteFailed); return;
-    }
-  }
-  // The grid holds no row of a sheet that is gone.
-  days_->select();
-  close();
-}
-
-void ddc02::openLookup(const QString& form) {
-  if (!forms().has(form)) return;
-  registerCaller(ctx_.ws(), callerEntry::ddc02);
-  forms().show(form);
-}
-
-bool ddc02::enterPressed(QWidget* field) {
-  WorkingState& ws = ctx_.ws();
-  for (int k = 0; k < kSheetColumns; ++k) {
-    if (field != divw[size_t(k)]) continue;
-    if (creot() && k + 1 < kSheetColumns) divw[size_t(k + 1)]->setFocus();
-    return false;
-  }
-  if (field == numerw) {
-    dataw->setFocus();
-  } else if (field == dataw) {
-    creot();
-    if (isVisible()) codcliw->setFocus();
-  } else if (field == codcliw) {
-    customerConfirmed();
-  } else if (field == descliw) {
-    // A customer chosen in the look-up is loaded before it is written.
-    if (selectionNumber(codcliw) != ws.clisel || !customerFound_) {
-      customerConfirmed();
-      return false;
-    }
-    creot();
-    if (isVisible()) codsedw->setFocus();
-  } else if (field == codsedw) {
-    siteConfirmed();
-  } else if (field == codlisw) {
-    codtraw->setFocus();
-  } else if (field == codtraw) {
-    carrierConfirmed();
-  } else {
-    return Form::enterPressed(field);
-  }
-  return false;
-}
-
-bool ddc02::f3Pressed(QWidget* field) {
-  WorkingState& ws = ctx_.ws();
-  if (field == codcliw) {
-    ws.clisel = selectionNumber(codcliw);
-    openLookup(QStringLiteral("cli04"));
-  } else if (field == descliw) {
-    ws.dclisel = descliw->text();
-    ws.clisel = 0;
-    openLookup(QStringLiteral("cli04"));
-  } else if (field == codsedw) {
-    if (ws.clisel != 0) openLookup(QStringLiteral("sed03"));
-    else messages().critical(kMsgNoCustomerChosen);
-  } else if (field == codtraw) {
-    ws.trasel = selectionNumber(codtraw);
-    openLookup(QStringLiteral("tra04"));
-  } else {
-    return false;
-  }
-  return true;
-}
-
-bool ddc02::f4Pressed(QWidget* field) {
-  WorkingState& ws = ctx_.ws();
-  if (field == codcliw) {
-    ws.clisel = selectionNumber(codcliw);
-    openLookup(ws.clisel != 0 ? QStringLiteral("cli05") : QStringLiteral("cli04"));
-  } else if (field == codtraw) {
-    ws.trasel = selectionNumber(codtraw);
-    openLookup(QStringLiteral("tra01"));
-  } else {
-    return false;
-  }
-  return true;
-}
-
 bool ddc02::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Command2 && event->type() == QEvent::FocusIn) chiaro();
   if (event->type() == QEvent::KeyPress) {
@@ -660,19 +247,7 @@ bool ddc02::eventFilter(QObject* watched, QEvent* event) {
       }
     }
   }
-  return Form::eventFilter(watched, event);
-}
-
-bool ddc02::queryClose() {
-  if (days_) DBGrid1->finishEditing();
-  WorkingState& ws = ctx_.ws();
-  ws.clisel = 0;
-  ws.dclisel = "";
-  // The list shows the sheets as they are now.
-  FormRegistry& registry = forms();
-  if (auto* list = registry.findAs<ddc01>(QStringLiteral("ddc01"))) list->refresh();
-  if (registry.has(QStringLiteral("ddc01"))) registry.show(QStringLiteral("ddc01"));
-  return true;
+  return SheetEntryBase::eventFilter(watched, event);
 }
 
 }  // namespace orva::sales

@@ -5,9 +5,7 @@
 #include <optional>
 
 #include "documents/DocumentTables.h"
-#include "platform/forms/Form.h"
-#include "platform/forms/FormWidgets.h"
-#include "sales/sheets/DeliverySheet.h"
+#include "sales/sheets/SheetEntryBase.h"
 
 namespace orva {
 
@@ -29,83 +27,37 @@ namespace sales {
 // price or discount box records the prices as last prices. "FATTURA" hands
 // the sheet to the invoice form `bol02c`, "Stampa" prints it twice,
 // "Elimina" deletes it.
-class ddc02 : public Form {
+class ddc02 : public SheetEntryBase {
  public:
   explicit ddc02(Context& ctx);
 
-  QLineEdit* numerw;     // "Numero": given by the counter, never typed
-  QLineEdit* dataw;      // "Data"
-  QLineEdit* desmesew;   // the month, shown
-  QLineEdit* codcliw;    // customer: F3 the look-up, F4 the card
-  QLineEdit* descliw;    //   its name; F3 the look-up by name
-  QLineEdit* codlisw;    // "Listino", shown
-  QLineEdit* deslisw;
-  QLineEdit* codsedw;    // delivery site: F3 the customer's sites
-  QLineEdit* desedew;    //   name, address, town and phone, shown
-  QLineEdit* indsedw;
-  QLineEdit* locsedw;
-  QLineEdit* telefonow;
-  QLineEdit* codtraw;    // carrier: F3 the look-up, F4 the card
-  QLineEdit* destraw;
-  std::array<QLineEdit*, kSheetColumns> divw;  // divw0 .. divw8: the columns' divisors
   InPlaceGridView* DBGrid1;                     // the day rows
-  std::array<QLineEdit*, kSheetColumns> qtaw;  // qtaw0 .. qtaw8: "Qua.tà", the month's totals
   std::array<QLineEdit*, kSheetColumns> prew;  // prew0 .. prew8: "Ult.Prz"
-  std::array<QLineEdit*, kSheetColumns> scow;  // scow0 .. scow8: "Ult.Sc"
-  QPushButton* Command2;  // "FATTURA"
-  QPushButton* Command4;  // "Stampa"
-  QPushButton* Command6;  // "Elimina"
-  QPushButton* Command9;  // exit
 
-  // The customer, site, list and carrier shown, read afresh.
-  void anagr();
-  // The header save; false when nothing was written (the reason shown).
-  bool creot();
   // The month's totals and the customer's last prices of the columns.
-  void caltot();
+  void caltot() override;
   // The prices and discounts typed, recorded as the customer's last prices.
   bool agg_up();
   // "FATTURA".
-  void fattura();
+  void fattura() override;
   // "Stampa": the sheet as it is stored, twice.
-  void stampa();
-  // "Elimina".
-  void elimina();
+  void stampa() override;
   void vedo();
 
-  // The sheet the form holds: number 0 until a new one is saved.
-  const documents::DocumentKey& sheetKey() const { return key_; }
   InPlaceTableModel* dayRows() const { return days_; }
 
  protected:
   void onLoad() override;
-  bool enterPressed(QWidget* field) override;
-  bool f3Pressed(QWidget* field) override;
-  bool f4Pressed(QWidget* field) override;
-  bool queryClose() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void numberChanged() override;
+  void finishDays() override;
 
  private:
-  void buildBoxes();
   void layOut();
-  void openSheet();
   void bindDays();
-  void customerConfirmed();
-  void siteConfirmed();
-  void carrierConfirmed();
-  bool readDivisors(PerColumn<int>* divisors);
-  void openLookup(const QString& form);
   void dayEntered();
 
-  Context& ctx_;
   InPlaceTableModel* days_ = nullptr;
-  documents::DocumentKey key_;
-  int month_ = 0;
-  QString monthName_;
-  bool customerFound_ = false;
-  QString customerState_;  // `stato` of the customer last loaded
-  QString bofa_;           // its delivery mode: "B" notes, "F" invoices
-  int32_t agent_ = 0;
 };
 
 }  // namespace sales

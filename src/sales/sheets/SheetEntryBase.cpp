@@ -1,0 +1,492 @@
+#include "sales/sheets/SheetEntryBase.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/Context.h"
+#include "app/company/DocumentTypes.h"
+#include "app/forms/DocumentFormParts.h"
+#include "app/forms/DocumentSelection.h"
+#include "app/procedures/DateCheck.h"
+#include "documents/DocumentStates.h"
+#include "master/customers/CustomerRecord.h"
+#include "master/lookup/CallerRegister.h"
+#include "master/sites/SiteStore.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/FormButtons.h"
+#include "sales/deliverynotes/NoteMessages.h"
+#include "sales/deliverynotes/NoteParties.h"
+#include "sales/invoices/InvoiceMessages.h"
+#include "sales/orders/OrderHeader.h"
+#include "sales/orders/OrderMessages.h"
+#include "sales/sheets/SheetMessages.h"
+#include "sales/sheets/ddc01.h"
+
+namespace orva::sales {
+
+SheetEntryBase::SheetEntryBase(Context& ctx, const QString& name, int callerEntry, const QString& invoiceForm)
+    : Form(ctx, name), ctx_(ctx), callerEntry_(callerEntry), invoiceForm_(invoiceForm) {
+  const auto box = [this](const QString& boxName, int limit) {
+    auto* b = make<QLineEdit>(boxName);
+    if (limit > 0) b->setMaxLength(limit);
+    return b;
+  };
+  numerw = box(QStringLiteral("numerw"), 10);
+  dataw = box(QStringLiteral("dataw"), 10);
+  desmesew = box(QStringLiteral("desmesew"), 12);
+  codcliw = box(QStringLiteral("codcliw"), 10);
+  descliw = box(QStringLiteral("descliw"), 45);
+  codlisw = box(QStringLiteral("codlisw"), 2);
+  deslisw = box(QStringLiteral("deslisw"), 0);
+  codsedw = box(QStringLiteral("codsedw"), 5);
+  desedew = box(QStringLiteral("desedew"), 0);
+  indsedw = box(QStringLiteral("indsedw"), 0);
+  locsedw = box(QStringLiteral("locsedw"), 0);
+  telefonow = box(QStringLiteral("telefonow"), 0);
+  codtraw = box(QStringLiteral("codtraw"), 10);
+  destraw = box(QStringLiteral("destraw"), 0);
+  for (QLineEdit* shown : {numerw, desmesew, codlisw, deslisw, desedew, indsedw, locsedw, telefonow, destraw})
+    showOnly(shown);
+  // The list box takes the focus on its way to the carrier, as it always did.
+  codlisw->setFocusPolicy(Qt::StrongFocus);
+  numerw->setFocusPolicy(Qt::StrongFocus);
+  for (int k = 0; k < kSheetColumns; ++k) {
+    divw[size_t(k)] = box(QStringLiteral("divw%1").arg(k), 5);
+    qtaw[size_t(k)] = box(QStringLiteral("qtaw%1").arg(k), 0);
+    scow[size_t(k)] = box(QStringLiteral("scow%1").arg(k), 8);
+    showOnly(qtaw[size_t(k)]);
+    for (QLineEdit* b : {divw[size_t(k)], qtaw[size_t(k)], scow[size_t(k)]}) b->setAlignment(Qt::AlignRight);
+  }
+  Command2 = commandButton(*this, "Command2", QStringLiteral("FATTURA"), QStringLiteral("Crea fattura immediata"));
+  Command4 = pictureButton(*this, "Command4", QStyle::SP_DialogSaveButton, QStringLiteral("Stampa ordine"),
+                           QStringLiteral("Stampa"));
+  Command6 = pictureButton(*this, "Command6", QStyle::SP_TrashIcon, QStringLiteral("Cancella ordine"),
+                           QStringLiteral("Elimina"));
+  Command9 = pictureButton(*this, "Command9", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
+  connect(Command2, &QPushButton::clicked, this, [this] { fattura(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { stampa(); });
+  connect(Command6, &QPushButton::clicked, this, [this] { elimina(); });
+  connect(Command9, &QPushButton::clicked, this, [this] { close(); });
+  connect(dataw, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (text.size() != 4) return;
+    WorkingState& ws = ctx_.ws();
+    ws.datain = text;
+    ctrdata(ctx_);
+    dataw->setText(ws.dataout.trimmed());
+  });
+}
+
+QGridLayout* SheetEntryBase::headerLayout() {
+  auto* head = new QGridLayout;
+  head->setHorizontalSpacing(8);
+  const auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
+  addHeaderRow(head, this, 0, QStringLiteral("Numero e Data"),
+               {{numerw, 0}, {dataw, 0}, {label("Mese"), 0}, {desmesew, 1}, {label("Trasportatore"), 0},
+                {codtraw, 0}, {destraw, 3}});
+  addHeaderRow(head, this, 1, QStringLiteral("Cliente"),
+               {{codcliw, 0}, {descliw, 4}, {label("Listino"), 0}, {codlisw, 0}, {deslisw, 2}});
+  addHeaderRow(head, this, 2, QStringLiteral("Sede di Consegna"), {{codsedw, 0}, {desedew, 4}, {telefonow, 2}});
+  addHeaderRow(head, this, 3, QString(), {{new QWidget(this), 0}, {indsedw, 4}, {locsedw, 2}});
+  for (const auto& [b, width] : std::initializer_list<std::pair<QLineEdit*, int>>{
+           {numerw, 80}, {dataw, 95}, {codcliw, 80}, {codsedw, 80}, {codtraw, 80}, {codlisw, 36}})
+    b->setFixedWidth(width);
+  return head;
+}
+
+void SheetEntryBase::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  ws.lisatt = "";
+  ws.clisel = 0;
+  ws.sedsel = 0;
+  ws.artsel = "";
+  ws.eansel = "";
+  ws.pagsel = 0;
+  ws.dclisel = "";
+  ws.dsedsel = "";
+  customerState_ = QStringLiteral(" ");
+  openSheet();
+  anagr();
+}
+
+// The sheet the opener named: its header when it has one, which gives the
+// customer, site, list, carrier, month, column values and date shown.
+void SheetEntryBase::openSheet() {
+  WorkingState& ws = ctx_.ws();
+  key_ = {ws.codsoc, ws.annolav, int32_t(ws.numdoc), ws.numsel.trimmed()};
+  for (QLineEdit* b : {numerw, codcliw, descliw, codlisw, deslisw, codsedw, desedew, indsedw, locsedw, telefonow,
+                       codtraw, destraw})
+    b->clear();
+  for (int k = 0; k < kSheetColumns; ++k)
+    for (QLineEdit* b : {divw[size_t(k)], qtaw[size_t(k)], scow[size_t(k)]}) b->clear();
+  db::Database* data = ctx_.dataDb();
+  const std::optional<StoredSheet> sheet =
+      data && ws.nuovodoc != "S" && key_.number != 0 ? readSheet(*data, key_.company, key_.year, key_.number)
+                                                     : std::nullopt;
+  if (!sheet) {
+    // A number not on file is a new sheet, numbered when it is saved.
+    key_.number = 0;
+    ws.nuovodoc = "S";
+    month_ = ws.mesesel;
+    monthName_ = ws.dmesesel.trimmed();
+    dataw->setText(formatDate(ctx_.clock().today()));
+  } else {
+    ws.nuovodoc = "N";
+    key_.series = sheet->key.series;
+    ws.clisel = sheet->customer;
+    ws.sedsel = sheet->site;
+    ws.lisatt = sheet->priceList;
+    if (sheet->carrier != 0) codtraw->setText(QString::number(sheet->carrier));
+    month_ = sheet->month;
+    monthName_ = sheet->monthName.trimmed();
+    for (int k = 0; k < kSheetColumns; ++k)
+      if (sheet->divisors[size_t(k)]) divw[size_t(k)]->setText(QString::number(*sheet->divisors[size_t(k)]));
+    numerw->setText(QString::number(key_.number));
+    dataw->setText(formatDate(sheet->date));
+  }
+  desmesew->setText(monthName_);
+  sheetOpened(sheet);
+}
+
+void SheetEntryBase::anagr() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  ws.pagsel = 0;
+  ws.pag2sel = 0;
+  customerFound_ = false;
+  if (const std::optional<master::CustomerRecord> customer = master::readCustomer(*data, ws.clisel)) {
+    customerFound_ = true;
+    codcliw->setText(QString::number(ws.clisel));
+    descliw->setText(customer->dsccliente);
+    ws.dclisel = customer->dsccliente;
+    ws.scosel = customer->sconto.value_or(0);
+    ws.lisatt = customer->codlis;
+    agent_ = customer->agente;
+    ws.pag2sel = customer->codpagamento2;
+    ws.pagsel = orderPaymentCode(ws.codsoc, customer->codpagamento.value_or(0), customer->codpagamento2);
+    customerState_ = customer->stato;
+    ws.statosel = customer->stato;
+    bofa_ = customer->bofa.trimmed().toUpper();
+  }
+  // The site of this customer; a customer without it is served at its own address.
+  if (const std::optional<SiteRecord> site = customerFound_ ? readSite(*data, ws.clisel, ws.sedsel) : std::nullopt) {
+    codsedw->setText(QString::number(ws.sedsel));
+    desedew->setText(site->desede);
+    indsedw->setText(site->indirizzo);
+    locsedw->setText(site->citta);
+    telefonow->setText(site->telefono1);
+  } else if (customerFound_) {
+    ws.sedsel = 0;
+    for (QLineEdit* b : {codsedw, desedew, indsedw, locsedw, telefonow}) b->clear();
+  }
+  deslisw->clear();
+  codlisw->setText(ws.lisatt.trimmed());
+  ws.lisatt = codlisw->text();
+  if (const std::optional<QString> list = readPriceListName(*data, codlisw->text())) deslisw->setText(*list);
+  ws.trasel = selectionNumber(codtraw);
+  destraw->clear();
+  // No carrier is none: only a code that names nobody is said.
+  if (ws.trasel != 0) {
+    if (const std::optional<QString> carrier = readCarrierName(*data, ws.trasel)) {
+      destraw->setText(*carrier);
+    } else {
+      messages().critical(kMsgCarrierMissing);
+      if (isVisible()) codtraw->setFocus();
+    }
+  }
+}
+
+bool SheetEntryBase::readDivisors(PerColumn<int>* divisors) {
+  for (int k = 0; k < kSheetColumns; ++k) {
+    QLineEdit* box = divw[size_t(k)];
+    const QString text = box->text().trimmed();
+    const std::optional<double> value = text.isEmpty() ? std::optional<double>(0) : parseNumber(text);
+    if (!value || *value < 0 || *value > 32767 || *value != double(qint64(*value))) {
+      messages().info(kMsgNotNumeric);
+      box->setFocus();
+      return false;
+    }
+    (*divisors)[size_t(k)] = *value == 0 ? 1 : int(*value);
+    if (*value == 0) box->setText(QStringLiteral("1"));
+  }
+  return true;
+}
+
+bool SheetEntryBase::creot() {
+  WorkingState& ws = ctx_.ws();
+  PerColumn<int> divisors{};
+  if (!readDivisors(&divisors)) return false;
+  const std::optional<QDate> date = parseDate(dataw->text().trimmed());
+  if (!date) {
+    messages().info(kMsgBadDate);
+    return false;
+  }
+  ws.datadoc = *date;
+  ws.trasel = selectionNumber(codtraw);
+  if (customerState_.trimmed() == QStringLiteral("S")) {
+    messages().critical(kMsgOrderSuspended);
+    return false;
+  }
+  // A new sheet is numbered only once it has a customer: a date or a
+  // column value confirmed before writes nothing and uses no number.
+  if (key_.number == 0 && ws.clisel == 0) return false;
+  if (!customerFound_) {
+    messages().critical(kMsgSheetCustomerMissing);
+    return false;
+  }
+  db::Database* data = ctx_.dataDb();
+  if (!data) return false;
+  if (ws.trasel != 0 && !readCarrierName(*data, ws.trasel)) {
+    messages().critical(kMsgCarrierMissing);
+    return false;
+  }
+  SheetHeader h;
+  h.date = *date;
+  h.customer = ws.clisel;
+  h.customerName = descliw->text();
+  h.site = ws.sedsel;
+  h.siteName = desedew->text();
+  h.clerk = ws.comatt;
+  h.priceList = codlisw->text();
+  h.agent = agent_;
+  h.payment = ws.pagsel;
+  h.carrier = ws.trasel;
+  h.documentType = ws.docsel.trimmed().isEmpty() ? app::doccode::kDdc : ws.docsel.trimmed();
+  h.month = month_;
+  h.monthName = monthName_;
+  h.divisors = divisors;
+  const bool created = key_.number == 0;
+  const SheetSave saved = saveSheet(*data, key_, h);
+  switch (saved.outcome) {
+    case SheetSaveOutcome::Created:
+    case SheetSaveOutcome::Rewritten: break;
+    case SheetSaveOutcome::NoCounter: messages().critical(kMsgNoteNoNumber); return false;
+    case SheetSaveOutcome::ZeroYear: messages().critical(kMsgYearZero); return false;
+    case SheetSaveOutcome::NumberUsed: messages().critical(kMsgSheetNumberUsed.arg(saved.number)); return false;
+    case SheetSaveOutcome::Missing: messages().critical(kMsgSheetMissing); return false;
+    case SheetSaveOutcome::Failed: reportFailedWrite(WriteAction::Save, data, kMsgSheetWriteFailed); return false;
+  }
+  key_.number = saved.number;
+  numerw->setText(QString::number(saved.number));
+  ws.numdoc = saved.number;
+  ws.nuovodoc = "N";
+  if (created) numberChanged();
+  headerSaved();
+  return true;
+}
+
+void SheetEntryBase::customerConfirmed() {
+  WorkingState& ws = ctx_.ws();
+  ws.clisel = selectionNumber(codcliw);
+  anagr();
+  if (!customerFound_) {
+    messages().critical(kMsgSheetCustomerMissing);
+    codcliw->setFocus();
+    return;
+  }
+  if (ws.statosel.trimmed() != QStringLiteral("A")) {
+    messages().critical(kMsgSheetCustomerSuspended);
+    return;
+  }
+  creot();
+  caltot();
+  if (isVisible()) descliw->setFocus();
+}
+
+void SheetEntryBase::siteConfirmed() {
+  WorkingState& ws = ctx_.ws();
+  const int32_t site = selectionNumber(codsedw);
+  db::Database* data = ctx_.dataDb();
+  if (site != 0 && (site > 32767 || !data || !readSite(*data, ws.clisel, site))) {
+    messages().critical(kMsgSiteMissing);
+    return;
+  }
+  ws.sedsel = site;
+  anagr();
+  creot();
+}
+
+void SheetEntryBase::carrierConfirmed() {
+  ctx_.ws().trasel = selectionNumber(codtraw);
+  anagr();
+  if (key_.number != 0) creot();
+  if (isVisible()) codcliw->setFocus();
+}
+
+bool SheetEntryBase::handToInvoice() {
+  WorkingState& ws = ctx_.ws();
+  if (key_.number == 0) {
+    messages().critical(kMsgSheetNotSavedYet);
+    return false;
+  }
+  db::Database* data = ctx_.dataDb();
+  const std::optional<StoredSheet> sheet = data ? readSheet(*data, key_.company, key_.year, key_.number) : std::nullopt;
+  if (!sheet) {
+    messages().critical(kMsgSheetMissing);
+    return false;
+  }
+  if (sheet->state == documents::state::kInvoiced) {
+    messages().critical(kMsgSheetInvoiceAlreadyInvoiced);
+    return false;
+  }
+  finishDays();
+  ws.docsel = app::doccode::kFattDiff;
+  ws.numdoc = key_.number;
+  ws.annolav = key_.year;
+  ws.clisel = sheet->customer;
+  ws.dclisel = sheet->customerName;
+  if (!forms().has(invoiceForm_)) return false;
+  forms().reload(invoiceForm_);
+  return true;
+}
+
+std::optional<QDate> SheetEntryBase::pricesDate() {
+  if (key_.number == 0) {
+    messages().critical(kMsgSheetNotSavedYet);
+    return std::nullopt;
+  }
+  const std::optional<QDate> date = parseDate(dataw->text().trimmed());
+  if (!date) messages().info(kMsgBadDate);
+  return date;
+}
+
+bool SheetEntryBase::readColumnPrices(const PerColumn<QLineEdit*>& priceBoxes, const PerColumn<bool>& hasItem,
+                                      PerColumn<ColumnPrice>* prices) {
+  for (int k = 0; k < kSheetColumns; ++k) {
+    if (!hasItem[size_t(k)]) continue;
+    QLineEdit* price = priceBoxes[size_t(k)];
+    for (QLineEdit* b : {price, scow[size_t(k)]}) {
+      if (!b) continue;
+      if (b->text().trimmed().isEmpty()) b->setText(QStringLiteral("0"));
+      const std::optional<Currency> value = parseTypedAmount(b->text());
+      if (!value) {
+        messages().info(kMsgNotNumeric);
+        b->setFocus();
+        return false;
+      }
+      (b == price ? (*prices)[size_t(k)].price : (*prices)[size_t(k)].discount) = *value;
+    }
+  }
+  return true;
+}
+
+bool SheetEntryBase::pricesRecorded(db::Database& data, const SheetPrices& written) {
+  switch (written.outcome) {
+    case SheetPricesOutcome::Written: return true;
+    case SheetPricesOutcome::UnknownItem:
+      messages().critical(kMsgSheetPriceItemMissing.arg(written.item).arg(written.column));
+      return false;
+    case SheetPricesOutcome::Failed: break;
+  }
+  reportFailedWrite(WriteAction::Save, &data, kMsgSheetWriteFailed);
+  return false;
+}
+
+void SheetEntryBase::elimina() {
+  if (!messages().ask(kAskSheetDelete, kTitleSheetDelete, MsgIcon::Critical, MsgAnswer::No)) return;
+  db::Database* data = ctx_.dataDb();
+  if (key_.number != 0) {
+    switch (data ? deleteSheet(*data, key_.company, key_.year, key_.number) : SheetDeletion::Failed) {
+      case SheetDeletion::Deleted:
+      case SheetDeletion::Missing: break;
+      case SheetDeletion::Invoiced: messages().critical(kMsgSheetInvoicedStays); return;
+      case SheetDeletion::Failed: reportFailedWrite(WriteAction::Delete, data, kMsgSheetDeleteFailed); return;
+    }
+  }
+  // Nothing the form holds is written back into a sheet that is gone.
+  key_.number = 0;
+  numberChanged();
+  close();
+}
+
+void SheetEntryBase::openLookup(const QString& form) {
+  if (!forms().has(form)) return;
+  registerCaller(ctx_.ws(), callerEntry_);
+  forms().show(form);
+}
+
+bool SheetEntryBase::enterPressed(QWidget* field) {
+  WorkingState& ws = ctx_.ws();
+  for (int k = 0; k < kSheetColumns; ++k) {
+    if (field != divw[size_t(k)]) continue;
+    if (creot() && k + 1 < kSheetColumns) divw[size_t(k + 1)]->setFocus();
+    return false;
+  }
+  if (field == numerw) {
+    dataw->setFocus();
+  } else if (field == dataw) {
+    creot();
+    if (isVisible()) codcliw->setFocus();
+  } else if (field == codcliw) {
+    customerConfirmed();
+  } else if (field == descliw) {
+    // A customer chosen in the look-up is loaded before it is written.
+    if (selectionNumber(codcliw) != ws.clisel || !customerFound_) {
+      customerConfirmed();
+      return false;
+    }
+    creot();
+    if (isVisible()) codsedw->setFocus();
+  } else if (field == codsedw) {
+    siteConfirmed();
+  } else if (field == codlisw) {
+    codtraw->setFocus();
+  } else if (field == codtraw) {
+    carrierConfirmed();
+  } else {
+    return Form::enterPressed(field);
+  }
+  return false;
+}
+
+bool SheetEntryBase::f3Pressed(QWidget* field) {
+  WorkingState& ws = ctx_.ws();
+  if (field == codcliw) {
+    ws.clisel = selectionNumber(codcliw);
+    openLookup(QStringLiteral("cli04"));
+  } else if (field == descliw) {
+    ws.dclisel = descliw->text();
+    ws.clisel = 0;
+    openLookup(QStringLiteral("cli04"));
+  } else if (field == codsedw) {
+    if (ws.clisel != 0) openLookup(QStringLiteral("sed03"));
+    else messages().critical(kMsgNoCustomerChosen);
+  } else if (field == codtraw) {
+    ws.trasel = selectionNumber(codtraw);
+    openLookup(QStringLiteral("tra04"));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool SheetEntryBase::f4Pressed(QWidget* field) {
+  WorkingState& ws = ctx_.ws();
+  if (field == codcliw) {
+    ws.clisel = selectionNumber(codcliw);
+    openLookup(ws.clisel != 0 ? QStringLiteral("cli05") : QStringLiteral("cli04"));
+  } else if (field == codtraw) {
+    ws.trasel = selectionNumber(codtraw);
+    openLookup(QStringLiteral("tra01"));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool SheetEntryBase::queryClose() {
+  finishDays();
+  WorkingState& ws = ctx_.ws();
+  ws.clisel = 0;
+  ws.dclisel = "";
+  // The list shows the sheets as they are now.
+  FormRegistry& registry = forms();
+  if (auto* list = registry.findAs<ddc01>(QStringLiteral("ddc01"))) list->refresh();
+  if (registry.has(QStringLiteral("ddc01"))) registry.show(QStringLiteral("ddc01"));
+  return true;
+}
+
+}  // namespace orva::sales

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QDate>
+#include <array>
+#include <optional>
+
+#include "documents/DocumentTables.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/FormWidgets.h"
+#include "sales/sheets/DeliverySheet.h"
+
+class QGridLayout;
+
+namespace orva {
+
+class Context;
+
+namespace sales {
+
+// What the two entries of a monthly delivery sheet (`ddc02`, nine
+// columns; `ddc02a`, four columns with their lots) share: the header boxes
+// and their keys, the customer, site, list and carrier loaded from the
+// archive, the header save (a new sheet is numbered and stored only once
+// it has a customer), the deletion and the closing. Opened through the
+// working state (`nuovodoc`, `numdoc`, `annolav`, `numsel`, `docsel`,
+// `mesesel`/`dmesesel`), a form holds the sheet it opened from then on;
+// opening never writes. Each variant states its day rows, totals, prices,
+// print and invoice form.
+class SheetEntryBase : public Form {
+ public:
+  SheetEntryBase(Context& ctx, const QString& name, int callerEntry, const QString& invoiceForm);
+
+  QLineEdit* numerw;     // "Numero": given by the counter, never typed
+  QLineEdit* dataw;      // "Data"
+  QLineEdit* desmesew;   // the month, shown
+  QLineEdit* codcliw;    // customer: F3 the look-up, F4 the card
+  QLineEdit* descliw;    //   its name; F3 the look-up by name
+  QLineEdit* codlisw;    // "Listino", shown
+  QLineEdit* deslisw;
+  QLineEdit* codsedw;    // delivery site: F3 the customer's sites
+  QLineEdit* desedew;    //   name, address, town and phone, shown
+  QLineEdit* indsedw;
+  QLineEdit* locsedw;
+  QLineEdit* telefonow;
+  QLineEdit* codtraw;    // carrier: F3 the look-up, F4 the card
+  QLineEdit* destraw;
+  std::array<QLineEdit*, kSheetColumns> divw;  // divw0 .. divw8: the columns' values `d0` ... `d8`
+  std::array<QLineEdit*, kSheetColumns> qtaw;  // qtaw0 .. qtaw8: "Qua.tà", the month's totals
+  std::array<QLineEdit*, kSheetColumns> scow;  // scow0 .. scow8: "Ult.Sc"
+  QPushButton* Command2;  // "FATTURA"
+  QPushButton* Command4;  // "Stampa"
+  QPushButton* Command6;  // "Elimina"
+  QPushButton* Command9;  // exit
+
+  // The customer, site, list and carrier shown, read afresh.
+  void anagr();
+  // The header save; false when nothing was written (the reason shown).
+  bool creot();
+  // The month's totals (and what else the variant shows with them).
+  virtual void caltot() = 0;
+  // "FATTURA".
+  virtual void fattura() = 0;
+  // "Stampa".
+  virtual void stampa() = 0;
+  // "Elimina".
+  void elimina();
+
+  // The sheet the form holds: number 0 until a new one is saved.
+  const documents::DocumentKey& sheetKey() const { return key_; }
+
+ protected:
+  void onLoad() override;
+  bool enterPressed(QWidget* field) override;
+  bool f3Pressed(QWidget* field) override;
+  bool f4Pressed(QWidget* field) override;
+  bool queryClose() override;
+
+  // The header rows of boxes, for the variant's page.
+  QGridLayout* headerLayout();
+  // The sheet named by the working state, read into the boxes.
+  void openSheet();
+  // The sheet's number changed: a new sheet stored with its day rows, or
+  // the sheet deleted (number 0).
+  virtual void numberChanged() {}
+  // The header has just been written.
+  virtual void headerSaved() {}
+  // The day rows edited and not yet stored are stored (before a print, an
+  // invoice, a closing).
+  virtual void finishDays() {}
+  // After the header boxes are read from a stored sheet, or emptied for a new one.
+  virtual void sheetOpened(const std::optional<StoredSheet>&) {}
+  // The sheet, stored and open, handed to the invoice form (the variant
+  // disables itself meanwhile or not); false when it is not invoiceable (said).
+  bool handToInvoice();
+  bool customerTakesNotes() const { return bofa_ == QStringLiteral("B"); }
+  // The date the last prices are recorded under: none (said) while the
+  // sheet is not stored or its date is no date.
+  std::optional<QDate> pricesDate();
+  // The prices and discounts typed under the columns with an item
+  // (`priceBoxes`: each position's price box, null where it has none); an
+  // empty box becomes "0". False, the box focused, when one is no number.
+  bool readColumnPrices(const PerColumn<QLineEdit*>& priceBoxes, const PerColumn<bool>& hasItem,
+                        PerColumn<ColumnPrice>* prices);
+  // The recording's answer, said when refused; true when written.
+  bool pricesRecorded(db::Database& data, const SheetPrices& written);
+
+  Context& ctx_;
+  documents::DocumentKey key_;
+  int month_ = 0;
+  QString monthName_;
+
+ private:
+  void customerConfirmed();
+  void siteConfirmed();
+  void carrierConfirmed();
+  bool readDivisors(PerColumn<int>* divisors);
+  void openLookup(const QString& form);
+
+  int callerEntry_;
+  QString invoiceForm_;
+  bool customerFound_ = false;
+  QString customerState_;  // `stato` of the customer last loaded
+  QString bofa_;           // its delivery mode: "B" notes, "F" invoices
+  int32_t agent_ = 0;
+};
+
+}  // namespace sales
+}  // namespace orva

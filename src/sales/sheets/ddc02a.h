@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+
+#include "sales/sheets/GenericSheet.h"
+#include "sales/sheets/SheetEntryBase.h"
+
+class QGroupBox;
+class QTableWidget;
+
+namespace orva {
+
+class Context;
+
+namespace sales {
+
+// "Gestione Documenti di Consegna" of the company's layout "A": the entry
+// of one monthly delivery sheet with four product columns and their lots
+// (GenericSheet.h). The header, its numbering and the deletion are those
+// of every sheet (SheetEntryBase). Above the day grid the customer's
+// column headings (`clw1` ... `clw9`); a click on a cell of the grid and
+// the quantity field `quanw` under it: Enter there writes the text into
+// the cell, proposes the date's recorded lot beside a quantity and stores
+// the day row; Up and Down move to the next or previous day. Under the
+// grid the month's totals, the discounts and the list prices of the
+// columns' items: Enter in a price or a discount records them as the
+// customer's last prices. "Conferma" records the sheet's lots as the lots
+// of their dates and closes; "FATTURA" hands the sheet to `bol02e` and
+// waits for it; "Stampa" prints the sheet twice.
+class ddc02a : public SheetEntryBase {
+ public:
+  explicit ddc02a(Context& ctx);
+
+  std::array<QLineEdit*, kSheetColumns> clw;  // clw1 .. clw9: the column headings
+  QTableWidget* flex1;                         // the day rows
+  std::array<QLineEdit*, 7> prew;              // prew1 .. prew7: "Prezzo "
+  QGroupBox* Frame4;
+  QLineEdit* quanw;                            // the quantity or lot of the chosen cell
+  QPushButton* Command1;                       // "Conferma"
+
+  // The grid's columns: 0 the day, then quantity and lot of each product,
+  // 9 the day's lot.
+  static constexpr int kDayLotColumn = 9;
+
+  void caltot() override;
+  void fattura() override;
+  void stampa() override;
+  // The prices and discounts typed, recorded as the customer's last prices.
+  bool agg_up();
+  // Chooses the cell at grid row `row` (0: day 1) and column `column`.
+  void chooseCell(int row, int column);
+  // Enter in `quanw`: the text into the chosen cell, the lot proposed, the
+  // day row stored. False when nothing was stored (said).
+  bool agg_qta();
+  // "Conferma".
+  void conferma();
+  int currentRow() const { return row_; }
+  int currentColumn() const { return column_; }
+
+ protected:
+  void onLoad() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void numberChanged() override;
+  void headerSaved() override;
+  void sheetOpened(const std::optional<StoredSheet>& sheet) override;
+  bool queryClose() override;
+
+ private:
+  void layOut();
+  void loadDays();
+  void showColumns(bool prices);
+  void moveRow(int step);
+  GenericDayEntry rowEntry(int row) const;
+
+  int row_ = -1;     // the chosen cell: none until a click
+  int column_ = -1;
+  QString priceList_;  // the list the prices were read from
+};
+
+}  // namespace sales
+}  // namespace orva
