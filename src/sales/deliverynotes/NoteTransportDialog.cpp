@@ -11,7 +11,9 @@
 #include <cmath>
 
 #include "app/Context.h"
+#include "app/company/FieldColour.h"
 #include "app/procedures/DateCheck.h"
+#include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/types/Val.h"
@@ -296,6 +298,27 @@ bool NoteTransportDialog::enterPressed(QWidget* field) {
     return false;
   }
   return Form::enterPressed(field);
+}
+
+QComboBox* NoteTransportDialog::makePaymentTermsList() {
+  auto* list = make<QComboBox>(QStringLiteral("DBCombo5"));
+  list->setMinimumContentsLength(25);
+  connect(list, QOverload<int>::of(&QComboBox::activated), this, [this, list](int index) {
+    ctx_.ws().pagsel = list->itemData(index).toInt();
+    chiaro();
+    paintFieldBase(list, Form::yellow());
+  });
+  return list;
+}
+
+void NoteTransportDialog::fillPaymentTerms(QComboBox* list) {
+  list->clear();
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  auto rs = db::Recordset::query(*data, QStringLiteral("SELECT tcod, tdsc FROM tabsca ORDER BY tdsc"), {});
+  for (; !rs.eof(); rs.moveNext())
+    list->addItem(rs.text(QStringLiteral("tdsc")).trimmed(), int(rs.number(QStringLiteral("tcod"))));
+  list->setCurrentIndex(-1);
 }
 
 }  // namespace orva::sales

@@ -75,6 +75,11 @@ class NoteTransportDialog : public Form {
   void clearDialogState();
   // Fills the four lists from the code tables; no row is shown.
   void fillLists();
+  // The invoice dialogs' "Codice Pagamento" list `DBCombo5`: choosing a
+  // term makes it `pagsel` and shows the list as the chosen field.
+  QComboBox* makePaymentTermsList();
+  // Fills it with the payment terms by description; no row is shown.
+  void fillPaymentTerms(QComboBox* list);
   // Shows in `box` the row the table proposes by default; empty when the
   // table lacks it.
   void showDefault(QComboBox* box, TransportTable table);

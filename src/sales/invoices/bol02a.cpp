@@ -9,10 +9,8 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
-#include "app/company/FieldColour.h"
 #include "app/forms/DocumentFormParts.h"
 #include "platform/db/Database.h"
-#include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
@@ -33,8 +31,7 @@ bol02a::bol02a(Context& ctx) : NoteTransportDialog(ctx, QStringLiteral("bol02a")
   setWindowTitle(QStringLiteral("Creazione Fattura"));
   Command2->setText(QStringLiteral("Stampa"));
   Command2->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-  DBCombo5 = make<QComboBox>(QStringLiteral("DBCombo5"));
-  DBCombo5->setMinimumContentsLength(25);
+  DBCombo5 = makePaymentTermsList();
   ivatraw = displayBox(*this, "ivatraw");
   impomerw = displayBox(*this, "impomerw");
   imposmerw = displayBox(*this, "imposmerw");
@@ -67,22 +64,7 @@ bol02a::bol02a(Context& ctx) : NoteTransportDialog(ctx, QStringLiteral("bol02a")
   figures->setColumnStretch(4, 1);
   layOut(head, figures);
   hideCopies();
-  connect(DBCombo5, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
-    ctx_.ws().pagsel = DBCombo5->itemData(index).toInt();
-    chiaro();
-    paintFieldBase(DBCombo5, Form::yellow());
-  });
   resize(760, 560);
-}
-
-void bol02a::fillPayments() {
-  DBCombo5->clear();
-  db::Database* data = ctx_.dataDb();
-  if (!data) return;
-  auto rs = db::Recordset::query(*data, QStringLiteral("SELECT tcod, tdsc FROM tabsca ORDER BY tdsc"), {});
-  for (; !rs.eof(); rs.moveNext())
-    DBCombo5->addItem(rs.text(QStringLiteral("tdsc")).trimmed(), int(rs.number(QStringLiteral("tcod"))));
-  DBCombo5->setCurrentIndex(-1);
 }
 
 void bol02a::onLoad() {
@@ -101,7 +83,7 @@ void bol02a::onLoad() {
   }
   key_ = {ws.codsoc, year, ws.nrdoc, ws.numsel.trimmed()};
   fillLists();
-  fillPayments();
+  fillPaymentTerms(DBCombo5);
   const FinishingLoad load = data ? loadFinishing(*data, key_, ws.ivabolli.str()) : FinishingLoad{};
   found_ = load.found;
   const QDate today = ctx_.clock().today();

@@ -48,7 +48,6 @@ class bol02a : public NoteTransportDialog {
   bool enterPressed(QWidget* field) override;
 
  private:
-  void fillPayments();
   void handToInvoicePrintForm();
 
   documents::DocumentKey key_;

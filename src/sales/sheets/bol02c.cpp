@@ -10,11 +10,9 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
-#include "app/company/FieldColour.h"
 #include "app/company/Numbering.h"
 #include "master/customers/CustomerRecord.h"
 #include "platform/db/Database.h"
-#include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
@@ -41,8 +39,7 @@ bol02c::bol02c(Context& ctx, const SheetInvoiceDialogKind& kind)
   codcliw = displayBox(*this, "codcliw");
   descliw = displayBox(*this, "descliw");
   notecw = displayBox(*this, "notecw");
-  DBCombo5 = make<QComboBox>(QStringLiteral("DBCombo5"));
-  DBCombo5->setMinimumContentsLength(25);
+  DBCombo5 = makePaymentTermsList();
 
   QGridLayout* head = headGrid(nufatuw, QStringLiteral("Fattura"));
   auto* customer = new QGroupBox(QStringLiteral("Cliente"), this);
@@ -64,22 +61,7 @@ bol02c::bol02c(Context& ctx, const SheetInvoiceDialogKind& kind)
   layOut(head, payment);
   hideCopies();
   setEntryOrder({annobow, numbow, data1w, data2w, oraw, colliw, pesow, DBCombo1, DBCombo2, DBCombo3, notew, spesew});
-  connect(DBCombo5, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
-    ctx_.ws().pagsel = DBCombo5->itemData(index).toInt();
-    chiaro();
-    paintFieldBase(DBCombo5, Form::yellow());
-  });
   resize(760, 600);
-}
-
-void bol02c::fillPayments() {
-  DBCombo5->clear();
-  db::Database* data = ctx_.dataDb();
-  if (!data) return;
-  auto rs = db::Recordset::query(*data, QStringLiteral("SELECT tcod, tdsc FROM tabsca ORDER BY tdsc"), {});
-  for (; !rs.eof(); rs.moveNext())
-    DBCombo5->addItem(rs.text(QStringLiteral("tdsc")).trimmed(), int(rs.number(QStringLiteral("tcod"))));
-  DBCombo5->setCurrentIndex(-1);
 }
 
 void bol02c::onLoad() {
@@ -94,7 +76,7 @@ void bol02c::onLoad() {
   showDefault(DBCombo1, TransportTable::Aspect);
   showDefault(DBCombo2, TransportTable::Carriage);
   showDefault(DBCombo3, TransportTable::CarriedBy);
-  fillPayments();
+  fillPaymentTerms(DBCombo5);
   db::Database* data = ctx_.dataDb();
   if (data) {
     if (const auto type = app::readDocumentType(*data, ws.docsel.trimmed())) {

@@ -63,7 +63,6 @@ class bol02c : public NoteTransportDialog {
   bool queryClose() override;
 
  private:
-  void fillPayments();
   bool readAmount(QLineEdit* box, Currency* value);
   void handOn(int32_t number);
 
