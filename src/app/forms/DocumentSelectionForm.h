@@ -15,7 +15,7 @@ namespace orva {
 class Context;
 
 // The frame of a document selection form (delivery notes, orders, invoices,
-// counter sales, the invoice unlocking): the boxes of DocumentSelectionBoxes
+// counter sales, delivery sheets, the invoice unlocking): the boxes of DocumentSelectionBoxes
 // as the form's own members (the form makes them, with makeSelectionBoxes,
 // where they stand in its focus order), and the customer keys every one of
 // them has.

@@ -23,7 +23,7 @@
 
 namespace orva::sales {
 
-ddc03::ddc03(Context& ctx) : Form(ctx, QStringLiteral("ddc03")), ctx_(ctx) {
+ddc03::ddc03(Context& ctx) : DocumentSelectionForm(ctx, QStringLiteral("ddc03")) {
   DBCombo1 = make<QComboBox>(QStringLiteral("DBCombo1"));
   DBCombo1->setMinimumContentsLength(30);
   QFont courier(QStringLiteral("Courier New"));
@@ -200,31 +200,6 @@ void ddc03::uscita() {
   ctx_.ws().docsel = "";
 }
 
-void ddc03::anagr() { showSelectedCustomer(ctx_.dataDb(), ctx_.ws().clisel, *this); }
-
-bool ddc03::enterPressed(QWidget* field) {
-  if (field == codcliw) {
-    ctx_.ws().clisel = selectionNumber(codcliw);
-    anagr();
-    descliw->setFocus();
-    return false;
-  }
-  return field != descliw && Form::enterPressed(field);
-}
-
-bool ddc03::f3Pressed(QWidget* field) {
-  WorkingState& ws = ctx_.ws();
-  if (field != codcliw && field != descliw) return false;
-  if (field == codcliw) {
-    ws.dclisel = "";
-    ws.clisel = selectionNumber(codcliw);
-  } else {
-    ws.dclisel = descliw->text();
-    ws.clisel = 0;
-  }
-  registerCaller(ws, callerEntry::ddc03);
-  if (forms().has(QStringLiteral("cli04"))) forms().show(QStringLiteral("cli04"));
-  return true;
-}
+void ddc03::beforeCustomerLookUp() { registerCaller(ctx_.ws(), callerEntry::ddc03); }
 
 }  // namespace orva::sales

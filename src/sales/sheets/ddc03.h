@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/forms/DocumentSelection.h"
-#include "platform/forms/Form.h"
+#include "app/forms/DocumentSelectionForm.h"
 #include "platform/forms/FormWidgets.h"
 
 namespace orva {
@@ -17,7 +16,7 @@ namespace sales {
 // month in the entry `ddc02` (the four-column entry `ddc02a` when the
 // company's layout is "A"). Every button closes the form; the list shows it
 // again when it closes.
-class ddc03 : public Form, public DocumentSelectionBoxes {
+class ddc03 : public DocumentSelectionForm {
  public:
   explicit ddc03(Context& ctx);
 
@@ -41,18 +40,13 @@ class ddc03 : public Form, public DocumentSelectionBoxes {
   // "Crea DDC": a new sheet of the chosen month.
   void creaDdc();
   void uscita();
-  // The customer of `clisel` into the customer boxes.
-  void anagr();
 
  protected:
   void onLoad() override;
-  bool enterPressed(QWidget* field) override;
-  bool f3Pressed(QWidget* field) override;
+  void beforeCustomerLookUp() override;
 
  private:
   void showLastNumber();
-
-  Context& ctx_;
 };
 
 }  // namespace sales
