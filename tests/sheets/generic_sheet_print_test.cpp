@@ -1,3 +1,7 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+
 #include "platform/print/PrintDestinations.h"
 #include "platform/print/PrintRecorder.h"
 #include "print/DocumentLayout.h"
@@ -246,6 +250,37 @@ TEST_F(GenericSheetPrintTest, EachCopyIsAJobOfItsOwnAndSheetsNotOnFileAreNamed) 
     EXPECT_EQ(recorder->pageCount(), 1);
   }
   EXPECT_EQ(app.msgs().texts(), QStringList{kMsgSheetsNotPrinted.arg("999")});
+}
+
+TEST_F(GenericSheetPrintTest, TheCompanysLogoBesideItsArchiveFillsTheTopLeftCorner) {
+  const auto picturesOf = [this] {
+    app.prints().clear();
+    EXPECT_EQ(printGenericSheets(app.ctx(), kCompany, kYear, {sheet}, SheetContent::Filled, 1), 1);
+    QList<PrintItem> pictures;
+    for (const auto& request : app.prints().requests())
+      if (auto recorder = std::dynamic_pointer_cast<PrintRecorder>(request.surface))
+        for (const PrintItem& item : recorder->itemsOnPage(1))
+          if (item.kind == PrintItem::Kind::Picture) pictures << item;
+    return pictures;
+  };
+  EXPECT_TRUE(picturesOf().isEmpty());  // no logo: nothing drawn there
+
+  const QString logo = QFileInfo(app.ctx().dataDbPath()).dir().filePath(QStringLiteral("logo.png"));
+  QImage picture(40, 20, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  ASSERT_TRUE(picture.save(logo));
+  const QList<PrintItem> pictures = picturesOf();
+  ASSERT_EQ(pictures.size(), 1);
+  EXPECT_EQ(pictures.first().at, QPointF(0, 0));
+  EXPECT_EQ(pictures.first().to, QPointF(100, 100));  // stretched to the square whatever its shape
+  EXPECT_EQ(pictures.first().pictureSize, QSize(40, 20));
+
+  // A file of that name that is no picture draws nothing and stops no print.
+  QFile broken(logo);
+  ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  broken.write("not a picture");
+  broken.close();
+  EXPECT_TRUE(picturesOf().isEmpty());
 }
 
 }  // namespace

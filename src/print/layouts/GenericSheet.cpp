@@ -2,6 +2,7 @@
 
 #include "print/DocumentLayout.h"
 #include "print/blocks/PageFrame.h"
+#include "print/blocks/PictureBlock.h"
 #include "print/blocks/RowBlock.h"
 #include "print/blocks/TextBlock.h"
 #include "print/layouts/SheetLayouts.h"
@@ -84,6 +85,8 @@ QList<Column> totalCells(SheetContent content) {
 }
 
 DocumentLayout makeLayout(SheetContent content) {
+  // The company's logo in the top left corner, when it has one.
+  static const PictureBlock logo("doc.logo", QRectF(0, 0, 100, 100));
   static const PageFrame frame("times new roman", 3, frameBoxes());
   static const TextBlock title("times new roman", 0, {
       TextRow(RowY::at(20), {{Place::at(305), 10, Style::Bold, "SCHEDA TENTATA VENDITA "}}),
@@ -160,7 +163,7 @@ DocumentLayout makeLayout(SheetContent content) {
                                                  RowBoxes::between(cellEdges(), 15, 2, 13)});
   return DocumentLayout{
       QStringLiteral("DdC"),
-      {&frame, &title, &letterhead, &sheet, &parties, &headings},
+      {&logo, &frame, &title, &letterhead, &sheet, &parties, &headings},
       // The rows start under the heading band (Y 165), each text two units
       // into its boxes; with no day rows the totals come right under it.
       152,

@@ -1,5 +1,8 @@
 #include "sales/sheets/SheetPrint.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "app/Context.h"
 #include "documents/DocumentStore.h"
 #include "platform/db/Database.h"
@@ -139,12 +142,15 @@ int printGenericSheets(Context& ctx, int company, int year, const QList<int32_t>
   if (!data) return 0;
   int printed = 0;
   QStringList skipped;
+  // The company's logo is the picture "logo.png" beside its data archive.
+  const QString logo = QFileInfo(ctx.dataDbPath()).dir().filePath(QStringLiteral("logo.png"));
   for (int32_t number : numbers) {
-    const std::optional<print::PrintedDocument> sheet = readPrintedGenericSheet(*data, company, year, number);
+    std::optional<print::PrintedDocument> sheet = readPrintedGenericSheet(*data, company, year, number);
     if (!sheet || sheet->lines.isEmpty()) {
       skipped << QString::number(number);
       continue;
     }
+    if (QFileInfo::exists(logo)) sheet->header.set(QStringLiteral("logo"), logo);
     for (int copy = 0; copy < copies; ++copy)
       if (!sheet_print::printOn(ctx, print::genericSheetLayout(content), *sheet, 1)) return printed;
     ++printed;

@@ -48,7 +48,9 @@ std::optional<print::PrintedDocument> readPrintedGenericSheet(db::Database& data
 // the program's current printer, `copies` times, each copy a print job of
 // its own: filled in, or as a blank form with the day numbers alone. A
 // sheet not on file or without day rows is left out; one message names
-// them. The count of sheets printed.
+// them. The picture "logo.png" beside the company's data archive, when
+// there is one, is the logo in the page's top left corner. The count of
+// sheets printed.
 int printGenericSheets(Context& ctx, int company, int year, const QList<int32_t>& numbers,
                        print::SheetContent content, int copies = 2);
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QRectF>
+
+#include "print/blocks/PageBlock.h"
+
+namespace orva::print {
+
+// A picture file drawn stretched into a rectangle of the page (a logo). The
+// file's path is the value `pathField` names; no path, or a file that is
+// not a picture, draws nothing.
+class PictureBlock : public PageBlock {
+ public:
+  PictureBlock(const char* pathField, QRectF area) : pathField_(pathField), area_(area) {}
+  void draw(PageContext& page) const override;
+
+ private:
+  const char* pathField_;
+  QRectF area_;
+};
+
+}  // namespace orva::print
