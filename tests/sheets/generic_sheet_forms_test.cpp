@@ -44,19 +44,8 @@ class GenericSheetFormsTest : public test::GenericSheetFixture {
   int sheets() { return count("SELECT COUNT(*) FROM ddctes"); }
 
   // "Crea DDC" for `month`, as the selection leaves it.
-  ddc02a* openNew(int month = 3) {
-    auto* selection = dynamic_cast<ddc03*>(app.ctx().forms().show(QStringLiteral("ddc03")));
-    selection->DBCombo2->setCurrentIndex(month - 1);
-    selection->monthChosen(month - 1);
-    selection->creaDdc();
-    return find<ddc02a>("ddc02a");
-  }
-  ddc02a* openExisting(int32_t number) {
-    app.ws().nuovodoc = "N";
-    app.ws().numdoc = number;
-    app.ws().numsel = kSheetSeries;
-    return dynamic_cast<ddc02a*>(app.ctx().forms().reload(QStringLiteral("ddc02a")));
-  }
+  ddc02a* openNew(int month = 3) { return openNewSheet<ddc02a>("ddc02a", month); }
+  ddc02a* openExisting(int32_t number) { return openStoredSheet<ddc02a>("ddc02a", number); }
   // `text` typed for grid column `column` of day `day`, then Enter.
   void type(ddc02a* f, int day, int column, const QString& text) {
     f->chooseCell(day - 1, column);

@@ -3,6 +3,7 @@
 #include "sales/notes_fixture.h"
 #include "sales/sheets/DeliverySheet.h"
 #include "sales/sheets/SheetInvoice.h"
+#include "sales/sheets/ddc03.h"
 
 namespace orva::test {
 
@@ -55,6 +56,26 @@ class SheetsFixture : public NotesFixture {
     return saved.number;
   }
   int32_t newSheet() { return newSheet(header()); }
+
+  // "Crea DDC" for `month`, as the selection leaves it: the sheet entry
+  // `entry` it opens (null when none).
+  template <class Entry>
+  Entry* openNewSheet(const char* entry, int month) {
+    auto* selection = dynamic_cast<sales::ddc03*>(app.ctx().forms().show(QStringLiteral("ddc03")));
+    if (!selection) return nullptr;
+    selection->DBCombo2->setCurrentIndex(month - 1);
+    selection->monthChosen(month - 1);
+    selection->creaDdc();
+    return app.ctx().forms().findAs<Entry>(QString::fromLatin1(entry));
+  }
+  // The sheet entry `entry` opened again on stored sheet `number`.
+  template <class Entry>
+  Entry* openStoredSheet(const char* entry, int32_t number) {
+    app.ws().nuovodoc = "N";
+    app.ws().numdoc = number;
+    app.ws().numsel = kSheetSeries;
+    return dynamic_cast<Entry*>(app.ctx().forms().reload(QString::fromLatin1(entry)));
+  }
   // Column `column` (1 to 9) of day `day` of the sheet.
   void setDay(int32_t sheet, int day, int column, const QVariant& quantity, const QVariant& lot = {}) {
     ASSERT_TRUE(data.exec(QStringLiteral("UPDATE ddcmov SET %1 = ? WHERE codute = ? AND bannoc = ? AND bnumer = ? "

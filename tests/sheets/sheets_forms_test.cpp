@@ -64,19 +64,8 @@ class SheetFormsTest : public test::SheetsFixture {
   QStringList texts() { return app.msgs().texts(); }
 
   // "Crea DDC" for March, as the selection leaves it.
-  ddc02* openNew() {
-    auto* selection = show<ddc03>("ddc03");
-    selection->DBCombo2->setCurrentIndex(2);
-    selection->monthChosen(2);
-    selection->creaDdc();
-    return find<ddc02>("ddc02");
-  }
-  ddc02* openExisting(int32_t number) {
-    app.ws().nuovodoc = "N";
-    app.ws().numdoc = number;
-    app.ws().numsel = kSheetSeries;
-    return dynamic_cast<ddc02*>(app.ctx().forms().reload(QStringLiteral("ddc02")));
-  }
+  ddc02* openNew() { return openNewSheet<ddc02>("ddc02", 3); }
+  ddc02* openExisting(int32_t number) { return openStoredSheet<ddc02>("ddc02", number); }
   // A quantity typed in the day grid, then Enter.
   void typeDay(ddc02* f, int day, int column, const QString& quantity) {
     InPlaceTableModel* m = f->dayRows();
