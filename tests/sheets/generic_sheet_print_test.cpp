@@ -64,11 +64,7 @@ class GenericSheetPrintTest : public test::GenericSheetFixture {
 TEST_F(GenericSheetPrintTest, TheFrameAndTheRowsStandOnTheirEdgesInTheirColours) {
   auto r = record(SheetContent::Filled);
   EXPECT_EQ(r->pageCount(), 1);
-  struct Case {
-    double x1, y1, x2, y2;
-    QColor colour;
-    int width;
-  } cases[] = {
+  test::expectBoxes(*r, {
       {300, 15, 445, 55, Qt::black, 3},    // title
       {300, 55, 445, 75, Qt::blue, 3},     // number
       {300, 75, 445, 95, Qt::black, 3},    // month and year
@@ -85,14 +81,7 @@ TEST_F(GenericSheetPrintTest, TheFrameAndTheRowsStandOnTheirEdgesInTheirColours)
       {400, 615, 445, 630, Qt::black, 1},  // day 31, the signature
       {10, 630, 35, 645, Qt::black, 1},    // the totals' day cell
       {400, 630, 445, 645, Qt::black, 1},  // the totals' signature cell
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1);
-    const std::optional<PrintItem> b = boxAt(*r, c.x1, c.y1, c.x2, c.y2);
-    ASSERT_TRUE(b);
-    EXPECT_EQ(b->color, c.colour);
-    EXPECT_EQ(b->drawWidth, c.width);
-  }
+  });
   // Eleven boxes a row: 31 days and the totals.
   int rowBoxes = 0;
   for (const PrintItem& item : r->itemsOnPage(1))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+#include <initializer_list>
 #include <optional>
 
 #include "platform/print/PrintRecorder.h"
@@ -29,6 +31,22 @@ inline std::optional<PrintItem> boxAt(const PrintRecorder& r, double x1, double 
 inline QString textOf(const PrintRecorder& r, int page, double x, double y) {
   const PrintItem* item = textAt(r, page, x, y);
   return item ? item->text : QStringLiteral("<none>");
+}
+
+// A box the first page must hold: its corners, colour and line width.
+struct ExpectedBox {
+  double x1, y1, x2, y2;
+  QColor colour;
+  int width;
+};
+inline void expectBoxes(const PrintRecorder& r, std::initializer_list<ExpectedBox> boxes) {
+  for (const ExpectedBox& c : boxes) {
+    SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1);
+    const std::optional<PrintItem> b = boxAt(r, c.x1, c.y1, c.x2, c.y2);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->color, c.colour);
+    EXPECT_EQ(b->drawWidth, c.width);
+  }
 }
 
 }  // namespace orva::test

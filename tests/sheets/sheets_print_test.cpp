@@ -86,11 +86,7 @@ TEST_F(SheetPrintTest, StampaPrintsTheSheetTwiceOneCopyOnEachPageOfOneJob) {
 
 TEST_F(SheetPrintTest, TheFrameIsDrawnInItsColoursAndWidths) {
   auto r = record(print::deliverySheetLayout(), printed());
-  struct Case {
-    double x1, y1, x2, y2;
-    QColor colour;
-    int width;
-  } cases[] = {
+  test::expectBoxes(*r, {
       {200, 15, 450, 55, Qt::black, 3},    // title block
       {200, 55, 450, 75, Qt::blue, 3},     // number, month, year
       {200, 75, 450, 95, Qt::black, 3},    // vehicles
@@ -103,14 +99,7 @@ TEST_F(SheetPrintTest, TheFrameIsDrawnInItsColoursAndWidths) {
       {10, 165, 35, 180, Qt::black, 1},    // day 1
       {315, 615, 350, 630, Qt::black, 1},  // day 31, column 9
       {395, 630, 445, 645, Qt::black, 1},  // the totals' signature cell
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1);
-    const std::optional<PrintItem> b = boxAt(*r, c.x1, c.y1, c.x2, c.y2);
-    ASSERT_TRUE(b);
-    EXPECT_EQ(b->color, c.colour);
-    EXPECT_EQ(b->drawWidth, c.width);
-  }
+  });
 }
 
 TEST_F(SheetPrintTest, TheHeaderCarriesTheFirmTheSheetAndTheSite) {
