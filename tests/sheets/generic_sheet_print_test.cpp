@@ -14,7 +14,6 @@
 namespace orva::sales {
 namespace {
 
-using test::boxAt;
 
 using print::SheetContent;
 
