@@ -14,7 +14,6 @@
 namespace orva::sales {
 namespace {
 
-
 using print::SheetContent;
 
 class GenericSheetPrintTest : public test::GenericSheetFixture {
