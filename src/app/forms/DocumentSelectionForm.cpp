@@ -86,6 +86,24 @@ void DocumentSelectionForm::fillTypeList(QComboBox* list, const QStringList& fam
   list->setCurrentIndex(list->findData(current, Qt::UserRole, Qt::MatchFixedString));
 }
 
+void DocumentSelectionForm::takeChosenType(QComboBox* list, int row) {
+  paintChosenType(list);
+  WorkingState& ws = ctx_.ws();
+  const QString code = list->itemData(row).toString();
+  ws.docsel = code;
+  ws.segnatt = "";
+  db::Database* data = ctx_.dataDb();
+  if (!data || code.isEmpty()) return;
+  if (const auto type = app::readDocumentType(*data, code)) {
+    if (!type->series.toString().trimmed().isEmpty()) {
+      ws.numsel = type->series.toString();
+      if (!type->savesPrices.isNull()) ws.salvatt = type->savesPrices.toInt();
+      if (!type->sign.toString().trimmed().isEmpty()) ws.segnatt = type->sign.toString();
+    }
+    ws.ddocsel = type->description.toString();
+  }
+}
+
 void paintChosenType(QComboBox* list) {
   // A list box paints its face with the button colour.
   QPalette picked = list->palette();

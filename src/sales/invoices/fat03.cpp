@@ -119,21 +119,7 @@ void fat03::showLastNumber() {
 }
 
 void fat03::typeChosen(int row) {
-  paintChosenType(DBCombo1);
-  WorkingState& ws = ctx_.ws();
-  const QString code = DBCombo1->itemData(row).toString();
-  ws.docsel = code;
-  ws.segnatt = "";
-  db::Database* data = ctx_.dataDb();
-  if (!data || code.isEmpty()) return;
-  if (const auto type = app::readDocumentType(*data, code)) {
-    if (!type->series.toString().trimmed().isEmpty()) {
-      ws.numsel = type->series.toString();
-      if (!type->savesPrices.isNull()) ws.salvatt = type->savesPrices.toInt();
-      if (!type->sign.toString().trimmed().isEmpty()) ws.segnatt = type->sign.toString();
-    }
-    ws.ddocsel = type->description.toString();
-  }
+  takeChosenType(DBCombo1, row);
   showLastNumber();
 }
 

@@ -57,20 +57,7 @@ FIL01::FIL01(Context& ctx) : Form(ctx, QStringLiteral("FIL01")), ctx_(ctx) {
   ProgressBar1 = make<QProgressBar>(QStringLiteral("ProgressBar1"));
   ProgressBar1->hide();
 
-  auto* documents = new QGroupBox(QStringLiteral("Documenti"), this);
-  {
-    auto* g = new QGridLayout(documents);
-    g->addWidget(new QLabel(QStringLiteral("Dal Numero"), documents), 0, 0);
-    g->addWidget(numdaw, 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("Al Numero"), documents), 0, 2);
-    g->addWidget(numaaw, 0, 3);
-    g->addWidget(new QLabel(QStringLiteral("Dalla Data"), documents), 1, 0);
-    g->addWidget(data1w, 1, 1);
-    g->addWidget(new QLabel(QStringLiteral("Alla Data"), documents), 1, 2);
-    g->addWidget(data2w, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("Tipo Documento"), documents), 2, 0);
-    g->addWidget(DBCombo1, 2, 1, 1, 3);
-  }
+  QGroupBox* documents = documentRangeFrame(this, numdaw, numaaw, data1w, data2w, DBCombo1);
   auto* customer = new QGroupBox(QStringLiteral("Cliente"), this);
   {
     auto* g = new QGridLayout(customer);

@@ -2,7 +2,11 @@
 
 #include "app/forms/DocumentSelection.h"
 
+#include <QComboBox>
 #include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <algorithm>
@@ -17,6 +21,23 @@
 #include "sales/lists/DocumentPick.h"
 
 namespace orva::sales {
+
+QGroupBox* documentRangeFrame(QWidget* parent, QLineEdit* numdaw, QLineEdit* numaaw, QLineEdit* data1w,
+                              QLineEdit* data2w, QComboBox* type) {
+  auto* documents = new QGroupBox(QStringLiteral("Documenti"), parent);
+  auto* g = new QGridLayout(documents);
+  g->addWidget(new QLabel(QStringLiteral("Dal Numero"), documents), 0, 0);
+  g->addWidget(numdaw, 0, 1);
+  g->addWidget(new QLabel(QStringLiteral("Al Numero"), documents), 0, 2);
+  g->addWidget(numaaw, 0, 3);
+  g->addWidget(new QLabel(QStringLiteral("Dalla Data"), documents), 1, 0);
+  g->addWidget(data1w, 1, 1);
+  g->addWidget(new QLabel(QStringLiteral("Alla Data"), documents), 1, 2);
+  g->addWidget(data2w, 1, 3);
+  g->addWidget(new QLabel(QStringLiteral("Tipo Documento"), documents), 2, 0);
+  g->addWidget(type, 2, 1, 1, 3);
+  return documents;
+}
 
 int32_t leadingNumber(const QLineEdit* box) { return selectionNumber(box); }
 

@@ -8,6 +8,8 @@
 
 #include "platform/types/Currency.h"
 
+class QComboBox;
+class QGroupBox;
 class QLineEdit;
 class QTableView;
 class QWidget;
@@ -24,6 +26,11 @@ struct PickedDocument;
 enum class PickResult;
 
 // Pieces the document lists, searches and checks share.
+
+// The "Documenti" frame of the sales search and the document checks: the
+// number bounds, the date bounds and the document type, in two columns.
+QGroupBox* documentRangeFrame(QWidget* parent, QLineEdit* numdaw, QLineEdit* numaaw, QLineEdit* data1w,
+                              QLineEdit* data2w, QComboBox* type);
 
 // The whole number a box begins with (leading blanks skipped); 0 when it
 // begins with none or holds more than a document number can.

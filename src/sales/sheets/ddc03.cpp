@@ -140,10 +140,7 @@ void ddc03::showLastNumber() {
 }
 
 void ddc03::typeChosen(int row) {
-  QPalette picked = DBCombo1->palette();
-  picked.setColor(QPalette::Base, lightGreen());
-  picked.setColor(QPalette::Button, lightGreen());
-  DBCombo1->setPalette(picked);
+  paintChosenType(DBCombo1);
   WorkingState& ws = ctx_.ws();
   const QString code = DBCombo1->itemData(row).toString();
   if (code.isEmpty()) return;
