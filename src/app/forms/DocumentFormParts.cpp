@@ -56,6 +56,38 @@ QGridLayout* lineEntryRow(QWidget* parent, const QList<LineBox>& boxes) {
   return entry;
 }
 
+void fixWidths(std::initializer_list<std::pair<QLineEdit*, int>> boxes) {
+  for (const auto& [box, width] : boxes) box->setFixedWidth(width);
+}
+
+void showTotalBoxes(std::initializer_list<QLineEdit*> boxes) {
+  for (QLineEdit* total : boxes) {
+    showOnly(total);
+    total->setAlignment(Qt::AlignRight);
+  }
+}
+
+bool moveOnEnter(QWidget* field, const QList<QPair<QWidget*, QWidget*>>& moves) {
+  for (const auto& [from, to] : moves) {
+    if (field == from) {
+      to->setFocus();
+      return true;
+    }
+  }
+  return false;
+}
+
+QTableView* makeLinesGrid(Form& form, const char* name, GridModel*& lines, const QSet<QString>& dateColumns) {
+  auto* grid = form.make<QTableView>(QString::fromLatin1(name));
+  lines = new GridModel(&form);
+  lines->setObjectName(QStringLiteral("Data1"));
+  lines->setNumberText(fourDecimalNumber);
+  if (!dateColumns.isEmpty()) lines->setDateColumns(dateColumns);
+  setUpGrid(*grid);
+  grid->setModel(lines);
+  return grid;
+}
+
 namespace document_form_parts {
 
 struct LineBoxSpec {
@@ -116,6 +148,12 @@ QString takenLineKind(const GridModel& lines, int row) {
   return gridValue(lines, row, QStringLiteral("tipmov")).toString().trimmed() == QStringLiteral("NO")
              ? QStringLiteral("NO")
              : QStringLiteral("AR");
+}
+
+void focusTakenLine(Form& form, const QString& kind, QLineEdit* description, QLineEdit* code) {
+  QLineEdit* first = kind == QStringLiteral("NO") ? description : code;
+  first->setFocus();
+  paintFieldBase(first, form.highlightColour());
 }
 
 void openSoldItemCard(Form& form, WorkingState& ws, const QString& code) {

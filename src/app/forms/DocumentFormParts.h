@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
+#include <QSet>
 #include <QString>
+#include <initializer_list>
 #include <utility>
 
 class QGridLayout;
@@ -50,6 +53,21 @@ QGridLayout* lineEntryRow(QWidget* parent, const QList<LineBox>& boxes);
 // right-aligned. A name the table does not know gives a plain box.
 QLineEdit* makeLineBox(Form& form, const char* name);
 
+// Header boxes of a fixed width, each with its own.
+void fixWidths(std::initializer_list<std::pair<QLineEdit*, int>> boxes);
+
+// Totals the user reads: shown only, right-aligned.
+void showTotalBoxes(std::initializer_list<QLineEdit*> boxes);
+
+// Enter in a box that only moves on: the focus goes to the box `moves`
+// pairs it with; false when `field` is none of them.
+bool moveOnEnter(QWidget* field, const QList<QPair<QWidget*, QWidget*>>& moves);
+
+// The grid of a document's lines under its established name (`flex1`,
+// `DBGrid1`) with its model `Data1` (`lines`, owned by the form): amounts
+// with four decimals, the `dateColumns` shown as dates.
+QTableView* makeLinesGrid(Form& form, const char* name, GridModel*& lines, const QSet<QString>& dateColumns = {});
+
 // The column widths of a document's line grid, in twips after the row
 // selector, each widened to what it holds: today's fonts are wider than the
 // old grid's and a code or a description is never cut.
@@ -70,6 +88,10 @@ void takeBackCells(const GridModel& lines, int row, const QList<LineCell>& cells
 // The kind of the grid's line `row` as the entry row types it: "NO" for a
 // note line (`tipmov` "NO"), "AR" for an item.
 QString takenLineKind(const GridModel& lines, int row);
+
+// A line taken back waits in its first box, highlighted: the description
+// of a note line (`kind` "NO"), the item code of any other.
+void focusTakenLine(Form& form, const QString& kind, QLineEdit* description, QLineEdit* code);
 
 // F4 in an item code of a sales document: the item's card `art20` on the
 // item `code`, opened for a sale (`modart` "V"), when it is part of the

@@ -72,12 +72,7 @@ fat04::fat04(Context& ctx) : Form(ctx, QStringLiteral("fat04")), ctx_(ctx) {
   }
   for (QLineEdit* box : {desedew, deslisw, desutew, bnsw, quantiw, totscw, timpw, tivaw, totalew}) showOnly(box);
   codlisw->setMaxLength(2);
-  DBGrid1 = make<QTableView>(QStringLiteral("DBGrid1"));
-  lines_ = new GridModel(this);
-  lines_->setObjectName(QStringLiteral("Data1"));
-  lines_->setNumberText(fourDecimalNumber);
-  setUpGrid(*DBGrid1);
-  DBGrid1->setModel(lines_);
+  DBGrid1 = makeLinesGrid(*this, "DBGrid1", lines_);
 
   Command1 = commandButton(*this, "Command1", QStringLiteral("Ricalcola Totali"));
   Command2 = pictureButton(*this, "Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
@@ -115,9 +110,7 @@ void fat04::layOut() {
   addHeaderRow(head, this, 1, QStringLiteral("Cliente"),
                {{codcliw, 0}, {descliw, 3}, {label("Lis."), 0}, {codlisw, 0}, {deslisw, 2}});
   addHeaderRow(head, this, 2, QStringLiteral("Sede "), {{codsedw, 0}, {desedew, 3}, {new QWidget(this), 3}});
-  for (const auto& [box, width] : std::initializer_list<std::pair<QLineEdit*, int>>{
-           {numerw, 80}, {dataw, 95}, {codcliw, 80}, {codsedw, 80}, {codlisw, 36}})
-    box->setFixedWidth(width);
+  fixWidths({{numerw, 80}, {dataw, 95}, {codcliw, 80}, {codsedw, 80}, {codlisw, 36}});
   page->addLayout(head);
   page->addWidget(DBGrid1, 1);
   page->addLayout(lineEntryRow(this, {{QStringLiteral(" Codice Ean"), Eanw, 120},

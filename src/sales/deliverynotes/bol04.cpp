@@ -84,22 +84,13 @@ void bol04::buildLines() {
   showOnly(bnsw);
   for (QLineEdit* centred : {umw, Lottow, Statow}) centred->setAlignment(Qt::AlignCenter);
 
-  flex1 = make<QTableView>(QStringLiteral("flex1"));
-  lines_ = new GridModel(this);
-  lines_->setObjectName(QStringLiteral("Data1"));
-  lines_->setNumberText(fourDecimalNumber);
-  lines_->setDateColumns({QStringLiteral("bdator")});
-  setUpGrid(*flex1);
-  flex1->setModel(lines_);
+  flex1 = makeLinesGrid(*this, "flex1", lines_, {QStringLiteral("bdator")});
 
   quantiw = make<QLineEdit>(QStringLiteral("quantiw"));
   imporw = make<QLineEdit>(QStringLiteral("imporw"));
   totscw = make<QLineEdit>(QStringLiteral("totscw"));
   impnew = make<QLineEdit>(QStringLiteral("impnew"));
-  for (QLineEdit* total : {quantiw, imporw, totscw, impnew}) {
-    showOnly(total);
-    total->setAlignment(Qt::AlignRight);
-  }
+  showTotalBoxes({quantiw, imporw, totscw, impnew});
 
   Command1 = commandButton(*this, "Command1", QStringLiteral("Fattura"));
   Command2 = pictureButton(*this, "Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
@@ -130,10 +121,8 @@ void bol04::layOut() {
   addHeaderRow(head, this, 2, QStringLiteral("Sede "),
                {{codsedw, 0}, {desedew, 3}, {indsedw, 3}, {label("Cod.fattur."), 0}, {codfattw, 1}});
   addHeaderRow(head, this, 3, QStringLiteral("Trasportatore"), {{codtraw, 0}, {destraw, 3}, {new QWidget(this), 4}});
-  for (const auto& [box, width] : std::initializer_list<std::pair<QLineEdit*, int>>{
-           {numerw, 80}, {dataw, 95}, {tipnumw, 36}, {codcliw, 80}, {codsedw, 80}, {codtraw, 80},
-           {codlisw, 36}, {codpagw, 60}})
-    box->setFixedWidth(width);
+  fixWidths({{numerw, 80}, {dataw, 95}, {tipnumw, 36}, {codcliw, 80}, {codsedw, 80}, {codtraw, 80}, {codlisw, 36},
+             {codpagw, 60}});
   page->addLayout(head);
 
   page->addWidget(flex1, 1);
@@ -282,14 +271,9 @@ bool bol04::eventFilter(QObject* watched, QEvent* event) {
 
 bool bol04::enterPressed(QWidget* field) {
   // Boxes whose Enter only moves on.
-  const QList<QPair<QWidget*, QWidget*>> moves{{numerw, dataw}, {descliw, codsedw}, {Lottow, colliw},
-                                              {colliw, quanw},  {descrw, quanw},   {scow, ivaw}};
-  for (const auto& [from, to] : moves) {
-    if (field == from) {
-      to->setFocus();
-      return false;
-    }
-  }
+  if (moveOnEnter(field, {{numerw, dataw}, {descliw, codsedw}, {Lottow, colliw},
+                          {colliw, quanw}, {descrw, quanw}, {scow, ivaw}}))
+    return false;
   if (field == dataw) {
     dateConfirmed();
   } else if (field == codcliw) {

@@ -208,9 +208,7 @@ void bol04::takeBackLine(int row) {
   paintNoteButton();
   chiaro();
   showLineButtons(true);
-  QLineEdit* first = tiprig_ == QStringLiteral("NO") ? descrw : codarw;
-  first->setFocus();
-  paintFieldBase(first, highlightColour());
+  focusTakenLine(*this, tiprig_, descrw, codarw);
 }
 
 void bol04::annulla() {

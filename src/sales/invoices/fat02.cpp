@@ -87,12 +87,7 @@ void fat02::buildLines() {
   showOnly(bnsw);
   for (QLineEdit* centred : {umw, ivaw, Statow}) centred->setAlignment(Qt::AlignCenter);
 
-  flex1 = make<QTableView>(QStringLiteral("flex1"));
-  lines_ = new GridModel(this);
-  lines_->setObjectName(QStringLiteral("Data1"));
-  lines_->setNumberText(fourDecimalNumber);
-  setUpGrid(*flex1);
-  flex1->setModel(lines_);
+  flex1 = makeLinesGrid(*this, "flex1", lines_);
 }
 
 void fat02::buildTotals() {
@@ -103,10 +98,7 @@ void fat02::buildTotals() {
   timpw = make<QLineEdit>(QStringLiteral("timpw"));
   tivaw = make<QLineEdit>(QStringLiteral("tivaw"));
   totalew = make<QLineEdit>(QStringLiteral("totalew"));
-  for (QLineEdit* total : {quantiw, timplw, tsconw, totscw, timpw, tivaw, totalew}) {
-    showOnly(total);
-    total->setAlignment(Qt::AlignRight);
-  }
+  showTotalBoxes({quantiw, timplw, tsconw, totscw, timpw, tivaw, totalew});
   for (int r = 0; r < 5; ++r) {
     const QString n = QString::number(r + 1);
     ivaRows[r] = make<QLineEdit>(QStringLiteral("iva%1w").arg(n));
@@ -156,10 +148,8 @@ void fat02::layOut() {
                {{codcliw, 0}, {descliw, 3}, {label("Listino"), 0}, {codlisw, 0}, {deslisw, 2}});
   addHeaderRow(head, this, 2, QStringLiteral("Sede di Consegna"), {{codsedw, 0}, {desedew, 3}, {desede2w, 3}});
   addHeaderRow(head, this, 3, QStringLiteral("Trasportatore"), {{codtraw, 0}, {destraw, 3}, {new QWidget(this), 3}});
-  for (const auto& [box, width] : std::initializer_list<std::pair<QLineEdit*, int>>{
-           {tipnumw, 36}, {numerw, 80}, {dataw, 95}, {bolliw, 80}, {codcliw, 80}, {codlisw, 36}, {codsedw, 80},
-           {codtraw, 80}})
-    box->setFixedWidth(width);
+  fixWidths({{tipnumw, 36}, {numerw, 80}, {dataw, 95}, {bolliw, 80}, {codcliw, 80}, {codlisw, 36}, {codsedw, 80},
+             {codtraw, 80}});
   page->addLayout(head);
   page->addWidget(flex1, 1);
   page->addLayout(lineEntryRow(this, {{QStringLiteral(" Codice"), codarw, 120},
@@ -340,14 +330,8 @@ std::optional<QDate> fat02::typedDate() const {
 }
 
 bool fat02::enterPressed(QWidget* field) {
-  const QList<QPair<QWidget*, QWidget*>> moves{{numerw, dataw}, {descliw, codarw}, {Lottow, colliw},
-                                              {colliw, quanw},  {descrw, quanw}};
-  for (const auto& [from, to] : moves) {
-    if (field == from) {
-      to->setFocus();
-      return false;
-    }
-  }
+  if (moveOnEnter(field, {{numerw, dataw}, {descliw, codarw}, {Lottow, colliw}, {colliw, quanw}, {descrw, quanw}}))
+    return false;
   if (field == dataw) {
     if (const std::optional<QDate> date = typedDate()) dataw->setText(formatDate(*date));
     if (creot() || typedDate()) codcliw->setFocus();

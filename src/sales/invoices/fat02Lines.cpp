@@ -377,9 +377,7 @@ void fat02::takeBackLine(int row) {
   paintNoteButton();
   chiaro();
   showLineButtons(true);
-  QLineEdit* first = tiporig_ == QStringLiteral("NO") ? descrw : codarw;
-  first->setFocus();
-  paintFieldBase(first, highlightColour());
+  focusTakenLine(*this, tiporig_, descrw, codarw);
 }
 
 void fat02::annulla() {

@@ -84,13 +84,7 @@ void ven02::buildLines() {
   for (QLineEdit* number : {sco2w, giacw}) number->setAlignment(Qt::AlignRight);
   for (QLineEdit* centred : {umw, Statow, ivaw}) centred->setAlignment(Qt::AlignCenter);
 
-  flex1 = make<QTableView>(QStringLiteral("flex1"));
-  lines_ = new GridModel(this);
-  lines_->setObjectName(QStringLiteral("Data1"));
-  lines_->setNumberText(fourDecimalNumber);
-  lines_->setDateColumns({QStringLiteral("bdator")});
-  setUpGrid(*flex1);
-  flex1->setModel(lines_);
+  flex1 = makeLinesGrid(*this, "flex1", lines_, {QStringLiteral("bdator")});
 
   totcolw = entryBox(*this, "totcolw", 0);
   quantiw = entryBox(*this, "quantiw", 0);
@@ -100,10 +94,7 @@ void ven02::buildLines() {
   totivaw = entryBox(*this, "totivaw", 0);
   totalew = entryBox(*this, "totalew", 0);
   perscow = entryBox(*this, "perscow", 8);
-  for (QLineEdit* total : {totcolw, quantiw, totimpw, totscw, impnew, totivaw, totalew}) {
-    showOnly(total);
-    total->setAlignment(Qt::AlignRight);
-  }
+  showTotalBoxes({totcolw, quantiw, totimpw, totscw, impnew, totivaw, totalew});
   perscow->setAlignment(Qt::AlignRight);
   QPalette red = totalew->palette();
   red.setColor(QPalette::Text, Qt::red);
@@ -146,9 +137,7 @@ void ven02::layOut() {
   addHeaderRow(head, this, 2, QStringLiteral("Sede di Consegna"),
                {{codsedw, 0}, {desedew, 2}, {desede2w, 2}, {telefonow, 1}});
   addHeaderRow(head, this, 3, QString(), {{new QWidget(this), 0}, {indsedw, 3}, {locsedw, 2}});
-  for (const auto& [b, width] : std::initializer_list<std::pair<QLineEdit*, int>>{
-           {numerw, 80}, {dataw, 95}, {codcliw, 80}, {codsedw, 80}, {codtraw, 80}, {codlisw, 36}})
-    b->setFixedWidth(width);
+  fixWidths({{numerw, 80}, {dataw, 95}, {codcliw, 80}, {codsedw, 80}, {codtraw, 80}, {codlisw, 36}});
   page->addLayout(head);
   page->addWidget(flex1, 1);
   page->addLayout(lineEntryRow(this, {{QStringLiteral(" Codice"), codarw, 120},
@@ -291,13 +280,7 @@ bool ven02::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool ven02::enterPressed(QWidget* field) {
-  const QList<QPair<QWidget*, QWidget*>> moves{{Lottow, colliw}, {colliw, quanw}, {descrw, quanw}, {sco2w, ivaw}};
-  for (const auto& [from, to] : moves) {
-    if (field == from) {
-      to->setFocus();
-      return false;
-    }
-  }
+  if (moveOnEnter(field, {{Lottow, colliw}, {colliw, quanw}, {descrw, quanw}, {sco2w, ivaw}})) return false;
   if (field == numerw) numberConfirmed();
   else if (field == dataw) dateConfirmed();
   else if (field == codcliw) customerConfirmed();

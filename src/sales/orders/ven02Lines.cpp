@@ -233,9 +233,7 @@ void ven02::takeBackLine(int row) {
   paintNoteButton();
   chiaro();
   showLineButtons(true);
-  QLineEdit* first = tipatt_ == QStringLiteral("NO") ? descrw : codarw;
-  first->setFocus();
-  paintFieldBase(first, highlightColour());
+  focusTakenLine(*this, tipatt_, descrw, codarw);
 }
 
 // The line being entered is dropped; the line taken back stays as stored.
