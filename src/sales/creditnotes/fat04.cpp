@@ -50,7 +50,10 @@ QString amount(Currency value, const char* pattern) { return formatNumber(value,
 
 }  // namespace fat04_form
 
-fat04::fat04(Context& ctx) : Form(ctx, QStringLiteral("fat04")), ctx_(ctx) {
+fat04::fat04(Context& ctx)
+    : DocumentEntryForm(ctx, QStringLiteral("fat04"),
+                        {callerEntry::fat04, QStringLiteral("Art."), IdleLineButtons::Hidden}) {
+  lineKind_ = QStringLiteral("AR");
   setWindowTitle(QStringLiteral("Gestione Note Credito"));
   for (auto [box, name] : std::initializer_list<std::pair<QLineEdit**, const char*>>{
            {&numerw, "numerw"}, {&dataw, "dataw"}, {&codcliw, "codcliw"}, {&descliw, "descliw"},
@@ -162,7 +165,7 @@ void fat04::onLoad() {
   ws.clisel = 0;
   ws.sedsel = 0;
   ws.rigsel = 0;
-  tiprig_ = QStringLiteral("AR");
+  lineKind_ = QStringLiteral("AR");
   db::Database* data = ctx_.dataDb();
   QString series = ws.numsel.trimmed();
   if (data) {
@@ -287,10 +290,7 @@ bool fat04::f3Pressed(QWidget* field) {
     ws.dclisel = descliw->text();
     openLookup(QStringLiteral("cli04"));
   } else if (field == codarw) {
-    ws.nrdoc = fat04_form::boxNumber(numerw);
-    ws.artsel = codarw->text();
-    ws.lisatt = codlisw->text();
-    openLookup(QStringLiteral("Art14"));
+    lookUpItem(fat04_form::boxNumber(numerw));
   } else if (field == ivaw) {
     openLookup(QStringLiteral("ali02"));
   } else {
@@ -304,8 +304,6 @@ bool fat04::f4Pressed(QWidget* field) {
   openSoldItemCard(*this, ctx_.ws(), codarw->text());
   return true;
 }
-
-void fat04::openLookup(const QString& form) { openLookupFor(forms(), ctx_.ws(), callerEntry::fat04, form); }
 
 bool fat04::dear() {
   db::Database* data = ctx_.dataDb();
@@ -339,7 +337,7 @@ bool fat04::carica() {
   r.header.priceList = codlisw->text();
   r.header.documentType = ws.docsel.trimmed();
   r.header.clerk = ws.comatt;
-  r.textLine = tiprig_ == QStringLiteral("NO");
+  r.textLine = lineKind_ == QStringLiteral("NO");
   r.takenBack = ws.rigsel;
   r.entry = {codarw->text(), Eanw->text(), descrw->text(), quanw->text(), umw->text(), prezzow->text(), ivaw->text()};
   r.customerDiscount = ws.scosel;
@@ -348,7 +346,7 @@ bool fat04::carica() {
     held_ = r.header.key.number;
     key_.number = held_;
     clearLine();
-    if (tiprig_ == QStringLiteral("NO")) {
+    if (lineKind_ == QStringLiteral("NO")) {
       ivaw->setText(QStringLiteral("0"));
       prezzow->setText(QStringLiteral("0"));
       umw->setText(QStringLiteral("PZ"));
@@ -431,11 +429,6 @@ void fat04::clearLine() {
   showLineButtons(false);
 }
 
-void fat04::showLineButtons(bool shown) {
-  Command3->setVisible(shown);
-  Command7->setVisible(shown);
-}
-
 void fat04::takeBackLine(int row) {
   if (row < 0 || row >= lines_->rowCount()) return;
   WorkingState& ws = ctx_.ws();
@@ -452,7 +445,7 @@ void fat04::takeBackLine(int row) {
   ws.artsel = codarw->text();
   ws.eansel = Eanw->text();
   ws.qtavec = Currency::fromVariant(gridValue(*lines_, row, QStringLiteral("Quantita")));
-  tiprig_ = takenLineKind(*lines_, row);
+  lineKind_ = takenLineKind(*lines_, row);
   paintNoteButton();
   chiaro();
   codarw->setFocus();
@@ -465,8 +458,8 @@ void fat04::annulla() {
 }
 
 void fat04::switchNote() {
-  if (tiprig_ == QStringLiteral("AR")) {
-    tiprig_ = QStringLiteral("NO");
+  if (lineKind_ == QStringLiteral("AR")) {
+    lineKind_ = QStringLiteral("NO");
     ivaw->setText(QStringLiteral("0"));
     prezzow->setText(QStringLiteral("0"));
     umw->setText(QStringLiteral("PZ"));
@@ -475,21 +468,13 @@ void fat04::switchNote() {
     chiaro();
     paintFieldBase(descrw, Form::yellow());
   } else {
-    tiprig_ = QStringLiteral("AR");
+    lineKind_ = QStringLiteral("AR");
     for (QLineEdit* box : {ivaw, quanw, prezzow, umw}) box->clear();
     codarw->setFocus();
     chiaro();
     paintFieldBase(codarw, Form::yellow());
   }
   paintNoteButton();
-}
-
-void fat04::paintNoteButton() {
-  QPalette p = Command8->palette();
-  const bool text = tiprig_ == QStringLiteral("NO");
-  p.setColor(QPalette::Button, text ? Form::yellow() : QColor(255, 255, 192));
-  Command8->setPalette(p);
-  Command8->setText(text ? QStringLiteral("Art.") : QStringLiteral("Note"));
 }
 
 void fat04::cancellaRiga() {

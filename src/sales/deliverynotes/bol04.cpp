@@ -31,7 +31,9 @@
 
 namespace orva::sales {
 
-bol04::bol04(Context& ctx) : Form(ctx, QStringLiteral("bol04")), ctx_(ctx) {
+bol04::bol04(Context& ctx)
+    : DocumentEntryForm(ctx, QStringLiteral("bol04"),
+                        {callerEntry::bol04, QStringLiteral("Note"), IdleLineButtons::Hidden}) {
   buildHeader();
   buildLines();
   layOut();
@@ -181,7 +183,7 @@ void bol04::onLoad() {
   ws.agesel = 0;
   ws.trasel = 0;
   openNote();
-  tiprig_ = QStringLiteral("AR");
+  lineKind_ = QStringLiteral("AR");
   paintNoteButton();
   showDocumentType();
   if (key_.number == 0) {
@@ -255,11 +257,6 @@ void bol04::showDocumentType() {
   stockSwitch_ = ws.magatt.trimmed();
 }
 
-void bol04::showLineButtons(bool shown) {
-  Command3->setVisible(shown);
-  Command7->setVisible(shown);
-}
-
 bool bol04::eventFilter(QObject* watched, QEvent* event) {
   if (watched == codcliw && event->type() == QEvent::MouseButtonDblClick) {
     ctx_.ws().clisel = 0;
@@ -316,10 +313,7 @@ bool bol04::f3Pressed(QWidget* field) {
     ws.trasel = int32_t(master::wholeNumber(codtraw->text()));
     openAgentLookup(ctx_, agentCallerEntry::bol04, formName());
   } else if (field == codarw) {
-    ws.nrdoc = int32_t(master::wholeNumber(numerw->text()));
-    ws.artsel = codarw->text();
-    ws.lisatt = codlisw->text();
-    openLookup(QStringLiteral("Art14"));
+    lookUpItem(int32_t(master::wholeNumber(numerw->text())));
   } else if (field == ivaw) {
     openLookup(QStringLiteral("ali02"));
   } else {
@@ -345,8 +339,6 @@ bool bol04::f12Pressed(QWidget* field) {
   uscita();
   return true;
 }
-
-void bol04::openLookup(const QString& form) { openLookupFor(forms(), ctx_.ws(), callerEntry::bol04, form); }
 
 bool bol04::editable() {
   if (documents::isEditableNote(state_)) return true;
@@ -376,9 +368,7 @@ void bol04::blocca() {
     reportFailedWrite(WriteAction::Save, data, refusal);
     return;
   }
-  FormRegistry& registry = forms();
-  close();
-  if (registry.has(QStringLiteral("bol10"))) registry.show(QStringLiteral("bol10"));
+  closeAndShow(QStringLiteral("bol10"));
 }
 
 // The dialogs that follow find the note on screen in the working state:
@@ -408,10 +398,7 @@ void bol04::fattura() {
 }
 
 void bol04::uscita() {
-  FormRegistry& registry = forms();
-  const bool backToSelection = ctx_.ws().selbol == "S";
-  close();
-  if (backToSelection && registry.has(QStringLiteral("bol05"))) registry.show(QStringLiteral("bol05"));
+  closeAndShow(ctx_.ws().selbol == "S" ? QStringLiteral("bol05") : QString());
 }
 
 }  // namespace orva::sales

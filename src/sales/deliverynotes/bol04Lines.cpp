@@ -33,9 +33,6 @@ const QString kLinesSelect = QStringLiteral(
 const QString kLinesWhere = QStringLiteral(" WHERE codute = ? AND bnumer = ? AND bannoc = ? AND codtipdoc = ?");
 const QString kLinesOrder = QStringLiteral(" ORDER BY bannoc, bnumer, bns");
 
-// The background of the "Note" button: yellow while text lines are typed.
-const QColor kItemLinesButton(255, 255, 192);
-
 // Beyond this many lines the last one is current, so the newest show.
 constexpr int kLinesShownFromTheTop = 13;
 
@@ -124,7 +121,7 @@ bool bol04::carica() {
   NoteLineRequest request;
   request.header = {{key_.company, key_.year, ws.nrdoc, key_.series}, key_.number, state_,
                     headerFields(date.value_or(QDate()))};
-  request.textLine = tiprig_ == QStringLiteral("NO");
+  request.textLine = lineKind_ == QStringLiteral("NO");
   request.takenBack = ws.rigsel;
   request.numberFromCounter = key_.number == 0;
   request.entry = {codarw->text(), Eanw->text(),  descrw->text(), umw->text(),  Lottow->text(), colliw->text(),
@@ -141,7 +138,7 @@ bool bol04::carica() {
     headerSaved(result.number, *date);
     ws.rigatt = result.lineNo;
     clearLine();
-    (tiprig_ == QStringLiteral("AR") ? codarw : descrw)->setFocus();
+    (lineKind_ == QStringLiteral("AR") ? codarw : descrw)->setFocus();
   } else {
     refuseLine(result);
   }
@@ -204,11 +201,11 @@ void bol04::takeBackLine(int row) {
   ws.artsel = codarw->text();
   ws.eansel = Eanw->text();
   ws.artvec = codarw->text();
-  tiprig_ = takenLineKind(*lines_, row);
+  lineKind_ = takenLineKind(*lines_, row);
   paintNoteButton();
   chiaro();
   showLineButtons(true);
-  focusTakenLine(*this, tiprig_, descrw, codarw);
+  focusTakenLine(*this, lineKind_, descrw, codarw);
 }
 
 void bol04::annulla() {
@@ -222,8 +219,8 @@ void bol04::annulla() {
 void bol04::switchNote() {
   WorkingState& ws = ctx_.ws();
   ws.eansel = "";
-  if (tiprig_ == QStringLiteral("AR")) {
-    tiprig_ = QStringLiteral("NO");
+  if (lineKind_ == QStringLiteral("AR")) {
+    lineKind_ = QStringLiteral("NO");
     for (QLineEdit* box : {ivaw, prezzow, quanw}) box->setText(QStringLiteral("0"));
     umw->setText(QStringLiteral(".."));
     Eanw->clear();
@@ -231,19 +228,11 @@ void bol04::switchNote() {
     chiaro();
     paintFieldBase(descrw, highlightColour());
   } else {
-    tiprig_ = QStringLiteral("AR");
+    lineKind_ = QStringLiteral("AR");
     for (QLineEdit* box : {ivaw, quanw, prezzow}) box->clear();
     codarw->setFocus();
   }
   paintNoteButton();
-}
-
-void bol04::paintNoteButton() {
-  QPalette p = Command8->palette();
-  p.setColor(QPalette::Button,
-             tiprig_ == QStringLiteral("NO") ? Form::yellow() : bol04_lines::kItemLinesButton);
-  Command8->setPalette(p);
-  Command8->setText(QStringLiteral("Note"));
 }
 
 void bol04::cancellaRiga() {

@@ -37,7 +37,10 @@ int32_t boxNumber(const QLineEdit* box) { return int32_t(master::wholeNumber(box
 
 }  // namespace fat02_frame
 
-fat02::fat02(Context& ctx) : Form(ctx, QStringLiteral("fat02")), ctx_(ctx) {
+fat02::fat02(Context& ctx)
+    : DocumentEntryForm(ctx, QStringLiteral("fat02"),
+                        {callerEntry::fat02, QStringLiteral("Ins.Note"), IdleLineButtons::Disabled}) {
+  lineKind_ = QStringLiteral("AR");
   buildHeader();
   buildLines();
   buildTotals();
@@ -238,7 +241,7 @@ void fat02::onLoad() {
   ws.sedsel = 0;
   ws.agesel = 0;
   ws.lisatt = "";
-  tiporig_ = QStringLiteral("AR");
+  lineKind_ = QStringLiteral("AR");
   openInvoice();
   showDocumentType();
   tipnumw->setText(key_.series);
@@ -376,10 +379,7 @@ bool fat02::f3Pressed(QWidget* field) {
     ws.trasel = fat02_frame::boxNumber(codtraw);
     openLookup(QStringLiteral("tra04"));
   } else if (field == codarw) {
-    ws.nrdoc = fat02_frame::boxNumber(numerw);
-    ws.artsel = codarw->text();
-    ws.lisatt = codlisw->text();
-    openLookup(QStringLiteral("Art14"));
+    lookUpItem(fat02_frame::boxNumber(numerw));
   } else if (field == ivaw) {
     openLookup(QStringLiteral("ali02"));
   } else {
@@ -406,13 +406,9 @@ bool fat02::f4Pressed(QWidget* field) {
 
 bool fat02::f12Pressed(QWidget* field) {
   if (field != codarw) return false;
-  FormRegistry& registry = forms();
-  close();
-  if (registry.has(QStringLiteral("fat01"))) registry.show(QStringLiteral("fat01"));
+  closeAndShow(QStringLiteral("fat01"));
   return true;
 }
-
-void fat02::openLookup(const QString& form) { openLookupFor(forms(), ctx_.ws(), callerEntry::fat02, form); }
 
 // ---- Commands ----------------------------------------------------------
 
@@ -517,10 +513,7 @@ void fat02::uscita() {
   WorkingState& ws = ctx_.ws();
   ws.nrdoc = 0;
   ws.clisel = 0;
-  const bool backToSelection = ws.dasel == "S";
-  FormRegistry& registry = forms();
-  close();
-  if (backToSelection && registry.has(QStringLiteral("fat03"))) registry.show(QStringLiteral("fat03"));
+  closeAndShow(ws.dasel == "S" ? QStringLiteral("fat03") : QString());
 }
 
 }  // namespace orva::sales

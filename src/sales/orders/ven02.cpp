@@ -31,7 +31,9 @@
 
 namespace orva::sales {
 
-ven02::ven02(Context& ctx) : Form(ctx, QStringLiteral("ven02")), ctx_(ctx) {
+ven02::ven02(Context& ctx)
+    : DocumentEntryForm(ctx, QStringLiteral("ven02"),
+                        {callerEntry::ven02, QStringLiteral("Art."), IdleLineButtons::Disabled}) {
   buildHeader();
   buildLines();
   layOut();
@@ -212,7 +214,7 @@ void ven02::onLoad() {
   ws.dclisel = "";
   ws.dsedsel = "";
   ws.statosel = " ";
-  tipatt_ = QStringLiteral("AR");
+  lineKind_ = QStringLiteral("AR");
   rigini_ = 0;
   perscow->clear();
   openOrder();
@@ -354,14 +356,10 @@ bool ven02::f4Pressed(QWidget* field) {
 
 bool ven02::f12Pressed(QWidget* field) {
   if (field != codarw) return false;
-  FormRegistry& registry = forms();
-  close();
   // The counter sales are a later part of the program.
-  if (registry.has(QStringLiteral("ven03"))) registry.show(QStringLiteral("ven03"));
+  closeAndShow(QStringLiteral("ven03"));
   return true;
 }
-
-void ven02::openLookup(const QString& form) { openLookupFor(forms(), ctx_.ws(), callerEntry::ven02, form); }
 
 bool ven02::orderSaved() {
   if (key_.number != 0) return true;

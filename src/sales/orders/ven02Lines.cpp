@@ -36,8 +36,6 @@ const QString kLinesSelect = QStringLiteral(
 const QString kLinesWhere = QStringLiteral(" WHERE codute = ? AND bnumer = ? AND bannoc = ?");
 const QString kLinesOrder = QStringLiteral(" ORDER BY bannoc, bnumer, bns");
 
-const QColor kItemLinesButton(255, 255, 192);
-
 // A page of the grid: the paging buttons move by this many lines.
 constexpr int kPageLines = 14;
 // Beyond this many lines the last one is current, so the newest show.
@@ -137,7 +135,7 @@ bool ven02::carica() {
   const int32_t typed = key_.number == 0 ? int32_t(master::wholeNumber(numerw->text())) : key_.number;
   request.header = {orderKey(key_.company, key_.year, typed, key_.series), key_.number,
                     headerFields(date.value_or(QDate()))};
-  request.textLine = tipatt_ == QStringLiteral("NO");
+  request.textLine = lineKind_ == QStringLiteral("NO");
   request.takenBack = ws.rigsel;
   request.takenBackParcels = collirig_;
   request.entry = {codarw->text(), Eanw->text(),    descrw->text(), umw->text(),  Lottow->text(), colliw->text(),
@@ -152,7 +150,7 @@ bool ven02::carica() {
   if (written) {
     if (key_.number == 0) headerSaved(result.number);
     clearLine();
-    if (tipatt_ == QStringLiteral("NO")) {
+    if (lineKind_ == QStringLiteral("NO")) {
       ivaw->setText(QStringLiteral("0"));
       prezzow->setText(QStringLiteral("0"));
       umw->setText(QStringLiteral("PZ"));
@@ -200,11 +198,6 @@ void ven02::clearLine() {
   showLineButtons(false);
 }
 
-void ven02::showLineButtons(bool enabled) {
-  Command3->setEnabled(enabled);
-  Command7->setEnabled(enabled);
-}
-
 void ven02::takeBackLine(int row) {
   if (row < 0 || row >= lines_->rowCount()) return;
   WorkingState& ws = ctx_.ws();
@@ -229,11 +222,11 @@ void ven02::takeBackLine(int row) {
   artrig_ = codarw->text();
   ws.artsel = codarw->text();
   ws.eansel = Eanw->text();
-  tipatt_ = takenLineKind(*lines_, row);
+  lineKind_ = takenLineKind(*lines_, row);
   paintNoteButton();
   chiaro();
   showLineButtons(true);
-  focusTakenLine(*this, tipatt_, descrw, codarw);
+  focusTakenLine(*this, lineKind_, descrw, codarw);
 }
 
 // The line being entered is dropped; the line taken back stays as stored.
@@ -248,12 +241,12 @@ void ven02::annulla() {
 }
 
 void ven02::switchNote() {
-  if (tipatt_ == QStringLiteral("AR")) {
+  if (lineKind_ == QStringLiteral("AR")) {
     if (!codarw->text().isEmpty()) {
       messages().info(kMsgOrderNoteNeedsNoItem);
       return;
     }
-    tipatt_ = QStringLiteral("NO");
+    lineKind_ = QStringLiteral("NO");
     ivaw->setText(QStringLiteral("  "));
     prezzow->clear();
     umw->setText(QStringLiteral(" "));
@@ -262,19 +255,11 @@ void ven02::switchNote() {
     chiaro();
     paintFieldBase(descrw, highlightColour());
   } else {
-    tipatt_ = QStringLiteral("AR");
+    lineKind_ = QStringLiteral("AR");
     for (QLineEdit* b : {ivaw, quanw, prezzow, umw}) b->clear();
     codarw->setFocus();
   }
   paintNoteButton();
-}
-
-void ven02::paintNoteButton() {
-  const bool text = tipatt_ == QStringLiteral("NO");
-  QPalette p = Command8->palette();
-  p.setColor(QPalette::Button, text ? Form::yellow() : ven02_lines::kItemLinesButton);
-  Command8->setPalette(p);
-  Command8->setText(text ? QStringLiteral("Art.") : QStringLiteral("Note"));
 }
 
 void ven02::cancellaRiga() {

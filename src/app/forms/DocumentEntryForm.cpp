@@ -1,0 +1,56 @@
+#include "app/forms/DocumentEntryForm.h"
+
+#include <QColor>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+
+#include "app/Context.h"
+#include "master/lookup/CallerRegister.h"
+#include "platform/forms/FormRegistry.h"
+
+namespace orva {
+
+namespace document_entry_form {
+
+// The background of "Note" while item lines are typed.
+const QColor kItemLinesButton(255, 255, 192);
+
+}  // namespace document_entry_form
+
+DocumentEntryForm::DocumentEntryForm(Context& ctx, const QString& name, const Frame& frame)
+    : Form(ctx, name), ctx_(ctx), frame_(frame) {}
+
+void DocumentEntryForm::openLookup(const QString& form) { openLookupFor(forms(), ctx_.ws(), frame_.caller, form); }
+
+void DocumentEntryForm::lookUpItem(int32_t number) {
+  WorkingState& ws = ctx_.ws();
+  ws.nrdoc = number;
+  ws.artsel = codarw->text();
+  ws.lisatt = codlisw->text();
+  openLookup(QStringLiteral("Art14"));
+}
+
+void DocumentEntryForm::showLineButtons(bool shown) {
+  for (QPushButton* b : {Command3, Command7}) {
+    if (frame_.idleButtons == IdleLineButtons::Hidden) b->setVisible(shown);
+    else b->setEnabled(shown);
+  }
+}
+
+void DocumentEntryForm::paintNoteButton() {
+  const bool text = lineKind_ == QStringLiteral("NO");
+  QPalette p = Command8->palette();
+  p.setColor(QPalette::Button, text ? Form::yellow() : document_entry_form::kItemLinesButton);
+  Command8->setPalette(p);
+  Command8->setText(text ? frame_.textLinesCaption : QStringLiteral("Note"));
+}
+
+void DocumentEntryForm::closeAndShow(const QString& next) {
+  // Taken before closing: a form may be gone once closed.
+  FormRegistry& registry = forms();
+  close();
+  if (!next.isEmpty() && registry.has(next)) registry.show(next);
+}
+
+}  // namespace orva
