@@ -6,8 +6,11 @@
 #include <QPushButton>
 
 #include "app/Context.h"
+#include "app/company/FieldColour.h"
+#include "app/forms/DocumentFormParts.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/forms/QueryGrid.h"
 
 namespace orva {
 
@@ -44,6 +47,47 @@ void DocumentEntryForm::paintNoteButton() {
   p.setColor(QPalette::Button, text ? Form::yellow() : document_entry_form::kItemLinesButton);
   Command8->setPalette(p);
   Command8->setText(text ? frame_.textLinesCaption : QStringLiteral("Note"));
+}
+
+void DocumentEntryForm::lineTakenBack(int row) {
+  lineKind_ = takenLineKind(*lines_, row);
+  paintNoteButton();
+  chiaro();
+  showLineButtons(true);
+  QLineEdit* first = lineKind_ == QStringLiteral("NO") ? descrw : codarw;
+  first->setFocus();
+  paintFieldBase(first, highlightColour());
+}
+
+void DocumentEntryForm::waitIn(QLineEdit* box, const QColor& colour) {
+  box->setFocus();
+  chiaro();
+  paintFieldBase(box, colour);
+}
+
+void DocumentEntryForm::textLineDefaults() {
+  ivaw->setText(QStringLiteral("0"));
+  prezzow->setText(QStringLiteral("0"));
+  umw->setText(QStringLiteral("PZ"));
+  quanw->setText(QStringLiteral("0"));
+}
+
+void DocumentEntryForm::readyNextLine() {
+  if (lineKind_ == QStringLiteral("NO")) {
+    textLineDefaults();
+    descrw->setFocus();
+  } else {
+    codarw->setFocus();
+  }
+}
+
+void DocumentEntryForm::readLines(const QString& select, const QString& where, const QString& order,
+                                  const QVariantList& keys) {
+  WorkingState& ws = ctx_.ws();
+  ws.qrysel = select;
+  ws.qrywhe = where;
+  ws.qryord = order;
+  reloadGrid(*lines_, ctx_.dataDb(), select + where + order, keys);
 }
 
 void DocumentEntryForm::closeAndShow(const QString& next) {

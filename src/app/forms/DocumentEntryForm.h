@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantList>
 #include <cstdint>
 
 #include "documents/DocumentTables.h"
@@ -85,6 +86,23 @@ class DocumentEntryForm : public Form {
   // "Note" in the colour and caption of the kind of line typed: yellow for
   // text lines.
   void paintNoteButton();
+  // The grid's line `row` taken back into the entry row, once its boxes
+  // are filled: its kind, the Note button, the line buttons, and the focus
+  // in its first box (the description of a text line, the item code of any
+  // other) in the highlight colour.
+  void lineTakenBack(int row);
+  // The entry row waits in `box`, the only box in `colour`.
+  void waitIn(QLineEdit* box, const QColor& colour);
+  // A new text line's boxes: no VAT, no price, the unit "PZ", no quantity.
+  void textLineDefaults();
+  // After a written line the row waits for the next of the same kind: a
+  // text line with its defaults in the description, an item line in the
+  // code.
+  void readyNextLine();
+  // The document's lines read into the grid: the query (`select`, `where`,
+  // `order`) kept in the working state (`qrysel`, `qrywhe`, `qryord`) for
+  // the forms that read it again, and run with `keys` bound.
+  void readLines(const QString& select, const QString& where, const QString& order, const QVariantList& keys);
   // Closes the form and shows `next` in its place when the program has it
   // (empty: only closes).
   void closeAndShow(const QString& next);

@@ -150,12 +150,6 @@ QString takenLineKind(const GridModel& lines, int row) {
              : QStringLiteral("AR");
 }
 
-void focusTakenLine(Form& form, const QString& kind, QLineEdit* description, QLineEdit* code) {
-  QLineEdit* first = kind == QStringLiteral("NO") ? description : code;
-  first->setFocus();
-  paintFieldBase(first, form.highlightColour());
-}
-
 void openSoldItemCard(Form& form, WorkingState& ws, const QString& code) {
   ws.modart = "V";
   ws.artsel = code;

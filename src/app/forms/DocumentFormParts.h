@@ -89,10 +89,6 @@ void takeBackCells(const GridModel& lines, int row, const QList<LineCell>& cells
 // note line (`tipmov` "NO"), "AR" for an item.
 QString takenLineKind(const GridModel& lines, int row);
 
-// A line taken back waits in its first box, highlighted: the description
-// of a note line (`kind` "NO"), the item code of any other.
-void focusTakenLine(Form& form, const QString& kind, QLineEdit* description, QLineEdit* code);
-
 // F4 in an item code of a sales document: the item's card `art20` on the
 // item `code`, opened for a sale (`modart` "V"), when it is part of the
 // program.

@@ -346,15 +346,7 @@ bool fat04::carica() {
     held_ = r.header.key.number;
     key_.number = held_;
     clearLine();
-    if (lineKind_ == QStringLiteral("NO")) {
-      ivaw->setText(QStringLiteral("0"));
-      prezzow->setText(QStringLiteral("0"));
-      umw->setText(QStringLiteral("PZ"));
-      quanw->setText(QStringLiteral("0"));
-      descrw->setFocus();
-    } else {
-      codarw->setFocus();
-    }
+    readyNextLine();
   } else {
     const documents::LineRefusal refusal = creditNoteLineRefusal(result.outcome);
     if (refusal.notice) messages().info(refusal.message);
@@ -376,12 +368,7 @@ void fat04::vedo() {
 
 void fat04::reloadLines() {
   using namespace fat04_form;
-  WorkingState& ws = ctx_.ws();
-  ws.qrysel = kLinesSelect;
-  ws.qrywhe = kLinesWhere;
-  ws.qryord = kLinesOrder;
-  reloadGrid(*lines_, ctx_.dataDb(), kLinesSelect + kLinesWhere + kLinesOrder,
-             {key_.company, key_.number, key_.year, key_.series});
+  readLines(kLinesSelect, kLinesWhere, kLinesOrder, {key_.company, key_.number, key_.year, key_.series});
   vedo();
   const int rows = lines_->rowCount();
   if (rows == 0) return;
@@ -460,19 +447,12 @@ void fat04::annulla() {
 void fat04::switchNote() {
   if (lineKind_ == QStringLiteral("AR")) {
     lineKind_ = QStringLiteral("NO");
-    ivaw->setText(QStringLiteral("0"));
-    prezzow->setText(QStringLiteral("0"));
-    umw->setText(QStringLiteral("PZ"));
-    quanw->setText(QStringLiteral("0"));
-    descrw->setFocus();
-    chiaro();
-    paintFieldBase(descrw, Form::yellow());
+    textLineDefaults();
+    waitIn(descrw, Form::yellow());
   } else {
     lineKind_ = QStringLiteral("AR");
     for (QLineEdit* box : {ivaw, quanw, prezzow, umw}) box->clear();
-    codarw->setFocus();
-    chiaro();
-    paintFieldBase(codarw, Form::yellow());
+    waitIn(codarw, Form::yellow());
   }
   paintNoteButton();
 }

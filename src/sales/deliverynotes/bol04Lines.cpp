@@ -45,12 +45,7 @@ void bol04::vedo() {
 
 void bol04::reloadLines() {
   using namespace bol04_lines;
-  WorkingState& ws = ctx_.ws();
-  ws.qrysel = kLinesSelect;
-  ws.qrywhe = kLinesWhere;
-  ws.qryord = kLinesOrder;
-  reloadGrid(*lines_, ctx_.dataDb(), kLinesSelect + kLinesWhere + kLinesOrder,
-             {key_.company, key_.number, key_.year, key_.series});
+  readLines(kLinesSelect, kLinesWhere, kLinesOrder, {key_.company, key_.number, key_.year, key_.series});
   vedo();
 }
 
@@ -201,11 +196,7 @@ void bol04::takeBackLine(int row) {
   ws.artsel = codarw->text();
   ws.eansel = Eanw->text();
   ws.artvec = codarw->text();
-  lineKind_ = takenLineKind(*lines_, row);
-  paintNoteButton();
-  chiaro();
-  showLineButtons(true);
-  focusTakenLine(*this, lineKind_, descrw, codarw);
+  lineTakenBack(row);
 }
 
 void bol04::annulla() {
@@ -224,9 +215,7 @@ void bol04::switchNote() {
     for (QLineEdit* box : {ivaw, prezzow, quanw}) box->setText(QStringLiteral("0"));
     umw->setText(QStringLiteral(".."));
     Eanw->clear();
-    descrw->setFocus();
-    chiaro();
-    paintFieldBase(descrw, highlightColour());
+    waitIn(descrw, highlightColour());
   } else {
     lineKind_ = QStringLiteral("AR");
     for (QLineEdit* box : {ivaw, quanw, prezzow}) box->clear();

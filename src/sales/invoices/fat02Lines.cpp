@@ -219,12 +219,7 @@ void fat02::vedo() {
 
 void fat02::reloadLines() {
   using namespace fat02_lines;
-  WorkingState& ws = ctx_.ws();
-  ws.qrysel = kLinesSelect;
-  ws.qrywhe = kLinesWhere;
-  ws.qryord = kLinesOrder;
-  reloadGrid(*lines_, ctx_.dataDb(), kLinesSelect + kLinesWhere + kLinesOrder,
-             {key_.company, key_.number, key_.year, key_.series});
+  readLines(kLinesSelect, kLinesWhere, kLinesOrder, {key_.company, key_.number, key_.year, key_.series});
   vedo();
 }
 
@@ -366,11 +361,7 @@ void fat02::takeBackLine(int row) {
   ws.artsel = codarw->text();
   ws.eansel = Eanw->text();
   ws.artvec = codarw->text();
-  lineKind_ = takenLineKind(*lines_, row);
-  paintNoteButton();
-  chiaro();
-  showLineButtons(true);
-  focusTakenLine(*this, lineKind_, descrw, codarw);
+  lineTakenBack(row);
 }
 
 void fat02::annulla() {
@@ -395,9 +386,7 @@ void fat02::switchNote() {
     prezzow->setText(QStringLiteral("0"));
     quanw->setText(QStringLiteral("0"));
   }
-  descrw->setFocus();
-  chiaro();
-  paintFieldBase(descrw, Form::yellow());
+  waitIn(descrw, Form::yellow());
   QPalette p = Command8->palette();
   p.setColor(QPalette::Button, Form::yellow());
   Command8->setPalette(p);

@@ -54,12 +54,7 @@ void ven02::vedo() {
 
 void ven02::reloadLines() {
   using namespace ven02_lines;
-  WorkingState& ws = ctx_.ws();
-  ws.qrysel = kLinesSelect;
-  ws.qrywhe = kLinesWhere;
-  ws.qryord = kLinesOrder;
-  reloadGrid(*lines_, ctx_.dataDb(), kLinesSelect + kLinesWhere + kLinesOrder,
-             {key_.company, key_.number, key_.year});
+  readLines(kLinesSelect, kLinesWhere, kLinesOrder, {key_.company, key_.number, key_.year});
   vedo();
 }
 
@@ -150,15 +145,7 @@ bool ven02::carica() {
   if (written) {
     if (key_.number == 0) headerSaved(result.number);
     clearLine();
-    if (lineKind_ == QStringLiteral("NO")) {
-      ivaw->setText(QStringLiteral("0"));
-      prezzow->setText(QStringLiteral("0"));
-      umw->setText(QStringLiteral("PZ"));
-      quanw->setText(QStringLiteral("0"));
-      descrw->setFocus();
-    } else {
-      codarw->setFocus();
-    }
+    readyNextLine();
     rigini_ = result.lineNo / ven02_lines::kPageLines * ven02_lines::kPageLines;
   } else {
     refuseLine(result);
@@ -222,11 +209,7 @@ void ven02::takeBackLine(int row) {
   artrig_ = codarw->text();
   ws.artsel = codarw->text();
   ws.eansel = Eanw->text();
-  lineKind_ = takenLineKind(*lines_, row);
-  paintNoteButton();
-  chiaro();
-  showLineButtons(true);
-  focusTakenLine(*this, lineKind_, descrw, codarw);
+  lineTakenBack(row);
 }
 
 // The line being entered is dropped; the line taken back stays as stored.
@@ -251,9 +234,7 @@ void ven02::switchNote() {
     prezzow->clear();
     umw->setText(QStringLiteral(" "));
     quanw->clear();
-    descrw->setFocus();
-    chiaro();
-    paintFieldBase(descrw, highlightColour());
+    waitIn(descrw, highlightColour());
   } else {
     lineKind_ = QStringLiteral("AR");
     for (QLineEdit* b : {ivaw, quanw, prezzow, umw}) b->clear();
