@@ -32,6 +32,14 @@ QGroupBox* totalFrame(QWidget* parent, const QString& title, QLineEdit* box) {
   return frame;
 }
 
+QGridLayout* headerGrid() {
+  auto* head = new QGridLayout;
+  head->setHorizontalSpacing(8);
+  return head;
+}
+
+QLabel* headerLabel(QWidget* parent, const char* text) { return new QLabel(QString::fromUtf8(text), parent); }
+
 void addHeaderRow(QGridLayout* head, QWidget* parent, int row, const QString& caption,
                   const QList<HeaderItem>& items) {
   head->addWidget(new QLabel(caption, parent), row, 0);

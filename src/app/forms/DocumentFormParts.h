@@ -8,6 +8,7 @@
 #include <utility>
 
 class QGridLayout;
+class QLabel;
 class QPushButton;
 class QGroupBox;
 class QLineEdit;
@@ -30,6 +31,10 @@ void showOnly(QLineEdit* box);
 
 // A total in its titled frame.
 QGroupBox* totalFrame(QWidget* parent, const QString& title, QLineEdit* box);
+
+// The grid a document header's rows go in, and a label inside a row.
+QGridLayout* headerGrid();
+QLabel* headerLabel(QWidget* parent, const char* text);
 
 // One row of a document header: its caption in the first column, then the
 // widgets with their stretch; a label inside the row keeps its distance

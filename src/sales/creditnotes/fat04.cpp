@@ -105,13 +105,12 @@ fat04::fat04(Context& ctx)
 
 void fat04::layOut() {
   auto* page = new QVBoxLayout(this);
-  auto* head = new QGridLayout;
-  head->setHorizontalSpacing(8);
-  const auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
+  auto* head = headerGrid();
   addHeaderRow(head, this, 0, QStringLiteral("Numero"),
-               {{numerw, 0}, {label("Data"), 0}, {dataw, 0}, {label("Società"), 0}, {desutew, 2}});
+               {{numerw, 0}, {headerLabel(this, "Data"), 0}, {dataw, 0}, {headerLabel(this, "Società"), 0},
+                {desutew, 2}});
   addHeaderRow(head, this, 1, QStringLiteral("Cliente"),
-               {{codcliw, 0}, {descliw, 3}, {label("Lis."), 0}, {codlisw, 0}, {deslisw, 2}});
+               {{codcliw, 0}, {descliw, 3}, {headerLabel(this, "Lis."), 0}, {codlisw, 0}, {deslisw, 2}});
   addHeaderRow(head, this, 2, QStringLiteral("Sede "), {{codsedw, 0}, {desedew, 3}, {new QWidget(this), 3}});
   fixWidths({{numerw, 80}, {dataw, 95}, {codcliw, 80}, {codsedw, 80}, {codlisw, 36}});
   page->addLayout(head);
@@ -124,10 +123,7 @@ void fat04::layOut() {
                                       {QStringLiteral("Prezzo"), prezzow, 90},
                                       {QStringLiteral("Iva"), ivaw, 36},
                                       {QStringLiteral(" Ns"), bnsw, 45}}));
-  auto* lineButtons = new QHBoxLayout;
-  for (QPushButton* b : {Command8, Command3, Command7, Command1}) lineButtons->addWidget(b);
-  lineButtons->addStretch(1);
-  page->addLayout(lineButtons);
+  page->addLayout(splitButtonRow({Command8, Command3, Command7, Command1}, {}));
   auto* bottom = new QHBoxLayout;
   auto* summary = new QGridLayout;
   const char* captions[] = {"Aliq.", "  Imponibile", "  Imposta"};
@@ -150,10 +146,7 @@ void fat04::layOut() {
   }
   bottom->addStretch(1);
   page->addLayout(bottom);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  for (QPushButton* b : {Command6, Command5, Command4, Command2}) buttons->addWidget(b);
-  page->addLayout(buttons);
+  page->addLayout(splitButtonRow({}, {Command6, Command5, Command4, Command2}));
   resize(1100, 700);
 }
 

@@ -111,17 +111,15 @@ void bol04::layOut() {
   auto* page = new QVBoxLayout(this);
 
   // The header: a label, then the row's boxes; the first boxes line up.
-  auto* head = new QGridLayout;
-  head->setHorizontalSpacing(8);
-  const auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
+  auto* head = headerGrid();
   addHeaderRow(head, this, 0, QStringLiteral("Numero"),
-               {{numerw, 0}, {label("Data DDT"), 0}, {dataw, 0}, {label("Tipo documento"), 0}, {tipnumw, 0},
-                {tipdocw, 1}});
+               {{numerw, 0}, {headerLabel(this, "Data DDT"), 0}, {dataw, 0}, {headerLabel(this, "Tipo documento"), 0},
+                {tipnumw, 0}, {tipdocw, 1}});
   addHeaderRow(head, this, 1, QStringLiteral("Cliente"),
-               {{codcliw, 0}, {descliw, 3}, {label("Listino"), 0}, {codlisw, 0}, {deslisw, 2}, {label("CodPag"), 0},
-                {codpagw, 0}});
+               {{codcliw, 0}, {descliw, 3}, {headerLabel(this, "Listino"), 0}, {codlisw, 0}, {deslisw, 2},
+                {headerLabel(this, "CodPag"), 0}, {codpagw, 0}});
   addHeaderRow(head, this, 2, QStringLiteral("Sede "),
-               {{codsedw, 0}, {desedew, 3}, {indsedw, 3}, {label("Cod.fattur."), 0}, {codfattw, 1}});
+               {{codsedw, 0}, {desedew, 3}, {indsedw, 3}, {headerLabel(this, "Cod.fattur."), 0}, {codfattw, 1}});
   addHeaderRow(head, this, 3, QStringLiteral("Trasportatore"), {{codtraw, 0}, {destraw, 3}, {new QWidget(this), 4}});
   fixWidths({{numerw, 80}, {dataw, 95}, {tipnumw, 36}, {codcliw, 80}, {codsedw, 80}, {codtraw, 80}, {codlisw, 36},
              {codpagw, 60}});
@@ -143,11 +141,7 @@ void bol04::layOut() {
                                       {QStringLiteral("St"), Statow, 30},
                                       {QStringLiteral(" Ns"), bnsw, 45}}));
 
-  auto* lineButtons = new QHBoxLayout;
-  for (QPushButton* b : {Command8, Command3, Command7}) lineButtons->addWidget(b);
-  lineButtons->addStretch(1);
-  lineButtons->addWidget(Command5);
-  page->addLayout(lineButtons);
+  page->addLayout(splitButtonRow({Command8, Command3, Command7}, {Command5}));
 
   auto* bottom = new QHBoxLayout;
   for (const auto& [title, box] : std::initializer_list<std::pair<const char*, QLineEdit*>>{

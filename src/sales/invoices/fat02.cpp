@@ -141,14 +141,12 @@ void fat02::buildTotals() {
 
 void fat02::layOut() {
   auto* page = new QVBoxLayout(this);
-  auto* head = new QGridLayout;
-  head->setHorizontalSpacing(8);
-  const auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
+  auto* head = headerGrid();
   addHeaderRow(head, this, 0, QStringLiteral("Tipo Documento"),
-               {{tipnumw, 0}, {tipdocw, 2}, {label("Numero e Data"), 0}, {numerw, 0}, {dataw, 0}, {label("Bolli"), 0},
-                {bolliw, 0}});
+               {{tipnumw, 0}, {tipdocw, 2}, {headerLabel(this, "Numero e Data"), 0}, {numerw, 0}, {dataw, 0},
+                {headerLabel(this, "Bolli"), 0}, {bolliw, 0}});
   addHeaderRow(head, this, 1, QStringLiteral("Cliente"),
-               {{codcliw, 0}, {descliw, 3}, {label("Listino"), 0}, {codlisw, 0}, {deslisw, 2}});
+               {{codcliw, 0}, {descliw, 3}, {headerLabel(this, "Listino"), 0}, {codlisw, 0}, {deslisw, 2}});
   addHeaderRow(head, this, 2, QStringLiteral("Sede di Consegna"), {{codsedw, 0}, {desedew, 3}, {desede2w, 3}});
   addHeaderRow(head, this, 3, QStringLiteral("Trasportatore"), {{codtraw, 0}, {destraw, 3}, {new QWidget(this), 3}});
   fixWidths({{tipnumw, 36}, {numerw, 80}, {dataw, 95}, {bolliw, 80}, {codcliw, 80}, {codlisw, 36}, {codsedw, 80},
@@ -168,10 +166,7 @@ void fat02::layOut() {
                                       {QStringLiteral("Iva"), ivaw, 36},
                                       {QStringLiteral("St"), Statow, 30},
                                       {QStringLiteral(" Ns"), bnsw, 45}}));
-  auto* lineButtons = new QHBoxLayout;
-  for (QPushButton* b : {Command8, Command3, Command7}) lineButtons->addWidget(b);
-  lineButtons->addStretch(1);
-  page->addLayout(lineButtons);
+  page->addLayout(splitButtonRow({Command8, Command3, Command7}, {}));
 
   // The VAT summary beside the totals.
   auto* bottom = new QHBoxLayout;
@@ -202,11 +197,8 @@ void fat02::layOut() {
   bottom->addLayout(totals, 1);
   page->addLayout(bottom);
 
-  auto* buttons = new QHBoxLayout;
-  for (QPushButton* b : {Command12, Command11, Command4, Command13}) buttons->addWidget(b);
-  buttons->addStretch(1);
-  for (QPushButton* b : {Command10, Command1, Command6, Command5, Command9, Command2}) buttons->addWidget(b);
-  page->addLayout(buttons);
+  page->addLayout(splitButtonRow({Command12, Command11, Command4, Command13},
+                                 {Command10, Command1, Command6, Command5, Command9, Command2}));
   resize(1220, 760);
 }
 

@@ -129,13 +129,11 @@ void ven02::buildLines() {
 
 void ven02::layOut() {
   auto* page = new QVBoxLayout(this);
-  auto* head = new QGridLayout;
-  head->setHorizontalSpacing(8);
-  const auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
+  auto* head = headerGrid();
   addHeaderRow(head, this, 0, QStringLiteral("Numero e Data"),
-               {{numerw, 0}, {dataw, 0}, {label("Trasportatore"), 0}, {codtraw, 0}, {destraw, 3}});
+               {{numerw, 0}, {dataw, 0}, {headerLabel(this, "Trasportatore"), 0}, {codtraw, 0}, {destraw, 3}});
   addHeaderRow(head, this, 1, QStringLiteral("Cliente"),
-               {{codcliw, 0}, {descliw, 3}, {label("Listino"), 0}, {codlisw, 0}, {deslisw, 2}});
+               {{codcliw, 0}, {descliw, 3}, {headerLabel(this, "Listino"), 0}, {codlisw, 0}, {deslisw, 2}});
   addHeaderRow(head, this, 2, QStringLiteral("Sede di Consegna"),
                {{codsedw, 0}, {desedew, 2}, {desede2w, 2}, {telefonow, 1}});
   addHeaderRow(head, this, 3, QString(), {{new QWidget(this), 0}, {indsedw, 3}, {locsedw, 2}});
@@ -156,11 +154,8 @@ void ven02::layOut() {
                                       {QStringLiteral("St"), Statow, 30},
                                       {QStringLiteral("Giac"), giacw, 70},
                                       {QStringLiteral(" Ns"), bnsw, 40}}));
-  auto* lineButtons = new QHBoxLayout;
-  for (QPushButton* b : {Command8, Command3, Command7, Command13, Command14, Command15, Command16}) lineButtons->addWidget(b);
-  lineButtons->addStretch(1);
-  lineButtons->addWidget(Command10);
-  page->addLayout(lineButtons);
+  page->addLayout(
+      splitButtonRow({Command8, Command3, Command7, Command13, Command14, Command15, Command16}, {Command10}));
   auto* totals = new QHBoxLayout;
   for (const auto& [title, b] : std::initializer_list<std::pair<const char*, QLineEdit*>>{
            {"Colli", totcolw}, {"Quantità", quantiw}, {"Importo", totimpw}, {"Sconto", totscw},
@@ -169,11 +164,7 @@ void ven02::layOut() {
     totals->addWidget(totalFrame(this, QString::fromUtf8(title), b), b == totalew ? 2 : 1);
   }
   page->addLayout(totals);
-  auto* commands = new QHBoxLayout;
-  for (QPushButton* b : {Command1, Command5, Command2, Command12}) commands->addWidget(b);
-  commands->addStretch(1);
-  for (QPushButton* b : {Command4, Command11, Command6, Command9}) commands->addWidget(b);
-  page->addLayout(commands);
+  page->addLayout(splitButtonRow({Command1, Command5, Command2, Command12}, {Command4, Command11, Command6, Command9}));
   resize(1220, 720);
 }
 
