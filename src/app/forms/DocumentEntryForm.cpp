@@ -24,6 +24,18 @@ const QColor kItemLinesButton(255, 255, 192);
 DocumentEntryForm::DocumentEntryForm(Context& ctx, const QString& name, const Frame& frame)
     : Form(ctx, name), ctx_(ctx), frame_(frame) {}
 
+bool DocumentEntryForm::f3Pressed(QWidget* field) {
+  if (field != ivaw) return false;
+  openLookup(QStringLiteral("ali02"));
+  return true;
+}
+
+bool DocumentEntryForm::f4Pressed(QWidget* field) {
+  if (field != codarw) return false;
+  openSoldItemCard(*this, ctx_.ws(), codarw->text());
+  return true;
+}
+
 void DocumentEntryForm::openLookup(const QString& form) { openLookupFor(forms(), ctx_.ws(), frame_.caller, form); }
 
 void DocumentEntryForm::lookUpItem(int32_t number) {

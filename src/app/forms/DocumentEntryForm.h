@@ -75,6 +75,12 @@ class DocumentEntryForm : public Form {
   };
   DocumentEntryForm(Context& ctx, const QString& name, const Frame& frame);
 
+  // The keys every entry form answers alike; a form handles its own boxes
+  // first and leaves the rest to these. F3 in the VAT code: the VAT
+  // look-up `ali02`. F4 in the item code: the item's card for a sale.
+  bool f3Pressed(QWidget* field) override;
+  bool f4Pressed(QWidget* field) override;
+
   // A look-up opened for this form (the caller registered again first).
   void openLookup(const QString& form);
   // F3 in the item code: the item look-up `Art14` on the typed code and the

@@ -284,17 +284,9 @@ bool fat04::f3Pressed(QWidget* field) {
     openLookup(QStringLiteral("cli04"));
   } else if (field == codarw) {
     lookUpItem(fat04_form::boxNumber(numerw));
-  } else if (field == ivaw) {
-    openLookup(QStringLiteral("ali02"));
   } else {
-    return false;
+    return DocumentEntryForm::f3Pressed(field);
   }
-  return true;
-}
-
-bool fat04::f4Pressed(QWidget* field) {
-  if (field != codarw) return false;
-  openSoldItemCard(*this, ctx_.ws(), codarw->text());
   return true;
 }
 

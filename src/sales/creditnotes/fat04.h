@@ -55,7 +55,6 @@ class fat04 : public DocumentEntryForm {
   void onLoad() override;
   bool enterPressed(QWidget* field) override;
   bool f3Pressed(QWidget* field) override;
-  bool f4Pressed(QWidget* field) override;
 
  private:
   void layOut();

@@ -308,23 +308,15 @@ bool bol04::f3Pressed(QWidget* field) {
     openAgentLookup(ctx_, agentCallerEntry::bol04, formName());
   } else if (field == codarw) {
     lookUpItem(int32_t(master::wholeNumber(numerw->text())));
-  } else if (field == ivaw) {
-    openLookup(QStringLiteral("ali02"));
   } else {
-    return false;
+    return DocumentEntryForm::f3Pressed(field);
   }
   return true;
 }
 
 bool bol04::f4Pressed(QWidget* field) {
-  WorkingState& ws = ctx_.ws();
-  if (field == codtraw) {
-    openAgentCard(ctx_, codtraw->text());
-  } else if (field == codarw) {
-    openSoldItemCard(*this, ws, codarw->text());
-  } else {
-    return false;
-  }
+  if (field != codtraw) return DocumentEntryForm::f4Pressed(field);
+  openAgentCard(ctx_, codtraw->text());
   return true;
 }
 

@@ -372,10 +372,8 @@ bool fat02::f3Pressed(QWidget* field) {
     openLookup(QStringLiteral("tra04"));
   } else if (field == codarw) {
     lookUpItem(fat02_frame::boxNumber(numerw));
-  } else if (field == ivaw) {
-    openLookup(QStringLiteral("ali02"));
   } else {
-    return false;
+    return DocumentEntryForm::f3Pressed(field);
   }
   return true;
 }
@@ -388,10 +386,8 @@ bool fat02::f4Pressed(QWidget* field) {
   } else if (field == codtraw) {
     ws.trasel = fat02_frame::boxNumber(codtraw);
     if (forms().has(QStringLiteral("tra01"))) forms().show(QStringLiteral("tra01"));
-  } else if (field == codarw) {
-    openSoldItemCard(*this, ws, codarw->text());
   } else {
-    return false;
+    return DocumentEntryForm::f4Pressed(field);
   }
   return true;
 }

@@ -321,10 +321,8 @@ bool ven02::f3Pressed(QWidget* field) {
     ws.artsel = QString::number(master::wholeNumber(codarw->text()));
     ws.lisatt = codlisw->text();
     openLookup(QStringLiteral("Art14"));
-  } else if (field == ivaw) {
-    openLookup(QStringLiteral("ali02"));
   } else {
-    return false;
+    return DocumentEntryForm::f3Pressed(field);
   }
   return true;
 }
@@ -337,10 +335,8 @@ bool ven02::f4Pressed(QWidget* field) {
   } else if (field == codtraw) {
     ws.trasel = int32_t(master::wholeNumber(codtraw->text()));
     if (forms().has(QStringLiteral("tra01"))) forms().show(QStringLiteral("tra01"));
-  } else if (field == codarw) {
-    openSoldItemCard(*this, ws, codarw->text());
   } else {
-    return false;
+    return DocumentEntryForm::f4Pressed(field);
   }
   return true;
 }
