@@ -96,6 +96,42 @@ QTableView* makeLinesGrid(Form& form, const char* name, GridModel*& lines, const
   return grid;
 }
 
+void makeVatSummary(Form& form, VatColumn& code, VatColumn& taxable, VatColumn& tax, VatColumn* description) {
+  for (int r = 0; r < 5; ++r) {
+    const QString n = QString::number(r + 1);
+    code[r] = form.make<QLineEdit>(QStringLiteral("iva%1w").arg(n));
+    taxable[r] = form.make<QLineEdit>(QStringLiteral("impo%1w").arg(n));
+    tax[r] = form.make<QLineEdit>(QStringLiteral("imps%1w").arg(n));
+    if (description) (*description)[r] = form.make<QLineEdit>(QStringLiteral("divaw%1").arg(n));
+    for (QLineEdit* box : {code[r], taxable[r], tax[r]}) showOnly(box);
+    if (description) showOnly((*description)[r]);
+    taxable[r]->setAlignment(Qt::AlignRight);
+    tax[r]->setAlignment(Qt::AlignRight);
+  }
+}
+
+QGridLayout* vatSummaryGrid(QWidget* parent, const QList<const char*>& captions, const VatColumn& code,
+                            const VatColumn& taxable, const VatColumn& tax, const VatColumn* description,
+                            bool tight) {
+  auto* summary = new QGridLayout;
+  if (tight) {
+    summary->setHorizontalSpacing(4);
+    summary->setVerticalSpacing(2);
+  }
+  for (int c = 0; c < captions.size(); ++c)
+    summary->addWidget(new QLabel(QString::fromUtf8(captions[c]), parent), 0, c);
+  QList<std::pair<const VatColumn*, int>> columns{{&code, 36}, {&taxable, 100}, {&tax, 90}};
+  if (description) columns.append({description, 140});
+  for (int r = 0; r < 5; ++r) {
+    for (int c = 0; c < columns.size(); ++c) {
+      QLineEdit* box = (*columns[c].first)[r];
+      summary->addWidget(box, r + 1, c);
+      box->setFixedWidth(columns[c].second);
+    }
+  }
+  return summary;
+}
+
 namespace document_form_parts {
 
 struct LineBoxSpec {

@@ -4,6 +4,7 @@
 #include <QPair>
 #include <QSet>
 #include <QString>
+#include <array>
 #include <initializer_list>
 #include <utility>
 
@@ -72,6 +73,19 @@ bool moveOnEnter(QWidget* field, const QList<QPair<QWidget*, QWidget*>>& moves);
 // `DBGrid1`) with its model `Data1` (`lines`, owned by the form): amounts
 // with four decimals, the `dateColumns` shown as dates.
 QTableView* makeLinesGrid(Form& form, const char* name, GridModel*& lines, const QSet<QString>& dateColumns = {});
+
+// The VAT summary of an invoice or a credit note: five rows the user
+// reads, the code (`iva1w` ..), the taxable amount (`impo1w` ..) and the
+// tax (`imps1w` ..), right-aligned, and where the form has it the code's
+// description (`divaw1` ..), made row by row.
+using VatColumn = std::array<QLineEdit*, 5>;
+void makeVatSummary(Form& form, VatColumn& code, VatColumn& taxable, VatColumn& tax,
+                    VatColumn* description = nullptr);
+// The summary laid out under its `captions`, one a column; `tight` puts 4
+// pixels between columns and 2 between rows.
+QGridLayout* vatSummaryGrid(QWidget* parent, const QList<const char*>& captions, const VatColumn& code,
+                            const VatColumn& taxable, const VatColumn& tax, const VatColumn* description,
+                            bool tight);
 
 // The column widths of a document's line grid, in twips after the row
 // selector, each widened to what it holds: today's fonts are wider than the

@@ -65,14 +65,7 @@ fat04::fat04(Context& ctx)
            {&Eanw, "Eanw"}, {&codarw, "codarw"}, {&descrw, "descrw"}, {&quanw, "quanw"}, {&umw, "umw"},
            {&prezzow, "prezzow"}, {&ivaw, "ivaw"}})
     *box = makeLineBox(*this, name);
-  for (int r = 0; r < 5; ++r) {
-    ivaRows[r] = make<QLineEdit>(QStringLiteral("iva%1w").arg(r + 1));
-    impoRows[r] = make<QLineEdit>(QStringLiteral("impo%1w").arg(r + 1));
-    impsRows[r] = make<QLineEdit>(QStringLiteral("imps%1w").arg(r + 1));
-    for (QLineEdit* box : {ivaRows[r], impoRows[r], impsRows[r]}) showOnly(box);
-    impoRows[r]->setAlignment(Qt::AlignRight);
-    impsRows[r]->setAlignment(Qt::AlignRight);
-  }
+  makeVatSummary(*this, ivaRows, impoRows, impsRows);
   for (QLineEdit* box : {desedew, deslisw, desutew, bnsw, quantiw, totscw, timpw, tivaw, totalew}) showOnly(box);
   codlisw->setMaxLength(2);
   DBGrid1 = makeLinesGrid(*this, "DBGrid1", lines_);
@@ -125,18 +118,8 @@ void fat04::layOut() {
                                       {QStringLiteral(" Ns"), bnsw, 45}}));
   page->addLayout(splitButtonRow({Command8, Command3, Command7, Command1}, {}));
   auto* bottom = new QHBoxLayout;
-  auto* summary = new QGridLayout;
-  const char* captions[] = {"Aliq.", "  Imponibile", "  Imposta"};
-  for (int c = 0; c < 3; ++c) summary->addWidget(new QLabel(QString::fromUtf8(captions[c]), this), 0, c);
-  for (int r = 0; r < 5; ++r) {
-    summary->addWidget(ivaRows[r], r + 1, 0);
-    summary->addWidget(impoRows[r], r + 1, 1);
-    summary->addWidget(impsRows[r], r + 1, 2);
-    ivaRows[r]->setFixedWidth(36);
-    impoRows[r]->setFixedWidth(100);
-    impsRows[r]->setFixedWidth(90);
-  }
-  bottom->addLayout(summary);
+  bottom->addLayout(
+      vatSummaryGrid(this, {"Aliq.", "  Imponibile", "  Imposta"}, ivaRows, impoRows, impsRows, nullptr, false));
   for (const auto& [title, box] : std::initializer_list<std::pair<const char*, QLineEdit*>>{
            {"Totale Quantità", quantiw}, {"Totale Sconto", totscw}, {"Tot.Imponibile", timpw},
            {"Totale Iva", tivaw}, {"Totale Fattura", totalew}}) {

@@ -102,16 +102,7 @@ void fat02::buildTotals() {
   tivaw = make<QLineEdit>(QStringLiteral("tivaw"));
   totalew = make<QLineEdit>(QStringLiteral("totalew"));
   showTotalBoxes({quantiw, timplw, tsconw, totscw, timpw, tivaw, totalew});
-  for (int r = 0; r < 5; ++r) {
-    const QString n = QString::number(r + 1);
-    ivaRows[r] = make<QLineEdit>(QStringLiteral("iva%1w").arg(n));
-    impoRows[r] = make<QLineEdit>(QStringLiteral("impo%1w").arg(n));
-    impsRows[r] = make<QLineEdit>(QStringLiteral("imps%1w").arg(n));
-    divaRows[r] = make<QLineEdit>(QStringLiteral("divaw%1").arg(n));
-    for (QLineEdit* box : {ivaRows[r], impoRows[r], impsRows[r], divaRows[r]}) showOnly(box);
-    impoRows[r]->setAlignment(Qt::AlignRight);
-    impsRows[r]->setAlignment(Qt::AlignRight);
-  }
+  makeVatSummary(*this, ivaRows, impoRows, impsRows, &divaRows);
 
   Command1 = pictureButton(*this, "Command1", QStyle::SP_DialogCancelButton, QStringLiteral("Annulla documento"),
                            QStringLiteral("Annulla Doc."));
@@ -170,22 +161,8 @@ void fat02::layOut() {
 
   // The VAT summary beside the totals.
   auto* bottom = new QHBoxLayout;
-  auto* summary = new QGridLayout;
-  summary->setHorizontalSpacing(4);
-  summary->setVerticalSpacing(2);
-  const char* captions[] = {"Iva", "  Imponibile", "  Imposta", "Descrizione"};
-  for (int c = 0; c < 4; ++c) summary->addWidget(new QLabel(QString::fromUtf8(captions[c]), this), 0, c);
-  for (int r = 0; r < 5; ++r) {
-    summary->addWidget(ivaRows[r], r + 1, 0);
-    summary->addWidget(impoRows[r], r + 1, 1);
-    summary->addWidget(impsRows[r], r + 1, 2);
-    summary->addWidget(divaRows[r], r + 1, 3);
-    ivaRows[r]->setFixedWidth(36);
-    impoRows[r]->setFixedWidth(100);
-    impsRows[r]->setFixedWidth(90);
-    divaRows[r]->setFixedWidth(140);
-  }
-  bottom->addLayout(summary);
+  bottom->addLayout(vatSummaryGrid(this, {"Iva", "  Imponibile", "  Imposta", "Descrizione"}, ivaRows, impoRows,
+                                   impsRows, &divaRows, true));
   auto* totals = new QGridLayout;
   const QList<std::pair<const char*, QLineEdit*>> boxes{
       {"Totale Quantità", quantiw}, {"Imponibile ", timplw},    {"Sconti", tsconw},        {"Omaggi", totscw},
