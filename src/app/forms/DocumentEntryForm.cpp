@@ -93,13 +93,18 @@ void DocumentEntryForm::readyNextLine() {
   }
 }
 
-void DocumentEntryForm::readLines(const QString& select, const QString& where, const QString& order,
-                                  const QVariantList& keys) {
+void DocumentEntryForm::readLines(const QString& select, LineKeys keys) {
+  const bool bySeries = keys == LineKeys::WithSeries;
+  const QString where = bySeries ? QStringLiteral(" WHERE codute = ? AND bnumer = ? AND bannoc = ? AND codtipdoc = ?")
+                                 : QStringLiteral(" WHERE codute = ? AND bnumer = ? AND bannoc = ?");
+  const QString order = QStringLiteral(" ORDER BY bannoc, bnumer, bns");
+  QVariantList bound{key_.company, key_.number, key_.year};
+  if (bySeries) bound.append(key_.series);
   WorkingState& ws = ctx_.ws();
   ws.qrysel = select;
   ws.qrywhe = where;
   ws.qryord = order;
-  reloadGrid(*lines_, ctx_.dataDb(), select + where + order, keys);
+  reloadGrid(*lines_, ctx_.dataDb(), select + where + order, bound);
 }
 
 void DocumentEntryForm::closeAndShow(const QString& next) {

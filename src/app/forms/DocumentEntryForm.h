@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QVariantList>
 #include <cstdint>
 
 #include "documents/DocumentTables.h"
@@ -105,10 +104,13 @@ class DocumentEntryForm : public Form {
   // text line with its defaults in the description, an item line in the
   // code.
   void readyNextLine();
-  // The document's lines read into the grid: the query (`select`, `where`,
-  // `order`) kept in the working state (`qrysel`, `qrywhe`, `qryord`) for
-  // the forms that read it again, and run with `keys` bound.
-  void readLines(const QString& select, const QString& where, const QString& order, const QVariantList& keys);
+  // The document's lines read into the grid: `select` over the lines of
+  // key_ (company, number, year and, for the documents numbered by series,
+  // the series; company 0 lists nothing) in line order, the query's parts
+  // kept in the working state (`qrysel`, `qrywhe`, `qryord`) for the forms
+  // that read it again.
+  enum class LineKeys { WithSeries, WithoutSeries };
+  void readLines(const QString& select, LineKeys keys);
   // Closes the form and shows `next` in its place when the program has it
   // (empty: only closes).
   void closeAndShow(const QString& next);

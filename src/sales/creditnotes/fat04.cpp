@@ -40,8 +40,6 @@ const QString kLinesSelect = QStringLiteral(
     "prezzo AS Prezzo, przpro AS PrezzoP, sconto AS Sconto, totrig AS Totale, bannoc AS anno, bnumer AS numero, "
     "codute, colli, iva, unitam, costof, cosmp, scopro, commesso, dsccolore AS colore, taglia AS Taglia, tipmov, "
     "numbo, annobo FROM fatmo");
-const QString kLinesWhere = QStringLiteral(" WHERE codute = ? AND bnumer = ? AND bannoc = ? AND codtipdoc = ?");
-const QString kLinesOrder = QStringLiteral(" ORDER BY bannoc, bnumer, bns");
 constexpr int kLinesShownFromTheTop = 13;
 
 int32_t boxNumber(const QLineEdit* box) { return int32_t(master::wholeNumber(box->text())); }
@@ -336,7 +334,7 @@ void fat04::vedo() {
 
 void fat04::reloadLines() {
   using namespace fat04_form;
-  readLines(kLinesSelect, kLinesWhere, kLinesOrder, {key_.company, key_.number, key_.year, key_.series});
+  readLines(kLinesSelect, LineKeys::WithSeries);
   vedo();
   const int rows = lines_->rowCount();
   if (rows == 0) return;

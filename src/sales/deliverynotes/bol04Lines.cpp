@@ -30,8 +30,6 @@ const QString kLinesSelect = QStringLiteral(
     "colli AS Colli, quantita AS Quantita, prezzo AS Prezzo, sconto AS Sconto, totrig AS Totale, bflag1 AS Stato, "
     "bannoc AS anno, bnumer AS numero, codute, iva AS Iva, unitam, costof, cosmp, scopro, commesso, "
     "dsccolore AS colore, taglia AS Taglia, tipmov, codtipdoc, imballo, przpro AS PrezzoP, bdator FROM bolmo");
-const QString kLinesWhere = QStringLiteral(" WHERE codute = ? AND bnumer = ? AND bannoc = ? AND codtipdoc = ?");
-const QString kLinesOrder = QStringLiteral(" ORDER BY bannoc, bnumer, bns");
 
 // Beyond this many lines the last one is current, so the newest show.
 constexpr int kLinesShownFromTheTop = 13;
@@ -45,7 +43,7 @@ void bol04::vedo() {
 
 void bol04::reloadLines() {
   using namespace bol04_lines;
-  readLines(kLinesSelect, kLinesWhere, kLinesOrder, {key_.company, key_.number, key_.year, key_.series});
+  readLines(kLinesSelect, LineKeys::WithSeries);
   vedo();
 }
 

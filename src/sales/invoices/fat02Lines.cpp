@@ -36,9 +36,6 @@ const QString kLinesSelect = QStringLiteral(
     "unitam AS UM, totrig AS Totale, bflag1 AS Stato, bannoc AS anno, bnumer AS numero, codute, costof, cosmp, "
     "scopro, commesso, dsccolore AS colore, taglia AS Taglia, tipmov, numbo, annobo, codtipdoc, codtipdocbo, "
     "przpro AS PrezzoP FROM fatmo");
-// Bound by company, number, year and series: company 0 lists nothing.
-const QString kLinesWhere = QStringLiteral(" WHERE codute = ? AND bnumer = ? AND bannoc = ? AND codtipdoc = ?");
-const QString kLinesOrder = QStringLiteral(" ORDER BY bannoc, bnumer, bns");
 
 int32_t boxNumber(const QLineEdit* box) { return int32_t(master::wholeNumber(box->text())); }
 
@@ -219,7 +216,7 @@ void fat02::vedo() {
 
 void fat02::reloadLines() {
   using namespace fat02_lines;
-  readLines(kLinesSelect, kLinesWhere, kLinesOrder, {key_.company, key_.number, key_.year, key_.series});
+  readLines(kLinesSelect, LineKeys::WithSeries);
   vedo();
 }
 

@@ -33,8 +33,6 @@ const QString kLinesSelect = QStringLiteral(
     "lotto AS Lotto, colli AS Colli, quantita AS Quantita, prezzo AS Prezzo, sconto AS Sco1, sconto2 AS Sco2, "
     "totrig AS Totale, iva AS Iva, bannoc AS anno, bnumer AS numero, codute, przpro, costof, cosmp, scopro, "
     "commesso, dsccolore AS colore, taglia AS Taglia, tipmov, bflag1 AS Stato, bdator, desgru, desfor FROM movimenti");
-const QString kLinesWhere = QStringLiteral(" WHERE codute = ? AND bnumer = ? AND bannoc = ?");
-const QString kLinesOrder = QStringLiteral(" ORDER BY bannoc, bnumer, bns");
 
 // A page of the grid: the paging buttons move by this many lines.
 constexpr int kPageLines = 14;
@@ -54,7 +52,7 @@ void ven02::vedo() {
 
 void ven02::reloadLines() {
   using namespace ven02_lines;
-  readLines(kLinesSelect, kLinesWhere, kLinesOrder, {key_.company, key_.number, key_.year});
+  readLines(kLinesSelect, LineKeys::WithoutSeries);
   vedo();
 }
 
