@@ -32,6 +32,14 @@ QGroupBox* totalFrame(QWidget* parent, const QString& title, QLineEdit* box) {
   return frame;
 }
 
+QGridLayout* headerGrid() {
+  auto* head = new QGridLayout;
+  head->setHorizontalSpacing(8);
+  return head;
+}
+
+QLabel* headerLabel(QWidget* parent, const char* text) { return new QLabel(QString::fromUtf8(text), parent); }
+
 void addHeaderRow(QGridLayout* head, QWidget* parent, int row, const QString& caption,
                   const QList<HeaderItem>& items) {
   head->addWidget(new QLabel(caption, parent), row, 0);
@@ -54,6 +62,74 @@ QGridLayout* lineEntryRow(QWidget* parent, const QList<LineBox>& boxes) {
     else entry->setColumnStretch(i, 1);
   }
   return entry;
+}
+
+void fixWidths(std::initializer_list<std::pair<QLineEdit*, int>> boxes) {
+  for (const auto& [box, width] : boxes) box->setFixedWidth(width);
+}
+
+void showTotalBoxes(std::initializer_list<QLineEdit*> boxes) {
+  for (QLineEdit* total : boxes) {
+    showOnly(total);
+    total->setAlignment(Qt::AlignRight);
+  }
+}
+
+bool moveOnEnter(QWidget* field, const QList<QPair<QWidget*, QWidget*>>& moves) {
+  for (const auto& [from, to] : moves) {
+    if (field == from) {
+      to->setFocus();
+      return true;
+    }
+  }
+  return false;
+}
+
+QTableView* makeLinesGrid(Form& form, const char* name, GridModel*& lines, const QSet<QString>& dateColumns) {
+  auto* grid = form.make<QTableView>(QString::fromLatin1(name));
+  lines = new GridModel(&form);
+  lines->setObjectName(QStringLiteral("Data1"));
+  lines->setNumberText(fourDecimalNumber);
+  if (!dateColumns.isEmpty()) lines->setDateColumns(dateColumns);
+  setUpGrid(*grid);
+  grid->setModel(lines);
+  return grid;
+}
+
+void makeVatSummary(Form& form, VatColumn& code, VatColumn& taxable, VatColumn& tax, VatColumn* description) {
+  for (int r = 0; r < 5; ++r) {
+    const QString n = QString::number(r + 1);
+    code[r] = form.make<QLineEdit>(QStringLiteral("iva%1w").arg(n));
+    taxable[r] = form.make<QLineEdit>(QStringLiteral("impo%1w").arg(n));
+    tax[r] = form.make<QLineEdit>(QStringLiteral("imps%1w").arg(n));
+    if (description) (*description)[r] = form.make<QLineEdit>(QStringLiteral("divaw%1").arg(n));
+    for (QLineEdit* box : {code[r], taxable[r], tax[r]}) showOnly(box);
+    if (description) showOnly((*description)[r]);
+    taxable[r]->setAlignment(Qt::AlignRight);
+    tax[r]->setAlignment(Qt::AlignRight);
+  }
+}
+
+QGridLayout* vatSummaryGrid(QWidget* parent, const QList<const char*>& captions, const VatColumn& code,
+                            const VatColumn& taxable, const VatColumn& tax, const VatColumn* description,
+                            bool tight) {
+  auto* summary = new QGridLayout;
+  if (tight) {
+    summary->setHorizontalSpacing(4);
+    summary->setVerticalSpacing(2);
+  }
+  for (int c = 0; c < captions.size(); ++c)
+    summary->addWidget(new QLabel(QString::fromUtf8(captions[c]), parent), 0, c);
+  QList<std::pair<const VatColumn*, int>> columns{{&code, 36}, {&taxable, 100}, {&tax, 90}};
+  if (description) columns.append({description, 140});
+  for (int r = 0; r < 5; ++r) {
+    for (int c = 0; c < columns.size(); ++c) {
+      QLineEdit* box = (*columns[c].first)[r];
+      summary->addWidget(box, r + 1, c);
+      box->setFixedWidth(columns[c].second);
+    }
+  }
+  return summary;
 }
 
 namespace document_form_parts {

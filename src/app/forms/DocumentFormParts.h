@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
+#include <QSet>
 #include <QString>
+#include <array>
+#include <initializer_list>
 #include <utility>
 
 class QGridLayout;
+class QLabel;
 class QPushButton;
 class QGroupBox;
 class QLineEdit;
@@ -28,6 +33,10 @@ void showOnly(QLineEdit* box);
 // A total in its titled frame.
 QGroupBox* totalFrame(QWidget* parent, const QString& title, QLineEdit* box);
 
+// The grid a document header's rows go in, and a label inside a row.
+QGridLayout* headerGrid();
+QLabel* headerLabel(QWidget* parent, const char* text);
+
 // One row of a document header: its caption in the first column, then the
 // widgets with their stretch; a label inside the row keeps its distance
 // from the box before it.
@@ -49,6 +58,34 @@ QGridLayout* lineEntryRow(QWidget* parent, const QList<LineBox>& boxes);
 // length and the tip it has in every document form; a number box is
 // right-aligned. A name the table does not know gives a plain box.
 QLineEdit* makeLineBox(Form& form, const char* name);
+
+// Header boxes of a fixed width, each with its own.
+void fixWidths(std::initializer_list<std::pair<QLineEdit*, int>> boxes);
+
+// Totals the user reads: shown only, right-aligned.
+void showTotalBoxes(std::initializer_list<QLineEdit*> boxes);
+
+// Enter in a box that only moves on: the focus goes to the box `moves`
+// pairs it with; false when `field` is none of them.
+bool moveOnEnter(QWidget* field, const QList<QPair<QWidget*, QWidget*>>& moves);
+
+// The grid of a document's lines under its established name (`flex1`,
+// `DBGrid1`) with its model `Data1` (`lines`, owned by the form): amounts
+// with four decimals, the `dateColumns` shown as dates.
+QTableView* makeLinesGrid(Form& form, const char* name, GridModel*& lines, const QSet<QString>& dateColumns = {});
+
+// The VAT summary of an invoice or a credit note: five rows the user
+// reads, the code (`iva1w` ..), the taxable amount (`impo1w` ..) and the
+// tax (`imps1w` ..), right-aligned, and where the form has it the code's
+// description (`divaw1` ..), made row by row.
+using VatColumn = std::array<QLineEdit*, 5>;
+void makeVatSummary(Form& form, VatColumn& code, VatColumn& taxable, VatColumn& tax,
+                    VatColumn* description = nullptr);
+// The summary laid out under its `captions`, one a column; `tight` puts 4
+// pixels between columns and 2 between rows.
+QGridLayout* vatSummaryGrid(QWidget* parent, const QList<const char*>& captions, const VatColumn& code,
+                            const VatColumn& taxable, const VatColumn& tax, const VatColumn* description,
+                            bool tight);
 
 // The column widths of a document's line grid, in twips after the row
 // selector, each widened to what it holds: today's fonts are wider than the

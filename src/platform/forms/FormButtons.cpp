@@ -34,10 +34,14 @@ QLineEdit* displayBox(Form& form, const char* name, int limit) {
 }
 
 QHBoxLayout* buttonRow(const QList<QPushButton*>& buttons, QPushButton* closing) {
+  return splitButtonRow(buttons, {closing});
+}
+
+QHBoxLayout* splitButtonRow(const QList<QPushButton*>& left, const QList<QPushButton*>& right) {
   auto* row = new QHBoxLayout;
-  for (QPushButton* b : buttons) row->addWidget(b);
+  for (QPushButton* b : left) row->addWidget(b);
   row->addStretch(1);
-  row->addWidget(closing);
+  for (QPushButton* b : right) row->addWidget(b);
   return row;
 }
 

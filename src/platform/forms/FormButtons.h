@@ -27,6 +27,9 @@ QLineEdit* displayBox(Form& form, const char* name, int limit = 0);
 
 // A row of buttons: `buttons` from the left, `closing` apart on the right.
 QHBoxLayout* buttonRow(const QList<QPushButton*>& buttons, QPushButton* closing);
+// A row of buttons: `left` from the left, `right` together on the right,
+// the space between them.
+QHBoxLayout* splitButtonRow(const QList<QPushButton*>& left, const QList<QPushButton*>& right);
 
 // The big bold title at the top of a window.
 QLabel* titleLabel(Form& form, const QString& objectName, const QString& text);

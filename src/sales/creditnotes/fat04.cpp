@@ -40,8 +40,6 @@ const QString kLinesSelect = QStringLiteral(
     "prezzo AS Prezzo, przpro AS PrezzoP, sconto AS Sconto, totrig AS Totale, bannoc AS anno, bnumer AS numero, "
     "codute, colli, iva, unitam, costof, cosmp, scopro, commesso, dsccolore AS colore, taglia AS Taglia, tipmov, "
     "numbo, annobo FROM fatmo");
-const QString kLinesWhere = QStringLiteral(" WHERE codute = ? AND bnumer = ? AND bannoc = ? AND codtipdoc = ?");
-const QString kLinesOrder = QStringLiteral(" ORDER BY bannoc, bnumer, bns");
 constexpr int kLinesShownFromTheTop = 13;
 
 int32_t boxNumber(const QLineEdit* box) { return int32_t(master::wholeNumber(box->text())); }
@@ -50,7 +48,10 @@ QString amount(Currency value, const char* pattern) { return formatNumber(value,
 
 }  // namespace fat04_form
 
-fat04::fat04(Context& ctx) : Form(ctx, QStringLiteral("fat04")), ctx_(ctx) {
+fat04::fat04(Context& ctx)
+    : DocumentEntryForm(ctx, QStringLiteral("fat04"),
+                        {callerEntry::fat04, QStringLiteral("Art."), IdleLineButtons::Hidden}) {
+  lineKind_ = QStringLiteral("AR");
   setWindowTitle(QStringLiteral("Gestione Note Credito"));
   for (auto [box, name] : std::initializer_list<std::pair<QLineEdit**, const char*>>{
            {&numerw, "numerw"}, {&dataw, "dataw"}, {&codcliw, "codcliw"}, {&descliw, "descliw"},
@@ -62,22 +63,10 @@ fat04::fat04(Context& ctx) : Form(ctx, QStringLiteral("fat04")), ctx_(ctx) {
            {&Eanw, "Eanw"}, {&codarw, "codarw"}, {&descrw, "descrw"}, {&quanw, "quanw"}, {&umw, "umw"},
            {&prezzow, "prezzow"}, {&ivaw, "ivaw"}})
     *box = makeLineBox(*this, name);
-  for (int r = 0; r < 5; ++r) {
-    ivaRows[r] = make<QLineEdit>(QStringLiteral("iva%1w").arg(r + 1));
-    impoRows[r] = make<QLineEdit>(QStringLiteral("impo%1w").arg(r + 1));
-    impsRows[r] = make<QLineEdit>(QStringLiteral("imps%1w").arg(r + 1));
-    for (QLineEdit* box : {ivaRows[r], impoRows[r], impsRows[r]}) showOnly(box);
-    impoRows[r]->setAlignment(Qt::AlignRight);
-    impsRows[r]->setAlignment(Qt::AlignRight);
-  }
+  makeVatSummary(*this, ivaRows, impoRows, impsRows);
   for (QLineEdit* box : {desedew, deslisw, desutew, bnsw, quantiw, totscw, timpw, tivaw, totalew}) showOnly(box);
   codlisw->setMaxLength(2);
-  DBGrid1 = make<QTableView>(QStringLiteral("DBGrid1"));
-  lines_ = new GridModel(this);
-  lines_->setObjectName(QStringLiteral("Data1"));
-  lines_->setNumberText(fourDecimalNumber);
-  setUpGrid(*DBGrid1);
-  DBGrid1->setModel(lines_);
+  DBGrid1 = makeLinesGrid(*this, "DBGrid1", lines_);
 
   Command1 = commandButton(*this, "Command1", QStringLiteral("Ricalcola Totali"));
   Command2 = pictureButton(*this, "Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
@@ -107,17 +96,14 @@ fat04::fat04(Context& ctx) : Form(ctx, QStringLiteral("fat04")), ctx_(ctx) {
 
 void fat04::layOut() {
   auto* page = new QVBoxLayout(this);
-  auto* head = new QGridLayout;
-  head->setHorizontalSpacing(8);
-  const auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
+  auto* head = headerGrid();
   addHeaderRow(head, this, 0, QStringLiteral("Numero"),
-               {{numerw, 0}, {label("Data"), 0}, {dataw, 0}, {label("Società"), 0}, {desutew, 2}});
+               {{numerw, 0}, {headerLabel(this, "Data"), 0}, {dataw, 0}, {headerLabel(this, "Società"), 0},
+                {desutew, 2}});
   addHeaderRow(head, this, 1, QStringLiteral("Cliente"),
-               {{codcliw, 0}, {descliw, 3}, {label("Lis."), 0}, {codlisw, 0}, {deslisw, 2}});
+               {{codcliw, 0}, {descliw, 3}, {headerLabel(this, "Lis."), 0}, {codlisw, 0}, {deslisw, 2}});
   addHeaderRow(head, this, 2, QStringLiteral("Sede "), {{codsedw, 0}, {desedew, 3}, {new QWidget(this), 3}});
-  for (const auto& [box, width] : std::initializer_list<std::pair<QLineEdit*, int>>{
-           {numerw, 80}, {dataw, 95}, {codcliw, 80}, {codsedw, 80}, {codlisw, 36}})
-    box->setFixedWidth(width);
+  fixWidths({{numerw, 80}, {dataw, 95}, {codcliw, 80}, {codsedw, 80}, {codlisw, 36}});
   page->addLayout(head);
   page->addWidget(DBGrid1, 1);
   page->addLayout(lineEntryRow(this, {{QStringLiteral(" Codice Ean"), Eanw, 120},
@@ -128,23 +114,10 @@ void fat04::layOut() {
                                       {QStringLiteral("Prezzo"), prezzow, 90},
                                       {QStringLiteral("Iva"), ivaw, 36},
                                       {QStringLiteral(" Ns"), bnsw, 45}}));
-  auto* lineButtons = new QHBoxLayout;
-  for (QPushButton* b : {Command8, Command3, Command7, Command1}) lineButtons->addWidget(b);
-  lineButtons->addStretch(1);
-  page->addLayout(lineButtons);
+  page->addLayout(splitButtonRow({Command8, Command3, Command7, Command1}, {}));
   auto* bottom = new QHBoxLayout;
-  auto* summary = new QGridLayout;
-  const char* captions[] = {"Aliq.", "  Imponibile", "  Imposta"};
-  for (int c = 0; c < 3; ++c) summary->addWidget(new QLabel(QString::fromUtf8(captions[c]), this), 0, c);
-  for (int r = 0; r < 5; ++r) {
-    summary->addWidget(ivaRows[r], r + 1, 0);
-    summary->addWidget(impoRows[r], r + 1, 1);
-    summary->addWidget(impsRows[r], r + 1, 2);
-    ivaRows[r]->setFixedWidth(36);
-    impoRows[r]->setFixedWidth(100);
-    impsRows[r]->setFixedWidth(90);
-  }
-  bottom->addLayout(summary);
+  bottom->addLayout(
+      vatSummaryGrid(this, {"Aliq.", "  Imponibile", "  Imposta"}, ivaRows, impoRows, impsRows, nullptr, false));
   for (const auto& [title, box] : std::initializer_list<std::pair<const char*, QLineEdit*>>{
            {"Totale Quantità", quantiw}, {"Totale Sconto", totscw}, {"Tot.Imponibile", timpw},
            {"Totale Iva", tivaw}, {"Totale Fattura", totalew}}) {
@@ -154,10 +127,7 @@ void fat04::layOut() {
   }
   bottom->addStretch(1);
   page->addLayout(bottom);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  for (QPushButton* b : {Command6, Command5, Command4, Command2}) buttons->addWidget(b);
-  page->addLayout(buttons);
+  page->addLayout(splitButtonRow({}, {Command6, Command5, Command4, Command2}));
   resize(1100, 700);
 }
 
@@ -169,7 +139,7 @@ void fat04::onLoad() {
   ws.clisel = 0;
   ws.sedsel = 0;
   ws.rigsel = 0;
-  tiprig_ = QStringLiteral("AR");
+  lineKind_ = QStringLiteral("AR");
   db::Database* data = ctx_.dataDb();
   QString series = ws.numsel.trimmed();
   if (data) {
@@ -294,25 +264,12 @@ bool fat04::f3Pressed(QWidget* field) {
     ws.dclisel = descliw->text();
     openLookup(QStringLiteral("cli04"));
   } else if (field == codarw) {
-    ws.nrdoc = fat04_form::boxNumber(numerw);
-    ws.artsel = codarw->text();
-    ws.lisatt = codlisw->text();
-    openLookup(QStringLiteral("Art14"));
-  } else if (field == ivaw) {
-    openLookup(QStringLiteral("ali02"));
+    lookUpItem(fat04_form::boxNumber(numerw));
   } else {
-    return false;
+    return DocumentEntryForm::f3Pressed(field);
   }
   return true;
 }
-
-bool fat04::f4Pressed(QWidget* field) {
-  if (field != codarw) return false;
-  openSoldItemCard(*this, ctx_.ws(), codarw->text());
-  return true;
-}
-
-void fat04::openLookup(const QString& form) { openLookupFor(forms(), ctx_.ws(), callerEntry::fat04, form); }
 
 bool fat04::dear() {
   db::Database* data = ctx_.dataDb();
@@ -346,7 +303,7 @@ bool fat04::carica() {
   r.header.priceList = codlisw->text();
   r.header.documentType = ws.docsel.trimmed();
   r.header.clerk = ws.comatt;
-  r.textLine = tiprig_ == QStringLiteral("NO");
+  r.textLine = lineKind_ == QStringLiteral("NO");
   r.takenBack = ws.rigsel;
   r.entry = {codarw->text(), Eanw->text(), descrw->text(), quanw->text(), umw->text(), prezzow->text(), ivaw->text()};
   r.customerDiscount = ws.scosel;
@@ -355,15 +312,7 @@ bool fat04::carica() {
     held_ = r.header.key.number;
     key_.number = held_;
     clearLine();
-    if (tiprig_ == QStringLiteral("NO")) {
-      ivaw->setText(QStringLiteral("0"));
-      prezzow->setText(QStringLiteral("0"));
-      umw->setText(QStringLiteral("PZ"));
-      quanw->setText(QStringLiteral("0"));
-      descrw->setFocus();
-    } else {
-      codarw->setFocus();
-    }
+    readyNextLine();
   } else {
     const documents::LineRefusal refusal = creditNoteLineRefusal(result.outcome);
     if (refusal.notice) messages().info(refusal.message);
@@ -385,12 +334,7 @@ void fat04::vedo() {
 
 void fat04::reloadLines() {
   using namespace fat04_form;
-  WorkingState& ws = ctx_.ws();
-  ws.qrysel = kLinesSelect;
-  ws.qrywhe = kLinesWhere;
-  ws.qryord = kLinesOrder;
-  reloadGrid(*lines_, ctx_.dataDb(), kLinesSelect + kLinesWhere + kLinesOrder,
-             {key_.company, key_.number, key_.year, key_.series});
+  readLines(kLinesSelect, LineKeys::WithSeries);
   vedo();
   const int rows = lines_->rowCount();
   if (rows == 0) return;
@@ -438,11 +382,6 @@ void fat04::clearLine() {
   showLineButtons(false);
 }
 
-void fat04::showLineButtons(bool shown) {
-  Command3->setVisible(shown);
-  Command7->setVisible(shown);
-}
-
 void fat04::takeBackLine(int row) {
   if (row < 0 || row >= lines_->rowCount()) return;
   WorkingState& ws = ctx_.ws();
@@ -459,7 +398,7 @@ void fat04::takeBackLine(int row) {
   ws.artsel = codarw->text();
   ws.eansel = Eanw->text();
   ws.qtavec = Currency::fromVariant(gridValue(*lines_, row, QStringLiteral("Quantita")));
-  tiprig_ = takenLineKind(*lines_, row);
+  lineKind_ = takenLineKind(*lines_, row);
   paintNoteButton();
   chiaro();
   codarw->setFocus();
@@ -472,31 +411,16 @@ void fat04::annulla() {
 }
 
 void fat04::switchNote() {
-  if (tiprig_ == QStringLiteral("AR")) {
-    tiprig_ = QStringLiteral("NO");
-    ivaw->setText(QStringLiteral("0"));
-    prezzow->setText(QStringLiteral("0"));
-    umw->setText(QStringLiteral("PZ"));
-    quanw->setText(QStringLiteral("0"));
-    descrw->setFocus();
-    chiaro();
-    paintFieldBase(descrw, Form::yellow());
+  if (lineKind_ == QStringLiteral("AR")) {
+    lineKind_ = QStringLiteral("NO");
+    textLineDefaults();
+    waitIn(descrw, Form::yellow());
   } else {
-    tiprig_ = QStringLiteral("AR");
+    lineKind_ = QStringLiteral("AR");
     for (QLineEdit* box : {ivaw, quanw, prezzow, umw}) box->clear();
-    codarw->setFocus();
-    chiaro();
-    paintFieldBase(codarw, Form::yellow());
+    waitIn(codarw, Form::yellow());
   }
   paintNoteButton();
-}
-
-void fat04::paintNoteButton() {
-  QPalette p = Command8->palette();
-  const bool text = tiprig_ == QStringLiteral("NO");
-  p.setColor(QPalette::Button, text ? Form::yellow() : QColor(255, 255, 192));
-  Command8->setPalette(p);
-  Command8->setText(text ? QStringLiteral("Art.") : QStringLiteral("Note"));
 }
 
 void fat04::cancellaRiga() {

@@ -3,19 +3,11 @@
 #include <QString>
 #include <array>
 
-#include "documents/DocumentTables.h"
-#include "platform/forms/Form.h"
+#include "app/forms/DocumentEntryForm.h"
 
-class QLineEdit;
-class QPushButton;
 class QTableView;
 
-namespace orva {
-
-class Context;
-class GridModel;
-
-namespace sales {
+namespace orva::sales {
 
 struct CreditNoteTotals;
 
@@ -24,45 +16,23 @@ struct CreditNoteTotals;
 // into stock, the VAT breakdown is the credit note's own, and the
 // collection is registered as money paid back. Opened by the invoice entry
 // ("Note Credito") on the next number of the series, or on `nrdoc`.
-class fat04 : public Form {
+// Besides the frame's boxes: "Numero", "Data" (as typed), "Cliente",
+// "Sede ", "Lis."; the totals "Totale Quantità" and "Totale Sconto";
+// Command1 "Ricalcola Totali", Command2 exit, Command3 "Cancella riga",
+// Command4 print, Command5 "Pagamento con Assegno", Command6 delete the
+// credit note, Command7 "Annulla", Command8 "Note" / "Art.".
+class fat04 : public DocumentEntryForm {
  public:
   explicit fat04(Context& ctx);
 
-  QLineEdit* numerw;   // "Numero"
-  QLineEdit* dataw;    // "Data", as typed
-  QLineEdit* codcliw;  // "Cliente"
-  QLineEdit* descliw;
-  QLineEdit* codsedw;  // "Sede "
-  QLineEdit* desedew;
-  QLineEdit* codlisw;  // "Lis."
-  QLineEdit* deslisw;
   QLineEdit* desutew;  // "Società"
 
-  QLineEdit* Eanw;
-  QLineEdit* codarw;
-  QLineEdit* descrw;
-  QLineEdit* quanw;
-  QLineEdit* umw;
-  QLineEdit* prezzow;
-  QLineEdit* ivaw;
-  QLineEdit* bnsw;
   QTableView* DBGrid1;
 
-  QLineEdit* quantiw;  // "Totale Quantità"
-  QLineEdit* totscw;   // "Totale Sconto"
   QLineEdit* timpw;    // "Tot.Imponibile"
   QLineEdit* tivaw;    // "Totale Iva"
   QLineEdit* totalew;  // "Totale Fattura"
   std::array<QLineEdit*, 5> ivaRows, impoRows, impsRows;
-
-  QPushButton* Command1;  // "Ricalcola Totali"
-  QPushButton* Command2;  // exit
-  QPushButton* Command3;  // "Cancella riga"
-  QPushButton* Command4;  // print
-  QPushButton* Command5;  // "Pagamento con Assegno"
-  QPushButton* Command6;  // delete the credit note
-  QPushButton* Command7;  // "Annulla"
-  QPushButton* Command8;  // "Note" / "Art."
 
   void anagr();
   void ctrnum();
@@ -80,29 +50,19 @@ class fat04 : public Form {
   void uscita();
 
   const documents::DocumentKey& noteKey() const { return key_; }
-  const QString& lineKind() const { return tiprig_; }
 
  protected:
   void onLoad() override;
   bool enterPressed(QWidget* field) override;
   bool f3Pressed(QWidget* field) override;
-  bool f4Pressed(QWidget* field) override;
 
  private:
   void layOut();
   void reloadLines();
   void showTotals(const CreditNoteTotals& totals);
   void clearLine();
-  void showLineButtons(bool shown);
-  void paintNoteButton();
-  void openLookup(const QString& form);
 
-  Context& ctx_;
-  GridModel* lines_;
-  documents::DocumentKey key_;
   int32_t held_ = 0;
-  QString tiprig_ = QStringLiteral("AR");
 };
 
-}  // namespace sales
-}  // namespace orva
+}  // namespace orva::sales

@@ -31,7 +31,9 @@
 
 namespace orva::sales {
 
-bol04::bol04(Context& ctx) : Form(ctx, QStringLiteral("bol04")), ctx_(ctx) {
+bol04::bol04(Context& ctx)
+    : DocumentEntryForm(ctx, QStringLiteral("bol04"),
+                        {callerEntry::bol04, QStringLiteral("Note"), IdleLineButtons::Hidden}) {
   buildHeader();
   buildLines();
   layOut();
@@ -84,22 +86,13 @@ void bol04::buildLines() {
   showOnly(bnsw);
   for (QLineEdit* centred : {umw, Lottow, Statow}) centred->setAlignment(Qt::AlignCenter);
 
-  flex1 = make<QTableView>(QStringLiteral("flex1"));
-  lines_ = new GridModel(this);
-  lines_->setObjectName(QStringLiteral("Data1"));
-  lines_->setNumberText(fourDecimalNumber);
-  lines_->setDateColumns({QStringLiteral("bdator")});
-  setUpGrid(*flex1);
-  flex1->setModel(lines_);
+  flex1 = makeLinesGrid(*this, "flex1", lines_, {QStringLiteral("bdator")});
 
   quantiw = make<QLineEdit>(QStringLiteral("quantiw"));
   imporw = make<QLineEdit>(QStringLiteral("imporw"));
   totscw = make<QLineEdit>(QStringLiteral("totscw"));
   impnew = make<QLineEdit>(QStringLiteral("impnew"));
-  for (QLineEdit* total : {quantiw, imporw, totscw, impnew}) {
-    showOnly(total);
-    total->setAlignment(Qt::AlignRight);
-  }
+  showTotalBoxes({quantiw, imporw, totscw, impnew});
 
   Command1 = commandButton(*this, "Command1", QStringLiteral("Fattura"));
   Command2 = pictureButton(*this, "Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
@@ -118,22 +111,18 @@ void bol04::layOut() {
   auto* page = new QVBoxLayout(this);
 
   // The header: a label, then the row's boxes; the first boxes line up.
-  auto* head = new QGridLayout;
-  head->setHorizontalSpacing(8);
-  const auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
+  auto* head = headerGrid();
   addHeaderRow(head, this, 0, QStringLiteral("Numero"),
-               {{numerw, 0}, {label("Data DDT"), 0}, {dataw, 0}, {label("Tipo documento"), 0}, {tipnumw, 0},
-                {tipdocw, 1}});
+               {{numerw, 0}, {headerLabel(this, "Data DDT"), 0}, {dataw, 0}, {headerLabel(this, "Tipo documento"), 0},
+                {tipnumw, 0}, {tipdocw, 1}});
   addHeaderRow(head, this, 1, QStringLiteral("Cliente"),
-               {{codcliw, 0}, {descliw, 3}, {label("Listino"), 0}, {codlisw, 0}, {deslisw, 2}, {label("CodPag"), 0},
-                {codpagw, 0}});
+               {{codcliw, 0}, {descliw, 3}, {headerLabel(this, "Listino"), 0}, {codlisw, 0}, {deslisw, 2},
+                {headerLabel(this, "CodPag"), 0}, {codpagw, 0}});
   addHeaderRow(head, this, 2, QStringLiteral("Sede "),
-               {{codsedw, 0}, {desedew, 3}, {indsedw, 3}, {label("Cod.fattur."), 0}, {codfattw, 1}});
+               {{codsedw, 0}, {desedew, 3}, {indsedw, 3}, {headerLabel(this, "Cod.fattur."), 0}, {codfattw, 1}});
   addHeaderRow(head, this, 3, QStringLiteral("Trasportatore"), {{codtraw, 0}, {destraw, 3}, {new QWidget(this), 4}});
-  for (const auto& [box, width] : std::initializer_list<std::pair<QLineEdit*, int>>{
-           {numerw, 80}, {dataw, 95}, {tipnumw, 36}, {codcliw, 80}, {codsedw, 80}, {codtraw, 80},
-           {codlisw, 36}, {codpagw, 60}})
-    box->setFixedWidth(width);
+  fixWidths({{numerw, 80}, {dataw, 95}, {tipnumw, 36}, {codcliw, 80}, {codsedw, 80}, {codtraw, 80}, {codlisw, 36},
+             {codpagw, 60}});
   page->addLayout(head);
 
   page->addWidget(flex1, 1);
@@ -152,11 +141,7 @@ void bol04::layOut() {
                                       {QStringLiteral("St"), Statow, 30},
                                       {QStringLiteral(" Ns"), bnsw, 45}}));
 
-  auto* lineButtons = new QHBoxLayout;
-  for (QPushButton* b : {Command8, Command3, Command7}) lineButtons->addWidget(b);
-  lineButtons->addStretch(1);
-  lineButtons->addWidget(Command5);
-  page->addLayout(lineButtons);
+  page->addLayout(splitButtonRow({Command8, Command3, Command7}, {Command5}));
 
   auto* bottom = new QHBoxLayout;
   for (const auto& [title, box] : std::initializer_list<std::pair<const char*, QLineEdit*>>{
@@ -192,7 +177,7 @@ void bol04::onLoad() {
   ws.agesel = 0;
   ws.trasel = 0;
   openNote();
-  tiprig_ = QStringLiteral("AR");
+  lineKind_ = QStringLiteral("AR");
   paintNoteButton();
   showDocumentType();
   if (key_.number == 0) {
@@ -266,11 +251,6 @@ void bol04::showDocumentType() {
   stockSwitch_ = ws.magatt.trimmed();
 }
 
-void bol04::showLineButtons(bool shown) {
-  Command3->setVisible(shown);
-  Command7->setVisible(shown);
-}
-
 bool bol04::eventFilter(QObject* watched, QEvent* event) {
   if (watched == codcliw && event->type() == QEvent::MouseButtonDblClick) {
     ctx_.ws().clisel = 0;
@@ -282,14 +262,9 @@ bool bol04::eventFilter(QObject* watched, QEvent* event) {
 
 bool bol04::enterPressed(QWidget* field) {
   // Boxes whose Enter only moves on.
-  const QList<QPair<QWidget*, QWidget*>> moves{{numerw, dataw}, {descliw, codsedw}, {Lottow, colliw},
-                                              {colliw, quanw},  {descrw, quanw},   {scow, ivaw}};
-  for (const auto& [from, to] : moves) {
-    if (field == from) {
-      to->setFocus();
-      return false;
-    }
-  }
+  if (moveOnEnter(field, {{numerw, dataw}, {descliw, codsedw}, {Lottow, colliw},
+                          {colliw, quanw}, {descrw, quanw}, {scow, ivaw}}))
+    return false;
   if (field == dataw) {
     dateConfirmed();
   } else if (field == codcliw) {
@@ -332,27 +307,16 @@ bool bol04::f3Pressed(QWidget* field) {
     ws.trasel = int32_t(master::wholeNumber(codtraw->text()));
     openAgentLookup(ctx_, agentCallerEntry::bol04, formName());
   } else if (field == codarw) {
-    ws.nrdoc = int32_t(master::wholeNumber(numerw->text()));
-    ws.artsel = codarw->text();
-    ws.lisatt = codlisw->text();
-    openLookup(QStringLiteral("Art14"));
-  } else if (field == ivaw) {
-    openLookup(QStringLiteral("ali02"));
+    lookUpItem(int32_t(master::wholeNumber(numerw->text())));
   } else {
-    return false;
+    return DocumentEntryForm::f3Pressed(field);
   }
   return true;
 }
 
 bool bol04::f4Pressed(QWidget* field) {
-  WorkingState& ws = ctx_.ws();
-  if (field == codtraw) {
-    openAgentCard(ctx_, codtraw->text());
-  } else if (field == codarw) {
-    openSoldItemCard(*this, ws, codarw->text());
-  } else {
-    return false;
-  }
+  if (field != codtraw) return DocumentEntryForm::f4Pressed(field);
+  openAgentCard(ctx_, codtraw->text());
   return true;
 }
 
@@ -361,8 +325,6 @@ bool bol04::f12Pressed(QWidget* field) {
   uscita();
   return true;
 }
-
-void bol04::openLookup(const QString& form) { openLookupFor(forms(), ctx_.ws(), callerEntry::bol04, form); }
 
 bool bol04::editable() {
   if (documents::isEditableNote(state_)) return true;
@@ -392,9 +354,7 @@ void bol04::blocca() {
     reportFailedWrite(WriteAction::Save, data, refusal);
     return;
   }
-  FormRegistry& registry = forms();
-  close();
-  if (registry.has(QStringLiteral("bol10"))) registry.show(QStringLiteral("bol10"));
+  closeAndShow(QStringLiteral("bol10"));
 }
 
 // The dialogs that follow find the note on screen in the working state:
@@ -424,10 +384,7 @@ void bol04::fattura() {
 }
 
 void bol04::uscita() {
-  FormRegistry& registry = forms();
-  const bool backToSelection = ctx_.ws().selbol == "S";
-  close();
-  if (backToSelection && registry.has(QStringLiteral("bol05"))) registry.show(QStringLiteral("bol05"));
+  closeAndShow(ctx_.ws().selbol == "S" ? QStringLiteral("bol05") : QString());
 }
 
 }  // namespace orva::sales

@@ -30,11 +30,6 @@ const QString kLinesSelect = QStringLiteral(
     "colli AS Colli, quantita AS Quantita, prezzo AS Prezzo, sconto AS Sconto, totrig AS Totale, bflag1 AS Stato, "
     "bannoc AS anno, bnumer AS numero, codute, iva AS Iva, unitam, costof, cosmp, scopro, commesso, "
     "dsccolore AS colore, taglia AS Taglia, tipmov, codtipdoc, imballo, przpro AS PrezzoP, bdator FROM bolmo");
-const QString kLinesWhere = QStringLiteral(" WHERE codute = ? AND bnumer = ? AND bannoc = ? AND codtipdoc = ?");
-const QString kLinesOrder = QStringLiteral(" ORDER BY bannoc, bnumer, bns");
-
-// The background of the "Note" button: yellow while text lines are typed.
-const QColor kItemLinesButton(255, 255, 192);
 
 // Beyond this many lines the last one is current, so the newest show.
 constexpr int kLinesShownFromTheTop = 13;
@@ -48,12 +43,7 @@ void bol04::vedo() {
 
 void bol04::reloadLines() {
   using namespace bol04_lines;
-  WorkingState& ws = ctx_.ws();
-  ws.qrysel = kLinesSelect;
-  ws.qrywhe = kLinesWhere;
-  ws.qryord = kLinesOrder;
-  reloadGrid(*lines_, ctx_.dataDb(), kLinesSelect + kLinesWhere + kLinesOrder,
-             {key_.company, key_.number, key_.year, key_.series});
+  readLines(kLinesSelect, LineKeys::WithSeries);
   vedo();
 }
 
@@ -124,7 +114,7 @@ bool bol04::carica() {
   NoteLineRequest request;
   request.header = {{key_.company, key_.year, ws.nrdoc, key_.series}, key_.number, state_,
                     headerFields(date.value_or(QDate()))};
-  request.textLine = tiprig_ == QStringLiteral("NO");
+  request.textLine = lineKind_ == QStringLiteral("NO");
   request.takenBack = ws.rigsel;
   request.numberFromCounter = key_.number == 0;
   request.entry = {codarw->text(), Eanw->text(),  descrw->text(), umw->text(),  Lottow->text(), colliw->text(),
@@ -141,7 +131,7 @@ bool bol04::carica() {
     headerSaved(result.number, *date);
     ws.rigatt = result.lineNo;
     clearLine();
-    (tiprig_ == QStringLiteral("AR") ? codarw : descrw)->setFocus();
+    (lineKind_ == QStringLiteral("AR") ? codarw : descrw)->setFocus();
   } else {
     refuseLine(result);
   }
@@ -204,13 +194,7 @@ void bol04::takeBackLine(int row) {
   ws.artsel = codarw->text();
   ws.eansel = Eanw->text();
   ws.artvec = codarw->text();
-  tiprig_ = takenLineKind(*lines_, row);
-  paintNoteButton();
-  chiaro();
-  showLineButtons(true);
-  QLineEdit* first = tiprig_ == QStringLiteral("NO") ? descrw : codarw;
-  first->setFocus();
-  paintFieldBase(first, highlightColour());
+  lineTakenBack(row);
 }
 
 void bol04::annulla() {
@@ -224,28 +208,18 @@ void bol04::annulla() {
 void bol04::switchNote() {
   WorkingState& ws = ctx_.ws();
   ws.eansel = "";
-  if (tiprig_ == QStringLiteral("AR")) {
-    tiprig_ = QStringLiteral("NO");
+  if (lineKind_ == QStringLiteral("AR")) {
+    lineKind_ = QStringLiteral("NO");
     for (QLineEdit* box : {ivaw, prezzow, quanw}) box->setText(QStringLiteral("0"));
     umw->setText(QStringLiteral(".."));
     Eanw->clear();
-    descrw->setFocus();
-    chiaro();
-    paintFieldBase(descrw, highlightColour());
+    waitIn(descrw, highlightColour());
   } else {
-    tiprig_ = QStringLiteral("AR");
+    lineKind_ = QStringLiteral("AR");
     for (QLineEdit* box : {ivaw, quanw, prezzow}) box->clear();
     codarw->setFocus();
   }
   paintNoteButton();
-}
-
-void bol04::paintNoteButton() {
-  QPalette p = Command8->palette();
-  p.setColor(QPalette::Button,
-             tiprig_ == QStringLiteral("NO") ? Form::yellow() : bol04_lines::kItemLinesButton);
-  Command8->setPalette(p);
-  Command8->setText(QStringLiteral("Note"));
 }
 
 void bol04::cancellaRiga() {

@@ -37,7 +37,10 @@ int32_t boxNumber(const QLineEdit* box) { return int32_t(master::wholeNumber(box
 
 }  // namespace fat02_frame
 
-fat02::fat02(Context& ctx) : Form(ctx, QStringLiteral("fat02")), ctx_(ctx) {
+fat02::fat02(Context& ctx)
+    : DocumentEntryForm(ctx, QStringLiteral("fat02"),
+                        {callerEntry::fat02, QStringLiteral("Ins.Note"), IdleLineButtons::Disabled}) {
+  lineKind_ = QStringLiteral("AR");
   buildHeader();
   buildLines();
   buildTotals();
@@ -87,12 +90,7 @@ void fat02::buildLines() {
   showOnly(bnsw);
   for (QLineEdit* centred : {umw, ivaw, Statow}) centred->setAlignment(Qt::AlignCenter);
 
-  flex1 = make<QTableView>(QStringLiteral("flex1"));
-  lines_ = new GridModel(this);
-  lines_->setObjectName(QStringLiteral("Data1"));
-  lines_->setNumberText(fourDecimalNumber);
-  setUpGrid(*flex1);
-  flex1->setModel(lines_);
+  flex1 = makeLinesGrid(*this, "flex1", lines_);
 }
 
 void fat02::buildTotals() {
@@ -103,20 +101,8 @@ void fat02::buildTotals() {
   timpw = make<QLineEdit>(QStringLiteral("timpw"));
   tivaw = make<QLineEdit>(QStringLiteral("tivaw"));
   totalew = make<QLineEdit>(QStringLiteral("totalew"));
-  for (QLineEdit* total : {quantiw, timplw, tsconw, totscw, timpw, tivaw, totalew}) {
-    showOnly(total);
-    total->setAlignment(Qt::AlignRight);
-  }
-  for (int r = 0; r < 5; ++r) {
-    const QString n = QString::number(r + 1);
-    ivaRows[r] = make<QLineEdit>(QStringLiteral("iva%1w").arg(n));
-    impoRows[r] = make<QLineEdit>(QStringLiteral("impo%1w").arg(n));
-    impsRows[r] = make<QLineEdit>(QStringLiteral("imps%1w").arg(n));
-    divaRows[r] = make<QLineEdit>(QStringLiteral("divaw%1").arg(n));
-    for (QLineEdit* box : {ivaRows[r], impoRows[r], impsRows[r], divaRows[r]}) showOnly(box);
-    impoRows[r]->setAlignment(Qt::AlignRight);
-    impsRows[r]->setAlignment(Qt::AlignRight);
-  }
+  showTotalBoxes({quantiw, timplw, tsconw, totscw, timpw, tivaw, totalew});
+  makeVatSummary(*this, ivaRows, impoRows, impsRows, &divaRows);
 
   Command1 = pictureButton(*this, "Command1", QStyle::SP_DialogCancelButton, QStringLiteral("Annulla documento"),
                            QStringLiteral("Annulla Doc."));
@@ -146,20 +132,16 @@ void fat02::buildTotals() {
 
 void fat02::layOut() {
   auto* page = new QVBoxLayout(this);
-  auto* head = new QGridLayout;
-  head->setHorizontalSpacing(8);
-  const auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
+  auto* head = headerGrid();
   addHeaderRow(head, this, 0, QStringLiteral("Tipo Documento"),
-               {{tipnumw, 0}, {tipdocw, 2}, {label("Numero e Data"), 0}, {numerw, 0}, {dataw, 0}, {label("Bolli"), 0},
-                {bolliw, 0}});
+               {{tipnumw, 0}, {tipdocw, 2}, {headerLabel(this, "Numero e Data"), 0}, {numerw, 0}, {dataw, 0},
+                {headerLabel(this, "Bolli"), 0}, {bolliw, 0}});
   addHeaderRow(head, this, 1, QStringLiteral("Cliente"),
-               {{codcliw, 0}, {descliw, 3}, {label("Listino"), 0}, {codlisw, 0}, {deslisw, 2}});
+               {{codcliw, 0}, {descliw, 3}, {headerLabel(this, "Listino"), 0}, {codlisw, 0}, {deslisw, 2}});
   addHeaderRow(head, this, 2, QStringLiteral("Sede di Consegna"), {{codsedw, 0}, {desedew, 3}, {desede2w, 3}});
   addHeaderRow(head, this, 3, QStringLiteral("Trasportatore"), {{codtraw, 0}, {destraw, 3}, {new QWidget(this), 3}});
-  for (const auto& [box, width] : std::initializer_list<std::pair<QLineEdit*, int>>{
-           {tipnumw, 36}, {numerw, 80}, {dataw, 95}, {bolliw, 80}, {codcliw, 80}, {codlisw, 36}, {codsedw, 80},
-           {codtraw, 80}})
-    box->setFixedWidth(width);
+  fixWidths({{tipnumw, 36}, {numerw, 80}, {dataw, 95}, {bolliw, 80}, {codcliw, 80}, {codlisw, 36}, {codsedw, 80},
+             {codtraw, 80}});
   page->addLayout(head);
   page->addWidget(flex1, 1);
   page->addLayout(lineEntryRow(this, {{QStringLiteral(" Codice"), codarw, 120},
@@ -175,29 +157,12 @@ void fat02::layOut() {
                                       {QStringLiteral("Iva"), ivaw, 36},
                                       {QStringLiteral("St"), Statow, 30},
                                       {QStringLiteral(" Ns"), bnsw, 45}}));
-  auto* lineButtons = new QHBoxLayout;
-  for (QPushButton* b : {Command8, Command3, Command7}) lineButtons->addWidget(b);
-  lineButtons->addStretch(1);
-  page->addLayout(lineButtons);
+  page->addLayout(splitButtonRow({Command8, Command3, Command7}, {}));
 
   // The VAT summary beside the totals.
   auto* bottom = new QHBoxLayout;
-  auto* summary = new QGridLayout;
-  summary->setHorizontalSpacing(4);
-  summary->setVerticalSpacing(2);
-  const char* captions[] = {"Iva", "  Imponibile", "  Imposta", "Descrizione"};
-  for (int c = 0; c < 4; ++c) summary->addWidget(new QLabel(QString::fromUtf8(captions[c]), this), 0, c);
-  for (int r = 0; r < 5; ++r) {
-    summary->addWidget(ivaRows[r], r + 1, 0);
-    summary->addWidget(impoRows[r], r + 1, 1);
-    summary->addWidget(impsRows[r], r + 1, 2);
-    summary->addWidget(divaRows[r], r + 1, 3);
-    ivaRows[r]->setFixedWidth(36);
-    impoRows[r]->setFixedWidth(100);
-    impsRows[r]->setFixedWidth(90);
-    divaRows[r]->setFixedWidth(140);
-  }
-  bottom->addLayout(summary);
+  bottom->addLayout(vatSummaryGrid(this, {"Iva", "  Imponibile", "  Imposta", "Descrizione"}, ivaRows, impoRows,
+                                   impsRows, &divaRows, true));
   auto* totals = new QGridLayout;
   const QList<std::pair<const char*, QLineEdit*>> boxes{
       {"Totale Quantità", quantiw}, {"Imponibile ", timplw},    {"Sconti", tsconw},        {"Omaggi", totscw},
@@ -209,11 +174,8 @@ void fat02::layOut() {
   bottom->addLayout(totals, 1);
   page->addLayout(bottom);
 
-  auto* buttons = new QHBoxLayout;
-  for (QPushButton* b : {Command12, Command11, Command4, Command13}) buttons->addWidget(b);
-  buttons->addStretch(1);
-  for (QPushButton* b : {Command10, Command1, Command6, Command5, Command9, Command2}) buttons->addWidget(b);
-  page->addLayout(buttons);
+  page->addLayout(splitButtonRow({Command12, Command11, Command4, Command13},
+                                 {Command10, Command1, Command6, Command5, Command9, Command2}));
   resize(1220, 760);
 }
 
@@ -248,7 +210,7 @@ void fat02::onLoad() {
   ws.sedsel = 0;
   ws.agesel = 0;
   ws.lisatt = "";
-  tiporig_ = QStringLiteral("AR");
+  lineKind_ = QStringLiteral("AR");
   openInvoice();
   showDocumentType();
   tipnumw->setText(key_.series);
@@ -340,14 +302,8 @@ std::optional<QDate> fat02::typedDate() const {
 }
 
 bool fat02::enterPressed(QWidget* field) {
-  const QList<QPair<QWidget*, QWidget*>> moves{{numerw, dataw}, {descliw, codarw}, {Lottow, colliw},
-                                              {colliw, quanw},  {descrw, quanw}};
-  for (const auto& [from, to] : moves) {
-    if (field == from) {
-      to->setFocus();
-      return false;
-    }
-  }
+  if (moveOnEnter(field, {{numerw, dataw}, {descliw, codarw}, {Lottow, colliw}, {colliw, quanw}, {descrw, quanw}}))
+    return false;
   if (field == dataw) {
     if (const std::optional<QDate> date = typedDate()) dataw->setText(formatDate(*date));
     if (creot() || typedDate()) codcliw->setFocus();
@@ -392,14 +348,9 @@ bool fat02::f3Pressed(QWidget* field) {
     ws.trasel = fat02_frame::boxNumber(codtraw);
     openLookup(QStringLiteral("tra04"));
   } else if (field == codarw) {
-    ws.nrdoc = fat02_frame::boxNumber(numerw);
-    ws.artsel = codarw->text();
-    ws.lisatt = codlisw->text();
-    openLookup(QStringLiteral("Art14"));
-  } else if (field == ivaw) {
-    openLookup(QStringLiteral("ali02"));
+    lookUpItem(fat02_frame::boxNumber(numerw));
   } else {
-    return false;
+    return DocumentEntryForm::f3Pressed(field);
   }
   return true;
 }
@@ -412,23 +363,17 @@ bool fat02::f4Pressed(QWidget* field) {
   } else if (field == codtraw) {
     ws.trasel = fat02_frame::boxNumber(codtraw);
     if (forms().has(QStringLiteral("tra01"))) forms().show(QStringLiteral("tra01"));
-  } else if (field == codarw) {
-    openSoldItemCard(*this, ws, codarw->text());
   } else {
-    return false;
+    return DocumentEntryForm::f4Pressed(field);
   }
   return true;
 }
 
 bool fat02::f12Pressed(QWidget* field) {
   if (field != codarw) return false;
-  FormRegistry& registry = forms();
-  close();
-  if (registry.has(QStringLiteral("fat01"))) registry.show(QStringLiteral("fat01"));
+  closeAndShow(QStringLiteral("fat01"));
   return true;
 }
-
-void fat02::openLookup(const QString& form) { openLookupFor(forms(), ctx_.ws(), callerEntry::fat02, form); }
 
 // ---- Commands ----------------------------------------------------------
 
@@ -533,10 +478,7 @@ void fat02::uscita() {
   WorkingState& ws = ctx_.ws();
   ws.nrdoc = 0;
   ws.clisel = 0;
-  const bool backToSelection = ws.dasel == "S";
-  FormRegistry& registry = forms();
-  close();
-  if (backToSelection && registry.has(QStringLiteral("fat03"))) registry.show(QStringLiteral("fat03"));
+  closeAndShow(ws.dasel == "S" ? QStringLiteral("fat03") : QString());
 }
 
 }  // namespace orva::sales

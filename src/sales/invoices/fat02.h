@@ -5,20 +5,12 @@
 #include <array>
 #include <optional>
 
-#include "documents/DocumentTables.h"
+#include "app/forms/DocumentEntryForm.h"
 #include "documents/FieldValues.h"
-#include "platform/forms/Form.h"
 
-class QLineEdit;
-class QPushButton;
 class QTableView;
 
-namespace orva {
-
-class Context;
-class GridModel;
-
-namespace sales {
+namespace orva::sales {
 
 struct InvoiceLineResult;
 struct InvoiceTotals;
@@ -32,47 +24,33 @@ enum class InvoiceHeaderOutcome;
 // confirmed and with every line; each confirmed line is written with its
 // stock, last price and the VAT summary. The form reads its boxes, calls
 // the invoice's logic (src/sales/invoices/) and shows what it answers.
-class fat02 : public Form {
+// Besides the frame's boxes: "Numero e Data", "Cliente" (F3 the look-up,
+// F4 the card), "Listino" (shown), "Sede di Consegna" (F3 the customer's
+// sites).
+class fat02 : public DocumentEntryForm {
  public:
   explicit fat02(Context& ctx);
 
   // Header.
   QLineEdit* tipnumw;   // "Tipo Documento": the series, shown
   QLineEdit* tipdocw;   //   the type's description, shown
-  QLineEdit* numerw;    // "Numero e Data"
-  QLineEdit* dataw;
-  QLineEdit* codcliw;   // "Cliente": F3 the look-up, F4 the card
-  QLineEdit* descliw;
-  QLineEdit* codlisw;   // "Listino", shown
-  QLineEdit* deslisw;
-  QLineEdit* codsedw;   // "Sede di Consegna": F3 the customer's sites
-  QLineEdit* desedew;
   QLineEdit* desede2w;
   QLineEdit* codtraw;   // "Trasportatore": F3 the look-up, F4 the card
   QLineEdit* destraw;
   QLineEdit* bolliw;    // "Bolli": Enter recomputes the totals
 
   // The line being entered.
-  QLineEdit* codarw;
-  QLineEdit* Eanw;
-  QLineEdit* descrw;
   QLineEdit* Lottow;
   QLineEdit* colliw;
-  QLineEdit* quanw;
-  QLineEdit* umw;
-  QLineEdit* prezzow;
   QLineEdit* scow;
   QLineEdit* sco2w;
-  QLineEdit* ivaw;
   QLineEdit* Statow;
-  QLineEdit* bnsw;
   QTableView* flex1;
 
-  // Totals and the VAT summary (rows 1 to 5).
-  QLineEdit* quantiw;
+  // Totals after "Totale Quantità" and "Omaggi" (the frame's quantiw,
+  // totscw), and the VAT summary (rows 1 to 5).
   QLineEdit* timplw;
   QLineEdit* tsconw;
-  QLineEdit* totscw;
   QLineEdit* timpw;
   QLineEdit* tivaw;
   QLineEdit* totalew;
@@ -81,14 +59,9 @@ class fat02 : public Form {
   std::array<QLineEdit*, 5> impsRows;   // imps1w .. imps5w
   std::array<QLineEdit*, 5> divaRows;   // divaw1 .. divaw5
 
-  QPushButton* Command1;   // annul
-  QPushButton* Command2;   // exit
-  QPushButton* Command3;   // "Cancella riga"
-  QPushButton* Command4;   // "Nuova Fattura"
-  QPushButton* Command5;   // cheque payment print
-  QPushButton* Command6;   // delete the invoice
-  QPushButton* Command7;   // "Annulla"
-  QPushButton* Command8;   // "Note"
+  // Command1 annul; Command2 exit; Command3 "Cancella riga"; Command4
+  // "Nuova Fattura"; Command5 cheque payment print; Command6 delete the
+  // invoice; Command7 "Annulla"; Command8 "Note".
   QPushButton* Command9;   // print: the finishing dialog
   QPushButton* Command10;  // lock / unlock
   QPushButton* Command11;  // next invoice
@@ -116,7 +89,6 @@ class fat02 : public Form {
   void uscita();
 
   const documents::DocumentKey& invoiceKey() const { return key_; }
-  const QString& lineKind() const { return tiporig_; }
 
  protected:
   void onLoad() override;
@@ -150,26 +122,17 @@ class fat02 : public Form {
   void reloadLines();
   void showTotals(const InvoiceTotals& totals);
   void showStoredSummary();
-  void showLineButtons(bool shown);
-  void paintNoteButton();
-  void openLookup(const QString& form);
   bool confirmLocked();
   void reopenOn(int32_t number);
   bool supplierParty() const;
 
-  Context& ctx_;
-  GridModel* lines_;
-  // The invoice shown: company, year, series and number; held_ is the
-  // number under which it has a header (0 until a new one is written).
-  documents::DocumentKey key_;
+  // key_ is the invoice shown; held_ the number under which it has a
+  // header (0 until a new one is written).
   int32_t held_ = 0;
   QString docType_;
   QString stockSwitch_;
   QString typeStampDuty_;  // the type's `bolli`
   bool negativeQuantities_ = false;
-  // "AR" while item lines are typed, "NO" for a text line.
-  QString tiporig_ = QStringLiteral("AR");
 };
 
-}  // namespace sales
-}  // namespace orva
+}  // namespace orva::sales

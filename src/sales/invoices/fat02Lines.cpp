@@ -36,11 +36,6 @@ const QString kLinesSelect = QStringLiteral(
     "unitam AS UM, totrig AS Totale, bflag1 AS Stato, bannoc AS anno, bnumer AS numero, codute, costof, cosmp, "
     "scopro, commesso, dsccolore AS colore, taglia AS Taglia, tipmov, numbo, annobo, codtipdoc, codtipdocbo, "
     "przpro AS PrezzoP FROM fatmo");
-// Bound by company, number, year and series: company 0 lists nothing.
-const QString kLinesWhere = QStringLiteral(" WHERE codute = ? AND bnumer = ? AND bannoc = ? AND codtipdoc = ?");
-const QString kLinesOrder = QStringLiteral(" ORDER BY bannoc, bnumer, bns");
-
-const QColor kItemLinesButton(255, 255, 192);
 
 int32_t boxNumber(const QLineEdit* box) { return int32_t(master::wholeNumber(box->text())); }
 
@@ -221,12 +216,7 @@ void fat02::vedo() {
 
 void fat02::reloadLines() {
   using namespace fat02_lines;
-  WorkingState& ws = ctx_.ws();
-  ws.qrysel = kLinesSelect;
-  ws.qrywhe = kLinesWhere;
-  ws.qryord = kLinesOrder;
-  reloadGrid(*lines_, ctx_.dataDb(), kLinesSelect + kLinesWhere + kLinesOrder,
-             {key_.company, key_.number, key_.year, key_.series});
+  readLines(kLinesSelect, LineKeys::WithSeries);
   vedo();
 }
 
@@ -284,7 +274,7 @@ bool fat02::carica() {
   r.header.lastInvoiceDate = ws.datult;
   r.header.fields = headerFields();
   r.dateText = date ? formatDate(*date) : dataw->text();
-  r.textLine = tiporig_ == QStringLiteral("NO");
+  r.textLine = lineKind_ == QStringLiteral("NO");
   r.takenBack = ws.rigsel;
   r.entry = {codarw->text(), Eanw->text(), descrw->text(), Lottow->text(), colliw->text(), quanw->text(),
              umw->text(),    prezzow->text(), scow->text(), sco2w->text(), ivaw->text(),   Statow->text()};
@@ -303,8 +293,8 @@ bool fat02::carica() {
   if (written) {
     headerWritten(r.header.key.number);
     ws.rigatt = result.lineNo;
-    const bool textLine = tiporig_ == QStringLiteral("NO");
-    tiporig_ = QStringLiteral("AR");
+    const bool textLine = lineKind_ == QStringLiteral("NO");
+    lineKind_ = QStringLiteral("AR");
     clearLine();
     paintNoteButton();
     if (textLine) paintFieldBase(descrw, Form::lightGrey());
@@ -345,11 +335,6 @@ void fat02::clearLine() {
   showLineButtons(false);
 }
 
-void fat02::showLineButtons(bool shown) {
-  Command3->setEnabled(shown);
-  Command7->setEnabled(shown);
-}
-
 void fat02::takeBackLine(int row) {
   if (row < 0 || row >= lines_->rowCount()) return;
   WorkingState& ws = ctx_.ws();
@@ -373,13 +358,7 @@ void fat02::takeBackLine(int row) {
   ws.artsel = codarw->text();
   ws.eansel = Eanw->text();
   ws.artvec = codarw->text();
-  tiporig_ = takenLineKind(*lines_, row);
-  paintNoteButton();
-  chiaro();
-  showLineButtons(true);
-  QLineEdit* first = tiporig_ == QStringLiteral("NO") ? descrw : codarw;
-  first->setFocus();
-  paintFieldBase(first, highlightColour());
+  lineTakenBack(row);
 }
 
 void fat02::annulla() {
@@ -396,28 +375,19 @@ void fat02::annulla() {
 
 // "Note": with the item box empty the line becomes a text line.
 void fat02::switchNote() {
-  if (tiporig_ != QStringLiteral("AR")) return;
+  if (lineKind_ != QStringLiteral("AR")) return;
   if (codarw->text().isEmpty()) {
-    tiporig_ = QStringLiteral("NO");
+    lineKind_ = QStringLiteral("NO");
     ivaw->clear();
     umw->clear();
     prezzow->setText(QStringLiteral("0"));
     quanw->setText(QStringLiteral("0"));
   }
-  descrw->setFocus();
-  chiaro();
-  paintFieldBase(descrw, Form::yellow());
+  waitIn(descrw, Form::yellow());
   QPalette p = Command8->palette();
   p.setColor(QPalette::Button, Form::yellow());
   Command8->setPalette(p);
   Command8->setText(QStringLiteral("Ins.Note"));
-}
-
-void fat02::paintNoteButton() {
-  QPalette p = Command8->palette();
-  p.setColor(QPalette::Button, tiporig_ == QStringLiteral("NO") ? Form::yellow() : fat02_lines::kItemLinesButton);
-  Command8->setPalette(p);
-  Command8->setText(tiporig_ == QStringLiteral("NO") ? QStringLiteral("Ins.Note") : QStringLiteral("Note"));
 }
 
 void fat02::cancellaRiga() {

@@ -31,7 +31,9 @@
 
 namespace orva::sales {
 
-ven02::ven02(Context& ctx) : Form(ctx, QStringLiteral("ven02")), ctx_(ctx) {
+ven02::ven02(Context& ctx)
+    : DocumentEntryForm(ctx, QStringLiteral("ven02"),
+                        {callerEntry::ven02, QStringLiteral("Art."), IdleLineButtons::Disabled}) {
   buildHeader();
   buildLines();
   layOut();
@@ -84,13 +86,7 @@ void ven02::buildLines() {
   for (QLineEdit* number : {sco2w, giacw}) number->setAlignment(Qt::AlignRight);
   for (QLineEdit* centred : {umw, Statow, ivaw}) centred->setAlignment(Qt::AlignCenter);
 
-  flex1 = make<QTableView>(QStringLiteral("flex1"));
-  lines_ = new GridModel(this);
-  lines_->setObjectName(QStringLiteral("Data1"));
-  lines_->setNumberText(fourDecimalNumber);
-  lines_->setDateColumns({QStringLiteral("bdator")});
-  setUpGrid(*flex1);
-  flex1->setModel(lines_);
+  flex1 = makeLinesGrid(*this, "flex1", lines_, {QStringLiteral("bdator")});
 
   totcolw = entryBox(*this, "totcolw", 0);
   quantiw = entryBox(*this, "quantiw", 0);
@@ -100,10 +96,7 @@ void ven02::buildLines() {
   totivaw = entryBox(*this, "totivaw", 0);
   totalew = entryBox(*this, "totalew", 0);
   perscow = entryBox(*this, "perscow", 8);
-  for (QLineEdit* total : {totcolw, quantiw, totimpw, totscw, impnew, totivaw, totalew}) {
-    showOnly(total);
-    total->setAlignment(Qt::AlignRight);
-  }
+  showTotalBoxes({totcolw, quantiw, totimpw, totscw, impnew, totivaw, totalew});
   perscow->setAlignment(Qt::AlignRight);
   QPalette red = totalew->palette();
   red.setColor(QPalette::Text, Qt::red);
@@ -136,19 +129,15 @@ void ven02::buildLines() {
 
 void ven02::layOut() {
   auto* page = new QVBoxLayout(this);
-  auto* head = new QGridLayout;
-  head->setHorizontalSpacing(8);
-  const auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
+  auto* head = headerGrid();
   addHeaderRow(head, this, 0, QStringLiteral("Numero e Data"),
-               {{numerw, 0}, {dataw, 0}, {label("Trasportatore"), 0}, {codtraw, 0}, {destraw, 3}});
+               {{numerw, 0}, {dataw, 0}, {headerLabel(this, "Trasportatore"), 0}, {codtraw, 0}, {destraw, 3}});
   addHeaderRow(head, this, 1, QStringLiteral("Cliente"),
-               {{codcliw, 0}, {descliw, 3}, {label("Listino"), 0}, {codlisw, 0}, {deslisw, 2}});
+               {{codcliw, 0}, {descliw, 3}, {headerLabel(this, "Listino"), 0}, {codlisw, 0}, {deslisw, 2}});
   addHeaderRow(head, this, 2, QStringLiteral("Sede di Consegna"),
                {{codsedw, 0}, {desedew, 2}, {desede2w, 2}, {telefonow, 1}});
   addHeaderRow(head, this, 3, QString(), {{new QWidget(this), 0}, {indsedw, 3}, {locsedw, 2}});
-  for (const auto& [b, width] : std::initializer_list<std::pair<QLineEdit*, int>>{
-           {numerw, 80}, {dataw, 95}, {codcliw, 80}, {codsedw, 80}, {codtraw, 80}, {codlisw, 36}})
-    b->setFixedWidth(width);
+  fixWidths({{numerw, 80}, {dataw, 95}, {codcliw, 80}, {codsedw, 80}, {codtraw, 80}, {codlisw, 36}});
   page->addLayout(head);
   page->addWidget(flex1, 1);
   page->addLayout(lineEntryRow(this, {{QStringLiteral(" Codice"), codarw, 120},
@@ -165,11 +154,8 @@ void ven02::layOut() {
                                       {QStringLiteral("St"), Statow, 30},
                                       {QStringLiteral("Giac"), giacw, 70},
                                       {QStringLiteral(" Ns"), bnsw, 40}}));
-  auto* lineButtons = new QHBoxLayout;
-  for (QPushButton* b : {Command8, Command3, Command7, Command13, Command14, Command15, Command16}) lineButtons->addWidget(b);
-  lineButtons->addStretch(1);
-  lineButtons->addWidget(Command10);
-  page->addLayout(lineButtons);
+  page->addLayout(
+      splitButtonRow({Command8, Command3, Command7, Command13, Command14, Command15, Command16}, {Command10}));
   auto* totals = new QHBoxLayout;
   for (const auto& [title, b] : std::initializer_list<std::pair<const char*, QLineEdit*>>{
            {"Colli", totcolw}, {"Quantità", quantiw}, {"Importo", totimpw}, {"Sconto", totscw},
@@ -178,11 +164,7 @@ void ven02::layOut() {
     totals->addWidget(totalFrame(this, QString::fromUtf8(title), b), b == totalew ? 2 : 1);
   }
   page->addLayout(totals);
-  auto* commands = new QHBoxLayout;
-  for (QPushButton* b : {Command1, Command5, Command2, Command12}) commands->addWidget(b);
-  commands->addStretch(1);
-  for (QPushButton* b : {Command4, Command11, Command6, Command9}) commands->addWidget(b);
-  page->addLayout(commands);
+  page->addLayout(splitButtonRow({Command1, Command5, Command2, Command12}, {Command4, Command11, Command6, Command9}));
   resize(1220, 720);
 }
 
@@ -223,7 +205,7 @@ void ven02::onLoad() {
   ws.dclisel = "";
   ws.dsedsel = "";
   ws.statosel = " ";
-  tipatt_ = QStringLiteral("AR");
+  lineKind_ = QStringLiteral("AR");
   rigini_ = 0;
   perscow->clear();
   openOrder();
@@ -291,13 +273,7 @@ bool ven02::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool ven02::enterPressed(QWidget* field) {
-  const QList<QPair<QWidget*, QWidget*>> moves{{Lottow, colliw}, {colliw, quanw}, {descrw, quanw}, {sco2w, ivaw}};
-  for (const auto& [from, to] : moves) {
-    if (field == from) {
-      to->setFocus();
-      return false;
-    }
-  }
+  if (moveOnEnter(field, {{Lottow, colliw}, {colliw, quanw}, {descrw, quanw}, {sco2w, ivaw}})) return false;
   if (field == numerw) numberConfirmed();
   else if (field == dataw) dateConfirmed();
   else if (field == codcliw) customerConfirmed();
@@ -345,10 +321,8 @@ bool ven02::f3Pressed(QWidget* field) {
     ws.artsel = QString::number(master::wholeNumber(codarw->text()));
     ws.lisatt = codlisw->text();
     openLookup(QStringLiteral("Art14"));
-  } else if (field == ivaw) {
-    openLookup(QStringLiteral("ali02"));
   } else {
-    return false;
+    return DocumentEntryForm::f3Pressed(field);
   }
   return true;
 }
@@ -361,24 +335,18 @@ bool ven02::f4Pressed(QWidget* field) {
   } else if (field == codtraw) {
     ws.trasel = int32_t(master::wholeNumber(codtraw->text()));
     if (forms().has(QStringLiteral("tra01"))) forms().show(QStringLiteral("tra01"));
-  } else if (field == codarw) {
-    openSoldItemCard(*this, ws, codarw->text());
   } else {
-    return false;
+    return DocumentEntryForm::f4Pressed(field);
   }
   return true;
 }
 
 bool ven02::f12Pressed(QWidget* field) {
   if (field != codarw) return false;
-  FormRegistry& registry = forms();
-  close();
   // The counter sales are a later part of the program.
-  if (registry.has(QStringLiteral("ven03"))) registry.show(QStringLiteral("ven03"));
+  closeAndShow(QStringLiteral("ven03"));
   return true;
 }
-
-void ven02::openLookup(const QString& form) { openLookupFor(forms(), ctx_.ws(), callerEntry::ven02, form); }
 
 bool ven02::orderSaved() {
   if (key_.number != 0) return true;

@@ -4,21 +4,13 @@
 #include <QString>
 #include <optional>
 
-#include "documents/DocumentTables.h"
+#include "app/forms/DocumentEntryForm.h"
 #include "documents/FieldValues.h"
-#include "platform/forms/Form.h"
 #include "platform/types/Currency.h"
 
-class QLineEdit;
-class QPushButton;
 class QTableView;
 
-namespace orva {
-
-class Context;
-class GridModel;
-
-namespace sales {
+namespace orva::sales {
 
 struct OrderLineResult;
 
@@ -33,19 +25,16 @@ struct OrderLineResult;
 // applyOrderDiscount, the split and the deletion) and shows what it
 // answers; it hands the order on to a delivery note (`bol01`), an invoice
 // (`bol02`) or a supplier order (`vindo05`) by name.
-class ven02 : public Form {
+// Besides the frame's boxes: "Numero" (empty until a new order is saved; a
+// number on file opens that order), "Data", the customer (F3 the look-up,
+// F4 or a double click the card; F3 in its name the look-up by name),
+// "Listino" (shown) and the delivery site (F3 the customer's sites), with
+// its name, second name, address, town and phone shown.
+class ven02 : public DocumentEntryForm {
  public:
   explicit ven02(Context& ctx);
 
   // Header.
-  QLineEdit* numerw;     // "Numero": empty until a new order is saved; a number on file opens that order
-  QLineEdit* dataw;      // "Data"
-  QLineEdit* codcliw;    // customer: F3 the look-up, F4 or a double click the card
-  QLineEdit* descliw;    //   its name; F3 the look-up by name
-  QLineEdit* codlisw;    // "Listino", shown
-  QLineEdit* deslisw;    //   its name, shown
-  QLineEdit* codsedw;    // delivery site: F3 the customer's sites
-  QLineEdit* desedew;    //   name, second name, address, town and phone, shown
   QLineEdit* desede2w;
   QLineEdit* indsedw;
   QLineEdit* locsedw;
@@ -54,44 +43,31 @@ class ven02 : public Form {
   QLineEdit* destraw;    //   its name, shown
 
   // The line being entered.
-  QLineEdit* codarw;     // " Codice": F3 the item look-up, F4 the item card, F12 leaves
-  QLineEdit* Eanw;       // "  Ean": the barcode variant sold
-  QLineEdit* descrw;     // " Descrizione Articolo"
-  QLineEdit* umw;        // "UM"
   QLineEdit* Lottow;     // "Lotto"
   QLineEdit* colliw;     // "Colli"
-  QLineEdit* quanw;      // " Qua.tà"
-  QLineEdit* prezzow;    // "Prezzo V."
   QLineEdit* scow;       // "Scon."
   QLineEdit* sco2w;      // "Scon.": the second discount, stored and never applied
-  QLineEdit* ivaw;       // "Iva": F3 the VAT look-up
   QLineEdit* Statow;     // "St": V sale, O free goods, S goods discount
   QLineEdit* giacw;      // "Giac": stock on hand, shown
-  QLineEdit* bnsw;       // " Ns": the line taken back, shown
   QTableView* flex1;     // the order's lines
 
-  // Totals.
+  // Totals, with the frame's "Quantità" (quantiw) and "Sconto" (totscw).
   QLineEdit* totcolw;    // "Colli"
-  QLineEdit* quantiw;    // "Quantità"
   QLineEdit* totimpw;    // "Importo"
-  QLineEdit* totscw;     // "Sconto"
   QLineEdit* impnew;     // "Importo Netto"
   QLineEdit* totivaw;    // "Totale Iva"
   QLineEdit* perscow;    // "Sconto": a discount for every line of the order
   QLineEdit* totalew;    // "Importo Totale"
 
-  QPushButton* Command1;   // "BOLLA": a delivery note from the order
-  QPushButton* Command5;   // "Bolla di carico": a van's loading note from it
-  QPushButton* Command2;   // "FATTURA": an immediate invoice from it
+  // Command1 "BOLLA": a delivery note from the order; Command5 "Bolla di
+  // carico": a van's loading note from it; Command2 "FATTURA": an immediate
+  // invoice from it; Command4 "Stampa": the order print (after the
+  // perishable split); Command6 "Elimina": the whole order; Command8 "Note"
+  // / "Art."; Command3 "Cancella riga"; Command7 "Annulla operaz.".
   QPushButton* Command12;  // a supplier order from it
-  QPushButton* Command4;   // "Stampa": the order print (after the perishable split)
   QPushButton* Command11;  // "Preventivo": the quote printout
-  QPushButton* Command6;   // "Elimina": the whole order
   QPushButton* Command9;   // exit
   QPushButton* Command10;  // "B/N": never enabled
-  QPushButton* Command8;   // "Note" / "Art."
-  QPushButton* Command3;   // "Cancella riga"
-  QPushButton* Command7;   // "Annulla operaz."
   QPushButton* Command13;  // the previous page of lines
   QPushButton* Command14;  // the next page of lines
   QPushButton* Command15;  // "Da Listino": the sale pick grid
@@ -125,8 +101,6 @@ class ven02 : public Form {
 
   // The number under which the order has a header; 0 for a new one.
   int32_t orderNumber() const { return key_.number; }
-  // "AR" while item lines are typed, "NO" for text lines.
-  const QString& lineKind() const { return tipatt_; }
 
  protected:
   void onLoad() override;
@@ -148,7 +122,6 @@ class ven02 : public Form {
   void customerConfirmed();
   void siteConfirmed();
   void carrierConfirmed();
-  void openLookup(const QString& form);
   documents::FieldValues headerFields(const QDate& date) const;
   std::optional<QDate> typedDate() const;
   void headerSaved(int32_t number);
@@ -156,23 +129,16 @@ class ven02 : public Form {
   void clearLine();
   void refuseLine(const OrderLineResult& result);
   void reloadLines();
-  void showLineButtons(bool enabled);
-  void paintNoteButton();
   bool orderSaved();
   // The print of one order (`stampa`): the order print form's layout.
   void printOrder(int32_t number);
   // The working state the hand-offs read: the order, its year, customer.
   void handOrderOn();
 
-  Context& ctx_;
-  GridModel* lines_;
-  documents::DocumentKey key_;
-  QString tipatt_;        // "AR" item line, "NO" text line
   QString bofacli_;       // the customer's delivery mode: "B" note, "F" invoice
   QString artrig_;        // item of the line taken back
   Currency collirig_;     // its packages
   int rigini_ = 0;        // first line of the page shown
 };
 
-}  // namespace sales
-}  // namespace orva
+}  // namespace orva::sales

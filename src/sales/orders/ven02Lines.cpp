@@ -33,10 +33,6 @@ const QString kLinesSelect = QStringLiteral(
     "lotto AS Lotto, colli AS Colli, quantita AS Quantita, prezzo AS Prezzo, sconto AS Sco1, sconto2 AS Sco2, "
     "totrig AS Totale, iva AS Iva, bannoc AS anno, bnumer AS numero, codute, przpro, costof, cosmp, scopro, "
     "commesso, dsccolore AS colore, taglia AS Taglia, tipmov, bflag1 AS Stato, bdator, desgru, desfor FROM movimenti");
-const QString kLinesWhere = QStringLiteral(" WHERE codute = ? AND bnumer = ? AND bannoc = ?");
-const QString kLinesOrder = QStringLiteral(" ORDER BY bannoc, bnumer, bns");
-
-const QColor kItemLinesButton(255, 255, 192);
 
 // A page of the grid: the paging buttons move by this many lines.
 constexpr int kPageLines = 14;
@@ -56,12 +52,7 @@ void ven02::vedo() {
 
 void ven02::reloadLines() {
   using namespace ven02_lines;
-  WorkingState& ws = ctx_.ws();
-  ws.qrysel = kLinesSelect;
-  ws.qrywhe = kLinesWhere;
-  ws.qryord = kLinesOrder;
-  reloadGrid(*lines_, ctx_.dataDb(), kLinesSelect + kLinesWhere + kLinesOrder,
-             {key_.company, key_.number, key_.year});
+  readLines(kLinesSelect, LineKeys::WithoutSeries);
   vedo();
 }
 
@@ -137,7 +128,7 @@ bool ven02::carica() {
   const int32_t typed = key_.number == 0 ? int32_t(master::wholeNumber(numerw->text())) : key_.number;
   request.header = {orderKey(key_.company, key_.year, typed, key_.series), key_.number,
                     headerFields(date.value_or(QDate()))};
-  request.textLine = tipatt_ == QStringLiteral("NO");
+  request.textLine = lineKind_ == QStringLiteral("NO");
   request.takenBack = ws.rigsel;
   request.takenBackParcels = collirig_;
   request.entry = {codarw->text(), Eanw->text(),    descrw->text(), umw->text(),  Lottow->text(), colliw->text(),
@@ -152,15 +143,7 @@ bool ven02::carica() {
   if (written) {
     if (key_.number == 0) headerSaved(result.number);
     clearLine();
-    if (tipatt_ == QStringLiteral("NO")) {
-      ivaw->setText(QStringLiteral("0"));
-      prezzow->setText(QStringLiteral("0"));
-      umw->setText(QStringLiteral("PZ"));
-      quanw->setText(QStringLiteral("0"));
-      descrw->setFocus();
-    } else {
-      codarw->setFocus();
-    }
+    readyNextLine();
     rigini_ = result.lineNo / ven02_lines::kPageLines * ven02_lines::kPageLines;
   } else {
     refuseLine(result);
@@ -200,11 +183,6 @@ void ven02::clearLine() {
   showLineButtons(false);
 }
 
-void ven02::showLineButtons(bool enabled) {
-  Command3->setEnabled(enabled);
-  Command7->setEnabled(enabled);
-}
-
 void ven02::takeBackLine(int row) {
   if (row < 0 || row >= lines_->rowCount()) return;
   WorkingState& ws = ctx_.ws();
@@ -229,13 +207,7 @@ void ven02::takeBackLine(int row) {
   artrig_ = codarw->text();
   ws.artsel = codarw->text();
   ws.eansel = Eanw->text();
-  tipatt_ = takenLineKind(*lines_, row);
-  paintNoteButton();
-  chiaro();
-  showLineButtons(true);
-  QLineEdit* first = tipatt_ == QStringLiteral("NO") ? descrw : codarw;
-  first->setFocus();
-  paintFieldBase(first, highlightColour());
+  lineTakenBack(row);
 }
 
 // The line being entered is dropped; the line taken back stays as stored.
@@ -250,33 +222,23 @@ void ven02::annulla() {
 }
 
 void ven02::switchNote() {
-  if (tipatt_ == QStringLiteral("AR")) {
+  if (lineKind_ == QStringLiteral("AR")) {
     if (!codarw->text().isEmpty()) {
       messages().info(kMsgOrderNoteNeedsNoItem);
       return;
     }
-    tipatt_ = QStringLiteral("NO");
+    lineKind_ = QStringLiteral("NO");
     ivaw->setText(QStringLiteral("  "));
     prezzow->clear();
     umw->setText(QStringLiteral(" "));
     quanw->clear();
-    descrw->setFocus();
-    chiaro();
-    paintFieldBase(descrw, highlightColour());
+    waitIn(descrw, highlightColour());
   } else {
-    tipatt_ = QStringLiteral("AR");
+    lineKind_ = QStringLiteral("AR");
     for (QLineEdit* b : {ivaw, quanw, prezzow, umw}) b->clear();
     codarw->setFocus();
   }
   paintNoteButton();
-}
-
-void ven02::paintNoteButton() {
-  const bool text = tipatt_ == QStringLiteral("NO");
-  QPalette p = Command8->palette();
-  p.setColor(QPalette::Button, text ? Form::yellow() : ven02_lines::kItemLinesButton);
-  Command8->setPalette(p);
-  Command8->setText(text ? QStringLiteral("Art.") : QStringLiteral("Note"));
 }
 
 void ven02::cancellaRiga() {

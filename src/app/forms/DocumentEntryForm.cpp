@@ -1,0 +1,117 @@
+#include "app/forms/DocumentEntryForm.h"
+
+#include <QColor>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+
+#include "app/Context.h"
+#include "app/company/FieldColour.h"
+#include "app/forms/DocumentFormParts.h"
+#include "master/lookup/CallerRegister.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/QueryGrid.h"
+
+namespace orva {
+
+namespace document_entry_form {
+
+// The background of "Note" while item lines are typed.
+const QColor kItemLinesButton(255, 255, 192);
+
+}  // namespace document_entry_form
+
+DocumentEntryForm::DocumentEntryForm(Context& ctx, const QString& name, const Frame& frame)
+    : Form(ctx, name), ctx_(ctx), frame_(frame) {}
+
+bool DocumentEntryForm::f3Pressed(QWidget* field) {
+  if (field != ivaw) return false;
+  openLookup(QStringLiteral("ali02"));
+  return true;
+}
+
+bool DocumentEntryForm::f4Pressed(QWidget* field) {
+  if (field != codarw) return false;
+  openSoldItemCard(*this, ctx_.ws(), codarw->text());
+  return true;
+}
+
+void DocumentEntryForm::openLookup(const QString& form) { openLookupFor(forms(), ctx_.ws(), frame_.caller, form); }
+
+void DocumentEntryForm::lookUpItem(int32_t number) {
+  WorkingState& ws = ctx_.ws();
+  ws.nrdoc = number;
+  ws.artsel = codarw->text();
+  ws.lisatt = codlisw->text();
+  openLookup(QStringLiteral("Art14"));
+}
+
+void DocumentEntryForm::showLineButtons(bool shown) {
+  for (QPushButton* b : {Command3, Command7}) {
+    if (frame_.idleButtons == IdleLineButtons::Hidden) b->setVisible(shown);
+    else b->setEnabled(shown);
+  }
+}
+
+void DocumentEntryForm::paintNoteButton() {
+  const bool text = lineKind_ == QStringLiteral("NO");
+  QPalette p = Command8->palette();
+  p.setColor(QPalette::Button, text ? Form::yellow() : document_entry_form::kItemLinesButton);
+  Command8->setPalette(p);
+  Command8->setText(text ? frame_.textLinesCaption : QStringLiteral("Note"));
+}
+
+void DocumentEntryForm::lineTakenBack(int row) {
+  lineKind_ = takenLineKind(*lines_, row);
+  paintNoteButton();
+  chiaro();
+  showLineButtons(true);
+  QLineEdit* first = lineKind_ == QStringLiteral("NO") ? descrw : codarw;
+  first->setFocus();
+  paintFieldBase(first, highlightColour());
+}
+
+void DocumentEntryForm::waitIn(QLineEdit* box, const QColor& colour) {
+  box->setFocus();
+  chiaro();
+  paintFieldBase(box, colour);
+}
+
+void DocumentEntryForm::textLineDefaults() {
+  ivaw->setText(QStringLiteral("0"));
+  prezzow->setText(QStringLiteral("0"));
+  umw->setText(QStringLiteral("PZ"));
+  quanw->setText(QStringLiteral("0"));
+}
+
+void DocumentEntryForm::readyNextLine() {
+  if (lineKind_ == QStringLiteral("NO")) {
+    textLineDefaults();
+    descrw->setFocus();
+  } else {
+    codarw->setFocus();
+  }
+}
+
+void DocumentEntryForm::readLines(const QString& select, LineKeys keys) {
+  const bool bySeries = keys == LineKeys::WithSeries;
+  const QString where = bySeries ? QStringLiteral(" WHERE codute = ? AND bnumer = ? AND bannoc = ? AND codtipdoc = ?")
+                                 : QStringLiteral(" WHERE codute = ? AND bnumer = ? AND bannoc = ?");
+  const QString order = QStringLiteral(" ORDER BY bannoc, bnumer, bns");
+  QVariantList bound{key_.company, key_.number, key_.year};
+  if (bySeries) bound.append(key_.series);
+  WorkingState& ws = ctx_.ws();
+  ws.qrysel = select;
+  ws.qrywhe = where;
+  ws.qryord = order;
+  reloadGrid(*lines_, ctx_.dataDb(), select + where + order, bound);
+}
+
+void DocumentEntryForm::closeAndShow(const QString& next) {
+  // Taken before closing: a form may be gone once closed.
+  FormRegistry& registry = forms();
+  close();
+  if (!next.isEmpty() && registry.has(next)) registry.show(next);
+}
+
+}  // namespace orva

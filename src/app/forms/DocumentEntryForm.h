@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "documents/DocumentTables.h"
+#include "platform/forms/Form.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace orva {
+
+class Context;
+class GridModel;
+
+// The frame of a sales document's entry form (the delivery note `bol04`,
+// the customer order `ven02`, the invoice `fat02`, the credit note
+// `fat04`): the boxes and buttons every one of them has under the same
+// names, the document it holds, the kind of line the entry row is in, and
+// the steps they take alike. Each form builds and lays out the boxes
+// itself, in its own order; the frame only names them.
+class DocumentEntryForm : public Form {
+ public:
+  // Header.
+  QLineEdit* numerw = nullptr;   // the document's number
+  QLineEdit* dataw = nullptr;    // its date, as typed
+  QLineEdit* codcliw = nullptr;  // the customer
+  QLineEdit* descliw = nullptr;  //   its name
+  QLineEdit* codsedw = nullptr;  // the customer's site
+  QLineEdit* desedew = nullptr;  //   its name, shown
+  QLineEdit* codlisw = nullptr;  // the price list
+  QLineEdit* deslisw = nullptr;  //   its name, shown
+
+  // The line being entered.
+  QLineEdit* codarw = nullptr;   // the item code: F3 the item look-up, F4 the item card
+  QLineEdit* Eanw = nullptr;     // the barcode variant sold
+  QLineEdit* descrw = nullptr;   // the description: the only text of a text line
+  QLineEdit* umw = nullptr;      // the unit
+  QLineEdit* quanw = nullptr;    // the quantity
+  QLineEdit* prezzow = nullptr;  // the price
+  QLineEdit* ivaw = nullptr;     // the VAT code: F3 the VAT look-up
+  QLineEdit* bnsw = nullptr;     // the number of the line taken back, shown
+
+  // Totals every form shows.
+  QLineEdit* quantiw = nullptr;  // the quantity
+  QLineEdit* totscw = nullptr;   // the discount
+
+  // Buttons 3, 7 and 8 are the line's own everywhere ("Cancella riga",
+  // "Annulla", "Note"); the others are each form's.
+  QPushButton* Command1 = nullptr;
+  QPushButton* Command2 = nullptr;
+  QPushButton* Command3 = nullptr;
+  QPushButton* Command4 = nullptr;
+  QPushButton* Command5 = nullptr;
+  QPushButton* Command6 = nullptr;
+  QPushButton* Command7 = nullptr;
+  QPushButton* Command8 = nullptr;
+
+  // "AR" while item lines are typed, "NO" for text lines.
+  const QString& lineKind() const { return lineKind_; }
+
+ protected:
+  // How the line buttons ("Cancella riga", "Annulla") wait while no line
+  // is taken back.
+  enum class IdleLineButtons { Hidden, Disabled };
+  // What differs from form to form: its place in the look-ups' caller
+  // register, the caption of "Note" while text lines are typed, and the
+  // idle line buttons.
+  struct Frame {
+    int caller;
+    QString textLinesCaption;
+    IdleLineButtons idleButtons;
+  };
+  DocumentEntryForm(Context& ctx, const QString& name, const Frame& frame);
+
+  // The keys every entry form answers alike; a form handles its own boxes
+  // first and leaves the rest to these. F3 in the VAT code: the VAT
+  // look-up `ali02`. F4 in the item code: the item's card for a sale.
+  bool f3Pressed(QWidget* field) override;
+  bool f4Pressed(QWidget* field) override;
+
+  // A look-up opened for this form (the caller registered again first).
+  void openLookup(const QString& form);
+  // F3 in the item code: the item look-up `Art14` on the typed code and the
+  // header's price list, the document's `number` handed on in `nrdoc`.
+  void lookUpItem(int32_t number);
+  // The line buttons ("Cancella riga", "Annulla") while a line is taken
+  // back (`shown`) or not.
+  void showLineButtons(bool shown);
+  // "Note" in the colour and caption of the kind of line typed: yellow for
+  // text lines.
+  void paintNoteButton();
+  // The grid's line `row` taken back into the entry row, once its boxes
+  // are filled: its kind, the Note button, the line buttons, and the focus
+  // in its first box (the description of a text line, the item code of any
+  // other) in the highlight colour.
+  void lineTakenBack(int row);
+  // The entry row waits in `box`, the only box in `colour`.
+  void waitIn(QLineEdit* box, const QColor& colour);
+  // A new text line's boxes: no VAT, no price, the unit "PZ", no quantity.
+  void textLineDefaults();
+  // After a written line the row waits for the next of the same kind: a
+  // text line with its defaults in the description, an item line in the
+  // code.
+  void readyNextLine();
+  // The document's lines read into the grid: `select` over the lines of
+  // key_ (company, number, year and, for the documents numbered by series,
+  // the series; company 0 lists nothing) in line order, the query's parts
+  // kept in the working state (`qrysel`, `qrywhe`, `qryord`) for the forms
+  // that read it again.
+  enum class LineKeys { WithSeries, WithoutSeries };
+  void readLines(const QString& select, LineKeys keys);
+  // Closes the form and shows `next` in its place when the program has it
+  // (empty: only closes).
+  void closeAndShow(const QString& next);
+
+  Context& ctx_;
+  GridModel* lines_ = nullptr;  // Data1, the document's lines
+  // The document the form holds: company, year, series and number.
+  documents::DocumentKey key_;
+  // The kind of line the entry row is in, "AR" or "NO". The form's own: the
+  // working state's `tiprig` is the VAT summary's one-character line mark.
+  QString lineKind_;
+
+ private:
+  Frame frame_;
+};
+
+}  // namespace orva
