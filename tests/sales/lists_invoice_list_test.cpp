@@ -102,6 +102,24 @@ TEST_F(InvoiceListTest, AnEmptiedDateBoxIsNoBoundOnTheNextList) {
   EXPECT_EQ(column(list->flex1, 1), QStringList({"1", "2", "3", "4"}));
 }
 
+TEST_F(InvoiceListTest, ATypeKeptFromAnotherSelectionGivesWayToTheInvoicesOwn) {
+  struct Case {
+    const char* kept;
+    const char* taken;
+  } cases[] = {
+      {"DDTVEN", "FATTIMM"},    // the delivery-note selection left open
+      {"FATTDIFF", "FATTDIFF"},  // an invoice type chosen before stays
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kept);
+    app.ws().docsel = c.kept;
+    auto* selection = open<fat03>("fat03");
+    EXPECT_EQ(app.ws().docsel.trimmed(), c.taken);
+    EXPECT_EQ(selection->DBCombo1->currentData().toString().trimmed(), c.taken);
+    app.ctx().forms().close(QStringLiteral("fat03"));
+  }
+}
+
 TEST_F(InvoiceListTest, ACompanyOfZeroListsNothingAndTheSqlStaysWhole) {
   InvoiceListFilter f;
   f.company = 0;

@@ -78,12 +78,13 @@ bool DocumentSelectionForm::beginNewDocument(QLineEdit* yearBox) {
   return true;
 }
 
-void DocumentSelectionForm::fillTypeList(QComboBox* list, const QStringList& families, const QString& current) {
+bool DocumentSelectionForm::fillTypeList(QComboBox* list, const QStringList& families, const QString& current) {
   list->clear();
   if (db::Database* data = ctx_.dataDb()) {
     for (const app::DocumentTypeChoice& t : app::listDocumentTypes(*data, families)) list->addItem(t.description, t.code);
   }
   list->setCurrentIndex(list->findData(current, Qt::UserRole, Qt::MatchFixedString));
+  return list->currentIndex() >= 0;
 }
 
 void DocumentSelectionForm::takeChosenType(QComboBox* list, int row) {

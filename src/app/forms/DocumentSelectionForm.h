@@ -54,8 +54,9 @@ class DocumentSelectionForm : public Form, public DocumentSelectionBoxes {
   // (`nuovodoc` "S") of that year for no customer or site yet.
   bool beginNewDocument(QLineEdit* yearBox);
   // The type list filled with the types of `families` (by description, the
-  // code as the item's data), the type `current` chosen.
-  void fillTypeList(QComboBox* list, const QStringList& families, const QString& current);
+  // code as the item's data), the type `current` chosen; false when the
+  // list has no such type.
+  bool fillTypeList(QComboBox* list, const QStringList& families, const QString& current);
   // The type of row `row` of `list` picked (the list painted as chosen):
   // `docsel`; from the type, when it has a series, `numsel`, `salvatt` and
   // its sign `segnatt` (blank when it has none); its description `ddocsel`.

@@ -82,12 +82,18 @@ fat03::fat03(Context& ctx) : DocumentSelectionForm(ctx, QStringLiteral("fat03"))
 
 void fat03::onLoad() {
   WorkingState& ws = ctx_.ws();
-  if (ws.docsel.trimmed().isEmpty())
-    ws.docsel = ws.prgfat == "A" ? app::doccode::kFattDiff : app::doccode::kFattImm;
+  const QString invoices = ws.prgfat == "A" ? app::doccode::kFattDiff : app::doccode::kFattImm;
+  if (ws.docsel.trimmed().isEmpty()) ws.docsel = invoices;
   ws.dasel = " ";
   ws.salvatt = 0;
   startSelection(Annow);
-  fillTypeList(DBCombo1, {QStringLiteral("V")}, ws.docsel.trimmed());
+  // A type kept from another selection still open (a delivery note's, an
+  // order's) is none of these: the invoices' own is taken, so no document
+  // is ever made here under another kind's type and counter.
+  if (!fillTypeList(DBCombo1, {QStringLiteral("V")}, ws.docsel.trimmed())) {
+    ws.docsel = invoices;
+    fillTypeList(DBCombo1, {QStringLiteral("V")}, invoices);
+  }
   if (db::Database* data = ctx_.dataDb()) {
     if (const auto type = app::readDocumentType(*data, ws.docsel.trimmed())) {
       ws.numsel = type->series.toString();

@@ -78,7 +78,12 @@ void uti03::onLoad() {
   ws.salvatt = 0;
   ws.tiprig = "AR";
   startSelection(Annow);
-  fillTypeList(DBCombo1, {app::docfamily::kSalesInvoices}, ws.docsel.trimmed());
+  // A type kept from another selection still open is none of the invoices':
+  // the immediate invoices are taken instead.
+  if (!fillTypeList(DBCombo1, {app::docfamily::kSalesInvoices}, ws.docsel.trimmed())) {
+    ws.docsel = app::doccode::kFattImm;
+    fillTypeList(DBCombo1, {app::docfamily::kSalesInvoices}, app::doccode::kFattImm);
+  }
   if (db::Database* data = ctx_.dataDb()) {
     if (const auto type = app::readDocumentType(*data, ws.docsel.trimmed())) {
       ws.numsel = type->series.toString();
