@@ -134,14 +134,14 @@ QGridLayout* vatSummaryGrid(QWidget* parent, const QList<const char*>& captions,
 
 namespace document_form_parts {
 
-struct LineBoxSpec {
+struct LineBoxLook {
   const char* name;
   int maxLength;  // 0: none
   const char* tip;
   bool number;
 };
 
-constexpr LineBoxSpec kLineBoxes[] = {
+constexpr LineBoxLook kLineBoxes[] = {
     {"codarw", 15, "Clicca qui e poi premi F3 per ricercare un Articolo", false},
     {"Eanw", 13, nullptr, false},
     {"descrw", 50, nullptr, false},
@@ -160,11 +160,11 @@ constexpr LineBoxSpec kLineBoxes[] = {
 
 QLineEdit* makeLineBox(Form& form, const char* name) {
   auto* box = form.make<QLineEdit>(QString::fromLatin1(name));
-  for (const auto& spec : document_form_parts::kLineBoxes) {
-    if (qstrcmp(spec.name, name) != 0) continue;
-    if (spec.maxLength > 0) box->setMaxLength(spec.maxLength);
-    if (spec.tip) box->setToolTip(QString::fromUtf8(spec.tip));
-    if (spec.number) box->setAlignment(Qt::AlignRight);
+  for (const auto& look : document_form_parts::kLineBoxes) {
+    if (qstrcmp(look.name, name) != 0) continue;
+    if (look.maxLength > 0) box->setMaxLength(look.maxLength);
+    if (look.tip) box->setToolTip(QString::fromUtf8(look.tip));
+    if (look.number) box->setAlignment(Qt::AlignRight);
   }
   return box;
 }
