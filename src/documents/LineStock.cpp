@@ -16,17 +16,24 @@ bool sameCode(const QString& a, const QString& b) {
 
 }  // namespace line_stock
 
-std::vector<SaleStockMove> saleMovesForLine(const QString& stockSwitch, const std::optional<LineStock>& before,
-                                                 const std::optional<LineStock>& after) {
-  std::vector<SaleStockMove> moves;
+std::vector<LineStock> lineStockChanges(const std::optional<LineStock>& before, const std::optional<LineStock>& after) {
+  std::vector<LineStock> changes;
   if (before && after && line_stock::sameCode(before->item, after->item) &&
       line_stock::sameCode(before->ean, after->ean)) {
     const Currency difference = after->quantity - before->quantity;
-    if (!difference.isZero()) moves.push_back({stockSwitch, after->item, after->ean, difference});
-    return moves;
+    if (!difference.isZero()) changes.push_back({after->item, after->ean, difference});
+    return changes;
   }
-  if (before && !before->quantity.isZero()) moves.push_back({stockSwitch, before->item, before->ean, -before->quantity});
-  if (after && !after->quantity.isZero()) moves.push_back({stockSwitch, after->item, after->ean, after->quantity});
+  if (before && !before->quantity.isZero()) changes.push_back({before->item, before->ean, -before->quantity});
+  if (after && !after->quantity.isZero()) changes.push_back(*after);
+  return changes;
+}
+
+std::vector<SaleStockMove> saleMovesForLine(const QString& stockSwitch, const std::optional<LineStock>& before,
+                                                 const std::optional<LineStock>& after) {
+  std::vector<SaleStockMove> moves;
+  for (const LineStock& change : lineStockChanges(before, after))
+    moves.push_back({stockSwitch, change.item, change.ean, change.quantity});
   return moves;
 }
 

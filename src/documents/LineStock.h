@@ -21,6 +21,14 @@ struct LineStock {
   Currency quantity;
 };
 
+// The quantities that take the stock from a line as it was stored
+// (`before`; none for a new line) to the line as it is written (`after`;
+// none for a deletion): the difference of its quantities when it keeps its
+// item and barcode, else its old quantity given back (negative) to the old
+// item and barcode and its new one taken from the new ones. Each document
+// kind moves them by its own rule.
+std::vector<LineStock> lineStockChanges(const std::optional<LineStock>& before, const std::optional<LineStock>& after);
+
 // The sale movements that take the stock from a line as it was stored
 // (`before`; none for a new line) to the line as it is written (`after`;
 // none for a deletion). A line that keeps its item and barcode moves the

@@ -15,9 +15,9 @@ using documents::DocumentStore;
 namespace credit_note_commands {
 
 bool takeBack(db::Database& data, const db::Recordset& line) {
-  const std::optional<ReturnedGoods> returned = returnedByLine(line);
+  const std::optional<ReturnedGoods> returned = documents::storedLineStock(line);
   if (!returned) return true;
-  for (const ReturnedGoods& move : returnMovesForLine(returned, std::nullopt))
+  for (const ReturnedGoods& move : documents::lineStockChanges(returned, std::nullopt))
     if (!returnGoods(data, move)) return false;
   return true;
 }

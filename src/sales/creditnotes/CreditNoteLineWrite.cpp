@@ -85,7 +85,7 @@ CreditNoteLineResult writeCreditNoteLine(db::Database& data, const CreditNoteLin
     for (; !lines.eof(); lines.moveNext()) {
       if (request.takenBack != 0 && lines.number(QStringLiteral("bns")) == request.takenBack) {
         rewritesTakenBack = true;
-        before = returnedByLine(lines);
+        before = documents::storedLineStock(lines);
         continue;
       }
       others.push_back({lines.isNull(QStringLiteral("iva")) ? QString() : lines.text(QStringLiteral("iva")), {}, {},
@@ -158,7 +158,7 @@ CreditNoteLineResult writeCreditNoteLine(db::Database& data, const CreditNoteLin
         .set(QStringLiteral("tipmov"), QStringLiteral("NO"));
   }
   if (!notes.saveLine(key, lineNo, line)) return refuse(CreditNoteLineOutcome::Failed);
-  for (const ReturnedGoods& move : returnMovesForLine(before, after))
+  for (const ReturnedGoods& move : documents::lineStockChanges(before, after))
     if (!returnGoods(data, move)) return refuse(CreditNoteLineOutcome::Failed);
   const CreditNoteTotals totals = recomputeCreditNoteTotals(data, key);
   if (!totals.stored || !tx.commit()) return refuse(CreditNoteLineOutcome::Failed);
