@@ -1,5 +1,6 @@
 #include "sales/invoices/InvoiceItem.h"
 
+#include "documents/LastPrice.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianNumber.h"
@@ -20,14 +21,9 @@ InvoiceItemResult readInvoiceItem(db::Database& data, int company, int32_t custo
   InvoiceItemResult r;
   const QString code = item.trimmed();
   Currency lastPrice, lastDiscount;
-  {
-    auto last = db::Recordset::query(
-        data, QStringLiteral("SELECT prezzo, sconto FROM ultprezzo WHERE codute = ? AND codcli = ? AND articoli = ?"),
-        {company, customer, item.leftJustified(15, u' ', true)});
-    if (!last.eof()) {
-      lastPrice = last.money(QStringLiteral("prezzo"));
-      lastDiscount = last.money(QStringLiteral("sconto"));
-    }
+  if (const auto last = documents::lastSale(data, company, customer, item.leftJustified(15, u' ', true))) {
+    lastPrice = last->price;
+    lastDiscount = last->discount;
   }
   if (fields.price.trimmed().isEmpty()) fields.price = QStringLiteral("0");
   if (fields.discount.trimmed().isEmpty()) fields.discount = QStringLiteral("0");
