@@ -130,20 +130,10 @@ void fat03::typeChosen(int row) {
 }
 
 void fat03::gestione() {
+  if (!handOn(Annow)) return;
   WorkingState& ws = ctx_.ws();
-  // An emptied date box is no bound, whatever the last run had.
-  if (!readSelectionDates(*this, &ws.datini, &ws.datfin)) {
-    messages().info(kMsgBadDate);
-    return;
-  }
-  ws.annolav = selectionNumber(Annow);
-  ws.numini = selectionNumber(numer1w);
-  ws.numfin = selectionNumber(numer2w);
-  if (codcliw->text().isEmpty()) codcliw->setText(QStringLiteral("0"));
   ws.dasel = " ";
   ws.nuovodoc = "N";
-  ws.clisel = selectionNumber(codcliw);
-  ws.dclisel = descliw->text();
   if (forms().has(QStringLiteral("fat01"))) leaveFor(QStringLiteral("fat01"));
 }
 

@@ -102,18 +102,8 @@ void uti03::typeChosen(int row) {
 }
 
 int uti03::elabora() {
+  if (!handOn(Annow)) return -1;
   WorkingState& ws = ctx_.ws();
-  // An emptied date box is no bound, whatever the last run had.
-  if (!readSelectionDates(*this, &ws.datini, &ws.datfin)) {
-    messages().info(kMsgBadDate);
-    return -1;
-  }
-  ws.annolav = leadingNumber(Annow);
-  ws.numini = leadingNumber(numer1w);
-  ws.numfin = leadingNumber(numer2w);
-  if (codcliw->text().isEmpty()) codcliw->setText(QStringLiteral("0"));
-  ws.clisel = leadingNumber(codcliw);
-  ws.dclisel = descliw->text();
   if (messages().show({uti03_form::kMsgConfirm, uti03_form::kTitle, MsgIcon::Critical, MsgButtons::YesNo,
                        MsgAnswer::No}) != MsgAnswer::Yes)
     return -1;
