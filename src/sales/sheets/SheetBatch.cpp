@@ -6,6 +6,7 @@
 #include "app/company/DocumentTypes.h"
 #include "app/company/Numbering.h"
 #include "documents/DocumentBatch.h"
+#include "master/customers/CustomerRecord.h"
 #include "documents/DocumentStore.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -33,18 +34,6 @@ QString sheetSeries(db::Database& data) {
   return type ? type->series.toString().trimmed() : QString();
 }
 
-struct Customer {
-  QString name, priceList;
-  int32_t payment = 0;
-};
-std::optional<Customer> readCustomer(db::Database& data, int32_t code) {
-  auto rs = db::Recordset::query(
-      data, QStringLiteral("SELECT dsccliente, codlis, codpagamento FROM clienti WHERE codcliente = ?"), {code});
-  if (rs.eof()) return std::nullopt;
-  return Customer{rs.text(QStringLiteral("dsccliente")), rs.text(QStringLiteral("codlis")),
-                  static_cast<int32_t>(rs.number(QStringLiteral("codpagamento")))};
-}
-
 bool hasMonthSheet(db::Database& data, const SheetBatchRequest& r, const RouteStop& stop) {
   return data
              .scalar(QStringLiteral("SELECT COUNT(*) FROM ddctes WHERE codutente = ? AND anno = ? AND mese = ? AND "
@@ -53,18 +42,18 @@ bool hasMonthSheet(db::Database& data, const SheetBatchRequest& r, const RouteSt
              .toInt() > 0;
 }
 
-SheetHeader stopHeader(const SheetBatchRequest& r, const MasterStop& s, const Customer& c) {
+SheetHeader stopHeader(const SheetBatchRequest& r, const MasterStop& s, const master::CustomerRecord& c) {
   SheetHeader h;
   h.date = QDate(r.year, r.month, 1);
   h.customer = s.stop.customer;
-  h.customerName = c.name;
+  h.customerName = c.dsccliente;
   h.site = s.stop.site;
   h.siteName = s.stop.site != 0 ? s.siteName : QString();
-  h.priceList = c.priceList;
+  h.priceList = c.codlis;
   // The route's agent drives the van: the sheet's agent and carrier.
   h.agent = s.stop.route;
   h.carrier = s.stop.route;
-  h.payment = c.payment;
+  h.payment = c.codpagamento.value_or(0);
   h.documentType = app::doccode::kDdc;
   h.month = r.month;
   h.monthName = sheetMonthName(r.month);
@@ -117,7 +106,7 @@ SheetBatchResult createSheets(db::Database& data, const SheetBatchRequest& r, co
   for (int i = 0; i < total; ++i) {
     if (progress && !progress(i, total)) return undone(SheetBatchOutcome::Stopped);
     const MasterStop& s = stops[size_t(i)];
-    const std::optional<Customer> customer = readCustomer(data, s.stop.customer);
+    const std::optional<master::CustomerRecord> customer = master::readCustomer(data, s.stop.customer);
     if (!customer) {
       result.refusals.push_back({s.stop, s.name, kMsgSheetCustomerMissing});
       continue;
