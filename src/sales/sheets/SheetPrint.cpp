@@ -39,21 +39,17 @@ bool printOn(Context& ctx, const print::DocumentLayout& layout, const print::Pri
   return false;
 }
 
-}  // namespace sheet_print
-
-std::optional<print::PrintedDocument> readPrintedSheet(db::Database& data, int company, int year, int32_t number) {
-  using sheet_print::rowOf;
+// A sheet's header with its company, customer and site, as both sheet
+// prints read them; none when the sheet is not there.
+std::optional<print::PrintedDocument> readSheetHead(db::Database& data, int company, int year, int32_t number) {
   const documents::DocumentKey key{company, year, number, QString()};
-  documents::DocumentStore sheets(data, documents::kDeliverySheets);
   print::PrintedDocument doc;
   {
-    const std::optional<db::Recordset> header = sheets.header(key);
+    const std::optional<db::Recordset> header = documents::DocumentStore(data, documents::kDeliverySheets).header(key);
     if (!header) return std::nullopt;
     doc.header = print::StoredRow::fromRecordset(*header);
   }
   doc.key = {company, year, number, doc.header.str(QStringLiteral("codtipdoc")).trimmed()};
-  auto days = sheets.lines(key);
-  for (; !days.eof(); days.moveNext()) doc.lines << print::StoredRow::fromRecordset(days);
   if (const std::optional<print::StoredRow> companyRow = print::readCompanyRow(data, company)) doc.company = *companyRow;
   const QVariant customer = doc.header.value(QStringLiteral("cliente"));
   if (const auto party = rowOf(data, QStringLiteral("SELECT * FROM clienti WHERE codcliente = ?"), {customer}))
@@ -61,8 +57,18 @@ std::optional<print::PrintedDocument> readPrintedSheet(db::Database& data, int c
   const int site = int(doc.header.number(QStringLiteral("codsede")));
   if (site != 0)
     doc.site = rowOf(data, QStringLiteral("SELECT * FROM sedi WHERE codcliente = ? AND codsed = ?"), {customer, site});
+  return doc;
+}
+
+}  // namespace sheet_print
+
+std::optional<print::PrintedDocument> readPrintedSheet(db::Database& data, int company, int year, int32_t number) {
+  std::optional<print::PrintedDocument> doc = sheet_print::readSheetHead(data, company, year, number);
+  if (!doc) return std::nullopt;
+  auto days = documents::DocumentStore(data, documents::kDeliverySheets).lines(doc->key);
+  for (; !days.eof(); days.moveNext()) doc->lines << print::StoredRow::fromRecordset(days);
   const SheetDays sums = sumSheetDays(data, company, year, number);
-  for (int k = 0; k < kSheetColumns; ++k) doc.totals.set(quantityField(k), sums.totals[size_t(k)].toVariant());
+  for (int k = 0; k < kSheetColumns; ++k) doc->totals.set(quantityField(k), sums.totals[size_t(k)].toVariant());
   return doc;
 }
 
@@ -94,15 +100,9 @@ print::PrintedDocument readPrintedSheetList(db::Database& data, const SheetListF
 std::optional<print::PrintedDocument> readPrintedGenericSheet(db::Database& data, int company, int year,
                                                               int32_t number) {
   using sheet_print::rowOf;
-  const documents::DocumentKey key{company, year, number, QString()};
-  print::PrintedDocument doc;
-  {
-    const std::optional<db::Recordset> header = documents::DocumentStore(data, documents::kDeliverySheets).header(key);
-    if (!header) return std::nullopt;
-    doc.header = print::StoredRow::fromRecordset(*header);
-  }
-  doc.key = {company, year, number, doc.header.str(QStringLiteral("codtipdoc")).trimmed()};
-  const QVariant customer = doc.header.value(QStringLiteral("cliente"));
+  std::optional<print::PrintedDocument> head = sheet_print::readSheetHead(data, company, year, number);
+  if (!head) return std::nullopt;
+  print::PrintedDocument& doc = *head;
   const GenericColumns columns = readGenericColumns(data, int32_t(doc.header.number(QStringLiteral("cliente"))));
   for (int column = 1; column <= 8; ++column)
     for (int line = 0; line < 3; ++line)
@@ -125,15 +125,9 @@ std::optional<print::PrintedDocument> readPrintedGenericSheet(db::Database& data
   }
   const PerProduct<Currency> totals = genericTotals(days, year, month);
   for (int p = 0; p < kGenericProducts; ++p) doc.totals.set(genericQuantityField(p), totals[size_t(p)].toVariant());
-  if (const std::optional<print::StoredRow> companyRow = print::readCompanyRow(data, company)) doc.company = *companyRow;
-  if (const auto party = rowOf(data, QStringLiteral("SELECT * FROM clienti WHERE codcliente = ?"), {customer}))
-    doc.party = *party;
-  const int site = int(doc.header.number(QStringLiteral("codsede")));
-  if (site != 0)
-    doc.site = rowOf(data, QStringLiteral("SELECT * FROM sedi WHERE codcliente = ? AND codsed = ?"), {customer, site});
   doc.carrier = rowOf(data, QStringLiteral("SELECT * FROM trasportatori WHERE codtra = ?"),
                       {doc.header.value(QStringLiteral("codtra"))});
-  return doc;
+  return head;
 }
 
 int printGenericSheets(Context& ctx, int company, int year, const QList<int32_t>& numbers,
