@@ -6,7 +6,7 @@
 #include <QVariantMap>
 
 #include "app/company/DocumentTypes.h"
-#include "app/company/Numbering.h"
+#include "documents/Numbering.h"
 #include "app/procedures/Ean.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -210,8 +210,8 @@ bool addDemoItems(db::Database& data, int company, int currentYear) {
 
   // New items on the card carry on after the demo codes.
   if (const auto type = app::readDocumentType(data, app::doccode::kNumArt); type && !type->series.isNull()) {
-    const app::CounterKey key{company, type->series.toString().trimmed(), currentYear};
-    if (app::Numbering(data).afterSave(key, lastCode) == app::CounterChange::Failed) return false;
+    const documents::CounterKey key{company, type->series.toString().trimmed(), currentYear};
+    if (documents::Numbering(data).afterSave(key, lastCode) == documents::CounterChange::Failed) return false;
   }
   return true;
 }

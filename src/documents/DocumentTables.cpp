@@ -2,8 +2,8 @@
 
 namespace orva::documents {
 
-app::HeaderTable DocumentTables::numbering() const {
-  app::HeaderTable t;
+documents::HeaderTable DocumentTables::numbering() const {
+  documents::HeaderTable t;
   t.table = QString::fromLatin1(header);
   t.company = QString::fromLatin1(company);
   t.year = QString::fromLatin1(year);

@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "app/company/Numbering.h"
+#include "documents/Numbering.h"
 
 namespace orva::documents {
 
@@ -29,7 +29,7 @@ struct DocumentTables {
 
   bool hasSeries() const { return series != nullptr; }
   // The same header table as the numbering rule reads it.
-  app::HeaderTable numbering() const;
+  HeaderTable numbering() const;
 };
 
 // Sales delivery notes.
@@ -55,7 +55,7 @@ struct DocumentKey {
   int32_t number = 0;
   QString series;
 
-  app::CounterKey counter() const { return {company, series, year}; }
+  CounterKey counter() const { return {company, series, year}; }
 };
 
 // Line numbers are 16-bit in every lines table.

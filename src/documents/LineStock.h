@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/procedures/StockMovements.h"
+#include "documents/StockMoves.h"
 
 namespace orva::db {
 class Database;

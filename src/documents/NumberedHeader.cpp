@@ -1,6 +1,6 @@
 #include "documents/NumberedHeader.h"
 
-#include "app/company/Numbering.h"
+#include "documents/Numbering.h"
 #include "documents/DocumentStore.h"
 #include "platform/db/Database.h"
 
@@ -24,7 +24,7 @@ NumberedHeaderOutcome saveNumberedHeader(db::Database& data, const DocumentTable
   for (const QString& name : write.fields.names()) values.set(name, write.fields.value(name));
   if (!store.saveHeader(write.key, values)) return NumberedHeaderOutcome::Failed;
   if (!exists &&
-      app::Numbering(data).afterSave(write.key.counter(), write.key.number) == app::CounterChange::Failed)
+      documents::Numbering(data).afterSave(write.key.counter(), write.key.number) == documents::CounterChange::Failed)
     return NumberedHeaderOutcome::Failed;
   if (!tx.commit()) return NumberedHeaderOutcome::Failed;
   return exists ? NumberedHeaderOutcome::Rewritten : NumberedHeaderOutcome::Created;

@@ -7,7 +7,7 @@
 
 #include "documents/DocumentTables.h"
 #include "documents/FieldValues.h"
-#include "app/procedures/VatSlots.h"
+#include "documents/VatSlots.h"
 
 namespace orva::db {
 class Database;

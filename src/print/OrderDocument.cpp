@@ -38,7 +38,7 @@ PrintedDocument readPrintedOrder(db::Database& data, const documents::DocumentKe
 
   const sales::OrderTotals t = sales::orderTotals(data, key);
   Currency saleTaxable;
-  for (const VatSlot& slot : t.summary.table.sale) saleTaxable += slot.taxable;
+  for (const documents::VatSlot& slot : t.summary.table.sale) saleTaxable += slot.taxable;
   StoredRow& h = doc.header;
   h.set(QStringLiteral("righe"), int(doc.lines.size()));
   setMoney(h, "totqta", t.quantity);

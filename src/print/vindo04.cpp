@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
-#include "app/forms/DocumentSelection.h"
+#include "documentforms/DocumentSelection.h"
 #include "platform/db/Database.h"
 #include "platform/forms/FormButtons.h"
 #include "print/DocumentRun.h"

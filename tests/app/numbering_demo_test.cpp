@@ -6,7 +6,7 @@
 #include "demo/DemoInstallation.h"
 #include "app/company/DocumentTypes.h"
 #include "platform/forms/InPlaceGrid.h"
-#include "app/company/Numbering.h"
+#include "app/company/DocumentCounter.h"
 #include "app/company/StandardDocumentTypes.h"
 #include "app/company/YearCounters.h"
 #include "app/company/ali04.h"
@@ -36,7 +36,7 @@ class NumberingDemoTest : public ::testing::Test {
 
 TEST_F(NumberingDemoTest, EveryTypesSeriesIsOpenInTheDemoYears) {
   db::Database& db = *fx.ctx().dataDb();
-  app::Numbering numbering(db);
+  documents::Numbering numbering(db);
   for (const app::StandardDocumentType& t : app::standardDocumentTypes()) {
     ASSERT_TRUE(app::pickDocumentType(db, fx.ws(), t.code)) << qPrintable(t.code);
     for (int year : {2010, 2011, 2012, 2013}) {
@@ -47,7 +47,7 @@ TEST_F(NumberingDemoTest, EveryTypesSeriesIsOpenInTheDemoYears) {
       const bool itemCodes = (t.code == u"NUMART" || t.code == u"DDTVEN" || t.series == u"FA" || t.series == u"NC" ||
                               t.series == u"DC") &&
                              year == 2012;
-      const auto proposed = numbering.proposeNext(app::CounterKey::ofDocument(fx.ws()));
+      const auto proposed = numbering.proposeNext(app::counterOfDocument(fx.ws()));
       if (itemCodes) EXPECT_GT(proposed.value_or(0), 1) << qPrintable(t.code);
       else EXPECT_EQ(proposed, 1) << qPrintable(t.code) << " " << year;
     }

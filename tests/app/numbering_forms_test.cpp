@@ -11,7 +11,7 @@
 #include "app/FormCatalog.h"
 #include "app/MainMenuEntries.h"
 #include "platform/forms/InPlaceGrid.h"
-#include "app/company/Numbering.h"
+#include "documents/Numbering.h"
 #include "app/company/num01.h"
 #include "app/company/num02.h"
 #include "app/company/num03.h"
@@ -116,7 +116,7 @@ TEST_F(NumberingFormsTest, CountersOfTheCompanyAndYearByHand) {
   EXPECT_EQ(count(QStringLiteral("SELECT ultnum FROM numeri WHERE codutente = 1 AND tipo = 'BA' AND anno = 2012")), 7);
   form->DBGrid1->setCurrentIndex(m->index(1, ultnum));
   EXPECT_EQ(count(QStringLiteral("SELECT ultnum FROM numeri WHERE codutente = 1 AND tipo = 'BA' AND anno = 2012")), 100);
-  EXPECT_EQ(app::Numbering(*db).proposeNext({1, QStringLiteral("BA"), 2012}), 101);
+  EXPECT_EQ(documents::Numbering(*db).proposeNext({1, QStringLiteral("BA"), 2012}), 101);
   EXPECT_EQ(count(QStringLiteral("SELECT ultnum FROM numeri WHERE codutente = 2")), 99);
   EXPECT_EQ(count(QStringLiteral("SELECT ultnum FROM numeri WHERE anno = 2011")), 50);
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/WorkingState.h"
-#include "app/company/Numbering.h"
+#include "app/company/DocumentCounter.h"
 #include "data/Schemas.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -10,11 +10,11 @@
 namespace orva {
 namespace {
 
-using app::CounterChange;
-using app::CounterKey;
-using app::HeaderTable;
-using app::Numbering;
-using app::NumberCheck;
+using documents::CounterChange;
+using documents::CounterKey;
+using documents::HeaderTable;
+using documents::Numbering;
+using documents::NumberCheck;
 
 // The data database with two document tables of the kind the document forms
 // own: headers that carry their series, and headers of a one-series table.
@@ -74,7 +74,7 @@ TEST_F(NumberingRuleTest, ProposesTheNumberAfterTheLast) {
   ws.codsoc = 1;
   ws.numsel = "ba";
   ws.annodoc = 2012;
-  EXPECT_EQ(n.proposeNext(CounterKey::ofDocument(ws)), 8);
+  EXPECT_EQ(n.proposeNext(app::counterOfDocument(ws)), 8);
 }
 
 TEST_F(NumberingRuleTest, AYearWithoutCountersIsNotOpen) {
@@ -170,7 +170,7 @@ TEST_F(NumberingRuleTest, ACheckThatCannotTellRefusesTheNumber) {
   unknownColumn.number = QStringLiteral("nr");
   EXPECT_EQ(n.checkNew(bolle, 5, unknownTable), NumberCheck::Failed);
   EXPECT_EQ(n.checkNew(bolle, 5, unknownColumn), NumberCheck::Failed);
-  EXPECT_EQ(n.checkNew(bolle, 5, app::UsedTest()), NumberCheck::Failed);
+  EXPECT_EQ(n.checkNew(bolle, 5, documents::UsedTest()), NumberCheck::Failed);
   EXPECT_EQ(n.checkNew(bolle, 5, [](const CounterKey&, int32_t) { return std::optional<bool>(); }),
             NumberCheck::Failed);
   EXPECT_TRUE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM numeri")).isValid());
@@ -230,14 +230,14 @@ TEST_F(NumberingRuleTest, TheLargestNumberIsNotExceeded) {
 }
 
 TEST(NumberingTexts, EachFormWordsItsRefusals) {
-  const app::NumberingTexts general;
+  const documents::NumberingTexts general;
   EXPECT_EQ(general.text(NumberCheck::Accepted), QString());
   EXPECT_EQ(general.text(NumberCheck::ZeroYear), QStringLiteral("ATTENZIONE !!!! Anno contabile è zero ..."));
-  const app::NumberingTexts bolla = app::NumberingTexts::deliveryNote();
+  const documents::NumberingTexts bolla = documents::NumberingTexts::deliveryNote();
   EXPECT_EQ(bolla.text(NumberCheck::ZeroNumber), QStringLiteral("ATTENZIONE !!!! Numero ordine è zero ..."));
   EXPECT_EQ(bolla.text(NumberCheck::NumberUsed),
             QStringLiteral("ATTENZIONE !!!! Il numero bolla inserito è già stato creato ..."));
-  EXPECT_EQ(app::NumberingTexts::invoice().text(NumberCheck::ZeroNumber),
+  EXPECT_EQ(documents::NumberingTexts::invoice().text(NumberCheck::ZeroNumber),
             QStringLiteral("ATTENZIONE !!!! Numero Fattura     è zero ..."));
   EXPECT_FALSE(general.text(NumberCheck::Failed).isEmpty());
 }

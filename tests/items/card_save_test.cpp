@@ -40,7 +40,7 @@ class ItemSaveTest : public ItemFormsTest {};
 TEST_F(ItemSaveTest, ANewItemWithoutBarcodeIsWrittenAloneAndLeavesTheCounter) {
   openItemCounter(*data, 41);
   addPriceRow(*data, "01", "00042", 1.0);
-  ItemSaveRequest request{entry("00042"), {}, app::CounterKey{1, "AR", 2012}};
+  ItemSaveRequest request{entry("00042"), {}, documents::CounterKey{1, "AR", 2012}};
   const auto saved = saveItem(*data, request);
   EXPECT_EQ(saved.status, ItemSaveStatus::NoBarcode);
   EXPECT_TRUE(saved.added);
@@ -71,10 +71,10 @@ TEST_F(ItemSaveTest, ACompleteSaveCopiesTheItemIntoItsBarcodesAndPriceListRows) 
   addPriceRow(*data, "03", "00042", 1.0);  // a list without its header
   addPriceRow(*data, "01", "00043", 1.0);
 
-  ItemSaveRequest request{entry("00042"), {}, app::CounterKey{1, "AR", 2012}};
+  ItemSaveRequest request{entry("00042"), {}, documents::CounterKey{1, "AR", 2012}};
   const auto saved = saveItem(*data, request);
   ASSERT_EQ(saved.status, ItemSaveStatus::Saved) << saved.error.toStdString();
-  EXPECT_EQ(saved.counter, app::CounterChange::Raised);
+  EXPECT_EQ(saved.counter, documents::CounterChange::Raised);
   EXPECT_EQ(itemCounter(*data).toInt(), 42);
   EXPECT_EQ(saved.lastPriceList, "03");
 
@@ -137,14 +137,14 @@ TEST_F(ItemSaveTest, TheCounterOnlyRisesAndOnlyForCodesOfDigits) {
   const Case cases[] = {{"00125", 125}, {"12AB", 125}, {"ABC", 125}, {"00100", 125}, {"126", 126}};
   for (const Case& c : cases) {
     addBarcode(*data, QStringLiteral("200000%1").arg(count(*data, "codean"), 7, 10, QChar(u'0')), c.code);
-    const auto saved = saveItem(*data, {entry(c.code), {}, app::CounterKey{1, "AR", 2012}});
+    const auto saved = saveItem(*data, {entry(c.code), {}, documents::CounterKey{1, "AR", 2012}});
     ASSERT_EQ(saved.status, ItemSaveStatus::Saved) << c.code;
     EXPECT_EQ(itemCounter(*data).toInt(), c.after) << c.code;
   }
   // Without the year's counter row nothing is written or created.
   addBarcode(*data, "2999999999999", "500");
-  const auto saved = saveItem(*data, {entry("500"), {}, app::CounterKey{1, "AR", 2013}});
-  EXPECT_EQ(saved.counter, app::CounterChange::NoCounter);
+  const auto saved = saveItem(*data, {entry("500"), {}, documents::CounterKey{1, "AR", 2013}});
+  EXPECT_EQ(saved.counter, documents::CounterChange::NoCounter);
   EXPECT_EQ(count(*data, "numeri"), value(*data, "SELECT COUNT(*) FROM numeri WHERE anno = 2012").toInt());
 }
 
@@ -187,7 +187,7 @@ TEST_F(ItemSaveTest, ARefusalAfterTheItemRowTakesTheWholeSaveBack) {
   addBarcode(*data, "9000000000428", "00042");
   addPriceRow(*data, "01", "00042", 1.0);
   ASSERT_TRUE(data->exec("CREATE TRIGGER refuse_rows BEFORE UPDATE ON listi01 BEGIN SELECT RAISE(ABORT, 'no'); END"));
-  const auto saved = saveItem(*data, {entry("00042"), {}, app::CounterKey{1, "AR", 2012}});
+  const auto saved = saveItem(*data, {entry("00042"), {}, documents::CounterKey{1, "AR", 2012}});
   EXPECT_EQ(saved.status, ItemSaveStatus::Failed);
   EXPECT_EQ(count(*data, "articoli"), 0);
   EXPECT_TRUE(value(*data, "SELECT desart FROM codean").isNull());

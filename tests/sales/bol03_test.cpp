@@ -107,7 +107,7 @@ TEST_F(DeferredFormTest, TheYearBoxProposesThatYearsNextNumberOrRefusesAYearNotO
   bol03* f = form();
   f->annofaw->setText(QStringLiteral("2013"));
   enter(f->annofaw);
-  EXPECT_EQ(app.msgs().lastText(), app::kMsgYearNotOpen);
+  EXPECT_EQ(app.msgs().lastText(), documents::kMsgYearNotOpen);
   EXPECT_EQ(f->numfaw->text(), "0");
   EXPECT_EQ(app.ws().annolav, 2013);
   f->annofaw->setText(QStringLiteral("2012"));

@@ -21,7 +21,7 @@ class InvoiceRunsTest : public test::OrdersFixture {
     ASSERT_TRUE(data.exec("UPDATE numeri SET ultnum = ? WHERE codutente = ? AND tipo = ? AND anno = ?",
                           {n, kCompany, kInvoiceSeries, kYear}));
   }
-  int32_t invoiceCounter() { return app::Numbering(data).lastNumber({kCompany, kInvoiceSeries, kYear}).value_or(-1); }
+  int32_t invoiceCounter() { return documents::Numbering(data).lastNumber({kCompany, kInvoiceSeries, kYear}).value_or(-1); }
   InvoiceRunRequest request(int32_t typed, const QString& type = QStringLiteral("FATTIMM")) {
     InvoiceRunRequest r;
     r.company = kCompany;

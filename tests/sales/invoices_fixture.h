@@ -31,7 +31,7 @@ class InvoicesFixture : public NotesFixture {
                           {n, kCompany, series, kYear}));
   }
   int32_t counter(const QString& series) {
-    return app::Numbering(data).lastNumber({kCompany, series, kYear}).value_or(-1);
+    return documents::Numbering(data).lastNumber({kCompany, series, kYear}).value_or(-1);
   }
 
   // A line of invoice `number` of customer 5, dated 10/03/2012, of a

@@ -4,7 +4,7 @@
 
 #include <QVariantMap>
 
-#include "app/company/Numbering.h"
+#include "documents/Numbering.h"
 #include "app/company/StandardDocumentTypes.h"
 #include "app/company/YearCounters.h"
 #include "documents/DocumentStore.h"
@@ -83,7 +83,7 @@ class NotesFixture : public ::testing::Test {
   std::string barcodeStock(const QString& ean) {
     return money(Currency::fromVariant(value("SELECT egia FROM codean WHERE eanare = ?", {ean})));
   }
-  int32_t lastNumber() { return app::Numbering(data).lastNumber({kCompany, kSeries, kYear}).value_or(-1); }
+  int32_t lastNumber() { return documents::Numbering(data).lastNumber({kCompany, kSeries, kYear}).value_or(-1); }
   void setLastNumber(int32_t n) {
     ASSERT_TRUE(data.exec("UPDATE numeri SET ultnum = ? WHERE codutente = ? AND tipo = ? AND anno = ?",
                           {n, kCompany, kSeries, kYear}));

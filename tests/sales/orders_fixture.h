@@ -43,7 +43,7 @@ class OrdersFixture : public NotesFixture {
                           {n, kCompany, kOrderSeries, kYear}));
   }
   int32_t orderCounter() {
-    return app::Numbering(data).lastNumber({kCompany, kOrderSeries, kYear}).value_or(-1);
+    return documents::Numbering(data).lastNumber({kCompany, kOrderSeries, kYear}).value_or(-1);
   }
   documents::DocumentKey order(int32_t number) const { return {kCompany, kYear, number, kOrderSeries}; }
 

@@ -18,7 +18,7 @@ class RouteDocumentsTest : public test::RoutesFixture {
                           {n, kCompany, series, kYear}));
   }
   int32_t counter(const QString& series) {
-    return app::Numbering(data).lastNumber({kCompany, series, kYear}).value_or(-1);
+    return documents::Numbering(data).lastNumber({kCompany, series, kYear}).value_or(-1);
   }
   RouteRunRequest request() const {
     RouteRunRequest r;

@@ -104,7 +104,7 @@ TEST_F(SheetBatchTest, ARunIsRefusedWithoutAYearAMonthThatExistsOrTheYearsCounte
     int year, month;
     QString refusal;
   };
-  const QList<Case> cases{{0, 3, app::NumberingTexts().zeroYear},
+  const QList<Case> cases{{0, 3, documents::NumberingTexts().zeroYear},
                           {kYear, 0, kMsgBatchNoMonth},
                           {kYear, 13, kMsgBatchNoMonth},
                           {2013, 3, kMsgBatchNoCounter.arg(kSheetSeries).arg(2013)}};

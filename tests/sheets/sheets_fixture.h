@@ -32,7 +32,7 @@ class SheetsFixture : public NotesFixture {
                           {n, kCompany, series, kYear}));
   }
   int32_t counter(const QString& series) {
-    return app::Numbering(data).lastNumber({kCompany, series, kYear}).value_or(-1);
+    return documents::Numbering(data).lastNumber({kCompany, series, kYear}).value_or(-1);
   }
 
   sales::SheetHeader header(int32_t customer = 5, const QString& name = QStringLiteral("ROSSI SNC")) const {

@@ -1,18 +1,12 @@
 #pragma once
 
-#include <QString>
-
-#include "platform/types/Currency.h"
-
 namespace orva {
 
 class Context;
-namespace db {
-class Database;
-}
 
-// The stock movements of document lines. Each reads its inputs from the
-// working state, moves the item row of `articoli` and, when the line's EAN
+// The stock movements of document lines, read from the working state; the
+// core's movements (documents/StockMoves.h) take the same values from their
+// caller. Each moves the item row of `articoli` and, when the line's EAN
 // code is in `codean`, that barcode row, both in one transaction. They show
 // nothing and refuse silently, writing nothing, when the document type does
 // not move stock (`magatt` not "SI"), the item code is blank, the item is
@@ -24,18 +18,6 @@ class Database;
 // out the value drops to zero and the average cost falls back to the
 // finished cost.
 void movven(Context& ctx);
-
-// The same sale movement for a caller that holds its own values rather
-// than the working state's (the document writers and batch runs).
-struct SaleStockMove {
-  QString stockSwitch;  // the document type's `maga`: only "SI" moves stock
-  QString item;         // `articoli.codart`; blank moves nothing
-  QString ean;          // the line's barcode; blank or unknown moves the item only
-  Currency quantity;    // sold; negative gives stock back
-};
-// False only when the store refused a write; a movement that does not
-// apply (see above) is not a failure.
-bool moveSaleStock(db::Database& data, const SaleStockMove& move);
 
 // Receipt: `artsel`, `eansel`, `qtamov`, `costmov`, `aggcos`. The stock and
 // the received quantities grow, and the weighted average cost is kept: with

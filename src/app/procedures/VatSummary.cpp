@@ -2,9 +2,15 @@
 
 #include "app/Context.h"
 #include "app/procedures/VatCheck.h"
-#include "app/procedures/VatSlots.h"
+#include "documents/VatSlots.h"
 
 namespace orva {
+
+using documents::kFreeVatSlotCode;
+using documents::kVatSlotCount;
+using documents::VatSlot;
+using documents::VatSlotPick;
+using documents::VatSlotRow;
 
 namespace vat_summary {
 

@@ -128,10 +128,10 @@ ItemSaveResult saveItem(db::Database& data, const ItemSaveRequest& request) {
 
   if (request.counter) {
     if (const auto number = counterNumberOfCode(item.codart)) {
-      result.counter = app::Numbering(data).afterSave(*request.counter, *number);
-      if (result.counter == app::CounterChange::Failed) return failed({});
+      result.counter = documents::Numbering(data).afterSave(*request.counter, *number);
+      if (result.counter == documents::CounterChange::Failed) return failed({});
     } else {
-      result.counter = app::CounterChange::Unchanged;
+      result.counter = documents::CounterChange::Unchanged;
     }
   }
   if (!tx.commit()) return failed({});

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/company/Numbering.h"
+#include "documents/Numbering.h"
 #include "platform/types/Currency.h"
 
 namespace orva::db {
@@ -53,7 +53,7 @@ struct ItemSaveRequest {
   QString ownCode;
   // A new item: the item counter brought up to the saved code's number
   // (never lowered) once the item is complete.
-  std::optional<app::CounterKey> counter;
+  std::optional<documents::CounterKey> counter;
 };
 
 enum class ItemSaveStatus {
@@ -72,7 +72,7 @@ struct ItemSaveResult {
   ItemSaveStatus status = ItemSaveStatus::Failed;
   bool added = false;             // the item row is new
   QString lastPriceList;          // list code of the last price-list row refreshed; empty when none
-  app::CounterChange counter = app::CounterChange::Unchanged;
+  documents::CounterChange counter = documents::CounterChange::Unchanged;
   QString error;                  // Failed: the store's reason, for the log
 };
 

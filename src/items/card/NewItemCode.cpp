@@ -18,7 +18,7 @@ QString newItemCode(std::optional<int32_t> lastNumber, bool zeroFill, int length
   return lastNumber ? QString() : QStringLiteral("1");
 }
 
-app::CounterKey itemCounterKey(db::Database& data, WorkingState& ws) {
+documents::CounterKey itemCounterKey(db::Database& data, WorkingState& ws) {
   ws.tipnum = app::doccode::kNumArt;
   if (const auto type = app::readDocumentType(data, app::doccode::kNumArt)) {
     ws.sernum = type->series.isNull() ? QString() : type->series.toString();
@@ -32,7 +32,7 @@ QString proposeNewItem(db::Database* data, WorkingState& ws) {
   ws.dartsel = "";
   ws.tipnum = app::doccode::kNumArt;
   std::optional<int32_t> last;
-  if (data) last = app::Numbering(*data).lastNumber(itemCounterKey(*data, ws));
+  if (data) last = documents::Numbering(*data).lastNumber(itemCounterKey(*data, ws));
   const bool zeroFill = ws.zerisx == "S";
   QString code = newItemCode(last, zeroFill, ws.lungcod);
   // The counter may lag behind the items (items imported or typed with

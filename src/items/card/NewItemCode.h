@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/company/Numbering.h"
+#include "documents/Numbering.h"
 
 namespace orva {
 struct WorkingState;
@@ -25,7 +25,7 @@ QString newItemCode(std::optional<int32_t> lastNumber, bool zeroFill, int length
 // The item counter of the current company and year: the series of the
 // document type "NUMART". Leaves "NUMART" in `tipnum` and the type's series
 // in `sernum`; a missing type keeps the series `sernum` already holds.
-app::CounterKey itemCounterKey(db::Database& data, WorkingState& ws);
+documents::CounterKey itemCounterKey(db::Database& data, WorkingState& ws);
 
 // The card's proposal for a new item: mode "N", the description handed over
 // blanked, and in `artsel` the code newItemCode() gives for the item counter

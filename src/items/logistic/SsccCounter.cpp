@@ -1,7 +1,7 @@
 #include "items/logistic/SsccCounter.h"
 
 #include "app/company/DocumentTypes.h"
-#include "app/company/Numbering.h"
+#include "documents/Numbering.h"
 #include "app/company/StandardDocumentTypes.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -61,8 +61,8 @@ SsccTake takeSsccSerial(db::Database& db, int company, const QString& series, in
   if (!highest) return {0, SsccTakeError::Failed};
   if (*highest + 1 > maxSerial) return {0, SsccTakeError::Exhausted};
 
-  const app::CounterKey key{company, series, year};
-  app::Numbering numbering(db);
+  const documents::CounterKey key{company, series, year};
+  documents::Numbering numbering(db);
   if (!numbering.lastNumber(key)) {
     auto rs = db::Recordset::table(db, kCounters, QStringLiteral("primary"));
     rs.addNew();
@@ -75,7 +75,7 @@ SsccTake takeSsccSerial(db::Database& db, int company, const QString& series, in
   }
   // This year's counter first catches up with the serials of earlier years,
   // so that the next one follows the highest ever given.
-  if (numbering.afterSave(key, int32_t(*highest)) == app::CounterChange::Failed) return {0, SsccTakeError::Failed};
+  if (numbering.afterSave(key, int32_t(*highest)) == documents::CounterChange::Failed) return {0, SsccTakeError::Failed};
   const std::optional<int32_t> taken = numbering.takeNext(key);
   if (!taken || !tx.commit()) return {0, SsccTakeError::Failed};
   return {*taken, SsccTakeError::None};

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
-#include "app/forms/DocumentSelection.h"
+#include "documentforms/DocumentSelection.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"

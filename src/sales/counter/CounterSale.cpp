@@ -1,6 +1,6 @@
 #include "sales/counter/CounterSale.h"
 
-#include "app/procedures/StockMovements.h"
+#include "documents/StockMoves.h"
 #include "documents/DocumentStore.h"
 #include "documents/LastPrice.h"
 #include "documents/LineStock.h"
@@ -158,7 +158,7 @@ ScanWrite writeScan(db::Database& data, const CounterSale& given, const CounterC
       .set(QStringLiteral("bflag1"), QStringLiteral("V"));
   if (!store.saveLine(sale.key(), *lineNo, f)) return result;
   // Every counter sale moves stock, whatever the document types say.
-  if (!moveSaleStock(data, {QStringLiteral("SI"), line.item, line.ean, one})) return result;
+  if (!documents::moveSaleStock(data, {QStringLiteral("SI"), line.item, line.ean, one})) return result;
   if (!data.exec(QStringLiteral("UPDATE articoli SET dataven = ? WHERE codart = ?"), {date, line.item}))
     return result;
   storeCounterSaleTotals(data, sale);

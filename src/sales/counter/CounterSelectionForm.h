@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/forms/DocumentSelectionForm.h"
+#include "documentforms/DocumentSelectionForm.h"
 
 class QGroupBox;
 class QLineEdit;

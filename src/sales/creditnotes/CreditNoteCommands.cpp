@@ -1,6 +1,6 @@
 #include "sales/creditnotes/CreditNoteCommands.h"
 
-#include "app/company/Numbering.h"
+#include "documents/Numbering.h"
 #include "documents/DocumentStore.h"
 #include "documents/FieldValues.h"
 #include "platform/db/Database.h"
@@ -57,7 +57,7 @@ CreditNoteChange deleteCreditNote(db::Database& data, const documents::DocumentK
   if (!notes.deleteLines(key)) return CreditNoteChange::Failed;
   if (exists) {
     if (!notes.deleteHeader(key)) return CreditNoteChange::Failed;
-    if (app::Numbering(data).afterDelete(key.counter(), key.number) == app::CounterChange::Failed)
+    if (documents::Numbering(data).afterDelete(key.counter(), key.number) == documents::CounterChange::Failed)
       return CreditNoteChange::Failed;
   }
   if (!tx.commit()) return CreditNoteChange::Failed;

@@ -3,7 +3,7 @@
 #include <QString>
 #include <array>
 
-#include "app/forms/DocumentEntryForm.h"
+#include "documentforms/DocumentEntryForm.h"
 
 class QTableView;
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/company/Numbering.h"
+#include "documents/Numbering.h"
 #include "documents/DocumentBatch.h"
 #include "documents/DocumentStates.h"
 #include "documents/SoldItem.h"
@@ -253,7 +253,7 @@ std::vector<PlannedInvoice> planSynthetic(const Group& group) {
         invoice.lines.push_back(plannedLine(n, l));
         continue;
       }
-      const QString key = item + u'\x1f' + summedState(line) + u'\x1f' + vatSlotCode(line.values[kIva].toString());
+      const QString key = item + u'\x1f' + summedState(line) + u'\x1f' + documents::vatSlotCode(line.values[kIva].toString());
       const auto found = byKey.constFind(key);
       if (found == byKey.constEnd()) {
         byKey.insert(key, invoice.lines.size());
@@ -311,7 +311,7 @@ InvoiceSummary summarize(const Group& group, const PlannedInvoice& invoice, cons
 const SelectedNote* noteWithCode(const Group& group, const InvoiceSummary& s, const QString& code) {
   for (const PlannedLine* line : s.priced) {
     const documents::VatLine v = vatLineOf(group, *line);
-    if (!v.total.isZero() && vatSlotCode(v.code) == code) return group.notes[size_t(line->note)];
+    if (!v.total.isZero() && documents::vatSlotCode(v.code) == code) return group.notes[size_t(line->note)];
   }
   return group.notes.front();
 }
@@ -532,7 +532,7 @@ DeferredRunResult Run::run() {
     return result_;
   }
   if (invoices_ > 0 &&
-      app::Numbering(data_).afterSave({r_.selection.company, r_.series, r_.year}, last) == app::CounterChange::Failed)
+      documents::Numbering(data_).afterSave({r_.selection.company, r_.series, r_.year}, last) == documents::CounterChange::Failed)
     return result_;
   if (!tx.commit()) {
     result_.invoices = result_.notes = 0;

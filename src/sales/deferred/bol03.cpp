@@ -16,7 +16,7 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
-#include "app/company/Numbering.h"
+#include "documents/Numbering.h"
 #include "master/customers/CustomerRecord.h"
 #include "master/lookup/CallerRegister.h"
 #include "master/sites/SiteStore.h"
@@ -242,7 +242,7 @@ void bol03::proposeFirstNumber() {
   const WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  if (const auto next = app::Numbering(*data).proposeNext({ws.codsoc, ws.serfat.trimmed(), ws.annolav}))
+  if (const auto next = documents::Numbering(*data).proposeNext({ws.codsoc, ws.serfat.trimmed(), ws.annolav}))
     numfaw->setText(QString::number(*next));
 }
 
@@ -316,9 +316,9 @@ bool bol03::enterPressed(QWidget* field) {
     ws.annolav = boxNumber(annofaw);
     db::Database* data = ctx_.dataDb();
     const auto next =
-        data ? app::Numbering(*data).proposeNext({ws.codsoc, ws.serfat.trimmed(), ws.annolav}) : std::nullopt;
+        data ? documents::Numbering(*data).proposeNext({ws.codsoc, ws.serfat.trimmed(), ws.annolav}) : std::nullopt;
     if (!next) {
-      messages().info(app::kMsgYearNotOpen);
+      messages().info(documents::kMsgYearNotOpen);
       numfaw->setText(QStringLiteral("0"));
       return false;
     }

@@ -1,6 +1,6 @@
 #include "sales/deliverynotes/NoteDeletion.h"
 
-#include "app/company/Numbering.h"
+#include "documents/Numbering.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/FieldValues.h"
@@ -50,7 +50,7 @@ NoteChange deleteNote(db::Database& data, const documents::DocumentKey& key, con
   if (!notes.deleteLines(key)) return NoteChange::Failed;
   if (notes.headerExists(key)) {
     if (!notes.deleteHeader(key)) return NoteChange::Failed;
-    if (app::Numbering(data).afterDelete(key.counter(), key.number) == app::CounterChange::Failed)
+    if (documents::Numbering(data).afterDelete(key.counter(), key.number) == documents::CounterChange::Failed)
       return NoteChange::Failed;
   }
   return tx.commit() ? NoteChange::Done : NoteChange::Failed;

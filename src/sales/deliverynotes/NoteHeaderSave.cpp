@@ -1,6 +1,6 @@
 #include "sales/deliverynotes/NoteHeaderSave.h"
 
-#include "app/company/Numbering.h"
+#include "documents/Numbering.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "platform/db/Database.h"
@@ -34,7 +34,7 @@ NoteHeaderResult saveNoteHeader(db::Database& data, const NoteHeaderRequest& req
 
   db::Transaction tx(data);
   DocumentStore notes(data, documents::kDeliveryNotes);
-  app::Numbering numbering(data);
+  documents::Numbering numbering(data);
   if (key.number == 0) {
     const std::optional<int32_t> next = numbering.takeNext(key.counter());
     if (!next) return {NoteHeaderOutcome::NoNumber, 0};
@@ -42,7 +42,7 @@ NoteHeaderResult saveNoteHeader(db::Database& data, const NoteHeaderRequest& req
   } else {
     // A number other than the note's own must be free.
     if (key.number != request.heldNumber && notes.headerExists(key)) return {NoteHeaderOutcome::NumberUsed, 0};
-    if (numbering.afterSave(key.counter(), key.number) == app::CounterChange::Failed)
+    if (numbering.afterSave(key.counter(), key.number) == documents::CounterChange::Failed)
       return {NoteHeaderOutcome::Failed, 0};
   }
   documents::FieldValues fields = request.fields;

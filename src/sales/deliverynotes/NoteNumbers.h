@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/company/Numbering.h"
+#include "documents/Numbering.h"
 
 namespace orva::db {
 class Database;
@@ -20,10 +20,10 @@ struct NoteSeriesNumbers {
   std::optional<int32_t> proposed;
   int32_t last = 0;
 };
-NoteSeriesNumbers noteSeriesNumbers(db::Database& data, const app::CounterKey& series);
+NoteSeriesNumbers noteSeriesNumbers(db::Database& data, const documents::CounterKey& series);
 
 // The number a new note started from the delivery-note selection takes: one
 // after the counter's last, 1 when the year has no counter for the series.
-int32_t newNoteNumber(db::Database& data, const app::CounterKey& series);
+int32_t newNoteNumber(db::Database& data, const documents::CounterKey& series);
 
 }  // namespace orva::sales

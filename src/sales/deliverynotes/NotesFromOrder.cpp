@@ -1,6 +1,6 @@
 #include "sales/deliverynotes/NotesFromOrder.h"
 
-#include "app/company/Numbering.h"
+#include "documents/Numbering.h"
 #include "documents/DocumentStore.h"
 #include "documents/LineStock.h"
 #include "platform/db/Database.h"
@@ -55,8 +55,8 @@ NotesFromOrderResult makeNotesFromOrder(db::Database& data, const NotesFromOrder
   }
   if (!anyMain && !anyPerishable) return fail(NotesFromOrderOutcome::NoOrder);
 
-  app::Numbering numbering(data);
-  const app::CounterKey counter{r.company, r.series, r.year};
+  documents::Numbering numbering(data);
+  const documents::CounterKey counter{r.company, r.series, r.year};
   const std::optional<int32_t> last = numbering.lastNumber(counter);
   const int32_t base = last ? *last : r.numberBox - 1;
   const int32_t mainNumber = anyMain ? base + 1 : 0;
@@ -79,7 +79,7 @@ NotesFromOrderResult makeNotesFromOrder(db::Database& data, const NotesFromOrder
     FieldValues h = header;
     h.set(QStringLiteral("numbo"), n).set(QStringLiteral("codpagamento"), n == mainNumber ? order->term : order->shortTerm);
     if (!notes.saveHeader({r.company, r.year, n, r.series}, h)) return fail(NotesFromOrderOutcome::Failed);
-    if (numbering.afterSave(counter, n) == app::CounterChange::Failed) return fail(NotesFromOrderOutcome::Failed);
+    if (numbering.afterSave(counter, n) == documents::CounterChange::Failed) return fail(NotesFromOrderOutcome::Failed);
   }
   if (!orders.saveHeader(orderKey, FieldValues().set(QStringLiteral("flagfa"), QStringLiteral("B"))))
     return fail(NotesFromOrderOutcome::Failed);
@@ -94,9 +94,9 @@ NotesFromOrderResult makeNotesFromOrder(db::Database& data, const NotesFromOrder
     if (itemLine && r.recordsLastPrice && !recordOrderLinePrice(data, *order, lines, item, documentDate.toDate()))
       return fail(NotesFromOrderOutcome::Failed);
     if (itemLine && !lines.isNull(QStringLiteral("eanrig"))) {
-      const SaleStockMove move{r.stockSwitch, item, lines.text(QStringLiteral("eanrig")),
+      const documents::SaleStockMove move{r.stockSwitch, item, lines.text(QStringLiteral("eanrig")),
                                lines.money(QStringLiteral("quantita"))};
-      if (!moveSaleStock(data, move)) return fail(NotesFromOrderOutcome::Failed);
+      if (!documents::moveSaleStock(data, move)) return fail(NotesFromOrderOutcome::Failed);
     }
     const int lineNo = static_cast<int>(lines.number(QStringLiteral("bns")));
     if (!notes.saveLine({r.company, r.year, number, r.series}, lineNo, line)) return fail(NotesFromOrderOutcome::Failed);

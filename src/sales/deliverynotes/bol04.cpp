@@ -13,7 +13,7 @@
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
 #include "app/company/FieldColour.h"
-#include "app/forms/DocumentFormParts.h"
+#include "documentforms/DocumentFormParts.h"
 #include "app/procedures/Virgola.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"

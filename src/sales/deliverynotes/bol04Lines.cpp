@@ -8,7 +8,7 @@
 
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
-#include "app/forms/DocumentFormParts.h"
+#include "documentforms/DocumentFormParts.h"
 #include "app/procedures/Virgola.h"
 #include "master/codes/CodeStore.h"
 #include "platform/format/ItalianNumber.h"

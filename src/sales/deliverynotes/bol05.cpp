@@ -125,7 +125,7 @@ void bol05::onLoad() {
 void bol05::showLastNumber() {
   const WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
-  const auto last = data ? app::Numbering(*data).lastNumber({ws.codsoc, ws.numsel.trimmed(), ws.annolav})
+  const auto last = data ? documents::Numbering(*data).lastNumber({ws.codsoc, ws.numsel.trimmed(), ws.annolav})
                          : std::optional<int32_t>();
   ultimow->setText(last ? QString::number(*last) : QString());
 }

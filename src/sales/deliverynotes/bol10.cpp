@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "app/Context.h"
-#include "app/forms/DocumentSelection.h"
+#include "documentforms/DocumentSelection.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/QueryGrid.h"

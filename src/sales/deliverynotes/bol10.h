@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/forms/DocumentListForm.h"
+#include "documentforms/DocumentListForm.h"
 #include "sales/deliverynotes/NoteList.h"
 
 namespace orva {

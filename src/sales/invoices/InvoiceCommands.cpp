@@ -1,6 +1,6 @@
 #include "sales/invoices/InvoiceCommands.h"
 
-#include "app/company/Numbering.h"
+#include "documents/Numbering.h"
 #include "documents/DocumentStore.h"
 #include "documents/FieldValues.h"
 #include "documents/LineStock.h"
@@ -62,10 +62,10 @@ InvoiceDeletion deleteInvoice(db::Database& data, const documents::DocumentKey& 
   if (!invoices.deleteLines(key)) return result;
   if (state.exists) {
     if (!invoices.deleteHeader(key)) return result;
-    switch (app::Numbering(data).afterDelete(key.counter(), key.number)) {
-      case app::CounterChange::Lowered: result.nextNumber = key.number - 1; break;
-      case app::CounterChange::Failed: return result;
-      case app::CounterChange::NoCounter: break;
+    switch (documents::Numbering(data).afterDelete(key.counter(), key.number)) {
+      case documents::CounterChange::Lowered: result.nextNumber = key.number - 1; break;
+      case documents::CounterChange::Failed: return result;
+      case documents::CounterChange::NoCounter: break;
       default: result.nextNumber = key.number + 1; break;
     }
   }

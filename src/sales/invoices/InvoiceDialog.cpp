@@ -9,7 +9,7 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
-#include "app/company/Numbering.h"
+#include "documents/Numbering.h"
 #include "master/customers/CustomerRecord.h"
 #include "platform/db/Database.h"
 #include "platform/format/ItalianDate.h"
@@ -59,7 +59,7 @@ void InvoiceDialog::openDialog() {
       if (!type->series.isNull()) ws.numsel = type->series.toString();
       ws.magatt.assignVariant(type->stock);
     }
-    const std::optional<int32_t> next = app::Numbering(*data).proposeNext({ws.codsoc, ws.numsel.trimmed(), year});
+    const std::optional<int32_t> next = documents::Numbering(*data).proposeNext({ws.codsoc, ws.numsel.trimmed(), year});
     numbow->setText(next ? QString::number(*next) : QString());
   }
   pesow->setText(QStringLiteral("0"));

@@ -1,7 +1,7 @@
 #include "sales/invoices/InvoiceFromCounterSale.h"
 
-#include "app/company/Numbering.h"
-#include "app/procedures/StockMovements.h"
+#include "documents/Numbering.h"
+#include "documents/StockMoves.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
 #include "documents/LastPrice.h"
@@ -59,7 +59,7 @@ InvoiceRunResult makeInvoiceFromCounterSale(db::Database& data, const InvoiceRun
   db::Transaction tx(data);
   DocumentStore invoices(data, documents::kInvoices);
   if (!invoices.saveHeader(invoice, *header)) return fail(InvoiceRunOutcome::Failed);
-  if (app::Numbering(data).afterSave({r.company, r.series, r.year}, number) == app::CounterChange::Failed)
+  if (documents::Numbering(data).afterSave({r.company, r.series, r.year}, number) == documents::CounterChange::Failed)
     return fail(InvoiceRunOutcome::Failed);
   if (!sales.saveHeader(sale.key(), FieldValues().set(QStringLiteral("flagfa"), QStringLiteral("F"))))
     return fail(InvoiceRunOutcome::Failed);
@@ -91,7 +91,7 @@ InvoiceRunResult makeInvoiceFromCounterSale(db::Database& data, const InvoiceRun
       if (documents::recordLastPrice(data, last, false) == documents::LastPriceWrite::Failed)
         return fail(InvoiceRunOutcome::Failed);
       if (!lines.isNull(QStringLiteral("eanrig")) &&
-          !moveSaleStock(data, {r.stockSwitch, item, lines.text(QStringLiteral("eanrig")), quantity}))
+          !documents::moveSaleStock(data, {r.stockSwitch, item, lines.text(QStringLiteral("eanrig")), quantity}))
         return fail(InvoiceRunOutcome::Failed);
     }
     const int lineNo = static_cast<int>(lines.number(QStringLiteral("bns")));

@@ -1,7 +1,7 @@
 #include "sales/invoices/InvoiceFromOrder.h"
 
-#include "app/company/Numbering.h"
-#include "app/procedures/StockMovements.h"
+#include "documents/Numbering.h"
+#include "documents/StockMoves.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
 #include "platform/db/Database.h"
@@ -52,7 +52,7 @@ InvoiceRunResult makeInvoiceFromOrder(db::Database& data, const InvoiceRunReques
 
   db::Transaction tx(data);
   DocumentStore invoices(data, documents::kInvoices);
-  app::Numbering numbering(data);
+  documents::Numbering numbering(data);
   const int32_t chargedNumber = mainNumber ? mainNumber : perishableNumber;
   for (int32_t n : {mainNumber, perishableNumber}) {
     if (n == 0) continue;
@@ -62,7 +62,7 @@ InvoiceRunResult makeInvoiceFromOrder(db::Database& data, const InvoiceRunReques
     if (n != chargedNumber)
       h.set(QStringLiteral("spese"), Currency()).set(QStringLiteral("imspes"), Currency()).set(QStringLiteral("bolli"), Currency());
     if (!invoices.saveHeader({r.company, r.year, n, r.series}, h)) return fail(InvoiceRunOutcome::Failed);
-    if (numbering.afterSave({r.company, r.series, r.year}, n) == app::CounterChange::Failed)
+    if (numbering.afterSave({r.company, r.series, r.year}, n) == documents::CounterChange::Failed)
       return fail(InvoiceRunOutcome::Failed);
   }
   if (!orders.saveHeader(orderKey, FieldValues().set(QStringLiteral("flagfa"), QStringLiteral("F"))))
@@ -79,9 +79,9 @@ InvoiceRunResult makeInvoiceFromOrder(db::Database& data, const InvoiceRunReques
     if (itemLine) {
       if (!recordOrderLinePrice(data, *order, lines, item, documentDate.toDate())) return fail(InvoiceRunOutcome::Failed);
       if (!lines.isNull(QStringLiteral("eanrig"))) {
-        const SaleStockMove move{r.stockSwitch, item, lines.text(QStringLiteral("eanrig")),
+        const documents::SaleStockMove move{r.stockSwitch, item, lines.text(QStringLiteral("eanrig")),
                                  lines.money(QStringLiteral("quantita"))};
-        if (!moveSaleStock(data, move)) return fail(InvoiceRunOutcome::Failed);
+        if (!documents::moveSaleStock(data, move)) return fail(InvoiceRunOutcome::Failed);
       }
     }
     const int lineNo = static_cast<int>(lines.number(QStringLiteral("bns")));

@@ -1,6 +1,6 @@
 #include "sales/invoices/InvoiceRuns.h"
 
-#include "app/company/Numbering.h"
+#include "documents/Numbering.h"
 #include "documents/DocumentStore.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -25,7 +25,7 @@ QString invoiceRunMessage(const InvoiceRunResult& r) {
 
 InvoiceRunNumbers invoiceRunNumbers(db::Database& data, const InvoiceRunRequest& r, int count) {
   InvoiceRunNumbers n;
-  const std::optional<int32_t> last = app::Numbering(data).lastNumber({r.company, r.series, r.year});
+  const std::optional<int32_t> last = documents::Numbering(data).lastNumber({r.company, r.series, r.year});
   if (!last) {
     n.refusal = InvoiceRunOutcome::NoCounter;
     return n;

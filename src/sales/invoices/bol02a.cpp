@@ -9,7 +9,7 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
-#include "app/forms/DocumentFormParts.h"
+#include "documentforms/DocumentFormParts.h"
 #include "platform/db/Database.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"

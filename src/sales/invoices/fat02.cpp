@@ -13,8 +13,8 @@
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
 #include "app/company/FieldColour.h"
-#include "app/company/Numbering.h"
-#include "app/forms/DocumentFormParts.h"
+#include "documents/Numbering.h"
+#include "documentforms/DocumentFormParts.h"
 #include "documents/DocumentStore.h"
 #include "master/codes/CodeStore.h"
 #include "master/lookup/CallerRegister.h"
@@ -430,7 +430,7 @@ void fat02::nuovaFattura() {
   ws.nuovodoc = "S";
   db::Database* data = ctx_.dataDb();
   if (data) {
-    const std::optional<int32_t> next = app::Numbering(*data).proposeNext({ws.codsoc, key_.series, ws.annolav});
+    const std::optional<int32_t> next = documents::Numbering(*data).proposeNext({ws.codsoc, key_.series, ws.annolav});
     if (next) ws.annosel = ws.annolav;
     reopenOn(next.value_or(key_.number));
   }
@@ -469,7 +469,7 @@ void fat02::noteCredito() {
   const QString series = type->series.toString().trimmed();
   ws.docsel = app::doccode::kNcredCli;
   ws.numsel = series;
-  ws.nrdoc = app::Numbering(*data).proposeNext({ws.codsoc, series, ws.annolav}).value_or(1);
+  ws.nrdoc = documents::Numbering(*data).proposeNext({ws.codsoc, series, ws.annolav}).value_or(1);
   ws.nuovodoc = "S";
   forms().show(QStringLiteral("fat04"));
 }

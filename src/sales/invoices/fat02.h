@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "app/forms/DocumentEntryForm.h"
+#include "documentforms/DocumentEntryForm.h"
 #include "documents/FieldValues.h"
 
 class QTableView;

@@ -12,7 +12,7 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
-#include "app/company/Numbering.h"
+#include "documents/Numbering.h"
 #include "master/customers/CustomerRecord.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/db/Database.h"
@@ -119,7 +119,7 @@ void fat03::onLoad() {
 void fat03::showLastNumber() {
   const WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
-  const auto last = data ? app::Numbering(*data).lastNumber({ws.codsoc, ws.numsel.trimmed(), ws.annolav})
+  const auto last = data ? documents::Numbering(*data).lastNumber({ws.codsoc, ws.numsel.trimmed(), ws.annolav})
                          : std::optional<int32_t>();
   ultimow->setText(last ? QString::number(*last) : QString());
 }

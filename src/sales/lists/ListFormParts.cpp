@@ -1,6 +1,6 @@
 #include "sales/lists/ListFormParts.h"
 
-#include "app/forms/DocumentSelection.h"
+#include "documentforms/DocumentSelection.h"
 
 #include <QComboBox>
 #include <QDate>

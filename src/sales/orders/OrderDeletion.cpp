@@ -3,7 +3,7 @@
 #include <QList>
 #include <algorithm>
 
-#include "app/company/Numbering.h"
+#include "documents/Numbering.h"
 #include "documents/DocumentStore.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -14,7 +14,7 @@ bool deleteOrder(db::Database& data, const documents::DocumentKey& key) {
   db::Transaction tx(data);
   documents::DocumentStore orders(data, documents::kCustomerOrders);
   if (!orders.deleteLines(key) || !orders.deleteHeader(key)) return false;
-  if (app::Numbering(data).afterDelete(key.counter(), key.number) == app::CounterChange::Failed) return false;
+  if (documents::Numbering(data).afterDelete(key.counter(), key.number) == documents::CounterChange::Failed) return false;
   return tx.commit();
 }
 
@@ -39,9 +39,9 @@ OrderRangeDeletion deleteOrderRange(db::Database& data, int company, int year, c
   // From the highest down, so a range at the top of the numbers gives all of
   // them back.
   std::sort(numbers.begin(), numbers.end(), std::greater<int32_t>());
-  app::Numbering numbering(data);
+  documents::Numbering numbering(data);
   for (int32_t number : numbers)
-    if (numbering.afterDelete({company, series, year}, number) == app::CounterChange::Failed) return done;
+    if (numbering.afterDelete({company, series, year}, number) == documents::CounterChange::Failed) return done;
   if (!tx.commit()) return done;
   done.ok = true;
   done.orders = int(numbers.size());

@@ -1,7 +1,7 @@
 #include "sales/orders/OrderHeader.h"
 
 #include "app/company/DocumentTypes.h"
-#include "app/company/Numbering.h"
+#include "documents/Numbering.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "platform/db/Database.h"
@@ -34,7 +34,7 @@ QString orderHeaderMessage(OrderHeaderOutcome outcome) {
   switch (outcome) {
     case OrderHeaderOutcome::Saved: return {};
     case OrderHeaderOutcome::ZeroYear: return QStringLiteral("ATTENZIONE !!!! Anno contabile è zero ...");
-    case OrderHeaderOutcome::NoCounter: return app::kMsgYearNotOpen;
+    case OrderHeaderOutcome::NoCounter: return documents::kMsgYearNotOpen;
     case OrderHeaderOutcome::NumberUsed: return kMsgOrderNumberExists;
     case OrderHeaderOutcome::Failed: return kMsgOrderWriteFailed;
   }
@@ -46,7 +46,7 @@ OrderHeaderResult saveOrderHeader(db::Database& data, const OrderHeaderRequest& 
   if (key.year == 0) return {OrderHeaderOutcome::ZeroYear, 0};
   db::Transaction tx(data);
   DocumentStore orders(data, documents::kCustomerOrders);
-  app::Numbering numbering(data);
+  documents::Numbering numbering(data);
   const bool created = key.number == 0 || key.number != request.heldNumber;
   if (key.number == 0) {
     // A counter behind the orders on file (an order typed under a number
@@ -58,7 +58,7 @@ OrderHeaderResult saveOrderHeader(db::Database& data, const OrderHeaderRequest& 
     } while (orders.headerExists(key));
   } else if (created) {
     if (orders.headerExists(key)) return {OrderHeaderOutcome::NumberUsed, 0};
-    if (numbering.afterSave(key.counter(), key.number) == app::CounterChange::Failed)
+    if (numbering.afterSave(key.counter(), key.number) == documents::CounterChange::Failed)
       return {OrderHeaderOutcome::Failed, 0};
   }
   documents::FieldValues fields = request.fields;

@@ -25,7 +25,7 @@ OrderTotals orderTotals(db::Database& data, const documents::DocumentKey& key) {
   }
   const documents::VatSummaryRule& rule = *documents::kCustomerOrderVariants.vat;
   t.summary = documents::summarizeVat(documents::readVatLines(orders, key), documents::VatRates::fromTable(data), rule);
-  for (const VatSlot& slot : t.summary.table.sale) t.vat += slot.tax;
+  for (const documents::VatSlot& slot : t.summary.table.sale) t.vat += slot.tax;
   t.discount = t.gross - t.net;
   t.total = t.net + t.vat;
   return t;

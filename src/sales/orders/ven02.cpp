@@ -12,7 +12,7 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
-#include "app/forms/DocumentFormParts.h"
+#include "documentforms/DocumentFormParts.h"
 #include "app/procedures/Virgola.h"
 #include "documents/DocumentStore.h"
 #include "master/codes/CodeStore.h"

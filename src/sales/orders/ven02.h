@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "app/forms/DocumentEntryForm.h"
+#include "documentforms/DocumentEntryForm.h"
 #include "documents/FieldValues.h"
 #include "platform/types/Currency.h"
 

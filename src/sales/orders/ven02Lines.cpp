@@ -9,7 +9,7 @@
 
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
-#include "app/forms/DocumentFormParts.h"
+#include "documentforms/DocumentFormParts.h"
 #include "documents/DocumentStore.h"
 #include "master/codes/CodeStore.h"
 #include "platform/format/ItalianNumber.h"

@@ -13,7 +13,7 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
-#include "app/company/Numbering.h"
+#include "documents/Numbering.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/forms/FormButtons.h"

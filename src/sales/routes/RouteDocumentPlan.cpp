@@ -1,7 +1,7 @@
 #include <QHash>
 #include <QSet>
 
-#include "app/company/Numbering.h"
+#include "documents/Numbering.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
 #include "documents/SoldItem.h"
@@ -134,7 +134,7 @@ RoutePlan planRouteDocuments(db::Database& data, const RouteRunRequest& r) {
 
   const Carrier carrier = readCarrier(data, r.route);
   const documents::VatRates rates = documents::VatRates::fromTable(data);
-  app::Numbering numbering(data);
+  documents::Numbering numbering(data);
   QSet<QPair<int32_t, int>> seen;
   QHash<QString, int32_t> nextNumber;  // per series
 

@@ -1,4 +1,4 @@
-#include "app/company/Numbering.h"
+#include "documents/Numbering.h"
 #include "documents/DocumentBatch.h"
 #include "documents/DocumentVariants.h"
 #include "documents/LastPrice.h"
@@ -172,7 +172,7 @@ bool writeDocument(db::Database& data, Writers& writers, const RouteRunRequest& 
     for (const auto& [name, value] : totals.entries()) header.set(name, value);
   }
   if (!batch.addHeader(key, header)) return false;
-  if (app::Numbering(data).afterSave(key.counter(), doc.number) == app::CounterChange::Failed) return false;
+  if (documents::Numbering(data).afterSave(key.counter(), doc.number) == documents::CounterChange::Failed) return false;
 
   const QStringList& names = writers.lineNames(doc.kind);
   QVariantList row;

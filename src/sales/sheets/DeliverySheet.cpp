@@ -1,6 +1,6 @@
 #include "sales/sheets/DeliverySheet.h"
 
-#include "app/company/Numbering.h"
+#include "documents/Numbering.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/FieldValues.h"
@@ -82,7 +82,7 @@ SheetSave saveSheet(db::Database& data, const documents::DocumentKey& key, const
     result.number = key.number;
     return result;
   }
-  app::Numbering numbering(data);
+  documents::Numbering numbering(data);
   const std::optional<int32_t> next = numbering.proposeNext(key.counter());
   if (!next) {
     result.outcome = SheetSaveOutcome::NoCounter;
@@ -98,7 +98,7 @@ SheetSave saveSheet(db::Database& data, const documents::DocumentKey& key, const
   if (!sheets.saveHeader(created, newSheetFields(key.series, header))) return result;
   for (int day = 1; day <= kSheetDays; ++day)
     if (!sheets.saveLine(created, day, {})) return result;
-  if (numbering.afterSave(created.counter(), created.number) == app::CounterChange::Failed || !tx.commit())
+  if (numbering.afterSave(created.counter(), created.number) == documents::CounterChange::Failed || !tx.commit())
     return result;
   result.outcome = SheetSaveOutcome::Created;
   result.number = created.number;
@@ -140,7 +140,7 @@ SheetDeletion deleteSheet(db::Database& data, int company, int year, int32_t num
   }
   documents::DocumentStore sheets(data, documents::kDeliverySheets);
   if (!sheets.deleteLines(sheet->key) || !sheets.deleteHeader(sheet->key) ||
-      app::Numbering(data).afterDelete(sheet->key.counter(), number) == app::CounterChange::Failed || !tx.commit())
+      documents::Numbering(data).afterDelete(sheet->key.counter(), number) == documents::CounterChange::Failed || !tx.commit())
     return SheetDeletion::Failed;
   return SheetDeletion::Deleted;
 }

@@ -4,7 +4,7 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
-#include "app/company/Numbering.h"
+#include "documents/Numbering.h"
 #include "documents/DocumentBatch.h"
 #include "master/customers/CustomerRecord.h"
 #include "documents/DocumentStore.h"
@@ -79,12 +79,12 @@ std::vector<MasterStop> selectSheetStops(db::Database& data, std::optional<int32
 SheetBatchResult createSheets(db::Database& data, const SheetBatchRequest& r, const std::vector<MasterStop>& stops,
                               const SheetBatchProgress& progress) {
   using namespace sheet_batch;
-  if (r.year == 0) return refused(app::NumberingTexts().zeroYear);
+  if (r.year == 0) return refused(documents::NumberingTexts().zeroYear);
   if (!QDate(r.year, r.month, 1).isValid()) return refused(kMsgBatchNoMonth);
   const QString series = sheetSeries(data);
   if (series.isEmpty()) return refused(kMsgBatchNoType);
-  const app::CounterKey counter{r.company, series, r.year};
-  app::Numbering numbering(data);
+  const documents::CounterKey counter{r.company, series, r.year};
+  documents::Numbering numbering(data);
   if (!numbering.lastNumber(counter)) return refused(kMsgBatchNoCounter.arg(series).arg(r.year));
 
   SheetBatchResult result;
@@ -125,7 +125,7 @@ SheetBatchResult createSheets(db::Database& data, const SheetBatchRequest& r, co
     if (!batch.addHeader(key, values)) return undone(SheetBatchOutcome::Failed);
     for (int day = 1; day <= kSheetDays; ++day)
       if (!batch.addLine(key, day, {})) return undone(SheetBatchOutcome::Failed);
-    if (numbering.afterSave(counter, *next) == app::CounterChange::Failed) return undone(SheetBatchOutcome::Failed);
+    if (numbering.afterSave(counter, *next) == documents::CounterChange::Failed) return undone(SheetBatchOutcome::Failed);
     result.created.push_back(key);
   }
   if (!tx.commit()) return undone(SheetBatchOutcome::Failed);

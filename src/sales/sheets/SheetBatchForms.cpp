@@ -17,7 +17,7 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
-#include "app/company/Numbering.h"
+#include "documents/Numbering.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/InputGuard.h"
@@ -199,8 +199,8 @@ void SheetBatchForm::showCounter() {
   if (!data) return;
   const std::optional<app::DocumentType> type = app::readDocumentType(*data, app::doccode::kDdc);
   if (!type) return;
-  const app::CounterKey counter{ws.codsoc, type->series.toString().trimmed(), ws.annolav};
-  if (const std::optional<int32_t> last = app::Numbering(*data).lastNumber(counter)) {
+  const documents::CounterKey counter{ws.codsoc, type->series.toString().trimmed(), ws.annolav};
+  if (const std::optional<int32_t> last = documents::Numbering(*data).lastNumber(counter)) {
     ultimow->setText(QString::number(*last));
     primow->setText(QString::number(*last + 1));
   }
@@ -227,7 +227,7 @@ void SheetBatchForm::seleziona() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   if (ctx_.ws().annolav == 0) {
-    messages().critical(app::NumberingTexts().zeroYear);
+    messages().critical(documents::NumberingTexts().zeroYear);
     return;
   }
   if (month_ == 0) {

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "app/company/Numbering.h"
-#include "app/procedures/StockMovements.h"
+#include "documents/Numbering.h"
+#include "documents/StockMoves.h"
 #include "documents/DocumentBatch.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
@@ -86,7 +86,7 @@ SheetInvoiceResult refused(Outcome outcome) {
 // the counter's next, and no invoice of the year and series with it. A
 // number below the counter fills a gap.
 bool numberFree(db::Database& data, const SheetInvoiceRequest& r, SheetInvoiceResult& check) {
-  const std::optional<int32_t> last = app::Numbering(data).lastNumber({r.company, r.series, r.year});
+  const std::optional<int32_t> last = documents::Numbering(data).lastNumber({r.company, r.series, r.year});
   check.lastNumber = last.value_or(0);
   if (r.number < 1) check.outcome = Outcome::NoNumber;
   else if (!last) check.outcome = Outcome::NoCounter;
@@ -114,7 +114,7 @@ void checkVat(db::Database& data, Planned& p) {
       documents::summarizeVat(p.vatLines, documents::VatRates::fromTable(data), documents::kSheetInvoiceVat);
   const auto itemOf = [&p](const QString& code) {
     for (size_t i = 0; i < p.vatLines.size(); ++i)
-      if (vatSlotCode(p.vatLines[i].code) == code) return p.plan.lines[i].item.trimmed();
+      if (documents::vatSlotCode(p.vatLines[i].code) == code) return p.plan.lines[i].item.trimmed();
     return QString();
   };
   if (!summary.unknownCodes.isEmpty()) {
@@ -374,7 +374,7 @@ SheetInvoiceResult write(db::Database& data, const SheetInvoiceRequest& r, const
   }
   if (!data.exec(QStringLiteral("UPDATE ddctes SET flagfa = ? WHERE codutente = ? AND anno = ? AND numero = ?"),
                  {documents::state::kInvoiced, r.company, sheet.key.year, sheet.key.number}) ||
-      app::Numbering(data).afterSave(key.counter(), r.number) == app::CounterChange::Failed || !tx.commit())
+      documents::Numbering(data).afterSave(key.counter(), r.number) == documents::CounterChange::Failed || !tx.commit())
     return refused(Outcome::Failed);
   SheetInvoiceResult done = p.plan.check;
   done.number = r.number;

@@ -10,7 +10,7 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
-#include "app/company/Numbering.h"
+#include "documents/Numbering.h"
 #include "master/customers/CustomerRecord.h"
 #include "platform/db/Database.h"
 #include "platform/format/ItalianDate.h"
@@ -85,10 +85,10 @@ void bol02c::onLoad() {
     }
   }
   stockSwitch_ = ws.magatt.trimmed();
-  const app::CounterKey counter{ws.codsoc, ws.numsel.trimmed(), year};
+  const documents::CounterKey counter{ws.codsoc, ws.numsel.trimmed(), year};
   numbow->clear();
   if (data) {
-    if (const std::optional<int32_t> next = app::Numbering(*data).proposeNext(counter))
+    if (const std::optional<int32_t> next = documents::Numbering(*data).proposeNext(counter))
       numbow->setText(QString::number(*next));
     lastInvoice_ = int32_t(data->scalar(QStringLiteral("SELECT MAX(numero) FROM fatte WHERE codutente = ? AND anno = ? "
                                                        "AND codtipdoc = ?"),

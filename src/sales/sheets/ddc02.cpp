@@ -12,8 +12,8 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
-#include "app/forms/DocumentFormParts.h"
-#include "app/forms/DocumentSelection.h"
+#include "documentforms/DocumentFormParts.h"
+#include "documentforms/DocumentSelection.h"
 #include "app/procedures/DateCheck.h"
 #include "documents/DocumentStates.h"
 #include "documents/LastPrice.h"

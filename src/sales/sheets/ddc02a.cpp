@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
-#include "app/forms/DocumentFormParts.h"
+#include "documentforms/DocumentFormParts.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/db/Database.h"
 #include "platform/format/ItalianDate.h"

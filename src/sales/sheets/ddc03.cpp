@@ -13,7 +13,7 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
-#include "app/company/Numbering.h"
+#include "documents/Numbering.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/FormButtons.h"
@@ -135,7 +135,7 @@ void ddc03::showLastNumber() {
   const WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  if (const std::optional<int32_t> last = app::Numbering(*data).lastNumber({ws.codsoc, ws.numsel.trimmed(), ws.annolav}))
+  if (const std::optional<int32_t> last = documents::Numbering(*data).lastNumber({ws.codsoc, ws.numsel.trimmed(), ws.annolav}))
     ultimow->setText(QString::number(*last));
 }
 
@@ -179,7 +179,7 @@ void ddc03::creaDdc() {
     return;
   }
   if (ws.annolav == 0) {
-    messages().show({app::kMsgSelectionYearZero, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+    messages().show({documents::kMsgSelectionYearZero, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
   ws.nuovodoc = "S";

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "platform/print/PrintSurface.h"
 #include "app/company/FieldColour.h"
 #include "platform/forms/InPlaceGrid.h"
 #include "items/pricelists/groups/GroupPrints.h"

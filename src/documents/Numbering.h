@@ -5,14 +5,11 @@
 #include <functional>
 #include <optional>
 
-namespace orva {
-struct WorkingState;
-namespace db {
+namespace orva::db {
 class Database;
 }
-}  // namespace orva
 
-namespace orva::app {
+namespace orva::documents {
 
 // The counter a document numbers from: the `numeri` row of a company, a
 // series and a year. Document types that name the same series share one
@@ -21,10 +18,6 @@ struct CounterKey {
   int company = 0;   // numeri.codutente: the current company, `codsoc`
   QString series;    // numeri.tipo: the type's `tipodoc.numeratore`, held in `numsel`
   int year = 0;      // numeri.anno: the document's year
-
-  // The counter of the document the working state holds: `codsoc`, `numsel`
-  // and `annodoc`.
-  static CounterKey ofDocument(const WorkingState& ws);
 };
 
 // Where a document form keeps its headers, so that the numbering can tell
@@ -135,4 +128,4 @@ class Numbering {
   db::Database& db_;
 };
 
-}  // namespace orva::app
+}  // namespace orva::documents

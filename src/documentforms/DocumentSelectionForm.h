@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/forms/DocumentSelection.h"
+#include "documentforms/DocumentSelection.h"
 #include "platform/forms/Form.h"
 
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "app/forms/DocumentFormParts.h"
+#include "documentforms/DocumentFormParts.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "app/forms/DocumentSelection.h"
+#include "documentforms/DocumentSelection.h"
 
 #include "platform/forms/MessageService.h"
 

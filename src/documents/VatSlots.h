@@ -5,7 +5,7 @@
 
 #include "platform/types/Currency.h"
 
-namespace orva {
+namespace orva::documents {
 
 // The slots of a document's VAT summary: seven, one per VAT code in order
 // of first appearance, for sold goods and seven more for free goods. The
@@ -52,4 +52,4 @@ void fileVatLine(VatSlotRow& row, VatSlotPick pick, const QString& code, const Q
 // A two-character VAT code as the slots compare it: blank-padded.
 QString vatSlotCode(const QString& code);
 
-}  // namespace orva
+}  // namespace orva::documents

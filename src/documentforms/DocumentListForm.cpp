@@ -1,4 +1,4 @@
-#include "app/forms/DocumentListForm.h"
+#include "documentforms/DocumentListForm.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

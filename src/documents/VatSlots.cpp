@@ -1,6 +1,6 @@
-#include "app/procedures/VatSlots.h"
+#include "documents/VatSlots.h"
 
-namespace orva {
+namespace orva::documents {
 
 VatSlotPick pickVatSlot(const VatSlotRow& row, const QString& code) {
   for (int i = 0; i < kVatSlotCount; ++i)
@@ -30,4 +30,4 @@ void fileVatLine(VatSlotRow& row, VatSlotPick pick, const QString& code, const Q
 
 QString vatSlotCode(const QString& code) { return code.leftJustified(2, u' ', true); }
 
-}  // namespace orva
+}  // namespace orva::documents

@@ -1,13 +1,12 @@
-#include "app/company/Numbering.h"
+#include "documents/Numbering.h"
 
 #include <limits>
 
-#include "app/WorkingState.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
 
-namespace orva::app {
+namespace orva::documents {
 
 namespace numbering_detail {
 
@@ -40,10 +39,6 @@ bool declared(const db::Database& db, const HeaderTable& headers) {
 }
 
 }  // namespace numbering_detail
-
-CounterKey CounterKey::ofDocument(const WorkingState& ws) {
-  return {ws.codsoc, ws.numsel.trimmed(), ws.annodoc};
-}
 
 NumberingTexts NumberingTexts::deliveryNote() {
   NumberingTexts t;
@@ -138,4 +133,4 @@ CounterChange Numbering::afterDelete(const CounterKey& key, int32_t number) {
   return numbering_detail::writeLast(rs, last - 1) ? CounterChange::Lowered : CounterChange::Failed;
 }
 
-}  // namespace orva::app
+}  // namespace orva::documents

@@ -1,4 +1,4 @@
-#include "app/forms/DocumentEntryForm.h"
+#include "documentforms/DocumentEntryForm.h"
 
 #include <QColor>
 #include <QLineEdit>
@@ -7,7 +7,7 @@
 
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
-#include "app/forms/DocumentFormParts.h"
+#include "documentforms/DocumentFormParts.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/QueryGrid.h"

@@ -1,4 +1,4 @@
-#include "app/forms/DocumentSelectionForm.h"
+#include "documentforms/DocumentSelectionForm.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -6,7 +6,7 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
-#include "app/company/Numbering.h"
+#include "documents/Numbering.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/types/Val.h"
 
@@ -68,7 +68,7 @@ bool DocumentSelectionForm::beginNewDocument(QLineEdit* yearBox) {
   WorkingState& ws = ctx_.ws();
   ws.annolav = selectionNumber(yearBox);
   if (ws.annolav == 0) {
-    messages().show({app::kMsgSelectionYearZero, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+    messages().show({documents::kMsgSelectionYearZero, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return false;
   }
   ws.nuovodoc = "S";

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include "platform/types/Currency.h"
+
+namespace orva::db {
+class Database;
+}
+
+namespace orva::documents {
+
+// The stock movements of document lines, for callers that hold their own
+// values. Each moves the item row of `articoli` and, when the line's barcode
+// is in `codean`, that barcode row, both in one transaction. A movement that
+// does not apply writes nothing and is no failure: the document type does not
+// move stock (`stockSwitch` not "SI"), the item code is blank, the item is
+// missing or is a "D" (never stocked) item. A movement is undone by the same
+// call with the quantity negated. Each answers false only when the store
+// refused a write.
+
+// Sale: the sold quantity grows, the stock falls; the stock value follows
+// the average cost, and when the stock runs out the value drops to zero and
+// the average cost falls back to the finished cost.
+struct SaleStockMove {
+  QString stockSwitch;  // the document type's `maga`: only "SI" moves stock
+  QString item;         // `articoli.codart`; blank moves nothing
+  QString ean;          // the line's barcode; blank or unknown moves the item only
+  Currency quantity;    // sold; negative gives stock back
+};
+bool moveSaleStock(db::Database& data, const SaleStockMove& move);
+
+// Receipt: the stock and the received quantities grow, and the weighted
+// average cost is kept: a supplier that updates costs adds the receipt's
+// value at `cost`, any other adds quantity without value. A positive receipt
+// dates the item's last receipt.
+struct PurchaseStockMove {
+  QString stockSwitch;
+  QString item;
+  QString ean;
+  Currency quantity;          // received; negative takes stock back
+  Currency cost;              // the line's unit cost
+  bool updatesCosts = false;  // the supplier's `aggcos` is "S"
+  QDate date;                 // the day of the receipt
+};
+bool receiveStock(db::Database& data, const PurchaseStockMove& move);
+
+// Cost update after a receipt, only for suppliers that update costs: copies
+// the line's costs into the item and revalues `quantity` pieces of stock
+// from `previousCost` to `cost`. The barcode row is not touched.
+struct ItemCostUpdate {
+  QString stockSwitch;
+  QString item;
+  Currency quantity;
+  Currency cost;          // final cost, into `cofart`
+  Currency previousCost;  // the cost the stock was valued at
+  Currency baseCost;      // `cobart`
+  Currency discount1;     // `sc1art`
+  Currency discount2;     // `sc2art`
+  Currency discount3;     // `sc3art`
+  Currency conai;         // `conai`
+  QString discountText;   // `scomag`
+  bool updatesCosts = false;
+};
+bool updateItemCost(db::Database& data, const ItemCostUpdate& update);
+
+}  // namespace orva::documents
