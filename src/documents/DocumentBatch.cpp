@@ -28,6 +28,9 @@ DocumentBatch::DocumentBatch(db::Database& data, const DocumentTables& tables, c
   for (int i = 0; i < headerFields.size(); ++i)
     headerPosition_.insert(FieldValues::foldedName(headerFields.at(i)), headerKeys.size() + i);
   for (int i = 0; i < headerKeys.size() + headerFields.size(); ++i) headerDefaults_ << headers_->defaultValue(i);
+  for (int i = 0; i < lineFields.size(); ++i)
+    linePosition_.insert(FieldValues::foldedName(lineFields.at(i)), lineKeys.size() + i);
+  for (int i = 0; i < lineKeys.size() + lineFields.size(); ++i) lineDefaults_ << lines_->defaultValue(i);
   lineRow_.resize(lineKeys.size() + lineFields.size());
   if (!headers_->valid()) lastError_ = headers_->lastError();
   if (!lines_->valid()) lastError_ = lines_->lastError();
@@ -46,17 +49,23 @@ int DocumentBatch::putKey(QVariantList& row, const DocumentKey& key, bool line) 
   return i;
 }
 
+bool DocumentBatch::placeValues(QVariantList& row, const QHash<QString, int>& positions, const FieldValues& values,
+                                const char* what) {
+  for (const auto& [name, value] : values.entries()) {
+    const auto at = positions.constFind(FieldValues::foldedName(name));
+    if (at == positions.constEnd()) {
+      lastError_ = QStringLiteral("%1 field %2 not named for the batch").arg(QLatin1String(what), name);
+      return false;
+    }
+    row[*at] = value;
+  }
+  return true;
+}
+
 bool DocumentBatch::addHeader(const DocumentKey& key, const FieldValues& values) {
   headerRow_ = headerDefaults_;
   putKey(headerRow_, key, false);
-  for (const auto& [name, value] : values.entries()) {
-    const auto at = headerPosition_.constFind(FieldValues::foldedName(name));
-    if (at == headerPosition_.constEnd()) {
-      lastError_ = QStringLiteral("header field %1 not named for the batch").arg(name);
-      return false;
-    }
-    headerRow_[*at] = value;
-  }
+  if (!placeValues(headerRow_, headerPosition_, values, "header")) return false;
   if (headers_->insert(headerRow_)) return true;
   lastError_ = headers_->lastError();
   return false;
@@ -77,6 +86,16 @@ bool DocumentBatch::addLine(const DocumentKey& key, int lineNo, const QVariantLi
   lineRow_[i++] = lineNo;
   for (const QVariant& v : values) lineRow_[i++] = v;
   if (lines_->insert(lineRow_)) return true;
+  lastError_ = lines_->lastError();
+  return false;
+}
+
+bool DocumentBatch::addLine(const DocumentKey& key, int lineNo, const FieldValues& values) {
+  QVariantList row = lineDefaults_;
+  const int i = putKey(row, key, true);
+  row[i] = lineNo;
+  if (!placeValues(row, linePosition_, values, "line")) return false;
+  if (lines_->insert(row)) return true;
   lastError_ = lines_->lastError();
   return false;
 }

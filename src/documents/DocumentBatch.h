@@ -50,18 +50,24 @@ class DocumentBatch {
   int lineFieldCount() const { return lineFields_.size(); }
   // Adds line `lineNo` of `key` with one value per named line field.
   bool addLine(const DocumentKey& key, int lineNo, const QVariantList& values);
+  // Adds line `lineNo` of `key` with `values` (any of the named line
+  // fields, in any order; the others take the schema's default). False
+  // when `values` names a field not named for the lines.
+  bool addLine(const DocumentKey& key, int lineNo, const FieldValues& values);
 
   QString lastError() const { return lastError_; }
 
  private:
   QStringList keyColumns(bool line) const;
   int putKey(QVariantList& row, const DocumentKey& key, bool line) const;
+  bool placeValues(QVariantList& row, const QHash<QString, int>& positions, const FieldValues& values,
+                   const char* what);
 
   DocumentTables t_;
   QStringList headerFields_, lineFields_;
-  QHash<QString, int> headerPosition_;
+  QHash<QString, int> headerPosition_, linePosition_;
   std::unique_ptr<db::RowInserter> headers_, lines_;
-  QVariantList headerDefaults_;
+  QVariantList headerDefaults_, lineDefaults_;
   QVariantList headerRow_, lineRow_;
   QString lastError_;
 };

@@ -1,18 +1,33 @@
 #pragma once
 
+#include "documents/DocumentTables.h"
 #include "documents/LineTotal.h"
 #include "documents/VatBreakdown.h"
 
 namespace orva::documents {
 
+// How the lines of a document kind move stock.
+enum class StockRule {
+  None,      // the document moves no stock (orders, quotes)
+  SaleOut,   // goods leave by the sale movement, when the type's stock switch is "SI"
+  ReturnIn,  // goods come back at their average cost, whatever the switch (credit notes)
+};
+
 // Where the documents differ in the rules they share: each kind of document
 // names its variant of every shared computation here, so the differences
-// between two documents can be read side by side.
+// between two documents can be read side by side. The line writer
+// (LineWriter.h) and the VAT summary take them as they are.
 struct DocumentVariants {
-  LineTotalRule itemLine;  // amount of an item line
-  LineTotalRule textLine;  // amount of a text line
+  // Where the kind keeps its headers and lines; none for kinds the line
+  // writer does not write.
+  const DocumentTables* tables = nullptr;
+  LineTotalRule itemLine = kRoundedLine;    // amount of an item line
+  LineTotalRule textLine = kUnroundedLine;  // amount of a text line
+  // The second discount (`sconto2`) comes off the line amount.
+  bool secondDiscountInTotal = true;
   // A last price dated after the document is kept rather than overwritten.
-  bool keepNewerLastPrice;
+  bool keepNewerLastPrice = false;
+  StockRule stock = StockRule::None;
   // The document's VAT summary; none for documents that carry no VAT.
   const VatSummaryRule* vat = nullptr;
 };
@@ -107,18 +122,39 @@ inline constexpr VatSummaryRule kCounterSaleInvoiceVat{VatRateSource::RateTable,
                                                        true,
                                                        false};
 
-// Delivery notes typed in the entry form.
-inline constexpr DocumentVariants kDeliveryNoteVariants{kRoundedLine, kUnroundedLine, true};
+// Delivery notes typed in the entry form: both the amount and the
+// discount rounded to cents; no VAT summary on the note.
+inline constexpr DocumentVariants kDeliveryNoteVariants{.tables = &kDeliveryNotes,
+                                                        .itemLine = kRoundedLine,
+                                                        .textLine = kUnroundedLine,
+                                                        .keepNewerLastPrice = true,
+                                                        .stock = StockRule::SaleOut};
 // Customer orders: quantity x price rounded to cents (halves to even), the
 // first discount at full precision, the second never; orders record no
-// last price.
-inline constexpr DocumentVariants kCustomerOrderVariants{kRoundedAmountOnly, kUnroundedLine, false,
-                                                         &kCustomerOrderVat};
+// last price and move no stock.
+inline constexpr DocumentVariants kCustomerOrderVariants{.tables = &kCustomerOrders,
+                                                         .itemLine = kRoundedAmountOnly,
+                                                         .textLine = kUnroundedLine,
+                                                         .secondDiscountInTotal = false,
+                                                         .keepNewerLastPrice = false,
+                                                         .stock = StockRule::None,
+                                                         .vat = &kCustomerOrderVat};
 // Invoices typed in the entry form: quantity x price rounded to cents
 // (halves to even), both discounts at full precision.
-inline constexpr DocumentVariants kInvoiceVariants{kRoundedAmountOnly, kUnroundedLine, true, &kInvoiceVat};
-// Credit notes: quantity x price less the customer's discount, nothing rounded.
-inline constexpr DocumentVariants kCreditNoteVariants{kUnroundedLine, kUnroundedLine, false, &kCreditNoteVat};
+inline constexpr DocumentVariants kInvoiceVariants{.tables = &kInvoices,
+                                                   .itemLine = kRoundedAmountOnly,
+                                                   .textLine = kUnroundedLine,
+                                                   .keepNewerLastPrice = true,
+                                                   .stock = StockRule::SaleOut,
+                                                   .vat = &kInvoiceVat};
+// Credit notes: quantity x price less the customer's discount, nothing
+// rounded; the goods come back into stock.
+inline constexpr DocumentVariants kCreditNoteVariants{.tables = &kInvoices,
+                                                      .itemLine = kUnroundedLine,
+                                                      .textLine = kUnroundedLine,
+                                                      .keepNewerLastPrice = false,
+                                                      .stock = StockRule::ReturnIn,
+                                                      .vat = &kCreditNoteVat};
 
 }  // namespace orva::documents
 
@@ -139,10 +175,19 @@ inline constexpr VatSummaryRule kRouteInvoiceVat{VatRateSource::RateTable,
                                                  VatRounding::TotalsHalfEven,
                                                  true,
                                                  true};
-inline constexpr DocumentVariants kRouteInvoiceVariants{kRoundedAmountOnly, kUnroundedLine, true, &kRouteInvoiceVat};
+inline constexpr DocumentVariants kRouteInvoiceVariants{.tables = &kInvoices,
+                                                        .itemLine = kRoundedAmountOnly,
+                                                        .textLine = kUnroundedLine,
+                                                        .keepNewerLastPrice = true,
+                                                        .stock = StockRule::SaleOut,
+                                                        .vat = &kRouteInvoiceVat};
 // The delivery notes of the delivery routes: the same line amounts, no VAT
 // summary on the note.
-inline constexpr DocumentVariants kRouteNoteVariants{kRoundedAmountOnly, kUnroundedLine, true};
+inline constexpr DocumentVariants kRouteNoteVariants{.tables = &kDeliveryNotes,
+                                                     .itemLine = kRoundedAmountOnly,
+                                                     .textLine = kUnroundedLine,
+                                                     .keepNewerLastPrice = true,
+                                                     .stock = StockRule::SaleOut};
 
 }  // namespace orva::documents
 
@@ -155,6 +200,11 @@ namespace orva::documents {
 // cents (halves to even); stamp duty (without VAT) and transport expenses
 // in the totals. The rule of the route invoices, named for this document.
 inline constexpr VatSummaryRule kSheetInvoiceVat = kRouteInvoiceVat;
-inline constexpr DocumentVariants kSheetInvoiceVariants{kRoundedAmountOnly, kUnroundedLine, true, &kSheetInvoiceVat};
+inline constexpr DocumentVariants kSheetInvoiceVariants{.tables = &kInvoices,
+                                                        .itemLine = kRoundedAmountOnly,
+                                                        .textLine = kUnroundedLine,
+                                                        .keepNewerLastPrice = true,
+                                                        .stock = StockRule::SaleOut,
+                                                        .vat = &kSheetInvoiceVat};
 
 }  // namespace orva::documents

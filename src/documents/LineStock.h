@@ -45,6 +45,14 @@ bool applySaleMoves(db::Database& data, const std::vector<SaleStockMove>& moves)
 // it is an item line (`tipmov` "AR").
 std::optional<LineStock> storedLineStock(const db::Recordset& line);
 
+// Takes goods a customer gives back into stock, for an item line whose
+// barcode is known, whatever the type's stock switch or the item's
+// management type say: the item's sold quantity falls and its stock grows,
+// its stock value grows at its average cost; the barcode's counters follow.
+// A line without a known barcode moves nothing; a negative quantity takes
+// the goods out again. False only when the store refused.
+bool returnSoldStock(db::Database& data, const LineStock& goods);
+
 // Gives back the stock of the stored line the recordset stands on (an item
 // line's quantity returns to its item and barcode); false when the store
 // refused.

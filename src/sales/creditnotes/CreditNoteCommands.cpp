@@ -5,7 +5,6 @@
 #include "documents/FieldValues.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "sales/creditnotes/CreditNoteStock.h"
 #include "sales/invoices/InvoiceSources.h"
 
 namespace orva::sales {
@@ -15,10 +14,10 @@ using documents::DocumentStore;
 namespace credit_note_commands {
 
 bool takeBack(db::Database& data, const db::Recordset& line) {
-  const std::optional<ReturnedGoods> returned = documents::storedLineStock(line);
+  const std::optional<documents::LineStock> returned = documents::storedLineStock(line);
   if (!returned) return true;
-  for (const ReturnedGoods& move : documents::lineStockChanges(returned, std::nullopt))
-    if (!returnGoods(data, move)) return false;
+  for (const documents::LineStock& move : documents::lineStockChanges(returned, std::nullopt))
+    if (!documents::returnSoldStock(data, move)) return false;
   return true;
 }
 

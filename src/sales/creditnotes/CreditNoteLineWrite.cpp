@@ -2,13 +2,13 @@
 
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
+#include "documents/LineWriter.h"
 #include "documents/NumberedHeader.h"
 #include "documents/SoldItem.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
-#include "sales/creditnotes/CreditNoteStock.h"
 #include "sales/invoices/InvoiceLineWrite.h"
 #include "sales/invoices/InvoiceMessages.h"
 
@@ -77,15 +77,13 @@ CreditNoteLineResult writeCreditNoteLine(db::Database& data, const CreditNoteLin
 
   documents::DocumentStore notes(data, documents::kInvoices);
   const bool holds = h.heldNumber != 0 && key.number == h.heldNumber && notes.headerExists(key);
-  std::optional<ReturnedGoods> before;
-  bool rewritesTakenBack = false;
+    bool rewritesTakenBack = false;
   std::vector<documents::VatLine> others;
   if (holds) {
     auto lines = notes.lines(key);
     for (; !lines.eof(); lines.moveNext()) {
       if (request.takenBack != 0 && lines.number(QStringLiteral("bns")) == request.takenBack) {
         rewritesTakenBack = true;
-        before = documents::storedLineStock(lines);
         continue;
       }
       others.push_back({lines.isNull(QStringLiteral("iva")) ? QString() : lines.text(QStringLiteral("iva")), {}, {},
@@ -110,61 +108,55 @@ CreditNoteLineResult writeCreditNoteLine(db::Database& data, const CreditNoteLin
       .set(QStringLiteral("codlis"), h.priceList)
       .set(QStringLiteral("tipodoc"), h.documentType.leftJustified(13, u' ', true));
 
-  db::Transaction tx(data);
-  switch (documents::saveNumberedHeader(data, documents::kInvoices, header)) {
-    case documents::NumberedHeaderOutcome::Created:
-    case documents::NumberedHeaderOutcome::Rewritten: break;
-    case documents::NumberedHeaderOutcome::ZeroNumber: return refuse(CreditNoteLineOutcome::ZeroNumber);
-    case documents::NumberedHeaderOutcome::ZeroYear: return refuse(CreditNoteLineOutcome::ZeroYear);
-    case documents::NumberedHeaderOutcome::NumberUsed: return refuse(CreditNoteLineOutcome::NumberUsed);
-    case documents::NumberedHeaderOutcome::Failed: return refuse(CreditNoteLineOutcome::Failed);
-  }
-  int lineNo = request.takenBack;
-  if (!rewritesTakenBack) {
-    const std::optional<int> next = notes.nextLineNumber(key);
-    if (!next) return refuse(CreditNoteLineOutcome::TooManyLines);
-    lineNo = *next;
-  }
+  documents::NumberedHeaderOutcome headerOutcome = documents::NumberedHeaderOutcome::Failed;
+  documents::LineWrite write;
+  write.key = key;
+  write.takenBack = rewritesTakenBack ? request.takenBack : 0;
+  documents::DocumentLine& line = write.line;
+  line.textLine = request.textLine;
+  line.item = request.textLine ? QString() : sold.item;
+  line.ean = sold.ean;
+  line.description = e.description;
+  line.quantity = *quantity;
+  line.price = *price;
+  line.discount = request.textLine ? Currency() : Currency::fromInt(request.customerDiscount);
+  line.vat = vat;
+  line.unit = e.unit;
+  line.finishedCost = sold.finishedCost;
+  line.averageCost = sold.averageCost;
+  line.clerk = h.clerk;
+  line.colour = sold.colour;
+  line.size = sold.size;
+  // A credit note counts the goods given back as its packages.
+  write.ownFields.set(QStringLiteral("colli"), *quantity);
+  write.saveHeader = [&]() {
+    headerOutcome = documents::saveNumberedHeader(data, documents::kInvoices, header);
+    const bool saved = headerOutcome == documents::NumberedHeaderOutcome::Created ||
+                       headerOutcome == documents::NumberedHeaderOutcome::Rewritten;
+    return documents::HeaderStep{saved, key.number};
+  };
+  write.storeTotals = [&](const documents::DocumentKey& written) {
+    const CreditNoteTotals totals = recomputeCreditNoteTotals(data, written);
+    result.totals = totals.summary;
+    return totals.stored;
+  };
 
-  FieldValues line;
-  std::optional<ReturnedGoods> after;
-  line.set(QStringLiteral("prezzo"), *price)
-      .set(QStringLiteral("quantita"), *quantity)
-      .set(QStringLiteral("colli"), *quantity)
-      .set(QStringLiteral("unitam"), e.unit)
-      .set(QStringLiteral("descrizione"), e.description)
-      .set(QStringLiteral("iva"), vat);
-  if (!request.textLine) {
-    const Currency discount = Currency::fromInt(request.customerDiscount);
-    line.set(QStringLiteral("articoli"), documents::paddedCode(sold.item, 15))
-        .set(QStringLiteral("przpro"), Currency())
-        .set(QStringLiteral("totrig"),
-             documents::lineTotal(*quantity, *price, discount, documents::kCreditNoteVariants.itemLine))
-        .set(QStringLiteral("sconto"), discount)
-        .set(QStringLiteral("eanrig"), documents::paddedCode(sold.ean, 13))
-        .set(QStringLiteral("costof"), sold.finishedCost)
-        .set(QStringLiteral("cosmp"), sold.averageCost)
-        .set(QStringLiteral("commesso"), h.clerk)
-        .set(QStringLiteral("dsccolore"), sold.colour)
-        .set(QStringLiteral("taglia"), sold.size)
-        .set(QStringLiteral("tipmov"), QStringLiteral("AR"));
-    after = ReturnedGoods{sold.item, sold.ean, *quantity};
-  } else {
-    line.set(QStringLiteral("articoli"), documents::paddedCode(QString(), 15))
-        .set(QStringLiteral("totrig"),
-             documents::lineTotal(*quantity, *price, Currency(), documents::kCreditNoteVariants.textLine))
-        .set(QStringLiteral("costof"), *price)
-        .set(QStringLiteral("cosmp"), *price)
-        .set(QStringLiteral("tipmov"), QStringLiteral("NO"));
+  const documents::LineWriteResult written =
+      documents::writeDocumentLine(data, documents::kCreditNoteVariants, write);
+  switch (written.outcome) {
+    case documents::LineWriteOutcome::Written: break;
+    case documents::LineWriteOutcome::HeaderRefused:
+      switch (headerOutcome) {
+        case documents::NumberedHeaderOutcome::ZeroNumber: return refuse(CreditNoteLineOutcome::ZeroNumber);
+        case documents::NumberedHeaderOutcome::ZeroYear: return refuse(CreditNoteLineOutcome::ZeroYear);
+        case documents::NumberedHeaderOutcome::NumberUsed: return refuse(CreditNoteLineOutcome::NumberUsed);
+        default: return refuse(CreditNoteLineOutcome::Failed);
+      }
+    case documents::LineWriteOutcome::TooManyLines: return refuse(CreditNoteLineOutcome::TooManyLines);
+    case documents::LineWriteOutcome::Failed: return refuse(CreditNoteLineOutcome::Failed);
   }
-  if (!notes.saveLine(key, lineNo, line)) return refuse(CreditNoteLineOutcome::Failed);
-  for (const ReturnedGoods& move : documents::lineStockChanges(before, after))
-    if (!returnGoods(data, move)) return refuse(CreditNoteLineOutcome::Failed);
-  const CreditNoteTotals totals = recomputeCreditNoteTotals(data, key);
-  if (!totals.stored || !tx.commit()) return refuse(CreditNoteLineOutcome::Failed);
   result.outcome = CreditNoteLineOutcome::Written;
-  result.lineNo = lineNo;
-  result.totals = totals.summary;
+  result.lineNo = written.lineNo;
   return result;
 }
 

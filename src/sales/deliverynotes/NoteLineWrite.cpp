@@ -4,8 +4,7 @@
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
-#include "documents/LastPrice.h"
-#include "documents/LineStock.h"
+#include "documents/LineWriter.h"
 #include "documents/SoldItem.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -14,9 +13,6 @@
 #include "sales/deliverynotes/NoteMessages.h"
 
 namespace orva::sales {
-
-using documents::FieldValues;
-using documents::LineStock;
 
 namespace note_line {
 
@@ -85,95 +81,53 @@ NoteLineResult writeNoteLine(db::Database& data, const NoteLineRequest& request)
   if (request.header.key.number == 0 && !request.numberFromCounter) return refuse(NoteLineOutcome::ZeroNumber);
   if (request.header.key.year == 0) return refuse(NoteLineOutcome::ZeroYear);
 
-  db::Transaction tx(data);
-  const NoteHeaderResult header = saveNoteHeader(data, request.header);
-  if (!header.saved()) {
-    result.header = header.outcome;
-    return refuse(header.outcome == NoteHeaderOutcome::Failed ? NoteLineOutcome::Failed
-                                                               : NoteLineOutcome::HeaderRefused);
-  }
-  documents::DocumentKey key = request.header.key;
-  key.number = header.number;
-  documents::DocumentStore notes(data, documents::kDeliveryNotes);
-
-  std::optional<db::Recordset> stored;
-  if (request.takenBack != 0) stored = notes.line(key, request.takenBack);
-  int lineNo = request.takenBack;
-  if (!stored) {
-    const std::optional<int> next = notes.nextLineNumber(key);
-    if (!next) return refuse(NoteLineOutcome::TooManyLines);
-    lineNo = *next;
-  }
-  const std::optional<LineStock> before = stored ? documents::storedLineStock(*stored) : std::nullopt;
-  stored.reset();
-
   const Currency quantity = amountOf(e.quantity);
-  const Currency discount = amountOf(e.discount);
-  FieldValues line;
-  line.set(QStringLiteral("bflag1"), e.state.trimmed());
-  std::optional<LineStock> after;
-  if (!request.textLine) {
-    line.set(QStringLiteral("articoli"), documents::paddedCode(sold.item, 15))
-        .set(QStringLiteral("eanrig"), documents::paddedCode(sold.ean, 13))
-        .set(QStringLiteral("descrizione"), e.description)
-        .set(QStringLiteral("quantita"), quantity)
-        .set(QStringLiteral("colli"), amountOf(e.parcels))
+  documents::LineWrite write;
+  write.key = request.header.key;
+  write.takenBack = request.takenBack;
+  documents::DocumentLine& line = write.line;
+  line.textLine = request.textLine;
+  line.item = request.textLine ? e.item : sold.item;
+  line.ean = sold.ean;
+  line.description = e.description;
+  line.quantity = quantity;
+  line.price = price;
+  line.discount = amountOf(e.discount);
+  line.vat = e.vat.trimmed();
+  line.unit = e.unit;
+  line.finishedCost = sold.finishedCost;
+  line.averageCost = sold.averageCost;
+  line.clerk = request.clerk;
+  line.colour = sold.colour;
+  line.size = sold.size;
+  write.ownFields.set(QStringLiteral("bflag1"), e.state.trimmed());
+  if (!request.textLine)
+    write.ownFields.set(QStringLiteral("colli"), amountOf(e.parcels))
         .set(QStringLiteral("lotto"), e.lot)
-        .set(QStringLiteral("unitam"), e.unit)
-        .set(QStringLiteral("prezzo"), price)
-        .set(QStringLiteral("przpro"), Currency())
-        .set(QStringLiteral("sconto"), discount)
-        .set(QStringLiteral("totrig"),
-             documents::lineTotal(quantity, price, discount, documents::kDeliveryNoteVariants.itemLine))
-        .set(QStringLiteral("iva"), e.vat.trimmed())
-        .set(QStringLiteral("costof"), sold.finishedCost)
-        .set(QStringLiteral("cosmp"), sold.averageCost)
-        .set(QStringLiteral("commesso"), request.clerk)
-        .set(QStringLiteral("dsccolore"), sold.colour)
-        .set(QStringLiteral("taglia"), sold.size)
-        .set(QStringLiteral("tipmov"), QStringLiteral("AR"))
         .set(QStringLiteral("bdator"), *date);
-    after = LineStock{sold.item, sold.ean, quantity};
-  } else {
-    line.set(QStringLiteral("articoli"), documents::paddedCode(e.item, 15))
-        .set(QStringLiteral("descrizione"), e.description)
-        .set(QStringLiteral("quantita"), quantity)
-        .set(QStringLiteral("colli"), quantity)
-        .set(QStringLiteral("unitam"), e.unit)
-        .set(QStringLiteral("prezzo"), price)
-        .set(QStringLiteral("totrig"),
-             documents::lineTotal(quantity, price, discount, documents::kDeliveryNoteVariants.textLine))
-        .set(QStringLiteral("iva"), e.vat.trimmed())
-        .set(QStringLiteral("costof"), price)
-        .set(QStringLiteral("cosmp"), price)
-        .set(QStringLiteral("tipmov"), QStringLiteral("NO"));
-  }
-  if (!notes.saveLine(key, lineNo, line)) return refuse(NoteLineOutcome::Failed);
+  write.saveHeader = [&]() {
+    const NoteHeaderResult header = saveNoteHeader(data, request.header);
+    if (!header.saved()) result.header = header.outcome;
+    return documents::HeaderStep{header.saved(), header.number};
+  };
+  write.stockSwitch = request.stockSwitch;
+  write.recordsLastPrice = request.recordsLastPrice;
+  write.customer = request.customer;
+  write.date = *date;
 
-  if (!request.textLine && request.recordsLastPrice) {
-    const documents::LastPriceSale sale{
-        key.company, request.customer, documents::paddedCode(sold.item, 15), *date,
-        FieldValues()
-            .set(QStringLiteral("quantita"), quantity)
-            .set(QStringLiteral("descrizione"), e.description)
-            .set(QStringLiteral("sconto"), discount)
-            .set(QStringLiteral("colli"), quantity)
-            .set(QStringLiteral("iva"), e.vat.trimmed())
-            .set(QStringLiteral("eanrig"), documents::paddedCode(sold.ean, 13))
-            .set(QStringLiteral("unitam"), e.unit)
-            .set(QStringLiteral("imballo"), 1)
-            .set(QStringLiteral("costof"), price)
-            .set(QStringLiteral("prezzo"), price)};
-    if (documents::recordLastPrice(data, sale, documents::kDeliveryNoteVariants.keepNewerLastPrice) ==
-        documents::LastPriceWrite::Failed)
-      return refuse(NoteLineOutcome::Failed);
+  const documents::LineWriteResult written =
+      documents::writeDocumentLine(data, documents::kDeliveryNoteVariants, write);
+  switch (written.outcome) {
+    case documents::LineWriteOutcome::Written: break;
+    case documents::LineWriteOutcome::HeaderRefused:
+      return refuse(result.header == NoteHeaderOutcome::Failed ? NoteLineOutcome::Failed
+                                                                : NoteLineOutcome::HeaderRefused);
+    case documents::LineWriteOutcome::TooManyLines: return refuse(NoteLineOutcome::TooManyLines);
+    case documents::LineWriteOutcome::Failed: return refuse(NoteLineOutcome::Failed);
   }
-  if (!documents::applySaleMoves(data, documents::saleMovesForLine(request.stockSwitch, before, after)))
-    return refuse(NoteLineOutcome::Failed);
-  if (!tx.commit()) return refuse(NoteLineOutcome::Failed);
   result.outcome = NoteLineOutcome::Written;
-  result.number = key.number;
-  result.lineNo = lineNo;
+  result.number = written.number;
+  result.lineNo = written.lineNo;
   return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
+#include "documents/LineWriter.h"
 #include "documents/LastPrice.h"
 #include "documents/LineStock.h"
 #include "documents/SoldItem.h"
@@ -154,93 +155,58 @@ InvoiceLineResult writeInvoiceLine(db::Database& data, const InvoiceLineRequest&
         before->item.trimmed().compare(sold.item.trimmed(), Qt::CaseInsensitive) != 0)
       return refuse(InvoiceLineOutcome::ItemsDiffer);
   }
-  const bool rewritesTakenBack = stored.has_value();
   stored.reset();
 
-  db::Transaction tx(data);
-  result.header = saveInvoiceHeader(data, request.header);
-  if (!invoiceHeaderSaved(result.header))
-    return refuse(result.header == InvoiceHeaderOutcome::Failed ? InvoiceLineOutcome::Failed
-                                                                : InvoiceLineOutcome::HeaderRefused);
-  // A line taken back is rewritten in place; one no longer there is added
-  // after the last line, never over another.
-  int lineNo = request.takenBack;
-  if (!rewritesTakenBack) {
-    const std::optional<int> next = invoices.nextLineNumber(key);
-    if (!next) return refuse(InvoiceLineOutcome::TooManyLines);
-    lineNo = *next;
-  }
+  documents::LineWrite write;
+  write.key = key;
+  write.takenBack = request.takenBack;
+  documents::DocumentLine& line = write.line;
+  line.textLine = request.textLine;
+  line.item = request.textLine ? QString() : sold.item;
+  line.ean = sold.ean;
+  line.description = e.description;
+  line.quantity = quantity;
+  line.price = price;
+  line.discount = discount;
+  line.discount2 = discount2;
+  line.vat = vat;
+  line.unit = e.unit;
+  line.finishedCost = sold.finishedCost;
+  line.averageCost = sold.averageCost;
+  line.clerk = request.clerk;
+  line.colour = sold.colour;
+  line.size = sold.size;
+  write.ownFields.set(QStringLiteral("sconto2"), discount2)
+      .set(QStringLiteral("bflag1"), lineState)
+      .set(QStringLiteral("numbo"), QVariant(0));
+  if (request.textLine)
+    write.ownFields.set(QStringLiteral("sconto"), discount);
+  else
+    write.ownFields.set(QStringLiteral("colli"), valueOf(e.parcels)).set(QStringLiteral("lotto"), e.lot);
+  write.saveHeader = [&]() {
+    result.header = saveInvoiceHeader(data, request.header);
+    return documents::HeaderStep{invoiceHeaderSaved(result.header), key.number};
+  };
+  write.stockSwitch = request.stockSwitch;
+  write.recordsLastPrice = request.recordsLastPrice;
+  write.customer = request.header.customer;
+  write.date = *date;
+  write.storeTotals = [&](const documents::DocumentKey& written) {
+    result.totals = recomputeInvoiceTotals(data, written, request.stamp);
+    return result.totals.stored;
+  };
 
-  FieldValues line;
-  std::optional<LineStock> after;
-  if (!request.textLine) {
-    line.set(QStringLiteral("articoli"), documents::paddedCode(sold.item, 15))
-        .set(QStringLiteral("prezzo"), price)
-        .set(QStringLiteral("przpro"), Currency())
-        .set(QStringLiteral("quantita"), quantity)
-        .set(QStringLiteral("unitam"), e.unit)
-        .set(QStringLiteral("colli"), valueOf(e.parcels))
-        .set(QStringLiteral("lotto"), e.lot)
-        .set(QStringLiteral("tipmov"), QStringLiteral("AR"))
-        .set(QStringLiteral("totrig"),
-             documents::lineTotal(quantity, price, discount, discount2, documents::kInvoiceVariants.itemLine))
-        .set(QStringLiteral("sconto"), discount)
-        .set(QStringLiteral("sconto2"), discount2)
-        .set(QStringLiteral("descrizione"), e.description)
-        .set(QStringLiteral("iva"), vat)
-        .set(QStringLiteral("eanrig"), documents::paddedCode(sold.ean, 13))
-        .set(QStringLiteral("costof"), sold.finishedCost)
-        .set(QStringLiteral("cosmp"), sold.averageCost)
-        .set(QStringLiteral("bflag1"), lineState)
-        .set(QStringLiteral("commesso"), request.clerk)
-        .set(QStringLiteral("dsccolore"), sold.colour)
-        .set(QStringLiteral("taglia"), sold.size)
-        .set(QStringLiteral("numbo"), QVariant(0));
-    after = LineStock{sold.item, sold.ean, quantity};
-  } else {
-    line.set(QStringLiteral("quantita"), quantity)
-        .set(QStringLiteral("colli"), quantity)
-        .set(QStringLiteral("articoli"), documents::paddedCode(QString(), 15))
-        .set(QStringLiteral("iva"), vat)
-        .set(QStringLiteral("totrig"),
-             documents::lineTotal(quantity, price, discount, discount2, documents::kInvoiceVariants.textLine))
-        .set(QStringLiteral("descrizione"), e.description)
-        .set(QStringLiteral("costof"), price)
-        .set(QStringLiteral("numbo"), QVariant(0))
-        .set(QStringLiteral("cosmp"), price)
-        .set(QStringLiteral("prezzo"), price)
-        .set(QStringLiteral("sconto"), discount)
-        .set(QStringLiteral("sconto2"), discount2)
-        .set(QStringLiteral("tipmov"), QStringLiteral("NO"))
-        .set(QStringLiteral("unitam"), e.unit)
-        .set(QStringLiteral("bflag1"), lineState);
+  const documents::LineWriteResult written = documents::writeDocumentLine(data, documents::kInvoiceVariants, write);
+  switch (written.outcome) {
+    case documents::LineWriteOutcome::Written: break;
+    case documents::LineWriteOutcome::HeaderRefused:
+      return refuse(result.header == InvoiceHeaderOutcome::Failed ? InvoiceLineOutcome::Failed
+                                                                  : InvoiceLineOutcome::HeaderRefused);
+    case documents::LineWriteOutcome::TooManyLines: return refuse(InvoiceLineOutcome::TooManyLines);
+    case documents::LineWriteOutcome::Failed: return refuse(InvoiceLineOutcome::Failed);
   }
-  if (!invoices.saveLine(key, lineNo, line)) return refuse(InvoiceLineOutcome::Failed);
-
-  if (!request.textLine && request.recordsLastPrice) {
-    const documents::LastPriceSale sale{key.company, request.header.customer, documents::paddedCode(sold.item, 15),
-                                        *date,
-                                        FieldValues()
-                                            .set(QStringLiteral("quantita"), quantity)
-                                            .set(QStringLiteral("descrizione"), e.description)
-                                            .set(QStringLiteral("sconto"), discount)
-                                            .set(QStringLiteral("colli"), quantity)
-                                            .set(QStringLiteral("iva"), vat)
-                                            .set(QStringLiteral("eanrig"), documents::paddedCode(sold.ean, 13))
-                                            .set(QStringLiteral("unitam"), e.unit)
-                                            .set(QStringLiteral("imballo"), 1)
-                                            .set(QStringLiteral("costof"), price)
-                                            .set(QStringLiteral("prezzo"), price)};
-    if (documents::recordLastPrice(data, sale, documents::kInvoiceVariants.keepNewerLastPrice) ==
-        documents::LastPriceWrite::Failed)
-      return refuse(InvoiceLineOutcome::Failed);
-  }
-  if (!documents::applySaleMoves(data, documents::saleMovesForLine(request.stockSwitch, before, after)))
-    return refuse(InvoiceLineOutcome::Failed);
-  result.totals = recomputeInvoiceTotals(data, key, request.stamp);
-  if (!result.totals.stored || !tx.commit()) return refuse(InvoiceLineOutcome::Failed);
   result.outcome = InvoiceLineOutcome::Written;
-  result.lineNo = lineNo;
+  result.lineNo = written.lineNo;
   return result;
 }
 

@@ -3,6 +3,7 @@
 #include "app/procedures/VatCheck.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
+#include "documents/LineWriter.h"
 #include "documents/SoldItem.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -95,78 +96,64 @@ OrderLineResult writeOrderLine(db::Database& data, const OrderLineRequest& reque
                                                                                : OrderLineOutcome::UnknownItem);
   }
 
-  db::Transaction tx(data);
-  documents::DocumentKey key = request.header.key;
-  if (request.header.heldNumber == 0) {
-    const OrderHeaderResult header = saveOrderHeader(data, request.header);
-    if (!header.saved()) {
-      result.header = header.outcome;
-      return refuse(header.outcome == OrderHeaderOutcome::Failed ? OrderLineOutcome::Failed
-                                                                  : OrderLineOutcome::HeaderRefused);
-    }
-    key.number = header.number;
-  } else {
-    key.number = request.header.heldNumber;
-  }
-  documents::DocumentStore orders(data, documents::kCustomerOrders);
-  int lineNo = request.takenBack;
-  if (lineNo == 0 || !orders.line(key, lineNo)) {
-    const std::optional<int> next = orders.nextLineNumber(key);
-    if (!next) return refuse(OrderLineOutcome::TooManyLines);
-    lineNo = *next;
-  }
-
   const Currency discount = amountOf(e.discount);
   const Currency discount2 = amountOf(e.discount2);
-  const documents::DocumentVariants& rules = documents::kCustomerOrderVariants;
-  FieldValues line;
+  documents::LineWrite write;
+  write.key = request.header.key;
+  write.takenBack = request.takenBack;
+  documents::DocumentLine& line = write.line;
+  line.textLine = request.textLine;
+  line.quantity = quantity;
+  line.price = price;
+  line.discount = discount;
+  line.discount2 = discount2;
+  line.description = e.description;
+  write.ownFields.set(QStringLiteral("sconto2"), discount2).set(QStringLiteral("bflag1"), state);
   if (!request.textLine) {
     const ItemNames names = itemNames(data, sold.item);
-    result.total = documents::lineTotal(quantity, price, discount, rules.itemLine);
-    line.set(QStringLiteral("bdator"), QVariant())
-        .set(QStringLiteral("articoli"), documents::paddedCode(sold.item, 15))
-        .set(QStringLiteral("prezzo"), price)
-        .set(QStringLiteral("przpro"), Currency())
-        .set(QStringLiteral("quantita"), quantity)
-        .set(QStringLiteral("unitam"), e.unit.left(2))
+    line.item = sold.item;
+    line.ean = sold.ean;
+    line.vat = e.vat;
+    line.unit = e.unit.left(2);
+    line.finishedCost = sold.finishedCost;
+    line.averageCost = sold.averageCost;
+    line.clerk = request.clerk;
+    line.colour = documents::paddedCode(sold.colour, 15);
+    line.size = documents::paddedCode(sold.size, 3);
+    write.ownFields.set(QStringLiteral("bdator"), QVariant())
         .set(QStringLiteral("colli"), amountOf(e.parcels))
         .set(QStringLiteral("lotto"), e.lot)
-        .set(QStringLiteral("totrig"), result.total)
-        .set(QStringLiteral("sconto"), discount)
-        .set(QStringLiteral("sconto2"), discount2)
-        .set(QStringLiteral("descrizione"), e.description)
-        .set(QStringLiteral("iva"), e.vat)
-        .set(QStringLiteral("eanrig"), documents::paddedCode(sold.ean, 13))
-        .set(QStringLiteral("costof"), sold.finishedCost)
-        .set(QStringLiteral("cosmp"), sold.averageCost)
         .set(QStringLiteral("desgru"), names.group)
-        .set(QStringLiteral("desfor"), names.supplier)
-        .set(QStringLiteral("commesso"), request.clerk)
-        .set(QStringLiteral("dsccolore"), documents::paddedCode(sold.colour, 15))
-        .set(QStringLiteral("taglia"), documents::paddedCode(sold.size, 3))
-        .set(QStringLiteral("tipmov"), QStringLiteral("AR"))
-        .set(QStringLiteral("bflag1"), state);
+        .set(QStringLiteral("desfor"), names.supplier);
   } else {
-    result.total = documents::lineTotal(quantity, price, discount, rules.textLine);
-    line.set(QStringLiteral("quantita"), quantity)
-        .set(QStringLiteral("colli"), request.takenBackParcels)
-        .set(QStringLiteral("articoli"), documents::paddedCode(QString(), 15))
-        .set(QStringLiteral("iva"), e.vat.trimmed().isEmpty() ? QStringLiteral("0") : e.vat)
-        .set(QStringLiteral("descrizione"), e.description)
-        .set(QStringLiteral("costof"), price)
-        .set(QStringLiteral("cosmp"), price)
-        .set(QStringLiteral("prezzo"), price)
-        .set(QStringLiteral("tipmov"), QStringLiteral("NO"))
-        .set(QStringLiteral("bflag1"), state)
-        .set(QStringLiteral("unitam"), e.unit)
-        .set(QStringLiteral("sconto"), discount)
-        .set(QStringLiteral("sconto2"), discount2)
-        .set(QStringLiteral("totrig"), result.total);
+    line.vat = e.vat.trimmed().isEmpty() ? QStringLiteral("0") : e.vat;
+    line.unit = e.unit;
+    // A text line taken back keeps the packages it had.
+    write.ownFields.set(QStringLiteral("colli"), request.takenBackParcels).set(QStringLiteral("sconto"), discount);
   }
-  if (!orders.saveLine(key, lineNo, line) || !tx.commit()) return refuse(OrderLineOutcome::Failed);
+  // An order's header is written once, when its first line is; its later
+  // lines go under the number it took.
+  write.saveHeader = [&]() {
+    if (request.header.heldNumber != 0) return documents::HeaderStep{true, request.header.heldNumber};
+    const OrderHeaderResult header = saveOrderHeader(data, request.header);
+    if (!header.saved()) result.header = header.outcome;
+    return documents::HeaderStep{header.saved(), header.number};
+  };
+
+  const documents::LineWriteResult written =
+      documents::writeDocumentLine(data, documents::kCustomerOrderVariants, write);
+  switch (written.outcome) {
+    case documents::LineWriteOutcome::Written: break;
+    case documents::LineWriteOutcome::HeaderRefused:
+      return refuse(result.header == OrderHeaderOutcome::Failed ? OrderLineOutcome::Failed
+                                                                 : OrderLineOutcome::HeaderRefused);
+    case documents::LineWriteOutcome::TooManyLines: return refuse(OrderLineOutcome::TooManyLines);
+    case documents::LineWriteOutcome::Failed: return refuse(OrderLineOutcome::Failed);
+  }
   result.outcome = OrderLineOutcome::Written;
-  result.number = key.number;
-  result.lineNo = lineNo;
+  result.total = written.total;
+  result.number = written.number;
+  result.lineNo = written.lineNo;
   return result;
 }
 

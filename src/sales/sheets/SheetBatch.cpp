@@ -124,7 +124,7 @@ SheetBatchResult createSheets(db::Database& data, const SheetBatchRequest& r, co
     values.set(QStringLiteral("sgiro"), s.sequence);
     if (!batch.addHeader(key, values)) return undone(SheetBatchOutcome::Failed);
     for (int day = 1; day <= kSheetDays; ++day)
-      if (!batch.addLine(key, day, {})) return undone(SheetBatchOutcome::Failed);
+      if (!batch.addLine(key, day, QVariantList())) return undone(SheetBatchOutcome::Failed);
     if (numbering.afterSave(counter, *next) == documents::CounterChange::Failed) return undone(SheetBatchOutcome::Failed);
     result.created.push_back(key);
   }

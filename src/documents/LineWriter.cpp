@@ -1,0 +1,146 @@
+#include "documents/LineWriter.h"
+
+#include "documents/DocumentBatch.h"
+#include "documents/DocumentStore.h"
+#include "documents/LastPrice.h"
+#include "documents/LineStock.h"
+#include "documents/SoldItem.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+namespace orva::documents {
+
+namespace line_writer {
+
+const QString kItemLine = QStringLiteral("AR");
+const QString kTextLine = QStringLiteral("NO");
+
+bool moveStock(db::Database& data, const DocumentVariants& rules, const QString& stockSwitch,
+               const std::optional<LineStock>& before, const std::optional<LineStock>& after) {
+  switch (rules.stock) {
+    case StockRule::None: return true;
+    case StockRule::SaleOut: return applySaleMoves(data, saleMovesForLine(stockSwitch, before, after));
+    case StockRule::ReturnIn:
+      for (const LineStock& change : lineStockChanges(before, after))
+        if (!returnSoldStock(data, change)) return false;
+      return true;
+  }
+  return false;
+}
+
+// What follows a line's save: its last price, then its stock.
+bool afterLineSaved(db::Database& data, const DocumentVariants& kind, const RunLine& line) {
+  if (line.lastPrice &&
+      recordLastPrice(data, *line.lastPrice, kind.keepNewerLastPrice) == LastPriceWrite::Failed)
+    return false;
+  return moveStock(data, kind, line.stockSwitch, line.goodsBefore, line.goods);
+}
+
+}  // namespace line_writer
+
+LastPriceSale lastSaleOfLine(const DocumentLine& l, int company, int32_t customer, const QDate& date) {
+  return {company, customer, paddedCode(l.item, 15), date,
+          FieldValues()
+              .set(QStringLiteral("quantita"), l.quantity)
+              .set(QStringLiteral("descrizione"), l.description)
+              .set(QStringLiteral("sconto"), l.discount)
+              .set(QStringLiteral("colli"), l.quantity)
+              .set(QStringLiteral("iva"), l.vat)
+              .set(QStringLiteral("eanrig"), paddedCode(l.ean, 13))
+              .set(QStringLiteral("unitam"), l.unit)
+              .set(QStringLiteral("imballo"), 1)
+              .set(QStringLiteral("costof"), l.price)
+              .set(QStringLiteral("prezzo"), l.price)};
+}
+
+std::optional<LineStock> goodsOf(const DocumentLine& line) {
+  if (line.textLine) return std::nullopt;
+  return LineStock{line.item, line.ean, line.quantity};
+}
+
+bool writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentStore& store, const RunLine& line) {
+  return store.saveLine(line.key, line.lineNo, line.fields) && line_writer::afterLineSaved(data, kind, line);
+}
+
+bool writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentBatch& batch, const RunLine& line) {
+  return batch.addLine(line.key, line.lineNo, line.fields) && line_writer::afterLineSaved(data, kind, line);
+}
+
+Currency lineAmount(const DocumentLine& line, const DocumentVariants& rules) {
+  const LineTotalRule& rule = line.textLine ? rules.textLine : rules.itemLine;
+  if (!rules.secondDiscountInTotal) return lineTotal(line.quantity, line.price, line.discount, rule);
+  return lineTotal(line.quantity, line.price, line.discount, line.discount2, rule);
+}
+
+FieldValues lineFields(const DocumentLine& line, Currency total) {
+  FieldValues f;
+  f.set(QStringLiteral("articoli"), paddedCode(line.item, 15))
+      .set(QStringLiteral("descrizione"), line.description)
+      .set(QStringLiteral("quantita"), line.quantity)
+      .set(QStringLiteral("prezzo"), line.price)
+      .set(QStringLiteral("totrig"), total)
+      .set(QStringLiteral("iva"), line.vat)
+      .set(QStringLiteral("unitam"), line.unit);
+  if (line.textLine) {
+    // A text line carries no goods: what it costs is what it charges, and
+    // its quantity stands as its packages.
+    return f.set(QStringLiteral("costof"), line.price)
+        .set(QStringLiteral("cosmp"), line.price)
+        .set(QStringLiteral("colli"), line.quantity)
+        .set(QStringLiteral("tipmov"), line_writer::kTextLine);
+  }
+  return f.set(QStringLiteral("eanrig"), paddedCode(line.ean, 13))
+      .set(QStringLiteral("przpro"), Currency())
+      .set(QStringLiteral("sconto"), line.discount)
+      .set(QStringLiteral("costof"), line.finishedCost)
+      .set(QStringLiteral("cosmp"), line.averageCost)
+      .set(QStringLiteral("commesso"), line.clerk)
+      .set(QStringLiteral("dsccolore"), line.colour)
+      .set(QStringLiteral("taglia"), line.size)
+      .set(QStringLiteral("tipmov"), line_writer::kItemLine);
+}
+
+LineWriteResult writeDocumentLine(db::Database& data, const DocumentVariants& rules, const LineWrite& write) {
+  LineWriteResult result;
+  auto refuse = [&result](LineWriteOutcome outcome) {
+    result.outcome = outcome;
+    return result;
+  };
+  db::Transaction tx(data);
+  const HeaderStep header = write.saveHeader ? write.saveHeader() : HeaderStep{true, write.key.number};
+  if (!header.saved) return refuse(LineWriteOutcome::HeaderRefused);
+  DocumentKey key = write.key;
+  key.number = header.number;
+  result.number = header.number;
+
+  DocumentStore store(data, *rules.tables);
+  // A line taken back is rewritten in place; one no longer there is added
+  // after the last line, never over another.
+  std::optional<LineStock> before;
+  int lineNo = write.takenBack;
+  std::optional<db::Recordset> stored;
+  if (write.takenBack != 0) stored = store.line(key, write.takenBack);
+  if (stored) {
+    before = storedLineStock(*stored);
+    stored.reset();
+  } else {
+    const std::optional<int> next = store.nextLineNumber(key);
+    if (!next) return refuse(LineWriteOutcome::TooManyLines);
+    lineNo = *next;
+  }
+
+  const DocumentLine& line = write.line;
+  result.total = lineAmount(line, rules);
+  RunLine run{key, lineNo, lineFields(line, result.total), goodsOf(line), before, write.stockSwitch, std::nullopt};
+  for (const auto& [name, value] : write.ownFields.entries()) run.fields.set(name, value);
+  if (!line.textLine && write.recordsLastPrice)
+    run.lastPrice = lastSaleOfLine(line, key.company, write.customer, write.date);
+  if (!writeRunLine(data, rules, store, run)) return refuse(LineWriteOutcome::Failed);
+  if (write.storeTotals && !write.storeTotals(key)) return refuse(LineWriteOutcome::Failed);
+  if (!tx.commit()) return refuse(LineWriteOutcome::Failed);
+  result.outcome = LineWriteOutcome::Written;
+  result.lineNo = lineNo;
+  return result;
+}
+
+}  // namespace orva::documents

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "documents/DocumentTables.h"
+#include "documents/DocumentVariants.h"
+#include "documents/FieldValues.h"
+#include "documents/LastPrice.h"
+#include "documents/LineStock.h"
+#include "platform/types/Currency.h"
+
+namespace orva::db {
+class Database;
+}
+
+namespace orva::documents {
+class DocumentBatch;
+class DocumentStore;
+}
+
+namespace orva::documents {
+
+// One line as a document holds it. An item line stores its item, barcode,
+// costs, clerk, colour and size; a text line stores its typed code, a cost
+// equal to its price and its quantity as packages.
+struct DocumentLine {
+  bool textLine = false;
+  QString item;         // `articoli`, blank-padded to 15 when stored
+  QString ean;          // `eanrig`, blank-padded to 13 (item lines)
+  QString description;  // `descrizione`
+  Currency quantity;    // `quantita`
+  Currency price;       // `prezzo`
+  Currency discount;    // `sconto`, percent
+  Currency discount2;   // `sconto2`, percent off what the first left
+  QString vat;          // `iva`, the code as the kind stores it
+  QString unit;         // `unitam`
+  Currency finishedCost;  // `costof` (item lines)
+  Currency averageCost;   // `cosmp` (item lines)
+  int clerk = 0;          // `commesso` (item lines)
+  QString colour;         // `dsccolore` (item lines)
+  QString size;           // `taglia` (item lines)
+};
+
+// The fields of the lines table the writer stores for `line`, with its
+// amount `total`. The kind adds its own columns to these.
+FieldValues lineFields(const DocumentLine& line, Currency total);
+
+// The line amount (`totrig`) of `line` by the kind's rule.
+Currency lineAmount(const DocumentLine& line, const DocumentVariants& rules);
+
+// How the document's header came out of its save, as the kind's own header
+// write answers it.
+struct HeaderStep {
+  bool saved = false;
+  int32_t number = 0;  // the number it is saved under
+};
+
+// One line to write into a document.
+struct LineWrite {
+  DocumentKey key;          // the document as the form shows it; its number may still be open
+  int takenBack = 0;        // the line taken back from the grid; 0 for a new line
+  DocumentLine line;
+  FieldValues ownFields;    // the kind's own columns of the line (`bflag1`, `lotto`, `numbo` ...)
+  // Saves the header (creating it and taking its number when it has none);
+  // runs inside the writer's transaction.
+  std::function<HeaderStep()> saveHeader;
+  QString stockSwitch;      // the document type's `maga`
+  // The customer's last price, recorded for item lines when set.
+  bool recordsLastPrice = false;
+  int32_t customer = 0;
+  QDate date;               // the document's date
+  // Rewrites the document's totals after the line; runs inside the
+  // transaction with the header's number. False when the store refused.
+  std::function<bool(const DocumentKey&)> storeTotals;
+};
+
+enum class LineWriteOutcome {
+  Written,
+  HeaderRefused,  // the header's save refused: the kind says why
+  TooManyLines,   // the document has reached the last line number
+  Failed,         // the store refused a write; nothing was kept
+};
+
+struct LineWriteResult {
+  LineWriteOutcome outcome = LineWriteOutcome::Failed;
+  int32_t number = 0;  // the document's number once its header is saved
+  int lineNo = 0;      // the line written
+  Currency total;      // its amount
+};
+
+// The last sale of an item line to `customer` on `date`, as the next
+// document for that customer proposes it.
+LastPriceSale lastSaleOfLine(const DocumentLine& line, int company, int32_t customer, const QDate& date);
+
+// The goods an item line moves; none for a text line.
+std::optional<LineStock> goodsOf(const DocumentLine& line);
+
+// A line a run writes under a header the run has made, inside the run's
+// transaction: copied from another document or made by the run (then its
+// fields are lineFields() of a DocumentLine with its lineAmount()).
+struct RunLine {
+  DocumentKey key;
+  int lineNo = 0;
+  FieldValues fields;
+  // The goods the line moves by the kind's stock rule: `goods` as it is
+  // written, `goodsBefore` as it was stored when the run rewrites a line.
+  std::optional<LineStock> goods;
+  std::optional<LineStock> goodsBefore;
+  QString stockSwitch;  // the document type's `maga`
+  // The customer's last price the line records; none records nothing.
+  std::optional<LastPriceSale> lastPrice;
+};
+
+// Writes a run's line: through the store (looked up, then edited or added)
+// or through the run's batch of prepared inserts (added only); then its last
+// price and its stock by the kind's rules. False when the store refused.
+bool writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentStore& store, const RunLine& line);
+bool writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentBatch& batch, const RunLine& line);
+
+// Writes one line of a document in one transaction: the header (and its
+// number) first, then the line, rewritten in place when it was taken back
+// and is still there, else added after the last; its amount by the kind's
+// rule; the customer's last price; the stock, moved from the line as it was
+// stored to the line as it is written by the kind's stock rule; and the
+// document's totals. Any refusal takes everything back.
+LineWriteResult writeDocumentLine(db::Database& data, const DocumentVariants& rules, const LineWrite& write);
+
+}  // namespace orva::documents

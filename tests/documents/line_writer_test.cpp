@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "documents/DocumentStore.h"
+#include "documents/DocumentVariants.h"
+#include "documents/LineWriter.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "support/AppFixture.h"
+
+namespace orva::documents {
+namespace {
+
+// One item with 100 in stock and its barcode with 50, and a writer of one
+// note line at a time under a header the test saves itself.
+class LineWriterTest : public ::testing::Test {
+ protected:
+  test::AppFixture app;
+  db::Database& data = app.withDataDb();
+  const DocumentKey key{1, 2012, 7, QStringLiteral("01")};
+
+  void SetUp() override {
+    add("articoli", {{"codart", "A"}, {"desart", "PASTA"}, {"cofart", 1.0}, {"cosmp", 1.0}, {"qgia", 100.0},
+                     {"qven", 0.0}, {"valgia", 100.0}, {"tipges", "M"}});
+    add("codean", {{"eanare", "8000000000017"}, {"codare", "A"}, {"egia", 50.0}, {"even", 0.0}});
+  }
+  void add(const char* table, const QVariantMap& row) {
+    auto rs = db::Recordset::table(data, QString::fromLatin1(table), QString());
+    rs.addNew();
+    for (auto it = row.cbegin(); it != row.cend(); ++it) rs.setField(it.key(), it.value());
+    ASSERT_TRUE(rs.update()) << table;
+  }
+  double value(const QString& sql) { return data.scalar(sql).toDouble(); }
+  int count(const QString& sql) { return data.scalar(sql).toInt(); }
+
+  LineWrite itemLine(int quantity, int takenBack = 0) {
+    LineWrite w;
+    w.key = key;
+    w.takenBack = takenBack;
+    w.line.item = QStringLiteral("A");
+    w.line.ean = QStringLiteral("8000000000017");
+    w.line.description = QStringLiteral("PASTA");
+    w.line.quantity = Currency::fromInt(quantity);
+    w.line.price = Currency::fromRaw(25000);
+    w.line.discount = Currency::fromInt(10);
+    w.line.vat = QStringLiteral("04");
+    w.saveHeader = [this]() {
+      DocumentStore(data, kDeliveryNotes).saveHeader(key, FieldValues().set("cliente", 5));
+      return HeaderStep{true, key.number};
+    };
+    w.stockSwitch = QStringLiteral("SI");
+    w.recordsLastPrice = true;
+    w.customer = 5;
+    w.date = QDate(2012, 3, 10);
+    return w;
+  }
+};
+
+TEST_F(LineWriterTest, ALineIsNumberedPricedRecordedAndMovesItsGoods) {
+  const LineWriteResult first = writeDocumentLine(data, kDeliveryNoteVariants, itemLine(4));
+  ASSERT_EQ(first.outcome, LineWriteOutcome::Written);
+  EXPECT_EQ(first.lineNo, 1);
+  // 4 x 2,50 = 10,00 less 10% = 9,00: the note's rule, both rounded to cents.
+  EXPECT_EQ(first.total, Currency::fromInt(9));
+  EXPECT_EQ(value("SELECT totrig FROM bolmo WHERE bns = 1"), 9.0);
+  EXPECT_EQ(value("SELECT qgia FROM articoli"), 96.0);
+  EXPECT_EQ(value("SELECT egia FROM codean"), 46.0);
+  EXPECT_EQ(value("SELECT prezzo FROM ultprezzo WHERE codcli = 5"), 2.5);
+
+  // Taken back and rewritten in place: only the difference moves.
+  ASSERT_EQ(writeDocumentLine(data, kDeliveryNoteVariants, itemLine(6, 1)).lineNo, 1);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM bolmo"), 1);
+  EXPECT_EQ(value("SELECT qgia FROM articoli"), 94.0);
+
+  // A line taken back that is gone meanwhile is added after the last.
+  ASSERT_EQ(writeDocumentLine(data, kDeliveryNoteVariants, itemLine(1, 9)).lineNo, 2);
+  EXPECT_EQ(value("SELECT qgia FROM articoli"), 93.0);
+}
+
+TEST_F(LineWriterTest, EachKindMovesStockByItsOwnRule) {
+  struct Case {
+    const char* kind;
+    const DocumentVariants& variants;
+    QString stockSwitch;
+    double stock, barcode;
+  } cases[] = {
+      {"sale, switch on", kDeliveryNoteVariants, QStringLiteral("SI"), 96.0, 46.0},
+      {"sale, switch off", kDeliveryNoteVariants, QStringLiteral("NO"), 100.0, 50.0},
+      {"return, whatever the switch", kCreditNoteVariants, QStringLiteral("NO"), 104.0, 54.0},
+      {"order", kCustomerOrderVariants, QStringLiteral("SI"), 100.0, 50.0},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(data.exec("UPDATE articoli SET qgia = 100") && data.exec("UPDATE codean SET egia = 50"));
+    LineWrite w = itemLine(4);
+    w.stockSwitch = c.stockSwitch;
+    w.saveHeader = {};
+    ASSERT_EQ(writeDocumentLine(data, c.variants, w).outcome, LineWriteOutcome::Written) << c.kind;
+    EXPECT_EQ(value("SELECT qgia FROM articoli"), c.stock) << c.kind;
+    EXPECT_EQ(value("SELECT egia FROM codean"), c.barcode) << c.kind;
+  }
+}
+
+TEST_F(LineWriterTest, ATextLineMovesNothingAndCostsWhatItCharges) {
+  LineWrite w = itemLine(3);
+  w.line.textLine = true;
+  w.line.item = QStringLiteral("NOTA");
+  ASSERT_EQ(writeDocumentLine(data, kDeliveryNoteVariants, w).outcome, LineWriteOutcome::Written);
+  EXPECT_EQ(value("SELECT qgia FROM articoli"), 100.0);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM ultprezzo"), 0);
+  EXPECT_EQ(data.scalar("SELECT tipmov FROM bolmo").toString(), "NO");
+  EXPECT_EQ(value("SELECT costof FROM bolmo"), 2.5);
+  EXPECT_EQ(value("SELECT colli FROM bolmo"), 3.0);
+  // 3 x 2,50 less 10%, nothing rounded.
+  EXPECT_EQ(value("SELECT totrig FROM bolmo"), 6.75);
+}
+
+TEST_F(LineWriterTest, ARefusalAfterTheLineTakesEverythingBack) {
+  LineWrite w = itemLine(4);
+  w.storeTotals = [](const DocumentKey&) { return false; };
+  EXPECT_EQ(writeDocumentLine(data, kDeliveryNoteVariants, w).outcome, LineWriteOutcome::Failed);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM bolte"), 0);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM bolmo"), 0);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM ultprezzo"), 0);
+  EXPECT_EQ(value("SELECT qgia FROM articoli"), 100.0);
+  EXPECT_EQ(value("SELECT egia FROM codean"), 50.0);
+
+  w = itemLine(4);
+  w.saveHeader = [] { return HeaderStep{false, 0}; };
+  EXPECT_EQ(writeDocumentLine(data, kDeliveryNoteVariants, w).outcome, LineWriteOutcome::HeaderRefused);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM bolmo"), 0);
+}
+
+TEST_F(LineWriterTest, ADocumentAtTheLastLineNumberTakesNoMore) {
+  ASSERT_TRUE(DocumentStore(data, kDeliveryNotes).saveLine(key, kLastLineNumber, FieldValues()));
+  EXPECT_EQ(writeDocumentLine(data, kDeliveryNoteVariants, itemLine(4)).outcome, LineWriteOutcome::TooManyLines);
+  EXPECT_EQ(value("SELECT qgia FROM articoli"), 100.0);
+}
+
+}  // namespace
+}  // namespace orva::documents
