@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/types/Currency.h"
+#include "platform/types/Decimal.h"
 #include "platform/types/FixedText.h"
 
 namespace orva {
@@ -14,12 +15,14 @@ namespace orva {
 struct ContiSoc {
   int grcli = 0, cocli = 0;          // customers' group and account
   int grfor = 0, cofor = 0;          // suppliers' group and account
+  // A sub-account number is held as `pconti.sottoco` holds it (a REAL):
+  // it is a key matched against that column, not an amount.
   int grban = 0, coban = 0;          // bank
-  double soban = 0;
+  double soban = 0;                  //   its sub-account number
   int grcas = 0, cocas = 0;          // cash
-  double socas = 0;
+  double socas = 0;                  //   its sub-account number
   int grarr = 0, coarr = 0;          // roundings on collections
-  double soarr = 0;
+  double soarr = 0;                  //   its sub-account number
   int cauinc = 0, caupag = 0;        // causals of collections and payments
 };
 
@@ -121,7 +124,7 @@ struct WorkingState {
   FixedText<5> scomov;
   FixedText<2> ivasel;
   FixedText<1> ivaerr;
-  double imprig = 0;
+  Decimal imprig;                 // line amount summed by the VAT summary; may carry more than four decimals
   FixedText<1> tiprig;
   Currency scorig;
   FixedText<45> desiva;
@@ -136,7 +139,7 @@ struct WorkingState {
   FixedText<1> eanerr;
   QString numtxt;
   int grsel = 0, cosel = 0;
-  double sosel = 0;
+  double sosel = 0;               // sub-account number, as `pconti.sottoco` holds it
   RecAvvio recavvio;
   FixedText<1> modarc;
   QString dirsel;
@@ -165,7 +168,7 @@ struct WorkingState {
   FixedText<1> gescau;            //   its invoicing mark (`causave.gestio`)
   int cdcau = 0;                  //   its code
   FixedText<2> flagno, flagsi;    // selection flags of the due-date charts
-  double nrord = 0;               // customer order being handed on; 0 once a note is made from it
+  int32_t nrord = 0;              // customer order being handed on; 0 once a note is made from it
   FixedText<1> stasel;            // state of the orders to list: "L", "B", "F", "N"; blank all
   int32_t nratt = 0;              // number of the document being made or printed
   int32_t nrdal = 0, nral = 0;    // first and last number a print form proposes
@@ -257,7 +260,7 @@ struct WorkingState {
   // Counter sales (the list bounds travel in `datini`/`datfin` and
   // `numini`/`numfin`, the chosen sale's date in `datadoc`)
   FixedText<1> vengio;            // "S": the day's sales (`ventet`/`venmot`); else the closed ones
-  double numdoc = 0;              // the counter sale or delivery sheet being worked on; 0 = a new one
+  int32_t numdoc = 0;             // the counter sale or delivery sheet being worked on; 0 = a new one
   FixedText<15> artven;           // item of the counter-sale line being written or given back
   int scocli = 0;                 // discount percent of the customer last loaded
   FixedText<1> bofacli;           // that customer's `bofa`: "F" may be invoiced
@@ -275,7 +278,7 @@ struct WorkingState {
   FixedText<12> dmesesel;         // its name; a blank first character is no month
 
   // Supplier documents picked in a list
-  double nrdocf = 0;              // number of the supplier document being worked on
+  int32_t nrdocf = 0;             // number of the supplier document being worked on
   int annodocf = 0;               // its year
   FixedText<10> numbolsel;        // the supplier's delivery-note number the supplier delivery-note form finds
   int32_t datbolsel = 0;          // and its date, as a day number

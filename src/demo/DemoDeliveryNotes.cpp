@@ -5,6 +5,7 @@
 
 #include "app/company/DocumentTypes.h"
 #include "demo/DemoRows.h"
+#include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "platform/db/Database.h"
 #include "sales/deliverynotes/NoteFinish.h"
@@ -20,27 +21,31 @@ namespace demo_notes {
 struct Code {
   int code;
   const char16_t* description;
-  const char* mark;  // reasons only
+  const QString* mark;  // reasons only: the invoicing state their notes take
 };
 
+using documents::state::kBlocked;
+using documents::state::kToInvoice;
+
 constexpr Code kReasons[] = {
-    {1, u"VENDITA", "B"},
-    {2, u"C/VISIONE", "C"},
-    {3, u"OMAGGIO", "C"},
-    {4, u"TENTATA VENDITA", "C"},
+    {1, u"VENDITA", &kToInvoice},
+    {2, u"C/VISIONE", &kBlocked},
+    {3, u"OMAGGIO", &kBlocked},
+    {4, u"TENTATA VENDITA", &kBlocked},
 };
 constexpr Code kCarriages[] = {
-    {1, u"FRANCO", ""},
-    {2, u"ASSEGNATO", ""},
-    {3, u"FRANCO CON ADDEBITO", ""},
+    {1, u"FRANCO", nullptr},
+    {2, u"ASSEGNATO", nullptr},
+    {3, u"FRANCO CON ADDEBITO", nullptr},
 };
 constexpr Code kAspects[] = {
-    {1, u"CARTONI", ""}, {2, u"BANCALI", ""}, {3, u"SCATOLE", ""}, {4, u"SFUSO", ""}, {5, u"A VISTA", ""},
+    {1, u"CARTONI", nullptr}, {2, u"BANCALI", nullptr}, {3, u"SCATOLE", nullptr},
+    {4, u"SFUSO", nullptr},   {5, u"A VISTA", nullptr},
 };
 constexpr Code kCarriedBy[] = {
-    {1, u"DESTINATARIO", ""},
-    {2, u"MITTENTE", ""},
-    {3, u"VETTORE", ""},
+    {1, u"DESTINATARIO", nullptr},
+    {2, u"MITTENTE", nullptr},
+    {3, u"VETTORE", nullptr},
 };
 
 struct Table {
@@ -88,7 +93,7 @@ bool addCodes(db::Database& data, const Table& t) {
   for (int i = 0; i < t.count; ++i) {
     const Code& c = t.rows[i];
     QVariantMap row{{QString::fromLatin1(t.code), c.code}, {QString::fromLatin1(t.description), demoText(c.description)}};
-    if (c.mark[0] != '\0') row.insert(QStringLiteral("gestio"), QString::fromLatin1(c.mark));
+    if (c.mark) row.insert(QStringLiteral("gestio"), *c.mark);
     if (!addRowUnlessThere(data, QString::fromLatin1(t.name), QStringLiteral("primary"), {c.code}, row)) return false;
   }
   return true;
@@ -96,8 +101,8 @@ bool addCodes(db::Database& data, const Table& t) {
 
 QString reasonMark(const char16_t* reason) {
   for (const Code& c : kReasons)
-    if (demoText(c.description) == demoText(reason)) return QString::fromLatin1(c.mark);
-  return QStringLiteral("B");
+    if (demoText(c.description) == demoText(reason)) return *c.mark;
+  return kToInvoice;
 }
 
 // What the entry form shows of a line once the item is typed: the item's
@@ -126,7 +131,7 @@ bool writeNote(db::Database& data, int company, int year, const app::DocumentTyp
   db::Transaction tx(data);
   sales::NoteHeaderRequest header;
   header.key = {company, year, n.number, series};
-  header.state = QStringLiteral("B");
+  header.state = kToInvoice;
   header.fields.set(QStringLiteral("dataor"), date)
       .set(QStringLiteral("dsccliente"), customer->name.leftJustified(45, u' ', true))
       .set(QStringLiteral("cliente"), n.customer)

@@ -7,7 +7,8 @@ namespace orva::documents {
 
 // The invoicing state of a document (`flagfa`).
 namespace state {
-inline const QString kToInvoice = QStringLiteral("B");  // delivery note: still to invoice, editable
+inline const QString kToInvoice = QStringLiteral("B");  // delivery note: still to invoice, editable;
+                                                        // order: handed on to a delivery note
 inline const QString kBlocked = QStringLiteral("C");    // delivery note: left out of deferred invoicing
 inline const QString kInvoiced = QStringLiteral("F");   // invoiced
 inline const QString kInProgress = QStringLiteral("L"); // order or delivery sheet not handed on yet

@@ -31,7 +31,7 @@ VatFigures noteVatFigures(Context& ctx, const PrintedDocument& note, const NoteV
   for (const StoredRow& line : note.lines) {
     const Currency amount = document_vat::money(line, QStringLiteral("totrig"));
     if (amount.isZero()) continue;
-    ws.imprig = amount.toDouble();
+    ws.imprig = amount;
     ws.scorig = amount.percent(document_vat::money(line, QStringLiteral("sconto")));
     ws.ivasel = line.str(QStringLiteral("iva"));
     const QVariant state = line.value(QStringLiteral("bflag1"));

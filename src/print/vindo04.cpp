@@ -52,7 +52,7 @@ vindo04::vindo04(Context& ctx) : Form(ctx, QStringLiteral("vindo04")), ctx_(ctx)
 
 void vindo04::onLoad() {
   const WorkingState& ws = ctx_.ws();
-  const QString number = QString::number(qint64(ws.nrord));
+  const QString number = QString::number(ws.nrord);
   ninizw->setText(ws.nrdal != 0 ? QString::number(ws.nrdal) : number);
   Nfiniw->setText(ws.nral != 0 ? QString::number(ws.nral) : number);
   Label4->setText(ws.dessoc.shown());

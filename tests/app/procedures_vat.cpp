@@ -19,12 +19,13 @@ void makeVat(db::Database& data, const QString& code, double perce, const QStrin
   ASSERT_TRUE(rs.update()) << rs.lastError().toStdString();
 }
 
+using test::dec;
 using test::money;
 
 class ProcVatBase : public ::testing::Test {
  protected:
   // Adds one line into the summary, as a document total does.
-  void line(const char* code, double amount, const char* kind = "V", Currency discount = {}) {
+  void line(const char* code, Decimal amount, const char* kind = "V", Currency discount = {}) {
     ws().ivasel = code;
     ws().imprig = amount;
     ws().tiprig = kind;
@@ -99,7 +100,7 @@ class ProcVatSummary : public ProcVatBase {
 TEST_F(ProcVatSummary, LinesOfOneCodeShareASlot) {
   line("20", 100, "V", Currency::fromDouble(5));
   line("10", 50);
-  line("20", 30.5, "V", Currency::fromDouble(1.5));
+  line("20", dec("30.5"), "V", Currency::fromDouble(1.5));
   EXPECT_EQ(ws().viva[1].str().toStdString(), "20");
   EXPECT_EQ(ws().vdes[1].str().toStdString(), "Aliquota ordina");  // 15 characters
   EXPECT_EQ(money(ws().vimp[1]), "130.5000");
@@ -114,7 +115,7 @@ TEST_F(ProcVatSummary, LinesOfOneCodeShareASlot) {
 }
 
 TEST_F(ProcVatSummary, SlotTaxIsTheSumOfTheLineTaxes) {
-  for (int i = 0; i < 3; ++i) line("20", 0.3333);
+  for (int i = 0; i < 3; ++i) line("20", dec("0.3333"));
   EXPECT_EQ(money(ws().vimp[1]), "0.9999");
   EXPECT_EQ(money(ws().vims[1]), "0.2001");  // 3 x 0.0667, not 20% of 0.9999
 }
@@ -122,10 +123,10 @@ TEST_F(ProcVatSummary, SlotTaxIsTheSumOfTheLineTaxes) {
 TEST_F(ProcVatSummary, OpeningLineIsTaxedOnItsAmountInCurrencyLaterLinesOnTheAmountAsGiven) {
   // 12.34549 is 12.3455 in currency: 10% of it is 1.23455, to even 1.2346;
   // 10% of 12.34549 itself is 1.2345.
-  line("10", 12.34549);
+  line("10", dec("12.34549"));
   EXPECT_EQ(money(ws().vimp[1]), "12.3455");
   EXPECT_EQ(money(ws().vims[1]), "1.2346");
-  line("10", 12.34549);
+  line("10", dec("12.34549"));
   EXPECT_EQ(money(ws().vimp[1]), "24.6910");
   EXPECT_EQ(money(ws().vims[1]), "2.4691");
 }

@@ -198,7 +198,7 @@ TEST_F(Bol01Test, ACreatedNoteClosesTheOrderFormAndTheDialogAndOpensThePrintForm
     EXPECT_FALSE(isOpen("bol01")) << c.layout;
     EXPECT_FALSE(isOpen("ven02")) << c.layout;
     const WorkingState& ws = app.ws();
-    EXPECT_EQ(ws.nrord, 0.0) << c.layout;
+    EXPECT_EQ(ws.nrord, 0) << c.layout;
     EXPECT_EQ(ws.nrdal, first) << c.layout;
     EXPECT_EQ(ws.nral, first + 1) << c.layout;
     for (const char* print : {"prt11", "prt11c", "prt11e"}) {

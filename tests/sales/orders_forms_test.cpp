@@ -206,7 +206,7 @@ TEST_F(OrderFormsTest, TheDeliveryNoteButtonHandsTheOrderToTheNoteDialog) {
   f->Command1->click();
   EXPECT_EQ(texts(), QStringList{kMsgOrderCustomerTakesInvoice});
   EXPECT_TRUE(isOpen("bol01"));
-  EXPECT_EQ(app.ws().nrord, 5.0);
+  EXPECT_EQ(app.ws().nrord, 5);
   EXPECT_EQ(app.ws().clisel, 5);
   EXPECT_EQ(app.ws().docsel.trimmed(), "DDTVEN");
   EXPECT_EQ(app.ws().dclisel.trimmed(), "ROSSI SNC");
@@ -224,7 +224,7 @@ TEST_F(OrderFormsTest, TheLoadingNoteNeverWarnsAndANewOrderIsHandedOnOnlyOnceSav
   EXPECT_TRUE(texts().isEmpty());
   EXPECT_TRUE(isOpen("bol01"));
   EXPECT_EQ(app.ws().docsel.trimmed(), "DDTVEN4");
-  EXPECT_EQ(app.ws().nrord, 8.0);
+  EXPECT_EQ(app.ws().nrord, 8);
 }
 
 TEST_F(OrderFormsTest, ThePickGridsAppendToTheOrderOnScreen) {

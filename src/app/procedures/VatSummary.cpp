@@ -40,7 +40,7 @@ void storeSlot(const VatSlot& slot, int i, std::array<FixedText<2>, 8>& codes,
 }
 
 // The tax of one line at a whole-number rate, rounded on its own.
-Currency lineVatTax(double rate, double amount) { return Currency::fromDouble(rate * amount / 100); }
+Currency lineVatTax(int rate, const Decimal& amount) { return amount.percent(rate).toCurrency(); }
 
 }  // namespace vat_summary
 
@@ -58,7 +58,7 @@ void caliva(Context& ctx) {
   WorkingState& ws = ctx.ws();
   const std::optional<VatCode> vat = findVatCode(ctx, ws.ivasel.str());
   if (!vat) return;
-  const double rate = roundHalfEven(vat->rate, 0);
+  const int rate = static_cast<int>(roundHalfEven(vat->rate, 0));
   ws.desiva = vat->description;
 
   const bool sale = ws.tiprig == "V";
@@ -68,11 +68,11 @@ void caliva(Context& ctx) {
   const QString code = ws.ivasel.str();
   const VatSlotPick pick = pickVatSlot(row, code);
   if (!pick.found()) return;
-  const Currency amount = Currency::fromDouble(ws.imprig);
+  const Currency amount = ws.imprig.toCurrency();
   // The line that opens the slot is taxed on its amount already in
   // currency; the next lines on their amount as given.
-  const Currency tax = lineVatTax(rate, pick.opened ? amount.toDouble() : ws.imprig);
-  fileVatLine(row, pick, code, sale ? ws.desiva.str() : QStringLiteral(" Omaggio "), static_cast<int>(rate), amount,
+  const Currency tax = lineVatTax(rate, pick.opened ? Decimal(amount) : ws.imprig);
+  fileVatLine(row, pick, code, sale ? ws.desiva.str() : QStringLiteral(" Omaggio "), rate, amount,
               tax, sale ? ws.scorig : Currency());
   if (sale)
     storeSlot(row[pick.index], pick.index, ws.viva, ws.vdes, ws.vimp, ws.vims, &ws.vsco);

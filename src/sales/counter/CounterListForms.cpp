@@ -77,7 +77,7 @@ void CounterListForm::openRow(int row) {
   ws.numdoc = 0;
   if (row < 0 || row >= data1_->rowCount()) return;
   ws.datadoc = QDate::fromString(gridValue(*data1_, row, QStringLiteral("Data")).toString().left(10), Qt::ISODate);
-  ws.numdoc = gridValue(*data1_, row, numberColumn()).toDouble();
+  ws.numdoc = gridValue(*data1_, row, numberColumn()).toInt();
   const int year = gridValue(*data1_, row, QStringLiteral("Anno")).toInt();
   if (ws.numdoc == 0 || year == 0) {
     messages().show({kMsgCounterChooseSale, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});

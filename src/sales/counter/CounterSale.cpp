@@ -2,6 +2,7 @@
 
 #include "documents/StockMoves.h"
 #include "documents/DocumentStore.h"
+#include "documents/DocumentStates.h"
 #include "documents/LastPrice.h"
 #include "documents/LineStock.h"
 #include "platform/db/Database.h"
@@ -128,7 +129,7 @@ ScanWrite writeScan(db::Database& data, const CounterSale& given, const CounterC
   if (sale.number == 0) {
     sale.number = nextCounterSaleNumber(data, sale.day, sale.year);
     FieldValues header = counter_sale::headerFields(customer, date);
-    header.set(QStringLiteral("flagfa"), QStringLiteral("F"));
+    header.set(QStringLiteral("flagfa"), documents::state::kInvoiced);
     if (!store.saveHeader(sale.key(), header)) return result;
   }
   const std::optional<int> lineNo = store.nextLineNumber(sale.key());

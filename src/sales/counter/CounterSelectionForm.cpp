@@ -11,6 +11,7 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
+#include "documents/DocumentStates.h"
 #include "documents/Numbering.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/format/ItalianDate.h"
@@ -95,7 +96,7 @@ void CounterSelectionForm::onLoad() {
   if (ws.docsel.shown().startsWith(u' ') || ws.docsel.shown().isEmpty()) ws.docsel = app::doccode::kOrdCli;
   data1w->setText(formatDate(ctx_.clock().today()));
   data2w->setText(formatDate(ctx_.clock().today()));
-  ws.flagsel = "L";
+  ws.flagsel = documents::state::kInProgress;
   startSelection(annow);
   ws.nrdoc = 0;
   registerCaller(ws, callerEntry::ven03);

@@ -152,7 +152,7 @@ void ven07::onLoad() {
   ws.magatt = "SI";
   ws.clisel = 0;
   ws.scocli = 0;
-  sale_ = {ws.vengio == "S", ws.codsoc, ws.annolav, static_cast<int32_t>(ws.numdoc)};
+  sale_ = {ws.vengio == "S", ws.codsoc, ws.annolav, ws.numdoc};
   db::Database* data = ctx_.dataDb();
   std::optional<db::Recordset> header;
   if (data && sale_.number != 0) header = documents::DocumentStore(*data, sale_.tables()).header(sale_.key());

@@ -50,7 +50,7 @@ void ven07e::onLoad() {
   quanciw->setText(plainNumber(double(ws.qtasel)));
   Label1->setText(ws.dartsel.shown().trimmed());
   Label4->setText(ws.artsel.shown().trimmed());
-  const CounterSale sale{ws.vengio == "S", ws.codsoc, ws.annolav, int32_t(ws.numdoc)};
+  const CounterSale sale{ws.vengio == "S", ws.codsoc, ws.annolav, ws.numdoc};
   if (db::Database* data = ctx_.dataDb())
     if (const auto line = documents::DocumentStore(*data, sale.tables()).line(sale.key(), lineNo_)) {
       prezzow->setText(formatNumber(line->money(QStringLiteral("prezzo")), QStringLiteral("###,##0.00")));
@@ -75,7 +75,7 @@ bool ven07e::carica() {
     return false;
   }
   if (!data) return false;
-  const CounterSale sale{ws.vengio == "S", ws.codsoc, ws.annolav, int32_t(ws.numdoc)};
+  const CounterSale sale{ws.vengio == "S", ws.codsoc, ws.annolav, ws.numdoc};
   if (!recomputeSaleLine(*data, sale, lineNo_, *price, scow->text())) {
     messages().critical(kMsgNotNumeric);
     return false;
@@ -91,7 +91,7 @@ bool ven07e::carica() {
 void ven07e::eliminaRiga() {
   const WorkingState& ws = ctx_.ws();
   if (db::Database* data = ctx_.dataDb()) {
-    const CounterSale sale{ws.vengio == "S", ws.codsoc, ws.annolav, int32_t(ws.numdoc)};
+    const CounterSale sale{ws.vengio == "S", ws.codsoc, ws.annolav, ws.numdoc};
     if (deleteSaleLine(*data, sale, lineNo_) == LineChangeOutcome::Failed) messages().critical(kMsgCounterWriteFailed);
   }
   backToSale();

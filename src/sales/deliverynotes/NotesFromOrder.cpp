@@ -2,6 +2,7 @@
 
 #include "documents/Numbering.h"
 #include "documents/DocumentStore.h"
+#include "documents/DocumentStates.h"
 #include "documents/LineStock.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -81,7 +82,7 @@ NotesFromOrderResult makeNotesFromOrder(db::Database& data, const NotesFromOrder
     if (!notes.saveHeader({r.company, r.year, n, r.series}, h)) return fail(NotesFromOrderOutcome::Failed);
     if (numbering.afterSave(counter, n) == documents::CounterChange::Failed) return fail(NotesFromOrderOutcome::Failed);
   }
-  if (!orders.saveHeader(orderKey, FieldValues().set(QStringLiteral("flagfa"), QStringLiteral("B"))))
+  if (!orders.saveHeader(orderKey, FieldValues().set(QStringLiteral("flagfa"), documents::state::kToInvoice)))
     return fail(NotesFromOrderOutcome::Failed);
 
   const QVariant documentDate = transport->value(QStringLiteral("dataor"));

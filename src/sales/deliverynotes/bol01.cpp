@@ -112,7 +112,7 @@ bool bol01::elabora() {
   NotesFromOrderRequest r;
   r.company = ws.codsoc;
   r.year = int(val(annobow->text()));
-  r.order = int32_t(ws.nrord);
+  r.order = ws.nrord;
   r.documentType = ws.docsel.trimmed();
   r.series = ws.numsel.trimmed();
   r.stockSwitch = ws.magatt.trimmed();

@@ -170,7 +170,7 @@ void bol04::connectControls() {
 
 void bol04::onLoad() {
   WorkingState& ws = ctx_.ws();
-  ws.stabol = "B";
+  ws.stabol = documents::state::kToInvoice;
   ws.lisatt = "";
   ws.sedsel = 0;
   ws.clisel = 0;
@@ -206,7 +206,7 @@ void bol04::onLoad() {
 void bol04::openNote() {
   WorkingState& ws = ctx_.ws();
   key_ = {ws.codsoc, ws.annodoc, ws.nrdoc, ws.numsel.trimmed()};
-  state_ = QStringLiteral("B");
+  state_ = documents::state::kToInvoice;
   ws.nuovodoc = "S";
   if (db::Database* data = ctx_.dataDb()) {
     std::optional<db::Recordset> header = documents::DocumentStore(*data, documents::kDeliveryNotes).header(key_);

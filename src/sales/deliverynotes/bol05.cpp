@@ -13,6 +13,7 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
+#include "documents/DocumentStates.h"
 #include "master/agents/AgentLookup.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/db/Database.h"
@@ -90,8 +91,8 @@ bol05::bol05(Context& ctx) : DocumentSelectionForm(ctx, QStringLiteral("bol05"))
   setEntryOrder({data1w, data2w, numer1w, numer2w, codcliw, descliw, codtraw});
 
   connect(DBCombo1, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { typeChosen(row); });
-  connect(Option3, &QRadioButton::clicked, this, [this] { ctx_.ws().flagsel = "B"; });
-  connect(Option4, &QRadioButton::clicked, this, [this] { ctx_.ws().flagsel = "F"; });
+  connect(Option3, &QRadioButton::clicked, this, [this] { ctx_.ws().flagsel = documents::state::kToInvoice; });
+  connect(Option4, &QRadioButton::clicked, this, [this] { ctx_.ws().flagsel = documents::state::kInvoiced; });
   connect(Option5, &QRadioButton::clicked, this, [this] { ctx_.ws().flagsel = " "; });
   connect(Command1, &QPushButton::clicked, this, [this] { gestione(); });
   connect(Command2, &QPushButton::clicked, this, [this] { nuovo(); });
@@ -112,7 +113,7 @@ void bol05::onLoad() {
   ws.selbol = "S";
   ws.nrdoc = 0;
   registerCaller(ws, callerEntry::bol05);
-  ws.flagsel = "B";
+  ws.flagsel = documents::state::kToInvoice;
   Option3->setChecked(true);
   // New notes are written in the entry form, which may not be part of the program.
   Command2->setEnabled(forms().has(QStringLiteral("bol04")));

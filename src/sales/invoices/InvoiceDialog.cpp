@@ -154,7 +154,7 @@ bool bol02::elabora() {
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
   const InvoiceRunRequest r = request();
-  const InvoiceRunResult made = makeInvoiceFromOrder(*data, r, int32_t(ws.nrord));
+  const InvoiceRunResult made = makeInvoiceFromOrder(*data, r, ws.nrord);
   if (made.outcome == InvoiceRunOutcome::Made) {
     ws.annolav = r.year;
     ws.sedsel = 0;
@@ -193,7 +193,7 @@ bool bol02d::elabora() {
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
   const InvoiceRunRequest r = request();
-  const CounterSale sale{ws.vengio == "S", ws.codsoc, r.year, int32_t(ws.numdoc)};
+  const CounterSale sale{ws.vengio == "S", ws.codsoc, r.year, ws.numdoc};
   const TillReceipt receipt{scontrinow->text(), parseDate(datascow->text()).value_or(QDate())};
   const InvoiceRunResult made = makeInvoiceFromCounterSale(*data, r, sale, receipt);
   if (made.outcome == InvoiceRunOutcome::Made) {

@@ -2,6 +2,7 @@
 
 #include "documents/Numbering.h"
 #include "documents/StockMoves.h"
+#include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
 #include "documents/LastPrice.h"
@@ -61,7 +62,7 @@ InvoiceRunResult makeInvoiceFromCounterSale(db::Database& data, const InvoiceRun
   if (!invoices.saveHeader(invoice, *header)) return fail(InvoiceRunOutcome::Failed);
   if (documents::Numbering(data).afterSave({r.company, r.series, r.year}, number) == documents::CounterChange::Failed)
     return fail(InvoiceRunOutcome::Failed);
-  if (!sales.saveHeader(sale.key(), FieldValues().set(QStringLiteral("flagfa"), QStringLiteral("F"))))
+  if (!sales.saveHeader(sale.key(), FieldValues().set(QStringLiteral("flagfa"), documents::state::kInvoiced)))
     return fail(InvoiceRunOutcome::Failed);
 
   const QVariant documentDate = header->value(QStringLiteral("dataor"));

@@ -3,6 +3,7 @@
 #include "documents/Numbering.h"
 #include "documents/StockMoves.h"
 #include "documents/DocumentStore.h"
+#include "documents/DocumentStates.h"
 #include "documents/DocumentVariants.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -65,7 +66,7 @@ InvoiceRunResult makeInvoiceFromOrder(db::Database& data, const InvoiceRunReques
     if (numbering.afterSave({r.company, r.series, r.year}, n) == documents::CounterChange::Failed)
       return fail(InvoiceRunOutcome::Failed);
   }
-  if (!orders.saveHeader(orderKey, FieldValues().set(QStringLiteral("flagfa"), QStringLiteral("F"))))
+  if (!orders.saveHeader(orderKey, FieldValues().set(QStringLiteral("flagfa"), documents::state::kInvoiced)))
     return fail(InvoiceRunOutcome::Failed);
 
   const QVariant documentDate = header->value(QStringLiteral("dataor"));

@@ -207,7 +207,7 @@ void bol06a::openRow(int row) {
   if (row < 0) return;
   WorkingState& ws = ctx_.ws();
   const GridModel& m = rows();
-  ws.nrdocf = gridValue(m, row, QStringLiteral("Numero")).toDouble();
+  ws.nrdocf = gridValue(m, row, QStringLiteral("Numero")).toInt();
   ws.datadoc = gridDate(m, row, QStringLiteral("DataDoc"));
   ws.annodocf = gridValue(m, row, QStringLiteral("anno")).toInt();
   ws.annosel = ws.annodocf;

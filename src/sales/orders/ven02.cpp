@@ -230,7 +230,7 @@ void ven02::onLoad() {
 void ven02::openOrder() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
-  key_ = orderKey(ws.codsoc, ws.annolav, int32_t(ws.nrord), data ? orderSeries(*data) : QStringLiteral("OC"));
+  key_ = orderKey(ws.codsoc, ws.annolav, ws.nrord, data ? orderSeries(*data) : QStringLiteral("OC"));
   std::optional<db::Recordset> header;
   if (data && key_.number != 0) header = documents::DocumentStore(*data, documents::kCustomerOrders).header(key_);
   codtraw->clear();

@@ -13,6 +13,7 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
+#include "documents/DocumentStates.h"
 #include "documents/Numbering.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/format/ItalianDate.h"
@@ -71,7 +72,11 @@ ven05::ven05(Context& ctx) : DocumentSelectionForm(ctx, QStringLiteral("ven05"))
   setEntryOrder({data1w, data2w, numer1w, numer2w, codcliw, descliw});
 
   connect(DBCombo1, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { typeChosen(row); });
-  const QList<QPair<QRadioButton*, const char*>> states{{ape, "L"}, {fat, "F"}, {bol, "B"}, {Option1, "N"}, {tut, " "}};
+  const QList<QPair<QRadioButton*, QString>> states{{ape, documents::state::kInProgress},
+                                                    {fat, documents::state::kInvoiced},
+                                                    {bol, documents::state::kToInvoice},
+                                                    {Option1, QStringLiteral("N")},
+                                                    {tut, QStringLiteral(" ")}};
   for (const auto& [o, code] : states)
     connect(o, &QRadioButton::clicked, this, [this, c = code] { ctx_.ws().stasel = c; });
   connect(Command1, &QPushButton::clicked, this, [this] { gestione(); });
@@ -93,7 +98,7 @@ void ven05::onLoad() {
   }
   ws.nrdoc = 0;
   registerCaller(ws, callerEntry::ven05);
-  ws.stasel = "L";
+  ws.stasel = documents::state::kInProgress;
   ape->setChecked(true);
   setWindowTitle(QStringLiteral("Gestione Ordini Clienti  ") + QString::number(ws.codsoc) + QStringLiteral("  ") +
                  ws.dessoc.shown() + QStringLiteral("  ") + QString::number(ws.annolav));

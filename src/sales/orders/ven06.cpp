@@ -58,7 +58,7 @@ void ven06::openRow(int row) {
     return;
   }
   ws.datadoc = QDate::fromString(gridValue(*data1_, row, QStringLiteral("Data")).toString().left(10), Qt::ISODate);
-  ws.nrord = gridValue(*data1_, row, QStringLiteral("Numero")).toDouble();
+  ws.nrord = gridValue(*data1_, row, QStringLiteral("Numero")).toInt();
   const int year = gridValue(*data1_, row, QStringLiteral("Anno")).toInt();
   ws.lisatt = gridValue(*data1_, row, QStringLiteral("codlis")).toString();
   if (ws.nrord == 0 || year == 0) {
@@ -81,14 +81,14 @@ void ven06::caltot() {
 void ven06::stampaOrdine() {
   WorkingState& ws = ctx_.ws();
   const QModelIndex current = flex1->currentIndex();
-  const double number = current.isValid() ? gridValue(*data1_, current.row(), QStringLiteral("Numero")).toDouble() : 0;
+  const int32_t number = current.isValid() ? gridValue(*data1_, current.row(), QStringLiteral("Numero")).toInt() : 0;
   if (number == 0) {
     messages().show({kMsgNoOrderChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
   ws.nrord = number;
-  ws.nrdal = int32_t(number);
-  ws.nral = int32_t(number);
+  ws.nrdal = number;
+  ws.nral = number;
   if (forms().has(QStringLiteral("vindo04"))) forms().show(QStringLiteral("vindo04"));
 }
 

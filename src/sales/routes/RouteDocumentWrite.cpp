@@ -1,5 +1,6 @@
 #include "documents/Numbering.h"
 #include "documents/DocumentBatch.h"
+#include "documents/DocumentStates.h"
 #include "documents/DocumentVariants.h"
 #include "documents/LastPrice.h"
 #include "documents/LineStock.h"
@@ -57,7 +58,7 @@ FieldValues headerFields(const RouteDocument& doc, const RoutePlan& plan, const 
     f.set(QStringLiteral("annofa"), 0)
         .set(QStringLiteral("numfa"), 0)
         .set(QStringLiteral("fl1ts"), QStringLiteral(" "))
-        .set(QStringLiteral("flagfa"), QStringLiteral("B"));
+        .set(QStringLiteral("flagfa"), documents::state::kToInvoice);
   }
   return f;
 }

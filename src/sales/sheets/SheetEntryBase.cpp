@@ -115,7 +115,7 @@ void SheetEntryBase::onLoad() {
 // customer, site, list, carrier, month, column values and date shown.
 void SheetEntryBase::openSheet() {
   WorkingState& ws = ctx_.ws();
-  key_ = {ws.codsoc, ws.annolav, int32_t(ws.numdoc), ws.numsel.trimmed()};
+  key_ = {ws.codsoc, ws.annolav, ws.numdoc, ws.numsel.trimmed()};
   for (QLineEdit* b : {numerw, codcliw, descliw, codlisw, deslisw, codsedw, desedew, indsedw, locsedw, telefonow,
                        codtraw, destraw})
     b->clear();

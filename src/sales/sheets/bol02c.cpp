@@ -68,7 +68,7 @@ void bol02c::onLoad() {
   WorkingState& ws = ctx_.ws();
   const int year = openYear();
   sheetYear_ = ws.annolav != 0 ? ws.annolav : year;
-  sheetNumber_ = int32_t(ws.numdoc);
+  sheetNumber_ = ws.numdoc;
   codcliw->setText(QString::number(ws.clisel));
   descliw->setText(ws.dclisel.trimmed());
   fillLists();

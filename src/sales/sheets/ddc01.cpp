@@ -76,7 +76,7 @@ void ddc01::openRow(int row) {
   ws.nuovodoc = "N";
   if (row < 0 || row >= data1_->rowCount()) return;
   ws.datadoc = QDate::fromString(gridValue(*data1_, row, QStringLiteral("Data")).toString().left(10), Qt::ISODate);
-  ws.numdoc = gridValue(*data1_, row, QStringLiteral("numero")).toDouble();
+  ws.numdoc = gridValue(*data1_, row, QStringLiteral("numero")).toInt();
   ws.docsel = gridValue(*data1_, row, QStringLiteral("Tipo")).toString();
   if (ws.numdoc == 0 || ws.annolav == 0) {
     messages().show({kMsgSheetNoneChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});

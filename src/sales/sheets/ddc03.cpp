@@ -13,6 +13,7 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
+#include "documents/DocumentStates.h"
 #include "documents/Numbering.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/db/Recordset.h"
@@ -81,7 +82,9 @@ ddc03::ddc03(Context& ctx) : DocumentSelectionForm(ctx, QStringLiteral("ddc03"))
   connect(DBCombo1, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { typeChosen(row); });
   connect(DBCombo2, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { monthChosen(row); });
   connect(DBCombo3, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { routeChosen(row); });
-  const QList<QPair<QRadioButton*, const char*>> states{{Option3, "L"}, {Option4, "B"}, {Option5, "F"}};
+  const QList<QPair<QRadioButton*, QString>> states{{Option3, documents::state::kInProgress},
+                                                    {Option4, documents::state::kToInvoice},
+                                                    {Option5, documents::state::kInvoiced}};
   for (const auto& [o, code] : states)
     connect(o, &QRadioButton::clicked, this, [this, c = code] { ctx_.ws().flagsel = c; });
   connect(Command1, &QPushButton::clicked, this, [this] { gestione(); });
@@ -120,7 +123,7 @@ void ddc03::onLoad() {
   DBCombo3->setCurrentIndex(-1);
   showLastNumber();
   Option3->setChecked(true);
-  ws.flagsel = "L";
+  ws.flagsel = documents::state::kInProgress;
   ws.nrdoc = 0;
   registerCaller(ws, callerEntry::ddc03);
   setWindowTitle(QStringLiteral("Gestione Documenti di Consegna   ") + QString::number(ws.codsoc) +
