@@ -14,6 +14,11 @@ enum class LineKind { Sale, FreeGoods, Nothing };
 
 LineKind kindOf(const QString& state, const VatSummaryRule& rule) {
   if (!rule.freeGoods) return LineKind::Sale;
+  if (rule.state == VatLineState::FirstCharacter) {
+    if (state.startsWith(u'V')) return LineKind::Sale;
+    if (state.startsWith(u'O')) return LineKind::FreeGoods;
+    return LineKind::Nothing;
+  }
   const QString s = state.trimmed();
   if (s.isEmpty() || s.startsWith(u'V')) return LineKind::Sale;
   if (s.startsWith(u'O')) return LineKind::FreeGoods;
@@ -52,7 +57,18 @@ LineAmounts amountsOf(const VatLine& line, const VatSummaryRule& rule) {
   return {line.total, Currency()};
 }
 
-Currency rounded(Currency amount, const VatSummaryRule& rule) {
+// A sale slot's amount as the rule keeps it.
+Currency roundedSale(Currency amount, const VatSummaryRule& rule) {
+  switch (rule.rounding) {
+    case VatRounding::SlotsAwayFromZero: return amount.round2AwayFromZero();
+    case VatRounding::SaleSlotsHalfEven: return amount.round2();
+    case VatRounding::TotalsHalfEven: break;
+  }
+  return amount;
+}
+
+// A free-goods slot's amount as the rule keeps it.
+Currency roundedFreeGoods(Currency amount, const VatSummaryRule& rule) {
   return rule.rounding == VatRounding::SlotsAwayFromZero ? amount.round2AwayFromZero() : amount;
 }
 
@@ -125,8 +141,8 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
 
   s.table = filed;
   for (VatSlot& free : s.table.freeGoods) {
-    free.taxable = rounded(free.taxable, rule);
-    free.tax = rounded(free.tax, rule);
+    free.taxable = roundedFreeGoods(free.taxable, rule);
+    free.tax = roundedFreeGoods(free.tax, rule);
     s.freeGoods += free.taxable;
     s.goodsTax += free.tax;
   }
@@ -141,14 +157,14 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
     }
     const Currency tax =
         rule.tax == VatSlotTax::OnNetSlot ? net.percent(Currency::fromInt(slot.rate), 4) : slot.tax;
-    slot.taxable = rounded(net, rule);
-    slot.tax = rounded(tax, rule);
-    slot.discount = rounded(slot.discount, rule);
+    slot.taxable = roundedSale(net, rule);
+    slot.tax = roundedSale(tax, rule);
+    slot.discount = roundedSale(slot.discount, rule);
     s.goodsTaxable += slot.taxable;
     s.goodsTax += slot.tax;
     s.discount += slot.discount;
   }
-  if (rule.rounding == VatRounding::TotalsHalfEven) {
+  if (rule.rounding != VatRounding::SlotsAwayFromZero) {
     s.goodsTaxable = s.goodsTaxable.round2();
     s.goodsTax = s.goodsTax.round2();
   }
