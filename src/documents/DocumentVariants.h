@@ -122,8 +122,47 @@ inline constexpr VatSummaryRule kCounterSaleInvoiceVat{VatRateSource::RateTable,
                                                        true,
                                                        false};
 
+// The VAT of a delivery note as its valued A4 sheet prints it (the note
+// stores no summary): rates from `aliquote`; a line adds its line total and
+// its own tax at four decimals to the slot of its code, lines at zero add
+// nothing; the state read by its first character ("V" sold, "O" free
+// goods, anything else, a blank state too, nothing); free goods fill their
+// own slots without coming off the sold goods, their tax charged, their
+// taxable not; each sale slot's taxable and tax rounded to cents (halves to
+// even) before they are summed, the free-goods slots kept at four
+// decimals, the total taxable and tax rounded to cents (halves to even);
+// the note's expenses (`spese`) and their VAT (`imspes`) in the totals; no
+// stamp duty.
+inline constexpr VatSummaryRule kDeliveryNoteSheetVat{.rate = VatRateSource::RateTable,
+                                                      .leftOutFromRate = 0,
+                                                      .zeroLinesCount = false,
+                                                      .freeGoods = true,
+                                                      .amount = VatLineAmount::LineTotal,
+                                                      .tax = VatSlotTax::SumOfLines,
+                                                      .rounding = VatRounding::SaleSlotsHalfEven,
+                                                      .stampDuty = false,
+                                                      .expenses = true,
+                                                      .freeGoodsOffSale = false,
+                                                      .state = VatLineState::FirstCharacter};
+// The VAT of a delivery note as its continuous forms print it: the lines
+// as on the valued sheet, but every slot kept at four decimals and only the
+// total taxable and tax rounded to cents (halves to even); no expenses and
+// no stamp duty.
+inline constexpr VatSummaryRule kDeliveryNoteContinuousVat{.rate = VatRateSource::RateTable,
+                                                           .leftOutFromRate = 0,
+                                                           .zeroLinesCount = false,
+                                                           .freeGoods = true,
+                                                           .amount = VatLineAmount::LineTotal,
+                                                           .tax = VatSlotTax::SumOfLines,
+                                                           .rounding = VatRounding::TotalsHalfEven,
+                                                           .stampDuty = false,
+                                                           .expenses = false,
+                                                           .freeGoodsOffSale = false,
+                                                           .state = VatLineState::FirstCharacter};
+
 // Delivery notes typed in the entry form: both the amount and the
-// discount rounded to cents; no VAT summary on the note.
+// discount rounded to cents; the note stores no VAT summary (its prints
+// total it by the two rules above).
 inline constexpr DocumentVariants kDeliveryNoteVariants{.tables = &kDeliveryNotes,
                                                         .itemLine = kRoundedLine,
                                                         .textLine = kUnroundedLine,

@@ -14,6 +14,11 @@ enum class LineKind { Sale, FreeGoods, Nothing };
 
 LineKind kindOf(const QString& state, const VatSummaryRule& rule) {
   if (!rule.freeGoods) return LineKind::Sale;
+  if (rule.state == VatLineState::FirstCharacter) {
+    if (state.startsWith(u'V')) return LineKind::Sale;
+    if (state.startsWith(u'O')) return LineKind::FreeGoods;
+    return LineKind::Nothing;
+  }
   const QString s = state.trimmed();
   if (s.isEmpty() || s.startsWith(u'V')) return LineKind::Sale;
   if (s.startsWith(u'O')) return LineKind::FreeGoods;
@@ -52,7 +57,18 @@ LineAmounts amountsOf(const VatLine& line, const VatSummaryRule& rule) {
   return {line.total, Currency()};
 }
 
-Currency rounded(Currency amount, const VatSummaryRule& rule) {
+// A sale slot's amount as the rule keeps it.
+Currency roundedSale(Currency amount, const VatSummaryRule& rule) {
+  switch (rule.rounding) {
+    case VatRounding::SlotsAwayFromZero: return amount.round2AwayFromZero();
+    case VatRounding::SaleSlotsHalfEven: return amount.round2();
+    case VatRounding::TotalsHalfEven: break;
+  }
+  return amount;
+}
+
+// A free-goods slot's amount as the rule keeps it.
+Currency roundedFreeGoods(Currency amount, const VatSummaryRule& rule) {
   return rule.rounding == VatRounding::SlotsAwayFromZero ? amount.round2AwayFromZero() : amount;
 }
 
@@ -67,12 +83,14 @@ VatRates VatRates::fromTable(db::Database& data) {
   return rates;
 }
 
+// Codes are found as the database compares them, whatever their letter
+// case: a line whose code the entry accepted is never left out of the summary.
 void VatRates::add(const QString& code, double percent, const QString& description) {
-  rates_.insert(vatSlotCode(code), VatRate{static_cast<int>(roundHalfEven(percent, 0)), description});
+  rates_.insert(vatSlotCode(code).toUpper(), VatRate{static_cast<int>(roundHalfEven(percent, 0)), description});
 }
 
 std::optional<VatRate> VatRates::find(const QString& code) const {
-  const auto it = rates_.constFind(vatSlotCode(code));
+  const auto it = rates_.constFind(vatSlotCode(code).toUpper());
   if (it == rates_.constEnd()) return std::nullopt;
   return *it;
 }
@@ -125,8 +143,8 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
 
   s.table = filed;
   for (VatSlot& free : s.table.freeGoods) {
-    free.taxable = rounded(free.taxable, rule);
-    free.tax = rounded(free.tax, rule);
+    free.taxable = roundedFreeGoods(free.taxable, rule);
+    free.tax = roundedFreeGoods(free.tax, rule);
     s.freeGoods += free.taxable;
     s.goodsTax += free.tax;
   }
@@ -141,14 +159,14 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
     }
     const Currency tax =
         rule.tax == VatSlotTax::OnNetSlot ? net.percent(Currency::fromInt(slot.rate), 4) : slot.tax;
-    slot.taxable = rounded(net, rule);
-    slot.tax = rounded(tax, rule);
-    slot.discount = rounded(slot.discount, rule);
+    slot.taxable = roundedSale(net, rule);
+    slot.tax = roundedSale(tax, rule);
+    slot.discount = roundedSale(slot.discount, rule);
     s.goodsTaxable += slot.taxable;
     s.goodsTax += slot.tax;
     s.discount += slot.discount;
   }
-  if (rule.rounding == VatRounding::TotalsHalfEven) {
+  if (rule.rounding != VatRounding::SlotsAwayFromZero) {
     s.goodsTaxable = s.goodsTaxable.round2();
     s.goodsTax = s.goodsTax.round2();
   }

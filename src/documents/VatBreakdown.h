@@ -48,6 +48,21 @@ enum class VatSlotTax {
 enum class VatRounding {
   SlotsAwayFromZero,  // each slot's amounts to cents, halves away from zero; totals their sums
   TotalsHalfEven,     // slots kept at four decimals; only the total taxable and tax to cents, halves to even
+  // each sale slot's amounts to cents, halves to even, before they are
+  // summed; the free-goods slots kept at four decimals; the total taxable
+  // and tax to cents, halves to even
+  SaleSlotsHalfEven,
+};
+
+// How a line's state (`bflag1`) files it, when the rule has free goods.
+enum class VatLineState {
+  // read trimmed: blank or starting with "V" sold goods, starting with "O"
+  // free goods; any other state adds nothing.
+  Trimmed,
+  // its first character as given: "V" sold goods, "O" free goods; any other
+  // character adds nothing, and so does a blank or empty state. A reader
+  // gives a Null state as "V".
+  FirstCharacter,
 };
 
 struct VatSummaryRule {
@@ -67,12 +82,14 @@ struct VatSummaryRule {
   // The free-goods slots the header keeps (`impom1`, `imsm1`, `ivam1` ...),
   // when the rule has free goods.
   int storedFreeGoodsSlots = kVatSlotCount;
+  VatLineState state = VatLineState::Trimmed;  // how a line's state files it
 };
 
 // One line as the summary reads it.
 struct VatLine {
   QString code;     // `iva`; empty when Null
-  QString state;    // `bflag1`; empty counts as "V"
+  QString state;    // `bflag1`; empty when Null, which counts as "V" (under
+                    // VatLineState::FirstCharacter the reader gives a Null state as "V")
   Currency quantity, price, promotionPrice, discount;  // `quantita`, `prezzo`, `przpro`, `sconto`
   Currency total;   // `totrig`
 };

@@ -1,7 +1,7 @@
 #include "print/DocumentVat.h"
 
 #include "app/Context.h"
-#include "app/procedures/VatSummary.h"
+#include "documents/VatBreakdown.h"
 #include "print/PrintedDocument.h"
 
 namespace orva::print {
@@ -21,56 +21,70 @@ QString described(const char* what, db::Database& data, const QString& code) {
   return (QString::fromLatin1(what) + u' ' + vatShortDescription(data, code)).trimmed();
 }
 
+// A note's stored line in the shape the VAT summary reads: its state as
+// stored, a Null state given as "V" (the note rules read the first
+// character, where an empty state is none).
+documents::VatLine vatLineOf(const StoredRow& line) {
+  documents::VatLine l;
+  l.code = line.str(QStringLiteral("iva"));
+  const QVariant state = line.value(QStringLiteral("bflag1"));
+  l.state = state.isValid() ? state.toString() : QStringLiteral("V");
+  l.quantity = money(line, QStringLiteral("quantita"));
+  l.price = money(line, QStringLiteral("prezzo"));
+  l.promotionPrice = money(line, QStringLiteral("przpro"));
+  l.discount = money(line, QStringLiteral("sconto"));
+  l.total = money(line, QStringLiteral("totrig"));
+  return l;
+}
+
+// The VAT figures of a note by `rule`; with no data database no rate is
+// known, so no line counts and the rows have no descriptions.
+VatFigures noteFigures(db::Database* data, const QString& expensesCode, const PrintedDocument& note,
+                       const documents::VatSummaryRule& rule) {
+  std::vector<documents::VatLine> lines;
+  lines.reserve(note.lines.size());
+  for (const StoredRow& line : note.lines) lines.push_back(vatLineOf(line));
+  // The note's expenses; the VAT of a note without expenses is not charged.
+  documents::VatCharges charges;
+  charges.expenses = money(note.header, QStringLiteral("spese"));
+  if (!charges.expenses.isZero()) charges.expensesVat = money(note.header, QStringLiteral("imspes"));
+  const documents::VatRates rates = data ? documents::VatRates::fromTable(*data) : documents::VatRates();
+  const documents::VatSummary summary = documents::summarizeVat(lines, rates, rule, charges);
+
+  VatFigures vat;
+  for (const documents::VatSlot& slot : summary.table.sale) {
+    if (slot.isFree() || slot.taxable.isZero()) continue;
+    vat.rows.append({VatRow::Kind::Sale, slot.code, data ? vatShortDescription(*data, slot.code) : QString(),
+                     slot.taxable, slot.tax});
+  }
+  for (const documents::VatSlot& slot : summary.table.freeGoods) {
+    if (slot.isFree() || slot.taxable.isZero()) continue;
+    vat.rows.append({VatRow::Kind::FreeGoods, slot.code,
+                     data ? described("Omaggio", *data, slot.code) : QStringLiteral("Omaggio"), slot.taxable,
+                     slot.tax});
+  }
+  if (!summary.expenses.isZero()) {
+    vat.rows.append({VatRow::Kind::Expenses, expensesCode,
+                     data ? described("Spese", *data, expensesCode) : QStringLiteral("Spese"), summary.expenses,
+                     summary.expensesVat});
+  }
+  // The taxable of the goods alone; the expenses and their VAT are in the
+  // tax and the total.
+  vat.taxable = summary.goodsTaxable;
+  vat.tax = summary.tax;
+  vat.total = summary.total;
+  return vat;
+}
+
 }  // namespace document_vat
 
+VatFigures noteVatFigures(db::Database& data, const QString& expensesCode, const PrintedDocument& note,
+                          const NoteVatRule& rule) {
+  return document_vat::noteFigures(&data, expensesCode, note, rule.summary);
+}
+
 VatFigures noteVatFigures(Context& ctx, const PrintedDocument& note, const NoteVatRule& rule) {
-  using document_vat::described;
-  using document_vat::kSlots;
-  WorkingState& ws = ctx.ws();
-  clearVatSlots(ws);
-  for (const StoredRow& line : note.lines) {
-    const Currency amount = document_vat::money(line, QStringLiteral("totrig"));
-    if (amount.isZero()) continue;
-    ws.imprig = amount;
-    ws.scorig = amount.percent(document_vat::money(line, QStringLiteral("sconto")));
-    ws.ivasel = line.str(QStringLiteral("iva"));
-    const QVariant state = line.value(QStringLiteral("bflag1"));
-    ws.tiprig = state.isValid() ? state.toString().left(1) : QStringLiteral("V");
-    caliva(ctx);
-  }
-  VatFigures vat;
-  Currency saleTax, freeTax;
-  db::Database* data = ctx.dataDb();
-  for (int i = 1; i <= kSlots; ++i) {
-    if (rule.slotsRoundedFirst) {
-      ws.vimp[i] = ws.vimp[i].round2();
-      ws.vims[i] = ws.vims[i].round2();
-    }
-    vat.taxable += ws.vimp[i];
-    saleTax += ws.vims[i];
-    freeTax += ws.vimsm[i];
-    if (!ws.vimp[i].isZero())
-      vat.rows.append({VatRow::Kind::Sale, ws.viva[i].str(), data ? vatShortDescription(*data, ws.viva[i].str()) : QString(),
-                       ws.vimp[i], ws.vims[i]});
-  }
-  for (int i = 1; i <= kSlots; ++i) {
-    if (!ws.vimpom[i].isZero())
-      vat.rows.append({VatRow::Kind::FreeGoods, ws.vivam[i].str(),
-                       data ? described("Omaggio", *data, ws.vivam[i].str()) : QStringLiteral("Omaggio"), ws.vimpom[i],
-                       ws.vimsm[i]});
-  }
-  vat.taxable = vat.taxable.round2();
-  vat.tax = (saleTax + freeTax).round2();
-  vat.total = vat.taxable + vat.tax;
-  const Currency expenses = document_vat::money(note.header, QStringLiteral("spese"));
-  if (rule.expenses && !expenses.isZero()) {
-    const Currency expensesTax = document_vat::money(note.header, QStringLiteral("imspes"));
-    vat.total += expenses + expensesTax;
-    vat.tax += expensesTax;
-    vat.rows.append({VatRow::Kind::Expenses, ws.ivatrasp.str(),
-                     data ? described("Spese", *data, ws.ivatrasp.str()) : QStringLiteral("Spese"), expenses, expensesTax});
-  }
-  return vat;
+  return document_vat::noteFigures(ctx.dataDb(), ctx.ws().ivatrasp.str(), note, rule.summary);
 }
 
 VatFigures invoiceVatFigures(db::Database& data, const PrintedDocument& invoice) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/DocumentVariants.h"
 #include "print/VatFigures.h"
 
 namespace orva {
@@ -13,24 +14,26 @@ namespace orva::print {
 
 struct PrintedDocument;
 
-// How a delivery-note print totals the note it prints: the lines with an
-// amount summed by VAT code (`caliva`, sale and free goods apart; the free
-// goods' tax is charged, their taxable is not), then
+// How a delivery-note print totals the note it prints: one of the note's
+// VAT rules of the document core (documents/DocumentVariants.h), where
+// what each rule does is written.
 struct NoteVatRule {
-  // each sale slot's taxable and tax rounded to cents (halves to even)
-  // before they are summed; else only the sums are rounded;
-  bool slotsRoundedFirst;
-  // the note's expenses (`spese`) and their VAT (`imspes`) added to the
-  // total and the VAT, and shown as a row of the VAT table.
-  bool expenses;
+  const documents::VatSummaryRule& summary;
 };
 // The valued A4 sheet.
-inline constexpr NoteVatRule kValuedSheetNoteVat{true, true};
+inline constexpr NoteVatRule kValuedSheetNoteVat{documents::kDeliveryNoteSheetVat};
 // The continuous forms.
-inline constexpr NoteVatRule kContinuousNoteVat{false, false};
+inline constexpr NoteVatRule kContinuousNoteVat{documents::kDeliveryNoteContinuousVat};
 
-// The VAT figures of a note from its lines and header. Uses the working
-// state's VAT slots (`caliva`) as its scratch space.
+// The VAT figures of a note from its lines and header, by the document
+// core's VAT summary with the rates of `aliquote` of `data`: every slot
+// holding an amount (the sold goods', then the free goods'), the note's
+// expenses as a row with the VAT code `expensesCode` (the company's
+// `ivatrasp`) when the rule has them, and the totals.
+VatFigures noteVatFigures(db::Database& data, const QString& expensesCode, const PrintedDocument& note,
+                          const NoteVatRule& rule);
+// The same with the context's data database and `ivatrasp`; no figures
+// without a data database.
 VatFigures noteVatFigures(Context& ctx, const PrintedDocument& note, const NoteVatRule& rule);
 
 // The VAT figures an invoice stores in its header: the seven sale slots, the

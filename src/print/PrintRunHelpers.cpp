@@ -33,7 +33,9 @@ DocumentRun noteRun(Context& ctx, int64_t first, int64_t last, const DocumentLay
   DocumentRun run = rangeRun(ctx, documents::kDeliveryNotes, QStringLiteral("DDT"), first, last, layout, choices);
   if (vat) {
     const NoteVatRule rule = *vat;
-    run.figures = [&ctx, rule](PrintedDocument& doc) { doc.vat = noteVatFigures(ctx, doc, rule); };
+    run.figures = [&ctx, rule](PrintedDocument& doc) {
+      if (db::Database* data = ctx.dataDb()) doc.vat = noteVatFigures(*data, ctx.ws().ivatrasp.str(), doc, rule);
+    };
   }
   return run;
 }
