@@ -1,16 +1,18 @@
 #pragma once
 
+#include <QDate>
 #include <QDateTime>
+#include <QList>
 
+#include "platform/types/Currency.h"
 #include "print/PrintedDocument.h"
 
 namespace orva::db {
 class Database;
 }
-namespace orva::sales {
+namespace orva::documents {
 struct CounterSale;
-struct CounterListFilter;
-}  // namespace orva::sales
+}
 
 namespace orva::print {
 
@@ -21,14 +23,22 @@ namespace orva::print {
 // (`totnetto`); the lines by number, each with its item code (`codice`)
 // and total (`totale`); the company; the print's date and time. A sale
 // without header or lines reads with none.
-PrintedDocument readPrintedCounterSale(db::Database& data, const sales::CounterSale& sale, const QDateTime& now);
+PrintedDocument readPrintedCounterSale(db::Database& data, const documents::CounterSale& sale, const QDateTime& now);
 
-// The counter-sale lists as listings, in the list's order: the list by
-// sale (`byLine` false; the customer's name `ragsoc`) or by line (the
-// item's `descrizione`, sorted by it when `byDescription`); each row with
-// its number, date and gross, discount and net amounts (`lordo`, `sconto`,
-// `netto`), as the list's totals count them, and the sums of the rows.
-PrintedDocument counterListingDocument(db::Database& data, const sales::CounterListFilter& filter, bool byLine,
-                                       bool byDescription, const QDateTime& now);
+// One row of a counter-sale list as its caller read it: the fields of the
+// list's query (the date `Data` read as a date), and the row's gross and
+// net amounts as the list's totals count them.
+struct ListedCounterRow {
+  StoredRow fields;
+  Currency gross, net;
+};
+
+// The counter-sale lists as listings (by sale or by line), the rows in the
+// list's order, each with its gross, discount and net amounts (`lordo`,
+// `sconto`, `netto`); in the header the selection's date bounds (`dal`,
+// `al`, none when null), the sums of the rows (`totlordo`, `totsconto`,
+// `totnetto`) and the print's date; the company row of `company`.
+PrintedDocument counterListingDocument(db::Database& data, int company, const QList<ListedCounterRow>& rows,
+                                       const QDate& from, const QDate& to, const QDateTime& now);
 
 }  // namespace orva::print

@@ -1,10 +1,10 @@
 #include "print/OrderDocument.h"
 
+#include "documents/CustomerOrders.h"
 #include "documents/DocumentStore.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "print/ListingDocument.h"
-#include "sales/orders/OrderTotals.h"
 
 namespace orva::print {
 
@@ -36,7 +36,7 @@ PrintedDocument readPrintedOrder(db::Database& data, const documents::DocumentKe
     if (!site.eof()) doc.site = StoredRow::fromRecordset(site);
   }
 
-  const sales::OrderTotals t = sales::orderTotals(data, key);
+  const documents::OrderTotals t = documents::orderTotals(data, key);
   Currency saleTaxable;
   for (const documents::VatSlot& slot : t.summary.table.sale) saleTaxable += slot.taxable;
   StoredRow& h = doc.header;

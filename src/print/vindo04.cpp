@@ -8,12 +8,12 @@
 
 #include "app/Context.h"
 #include "documentforms/DocumentSelection.h"
+#include "documents/CustomerOrders.h"
 #include "platform/db/Database.h"
 #include "platform/forms/FormButtons.h"
 #include "print/DocumentRun.h"
 #include "print/OrderDocument.h"
 #include "print/layouts/OrderLayouts.h"
-#include "sales/orders/OrderHeader.h"
 
 namespace orva::print {
 
@@ -69,10 +69,10 @@ QList<int32_t> vindo04::stampa() {
   const int32_t first = selectionNumber(ninizw);
   const int32_t last = selectionNumber(Nfiniw);
   const int copies = selectionNumber(copiew);
-  const QString series = sales::orderSeries(*data);
+  const QString series = documents::orderSeries(*data);
   for (int32_t number : documentNumbers(*data, documents::kCustomerOrders, ctx_.ws().codsoc, year, series, first, last)) {
     const PrintedDocument doc =
-        readPrintedOrder(*data, sales::orderKey(ctx_.ws().codsoc, year, number, series), ctx_.clock().now());
+        readPrintedOrder(*data, documents::orderKey(ctx_.ws().codsoc, year, number, series), ctx_.clock().now());
     if (!printOnCurrentPrinter(ctx_, orderFormLayout(), doc, copies)) return printed;
     printed << number;
   }

@@ -13,23 +13,6 @@ bool hasText(const QVariant& v) { return !v.isNull() && !v.toString().trimmed().
 
 }  // namespace document_types_detail
 
-std::optional<DocumentType> readDocumentType(db::Database& db, const QString& code) {
-  auto rs = db::Recordset::table(db, QStringLiteral("tipodoc"), QStringLiteral("primary"));
-  if (!rs.seek(code)) return std::nullopt;
-  DocumentType t;
-  t.code = rs.text(QStringLiteral("coddoc"));
-  t.description = rs.field(QStringLiteral("dscdoc"));
-  t.series = rs.field(QStringLiteral("numeratore"));
-  t.family = rs.field(QStringLiteral("posi"));
-  t.party = rs.field(QStringLiteral("archi"));
-  t.transport = rs.field(QStringLiteral("stafi"));
-  t.stock = rs.field(QStringLiteral("maga"));
-  t.title = rs.field(QStringLiteral("testos"));
-  t.savesPrices = rs.field(QStringLiteral("salvaprezzo"));
-  t.sign = rs.field(QStringLiteral("segno"));
-  return t;
-}
-
 void copyToWorkingState(const DocumentType& type, WorkingState& ws) {
   using document_types_detail::hasText;
   ws.docsel = type.code;

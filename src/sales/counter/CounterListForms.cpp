@@ -11,6 +11,7 @@
 
 #include "app/Context.h"
 #include "documentforms/DocumentSelection.h"
+#include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
@@ -21,6 +22,34 @@
 #include "sales/counter/CounterSaleMessages.h"
 
 namespace orva::sales {
+
+namespace counter_list_forms {
+
+// The list's rows as its printout takes them, in the list's order: each
+// row's fields, and its amounts as the list's totals count them (by line:
+// price and discounted price times the quantity; by sale: the net total,
+// gross the net plus the discount).
+QList<print::ListedCounterRow> listedCounterRows(db::Database& data, const CounterListFilter& filter, bool byLine,
+                                                 bool byDescription) {
+  const CounterListQuery q = byLine ? counterLineListQuery(filter, byDescription) : counterSaleListQuery(filter);
+  QList<print::ListedCounterRow> rows;
+  for (auto rs = db::Recordset::query(data, q.sql, q.params); !rs.eof(); rs.moveNext()) {
+    print::StoredRow fields = print::StoredRow::fromRecordset(rs);
+    if (!rs.isNull(QStringLiteral("Data"))) fields.set(QStringLiteral("data"), rs.date(QStringLiteral("Data")));
+    ListedAmounts a;
+    if (byLine) {
+      a = listedLineAmounts(rs.money(QStringLiteral("Prezzo")), rs.money(QStringLiteral("Przsco")),
+                            rs.money(QStringLiteral("quantita")));
+    } else {
+      a.net = rs.money(QStringLiteral("Totale"));
+      a.gross = a.net + rs.money(QStringLiteral("TotSconto"));
+    }
+    rows << print::ListedCounterRow{fields, a.gross, a.net};
+  }
+  return rows;
+}
+
+}  // namespace counter_list_forms
 
 CounterListForm::CounterListForm(Context& ctx, const QString& name, bool byLine)
     : DocumentListForm(ctx, name,
@@ -110,7 +139,10 @@ void CounterListForm::stampaElenco() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   print::printListing(ctx_, byLine_ ? print::counterLineListLayout() : print::counterSaleListLayout(),
-                      print::counterListingDocument(*data, filter_, byLine_, byDescription_, ctx_.clock().now()));
+                      print::counterListingDocument(
+                          *data, filter_.company,
+                          counter_list_forms::listedCounterRows(*data, filter_, byLine_, byDescription_),
+                          filter_.from, filter_.to, ctx_.clock().now()));
 }
 
 ven01::ven01(Context& ctx) : CounterListForm(ctx, QStringLiteral("ven01"), false) {}

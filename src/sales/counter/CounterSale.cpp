@@ -253,21 +253,6 @@ bool applyOverallDiscount(db::Database& data, const CounterSale& sale, const QSt
   return tx.commit();
 }
 
-CounterSaleTotals counterSaleTotals(db::Database& data, const CounterSale& sale) {
-  CounterSaleTotals t;
-  if (sale.number == 0) return t;
-  DocumentStore store(data, sale.tables());
-  for (auto rs = store.lines(sale.key()); !rs.eof(); rs.moveNext()) {
-    ++t.lines;
-    const Currency quantity = rs.money(QStringLiteral("quantita"));
-    t.net += rs.money(QStringLiteral("totrig"));
-    t.quantity += quantity;
-    if (!rs.isNull(QStringLiteral("prezzo"))) t.gross += quantity * rs.money(QStringLiteral("prezzo"));
-  }
-  t.discount = (t.gross - t.net).round2();
-  return t;
-}
-
 CounterSaleTotals storeCounterSaleTotals(db::Database& data, const CounterSale& sale) {
   const CounterSaleTotals t = counterSaleTotals(data, sale);
   DocumentStore store(data, sale.tables());

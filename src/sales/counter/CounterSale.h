@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "documents/CounterSales.h"
 #include "documents/DocumentTables.h"
 #include "platform/types/Currency.h"
 
@@ -15,24 +16,11 @@ class Database;
 
 namespace orva::sales {
 
-// The counter sales of the day and the closed ones: one layout, two pairs
-// of tables; the number alone (per year) keys a sale, a company column
-// tells whose it is.
-inline constexpr documents::DocumentTables kDaySales{"ventet", "venmot", "codutente", "anno", "numero", nullptr,
-                                                     "codute", "bannoc", "bnumer", nullptr, "bns"};
-inline constexpr documents::DocumentTables kClosedSales{"vente", "venmo", "codutente", "anno", "numero", nullptr,
-                                                        "codute", "bannoc", "bnumer", nullptr, "bns"};
-
-// One counter sale: the day's (`vengio` "S") or a closed one.
-struct CounterSale {
-  bool day = true;
-  int company = 0;
-  int year = 0;
-  int32_t number = 0;  // 0: a sale not yet numbered
-
-  const documents::DocumentTables& tables() const { return day ? kDaySales : kClosedSales; }
-  documents::DocumentKey key() const { return {company, year, number, QString()}; }
-};
+// A counter sale, its tables and its totals are the document core's
+// (documents/CounterSales.h), which the sale's printout reads too.
+using documents::CounterSale;
+using documents::CounterSaleTotals;
+using documents::counterSaleTotals;
 
 // The number a new sale of `year` takes in the table of `day`: the
 // highest of the year (every company) plus one, 1 for the first.
@@ -124,18 +112,8 @@ Currency endingPrice(const Currency& price, int percent);
 // False when the text is not a number (nothing written).
 bool applyOverallDiscount(db::Database& data, const CounterSale& sale, const QString& percentText);
 
-struct CounterSaleTotals {
-  Currency quantity;
-  Currency gross;     // quantity x price
-  Currency net;       // the lines' totals
-  Currency discount;  // gross - net, to cents
-  int lines = 0;
-};
-
-// The totals of the sale's lines (zero for a sale without lines).
-CounterSaleTotals counterSaleTotals(db::Database& data, const CounterSale& sale);
-// The same, stored into the header's `totale` and `totsconto` (a sale
-// whose last line went stores zeros).
+// The sale's totals (counterSaleTotals), stored into the header's `totale`
+// and `totsconto` (a sale whose last line went stores zeros).
 CounterSaleTotals storeCounterSaleTotals(db::Database& data, const CounterSale& sale);
 
 enum class RegisterOutcome {

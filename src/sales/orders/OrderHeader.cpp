@@ -1,6 +1,5 @@
 #include "sales/orders/OrderHeader.h"
 
-#include "app/company/DocumentTypes.h"
 #include "documents/Numbering.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
@@ -11,16 +10,6 @@ namespace orva::sales {
 
 using documents::DocumentKey;
 using documents::DocumentStore;
-
-QString orderSeries(db::Database& data) {
-  const std::optional<app::DocumentType> type = app::readDocumentType(data, app::doccode::kOrdCli);
-  const QString series = type ? type->series.toString().trimmed() : QString();
-  return series.isEmpty() ? QStringLiteral("OC") : series;
-}
-
-DocumentKey orderKey(int company, int year, int32_t number, const QString& series) {
-  return {company, year, number, series};
-}
 
 bool orderExists(db::Database& data, const DocumentKey& key) {
   return key.number != 0 && DocumentStore(data, documents::kCustomerOrders).headerExists(key);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "documents/CustomerOrders.h"
 #include "documents/DocumentTables.h"
 #include "documents/FieldValues.h"
 
@@ -12,12 +13,10 @@ class Database;
 
 namespace orva::sales {
 
-// The numbering series of customer orders: the `numeratore` of the type
-// "ORDCLI", "OC" when the type names none.
-QString orderSeries(db::Database& data);
-
-// The order of company, year and number `key` (its series is the counter's).
-documents::DocumentKey orderKey(int company, int year, int32_t number, const QString& series);
+// The series and key of an order are the document core's
+// (documents/CustomerOrders.h), which the order prints read too.
+using documents::orderKey;
+using documents::orderSeries;
 
 bool orderExists(db::Database& data, const documents::DocumentKey& key);
 

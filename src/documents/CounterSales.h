@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+#include "documents/DocumentTables.h"
+#include "platform/types/Currency.h"
+
+namespace orva::db {
+class Database;
+}
+
+namespace orva::documents {
+
+// The counter sales of the day and the closed ones: one layout, two pairs
+// of tables; the number alone (per year) keys a sale, a company column
+// tells whose it is.
+inline constexpr DocumentTables kDayCounterSales{"ventet", "venmot", "codutente", "anno", "numero", nullptr,
+                                                 "codute", "bannoc", "bnumer", nullptr, "bns"};
+inline constexpr DocumentTables kClosedCounterSales{"vente", "venmo", "codutente", "anno", "numero", nullptr,
+                                                    "codute", "bannoc", "bnumer", nullptr, "bns"};
+
+// One counter sale: the day's (`vengio` "S") or a closed one.
+struct CounterSale {
+  bool day = true;
+  int company = 0;
+  int year = 0;
+  int32_t number = 0;  // 0: a sale not yet numbered
+
+  const DocumentTables& tables() const { return day ? kDayCounterSales : kClosedCounterSales; }
+  DocumentKey key() const { return {company, year, number, QString()}; }
+};
+
+// What the sale form shows under its lines and the sale's printout prints.
+struct CounterSaleTotals {
+  Currency quantity;
+  Currency gross;     // quantity x price
+  Currency net;       // the lines' totals
+  Currency discount;  // gross - net, to cents
+  int lines = 0;
+};
+
+// The totals of the sale's lines (zero for a sale without lines).
+CounterSaleTotals counterSaleTotals(db::Database& data, const CounterSale& sale);
+
+}  // namespace orva::documents
