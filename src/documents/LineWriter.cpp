@@ -4,7 +4,6 @@
 #include "documents/DocumentStore.h"
 #include "documents/LastPrice.h"
 #include "documents/LineStock.h"
-#include "documents/SoldItem.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -70,6 +69,15 @@ Currency lineAmount(const DocumentLine& line, const DocumentVariants& rules) {
   const LineTotalRule& rule = line.textLine ? rules.textLine : rules.itemLine;
   if (!rules.secondDiscountInTotal) return lineTotal(line.quantity, line.price, line.discount, rule);
   return lineTotal(line.quantity, line.price, line.discount, line.discount2, rule);
+}
+
+void takeSoldItem(DocumentLine& line, const SoldItem& sold) {
+  line.item = sold.item;
+  line.ean = sold.ean;
+  line.finishedCost = sold.finishedCost;
+  line.averageCost = sold.averageCost;
+  line.colour = sold.colour;
+  line.size = sold.size;
 }
 
 FieldValues lineFields(const DocumentLine& line, Currency total) {

@@ -11,6 +11,7 @@
 #include "documents/FieldValues.h"
 #include "documents/LastPrice.h"
 #include "documents/LineStock.h"
+#include "documents/SoldItem.h"
 #include "platform/types/Currency.h"
 
 namespace orva::db {
@@ -44,6 +45,9 @@ struct DocumentLine {
   QString colour;         // `dsccolore` (item lines)
   QString size;           // `taglia` (item lines)
 };
+
+// Gives an item line the sold item's code, barcode, costs, colour and size.
+void takeSoldItem(DocumentLine& line, const SoldItem& sold);
 
 // The fields of the lines table the writer stores for `line`, with its
 // amount `total`. The kind adds its own columns to these.
@@ -83,6 +87,22 @@ enum class LineWriteOutcome {
   HeaderRefused,  // the header's save refused: the kind says why
   TooManyLines,   // the document has reached the last line number
   Failed,         // the store refused a write; nothing was kept
+};
+
+// A kind's own outcome for each of the writer's, so that a kind names its
+// refusals once: `headerRefused` is whatever the kind's header save said.
+template <typename Outcome>
+struct KindOutcomes {
+  Outcome written, headerRefused, tooManyLines, failed;
+  Outcome of(LineWriteOutcome outcome) const {
+    switch (outcome) {
+      case LineWriteOutcome::Written: return written;
+      case LineWriteOutcome::HeaderRefused: return headerRefused;
+      case LineWriteOutcome::TooManyLines: return tooManyLines;
+      case LineWriteOutcome::Failed: break;
+    }
+    return failed;
+  }
 };
 
 struct LineWriteResult {

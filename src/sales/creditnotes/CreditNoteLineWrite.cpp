@@ -114,19 +114,14 @@ CreditNoteLineResult writeCreditNoteLine(db::Database& data, const CreditNoteLin
   write.takenBack = rewritesTakenBack ? request.takenBack : 0;
   documents::DocumentLine& line = write.line;
   line.textLine = request.textLine;
-  line.item = request.textLine ? QString() : sold.item;
-  line.ean = sold.ean;
+  if (!request.textLine) documents::takeSoldItem(line, sold);
   line.description = e.description;
   line.quantity = *quantity;
   line.price = *price;
   line.discount = request.textLine ? Currency() : Currency::fromInt(request.customerDiscount);
   line.vat = vat;
   line.unit = e.unit;
-  line.finishedCost = sold.finishedCost;
-  line.averageCost = sold.averageCost;
   line.clerk = h.clerk;
-  line.colour = sold.colour;
-  line.size = sold.size;
   // A credit note counts the goods given back as its packages.
   write.ownFields.set(QStringLiteral("colli"), *quantity);
   write.saveHeader = [&]() {
@@ -143,19 +138,19 @@ CreditNoteLineResult writeCreditNoteLine(db::Database& data, const CreditNoteLin
 
   const documents::LineWriteResult written =
       documents::writeDocumentLine(data, documents::kCreditNoteVariants, write);
-  switch (written.outcome) {
-    case documents::LineWriteOutcome::Written: break;
-    case documents::LineWriteOutcome::HeaderRefused:
-      switch (headerOutcome) {
-        case documents::NumberedHeaderOutcome::ZeroNumber: return refuse(CreditNoteLineOutcome::ZeroNumber);
-        case documents::NumberedHeaderOutcome::ZeroYear: return refuse(CreditNoteLineOutcome::ZeroYear);
-        case documents::NumberedHeaderOutcome::NumberUsed: return refuse(CreditNoteLineOutcome::NumberUsed);
-        default: return refuse(CreditNoteLineOutcome::Failed);
-      }
-    case documents::LineWriteOutcome::TooManyLines: return refuse(CreditNoteLineOutcome::TooManyLines);
-    case documents::LineWriteOutcome::Failed: return refuse(CreditNoteLineOutcome::Failed);
-  }
-  result.outcome = CreditNoteLineOutcome::Written;
+  auto headerRefusal = [&headerOutcome]() {
+    switch (headerOutcome) {
+      case documents::NumberedHeaderOutcome::ZeroNumber: return CreditNoteLineOutcome::ZeroNumber;
+      case documents::NumberedHeaderOutcome::ZeroYear: return CreditNoteLineOutcome::ZeroYear;
+      case documents::NumberedHeaderOutcome::NumberUsed: return CreditNoteLineOutcome::NumberUsed;
+      default: return CreditNoteLineOutcome::Failed;
+    }
+  };
+  const documents::KindOutcomes<CreditNoteLineOutcome> outcomes{
+      CreditNoteLineOutcome::Written, headerRefusal(), CreditNoteLineOutcome::TooManyLines,
+      CreditNoteLineOutcome::Failed};
+  result.outcome = outcomes.of(written.outcome);
+  if (result.outcome != CreditNoteLineOutcome::Written) return result;
   result.lineNo = written.lineNo;
   return result;
 }

@@ -87,19 +87,17 @@ NoteLineResult writeNoteLine(db::Database& data, const NoteLineRequest& request)
   write.takenBack = request.takenBack;
   documents::DocumentLine& line = write.line;
   line.textLine = request.textLine;
-  line.item = request.textLine ? e.item : sold.item;
-  line.ean = sold.ean;
+  if (request.textLine)
+    line.item = e.item;
+  else
+    documents::takeSoldItem(line, sold);
   line.description = e.description;
   line.quantity = quantity;
   line.price = price;
   line.discount = amountOf(e.discount);
   line.vat = e.vat.trimmed();
   line.unit = e.unit;
-  line.finishedCost = sold.finishedCost;
-  line.averageCost = sold.averageCost;
   line.clerk = request.clerk;
-  line.colour = sold.colour;
-  line.size = sold.size;
   write.ownFields.set(QStringLiteral("bflag1"), e.state.trimmed());
   if (!request.textLine)
     write.ownFields.set(QStringLiteral("colli"), amountOf(e.parcels))
@@ -117,15 +115,12 @@ NoteLineResult writeNoteLine(db::Database& data, const NoteLineRequest& request)
 
   const documents::LineWriteResult written =
       documents::writeDocumentLine(data, documents::kDeliveryNoteVariants, write);
-  switch (written.outcome) {
-    case documents::LineWriteOutcome::Written: break;
-    case documents::LineWriteOutcome::HeaderRefused:
-      return refuse(result.header == NoteHeaderOutcome::Failed ? NoteLineOutcome::Failed
-                                                                : NoteLineOutcome::HeaderRefused);
-    case documents::LineWriteOutcome::TooManyLines: return refuse(NoteLineOutcome::TooManyLines);
-    case documents::LineWriteOutcome::Failed: return refuse(NoteLineOutcome::Failed);
-  }
-  result.outcome = NoteLineOutcome::Written;
+  const documents::KindOutcomes<NoteLineOutcome> outcomes{
+      NoteLineOutcome::Written,
+      result.header == NoteHeaderOutcome::Failed ? NoteLineOutcome::Failed : NoteLineOutcome::HeaderRefused,
+      NoteLineOutcome::TooManyLines, NoteLineOutcome::Failed};
+  result.outcome = outcomes.of(written.outcome);
+  if (!result.written()) return result;
   result.number = written.number;
   result.lineNo = written.lineNo;
   return result;

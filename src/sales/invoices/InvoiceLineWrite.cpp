@@ -162,8 +162,7 @@ InvoiceLineResult writeInvoiceLine(db::Database& data, const InvoiceLineRequest&
   write.takenBack = request.takenBack;
   documents::DocumentLine& line = write.line;
   line.textLine = request.textLine;
-  line.item = request.textLine ? QString() : sold.item;
-  line.ean = sold.ean;
+  if (!request.textLine) documents::takeSoldItem(line, sold);
   line.description = e.description;
   line.quantity = quantity;
   line.price = price;
@@ -171,11 +170,7 @@ InvoiceLineResult writeInvoiceLine(db::Database& data, const InvoiceLineRequest&
   line.discount2 = discount2;
   line.vat = vat;
   line.unit = e.unit;
-  line.finishedCost = sold.finishedCost;
-  line.averageCost = sold.averageCost;
   line.clerk = request.clerk;
-  line.colour = sold.colour;
-  line.size = sold.size;
   write.ownFields.set(QStringLiteral("sconto2"), discount2)
       .set(QStringLiteral("bflag1"), lineState)
       .set(QStringLiteral("numbo"), QVariant(0));
@@ -197,15 +192,12 @@ InvoiceLineResult writeInvoiceLine(db::Database& data, const InvoiceLineRequest&
   };
 
   const documents::LineWriteResult written = documents::writeDocumentLine(data, documents::kInvoiceVariants, write);
-  switch (written.outcome) {
-    case documents::LineWriteOutcome::Written: break;
-    case documents::LineWriteOutcome::HeaderRefused:
-      return refuse(result.header == InvoiceHeaderOutcome::Failed ? InvoiceLineOutcome::Failed
-                                                                  : InvoiceLineOutcome::HeaderRefused);
-    case documents::LineWriteOutcome::TooManyLines: return refuse(InvoiceLineOutcome::TooManyLines);
-    case documents::LineWriteOutcome::Failed: return refuse(InvoiceLineOutcome::Failed);
-  }
-  result.outcome = InvoiceLineOutcome::Written;
+  const documents::KindOutcomes<InvoiceLineOutcome> outcomes{
+      InvoiceLineOutcome::Written,
+      result.header == InvoiceHeaderOutcome::Failed ? InvoiceLineOutcome::Failed : InvoiceLineOutcome::HeaderRefused,
+      InvoiceLineOutcome::TooManyLines, InvoiceLineOutcome::Failed};
+  result.outcome = outcomes.of(written.outcome);
+  if (!result.written()) return result;
   result.lineNo = written.lineNo;
   return result;
 }

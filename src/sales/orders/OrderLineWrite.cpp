@@ -111,12 +111,9 @@ OrderLineResult writeOrderLine(db::Database& data, const OrderLineRequest& reque
   write.ownFields.set(QStringLiteral("sconto2"), discount2).set(QStringLiteral("bflag1"), state);
   if (!request.textLine) {
     const ItemNames names = itemNames(data, sold.item);
-    line.item = sold.item;
-    line.ean = sold.ean;
+    documents::takeSoldItem(line, sold);
     line.vat = e.vat;
     line.unit = e.unit.left(2);
-    line.finishedCost = sold.finishedCost;
-    line.averageCost = sold.averageCost;
     line.clerk = request.clerk;
     line.colour = documents::paddedCode(sold.colour, 15);
     line.size = documents::paddedCode(sold.size, 3);
@@ -142,15 +139,12 @@ OrderLineResult writeOrderLine(db::Database& data, const OrderLineRequest& reque
 
   const documents::LineWriteResult written =
       documents::writeDocumentLine(data, documents::kCustomerOrderVariants, write);
-  switch (written.outcome) {
-    case documents::LineWriteOutcome::Written: break;
-    case documents::LineWriteOutcome::HeaderRefused:
-      return refuse(result.header == OrderHeaderOutcome::Failed ? OrderLineOutcome::Failed
-                                                                 : OrderLineOutcome::HeaderRefused);
-    case documents::LineWriteOutcome::TooManyLines: return refuse(OrderLineOutcome::TooManyLines);
-    case documents::LineWriteOutcome::Failed: return refuse(OrderLineOutcome::Failed);
-  }
-  result.outcome = OrderLineOutcome::Written;
+  const documents::KindOutcomes<OrderLineOutcome> outcomes{
+      OrderLineOutcome::Written,
+      result.header == OrderHeaderOutcome::Failed ? OrderLineOutcome::Failed : OrderLineOutcome::HeaderRefused,
+      OrderLineOutcome::TooManyLines, OrderLineOutcome::Failed};
+  result.outcome = outcomes.of(written.outcome);
+  if (result.outcome != OrderLineOutcome::Written) return result;
   result.total = written.total;
   result.number = written.number;
   result.lineNo = written.lineNo;
