@@ -41,4 +41,14 @@ struct ListedCounterRow {
 PrintedDocument counterListingDocument(db::Database& data, int company, const QList<ListedCounterRow>& rows,
                                        const QDate& from, const QDate& to, const QDateTime& now);
 
+// The names the counter-sale readers add to the rows they read, for the
+// layouts that name them: readPrintedCounterSale's header figures (besides
+// the print's date and time) and line fields; counterListingDocument's
+// fields of a listed row (besides its query's) and header figures.
+inline constexpr const char* kPrintedCounterSaleFigures[] = {"numero", "data", "totqta", "totlordo", "totsconto",
+                                                             "totnetto"};
+inline constexpr const char* kPrintedCounterSaleLineFields[] = {"codice", "totale"};
+inline constexpr const char* kCounterListingRowFields[] = {"data", "lordo", "sconto", "netto"};
+inline constexpr const char* kCounterListingFigures[] = {"totlordo", "totsconto", "totnetto"};
+
 }  // namespace orva::print

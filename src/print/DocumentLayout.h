@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+#include "print/blocks/LayoutNames.h"
 #include "print/blocks/LegalNotice.h"
 #include "print/blocks/LineRows.h"
 #include "print/blocks/PageBlock.h"
@@ -54,5 +55,23 @@ struct PrintChoices {
 // False when the surface could not print it (its errorString() says why).
 bool printDocument(PrintSurface& surface, const DocumentLayout& layout, const PrintedDocument& doc,
                    const PrintChoices& choices);
+
+// A value printDocument gives every layout besides the document's own
+// scopes (PrintedDocument): `scope`.`field`.
+struct PrintValue {
+  const char* scope;
+  const char* field;
+};
+// The number of the page being drawn, from 1 ("{page.npag:n}").
+inline constexpr PrintValue kPageNumber{"page", "npag"};
+// "V" on a valued print (PrintChoices::valued), none otherwise ("opt.valued").
+inline constexpr PrintValue kValuedChoice{"opt", "valued"};
+
+// Every value and scope `layout` names, block by block (its page header,
+// its rows, its closing blocks), without drawing it: the placeholders of
+// its texts, the terms of its conditions, the fields its number columns
+// and pictures read, the line fields its bold reference lines and
+// discount columns read.
+QList<NamedValue> layoutNames(const DocumentLayout& layout);
 
 }  // namespace orva::print

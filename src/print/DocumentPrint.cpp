@@ -11,7 +11,7 @@ namespace document_print {
 // The scopes a layout's texts read, for the whole of one document.
 struct DocumentScopes {
   explicit DocumentScopes(const PrintedDocument& doc, const PrintChoices& choices) : vatTotals(doc.vat.totals()) {
-    if (choices.valued) options.set(QStringLiteral("valued"), QStringLiteral("V"));
+    if (choices.valued) options.set(QLatin1String(kValuedChoice.field), QStringLiteral("V"));
     values.set(QStringLiteral("doc"), &doc.header);
     values.set(QStringLiteral("company"), &doc.company);
     values.set(QStringLiteral("type"), &doc.type);
@@ -19,8 +19,8 @@ struct DocumentScopes {
     values.set(QStringLiteral("terms"), &doc.terms);
     values.set(QStringLiteral("totals"), &doc.totals);
     values.set(QStringLiteral("vat"), &vatTotals);
-    values.set(QStringLiteral("page"), &page);
-    values.set(QStringLiteral("opt"), &options);
+    values.set(QLatin1String(kPageNumber.scope), &page);
+    values.set(QLatin1String(kValuedChoice.scope), &options);
     if (doc.site) values.set(QStringLiteral("site"), &*doc.site);
     if (doc.carrier) values.set(QStringLiteral("carrier"), &*doc.carrier);
   }
@@ -46,7 +46,7 @@ bool printDocument(PrintSurface& surface, const DocumentLayout& layout, const Pr
   const auto pageHeader = [&] {
     ++state.page;
     state.rows = 0;
-    scopes.page.set(QStringLiteral("npag"), state.page);
+    scopes.page.set(QLatin1String(kPageNumber.field), state.page);
     for (const PageBlock* block : layout.pageHeader) block->draw(page);
     state.riga = layout.rowsTop ? *layout.rowsTop : roundedY(surface);
   };
@@ -93,6 +93,16 @@ bool printDocument(PrintSurface& surface, const DocumentLayout& layout, const Pr
     for (const PageBlock* block : layout.closing) block->draw(page);
   }
   return surface.endDoc();
+}
+
+QList<NamedValue> layoutNames(const DocumentLayout& layout) {
+  LayoutNames names;
+  for (qsizetype b = 0; b < layout.pageHeader.size(); ++b)
+    layout.pageHeader.at(b)->listNames(names, QStringLiteral("page header %1").arg(b + 1));
+  layout.rows.listNames(names, QStringLiteral("line rows"));
+  for (qsizetype b = 0; b < layout.closing.size(); ++b)
+    layout.closing.at(b)->listNames(names, QStringLiteral("closing %1").arg(b + 1));
+  return names.names();
 }
 
 }  // namespace orva::print

@@ -15,16 +15,16 @@ PrintedDocument listingDocument(db::Database& data, int company, const QList<Sto
   doc.lines = rows;
   if (const std::optional<StoredRow> row = readCompanyRow(data, company)) doc.company = *row;
   StoredRow& h = doc.header;
-  if (from.isValid()) h.set(QStringLiteral("dal"), formatDate(from));
-  if (to.isValid()) h.set(QStringLiteral("al"), formatDate(to));
+  if (from.isValid()) h.set(QLatin1String(kListingPeriodFields[0]), formatDate(from));
+  if (to.isValid()) h.set(QLatin1String(kListingPeriodFields[1]), formatDate(to));
   for (auto it = figures.cbegin(); it != figures.cend(); ++it) h.set(it.key(), it.value());
   setPrintTime(h, now);
   return doc;
 }
 
 void setPrintTime(StoredRow& header, const QDateTime& now) {
-  header.set(QStringLiteral("stampadata"), formatDate(now.date()));
-  header.set(QStringLiteral("stampaora"), now.time().toString(QStringLiteral("HH:mm")));
+  header.set(QLatin1String(kPrintTimeFields[0]), formatDate(now.date()));
+  header.set(QLatin1String(kPrintTimeFields[1]), now.time().toString(QStringLiteral("HH:mm")));
 }
 
 QList<StoredRow> listingRows(db::Database& data, const QString& sql, const QVariantList& params,

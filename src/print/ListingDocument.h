@@ -27,10 +27,13 @@ struct DocumentLayout;
 // and time (`stampadata`, `stampaora`); the company row of `company`.
 PrintedDocument listingDocument(db::Database& data, int company, const QList<StoredRow>& rows, const QDate& from,
                                 const QDate& to, const QVariantMap& figures, const QDateTime& now);
+// The selection's date bounds a listing's header holds.
+inline constexpr const char* kListingPeriodFields[] = {"dal", "al"};
 
 // The print's date and time in a header: `stampadata` (dd/mm/yyyy) and
 // `stampaora` (hh:mm).
 void setPrintTime(StoredRow& header, const QDateTime& now);
+inline constexpr const char* kPrintTimeFields[] = {"stampadata", "stampaora"};
 
 // The rows of a list's query, each field under its name in the query (its
 // alias), the fields named in `dates` read as dates.

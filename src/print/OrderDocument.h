@@ -31,6 +31,12 @@ struct DocumentLayout;
 // order, the taxable amount of its sale slots (`imponibile`) and that with
 // its VAT (`totfattura`).
 PrintedDocument readPrintedOrder(db::Database& data, const documents::DocumentKey& key, const QDateTime& now);
+// The names readPrintedOrder adds to the stored rows of `testa` and
+// `movimenti`: the header's figures (besides the print's date and time,
+// kPrintTimeFields) and a line's amount.
+inline constexpr const char* kPrintedOrderFigures[] = {"numero", "righe", "totqta", "totcolli", "totlordo", "totsconto",
+                                                       "totnetto", "totiva", "totale", "imponibile", "totfattura"};
+inline constexpr const char* kPrintedOrderLineFields[] = {"importo"};
 
 // The order list as a listing: its rows (`numero`, `data`, `ragsoc`,
 // `sede`, `stato`, `colli`, `tipo`) as lines; the selection's date bounds
@@ -39,5 +45,9 @@ PrintedDocument readPrintedOrder(db::Database& data, const documents::DocumentKe
 PrintedDocument orderListingDocument(db::Database& data, int company, const QList<StoredRow>& rows,
                                      const QDate& from, const QDate& to, const QString& packages,
                                      const QString& orders, const QDateTime& now);
+// The fields of a listed order's row, as the order list (`ven06`) builds
+// them, and the totals figures of the header.
+inline constexpr const char* kOrderListingRowFields[] = {"numero", "data", "ragsoc", "sede", "stato", "colli", "tipo"};
+inline constexpr const char* kOrderListingFigures[] = {"totcolli", "totordini"};
 
 }  // namespace orva::print

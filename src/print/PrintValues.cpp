@@ -85,61 +85,125 @@ QVariant PrintScopes::value(const QString& key) const {
   return row->value(key.mid(dot + 1));
 }
 
-QString PrintScopes::fill(const QString& text) const {
-  if (!text.contains(u'{')) return text;
+QList<Placeholder> placeholders(const QString& text) {
+  QList<Placeholder> found;
+  if (!text.contains(u'{')) return found;
   static const QRegularExpression kPlaceholder(QStringLiteral("\\{([^}:]+)(?::([^}]*))?\\}"));
-  QString out;
-  qsizetype last = 0;
   for (auto it = kPlaceholder.globalMatch(text); it.hasNext();) {
     const QRegularExpressionMatch m = it.next();
-    out += text.mid(last, m.capturedStart() - last);
-    last = m.capturedEnd();
-    const QVariant v = value(m.captured(1));
-    const QString format = m.captured(2);
-    if (format.isEmpty()) {
-      out += printedText(v);
-    } else if (format == u"n") {
-      out += plainNumberText(v);
-    } else if (format == u"a" || format == u"p") {
-      if (v.isValid()) out += formatNumber(Currency::fromVariant(v), format == u"a" ? kAmountPattern : kQuantityPattern);
-    } else {
-      bool ok = false;
-      const int width = format.toInt(&ok);
-      out += ok ? fixedWidth(printedText(v), width) : printedText(v);
+    Placeholder p;
+    p.key = m.captured(1);
+    p.format = m.captured(2);
+    p.start = m.capturedStart();
+    p.end = m.capturedEnd();
+    bool ok = false;
+    if (p.format.isEmpty()) p.kind = Placeholder::Format::Plain;
+    else if (p.format == u"n") p.kind = Placeholder::Format::Number;
+    else if (p.format == u"a") p.kind = Placeholder::Format::Amount;
+    else if (p.format == u"p") p.kind = Placeholder::Format::Price;
+    else if (p.width = p.format.toInt(&ok); ok) p.kind = Placeholder::Format::Width;
+    else p.kind = Placeholder::Format::Unknown;
+    found << p;
+  }
+  return found;
+}
+
+QString PrintScopes::fill(const QString& text) const {
+  if (!text.contains(u'{')) return text;
+  QString out;
+  qsizetype last = 0;
+  for (const Placeholder& p : placeholders(text)) {
+    out += text.mid(last, p.start - last);
+    last = p.end;
+    const QVariant v = value(p.key);
+    switch (p.kind) {
+      case Placeholder::Format::Plain:
+      case Placeholder::Format::Unknown: out += printedText(v); break;
+      case Placeholder::Format::Number: out += plainNumberText(v); break;
+      case Placeholder::Format::Amount:
+      case Placeholder::Format::Price:
+        if (v.isValid())
+          out += formatNumber(Currency::fromVariant(v),
+                              p.kind == Placeholder::Format::Amount ? kAmountPattern : kQuantityPattern);
+        break;
+      case Placeholder::Format::Width: out += fixedWidth(printedText(v), p.width); break;
     }
   }
   out += text.mid(last);
   return out;
 }
 
+QList<ConditionTerm> conditionTerms(const QString& condition) {
+  QList<ConditionTerm> terms;
+  for (const QString& text : condition.split(u' ', Qt::SkipEmptyParts)) {
+    ConditionTerm t;
+    t.denied = text.startsWith(u'!');
+    const QString body = t.denied ? text.mid(1) : text;
+    if (body == u"reference") {
+      t.kind = ConditionTerm::Kind::Reference;
+    } else if (body == u"discount") {
+      t.kind = ConditionTerm::Kind::Discount;
+    } else if (!body.contains(u'.')) {
+      t.kind = ConditionTerm::Kind::Scope;
+      t.key = body;
+    } else if (const qsizetype eq = body.indexOf(u'='); eq > 0) {
+      t.kind = ConditionTerm::Kind::Equals;
+      t.key = body.left(eq);
+      t.text = body.mid(eq + 1);
+    } else if (body.endsWith(u'#')) {
+      t.kind = ConditionTerm::Kind::NonZero;
+      t.key = body.chopped(1);
+    } else {
+      t.kind = ConditionTerm::Kind::Filled;
+      t.key = body;
+    }
+    terms << t;
+  }
+  return terms;
+}
+
+QStringList ConditionTerm::readKeys() const {
+  const QString line = QStringLiteral("line.");
+  switch (kind) {
+    case Kind::Scope: return {};
+    case Kind::Reference: return {line + QLatin1String(kReferenceField)};
+    case Kind::Discount: {
+      QStringList keys;
+      for (const char* field : kDiscountFields) keys << line + QLatin1String(field);
+      return keys;
+    }
+    case Kind::Filled:
+    case Kind::Equals:
+    case Kind::NonZero: return {key};
+  }
+  return {};
+}
+
 bool PrintScopes::holds(const QString& condition) const {
-  for (const QString& t : condition.split(u' ', Qt::SkipEmptyParts))
+  for (const ConditionTerm& t : conditionTerms(condition))
     if (!term(t)) return false;
   return true;
 }
 
-bool PrintScopes::term(const QString& text) const {
-  const bool denied = text.startsWith(u'!');
-  const QString t = denied ? text.mid(1) : text;
+bool PrintScopes::term(const ConditionTerm& t) const {
   bool result = false;
-  if (t == u"reference") {
-    const StoredRow* line = scopes_.value(QStringLiteral("line"));
-    result = line && isReferenceLine(*line);
-  } else if (t == u"discount") {
-    result = Currency::fromVariant(value(QStringLiteral("line.sconto"))).raw() != 0 ||
-             Currency::fromVariant(value(QStringLiteral("line.sconto2"))).raw() != 0;
-  } else if (!t.contains(u'.')) {
-    result = has(t);
-  } else if (const qsizetype eq = t.indexOf(u'='); eq > 0) {
-    result = printedText(value(t.left(eq))).trimmed() == t.mid(eq + 1);
-  } else if (t.endsWith(u'#')) {
-    result = Currency::fromVariant(value(t.chopped(1))).raw() != 0;
-  } else {
-    result = !printedText(value(t)).trimmed().isEmpty();
+  switch (t.kind) {
+    case ConditionTerm::Kind::Reference: {
+      const StoredRow* line = scopes_.value(QStringLiteral("line"));
+      result = line && isReferenceLine(*line);
+      break;
+    }
+    case ConditionTerm::Kind::Discount:
+      for (const QString& key : t.readKeys()) result = result || Currency::fromVariant(value(key)).raw() != 0;
+      break;
+    case ConditionTerm::Kind::Scope: result = has(t.key); break;
+    case ConditionTerm::Kind::Equals: result = printedText(value(t.key)).trimmed() == t.text; break;
+    case ConditionTerm::Kind::NonZero: result = Currency::fromVariant(value(t.key)).raw() != 0; break;
+    case ConditionTerm::Kind::Filled: result = !printedText(value(t.key)).trimmed().isEmpty(); break;
   }
-  return denied ? !result : result;
+  return t.denied ? !result : result;
 }
 
-bool isReferenceLine(const StoredRow& line) { return line.str(QStringLiteral("descrizione")).startsWith(u"Rif"); }
+bool isReferenceLine(const StoredRow& line) { return line.str(QLatin1String(kReferenceField)).startsWith(u"Rif"); }
 
 }  // namespace orva::print

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace orva::db {
@@ -28,6 +29,8 @@ class StoredRow {
   double number(const QString& field) const;
   void set(const QString& field, const QVariant& value) { fields_.insert(field.toLower(), value); }
   bool isEmpty() const { return fields_.isEmpty(); }
+  // The names of its fields, lower case, in no order.
+  QStringList names() const { return fields_.keys(); }
 
  private:
   QHash<QString, QVariant> fields_;
@@ -43,6 +46,56 @@ QString plainNumberText(const QVariant& value);
 // `text` blank-padded on the right or cut to `width` characters: a fixed
 // width working value as it prints.
 QString fixedWidth(const QString& text, int width);
+
+// A placeholder of a layout text, "{scope.field}" or "{scope.field:format}",
+// as fill() reads it.
+struct Placeholder {
+  enum class Format {
+    Plain,    // none: as printedText() shows the value
+    Number,   // "n": the plain number with its blanks (plainNumberText())
+    Amount,   // "a": "###,##0.00"
+    Price,    // "p": "###,##0.000"
+    Width,    // a whole number: blank-padded or cut to that many characters
+    Unknown,  // anything else: printed as Plain
+  };
+  QString key;     // "scope.field"
+  QString format;  // as written after the colon; empty: none
+  Format kind = Format::Plain;
+  int width = 0;   // Format::Width
+  qsizetype start = 0, end = 0;  // where it stands in the text, its braces included
+};
+
+// The placeholders of a layout text, in order.
+QList<Placeholder> placeholders(const QString& text);
+
+// One space-separated term of a layout's condition, as holds() reads it.
+struct ConditionTerm {
+  enum class Kind {
+    Scope,      // "site": the scope is there
+    Filled,     // "party.descli2": the field has a value
+    Equals,     // "type.stafi=SI": the field, blanks trimmed, is `text`
+    NonZero,    // "line.quantita#": the field is a number other than 0
+    Reference,  // "reference": the line is a reference line
+    Discount,   // "discount": the line has a discount
+  };
+  Kind kind = Kind::Scope;
+  bool denied = false;  // "!" before the term
+  QString key;          // Scope: the scope; Filled, Equals, NonZero: "scope.field"
+  QString text;         // Equals: the text the field is compared with
+
+  // The values the term reads, as "scope.field": its own key, or what a
+  // line's reference (its description) and discount (its two discounts) are
+  // read from; none for a scope's presence.
+  QStringList readKeys() const;
+};
+
+// The terms of a layout's condition, in order.
+QList<ConditionTerm> conditionTerms(const QString& condition);
+
+// The fields of the scope "line" that a reference line and a line's
+// discounts are read from.
+inline constexpr const char* kReferenceField = "descrizione";
+inline constexpr const char* kDiscountFields[] = {"sconto", "sconto2"};
 
 // The values a layout's texts name, by scope ("doc", "party", "site",
 // "carrier", "company", "type", "vat", "page", "line", "opt" ...): one
@@ -74,7 +127,7 @@ class PrintScopes {
   bool holds(const QString& condition) const;
 
  private:
-  bool term(const QString& term) const;
+  bool term(const ConditionTerm& term) const;
   QHash<QString, const StoredRow*> scopes_;
 };
 

@@ -45,7 +45,7 @@ void referenceSite(db::Database& data, int company, qint64 customer, StoredRow& 
   if (site == 0) return;
   const auto row = firstRow(data, QStringLiteral("SELECT desede FROM sedi WHERE codcliente = ? AND codsed = ?"),
                             {customer, site});
-  if (row) line.set(QStringLiteral("dsedsel"), row->str(QStringLiteral("desede")));
+  if (row) line.set(QLatin1String(kPrintedLineFields[0]), row->str(QStringLiteral("desede")));
 }
 
 }  // namespace printed_document
@@ -90,8 +90,9 @@ DocumentRead readPrintedDocument(db::Database& data, const documents::DocumentTa
   }
   doc.party = *party;
   if (doc.supplier) {
-    doc.party.set(QStringLiteral("dsccliente"), doc.party.value(QStringLiteral("dscfornitore")));
-    doc.party.set(QStringLiteral("descli2"), QVariant());
+    // kPrintedSupplierFields: the name, no second name.
+    doc.party.set(QLatin1String(kPrintedSupplierFields[0]), doc.party.value(QStringLiteral("dscfornitore")));
+    doc.party.set(QLatin1String(kPrintedSupplierFields[1]), QVariant());
   } else if (const qint64 site = qint64(doc.header.number(QStringLiteral("codsede"))); site != 0) {
     doc.site = firstRow(data, QStringLiteral("SELECT * FROM sedi WHERE codcliente = ? AND codsed = ?"),
                         {partyCode, site});
@@ -106,8 +107,9 @@ DocumentRead readPrintedDocument(db::Database& data, const documents::DocumentTa
     }
   }
 
-  doc.terms.set(QStringLiteral("pagamento"), printed_document::paymentText(data, doc.header, doc.party));
-  doc.terms.set(QStringLiteral("agente"), printed_document::agentName(data, doc.header));
+  // kPrintedTermsFields: the payment terms, the agent.
+  doc.terms.set(QLatin1String(kPrintedTermsFields[0]), printed_document::paymentText(data, doc.header, doc.party));
+  doc.terms.set(QLatin1String(kPrintedTermsFields[1]), printed_document::agentName(data, doc.header));
   for (StoredRow& line : doc.lines) printed_document::referenceSite(data, key.company, partyCode, line);
   read.document = std::move(doc);
   return read;

@@ -56,6 +56,15 @@ std::optional<StoredRow> readCompanyRow(db::Database& data, int company);
 // document with a problem is not read further.
 DocumentRead readPrintedDocument(db::Database& data, const documents::DocumentTables& tables,
                                  const documents::DocumentKey& key, const StoredRow& company);
+// Its rows are the stored ones of `tables`, `utenti`, `tipodoc`, `clienti`
+// (`fornitori` for a supplier), `sedi` and `trasportatori`, with the names
+// it adds to them, declared here for the layouts that name them: the terms
+// ("terms": the payment terms and the agent in words), a line's ("line":
+// the name of the delivery site of the note a reference line names), and a
+// supplier's ("party": its name where a customer's stands, no second name).
+inline constexpr const char* kPrintedTermsFields[] = {"pagamento", "agente"};
+inline constexpr const char* kPrintedLineFields[] = {"dsedsel"};
+inline constexpr const char* kPrintedSupplierFields[] = {"dsccliente", "descli2"};
 
 // The numbers of the documents of `tables` of a company, year and series
 // between `first` and `last` (both included), in order.

@@ -27,8 +27,12 @@ struct VatFigures {
   Currency total;      // `totale`
   Currency stampDuty;  // `bolli`
 
-  // The totals as the scope "vat": totimp, totiva, totale, bolli.
+  // The totals as the scope "vat": kVatTotalsFields.
   StoredRow totals() const;
 };
+
+// The names of the scope "vat" (VatFigures::totals): the taxable amount,
+// the VAT, the total and the stamp duty.
+inline constexpr const char* kVatTotalsFields[] = {"totimp", "totiva", "totale", "bolli"};
 
 }  // namespace orva::print

@@ -1,6 +1,7 @@
 #include "print/blocks/BoxRows.h"
 
 #include "platform/print/PrintSurface.h"
+#include "print/blocks/LayoutNames.h"
 
 namespace orva::print {
 
@@ -42,6 +43,22 @@ void BoxRows::draw(PageContext& page) const {
   }
   if (leaveAt_ && !rows_.isEmpty()) s.moveTo(s.currentX(), previous + *leaveAt_);
   s.setFontBold(false);
+}
+
+void BoxRows::listNames(LayoutNames& names, const QString& where) const {
+  for (qsizetype r = 0; r < rows_.size(); ++r) {
+    const BoxRow& row = rows_.at(r);
+    const QString rowPlace = where + QStringLiteral(", row %1").arg(r + 1);
+    names.condition(row.when, rowPlace);
+    for (qsizetype c = 0; c < row.cells.size(); ++c) {
+      const QList<PlacedText>& texts = row.cells.at(c).texts;
+      for (qsizetype t = 0; t < texts.size(); ++t) {
+        const QString place = rowPlace + QStringLiteral(", cell %1, text %2").arg(c + 1).arg(t + 1);
+        names.condition(texts.at(t).when, place);
+        names.text(texts.at(t).text, place);
+      }
+    }
+  }
 }
 
 }  // namespace orva::print

@@ -35,6 +35,7 @@ class BoxRows : public PageBlock {
       : face_(face), lineWidth_(lineWidth), rows_(std::move(rows)), leaveAt_(leaveAt) {}
 
   void draw(PageContext& page) const override;
+  void listNames(LayoutNames& names, const QString& where) const override;
   const QList<BoxRow>& rows() const { return rows_; }
 
  private:

@@ -6,6 +6,7 @@
 #include "platform/format/ItalianNumber.h"
 #include "platform/print/PrintSurface.h"
 #include "platform/types/Currency.h"
+#include "print/blocks/LayoutNames.h"
 
 namespace orva::print {
 
@@ -27,8 +28,8 @@ namespace {
 
 QString discountsText(const PrintScopes& values, const QString& pattern) {
   QStringList parts;
-  for (const char* field : {"line.sconto", "line.sconto2"}) {
-    const Currency d = Currency::fromVariant(values.value(QString::fromLatin1(field)));
+  for (const char* field : kDiscountFields) {
+    const Currency d = Currency::fromVariant(values.value(QStringLiteral("line.") + QLatin1String(field)));
     if (!d.isZero()) parts << formatNumber(d, pattern);
   }
   return parts.join(QStringLiteral(" + "));
@@ -102,6 +103,25 @@ void LineRows::draw(PageContext& page) const {
     else s.printInline(text);
   }
   if (boxes && !boxes->cells.isEmpty()) s.moveTo(boxes->cells.last().right, y + boxes->height);
+}
+
+void LineRows::listNames(LayoutNames& names, const QString& where) const {
+  const QString line = QStringLiteral("line.");
+  for (qsizetype k = 0; k < columns.size(); ++k) {
+    const Column& c = columns.at(k);
+    const QString place = where + QStringLiteral(", column %1").arg(k + 1);
+    names.condition(c.moveWhen, place + QStringLiteral(" (its move)"));
+    names.condition(c.when, place);
+    if (c.bold == Bold::Reference)
+      names.value(line + QLatin1String(kReferenceField), place + QStringLiteral(" (its bold)"));
+    switch (c.content.kind) {
+      case Content::Kind::Text: names.text(c.content.text, place); break;
+      case Content::Kind::Number: names.value(QString::fromUtf8(c.content.text), place); break;
+      case Content::Kind::Discounts:
+        for (const char* field : kDiscountFields) names.value(line + QLatin1String(field), place);
+        break;
+    }
+  }
 }
 
 }  // namespace orva::print

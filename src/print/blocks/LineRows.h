@@ -9,6 +9,8 @@
 
 namespace orva::print {
 
+class LayoutNames;
+
 // How a number column lines its figures up: by blanks in front of the
 // formatted value, or in a field of eleven characters moved by a table.
 enum class Align {
@@ -126,6 +128,8 @@ struct LineRows {
   // Prints the row of the line in the scope "line"; the page's `riga`
   // becomes its Y.
   void draw(PageContext& page) const;
+  // Lists what its columns name (PageBlock::listNames).
+  void listNames(LayoutNames& names, const QString& where) const;
 };
 
 }  // namespace orva::print

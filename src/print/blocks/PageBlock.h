@@ -19,6 +19,7 @@ struct PageState {
 };
 
 struct VatFigures;
+class LayoutNames;
 
 // A block draws with the document's values on the current page.
 struct PageContext {
@@ -33,6 +34,9 @@ class PageBlock {
  public:
   virtual ~PageBlock() = default;
   virtual void draw(PageContext& page) const = 0;
+  // Lists every value and scope the block's texts, conditions and keys
+  // name, each with `where` and its own place in the block, drawing nothing.
+  virtual void listNames(LayoutNames& names, const QString& where) const = 0;
 };
 
 // Where a text starts across the page.

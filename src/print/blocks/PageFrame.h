@@ -28,6 +28,8 @@ class PageFrame : public PageBlock {
       : face_(face), lineWidth_(lineWidth), boxes_(std::move(boxes)) {}
 
   void draw(PageContext& page) const override;
+  // None: the captions print as written.
+  void listNames(LayoutNames&, const QString&) const override {}
   const QList<FramedBox>& boxes() const { return boxes_; }
 
  private:

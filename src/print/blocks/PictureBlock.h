@@ -13,6 +13,7 @@ class PictureBlock : public PageBlock {
  public:
   PictureBlock(const char* pathField, QRectF area) : pathField_(pathField), area_(area) {}
   void draw(PageContext& page) const override;
+  void listNames(LayoutNames& names, const QString& where) const override;
 
  private:
   const char* pathField_;

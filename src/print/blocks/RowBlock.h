@@ -12,6 +12,7 @@ class RowBlock : public PageBlock {
  public:
   explicit RowBlock(LineRows row) : row_(std::move(row)) {}
   void draw(PageContext& page) const override { row_.draw(page); }
+  void listNames(LayoutNames& names, const QString& where) const override { row_.listNames(names, where); }
 
  private:
   LineRows row_;

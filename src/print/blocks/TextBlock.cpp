@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/print/PrintSurface.h"
+#include "print/blocks/LayoutNames.h"
 
 namespace orva::print {
 
@@ -55,6 +56,19 @@ void TextBlock::draw(PageContext& page) const {
   s.setFontBold(false);
   s.setFontName(QString::fromUtf8(face_));
   s.setForeColor(ink);
+}
+
+void TextBlock::listNames(LayoutNames& names, const QString& where) const {
+  for (qsizetype r = 0; r < rows_.size(); ++r) {
+    const TextRow& row = rows_.at(r);
+    const QString rowPlace = where + QStringLiteral(", row %1").arg(r + 1);
+    names.condition(row.when, rowPlace);
+    for (qsizetype t = 0; t < row.texts.size(); ++t) {
+      const QString place = rowPlace + QStringLiteral(", text %1").arg(t + 1);
+      names.condition(row.texts.at(t).when, place);
+      names.text(row.texts.at(t).text, place);
+    }
+  }
 }
 
 }  // namespace orva::print

@@ -65,6 +65,7 @@ class TextBlock : public PageBlock {
       : face_(face), start_(start), rows_(std::move(rows)) {}
 
   void draw(PageContext& page) const override;
+  void listNames(LayoutNames& names, const QString& where) const override;
   const QList<TextRow>& rows() const { return rows_; }
 
  private:

@@ -4,6 +4,7 @@
 
 #include "platform/format/ItalianNumber.h"
 #include "platform/print/PrintSurface.h"
+#include "print/blocks/LayoutNames.h"
 #include "print/VatFigures.h"
 
 namespace orva::print {
@@ -47,5 +48,7 @@ void VatTable::draw(PageContext& page) const {
     y += pitch;
   }
 }
+
+void VatTable::listNames(LayoutNames& names, const QString& where) const { names.condition(when_, where); }
 
 }  // namespace orva::print

@@ -27,6 +27,8 @@ class VatTable : public PageBlock {
         describeSaleFrom_(describeSaleFrom), when_(when) {}
 
   void draw(PageContext& page) const override;
+  // Its condition; the rows read the document's VAT figures, not named values.
+  void listNames(LayoutNames& names, const QString& where) const override;
 
  private:
   double top_, pitch_, bottom_, size_;

@@ -4,6 +4,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/format/ItalianNumber.h"
 
 namespace orva::sales {
 
@@ -37,6 +38,11 @@ NoteListTotals noteListTotals(db::Database& data, const NoteListFilter& filter) 
   totals.notes = static_cast<int>(rs.number(QStringLiteral("notes")));
   totals.parcels = rs.money(QStringLiteral("parcels"));
   return totals;
+}
+
+QVariantMap noteListSums(const NoteListTotals& totals) {
+  return {{QStringLiteral("totcolli"), formatNumber(totals.parcels, QStringLiteral("#,###,###0"))},
+          {QStringLiteral("totbolle"), formatNumber(double(totals.notes), QStringLiteral("###,##0"))}};
 }
 
 }  // namespace orva::sales

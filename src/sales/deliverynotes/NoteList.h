@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 #include <cstdint>
 
 #include "documents/ListConditions.h"
@@ -42,5 +43,8 @@ struct NoteListTotals {
   Currency parcels;
 };
 NoteListTotals noteListTotals(db::Database& data, const NoteListFilter& filter);
+// The totals as the list's printout names them: the packages (`totcolli`)
+// and the notes counted (`totbolle`).
+QVariantMap noteListSums(const NoteListTotals& totals);
 
 }  // namespace orva::sales

@@ -8,7 +8,6 @@
 #include "app/Context.h"
 #include "documentforms/DocumentSelection.h"
 #include "platform/format/ItalianDate.h"
-#include "platform/format/ItalianNumber.h"
 #include "platform/forms/QueryGrid.h"
 #include "print/ListingDocument.h"
 #include "print/layouts/ListLayouts.h"
@@ -90,10 +89,7 @@ void bol10::stampaElenco() {
   print::printListing(
       ctx_, print::noteListLayout(),
       print::listingDocument(*data, filter_.company, print::listingRows(*data, q.sql, q.params), filter_.from,
-                             filter_.to,
-                             {{QStringLiteral("totcolli"), formatNumber(totals.parcels, QStringLiteral("#,###,###0"))},
-                              {QStringLiteral("totbolle"), formatNumber(double(totals.notes), QStringLiteral("###,##0"))}},
-                             ctx_.clock().now()));
+                             filter_.to, noteListSums(totals), ctx_.clock().now()));
 }
 
 void bol10::caltot() {

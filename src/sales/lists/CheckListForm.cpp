@@ -92,12 +92,10 @@ void CheckListForm::stampaElenco() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   const WorkingState& ws = ctx_.ws();
-  const CheckTotals t = checkListTotals(*data);
-  QVariantMap figures = listSums(t.taxable, t.vat, t.total);
-  figures.insert(QStringLiteral("giro"), ws.dagesel.shown());
   print::printListing(ctx_, listing_,
                       print::listingDocument(*data, ws.codsoc, print::listingRows(*data, checkListSql(), {}),
-                                             dateOfDayNumber(ws.datini), dateOfDayNumber(ws.datfin), figures,
+                                             dateOfDayNumber(ws.datini), dateOfDayNumber(ws.datfin),
+                                             checkListSums(checkListTotals(*data), ws.dagesel.shown()),
                                              ctx_.clock().now()));
 }
 
@@ -105,6 +103,12 @@ void CheckListForm::openRow(int row) {
   PickedDocument doc = pickedRow(*data1_, row, {"Numero", "anno", "Tipo", "codtipdoc", "Data"});
   ctx_.ws().nuovodoc = "N";
   tellPick(*this, openPickedDocument(ctx_, doc), kMsgNoInvoiceChosen);
+}
+
+QVariantMap checkListSums(const CheckTotals& totals, const QString& route) {
+  QVariantMap figures = listSums(totals.taxable, totals.vat, totals.total);
+  figures.insert(QStringLiteral("giro"), route);
+  return figures;
 }
 
 fil03a::fil03a(Context& ctx)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QVariantMap>
+
 #include "documentforms/DocumentListForm.h"
+#include "sales/lists/WorkTableRuns.h"
 
 namespace orva::print {
 struct DocumentLayout;
@@ -46,6 +49,10 @@ class CheckListForm : public DocumentGridForm {
   const print::DocumentLayout& listing_;
   QLayout* buttons_ = nullptr;
 };
+
+// The figures of a check list's printout: the sums of its amounts
+// (listSums) and the name of the route chosen (`giro`).
+QVariantMap checkListSums(const CheckTotals& totals, const QString& route);
 
 // The check list of the document check (`FIL05`).
 class fil03a : public CheckListForm {

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <iterator>
 
 #include "app/Context.h"
 #include "documentforms/DocumentSelection.h"
@@ -99,16 +100,20 @@ void ven06::stampaElenco() {
   const WorkingState& ws = ctx_.ws();
   QList<print::StoredRow> rows;
   for (int row = 0; row < data1_->rowCount(); ++row) {
-    print::StoredRow r;
     const QVariant number = gridValue(*data1_, row, QStringLiteral("Numero"));
-    r.set(QStringLiteral("numero"), number);
-    r.set(QStringLiteral("data"), formatDate(QDate::fromString(
-                                      gridValue(*data1_, row, QStringLiteral("Data")).toString().left(10), Qt::ISODate)));
-    r.set(QStringLiteral("ragsoc"), gridValue(*data1_, row, QStringLiteral("Ragsoc")));
-    r.set(QStringLiteral("sede"), gridValue(*data1_, row, QStringLiteral("Sede")));
-    r.set(QStringLiteral("stato"), gridValue(*data1_, row, QStringLiteral("stato")));
-    r.set(QStringLiteral("colli"), orderPackages(*data, filter_.company, filter_.year, int32_t(number.toLongLong())).toVariant());
-    r.set(QStringLiteral("tipo"), ws.docsel.trimmed());
+    // The fields of print::kOrderListingRowFields, in its order.
+    const QVariant values[] = {
+        number,
+        formatDate(QDate::fromString(gridValue(*data1_, row, QStringLiteral("Data")).toString().left(10), Qt::ISODate)),
+        gridValue(*data1_, row, QStringLiteral("Ragsoc")),
+        gridValue(*data1_, row, QStringLiteral("Sede")),
+        gridValue(*data1_, row, QStringLiteral("stato")),
+        orderPackages(*data, filter_.company, filter_.year, int32_t(number.toLongLong())).toVariant(),
+        ws.docsel.trimmed(),
+    };
+    static_assert(std::size(values) == std::size(print::kOrderListingRowFields));
+    print::StoredRow r;
+    for (size_t k = 0; k < std::size(values); ++k) r.set(QLatin1String(print::kOrderListingRowFields[k]), values[k]);
     rows << r;
   }
   print::printListing(ctx_, print::orderListingLayout(),

@@ -1,5 +1,7 @@
 #include "sales/routes/RoutePrints.h"
 
+#include <iterator>
+
 #include "app/Context.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
@@ -16,37 +18,41 @@ namespace route_prints {
 print::PrintedDocument listingOf(const RouteListingHeader& h) {
   print::PrintedDocument doc;
   doc.key.number = h.route;
-  doc.header.set(QStringLiteral("agente"), h.route);
-  doc.header.set(QStringLiteral("dagesel"), h.routeName);
-  doc.header.set(QStringLiteral("oggi"), formatDate(h.today));
+  // kRouteListingHeaderFields, kRouteListingCompanyFields.
+  doc.header.set(QLatin1String(kRouteListingHeaderFields[0]), h.route);
+  doc.header.set(QLatin1String(kRouteListingHeaderFields[1]), h.routeName);
+  doc.header.set(QLatin1String(kRouteListingHeaderFields[2]), formatDate(h.today));
   if (h.from.isValid()) {
-    doc.header.set(QStringLiteral("dal"), formatDate(h.from));
-    doc.header.set(QStringLiteral("al"), formatDate(h.to));
+    doc.header.set(QLatin1String(kRouteListingHeaderFields[3]), formatDate(h.from));
+    doc.header.set(QLatin1String(kRouteListingHeaderFields[4]), formatDate(h.to));
   }
-  doc.company.set(QStringLiteral("dscutente"), h.companyName);
+  doc.company.set(QLatin1String(kRouteListingCompanyFields[0]), h.companyName);
   return doc;
 }
 
 }  // namespace route_prints
 
+QString routeSheetSql() {
+  return QStringLiteral("SELECT codcliente, dsccliente, sgiro, indirizzo, telefono, articoli, prezzo FROM sgiro "
+                        "WHERE agente = ? ORDER BY sgiro, codcliente, ns, rowid");
+}
+
 std::optional<print::PrintedDocument> routeSheetDocument(db::Database& data, const RouteListingHeader& header) {
   print::PrintedDocument doc = route_prints::listingOf(header);
-  auto rows = db::Recordset::query(data,
-                                   QStringLiteral("SELECT codcliente, dsccliente, sgiro, indirizzo, telefono, articoli, "
-                                                  "prezzo FROM sgiro WHERE agente = ? ORDER BY sgiro, codcliente, ns, "
-                                                  "rowid"),
-                                   {header.route});
+  auto rows = db::Recordset::query(data, routeSheetSql(), {header.route});
   for (; !rows.eof(); rows.moveNext()) doc.lines << print::StoredRow::fromRecordset(rows);
   if (doc.lines.isEmpty()) return std::nullopt;
   return doc;
 }
 
+QString truckLoadSql() {
+  return QStringLiteral("SELECT articoli, descrizione, qin, qgi, qfa, qco, qri, unita FROM carico WHERE agente = ? "
+                        "ORDER BY unita DESC, articoli ASC");
+}
+
 std::optional<print::PrintedDocument> truckLoadDocument(db::Database& data, const RouteListingHeader& header) {
   print::PrintedDocument doc = route_prints::listingOf(header);
-  auto rows = db::Recordset::query(data,
-                                   QStringLiteral("SELECT articoli, descrizione, qin, qgi, qfa, qco, qri, unita FROM "
-                                                  "carico WHERE agente = ? ORDER BY unita DESC, articoli ASC"),
-                                   {header.route});
+  auto rows = db::Recordset::query(data, truckLoadSql(), {header.route});
   if (rows.eof()) return std::nullopt;
   const char* const kQuantities[] = {"qin", "qgi", "qfa", "qco", "qri"};
   Currency totals[5];
@@ -57,8 +63,8 @@ std::optional<print::PrintedDocument> truckLoadDocument(db::Database& data, cons
       for (int k = 0; k < 5; ++k) totals[k] += rows.money(QString::fromLatin1(kQuantities[k]));
     doc.lines << print::StoredRow::fromRecordset(rows);
   }
-  for (int k = 0; k < 5; ++k)
-    doc.header.set(QStringLiteral("ct") + QString::fromLatin1(kQuantities[k]), totals[k].toVariant());
+  static_assert(std::size(kTruckLoadTotalsFields) == 5);
+  for (int k = 0; k < 5; ++k) doc.header.set(QLatin1String(kTruckLoadTotalsFields[k]), totals[k].toVariant());
   return doc;
 }
 

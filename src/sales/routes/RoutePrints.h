@@ -27,15 +27,23 @@ struct RouteListingHeader {
   QDate today;
   QDate from, to;  // the period last chosen in a selection; invalid: none
 };
+// The names of that header ("doc") and of the company ("company": its name alone).
+inline constexpr const char* kRouteListingHeaderFields[] = {"agente", "dagesel", "oggi", "dal", "al"};
+inline constexpr const char* kRouteListingCompanyFields[] = {"dscutente"};
 
 // The route sheet: every row of the route in visit order. None when the
 // route has no rows.
 std::optional<print::PrintedDocument> routeSheetDocument(db::Database& data, const RouteListingHeader& header);
+// The query of its rows, the route bound: each row ("line") holds its fields.
+QString routeSheetSql();
 
 // The truck load: the route's load rows by unit (Z to A) and item, those
 // with nothing remaining left out; the carton totals of the rows printed
 // (`ctqin` .. `ctqri`). None when the route has no load at all.
 std::optional<print::PrintedDocument> truckLoadDocument(db::Database& data, const RouteListingHeader& header);
+// The query of its rows, the route bound, and the names of its carton totals ("doc").
+QString truckLoadSql();
+inline constexpr const char* kTruckLoadTotalsFields[] = {"ctqin", "ctqgi", "ctqfa", "ctqco", "ctqri"};
 
 // Prints `doc` in `layout` on the printer of `deviceName`, telling the user
 // what stopped it (a printer the system does not list, a failed job). True

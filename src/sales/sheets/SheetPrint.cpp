@@ -60,6 +60,12 @@ std::optional<print::PrintedDocument> readSheetHead(db::Database& data, int comp
   return doc;
 }
 
+// The header's name of heading line `line` (1 to 3) of column `column` (1 to 8).
+QString headingField(int line, int column) { return QStringLiteral("des%1_%2").arg(line).arg(column); }
+
+// The header's name of the logo's path.
+const QString kLogoField = QStringLiteral("logo");
+
 }  // namespace sheet_print
 
 std::optional<print::PrintedDocument> readPrintedSheet(db::Database& data, int company, int year, int32_t number) {
@@ -76,24 +82,25 @@ print::PrintedDocument readPrintedSheetList(db::Database& data, const SheetListF
                                             const QString& companyName, const QDate& today) {
   print::PrintedDocument doc;
   doc.key = {filter.company, filter.year, 0, filter.series};
-  doc.header.set(QStringLiteral("oggi"), today);
-  doc.header.set(QStringLiteral("ditta"), companyName);
-  if (filter.from.isValid()) doc.header.set(QStringLiteral("dal"), filter.from);
-  if (filter.to.isValid()) doc.header.set(QStringLiteral("al"), filter.to);
+  // kSheetListHeaderFields: today, the company, the period.
+  const auto header = [&doc](int k, const QVariant& value) {
+    doc.header.set(QLatin1String(kSheetListHeaderFields[k]), value);
+  };
+  header(0, today);
+  header(1, companyName);
+  if (filter.from.isValid()) header(2, filter.from);
+  if (filter.to.isValid()) header(3, filter.to);
   const SheetListQuery q = sheetListQuery(filter);
   auto rs = db::Recordset::query(data, q.sql, q.params);
   for (; !rs.eof(); rs.moveNext()) {
+    // Each field from the query's column of its name (letter case aside),
+    // the date as a date.
     print::StoredRow row;
-    row.set(QStringLiteral("numero"), rs.field(QStringLiteral("numero")));
+    for (const char* field : kSheetListRowFields) row.set(QLatin1String(field), rs.field(QLatin1String(field)));
     row.set(QStringLiteral("data"), rs.date(QStringLiteral("Data")));
-    row.set(QStringLiteral("cliente"), rs.field(QStringLiteral("Cliente")));
-    row.set(QStringLiteral("sede"), rs.field(QStringLiteral("Sede")));
-    row.set(QStringLiteral("anno"), rs.field(QStringLiteral("anno")));
-    row.set(QStringLiteral("desmese"), rs.field(QStringLiteral("desmese")));
-    row.set(QStringLiteral("giro"), rs.field(QStringLiteral("Giro")));
     doc.lines << row;
   }
-  doc.totals.set(QStringLiteral("count"), doc.lines.size());
+  doc.totals.set(QLatin1String(kSheetListTotalsFields[0]), doc.lines.size());
   return doc;
 }
 
@@ -106,7 +113,7 @@ std::optional<print::PrintedDocument> readPrintedGenericSheet(db::Database& data
   const GenericColumns columns = readGenericColumns(data, int32_t(doc.header.number(QStringLiteral("cliente"))));
   for (int column = 1; column <= 8; ++column)
     for (int line = 0; line < 3; ++line)
-      doc.header.set(QStringLiteral("des%1_%2").arg(line + 1).arg(column), columns.headings[size_t(column)][size_t(line)]);
+      doc.header.set(sheet_print::headingField(line + 1, column), columns.headings[size_t(column)][size_t(line)]);
   // The days the month has print what they hold and make the totals; the
   // rows beyond its end print their day number alone.
   const int month = int(doc.header.number(QStringLiteral("mese")));
@@ -130,6 +137,31 @@ std::optional<print::PrintedDocument> readPrintedGenericSheet(db::Database& data
   return head;
 }
 
+QStringList printedSheetTotalsFields() {
+  QStringList names;
+  for (int k = 0; k < kSheetColumns; ++k) names << quantityField(k);
+  return names;
+}
+
+QStringList printedGenericSheetHeaderFields() {
+  QStringList names{sheet_print::kLogoField};
+  for (int column = 1; column <= 8; ++column)
+    for (int line = 1; line <= 3; ++line) names << sheet_print::headingField(line, column);
+  return names;
+}
+
+QStringList printedGenericSheetDayFields() {
+  QStringList names{QStringLiteral("bns")};
+  for (int p = 0; p < kGenericProducts; ++p) names << genericQuantityField(p) << genericLotField(p);
+  return names;
+}
+
+QStringList printedGenericSheetTotalsFields() {
+  QStringList names;
+  for (int p = 0; p < kGenericProducts; ++p) names << genericQuantityField(p);
+  return names;
+}
+
 int printGenericSheets(Context& ctx, int company, int year, const QList<int32_t>& numbers,
                        print::SheetContent content, int copies) {
   db::Database* data = ctx.dataDb();
@@ -144,7 +176,7 @@ int printGenericSheets(Context& ctx, int company, int year, const QList<int32_t>
       skipped << QString::number(number);
       continue;
     }
-    if (QFileInfo::exists(logo)) sheet->header.set(QStringLiteral("logo"), logo);
+    if (QFileInfo::exists(logo)) sheet->header.set(sheet_print::kLogoField, logo);
     for (int copy = 0; copy < copies; ++copy)
       if (!sheet_print::printOn(ctx, print::genericSheetLayout(content), *sheet, 1)) return printed;
     ++printed;

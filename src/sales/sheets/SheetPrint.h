@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 
@@ -20,6 +21,8 @@ namespace orva::sales {
 // sheet is on one of the customer's, and the month's totals ("totals",
 // `qta01` ... `qta09`). None when the sheet is not there.
 std::optional<print::PrintedDocument> readPrintedSheet(db::Database& data, int company, int year, int32_t number);
+// The names of its totals ("totals").
+QStringList printedSheetTotalsFields();
 
 // The listed sheets as the list's print reads them: a line per sheet
 // (`numero`, `data`, `cliente`, `sede`, `anno`, `desmese`, `giro`), the
@@ -27,6 +30,11 @@ std::optional<print::PrintedDocument> readPrintedSheet(db::Database& data, int c
 // `ditta`, `dal`, `al`), the count ("totals": `count`).
 print::PrintedDocument readPrintedSheetList(db::Database& data, const SheetListFilter& filter,
                                             const QString& companyName, const QDate& today);
+// The names of its header ("doc"), of a listed sheet ("line": each read
+// from the list's query, sheetListQuery) and of its count ("totals").
+inline constexpr const char* kSheetListHeaderFields[] = {"oggi", "ditta", "dal", "al"};
+inline constexpr const char* kSheetListRowFields[] = {"numero", "data", "cliente", "sede", "anno", "desmese", "giro"};
+inline constexpr const char* kSheetListTotalsFields[] = {"count"};
 
 // Prints the sheet twice, a copy on each page of one job, on the program's
 // current printer; the printed sheet of the sheet list likewise, once.
@@ -43,6 +51,12 @@ bool printSheetList(Context& ctx, const print::PrintedDocument& list);
 // is not there.
 std::optional<print::PrintedDocument> readPrintedGenericSheet(db::Database& data, int company, int year,
                                                               int32_t number);
+// The names it adds to the header ("doc": the heading lines, and the
+// logo's path that printGenericSheets adds), the names of a day row
+// ("line": it holds these alone) and of its totals ("totals").
+QStringList printedGenericSheetHeaderFields();
+QStringList printedGenericSheetDayFields();
+QStringList printedGenericSheetTotalsFields();
 
 // Prints each four-column sheet of `numbers` (of the company and year) on
 // the program's current printer, `copies` times, each copy a print job of
