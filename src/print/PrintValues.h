@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 namespace orva::db {
 class Recordset;
@@ -17,6 +18,8 @@ class StoredRow {
   StoredRow() = default;
   // Every field of the recordset's current row.
   static StoredRow fromRecordset(const db::Recordset& rs);
+  // The same of a row a record's owner found; nothing when it found none.
+  static std::optional<StoredRow> fromFound(const std::optional<db::Recordset>& row);
 
   // The field's value; an invalid QVariant for Null or a field the row
   // does not have.
