@@ -8,6 +8,7 @@
 #include "app/company/DocumentTypes.h"
 #include "documents/Numbering.h"
 #include "app/procedures/Ean.h"
+#include "master/suppliers/SupplierStore.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/types/Currency.h"
@@ -90,9 +91,8 @@ double vatPercent(const char* code) { return QString::fromLatin1(code).toDouble(
 // The name of a demo supplier, when the suppliers are there to name it.
 QString supplierName(db::Database& data, int code) {
   if (code == 0 || !data.schema().table(QStringLiteral("fornitori"))) return {};
-  const QVariant name =
-      data.scalar(QStringLiteral("SELECT dscfornitore FROM fornitori WHERE codfornitore = ?"), {code});
-  return name.isValid() && !name.isNull() ? name.toString() : QString();
+  const std::optional<master::SupplierRecord> supplier = master::readSupplier(data, code);
+  return supplier ? supplier->dscfornitore : QString();
 }
 
 QVariantMap barcodeRow(const QString& ean, const DemoItem& item, const QString& model, const QString& variant,

@@ -1,5 +1,6 @@
 #include "demo/DemoRoutes.h"
 
+#include "master/agents/AgentStore.h"
 #include "platform/db/Database.h"
 #include "platform/types/Currency.h"
 #include "sales/routes/RouteTable.h"
@@ -34,7 +35,7 @@ constexpr DemoRouteItem kItems[] = {
 bool addDemoRoutes(db::Database& data) {
   using namespace demo_routes;
   for (int route : {1, 2}) {
-    if (data.scalar(QStringLiteral("SELECT COUNT(*) FROM agenti WHERE codage = ?"), {route}).toInt() == 0) continue;
+    if (!master::readAgent(data, route)) continue;
     if (data.scalar(QStringLiteral("SELECT COUNT(*) FROM sgiro WHERE agente = ? AND stampa <> 'S'"), {route}).toInt() > 0)
       continue;
     if (!sales::buildRouteStops(data, route)) return false;

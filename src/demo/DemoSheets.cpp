@@ -4,6 +4,7 @@
 
 #include "app/company/DocumentTypes.h"
 #include "demo/DemoRows.h"
+#include "master/customers/CustomerRecord.h"
 #include "platform/db/Database.h"
 #include "platform/types/Currency.h"
 #include "sales/sheets/DeliverySheet.h"
@@ -65,8 +66,8 @@ bool addColumns(db::Database& data) {
 bool addDemoSheets(db::Database& data, int company, const QDate& today) {
   using namespace demo_sheets;
   if (!addColumns(data)) return false;
-  if (data.scalar(QStringLiteral("SELECT COUNT(*) FROM clienti WHERE codcliente = ?"), {kCustomer}).toInt() == 0)
-    return true;
+  const std::optional<QString> customerName = master::customerName(data, kCustomer);
+  if (!customerName) return true;
   const QString month = sales::sheetMonthName(today.month());
   if (data.scalar(QStringLiteral("SELECT COUNT(*) FROM ddctes WHERE codutente = ? AND anno = ? AND cliente = ? AND "
                                  "mese = ?"),
@@ -78,7 +79,7 @@ bool addDemoSheets(db::Database& data, int company, const QDate& today) {
   sales::SheetHeader h;
   h.date = QDate(today.year(), today.month(), 1);
   h.customer = kCustomer;
-  h.customerName = data.scalar(QStringLiteral("SELECT dsccliente FROM clienti WHERE codcliente = ?"), {kCustomer}).toString();
+  h.customerName = *customerName;
   h.priceList = QStringLiteral("01");
   h.agent = 1;
   h.payment = 1;

@@ -2,6 +2,7 @@
 
 #include "demo/DemoRows.h"
 
+#include "master/customers/CustomerRecord.h"
 #include "master/sites/SiteStore.h"
 #include "platform/db/Database.h"
 
@@ -43,9 +44,8 @@ constexpr DemoSite kSites[] = {
 bool addDemoSites(db::Database& data) {
   using namespace demo_sites;
   for (const DemoSite& d : kSites) {
-    const QVariant customerName =
-        data.scalar(QStringLiteral("SELECT dsccliente FROM clienti WHERE codcliente = ?"), {d.customer});
-    if (!customerName.isValid()) continue;
+    const std::optional<QString> customerName = master::customerName(data, d.customer);
+    if (!customerName) continue;
     if (readSite(data, d.customer, d.number)) continue;
     SiteRecord s;
     s.desede = demoText(d.name);
@@ -59,7 +59,7 @@ bool addDemoSites(db::Database& data) {
     s.sgiros = QString::fromLatin1(d.routeStop);
     s.codclicli = d.ownCode;
     s.note = demoText(d.note);
-    if (!saveSite(data, d.customer, d.number, customerName.toString(), s)) return false;
+    if (!saveSite(data, d.customer, d.number, *customerName, s)) return false;
   }
   return true;
 }

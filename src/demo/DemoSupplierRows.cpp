@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "items/card/ItemRecord.h"
 #include "items/supplierrows/SupplierRowStore.h"
 #include "platform/db/Database.h"
 
@@ -50,7 +51,8 @@ bool addDemoSupplierRows(db::Database& data, int currentYear) {
                                      QString::fromLatin1(r.discount2), QStringLiteral("0"),
                                      QString::fromLatin1(r.goods), QString::fromLatin1(r.levy), QStringLiteral("0")};
     // The VAT code is the item's, as the editor proposes it.
-    const QString vat = data.scalar(QStringLiteral("SELECT ivart FROM articoli WHERE codart = ?"), {item}).toString();
+    const std::optional<items::ItemRecord> card = items::readItem(data, item);
+    const QString vat = card ? card->ivart.value_or(QString()) : QString();
     const SupplierRowValues row{list, item, supplierRowFinalCost(boxes), boxes.goods, vat, QDate(currentYear, 1, 1)};
     // An item the demo does not have is left out.
     if (writeSupplierRow(data, row) == SupplierRowWrite::Failed) return false;

@@ -2,6 +2,8 @@
 
 #include "documents/CustomerOrders.h"
 #include "documents/DocumentStore.h"
+#include "master/customers/CustomerRecord.h"
+#include "master/sites/SiteStore.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "print/ListingDocument.h"
@@ -27,14 +29,10 @@ PrintedDocument readPrintedOrder(db::Database& data, const documents::DocumentKe
     doc.lines << line;
   }
   if (const std::optional<StoredRow> company = readCompanyRow(data, key.company)) doc.company = *company;
-  const qint64 customer = qint64(doc.header.number(QStringLiteral("cliente")));
-  auto party = db::Recordset::query(data, QStringLiteral("SELECT * FROM clienti WHERE codcliente = ?"), {customer});
-  if (!party.eof()) doc.party = StoredRow::fromRecordset(party);
-  if (!doc.header.isNull(QStringLiteral("codsede"))) {
-    auto site = db::Recordset::query(data, QStringLiteral("SELECT * FROM sedi WHERE codcliente = ? AND codsed = ?"),
-                                     {customer, qint64(doc.header.number(QStringLiteral("codsede")))});
-    if (!site.eof()) doc.site = StoredRow::fromRecordset(site);
-  }
+  const auto customer = int32_t(doc.header.number(QStringLiteral("cliente")));
+  if (const std::optional<StoredRow> party = StoredRow::fromFound(master::customerRow(data, customer))) doc.party = *party;
+  if (!doc.header.isNull(QStringLiteral("codsede")))
+    doc.site = StoredRow::fromFound(siteRow(data, customer, int(doc.header.number(QStringLiteral("codsede")))));
 
   const documents::OrderTotals t = documents::orderTotals(data, key);
   Currency saleTaxable;

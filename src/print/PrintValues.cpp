@@ -21,6 +21,11 @@ StoredRow StoredRow::fromRecordset(const db::Recordset& rs) {
   return row;
 }
 
+std::optional<StoredRow> StoredRow::fromFound(const std::optional<db::Recordset>& row) {
+  if (!row) return std::nullopt;
+  return fromRecordset(*row);
+}
+
 QString StoredRow::str(const QString& field) const {
   const QVariant v = value(field);
   return v.isValid() ? v.toString() : QString();

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 
 namespace orva::db {
 class Recordset;
@@ -18,6 +19,8 @@ class StoredRow {
   StoredRow() = default;
   // Every field of the recordset's current row.
   static StoredRow fromRecordset(const db::Recordset& rs);
+  // The same of a row a record's owner found; nothing when it found none.
+  static std::optional<StoredRow> fromFound(const std::optional<db::Recordset>& row);
 
   // The field's value; an invalid QVariant for Null or a field the row
   // does not have.

@@ -1,6 +1,11 @@
 #include "print/PrintedDocument.h"
 
 #include "documents/DocumentStore.h"
+#include "master/agents/AgentStore.h"
+#include "master/carriers/CarrierStore.h"
+#include "master/customers/CustomerRecord.h"
+#include "master/sites/SiteStore.h"
+#include "master/suppliers/SupplierStore.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -26,26 +31,25 @@ QString paymentText(db::Database& data, const StoredRow& header, const StoredRow
 }
 
 QString agentName(db::Database& data, const StoredRow& header) {
-  const qint64 agent = qint64(header.number(QStringLiteral("agente")));
+  const auto agent = int32_t(header.number(QStringLiteral("agente")));
   if (agent == 0) return {};
-  const auto row = firstRow(data, QStringLiteral("SELECT dscagente FROM agenti WHERE codage = ?"), {agent});
-  return row ? row->str(QStringLiteral("dscagente")) : QString();
+  const std::optional<master::AgentRecord> found = master::readAgent(data, agent);
+  return found ? found->dscagente : QString();
 }
 
 // The name of the delivery site of the note a reference line names, into
 // the line's `dsedsel`; nothing when the note or its site is not there.
-void referenceSite(db::Database& data, int company, qint64 customer, StoredRow& line) {
+void referenceSite(db::Database& data, int company, int32_t customer, StoredRow& line) {
   if (!isReferenceLine(line) || !isSet(line.value(QStringLiteral("numbo")))) return;
   const auto note = firstRow(
       data,
       QStringLiteral("SELECT codsede FROM bolte WHERE codutente = ? AND numero = ? AND anno = ? AND codtipdoc = ?"),
       {company, line.value(QStringLiteral("numbo")), line.value(QStringLiteral("annobo")),
        line.str(QStringLiteral("codtipdocbo"))});
-  const qint64 site = note ? qint64(note->number(QStringLiteral("codsede"))) : 0;
+  const int site = note ? int(note->number(QStringLiteral("codsede"))) : 0;
   if (site == 0) return;
-  const auto row = firstRow(data, QStringLiteral("SELECT desede FROM sedi WHERE codcliente = ? AND codsed = ?"),
-                            {customer, site});
-  if (row) line.set(QLatin1String(kPrintedLineFields[0]), row->str(QStringLiteral("desede")));
+  if (const std::optional<SiteRecord> found = readSite(data, customer, site))
+    line.set(QLatin1String(kPrintedLineFields[0]), found->desede);
 }
 
 }  // namespace printed_document
@@ -80,10 +84,9 @@ DocumentRead readPrintedDocument(db::Database& data, const documents::DocumentTa
     doc.type = *type;
   doc.supplier = doc.type.str(QStringLiteral("archi")).trimmed() == u"F";
 
-  const qint64 partyCode = qint64(doc.header.number(QStringLiteral("cliente")));
-  std::optional<StoredRow> party =
-      doc.supplier ? firstRow(data, QStringLiteral("SELECT * FROM fornitori WHERE codfornitore = ?"), {partyCode})
-                   : firstRow(data, QStringLiteral("SELECT * FROM clienti WHERE codcliente = ?"), {partyCode});
+  const auto partyCode = int32_t(doc.header.number(QStringLiteral("cliente")));
+  std::optional<StoredRow> party = StoredRow::fromFound(doc.supplier ? master::supplierRow(data, partyCode)
+                                                                      : master::customerRow(data, partyCode));
   if (!party) {
     read.problem = DocumentProblem::NoParty;
     return read;
@@ -94,13 +97,12 @@ DocumentRead readPrintedDocument(db::Database& data, const documents::DocumentTa
     doc.party.set(QLatin1String(kPrintedSupplierFields[0]), doc.party.value(QStringLiteral("dscfornitore")));
     doc.party.set(QLatin1String(kPrintedSupplierFields[1]), QVariant());
   } else if (const qint64 site = qint64(doc.header.number(QStringLiteral("codsede"))); site != 0) {
-    doc.site = firstRow(data, QStringLiteral("SELECT * FROM sedi WHERE codcliente = ? AND codsed = ?"),
-                        {partyCode, site});
+    doc.site = StoredRow::fromFound(siteRow(data, partyCode, int(site)));
   }
 
   const qint64 carrier = qint64(doc.header.number(QStringLiteral("codtra")));
   if (carrier != 0) {
-    doc.carrier = firstRow(data, QStringLiteral("SELECT * FROM trasportatori WHERE codtra = ?"), {carrier});
+    doc.carrier = StoredRow::fromFound(master::carrierRow(data, int32_t(carrier)));
     if (!doc.carrier) {
       read.problem = DocumentProblem::NoCarrier;
       return read;

@@ -105,6 +105,28 @@ TEST_F(CustomerRecordTest, WritesEveryFieldAndReadsItBack) {
   EXPECT_EQ(master::customerName(*data, 12), "ROSSI SRL");
 }
 
+TEST(CustomerStampDuty, OnlyACustomerWhoPaysItCarriesItsAmount) {
+  struct Case {
+    const char* bolli;
+    std::optional<Currency> impbol;
+    Currency duty;
+  };
+  const Case cases[] = {
+      {"S", Currency::fromDouble(1.81), Currency::fromDouble(1.81)},
+      {"S ", Currency::fromDouble(2), Currency::fromDouble(2)},  // a blank-padded flag
+      {"S", std::nullopt, Currency()},
+      {"N", Currency::fromDouble(1.81), Currency()},
+      {"", Currency::fromDouble(1.81), Currency()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bolli);
+    CustomerRecord customer;
+    customer.bolli = QString::fromLatin1(c.bolli);
+    customer.impbol = c.impbol;
+    EXPECT_EQ(master::invoiceStampDuty(customer), c.duty);
+  }
+}
+
 TEST_F(CustomerRecordTest, ImportedRowWithNullsReadsAsNone) {
   ASSERT_TRUE(data->exec("INSERT INTO clienti (codcliente, dsccliente) VALUES (5, 'IMPORTATO')"));
   const auto c = master::readCustomer(*data, 5);

@@ -1,7 +1,9 @@
 #include "items/lookup/ItemLookupReads.h"
 
 #include "master/codes/Banks.h"
+#include "master/customers/CustomerRecord.h"
 #include "platform/db/Database.h"
+#include "platform/db/NullableFields.h"
 #include "platform/db/Recordset.h"
 
 namespace orva::items {
@@ -46,9 +48,9 @@ LastPrice readLastPrice(db::Database& db, int company, int32_t customer, const Q
 }
 
 std::optional<QVariant> readCustomerDiscount(db::Database& db, int32_t customer) {
-  auto rs = db::Recordset::query(db, QStringLiteral("SELECT sconto FROM clienti WHERE codcliente = ?"), {customer});
-  if (rs.eof()) return std::nullopt;
-  return rs.field(QStringLiteral("sconto"));
+  const std::optional<master::CustomerRecord> found = master::readCustomer(db, customer);
+  if (!found) return std::nullopt;
+  return db::nullable(found->sconto);
 }
 
 std::optional<QString> readFirstBarcode(db::Database& db, const QString& code) {

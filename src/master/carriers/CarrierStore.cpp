@@ -16,9 +16,14 @@ QString padded(const QString& code) { return code.left(kDocumentTypeWidth).leftJ
 
 }  // namespace carrier_store
 
+std::optional<db::Recordset> carrierRow(db::Database& data, int32_t code) {
+  return db::firstRowOf(data, carrier_store::kOneCarrier, {code});
+}
+
 std::optional<CarrierRecord> readCarrier(db::Database& data, int32_t code) {
-  auto rs = db::Recordset::query(data, carrier_store::kOneCarrier, {code});
-  if (rs.eof()) return std::nullopt;
+  const std::optional<db::Recordset> row = carrierRow(data, code);
+  if (!row) return std::nullopt;
+  const db::Recordset& rs = *row;
   const auto t = [&rs](const char* field) { return rs.text(QString::fromLatin1(field)); };
   CarrierRecord c;
   c.codtra = int32_t(rs.number(QStringLiteral("codtra")));

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "master/blocks/PartyFields.h"
+#include "platform/db/Recordset.h"
 
 namespace orva::db {
 class Database;
@@ -32,6 +33,11 @@ inline constexpr int kCarrierNameWidth = 45;
 inline constexpr int kDocumentTypeWidth = 13;
 
 std::optional<CarrierRecord> readCarrier(db::Database& data, int32_t code);
+
+// The carrier's stored row itself, standing on it, for readers that take
+// every column as stored with its Null (the prints); nothing when no row
+// has `code`. The record above is read from it.
+std::optional<db::Recordset> carrierRow(db::Database& data, int32_t code);
 
 // Adds the carrier when its code is not there, otherwise rewrites its
 // fields (the code never changes). One transaction; false when the store

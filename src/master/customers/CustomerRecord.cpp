@@ -19,11 +19,18 @@ int32_t nextCustomerCode(db::Database& data) {
   return nextTableCode(data, customer_record::kTable, QStringLiteral("codcliente"));
 }
 
-std::optional<CustomerRecord> readCustomer(db::Database& data, int32_t code) {
+std::optional<db::Recordset> customerRow(db::Database& data, int32_t code) {
   using namespace customer_record;
-  using db::optionalMoney, db::optionalNumber;
   auto rs = db::Recordset::table(data, kTable, kPrimary);
   if (!rs.seek(QVariant(code))) return std::nullopt;
+  return rs;
+}
+
+std::optional<CustomerRecord> readCustomer(db::Database& data, int32_t code) {
+  using db::optionalMoney, db::optionalNumber;
+  const std::optional<db::Recordset> row = customerRow(data, code);
+  if (!row) return std::nullopt;
+  const db::Recordset& rs = *row;
   CustomerRecord c;
   c.codcliente = static_cast<int32_t>(rs.number(QStringLiteral("codcliente")));
   c.dsccliente = rs.text(QStringLiteral("dsccliente"));
@@ -55,9 +62,13 @@ std::optional<CustomerRecord> readCustomer(db::Database& data, int32_t code) {
 }
 
 std::optional<QString> customerName(db::Database& data, int32_t code) {
-  auto rs = db::Recordset::query(data, QStringLiteral("SELECT dsccliente FROM clienti WHERE codcliente = ?"), {code});
-  if (rs.eof()) return std::nullopt;
-  return rs.text(QStringLiteral("dsccliente"));
+  const std::optional<CustomerRecord> customer = readCustomer(data, code);
+  if (!customer) return std::nullopt;
+  return customer->dsccliente;
+}
+
+Currency invoiceStampDuty(const CustomerRecord& customer) {
+  return customer.bolli.trimmed() == u"S" ? customer.impbol.value_or(Currency()) : Currency();
 }
 
 bool writeCustomer(db::Database& data, const CustomerRecord& c, QString* error) {

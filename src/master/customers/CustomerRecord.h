@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "master/blocks/PartyFields.h"
+#include "platform/db/Recordset.h"
 #include "platform/types/Currency.h"
 
 namespace orva::db {
@@ -50,8 +51,17 @@ int32_t nextCustomerCode(db::Database& data);
 // The customer with `code`, or nothing when no row has it.
 std::optional<CustomerRecord> readCustomer(db::Database& data, int32_t code);
 
+// The customer's stored row itself, standing on it, for readers that take
+// every column as stored with its Null (the prints, the route table);
+// nothing when no row has `code`. The record above is read from it.
+std::optional<db::Recordset> customerRow(db::Database& data, int32_t code);
+
 // The name of the customer with `code`; nothing when no row has it.
 std::optional<QString> customerName(db::Database& data, int32_t code);
+
+// The stamp duty the customer's invoices carry: its amount when the
+// customer pays it ("S"), none otherwise.
+Currency invoiceStampDuty(const CustomerRecord& customer);
 
 // Adds the row when no customer has the record's code, otherwise rewrites
 // the row found; every field is written, the names cut to 100 characters.

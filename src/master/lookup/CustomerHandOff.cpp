@@ -7,6 +7,7 @@
 #include "master/lookup/CustomerCallers.h"
 #include "master/lookup/CustomerSearch.h"
 #include "master/lookup/LookupCaller.h"
+#include "master/sites/SiteStore.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/types/TextWidth.h"
@@ -84,10 +85,9 @@ void CustomerHandOff::serveSite() {
   WorkingState& ws = ctx_.ws();
   db::Database* db = ctx_.dataDb();
   if (!db) return;
-  auto site = db::Recordset::query(*db, QStringLiteral("SELECT desede FROM sedi WHERE codcliente = ? AND codsed = ?"),
-                                   {ws.clisel, ws.sedsel});
-  if (site.eof()) return;
-  const QString name = site.text(QStringLiteral("desede"));
+  const std::optional<SiteRecord> site = readSite(*db, ws.clisel, ws.sedsel);
+  if (!site) return;
+  const QString& name = site->desede;
   const QString number = QString::number(ws.sedsel);
   for (const CustomerLookupCaller& caller : customerLookupCallers()) {
     if (!caller.site || !callerMarked(ws, caller.entry)) continue;

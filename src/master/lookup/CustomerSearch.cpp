@@ -1,6 +1,7 @@
 #include "master/lookup/CustomerSearch.h"
 
 
+#include "master/customers/CustomerRecord.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -57,16 +58,18 @@ QString customerSearchWord(const QString& box) {
 }
 
 std::optional<CustomerRow> readCustomerRow(db::Database& db, int32_t code) {
-  auto rs = db::Recordset::query(db, customer_search::kSelect + QStringLiteral(" WHERE codcliente = ?"), {code});
-  if (rs.eof()) return std::nullopt;
+  // The row as stored: the hand-off keeps a Null apart from an empty text.
+  const std::optional<db::Recordset> found = master::customerRow(db, code);
+  if (!found) return std::nullopt;
+  const db::Recordset& rs = *found;
   CustomerRow row;
-  row.code = int32_t(rs.number(QStringLiteral("Codice")));
-  row.name = rs.field(QStringLiteral("Descrizione"));
-  row.address = rs.field(QStringLiteral("Indirizzo"));
+  row.code = int32_t(rs.number(QStringLiteral("codcliente")));
+  row.name = rs.field(QStringLiteral("dsccliente"));
+  row.address = rs.field(QStringLiteral("indirizzo"));
   row.postCode = rs.field(QStringLiteral("cap"));
   row.town = rs.field(QStringLiteral("citta"));
   row.province = rs.field(QStringLiteral("provincia"));
-  row.priceList = rs.field(QStringLiteral("Listino"));
+  row.priceList = rs.field(QStringLiteral("codlis"));
   row.discount = rs.field(QStringLiteral("sconto"));
   row.unica = rs.field(QStringLiteral("unica"));
   row.state = rs.field(QStringLiteral("stato"));

@@ -1,11 +1,11 @@
 #include "master/sites/SiteHandOff.h"
 
-#include <cmath>
-
 #include "app/Context.h"
+#include "master/customers/CustomerRecord.h"
 #include "master/lookup/CallerRegister.h"
 #include "master/lookup/CustomerCallers.h"
 #include "master/lookup/LookupCaller.h"
+#include "master/sites/SiteStore.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -17,20 +17,15 @@ void handOverSite(Context& ctx) {
   if (!db) return;
   FormRegistry& forms = ctx.forms();
 
-  auto customer = db::Recordset::query(
-      *db, QStringLiteral("SELECT dsccliente, sconto, codlis FROM clienti WHERE codcliente = ?"), {ws.clisel});
-  if (!customer.eof()) {
-    ws.dclisel = customer.text(QStringLiteral("dsccliente"));
-    ws.scosel = int(std::nearbyint(customer.real(QStringLiteral("sconto"))));
-    ws.lisatt = customer.text(QStringLiteral("codlis"));
+  if (const std::optional<master::CustomerRecord> customer = master::readCustomer(*db, ws.clisel)) {
+    ws.dclisel = customer->dsccliente;
+    ws.scosel = customer->sconto.value_or(0);
+    ws.lisatt = customer->codlis;
   }
 
-  auto site = db::Recordset::query(
-      *db, QStringLiteral("SELECT desede, indirizzo FROM sedi WHERE codcliente = ? AND codsed = ?"),
-      {ws.clisel, ws.sedsel});
-  if (!site.eof()) {
-    const QString name = site.text(QStringLiteral("desede"));
-    const QString address = site.text(QStringLiteral("indirizzo"));
+  if (const std::optional<SiteRecord> site = readSite(*db, ws.clisel, ws.sedsel)) {
+    const QString& name = site->desede;
+    const QString& address = site->indirizzo;
     const QString number = QString::number(ws.sedsel);
     for (const SiteLookupCaller& caller : siteLookupCallers()) {
       if (!callerMarked(ws, caller.entry)) continue;

@@ -18,9 +18,14 @@ int nextSiteNumber(db::Database& db, int32_t customer) {
   return highest.isNull() ? 1 : highest.toInt() + 1;
 }
 
+std::optional<db::Recordset> siteRow(db::Database& db, int32_t customer, int site) {
+  return db::firstRowOf(db, site_store::kOneSite, {customer, site});
+}
+
 std::optional<SiteRecord> readSite(db::Database& db, int32_t customer, int site) {
-  auto rs = db::Recordset::query(db, site_store::kOneSite, {customer, site});
-  if (rs.eof()) return std::nullopt;
+  const std::optional<db::Recordset> row = siteRow(db, customer, site);
+  if (!row) return std::nullopt;
+  const db::Recordset& rs = *row;
   SiteRecord r;
   r.desede = rs.text(QStringLiteral("desede"));
   r.desede2 = rs.text(QStringLiteral("desede2"));

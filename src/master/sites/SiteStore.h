@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "master/blocks/PartyFields.h"
+#include "platform/db/Recordset.h"
 
 namespace orva {
 
@@ -29,6 +30,11 @@ int nextSiteNumber(db::Database& db, int32_t customer);
 // The site, or nothing when the customer has no site of that number. Null
 // fields read as empty texts and 0.
 std::optional<SiteRecord> readSite(db::Database& db, int32_t customer, int site);
+
+// The site's stored row itself, standing on it, for readers that take every
+// column as stored with its Null (the prints, a note's site); nothing when
+// the customer has no site of that number. The record above is read from it.
+std::optional<db::Recordset> siteRow(db::Database& db, int32_t customer, int site);
 
 // Adds the site when the customer has none of that number (with the
 // customer's name as it is now), otherwise rewrites its fields; the

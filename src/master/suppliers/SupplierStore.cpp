@@ -17,10 +17,15 @@ const QString kTable = QStringLiteral("fornitori");
 
 }  // namespace supplier_store
 
+std::optional<db::Recordset> supplierRow(db::Database& data, int32_t code) {
+  return db::firstRowOf(data, supplier_store::kOneSupplier, {code});
+}
+
 std::optional<SupplierRecord> readSupplier(db::Database& data, int32_t code) {
   using db::optionalNumber;
-  auto rs = db::Recordset::query(data, supplier_store::kOneSupplier, {code});
-  if (rs.eof()) return std::nullopt;
+  const std::optional<db::Recordset> row = supplierRow(data, code);
+  if (!row) return std::nullopt;
+  const db::Recordset& rs = *row;
   const auto t = [&rs](const char* field) { return rs.text(QString::fromLatin1(field)); };
   SupplierRecord s;
   s.codfornitore = int32_t(rs.number(QStringLiteral("codfornitore")));

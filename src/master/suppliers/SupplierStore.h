@@ -6,6 +6,7 @@
 
 #include "master/blocks/PartyFields.h"
 #include "master/blocks/PartySubAccount.h"
+#include "platform/db/Recordset.h"
 
 namespace orva::db {
 class Database;
@@ -43,6 +44,11 @@ inline constexpr int kDestinationTownWidth = 20;
 inline const QString kNoSupplierList = QStringLiteral("0 ");
 
 std::optional<SupplierRecord> readSupplier(db::Database& data, int32_t code);
+
+// The supplier's stored row itself, standing on it, for readers that take
+// every column as stored with its Null (the prints); nothing when no row
+// has `code`. The record above is read from it.
+std::optional<db::Recordset> supplierRow(db::Database& data, int32_t code);
 
 // The code a new supplier is offered: the highest code + 1, 1 for the first.
 int32_t nextSupplierCode(db::Database& data);

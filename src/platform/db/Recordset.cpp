@@ -822,4 +822,10 @@ void Recordset::cancelUpdate() { d->dropEdit(); }
 bool Recordset::remove() { return d->remove(); }
 QString Recordset::lastError() const { return d->lastError; }
 
+std::optional<Recordset> firstRowOf(Database& db, const QString& sql, const QVariantList& params) {
+  auto rs = Recordset::query(db, sql, params);
+  if (rs.eof()) return std::nullopt;
+  return rs;
+}
+
 }  // namespace orva::db

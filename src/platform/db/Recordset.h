@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <concepts>
 #include <memory>
+#include <optional>
 
 #include "platform/types/Currency.h"
 #include "platform/types/Decimal.h"
@@ -124,5 +125,9 @@ class Recordset {
   explicit Recordset(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> d;
 };
+
+// The SELECT standing on its first row; nothing when it has no rows. How a
+// record's owner reads the one row a key names.
+std::optional<Recordset> firstRowOf(Database& db, const QString& sql, const QVariantList& params);
 
 }  // namespace orva::db

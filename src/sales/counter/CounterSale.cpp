@@ -5,6 +5,7 @@
 #include "documents/DocumentStates.h"
 #include "documents/LastPrice.h"
 #include "documents/LineStock.h"
+#include "items/card/ItemRecord.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianNumber.h"
@@ -66,21 +67,18 @@ ScanReading readScan(db::Database& data, int company, const QString& code, const
     line.item = barcode.text(QStringLiteral("codare")).leftJustified(15, u' ', true);
   }
   {
-    auto item = db::Recordset::query(
-        data,
-        QStringLiteral("SELECT desart, umart, ivart, cofart, cosmp, desfor, qgia FROM articoli WHERE codart = ?"),
-        {line.item});
-    if (item.eof()) {
+    const std::optional<items::ItemRecord> item = items::readItem(data, line.item);
+    if (!item) {
       reading.refusal = ScanRefusal::UnknownItem;
       return reading;
     }
-    line.description = item.text(QStringLiteral("desart")).left(50);
-    line.unit = item.text(QStringLiteral("umart"));
-    line.vat = item.text(QStringLiteral("ivart"));
-    line.cost = item.money(QStringLiteral("cofart"));
-    line.averageCost = item.money(QStringLiteral("cosmp"));
-    line.supplier = item.text(QStringLiteral("desfor"));
-    line.stock = item.money(QStringLiteral("qgia"));
+    line.description = item->desart.value_or(QString()).left(50);
+    line.unit = item->umart.value_or(QString());
+    line.vat = item->ivart.value_or(QString());
+    line.cost = item->cofart.value_or(Currency());
+    line.averageCost = item->cosmp.value_or(Currency());
+    line.supplier = item->desfor.value_or(QString());
+    line.stock = item->qgia.value_or(Currency());
   }
   auto listRow = db::Recordset::query(
       data, QStringLiteral("SELECT przart, przpub FROM listi01 WHERE codlis = ? AND codart = ?"),

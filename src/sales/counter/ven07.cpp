@@ -13,6 +13,7 @@
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
 #include "documents/DocumentStore.h"
+#include "master/customers/CustomerRecord.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -162,8 +163,7 @@ void ven07::onLoad() {
   codcliw->setText(QString::number(ws.clisel));
   anagr();
   if (data) {
-    auto rs = db::Recordset::query(*data, QStringLiteral("SELECT codlis FROM clienti WHERE codcliente = ?"), {ws.clisel});
-    if (!rs.eof()) ws.lisatt = rs.text(QStringLiteral("codlis"));
+    if (const std::optional<master::CustomerRecord> c = master::readCustomer(*data, ws.clisel)) ws.lisatt = c->codlis;
   }
   priceList_ = ws.lisatt.trimmed();
   perscow->setText(QString::number(ws.scocli));
@@ -202,13 +202,12 @@ void ven07::anagr() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  auto rs = db::Recordset::query(
-      *data, QStringLiteral("SELECT dsccliente, sconto, bofa FROM clienti WHERE codcliente = ?"), {ws.clisel});
-  if (rs.eof()) return;
-  ws.dclisel = rs.text(QStringLiteral("dsccliente"));
+  const std::optional<master::CustomerRecord> c = master::readCustomer(*data, ws.clisel);
+  if (!c) return;
+  ws.dclisel = c->dsccliente;
   descliw->setText(ws.dclisel.shown().trimmed());
-  ws.scocli = int(rs.number(QStringLiteral("sconto")));
-  ws.bofacli = rs.text(QStringLiteral("bofa"));
+  ws.scocli = c->sconto.value_or(0);
+  ws.bofacli = c->bofa;
 }
 
 void ven07::creota() {

@@ -18,6 +18,7 @@
 #include "documents/DocumentStore.h"
 #include "documents/NumberedHeader.h"
 #include "master/codes/CodeStore.h"
+#include "master/customers/CustomerRecord.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -178,16 +179,15 @@ void fat04::anagr() {
   if (!data) return;
   ws.pagsel = 0;
   ws.pag2sel = 0;
-  auto c = db::Recordset::query(*data, QStringLiteral("SELECT * FROM clienti WHERE codcliente = ?"), {ws.clisel});
-  if (!c.eof()) {
+  if (const std::optional<master::CustomerRecord> c = master::readCustomer(*data, ws.clisel)) {
     codcliw->setText(QString::number(ws.clisel));
-    descliw->setText(c.text(QStringLiteral("dsccliente")));
-    ws.dclisel = c.text(QStringLiteral("dsccliente"));
-    ws.scosel = int(c.number(QStringLiteral("sconto")));
-    ws.pagsel = int32_t(c.number(QStringLiteral("codpagamento")));
-    ws.pag2sel = int32_t(c.number(QStringLiteral("codpagamento2")));
+    descliw->setText(c->dsccliente);
+    ws.dclisel = c->dsccliente;
+    ws.scosel = c->sconto.value_or(0);
+    ws.pagsel = c->codpagamento.value_or(0);
+    ws.pag2sel = c->codpagamento2;
     if (ws.codsoc == 2 && ws.pag2sel != 0) ws.pagsel = ws.pag2sel;
-    ws.lisatt = c.text(QStringLiteral("codlis"));
+    ws.lisatt = c->codlis;
   }
   if (const std::optional<InvoiceSite> site = readInvoiceSite(*data, ws.clisel, ws.sedsel)) {
     desedew->setText(site->name);

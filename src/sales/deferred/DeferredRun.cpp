@@ -12,6 +12,8 @@
 #include "documents/SoldItem.h"
 #include "documents/DocumentVariants.h"
 #include "documents/VatBreakdown.h"
+#include "items/card/ItemRecord.h"
+#include "master/customers/CustomerRecord.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
@@ -125,8 +127,7 @@ class ItemGoods {
     if (item.trimmed().isEmpty()) return Goods::Either;
     const auto known = cache_.constFind(item);
     if (known != cache_.constEnd()) return *known;
-    const bool exists =
-        !db::Recordset::query(data_, QStringLiteral("SELECT codart FROM articoli WHERE codart = ?"), {item}).eof();
+    const bool exists = items::readItem(data_, item).has_value();
     const Goods goods = !exists                          ? Goods::Either
                         : isPerishableItem(data_, item) ? Goods::Perishable
                                                          : Goods::NonPerishable;
@@ -146,11 +147,8 @@ class StampDuties {
   Currency of(int32_t customer) {
     const auto known = cache_.constFind(customer);
     if (known != cache_.constEnd()) return *known;
-    auto rs = db::Recordset::query(data_, QStringLiteral("SELECT bolli, impbol FROM clienti WHERE codcliente = ?"),
-                                   {customer});
-    const Currency duty = !rs.eof() && rs.text(QStringLiteral("bolli")).trimmed() == QStringLiteral("S")
-                              ? rs.money(QStringLiteral("impbol"))
-                              : Currency();
+    const std::optional<master::CustomerRecord> c = master::readCustomer(data_, customer);
+    const Currency duty = c ? master::invoiceStampDuty(*c) : Currency();
     cache_.insert(customer, duty);
     return duty;
   }

@@ -1,6 +1,7 @@
 #include "sales/deliverynotes/NoteItem.h"
 
 #include "documents/LastPrice.h"
+#include "items/card/ItemRecord.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianNumber.h"
@@ -21,11 +22,10 @@ NoteItemFields readNoteItem(db::Database& data, const NoteItemContext& context, 
                             const QString& ean, NoteItemFields fields) {
   const QString code = item.trimmed();
   if (!code.isEmpty()) {
-    auto card = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
-    if (card.seek(code)) {
-      fields.description = card.text(QStringLiteral("desart"));
-      fields.vat = card.text(QStringLiteral("ivart"));
-      fields.unit = card.text(QStringLiteral("umart"));
+    if (const std::optional<items::ItemRecord> card = items::readItem(data, code)) {
+      fields.description = card->desart.value_or(QString());
+      fields.vat = card->ivart.value_or(QString());
+      fields.unit = card->umart.value_or(QString());
       fields.state = QStringLiteral("V");
     }
   }

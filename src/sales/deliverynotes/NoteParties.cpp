@@ -1,26 +1,26 @@
 #include "sales/deliverynotes/NoteParties.h"
 
 #include "master/agents/AgentStore.h"
+#include "master/carriers/CarrierStore.h"
+#include "master/customers/CustomerRecord.h"
+#include "master/sites/SiteStore.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
 namespace orva::sales {
 
 std::optional<NoteCustomer> readNoteCustomer(db::Database& data, int32_t customer) {
-  auto rs = db::Recordset::table(data, QStringLiteral("clienti"), QStringLiteral("primary"));
-  if (!rs.seek(customer)) return std::nullopt;
-  return NoteCustomer{rs.text(QStringLiteral("dsccliente")),
-                      static_cast<int>(rs.number(QStringLiteral("sconto"))),
-                      rs.text(QStringLiteral("codlis")),
-                      static_cast<int32_t>(rs.number(QStringLiteral("agente"))),
-                      static_cast<int32_t>(rs.number(QStringLiteral("codpagamento"))),
-                      static_cast<int32_t>(rs.number(QStringLiteral("codpagamento2")))};
+  const std::optional<master::CustomerRecord> c = master::readCustomer(data, customer);
+  if (!c) return std::nullopt;
+  return NoteCustomer{c->dsccliente, c->sconto.value_or(0),       c->codlis,
+                      c->agente,     c->codpagamento.value_or(0), c->codpagamento2};
 }
 
 std::optional<NoteSite> readNoteSite(db::Database& data, int32_t customer, int site) {
-  auto rs = db::Recordset::query(data, QStringLiteral("SELECT * FROM sedi WHERE codcliente = ? AND codsed = ?"),
-                                 {customer, site});
-  if (rs.eof()) return std::nullopt;
+  // The site's own code for the customer keeps its Null apart from 0.
+  const std::optional<db::Recordset> row = siteRow(data, customer, site);
+  if (!row) return std::nullopt;
+  const db::Recordset& rs = *row;
   return NoteSite{rs.text(QStringLiteral("desede")), rs.text(QStringLiteral("indirizzo")),
                   rs.isNull(QStringLiteral("codclicli")) ? QString() : rs.text(QStringLiteral("codclicli"))};
 }
@@ -32,8 +32,7 @@ std::optional<QString> readPriceListName(db::Database& data, const QString& list
 }
 
 std::optional<QString> readCarrierName(db::Database& data, int32_t carrier) {
-  auto rs = db::Recordset::table(data, QStringLiteral("trasportatori"), QStringLiteral("primary"));
-  if (rs.seek(carrier)) return rs.text(QStringLiteral("dsctraspo"));
+  if (const std::optional<master::CarrierRecord> found = master::readCarrier(data, carrier)) return found->dsctraspo;
   if (const std::optional<master::AgentRecord> agent = master::readAgent(data, carrier)) return agent->dscagente;
   return std::nullopt;
 }

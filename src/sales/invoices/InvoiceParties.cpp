@@ -1,43 +1,46 @@
 #include "sales/invoices/InvoiceParties.h"
 
+#include "master/customers/CustomerRecord.h"
+#include "master/sites/SiteStore.h"
+#include "master/suppliers/SupplierStore.h"
 #include "platform/db/Database.h"
+#include "platform/db/NullableFields.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianNumber.h"
 
 namespace orva::sales {
 
 std::optional<InvoiceParty> readInvoiceCustomer(db::Database& data, int32_t customer) {
-  auto rs = db::Recordset::query(data, QStringLiteral("SELECT * FROM clienti WHERE codcliente = ?"), {customer});
-  if (rs.eof()) return std::nullopt;
+  const std::optional<master::CustomerRecord> c = master::readCustomer(data, customer);
+  if (!c) return std::nullopt;
   InvoiceParty p;
-  p.name = rs.text(QStringLiteral("dsccliente")).left(45);
-  p.suspended = rs.text(QStringLiteral("stato")).trimmed() == QStringLiteral("S");
-  p.agent = static_cast<int32_t>(rs.number(QStringLiteral("agente")));
-  p.payment = static_cast<int32_t>(rs.number(QStringLiteral("codpagamento")));
-  p.invoiceTo = static_cast<int32_t>(rs.number(QStringLiteral("codfat")));
-  p.priceList = rs.text(QStringLiteral("codlis"));
-  p.paysStampDuty = rs.text(QStringLiteral("bolli")).trimmed() == QStringLiteral("S");
-  p.stampDuty = plainNumber(rs.field(QStringLiteral("impbol")));
+  p.name = c->dsccliente.left(45);
+  p.suspended = c->stato.trimmed() == QStringLiteral("S");
+  p.agent = c->agente;
+  p.payment = c->codpagamento.value_or(0);
+  p.invoiceTo = c->codfat;
+  p.priceList = c->codlis;
+  p.paysStampDuty = c->bolli.trimmed() == QStringLiteral("S");
+  p.stampDuty = plainNumber(db::nullable(c->impbol));
   return p;
 }
 
 std::optional<InvoiceParty> readInvoiceSupplier(db::Database& data, int32_t supplier) {
-  auto rs = db::Recordset::query(data, QStringLiteral("SELECT * FROM fornitori WHERE codfornitore = ?"), {supplier});
-  if (rs.eof()) return std::nullopt;
+  const std::optional<master::SupplierRecord> s = master::readSupplier(data, supplier);
+  if (!s) return std::nullopt;
   InvoiceParty p;
-  p.name = rs.text(QStringLiteral("dscfornitore")).left(45);
-  p.suspended = rs.text(QStringLiteral("stato")).trimmed() == QStringLiteral("S");
-  p.agent = static_cast<int32_t>(rs.number(QStringLiteral("agefor")));
-  p.payment = static_cast<int32_t>(rs.number(QStringLiteral("codpagamento")));
-  p.priceList = rs.text(QStringLiteral("codlif"));
+  p.name = s->dscfornitore.left(45);
+  p.suspended = s->stato.value_or(QString()).trimmed() == QStringLiteral("S");
+  p.agent = s->agefor.value_or(0);
+  p.payment = s->codpagamento.value_or(0);
+  p.priceList = s->codlif.value_or(QString());
   return p;
 }
 
 std::optional<InvoiceSite> readInvoiceSite(db::Database& data, int32_t customer, int site) {
-  auto rs = db::Recordset::query(data, QStringLiteral("SELECT desede, desede2 FROM sedi WHERE codcliente = ? AND codsed = ?"),
-                                 {customer, site});
-  if (rs.eof()) return std::nullopt;
-  return InvoiceSite{rs.text(QStringLiteral("desede")), rs.text(QStringLiteral("desede2"))};
+  const std::optional<SiteRecord> s = readSite(data, customer, site);
+  if (!s) return std::nullopt;
+  return InvoiceSite{s->desede, s->desede2};
 }
 
 std::optional<QString> readListName(db::Database& data, const QString& list, bool supplierList) {

@@ -2,6 +2,7 @@
 
 #include "documents/Numbering.h"
 #include "documents/DocumentStore.h"
+#include "items/card/ItemRecord.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "sales/invoices/InvoiceMessages.h"
@@ -91,7 +92,7 @@ QString firstUnknownItem(db::Database& data, db::Recordset lines) {
   for (; !lines.eof(); lines.moveNext()) {
     const QString item = lines.text(QStringLiteral("articoli"));
     if (item.trimmed().isEmpty()) continue;
-    if (!data.scalar(QStringLiteral("SELECT 1 FROM articoli WHERE codart = ?"), {item}).isValid()) return item;
+    if (!items::readItem(data, item)) return item;
   }
   return {};
 }

@@ -10,6 +10,7 @@
 #include "documentforms/DocumentFormParts.h"
 #include "app/procedures/Virgola.h"
 #include "documents/DocumentStore.h"
+#include "master/carriers/CarrierStore.h"
 #include "master/codes/CodeStore.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -94,13 +95,11 @@ void fat02::anagr() {
   if (supplier) return;
   ws.trasel = fat02_lines::boxNumber(codtraw);
   if (ws.trasel != 0) {
-    auto carrier = db::Recordset::query(*data, QStringLiteral("SELECT dsctraspo FROM trasportatori WHERE codtra = ?"),
-                                        {ws.trasel});
-    if (carrier.eof()) {
+    if (const std::optional<master::CarrierRecord> carrier = master::readCarrier(*data, ws.trasel)) {
+      destraw->setText(carrier->dsctraspo);
+    } else {
       messages().critical(kMsgCarrierMissing);
       if (isVisible()) codtraw->setFocus();
-    } else {
-      destraw->setText(carrier.text(QStringLiteral("dsctraspo")));
     }
   }
 }

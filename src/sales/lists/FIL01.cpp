@@ -13,6 +13,7 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
+#include "items/card/ItemRecord.h"
 #include "master/customers/CustomerRecord.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/db/Database.h"
@@ -156,13 +157,12 @@ QString FIL01::anagr() {
   // No item code in hand: nothing to look up (rather than a refusal after
   // every customer).
   if (ws.artsel.trimmed().isEmpty()) return {};
-  auto item = db::Recordset::query(*data, QStringLiteral("SELECT desart FROM articoli WHERE codart = ?"),
-                                   {ws.artsel.trimmed()});
-  if (item.eof()) {
+  const std::optional<items::ItemRecord> item = items::readItem(*data, ws.artsel.trimmed());
+  if (!item) {
     messages().critical(fil01_form::kMsgNoItem);
     return {};
   }
-  return item.text(QStringLiteral("desart")).left(35);
+  return item->desart.value_or(QString()).left(35);
 }
 
 bool FIL01::visualizza() {

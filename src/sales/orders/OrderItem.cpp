@@ -1,6 +1,7 @@
 #include "sales/orders/OrderItem.h"
 
 #include "documents/LastPrice.h"
+#include "items/card/ItemRecord.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianNumber.h"
@@ -74,9 +75,8 @@ OrderItemReading readOrderItem(db::Database& data, const OrderItemContext& conte
     }
   }
   if (!r.item.isEmpty()) {
-    auto card = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
-    if (card.seek(r.item) && !card.isNull(QStringLiteral("qgia")))
-      fields.stock = boxText(card.money(QStringLiteral("qgia")));
+    const std::optional<items::ItemRecord> card = items::readItem(data, r.item);
+    if (card && card->qgia) fields.stock = boxText(*card->qgia);
   }
   r.fields = fields;
   return r;

@@ -5,6 +5,7 @@
 #include "documents/DocumentVariants.h"
 #include "documents/LineWriter.h"
 #include "documents/SoldItem.h"
+#include "items/card/ItemRecord.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
@@ -25,9 +26,9 @@ struct ItemNames {
   QString group, supplier;
 };
 ItemNames itemNames(db::Database& data, const QString& item) {
-  auto card = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
-  if (!card.seek(item.trimmed())) return {};
-  return {card.text(QStringLiteral("desgru")).left(20), card.text(QStringLiteral("desfor"))};
+  const std::optional<items::ItemRecord> card = items::readItem(data, item.trimmed());
+  if (!card) return {};
+  return {card->desgru.value_or(QString()).left(20), card->desfor.value_or(QString())};
 }
 
 }  // namespace order_line

@@ -1,5 +1,6 @@
 #include "sales/orders/PerishableGoods.h"
 
+#include "items/card/ItemRecord.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -38,14 +39,14 @@ QVariant thirtyDayTerm(db::Database& data, const QString& kind) {
 
 bool isPerishableItem(db::Database& data, const QString& item) {
   if (item.trimmed().isEmpty()) return false;
-  auto rs = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
-  return rs.seek(item.trimmed()) && rs.text(QStringLiteral("dep")).trimmed() == QStringLiteral("S");
+  const std::optional<items::ItemRecord> card = items::readItem(data, item.trimmed());
+  return card && card->dep.value_or(QString()).trimmed() == QStringLiteral("S");
 }
 
 QString itemUnit(db::Database& data, const QString& item, const QString& fallback) {
   if (item.trimmed().isEmpty()) return fallback;
-  auto rs = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
-  return rs.seek(item.trimmed()) ? rs.text(QStringLiteral("umart")) : fallback;
+  const std::optional<items::ItemRecord> card = items::readItem(data, item.trimmed());
+  return card ? card->umart.value_or(QString()) : fallback;
 }
 
 }  // namespace orva::sales

@@ -6,6 +6,9 @@
 #include "documents/DocumentVariants.h"
 #include "documents/SoldItem.h"
 #include "documents/VatBreakdown.h"
+#include "items/card/ItemRecord.h"
+#include "master/carriers/CarrierStore.h"
+#include "master/customers/CustomerRecord.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
@@ -19,18 +22,6 @@ namespace route_plan {
 
 // The last number a document can take: numbers are 16-bit.
 constexpr int32_t kLastDocumentNumber = 32767;
-
-struct Carrier {
-  bool found = false;
-  QString invoiceType, noteType;
-};
-
-Carrier readCarrier(db::Database& data, int32_t route) {
-  auto rs = db::Recordset::query(data, QStringLiteral("SELECT tipdocfa, tipdocbo FROM trasportatori WHERE codtra = ?"),
-                                 {route});
-  if (rs.eof()) return {};
-  return {true, rs.text(QStringLiteral("tipdocfa")), rs.text(QStringLiteral("tipdocbo"))};
-}
 
 // No type, or one beginning with a blank: the carrier has no such documents.
 bool noType(const QString& type) { return type.isEmpty() || type.at(0) == u' '; }
@@ -73,23 +64,23 @@ bool recordedDocumentExists(db::Database& data, const db::Recordset& stopRow, in
 std::optional<RouteDocumentLine> lineOf(db::Database& data, const db::Recordset& row) {
   const QString item = row.text(QStringLiteral("articoli"));
   if (item.trimmed().isEmpty()) return std::nullopt;
-  auto card = db::Recordset::query(data, QStringLiteral("SELECT * FROM articoli WHERE codart = ?"), {item.trimmed()});
-  if (card.eof()) return std::nullopt;
+  const std::optional<items::ItemRecord> card = items::readItem(data, item.trimmed());
+  if (!card) return std::nullopt;
   RouteDocumentLine line;
   line.item = documents::paddedCode(item, 15);
   line.description = row.text(QStringLiteral("descrizione"));
   line.price = row.money(QStringLiteral("prezzo"));
   line.quantity = row.money(QStringLiteral("quantita"));
   line.total = documents::lineTotal(line.quantity, line.price, Currency(), documents::kRouteInvoiceVariants.itemLine);
-  line.unit = card.text(QStringLiteral("umart"));
-  line.pack = static_cast<int>(card.number(QStringLiteral("imbart")));
-  line.finishedCost = card.money(QStringLiteral("cofart"));
-  line.averageCost = card.money(QStringLiteral("cosmp"));
-  line.vat = card.text(QStringLiteral("ivart"));
-  line.supplierCode = card.text(QStringLiteral("codafo"));
-  line.supplierName = card.text(QStringLiteral("desfor"));
-  line.group = card.text(QStringLiteral("desgru"));
-  line.lot = card.text(QStringLiteral("codartcl2"));
+  line.unit = card->umart.value_or(QString());
+  line.pack = card->imbart.value_or(0);
+  line.finishedCost = card->cofart.value_or(Currency());
+  line.averageCost = card->cosmp.value_or(Currency());
+  line.vat = card->ivart.value_or(QString());
+  line.supplierCode = card->codafo.value_or(QString());
+  line.supplierName = card->desfor.value_or(QString());
+  line.group = card->desgru.value_or(QString());
+  line.lot = card->codartcl2.value_or(QString());
   if (line.unit.trimmed() == QStringLiteral("KG"))
     line.parcels = Currency::fromInt(1);
   else if (line.pack != 0)
@@ -132,7 +123,8 @@ RoutePlan planRouteDocuments(db::Database& data, const RouteRunRequest& r) {
   plan.documentDate = *documentDate;
   plan.deliveryDate = *deliveryDate;
 
-  const Carrier carrier = readCarrier(data, r.route);
+  // The route's agent drives the van: the carrier of the same code gives the document types.
+  const std::optional<master::CarrierRecord> carrier = master::readCarrier(data, r.route);
   const documents::VatRates rates = documents::VatRates::fromTable(data);
   documents::Numbering numbering(data);
   QSet<QPair<int32_t, int>> seen;
@@ -167,9 +159,9 @@ RoutePlan planRouteDocuments(db::Database& data, const RouteRunRequest& r) {
       continue;
     }
 
-    doc.type = invoice ? carrier.invoiceType : carrier.noteType;
+    doc.type = !carrier ? QString() : invoice ? carrier->tipdocfa : carrier->tipdocbo;
     const QString noTypeMessage = invoice ? kMsgNoInvoiceType : kMsgNoNoteType;
-    if (!carrier.found || noType(doc.type)) {
+    if (!carrier || noType(doc.type)) {
       refuse(noTypeMessage);
       continue;
     }
@@ -202,12 +194,9 @@ RoutePlan planRouteDocuments(db::Database& data, const RouteRunRequest& r) {
       return plan;
     }
 
-    auto customer = db::Recordset::query(
-        data, QStringLiteral("SELECT codpagamento, bolli, impbol FROM clienti WHERE codcliente = ?"), {doc.stop.customer});
-    if (!customer.eof()) {
-      doc.payment = static_cast<int32_t>(customer.number(QStringLiteral("codpagamento")));
-      if (invoice && customer.text(QStringLiteral("bolli")).trimmed() == QStringLiteral("S"))
-        doc.stampDuty = customer.money(QStringLiteral("impbol"));
+    if (const std::optional<master::CustomerRecord> customer = master::readCustomer(data, doc.stop.customer)) {
+      doc.payment = customer->codpagamento.value_or(0);
+      if (invoice) doc.stampDuty = master::invoiceStampDuty(*customer);
     }
 
     if (!nextNumber.contains(doc.series)) {

@@ -1,6 +1,7 @@
 #include "sales/routes/RouteTable.h"
 
 #include "documents/SoldItem.h"
+#include "master/customers/CustomerRecord.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianNumber.h"
@@ -90,9 +91,9 @@ std::vector<MasterStop> readMasterStops(db::Database& data, std::optional<int32_
       data, QStringLiteral("SELECT * FROM sedi") + onRoute + QStringLiteral(" ORDER BY agente, rowid"), routeParam);
   for (; !sites.eof(); sites.moveNext()) {
     const int32_t code = static_cast<int32_t>(sites.number(QStringLiteral("codcliente")));
-    auto customer = db::Recordset::query(data, QStringLiteral("SELECT * FROM clienti WHERE codcliente = ?"), {code});
-    if (customer.eof()) continue;
-    MasterStop f = customerStop(customer);
+    const std::optional<db::Recordset> customer = master::customerRow(data, code);
+    if (!customer) continue;
+    MasterStop f = customerStop(*customer);
     f.stop = {static_cast<int32_t>(sites.number(QStringLiteral("agente"))), code,
               static_cast<int>(sites.number(QStringLiteral("codsed")))};
     f.phone = sites.text(QStringLiteral("telefono1"));

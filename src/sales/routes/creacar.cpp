@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "items/card/ItemRecord.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/EntryBoxes.h"
@@ -188,11 +189,10 @@ void creacar::agg_qta() {
 void creacar::deart() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  auto item = db::Recordset::query(*data, QStringLiteral("SELECT desart, umart FROM articoli WHERE codart = ?"),
-                                   {codarw->text().trimmed()});
-  if (item.eof()) return;
-  desartw->setText(item.text(QStringLiteral("desart")).left(35));
-  umw->setText(item.text(QStringLiteral("umart")));
+  const std::optional<items::ItemRecord> item = items::readItem(*data, codarw->text().trimmed());
+  if (!item) return;
+  desartw->setText(item->desart.value_or(QString()).left(35));
+  umw->setText(item->umart.value_or(QString()));
 }
 
 void creacar::addItem() {

@@ -5,6 +5,7 @@
 
 #include "app/Context.h"
 #include "app/procedures/Virgola.h"
+#include "items/card/ItemRecord.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianNumber.h"
@@ -174,9 +175,8 @@ void creaord::riordina() {
 void creaord::deart() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  auto item = db::Recordset::query(*data, QStringLiteral("SELECT desart FROM articoli WHERE codart = ?"),
-                                   {ctx_.ws().artsel.shown().trimmed()});
-  if (!item.eof()) desartw->setText(item.text(QStringLiteral("desart")));
+  if (const std::optional<items::ItemRecord> item = items::readItem(*data, ctx_.ws().artsel.shown().trimmed()))
+    desartw->setText(item->desart.value_or(QString()));
 }
 
 void creaord::carica() {

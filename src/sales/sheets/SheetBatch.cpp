@@ -6,9 +6,11 @@
 #include "app/company/DocumentTypes.h"
 #include "documents/Numbering.h"
 #include "documents/DocumentBatch.h"
-#include "master/customers/CustomerRecord.h"
 #include "documents/DocumentStore.h"
+#include "master/carriers/CarrierStore.h"
+#include "master/customers/CustomerRecord.h"
 #include "platform/db/Database.h"
+#include "platform/db/NullableFields.h"
 #include "platform/db/Recordset.h"
 #include "sales/sheets/DeliverySheet.h"
 #include "sales/sheets/SheetMessages.h"
@@ -152,13 +154,11 @@ QStringList sheetPrintGaps(db::Database& data, const documents::DocumentKey& she
       data, QStringLiteral("SELECT cliente, codtra FROM ddctes WHERE codutente = ? AND anno = ? AND numero = ?"),
       {sheet.company, sheet.year, sheet.number});
   if (h.eof()) return gaps;
-  if (data.scalar(QStringLiteral("SELECT COUNT(*) FROM clienti WHERE codcliente = ?"), {h.field(QStringLiteral("cliente"))})
-          .toInt() == 0)
-    gaps << kMsgSheetCustomerMissing;
-  if (withPlate &&
-      data.scalar(QStringLiteral("SELECT COUNT(*) FROM trasportatori WHERE codtra = ?"), {h.field(QStringLiteral("codtra"))})
-              .toInt() == 0)
-    gaps << kMsgBatchCarrierMissing;
+  // A Null code names no one (not the record of code 0).
+  const std::optional<int32_t> customer = db::optionalNumber<int32_t>(h, QStringLiteral("cliente"));
+  if (!customer || !master::readCustomer(data, *customer)) gaps << kMsgSheetCustomerMissing;
+  const std::optional<int32_t> carrier = db::optionalNumber<int32_t>(h, QStringLiteral("codtra"));
+  if (withPlate && (!carrier || !master::readCarrier(data, *carrier))) gaps << kMsgBatchCarrierMissing;
   return gaps;
 }
 

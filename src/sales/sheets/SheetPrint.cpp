@@ -5,6 +5,9 @@
 
 #include "app/Context.h"
 #include "documents/DocumentStore.h"
+#include "master/carriers/CarrierStore.h"
+#include "master/customers/CustomerRecord.h"
+#include "master/sites/SiteStore.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/print/PrintDestinations.h"
@@ -19,12 +22,6 @@
 namespace orva::sales {
 
 namespace sheet_print {
-
-std::optional<print::StoredRow> rowOf(db::Database& data, const QString& sql, const QVariantList& params) {
-  auto rs = db::Recordset::query(data, sql, params);
-  if (rs.eof()) return std::nullopt;
-  return print::StoredRow::fromRecordset(rs);
-}
 
 bool printOn(Context& ctx, const print::DocumentLayout& layout, const print::PrintedDocument& doc, int copies) {
   const std::shared_ptr<PrintSurface> surface = ctx.destinations().printer(ctx.printers().current());
@@ -51,12 +48,12 @@ std::optional<print::PrintedDocument> readSheetHead(db::Database& data, int comp
   }
   doc.key = {company, year, number, doc.header.str(QStringLiteral("codtipdoc")).trimmed()};
   if (const std::optional<print::StoredRow> companyRow = print::readCompanyRow(data, company)) doc.company = *companyRow;
-  const QVariant customer = doc.header.value(QStringLiteral("cliente"));
-  if (const auto party = rowOf(data, QStringLiteral("SELECT * FROM clienti WHERE codcliente = ?"), {customer}))
-    doc.party = *party;
+  // A sheet without a customer names none (not customer 0).
+  if (doc.header.isNull(QStringLiteral("cliente"))) return doc;
+  const auto customer = int32_t(doc.header.number(QStringLiteral("cliente")));
+  if (const auto party = print::StoredRow::fromFound(master::customerRow(data, customer))) doc.party = *party;
   const int site = int(doc.header.number(QStringLiteral("codsede")));
-  if (site != 0)
-    doc.site = rowOf(data, QStringLiteral("SELECT * FROM sedi WHERE codcliente = ? AND codsed = ?"), {customer, site});
+  if (site != 0) doc.site = print::StoredRow::fromFound(siteRow(data, customer, site));
   return doc;
 }
 
@@ -106,7 +103,6 @@ print::PrintedDocument readPrintedSheetList(db::Database& data, const SheetListF
 
 std::optional<print::PrintedDocument> readPrintedGenericSheet(db::Database& data, int company, int year,
                                                               int32_t number) {
-  using sheet_print::rowOf;
   std::optional<print::PrintedDocument> head = sheet_print::readSheetHead(data, company, year, number);
   if (!head) return std::nullopt;
   print::PrintedDocument& doc = *head;
@@ -132,8 +128,8 @@ std::optional<print::PrintedDocument> readPrintedGenericSheet(db::Database& data
   }
   const PerProduct<Currency> totals = genericTotals(days, year, month);
   for (int p = 0; p < kGenericProducts; ++p) doc.totals.set(genericQuantityField(p), totals[size_t(p)].toVariant());
-  doc.carrier = rowOf(data, QStringLiteral("SELECT * FROM trasportatori WHERE codtra = ?"),
-                      {doc.header.value(QStringLiteral("codtra"))});
+  if (!doc.header.isNull(QStringLiteral("codtra")))
+    doc.carrier = print::StoredRow::fromFound(master::carrierRow(data, int32_t(doc.header.number(QStringLiteral("codtra")))));
   return head;
 }
 
