@@ -247,3 +247,38 @@ inline constexpr DocumentVariants kSheetInvoiceVariants{.tables = &kInvoices,
                                                         .vat = &kSheetInvoiceVat};
 
 }  // namespace orva::documents
+
+namespace orva::documents {
+
+// The invoices made from a customer order: the lines keep the amounts the
+// order priced them at (the order's rule); the goods leave by the sale
+// movement and the order's prices become the customer's last prices,
+// overwriting whatever is recorded.
+inline constexpr DocumentVariants kOrderInvoiceVariants{.tables = &kInvoices,
+                                                        .itemLine = kRoundedAmountOnly,
+                                                        .textLine = kUnroundedLine,
+                                                        .secondDiscountInTotal = false,
+                                                        .keepNewerLastPrice = false,
+                                                        .stock = StockRule::SaleOut,
+                                                        .vat = &kOrderInvoiceVat};
+// The delivery notes made from a customer order: the same lines, amounts
+// and last prices; no VAT summary on the note.
+inline constexpr DocumentVariants kOrderNoteVariants{.tables = &kDeliveryNotes,
+                                                     .itemLine = kRoundedAmountOnly,
+                                                     .textLine = kUnroundedLine,
+                                                     .secondDiscountInTotal = false,
+                                                     .keepNewerLastPrice = false,
+                                                     .stock = StockRule::SaleOut};
+// The invoice made from a counter sale: the sale's price has its discount
+// in it already and the invoice shows it net of VAT, so every line, text
+// lines too, is quantity x net price rounded to cents (halves to even);
+// the net prices overwrite the customer's last prices.
+inline constexpr DocumentVariants kCounterSaleInvoiceVariants{.tables = &kInvoices,
+                                                              .itemLine = kRoundedAmountOnly,
+                                                              .textLine = kRoundedAmountOnly,
+                                                              .secondDiscountInTotal = false,
+                                                              .keepNewerLastPrice = false,
+                                                              .stock = StockRule::SaleOut,
+                                                              .vat = &kCounterSaleInvoiceVat};
+
+}  // namespace orva::documents

@@ -14,6 +14,10 @@ namespace line_writer {
 const QString kItemLine = QStringLiteral("AR");
 const QString kTextLine = QStringLiteral("NO");
 
+// The fields of a copied line its last sale takes over.
+constexpr const char* kCopiedLastPriceFields[] = {"quantita", "descrizione", "sconto", "colli", "iva",
+                                                  "eanrig",   "unitam",      "imballo", "costof", "prezzo"};
+
 bool moveStock(db::Database& data, const DocumentVariants& rules, const QString& stockSwitch,
                const std::optional<LineStock>& before, const std::optional<LineStock>& after) {
   switch (rules.stock) {
@@ -55,6 +59,19 @@ LastPriceSale lastSaleOfLine(const DocumentLine& l, int company, int32_t custome
 std::optional<LineStock> goodsOf(const DocumentLine& line) {
   if (line.textLine) return std::nullopt;
   return LineStock{line.item, line.ean, line.quantity};
+}
+
+LastPriceSale lastSaleOfCopiedLine(const db::Recordset& line, int company, int32_t customer, const QDate& date) {
+  LastPriceSale sale{company, customer, paddedCode(line.text(QStringLiteral("articoli")), 15), date, {}};
+  for (const char* f : line_writer::kCopiedLastPriceFields)
+    sale.values.set(QString::fromLatin1(f), line.field(QString::fromLatin1(f)));
+  return sale;
+}
+
+std::optional<LineStock> goodsOfCopiedLine(const db::Recordset& line) {
+  const QString item = line.text(QStringLiteral("articoli"));
+  if (item.trimmed().isEmpty() || line.isNull(QStringLiteral("eanrig"))) return std::nullopt;
+  return LineStock{item, line.text(QStringLiteral("eanrig")), line.money(QStringLiteral("quantita"))};
 }
 
 bool writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentStore& store, const RunLine& line) {

@@ -16,6 +16,7 @@
 
 namespace orva::db {
 class Database;
+class Recordset;
 }
 
 namespace orva::documents {
@@ -134,6 +135,18 @@ struct RunLine {
   // The customer's last price the line records; none records nothing.
   std::optional<LastPriceSale> lastPrice;
 };
+
+// The last sale the stored line the recordset stands on records when a run
+// copies it into a document of `customer` dated `date`: the line's own
+// quantity, description, discount, packages, VAT code, barcode, unit, pack,
+// cost and price, as the source document priced them.
+LastPriceSale lastSaleOfCopiedLine(const db::Recordset& line, int company, int32_t customer, const QDate& date);
+
+// The goods the stored line the recordset stands on moves when a run copies
+// it into a document: its item, barcode and quantity. None when it names no
+// item, or when it holds no barcode at all (Null, where a blank barcode
+// still moves the item).
+std::optional<LineStock> goodsOfCopiedLine(const db::Recordset& line);
 
 // Writes a run's line: through the store (looked up, then edited or added)
 // or through the run's batch of prepared inserts (added only); then its last

@@ -3,6 +3,7 @@
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
 #include "documents/LineWriter.h"
+#include "documents/SoldItem.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "support/AppFixture.h"
@@ -133,6 +134,67 @@ TEST_F(LineWriterTest, ADocumentAtTheLastLineNumberTakesNoMore) {
   ASSERT_TRUE(DocumentStore(data, kDeliveryNotes).saveLine(key, kLastLineNumber, FieldValues()));
   EXPECT_EQ(writeDocumentLine(data, kDeliveryNoteVariants, itemLine(4)).outcome, LineWriteOutcome::TooManyLines);
   EXPECT_EQ(value("SELECT qgia FROM articoli"), 100.0);
+}
+
+// Copied lines: an order line as a run reads it back to copy it.
+class CopiedLineTest : public LineWriterTest {
+ protected:
+  const DocumentKey order{1, 2012, 3, QString()};
+
+  db::Recordset storedOrderLine(const QString& item, const QVariant& ean) {
+    DocumentStore orders(data, kCustomerOrders);
+    EXPECT_TRUE(data.exec("DELETE FROM movimenti"));
+    EXPECT_TRUE(orders.saveLine(order, 1,
+                                FieldValues()
+                                    .set("articoli", paddedCode(item, 15))
+                                    .set("eanrig", ean)
+                                    .set("quantita", Currency::fromInt(4))
+                                    .set("prezzo", Currency::fromRaw(25000))
+                                    .set("costof", Currency::fromRaw(18000))
+                                    .set("imballo", 6)
+                                    .set("unitam", "CF")
+                                    .set("descrizione", "PASTA")));
+    return orders.lines(order);
+  }
+};
+
+TEST_F(CopiedLineTest, ACopiedLineMovesGoodsWhenItNamesAnItemAndHoldsABarcodeEvenBlank) {
+  const struct {
+    const char* item;
+    QVariant ean;
+    bool moves;
+    const char* movedEan;
+  } cases[] = {
+      {"A", QStringLiteral("8000000000017"), true, "8000000000017"},
+      {"A", QStringLiteral(""), true, ""},  // the item alone
+      {"A", QVariant(), false, ""},
+      {"", QStringLiteral("8000000000017"), false, ""},
+  };
+  for (const auto& c : cases) {
+    const db::Recordset line = storedOrderLine(QString::fromLatin1(c.item), c.ean);
+    const std::optional<LineStock> goods = goodsOfCopiedLine(line);
+    ASSERT_EQ(goods.has_value(), c.moves) << c.item << " " << c.ean.toString().toStdString();
+    if (!goods) continue;
+    EXPECT_EQ(goods->item.trimmed(), "A");
+    EXPECT_EQ(goods->ean.trimmed(), QString::fromLatin1(c.movedEan));
+    EXPECT_EQ(goods->quantity, Currency::fromInt(4));
+  }
+}
+
+TEST_F(CopiedLineTest, ACopiedLineRecordsTheLastPriceItsSourceHoldsAndMovesItsGoods) {
+  const db::Recordset source = storedOrderLine(QStringLiteral("A"), QStringLiteral("8000000000017"));
+  DocumentStore notes(data, kDeliveryNotes);
+  const RunLine line{key, 1, FieldValues().set("articoli", source.field("articoli")), goodsOfCopiedLine(source),
+                     std::nullopt, QStringLiteral("SI"), lastSaleOfCopiedLine(source, 1, 5, QDate(2012, 3, 10))};
+  ASSERT_TRUE(writeRunLine(data, kDeliveryNoteVariants, notes, line));
+  EXPECT_EQ(value("SELECT qgia FROM articoli"), 96.0);
+  EXPECT_EQ(value("SELECT egia FROM codean"), 46.0);
+  // The source's pack, cost and unit, not those a typed line would give.
+  EXPECT_EQ(value("SELECT prezzo FROM ultprezzo WHERE codcli = 5 AND articoli = 'A              '"), 2.5);
+  EXPECT_EQ(value("SELECT costof FROM ultprezzo"), 1.8);
+  EXPECT_EQ(value("SELECT imballo FROM ultprezzo"), 6.0);
+  EXPECT_EQ(data.scalar("SELECT unitam FROM ultprezzo").toString(), "CF");
+  EXPECT_EQ(data.scalar("SELECT bdator FROM ultprezzo").toDate(), QDate(2012, 3, 10));
 }
 
 }  // namespace

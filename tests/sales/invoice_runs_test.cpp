@@ -172,6 +172,17 @@ TEST_F(InvoiceRunsTest, ARunThatCannotMakeItsInvoiceSaysSoAndMarksNothing) {
   EXPECT_EQ(count("SELECT COUNT(*) FROM fatte"), 0);
 }
 
+TEST_F(InvoiceRunsTest, ALineOfNoQuantityLeavesTheItemsAverageCostAsItIs) {
+  // Pasta is out of stock at an average cost of 0.55 against a finished cost of 0.60.
+  ASSERT_TRUE(data.exec("UPDATE articoli SET qgia = 0, valgia = 0 WHERE codart = 'A'"));
+  addOrder(25, 1);
+  addOrderLine(25, 1, "A", "8000000000017", 0);
+  addOrderLine(25, 2, "C", "8000000000048", 1);
+  ASSERT_EQ(makeInvoiceFromOrder(data, request(41), 25).outcome, InvoiceRunOutcome::Made);
+  EXPECT_EQ(money(Currency::fromVariant(value("SELECT cosmp FROM articoli WHERE codart = 'A'"))), "0.5500");
+  EXPECT_EQ(stockOf("C"), "99.0000");
+}
+
 class InvoiceFromSaleTest : public InvoiceRunsTest {
  protected:
   CounterSale sale{true, kCompany, kYear, 7};
@@ -212,6 +223,16 @@ TEST_F(InvoiceFromSaleTest, TheSaleBecomesAnInvoiceNetOfVatWithItsReceipt) {
   // The customer's last price is the net one.
   EXPECT_EQ(value("SELECT prezzo FROM ultprezzo WHERE codcli = 5").toDouble(), 10.0);
   EXPECT_EQ(stockOf("C"), "100.0000");  // the type moves no stock
+}
+
+TEST_F(InvoiceFromSaleTest, ALineTotalIsTheNetPriceTimesTheQuantityRoundedOnceToCents) {
+  // 1.01 with VAT at 22% is 0.83 net; 1.235 kg of it is 1.02505, which is
+  // 1.03 to the cent (not 1.02, as rounding to four decimals first gives).
+  addSaleLine(1, "C", "8000000000048", 1.01, 1.235, "22");
+  ASSERT_EQ(makeInvoiceFromCounterSale(data, request(41), sale, {}).outcome, InvoiceRunOutcome::Made);
+  EXPECT_EQ(money(Currency::fromVariant(value("SELECT prezzo FROM fatmo WHERE bnumer = 41"))), "0.8300");
+  EXPECT_EQ(money(Currency::fromVariant(value("SELECT totrig FROM fatmo WHERE bnumer = 41"))), "1.0300");
+  EXPECT_EQ(invoiceMoney(41, "imp01"), "1.0300");
 }
 
 TEST_F(InvoiceFromSaleTest, ClosedSalesAndStockMovingTypesAndAnEmptyReceipt) {

@@ -3,7 +3,8 @@
 #include "documents/Numbering.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentStates.h"
-#include "documents/LineStock.h"
+#include "documents/DocumentVariants.h"
+#include "documents/LineWriter.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "sales/deliverynotes/NoteMessages.h"
@@ -63,7 +64,7 @@ NotesFromOrderResult makeNotesFromOrder(db::Database& data, const NotesFromOrder
   const int32_t mainNumber = anyMain ? base + 1 : 0;
   const int32_t perishableNumber = anyPerishable ? base + (anyMain ? 2 : 1) : 0;
   if (base + 1 < 1) return fail(NotesFromOrderOutcome::NoNumber);
-  DocumentStore notes(data, documents::kDeliveryNotes);
+  DocumentStore notes(data, *documents::kOrderNoteVariants.tables);
   for (int32_t n : {mainNumber, perishableNumber})
     if (n != 0 && notes.headerExists({r.company, r.year, n, r.series})) return fail(NotesFromOrderOutcome::NumberUsed);
 
@@ -90,17 +91,16 @@ NotesFromOrderResult makeNotesFromOrder(db::Database& data, const NotesFromOrder
   for (; !lines.eof(); lines.moveNext()) {
     const QString item = lines.text(QStringLiteral("articoli"));
     const int32_t number = split && isPerishableItem(data, item) ? perishableNumber : mainNumber;
-    const FieldValues line = copiedOrderLine(data, lines, documentDate);
-    const bool itemLine = lines.text(QStringLiteral("tipmov")).trimmed() != QStringLiteral("NO") && !item.trimmed().isEmpty();
-    if (itemLine && r.recordsLastPrice && !recordOrderLinePrice(data, *order, lines, item, documentDate.toDate()))
-      return fail(NotesFromOrderOutcome::Failed);
-    if (itemLine && !lines.isNull(QStringLiteral("eanrig"))) {
-      const documents::SaleStockMove move{r.stockSwitch, item, lines.text(QStringLiteral("eanrig")),
-                               lines.money(QStringLiteral("quantita"))};
-      if (!documents::moveSaleStock(data, move)) return fail(NotesFromOrderOutcome::Failed);
+    documents::RunLine line =
+        copiedOrderRunLine(data, *order, lines, {r.company, r.year, number, r.series}, documentDate, r.stockSwitch);
+    // A text line moves no goods and records no price, whatever code it holds.
+    if (lines.text(QStringLiteral("tipmov")).trimmed() == QStringLiteral("NO")) {
+      line.goods.reset();
+      line.lastPrice.reset();
     }
-    const int lineNo = static_cast<int>(lines.number(QStringLiteral("bns")));
-    if (!notes.saveLine({r.company, r.year, number, r.series}, lineNo, line)) return fail(NotesFromOrderOutcome::Failed);
+    if (!r.recordsLastPrice) line.lastPrice.reset();
+    if (!documents::writeRunLine(data, documents::kOrderNoteVariants, notes, line))
+      return fail(NotesFromOrderOutcome::Failed);
   }
   if (!tx.commit()) return fail(NotesFromOrderOutcome::Failed);
   result.outcome = NotesFromOrderOutcome::Made;

@@ -8,6 +8,7 @@
 #include "app/Context.h"
 #include "documentforms/DocumentSelection.h"
 #include "platform/format/ItalianDate.h"
+#include "platform/format/ItalianNumber.h"
 #include "platform/forms/QueryGrid.h"
 #include "print/ListingDocument.h"
 #include "print/layouts/ListLayouts.h"

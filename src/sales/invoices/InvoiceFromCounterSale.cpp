@@ -1,11 +1,10 @@
 #include "sales/invoices/InvoiceFromCounterSale.h"
 
 #include "documents/Numbering.h"
-#include "documents/StockMoves.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
-#include "documents/LastPrice.h"
+#include "documents/LineWriter.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/types/Decimal.h"
@@ -21,8 +20,6 @@ namespace invoice_from_sale {
 constexpr const char* kCopiedLineFields[] = {"articoli", "imballo", "quantita", "bflag1", "bflag2", "descrizione",
                                              "iva", "eanrig", "colli", "codafo", "scopro", "sconto", "commesso",
                                              "desfor", "tipmov"};
-constexpr const char* kLastPriceFields[] = {"quantita", "descrizione", "sconto", "colli", "iva",
-                                            "eanrig", "unitam", "imballo", "costof"};
 
 }  // namespace invoice_from_sale
 
@@ -58,7 +55,7 @@ InvoiceRunResult makeInvoiceFromCounterSale(db::Database& data, const InvoiceRun
   const documents::DocumentKey invoice{r.company, r.year, number, r.series};
   const documents::VatRates rates = documents::VatRates::fromTable(data);
   db::Transaction tx(data);
-  DocumentStore invoices(data, documents::kInvoices);
+  DocumentStore invoices(data, *documents::kCounterSaleInvoiceVariants.tables);
   if (!invoices.saveHeader(invoice, *header)) return fail(InvoiceRunOutcome::Failed);
   if (documents::Numbering(data).afterSave({r.company, r.series, r.year}, number) == documents::CounterChange::Failed)
     return fail(InvoiceRunOutcome::Failed);
@@ -73,32 +70,32 @@ InvoiceRunResult makeInvoiceFromCounterSale(db::Database& data, const InvoiceRun
     const Currency gross = lines.money(QStringLiteral("przsco"));
     const Currency price =
         rate ? Decimal::quotient(Decimal(gross) * Decimal(100), Decimal(100 + rate->rate), 2).toCurrency() : gross.round2();
-    const Currency quantity = lines.money(QStringLiteral("quantita"));
-    FieldValues line;
-    for (const char* f : kCopiedLineFields) line.set(QString::fromLatin1(f), lines.field(QString::fromLatin1(f)));
-    line.set(QStringLiteral("bdator"), documentDate)
+    // The sale's price has its discount in it already: the line charges it whole.
+    documents::DocumentLine priced;
+    priced.quantity = lines.money(QStringLiteral("quantita"));
+    priced.price = price;
+    documents::RunLine line{invoice, static_cast<int>(lines.number(QStringLiteral("bns"))), {},
+                            documents::goodsOfCopiedLine(lines), std::nullopt, r.stockSwitch, std::nullopt};
+    for (const char* f : kCopiedLineFields)
+      line.fields.set(QString::fromLatin1(f), lines.field(QString::fromLatin1(f)));
+    line.fields.set(QStringLiteral("bdator"), documentDate)
         .set(QStringLiteral("annobo"), 0)
         .set(QStringLiteral("numbo"), 0)
         .set(QStringLiteral("unitam"), itemUnit(data, item, lines.text(QStringLiteral("unitam"))))
         .set(QStringLiteral("prezzo"), price)
-        .set(QStringLiteral("totrig"), (price * quantity).round2())
+        .set(QStringLiteral("totrig"), documents::lineAmount(priced, documents::kCounterSaleInvoiceVariants))
         .set(QStringLiteral("przpro"), Currency())
         .set(QStringLiteral("costof"), lines.money(QStringLiteral("costof")).round2())
         .set(QStringLiteral("cosmp"), lines.money(QStringLiteral("cosmp")).round2());
     if (!item.trimmed().isEmpty()) {
-      documents::LastPriceSale last{r.company, customer, item.leftJustified(15, u' ', true), documentDate.toDate(), {}};
-      for (const char* f : kLastPriceFields) last.values.set(QString::fromLatin1(f), lines.field(QString::fromLatin1(f)));
-      last.values.set(QStringLiteral("prezzo"), price);
-      if (documents::recordLastPrice(data, last, false) == documents::LastPriceWrite::Failed)
-        return fail(InvoiceRunOutcome::Failed);
-      if (!lines.isNull(QStringLiteral("eanrig")) &&
-          !documents::moveSaleStock(data, {r.stockSwitch, item, lines.text(QStringLiteral("eanrig")), quantity}))
-        return fail(InvoiceRunOutcome::Failed);
+      line.lastPrice = documents::lastSaleOfCopiedLine(lines, r.company, customer, documentDate.toDate());
+      line.lastPrice->values.set(QStringLiteral("prezzo"), price);
     }
-    const int lineNo = static_cast<int>(lines.number(QStringLiteral("bns")));
-    if (!invoices.saveLine(invoice, lineNo, line)) return fail(InvoiceRunOutcome::Failed);
+    if (!documents::writeRunLine(data, documents::kCounterSaleInvoiceVariants, invoices, line))
+      return fail(InvoiceRunOutcome::Failed);
   }
-  if (!writeInvoiceRunTotals(data, invoice, documents::kCounterSaleInvoiceVat, r)) return fail(InvoiceRunOutcome::Failed);
+  if (!writeInvoiceRunTotals(data, invoice, *documents::kCounterSaleInvoiceVariants.vat, r))
+    return fail(InvoiceRunOutcome::Failed);
   if (!tx.commit()) return fail(InvoiceRunOutcome::Failed);
   result.outcome = InvoiceRunOutcome::Made;
   setMadeNumbers(result, number, 0);

@@ -1,10 +1,10 @@
 #include "sales/invoices/InvoiceFromOrder.h"
 
 #include "documents/Numbering.h"
-#include "documents/StockMoves.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentVariants.h"
+#include "documents/LineWriter.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "sales/orders/OrderSource.h"
@@ -52,7 +52,7 @@ InvoiceRunResult makeInvoiceFromOrder(db::Database& data, const InvoiceRunReques
   for (const auto& [field, value] : order->header.entries()) header->set(field, value);
 
   db::Transaction tx(data);
-  DocumentStore invoices(data, documents::kInvoices);
+  DocumentStore invoices(data, *documents::kOrderInvoiceVariants.tables);
   documents::Numbering numbering(data);
   const int32_t chargedNumber = mainNumber ? mainNumber : perishableNumber;
   for (int32_t n : {mainNumber, perishableNumber}) {
@@ -75,21 +75,15 @@ InvoiceRunResult makeInvoiceFromOrder(db::Database& data, const InvoiceRunReques
     const bool itemLine = !item.trimmed().isEmpty();
     const bool perishable = split && itemLine && isPerishableItem(data, item);
     const int32_t number = perishable || (!itemLine && !anyMain) ? perishableNumber : mainNumber;
-    FieldValues line = copiedOrderLine(data, lines, documentDate);
-    line.set(QStringLiteral("annobo"), 0).set(QStringLiteral("numbo"), 0);
-    if (itemLine) {
-      if (!recordOrderLinePrice(data, *order, lines, item, documentDate.toDate())) return fail(InvoiceRunOutcome::Failed);
-      if (!lines.isNull(QStringLiteral("eanrig"))) {
-        const documents::SaleStockMove move{r.stockSwitch, item, lines.text(QStringLiteral("eanrig")),
-                                 lines.money(QStringLiteral("quantita"))};
-        if (!documents::moveSaleStock(data, move)) return fail(InvoiceRunOutcome::Failed);
-      }
-    }
-    const int lineNo = static_cast<int>(lines.number(QStringLiteral("bns")));
-    if (!invoices.saveLine({r.company, r.year, number, r.series}, lineNo, line)) return fail(InvoiceRunOutcome::Failed);
+    documents::RunLine line =
+        copiedOrderRunLine(data, *order, lines, {r.company, r.year, number, r.series}, documentDate, r.stockSwitch);
+    line.fields.set(QStringLiteral("annobo"), 0).set(QStringLiteral("numbo"), 0);
+    if (!documents::writeRunLine(data, documents::kOrderInvoiceVariants, invoices, line))
+      return fail(InvoiceRunOutcome::Failed);
   }
   for (int32_t n : {mainNumber, perishableNumber})
-    if (n != 0 && !writeInvoiceRunTotals(data, {r.company, r.year, n, r.series}, documents::kOrderInvoiceVat, r))
+    if (n != 0 &&
+        !writeInvoiceRunTotals(data, {r.company, r.year, n, r.series}, *documents::kOrderInvoiceVariants.vat, r))
       return fail(InvoiceRunOutcome::Failed);
   if (!tx.commit()) return fail(InvoiceRunOutcome::Failed);
   result.outcome = InvoiceRunOutcome::Made;

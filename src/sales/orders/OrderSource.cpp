@@ -1,7 +1,6 @@
 #include "sales/orders/OrderSource.h"
 
 #include "documents/DocumentStore.h"
-#include "documents/LastPrice.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "sales/orders/PerishableGoods.h"
@@ -18,9 +17,6 @@ constexpr const char* kCopiedLineFields[] = {
     "articoli", "imballo", "prezzo", "costof", "cosmp", "quantita", "bflag1", "bflag2", "descrizione", "iva",
     "totrig", "eanrig", "colli", "lotto", "codafo", "scopro", "przpro", "sconto", "sconto2", "commesso",
     "dsccolore", "taglia", "desfor", "desgru", "tipmov"};
-// And the last price copies these: the order's prices are net of VAT.
-constexpr const char* kLastPriceFields[] = {"quantita", "descrizione", "sconto", "colli", "iva",
-                                            "eanrig", "unitam", "imballo", "costof", "prezzo"};
 
 }  // namespace order_source
 
@@ -50,12 +46,20 @@ documents::FieldValues copiedOrderLine(db::Database& data, const db::Recordset& 
   return copy;
 }
 
-bool recordOrderLinePrice(db::Database& data, const OrderSource& order, const db::Recordset& line,
-                          const QString& item, const QDate& date) {
-  documents::LastPriceSale sale{order.key.company, order.customer, item.leftJustified(15, u' ', true), date, {}};
-  for (const char* f : order_source::kLastPriceFields)
-    sale.values.set(QString::fromLatin1(f), line.field(QString::fromLatin1(f)));
-  return documents::recordLastPrice(data, sale, false) != documents::LastPriceWrite::Failed;
+documents::RunLine copiedOrderRunLine(db::Database& data, const OrderSource& order, const db::Recordset& line,
+                                      const documents::DocumentKey& key, const QVariant& documentDate,
+                                      const QString& stockSwitch) {
+  documents::RunLine run{key,
+                         static_cast<int>(line.number(QStringLiteral("bns"))),
+                         copiedOrderLine(data, line, documentDate),
+                         documents::goodsOfCopiedLine(line),
+                         std::nullopt,
+                         stockSwitch,
+                         std::nullopt};
+  // The order's prices are net of VAT: they stand as the customer's last.
+  if (!line.text(QStringLiteral("articoli")).trimmed().isEmpty())
+    run.lastPrice = documents::lastSaleOfCopiedLine(line, order.key.company, order.customer, documentDate.toDate());
+  return run;
 }
 
 }  // namespace orva::sales

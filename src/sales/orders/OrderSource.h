@@ -7,6 +7,7 @@
 
 #include "documents/DocumentTables.h"
 #include "documents/FieldValues.h"
+#include "documents/LineWriter.h"
 
 namespace orva::db {
 class Database;
@@ -39,9 +40,12 @@ std::optional<OrderSource> readOrderSource(db::Database& data, int company, int 
 // fields it copies as they are, the document's date and the item's unit.
 documents::FieldValues copiedOrderLine(db::Database& data, const db::Recordset& line, const QVariant& documentDate);
 
-// Records the customer's last price of the item of the order line `line`,
-// sold on `date`; false when the store refused.
-bool recordOrderLinePrice(db::Database& data, const OrderSource& order, const db::Recordset& line,
-                          const QString& item, const QDate& date);
+// The order line `line` as a run copies it into the document `key` dated
+// `documentDate`, under the line number it has on the order: the fields of
+// copiedOrderLine(), the goods it moves under `stockSwitch` and, for a line
+// naming an item, the customer's last price it records.
+documents::RunLine copiedOrderRunLine(db::Database& data, const OrderSource& order, const db::Recordset& line,
+                                      const documents::DocumentKey& key, const QVariant& documentDate,
+                                      const QString& stockSwitch);
 
 }  // namespace orva::sales

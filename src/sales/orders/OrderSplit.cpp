@@ -2,9 +2,12 @@
 
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
+#include "documents/DocumentVariants.h"
+#include "documents/LineWriter.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "sales/orders/OrderHeader.h"
+#include "sales/orders/OrderSource.h"
 #include "sales/orders/PerishableGoods.h"
 
 namespace orva::sales {
@@ -18,11 +21,6 @@ namespace order_split {
 // The header fields the new order copies.
 constexpr const char* kCopiedHeaderFields[] = {"annobo", "databo", "numbo", "dsccliente", "cliente", "codsede",
                                                "dscsede", "regis", "commesso", "codlis", "agente", "codtra"};
-// The line fields a moved line keeps.
-constexpr const char* kCopiedLineFields[] = {
-    "articoli", "imballo", "prezzo", "costof", "cosmp", "quantita", "bflag1", "bflag2", "descrizione", "iva",
-    "totrig", "eanrig", "colli", "lotto", "codafo", "scopro", "przpro", "sconto", "sconto2", "commesso",
-    "dsccolore", "taglia", "desfor", "desgru", "tipmov"};
 
 bool hasPerishableLine(db::Database& data, const DocumentStore& orders, const DocumentKey& key) {
   for (auto lines = orders.lines(key); !lines.eof(); lines.moveNext())
@@ -65,13 +63,12 @@ std::optional<int32_t> splitPerishableGoods(db::Database& data, const DocumentKe
   for (auto lines = orders.lines(key); !lines.eof(); lines.moveNext()) {
     const QString item = lines.text(QStringLiteral("articoli"));
     if (!isPerishableItem(data, item)) continue;
-    FieldValues line;
-    for (const char* f : kCopiedLineFields) line.set(QString::fromLatin1(f), lines.field(QString::fromLatin1(f)));
-    line.set(QStringLiteral("bdator"), today).set(QStringLiteral("unitam"),
-                                                  itemUnit(data, item, lines.text(QStringLiteral("unitam"))));
-    const int lineNo = static_cast<int>(lines.number(QStringLiteral("bns")));
-    if (!orders.saveLine(split, lineNo, line)) return std::nullopt;
-    moved << lineNo;
+    // A line that changes order moves no goods and records no price.
+    const documents::RunLine line{split, static_cast<int>(lines.number(QStringLiteral("bns"))),
+                                  copiedOrderLine(data, lines, today), std::nullopt, std::nullopt, QString(),
+                                  std::nullopt};
+    if (!documents::writeRunLine(data, documents::kCustomerOrderVariants, orders, line)) return std::nullopt;
+    moved << line.lineNo;
   }
   for (int lineNo : moved)
     if (!orders.deleteLine(key, lineNo)) return std::nullopt;
