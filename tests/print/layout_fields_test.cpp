@@ -27,6 +27,8 @@
 #include "print/layouts/OrderLayouts.h"
 #include "print/layouts/RouteLayouts.h"
 #include "print/layouts/SheetLayouts.h"
+#include "documents/CounterSales.h"
+#include "sales/counter/CounterListForms.h"
 #include "sales/counter/CounterSale.h"
 #include "sales/counter/CounterSaleLists.h"
 #include "sales/deliverynotes/NoteList.h"
@@ -158,8 +160,8 @@ QList<Scope> counterSale() {
     return RowSources{table(t.lines), DECLARED(kPrintedCounterSaleLineFields)};
   };
   return {
-      scopeOfEach("doc", {header(sales::kDaySales), header(sales::kClosedSales)}),
-      scopeOfEach("line", {lines(sales::kDaySales), lines(sales::kClosedSales)}),
+      scopeOfEach("doc", {header(documents::kDayCounterSales), header(documents::kClosedCounterSales)}),
+      scopeOfEach("line", {lines(documents::kDayCounterSales), lines(documents::kClosedCounterSales)}),
       scope("company", {table("utenti")}),
   };
 }
@@ -444,8 +446,8 @@ TEST(LayoutFieldsTest, TheOrderAndCounterSaleReadersAddTheNamesTheyDeclare) {
   filter.year = 2012;
   filter.from = QDate(2012, 3, 1);
   filter.to = QDate(2012, 3, 31);
-  const PrintedDocument bySale = counterListingDocument(data, filter, false, false, now);
-  const PrintedDocument byLine = counterListingDocument(data, filter, true, false, now);
+  const PrintedDocument bySale = counterListingDocument(data, 1, sales::listedCounterRows(data, filter, false, false), filter.from, filter.to, now);
+  const PrintedDocument byLine = counterListingDocument(data, 1, sales::listedCounterRows(data, filter, true, false), filter.from, filter.to, now);
   const PrintedDocument orderList =
       orderListingDocument(data, 1, {}, filter.from, filter.to, QStringLiteral("3"), QStringLiteral("1"), now);
   const sales::CounterListQuery saleList = sales::counterSaleListQuery(filter);

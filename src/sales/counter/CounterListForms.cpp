@@ -23,12 +23,6 @@
 
 namespace orva::sales {
 
-namespace counter_list_forms {
-
-// The list's rows as its printout takes them, in the list's order: each
-// row's fields, and its amounts as the list's totals count them (by line:
-// price and discounted price times the quantity; by sale: the net total,
-// gross the net plus the discount).
 QList<print::ListedCounterRow> listedCounterRows(db::Database& data, const CounterListFilter& filter, bool byLine,
                                                  bool byDescription) {
   const CounterListQuery q = byLine ? counterLineListQuery(filter, byDescription) : counterSaleListQuery(filter);
@@ -49,7 +43,6 @@ QList<print::ListedCounterRow> listedCounterRows(db::Database& data, const Count
   return rows;
 }
 
-}  // namespace counter_list_forms
 
 CounterListForm::CounterListForm(Context& ctx, const QString& name, bool byLine)
     : DocumentListForm(ctx, name,
@@ -141,7 +134,7 @@ void CounterListForm::stampaElenco() {
   print::printListing(ctx_, byLine_ ? print::counterLineListLayout() : print::counterSaleListLayout(),
                       print::counterListingDocument(
                           *data, filter_.company,
-                          counter_list_forms::listedCounterRows(*data, filter_, byLine_, byDescription_),
+                          listedCounterRows(*data, filter_, byLine_, byDescription_),
                           filter_.from, filter_.to, ctx_.clock().now()));
 }
 

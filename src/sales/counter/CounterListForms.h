@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documentforms/DocumentListForm.h"
+#include "print/CounterSaleDocument.h"
 #include "sales/counter/CounterSaleLists.h"
 
 class QGroupBox;
@@ -10,6 +11,13 @@ namespace orva {
 class Context;
 
 namespace sales {
+
+// The list's rows as its printout takes them, in the list's order: each
+// row's fields, and its amounts as the list's totals count them (by line:
+// price and discounted price times the quantity; by sale: the net total,
+// gross the net plus the discount).
+QList<print::ListedCounterRow> listedCounterRows(db::Database& data, const CounterListFilter& filter, bool byLine,
+                                                 bool byDescription);
 
 // The counter-sale lists on the document-list frame: the selection's
 // bounds read once at load, "Gestione " (and a double click) opening the

@@ -3,6 +3,7 @@
 #include "documents/Numbering.h"
 #include "documents/DocumentStore.h"
 #include "documents/FieldValues.h"
+#include "documents/LineStock.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "sales/invoices/InvoiceSources.h"
