@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "documents/DocumentTables.h"
+#include "documents/DocumentVariants.h"
 #include "platform/types/Currency.h"
 
 namespace orva::db {
@@ -15,14 +16,6 @@ class Database;
 
 namespace orva::sales {
 
-// The counter sales of the day and the closed ones: one layout, two pairs
-// of tables; the number alone (per year) keys a sale, a company column
-// tells whose it is.
-inline constexpr documents::DocumentTables kDaySales{"ventet", "venmot", "codutente", "anno", "numero", nullptr,
-                                                     "codute", "bannoc", "bnumer", nullptr, "bns"};
-inline constexpr documents::DocumentTables kClosedSales{"vente", "venmo", "codutente", "anno", "numero", nullptr,
-                                                        "codute", "bannoc", "bnumer", nullptr, "bns"};
-
 // One counter sale: the day's (`vengio` "S") or a closed one.
 struct CounterSale {
   bool day = true;
@@ -30,7 +23,12 @@ struct CounterSale {
   int year = 0;
   int32_t number = 0;  // 0: a sale not yet numbered
 
-  const documents::DocumentTables& tables() const { return day ? kDaySales : kClosedSales; }
+  const documents::DocumentTables& tables() const {
+    return day ? documents::kDayCounterSales : documents::kClosedCounterSales;
+  }
+  const documents::DocumentVariants& variants() const {
+    return day ? documents::kDayCounterSaleVariants : documents::kClosedCounterSaleVariants;
+  }
   documents::DocumentKey key() const { return {company, year, number, QString()}; }
 };
 
