@@ -15,7 +15,8 @@ CounterSaleTotals counterSaleTotals(db::Database& data, const CounterSale& sale)
     const Currency quantity = rs.money(QStringLiteral("quantita"));
     t.net += rs.money(QStringLiteral("totrig"));
     t.quantity += quantity;
-    if (!rs.isNull(QStringLiteral("prezzo"))) t.gross += quantity * rs.money(QStringLiteral("prezzo"));
+    if (!rs.isNull(QStringLiteral("prezzo")))
+      t.gross += lineTotal(quantity, rs.money(QStringLiteral("prezzo")), Currency(), kCounterRepricedLine);
   }
   t.discount = (t.gross - t.net).round2();
   return t;

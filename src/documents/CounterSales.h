@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "documents/DocumentTables.h"
+#include "documents/DocumentVariants.h"
 #include "platform/types/Currency.h"
 
 namespace orva::db {
@@ -10,14 +11,6 @@ class Database;
 }
 
 namespace orva::documents {
-
-// The counter sales of the day and the closed ones: one layout, two pairs
-// of tables; the number alone (per year) keys a sale, a company column
-// tells whose it is.
-inline constexpr DocumentTables kDayCounterSales{"ventet", "venmot", "codutente", "anno", "numero", nullptr,
-                                                 "codute", "bannoc", "bnumer", nullptr, "bns"};
-inline constexpr DocumentTables kClosedCounterSales{"vente", "venmo", "codutente", "anno", "numero", nullptr,
-                                                    "codute", "bannoc", "bnumer", nullptr, "bns"};
 
 // One counter sale: the day's (`vengio` "S") or a closed one.
 struct CounterSale {
@@ -27,6 +20,7 @@ struct CounterSale {
   int32_t number = 0;  // 0: a sale not yet numbered
 
   const DocumentTables& tables() const { return day ? kDayCounterSales : kClosedCounterSales; }
+  const DocumentVariants& variants() const { return day ? kDayCounterSaleVariants : kClosedCounterSaleVariants; }
   DocumentKey key() const { return {company, year, number, QString()}; }
 };
 

@@ -47,6 +47,21 @@ inline constexpr DocumentTables kCustomerOrders{"testa", "movimenti", "codutente
 inline constexpr DocumentTables kDeliverySheets{"ddctes", "ddcmov", "codutente", "anno", "numero", nullptr,
                                                 "codute", "bannoc", "bnumer", nullptr, "bns"};
 
+// Counter sales: the day's until the daily closing moves them into the
+// closed ones; one layout for both pairs of tables. The number alone, per
+// year, keys a sale; a company column tells whose it is.
+inline constexpr DocumentTables kDayCounterSales{"ventet", "venmot", "codutente", "anno", "numero", nullptr,
+                                                 "codute", "bannoc", "bnumer", nullptr, "bns"};
+inline constexpr DocumentTables kClosedCounterSales{"vente", "venmo", "codutente", "anno", "numero", nullptr,
+                                                    "codute", "bannoc", "bnumer", nullptr, "bns"};
+// Supplier orders: one sequence per company and year; their lines name the
+// company `codutente`.
+inline constexpr DocumentTables kSupplierOrders{"testao", "ordini", "codutente", "anno", "numero", nullptr,
+                                                "codutente", "bannoc", "bnumer", nullptr, "bns"};
+// Returns to suppliers: one sequence per company and year.
+inline constexpr DocumentTables kSupplierReturns{"reste", "resmo", "codutente", "anno", "numero", nullptr,
+                                                 "codute", "bannoc", "bnumer", nullptr, "bns"};
+
 // One document: company, year, number and numbering series (blank for
 // kinds without series).
 struct DocumentKey {

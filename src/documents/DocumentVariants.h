@@ -11,6 +11,9 @@ enum class StockRule {
   None,      // the document moves no stock (orders, quotes)
   SaleOut,   // goods leave by the sale movement, when the type's stock switch is "SI"
   ReturnIn,  // goods come back at their average cost, whatever the switch (credit notes)
+  ListRowSaleOut,    // goods leave the sale list row they were picked from (PickedStock.h)
+  ListRowReturnOut,  // goods go back to the supplier off the list row and the barcode (PickedStock.h)
+  PickedSaleOut,     // goods leave the item and the barcode, whatever handling or switch (PickedStock.h)
 };
 
 // Where the documents differ in the rules they share: each kind of document
@@ -280,5 +283,60 @@ inline constexpr DocumentVariants kCounterSaleInvoiceVariants{.tables = &kInvoic
                                                               .keepNewerLastPrice = false,
                                                               .stock = StockRule::SaleOut,
                                                               .vat = &kCounterSaleInvoiceVat};
+// Counter sales, the day's and the closed ones: a scanned line is one piece
+// at its price rounded to cents less the customer's discount at four
+// decimals; a line whose quantity changes is its quantity x its discounted
+// price (`przsco`, which carries the discount) rounded to cents (halves to
+// even). The second discount never enters. The counter records no last
+// price; every line sells out of stock, whatever the types' switches say.
+inline constexpr DocumentVariants kDayCounterSaleVariants{.tables = &kDayCounterSales,
+                                                          .itemLine = kRoundedAmountOnly,
+                                                          .textLine = kUnroundedLine,
+                                                          .secondDiscountInTotal = false,
+                                                          .keepNewerLastPrice = false,
+                                                          .stock = StockRule::SaleOut};
+inline constexpr DocumentVariants kClosedCounterSaleVariants{.tables = &kClosedCounterSales,
+                                                             .itemLine = kRoundedAmountOnly,
+                                                             .textLine = kUnroundedLine,
+                                                             .secondDiscountInTotal = false,
+                                                             .keepNewerLastPrice = false,
+                                                             .stock = StockRule::SaleOut};
+// A counter line repriced by its own or the overall discount: quantity x
+// the discounted price, kept at four decimals (an ending price may carry
+// them).
+inline constexpr LineTotalRule kCounterRepricedLine = kUnroundedLine;
+// A line of the counter sales' list by line, as its totals count it: the
+// price or the discounted price times the quantity, to cents.
+inline constexpr LineTotalRule kCounterListedLine = kRoundedAmountOnly;
+
+// The customer-order lines of the sale-list pick grid: packages x public
+// price, nothing rounded; the goods leave the list row.
+inline constexpr DocumentVariants kListPickSaleVariants{.tables = &kCustomerOrders,
+                                                        .itemLine = kUnroundedLine,
+                                                        .textLine = kUnroundedLine,
+                                                        .secondDiscountInTotal = false,
+                                                        .stock = StockRule::ListRowSaleOut};
+// The supplier-order lines of the inventory pick grid: packages x list
+// price, nothing rounded; no stock moves.
+inline constexpr DocumentVariants kListPickInventoryVariants{.tables = &kSupplierOrders,
+                                                             .itemLine = kUnroundedLine,
+                                                             .textLine = kUnroundedLine,
+                                                             .secondDiscountInTotal = false,
+                                                             .stock = StockRule::None};
+// The customer-order lines of the barcode pick grid: no sale price, so no
+// amount; the goods leave the item and the barcode.
+inline constexpr DocumentVariants kEanPickSaleVariants{.tables = &kCustomerOrders,
+                                                       .itemLine = kUnroundedLine,
+                                                       .textLine = kUnroundedLine,
+                                                       .secondDiscountInTotal = false,
+                                                       .stock = StockRule::PickedSaleOut};
+// The lines of a return to a supplier picked by barcode: one piece at its
+// finished cost, nothing rounded; the goods leave the list row and the
+// barcode.
+inline constexpr DocumentVariants kReturnPickVariants{.tables = &kSupplierReturns,
+                                                      .itemLine = kUnroundedLine,
+                                                      .textLine = kUnroundedLine,
+                                                      .secondDiscountInTotal = false,
+                                                      .stock = StockRule::ListRowReturnOut};
 
 }  // namespace orva::documents

@@ -20,8 +20,9 @@ std::vector<LineStock> lineStockChanges(const std::optional<LineStock>& before, 
   std::vector<LineStock> changes;
   if (before && after && line_stock::sameCode(before->item, after->item) &&
       line_stock::sameCode(before->ean, after->ean)) {
-    const Currency difference = after->quantity - before->quantity;
-    if (!difference.isZero()) changes.push_back({after->item, after->ean, difference});
+    LineStock difference = *after;
+    difference.quantity = after->quantity - before->quantity;
+    if (!difference.quantity.isZero()) changes.push_back(difference);
     return changes;
   }
   if (before && !before->quantity.isZero()) changes.push_back({before->item, before->ean, -before->quantity});

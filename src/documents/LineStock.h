@@ -19,6 +19,9 @@ struct LineStock {
   QString item;
   QString ean;
   Currency quantity;
+  // The sale list whose row of the item keeps the goods' counts, for the
+  // kinds whose stock is counted on list rows (PickedStock.h); blank else.
+  QString list = {};
 };
 
 // The quantities that take the stock from a line as it was stored

@@ -4,6 +4,8 @@
 #include "documents/DocumentStore.h"
 #include "documents/LastPrice.h"
 #include "documents/LineStock.h"
+#include "documents/PickedStock.h"
+#include "documents/SoldItem.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -18,15 +20,24 @@ const QString kTextLine = QStringLiteral("NO");
 constexpr const char* kCopiedLastPriceFields[] = {"quantita", "descrizione", "sconto", "colli", "iva",
                                                   "eanrig",   "unitam",      "imballo", "costof", "prezzo"};
 
+// Moves each change from the line as stored to the line as written by
+// `move`; false as soon as the store refuses one.
+bool moveEachChange(db::Database& data, const std::optional<LineStock>& before, const std::optional<LineStock>& after,
+                    bool (*move)(db::Database&, const LineStock&)) {
+  for (const LineStock& change : lineStockChanges(before, after))
+    if (!move(data, change)) return false;
+  return true;
+}
+
 bool moveStock(db::Database& data, const DocumentVariants& rules, const QString& stockSwitch,
                const std::optional<LineStock>& before, const std::optional<LineStock>& after) {
   switch (rules.stock) {
     case StockRule::None: return true;
     case StockRule::SaleOut: return applySaleMoves(data, saleMovesForLine(stockSwitch, before, after));
-    case StockRule::ReturnIn:
-      for (const LineStock& change : lineStockChanges(before, after))
-        if (!returnSoldStock(data, change)) return false;
-      return true;
+    case StockRule::ReturnIn: return moveEachChange(data, before, after, returnSoldStock);
+    case StockRule::ListRowSaleOut: return moveEachChange(data, before, after, sellFromListRow);
+    case StockRule::ListRowReturnOut: return moveEachChange(data, before, after, returnFromListRow);
+    case StockRule::PickedSaleOut: return moveEachChange(data, before, after, sellOffItemAndBarcode);
   }
   return false;
 }
@@ -95,6 +106,14 @@ void takeSoldItem(DocumentLine& line, const SoldItem& sold) {
   line.averageCost = sold.averageCost;
   line.colour = sold.colour;
   line.size = sold.size;
+}
+
+DocumentLine pricedLine(Currency quantity, Currency price, Currency discount) {
+  DocumentLine line;
+  line.quantity = quantity;
+  line.price = price;
+  line.discount = discount;
+  return line;
 }
 
 FieldValues lineFields(const DocumentLine& line, Currency total) {

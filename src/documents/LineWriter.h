@@ -56,6 +56,9 @@ FieldValues lineFields(const DocumentLine& line, Currency total);
 
 // The line amount (`totrig`) of `line` by the kind's rule.
 Currency lineAmount(const DocumentLine& line, const DocumentVariants& rules);
+// An item line of `quantity` at `price` less `discount` percent, as much of
+// a line as its amount reads.
+DocumentLine pricedLine(Currency quantity, Currency price, Currency discount = Currency());
 
 // How the document's header came out of its save, as the kind's own header
 // write answers it.

@@ -97,6 +97,19 @@ NumberCheck Numbering::checkNew(const CounterKey& key, int32_t number, const Hea
   return checkNew(key, number, usedIn(headers));
 }
 
+std::optional<int32_t> Numbering::nextAfterHighest(const HeaderTable& headers, int year) const {
+  if (!numbering_detail::declared(db_, headers)) return std::nullopt;
+  using db::sqltext::quoteIdentifier;
+  const QVariant highest =
+      db_.scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2 WHERE %3 = ?")
+                     .arg(quoteIdentifier(headers.number), quoteIdentifier(headers.table), quoteIdentifier(headers.year)),
+                 {year});
+  if (!highest.isValid()) return std::nullopt;
+  const qlonglong last = highest.toLongLong();
+  if (last >= std::numeric_limits<int32_t>::max()) return std::nullopt;
+  return static_cast<int32_t>(last + 1);
+}
+
 UsedTest Numbering::usedIn(const HeaderTable& headers) const {
   if (!numbering_detail::declared(db_, headers)) {
     return [](const CounterKey&, int32_t) { return std::optional<bool>(); };

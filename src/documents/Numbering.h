@@ -109,6 +109,13 @@ class Numbering {
   // no counter row or the write fails.
   std::optional<int32_t> takeNext(const CounterKey& key);
 
+  // The number after the highest `headers` holds for `year`, whatever the
+  // company and series: 1 for the year's first. For documents that number
+  // without a counter (counter sales), so a number freed at the end of the
+  // year's sequence is taken again. No value when the store cannot tell or
+  // the highest is the largest number a document can take.
+  std::optional<int32_t> nextAfterHighest(const HeaderTable& headers, int year) const;
+
   // May a new document be written under `number`? A year or a number below 1
   // is refused, then a number `isUsed` reports taken (or cannot tell about).
   NumberCheck checkNew(const CounterKey& key, int32_t number, const UsedTest& isUsed) const;

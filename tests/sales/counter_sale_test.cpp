@@ -214,6 +214,15 @@ TEST_F(CounterSaleTest, ALineChangeMovesTheDifferenceOnItsOwnBarcodeAndZeroIsRef
   EXPECT_EQ(money(Currency::fromVariant(headerField("totale"))), "17.5000");
 }
 
+TEST_F(CounterSaleTest, ALineChangeRoundsQuantityTimesDiscountedPriceOnceToCents) {
+  // 0,1 x 0,1495 is 0,01495: to cents once it is 0,01; rounded to four
+  // decimals first (0,0150) and then to cents it would be 0,02.
+  ASSERT_TRUE(data.exec("UPDATE listi01 SET przpub = 0.1495 WHERE codart = 'A'"));
+  ASSERT_TRUE(scan("8000000000017").written);
+  ASSERT_EQ(changeSaleLineQuantity(data, sale, 1, Currency::fromDouble(0.1)), LineChangeOutcome::Changed);
+  EXPECT_EQ(money(Currency::fromVariant(lineField(1, "totrig"))), "0.0100");
+}
+
 TEST_F(CounterSaleTest, DeletingTheLastLineGivesItsStockBackAndLeavesZeroTotals) {
   ASSERT_TRUE(scan("8000000000031").written);
   ASSERT_EQ(deleteSaleLine(data, sale, 1), LineChangeOutcome::Changed);

@@ -40,7 +40,7 @@ void BarcodePickGrid::onLoad() {
   // The search text handed over runs the description search once.
   ricw->setText(ws.desric.shown());
   if (db) {
-    if (const std::optional<int> last = lastLineNumber(*db, lineTable(), document())) ws.numrig = *last;
+    ws.numrig = lastLineNumber(*db, documentTables(), document());
   }
   showPickRows(*codes_, openingRows());
   vedo();

@@ -41,7 +41,7 @@ class BarcodePickGrid : public Form {
   BarcodePickGrid(Context& ctx, const QString& name, const QString& codeCaption);
   void onLoad() override;
   // The document the grid adds lines to, and the codes it opens on.
-  virtual const LineTable& lineTable() const = 0;
+  virtual const documents::DocumentTables& documentTables() const = 0;
   virtual PickGridRows openingRows() const = 0;
   // A search box changed: it turns yellow and the other white; a quantity
   // being typed is written before the codes are read again.

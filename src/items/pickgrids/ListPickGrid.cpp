@@ -91,8 +91,8 @@ void ListPickGrid::onLoad() {
   openingColumns_ = true;
   showPickRows(*rows_, listRows::all(stockedOnly()));
   if (db) {
-    const LineTable& lines = kind_ == Kind::Sale ? kCustomerOrderLines : kSupplierOrderLines;
-    if (const std::optional<int> last = lastLineNumber(*db, lines, {ws.codsoc, ws.annolav, ws.nrdoc})) ws.numrig = *last;
+    const documents::DocumentTables& lines = kind_ == Kind::Sale ? documents::kCustomerOrders : documents::kSupplierOrders;
+    ws.numrig = lastLineNumber(*db, lines, {ws.codsoc, ws.annolav, ws.nrdoc});
   }
   vedo();
   if (const std::optional<QString> description = priceListDescription(db, ws.lisatt.trimmed()))

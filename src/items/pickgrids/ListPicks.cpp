@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include "documents/DocumentStore.h"
+#include "documents/LineWriter.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -9,24 +11,25 @@ namespace orva::items {
 
 namespace list_picks_detail {
 
+using documents::FieldValues;
+
 // A list row with a quantity, as read before anything is written.
 struct ListPick {
   qint64 row = 0;
-  Amount quantity;
+  Currency quantity;  // never empty: only rows with a quantity are picked
   QVariant code, description, unit, packaging, publicPrice, listPrice, vat, ean, cost;
-  Amount sold, onHand;
 };
 
 bool readListPicks(db::Database& db, const QString& list, QList<ListPick>* picks) {
   auto rs = db::Recordset::query(
       db,
       QStringLiteral("SELECT rowid AS pickrow, Colli, codart, desart, umart, imbart, przpub, przart, ivart, ea1art, "
-                     "cofart, qven, qgia FROM listi01 WHERE codlis = ? AND Colli <> 0 ORDER BY desart, codart, rowid"),
+                     "cofart FROM listi01 WHERE codlis = ? AND Colli <> 0 ORDER BY desart, codart, rowid"),
       {list});
   for (; !rs.eof(); rs.moveNext()) {
     ListPick p;
     p.row = rs.number(QStringLiteral("pickrow"));
-    p.quantity = amountOf(rs.field(QStringLiteral("Colli")));
+    p.quantity = rs.money(QStringLiteral("Colli"));
     p.code = rs.field(QStringLiteral("codart"));
     p.description = rs.field(QStringLiteral("desart"));
     p.unit = rs.field(QStringLiteral("umart"));
@@ -36,28 +39,31 @@ bool readListPicks(db::Database& db, const QString& list, QList<ListPick>* picks
     p.vat = rs.field(QStringLiteral("ivart"));
     p.ean = rs.field(QStringLiteral("ea1art"));
     p.cost = rs.field(QStringLiteral("cofart"));
-    p.sold = amountOf(rs.field(QStringLiteral("qven")));
-    p.onHand = amountOf(rs.field(QStringLiteral("qgia")));
     picks->append(p);
   }
   return rs.lastError().isEmpty();
 }
 
-// What a line takes from its row: the key, the item, the quantity, the
-// packages (quantity times packaging) and the total (packages times price).
-void setPickedLine(db::Recordset& line, const LineTable& table, const PickedDocument& doc, int bns,
-                   const ListPick& p, const QVariant& price) {
-  const Amount packages = times(p.quantity, amountOf(p.packaging));
-  setLineKey(line, table, doc, bns);
-  line.setField(QStringLiteral("articoli"), p.code);
-  line.setField(QStringLiteral("unitam"), p.unit);
-  line.setField(QStringLiteral("imballo"), p.packaging);
-  line.setField(QStringLiteral("quantita"), fieldOf(p.quantity));
-  line.setField(QStringLiteral("colli"), fieldOf(packages));
-  line.setField(QStringLiteral("totrig"), fieldOf(times(packages, amountOf(price))));
-  line.setField(QStringLiteral("descrizione"), p.description);
-  line.setField(QStringLiteral("iva"), p.vat);
-  line.setField(QStringLiteral("eanrig"), p.ean);
+// What a line takes from its row: the item, the quantity, the packages
+// (quantity times packaging) and the amount of the packages at `price` by
+// the kind's rule. A row without packaging gives the line neither packages
+// nor amount, a row without price no amount.
+FieldValues pickedLine(const ListPick& p, const QVariant& price, const documents::DocumentVariants& kind) {
+  FieldValues line;
+  line.set(QStringLiteral("articoli"), p.code)
+      .set(QStringLiteral("unitam"), p.unit)
+      .set(QStringLiteral("imballo"), p.packaging)
+      .set(QStringLiteral("quantita"), p.quantity);
+  if (!p.packaging.isNull()) {
+    const Currency packages = p.quantity * Currency::fromVariant(p.packaging);
+    line.set(QStringLiteral("colli"), packages);
+    if (!price.isNull())
+      line.set(QStringLiteral("totrig"),
+               documents::lineAmount(documents::pricedLine(packages, Currency::fromVariant(price)), kind));
+  }
+  return line.set(QStringLiteral("descrizione"), p.description)
+      .set(QStringLiteral("iva"), p.vat)
+      .set(QStringLiteral("eanrig"), p.ean);
 }
 
 enum class ListPickKind { Sale, Inventory };
@@ -66,7 +72,9 @@ PickRun appendListPicks(db::Database& db, ListPickKind kind, const QString& list
                         int numrig) {
   PickRun run;
   run.lastLine = numrig;
-  const LineTable& table = kind == ListPickKind::Sale ? kCustomerOrderLines : kSupplierOrderLines;
+  const bool sale = kind == ListPickKind::Sale;
+  const documents::DocumentVariants& variants =
+      sale ? documents::kListPickSaleVariants : documents::kListPickInventoryVariants;
 
   db::Transaction tx(db);
   QList<ListPick> picks;
@@ -75,10 +83,8 @@ PickRun appendListPicks(db::Database& db, ListPickKind kind, const QString& list
     run.outcome = PickOutcome::NothingPicked;
     return run;
   }
-  LineNumbers numbers(db, table, doc, numrig);
-  if (!numbers.ok()) return run;
-
-  auto line = db::Recordset::table(db, QString::fromLatin1(table.table), QString());
+  LineNumbers numbers(db, *variants.tables, doc, numrig);
+  documents::DocumentStore store(db, *variants.tables);
   int written = 0;
   for (const ListPick& p : std::as_const(picks)) {
     const std::optional<int> bns = numbers.next();
@@ -86,26 +92,22 @@ PickRun appendListPicks(db::Database& db, ListPickKind kind, const QString& list
       run.outcome = PickOutcome::LineLimit;
       return run;
     }
-    line.addNew();
-    if (kind == ListPickKind::Sale) {
-      setPickedLine(line, table, doc, *bns, p, p.publicPrice);
-      line.setField(QStringLiteral("prezzo"), p.publicPrice);
-      line.setField(QStringLiteral("costof"), p.cost);
+    documents::RunLine line;
+    line.key = doc.key();
+    line.lineNo = *bns;
+    if (sale) {
+      line.fields = pickedLine(p, p.publicPrice, variants);
+      line.fields.set(QStringLiteral("prezzo"), p.publicPrice).set(QStringLiteral("costof"), p.cost);
+      // The goods leave the list row they were picked from.
+      line.goods = documents::LineStock{p.code.toString(), p.ean.toString(), p.quantity, list};
     } else {
       // A supplier-order line is valued at its cost: the list price, with
       // no discount.
-      setPickedLine(line, table, doc, *bns, p, p.listPrice);
-      line.setField(QStringLiteral("costob"), p.listPrice);
-      line.setField(QStringLiteral("costof"), p.listPrice);
+      line.fields = pickedLine(p, p.listPrice, variants);
+      line.fields.set(QStringLiteral("costob"), p.listPrice).set(QStringLiteral("costof"), p.listPrice);
     }
-    if (!line.update()) return run;
-
-    const bool rowDone =
-        kind == ListPickKind::Sale
-            ? db.exec(QStringLiteral("UPDATE listi01 SET qven = ?, qgia = ?, Colli = NULL WHERE rowid = ?"),
-                      {fieldOf(plus(p.sold, p.quantity)), fieldOf(minus(p.onHand, p.quantity)), p.row})
-            : db.exec(QStringLiteral("UPDATE listi01 SET Colli = NULL WHERE rowid = ?"), {p.row});
-    if (!rowDone) return run;
+    if (!documents::writeRunLine(db, variants, store, line)) return run;
+    if (!db.exec(QStringLiteral("UPDATE listi01 SET Colli = NULL WHERE rowid = ?"), {p.row})) return run;
     ++written;
   }
   if (!tx.commit()) return run;

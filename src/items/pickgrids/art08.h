@@ -25,7 +25,7 @@ class art08 : public BarcodePickGrid {
   void conferma();
 
  protected:
-  const LineTable& lineTable() const override { return kCustomerOrderLines; }
+  const documents::DocumentTables& documentTables() const override { return documents::kCustomerOrders; }
   PickGridRows openingRows() const override;
   bool enterPressed(QWidget* field) override;
   bool queryClose() override;

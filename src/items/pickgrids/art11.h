@@ -25,7 +25,7 @@ class art11 : public BarcodePickGrid {
   void choose(int row);
 
  protected:
-  const LineTable& lineTable() const override { return kReturnLines; }
+  const documents::DocumentTables& documentTables() const override { return documents::kSupplierReturns; }
   PickGridRows openingRows() const override;
   bool enterPressed(QWidget* field) override;
   bool queryClose() override;

@@ -1,11 +1,12 @@
 #include "sales/counter/CounterSale.h"
 
-#include "documents/StockMoves.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentStates.h"
 #include "documents/LastPrice.h"
 #include "documents/LineStock.h"
 #include "items/card/ItemRecord.h"
+#include "documents/LineWriter.h"
+#include "documents/Numbering.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianNumber.h"
@@ -16,6 +17,7 @@ namespace orva::sales {
 
 using documents::DocumentStore;
 using documents::FieldValues;
+using documents::RunLine;
 
 namespace counter_sale {
 
@@ -35,12 +37,24 @@ Currency lessPercent(const Currency& price, int percent) {
   return price - price.percent(Currency::fromInt(percent), 4);
 }
 
+// The counter sells out of stock whatever the document types say.
+const QString kStockAlways = QStringLiteral("SI");
+
+// A stored line rewritten with `fields`: no stock moves when its goods stay.
+RunLine rewrittenLine(const CounterSale& sale, int lineNo, FieldValues fields) {
+  return {sale.key(), lineNo, std::move(fields), std::nullopt, std::nullopt, kStockAlways, std::nullopt};
+}
+
+// A line's amount at the price that already carries its discount.
+Currency repricedTotal(const Currency& quantity, const Currency& discounted) {
+  return documents::lineTotal(quantity, discounted, Currency(), documents::kCounterRepricedLine);
+}
+
 }  // namespace counter_sale
 
 int32_t nextCounterSaleNumber(db::Database& data, bool day, int year) {
-  const QString sql = day ? QStringLiteral("SELECT COALESCE(MAX(numero), 0) FROM ventet WHERE anno = ?")
-                          : QStringLiteral("SELECT COALESCE(MAX(numero), 0) FROM vente WHERE anno = ?");
-  return static_cast<int32_t>(data.scalar(sql, {year}).toLongLong() + 1);
+  const CounterSale sale{day};
+  return documents::Numbering(data).nextAfterHighest(sale.tables().numbering(), year).value_or(0);
 }
 
 QString scanRefusalMessage(ScanRefusal refusal) {
@@ -98,8 +112,11 @@ ScanReading readScan(db::Database& data, int company, const QString& code, const
     line.priced = true;
   }
   if (customer.discount != 0) line.discount = Currency::fromInt(customer.discount);
-  const Currency amount = line.price.round2();
-  line.total = customer.discount != 0 ? counter_sale::lessPercent(amount, customer.discount) : amount;
+  // Only the customer's own discount enters at once; a last price's waits
+  // for the line's recomputation.
+  line.total = documents::lineAmount(
+      documents::pricedLine(Currency::fromInt(1), line.price, Currency::fromInt(customer.discount)),
+      documents::kDayCounterSaleVariants);
   return reading;
 }
 
@@ -126,6 +143,7 @@ ScanWrite writeScan(db::Database& data, const CounterSale& given, const CounterC
   DocumentStore store(data, sale.tables());
   if (sale.number == 0) {
     sale.number = nextCounterSaleNumber(data, sale.day, sale.year);
+    if (sale.number == 0) return result;
     FieldValues header = counter_sale::headerFields(customer, date);
     header.set(QStringLiteral("flagfa"), documents::state::kInvoiced);
     if (!store.saveHeader(sale.key(), header)) return result;
@@ -155,9 +173,9 @@ ScanWrite writeScan(db::Database& data, const CounterSale& given, const CounterC
       .set(QStringLiteral("commesso"), customer.clerk)
       .set(QStringLiteral("desfor"), line.supplier)
       .set(QStringLiteral("bflag1"), QStringLiteral("V"));
-  if (!store.saveLine(sale.key(), *lineNo, f)) return result;
-  // Every counter sale moves stock, whatever the document types say.
-  if (!documents::moveSaleStock(data, {QStringLiteral("SI"), line.item, line.ean, one})) return result;
+  const RunLine written{sale.key(), *lineNo, f, documents::LineStock{line.item, line.ean, one}, std::nullopt,
+                        counter_sale::kStockAlways, std::nullopt};
+  if (!documents::writeRunLine(data, sale.variants(), store, written)) return result;
   if (!data.exec(QStringLiteral("UPDATE articoli SET dataven = ? WHERE codart = ?"), {date, line.item}))
     return result;
   storeCounterSaleTotals(data, sale);
@@ -182,7 +200,7 @@ std::optional<LineDiscount> lineDiscount(const Currency& price, const QString& d
   LineDiscount d;
   d.discount = Currency::fromInt(*percent);
   d.discounted = counter_sale::lessPercent(price, *percent).round2();
-  d.total = quantity * d.discounted;
+  d.total = counter_sale::repricedTotal(quantity, d.discounted);
   return d;
 }
 
@@ -195,12 +213,13 @@ bool recomputeSaleLine(db::Database& data, const CounterSale& sale, int lineNo, 
   if (!d) return false;
   line.reset();
   db::Transaction tx(data);
-  if (!store.saveLine(sale.key(), lineNo,
-                      FieldValues()
-                          .set(QStringLiteral("prezzo"), price)
-                          .set(QStringLiteral("sconto"), d->discount)
-                          .set(QStringLiteral("przsco"), d->discounted)
-                          .set(QStringLiteral("totrig"), d->total)))
+  if (!documents::writeRunLine(data, sale.variants(), store,
+                               counter_sale::rewrittenLine(sale, lineNo,
+                                                           FieldValues()
+                                                               .set(QStringLiteral("prezzo"), price)
+                                                               .set(QStringLiteral("sconto"), d->discount)
+                                                               .set(QStringLiteral("przsco"), d->discounted)
+                                                               .set(QStringLiteral("totrig"), d->total))))
     return false;
   storeCounterSaleTotals(data, sale);
   return tx.commit();
@@ -237,15 +256,16 @@ bool applyOverallDiscount(db::Database& data, const CounterSale& sale, const QSt
   for (auto rs = store.lines(sale.key()); !rs.eof(); rs.moveNext()) {
     const Currency price = endingPrice(rs.money(QStringLiteral("prezzo")), *percent);
     lines.push_back({static_cast<int>(rs.number(QStringLiteral("bns"))), price,
-                     rs.money(QStringLiteral("quantita")) * price});
+                     counter_sale::repricedTotal(rs.money(QStringLiteral("quantita")), price)});
   }
   db::Transaction tx(data);
   for (const Repriced& r : lines)
-    if (!store.saveLine(sale.key(), r.lineNo,
-                        FieldValues()
-                            .set(QStringLiteral("sconto"), Currency::fromInt(*percent))
-                            .set(QStringLiteral("przsco"), r.price)
-                            .set(QStringLiteral("totrig"), r.total)))
+    if (!documents::writeRunLine(data, sale.variants(), store,
+                                 counter_sale::rewrittenLine(sale, r.lineNo,
+                                                             FieldValues()
+                                                                 .set(QStringLiteral("sconto"), Currency::fromInt(*percent))
+                                                                 .set(QStringLiteral("przsco"), r.price)
+                                                                 .set(QStringLiteral("totrig"), r.total))))
       return false;
   storeCounterSaleTotals(data, sale);
   return tx.commit();
@@ -292,7 +312,7 @@ bool deleteCounterSale(db::Database& data, const CounterSale& sale) {
   DocumentStore store(data, sale.tables());
   db::Transaction tx(data);
   for (auto rs = store.lines(sale.key()); !rs.eof(); rs.moveNext())
-    if (!documents::giveBackLineStock(data, rs, QStringLiteral("SI"))) return false;
+    if (!documents::giveBackLineStock(data, rs, counter_sale::kStockAlways)) return false;
   if (!store.deleteLines(sale.key()) || !store.deleteHeader(sale.key())) return false;
   return tx.commit();
 }
@@ -307,15 +327,19 @@ LineChangeOutcome changeSaleLineQuantity(db::Database& data, const CounterSale& 
   std::optional<documents::LineStock> after = before;
   if (after) after->quantity = quantity;
   const Currency difference = quantity - line->money(QStringLiteral("quantita"));
-  const FieldValues f = FieldValues()
-                            .set(QStringLiteral("quantita"), quantity)
-                            .set(QStringLiteral("totrig"), (line->money(QStringLiteral("przsco")) * quantity).round2())
-                            .set(QStringLiteral("vgia"), line->money(QStringLiteral("vgia")) - difference);
+  const Currency total =
+      documents::lineAmount(documents::pricedLine(quantity, line->money(QStringLiteral("przsco"))),
+                            sale.variants());
+  RunLine changed = counter_sale::rewrittenLine(sale, lineNo,
+                                                FieldValues()
+                                                    .set(QStringLiteral("quantita"), quantity)
+                                                    .set(QStringLiteral("totrig"), total)
+                                                    .set(QStringLiteral("vgia"), line->money(QStringLiteral("vgia")) - difference));
+  changed.goodsBefore = before;
+  changed.goods = after;
   line.reset();
   db::Transaction tx(data);
-  if (!store.saveLine(sale.key(), lineNo, f) ||
-      !documents::applySaleMoves(data, documents::saleMovesForLine(QStringLiteral("SI"), before, after)))
-    return LineChangeOutcome::Failed;
+  if (!documents::writeRunLine(data, sale.variants(), store, changed)) return LineChangeOutcome::Failed;
   storeCounterSaleTotals(data, sale);
   return tx.commit() ? LineChangeOutcome::Changed : LineChangeOutcome::Failed;
 }
@@ -326,7 +350,7 @@ LineChangeOutcome deleteSaleLine(db::Database& data, const CounterSale& sale, in
   {
     std::optional<db::Recordset> line = store.line(sale.key(), lineNo);
     if (!line) return LineChangeOutcome::NotFound;
-    if (!documents::giveBackLineStock(data, *line, QStringLiteral("SI"))) return LineChangeOutcome::Failed;
+    if (!documents::giveBackLineStock(data, *line, counter_sale::kStockAlways)) return LineChangeOutcome::Failed;
   }
   if (!store.deleteLine(sale.key(), lineNo)) return LineChangeOutcome::Failed;
   storeCounterSaleTotals(data, sale);

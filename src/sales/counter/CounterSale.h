@@ -8,6 +8,7 @@
 
 #include "documents/CounterSales.h"
 #include "documents/DocumentTables.h"
+#include "documents/DocumentVariants.h"
 #include "platform/types/Currency.h"
 
 namespace orva::db {

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "documents/DocumentVariants.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -78,7 +79,10 @@ PaymentTotals counterSaleListTotals(db::Database& data, const CounterListFilter&
 }
 
 ListedAmounts listedLineAmounts(Currency price, Currency discounted, Currency quantity) {
-  return {(price * quantity).round2(), (discounted * quantity).round2()};
+  using documents::kCounterListedLine;
+  using documents::lineTotal;
+  return {lineTotal(quantity, price, Currency(), kCounterListedLine),
+          lineTotal(quantity, discounted, Currency(), kCounterListedLine)};
 }
 
 PaymentTotals counterLineListTotals(db::Database& data, const CounterListFilter& f) {

@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include "documents/DocumentTables.h"
+#include "documents/Numbering.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -60,10 +62,15 @@ ClosingResult closeDay(db::Database& data, int company) {
   for (auto rs = db::Recordset::query(data, sql, params); !rs.eof(); rs.moveNext())
     sales.append({static_cast<int>(rs.number(QStringLiteral("anno"))),
                   static_cast<int32_t>(rs.number(QStringLiteral("numero")))});
+  const documents::Numbering numbering(data);
   for (const auto& [year, dayNumber] : sales) {
-    if (!lastClosed.contains(year))
-      lastClosed[year] = static_cast<int32_t>(
-          data.scalar(QStringLiteral("SELECT COALESCE(MAX(numero), 0) FROM vente WHERE anno = ?"), {year}).toLongLong());
+    // The closed sales of a year go on from the highest closed number.
+    if (!lastClosed.contains(year)) {
+      const std::optional<int32_t> next =
+          numbering.nextAfterHighest(documents::kClosedCounterSales.numbering(), year);
+      if (!next) return result;
+      lastClosed[year] = *next - 1;
+    }
     const int32_t closed = ++lastClosed[year];
     {
       auto days = db::Recordset::query(data, QStringLiteral("SELECT * FROM ventet WHERE anno = ? AND numero = ?"),
