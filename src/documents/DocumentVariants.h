@@ -338,5 +338,24 @@ inline constexpr DocumentVariants kReturnPickVariants{.tables = &kSupplierReturn
                                                       .textLine = kUnroundedLine,
                                                       .secondDiscountInTotal = false,
                                                       .stock = StockRule::ListRowReturnOut};
+}  // namespace orva::documents
+
+namespace orva::documents {
+
+// The invoices deferred invoicing writes from delivery notes: each line
+// keeps the amount its note priced (summed lines the sum of their amounts),
+// so no line rule applies; the notes moved the goods and recorded the last
+// prices when they were written, so the invoice does neither.
+inline constexpr DocumentVariants kDeferredInvoiceVariants{.tables = &kInvoices,
+                                                           .keepNewerLastPrice = false,
+                                                           .stock = StockRule::None,
+                                                           .vat = &kDeferredInvoiceVat};
+// The monthly delivery sheets: a line per day holding the quantities
+// delivered, priced only when the sheet is invoiced; the sheet moves no
+// stock, and the prices typed on it replace the customer's last prices
+// whatever their date.
+inline constexpr DocumentVariants kDeliverySheetVariants{.tables = &kDeliverySheets,
+                                                         .keepNewerLastPrice = false,
+                                                         .stock = StockRule::None};
 
 }  // namespace orva::documents

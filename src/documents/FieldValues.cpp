@@ -35,6 +35,11 @@ QVariant FieldValues::value(const QString& field) const {
   return at == index_.constEnd() ? QVariant() : values_.at(*at).second;
 }
 
+void FieldValues::fillRow(QVariantList& row, const QStringList& names) const {
+  row.clear();
+  for (const QString& name : names) row << value(name);
+}
+
 void FieldValues::writeInto(db::Recordset& rs) const {
   for (const auto& v : values_) rs.setField(v.first, v.second);
 }

@@ -36,6 +36,10 @@ class FieldValues {
   Currency money(const QString& field) const { return Currency::fromVariant(value(field)); }
   QString text(const QString& field) const { return value(field).toString(); }
 
+  // The values of `names` in that order, Null for a field not set, into
+  // `row` (emptied first): a batch run refills one row for every line.
+  void fillRow(QVariantList& row, const QStringList& names) const;
+
   // Sets every value on the row `rs` is adding or editing.
   void writeInto(db::Recordset& rs) const;
 

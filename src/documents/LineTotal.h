@@ -27,4 +27,11 @@ Currency lineTotal(Currency quantity, Currency price, Currency discount, const L
 Currency lineTotal(Currency quantity, Currency price, Currency discount, Currency discount2,
                    const LineTotalRule& rule);
 
+// The line amount of `count` units sold by the pack of `perPack` units at
+// `price` a pack, the line's quantity being count / perPack: count x price /
+// perPack, rounded once by the rule, so 20 units by the 6 at 1.50 make 5.00
+// rather than 3.3333 x 1.50. A pack of 1 unit or less prices the units as
+// they are.
+Currency packedLineTotal(Currency count, int perPack, Currency price, const LineTotalRule& rule);
+
 }  // namespace orva::documents

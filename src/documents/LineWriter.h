@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantList>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -156,6 +157,11 @@ std::optional<LineStock> goodsOfCopiedLine(const db::Recordset& line);
 // price and its stock by the kind's rules. False when the store refused.
 bool writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentStore& store, const RunLine& line);
 bool writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentBatch& batch, const RunLine& line);
+// The same through the batch with the line given by position, one value per
+// line field the batch names, as a run of many lines builds it once and
+// refills it for every line; `line.fields` is not read.
+bool writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentBatch& batch, const RunLine& line,
+                  const QVariantList& values);
 
 // Writes one line of a document in one transaction: the header (and its
 // number) first, then the line, rewritten in place when it was taken back

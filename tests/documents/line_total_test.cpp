@@ -51,6 +51,29 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
+TEST(PackedLineTotalTest, PricesTheExactQuotientOnce) {
+  struct Case {
+    const char* name;
+    const char* count;
+    int perPack;
+    const char* price;
+    LineTotalRule rule;
+    const char* total;
+  } cases[] = {
+      {"20 by the 6", "20", 6, "1.50", kSheetInvoiceVariants.itemLine, "5.0000"},
+      // The quantity rounded first would give 3,3333 x 300 = 999,99.
+      {"10 by the 3", "10", 3, "300", kSheetInvoiceVariants.itemLine, "1000.0000"},
+      // 7 x 0,01 / 2 = 0,035: half to the even cent.
+      {"half to even", "7", 2, "0.01", kSheetInvoiceVariants.itemLine, "0.0400"},
+      {"half to even, down", "5", 2, "0.01", kSheetInvoiceVariants.itemLine, "0.0200"},
+      {"no pack", "1", 0, "0.125", kSheetInvoiceVariants.itemLine, "0.1200"},
+      {"pack of one", "3", 1, "0.125", kSheetInvoiceVariants.itemLine, "0.3800"},
+      {"unrounded rule", "10", 3, "1", kUnroundedLine, "3.3333"},
+  };
+  for (const Case& k : cases)
+    EXPECT_EQ(test::money(packedLineTotal(c(k.count), k.perPack, c(k.price), k.rule)), k.total) << k.name;
+}
+
 TEST(CurrencyProductTest, RoundsTheExactProductOnceAtTheGivenPlace) {
   EXPECT_EQ(test::money(c("0.5").times(c("0.2501"), 2)), "0.1300");
   EXPECT_EQ(test::money(c("0.5").times(c("0.2501"), 4)), "0.1250");  // 0,12505: half to even

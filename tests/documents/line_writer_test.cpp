@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "documents/DocumentBatch.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
 #include "documents/LineWriter.h"
@@ -195,6 +196,34 @@ TEST_F(CopiedLineTest, ACopiedLineRecordsTheLastPriceItsSourceHoldsAndMovesItsGo
   EXPECT_EQ(value("SELECT imballo FROM ultprezzo"), 6.0);
   EXPECT_EQ(data.scalar("SELECT unitam FROM ultprezzo").toString(), "CF");
   EXPECT_EQ(data.scalar("SELECT bdator FROM ultprezzo").toDate(), QDate(2012, 3, 10));
+}
+
+TEST_F(LineWriterTest, ARunLineGivenByPositionIsStoredThenPricedAndMovedByItsKind) {
+  const QStringList names{QStringLiteral("articoli"), QStringLiteral("quantita"), QStringLiteral("tipmov")};
+  const QVariantList row{paddedCode(QStringLiteral("A"), 15), 4, QStringLiteral("AR")};
+  const DocumentLine sold = itemLine(4).line;
+  const RunLine run{key, 3, {}, goodsOf(sold), std::nullopt, QStringLiteral("SI"),
+                    lastSaleOfLine(sold, key.company, 5, QDate(2012, 3, 10))};
+
+  DocumentBatch notes(data, kDeliveryNotes, {}, names);
+  ASSERT_TRUE(notes.valid());
+  ASSERT_TRUE(writeRunLine(data, kRouteNoteVariants, notes, run, row));
+  EXPECT_EQ(value("SELECT quantita FROM bolmo WHERE bns = 3"), 4.0);
+  EXPECT_EQ(value("SELECT qgia FROM articoli"), 96.0);
+  EXPECT_EQ(value("SELECT egia FROM codean"), 46.0);
+  EXPECT_EQ(value("SELECT prezzo FROM ultprezzo WHERE codcli = 5"), 2.5);
+
+  // A row the batch refuses moves nothing.
+  EXPECT_FALSE(writeRunLine(data, kRouteNoteVariants, notes, run, QVariantList{4}));
+  EXPECT_EQ(value("SELECT qgia FROM articoli"), 96.0);
+
+  // A kind that moves no stock leaves the goods where they are.
+  DocumentBatch invoices(data, kInvoices, {}, names);
+  ASSERT_TRUE(invoices.valid());
+  ASSERT_TRUE(writeRunLine(data, kDeferredInvoiceVariants, invoices, run, row));
+  EXPECT_EQ(value("SELECT quantita FROM fatmo WHERE bns = 3"), 4.0);
+  EXPECT_EQ(value("SELECT qgia FROM articoli"), 96.0);
+  EXPECT_EQ(value("SELECT egia FROM codean"), 46.0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "documents/Numbering.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
+#include "documents/LineWriter.h"
 #include "documents/SoldItem.h"
 #include "documents/VatBreakdown.h"
 #include "items/card/ItemRecord.h"
@@ -45,23 +46,21 @@ std::optional<RouteDocumentKind> kindOf(const QString& tipodocs) {
   return std::nullopt;
 }
 
-const documents::DocumentTables& tablesOf(RouteDocumentKind kind) {
-  return kind == RouteDocumentKind::Invoice ? documents::kInvoices : documents::kDeliveryNotes;
-}
-
 // Has the stop the document the route recorded for it?
 bool recordedDocumentExists(db::Database& data, const db::Recordset& stopRow, int company) {
   if (stopRow.isNull(QStringLiteral("numdoc")) || stopRow.number(QStringLiteral("utedoc")) != company) return false;
   const std::optional<RouteDocumentKind> kind = kindOf(stopRow.text(QStringLiteral("tipdoc")));
   if (!kind) return false;
-  return documents::DocumentStore(data, tablesOf(*kind))
+  return documents::DocumentStore(data, *routeVariants(*kind).tables)
       .headerExists({company, static_cast<int>(stopRow.number(QStringLiteral("annodoc"))),
                      static_cast<int32_t>(stopRow.number(QStringLiteral("numdoc"))),
                      stopRow.text(QStringLiteral("serdoc"))});
 }
 
-// The line of an item row; none when its item is not in the archives.
-std::optional<RouteDocumentLine> lineOf(db::Database& data, const db::Recordset& row) {
+// The line of an item row, priced by the document's variants; none when its
+// item is not in the archives.
+std::optional<RouteDocumentLine> lineOf(db::Database& data, const db::Recordset& row,
+                                        const documents::DocumentVariants& variants) {
   const QString item = row.text(QStringLiteral("articoli"));
   if (item.trimmed().isEmpty()) return std::nullopt;
   const std::optional<items::ItemRecord> card = items::readItem(data, item.trimmed());
@@ -71,7 +70,6 @@ std::optional<RouteDocumentLine> lineOf(db::Database& data, const db::Recordset&
   line.description = row.text(QStringLiteral("descrizione"));
   line.price = row.money(QStringLiteral("prezzo"));
   line.quantity = row.money(QStringLiteral("quantita"));
-  line.total = documents::lineTotal(line.quantity, line.price, Currency(), documents::kRouteInvoiceVariants.itemLine);
   line.unit = card->umart.value_or(QString());
   line.pack = card->imbart.value_or(0);
   line.finishedCost = card->cofart.value_or(Currency());
@@ -86,6 +84,7 @@ std::optional<RouteDocumentLine> lineOf(db::Database& data, const db::Recordset&
   else if (line.pack != 0)
     line.parcels = Decimal::quotient(Decimal(line.quantity), Decimal(line.pack), 4).toCurrency();
   line.ean = documents::firstBarcode(data, item);
+  line.total = documents::lineAmount(routeDocumentLine(line), variants);
   return line;
 }
 
@@ -97,6 +96,25 @@ std::vector<documents::VatLine> vatLinesOf(const std::vector<RouteDocumentLine>&
 }
 
 }  // namespace route_plan
+
+const documents::DocumentVariants& routeVariants(RouteDocumentKind kind) {
+  return kind == RouteDocumentKind::Invoice ? documents::kRouteInvoiceVariants : documents::kRouteNoteVariants;
+}
+
+documents::DocumentLine routeDocumentLine(const RouteDocumentLine& l) {
+  documents::DocumentLine line;
+  line.item = l.item;
+  line.ean = l.ean;
+  line.description = l.description;
+  line.quantity = l.quantity;
+  line.price = l.price;
+  line.vat = l.vat;
+  line.unit = l.unit;
+  line.finishedCost = l.finishedCost;
+  line.averageCost = l.averageCost;
+  line.colour = line.size = QStringLiteral(".");
+  return line;
+}
 
 QString refusalTitle(const RouteStopRefusal& refusal) {
   QString title = QStringLiteral("%1 %2").arg(refusal.stop.customer).arg(refusal.customerName.trimmed());
@@ -175,7 +193,7 @@ RoutePlan planRouteDocuments(db::Database& data, const RouteRunRequest& r) {
 
     bool refused = false;
     for (; !items.eof() && !refused; items.moveNext()) {
-      const std::optional<RouteDocumentLine> line = lineOf(data, items);
+      const std::optional<RouteDocumentLine> line = lineOf(data, items, routeVariants(doc.kind));
       if (!line) {
         refuse(kMsgRouteItemUnknown.arg(items.text(QStringLiteral("articoli")).trimmed()));
         refused = true;
@@ -207,7 +225,7 @@ RoutePlan planRouteDocuments(db::Database& data, const RouteRunRequest& r) {
       }
       nextNumber.insert(doc.series, *last + 1);
     }
-    const documents::DocumentStore headers(data, tablesOf(doc.kind));
+    const documents::DocumentStore headers(data, *routeVariants(doc.kind).tables);
     auto used = [&](int32_t n) { return headers.headerExists({r.company, plan.year, n, doc.series}); };
     int32_t n = nextNumber.value(doc.series);
     if (n > kLastDocumentNumber) {

@@ -3,7 +3,7 @@
 #include "documents/DocumentStates.h"
 #include "documents/DocumentVariants.h"
 #include "documents/LastPrice.h"
-#include "documents/LineStock.h"
+#include "documents/LineWriter.h"
 #include "documents/SoldItem.h"
 #include "documents/VatBreakdown.h"
 #include "platform/db/Database.h"
@@ -65,32 +65,18 @@ FieldValues headerFields(const RouteDocument& doc, const RoutePlan& plan, const 
 
 FieldValues lineFields(const RouteDocument& doc, const RouteDocumentLine& l, const RouteRunRequest& r) {
   const bool invoice = doc.kind == RouteDocumentKind::Invoice;
-  FieldValues f;
+  FieldValues f = documents::lineFields(routeDocumentLine(l), l.total);
   f.set(QStringLiteral("bdator"), r.today)
-      .set(QStringLiteral("articoli"), l.item)
-      .set(QStringLiteral("unitam"), l.unit)
       .set(QStringLiteral("imballo"), l.pack)
-      .set(QStringLiteral("prezzo"), l.price)
-      .set(QStringLiteral("costof"), l.finishedCost)
-      .set(QStringLiteral("cosmp"), l.averageCost)
-      .set(QStringLiteral("quantita"), l.quantity)
       .set(QStringLiteral("bflag1"), QStringLiteral("V"))
       .set(QStringLiteral("bflag2"), QStringLiteral("."))
-      .set(QStringLiteral("descrizione"), l.description)
-      .set(QStringLiteral("iva"), l.vat)
-      .set(QStringLiteral("totrig"), l.total)
       .set(QStringLiteral("codafo"), invoice ? documents::invoiceLineSupplierCode(l.supplierCode) : QVariant(l.supplierCode))
       .set(QStringLiteral("scopro"), Currency())
-      .set(QStringLiteral("przpro"), Currency())
-      .set(QStringLiteral("sconto"), Currency())
-      .set(QStringLiteral("commesso"), 0)
-      .set(QStringLiteral("dsccolore"), QStringLiteral("."))
-      .set(QStringLiteral("taglia"), QStringLiteral("."))
       .set(QStringLiteral("desfor"), l.supplierName)
-      .set(QStringLiteral("lotto"), l.lot)
-      .set(QStringLiteral("tipmov"), QStringLiteral("AR"));
+      .set(QStringLiteral("lotto"), l.lot);
   if (l.parcels) f.set(QStringLiteral("colli"), *l.parcels);
-  if (!l.ean.isEmpty()) f.set(QStringLiteral("eanrig"), documents::paddedCode(l.ean, 13));
+  // An item without a barcode leaves the line's empty, not blank.
+  if (l.ean.isEmpty()) f.set(QStringLiteral("eanrig"), QVariant());
   if (invoice) {
     f.set(QStringLiteral("annobo"), 0)
         .set(QStringLiteral("databo"), QVariant())
@@ -157,8 +143,7 @@ struct Writers {
 bool writeDocument(db::Database& data, Writers& writers, const RouteRunRequest& r, const RoutePlan& plan,
                    const RouteDocument& doc, const documents::VatRates& rates) {
   const bool invoice = doc.kind == RouteDocumentKind::Invoice;
-  const documents::DocumentVariants& variants =
-      invoice ? documents::kRouteInvoiceVariants : documents::kRouteNoteVariants;
+  const documents::DocumentVariants& variants = routeVariants(doc.kind);
   documents::DocumentBatch& batch = writers.of(doc.kind);
   const documents::DocumentKey key{r.company, plan.year, doc.number, doc.series};
 
@@ -177,18 +162,14 @@ bool writeDocument(db::Database& data, Writers& writers, const RouteRunRequest& 
 
   const QStringList& names = writers.lineNames(doc.kind);
   QVariantList row;
-  int lineNo = 0;
+  documents::RunLine run{key, 0, {}, std::nullopt, std::nullopt, doc.stockSwitch, std::nullopt};
   for (const RouteDocumentLine& l : doc.lines) {
     const documents::FieldValues values = lineFields(doc, l, r);
-    row.clear();
-    for (const QString& name : names) row << values.value(name);
-    if (!batch.addLine(key, ++lineNo, row)) return false;
-    const documents::LastPriceSale sale{r.company, doc.stop.customer, l.item, plan.documentDate, lastPriceFields(l)};
-    if (documents::recordLastPrice(data, sale, variants.keepNewerLastPrice) == documents::LastPriceWrite::Failed)
-      return false;
-    const documents::LineStock sold{l.item, l.ean, l.quantity};
-    if (!documents::applySaleMoves(data, documents::saleMovesForLine(doc.stockSwitch, std::nullopt, sold)))
-      return false;
+    values.fillRow(row, names);
+    ++run.lineNo;
+    run.goods = documents::goodsOf(routeDocumentLine(l));
+    run.lastPrice = {r.company, doc.stop.customer, l.item, plan.documentDate, lastPriceFields(l)};
+    if (!documents::writeRunLine(data, variants, batch, run, row)) return false;
   }
   return data.exec(QStringLiteral("UPDATE sgiro SET tipdoc = ?, utedoc = ?, annodoc = ?, numdoc = ?, serdoc = ? "
                                   "WHERE agente = ? AND codcliente = ? AND codsede = ? AND stampa = 'S'"),

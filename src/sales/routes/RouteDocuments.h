@@ -15,6 +15,11 @@ namespace orva::db {
 class Database;
 }
 
+namespace orva::documents {
+struct DocumentLine;
+struct DocumentVariants;
+}  // namespace orva::documents
+
 namespace orva::sales {
 
 // The document run of a route ("Crea Documenti", `creo_ddc`): one invoice
@@ -69,6 +74,14 @@ struct RouteDocument {
   Currency stampDuty;        // invoices: the customer's `impbol` when `bolli` is "S"
   std::vector<RouteDocumentLine> lines;
 };
+
+// The variants of the kind: its tables, line amounts, stock rule and VAT
+// summary.
+const documents::DocumentVariants& routeVariants(RouteDocumentKind kind);
+
+// The line as the document core takes it: a sale at the route's price,
+// without discounts, colour or size.
+documents::DocumentLine routeDocumentLine(const RouteDocumentLine& line);
 
 // A stop that gets no document, and why (the sentence the form shows).
 struct RouteStopRefusal {
