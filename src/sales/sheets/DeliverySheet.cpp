@@ -3,8 +3,10 @@
 #include "documents/Numbering.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
+#include "documents/DocumentVariants.h"
 #include "documents/FieldValues.h"
 #include "documents/LastPrice.h"
+#include "documents/LineWriter.h"
 #include "documents/SoldItem.h"
 #include "items/card/ItemRecord.h"
 #include "platform/db/Database.h"
@@ -96,8 +98,9 @@ SheetSave saveSheet(db::Database& data, const documents::DocumentKey& key, const
     return result;
   }
   if (!sheets.saveHeader(created, newSheetFields(key.series, header))) return result;
-  for (int day = 1; day <= kSheetDays; ++day)
-    if (!sheets.saveLine(created, day, {})) return result;
+  documents::RunLine day{created, 0, {}, std::nullopt, std::nullopt, {}, std::nullopt};
+  for (day.lineNo = 1; day.lineNo <= kSheetDays; ++day.lineNo)
+    if (!documents::writeRunLine(data, documents::kDeliverySheetVariants, sheets, day)) return result;
   if (numbering.afterSave(created.counter(), created.number) == documents::CounterChange::Failed || !tx.commit())
     return result;
   result.outcome = SheetSaveOutcome::Created;
@@ -210,7 +213,9 @@ SheetPrices recordSheetPrices(db::Database& data, int company, int32_t customer,
         .set(QStringLiteral("costof"), item->cofart.value_or(Currency()))
         .set(QStringLiteral("prezzo"), *typed.price);
     const documents::LastPriceSale sale{company, customer, documents::paddedCode(code, 15), date, f};
-    if (documents::recordLastPrice(data, sale, false) == documents::LastPriceWrite::Failed) return result;
+    if (documents::recordLastPrice(data, sale, documents::kDeliverySheetVariants.keepNewerLastPrice) ==
+        documents::LastPriceWrite::Failed)
+      return result;
   }
   if (!tx.commit()) return result;
   result.outcome = SheetPricesOutcome::Written;

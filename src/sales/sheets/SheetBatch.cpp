@@ -6,6 +6,8 @@
 #include "app/company/DocumentTypes.h"
 #include "documents/Numbering.h"
 #include "documents/DocumentBatch.h"
+#include "documents/DocumentVariants.h"
+#include "documents/LineWriter.h"
 #include "documents/DocumentStore.h"
 #include "master/carriers/CarrierStore.h"
 #include "master/customers/CustomerRecord.h"
@@ -125,8 +127,11 @@ SheetBatchResult createSheets(db::Database& data, const SheetBatchRequest& r, co
     documents::FieldValues values = newSheetFields(series, stopHeader(r, s, *customer));
     values.set(QStringLiteral("sgiro"), s.sequence);
     if (!batch.addHeader(key, values)) return undone(SheetBatchOutcome::Failed);
-    for (int day = 1; day <= kSheetDays; ++day)
-      if (!batch.addLine(key, day, QVariantList())) return undone(SheetBatchOutcome::Failed);
+    // A day line holds nothing until the day is filled in.
+    documents::RunLine day{key, 0, {}, std::nullopt, std::nullopt, {}, std::nullopt};
+    for (day.lineNo = 1; day.lineNo <= kSheetDays; ++day.lineNo)
+      if (!documents::writeRunLine(data, documents::kDeliverySheetVariants, batch, day, QVariantList()))
+        return undone(SheetBatchOutcome::Failed);
     if (numbering.afterSave(counter, *next) == documents::CounterChange::Failed) return undone(SheetBatchOutcome::Failed);
     result.created.push_back(key);
   }

@@ -3,13 +3,12 @@
 #include <limits>
 
 #include "documents/Numbering.h"
-#include "documents/StockMoves.h"
 #include "documents/DocumentBatch.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
 #include "documents/LastPrice.h"
-#include "documents/LineStock.h"
+#include "documents/LineWriter.h"
 #include "documents/SoldItem.h"
 #include "documents/VatBreakdown.h"
 #include "items/card/ItemRecord.h"
@@ -27,13 +26,8 @@ namespace sheet_invoice {
 
 using Outcome = SheetInvoiceOutcome;
 
-// The fields every line of the run writes, by position.
-enum LineField {
-  kBdator, kTipmov, kDescrizione, kArticoli, kIva, kUnitam, kImballo, kPrezzo, kCostof, kCosmp, kQuantita,
-  kBflag1, kBflag2, kTotrig, kEanrig, kColli, kScopro, kPrzpro, kSconto, kCommesso, kDsccolore, kTaglia,
-  kDesfor, kDesgru, kAnnobo, kNumbo, kCodtipdocbo, kDatabo, kLotto, kLineFieldCount
-};
-
+// The fields the run writes on its lines: a field a line does not set is
+// left Null.
 QStringList lineFields() {
   return {QStringLiteral("bdator"),   QStringLiteral("tipmov"),    QStringLiteral("descrizione"),
           QStringLiteral("articoli"), QStringLiteral("iva"),       QStringLiteral("unitam"),
@@ -137,6 +131,24 @@ void finishPlan(db::Database& data, Planned& p) {
   else checkVat(data, p);
 }
 
+// The item line as the document core takes it: a sale at the sheet's
+// price, without discounts, colour or size.
+documents::DocumentLine documentLine(const SheetInvoiceLine& line, const ColumnItem& item, int clerk) {
+  documents::DocumentLine l;
+  l.item = line.item;
+  l.ean = item.ean;
+  l.description = item.card.desart.value_or(QString());
+  l.quantity = line.quantity;
+  l.price = line.price;
+  l.vat = item.card.ivart.value_or(QString());
+  l.unit = item.card.umart.value_or(QString());
+  l.finishedCost = item.card.cofart.value_or(Currency());
+  l.averageCost = item.card.cosmp.value_or(Currency());
+  l.clerk = clerk;
+  l.colour = l.size = QStringLiteral(".");
+  return l;
+}
+
 Planned plan(db::Database& data, const SheetInvoiceRequest& r) {
   Planned p;
   SheetInvoiceResult& check = p.plan.check;
@@ -171,9 +183,8 @@ Planned plan(db::Database& data, const SheetInvoiceRequest& r) {
     const Decimal divisor = line.divisor > 1 ? Decimal(line.divisor) : Decimal(1);
     line.quantity = Decimal::quotient(Decimal(total), divisor, 4).toCurrency();
     line.price = price;
-    // The amount of the exact quotient, rounded once: 20 of a column with
-    // divisor 6 at 1.50 is 5.00, not 3.3333 x 1.50.
-    line.total = Decimal::quotient(Decimal(total) * Decimal(price), divisor, 2).toCurrency();
+    line.total =
+        documents::packedLineTotal(total, line.divisor, price, documents::kSheetInvoiceVariants.itemLine);
     p.plan.lines.push_back(line);
     p.items.push_back({*card, documents::firstBarcode(data, item)});
     p.vatLines.push_back({card->ivart.value_or(QString()), QStringLiteral("V"), line.quantity, line.price, Currency(),
@@ -224,10 +235,11 @@ Planned planGeneric(db::Database& data, const SheetInvoiceRequest& r) {
       line.columnTotal = quantity;
       line.quantity = quantity;
       line.price = price;
-      line.total = (Decimal(quantity) * Decimal(price)).rounded(2).toCurrency();
       line.lot = day.lots[size_t(product)];
-      p.plan.lines.push_back(line);
       p.items.push_back({*card, documents::firstBarcode(data, item)});
+      line.total = documents::lineAmount(documentLine(line, p.items.back(), p.sheet->clerk),
+                                         documents::kSheetInvoiceVariants);
+      p.plan.lines.push_back(line);
       p.vatLines.push_back({card->ivart.value_or(QString()), QStringLiteral("V"), line.quantity, line.price,
                             Currency(), Currency(), line.total});
     }
@@ -319,58 +331,51 @@ SheetInvoiceResult write(db::Database& data, const SheetInvoiceRequest& r, const
   for (const auto& [name, value] : totals.entries()) header.set(name, value);
   if (!batch.addHeader(key, header)) return refused(Outcome::Failed);
 
-  QVariantList row(kLineFieldCount);
-  row[kBdator] = r.date;
-  row[kTipmov] = QStringLiteral("NO");
-  row[kDescrizione] = sheetReferenceText(sheet.key.number, sheet.date);
-  row[kArticoli] = QStringLiteral(" ");
-  row[kIva] = QStringLiteral("0");
-  row[kUnitam] = QStringLiteral("  ");
-  row[kAnnobo] = sheet.key.year;
-  row[kNumbo] = sheet.key.number;
-  row[kCodtipdocbo] = sheet.key.series;
-  row[kDatabo] = sheet.date.isValid() ? QVariant(sheet.date) : QVariant();
-  if (!batch.addLine(key, 1, row)) return refused(Outcome::Failed);
+  const QStringList names = lineFields();
+  const QVariant sheetDate = sheet.date.isValid() ? QVariant(sheet.date) : QVariant();
+  documents::FieldValues reference;
+  reference.set(QStringLiteral("bdator"), r.date)
+      .set(QStringLiteral("tipmov"), QStringLiteral("NO"))
+      .set(QStringLiteral("descrizione"), sheetReferenceText(sheet.key.number, sheet.date))
+      .set(QStringLiteral("articoli"), QStringLiteral(" "))
+      .set(QStringLiteral("iva"), QStringLiteral("0"))
+      .set(QStringLiteral("unitam"), QStringLiteral("  "))
+      .set(QStringLiteral("annobo"), sheet.key.year)
+      .set(QStringLiteral("numbo"), sheet.key.number)
+      .set(QStringLiteral("codtipdocbo"), sheet.key.series)
+      .set(QStringLiteral("databo"), sheetDate);
+  QVariantList row;
+  reference.fillRow(row, names);
+  const documents::DocumentVariants& kind = documents::kSheetInvoiceVariants;
+  documents::RunLine run{key, 1, {}, std::nullopt, std::nullopt, r.stockSwitch, std::nullopt};
+  if (!documents::writeRunLine(data, kind, batch, run, row)) return refused(Outcome::Failed);
 
-  const bool keepNewer = documents::kSheetInvoiceVariants.keepNewerLastPrice;
   for (size_t i = 0; i < p.plan.lines.size(); ++i) {
     const SheetInvoiceLine& line = p.plan.lines[i];
     const ColumnItem& item = p.items[i];
     const items::ItemRecord& card = item.card;
-    std::fill(row.begin(), row.end(), QVariant());
-    row[kBdator] = r.date;
-    row[kTipmov] = QStringLiteral("AR");
-    row[kDescrizione] = card.desart.value_or(QString());
-    row[kArticoli] = line.item;
-    row[kIva] = card.ivart.value_or(QString());
-    row[kUnitam] = card.umart.value_or(QString());
-    row[kImballo] = card.imbart ? QVariant(*card.imbart) : QVariant();
-    row[kPrezzo] = line.price.toVariant();
-    row[kCostof] = card.cofart.value_or(Currency()).toVariant();
-    row[kCosmp] = card.cosmp.value_or(Currency()).toVariant();
-    row[kQuantita] = line.quantity.toVariant();
-    row[kBflag1] = QStringLiteral("V");
-    row[kBflag2] = QStringLiteral(".");
-    row[kTotrig] = line.total.toVariant();
-    row[kEanrig] = item.ean.isEmpty() ? QVariant() : QVariant(item.ean);
-    row[kColli] = line.quantity.toVariant();
-    row[kScopro] = row[kPrzpro] = row[kSconto] = Currency().toVariant();
-    row[kCommesso] = sheet.clerk;
-    row[kDsccolore] = row[kTaglia] = QStringLiteral(".");
-    row[kDesfor] = card.desfor.value_or(QString());
-    row[kDesgru] = card.desgru.value_or(QString());
-    row[kAnnobo] = sheet.key.year;
-    row[kNumbo] = sheet.key.number;
-    row[kCodtipdocbo] = QStringLiteral("  ");
-    row[kDatabo] = sheet.date.isValid() ? QVariant(sheet.date) : QVariant();
-    row[kLotto] = line.lot.isNull() ? QVariant() : QVariant(line.lot);
-    if (!batch.addLine(key, line.lineNo, row)) return refused(Outcome::Failed);
-    const documents::LastPriceSale sale{r.company, sheet.customer, line.item, r.date, lastPriceFields(line, item)};
-    if (documents::recordLastPrice(data, sale, keepNewer) == documents::LastPriceWrite::Failed)
-      return refused(Outcome::Failed);
-    const documents::LineStock sold{line.item, item.ean, line.quantity};
-    if (!documents::applySaleMoves(data, documents::saleMovesForLine(r.stockSwitch, std::nullopt, sold)))
-      return refused(Outcome::Failed);
+    const documents::DocumentLine sold = documentLine(line, item, sheet.clerk);
+    documents::FieldValues f = documents::lineFields(sold, line.total);
+    f.set(QStringLiteral("bdator"), r.date)
+        .set(QStringLiteral("imballo"), card.imbart ? QVariant(*card.imbart) : QVariant())
+        .set(QStringLiteral("bflag1"), QStringLiteral("V"))
+        .set(QStringLiteral("bflag2"), QStringLiteral("."))
+        // The barcode as the item has it, unpadded; none left Null.
+        .set(QStringLiteral("eanrig"), item.ean.isEmpty() ? QVariant() : QVariant(item.ean))
+        .set(QStringLiteral("colli"), line.quantity)
+        .set(QStringLiteral("scopro"), Currency())
+        .set(QStringLiteral("desfor"), card.desfor.value_or(QString()))
+        .set(QStringLiteral("desgru"), card.desgru.value_or(QString()))
+        .set(QStringLiteral("annobo"), sheet.key.year)
+        .set(QStringLiteral("numbo"), sheet.key.number)
+        .set(QStringLiteral("codtipdocbo"), QStringLiteral("  "))
+        .set(QStringLiteral("databo"), sheetDate)
+        .set(QStringLiteral("lotto"), line.lot.isNull() ? QVariant() : QVariant(line.lot));
+    f.fillRow(row, names);
+    run.lineNo = line.lineNo;
+    run.goods = documents::goodsOf(sold);
+    run.lastPrice = {r.company, sheet.customer, line.item, r.date, lastPriceFields(line, item)};
+    if (!documents::writeRunLine(data, kind, batch, run, row)) return refused(Outcome::Failed);
   }
   if (!data.exec(QStringLiteral("UPDATE ddctes SET flagfa = ? WHERE codutente = ? AND anno = ? AND numero = ?"),
                  {documents::state::kInvoiced, r.company, sheet.key.year, sheet.key.number}) ||
