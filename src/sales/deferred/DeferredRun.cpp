@@ -11,6 +11,7 @@
 #include "documents/DocumentStates.h"
 #include "documents/SoldItem.h"
 #include "documents/DocumentVariants.h"
+#include "documents/LineWriter.h"
 #include "documents/VatBreakdown.h"
 #include "items/card/ItemRecord.h"
 #include "master/customers/CustomerRecord.h"
@@ -424,6 +425,9 @@ bool Run::write(const Group& group, documents::DocumentBatch& batch) {
   for (const PlannedInvoice& invoice : plan(group)) {
     const documents::DocumentKey key{r_.selection.company, r_.year, nextNumber_++, r_.series};
     QVariantList row(kLineFieldCount);
+    // The invoice keeps the amounts its notes priced and moves nothing:
+    // the line writer only stores the line.
+    documents::RunLine run{key, 0, {}, std::nullopt, std::nullopt, {}, std::nullopt};
     for (const PlannedLine& planned : invoice.lines) {
       const SelectedNote& note = *group.notes[size_t(planned.note)];
       std::fill(row.begin(), row.end(), QVariant());
@@ -449,7 +453,8 @@ bool Run::write(const Group& group, documents::DocumentBatch& batch) {
       row[kNumbo] = note.number;
       row[kCodtipdocbo] = note.series;
       row[kDatabo] = note.date;
-      if (!batch.addLine(key, planned.bns, row)) return false;
+      run.lineNo = planned.bns;
+      if (!documents::writeRunLine(data_, documents::kDeferredInvoiceVariants, batch, run, row)) return false;
     }
     const InvoiceSummary s = summarize(group, invoice, rates_, chargesOf(group));
     const bool site = !r_.oneInvoiceForAllSites;
