@@ -50,12 +50,6 @@ std::optional<LineStock> storedLineStock(const db::Recordset& line) {
                    line.money(QStringLiteral("quantita"))};
 }
 
-bool giveBackLineStock(db::Database& data, const db::Recordset& line, const QString& stockSwitch) {
-  const std::optional<LineStock> stock = storedLineStock(line);
-  if (!stock) return true;
-  return applySaleMoves(data, saleMovesForLine(stockSwitch, stock, std::nullopt));
-}
-
 bool returnSoldStock(db::Database& data, const LineStock& goods) {
   if (goods.ean.trimmed().isEmpty() || goods.quantity.isZero()) return true;
   auto barcode = db::Recordset::table(data, QStringLiteral("codean"), QStringLiteral("keyean"));

@@ -56,9 +56,4 @@ std::optional<LineStock> storedLineStock(const db::Recordset& line);
 // the goods out again. False only when the store refused.
 bool returnSoldStock(db::Database& data, const LineStock& goods);
 
-// Gives back the stock of the stored line the recordset stands on (an item
-// line's quantity returns to its item and barcode); false when the store
-// refused.
-bool giveBackLineStock(db::Database& data, const db::Recordset& line, const QString& stockSwitch);
-
 }  // namespace orva::documents

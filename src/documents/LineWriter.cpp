@@ -85,6 +85,11 @@ std::optional<LineStock> goodsOfCopiedLine(const db::Recordset& line) {
   return LineStock{item, line.text(QStringLiteral("eanrig")), line.money(QStringLiteral("quantita"))};
 }
 
+bool takeBackLineStock(db::Database& data, const DocumentVariants& kind, const db::Recordset& line,
+                       const QString& stockSwitch) {
+  return line_writer::moveStock(data, kind, stockSwitch, storedLineStock(line), std::nullopt);
+}
+
 bool writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentStore& store, const RunLine& line) {
   return store.saveLine(line.key, line.lineNo, line.fields) && line_writer::afterLineSaved(data, kind, line);
 }

@@ -163,6 +163,12 @@ bool writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentBatc
 bool writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentBatch& batch, const RunLine& line,
                   const QVariantList& values);
 
+// Takes back the goods of the stored line the recordset stands on, as its
+// deletion does, by the kind's stock rule: a sale gives them back to stock,
+// a return takes them out again. False when the store refused.
+bool takeBackLineStock(db::Database& data, const DocumentVariants& kind, const db::Recordset& line,
+                       const QString& stockSwitch);
+
 // Writes one line of a document in one transaction: the header (and its
 // number) first, then the line, rewritten in place when it was taken back
 // and is still there, else added after the last; its amount by the kind's

@@ -115,6 +115,31 @@ TEST_F(LineWriterTest, ATextLineMovesNothingAndCostsWhatItCharges) {
   EXPECT_EQ(value("SELECT totrig FROM bolmo"), 6.75);
 }
 
+TEST_F(LineWriterTest, ADeletedLineTakesItsGoodsBackByItsKindsRule) {
+  struct Case {
+    const char* kind;
+    const DocumentVariants& variants;
+    double stockAfterWrite, stockAfterTakeBack;
+  } cases[] = {
+      {"sale", kDeliveryNoteVariants, 96.0, 100.0},
+      {"return", kCreditNoteVariants, 104.0, 100.0},
+      {"order", kCustomerOrderVariants, 100.0, 100.0},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(data.exec("UPDATE articoli SET qgia = 100") && data.exec("UPDATE codean SET egia = 50"));
+    LineWrite w = itemLine(4);
+    w.saveHeader = {};
+    const LineWriteResult written = writeDocumentLine(data, c.variants, w);
+    ASSERT_EQ(written.outcome, LineWriteOutcome::Written) << c.kind;
+    EXPECT_EQ(value("SELECT qgia FROM articoli"), c.stockAfterWrite) << c.kind;
+    const std::optional<db::Recordset> line = DocumentStore(data, *c.variants.tables).line(key, written.lineNo);
+    ASSERT_TRUE(line) << c.kind;
+    ASSERT_TRUE(takeBackLineStock(data, c.variants, *line, QStringLiteral("SI"))) << c.kind;
+    EXPECT_EQ(value("SELECT qgia FROM articoli"), c.stockAfterTakeBack) << c.kind;
+    EXPECT_EQ(value("SELECT egia FROM codean"), 50.0) << c.kind;
+  }
+}
+
 TEST_F(LineWriterTest, ARefusalAfterTheLineTakesEverythingBack) {
   LineWrite w = itemLine(4);
   w.storeTotals = [](const DocumentKey&) { return false; };

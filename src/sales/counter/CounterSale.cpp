@@ -312,7 +312,7 @@ bool deleteCounterSale(db::Database& data, const CounterSale& sale) {
   DocumentStore store(data, sale.tables());
   db::Transaction tx(data);
   for (auto rs = store.lines(sale.key()); !rs.eof(); rs.moveNext())
-    if (!documents::giveBackLineStock(data, rs, counter_sale::kStockAlways)) return false;
+    if (!documents::takeBackLineStock(data, sale.variants(), rs, counter_sale::kStockAlways)) return false;
   if (!store.deleteLines(sale.key()) || !store.deleteHeader(sale.key())) return false;
   return tx.commit();
 }
@@ -350,7 +350,8 @@ LineChangeOutcome deleteSaleLine(db::Database& data, const CounterSale& sale, in
   {
     std::optional<db::Recordset> line = store.line(sale.key(), lineNo);
     if (!line) return LineChangeOutcome::NotFound;
-    if (!documents::giveBackLineStock(data, *line, counter_sale::kStockAlways)) return LineChangeOutcome::Failed;
+    if (!documents::takeBackLineStock(data, sale.variants(), *line, counter_sale::kStockAlways))
+      return LineChangeOutcome::Failed;
   }
   if (!store.deleteLine(sale.key(), lineNo)) return LineChangeOutcome::Failed;
   storeCounterSaleTotals(data, sale);

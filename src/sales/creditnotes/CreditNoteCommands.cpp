@@ -3,7 +3,8 @@
 #include "documents/Numbering.h"
 #include "documents/DocumentStore.h"
 #include "documents/FieldValues.h"
-#include "documents/LineStock.h"
+#include "documents/DocumentVariants.h"
+#include "documents/LineWriter.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "sales/invoices/InvoiceSources.h"
@@ -15,11 +16,7 @@ using documents::DocumentStore;
 namespace credit_note_commands {
 
 bool takeBack(db::Database& data, const db::Recordset& line) {
-  const std::optional<documents::LineStock> returned = documents::storedLineStock(line);
-  if (!returned) return true;
-  for (const documents::LineStock& move : documents::lineStockChanges(returned, std::nullopt))
-    if (!documents::returnSoldStock(data, move)) return false;
-  return true;
+  return documents::takeBackLineStock(data, documents::kCreditNoteVariants, line, QString());
 }
 
 }  // namespace credit_note_commands

@@ -3,6 +3,8 @@
 #include "documents/Numbering.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
+#include "documents/DocumentVariants.h"
+#include "documents/LineWriter.h"
 #include "documents/FieldValues.h"
 #include "documents/LineStock.h"
 #include "platform/db/Database.h"
@@ -31,7 +33,7 @@ NoteChange deleteNoteLine(db::Database& data, const documents::DocumentKey& key,
   {
     std::optional<db::Recordset> line = notes.line(key, lineNo);
     if (!line) return NoteChange::Missing;
-    if (!documents::giveBackLineStock(data, *line, stockSwitch)) return NoteChange::Failed;
+    if (!documents::takeBackLineStock(data, documents::kDeliveryNoteVariants, *line, stockSwitch)) return NoteChange::Failed;
   }
   if (!notes.deleteLine(key, lineNo) || !tx.commit()) return NoteChange::Failed;
   return NoteChange::Done;
@@ -45,7 +47,7 @@ NoteChange deleteNote(db::Database& data, const documents::DocumentKey& key, con
   {
     auto lines = notes.lines(key);
     for (; !lines.eof(); lines.moveNext())
-      if (!documents::giveBackLineStock(data, lines, stockSwitch)) return NoteChange::Failed;
+      if (!documents::takeBackLineStock(data, documents::kDeliveryNoteVariants, lines, stockSwitch)) return NoteChange::Failed;
   }
   if (!notes.deleteLines(key)) return NoteChange::Failed;
   if (notes.headerExists(key)) {

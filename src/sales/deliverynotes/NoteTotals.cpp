@@ -1,6 +1,7 @@
 #include "sales/deliverynotes/NoteTotals.h"
 
 #include "documents/DocumentStore.h"
+#include "documents/LineTotal.h"
 
 namespace orva::sales {
 
@@ -18,7 +19,7 @@ NoteTotals noteTotals(db::Database& data, const documents::DocumentKey& key) {
     const Currency total = lines.money(QStringLiteral("totrig"));
     t.net += total;
     t.quantity += quantity;
-    t.gross += quantity.times(unitPrice, 2);
+    t.gross += documents::lineTotal(quantity, unitPrice, Currency(), documents::kRoundedLine);
     if (!lines.money(QStringLiteral("sconto")).isZero()) t.discount += quantity * unitPrice - total;
   }
   t.quantity = t.quantity.round2();

@@ -2,6 +2,8 @@
 
 #include "documents/Numbering.h"
 #include "documents/DocumentStore.h"
+#include "documents/DocumentVariants.h"
+#include "documents/LineWriter.h"
 #include "documents/FieldValues.h"
 #include "documents/LineStock.h"
 #include "platform/db/Database.h"
@@ -19,7 +21,7 @@ bool giveBackAllStock(db::Database& data, const DocumentStore& invoices, const d
                       const QString& stockSwitch) {
   auto lines = invoices.lines(key);
   for (; !lines.eof(); lines.moveNext())
-    if (!documents::giveBackLineStock(data, lines, stockSwitch)) return false;
+    if (!documents::takeBackLineStock(data, documents::kInvoiceVariants, lines, stockSwitch)) return false;
   return true;
 }
 
@@ -96,7 +98,7 @@ InvoiceLineDeletion deleteInvoiceLine(db::Database& data, const documents::Docum
     std::optional<db::Recordset> line = invoices.line(key, lineNo);
     if (line) {
       found = true;
-      if (!documents::giveBackLineStock(data, *line, stockSwitch)) return result;
+      if (!documents::takeBackLineStock(data, documents::kInvoiceVariants, *line, stockSwitch)) return result;
     }
   }
   if (found && !invoices.deleteLine(key, lineNo)) return result;
