@@ -4,6 +4,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/types/Decimal.h"
 
 namespace orva::documents {
 
@@ -46,9 +47,10 @@ bool moveBarcodeCounters(db::Database& data, const QString& ean, const QString& 
   return row.update();
 }
 
-// Stock value over stock quantity, kept to the four decimals of the field.
+// Stock value over stock quantity, kept to the four decimals of the field
+// (halves to even), computed exactly.
 Currency averageStockCost(Currency value, Currency quantity) {
-  return Currency::fromDouble(value.toDouble() / quantity.toDouble());
+  return Decimal::quotient(value, quantity, 4).toCurrency();
 }
 
 }  // namespace
