@@ -66,6 +66,7 @@ class ven01a : public CounterListForm {
  public:
   explicit ven01a(Context& ctx);
   void vedo() override;
+  // Lists the sales again sorted by description.
   void sort4();
 };
 
