@@ -43,6 +43,7 @@ class ListCommissionForm : public CommissionRowsForm {
   void salva() override;
   // Deletes the agent's row of the working list, without a question.
   void elimina() override;
+  // Opens the item commissions of the agent on the working list.
   void articoli();
   void rowChosen(int row) override;
 
