@@ -36,6 +36,8 @@ class CommissionRowsForm : public Form {
   QPushButton* Command2;  // exit
 
   // The handlers, public so tests drive the same paths as the keys.
+
+  // Writes the typed commissions as the agent's row of the item or list shown.
   virtual void salva() = 0;
   // Deletes the agent's row of the item or list shown.
   virtual void elimina() = 0;
