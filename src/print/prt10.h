@@ -29,7 +29,9 @@ class prt10 : public RangePrintForm {
   QPlainTextEdit* txtStatus; // the log of the PDF output
   QPushButton* Command3;     // "Crea file PDF"
 
+  // Prints the invoice range on A4 sheets with the typed copies, then closes.
   void stampaA4();
+  // Prints the invoice range on continuous forms, then closes.
   void stampaContinuo();
   // Writes the invoice `nrdoc` of `annolav` and `numsel` as a PDF file;
   // true when the file was written.

@@ -19,8 +19,12 @@ class prt11 : public RangePrintForm {
   QPushButton* Command3;  // "Crea file PDF"
 
   // The three commands.
+
+  // Prints the note range on A4 sheets with the typed copies, then closes.
   void stampaA4();
+  // Prints the note range on continuous forms, then closes.
   void stampaContinuo();
+  // Writes one PDF file per note of the range into the company's folder.
   void creaPdf();
 
   static const QString kAskA4;

@@ -15,7 +15,9 @@ class prt11b : public RangePrintForm {
  public:
   explicit prt11b(Context& ctx);
 
+  // Prints the loading notes of the range on A4 sheets, then goes back to the caller.
   void stampaA4();
+  // Prints the loading notes of the range on continuous forms, then closes.
   void stampaContinuo();
 
  protected:

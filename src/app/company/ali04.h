@@ -12,6 +12,7 @@ class ali04 : public GridForm {
 
   InPlaceTableModel* Data1 = nullptr;  // tipodoc, by code
 
+  // The grid's column widths.
   void vedo();
 
  protected:

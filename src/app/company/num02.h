@@ -16,6 +16,7 @@ class num02 : public GridForm {
   InPlaceTableModel* Data2 = nullptr;  // numtipo, by series
   QLabel* Label3;                           // shown once the counters are created
 
+  // The series grid's columns.
   void vedo();
   // Command1: creates the missing counters of `codsoc` for `annolav` (today's
   // year, which becomes the working year, when it is 0), then hides the grid.

@@ -12,6 +12,7 @@ class num03 : public GridForm {
 
   InPlaceTableModel* Data1 = nullptr;  // numtipo, by series
 
+  // The series grid's columns.
   void vedo();
 
  protected:

@@ -58,7 +58,10 @@ class ute07 : public Form {
   QLineEdit *destw, *dintw, *dcapw, *dlocw, *dprw;
 
   // The form's procedures.
+
+  // Shows the stored settings of the company `codsoc`.
   void carica();
+  // Empties the boxes; the first layout chosen.
   void azzera();
   void chiaro() override;
   // Checks and saves; on success records the company in the start-up file

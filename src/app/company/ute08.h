@@ -40,7 +40,9 @@ class ute08 : public Form, public RecordSearchBoxes {
   void gridEnter();
   void visualizza();       // a click on "Visualizza/Modifica"
   void visualizzaEnter();  // Enter on "Visualizza/Modifica"
+  // Opens the settings of a new company under the next free code.
   void nuovo();
+  // Deletes the highlighted company after asking (not one with invoices).
   void elimina();
 
   void chiaro() override;
@@ -51,6 +53,7 @@ class ute08 : public Form, public RecordSearchBoxes {
   bool queryClose() override;
 
  private:
+  // Lists the companies the search finds and stands on the first.
   void vedo();
   void openSettings();
 

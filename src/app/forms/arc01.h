@@ -25,6 +25,7 @@ class arc01 : public Form {
   QPushButton* Command2; // close
 
   void driveChosen(const QString& letter);
+  // Writes the typed archive and texts folders into the start-up file, then reloads the menu.
   void conferma();
   // The browser's hand-back: the box chosen by `modarc` takes the path.
   void takeBrowsedPath(const QString& path);

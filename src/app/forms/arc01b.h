@@ -29,6 +29,7 @@ class arc01b : public Form {
   void driveChosen(const QString& letter);
   void enterFolder(const QString& name);
   void fileChosen(const QString& name);
+  // Hands the browsed path to the archive form and closes.
   void conferma();
 
  private:

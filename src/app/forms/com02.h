@@ -26,11 +26,13 @@ class com02 : public Form {
   QPushButton* Command1; // "Uscita"
 
   void chiaro() override;
+  // Nothing to clear here.
   void azzera() {}
 
   // The handlers, public so the main menu and tests drive the same paths.
   void operatorChosen(int row);
   void companyChosen(int row);
+  // Logs the operator in when the password is accepted and opens the main menu.
   void accedi();
   // Leaving the main menu: whoever comes back to the log-in types the
   // password again.

@@ -19,6 +19,7 @@ class prtscr : public Form {
   QPushButton* Command6;  // close
 
   void printerChosen(int row);
+  // Makes the chosen printer the current one, then closes.
   void stampa();
 
  private:

@@ -66,7 +66,9 @@ class ean01 : public Form {
   // The labels of the code in `eansel`, `netsel` of them: large, traceability
   // and small.
   LabelPrintOutcome stampa();
+  // Prints the traceability labels of the item `artsel` from the typed lines, lot and dates.
   LabelPrintOutcome stampa_TN();
+  // Prints the small barcode labels of the item `artsel`.
   LabelPrintOutcome sta_picc();
 
   void aggiungi();           // Command2

@@ -96,6 +96,7 @@ class art20 : public Form {
   void nuovo();
   // The rest colour of the entry fields, then the registration-date check.
   void chiaro() override;
+  // Warns when the typed registration date is no date.
   void contro();
   // Clears the fields a save or a deletion leaves behind.
   void azzera();

@@ -44,7 +44,9 @@ class art07o : public Form {
   // Enter in the grid on `row`: the choice and the hand-off. A row that is
   // not there (an empty grid) chooses nothing.
   void choose(int row);
+  // Closes the search and shows the document editors again.
   void esci();
+  // The grid's column widths.
   void vedo();
 
   const items::LineItemQuery& query() const { return query_; }

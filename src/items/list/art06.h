@@ -43,6 +43,7 @@ class art06 : public Form, public items::ItemListView {
 
   // Runs the query again as it stands (after the card saved an item).
   void refreshItems() override;
+  // The grid's column widths.
   void vedo();
 
   // The searches, as typing and Enter run them.
@@ -54,7 +55,9 @@ class art06 : public Form, public items::ItemListView {
   void supplierSearch();
   void supplierCodeSearch();
   void barcodeSearch();
+  // Switches the list between the two item kinds `tipsel` and shows it again.
   void cambia();
+  // Lists all the items by description again.
   void listiniFornitori();
 
   // A click on the grid: the rest colours, then the row, when there is one.
@@ -65,12 +68,18 @@ class art06 : public Form, public items::ItemListView {
   // Enter in the grid: takes the current row and opens the card.
   void gridEnter();
 
+  // Takes the highlighted row and opens its card.
   void visualizza();
+  // Closes the list and opens the card on a new item.
   void nuovo();
   void barcode();
+  // Opens the price list creation for the chosen item (it needs a description).
   void creazioneListini();
+  // Opens the price lists of the chosen item (it needs a description).
   void gestioneListini();
+  // Deletes the chosen item after asking, when the list shows it.
   void elimina();
+  // Closes the list and forgets the item kind chosen.
   void esci();
 
   const items::ItemListQuery& query() const { return query_; }

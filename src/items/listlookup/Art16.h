@@ -39,6 +39,7 @@ class Art16 : public Form, public OpenedLookup {
   // Enter in the grid on `row`. A row that is not there (an empty grid)
   // chooses nothing and the look-up stays open.
   void choose(int row);
+  // The grid's column widths.
   void vedo();
 
   const items::ListItemQuery& query() const { return query_; }

@@ -34,7 +34,9 @@ class lis08 : public Form {
   // (an empty grid) chooses nothing.
   void rowClicked(int row);
   void rowEntered(int row);
+  // Checks the typed date and opens the rows editor of the chosen list from that day.
   void crea();
+  // The grid's column widths.
   void vedo();
 
   GridModel& model() const { return *model_; }

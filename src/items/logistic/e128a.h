@@ -32,10 +32,14 @@ class e128a : public Form {
   QPushButton* Command4; // "Visualizza/Modifica"
   QPushButton* Cmdesc;   // close
 
+  // The grid's column widths.
   void vedo();
   void chiaro() override;
+  // Closes the list and opens the card on a new logistic item.
   void nuovo();
+  // Takes the highlighted row and opens its card.
   void visualizza();
+  // Deletes the chosen logistic item after asking, when the list shows it.
   void elimina();
   // The barcode search of `Eanw`.
   void cercaEan();

@@ -38,6 +38,7 @@ class ItemLookupForm : public Form {
   // row (an empty grid) chooses nothing.
   void choose(int row);
 
+  // The grid's column widths.
   void vedo();
   const ItemSearch& search() const { return search_; }
 

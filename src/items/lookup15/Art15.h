@@ -32,6 +32,7 @@ class Art15 : public Form {
   // Enter on a grid row. A grid without that row (an empty one) chooses
   // nothing, and the look-up stays open.
   void chooseRow(int row);
+  // The grid's column widths.
   void vedo();
 
  protected:

@@ -23,7 +23,9 @@ class lis01 : public Form {
   QPushButton* Command3;  // "Nuovo"
   QPushButton* Command2;  // exit
 
+  // "Elenco": the item list.
   void elenco();
+  // "Nuovo": the item card, on a new item.
   void nuovo();
 
  protected:

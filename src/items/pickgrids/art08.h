@@ -16,6 +16,7 @@ class art08 : public BarcodePickGrid {
  public:
   explicit art08(Context& ctx);
 
+  // The grid's columns, with the ordered quantity.
   void vedo() override;
   // Change of `ricw`: the codes of the working list from the description on.
   void descriptionSearch();

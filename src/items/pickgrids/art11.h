@@ -15,6 +15,7 @@ class art11 : public BarcodePickGrid {
  public:
   explicit art11(Context& ctx);
 
+  // The grid's columns, with the supplier's code.
   void vedo() override;
   // Change of `ricw` / `codfow`: the codes from the description / the
   // supplier's item code on, within the list and the supplier.

@@ -23,9 +23,11 @@ class lis06 : public ListCatalogueForm {
   void rowChosen(int row);
   // A new list goes under the code proposed for it.
   void nuovo() override;
+  // Deletes the chosen list after asking, when the grid shows it.
   void elimina() override;
   // The print form and the rows editor find no row date chosen.
   void stampa() override;
+  // Opens the item rows of the chosen list, with no row date chosen.
   void articoli() override;
 
  private:

@@ -58,6 +58,7 @@ class lis07 : public Form {
   // "Crea/Aggiorna  Listino": saves the header and fills the list, then
   // closes and shows the catalogue again. A refused header stops it.
   void crea();
+  // Closes the form.
   void uscita();
   // The choices of the three combos, as a click makes them.
   void firstGroupChosen();

@@ -63,10 +63,14 @@ class ord12 : public Form {
   bool calco();
   // Writes the row of the item in `codarw`; true when written.
   bool carica();
+  // Deletes the row of the item in `codarw`, when the grid lists it.
   void elimina();
   void barcode();
+  // Opens the print of the list shown (a list must be chosen).
   void stampa();
+  // Not available: says so.
   void visualizza();
+  // The grid's column widths.
   void vedo();
 
   static const QString kMsgListEmpty;

@@ -36,6 +36,7 @@ class pco07 : public Form {
   // sub-account of the company) and the look-up closes. A row that is not
   // there does nothing.
   void chooseRow(int row);
+  // The grid's column widths.
   void vedo();
 
  protected:
@@ -45,6 +46,7 @@ class pco07 : public Form {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Hands the chosen sub-account of the company to the callers, then forgets the choice.
   void anagr();
   void afterSearch();
   Context& ctx_;

@@ -41,9 +41,13 @@ class AgentListForm : public AgentCardForm {
   virtual void choose(int row);
   // Writes the boxes into the chosen agent (nothing before a choice).
   void salva();
+  // Deletes the chosen agent after asking.
   virtual void cancella() = 0;
+  // Opens the commissions of the agent.
   virtual void provvigioni() = 0;
+  // Opens the form of a new agent.
   void inserimento();
+  // Closes the form and reloads the main menu.
   void uscita();
   // Lists the agents again; the text typed in the list box stays.
   void fillList();

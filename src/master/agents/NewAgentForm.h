@@ -28,7 +28,9 @@ class NewAgentForm : public AgentCardForm {
  public:
   QLineEdit* desutw;  // "Agente"
 
+  // Checks the name and adds the agent under the proposed code.
   void salva();
+  // Closes the form.
   void uscita();
 
   int32_t proposedCode() const { return proposed_; }

@@ -36,6 +36,7 @@ class age04 : public Form {
   // Enter on a row: the agent is handed to the callers and the look-up
   // closes. A row that is not there does nothing.
   void choose(int row);
+  // The grid's column widths.
   void vedo();
 
   const AgentSearch& search() const { return search_; }

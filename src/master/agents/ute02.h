@@ -16,8 +16,11 @@ class ute02 : public AgentListForm {
   QLineEdit* codicew;  // the chosen code, shown only
 
   void choose(int row) override;
+  // Deletes the chosen agent after asking, then closes.
   void cancella() override;
+  // Opens the commissions of the chosen agent.
   void provvigioni() override;
+  // Empties the boxes and the code.
   void azzera() override;
 };
 

@@ -13,6 +13,7 @@ class ute02a : public NewAgentForm {
   QLineEdit* codicew;     // the proposed code, shown only
   QPushButton* Command1;  // "Provvigioni"
 
+  // Opens the commissions of the new agent (its code must not be zero).
   void provvigioni();
 
  protected:

@@ -51,7 +51,9 @@ class tra01 : public master::RecordCard, public master::AddressBoxes {
   const QString& heldInvoiceType() const { return invoiceType_; }
   // Writes the carrier and closes; true when the card closed.
   bool conferma();
+  // Deletes the carrier after asking (not one in use), then closes the card.
   void elimina();
+  // Opens the commissions of the agent with the carrier's code.
   void provvigioni();
   // Closes the card and reloads the main menu, which rebuilds the working
   // state from the stored settings.

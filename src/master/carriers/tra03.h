@@ -36,8 +36,11 @@ class tra03 : public Form, public RecordSearchBoxes {
   // Enter in the grid and "Visualizza/Modifica": the current row's carrier
   // opens in its card.
   void visualizza();
+  // Opens the card on a new carrier under the next free code.
   void nuovo();
+  // Deletes the carrier of the highlighted row after asking, then lists again.
   void elimina();
+  // The grid's column widths.
   void vedo();
 
   static inline const QString kMsgNoCarrier = chooseFirstText(QStringLiteral("Trasportatore"));

@@ -32,6 +32,7 @@ class tra04 : public Form {
   // Enter in the grid: the row's carrier goes to the callers and the
   // look-up closes. A row that is not there does nothing.
   void choose(int row);
+  // The grid's column widths.
   void vedo();
 
  protected:

@@ -25,6 +25,7 @@ class ClickHighlight : public QObject {
   // chiaro, paints the box, then runs `afterClick` when given.
   void watch(QWidget* box, std::function<void()> afterClick = {});
 
+  // Paints the highlighted boxes back in their rest colour.
   void chiaro();
   void paint(QWidget* box);
   // chiaro, then `box` painted: what a click does.

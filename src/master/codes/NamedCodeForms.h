@@ -50,9 +50,13 @@ class NamedCodeManager : public Form {
 
   // A click on the list: the entry it shows becomes the held one.
   void entryChosen();
+  // Renames the chosen code to the typed name, then reloads the form.
   void conferma();
+  // Deletes the chosen code after asking (not one in use), then lists again.
   void elimina();
+  // Closes the form and opens the insert form of a new code.
   void nuova();
+  // Nothing to clear here.
   void azzera() {}
   void chiaro() override;
 
@@ -80,7 +84,9 @@ class NamedCodeInsert : public Form {
   QPushButton* Command6;  // Uscita
 
   int32_t code() const { return code_; }
+  // Checks the name and adds the code; true when written (the manager shown again).
   bool conferma();
+  // Closes the form and shows the manager again.
   void uscita();
   void chiaro() override;
 

@@ -13,6 +13,7 @@ class ali01 : public GridForm {
 
   InPlaceTableModel* Data1 = nullptr;  // aliquote, by code
 
+  // The grid's column widths.
   void vedo();
 
  protected:

@@ -28,6 +28,7 @@ class ali02 : public Form {
   // Chooses the code of a grid row and closes; a row that is not there
   // hands nothing over and closes all the same.
   void chooseRow(int row);
+  // The column widths of the second grid.
   void vedo2();
 
  protected:

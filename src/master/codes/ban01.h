@@ -24,8 +24,11 @@ class ban01 : public BankForm {
 
   // A click on the list: the bank it shows is loaded.
   void bankChosen();
+  // Checks the typed bank and rewrites the chosen one.
   void conferma();
+  // Deletes the chosen bank after asking (never the cash), then closes.
   void elimina();
+  // Closes the form and opens the insert form of a new bank.
   void nuovo();
 
   static const QString kMsgNameRequired;

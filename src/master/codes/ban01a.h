@@ -18,6 +18,7 @@ class ban01a : public BankForm {
   QPushButton* Command6;  // "Uscita"
 
   int32_t code() const { return code_; }
+  // Checks the typed bank and adds it; false after a refusal (shown).
   bool conferma();
 
   static const QString kMsgNameRequired;

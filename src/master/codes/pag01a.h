@@ -47,7 +47,9 @@ class pag01a : public Form {
   bool salva();
   // A click into the number of instalments proposes the day offsets.
   void instalmentsClicked();
+  // Shows the payment term of the card's code (empty boxes when there is none).
   void anagr();
+  // Empties the instalments, days and note boxes.
   void azzera();
   void chiaro() override;
 

@@ -19,9 +19,13 @@ class pag02 : public PaymentModeForm {
   void modeChosen();
   // A click on the list of banks.
   void bankChosen() { takeShownBank(); }
+  // Checks the typed mode and rewrites the chosen one, then reloads the form.
   void aggiorna();
+  // Deletes the chosen mode after asking (not one in use), then lists again.
   void elimina();
+  // Closes the form and opens the insert form of a new mode.
   void nuovo();
+  // Empties the instalments, priority and note boxes.
   void azzera();
 
   static const QString kAskDelete;

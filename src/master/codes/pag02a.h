@@ -16,6 +16,7 @@ class pag02a : public PaymentModeForm {
   void bankChosen() { takeShownBank(); }
   // Save: a refusal keeps this form open behind the management form.
   bool salva();
+  // Closes the form and shows the management form again.
   void uscita();
 
  protected:

@@ -37,9 +37,13 @@ class pag03 : public Form {
   // A click on a grid row chooses it; a double-click or Enter also opens it.
   void rowClicked(int row);
   void rowOpened(int row);
+  // Opens the card on a new payment term.
   void nuovo();
+  // Opens the card of the chosen payment term.
   void visualizza();
+  // Deletes the chosen term after asking (not one in use), then lists again.
   void elimina();
+  // The grid's column widths.
   void vedo();
 
   static const QString kMsgChooseRow;

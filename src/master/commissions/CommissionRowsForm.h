@@ -36,10 +36,14 @@ class CommissionRowsForm : public Form {
   QPushButton* Command2;  // exit
 
   // The handlers, public so tests drive the same paths as the keys.
+
+  // Writes the typed commissions as the agent's row of the item or list shown.
   virtual void salva() = 0;
+  // Deletes the agent's row of the item or list shown.
   virtual void elimina() = 0;
   // Grid row `row` became the current one.
   virtual void rowChosen(int row) = 0;
+  // The grid's column widths.
   void vedo();
 
   int32_t agent() const { return agent_; }

@@ -32,7 +32,9 @@ class ItemCommissionForm : public CommissionRowsForm {
   // The handlers, public so tests drive the same paths as the keys.
   void openItemLookup();
   void lookUpTypedItem();
+  // Checks the typed amounts and writes them as the agent's row of the item.
   void salva() override;
+  // Deletes the agent's row of the item `artsel` and empties the boxes.
   void elimina() override;
   void rowChosen(int row) override;
 

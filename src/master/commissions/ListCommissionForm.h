@@ -40,9 +40,11 @@ class ListCommissionForm : public CommissionRowsForm {
   // The look-up's hand-off: the chosen list lands in the boxes and the
   // percentage box gets the focus.
   void listChosen(const QString& code, const QString& description);
+  // Writes the typed commission as the agent's row of the chosen list.
   void salva() override;
   // Deletes the agent's row of the working list, without a question.
   void elimina() override;
+  // Opens the item commissions of the agent on the working list.
   void articoli();
   void rowChosen(int row) override;
 

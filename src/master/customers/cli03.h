@@ -38,11 +38,17 @@ class cli03 : public Form, public RecordSearchBoxes, public CustomerListView {
   void openRow(int row);
   // Enter in the grid.
   void gridEnter();
+  // Opens the card of the highlighted customer.
   void visualizza();
+  // Opens the card on a new customer.
   void nuovo();
+  // Opens the delivery sites of the customer chosen last.
   void sedi();
+  // Deletes the highlighted customer after asking, then lists again.
   void elimina();
+  // Closes the list and forgets the state filter.
   void esci();
+  // The grid's column widths.
   void vedo();
   void chiaro() override;
 

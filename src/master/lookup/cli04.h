@@ -45,10 +45,14 @@ class cli04 : public Form {
   // nothing.
   void chooseCustomer(int row);
   void chooseSite(int row);
+  // Opens the card on a new customer.
   void nuovo();
+  // Opens the card of the chosen customer.
   void visualizza();
 
+  // The grid's column widths.
   void vedo();
+  // The column widths of the second grid.
   void vedo2();
 
   static const QString kMsgNoCustomer;

@@ -56,11 +56,18 @@ class ListCatalogueForm : public Form {
   QPushButton* Command2;  // exit
 
   // The handlers, public so tests drive the same paths as the controls.
+
+  // Opens the header of the chosen list.
   void modifica();
+  // Opens the form of a new list.
   virtual void nuovo();
+  // Deletes the chosen list after asking.
   virtual void elimina() = 0;
+  // Opens the print of the chosen list.
   virtual void stampa();
+  // Opens the item rows of the chosen list.
   virtual void articoli();
+  // The grid's column widths.
   void vedo();
 
   static const QString kMsgNoList;

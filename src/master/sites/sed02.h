@@ -28,9 +28,13 @@ class sed02 : public Form {
   QPushButton* Command6; // "Elimina"
   QPushButton* Command2; // close
 
+  // Closes the list and opens the card on a new site.
   void inserimento();
+  // Closes the list and opens the card of the chosen site.
   void visualizza();
+  // Deletes the chosen site after asking, then lists again.
   void elimina();
+  // The grid's column widths.
   void vedo();
 
   static const QString kMsgNoCustomer;

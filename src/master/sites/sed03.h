@@ -33,6 +33,7 @@ class sed03 : public Form {
   // handed over, and the look-up closes.
   void choose();
 
+  // The column widths of the second grid.
   void vedo2();
   // Only the search boxes and the grid go back to white.
   void chiaro() override;

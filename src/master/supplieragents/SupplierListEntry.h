@@ -29,6 +29,7 @@ class SupplierListEntry : public Form {
   // Checks and writes; true when written and the form has gone back to the
   // grid. A refusal shows its message and paints the box to correct.
   bool conferma();
+  // Leaves for the supplier lists.
   void uscita();
 
   static const QString kMsgNoDate;

@@ -26,6 +26,7 @@ class lis09f : public Form {
   // Chooses the header of a grid row; a row that is not there chooses
   // nothing and the look-up stays open.
   void choose(int row);
+  // The grid's column widths.
   void vedo();
 
  protected:

@@ -20,6 +20,7 @@ class ord06 : public ListCatalogueForm {
   void searchContaining();
   // A click on a grid row: the list of that row is chosen.
   void rowClicked(int row);
+  // Deletes the list chosen in the grid after asking.
   void elimina() override;
 
   // The list clicked in this grid since it opened (or since the last

@@ -15,7 +15,9 @@ class ute05 : public AgentListForm {
   // Its callers name the registry and bank boxes through it.
   master::AgentBoxes& boxes = *this;
 
+  // Deletes the chosen agent after asking (not one a supplier names).
   void cancella() override;
+  // Opens the commissions of the chosen agent.
   void provvigioni() override;
 
   bool agentChosen() const { return chosenAgent() != 0; }

@@ -63,6 +63,7 @@ class for01 : public master::RecordCard,
   // Saves; true when the supplier and its sub-account were written (the
   // card has then closed).
   bool conferma();
+  // Deletes the supplier after asking, then closes the card.
   void elimina();
   void newPaymentTerms();
 

@@ -38,12 +38,17 @@ class for03 : public Form, public RecordSearchBoxes {
   void rowClicked(int row);
   // A double-click, or Enter on a row: the same, then its card opens.
   void rowChosen(int row);
+  // Opens the card of the chosen supplier.
   void visualizza();
+  // Closes the list and opens the card on a new supplier.
   void nuovo();
   // Deletes the supplier of the highlighted row, after asking.
   void elimina();
+  // Switches the list between active and suspended suppliers.
   void cambia();
+  // Closes the list and forgets the state filter.
   void esci();
+  // The grid's column widths.
   void vedo();
 
   const master::SupplierSearch& search() const { return search_; }

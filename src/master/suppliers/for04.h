@@ -41,7 +41,9 @@ class for04 : public Form {
   void choose(int row);
   // Hands the supplier in `forsel` to the registered caller.
   void anagr();
+  // Opens the card on a new supplier.
   void nuovo();
+  // The grid's column widths.
   void vedo();
 
   const master::SupplierSearch& search() const { return search_; }

@@ -32,6 +32,7 @@ class CounterListForm : public DocumentListForm {
   QLineEdit* cartaw; // "C.Credito"
 
   void openRow(int row) override;
+  // Shows the list's totals by kind of payment.
   void caltot() override;
   void refresh() override;
   // "Stampa Elenco": the listed rows on the current printer, with their
@@ -58,6 +59,7 @@ class CounterListForm : public DocumentListForm {
 class ven01 : public CounterListForm {
  public:
   explicit ven01(Context& ctx);
+  // The grid's column widths.
   void vedo() override;
 };
 
@@ -65,7 +67,9 @@ class ven01 : public CounterListForm {
 class ven01a : public CounterListForm {
  public:
   explicit ven01a(Context& ctx);
+  // The grid's column widths.
   void vedo() override;
+  // Lists the sales again sorted by description.
   void sort4();
 };
 

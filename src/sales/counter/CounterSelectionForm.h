@@ -30,7 +30,9 @@ class CounterSelectionForm : public DocumentSelectionForm {
   QPushButton* Command2;  // "Nuovo"
   QPushButton* Command3;  // "Uscita"
 
+  // "Gestione": the list of the chosen sales, by customer or by item.
   void gestione();
+  // "Nuovo": a new counter sale of the year.
   void nuovo();
 
  protected:

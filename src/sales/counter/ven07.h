@@ -47,16 +47,23 @@ class ven07 : public Form {
 
   // The form's procedures, public so tests drive the same paths.
   void carica();            // Enter in the code box with a code
+  // Shows the sale's quantity, gross, discount and net totals.
   void caltot();
+  // Shows the customer `clisel` and takes its discount and invoicing choice.
   void anagr();
+  // Writes the customer and date into the sale's header.
   void creota();
   void scontoGenerale();    // Enter in `perscow`
+  // Registers the sale as cashed, with its till receipt when asked, then starts a new one.
   void registra(bool receipt);
+  // "Fattura": hands the sale to the immediate-invoice dialog (invoiced customers only).
   void fattura();
+  // Deletes the sale after asking, then starts a new one.
   void elimina();
   void sta_sco();           // the sale to the cash register
   void stampa();            // the sale printout, on the current printer
   void lineChosen(int row); // a line picked: `ven07e`
+  // Closes the sale and shows the list it came from.
   void uscita();
 
   const CounterSale& sale() const { return sale_; }

@@ -31,6 +31,7 @@ class ven07e : public Form {
 
   // Writes the boxes into the line; false after a refusal (shown).
   bool carica();
+  // Deletes the line, then goes back to the sale.
   void eliminaRiga();
 
  protected:

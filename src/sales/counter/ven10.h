@@ -30,6 +30,7 @@ class ven10 : public Form {
   QPushButton* Command3;  // "Uscita"
   QLabel* Label2;         // "Attendere prego...."
 
+  // Shows the totals of the day's sales.
   void caltot();
   // True when the day was closed (the form then closes).
   bool chiusura();

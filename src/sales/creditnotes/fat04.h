@@ -34,19 +34,31 @@ class fat04 : public DocumentEntryForm {
   QLineEdit* totalew;  // "Totale Fattura"
   std::array<QLineEdit*, 5> ivaRows, impoRows, impsRows;
 
+  // Shows the customer `clisel`, its site and price list, and takes its terms.
   void anagr();
+  // Checks the date and warns when another credit note has the typed number.
   void ctrnum();
+  // Reads the typed item into the line; false when it is unknown (shown).
   bool dear();
+  // Checks and writes the line with the header; false after a refusal (shown).
   bool carica();
+  // Reloads the lines and shows the credit note's totals.
   void caltot();
+  // The lines grid's column widths.
   void vedo();
   void takeBackLine(int row);
+  // Clears the line being entered.
   void annulla();
   void switchNote();
+  // Deletes the chosen line, then shows the totals again.
   void cancellaRiga();
+  // Deletes the whole credit note after asking, then leaves.
   void cancellaNota();
+  // Hands the credit note to its print form as a range of one.
   void stampa();
+  // Registers the credit note's collection, then opens the next number.
   void regven();
+  // Closes the form and shows the invoice list or the open invoice.
   void uscita();
 
   const documents::DocumentKey& noteKey() const { return key_; }

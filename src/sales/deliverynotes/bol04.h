@@ -70,7 +70,9 @@ class bol04 : public DocumentEntryForm {
   bool dear();
   // Checks and writes the line; false after a refusal (shown).
   bool carica();
+  // Reloads the lines and shows the note's quantity and amount totals.
   void caltot();
+  // The lines grid's column widths.
   void vedo();
   // A click on a grid row: the line goes back into the entry row.
   void takeBackLine(int row);

@@ -51,6 +51,7 @@ class InvoiceDialog : public NoteTransportDialog {
 class bol02 : public InvoiceDialog {
  public:
   explicit bol02(Context& ctx);
+  // Makes the invoice of the order `nrord` and closes the order.
   bool elabora() override;
 
  protected:
@@ -64,6 +65,7 @@ class bol02d : public InvoiceDialog {
   explicit bol02d(Context& ctx);
   QLineEdit* scontrinow;  // "Scontrino Nr."
   QLineEdit* datascow;    // "Data Scontr."
+  // Makes the invoice of the counter sale `numdoc`, with its till receipt.
   bool elabora() override;
 
  protected:

@@ -38,6 +38,7 @@ class bol02a : public NoteTransportDialog {
   void calcola();
   // "Stampa": the checks, the write and the print form.
   void conferma();
+  // Writes the finishing boxes into the invoice, then hands it to the print form.
   bool elabora();
 
   const documents::DocumentKey& invoiceKey() const { return key_; }

@@ -69,23 +69,40 @@ class fat02 : public DocumentEntryForm {
   QPushButton* Command13;  // "Note Credito": the credit notes
 
   // The form's procedures, public so tests drive the same paths as the keys.
+
+  // Shows the customer (or supplier) `clisel` and takes its terms; a suspended one is refused.
   void anagr();
+  // Checks the date and saves the header; false after a refusal (shown).
   bool creot();
+  // Reads the typed item into the line with its list price; false when refused (shown).
   bool dear();
+  // Checks and writes the line with the header; false after a refusal (shown).
   bool carica();
+  // Reloads the lines and shows the totals and the VAT summary.
   void caltot();
+  // The lines grid's column widths.
   void vedo();
   void takeBackLine(int row);
+  // Clears the line being entered and the line taken back.
   void annulla();
   void switchNote();
+  // Deletes the chosen line (not in a locked or annulled invoice), then the totals.
   void cancellaRiga();
+  // Annuls the invoice after asking, then closes the form.
   void annullaFattura();
+  // Locks or unlocks the invoice for accounting, after asking.
   void bloccaFattura();
+  // Deletes the whole invoice after asking, then opens the next one.
   void cancellaFattura();
+  // Opens a new invoice under the next free number of the series.
   void nuovaFattura();
+  // Opens the invoice `step` numbers away (next or previous).
   void altraFattura(int step);
+  // Hands the invoice to the finishing dialog for its print.
   void stampa();
+  // Opens a new customer credit note under its next free number.
   void noteCredito();
+  // Closes the form, back to the selection when it came from there.
   void uscita();
 
   const documents::DocumentKey& invoiceKey() const { return key_; }

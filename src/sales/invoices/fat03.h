@@ -34,7 +34,9 @@ class fat03 : public DocumentSelectionForm {
   QPushButton* Command3;  // "Uscita"
 
   void typeChosen(int row);
+  // "Gestione": the list of the chosen invoices.
   void gestione();
+  // "Nuovo": a new invoice of the chosen type, after the last number.
   void nuovoDocumento();
 
  protected:

@@ -36,6 +36,7 @@ class CheckListForm : public DocumentGridForm {
   // "Stampa Elenco": the list in its printout on the current printer, with
   // the check's period, the route chosen and the sums.
   void stampaElenco();
+  // The grid's column widths.
   void vedo();
   // Opens the document of the grid's row `row`.
   void openRow(int row) override;

@@ -86,6 +86,7 @@ class FIL02 : public CheckSelectionForm {
   QLineEdit* prw;
   QComboBox* DBCombo2;  // the agents, a blank row first
 
+  // Shows the name and address of the customer `clisel`.
   void anagr();
   void agentChosen(int row);
 

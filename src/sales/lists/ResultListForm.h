@@ -24,6 +24,7 @@ class ResultListForm : public Form {
   QPushButton* Command2;  // close
   QLineEdit* totalBox;    // the list's total (`quansw`, `imporw`, `quanw`)
 
+  // The grid's column widths.
   void vedo();
   // Opens the document of the grid's row `row`.
   virtual void openRow(int row) = 0;

@@ -36,6 +36,7 @@ class fat01 : public DocumentGridForm {
   void caltot();
   // "Stampa Elenco": the list on the current printer with its sums.
   void stampaElenco();
+  // The grid's column widths.
   void vedo();
   // Opens the document of the grid's row `row` (Enter, double click,
   // "Gestione ").

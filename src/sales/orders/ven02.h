@@ -82,7 +82,9 @@ class ven02 : public DocumentEntryForm {
   bool dear();
   // Checks and writes the line; false after a refusal (shown).
   bool carica();
+  // Reloads the lines and shows the order's packages, quantity and amount totals.
   void caltot();
+  // The lines grid's column widths.
   void vedo();
   void takeBackLine(int row);
   void annulla();       // "Annulla operaz."
@@ -94,9 +96,11 @@ class ven02 : public DocumentEntryForm {
   void elimina();       // "Elimina"
   void bolla(const QString& documentType);  // "BOLLA", "Bolla di carico"
   void fattura();       // "FATTURA"
+  // Closes the order and opens the supplier order of its customer and site.
   void ordineFornitore();
   void pickGrid(const QString& form);  // "Da Listino", "Da Ean"
   void pagina(int step);  // the paging buttons
+  // Closes the form.
   void uscita();
 
   // The number under which the order has a header; 0 for a new one.

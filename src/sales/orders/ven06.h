@@ -23,6 +23,7 @@ class ven06 : public DocumentListForm {
   void openRow(int row) override;
   // "Calcola Totali": the orders of the list and their packages.
   void caltot() override;
+  // The grid's column widths.
   void vedo() override;
   void refresh() override;
   // "Stampa Ordine": the print form of the chosen order.

@@ -53,10 +53,13 @@ class creacar : public Form {
 
   // Remaining quantities and carton totals.
   void caltot();
+  // The grid's column widths.
   void vedo();
   // A click on the grid's row `row` (-1: the heading).
   void clickRow(int row);
+  // Stores the typed starting quantity of the chosen item, then the totals.
   void agg_qta();
+  // Shows the description and unit of the typed item.
   void deart();
   // `Command4`: adds the item of the entry frame.
   void addItem();

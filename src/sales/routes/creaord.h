@@ -96,7 +96,9 @@ class creaord : public Form, public RouteRebuilder {
   void crea_sgiro() override;
   // Reads the route's rows again (after a move changed them).
   void refresh();
+  // The route grid's column widths; the row id column hidden.
   void vedo();
+  // The column widths of the grid of the stop's invoices.
   void vedo_ven();
   // The stop counts under the grid.
   void colore();
@@ -108,10 +110,15 @@ class creaord : public Form, public RouteRebuilder {
   void clickCell(int row, const QString& column);
   // Enter in the entry boxes.
   void agg_qta();
+  // Stores the typed sold quantity into the chosen row.
   void agg_dif();
+  // Stores the typed price into the chosen row.
   void agg_pv();
+  // Moves the chosen stop to the typed sequence, renumbering the route if asked.
   void riordina();
+  // Shows the description of the item `artsel`.
   void deart();
+  // Adds the typed item and price to the chosen stop.
   void carica();
   // The Delete key on the grid's current row.
   void deleteRow();
@@ -124,6 +131,7 @@ class creaord : public Form, public RouteRebuilder {
   void cambioGiro();           // "Cambio Giro"
   void eliminaGiro();          // "Elimina tutto il giro"
   void calcolo_carico();       // "Carico", after its question
+  // Makes the route's load after asking.
   void carico();
   void stampa();               // "Stampa"
 

@@ -24,6 +24,7 @@ class gir01 : public RouteMoveForm {
 
  protected:
   void onLoad() override;
+  // Moves the customer from its route to route `to`.
   bool carica(int32_t to) override;
 
  private:

@@ -12,6 +12,7 @@ class gir03 : public RouteMoveForm {
   explicit gir03(Context& ctx);
 
  protected:
+  // Closes the route, its remaining load carried onto route `to`, and closes the load form.
   bool carica(int32_t to) override;
 };
 

@@ -104,6 +104,7 @@ class creaddc3 : public Form {
   QLineEdit* ultimow;     // "Al numero"
   QPushButton* Command2;  // closes the form
 
+  // Prints again the stored sheets of the typed number range, after asking.
   void creo_ddc();
 
  protected:

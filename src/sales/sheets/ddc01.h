@@ -25,6 +25,7 @@ class ddc01 : public DocumentListForm {
   // "Stampa Elenco": the listed sheets on the current printer; an empty
   // list prints nothing and says so.
   void stampa();
+  // The grid's column widths.
   void vedo();
   // Reads the list again, staying on the sheet that was current.
   void refresh() override;

@@ -42,6 +42,7 @@ class ddc02 : public SheetEntryBase {
   void fattura() override;
   // "Stampa": the sheet as it is stored, twice.
   void stampa() override;
+  // Lays out the day grid and stands on today's row (the first in other months).
   void vedo();
 
   InPlaceTableModel* dayRows() const { return days_; }

@@ -42,8 +42,11 @@ class ddc02a : public SheetEntryBase {
   // 9 the day's lot.
   static constexpr int kDayLotColumn = 9;
 
+  // Shows the month's totals of each product.
   void caltot() override;
+  // Hands the saved sheet to the invoice form, which gives it back afterwards.
   void fattura() override;
+  // Prints the saved sheet as filled in, twice.
   void stampa() override;
   // The prices and discounts typed, recorded as the customer's last prices.
   bool agg_up();

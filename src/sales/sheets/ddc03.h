@@ -39,6 +39,7 @@ class ddc03 : public DocumentSelectionForm {
   void gestione();
   // "Crea DDC": a new sheet of the chosen month.
   void creaDdc();
+  // Closes the form and forgets the chosen type.
   void uscita();
 
  protected:

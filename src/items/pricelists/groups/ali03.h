@@ -39,7 +39,9 @@ class ali03 : public Form {
   InPlaceTableModel* Data1 = nullptr;  // gruppi
   InPlaceTableModel* Data2 = nullptr;  // sottogruppi
 
+  // The groups grid's columns.
   void vedo();
+  // The subgroups grid's columns.
   void vedo2();
   // The search boxes and the groups grid back to white.
   void chiaro() override;
@@ -53,6 +55,7 @@ class ali03 : public Form {
   void subgroupDescriptionChanged();
   // The prints of the grids' rows as they stand.
   void stampaGruppi();
+  // Prints the subgroups of the grid.
   void stampaSottogruppi();
   // "Ricalcola P.V.": asks, shows the marked subgroups and writes `variati`.
   void ricalcola();

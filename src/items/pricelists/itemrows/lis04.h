@@ -20,6 +20,7 @@ class lis04 : public items::ItemRowsForm {
   QPushButton* Command3;  // "Elimina"
   QPushButton* Command4;  // "Scheda": the card of the chosen row
 
+  // The grid's columns.
   void vedo();
   // Makes grid row `row` the chosen one.
   void chooseRow(int row);

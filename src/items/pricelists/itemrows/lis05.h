@@ -20,6 +20,7 @@ class lis05 : public items::ItemRowsForm {
   QProgressBar* ProgressBar1;   // 0 to 1005, hidden until the first run
   QPushButton* Command1;        // "Elabora"
 
+  // The grid's columns.
   void vedo();
   // A click on the tick of row `row`: "No" becomes "Si", anything else "No".
   void flipTick(int row);

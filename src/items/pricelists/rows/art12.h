@@ -88,6 +88,7 @@ class art12 : public Form {
   // grid's order, on the printer in use (or on `surface`); the editor closes
   // when the user lets the run take the marks off.
   void sta_etichette();
+  // The same labels, drawn on the given print surface.
   void sta_etichette(PrintSurface& surface);
   void eliminaSelezionati();   // Command6
   void esci();                 // Cmdesc
