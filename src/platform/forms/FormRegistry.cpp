@@ -16,6 +16,12 @@ void FormRegistry::registerForm(const QString& name, Factory factory) {
 
 bool FormRegistry::has(const QString& name) const { return factories_.contains(name); }
 
+QStringList FormRegistry::names() const {
+  QStringList names = factories_.keys();
+  names.sort();
+  return names;
+}
+
 Form* FormRegistry::find(const QString& name) const {
   const auto it = open_.constFind(name);
   if (it == open_.cend()) return nullptr;

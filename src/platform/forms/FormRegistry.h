@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -30,6 +31,8 @@ class FormRegistry {
 
   void registerForm(const QString& name, Factory factory);
   bool has(const QString& name) const;
+  // Every registered name, sorted.
+  QStringList names() const;
 
   // Shows the form (modeless), building it when not open: the factory, then
   // the form's onLoad(). An open form is raised and activated as it stands.
