@@ -24,7 +24,6 @@ class prt11 : public RangePrintForm {
   void creaPdf();
 
   static const QString kAskA4;
-  static const QString kMsgLastZero;
   static const QString kMsgNoPdfFolder;
   static const QString kMsgPdfCreated;
 

@@ -6,6 +6,7 @@
 #include "platform/forms/InPlaceGrid.h"
 #include "items/barcodes/ean02.h"
 #include "logistic_fixture.h"
+#include "platform/PlatformMessages.h"
 
 namespace orva::items {
 namespace {
@@ -84,7 +85,7 @@ TEST_F(Ean02Test, QuantitiesTypedInTheGridCountAndMovingSetsTheCurrentCode) {
   EXPECT_EQ(ws().colsel.trimmed(), "ROSSO");
   // A quantity beyond what the field holds is refused, never stored wrapped round.
   EXPECT_FALSE(m->setData(m->index(1, qord), "99999999999999999999"));
-  EXPECT_EQ(msgs().lastText(), kMsgGridNotNumeric);
+  EXPECT_EQ(msgs().lastText(), kMsgNotNumeric);
   msgs().clear();
   ASSERT_TRUE(m->setData(m->index(1, qord), "3"));
   f->Command2->click();

@@ -375,7 +375,7 @@ TEST_F(SaleListFlowTest, ACodeChangeTakesTheRowsAndADeletionTakesThemAway) {
   EXPECT_EQ(fx.ws().tablis, "LISTI01");
   // Nothing is chosen any more.
   cat->Command6->click();
-  EXPECT_EQ(fx.msgs().lastText(), lis06::kMsgChooseFirst);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgChooseListFirst);
   EXPECT_FALSE(isOpen("art12"));
 }
 

@@ -12,6 +12,8 @@
 #include "items/pricelists/lis06.h"
 #include "items/pricelists/lis07.h"
 #include "items/pricelists_fixture.h"
+#include "platform/PlatformMessages.h"
+#include "app/SharedMessages.h"
 
 namespace orva::test {
 namespace {
@@ -132,10 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"", "abc", "", "05", &lis07::kMsgNotNumeric, MsgIcon::Information},
         RefusalCase{"LISTINO", "1.00.000", "01/05/2012", "05", &lis07::kMsgNotNumeric, MsgIcon::Information},
         // the date is checked before the description
-        RefusalCase{"", "10", "", "05", &lis07::kMsgNoDate, MsgIcon::Information},
-        RefusalCase{"LISTINO", "10", "3102", "05", &lis07::kMsgBadDate, MsgIcon::Information},
-        RefusalCase{"", "10", "01/05/2012", "05", &lis07::kMsgNoDescription, MsgIcon::Critical},
-        RefusalCase{"LISTINO", "10", "01/05/2012", "  ", &lis07::kMsgNoCode, MsgIcon::Critical}));
+        RefusalCase{"", "10", "", "05", &kMsgListNoDate, MsgIcon::Information},
+        RefusalCase{"LISTINO", "10", "3102", "05", &kMsgBadDate, MsgIcon::Information},
+        RefusalCase{"", "10", "01/05/2012", "05", &kMsgListNoDescription, MsgIcon::Critical},
+        RefusalCase{"LISTINO", "10", "01/05/2012", "  ", &kMsgListShortCode, MsgIcon::Critical}));
 
 TEST_F(HeaderCardTest, TheDescriptionRefusalPaintsItsBox) {
   lis07* card = open("05");
@@ -150,7 +152,7 @@ TEST_F(HeaderCardTest, ACodeAnotherListHasIsRefused) {
   fill(card, "NUOVO", "10", "01/05/2012");
   card->codlisw->setText("01");
   EXPECT_FALSE(card->a_lis());
-  EXPECT_EQ(fx.msgs().lastText(), lis07::kMsgDuplicate);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgListDuplicate);
   EXPECT_EQ(headerField("01", "dsclistino").toString(), "LISTINO BASE");
   EXPECT_EQ(count(*data, "listini"), 1);
 }
@@ -213,7 +215,7 @@ TEST_F(HeaderGenerationTest, ARefusedHeaderStopsTheGeneration) {
   lis07* card = open("05");
   fill(card, "", "10", "01/05/2012");
   card->crea();
-  EXPECT_EQ(fx.msgs().lastText(), lis07::kMsgNoDescription);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgListNoDescription);
   EXPECT_EQ(rowsOf("05"), 0);
   EXPECT_EQ(count(*data, "listini"), 1);
   EXPECT_TRUE(isOpen("lis07"));

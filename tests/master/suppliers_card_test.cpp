@@ -10,6 +10,8 @@
 #include "master/suppliers/SupplierStore.h"
 #include "master/suppliers/for01.h"
 #include "suppliers_fixture.h"
+#include "platform/PlatformMessages.h"
+#include "app/SharedMessages.h"
 
 namespace orva::test::supplier_tests {
 namespace {
@@ -104,7 +106,7 @@ TEST_F(SupplierCardTest, NameAndPaymentAreRequired) {
 
   card->desforw->setText("CASEIFICIO");
   EXPECT_FALSE(card->conferma());
-  EXPECT_EQ(fx.msgs().lastText(), for01::kMsgPaymentRequired);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgPaymentFieldRequired);
   EXPECT_EQ(Form::fieldColour(card->DBCombo2), Form::lightGreen());
   EXPECT_EQ(count(*data, "SELECT COUNT(*) FROM fornitori"), 0);
   EXPECT_TRUE(isOpen("for01"));
@@ -182,7 +184,7 @@ TEST_F(SupplierCardTest, ACounterEntryThatIsNoNumberIsRefused) {
   for (QLineEdit* box : {card->grdw, card->sodw, card->dcapw}) {
     box->setText("7x");
     EXPECT_FALSE(card->conferma());
-    EXPECT_EQ(fx.msgs().lastText(), for01::kMsgNotNumeric);
+    EXPECT_EQ(fx.msgs().lastText(), kMsgNotNumeric);
     box->clear();
   }
   EXPECT_EQ(count(*data, "SELECT COUNT(*) FROM fornitori"), 0);

@@ -20,6 +20,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
+#include "platform/PlatformMessages.h"
+#include "items/card/ItemMessages.h"
 
 namespace orva::items {
 
@@ -32,10 +34,8 @@ const QString ean01::kMsgNotDigits = QStringLiteral("ATTENZIONE !!! Il Codice Ea
 const QString ean01::kMsgMoved =
     QStringLiteral("ATTENZIONE !!! Codice Ean non può essere eliminato perchè è movimentato ...");
 const QString ean01::kMsgNotDeleted = QStringLiteral("ATTENZIONE !!! Codice Ean non eliminato: archivio non aggiornabile ...");
-const QString ean01::kMsgNotSaved = QStringLiteral("ATTENZIONE !!! Dati immessi non corretti ...");
 const QString ean01::kMsgChooseCode = QStringLiteral("ATTENZIONE !!! Selezionare prima un Codice Ean ...");
 const QString ean01::kMsgBlocked = QStringLiteral("Il Codice Ean è stato bloccato ...");
-const QString ean01::kMsgBadDate = QStringLiteral("La data inserita non è corretta !!!");
 
 namespace ean01_detail {
 
@@ -346,7 +346,7 @@ void ean01::aggiungi() {
       Eanw->clear();
       return;
     case BarcodeWrite::Failed:
-      reportFailedWrite(WriteAction::Save, db, kMsgNotSaved);
+      reportFailedWrite(WriteAction::Save, db, items::kMsgDataNotValid);
       return;
   }
   reloadCodes();
@@ -409,7 +409,7 @@ void ean01::salvaComposizione() {
   c.days = leadingNumber(naggw->text());
   db::Database* db = ctx_.dataDb();
   if (!db || !writeComposition(*db, ean01_detail::padded(ctx_.ws().artsel), c)) {
-    reportFailedWrite(WriteAction::Save, db, kMsgNotSaved);
+    reportFailedWrite(WriteAction::Save, db, items::kMsgDataNotValid);
     return;
   }
   Frame1->hide();
@@ -474,7 +474,7 @@ void ean01::labelRun(LabelKind kind) {
     }
     passed.append(code.code);
   }
-  if (!markLabelled(*db, passed)) reportFailedWrite(WriteAction::Save, db, kMsgNotSaved);
+  if (!markLabelled(*db, passed)) reportFailedWrite(WriteAction::Save, db, items::kMsgDataNotValid);
   reloadCodes();
 }
 

@@ -86,10 +86,8 @@ class ean01 : public Form {
   static const QString kMsgNotDigits;
   static const QString kMsgMoved;
   static const QString kMsgNotDeleted;
-  static const QString kMsgNotSaved;
   static const QString kMsgChooseCode;
   static const QString kMsgBlocked;
-  static const QString kMsgBadDate;
 
  protected:
   void onLoad() override;

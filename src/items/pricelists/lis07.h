@@ -65,12 +65,6 @@ class lis07 : public Form {
   void sourceListChosen();
 
   static const QString kMsgNotNumeric;
-  static const QString kMsgNoDate;
-  static const QString kMsgBadDate;
-  static const QString kMsgNoDescription;
-  static const QString kMsgNoCode;
-  static const QString kMsgDuplicate;
-  static const QString kMsgNotSaved;
   static const QString kMsgSaved;
   static const QString kMsgNotGenerated;
 

@@ -69,10 +69,7 @@ class ord12 : public Form {
   void visualizza();
   void vedo();
 
-  static const QString kMsgListEmpty;
   static const QString kMsgCannotDelete;
-  static const QString kMsgNotActive;
-  static const QString kMsgChooseListFirst;
   static const QString kMsgRowNotWritten;
 
  protected:

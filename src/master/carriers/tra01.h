@@ -61,7 +61,6 @@ class tra01 : public master::RecordCard, public master::AddressBoxes {
   static inline const QString kMsgNotDeleted = notDeletableText(QStringLiteral("Trasportatore"));
   static const QString kMsgNoCarrier;
   static inline const QString kMsgNotSaved = notSavedText(QStringLiteral("Trasportatore"));
-  static const QString kMsgCustomerCode;
 
  protected:
   void onLoad() override;

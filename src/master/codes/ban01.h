@@ -28,7 +28,6 @@ class ban01 : public BankForm {
   void elimina();
   void nuovo();
 
-  static const QString kMsgNameRequired;
   static const QString kAskDelete;
 
  protected:

@@ -7,6 +7,8 @@
 #include "master/codes/Banks.h"
 #include "master/codes/ClickHighlight.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/PlatformMessages.h"
+#include "app/SharedMessages.h"
 
 namespace orva {
 
@@ -40,18 +42,18 @@ bool ban01a::conferma() {
       highlight_->highlight(desclw);
       return false;
     case master::BankRefusal::BadDate:
-      messages().info(master::kMsgBankDate);
+      messages().info(kMsgBadDate);
       highlight_->paint(datasaw);
       return false;
     case master::BankRefusal::BadBalance:
-      messages().critical(master::kMsgBankBalance);
+      messages().critical(kMsgNotNumeric);
       highlight_->paint(saldow);
       return false;
     case master::BankRefusal::None: break;
   }
   db::Database* data = ctx_.dataDb();
   if (!data || !master::addBank(*data, code_, bank)) {
-    reportFailedWrite(WriteAction::Save, data, master::kMsgCodeNotSaved);
+    reportFailedWrite(WriteAction::Save, data, kMsgDataNotSaved);
     return false;
   }
   close();

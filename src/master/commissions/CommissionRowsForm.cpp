@@ -16,10 +16,10 @@
 #include "platform/forms/QueryGrid.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/TabOrder.h"
+#include "platform/PlatformMessages.h"
 
 namespace orva {
 
-const QString CommissionRowsForm::kMsgNotNumeric = QStringLiteral("Il campo non contiene dati numerici validi !!!");
 const QString CommissionRowsForm::kMsgNotSaved =
     QStringLiteral("ATTENZIONE !!!. Registrazione della Provvigione non riuscita ...");
 

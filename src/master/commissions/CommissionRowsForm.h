@@ -44,7 +44,6 @@ class CommissionRowsForm : public Form {
 
   int32_t agent() const { return agent_; }
 
-  static const QString kMsgNotNumeric;
   // A save the archive refused.
   static const QString kMsgNotSaved;
 

@@ -36,7 +36,6 @@ class CustomerHandOff {
   // Has the route form, when open, rebuild and show its route.
   void rebuildRoute();
 
-  static const QString kMsgSuspended;
   static const QString kMsgAlreadyInRoute;
   static const QString kMsgRouteNotWritten;
 

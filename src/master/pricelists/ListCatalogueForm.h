@@ -63,8 +63,6 @@ class ListCatalogueForm : public Form {
   virtual void articoli();
   void vedo();
 
-  static const QString kMsgNoList;
-  static const QString kMsgChooseFirst;
   static const QString kAskDelete;
   static const QString kMsgNotDeleted;
 

@@ -21,10 +21,10 @@
 #include "platform/forms/EntryBoxes.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/types/Val.h"
+#include "app/SharedMessages.h"
 
 namespace orva {
 
-const QString sed01::kMsgNoCustomerName = QStringLiteral("Il campo Cliente deve essere inserito !!!");
 const QString sed01::kMsgNoSiteName = QStringLiteral("Il campo Sede deve essere inserito !!!");
 const QString sed01::kMsgNotSaved = QStringLiteral("ATTENZIONE !!!. Registrazione della Sede non riuscita ...");
 
@@ -172,7 +172,7 @@ bool sed01::creo() {
     return false;
   }
   if (desclw->text().isEmpty()) {
-    refuseField(*this, kMsgNoCustomerName, desclw, yellow());
+    refuseField(*this, kMsgCustomerRequired, desclw, yellow());
     return false;
   }
   if (desedew->text().trimmed().isEmpty()) {

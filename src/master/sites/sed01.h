@@ -38,7 +38,6 @@ class sed01 : public Form, public master::AddressBoxes {
   void agentChosen(int row);
   int32_t agentCode() const { return agentCode_; }
 
-  static const QString kMsgNoCustomerName;
   static const QString kMsgNoSiteName;
   static const QString kMsgNotSaved;
 

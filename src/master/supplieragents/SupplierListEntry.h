@@ -31,14 +31,6 @@ class SupplierListEntry : public Form {
   bool conferma();
   void uscita();
 
-  static const QString kMsgNoDate;
-  static const QString kMsgBadDate;
-  static const QString kMsgShortCode;
-  static const QString kMsgNoDescription;
-  static const QString kMsgDuplicate;
-  static const QString kMsgNoList;
-  static const QString kMsgNotSaved;
-
  protected:
   SupplierListEntry(Context& ctx, const QString& name, const QString& title);
   // The write of this use of the form.

@@ -3,6 +3,7 @@
 #include "app/Context.h"
 #include "master/agents/AgentRegistry.h"
 #include "platform/db/Database.h"
+#include "master/agents/AgentMessages.h"
 
 namespace orva {
 
@@ -12,7 +13,6 @@ const QString ute05::kAskDelete = QStringLiteral("ATTENZIONE ! ! !. Sei sicuro d
 const QString ute05::kMsgNamedBySupplier =
     QStringLiteral("Questo Agente non può essere eliminato perchè è associato ad uno o più Fornitori ...");
 const QString ute05::kMsgNotDeleted = QStringLiteral("ATTENZIONE !!!. Eliminazione dell'Agente non riuscita ...");
-const QString ute05::kMsgNoAgent = QStringLiteral("ATTENZIONE !!!. Prima selezionare un Agente");
 
 ute05::ute05(Context& ctx)
     : AgentListForm(ctx, QStringLiteral("ute05"),
@@ -21,7 +21,7 @@ ute05::ute05(Context& ctx)
 
 void ute05::cancella() {
   if (!agentChosen()) {
-    messages().info(kMsgNoAgent);
+    messages().info(master::kMsgChooseAgentFirst);
     return;
   }
   if (messages().show({kAskDelete, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes) return;
@@ -43,7 +43,7 @@ void ute05::cancella() {
 
 void ute05::provvigioni() {
   if (!agentChosen()) {
-    messages().info(kMsgNoAgent);
+    messages().info(master::kMsgChooseAgentFirst);
     return;
   }
   ctx_.ws().ageatt = chosenAgent();

@@ -25,7 +25,6 @@ class ute05 : public AgentListForm {
   static const QString kAskDelete;
   static const QString kMsgNamedBySupplier;
   static const QString kMsgNotDeleted;
-  static const QString kMsgNoAgent;
 };
 
 }  // namespace orva

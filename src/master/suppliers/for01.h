@@ -67,12 +67,10 @@ class for01 : public master::RecordCard,
   void newPaymentTerms();
 
   static const QString kMsgNameRequired;
-  static const QString kMsgPaymentRequired;
   static const QString kMsgGroupMissing;
   static const QString kMsgAccountMissing;
   static inline const QString kAskDelete = askDeleteText(QStringLiteral("Fornitore"));
   static inline const QString kMsgNotDeleted = notDeletableText(QStringLiteral("Fornitore"));
-  static const QString kMsgNotNumeric;
   static inline const QString kMsgSaveFailed = notSavedText(QStringLiteral("Fornitore"));
 
  protected:

@@ -60,7 +60,6 @@ class ali03 : public Form {
 
   static const QString kAskRecalculate;
   static const QString kMsgRecalculationFailed;
-  static const QString kMsgNotPrinted;
 
  protected:
   void onLoad() override;

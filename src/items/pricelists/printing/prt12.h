@@ -58,8 +58,6 @@ class prt12 : public Form {
 
   static const QString kMsgNoData;
   static const QString kMsgNoPrice;
-  static const QString kMsgPrinterGone;
-  static const QString kMsgNotPrinted;
 
  private:
   // The order set by "Per codice" and "Per descrizione": the one that holds
