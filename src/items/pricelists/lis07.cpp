@@ -24,6 +24,7 @@
 #include "platform/format/ItalianNumber.h"
 #include "platform/PlatformMessages.h"
 #include "app/SharedMessages.h"
+#include "items/pricelists/itemrows/ItemRowMessages.h"
 
 namespace orva {
 
@@ -321,7 +322,7 @@ bool lis07::runGeneration(const items::SaleListHeader& header) {
   target.decimals = nrdecw->currentData().toInt();
   target.step = items::centStepOf(nrcentw->currentData().toInt());
 
-  Label10->setText(QStringLiteral("Creazione Listini. Attendere ..."));
+  Label10->setText(items::kMsgCreatingLists);
   Label10->repaint();
   Currency position;
   Currency step;
@@ -363,7 +364,7 @@ void lis07::crea() {
     return;
   }
   messages().info(kMsgSaved);
-  Label10->setText(QStringLiteral("Elaborzione terminata "));
+  Label10->setText(items::kMsgCreationDone);
   ProgressBar1->hide();
   uscita();
 }

@@ -64,7 +64,7 @@ ord12::ord12(Context& ctx) : Form(ctx, QStringLiteral("ord12")), ctx_(ctx) {
   flex1 = make<QTableView>(QStringLiteral("flex1"));
 
   codarw = make<QLineEdit>(QStringLiteral("codarw"));
-  codarw->setToolTip(QStringLiteral("Clicca qui e poi premi F3 per ricercare un Articolo"));
+  codarw->setToolTip(items::pricerows::kTipItemCode);
   desartw = make<QLineEdit>(QStringLiteral("desartw"));
   desartw->setMaxLength(50);
   paintFieldBase(desartw, lightGrey());

@@ -28,7 +28,7 @@ namespace orva::sales {
 
 bol02c::bol02c(Context& ctx, const SheetInvoiceDialogKind& kind)
     : NoteTransportDialog(ctx, QString::fromLatin1(kind.name)), kind_(kind) {
-  setWindowTitle(QStringLiteral("Creazione Fattura"));
+  setWindowTitle(kTitleInvoiceFromDocument);
   Command2->setText(QStringLiteral("Crea Fattura"));
   Command2->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
   // The year and the number are typed here.
