@@ -22,9 +22,6 @@
 namespace orva::print {
 
 const QString prt11::kAskA4 = QStringLiteral("Attenzione  !!  Sei sicuro di voler stampare su foglio A4 ?");
-const QString prt11::kMsgNoPdfFolder =
-    QStringLiteral("ATTENZIONE !!! La cartella dei file PDF non è impostata nei dati della società ...");
-const QString prt11::kMsgPdfCreated = QStringLiteral("Creati i file PDF:\n%1");
 
 prt11::prt11(Context& ctx)
     : RangePrintForm(ctx, QStringLiteral("prt11"), QStringLiteral("Stampe"), QStringLiteral("Confermi Stampa Bolle")) {

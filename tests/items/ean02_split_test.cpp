@@ -60,7 +60,7 @@ TEST_F(Ean02Test, ZeroTotalsAreRefusedAndTheirRowsGoOnClosing) {
     msgs().clear();
     ean02* f = open<ean02>("ean02");
     f->Command2->click();
-    EXPECT_EQ(msgs().lastText(), ean02::kMsgAllZero);
+    EXPECT_EQ(msgs().lastText(), items::kMsgAllZero);
     EXPECT_EQ(msgs().shown().last().icon, MsgIcon::Critical);
     EXPECT_TRUE(isOpen("ean02"));
     EXPECT_EQ(splitRows(), c.ordered.size());

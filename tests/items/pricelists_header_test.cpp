@@ -227,7 +227,7 @@ TEST_F(HeaderGenerationTest, AFailedRunWritesNeitherHeaderNorRows) {
   lis07* card = open("05");
   fill(card, "LISTINO NUOVO", "10", "01/05/2012");
   card->crea();
-  EXPECT_EQ(fx.msgs().lastText(), lis07::kMsgNotGenerated);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgNotGenerated);
   EXPECT_EQ(rowsOf("05"), 0);
   EXPECT_FALSE(headerField("05", "codlis").isValid());
   EXPECT_TRUE(isOpen("lis07"));

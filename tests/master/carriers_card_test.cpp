@@ -192,7 +192,7 @@ TEST_F(CarrierCardTest, ExitReloadsTheMainMenuAndCommissionsNeedACarrier) {
   tra01* card = openCard(0);
   card->Command2->setEnabled(true);
   card->provvigioni();
-  EXPECT_EQ(fx.msgs().lastText(), tra01::kMsgNoCarrier);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgNoCarrier);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Information);
   EXPECT_TRUE(isOpen("tra01"));
 

@@ -251,7 +251,7 @@ const std::vector<Holder>& holders() {
        t.close("ute02");
      }},
     {"agentif", {1}, {"INSERT INTO agentif (codage, dscagente) VALUES (1, 'COLOMBO ANDREA')"},
-     [] { return ute05::kMsgNamedBySupplier; },
+     [] { return kMsgNamedBySupplier; },
      [](ReferenceRefusalTest& t) {
        auto* form = t.show<ute05>("ute05");
        ASSERT_TRUE(form);

@@ -118,7 +118,7 @@ TEST_F(SupplierCardTest, AMissingSuppliersGroupLeavesTheSupplierSavedAndTheCardO
   card->desforw->setText("CASEIFICIO");
   pick(card->DBCombo2, "RIMESSA DIRETTA", [card](int r) { card->paymentChosen(r); });
   EXPECT_FALSE(card->conferma());
-  EXPECT_EQ(fx.msgs().lastText(), for01::kMsgGroupMissing);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgGroupMissing);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Information);
   EXPECT_TRUE(isOpen("for01"));
   EXPECT_EQ(field(1, "dscfornitore").toString(), "CASEIFICIO");
@@ -128,7 +128,7 @@ TEST_F(SupplierCardTest, AMissingSuppliersGroupLeavesTheSupplierSavedAndTheCardO
   fx.ws().contisoc.grfor = 50;
   fx.ws().contisoc.cofor = 9;
   EXPECT_FALSE(card->conferma());
-  EXPECT_EQ(fx.msgs().lastText(), for01::kMsgAccountMissing);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgAccountMissing);
   EXPECT_EQ(count(*data, "SELECT COUNT(*) FROM fornitori"), 1);
 }
 

@@ -255,7 +255,7 @@ TEST_F(NotePrintFormTest, CreaPdfWritesEachNoteIntoTheCompanysFolder) {
 
   ASSERT_TRUE(data.exec("UPDATE utenti SET cc = '  '"));
   form->Command3->click();
-  EXPECT_EQ(app.msgs().lastText(), print::prt11::kMsgNoPdfFolder);
+  EXPECT_EQ(app.msgs().lastText(), print::kMsgNoPdfFolder);
 }
 
 TEST_F(NotePrintFormTest, TheSecondFormPrintsOnTheDefaultPrinterWithoutAsking) {

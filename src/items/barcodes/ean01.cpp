@@ -27,14 +27,7 @@ namespace orva::items {
 
 const QString ean01::kTipEan = QStringLiteral(
     "Ean13: Inserendo  12 cifre (eventualmente zeri a sinistra) il programma calcola il CRC ");
-const QString ean01::kMsgOtherItem = QStringLiteral("ATTENZIONE !!! Codice Ean gia esistente ...");
-const QString ean01::kMsgWrongCheck = QStringLiteral(
-    "ATTENZIONE !!! Il Codice Ean inserito è errato,è stato proposto quello corretto,premere OK per confermare ...");
-const QString ean01::kMsgNotDigits = QStringLiteral("ATTENZIONE !!! Il Codice Ean deve contenere solo cifre ...");
-const QString ean01::kMsgMoved =
-    QStringLiteral("ATTENZIONE !!! Codice Ean non può essere eliminato perchè è movimentato ...");
 const QString ean01::kMsgNotDeleted = QStringLiteral("ATTENZIONE !!! Codice Ean non eliminato: archivio non aggiornabile ...");
-const QString ean01::kMsgChooseCode = QStringLiteral("ATTENZIONE !!! Selezionare prima un Codice Ean ...");
 const QString ean01::kMsgBlocked = QStringLiteral("Il Codice Ean è stato bloccato ...");
 
 namespace ean01_detail {

@@ -34,13 +34,6 @@ namespace orva::items {
 const QString e128b::kAskDefinitive = QStringLiteral("La stampa è definitiva  ...");
 const QString e128b::kAskDelete = QStringLiteral("Sei sicuro di voler cancellare questo Articolo ...");
 const QString e128b::kAskLeave = QStringLiteral("Sei sicuro di voler uscire ,altrimenti clicca su OK ...");
-const QString e128b::kMsgBadPrefix =
-    QStringLiteral("ATTENZIONE !!! Il Prefisso Ean Aziendale deve avere da 6 a 12 cifre ...");
-const QString e128b::kMsgSerialsExhausted =
-    QStringLiteral("ATTENZIONE !!! I numeri progressivi SSCC di questo prefisso sono esauriti ...");
-const QString e128b::kMsgSerialNotTaken =
-    QStringLiteral("ATTENZIONE !!! Impossibile assegnare il numero progressivo SSCC, etichetta non stampata ...");
-const QString e128b::kMsgBadContent = QStringLiteral("ATTENZIONE !!! Dati EAN128 non corretti: %1 ...");
 
 namespace e128b_detail {
 

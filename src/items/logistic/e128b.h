@@ -4,6 +4,7 @@
 
 #include "items/barcodes/Gs1.h"
 #include "platform/forms/Form.h"
+#include "items/logistic/LogisticMessages.h"
 
 class QComboBox;
 class QLabel;
@@ -74,10 +75,6 @@ class e128b : public Form {
   static const QString kAskDefinitive;
   static const QString kAskDelete;
   static const QString kAskLeave;
-  static const QString kMsgBadPrefix;
-  static const QString kMsgSerialsExhausted;
-  static const QString kMsgSerialNotTaken;
-  static const QString kMsgBadContent;
 
  protected:
   void onLoad() override;

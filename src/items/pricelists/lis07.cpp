@@ -30,8 +30,6 @@ namespace orva {
 
 const QString lis07::kMsgNotNumeric = QStringLiteral("Non contiene dati numerici validi !!!");
 const QString lis07::kMsgSaved = QStringLiteral("I dati sono stati registrati correttamente !!!");
-const QString lis07::kMsgNotGenerated =
-    QStringLiteral("ATTENZIONE !!!. Creazione del Listino non riuscita. Nessun dato è stato modificato !!!");
 
 namespace lis07_detail {
 

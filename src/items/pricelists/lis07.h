@@ -5,6 +5,7 @@
 
 #include "items/pricelists/SaleLists.h"
 #include "platform/forms/Form.h"
+#include "items/pricelists/PriceListMessages.h"
 
 class QCheckBox;
 class QComboBox;
@@ -66,7 +67,6 @@ class lis07 : public Form {
 
   static const QString kMsgNotNumeric;
   static const QString kMsgSaved;
-  static const QString kMsgNotGenerated;
 
  protected:
   void onLoad() override;

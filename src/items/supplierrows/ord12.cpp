@@ -32,10 +32,6 @@
 
 namespace orva {
 
-const QString ord12::kMsgCannotDelete = QStringLiteral("ATTENZIONE !!!. Questo prodotto non può essere eliminato !!!");
-const QString ord12::kMsgRowNotWritten =
-    QStringLiteral("ATTENZIONE !!!. Registrazione dell'Articolo nel Listino non riuscita ...");
-
 // Named, not anonymous: the library is built in unity batches.
 namespace ord12_detail {
 

@@ -5,6 +5,7 @@
 #include "items/supplierrows/SupplierRowCost.h"
 #include "items/supplierrows/SupplierRowQuery.h"
 #include "platform/forms/Form.h"
+#include "items/supplierrows/SupplierRowMessages.h"
 
 class QLineEdit;
 class QPushButton;
@@ -68,9 +69,6 @@ class ord12 : public Form {
   void stampa();
   void visualizza();
   void vedo();
-
-  static const QString kMsgCannotDelete;
-  static const QString kMsgRowNotWritten;
 
  protected:
   void onLoad() override;

@@ -32,7 +32,6 @@ namespace orva {
 // The card asks in words of its own, unlike the carrier list.
 const QString tra01::kAskDelete =
     QStringLiteral("ATTENZIONE ! ! !. Sei sicuro di voler cancellare questo Trasportatore...");
-const QString tra01::kMsgNoCarrier = QStringLiteral("ATTENZIONE !!!. Prima selezionare un Trasportatore");
 
 namespace tra01_detail {
 

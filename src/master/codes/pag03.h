@@ -3,6 +3,7 @@
 #include <QVariantList>
 
 #include "platform/forms/Form.h"
+#include "master/codes/CodeMessages.h"
 
 class QLabel;
 class QLineEdit;
@@ -42,8 +43,6 @@ class pag03 : public Form {
   void elimina();
   void vedo();
 
-  static const QString kMsgChooseRow;
-  static const QString kMsgChooseTerm;
   static const QString kAskDelete;
 
  protected:

@@ -15,10 +15,6 @@
 
 namespace orva {
 
-const QString CustomerHandOff::kMsgAlreadyInRoute = QStringLiteral(" Il cliente selezionato è già inserito nel giro");
-const QString CustomerHandOff::kMsgRouteNotWritten =
-    QStringLiteral("ATTENZIONE !!!. Il cliente non è stato inserito nel giro ...");
-
 namespace customer_handoff {
 
 QString textOf(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }

@@ -25,7 +25,6 @@
 
 namespace orva {
 
-const QString sed01::kMsgNoSiteName = QStringLiteral("Il campo Sede deve essere inserito !!!");
 const QString sed01::kMsgNotSaved = QStringLiteral("ATTENZIONE !!!. Registrazione della Sede non riuscita ...");
 
 namespace sed01_detail {

@@ -5,6 +5,7 @@
 #include "master/blocks/PartyBoxes.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
+#include "master/sites/SiteMessages.h"
 
 namespace orva {
 
@@ -38,7 +39,6 @@ class sed01 : public Form, public master::AddressBoxes {
   void agentChosen(int row);
   int32_t agentCode() const { return agentCode_; }
 
-  static const QString kMsgNoSiteName;
   static const QString kMsgNotSaved;
 
  protected:

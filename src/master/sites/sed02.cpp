@@ -19,7 +19,6 @@
 namespace orva {
 
 const QString sed02::kMsgNoCustomer = chooseFirstText(QStringLiteral("Cliente"));
-const QString sed02::kMsgNoSite = QStringLiteral("ATTENZIONE ! ! ! . Selezionare prima una Sede !!!");
 // A site is feminine: its sentences are its own.
 const QString sed02::kAskDelete = QStringLiteral("Sei sicuro di voler cancellare questa Sede ...");
 const QString sed02::kMsgNotDeleted =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/Form.h"
+#include "master/sites/SiteMessages.h"
 
 class QLabel;
 class QPushButton;
@@ -34,7 +35,6 @@ class sed02 : public Form {
   void vedo();
 
   static const QString kMsgNoCustomer;
-  static const QString kMsgNoSite;
   static const QString kAskDelete;
   static const QString kMsgNotDeleted;
 

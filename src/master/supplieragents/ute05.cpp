@@ -10,8 +10,6 @@ namespace orva {
 const QString ute05::kMsgSaved = QStringLiteral("Aggiornamento dati Agente eseguita con successo...");
 const QString ute05::kMsgNotSaved = QStringLiteral("ATTENZIONE !!!. Aggiornamento dati Agente non riuscito ...");
 const QString ute05::kAskDelete = QStringLiteral("ATTENZIONE ! ! !. Sei sicuro di voler cancellare questo Agente...");
-const QString ute05::kMsgNamedBySupplier =
-    QStringLiteral("Questo Agente non può essere eliminato perchè è associato ad uno o più Fornitori ...");
 const QString ute05::kMsgNotDeleted = QStringLiteral("ATTENZIONE !!!. Eliminazione dell'Agente non riuscita ...");
 
 ute05::ute05(Context& ctx)

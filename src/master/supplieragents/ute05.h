@@ -1,6 +1,7 @@
 #pragma once
 
 #include "master/agents/AgentListForm.h"
+#include "master/supplieragents/SupplierAgentMessages.h"
 
 namespace orva {
 
@@ -23,7 +24,6 @@ class ute05 : public AgentListForm {
   static const QString kMsgSaved;
   static const QString kMsgNotSaved;
   static const QString kAskDelete;
-  static const QString kMsgNamedBySupplier;
   static const QString kMsgNotDeleted;
 };
 

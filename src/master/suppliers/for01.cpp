@@ -29,10 +29,6 @@
 namespace orva {
 
 const QString for01::kMsgNameRequired = QStringLiteral("La descrizione del Fornitore non puo essere blanks....");
-const QString for01::kMsgGroupMissing = QStringLiteral(
-    "Gruppo Fornitori non presente in archivio. Questo Fornitore non sarà registrato nel Piano dei conti !!!");
-const QString for01::kMsgAccountMissing = QStringLiteral(
-    "Conto Fornitore non presente in archivio. Questo Fornitore non sarà registrato nel Piano dei conti !!!");
 
 namespace for01_detail {
 

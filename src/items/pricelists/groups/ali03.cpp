@@ -26,8 +26,6 @@
 namespace orva {
 
 const QString ali03::kAskRecalculate = QStringLiteral("Sei sicuro di voler ricalcolare i Prezzi di Vendita ...");
-const QString ali03::kMsgRecalculationFailed =
-    QStringLiteral("ATTENZIONE !!! Ricalcolo non riuscito: i prezzi ricalcolati non sono stati registrati ...");
 
 // Named, not anonymous: the library is built in unity batches.
 namespace ali03_detail {

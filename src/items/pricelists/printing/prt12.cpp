@@ -18,9 +18,6 @@
 
 namespace orva::items {
 
-const QString prt12::kMsgNoData = QStringLiteral("Per questa selezione non ci sono dati da stampare !!!");
-const QString prt12::kMsgNoPrice = QStringLiteral("Il codice podotto %1 è senza prezzo di vendita !!!");
-
 namespace prt12_detail {
 
 QRadioButton* option(Form& form, const char* name, const QString& caption, QGroupBox* frame) {
