@@ -201,7 +201,7 @@ TEST_F(Ean01Test, DeletionTheStoreRefusesIsReported) {
   ean01* f = form();
   choose(f, "8001234567897");
   f->Command3->click();
-  EXPECT_EQ(msgs().lastText(), ean01::kMsgNotDeleted);
+  EXPECT_EQ(msgs().lastText(), items::kMsgBarcodeNotDeleted);
   EXPECT_EQ(msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_EQ(codes("1234"), 1);
 }
@@ -216,7 +216,7 @@ TEST_F(Ean01Test, BlockingTogglesTheState) {
   for (int press = 0; press < 3; ++press) {
     f->Eanw->setText("2000000000015");
     f->Command6->click();
-    EXPECT_EQ(msgs().lastText(), ean01::kMsgBlocked);
+    EXPECT_EQ(msgs().lastText(), items::kMsgBarcodeBlocked);
     EXPECT_EQ(msgs().shown().last().icon, MsgIcon::None);
     states << field("2000000000015", "stato");
   }

@@ -176,7 +176,7 @@ TEST_F(CatalogueTest, AFailedDeletionLeavesHeaderAndRows) {
   moveTo(form, 0);
   fx.msgs().answer(MsgAnswer::Yes);
   form->elimina();
-  EXPECT_EQ(fx.msgs().lastText(), lis06::kMsgNotDeleted);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgListNotDeleted);
   EXPECT_EQ(count(*data, "listini"), 1);
   EXPECT_EQ(rowsOf("01"), 1);
 }

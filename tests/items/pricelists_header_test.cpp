@@ -79,7 +79,7 @@ TEST_F(HeaderCardTest, SavingWritesTheHeaderAndATypedPointIsTheDecimalComma) {
   card->lisref->setChecked(true);
   card->notew->setPlainText("RIGA 1\nRIGA 2");
   ASSERT_TRUE(card->a_lis());
-  EXPECT_EQ(fx.msgs().lastText(), lis07::kMsgSaved);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgListSaved);
   EXPECT_DOUBLE_EQ(headerField("05", "perce").toDouble(), 30.5);
   EXPECT_EQ(headerField("05", "datval").toString(), "2012-05-01");
   EXPECT_EQ(headerField("05", "dsclistino").toString(), "LISTINO NUOVO");
@@ -130,9 +130,9 @@ TEST_P(HeaderRefusals, WriteNothingAndSayWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Table, HeaderRefusals,
     ::testing::Values(
-        RefusalCase{"LISTINO", "abc", "01/05/2012", "05", &lis07::kMsgNotNumeric, MsgIcon::Information},
-        RefusalCase{"", "abc", "", "05", &lis07::kMsgNotNumeric, MsgIcon::Information},
-        RefusalCase{"LISTINO", "1.00.000", "01/05/2012", "05", &lis07::kMsgNotNumeric, MsgIcon::Information},
+        RefusalCase{"LISTINO", "abc", "01/05/2012", "05", &kMsgListNotNumeric, MsgIcon::Information},
+        RefusalCase{"", "abc", "", "05", &kMsgListNotNumeric, MsgIcon::Information},
+        RefusalCase{"LISTINO", "1.00.000", "01/05/2012", "05", &kMsgListNotNumeric, MsgIcon::Information},
         // the date is checked before the description
         RefusalCase{"", "10", "", "05", &kMsgListNoDate, MsgIcon::Information},
         RefusalCase{"LISTINO", "10", "3102", "05", &kMsgBadDate, MsgIcon::Information},
@@ -188,7 +188,7 @@ TEST_F(HeaderGenerationTest, ByGroupSavesTheHeaderFillsTheListAndGoesBackToTheCa
   choose(card->DBCombo2, "BEVANDE");
   choose(card->nrcentw, "5");
   card->crea();
-  EXPECT_EQ(fx.msgs().lastText(), lis07::kMsgSaved);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgListSaved);
   EXPECT_EQ(headerField("05", "dsclistino").toString(), "LISTINO NUOVO");
   EXPECT_EQ(rowsOf("05"), 1);
   EXPECT_DOUBLE_EQ(rowField("05", "B1", "przpub").toDouble(), 15.60);

@@ -136,7 +136,7 @@ TEST_F(BanksTest, ABalanceThatIsNoNumberOrABadDateIsRefused) {
 
   entry->desclw->clear();
   EXPECT_FALSE(entry->conferma());
-  EXPECT_EQ(fx.msgs().lastText(), ban01a::kMsgNameRequired);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgBankNameRequired);
   EXPECT_TRUE(yellow(entry->desclw));
   EXPECT_FALSE(yellow(entry->datasaw));
 

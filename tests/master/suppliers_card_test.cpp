@@ -101,7 +101,7 @@ TEST_F(SupplierCardTest, ANewCardProposesTheNextCodeAndSavesWithItsSubAccount) {
 TEST_F(SupplierCardTest, NameAndPaymentAreRequired) {
   for01* card = openCard(0);
   EXPECT_FALSE(card->conferma());
-  EXPECT_EQ(fx.msgs().lastText(), for01::kMsgNameRequired);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgSupplierNameRequired);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
 
   card->desforw->setText("CASEIFICIO");

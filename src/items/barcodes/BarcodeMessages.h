@@ -15,4 +15,8 @@ inline const QString kMsgMoved =
 inline const QString kMsgChooseCode = QStringLiteral("ATTENZIONE !!! Selezionare prima un Codice Ean ...");
 inline const QString kMsgAllZero = QStringLiteral("ATTENZIONE !!!! La Quantità sono tutte a zero ...");
 
+inline const QString kMsgBarcodeNotDeleted =
+    QStringLiteral("ATTENZIONE !!! Codice Ean non eliminato: archivio non aggiornabile ...");
+inline const QString kMsgBarcodeBlocked = QStringLiteral("Il Codice Ean è stato bloccato ...");
+
 }  // namespace orva::items

@@ -27,8 +27,6 @@ namespace orva::items {
 
 const QString ean01::kTipEan = QStringLiteral(
     "Ean13: Inserendo  12 cifre (eventualmente zeri a sinistra) il programma calcola il CRC ");
-const QString ean01::kMsgNotDeleted = QStringLiteral("ATTENZIONE !!! Codice Ean non eliminato: archivio non aggiornabile ...");
-const QString ean01::kMsgBlocked = QStringLiteral("Il Codice Ean è stato bloccato ...");
 
 namespace ean01_detail {
 
@@ -354,7 +352,7 @@ void ean01::elimina() {
   switch (deleteBarcode(*db, ws.artsel.trimmed(), ws.eansel.trimmed())) {
     case BarcodeDeletion::NotFound: return;
     case BarcodeDeletion::Moved: messages().critical(kMsgMoved); return;
-    case BarcodeDeletion::Failed: reportFailedWrite(WriteAction::Delete, db, kMsgNotDeleted); return;
+    case BarcodeDeletion::Failed: reportFailedWrite(WriteAction::Delete, db, kMsgBarcodeNotDeleted); return;
     case BarcodeDeletion::Deleted: break;
   }
   reloadCodes();
@@ -382,7 +380,7 @@ void ean01::blocca() {
   if (!db) return;
   DBGrid1->finishEditing();
   if (!toggleBarcodeState(*db, ctx_.ws().artsel.trimmed(), Eanw->text().trimmed())) return;
-  messages().show({kMsgBlocked, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+  messages().show({kMsgBarcodeBlocked, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
   reloadCodes();
 }
 

@@ -82,8 +82,6 @@ class ean01 : public Form {
   InPlaceTableModel* codes() const { return codes_; }
 
   static const QString kTipEan;
-  static const QString kMsgNotDeleted;
-  static const QString kMsgBlocked;
 
  protected:
   void onLoad() override;

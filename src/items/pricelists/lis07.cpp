@@ -28,9 +28,6 @@
 
 namespace orva {
 
-const QString lis07::kMsgNotNumeric = QStringLiteral("Non contiene dati numerici validi !!!");
-const QString lis07::kMsgSaved = QStringLiteral("I dati sono stati registrati correttamente !!!");
-
 namespace lis07_detail {
 
 constexpr int kProgressEnd = 1005;
@@ -233,7 +230,7 @@ std::optional<items::SaleListHeader> lis07::checkedHeader() {
   if (percew->text().trimmed().isEmpty()) percew->setText(QStringLiteral("0"));
   const std::optional<Decimal> markup = parseDecimal(percew->text());
   if (!markup) {
-    messages().info(kMsgNotNumeric);
+    messages().info(kMsgListNotNumeric);
     percew->setFocus();
     return std::nullopt;
   }
@@ -304,7 +301,7 @@ bool lis07::a_lis() {
   const std::optional<items::SaleListHeader> header = checkedHeader();
   if (!header || !writeHeader(*header)) return false;
   becomeWorkingList(*header);
-  messages().info(kMsgSaved);
+  messages().info(kMsgListSaved);
   return true;
 }
 
@@ -361,7 +358,7 @@ void lis07::crea() {
   } else if (!runGeneration(*header)) {
     return;
   }
-  messages().info(kMsgSaved);
+  messages().info(kMsgListSaved);
   Label10->setText(items::kMsgCreationDone);
   ProgressBar1->hide();
   uscita();

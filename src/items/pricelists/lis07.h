@@ -65,9 +65,6 @@ class lis07 : public Form {
   void lastGroupChosen();
   void sourceListChosen();
 
-  static const QString kMsgNotNumeric;
-  static const QString kMsgSaved;
-
  protected:
   void onLoad() override;
   bool enterPressed(QWidget* field) override;

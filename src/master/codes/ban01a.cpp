@@ -12,8 +12,6 @@
 
 namespace orva {
 
-const QString ban01a::kMsgNameRequired = QStringLiteral("Il campo Banca deve essere inserito !!!");
-
 ban01a::ban01a(Context& ctx)
     : BankForm(ctx, QStringLiteral("ban01a"), QStringLiteral("Inserimento  Banche")) {
   desclw = make<QLineEdit>(QStringLiteral("desclw"));
@@ -38,7 +36,7 @@ bool ban01a::conferma() {
   const master::BankText bank = typedBank(desclw->text());
   switch (master::checkBank(bank)) {
     case master::BankRefusal::NoName:
-      messages().critical(kMsgNameRequired);
+      messages().critical(kMsgBankNameRequired);
       highlight_->highlight(desclw);
       return false;
     case master::BankRefusal::BadDate:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "master/codes/BankForm.h"
+#include "master/codes/CodeMessages.h"
 
 class QPushButton;
 
@@ -19,8 +20,6 @@ class ban01a : public BankForm {
 
   int32_t code() const { return code_; }
   bool conferma();
-
-  static const QString kMsgNameRequired;
 
  protected:
   void onLoad() override;

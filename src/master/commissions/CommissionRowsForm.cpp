@@ -20,9 +20,6 @@
 
 namespace orva {
 
-const QString CommissionRowsForm::kMsgNotSaved =
-    QStringLiteral("ATTENZIONE !!!. Registrazione della Provvigione non riuscita ...");
-
 CommissionRowsForm::CommissionRowsForm(Context& ctx, const QString& name, const QString& caption,
                                        const QString& exitTip, const QList<int>& widths)
     : Form(ctx, name), ctx_(ctx), widths_(widths) {

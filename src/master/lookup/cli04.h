@@ -2,6 +2,7 @@
 
 #include "master/lookup/CustomerSearch.h"
 #include "platform/forms/Form.h"
+#include "master/lookup/LookupMessages.h"
 
 class QLabel;
 class QLineEdit;
@@ -50,8 +51,6 @@ class cli04 : public Form {
 
   void vedo();
   void vedo2();
-
-  static const QString kMsgNoCustomer;
 
  protected:
   void onLoad() override;

@@ -20,8 +20,6 @@
 namespace orva {
 
 const QString ListCatalogueForm::kAskDelete = QStringLiteral("Sei sicuro di voler eliminare questo Listino ...");
-const QString ListCatalogueForm::kMsgNotDeleted =
-    QStringLiteral("ATTENZIONE !!!. Eliminazione del Listino non riuscita ...");
 
 ListCatalogueForm::ListCatalogueForm(Context& ctx, const QString& name, const ListCatalogueSetup& setup)
     : Form(ctx, name), ctx_(ctx), setup_(setup) {
@@ -128,7 +126,7 @@ bool ListCatalogueForm::deleteAsked(const QString& list) {
   if (messages().show(ask) == MsgAnswer::Yes) {
     db::Database* data = ctx_.dataDb();
     if (!data || deleteListWithRows(*data, setup_.lists, list) == ListDeletion::Refused)
-      reportFailedWrite(WriteAction::Delete, data, kMsgNotDeleted);
+      reportFailedWrite(WriteAction::Delete, data, kMsgListNotDeleted);
   }
   reload();
   ws.lisatt = "";

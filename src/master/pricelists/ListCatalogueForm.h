@@ -5,6 +5,7 @@
 #include <QVariantList>
 
 #include "platform/forms/Form.h"
+#include "master/pricelists/PriceListMessages.h"
 
 class QHBoxLayout;
 class QLabel;
@@ -64,7 +65,6 @@ class ListCatalogueForm : public Form {
   void vedo();
 
   static const QString kAskDelete;
-  static const QString kMsgNotDeleted;
 
  protected:
   ListCatalogueForm(Context& ctx, const QString& name, const ListCatalogueSetup& setup);

@@ -25,8 +25,6 @@
 
 namespace orva {
 
-const QString sed01::kMsgNotSaved = QStringLiteral("ATTENZIONE !!!. Registrazione della Sede non riuscita ...");
-
 namespace sed01_detail {
 
 const QString kMsgNoCustomer = chooseFirstText(QStringLiteral("Cliente"));
@@ -191,7 +189,7 @@ bool sed01::creo() {
   f.codclicli = qint64(val(codclicliw->text()));
   db::Database* db = ctx_.dataDb();
   if (!db || !saveSite(*db, ws.clisel, ws.sedsel, ws.dclisel.trimmed(), f)) {
-    reportFailedWrite(WriteAction::Save, db, kMsgNotSaved);
+    reportFailedWrite(WriteAction::Save, db, kMsgSiteNotSaved);
     return false;
   }
   return true;

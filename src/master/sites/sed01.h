@@ -39,8 +39,6 @@ class sed01 : public Form, public master::AddressBoxes {
   void agentChosen(int row);
   int32_t agentCode() const { return agentCode_; }
 
-  static const QString kMsgNotSaved;
-
  protected:
   void onLoad() override;
   bool enterPressed(QWidget* field) override;

@@ -36,7 +36,6 @@ class sed02 : public Form {
 
   static const QString kMsgNoCustomer;
   static const QString kAskDelete;
-  static const QString kMsgNotDeleted;
 
  protected:
   void onLoad() override;

@@ -7,15 +7,12 @@
 
 namespace orva {
 
-const QString ute05::kMsgSaved = QStringLiteral("Aggiornamento dati Agente eseguita con successo...");
-const QString ute05::kMsgNotSaved = QStringLiteral("ATTENZIONE !!!. Aggiornamento dati Agente non riuscito ...");
 const QString ute05::kAskDelete = QStringLiteral("ATTENZIONE ! ! !. Sei sicuro di voler cancellare questo Agente...");
-const QString ute05::kMsgNotDeleted = QStringLiteral("ATTENZIONE !!!. Eliminazione dell'Agente non riuscita ...");
 
 ute05::ute05(Context& ctx)
     : AgentListForm(ctx, QStringLiteral("ute05"),
                     {master::supplierAgents(), QStringLiteral("Gestione Agenti Fornitori"), QStringLiteral("Agente :"),
-                     QStringLiteral("Prov."), QStringLiteral("ute05a"), kMsgNotSaved, kMsgSaved}) {}
+                     QStringLiteral("Prov."), QStringLiteral("ute05a"), kMsgSupplierAgentNotUpdated, kMsgSupplierAgentSaved}) {}
 
 void ute05::cancella() {
   if (!agentChosen()) {
@@ -29,7 +26,7 @@ void ute05::cancella() {
       messages().critical(kMsgNamedBySupplier);
       return;
     case master::AgentDeletion::Failed:
-      reportFailedWrite(WriteAction::Delete, db, kMsgNotDeleted);
+      reportFailedWrite(WriteAction::Delete, db, kMsgSupplierAgentNotDeleted);
       return;
     case master::AgentDeletion::Deleted:
     case master::AgentDeletion::Missing:

@@ -21,10 +21,7 @@ class ute05 : public AgentListForm {
 
   bool agentChosen() const { return chosenAgent() != 0; }
 
-  static const QString kMsgSaved;
-  static const QString kMsgNotSaved;
   static const QString kAskDelete;
-  static const QString kMsgNotDeleted;
 };
 
 }  // namespace orva

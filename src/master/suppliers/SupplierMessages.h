@@ -12,4 +12,7 @@ inline const QString kMsgAccountMissing =
     QStringLiteral(
     "Conto Fornitore non presente in archivio. Questo Fornitore non sarà registrato nel Piano dei conti !!!");
 
+inline const QString kMsgSupplierNameRequired =
+    QStringLiteral("La descrizione del Fornitore non puo essere blanks....");
+
 }  // namespace orva

@@ -28,8 +28,6 @@
 
 namespace orva {
 
-const QString for01::kMsgNameRequired = QStringLiteral("La descrizione del Fornitore non puo essere blanks....");
-
 namespace for01_detail {
 
 // A postal code kept as a number shows its leading zeros again.
@@ -194,7 +192,7 @@ void for01::newPaymentTerms() {
 bool for01::conferma() {
   WorkingState& ws = ctx_.ws();
   if (desforw->text().trimmed().isEmpty()) {
-    refuseField(*this, kMsgNameRequired, desforw, yellow());
+    refuseField(*this, kMsgSupplierNameRequired, desforw, yellow());
     return false;
   }
   if (DBCombo2->currentText().isEmpty()) {

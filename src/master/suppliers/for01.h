@@ -67,7 +67,6 @@ class for01 : public master::RecordCard,
   void elimina();
   void newPaymentTerms();
 
-  static const QString kMsgNameRequired;
   static inline const QString kAskDelete = askDeleteText(QStringLiteral("Fornitore"));
   static inline const QString kMsgNotDeleted = notDeletableText(QStringLiteral("Fornitore"));
   static inline const QString kMsgSaveFailed = notSavedText(QStringLiteral("Fornitore"));
