@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "platform/forms/Form.h"
+#include "app/SharedMessages.h"
 
 namespace orva {
 
@@ -14,10 +15,6 @@ struct WriteFailure;
 }  // namespace db
 
 // A write that did not reach the archive, said the same way by every form.
-
-// The program's own sentence for a save the store refused, where a form has
-// none of its own.
-inline const QString kMsgDataNotSaved = QStringLiteral("ATTENZIONE !!! I dati non sono stati registrati ...");
 
 // What the user is told: the archive in use by another program (to be
 // tried again), read-only, damaged or on a full disk, each with its path;

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QString>
+#include "app/SharedMessages.h"
 
 namespace orva {
 
 class Context;
 
 // The log-in's messages, as the operators know them.
-inline const QString kMsgWrongPassword = QStringLiteral("ATTENZIONE ! ! ! .La Password inserita non è corretta !!!");
 inline const QString kMsgEmptyPassword = QStringLiteral("ATTENZIONE ! ! ! .La Password inserita non è corretta!!!");
 inline const QString kMsgChooseOperator = QStringLiteral("ATTENZIONE ! ! ! .Selezionare L'Operatore desiderato !!!");
 

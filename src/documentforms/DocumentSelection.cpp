@@ -16,6 +16,7 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/PlatformMessages.h"
 
 namespace orva {
 
@@ -93,7 +94,7 @@ int32_t selectionNumber(const QLineEdit* box) {
 
 bool handSelectionOn(Form& form, const DocumentSelectionBoxes& b, WorkingState& ws) {
   if (!readSelectionDates(b, &ws.datini, &ws.datfin)) {
-    form.messages().info(kMsgGridBadDate);
+    form.messages().info(kMsgBadDate);
     return false;
   }
   ws.numini = selectionNumber(b.numer1w);

@@ -9,6 +9,7 @@
 #include "documents/DocumentTables.h"
 #include "print/DocumentLayout.h"
 #include "print/PrintedDocument.h"
+#include "app/SharedMessages.h"
 
 namespace orva {
 class PrintSurface;
@@ -55,8 +56,6 @@ QString skippedMessage(const DocumentRunOutcome& outcome);
 
 // The messages of the print forms.
 inline const QString kMsgNoCompanyRow = QStringLiteral(" Il codice società non esiste in archivio.");
-inline const QString kMsgPrinterNotInstalled = QStringLiteral("ATTENZIONE !!!. La stampante scelta non è più installata");
-inline const QString kMsgPrintFailed = QStringLiteral("ATTENZIONE !!! Stampa non riuscita: %1 ...");
 inline const QString kMsgSkipped = QStringLiteral("ATTENZIONE !!! Documenti non stampati:\n%1");
 
 }  // namespace orva::print

@@ -22,11 +22,11 @@
 #include "print/PdfFiles.h"
 #include "print/PrintRunHelpers.h"
 #include "print/layouts/InvoiceLayouts.h"
+#include "print/PrintMessages.h"
 
 namespace orva::print {
 
 const QString prt10::kAskA4 = QStringLiteral("Attenzione  !!  Sei sicuro di voler stampare su foglio A4 ?");
-const QString prt10::kMsgLastZero = QStringLiteral("Attenzione  !!  numero finale è zero ....");
 
 namespace prt10_pdf {
 
@@ -96,7 +96,7 @@ void prt10::stampaA4() {
     return;
   }
   if (lastNumber() == 0) {
-    messages().critical(kMsgLastZero);
+    messages().critical(print::kMsgLastZero);
   } else {
     DocumentRun run =
         invoiceRun(ctx_, firstNumber(), lastNumber(), invoiceSheetLayout(), {true, flexp->isChecked(), ws.ncopie});
@@ -112,7 +112,7 @@ void prt10::stampaContinuo() {
   takeRange();
   ws.stampato = "0";
   if (lastNumber() == 0) {
-    messages().critical(kMsgLastZero);
+    messages().critical(print::kMsgLastZero);
   } else {
     DocumentRun run =
         invoiceRun(ctx_, firstNumber(), lastNumber(), invoiceContinuousLayout(), {true, flexp->isChecked(), 1});

@@ -41,7 +41,6 @@ class prt10 : public RangePrintForm {
   void scrivoStato(const QString& text);
 
   static const QString kAskA4;
-  static const QString kMsgLastZero;
 
  protected:
   void onLoad() override;

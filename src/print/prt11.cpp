@@ -17,14 +17,11 @@
 #include "print/PdfFiles.h"
 #include "print/PrintRunHelpers.h"
 #include "print/layouts/NoteLayouts.h"
+#include "print/PrintMessages.h"
 
 namespace orva::print {
 
 const QString prt11::kAskA4 = QStringLiteral("Attenzione  !!  Sei sicuro di voler stampare su foglio A4 ?");
-const QString prt11::kMsgLastZero = QStringLiteral("Attenzione  !!  numero finale è zero ....");
-const QString prt11::kMsgNoPdfFolder =
-    QStringLiteral("ATTENZIONE !!! La cartella dei file PDF non è impostata nei dati della società ...");
-const QString prt11::kMsgPdfCreated = QStringLiteral("Creati i file PDF:\n%1");
 
 prt11::prt11(Context& ctx)
     : RangePrintForm(ctx, QStringLiteral("prt11"), QStringLiteral("Stampe"), QStringLiteral("Confermi Stampa Bolle")) {
@@ -54,7 +51,7 @@ void prt11::stampaA4() {
                                                     MsgButtons::YesNo, MsgAnswer::No}) == MsgAnswer::Yes;
   if (go) {
     if (lastNumber() == 0) {
-      messages().critical(kMsgLastZero);
+      messages().critical(print::kMsgLastZero);
     } else {
       const bool valued = ws.valoriz == "V";
       DocumentRun run = noteRun(ctx_, firstNumber(), lastNumber(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/RangePrintForm.h"
+#include "print/PrintMessages.h"
 
 namespace orva::print {
 
@@ -28,9 +29,6 @@ class prt11 : public RangePrintForm {
   void creaPdf();
 
   static const QString kAskA4;
-  static const QString kMsgLastZero;
-  static const QString kMsgNoPdfFolder;
-  static const QString kMsgPdfCreated;
 
  protected:
   void onLoad() override;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include "platform/PlatformMessages.h"
+#include "app/SharedMessages.h"
 
 namespace orva::sales {
 
@@ -10,8 +12,6 @@ namespace orva::sales {
 // this one.
 
 // Boxes and numbers.
-inline const QString kMsgBadDate = QStringLiteral("La data inserita non è corretta !!!");
-inline const QString kMsgNotNumeric = QStringLiteral("Il campo non contiene dati numerici validi !!!");
 inline const QString kMsgYearZero = QStringLiteral("ATTENZIONE !!!! Anno contabile è zero ...");
 
 // Parties.
@@ -21,7 +21,6 @@ inline const QString kMsgCarrierMissing =
     QStringLiteral("ATTENZIONE !!!! Codice Agente/Trasportatore non esiste in archivio ...");
 
 // Lines.
-inline const QString kMsgItemUnknown = QStringLiteral("ATTENZIONE !!!! Articolo inesistente ...");
 inline const QString kMsgNotInList = QStringLiteral("ATTENZIONE !!!! Articolo non presente in Listino ...");
 inline const QString kMsgItemsDiffer = QStringLiteral(
     "ATTENZIONE !!!! Codici articoli diversi. Devi prima cancellare il vecchio articolo e inserire il nuovo ...");
@@ -36,5 +35,26 @@ inline const QString kMsgSaleAlreadyRegistered = QStringLiteral("ATTENZIONE !!!!
 // The lists, when a pick finds no document in its row (a plain box).
 inline const QString kMsgNoInvoiceChosen = QStringLiteral("Attenzione!    Devi prima selezionere una Fattura");
 inline const QString kMsgNoOrderChosen = QStringLiteral("Attenzione!    Devi prima selezionere un Ordine");
+
+
+// Invoices, made one by one or in runs.
+inline const QString kMsgInvoiceNumberTaken =
+    QStringLiteral("ATTENZIONE !!!! Il numero Fattura inserito è già stato creato. Riprovare  ...");
+inline const QString kMsgInvoiceWriteFailed =
+    QStringLiteral("ATTENZIONE !!!! Fattura non registrata: archivio non aggiornabile. Nessuna modifica è stata eseguita ...");
+inline const QString kMsgInvoiceNoCustomer = QStringLiteral("Il Cliente non può essere nullo  !!!");
+inline const QString kMsgInvoiceItemVatUnknown =
+    QStringLiteral("ATTENZIONE !!!! Il Codice Iva %1 dell'articolo %2 non esiste in tabella ...");
+
+// Orders.
+inline const QString kMsgCustomerTakesNote = QStringLiteral("ATTENZIONE !!!! Il Cliente va consegnato con Bolla !!!");
+inline const QString kAskOrderDelete = QStringLiteral("Attenzione  !!  Sei sicuro di voler Cancellare questo Ordine ?");
+inline const QString kTitleOrderDelete = QStringLiteral("Cancellazione Ordine");
+
+// Runs over many documents.
+inline const QString kMsgNoCarrierChosen =
+    QStringLiteral("Attenzione !!!, Devi prima selezionare un Trasportatore ...");
+inline const QString kLabelFilePrepared = QStringLiteral(" Il file è stato preparato");
+inline const QString kCaptionStopRun = QStringLiteral("Interrompi");
 
 }  // namespace orva::sales

@@ -13,6 +13,7 @@
 #include "app/company/ali04.h"
 #include "platform/db/Database.h"
 #include "support/AppFixture.h"
+#include "platform/PlatformMessages.h"
 
 namespace orva {
 namespace {
@@ -141,7 +142,7 @@ TEST_F(Ali04Test, RefusalsLeaveTheTableAsItWas) {
   // A switch that is no number.
   fx.msgs().clear();
   type(row, "salvaprezzo", QStringLiteral("si"));
-  EXPECT_EQ(fx.msgs().lastText(), kMsgGridNotNumeric);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgNotNumeric);
   EXPECT_EQ(stored("salvaprezzo", "NCREDCLI").toInt(), 0);
 }
 

@@ -17,6 +17,7 @@
 #include "app/company/num03.h"
 #include "platform/db/Database.h"
 #include "support/AppFixture.h"
+#include "platform/PlatformMessages.h"
 
 namespace orva {
 namespace {
@@ -122,7 +123,7 @@ TEST_F(NumberingFormsTest, CountersOfTheCompanyAndYearByHand) {
 
   // A text that is no number is refused and the field keeps its value.
   typeInCell(form->DBGrid1, 1, ultnum, QStringLiteral("3O"));
-  EXPECT_EQ(fx.msgs().lastText(), kMsgGridNotNumeric);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgNotNumeric);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_EQ(cell(m, 1, "ultnum"), QStringLiteral("30"));
   EXPECT_EQ(count(QStringLiteral("SELECT ultnum FROM numeri WHERE tipo = 'FA'")), 30);

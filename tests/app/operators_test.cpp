@@ -18,6 +18,7 @@
 #include "platform/db/Recordset.h"
 #include "support/AppFixture.h"
 #include "support/LoginData.h"
+#include "app/SharedMessages.h"
 
 namespace orva {
 namespace {
@@ -208,7 +209,7 @@ TEST_F(OperatorsTest, PasswordChangeNeedsTheOldPassword) {
   EXPECT_TRUE(form->passw->isVisibleTo(form));
   form->passw->setText("sbagliata");
   form->pressKey(form->passw, Qt::Key_Return);
-  EXPECT_EQ(fx.msgs().lastText(), kMsgOldPasswordWrong);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgWrongPassword);
   EXPECT_FALSE(form->npassw->isVisibleTo(form));
 
   // An old password typed without a new one is refused.

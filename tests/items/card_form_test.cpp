@@ -14,6 +14,7 @@
 #include "items/card/ItemMessages.h"
 #include "items/card/art20.h"
 #include "items/list/art06.h"
+#include "platform/PlatformMessages.h"
 
 namespace orva::test {
 namespace {
@@ -188,7 +189,7 @@ TEST_F(ItemCardTest, TheFirstMissingFieldIsTheOnlyOneReported) {
   fx.ws().umsel = "PZ";
   card->cosbaw->setText("abc");
   EXPECT_FALSE(card->creo());
-  EXPECT_EQ(fx.msgs().lastText(), items::kMsgBaseCostNotNumber);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgNotNumeric);
   // An amount beyond what its field holds is no number either (the base
   // cost box takes 9 characters: the finished cost and the minimum stock
   // take any).

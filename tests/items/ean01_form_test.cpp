@@ -92,7 +92,7 @@ TEST_F(Ean01Test, ItemWithoutCodesOpensOnTheProposalAndStoresNothing) {
 TEST_F(Ean01Test, WrongCheckDigitIsCorrectedThenStoredOnTheSecondPress) {
   ean01* f = form();
   add(f, "800123456789");
-  EXPECT_EQ(msgs().lastText(), ean01::kMsgWrongCheck);
+  EXPECT_EQ(msgs().lastText(), items::kMsgWrongCheck);
   EXPECT_EQ(msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_EQ(f->Eanw->text(), "8001234567897");
   EXPECT_EQ(ws().eanerr, "E");
@@ -111,7 +111,7 @@ TEST_F(Ean01Test, WrongCheckDigitIsCorrectedThenStoredOnTheSecondPress) {
 
   // Letters never make a barcode.
   add(f, "80012345A789");
-  EXPECT_EQ(msgs().lastText(), ean01::kMsgNotDigits);
+  EXPECT_EQ(msgs().lastText(), items::kMsgNotDigits);
   EXPECT_EQ(codes("1234"), 2);
 
   // An empty field does nothing.
@@ -126,7 +126,7 @@ TEST_F(Ean01Test, CodeOfAnotherItemIsRefused) {
   ean01* f = form();
   // Even a wrong check digit is first refused for belonging elsewhere.
   add(f, "8001234567897");
-  EXPECT_EQ(msgs().lastText(), ean01::kMsgOtherItem);
+  EXPECT_EQ(msgs().lastText(), items::kMsgOtherItem);
   EXPECT_TRUE(f->Eanw->text().isEmpty());
   EXPECT_EQ(field("8001234567897", "codare"), "999");
   EXPECT_EQ(codes("1234"), 0);
@@ -190,7 +190,7 @@ TEST_F(Ean01Test, OnlyCodesThatNeverMovedAreDeleted) {
       EXPECT_FALSE(f->Command3->isVisibleTo(f));
       EXPECT_TRUE(f->Eanw->text().isEmpty());
     } else {
-      EXPECT_EQ(msgs().lastText(), ean01::kMsgMoved);
+      EXPECT_EQ(msgs().lastText(), items::kMsgMoved);
     }
   }
 }
@@ -201,7 +201,7 @@ TEST_F(Ean01Test, DeletionTheStoreRefusesIsReported) {
   ean01* f = form();
   choose(f, "8001234567897");
   f->Command3->click();
-  EXPECT_EQ(msgs().lastText(), ean01::kMsgNotDeleted);
+  EXPECT_EQ(msgs().lastText(), items::kMsgBarcodeNotDeleted);
   EXPECT_EQ(msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_EQ(codes("1234"), 1);
 }
@@ -210,13 +210,13 @@ TEST_F(Ean01Test, BlockingTogglesTheState) {
   ean01* f = form();
   f->Command2->click();  // the proposal, state "B"
   f->Command6->click();
-  EXPECT_EQ(msgs().lastText(), ean01::kMsgChooseCode);
+  EXPECT_EQ(msgs().lastText(), items::kMsgChooseCode);
 
   QStringList states;
   for (int press = 0; press < 3; ++press) {
     f->Eanw->setText("2000000000015");
     f->Command6->click();
-    EXPECT_EQ(msgs().lastText(), ean01::kMsgBlocked);
+    EXPECT_EQ(msgs().lastText(), items::kMsgBarcodeBlocked);
     EXPECT_EQ(msgs().shown().last().icon, MsgIcon::None);
     states << field("2000000000015", "stato");
   }

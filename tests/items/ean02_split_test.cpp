@@ -6,6 +6,7 @@
 #include "platform/forms/InPlaceGrid.h"
 #include "items/barcodes/ean02.h"
 #include "logistic_fixture.h"
+#include "platform/PlatformMessages.h"
 
 namespace orva::items {
 namespace {
@@ -59,7 +60,7 @@ TEST_F(Ean02Test, ZeroTotalsAreRefusedAndTheirRowsGoOnClosing) {
     msgs().clear();
     ean02* f = open<ean02>("ean02");
     f->Command2->click();
-    EXPECT_EQ(msgs().lastText(), ean02::kMsgAllZero);
+    EXPECT_EQ(msgs().lastText(), items::kMsgAllZero);
     EXPECT_EQ(msgs().shown().last().icon, MsgIcon::Critical);
     EXPECT_TRUE(isOpen("ean02"));
     EXPECT_EQ(splitRows(), c.ordered.size());
@@ -84,7 +85,7 @@ TEST_F(Ean02Test, QuantitiesTypedInTheGridCountAndMovingSetsTheCurrentCode) {
   EXPECT_EQ(ws().colsel.trimmed(), "ROSSO");
   // A quantity beyond what the field holds is refused, never stored wrapped round.
   EXPECT_FALSE(m->setData(m->index(1, qord), "99999999999999999999"));
-  EXPECT_EQ(msgs().lastText(), kMsgGridNotNumeric);
+  EXPECT_EQ(msgs().lastText(), kMsgNotNumeric);
   msgs().clear();
   ASSERT_TRUE(m->setData(m->index(1, qord), "3"));
   f->Command2->click();

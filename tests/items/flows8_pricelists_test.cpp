@@ -79,7 +79,7 @@ class SaleListFlowTest : public FlowTest {
     choose(card->DBCombo1, "BEVANDE");
     choose(card->nrcentw, "5");
     card->Command1->click();
-    EXPECT_EQ(fx.msgs().lastText(), lis07::kMsgSaved);
+    EXPECT_EQ(fx.msgs().lastText(), kMsgListSaved);
     EXPECT_FALSE(isOpen("lis07"));
   }
 
@@ -349,7 +349,7 @@ TEST_F(SaleListFlowTest, ACodeChangeTakesTheRowsAndADeletionTakesThemAway) {
   EXPECT_EQ(card->percew->text(), "20,00");
   card->codlisw->setText("05");
   card->Command2->click();
-  EXPECT_EQ(fx.msgs().lastText(), lis07::kMsgSaved);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgListSaved);
   card->Command6->click();
   EXPECT_FALSE(isOpen("lis07"));
 
@@ -375,7 +375,7 @@ TEST_F(SaleListFlowTest, ACodeChangeTakesTheRowsAndADeletionTakesThemAway) {
   EXPECT_EQ(fx.ws().tablis, "LISTI01");
   // Nothing is chosen any more.
   cat->Command6->click();
-  EXPECT_EQ(fx.msgs().lastText(), lis06::kMsgChooseFirst);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgChooseListFirst);
   EXPECT_FALSE(isOpen("art12"));
 }
 

@@ -12,6 +12,7 @@
 #include "items/pricelists/itemrows/lis04.h"
 #include "items/pricelists/itemrows/lis05.h"
 #include "itemrows_fixture.h"
+#include "platform/PlatformMessages.h"
 
 namespace orva::test {
 namespace {
@@ -150,7 +151,7 @@ TEST_F(ItemRowsTest, CorrectionsAreWrittenWhenTheRowIsLeft) {
 
   // A date that is no date is refused at once, with the date fields' message.
   typeInCell(form->DBGrid1, 1, col(m, "datprf"), "31/02/2012");
-  EXPECT_EQ(fx.msgs().lastText(), kMsgGridBadDate);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgBadDate);
   EXPECT_EQ(cell(m, 1, "datprf"), "31/05/2012");
 
   // A row moved to a list that does not exist is refused; to a list that

@@ -9,6 +9,8 @@
 #include "items/listlookup/lis08.h"
 #include "master/agents/AgentMessages.h"
 #include "platform/forms/QueryGrid.h"
+#include "platform/PlatformMessages.h"
+#include "app/SharedMessages.h"
 
 namespace orva::test {
 namespace {
@@ -95,7 +97,7 @@ TEST_F(ListChooserTest, ConfirmingWithoutAListIsRefusedButTakesTheDate) {
   lis08* form = openChooser();
   form->data1w->setText("15/05/2012");
   form->Command1->click();
-  EXPECT_EQ(fx.msgs().lastText(), master::kMsgChooseListFirst);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgChooseListFirst);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_TRUE(isOpen("lis08"));
   EXPECT_FALSE(isOpen("art12"));
@@ -145,7 +147,7 @@ TEST_F(ListChooserTest, AnEmptyGridChoosesNothing) {
   EXPECT_EQ(fx.ws().lisatt, "  ");
   EXPECT_FALSE(isOpen("art12"));
   form->Command1->click();
-  EXPECT_EQ(fx.msgs().lastText(), master::kMsgChooseListFirst);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgChooseListFirst);
 }
 
 TEST_F(ListChooserTest, ADateThatIsNoDateIsNotHandedOver) {
@@ -155,7 +157,7 @@ TEST_F(ListChooserTest, ADateThatIsNoDateIsNotHandedOver) {
   for (const char* typed : {"", "31/02/2012", "domani"}) {
     form->data1w->setText(typed);
     form->Command1->click();
-    EXPECT_EQ(fx.msgs().lastText(), lis08::kMsgBadDate) << typed;
+    EXPECT_EQ(fx.msgs().lastText(), kMsgBadDate) << typed;
     EXPECT_TRUE(isOpen("lis08")) << typed;
     EXPECT_FALSE(isOpen("art12")) << typed;
     EXPECT_EQ(fx.ws().datvsel, QDate(2011, 12, 31)) << typed;

@@ -9,6 +9,8 @@
 #include "items/logistic/SsccCounter.h"
 #include "items/logistic/e128b.h"
 #include "logistic_fixture.h"
+#include "platform/PlatformMessages.h"
+#include "items/card/ItemMessages.h"
 
 namespace orva::items {
 namespace {
@@ -113,10 +115,10 @@ TEST_F(LogisticCardTest, SaveChecksItsFieldsInOrder) {
     MsgIcon icon;
   };
   const std::vector<Case> cases = {
-      {"", "", "", e128b::kMsgBadDate, MsgIcon::Information},
-      {"31/02/2012", "X", "1", e128b::kMsgBadDate, MsgIcon::Information},
-      {"31/12/2012", "", "", e128b::kMsgNoDescription, MsgIcon::Critical},
-      {"31/12/2012", "PASSATA", "", e128b::kMsgNoCode, MsgIcon::Critical},
+      {"", "", "", kMsgBadDate, MsgIcon::Information},
+      {"31/02/2012", "X", "1", kMsgBadDate, MsgIcon::Information},
+      {"31/12/2012", "", "", items::kMsgDescriptionRequired, MsgIcon::Critical},
+      {"31/12/2012", "PASSATA", "", items::kMsgCodeRequired, MsgIcon::Critical},
   };
   for (const Case& k : cases) {
     ctx().forms().close("e128b");
@@ -220,7 +222,7 @@ TEST_F(LogisticCardTest, DeletionAsksAndRefusesMovedItems) {
   c = card("200");
   msgs().answer(MsgAnswer::Yes);
   c->Command6->click();
-  EXPECT_EQ(msgs().lastText(), e128b::kMsgMoved);
+  EXPECT_EQ(msgs().lastText(), items::kMsgItemMoved);
   EXPECT_EQ(msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_EQ(rows(), 1);
   EXPECT_TRUE(isOpen("e128b"));

@@ -9,6 +9,7 @@
 #include "items/logistic/e128a.h"
 #include "items/logistic/e128b.h"
 #include "logistic_fixture.h"
+#include "items/card/ItemMessages.h"
 
 namespace orva::items {
 namespace {
@@ -89,7 +90,7 @@ TEST_F(LogisticListTest, BarcodeSearchListsTheItemOfTheCode) {
 
   l->Eanw->setText("999");
   l->pressKey(l->Eanw, Qt::Key_Return);
-  EXPECT_EQ(msgs().lastText(), e128a::kMsgNoBarcode);
+  EXPECT_EQ(msgs().lastText(), items::kMsgBarcodeMissing);
   EXPECT_EQ(codes(l).size(), 4);
 
   l->Eanw->setText("8001234567");  // two codes hold it: the first in code order
@@ -135,7 +136,7 @@ TEST_F(LogisticListTest, NewAndViewOpenTheLogisticCard) {
   ws().artsel = "";
   l->flex1->setCurrentIndex(QModelIndex());
   l->Command4->click();
-  EXPECT_EQ(msgs().lastText(), e128a::kMsgChooseFirst);
+  EXPECT_EQ(msgs().lastText(), items::kMsgSelectItemFirst);
   EXPECT_FALSE(isOpen("e128b"));
 
   // The new-item button opens a blank card, even over an open one.
@@ -158,7 +159,7 @@ TEST_F(LogisticListTest, DeletionTakesOnlyAnItemTheListShows) {
   msgs().answer(MsgAnswer::Yes);
   l->Command6->click();
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM ean128").toInt(), 4);
-  EXPECT_EQ(msgs().lastText(), e128a::kMsgChooseFirst);
+  EXPECT_EQ(msgs().lastText(), items::kMsgSelectItemFirst);
 
   l->codw->setText("");
   msgs().answer(MsgAnswer::No);
@@ -175,7 +176,7 @@ TEST_F(LogisticListTest, DeletionTakesOnlyAnItemTheListShows) {
   ws().artsel = "C30";
   msgs().answer(MsgAnswer::Yes);
   l->Command6->click();
-  EXPECT_EQ(msgs().lastText(), e128b::kMsgMoved);
+  EXPECT_EQ(msgs().lastText(), items::kMsgItemMoved);
   EXPECT_EQ(codes(l).size(), 3);
 }
 

@@ -255,7 +255,7 @@ TEST_F(PalletPrintTest, NothingIsPrintedOrTakenWithoutAPrefixOrWithBadContent) {
   c->prefixw->setText("1234");
   msgs().answer(MsgAnswer::Yes);
   EXPECT_FALSE(c->stampa());
-  EXPECT_EQ(msgs().lastText(), e128b::kMsgBadPrefix);
+  EXPECT_EQ(msgs().lastText(), items::kMsgBadPrefix);
 
   c->prefixw->setText("800123456");
   c->ean13w->setText("8001234567898");  // wrong check digit
@@ -285,7 +285,7 @@ TEST_F(PalletPrintTest, ExhaustedSerialsAreRefused) {
   e128b* c = card();
   msgs().answer(MsgAnswer::Yes);
   EXPECT_FALSE(c->stampa());
-  EXPECT_EQ(msgs().lastText(), e128b::kMsgSerialsExhausted);
+  EXPECT_EQ(msgs().lastText(), items::kMsgSerialsExhausted);
   EXPECT_TRUE(pages.isEmpty());
   EXPECT_EQ(counter(2012).toInt(), 9999);
 }

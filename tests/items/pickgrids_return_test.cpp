@@ -8,6 +8,7 @@
 #include "items/pickgrids/ReturnPick.h"
 #include "items/pickgrids/art11.h"
 #include "pickgrids_fixture.h"
+#include "app/SharedMessages.h"
 
 namespace orva::items {
 namespace {
@@ -170,7 +171,7 @@ TEST_F(Art11Test, ACodeGoneMeanwhileIsToldAndNothingWritten) {
   art11* f = form();
   exec("DELETE FROM codean WHERE eanare = '2000000000015'");
   f->choose(int(eans(f).indexOf("2000000000015")));
-  EXPECT_EQ(msgs().lastText(), kMsgPickedItemMissing);
+  EXPECT_EQ(msgs().lastText(), kMsgUnknownItem);
   EXPECT_EQ(msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_EQ(test::count(*data, "resmo"), 0);
   EXPECT_FALSE(isOpen("art11"));

@@ -18,6 +18,7 @@
 #include "platform/print/PdfSurface.h"
 #include "platform/print/PrintRecorder.h"
 #include "support/TempDir.h"
+#include "platform/PlatformMessages.h"
 
 namespace orva::test {
 namespace {
@@ -103,7 +104,7 @@ TEST_F(GroupsFormTest, GroupsAreAddedChangedAndDeletedInTheGridWithTheTableCheck
 
   // Letters in a number column are refused and the cell keeps its value.
   typeInCell(form->DBGrid1, 1, codeColumn, "AB");
-  EXPECT_EQ(fx.msgs().lastText(), kMsgGridNotNumeric);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgNotNumeric);
   EXPECT_EQ(m->index(1, codeColumn).data().toString(), "2");
 
   // A code another group has is refused when the row is left.

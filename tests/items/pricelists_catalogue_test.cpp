@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "app/SharedMessages.h"
 #include "items/pricelists/SaleLists.h"
 #include "items/pricelists/lis06.h"
 #include "items/pricelists/lis07.h"
@@ -108,9 +109,9 @@ TEST_F(CatalogueTest, ButtonsWithoutAListRefuse) {
   lis06* form = open();
   fx.ws().lisatt = "";
   form->modifica();
-  EXPECT_EQ(fx.msgs().lastText(), lis06::kMsgNoList);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgNoListChosen);
   form->articoli();
-  EXPECT_EQ(fx.msgs().lastText(), lis06::kMsgChooseFirst);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgChooseListFirst);
   EXPECT_EQ(fx.ws().datlisatt, QDate(1899, 12, 30));
   EXPECT_TRUE(isOpen("lis06"));
 }
@@ -136,7 +137,7 @@ TEST_F(CatalogueTest, EliminaDeletesTheListAndItsRowsOnly) {
   EXPECT_EQ(fx.ws().tablis, "LISTI01");
   // the working code is blank now: the next button refuses
   form->elimina();
-  EXPECT_EQ(fx.msgs().lastText(), lis06::kMsgNoList);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgNoListChosen);
 }
 
 TEST_F(CatalogueTest, EliminaAnsweredNoDeletesNothing) {
@@ -162,7 +163,7 @@ TEST_F(CatalogueTest, EliminaOfAListTheSearchHidesDeletesNeitherHeaderNorRows) {
   ASSERT_EQ(codes(form), QStringList({"02"}));
   fx.msgs().answer(MsgAnswer::Yes);
   form->elimina();
-  EXPECT_EQ(fx.msgs().lastText(), lis06::kMsgNoList);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgNoListChosen);
   EXPECT_EQ(count(*data, "listini"), 2);
   EXPECT_EQ(rowsOf("01"), 1);
 }
@@ -175,7 +176,7 @@ TEST_F(CatalogueTest, AFailedDeletionLeavesHeaderAndRows) {
   moveTo(form, 0);
   fx.msgs().answer(MsgAnswer::Yes);
   form->elimina();
-  EXPECT_EQ(fx.msgs().lastText(), lis06::kMsgNotDeleted);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgListNotDeleted);
   EXPECT_EQ(count(*data, "listini"), 1);
   EXPECT_EQ(rowsOf("01"), 1);
 }

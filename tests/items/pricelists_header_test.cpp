@@ -12,6 +12,8 @@
 #include "items/pricelists/lis06.h"
 #include "items/pricelists/lis07.h"
 #include "items/pricelists_fixture.h"
+#include "platform/PlatformMessages.h"
+#include "app/SharedMessages.h"
 
 namespace orva::test {
 namespace {
@@ -77,7 +79,7 @@ TEST_F(HeaderCardTest, SavingWritesTheHeaderAndATypedPointIsTheDecimalComma) {
   card->lisref->setChecked(true);
   card->notew->setPlainText("RIGA 1\nRIGA 2");
   ASSERT_TRUE(card->a_lis());
-  EXPECT_EQ(fx.msgs().lastText(), lis07::kMsgSaved);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgListSaved);
   EXPECT_DOUBLE_EQ(headerField("05", "perce").toDouble(), 30.5);
   EXPECT_EQ(headerField("05", "datval").toString(), "2012-05-01");
   EXPECT_EQ(headerField("05", "dsclistino").toString(), "LISTINO NUOVO");
@@ -128,14 +130,14 @@ TEST_P(HeaderRefusals, WriteNothingAndSayWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Table, HeaderRefusals,
     ::testing::Values(
-        RefusalCase{"LISTINO", "abc", "01/05/2012", "05", &lis07::kMsgNotNumeric, MsgIcon::Information},
-        RefusalCase{"", "abc", "", "05", &lis07::kMsgNotNumeric, MsgIcon::Information},
-        RefusalCase{"LISTINO", "1.00.000", "01/05/2012", "05", &lis07::kMsgNotNumeric, MsgIcon::Information},
+        RefusalCase{"LISTINO", "abc", "01/05/2012", "05", &kMsgListNotNumeric, MsgIcon::Information},
+        RefusalCase{"", "abc", "", "05", &kMsgListNotNumeric, MsgIcon::Information},
+        RefusalCase{"LISTINO", "1.00.000", "01/05/2012", "05", &kMsgListNotNumeric, MsgIcon::Information},
         // the date is checked before the description
-        RefusalCase{"", "10", "", "05", &lis07::kMsgNoDate, MsgIcon::Information},
-        RefusalCase{"LISTINO", "10", "3102", "05", &lis07::kMsgBadDate, MsgIcon::Information},
-        RefusalCase{"", "10", "01/05/2012", "05", &lis07::kMsgNoDescription, MsgIcon::Critical},
-        RefusalCase{"LISTINO", "10", "01/05/2012", "  ", &lis07::kMsgNoCode, MsgIcon::Critical}));
+        RefusalCase{"", "10", "", "05", &kMsgListNoDate, MsgIcon::Information},
+        RefusalCase{"LISTINO", "10", "3102", "05", &kMsgBadDate, MsgIcon::Information},
+        RefusalCase{"", "10", "01/05/2012", "05", &kMsgListNoDescription, MsgIcon::Critical},
+        RefusalCase{"LISTINO", "10", "01/05/2012", "  ", &kMsgListShortCode, MsgIcon::Critical}));
 
 TEST_F(HeaderCardTest, TheDescriptionRefusalPaintsItsBox) {
   lis07* card = open("05");
@@ -150,7 +152,7 @@ TEST_F(HeaderCardTest, ACodeAnotherListHasIsRefused) {
   fill(card, "NUOVO", "10", "01/05/2012");
   card->codlisw->setText("01");
   EXPECT_FALSE(card->a_lis());
-  EXPECT_EQ(fx.msgs().lastText(), lis07::kMsgDuplicate);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgListDuplicate);
   EXPECT_EQ(headerField("01", "dsclistino").toString(), "LISTINO BASE");
   EXPECT_EQ(count(*data, "listini"), 1);
 }
@@ -186,7 +188,7 @@ TEST_F(HeaderGenerationTest, ByGroupSavesTheHeaderFillsTheListAndGoesBackToTheCa
   choose(card->DBCombo2, "BEVANDE");
   choose(card->nrcentw, "5");
   card->crea();
-  EXPECT_EQ(fx.msgs().lastText(), lis07::kMsgSaved);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgListSaved);
   EXPECT_EQ(headerField("05", "dsclistino").toString(), "LISTINO NUOVO");
   EXPECT_EQ(rowsOf("05"), 1);
   EXPECT_DOUBLE_EQ(rowField("05", "B1", "przpub").toDouble(), 15.60);
@@ -213,7 +215,7 @@ TEST_F(HeaderGenerationTest, ARefusedHeaderStopsTheGeneration) {
   lis07* card = open("05");
   fill(card, "", "10", "01/05/2012");
   card->crea();
-  EXPECT_EQ(fx.msgs().lastText(), lis07::kMsgNoDescription);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgListNoDescription);
   EXPECT_EQ(rowsOf("05"), 0);
   EXPECT_EQ(count(*data, "listini"), 1);
   EXPECT_TRUE(isOpen("lis07"));
@@ -225,7 +227,7 @@ TEST_F(HeaderGenerationTest, AFailedRunWritesNeitherHeaderNorRows) {
   lis07* card = open("05");
   fill(card, "LISTINO NUOVO", "10", "01/05/2012");
   card->crea();
-  EXPECT_EQ(fx.msgs().lastText(), lis07::kMsgNotGenerated);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgNotGenerated);
   EXPECT_EQ(rowsOf("05"), 0);
   EXPECT_FALSE(headerField("05", "codlis").isValid());
   EXPECT_TRUE(isOpen("lis07"));

@@ -9,6 +9,7 @@
 #include "app/MainStartup.h"
 #include "items/pricelists/printing/prt12.h"
 #include "priceprint_fixture.h"
+#include "app/SharedMessages.h"
 
 namespace orva::items {
 namespace {
@@ -150,7 +151,7 @@ TEST_F(Prt12Test, APrinterNoLongerInstalledIsRefused) {
   prt12* form = open();
   fx.ws().nstpsel = 7;
   form->Command2->click();
-  EXPECT_EQ(fx.msgs().lastText(), prt12::kMsgPrinterGone);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgPrinterNotInstalled);
   EXPECT_EQ(sheet->documents(), 0);
   EXPECT_TRUE(isOpen("prt12"));
   form->Command6->click();

@@ -3,6 +3,7 @@
 #include "items/card/ItemMessages.h"
 #include "items/supplierrows/SupplierRowCost.h"
 #include "support/Money.h"
+#include "platform/PlatformMessages.h"
 
 namespace orva::items {
 namespace {
@@ -105,7 +106,7 @@ TEST(SupplierRowCost, AnEmptyLevyBecomesZeroAndATypedOneStays) {
 // The first box refused, in the order the editor checks them, and the
 // message the user sees.
 TEST(SupplierRowCost, RefusalsTable) {
-  const QString notNumber = kMsgBaseCostNotNumber;
+  const QString notNumber = kMsgNotNumeric;
   struct Case {
     const char* name;
     SupplierRowCostBoxes in;

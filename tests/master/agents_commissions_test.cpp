@@ -6,6 +6,8 @@
 #include "platform/forms/InPlaceGrid.h"
 #include "master/agents/AgentMessages.h"
 #include "master/agents/Ute03.h"
+#include "platform/PlatformMessages.h"
+#include "app/SharedMessages.h"
 
 namespace orva::test {
 namespace {
@@ -91,7 +93,7 @@ TEST_F(CommissionsTest, SavingTwiceKeepsOneRowPerList) {
 TEST_F(CommissionsTest, APercentageThatIsNoNumberIsNotWritten) {
   Ute03* form = openCommissions();
   enter(form, "02", "4,5%");
-  EXPECT_EQ(fx.msgs().lastText(), kMsgGridNotNumeric);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgNotNumeric);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_DOUBLE_EQ(percent(4, "02"), 4);
   EXPECT_EQ(form->provviw->text(), "4,5%");
@@ -99,7 +101,7 @@ TEST_F(CommissionsTest, APercentageThatIsNoNumberIsNotWritten) {
   form->codlisw->clear();
   form->provviw->setText("2");
   form->pressKey(form->provviw, Qt::Key_Return);
-  EXPECT_EQ(fx.msgs().lastText(), master::kMsgChooseListFirst);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgChooseListFirst);
   EXPECT_EQ(countRows(*data, "SELECT COUNT(*) FROM provvigioni"), 2);
 }
 
@@ -129,7 +131,7 @@ TEST_F(CommissionsTest, ArticoliNeedsAList) {
   Ute03* form = openCommissions();
   ASSERT_TRUE(form->Command1->isEnabled());
   form->Command1->click();
-  EXPECT_EQ(fx.msgs().lastText(), master::kMsgChooseListFirst);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgChooseListFirst);
   EXPECT_FALSE(isOpen("Ute04"));
 
   form->DBGrid1->setCurrentIndex(form->DBGrid1->model()->index(0, 0));

@@ -9,6 +9,7 @@
 #include "master/carriers/tra01.h"
 #include "master/lookup/cli04.h"
 #include "suppliers_fixture.h"
+#include "platform/PlatformMessages.h"
 
 namespace orva::test::supplier_tests {
 namespace {
@@ -129,7 +130,7 @@ TEST_F(CarrierCardTest, ACustomerCodeThatIsNoNumberIsRefused) {
   card->destraw->setText("TRASPORTI");
   card->codclitraw->setText("12A");
   EXPECT_FALSE(card->conferma());
-  EXPECT_EQ(fx.msgs().lastText(), tra01::kMsgCustomerCode);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgNotNumeric);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_TRUE(isOpen("tra01"));
   EXPECT_EQ(count(*data, "SELECT COUNT(*) FROM trasportatori"), 0);
@@ -191,7 +192,7 @@ TEST_F(CarrierCardTest, ExitReloadsTheMainMenuAndCommissionsNeedACarrier) {
   tra01* card = openCard(0);
   card->Command2->setEnabled(true);
   card->provvigioni();
-  EXPECT_EQ(fx.msgs().lastText(), tra01::kMsgNoCarrier);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgNoCarrier);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Information);
   EXPECT_TRUE(isOpen("tra01"));
 

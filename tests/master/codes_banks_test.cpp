@@ -8,6 +8,8 @@
 #include "master/codes/ban01.h"
 #include "master/codes/ban01a.h"
 #include "platform/db/Recordset.h"
+#include "platform/PlatformMessages.h"
+#include "app/SharedMessages.h"
 
 namespace orva {
 namespace {
@@ -106,16 +108,16 @@ TEST_F(BanksTest, ABalanceThatIsNoNumberOrABadDateIsRefused) {
     MsgIcon icon;
   };
   const Case cases[] = {
-      {"abc", "", master::kMsgBankBalance, MsgIcon::Critical},
-      {"", "", master::kMsgBankBalance, MsgIcon::Critical},
-      {"12,3,4", "", master::kMsgBankBalance, MsgIcon::Critical},
+      {"abc", "", kMsgNotNumeric, MsgIcon::Critical},
+      {"", "", kMsgNotNumeric, MsgIcon::Critical},
+      {"12,3,4", "", kMsgNotNumeric, MsgIcon::Critical},
       // points that do not group thousands make no number
-      {"1.00.000", "", master::kMsgBankBalance, MsgIcon::Critical},
+      {"1.00.000", "", kMsgNotNumeric, MsgIcon::Critical},
       // beyond what an amount holds: refused, never stored wrapped round
-      {"99999999999999999999", "", master::kMsgBankBalance, MsgIcon::Critical},
-      {"-922337203685478", "", master::kMsgBankBalance, MsgIcon::Critical},
-      {"100", "31/02/2012", master::kMsgBankDate, MsgIcon::Information},
-      {"100", "domani", master::kMsgBankDate, MsgIcon::Information},
+      {"99999999999999999999", "", kMsgNotNumeric, MsgIcon::Critical},
+      {"-922337203685478", "", kMsgNotNumeric, MsgIcon::Critical},
+      {"100", "31/02/2012", kMsgBadDate, MsgIcon::Information},
+      {"100", "domani", kMsgBadDate, MsgIcon::Information},
   };
   ban01a* entry = insertForm();
   entry->desclw->setText("BANCA A");
@@ -134,7 +136,7 @@ TEST_F(BanksTest, ABalanceThatIsNoNumberOrABadDateIsRefused) {
 
   entry->desclw->clear();
   EXPECT_FALSE(entry->conferma());
-  EXPECT_EQ(fx.msgs().lastText(), ban01a::kMsgNameRequired);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgBankNameRequired);
   EXPECT_TRUE(yellow(entry->desclw));
   EXPECT_FALSE(yellow(entry->datasaw));
 
@@ -143,18 +145,18 @@ TEST_F(BanksTest, ABalanceThatIsNoNumberOrABadDateIsRefused) {
   ban01* form = chosen("CASSA");
   form->saldow->setText("dieci");
   form->conferma();
-  EXPECT_EQ(fx.msgs().lastText(), master::kMsgBankBalance);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgNotNumeric);
   form->saldow->setText("99999999999999999999");
   form->conferma();
-  EXPECT_EQ(fx.msgs().lastText(), master::kMsgBankBalance);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgNotNumeric);
   EXPECT_EQ(field(1, "saldo").toDouble(), 10.0);
   form->saldow->setText("10");
   form->datasaw->setText("32/01/2012");
   form->conferma();
-  EXPECT_EQ(fx.msgs().lastText(), master::kMsgBankDate);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgBadDate);
   form->DBCombo1->setEditText("");
   form->conferma();
-  EXPECT_EQ(fx.msgs().lastText(), ban01::kMsgNameRequired);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgCustomerRequired);
   EXPECT_TRUE(yellow(form->DBCombo1));
   EXPECT_EQ(field(1, "saldo").toDouble(), 10.0);
   EXPECT_TRUE(isOpen("ban01"));

@@ -200,7 +200,7 @@ TEST_F(PaymentTermsTest, ListOpensTheChosenTermOnly) {
   addTerm(7, "RB 60");
   pag03* l = list();
   l->visualizza();
-  EXPECT_EQ(fx.msgs().lastText(), pag03::kMsgChooseTerm);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgChooseTerm);
   EXPECT_FALSE(isOpen("pag01a"));
 
   l->rowClicked(1);

@@ -16,6 +16,7 @@
 #include "master/lookup/LookupCaller.h"
 #include "customers_fixture.h"
 #include "support/OtherProgram.h"
+#include "app/SharedMessages.h"
 
 namespace orva::test {
 namespace {
@@ -253,8 +254,8 @@ TEST_F(CustomerCardTest, RequiredFieldsRefuseTheSaveWithTheirMessage) {
     const char* field;
     QColor colour;
   };
-  for (const Case& c : {Case{"no name", false, true, master::kMsgNameRequired, "desclw", Form::yellow()},
-                        Case{"no payment", true, false, master::kMsgCustomerPaymentRequired, "DBCombo2", Form::lightGreen()}}) {
+  for (const Case& c : {Case{"no name", false, true, kMsgCustomerRequired, "desclw", Form::yellow()},
+                        Case{"no payment", true, false, kMsgPaymentFieldRequired, "DBCombo2", Form::lightGreen()}}) {
     fx.msgs().clear();
     cli05* card = openCard(0);
     if (c.name) card->desclw->setText("ALFA");
@@ -451,7 +452,7 @@ TEST_F(CustomerCardTest, AnImportedRowWithNullsOpensBlank) {
   EXPECT_TRUE(card->Option2->isChecked());
   // Without a payment term saving asks for one.
   EXPECT_FALSE(card->creo(cli05::HandBack::No));
-  EXPECT_EQ(fx.msgs().lastText(), master::kMsgCustomerPaymentRequired);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgPaymentFieldRequired);
 }
 
 TEST_F(CustomerCardTest, AMissingCodeOpensAnEmptyCardWithAMessage) {

@@ -231,7 +231,7 @@ const std::vector<Holder>& holders() {
     {"sedi", {150, 2},
      {"INSERT INTO clienti (codcliente, dsccliente, stato) VALUES (150, 'BAR SPORT', 'A')",
       "INSERT INTO sedi (codcliente, codsed, desede) VALUES (150, 2, 'NEGOZIO')"},
-     [] { return sed02::kMsgNotDeleted; },
+     [] { return kMsgSiteNotDeleted; },
      [](ReferenceRefusalTest& t) {
        t.ws().clisel = 150;
        auto* list = t.show<sed02>("sed02");
@@ -251,7 +251,7 @@ const std::vector<Holder>& holders() {
        t.close("ute02");
      }},
     {"agentif", {1}, {"INSERT INTO agentif (codage, dscagente) VALUES (1, 'COLOMBO ANDREA')"},
-     [] { return ute05::kMsgNamedBySupplier; },
+     [] { return kMsgNamedBySupplier; },
      [](ReferenceRefusalTest& t) {
        auto* form = t.show<ute05>("ute05");
        ASSERT_TRUE(form);

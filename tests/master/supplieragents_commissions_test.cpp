@@ -259,7 +259,7 @@ TEST_F(SupplierCommissionsTest, ItemRowsAreKeptPerListAndRefuseWhatIsNoNumber) {
   // No item, no row.
   typeItemRow(form, "", {"", "7"});
   form->salva();
-  EXPECT_EQ(fx.msgs().lastText(), Ute04a::kMsgNoItem);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgChooseItemFirst);
   EXPECT_EQ(itemRows(), 2);
 }
 

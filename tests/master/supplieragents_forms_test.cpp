@@ -172,7 +172,7 @@ TEST_F(SupplierAgentFormsTest, AnAgentASupplierNamesIsNotDeleted) {
   choose(form, "COLOMBO ANDREA");
   fx.msgs().answer(MsgAnswer::Yes);
   form->cancella();
-  EXPECT_EQ(fx.msgs().lastText(), ute05::kMsgNamedBySupplier);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgNamedBySupplier);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_EQ(count("SELECT COUNT(*) FROM agentif"), 1);
   // The form stays on the agent.

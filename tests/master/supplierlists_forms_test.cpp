@@ -11,6 +11,7 @@
 #include "master/supplieragents/ord06.h"
 #include "platform/db/Recordset.h"
 #include "supplieragents_fixture.h"
+#include "app/SharedMessages.h"
 
 namespace orva {
 namespace {
@@ -154,13 +155,13 @@ TEST_F(SupplierListFormsTest, ModifyRefusesAnotherListsCodeAndAMissingHeader) {
   ASSERT_NE(entry, nullptr);
   entry->codlisw->setText("A1");
   EXPECT_FALSE(entry->conferma());
-  EXPECT_EQ(fx.msgs().lastText(), SupplierListEntry::kMsgDuplicate);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgListDuplicate);
   EXPECT_EQ(Form::fieldColour(entry->codlisw), Form::yellow());
   EXPECT_EQ(data->scalar("SELECT dsclistino FROM fistini WHERE codlis = 'A1'").toString(), "ALIMENTARI");
   EXPECT_EQ(rowsOf("01"), 1);
   entry->codlisw->setText("0");
   EXPECT_FALSE(entry->conferma());
-  EXPECT_EQ(fx.msgs().lastText(), SupplierListEntry::kMsgShortCode);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgListShortCode);
   fx.ctx().forms().close("ord07");
 
   // A working list no header has: the form opens empty and writes nothing.
@@ -234,7 +235,7 @@ TEST_F(SupplierListFormsTest, NewListIsRefusedUntilItsBoxesAreRight) {
   entry->deslisw->setText("DOPPIONE");
   entry->codlisw->setText("a1");
   EXPECT_FALSE(entry->conferma());
-  EXPECT_EQ(fx.msgs().lastText(), SupplierListEntry::kMsgDuplicate);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgListDuplicate);
   EXPECT_EQ(headers(), 3);
   EXPECT_TRUE(isOpen("ord07a"));
 

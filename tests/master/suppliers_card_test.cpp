@@ -10,6 +10,8 @@
 #include "master/suppliers/SupplierStore.h"
 #include "master/suppliers/for01.h"
 #include "suppliers_fixture.h"
+#include "platform/PlatformMessages.h"
+#include "app/SharedMessages.h"
 
 namespace orva::test::supplier_tests {
 namespace {
@@ -99,12 +101,12 @@ TEST_F(SupplierCardTest, ANewCardProposesTheNextCodeAndSavesWithItsSubAccount) {
 TEST_F(SupplierCardTest, NameAndPaymentAreRequired) {
   for01* card = openCard(0);
   EXPECT_FALSE(card->conferma());
-  EXPECT_EQ(fx.msgs().lastText(), for01::kMsgNameRequired);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgSupplierNameRequired);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
 
   card->desforw->setText("CASEIFICIO");
   EXPECT_FALSE(card->conferma());
-  EXPECT_EQ(fx.msgs().lastText(), for01::kMsgPaymentRequired);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgPaymentFieldRequired);
   EXPECT_EQ(Form::fieldColour(card->DBCombo2), Form::lightGreen());
   EXPECT_EQ(count(*data, "SELECT COUNT(*) FROM fornitori"), 0);
   EXPECT_TRUE(isOpen("for01"));
@@ -116,7 +118,7 @@ TEST_F(SupplierCardTest, AMissingSuppliersGroupLeavesTheSupplierSavedAndTheCardO
   card->desforw->setText("CASEIFICIO");
   pick(card->DBCombo2, "RIMESSA DIRETTA", [card](int r) { card->paymentChosen(r); });
   EXPECT_FALSE(card->conferma());
-  EXPECT_EQ(fx.msgs().lastText(), for01::kMsgGroupMissing);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgGroupMissing);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Information);
   EXPECT_TRUE(isOpen("for01"));
   EXPECT_EQ(field(1, "dscfornitore").toString(), "CASEIFICIO");
@@ -126,7 +128,7 @@ TEST_F(SupplierCardTest, AMissingSuppliersGroupLeavesTheSupplierSavedAndTheCardO
   fx.ws().contisoc.grfor = 50;
   fx.ws().contisoc.cofor = 9;
   EXPECT_FALSE(card->conferma());
-  EXPECT_EQ(fx.msgs().lastText(), for01::kMsgAccountMissing);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgAccountMissing);
   EXPECT_EQ(count(*data, "SELECT COUNT(*) FROM fornitori"), 1);
 }
 
@@ -182,7 +184,7 @@ TEST_F(SupplierCardTest, ACounterEntryThatIsNoNumberIsRefused) {
   for (QLineEdit* box : {card->grdw, card->sodw, card->dcapw}) {
     box->setText("7x");
     EXPECT_FALSE(card->conferma());
-    EXPECT_EQ(fx.msgs().lastText(), for01::kMsgNotNumeric);
+    EXPECT_EQ(fx.msgs().lastText(), kMsgNotNumeric);
     box->clear();
   }
   EXPECT_EQ(count(*data, "SELECT COUNT(*) FROM fornitori"), 0);

@@ -13,6 +13,7 @@
 #include "master/suppliers/for03.h"
 #include "master/suppliers/for04.h"
 #include "suppliers_fixture.h"
+#include "app/SharedMessages.h"
 
 namespace orva::test::supplier_tests {
 namespace {
@@ -251,7 +252,7 @@ TEST_F(SupplierLookUpTest, ASuspendedSupplierIsRefused) {
   registerCaller(fx.ws(), supplierCallerEntry::ord14);
   for04* lookUp = openLookUp(3, "");
   lookUp->choose(0);
-  EXPECT_EQ(fx.msgs().lastText(), for04::kMsgSuspended);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgCustomerSuspended);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Information);
   EXPECT_FALSE(isOpen("for04"));
   EXPECT_EQ(fx.ws().statosel, "S");

@@ -13,6 +13,7 @@
 #include "print/prt11b.h"
 #include "print_fixture.h"
 #include "support/StandInForm.h"
+#include "app/SharedMessages.h"
 
 namespace orva::test {
 namespace {
@@ -180,7 +181,7 @@ TEST_F(NotePrintFormTest, APrinterNoLongerInstalledIsSaidAndNothingPrints) {
   print::prt11* form = open(45, 45);
   choose(form, "Canon-Sala");
   form->Command1->click();
-  EXPECT_EQ(app.msgs().lastText(), print::kMsgPrinterNotInstalled);
+  EXPECT_EQ(app.msgs().lastText(), kMsgPrinterNotInstalled);
   EXPECT_TRUE(printed().isEmpty());
   EXPECT_TRUE(app.prints().requests().isEmpty());
   EXPECT_TRUE(isOpen("prt11"));
@@ -254,7 +255,7 @@ TEST_F(NotePrintFormTest, CreaPdfWritesEachNoteIntoTheCompanysFolder) {
 
   ASSERT_TRUE(data.exec("UPDATE utenti SET cc = '  '"));
   form->Command3->click();
-  EXPECT_EQ(app.msgs().lastText(), print::prt11::kMsgNoPdfFolder);
+  EXPECT_EQ(app.msgs().lastText(), print::kMsgNoPdfFolder);
 }
 
 TEST_F(NotePrintFormTest, TheSecondFormPrintsOnTheDefaultPrinterWithoutAsking) {

@@ -20,6 +20,7 @@
 #include "sales/routes/gir03.h"
 #include "sales/routes_fixture.h"
 #include "support/UserKeys.h"
+#include "platform/PlatformMessages.h"
 
 namespace orva::sales {
 namespace {
@@ -140,7 +141,7 @@ TEST_F(RouteFormTest, AQuantityIsStoredOnTheItemRowChosenAndRefusedOnAStopRow) {
   EXPECT_EQ(itemValue(kRoute, 10, "C", "quantita").toDouble(), 1.0);  // stored only on Enter
   form->quanw->setText("quattro");
   test::pressInForm(form->quanw, Qt::Key_Return);
-  EXPECT_EQ(app.msgs().lastText(), kMsgRouteNotNumeric);
+  EXPECT_EQ(app.msgs().lastText(), kMsgNotNumeric);
   EXPECT_FALSE(form->Frame4->isHidden());
   enterText(form->quanw, "4,5");
   EXPECT_TRUE(form->Frame4->isHidden());
@@ -260,7 +261,7 @@ TEST_F(RouteFormTest, AnItemIsAddedToTheStopOfTheRowClickedAtItsTypedPrice) {
   form->codarw->setText("C");
   form->prezzo2w->setText("due");
   test::pressInForm(form->prezzo2w, Qt::Key_Return);
-  EXPECT_EQ(app.msgs().lastText(), kMsgRouteNotNumeric);
+  EXPECT_EQ(app.msgs().lastText(), kMsgNotNumeric);
   EXPECT_EQ(count("SELECT COUNT(*) FROM sgiro WHERE codcliente = 11 AND articoli = 'C'"), 1);
 }
 

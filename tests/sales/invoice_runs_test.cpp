@@ -2,6 +2,7 @@
 #include "sales/invoices/InvoiceFromOrder.h"
 #include "sales/invoices/InvoiceMessages.h"
 #include "sales/orders_fixture.h"
+#include "sales/SalesMessages.h"
 
 namespace orva::sales {
 namespace {
@@ -145,7 +146,7 @@ TEST_F(InvoiceRunsTest, NumbersFillAGapOrContinueTheSeriesAndAnythingElseIsRefus
     EXPECT_EQ(r.outcome, c.outcome) << c.typed;
     EXPECT_FALSE(invoiceRunMessage(r).isEmpty());
   }
-  EXPECT_EQ(invoiceRunMessage({InvoiceRunOutcome::NumberUsed}), kMsgInvoiceRunNumberUsed);
+  EXPECT_EQ(invoiceRunMessage({InvoiceRunOutcome::NumberUsed}), kMsgInvoiceNumberTaken);
   EXPECT_EQ(count("SELECT COUNT(*) FROM fatte"), 1);
   EXPECT_EQ(orderField(23, "flagfa").toString(), "L");
   EXPECT_EQ(stockOf("A"), "100.0000");

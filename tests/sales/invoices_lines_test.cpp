@@ -4,6 +4,7 @@
 #include "sales/invoices/InvoiceMessages.h"
 
 #include "sales/invoices_fixture.h"
+#include "app/SharedMessages.h"
 
 namespace orva::sales {
 namespace {
@@ -80,7 +81,7 @@ TEST_F(InvoiceLinesTest, RefusalsWriteNothing) {
       {"unknown VAT", [](InvoiceLineRequest& r) { r.entry.vat = "55"; }, InvoiceLineOutcome::UnknownVat, kMsgUnknownVat},
       {"unknown barcode", [](InvoiceLineRequest& r) { r.entry.ean = "8000000009999"; }, InvoiceLineOutcome::UnknownBarcode, kMsgNoBarcode},
       {"barcode of another item", [](InvoiceLineRequest& r) { r.entry.ean = "8000000000031"; }, InvoiceLineOutcome::BarcodeOfOtherItem, kMsgBarcodeOfOtherItem},
-      {"unknown item", [](InvoiceLineRequest& r) { r.entry.item = "ZZ"; }, InvoiceLineOutcome::UnknownItem, kMsgItemUnknown},
+      {"unknown item", [](InvoiceLineRequest& r) { r.entry.item = "ZZ"; }, InvoiceLineOutcome::UnknownItem, kMsgUnknownItem},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -2,6 +2,8 @@
 
 #include "sales/routes/RouteMessages.h"
 #include "sales/routes_fixture.h"
+#include "platform/PlatformMessages.h"
+#include "sales/SalesMessages.h"
 
 namespace orva::sales {
 namespace {
@@ -232,7 +234,7 @@ TEST_F(RouteDocumentsTest, AUsedNumberIsReportedForItsStopAndTheOthersGoOnWithTh
   for (int32_t c : {300, 310, 320, 100}) addItemRow(kRoute, c, 0, "A", 1, 1);
 
   const RoutePlan p = plan();
-  EXPECT_EQ(refusals(p), QStringList{"300: " + kMsgInvoiceNumberMade});
+  EXPECT_EQ(refusals(p), QStringList{"300: " + kMsgInvoiceNumberTaken});
   ASSERT_EQ(writeRouteDocuments(data, request(), p).outcome, RouteRunOutcome::Made);
   EXPECT_EQ(invoiceField(44, "cliente").toInt(), 310);
   EXPECT_EQ(invoiceField(45, "cliente").toInt(), 320);
@@ -302,7 +304,7 @@ TEST_F(RouteDocumentsTest, AnUnknownItemOrVatCodeRefusesItsStopOnly) {
   addItemRow(kRoute, 320, 0, "A", 1, 1);
   const RoutePlan p = plan();
   EXPECT_EQ(refusals(p), (QStringList{"300: " + kMsgRouteItemUnknown.arg("NONCE"),
-                                      "310: " + kMsgRouteVatUnknown.arg("77", "Q")}));
+                                      "310: " + kMsgInvoiceItemVatUnknown.arg("77", "Q")}));
   ASSERT_EQ(p.documents.size(), 1u);
   EXPECT_EQ(p.documents[0].stop.customer, 320);
   EXPECT_EQ(p.documents[0].number, 42);
@@ -357,7 +359,7 @@ TEST_F(RouteDocumentsTest, ADateThatIsNoneStopsTheRunAndAnEmptyRouteDoesNothing)
   addItemRow(kRoute, 300, 0, "A", 1, 1);
   RouteRunRequest r = request();
   r.invoiceDate = QStringLiteral("31/02/2012");
-  EXPECT_EQ(planRouteDocuments(data, r).runRefusal, kMsgRouteBadDate);
+  EXPECT_EQ(planRouteDocuments(data, r).runRefusal, kMsgBadDate);
   r = request();
   r.year = 0;
   EXPECT_EQ(planRouteDocuments(data, r).year, 2013);

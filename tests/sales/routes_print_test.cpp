@@ -22,6 +22,7 @@
 #include "sales/routes/creaord.h"
 #include "sales/routes/prt16.h"
 #include "sales/routes_fixture.h"
+#include "app/SharedMessages.h"
 
 namespace orva::sales {
 namespace {
@@ -148,7 +149,7 @@ TEST_F(RoutePrintTest, APrinterNoLongerInstalledIsSaidAndNoOtherIsUsed) {
   sheet->DBCombo1->addItem("Vecchia", 2);
   sheet->printerChosen(sheet->DBCombo1->findText("Vecchia"));
   sheet->Command2->click();
-  EXPECT_EQ(app.msgs().lastText(), print::kMsgPrinterNotInstalled);
+  EXPECT_EQ(app.msgs().lastText(), kMsgPrinterNotInstalled);
   EXPECT_TRUE(app.ctx().forms().isOpen("prt16"));
 }
 

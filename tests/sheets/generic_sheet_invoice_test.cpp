@@ -11,6 +11,7 @@
 #include "sales/sheets/ddc02a.h"
 #include "sheets/generic_sheet_fixture.h"
 #include "support/UserKeys.h"
+#include "sales/SalesMessages.h"
 
 namespace orva::sales {
 namespace {
@@ -217,7 +218,7 @@ TEST_F(GenericSheetInvoiceFormTest, ACustomerServedByNotesIsToldAndInvoicedAllTh
   ASSERT_TRUE(data.exec("UPDATE clienti SET bofa = 'B'"));
   auto* entry = openSheet();
   entry->Command2->click();
-  EXPECT_EQ(app.msgs().lastText(), kMsgSheetCustomerTakesNote);
+  EXPECT_EQ(app.msgs().lastText(), kMsgCustomerTakesNote);
   EXPECT_NE(dialog(), nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/print/PrintRecorder.h"
 #include "sales/sheets/SheetMessages.h"
 #include "sheets/sheets_batch_fixture.h"
+#include "sales/SalesMessages.h"
 
 namespace orva::sales {
 namespace {
@@ -129,7 +130,7 @@ TEST_F(SheetBatchFormsTest, TheSelectionWantsAMonthAndTheRouteOfSingolo) {
   f->monthChosen(f->DBCombo2->findData(3));
   f->Option2->click();
   f->seleziona();
-  EXPECT_EQ(app.msgs().lastText(), kMsgBatchNoCarrier);
+  EXPECT_EQ(app.msgs().lastText(), kMsgNoCarrierChosen);
   EXPECT_TRUE(f->stops().empty());
   EXPECT_FALSE(f->Command1->isEnabled());
 }
@@ -142,7 +143,7 @@ TEST_F(SheetBatchFormsTest, TheFourColumnBatchHandsItsNewSheetsToItsPrintAndName
   EXPECT_EQ(handed, QList<QList<int32_t>>({{121}}));
   bool named = false;
   for (const MessageRequest& m : app.msgs().shown())
-    named |= m.text == kMsgBatchCarrierMissing && m.title == "D.d.C. 121";
+    named |= m.text == kMsgCarrierMissing && m.title == "D.d.C. 121";
   EXPECT_TRUE(named);
 }
 

@@ -1,5 +1,6 @@
 #include "sales/sheets/SheetMessages.h"
 #include "sheets/sheets_batch_fixture.h"
+#include "sales/SalesMessages.h"
 
 namespace orva::sales {
 namespace {
@@ -189,9 +190,9 @@ TEST_F(SheetBatchTest, APrintSaysWhichCustomerOrCarrierIsGone) {
   const auto gaps = [this](int32_t n, bool plate) { return sheetPrintGaps(data, {kCompany, kYear, n, "DC"}, plate); };
   EXPECT_EQ(gaps(122, false), QStringList({kMsgSheetCustomerMissing}));
   EXPECT_EQ(gaps(123, true), QStringList());  // route 2 is a carrier
-  EXPECT_EQ(gaps(125, true), QStringList({kMsgBatchCarrierMissing}));
+  EXPECT_EQ(gaps(125, true), QStringList({kMsgCarrierMissing}));
   EXPECT_EQ(gaps(125, false), QStringList());
-  EXPECT_EQ(gaps(121, true), QStringList({kMsgBatchCarrierMissing}));  // no route
+  EXPECT_EQ(gaps(121, true), QStringList({kMsgCarrierMissing}));  // no route
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "sheets/sheets_fixture.h"
 #include "support/StandInForm.h"
 #include "support/UserKeys.h"
+#include "sales/SalesMessages.h"
 
 namespace orva::sales {
 namespace {
@@ -313,7 +314,7 @@ TEST_F(SheetFormsTest, ACustomerServedWithDeliveryNotesIsRefusedBeforeInvoicing)
   const int32_t sheet = newSheet();
   ddc02* f = openExisting(sheet);
   f->Command2->click();
-  EXPECT_EQ(app.msgs().lastText(), kMsgSheetCustomerTakesNote);
+  EXPECT_EQ(app.msgs().lastText(), kMsgCustomerTakesNote);
   EXPECT_EQ(app.msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_FALSE(isOpen("bol02c"));
 }
@@ -333,7 +334,7 @@ TEST_F(SheetFormsTest, DeletingTheSheetRefreshesTheList) {
   EXPECT_EQ(f->numerw->text(), QString::number(second));
   app.msgs().answer(MsgAnswer::Yes);
   f->Command6->click();
-  EXPECT_EQ(app.msgs().shown().last().text, kAskSheetDelete);
+  EXPECT_EQ(app.msgs().shown().last().text, kAskOrderDelete);
   EXPECT_EQ(app.msgs().shown().last().defaultAnswer, MsgAnswer::No);
   EXPECT_FALSE(isOpen("ddc02"));
   EXPECT_EQ(count("SELECT COUNT(*) FROM ddctes"), 1);

@@ -4,6 +4,7 @@
 #include "sales/invoices/InvoiceCommands.h"
 #include "sales/sheets/SheetMessages.h"
 #include "sheets/sheets_fixture.h"
+#include "sales/SalesMessages.h"
 
 namespace orva::sales {
 namespace {
@@ -167,7 +168,7 @@ TEST_F(SheetInvoiceTest, AnUnknownVatCodeStopsTheRun) {
   setDay(sheet, 1, 3, 1);
   const SheetInvoiceResult r = run();
   EXPECT_EQ(r.outcome, SheetInvoiceOutcome::UnknownVat);
-  EXPECT_EQ(sheetInvoiceRefusal(r), kMsgSheetInvoiceUnknownVat.arg("77", "U3"));
+  EXPECT_EQ(sheetInvoiceRefusal(r), kMsgInvoiceItemVatUnknown.arg("77", "U3"));
   expectNothingWritten();
 }
 
@@ -333,7 +334,7 @@ TEST_F(SheetInvoiceTest, ANumberUsedInTheInvoicesYearAndSeriesIsRefused) {
   addRow("fatte", {{"codutente", kCompany}, {"anno", kYear}, {"numero", 42}, {"codtipdoc", "NC"}});
   const SheetInvoiceResult used = run(request(40));
   EXPECT_EQ(used.outcome, SheetInvoiceOutcome::NumberUsed);
-  EXPECT_EQ(sheetInvoiceRefusal(used), kMsgSheetInvoiceNumberUsed);
+  EXPECT_EQ(sheetInvoiceRefusal(used), kMsgInvoiceNumberTaken);
   EXPECT_EQ(sheetField(sheet, "flagfa").toString(), "L");
   EXPECT_EQ(invoices(), 3);
   // 41 is taken in 2013 only, 42 by a credit note.

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/Passwords.h"
+#include "app/SharedMessages.h"
 
 namespace orva {
 
@@ -17,7 +18,6 @@ class Database;
 // are kept as salted hashes of their first 10 characters, never as typed.
 
 inline const QString kMsgChooseOperatorFirst = QStringLiteral("ATTENZIONE ! ! ! .Prima selezionare un operatore !!!");
-inline const QString kMsgOldPasswordWrong = QStringLiteral("ATTENZIONE ! ! ! .La Password inserita non è corretta !!!");
 inline const QString kMsgOperatorNameMissing =
     QStringLiteral("ATTENZIONE ! ! ! .Il campo Commesso deve essere inserito !!!");
 inline const QString kMsgNewPasswordMissing = QStringLiteral("ATTENZIONE ! ! ! .Inserire la Nuova Password !!!");

@@ -14,6 +14,7 @@
 #include "app/company/FieldColour.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "app/SharedMessages.h"
 
 namespace orva {
 
@@ -141,7 +142,7 @@ void com01::cambiaPassword() {
 
 void com01::oldPasswordEntered() {
   if (!operatorPasswordMatches(storedHash_, passw->text())) {
-    messages().critical(kMsgOldPasswordWrong);
+    messages().critical(kMsgWrongPassword);
     return;
   }
   oldAccepted_ = true;

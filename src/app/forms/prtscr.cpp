@@ -8,6 +8,7 @@
 
 #include "app/Context.h"
 #include "app/MainStartup.h"
+#include "app/SharedMessages.h"
 #include "app/forms/PrinterList.h"
 #include "platform/db/Database.h"
 
@@ -53,7 +54,7 @@ void prtscr::stampa() {
   const QString name = row >= 0 ? DBCombo1->itemText(row) : QString();
   const int position = ctx_.printers().printers().indexOf(name);
   if (position < 0 || !ctx_.printers().select(position)) {
-    messages().info(QStringLiteral("ATTENZIONE !!!. La stampante scelta non è più installata"));
+    messages().info(kMsgPrinterNotInstalled);
     return;
   }
   close();

@@ -1,6 +1,7 @@
 #include "app/procedures/DateCheck.h"
 
 #include "app/Context.h"
+#include "app/SharedMessages.h"
 #include "platform/format/ItalianDate.h"
 
 namespace orva {
@@ -36,7 +37,7 @@ void ctrdata(Context& ctx) {
     case CompletedDate::Outcome::Invalid:
       ws.datain = date.text;
       ws.dataout = "";
-      ctx.messages().info(QStringLiteral("La data inserita non è corretta !!!"));
+      ctx.messages().info(kMsgBadDate);
       break;
   }
 }

@@ -20,22 +20,13 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
+#include "platform/PlatformMessages.h"
+#include "items/card/ItemMessages.h"
 
 namespace orva::items {
 
 const QString ean01::kTipEan = QStringLiteral(
     "Ean13: Inserendo  12 cifre (eventualmente zeri a sinistra) il programma calcola il CRC ");
-const QString ean01::kMsgOtherItem = QStringLiteral("ATTENZIONE !!! Codice Ean gia esistente ...");
-const QString ean01::kMsgWrongCheck = QStringLiteral(
-    "ATTENZIONE !!! Il Codice Ean inserito è errato,è stato proposto quello corretto,premere OK per confermare ...");
-const QString ean01::kMsgNotDigits = QStringLiteral("ATTENZIONE !!! Il Codice Ean deve contenere solo cifre ...");
-const QString ean01::kMsgMoved =
-    QStringLiteral("ATTENZIONE !!! Codice Ean non può essere eliminato perchè è movimentato ...");
-const QString ean01::kMsgNotDeleted = QStringLiteral("ATTENZIONE !!! Codice Ean non eliminato: archivio non aggiornabile ...");
-const QString ean01::kMsgNotSaved = QStringLiteral("ATTENZIONE !!! Dati immessi non corretti ...");
-const QString ean01::kMsgChooseCode = QStringLiteral("ATTENZIONE !!! Selezionare prima un Codice Ean ...");
-const QString ean01::kMsgBlocked = QStringLiteral("Il Codice Ean è stato bloccato ...");
-const QString ean01::kMsgBadDate = QStringLiteral("La data inserita non è corretta !!!");
 
 namespace ean01_detail {
 
@@ -346,7 +337,7 @@ void ean01::aggiungi() {
       Eanw->clear();
       return;
     case BarcodeWrite::Failed:
-      reportFailedWrite(WriteAction::Save, db, kMsgNotSaved);
+      reportFailedWrite(WriteAction::Save, db, items::kMsgDataNotValid);
       return;
   }
   reloadCodes();
@@ -361,7 +352,7 @@ void ean01::elimina() {
   switch (deleteBarcode(*db, ws.artsel.trimmed(), ws.eansel.trimmed())) {
     case BarcodeDeletion::NotFound: return;
     case BarcodeDeletion::Moved: messages().critical(kMsgMoved); return;
-    case BarcodeDeletion::Failed: reportFailedWrite(WriteAction::Delete, db, kMsgNotDeleted); return;
+    case BarcodeDeletion::Failed: reportFailedWrite(WriteAction::Delete, db, kMsgBarcodeNotDeleted); return;
     case BarcodeDeletion::Deleted: break;
   }
   reloadCodes();
@@ -389,7 +380,7 @@ void ean01::blocca() {
   if (!db) return;
   DBGrid1->finishEditing();
   if (!toggleBarcodeState(*db, ctx_.ws().artsel.trimmed(), Eanw->text().trimmed())) return;
-  messages().show({kMsgBlocked, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+  messages().show({kMsgBarcodeBlocked, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
   reloadCodes();
 }
 
@@ -409,7 +400,7 @@ void ean01::salvaComposizione() {
   c.days = leadingNumber(naggw->text());
   db::Database* db = ctx_.dataDb();
   if (!db || !writeComposition(*db, ean01_detail::padded(ctx_.ws().artsel), c)) {
-    reportFailedWrite(WriteAction::Save, db, kMsgNotSaved);
+    reportFailedWrite(WriteAction::Save, db, items::kMsgDataNotValid);
     return;
   }
   Frame1->hide();
@@ -474,7 +465,7 @@ void ean01::labelRun(LabelKind kind) {
     }
     passed.append(code.code);
   }
-  if (!markLabelled(*db, passed)) reportFailedWrite(WriteAction::Save, db, kMsgNotSaved);
+  if (!markLabelled(*db, passed)) reportFailedWrite(WriteAction::Save, db, items::kMsgDataNotValid);
   reloadCodes();
 }
 

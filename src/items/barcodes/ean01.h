@@ -2,6 +2,7 @@
 
 #include "items/labels/BarcodeLabels.h"
 #include "platform/forms/Form.h"
+#include "items/barcodes/BarcodeMessages.h"
 
 class QComboBox;
 class QGroupBox;
@@ -83,15 +84,6 @@ class ean01 : public Form {
   InPlaceTableModel* codes() const { return codes_; }
 
   static const QString kTipEan;
-  static const QString kMsgOtherItem;
-  static const QString kMsgWrongCheck;
-  static const QString kMsgNotDigits;
-  static const QString kMsgMoved;
-  static const QString kMsgNotDeleted;
-  static const QString kMsgNotSaved;
-  static const QString kMsgChooseCode;
-  static const QString kMsgBlocked;
-  static const QString kMsgBadDate;
 
  protected:
   void onLoad() override;

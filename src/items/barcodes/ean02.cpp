@@ -16,8 +16,6 @@
 
 namespace orva::items {
 
-const QString ean02::kMsgAllZero = QStringLiteral("ATTENZIONE !!!! La Quantità sono tutte a zero ...");
-
 ean02::ean02(Context& ctx) : Form(ctx, QStringLiteral("ean02")), ctx_(ctx) {
   setWindowTitle(QStringLiteral("Altri  Codici  Ean "));
   codarw = make<QLineEdit>(QStringLiteral("codarw"));

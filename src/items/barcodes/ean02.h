@@ -2,6 +2,7 @@
 
 #include "items/barcodes/OrderSplit.h"
 #include "platform/forms/Form.h"
+#include "items/barcodes/BarcodeMessages.h"
 
 class QLineEdit;
 class QPushButton;
@@ -35,8 +36,6 @@ class ean02 : public Form {
   void verifica();
   InPlaceTableModel* rows() const { return rows_; }
   const OrderLineKey& line() const { return line_; }
-
-  static const QString kMsgAllZero;
 
  protected:
   void onLoad() override;

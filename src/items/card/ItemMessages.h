@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include "platform/PlatformMessages.h"
 
 namespace orva::items {
 
@@ -12,7 +13,6 @@ inline const QString kMsgDescriptionRequired =
 inline const QString kMsgCodeRequired = QStringLiteral("ATTENZIONE !!!. Il codice articolo non può essere nullo...");
 inline const QString kMsgVatRequired = QStringLiteral("ATTENZIONE !!!. L'aliquota iva  non può essere nulla...");
 inline const QString kMsgUnitRequired = QStringLiteral("ATTENZIONE !!!. L'unità di Misura non può essere blanks...");
-inline const QString kMsgBaseCostNotNumber = QStringLiteral("Il campo non contiene dati numerici validi !!!");
 // A goods discount "a+b" whose two numbers add up to zero.
 inline const QString kMsgGoodsDiscountInvalid =
     QStringLiteral("ATTENZIONE !!!. Sconto merce non valido: la somma dei pezzi non può essere zero ...");

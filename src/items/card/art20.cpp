@@ -37,6 +37,7 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/types/TextWidth.h"
+#include "platform/PlatformMessages.h"
 
 namespace orva {
 
@@ -814,7 +815,7 @@ bool art20::creo() {
   }
   const std::optional<double> base = number(cosbaw);
   if (!base) {
-    messages().critical(items::kMsgBaseCostNotNumber);
+    messages().critical(kMsgNotNumeric);
     moveFocusTo(cosbaw);
     return false;
   }

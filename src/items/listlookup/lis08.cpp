@@ -14,10 +14,10 @@
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/format/ItalianDate.h"
+#include "platform/PlatformMessages.h"
+#include "app/SharedMessages.h"
 
 namespace orva {
-
-const QString lis08::kMsgBadDate = QStringLiteral("La data inserita non è corretta !!!");
 
 namespace lis08_detail {
 
@@ -135,7 +135,7 @@ void lis08::crea() {
   }
   ws.datvsel = *valid;
   if (ws.lisatt.isBlank()) {
-    messages().critical(master::kMsgChooseListFirst);
+    messages().critical(kMsgChooseListFirst);
     return;
   }
   close();

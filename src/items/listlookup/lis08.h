@@ -41,8 +41,6 @@ class lis08 : public Form {
 
   GridModel& model() const { return *model_; }
 
-  static const QString kMsgBadDate;
-
  protected:
   void onLoad() override;
   bool enterPressed(QWidget* field) override;

@@ -16,11 +16,9 @@
 #include "items/logistic/e128b.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/db/Database.h"
+#include "items/card/ItemMessages.h"
 
 namespace orva::items {
-
-const QString e128a::kMsgNoBarcode = QStringLiteral("ATTENZIONE !!! Codice Ean non esiste ...");
-const QString e128a::kMsgChooseFirst = QStringLiteral("ATTENZIONE !!!. Selezionare prima un articolo ...");
 
 namespace e128a_detail {
 
@@ -142,7 +140,7 @@ bool e128a::takeRow(bool full) {
 
 void e128a::openItemCard() {
   if (ctx_.ws().artsel.trimmed().isEmpty()) {
-    messages().critical(kMsgChooseFirst);
+    messages().critical(items::kMsgSelectItemFirst);
     return;
   }
   if (forms().has(e128a_detail::kItemCard)) forms().show(e128a_detail::kItemCard);
@@ -192,7 +190,7 @@ void e128a::cercaEan() {
   db::Database* db = ctx_.dataDb();
   const std::optional<QString> item = db ? itemOfBarcodeSearch(*db, typed) : std::nullopt;
   if (!item) {
-    messages().critical(kMsgNoBarcode);
+    messages().critical(items::kMsgBarcodeMissing);
     Eanw->setFocus();
     return;
   }
@@ -211,7 +209,7 @@ void e128a::nuovo() {
 void e128a::visualizza() {
   takeRow(false);
   if (ctx_.ws().artsel.trimmed().isEmpty()) {
-    messages().critical(kMsgChooseFirst);
+    messages().critical(items::kMsgSelectItemFirst);
     return;
   }
   forms().show(e128a_detail::kCard);
@@ -229,13 +227,13 @@ void e128a::elimina() {
     listed = gridValue(*model_, row, QStringLiteral("Codice")).toString().trimmed().compare(code, Qt::CaseInsensitive) == 0;
   }
   if (!listed) {
-    messages().critical(kMsgChooseFirst);
+    messages().critical(items::kMsgSelectItemFirst);
     return;
   }
   db::Database* db = ctx_.dataDb();
   const LogisticDeletion outcome = db ? deleteLogisticItem(*db, code) : LogisticDeletion::Failed;
   if (outcome == LogisticDeletion::Moved || outcome == LogisticDeletion::Failed) {
-    reportFailedWrite(WriteAction::Delete, db, e128b::kMsgMoved);
+    reportFailedWrite(WriteAction::Delete, db, items::kMsgItemMoved);
     return;
   }
   reload();

@@ -47,9 +47,6 @@ class e128a : public Form {
   void reload();
   const LogisticListQuery& query() const { return query_; }
 
-  static const QString kMsgNoBarcode;
-  static const QString kMsgChooseFirst;
-
  protected:
   void onLoad() override;
   bool enterPressed(QWidget* field) override;

@@ -25,27 +25,15 @@
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/print/PrintSurface.h"
+#include "platform/PlatformMessages.h"
+#include "items/card/ItemMessages.h"
+#include "app/SharedMessages.h"
 
 namespace orva::items {
 
-const QString e128b::kMsgBadDate = QStringLiteral("La data inserita non è corretta !!!");
-const QString e128b::kMsgNoDescription =
-    QStringLiteral("ATTENZIONE !!!.Il Descrizione articolo deve essere inserito !!!");
-const QString e128b::kMsgNoCode = QStringLiteral("ATTENZIONE !!!. Il codice articolo non può essere nullo...");
-const QString e128b::kMsgNotSaved = QStringLiteral("ATTENZIONE !!! Dati immessi non corretti ...");
 const QString e128b::kAskDefinitive = QStringLiteral("La stampa è definitiva  ...");
 const QString e128b::kAskDelete = QStringLiteral("Sei sicuro di voler cancellare questo Articolo ...");
-const QString e128b::kMsgMoved =
-    QStringLiteral("Questo Articolo  non può essere eliminato perchè è movimentato ...");
 const QString e128b::kAskLeave = QStringLiteral("Sei sicuro di voler uscire ,altrimenti clicca su OK ...");
-const QString e128b::kMsgBadPrefix =
-    QStringLiteral("ATTENZIONE !!! Il Prefisso Ean Aziendale deve avere da 6 a 12 cifre ...");
-const QString e128b::kMsgSerialsExhausted =
-    QStringLiteral("ATTENZIONE !!! I numeri progressivi SSCC di questo prefisso sono esauriti ...");
-const QString e128b::kMsgSerialNotTaken =
-    QStringLiteral("ATTENZIONE !!! Impossibile assegnare il numero progressivo SSCC, etichetta non stampata ...");
-const QString e128b::kMsgBadContent = QStringLiteral("ATTENZIONE !!! Dati EAN128 non corretti: %1 ...");
-const QString e128b::kMsgNotPrinted = QStringLiteral("ATTENZIONE !!! Stampa non riuscita: %1 ...");
 
 namespace e128b_detail {
 
@@ -342,13 +330,13 @@ bool e128b::creo() {
     return false;
   }
   if (desarw->text().trimmed().isEmpty()) {
-    messages().critical(kMsgNoDescription);
+    messages().critical(items::kMsgDescriptionRequired);
     chiaro();
     paintFieldBase(desarw, yellow());
     return false;
   }
   if (codarw->text().trimmed().isEmpty()) {
-    messages().critical(kMsgNoCode);
+    messages().critical(items::kMsgCodeRequired);
     chiaro();
     return false;
   }
@@ -372,7 +360,7 @@ bool e128b::creo() {
   item.pieces = typedWholeNumber(Pezziw->text());
   db::Database* db = ctx_.dataDb();
   if (!db || !saveLogisticItem(*db, item)) {
-    reportFailedWrite(WriteAction::Save, db, kMsgNotSaved);
+    reportFailedWrite(WriteAction::Save, db, items::kMsgDataNotValid);
     return false;
   }
   azzera();
@@ -456,7 +444,7 @@ bool e128b::stampa() {
   const QString printer = ctx_.printers().current();
   const std::shared_ptr<PrintSurface> surface = ctx_.destinations().printer(printer);
   if (!surface || !printPalletLabel(*surface, label)) {
-    messages().critical(kMsgNotPrinted.arg(surface ? surface->errorString() : printerNotFound(printer)));
+    messages().critical(kMsgPrintFailed.arg(surface ? surface->errorString() : printerNotFound(printer)));
     return false;
   }
   return true;
@@ -468,7 +456,7 @@ void e128b::elimina() {
   const LogisticDeletion outcome = db ? deleteLogisticItem(*db, ctx_.ws().artsel.trimmed()) : LogisticDeletion::Failed;
   if (outcome == LogisticDeletion::NotFound) return;
   if (outcome != LogisticDeletion::Deleted) {
-    reportFailedWrite(WriteAction::Delete, db, kMsgMoved);
+    reportFailedWrite(WriteAction::Delete, db, items::kMsgItemMoved);
     return;
   }
   azzera();

@@ -4,6 +4,7 @@
 
 #include "items/barcodes/Gs1.h"
 #include "platform/forms/Form.h"
+#include "items/logistic/LogisticMessages.h"
 
 class QComboBox;
 class QLabel;
@@ -71,19 +72,9 @@ class e128b : public Form {
   // The content's element strings as the card holds them now.
   const QList<Gs1Element>& contentElements() const { return elements_; }
 
-  static const QString kMsgBadDate;
-  static const QString kMsgNoDescription;
-  static const QString kMsgNoCode;
-  static const QString kMsgNotSaved;
   static const QString kAskDefinitive;
   static const QString kAskDelete;
-  static const QString kMsgMoved;
   static const QString kAskLeave;
-  static const QString kMsgBadPrefix;
-  static const QString kMsgSerialsExhausted;
-  static const QString kMsgSerialNotTaken;
-  static const QString kMsgBadContent;
-  static const QString kMsgNotPrinted;
 
  protected:
   void onLoad() override;

@@ -5,10 +5,9 @@
 #include "master/lookup/CallerRegister.h"
 #include "master/lookup/LookupCaller.h"
 #include "platform/db/Database.h"
+#include "app/SharedMessages.h"
 
 namespace orva::items {
-
-const QString ItemHandOff::kMsgUnknownItem = QStringLiteral("ATTENZIONE !!!! Articolo inesistente ...");
 
 bool takeChosenEan(Context& ctx, const QList<ItemLookupCaller>& callers) {
   WorkingState& ws = ctx.ws();
@@ -16,7 +15,7 @@ bool takeChosenEan(Context& ctx, const QList<ItemLookupCaller>& callers) {
   db::Database* db = ctx.dataDb();
   const std::optional<EanVariant> variant = db ? readEanVariant(*db, ws.eansel.str()) : std::nullopt;
   if (!variant) {
-    ctx.messages().critical(ItemHandOff::kMsgUnknownItem);
+    ctx.messages().critical(kMsgUnknownItem);
     return false;
   }
   for (const ItemLookupCaller& caller : callers) {

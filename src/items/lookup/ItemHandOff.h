@@ -39,8 +39,6 @@ class ItemHandOff {
   // shown and nothing handed over).
   bool dear();
 
-  static const QString kMsgUnknownItem;
-
  private:
   void serveWithoutListRow(const std::optional<ItemMasterRow>& item);
   void serveWithListRow(const PriceListRow& row, const std::optional<ItemMasterRow>& item);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include "app/SharedMessages.h"
 
 namespace orva::items {
 
@@ -8,8 +9,6 @@ namespace orva::items {
 
 // "Confermi " with no quantity anywhere in the list.
 inline const QString kMsgNoProductPicked = QStringLiteral("Attenzione !!!   Non è stato selezionato alcun prodotto.");
-// A barcode, or the item or list row it needs, that is not there.
-inline const QString kMsgPickedItemMissing = QStringLiteral("ATTENZIONE !!!! Articolo inesistente ...");
 // The run could not be written: everything was rolled back.
 inline const QString kMsgPicksNotWritten = QStringLiteral(
     "ATTENZIONE !!!! Righe non registrate: archivio non aggiornabile. Nessuna modifica è stata eseguita ...");

@@ -10,6 +10,7 @@
 #include "items/pickgrids/PickGridParts.h"
 #include "items/pickgrids/PickMessages.h"
 #include "platform/db/Database.h"
+#include "app/SharedMessages.h"
 
 namespace orva::items {
 
@@ -60,7 +61,7 @@ void art08::conferma() {
     ws.colsel = run.last.colour;
     ws.tagsel = run.last.size;
     ws.qtasel = float(run.last.quantity);
-    for (int i = 0; i < run.missing.size(); ++i) messages().critical(kMsgPickedItemMissing);
+    for (int i = 0; i < run.missing.size(); ++i) messages().critical(kMsgUnknownItem);
   }
   tellPickFailure(*this, ctx_.dataDb(), run.outcome);
   close();

@@ -11,6 +11,7 @@
 #include "items/pickgrids/ReturnPick.h"
 #include "platform/db/Database.h"
 #include "platform/types/Val.h"
+#include "app/SharedMessages.h"
 
 namespace orva::items {
 
@@ -86,7 +87,7 @@ void art11::choose(int row) {
       break;
     case ReturnPickOutcome::CodeMissing:
     case ReturnPickOutcome::NotInList:
-      messages().critical(kMsgPickedItemMissing);
+      messages().critical(kMsgUnknownItem);
       break;
     case ReturnPickOutcome::LineLimit:
       tellPickFailure(*this, ctx_.dataDb(), PickOutcome::LineLimit);

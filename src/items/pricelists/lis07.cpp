@@ -22,22 +22,11 @@
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
+#include "platform/PlatformMessages.h"
+#include "app/SharedMessages.h"
+#include "items/pricelists/itemrows/ItemRowMessages.h"
 
 namespace orva {
-
-const QString lis07::kMsgNotNumeric = QStringLiteral("Non contiene dati numerici validi !!!");
-const QString lis07::kMsgNoDate = QStringLiteral("Inserire la data di validità !!!");
-const QString lis07::kMsgBadDate = QStringLiteral("La data inserita non è corretta !!!");
-const QString lis07::kMsgNoDescription =
-    QStringLiteral("ATTENZIONE ! ! ! . Immettere la descrizione del Listino !!!");
-const QString lis07::kMsgNoCode = QStringLiteral(
-    "ATTENZIONE ! ! ! . Immettere due lettere o numeri nel codice Listino. (Es. 0A,05,AA,A1, ecc..) !!!");
-const QString lis07::kMsgDuplicate =
-    QStringLiteral("ATTENZIONE ! ! ! . Il codice Listino è già presente in archivio !!!");
-const QString lis07::kMsgNotSaved = QStringLiteral("ATTENZIONE !!!. Registrazione del Listino non riuscita ...");
-const QString lis07::kMsgSaved = QStringLiteral("I dati sono stati registrati correttamente !!!");
-const QString lis07::kMsgNotGenerated =
-    QStringLiteral("ATTENZIONE !!!. Creazione del Listino non riuscita. Nessun dato è stato modificato !!!");
 
 namespace lis07_detail {
 
@@ -241,12 +230,12 @@ std::optional<items::SaleListHeader> lis07::checkedHeader() {
   if (percew->text().trimmed().isEmpty()) percew->setText(QStringLiteral("0"));
   const std::optional<Decimal> markup = parseDecimal(percew->text());
   if (!markup) {
-    messages().info(kMsgNotNumeric);
+    messages().info(kMsgListNotNumeric);
     percew->setFocus();
     return std::nullopt;
   }
   if (datvalw->text().trimmed().isEmpty()) {
-    messages().info(kMsgNoDate);
+    messages().info(kMsgListNoDate);
     return std::nullopt;
   }
   const std::optional<QDate> valid = parseTypedDate(datvalw->text(), ctx_.ws().annolav);
@@ -255,14 +244,14 @@ std::optional<items::SaleListHeader> lis07::checkedHeader() {
     return std::nullopt;
   }
   if (deslisw->text().trimmed().isEmpty()) {
-    messages().critical(kMsgNoDescription);
+    messages().critical(kMsgListNoDescription);
     chiaro();
     paintFieldBase(deslisw, yellow());
     return std::nullopt;
   }
   // A header without a code could never be chosen again.
   if (codlisw->text().trimmed().isEmpty()) {
-    messages().critical(kMsgNoCode);
+    messages().critical(kMsgListShortCode);
     chiaro();
     paintFieldBase(codlisw, yellow());
     return std::nullopt;
@@ -284,11 +273,11 @@ bool lis07::writeHeader(const items::SaleListHeader& header) {
   const items::SaleListWrite written =
       data ? items::writeSaleList(*data, opened_, header) : items::SaleListWrite::Refused;
   if (written == items::SaleListWrite::Duplicate) {
-    messages().critical(kMsgDuplicate);
+    messages().critical(kMsgListDuplicate);
     return false;
   }
   if (written == items::SaleListWrite::Refused) {
-    reportFailedWrite(WriteAction::Save, data, kMsgNotSaved);
+    reportFailedWrite(WriteAction::Save, data, kMsgListNotSaved);
     return false;
   }
   // From now on the card writes the header it has just written: saving a
@@ -312,7 +301,7 @@ bool lis07::a_lis() {
   const std::optional<items::SaleListHeader> header = checkedHeader();
   if (!header || !writeHeader(*header)) return false;
   becomeWorkingList(*header);
-  messages().info(kMsgSaved);
+  messages().info(kMsgListSaved);
   return true;
 }
 
@@ -328,7 +317,7 @@ bool lis07::runGeneration(const items::SaleListHeader& header) {
   target.decimals = nrdecw->currentData().toInt();
   target.step = items::centStepOf(nrcentw->currentData().toInt());
 
-  Label10->setText(QStringLiteral("Creazione Listini. Attendere ..."));
+  Label10->setText(items::kMsgCreatingLists);
   Label10->repaint();
   Currency position;
   Currency step;
@@ -369,8 +358,8 @@ void lis07::crea() {
   } else if (!runGeneration(*header)) {
     return;
   }
-  messages().info(kMsgSaved);
-  Label10->setText(QStringLiteral("Elaborzione terminata "));
+  messages().info(kMsgListSaved);
+  Label10->setText(items::kMsgCreationDone);
   ProgressBar1->hide();
   uscita();
 }

@@ -5,6 +5,7 @@
 
 #include "items/pricelists/SaleLists.h"
 #include "platform/forms/Form.h"
+#include "items/pricelists/PriceListMessages.h"
 
 class QCheckBox;
 class QComboBox;
@@ -64,16 +65,6 @@ class lis07 : public Form {
   void firstGroupChosen();
   void lastGroupChosen();
   void sourceListChosen();
-
-  static const QString kMsgNotNumeric;
-  static const QString kMsgNoDate;
-  static const QString kMsgBadDate;
-  static const QString kMsgNoDescription;
-  static const QString kMsgNoCode;
-  static const QString kMsgDuplicate;
-  static const QString kMsgNotSaved;
-  static const QString kMsgSaved;
-  static const QString kMsgNotGenerated;
 
  protected:
   void onLoad() override;

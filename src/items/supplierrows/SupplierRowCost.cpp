@@ -2,6 +2,7 @@
 
 #include "items/card/ItemMessages.h"
 #include "platform/format/ItalianNumber.h"
+#include "platform/PlatformMessages.h"
 
 namespace orva::items {
 
@@ -31,7 +32,7 @@ SupplierRowCost supplierRowFinalCost(const SupplierRowCostBoxes& boxes) {
   SupplierRowCost out;
   const auto refuse = [&out](SupplierRowBox box) {
     out.refused = box;
-    out.message = kMsgBaseCostNotNumber;
+    out.message = kMsgNotNumeric;
     return out;
   };
 

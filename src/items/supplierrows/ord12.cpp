@@ -26,15 +26,11 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
+#include "platform/PlatformMessages.h"
+#include "app/SharedMessages.h"
+#include "items/pricelists/rows/RowsMessages.h"
 
 namespace orva {
-
-const QString ord12::kMsgListEmpty = QStringLiteral("ATTENZIONE !!!. Il Listino non contiene Articoli !!!");
-const QString ord12::kMsgCannotDelete = QStringLiteral("ATTENZIONE !!!. Questo prodotto non può essere eliminato !!!");
-const QString ord12::kMsgNotActive = QStringLiteral("ATTENZIONE !!!. tasto non attivo ...");
-const QString ord12::kMsgChooseListFirst = QStringLiteral("ATTENZIONE ! ! ! . Selezionare prima un Listino !!!");
-const QString ord12::kMsgRowNotWritten =
-    QStringLiteral("ATTENZIONE !!!. Registrazione dell'Articolo nel Listino non riuscita ...");
 
 // Named, not anonymous: the library is built in unity batches.
 namespace ord12_detail {
@@ -64,7 +60,7 @@ ord12::ord12(Context& ctx) : Form(ctx, QStringLiteral("ord12")), ctx_(ctx) {
   flex1 = make<QTableView>(QStringLiteral("flex1"));
 
   codarw = make<QLineEdit>(QStringLiteral("codarw"));
-  codarw->setToolTip(QStringLiteral("Clicca qui e poi premi F3 per ricercare un Articolo"));
+  codarw->setToolTip(items::pricerows::kTipItemCode);
   desartw = make<QLineEdit>(QStringLiteral("desartw"));
   desartw->setMaxLength(50);
   paintFieldBase(desartw, lightGrey());
@@ -174,7 +170,7 @@ void ord12::onLoad() {
   query_ = items::SupplierRowQuery(listCode());
   reload();
   if (rows_->rowCount() == 0) {
-    messages().critical(kMsgListEmpty);
+    messages().critical(items::pricerows::kMsgListHasNoItems);
   } else if (db::Database* db = ctx_.dataDb()) {
     auto header = db::Recordset::table(*db, QStringLiteral("fistini"), QStringLiteral("codlis"));
     if (header.seek(listCode())) ws.dlisatt = header.text(QStringLiteral("dsclistino"));
@@ -288,7 +284,7 @@ bool ord12::carica() {
   const QString dateText = datavw->text();
   const std::optional<QDate> valid = parseTypedDate(dateText, ws.annolav);
   if (!valid) {
-    messages().info(dateText.trimmed().isEmpty() ? SupplierListEntry::kMsgNoDate : SupplierListEntry::kMsgBadDate);
+    messages().info(dateText.trimmed().isEmpty() ? kMsgListNoDate : kMsgBadDate);
     datavw->setFocus();
     return false;
   }
@@ -380,7 +376,7 @@ void ord12::stampa() {
   leaveFor(QStringLiteral("prt12"));
 }
 
-void ord12::visualizza() { messages().critical(kMsgNotActive); }
+void ord12::visualizza() { messages().critical(items::pricerows::kMsgButtonNotActive); }
 
 void ord12::takeBackWorkingList() {
   WorkingState& ws = ctx_.ws();

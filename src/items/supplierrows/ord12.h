@@ -5,6 +5,7 @@
 #include "items/supplierrows/SupplierRowCost.h"
 #include "items/supplierrows/SupplierRowQuery.h"
 #include "platform/forms/Form.h"
+#include "items/supplierrows/SupplierRowMessages.h"
 
 class QLineEdit;
 class QPushButton;
@@ -72,12 +73,6 @@ class ord12 : public Form {
   void visualizza();
   // The grid's column widths.
   void vedo();
-
-  static const QString kMsgListEmpty;
-  static const QString kMsgCannotDelete;
-  static const QString kMsgNotActive;
-  static const QString kMsgChooseListFirst;
-  static const QString kMsgRowNotWritten;
 
  protected:
   void onLoad() override;

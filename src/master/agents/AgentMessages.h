@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include "app/SharedMessages.h"
 
 namespace orva::master {
 
@@ -14,6 +15,5 @@ inline const QString kMsgAgentNameRequired = QStringLiteral("ATTENZIONE ! ! ! .I
 inline const QString kMsgAgentCodeZero = QStringLiteral("ATTENZIONE !!!. Il codice Agente è nullo ....");
 inline const QString kMsgAgentNotSaved =
     QStringLiteral("ATTENZIONE !!!. Registrazione dell'Agente non riuscita. Nessun dato è stato modificato !!!");
-inline const QString kMsgChooseListFirst = QStringLiteral("ATTENZIONE ! ! ! . Selezionare prima un Listino !!!");
 
 }  // namespace orva::master

@@ -25,14 +25,13 @@
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/LabelledRows.h"
 #include "platform/types/Val.h"
+#include "platform/PlatformMessages.h"
 
 namespace orva {
 
 // The card asks in words of its own, unlike the carrier list.
 const QString tra01::kAskDelete =
     QStringLiteral("ATTENZIONE ! ! !. Sei sicuro di voler cancellare questo Trasportatore...");
-const QString tra01::kMsgNoCarrier = QStringLiteral("ATTENZIONE !!!. Prima selezionare un Trasportatore");
-const QString tra01::kMsgCustomerCode = QStringLiteral("Il campo non contiene dati numerici validi !!!");
 
 namespace tra01_detail {
 
@@ -218,7 +217,7 @@ bool tra01::conferma() {
   if (code_ != 0) {
     const auto customer = tra01_detail::customerCode(codclitraw->text());
     if (!customer) {
-      messages().critical(kMsgCustomerCode);
+      messages().critical(kMsgNotNumeric);
       paintBox(codclitraw, yellow());
       return false;
     }

@@ -6,6 +6,7 @@
 #include "master/blocks/PartyBoxes.h"
 #include "master/blocks/RecordCard.h"
 #include "platform/forms/FormWidgets.h"
+#include "master/carriers/CarrierMessages.h"
 
 namespace orva {
 
@@ -61,9 +62,7 @@ class tra01 : public master::RecordCard, public master::AddressBoxes {
 
   static const QString kAskDelete;
   static inline const QString kMsgNotDeleted = notDeletableText(QStringLiteral("Trasportatore"));
-  static const QString kMsgNoCarrier;
   static inline const QString kMsgNotSaved = notSavedText(QStringLiteral("Trasportatore"));
-  static const QString kMsgCustomerCode;
 
  protected:
   void onLoad() override;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "master/codes/CodeStore.h"
+#include "platform/PlatformMessages.h"
 
 namespace orva::db {
 class Database;
@@ -18,8 +19,6 @@ inline const QString kMsgCashFixed =
     QStringLiteral("La Cassa non può essere eliminata perchè è un codice fisso ...");
 inline const QString kMsgBankInUse =
     QStringLiteral("Questo Banca/Cassa non può essere eliminato perchè ha dei movimenti in scadenze ...");
-inline const QString kMsgBankDate = QStringLiteral("La data inserita non è corretta !!!");
-inline const QString kMsgBankBalance = QStringLiteral("Il campo non contiene dati numerici validi !!!");
 
 // A bank or the cash (table `banche`) as its forms show and type it. The
 // balance and its date are texts in the Italian form ("1.234,56",

@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <cstdint>
 #include <optional>
+#include "app/SharedMessages.h"
 
 namespace orva::db {
 class Database;
@@ -21,9 +22,6 @@ namespace orva::master {
 int32_t nextTableCode(db::Database& db, const QString& table, const QString& keyColumn);
 
 enum class CodeWrite { Written, Missing, Failed };
-
-// A write the store refused (the file locked or gone meanwhile).
-inline const QString kMsgCodeNotSaved = QStringLiteral("ATTENZIONE !!! I dati non sono stati registrati ...");
 
 enum class CodeDeletion {
   Deleted,

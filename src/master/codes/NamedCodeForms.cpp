@@ -12,6 +12,7 @@
 #include "master/codes/CodeLists.h"
 #include "platform/forms/FormButtons.h"
 #include "master/codes/NamedCodes.h"
+#include "app/SharedMessages.h"
 
 namespace orva {
 
@@ -121,7 +122,7 @@ void NamedCodeManager::conferma() {
     db::Database* data = ctx_.dataDb();
     if ((data ? master::renameCode(*data, f_.table, held_, name) : master::CodeWrite::Failed) ==
         master::CodeWrite::Failed) {
-      reportFailedWrite(WriteAction::Save, data, master::kMsgCodeNotSaved);
+      reportFailedWrite(WriteAction::Save, data, kMsgDataNotSaved);
       return;
     }
   }
@@ -196,7 +197,7 @@ bool NamedCodeInsert::conferma() {
   }
   db::Database* data = ctx_.dataDb();
   if (!data || !master::addNamedCode(*data, f_.table, code_, name)) {
-    reportFailedWrite(WriteAction::Save, data, master::kMsgCodeNotSaved);
+    reportFailedWrite(WriteAction::Save, data, kMsgDataNotSaved);
     return false;
   }
   created(code_);

@@ -9,10 +9,11 @@
 #include "master/codes/ClickHighlight.h"
 #include "master/codes/CodeLists.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/PlatformMessages.h"
+#include "app/SharedMessages.h"
 
 namespace orva {
 
-const QString ban01::kMsgNameRequired = QStringLiteral("Il campo Cliente deve essere inserito !!!");
 const QString ban01::kAskDelete = QStringLiteral("Sei sicuro di voler cancellare questa Banca/Cassa ...");
 
 
@@ -62,14 +63,14 @@ void ban01::conferma() {
   const master::BankText bank = typedBank(DBCombo1->currentText());
   switch (master::checkBank(bank)) {
     case master::BankRefusal::NoName:
-      messages().critical(kMsgNameRequired);
+      messages().critical(kMsgCustomerRequired);
       highlight_->highlight(DBCombo1);
       return;
     case master::BankRefusal::BadDate:
-      messages().info(master::kMsgBankDate);
+      messages().info(kMsgBadDate);
       return;
     case master::BankRefusal::BadBalance:
-      messages().critical(master::kMsgBankBalance);
+      messages().critical(kMsgNotNumeric);
       highlight_->highlight(saldow);
       return;
     case master::BankRefusal::None: break;
@@ -78,7 +79,7 @@ void ban01::conferma() {
   if (held_ != 0) {
     db::Database* data = ctx_.dataDb();
     if ((data ? master::updateBank(*data, held_, bank) : master::CodeWrite::Failed) == master::CodeWrite::Failed) {
-      reportFailedWrite(WriteAction::Save, data, master::kMsgCodeNotSaved);
+      reportFailedWrite(WriteAction::Save, data, kMsgDataNotSaved);
       return;
     }
   }

@@ -31,7 +31,6 @@ class ban01 : public BankForm {
   // Closes the form and opens the insert form of a new bank.
   void nuovo();
 
-  static const QString kMsgNameRequired;
   static const QString kAskDelete;
 
  protected:

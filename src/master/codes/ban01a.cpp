@@ -7,10 +7,10 @@
 #include "master/codes/Banks.h"
 #include "master/codes/ClickHighlight.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/PlatformMessages.h"
+#include "app/SharedMessages.h"
 
 namespace orva {
-
-const QString ban01a::kMsgNameRequired = QStringLiteral("Il campo Banca deve essere inserito !!!");
 
 ban01a::ban01a(Context& ctx)
     : BankForm(ctx, QStringLiteral("ban01a"), QStringLiteral("Inserimento  Banche")) {
@@ -36,22 +36,22 @@ bool ban01a::conferma() {
   const master::BankText bank = typedBank(desclw->text());
   switch (master::checkBank(bank)) {
     case master::BankRefusal::NoName:
-      messages().critical(kMsgNameRequired);
+      messages().critical(kMsgBankNameRequired);
       highlight_->highlight(desclw);
       return false;
     case master::BankRefusal::BadDate:
-      messages().info(master::kMsgBankDate);
+      messages().info(kMsgBadDate);
       highlight_->paint(datasaw);
       return false;
     case master::BankRefusal::BadBalance:
-      messages().critical(master::kMsgBankBalance);
+      messages().critical(kMsgNotNumeric);
       highlight_->paint(saldow);
       return false;
     case master::BankRefusal::None: break;
   }
   db::Database* data = ctx_.dataDb();
   if (!data || !master::addBank(*data, code_, bank)) {
-    reportFailedWrite(WriteAction::Save, data, master::kMsgCodeNotSaved);
+    reportFailedWrite(WriteAction::Save, data, kMsgDataNotSaved);
     return false;
   }
   close();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "master/codes/BankForm.h"
+#include "master/codes/CodeMessages.h"
 
 class QPushButton;
 
@@ -20,8 +21,6 @@ class ban01a : public BankForm {
   int32_t code() const { return code_; }
   // Checks the typed bank and adds it; false after a refusal (shown).
   bool conferma();
-
-  static const QString kMsgNameRequired;
 
  protected:
   void onLoad() override;

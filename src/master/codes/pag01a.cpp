@@ -15,6 +15,7 @@
 #include "master/codes/ClickHighlight.h"
 #include "master/codes/CodeLists.h"
 #include "master/codes/PaymentTerms.h"
+#include "app/SharedMessages.h"
 
 namespace orva {
 
@@ -179,7 +180,7 @@ bool pag01a::salva() {
   }
   db::Database* data = ctx_.dataDb();
   if (!data || !master::writePaymentTerm(*data, code_, term)) {
-    reportFailedWrite(WriteAction::Save, data, master::kMsgCodeNotSaved);
+    reportFailedWrite(WriteAction::Save, data, kMsgDataNotSaved);
     return false;
   }
   close();

@@ -12,6 +12,7 @@
 #include "master/codes/PaymentModes.h"
 #include "master/codes/PaymentTerms.h"
 #include "platform/forms/FormButtons.h"
+#include "app/SharedMessages.h"
 
 namespace orva {
 
@@ -86,7 +87,7 @@ void pag02::aggiorna() {
     const master::CodeWrite written =
         data ? master::updatePaymentMode(*data, code_, *mode) : master::CodeWrite::Failed;
     if (written == master::CodeWrite::Failed) {
-      reportFailedWrite(WriteAction::Save, data, master::kMsgCodeNotSaved);
+      reportFailedWrite(WriteAction::Save, data, kMsgDataNotSaved);
       return;
     }
   }

@@ -9,6 +9,7 @@
 #include "master/codes/ClickHighlight.h"
 #include "master/codes/PaymentModes.h"
 #include "master/codes/PaymentTerms.h"
+#include "app/SharedMessages.h"
 
 namespace orva {
 
@@ -45,7 +46,7 @@ bool pag02a::salva() {
   if (const auto mode = checkedMode(despaw->text(), despaw)) {
     db::Database* data = ctx_.dataDb();
     saved = data && master::addPaymentMode(*data, code_, *mode);
-    if (!saved) reportFailedWrite(WriteAction::Save, data, master::kMsgCodeNotSaved);
+    if (!saved) reportFailedWrite(WriteAction::Save, data, kMsgDataNotSaved);
   }
   // Saved or not, the management form comes to the front; after a refusal
   // this form waits behind it with its boxes as typed.

@@ -17,8 +17,6 @@
 
 namespace orva {
 
-const QString pag03::kMsgChooseRow = QStringLiteral("ATTENZIONE !!!. Selezionare prima un Codice ...");
-const QString pag03::kMsgChooseTerm = QStringLiteral("ATTENZIONE !!!. Selezionare prima un Codice Pagamento ...");
 const QString pag03::kAskDelete = QStringLiteral("Sei sicuro di voler eliminare questo Codice ...");
 
 namespace pag03_detail {

@@ -3,6 +3,7 @@
 #include <QVariantList>
 
 #include "platform/forms/Form.h"
+#include "master/codes/CodeMessages.h"
 
 class QLabel;
 class QLineEdit;
@@ -46,8 +47,6 @@ class pag03 : public Form {
   // The grid's column widths.
   void vedo();
 
-  static const QString kMsgChooseRow;
-  static const QString kMsgChooseTerm;
   static const QString kAskDelete;
 
  protected:

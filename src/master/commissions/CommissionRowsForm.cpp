@@ -16,12 +16,9 @@
 #include "platform/forms/QueryGrid.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/TabOrder.h"
+#include "platform/PlatformMessages.h"
 
 namespace orva {
-
-const QString CommissionRowsForm::kMsgNotNumeric = QStringLiteral("Il campo non contiene dati numerici validi !!!");
-const QString CommissionRowsForm::kMsgNotSaved =
-    QStringLiteral("ATTENZIONE !!!. Registrazione della Provvigione non riuscita ...");
 
 CommissionRowsForm::CommissionRowsForm(Context& ctx, const QString& name, const QString& caption,
                                        const QString& exitTip, const QList<int>& widths)

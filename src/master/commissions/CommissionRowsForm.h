@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/forms/Form.h"
+#include "master/commissions/CommissionMessages.h"
 
 class QHBoxLayout;
 class QLabel;
@@ -47,10 +48,6 @@ class CommissionRowsForm : public Form {
   void vedo();
 
   int32_t agent() const { return agent_; }
-
-  static const QString kMsgNotNumeric;
-  // A save the archive refused.
-  static const QString kMsgNotSaved;
 
  protected:
   // `widths`: the grid's columns, in twips.

@@ -12,8 +12,6 @@
 
 namespace orva {
 
-const QString ItemCommissionForm::kMsgNoItem = QStringLiteral("ATTENZIONE ! ! ! . Selezionare prima un Articolo !!!");
-
 namespace item_commission_form_detail {
 
 QLineEdit* amountBox(Form& form, const char* name) {
@@ -114,7 +112,7 @@ void ItemCommissionForm::salva() {
   const QString item = codarw->text();
   if (item.trimmed().isEmpty()) {
     // A row for no item would count for nothing.
-    messages().critical(kMsgNoItem);
+    messages().critical(kMsgChooseItemFirst);
     codarw->setFocus();
     return;
   }
@@ -143,7 +141,7 @@ void ItemCommissionForm::salva() {
   ctx_.ws().artsel = item;
   db::Database* db = ctx_.dataDb();
   if (!db || !saveItemCommission(*db, table_, agent(), list_, listDescription_, item, row)) {
-    reportFailedWrite(WriteAction::Save, db, kMsgNotSaved);
+    reportFailedWrite(WriteAction::Save, db, kMsgCommissionsNotSaved);
     return;
   }
   rowsChanged();

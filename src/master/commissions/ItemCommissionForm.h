@@ -3,6 +3,7 @@
 #include <QList>
 
 #include "master/commissions/CommissionRowsForm.h"
+#include "master/commissions/CommissionMessages.h"
 
 namespace orva {
 
@@ -40,8 +41,6 @@ class ItemCommissionForm : public CommissionRowsForm {
 
   // The seven amount boxes, in the order of the Enter key.
   QList<QLineEdit*> amountBoxes() const { return {premiw, pro1w, pre1w, pro2w, pre2w, pro3w, pre3w}; }
-
-  static const QString kMsgNoItem;
 
  protected:
   void onLoad() override;

@@ -11,6 +11,7 @@
 #include "master/commissions/CommissionAmounts.h"
 #include "platform/db/Database.h"
 #include "platform/forms/FormButtons.h"
+#include "app/SharedMessages.h"
 
 namespace orva {
 
@@ -96,7 +97,7 @@ void ListCommissionForm::salva() {
   switch (saved) {
     case master::CommissionSave::NoList:
       // A commission for no list would count for nothing.
-      messages().critical(master::kMsgChooseListFirst);
+      messages().critical(kMsgChooseListFirst);
       codlisw->setFocus();
       return;
     case master::CommissionSave::NotNumeric:
@@ -135,7 +136,7 @@ void ListCommissionForm::elimina() {
 void ListCommissionForm::articoli() {
   WorkingState& ws = ctx_.ws();
   if (ws.lisatt.trimmed().isEmpty()) {
-    messages().critical(master::kMsgChooseListFirst);
+    messages().critical(kMsgChooseListFirst);
     return;
   }
   ws.ageatt = agent();

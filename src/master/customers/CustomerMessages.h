@@ -5,12 +5,11 @@
 
 #include "app/RecordTexts.h"
 #include "master/blocks/PartySubAccount.h"
+#include "app/SharedMessages.h"
 
 namespace orva::master {
 
 // The customer card's messages.
-inline const QString kMsgNameRequired = QStringLiteral("Il campo Cliente deve essere inserito !!!");
-inline const QString kMsgCustomerPaymentRequired = QStringLiteral("Il campo Pagamento deve essere inserito !!!");
 inline const QString kMsgCustomerMissing = QStringLiteral("ATTENZIONE !!!. Codice Cliente  non esiste !!!");
 inline const QString kMsgCodeInvalid = QStringLiteral("ATTENZIONE !!!. Il Codice Cliente deve essere un numero maggiore di zero !!!");
 inline const QString kMsgNoArchive = QStringLiteral("ATTENZIONE !!!. Archivio dati non disponibile. Cliente non registrato !!!");

@@ -27,6 +27,7 @@
 #include "platform/forms/EntryBoxes.h"
 #include "platform/types/Val.h"
 #include "platform/types/TextWidth.h"
+#include "app/SharedMessages.h"
 
 namespace orva {
 
@@ -320,11 +321,11 @@ bool cli05::creo(HandBack handBack) {
   WorkingState& ws = ctx_.ws();
   ws.clisel = static_cast<int32_t>(val(codicew->text()));
   if (desclw->text().trimmed().isEmpty()) {
-    refuseField(*this, master::kMsgNameRequired, desclw, yellow());
+    refuseField(*this, kMsgCustomerRequired, desclw, yellow());
     return false;
   }
   if (DBCombo2->currentText().isEmpty()) {
-    refuseField(*this, master::kMsgCustomerPaymentRequired, DBCombo2, lightGreen());
+    refuseField(*this, kMsgPaymentFieldRequired, DBCombo2, lightGreen());
     return false;
   }
   if (ws.clisel <= 0) {

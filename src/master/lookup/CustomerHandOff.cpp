@@ -11,14 +11,9 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/types/TextWidth.h"
+#include "app/SharedMessages.h"
 
 namespace orva {
-
-const QString CustomerHandOff::kMsgSuspended =
-    QStringLiteral(" Il cliente selezionato è SOSPESO. Selezionare altro cliente.");
-const QString CustomerHandOff::kMsgAlreadyInRoute = QStringLiteral(" Il cliente selezionato è già inserito nel giro");
-const QString CustomerHandOff::kMsgRouteNotWritten =
-    QStringLiteral("ATTENZIONE !!!. Il cliente non è stato inserito nel giro ...");
 
 namespace customer_handoff {
 
@@ -52,7 +47,7 @@ CustomerHandOff::Result CustomerHandOff::anagr(const CustomerRow& customer) {
   WorkingState& ws = ctx_.ws();
   Result result;
   if (textOf(customer.state) == u"S") {
-    ctx_.messages().info(kMsgSuspended);
+    ctx_.messages().info(kMsgCustomerSuspended);
     ws.statosel = "S";
     return result;
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include "master/lookup/LookupMessages.h"
 
 namespace orva {
 
@@ -35,10 +36,6 @@ class CustomerHandOff {
 
   // Has the route form, when open, rebuild and show its route.
   void rebuildRoute();
-
-  static const QString kMsgSuspended;
-  static const QString kMsgAlreadyInRoute;
-  static const QString kMsgRouteNotWritten;
 
  private:
   void serveCallers(const CustomerRow& customer);

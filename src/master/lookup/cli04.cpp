@@ -21,8 +21,6 @@
 
 namespace orva {
 
-const QString cli04::kMsgNoCustomer = QStringLiteral("ATTENZIONE !!!. Selezionare prima un Cliente ...");
-
 namespace cli04_detail {
 
 void paintDisplayOnly(QLineEdit* box) {
@@ -240,7 +238,7 @@ void cli04::nuovo() {
 
 void cli04::visualizza() {
   if (ctx_.ws().clisel == 0) {
-    messages().critical(kMsgNoCustomer);
+    messages().critical(kMsgChooseCustomerFirst);
     return;
   }
   forms().show(QStringLiteral("cli05"));

@@ -2,6 +2,7 @@
 
 #include "master/lookup/CustomerSearch.h"
 #include "platform/forms/Form.h"
+#include "master/lookup/LookupMessages.h"
 
 class QLabel;
 class QLineEdit;
@@ -54,8 +55,6 @@ class cli04 : public Form {
   void vedo();
   // The column widths of the second grid.
   void vedo2();
-
-  static const QString kMsgNoCustomer;
 
  protected:
   void onLoad() override;

@@ -15,15 +15,11 @@
 #include "platform/db/Database.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/TabOrder.h"
+#include "app/SharedMessages.h"
 
 namespace orva {
 
-const QString ListCatalogueForm::kMsgNoList = QStringLiteral("ATTENZIONE !!!! Non è stato selezionato il Listino ...");
-const QString ListCatalogueForm::kMsgChooseFirst =
-    QStringLiteral("ATTENZIONE ! ! ! . Selezionare prima un Listino !!!");
 const QString ListCatalogueForm::kAskDelete = QStringLiteral("Sei sicuro di voler eliminare questo Listino ...");
-const QString ListCatalogueForm::kMsgNotDeleted =
-    QStringLiteral("ATTENZIONE !!!. Eliminazione del Listino non riuscita ...");
 
 ListCatalogueForm::ListCatalogueForm(Context& ctx, const QString& name, const ListCatalogueSetup& setup)
     : Form(ctx, name), ctx_(ctx), setup_(setup) {
@@ -111,18 +107,18 @@ void ListCatalogueForm::openOnWorkingList(const QString& form, const QString& re
   leaveFor(form);
 }
 
-void ListCatalogueForm::modifica() { openOnWorkingList(setup_.headerForm, kMsgNoList); }
+void ListCatalogueForm::modifica() { openOnWorkingList(setup_.headerForm, kMsgNoListChosen); }
 
 void ListCatalogueForm::nuovo() { leaveFor(setup_.newForm); }
 
-void ListCatalogueForm::stampa() { openOnWorkingList(setup_.printForm, kMsgChooseFirst); }
+void ListCatalogueForm::stampa() { openOnWorkingList(setup_.printForm, kMsgChooseListFirst); }
 
-void ListCatalogueForm::articoli() { openOnWorkingList(setup_.itemsForm, kMsgChooseFirst); }
+void ListCatalogueForm::articoli() { openOnWorkingList(setup_.itemsForm, kMsgChooseListFirst); }
 
 bool ListCatalogueForm::deleteAsked(const QString& list) {
   WorkingState& ws = ctx_.ws();
   if (list.isEmpty()) {
-    messages().critical(kMsgNoList);
+    messages().critical(kMsgNoListChosen);
     ws.lisatt = "";
     return false;
   }
@@ -130,7 +126,7 @@ bool ListCatalogueForm::deleteAsked(const QString& list) {
   if (messages().show(ask) == MsgAnswer::Yes) {
     db::Database* data = ctx_.dataDb();
     if (!data || deleteListWithRows(*data, setup_.lists, list) == ListDeletion::Refused)
-      reportFailedWrite(WriteAction::Delete, data, kMsgNotDeleted);
+      reportFailedWrite(WriteAction::Delete, data, kMsgListNotDeleted);
   }
   reload();
   ws.lisatt = "";

@@ -5,6 +5,7 @@
 #include <QVariantList>
 
 #include "platform/forms/Form.h"
+#include "master/pricelists/PriceListMessages.h"
 
 class QHBoxLayout;
 class QLabel;
@@ -70,10 +71,7 @@ class ListCatalogueForm : public Form {
   // The grid's column widths.
   void vedo();
 
-  static const QString kMsgNoList;
-  static const QString kMsgChooseFirst;
   static const QString kAskDelete;
-  static const QString kMsgNotDeleted;
 
  protected:
   ListCatalogueForm(Context& ctx, const QString& name, const ListCatalogueSetup& setup);

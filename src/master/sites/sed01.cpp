@@ -21,12 +21,9 @@
 #include "platform/forms/EntryBoxes.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/types/Val.h"
+#include "app/SharedMessages.h"
 
 namespace orva {
-
-const QString sed01::kMsgNoCustomerName = QStringLiteral("Il campo Cliente deve essere inserito !!!");
-const QString sed01::kMsgNoSiteName = QStringLiteral("Il campo Sede deve essere inserito !!!");
-const QString sed01::kMsgNotSaved = QStringLiteral("ATTENZIONE !!!. Registrazione della Sede non riuscita ...");
 
 namespace sed01_detail {
 
@@ -172,7 +169,7 @@ bool sed01::creo() {
     return false;
   }
   if (desclw->text().isEmpty()) {
-    refuseField(*this, kMsgNoCustomerName, desclw, yellow());
+    refuseField(*this, kMsgCustomerRequired, desclw, yellow());
     return false;
   }
   if (desedew->text().trimmed().isEmpty()) {
@@ -192,7 +189,7 @@ bool sed01::creo() {
   f.codclicli = qint64(val(codclicliw->text()));
   db::Database* db = ctx_.dataDb();
   if (!db || !saveSite(*db, ws.clisel, ws.sedsel, ws.dclisel.trimmed(), f)) {
-    reportFailedWrite(WriteAction::Save, db, kMsgNotSaved);
+    reportFailedWrite(WriteAction::Save, db, kMsgSiteNotSaved);
     return false;
   }
   return true;

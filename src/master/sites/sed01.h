@@ -5,6 +5,7 @@
 #include "master/blocks/PartyBoxes.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
+#include "master/sites/SiteMessages.h"
 
 namespace orva {
 
@@ -37,10 +38,6 @@ class sed01 : public Form, public master::AddressBoxes {
   // The agent picked in the list.
   void agentChosen(int row);
   int32_t agentCode() const { return agentCode_; }
-
-  static const QString kMsgNoCustomerName;
-  static const QString kMsgNoSiteName;
-  static const QString kMsgNotSaved;
 
  protected:
   void onLoad() override;

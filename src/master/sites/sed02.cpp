@@ -19,11 +19,8 @@
 namespace orva {
 
 const QString sed02::kMsgNoCustomer = chooseFirstText(QStringLiteral("Cliente"));
-const QString sed02::kMsgNoSite = QStringLiteral("ATTENZIONE ! ! ! . Selezionare prima una Sede !!!");
 // A site is feminine: its sentences are its own.
 const QString sed02::kAskDelete = QStringLiteral("Sei sicuro di voler cancellare questa Sede ...");
-const QString sed02::kMsgNotDeleted =
-    QStringLiteral("Questa Sede non può essere eliminata perchè ha dei movimenti in scadenze ...");
 
 sed02::sed02(Context& ctx) : Form(ctx, QStringLiteral("sed02")), ctx_(ctx) {
   setWindowTitle(QStringLiteral("Sedi di Consegna"));
@@ -111,7 +108,7 @@ void sed02::visualizza() {
 
 void sed02::elimina() {
   db::Database* db = ctx_.dataDb();
-  const bool deleted = deleteConfirmed(*this, kAskDelete, kMsgNotDeleted, db, [this, db] {
+  const bool deleted = deleteConfirmed(*this, kAskDelete, kMsgSiteNotDeleted, db, [this, db] {
     const WorkingState& ws = ctx_.ws();
     return db && deleteSite(*db, ws.clisel, ws.sedsel);
   });

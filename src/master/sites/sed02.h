@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/Form.h"
+#include "master/sites/SiteMessages.h"
 
 class QLabel;
 class QPushButton;
@@ -38,9 +39,7 @@ class sed02 : public Form {
   void vedo();
 
   static const QString kMsgNoCustomer;
-  static const QString kMsgNoSite;
   static const QString kAskDelete;
-  static const QString kMsgNotDeleted;
 
  protected:
   void onLoad() override;

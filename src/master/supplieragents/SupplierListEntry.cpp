@@ -14,20 +14,10 @@
 #include "app/company/FieldColour.h"
 #include "app/procedures/DateCheck.h"
 #include "platform/format/ItalianDate.h"
+#include "platform/PlatformMessages.h"
+#include "app/SharedMessages.h"
 
 namespace orva {
-
-const QString SupplierListEntry::kMsgNoDate = QStringLiteral("Inserire la data di validità !!!");
-const QString SupplierListEntry::kMsgBadDate = QStringLiteral("La data inserita non è corretta !!!");
-const QString SupplierListEntry::kMsgShortCode = QStringLiteral(
-    "ATTENZIONE ! ! ! . Immettere due lettere o numeri nel codice Listino. (Es. 0A,05,AA,A1, ecc..) !!!");
-const QString SupplierListEntry::kMsgNoDescription =
-    QStringLiteral("ATTENZIONE ! ! ! . Immettere la descrizione del Listino !!!");
-const QString SupplierListEntry::kMsgDuplicate =
-    QStringLiteral("ATTENZIONE ! ! ! . Il codice Listino è già presente in archivio !!!");
-const QString SupplierListEntry::kMsgNoList = QStringLiteral("ATTENZIONE !!!! Non è stato selezionato il Listino ...");
-const QString SupplierListEntry::kMsgNotSaved =
-    QStringLiteral("ATTENZIONE !!!. Registrazione del Listino non riuscita ...");
 
 SupplierListEntry::SupplierListEntry(Context& ctx, const QString& name, const QString& title)
     : Form(ctx, name), ctx_(ctx) {
@@ -109,16 +99,16 @@ bool SupplierListEntry::conferma() {
   const QString code = codlisw->text();
   switch (checkListEntry(code, deslisw->text(), datvalw->text())) {
     case SupplierListRefusal::NoDate:
-      refuse(kMsgNoDate, nullptr, false);
+      refuse(kMsgListNoDate, nullptr, false);
       return false;
     case SupplierListRefusal::BadDate:
       refuse(kMsgBadDate, nullptr, false);
       return false;
     case SupplierListRefusal::ShortCode:
-      refuse(kMsgShortCode, codlisw, true);
+      refuse(kMsgListShortCode, codlisw, true);
       return false;
     case SupplierListRefusal::NoDescription:
-      refuse(kMsgNoDescription, deslisw, true);
+      refuse(kMsgListNoDescription, deslisw, true);
       return false;
     case SupplierListRefusal::None:
       break;
@@ -131,13 +121,13 @@ bool SupplierListEntry::conferma() {
   db::Database* db = ctx_.dataDb();
   switch (db ? write(*db, header) : SupplierListWrite::Refused) {
     case SupplierListWrite::Duplicate:
-      refuse(kMsgDuplicate, codlisw, true);
+      refuse(kMsgListDuplicate, codlisw, true);
       return false;
     case SupplierListWrite::NoSuchList:
-      refuse(kMsgNoList, nullptr, true);
+      refuse(kMsgNoListChosen, nullptr, true);
       return false;
     case SupplierListWrite::Refused:
-      reportFailedWrite(WriteAction::Save, db, kMsgNotSaved);
+      reportFailedWrite(WriteAction::Save, db, kMsgListNotSaved);
       return false;
     case SupplierListWrite::Written:
       break;

@@ -32,14 +32,6 @@ class SupplierListEntry : public Form {
   // Leaves for the supplier lists.
   void uscita();
 
-  static const QString kMsgNoDate;
-  static const QString kMsgBadDate;
-  static const QString kMsgShortCode;
-  static const QString kMsgNoDescription;
-  static const QString kMsgDuplicate;
-  static const QString kMsgNoList;
-  static const QString kMsgNotSaved;
-
  protected:
   SupplierListEntry(Context& ctx, const QString& name, const QString& title);
   // The write of this use of the form.

@@ -14,7 +14,7 @@ Ute03a::Ute03a(Context& ctx)
     : ListCommissionForm(ctx, QStringLiteral("Ute03a"),
                          {master::supplierListCommissions(), QStringLiteral("Provvigioni Agente Fornitore"),
                           QStringLiteral("Uscita programma"), QStringLiteral("lis09f"), QStringLiteral("Ute04a"),
-                          QStringLiteral("ute05"), kMsgNotSaved, {}}) {
+                          QStringLiteral("ute05"), kMsgCommissionsNotSaved, {}}) {
   Command4 = commandButton(*this, "Command4", QStringLiteral("Conferma dati"));
   buttons()->insertWidget(2, Command4);
   connect(Command4, &QPushButton::clicked, this, [this] { salva(); });

@@ -3,25 +3,20 @@
 #include "app/Context.h"
 #include "master/agents/AgentRegistry.h"
 #include "platform/db/Database.h"
+#include "master/agents/AgentMessages.h"
 
 namespace orva {
 
-const QString ute05::kMsgSaved = QStringLiteral("Aggiornamento dati Agente eseguita con successo...");
-const QString ute05::kMsgNotSaved = QStringLiteral("ATTENZIONE !!!. Aggiornamento dati Agente non riuscito ...");
 const QString ute05::kAskDelete = QStringLiteral("ATTENZIONE ! ! !. Sei sicuro di voler cancellare questo Agente...");
-const QString ute05::kMsgNamedBySupplier =
-    QStringLiteral("Questo Agente non può essere eliminato perchè è associato ad uno o più Fornitori ...");
-const QString ute05::kMsgNotDeleted = QStringLiteral("ATTENZIONE !!!. Eliminazione dell'Agente non riuscita ...");
-const QString ute05::kMsgNoAgent = QStringLiteral("ATTENZIONE !!!. Prima selezionare un Agente");
 
 ute05::ute05(Context& ctx)
     : AgentListForm(ctx, QStringLiteral("ute05"),
                     {master::supplierAgents(), QStringLiteral("Gestione Agenti Fornitori"), QStringLiteral("Agente :"),
-                     QStringLiteral("Prov."), QStringLiteral("ute05a"), kMsgNotSaved, kMsgSaved}) {}
+                     QStringLiteral("Prov."), QStringLiteral("ute05a"), kMsgSupplierAgentNotUpdated, kMsgSupplierAgentSaved}) {}
 
 void ute05::cancella() {
   if (!agentChosen()) {
-    messages().info(kMsgNoAgent);
+    messages().info(master::kMsgChooseAgentFirst);
     return;
   }
   if (messages().show({kAskDelete, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes) return;
@@ -31,7 +26,7 @@ void ute05::cancella() {
       messages().critical(kMsgNamedBySupplier);
       return;
     case master::AgentDeletion::Failed:
-      reportFailedWrite(WriteAction::Delete, db, kMsgNotDeleted);
+      reportFailedWrite(WriteAction::Delete, db, kMsgSupplierAgentNotDeleted);
       return;
     case master::AgentDeletion::Deleted:
     case master::AgentDeletion::Missing:
@@ -43,7 +38,7 @@ void ute05::cancella() {
 
 void ute05::provvigioni() {
   if (!agentChosen()) {
-    messages().info(kMsgNoAgent);
+    messages().info(master::kMsgChooseAgentFirst);
     return;
   }
   ctx_.ws().ageatt = chosenAgent();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "master/agents/AgentListForm.h"
+#include "master/supplieragents/SupplierAgentMessages.h"
 
 namespace orva {
 
@@ -22,12 +23,7 @@ class ute05 : public AgentListForm {
 
   bool agentChosen() const { return chosenAgent() != 0; }
 
-  static const QString kMsgSaved;
-  static const QString kMsgNotSaved;
   static const QString kAskDelete;
-  static const QString kMsgNamedBySupplier;
-  static const QString kMsgNotDeleted;
-  static const QString kMsgNoAgent;
 };
 
 }  // namespace orva

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "master/agents/NewAgentForm.h"
+#include "master/supplieragents/SupplierAgentMessages.h"
 
 namespace orva {
 
@@ -13,7 +14,6 @@ class ute05a : public NewAgentForm {
   // Its callers name the registry and bank boxes through it.
   master::AgentBoxes& boxes = *this;
 
-  static const QString kMsgNotSaved;
 };
 
 }  // namespace orva

@@ -23,16 +23,10 @@
 #include "platform/forms/ConfirmedDeletion.h"
 #include "platform/forms/EntryBoxes.h"
 #include "platform/types/Val.h"
+#include "platform/PlatformMessages.h"
+#include "app/SharedMessages.h"
 
 namespace orva {
-
-const QString for01::kMsgNameRequired = QStringLiteral("La descrizione del Fornitore non puo essere blanks....");
-const QString for01::kMsgPaymentRequired = QStringLiteral("Il campo Pagamento deve essere inserito !!!");
-const QString for01::kMsgGroupMissing = QStringLiteral(
-    "Gruppo Fornitori non presente in archivio. Questo Fornitore non sarà registrato nel Piano dei conti !!!");
-const QString for01::kMsgAccountMissing = QStringLiteral(
-    "Conto Fornitore non presente in archivio. Questo Fornitore non sarà registrato nel Piano dei conti !!!");
-const QString for01::kMsgNotNumeric = QStringLiteral("Il campo non contiene dati numerici validi !!!");
 
 namespace for01_detail {
 
@@ -198,11 +192,11 @@ void for01::newPaymentTerms() {
 bool for01::conferma() {
   WorkingState& ws = ctx_.ws();
   if (desforw->text().trimmed().isEmpty()) {
-    refuseField(*this, kMsgNameRequired, desforw, yellow());
+    refuseField(*this, kMsgSupplierNameRequired, desforw, yellow());
     return false;
   }
   if (DBCombo2->currentText().isEmpty()) {
-    refuseField(*this, kMsgPaymentRequired, DBCombo2, lightGreen());
+    refuseField(*this, kMsgPaymentFieldRequired, DBCombo2, lightGreen());
     return false;
   }
   for (QLineEdit* e : {grdw, codw, sodw, dcapw}) {

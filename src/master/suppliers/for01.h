@@ -6,6 +6,7 @@
 #include "master/blocks/PartyBoxes.h"
 #include "master/blocks/RecordCard.h"
 #include "platform/forms/FormWidgets.h"
+#include "master/suppliers/SupplierMessages.h"
 
 namespace orva {
 
@@ -67,13 +68,8 @@ class for01 : public master::RecordCard,
   void elimina();
   void newPaymentTerms();
 
-  static const QString kMsgNameRequired;
-  static const QString kMsgPaymentRequired;
-  static const QString kMsgGroupMissing;
-  static const QString kMsgAccountMissing;
   static inline const QString kAskDelete = askDeleteText(QStringLiteral("Fornitore"));
   static inline const QString kMsgNotDeleted = notDeletableText(QStringLiteral("Fornitore"));
-  static const QString kMsgNotNumeric;
   static inline const QString kMsgSaveFailed = notSavedText(QStringLiteral("Fornitore"));
 
  protected:

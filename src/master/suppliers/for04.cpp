@@ -17,10 +17,9 @@
 #include "master/suppliers/SupplierCallers.h"
 #include "master/suppliers/SupplierStore.h"
 #include "master/suppliers/TypedCode.h"
+#include "app/SharedMessages.h"
 
 namespace orva {
-
-const QString for04::kMsgSuspended = QStringLiteral(" Il cliente selezionato è SOSPESO. Selezionare altro cliente.");
 
 namespace for04_detail {
 
@@ -147,7 +146,7 @@ void for04::anagr() {
   const auto supplier = master::readSupplier(*data, ws.forsel);
   if (!supplier) return;
   if (supplier->stato.value_or(QString()).trimmed().compare(QStringLiteral("S"), Qt::CaseInsensitive) == 0) {
-    messages().info(kMsgSuspended);
+    messages().info(kMsgCustomerSuspended);
     ws.statosel = "S";
     return;
   }

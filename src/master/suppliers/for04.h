@@ -49,8 +49,6 @@ class for04 : public Form {
   const master::SupplierSearch& search() const { return search_; }
   GridModel& rows() const { return *rows_; }
 
-  static const QString kMsgSuspended;
-
  protected:
   void onLoad() override;
   bool enterPressed(QWidget* field) override;

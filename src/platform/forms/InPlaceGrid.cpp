@@ -21,6 +21,7 @@
 #include "platform/forms/MessageService.h"
 #include "platform/types/Decimal.h"
 #include "platform/types/TextWidth.h"
+#include "platform/PlatformMessages.h"
 
 namespace orva {
 
@@ -242,7 +243,7 @@ bool InPlaceTableModel::toFieldValue(int column, const QVariant& typed, QVariant
       const qlonglong high = c.type == db::ColumnType::Integer ? std::numeric_limits<int16_t>::max()
                                                            : std::numeric_limits<int32_t>::max();
       if (!ok || n < low || n > high) {
-        messages_.critical(kMsgGridNotNumeric);
+        messages_.critical(kMsgNotNumeric);
         return false;
       }
       *out = n;
@@ -253,7 +254,7 @@ bool InPlaceTableModel::toFieldValue(int column, const QVariant& typed, QVariant
       const std::optional<double> n = parseNumber(text);
       // An amount beyond what the field holds is no number for it.
       if (!n || (c.type == db::ColumnType::Currency && !parseTypedAmount(text))) {
-        messages_.critical(kMsgGridNotNumeric);
+        messages_.critical(kMsgNotNumeric);
         return false;
       }
       *out = *n;
@@ -266,7 +267,7 @@ bool InPlaceTableModel::toFieldValue(int column, const QVariant& typed, QVariant
       }
       const std::optional<QDate> date = parseTypedDate(text.trimmed(), workingYear_ ? workingYear_() : 0);
       if (!date) {
-        messages_.info(kMsgGridBadDate);
+        messages_.info(kMsgBadDate);
         return false;
       }
       *out = *date;
@@ -276,7 +277,7 @@ bool InPlaceTableModel::toFieldValue(int column, const QVariant& typed, QVariant
       *out = typed;
       return true;
   }
-  messages_.critical(kMsgGridNotNumeric);
+  messages_.critical(kMsgNotNumeric);
   return false;
 }
 

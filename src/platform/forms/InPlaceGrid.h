@@ -12,6 +12,7 @@
 
 #include "platform/db/Schema.h"
 #include "platform/types/Decimal.h"
+#include "platform/PlatformMessages.h"
 
 namespace orva {
 class MessageService;
@@ -24,13 +25,10 @@ class Database;
 namespace orva {
 
 // Refusals of the grids edited in place.
-inline const QString kMsgGridNotNumeric = QStringLiteral("Il campo non contiene dati numerici validi !!!");
 inline const QString kMsgGridDuplicateKey =
     QStringLiteral("ATTENZIONE !!!! Codice già esistente. La riga non è stata registrata ...");
 inline const QString kMsgGridRowNotSaved = QStringLiteral("ATTENZIONE !!!! La riga non è stata registrata ...");
 inline const QString kMsgGridRowNotDeleted = QStringLiteral("ATTENZIONE !!!! La riga non è stata cancellata ...");
-// The date fields' refusal, for a typed text that is no date.
-inline const QString kMsgGridBadDate = QStringLiteral("La data inserita non è corretta !!!");
 
 // The rows of one declared table, edited in place the way the old bound
 // grids were: every field of the table is a column, in the table's order;

@@ -11,6 +11,7 @@
 #include "platform/format/ItalianNumber.h"
 #include "sales/invoices/InvoiceLineWrite.h"
 #include "sales/invoices/InvoiceMessages.h"
+#include "app/SharedMessages.h"
 
 namespace orva::sales {
 
@@ -23,7 +24,7 @@ documents::LineRefusal creditNoteLineRefusal(CreditNoteLineOutcome outcome) {
     case CreditNoteLineOutcome::NotNumeric: return {kMsgNotNumeric, false, {}};
     case CreditNoteLineOutcome::NoCustomer: return {kMsgNoCustomer, false, QStringLiteral("codcliw")};
     case CreditNoteLineOutcome::BadDate: return {kMsgBadDate, true, QStringLiteral("dataw")};
-    case CreditNoteLineOutcome::UnknownItem: return {kMsgItemUnknown, false, {}};
+    case CreditNoteLineOutcome::UnknownItem: return {kMsgUnknownItem, false, {}};
     case CreditNoteLineOutcome::BarcodeOfOtherItem: return {kMsgBarcodeOfOtherItem, false, QStringLiteral("Eanw")};
     case CreditNoteLineOutcome::TooManyVatCodes: return {kMsgTooManyVatCodes, false, QStringLiteral("ivaw")};
     case CreditNoteLineOutcome::ZeroNumber: return {kMsgInvoiceZeroNumber, false, QStringLiteral("numerw")};

@@ -31,6 +31,7 @@
 #include "sales/creditnotes/CreditNoteLineWrite.h"
 #include "sales/invoices/InvoiceMessages.h"
 #include "sales/invoices/InvoiceParties.h"
+#include "app/SharedMessages.h"
 
 namespace orva::sales {
 
@@ -276,7 +277,7 @@ bool fat04::dear() {
   const std::optional<CreditNoteItemFields> f =
       data ? readCreditNoteItem(*data, codlisw->text(), codarw->text(), Eanw->text()) : std::nullopt;
   if (!f) {
-    messages().critical(kMsgItemUnknown);
+    messages().critical(kMsgUnknownItem);
     return false;
   }
   descrw->setText(f->description);

@@ -11,6 +11,7 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "sales/deliverynotes/NoteMessages.h"
+#include "app/SharedMessages.h"
 
 namespace orva::sales {
 
@@ -38,7 +39,7 @@ documents::LineRefusal noteLineRefusal(const NoteLineResult& result) {
     case NoteLineOutcome::NoCustomer: return {kMsgNoCustomer, false, QStringLiteral("codcliw")};
     case NoteLineOutcome::BadDate: return {kMsgBadDate, true, QStringLiteral("dataw")};
     case NoteLineOutcome::UnknownVat: return {kMsgUnknownVat, false, QStringLiteral("ivaw")};
-    case NoteLineOutcome::UnknownItem: return {kMsgItemUnknown, false, {}};
+    case NoteLineOutcome::UnknownItem: return {kMsgUnknownItem, false, {}};
     case NoteLineOutcome::BarcodeOfOtherItem: return {kMsgBarcodeOfOtherItem, false, QStringLiteral("Eanw")};
     case NoteLineOutcome::ZeroNumber: return {kMsgLineZeroNumber, false, QStringLiteral("numerw")};
     case NoteLineOutcome::ZeroYear: return {kMsgLineZeroYear, false, {}};

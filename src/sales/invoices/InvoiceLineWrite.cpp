@@ -12,6 +12,7 @@
 #include "platform/format/ItalianNumber.h"
 #include "sales/invoices/InvoiceMessages.h"
 #include "sales/invoices/InvoiceState.h"
+#include "app/SharedMessages.h"
 
 namespace orva::sales {
 
@@ -65,7 +66,7 @@ documents::LineRefusal invoiceLineRefusal(const InvoiceLineResult& result) {
     case InvoiceLineOutcome::TooManyVatCodes: return {kMsgTooManyVatCodes, false, QStringLiteral("ivaw")};
     case InvoiceLineOutcome::UnknownBarcode: return {kMsgNoBarcode, false, {}};
     case InvoiceLineOutcome::BarcodeOfOtherItem: return {kMsgBarcodeOfOtherItem, false, QStringLiteral("Eanw")};
-    case InvoiceLineOutcome::UnknownItem: return {kMsgItemUnknown, false, {}};
+    case InvoiceLineOutcome::UnknownItem: return {kMsgUnknownItem, false, {}};
     case InvoiceLineOutcome::ItemsDiffer: return {kMsgItemsDiffer, false, {}};
     case InvoiceLineOutcome::HeaderRefused:
       return {invoiceHeaderMessage(result.header), false,

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "sales/SalesMessages.h"
+#include "app/SharedMessages.h"
 
 namespace orva::sales {
 
@@ -16,28 +17,21 @@ inline const QString kMsgInvoiceLocked =
     QStringLiteral("ATTENZIONE !!!! Fattura non modificabile già trasmessa in Contabilità ...");
 inline const QString kMsgInvoiceAnnulled =
     QStringLiteral("ATTENZIONE !!!! Fattura annullata: non può essere modificata ...");
-inline const QString kMsgInvoiceWriteFailed = QStringLiteral(
-    "ATTENZIONE !!!! Fattura non registrata: archivio non aggiornabile. Nessuna modifica è stata eseguita ...");
 inline const QString kMsgInvoiceNumberTooLarge =
     QStringLiteral("ATTENZIONE !!!! Numero Fattura non valido ...");
 // Invoices made from an order or a counter sale.
-inline const QString kMsgInvoiceRunNumberUsed =
-    QStringLiteral("ATTENZIONE !!!! Il numero Fattura inserito è già stato creato. Riprovare  ...");
 inline const QString kMsgInvoiceRunAboveCounter =
     QStringLiteral("ATTENZIONE !!!! Numero Fattura oltre il prossimo numero della serie. Riprovare  ...");
 inline const QString kMsgInvoiceRunNoCounter =
     QStringLiteral("ATTENZIONE !!!! Manca il numeratore delle fatture per l'anno. Nessuna fattura creata ...");
 inline const QString kMsgInvoiceRunNothing =
     QStringLiteral("ATTENZIONE !!!! Documento non trovato o senza righe. Nessuna fattura creata ...");
-inline const QString kMsgInvoiceNoCustomer = QStringLiteral("Il Cliente non può essere nullo  !!!");
 inline const QString kMsgInvoicePrintMissing =
     QStringLiteral("ATTENZIONE !!!! Stampa fattura non disponibile per questo modulo ...");
 inline const QString kTitleInvoiceFromDocument = QStringLiteral("Creazione Fattura");
 inline const QString kMsgCustomerMissing =
     QStringLiteral("ATTENZIONE !!!! Codice Cliente non esistente in Archivio ...");
 inline const QString kMsgSiteMissing = QStringLiteral("ATTENZIONE !!!! Codice Sede non esistente in Archivio ...");
-inline const QString kMsgCustomerSuspended =
-    QStringLiteral(" Il cliente selezionato è SOSPESO. Selezionare altro cliente.");
 inline const QString kMsgSupplierSuspended =
     QStringLiteral(" Il Fornitore selezionato è SOSPESO. Selezionare altro cliente.");
 

@@ -6,6 +6,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "sales/invoices/InvoiceMessages.h"
+#include "app/SharedMessages.h"
+#include "sales/SalesMessages.h"
 
 namespace orva::sales {
 
@@ -13,11 +15,11 @@ QString invoiceRunMessage(const InvoiceRunResult& r) {
   switch (r.outcome) {
     case InvoiceRunOutcome::Made: return {};
     case InvoiceRunOutcome::NoDocument: return kMsgInvoiceRunNothing;
-    case InvoiceRunOutcome::UnknownItem: return kMsgItemUnknown + QStringLiteral(" ") + r.item.trimmed();
+    case InvoiceRunOutcome::UnknownItem: return kMsgUnknownItem + QStringLiteral(" ") + r.item.trimmed();
     case InvoiceRunOutcome::NumberNotValid: return kMsgInvoiceNumberTooLarge;
     case InvoiceRunOutcome::NumberAboveCounter: return kMsgInvoiceRunAboveCounter;
     case InvoiceRunOutcome::NoCounter: return kMsgInvoiceRunNoCounter;
-    case InvoiceRunOutcome::NumberUsed: return kMsgInvoiceRunNumberUsed;
+    case InvoiceRunOutcome::NumberUsed: return kMsgInvoiceNumberTaken;
     case InvoiceRunOutcome::BadTransport: return kMsgNotNumeric;
     case InvoiceRunOutcome::Failed: return kMsgInvoiceWriteFailed;
   }

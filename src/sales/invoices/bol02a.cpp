@@ -28,7 +28,7 @@ QString amountText(Currency value) { return formatNumber(value, QStringLiteral("
 }  // namespace bol02a_dialog
 
 bol02a::bol02a(Context& ctx) : NoteTransportDialog(ctx, QStringLiteral("bol02a")) {
-  setWindowTitle(QStringLiteral("Creazione Fattura"));
+  setWindowTitle(kTitleInvoiceFromDocument);
   Command2->setText(QStringLiteral("Stampa"));
   Command2->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
   DBCombo5 = makePaymentTermsList();

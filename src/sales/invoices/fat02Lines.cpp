@@ -25,6 +25,7 @@
 #include "sales/invoices/InvoiceParties.h"
 #include "sales/invoices/InvoiceTotals.h"
 #include "sales/invoices/fat02.h"
+#include "app/SharedMessages.h"
 
 namespace orva::sales {
 
@@ -243,7 +244,7 @@ bool fat02::dear() {
   ws.eansel = r.fields.ean;
   ws.colsel = r.fields.colour;
   ws.tagsel = r.fields.size;
-  if (r.outcome == InvoiceItemOutcome::UnknownBarcode) messages().critical(kMsgItemUnknown);
+  if (r.outcome == InvoiceItemOutcome::UnknownBarcode) messages().critical(kMsgUnknownItem);
   if (r.outcome == InvoiceItemOutcome::NotInList) messages().critical(kMsgItemNotInList);
   return r.outcome == InvoiceItemOutcome::Read;
 }

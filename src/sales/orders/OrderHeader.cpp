@@ -5,6 +5,7 @@
 #include "documents/DocumentStore.h"
 #include "platform/db/Database.h"
 #include "sales/orders/OrderMessages.h"
+#include "sales/SalesMessages.h"
 
 namespace orva::sales {
 
@@ -22,7 +23,7 @@ int32_t orderPaymentCode(int company, int32_t payment, int32_t payment2) {
 QString orderHeaderMessage(OrderHeaderOutcome outcome) {
   switch (outcome) {
     case OrderHeaderOutcome::Saved: return {};
-    case OrderHeaderOutcome::ZeroYear: return QStringLiteral("ATTENZIONE !!!! Anno contabile è zero ...");
+    case OrderHeaderOutcome::ZeroYear: return kMsgYearZero;
     case OrderHeaderOutcome::NoCounter: return documents::kMsgYearNotOpen;
     case OrderHeaderOutcome::NumberUsed: return kMsgOrderNumberExists;
     case OrderHeaderOutcome::Failed: return kMsgOrderWriteFailed;

@@ -12,6 +12,7 @@
 #include "platform/format/ItalianNumber.h"
 #include "sales/deliverynotes/NoteMessages.h"
 #include "sales/orders/OrderMessages.h"
+#include "app/SharedMessages.h"
 
 namespace orva::sales {
 
@@ -47,7 +48,7 @@ documents::LineRefusal orderLineRefusal(const OrderLineResult& result) {
     case OrderLineOutcome::BadDate: return {kMsgBadDate, true, QStringLiteral("dataw")};
     case OrderLineOutcome::ZeroQuantity: return {kMsgZeroQuantity, false, QStringLiteral("quanw")};
     case OrderLineOutcome::UnknownVat: return {kMsgUnknownVat, false, QStringLiteral("ivaw")};
-    case OrderLineOutcome::UnknownItem: return {kMsgItemUnknown, false, QStringLiteral("codarw")};
+    case OrderLineOutcome::UnknownItem: return {kMsgUnknownItem, false, QStringLiteral("codarw")};
     case OrderLineOutcome::BarcodeOfOtherItem: return {kMsgBarcodeOfOtherItem, false, QStringLiteral("Eanw")};
     case OrderLineOutcome::HeaderRefused: return {orderHeaderMessage(result.header), false, {}};
     case OrderLineOutcome::TooManyLines: return {kMsgLineTooMany, false, {}};

@@ -27,7 +27,6 @@ inline const QString kMsgOrderNoteNeedsNoItem =
 // Hand-offs.
 inline const QString kMsgOrderCustomerTakesInvoice =
     QStringLiteral("ATTENZIONE !!!! Il Cliente va consegnato con Fattura Immediata !!!");
-inline const QString kMsgOrderCustomerTakesNote = QStringLiteral("ATTENZIONE !!!! Il Cliente va consegnato con Bolla !!!");
 inline const QString kMsgOrderServiceNotEnabled =
     QStringLiteral("ATTENZIONE !!!! Azienda non abilitata a questo tipo di servizio...");
 inline const QString kMsgOrderNotSavedYet =
@@ -43,8 +42,6 @@ inline const QString kMsgOrderNoThirtyDayTerm = QStringLiteral(
     "stata spostata ...");
 
 // Deletion.
-inline const QString kAskOrderDelete = QStringLiteral("Attenzione  !!  Sei sicuro di voler Cancellare questo Ordine ?");
-inline const QString kTitleOrderDelete = QStringLiteral("Cancellazione Ordine");
 inline const QString kMsgRangeFirstZero = QStringLiteral("Il numero iniziale ordini non può essere zero !!!");
 inline const QString kMsgRangeLastZero = QStringLiteral("Il numero finale ordini non può essere zero !!!");
 inline const QString kMsgRangeReversed =

@@ -28,6 +28,7 @@
 #include "sales/orders/OrderMessages.h"
 #include "sales/orders/OrderSplit.h"
 #include "sales/orders/ven06.h"
+#include "sales/SalesMessages.h"
 
 namespace orva::sales {
 
@@ -376,7 +377,7 @@ void ven02::bolla(const QString& documentType) {
 
 void ven02::fattura() {
   if (!orderSaved()) return;
-  if (bofacli_ == QStringLiteral("B")) messages().info(kMsgOrderCustomerTakesNote);
+  if (bofacli_ == QStringLiteral("B")) messages().info(kMsgCustomerTakesNote);
   handOrderOn();
   ctx_.ws().docsel = app::doccode::kFattImm;
   if (forms().has(QStringLiteral("bol02"))) forms().show(QStringLiteral("bol02"));

@@ -22,6 +22,7 @@
 #include "sales/orders/OrderMessages.h"
 #include "sales/orders/OrderTotals.h"
 #include "sales/orders/ven02.h"
+#include "app/SharedMessages.h"
 
 namespace orva::sales {
 
@@ -100,7 +101,7 @@ bool ven02::dear() {
   }
   if (!read) r = readOrderItem(*data, context, typed, Eanw->text(), shown, proposePrice);
   if (r.refusal == OrderItemRefusal::UnknownBarcode) {
-    messages().critical(kMsgItemUnknown);
+    messages().critical(kMsgUnknownItem);
     return false;
   }
   prezzow->setText(r.fields.price);

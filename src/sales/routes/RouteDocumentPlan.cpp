@@ -16,6 +16,8 @@
 #include "platform/types/Decimal.h"
 #include "sales/routes/RouteDocuments.h"
 #include "sales/routes/RouteMessages.h"
+#include "platform/PlatformMessages.h"
+#include "sales/SalesMessages.h"
 
 namespace orva::sales {
 
@@ -135,7 +137,7 @@ RoutePlan planRouteDocuments(db::Database& data, const RouteRunRequest& r) {
   const std::optional<QDate> documentDate = parseDate(r.invoiceDate.trimmed());
   const std::optional<QDate> deliveryDate = parseDate(r.deliveryDate.trimmed());
   if (!documentDate || !deliveryDate) {
-    plan.runRefusal = kMsgRouteBadDate;
+    plan.runRefusal = kMsgBadDate;
     return plan;
   }
   plan.documentDate = *documentDate;
@@ -198,7 +200,7 @@ RoutePlan planRouteDocuments(db::Database& data, const RouteRunRequest& r) {
         refuse(kMsgRouteItemUnknown.arg(items.text(QStringLiteral("articoli")).trimmed()));
         refused = true;
       } else if (invoice && !documents::vatRateOf(line->vat, rates, documents::kRouteInvoiceVat)) {
-        refuse(kMsgRouteVatUnknown.arg(line->vat.trimmed(), line->item.trimmed()));
+        refuse(kMsgInvoiceItemVatUnknown.arg(line->vat.trimmed(), line->item.trimmed()));
         refused = true;
       } else {
         doc.lines.push_back(*line);
@@ -235,7 +237,7 @@ RoutePlan planRouteDocuments(db::Database& data, const RouteRunRequest& r) {
     if (used(n)) {
       // The stop that meets a number already used is not made; the stops
       // after it go on from the next number no document has.
-      refuse(invoice ? kMsgInvoiceNumberMade : kMsgNoteNumberMade);
+      refuse(invoice ? kMsgInvoiceNumberTaken : kMsgNoteNumberMade);
       do ++n;
       while (n <= kLastDocumentNumber && used(n));
       nextNumber.insert(doc.series, n);

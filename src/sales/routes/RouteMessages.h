@@ -1,17 +1,14 @@
 #pragma once
 
 #include <QString>
+#include "platform/PlatformMessages.h"
+#include "sales/SalesMessages.h"
 
 namespace orva::sales {
 
 // The sentences of the route forms.
 
-// The route build.
-inline const QString kMsgRouteYearZero = QStringLiteral("ATTENZIONE !!!! Anno contabile è zero ...");
-inline const QString kMsgRouteNoCarrier = QStringLiteral("Attenzione !!!, Devi prima selezionare un Trasportatore ...");
-
 // The route grid.
-inline const QString kMsgRouteNotNumeric = QStringLiteral("Il campo non contiene dati numerici validi !!!");
 inline const QString kMsgSequenceOnStopRow =
     QStringLiteral("Per modificare la sequenza cliccare in corrispondeza del cliente...");
 // A quantity, a sold quantity or a price belongs to an item row.
@@ -46,22 +43,16 @@ inline const QString kAskMakeDocuments = QStringLiteral("Attenzione  !!  Conferm
 inline const QString kTitleMakeDocuments = QStringLiteral("Creazione Documenti ");
 inline const QString kMsgDocumentsMade = QStringLiteral("I Documenti sono stati creati e pronti per la  stampa ?");
 inline const QString kTitleDocumentsMade = QStringLiteral("Stampa Documenti ");
-inline const QString kLabelFilePrepared = QStringLiteral(" Il file è stato preparato");
 inline const QString kMsgNoInvoiceType =
     QStringLiteral("ATTENZIONE !!!! Trasportatore senza documenti Fatture abilitati ...");
 inline const QString kMsgNoNoteType = QStringLiteral("ATTENZIONE !!!! Trasportatore senza documenti DDT abilitati ...");
-inline const QString kMsgInvoiceNumberMade =
-    QStringLiteral("ATTENZIONE !!!! Il numero Fattura inserito è già stato creato. Riprovare  ...");
 inline const QString kMsgNoteNumberMade = QStringLiteral("ATTENZIONE !!!! Il numero DDT è già stato creato. Riprovare  ...");
 inline const QString kMsgRouteItemUnknown = QStringLiteral("ATTENZIONE !!!! Articolo %1 inesistente ...");
-inline const QString kMsgRouteVatUnknown =
-    QStringLiteral("ATTENZIONE !!!! Il Codice Iva %1 dell'articolo %2 non esiste in tabella ...");
 inline const QString kMsgRouteTooManyVatCodes = QStringLiteral(
     "ATTENZIONE !!!! La fattura di %1 avrebbe più di sette codici Iva diversi: nessun documento è stato creato ...");
 inline const QString kMsgRouteNumberTooLarge = QStringLiteral("ATTENZIONE !!!! Numero documento non valido ...");
 inline const QString kMsgRouteNoCounter = QStringLiteral(
     "ATTENZIONE !!!! Anno contabile non abilitato per la numerazione %1: nessun documento è stato creato ...");
-inline const QString kMsgRouteBadDate = QStringLiteral("La data inserita non è corretta !!!");
 inline const QString kMsgNothingToMake = QStringLiteral(
     "ATTENZIONE !!!! Nessuna fermata del giro ha articoli con quantità: nessun documento da creare ...");
 inline const QString kMsgDocumentsAlreadyMade = QStringLiteral(
@@ -73,7 +64,6 @@ inline const QString kMsgRunStopped =
 inline const QString kMsgRunFailed = QStringLiteral(
     "ATTENZIONE !!!! Creazione documenti non riuscita: archivio non aggiornabile. Nessun documento è stato "
     "creato ...");
-inline const QString kCaptionStopRun = QStringLiteral("Interrompi");
 
 // The prints.
 inline const QString kMsgRouteNothingToPrint = QStringLiteral("ATTENZIONE !!!! Il giro non ha righe da stampare ...");

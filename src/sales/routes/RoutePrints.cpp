@@ -10,6 +10,7 @@
 #include "platform/types/Currency.h"
 #include "print/DocumentLayout.h"
 #include "print/DocumentRun.h"
+#include "app/SharedMessages.h"
 
 namespace orva::sales {
 
@@ -72,11 +73,11 @@ bool printRouteListing(Context& ctx, const print::DocumentLayout& layout, const 
                        const QString& deviceName) {
   const std::shared_ptr<PrintSurface> surface = ctx.destinations().printer(deviceName);
   if (!surface) {
-    ctx.messages().critical(print::kMsgPrinterNotInstalled);
+    ctx.messages().critical(kMsgPrinterNotInstalled);
     return false;
   }
   if (!print::printDocument(*surface, layout, doc, print::PrintChoices{false, false, 1})) {
-    ctx.messages().critical(print::kMsgPrintFailed.arg(surface->errorString()));
+    ctx.messages().critical(kMsgPrintFailed.arg(surface->errorString()));
     return false;
   }
   return true;

@@ -24,6 +24,7 @@
 #include "sales/routes/RouteMessages.h"
 #include "sales/routes/RoutePrints.h"
 #include "sales/routes/TruckLoad.h"
+#include "platform/PlatformMessages.h"
 
 namespace orva::sales {
 
@@ -177,7 +178,7 @@ void creacar::agg_qta() {
   const QString typed = quanw->text().trimmed().isEmpty() ? QStringLiteral("0") : quanw->text();
   const std::optional<Currency> quantity = parseTypedAmount(typed);
   if (!quantity) {
-    messages().critical(kMsgRouteNotNumeric);
+    messages().critical(kMsgNotNumeric);
     quanw->setFocus();
     return;
   }
@@ -206,7 +207,7 @@ void creacar::addItem() {
   const QString typed = quantiw->text().trimmed().isEmpty() ? QStringLiteral("0") : quantiw->text();
   const std::optional<Currency> quantity = parseTypedAmount(typed);
   if (!quantity) {
-    messages().critical(kMsgRouteNotNumeric);
+    messages().critical(kMsgNotNumeric);
     quantiw->setFocus();
     return;
   }

@@ -28,6 +28,7 @@
 #include "platform/forms/QueryGrid.h"
 #include "sales/routes/RouteGridModel.h"
 #include "sales/routes/RouteMessages.h"
+#include "sales/SalesMessages.h"
 
 namespace orva::sales {
 
@@ -283,11 +284,11 @@ void creaord::crea_sgiro() {
   flex1->show();
   db::Database* data = ctx_.dataDb();
   if (ws.annolav == 0) {
-    messages().critical(kMsgRouteYearZero);
+    messages().critical(kMsgYearZero);
   } else if (route_ == 0) {
     // No route chosen in this opening (the customer look-up may ask before
     // any): there is nothing to build.
-    messages().critical(kMsgRouteNoCarrier);
+    messages().critical(kMsgNoCarrierChosen);
   } else if (!data || !buildRouteStops(*data, route_)) {
     reportFailedWrite(WriteAction::Save, data, kMsgRouteWriteFailed);
   } else {

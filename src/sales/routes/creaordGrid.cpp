@@ -14,6 +14,7 @@
 #include "sales/routes/RouteMessages.h"
 #include "sales/routes/creaord.h"
 #include "sales/routes/gir01.h"
+#include "platform/PlatformMessages.h"
 
 namespace orva::sales {
 
@@ -128,7 +129,7 @@ void creaord::storeAmount(RouteAmount amount, QLineEdit* box, QGroupBox* frame, 
   route_grid_edit::ScrollKept kept(flex1);
   switch (storeRouteAmount(*data, chosen_->rowId, amount, box->text())) {
     case RouteRowWrite::NotANumber:
-      messages().critical(kMsgRouteNotNumeric);
+      messages().critical(kMsgNotNumeric);
       box->setFocus();
       return;
     case RouteRowWrite::Written:
@@ -156,7 +157,7 @@ void creaord::riordina() {
   if (!chosen_ || !data) return;
   const std::optional<int> sequence = typedRouteSequence(sgirow->text());
   if (!sequence) {
-    messages().critical(kMsgRouteNotNumeric);
+    messages().critical(kMsgNotNumeric);
     sgirow->setFocus();
     return;
   }
@@ -183,7 +184,7 @@ void creaord::carica() {
   prezzo2w->setText(commaDecimalText(prezzo2w->text()));
   const std::optional<Currency> price = parseTypedAmount(prezzo2w->text());
   if (!price) {
-    messages().critical(kMsgRouteNotNumeric);
+    messages().critical(kMsgNotNumeric);
     prezzo2w->setFocus();
     return;
   }

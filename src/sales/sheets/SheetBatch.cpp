@@ -17,6 +17,7 @@
 #include "sales/sheets/DeliverySheet.h"
 #include "sales/sheets/SheetMessages.h"
 #include "sales/sheets/SheetPrint.h"
+#include "sales/SalesMessages.h"
 
 namespace orva::sales {
 
@@ -163,7 +164,7 @@ QStringList sheetPrintGaps(db::Database& data, const documents::DocumentKey& she
   const std::optional<int32_t> customer = db::optionalNumber<int32_t>(h, QStringLiteral("cliente"));
   if (!customer || !master::readCustomer(data, *customer)) gaps << kMsgSheetCustomerMissing;
   const std::optional<int32_t> carrier = db::optionalNumber<int32_t>(h, QStringLiteral("codtra"));
-  if (withPlate && (!carrier || !master::readCarrier(data, *carrier))) gaps << kMsgBatchCarrierMissing;
+  if (withPlate && (!carrier || !master::readCarrier(data, *carrier))) gaps << kMsgCarrierMissing;
   return gaps;
 }
 

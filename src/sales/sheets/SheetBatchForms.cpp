@@ -23,6 +23,7 @@
 #include "platform/forms/InputGuard.h"
 #include "sales/sheets/DeliverySheet.h"
 #include "sales/sheets/SheetMessages.h"
+#include "sales/SalesMessages.h"
 
 namespace orva::sales {
 
@@ -101,7 +102,7 @@ SheetBatchForm::SheetBatchForm(Context& ctx, const QString& name, SheetPrintRun 
   ProgressBar1 = make<QProgressBar>(QStringLiteral("ProgressBar1"));
   ProgressBar1->setRange(0, 50004);
   ProgressBar1->setTextVisible(false);
-  Command4 = commandButton(*this, "Command4", kCaptionBatchStop);
+  Command4 = commandButton(*this, "Command4", kCaptionStopRun);
   DBGrid1 = make<QTableView>(QStringLiteral("DBGrid1"));
   model_ = new QStandardItemModel(0, kColumns, this);
   model_->setHorizontalHeaderLabels({QStringLiteral("Codice"), QStringLiteral("Ragione Sociale"),
@@ -111,7 +112,7 @@ SheetBatchForm::SheetBatchForm(Context& ctx, const QString& name, SheetPrintRun 
   DBGrid1->verticalHeader()->hide();
   DBGrid1->setColumnWidth(kName, 220);
   DBGrid1->setColumnWidth(kSiteName, 220);
-  Label2 = new QLabel(kMsgBatchDone, this);
+  Label2 = new QLabel(kLabelFilePrepared, this);
   Label2->setObjectName(QStringLiteral("Label2"));
 
   auto* monthYear = new QGroupBox(QStringLiteral("Mese e Anno"), this);
@@ -237,7 +238,7 @@ void SheetBatchForm::seleziona() {
   // "Tutti" is every route, whatever route was picked before.
   const bool oneRoute = Option2->isChecked();
   if (oneRoute && !route_) {
-    messages().critical(kMsgBatchNoCarrier);
+    messages().critical(kMsgNoCarrierChosen);
     return;
   }
   stops_ = selectSheetStops(*data, oneRoute ? route_ : std::nullopt);

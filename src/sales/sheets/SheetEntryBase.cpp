@@ -24,6 +24,7 @@
 #include "sales/orders/OrderMessages.h"
 #include "sales/sheets/SheetMessages.h"
 #include "sales/sheets/ddc01.h"
+#include "sales/SalesMessages.h"
 
 namespace orva::sales {
 
@@ -386,7 +387,7 @@ bool SheetEntryBase::pricesRecorded(db::Database& data, const SheetPrices& writt
 }
 
 void SheetEntryBase::elimina() {
-  if (!messages().ask(kAskSheetDelete, kTitleSheetDelete, MsgIcon::Critical, MsgAnswer::No)) return;
+  if (!messages().ask(kAskOrderDelete, kTitleOrderDelete, MsgIcon::Critical, MsgAnswer::No)) return;
   db::Database* data = ctx_.dataDb();
   if (key_.number != 0) {
     switch (data ? deleteSheet(*data, key_.company, key_.year, key_.number) : SheetDeletion::Failed) {

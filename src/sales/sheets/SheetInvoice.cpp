@@ -19,6 +19,7 @@
 #include "sales/invoices/InvoiceFinishing.h"
 #include "sales/sheets/GenericSheet.h"
 #include "sales/sheets/SheetMessages.h"
+#include "sales/SalesMessages.h"
 
 namespace orva::sales {
 
@@ -415,18 +416,18 @@ QString sheetInvoiceRefusal(const SheetInvoiceResult& result) {
     case Outcome::NoNumber: return kMsgSheetInvoiceNoNumber;
     case Outcome::NoCounter: return kMsgSheetInvoiceNoCounter;
     case Outcome::NumberBeyond: return kMsgSheetInvoiceNumberBeyond.arg(qint64(result.lastNumber) + 1);
-    case Outcome::NumberUsed: return kMsgSheetInvoiceNumberUsed;
+    case Outcome::NumberUsed: return kMsgInvoiceNumberTaken;
     case Outcome::NothingToInvoice: return kMsgSheetInvoiceNothing;
     case Outcome::UnknownItem: return kMsgSheetInvoiceUnknownItem.arg(result.item).arg(result.column);
     case Outcome::MissingPrice:
       return kMsgSheetInvoiceMissingPrice.arg(result.item).arg(result.column).arg(result.priceList);
     case Outcome::NoListPrice:
       return kMsgSheetInvoiceNoListPrice.arg(result.item).arg(result.column).arg(result.priceList);
-    case Outcome::UnknownVat: return kMsgSheetInvoiceUnknownVat.arg(result.code.trimmed(), result.item);
+    case Outcome::UnknownVat: return kMsgInvoiceItemVatUnknown.arg(result.code.trimmed(), result.item);
     case Outcome::EighthVat: return kMsgSheetInvoiceEighthVat.arg(result.code.trimmed());
     case Outcome::Failed: break;
   }
-  return kMsgSheetInvoiceFailed;
+  return kMsgInvoiceWriteFailed;
 }
 
 }  // namespace orva::sales

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include "sales/SalesMessages.h"
 
 namespace orva::sales {
 
@@ -28,9 +29,6 @@ inline const QString kMsgSheetPriceItemMissing =
     QStringLiteral("ATTENZIONE !!!! L'articolo %1 della colonna %2 non esiste in archivio: prezzi non registrati ...");
 inline const QString kMsgSheetNoSuchDay = QStringLiteral(
     "ATTENZIONE !!!! Il giorno %1 non esiste nel mese di %2: quantità e lotti non registrati ...");
-inline const QString kAskSheetDelete = QStringLiteral("Attenzione  !!  Sei sicuro di voler Cancellare questo Ordine ?");
-inline const QString kTitleSheetDelete = QStringLiteral("Cancellazione Ordine");
-inline const QString kMsgSheetCustomerTakesNote = QStringLiteral("ATTENZIONE !!!! Il Cliente va consegnato con Bolla !!!");
 
 // The selection `ddc03` and the list `ddc01`.
 inline const QString kMsgSheetNoMonth = QStringLiteral("ATTENZIONE !!!   Il mese non è stato selezionato ....");
@@ -40,7 +38,6 @@ inline const QString kMsgSheetsNotPrinted =
 inline const QString kMsgSheetListEmpty = QStringLiteral("ATTENZIONE !!!! Nessun DdC da stampare ...");
 
 // The invoice from a sheet `bol02c`.
-inline const QString kMsgSheetInvoiceNoCustomer = QStringLiteral("Il Cliente non può essere nullo  !!!");
 inline const QString kAskSheetInvoiceSequence =
     QStringLiteral("La numerazione fatture non è sequenziale. Voui Continuare  ...");
 inline const QString kMsgSheetInvoiceNoNumber = QStringLiteral("ATTENZIONE !!!! Numero Fattura non inserito ...");
@@ -48,8 +45,6 @@ inline const QString kMsgSheetInvoiceNoCounter = QStringLiteral(
     "ATTENZIONE !!!! Manca il contatore delle fatture della serie per l'anno: nessuna fattura è stata creata ...");
 inline const QString kMsgSheetInvoiceNumberBeyond =
     QStringLiteral("ATTENZIONE !!!! Il numero Fattura supera il prossimo numero della serie (%1) ...");
-inline const QString kMsgSheetInvoiceNumberUsed =
-    QStringLiteral("ATTENZIONE !!!! Il numero Fattura inserito è già stato creato. Riprovare  ...");
 inline const QString kMsgSheetInvoiceSheetMissing =
     QStringLiteral("ATTENZIONE !!!! Il DdC non esiste in archivio: nessuna fattura è stata creata ...");
 inline const QString kMsgSheetInvoiceAlreadyInvoiced =
@@ -63,24 +58,18 @@ inline const QString kMsgSheetInvoiceMissingPrice = QStringLiteral(
     "%3 ...");
 inline const QString kMsgSheetInvoiceNoListPrice =
     QStringLiteral("ATTENZIONE !!!! L'articolo %1 della colonna %2 non ha un prezzo nel listino %3 ...");
-inline const QString kMsgSheetInvoiceUnknownVat =
-    QStringLiteral("ATTENZIONE !!!! Il Codice Iva %1 dell'articolo %2 non esiste in tabella ...");
 inline const QString kMsgSheetInvoiceEighthVat = QStringLiteral(
     "ATTENZIONE !!!! La fattura avrebbe più di sette codici Iva diversi (l'ottavo è %1): nessuna fattura è stata "
     "creata ...");
-inline const QString kMsgSheetInvoiceFailed = QStringLiteral(
-    "ATTENZIONE !!!! Fattura non registrata: archivio non aggiornabile. Nessuna modifica è stata eseguita ...");
 
 // The batch of a route's sheets `creaddc`/`creaddc2` and the reprint `creaddc3`.
 inline const QString kMsgBatchNoMonth = QStringLiteral("ATTENZIONE !!!! Il mese non è stato selezionato ...");
-inline const QString kMsgBatchNoCarrier = QStringLiteral("Attenzione !!!, Devi prima selezionare un Trasportatore ...");
 inline const QString kMsgBatchStopsSelected =
     QStringLiteral("Attenzione  !!!  Sono stati selezionati per questo Giro  %1  tra Clienti e Sedi");
 inline const QString kTitleBatch = QStringLiteral("Stampa D.d.C. ");
 inline const QString kAskBatchCreate = QStringLiteral("Attenzione  !!  I D.d.C. da creare sono  %1  ... Li vuoi creare ?");
 inline const QString kAskBatchPrint = QStringLiteral("Attenzione  !!  Sono stati creati  %1  D.d.C.. Li vuoi stampare ?");
 inline const QString kAskBatchReprint = QStringLiteral("Attenzione  !!  Sei sicuro di voler stampare i DDC ?");
-inline const QString kMsgBatchDone = QStringLiteral(" Il file è stato preparato");
 inline const QString kMsgBatchNoType = QStringLiteral(
     "ATTENZIONE !!!! Il tipo documento DDC non esiste in archivio o non ha una serie: nessun DdC è stato creato ...");
 inline const QString kMsgBatchNoCounter = QStringLiteral(
@@ -96,10 +85,7 @@ inline const QString kMsgBatchFailed = QStringLiteral(
 inline const QString kMsgBatchNumberUsed = QStringLiteral(
     "ATTENZIONE !!!! Il numero %1 è già di un altro DdC: controllare l'ultimo numero della serie. Nessun DdC è stato "
     "creato ...");
-inline const QString kMsgBatchCarrierMissing =
-    QStringLiteral("ATTENZIONE !!!! Codice Agente/Trasportatore non esiste in archivio ...");
 inline const QString kMsgBatchBadRange =
     QStringLiteral("ATTENZIONE !!!! Inserire il primo e l'ultimo numero dei DdC da stampare ...");
-inline const QString kCaptionBatchStop = QStringLiteral("Interrompi");
 
 }  // namespace orva::sales

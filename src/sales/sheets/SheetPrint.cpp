@@ -18,6 +18,7 @@
 #include "sales/sheets/DeliverySheet.h"
 #include "sales/sheets/GenericSheet.h"
 #include "sales/sheets/SheetMessages.h"
+#include "app/SharedMessages.h"
 
 namespace orva::sales {
 
@@ -26,13 +27,13 @@ namespace sheet_print {
 bool printOn(Context& ctx, const print::DocumentLayout& layout, const print::PrintedDocument& doc, int copies) {
   const std::shared_ptr<PrintSurface> surface = ctx.destinations().printer(ctx.printers().current());
   if (!surface) {
-    ctx.messages().info(print::kMsgPrinterNotInstalled);
+    ctx.messages().info(kMsgPrinterNotInstalled);
     return false;
   }
   print::PrintChoices choices;
   choices.drawnCopies = copies;
   if (print::printDocument(*surface, layout, doc, choices)) return true;
-  ctx.messages().critical(print::kMsgPrintFailed.arg(surface->errorString()));
+  ctx.messages().critical(kMsgPrintFailed.arg(surface->errorString()));
   return false;
 }
 

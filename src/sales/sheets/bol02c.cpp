@@ -22,12 +22,13 @@
 #include "sales/invoices/InvoiceMessages.h"
 #include "sales/invoices/InvoicePrintForm.h"
 #include "sales/sheets/SheetMessages.h"
+#include "sales/SalesMessages.h"
 
 namespace orva::sales {
 
 bol02c::bol02c(Context& ctx, const SheetInvoiceDialogKind& kind)
     : NoteTransportDialog(ctx, QString::fromLatin1(kind.name)), kind_(kind) {
-  setWindowTitle(QStringLiteral("Creazione Fattura"));
+  setWindowTitle(kTitleInvoiceFromDocument);
   Command2->setText(QStringLiteral("Crea Fattura"));
   Command2->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
   // The year and the number are typed here.
@@ -157,7 +158,7 @@ void bol02c::creaFattura() {
   }
   if (codcliw->text().trimmed().isEmpty()) ws.clisel = 0;
   if (ws.clisel == 0) {
-    messages().info(kMsgSheetInvoiceNoCustomer);
+    messages().info(kMsgInvoiceNoCustomer);
     return;
   }
   if (numbow->text().trimmed().isEmpty()) {
@@ -210,7 +211,7 @@ bool bol02c::elabora() {
   r.transportVat = ws.ivatrasp.str();
   const SheetInvoiceResult done = kind_.run(*data, r);
   if (done.outcome == SheetInvoiceOutcome::Failed) {
-    reportFailedWrite(WriteAction::Save, data, kMsgSheetInvoiceFailed);
+    reportFailedWrite(WriteAction::Save, data, kMsgInvoiceWriteFailed);
     return false;
   }
   if (!done.written()) {

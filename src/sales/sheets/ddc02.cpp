@@ -33,6 +33,7 @@
 #include "sales/sheets/SheetMessages.h"
 #include "sales/sheets/SheetPrint.h"
 #include "sales/sheets/ddc01.h"
+#include "sales/SalesMessages.h"
 
 namespace orva::sales {
 
@@ -209,7 +210,7 @@ void ddc02::fattura() {
   }
   // A customer served with delivery notes gets no invoice from a sheet.
   if (customerTakesNotes()) {
-    messages().critical(kMsgSheetCustomerTakesNote);
+    messages().critical(kMsgCustomerTakesNote);
     return;
   }
   handToInvoice();

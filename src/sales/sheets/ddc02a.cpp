@@ -23,6 +23,7 @@
 #include "sales/sheets/SheetInvoice.h"
 #include "sales/sheets/SheetMessages.h"
 #include "sales/sheets/SheetPrint.h"
+#include "sales/SalesMessages.h"
 
 namespace orva::sales {
 
@@ -304,7 +305,7 @@ void ddc02a::fattura() {
     return;
   }
   // Said, and the invoice made all the same.
-  if (customerTakesNotes()) messages().info(kMsgSheetCustomerTakesNote);
+  if (customerTakesNotes()) messages().info(kMsgCustomerTakesNote);
   // The sheet waits, untouched, until the invoice form gives it back.
   if (handToInvoice()) setEnabled(false);
 }

@@ -21,13 +21,11 @@
 #include "platform/forms/FormButtons.h"
 #include "platform/types/Currency.h"
 #include "platform/types/Val.h"
+#include "app/SharedMessages.h"
 
 namespace orva {
 
 const QString ali03::kAskRecalculate = QStringLiteral("Sei sicuro di voler ricalcolare i Prezzi di Vendita ...");
-const QString ali03::kMsgRecalculationFailed =
-    QStringLiteral("ATTENZIONE !!! Ricalcolo non riuscito: i prezzi ricalcolati non sono stati registrati ...");
-const QString ali03::kMsgNotPrinted = QStringLiteral("ATTENZIONE !!! Stampa non riuscita: %1 ...");
 
 // Named, not anonymous: the library is built in unity batches.
 namespace ali03_detail {
@@ -211,7 +209,7 @@ void ali03::print(InPlaceGridView* grid, InPlaceTableModel* model, const QString
   const std::shared_ptr<PrintSurface> surface = ctx_.destinations().printer(printer);
   const bool printed = surface && (subgroups ? items::printSubgroupList(*surface, lines)
                                              : items::printGroupList(*surface, lines));
-  if (!printed) messages().critical(kMsgNotPrinted.arg(surface ? surface->errorString() : printerNotFound(printer)));
+  if (!printed) messages().critical(kMsgPrintFailed.arg(surface ? surface->errorString() : printerNotFound(printer)));
 }
 
 void ali03::stampaGruppi() {

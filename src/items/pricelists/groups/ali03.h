@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/Form.h"
+#include "items/pricelists/groups/GroupMessages.h"
 
 class QLineEdit;
 class QPushButton;
@@ -62,8 +63,6 @@ class ali03 : public Form {
 
 
   static const QString kAskRecalculate;
-  static const QString kMsgRecalculationFailed;
-  static const QString kMsgNotPrinted;
 
  protected:
   void onLoad() override;

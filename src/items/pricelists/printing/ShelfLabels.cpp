@@ -12,6 +12,7 @@
 #include "platform/forms/MessageService.h"
 #include "platform/print/PrintSurface.h"
 #include "platform/print/PrintDestinations.h"
+#include "app/SharedMessages.h"
 
 namespace orva::items {
 
@@ -155,7 +156,7 @@ ShelfLabelRun printShelfLabels(Context& ctx, PrintSurface& surface, ShelfLabelOr
   // A run whose rows had no barcode drew nothing: there is nothing to send.
   if (!surface.endDoc()) {
     run.error = surface.errorString();
-    ctx.messages().critical(kMsgLabelsNotPrinted.arg(run.error));
+    ctx.messages().critical(kMsgPrintFailed.arg(run.error));
     return run;
   }
   run.printed = run.labels > 0;
@@ -177,7 +178,7 @@ ShelfLabelRun printShelfLabels(Context& ctx, ShelfLabelOrder order) {
   if (!surface) {
     ShelfLabelRun run;
     run.error = printerNotFound(printer);
-    ctx.messages().critical(kMsgLabelsNotPrinted.arg(run.error));
+    ctx.messages().critical(kMsgPrintFailed.arg(run.error));
     return run;
   }
   return printShelfLabels(ctx, *surface, order);

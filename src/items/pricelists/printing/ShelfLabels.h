@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/types/Currency.h"
+#include "app/SharedMessages.h"
 
 namespace orva {
 class Context;
@@ -87,6 +88,5 @@ inline const QString kMsgNoMarkedRows =
 inline const QString kAskClearMarks = QStringLiteral("Vuoi togliere la X a tutti gli articoli selezionati ? ...");
 inline const QString kMsgMarksNotCleared =
     QStringLiteral("ATTENZIONE !!!. La X non è stata tolta: archivio non aggiornabile ...");
-inline const QString kMsgLabelsNotPrinted = QStringLiteral("ATTENZIONE !!! Stampa non riuscita: %1 ...");
 
 }  // namespace orva::items

@@ -14,13 +14,9 @@
 #include "items/pricelists/printing/InternalPriceList.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "app/SharedMessages.h"
 
 namespace orva::items {
-
-const QString prt12::kMsgNoData = QStringLiteral("Per questa selezione non ci sono dati da stampare !!!");
-const QString prt12::kMsgNoPrice = QStringLiteral("Il codice podotto %1 è senza prezzo di vendita !!!");
-const QString prt12::kMsgPrinterGone = QStringLiteral("ATTENZIONE !!!. La stampante scelta non è più installata");
-const QString prt12::kMsgNotPrinted = QStringLiteral("ATTENZIONE !!! Stampa non riuscita: %1 ...");
 
 namespace prt12_detail {
 
@@ -156,17 +152,17 @@ void prt12::stampa() {
   const int row = DBCombo1->findData(ws.nstpsel);
   const int position = row >= 0 ? ctx_.printers().printers().indexOf(DBCombo1->itemText(row)) : -1;
   if (position < 0 || !ctx_.printers().select(position)) {
-    messages().info(kMsgPrinterGone);
+    messages().info(kMsgPrinterNotInstalled);
     return;
   }
   const std::shared_ptr<PrintSurface> surface = ctx_.destinations().printer(ctx_.printers().current());
   if (!surface) {
-    messages().info(kMsgPrinterGone);
+    messages().info(kMsgPrinterNotInstalled);
     return;
   }
   db::Database* data = ctx_.dataDb();
   if (!data) {
-    messages().critical(kMsgNotPrinted.arg(QString()));
+    messages().critical(kMsgPrintFailed.arg(QString()));
     return;
   }
 
@@ -186,7 +182,7 @@ void prt12::stampa() {
     case PriceListPrint::Outcome::Empty: messages().info(kMsgNoData); break;
     case PriceListPrint::Outcome::MissingPrice: messages().info(kMsgNoPrice.arg(ws.artsel.str())); break;
     case PriceListPrint::Outcome::Failed:
-      messages().critical(kMsgNotPrinted.arg(printed.error));
+      messages().critical(kMsgPrintFailed.arg(printed.error));
       return;
   }
   close();

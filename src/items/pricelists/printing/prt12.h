@@ -3,6 +3,7 @@
 #include "items/pricelists/printing/PriceListPrint.h"
 #include "items/pricelists/printing/PriceListRows.h"
 #include "platform/forms/Form.h"
+#include "items/pricelists/printing/PrintingMessages.h"
 
 class QComboBox;
 class QGroupBox;
@@ -55,11 +56,6 @@ class prt12 : public Form {
 
   // What the print button would print: the selection of the options.
   PriceListSelection selection() const;
-
-  static const QString kMsgNoData;
-  static const QString kMsgNoPrice;
-  static const QString kMsgPrinterGone;
-  static const QString kMsgNotPrinted;
 
  private:
   // The order set by "Per codice" and "Per descrizione": the one that holds

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include "platform/PlatformMessages.h"
+#include "app/SharedMessages.h"
 
 namespace orva::items::pricerows {
 
@@ -8,8 +10,6 @@ namespace orva::items::pricerows {
 
 // Loading a list that has no row.
 inline const QString kMsgListHasNoItems = QStringLiteral("ATTENZIONE !!!. Il Listino non contiene Articoli !!!");
-// Printing with no list chosen.
-inline const QString kMsgChooseListFirst = QStringLiteral("ATTENZIONE ! ! ! . Selezionare prima un Listino !!!");
 // The button that does nothing.
 inline const QString kMsgButtonNotActive = QStringLiteral("ATTENZIONE !!!. tasto non attivo ...");
 // The public-price recalculation.
@@ -18,12 +18,6 @@ inline const QString kCaptionWait = QStringLiteral("Attendere Prego");
 inline const QString kCaptionDone = QStringLiteral("FINITO");
 // The deletion of the marked rows.
 inline const QString kAskDeleteMarked = QStringLiteral("Sei sicuro di voler eliminare gli articoli selezionati ...");
-// Storing a row: a box that does not read as a number.
-inline const QString kMsgNotNumeric = QStringLiteral("Il campo non contiene dati numerici validi !!!");
-// An item code the items do not hold.
-inline const QString kMsgUnknownItem = QStringLiteral("ATTENZIONE !!!! Articolo inesistente ...");
-// A validity date that is no date.
-inline const QString kMsgBadDate = QStringLiteral("La data inserita non è corretta !!!");
 // The store refused a write: nothing of the action was kept (a row that is
 // not stored says so as the item card does).
 inline const QString kMsgRowsNotDeleted =

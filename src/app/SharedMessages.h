@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+// The date and number refusals live with the form grids, below this layer.
+#include "platform/PlatformMessages.h"
+
+namespace orva {
+
+// The sentences many forms of many subsystems say alike, each under one
+// name. A subsystem's own sentences stay in its own messages header.
+
+// Prints.
+inline const QString kMsgPrintFailed = QStringLiteral("ATTENZIONE !!! Stampa non riuscita: %1 ...");
+inline const QString kMsgPrinterNotInstalled =
+    QStringLiteral("ATTENZIONE !!!. La stampante scelta non è più installata");
+
+// Writes.
+// A save the store refused, where a form has no sentence of its own.
+inline const QString kMsgDataNotSaved = QStringLiteral("ATTENZIONE !!! I dati non sono stati registrati ...");
+
+// Items.
+inline const QString kMsgUnknownItem = QStringLiteral("ATTENZIONE !!!! Articolo inesistente ...");
+
+// Price lists.
+inline const QString kMsgChooseListFirst = QStringLiteral("ATTENZIONE ! ! ! . Selezionare prima un Listino !!!");
+inline const QString kMsgNoListChosen = QStringLiteral("ATTENZIONE !!!! Non è stato selezionato il Listino ...");
+// A price list being entered.
+inline const QString kMsgListNoDate = QStringLiteral("Inserire la data di validità !!!");
+inline const QString kMsgListShortCode =
+    QStringLiteral("ATTENZIONE ! ! ! . Immettere due lettere o numeri nel codice Listino. (Es. 0A,05,AA,A1, ecc..) !!!");
+inline const QString kMsgListNoDescription =
+    QStringLiteral("ATTENZIONE ! ! ! . Immettere la descrizione del Listino !!!");
+inline const QString kMsgListDuplicate =
+    QStringLiteral("ATTENZIONE ! ! ! . Il codice Listino è già presente in archivio !!!");
+inline const QString kMsgListNotSaved = QStringLiteral("ATTENZIONE !!!. Registrazione del Listino non riuscita ...");
+
+// Parties.
+inline const QString kMsgCustomerRequired = QStringLiteral("Il campo Cliente deve essere inserito !!!");
+inline const QString kMsgPaymentFieldRequired = QStringLiteral("Il campo Pagamento deve essere inserito !!!");
+inline const QString kMsgCustomerSuspended =
+    QStringLiteral(" Il cliente selezionato è SOSPESO. Selezionare altro cliente.");
+
+// Operators.
+inline const QString kMsgWrongPassword = QStringLiteral("ATTENZIONE ! ! ! .La Password inserita non è corretta !!!");
+
+}  // namespace orva
