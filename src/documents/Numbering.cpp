@@ -42,14 +42,14 @@ bool declared(const db::Database& db, const HeaderTable& headers) {
 
 NumberingTexts NumberingTexts::deliveryNote() {
   NumberingTexts t;
-  t.zeroNumber = QStringLiteral("ATTENZIONE !!!! Numero ordine è zero ...");
-  t.numberUsed = QStringLiteral("ATTENZIONE !!!! Il numero bolla inserito è già stato creato ...");
+  t.zeroNumber = kMsgNoteNoNumber;
+  t.numberUsed = kMsgNoteNumberUsed;
   return t;
 }
 
 NumberingTexts NumberingTexts::invoice() {
   NumberingTexts t;
-  t.zeroNumber = QStringLiteral("ATTENZIONE !!!! Numero Fattura     è zero ...");
+  t.zeroNumber = kMsgInvoiceZeroNumber;
   return t;
 }
 

@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+#include "documents/NumberingMessages.h"
+
 namespace orva::db {
 class Database;
 }
@@ -54,10 +56,10 @@ enum class CounterChange {
 // The refusals, worded by each document form as it always was. The defaults
 // suit a form that has no wording of its own.
 struct NumberingTexts {
-  QString zeroYear = QStringLiteral("ATTENZIONE !!!! Anno contabile è zero ...");
-  QString zeroNumber = QStringLiteral("ATTENZIONE !!!! Numero documento è zero ...");
-  QString numberUsed = QStringLiteral("ATTENZIONE !!!! Il numero documento inserito è già stato creato ...");
-  QString failed = QStringLiteral("ATTENZIONE !!!! Impossibile controllare il numero del documento ...");
+  QString zeroYear = kMsgYearZero;
+  QString zeroNumber = kMsgNumberZero;
+  QString numberUsed = kMsgNumberUsed;
+  QString failed = kMsgNumberUnchecked;
 
   // The delivery-note entry's wording.
   static NumberingTexts deliveryNote();

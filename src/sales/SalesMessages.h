@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include "documents/NumberingMessages.h"
 #include "platform/PlatformMessages.h"
 #include "app/SharedMessages.h"
 
@@ -12,7 +13,7 @@ namespace orva::sales {
 // this one.
 
 // Boxes and numbers.
-inline const QString kMsgYearZero = QStringLiteral("ATTENZIONE !!!! Anno contabile è zero ...");
+using documents::kMsgYearZero;
 
 // Parties.
 inline const QString kMsgNoCustomer = QStringLiteral("ATTENZIONE !!!! Il Cliente non è stato inserito ...");

@@ -2,15 +2,16 @@
 
 #include <QString>
 
+#include "documents/NumberingMessages.h"
 #include "sales/SalesMessages.h"
 
 namespace orva::sales {
 
 // The delivery-note forms' own sentences.
 inline const QString kMsgNoteNotEditable = QStringLiteral("ATTENZIONE !!!! Bolla non modificabile perchè fatturata ...");
-inline const QString kMsgNoteNumberUsed = QStringLiteral("ATTENZIONE !!!! Il numero bolla inserito è già stato creato ...");
+using documents::kMsgNoteNumberUsed;
 inline const QString kMsgNoteNumberExists = QStringLiteral("ATTENZIONE !!!! Numero Bolla immesso  già esiste ...");
-inline const QString kMsgNoteNoNumber = QStringLiteral("ATTENZIONE !!!! Numero ordine è zero ...");
+using documents::kMsgNoteNoNumber;
 inline const QString kMsgNoteAlreadyInvoiced = QStringLiteral("ATTENZIONE !!!! La bolla è già stata fatturata ...");
 inline const QString kMsgNoteWriteFailed =
     QStringLiteral("ATTENZIONE !!!! Bolla non registrata: archivio non aggiornabile. Nessuna modifica è stata eseguita ...");

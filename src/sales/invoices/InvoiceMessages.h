@@ -2,13 +2,14 @@
 
 #include <QString>
 
+#include "documents/NumberingMessages.h"
 #include "sales/SalesMessages.h"
 #include "app/SharedMessages.h"
 
 namespace orva::sales {
 
 // The invoice entry form's own sentences.
-inline const QString kMsgInvoiceZeroNumber = QStringLiteral("ATTENZIONE !!!! Numero Fattura     è zero ...");
+using documents::kMsgInvoiceZeroNumber;
 inline const QString kMsgInvoiceNumberUsed =
     QStringLiteral("Operazione interrotta !!! :--> Numero di fattura gia utilizzato.");
 inline const QString kAskInvoiceEarlierDate = QStringLiteral(
