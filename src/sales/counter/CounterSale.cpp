@@ -1,5 +1,6 @@
 #include "sales/counter/CounterSale.h"
 
+#include "documents/DocumentHeader.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentStates.h"
 #include "documents/LastPrice.h"
@@ -123,14 +124,14 @@ ScanReading readScan(db::Database& data, int company, const QString& code, const
 namespace counter_sale {
 
 FieldValues headerFields(const CounterCustomer& customer, const QDate& today) {
-  FieldValues f;
-  f.set(QStringLiteral("dataor"), today)
-      .set(QStringLiteral("dsccliente"), customer.name.leftJustified(45, u' ', true))
-      .set(QStringLiteral("cliente"), customer.code)
-      .set(QStringLiteral("codlis"), customer.priceList)
-      .set(QStringLiteral("regis"), QStringLiteral(""))
-      .set(QStringLiteral("commesso"), customer.clerk);
-  return f;
+  documents::DocumentHeader h;
+  h.date = today;
+  h.customerName = documents::storedCustomerName(customer.name);
+  h.customer = customer.code;
+  h.priceList = customer.priceList;
+  h.registration = QString();
+  h.clerk = customer.clerk;
+  return documents::headerFields(h);
 }
 
 }  // namespace counter_sale
