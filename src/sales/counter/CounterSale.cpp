@@ -156,7 +156,7 @@ ScanWrite writeScan(db::Database& data, const CounterSale& given, const CounterC
   f.set(QStringLiteral("bdator"), date)
       .set(QStringLiteral("bora"), time.toString(QStringLiteral("HH:mm:ss")))
       .set(QStringLiteral("asterv"), QStringLiteral("S"))
-      .set(QStringLiteral("tipmov"), QStringLiteral("AR"))
+      .set(QStringLiteral("tipmov"), documents::line_kind::kItem)
       .set(QStringLiteral("vgia"), line.stock - one)
       .set(QStringLiteral("articoli"), line.item)
       .set(QStringLiteral("eanrig"), line.ean)

@@ -95,7 +95,7 @@ NotesFromOrderResult makeNotesFromOrder(db::Database& data, const NotesFromOrder
     documents::RunLine line =
         copiedOrderRunLine(data, *order, lines, {r.company, r.year, number, r.series}, documentDate, r.stockSwitch);
     // A text line moves no goods and records no price, whatever code it holds.
-    if (lines.text(QStringLiteral("tipmov")).trimmed() == QStringLiteral("NO")) {
+    if (lines.text(QStringLiteral("tipmov")).trimmed() == documents::line_kind::kText) {
       line.goods.reset();
       line.lastPrice.reset();
     }

@@ -1,5 +1,6 @@
 #include "sales/invoices/InvoiceRuns.h"
 
+#include "documents/DocumentStates.h"
 #include "documents/Numbering.h"
 #include "documents/DocumentHeader.h"
 #include "documents/DocumentStore.h"
@@ -70,7 +71,7 @@ std::optional<documents::FieldValues> invoiceHeaderFields(const InvoiceRunReques
     f.set(QStringLiteral("ivaspe"), r.expensesCode).set(QStringLiteral("imspes"), r.expensesVat);
   f.set(QStringLiteral("bolli"), r.stampDuty)
       .set(QStringLiteral("tipodoc"), documents::storedDocumentType(r.documentType))
-      .set(QStringLiteral("fl1ts"), QStringLiteral("F"));
+      .set(QStringLiteral("fl1ts"), documents::invoice_lock::kUnlocked);
   return f;
 }
 

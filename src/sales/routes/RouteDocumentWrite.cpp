@@ -55,11 +55,11 @@ FieldValues headerFields(const RouteDocument& doc, const RoutePlan& plan, const 
         .set(QStringLiteral("numfa"), doc.number)
         .set(QStringLiteral("ivaspe"), r.transportVat)
         .set(QStringLiteral("imspes"), Currency())
-        .set(QStringLiteral("fl1ts"), QStringLiteral("F"));
+        .set(QStringLiteral("fl1ts"), documents::invoice_lock::kUnlocked);
   } else {
     f.set(QStringLiteral("annofa"), 0)
         .set(QStringLiteral("numfa"), 0)
-        .set(QStringLiteral("fl1ts"), QStringLiteral(" "))
+        .set(QStringLiteral("fl1ts"), documents::invoice_lock::kNone)
         .set(QStringLiteral("flagfa"), documents::state::kToInvoice);
   }
   return f;

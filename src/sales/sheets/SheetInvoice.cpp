@@ -329,7 +329,7 @@ SheetInvoiceResult write(db::Database& data, const SheetInvoiceRequest& r, const
       .set(QStringLiteral("causa"), listText(r.reason))
       .set(QStringLiteral("acura"), listText(r.carriedBy))
       .set(QStringLiteral("note"), p.plan.lots.isEmpty() ? r.note : p.plan.lots)
-      .set(QStringLiteral("fl1ts"), QStringLiteral("F"))
+      .set(QStringLiteral("fl1ts"), documents::invoice_lock::kUnlocked)
       .set(QStringLiteral("codfat"), r.invoiceTo);
   const documents::FieldValues totals = documents::vatSummaryFields(summary, documents::kSheetInvoiceVat);
   for (const auto& [name, value] : totals.entries()) header.set(name, value);
@@ -339,7 +339,7 @@ SheetInvoiceResult write(db::Database& data, const SheetInvoiceRequest& r, const
   const QVariant sheetDate = sheet.date.isValid() ? QVariant(sheet.date) : QVariant();
   documents::FieldValues reference;
   reference.set(QStringLiteral("bdator"), r.date)
-      .set(QStringLiteral("tipmov"), QStringLiteral("NO"))
+      .set(QStringLiteral("tipmov"), documents::line_kind::kText)
       .set(QStringLiteral("descrizione"), sheetReferenceText(sheet.key.number, sheet.date))
       .set(QStringLiteral("articoli"), QStringLiteral(" "))
       .set(QStringLiteral("iva"), QStringLiteral("0"))
