@@ -117,6 +117,9 @@ class Numbering {
   // year's sequence is taken again. No value when the store cannot tell or
   // the highest is the largest number a document can take.
   std::optional<int32_t> nextAfterHighest(const HeaderTable& headers, int year) const;
+  // The same among the headers of one company: for documents numbered per
+  // company and year without a counter (customer orders).
+  std::optional<int32_t> nextAfterHighest(const HeaderTable& headers, int company, int year) const;
 
   // May a new document be written under `number`? A year or a number below 1
   // is refused, then a number `isUsed` reports taken (or cannot tell about).

@@ -1,3 +1,5 @@
+#include <QComboBox>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -158,12 +160,18 @@ TEST_F(CounterFormsTest, APickedLineChangesItsQuantityAndTheTotalsFollow) {
 
 TEST_F(CounterFormsTest, TheSaleBecomesAnInvoiceThroughItsDialog) {
   ASSERT_TRUE(data.exec("UPDATE numeri SET ultnum = 40 WHERE tipo = 'FA' AND anno = ?", {kYear}));
+  addRow("acura", {{"codcur", 1}, {"dsccura", "MITTENTE"}});
+  addRow("acura", {{"codcur", 2}, {"dsccura", "DESTINATARIO"}});
   ven07* f = newSale();
   scanInto(f, QStringLiteral("8000000000048"));  // 12.20 with VAT 22
   f->Command5->click();
   auto* dialog = find<bol02d>("bol02d");
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->numbow->text(), "41");
+  // Its own proposals: the sender carries, and the time reads as hours:minutes.
+  EXPECT_EQ(dialog->DBCombo3->currentText(), "MITTENTE");
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(dialog->oraw->text()).hasMatch())
+      << dialog->oraw->text().toStdString();
   EXPECT_EQ(dialog->totalew->text(), "12,2");
   dialog->Command2->click();
   EXPECT_EQ(value("SELECT prezzo FROM fatmo WHERE bnumer = 41").toDouble(), 10.0);

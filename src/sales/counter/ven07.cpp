@@ -310,7 +310,8 @@ void ven07::registra(bool receipt) {
     case RegisterOutcome::Failed: messages().critical(kMsgCounterWriteFailed); return;
   }
   if (receipt) {
-    ReceiptPrinter printer(ctx_.settings().receiptPrinter, ctx_.settings().lpCommand);
+    ReceiptPrinter printer(receiptPrinterTarget(ctx_.settings().receiptPrinter, ws.stpscon),
+                           ctx_.settings().lpCommand);
     const QStringList text =
         receiptText(receiptLetterhead(*data, ws.codsoc, ws.dessoc.shown()), sale_.number, dataw->text(),
                     counterSaleLines(*data, sale_), Txttot->text());

@@ -181,6 +181,8 @@ bol02d::bol02d(Context& ctx) : InvoiceDialog(ctx, QStringLiteral("bol02d")) {
 void bol02d::onLoad() {
   const WorkingState& ws = ctx_.ws();
   openDialog();
+  showCode(DBCombo3, TransportTable::CarriedBy, kInvoiceDialogCarriedBy);
+  oraw->setText(shortTimeText());
   totalew->setText(plainNumber(ws.impdoc.toDouble()));
   scontrinow->setText(QStringLiteral("0"));
   datascow->setText(formatDate(ctx_.clock().today()));
