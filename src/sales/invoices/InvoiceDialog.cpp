@@ -130,14 +130,26 @@ bool InvoiceDialog::finishRun(const InvoiceRunResult& result) {
   ws.nrdal = result.firstNumber;
   ws.nral = result.lastNumber;
   ws.imsspese = Currency();
-  if (ws.prgfat.trimmed().isEmpty()) ws.prgfat = "1";
-  const QString print = invoicePrintForm(ws.prgfat.str());
+  const QString print = printForm();
   FormRegistry& registry = forms();
   MessageService& msgs = messages();
   close();
   if (!print.isEmpty() && registry.has(print)) registry.show(print);
-  else msgs.info(kMsgPrintLayoutMissing.arg(ws.prgfat.trimmed()));
+  else if (!print.isEmpty() || !layoutMayPrintNothing())
+    msgs.info(kMsgPrintLayoutMissing.arg(ws.prgfat.trimmed()));
   return true;
+}
+
+QString InvoiceDialog::printForm() {
+  WorkingState& ws = ctx_.ws();
+  if (ws.prgfat.trimmed().isEmpty()) ws.prgfat = "1";
+  return invoicePrintForm(ws.prgfat.str());
+}
+
+QString bol02d::printForm() {
+  WorkingState& ws = ctx_.ws();
+  ws.prgfat = counterSaleInvoiceLayout(ws.prgfat.str());
+  return counterSaleInvoicePrintForm(ws.prgfat.str());
 }
 
 bool InvoiceDialog::enterPressed(QWidget* field) {
