@@ -31,10 +31,6 @@
 
 namespace orva::items {
 
-const QString e128b::kAskDefinitive = QStringLiteral("La stampa è definitiva  ...");
-const QString e128b::kAskDelete = QStringLiteral("Sei sicuro di voler cancellare questo Articolo ...");
-const QString e128b::kAskLeave = QStringLiteral("Sei sicuro di voler uscire ,altrimenti clicca su OK ...");
-
 namespace e128b_detail {
 
 const QString kList = QStringLiteral("e128a");
@@ -376,7 +372,7 @@ void e128b::azzera() {
 
 bool e128b::stampa() {
   WorkingState& ws = ctx_.ws();
-  if (messages().show({kAskDefinitive, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes)
+  if (messages().show({kAskLabelPrintDefinitive, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes)
     return false;
   const QString prefix = prefixw->text().trimmed();
   if (ssccSerialDigits(prefix) == 0) {
@@ -451,7 +447,7 @@ bool e128b::stampa() {
 }
 
 void e128b::elimina() {
-  if (messages().show({kAskDelete, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes) return;
+  if (messages().show({kMsgConfirmDelete, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes) return;
   db::Database* db = ctx_.dataDb();
   const LogisticDeletion outcome = db ? deleteLogisticItem(*db, ctx_.ws().artsel.trimmed()) : LogisticDeletion::Failed;
   if (outcome == LogisticDeletion::NotFound) return;
@@ -468,7 +464,7 @@ void e128b::elimina() {
 
 void e128b::esci() {
   if (ctx_.ws().modart == "N" &&
-      messages().show({kAskLeave, {}, MsgIcon::None, MsgButtons::YesOk, MsgAnswer::Yes}) != MsgAnswer::Yes)
+      messages().show({kMsgConfirmExit, {}, MsgIcon::None, MsgButtons::YesOk, MsgAnswer::Yes}) != MsgAnswer::Yes)
     return;
   close();
 }

@@ -8,6 +8,31 @@ namespace orva {
 inline const QString kMsgChooseRow = QStringLiteral("ATTENZIONE !!!. Selezionare prima un Codice ...");
 inline const QString kMsgChooseTerm = QStringLiteral("ATTENZIONE !!!. Selezionare prima un Codice Pagamento ...");
 
+// Banks (ban01, ban01a).
 inline const QString kMsgBankNameRequired = QStringLiteral("Il campo Banca deve essere inserito !!!");
+inline const QString kAskDeleteBank = QStringLiteral("Sei sicuro di voler cancellare questa Banca/Cassa ...");
+
+// Payment modes (pag02) and payment terms (pag03).
+inline const QString kAskDeletePaymentMode =
+    QStringLiteral("ATTENZIONE ! ! !. Sei sicuro di voler cancellare questo Pagamento...");
+inline const QString kAskDeletePaymentTerm = QStringLiteral("Sei sicuro di voler eliminare questo Codice ...");
+
+// Categories (cat01, cat01a): both forms refuse a blank name alike.
+inline const QString kMsgCategoryRequired =
+    QStringLiteral("ATTENZIONE ! ! ! .Il campo Categoria deve essere inserito !!!");
+inline const QString kAskDeleteCategory =
+    QStringLiteral("ATTENZIONE ! ! !. Sei sicuro di voler cancellare questa Categoria...");
+inline const QString kMsgCategoryInUse =
+    QStringLiteral("Questa Categoria non può essere eliminato perchè ha dei movimenti in scadenze ...");
+
+// Models (col01, col01a), which speak of colours.
+inline const QString kMsgModelColourRequired =
+    QStringLiteral("ATTENZIONE ! ! ! .Il campo Colore deve essere inserito !!!");
+inline const QString kMsgModelDescriptionRequired =
+    QStringLiteral("ATTENZIONE ! ! ! .Il campo Descrizione Colore deve essere inserito !!!");
+inline const QString kAskDeleteModel =
+    QStringLiteral("ATTENZIONE ! ! !. Sei sicuro di voler cancellare questo Colore...");
+inline const QString kMsgModelInUse =
+    QStringLiteral("Questa Colore non può essere eliminato perchè ha dei movimenti in scadenze ...");
 
 }  // namespace orva
