@@ -4,7 +4,7 @@
 
 namespace orva::print {
 
-// The sentences the print forms say alike.
+// The sentences of the print forms and of the runs and listings they print.
 
 // The invoice and note prints ask before printing on A4 paper.
 inline const QString kAskPrintOnA4 = QStringLiteral("Attenzione  !!  Sei sicuro di voler stampare su foglio A4 ?");
@@ -16,5 +16,12 @@ inline const QString kMsgLastZero = QStringLiteral("Attenzione  !!  numero final
 inline const QString kMsgNoPdfFolder =
     QStringLiteral("ATTENZIONE !!! La cartella dei file PDF non è impostata nei dati della società ...");
 inline const QString kMsgPdfCreated = QStringLiteral("Creati i file PDF:\n%1");
+
+// A listing without rows.
+inline const QString kMsgEmptyListing = QStringLiteral("ATTENZIONE !!! L'elenco è vuoto: non c'è niente da stampare ...");
+
+// A document run: the company row missing, the documents it skipped.
+inline const QString kMsgNoCompanyRow = QStringLiteral(" Il codice società non esiste in archivio.");
+inline const QString kMsgSkipped = QStringLiteral("ATTENZIONE !!! Documenti non stampati:\n%1");
 
 }  // namespace orva::print

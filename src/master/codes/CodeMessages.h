@@ -36,3 +36,24 @@ inline const QString kMsgModelInUse =
     QStringLiteral("Questa Colore non può essere eliminato perchè ha dei movimenti in scadenze ...");
 
 }  // namespace orva
+
+namespace orva::master {
+
+// Refusals shared by the payment-term and payment-mode forms.
+inline const QString kMsgPaymentRequired =
+    QStringLiteral("ATTENZIONE ! ! ! .Il campo Pagamento deve essere inserito !!!");
+inline const QString kMsgInstalmentsZero =
+    QStringLiteral("ATTENZIONE ! ! ! .Il campo Numero Rate deve essere diverso da zero ...");
+inline const QString kMsgEndOfMonth =
+    QStringLiteral("ATTENZIONE ! ! ! .Il campo Fine mese deve contenere Si o No ...");
+// A term or mode that due dates still name.
+inline const QString kMsgPaymentInUse =
+    QStringLiteral("Questo Pagamento non può essere eliminato perchè ha dei movimenti in scadenze ...");
+
+// Banks: the cash is a fixed code; a bank that due dates still name.
+inline const QString kMsgCashFixed =
+    QStringLiteral("La Cassa non può essere eliminata perchè è un codice fisso ...");
+inline const QString kMsgBankInUse =
+    QStringLiteral("Questo Banca/Cassa non può essere eliminato perchè ha dei movimenti in scadenze ...");
+
+}  // namespace orva::master
