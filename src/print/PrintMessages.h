@@ -13,6 +13,9 @@ inline const QString kTitlePrintOnA4 = QStringLiteral("Stampa Fattura");
 // A label run whose last number is zero.
 inline const QString kMsgLastZero = QStringLiteral("Attenzione  !!  numero finale è zero ....");
 
+// Why a run did not print, said through the shared "Stampa non riuscita".
+inline const QString kWhyNoArchive = QStringLiteral("archivio non disponibile");
+
 inline const QString kMsgNoPdfFolder =
     QStringLiteral("ATTENZIONE !!! La cartella dei file PDF non è impostata nei dati della società ...");
 inline const QString kMsgPdfCreated = QStringLiteral("Creati i file PDF:\n%1");
