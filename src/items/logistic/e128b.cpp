@@ -372,8 +372,8 @@ void e128b::azzera() {
 
 bool e128b::stampa() {
   WorkingState& ws = ctx_.ws();
-  if (messages().show({kAskLabelPrintDefinitive, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes)
-    return false;
+  const MessageRequest definitive{kAskLabelPrintDefinitive, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes};
+  if (messages().show(definitive) != MsgAnswer::Yes) return false;
   const QString prefix = prefixw->text().trimmed();
   if (ssccSerialDigits(prefix) == 0) {
     messages().critical(kMsgBadPrefix);
@@ -447,7 +447,8 @@ bool e128b::stampa() {
 }
 
 void e128b::elimina() {
-  if (messages().show({kMsgConfirmDelete, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes) return;
+  if (messages().show({kMsgConfirmDelete, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes)
+    return;
   db::Database* db = ctx_.dataDb();
   const LogisticDeletion outcome = db ? deleteLogisticItem(*db, ctx_.ws().artsel.trimmed()) : LogisticDeletion::Failed;
   if (outcome == LogisticDeletion::NotFound) return;

@@ -93,7 +93,8 @@ void pag02::aggiorna() {
 }
 
 void pag02::elimina() {
-  if (messages().show({kAskDeletePaymentMode, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes) return;
+  if (messages().show({kAskDeletePaymentMode, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes)
+    return;
   db::Database* data = ctx_.dataDb();
   if (code_ != 0) {
     const master::CodeDeletion done = data ? master::deletePaymentMode(*data, code_) : master::CodeDeletion::Failed;

@@ -154,7 +154,8 @@ bool pag03::listed(int32_t code) const {
 }
 
 void pag03::elimina() {
-  if (messages().show({kAskDeletePaymentTerm, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes) return;
+  if (messages().show({kAskDeletePaymentTerm, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes)
+    return;
   const int32_t code = ctx_.ws().pagsel;
   // Only a term the grid shows can go.
   if (code == 0 || !listed(code)) return;

@@ -194,11 +194,12 @@ void cli03::elimina() {
   takeCurrentRow();
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
-  const bool deleted = deleteConfirmed(*this, master::kAskDeleteCustomer, master::kMsgCustomerNotDeleted, data, [this, &ws, data] {
+  const auto remove = [this, &ws, data] {
     if (ws.clisel == 0 || !data || !gridHasCustomer(ws.clisel)) return false;
     const master::ListedCustomerDeletion done = master::deleteListedCustomer(*data, ws.clisel);
     return done == master::ListedCustomerDeletion::Deleted || done == master::ListedCustomerDeletion::Missing;
-  });
+  };
+  const bool deleted = deleteConfirmed(*this, master::kAskDeleteCustomer, master::kMsgCustomerNotDeleted, data, remove);
   if (!deleted) return;
   // The customer is gone: nothing is chosen any more.
   ws.clisel = 0;

@@ -122,9 +122,10 @@ void for03::elimina() {
     return;
   }
   db::Database* data = ctx_.dataDb();
-  const bool deleted = deleteConfirmed(*this, kAskDeleteSupplier, kMsgSupplierNotDeleted, data, [data, code = key->code] {
+  const auto remove = [data, code = key->code] {
     return data && master::deleteSupplier(*data, code) == master::SupplierDeletion::Deleted;
-  });
+  };
+  const bool deleted = deleteConfirmed(*this, kAskDeleteSupplier, kMsgSupplierNotDeleted, data, remove);
   if (!deleted) return;
   // The deleted supplier is no one to open a card on.
   WorkingState& ws = ctx_.ws();

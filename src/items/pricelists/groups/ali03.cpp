@@ -219,8 +219,8 @@ void ali03::stampaSottogruppi() {
 }
 
 void ali03::ricalcola() {
-  if (messages().show({kAskRecalculateSalePrices, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes)
-    return;
+  const MessageRequest ask{kAskRecalculateSalePrices, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes};
+  if (messages().show(ask) != MsgAnswer::Yes) return;
   if (!Data2) return;
   // A mark typed on the row being edited takes part.
   DBGrid2->finishEditing();
