@@ -70,11 +70,6 @@ struct NumberingTexts {
   QString text(NumberCheck check) const;
 };
 
-// Selection forms refuse a zero year before the entry form opens.
-inline const QString kMsgSelectionYearZero = QStringLiteral("Attenzione!   anno contabile non può essere zero");
-// A form that must number from a counter the year does not have (information icon).
-inline const QString kMsgYearNotOpen = QStringLiteral("Anno contabile non è stato abilitato !!!");
-
 // The numbering rule every document form applies. The forms own their
 // document tables; this owns the counters.
 //

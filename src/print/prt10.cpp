@@ -28,8 +28,6 @@
 
 namespace orva::print {
 
-const QString prt10::kAskA4 = QStringLiteral("Attenzione  !!  Sei sicuro di voler stampare su foglio A4 ?");
-
 namespace prt10_pdf {
 
 // What the status box logs when a PDF file is not made.
@@ -92,7 +90,7 @@ void prt10::stampaA4() {
   ws.ncopie = int(std::lround(val(copiew->text())));
   if (ws.ncopie == 0) ws.ncopie = 1;
   ws.stampato = "0";
-  if (ws.codsoc == 1 && messages().show({kAskA4, QStringLiteral("Stampa Fattura"), MsgIcon::Critical,
+  if (ws.codsoc == 1 && messages().show({kAskPrintOnA4, kTitlePrintOnA4, MsgIcon::Critical,
                                          MsgButtons::YesNo, MsgAnswer::No}) != MsgAnswer::Yes) {
     close();
     return;

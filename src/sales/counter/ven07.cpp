@@ -253,7 +253,7 @@ void ven07::carica() {
     return;
   }
   if (reading.line.total.isZero()) {
-    const MessageRequest ask{kAskCounterZeroPrice, QStringLiteral("Gestione Vendita"), MsgIcon::Critical,
+    const MessageRequest ask{kAskCounterZeroPrice, kTitleCounterZeroPrice, MsgIcon::Critical,
                              MsgButtons::YesNo, MsgAnswer::No};
     if (messages().show(ask) != MsgAnswer::Yes) {
       Eanw->selectAll();
