@@ -98,7 +98,7 @@ VatFigures invoiceVatFigures(db::Database& data, const PrintedDocument& invoice)
     const QString code = h.str(slotField("iva", i));
     vat.rows.append({VatRow::Kind::Sale, code, vatShortDescription(data, code), taxable, money(h, slotField("ims", i))});
   }
-  for (int i = 1; i <= 3; ++i) {
+  for (int i = 1; i <= document_vat::kSlots; ++i) {
     const QString n = QString::number(i);
     const Currency taxable = money(h, QStringLiteral("impom") + n);
     if (taxable.isZero()) continue;

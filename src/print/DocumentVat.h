@@ -36,8 +36,9 @@ VatFigures noteVatFigures(db::Database& data, const PrintedDocument& note, const
 VatFigures noteVatFigures(Context& ctx, const PrintedDocument& note, const NoteVatRule& rule);
 
 // The VAT figures an invoice stores in its header: the seven sale slots, the
-// three free-goods slots, the stamp duty and the expenses, each that holds
-// an amount, and the stored totals.
+// seven free-goods slots (an older archive's header has the first three),
+// the stamp duty and the expenses, each that holds an amount, and the
+// stored totals.
 VatFigures invoiceVatFigures(db::Database& data, const PrintedDocument& invoice);
 
 }  // namespace orva::print
