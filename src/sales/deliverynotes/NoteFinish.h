@@ -33,9 +33,10 @@ enum class NoteFinishOutcome {
 QString noteFinishMessage(NoteFinishOutcome outcome);
 
 // Writes the transport data into the note's header, its lines untouched,
-// with the VAT of its expenses (addExpensesVat), in one transaction. The note takes the reason's invoicing state, except
-// a note already invoiced ("F") or blocked ("C"), which keeps its own; an
-// empty document date keeps the note's date.
+// with the VAT of its expenses (addExpensesVat), in one transaction. The
+// note takes the reason's invoicing state, except a note already invoiced
+// ("F") or blocked ("C"), which keeps its own; an empty document date keeps
+// the note's date.
 NoteFinishOutcome finishNote(db::Database& data, const NoteFinishRequest& request);
 
 }  // namespace orva::sales

@@ -49,7 +49,7 @@ QString notesFromOrderMessage(NotesFromOrderOutcome outcome);
 // payment terms are not a single instalment within 30 days, a main note
 // with the lines of goods that are not perishable and a perishable note
 // (numbered next, with the 30-day payment term of the same kind) with the
-// perishable ones. Both notes take the transport data with the VAT of
+// perishable ones. The notes take the transport data with the VAT of
 // their expenses (addExpensesVat). Lines keep the order's line numbers;
 // each item line records the customer's last price when the type records
 // them, and moves stock when it carries a barcode and the type moves
