@@ -182,6 +182,10 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
   if (rule.expenses) {
     s.expenses = charges.expenses;
     s.expensesVat = charges.expensesVat;
+    if (!charges.expensesCode.trimmed().isEmpty()) {
+      const std::optional<VatRate> rate = rates.find(charges.expensesCode);
+      s.expensesVat = charges.expenses.percent(Currency::fromInt(rate ? rate->rate : 0), 2);
+    }
   }
   s.taxable = s.goodsTaxable + s.expenses;
   s.tax = s.goodsTax + s.stampDutyVat + s.expensesVat;

@@ -116,6 +116,10 @@ struct VatCharges {
   QString stampDutyCode;    // `ivabolli`; blank: no VAT on the stamp duty
   Currency expenses;        // `spese`
   Currency expensesVat;     // `imspes`
+  // The expenses' VAT code: when one is given, their VAT is worked out at
+  // its rate, to cents (halves to even; none for a code not in the rates),
+  // in place of `expensesVat`.
+  QString expensesCode{};
 };
 
 struct VatSummary {

@@ -3,6 +3,7 @@
 #include "platform/print/PrintSurface.h"
 #include "print/DocumentLayout.h"
 #include "print/PrintedDocument.h"
+#include "print/blocks/TextFit.h"
 
 namespace orva::print {
 
@@ -55,6 +56,14 @@ bool printDocument(PrintSurface& surface, const DocumentLayout& layout, const Pr
     surface.newPage();
     pageHeader();
   };
+  // A row of several lines counts each; the page breaks once the count
+  // reaches the limit.
+  const auto countRows = [&](int rowsPerPage, int lines) {
+    state.rows += lines;
+    if (rowsPerPage <= 0 || state.rows < rowsPerPage) return;
+    surface.newPage();
+    pageHeader();
+  };
 
   const LineRows& rows = layout.rows;
   for (int copy = 0; copy < std::max(1, choices.drawnCopies); ++copy) {
@@ -68,9 +77,9 @@ bool printDocument(PrintSurface& surface, const DocumentLayout& layout, const Pr
     pageHeader();
     for (const StoredRow& line : doc.lines) {
       scopes.values.set(QStringLiteral("line"), &line);
-      rows.draw(page);
+      const int lines = rows.draw(page);
       if (!rows.boxes || !rows.boxes->pageBottom) {
-        countRow(rows.rowsPerPage);
+        countRows(rows.rowsPerPage, lines);
       } else if (++state.rows, state.riga + rows.boxes->height >= *rows.boxes->pageBottom) {
         surface.newPage();
         pageHeader();
@@ -80,14 +89,21 @@ bool printDocument(PrintSurface& surface, const DocumentLayout& layout, const Pr
 
     if (layout.notice && choices.notice) {
       const LegalNotice& notice = *layout.notice;
-      for (const QString& text : notice.lines) {
-        countRow(notice.rowsPerPage);
-        state.riga += notice.pitch;
+      const auto noticeFont = [&] {
         surface.setFontName(QString::fromUtf8(layout.rows.face));
         surface.setFontSize(notice.size);
         surface.setFontBold(false);
-        surface.moveTo(notice.x, state.riga);
-        surface.print(text);
+      };
+      for (const QString& text : notice.lines) {
+        noticeFont();
+        const double room = notice.right - notice.x;
+        for (const QString& line : wrapToWidth(surface, text, room, room)) {
+          countRow(notice.rowsPerPage);  // a page header drawn meanwhile sets fonts of its own
+          state.riga += notice.pitch;
+          noticeFont();
+          surface.moveTo(notice.x, state.riga);
+          surface.print(line);
+        }
       }
     }
     for (const PageBlock* block : layout.closing) block->draw(page);

@@ -40,8 +40,7 @@ documents::VatLine vatLineOf(const StoredRow& line) {
 
 // The VAT figures of a note by `rule`; with no data database no rate is
 // known, so no line counts and the rows have no descriptions.
-VatFigures noteFigures(db::Database* data, const QString& expensesCode, const PrintedDocument& note,
-                       const documents::VatSummaryRule& rule) {
+VatFigures noteFigures(db::Database* data, const PrintedDocument& note, const documents::VatSummaryRule& rule) {
   std::vector<documents::VatLine> lines;
   lines.reserve(note.lines.size());
   for (const StoredRow& line : note.lines) lines.push_back(vatLineOf(line));
@@ -65,6 +64,7 @@ VatFigures noteFigures(db::Database* data, const QString& expensesCode, const Pr
                      slot.tax});
   }
   if (!summary.expenses.isZero()) {
+    const QString expensesCode = note.header.str(QStringLiteral("ivaspe"));
     vat.rows.append({VatRow::Kind::Expenses, expensesCode,
                      data ? described("Spese", *data, expensesCode) : QStringLiteral("Spese"), summary.expenses,
                      summary.expensesVat});
@@ -79,13 +79,12 @@ VatFigures noteFigures(db::Database* data, const QString& expensesCode, const Pr
 
 }  // namespace document_vat
 
-VatFigures noteVatFigures(db::Database& data, const QString& expensesCode, const PrintedDocument& note,
-                          const NoteVatRule& rule) {
-  return document_vat::noteFigures(&data, expensesCode, note, rule.summary);
+VatFigures noteVatFigures(db::Database& data, const PrintedDocument& note, const NoteVatRule& rule) {
+  return document_vat::noteFigures(&data, note, rule.summary);
 }
 
 VatFigures noteVatFigures(Context& ctx, const PrintedDocument& note, const NoteVatRule& rule) {
-  return document_vat::noteFigures(ctx.dataDb(), ctx.ws().ivatrasp.str(), note, rule.summary);
+  return document_vat::noteFigures(ctx.dataDb(), note, rule.summary);
 }
 
 VatFigures invoiceVatFigures(db::Database& data, const PrintedDocument& invoice) {
@@ -100,7 +99,7 @@ VatFigures invoiceVatFigures(db::Database& data, const PrintedDocument& invoice)
     const QString code = h.str(slotField("iva", i));
     vat.rows.append({VatRow::Kind::Sale, code, vatShortDescription(data, code), taxable, money(h, slotField("ims", i))});
   }
-  for (int i = 1; i <= 3; ++i) {
+  for (int i = 1; i <= document_vat::kSlots; ++i) {
     const QString n = QString::number(i);
     const Currency taxable = money(h, QStringLiteral("impom") + n);
     if (taxable.isZero()) continue;

@@ -28,17 +28,17 @@ inline constexpr NoteVatRule kContinuousNoteVat{documents::kDeliveryNoteContinuo
 // The VAT figures of a note from its lines and header, by the document
 // core's VAT summary with the rates of `aliquote` of `data`: every slot
 // holding an amount (the sold goods', then the free goods'), the note's
-// expenses as a row with the VAT code `expensesCode` (the company's
-// `ivatrasp`) when the rule has them, and the totals.
-VatFigures noteVatFigures(db::Database& data, const QString& expensesCode, const PrintedDocument& note,
-                          const NoteVatRule& rule);
-// The same with the context's data database and `ivatrasp`; no figures
-// without a data database.
+// expenses as a row with the VAT code and the VAT stored with them
+// (`ivaspe`, `imspes`: no code when none was) when the rule has them, and
+// the totals.
+VatFigures noteVatFigures(db::Database& data, const PrintedDocument& note, const NoteVatRule& rule);
+// The same with the context's data database; no figures without one.
 VatFigures noteVatFigures(Context& ctx, const PrintedDocument& note, const NoteVatRule& rule);
 
 // The VAT figures an invoice stores in its header: the seven sale slots, the
-// three free-goods slots, the stamp duty and the expenses, each that holds
-// an amount, and the stored totals.
+// seven free-goods slots (an older archive's header has the first three),
+// the stamp duty and the expenses, each that holds an amount, and the
+// stored totals.
 VatFigures invoiceVatFigures(db::Database& data, const PrintedDocument& invoice);
 
 }  // namespace orva::print

@@ -35,7 +35,7 @@ DocumentRun noteRun(Context& ctx, int64_t first, int64_t last, const DocumentLay
   if (vat) {
     const NoteVatRule rule = *vat;
     run.figures = [&ctx, rule](PrintedDocument& doc) {
-      if (db::Database* data = ctx.dataDb()) doc.vat = noteVatFigures(*data, ctx.ws().ivatrasp.str(), doc, rule);
+      if (db::Database* data = ctx.dataDb()) doc.vat = noteVatFigures(*data, doc, rule);
     };
   }
   return run;

@@ -119,6 +119,22 @@ const std::vector<NoteVatCase>& noteVatCases() {
        {noteAmount("2"), QStringLiteral("22"), noteAmount("15"), noteAmount("3.30")},
        {{"22", "100.0000", "22.0000"}}, {},
        "100.0000", "0.0000", "0.0000", "22.0000", "122.0000"},
+      // Expenses with their VAT code: their VAT is the code's rate of them,
+      // to the cent (22% of 10.05 is 2.211), whatever VAT was handed in; a
+      // half cent goes to the even cent (10% of 0.25); a code that is not
+      // in the rates gives none.
+      {"ExpensesVatFromTheirCodeSheet", kSheet, {noteVatLine("22", "100")},
+       {{}, {}, noteAmount("10.05"), noteAmount("9"), QStringLiteral("22")},
+       {{"22", "100.0000", "22.0000"}}, {},
+       "100.0000", "10.0500", "2.2100", "24.2100", "134.2600"},
+      {"ExpensesVatHalfCentToEvenSheet", kSheet, {noteVatLine("22", "100")},
+       {{}, {}, noteAmount("0.25"), {}, QStringLiteral("10")},
+       {{"22", "100.0000", "22.0000"}}, {},
+       "100.0000", "0.2500", "0.0200", "22.0200", "122.2700"},
+      {"ExpensesOfAnUnknownCodeCarryNoVatSheet", kSheet, {noteVatLine("22", "100")},
+       {{}, {}, noteAmount("10"), noteAmount("2.20"), QStringLiteral("99")},
+       {{"22", "100.0000", "22.0000"}}, {},
+       "100.0000", "10.0000", "0.0000", "22.0000", "132.0000"},
       // A return: halves to even on either side of zero, -1.25 taxed -0.125
       // to -0.12.
       {"ReturnSheet", kSheet, {noteVatLine("10", "-1.25")}, {},

@@ -64,8 +64,8 @@ TEST_F(InvoiceContinuousTest, RowsAndTheirElevenCharacterFields) {
   EXPECT_EQ(textAtPlace(*r, 1, 358, 270), "      1,500");
   EXPECT_EQ(textAtPlace(*r, 1, 432, 270), "   1.851,75");
   EXPECT_EQ(textAtPlace(*r, 1, 496, 270), "22");
-  // A lot without packages stands over the description; free goods: "OM" at 410.
-  EXPECT_EQ(textAtPlace(*r, 1, 82, 280), "L2");
+  // A lot without packages keeps its column, clear of the description; free goods: "OM" at 410.
+  EXPECT_EQ(textAtPlace(*r, 1, 212, 280), "L2");
   EXPECT_EQ(textAtPlace(*r, 1, 296, 280), "     12,500");
   EXPECT_EQ(textAtPlace(*r, 1, 410, 280), "OM");
   // A second discount alone prints; "Sconto Merce" takes the amount's place.

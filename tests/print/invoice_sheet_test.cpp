@@ -99,15 +99,20 @@ TEST_F(InvoiceSheetTest, RowsOfEveryKindAndAReferenceLineWithItsNotesSite) {
   EXPECT_EQ(textAtPlace(*r, 1, 492, rows[1]), "  ");
   EXPECT_EQ(textAtPlace(*r, 1, 402, rows[2]), "10,00");
   EXPECT_EQ(textAtPlace(*r, 1, 430, rows[2]), "         3,00");
-  // The reference line in bold, the note's site after its description.
+  // The reference line in bold, the note's site after its description:
+  // too long for the rest of the description's column, it wraps to the
+  // line below, within the column, and the next row stands under it.
   const auto reference = textAt(*r, 1, "Rif. DDT N. 7/BA  Del  10/03/2012");
   ASSERT_TRUE(reference);
   EXPECT_TRUE(reference->font.bold);
+  EXPECT_EQ(reference->y(), rows[3]);
   const auto site = textAt(*r, 1, "BAR SPORT CENTRO");
   ASSERT_TRUE(site);
-  EXPECT_EQ(site->y(), rows[3]);
-  EXPECT_EQ(site->text, "   " + QString("BAR SPORT CENTRO").leftJustified(45) + "   ");
-  EXPECT_NEAR(site->x(), 72 + reference->width, 0.01);
+  EXPECT_EQ(site->x(), 72);
+  EXPECT_GT(site->y(), rows[3]);
+  EXPECT_TRUE(site->font.bold);
+  EXPECT_LE(site->x() + site->width, 220);
+  EXPECT_GT(rows[4], site->y() + 4);
   EXPECT_FALSE(textAt(*r, 1, "ARTICOLO 5")->font.bold);
   // A second discount alone prints; no price, the amount still prints.
   EXPECT_EQ(textAtPlace(*r, 1, 402, rows[4]), "5,00");

@@ -78,7 +78,7 @@ TEST_F(NoteContinuousTest, RowsFromTwoHundredSeventyTwentyTwoAPage) {
   EXPECT_EQ(textAt(*r, 1, "ARTICOLO 1")->font.size, 8);
   EXPECT_EQ(textAtPlace(*r, 1, 197, 270), "2");
   EXPECT_EQ(textAtPlace(*r, 1, 222, 270), "L12");
-  EXPECT_EQ(textAtPlace(*r, 1, 92, 280), "L13");  // a lot without packages, over the description
+  EXPECT_EQ(textAtPlace(*r, 1, 222, 280), "L13");  // a lot without packages keeps its column
   EXPECT_EQ(textAtPlace(*r, 1, 286, 280), "     12,00");
   EXPECT_EQ(textAtPlace(*r, 1, 286, 290), "  1.234,50");
   EXPECT_EQ(textAtPlace(*r, 1, 197, 290), "<none>");  // no packages: nothing, not a 0

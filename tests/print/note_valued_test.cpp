@@ -1,5 +1,6 @@
 #include "print/layouts/NoteLayouts.h"
 #include "print_fixture.h"
+#include "sales/deliverynotes/NoteFinish.h"
 
 namespace orva::test {
 namespace {
@@ -96,8 +97,7 @@ TEST_F(ValuedNoteTest, TheWorkedExampleOfTheVatTotals) {
 }
 
 TEST_F(ValuedNoteTest, ExpensesEnterTheTotalAndTheVatOnlyWhenThereAreAny) {
-  app.ws().ivatrasp = "22";
-  addNote(45, {{"spese", 15.0}, {"imspes", 3.3}});
+  addNote(45, {{"spese", 15.0}, {"ivaspe", "22"}, {"imspes", 3.3}});
   addNote(46, {{"spese", 0.0}, {"imspes", 3.3}});
   addExampleLines(45);
   addExampleLines(46);
@@ -110,6 +110,39 @@ TEST_F(ValuedNoteTest, ExpensesEnterTheTotalAndTheVatOnlyWhenThereAreAny) {
   r = print(46);
   EXPECT_EQ(textAtPlace(*r, 1, 410, 556), "32,72");
   EXPECT_EQ(textAtPlace(*r, 1, 141, 550), "<none>");
+}
+
+// The finishing dialog's run works out the VAT of the expenses by the
+// code the company gives transport and stores it; the valued print shows
+// the row with that code and VAT (none when there is no code) and totals it.
+TEST_F(ValuedNoteTest, TheExpensesVatWorkedOutWhenTheTransportIsWrittenPrintsAndTotals) {
+  struct Case {
+    int32_t note;
+    const char* code;
+    const char* vat;
+    const char* totalVat;
+    const char* total;
+  } cases[] = {
+      {45, "22", "2,20", "7,82", "44,92"},
+      {46, "  ", "0,00", "5,62", "42,72"},
+  };
+  for (const Case& c : cases) {
+    addNote(c.note);
+    addExampleLines(c.note);
+    sales::NoteFinishRequest finish;
+    finish.key = noteKey(c.note);
+    finish.transport.charges = QStringLiteral("10");
+    finish.expensesVatCode = QString::fromLatin1(c.code);
+    ASSERT_EQ(sales::finishNote(data, finish), sales::NoteFinishOutcome::Written) << c.note;
+    const auto r = print(c.note);
+    // The expenses under the three slots of the worked example.
+    EXPECT_EQ(textAtPlace(*r, 1, 5, 550).trimmed(), QString::fromLatin1(c.code).trimmed()) << c.note;
+    EXPECT_EQ(textAtPlace(*r, 1, 141, 550), "10,00") << c.note;
+    EXPECT_EQ(textAtPlace(*r, 1, 241, 550), c.vat) << c.note;
+    EXPECT_EQ(textAtPlace(*r, 1, 410, 516), "27,10") << c.note;
+    EXPECT_EQ(textAtPlace(*r, 1, 380, 536), c.totalVat) << c.note;
+    EXPECT_EQ(textAtPlace(*r, 1, 410, 556), c.total) << c.note;
+  }
 }
 
 TEST_F(ValuedNoteTest, SevenCodesAllPrintInsideTheirBox) {

@@ -42,5 +42,29 @@ TEST_F(NoteFinishTest, AReasonOfUnknownStateAndAnEmptyDateKeepWhatTheNoteHas) {
   EXPECT_EQ(count("SELECT COUNT(*) FROM bolte"), 1);
 }
 
+TEST_F(NoteFinishTest, TheExpensesAreStoredWithTheVatOfTheirCode) {
+  struct Case {
+    const char* charges;
+    const char* code;  // the company's transport VAT code
+    const char* vat;
+  } cases[] = {
+      {"10", "22", "2.2000"},
+      {"10,05", "22", "2.2100"},  // 2,211 to the cent
+      {"0,25", "10", "0.0200"},   // 0,025: the half cent to the even cent
+      {"10", "  ", "0.0000"},     // no transport code: no VAT
+      {"10", "99", "0.0000"},     // a code without a rate
+      {"0", "22", "0.0000"},
+  };
+  addRow("aliquote", {{"codali", "10"}, {"perce", 10.0}, {"dscaliquo", "IVA 10%"}});
+  for (const Case& c : cases) {
+    NoteFinishRequest r = request(QString(), QString());
+    r.transport.charges = QString::fromLatin1(c.charges);
+    r.expensesVatCode = QString::fromLatin1(c.code);
+    ASSERT_EQ(finishNote(data, r), NoteFinishOutcome::Written) << c.charges << " " << c.code;
+    EXPECT_EQ(Currency::fromVariant(noteField(7, "imspes")).toString(), c.vat) << c.charges << " " << c.code;
+    EXPECT_EQ(noteField(7, "ivaspe").toString(), c.code) << c.charges << " " << c.code;
+  }
+}
+
 }  // namespace
 }  // namespace orva::sales

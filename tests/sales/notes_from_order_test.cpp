@@ -22,7 +22,8 @@ class NotesFromOrderTest : public test::NotesFixture {
     addOrderLine(number, 2, "B", "8000000000031", 4);
     addOrderLine(number, 3, "", QVariant(), 0, "NO");
   }
-  NotesFromOrderResult run(int32_t order, bool recordsLastPrice = true) {
+  NotesFromOrderResult run(int32_t order, bool recordsLastPrice = true, const QString& charges = QString(),
+                           const QString& expensesVatCode = QString()) {
     NotesFromOrderRequest r;
     r.company = kCompany;
     r.year = kYear;
@@ -38,6 +39,8 @@ class NotesFromOrderTest : public test::NotesFixture {
     r.transport.aspect = QStringLiteral("SCATOLE");
     r.transport.reason = QStringLiteral("VENDITA");
     r.reasonState = QStringLiteral("B");
+    r.transport.charges = charges;
+    r.expensesVatCode = expensesVatCode;
     return makeNotesFromOrder(data, r);
   }
   QList<int> linesOf(int32_t note) {
@@ -71,6 +74,17 @@ TEST_F(NotesFromOrderTest, LongTermsSplitPerishableGoodsOntoASecondNote) {
   EXPECT_EQ(value("SELECT unitam FROM ultprezzo WHERE articoli = 'A'").toString(), "CF");
   EXPECT_EQ(stockOf("A"), "97.0000");
   EXPECT_EQ(stockOf("B"), "96.0000");
+}
+
+TEST_F(NotesFromOrderTest, EachNoteStoresTheExpensesWithTheVatOfTheirCode) {
+  addMixedOrder(3, 1);
+  ASSERT_EQ(run(3, true, QStringLiteral("8"), QStringLiteral("22")).outcome, NotesFromOrderOutcome::Made);
+  for (int note : {58, 59}) {
+    const QString where = QStringLiteral(" FROM bolte WHERE numero = %1").arg(note);
+    EXPECT_EQ(Currency::fromVariant(value("SELECT spese" + where)).toString(), "8.0000") << note;
+    EXPECT_EQ(Currency::fromVariant(value("SELECT imspes" + where)).toString(), "1.7600") << note;
+    EXPECT_EQ(value("SELECT ivaspe" + where).toString(), "22") << note;
+  }
 }
 
 TEST_F(NotesFromOrderTest, ShortOrMissingTermsKeepEveryLineOnOneNote) {

@@ -7,12 +7,15 @@ namespace orva::print {
 // A legal notice printed under a document's rows: its lines, each 10 units
 // below the row before, counted as rows of the page; a page break among
 // them comes when the count reaches `rowsPerPage`, which a layout may give
-// apart from its own rows' limit.
+// apart from its own rows' limit. A line wider than the room from `x` to
+// `right` wraps there, its further lines counted and placed as lines of
+// their own.
 struct LegalNotice {
   QStringList lines;
   double x;
   double size;
   int rowsPerPage;
+  double right;
   double pitch = 10;
 };
 

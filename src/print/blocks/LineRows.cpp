@@ -1,5 +1,6 @@
 #include "print/blocks/LineRows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -7,6 +8,7 @@
 #include "platform/print/PrintSurface.h"
 #include "platform/types/Currency.h"
 #include "print/blocks/LayoutNames.h"
+#include "print/blocks/TextFit.h"
 
 namespace orva::print {
 
@@ -26,18 +28,50 @@ double field11Offset(int integerLength, const FieldShifts& shifts) {
 
 namespace {
 
-QString discountsText(const PrintScopes& values, const QString& pattern) {
+QStringList discountTexts(const PrintScopes& values, const QString& pattern) {
   QStringList parts;
   for (const char* field : kDiscountFields) {
     const Currency d = Currency::fromVariant(values.value(QStringLiteral("line.") + QLatin1String(field)));
     if (!d.isZero()) parts << formatNumber(d, pattern);
   }
-  return parts.join(QStringLiteral(" + "));
+  return parts;
+}
+
+constexpr const char* kDiscountJoint = " + ";
+
+// A column's text as the row will print it, placed before anything is
+// drawn, so that each text knows where the texts right of it begin.
+struct PlannedText {
+  const Column* column = nullptr;
+  double size = 0;
+  bool bold = false;
+  double x = 0;
+  QString text;
+  QStringList discounts;  // Content::Discounts: each discount of the text
+  // Placed where the text before it ended (a cursor column, or one after or
+  // from the text before): the text it follows, -1 when the print position
+  // was moved since.
+  bool follows = false;
+  qsizetype after = -1;
+  double inkStart = 0;  // where its first character that is not a blank begins
+};
+
+// Where a drawn text ended up: its start and end on its last line, that
+// line's Y and its number among the row's lines (0 the row's own).
+struct DrawnText {
+  double start = 0, end = 0, y = 0;
+  int line = 0;
+};
+
+int leadingBlanks(const QString& text) {
+  int n = 0;
+  while (n < text.size() && text.at(n) == u' ') ++n;
+  return n;
 }
 
 }  // namespace
 
-void LineRows::draw(PageContext& page) const {
+int LineRows::draw(PageContext& page) const {
   PrintSurface& s = page.surface;
   const PrintScopes& values = page.values;
   double y = 0;
@@ -54,55 +88,146 @@ void LineRows::draw(PageContext& page) const {
     for (const CellSpan& cell : boxes->cells) s.box(cell.left, y, cell.right, y + boxes->height);
   }
   const double textY = boxes ? y + boxes->textDy : y;
-  double running = 0;
-  double lastStart = 0, lastEnd = 0;
-  for (const Column& c : columns) {
-    // Where the column stands. A running x moves when `moveWhen` holds, and
-    // a running or fixed column puts the print position there whether it
-    // prints or not; an `at` column only when it prints.
-    std::optional<double> at;
-    if (!c.moveWhen || values.holds(QString::fromUtf8(c.moveWhen))) {
-      switch (c.x.kind) {
-        case Place::Kind::At: running = c.x.x; at = running; break;
-        case Place::Kind::Advance: running += c.x.x; s.setCurrentX(running); break;
-        case Place::Kind::After: at = std::nearbyint(lastEnd) + c.x.x; break;
-        case Place::Kind::From: at = lastStart + c.x.x; break;
-        case Place::Kind::Fixed: s.setCurrentX(c.x.x); break;
-        case Place::Kind::Cursor: break;
-      }
-    }
-    if (c.size > 0) s.setFontSize(c.size);
-    if (c.bold == Bold::Off) s.setFontBold(false);
-    else if (c.bold == Bold::On) s.setFontBold(true);
-    else if (c.bold == Bold::Reference) s.setFontBold(reference);
-    if (c.when && !values.holds(QString::fromUtf8(c.when))) continue;
-    if (at) s.setCurrentX(*at);
 
-    QString text;
-    double x = s.currentX();
-    switch (c.content.kind) {
-      case Content::Kind::Text: text = values.fill(QString::fromUtf8(c.content.text)); break;
-      case Content::Kind::Discounts: text = discountsText(values, QString::fromUtf8(c.content.pattern)); break;
-      case Content::Kind::Number: {
-        const Currency v = Currency::fromVariant(values.value(QString::fromUtf8(c.content.text)));
-        text = formatNumber(v, QString::fromUtf8(c.content.pattern));
-        if (c.content.align == Align::Pad) {
-          text = QString(padBlanks(v.toDouble(), c.content.width), u' ') + text;
-        } else if (c.content.align == Align::Field11) {
-          text = text.rightJustified(11, u' ');
-          x += field11Offset(integerPartLength(v.toDouble()), *c.content.shifts);
+  // First every text and its place. A running x moves when `moveWhen`
+  // holds, and a running or fixed column puts the print position there
+  // whether it prints or not; an `at` column only when it prints.
+  QList<PlannedText> plan;
+  {
+    double running = 0;
+    double cursor = s.currentX();
+    qsizetype cursorText = -1;  // the text whose end the print position is at
+    for (const Column& c : columns) {
+      std::optional<double> at;
+      bool follows = false;
+      if (!c.moveWhen || values.holds(QString::fromUtf8(c.moveWhen))) {
+        switch (c.x.kind) {
+          case Place::Kind::At: running = c.x.x; at = running; break;
+          case Place::Kind::Advance: running += c.x.x; cursor = running; cursorText = -1; break;
+          case Place::Kind::Fixed: cursor = c.x.x; cursorText = -1; break;
+          case Place::Kind::After:
+          case Place::Kind::From: follows = true; break;
+          case Place::Kind::Cursor: break;
         }
-        break;
+      }
+      if (c.x.kind == Place::Kind::Cursor) follows = cursorText >= 0;
+      if (c.size > 0) s.setFontSize(c.size);
+      if (c.bold == Bold::Off) s.setFontBold(false);
+      else if (c.bold == Bold::On) s.setFontBold(true);
+      else if (c.bold == Bold::Reference) s.setFontBold(reference);
+      if (c.when && !values.holds(QString::fromUtf8(c.when))) continue;
+
+      PlannedText t;
+      t.column = &c;
+      t.size = s.fontSize();
+      t.bold = s.fontBold();
+      t.after = follows ? (c.x.kind == Place::Kind::Cursor ? cursorText : plan.size() - 1) : -1;
+      t.follows = t.after >= 0;
+      // A text that follows another is placed once that one is drawn;
+      // after or from no text at all, from x 0.
+      if (follows && !t.follows) at = c.x.x;
+      t.x = at ? *at : cursor;
+      switch (c.content.kind) {
+        case Content::Kind::Text: t.text = values.fill(QString::fromUtf8(c.content.text)); break;
+        case Content::Kind::Discounts:
+          t.discounts = discountTexts(values, QString::fromUtf8(c.content.pattern));
+          t.text = t.discounts.join(QLatin1String(kDiscountJoint));
+          break;
+        case Content::Kind::Number: {
+          const Currency v = Currency::fromVariant(values.value(QString::fromUtf8(c.content.text)));
+          t.text = formatNumber(v, QString::fromUtf8(c.content.pattern));
+          if (c.content.align == Align::Pad) {
+            t.text = QString(padBlanks(v.toDouble(), c.content.width), u' ') + t.text;
+          } else if (c.content.align == Align::Field11) {
+            t.text = t.text.rightJustified(11, u' ');
+            t.x += field11Offset(integerPartLength(v.toDouble()), *c.content.shifts);
+          }
+          break;
+        }
+      }
+      t.inkStart = t.x + s.textWidth(t.text.left(leadingBlanks(t.text)));
+      cursor = c.end == End::LineEnd ? 0 : t.x + s.textWidth(t.text);
+      cursorText = c.end == End::LineEnd ? -1 : plan.size();
+      plan << t;
+    }
+  }
+  const double endSize = s.fontSize();
+  const bool endBold = s.fontBold();
+
+  // Then each text, kept inside its column.
+  QList<DrawnText> drawn;
+  int lines = 1;
+  double lastLineY = textY;
+  double bottom = textY;
+  for (qsizetype k = 0; k < plan.size(); ++k) {
+    const PlannedText& t = plan.at(k);
+    const Column& c = *t.column;
+    s.setFontSize(t.size);
+    s.setFontBold(t.bold);
+    double x = t.x;
+    double lineY = c.onRow ? textY : s.currentY();
+    int line = 0;
+    if (t.follows) {
+      const DrawnText& before = drawn.at(t.after);
+      if (c.x.kind == Place::Kind::Cursor) x = before.end;
+      else if (c.x.kind == Place::Kind::After) x = std::nearbyint(before.end) + c.x.x;
+      else x = before.start + c.x.x;
+      lineY = before.y;
+      line = before.line;
+    }
+
+    QStringList texts{t.text};
+    double nextX = x;  // where its further lines start
+    if (c.right > 0) {
+      double edge = c.right;
+      for (const PlannedText& other : plan)
+        if (!other.follows && other.column->onRow && other.x > x + 0.01 && other.inkStart < edge) edge = other.inkStart;
+      const bool wraps = c.wrap == Wrap::Always || (c.wrap == Wrap::OnReference && reference);
+      if (c.wrapLeft > 0) nextX = c.wrapLeft;
+      switch (c.content.kind) {
+        case Content::Kind::Number: texts = {fitFigure(s, t.text, edge - x)}; break;
+        case Content::Kind::Discounts:
+          if (s.textWidth(t.text) > edge - x) {
+            texts.clear();
+            for (const QString& d : t.discounts) texts << fitFigure(s, d, edge - x);
+          }
+          break;
+        case Content::Kind::Text:
+          texts = wraps ? wrapToWidth(s, t.text, edge - x, edge - nextX) : QStringList{cutToWidth(s, t.text, edge - x)};
+          break;
       }
     }
-    if (c.onRow) s.moveTo(x, textY);
-    else s.setCurrentX(x);
-    lastStart = s.currentX();
-    lastEnd = lastStart + s.textWidth(text);
-    if (c.end == End::LineEnd) s.print(text);
-    else s.printInline(text);
+
+    const double height = s.textHeight();
+    // Further lines in another column's room go under the row's lines so far.
+    const int under = c.wrapLeft > 0 ? std::max(0, lines - 1 - line) : 0;
+    DrawnText d{x, x, lineY, line};
+    for (qsizetype n = 0; n < texts.size(); ++n) {
+      const QString& text = texts.at(n);
+      const double at = n == 0 ? x : nextX;
+      const int below = n == 0 ? 0 : int(n) + under;
+      const double atY = lineY + below * height;
+      // A first line left empty: the text starts on the next.
+      if (n == 0 && text.isEmpty() && texts.size() > 1) continue;
+      if (c.onRow || n > 0) s.moveTo(at, atY);
+      else s.setCurrentX(at);
+      d = {s.currentX(), s.currentX() + s.textWidth(text), s.currentY(), line + below};
+      if (n + 1 == texts.size() && c.end == End::LineEnd) s.print(text);
+      else s.printInline(text);
+    }
+    drawn << d;
+    lines = std::max(lines, d.line + 1);
+    lastLineY = std::max(lastLineY, d.y);
+    bottom = std::max(bottom, d.y + height);
+  }
+  s.setFontSize(endSize);
+  s.setFontBold(endBold);
+  if (lines > 1) {
+    page.state.riga = y + (lastLineY - textY);
+    if (s.currentY() < bottom) s.setCurrentY(bottom);
   }
   if (boxes && !boxes->cells.isEmpty()) s.moveTo(boxes->cells.last().right, y + boxes->height);
+  return lines;
 }
 
 void LineRows::listNames(LayoutNames& names, const QString& where) const {

@@ -69,6 +69,10 @@ struct Content {
 // Bold of a column: as the row left it, off, on, or on for a reference line only.
 enum class Bold { Keep, Off, On, Reference };
 
+// Whether a text too wide for its column wraps onto lines below: never (it
+// is cut), always, or on a reference line only.
+enum class Wrap { Never, Always, OnReference };
+
 // One column of the line rows. Its x is taken when `moveWhen` holds (a
 // running x advances only then; empty: always), its content printed when
 // `when` holds. Conditions and texts read the line as the scope "line" and
@@ -78,6 +82,26 @@ struct Column {
          const char* moveWhen = nullptr, bool onRow = true)
       : x(x), content(content), size(size), bold(bold), when(when), end(end), moveWhen(moveWhen), onRow(onRow) {}
 
+  // The same column with a width: its text never passes `right`, nor the
+  // text printed further right on the row (a figure's leading blanks are
+  // room, its digits are not). A text too wide is cut there; a figure is
+  // never cut but set smaller; discounts too wide for one line stand one
+  // under the other.
+  Column within(double right) const {
+    Column c = *this;
+    c.right = right;
+    return c;
+  }
+  // The same column whose text wraps within it instead of being cut, its
+  // further lines from `left` (0: the column's own x) one line of its font
+  // apart.
+  Column wrapping(double right, Wrap when = Wrap::Always, double left = 0) const {
+    Column c = within(right);
+    c.wrap = when;
+    c.wrapLeft = left;
+    return c;
+  }
+
   Place x;
   Content content;
   double size;
@@ -86,6 +110,9 @@ struct Column {
   End end;
   const char* moveWhen;
   bool onRow;  // false: printed where the position stands (below the row after a line end)
+  double right = 0;  // the edge its text does not pass; 0: none, the text prints whole
+  Wrap wrap = Wrap::Never;
+  double wrapLeft = 0;
 };
 
 // A box of a boxed row, from its left to its right edge.
@@ -125,9 +152,11 @@ struct LineRows {
   QList<Column> columns;
   std::optional<RowBoxes> boxes;
 
-  // Prints the row of the line in the scope "line"; the page's `riga`
-  // becomes its Y.
-  void draw(PageContext& page) const;
+  // Prints the row of the line in the scope "line" and answers the lines
+  // it took (more than one when a text wrapped or discounts stood one under
+  // the other). The page's `riga` becomes the Y of its last line, and the
+  // print position stands no higher than under it.
+  int draw(PageContext& page) const;
   // Lists what its columns name (PageBlock::listNames).
   void listNames(LayoutNames& names, const QString& where) const;
 };

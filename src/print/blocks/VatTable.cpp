@@ -1,10 +1,9 @@
 #include "print/blocks/VatTable.h"
 
-#include <algorithm>
-
 #include "platform/format/ItalianNumber.h"
 #include "platform/print/PrintSurface.h"
 #include "print/blocks/LayoutNames.h"
+#include "print/blocks/TextFit.h"
 #include "print/VatFigures.h"
 
 namespace orva::print {
@@ -14,14 +13,14 @@ void VatTable::draw(PageContext& page) const {
   const QList<VatRow>& rows = page.vat.rows;
   if (rows.isEmpty() || (when_ && !page.values.holds(QString::fromUtf8(when_)))) return;
   double pitch = pitch_;
-  double size = size_;
   const double room = bottom_ - top_;
-  if (rows.size() > 1 && pitch * (rows.size() - 1) > room) {
-    pitch = room / (rows.size() - 1);
-    size = std::max(5.0, size_ * pitch / pitch_);
-  }
-  s.setFontSize(size);
+  s.setFontSize(size_);
   s.setFontBold(false);
+  if (rows.size() > 1 && pitch * double(rows.size() - 1) > room) {
+    pitch = room / double(rows.size() - 1);
+    for (double size = size_; size > 1 && s.textHeight() > pitch; size -= 0.5) s.setFontSize(size - 0.5);
+  }
+  const double size = s.fontSize();
   double y = top_;
   for (const VatRow& row : rows) {
     for (const VatColumn& c : columns_) {
@@ -42,6 +41,12 @@ void VatTable::draw(PageContext& page) const {
         // Right after the column before, one blank apart.
         s.setCurrentY(y);
         if (!text.isEmpty()) text.prepend(u' ');
+      }
+      s.setFontSize(size);
+      if (c.right > 0) {
+        const double room = c.right - s.currentX();
+        const bool figure = c.field == VatColumn::Field::Taxable || c.field == VatColumn::Field::Tax;
+        text = figure ? fitFigure(s, text, room) : cutToWidth(s, text, room);
       }
       s.printInline(text);
     }

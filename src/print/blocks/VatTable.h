@@ -7,18 +7,20 @@
 namespace orva::print {
 
 // A column of a VAT table: what it prints and where (a negative x: one blank
-// after the column before).
+// after the column before), and the edge its text does not pass (0: none;
+// a text is cut there, a figure set smaller).
 struct VatColumn {
   enum class Field { Code, Description, Taxable, Tax };
   Field field;
   double x;
+  double right = 0;
 };
 
 // The VAT table of a document: one row per slot holding an amount (the
 // sale slots, the free goods, the stamp duty, the expenses), from `top`
-// down at `pitch`. Rows that would pass `bottom` close up, in a smaller
-// type, so that every row stays inside the table. `bottom` is the Y of the
-// last row that still fits.
+// down at `pitch`. Rows that would pass `bottom` close up, in a type small
+// enough that no row runs into the next, so that every row stays inside
+// the table. `bottom` is the Y of the last row that still fits.
 class VatTable : public PageBlock {
  public:
   VatTable(double top, double pitch, double bottom, double size, QList<VatColumn> columns,

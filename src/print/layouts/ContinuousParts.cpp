@@ -36,11 +36,11 @@ TextRow continuousBankRow(double bankX, double pageX) {
 
 VatTable continuousVatTable(int describeSaleFrom) {
   return VatTable(550, 10, 640, 10, {
-      {VatColumn::Field::Code, 150},
-      {VatColumn::Field::Taxable, 200},
-      {VatColumn::Field::Code, 260},
-      {VatColumn::Field::Tax, 290},
-      {VatColumn::Field::Description, -1},
+      {VatColumn::Field::Code, 150, 200},
+      {VatColumn::Field::Taxable, 200, 260},
+      {VatColumn::Field::Code, 260, 290},
+      {VatColumn::Field::Tax, 290, 400},
+      {VatColumn::Field::Description, -1, 400},
   }, describeSaleFrom, "opt.valued");
 }
 

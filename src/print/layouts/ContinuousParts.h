@@ -19,7 +19,8 @@ TextRow continuousBankRow(double bankX, double pageX);
 
 // Every VAT slot with an amount, from Y 550 down: code at 150, taxable at
 // 200, code again at 260, tax at 290 and the description after it (of a
-// sale slot, only from the code `describeSaleFrom` on); on a valued print.
+// sale slot, only from the code `describeSaleFrom` on), each left of the
+// next and all left of the totals at 400; on a valued print.
 VatTable continuousVatTable(int describeSaleFrom);
 
 // The taxable total, the VAT and the total (bold) at X 400 in 12 points,

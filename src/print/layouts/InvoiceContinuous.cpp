@@ -59,27 +59,31 @@ const DocumentLayout& invoiceContinuousLayout() {
       {&header},
       260,
       LineRows{"times new roman", RowY::step(10), 22, {
-          Column(Place::at(17), Content::of("{line.articoli}"), 10, Bold::Reference),
-          Column(Place::advance(40), Content::of("{line.descrizione}"), 8, Bold::Keep),
-          Column(Place::advance(130), Content::of("{line.colli}"), 8, Bold::Keep, "line.colli#", End::KeepLine,
-                 "line.colli#"),
+          // Each text inside its column of the form, up to the next
+          // column or the figures printed right of it; a reference line
+          // wraps within the description's column. The lot keeps its own
+          // column, also when the line has no packages.
+          Column(Place::at(17), Content::of("{line.articoli}"), 10, Bold::Reference).within(57),
+          Column(Place::advance(40), Content::of("{line.descrizione}"), 8, Bold::Keep).wrapping(187, Wrap::OnReference),
+          Column(Place::advance(130), Content::of("{line.colli}"), 8, Bold::Keep, "line.colli#").within(212),
           Column(Place::advance(25), Content::of("{line.lotto}"), 8, Bold::Keep, "line.lotto", End::KeepLine,
-                 "line.lotto"),
-          Column(Place::at(265), Content::of("{line.unitam}"), 10, Bold::Off),
+                 "line.lotto").within(265),
+          Column(Place::at(265), Content::of("{line.unitam}"), 10, Bold::Off).within(296),
           Column(Place::advance(31), Content::number("line.quantita", kQuantityPattern, Align::Field11), 10, Bold::Off,
-                 "line.quantita", End::KeepLine, "line.quantita"),
+                 "line.quantita", End::KeepLine, "line.quantita").within(356),
           Column(Place::advance(60), Content::number("line.prezzo", kQuantityPattern, Align::Field11), 10, Bold::Off,
-                 "line.prezzo#"),
-          Column(Place::fixed(410), Content::discounts("##0.0"), 10, Bold::Off, "discount"),
-          Column(Place::cursor(), Content::of("OM"), 10, Bold::Off, "line.bflag1=O"),
+                 "line.prezzo#").within(410),
+          Column(Place::fixed(410), Content::discounts("##0.0"), 10, Bold::Off, "discount").within(496),
+          Column(Place::cursor(), Content::of("OM"), 10, Bold::Off, "line.bflag1=O").within(496),
           // Not over the "Sconto Merce" of the amount column.
-          Column(Place::cursor(), Content::of("SM"), 10, Bold::Off, "line.bflag1=S !line.totrig#"),
+          Column(Place::cursor(), Content::of("SM"), 10, Bold::Off, "line.bflag1=S !line.totrig#").within(496),
           Column(Place::advance(80), Content::number("line.totrig", kAmountPattern, Align::Field11), 10, Bold::Off,
-                 "line.totrig# !line.bflag1=S", End::KeepLine, "line.totrig"),
-          Column(Place::advance(0), Content::of("Sconto Merce"), 10, Bold::Off, "line.totrig# line.bflag1=S"),
-          Column(Place::advance(60), Content::of("{line.iva}"), 10, Bold::Off, "line.iva#"),
+                 "line.totrig# !line.bflag1=S", End::KeepLine, "line.totrig").within(496),
+          Column(Place::advance(0), Content::of("Sconto Merce"), 10, Bold::Off, "line.totrig# line.bflag1=S")
+              .within(496),
+          Column(Place::advance(60), Content::of("{line.iva}"), 10, Bold::Off, "line.iva#").within(520),
       }},
-      LegalNotice{art62Lines(), 65, 8, 22},
+      LegalNotice{art62Lines(), 65, 8, 22, 265},
       {&vatTable, &totals, &transport},
   };
   return layout;

@@ -44,19 +44,28 @@ const DocumentLayout& loadingNoteContinuousLayout() {
       {&header},
       255,
       LineRows{"times new roman", RowY::step(10), 23, {
-          Column(Place::at(17), Content::of("{line.articoli}"), 10, Bold::Reference),
-          Column(Place::at(77), Content::of("{line.descrizione}"), 10, Bold::Keep),
-          Column(Place::at(259), Content::of("{line.unitam}"), 10, Bold::Off),
+          // Each text inside its column of the form, up to the next
+          // column or the figures printed right of it (a mark in the blanks
+          // before the amount); a reference line wraps within the
+          // description's column.
+          Column(Place::at(17), Content::of("{line.articoli}"), 10, Bold::Reference).within(77),
+          Column(Place::at(77), Content::of("{line.descrizione}"), 10, Bold::Keep).wrapping(259, Wrap::OnReference),
+          Column(Place::at(259), Content::of("{line.unitam}"), 10, Bold::Off).within(280),
           Column(Place::at(280), Content::number("line.quantita", kAmountPattern, Align::Pad, 7), 10, Bold::Off,
-                 "line.quantita"),
+                 "line.quantita").within(360),
           Column(Place::at(360), Content::number("line.prezzo", kQuantityPattern), 10, Bold::Off,
-                 "opt.valued line.prezzo#"),
-          Column(Place::at(402), Content::of("OM"), 10, Bold::Off, "!line.sconto# line.bflag1=O"),
-          Column(Place::at(402), Content::of("SM"), 10, Bold::Off, "!line.sconto# line.bflag1=S"),
-          Column(Place::at(410), Content::of("Sconto Merce"), 10, Bold::Off, "opt.valued line.totrig# line.bflag1=S"),
+                 "opt.valued line.prezzo#").within(402),
+          Column(Place::at(402), Content::of("OM"), 10, Bold::Off, "!line.sconto# line.bflag1=O").within(480),
+          // The goods-discount mark; not where the amount column says "Sconto Merce".
+          Column(Place::at(402), Content::of("SM"), 10, Bold::Off, "!line.sconto# line.bflag1=S !opt.valued")
+              .within(480),
+          Column(Place::at(402), Content::of("SM"), 10, Bold::Off, "!line.sconto# line.bflag1=S opt.valued !line.totrig#")
+              .within(480),
+          Column(Place::at(410), Content::of("Sconto Merce"), 10, Bold::Off, "opt.valued line.totrig# line.bflag1=S")
+              .within(480),
           Column(Place::at(410), Content::number("line.totrig", kAmountPattern, Align::Pad, 10), 10, Bold::Off,
-                 "opt.valued line.totrig# !line.bflag1=S"),
-          Column(Place::at(480), Content::of("{line.iva}"), 10, Bold::Off, "opt.valued"),
+                 "opt.valued line.totrig# !line.bflag1=S").within(480),
+          Column(Place::at(480), Content::of("{line.iva}"), 10, Bold::Off, "opt.valued").within(520),
       }},
       std::nullopt,
       {&foot, &vatTable, &totals},

@@ -18,11 +18,13 @@ const DocumentLayout& loadingNoteSheetLayout() {
       {&noteSheetTitles(), &frame, &letterhead, &noteSheetAddressees(), &noteSheetDataRows()},
       std::nullopt,
       LineRows{"times new roman", RowY::below(10), 28, {
-          Column(Place::at(5), Content::of("{line.articoli}"), 10, Bold::Off),
-          Column(Place::at(105), Content::of("{line.descrizione}"), 10, Bold::Off),
-          Column(Place::at(405), Content::of("{line.unitam}"), 10, Bold::Off),
+          // Each text inside its column of the item table; a reference line
+          // wraps within the description's column.
+          Column(Place::at(5), Content::of("{line.articoli}"), 10, Bold::Off).within(100),
+          Column(Place::at(105), Content::of("{line.descrizione}"), 10, Bold::Off).wrapping(400, Wrap::OnReference),
+          Column(Place::at(405), Content::of("{line.unitam}"), 10, Bold::Off).within(430),
           Column(Place::at(455), Content::number("line.quantita", kAmountPattern, Align::Pad, 7), 10, Bold::Off,
-                 "line.quantita"),
+                 "line.quantita").within(510),
       }},
       std::nullopt,
       {&noteSheetTransport()},

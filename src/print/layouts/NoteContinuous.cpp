@@ -50,26 +50,31 @@ const DocumentLayout& noteContinuousLayout() {
       {&header},
       260,
       LineRows{"times new roman", RowY::step(10), 22, {
-          Column(Place::at(17), Content::of("{line.articoli}"), 10, Bold::Reference),
-          Column(Place::advance(50), Content::of("{line.descrizione}"), 8, Bold::Keep),
-          Column(Place::advance(130), Content::of("{line.colli}"), 8, Bold::Keep, "line.colli#", End::KeepLine,
-                 "line.colli#"),
+          // Each text inside its column of the form, up to the next
+          // column or the figures printed right of it (the discount in the
+          // blanks before the amount); a reference line wraps within the
+          // description's column. The lot keeps its own column, also when
+          // the line has no packages.
+          Column(Place::at(17), Content::of("{line.articoli}"), 10, Bold::Reference).within(67),
+          Column(Place::advance(50), Content::of("{line.descrizione}"), 8, Bold::Keep).wrapping(197, Wrap::OnReference),
+          Column(Place::advance(130), Content::of("{line.colli}"), 8, Bold::Keep, "line.colli#").within(222),
           Column(Place::advance(25), Content::of("{line.lotto}"), 8, Bold::Keep, "line.lotto", End::KeepLine,
-                 "line.lotto"),
-          Column(Place::at(265), Content::of("{line.unitam}"), 10, Bold::Off),
+                 "line.lotto").within(265),
+          Column(Place::at(265), Content::of("{line.unitam}"), 10, Bold::Off).within(286),
           Column(Place::at(286), Content::number("line.quantita", kAmountPattern, Align::Pad, 7), 10, Bold::Off,
-                 "line.quantita"),
+                 "line.quantita").within(366),
           Column(Place::at(366), Content::number("line.prezzo", kQuantityPattern), 10, Bold::Off,
-                 "opt.valued line.prezzo#"),
-          Column(Place::at(402), Content::discounts(kPercentPattern), 10, Bold::Off, "opt.valued discount"),
-          Column(Place::at(402), Content::of("OM"), 10, Bold::Off, "!discount line.bflag1=O"),
-          Column(Place::at(402), Content::of("SM"), 10, Bold::Off, "!discount line.bflag1=S"),
-          Column(Place::at(416), Content::of("Sconto Merce"), 10, Bold::Off, "opt.valued line.totrig# line.bflag1=S"),
+                 "opt.valued line.prezzo#").within(402),
+          Column(Place::at(402), Content::discounts(kPercentPattern), 10, Bold::Off, "opt.valued discount").within(486),
+          Column(Place::at(402), Content::of("OM"), 10, Bold::Off, "!discount line.bflag1=O").within(486),
+          Column(Place::at(402), Content::of("SM"), 10, Bold::Off, "!discount line.bflag1=S").within(486),
+          Column(Place::at(416), Content::of("Sconto Merce"), 10, Bold::Off, "opt.valued line.totrig# line.bflag1=S")
+              .within(486),
           Column(Place::at(416), Content::number("line.totrig", kAmountPattern, Align::Pad, 10), 10, Bold::Off,
-                 "opt.valued line.totrig# !line.bflag1=S"),
-          Column(Place::at(486), Content::of("{line.iva}"), 10, Bold::Off, "opt.valued"),
+                 "opt.valued line.totrig# !line.bflag1=S").within(486),
+          Column(Place::at(486), Content::of("{line.iva}"), 10, Bold::Off, "opt.valued").within(520),
       }},
-      LegalNotice{art62Lines(), 75, 8, 22},
+      LegalNotice{art62Lines(), 75, 8, 22, 265},
       {&closing, &vatTable, &totals},
   };
   return layout;

@@ -38,9 +38,9 @@ const DocumentLayout& valuedNoteSheetLayout() {
       }),
   });
   static const VatTable vatTable(520, 10, 562, 10, {
-      {VatColumn::Field::Code, 5},
-      {VatColumn::Field::Taxable, 141},
-      {VatColumn::Field::Tax, 241},
+      {VatColumn::Field::Code, 5, 30},
+      {VatColumn::Field::Taxable, 141, 230},
+      {VatColumn::Field::Tax, 241, 330},
   });
   static const TextBlock totals("times new roman", 0, {
       TextRow(RowY::at(516), {{Place::at(410), 10, Style::Plain, "{vat.totimp:a}", End::LineEnd}}),
@@ -54,25 +54,29 @@ const DocumentLayout& valuedNoteSheetLayout() {
        &noteSheetDataRows()},
       std::nullopt,
       LineRows{"times new roman", RowY::below(4), 23, {
-          Column(Place::at(4), Content::of("{line.articoli}"), 8, Bold::Reference),
-          Column(Place::at(72), Content::of("{line.descrizione}"), 8, Bold::Keep),
-          Column(Place::at(272), Content::of("{line.unitam}"), 8, Bold::Keep, nullptr, End::LineEnd),
+          // Each text inside its column of the item table; a reference line
+          // wraps within the description's column.
+          Column(Place::at(4), Content::of("{line.articoli}"), 8, Bold::Reference).within(70),
+          Column(Place::at(72), Content::of("{line.descrizione}"), 8, Bold::Keep).wrapping(270, Wrap::OnReference),
+          Column(Place::at(272), Content::of("{line.unitam}"), 8, Bold::Keep, nullptr, End::LineEnd).within(290),
           Column(Place::at(300), Content::number("line.quantita", kAmountPattern, Align::Pad, 7), 8, Bold::Keep,
-                 "line.quantita#"),
+                 "line.quantita#").within(340),
           Column(Place::at(348), Content::number("line.prezzo", kQuantityPattern), 8, Bold::Keep,
-                 "line.quantita# line.prezzo#"),
-          Column(Place::at(402), Content::discounts(kAmountPattern), 8, Bold::Keep, "line.quantita# discount"),
+                 "line.quantita# line.prezzo#").within(400),
+          Column(Place::at(402), Content::discounts(kAmountPattern), 8, Bold::Keep, "line.quantita# discount")
+              .within(420),
           Column(Place::at(402), Content::of("0"), 8, Bold::Keep, "line.quantita# !discount", End::LineEnd),
           Column(Place::at(430), Content::number("line.totrig", kAmountPattern, Align::Pad, 10), 8, Bold::Keep,
-                 "line.quantita# !line.bflag1=S !line.bflag1=O"),
+                 "line.quantita# !line.bflag1=S !line.bflag1=O").within(490),
           Column(Place::at(430), Content::of("Sconto Merce"), 8, Bold::Keep, "line.quantita# line.bflag1=S",
-                 End::LineEnd),
-          Column(Place::at(430), Content::of("OMAGGIO"), 8, Bold::Keep, "line.quantita# line.bflag1=O", End::LineEnd),
+                 End::LineEnd).within(490),
+          Column(Place::at(430), Content::of("OMAGGIO"), 8, Bold::Keep, "line.quantita# line.bflag1=O", End::LineEnd)
+              .within(490),
           Column(Place::at(492), Content::of("{line.iva}"), 8, Bold::Keep, "line.quantita# line.totrig#",
-                 End::LineEnd),
+                 End::LineEnd).within(510),
           Column(Place::at(492), Content::of("  "), 8, Bold::Keep, "line.quantita# !line.totrig#", End::LineEnd),
       }},
-      LegalNotice{art62Lines(), 75, 8, 23},
+      LegalNotice{art62Lines(), 75, 8, 23, 270},
       {&transport, &vatTable, &totals, &carrier},
   };
   return layout;

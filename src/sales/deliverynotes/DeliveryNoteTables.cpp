@@ -32,8 +32,10 @@ void declareDeliveryNoteTables(Schema& s) {
       longCol("codpagamento", none),
       textCol("aspetto", 25), textCol("porto", 25), textCol("causa", 25), textCol("acura", 25),
       currencyCol("peso", none), currencyCol("colli", none), currencyCol("spese", none),
-      // The VAT of the expenses, which the valued print adds to the note's total.
-      currencyCol("imspes", none),
+      // The VAT code of the expenses (the company's transport code when the
+      // transport data were written) and their VAT, which the valued print
+      // adds to the note's total.
+      textCol("ivaspe", 2), currencyCol("imspes", none),
       textCol("note", 50),
       // The invoice the note went into.
       integerCol("annofa", none), dateCol("datafa"), longCol("numfa", none), textCol("fl1ts", 1),

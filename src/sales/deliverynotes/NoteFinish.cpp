@@ -2,6 +2,7 @@
 
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
+#include "documents/VatBreakdown.h"
 #include "platform/db/Database.h"
 #include "platform/format/ItalianDate.h"
 #include "sales/deliverynotes/NoteMessages.h"
@@ -32,6 +33,7 @@ NoteFinishOutcome finishNote(db::Database& data, const NoteFinishRequest& reques
   }
   std::optional<documents::FieldValues> fields = transportFields(transport);
   if (!fields) return NoteFinishOutcome::BadTransport;
+  addExpensesVat(*fields, documents::VatRates::fromTable(data), request.expensesVatCode);
   const bool keepsState = state == documents::state::kInvoiced || state == documents::state::kBlocked;
   if (!keepsState && !request.reasonState.trimmed().isEmpty())
     fields->set(QStringLiteral("flagfa"), request.reasonState.trimmed());

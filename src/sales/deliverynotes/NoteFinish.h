@@ -19,6 +19,8 @@ struct NoteFinishRequest {
   // The invoicing state of the transport reason (`gescau`); empty when no
   // reason is known, and the note then keeps its state.
   QString reasonState;
+  // The company's transport VAT code (`ivatrasp`), which the expenses carry.
+  QString expensesVatCode;
 };
 
 enum class NoteFinishOutcome {
@@ -31,9 +33,10 @@ enum class NoteFinishOutcome {
 QString noteFinishMessage(NoteFinishOutcome outcome);
 
 // Writes the transport data into the note's header, its lines untouched,
-// in one transaction. The note takes the reason's invoicing state, except
-// a note already invoiced ("F") or blocked ("C"), which keeps its own; an
-// empty document date keeps the note's date.
+// with the VAT of its expenses (addExpensesVat), in one transaction. The
+// note takes the reason's invoicing state, except a note already invoiced
+// ("F") or blocked ("C"), which keeps its own; an empty document date keeps
+// the note's date.
 NoteFinishOutcome finishNote(db::Database& data, const NoteFinishRequest& request);
 
 }  // namespace orva::sales

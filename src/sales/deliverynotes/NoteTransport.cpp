@@ -1,5 +1,7 @@
 #include "sales/deliverynotes/NoteTransport.h"
 
+#include "documents/DocumentVariants.h"
+#include "documents/VatBreakdown.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 
@@ -58,6 +60,16 @@ std::optional<documents::FieldValues> transportFields(const NoteTransport& t) {
       .set(QStringLiteral("acura"), transportText(t.carriedBy))
       .set(QStringLiteral("note"), t.notes.left(50));
   return f;
+}
+
+void addExpensesVat(documents::FieldValues& fields, const documents::VatRates& rates, const QString& code) {
+  documents::VatCharges charges;
+  charges.expenses = fields.money(QStringLiteral("spese"));
+  charges.expensesCode = code;
+  // The note's rule that charges its expenses: the valued print's.
+  const documents::VatSummary summary =
+      documents::summarizeVat({}, rates, documents::kDeliveryNoteSheetVat, charges);
+  fields.set(QStringLiteral("ivaspe"), code).set(QStringLiteral("imspes"), summary.expensesVat);
 }
 
 }  // namespace orva::sales

@@ -5,6 +5,10 @@
 
 #include "documents/FieldValues.h"
 
+namespace orva::documents {
+class VatRates;
+}
+
 namespace orva::sales {
 
 // The transport data of a delivery note as the two delivery-note dialogs
@@ -30,6 +34,12 @@ struct NoteTransport {
 // reads as zero, is "00.00". No value when a date is not a date or a
 // number box is not a number: nothing is to be written then.
 std::optional<documents::FieldValues> transportFields(const NoteTransport& transport);
+
+// Adds to the transport fields `fields` the VAT code and the VAT of the
+// note's expenses (`ivaspe`, `imspes`): the expenses (`spese`) at the rate
+// of `code`, the company's transport VAT code (`ivatrasp`), worked out by
+// the note's VAT summary; no code, no VAT.
+void addExpensesVat(documents::FieldValues& fields, const documents::VatRates& rates, const QString& code);
 
 // The transport reasons, carriage terms and the rest list their
 // descriptions; the notes store descriptions of 25 characters.

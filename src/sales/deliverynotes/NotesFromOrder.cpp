@@ -6,6 +6,7 @@
 #include "documents/DocumentStates.h"
 #include "documents/DocumentVariants.h"
 #include "documents/LineWriter.h"
+#include "documents/VatBreakdown.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "sales/deliverynotes/NoteMessages.h"
@@ -71,6 +72,7 @@ NotesFromOrderResult makeNotesFromOrder(db::Database& data, const NotesFromOrder
 
   // The header fields both notes take from the order.
   FieldValues header = *transport;
+  addExpensesVat(header, documents::VatRates::fromTable(data), r.expensesVatCode);
   for (const auto& [field, value] : order->header.entries()) header.set(field, value);
   header.set(QStringLiteral("annobo"), r.year)
       .set(QStringLiteral("tipodoc"), documents::storedDocumentType(r.documentType))

@@ -23,6 +23,7 @@ struct NotesFromOrderRequest {
   int32_t numberBox = 0;    // the proposed number, used only when the series has no counter
   NoteTransport transport;
   QString reasonState;      // `gescau`: the `flagfa` the notes take
+  QString expensesVatCode;  // `ivatrasp`: the code the expenses carry
 };
 
 enum class NotesFromOrderOutcome {
@@ -48,10 +49,12 @@ QString notesFromOrderMessage(NotesFromOrderOutcome outcome);
 // payment terms are not a single instalment within 30 days, a main note
 // with the lines of goods that are not perishable and a perishable note
 // (numbered next, with the 30-day payment term of the same kind) with the
-// perishable ones. Lines keep the order's line numbers; each item line
-// records the customer's last price when the type records them, and moves
-// stock when it carries a barcode and the type moves stock. The order is
-// marked "B" and the counter advanced. One transaction: all or nothing.
+// perishable ones. The notes take the transport data with the VAT of
+// their expenses (addExpensesVat). Lines keep the order's line numbers;
+// each item line records the customer's last price when the type records
+// them, and moves stock when it carries a barcode and the type moves
+// stock. The order is marked "B" and the counter advanced. One
+// transaction: all or nothing.
 NotesFromOrderResult makeNotesFromOrder(db::Database& data, const NotesFromOrderRequest& request);
 
 }  // namespace orva::sales

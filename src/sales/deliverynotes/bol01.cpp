@@ -121,6 +121,7 @@ bool bol01::elabora() {
   r.transport = transport();
   // A new note is to invoice unless its reason says otherwise.
   r.reasonState = ws.gescau.trimmed().isEmpty() ? documents::state::kToInvoice : ws.gescau.trimmed();
+  r.expensesVatCode = ws.ivatrasp.str();
   ws.annolav = r.year;
   const NotesFromOrderResult made = makeNotesFromOrder(*data, r);
   if (made.outcome != NotesFromOrderOutcome::Made) {

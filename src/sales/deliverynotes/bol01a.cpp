@@ -95,7 +95,7 @@ bool bol01a::elabora() {
   ws.annolav = int(val(annobow->text()));
   db::Database* data = ctx_.dataDb();
   const NoteFinishRequest request{{ws.codsoc, ws.annolav, ws.nratt, ws.numsel.trimmed()}, transport(),
-                                  ws.gescau.trimmed()};
+                                  ws.gescau.trimmed(), ws.ivatrasp.str()};
   const NoteFinishOutcome done = data ? finishNote(*data, request) : NoteFinishOutcome::Failed;
   if (done != NoteFinishOutcome::Written) {
     reportFailedWrite(WriteAction::Save, data, noteFinishMessage(done));

@@ -1,0 +1,80 @@
+#include "print/blocks/TextFit.h"
+
+#include "platform/print/PrintSurface.h"
+
+namespace orva::print {
+
+namespace text_fit {
+
+// Under a hundredth of a unit is measuring noise, not a text too wide.
+constexpr double kSlack = 0.01;
+
+bool fits(const PrintSurface& s, const QString& text, double room) { return s.textWidth(text) <= room + kSlack; }
+
+}  // namespace text_fit
+
+QString cutToWidth(const PrintSurface& s, const QString& text, double room) {
+  if (text_fit::fits(s, text, room)) return text;
+  return longestStart(s, text, room - s.textWidth(QStringLiteral(" ")));
+}
+
+QString longestStart(const PrintSurface& s, const QString& text, double room) {
+  if (text_fit::fits(s, text, room)) return text;
+  // Widths grow with every character: the longest start that fits.
+  qsizetype low = 0, high = text.size() - 1;
+  while (low < high) {
+    const qsizetype middle = (low + high + 1) / 2;
+    if (text_fit::fits(s, text.left(middle), room)) low = middle;
+    else high = middle - 1;
+  }
+  return text.left(low);
+}
+
+QStringList wrapToWidth(const PrintSurface& s, const QString& text, double firstRoom, double room) {
+  if (text_fit::fits(s, text, firstRoom)) return {text};
+  QStringList lines;
+  QString rest = text;
+  double lineRoom = firstRoom;
+  while (!rest.isEmpty()) {
+    if (text_fit::fits(s, rest, lineRoom)) {
+      if (!lines.isEmpty()) rest = rest.trimmed();
+      lines << rest;
+      break;
+    }
+    if (lines.isEmpty() && lineRoom < room && text_fit::fits(s, rest.trimmed(), room)) {
+      // A text that a whole line holds is not broken at the end of another's.
+      lines << QString();
+      rest = rest.trimmed();
+      lineRoom = room;
+      continue;
+    }
+    const QString head = longestStart(s, rest, lineRoom);
+    // Break at the last blank that follows a word of the line.
+    qsizetype at = head.size();
+    while (at > 0 && !(head.at(at - 1) == u' ' && !head.left(at).trimmed().isEmpty())) --at;
+    QString line;
+    if (at > 0) {
+      line = head.left(at);
+    } else if (lineRoom < room) {
+      // Its first word does not fit what the line has left: it starts the next.
+    } else {
+      // A word longer than a line; at least a character a line.
+      line = head.isEmpty() ? rest.left(1) : head;
+    }
+    rest.remove(0, line.size());
+    while (line.endsWith(u' ')) line.chop(1);
+    while (rest.startsWith(u' ')) rest.remove(0, 1);
+    lines << line;
+    lineRoom = room;
+  }
+  return lines;
+}
+
+QString fitFigure(PrintSurface& s, const QString& text, double room) {
+  QString figure = text;
+  while (figure.startsWith(u' ') && !text_fit::fits(s, figure, room)) figure.remove(0, 1);
+  for (double size = s.fontSize(); size > 1 && !text_fit::fits(s, figure, room); size -= 0.5) s.setFontSize(size - 0.5);
+  return figure;
+}
+
+}  // namespace orva::print
