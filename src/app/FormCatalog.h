@@ -39,6 +39,9 @@ void registerRouteForms(Context& ctx);       // delivery routes, truck load, rou
 void registerCounterSaleForms(Context& ctx);  // counter sales: selections, lists, entry, line change, daily closing
 void registerDeliverySheetForms(Context& ctx);  // monthly delivery sheets: selection, list, entry, invoice, column tables
 }  // namespace sales
+namespace purchase {
+void registerSupplierOrderForms(Context& ctx);  // supplier orders: the entry and its line editor
+}  // namespace purchase
 namespace print {
 void registerPrintForms(Context& ctx);  // delivery-note and invoice print forms
 }  // namespace print
