@@ -44,6 +44,7 @@ class fat04 : public DocumentEntryForm {
   bool carica();
   // Reloads the lines and shows the credit note's totals.
   void caltot();
+  void ricalcola();
   // The lines grid's column widths.
   void vedo();
   void takeBackLine(int row);

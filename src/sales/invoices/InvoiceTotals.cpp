@@ -2,39 +2,65 @@
 
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
+#include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "sales/invoices/InvoiceState.h"
 
 namespace orva::sales {
 
-InvoiceTotals recomputeInvoiceTotals(db::Database& data, const documents::DocumentKey& key, const StampDuty& stamp) {
+InvoiceTotals invoiceTotals(db::Database& data, const documents::DocumentKey& key, const StampDuty& stamp) {
   documents::DocumentStore invoices(data, documents::kInvoices);
   const documents::VatRates rates = documents::VatRates::fromTable(data);
   const documents::VatSummaryRule& rule = *documents::kInvoiceVariants.vat;
   documents::VatCharges charges{stamp.amount, stamp.vatCode, {}, {}};
   InvoiceTotals t;
-  bool locked = false;
   {
     const std::optional<db::Recordset> header = invoices.header(key);
     if (header) {
       t.headerFound = true;
-      locked = header->text(QStringLiteral("fl1ts")).trimmed() == invoice_state::kLocked;
+      t.locked = header->text(QStringLiteral("fl1ts")).trimmed() == invoice_state::kLocked;
       charges.expenses = header->money(QStringLiteral("spese"));
       charges.expensesVat = header->money(QStringLiteral("imspes"));
-      t.taxable = header->money(QStringLiteral("totimp"));
-      t.tax = header->money(QStringLiteral("totiva"));
-      t.total = header->money(QStringLiteral("totale"));
+      t.held = documents::storedVatSummary(*header, rates, rule);
+      t.taxable = t.held.taxable;
+      t.tax = t.held.tax;
+      t.total = t.held.total;
     }
   }
   t.summary = documents::summarizeVat(documents::readVatLines(invoices, key), rates, rule, charges);
-  if (!t.headerFound || locked) return t;
-  t.stored = documents::writeVatSummary(invoices, key, t.summary, rule);
+  return t;
+}
+
+InvoiceTotals storeInvoiceTotals(db::Database& data, const documents::DocumentKey& key, const StampDuty& stamp) {
+  InvoiceTotals t = invoiceTotals(data, key, stamp);
+  if (!t.headerFound || t.locked) return t;
+  documents::DocumentStore invoices(data, documents::kInvoices);
+  t.stored = documents::writeVatSummary(invoices, key, t.summary, *documents::kInvoiceVariants.vat);
   if (t.stored) {
+    t.held = t.summary;
     t.taxable = t.summary.taxable;
     t.tax = t.summary.tax;
     t.total = t.summary.total;
   }
   return t;
+}
+
+InvoiceHeaderOutcome saveInvoiceHeaderAndTotals(db::Database& data, const InvoiceHeaderRequest& request,
+                                                const StampDuty& stamp) {
+  db::Transaction tx(data);
+  std::optional<Currency> storedStampDuty;
+  {
+    const std::optional<db::Recordset> header =
+        documents::DocumentStore(data, documents::kInvoices).header(request.key);
+    if (header) storedStampDuty = header->money(QStringLiteral("bolli"));
+  }
+  const InvoiceHeaderOutcome outcome = saveInvoiceHeader(data, request);
+  if (!invoiceHeaderSaved(outcome)) return outcome;
+  if (!storedStampDuty || *storedStampDuty != stamp.amount) {
+    const InvoiceTotals totals = storeInvoiceTotals(data, request.key, stamp);
+    if (totals.headerFound && !totals.stored) return InvoiceHeaderOutcome::Failed;
+  }
+  return tx.commit() ? outcome : InvoiceHeaderOutcome::Failed;
 }
 
 }  // namespace orva::sales

@@ -14,6 +14,7 @@ namespace orva::sales {
 
 struct InvoiceLineResult;
 struct InvoiceTotals;
+struct StampDuty;
 enum class InvoiceHeaderOutcome;
 
 // "Gestione Documenti": one invoice (or credit note) of a sales-invoice
@@ -80,6 +81,8 @@ class fat02 : public DocumentEntryForm {
   bool carica();
   // Reloads the lines and shows the totals and the VAT summary.
   void caltot();
+  void storeTotals();
+  StampDuty shownStampDuty() const;
   // The lines grid's column widths.
   void vedo();
   void takeBackLine(int row);
