@@ -201,7 +201,9 @@ bool fat02::creot() {
     outcome = saveInvoiceHeaderAndTotals(*data, r, stamp);
   }
   if (invoiceHeaderSaved(outcome)) {
+    const bool renumbered = r.key.number != held_;
     headerWritten(r.key.number);
+    if (!renumbered) caltot();  // the totals a changed stamp duty stored with the header
     return true;
   }
   if (outcome != InvoiceHeaderOutcome::EarlierDate) answerHeader(outcome);
