@@ -1,8 +1,10 @@
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 
 #include "app/MainStartup.h"
 #include "print/prt10.h"
+#include "print/prt11.h"
 #include "sales/creditnotes/CreditNoteLineWrite.h"
 #include "sales/deliverynotes/bol04.h"
 #include "sales/fat02_fixture.h"
@@ -64,6 +66,17 @@ class DocumentBrowsingTest : public InvoiceEntryTest {
   F* showForm(const char* name) {
     return dynamic_cast<F*>(app.ctx().forms().show(QString::fromLatin1(name)));
   }
+  // A range print form on documents first..last of `series`, the office
+  // printer chosen.
+  template <class F>
+  F* openPrint(const char* name, const QString& series, int32_t first, int32_t last) {
+    app.ws().numsel = series;
+    app.ws().nrdal = first;
+    app.ws().nral = last;
+    F* form = showForm<F>(name);
+    if (form) form->printerChosen(form->DBCombo1->findText("HP-Ufficio"));
+    return form;
+  }
 };
 
 TEST_F(DocumentBrowsingTest, OpeningBrowsingAndPrintingLeaveTheFileAsItWas) {
@@ -104,15 +117,20 @@ TEST_F(DocumentBrowsingTest, OpeningBrowsingAndPrintingLeaveTheFileAsItWas) {
   ASSERT_NE(showForm<sales::bol04>("bol04"), nullptr);
   app.ctx().forms().closeAll();
 
-  app.ws().numsel = kInvoiceSeries;
-  app.ws().nrdal = 42;
-  app.ws().nral = 43;
-  auto* print = showForm<print::prt10>("prt10");
+  // The note valued on its sheet: its VAT summed from its lines.
+  auto* notePrint = openPrint<print::prt11>("prt11", kSeries, 6, 6);
+  ASSERT_NE(notePrint, nullptr);
+  notePrint->Check1->setChecked(true);
+  app.msgs().answer(MsgAnswer::Yes);
+  notePrint->Command1->click();
+  ASSERT_EQ(app.prints().requests().size(), 1) << texts().join(" | ").toStdString();
+  app.ctx().forms().closeAll();
+
+  auto* print = openPrint<print::prt10>("prt10", kInvoiceSeries, 42, 43);
   ASSERT_NE(print, nullptr);
-  print->printerChosen(print->DBCombo1->findText("HP-Ufficio"));
   app.msgs().answer(MsgAnswer::Yes);
   print->Command1->click();
-  ASSERT_FALSE(app.prints().requests().isEmpty()) << texts().join(" | ").toStdString();
+  ASSERT_GT(app.prints().requests().size(), 1) << texts().join(" | ").toStdString();
   app.ctx().forms().closeAll();
 
   EXPECT_TRUE(fileBytes() == before);
