@@ -22,9 +22,6 @@ InvoiceTotals invoiceTotals(db::Database& data, const documents::DocumentKey& ke
       charges.expenses = header->money(QStringLiteral("spese"));
       charges.expensesVat = header->money(QStringLiteral("imspes"));
       t.held = documents::storedVatSummary(*header, rates, rule);
-      t.taxable = t.held.taxable;
-      t.tax = t.held.tax;
-      t.total = t.held.total;
     }
   }
   t.summary = documents::summarizeVat(documents::readVatLines(invoices, key), rates, rule, charges);
@@ -36,12 +33,7 @@ InvoiceTotals storeInvoiceTotals(db::Database& data, const documents::DocumentKe
   if (!t.headerFound || t.locked) return t;
   documents::DocumentStore invoices(data, documents::kInvoices);
   t.stored = documents::writeVatSummary(invoices, key, t.summary, *documents::kInvoiceVariants.vat);
-  if (t.stored) {
-    t.held = t.summary;
-    t.taxable = t.summary.taxable;
-    t.tax = t.summary.tax;
-    t.total = t.summary.total;
-  }
+  if (t.stored) t.held = t.summary;
   return t;
 }
 

@@ -23,11 +23,9 @@ struct InvoiceTotals {
   bool headerFound = false;
   bool locked = false;            // locked for accounting: never stored
   bool stored = false;            // written into the header (not when locked or missing)
-  // What the header holds after the pass: the invoice's own figures, also
-  // when this pass was not stored.
-  Currency taxable, tax, total;
   // The VAT summary the header holds after the pass (its slots, stamp duty
-  // and totals), what the invoice was issued with.
+  // and totals): the invoice's own figures, what it was issued with, also
+  // when this pass was not stored.
   documents::VatSummary held;
 };
 

@@ -463,9 +463,9 @@ void fat02::showTotals(const InvoiceTotals& t) {
   totscw->setText(amount(shown.freeGoods, "#,###,##0.00"));
   tsconw->setText(amount(t.summary.discount, "###,##0.00"));
   timplw->setText(amount(t.summary.gross, "###,##0.00"));
-  timpw->setText(amount(t.headerFound ? t.taxable : t.summary.taxable, "#,###,##0.00"));
-  tivaw->setText(amount(t.headerFound ? t.tax : t.summary.tax, "#,###,##0.00"));
-  totalew->setText(amount(t.headerFound ? t.total : t.summary.total, "###,##0.00"));
+  timpw->setText(amount(shown.taxable, "#,###,##0.00"));
+  tivaw->setText(amount(shown.tax, "#,###,##0.00"));
+  totalew->setText(amount(shown.total, "###,##0.00"));
   int last = 0;
   for (int row = 0; row < lines_->rowCount(); ++row)
     last = std::max(last, gridValue(*lines_, row, QStringLiteral("Ns")).toInt());
