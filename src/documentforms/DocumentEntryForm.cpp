@@ -10,6 +10,7 @@
 #include "documentforms/DocumentFormParts.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/format/ItalianNumber.h"
 #include "platform/forms/QueryGrid.h"
 
 namespace orva {
@@ -18,6 +19,10 @@ namespace document_entry_form {
 
 // The background of "Note" while item lines are typed.
 const QColor kItemLinesButton(255, 255, 192);
+
+// A line's amount as the grid shows it: to the cent, as the totals under
+// the grid are shown (the stored amount may carry four decimals).
+QString lineAmountCell(double value) { return formatNumber(value, QStringLiteral("0.00")); }
 
 }  // namespace document_entry_form
 
@@ -105,6 +110,8 @@ void DocumentEntryForm::readLines(const QString& select, LineKeys keys) {
   ws.qrywhe = where;
   ws.qryord = order;
   reloadGrid(*lines_, ctx_.dataDb(), select + where + order, bound);
+  if (const int total = lines_->columnIndex(QStringLiteral("Totale")); total >= 0)
+    lines_->setColumnNumberText(total, document_entry_form::lineAmountCell);
 }
 
 void DocumentEntryForm::closeAndShow(const QString& next) {

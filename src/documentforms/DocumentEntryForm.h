@@ -108,7 +108,7 @@ class DocumentEntryForm : public Form {
   // key_ (company, number, year and, for the documents numbered by series,
   // the series; company 0 lists nothing) in line order, the query's parts
   // kept in the working state (`qrysel`, `qrywhe`, `qryord`) for the forms
-  // that read it again.
+  // that read it again. The line amounts (`Totale`) show to the cent.
   enum class LineKeys { WithSeries, WithoutSeries };
   void readLines(const QString& select, LineKeys keys);
   // Closes the form and shows `next` in its place when the program has it

@@ -23,7 +23,7 @@ OrderTotals orderTotals(db::Database& data, const DocumentKey& key) {
     const Currency promotion = lines.money(QStringLiteral("przpro"));
     const Currency unitPrice = promotion.isZero() ? lines.money(QStringLiteral("prezzo")) : promotion;
     t.net += lines.money(QStringLiteral("totrig"));
-    t.gross += quantity * unitPrice;
+    t.gross += lineTotal(quantity, unitPrice, Currency(), kCustomerOrderVariants.itemLine);
     t.quantity += quantity;
     if (!lines.isNull(QStringLiteral("colli")))
       t.parcels = (Currency::fromInt(t.parcels) + lines.money(QStringLiteral("colli"))).roundToInt();
@@ -31,6 +31,9 @@ OrderTotals orderTotals(db::Database& data, const DocumentKey& key) {
   const VatSummaryRule& rule = *kCustomerOrderVariants.vat;
   t.summary = summarizeVat(readVatLines(orders, key), VatRates::fromTable(data), rule);
   for (const VatSlot& slot : t.summary.table.sale) t.vat += slot.tax;
+  t.gross = t.gross.round2();
+  t.net = t.net.round2();
+  t.vat = t.vat.round2();
   t.discount = t.gross - t.net;
   t.total = t.net + t.vat;
   return t;

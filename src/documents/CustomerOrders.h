@@ -26,11 +26,14 @@ DocumentKey orderKey(int company, int year, int32_t number, const QString& serie
 
 // What the order entry shows under its lines (`caltot`) and the order
 // prints show in their totals, recomputed from the stored lines; nothing of
-// it is stored.
+// it is stored. The amounts are rounded to cents (halves to even) as an
+// invoice rounds its totals, and the total is the sum of the rounded net
+// and VAT, so the figures shown add up and the delivery note or invoice
+// made from the order shows the same ones.
 struct OrderTotals {
   int64_t parcels = 0;  // packages, each line's added and rounded to a whole number
   Currency quantity;    // every line's quantity
-  Currency gross;       // quantity x unit price (the promotion price when there is one)
+  Currency gross;       // quantity x unit price (the promotion price when there is one), each to cents
   Currency net;         // the line amounts
   Currency discount;    // gross - net
   Currency vat;         // the tax of the sale slots of the VAT summary

@@ -55,43 +55,47 @@ inline constexpr VatSummaryRule kInvoiceVat{VatRateSource::RateTable,
 // priced them (lines at zero and text lines add nothing), free goods come
 // off the sold goods of their own code and keep the tax of their lines;
 // each sale slot taxed on its net amount at four decimals, only the total
-// taxable and tax rounded to cents (halves to even); stamp duty and
-// transport expenses in the totals as on every invoice.
-inline constexpr VatSummaryRule kDeferredInvoiceVat{VatRateSource::RateTable,
-                                                    0,
-                                                    false,
-                                                    true,
-                                                    VatLineAmount::LineTotal,
-                                                    VatSlotTax::OnNetSlot,
-                                                    VatRounding::TotalsHalfEven,
-                                                    true,
-                                                    true};
+// taxable and tax rounded to cents (halves to even); the customer's stamp
+// duty in the total without VAT of its own (`imsbol` 0); transport
+// expenses in the totals as on every invoice.
+inline constexpr VatSummaryRule kDeferredInvoiceVat{.rate = VatRateSource::RateTable,
+                                                    .leftOutFromRate = 0,
+                                                    .zeroLinesCount = false,
+                                                    .freeGoods = true,
+                                                    .amount = VatLineAmount::LineTotal,
+                                                    .tax = VatSlotTax::OnNetSlot,
+                                                    .rounding = VatRounding::TotalsHalfEven,
+                                                    .stampDuty = true,
+                                                    .expenses = true,
+                                                    .stampDutyTaxed = false};
 // The VAT summary of credit notes: the rate is the numeric value of the
 // code, codes of 50 or more are left out, every line (text lines at zero
-// too) counts as sold goods at its line total, the tax is summed line by
-// line, only the total taxable and tax are rounded (halves to even); no
-// free goods, stamp duty or expenses.
+// too) counts as sold goods at its line total, a slot's tax is the exact
+// sum of its lines' taxes rounded once to four decimals, only the total
+// taxable and tax are rounded to cents (halves to even); no free goods,
+// stamp duty or expenses.
 inline constexpr VatSummaryRule kCreditNoteVat{VatRateSource::CodeValue,
                                                50,
                                                true,
                                                false,
                                                VatLineAmount::LineTotal,
-                                               VatSlotTax::SumOfLines,
+                                               VatSlotTax::SumOfLinesRoundedOnce,
                                                VatRounding::TotalsHalfEven,
                                                false,
                                                false};
 
 // The VAT summary of customer orders: rates from `aliquote`; a line adds
-// its line total to the slot of its code and its own tax at four decimals;
-// free goods fill their own slots without coming off the sold goods, goods
-// discounts and zero lines add nothing; nothing rounded until shown; no
-// stamp duty or expenses.
+// its line total to the slot of its code; free goods fill their own slots
+// without coming off the sold goods, goods discounts and zero lines add
+// nothing; each sale slot taxed on its amount at four decimals, as the
+// invoice made from the order taxes it, so both show the same VAT; nothing
+// rounded until the totals; no stamp duty or expenses.
 inline constexpr VatSummaryRule kCustomerOrderVat{VatRateSource::RateTable,
                                                   0,
                                                   false,
                                                   true,
                                                   VatLineAmount::LineTotal,
-                                                  VatSlotTax::SumOfLines,
+                                                  VatSlotTax::OnNetSlot,
                                                   VatRounding::TotalsHalfEven,
                                                   false,
                                                   false,
@@ -165,9 +169,9 @@ inline constexpr VatSummaryRule kDeliveryNoteContinuousVat{.rate = VatRateSource
                                                            .freeGoodsOffSale = false,
                                                            .state = VatLineState::FirstCharacter};
 
-// Delivery notes typed in the entry form: both the amount and the
-// discount rounded to cents; the note stores no VAT summary (its prints
-// total it by the two rules above).
+// Delivery notes typed in the entry form: quantity x price rounded to
+// cents (halves to even), the discount at full precision; the note stores
+// no VAT summary (its prints total it by the two rules above).
 inline constexpr DocumentVariants kDeliveryNoteVariants{.tables = &kDeliveryNotes,
                                                         .itemLine = kRoundedLine,
                                                         .textLine = kUnroundedLine,
@@ -177,7 +181,7 @@ inline constexpr DocumentVariants kDeliveryNoteVariants{.tables = &kDeliveryNote
 // first discount at full precision, the second never; orders record no
 // last price and move no stock.
 inline constexpr DocumentVariants kCustomerOrderVariants{.tables = &kCustomerOrders,
-                                                         .itemLine = kRoundedAmountOnly,
+                                                         .itemLine = kRoundedLine,
                                                          .textLine = kUnroundedLine,
                                                          .secondDiscountInTotal = false,
                                                          .keepNewerLastPrice = false,
@@ -186,7 +190,7 @@ inline constexpr DocumentVariants kCustomerOrderVariants{.tables = &kCustomerOrd
 // Invoices typed in the entry form: quantity x price rounded to cents
 // (halves to even), both discounts at full precision.
 inline constexpr DocumentVariants kInvoiceVariants{.tables = &kInvoices,
-                                                   .itemLine = kRoundedAmountOnly,
+                                                   .itemLine = kRoundedLine,
                                                    .textLine = kUnroundedLine,
                                                    .keepNewerLastPrice = true,
                                                    .stock = StockRule::SaleOut,
@@ -220,7 +224,7 @@ inline constexpr VatSummaryRule kRouteInvoiceVat{VatRateSource::RateTable,
                                                  true,
                                                  true};
 inline constexpr DocumentVariants kRouteInvoiceVariants{.tables = &kInvoices,
-                                                        .itemLine = kRoundedAmountOnly,
+                                                        .itemLine = kRoundedLine,
                                                         .textLine = kUnroundedLine,
                                                         .keepNewerLastPrice = true,
                                                         .stock = StockRule::SaleOut,
@@ -228,7 +232,7 @@ inline constexpr DocumentVariants kRouteInvoiceVariants{.tables = &kInvoices,
 // The delivery notes of the delivery routes: the same line amounts, no VAT
 // summary on the note.
 inline constexpr DocumentVariants kRouteNoteVariants{.tables = &kDeliveryNotes,
-                                                     .itemLine = kRoundedAmountOnly,
+                                                     .itemLine = kRoundedLine,
                                                      .textLine = kUnroundedLine,
                                                      .keepNewerLastPrice = true,
                                                      .stock = StockRule::SaleOut};
@@ -245,7 +249,7 @@ namespace orva::documents {
 // in the totals. The rule of the route invoices, named for this document.
 inline constexpr VatSummaryRule kSheetInvoiceVat = kRouteInvoiceVat;
 inline constexpr DocumentVariants kSheetInvoiceVariants{.tables = &kInvoices,
-                                                        .itemLine = kRoundedAmountOnly,
+                                                        .itemLine = kRoundedLine,
                                                         .textLine = kUnroundedLine,
                                                         .keepNewerLastPrice = true,
                                                         .stock = StockRule::SaleOut,
@@ -260,7 +264,7 @@ namespace orva::documents {
 // movement and the order's prices become the customer's last prices,
 // overwriting whatever is recorded.
 inline constexpr DocumentVariants kOrderInvoiceVariants{.tables = &kInvoices,
-                                                        .itemLine = kRoundedAmountOnly,
+                                                        .itemLine = kRoundedLine,
                                                         .textLine = kUnroundedLine,
                                                         .secondDiscountInTotal = false,
                                                         .keepNewerLastPrice = false,
@@ -269,7 +273,7 @@ inline constexpr DocumentVariants kOrderInvoiceVariants{.tables = &kInvoices,
 // The delivery notes made from a customer order: the same lines, amounts
 // and last prices; no VAT summary on the note.
 inline constexpr DocumentVariants kOrderNoteVariants{.tables = &kDeliveryNotes,
-                                                     .itemLine = kRoundedAmountOnly,
+                                                     .itemLine = kRoundedLine,
                                                      .textLine = kUnroundedLine,
                                                      .secondDiscountInTotal = false,
                                                      .keepNewerLastPrice = false,
@@ -279,8 +283,8 @@ inline constexpr DocumentVariants kOrderNoteVariants{.tables = &kDeliveryNotes,
 // lines too, is quantity x net price rounded to cents (halves to even);
 // the net prices overwrite the customer's last prices.
 inline constexpr DocumentVariants kCounterSaleInvoiceVariants{.tables = &kInvoices,
-                                                              .itemLine = kRoundedAmountOnly,
-                                                              .textLine = kRoundedAmountOnly,
+                                                              .itemLine = kRoundedLine,
+                                                              .textLine = kRoundedLine,
                                                               .secondDiscountInTotal = false,
                                                               .keepNewerLastPrice = false,
                                                               .stock = StockRule::SaleOut,
@@ -292,13 +296,13 @@ inline constexpr DocumentVariants kCounterSaleInvoiceVariants{.tables = &kInvoic
 // even). The second discount never enters. The counter records no last
 // price; every line sells out of stock, whatever the types' switches say.
 inline constexpr DocumentVariants kDayCounterSaleVariants{.tables = &kDayCounterSales,
-                                                          .itemLine = kRoundedAmountOnly,
+                                                          .itemLine = kRoundedLine,
                                                           .textLine = kUnroundedLine,
                                                           .secondDiscountInTotal = false,
                                                           .keepNewerLastPrice = false,
                                                           .stock = StockRule::SaleOut};
 inline constexpr DocumentVariants kClosedCounterSaleVariants{.tables = &kClosedCounterSales,
-                                                             .itemLine = kRoundedAmountOnly,
+                                                             .itemLine = kRoundedLine,
                                                              .textLine = kUnroundedLine,
                                                              .secondDiscountInTotal = false,
                                                              .keepNewerLastPrice = false,
@@ -309,7 +313,7 @@ inline constexpr DocumentVariants kClosedCounterSaleVariants{.tables = &kClosedC
 inline constexpr LineTotalRule kCounterRepricedLine = kUnroundedLine;
 // A line of the counter sales' list by line, as its totals count it: the
 // price or the discounted price times the quantity, to cents.
-inline constexpr LineTotalRule kCounterListedLine = kRoundedAmountOnly;
+inline constexpr LineTotalRule kCounterListedLine = kRoundedLine;
 
 // The customer-order lines of the sale-list pick grid: packages x public
 // price, nothing rounded; the goods leave the list row.

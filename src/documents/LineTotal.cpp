@@ -4,17 +4,41 @@
 
 namespace orva::documents {
 
+namespace line_total {
+
+struct ExactLine {
+  Decimal amount;  // quantity x price, rounded as the rule says
+  Decimal total;   // less the discounts, not rounded
+};
+
+ExactLine exactLine(Currency quantity, Currency price, Currency discount, Currency discount2,
+                    const LineTotalRule& rule) {
+  ExactLine line;
+  line.amount = Decimal(quantity) * Decimal(price);
+  if (rule.roundAmount) line.amount = line.amount.rounded(2);
+  line.total = line.amount;
+  if (!discount.isZero()) line.total -= line.total.percent(discount);
+  if (!discount2.isZero()) line.total -= line.total.percent(discount2);
+  return line;
+}
+
+}  // namespace line_total
+
 Currency lineTotal(Currency quantity, Currency price, Currency discount, const LineTotalRule& rule) {
-  const Currency amount = quantity.times(price, rule.roundAmount ? 2 : 4);
-  if (discount.isZero()) return amount;
-  return amount - amount.percent(discount, rule.roundDiscount ? 2 : 4);
+  return lineTotal(quantity, price, discount, Currency(), rule);
 }
 
 Currency lineTotal(Currency quantity, Currency price, Currency discount, Currency discount2,
                    const LineTotalRule& rule) {
-  const Currency afterFirst = lineTotal(quantity, price, discount, rule);
-  if (discount2.isZero()) return afterFirst;
-  return afterFirst - afterFirst.percent(discount2, rule.roundDiscount ? 2 : 4);
+  return line_total::exactLine(quantity, price, discount, discount2, rule).total.toCurrency();
+}
+
+std::optional<Currency> checkedLineTotal(Currency quantity, Currency price, Currency discount, Currency discount2,
+                                         const LineTotalRule& rule) {
+  const line_total::ExactLine line = line_total::exactLine(quantity, price, discount, discount2, rule);
+  const Decimal stored = line.total.rounded(4);
+  if (!line.amount.fitsCurrency() || !stored.fitsCurrency()) return std::nullopt;
+  return stored.toCurrency();
 }
 
 Currency packedLineTotal(Currency count, int perPack, Currency price, const LineTotalRule& rule) {

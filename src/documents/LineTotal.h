@@ -1,31 +1,38 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/types/Currency.h"
 
 namespace orva::documents {
 
-// How a document rounds the amount of one line: quantity x price, less the
-// line's discount percent. Each document kind names its rule in
-// DocumentVariants.h.
+// How a document values one line: quantity x price, less the line's
+// discount percents. The discounts are taken off exactly, never rounded on
+// their own, and the line's amount is rounded once, to the four decimals it
+// is stored with, so a tie ends the same way whatever the order of the
+// discounts. Each document kind names its rule in DocumentVariants.h.
 struct LineTotalRule {
-  // Quantity x price rounded to cents (halves to even) before the discount.
+  // Quantity x price rounded to cents (halves to even) before the discounts.
   bool roundAmount = true;
-  // The discount's own amount rounded to cents before it is taken off.
-  bool roundDiscount = true;
 };
 
-// Item lines of delivery notes: both rounded.
-inline constexpr LineTotalRule kRoundedLine{true, true};
-// Item lines of customer orders: the amount rounded, the discount not.
-inline constexpr LineTotalRule kRoundedAmountOnly{true, false};
-// Text lines: nothing rounded (they carry no price as a rule).
-inline constexpr LineTotalRule kUnroundedLine{false, false};
+// Item lines of the documents priced to the cent (delivery notes,
+// invoices, orders ...).
+inline constexpr LineTotalRule kRoundedLine{true};
+// Text lines and credit notes: nothing rounded but the stored amount.
+inline constexpr LineTotalRule kUnroundedLine{false};
 
-// The line amount (`totrig`) of `quantity` x `price` less `discount` percent.
+// The line amount (`totrig`) of `quantity` x `price` less `discount`
+// percent. An amount beyond Currency's range saturates at its end, which no
+// Currency column stores: a writer checks with checkedLineTotal first.
 Currency lineTotal(Currency quantity, Currency price, Currency discount, const LineTotalRule& rule);
 // The same with a second discount taken off what the first one left.
 Currency lineTotal(Currency quantity, Currency price, Currency discount, Currency discount2,
                    const LineTotalRule& rule);
+// The line amount, none when it or the amount before the discounts
+// (quantity x price) would leave Currency's range.
+std::optional<Currency> checkedLineTotal(Currency quantity, Currency price, Currency discount, Currency discount2,
+                                         const LineTotalRule& rule);
 
 // The line amount of `count` units sold by the pack of `perPack` units at
 // `price` a pack, the line's quantity being count / perPack: count x price /

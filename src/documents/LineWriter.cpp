@@ -123,8 +123,31 @@ bool writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentBatc
 
 Currency lineAmount(const DocumentLine& line, const DocumentVariants& rules) {
   const LineTotalRule& rule = line.textLine ? rules.textLine : rules.itemLine;
-  if (!rules.secondDiscountInTotal) return lineTotal(line.quantity, line.price, line.discount, rule);
-  return lineTotal(line.quantity, line.price, line.discount, line.discount2, rule);
+  return lineTotal(line.quantity, line.price, line.discount,
+                   rules.secondDiscountInTotal ? line.discount2 : Currency(), rule);
+}
+
+TotalsWrite totalsWriteOf(const VatSummary& summary, bool stored) {
+  if (!summary.inRange) return TotalsWrite::OutOfRange;
+  return stored ? TotalsWrite::Stored : TotalsWrite::Failed;
+}
+
+std::optional<Currency> checkedLineAmount(const DocumentLine& line, const DocumentVariants& rules) {
+  const LineTotalRule& rule = line.textLine ? rules.textLine : rules.itemLine;
+  return checkedLineTotal(line.quantity, line.price, line.discount,
+                          rules.secondDiscountInTotal ? line.discount2 : Currency(), rule);
+}
+
+bool documentAmountsInRange(const std::vector<VatLine>& lines, const DocumentVariants& kind, const VatRates& rates) {
+  CheckedMoney money;
+  Currency gross, net;
+  for (const VatLine& line : lines) {
+    const Currency price = line.promotionPrice.isZero() ? line.price : line.promotionPrice;
+    money.add(gross, money.times(line.quantity, price, 4));
+    money.add(net, line.total);
+  }
+  if (!money.inRange()) return false;
+  return !kind.vat || summarizeVat(lines, rates, *kind.vat).inRange;
 }
 
 void takeSoldItem(DocumentLine& line, const SoldItem& sold) {
@@ -178,6 +201,9 @@ LineWriteResult writeDocumentLine(db::Database& data, const DocumentVariants& ru
     result.outcome = outcome;
     return result;
   };
+  const std::optional<Currency> amount = checkedLineAmount(write.line, rules);
+  if (!amount) return refuse(LineWriteOutcome::OutOfRange);
+  result.total = *amount;
   db::Transaction tx(data);
   const HeaderStep header = write.saveHeader ? write.saveHeader() : HeaderStep{true, write.key.number};
   if (!header.saved) return refuse(LineWriteOutcome::HeaderRefused);
@@ -208,7 +234,6 @@ LineWriteResult writeDocumentLine(db::Database& data, const DocumentVariants& ru
     run.fields = purchaseLineFields(*write.purchase, result.total);
     run.goods = receivedGoodsOf(*write.purchase);
   } else {
-    result.total = lineAmount(line, rules);
     run.fields = lineFields(line, result.total);
     run.goods = goodsOf(line);
     if (!line.textLine && write.recordsLastPrice)
@@ -216,7 +241,15 @@ LineWriteResult writeDocumentLine(db::Database& data, const DocumentVariants& ru
   }
   for (const auto& [name, value] : write.ownFields.entries()) run.fields.set(name, value);
   if (!writeRunLine(data, rules, store, run)) return refuse(LineWriteOutcome::Failed);
-  if (write.storeTotals && !write.storeTotals(key)) return refuse(LineWriteOutcome::Failed);
+  const VatRates rates = rules.vat ? VatRates::fromTable(data) : VatRates();
+  if (!documentAmountsInRange(readVatLines(store, key), rules, rates)) return refuse(LineWriteOutcome::OutOfRange);
+  if (write.storeTotals) {
+    switch (write.storeTotals(key)) {
+      case TotalsWrite::Stored: break;
+      case TotalsWrite::OutOfRange: return refuse(LineWriteOutcome::OutOfRange);
+      case TotalsWrite::Failed: return refuse(LineWriteOutcome::Failed);
+    }
+  }
   if (!tx.commit()) return refuse(LineWriteOutcome::Failed);
   result.outcome = LineWriteOutcome::Written;
   result.lineNo = lineNo;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "documents/DocumentTables.h"
 #include "documents/DocumentVariants.h"
@@ -14,6 +15,7 @@
 #include "documents/LineStock.h"
 #include "documents/PurchaseLine.h"
 #include "documents/SoldItem.h"
+#include "documents/VatBreakdown.h"
 #include "platform/types/Currency.h"
 
 namespace orva::db {
@@ -56,8 +58,19 @@ void takeSoldItem(DocumentLine& line, const SoldItem& sold);
 // amount `total`. The kind adds its own columns to these.
 FieldValues lineFields(const DocumentLine& line, Currency total);
 
-// The line amount (`totrig`) of `line` by the kind's rule.
+// The line amount (`totrig`) of `line` by the kind's rule (saturated
+// beyond Currency's range: see checkedLineAmount).
 Currency lineAmount(const DocumentLine& line, const DocumentVariants& rules);
+// The line amount, none when it, or the line's quantity x price before its
+// discounts, would leave Currency's range. It reads nothing and writes
+// nothing: a form checks a typed quantity, price or discount with it before
+// the write, as the writer does again (LineWriteOutcome::OutOfRange).
+std::optional<Currency> checkedLineAmount(const DocumentLine& line, const DocumentVariants& rules);
+// Whether a document of `lines` keeps every amount within Currency's
+// range: each line's quantity x price, the sums of those and of the line
+// amounts that its totals make and, for a kind with a VAT summary, the
+// summary's slots and totals.
+bool documentAmountsInRange(const std::vector<VatLine>& lines, const DocumentVariants& kind, const VatRates& rates);
 // An item line of `quantity` at `price` less `discount` percent, as much of
 // a line as its amount reads.
 DocumentLine pricedLine(Currency quantity, Currency price, Currency discount = Currency());
@@ -68,6 +81,17 @@ struct HeaderStep {
   bool saved = false;
   int32_t number = 0;  // the number it is saved under
 };
+
+// How a kind's rewrite of its totals went.
+enum class TotalsWrite {
+  Stored,
+  OutOfRange,  // a total with the document's own charges would leave Currency's range
+  Failed,      // the store refused
+};
+
+// How a kind's rewrite of `summary` went, `stored` saying whether the
+// header took it.
+TotalsWrite totalsWriteOf(const VatSummary& summary, bool stored);
 
 // One line to write into a document.
 struct LineWrite {
@@ -87,14 +111,17 @@ struct LineWrite {
   int32_t customer = 0;
   QDate date;               // the document's date
   // Rewrites the document's totals after the line; runs inside the
-  // transaction with the header's number. False when the store refused.
-  std::function<bool(const DocumentKey&)> storeTotals;
+  // transaction with the header's number.
+  std::function<TotalsWrite(const DocumentKey&)> storeTotals;
 };
 
 enum class LineWriteOutcome {
   Written,
   HeaderRefused,  // the header's save refused: the kind says why
   TooManyLines,   // the document has reached the last line number
+  // The line's amount, or a sum or a VAT slot of the document with the
+  // line, would leave Currency's range: nothing was kept.
+  OutOfRange,
   Failed,         // the store refused a write; nothing was kept
 };
 
@@ -102,12 +129,13 @@ enum class LineWriteOutcome {
 // refusals once: `headerRefused` is whatever the kind's header save said.
 template <typename Outcome>
 struct KindOutcomes {
-  Outcome written, headerRefused, tooManyLines, failed;
+  Outcome written, headerRefused, tooManyLines, outOfRange, failed;
   Outcome of(LineWriteOutcome outcome) const {
     switch (outcome) {
       case LineWriteOutcome::Written: return written;
       case LineWriteOutcome::HeaderRefused: return headerRefused;
       case LineWriteOutcome::TooManyLines: return tooManyLines;
+      case LineWriteOutcome::OutOfRange: return outOfRange;
       case LineWriteOutcome::Failed: break;
     }
     return failed;
@@ -180,7 +208,9 @@ bool takeBackLineStock(db::Database& data, const DocumentVariants& kind, const d
 // and is still there, else added after the last; its amount by the kind's
 // rule; the customer's last price; the stock, moved from the line as it was
 // stored to the line as it is written by the kind's stock rule; and the
-// document's totals. Any refusal takes everything back.
+// document's totals. A line whose amount, or a document whose amounts with
+// the line, would leave Currency's range is refused (OutOfRange). Any
+// refusal takes everything back.
 LineWriteResult writeDocumentLine(db::Database& data, const DocumentVariants& rules, const LineWrite& write);
 
 }  // namespace orva::documents

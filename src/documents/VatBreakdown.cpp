@@ -1,10 +1,12 @@
 #include "documents/VatBreakdown.h"
 
 #include <algorithm>
+#include <array>
 
 #include "documents/DocumentStore.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/types/Decimal.h"
 
 namespace orva::documents {
 
@@ -38,23 +40,42 @@ int leadingNumber(const QString& code) {
 struct LineAmounts {
   Currency gross;     // what the line adds to its slot's taxable
   Currency discount;  // what the slot's discount takes off it
-  Currency net() const { return gross - discount; }
+  Currency net;       // gross - discount
 };
 
-LineAmounts amountsOf(const VatLine& line, const VatSummaryRule& rule) {
-  const Currency price = line.promotionPrice.isZero() ? line.price : line.promotionPrice;
+// The rule values a line from its quantity and price rather than taking
+// its stored total.
+bool valuedFromPrice(const VatSummaryRule& rule) { return rule.amount != VatLineAmount::LineTotal; }
+
+Currency unitPriceOf(const VatLine& line) { return line.promotionPrice.isZero() ? line.price : line.promotionPrice; }
+
+LineAmounts amountsOf(const VatLine& line, const VatSummaryRule& rule, CheckedMoney& money) {
   switch (rule.amount) {
     case VatLineAmount::GrossLessFirstDiscount: {
-      const Currency gross = line.quantity * price;
-      return {gross, gross.percent(line.discount, 4)};
+      const Currency gross = money.times(line.quantity, unitPriceOf(line), 4);
+      const Currency discount = money.percent(gross, line.discount, 4);
+      return {gross, discount, money.difference(gross, discount)};
     }
     case VatLineAmount::LineTotalWithDiscounts: {
-      const Currency gross = line.quantity.times(price, 2);
-      return {gross, gross - line.total};
+      const Currency gross = money.times(line.quantity, unitPriceOf(line), 2);
+      return {gross, money.difference(gross, line.total), money.checked(line.total)};
     }
     case VatLineAmount::LineTotal: break;
   }
-  return {line.total, Currency()};
+  return {money.checked(line.total), Currency(), money.checked(line.total)};
+}
+
+// A free-goods line valued from its price: quantity x price to four
+// decimals, no discount; taxed on that amount when it opens its slot, on
+// its exact amount when it joins one.
+struct FreeGoodsAmounts {
+  Currency amount, tax;
+};
+FreeGoodsAmounts freeGoodsOf(const VatLine& line, int rate, bool opensSlot, CheckedMoney& money) {
+  const Currency amount = money.times(line.quantity, unitPriceOf(line), 4);
+  if (opensSlot) return {amount, money.percent(amount, Currency::fromInt(rate), 4)};
+  const Decimal exactAmount = Decimal(line.quantity) * Decimal(unitPriceOf(line));
+  return {amount, money.checked(exactAmount.percent(rate).toCurrency())};
 }
 
 // A sale slot's amount as the rule keeps it.
@@ -112,9 +133,12 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
                         const VatCharges& charges) {
   using namespace vat_breakdown;
   VatSummary s;
+  CheckedMoney money;
   VatSlots filed;
+  // The exact tax of each sale slot, for a rule that rounds the sum once.
+  std::array<Decimal, kVatSlotCount> exactSaleTax{};
   for (const VatLine& line : lines) {
-    s.quantity += line.quantity;
+    money.add(s.quantity, line.quantity);
     if (!rule.zeroLinesCount && line.total.isZero()) continue;
     const LineKind kind = kindOf(line.state, rule);
     if (kind == LineKind::Nothing) continue;
@@ -125,20 +149,27 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
         s.unknownCodes << code;
       continue;
     }
-    const LineAmounts amounts = amountsOf(line, rule);
     VatSlotRow& row = kind == LineKind::Sale ? filed.sale : filed.freeGoods;
     const VatSlotPick pick = pickVatSlot(row, code);
     if (!pick.found()) {
       if (!s.overflowCodes.contains(code)) s.overflowCodes << code;
       continue;
     }
+    const Currency percent = Currency::fromInt(rate->rate);
     if (kind == LineKind::Sale) {
-      const Currency tax =
-          rule.tax == VatSlotTax::SumOfLines ? amounts.net().percent(Currency::fromInt(rate->rate), 4) : Currency();
-      fileVatLine(row, pick, code, rate->description, rate->rate, amounts.gross, tax, amounts.discount);
+      const LineAmounts amounts = amountsOf(line, rule, money);
+      Currency tax;
+      if (rule.tax == VatSlotTax::SumOfLines) tax = money.percent(amounts.net, percent, 4);
+      if (rule.tax == VatSlotTax::SumOfLinesRoundedOnce)
+        exactSaleTax[pick.index] += Decimal(amounts.net).percent(rate->rate);
+      fileVatLine(row, pick, code, rate->description, rate->rate, amounts.gross, tax, amounts.discount, money);
+    } else if (valuedFromPrice(rule)) {
+      const FreeGoodsAmounts free = freeGoodsOf(line, rate->rate, pick.opened, money);
+      fileVatLine(row, pick, code, QStringLiteral(" Omaggio "), rate->rate, free.amount, free.tax, Currency(), money);
     } else {
-      fileVatLine(row, pick, code, QStringLiteral(" Omaggio "), rate->rate, amounts.net(),
-                  amounts.net().percent(Currency::fromInt(rate->rate), 4), Currency());
+      const Currency amount = money.checked(line.total);
+      fileVatLine(row, pick, code, QStringLiteral(" Omaggio "), rate->rate, amount,
+                  money.percent(amount, percent, 4), Currency(), money);
     }
   }
 
@@ -146,51 +177,55 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
   for (VatSlot& free : s.table.freeGoods) {
     free.taxable = roundedFreeGoods(free.taxable, rule);
     free.tax = roundedFreeGoods(free.tax, rule);
-    s.freeGoods += free.taxable;
-    s.goodsTax += free.tax;
+    money.add(s.freeGoods, free.taxable);
+    money.add(s.goodsTax, free.tax);
   }
   for (int k = 0; k < kVatSlotCount; ++k) {
     VatSlot& slot = s.table.sale[k];
-    s.gross += slot.taxable;
-    Currency net = slot.taxable - slot.discount;
+    money.add(s.gross, slot.taxable);
+    Currency net = money.difference(slot.taxable, slot.discount);
     if (rule.freeGoods && rule.freeGoodsOffSale && !slot.isFree()) {
       // Free goods come off the sold goods of their own VAT code.
       for (const VatSlot& free : filed.freeGoods)
-        if (free.code == slot.code) net -= free.taxable;
+        if (free.code == slot.code) net = money.difference(net, free.taxable);
     }
-    const Currency tax =
-        rule.tax == VatSlotTax::OnNetSlot ? net.percent(Currency::fromInt(slot.rate), 4) : slot.tax;
+    Currency tax = slot.tax;
+    if (rule.tax == VatSlotTax::OnNetSlot) tax = money.percent(net, Currency::fromInt(slot.rate), 4);
+    if (rule.tax == VatSlotTax::SumOfLinesRoundedOnce) tax = money.checked(exactSaleTax[k].toCurrency());
     slot.taxable = roundedSale(net, rule);
     slot.tax = roundedSale(tax, rule);
     slot.discount = roundedSale(slot.discount, rule);
-    s.goodsTaxable += slot.taxable;
-    s.goodsTax += slot.tax;
-    s.discount += slot.discount;
+    money.add(s.goodsTaxable, slot.taxable);
+    money.add(s.goodsTax, slot.tax);
+    money.add(s.discount, slot.discount);
   }
   if (rule.rounding != VatRounding::SlotsAwayFromZero) {
     s.goodsTaxable = s.goodsTaxable.round2();
     s.goodsTax = s.goodsTax.round2();
   }
 
+  const bool charged = !lines.empty();
   if (rule.stampDuty) {
-    s.stampDuty = charges.stampDuty;
     s.stampDutyCode = charges.stampDutyCode;
-    if (!charges.stampDutyCode.trimmed().isEmpty() && !charges.stampDuty.isZero()) {
+    if (charged) s.stampDuty = money.checked(charges.stampDuty);
+    if (charged && rule.stampDutyTaxed && !charges.stampDutyCode.trimmed().isEmpty() &&
+        !charges.stampDuty.isZero()) {
       const std::optional<VatRate> rate = rates.find(charges.stampDutyCode);
-      s.stampDutyVat = charges.stampDuty.percent(Currency::fromInt(rate ? rate->rate : 0), 4);
+      s.stampDutyVat = money.percent(charges.stampDuty, Currency::fromInt(rate ? rate->rate : 0), 4);
     }
   }
-  if (rule.expenses) {
-    s.expenses = charges.expenses;
-    s.expensesVat = charges.expensesVat;
+  if (rule.expenses && charged) {
+    s.expenses = money.checked(charges.expenses);
+    s.expensesVat = money.checked(charges.expensesVat);
     if (!charges.expensesCode.trimmed().isEmpty()) {
       const std::optional<VatRate> rate = rates.find(charges.expensesCode);
-      s.expensesVat = charges.expenses.percent(Currency::fromInt(rate ? rate->rate : 0), 2);
+      s.expensesVat = money.percent(charges.expenses, Currency::fromInt(rate ? rate->rate : 0), 2);
     }
   }
-  s.taxable = s.goodsTaxable + s.expenses;
-  s.tax = s.goodsTax + s.stampDutyVat + s.expensesVat;
-  s.total = s.taxable + s.tax + s.stampDuty;
+  s.taxable = money.sum(s.goodsTaxable, s.expenses);
+  s.tax = money.sum(money.sum(s.goodsTax, s.stampDutyVat), s.expensesVat);
+  s.total = money.sum(money.sum(s.taxable, s.tax), s.stampDuty);
+  s.inRange = money.inRange();
   return s;
 }
 
@@ -253,9 +288,55 @@ FieldValues vatSummaryFields(const VatSummary& summary, const VatSummaryRule& ru
   return f;
 }
 
+VatSummary storedVatSummary(const db::Recordset& header, const VatRates& rates, const VatSummaryRule& rule) {
+  VatSummary s;
+  auto slotOf = [&header](const QString& code, const QString& taxable, const QString& tax) {
+    VatSlot slot;
+    slot.code = vatSlotCode(header.isNull(code) ? QString() : header.text(code));
+    slot.taxable = header.money(taxable);
+    slot.tax = header.money(tax);
+    return slot;
+  };
+  for (int k = 0; k < kVatSlotCount; ++k) {
+    const QString n = QStringLiteral("%1").arg(k + 1, 2, 10, QChar(u'0'));
+    VatSlot slot = slotOf(QStringLiteral("iva") + n, QStringLiteral("imp") + n, QStringLiteral("ims") + n);
+    if (slot.isFree()) continue;
+    if (const std::optional<VatRate> rate = vatRateOf(slot.code, rates, rule)) {
+      slot.rate = rate->rate;
+      slot.description = rate->description.left(15);
+    }
+    s.table.sale[size_t(k)] = slot;
+    s.goodsTaxable += slot.taxable;
+  }
+  if (rule.freeGoods) {
+    for (int k = 0; k < std::min(rule.storedFreeGoodsSlots, kVatSlotCount); ++k) {
+      const QString n = QString::number(k + 1);
+      VatSlot slot = slotOf(QStringLiteral("ivam") + n, QStringLiteral("impom") + n, QStringLiteral("imsm") + n);
+      if (slot.isFree()) continue;
+      slot.description = QStringLiteral(" Omaggio ");
+      s.table.freeGoods[size_t(k)] = slot;
+      s.freeGoods += slot.taxable;
+    }
+  }
+  if (rule.stampDuty) {
+    s.stampDuty = header.money(QStringLiteral("bolli"));
+    s.stampDutyCode = header.text(QStringLiteral("ivabol"));
+    s.stampDutyVat = header.money(QStringLiteral("imsbol"));
+  }
+  if (rule.expenses) {
+    s.expenses = header.money(QStringLiteral("spese"));
+    s.expensesVat = header.money(QStringLiteral("imspes"));
+  }
+  s.taxable = header.money(QStringLiteral("totimp"));
+  s.tax = header.money(QStringLiteral("totiva"));
+  s.total = header.money(QStringLiteral("totale"));
+  s.goodsTax = s.tax - s.stampDutyVat - s.expensesVat;
+  return s;
+}
+
 bool writeVatSummary(DocumentStore& store, const DocumentKey& key, const VatSummary& summary,
                      const VatSummaryRule& rule) {
-  if (!store.headerExists(key)) return false;
+  if (!summary.inRange || !store.headerExists(key)) return false;
   return store.saveHeader(key, vatSummaryFields(summary, rule));
 }
 

@@ -11,6 +11,7 @@
 
 namespace orva::db {
 class Database;
+class Recordset;
 }
 
 namespace orva::documents {
@@ -39,10 +40,20 @@ enum class VatLineAmount {
   // the line total alone, with no gross amount or discount of its own.
   LineTotal,
 };
+// Under the first two, which value a line from its quantity and price, a
+// free-goods line adds quantity x price (the promotion price when there is
+// one) taken to four decimals, whatever its discounts: goods given away
+// carry no discount anywhere. Its tax is that amount's at the slot's rate,
+// four decimals, the line that opens the slot taxed on the amount already
+// taken to four decimals, the next ones on their exact amount. Under
+// LineTotal a free-goods line adds its line total.
 
 enum class VatSlotTax {
   OnNetSlot,   // the tax of a sale slot is its net taxable x rate
-  SumOfLines,  // the tax of a slot is the sum of its lines' taxes
+  SumOfLines,  // the tax of a slot is the sum of its lines' taxes, each rounded to four decimals
+  // the tax of a slot is the exact sum of its lines' taxes, rounded once to
+  // four decimals
+  SumOfLinesRoundedOnce,
 };
 
 enum class VatRounding {
@@ -74,7 +85,7 @@ struct VatSummaryRule {
   VatLineAmount amount = VatLineAmount::LineTotalWithDiscounts;
   VatSlotTax tax = VatSlotTax::OnNetSlot;
   VatRounding rounding = VatRounding::SlotsAwayFromZero;
-  bool stampDuty = true;       // stamp duty and its VAT enter the totals
+  bool stampDuty = true;       // stamp duty (and its VAT, see below) enters the totals
   bool expenses = true;        // transport expenses and their VAT enter the totals
   // Free goods come off the taxable of the sale slot of their code. False:
   // they stay in their own slots only and the sale slots keep their amount.
@@ -86,6 +97,9 @@ struct VatSummaryRule {
   // Lines whose rate is this or more count in their slot without tax (the
   // codes without VAT); 0 taxes every rate.
   int untaxedFromRate = 0;
+  // The stamp duty carries VAT at the rate of its code. False: it enters
+  // the total as it is, with no VAT (`imsbol` 0), its code still stored.
+  bool stampDutyTaxed = true;
 };
 
 // One line as the summary reads it.
@@ -145,8 +159,13 @@ struct VatSummary {
   // With rates from `aliquote`: the codes (blank-padded, two blanks for
   // none) of lines that would count but whose code is not there; left out.
   QStringList unknownCodes;
+  // False when a line's amount, a slot or a total would leave Currency's
+  // range: the figures are then not the document's, and are never written.
+  bool inRange = true;
 };
 
+// A document without lines charges nothing: its totals are zero, with no
+// stamp duty or expenses.
 VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates, const VatSummaryRule& rule,
                         const VatCharges& charges = {});
 
@@ -166,8 +185,15 @@ std::vector<VatLine> readVatLines(const DocumentStore& store, const DocumentKey&
 // rule stores when it has them, stamp duty and totals.
 FieldValues vatSummaryFields(const VatSummary& summary, const VatSummaryRule& rule);
 
+// The summary a document's header holds, as vatSummaryFields wrote it:
+// the sale slots (each with the description of its code in `rates`), the
+// free-goods slots the rule stores, the stamp duty with its VAT, the
+// expenses and the totals. What the header does not keep (the quantity,
+// the gross amount, the discounts) is zero.
+VatSummary storedVatSummary(const db::Recordset& header, const VatRates& rates, const VatSummaryRule& rule);
+
 // Writes the summary into the document's header; false when the store
-// refused or the header is missing.
+// refused, the header is missing or the summary is out of range.
 bool writeVatSummary(DocumentStore& store, const DocumentKey& key, const VatSummary& summary,
                      const VatSummaryRule& rule);
 

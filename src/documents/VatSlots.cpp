@@ -11,7 +11,7 @@ VatSlotPick pickVatSlot(const VatSlotRow& row, const QString& code) {
 }
 
 void fileVatLine(VatSlotRow& row, VatSlotPick pick, const QString& code, const QString& description, int rate,
-                 Currency amount, Currency tax, Currency discount) {
+                 Currency amount, Currency tax, Currency discount, CheckedMoney& money) {
   if (!pick.found()) return;
   VatSlot& slot = row[pick.index];
   if (pick.opened) {
@@ -23,9 +23,9 @@ void fileVatLine(VatSlotRow& row, VatSlotPick pick, const QString& code, const Q
     slot.discount = discount;
     return;
   }
-  slot.taxable += amount;
-  slot.tax += tax;
-  slot.discount += discount;
+  money.add(slot.taxable, amount);
+  money.add(slot.tax, tax);
+  money.add(slot.discount, discount);
 }
 
 QString vatSlotCode(const QString& code) { return code.leftJustified(2, u' ', true); }

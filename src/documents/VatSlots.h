@@ -45,9 +45,10 @@ VatSlotPick pickVatSlot(const VatSlotRow& row, const QString& code);
 
 // Files one line into the picked slot: a slot the line opens takes the
 // code, the first 15 characters of the description and the line's amounts;
-// a slot already held adds them.
+// a slot already held adds them, through `money`, which marks a sum that
+// would leave the range.
 void fileVatLine(VatSlotRow& row, VatSlotPick pick, const QString& code, const QString& description, int rate,
-                 Currency amount, Currency tax, Currency discount);
+                 Currency amount, Currency tax, Currency discount, CheckedMoney& money);
 
 // A two-character VAT code as the slots compare it: blank-padded.
 QString vatSlotCode(const QString& code);

@@ -25,6 +25,11 @@ inline const QString kMsgCarrierMissing =
 inline const QString kMsgNotInList = QStringLiteral("ATTENZIONE !!!! Articolo non presente in Listino ...");
 inline const QString kMsgZeroQuantity = QStringLiteral("ATTENZIONE !!!! Quantità immessa è zero ...");
 inline const QString kMsgUnknownVat = QStringLiteral("ATTENZIONE !!!! Il Codice Iva inserito non esiste in tabella ...");
+// A line whose amount, or a document whose totals with the line, would be
+// too large to hold: nothing is stored.
+inline const QString kMsgAmountOutOfRange = QStringLiteral(
+    "ATTENZIONE !!!! Importo troppo elevato: la riga o il totale del documento supera il massimo consentito. "
+    "La riga non è stata registrata ...");
 inline const QString kMsgBarcodeOfOtherItem =
     QStringLiteral("ATTENZIONE !!!! Il Codice Ean inserito appartiene ad un altro articolo ...");
 

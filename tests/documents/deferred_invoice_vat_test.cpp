@@ -105,6 +105,20 @@ TEST_F(DeferredInvoiceVat, StampDutyIsInTheTotalWithItsCode) {
   EXPECT_EQ(money(s.total), "124.0000");
 }
 
+TEST_F(DeferredInvoiceVat, StampDutyCarriesNoVatAndTheTaxIsStoredToTheCent) {
+  // A slot of 10,13 at 22% taxed 2,2286: the total tax is 2,23 whatever the
+  // stamp duty's code, and the total the taxable, the tax and the stamp duty.
+  const VatSummary s = sum({deferredLine("22", "10.13")}, {amount("1.81"), QStringLiteral("22"), {}, {}});
+  const FieldValues f = vatSummaryFields(s, kDeferredInvoiceVat);
+  EXPECT_EQ(money(f.money(QStringLiteral("ims01"))), "2.2286");
+  EXPECT_EQ(money(f.money(QStringLiteral("imsbol"))), "0.0000");
+  EXPECT_EQ(f.text(QStringLiteral("ivabol")).toStdString(), "22");
+  EXPECT_EQ(money(f.money(QStringLiteral("bolli"))), "1.8100");
+  EXPECT_EQ(money(f.money(QStringLiteral("totiva"))), "2.2300");
+  EXPECT_EQ(money(f.money(QStringLiteral("totimp"))), "10.1300");
+  EXPECT_EQ(money(f.money(QStringLiteral("totale"))), "14.1700");
+}
+
 TEST_F(DeferredInvoiceVat, ExpensesEnterTaxTotalAndTaxableOnce) {
   const VatSummary s = sum({deferredLine("22", "100")}, {{}, {}, amount("15"), amount("3.30")});
   EXPECT_EQ(money(s.tax), "25.3000");

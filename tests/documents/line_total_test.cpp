@@ -15,41 +15,73 @@ struct LineCase {
   const char* quantity;
   const char* price;
   const char* discount;
+  const char* discount2;
   const char* total;
 };
 
 class LineTotalTest : public ::testing::TestWithParam<LineCase> {};
 
-TEST_P(LineTotalTest, AmountLessDiscountRoundedAsTheDocumentSays) {
+TEST_P(LineTotalTest, DiscountsTakenExactlyAndTheAmountRoundedOnce) {
   const LineCase& k = GetParam();
-  EXPECT_EQ(test::money(lineTotal(c(k.quantity), c(k.price), c(k.discount), k.rule)), k.total) << k.name;
+  EXPECT_EQ(test::money(lineTotal(c(k.quantity), c(k.price), c(k.discount), c(k.discount2), k.rule)), k.total)
+      << k.name;
+  EXPECT_EQ(test::money(checkedLineTotal(c(k.quantity), c(k.price), c(k.discount), c(k.discount2), k.rule).value()),
+            k.total)
+      << k.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LineTotalTest,
     ::testing::Values(
-        // Delivery notes: the amount and the discount each rounded to cents.
-        LineCase{"note with discount", kDeliveryNoteVariants.itemLine, "3", "10.50", "10", "28.3500"},
-        LineCase{"half goes to the even cent, down", kDeliveryNoteVariants.itemLine, "1", "0.125", "0", "0.1200"},
-        LineCase{"half goes to the even cent, up", kDeliveryNoteVariants.itemLine, "1", "0.375", "0", "0.3800"},
-        LineCase{"discount rounded to cents", kDeliveryNoteVariants.itemLine, "1", "10.05", "15", "8.5400"},
+        // Quantity x price to the cent, then the discounts.
+        LineCase{"note with discount", kDeliveryNoteVariants.itemLine, "3", "10.50", "10", "0", "28.3500"},
+        LineCase{"half goes to the even cent, down", kDeliveryNoteVariants.itemLine, "1", "0.125", "0", "0", "0.1200"},
+        LineCase{"half goes to the even cent, up", kDeliveryNoteVariants.itemLine, "1", "0.375", "0", "0", "0.3800"},
+        // The discount of 1,5075 is not rounded to cents on its own first
+        // (which gave 8,54).
+        LineCase{"discount not rounded on its own", kDeliveryNoteVariants.itemLine, "1", "10.05", "15", "0", "8.5425"},
+        // 0,25 less half is 0,125; a discount rounded first (0,12) left 0,13.
+        LineCase{"half a quarter", kDeliveryNoteVariants.itemLine, "1", "0.25", "50", "0", "0.1250"},
         // The exact product 0,12505 is above the half: rounding it first to
         // four decimals (0,1250) would wrongly give 0,12.
-        LineCase{"one rounding of the exact product", kDeliveryNoteVariants.itemLine, "0.5", "0.2501", "0", "0.1300"},
-        LineCase{"negative quantity", kDeliveryNoteVariants.itemLine, "-3", "10.50", "10", "-28.3500"},
-        // Orders: the discount amount is not rounded.
-        LineCase{"order with discount", kCustomerOrderVariants.itemLine, "2", "10", "10", "18.0000"},
-        LineCase{"order, unrounded discount", kCustomerOrderVariants.itemLine, "1", "10.05", "15", "8.5425"},
-        LineCase{"order, half to even", kCustomerOrderVariants.itemLine, "3", "0.125", "0", "0.3800"},
-        // Text lines: nothing rounded.
-        LineCase{"text line", kDeliveryNoteVariants.textLine, "3", "0.125", "10", "0.3375"},
-        LineCase{"text line without price", kDeliveryNoteVariants.textLine, "5", "0", "0", "0.0000"}),
+        LineCase{"one rounding of the exact product", kDeliveryNoteVariants.itemLine, "0.5", "0.2501", "0", "0", "0.1300"},
+        LineCase{"negative quantity", kDeliveryNoteVariants.itemLine, "-3", "10.50", "10", "0", "-28.3500"},
+        LineCase{"order with discount", kCustomerOrderVariants.itemLine, "2", "10", "10", "0", "18.0000"},
+        LineCase{"order, half to even", kCustomerOrderVariants.itemLine, "3", "0.125", "0", "0", "0.3800"},
+        LineCase{"invoice, both discounts", kInvoiceVariants.itemLine, "10", "10", "10", "5", "85.5000"},
+        // 0,25 less 15% is 0,2125, less 10% an exact 0,19125: rounded once it
+        // is 0,1912; the first discount's amount rounded on its way gave 0,1913.
+        LineCase{"two discounts on a tie", kInvoiceVariants.itemLine, "1", "0.25", "15", "10", "0.1912"},
+        // 1 x 0,07 less 25% and 10% is an exact 0,04725.
+        LineCase{"two discounts on a tie, even", kInvoiceVariants.itemLine, "1", "0.07", "25", "10", "0.0472"},
+        // Credit notes: nothing rounded but the amount stored. 0,5 x 0,0006
+        // less 50% is an exact 0,00015; the product rounded first left 0,0001.
+        LineCase{"credit note on a tie", kCreditNoteVariants.itemLine, "0.5", "0.0006", "50", "0", "0.0002"},
+        LineCase{"credit note", kCreditNoteVariants.itemLine, "3", "10", "10", "0", "27.0000"},
+        LineCase{"text line", kDeliveryNoteVariants.textLine, "3", "0.125", "10", "0", "0.3375"},
+        LineCase{"text line without price", kDeliveryNoteVariants.textLine, "5", "0", "0", "0", "0.0000"}),
     [](const auto& info) {
       std::string n = info.param.name;
       for (char& ch : n)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return n;
     });
+
+TEST(LineTotalRangeTest, ALineBeyondTheMoneyRangeIsRefusedAndNeverWraps) {
+  // 100 000 000 x 10 000 000 is 10^15, beyond the 9,22 x 10^14 an amount holds.
+  EXPECT_FALSE(checkedLineTotal(c("100000000"), c("10000000"), {}, {}, kRoundedLine));
+  EXPECT_GT(lineTotal(c("100000000"), c("10000000"), {}, kRoundedLine), Currency());
+  EXPECT_FALSE(lineTotal(c("100000000"), c("10000000"), {}, kRoundedLine).inRange());
+  EXPECT_LT(lineTotal(c("-100000000"), c("10000000"), {}, kRoundedLine), Currency());
+  // A full discount leaves nothing, but the amount it is taken from must be held.
+  EXPECT_FALSE(checkedLineTotal(c("100000000"), c("10000000"), c("100"), {}, kRoundedLine));
+  const Currency top = Currency::fromInt(Currency::kMaxUnits);
+  EXPECT_EQ(checkedLineTotal(Currency::fromInt(1), top, {}, {}, kUnroundedLine), top);
+  EXPECT_EQ(checkedLineTotal(Currency::fromInt(-1), top, {}, {}, kUnroundedLine), -top);
+  EXPECT_FALSE(checkedLineTotal(Currency::fromInt(1), top + Currency::fromRaw(1), {}, {}, kUnroundedLine));
+  EXPECT_FALSE(checkedLineTotal(Currency::fromInt(2), Currency::fromInt(Currency::kMaxUnits / 2 + 1), {}, {},
+                                kUnroundedLine));
+}
 
 TEST(PackedLineTotalTest, PricesTheExactQuotientOnce) {
   struct Case {

@@ -61,7 +61,7 @@ TEST_F(LineWriterTest, ALineIsNumberedPricedRecordedAndMovesItsGoods) {
   const LineWriteResult first = writeDocumentLine(data, kDeliveryNoteVariants, itemLine(4));
   ASSERT_EQ(first.outcome, LineWriteOutcome::Written);
   EXPECT_EQ(first.lineNo, 1);
-  // 4 x 2,50 = 10,00 less 10% = 9,00: the note's rule, both rounded to cents.
+  // 4 x 2,50 = 10,00 less 10% = 9,00: the note's rule.
   EXPECT_EQ(first.total, Currency::fromInt(9));
   EXPECT_EQ(value("SELECT totrig FROM bolmo WHERE bns = 1"), 9.0);
   EXPECT_EQ(value("SELECT qgia FROM articoli"), 96.0);
@@ -99,6 +99,68 @@ TEST_F(LineWriterTest, EachKindMovesStockByItsOwnRule) {
     EXPECT_EQ(value("SELECT qgia FROM articoli"), c.stock) << c.kind;
     EXPECT_EQ(value("SELECT egia FROM codean"), c.barcode) << c.kind;
   }
+}
+
+TEST_F(LineWriterTest, AnAmountBeyondTheMoneyRangeIsRefusedAndNothingIsStored) {
+  add("aliquote", {{"codali", "22"}, {"perce", 22.0}, {"dscaliquo", "IVA 22%"}});
+  const Currency half = Currency::fromInt(Currency::kMaxUnits / 2 + 1);
+  auto priced = [&](Currency quantity, Currency price, const char* vat = "04") {
+    LineWrite w = itemLine(1);
+    w.line.quantity = quantity;
+    w.line.price = price;
+    w.line.discount = Currency();
+    w.line.vat = QString::fromLatin1(vat);
+    return w;
+  };
+  struct Case {
+    const char* name;
+    const DocumentVariants& kind;
+    std::vector<LineWrite> before;  // written first, in range
+    LineWrite refused;
+    const char* lines;              // the lines table
+  };
+  const Case cases[] = {
+      // 100 000 000 x 10 000 000 once stored a negative amount.
+      {"the line's amount", kDeliveryNoteVariants, {}, priced(Currency::fromInt(100000000), Currency::fromInt(10000000)),
+       "bolmo"},
+      {"the sum of the lines", kDeliveryNoteVariants, {priced(Currency::fromInt(1), half)},
+       priced(Currency::fromInt(1), half), "bolmo"},
+      // Each line and their sum are held; the total with their VAT is not.
+      {"the total with its VAT", kCustomerOrderVariants, {priced(Currency::fromInt(1), half, "22")},
+       priced(Currency::fromInt(1), half - Currency::fromInt(100000000000000), "22"), "movimenti"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(data.exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(c.lines))));
+    ASSERT_TRUE(data.exec("DELETE FROM ultprezzo"));
+    for (const LineWrite& w : c.before)
+      ASSERT_EQ(writeDocumentLine(data, c.kind, w).outcome, LineWriteOutcome::Written) << c.name;
+    ASSERT_TRUE(data.exec("UPDATE articoli SET qgia = 100") && data.exec("UPDATE codean SET egia = 50"));
+    const int linesBefore = count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(c.lines)));
+    const int pricesBefore = count("SELECT COUNT(*) FROM ultprezzo");
+    EXPECT_EQ(writeDocumentLine(data, c.kind, c.refused).outcome, LineWriteOutcome::OutOfRange) << c.name;
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(c.lines))), linesBefore)
+        << c.name;
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ultprezzo"), pricesBefore) << c.name;
+    EXPECT_EQ(value("SELECT qgia FROM articoli"), 100.0) << c.name;
+  }
+
+  // A kind whose totals with its own charges would leave the range says so.
+  LineWrite w = itemLine(1);
+  w.storeTotals = [](const DocumentKey&) { return TotalsWrite::OutOfRange; };
+  ASSERT_TRUE(data.exec("DELETE FROM bolmo"));
+  EXPECT_EQ(writeDocumentLine(data, kDeliveryNoteVariants, w).outcome, LineWriteOutcome::OutOfRange);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM bolmo"), 0);
+}
+
+TEST(CheckedLineAmountTest, AFormChecksALineByTheKindsRuleBeforeWriting) {
+  DocumentLine line = pricedLine(Currency::fromInt(100000000), Currency::fromInt(10000000));
+  EXPECT_FALSE(checkedLineAmount(line, kInvoiceVariants));
+  line.quantity = Currency::fromInt(10);
+  line.discount = Currency::fromInt(10);
+  line.discount2 = Currency::fromInt(5);
+  EXPECT_EQ(checkedLineAmount(line, kInvoiceVariants), Currency::fromRaw(855000000000));
+  // An order does not take the second discount off.
+  EXPECT_EQ(checkedLineAmount(line, kCustomerOrderVariants), Currency::fromRaw(900000000000));
 }
 
 TEST_F(LineWriterTest, ATextLineMovesNothingAndCostsWhatItCharges) {
@@ -142,7 +204,7 @@ TEST_F(LineWriterTest, ADeletedLineTakesItsGoodsBackByItsKindsRule) {
 
 TEST_F(LineWriterTest, ARefusalAfterTheLineTakesEverythingBack) {
   LineWrite w = itemLine(4);
-  w.storeTotals = [](const DocumentKey&) { return false; };
+  w.storeTotals = [](const DocumentKey&) { return TotalsWrite::Failed; };
   EXPECT_EQ(writeDocumentLine(data, kDeliveryNoteVariants, w).outcome, LineWriteOutcome::Failed);
   EXPECT_EQ(count("SELECT COUNT(*) FROM bolte"), 0);
   EXPECT_EQ(count("SELECT COUNT(*) FROM bolmo"), 0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "documents/DocumentVariants.h"
 #include "documents/VatBreakdown.h"
@@ -119,6 +120,46 @@ TEST_F(InvoiceVat, FreeGoodsAreNettedByCodeNeverByPosition) {
   EXPECT_EQ(money(t.tax), "10.2000");
 }
 
+TEST_F(InvoiceVat, FreeGoodsEnterAtQuantityTimesPriceWhateverTheirDiscounts) {
+  struct Case {
+    const char* name;
+    VatLine free;
+    const char *freeGoods, *freeTax, *netTaxable, *total;
+  };
+  VatLine promoted = invoiceLine("22", "1", "2.00", "O");
+  promoted.promotionPrice = amt("1.50");
+  const Case cases[] = {
+      // The discounts of a free-goods line come off nothing: its slot takes
+      // 1 x 2,00, not the line's 1,71.
+      {"both discounts", invoiceLine("22", "1", "2.00", "O", "10", "5"), "2.0000", "0.4400", "18.0000", "22.4000"},
+      {"no discount", invoiceLine("22", "1", "2.00", "O"), "2.0000", "0.4400", "18.0000", "22.4000"},
+      {"promotion price", promoted, "1.5000", "0.3300", "18.5000", "22.9000"},
+  };
+  for (const Case& c : cases) {
+    const VatSummary s = sum({invoiceLine("22", "10", "2.00"), c.free});
+    EXPECT_EQ(money(s.freeGoods), c.freeGoods) << c.name;
+    EXPECT_EQ(money(s.table.freeGoods[0].tax), c.freeTax) << c.name;
+    // Netted off the sale slot of its code, as before.
+    EXPECT_EQ(money(s.goodsTaxable), c.netTaxable) << c.name;
+    EXPECT_EQ(money(s.total), c.total) << c.name;
+    EXPECT_EQ(money(s.discount), "0.0000") << c.name;
+  }
+}
+
+TEST_F(InvoiceVat, AFreeGoodsLineJoiningItsSlotIsTaxedOnItsExactAmount) {
+  // Amounts kept to four decimals to show the rule: 0,5 x 0,0041 is an exact
+  // 0,00205, taken as 0,0020.
+  VatSummaryRule rule = kInvoiceVat;
+  rule.rounding = VatRounding::TotalsHalfEven;
+  VatLine free = invoiceLine("22", "0.5", "0.0041", "O");
+  free.total = amt("0.0020");  // a line at zero takes no part
+  const VatSummary s = summarizeVat({free, free}, rates, rule);
+  EXPECT_EQ(money(s.table.freeGoods[0].taxable), "0.0040");
+  // The line opening the slot is taxed on 0,0020 (0,0004), the next one on
+  // 0,00205 (0,000451, so 0,0005).
+  EXPECT_EQ(money(s.table.freeGoods[0].tax), "0.0009");
+}
+
 TEST_F(InvoiceVat, GoodsDiscountLinesCountOnlyTheirQuantity) {
   const VatSummary s = sum({invoiceLine("22", "2", "10"), invoiceLine("22", "3", "10", "S")});
   EXPECT_EQ(money(s.quantity), "5.0000");
@@ -186,8 +227,11 @@ TEST_F(InvoiceVat, AnEighthCodeIsReportedAndLeftOut) {
 }
 
 TEST_F(InvoiceVat, NoLinesGiveZeroTotalsAndFreeSlots) {
-  const VatSummary s = sum({});
+  // The stamp duty and the expenses of the header charge nothing without lines.
+  const VatSummary s = sum({}, {amt("1.81"), QStringLiteral("22"), amt("10"), amt("2.20")});
   EXPECT_TRUE(s.total.isZero());
+  EXPECT_TRUE(s.tax.isZero());
+  EXPECT_TRUE(s.taxable.isZero());
   const FieldValues f = vatSummaryFields(s, kInvoiceVat);
   for (const char* slot : {"01", "04", "07"}) {
     EXPECT_EQ(f.text(QStringLiteral("iva") + QLatin1String(slot)).toStdString(), "  ");
@@ -195,6 +239,39 @@ TEST_F(InvoiceVat, NoLinesGiveZeroTotalsAndFreeSlots) {
   }
   EXPECT_EQ(f.text(QStringLiteral("ivam3")).toStdString(), "  ");
   EXPECT_TRUE(f.money(QStringLiteral("totale")).isZero());
+  EXPECT_TRUE(f.money(QStringLiteral("bolli")).isZero());
+  EXPECT_TRUE(f.money(QStringLiteral("imsbol")).isZero());
+  EXPECT_EQ(f.text(QStringLiteral("ivabol")).toStdString(), "22");
+}
+
+TEST_F(InvoiceVat, ASummaryBeyondTheMoneyRangeIsMarkedAndNeverWritten) {
+  const Currency half = Currency::fromInt(Currency::kMaxUnits / 2 + 1);
+  struct Case {
+    const char* name;
+    std::vector<VatLine> lines;
+    VatCharges charges;
+    bool inRange;
+  };
+  auto line = [](const char* code, Currency total, const char* state = "V") {
+    VatLine l;
+    l.code = QString::fromLatin1(code);
+    l.state = QString::fromLatin1(state);
+    l.quantity = Currency::fromInt(1);
+    l.price = total;
+    l.total = total;
+    return l;
+  };
+  const Case cases[] = {
+      {"one large line", {line("04", half)}, {}, true},
+      {"its tax on top", {line("22", half), line("22", half - Currency::fromInt(100000000000000))}, {}, false},
+      {"a slot's sum", {line("04", half), line("04", half)}, {}, false},
+      {"free goods off a negative slot", {line("04", -half), line("04", half, "O")}, {}, false},
+      {"the stamp duty on top", {line("04", half)}, {half, QStringLiteral("  "), {}, {}}, false},
+  };
+  for (const Case& c : cases) {
+    const VatSummary s = sum(c.lines, c.charges);
+    EXPECT_EQ(s.inRange, c.inRange) << c.name;
+  }
 }
 
 TEST_F(InvoiceVat, LinesWithoutATotalOrAKnownCodeAreLeftOutButCountTheirQuantity) {
@@ -244,6 +321,18 @@ TEST(CreditNoteVat, SlotsKeepFourDecimalsOnlyTheTotalsAreRounded) {
   EXPECT_EQ(money(f.money(QStringLiteral("ims01"))), "6.6066");
   EXPECT_FALSE(f.has(QStringLiteral("impom1")));
   EXPECT_FALSE(f.has(QStringLiteral("bolli")));
+}
+
+TEST(CreditNoteVat, ASlotsTaxIsItsLinesTaxesSummedExactlyAndRoundedOnce) {
+  // Each line's tax is an exact 0,00495: summed exactly, 0,01485 makes 0,0148
+  // and a tax of 0,01; each rounded first (0,0050) they made 0,0150 and 0,02.
+  const VatSummary s = creditNote({noteLine("22", "0.0225"), noteLine("22", "0.0225"), noteLine("22", "0.0225")});
+  EXPECT_EQ(money(s.table.sale[0].tax), "0.0148");
+  EXPECT_EQ(money(s.tax), "0.0100");
+  EXPECT_EQ(money(s.total), "0.0800");
+  // One line alone is its own tax to four decimals, halves to even.
+  EXPECT_EQ(money(creditNote({noteLine("22", "0.0225")}).table.sale[0].tax), "0.0050");
+  EXPECT_EQ(money(creditNote({noteLine("10", "-0.0005")}).table.sale[0].tax), "0.0000");
 }
 
 TEST(CreditNoteVat, TotalsRoundHalvesToEven) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 #include "platform/types/Currency.h"
@@ -97,6 +98,48 @@ TEST(CurrencyTest, ConversionBeyondTheRangeSaturatesAndIsNotHeld) {
   EXPECT_GT(Decimal::fromUnits(99999999999999999, 0).toCurrency().raw(), 0);
   EXPECT_FALSE(Decimal::fromUnits(922337203685478, 0).fitsCurrency());
   EXPECT_TRUE(Decimal::fromUnits(-922337203685477, 0).fitsCurrency());
+}
+
+TEST(CheckedMoneyTest, StepsWithinTheRangeAreExactAndAStepBeyondMarksTheComputation) {
+  const Currency top = Currency::fromInt(Currency::kMaxUnits);
+  const Currency cent = Currency::fromRaw(100);
+  const Currency hundredMillion = Currency::fromInt(100000000);
+  const Currency tenMillion = Currency::fromInt(10000000);
+  struct Case {
+    const char* name;
+    std::function<Currency(CheckedMoney&)> step;
+    int64_t raw;  // the result, when in range
+    bool inRange;
+  };
+  const Case cases[] = {
+      {"sum up to the end", [&](CheckedMoney& m) { return m.sum(top - cent, cent); }, Currency::kMaxRaw, true},
+      {"sum past the end", [&](CheckedMoney& m) { return m.sum(top, cent); }, 0, false},
+      {"difference past the other end", [&](CheckedMoney& m) { return m.difference(-top, cent); }, 0, false},
+      // 0,5 x 0,2501 = 0,12505, rounded once to the cent.
+      {"product rounded once", [](CheckedMoney& m) { return m.times(Currency::fromRaw(5000), Currency::fromRaw(2501), 2); },
+       1300, true},
+      // 100 000 000 x 10 000 000: a plain product wraps round to a negative amount.
+      {"product past the end", [&](CheckedMoney& m) { return m.times(hundredMillion, tenMillion, 2); }, 0, false},
+      {"percent", [](CheckedMoney& m) { return m.percent(Currency::fromInt(200), Currency::fromRaw(125000)); }, 250000,
+       true},
+      {"percent past the end", [&](CheckedMoney& m) { return m.percent(top, Currency::fromInt(101)); }, 0, false},
+      {"a saturated operand", [](CheckedMoney& m) { return m.sum(Currency::fromDouble(1e20), Currency::fromInt(1)); }, 0,
+       false},
+  };
+  for (const Case& c : cases) {
+    CheckedMoney m;
+    const Currency result = c.step(m);
+    EXPECT_EQ(m.inRange(), c.inRange) << c.name;
+    if (c.inRange) EXPECT_EQ(result.raw(), c.raw) << c.name;
+    else EXPECT_FALSE(result.inRange()) << c.name;
+  }
+  // Beyond the range a result keeps the sign of the true one, and the
+  // computation stays marked whatever follows.
+  CheckedMoney m;
+  EXPECT_LT(m.times(-hundredMillion, tenMillion, 4).raw(), 0);
+  Currency total = top;
+  m.add(total, -top);
+  EXPECT_FALSE(m.inRange());
 }
 
 TEST(CurrencyTest, Round2AndArithmetic) {

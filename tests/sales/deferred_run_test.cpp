@@ -346,6 +346,20 @@ TEST_F(DeferredRunTest, EveryInvoiceCarriesItsCustomersStampDutyAndItsOwnSummary
   EXPECT_EQ(headerMoney(44, "totale"), "10.4000");
 }
 
+TEST_F(DeferredRunTest, TheStampDutyCarriesNoVatWhateverItsCodeAndTheTaxIsStoredToTheCent) {
+  ASSERT_TRUE(data.exec("UPDATE clienti SET bolli = 'S', impbol = 1.81 WHERE codcliente = 5"));
+  addNote(1, 5, QDate(2012, 3, 5));
+  addLine(1, 1, "C", 1, 10.13, "22");
+  DeferredRunRequest r = request();
+  r.stampDutyCode = QStringLiteral("22");
+  ASSERT_TRUE(run(r).written());
+  EXPECT_EQ(headerMoney(42, "ims01"), "2.2286");
+  EXPECT_EQ(headerMoney(42, "totiva"), "2.2300");
+  EXPECT_EQ(header(42, "ivabol").toString(), "22");
+  EXPECT_EQ(headerMoney(42, "imsbol"), "0.0000");
+  EXPECT_EQ(headerMoney(42, "totale"), "14.1700");  // 10,13 + 2,23 + 1,81
+}
+
 TEST_F(DeferredRunTest, TotalsRoundHalvesToTheEvenCentWhileSlotsKeepFourDecimals) {
   addNote(1, 5, QDate(2012, 3, 5));
   addLine(1, 1, "C", 1, 10.125, "22");

@@ -69,6 +69,28 @@ TEST_F(InvoiceFormTest, TheCustomersStampDutyIsProposedIntoAnEmptyBoxAndCounted)
   EXPECT_EQ(f->bolliw->text(), "2");
 }
 
+TEST_F(InvoiceFormTest, AStampDutyTypedIsStoredWithTheTotalsWhileAHeaderSavedAsItWasLeavesThem) {
+  written(line(42, "A", "10", "1.10"));  // 11,00 at 4%
+  app.ws().ivabolli = "22";
+  fat02* f = openExisting(42);
+  enter(f->bolliw, "2");
+  EXPECT_EQ(headerMoney(42, "bolli"), "2.0000");
+  EXPECT_EQ(headerMoney(42, "imsbol"), "0.4400");
+  EXPECT_EQ(headerMoney(42, "totale"), "13.8800");
+  EXPECT_EQ(f->totalew->text(), "13,88");
+  // The rate changes: the date confirmed as it was keeps the totals issued.
+  ASSERT_TRUE(data.exec("UPDATE aliquote SET perce = 20 WHERE codali = '22'"));
+  enter(f->dataw, f->dataw->text());
+  EXPECT_EQ(headerMoney(42, "imsbol"), "0.4400");
+  // Another stamp duty saved with the header recomputes them.
+  f->bolliw->setText("3");
+  enter(f->dataw, f->dataw->text());
+  EXPECT_EQ(headerMoney(42, "bolli"), "3.0000");
+  EXPECT_EQ(headerMoney(42, "imsbol"), "0.6000");
+  EXPECT_EQ(headerMoney(42, "totale"), "15.0400");
+  EXPECT_EQ(f->totalew->text(), "15,04");
+}
+
 TEST_F(InvoiceFormTest, ADateTypedInFullIsTakenAndFourDigitsAreCompleted) {
   fat02* f = openNew();
   f->dataw->clear();

@@ -149,8 +149,18 @@ TEST_F(InvoiceCommandsTest, ALineDeletionGivesItsStockBackAndRewritesTheSummary)
 }
 
 TEST_F(InvoiceCommandsTest, DeletingEveryLineClearsTheSummary) {
-  for (int bns : {1, 2, 3}) deleteInvoiceLine(data, invoice(42), bns, "SI", noStamp);
+  // With stamp duty taxed at 22% and expenses on the header: an invoice
+  // without lines charges none of them.
+  ASSERT_TRUE(data.exec("UPDATE fatte SET spese = 10, imspes = 2.2 WHERE numero = 42"));
+  const StampDuty stamp{Currency::fromRaw(18100), QStringLiteral("22")};
+  for (int bns : {1, 2}) deleteInvoiceLine(data, invoice(42), bns, "SI", stamp);
+  EXPECT_EQ(headerMoney(42, "imsbol"), "0.3982");
+  deleteInvoiceLine(data, invoice(42), 3, "SI", stamp);
   EXPECT_EQ(headerMoney(42, "totale"), "0.0000");
+  EXPECT_EQ(headerMoney(42, "totiva"), "0.0000");
+  EXPECT_EQ(headerMoney(42, "totimp"), "0.0000");
+  EXPECT_EQ(headerMoney(42, "bolli"), "0.0000");
+  EXPECT_EQ(headerMoney(42, "imsbol"), "0.0000");
   EXPECT_EQ(header(42, "iva01").toString(), "  ");
   EXPECT_EQ(header(42, "iva02").toString(), "  ");
 }

@@ -72,8 +72,9 @@ void caliva(Context& ctx) {
   // The line that opens the slot is taxed on its amount already in
   // currency; the next lines on their amount as given.
   const Currency tax = lineVatTax(rate, pick.opened ? Decimal(amount) : ws.imprig);
+  CheckedMoney money;  // a slot past the range saturates rather than wrapping round
   fileVatLine(row, pick, code, sale ? ws.desiva.str() : QStringLiteral(" Omaggio "), rate, amount,
-              tax, sale ? ws.scorig : Currency());
+              tax, sale ? ws.scorig : Currency(), money);
   if (sale)
     storeSlot(row[pick.index], pick.index, ws.viva, ws.vdes, ws.vimp, ws.vims, &ws.vsco);
   else

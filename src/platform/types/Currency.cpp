@@ -96,12 +96,24 @@ namespace {
 constexpr int64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000};
 
 // A raw product carrying `extraScale` more than four decimals, rounded to
-// `decimals` places and brought back to four.
-Currency roundedProduct(__int128 product, int64_t extraScale, int decimals) {
+// `decimals` places and brought back to four, in raw units: it may lie
+// beyond what a Currency holds.
+__int128 roundedProductRaw(__int128 product, int64_t extraScale, int decimals) {
   if (decimals < 0) decimals = 0;
   if (decimals > 4) decimals = 4;
   const int64_t drop = Currency::kScale / kPowersOfTen[decimals];
-  return Currency::fromRaw(divRoundHalfEven(product, extraScale * drop) * drop);
+  const __int128 den = static_cast<__int128>(extraScale) * drop;
+  __int128 q = product / den;
+  const __int128 r = product % den;
+  if (r != 0) {
+    const __int128 twice = (r < 0 ? -r : r) * 2;
+    if (twice > den || (twice == den && (q % 2 != 0))) q += product < 0 ? -1 : 1;
+  }
+  return q * drop;
+}
+
+Currency roundedProduct(__int128 product, int64_t extraScale, int decimals) {
+  return Currency::fromRaw(static_cast<int64_t>(roundedProductRaw(product, extraScale, decimals)));
 }
 
 }  // namespace
@@ -112,6 +124,34 @@ Currency Currency::times(Currency o, int decimals) const {
 
 Currency Currency::percent(Currency rate, int decimals) const {
   return roundedProduct(static_cast<__int128>(raw_) * rate.raw_, kScale * 100, decimals);
+}
+
+Currency CheckedMoney::take(__int128 raw) {
+  if (raw > Currency::kMaxRaw || raw < -Currency::kMaxRaw) {
+    inRange_ = false;
+    return Currency::fromRaw(raw > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min());
+  }
+  return Currency::fromRaw(static_cast<int64_t>(raw));
+}
+
+Currency CheckedMoney::checked(Currency value) { return take(value.raw()); }
+
+Currency CheckedMoney::sum(Currency a, Currency b) {
+  return take(static_cast<__int128>(checked(a).raw()) + checked(b).raw());
+}
+
+Currency CheckedMoney::difference(Currency a, Currency b) {
+  return take(static_cast<__int128>(checked(a).raw()) - checked(b).raw());
+}
+
+Currency CheckedMoney::times(Currency a, Currency b, int decimals) {
+  return take(roundedProductRaw(static_cast<__int128>(checked(a).raw()) * checked(b).raw(), Currency::kScale,
+                                decimals));
+}
+
+Currency CheckedMoney::percent(Currency amount, Currency rate, int decimals) {
+  return take(roundedProductRaw(static_cast<__int128>(checked(amount).raw()) * checked(rate).raw(),
+                                Currency::kScale * 100, decimals));
 }
 
 QString Currency::toString() const {

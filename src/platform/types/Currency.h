@@ -24,6 +24,8 @@ class Currency {
   static constexpr int64_t kScale = 10000;
   // The largest whole number of units every conversion takes exactly.
   static constexpr int64_t kMaxUnits = 922337203685477;
+  // kMaxUnits in ten-thousandths: the largest magnitude within the range.
+  static constexpr int64_t kMaxRaw = kMaxUnits * kScale;
 
   constexpr Currency() = default;
   static constexpr Currency fromRaw(int64_t raw) { Currency c; c.raw_ = raw; return c; }
@@ -65,10 +67,37 @@ class Currency {
   Currency percent(Currency rate, int decimals = 4) const;
 
   constexpr bool isZero() const { return raw_ == 0; }
+  // Within the range every conversion takes (up to kMaxUnits either way);
+  // the saturated ends lie beyond it.
+  constexpr bool inRange() const { return raw_ >= -kMaxRaw && raw_ <= kMaxRaw; }
   constexpr auto operator<=>(const Currency&) const = default;
 
  private:
   int64_t raw_ = 0;
+};
+
+// Sums and products of amounts that never wrap round. Each step gives the
+// exact result (a product rounded as Currency::times and Currency::percent
+// round it) while it stays within the range; a step whose operand or result
+// lies beyond it marks the whole computation out of range, and its result is
+// then the saturated end of its sign. A computation runs every step through
+// one CheckedMoney and asks inRange() once, before it uses or stores what it
+// computed.
+class CheckedMoney {
+ public:
+  Currency sum(Currency a, Currency b);
+  Currency difference(Currency a, Currency b);
+  Currency times(Currency a, Currency b, int decimals);
+  Currency percent(Currency amount, Currency rate, int decimals = 4);
+  // `into` += `amount`.
+  void add(Currency& into, Currency amount) { into = sum(into, amount); }
+  // `value` as it is, marking the computation when it lies beyond the range.
+  Currency checked(Currency value);
+  bool inRange() const { return inRange_; }
+
+ private:
+  Currency take(__int128 raw);
+  bool inRange_ = true;
 };
 
 // Rounds a double to `decimals` places, exact halves to even (the old

@@ -34,7 +34,7 @@ CreditNoteLineDeletion deleteCreditNoteLine(db::Database& data, const documents:
     }
   }
   if (found && !notes.deleteLine(key, lineNo)) return result;
-  result.totals = recomputeCreditNoteTotals(data, key);
+  result.totals = storeCreditNoteTotals(data, key);
   if (result.totals.headerFound && !result.totals.stored) return result;
   if (!tx.commit()) return result;
   result.change = found ? CreditNoteChange::Done : CreditNoteChange::Missing;

@@ -32,18 +32,30 @@ documents::LineRefusal creditNoteLineRefusal(CreditNoteLineOutcome outcome) {
     case CreditNoteLineOutcome::ZeroYear: return {kMsgYearZero, false, {}};
     case CreditNoteLineOutcome::NumberUsed: return {kMsgCreditNoteNumberUsed, false, QStringLiteral("numerw")};
     case CreditNoteLineOutcome::TooManyLines: return {kMsgTooManyLines, false, {}};
+    case CreditNoteLineOutcome::OutOfRange: return {kMsgAmountOutOfRange, false, {}};
     case CreditNoteLineOutcome::Failed: return {kMsgInvoiceWriteFailed, false, {}};
   }
   return {};
 }
 
-CreditNoteTotals recomputeCreditNoteTotals(db::Database& data, const documents::DocumentKey& key) {
+CreditNoteTotals creditNoteTotals(db::Database& data, const documents::DocumentKey& key) {
   documents::DocumentStore notes(data, documents::kInvoices);
   const documents::VatSummaryRule& rule = *documents::kCreditNoteVariants.vat;
   CreditNoteTotals t;
   t.summary = documents::summarizeVat(documents::readVatLines(notes, key), documents::VatRates(), rule);
-  t.headerFound = notes.headerExists(key);
-  if (t.headerFound) t.stored = documents::writeVatSummary(notes, key, t.summary, rule);
+  if (const std::optional<db::Recordset> header = notes.header(key)) {
+    t.headerFound = true;
+    t.held = documents::storedVatSummary(*header, documents::VatRates(), rule);
+  }
+  return t;
+}
+
+CreditNoteTotals storeCreditNoteTotals(db::Database& data, const documents::DocumentKey& key) {
+  CreditNoteTotals t = creditNoteTotals(data, key);
+  if (!t.headerFound) return t;
+  documents::DocumentStore notes(data, documents::kInvoices);
+  t.stored = documents::writeVatSummary(notes, key, t.summary, *documents::kCreditNoteVariants.vat);
+  if (t.stored) t.held = t.summary;
   return t;
 }
 
@@ -135,9 +147,9 @@ CreditNoteLineResult writeCreditNoteLine(db::Database& data, const CreditNoteLin
     return documents::HeaderStep{saved, key.number};
   };
   write.storeTotals = [&](const documents::DocumentKey& written) {
-    const CreditNoteTotals totals = recomputeCreditNoteTotals(data, written);
+    const CreditNoteTotals totals = storeCreditNoteTotals(data, written);
     result.totals = totals.summary;
-    return totals.stored;
+    return documents::totalsWriteOf(totals.summary, totals.stored);
   };
 
   const documents::LineWriteResult written =
@@ -152,7 +164,7 @@ CreditNoteLineResult writeCreditNoteLine(db::Database& data, const CreditNoteLin
   };
   const documents::KindOutcomes<CreditNoteLineOutcome> outcomes{
       CreditNoteLineOutcome::Written, headerRefusal(), CreditNoteLineOutcome::TooManyLines,
-      CreditNoteLineOutcome::Failed};
+      CreditNoteLineOutcome::OutOfRange, CreditNoteLineOutcome::Failed};
   result.outcome = outcomes.of(written.outcome);
   if (result.outcome != CreditNoteLineOutcome::Written) return result;
   result.lineNo = written.lineNo;

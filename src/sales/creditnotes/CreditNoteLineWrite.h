@@ -55,6 +55,7 @@ enum class CreditNoteLineOutcome {
   ZeroYear,
   NumberUsed,
   TooManyLines,
+  OutOfRange,  // the amount of the line or of the document would be too large to hold
   Failed,
 };
 
@@ -72,14 +73,19 @@ documents::LineRefusal creditNoteLineRefusal(CreditNoteLineOutcome outcome);
 // a number used by another credit note refuses before anything is stored.
 CreditNoteLineResult writeCreditNoteLine(db::Database& data, const CreditNoteLineRequest& request);
 
-// Recomputes the credit note's VAT summary from its lines and writes it
-// into its header, when there is one (in the caller's transaction when
-// there is one).
+// The credit note's VAT summary recomputed from its lines, beside the one
+// its header holds. Writes nothing: opening a credit note leaves it as it
+// was issued.
 struct CreditNoteTotals {
   documents::VatSummary summary;
   bool headerFound = false;
   bool stored = false;
+  documents::VatSummary held;  // what the header holds after the pass
 };
-CreditNoteTotals recomputeCreditNoteTotals(db::Database& data, const documents::DocumentKey& key);
+CreditNoteTotals creditNoteTotals(db::Database& data, const documents::DocumentKey& key);
+// The same, written into the header when there is one (a changed line, or
+// the user's "Ricalcola Totali"; in the caller's transaction when there is
+// one).
+CreditNoteTotals storeCreditNoteTotals(db::Database& data, const documents::DocumentKey& key);
 
 }  // namespace orva::sales

@@ -86,7 +86,7 @@ fat04::fat04(Context& ctx)
   layOut();
   setEntryOrder({numerw, dataw, codcliw, descliw, codsedw, codlisw, Eanw, codarw, descrw, quanw, umw, prezzow, ivaw});
   connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex& at) { takeBackLine(at.row()); });
-  connect(Command1, &QPushButton::clicked, this, [this] { caltot(); });
+  connect(Command1, &QPushButton::clicked, this, [this] { ricalcola(); });
   connect(Command2, &QPushButton::clicked, this, [this] { uscita(); });
   connect(Command3, &QPushButton::clicked, this, [this] { cancellaRiga(); });
   connect(Command4, &QPushButton::clicked, this, [this] { stampa(); });
@@ -343,20 +343,36 @@ void fat04::reloadLines() {
   DBGrid1->scrollTo(lines_->index(row, 0));
 }
 
+// Shows the credit note's figures; writes nothing, so opening a credit
+// note leaves it as it was issued.
 void fat04::caltot() {
   reloadLines();
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  const CreditNoteTotals t = recomputeCreditNoteTotals(*data, key_);
+  showTotals(creditNoteTotals(*data, key_));
+}
+
+// "Ricalcola Totali": the totals recomputed from the lines and stored.
+void fat04::ricalcola() {
+  reloadLines();
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  const CreditNoteTotals t = storeCreditNoteTotals(*data, key_);
+  if (!t.summary.inRange)
+    messages().critical(kMsgAmountOutOfRange);
+  else if (t.headerFound && !t.stored)
+    reportFailedWrite(WriteAction::Save, data, kMsgInvoiceWriteFailed);
   showTotals(t);
 }
 
 void fat04::showTotals(const CreditNoteTotals& t) {
   using fat04_form::amount;
+  // The rows and totals the header holds, what the credit note was issued
+  // with; the quantity from its lines.
   if (t.headerFound) {
     for (int r = 0; r < 5; ++r)
       for (QLineEdit* box : {ivaRows[r], impoRows[r], impsRows[r]}) box->clear();
-    const auto rows = documents::vatSummaryRows(t.summary, 5, true);
+    const auto rows = documents::vatSummaryRows(t.held, 5, true);
     for (size_t r = 0; r < rows.size(); ++r) {
       ivaRows[r]->setText(rows[r].code.trimmed());
       impoRows[r]->setText(amount(rows[r].taxable, "#,###,##0.00"));
@@ -365,9 +381,9 @@ void fat04::showTotals(const CreditNoteTotals& t) {
   }
   quantiw->setText(amount(t.summary.quantity, "###,##0.00"));
   totscw->setText(QStringLiteral("0"));
-  timpw->setText(amount(t.headerFound ? t.summary.taxable : Currency(), "#,###,##0.00"));
-  tivaw->setText(amount(t.headerFound ? t.summary.tax : Currency(), "#,###,##0.00"));
-  totalew->setText(amount(t.headerFound ? t.summary.total : Currency(), "###,##0.00"));
+  timpw->setText(amount(t.headerFound ? t.held.taxable : Currency(), "#,###,##0.00"));
+  tivaw->setText(amount(t.headerFound ? t.held.tax : Currency(), "#,###,##0.00"));
+  totalew->setText(amount(t.headerFound ? t.held.total : Currency(), "###,##0.00"));
   if (!t.summary.overflowCodes.isEmpty())
     messages().critical(kMsgVatSummaryIncomplete.arg(t.summary.overflowCodes.join(QStringLiteral(", "))));
 }

@@ -42,8 +42,11 @@ class fat04 : public DocumentEntryForm {
   bool dear();
   // Checks and writes the line with the header; false after a refusal (shown).
   bool carica();
-  // Reloads the lines and shows the credit note's totals.
+  // Reloads the lines and shows the credit note's totals as its header
+  // holds them; writes nothing.
   void caltot();
+  // "Ricalcola Totali": the totals recomputed from the lines and stored.
+  void ricalcola();
   // The lines grid's column widths.
   void vedo();
   void takeBackLine(int row);

@@ -45,6 +45,7 @@ documents::LineRefusal noteLineRefusal(const NoteLineResult& result) {
     case NoteLineOutcome::ZeroYear: return {kMsgLineZeroYear, false, {}};
     case NoteLineOutcome::HeaderRefused: return {noteHeaderMessage(result.header), false, {}};
     case NoteLineOutcome::TooManyLines: return {kMsgLineTooMany, false, {}};
+    case NoteLineOutcome::OutOfRange: return {kMsgAmountOutOfRange, false, {}};
     case NoteLineOutcome::Failed: return {kMsgNoteWriteFailed, false, {}};
   }
   return {};
@@ -119,7 +120,7 @@ NoteLineResult writeNoteLine(db::Database& data, const NoteLineRequest& request)
   const documents::KindOutcomes<NoteLineOutcome> outcomes{
       NoteLineOutcome::Written,
       result.header == NoteHeaderOutcome::Failed ? NoteLineOutcome::Failed : NoteLineOutcome::HeaderRefused,
-      NoteLineOutcome::TooManyLines, NoteLineOutcome::Failed};
+      NoteLineOutcome::TooManyLines, NoteLineOutcome::OutOfRange, NoteLineOutcome::Failed};
   result.outcome = outcomes.of(written.outcome);
   if (!result.written()) return result;
   result.number = written.number;

@@ -55,6 +55,7 @@ enum class NoteLineOutcome {
   ZeroYear,
   HeaderRefused,
   TooManyLines,
+  OutOfRange,  // the amount of the line or of the document would be too large to hold
   Failed,
 };
 

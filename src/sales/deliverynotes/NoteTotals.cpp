@@ -20,12 +20,11 @@ NoteTotals noteTotals(db::Database& data, const documents::DocumentKey& key) {
     t.net += total;
     t.quantity += quantity;
     t.gross += documents::lineTotal(quantity, unitPrice, Currency(), documents::kRoundedLine);
-    if (!lines.money(QStringLiteral("sconto")).isZero()) t.discount += quantity * unitPrice - total;
   }
   t.quantity = t.quantity.round2();
   t.gross = t.gross.round2();
-  t.discount = t.discount.round2();
   t.net = t.net.round2();
+  t.discount = t.gross - t.net;
   return t;
 }
 

@@ -102,7 +102,7 @@ InvoiceLineDeletion deleteInvoiceLine(db::Database& data, const documents::Docum
     }
   }
   if (found && !invoices.deleteLine(key, lineNo)) return result;
-  result.totals = recomputeInvoiceTotals(data, key, stamp);
+  result.totals = storeInvoiceTotals(data, key, stamp);
   if (result.totals.headerFound && !result.totals.stored) return result;
   if (!tx.commit()) return result;
   result.change = found ? InvoiceChange::Done : InvoiceChange::Missing;

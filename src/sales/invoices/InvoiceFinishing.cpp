@@ -124,7 +124,7 @@ FinishingOutcome writeFinishing(db::Database& data, const documents::DocumentKey
   db::Transaction tx(data);
   if (!invoices.saveHeader(key, f)) return FinishingOutcome::Failed;
   // The same summary as the entry form's, now with the expenses.
-  const InvoiceTotals totals = recomputeInvoiceTotals(data, key, {stampDuty, stampDutyCode});
+  const InvoiceTotals totals = storeInvoiceTotals(data, key, {stampDuty, stampDutyCode});
   if (!totals.stored || !tx.commit()) return FinishingOutcome::Failed;
   return FinishingOutcome::Written;
 }

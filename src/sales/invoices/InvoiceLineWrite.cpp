@@ -72,6 +72,7 @@ documents::LineRefusal invoiceLineRefusal(const InvoiceLineResult& result) {
       return {invoiceHeaderMessage(result.header), false,
               result.header == InvoiceHeaderOutcome::ZeroNumber ? QStringLiteral("numerw") : QString()};
     case InvoiceLineOutcome::TooManyLines: return {kMsgTooManyLines, false, {}};
+    case InvoiceLineOutcome::OutOfRange: return {kMsgAmountOutOfRange, false, {}};
     case InvoiceLineOutcome::Failed: return {kMsgInvoiceWriteFailed, false, {}};
   }
   return {};
@@ -188,15 +189,15 @@ InvoiceLineResult writeInvoiceLine(db::Database& data, const InvoiceLineRequest&
   write.customer = request.header.customer;
   write.date = *date;
   write.storeTotals = [&](const documents::DocumentKey& written) {
-    result.totals = recomputeInvoiceTotals(data, written, request.stamp);
-    return result.totals.stored;
+    result.totals = storeInvoiceTotals(data, written, request.stamp);
+    return documents::totalsWriteOf(result.totals.summary, result.totals.stored);
   };
 
   const documents::LineWriteResult written = documents::writeDocumentLine(data, documents::kInvoiceVariants, write);
   const documents::KindOutcomes<InvoiceLineOutcome> outcomes{
       InvoiceLineOutcome::Written,
       result.header == InvoiceHeaderOutcome::Failed ? InvoiceLineOutcome::Failed : InvoiceLineOutcome::HeaderRefused,
-      InvoiceLineOutcome::TooManyLines, InvoiceLineOutcome::Failed};
+      InvoiceLineOutcome::TooManyLines, InvoiceLineOutcome::OutOfRange, InvoiceLineOutcome::Failed};
   result.outcome = outcomes.of(written.outcome);
   if (!result.written()) return result;
   result.lineNo = written.lineNo;

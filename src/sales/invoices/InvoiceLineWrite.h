@@ -67,6 +67,7 @@ enum class InvoiceLineOutcome {
   ItemsDiffer,
   HeaderRefused,  // the header write refused: `header` says why
   TooManyLines,
+  OutOfRange,  // the amount of the line or of the document would be too large to hold
   Failed,
 };
 

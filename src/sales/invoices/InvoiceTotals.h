@@ -4,6 +4,7 @@
 
 #include "documents/DocumentTables.h"
 #include "documents/VatBreakdown.h"
+#include "sales/invoices/InvoiceHeaderSave.h"
 
 namespace orva::db {
 class Database;
@@ -20,16 +21,31 @@ struct StampDuty {
 struct InvoiceTotals {
   documents::VatSummary summary;  // recomputed from the stored lines
   bool headerFound = false;
+  bool locked = false;            // locked for accounting: never stored
   bool stored = false;            // written into the header (not when locked or missing)
-  // What the header holds after the pass: the invoice's own figures, also
-  // when it is locked and this pass was not stored.
-  Currency taxable, tax, total;
+  // The VAT summary the header holds after the pass (its slots, stamp duty
+  // and totals): the invoice's own figures, what it was issued with, also
+  // when this pass was not stored.
+  documents::VatSummary held;
 };
 
-// Recomputes the invoice's VAT summary from its stored lines (`caltot`),
-// with the stamp duty shown and the expenses stored on the header, and
-// writes it into the header unless the invoice is locked for accounting.
+// The invoice's figures as a form shows them when it opens or browses the
+// invoice: its summary recomputed from the stored lines with the stamp duty
+// shown and the expenses stored on the header, beside the figures the
+// header holds. Writes nothing: an issued invoice keeps its totals until
+// its lines or its own fields change.
+InvoiceTotals invoiceTotals(db::Database& data, const documents::DocumentKey& key, const StampDuty& stamp);
+
+// The same, then written into the header unless the invoice is locked for
+// accounting (`caltot` after a change of the invoice's lines or fields).
 // In the caller's transaction when there is one.
-InvoiceTotals recomputeInvoiceTotals(db::Database& data, const documents::DocumentKey& key, const StampDuty& stamp);
+InvoiceTotals storeInvoiceTotals(db::Database& data, const documents::DocumentKey& key, const StampDuty& stamp);
+
+// The header write the form runs by itself (`creot` on the date, the
+// customer or the site, not before a line), in one transaction with the
+// totals when it changes them: a new header, or a stamp duty other than the
+// one stored. A header saved again as it was leaves the totals alone.
+InvoiceHeaderOutcome saveInvoiceHeaderAndTotals(db::Database& data, const InvoiceHeaderRequest& request,
+                                                const StampDuty& stamp);
 
 }  // namespace orva::sales

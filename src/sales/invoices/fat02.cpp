@@ -312,7 +312,7 @@ bool fat02::enterPressed(QWidget* field) {
   } else if (field == codsedw) {
     siteConfirmed();
   } else if (field == bolliw) {
-    caltot();
+    storeTotals();
   } else if (field == codarw) {
     itemConfirmed();
   } else if (field == quanw) {

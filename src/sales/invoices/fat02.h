@@ -14,6 +14,7 @@ namespace orva::sales {
 
 struct InvoiceLineResult;
 struct InvoiceTotals;
+struct StampDuty;
 enum class InvoiceHeaderOutcome;
 
 // "Gestione Documenti": one invoice (or credit note) of a sales-invoice
@@ -78,8 +79,13 @@ class fat02 : public DocumentEntryForm {
   bool dear();
   // Checks and writes the line with the header; false after a refusal (shown).
   bool carica();
-  // Reloads the lines and shows the totals and the VAT summary.
+  // Reloads the lines and shows the totals and the VAT summary the
+  // invoice holds; writes nothing.
   void caltot();
+  // The stamp duty typed: the totals recomputed, stored and shown.
+  void storeTotals();
+  // The stamp duty in its box, with the company's VAT code for it.
+  StampDuty shownStampDuty() const;
   // The lines grid's column widths.
   void vedo();
   void takeBackLine(int row);

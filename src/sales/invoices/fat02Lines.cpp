@@ -195,13 +195,16 @@ bool fat02::creot() {
   r.date = *date;
   r.lastInvoiceDate = ws.datult;
   r.fields = headerFields();
-  InvoiceHeaderOutcome outcome = saveInvoiceHeader(*data, r);
+  const StampDuty stamp = shownStampDuty();
+  InvoiceHeaderOutcome outcome = saveInvoiceHeaderAndTotals(*data, r, stamp);
   if (outcome == InvoiceHeaderOutcome::EarlierDate && answerHeader(outcome)) {
     r.earlierDateConfirmed = true;
-    outcome = saveInvoiceHeader(*data, r);
+    outcome = saveInvoiceHeaderAndTotals(*data, r, stamp);
   }
   if (invoiceHeaderSaved(outcome)) {
+    const bool renumbered = r.key.number != held_;
     headerWritten(r.key.number);
+    if (!renumbered) caltot();  // the totals a changed stamp duty stored with the header
     return true;
   }
   if (outcome != InvoiceHeaderOutcome::EarlierDate) answerHeader(outcome);
@@ -413,26 +416,44 @@ void fat02::cancellaRiga() {
 
 // ---- Totals ---------------------------------------------------------------
 
+// An empty stamp-duty box counts as none; it stays empty so that the
+// customer's stamp duty can still be proposed into it.
+StampDuty fat02::shownStampDuty() const {
+  return {parseTypedAmount(bolliw->text()).value_or(Currency()), ctx_.ws().ivabolli.str()};
+}
+
+// Shows the invoice's figures; writes nothing, so opening or browsing an
+// invoice leaves it as it was issued.
 void fat02::caltot() {
-  WorkingState& ws = ctx_.ws();
   reloadLines();
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  // An empty stamp-duty box counts as none; it stays empty so that the
-  // customer's stamp duty can still be proposed into it.
-  const InvoiceTotals t =
-      recomputeInvoiceTotals(*data, key_, {parseTypedAmount(bolliw->text()).value_or(Currency()), ws.ivabolli.str()});
-  showTotals(t);
-  ws.tiprig = "V";
-  if (!t.summary.overflowCodes.isEmpty())
-    messages().critical(kMsgVatSummaryIncomplete.arg(t.summary.overflowCodes.join(QStringLiteral(", "))));
+  showTotals(invoiceTotals(*data, key_, shownStampDuty()));
 }
 
+// The stamp duty typed: the invoice's totals are recomputed and stored.
+void fat02::storeTotals() {
+  reloadLines();
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  const InvoiceTotals t = storeInvoiceTotals(*data, key_, shownStampDuty());
+  if (!t.summary.inRange)
+    messages().critical(kMsgAmountOutOfRange);
+  else if (t.headerFound && !t.locked && !t.stored)
+    reportFailedWrite(WriteAction::Save, data, kMsgInvoiceWriteFailed);
+  showTotals(t);
+}
+
+// The summary rows and totals are the ones the header holds, what the
+// invoice was issued with; the quantity, gross amount and discounts, which
+// the header does not keep, come from its lines.
 void fat02::showTotals(const InvoiceTotals& t) {
   using fat02_lines::amount;
+  ctx_.ws().tiprig = "V";
   for (int r = 0; r < 5; ++r)
     for (QLineEdit* box : {ivaRows[r], impoRows[r], impsRows[r], divaRows[r]}) box->clear();
-  const std::vector<documents::VatSummaryRow> rows = documents::vatSummaryRows(t.summary, 5, false);
+  const documents::VatSummary& shown = t.headerFound ? t.held : t.summary;
+  const std::vector<documents::VatSummaryRow> rows = documents::vatSummaryRows(shown, 5, false);
   for (size_t r = 0; r < rows.size(); ++r) {
     ivaRows[r]->setText(rows[r].code);
     impoRows[r]->setText(amount(rows[r].taxable, "#,###,##0.00"));
@@ -440,16 +461,18 @@ void fat02::showTotals(const InvoiceTotals& t) {
     divaRows[r]->setText(rows[r].description);
   }
   quantiw->setText(amount(t.summary.quantity, "###,##0.00"));
-  totscw->setText(amount(t.summary.freeGoods, "#,###,##0.00"));
+  totscw->setText(amount(shown.freeGoods, "#,###,##0.00"));
   tsconw->setText(amount(t.summary.discount, "###,##0.00"));
   timplw->setText(amount(t.summary.gross, "###,##0.00"));
-  timpw->setText(amount(t.headerFound ? t.taxable : t.summary.taxable, "#,###,##0.00"));
-  tivaw->setText(amount(t.headerFound ? t.tax : t.summary.tax, "#,###,##0.00"));
-  totalew->setText(amount(t.headerFound ? t.total : t.summary.total, "###,##0.00"));
+  timpw->setText(amount(shown.taxable, "#,###,##0.00"));
+  tivaw->setText(amount(shown.tax, "#,###,##0.00"));
+  totalew->setText(amount(shown.total, "###,##0.00"));
   int last = 0;
   for (int row = 0; row < lines_->rowCount(); ++row)
     last = std::max(last, gridValue(*lines_, row, QStringLiteral("Ns")).toInt());
   bnsw->setText(QString::number(last + 1));
+  if (!t.summary.overflowCodes.isEmpty())
+    messages().critical(kMsgVatSummaryIncomplete.arg(t.summary.overflowCodes.join(QStringLiteral(", "))));
 }
 
 // An invoice of the handheld import shows the summary it was stored with.

@@ -52,6 +52,7 @@ documents::LineRefusal orderLineRefusal(const OrderLineResult& result) {
     case OrderLineOutcome::BarcodeOfOtherItem: return {kMsgBarcodeOfOtherItem, false, QStringLiteral("Eanw")};
     case OrderLineOutcome::HeaderRefused: return {orderHeaderMessage(result.header), false, {}};
     case OrderLineOutcome::TooManyLines: return {kMsgLineTooMany, false, {}};
+    case OrderLineOutcome::OutOfRange: return {kMsgAmountOutOfRange, false, {}};
     case OrderLineOutcome::Failed: return {kMsgOrderWriteFailed, false, {}};
   }
   return {};
@@ -144,7 +145,7 @@ OrderLineResult writeOrderLine(db::Database& data, const OrderLineRequest& reque
   const documents::KindOutcomes<OrderLineOutcome> outcomes{
       OrderLineOutcome::Written,
       result.header == OrderHeaderOutcome::Failed ? OrderLineOutcome::Failed : OrderLineOutcome::HeaderRefused,
-      OrderLineOutcome::TooManyLines, OrderLineOutcome::Failed};
+      OrderLineOutcome::TooManyLines, OrderLineOutcome::OutOfRange, OrderLineOutcome::Failed};
   result.outcome = outcomes.of(written.outcome);
   if (result.outcome != OrderLineOutcome::Written) return result;
   result.total = written.total;

@@ -54,6 +54,7 @@ enum class OrderLineOutcome {
   BarcodeOfOtherItem,
   HeaderRefused,
   TooManyLines,
+  OutOfRange,  // the amount of the line or of the document would be too large to hold
   Failed,
 };
 

@@ -1,0 +1,142 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+
+#include "app/MainStartup.h"
+#include "print/prt10.h"
+#include "print/prt11.h"
+#include "sales/creditnotes/CreditNoteLineWrite.h"
+#include "sales/deliverynotes/bol04.h"
+#include "sales/fat02_fixture.h"
+#include "sales/orders/ven02.h"
+
+namespace orva::test {
+namespace {
+
+// Invoices, a credit note, an order and a delivery note issued while VAT
+// was 22%; the rate has since become 20%, so any pass that recomputed and
+// stored their totals would change them.
+class DocumentBrowsingTest : public InvoiceEntryTest {
+ protected:
+  void SetUp() override {
+    InvoiceEntryTest::SetUp();
+    app.withClientDb();
+    refillPrinters(app.ctx());
+    addRow("utenti", {{"codutente", kCompany}, {"dscutente", "ORVA DEMO SRL"}});
+    addRow("agenti", {{"codage", 2}, {"dscagente", "MARIO NERI"}});
+    for (sales::InvoiceLineRequest r : {line(42, "C", "3", "2.50", "22"), line(42, "A", "2", "1.10")}) {
+      r.stamp = {Currency::fromRaw(18100), QStringLiteral("22")};
+      written(r);
+    }
+    written(line(43, "C", "1", "7.35", "22"));
+    setCounter(kCreditSeries, 10);
+    sales::CreditNoteLineRequest credit;
+    credit.header.key = creditNote(11);
+    credit.header.customer = 5;
+    credit.header.customerName = QStringLiteral("ROSSI SNC");
+    credit.header.dateText = QStringLiteral("12/03/2012");
+    credit.entry.item = QStringLiteral("C");
+    credit.entry.quantity = QStringLiteral("1");
+    credit.entry.price = QStringLiteral("0.0225");
+    credit.entry.vat = QStringLiteral("22");
+    ASSERT_TRUE(sales::writeCreditNoteLine(data, credit).written());
+    // Issued with a tax of 0,0049 where the lines now give 0,0050.
+    ASSERT_TRUE(data.exec("UPDATE fatte SET ims01 = 0.0049 WHERE numero = 11 AND codtipdoc = ?", {kCreditSeries}));
+    addOrder(7, 3);
+    addOrderLine(7, 1, "A", "8000000000017", 3);
+    addRow("bolte", {{"codutente", kCompany}, {"anno", kYear}, {"numero", 6}, {"codtipdoc", kSeries},
+                     {"cliente", 5}, {"dsccliente", "ROSSI SNC"}, {"dataor", QDate(2012, 3, 9)}, {"flagfa", "B"}});
+    addRow("bolmo", {{"codute", kCompany}, {"bannoc", kYear}, {"bnumer", 6}, {"bns", 1}, {"codtipdoc", kSeries},
+                     {"articoli", "A"}, {"quantita", 2.0}, {"prezzo", 1.10}, {"totrig", 2.20}, {"iva", "04"},
+                     {"bflag1", "V"}, {"tipmov", "AR"}});
+    ASSERT_TRUE(data.exec("UPDATE aliquote SET perce = 20 WHERE codali = '22'"));
+    // Everything in the file itself, so that what follows can only add to it.
+    ASSERT_TRUE(data.exec("PRAGMA wal_checkpoint(TRUNCATE)"));
+  }
+
+  QByteArray fileBytes() const {
+    QByteArray bytes;
+    for (const char* suffix : {"", "-wal"}) {
+      QFile file(data.path() + QLatin1String(suffix));
+      if (file.open(QIODevice::ReadOnly)) bytes += file.readAll();
+    }
+    return bytes;
+  }
+  template <class F>
+  F* showForm(const char* name) {
+    return dynamic_cast<F*>(app.ctx().forms().show(QString::fromLatin1(name)));
+  }
+  // A range print form on documents first..last of `series`, the office
+  // printer chosen.
+  template <class F>
+  F* openPrint(const char* name, const QString& series, int32_t first, int32_t last) {
+    app.ws().numsel = series;
+    app.ws().nrdal = first;
+    app.ws().nral = last;
+    F* form = showForm<F>(name);
+    if (form) form->printerChosen(form->DBCombo1->findText("HP-Ufficio"));
+    return form;
+  }
+};
+
+TEST_F(DocumentBrowsingTest, OpeningBrowsingAndPrintingLeaveTheFileAsItWas) {
+  const QByteArray before = fileBytes();
+  ASSERT_FALSE(before.isEmpty());
+
+  // The invoice shows the figures it was issued with: 7,50 at 22% and 2,20
+  // at 4%, its stamp duty of 1,81 taxed at 22%.
+  fat02* invoice = openExisting(42);
+  EXPECT_EQ(invoice->tivaw->text(), "2,14");
+  EXPECT_EQ(invoice->ivaRows[0]->text(), "22");
+  EXPECT_EQ(invoice->impsRows[0]->text(), "1,65");
+  invoice->Command11->click();
+  EXPECT_EQ(shown()->numerw->text(), "43");
+  shown()->Command12->click();
+  EXPECT_EQ(shown()->numerw->text(), "42");
+  EXPECT_EQ(shown()->totalew->text(), "13,65");
+  shown()->Command9->click();  // the finishing dialog, left without confirming
+  app.ctx().forms().closeAll();
+
+  app.ws().nrdoc = 11;
+  app.ws().docsel = "NCREDCLI";
+  app.ws().numsel = kCreditSeries;
+  auto* credit = showForm<sales::fat04>("fat04");
+  ASSERT_NE(credit, nullptr);
+  EXPECT_EQ(credit->impsRows[0]->text(), "0,00");
+  app.ctx().forms().closeAll();
+
+  app.ws().nrord = 7;
+  ASSERT_NE(showForm<sales::ven02>("ven02"), nullptr);
+  app.ctx().forms().closeAll();
+
+  app.ws().docsel = "DDTVEN";
+  app.ws().numsel = kSeries;
+  app.ws().nrdoc = 6;
+  app.ws().annodoc = kYear;
+  app.ws().nuovodoc = "N";
+  ASSERT_NE(showForm<sales::bol04>("bol04"), nullptr);
+  app.ctx().forms().closeAll();
+
+  // The note valued on its sheet: its VAT summed from its lines.
+  auto* notePrint = openPrint<print::prt11>("prt11", kSeries, 6, 6);
+  ASSERT_NE(notePrint, nullptr);
+  notePrint->Check1->setChecked(true);
+  app.msgs().answer(MsgAnswer::Yes);
+  notePrint->Command1->click();
+  ASSERT_EQ(app.prints().requests().size(), 1) << texts().join(" | ").toStdString();
+  app.ctx().forms().closeAll();
+
+  auto* print = openPrint<print::prt10>("prt10", kInvoiceSeries, 42, 43);
+  ASSERT_NE(print, nullptr);
+  app.msgs().answer(MsgAnswer::Yes);
+  print->Command1->click();
+  ASSERT_GT(app.prints().requests().size(), 1) << texts().join(" | ").toStdString();
+  app.ctx().forms().closeAll();
+
+  EXPECT_TRUE(fileBytes() == before);
+  EXPECT_EQ(headerMoney(42, "totiva"), "2.1382");
+  EXPECT_EQ(headerMoney(11, "ims01", kCreditSeries), "0.0049");
+}
+
+}  // namespace
+}  // namespace orva::test
