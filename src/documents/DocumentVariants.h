@@ -370,8 +370,8 @@ inline constexpr VatSummaryRule kSupplierOrderVat{.rate = VatRateSource::CodeVal
 // once the order is fulfilled (the type it then has moves stock), and a
 // line changed or deleted afterwards moves the difference.
 inline constexpr DocumentVariants kSupplierOrderVariants{.tables = &kSupplierOrders,
-                                                         .itemLine = kRoundedAmountOnly,
-                                                         .textLine = kRoundedAmountOnly,
+                                                         .itemLine = kRoundedLine,
+                                                         .textLine = kRoundedLine,
                                                          .secondDiscountInTotal = false,
                                                          .keepNewerLastPrice = false,
                                                          .stock = StockRule::PurchaseIn,

@@ -129,6 +129,16 @@ std::optional<VatRate> vatRateOf(const QString& code, const VatRates& rates, con
   return rate;
 }
 
+Currency expensesRate(const QString& code, const VatRates& rates) {
+  const std::optional<VatRate> rate = rates.find(code);
+  return Currency::fromInt(rate ? rate->rate : 0);
+}
+
+Currency expensesVat(Currency expenses, const QString& code, const VatRates& rates) {
+  if (code.trimmed().isEmpty()) return Currency();
+  return expenses.percent(expensesRate(code, rates), 2);
+}
+
 VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates, const VatSummaryRule& rule,
                         const VatCharges& charges) {
   using namespace vat_breakdown;
@@ -217,10 +227,8 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
   if (rule.expenses && charged) {
     s.expenses = money.checked(charges.expenses);
     s.expensesVat = money.checked(charges.expensesVat);
-    if (!charges.expensesCode.trimmed().isEmpty()) {
-      const std::optional<VatRate> rate = rates.find(charges.expensesCode);
-      s.expensesVat = money.percent(charges.expenses, Currency::fromInt(rate ? rate->rate : 0), 2);
-    }
+    if (!charges.expensesCode.trimmed().isEmpty())
+      s.expensesVat = money.percent(charges.expenses, expensesRate(charges.expensesCode, rates), 2);
   }
   s.taxable = money.sum(s.goodsTaxable, s.expenses);
   s.tax = money.sum(money.sum(s.goodsTax, s.stampDutyVat), s.expensesVat);

@@ -166,6 +166,13 @@ struct VatSummary {
 
 // A document without lines charges nothing: its totals are zero, with no
 // stamp duty or expenses.
+// The rate of transport expenses of VAT code `code`: its percent in the
+// rates, 0 for a code not there.
+Currency expensesRate(const QString& code, const VatRates& rates);
+// The VAT of transport expenses at the rate of `code`, to the cent; none
+// without a code. A document's expenses carry it whether or not it has lines.
+Currency expensesVat(Currency expenses, const QString& code, const VatRates& rates);
+
 VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates, const VatSummaryRule& rule,
                         const VatCharges& charges = {});
 

@@ -26,6 +26,7 @@ class OrderFiguresTest : public test::OrdersFixture {
     setLastNumber(57);
     ASSERT_TRUE(data.exec("UPDATE numeri SET ultnum = 40 WHERE codutente = ? AND tipo = 'FA' AND anno = ?",
                           {kCompany, kYear}));
+    addOrder(7, 1);  // the last order of the company and year: the one typed is 8
     ASSERT_TRUE(typeLine(0, itemLine("C", "8000000000048", "1", "1.01", "12.5", "V", "22")).written());
     ASSERT_TRUE(typeLine(8, itemLine("A", "8000000000017", "3", "0.125", "10")).written());
   }

@@ -63,13 +63,8 @@ std::optional<documents::FieldValues> transportFields(const NoteTransport& t) {
 }
 
 void addExpensesVat(documents::FieldValues& fields, const documents::VatRates& rates, const QString& code) {
-  documents::VatCharges charges;
-  charges.expenses = fields.money(QStringLiteral("spese"));
-  charges.expensesCode = code;
-  // The note's rule that charges its expenses: the valued print's.
-  const documents::VatSummary summary =
-      documents::summarizeVat({}, rates, documents::kDeliveryNoteSheetVat, charges);
-  fields.set(QStringLiteral("ivaspe"), code).set(QStringLiteral("imspes"), summary.expensesVat);
+  fields.set(QStringLiteral("ivaspe"), code)
+      .set(QStringLiteral("imspes"), documents::expensesVat(fields.money(QStringLiteral("spese")), code, rates));
 }
 
 }  // namespace orva::sales
