@@ -2,14 +2,11 @@
 
 #include <QString>
 #include "app/SharedMessages.h"
+#include "app/ShellMessages.h"
 
 namespace orva {
 
 class Context;
-
-// The log-in's messages, as the operators know them.
-inline const QString kMsgEmptyPassword = QStringLiteral("ATTENZIONE ! ! ! .La Password inserita non è corretta!!!");
-inline const QString kMsgChooseOperator = QStringLiteral("ATTENZIONE ! ! ! .Selezionare L'Operatore desiderato !!!");
 
 enum class PasswordCheck {
   Ok,

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include "app/ShellMessages.h"
+
 namespace orva {
 
 class Context;
@@ -35,10 +37,6 @@ struct ToolbarButton {
 const QStringList& mainMenus();
 const QList<MenuEntry>& mainMenuEntries();
 const QList<ToolbarButton>& mainToolbar();
-
-inline const QString kMsgNoCompany = QStringLiteral("ATTENZIONE !!!. Società non selezionata");
-inline const QString kMsgNoCompanyVariant = QStringLiteral("ATTENZIONE!!! Società non selezionata");
-inline const QString kMsgNotEnabled = QStringLiteral("ATTENZIONE !!!. Funzione non abilitata");
 
 // The form an entry or toolbar key would open now (the company setting
 // `prgfat` chooses some); empty for the exit entries, the dividers, and a

@@ -36,6 +36,7 @@ inline const QString kMsgListDuplicate =
 inline const QString kMsgListNotSaved = QStringLiteral("ATTENZIONE !!!. Registrazione del Listino non riuscita ...");
 
 // Parties.
+inline const QString kMsgChooseCustomerFirst = QStringLiteral("ATTENZIONE !!!. Selezionare prima un Cliente ...");
 inline const QString kMsgCustomerRequired = QStringLiteral("Il campo Cliente deve essere inserito !!!");
 inline const QString kMsgPaymentFieldRequired = QStringLiteral("Il campo Pagamento deve essere inserito !!!");
 inline const QString kMsgCustomerSuspended =

@@ -1,5 +1,6 @@
 #include "documents/LineStock.h"
 
+#include "documents/DocumentStates.h"
 #include "platform/db/Recordset.h"
 
 namespace orva::documents {
@@ -45,7 +46,7 @@ bool applySaleMoves(db::Database& data, const std::vector<SaleStockMove>& moves)
 }
 
 std::optional<LineStock> storedLineStock(const db::Recordset& line) {
-  if (line.text(QStringLiteral("tipmov")).trimmed() != QStringLiteral("AR")) return std::nullopt;
+  if (line.text(QStringLiteral("tipmov")).trimmed() != line_kind::kItem) return std::nullopt;
   return LineStock{line.text(QStringLiteral("articoli")), line.text(QStringLiteral("eanrig")),
                    line.money(QStringLiteral("quantita"))};
 }

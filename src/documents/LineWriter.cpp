@@ -1,6 +1,7 @@
 #include "documents/LineWriter.h"
 
 #include "documents/DocumentBatch.h"
+#include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/LastPrice.h"
 #include "documents/LineStock.h"
@@ -12,9 +13,6 @@
 namespace orva::documents {
 
 namespace line_writer {
-
-const QString kItemLine = QStringLiteral("AR");
-const QString kTextLine = QStringLiteral("NO");
 
 // The fields of a copied line its last sale takes over.
 constexpr const char* kCopiedLastPriceFields[] = {"quantita", "descrizione", "sconto", "colli", "iva",
@@ -141,7 +139,7 @@ FieldValues lineFields(const DocumentLine& line, Currency total) {
     return f.set(QStringLiteral("costof"), line.price)
         .set(QStringLiteral("cosmp"), line.price)
         .set(QStringLiteral("colli"), line.quantity)
-        .set(QStringLiteral("tipmov"), line_writer::kTextLine);
+        .set(QStringLiteral("tipmov"), line_kind::kText);
   }
   return f.set(QStringLiteral("eanrig"), paddedCode(line.ean, 13))
       .set(QStringLiteral("przpro"), Currency())
@@ -151,7 +149,7 @@ FieldValues lineFields(const DocumentLine& line, Currency total) {
       .set(QStringLiteral("commesso"), line.clerk)
       .set(QStringLiteral("dsccolore"), line.colour)
       .set(QStringLiteral("taglia"), line.size)
-      .set(QStringLiteral("tipmov"), line_writer::kItemLine);
+      .set(QStringLiteral("tipmov"), line_kind::kItem);
 }
 
 LineWriteResult writeDocumentLine(db::Database& data, const DocumentVariants& rules, const LineWrite& write) {

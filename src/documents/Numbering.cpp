@@ -97,6 +97,29 @@ NumberCheck Numbering::checkNew(const CounterKey& key, int32_t number, const Hea
   return checkNew(key, number, usedIn(headers));
 }
 
+namespace numbering_detail {
+
+// The number after `highest`; none when the store could not tell or no
+// number is left after it.
+std::optional<int32_t> after(const QVariant& highest) {
+  if (!highest.isValid()) return std::nullopt;
+  const qlonglong last = highest.toLongLong();
+  if (last >= std::numeric_limits<int32_t>::max()) return std::nullopt;
+  return static_cast<int32_t>(last + 1);
+}
+
+}  // namespace numbering_detail
+
+std::optional<int32_t> Numbering::nextAfterHighest(const HeaderTable& headers, int company, int year) const {
+  if (!numbering_detail::declared(db_, headers)) return std::nullopt;
+  using db::sqltext::quoteIdentifier;
+  return numbering_detail::after(
+      db_.scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2 WHERE %3 = ? AND %4 = ?")
+                     .arg(quoteIdentifier(headers.number), quoteIdentifier(headers.table),
+                          quoteIdentifier(headers.company), quoteIdentifier(headers.year)),
+                 {company, year}));
+}
+
 std::optional<int32_t> Numbering::nextAfterHighest(const HeaderTable& headers, int year) const {
   if (!numbering_detail::declared(db_, headers)) return std::nullopt;
   using db::sqltext::quoteIdentifier;
@@ -104,10 +127,7 @@ std::optional<int32_t> Numbering::nextAfterHighest(const HeaderTable& headers, i
       db_.scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2 WHERE %3 = ?")
                      .arg(quoteIdentifier(headers.number), quoteIdentifier(headers.table), quoteIdentifier(headers.year)),
                  {year});
-  if (!highest.isValid()) return std::nullopt;
-  const qlonglong last = highest.toLongLong();
-  if (last >= std::numeric_limits<int32_t>::max()) return std::nullopt;
-  return static_cast<int32_t>(last + 1);
+  return numbering_detail::after(highest);
 }
 
 UsedTest Numbering::usedIn(const HeaderTable& headers) const {

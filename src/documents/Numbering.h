@@ -70,11 +70,6 @@ struct NumberingTexts {
   QString text(NumberCheck check) const;
 };
 
-// Selection forms refuse a zero year before the entry form opens.
-inline const QString kMsgSelectionYearZero = QStringLiteral("Attenzione!   anno contabile non può essere zero");
-// A form that must number from a counter the year does not have (information icon).
-inline const QString kMsgYearNotOpen = QStringLiteral("Anno contabile non è stato abilitato !!!");
-
 // The numbering rule every document form applies. The forms own their
 // document tables; this owns the counters.
 //
@@ -117,6 +112,9 @@ class Numbering {
   // year's sequence is taken again. No value when the store cannot tell or
   // the highest is the largest number a document can take.
   std::optional<int32_t> nextAfterHighest(const HeaderTable& headers, int year) const;
+  // The same among the headers of one company: for documents numbered per
+  // company and year without a counter (customer orders).
+  std::optional<int32_t> nextAfterHighest(const HeaderTable& headers, int company, int year) const;
 
   // May a new document be written under `number`? A year or a number below 1
   // is refused, then a number `isUsed` reports taken (or cannot tell about).

@@ -18,4 +18,9 @@ inline const QString kMsgNoteNumberUsed = QStringLiteral("ATTENZIONE !!!! Il num
 // The invoice entry's wording.
 inline const QString kMsgInvoiceZeroNumber = QStringLiteral("ATTENZIONE !!!! Numero Fattura     è zero ...");
 
+// Selection forms refuse a zero year before the entry form opens.
+inline const QString kMsgSelectionYearZero = QStringLiteral("Attenzione!   anno contabile non può essere zero");
+// A form that must number from a counter the year does not have (information icon).
+inline const QString kMsgYearNotOpen = QStringLiteral("Anno contabile non è stato abilitato !!!");
+
 }  // namespace orva::documents

@@ -11,4 +11,10 @@ inline const QString kMsgBadDate = QStringLiteral("La data inserita non è corre
 // A typed number that is no number.
 inline const QString kMsgNotNumeric = QStringLiteral("Il campo non contiene dati numerici validi !!!");
 
+// Refusals of the grids edited in place.
+inline const QString kMsgGridDuplicateKey =
+    QStringLiteral("ATTENZIONE !!!! Codice già esistente. La riga non è stata registrata ...");
+inline const QString kMsgGridRowNotSaved = QStringLiteral("ATTENZIONE !!!! La riga non è stata registrata ...");
+inline const QString kMsgGridRowNotDeleted = QStringLiteral("ATTENZIONE !!!! La riga non è stata cancellata ...");
+
 }  // namespace orva

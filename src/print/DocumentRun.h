@@ -8,6 +8,7 @@
 
 #include "documents/DocumentTables.h"
 #include "print/DocumentLayout.h"
+#include "print/PrintMessages.h"
 #include "print/PrintedDocument.h"
 #include "app/SharedMessages.h"
 
@@ -53,9 +54,5 @@ DocumentRunOutcome runDocuments(db::Database& data, const DocumentRun& run);
 
 // The message of a run that skipped documents: empty when it skipped none.
 QString skippedMessage(const DocumentRunOutcome& outcome);
-
-// The messages of the print forms.
-inline const QString kMsgNoCompanyRow = QStringLiteral(" Il codice società non esiste in archivio.");
-inline const QString kMsgSkipped = QStringLiteral("ATTENZIONE !!! Documenti non stampati:\n%1");
 
 }  // namespace orva::print

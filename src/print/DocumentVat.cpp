@@ -1,6 +1,7 @@
 #include "print/DocumentVat.h"
 
 #include "app/Context.h"
+#include "documents/DocumentHeader.h"
 #include "documents/VatBreakdown.h"
 #include "print/PrintedDocument.h"
 
@@ -45,9 +46,9 @@ VatFigures noteFigures(db::Database* data, const QString& expensesCode, const Pr
   lines.reserve(note.lines.size());
   for (const StoredRow& line : note.lines) lines.push_back(vatLineOf(line));
   // The note's expenses; the VAT of a note without expenses is not charged.
-  documents::VatCharges charges;
-  charges.expenses = money(note.header, QStringLiteral("spese"));
-  if (!charges.expenses.isZero()) charges.expensesVat = money(note.header, QStringLiteral("imspes"));
+  documents::VatCharges charges = documents::vatChargesOf(
+      documents::documentHeaderOf([&note](const QString& field) { return note.header.value(field); }));
+  if (charges.expenses.isZero()) charges.expensesVat = Currency();
   const documents::VatRates rates = data ? documents::VatRates::fromTable(*data) : documents::VatRates();
   const documents::VatSummary summary = documents::summarizeVat(lines, rates, rule, charges);
 

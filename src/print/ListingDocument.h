@@ -8,6 +8,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include "print/PrintMessages.h"
 #include "print/PrintedDocument.h"
 
 namespace orva {
@@ -44,7 +45,5 @@ QList<StoredRow> listingRows(db::Database& data, const QString& sql, const QVari
 // rows starts no print job: the user is told there is nothing to print.
 // True when it printed.
 bool printListing(Context& ctx, const DocumentLayout& layout, const PrintedDocument& doc);
-
-inline const QString kMsgEmptyListing = QStringLiteral("ATTENZIONE !!! L'elenco è vuoto: non c'è niente da stampare ...");
 
 }  // namespace orva::print

@@ -4,13 +4,27 @@
 
 namespace orva::print {
 
-// The sentences the print forms say alike.
+// The sentences of the print forms and of the runs and listings they print.
+
+// The invoice and note prints ask before printing on A4 paper.
+inline const QString kAskPrintOnA4 = QStringLiteral("Attenzione  !!  Sei sicuro di voler stampare su foglio A4 ?");
+inline const QString kTitlePrintOnA4 = QStringLiteral("Stampa Fattura");
 
 // A label run whose last number is zero.
 inline const QString kMsgLastZero = QStringLiteral("Attenzione  !!  numero finale è zero ....");
 
+// Why a run did not print, said through the shared "Stampa non riuscita".
+inline const QString kWhyNoArchive = QStringLiteral("archivio non disponibile");
+
 inline const QString kMsgNoPdfFolder =
     QStringLiteral("ATTENZIONE !!! La cartella dei file PDF non è impostata nei dati della società ...");
 inline const QString kMsgPdfCreated = QStringLiteral("Creati i file PDF:\n%1");
+
+// A listing without rows.
+inline const QString kMsgEmptyListing = QStringLiteral("ATTENZIONE !!! L'elenco è vuoto: non c'è niente da stampare ...");
+
+// A document run: the company row missing, the documents it skipped.
+inline const QString kMsgNoCompanyRow = QStringLiteral(" Il codice società non esiste in archivio.");
+inline const QString kMsgSkipped = QStringLiteral("ATTENZIONE !!! Documenti non stampati:\n%1");
 
 }  // namespace orva::print

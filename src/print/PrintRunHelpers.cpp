@@ -3,6 +3,7 @@
 #include "app/Context.h"
 #include "platform/print/PrintDestinations.h"
 #include "print/DocumentVat.h"
+#include "print/PrintMessages.h"
 
 namespace orva::print {
 
@@ -51,7 +52,7 @@ void toPrinter(Context& ctx, DocumentRun& run, const QString& deviceName) {
 bool runAndReport(Context& ctx, const DocumentRun& run, DocumentRunOutcome* outcome) {
   db::Database* data = ctx.dataDb();
   if (!data) {
-    ctx.messages().critical(kMsgPrintFailed.arg(QStringLiteral("archivio non disponibile")));
+    ctx.messages().critical(kMsgPrintFailed.arg(kWhyNoArchive));
     return false;
   }
   const DocumentRunOutcome done = runDocuments(*data, run);

@@ -1,5 +1,7 @@
 #include "print/prt10.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -25,8 +27,6 @@
 #include "print/PrintMessages.h"
 
 namespace orva::print {
-
-const QString prt10::kAskA4 = QStringLiteral("Attenzione  !!  Sei sicuro di voler stampare su foglio A4 ?");
 
 namespace prt10_pdf {
 
@@ -90,7 +90,7 @@ void prt10::stampaA4() {
   ws.ncopie = int(std::lround(val(copiew->text())));
   if (ws.ncopie == 0) ws.ncopie = 1;
   ws.stampato = "0";
-  if (ws.codsoc == 1 && messages().show({kAskA4, QStringLiteral("Stampa Fattura"), MsgIcon::Critical,
+  if (ws.codsoc == 1 && messages().show({kAskPrintOnA4, kTitlePrintOnA4, MsgIcon::Critical,
                                          MsgButtons::YesNo, MsgAnswer::No}) != MsgAnswer::Yes) {
     close();
     return;
@@ -144,28 +144,34 @@ bool prt10::creoPdf() {
                                      QStringLiteral(" non può essere scritta"));
     return false;
   }
-  DocumentRun run = invoiceRun(ctx_, ws.nrdoc, ws.nrdoc, invoiceSheetLayout(), {true, flexp->isChecked(), 1});
-  QString path;
-  run.surface = [this, folder, &path](const PrintedDocument& doc, QString*) {
-    path = QDir(folder).filePath(pdfFileName(QString(), qint64(doc.header.number(QStringLiteral("cliente"))),
-                                             doc.party.str(QStringLiteral("dsccliente")), doc.key.number,
-                                             doc.header.value(QStringLiteral("dataor")).toDate()));
+  // The invoices of the range the boxes show, one file each: the document
+  // number another form left in the working state (a deferred run leaves
+  // its last delivery note's) names nothing here.
+  takeRange();
+  DocumentRun run = invoiceRun(ctx_, firstNumber(), lastNumber(), invoiceSheetLayout(), {true, flexp->isChecked(), 1});
+  QStringList paths;
+  run.surface = [this, folder, &paths](const PrintedDocument& doc, QString*) {
+    const QString path =
+        QDir(folder).filePath(pdfFileName(QString(), qint64(doc.header.number(QStringLiteral("cliente"))),
+                                          doc.party.str(QStringLiteral("dsccliente")), doc.key.number,
+                                          doc.header.value(QStringLiteral("dataor")).toDate()));
+    paths << path;
     nomefile->setText(QDir::toNativeSeparators(path));
     scrivoStato(QStringLiteral("Imposto il file  ") + QDir::toNativeSeparators(path));
     return ctx_.destinations().pdfFile(path);
   };
   const DocumentRunOutcome outcome = runDocuments(*data, run);
-  if (!outcome.skipped.isEmpty()) {
-    logError(kNoInvoice, outcome.skipped.join(QStringLiteral("; ")));
-    return false;
-  }
-  if (!outcome.failure.isEmpty() || outcome.printed.isEmpty() || !QFileInfo::exists(path)) {
+  if (!outcome.skipped.isEmpty()) logError(kNoInvoice, outcome.skipped.join(QStringLiteral("; ")));
+  if (outcome.printed.isEmpty() && outcome.failure.isEmpty()) return false;
+  const bool written = std::all_of(paths.cbegin(), paths.cend(), [](const QString& p) { return QFileInfo::exists(p); });
+  if (!outcome.failure.isEmpty() || outcome.printed.isEmpty() || !written) {
     logError(kNotWritten, outcome.failure.isEmpty() ? QStringLiteral("il file non è stato scritto") : outcome.failure);
     return false;
   }
   scrivoStato(QStringLiteral("La stampa è stata terminata ... il file pdf è stato creato ..."));
-  scrivoStato(u'"' + QDir::toNativeSeparators(path) + QStringLiteral("\" was created! (") +
-              QString::number(started.elapsed() / 1000) + QStringLiteral(" seconds)"));
+  for (const QString& path : paths)
+    scrivoStato(u'"' + QDir::toNativeSeparators(path) + QStringLiteral("\" was created! (") +
+                QString::number(started.elapsed() / 1000) + QStringLiteral(" seconds)"));
   ws.stampato = "1";
   return true;
 }

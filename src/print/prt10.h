@@ -40,8 +40,6 @@ class prt10 : public RangePrintForm {
   // Appends a line to the status box: the time, ": ", the text.
   void scrivoStato(const QString& text);
 
-  static const QString kAskA4;
-
  protected:
   void onLoad() override;
 

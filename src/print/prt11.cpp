@@ -21,8 +21,6 @@
 
 namespace orva::print {
 
-const QString prt11::kAskA4 = QStringLiteral("Attenzione  !!  Sei sicuro di voler stampare su foglio A4 ?");
-
 prt11::prt11(Context& ctx)
     : RangePrintForm(ctx, QStringLiteral("prt11"), QStringLiteral("Stampe"), QStringLiteral("Confermi Stampa Bolle")) {
   addValuedChoice();
@@ -47,7 +45,7 @@ void prt11::stampaA4() {
   ws.ncopie = int(std::lround(val(copiew->text())));
   takeRange();
   ws.stampato = "0";
-  const bool go = ws.codsoc != 1 || messages().show({kAskA4, QStringLiteral("Stampa Fattura"), MsgIcon::Critical,
+  const bool go = ws.codsoc != 1 || messages().show({kAskPrintOnA4, kTitlePrintOnA4, MsgIcon::Critical,
                                                     MsgButtons::YesNo, MsgAnswer::No}) == MsgAnswer::Yes;
   if (go) {
     if (lastNumber() == 0) {

@@ -28,8 +28,6 @@ class prt11 : public RangePrintForm {
   // Writes one PDF file per note of the range into the company's folder.
   void creaPdf();
 
-  static const QString kAskA4;
-
  protected:
   void onLoad() override;
 

@@ -12,6 +12,7 @@
 #include "print/PrintRunHelpers.h"
 #include "print/layouts/NoteLayouts.h"
 #include "print/prt11.h"
+#include "print/PrintMessages.h"
 
 namespace orva::print {
 
@@ -34,7 +35,7 @@ void prt11b::stampaA4() {
   ws.ncopie = int(std::lround(val(copiew->text())));
   takeRange();
   ws.stampato = "0";
-  const bool go = ws.codsoc != 1 || messages().show({prt11::kAskA4, QStringLiteral("Stampa Fattura"), MsgIcon::Critical,
+  const bool go = ws.codsoc != 1 || messages().show({kAskPrintOnA4, kTitlePrintOnA4, MsgIcon::Critical,
                                                     MsgButtons::YesNo, MsgAnswer::No}) == MsgAnswer::Yes;
   if (go) {
     DocumentRun run = noteRun(ctx_, firstNumber(), lastNumber(), loadingNoteSheetLayout(), {false, false, ws.ncopie},

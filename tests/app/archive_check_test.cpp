@@ -112,9 +112,21 @@ TEST(AdminCheckTest, TheCheckCommandRunsTheFullCheckOnEveryArchive) {
   NoPasswords passwords;
   FixedClock clock(QDate(2012, 4, 30));
   admin::AdminIo io{out, err, passwords, clock, dir.path(), QStringLiteral("demo"), PasswordCost::minimal()};
+  const QStringList archives{inst.clientPath(), inst.localPath(QStringLiteral("C:\\DATI\\dati.mdb")),
+                             inst.localPath(QStringLiteral("C:\\ALTRI\\dati.mdb"))};
+  const auto leftBeside = [&archives] {
+    QStringList found;
+    for (const QString& archive : archives)
+      for (const char* suffix : {"-wal", "-shm", "-journal"})
+        if (QFile::exists(archive + QLatin1String(suffix))) found << archive + QLatin1String(suffix);
+    return found;
+  };
+  ASSERT_EQ(leftBeside(), QStringList());
   EXPECT_EQ(admin::runAdminCommand({"check"}, io), admin::kExitOk);
   out.flush();
   EXPECT_EQ(outText.count("integro"), 3) << outText.toStdString();
+  // The check changes nothing: no file is left beside an archive it read.
+  EXPECT_EQ(leftBeside(), QStringList());
 
   const QString damaged = inst.localPath(QStringLiteral("C:\\ALTRI\\dati.mdb"));
   QFile::remove(damaged);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,7 +17,9 @@
 // messages header. The sentences are read from the sources themselves: the
 // QStringLiteral("...") / QString("...") initialiser of every constant named
 // kMsg..., and of every constant of a *Messages.h header. A text defined in
-// two places fails, naming both.
+// two places fails, naming both. A sentence kept as a static member of a
+// class (a kMsg... or kAsk... constant) fails too, naming its place: it
+// belongs in its folder's messages header.
 
 #ifndef ORVA_SOURCE_DIR
 #error "ORVA_SOURCE_DIR (the source tree's src/ folder) is defined by tests/CMakeLists.txt"
@@ -54,12 +57,16 @@ bool readLiterals(const std::string& code, size_t at, std::string& text) {
   }
 }
 
-// The sentences one file defines.
-void sentencesOf(const fs::path& file, const std::string& shownAs, std::vector<Sentence>& out) {
+std::string readAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::stringstream buffer;
   buffer << in.rdbuf();
-  const std::string code = buffer.str();
+  return buffer.str();
+}
+
+// The sentences one file defines.
+void sentencesOf(const fs::path& file, const std::string& shownAs, std::vector<Sentence>& out) {
+  const std::string code = readAll(file);
   const std::string name = file.filename().string();
   const bool messagesHeader = name.size() > 10 && name.compare(name.size() - 10, 10, "Messages.h") == 0;
   for (const std::string opener : {"QStringLiteral(", "QString("}) {
@@ -93,18 +100,124 @@ void sentencesOf(const fs::path& file, const std::string& shownAs, std::vector<S
   }
 }
 
-// Every sentence defined under `root`, in a stable order.
-std::vector<Sentence> sentencesUnder(const fs::path& root, const std::string& shownAs) {
+// The sources under `root`, in a stable order.
+std::vector<fs::path> sourcesUnder(const fs::path& root) {
   std::vector<fs::path> files;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     const std::string ext = entry.path().extension().string();
     if (entry.is_regular_file() && (ext == ".h" || ext == ".cpp")) files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());
+  return files;
+}
+
+// Every sentence defined under `root`, in a stable order.
+std::vector<Sentence> sentencesUnder(const fs::path& root, const std::string& shownAs) {
   std::vector<Sentence> sentences;
-  for (const fs::path& file : files)
+  for (const fs::path& file : sourcesUnder(root))
     sentencesOf(file, shownAs + "/" + file.lexically_relative(root).generic_string(), sentences);
   return sentences;
+}
+
+// The code with its comments and the insides of its string and character
+// literals blanked, line breaks kept: the braces and semicolons left are the
+// code's own.
+std::string codeOnly(const std::string& code) {
+  std::string out = code;
+  const auto blank = [&out](size_t from, size_t to) {
+    for (size_t k = from; k < to && k < out.size(); ++k)
+      if (out[k] != '\n') out[k] = ' ';
+  };
+  size_t i = 0;
+  while (i < code.size()) {
+    const char c = code[i];
+    if (code.compare(i, 2, "//") == 0) {
+      const size_t end = std::min(code.find('\n', i), code.size());
+      blank(i, end);
+      i = end;
+    } else if (code.compare(i, 2, "/*") == 0) {
+      const size_t end = std::min(code.find("*/", i + 2), code.size() - 2) + 2;
+      blank(i, end);
+      i = end;
+    } else if (c == '"' && i > 0 && code[i - 1] == 'R' && (i < 2 || !isIdentifierChar(code[i - 2])) &&
+               code.find('(', i) != std::string::npos) {
+      // R"delim( ... )delim"
+      const size_t open = code.find('(', i);
+      const std::string close = ")" + code.substr(i + 1, open - i - 1) + "\"";
+      const size_t end = std::min(code.find(close, open), code.size()) + close.size();
+      blank(i + 1, end - 1);
+      i = end;
+    } else if (c == '"' || c == '\'') {
+      // A quote after a number's digits is a digit separator (1'000).
+      size_t t = i;
+      while (t > 0 && isIdentifierChar(code[t - 1])) --t;
+      if (c == '\'' && t < i && std::isdigit(static_cast<unsigned char>(code[t])) != 0) {
+        ++i;
+        continue;
+      }
+      size_t k = i + 1;
+      while (k < code.size() && code[k] != c && code[k] != '\n') k += code[k] == '\\' ? 2 : 1;
+      blank(i + 1, k);
+      i = k + 1;
+    } else {
+      ++i;
+    }
+  }
+  return out;
+}
+
+// Every static member named kMsg... or kAsk... declared in a class body
+// under `root`, one line each: "src/master/carriers/tra03.h:46 tra03::kAskDelete".
+std::vector<std::string> classStaticSentencesUnder(const fs::path& root, const std::string& shownAs) {
+  // A data member, not a function: the name is followed by its initialiser,
+  // the end of the declaration or an array's bound.
+  static const std::regex kStaticMember(R"(\bstatic\b[^=]*\b(k(?:Msg|Ask)[A-Z0-9_]\w*)\s*(?:=|\{|\[|$))");
+  static const std::regex kClassHead(R"(\b(?:class|struct|union)\s+(?:\[\[[^\]]*\]\]\s*)?(\w+))");
+  static const std::regex kTemplateParameters(R"(\btemplate\s*<[^>]*>)");
+  static const std::regex kEnumHead(R"(\benum\s+(?:class|struct)\b)");
+  std::vector<std::string> found;
+  for (const fs::path& file : sourcesUnder(root)) {
+    const std::string place = shownAs + "/" + file.lexically_relative(root).generic_string();
+    const std::string code = codeOnly(readAll(file));
+    // The open braces: the class each one is the body of, or "" for any
+    // other (a namespace, a function, an initialiser).
+    std::vector<std::string> scopes;
+    size_t start = 0;  // where the statement being read begins
+    const auto check = [&](size_t end) {
+      if (scopes.empty() || scopes.back().empty()) return;
+      const std::string statement = code.substr(start, end - start);
+      if (statement.find("static") == std::string::npos) return;
+      std::smatch m;
+      if (!std::regex_search(statement, m, kStaticMember)) return;
+      const size_t at = start + static_cast<size_t>(m.position(1));
+      const auto line = 1 + std::count(code.begin(), code.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+      found.push_back(place + ":" + std::to_string(line) + " " + scopes.back() + "::" + m[1].str());
+    };
+    for (size_t i = 0; i < code.size(); ++i) {
+      if (code[i] == ';') {
+        check(i);
+        start = i + 1;
+      } else if (code[i] == '{') {
+        check(i);
+        std::string head = code.substr(start, i - start);
+        std::smatch m;
+        bool body = false;
+        if (head.find("class") != std::string::npos || head.find("struct") != std::string::npos ||
+            head.find("union") != std::string::npos) {
+          head = std::regex_replace(head, kTemplateParameters, " ");
+          // A class's body, not a function taking a struct nor an enum's list.
+          body = std::regex_search(head, m, kClassHead) && !std::regex_search(head, kEnumHead) &&
+                 head.find('(') >= static_cast<size_t>(m.position(0));
+        }
+        scopes.push_back(body ? m[1].str() : std::string());
+        start = i + 1;
+      } else if (code[i] == '}') {
+        if (!scopes.empty()) scopes.pop_back();
+        start = i + 1;
+      }
+    }
+  }
+  return found;
 }
 
 // "text" defined at A and again at B, one line each.
@@ -139,6 +252,13 @@ TEST(Sentences, NoSentenceIsDefinedTwice) {
   EXPECT_TRUE(found.empty()) << joined(found);
 }
 
+TEST(Sentences, NoSentenceIsKeptInAClass) {
+  const std::vector<std::string> found =
+      classStaticSentencesUnder(fs::path(ORVA_SOURCE_DIR).lexically_normal(), "src");
+  EXPECT_TRUE(found.empty()) << "sentences kept as class statics, to move to their folder's messages header:\n"
+                             << joined(found);
+}
+
 // The reader on a small tree of its own: a text repeated under another
 // name, as a class member and over two literals, is caught with both places;
 // texts that only begin alike, and strings that are no sentence constant,
@@ -163,6 +283,54 @@ TEST(Sentences, ARepeatedTextIsNamedWithBothPlaces) {
   EXPECT_EQ(found[0],
             "\"Anno zero ...\" is defined at src/sales/SalesMessages.h:1 kMsgYearZero"
             " and again at src/sales/ven01.cpp:3 ven01::kMsgZeroYear");
+}
+
+// The class reader on a small tree of its own: sentences declared static in
+// a class, a nested struct and a class template are named with their
+// places; a namespace's constant, a static in a function, a class's
+// non-sentence constant and a static member function are not, nor are
+// braces and "static" inside comments and literals.
+TEST(Sentences, ASentenceKeptInAClassIsNamedWithItsPlace) {
+  const fs::path root = fs::temp_directory_path() / ("orva_class_sentences_" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root / "master");
+  {
+    std::ofstream(root / "master" / "tra03.h")
+        << "#pragma once\n"
+           "namespace orva {\n"
+           "inline const QString kMsgShared = QStringLiteral(\"Uno {\");\n"
+           "class Form;\n"
+           "// class Commented { static const QString kMsgInComment; };\n"
+           "class tra03 : public Form {\n"
+           " public:\n"
+           "  void elimina() { static const QString kMsgLocal = QStringLiteral(\"x\"); }\n"
+           "  static inline const QString kMsgNoCarrier = chooseFirstText(QStringLiteral(\"Tra; sporta { tore\"));\n"
+           "  static const QString kSelection;\n"
+           "  static QString kMsgFor(int kind);\n"
+           "  struct Rows {\n"
+           "    static const QString\n"
+           "        kAskDelete;\n"
+           "  };\n"
+           "  static const QString kAskLeave;\n"
+           "};\n"
+           "template <class T>\n"
+           "void show(T t) { static const QString kAskTemplate; }\n"
+           "template <typename T>\n"
+           "struct Boxed { inline static const QString kMsgBoxed{QStringLiteral(\"y\")}; };\n"
+           "}  // namespace orva\n";
+    std::ofstream(root / "master" / "tra03.cpp")
+        << "static const QString kMsgFileLocal = QStringLiteral(\"z\");\n"
+           "const char kQuote = '{';\n"
+           "const QString tra03::kAskLeave = QStringLiteral(\"Uscire ?\");\n";
+  }
+  const std::vector<std::string> found = classStaticSentencesUnder(root, "src");
+  fs::remove_all(root);
+  EXPECT_EQ(found, (std::vector<std::string>{
+                       "src/master/tra03.h:9 tra03::kMsgNoCarrier",
+                       "src/master/tra03.h:14 Rows::kAskDelete",
+                       "src/master/tra03.h:16 tra03::kAskLeave",
+                       "src/master/tra03.h:21 Boxed::kMsgBoxed",
+                   }));
 }
 
 }  // namespace sentences_test

@@ -70,7 +70,7 @@ TEST_F(GroupsFlowTest, AMarkedSubgroupsMarkupGivesTheResultRowsAndTheListsPrint)
   fx.msgs().clear();
   fx.msgs().answer(MsgAnswer::Yes);
   form->Command5->click();
-  EXPECT_EQ(fx.msgs().texts(), QStringList({ali03::kAskRecalculate}));
+  EXPECT_EQ(fx.msgs().texts(), QStringList({kAskRecalculateSalePrices}));
   // The grid shows the subgroups of the run.
   ASSERT_EQ(subgroups->storedRows(), 2);
   EXPECT_EQ(subgroups->text(0, "dscsotto"), "ACQUE MINERALI");

@@ -366,7 +366,7 @@ TEST_F(SaleListFlowTest, ACodeChangeTakesTheRowsAndADeletionTakesThemAway) {
   fx.msgs().clear();
   fx.msgs().answer(MsgAnswer::Yes);
   cat->Command4->click();
-  EXPECT_EQ(fx.msgs().texts(), QStringList({lis06::kAskDelete}));
+  EXPECT_EQ(fx.msgs().texts(), QStringList({kAskDeleteList}));
   EXPECT_EQ(value(*data, "SELECT COUNT(*) FROM listini WHERE codlis = '05'").toInt(), 0);
   EXPECT_EQ(listRowCount(*data, "05"), 0);
   EXPECT_EQ(listRowCount(*data, "01"), 1);

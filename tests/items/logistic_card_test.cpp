@@ -210,7 +210,7 @@ TEST_F(LogisticCardTest, DeletionAsksAndRefusesMovedItems) {
   e128b* c = card("100");
   msgs().answer(MsgAnswer::No);
   c->Command6->click();
-  EXPECT_EQ(msgs().lastText(), e128b::kAskDelete);
+  EXPECT_EQ(msgs().lastText(), kMsgConfirmDelete);
   EXPECT_EQ(msgs().shown().last().icon, MsgIcon::None);
   EXPECT_EQ(rows(), 2);
 
@@ -233,7 +233,7 @@ TEST_F(LogisticCardTest, LeavingANewItemAsksFirst) {
   e128b* c = card("");
   msgs().answer(MsgAnswer::Ok);  // the text says: otherwise click OK
   c->Cmdann->click();
-  EXPECT_EQ(msgs().lastText(), e128b::kAskLeave);
+  EXPECT_EQ(msgs().lastText(), kMsgConfirmExit);
   EXPECT_EQ(msgs().shown().last().buttons, MsgButtons::YesOk);
   EXPECT_TRUE(isOpen("e128b"));
   msgs().answer(MsgAnswer::Yes);

@@ -168,7 +168,7 @@ TEST_F(LogisticListTest, DeletionTakesOnlyAnItemTheListShows) {
 
   msgs().answer(MsgAnswer::Yes);
   l->Command6->click();
-  EXPECT_EQ(msgs().shown().last().text, e128b::kAskDelete);
+  EXPECT_EQ(msgs().shown().last().text, kMsgConfirmDelete);
   EXPECT_EQ(codes(l), QStringList({"A10", "C30", "D40"}));
 
   // An item with movements stays, as on its card.

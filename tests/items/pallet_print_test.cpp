@@ -201,7 +201,7 @@ TEST_F(PalletPrintTest, EveryDefinitivePrintTakesANewSerial) {
 
   msgs().answer(MsgAnswer::Yes);
   ASSERT_TRUE(c->stampa());
-  EXPECT_EQ(msgs().texts().first(), e128b::kAskDefinitive);
+  EXPECT_EQ(msgs().texts().first(), kAskLabelPrintDefinitive);
   EXPECT_EQ(msgs().shown().first().icon, MsgIcon::None);
   ASSERT_EQ(pages.size(), 1);
   EXPECT_EQ(pages[0]->documents(), 1);

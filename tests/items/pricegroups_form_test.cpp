@@ -183,7 +183,7 @@ TEST_F(GroupsFormTest, TheRecalculationAsksThenWorksOnTheMarkedSubgroupsTheGridT
 
   fx.msgs().answer(MsgAnswer::No);
   form->Command5->click();
-  EXPECT_EQ(fx.msgs().lastText(), ali03::kAskRecalculate);
+  EXPECT_EQ(fx.msgs().lastText(), kAskRecalculateSalePrices);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::None);
   EXPECT_EQ(count(*data, "variati"), 1);
   EXPECT_EQ(m->storedRows(), 3);

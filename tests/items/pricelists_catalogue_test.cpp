@@ -127,7 +127,7 @@ TEST_F(CatalogueTest, EliminaDeletesTheListAndItsRowsOnly) {
   ASSERT_EQ(fx.ws().lisatt, "01");
   fx.msgs().answer(MsgAnswer::Yes);
   form->elimina();
-  EXPECT_EQ(fx.msgs().shown().last().text, lis06::kAskDelete);
+  EXPECT_EQ(fx.msgs().shown().last().text, kAskDeleteList);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::None);
   EXPECT_EQ(count(*data, "listini"), 1);
   EXPECT_EQ(rowsOf("01"), 0);

@@ -164,7 +164,7 @@ TEST_F(CarrierCardTest, DeletionAsksThenDeletesOrRefuses) {
   tra01* card = openCard(1);
   fx.msgs().answer(MsgAnswer::No);
   card->elimina();
-  EXPECT_EQ(fx.msgs().shown().last().text, tra01::kAskDelete);
+  EXPECT_EQ(fx.msgs().shown().last().text, kAskDeleteCarrierCard);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::None);
   EXPECT_TRUE(isOpen("tra01"));
   EXPECT_TRUE(field(1, "codtra").isValid());
@@ -179,7 +179,7 @@ TEST_F(CarrierCardTest, DeletionAsksThenDeletesOrRefuses) {
   card->indirw->setText("Via Nuova, 1");
   fx.msgs().answer(MsgAnswer::Yes);
   card->elimina();
-  EXPECT_EQ(fx.msgs().lastText(), tra01::kMsgNotDeleted);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgCarrierNotDeleted);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_TRUE(isOpen("tra01"));
   EXPECT_EQ(card->indirw->text(), "Via Nuova, 1");

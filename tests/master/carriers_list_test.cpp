@@ -63,7 +63,7 @@ TEST_F(CarrierListTest, EmptyTableProposesCodeOneAndRefusesToOpenNothing) {
   EXPECT_EQ(list->flex1->model()->rowCount(), 0);
   fx.ws().trasel = 0;
   list->visualizza();
-  EXPECT_EQ(fx.msgs().lastText(), tra03::kMsgNoCarrier);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgChooseCarrierFirst);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_FALSE(isOpen("tra01"));
 
@@ -100,7 +100,7 @@ TEST_F(CarrierListTest, DeletesTheHighlightedCarrierAndItsCodeComesBack) {
   list->flex1->setCurrentIndex(list->flex1->model()->index(2, 0));
   fx.msgs().answer(MsgAnswer::Yes);
   list->elimina();
-  EXPECT_EQ(fx.msgs().shown().first().text, tra03::kAskDelete);
+  EXPECT_EQ(fx.msgs().shown().first().text, kAskDeleteCarrier);
   EXPECT_EQ(column(list->flex1, 0), QStringList({"1", "2"}));
   EXPECT_EQ(count(*data, "SELECT COUNT(*) FROM trasportatori WHERE codtra = 3"), 0);
 
@@ -109,7 +109,7 @@ TEST_F(CarrierListTest, DeletesTheHighlightedCarrierAndItsCodeComesBack) {
   list->flex1->setCurrentIndex(list->flex1->model()->index(0, 0));
   fx.msgs().answer(MsgAnswer::Yes);
   list->elimina();
-  EXPECT_EQ(fx.msgs().lastText(), tra03::kMsgNotDeleted);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgCarrierNotDeleted);
   EXPECT_EQ(column(list->flex1, 0), QStringList({"1", "2"}));
 
   list->nuovo();

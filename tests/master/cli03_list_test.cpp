@@ -143,7 +143,7 @@ TEST_F(CustomerListTest, ASearchForgetsTheCustomerTakenButTheRouteSearchDoesNot)
   list->ricw->setText("S");
   EXPECT_EQ(fx.ws().clisel, 0);
   list->Command5->click();
-  EXPECT_EQ(fx.msgs().lastText(), cli03::kMsgNoCustomer);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgChooseCustomerFirst);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_FALSE(isOpen("sed02"));
 }
@@ -151,7 +151,7 @@ TEST_F(CustomerListTest, ASearchForgetsTheCustomerTakenButTheRouteSearchDoesNot)
 TEST_F(CustomerListTest, TheCardAndTheSitesOpenOnTheCustomerTaken) {
   cli03* list = openList(" ");
   list->Command4->click();
-  EXPECT_EQ(fx.msgs().lastText(), cli03::kMsgNoCustomer);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgChooseCustomerFirst);
   EXPECT_FALSE(isOpen("cli05"));
 
   list->flex1->setCurrentIndex(list->flex1->model()->index(rowOf(list, 150), 0));
@@ -192,7 +192,7 @@ TEST_F(CustomerListTest, DeletingRemovesExactlyTheChosenCustomerWithItsSitesAndS
 
   fx.msgs().answer(MsgAnswer::No);
   list->Command6->click();
-  EXPECT_EQ(fx.msgs().lastText(), cli03::kAskDelete);
+  EXPECT_EQ(fx.msgs().lastText(), master::kAskDeleteCustomer);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::None);
   EXPECT_EQ(fx.msgs().shown().last().defaultAnswer, MsgAnswer::Yes);
   EXPECT_EQ(codes(list), before);
@@ -242,7 +242,7 @@ TEST_F(CustomerListTest, ACustomerWithDueDatesOrDocumentsIsNotDeleted) {
     fx.msgs().clear();
     fx.msgs().answer(MsgAnswer::Yes);
     list->Command6->click();
-    EXPECT_EQ(fx.msgs().lastText(), cli03::kMsgNotDeleted) << c.what;
+    EXPECT_EQ(fx.msgs().lastText(), master::kMsgCustomerNotDeleted) << c.what;
     EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
     EXPECT_GE(rowOf(list, 150), 0) << c.what;
     EXPECT_EQ(countRows(*data, "SELECT COUNT(*) FROM clienti WHERE codcliente = 150"), 1) << c.what;
@@ -267,7 +267,7 @@ TEST_F(CustomerListTest, DeletingWithNoCustomerTakenIsRefused) {
   fx.ws().clisel = 0;
   fx.msgs().answer(MsgAnswer::Yes);
   list->Command6->click();
-  EXPECT_EQ(fx.msgs().lastText(), cli03::kMsgNotDeleted);
+  EXPECT_EQ(fx.msgs().lastText(), master::kMsgCustomerNotDeleted);
   EXPECT_EQ(codes(list).size(), 5);
 }
 

@@ -216,7 +216,7 @@ TEST_F(BanksTest, DeletingABankAsksAndIsRefusedWhileSomethingNamesIt) {
   ban01* form = chosen("BANCA A");
   fx.msgs().answer(MsgAnswer::No);
   form->elimina();
-  EXPECT_EQ(lastMessage().text, ban01::kAskDelete);
+  EXPECT_EQ(lastMessage().text, kAskDeleteBank);
   EXPECT_EQ(lastMessage().icon, MsgIcon::None);
   EXPECT_EQ(count("banche"), 4);
   EXPECT_EQ(form->DBCombo1->currentText(), "BANCA A");

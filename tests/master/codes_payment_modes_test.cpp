@@ -165,7 +165,7 @@ TEST_F(PaymentModesTest, DeletionAsksAndIsRefusedWhileDueDatesNameTheMode) {
   ASSERT_TRUE(data->exec("INSERT INTO scadenze (codscadenza, tipopagamento) VALUES (1, 1)"));
   pag02* form = management();
   form->elimina();  // nothing chosen: the question, then nothing
-  EXPECT_EQ(lastMessage().text, pag02::kAskDelete);
+  EXPECT_EQ(lastMessage().text, kAskDeletePaymentMode);
   EXPECT_EQ(lastMessage().icon, MsgIcon::None);
   EXPECT_EQ(count("pagamenti"), 2);
 

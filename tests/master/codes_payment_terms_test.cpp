@@ -233,7 +233,7 @@ TEST_F(PaymentTermsTest, DeletingATermDueDatesNameIsRefusedAloud) {
   ASSERT_EQ(fx.ws().pagsel, 2);
   fx.msgs().answer(MsgAnswer::No);
   l->elimina();
-  EXPECT_EQ(lastMessage().text, pag03::kAskDelete);
+  EXPECT_EQ(lastMessage().text, kAskDeletePaymentTerm);
   EXPECT_EQ(lastMessage().icon, MsgIcon::None);
   EXPECT_EQ(count("tabsca"), 2);
 

@@ -218,7 +218,7 @@ const std::vector<Holder>& holders() {
     {"numtipo", {"B2"}, {"INSERT INTO numtipo (tipo, descrizione) VALUES ('B2', 'BOLLE')"}, [] { return kMsgGridRowNotDeleted; },
      [](ReferenceRefusalTest& t) { t.deleteGridRow("num03", "tipo", "B2"); }},
     {"clienti", {150}, {"INSERT INTO clienti (codcliente, dsccliente, stato) VALUES (150, 'BAR SPORT', 'A')"},
-     [] { return cli03::kMsgNotDeleted; },
+     [] { return master::kMsgCustomerNotDeleted; },
      [](ReferenceRefusalTest& t) {
        t.ws().tiposel = " ";
        auto* list = t.show<cli03>("cli03");
@@ -316,7 +316,7 @@ const std::vector<Holder>& holders() {
        t.close("col01");
      }},
     {"trasportatori", {3}, {"INSERT INTO trasportatori (codtra, dsctraspo) VALUES (3, 'BIANCHI')"},
-     [] { return tra01::kMsgNotDeleted; },
+     [] { return kMsgCarrierNotDeleted; },
      [](ReferenceRefusalTest& t) {
        t.ws().trasel = 3;
        auto* card = t.show<tra01>("tra01");
@@ -326,7 +326,7 @@ const std::vector<Holder>& holders() {
        t.close("tra01");
      }},
     {"fornitori", {5}, {"INSERT INTO fornitori (codfornitore, dscfornitore, stato) VALUES (5, 'DISTILLERIA', 'A')"},
-     [] { return for01::kMsgNotDeleted; },
+     [] { return kMsgSupplierNotDeleted; },
      [](ReferenceRefusalTest& t) {
        t.ws().forsel = 5;
        auto* card = t.show<for01>("for01");

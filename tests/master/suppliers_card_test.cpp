@@ -206,9 +206,9 @@ TEST_F(SupplierCardTest, ARefusedDeletionKeepsTheCardAsItWas) {
   for01* card = openCard(5);
   fx.msgs().answer(MsgAnswer::Yes);
   card->elimina();
-  EXPECT_EQ(fx.msgs().shown().first().text, for01::kAskDelete);
+  EXPECT_EQ(fx.msgs().shown().first().text, kAskDeleteSupplier);
   EXPECT_EQ(fx.msgs().shown().first().icon, MsgIcon::None);
-  EXPECT_EQ(fx.msgs().lastText(), for01::kMsgNotDeleted);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgSupplierNotDeleted);
   EXPECT_TRUE(isOpen("for01"));
   EXPECT_EQ(card->desforw->text(), "DISTILLERIA");
   EXPECT_EQ(card->indirw->text(), "Lungolago, 12");

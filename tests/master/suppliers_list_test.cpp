@@ -104,7 +104,7 @@ TEST_F(SupplierListTest, EliminaDeletesTheHighlightedSupplierNotTheOneInForsel) 
   grid->flex1->setCurrentIndex(grid->flex1->model()->index(1, 0));  // CASEIFICIO, code 2
   fx.msgs().answer(MsgAnswer::No);
   grid->elimina();
-  EXPECT_EQ(fx.msgs().lastText(), for03::kAskDelete);
+  EXPECT_EQ(fx.msgs().lastText(), kAskDeleteSupplier);
   EXPECT_EQ(count(*data, "SELECT COUNT(*) FROM fornitori"), 4);
 
   fx.msgs().answer(MsgAnswer::Yes);
@@ -125,7 +125,7 @@ TEST_F(SupplierListTest, ASupplierWithDueDatesIsNotDeleted) {
   grid->flex1->setCurrentIndex(grid->flex1->model()->index(0, 0));
   fx.msgs().answer(MsgAnswer::Yes);
   grid->elimina();
-  EXPECT_EQ(fx.msgs().lastText(), for03::kMsgNotDeleted);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgSupplierNotDeleted);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_EQ(codes(grid->flex1), QStringList({"3", "2", "120", "1"}));
 
@@ -133,7 +133,7 @@ TEST_F(SupplierListTest, ASupplierWithDueDatesIsNotDeleted) {
   fx.msgs().clear();
   grid->ricw->setText("ZZZ");
   grid->elimina();
-  EXPECT_EQ(fx.msgs().lastText(), for03::kMsgNoSupplier);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgChooseSupplierFirst);
 }
 
 TEST_F(SupplierListTest, TheCardOpensOnTheChosenSupplierOrANewOne) {
@@ -141,7 +141,7 @@ TEST_F(SupplierListTest, TheCardOpensOnTheChosenSupplierOrANewOne) {
   for03* grid = openGrid("");
   fx.ws().forsel = 0;
   grid->visualizza();
-  EXPECT_EQ(fx.msgs().lastText(), for03::kMsgNoSupplier);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgChooseSupplierFirst);
   EXPECT_FALSE(isOpen("for01"));
 
   grid->rowChosen(2);

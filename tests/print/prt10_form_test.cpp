@@ -101,9 +101,9 @@ TEST_F(InvoicePrintFormTest, ANoToTheQuestionOrALastNumberOfZeroPrintsNothing) {
 }
 
 TEST_F(InvoicePrintFormTest, ThePdfIsNamedFromTheInvoicesOwnCustomerAndDate) {
-  app.ws().nrdoc = 45;
+  app.ws().nrdoc = 6;  // what a deferred run leaves: its last delivery note's number
   app.ws().dclisel = "ALTRO CLIENTE";  // what an earlier form left
-  print::prt10* form = open(1, 99);
+  print::prt10* form = open(45, 45);
   ASSERT_TRUE(form->creoPdf());
   const QString file = pdfFolder() + "/000123_BAR SPORT           _000045_15-03-2012.pdf";
   ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();
@@ -127,6 +127,20 @@ TEST_F(InvoicePrintFormTest, ThePdfIsNamedFromTheInvoicesOwnCustomerAndDate) {
   EXPECT_TRUE(QFileInfo::exists(pdfFolder() + "/000123_ALFA_BETA_GAMMA     _000045_15-03-2012.pdf"));
 }
 
+TEST_F(InvoicePrintFormTest, ThePdfRunWritesEveryInvoiceOfTheRangeTheBoxesShow) {
+  addInvoice(47);
+  addInvoiceLine(47, 1);
+  app.ws().nrdoc = 45;
+  print::prt10* form = open(45, 47);
+  ASSERT_TRUE(form->creoPdf());
+  const QStringList files = QDir(pdfFolder()).entryList({"*.pdf"});
+  ASSERT_EQ(files.size(), 2) << files.join(", ").toStdString();
+  EXPECT_TRUE(files[0].contains("_000045_")) << files[0].toStdString();
+  EXPECT_TRUE(files[1].contains("_000047_")) << files[1].toStdString();
+  // The gap in the range is said, and the invoices on either side are written.
+  EXPECT_TRUE(statusLines(form).join('\n').contains("Fattura 46: non esiste in archivio"));
+}
+
 TEST_F(InvoicePrintFormTest, NoFolderAnUnwritableFolderOrNoInvoiceAreLoggedAndNothingIsCreated) {
   app.ws().nrdoc = 45;
   print::prt10* form = open(45, 45);
@@ -143,7 +157,8 @@ TEST_F(InvoicePrintFormTest, NoFolderAnUnwritableFolderOrNoInvoiceAreLoggedAndNo
   EXPECT_TRUE(statusLines(form).last().startsWith("Error[3]: la cartella PDF ")) << statusLines(form).last().toStdString();
 
   ASSERT_TRUE(data.exec("UPDATE utenti SET cc = 'C:\\DATI\\PDF'"));
-  app.ws().nrdoc = 46;
+  form->ninizw->setText("46");
+  form->Nfiniw->setText("46");
   EXPECT_FALSE(form->creoPdf());
   EXPECT_EQ(statusLines(form).last(), "Error[4]: Fattura 46: non esiste in archivio");
 

@@ -117,5 +117,23 @@ TEST_F(ReceiptTest, TheReceiptListsEachLineWithItsBarcodeAndTheTotalAsShown) {
   EXPECT_FALSE(ReceiptPrinter(QString()).print(text));
 }
 
+TEST(ReceiptPrinterTargetTest, TheInstallationSettingOverridesTheCompanysPrinter) {
+  struct Case {
+    const char* setting;
+    const char* companyPrinter;
+    const char* target;
+  } cases[] = {
+      {"/dev/usb/lp0", "RECEIPTS", "/dev/usb/lp0"},
+      {"cups:COUNTER", "RECEIPTS", "cups:COUNTER"},
+      {"", "RECEIPTS", "cups:RECEIPTS"},  // the company's choice among the system's printers
+      {"  ", " RECEIPTS ", "cups:RECEIPTS"},
+      {"", "", ""},  // none chosen: the form says there is no receipt printer
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(receiptPrinterTarget(QString::fromLatin1(c.setting), QString::fromLatin1(c.companyPrinter)),
+              QString::fromLatin1(c.target))
+        << c.setting << " / " << c.companyPrinter;
+}
+
 }  // namespace
 }  // namespace orva::sales

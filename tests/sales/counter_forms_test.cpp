@@ -1,3 +1,5 @@
+#include <QComboBox>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,7 +18,9 @@
 #include "sales/counter/ven07.h"
 #include "sales/counter/ven07e.h"
 #include "sales/counter/ven10.h"
+#include "sales/invoices/InvoicePrintForm.h"
 #include "sales/counter_fixture.h"
+#include "support/StandInForm.h"
 #include "sales/invoices/InvoiceDialog.h"
 #include "sales/orders/ven02.h"
 #include "support/UserKeys.h"
@@ -158,17 +162,52 @@ TEST_F(CounterFormsTest, APickedLineChangesItsQuantityAndTheTotalsFollow) {
 
 TEST_F(CounterFormsTest, TheSaleBecomesAnInvoiceThroughItsDialog) {
   ASSERT_TRUE(data.exec("UPDATE numeri SET ultnum = 40 WHERE tipo = 'FA' AND anno = ?", {kYear}));
+  addRow("acura", {{"codcur", 1}, {"dsccura", "MITTENTE"}});
+  addRow("acura", {{"codcur", 2}, {"dsccura", "DESTINATARIO"}});
   ven07* f = newSale();
   scanInto(f, QStringLiteral("8000000000048"));  // 12.20 with VAT 22
   f->Command5->click();
   auto* dialog = find<bol02d>("bol02d");
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->numbow->text(), "41");
+  // Its own proposals: the sender carries, and the time reads as hours:minutes.
+  EXPECT_EQ(dialog->DBCombo3->currentText(), "MITTENTE");
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(dialog->oraw->text()).hasMatch())
+      << dialog->oraw->text().toStdString();
   EXPECT_EQ(dialog->totalew->text(), "12,2");
   dialog->Command2->click();
   EXPECT_EQ(value("SELECT prezzo FROM fatmo WHERE bnumer = 41").toDouble(), 10.0);
   EXPECT_EQ(value("SELECT flagfa FROM ventet WHERE numero = 1").toString(), "F");
   EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("bol02d")));
+}
+
+TEST_F(CounterFormsTest, TheInvoiceOfASaleOpensThePrintFormOfALayoutNumberedZeroAsTheBaseOne) {
+  ASSERT_TRUE(data.exec("UPDATE numeri SET ultnum = 40 WHERE tipo = 'FA' AND anno = ?", {kYear}));
+  app.ctx().forms().registerForm("prt10", [this] { return new test::StandInForm(app.ctx(), "prt10"); });
+  app.ws().prgfat = "A";
+  ven07* f = newSale();
+  scanInto(f, QStringLiteral("8000000000048"));
+  f->Command5->click();
+  auto* dialog = find<bol02d>("bol02d");
+  ASSERT_NE(dialog, nullptr);
+  dialog->Command2->click();
+  EXPECT_TRUE(app.ctx().forms().isOpen(QStringLiteral("prt10")));
+  EXPECT_EQ(app.ws().prgfat.trimmed(), "1");
+  EXPECT_TRUE(app.msgs().texts().isEmpty()) << app.msgs().texts().join('|').toStdString();
+}
+
+TEST(CounterSaleInvoiceLayoutTest, ALayoutNumberedZeroPrintsAsTheBaseOneAndSomePrintNothing) {
+  struct Case {
+    const char* layout;
+    const char* printsAs;
+    const char* form;
+  } cases[] = {{"", "1", "prt10"},   {"0", "1", "prt10"},   {"A", "1", "prt10"},     {"1", "1", "prt10"},
+               {"2", "2", "ddc05"},  {"3", "3", "prt10b"},  {"4", "4", "vindo01"},   {"6", "6", "brix01"},
+               {"7", "7", "tosk01"}, {"5", "5", ""},        {"8", "8", ""},          {"9", "9", ""}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(counterSaleInvoiceLayout(QString::fromLatin1(c.layout)), QString::fromLatin1(c.printsAs)) << c.layout;
+    EXPECT_EQ(counterSaleInvoicePrintForm(QString::fromLatin1(c.layout)), QString::fromLatin1(c.form)) << c.layout;
+  }
 }
 
 TEST_F(CounterFormsTest, TheOrderFormsInvoiceButtonHandsTheOrderToItsDialog) {

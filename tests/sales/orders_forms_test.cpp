@@ -85,6 +85,7 @@ TEST_F(OrderFormsTest, ANewOrderOpensEmptyAndTheDateAloneWritesNothing) {
 TEST_F(OrderFormsTest, TheCustomerNumbersTheOrderAndLinesPriceFromItsList) {
   addRow("ultprezzo", {{"codute", kCompany}, {"codcli", 5}, {"articoli", QString("C").leftJustified(15)},
                        {"prezzo", 9.5}, {"sconto", 0.0}});
+  addOrder(7, 1);  // the last order of the company and year
   ven02* f = openNew();
   enter(f->codcliw, "5");
   EXPECT_EQ(f->descliw->text(), "ROSSI SNC");
@@ -93,7 +94,7 @@ TEST_F(OrderFormsTest, TheCustomerNumbersTheOrderAndLinesPriceFromItsList) {
   EXPECT_EQ(f->numerw->text(), "8");
   EXPECT_EQ(orderField(8, "cliente").toInt(), 5);
   EXPECT_EQ(orderField(8, "codpagamento").toInt(), 3);
-  EXPECT_EQ(orderCounter(), 8);
+  EXPECT_EQ(orderCounter(), 7);  // orders take no counter
   enter(f->codarw, "C");
   EXPECT_EQ(f->prezzow->text(), "9,5");
   EXPECT_EQ(f->scow->text(), "5");  // the customer's discount
@@ -107,7 +108,7 @@ TEST_F(OrderFormsTest, TheCustomerNumbersTheOrderAndLinesPriceFromItsList) {
   EXPECT_EQ(f->totivaw->text(), "3,97");  // 22% of 18,05
   EXPECT_EQ(f->totalew->text(), "22,02");
   EXPECT_EQ(f->codarw->text(), "");
-  EXPECT_EQ(count("SELECT COUNT(*) FROM testa"), 1);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testa"), 2);
 }
 
 TEST_F(OrderFormsTest, ATypedNumberOnFileOpensThatOrderRatherThanASecondHeader) {
@@ -128,7 +129,7 @@ TEST_F(OrderFormsTest, AFreeTypedNumberBecomesTheNewOrdersNumber) {
   f->numerw->setText("20");
   enter(f->codcliw, "5");
   EXPECT_EQ(f->orderNumber(), 20);
-  EXPECT_EQ(orderCounter(), 20);
+  EXPECT_EQ(orderCounter(), 7);  // orders take no counter
 }
 
 TEST_F(OrderFormsTest, TheWholeOrderDiscountIsAppliedToEveryLine) {
@@ -158,8 +159,8 @@ TEST_F(OrderFormsTest, APerishableOrderOnLongTermsIsSplitOnlyWhenTheUserSaysSo) 
   app.msgs().answer(MsgAnswer::Yes);
   f->elabora();
   EXPECT_EQ(count("SELECT COUNT(*) FROM testa"), 2);
-  EXPECT_EQ(orderField(8, "codpagamento").toInt(), 2);
-  EXPECT_EQ(count("SELECT COUNT(*) FROM movimenti WHERE bnumer = 8"), 1);
+  EXPECT_EQ(orderField(6, "codpagamento").toInt(), 2);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM movimenti WHERE bnumer = 6"), 1);
 }
 
 TEST_F(OrderFormsTest, AMissingThirtyDayTermIsSaidAndNoPaymentCodeIsLeftEmpty) {
@@ -224,7 +225,7 @@ TEST_F(OrderFormsTest, TheLoadingNoteNeverWarnsAndANewOrderIsHandedOnOnlyOnceSav
   EXPECT_TRUE(texts().isEmpty());
   EXPECT_TRUE(isOpen("bol01"));
   EXPECT_EQ(app.ws().docsel.trimmed(), "DDTVEN4");
-  EXPECT_EQ(app.ws().nrord, 8);
+  EXPECT_EQ(app.ws().nrord, 1);  // the company's first order of the year
 }
 
 TEST_F(OrderFormsTest, ThePickGridsAppendToTheOrderOnScreen) {

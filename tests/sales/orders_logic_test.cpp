@@ -35,56 +35,54 @@ class OrdersLogicTest : public test::OrdersFixture {
 
 // Numbering.
 
-TEST_F(OrdersLogicTest, ANewOrderTakesTheCountersNextNumberAndMovesTheCounter) {
-  addOrder(3, 1);  // an order on file below the counter changes nothing
-  const OrderHeaderResult r = saveHeader(0);
-  ASSERT_TRUE(r.saved());
-  EXPECT_EQ(r.number, 8);
-  EXPECT_EQ(orderCounter(), 8);
-  EXPECT_EQ(orderField(8, "flagfa").toString(), "L");
-  EXPECT_EQ(orderField(8, "regis").toString(), "");
-  EXPECT_EQ(saveHeader(0).number, 9);
-}
-
-TEST_F(OrdersLogicTest, ACounterBehindTheOrdersOnFileSkipsTheNumbersInUse) {
-  addOrder(8, 1);
-  addOrder(9, 1);
+TEST_F(OrdersLogicTest, ANewOrderIsNumberedAfterTheHighestOrderOfItsCompanyAndYear) {
+  // The first order of a year is 1, whatever the counters say.
+  ASSERT_EQ(saveHeader(0).number, 1);
+  ASSERT_TRUE(deleteOrder(data, order(1)));
+  addOrder(3, 1);
+  addOrder(9, 1);  // out of sequence: the highest counts, not the last added
+  addOrder(5, 1);
+  addRow("testa", {{"codutente", 2}, {"anno", kYear}, {"numero", 40}, {"flagfa", "L"}});  // another company's
+  addRow("testa", {{"codutente", kCompany}, {"anno", kYear + 1}, {"numero", 50}, {"flagfa", "L"}});  // another year's
   const OrderHeaderResult r = saveHeader(0);
   ASSERT_TRUE(r.saved());
   EXPECT_EQ(r.number, 10);
-  EXPECT_EQ(orderCounter(), 10);
-  EXPECT_EQ(count("SELECT COUNT(*) FROM testa WHERE numero = 8"), 1);
+  EXPECT_EQ(orderField(10, "flagfa").toString(), "L");
+  EXPECT_EQ(orderField(10, "regis").toString(), "");
+  EXPECT_EQ(saveHeader(0).number, 11);
+  EXPECT_EQ(orderCounter(), 7);  // orders take no counter
 }
 
 TEST_F(OrdersLogicTest, ATypedNumberIsTakenWhenFreeAndRefusedWhenUsed) {
   addOrder(5, 1);
   EXPECT_EQ(saveHeader(5).outcome, OrderHeaderOutcome::NumberUsed);
-  EXPECT_EQ(orderCounter(), 7);
   const OrderHeaderResult r = saveHeader(12);
   ASSERT_TRUE(r.saved());
   EXPECT_EQ(r.number, 12);
-  EXPECT_EQ(orderCounter(), 12);  // raised to a greater number
   ASSERT_TRUE(saveHeader(4).saved());
-  EXPECT_EQ(orderCounter(), 12);  // never lowered by a smaller one
+  EXPECT_EQ(saveHeader(0).number, 13);
+  EXPECT_EQ(orderCounter(), 7);
 }
 
 TEST_F(OrdersLogicTest, RewritingAHeaderKeepsItsNumberAndAHandedOnState) {
-  ASSERT_TRUE(saveHeader(0).saved());
+  addOrder(7, 1);
+  ASSERT_EQ(saveHeader(0).number, 8);
   ASSERT_TRUE(data.exec("UPDATE testa SET flagfa = 'F' WHERE numero = 8"));
   const OrderHeaderResult again = saveHeader(8, 8);
   ASSERT_TRUE(again.saved());
   EXPECT_EQ(again.number, 8);
-  EXPECT_EQ(orderCounter(), 8);
-  EXPECT_EQ(count("SELECT COUNT(*) FROM testa"), 1);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testa"), 2);
   EXPECT_EQ(orderField(8, "flagfa").toString(), "F");
 }
 
-TEST_F(OrdersLogicTest, AYearWithoutCountersOrAZeroYearNumbersNothing) {
+TEST_F(OrdersLogicTest, AYearWithoutCountersNumbersItsOrdersAndAZeroYearNothing) {
   OrderHeaderRequest r{{kCompany, 2013, 0, kOrderSeries}, 0, {}};
-  EXPECT_EQ(saveOrderHeader(data, r).outcome, OrderHeaderOutcome::NoCounter);
+  const OrderHeaderResult first = saveOrderHeader(data, r);
+  ASSERT_TRUE(first.saved());
+  EXPECT_EQ(first.number, 1);
   r.key.year = 0;
   EXPECT_EQ(saveOrderHeader(data, r).outcome, OrderHeaderOutcome::ZeroYear);
-  EXPECT_EQ(count("SELECT COUNT(*) FROM testa"), 0);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testa"), 1);
 }
 
 TEST_F(OrdersLogicTest, CompanyTwoTakesTheSecondPaymentCodeWhenTheCustomerHasOne) {
@@ -155,6 +153,7 @@ TEST_F(OrdersLogicTest, LinesAreNumberedOnAndTotalledByTheOrdersRule) {
     const char* total;
   } cases[] = {{"2", "10", "10", "18.0000"}, {"3", "0,125", "", "0.3800"}, {"1", "0,125", "", "0.1200"},
                {"3", "9,99", "10", "26.9730"}};
+  addOrder(7, 1);  // the last order of the company and year
   int32_t number = 0;
   int expectedLine = 1;
   for (const Case& c : cases) {
@@ -173,6 +172,7 @@ TEST_F(OrdersLogicTest, LinesAreNumberedOnAndTotalledByTheOrdersRule) {
 }
 
 TEST_F(OrdersLogicTest, ALineStoresTheVariantOfItsOwnBarcode) {
+  addOrder(7, 1);
   const OrderLineResult first = typeLine(0, itemLine("A", "8000000000017", "1", "1"));
   ASSERT_TRUE(first.written());
   EXPECT_EQ(orderLineField(8, 1, "dsccolore").toString().trimmed(), "ROSSO");
@@ -188,6 +188,7 @@ TEST_F(OrdersLogicTest, ALineStoresTheVariantOfItsOwnBarcode) {
 }
 
 TEST_F(OrdersLogicTest, ATextLineCarriesNoItemQuantityOrPrice) {
+  addOrder(7, 1);
   OrderLineEntry e{{}, {}, QStringLiteral("CONSEGNA AL MATTINO"), QStringLiteral("KGM"), {}, {}, "4", "3", {}, {},
                    {}, QStringLiteral("V")};
   const OrderLineResult r = typeLine(0, e, true);
@@ -319,18 +320,18 @@ TEST_F(OrdersLogicTest, TheSplitMovesThePerishableLinesToANewNumberedOrder) {
   addOrderLine(3, 4, "B", QVariant(), 1);
   const std::optional<int32_t> made = splitPerishableGoods(data, order(3), QDate(2012, 4, 20));
   ASSERT_TRUE(made);
-  EXPECT_EQ(*made, 8);
-  EXPECT_EQ(orderCounter(), 8);
-  EXPECT_EQ(orderField(8, "codpagamento").toInt(), 2);
-  EXPECT_EQ(orderField(8, "dataor").toString(), "2012-04-20");
-  EXPECT_EQ(orderField(8, "flagfa").toString(), "L");
-  EXPECT_EQ(orderField(8, "dscsede").toString(), "MAGAZZINO");
+  EXPECT_EQ(*made, 4);  // after the highest order of the company and year
+  EXPECT_EQ(orderCounter(), 7);  // orders take no counter
+  EXPECT_EQ(orderField(4, "codpagamento").toInt(), 2);
+  EXPECT_EQ(orderField(4, "dataor").toString(), "2012-04-20");
+  EXPECT_EQ(orderField(4, "flagfa").toString(), "L");
+  EXPECT_EQ(orderField(4, "dscsede").toString(), "MAGAZZINO");
   EXPECT_EQ(orderField(3, "codpagamento").toInt(), 1);
   EXPECT_EQ(count("SELECT COUNT(*) FROM movimenti WHERE bnumer = 3"), 1);
-  EXPECT_EQ(count("SELECT COUNT(*) FROM movimenti WHERE bnumer = 8 AND bns IN (2, 4)"), 2);
-  EXPECT_EQ(orderLineField(8, 2, "unitam").toString(), "PZ");  // the item's unit, not the line's "CF"
-  EXPECT_EQ(orderLineField(8, 2, "bdator").toString(), "2012-04-20");
-  EXPECT_EQ(orderLineField(8, 2, "eanrig").toString().trimmed(), "8000000000031");
+  EXPECT_EQ(count("SELECT COUNT(*) FROM movimenti WHERE bnumer = 4 AND bns IN (2, 4)"), 2);
+  EXPECT_EQ(orderLineField(4, 2, "unitam").toString(), "PZ");  // the item's unit, not the line's "CF"
+  EXPECT_EQ(orderLineField(4, 2, "bdator").toString(), "2012-04-20");
+  EXPECT_EQ(orderLineField(4, 2, "eanrig").toString().trimmed(), "8000000000031");
   // A split that does not apply changes nothing.
   EXPECT_FALSE(splitPerishableGoods(data, order(3), QDate(2012, 4, 20)));
   EXPECT_EQ(count("SELECT COUNT(*) FROM testa"), 2);
@@ -350,7 +351,7 @@ TEST_F(OrdersLogicTest, DeletingAnOrderTakesLinesAndHeaderAndNoOtherCompanysOrde
   EXPECT_EQ(count("SELECT COUNT(*) FROM movimenti WHERE codute = 1"), 0);
   EXPECT_EQ(count("SELECT COUNT(*) FROM testa WHERE codutente = 2"), 1);
   EXPECT_EQ(count("SELECT COUNT(*) FROM movimenti WHERE codute = 2"), 1);
-  EXPECT_EQ(orderCounter(), 2);  // the last number comes back
+  EXPECT_EQ(orderCounter(), 3);  // orders take no counter
   EXPECT_EQ(stockOf("A"), "100.0000");  // orders move no stock
 }
 
@@ -361,18 +362,18 @@ TEST_F(OrdersLogicTest, ARangeDeletionSaysWhatItDeleted) {
   }
   addOrderLine(9, 1, "A", QVariant(), 1);  // lines whose header is gone
   addOrder(12, 1);
-  OrderRangeDeletion done = deleteOrderRange(data, kCompany, kYear, kOrderSeries, 6, 10);
+  OrderRangeDeletion done = deleteOrderRange(data, kCompany, kYear, 6, 10);
   ASSERT_TRUE(done.ok);
   EXPECT_EQ(done.orders, 2);
   EXPECT_EQ(done.lines, 3);
   EXPECT_EQ(count("SELECT COUNT(*) FROM testa"), 2);
   EXPECT_EQ(count("SELECT COUNT(*) FROM movimenti"), 1);
-  EXPECT_EQ(orderCounter(), 5);  // 7 and 6 were the top of the numbers
-  done = deleteOrderRange(data, kCompany, kYear, kOrderSeries, 20, 30);
+  EXPECT_EQ(orderCounter(), 7);  // orders take no counter
+  done = deleteOrderRange(data, kCompany, kYear, 20, 30);
   EXPECT_TRUE(done.ok);
   EXPECT_EQ(done.orders, 0);
   EXPECT_EQ(done.lines, 0);
-  done = deleteOrderRange(data, kCompany, 2011, kOrderSeries, 1, 100);
+  done = deleteOrderRange(data, kCompany, 2011, 1, 100);
   EXPECT_EQ(done.orders, 0);
   EXPECT_EQ(count("SELECT COUNT(*) FROM testa"), 2);
 }

@@ -146,7 +146,7 @@ TEST_F(OrderPrintsTest, BothPrintoutsOfASplitShowTheirOwnDateAndTotals) {
   EXPECT_NE(jobs[0]->findContaining("ORDINE Nr.   5  Del  02/04/2012"), nullptr);
   EXPECT_NE(jobs[0]->find("36,00", true), nullptr);
   EXPECT_EQ(jobs[0]->find("RIGA B", true), nullptr);
-  EXPECT_NE(jobs[1]->findContaining("ORDINE Nr.   8  Del  30/04/2012"), nullptr);  // dated the day of the split
+  EXPECT_NE(jobs[1]->findContaining("ORDINE Nr.   6  Del  30/04/2012"), nullptr);  // dated the day of the split
   EXPECT_NE(jobs[1]->find("RIGA B", true), nullptr);
   EXPECT_NE(jobs[1]->find("10,40", true), nullptr);  // 10 and its VAT at 4%
   EXPECT_EQ(jobs[1]->find("36,00", true), nullptr);

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <QRegularExpression>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -419,6 +421,8 @@ class SheetInvoiceFormTest : public SheetFormsTest {
     addRow("aliquote", {{"codali", "10"}, {"perce", 10.0}, {"dscaliquo", "IVA 10%"}});
     ASSERT_TRUE(data.exec("UPDATE articoli SET ivart = '10'"));
     addRow("listi01", {{"codlis", "01"}, {"codart", "B"}, {"przart", 1.0}});
+    addRow("acura", {{"codcur", 1}, {"dsccura", "MITTENTE"}});
+    addRow("acura", {{"codcur", 2}, {"dsccura", "DESTINATARIO"}});
     app.ctx().forms().registerForm("prt10", [this] { return new test::StandInForm(app.ctx(), "prt10"); });
     sheet = newSheet();
     setDay(sheet, 1, 2, 100);
@@ -442,6 +446,12 @@ TEST_F(SheetInvoiceFormTest, TheDialogProposesTheNextNumberBesideTheLastInvoice)
   EXPECT_EQ(dialog->data1w->text(), "30/04/2012");
   EXPECT_EQ(dialog->data2w->text(), "30/04/2012");
   EXPECT_EQ(dialog->colliw->text(), "0");
+  EXPECT_EQ(dialog->DBCombo3->currentText(), "MITTENTE");
+  // The entry behind it names its site phone box.
+  const QList<QLabel*> labels = entry->findChildren<QLabel*>();
+  EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(), [](const QLabel* l) { return l->text() == "Telefono Sede"; }));
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(dialog->oraw->text()).hasMatch())
+      << dialog->oraw->text().toStdString();
   EXPECT_EQ(app.ws().docsel.trimmed(), "FATTDIFF");
 }
 

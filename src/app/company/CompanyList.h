@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-#include "app/RecordTexts.h"
+#include "app/company/CompanyMessages.h"
 
 namespace orva {
 
@@ -13,11 +13,6 @@ class Database;
 
 // The companies of the data database as the company list shows, creates
 // and deletes them.
-
-inline const QString kMsgChooseCompanyFirst = chooseFirstText(QStringLiteral("Utente"));
-inline const QString kMsgConfirmCompanyDeletion = askDeleteText(QStringLiteral("Utente"));
-inline const QString kMsgCompanyNotDeletable = notDeletableText(QStringLiteral("Utente"));
-inline const QString kMsgCompanyDeletionFailed = QStringLiteral("ATTENZIONE !!!. Cancellazione non riuscita");
 
 // Which search box filters the list; one at a time, they do not combine.
 enum class CompanySearch {

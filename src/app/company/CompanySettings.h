@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "app/company/CompanyMessages.h"
+
 namespace orva {
 
 class Context;
@@ -53,16 +55,6 @@ struct CompanyEdit {
 };
 
 enum class CompanyRefusal { None, NoName, NoYear, IncompleteDestination };
-
-inline const QString kMsgCompanyNoName =
-    QStringLiteral("Operazione annullata! :---> SOCIETA' non selzionata !!!");
-inline const QString kMsgCompanyNoYear = QStringLiteral("Operazione annullata! :---> ANNO non impostato !!!");
-inline const QString kMsgCompanyIncompleteDestination =
-    QStringLiteral("Operazione annullata! :---> INDIRIZZO DI DESTINAZIONE non completo !!!");
-inline const QString kMsgCompanySaveFailed =
-    QStringLiteral("Operazione annullata! :---> Aggiornamento archivio Società non riuscito !!!");
-inline const QString kMsgStartupFileNotWritten =
-    QStringLiteral("ATTENZIONE !!!. Dati salvati, ma il file ovdati.txt non è stato aggiornato");
 
 // The checks of a confirmation, in order; the first that fails.
 CompanyRefusal checkCompany(const CompanyEdit& edit);

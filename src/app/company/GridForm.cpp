@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "app/ShellMessages.h"
 #include "platform/forms/InPlaceGrid.h"
 
 namespace orva {
@@ -38,7 +39,7 @@ InPlaceTableModel* GridForm::bindGrid(const QString& table) {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) {
-    messages().info(QStringLiteral("ATTENZIONE !!!. Archivio dati non trovato: ") + ws.pathdati.trimmed());
+    messages().info(kMsgDataArchiveNotFound + ws.pathdati.trimmed());
     close();
     return nullptr;
   }

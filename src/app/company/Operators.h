@@ -7,6 +7,7 @@
 
 #include "app/Passwords.h"
 #include "app/SharedMessages.h"
+#include "app/company/CompanyMessages.h"
 
 namespace orva {
 
@@ -16,19 +17,6 @@ class Database;
 
 // The firm's operators (`commessi`) with their thirteen rights. Passwords
 // are kept as salted hashes of their first 10 characters, never as typed.
-
-inline const QString kMsgChooseOperatorFirst = QStringLiteral("ATTENZIONE ! ! ! .Prima selezionare un operatore !!!");
-inline const QString kMsgOperatorNameMissing =
-    QStringLiteral("ATTENZIONE ! ! ! .Il campo Commesso deve essere inserito !!!");
-inline const QString kMsgNewPasswordMissing = QStringLiteral("ATTENZIONE ! ! ! .Inserire la Nuova Password !!!");
-inline const QString kMsgConfirmOperatorDeletion =
-    QStringLiteral("ATTENZIONE ! ! !. Sei sicuro di voler cancellare questo Commesso...");
-inline const QString kMsgOperatorNotDeletable =
-    QStringLiteral("Questo operatore non può essere eliminato perchè ha dei movimenti in scadenze ...");
-inline const QString kMsgNewOperatorNameMissing =
-    QStringLiteral("ATTENZIONE ! ! ! .Il campo Operatore deve essere inserito !!!");
-inline const QString kMsgPasswordMissing = QStringLiteral("ATTENZIONE ! ! ! .Inserire la Password !!!");
-inline const QString kMsgOperatorNotSaved = QStringLiteral("ATTENZIONE ! ! ! .Aggiornamento non riuscito !!!");
 
 constexpr int kOperatorRights = 13;
 constexpr int kOperatorNameWidth = 30;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/company/CompanyMessages.h"
 #include "app/company/GridForm.h"
 
 class QLabel;
@@ -25,9 +26,5 @@ class num02 : public GridForm {
  protected:
   void onLoad() override;
 };
-
-inline const QString kMsgNoSeries =
-    QStringLiteral("ATTENZIONE !!! Nessuna sigla numeratori in tabella. Inserire le sigle prima di creare i numeratori ...");
-inline const QString kMsgCountersNotCreated = QStringLiteral("ATTENZIONE !!!! I numeratori non sono stati creati ...");
 
 }  // namespace orva

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "app/ShellMessages.h"
 #include "app/StartupFile.h"
 
 namespace orva {
@@ -85,7 +86,7 @@ void arc01::conferma() {
   ws.recavvio.avarch = lineaw->text();
   ws.recavvio.avtesti = dispew->text();
   if (!writeStartupFile(ctx_)) {
-    messages().critical(QStringLiteral("ATTENZIONE !!!. Impossibile scrivere il file ") + ws.pathavv);
+    messages().critical(kMsgStartupFileUnwritable + ws.pathavv);
     return;
   }
   close();

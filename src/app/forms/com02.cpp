@@ -13,6 +13,7 @@
 #include "app/ArchiveProblem.h"
 #include "app/Context.h"
 #include "app/Login.h"
+#include "app/ShellMessages.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/types/Val.h"
@@ -104,8 +105,7 @@ void com02::loadLists() {
   db::Database* client = ctx_.clientDb();
   if (!client) {
     if (ctx_.clientDbProblem().problem == db::FileProblem::Missing)
-      messages().critical(QStringLiteral("ATTENZIONE !!!. Archivio operatori client.mdb non trovato: ") +
-                          ctx_.clientDbPath());
+      messages().critical(kMsgOperatorArchiveNotFound + ctx_.clientDbPath());
     else
       messages().critical(archiveProblemMessage(ctx_.clientDbProblem(), ctx_.clientDbPath()));
     return;

@@ -20,6 +20,7 @@
 #include "app/ArchiveProblem.h"
 #include "app/MainMenuEntries.h"
 #include "app/MainStartup.h"
+#include "app/ShellMessages.h"
 #include "platform/format/ItalianDate.h"
 
 namespace orva {
@@ -113,7 +114,7 @@ void main::load() {
   refreshAvailability();
   if (result != MainStartupResult::Loaded) {
     if (result == MainStartupResult::DataDbMissing) {
-      messages().info(QStringLiteral("ATTENZIONE !!!. Archivio dati non trovato: ") + ws.pathdati.trimmed());
+      messages().info(kMsgDataArchiveNotFound + ws.pathdati.trimmed());
     } else if (result == MainStartupResult::DataDbUnusable) {
       messages().critical(archiveProblemMessage(ctx_.dataDbProblem(), ctx_.dataDbPath()));
     }

@@ -22,12 +22,12 @@ inline const QString kMsgDataNotValid = QStringLiteral("ATTENZIONE !!! Dati imme
 // The item was written but has no barcode yet: the copies stop there.
 inline const QString kMsgNoBarcode = QStringLiteral("ATTENZIONE !!!. Codice EAN del prodotto non esiste ...");
 
-// Deleting.
+// Deleting (the logistic list and card ask alike).
 inline const QString kMsgConfirmDelete = QStringLiteral("Sei sicuro di voler cancellare questo Articolo ...");
 inline const QString kMsgItemMoved =
     QStringLiteral("Questo Articolo  non può essere eliminato perchè è movimentato ...");
 
-// The card's exit while a new item is on it.
+// The card's exit while a new item is on it (the logistic card's too).
 inline const QString kMsgConfirmExit = QStringLiteral("Sei sicuro di voler uscire ,altrimenti clicca su OK ...");
 // The registration date shown does not read as a date (information icon).
 inline const QString kMsgRegistrationDate = QStringLiteral("La data registrazione inserita non è corretta !!!");

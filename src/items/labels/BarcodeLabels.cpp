@@ -1,6 +1,7 @@
 #include "items/labels/BarcodeLabels.h"
 
 #include "app/Context.h"
+#include "items/labels/LabelMessages.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/devices/LabelPrinter.h"
@@ -12,7 +13,7 @@ namespace orva::items {
 namespace {
 
 void reportLabelFailure(Context& ctx, const QString& why) {
-  ctx.messages().critical(QStringLiteral("ATTENZIONE !!! Impossibile stampare le etichette: %1 ...").arg(why));
+  ctx.messages().critical(kMsgLabelsNotPrinted.arg(why));
 }
 
 // Reads the item; with it and a count above 0, sends `count` copies of

@@ -216,7 +216,7 @@ void e128a::visualizza() {
 }
 
 void e128a::elimina() {
-  if (messages().show({e128b::kAskDelete, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes)
+  if (messages().show({kMsgConfirmDelete, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes)
     return;
   const QString code = ctx_.ws().artsel.trimmed();
   // Only an item the list shows under its current search is deleted.

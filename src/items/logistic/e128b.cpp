@@ -31,10 +31,6 @@
 
 namespace orva::items {
 
-const QString e128b::kAskDefinitive = QStringLiteral("La stampa è definitiva  ...");
-const QString e128b::kAskDelete = QStringLiteral("Sei sicuro di voler cancellare questo Articolo ...");
-const QString e128b::kAskLeave = QStringLiteral("Sei sicuro di voler uscire ,altrimenti clicca su OK ...");
-
 namespace e128b_detail {
 
 const QString kList = QStringLiteral("e128a");
@@ -376,8 +372,8 @@ void e128b::azzera() {
 
 bool e128b::stampa() {
   WorkingState& ws = ctx_.ws();
-  if (messages().show({kAskDefinitive, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes)
-    return false;
+  const MessageRequest definitive{kAskLabelPrintDefinitive, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes};
+  if (messages().show(definitive) != MsgAnswer::Yes) return false;
   const QString prefix = prefixw->text().trimmed();
   if (ssccSerialDigits(prefix) == 0) {
     messages().critical(kMsgBadPrefix);
@@ -451,7 +447,8 @@ bool e128b::stampa() {
 }
 
 void e128b::elimina() {
-  if (messages().show({kAskDelete, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes) return;
+  if (messages().show({kMsgConfirmDelete, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes)
+    return;
   db::Database* db = ctx_.dataDb();
   const LogisticDeletion outcome = db ? deleteLogisticItem(*db, ctx_.ws().artsel.trimmed()) : LogisticDeletion::Failed;
   if (outcome == LogisticDeletion::NotFound) return;
@@ -468,7 +465,7 @@ void e128b::elimina() {
 
 void e128b::esci() {
   if (ctx_.ws().modart == "N" &&
-      messages().show({kAskLeave, {}, MsgIcon::None, MsgButtons::YesOk, MsgAnswer::Yes}) != MsgAnswer::Yes)
+      messages().show({kMsgConfirmExit, {}, MsgIcon::None, MsgButtons::YesOk, MsgAnswer::Yes}) != MsgAnswer::Yes)
     return;
   close();
 }

@@ -68,13 +68,8 @@ class e128b : public Form {
   // Leaves the card (asking first for a new item).
   void esci();
 
-
   // The content's element strings as the card holds them now.
   const QList<Gs1Element>& contentElements() const { return elements_; }
-
-  static const QString kAskDefinitive;
-  static const QString kAskDelete;
-  static const QString kAskLeave;
 
  protected:
   void onLoad() override;

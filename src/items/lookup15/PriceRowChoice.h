@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "items/lookup15/PriceRowLookupMessages.h"
+
 namespace orva {
 class Context;
 }
@@ -36,8 +38,5 @@ enum class PriceRowChoice {
 // Callers that are not open receive nothing.
 PriceRowChoice choosePriceRowItem(Context& ctx, PriceRowLookup lookup, const QString& code,
                                   const QString& description);
-
-inline const QString kMsgItemAlreadyInList =
-    QStringLiteral("L'Articolo è gia presente nel listino con la stessa data di validità !!!");
 
 }  // namespace orva::items

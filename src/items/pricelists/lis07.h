@@ -5,7 +5,7 @@
 
 #include "items/pricelists/SaleLists.h"
 #include "platform/forms/Form.h"
-#include "items/pricelists/PriceListMessages.h"
+#include "items/pricelists/SaleListMessages.h"
 
 class QCheckBox;
 class QComboBox;

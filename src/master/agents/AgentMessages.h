@@ -5,7 +5,8 @@
 
 namespace orva::master {
 
-// The agents forms' messages.
+// The agents forms' messages; the supplier agents' list (ute05) asks a
+// deletion in the same words.
 inline const QString kAskDeleteAgent =
     QStringLiteral("ATTENZIONE ! ! !. Sei sicuro di voler cancellare questo Agente...");
 inline const QString kMsgAgentNotDeleted =

@@ -29,10 +29,6 @@
 
 namespace orva {
 
-// The card asks in words of its own, unlike the carrier list.
-const QString tra01::kAskDelete =
-    QStringLiteral("ATTENZIONE ! ! !. Sei sicuro di voler cancellare questo Trasportatore...");
-
 namespace tra01_detail {
 
 // The customer code as typed: digits only (blanks around them allowed).
@@ -237,7 +233,7 @@ bool tra01::conferma() {
     c.email = emailw->text();
     db::Database* data = ctx_.dataDb();
     if (!data || !master::saveCarrier(*data, c)) {
-      reportFailedWrite(WriteAction::Save, data, kMsgNotSaved);
+      reportFailedWrite(WriteAction::Save, data, kMsgCarrierNotSaved);
       return false;
     }
   }
@@ -251,7 +247,7 @@ void tra01::elimina() {
   // A refusal leaves the card as it shows: nothing typed is lost. A card
   // on no carrier, or on one already gone, just closes.
   db::Database* data = ctx_.dataDb();
-  const bool deleted = deleteConfirmed(*this, kAskDelete, kMsgNotDeleted, data, [this, data] {
+  const bool deleted = deleteConfirmed(*this, kAskDeleteCarrierCard, kMsgCarrierNotDeleted, data, [this, data] {
     if (code_ == 0) return true;
     const master::CarrierDeletion done = data ? master::deleteCarrier(*data, code_) : master::CarrierDeletion::Failed;
     return done != master::CarrierDeletion::InUse && done != master::CarrierDeletion::Failed;

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "app/RecordTexts.h"
 #include "master/blocks/PartyBoxes.h"
 #include "master/blocks/RecordCard.h"
 #include "platform/forms/FormWidgets.h"
@@ -59,10 +58,6 @@ class tra01 : public master::RecordCard, public master::AddressBoxes {
   // Closes the card and reloads the main menu, which rebuilds the working
   // state from the stored settings.
   void uscita();
-
-  static const QString kAskDelete;
-  static inline const QString kMsgNotDeleted = notDeletableText(QStringLiteral("Trasportatore"));
-  static inline const QString kMsgNotSaved = notSavedText(QStringLiteral("Trasportatore"));
 
  protected:
   void onLoad() override;

@@ -91,7 +91,7 @@ void tra03::rowDoubleClicked(int row) {
 void tra03::visualizza() {
   takeRow(flex1->currentIndex().row());
   if (ctx_.ws().trasel == 0) {
-    messages().critical(kMsgNoCarrier);
+    messages().critical(kMsgChooseCarrierFirst);
     return;
   }
   openCard();
@@ -107,7 +107,7 @@ void tra03::nuovo() {
 
 void tra03::elimina() {
   db::Database* data = ctx_.dataDb();
-  const bool deleted = deleteConfirmed(*this, kAskDelete, kMsgNotDeleted, data, [this, data] {
+  const bool deleted = deleteConfirmed(*this, kAskDeleteCarrier, kMsgCarrierNotDeleted, data, [this, data] {
     const auto key = master::carrierRowKey(*rows_, flex1->currentIndex().row());
     return key && data && master::deleteCarrier(*data, key->code) == master::CarrierDeletion::Deleted;
   });

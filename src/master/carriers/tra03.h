@@ -2,6 +2,7 @@
 
 #include "app/RecordSearchBoxes.h"
 #include "app/RecordTexts.h"
+#include "master/carriers/CarrierMessages.h"
 #include "master/carriers/CarrierRows.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
@@ -42,10 +43,6 @@ class tra03 : public Form, public RecordSearchBoxes {
   void elimina();
   // The grid's column widths.
   void vedo();
-
-  static inline const QString kMsgNoCarrier = chooseFirstText(QStringLiteral("Trasportatore"));
-  static inline const QString kAskDelete = askDeleteText(QStringLiteral("Trasportatore"));
-  static inline const QString kMsgNotDeleted = notDeletableText(QStringLiteral("Trasportatore"));
 
  protected:
   void onLoad() override;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "master/codes/CodeMessages.h"
 #include "master/codes/CodeStore.h"
 #include "platform/PlatformMessages.h"
 
@@ -14,11 +15,6 @@ class Database;
 namespace orva::master {
 
 inline constexpr int32_t kCashCode = 1;
-
-inline const QString kMsgCashFixed =
-    QStringLiteral("La Cassa non può essere eliminata perchè è un codice fisso ...");
-inline const QString kMsgBankInUse =
-    QStringLiteral("Questo Banca/Cassa non può essere eliminato perchè ha dei movimenti in scadenze ...");
 
 // A bank or the cash (table `banche`) as its forms show and type it. The
 // balance and its date are texts in the Italian form ("1.234,56",

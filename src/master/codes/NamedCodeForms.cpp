@@ -10,6 +10,7 @@
 #include "app/Context.h"
 #include "master/codes/ClickHighlight.h"
 #include "master/codes/CodeLists.h"
+#include "master/codes/CodeMessages.h"
 #include "platform/forms/FormButtons.h"
 #include "master/codes/NamedCodes.h"
 #include "app/SharedMessages.h"
@@ -25,10 +26,10 @@ const NamedCodeForms& categoryForms() {
       QStringLiteral("Inserimento  Categorie"),
       QStringLiteral("Categoria"),
       45,
-      QStringLiteral("ATTENZIONE ! ! ! .Il campo Categoria deve essere inserito !!!"),
-      QStringLiteral("ATTENZIONE ! ! ! .Il campo Categoria deve essere inserito !!!"),
-      QStringLiteral("ATTENZIONE ! ! !. Sei sicuro di voler cancellare questa Categoria..."),
-      QStringLiteral("Questa Categoria non può essere eliminato perchè ha dei movimenti in scadenze ..."),
+      kMsgCategoryRequired,
+      kMsgCategoryRequired,
+      kAskDeleteCategory,
+      kMsgCategoryInUse,
       QStringLiteral("Nuova"),
   };
   return f;
@@ -43,10 +44,10 @@ const NamedCodeForms& modelForms() {
       QStringLiteral("Inserimento modelli"),
       QStringLiteral("Modello"),
       25,
-      QStringLiteral("ATTENZIONE ! ! ! .Il campo Colore deve essere inserito !!!"),
-      QStringLiteral("ATTENZIONE ! ! ! .Il campo Descrizione Colore deve essere inserito !!!"),
-      QStringLiteral("ATTENZIONE ! ! !. Sei sicuro di voler cancellare questo Colore..."),
-      QStringLiteral("Questa Colore non può essere eliminato perchè ha dei movimenti in scadenze ..."),
+      kMsgModelColourRequired,
+      kMsgModelDescriptionRequired,
+      kAskDeleteModel,
+      kMsgModelInUse,
       QString(),
   };
   return f;

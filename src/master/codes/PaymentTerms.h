@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "master/codes/CodeMessages.h"
 #include "master/codes/CodeStore.h"
 
 namespace orva::db {
@@ -13,17 +14,6 @@ class Database;
 }
 
 namespace orva::master {
-
-// Refusals shared by the payment-term and payment-mode forms.
-inline const QString kMsgPaymentRequired =
-    QStringLiteral("ATTENZIONE ! ! ! .Il campo Pagamento deve essere inserito !!!");
-inline const QString kMsgInstalmentsZero =
-    QStringLiteral("ATTENZIONE ! ! ! .Il campo Numero Rate deve essere diverso da zero ...");
-inline const QString kMsgEndOfMonth =
-    QStringLiteral("ATTENZIONE ! ! ! .Il campo Fine mese deve contenere Si o No ...");
-// A term or mode that due dates still name.
-inline const QString kMsgPaymentInUse =
-    QStringLiteral("Questo Pagamento non può essere eliminato perchè ha dei movimenti in scadenze ...");
 
 // The day boxes of the payment forms take up to this many characters: day
 // offsets beyond four figures are no payment term, and the limit keeps the

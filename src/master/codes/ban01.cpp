@@ -14,9 +14,6 @@
 
 namespace orva {
 
-const QString ban01::kAskDelete = QStringLiteral("Sei sicuro di voler cancellare questa Banca/Cassa ...");
-
-
 ban01::ban01(Context& ctx) : BankForm(ctx, QStringLiteral("ban01"), QStringLiteral("Gestione Banche")) {
   DBCombo1 = make<QComboBox>(QStringLiteral("DBCombo1"));
   makeTypable(DBCombo1);
@@ -92,7 +89,7 @@ void ban01::elimina() {
     messages().critical(master::kMsgCashFixed);
     return;
   }
-  if (messages().show({kAskDelete, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes) return;
+  if (messages().show({kAskDeleteBank, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes) return;
   // Nothing chosen, or gone meanwhile: nothing to delete.
   if (held_ == 0) return;
   db::Database* data = ctx_.dataDb();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "master/codes/BankForm.h"
+#include "master/codes/CodeMessages.h"
 
 class QComboBox;
 class QPushButton;
@@ -30,8 +31,6 @@ class ban01 : public BankForm {
   void elimina();
   // Closes the form and opens the insert form of a new bank.
   void nuovo();
-
-  static const QString kAskDelete;
 
  protected:
   void onLoad() override;

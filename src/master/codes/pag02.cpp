@@ -16,8 +16,6 @@
 
 namespace orva {
 
-const QString pag02::kAskDelete = QStringLiteral("ATTENZIONE ! ! !. Sei sicuro di voler cancellare questo Pagamento...");
-
 pag02::pag02(Context& ctx)
     : PaymentModeForm(ctx, QStringLiteral("pag02"), QStringLiteral("Gestione Modalità Pagamenti"),
                       {QStringLiteral("Pagamento"), QStringLiteral("Numero Rate:"), QStringLiteral("Note")},
@@ -95,7 +93,8 @@ void pag02::aggiorna() {
 }
 
 void pag02::elimina() {
-  if (messages().show({kAskDelete, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes) return;
+  if (messages().show({kAskDeletePaymentMode, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes)
+    return;
   db::Database* data = ctx_.dataDb();
   if (code_ != 0) {
     const master::CodeDeletion done = data ? master::deletePaymentMode(*data, code_) : master::CodeDeletion::Failed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "master/codes/CodeMessages.h"
 #include "master/codes/PaymentModeForm.h"
 
 namespace orva {
@@ -27,8 +28,6 @@ class pag02 : public PaymentModeForm {
   void nuovo();
   // Empties the instalments, priority and note boxes.
   void azzera();
-
-  static const QString kAskDelete;
 
  protected:
   void onLoad() override;

@@ -17,7 +17,6 @@
 
 namespace orva {
 
-const QString pag03::kAskDelete = QStringLiteral("Sei sicuro di voler eliminare questo Codice ...");
 
 namespace pag03_detail {
 
@@ -155,7 +154,8 @@ bool pag03::listed(int32_t code) const {
 }
 
 void pag03::elimina() {
-  if (messages().show({kAskDelete, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes) return;
+  if (messages().show({kAskDeletePaymentTerm, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes)
+    return;
   const int32_t code = ctx_.ws().pagsel;
   // Only a term the grid shows can go.
   if (code == 0 || !listed(code)) return;

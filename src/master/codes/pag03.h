@@ -47,8 +47,6 @@ class pag03 : public Form {
   // The grid's column widths.
   void vedo();
 
-  static const QString kAskDelete;
-
  protected:
   void onLoad() override;
   bool enterPressed(QWidget* field) override;

@@ -19,6 +19,11 @@ inline const QString kMsgStampNotNumber = QStringLiteral("Il campo Importo Bolli
 inline const QString kMsgCreditNotNumber = QStringLiteral("Il campo Fido deve essere un numero !!!");
 inline const QString kMsgDateInvalid = QStringLiteral("Il campo Data Attiv. non contiene una data valida !!!");
 
+// The customers list's (cli03); choosing a customer first is said in
+// app/SharedMessages.h.
+inline const QString kAskDeleteCustomer = askDeleteText(QStringLiteral("Cliente"));
+inline const QString kMsgCustomerNotDeleted = notDeletableText(QStringLiteral("Cliente"));
+
 // The code typed on the card belongs to another customer.
 inline QString codeTakenMessage(int32_t code, const QString& owner) {
   return QStringLiteral("ATTENZIONE !!!. Il Codice Cliente %1 è già assegnato a %2. Cliente non registrato !!!")

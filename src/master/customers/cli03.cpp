@@ -153,7 +153,7 @@ void cli03::openRow(int row) {
 void cli03::gridEnter() {
   takeCurrentRow();
   if (ctx_.ws().clisel == 0) {
-    messages().critical(kMsgNoCustomer);
+    messages().critical(kMsgChooseCustomerFirst);
     return;
   }
   openCard();
@@ -169,7 +169,7 @@ void cli03::nuovo() {
 void cli03::sedi() {
   // The sites of the customer taken last, whatever the grid shows now.
   if (ctx_.ws().clisel == 0) {
-    messages().critical(kMsgNoCustomer);
+    messages().critical(kMsgChooseCustomerFirst);
     return;
   }
   if (forms().has(QStringLiteral("sed02"))) forms().show(QStringLiteral("sed02"));
@@ -194,11 +194,12 @@ void cli03::elimina() {
   takeCurrentRow();
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
-  const bool deleted = deleteConfirmed(*this, kAskDelete, kMsgNotDeleted, data, [this, &ws, data] {
+  const auto remove = [this, &ws, data] {
     if (ws.clisel == 0 || !data || !gridHasCustomer(ws.clisel)) return false;
     const master::ListedCustomerDeletion done = master::deleteListedCustomer(*data, ws.clisel);
     return done == master::ListedCustomerDeletion::Deleted || done == master::ListedCustomerDeletion::Missing;
-  });
+  };
+  const bool deleted = deleteConfirmed(*this, master::kAskDeleteCustomer, master::kMsgCustomerNotDeleted, data, remove);
   if (!deleted) return;
   // The customer is gone: nothing is chosen any more.
   ws.clisel = 0;

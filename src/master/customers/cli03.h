@@ -2,6 +2,7 @@
 
 #include "app/RecordSearchBoxes.h"
 #include "app/RecordTexts.h"
+#include "master/customers/CustomerMessages.h"
 #include "master/customers/CustomerListView.h"
 #include "master/customers/cli03Search.h"
 #include "platform/forms/Form.h"
@@ -56,10 +57,6 @@ class cli03 : public Form, public RecordSearchBoxes, public CustomerListView {
   void refreshCustomers() override;
 
   const master::CustomerListSearch& search() const { return search_; }
-
-  static inline const QString kMsgNoCustomer = chooseFirstText(QStringLiteral("Cliente"));
-  static inline const QString kAskDelete = askDeleteText(QStringLiteral("Cliente"));
-  static inline const QString kMsgNotDeleted = notDeletableText(QStringLiteral("Cliente"));
 
  protected:
   void onLoad() override;

@@ -9,6 +9,4 @@ inline const QString kMsgAlreadyInRoute = QStringLiteral(" Il cliente selezionat
 inline const QString kMsgRouteNotWritten =
     QStringLiteral("ATTENZIONE !!!. Il cliente non è stato inserito nel giro ...");
 
-inline const QString kMsgChooseCustomerFirst = QStringLiteral("ATTENZIONE !!!. Selezionare prima un Cliente ...");
-
 }  // namespace orva

@@ -18,6 +18,7 @@
 #include "master/lookup/CustomerHandOff.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/types/Val.h"
+#include "app/SharedMessages.h"
 
 namespace orva {
 

@@ -19,8 +19,6 @@
 
 namespace orva {
 
-const QString ListCatalogueForm::kAskDelete = QStringLiteral("Sei sicuro di voler eliminare questo Listino ...");
-
 ListCatalogueForm::ListCatalogueForm(Context& ctx, const QString& name, const ListCatalogueSetup& setup)
     : Form(ctx, name), ctx_(ctx), setup_(setup) {
   setWindowTitle(setup_.caption);
@@ -122,7 +120,7 @@ bool ListCatalogueForm::deleteAsked(const QString& list) {
     ws.lisatt = "";
     return false;
   }
-  const MessageRequest ask{kAskDelete, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes};
+  const MessageRequest ask{kAskDeleteList, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes};
   if (messages().show(ask) == MsgAnswer::Yes) {
     db::Database* data = ctx_.dataDb();
     if (!data || deleteListWithRows(*data, setup_.lists, list) == ListDeletion::Refused)

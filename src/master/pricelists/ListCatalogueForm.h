@@ -5,7 +5,7 @@
 #include <QVariantList>
 
 #include "platform/forms/Form.h"
-#include "master/pricelists/PriceListMessages.h"
+#include "master/pricelists/ListCatalogueMessages.h"
 
 class QHBoxLayout;
 class QLabel;
@@ -70,8 +70,6 @@ class ListCatalogueForm : public Form {
   virtual void articoli();
   // The grid's column widths.
   void vedo();
-
-  static const QString kAskDelete;
 
  protected:
   ListCatalogueForm(Context& ctx, const QString& name, const ListCatalogueSetup& setup);

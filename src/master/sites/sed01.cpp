@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
-#include "app/RecordTexts.h"
 #include "app/company/FieldColour.h"
 #include "master/sites/SiteStore.h"
 #include "platform/db/Database.h"
@@ -26,8 +25,6 @@
 namespace orva {
 
 namespace sed01_detail {
-
-const QString kMsgNoCustomer = chooseFirstText(QStringLiteral("Cliente"));
 
 bool isEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
@@ -165,7 +162,7 @@ void sed01::agentChosen(int row) {
 bool sed01::creo() {
   WorkingState& ws = ctx_.ws();
   if (ws.clisel == 0) {
-    messages().critical(sed01_detail::kMsgNoCustomer);
+    messages().critical(kMsgChooseCustomerFirst);
     return false;
   }
   if (desclw->text().isEmpty()) {

@@ -9,7 +9,7 @@
 #include <QTableView>
 
 #include "app/Context.h"
-#include "app/RecordTexts.h"
+#include "app/SharedMessages.h"
 #include "platform/forms/QueryGrid.h"
 #include "master/sites/SiteStore.h"
 #include "platform/forms/ConfirmedDeletion.h"
@@ -17,10 +17,6 @@
 #include "platform/forms/ListParts.h"
 
 namespace orva {
-
-const QString sed02::kMsgNoCustomer = chooseFirstText(QStringLiteral("Cliente"));
-// A site is feminine: its sentences are its own.
-const QString sed02::kAskDelete = QStringLiteral("Sei sicuro di voler cancellare questa Sede ...");
 
 sed02::sed02(Context& ctx) : Form(ctx, QStringLiteral("sed02")), ctx_(ctx) {
   setWindowTitle(QStringLiteral("Sedi di Consegna"));
@@ -54,7 +50,7 @@ void sed02::onLoad() {
   WorkingState& ws = ctx_.ws();
   // Customer 0 is no customer: its sites would belong to nobody.
   if (ws.clisel == 0) {
-    messages().critical(kMsgNoCustomer);
+    messages().critical(kMsgChooseCustomerFirst);
     close();
     return;
   }
@@ -108,7 +104,7 @@ void sed02::visualizza() {
 
 void sed02::elimina() {
   db::Database* db = ctx_.dataDb();
-  const bool deleted = deleteConfirmed(*this, kAskDelete, kMsgSiteNotDeleted, db, [this, db] {
+  const bool deleted = deleteConfirmed(*this, kAskDeleteSite, kMsgSiteNotDeleted, db, [this, db] {
     const WorkingState& ws = ctx_.ws();
     return db && deleteSite(*db, ws.clisel, ws.sedsel);
   });

@@ -38,9 +38,6 @@ class sed02 : public Form {
   // The grid's column widths.
   void vedo();
 
-  static const QString kMsgNoCustomer;
-  static const QString kAskDelete;
-
  protected:
   void onLoad() override;
   bool queryClose() override;

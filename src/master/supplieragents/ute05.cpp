@@ -7,8 +7,6 @@
 
 namespace orva {
 
-const QString ute05::kAskDelete = QStringLiteral("ATTENZIONE ! ! !. Sei sicuro di voler cancellare questo Agente...");
-
 ute05::ute05(Context& ctx)
     : AgentListForm(ctx, QStringLiteral("ute05"),
                     {master::supplierAgents(), QStringLiteral("Gestione Agenti Fornitori"), QStringLiteral("Agente :"),
@@ -19,7 +17,10 @@ void ute05::cancella() {
     messages().info(master::kMsgChooseAgentFirst);
     return;
   }
-  if (messages().show({kAskDelete, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes) return;
+  if (messages().show({master::kAskDeleteAgent, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) !=
+      MsgAnswer::Yes) {
+    return;
+  }
   db::Database* db = ctx_.dataDb();
   switch (db ? master::deleteAgent(*db, master::supplierAgents(), chosenAgent()) : master::AgentDeletion::Failed) {
     case master::AgentDeletion::InUse:

@@ -22,8 +22,6 @@ class ute05 : public AgentListForm {
   void provvigioni() override;
 
   bool agentChosen() const { return chosenAgent() != 0; }
-
-  static const QString kAskDelete;
 };
 
 }  // namespace orva

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "app/RecordTexts.h"
+
 namespace orva {
 
 // The sentences of the forms of this folder.
@@ -14,5 +16,12 @@ inline const QString kMsgAccountMissing =
 
 inline const QString kMsgSupplierNameRequired =
     QStringLiteral("La descrizione del Fornitore non puo essere blanks....");
+inline const QString kMsgSupplierNotSaved = notSavedText(QStringLiteral("Fornitore"));
+
+// The list (for03).
+inline const QString kMsgChooseSupplierFirst = chooseFirstText(QStringLiteral("Fornitore"));
+// The list and the card (for01) ask and refuse a deletion alike.
+inline const QString kAskDeleteSupplier = askDeleteText(QStringLiteral("Fornitore"));
+inline const QString kMsgSupplierNotDeleted = notDeletableText(QStringLiteral("Fornitore"));
 
 }  // namespace orva

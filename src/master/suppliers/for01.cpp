@@ -218,7 +218,7 @@ bool for01::conferma() {
   }
   db::Database* data = ctx_.dataDb();
   if (!data) {
-    messages().critical(kMsgSaveFailed);
+    messages().critical(kMsgSupplierNotSaved);
     return false;
   }
 
@@ -247,7 +247,7 @@ bool for01::conferma() {
   const master::SubAccountPlace place{ws.codsoc, ws.contisoc.grfor, ws.contisoc.cofor};
   const master::SupplierSaveResult saved = master::saveSupplier(*data, s, place, desforw->text());
   if (!saved.saved) {
-    reportFailedWrite(WriteAction::Save, data, kMsgSaveFailed);
+    reportFailedWrite(WriteAction::Save, data, kMsgSupplierNotSaved);
     return false;
   }
   ws.forsel = code_;
@@ -275,7 +275,7 @@ bool for01::conferma() {
 void for01::elimina() {
   // A refusal leaves the card as it shows: nothing typed is lost.
   db::Database* data = ctx_.dataDb();
-  const bool deleted = deleteConfirmed(*this, kAskDelete, kMsgNotDeleted, data, [this, data] {
+  const bool deleted = deleteConfirmed(*this, kAskDeleteSupplier, kMsgSupplierNotDeleted, data, [this, data] {
     return data && master::deleteSupplier(*data, code_) == master::SupplierDeletion::Deleted;
   });
   if (!deleted) return;

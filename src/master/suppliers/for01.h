@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "app/RecordTexts.h"
 #include "master/blocks/PartyBoxes.h"
 #include "master/blocks/RecordCard.h"
 #include "platform/forms/FormWidgets.h"
@@ -67,10 +66,6 @@ class for01 : public master::RecordCard,
   // Deletes the supplier after asking, then closes the card.
   void elimina();
   void newPaymentTerms();
-
-  static inline const QString kAskDelete = askDeleteText(QStringLiteral("Fornitore"));
-  static inline const QString kMsgNotDeleted = notDeletableText(QStringLiteral("Fornitore"));
-  static inline const QString kMsgSaveFailed = notSavedText(QStringLiteral("Fornitore"));
 
  protected:
   void onLoad() override;

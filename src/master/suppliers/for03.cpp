@@ -99,7 +99,7 @@ void for03::rowChosen(int row) {
 
 void for03::visualizza() {
   if (ctx_.ws().forsel == 0) {
-    messages().critical(kMsgNoSupplier);
+    messages().critical(kMsgChooseSupplierFirst);
     return;
   }
   forms().show(QStringLiteral("for01"));
@@ -118,13 +118,14 @@ void for03::elimina() {
   // The supplier the user sees highlighted, whatever `forsel` holds.
   const auto key = master::supplierRowKey(*rows_, flex1->currentIndex().row());
   if (!key) {
-    messages().critical(kMsgNoSupplier);
+    messages().critical(kMsgChooseSupplierFirst);
     return;
   }
   db::Database* data = ctx_.dataDb();
-  const bool deleted = deleteConfirmed(*this, kAskDelete, kMsgNotDeleted, data, [data, code = key->code] {
+  const auto remove = [data, code = key->code] {
     return data && master::deleteSupplier(*data, code) == master::SupplierDeletion::Deleted;
-  });
+  };
+  const bool deleted = deleteConfirmed(*this, kAskDeleteSupplier, kMsgSupplierNotDeleted, data, remove);
   if (!deleted) return;
   // The deleted supplier is no one to open a card on.
   WorkingState& ws = ctx_.ws();

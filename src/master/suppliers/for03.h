@@ -2,6 +2,7 @@
 
 #include "app/RecordSearchBoxes.h"
 #include "app/RecordTexts.h"
+#include "master/suppliers/SupplierMessages.h"
 #include "master/suppliers/SupplierRows.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
@@ -54,9 +55,7 @@ class for03 : public Form, public RecordSearchBoxes {
   const master::SupplierSearch& search() const { return search_; }
   GridModel& rows() const { return *rows_; }
 
-  static inline const QString kMsgNoSupplier = chooseFirstText(QStringLiteral("Fornitore"));
-  static inline const QString kAskDelete = askDeleteText(QStringLiteral("Fornitore"));
-  static inline const QString kMsgNotDeleted = notDeletableText(QStringLiteral("Fornitore"));
+  // The list title's captions by state.
   static inline const QString kAll = stateTitle(QString());
   static inline const QString kActive = stateTitle(QStringLiteral("A"));
   static inline const QString kSuspended = stateTitle(QStringLiteral("S"));

@@ -37,8 +37,23 @@ FileCheck checkDatabaseFile(const QString& path, bool full) {
     if (!file.open(QIODevice::ReadOnly)) return {FileProblem::Unreadable, {file.errorString()}};
     if (file.read(16) != QByteArray("SQLite format 3\0", 16)) return {FileProblem::NotDatabase, {}};
   }
+  // A read-only connection to an archive in WAL mode creates its -wal and
+  // -shm files and cannot take them away again; a read-write one (that
+  // writes nothing: query_only) removes them when it is the last to close,
+  // so the check leaves the folder as it found it. A file the user may
+  // only read is opened read-only.
   sqlite3* handle = nullptr;
-  int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READONLY, nullptr);
+  const QByteArray name = QFile::encodeName(path);
+  int rc = SQLITE_CANTOPEN;
+  if (info.isWritable()) {
+    rc = sqlite3_open_v2(name.constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(handle, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+      sqlite3_close(handle);
+      handle = nullptr;
+    }
+  }
+  if (!handle) rc = sqlite3_open_v2(name.constData(), &handle, SQLITE_OPEN_READONLY, nullptr);
   if (rc != SQLITE_OK) {
     result = {file_check::problemOf(rc), {QString::fromUtf8(sqlite3_errmsg(handle))}};
     sqlite3_close(handle);

@@ -24,12 +24,6 @@ class Database;
 
 namespace orva {
 
-// Refusals of the grids edited in place.
-inline const QString kMsgGridDuplicateKey =
-    QStringLiteral("ATTENZIONE !!!! Codice già esistente. La riga non è stata registrata ...");
-inline const QString kMsgGridRowNotSaved = QStringLiteral("ATTENZIONE !!!! La riga non è stata registrata ...");
-inline const QString kMsgGridRowNotDeleted = QStringLiteral("ATTENZIONE !!!! La riga non è stata cancellata ...");
-
 // The rows of one declared table, edited in place the way the old bound
 // grids were: every field of the table is a column, in the table's order;
 // a changed row is written when the cursor leaves it or the form closes

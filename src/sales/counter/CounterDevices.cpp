@@ -91,4 +91,10 @@ CashRegisterCommands cashRegisterCommands(const std::vector<CounterSaleLine>& li
   return out;
 }
 
+QString receiptPrinterTarget(const QString& setting, const QString& companyPrinter) {
+  if (!setting.trimmed().isEmpty()) return setting;
+  const QString queue = companyPrinter.trimmed();
+  return queue.isEmpty() ? QString() : QStringLiteral("cups:") + queue;
+}
+
 }  // namespace orva::sales

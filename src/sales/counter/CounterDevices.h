@@ -34,6 +34,12 @@ ReceiptLetterhead receiptLetterhead(db::Database& data, int company, const QStri
 QStringList receiptText(const ReceiptLetterhead& head, int32_t number, const QString& date,
                         const std::vector<CounterSaleLine>& lines, const QString& total);
 
+// Where the receipt goes: the installation's receipt-printer setting when it
+// names one (a device, a file or "cups:QUEUE"), else the receipt printer the
+// company's settings chose among the system's printers (its CUPS queue);
+// empty when neither names one.
+QString receiptPrinterTarget(const QString& setting, const QString& companyPrinter);
+
 // The VAT codes the cash register takes, each with its department suffix
 // (the `reparti_cassa` setting: "20=H1R,10=H2R,04=H3R").
 using CashDepartments = QList<QPair<QString, QString>>;

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "documents/DocumentHeader.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentStates.h"
 #include "documents/LastPrice.h"
@@ -128,14 +129,14 @@ ScanReading readScan(db::Database& data, int company, const QString& code, const
 namespace counter_sale {
 
 FieldValues headerFields(const CounterCustomer& customer, const QDate& today) {
-  FieldValues f;
-  f.set(QStringLiteral("dataor"), today)
-      .set(QStringLiteral("dsccliente"), customer.name.leftJustified(45, u' ', true))
-      .set(QStringLiteral("cliente"), customer.code)
-      .set(QStringLiteral("codlis"), customer.priceList)
-      .set(QStringLiteral("regis"), QStringLiteral(""))
-      .set(QStringLiteral("commesso"), customer.clerk);
-  return f;
+  documents::DocumentHeader h;
+  h.date = today;
+  h.customerName = documents::storedCustomerName(customer.name);
+  h.customer = customer.code;
+  h.priceList = customer.priceList;
+  h.registration = QString();
+  h.clerk = customer.clerk;
+  return documents::headerFields(h);
 }
 
 }  // namespace counter_sale
@@ -160,7 +161,7 @@ ScanWrite writeScan(db::Database& data, const CounterSale& given, const CounterC
   f.set(QStringLiteral("bdator"), date)
       .set(QStringLiteral("bora"), time.toString(QStringLiteral("HH:mm:ss")))
       .set(QStringLiteral("asterv"), QStringLiteral("S"))
-      .set(QStringLiteral("tipmov"), QStringLiteral("AR"))
+      .set(QStringLiteral("tipmov"), documents::line_kind::kItem)
       .set(QStringLiteral("vgia"), line.stock - one)
       .set(QStringLiteral("articoli"), line.item)
       .set(QStringLiteral("eanrig"), line.ean)

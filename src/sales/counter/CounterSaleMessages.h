@@ -15,6 +15,7 @@ inline const QString kMsgCounterUnknownItem = QStringLiteral("ATTENZIONE Codice 
 inline const QString kMsgCounterZeroPrice = QStringLiteral("ATTENZIONE !!!! Articolo con prezzo di vendita zero...");
 inline const QString kAskCounterZeroPrice =
     QStringLiteral("ATTENZIONE !!!! Articolo con prezzo di vendita zero... Registrare la riga ?");
+inline const QString kTitleCounterZeroPrice = QStringLiteral("Gestione Vendita");
 inline const QString kMsgCounterNoNumber =
     QStringLiteral("ATTENZIONE !!!!Anno,Numero o riga uguali a zero. Uscire e rientrare !!!");
 inline const QString kMsgCounterWriteFailed =

@@ -254,7 +254,7 @@ void ven07::carica() {
     return;
   }
   if (reading.line.total.isZero()) {
-    const MessageRequest ask{kAskCounterZeroPrice, QStringLiteral("Gestione Vendita"), MsgIcon::Critical,
+    const MessageRequest ask{kAskCounterZeroPrice, kTitleCounterZeroPrice, MsgIcon::Critical,
                              MsgButtons::YesNo, MsgAnswer::No};
     if (messages().show(ask) != MsgAnswer::Yes) {
       Eanw->selectAll();
@@ -317,7 +317,8 @@ void ven07::registra(bool receipt) {
     case RegisterOutcome::Failed: messages().critical(kMsgCounterWriteFailed); return;
   }
   if (receipt) {
-    ReceiptPrinter printer(ctx_.settings().receiptPrinter, ctx_.settings().lpCommand);
+    ReceiptPrinter printer(receiptPrinterTarget(ctx_.settings().receiptPrinter, ws.stpscon),
+                           ctx_.settings().lpCommand);
     const QStringList text =
         receiptText(receiptLetterhead(*data, ws.codsoc, ws.dessoc.shown()), sale_.number, dataw->text(),
                     counterSaleLines(*data, sale_), Txttot->text());

@@ -1,5 +1,6 @@
 #include "sales/creditnotes/CreditNoteLineWrite.h"
 
+#include "documents/DocumentHeader.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
 #include "documents/LineWriter.h"
@@ -110,15 +111,17 @@ CreditNoteLineResult writeCreditNoteLine(db::Database& data, const CreditNoteLin
   documents::NumberedHeaderWrite header;
   header.key = key;
   header.heldNumber = h.heldNumber;
-  header.fields.set(QStringLiteral("dataor"), *date)
-      .set(QStringLiteral("dsccliente"), h.customerName.leftJustified(45, u' ', true))
-      .set(QStringLiteral("cliente"), h.customer)
-      .set(QStringLiteral("codsede"), h.site)
-      .set(QStringLiteral("dscsede"), h.siteName)
-      .set(QStringLiteral("regis"), QStringLiteral(""))
-      .set(QStringLiteral("commesso"), h.clerk)
-      .set(QStringLiteral("codlis"), h.priceList)
-      .set(QStringLiteral("tipodoc"), h.documentType.leftJustified(13, u' ', true));
+  documents::DocumentHeader stored;
+  stored.date = *date;
+  stored.customerName = documents::storedCustomerName(h.customerName);
+  stored.customer = h.customer;
+  stored.site = h.site;
+  stored.siteName = h.siteName;
+  stored.registration = QString();
+  stored.clerk = h.clerk;
+  stored.priceList = h.priceList;
+  stored.documentType = documents::storedDocumentType(h.documentType);
+  header.fields = documents::headerFields(stored);
 
   documents::NumberedHeaderOutcome headerOutcome = documents::NumberedHeaderOutcome::Failed;
   documents::LineWrite write;

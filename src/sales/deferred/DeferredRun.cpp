@@ -63,8 +63,8 @@ QStringList headerFields() {
          documents::vatSummaryFields(documents::VatSummary{}, documents::kDeferredInvoiceVat).names();
 }
 
-const QString kTextLine = QStringLiteral("NO");
-const QString kItemLine = QStringLiteral("AR");
+const QString& kTextLine = documents::line_kind::kText;
+const QString& kItemLine = documents::line_kind::kItem;
 // The payment terms of every perishable-goods invoice.
 constexpr int kPerishablePaymentTerms = 2;
 
@@ -493,7 +493,7 @@ bool Run::write(const Group& group, documents::DocumentBatch& batch) {
         .set(QStringLiteral("causa"), QStringLiteral("Vendita"))
         .set(QStringLiteral("agente"), first.agente)
         .set(QStringLiteral("codpagamento"), paymentOf(group, invoice))
-        .set(QStringLiteral("fl1ts"), QStringLiteral("F"));
+        .set(QStringLiteral("fl1ts"), documents::invoice_lock::kUnlocked);
     const documents::FieldValues totals = documents::vatSummaryFields(s.summary, documents::kDeferredInvoiceVat);
     for (const auto& [name, value] : totals.entries()) header.set(name, value);
     if (!batch.addHeader(key, header)) return false;

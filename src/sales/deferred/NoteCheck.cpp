@@ -1,5 +1,6 @@
 #include "sales/deferred/NoteCheck.h"
 
+#include "documents/DocumentStates.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RowInserter.h"
@@ -11,7 +12,7 @@ namespace orva::sales {
 namespace note_check {
 
 bool isZeroValue(const QVariant& value) { return value.isValid() && val(value.toString()) == 0; }
-bool isItemLine(const QString& tipmov) { return tipmov.trimmed() == QStringLiteral("AR"); }
+bool isItemLine(const QString& tipmov) { return tipmov.trimmed() == documents::line_kind::kItem; }
 
 }  // namespace note_check
 

@@ -31,6 +31,9 @@ QList<TransportCode> transportCodes(db::Database& data, TransportTable table);
 // The row the box proposes on a note that has none: aspect 1, carriage 1,
 // carried by 2, reason 1. None when the table lacks it.
 int defaultTransportCode(TransportTable table);
+// The "who carries" row the dialogs that invoice a counter sale or a
+// delivery sheet propose instead.
+inline constexpr int kInvoiceDialogCarriedBy = 1;
 std::optional<TransportCode> findTransportCode(const QList<TransportCode>& codes, int code);
 std::optional<TransportCode> defaultTransportRow(const QList<TransportCode>& codes, TransportTable table);
 

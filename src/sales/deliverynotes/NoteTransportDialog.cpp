@@ -194,7 +194,11 @@ const QList<TransportCode>& NoteTransportDialog::codesOf(TransportTable table) c
 }
 
 void NoteTransportDialog::showDefault(QComboBox* box, TransportTable table) {
-  if (const auto row = defaultTransportRow(codesOf(table), table)) showText(box, row->description);
+  showCode(box, table, defaultTransportCode(table));
+}
+
+void NoteTransportDialog::showCode(QComboBox* box, TransportTable table, int code) {
+  if (const auto row = findTransportCode(codesOf(table), code)) showText(box, row->description);
 }
 
 void NoteTransportDialog::showText(QComboBox* box, const QString& text) {
@@ -245,6 +249,8 @@ void NoteTransportDialog::dateTyped(QLineEdit* box) {
 }
 
 QString NoteTransportDialog::timeText() const { return ctx_.clock().now().toString(QStringLiteral("HH.mm")); }
+
+QString NoteTransportDialog::shortTimeText() const { return ctx_.clock().now().toString(QStringLiteral("HH:mm")); }
 
 bool NoteTransportDialog::checkDates() {
   WorkingState& ws = ctx_.ws();

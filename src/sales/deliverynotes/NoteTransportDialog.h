@@ -83,6 +83,10 @@ class NoteTransportDialog : public Form {
   // Shows in `box` the row the table proposes by default; empty when the
   // table lacks it.
   void showDefault(QComboBox* box, TransportTable table);
+  // Shows in `box` the row of `code`; empty when the table lacks it. The
+  // dialogs that turn a counter sale or a sheet into an invoice propose
+  // their own "who carries" row.
+  void showCode(QComboBox* box, TransportTable table, int code);
   // Shows `text` in a list box (a stored description, as the note holds it).
   void showText(QComboBox* box, const QString& text);
   // The default reason: shown, and `dsccau`/`gescau` take it; when the
@@ -90,6 +94,8 @@ class NoteTransportDialog : public Form {
   void loadDefaultReason();
   // The exit time box: hours, a point and minutes.
   QString timeText() const;
+  // The same in the short time format: hours, a colon and minutes.
+  QString shortTimeText() const;
 
   // The two date checks of the confirmation: an empty box passes and keeps
   // its day number; a box that is no date is refused with the date

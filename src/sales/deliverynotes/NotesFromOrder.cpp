@@ -1,5 +1,6 @@
 #include "sales/deliverynotes/NotesFromOrder.h"
 
+#include "documents/DocumentHeader.h"
 #include "documents/Numbering.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentStates.h"
@@ -72,7 +73,7 @@ NotesFromOrderResult makeNotesFromOrder(db::Database& data, const NotesFromOrder
   FieldValues header = *transport;
   for (const auto& [field, value] : order->header.entries()) header.set(field, value);
   header.set(QStringLiteral("annobo"), r.year)
-      .set(QStringLiteral("tipodoc"), r.documentType.leftJustified(13, u' ', true))
+      .set(QStringLiteral("tipodoc"), documents::storedDocumentType(r.documentType))
       .set(QStringLiteral("flagfa"), r.reasonState);
 
   db::Transaction tx(data);
@@ -94,7 +95,7 @@ NotesFromOrderResult makeNotesFromOrder(db::Database& data, const NotesFromOrder
     documents::RunLine line =
         copiedOrderRunLine(data, *order, lines, {r.company, r.year, number, r.series}, documentDate, r.stockSwitch);
     // A text line moves no goods and records no price, whatever code it holds.
-    if (lines.text(QStringLiteral("tipmov")).trimmed() == QStringLiteral("NO")) {
+    if (lines.text(QStringLiteral("tipmov")).trimmed() == documents::line_kind::kText) {
       line.goods.reset();
       line.lastPrice.reset();
     }

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "app/Context.h"
+#include "documents/DocumentHeader.h"
 #include "master/codes/CodeStore.h"
 #include "platform/format/ItalianDate.h"
 #include "sales/deliverynotes/NoteHeaderSave.h"
@@ -78,18 +79,18 @@ void bol04::ctrnum() {
 
 documents::FieldValues bol04::headerFields(const QDate& date) const {
   const WorkingState& ws = ctx_.ws();
-  documents::FieldValues f;
-  f.set(QStringLiteral("dataor"), date)
-      .set(QStringLiteral("dsccliente"), ws.dclisel.shown())
-      .set(QStringLiteral("cliente"), ws.clisel)
-      .set(QStringLiteral("codsede"), bol04_header::boxNumber(codsedw))
-      .set(QStringLiteral("dscsede"), desedew->text())
-      .set(QStringLiteral("commesso"), ws.comatt)
-      .set(QStringLiteral("tipodoc"), docType_.leftJustified(13, u' ', true))
-      .set(QStringLiteral("codlis"), codlisw->text())
-      .set(QStringLiteral("agente"), ws.agesel)
-      .set(QStringLiteral("codtra"), ws.trasel);
-  return f;
+  documents::DocumentHeader h;
+  h.date = date;
+  h.customerName = ws.dclisel.shown();
+  h.customer = ws.clisel;
+  h.site = bol04_header::boxNumber(codsedw);
+  h.siteName = desedew->text();
+  h.clerk = ws.comatt;
+  h.documentType = documents::storedDocumentType(docType_);
+  h.priceList = codlisw->text();
+  h.agent = ws.agesel;
+  h.carrier = ws.trasel;
+  return documents::headerFields(h);
 }
 
 bool bol04::creot() {

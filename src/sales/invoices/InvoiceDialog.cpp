@@ -130,14 +130,26 @@ bool InvoiceDialog::finishRun(const InvoiceRunResult& result) {
   ws.nrdal = result.firstNumber;
   ws.nral = result.lastNumber;
   ws.imsspese = Currency();
-  if (ws.prgfat.trimmed().isEmpty()) ws.prgfat = "1";
-  const QString print = invoicePrintForm(ws.prgfat.str());
+  const QString print = printForm();
   FormRegistry& registry = forms();
   MessageService& msgs = messages();
   close();
   if (!print.isEmpty() && registry.has(print)) registry.show(print);
-  else msgs.info(kMsgPrintLayoutMissing.arg(ws.prgfat.trimmed()));
+  else if (!print.isEmpty() || !layoutMayPrintNothing())
+    msgs.info(kMsgPrintLayoutMissing.arg(ws.prgfat.trimmed()));
   return true;
+}
+
+QString InvoiceDialog::printForm() {
+  WorkingState& ws = ctx_.ws();
+  if (ws.prgfat.trimmed().isEmpty()) ws.prgfat = "1";
+  return invoicePrintForm(ws.prgfat.str());
+}
+
+QString bol02d::printForm() {
+  WorkingState& ws = ctx_.ws();
+  ws.prgfat = counterSaleInvoiceLayout(ws.prgfat.str());
+  return counterSaleInvoicePrintForm(ws.prgfat.str());
 }
 
 bool InvoiceDialog::enterPressed(QWidget* field) {
@@ -181,6 +193,8 @@ bol02d::bol02d(Context& ctx) : InvoiceDialog(ctx, QStringLiteral("bol02d")) {
 void bol02d::onLoad() {
   const WorkingState& ws = ctx_.ws();
   openDialog();
+  showCode(DBCombo3, TransportTable::CarriedBy, kInvoiceDialogCarriedBy);
+  oraw->setText(shortTimeText());
   totalew->setText(plainNumber(ws.impdoc.toDouble()));
   scontrinow->setText(QStringLiteral("0"));
   datascow->setText(formatDate(ctx_.clock().today()));

@@ -40,6 +40,11 @@ class InvoiceDialog : public NoteTransportDialog {
   // After a run: a refusal shown (false), or the print range handed to
   // the print form of the layout.
   bool finishRun(const InvoiceRunResult& result);
+  // The print form the company's layout opens after the run; empty when the
+  // layout has none, which the dialog says.
+  virtual QString printForm();
+  // Does a layout without a print form end the run in silence?
+  virtual bool layoutMayPrintNothing() const { return false; }
   void confirm() override { creaFattura(); }
   bool enterPressed(QWidget* field) override;
 
@@ -70,6 +75,10 @@ class bol02d : public InvoiceDialog {
 
  protected:
   void onLoad() override;
+  // A layout numbered 0 prints as "1", which stays the working layout;
+  // "5", "8" and "9" open no print form and say nothing.
+  QString printForm() override;
+  bool layoutMayPrintNothing() const override { return true; }
 };
 
 }  // namespace sales

@@ -1,5 +1,6 @@
 #include "sales/invoices/InvoiceFinishing.h"
 
+#include "documents/DocumentHeader.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
 #include "documents/FieldValues.h"
@@ -37,7 +38,8 @@ FinishingLoad loadFinishing(db::Database& data, const documents::DocumentKey& ke
     if (!h) return l;
     l.found = true;
     l.locked = h->text(QStringLiteral("fl1ts")).trimmed() == invoice_state::kLocked;
-    l.documentDate = h->date(QStringLiteral("dataor"));
+    const documents::DocumentHeader stored = documents::readDocumentHeader(*h);
+    l.documentDate = stored.date.value_or(QDate());
     if (!h->isNull(QStringLiteral("dataus"))) l.departure = h->date(QStringLiteral("dataus"));
     l.departureTime = storedText(*h, "oraus");
     l.packages = storedNumber(*h, "colli");
@@ -47,11 +49,10 @@ FinishingLoad loadFinishing(db::Database& data, const documents::DocumentKey& ke
     l.carriedBy = storedText(*h, "acura");
     l.reason = storedText(*h, "causa");
     l.note = storedText(*h, "note");
-    if (!h->isNull(QStringLiteral("spese"))) l.expenses = h->money(QStringLiteral("spese"));
+    if (stored.expenses) l.expenses = *stored.expenses;
     l.expensesVatCode = storedText(*h, "ivaspe");
-    if (!h->isNull(QStringLiteral("codpagamento")))
-      l.payment = static_cast<int32_t>(h->number(QStringLiteral("codpagamento")));
-    stampDuty = h->money(QStringLiteral("bolli"));
+    if (stored.payment) l.payment = *stored.payment;
+    stampDuty = stored.stampDuty.value_or(Currency());
   }
   // The goods figures come from the lines, never from the stored totals,
   // which hold the expenses once the dialog has written them.
@@ -99,11 +100,16 @@ FinishingOutcome writeFinishing(db::Database& data, const documents::DocumentKey
   Currency stampDuty;
   {
     const std::optional<db::Recordset> h = invoices.header(key);
-    stampDuty = h->money(QStringLiteral("bolli"));
+    stampDuty = documents::readDocumentHeader(*h).stampDuty.value_or(Currency());
   }
-  documents::FieldValues f;
-  f.set(QStringLiteral("dataor"), entry.documentDate)
-      .set(QStringLiteral("annofa"), key.year)
+  documents::DocumentHeader header;
+  header.date = entry.documentDate;
+  header.expenses = entry.expenses;
+  header.expensesCode = transportVatCode;
+  header.expensesVat = figures.expensesVat;
+  header.payment = entry.payment;
+  documents::FieldValues f = documents::headerFields(header);
+  f.set(QStringLiteral("annofa"), key.year)
       .set(QStringLiteral("datafa"), entry.documentDate)
       .set(QStringLiteral("numfa"), key.number)
       .set(QStringLiteral("dataus"), entry.departure ? QVariant(*entry.departure) : QVariant())
@@ -113,10 +119,6 @@ FinishingOutcome writeFinishing(db::Database& data, const documents::DocumentKey
       .set(QStringLiteral("peso"), entry.weight)
       .set(QStringLiteral("colli"), entry.packages)
       .set(QStringLiteral("causa"), combo(entry.reason))
-      .set(QStringLiteral("spese"), entry.expenses)
-      .set(QStringLiteral("ivaspe"), transportVatCode)
-      .set(QStringLiteral("codpagamento"), entry.payment)
-      .set(QStringLiteral("imspes"), figures.expensesVat)
       .set(QStringLiteral("acura"), combo(entry.carriedBy))
       .set(QStringLiteral("note"), entry.note);
   db::Transaction tx(data);

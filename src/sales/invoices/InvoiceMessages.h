@@ -8,6 +8,10 @@
 
 namespace orva::sales {
 
+// The invoice selection's (fat03).
+inline const QString kMsgChooseDocumentType =
+    QStringLiteral("Attenzione!   Devi prima selezionare il tipo documento ....");
+
 // The invoice entry form's own sentences.
 using documents::kMsgInvoiceZeroNumber;
 inline const QString kMsgInvoiceNumberUsed =

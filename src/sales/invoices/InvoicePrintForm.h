@@ -18,4 +18,19 @@ inline QString invoicePrintForm(const QString& layout) {
   return {};
 }
 
+// The layout an invoice made from a counter sale prints in: a layout whose
+// number is 0 (blank, "0" or a letter) is the base layout "1".
+inline QString counterSaleInvoiceLayout(const QString& layout) {
+  bool number = false;
+  const int value = layout.trimmed().toInt(&number);
+  return number && value != 0 ? layout.trimmed() : QStringLiteral("1");
+}
+
+// Its print form: that of the layout, none for "5", "8" and "9".
+inline QString counterSaleInvoicePrintForm(const QString& layout) {
+  const QString code = counterSaleInvoiceLayout(layout);
+  if (code == QLatin1String("5") || code == QLatin1String("8") || code == QLatin1String("9")) return {};
+  return invoicePrintForm(code);
+}
+
 }  // namespace orva::sales

@@ -1,6 +1,8 @@
 #include "sales/invoices/InvoiceRuns.h"
 
+#include "documents/DocumentStates.h"
 #include "documents/Numbering.h"
+#include "documents/DocumentHeader.h"
 #include "documents/DocumentStore.h"
 #include "items/card/ItemRecord.h"
 #include "platform/db/Database.h"
@@ -68,8 +70,8 @@ std::optional<documents::FieldValues> invoiceHeaderFields(const InvoiceRunReques
   if (!expenses.isZero())
     f.set(QStringLiteral("ivaspe"), r.expensesCode).set(QStringLiteral("imspes"), r.expensesVat);
   f.set(QStringLiteral("bolli"), r.stampDuty)
-      .set(QStringLiteral("tipodoc"), r.documentType.leftJustified(13, u' ', true))
-      .set(QStringLiteral("fl1ts"), QStringLiteral("F"));
+      .set(QStringLiteral("tipodoc"), documents::storedDocumentType(r.documentType))
+      .set(QStringLiteral("fl1ts"), documents::invoice_lock::kUnlocked);
   return f;
 }
 
@@ -80,10 +82,9 @@ bool writeInvoiceRunTotals(db::Database& data, const documents::DocumentKey& key
   {
     const std::optional<db::Recordset> header = store.header(key);
     if (!header) return false;
-    charges.stampDuty = header->money(QStringLiteral("bolli"));
-    charges.expenses = header->money(QStringLiteral("spese"));
-    charges.expensesVat = header->money(QStringLiteral("imspes"));
+    charges = documents::vatChargesOf(documents::readDocumentHeader(*header));
   }
+  // The stamp duty's VAT is the run's code, not one stored.
   charges.stampDutyCode = r.stampDutyCode;
   const documents::VatSummary summary = documents::summarizeVat(
       documents::readVatLines(store, key), documents::VatRates::fromTable(data), rule, charges);

@@ -48,7 +48,7 @@ std::vector<InvoiceSource> invoiceSources(const documents::DocumentStore& store,
   const InvoiceSourceKind* open = nullptr;  // the reference line whose source is still to be named
   auto lines = store.lines(key);
   for (; !lines.eof(); lines.moveNext()) {
-    const bool text = lines.text(QStringLiteral("tipmov")).trimmed() == QStringLiteral("NO");
+    const bool text = lines.text(QStringLiteral("tipmov")).trimmed() == documents::line_kind::kText;
     const SourceFields fields = sourceFieldsOf(lines);
     if (text) {
       if (const InvoiceSourceKind* kind = kindOfReference(lines.text(QStringLiteral("descrizione")))) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "documents/DocumentStates.h"
 #include "documents/DocumentTables.h"
 
 namespace orva::documents {
@@ -11,8 +12,8 @@ class DocumentStore;
 namespace orva::sales {
 
 namespace invoice_state {
-inline const QString kLocked = QStringLiteral("T");    // `fl1ts`: sent to accounting
-inline const QString kUnlocked = QStringLiteral("F");
+inline const QString& kLocked = documents::invoice_lock::kLocked;  // `fl1ts`
+inline const QString& kUnlocked = documents::invoice_lock::kUnlocked;
 inline const QString kAnnulled = QStringLiteral("A");  // `trxbloc`: annulled, stock given back
 inline const QString kImported = QStringLiteral("S");  // `trxbloc`: written by the handheld import
 }  // namespace invoice_state

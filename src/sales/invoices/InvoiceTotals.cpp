@@ -1,5 +1,6 @@
 #include "sales/invoices/InvoiceTotals.h"
 
+#include "documents/DocumentHeader.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
 #include "platform/db/Recordset.h"
@@ -11,7 +12,7 @@ InvoiceTotals recomputeInvoiceTotals(db::Database& data, const documents::Docume
   documents::DocumentStore invoices(data, documents::kInvoices);
   const documents::VatRates rates = documents::VatRates::fromTable(data);
   const documents::VatSummaryRule& rule = *documents::kInvoiceVariants.vat;
-  documents::VatCharges charges{stamp.amount, stamp.vatCode, {}, {}};
+  documents::VatCharges charges;
   InvoiceTotals t;
   bool locked = false;
   {
@@ -19,13 +20,16 @@ InvoiceTotals recomputeInvoiceTotals(db::Database& data, const documents::Docume
     if (header) {
       t.headerFound = true;
       locked = header->text(QStringLiteral("fl1ts")).trimmed() == invoice_state::kLocked;
-      charges.expenses = header->money(QStringLiteral("spese"));
-      charges.expensesVat = header->money(QStringLiteral("imspes"));
-      t.taxable = header->money(QStringLiteral("totimp"));
-      t.tax = header->money(QStringLiteral("totiva"));
-      t.total = header->money(QStringLiteral("totale"));
+      const documents::DocumentHeader stored = documents::readDocumentHeader(*header);
+      charges = documents::vatChargesOf(stored);
+      t.taxable = stored.taxable.value_or(Currency());
+      t.tax = stored.tax.value_or(Currency());
+      t.total = stored.total.value_or(Currency());
     }
   }
+  // The stamp duty is the one the form shows, not the one stored.
+  charges.stampDuty = stamp.amount;
+  charges.stampDutyCode = stamp.vatCode;
   t.summary = documents::summarizeVat(documents::readVatLines(invoices, key), rates, rule, charges);
   if (!t.headerFound || locked) return t;
   t.stored = documents::writeVatSummary(invoices, key, t.summary, rule);

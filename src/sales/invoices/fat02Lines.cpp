@@ -9,6 +9,7 @@
 #include "app/company/FieldColour.h"
 #include "documentforms/DocumentFormParts.h"
 #include "app/procedures/Virgola.h"
+#include "documents/DocumentHeader.h"
 #include "documents/DocumentStore.h"
 #include "master/carriers/CarrierStore.h"
 #include "master/codes/CodeStore.h"
@@ -138,19 +139,19 @@ void fat02::siteConfirmed() {
 
 documents::FieldValues fat02::headerFields() const {
   const WorkingState& ws = ctx_.ws();
-  documents::FieldValues f;
-  f.set(QStringLiteral("dsccliente"), ws.dclisel.shown().leftJustified(45, u' ', true))
-      .set(QStringLiteral("codfat"), ws.cfatsel)
-      .set(QStringLiteral("codsede"), fat02_lines::boxNumber(codsedw))
-      .set(QStringLiteral("dscsede"), desedew->text())
-      .set(QStringLiteral("commesso"), ws.comatt)
-      .set(QStringLiteral("codlis"), codlisw->text())
-      .set(QStringLiteral("tipodoc"), docType_.leftJustified(13, u' ', true))
-      .set(QStringLiteral("codpagamento"), ws.pagsel)
-      .set(QStringLiteral("agente"), ws.agesel)
-      .set(QStringLiteral("codtra"), fat02_lines::boxNumber(codtraw))
-      .set(QStringLiteral("bolli"), parseTypedAmount(bolliw->text()).value_or(Currency()));
-  return f;
+  documents::DocumentHeader h;
+  h.customerName = documents::storedCustomerName(ws.dclisel.shown());
+  h.site = fat02_lines::boxNumber(codsedw);
+  h.siteName = desedew->text();
+  h.clerk = ws.comatt;
+  h.priceList = codlisw->text();
+  h.documentType = documents::storedDocumentType(docType_);
+  h.payment = ws.pagsel;
+  h.agent = ws.agesel;
+  h.carrier = fat02_lines::boxNumber(codtraw);
+  h.stampDuty = parseTypedAmount(bolliw->text()).value_or(Currency());
+  // The customer to invoice is the invoice's own column.
+  return documents::headerFields(h).set(QStringLiteral("codfat"), ws.cfatsel);
 }
 
 // Answers a refusal of the header write; true when the user confirmed an

@@ -23,12 +23,6 @@
 
 namespace orva::sales {
 
-namespace fat03_detail {
-
-const QString kMsgChooseType = QStringLiteral("Attenzione!   Devi prima selezionare il tipo documento ....");
-
-}  // namespace fat03_detail
-
 fat03::fat03(Context& ctx) : DocumentSelectionForm(ctx, QStringLiteral("fat03")) {
   DBCombo1 = make<QComboBox>(QStringLiteral("DBCombo1"));
   DBCombo1->setMinimumContentsLength(30);
@@ -142,7 +136,7 @@ void fat03::nuovoDocumento() {
   ws.nrdoc = selectionNumber(ultimow) + 1;
   ws.annolav = selectionNumber(Annow);
   if (ws.docsel.trimmed().isEmpty()) {
-    messages().show({fat03_detail::kMsgChooseType, QString(), MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+    messages().show({kMsgChooseDocumentType, QString(), MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
   ws.nuovodoc = "S";

@@ -9,8 +9,6 @@
 
 namespace orva::sales {
 
-const QString kMsgPickedDocumentMissing = QStringLiteral("ATTENZIONE !!!! Il documento non esiste in archivio ...");
-
 DocumentKind documentKind(db::Database& data, const QString& type) {
   const std::optional<app::DocumentType> t = app::readDocumentType(data, type.trimmed());
   if (!t) return DocumentKind::None;

@@ -4,6 +4,9 @@
 #include <QString>
 #include <cstdint>
 
+// kMsgPickedDocumentMissing: what a list says when a pick is Missing.
+#include "sales/lists/DocumentListMessages.h"
+
 namespace orva {
 class Context;
 namespace db {
@@ -46,8 +49,5 @@ enum class PickResult {
 // document must exist: a pick never starts a new one. An entry form that is
 // still open only comes to the front with the document it shows.
 PickResult openPickedDocument(Context& ctx, const PickedDocument& doc);
-
-// The refusal a list shows when a pick names no document that exists.
-extern const QString kMsgPickedDocumentMissing;
 
 }  // namespace orva::sales

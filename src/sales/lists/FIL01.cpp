@@ -20,16 +20,11 @@
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/forms/FormButtons.h"
-#include "sales/SalesMessages.h"
+#include "sales/lists/DocumentListMessages.h"
 #include "sales/lists/ListFormParts.h"
 #include "sales/lists/WorkTableRuns.h"
 
 namespace orva::sales {
-
-namespace fil01_form {
-const QString kMsgNoItem = QStringLiteral("Articolo non esiste in archivio !!!");
-const QString kMsgNothingFound = QStringLiteral("ATTENZIONE !!!! Per questa selezione non ci sono movimenti ...");
-}  // namespace fil01_form
 
 FIL01::FIL01(Context& ctx) : Form(ctx, QStringLiteral("FIL01")), ctx_(ctx) {
   setWindowTitle(QStringLiteral("Ricerche "));
@@ -159,7 +154,7 @@ QString FIL01::anagr() {
   if (ws.artsel.trimmed().isEmpty()) return {};
   const std::optional<items::ItemRecord> item = items::readItem(*data, ws.artsel.trimmed());
   if (!item) {
-    messages().critical(fil01_form::kMsgNoItem);
+    messages().critical(kMsgMovementItemMissing);
     return {};
   }
   return item->desart.value_or(QString()).left(35);
@@ -218,7 +213,7 @@ bool FIL01::visualizza() {
     return true;
   }
   if (run.rows == 0) {
-    messages().critical(fil01_form::kMsgNothingFound);
+    messages().critical(kMsgNoMovementsFound);
     return true;
   }
   forms().reload(QStringLiteral("bol06"));

@@ -13,7 +13,7 @@
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
-#include "sales/SalesMessages.h"
+#include "sales/lists/DocumentListMessages.h"
 #include "sales/lists/DocumentPick.h"
 #include "sales/lists/ListFormParts.h"
 
@@ -21,7 +21,6 @@ namespace orva::sales {
 
 namespace result_lists {
 
-const QString kMsgNoDocument = QStringLiteral("Attenzione!    Devi prima selezionere un Documento");
 const QString kAll = QStringLiteral(" T U T T I ");
 
 QString quantityCell(double value) { return formatNumber(value, QStringLiteral("###,##0.000")); }
@@ -154,7 +153,7 @@ void bol06::openRow(int row) {
   ws.annodoc = doc.year;
   ws.annosel = doc.year;
   ws.docsel = doc.type;
-  tellPick(*this, openPickedDocument(ctx_, doc), result_lists::kMsgNoDocument);
+  tellPick(*this, openPickedDocument(ctx_, doc), kMsgChooseDocumentFirst);
 }
 
 // bol09 -----------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <QVariantList>
 #include <vector>
 
+#include "documents/DocumentStates.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "sales/lists/InvoiceList.h"
@@ -96,7 +97,7 @@ RunOutcome runSalesSearch(db::Database& data, const SalesSearchFilter& filter, c
       // line without a series has no document to belong to.
       Conditions lines;
       lines.add(QStringLiteral("l.codute = ?"), filter.company);
-      lines.add(QStringLiteral("l.tipmov = ?"), QStringLiteral("AR"));
+      lines.add(QStringLiteral("l.tipmov = ?"), documents::line_kind::kItem);
       lines.where << QStringLiteral("l.codtipdoc IS NOT NULL AND l.codtipdoc <> ''");
       if (filter.numberFrom != 0) lines.add(QStringLiteral("l.bnumer >= ?"), filter.numberFrom);
       if (filter.numberTo != 0) lines.add(QStringLiteral("l.bnumer <= ?"), filter.numberTo);

@@ -13,15 +13,11 @@
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
 #include "print/layouts/ListLayouts.h"
+#include "sales/lists/DocumentListMessages.h"
 #include "sales/lists/DocumentPick.h"
 #include "sales/lists/ListFormParts.h"
 
 namespace orva::sales {
-
-namespace fil03_form {
-const QString kMsgPrintAll = QStringLiteral("Sei sicuro di voler stampare tutti i documenti ...");
-const QString kMsgNotPrinted = QStringLiteral("ATTENZIONE !!!! Documenti non presenti in archivio, non stampati: ");
-}  // namespace fil03_form
 
 QString batchReprintForm(const QString& series) {
   static const QStringList invoices{"FA", "FB", "FC", "FD", "FE"};
@@ -56,7 +52,7 @@ void fil03::onLoad() {
 }
 
 void fil03::stampaDocumenti() {
-  if (messages().show({fil03_form::kMsgPrintAll, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::No}) !=
+  if (messages().show({kAskPrintAllDocuments, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::No}) !=
       MsgAnswer::Yes)
     return;
   WorkingState& ws = ctx_.ws();
@@ -90,7 +86,7 @@ void fil03::stampaDocumenti() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }
   ProgressBar1->hide();
-  if (!missing.isEmpty()) messages().critical(fil03_form::kMsgNotPrinted + missing.join(QStringLiteral(", ")));
+  if (!missing.isEmpty()) messages().critical(kMsgDocumentsNotPrinted + missing.join(QStringLiteral(", ")));
   for (const char* form : {"prt10c", "prt11c"})
     if (used.contains(QString::fromLatin1(form))) forms().close(QString::fromLatin1(form));
   close();

@@ -19,7 +19,7 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/types/Val.h"
-#include "sales/SalesMessages.h"
+#include "sales/lists/DocumentListMessages.h"
 #include "sales/lists/InvoiceList.h"
 #include "sales/lists/ListFormParts.h"
 #include "sales/lists/WorkTableRuns.h"
@@ -27,9 +27,6 @@
 namespace orva::sales {
 
 namespace uti03_form {
-const QString kMsgConfirm =
-    QStringLiteral("Attenzione  !!  Sei sicuro di voler sbloccare i documenti selezionati ?");
-const QString kTitle = QStringLiteral("Sblocca Documenti");
 // The bar's scale.
 constexpr int kBarEnd = 20000;
 }  // namespace uti03_form
@@ -104,7 +101,7 @@ void uti03::typeChosen(int row) {
 int uti03::elabora() {
   if (!handOn(Annow)) return -1;
   WorkingState& ws = ctx_.ws();
-  if (messages().show({uti03_form::kMsgConfirm, uti03_form::kTitle, MsgIcon::Critical, MsgButtons::YesNo,
+  if (messages().show({kAskUnlockDocuments, kTitleUnlockDocuments, MsgIcon::Critical, MsgButtons::YesNo,
                        MsgAnswer::No}) != MsgAnswer::Yes)
     return -1;
   db::Database* data = ctx_.dataDb();

@@ -11,8 +11,8 @@ class Database;
 namespace orva::sales {
 
 // Deletes the order's lines and its header together, or nothing; the
-// counter comes back by one when the order was the last numbered. Orders
-// move no stock, whatever their state. False when the store refused.
+// numbering is left alone. Orders move no stock, whatever their state.
+// False when the store refused.
 bool deleteOrder(db::Database& data, const documents::DocumentKey& key);
 
 // What a range deletion removed.
@@ -23,9 +23,9 @@ struct OrderRangeDeletion {
 };
 
 // Deletes the orders of `company` and `year` numbered `first` to `last`
-// (both included), headers and lines, in one transaction; the counter
-// comes back over the deleted numbers at its top.
-OrderRangeDeletion deleteOrderRange(db::Database& data, int company, int year, const QString& series, int32_t first,
+// (both included), headers and lines, in one transaction. Orders take no
+// counter, so the numbering is left alone.
+OrderRangeDeletion deleteOrderRange(db::Database& data, int company, int year, int32_t first,
                                     int32_t last);
 
 }  // namespace orva::sales

@@ -24,7 +24,6 @@ QString orderHeaderMessage(OrderHeaderOutcome outcome) {
   switch (outcome) {
     case OrderHeaderOutcome::Saved: return {};
     case OrderHeaderOutcome::ZeroYear: return kMsgYearZero;
-    case OrderHeaderOutcome::NoCounter: return documents::kMsgYearNotOpen;
     case OrderHeaderOutcome::NumberUsed: return kMsgOrderNumberExists;
     case OrderHeaderOutcome::Failed: return kMsgOrderWriteFailed;
   }
@@ -36,20 +35,16 @@ OrderHeaderResult saveOrderHeader(db::Database& data, const OrderHeaderRequest& 
   if (key.year == 0) return {OrderHeaderOutcome::ZeroYear, 0};
   db::Transaction tx(data);
   DocumentStore orders(data, documents::kCustomerOrders);
-  documents::Numbering numbering(data);
   const bool created = key.number == 0 || key.number != request.heldNumber;
   if (key.number == 0) {
-    // A counter behind the orders on file (an order typed under a number
-    // the counter had not reached) moves on past the numbers in use.
-    do {
-      const std::optional<int32_t> next = numbering.takeNext(key.counter());
-      if (!next) return {OrderHeaderOutcome::NoCounter, 0};
-      key.number = *next;
-    } while (orders.headerExists(key));
-  } else if (created) {
-    if (orders.headerExists(key)) return {OrderHeaderOutcome::NumberUsed, 0};
-    if (numbering.afterSave(key.counter(), key.number) == documents::CounterChange::Failed)
-      return {OrderHeaderOutcome::Failed, 0};
+    // Orders take no counter: a new one is numbered after the highest order
+    // of the company and year, inside this transaction.
+    const std::optional<int32_t> next =
+        documents::Numbering(data).nextAfterHighest(documents::kCustomerOrders.numbering(), key.company, key.year);
+    if (!next) return {OrderHeaderOutcome::Failed, 0};
+    key.number = *next;
+  } else if (created && orders.headerExists(key)) {
+    return {OrderHeaderOutcome::NumberUsed, 0};
   }
   documents::FieldValues fields = request.fields;
   if (created) {

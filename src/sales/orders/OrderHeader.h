@@ -42,7 +42,6 @@ struct OrderHeaderRequest {
 enum class OrderHeaderOutcome {
   Saved,
   ZeroYear,
-  NoCounter,   // the year has no counter for the series: no number to give
   NumberUsed,  // a typed number that another order has
   Failed,
 };

@@ -1,5 +1,6 @@
 #include "sales/orders/OrderTotals.h"
 
+#include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
 #include "platform/db/Database.h"
@@ -14,7 +15,7 @@ bool applyOrderDiscount(db::Database& data, const documents::DocumentKey& key, C
   db::Transaction tx(data);
   // Every line, those without a line number too.
   for (auto lines = DocumentStore(data, documents::kCustomerOrders).lines(key); !lines.eof(); lines.moveNext()) {
-    const bool text = lines.text(QStringLiteral("tipmov")).trimmed() == QStringLiteral("NO");
+    const bool text = lines.text(QStringLiteral("tipmov")).trimmed() == documents::line_kind::kText;
     const Currency total = documents::lineTotal(lines.money(QStringLiteral("quantita")),
                                                 lines.money(QStringLiteral("prezzo")), discount,
                                                 text ? rules.textLine : rules.itemLine);

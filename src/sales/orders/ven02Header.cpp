@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "app/Context.h"
+#include "documents/DocumentHeader.h"
 #include "master/codes/CodeStore.h"
 #include "master/customers/CustomerRecord.h"
 #include "master/sites/SiteStore.h"
@@ -66,18 +67,18 @@ std::optional<QDate> ven02::typedDate() const { return parseDate(dataw->text().t
 
 documents::FieldValues ven02::headerFields(const QDate& date) const {
   const WorkingState& ws = ctx_.ws();
-  documents::FieldValues f;
-  f.set(QStringLiteral("dataor"), date.isValid() ? QVariant(date) : QVariant())
-      .set(QStringLiteral("dsccliente"), ws.dclisel.str())
-      .set(QStringLiteral("cliente"), ws.clisel)
-      .set(QStringLiteral("codsede"), ws.sedsel)
-      .set(QStringLiteral("dscsede"), desedew->text())
-      .set(QStringLiteral("commesso"), ws.comatt)
-      .set(QStringLiteral("codlis"), codlisw->text())
-      .set(QStringLiteral("agente"), ws.agesel)
-      .set(QStringLiteral("codpagamento"), ws.pagsel)
-      .set(QStringLiteral("codtra"), ws.trasel);
-  return f;
+  documents::DocumentHeader h;
+  h.date = date;
+  h.customerName = ws.dclisel.str();
+  h.customer = ws.clisel;
+  h.site = ws.sedsel;
+  h.siteName = desedew->text();
+  h.clerk = ws.comatt;
+  h.priceList = codlisw->text();
+  h.agent = ws.agesel;
+  h.payment = ws.pagsel;
+  h.carrier = ws.trasel;
+  return documents::headerFields(h);
 }
 
 // A number typed for a new order: the order under it, when there is one,

@@ -94,7 +94,7 @@ void ven09::conferma() {
   if (*first > *last) return messages().info(kMsgRangeReversed);
   db::Database* data = ctx_.dataDb();
   const OrderRangeDeletion done =
-      data ? deleteOrderRange(*data, ctx_.ws().codsoc, *year, orderSeries(*data), *first, *last) : OrderRangeDeletion{};
+      data ? deleteOrderRange(*data, ctx_.ws().codsoc, *year, *first, *last) : OrderRangeDeletion{};
   if (!done.ok) {
     messages().critical(kMsgRangeFailed);
     return;

@@ -1,5 +1,6 @@
 #include "documents/Numbering.h"
 #include "documents/DocumentBatch.h"
+#include "documents/DocumentHeader.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentVariants.h"
 #include "documents/LastPrice.h"
@@ -19,29 +20,30 @@ QString padded25(const char* text) { return QString::fromLatin1(text).leftJustif
 
 // The transport data every route document carries.
 FieldValues transportFields(const RouteDocument& doc, const RoutePlan& plan) {
-  return FieldValues()
-      .set(QStringLiteral("dataor"), plan.documentDate)
+  documents::DocumentHeader party;
+  party.date = plan.documentDate;
+  party.customerName = doc.customerName;
+  party.customer = doc.stop.customer;
+  party.site = doc.stop.site;
+  party.siteName = doc.siteName;
+  party.registration = QString();
+  party.clerk = 0;
+  party.priceList = doc.priceList;
+  party.documentType = documents::storedDocumentType(doc.type);
+  party.agent = doc.stop.route;
+  // The route's agent drives the van: the carrier.
+  party.carrier = doc.stop.route;
+  party.payment = doc.payment;
+  party.expenses = Currency();
+  return documents::headerFields(party)
       .set(QStringLiteral("datafa"), plan.documentDate)
       .set(QStringLiteral("dataus"), plan.deliveryDate)
       .set(QStringLiteral("oraus"), QStringLiteral("06.00"))
-      .set(QStringLiteral("dsccliente"), doc.customerName)
-      .set(QStringLiteral("cliente"), doc.stop.customer)
-      .set(QStringLiteral("codsede"), doc.stop.site)
-      .set(QStringLiteral("dscsede"), doc.siteName)
-      .set(QStringLiteral("regis"), QStringLiteral(""))
-      .set(QStringLiteral("commesso"), 0)
-      .set(QStringLiteral("codlis"), doc.priceList)
-      .set(QStringLiteral("tipodoc"), documents::paddedCode(doc.type, 13))
-      .set(QStringLiteral("agente"), doc.stop.route)
-      // The route's agent drives the van: the carrier.
-      .set(QStringLiteral("codtra"), doc.stop.route)
-      .set(QStringLiteral("codpagamento"), doc.payment)
       .set(QStringLiteral("aspetto"), padded25("Cartoni"))
       .set(QStringLiteral("porto"), padded25("Porto franco"))
       .set(QStringLiteral("peso"), Currency())
       .set(QStringLiteral("colli"), Currency())
       .set(QStringLiteral("causa"), padded25("Vendita"))
-      .set(QStringLiteral("spese"), Currency())
       .set(QStringLiteral("acura"), padded25("Mittente"))
       .set(QStringLiteral("note"), QStringLiteral(""));
 }
@@ -53,11 +55,11 @@ FieldValues headerFields(const RouteDocument& doc, const RoutePlan& plan, const 
         .set(QStringLiteral("numfa"), doc.number)
         .set(QStringLiteral("ivaspe"), r.transportVat)
         .set(QStringLiteral("imspes"), Currency())
-        .set(QStringLiteral("fl1ts"), QStringLiteral("F"));
+        .set(QStringLiteral("fl1ts"), documents::invoice_lock::kUnlocked);
   } else {
     f.set(QStringLiteral("annofa"), 0)
         .set(QStringLiteral("numfa"), 0)
-        .set(QStringLiteral("fl1ts"), QStringLiteral(" "))
+        .set(QStringLiteral("fl1ts"), documents::invoice_lock::kNone)
         .set(QStringLiteral("flagfa"), documents::state::kToInvoice);
   }
   return f;

@@ -2,6 +2,7 @@
 
 #include "documents/Numbering.h"
 #include "documents/DocumentStates.h"
+#include "documents/DocumentHeader.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
 #include "documents/FieldValues.h"
@@ -22,19 +23,20 @@ QString divisorField(int column) { return QStringLiteral("d%1").arg(column); }
 documents::DocumentKey sheetKey(int company, int year, int32_t number) { return {company, year, number, QString()}; }
 
 documents::FieldValues headerFields(const SheetHeader& h) {
-  documents::FieldValues f;
-  f.set(QStringLiteral("dataor"), h.date.isValid() ? QVariant(h.date) : QVariant())
-      .set(QStringLiteral("dsccliente"), h.customerName.leftJustified(45, u' ', true))
-      .set(QStringLiteral("cliente"), h.customer)
-      .set(QStringLiteral("codsede"), h.site)
-      .set(QStringLiteral("dscsede"), h.siteName.left(45))
-      .set(QStringLiteral("commesso"), h.clerk)
-      .set(QStringLiteral("codlis"), h.priceList)
-      .set(QStringLiteral("agente"), h.agent)
-      .set(QStringLiteral("codpagamento"), h.payment)
-      .set(QStringLiteral("codtra"), h.carrier)
-      .set(QStringLiteral("tipodoc"), h.documentType.leftJustified(13, u' ', true))
-      .set(QStringLiteral("mese"), h.month)
+  documents::DocumentHeader stored;
+  stored.date = h.date;
+  stored.customerName = documents::storedCustomerName(h.customerName);
+  stored.customer = h.customer;
+  stored.site = h.site;
+  stored.siteName = h.siteName.left(45);
+  stored.clerk = h.clerk;
+  stored.priceList = h.priceList;
+  stored.agent = h.agent;
+  stored.payment = h.payment;
+  stored.carrier = h.carrier;
+  stored.documentType = documents::storedDocumentType(h.documentType);
+  documents::FieldValues f = documents::headerFields(stored);
+  f.set(QStringLiteral("mese"), h.month)
       .set(QStringLiteral("desmese"), h.monthName.leftJustified(12, u' ', true));
   for (int k = 0; k < kSheetColumns; ++k) f.set(divisorField(k), h.divisors[size_t(k)]);
   return f;

@@ -344,7 +344,7 @@ void reportSheetPrintGaps(Context& ctx, const std::vector<documents::DocumentKey
   if (!data) return;
   for (const documents::DocumentKey& key : sheets)
     for (const QString& gap : sheetPrintGaps(*data, key, withPlate))
-      ctx.messages().critical(gap, QStringLiteral("D.d.C. %1").arg(key.number));
+      ctx.messages().critical(gap, kTitleSheetGap.arg(key.number));
 }
 
 creaddc3::creaddc3(Context& ctx, SheetPrintRun print)

@@ -89,7 +89,7 @@ QGridLayout* SheetEntryBase::headerLayout() {
                 {codtraw, 0}, {destraw, 3}});
   addHeaderRow(head, this, 1, QStringLiteral("Cliente"),
                {{codcliw, 0}, {descliw, 4}, {label("Listino"), 0}, {codlisw, 0}, {deslisw, 2}});
-  addHeaderRow(head, this, 2, QStringLiteral("Sede di Consegna"), {{codsedw, 0}, {desedew, 4}, {telefonow, 2}});
+  addHeaderRow(head, this, 2, QStringLiteral("Sede di Consegna"), {{codsedw, 0}, {desedew, 4}, {label("Telefono Sede"), 0}, {telefonow, 2}});
   addHeaderRow(head, this, 3, QString(), {{new QWidget(this), 0}, {indsedw, 4}, {locsedw, 2}});
   for (const auto& [b, width] : std::initializer_list<std::pair<QLineEdit*, int>>{
            {numerw, 80}, {dataw, 95}, {codcliw, 80}, {codsedw, 80}, {codtraw, 80}, {codlisw, 36}})

@@ -4,6 +4,7 @@
 
 #include "documents/Numbering.h"
 #include "documents/DocumentBatch.h"
+#include "documents/DocumentHeader.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
@@ -291,42 +292,44 @@ SheetInvoiceResult write(db::Database& data, const SheetInvoiceRequest& r, const
   const StoredSheet& sheet = *p.sheet;
   const documents::VatRates rates = documents::VatRates::fromTable(data);
   const Currency expensesVat = finishingFigures(data, {}, {}, {}, r.expenses, r.transportVat).expensesVat;
-  // The stamp duty carries no VAT of its own.
-  const documents::VatSummary summary = documents::summarizeVat(
-      p.vatLines, rates, documents::kSheetInvoiceVat, {r.stampDuty, QString(), r.expenses, expensesVat});
+  documents::DocumentHeader party;
+  party.date = r.date;
+  party.customerName = sheet.customerName;
+  party.customer = sheet.customer;
+  party.site = sheet.site;
+  party.siteName = sheet.siteName.left(45);
+  party.registration = QString();
+  party.clerk = sheet.clerk;
+  party.priceList = sheet.priceList;
+  party.documentType = documents::storedDocumentType(r.documentType);
+  party.agent = sheet.agent;
+  party.carrier = sheet.carrier;
+  party.payment = r.payment;
+  party.expenses = r.expenses;
+  party.expensesCode = r.transportVat.left(2);
+  party.expensesVat = expensesVat;
+  party.stampDuty = r.stampDuty;
+  // The stamp duty carries no VAT of its own: no code is given for it.
+  const documents::VatSummary summary =
+      documents::summarizeVat(p.vatLines, rates, documents::kSheetInvoiceVat, documents::vatChargesOf(party));
 
   documents::DocumentBatch batch(data, documents::kInvoices, headerFields(), lineFields());
   if (!batch.valid()) return refused(Outcome::Failed);
   const documents::DocumentKey key{r.company, r.year, r.number, r.series};
-  documents::FieldValues header;
-  header.set(QStringLiteral("dataor"), r.date)
-      .set(QStringLiteral("annofa"), r.date.year())
+  documents::FieldValues header = documents::headerFields(party);
+  header.set(QStringLiteral("annofa"), r.date.year())
       .set(QStringLiteral("datafa"), r.date)
       .set(QStringLiteral("numfa"), r.number)
       .set(QStringLiteral("dataus"), r.exitDate ? QVariant(*r.exitDate) : QVariant())
       .set(QStringLiteral("oraus"), finishingTime(r.exitTime))
-      .set(QStringLiteral("dsccliente"), sheet.customerName)
-      .set(QStringLiteral("cliente"), sheet.customer)
-      .set(QStringLiteral("codsede"), sheet.site)
-      .set(QStringLiteral("dscsede"), sheet.siteName.left(45))
-      .set(QStringLiteral("regis"), QStringLiteral(""))
-      .set(QStringLiteral("commesso"), sheet.clerk)
-      .set(QStringLiteral("codlis"), sheet.priceList)
-      .set(QStringLiteral("tipodoc"), r.documentType.leftJustified(13, u' ', true))
-      .set(QStringLiteral("agente"), sheet.agent)
-      .set(QStringLiteral("codtra"), sheet.carrier)
-      .set(QStringLiteral("codpagamento"), r.payment)
       .set(QStringLiteral("aspetto"), listText(r.aspect))
       .set(QStringLiteral("porto"), listText(r.carriage))
       .set(QStringLiteral("peso"), r.weight)
       .set(QStringLiteral("colli"), r.packages)
       .set(QStringLiteral("causa"), listText(r.reason))
-      .set(QStringLiteral("spese"), r.expenses)
-      .set(QStringLiteral("ivaspe"), r.transportVat.left(2))
-      .set(QStringLiteral("imspes"), expensesVat)
       .set(QStringLiteral("acura"), listText(r.carriedBy))
       .set(QStringLiteral("note"), p.plan.lots.isEmpty() ? r.note : p.plan.lots)
-      .set(QStringLiteral("fl1ts"), QStringLiteral("F"))
+      .set(QStringLiteral("fl1ts"), documents::invoice_lock::kUnlocked)
       .set(QStringLiteral("codfat"), r.invoiceTo);
   const documents::FieldValues totals = documents::vatSummaryFields(summary, documents::kSheetInvoiceVat);
   for (const auto& [name, value] : totals.entries()) header.set(name, value);
@@ -336,7 +339,7 @@ SheetInvoiceResult write(db::Database& data, const SheetInvoiceRequest& r, const
   const QVariant sheetDate = sheet.date.isValid() ? QVariant(sheet.date) : QVariant();
   documents::FieldValues reference;
   reference.set(QStringLiteral("bdator"), r.date)
-      .set(QStringLiteral("tipmov"), QStringLiteral("NO"))
+      .set(QStringLiteral("tipmov"), documents::line_kind::kText)
       .set(QStringLiteral("descrizione"), sheetReferenceText(sheet.key.number, sheet.date))
       .set(QStringLiteral("articoli"), QStringLiteral(" "))
       .set(QStringLiteral("iva"), QStringLiteral("0"))

@@ -67,6 +67,8 @@ inline const QString kMsgBatchNoMonth = QStringLiteral("ATTENZIONE !!!! Il mese 
 inline const QString kMsgBatchStopsSelected =
     QStringLiteral("Attenzione  !!!  Sono stati selezionati per questo Giro  %1  tra Clienti e Sedi");
 inline const QString kTitleBatch = QStringLiteral("Stampa D.d.C. ");
+// What a printed sheet lacks is said under its number.
+inline const QString kTitleSheetGap = QStringLiteral("D.d.C. %1");
 inline const QString kAskBatchCreate = QStringLiteral("Attenzione  !!  I D.d.C. da creare sono  %1  ... Li vuoi creare ?");
 inline const QString kAskBatchPrint = QStringLiteral("Attenzione  !!  Sono stati creati  %1  D.d.C.. Li vuoi stampare ?");
 inline const QString kAskBatchReprint = QStringLiteral("Attenzione  !!  Sei sicuro di voler stampare i DDC ?");

@@ -76,7 +76,7 @@ void bol02c::onLoad() {
   loadDefaultReason();
   showDefault(DBCombo1, TransportTable::Aspect);
   showDefault(DBCombo2, TransportTable::Carriage);
-  showDefault(DBCombo3, TransportTable::CarriedBy);
+  showCode(DBCombo3, TransportTable::CarriedBy, kInvoiceDialogCarriedBy);
   fillPaymentTerms(DBCombo5);
   db::Database* data = ctx_.dataDb();
   if (data) {
@@ -99,7 +99,7 @@ void bol02c::onLoad() {
   nufatuw->setText(QString::number(lastInvoice_));
   for (QLineEdit* zero : {pesow, colliw, spesew}) zero->setText(QStringLiteral("0"));
   data1w->setText(formatDate(ctx_.clock().today()));
-  oraw->setText(timeText());
+  oraw->setText(shortTimeText());
   data2w->setText(data1w->text());
   stampDuty_ = Currency();
   ivaspese_ = Currency();

@@ -25,8 +25,6 @@
 
 namespace orva {
 
-const QString ali03::kAskRecalculate = QStringLiteral("Sei sicuro di voler ricalcolare i Prezzi di Vendita ...");
-
 // Named, not anonymous: the library is built in unity batches.
 namespace ali03_detail {
 
@@ -221,8 +219,8 @@ void ali03::stampaSottogruppi() {
 }
 
 void ali03::ricalcola() {
-  if (messages().show({kAskRecalculate, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes)
-    return;
+  const MessageRequest ask{kAskRecalculateSalePrices, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes};
+  if (messages().show(ask) != MsgAnswer::Yes) return;
   if (!Data2) return;
   // A mark typed on the row being edited takes part.
   DBGrid2->finishEditing();

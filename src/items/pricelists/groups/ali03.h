@@ -61,9 +61,6 @@ class ali03 : public Form {
   // "Ricalcola P.V.": asks, shows the marked subgroups and writes `variati`.
   void ricalcola();
 
-
-  static const QString kAskRecalculate;
-
  protected:
   void onLoad() override;
   bool enterPressed(QWidget* field) override;

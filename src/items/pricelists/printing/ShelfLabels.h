@@ -6,6 +6,7 @@
 
 #include "platform/types/Currency.h"
 #include "app/SharedMessages.h"
+#include "items/pricelists/printing/PrintingMessages.h"
 
 namespace orva {
 class Context;
@@ -82,11 +83,5 @@ struct ShelfLabelRun {
 ShelfLabelRun printShelfLabels(Context& ctx, PrintSurface& surface, ShelfLabelOrder order = ShelfLabelOrder::Code);
 // The same on the program's printer in use.
 ShelfLabelRun printShelfLabels(Context& ctx, ShelfLabelOrder order = ShelfLabelOrder::Code);
-
-inline const QString kMsgNoMarkedRows =
-    QStringLiteral("ATTENZIONE !!!. Non ci sono articoli selezionati con la X ...");
-inline const QString kAskClearMarks = QStringLiteral("Vuoi togliere la X a tutti gli articoli selezionati ? ...");
-inline const QString kMsgMarksNotCleared =
-    QStringLiteral("ATTENZIONE !!!. La X non è stata tolta: archivio non aggiornabile ...");
 
 }  // namespace orva::items

@@ -4,7 +4,7 @@
 
 namespace orva {
 
-// The sentences of the forms of this folder.
+// The sentences of the sale price lists' forms of this folder.
 inline const QString kMsgNotGenerated =
     QStringLiteral("ATTENZIONE !!!. Creazione del Listino non riuscita. Nessun dato è stato modificato !!!");
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include "sales/SalesMessages.h"
+
+namespace orva::sales {
+
+// The sentences of the document lists and checks of this folder.
+
+// A pick names no document that exists (every list that opens one).
+inline const QString kMsgPickedDocumentMissing =
+    QStringLiteral("ATTENZIONE !!!! Il documento non esiste in archivio ...");
+// The sales movements list (bol06): a row opened that names no document.
+inline const QString kMsgChooseDocumentFirst =
+    QStringLiteral("Attenzione!    Devi prima selezionere un Documento");
+
+// The movements selection (FIL01).
+inline const QString kMsgMovementItemMissing = QStringLiteral("Articolo non esiste in archivio !!!");
+inline const QString kMsgNoMovementsFound =
+    QStringLiteral("ATTENZIONE !!!! Per questa selezione non ci sono movimenti ...");
+
+// The documents to print (fil03); the missing ones' numbers follow the
+// refusal.
+inline const QString kAskPrintAllDocuments = QStringLiteral("Sei sicuro di voler stampare tutti i documenti ...");
+inline const QString kMsgDocumentsNotPrinted =
+    QStringLiteral("ATTENZIONE !!!! Documenti non presenti in archivio, non stampati: ");
+
+// Unlocking documents (uti03).
+inline const QString kAskUnlockDocuments =
+    QStringLiteral("Attenzione  !!  Sei sicuro di voler sbloccare i documenti selezionati ?");
+inline const QString kTitleUnlockDocuments = QStringLiteral("Sblocca Documenti");
+
+}  // namespace orva::sales
