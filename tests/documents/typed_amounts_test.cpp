@@ -49,7 +49,7 @@ TEST(TypedAmounts, EachBoxIsRefusedForWhatItsNumberWouldDoToTheLine) {
       {"a stored second discount still not above 100%", {"2", "10", "", "101"}, false, AmountRefusal{D2, Above}},
       {"a negative discount adds", {"2", "10", "-20", "-5"}, true, std::nullopt},
       // The total: quantity x price, less the discounts, exactly.
-      {"the issue's absurd line", {"100000000", "10000000", "", ""}, true, AmountRefusal{Q, Range}},
+      {"an absurd line that once stored a negative invoice", {"100000000", "10000000", "", ""}, true, AmountRefusal{Q, Range}},
       {"a huge price", {"2", "900.000.000.000.000", "", ""}, true, AmountRefusal{P, Range}},
       {"negative lines too", {"-2", "900.000.000.000.000", "", ""}, true, AmountRefusal{P, Range}},
       {"at the range's end", {"2", "461.168.601.842.738,5", "", ""}, true, std::nullopt},
