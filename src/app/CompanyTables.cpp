@@ -42,12 +42,13 @@ void declareCompanyTables(Schema& s) {
 
   // Field order matters: the document-types grid shows the fields in this
   // order and sizes its columns by position. Only the series, the last-price
-  // switch and the sign may be Null; the document forms open the table on
-  // its index "primary".
+  // switch, the sign and the stamp-duty switch may be Null; the document
+  // forms open the table on its index "primary". `bolli` "S": the invoice
+  // entry proposes the customer's stamp duty on documents of the type.
   s.add({QStringLiteral("tipodoc"), {
       textCol("coddoc", 13), textCol("dscdoc", 35), textCol("numeratore", 2), textCol("posi", 1),
       textCol("archi", 1), textCol("stafi", 2), textCol("maga", 2), textCol("testos", 25),
-      integerCol("salvaprezzo", QVariant()), textCol("segno", 1),
+      integerCol("salvaprezzo", QVariant()), textCol("segno", 1), textCol("bolli", 1),
   }, {{QStringLiteral("primary"), {QStringLiteral("coddoc")}, true}}});
   // Documents and the carriers' own document types name a type.
   s.addReferences(QStringLiteral("tipodoc"), {{QStringLiteral("coddoc")}, {

@@ -132,6 +132,7 @@ bool writeNote(db::Database& data, int company, int year, const app::DocumentTyp
   sales::NoteHeaderRequest header;
   header.key = {company, year, n.number, series};
   header.state = kToInvoice;
+  header.payment = customer->payment;
   header.fields.set(QStringLiteral("dataor"), date)
       .set(QStringLiteral("dsccliente"), customer->name.leftJustified(45, u' ', true))
       .set(QStringLiteral("cliente"), n.customer)

@@ -11,9 +11,11 @@
 
 #include "app/WorkingState.h"
 #include "app/company/FieldColour.h"
+#include "documents/LineWrite.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/forms/MessageService.h"
 #include "platform/forms/QueryGrid.h"
 
 namespace orva {
@@ -192,6 +194,13 @@ QString takenLineKind(const GridModel& lines, int row) {
   return gridValue(lines, row, QStringLiteral("tipmov")).toString().trimmed() == QStringLiteral("NO")
              ? QStringLiteral("NO")
              : QStringLiteral("AR");
+}
+
+bool refuseAmount(Form& form, const std::optional<documents::AmountRefusal>& refusal, QLineEdit* box) {
+  if (!refusal) return false;
+  form.messages().critical(documents::amountRefusal(*refusal).message);
+  if (box) box->setFocus();
+  return true;
 }
 
 void openSoldItemCard(Form& form, WorkingState& ws, const QString& code) {

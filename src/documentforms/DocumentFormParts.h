@@ -6,7 +6,10 @@
 #include <QString>
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <utility>
+
+#include "documents/TypedAmounts.h"
 
 class QGridLayout;
 class QLabel;
@@ -107,6 +110,11 @@ void takeBackCells(const GridModel& lines, int row, const QList<LineCell>& cells
 // The kind of the grid's line `row` as the entry row types it: "NO" for a
 // note line (`tipmov` "NO"), "AR" for an item.
 QString takenLineKind(const GridModel& lines, int row);
+
+// A line's numbers refused (documents/TypedAmounts.h): the sentence naming
+// the box, critical, and the focus on `box`, the form's own box of that
+// number. False when there is nothing to refuse.
+bool refuseAmount(Form& form, const std::optional<documents::AmountRefusal>& refusal, QLineEdit* box);
 
 // F4 in an item code of a sales document: the item's card `art20` on the
 // item `code`, opened for a sale (`modart` "V"), when it is part of the

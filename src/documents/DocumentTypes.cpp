@@ -19,6 +19,7 @@ std::optional<DocumentType> readDocumentType(db::Database& db, const QString& co
   t.title = rs.field(QStringLiteral("testos"));
   t.savesPrices = rs.field(QStringLiteral("salvaprezzo"));
   t.sign = rs.field(QStringLiteral("segno"));
+  t.stampDuty = rs.field(QStringLiteral("bolli"));
   return t;
 }
 

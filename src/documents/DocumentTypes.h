@@ -42,6 +42,7 @@ struct DocumentType {
   QVariant title;          // testos: title printed on each page
   QVariant savesPrices;    // salvaprezzo: 1 last prices recorded and proposed; may be Null
   QVariant sign;           // segno: "M" quantities entered negative; may be Null
+  QVariant stampDuty;      // bolli: "S" the customer's stamp duty is proposed; may be Null
 };
 
 // The type whose code is `code` (trailing blanks and letter case aside, as

@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
+
+#include "documents/TypedAmounts.h"
 
 namespace orva::documents {
 
@@ -32,6 +35,7 @@ struct LineResult {
   int32_t number = 0;
   int lineNo = 0;
   Entry entry;
+  std::optional<AmountRefusal> amount;  // why the line's numbers were refused
   bool written() const { return outcome == Outcome::Written; }
 };
 

@@ -72,7 +72,7 @@ TEST_F(Ali04Test, EveryTypeAndFieldInCodeOrder) {
   EXPECT_EQ(m->storedRows(), app::standardDocumentTypes().size());
   EXPECT_EQ(m->rowCount(), m->storedRows() + 1);  // the blank line for a new type
   EXPECT_EQ(m->data(m->index(0, 0)).toString(), QStringLiteral("DDC"));
-  EXPECT_EQ(m->columnCount(), 10);
+  EXPECT_EQ(m->columnCount(), 11);
   EXPECT_EQ(m->headerData(7, Qt::Horizontal).toString(), QStringLiteral("testos"));
   // Widths by position: code, description, five short codes, title, last-price switch.
   const int twips[] = {1800, 2800, 500, 500, 500, 500, 500, 2000, 500};

@@ -152,6 +152,10 @@ TEST_F(DocumentTypesTest, StandardTypesCoverEveryFixedCodeWithItsSeries) {
   EXPECT_EQ(family(kDdc), QStringLiteral("V"));      // the delivery-sheet selection reads it among the sales types
   EXPECT_EQ(family(kFattAcqImm), QStringLiteral("A"));
   EXPECT_NE(family(kDdtResFor), QStringLiteral("B"));  // not offered for deferred invoicing
+  // The invoices propose the customer's stamp duty; other types do not say so.
+  for (const QString& code : {kFattImm, kFattImmNm, kFattDiff})
+    EXPECT_EQ(app::readDocumentType(*db, code)->stampDuty.toString(), QStringLiteral("S")) << qPrintable(code);
+  EXPECT_TRUE(app::readDocumentType(*db, kNcredCli)->stampDuty.isNull());
   // Invoices share one sequence; the delivery sheets number in "DC".
   EXPECT_EQ(app::readDocumentType(*db, kFattImmNm)->series, app::readDocumentType(*db, kFattDiff)->series);
   EXPECT_EQ(app::readDocumentType(*db, kFattImm)->series, app::readDocumentType(*db, kFattDiff)->series);

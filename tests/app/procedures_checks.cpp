@@ -110,8 +110,8 @@ TEST(ProcVirgola, TurnsPointsIntoCommasAndDropsBlanks) {
   } cases[] = {
       {" 12 . 50 ", "12,50"},
       {"1.234.567,89", "1,234,567,89"},
-      {"12345678901234567890", "123456789012345"},  // at most 15 characters
-      {"1 2 3 4 5 6 7 8 9", "12345678"},           // cut first, then blanks dropped
+      {"12345678901234567890", "12345678901234567890"},  // never cut: the box's reader refuses it
+      {"1 2 3 4 5 6 7 8 9", "123456789"},
       {"", ""},
       {"abc", "abc"},                                // not a number: left for the caller
   };

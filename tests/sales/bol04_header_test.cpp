@@ -54,6 +54,7 @@ TEST_F(NoteHeaderEntryTest, ANewNoteOpensAtNumberZeroAndIsNumberedOnlyOnceItHasA
   EXPECT_EQ(headerField(7, "codtipdoc").toString(), "BA");
   EXPECT_EQ(headerField(7, "codlis").toString(), "01");
   EXPECT_EQ(headerField(7, "agente").toInt(), 2);
+  EXPECT_EQ(headerField(7, "codpagamento").toInt(), 3);  // the customer's terms
   EXPECT_EQ(headerField(7, "flagfa").toString(), "B");
   EXPECT_EQ(headerField(7, "dataor").toString(), "2012-04-15");
   EXPECT_EQ(app.ws().nrdoc, 7);

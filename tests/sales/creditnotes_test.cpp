@@ -37,7 +37,7 @@ class CreditNotesTest : public test::InvoicesFixture {
   }
   void writtenNote(const CreditNoteLineRequest& r) {
     const CreditNoteLineResult result = writeCreditNoteLine(data, r);
-    ASSERT_TRUE(result.written()) << creditNoteLineRefusal(result.outcome).message.toStdString();
+    ASSERT_TRUE(result.written()) << creditNoteLineRefusal(result).message.toStdString();
   }
   std::string itemField(const QString& item, const char* field) {
     return test::money(Currency::fromVariant(
@@ -109,6 +109,9 @@ TEST_F(CreditNotesTest, RefusalsStoreNothing) {
       {"barcode of another item", [](CreditNoteLineRequest& r) { r.entry.ean = "8000000000031"; }, CreditNoteLineOutcome::BarcodeOfOtherItem},
       {"number zero", [](CreditNoteLineRequest& r) { r.header.key.number = 0; }, CreditNoteLineOutcome::ZeroNumber},
       {"year zero", [](CreditNoteLineRequest& r) { r.header.key.year = 0; }, CreditNoteLineOutcome::ZeroYear},
+      {"VAT code with extra characters", [](CreditNoteLineRequest& r) { r.entry.vat = "04x"; }, CreditNoteLineOutcome::UnknownVat},
+      {"a total out of range", [](CreditNoteLineRequest& r) { r.entry.price = "900.000.000.000.000"; }, CreditNoteLineOutcome::BadAmount},
+      {"a customer discount above 100%", [](CreditNoteLineRequest& r) { r.customerDiscount = 101; }, CreditNoteLineOutcome::BadAmount},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -132,7 +135,7 @@ TEST_F(CreditNotesTest, ANumberOfAnotherCreditNoteIsRefused) {
   r.header.heldNumber = 0;
   const CreditNoteLineResult result = writeCreditNoteLine(data, r);
   EXPECT_EQ(result.outcome, CreditNoteLineOutcome::NumberUsed);
-  EXPECT_EQ(creditNoteLineRefusal(result.outcome).message, kMsgCreditNoteNumberUsed);
+  EXPECT_EQ(creditNoteLineRefusal(result).message, kMsgCreditNoteNumberUsed);
   EXPECT_EQ(lines(11, kCreditSeries), 1);
 }
 

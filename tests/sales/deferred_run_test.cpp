@@ -160,6 +160,30 @@ TEST_F(DeferredRunTest, PerishableLinesGoToASecondInvoiceOnlyWhereTheGroupHasThe
   EXPECT_EQ(headerMoney(44, "totale"), "6.2400");
 }
 
+// A note stored without payment terms gives its invoice the terms of its
+// customer, never an empty payment code; a note's own terms come first.
+TEST_F(DeferredRunTest, AnInvoiceTakesItsFirstNotesTermsElseItsCustomers) {
+  ASSERT_TRUE(data.exec("UPDATE clienti SET codpagamento = 4 WHERE codcliente = 5"));
+  addNote(1, 5, QDate(2012, 3, 5));
+  addLine(1, 1, "A", 2, 1.5);
+  addNote(2, 6, QDate(2012, 3, 6));
+  addLine(2, 1, "A", 1, 1.5);
+  addNote(3, 5, QDate(2012, 3, 7));
+  addLine(3, 1, "A", 1, 1.5);
+  ASSERT_TRUE(data.exec("UPDATE bolte SET codpagamento = NULL WHERE numero = 1"));
+  ASSERT_TRUE(data.exec("UPDATE bolte SET codpagamento = 0 WHERE numero = 3"));
+  for (DeferredKind kind : {DeferredKind::Detailed, DeferredKind::Synthetic}) {
+    SCOPED_TRACE(int(kind));
+    ASSERT_TRUE(data.exec("DELETE FROM fatte"));
+    ASSERT_TRUE(data.exec("DELETE FROM fatmo"));
+    ASSERT_TRUE(data.exec("UPDATE bolte SET flagfa = 'B'"));
+    ASSERT_TRUE(run(request(kind)).written());
+    EXPECT_EQ(header(42, "codpagamento").toInt(), 4);  // note 1: none, its customer's
+    EXPECT_EQ(header(43, "codpagamento").toInt(), 3);  // note 2: its own, the customer has none
+    EXPECT_EQ(header(44, "codpagamento").toInt(), 4);  // note 3: 0 is none
+  }
+}
+
 TEST_F(DeferredRunTest, ReferenceAndCopiedLinesCarryTheNoteAndItsLine) {
   addNote(7, 5, QDate(2012, 3, 5));
   addLine(7, 1, "A", 2, 1.5);
@@ -417,6 +441,20 @@ TEST_F(DeferredRefusalTest, AVatCodeMissingFromTheTableNamesTheNoteAndTheCode) {
   addTextLine(3, 1, "TRASPORTO");
   ASSERT_TRUE(data.exec("UPDATE bolmo SET quantita = 1, prezzo = 5, totrig = 5 WHERE bnumer = 3"));
   EXPECT_EQ(refused(request()).outcome, DeferredOutcome::UnknownVat);
+}
+
+TEST_F(DeferredRefusalTest, AnInvoiceWithoutPaymentTermsStopsTheRunNamingTheCustomer) {
+  addLine(3, 1, "A", 1, 2);
+  ASSERT_TRUE(data.exec("UPDATE bolte SET codpagamento = NULL"));
+  for (DeferredKind kind : {DeferredKind::Detailed, DeferredKind::Synthetic}) {
+    const DeferredRunResult result = refused(request(kind));
+    EXPECT_EQ(result.outcome, DeferredOutcome::NoPaymentTerms);
+    EXPECT_EQ(result.customer, 6);  // customer 5 has terms of its own
+    EXPECT_EQ(deferredRunRefusal(result), kMsgDeferredNoPaymentTerms.arg(6));
+  }
+  // Perishable goods alone always go on terms 2.
+  ASSERT_TRUE(data.exec("UPDATE bolmo SET articoli = ? WHERE bnumer = 2", {QString("B").leftJustified(15)}));
+  EXPECT_TRUE(run(request()).written());
 }
 
 TEST_F(DeferredRefusalTest, AnEighthCodeInOneInvoiceNamesTheNoteThatBringsIt) {

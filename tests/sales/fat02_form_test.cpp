@@ -91,6 +91,32 @@ TEST_F(InvoiceFormTest, AStampDutyTypedIsStoredWithTheTotalsWhileAHeaderSavedAsI
   EXPECT_EQ(f->totalew->text(), "15,04");
 }
 
+// Both must ask for it: the customer (`clienti.bolli`) and the document
+// type (`tipodoc.bolli`), which the type grid edits.
+TEST_F(InvoiceFormTest, TheStampDutyIsProposedOnlyWhenCustomerAndDocumentTypeAskForIt) {
+  ASSERT_TRUE(data.exec("UPDATE clienti SET bolli = 'S', impbol = 1.81 WHERE codcliente = 6"));
+  ASSERT_TRUE(data.exec("UPDATE clienti SET bolli = 'N', impbol = 2 WHERE codcliente = 5"));
+  const struct {
+    QVariant typeAsks;
+    const char* customer;
+    const char* proposed;
+  } cases[] = {
+      {QStringLiteral("S"), "6", "1,81"},
+      {QStringLiteral("N"), "6", "0"},  // none proposed: the header's save writes 0
+      {QVariant(), "6", "0"},
+      {QStringLiteral("S"), "5", "0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typeAsks.toString().toStdString() + " " + c.customer);
+    ASSERT_TRUE(data.exec("UPDATE tipodoc SET bolli = ? WHERE coddoc = 'FATTIMM'", {c.typeAsks}));
+    fat02* f = openNew();
+    enter(f->codcliw, c.customer);
+    EXPECT_EQ(f->bolliw->text(), c.proposed);
+    EXPECT_EQ(headerMoney(f->numerw->text().toInt(), "bolli"), c.proposed == std::string("0") ? "0.0000" : "1.8100");
+    app.ctx().forms().closeAll();
+  }
+}
+
 TEST_F(InvoiceFormTest, ADateTypedInFullIsTakenAndFourDigitsAreCompleted) {
   fat02* f = openNew();
   f->dataw->clear();

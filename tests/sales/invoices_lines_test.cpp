@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "documents/AmountMessages.h"
 #include "sales/invoices/InvoiceLineWrite.h"
 #include "sales/invoices/InvoiceMessages.h"
 
@@ -79,6 +80,11 @@ TEST_F(InvoiceLinesTest, RefusalsWriteNothing) {
       {"wrong date", [](InvoiceLineRequest& r) { r.dateText = "31/02/2012"; }, InvoiceLineOutcome::BadDate, kMsgBadDate},
       {"empty date", [](InvoiceLineRequest& r) { r.dateText = ""; }, InvoiceLineOutcome::BadDate, kMsgBadDate},
       {"unknown VAT", [](InvoiceLineRequest& r) { r.entry.vat = "55"; }, InvoiceLineOutcome::UnknownVat, kMsgUnknownVat},
+      {"VAT code with extra characters", [](InvoiceLineRequest& r) { r.entry.vat = "04x"; }, InvoiceLineOutcome::UnknownVat, kMsgUnknownVat},
+      {"VAT code one digit too long", [](InvoiceLineRequest& r) { r.entry.vat = "041"; }, InvoiceLineOutcome::UnknownVat, kMsgUnknownVat},
+      {"text line with extra characters", [](InvoiceLineRequest& r) { r.textLine = true; r.entry.vat = "4x"; }, InvoiceLineOutcome::UnknownVat, kMsgUnknownVat},
+      {"a total out of range", [](InvoiceLineRequest& r) { r.entry.quantity = "100000000"; r.entry.price = "10000000"; }, InvoiceLineOutcome::BadAmount, documents::kMsgAmountLineTooLarge.arg(documents::kBoxQuantity)},
+      {"a discount above 100%", [](InvoiceLineRequest& r) { r.entry.discount2 = "120"; }, InvoiceLineOutcome::BadAmount, documents::kMsgAmountDiscountAbove100.arg(documents::kBoxDiscount2)},
       {"unknown barcode", [](InvoiceLineRequest& r) { r.entry.ean = "8000000009999"; }, InvoiceLineOutcome::UnknownBarcode, kMsgNoBarcode},
       {"barcode of another item", [](InvoiceLineRequest& r) { r.entry.ean = "8000000000031"; }, InvoiceLineOutcome::BarcodeOfOtherItem, kMsgBarcodeOfOtherItem},
       {"unknown item", [](InvoiceLineRequest& r) { r.entry.item = "ZZ"; }, InvoiceLineOutcome::UnknownItem, kMsgUnknownItem},
@@ -95,6 +101,19 @@ TEST_F(InvoiceLinesTest, RefusalsWriteNothing) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM fatmo"), 0);
     EXPECT_EQ(stockOf("A"), "100.0000");
   }
+}
+
+// An exemption code is a code of the table like any other: its rate is 0.
+TEST_F(InvoiceLinesTest, AnExemptionCodeAtZeroPercentIsTaken) {
+  addRow("aliquote", {{"codali", "ES"}, {"perce", 0.0}, {"dscaliquo", "Esente art.10"}});
+  InvoiceLineRequest r = line(42, "A", "3", "10", "ES");
+  r.header.heldNumber = 0;
+  written(r);
+  EXPECT_EQ(lineField(42, 1, "iva").toString(), "ES");
+  EXPECT_EQ(header(42, "iva01").toString(), "ES");
+  EXPECT_EQ(headerMoney(42, "imp01"), "30.0000");
+  EXPECT_EQ(headerMoney(42, "ims01"), "0.0000");
+  EXPECT_EQ(headerMoney(42, "totale"), "30.0000");
 }
 
 TEST_F(InvoiceLinesTest, AZeroPricedLineNeedsNoVatCode) {

@@ -15,6 +15,9 @@ class NoteHeaderTest : public test::NotesFixture {
     r.fields.set(QStringLiteral("cliente"), 5).set(QStringLiteral("dsccliente"), QStringLiteral("ROSSI SNC"));
     return saveNoteHeader(data, r);
   }
+  QVariant headerOf(int32_t number, const char* field) {
+    return value(QStringLiteral("SELECT %1 FROM bolte WHERE numero = ?").arg(QLatin1String(field)), {number});
+  }
 };
 
 TEST_F(NoteHeaderTest, NumberZeroTakesTheNextNumberAndAdvancesTheCounter) {
@@ -28,6 +31,30 @@ TEST_F(NoteHeaderTest, NumberZeroTakesTheNextNumberAndAdvancesTheCounter) {
   EXPECT_EQ(h->text("flagfa"), "B");
   EXPECT_EQ(h->text("regis"), "");
   EXPECT_EQ(h->text("tipodoc"), "");  // the form names it; the save adds only key, state and mark
+}
+
+// The customer's payment terms go on a note when it is created; a note
+// keeps the terms it was made with.
+TEST_F(NoteHeaderTest, ANoteTakesItsCustomersPaymentTermsWhenCreatedAndKeepsThem) {
+  const auto saveWith = [this](int32_t number, int32_t held, int32_t payment) {
+    NoteHeaderRequest r;
+    r.key = note(number);
+    r.heldNumber = held;
+    r.state = QStringLiteral("B");
+    r.fields.set(QStringLiteral("cliente"), 5);
+    r.payment = payment;
+    return saveNoteHeader(data, r);
+  };
+  setLastNumber(6);
+  ASSERT_TRUE(saveWith(0, 0, 3).saved());
+  EXPECT_EQ(headerOf(7, "codpagamento").toInt(), 3);
+  ASSERT_TRUE(saveWith(7, 7, 4).saved());
+  EXPECT_EQ(headerOf(7, "codpagamento").toInt(), 3);
+  ASSERT_TRUE(saveWith(12, 0, 4).saved());
+  EXPECT_EQ(headerOf(12, "codpagamento").toInt(), 4);
+  // A customer without terms leaves the note without.
+  ASSERT_TRUE(saveWith(13, 0, 0).saved());
+  EXPECT_TRUE(headerOf(13, "codpagamento").isNull());
 }
 
 TEST_F(NoteHeaderTest, TypedNumbersRaiseTheCounterOnlyWhenHigher) {

@@ -107,7 +107,10 @@ TEST_F(NoteLinesTest, EachCheckRefusesBeforeAnythingIsWritten) {
       {"vat", [](NoteLineRequest& r) { r.entry.vat = "99"; }, NoteLineOutcome::UnknownVat, "ivaw"},
       {"number 0", [](NoteLineRequest& r) { r.header.key.number = 0; }, NoteLineOutcome::ZeroNumber, "numerw"},
       {"huge quantity", [](NoteLineRequest& r) { r.entry.quantity = "99999999999999999999"; },
-       NoteLineOutcome::BadQuantity, "quanw"},
+       NoteLineOutcome::BadAmount, "quanw"},
+      {"a total out of range", [](NoteLineRequest& r) { r.entry.quantity = "2"; r.entry.price = "900.000.000.000.000"; },
+       NoteLineOutcome::BadAmount, "prezzow"},
+      {"a discount above 100%", [](NoteLineRequest& r) { r.entry.discount = "100,5"; }, NoteLineOutcome::BadAmount, "scow"},
   };
   for (const Case& k : cases) {
     NoteLineRequest r = request("A", "8000000000017", "1", "2");
@@ -119,8 +122,11 @@ TEST_F(NoteLinesTest, EachCheckRefusesBeforeAnythingIsWritten) {
   EXPECT_EQ(count("SELECT COUNT(*) FROM bolmo"), 0);
   EXPECT_EQ(count("SELECT COUNT(*) FROM bolte"), 0);
   EXPECT_EQ(stockOf("A"), "100.0000");
-  // With price 0 the VAT code is not checked.
+  // With price 0 the VAT code is not looked up, but a code with more than a
+  // code holds is never stored.
   NoteLineRequest free = request("A", "8000000000017", "1", "0");
+  free.entry.vat = "04x";
+  EXPECT_EQ(write(free).outcome, NoteLineOutcome::UnknownVat);
   free.entry.vat = "99";
   EXPECT_TRUE(write(free).written());
 }

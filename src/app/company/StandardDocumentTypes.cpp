@@ -10,6 +10,7 @@ const QList<StandardDocumentType>& standardDocumentTypes() {
   using namespace doccode;
   const QString si = QStringLiteral("SI"), no = QStringLiteral("NO");
   const QString customer = QStringLiteral("C"), supplier = QStringLiteral("F");
+  const QString stampDuty = QStringLiteral("S");
   // Families: "B" delivery notes (the customer-order selection also reads its
   // type among them), "V" sales invoices (the delivery-sheet selection also
   // reads its type among them), "A" purchases; the others are listed only
@@ -20,9 +21,9 @@ const QList<StandardDocumentType>& standardDocumentTypes() {
       {kDdtAcq, "Documento di trasporto fornitore", "DF", "A", supplier, no, si, "DDT FORNITORE", 0},
       {kDdtResFor, "DDT di reso a fornitore", "BR", "R", supplier, si, no, "DDT RESO A FORNITORE", 0},
       {kDdc, "Documento di consegna mensile", "DC", "V", customer, no, si, "DOCUMENTO DI CONSEGNA", 0},
-      {kFattImm, "Fattura immediata", "FA", "V", customer, si, si, "FATTURA", 1},
-      {kFattImmNm, "Fattura da vendita al banco", "FA", "V", customer, no, no, "FATTURA", 0},
-      {kFattDiff, "Fattura differita", "FA", "V", customer, no, no, "FATTURA DIFFERITA", 0},
+      {kFattImm, "Fattura immediata", "FA", "V", customer, si, si, "FATTURA", 1, stampDuty},
+      {kFattImmNm, "Fattura da vendita al banco", "FA", "V", customer, no, no, "FATTURA", 0, stampDuty},
+      {kFattDiff, "Fattura differita", "FA", "V", customer, no, no, "FATTURA DIFFERITA", 0, stampDuty},
       {kFattAcqImm, "Fattura immediata fornitore", "AF", "A", supplier, no, si, "FATTURA FORNITORE", 0},
       {kNcredCli, "Nota di credito a cliente", "NC", "V", customer, no, no, "NOTA DI CREDITO", 0},
       {kOrdCli, "Ordine da cliente", "OC", "B", customer, no, no, "ORDINE CLIENTE", 0},
@@ -73,6 +74,7 @@ bool seedStandardDocumentTypes(db::Database& db) {
     types.setField(QStringLiteral("maga"), t.stock);
     types.setField(QStringLiteral("testos"), t.title);
     types.setField(QStringLiteral("salvaprezzo"), t.savesPrices);
+    if (!t.stampDuty.isEmpty()) types.setField(QStringLiteral("bolli"), t.stampDuty);
     if (!types.update()) return false;
   }
 

@@ -5,7 +5,7 @@
 namespace orva {
 
 QString commaDecimalText(const QString& typed) {
-  QString text = typed.left(15);
+  QString text = typed;
   text.replace(u'.', u',');
   text.remove(u' ');
   return text;

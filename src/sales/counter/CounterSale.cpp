@@ -1,5 +1,7 @@
 #include "sales/counter/CounterSale.h"
 
+#include <limits>
+
 #include "documents/DocumentHeader.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentStates.h"
@@ -31,7 +33,10 @@ std::optional<int> wholePercent(const QString& text) {
   if (t.isEmpty()) return 0;
   const std::optional<Currency> value = parseTypedAmount(t);
   if (!value) return std::nullopt;
-  return static_cast<int>(value->roundToInt());
+  const int64_t whole = value->roundToInt();
+  // A percent no whole number holds is no percent (it would wrap round).
+  if (whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(whole);
 }
 
 Currency lessPercent(const Currency& price, int percent) {

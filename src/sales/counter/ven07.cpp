@@ -12,6 +12,7 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
+#include "documentforms/DocumentFormParts.h"
 #include "documents/DocumentStore.h"
 #include "master/customers/CustomerRecord.h"
 #include "master/lookup/CallerRegister.h"
@@ -279,6 +280,12 @@ void ven07::carica() {
 void ven07::scontoGenerale() {
   db::Database* data = ctx_.dataDb();
   if (perscow->text().trimmed().isEmpty()) perscow->setText(QStringLiteral("0"));
+  if (data && sale_.number != 0 &&
+      refuseAmount(*this,
+                   documents::checkDiscountOnLines(documents::DocumentStore(*data, sale_.tables()), sale_.key(),
+                                                   perscow->text()),
+                   perscow))
+    return;
   if (data && sale_.number != 0 && !applyOverallDiscount(*data, sale_, perscow->text())) {
     messages().critical(kMsgNotNumeric);
     return;

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "documentforms/DocumentFormParts.h"
 #include "documents/DocumentStore.h"
 #include "platform/db/Database.h"
 #include "platform/format/ItalianNumber.h"
@@ -64,6 +65,9 @@ void ven07e::onLoad() {
 bool ven07e::carica() {
   const WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
+  const auto refusal = documents::checkTypedAmounts({quanciw->text(), prezzow->text(), scow->text(), {}});
+  QLineEdit* const boxes[] = {quanciw, prezzow, scow, scow};  // by documents::AmountBox
+  if (refuseAmount(*this, refusal, refusal ? boxes[int(refusal->box)] : nullptr)) return false;
   const std::optional<Currency> quantity = parseTypedAmount(quanciw->text());
   if (!quantity || quantity->isZero()) {
     messages().critical(quanciw->text().trimmed().isEmpty() ? kMsgCounterOrderedZero : kMsgCounterZeroQuantity);

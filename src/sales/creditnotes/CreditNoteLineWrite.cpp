@@ -6,6 +6,7 @@
 #include "documents/LineWriter.h"
 #include "documents/NumberedHeader.h"
 #include "documents/SoldItem.h"
+#include "documents/TypedVatCode.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
@@ -18,9 +19,11 @@ namespace orva::sales {
 
 using documents::FieldValues;
 
-documents::LineRefusal creditNoteLineRefusal(CreditNoteLineOutcome outcome) {
-  switch (outcome) {
+documents::LineRefusal creditNoteLineRefusal(const CreditNoteLineResult& result) {
+  switch (result.outcome) {
     case CreditNoteLineOutcome::Written: return {};
+    case CreditNoteLineOutcome::BadAmount: return documents::amountRefusal(*result.amount);
+    case CreditNoteLineOutcome::UnknownVat: return {kMsgUnknownVat, false, QStringLiteral("ivaw")};
     case CreditNoteLineOutcome::ZeroQuantity: return {kMsgZeroQuantity, false, QStringLiteral("quanw")};
     case CreditNoteLineOutcome::NotNumeric: return {kMsgNotNumeric, false, {}};
     case CreditNoteLineOutcome::NoCustomer: return {kMsgNoCustomer, false, QStringLiteral("codcliw")};
@@ -70,6 +73,12 @@ CreditNoteLineResult writeCreditNoteLine(db::Database& data, const CreditNoteLin
   const documents::DocumentKey& key = h.key;
 
   if (e.quantity.trimmed().isEmpty()) return refuse(CreditNoteLineOutcome::ZeroQuantity);
+  // The customer's discount comes off an item line as a discount typed would.
+  const QString discount = request.textLine ? QString() : QString::number(request.customerDiscount);
+  if (const auto refusal = documents::checkTypedAmounts({e.quantity, e.price, discount, {}})) {
+    result.amount = refusal;
+    return refuse(CreditNoteLineOutcome::BadAmount);
+  }
   const QString priceText = e.price.trimmed().isEmpty() ? QStringLiteral("0") : e.price;
   const std::optional<Currency> price = parseTypedAmount(priceText);
   const std::optional<Currency> quantity = parseTypedAmount(e.quantity);
@@ -86,7 +95,9 @@ CreditNoteLineResult writeCreditNoteLine(db::Database& data, const CreditNoteLin
                         : CreditNoteLineOutcome::UnknownItem);
   }
   // An item line keeps the numeric value of its VAT code ("04" is 4), a
-  // text line the code as typed.
+  // text line the code as typed; a code with more than that is refused.
+  if (documents::vatCodeHasExtraCharacters(e.vat, documents::VatRates::fromTable(data)))
+    return refuse(CreditNoteLineOutcome::UnknownVat);
   const QString vat = request.textLine ? e.vat.trimmed() : QString::number(leadingCodeValue(e.vat));
 
   documents::DocumentStore notes(data, documents::kInvoices);

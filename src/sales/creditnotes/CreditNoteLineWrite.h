@@ -6,6 +6,7 @@
 
 #include "documents/DocumentTables.h"
 #include "documents/LineWrite.h"
+#include "documents/TypedAmounts.h"
 #include "documents/VatBreakdown.h"
 
 namespace orva::db {
@@ -44,6 +45,8 @@ struct CreditNoteLineRequest {
 
 enum class CreditNoteLineOutcome {
   Written,
+  BadAmount,     // a number the box cannot hold, a discount above 100% or a total out of range: `amount`
+  UnknownVat,    // a VAT code typed with characters beyond the code
   ZeroQuantity,  // the quantity box is empty
   NotNumeric,
   NoCustomer,
@@ -63,10 +66,11 @@ struct CreditNoteLineResult {
   CreditNoteLineOutcome outcome = CreditNoteLineOutcome::Failed;
   int lineNo = 0;
   documents::VatSummary totals;
+  std::optional<documents::AmountRefusal> amount;  // why the line's numbers were refused
   bool written() const { return outcome == CreditNoteLineOutcome::Written; }
 };
 
-documents::LineRefusal creditNoteLineRefusal(CreditNoteLineOutcome outcome);
+documents::LineRefusal creditNoteLineRefusal(const CreditNoteLineResult& result);
 
 // Checks and writes the line with its header, its return to stock and the
 // VAT summary, in one transaction: nothing is stored without a header, and

@@ -315,7 +315,7 @@ bool fat04::carica() {
     clearLine();
     readyNextLine();
   } else {
-    const documents::LineRefusal refusal = creditNoteLineRefusal(result.outcome);
+    const documents::LineRefusal refusal = creditNoteLineRefusal(result);
     if (refusal.notice) messages().info(refusal.message);
     else messages().critical(refusal.message);
     if (auto* box = refusal.focus.isEmpty() ? nullptr : findChild<QLineEdit*>(refusal.focus)) {

@@ -49,6 +49,9 @@ inline const QString kMsgDeferredNoInvoiceSeries =
 inline const QString kMsgDeferredTooManyLines =
     QStringLiteral("ATTENZIONE !!! La fattura del cliente %1 supererebbe il numero massimo di righe. "
                    "Nessuna fattura è stata creata ...");
+inline const QString kMsgDeferredNoPaymentTerms =
+    QStringLiteral("ATTENZIONE !!! Il cliente %1 e le sue bolle non hanno il codice di pagamento. "
+                   "Nessuna fattura è stata creata ...");
 inline const QString kMsgDeferredFailed =
     QStringLiteral("ATTENZIONE !!! Errore durante la creazione delle fatture: archivio non aggiornabile. "
                    "Nessuna fattura è stata creata e nessuna bolla è stata modificata ...");

@@ -141,22 +141,32 @@ class ItemGoods {
   QHash<QString, Goods> cache_;
 };
 
-// The stamp duty of each customer, read once per run.
-class StampDuties {
+// What each customer's invoices carry from its record, read once per run:
+// its stamp duty and its payment terms (0 when it has none).
+class CustomerTerms {
  public:
-  explicit StampDuties(db::Database& data) : data_(data) {}
-  Currency of(int32_t customer) {
-    const auto known = cache_.constFind(customer);
-    if (known != cache_.constEnd()) return *known;
-    const std::optional<master::CustomerRecord> c = master::readCustomer(data_, customer);
-    const Currency duty = c ? master::invoiceStampDuty(*c) : Currency();
-    cache_.insert(customer, duty);
-    return duty;
-  }
+  explicit CustomerTerms(db::Database& data) : data_(data) {}
+  Currency stampDuty(int32_t customer) { return of(customer).stampDuty; }
+  int32_t payment(int32_t customer) { return of(customer).payment; }
 
  private:
+  struct Terms {
+    Currency stampDuty;
+    int32_t payment = 0;
+  };
+  const Terms& of(int32_t customer) {
+    const auto known = cache_.constFind(customer);
+    if (known != cache_.constEnd()) return *known;
+    Terms t;
+    if (const std::optional<master::CustomerRecord> c = master::readCustomer(data_, customer)) {
+      t.stampDuty = master::invoiceStampDuty(*c);
+      t.payment = c->codpagamento.value_or(0);
+    }
+    return *cache_.insert(customer, t);
+  }
+
   db::Database& data_;
-  QHash<int32_t, Currency> cache_;
+  QHash<int32_t, Terms> cache_;
 };
 
 // One line of a planned invoice: a note's reference line (`line` -1) or
@@ -330,7 +340,7 @@ class Run {
         planningReader_(data, request.selection.company, true),
         reader_(data, request.selection.company, false),
         items_(data),
-        stampDuties_(data),
+        customers_(data),
         rates_(documents::VatRates::fromTable(data)) {}
 
   DeferredRunResult run();
@@ -341,7 +351,14 @@ class Run {
     return r_.kind == DeferredKind::Detailed ? planDetailed(group, items_) : planSynthetic(group);
   }
   documents::VatCharges chargesOf(const Group& group) {
-    return {stampDuties_.of(group.customer()), r_.stampDutyCode, {}, {}};
+    return {customers_.stampDuty(group.customer()), r_.stampDutyCode, {}, {}};
+  }
+  // The payment terms of an invoice of the group: those of its first note,
+  // or its customer's when the note has none; 0 when neither has any.
+  int32_t paymentOf(const Group& group, const PlannedInvoice& invoice) {
+    if (invoice.perishable) return kPerishablePaymentTerms;
+    const int32_t noted = group.notes.front()->codpagamento.toInt();
+    return noted != 0 ? noted : customers_.payment(group.customer());
   }
   bool check(const Group& group);
   bool write(const Group& group, documents::DocumentBatch& batch);
@@ -356,7 +373,7 @@ class Run {
   LineReader planningReader_;  // the check reads what places and prices a line
   LineReader reader_;          // the writes read every field they copy
   ItemGoods items_;
-  StampDuties stampDuties_;
+  CustomerTerms customers_;
   const documents::VatRates rates_;
   std::vector<SelectedNote> notes_;
   DeferredRunResult result_;
@@ -398,6 +415,11 @@ bool Run::check(const Group& group) {
     if (lastLineNumber(invoice) > documents::kLastLineNumber) {
       result_.customer = group.customer();
       refusal_ = Outcome::TooManyLines;
+      continue;
+    }
+    if (paymentOf(group, invoice) == 0) {
+      result_.customer = group.customer();
+      refusal_ = Outcome::NoPaymentTerms;
       continue;
     }
     const InvoiceSummary s = summarize(group, invoice, rates_, chargesOf(group));
@@ -470,8 +492,7 @@ bool Run::write(const Group& group, documents::DocumentBatch& batch) {
         .set(QStringLiteral("tipodoc"), r_.documentType.leftJustified(13, u' ', true))
         .set(QStringLiteral("causa"), QStringLiteral("Vendita"))
         .set(QStringLiteral("agente"), first.agente)
-        .set(QStringLiteral("codpagamento"),
-             invoice.perishable ? QVariant(kPerishablePaymentTerms) : first.codpagamento)
+        .set(QStringLiteral("codpagamento"), paymentOf(group, invoice))
         .set(QStringLiteral("fl1ts"), documents::invoice_lock::kUnlocked);
     const documents::FieldValues totals = documents::vatSummaryFields(s.summary, documents::kDeferredInvoiceVat);
     for (const auto& [name, value] : totals.entries()) header.set(name, value);
@@ -566,6 +587,7 @@ QString deferredRunRefusal(const DeferredRunResult& result) {
     case Outcome::NumberUsed:
       return kMsgDeferredNumberUsed.arg(result.usedNumber).arg(result.firstNumber).arg(result.lastNumber);
     case Outcome::TooManyLines: return kMsgDeferredTooManyLines.arg(result.customer);
+    case Outcome::NoPaymentTerms: return kMsgDeferredNoPaymentTerms.arg(result.customer);
     case Outcome::Cancelled: return kMsgDeferredCancelled;
     case Outcome::Failed: break;
   }

@@ -28,16 +28,18 @@ namespace orva::sales {
 //    copied one by one among them, then a reference line per note (from
 //    1001).
 // Every invoice carries its customer's stamp duty and the VAT summary of
-// its own lines (documents::kDeferredInvoiceVat). Each note an invoice names
+// its own lines (documents::kDeferredInvoiceVat), and payment terms: those
+// of its first note, or its customer's when the note has none (a
+// perishable-goods invoice always 2). Each note an invoice names
 // becomes invoiced ("F"); a note without lines is named by none and stays
 // to invoice. The invoice counter is raised to the last number written.
 //
 // Before anything is written every selected note is read: an item line at
 // zero price or VAT code, a VAT code missing from `aliquote` or the eighth
-// code of one invoice, a number already used in the year and series, or an
-// invoice with more lines than a document holds refuses the whole run. The
-// writes are one transaction: a failure or a stop leaves notes, invoices
-// and counters as they were.
+// code of one invoice, an invoice without payment terms, a number already
+// used in the year and series, or an invoice with more lines than a
+// document holds refuses the whole run. The writes are one transaction: a
+// failure or a stop leaves notes, invoices and counters as they were.
 
 enum class DeferredKind { Detailed, Synthetic };
 
@@ -67,6 +69,7 @@ struct DeferredRunResult {
     BadFirstNumber,  // no first number, or the numbers would pass the largest a document takes
     NumberUsed,      // `usedNumber` is already an invoice of the year and series
     TooManyLines,    // an invoice of `customer` would hold more lines than a document can
+    NoPaymentTerms,  // neither the first note of `customer` nor the customer has payment terms
     Cancelled,
     Failed,          // the store refused a write: `error`
   };

@@ -35,6 +35,7 @@ NoteHeaderResult saveNoteHeader(db::Database& data, const NoteHeaderRequest& req
   db::Transaction tx(data);
   DocumentStore notes(data, documents::kDeliveryNotes);
   documents::Numbering numbering(data);
+  const bool created = key.number == 0 || !notes.headerExists(key);
   if (key.number == 0) {
     const std::optional<int32_t> next = numbering.takeNext(key.counter());
     if (!next) return {NoteHeaderOutcome::NoNumber, 0};
@@ -47,6 +48,7 @@ NoteHeaderResult saveNoteHeader(db::Database& data, const NoteHeaderRequest& req
   }
   documents::FieldValues fields = request.fields;
   fields.set(QStringLiteral("regis"), QStringLiteral("")).set(QStringLiteral("flagfa"), documents::state::kToInvoice);
+  if (created && request.payment != 0) fields.set(QStringLiteral("codpagamento"), request.payment);
   if (!notes.saveHeader(key, fields) || !tx.commit()) return {NoteHeaderOutcome::Failed, 0};
   return {NoteHeaderOutcome::Saved, key.number};
 }

@@ -28,6 +28,10 @@ struct NoteHeaderRequest {
   // The header's fields as the form shows them; the key, the state "B" and
   // an empty `regis` are added by the save.
   documents::FieldValues fields;
+  // The customer's payment terms (`codpagamento`), which a note takes when
+  // the save creates it; 0: the customer has none. A note keeps the terms
+  // it was made with (a note made from an order keeps the order's).
+  int32_t payment = 0;
 };
 
 enum class NoteHeaderOutcome { Saved, NotEditable, NumberUsed, NoNumber, YearZero, Failed };

@@ -6,6 +6,8 @@
 #include "documents/DocumentVariants.h"
 #include "documents/LineWriter.h"
 #include "documents/SoldItem.h"
+#include "documents/TypedVatCode.h"
+#include "documents/VatBreakdown.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
@@ -32,6 +34,7 @@ documents::LineRefusal noteLineRefusal(const NoteLineResult& result) {
   switch (result.outcome) {
     case NoteLineOutcome::Written: return {};
     case NoteLineOutcome::NotEditable: return {kMsgNoteNotEditable, false, {}};
+    case NoteLineOutcome::BadAmount: return documents::amountRefusal(*result.amount);
     case NoteLineOutcome::BadPrice: return {kMsgLineBadPrice, true, QStringLiteral("prezzow")};
     case NoteLineOutcome::BadQuantity: return {kMsgLineBadQuantity, true, QStringLiteral("quanw")};
     case NoteLineOutcome::BadDiscount: return {kMsgLineBadDiscount, true, QStringLiteral("scow")};
@@ -62,6 +65,10 @@ NoteLineResult writeNoteLine(db::Database& data, const NoteLineRequest& request)
   };
 
   if (!documents::isEditableNote(request.header.state)) return refuse(NoteLineOutcome::NotEditable);
+  if (const auto refusal = documents::checkTypedAmounts({e.quantity, e.price, e.discount, {}})) {
+    result.amount = refusal;
+    return refuse(NoteLineOutcome::BadAmount);
+  }
   if (!typedNumberOrEmpty(e.price)) return refuse(NoteLineOutcome::BadPrice);
   if (!parseTypedAmount(e.quantity)) return refuse(NoteLineOutcome::BadQuantity);
   if (!typedNumberOrEmpty(e.discount)) return refuse(NoteLineOutcome::BadDiscount);
@@ -73,7 +80,9 @@ NoteLineResult writeNoteLine(db::Database& data, const NoteLineRequest& request)
   const std::optional<QDate> date = parseDate(request.dateText.trimmed());
   if (!date) return refuse(NoteLineOutcome::BadDate);
   const Currency price = amountOf(e.price);
-  if (!price.isZero() && !findVatCode(data, e.vat.trimmed())) return refuse(NoteLineOutcome::UnknownVat);
+  if (documents::vatCodeHasExtraCharacters(e.vat, documents::VatRates::fromTable(data)) ||
+      (!price.isZero() && !findVatCode(data, e.vat.trimmed())))
+    return refuse(NoteLineOutcome::UnknownVat);
 
   documents::SoldItem sold;
   if (!request.textLine) {

@@ -42,6 +42,7 @@ struct NoteLineRequest : documents::LineRequest<NoteHeaderRequest, NoteLineEntry
 enum class NoteLineOutcome {
   Written,
   NotEditable,
+  BadAmount,  // a number the box cannot hold, a discount above 100% or a total out of range: `amount`
   BadPrice,
   BadQuantity,
   BadDiscount,

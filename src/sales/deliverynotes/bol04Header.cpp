@@ -105,7 +105,7 @@ bool bol04::creot() {
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
   const NoteHeaderRequest request{{key_.company, key_.year, ws.nrdoc, key_.series}, key_.number, state_,
-                                  headerFields(*date)};
+                                  headerFields(*date), ws.pagsel};
   const NoteHeaderResult result = saveNoteHeader(*data, request);
   if (!result.saved()) {
     reportFailedWrite(WriteAction::Save, data, noteHeaderMessage(result.outcome));

@@ -113,7 +113,7 @@ bool bol04::carica() {
   const std::optional<QDate> date = typedDate();
   NoteLineRequest request;
   request.header = {{key_.company, key_.year, ws.nrdoc, key_.series}, key_.number, state_,
-                    headerFields(date.value_or(QDate()))};
+                    headerFields(date.value_or(QDate())), ws.pagsel};
   request.textLine = lineKind_ == QStringLiteral("NO");
   request.takenBack = ws.rigsel;
   request.numberFromCounter = key_.number == 0;

@@ -6,6 +6,7 @@
 #include "documents/LastPrice.h"
 #include "documents/LineStock.h"
 #include "documents/SoldItem.h"
+#include "documents/TypedVatCode.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
@@ -49,6 +50,7 @@ int leadingCodeValue(const QString& text) {
 documents::LineRefusal invoiceLineRefusal(const InvoiceLineResult& result) {
   switch (result.outcome) {
     case InvoiceLineOutcome::Written: return {};
+    case InvoiceLineOutcome::BadAmount: return documents::amountRefusal(*result.amount);
     case InvoiceLineOutcome::BadQuantity: return {kMsgNotNumeric, false, QStringLiteral("quanw")};
     case InvoiceLineOutcome::BadPrice: return {kMsgNotNumeric, false, QStringLiteral("prezzow")};
     case InvoiceLineOutcome::BadDiscount: return {kMsgNotNumeric, false, QStringLiteral("scow")};
@@ -89,6 +91,11 @@ InvoiceLineResult writeInvoiceLine(db::Database& data, const InvoiceLineRequest&
   const documents::DocumentKey& key = request.header.key;
   documents::DocumentStore invoices(data, documents::kInvoices);
 
+  if (const auto refusal = documents::checkTypedAmounts({e.quantity, e.price, e.discount, e.discount2},
+                                                        documents::kInvoiceVariants.secondDiscountInTotal)) {
+    result.amount = refusal;
+    return refuse(InvoiceLineOutcome::BadAmount);
+  }
   if (!request.textLine) {
     if (!parseTypedAmount(e.quantity)) return refuse(InvoiceLineOutcome::BadQuantity);
     if (!parseTypedAmount(e.price)) return refuse(InvoiceLineOutcome::BadPrice);
@@ -116,7 +123,10 @@ InvoiceLineResult writeInvoiceLine(db::Database& data, const InvoiceLineRequest&
   const Currency discount = valueOf(e.discount);
   const Currency discount2 = valueOf(e.discount2);
   const QString vat = e.vat.trimmed().isEmpty() ? QStringLiteral("0") : e.vat.trimmed();
-  if (leadingCodeValue(e.vat) == 0 && !price.isZero()) return refuse(InvoiceLineOutcome::NoVat);
+  const documents::VatRates rates = documents::VatRates::fromTable(data);
+  // A code without a number counts as none, unless the table has it as it
+  // stands (an exemption code at 0%).
+  if (leadingCodeValue(e.vat) == 0 && !price.isZero() && !rates.find(vat)) return refuse(InvoiceLineOutcome::NoVat);
   if (!request.textLine) {
     if (quantity.isZero()) return refuse(InvoiceLineOutcome::ZeroQuantity);
     if (request.negativeQuantities && quantity > Currency()) return refuse(InvoiceLineOutcome::QuantityNotNegative);
@@ -125,9 +135,10 @@ InvoiceLineResult writeInvoiceLine(db::Database& data, const InvoiceLineRequest&
   const std::optional<QDate> date = parseDate(request.dateText.trimmed());
   if (!date) return refuse(InvoiceLineOutcome::BadDate);
 
-  const documents::VatRates rates = documents::VatRates::fromTable(data);
   const documents::VatSummaryRule& rule = *documents::kInvoiceVariants.vat;
-  if (!request.textLine && !price.isZero() && !rates.find(vat)) return refuse(InvoiceLineOutcome::UnknownVat);
+  if (documents::vatCodeHasExtraCharacters(e.vat, rates) ||
+      (!request.textLine && !price.isZero() && !rates.find(vat)))
+    return refuse(InvoiceLineOutcome::UnknownVat);
 
   std::optional<LineStock> before;
   std::optional<db::Recordset> stored;

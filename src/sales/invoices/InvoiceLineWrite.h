@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "documents/LineWrite.h"
+#include "documents/TypedAmounts.h"
 #include "sales/invoices/InvoiceHeaderSave.h"
 #include "sales/invoices/InvoiceTotals.h"
 
@@ -46,6 +47,7 @@ struct InvoiceLineRequest {
 
 enum class InvoiceLineOutcome {
   Written,
+  BadAmount,  // a number the box cannot hold, a discount above 100% or a total out of range: `amount`
   BadQuantity,
   BadPrice,
   BadDiscount,
@@ -76,6 +78,7 @@ struct InvoiceLineResult {
   InvoiceHeaderOutcome header = InvoiceHeaderOutcome::Rewritten;
   int lineNo = 0;
   InvoiceTotals totals;  // the summary written with the line
+  std::optional<documents::AmountRefusal> amount;  // why the line's numbers were refused
   bool written() const { return outcome == InvoiceLineOutcome::Written; }
 };
 

@@ -272,10 +272,7 @@ void fat02::showDocumentType() {
     ws.magatt = type->stock.toString();
     negativeQuantities_ = type->sign.toString().trimmed() == QStringLiteral("M");
     ws.salvatt = type->savesPrices.isNull() ? 0 : type->savesPrices.toInt();
-    auto rs = db::Recordset::query(*data, QStringLiteral("SELECT * FROM tipodoc WHERE coddoc = ?"), {docType_});
-    // Types that do not say whether a customer's stamp duty applies allow it.
-    typeStampDuty_ = !rs.eof() && rs.hasField(QStringLiteral("bolli")) ? rs.text(QStringLiteral("bolli")).trimmed()
-                                                                       : QStringLiteral("S");
+    typeStampDuty_ = type->stampDuty.toString().trimmed();
   }
   stockSwitch_ = ws.magatt.trimmed();
 }

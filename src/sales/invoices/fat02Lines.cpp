@@ -253,9 +253,17 @@ bool fat02::dear() {
   return r.outcome == InvoiceItemOutcome::Read;
 }
 
-// The quantity and price boxes take a typed point as the decimal comma.
+// The quantity and price boxes take a typed point as the decimal comma; a
+// number the line cannot take is refused at once, in the box.
 bool fat02::numberConfirmed(QLineEdit* box, QWidget* next) {
   box->setText(commaDecimalText(box->text()));
+  if (const auto refusal = documents::checkTypedAmounts({quanw->text(), prezzow->text(), scow->text(), sco2w->text()})) {
+    InvoiceLineResult refused;
+    refused.outcome = InvoiceLineOutcome::BadAmount;
+    refused.amount = refusal;
+    refuseLine(refused);
+    return false;
+  }
   if (!parseTypedAmount(box->text())) {
     messages().critical(kMsgNotNumeric);
     box->setFocus();

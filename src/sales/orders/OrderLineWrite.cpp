@@ -5,6 +5,8 @@
 #include "documents/DocumentVariants.h"
 #include "documents/LineWriter.h"
 #include "documents/SoldItem.h"
+#include "documents/TypedVatCode.h"
+#include "documents/VatBreakdown.h"
 #include "items/card/ItemRecord.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -37,6 +39,7 @@ ItemNames itemNames(db::Database& data, const QString& item) {
 documents::LineRefusal orderLineRefusal(const OrderLineResult& result) {
   switch (result.outcome) {
     case OrderLineOutcome::Written: return {};
+    case OrderLineOutcome::BadAmount: return documents::amountRefusal(*result.amount);
     case OrderLineOutcome::BadParcels: return {kMsgOrderBadNumbers, true, QStringLiteral("colliw")};
     case OrderLineOutcome::BadQuantity: return {kMsgOrderBadNumbers, true, QStringLiteral("quanw")};
     case OrderLineOutcome::BadPrice: return {kMsgOrderBadNumbers, true, QStringLiteral("prezzow")};
@@ -72,7 +75,13 @@ OrderLineResult writeOrderLine(db::Database& data, const OrderLineRequest& reque
     if (field->trimmed().isEmpty()) *field = QStringLiteral("0");
   if (request.textLine) {
     for (QString* field : {&e.quantity, &e.price, &e.discount}) *field = QStringLiteral("0");
-  } else {
+  }
+  if (const auto refusal = documents::checkTypedAmounts({e.quantity, e.price, e.discount, e.discount2},
+                                                        documents::kCustomerOrderVariants.secondDiscountInTotal)) {
+    result.amount = refusal;
+    return refuse(OrderLineOutcome::BadAmount);
+  }
+  if (!request.textLine) {
     if (!parseTypedAmount(e.parcels)) return refuse(OrderLineOutcome::BadParcels);
     if (!parseTypedAmount(e.quantity)) return refuse(OrderLineOutcome::BadQuantity);
     if (!parseTypedAmount(e.price)) return refuse(OrderLineOutcome::BadPrice);
@@ -90,7 +99,9 @@ OrderLineResult writeOrderLine(db::Database& data, const OrderLineRequest& reque
   const Currency quantity = amountOf(e.quantity);
   if (!request.textLine && quantity.isZero()) return refuse(OrderLineOutcome::ZeroQuantity);
   const Currency price = amountOf(e.price);
-  if (!price.isZero() && !findVatCode(data, e.vat.trimmed())) return refuse(OrderLineOutcome::UnknownVat);
+  if (documents::vatCodeHasExtraCharacters(e.vat, documents::VatRates::fromTable(data)) ||
+      (!price.isZero() && !findVatCode(data, e.vat.trimmed())))
+    return refuse(OrderLineOutcome::UnknownVat);
 
   documents::SoldItem sold;
   if (!request.textLine) {

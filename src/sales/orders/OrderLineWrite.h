@@ -39,6 +39,7 @@ struct OrderLineRequest : documents::LineRequest<OrderHeaderRequest, OrderLineEn
 
 enum class OrderLineOutcome {
   Written,
+  BadAmount,  // a number the box cannot hold, a discount above 100% or a total out of range: `amount`
   BadParcels,
   BadQuantity,
   BadPrice,

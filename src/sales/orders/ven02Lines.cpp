@@ -258,12 +258,18 @@ void ven02::cancellaRiga() {
 
 void ven02::scontoOrdine() {
   if (perscow->text().trimmed().isEmpty()) perscow->setText(QStringLiteral("0"));
+  db::Database* data = ctx_.dataDb();
+  if (data && key_.number != 0 &&
+      refuseAmount(*this,
+                   documents::checkDiscountOnLines(documents::DocumentStore(*data, documents::kCustomerOrders), key_,
+                                                   perscow->text()),
+                   perscow))
+    return;
   const std::optional<Currency> discount = parseTypedAmount(perscow->text());
   if (!discount) {
     messages().info(kMsgOrderBadNumbers);
     return;
   }
-  db::Database* data = ctx_.dataDb();
   if (data && key_.number != 0 && !applyOrderDiscount(*data, key_, *discount)) messages().critical(kMsgOrderWriteFailed);
   caltot();
   codarw->setFocus();

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace orva::documents {
+
+// The refusals of a line's numbers (TypedAmounts.h), as every sale
+// document entry says them. %1: the box, by the names below.
+inline const QString kMsgAmountTooManyDigits = QStringLiteral(
+    "ATTENZIONE !!!! Campo %1: il numero immesso ha più cifre di quante ne possa contenere (al massimo 4 decimali) ...");
+inline const QString kMsgAmountDiscountAbove100 =
+    QStringLiteral("ATTENZIONE !!!! Campo %1: lo sconto non può superare il 100% ...");
+inline const QString kMsgAmountLineTooLarge =
+    QStringLiteral("ATTENZIONE !!!! Campo %1: il totale della riga supererebbe l'importo massimo ammesso ...");
+
+// The boxes those sentences name.
+inline const QString kBoxQuantity = QStringLiteral("Quantità");
+inline const QString kBoxPrice = QStringLiteral("Prezzo");
+inline const QString kBoxDiscount = QStringLiteral("Sconto");
+inline const QString kBoxDiscount2 = QStringLiteral("Secondo sconto");
+
+}  // namespace orva::documents
