@@ -112,7 +112,8 @@ TEST_F(InvoiceFormTest, TheStampDutyIsProposedOnlyWhenCustomerAndDocumentTypeAsk
     fat02* f = openNew();
     enter(f->codcliw, c.customer);
     EXPECT_EQ(f->bolliw->text(), c.proposed);
-    EXPECT_EQ(headerMoney(f->numerw->text().toInt(), "bolli"), c.proposed == std::string("0") ? "0.0000" : "1.8100");
+    // An invoice without lines charges nothing yet: the proposal waits in its box for the first line.
+    EXPECT_EQ(headerMoney(f->numerw->text().toInt(), "bolli"), "0.0000");
     app.ctx().forms().closeAll();
   }
 }

@@ -8,6 +8,7 @@
 #include "master/lookup/LookupCaller.h"
 #include "master/commissions/CommissionAmounts.h"
 #include "master/commissions/ItemCommissions.h"
+#include "platform/PlatformMessages.h"
 #include "platform/db/Database.h"
 
 namespace orva {
