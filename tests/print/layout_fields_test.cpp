@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "documentforms/ListAmountTexts.h"
 #include "documents/DocumentTables.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -34,7 +35,6 @@
 #include "sales/deliverynotes/NoteList.h"
 #include "sales/lists/CheckListForm.h"
 #include "sales/lists/InvoiceList.h"
-#include "sales/lists/ListFormParts.h"
 #include "sales/lists/WorkTableRuns.h"
 #include "sales/routes/RoutePrints.h"
 #include "sales/sheets/SheetList.h"
@@ -148,7 +148,7 @@ QList<Scope> listing(QList<RowSources> rows, const FieldSource& figures) {
   };
 }
 
-FieldSource amountSums() { return named("listSums", sales::listSums({}, {}, {}).keys()); }
+FieldSource amountSums() { return named("listSums", listSums({}, {}, {}).keys()); }
 
 // A counter sale read by readPrintedCounterSale (ven07): of the day's
 // tables or the closed ones.
