@@ -21,6 +21,15 @@ inline const QString kMsgDataNotSaved = QStringLiteral("ATTENZIONE !!! I dati no
 
 // Items.
 inline const QString kMsgUnknownItem = QStringLiteral("ATTENZIONE !!!! Articolo inesistente ...");
+// A line taken back for correction given another item.
+inline const QString kMsgItemsDiffer = QStringLiteral(
+    "ATTENZIONE !!!! Codici articoli diversi. Devi prima cancellare il vecchio articolo e inserire il nuovo ...");
+
+// Orders, of customers and to suppliers.
+inline const QString kAskOrderDelete = QStringLiteral("Attenzione  !!  Sei sicuro di voler Cancellare questo Ordine ?");
+inline const QString kTitleOrderDelete = QStringLiteral("Cancellazione Ordine");
+inline const QString kMsgOrderWriteFailed =
+    QStringLiteral("ATTENZIONE !!!! Ordine non registrato: archivio non aggiornabile. Nessuna modifica è stata eseguita ...");
 
 // Price lists.
 inline const QString kMsgChooseListFirst = QStringLiteral("ATTENZIONE ! ! ! . Selezionare prima un Listino !!!");

@@ -280,6 +280,10 @@ struct WorkingState {
   // Supplier documents picked in a list
   int32_t nrdocf = 0;             // number of the supplier document being worked on
   int annodocf = 0;               // its year
+  FixedText<1> danuovo;           // "S": the supplier order was begun with its selection's "Nuovo";
+                                  //   the entry form shows the selection again when it closes
+  FixedText<1> daelenco;          // "S": the supplier order was reached through its list, or a line
+                                  //   was chosen in its grid; blank while new lines are inserted
   FixedText<10> numbolsel;        // the supplier's delivery-note number the supplier delivery-note form finds
   int32_t datbolsel = 0;          // and its date, as a day number
 };

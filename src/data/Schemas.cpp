@@ -31,6 +31,7 @@ const db::Schema& dataSchema() {
     sales::declareRouteTables(s);
     sales::declareCounterSaleTables(s);
     sales::declareDeliverySheetTables(s);
+    purchase::declareSupplierOrderTables(s);
     purchase::declareSupplierOrderLineTables(s);
     purchase::declareReturnLineTables(s);
     return s;

@@ -34,7 +34,7 @@ namespace orva::items {
 void declareItemTables(db::Schema& s);      // articoli, codean
 void declarePriceListTables(db::Schema& s); // listini
 void declareSupplierListTables(db::Schema& s);  // listi02
-void declareLogisticTables(db::Schema& s);  // ean128
+void declareLogisticTables(db::Schema& s);  // ean128, prefean, ordean
 }
 namespace orva::sales {
 void declareSalesTables(db::Schema& s);     // parametri, ctrbolle
@@ -49,6 +49,7 @@ void declareCounterSaleTables(db::Schema& s);  // ventet, venmot, vente, venmo, 
 void declareDeliverySheetTables(db::Schema& s);  // ddctes, ddcmov, ddctab, ddctabcli, lotti
 }
 namespace orva::purchase {
-void declareSupplierOrderLineTables(db::Schema& s);  // ordini
+void declareSupplierOrderTables(db::Schema& s);  // testao
+void declareSupplierOrderLineTables(db::Schema& s);  // ordini, ordinif
 void declareReturnLineTables(db::Schema& s);  // resmo
 }

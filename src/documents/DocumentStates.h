@@ -28,6 +28,30 @@ inline const QString kItem = QStringLiteral("AR");  // an item line: goods, stoc
 inline const QString kText = QStringLiteral("NO");  // a text line: a description and an amount
 }  // namespace line_kind
 
+// The three states of a supplier order (`testao`), which also carries the
+// supplier's delivery note once it is recorded on the order.
+namespace supplier_order {
+// `fl1ts`, fulfilment: open (a blank, an empty text or Null) until its goods
+// are received by its delivery note or a counter-invoice made from it.
+inline const QString kOpen = QStringLiteral(" ");
+inline const QString kFulfilled = QStringLiteral("E");   // "EVASO": its goods are in stock
+inline const QString kControlled = QStringLiteral("C");  // "CONTROLLATO": checked by hand
+// `fl2ts`, delivery.
+inline const QString kOrdered = QStringLiteral("O");       // no delivery note recorded
+inline const QString kNoteRecorded = QStringLiteral("B");  // the supplier's delivery note recorded on it
+inline const QString kNoteInvoiced = QStringLiteral("F");  // that note taken into a counter-invoice
+// `fl3ts`, invoicing.
+inline const QString kNotInvoiced = QStringLiteral("N");
+inline const QString kInvoiced = QStringLiteral("F");
+}  // namespace supplier_order
+
+// Has the supplier order of this `fl1ts` received its goods? Only then has
+// it moved stock.
+inline bool isFulfilledOrder(const QString& fl1ts) { return fl1ts.trimmed() == supplier_order::kFulfilled; }
+// May the lines of the supplier order of this `fl2ts` still change? Not
+// once its delivery note is in a counter-invoice.
+inline bool isLockedOrder(const QString& fl2ts) { return fl2ts.trimmed() == supplier_order::kNoteInvoiced; }
+
 // A delivery note can be changed only while it is still to invoice.
 inline bool isEditableNote(const QString& flagfa) { return flagfa.trimmed() == state::kToInvoice; }
 

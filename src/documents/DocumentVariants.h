@@ -14,6 +14,8 @@ enum class StockRule {
   ListRowSaleOut,    // goods leave the sale list row they were picked from (PickedStock.h)
   ListRowReturnOut,  // goods go back to the supplier off the list row and the barcode (PickedStock.h)
   PickedSaleOut,     // goods leave the item and the barcode, whatever handling or switch (PickedStock.h)
+  PurchaseIn,  // goods received come in by the receipt movement, at the line's cost, when the type's
+               // stock switch is "SI" (StockMoves.h receiveStock)
 };
 
 // Where the documents differ in the rules they share: each kind of document
@@ -341,6 +343,35 @@ inline constexpr DocumentVariants kReturnPickVariants{.tables = &kSupplierReturn
 }  // namespace orva::documents
 
 namespace orva::documents {
+
+// What a supplier order shows under its lines: a line adds its final cost x
+// ordered quantity (at four decimals) to the slot of its code and its own
+// tax; the rate is the code's own value, codes of 50 or more bear no tax;
+// every line is goods (the goods-discount text changes nothing here); only
+// the totals rounded to cents (halves to even); no stamp duty or expenses.
+inline constexpr VatSummaryRule kSupplierOrderVat{.rate = VatRateSource::CodeValue,
+                                                  .leftOutFromRate = 0,
+                                                  .zeroLinesCount = false,
+                                                  .freeGoods = false,
+                                                  .amount = VatLineAmount::LineTotal,
+                                                  .tax = VatSlotTax::SumOfLines,
+                                                  .rounding = VatRounding::TotalsHalfEven,
+                                                  .stampDuty = false,
+                                                  .expenses = false,
+                                                  .freeGoodsOffSale = false,
+                                                  .untaxedFromRate = 50};
+// Supplier orders, and the delivery notes recorded on them: a line's amount
+// is its final cost x the quantity received, rounded to cents (halves to
+// even), text lines alike; no last price. Goods come in by the receipt
+// once the order is fulfilled (the type it then has moves stock), and a
+// line changed or deleted afterwards moves the difference.
+inline constexpr DocumentVariants kSupplierOrderVariants{.tables = &kSupplierOrders,
+                                                         .itemLine = kRoundedAmountOnly,
+                                                         .textLine = kRoundedAmountOnly,
+                                                         .secondDiscountInTotal = false,
+                                                         .keepNewerLastPrice = false,
+                                                         .stock = StockRule::PurchaseIn,
+                                                         .vat = &kSupplierOrderVat};
 
 // The invoices deferred invoicing writes from delivery notes: each line
 // keeps the amount its note priced (summed lines the sum of their amounts),

@@ -26,7 +26,8 @@ std::vector<LineStock> lineStockChanges(const std::optional<LineStock>& before, 
     if (!difference.quantity.isZero()) changes.push_back(difference);
     return changes;
   }
-  if (before && !before->quantity.isZero()) changes.push_back({before->item, before->ean, -before->quantity});
+  if (before && !before->quantity.isZero())
+    changes.push_back({before->item, before->ean, -before->quantity, {}, before->cost});
   if (after && !after->quantity.isZero()) changes.push_back(*after);
   return changes;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -22,6 +23,14 @@ struct LineStock {
   // The sale list whose row of the item keeps the goods' counts, for the
   // kinds whose stock is counted on list rows (PickedStock.h); blank else.
   QString list = {};
+  // The unit cost a receipt values the goods at (purchase kinds); zero else.
+  Currency cost = {};
+};
+
+// How a receipt values the goods a purchase line brings in.
+struct ReceiptTerms {
+  bool updatesCosts = false;  // the supplier's `aggcos` "S": at the line's cost, else at no value
+  QDate day;                  // dates the item's last receipt
 };
 
 // The quantities that take the stock from a line as it was stored

@@ -27,8 +27,20 @@ bool moveEachChange(db::Database& data, const std::optional<LineStock>& before, 
   return true;
 }
 
+// Receives each change from the line as stored to the line as written, at
+// its cost; false as soon as the store refuses one.
+bool receiveEachChange(db::Database& data, const QString& stockSwitch, const ReceiptTerms& receipt,
+                       const std::optional<LineStock>& before, const std::optional<LineStock>& after) {
+  for (const LineStock& change : lineStockChanges(before, after))
+    if (!receiveStock(data, {stockSwitch, change.item, change.ean, change.quantity, change.cost,
+                             receipt.updatesCosts, receipt.day}))
+      return false;
+  return true;
+}
+
 bool moveStock(db::Database& data, const DocumentVariants& rules, const QString& stockSwitch,
-               const std::optional<LineStock>& before, const std::optional<LineStock>& after) {
+               const ReceiptTerms& receipt, const std::optional<LineStock>& before,
+               const std::optional<LineStock>& after) {
   switch (rules.stock) {
     case StockRule::None: return true;
     case StockRule::SaleOut: return applySaleMoves(data, saleMovesForLine(stockSwitch, before, after));
@@ -36,6 +48,7 @@ bool moveStock(db::Database& data, const DocumentVariants& rules, const QString&
     case StockRule::ListRowSaleOut: return moveEachChange(data, before, after, sellFromListRow);
     case StockRule::ListRowReturnOut: return moveEachChange(data, before, after, returnFromListRow);
     case StockRule::PickedSaleOut: return moveEachChange(data, before, after, sellOffItemAndBarcode);
+    case StockRule::PurchaseIn: return receiveEachChange(data, stockSwitch, receipt, before, after);
   }
   return false;
 }
@@ -45,7 +58,13 @@ bool afterLineSaved(db::Database& data, const DocumentVariants& kind, const RunL
   if (line.lastPrice &&
       recordLastPrice(data, *line.lastPrice, kind.keepNewerLastPrice) == LastPriceWrite::Failed)
     return false;
-  return moveStock(data, kind, line.stockSwitch, line.goodsBefore, line.goods);
+  return moveStock(data, kind, line.stockSwitch, line.receipt, line.goodsBefore, line.goods);
+}
+
+// What the stored line the recordset stands on holds of stock, as the kind
+// counts it: a receipt its received quantity at its cost.
+std::optional<LineStock> storedGoods(const DocumentVariants& kind, const db::Recordset& line) {
+  return kind.stock == StockRule::PurchaseIn ? storedReceivedStock(line) : storedLineStock(line);
 }
 
 }  // namespace line_writer
@@ -84,8 +103,9 @@ std::optional<LineStock> goodsOfCopiedLine(const db::Recordset& line) {
 }
 
 bool takeBackLineStock(db::Database& data, const DocumentVariants& kind, const db::Recordset& line,
-                       const QString& stockSwitch) {
-  return line_writer::moveStock(data, kind, stockSwitch, storedLineStock(line), std::nullopt);
+                       const QString& stockSwitch, const ReceiptTerms& receipt) {
+  return line_writer::moveStock(data, kind, stockSwitch, receipt, line_writer::storedGoods(kind, line),
+                                std::nullopt);
 }
 
 bool writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentStore& store, const RunLine& line) {
@@ -173,7 +193,7 @@ LineWriteResult writeDocumentLine(db::Database& data, const DocumentVariants& ru
   std::optional<db::Recordset> stored;
   if (write.takenBack != 0) stored = store.line(key, write.takenBack);
   if (stored) {
-    before = storedLineStock(*stored);
+    before = line_writer::storedGoods(rules, *stored);
     stored.reset();
   } else {
     const std::optional<int> next = store.nextLineNumber(key);
@@ -182,11 +202,19 @@ LineWriteResult writeDocumentLine(db::Database& data, const DocumentVariants& ru
   }
 
   const DocumentLine& line = write.line;
-  result.total = lineAmount(line, rules);
-  RunLine run{key, lineNo, lineFields(line, result.total), goodsOf(line), before, write.stockSwitch, std::nullopt};
+  RunLine run{key, lineNo, {}, {}, before, write.stockSwitch, std::nullopt, write.receipt};
+  if (write.purchase) {
+    result.total = purchaseLineAmount(*write.purchase, rules);
+    run.fields = purchaseLineFields(*write.purchase, result.total);
+    run.goods = receivedGoodsOf(*write.purchase);
+  } else {
+    result.total = lineAmount(line, rules);
+    run.fields = lineFields(line, result.total);
+    run.goods = goodsOf(line);
+    if (!line.textLine && write.recordsLastPrice)
+      run.lastPrice = lastSaleOfLine(line, key.company, write.customer, write.date);
+  }
   for (const auto& [name, value] : write.ownFields.entries()) run.fields.set(name, value);
-  if (!line.textLine && write.recordsLastPrice)
-    run.lastPrice = lastSaleOfLine(line, key.company, write.customer, write.date);
   if (!writeRunLine(data, rules, store, run)) return refuse(LineWriteOutcome::Failed);
   if (write.storeTotals && !write.storeTotals(key)) return refuse(LineWriteOutcome::Failed);
   if (!tx.commit()) return refuse(LineWriteOutcome::Failed);

@@ -12,6 +12,7 @@
 #include "documents/FieldValues.h"
 #include "documents/LastPrice.h"
 #include "documents/LineStock.h"
+#include "documents/PurchaseLine.h"
 #include "documents/SoldItem.h"
 #include "platform/types/Currency.h"
 
@@ -73,11 +74,14 @@ struct LineWrite {
   DocumentKey key;          // the document as the form shows it; its number may still be open
   int takenBack = 0;        // the line taken back from the grid; 0 for a new line
   DocumentLine line;
+  // A purchase document's line, written in place of `line` when set.
+  std::optional<PurchaseLine> purchase;
   FieldValues ownFields;    // the kind's own columns of the line (`bflag1`, `lotto`, `numbo` ...)
   // Saves the header (creating it and taking its number when it has none);
   // runs inside the writer's transaction.
   std::function<HeaderStep()> saveHeader;
   QString stockSwitch;      // the document type's `maga`
+  ReceiptTerms receipt;     // how a purchase kind's receipt values its goods
   // The customer's last price, recorded for item lines when set.
   bool recordsLastPrice = false;
   int32_t customer = 0;
@@ -138,6 +142,7 @@ struct RunLine {
   QString stockSwitch;  // the document type's `maga`
   // The customer's last price the line records; none records nothing.
   std::optional<LastPriceSale> lastPrice;
+  ReceiptTerms receipt = {};  // how a purchase kind's receipt values its goods
 };
 
 // The last sale the stored line the recordset stands on records when a run
@@ -165,9 +170,10 @@ bool writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentBatc
 
 // Takes back the goods of the stored line the recordset stands on, as its
 // deletion does, by the kind's stock rule: a sale gives them back to stock,
-// a return takes them out again. False when the store refused.
+// a return takes them out again, a receipt takes out what it brought in.
+// False when the store refused.
 bool takeBackLineStock(db::Database& data, const DocumentVariants& kind, const db::Recordset& line,
-                       const QString& stockSwitch);
+                       const QString& stockSwitch, const ReceiptTerms& receipt = {});
 
 // Writes one line of a document in one transaction: the header (and its
 // number) first, then the line, rewritten in place when it was taken back

@@ -104,6 +104,7 @@ std::optional<VatRate> vatRateOf(const QString& code, const VatRates& rates, con
     rate = VatRate{vat_breakdown::leadingNumber(code.trimmed()), QString()};
   }
   if (rate && rule.leftOutFromRate > 0 && rate->rate >= rule.leftOutFromRate) return std::nullopt;
+  if (rate && rule.untaxedFromRate > 0 && rate->rate >= rule.untaxedFromRate) rate->rate = 0;
   return rate;
 }
 

@@ -83,6 +83,9 @@ struct VatSummaryRule {
   // when the rule has free goods.
   int storedFreeGoodsSlots = kVatSlotCount;
   VatLineState state = VatLineState::Trimmed;  // how a line's state files it
+  // Lines whose rate is this or more count in their slot without tax (the
+  // codes without VAT); 0 taxes every rate.
+  int untaxedFromRate = 0;
 };
 
 // One line as the summary reads it.

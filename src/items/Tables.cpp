@@ -42,7 +42,7 @@ void declareItemTables(Schema& s) {
   // sale-list rows go with it.
   s.addReferences(QStringLiteral("articoli"), {{QStringLiteral("codart")}, {
       {"bolmo", {"articoli"}}, {"movimenti", {"articoli"}}, {"ordini", {"articoli"}}, {"resmo", {"articoli"}},
-      {"fatmo", {"articoli"}},
+      {"fatmo", {"articoli"}}, {"ordinif", {"articoli"}},
       // Delivered on a route, loaded on a van.
       {"sgiro", {"articoli"}}, {"carico", {"articoli"}},
       // The item of a product column of the delivery sheets.

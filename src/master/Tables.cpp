@@ -21,6 +21,7 @@ void declareMasterTables(Schema& s) {
   s.addReferences(QStringLiteral("aliquote"), {{QStringLiteral("codali")}, {
       {"articoli", {"ivart"}}, {"listi01", {"ivart"}}, {"listi02", {"ivart"}}, {"ean128", {"ivart"}},
       {"bolmo", {"iva"}}, {"movimenti", {"iva"}}, {"ordini", {"iva"}}, {"resmo", {"iva"}}, {"fatmo", {"iva"}},
+      {"ordinif", {"iva"}},
       {"utenti", {"ivarro"}}, {"utenti", {"ivabol"}}, {"utenti", {"ivatra"}},
   }});
 }

@@ -23,8 +23,6 @@ inline const QString kMsgCarrierMissing =
 
 // Lines.
 inline const QString kMsgNotInList = QStringLiteral("ATTENZIONE !!!! Articolo non presente in Listino ...");
-inline const QString kMsgItemsDiffer = QStringLiteral(
-    "ATTENZIONE !!!! Codici articoli diversi. Devi prima cancellare il vecchio articolo e inserire il nuovo ...");
 inline const QString kMsgZeroQuantity = QStringLiteral("ATTENZIONE !!!! Quantità immessa è zero ...");
 inline const QString kMsgUnknownVat = QStringLiteral("ATTENZIONE !!!! Il Codice Iva inserito non esiste in tabella ...");
 inline const QString kMsgBarcodeOfOtherItem =
@@ -45,8 +43,6 @@ inline const QString kMsgInvoiceItemVatUnknown =
 
 // Orders.
 inline const QString kMsgCustomerTakesNote = QStringLiteral("ATTENZIONE !!!! Il Cliente va consegnato con Bolla !!!");
-inline const QString kAskOrderDelete = QStringLiteral("Attenzione  !!  Sei sicuro di voler Cancellare questo Ordine ?");
-inline const QString kTitleOrderDelete = QStringLiteral("Cancellazione Ordine");
 
 // Runs over many documents.
 inline const QString kMsgNoCarrierChosen =

@@ -201,8 +201,7 @@ TEST_F(SupplierCardTest, ACounterEntryThatIsNoNumberIsRefused) {
 
 TEST_F(SupplierCardTest, ARefusedDeletionKeepsTheCardAsItWas) {
   addSupplier(*data, {5, "DISTILLERIA", "A", "Lungolago, 12"});
-  ASSERT_TRUE(data->exec("CREATE TABLE testao (codutente INTEGER, numero INTEGER, codfor INTEGER)"));
-  ASSERT_TRUE(data->exec("INSERT INTO testao VALUES (1, 3, 5)"));
+  ASSERT_TRUE(data->exec("INSERT INTO testao (codutente, numero, codfor) VALUES (1, 3, 5)"));
   for01* card = openCard(5);
   fx.msgs().answer(MsgAnswer::Yes);
   card->elimina();

@@ -54,6 +54,8 @@ void declareCustomerTables(Schema& s) {
   s.addReferences(QStringLiteral("clienti"), {{QStringLiteral("codcliente")}, {
       {"scadenze", {"codclifor"}, "tipmov = 'C'"},
       {"bolte", {"cliente"}}, {"fatte", {"cliente"}}, {"testa", {"cliente"}}, {"ddctes", {"cliente"}},
+      // A supplier order of goods for a customer.
+      {"testao", {"cliente"}},
       {"vente", {"cliente"}}, {"ventet", {"cliente"}},
       // A stop of a delivery route.
       {"sgiro", {"codcliente"}},

@@ -33,7 +33,7 @@ void declareSiteTables(Schema& s) {
   // The documents made out to a site, and its stop on a delivery route.
   s.addReferences(QStringLiteral("sedi"), {{QStringLiteral("codcliente"), QStringLiteral("codsed")}, {
       {"bolte", {"cliente", "codsede"}}, {"testa", {"cliente", "codsede"}}, {"fatte", {"cliente", "codsede"}},
-      {"ddctes", {"cliente", "codsede"}},
+      {"ddctes", {"cliente", "codsede"}}, {"testao", {"cliente", "codsede"}},
       {"sgiro", {"codcliente", "codsede"}},
   }});
 }

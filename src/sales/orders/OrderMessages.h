@@ -13,8 +13,6 @@ namespace orva::sales {
 // Header.
 inline const QString kMsgOrderSuspended = QStringLiteral("ATTENZIONE !!!! Cliente momentaneamente sospeso .......");
 inline const QString kMsgOrderNumberExists = QStringLiteral("ATTENZIONE !!!! Numero Ordine/Bolla immesso  già esiste ...");
-inline const QString kMsgOrderWriteFailed =
-    QStringLiteral("ATTENZIONE !!!! Ordine non registrato: archivio non aggiornabile. Nessuna modifica è stata eseguita ...");
 
 // Lines.
 inline const QString kMsgOrderNoDescription = QStringLiteral("ATTENZIONE !!!! Articolo inesistente .......");

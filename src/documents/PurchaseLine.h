@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+#include "documents/FieldValues.h"
+#include "documents/LineStock.h"
+#include "platform/types/Currency.h"
+
+namespace orva::db {
+class Recordset;
+}
+
+namespace orva::documents {
+
+struct DocumentVariants;
+
+// One line of a purchase document (`ordini`) as its editor writes it: the
+// ordered and the received quantity, the cost built from the base cost, the
+// discounts, the goods discount and the levy. A code that begins with a
+// blank makes a text line; an empty code is an item line without an item.
+struct PurchaseLine {
+  QString item;           // `articoli`
+  QDate date;             // `bdator`, the document's date
+  QString unit;           // `unitam`, and the second unit `unitamod`
+  int pack = 1;           // `imballo`: pieces per package
+  Currency baseCost;      // `costob`
+  Currency discount1;     // `sc1ord`, percent
+  Currency discount2;     // `sc2ord`
+  Currency discount3;     // `sc3ord`
+  QString goodsDiscount;  // `bflag2`: "SM", "OM" or "10+1"
+  Currency finishedCost;  // `costof`
+  Currency levy;          // `conai`
+  Currency ordered;       // `quantita`
+  Currency received;      // `quanci`
+  QString lot;            // `lotto`
+  QString description;    // `descrizione`
+  QString vat;            // `iva`
+  QString supplierCode;   // `codafo`
+  QString itemType;       // `bflag3`: the item's `tipart`, a blank without an item
+  QString group;          // `desgru`: the item's group, blank without an item
+  QString ean;            // `eanrig`
+  QString supplierName;   // `dscfornitore`, cut to 35
+
+  bool textLine() const { return item.startsWith(u' '); }
+};
+
+// The line amount (`totrig`): final cost x received quantity by the kind's
+// rule.
+Currency purchaseLineAmount(const PurchaseLine& line, const DocumentVariants& rules);
+
+// The fields the writer stores for `line` with its amount `total`: the
+// packages ordered are the pack times the quantity ordered, those received
+// the quantity received as it is.
+FieldValues purchaseLineFields(const PurchaseLine& line, Currency total);
+
+// The goods a purchase line brings in: its item, barcode, received quantity
+// and final cost; none for a text line.
+std::optional<LineStock> receivedGoodsOf(const PurchaseLine& line);
+
+// The same of the stored purchase line the recordset stands on; none unless
+// it is an item line (`tipmov` "AR").
+std::optional<LineStock> storedReceivedStock(const db::Recordset& line);
+
+}  // namespace orva::documents
