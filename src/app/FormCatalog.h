@@ -39,6 +39,10 @@ void registerRouteForms(Context& ctx);       // delivery routes, truck load, rou
 void registerCounterSaleForms(Context& ctx);  // counter sales: selections, lists, entry, line change, daily closing
 void registerDeliverySheetForms(Context& ctx);  // monthly delivery sheets: selection, list, entry, invoice, column tables
 }  // namespace sales
+namespace purchase {
+void registerSupplierListForms(Context& ctx);  // supplier orders' and delivery notes' selections, supplier
+                                               // documents' lists
+}  // namespace purchase
 namespace print {
 void registerPrintForms(Context& ctx);  // delivery-note and invoice print forms
 }  // namespace print
