@@ -147,26 +147,29 @@ HandedSelection handedSelection(const WorkingState& ws) {
   return s;
 }
 
+namespace document_selection {
+
+void showParty(const DocumentSelectionBoxes& b, int32_t code, const QString& name, const QString& address,
+               const QString& postCode, const QString& town) {
+  b.partyCode()->setText(QString::number(code));
+  b.partyName()->setText(name);
+  b.indirw->setText(address);
+  b.capw->setText(postCode);
+  b.localiw->setText(town);
+}
+
+}  // namespace document_selection
+
 void showSelectedCustomer(db::Database* data, int32_t code, const DocumentSelectionBoxes& b) {
   if (!data) return;
-  const auto customer = master::readCustomer(*data, code);
-  if (!customer) return;
-  b.codcliw->setText(QString::number(code));
-  b.descliw->setText(customer->dsccliente);
-  b.indirw->setText(customer->indirizzo);
-  b.capw->setText(customer->cap);
-  b.localiw->setText(customer->citta);
+  if (const auto c = master::readCustomer(*data, code))
+    document_selection::showParty(b, code, c->dsccliente, c->indirizzo, c->cap, c->citta);
 }
 
 void showSelectedSupplier(db::Database* data, int32_t code, const DocumentSelectionBoxes& b) {
   if (!data) return;
-  const auto supplier = master::readSupplier(*data, code);
-  if (!supplier) return;
-  b.codforw->setText(QString::number(code));
-  b.desforw->setText(supplier->dscfornitore);
-  b.indirw->setText(supplier->indirizzo);
-  b.capw->setText(supplier->cap);
-  b.localiw->setText(supplier->citta);
+  if (const auto s = master::readSupplier(*data, code))
+    document_selection::showParty(b, code, s->dscfornitore, s->indirizzo, s->cap, s->citta);
 }
 
 }  // namespace orva

@@ -234,9 +234,13 @@ TEST_F(SupplierListTest, TheListPrintTotalsTheRowsItPrintsWithAnOpenDateEmpty) {
   EXPECT_EQ(r->findContaining("1899"), nullptr);
   EXPECT_NE(r->find(" 3 "), nullptr);
   EXPECT_NE(r->find("CARTIERA D'ANGELO             "), nullptr);
-  EXPECT_EQ(r->find("1.335,00", true)->x(), 190);
-  EXPECT_EQ(r->find("293,70", true)->x(), 290);
-  EXPECT_EQ(r->find("1.628,70", true)->x(), 390);
+  const auto xOf = [&](const char* text) {
+    const PrintItem* item = r->find(QString::fromLatin1(text), true);
+    return item ? item->x() : -1.0;
+  };
+  EXPECT_EQ(xOf("1.335,00"), 190);
+  EXPECT_EQ(xOf("293,70"), 290);
+  EXPECT_EQ(xOf("1.628,70"), 390);
   EXPECT_EQ(r->find("ORDFOR", true), nullptr);  // the orders' list prints no type
   EXPECT_EQ(list->timpw->text(), "1.334,50");   // the boxes keep what was counted
   EXPECT_TRUE(app.msgs().texts().isEmpty());
@@ -266,7 +270,9 @@ TEST_F(SupplierListTest, FiftyOrdersFillAPrintedPageAndTheNextStartsAnother) {
   };
   EXPECT_EQ(numbered(1), 50);
   EXPECT_EQ(numbered(2), 1);
+  ASSERT_NE(r->find(" 51 "), nullptr);
   EXPECT_EQ(r->find(" 51 ")->page, 2);
+  ASSERT_NE(r->find("5.100,00", true), nullptr);
   EXPECT_EQ(r->find("5.100,00", true)->page, 2);
 }
 

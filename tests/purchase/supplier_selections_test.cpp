@@ -32,32 +32,22 @@ class SupplierSelectionTest : public test::SupplierListsFixture {
     addOrder({6, QDate(2012, 3, 1), "O", "N", 10, 1.0, 0.22, 1.22, kYear, 2});
   }
 
-  // The orders listed after `fill` and "Gestione" in a fresh order selection.
-  QList<int> ordersListed(const std::function<void(ord03*)>& fill) {
-    ord03* form = open<ord03>("ord03");
+  // The documents listed after `fill` and "Gestione" in a fresh selection.
+  template <class Selection>
+  QList<int> listedAfter(const char* selection, const char* list, const std::function<void(Selection*)>& fill) {
+    auto* form = open<Selection>(selection);
     if (!form) return {-1};
     fill(form);
     form->Command1->click();
-    ord05* list = find<ord05>("ord05");
-    if (!list) return {-2};
-    const QList<int> numbers = listed(list);
-    list->close();
-    find<ord03>("ord03")->close();
+    auto* shown = find<SupplierListForm>(list);
+    if (!shown) return {-2};
+    const QList<int> numbers = listed(shown);
+    shown->close();
+    find<Selection>(selection)->close();
     return numbers;
   }
-  // The same for the delivery notes.
-  QList<int> notesListed(const std::function<void(ord14*)>& fill) {
-    ord14* form = open<ord14>("ord14");
-    if (!form) return {-1};
-    fill(form);
-    form->Command1->click();
-    ord15* list = find<ord15>("ord15");
-    if (!list) return {-2};
-    const QList<int> numbers = listed(list);
-    list->close();
-    find<ord14>("ord14")->close();
-    return numbers;
-  }
+  QList<int> ordersListed(const std::function<void(ord03*)>& fill) { return listedAfter<ord03>("ord03", "ord05", fill); }
+  QList<int> notesListed(const std::function<void(ord14*)>& fill) { return listedAfter<ord14>("ord14", "ord15", fill); }
 };
 
 TEST_F(SupplierSelectionTest, TheOrderListShowsTheStateChosenAndTheNoteListTheRecordedNotes) {

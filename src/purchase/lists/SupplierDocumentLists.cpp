@@ -1,10 +1,10 @@
 #include "purchase/lists/SupplierDocumentLists.h"
 
 #include "app/WorkingState.h"
+#include "documentforms/DocumentSelection.h"
 #include "documents/DocumentStates.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "platform/format/ItalianDate.h"
 
 namespace orva::purchase {
 
@@ -27,15 +27,18 @@ documents::ListConditions ofCompanyYear(const SupplierListFilter& f) {
 }  // namespace supplier_lists
 
 SupplierListFilter SupplierListFilter::fromWorkingState(const WorkingState& ws) {
+  // The bounds as every selection hands them on; the year and the party
+  // are the supplier documents' own.
+  const HandedSelection handed = handedSelection(ws);
   SupplierListFilter f;
-  f.company = ws.codsoc;
+  f.company = handed.company;
   f.year = ws.annodocf;
   f.orders = ws.tiposel.trimmed();
   f.type = ws.docsel.trimmed();
-  f.from = ws.datini != 0 ? dateOfDayNumber(ws.datini) : QDate();
-  f.to = ws.datfin != 0 ? dateOfDayNumber(ws.datfin) : QDate();
-  f.numberFrom = ws.numini;
-  f.numberTo = ws.numfin;
+  f.from = handed.from;
+  f.to = handed.to;
+  f.numberFrom = handed.numberFrom;
+  f.numberTo = handed.numberTo;
   f.supplier = ws.forsel;
   return f;
 }

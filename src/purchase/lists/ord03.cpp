@@ -54,17 +54,12 @@ ord03::ord03(Context& ctx) : SupplierSelectionForm(ctx, QStringLiteral("ord03"),
   last->setFont(bold);
   type->addWidget(last);
   type->addWidget(ultimow);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(Command1);
-  buttons->addWidget(Command2);
-  buttons->addStretch(1);
-  buttons->addWidget(Command3);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(type);
   layout->addWidget(Frame1);
   layout->addWidget(Frame2);
   layout->addWidget(Frame3);
-  layout->addLayout(buttons);
+  layout->addLayout(buttonRow({Command1, Command2}, Command3));
 
   connect(DBCombo1, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { typeChosen(row); });
   connect(Command2, &QPushButton::clicked, this, [this] { nuovo(); });

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -10,6 +9,7 @@
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
 #include "master/suppliers/SupplierCallers.h"
+#include "platform/forms/FormButtons.h"
 #include "platform/forms/FormRegistry.h"
 
 namespace orva::purchase {
@@ -19,14 +19,10 @@ ord14::ord14(Context& ctx) : SupplierSelectionForm(ctx, QStringLiteral("ord14"),
   QFont bold = desforw->font();
   bold.setBold(true);
   desforw->setFont(bold);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(Command1);
-  buttons->addStretch(1);
-  buttons->addWidget(Command3);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Frame1);
   layout->addWidget(Frame2);
-  layout->addLayout(buttons);
+  layout->addLayout(buttonRow({Command1}, Command3));
 }
 
 void ord14::onLoad() {
