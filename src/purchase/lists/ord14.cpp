@@ -1,6 +1,7 @@
 #include "purchase/lists/ord14.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
