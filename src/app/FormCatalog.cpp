@@ -24,6 +24,7 @@ void registerForms(Context& ctx) {
   sales::registerRouteForms(ctx);
   sales::registerCounterSaleForms(ctx);
   sales::registerDeliverySheetForms(ctx);
+  purchase::registerSupplierOrderForms(ctx);
   purchase::registerSupplierListForms(ctx);
 }
 

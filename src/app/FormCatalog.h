@@ -40,6 +40,7 @@ void registerCounterSaleForms(Context& ctx);  // counter sales: selections, list
 void registerDeliverySheetForms(Context& ctx);  // monthly delivery sheets: selection, list, entry, invoice, column tables
 }  // namespace sales
 namespace purchase {
+void registerSupplierOrderForms(Context& ctx);  // supplier orders: the entry and its line editor
 void registerSupplierListForms(Context& ctx);  // supplier orders' and delivery notes' selections, supplier
                                                // documents' lists
 }  // namespace purchase

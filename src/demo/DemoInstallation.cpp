@@ -18,6 +18,7 @@
 #include "demo/DemoSheets.h"
 #include "demo/DemoSites.h"
 #include "demo/DemoSupplierLists.h"
+#include "demo/DemoSupplierOrders.h"
 #include "demo/DemoSuppliers.h"
 #include "app/admin/Installation.h"
 #include "app/company/StandardDocumentTypes.h"
@@ -191,7 +192,7 @@ Outcome createDemo(const QString& root, const QString& password, const QDate& to
         !addDemoSupplierRows(*data, currentYear) ||
         !addDemoLogisticItems(*data, kDemoCode, currentYear) || !addDemoTransportCodes(*data) ||
         !addDemoDeliveryNotes(*data, kDemoCode, currentYear) || !addDemoRoutes(*data) || !addDemoInvoices(*data, kDemoCode, currentYear) ||
-        !addDemoSheets(*data, kDemoCode, today) ||
+        !addDemoSheets(*data, kDemoCode, today) || !addDemoSupplierOrders(*data, kDemoCode, currentYear) ||
         !tx.commit()) {
       return Outcome::refused(QStringLiteral("Scrittura dell'archivio dati non riuscita: %1").arg(data->lastError()));
     }

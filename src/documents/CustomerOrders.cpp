@@ -8,11 +8,7 @@
 
 namespace orva::documents {
 
-QString orderSeries(db::Database& data) {
-  const std::optional<DocumentType> type = readDocumentType(data, doccode::kOrdCli);
-  const QString series = type ? type->series.toString().trimmed() : QString();
-  return series.isEmpty() ? QStringLiteral("OC") : series;
-}
+QString orderSeries(db::Database& data) { return typeSeries(data, doccode::kOrdCli, QStringLiteral("OC")); }
 
 DocumentKey orderKey(int company, int year, int32_t number, const QString& series) {
   return {company, year, number, series};

@@ -22,4 +22,10 @@ std::optional<DocumentType> readDocumentType(db::Database& db, const QString& co
   return t;
 }
 
+QString typeSeries(db::Database& db, const QString& code, const QString& fallback) {
+  const std::optional<DocumentType> type = readDocumentType(db, code);
+  const QString series = type ? type->series.toString().trimmed() : QString();
+  return series.isEmpty() ? fallback : series;
+}
+
 }  // namespace orva::documents

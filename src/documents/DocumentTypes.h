@@ -48,4 +48,8 @@ struct DocumentType {
 // every text key); no value when there is none or the store failed.
 std::optional<DocumentType> readDocumentType(db::Database& db, const QString& code);
 
+// The numbering series of the type `code` (its `numeratore`, trimmed);
+// `fallback` when the type names none or is not there.
+QString typeSeries(db::Database& db, const QString& code, const QString& fallback);
+
 }  // namespace orva::documents

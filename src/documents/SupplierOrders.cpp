@@ -9,11 +9,7 @@
 
 namespace orva::documents {
 
-QString supplierOrderSeries(db::Database& data) {
-  const std::optional<DocumentType> type = readDocumentType(data, doccode::kOrdFor);
-  const QString series = type ? type->series.toString().trimmed() : QString();
-  return series.isEmpty() ? QStringLiteral("OF") : series;
-}
+QString supplierOrderSeries(db::Database& data) { return typeSeries(data, doccode::kOrdFor, QStringLiteral("OF")); }
 
 DocumentKey supplierOrderKey(int company, int year, int32_t number, const QString& series) {
   return {company, year, number, series};

@@ -41,11 +41,11 @@ TEST_F(NumberingDemoTest, EveryTypesSeriesIsOpenInTheDemoYears) {
     ASSERT_TRUE(app::pickDocumentType(db, fx.ws(), t.code)) << qPrintable(t.code);
     for (int year : {2010, 2011, 2012, 2013}) {
       fx.ws().annodoc = year;
-      // The demo items, delivery notes, invoices, credit note and delivery
-      // sheet of the working year took their codes and numbers from their
-      // counters.
+      // The demo items, delivery notes, invoices, credit note, delivery
+      // sheet and supplier orders of the working year took their codes and
+      // numbers from their counters.
       const bool itemCodes = (t.code == u"NUMART" || t.code == u"DDTVEN" || t.series == u"FA" || t.series == u"NC" ||
-                              t.series == u"DC") &&
+                              t.series == u"DC" || t.series == u"OF") &&
                              year == 2012;
       const auto proposed = numbering.proposeNext(app::counterOfDocument(fx.ws()));
       if (itemCodes) EXPECT_GT(proposed.value_or(0), 1) << qPrintable(t.code);

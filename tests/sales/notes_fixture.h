@@ -4,6 +4,7 @@
 
 #include <QVariantMap>
 
+#include "app/FormCatalog.h"
 #include "documents/Numbering.h"
 #include "app/company/StandardDocumentTypes.h"
 #include "app/company/YearCounters.h"
@@ -74,6 +75,17 @@ class NotesFixture : public ::testing::Test {
                          {"articoli", item.leftJustified(15)}, {"eanrig", ean}, {"quantita", quantity},
                          {"prezzo", 2.0}, {"totrig", 2.0 * quantity}, {"descrizione", "RIGA " + item},
                          {"unitam", "CF"}, {"tipmov", kind}, {"bflag1", "V"}, {"iva", "04"}});
+  }
+
+  // The working state the main menu leaves for the company and year, with
+  // every form registered, for the form tests.
+  void logIn() {
+    WorkingState& ws = app.ws();
+    ws.codsoc = kCompany;
+    ws.dessoc = "ORVA DEMO SRL";
+    ws.annolav = kYear;
+    for (int k = 1; k <= 50; ++k) ws.chiama[k] = " ";
+    registerForms(app.ctx());
   }
 
   QVariant value(const QString& sql, const QVariantList& params = {}) { return data.scalar(sql, params); }

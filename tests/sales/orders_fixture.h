@@ -27,17 +27,6 @@ class OrdersFixture : public NotesFixture {
     setOrderCounter(7);
   }
 
-  // The working state the main menu leaves for the company and year, with
-  // every form registered, for the form tests.
-  void logIn() {
-    WorkingState& ws = app.ws();
-    ws.codsoc = kCompany;
-    ws.dessoc = "ORVA DEMO SRL";
-    ws.annolav = kYear;
-    for (int k = 1; k <= 50; ++k) ws.chiama[k] = " ";
-    registerForms(app.ctx());
-  }
-
   void setOrderCounter(int32_t n) {
     ASSERT_TRUE(data.exec("UPDATE numeri SET ultnum = ? WHERE codutente = ? AND tipo = ? AND anno = ?",
                           {n, kCompany, kOrderSeries, kYear}));

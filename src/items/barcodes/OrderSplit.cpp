@@ -26,6 +26,13 @@ std::optional<Currency> orderedTotal(db::Database& db, const OrderLineKey& key) 
   return total;
 }
 
+bool deleteOrderSplits(db::Database& db, int company, int year, int64_t number) {
+  db::Transaction tx(db);
+  return db.exec(QStringLiteral("DELETE FROM ordean WHERE codutente = ? AND bannoc = ? AND bnumer = ?"),
+                 {company, year, QVariant::fromValue<qlonglong>(number)}) &&
+         tx.commit();
+}
+
 bool deleteOrderSplit(db::Database& db, const OrderLineKey& key) {
   using namespace order_split_detail;
   db::Transaction tx(db);

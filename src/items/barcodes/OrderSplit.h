@@ -25,5 +25,8 @@ std::optional<Currency> orderedTotal(db::Database& db, const OrderLineKey& key);
 
 // Deletes the line's split rows, all or none. False when the store refused.
 bool deleteOrderSplit(db::Database& db, const OrderLineKey& key);
+// Deletes the split rows of every line of order `number` of `company` and
+// `year`, all or none. False when the store refused.
+bool deleteOrderSplits(db::Database& db, int company, int year, int64_t number);
 
 }  // namespace orva::items

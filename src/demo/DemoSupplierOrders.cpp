@@ -1,0 +1,143 @@
+#include "demo/DemoSupplierOrders.h"
+
+#include <QDate>
+
+#include "documents/DocumentHeader.h"
+#include "documents/DocumentStates.h"
+#include "documents/DocumentStore.h"
+#include "documents/DocumentTypes.h"
+#include "documents/SupplierOrders.h"
+#include "master/suppliers/SupplierStore.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "purchase/orders/SupplierOrderHeader.h"
+#include "purchase/orders/SupplierLineWrite.h"
+
+namespace orva::admin {
+
+namespace demo_supplier_orders {
+
+namespace st = documents::supplier_order;
+namespace dc = documents::doccode;
+
+struct Line {
+  const char* item;
+  const char* ordered;
+  const char* received;
+  const char* cost;
+};
+
+// What came of an order: its three states, its type, and the delivery note
+// or invoice recorded on it.
+struct Outcome {
+  const QString* fulfilment;
+  const QString* delivery;
+  const QString* invoicing;
+  const QString* type;
+  const char* note;     // the supplier's delivery-note number; none: no note
+  const char* invoice;  // the invoice number; none: no invoice
+};
+
+struct Order {
+  int number;
+  int month, day;
+  int supplier;
+  const char* reference;
+  Outcome outcome;
+  Line lines[3];
+};
+
+const Order kOrders[] = {
+    // In progress: ordered, nothing received.
+    {1, 2, 6, 1, "ORD-0211", {&st::kOpen, &st::kOrdered, &st::kNotInvoiced, &dc::kOrdFor, nullptr, nullptr},
+     {{"1", "96", "0", "0,55"}, {"2", "48", "0", "0,62"}, {}}},
+    // Checked by hand against the supplier's confirmation.
+    {2, 2, 8, 2, "CONF. 77", {&st::kControlled, &st::kOrdered, &st::kNotInvoiced, &dc::kOrdFor, nullptr, nullptr},
+     {{"4", "20", "0", "13,10"}, {}, {}}},
+    // Its delivery note recorded: the goods are in stock.
+    {3, 1, 14, 1, "ORD-0114",
+     {&st::kFulfilled, &st::kNoteRecorded, &st::kNotInvoiced, &dc::kDdtAcq, "DDT 118", nullptr},
+     {{"1", "120", "120", "0,55"}, {"3", "24", "22", "4,95"}, {}}},
+    // Invoiced by a counter-invoice made from the order itself.
+    {4, 1, 21, 3, "", {&st::kFulfilled, &st::kOrdered, &st::kInvoiced, &dc::kFattAcqImm, nullptr, "2051"},
+     {{"5", "60", "60", "0,17"}, {"6", "30", "30", "3,50"}, {}}},
+    // Its delivery note taken into a counter-invoice of several notes.
+    {5, 1, 10, 2, "ORD-0110", {&st::kFulfilled, &st::kNoteInvoiced, &st::kInvoiced, &dc::kDdtAcq, "BOL 9", "1"},
+     {{"4", "15", "15", "13,10"}, {}, {}}},
+};
+
+// The delivery note or invoice an order carries, written before its lines.
+documents::FieldValues recordedFields(const Order& o, const QDate& date) {
+  const Outcome& out = o.outcome;
+  documents::DocumentHeader header;
+  header.documentType = documents::storedDocumentType(*out.type);
+  documents::FieldValues f = documents::headerFields(header)
+                                 .set(QStringLiteral("fl1ts"), *out.fulfilment)
+                                 .set(QStringLiteral("fl2ts"), *out.delivery)
+                                 .set(QStringLiteral("fl3ts"), *out.invoicing);
+  if (out.note) {
+    f.set(QStringLiteral("numbol"), QString::fromLatin1(out.note))
+        .set(QStringLiteral("datbol"), QVariant(date.addDays(3)));
+  }
+  if (out.invoice) {
+    f.set(QStringLiteral("numfa"), QString::fromLatin1(out.invoice).toInt())
+        .set(QStringLiteral("annofa"), date.year())
+        .set(QStringLiteral("datafa"), QVariant(date.addDays(10)));
+  }
+  return f;
+}
+
+bool writeOrder(db::Database& data, int company, int year, const QString& series, const Order& o) {
+  const std::optional<master::SupplierRecord> supplier = master::readSupplier(data, o.supplier);
+  if (!supplier) return true;  // the demo suppliers are not there: no order
+  const QDate date(year, o.month, o.day);
+  const documents::DocumentKey key{company, year, o.number, series};
+  db::Transaction tx(data);
+  purchase::SupplierOrderHeaderRequest header;
+  header.key = key;
+  header.supplier = o.supplier;
+  header.supplierName = supplier->dscfornitore;
+  header.reference = QString::fromLatin1(o.reference);
+  header.delivery = date.addDays(7);
+  header.today = date;
+  if (!purchase::saveSupplierOrderHeader(data, header).saved()) return false;
+  if (!documents::DocumentStore(data, documents::kSupplierOrders).saveHeader(key, recordedFields(o, date)))
+    return false;
+
+  for (const Line& l : o.lines) {
+    if (!l.item) break;
+    auto item = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
+    if (!item.seek(QString::fromLatin1(l.item))) continue;
+    purchase::SupplierLineRequest line;
+    line.key = key;
+    line.item = QString::fromLatin1(l.item);
+    line.description = item.text(QStringLiteral("desart"));
+    line.unit = item.text(QStringLiteral("umart"));
+    line.supplierCode = item.text(QStringLiteral("codafo"));
+    line.received = QString::fromLatin1(l.received);
+    line.boxes.vat = item.text(QStringLiteral("ivart"));
+    line.boxes.base = line.boxes.finished = QString::fromLatin1(l.cost);
+    line.boxes.discount1 = line.boxes.markup = line.boxes.price = line.boxes.priceWithVat = QStringLiteral("0");
+    line.boxes.ordered = QString::fromLatin1(l.ordered);
+    line.supplierName = supplier->dscfornitore;
+    line.date = date;
+    line.today = date;
+    if (purchase::writeSupplierLine(data, line).outcome != purchase::SupplierLineOutcome::Written) return false;
+  }
+  return tx.commit();
+}
+
+}  // namespace demo_supplier_orders
+
+bool addDemoSupplierOrders(db::Database& data, int company, int currentYear) {
+  using namespace demo_supplier_orders;
+  const QString series = documents::supplierOrderSeries(data);
+  documents::DocumentStore orders(data, documents::kSupplierOrders);
+  for (const Order& o : kOrders) {
+    if (orders.headerExists({company, currentYear, o.number, series})) continue;
+    if (!writeOrder(data, company, currentYear, series, o)) return false;
+  }
+  return true;
+}
+
+}  // namespace orva::admin

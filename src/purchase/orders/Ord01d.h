@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include "documents/DocumentTables.h"
+#include "items/linesearch/LineEditorCallers.h"
+#include "platform/forms/Form.h"
+#include "purchase/orders/SupplierLineCost.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+
+namespace orva {
+class Context;
+class GridModel;
+}  // namespace orva
+
+namespace orva::purchase {
+
+struct SupplierLineBoxes;
+
+// "Inserimento Articolo": one line of a supplier order at a time, opened by
+// the order entry `ord02` for a new line or on a line of its grid. The
+// item (by code, barcode, the supplier's code or the item search `art07o`),
+// the ordered and received quantities, the lot, the cost built from the base
+// cost, three discounts, the goods discount and the levy, the VAT code and
+// the sale prices the line may carry into the sale price lists; three views
+// show the item's sale-list rows, supplier-list rows and earlier receipts.
+// The editor holds the order, its supplier and date, and the line it
+// loaded from when it loads; a written line leaves it ready for the next
+// one. It reads its boxes, calls the line's logic (SupplierLineCost.h,
+// SupplierLineItem.h, SupplierLineWrite.h) and shows what it answers.
+class Ord01d : public Form, public items::LineItemLoader {
+ public:
+  explicit Ord01d(Context& ctx);
+
+  QLineEdit* codarw;   // " Codice Articolo": an item code, or a barcode (F3 the item search)
+  QLineEdit* Eanw;     // "Codice Ean", shown
+  QLineEdit* codfow;   // "   Cod.Forn.": Enter loads the item of that supplier code
+  QLineEdit* desarw;   // "    Descrizione Articolo" (F3 the item search by description)
+  QLineEdit* ivaw;     // "Iva"
+  QLineEdit* umw;      // "UM", shown
+  QLineEdit* costobw;  // "Costo Base"
+  QLineEdit* sco1w;    // "1° Sc."
+  QLineEdit* sco2w;    // "2° Sc."
+  QLineEdit* sco3w;    // "3° Sc."
+  QLineEdit* smw;      // "Sc. M.": "SM", "OM" or "XX+Y"
+  QLineEdit* conaiw;   // "Conai"
+  QLineEdit* costofw;  // "Costo Finito"
+  QLineEdit* colliw;   // "Q.Ordinata"
+  QLineEdit* quanciw;  // "Q.Consegnata"
+  QLineEdit* Lottow;   // "Lotto"
+  QLineEdit* percew;   // "% Ricarica"
+  QLineEdit* pvw;      // "P.Vendita"
+  QLineEdit* pviw;     // "P.V. + Iva"
+  QRadioButton* lisr;  // "Listino Riferimento"
+  QRadioButton* list;  // "Tutti  i listini"
+  QRadioButton* lisn;  // "No listini"
+  QLabel* lisrefw;     // the reference list, when it is the one chosen
+  QTableView* carichi; // "Carichi": the item's earlier receipts
+  QTableView* listi;   // "Listini Fornitori": the item's supplier-list rows
+  QTableView* listiv;  // "Listini Vendita": the item's sale-list rows
+  QPushButton* Command3;  // confirm the line
+  QPushButton* Command4;  // "Nuovo articolo"
+  QPushButton* Command2;  // delete the line
+  QPushButton* Command1;  // close
+
+  // The form's procedures, public so the item search and tests drive the
+  // same paths as the controls.
+  void artico() override;
+  void vedo_car() override;
+  void vedo_lisf() override;
+  void vedo_lisv() override;
+  // The cost and sale prices from the boxes; false after a refusal (shown,
+  // the focus on the box).
+  bool calcos();
+  void tqt();
+  // Checks and writes the line; false after a refusal (shown).
+  bool carica();
+  void conferma();       // the confirm button: calcos, then carica
+  void elimina();        // the delete button
+  void nuovoArticolo();  // "Nuovo articolo"
+  // The opener's new-line button on an editor left open: the order it now
+  // hands over, a new line, the boxes as they stand.
+  void startNewLine();
+
+  // The line the editor works on: 0 for a new one.
+  int lineNumber() const { return lineNo_; }
+  // The rest colours: the base cost's own, the received quantity and the
+  // markup keep the highlight once they had it.
+  void chiaro() override;
+
+ protected:
+  void onLoad() override;
+  bool enterPressed(QWidget* field) override;
+  bool f3Pressed(QWidget* field) override;
+  bool queryClose() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildBoxes();
+  void buildRest();
+  void layOut();
+  void takeOrder();
+  void readReferenceList();
+  void loadLine();
+  void showListPrices(const QString& item);
+  void itemConfirmed();
+  void supplierCodeConfirmed();
+  bool receivedConfirmed();
+  void normalise(QLineEdit* box);
+  SupplierLineBoxes costBoxes() const;
+  void showCostBoxes(const SupplierLineBoxes& boxes);
+  QLineEdit* boxOf(LineField box) const;
+  void clearForNextLine();
+  void openItemSearch();
+  void showView(QTableView* grid, GridModel* model, const QString& sql, const QVariantList& params,
+                const QList<int>& widths);
+
+  Context& ctx_;
+  GridModel* receipts_;
+  GridModel* supplierRows_;
+  GridModel* saleRows_;
+  documents::DocumentKey key_;
+  int lineNo_ = 0;
+  QString loadedItem_;    // the item of the line as it was loaded; blank for a new line
+  QString supplierName_;  // the order's supplier
+  QString supplierList_;  // its price list
+  QDate date_;            // the order's date
+  QString referenceList_, referenceListName_;
+};
+
+}  // namespace orva::purchase

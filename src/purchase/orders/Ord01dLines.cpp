@@ -1,0 +1,314 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableView>
+
+#include "app/Context.h"
+#include "app/procedures/Virgola.h"
+#include "documentforms/DocumentFormParts.h"
+#include "items/card/NewItemCode.h"
+#include "master/lookup/CallerRegister.h"
+#include "platform/db/Database.h"
+#include "platform/forms/QueryGrid.h"
+#include "purchase/orders/Ord01d.h"
+#include "purchase/orders/SupplierLineItem.h"
+#include "purchase/orders/SupplierLineWrite.h"
+#include "purchase/orders/SupplierOrderMessages.h"
+#include "purchase/orders/SupplierOrderState.h"
+#include "purchase/orders/ord02.h"
+
+// The line editor's keys, its item, its cost and its write.
+
+namespace orva::purchase {
+
+namespace ord01d_lines {
+
+void showView(QLineEdit* box, const std::optional<QString>& value) {
+  if (value) box->setText(*value);
+}
+
+}  // namespace ord01d_lines
+
+QLineEdit* Ord01d::boxOf(LineField box) const {
+  switch (box) {
+    case LineField::None: break;
+    case LineField::Item: return codarw;
+    case LineField::Ordered: return colliw;
+    case LineField::Received: return quanciw;
+    case LineField::Base: return costobw;
+    case LineField::Discount1: return sco1w;
+    case LineField::Discount2: return sco2w;
+    case LineField::Discount3: return sco3w;
+    case LineField::GoodsDiscount: return smw;
+    case LineField::Levy: return conaiw;
+    case LineField::Finished: return costofw;
+    case LineField::Markup: return percew;
+    case LineField::Price: return pvw;
+    case LineField::PriceWithVat: return pviw;
+  }
+  return nullptr;
+}
+
+SupplierLineBoxes Ord01d::costBoxes() const {
+  return {ivaw->text(),   costobw->text(), sco1w->text(),   sco2w->text(), sco3w->text(), smw->text(),
+          colliw->text(), conaiw->text(),  costofw->text(), percew->text(), pvw->text(),  pviw->text()};
+}
+
+void Ord01d::showCostBoxes(const SupplierLineBoxes& b) {
+  costobw->setText(b.base);
+  conaiw->setText(b.levy);
+  costofw->setText(b.finished);
+  percew->setText(b.markup);
+  pvw->setText(b.price);
+  pviw->setText(b.priceWithVat);
+}
+
+bool Ord01d::calcos() {
+  SupplierLineBoxes boxes = costBoxes();
+  const LineField refused = computeLineCost(boxes);
+  showCostBoxes(boxes);
+  if (refused == LineField::None) return true;
+  messages().critical(kMsgNotNumeric);
+  if (QLineEdit* box = boxOf(refused)) box->setFocus();
+  return false;
+}
+
+void Ord01d::tqt() { calcos(); }
+
+void Ord01d::normalise(QLineEdit* box) { box->setText(commaDecimalText(box->text())); }
+
+bool Ord01d::enterPressed(QWidget* field) {
+  const QList<QPair<QLineEdit*, QWidget*>> costs{{sco1w, sco2w},   {sco2w, sco3w}, {sco3w, smw}, {smw, conaiw},
+                                                 {conaiw, costofw}, {percew, pvw},  {pvw, pviw},  {pviw, Command3}};
+  for (const auto& [box, next] : costs) {
+    if (field != box) continue;
+    if (calcos()) next->setFocus();
+    return false;
+  }
+  if (field == codarw) {
+    itemConfirmed();
+  } else if (field == colliw) {
+    normalise(colliw);
+    costobw->setFocus();
+  } else if (field == quanciw) {
+    if (receivedConfirmed()) costobw->setFocus();
+  } else if (field == desarw) {
+    costobw->setFocus();
+  } else if (field == costobw || field == costofw) {
+    normalise(static_cast<QLineEdit*>(field));
+    if (calcos()) (field == costobw ? static_cast<QWidget*>(sco1w) : Command3)->setFocus();
+  } else if (field == ivaw) {
+    db::Database* data = ctx_.dataDb();
+    if (data && readSupplierOrderState(*data, key_, ctx_.clock().today()).locked()) {
+      messages().critical(kMsgOrderLocked);
+      return false;
+    }
+    tqt();
+    calcos();
+  } else if (field == codfow) {
+    supplierCodeConfirmed();
+  } else if (field != Lottow && field != Eanw && field != umw) {
+    return Form::enterPressed(field);
+  }
+  return false;
+}
+
+// The item typed, or a barcode of one; an empty box opens the item search.
+void Ord01d::itemConfirmed() {
+  WorkingState& ws = ctx_.ws();
+  QString barcode;
+  if (db::Database* data = ctx_.dataDb()) {
+    if (const std::optional<QString> item = itemOfTypedBarcode(*data, codarw->text())) {
+      barcode = codarw->text().left(13);
+      ws.eansel = barcode;
+      codarw->setText(item->trimmed());
+    }
+  }
+  ws.artsel = codarw->text();
+  if (codarw->text().isEmpty()) {
+    openItemSearch();
+    return;
+  }
+  artico();
+  // The barcode typed is the variant received, not the item's first one.
+  if (!barcode.isEmpty()) Eanw->setText(barcode);
+  vedo_car();
+  vedo_lisf();
+  vedo_lisv();
+  (ws.daelenco == "S" ? quanciw : colliw)->setFocus();
+}
+
+// A line loaded with an item keeps it: another item is a new line.
+bool Ord01d::receivedConfirmed() {
+  if (!loadedItem_.startsWith(u' ') && !loadedItem_.isEmpty() &&
+      codarw->text().trimmed().compare(loadedItem_.trimmed(), Qt::CaseInsensitive) != 0) {
+    messages().critical(kMsgItemsDiffer);
+    return false;
+  }
+  normalise(quanciw);
+  tqt();
+  return calcos();
+}
+
+void Ord01d::supplierCodeConfirmed() {
+  db::Database* data = ctx_.dataDb();
+  if (!data || codfow->text().isEmpty()) return;
+  const std::optional<SupplierCodeItem> found = itemOfSupplierCode(*data, codfow->text());
+  if (!found) {
+    messages().critical(kMsgUnknownItem);
+    return;
+  }
+  using ord01d_lines::showView;
+  ctx_.ws().artsel = found->code;
+  codarw->setText(found->code.trimmed());
+  for (const auto& [box, value] : std::initializer_list<std::pair<QLineEdit*, std::optional<QString>>>{
+           {desarw, found->view.description}, {costobw, found->view.base}, {costofw, found->view.finished},
+           {sco1w, found->view.discount1}, {sco2w, found->view.discount2}, {sco3w, found->view.discount3},
+           {ivaw, found->view.vat}, {codfow, found->view.supplierCode}, {conaiw, found->view.levy},
+           {umw, found->view.unit}})
+    showView(box, value);
+}
+
+void Ord01d::artico() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  const LineItemLoad load = loadLineItem(*data, ctx_.ws().artsel.str(), supplierList_);
+  if (load.found == LineItemFound::Unknown) {
+    messages().critical(kMsgUnknownItem);
+    return;
+  }
+  using ord01d_lines::showView;
+  const LineItemView& v = load.view;
+  for (const auto& [box, value] : std::initializer_list<std::pair<QLineEdit*, std::optional<QString>>>{
+           {desarw, v.description}, {ivaw, v.vat}, {codfow, v.supplierCode}, {conaiw, v.levy}, {smw, v.goods},
+           {umw, v.unit}, {Eanw, v.ean}, {costobw, v.base}, {costofw, v.finished}, {sco1w, v.discount1},
+           {sco2w, v.discount2}, {sco3w, v.discount3}})
+    showView(box, value);
+  vedo_lisf();
+  if (load.found == LineItemFound::NotInList)
+    messages().show({kMsgNotInSupplierList, QString(), MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+}
+
+void Ord01d::showView(QTableView* grid, GridModel* model, const QString& sql, const QVariantList& params,
+                      const QList<int>& widths) {
+  reloadGrid(*model, ctx_.dataDb(), sql, params);
+  grid->show();
+  layLineGrid(*grid, 0, widths);
+}
+
+void Ord01d::vedo_lisv() {
+  const ItemViewQuery q = saleListRowsView(ctx_.ws().artsel.str());
+  showView(listiv, saleRows_, q.sql, q.params, {550, 1350, 600, 800, 800});
+}
+
+void Ord01d::vedo_lisf() {
+  const ItemViewQuery q = supplierListRowsView(ctx_.ws().artsel.str());
+  showView(listi, supplierRows_, q.sql, q.params, {1700, 800, 600, 550, 500, 800});
+}
+
+void Ord01d::vedo_car() {
+  const ItemViewQuery q = earlierReceiptsView(ctx_.ws().artsel.str(), key_.company);
+  showView(carichi, receipts_, q.sql, q.params, {1100, 700, 2300, 700, 800});
+}
+
+bool Ord01d::f3Pressed(QWidget* field) {
+  WorkingState& ws = ctx_.ws();
+  if (field == codarw) {
+    openItemSearch();
+    return true;
+  }
+  if (field != desarw) return false;
+  ws.artsel = "";
+  ws.desric = desarw->text().left(35);
+  FormRegistry& registry = forms();
+  close();
+  if (registry.has(QStringLiteral("art07o"))) registry.show(QStringLiteral("art07o"));
+  return true;
+}
+
+void Ord01d::openItemSearch() {
+  WorkingState& ws = ctx_.ws();
+  ws.desric = "";
+  ws.artsel = codarw->text();
+  openLookupFor(forms(), ws, callerEntry::Ord01d, QStringLiteral("art07o"));
+}
+
+void Ord01d::conferma() {
+  calcos();
+  carica();
+}
+
+bool Ord01d::carica() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return false;
+  SupplierLineRequest r;
+  r.key = key_;
+  r.lineNo = lineNo_;
+  r.item = codarw->text();
+  r.description = desarw->text();
+  r.unit = umw->text();
+  r.supplierCode = codfow->text();
+  r.ean = Eanw->text();
+  r.lot = Lottow->text();
+  r.received = quanciw->text();
+  r.boxes = costBoxes();
+  r.supplierName = supplierName_;
+  r.date = date_;
+  r.lists = lisr->isChecked() ? SalePriceLists::Reference
+                              : list->isChecked() ? SalePriceLists::All : SalePriceLists::None;
+  r.referenceList = referenceList_;
+  r.referenceListName = referenceListName_;
+  r.today = ctx_.clock().today();
+  const SupplierLineResult result = writeSupplierLine(*data, r);
+  quanciw->setText(r.received);
+  colliw->setText(r.boxes.ordered);
+  switch (result.outcome) {
+    case SupplierLineOutcome::Written: break;
+    case SupplierLineOutcome::NotNumeric:
+      messages().critical(supplierLineMessage(result.outcome));
+      if (QLineEdit* box = boxOf(result.box)) box->setFocus();
+      return false;
+    case SupplierLineOutcome::UnknownItem: messages().critical(supplierLineMessage(result.outcome)); return false;
+    case SupplierLineOutcome::Failed:
+      reportFailedWrite(WriteAction::Save, data, supplierLineMessage(result.outcome));
+      return false;
+  }
+  if (auto* order = forms().findAs<ord02>(QStringLiteral("ord02")); order && ctx_.ws().prgfat != "4" &&
+                                                                   ctx_.ws().prgfat != "5")
+    order->reloadLines();
+  clearForNextLine();
+  return true;
+}
+
+void Ord01d::clearForNextLine() {
+  for (QLineEdit* b : {codarw, colliw, costobw, costofw, sco1w, sco2w, sco3w, quanciw, Eanw, desarw, codfow, conaiw,
+                       Lottow, pvw, pviw, umw})
+    b->clear();
+  WorkingState& ws = ctx_.ws();
+  ws.eansel = "";
+  ws.artsel = "";
+  ws.costmov = Currency();
+  ws.rigsel = 0;
+  lineNo_ = 0;
+  loadedItem_.clear();
+  for (QTableView* grid : {carichi, listi, listiv}) grid->hide();
+  codarw->setFocus();
+}
+
+void Ord01d::elimina() {
+  if (!messages().ask(kAskDeleteOrderLine, kTitleDeleteOrderLine, MsgIcon::Critical, MsgAnswer::No)) return;
+  db::Database* data = ctx_.dataDb();
+  if (data && lineNo_ != 0 && !deleteSupplierLine(*data, key_, lineNo_, ctx_.clock().today())) {
+    reportFailedWrite(WriteAction::Delete, data, kMsgOrderWriteFailed);
+    return;
+  }
+  ctx_.ws().rigsel = 0;
+  close();
+}
+
+void Ord01d::nuovoArticolo() {
+  items::proposeNewItem(ctx_.dataDb(), ctx_.ws());
+  if (forms().has(QStringLiteral("art20"))) forms().show(QStringLiteral("art20"));
+}
+
+}  // namespace orva::purchase

@@ -1,0 +1,114 @@
+#include "purchase/orders/SupplierLineItem.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/format/ItalianNumber.h"
+
+namespace orva::purchase {
+
+namespace supplier_line_item {
+
+const QString kCostShown = QString::fromLatin1(kQuantityPattern);
+
+// A stored value as the editor shows it unformatted; Null shows empty.
+QString shown(const db::Recordset& rs, const QString& field) {
+  const QVariant v = rs.field(field);
+  if (v.isNull()) return {};
+  if (v.typeId() == QMetaType::Double) return plainNumber(v);
+  return v.toString();
+}
+
+// A stored text only when it has a value.
+std::optional<QString> whenSet(const db::Recordset& rs, const QString& field) {
+  if (rs.isNull(field)) return std::nullopt;
+  return rs.text(field);
+}
+
+}  // namespace supplier_line_item
+
+LineItemLoad loadLineItem(db::Database& data, const QString& code, const QString& supplierList) {
+  using namespace supplier_line_item;
+  LineItemLoad load;
+  if (!code.startsWith(u' ')) {
+    auto item = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
+    if (!item.seek(code)) return load;
+    LineItemView& v = load.view;
+    v.description = item.text(QStringLiteral("desart"));
+    v.vat = item.text(QStringLiteral("ivart"));
+    v.supplierCode = item.text(QStringLiteral("codafo"));
+    v.levy = shown(item, QStringLiteral("conai"));
+    v.goods = whenSet(item, QStringLiteral("scomag"));
+    v.unit = item.text(QStringLiteral("umart"));
+    auto barcodes = db::Recordset::query(data, QStringLiteral("SELECT eanare FROM codean WHERE codare = ?"), {code});
+    if (!barcodes.eof()) load.view.ean = barcodes.text(QStringLiteral("eanare"));
+  }
+  auto row = db::Recordset::query(
+      data,
+      QStringLiteral("SELECT cobart, cofart, sc1art, sc2art, sc3art, scomag, Conan FROM listi02 "
+                     "WHERE codart = ? AND codlis = ?"),
+      {code, supplierList});
+  LineItemView& v = load.view;
+  if (row.eof()) {
+    load.found = LineItemFound::NotInList;
+    v.discount1 = v.discount2 = v.discount3 = QStringLiteral("0");
+    return load;
+  }
+  load.found = LineItemFound::Loaded;
+  v.base = formatNumber(row.money(QStringLiteral("cobart")), kCostShown);
+  v.finished = formatNumber(row.money(QStringLiteral("cofart")), kCostShown);
+  v.discount1 = shown(row, QStringLiteral("sc1art"));
+  v.discount2 = shown(row, QStringLiteral("sc2art"));
+  v.discount3 = shown(row, QStringLiteral("sc3art"));
+  if (const std::optional<QString> goods = whenSet(row, QStringLiteral("scomag"))) v.goods = goods;
+  v.levy = shown(row, QStringLiteral("Conan"));
+  return load;
+}
+
+std::optional<SupplierCodeItem> itemOfSupplierCode(db::Database& data, const QString& supplierCode) {
+  using supplier_line_item::shown;
+  auto item = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("codafo"));
+  if (!item.seek(supplierCode)) return std::nullopt;
+  SupplierCodeItem found;
+  found.code = item.text(QStringLiteral("codart"));
+  LineItemView& v = found.view;
+  v.description = item.text(QStringLiteral("desart"));
+  v.base = shown(item, QStringLiteral("cobart"));
+  v.finished = shown(item, QStringLiteral("cofart"));
+  v.discount1 = shown(item, QStringLiteral("sc1art"));
+  v.discount2 = shown(item, QStringLiteral("sc2art"));
+  v.discount3 = shown(item, QStringLiteral("sc3art"));
+  v.vat = item.text(QStringLiteral("ivart"));
+  v.supplierCode = item.text(QStringLiteral("codafo"));
+  v.levy = shown(item, QStringLiteral("conai"));
+  v.unit = item.text(QStringLiteral("umart"));
+  return found;
+}
+
+std::optional<QString> itemOfTypedBarcode(db::Database& data, const QString& typed) {
+  if (typed.size() < 8 || typed.at(7) == u' ') return std::nullopt;
+  auto barcode = db::Recordset::table(data, QStringLiteral("codean"), QStringLiteral("keyean"));
+  if (!barcode.seek(typed.left(13))) return std::nullopt;
+  return barcode.text(QStringLiteral("codare"));
+}
+
+ItemViewQuery saleListRowsView(const QString& item) {
+  return {QStringLiteral("SELECT codlis AS Codlis, dsclistino AS Listino, ricart AS Ric, przart AS Prezzo, "
+                         "przpub AS PrzPub FROM listi01 WHERE codart = ?"),
+          {item}};
+}
+
+ItemViewQuery supplierListRowsView(const QString& item) {
+  return {QStringLiteral("SELECT dsclistino AS Listino, cobart AS Costob, sc1art AS Sco1, sc2art AS Sco2, "
+                         "sc3art AS Sco3, cofart AS CostoF, codart, codlis, scomag, Conan AS conan FROM listi02 "
+                         "WHERE codart = ?"),
+          {item}};
+}
+
+ItemViewQuery earlierReceiptsView(const QString& item, int company) {
+  return {QStringLiteral("SELECT bdator AS Data, bnumer AS Numero, dscfornitore AS Fornitore, quanci AS Quantità, "
+                         "costof AS Costo FROM ordinif WHERE articoli = ? AND codutente = ? AND commesso = 1 "
+                         "ORDER BY bannoc DESC, bnumer DESC"),
+          {item, company}};
+}
+
+}  // namespace orva::purchase

@@ -1,0 +1,242 @@
+#include "purchase/orders/SupplierLineWrite.h"
+
+#include <QList>
+#include <optional>
+
+#include "app/SharedMessages.h"
+#include "documents/DocumentStore.h"
+#include "documents/DocumentVariants.h"
+#include "documents/LineWriter.h"
+#include "documents/PurchaseLine.h"
+#include "items/barcodes/OrderSplit.h"
+#include "items/pricelists/SalePrice.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/format/ItalianNumber.h"
+#include "purchase/orders/SupplierOrderMessages.h"
+#include "purchase/orders/SupplierOrderState.h"
+
+namespace orva::purchase {
+
+namespace supplier_line_write {
+
+// What the line takes from its item.
+struct LineItem {
+  QString code;  // as the items keep it
+  int pack = 1;
+  QString type = QStringLiteral(" ");
+  QString group = QStringLiteral(" ");
+};
+
+// The prices one sale list's row of the item takes.
+struct ListPrices {
+  QString list, listName;
+  Decimal price, markup, withVat;
+};
+
+// The boxes that must hold a number, in the order the editor checks them;
+// an empty received quantity reads "0".
+struct Numbers {
+  Decimal received, price, withVat, markup, discount1, finished, ordered;
+  Decimal base, discount2, discount3, levy;
+};
+
+LineField readNumbers(SupplierLineRequest& r, Numbers& n) {
+  if (r.received.trimmed().isEmpty()) r.received = QStringLiteral("0");
+  SupplierLineBoxes& b = r.boxes;
+  const struct {
+    LineField box;
+    const QString* text;
+    Decimal* value;
+  } required[] = {
+      {LineField::Received, &r.received, &n.received}, {LineField::Price, &b.price, &n.price},
+      {LineField::PriceWithVat, &b.priceWithVat, &n.withVat}, {LineField::Markup, &b.markup, &n.markup},
+      {LineField::Discount1, &b.discount1, &n.discount1}, {LineField::Finished, &b.finished, &n.finished},
+      {LineField::Ordered, &b.ordered, &n.ordered},
+  };
+  for (const auto& c : required) {
+    const std::optional<Decimal> v = lineBoxNumber(*c.text);
+    if (!v) return c.box;
+    *c.value = *v;
+  }
+  if (n.ordered.isZero()) return LineField::Ordered;
+  const struct {
+    LineField box;
+    const QString* text;
+    Decimal* value;
+  } typed[] = {
+      {LineField::Base, &b.base, &n.base}, {LineField::Discount2, &b.discount2, &n.discount2},
+      {LineField::Discount3, &b.discount3, &n.discount3}, {LineField::Levy, &b.levy, &n.levy},
+  };
+  for (const auto& c : typed) {
+    if (c.text->trimmed().isEmpty()) continue;
+    const std::optional<Decimal> v = lineBoxNumber(*c.text);
+    if (!v) return c.box;
+    *c.value = *v;
+  }
+  return LineField::None;
+}
+
+// The item of the line; none when its code names no item. A line without a
+// code, or a text line, has none to look for.
+std::optional<LineItem> lineItem(db::Database& data, const QString& code) {
+  LineItem item;
+  if (code.isEmpty() || code.startsWith(u' ')) return item;
+  auto rs = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
+  if (!rs.seek(code)) return std::nullopt;
+  item.code = rs.text(QStringLiteral("codart"));
+  item.pack = int(rs.number(QStringLiteral("imbart")));
+  item.type = rs.text(QStringLiteral("tipart"));
+  item.group = rs.text(QStringLiteral("desgru"));
+  return item;
+}
+
+// The prices of the reference list, as the boxes show them.
+QList<ListPrices> referencePrices(const SupplierLineRequest& r, const Numbers& n) {
+  return {{r.referenceList, r.referenceListName, n.price, n.markup, n.withVat}};
+}
+
+// The prices of every sale list: the final cost marked up by the list's
+// markup (a list without one sells at the cost), plus the VAT the line's
+// code carries in itself (none from 50; a code without a number leaves the
+// price with VAT as the box shows it). No step of cents.
+std::optional<QList<ListPrices>> everyListPrices(db::Database& data, const SupplierLineRequest& r,
+                                                 const Numbers& n) {
+  QList<ListPrices> out;
+  const Decimal vat = items::codeVatRate(r.boxes.vat, items::CodeRate::AsWritten);
+  auto lists = db::Recordset::query(data, QStringLiteral("SELECT codlis, dsclistino, perce FROM listini ORDER BY codlis"),
+                                    {});
+  for (; !lists.eof(); lists.moveNext()) {
+    ListPrices p;
+    p.list = lists.text(QStringLiteral("codlis"));
+    p.listName = lists.text(QStringLiteral("dsclistino"));
+    p.markup = lists.decimal(QStringLiteral("perce"));
+    p.price = p.markup.isZero() ? n.finished : items::markedUp(n.finished, p.markup).rounded(2);
+    if (vat.isZero()) p.withVat = n.withVat;
+    else if (vat >= Decimal(50)) p.withVat = p.price;
+    else p.withVat = items::withVat(p.price, vat).rounded(2);
+    out << p;
+  }
+  if (!lists.lastError().isEmpty()) return std::nullopt;
+  return out;
+}
+
+// Writes the item's row of one sale list, adding it when the list has none.
+bool writeListRow(db::Database& data, const SupplierLineRequest& r, const LineItem& item, const ListPrices& p) {
+  auto row = db::Recordset::table(data, QStringLiteral("listi01"), QStringLiteral("codlis"));
+  if (row.seek({p.list, item.code})) {
+    row.edit();
+  } else {
+    row.addNew();
+    row.setField(QStringLiteral("codlis"), p.list);
+    row.setField(QStringLiteral("codart"), item.code);
+  }
+  row.setField(QStringLiteral("cofart"), parseTypedAmount(r.boxes.finished).value_or(Currency()));
+  row.setField(QStringLiteral("desart"), r.description);
+  row.setField(QStringLiteral("desfor"), r.supplierName.left(45));
+  row.setField(QStringLiteral("dsclistino"), p.listName);
+  row.setField(QStringLiteral("codafo"), r.supplierCode);
+  row.setField(QStringLiteral("umart"), r.unit);
+  row.setField(QStringLiteral("ivart"), r.boxes.vat);
+  row.setField(QStringLiteral("tipges"), item.type);
+  row.setField(QStringLiteral("desgru"), item.group);
+  row.setField(QStringLiteral("imbart"), item.pack);
+  row.setField(QStringLiteral("przart"), p.price);
+  row.setField(QStringLiteral("ricart"), p.markup);
+  row.setField(QStringLiteral("datval"), QVariant(r.today));
+  row.setField(QStringLiteral("przpub"), p.withVat);
+  return row.update();
+}
+
+documents::PurchaseLine purchaseLineOf(const SupplierLineRequest& r, const LineItem& item, const Numbers& n) {
+  documents::PurchaseLine line;
+  line.item = r.item;
+  line.date = r.date;
+  line.unit = r.unit;
+  line.pack = item.pack;
+  line.baseCost = n.base.toCurrency();
+  line.discount1 = n.discount1.toCurrency();
+  line.discount2 = n.discount2.toCurrency();
+  line.discount3 = n.discount3.toCurrency();
+  line.goodsDiscount = r.boxes.goods;
+  line.finishedCost = n.finished.toCurrency();
+  line.levy = n.levy.toCurrency();
+  line.ordered = n.ordered.toCurrency();
+  line.received = n.received.toCurrency();
+  line.lot = r.lot;
+  line.description = r.description;
+  line.vat = r.boxes.vat;
+  line.supplierCode = r.supplierCode;
+  line.itemType = item.type;
+  line.group = item.group;
+  line.ean = r.ean;
+  line.supplierName = r.supplierName;
+  return line;
+}
+
+}  // namespace supplier_line_write
+
+QString supplierLineMessage(SupplierLineOutcome outcome) {
+  switch (outcome) {
+    case SupplierLineOutcome::Written: return {};
+    case SupplierLineOutcome::NotNumeric: return kMsgNotNumeric;
+    case SupplierLineOutcome::UnknownItem: return kMsgUnknownItem;
+    case SupplierLineOutcome::Failed: break;
+  }
+  return kMsgOrderWriteFailed;
+}
+
+SupplierLineResult writeSupplierLine(db::Database& data, SupplierLineRequest& r) {
+  using namespace supplier_line_write;
+  using Outcome = SupplierLineOutcome;
+  Numbers n;
+  if (const LineField refused = readNumbers(r, n); refused != LineField::None) return {Outcome::NotNumeric, refused, 0};
+  const std::optional<LineItem> item = lineItem(data, r.item);
+  if (!item) {
+    r.boxes.ordered = QStringLiteral("0");
+    return {Outcome::UnknownItem, LineField::None, 0};
+  }
+  // Only an item line names a list row's item.
+  const bool pricesLists = r.lists != SalePriceLists::None && !item->code.isEmpty();
+  QList<ListPrices> prices;
+  if (pricesLists && r.lists == SalePriceLists::Reference) prices = referencePrices(r, n);
+
+  db::Transaction tx(data);
+  const SupplierOrderState order = readSupplierOrderState(data, r.key, r.today);
+  if (!order.exists) return {Outcome::Failed, LineField::None, 0};
+  if (pricesLists && r.lists == SalePriceLists::All) {
+    const std::optional<QList<ListPrices>> every = everyListPrices(data, r, n);
+    if (!every) return {Outcome::Failed, LineField::None, 0};
+    prices = *every;
+  }
+  documents::LineWrite write;
+  write.key = r.key;
+  write.takenBack = r.lineNo;
+  write.purchase = purchaseLineOf(r, *item, n);
+  write.stockSwitch = order.stockSwitch;
+  write.receipt = order.receipt;
+  const documents::LineWriteResult written =
+      documents::writeDocumentLine(data, documents::kSupplierOrderVariants, write);
+  if (written.outcome != documents::LineWriteOutcome::Written) return {Outcome::Failed, LineField::None, 0};
+  for (const ListPrices& p : std::as_const(prices))
+    if (!writeListRow(data, r, *item, p)) return {Outcome::Failed, LineField::None, 0};
+  if (!tx.commit()) return {Outcome::Failed, LineField::None, 0};
+  return {Outcome::Written, LineField::None, written.lineNo};
+}
+
+bool deleteSupplierLine(db::Database& data, const documents::DocumentKey& key, int lineNo, const QDate& today) {
+  db::Transaction tx(data);
+  const SupplierOrderState order = readSupplierOrderState(data, key, today);
+  documents::DocumentStore orders(data, documents::kSupplierOrders);
+  if (std::optional<db::Recordset> line = orders.line(key, lineNo)) {
+    const bool movedBack = documents::takeBackLineStock(data, documents::kSupplierOrderVariants, *line,
+                                                        order.stockSwitch, order.receipt);
+    line.reset();
+    if (!movedBack) return false;
+  }
+  if (!items::deleteOrderSplit(data, {key.company, key.year, key.number, lineNo}) || !orders.deleteLine(key, lineNo))
+    return false;
+  return tx.commit();
+}
+
+}  // namespace orva::purchase

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include "documents/DocumentTables.h"
+#include "purchase/orders/SupplierLineCost.h"
+
+namespace orva::db {
+class Database;
+}
+
+namespace orva::purchase {
+
+// Where a written line's prices go ("Modfica prezzi di vendita").
+enum class SalePriceLists {
+  None,       // "No listini"
+  Reference,  // "Listino Riferimento": the item's row of the reference list
+  All,        // "Tutti  i listini": the item's row of every sale list, priced by each list's markup
+};
+
+// The line editor's boxes as the write (`carica`) reads them; the cost
+// boxes have been through computeLineCost.
+struct SupplierLineRequest {
+  documents::DocumentKey key;  // the order
+  int lineNo = 0;              // the line loaded from the grid; 0 for a new line
+  QString item;                // codarw; beginning with a blank: a text line
+  QString description;         // desarw
+  QString unit;                // umw
+  QString supplierCode;        // codfow
+  QString ean;                 // Eanw
+  QString lot;                 // Lottow
+  QString received;            // quanciw
+  SupplierLineBoxes boxes;
+  QString supplierName;        // the order's supplier
+  QDate date;                  // the order's date, the line's `bdator`
+  SalePriceLists lists = SalePriceLists::None;
+  QString referenceList;       // the reference sale list's code
+  QString referenceListName;   // and its description
+  QDate today;
+};
+
+enum class SupplierLineOutcome {
+  Written,
+  NotNumeric,   // a box holds no number, or the ordered quantity is 0: `box` names it
+  UnknownItem,  // a code that is no item
+  Failed,       // the store refused (or the order is gone): nothing written
+};
+
+struct SupplierLineResult {
+  SupplierLineOutcome outcome = SupplierLineOutcome::Failed;
+  LineField box = LineField::None;  // where the focus goes after a refusal
+  int lineNo = 0;               // the line written
+};
+
+// The line's refusal as the editor says it; empty when written.
+QString supplierLineMessage(SupplierLineOutcome outcome);
+
+// Checks the boxes in the editor's order (received quantity, sale price,
+// price with VAT, markup, first discount, final cost, ordered quantity and
+// that it is not 0, then base cost, second and third discount and levy when
+// typed) and the item (its pack, type and group; a line without an item
+// code or a text line has pack 1 and neither); then, in one transaction,
+// writes the line through the document core (a new line after the last;
+// the goods received moved as the order's state says), and for an item
+// line the prices of the chosen sale lists (`listi01`, one row per list
+// and item): the reference list's row with the prices as the boxes show
+// them, or every list's row with the final cost marked up by that list's
+// markup and the VAT its code carries. An empty received quantity becomes
+// "0"; after an unknown item the ordered quantity shows "0".
+SupplierLineResult writeSupplierLine(db::Database& data, SupplierLineRequest& request);
+
+// Deletes a line of the order in one transaction: the goods it received go
+// out again when the order had brought them in (fulfilled), at its cost,
+// and its split over barcodes goes with it. A line no longer there is no
+// failure. False when the store refused.
+bool deleteSupplierLine(db::Database& data, const documents::DocumentKey& key, int lineNo, const QDate& today);
+
+}  // namespace orva::purchase

@@ -1,0 +1,15 @@
+#include "app/Context.h"
+#include "app/FormCatalog.h"
+#include "platform/forms/RegisterForm.h"
+#include "purchase/orders/Ord01d.h"
+#include "purchase/orders/ord02.h"
+
+namespace orva::purchase {
+
+// Registers the supplier orders: the entry and its line editor.
+void registerSupplierOrderForms(Context& ctx) {
+  registerForm<ord02>(ctx, "ord02");
+  registerForm<Ord01d>(ctx, "Ord01d");
+}
+
+}  // namespace orva::purchase

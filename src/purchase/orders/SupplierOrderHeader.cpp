@@ -1,0 +1,95 @@
+#include "purchase/orders/SupplierOrderHeader.h"
+
+#include <limits>
+
+#include "documents/DocumentHeader.h"
+#include "documents/DocumentStates.h"
+#include "documents/DocumentStore.h"
+#include "documents/DocumentTypes.h"
+#include "documents/NumberedHeader.h"
+#include "documents/Numbering.h"
+#include "master/suppliers/SupplierStore.h"
+#include "platform/db/Database.h"
+#include "purchase/orders/SupplierOrderMessages.h"
+
+namespace orva::purchase {
+
+using documents::DocumentKey;
+using Outcome = SupplierOrderHeaderOutcome;
+
+namespace supplier_order_header {
+
+// The number a new order takes: the counter's next, past any number an
+// order of the company and year already has.
+std::optional<int32_t> freeNumber(db::Database& data, const DocumentKey& key) {
+  std::optional<int32_t> next = documents::Numbering(data).proposeNext(key.counter());
+  if (!next) return std::nullopt;
+  documents::DocumentStore orders(data, documents::kSupplierOrders);
+  DocumentKey candidate = key;
+  for (candidate.number = *next; orders.headerExists(candidate); ++candidate.number)
+    if (candidate.number == std::numeric_limits<int32_t>::max()) return std::nullopt;
+  return candidate.number;
+}
+
+}  // namespace supplier_order_header
+
+QString supplierOrderHeaderMessage(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::Created:
+    case Outcome::Rewritten:
+    case Outcome::NoSupplier: return {};
+    case Outcome::ZeroYear: return documents::kMsgYearZero;
+    case Outcome::NoCounter: return documents::kMsgYearNotOpen;
+    case Outcome::Failed: break;
+  }
+  return kMsgOrderWriteFailed;
+}
+
+SupplierOrderHeaderResult saveSupplierOrderHeader(db::Database& data, const SupplierOrderHeaderRequest& r) {
+  if (r.supplier == 0) return {Outcome::NoSupplier, 0};
+  if (r.key.year == 0) return {Outcome::ZeroYear, 0};
+  db::Transaction tx(data);
+  documents::NumberedHeaderWrite write;
+  write.key = r.key;
+  write.heldNumber = r.key.number;
+  if (write.key.number == 0) {
+    const std::optional<int32_t> number = supplier_order_header::freeNumber(data, r.key);
+    if (!number) return {Outcome::NoCounter, 0};
+    write.key.number = *number;
+  }
+
+  const std::optional<master::SupplierRecord> supplier = master::readSupplier(data, r.supplier);
+  documents::DocumentHeader header;
+  header.documentType = documents::storedDocumentType(documents::doccode::kOrdFor);
+  header.agent = supplier ? supplier->agefor.value_or(0) : 0;
+  header.priceList = supplier ? supplier->codlif.value_or(QString()) : QString();
+  write.fields = documents::headerFields(header)
+                     .set(QStringLiteral("codfor"), QVariant(r.supplier))
+                     .set(QStringLiteral("dscfornitore"), r.supplierName.left(35))
+                     .set(QStringLiteral("rifor"), r.reference.left(10))
+                     .set(QStringLiteral("dataco"), r.delivery ? QVariant(*r.delivery) : QVariant());
+  documents::DocumentHeader created;
+  created.date = r.today;
+  namespace st = documents::supplier_order;
+  write.onCreate = documents::headerFields(created)
+                       .set(QStringLiteral("fl1ts"), st::kOpen)
+                       .set(QStringLiteral("fl2ts"), st::kOrdered)
+                       .set(QStringLiteral("fl3ts"), st::kNotInvoiced);
+
+  using N = documents::NumberedHeaderOutcome;
+  switch (documents::saveNumberedHeader(data, documents::kSupplierOrders, write)) {
+    case N::Created:
+      if (!tx.commit()) return {Outcome::Failed, 0};
+      return {Outcome::Created, write.key.number};
+    case N::Rewritten:
+      if (!tx.commit()) return {Outcome::Failed, 0};
+      return {Outcome::Rewritten, write.key.number};
+    case N::ZeroYear: return {Outcome::ZeroYear, 0};
+    case N::ZeroNumber:
+    case N::NumberUsed:
+    case N::Failed: break;
+  }
+  return {Outcome::Failed, 0};
+}
+
+}  // namespace orva::purchase

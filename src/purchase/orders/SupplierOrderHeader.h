@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "documents/DocumentTables.h"
+
+namespace orva::db {
+class Database;
+}
+
+namespace orva::purchase {
+
+// The header save of the supplier-order entry (`creot`), run when the
+// supplier is confirmed and, once the order has its header, whenever a
+// header field is confirmed.
+struct SupplierOrderHeaderRequest {
+  // Company, year and series; the number the form holds the order under,
+  // 0 for a new order, which takes the counter's next free number.
+  documents::DocumentKey key;
+  int32_t supplier = 0;           // `codfor`
+  QString supplierName;           // the name box; its first 35 characters are stored
+  QString reference;              // `rifor`, the supplier's own reference
+  std::optional<QDate> delivery;  // `dataco`; none stores no date
+  QDate today;                    // `dataor` of a new order
+};
+
+enum class SupplierOrderHeaderOutcome {
+  Created,
+  Rewritten,
+  NoSupplier,  // nothing is saved while the order has no supplier
+  ZeroYear,
+  NoCounter,   // a new order whose year has no counter for the series: no number to give
+  Failed,
+};
+
+struct SupplierOrderHeaderResult {
+  SupplierOrderHeaderOutcome outcome = SupplierOrderHeaderOutcome::Failed;
+  int32_t number = 0;  // the number the order is saved under
+  bool saved() const {
+    return outcome == SupplierOrderHeaderOutcome::Created || outcome == SupplierOrderHeaderOutcome::Rewritten;
+  }
+};
+
+// The sentence of a refusal; empty for a save and for NoSupplier.
+QString supplierOrderHeaderMessage(SupplierOrderHeaderOutcome outcome);
+
+// The header takes the agent (`agente`, 0 for none) and the price list
+// (`codlis`) of the supplier it names, as the supplier's card has them at
+// the save; a code that names no supplier is saved with neither.
+// One transaction: a new order takes the next number of its counter that
+// no order of the company and year has (the counter moves up to it) and is
+// created open ("O", "N", a blank fulfilment) of type "ORDFOR" dated today;
+// an order the form holds is rewritten, or created under its number when
+// its header is missing. Nothing is written on a refusal.
+SupplierOrderHeaderResult saveSupplierOrderHeader(db::Database& data, const SupplierOrderHeaderRequest& request);
+
+}  // namespace orva::purchase

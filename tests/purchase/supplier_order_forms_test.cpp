@@ -1,0 +1,297 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+#include "platform/forms/QueryGrid.h"
+#include "purchase/orders/Ord01d.h"
+#include "purchase/orders/SupplierOrderMessages.h"
+#include "purchase/orders/ord02.h"
+#include "purchase/supplier_orders_fixture.h"
+#include "support/Money.h"
+#include "support/UserKeys.h"
+
+namespace orva::purchase {
+namespace {
+
+class SupplierOrderFormsTest : public test::SupplierOrdersFixture {
+ protected:
+  void SetUp() override {
+    SupplierOrdersFixture::SetUp();
+    logIn();
+  }
+  void TearDown() override { app.ctx().forms().closeAll(); }
+
+  // What the selection's "Nuovo" leaves: a new order of the year.
+  ord02* openNew() {
+    WorkingState& ws = app.ws();
+    ws.annodocf = kYear;
+    ws.nrdocf = 0;
+    ws.nuovodoc = "S";
+    ws.danuovo = "S";
+    return show<ord02>("ord02");
+  }
+  ord02* openExisting(int32_t number) {
+    WorkingState& ws = app.ws();
+    ws.annodocf = kYear;
+    ws.nrdocf = number;
+    ws.nuovodoc = "N";
+    ws.daelenco = "S";
+    return show<ord02>("ord02");
+  }
+  template <class F>
+  F* show(const char* name) {
+    return dynamic_cast<F*>(app.ctx().forms().show(QString::fromLatin1(name)));
+  }
+  Ord01d* editor() { return app.ctx().forms().findAs<Ord01d>(QStringLiteral("Ord01d")); }
+  static void enter(QLineEdit* box, const QString& text) { test::enterText(box, text); }
+  static void press(QWidget* field, int key) { test::pressInForm(field, key); }
+  QStringList texts() { return app.msgs().texts(); }
+
+  // A line typed in the editor from its item code to the confirm button.
+  static void typeLine(Ord01d* e, const QString& item, const QString& ordered, const QString& received) {
+    enter(e->codarw, item);
+    enter(e->colliw, ordered);
+    e->quanciw->setText(received);
+    e->costobw->setText(QStringLiteral("2"));
+    e->conferma();
+  }
+};
+
+TEST_F(SupplierOrderFormsTest, ANewOrderIsNumberedAndCreatedWhenItsSupplierIsConfirmed) {
+  app.ws().agesel = 99;
+  ord02* f = openNew();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->dataw->text(), "30/04/2012");
+  EXPECT_EQ(f->datacow->text(), "30/04/2012");
+  EXPECT_FALSE(f->Command5->isEnabled());
+  EXPECT_TRUE(f->Command9->isEnabled());
+  EXPECT_FALSE(f->Command8->isVisible());
+  for (QLineEdit* total : {f->imponw, f->imposw, f->totalw, f->totcow, f->qcow}) EXPECT_EQ(total->text(), "0,00");
+  press(f->datacow, Qt::Key_Return);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testao"), 0) << "nothing until there is a supplier";
+
+  enter(f->codforw, QStringLiteral("7"));
+  EXPECT_EQ(f->numerw->text(), "42");
+  EXPECT_EQ(orderCounter(), 42);
+  EXPECT_EQ(f->cittaw->text(), "ROMA");
+  EXPECT_TRUE(f->Command5->isEnabled());
+  EXPECT_EQ(orderField(42, "agente").toInt(), 3);
+  EXPECT_EQ(app.ws().nrdocf, 42);
+
+  enter(f->codforw, QStringLiteral("7"));
+  enter(f->riforw, QStringLiteral("RIF 12"));
+  EXPECT_EQ(orderCounter(), 42);
+  EXPECT_EQ(orderField(42, "rifor").toString(), "RIF 12");
+  f->datacow->setText(QStringLiteral("1505"));
+  EXPECT_EQ(f->datacow->text(), "15/05/2012");
+  press(f->datacow, Qt::Key_Return);
+  EXPECT_EQ(orderField(42, "dataco").toString(), "2012-05-15");
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testao"), 1);
+}
+
+TEST_F(SupplierOrderFormsTest, ASuspendedSupplierSavesNothingAndAYearWithoutCounterIsRefused) {
+  ord02* f = openNew();
+  enter(f->codforw, QStringLiteral("8"));
+  EXPECT_EQ(app.msgs().lastText(), kMsgSupplierSuspended);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testao"), 0);
+  EXPECT_FALSE(f->Command5->isEnabled());
+
+  ASSERT_TRUE(data.exec("DELETE FROM numeri WHERE tipo = 'OF'"));
+  enter(f->codforw, QStringLiteral("7"));
+  EXPECT_EQ(app.msgs().lastText(), documents::kMsgYearNotOpen);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testao"), 0);
+  EXPECT_EQ(f->numerw->text(), "");
+}
+
+TEST_F(SupplierOrderFormsTest, AnOrderShowsItsRecordedDocumentsAndItsStateBadge) {
+  addOrder(42, "E", "B", "DDTACQ");
+  ASSERT_TRUE(data.exec("UPDATE testao SET datbol = '2012-04-20', numbol = 'B-77' WHERE numero = 42"));
+  ord02* f = openExisting(42);
+  EXPECT_TRUE(f->Command8->isVisible());
+  EXPECT_EQ(f->Command8->text(), "EVASO");
+  EXPECT_TRUE(f->numbolw->isVisible());
+  EXPECT_EQ(f->numbolw->text(), "B-77");
+  EXPECT_EQ(f->datbolw->text(), "20/04/2012");
+  EXPECT_FALSE(f->numfaw->isVisible());
+  app.ctx().forms().closeAll();
+
+  addOrder(43, "C");
+  f = openExisting(43);
+  EXPECT_EQ(f->Command8->text(), "CONTROLLATO");
+  EXPECT_TRUE(f->Command8->isVisible());
+}
+
+TEST_F(SupplierOrderFormsTest, ConfirmingEveryQuantityShowsTheTotalsOfTheLines) {
+  addOrder(42);
+  addLine(42, 1, "A", 10, 0.0, 2.0);
+  addLine(42, 2, "A", 5, 3.0, 2.0);
+  ord02* f = openExisting(42);
+  EXPECT_EQ(f->totcow->text(), "15,00");
+  EXPECT_EQ(f->qcow->text(), "3,00");
+  f->confermaQuantita();
+  // Ordered 15 and received 13: not the confirmed 10 in both.
+  EXPECT_EQ(f->totcow->text(), "15,00");
+  EXPECT_EQ(f->qcow->text(), "13,00");
+  // 15 x 2 at 4%.
+  EXPECT_EQ(f->imponw->text(), "30,00");
+  EXPECT_EQ(f->imposw->text(), "1,20");
+  EXPECT_EQ(f->totalw->text(), "31,20");
+  EXPECT_EQ(f->flex1->model()->rowCount(), 2);
+}
+
+TEST_F(SupplierOrderFormsTest, AnOrderWithANumberAndNoLinesCannotBeLeftButCanBeDeleted) {
+  setOrderCounter(42);
+  addOrder(42);
+  ord02* f = openExisting(42);
+  f->uscita();
+  EXPECT_EQ(app.msgs().lastText(), kMsgOrderWithoutItems);
+  EXPECT_TRUE(f->isVisible());
+
+  app.msgs().answer(MsgAnswer::No);
+  f->elimina();
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testao"), 1);
+  app.msgs().answer(MsgAnswer::Yes);
+  f->elimina();
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testao"), 0);
+  EXPECT_EQ(orderCounter(), 41);
+  EXPECT_EQ(app.ctx().forms().find(QStringLiteral("ord02")), nullptr);
+
+  addOrder(43, "E", "B", "DDTACQ");
+  f = openExisting(43);
+  app.msgs().answer(MsgAnswer::Yes);
+  f->elimina();
+  EXPECT_EQ(app.msgs().lastText(), kMsgOrderFulfilled);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testao"), 1);
+}
+
+TEST_F(SupplierOrderFormsTest, BothDocumentButtonsWantSomethingReceived) {
+  addOrder(42);
+  addLine(42, 1, "A", 10, 0.0, 2.0);
+  ord02* f = openExisting(42);
+  f->bolla(QStringLiteral("ord04"));
+  EXPECT_EQ(app.msgs().lastText(), kMsgNothingDelivered);
+  app.msgs().clear();
+  f->confermaQuantita();
+  f->bolla(QStringLiteral("ord04a"));
+  EXPECT_TRUE(app.msgs().shown().isEmpty());
+}
+
+TEST_F(SupplierOrderFormsTest, LinesAreTypedInTheEditorAndTheOrderShowsThem) {
+  ord02* f = openNew();
+  enter(f->codforw, QStringLiteral("7"));
+  f->insArticoli();
+  Ord01d* e = editor();
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->lineNumber(), 0);
+  EXPECT_EQ(e->percew->text(), "30,00") << "the reference list's markup";
+
+  enter(e->codarw, QStringLiteral("A"));
+  EXPECT_EQ(e->desarw->text(), "PASTA");
+  EXPECT_EQ(e->costobw->text(), "0,500") << "the supplier list's costs";
+  EXPECT_EQ(e->sco1w->text(), "10");
+  EXPECT_EQ(e->umw->text(), "CF");
+  EXPECT_EQ(e->Eanw->text(), "8000000000017");
+
+  enter(e->colliw, QStringLiteral("12.5"));
+  EXPECT_EQ(e->colliw->text(), "12,5");
+  e->quanciw->setText(QStringLiteral("10"));
+  e->conferma();
+  EXPECT_EQ(count("SELECT COUNT(*) FROM ordini WHERE bnumer = 42"), 1);
+  EXPECT_EQ(test::money(Currency::fromVariant(lineField(42, 1, "costof"))), "0.4700");
+  EXPECT_EQ(lineField(42, 1, "dscfornitore").toString().trimmed(), "FORNITURE ALIMENTARI DEL CENTRO ITA");
+  EXPECT_EQ(e->codarw->text(), "");
+  EXPECT_EQ(f->flex1->model()->rowCount(), 1) << "the order's grid shows the new line";
+
+  e->close();
+  EXPECT_EQ(f->totcow->text(), "12,50") << "closing the editor shows the totals";
+}
+
+TEST_F(SupplierOrderFormsTest, TheEditorFindsItemsByBarcodeOnlyFromTheEighthCharacter) {
+  addOrder(42);
+  ord02* f = openExisting(42);
+  f->insArticoli();
+  Ord01d* e = editor();
+  enter(e->codarw, QStringLiteral("8000000000024"));
+  EXPECT_EQ(e->codarw->text(), "A");
+  EXPECT_EQ(e->Eanw->text(), "8000000000024");
+  app.msgs().clear();
+  enter(e->codarw, QStringLiteral("8000000"));
+  EXPECT_EQ(app.msgs().texts().value(0), kMsgUnknownItem) << "seven characters are no barcode";
+  enter(e->codarw, QStringLiteral("B"));
+  EXPECT_TRUE(texts().contains(kMsgNotInSupplierList));
+  EXPECT_EQ(e->sco1w->text(), "0");
+}
+
+TEST_F(SupplierOrderFormsTest, TheEditorKeepsItsOwnSupplierLineAndLock) {
+  addOrder(42);
+  addLine(42, 1, "A", 2, 0.0, 1.0);
+  ord02* f = openExisting(42);
+
+  // A line loaded with item A takes no other item.
+  f->lineClicked(0);
+  Ord01d* e = editor();
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->lineNumber(), 1);
+  EXPECT_EQ(e->codarw->text(), "A");
+  EXPECT_EQ(e->costofw->text(), "1,000");
+  e->codarw->setText(QStringLiteral("B"));
+  press(e->quanciw, Qt::Key_Return);
+  EXPECT_EQ(app.msgs().lastText(), kMsgItemsDiffer);
+
+  // Once that line is written, the next line is new: any item goes.
+  e->codarw->setText(QStringLiteral("A"));
+  e->percew->setText(QStringLiteral("30"));
+  e->pviw->setText(QStringLiteral("1,40"));
+  ASSERT_TRUE(e->carica()) << app.msgs().lastText().toStdString();
+  app.msgs().clear();
+  e->codarw->setText(QStringLiteral("B"));
+  press(e->quanciw, Qt::Key_Return);
+  EXPECT_FALSE(texts().contains(kMsgItemsDiffer));
+
+  // "Nuovo articolo" leaves the order's supplier on the lines.
+  e->nuovoArticolo();
+  app.ctx().forms().close(QStringLiteral("art20"));
+  typeLine(e, QStringLiteral("B"), QStringLiteral("3"), QStringLiteral("0"));
+  EXPECT_TRUE(lineField(42, 2, "dscfornitore").toString().startsWith(QStringLiteral("FORNITURE ALIMENTARI")));
+
+  // The lock is the order's own state, whatever another form left.
+  app.msgs().clear();
+  press(e->ivaw, Qt::Key_Return);
+  EXPECT_FALSE(texts().contains(kMsgOrderLocked));
+  ASSERT_TRUE(data.exec("UPDATE testao SET fl2ts = 'F' WHERE numero = 42"));
+  press(e->ivaw, Qt::Key_Return);
+  EXPECT_EQ(app.msgs().lastText(), kMsgOrderLocked);
+}
+
+TEST_F(SupplierOrderFormsTest, AfterEveryListTheWorkingListIsTheReferenceOneAgain) {
+  addOrder(42);
+  ord02* f = openExisting(42);
+  f->insArticoli();
+  Ord01d* e = editor();
+  e->list->click();
+  typeLine(e, QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("1"));
+  EXPECT_EQ(count("SELECT COUNT(*) FROM listi01 WHERE codart = 'A'"), 2);
+  EXPECT_EQ(app.ws().lisatt.trimmed(), "01");
+  e->lisr->click();
+  EXPECT_TRUE(e->lisrefw->text().startsWith(QStringLiteral("01  LISTINO BASE")));
+}
+
+TEST_F(SupplierOrderFormsTest, DeletingALineInTheEditorClosesItAndTheOrderShowsWhatIsLeft) {
+  addOrder(42);
+  addLine(42, 1, "A", 2, 0.0, 1.0);
+  addLine(42, 2, "A", 3, 0.0, 1.0);
+  ord02* f = openExisting(42);
+  f->lineClicked(1);
+  Ord01d* e = editor();
+  app.msgs().answer(MsgAnswer::Yes);
+  e->elimina();
+  EXPECT_EQ(editor(), nullptr);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM ordini"), 1);
+  EXPECT_EQ(f->totcow->text(), "2,00");
+  EXPECT_EQ(stockOf("A"), "100.0000");
+}
+
+}  // namespace
+}  // namespace orva::purchase
