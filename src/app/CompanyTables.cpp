@@ -52,7 +52,8 @@ void declareCompanyTables(Schema& s) {
   }, {{QStringLiteral("primary"), {QStringLiteral("coddoc")}, true}}});
   // Documents and the carriers' own document types name a type.
   s.addReferences(QStringLiteral("tipodoc"), {{QStringLiteral("coddoc")}, {
-      {"bolte", {"tipodoc"}}, {"fatte", {"tipodoc"}}, {"testao", {"tipodoc"}}, {"trasportatori", {"tipdocbo"}}, {"trasportatori", {"tipdocfa"}},
+      {"bolte", {"tipodoc"}}, {"fatte", {"tipodoc"}}, {"testao", {"tipodoc"}}, {"testaof", {"tipodoc"}},
+      {"trasportatori", {"tipdocbo"}}, {"trasportatori", {"tipdocfa"}},
   }});
 }
 

@@ -41,6 +41,8 @@ void registerDeliverySheetForms(Context& ctx);  // monthly delivery sheets: sele
 }  // namespace sales
 namespace purchase {
 void registerSupplierOrderForms(Context& ctx);  // supplier orders: the entry and its line editor
+void registerSupplierListForms(Context& ctx);  // supplier orders' and delivery notes' selections, supplier
+                                               // documents' lists
 }  // namespace purchase
 namespace print {
 void registerPrintForms(Context& ctx);  // delivery-note and invoice print forms

@@ -51,6 +51,10 @@ inline const QString kMsgPaymentFieldRequired = QStringLiteral("Il campo Pagamen
 inline const QString kMsgCustomerSuspended =
     QStringLiteral(" Il cliente selezionato è SOSPESO. Selezionare altro cliente.");
 
+// Document lists, when a pick finds no document in its row (a plain box).
+inline const QString kMsgNoInvoiceChosen = QStringLiteral("Attenzione!    Devi prima selezionere una Fattura");
+inline const QString kMsgNoOrderChosen = QStringLiteral("Attenzione!    Devi prima selezionere un Ordine");
+
 // Operators.
 inline const QString kMsgWrongPassword = QStringLiteral("ATTENZIONE ! ! ! .La Password inserita non è corretta !!!");
 

@@ -33,6 +33,7 @@ const db::Schema& dataSchema() {
     sales::declareDeliverySheetTables(s);
     purchase::declareSupplierOrderTables(s);
     purchase::declareSupplierOrderLineTables(s);
+    purchase::declareCounterInvoiceTables(s);
     purchase::declareReturnLineTables(s);
     return s;
   }();

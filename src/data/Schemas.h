@@ -51,5 +51,6 @@ void declareDeliverySheetTables(db::Schema& s);  // ddctes, ddcmov, ddctab, ddct
 namespace orva::purchase {
 void declareSupplierOrderTables(db::Schema& s);  // testao
 void declareSupplierOrderLineTables(db::Schema& s);  // ordini, ordinif
+void declareCounterInvoiceTables(db::Schema& s);  // testaof
 void declareReturnLineTables(db::Schema& s);  // resmo
 }

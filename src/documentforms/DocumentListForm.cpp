@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "documentforms/ListAmountTexts.h"
 #include "documents/ListConditions.h"
 #include "master/agents/StaleGrid.h"
 #include "platform/format/ItalianNumber.h"
@@ -17,10 +18,11 @@
 
 namespace orva {
 
-DocumentGridForm::DocumentGridForm(Context& ctx, const QString& name, const QString& selectionForm)
+DocumentGridForm::DocumentGridForm(Context& ctx, const QString& name, const QString& selectionForm, GridModel* rows)
     : Form(ctx, name), ctx_(ctx), selection_(selectionForm) {
   flex1 = make<QTableView>(QStringLiteral("flex1"));
-  data1_ = new GridModel(this);
+  data1_ = rows ? rows : new GridModel;
+  data1_->setParent(this);
   data1_->setObjectName(QStringLiteral("Data1"));
   data1_->setDateColumns({QStringLiteral("Data")});
   setUpGrid(*flex1);
@@ -64,8 +66,8 @@ void DocumentGridForm::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && master::gridLostItsDatabase(*data1_)) refresh();
 }
 
-DocumentListForm::DocumentListForm(Context& ctx, const QString& name, const Captions& captions)
-    : DocumentGridForm(ctx, name, captions.selection) {
+DocumentListForm::DocumentListForm(Context& ctx, const QString& name, const Captions& captions, GridModel* rows)
+    : DocumentGridForm(ctx, name, captions.selection, rows) {
   setWindowTitle(captions.title);
   Command4 = commandButton(*this, "Command4", QStringLiteral("Gestione "));
   Command1 = commandButton(*this, "Command1", captions.print);
@@ -89,6 +91,7 @@ DocumentListForm::DocumentListForm(Context& ctx, const QString& name, const Capt
   auto* totals = new QHBoxLayout;
   totals->addStretch(1);
   for (QWidget* w : std::initializer_list<QWidget*>{Label2, timpw, Label3, totaw, Label1, tivaw}) totals->addWidget(w);
+  totalsRow_ = totals;
   stackGrid(totals, buttonRow({Command4, Command1, Command2, Command5}, Command3));
   resize(980, 520);
 
@@ -113,9 +116,24 @@ void DocumentListForm::showCount(int documents, Currency parcels) {
 
 void DocumentListForm::showTotals(bool shown) {
   for (QWidget* w : std::initializer_list<QWidget*>{timpw, totaw, Label2, Label3}) w->setVisible(shown);
-  // The VAT box is never shown.
-  tivaw->hide();
-  Label1->hide();
+  // The VAT box is shown only by a list of amounts.
+  tivaw->setVisible(shown && amounts_);
+  Label1->setVisible(shown && amounts_);
+}
+
+void DocumentListForm::countAmounts(const QString& totalLabel) {
+  amounts_ = true;
+  Label2->setText(QStringLiteral(" Imponibile"));
+  Label3->setText(totalLabel);
+  // The total last, after the VAT.
+  totalsRow_->removeWidget(Label3);
+  totalsRow_->removeWidget(totaw);
+  totalsRow_->addWidget(Label3);
+  totalsRow_->addWidget(totaw);
+}
+
+void DocumentListForm::showAmounts(const documents::ListAmounts& amounts) {
+  showAmountTotals({timpw, tivaw, totaw}, amounts.taxable, amounts.vat, amounts.total);
 }
 
 }  // namespace orva

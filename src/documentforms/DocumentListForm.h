@@ -20,6 +20,7 @@ namespace db {
 class Database;
 }
 namespace documents {
+struct ListAmounts;
 struct ListQuery;
 }
 
@@ -44,7 +45,9 @@ class DocumentGridForm : public Form {
   GridModel& rows() const { return *data1_; }
 
  protected:
-  DocumentGridForm(Context& ctx, const QString& name, const QString& selectionForm);
+  // `rows`, when given, is the grid's model (a list that paints its rows
+  // its own way); the form takes it.
+  DocumentGridForm(Context& ctx, const QString& name, const QString& selectionForm, GridModel* rows = nullptr);
   // The window from the top: the grid, the row of totals, the buttons.
   void stackGrid(QLayout* totals, QLayout* buttons);
 
@@ -67,7 +70,9 @@ class DocumentGridForm : public Form {
 // Totali" with the documents and packages counted under the grid (hidden
 // until asked, and again after the list is read anew), "Stampa Elenco" and
 // "Uscita". A list states its captions and says how it reads its rows
-// (`showRows`), opens a row and counts them (`showCount`).
+// (`showRows`), opens a row and counts them (`showCount`). A list of
+// amounts (the supplier documents) shows the taxable amount, VAT and total
+// of its documents in those boxes instead (`countAmounts`, `showAmounts`).
 class DocumentListForm : public DocumentGridForm {
  public:
   QPushButton* Command4;  // "Gestione "
@@ -95,7 +100,7 @@ class DocumentListForm : public DocumentGridForm {
     QString print;        // the caption of the chosen document's print
     QString listPrintTip; // the tool tip of "Stampa Elenco"
   };
-  DocumentListForm(Context& ctx, const QString& name, const Captions& captions);
+  DocumentListForm(Context& ctx, const QString& name, const Captions& captions, GridModel* rows = nullptr);
 
   // The list read with `query`: its columns laid out (`vedo`), the first
   // row current, the totals hidden (counted before, they belong to the rows
@@ -107,6 +112,16 @@ class DocumentListForm : public DocumentGridForm {
   void showCount(int documents, Currency parcels);
   // The counted totals, shown or hidden with their labels.
   void showTotals(bool shown);
+
+  // The totals are amounts: " Imponibile" in `timpw`, " Iva" in `tivaw`,
+  // `totalLabel` in `totaw`, in this order.
+  void countAmounts(const QString& totalLabel);
+  // The amounts in their boxes, as "Calcola Totali" shows them.
+  void showAmounts(const documents::ListAmounts& amounts);
+
+ private:
+  QLayout* totalsRow_ = nullptr;
+  bool amounts_ = false;
 };
 
 }  // namespace orva

@@ -2,6 +2,7 @@
 
 #include "platform/forms/MessageService.h"
 
+#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,6 +12,7 @@
 
 #include "app/WorkingState.h"
 #include "master/customers/CustomerRecord.h"
+#include "master/suppliers/SupplierStore.h"
 #include "platform/forms/InPlaceGrid.h"
 #include "platform/types/Val.h"
 #include "platform/format/ItalianDate.h"
@@ -20,11 +22,21 @@
 
 namespace orva {
 
-void makeSelectionBoxes(Form& form, DocumentSelectionBoxes& b) {
-  b.codcliw = form.make<QLineEdit>(QStringLiteral("codcliw"));
-  b.codcliw->setToolTip(QStringLiteral("Mettendo il codice = 0 la ricerca avverrà con la ragione sociale ..."));
-  b.descliw = form.make<QLineEdit>(QStringLiteral("descliw"));
-  b.descliw->setMaxLength(45);
+void makeSelectionBoxes(Form& form, DocumentSelectionBoxes& b, SelectionParty party) {
+  b.party = party;
+  if (party == SelectionParty::Customer) {
+    b.codcliw = form.make<QLineEdit>(QStringLiteral("codcliw"));
+    b.codcliw->setToolTip(QStringLiteral("Mettendo il codice = 0 la ricerca avverrà con la ragione sociale ..."));
+    b.descliw = form.make<QLineEdit>(QStringLiteral("descliw"));
+  } else {
+    b.codforw = form.make<QLineEdit>(QStringLiteral("codforw"));
+    b.codforw->setAlignment(Qt::AlignCenter);
+    QFont bold = b.codforw->font();
+    bold.setBold(true);
+    b.codforw->setFont(bold);
+    b.desforw = form.make<QLineEdit>(QStringLiteral("desforw"));
+  }
+  b.partyName()->setMaxLength(45);
   b.indirw = displayBox(form, "indirw", 45);
   b.capw = displayBox(form, "capw", 45);
   b.localiw = displayBox(form, "localiw", 45);
@@ -35,18 +47,30 @@ void makeSelectionBoxes(Form& form, DocumentSelectionBoxes& b) {
   for (QLineEdit* box : {b.data1w, b.data2w, b.numer1w, b.numer2w}) box->setMaxLength(10);
 }
 
-QGroupBox* customerSelectionFrame(Form& form, const DocumentSelectionBoxes& b) {
-  auto* frame = new QGroupBox(QStringLiteral("Selezione Cliente"), &form);
+namespace document_selection {
+
+QGroupBox* partyFrame(Form& form, const DocumentSelectionBoxes& b, const QString& caption) {
+  auto* frame = new QGroupBox(caption, &form);
   auto* g = new QGridLayout(frame);
-  g->addWidget(b.codcliw, 0, 0);
-  g->addWidget(b.descliw, 0, 1, 1, 2);
+  g->addWidget(b.partyCode(), 0, 0);
+  g->addWidget(b.partyName(), 0, 1, 1, 2);
   g->addWidget(b.indirw, 1, 1, 1, 2);
   g->addWidget(b.capw, 2, 0);
   g->addWidget(b.localiw, 2, 1, 1, 2);
   g->setColumnStretch(2, 1);
-  b.codcliw->setMaximumWidth(90);
+  b.partyCode()->setMaximumWidth(90);
   b.capw->setMaximumWidth(90);
   return frame;
+}
+
+}  // namespace document_selection
+
+QGroupBox* customerSelectionFrame(Form& form, const DocumentSelectionBoxes& b) {
+  return document_selection::partyFrame(form, b, QStringLiteral("Selezione Cliente"));
+}
+
+QGroupBox* supplierSelectionFrame(Form& form, const DocumentSelectionBoxes& b) {
+  return document_selection::partyFrame(form, b, QStringLiteral("Selezione Fornitore"));
 }
 
 QGroupBox* rangeSelectionFrame(Form& form, const DocumentSelectionBoxes& b, QLineEdit* year) {
@@ -99,8 +123,13 @@ bool handSelectionOn(Form& form, const DocumentSelectionBoxes& b, WorkingState& 
   }
   ws.numini = selectionNumber(b.numer1w);
   ws.numfin = selectionNumber(b.numer2w);
-  if (b.codcliw->text().isEmpty()) b.codcliw->setText(QStringLiteral("0"));
-  ws.clisel = selectionNumber(b.codcliw);
+  QLineEdit* code = b.partyCode();
+  if (code->text().isEmpty()) code->setText(QStringLiteral("0"));
+  if (b.party == SelectionParty::Supplier) {
+    ws.forsel = selectionNumber(code);
+    return true;
+  }
+  ws.clisel = selectionNumber(code);
   ws.dclisel = b.descliw->text();
   return true;
 }
@@ -118,15 +147,29 @@ HandedSelection handedSelection(const WorkingState& ws) {
   return s;
 }
 
+namespace document_selection {
+
+void showParty(const DocumentSelectionBoxes& b, int32_t code, const QString& name, const QString& address,
+               const QString& postCode, const QString& town) {
+  b.partyCode()->setText(QString::number(code));
+  b.partyName()->setText(name);
+  b.indirw->setText(address);
+  b.capw->setText(postCode);
+  b.localiw->setText(town);
+}
+
+}  // namespace document_selection
+
 void showSelectedCustomer(db::Database* data, int32_t code, const DocumentSelectionBoxes& b) {
   if (!data) return;
-  const auto customer = master::readCustomer(*data, code);
-  if (!customer) return;
-  b.codcliw->setText(QString::number(code));
-  b.descliw->setText(customer->dsccliente);
-  b.indirw->setText(customer->indirizzo);
-  b.capw->setText(customer->cap);
-  b.localiw->setText(customer->citta);
+  if (const auto c = master::readCustomer(*data, code))
+    document_selection::showParty(b, code, c->dsccliente, c->indirizzo, c->cap, c->citta);
+}
+
+void showSelectedSupplier(db::Database* data, int32_t code, const DocumentSelectionBoxes& b) {
+  if (!data) return;
+  if (const auto s = master::readSupplier(*data, code))
+    document_selection::showParty(b, code, s->dscfornitore, s->indirizzo, s->cap, s->citta);
 }
 
 }  // namespace orva

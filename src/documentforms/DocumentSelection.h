@@ -15,15 +15,26 @@ namespace db {
 class Database;
 }
 
+// Whose documents a selection chooses: a customer's (the frame "Selezione
+// Cliente", its boxes `codcliw` and `descliw`, handed on in `clisel` and
+// `dclisel`) or a supplier's ("Selezione Fornitore", `codforw` and
+// `desforw`, handed on in `forsel`).
+enum class SelectionParty { Customer, Supplier };
+
 // The boxes every document selection form (delivery notes, orders ...)
-// shares: the customer frame "Selezione Cliente" and the frame of number
-// and date bounds "Selezione Numeri e Date". A form derives from the block,
-// so the boxes are its members under their established names.
+// shares: the party's frame and the frame of number and date bounds
+// "Selezione Numeri e Date". A form derives from the block, so the boxes
+// are its members under their established names.
 struct DocumentSelectionBoxes {
+  SelectionParty party = SelectionParty::Customer;
   // "Selezione Cliente": the code (F3 looks it up), the name (F3 looks it
   // up by name) and the customer's address, shown.
   QLineEdit* codcliw = nullptr;
   QLineEdit* descliw = nullptr;
+  // "Selezione Fornitore", in a supplier's selection: its code and name.
+  QLineEdit* codforw = nullptr;
+  QLineEdit* desforw = nullptr;
+  // The party's address, shown.
   QLineEdit* indirw = nullptr;
   QLineEdit* capw = nullptr;
   QLineEdit* localiw = nullptr;
@@ -32,11 +43,17 @@ struct DocumentSelectionBoxes {
   QLineEdit* data2w = nullptr;   // "Alla Data"
   QLineEdit* numer1w = nullptr;  // "Dal Numero"
   QLineEdit* numer2w = nullptr;  // "Al Numero"
+
+  // The party's code and name boxes, whoever the party is.
+  QLineEdit* partyCode() const { return party == SelectionParty::Customer ? codcliw : codforw; }
+  QLineEdit* partyName() const { return party == SelectionParty::Customer ? descliw : desforw; }
 };
 
-// Builds the boxes on `form` under their names.
-void makeSelectionBoxes(Form& form, DocumentSelectionBoxes& boxes);
+// Builds the boxes on `form` under their names, those of `party`'s frame.
+void makeSelectionBoxes(Form& form, DocumentSelectionBoxes& boxes,
+                        SelectionParty party = SelectionParty::Customer);
 QGroupBox* customerSelectionFrame(Form& form, const DocumentSelectionBoxes& boxes);
+QGroupBox* supplierSelectionFrame(Form& form, const DocumentSelectionBoxes& boxes);
 // The bounds' frame; with `year`, the year box "Anno" above the bounds.
 QGroupBox* rangeSelectionFrame(Form& form, const DocumentSelectionBoxes& boxes, QLineEdit* year = nullptr);
 
@@ -48,10 +65,12 @@ bool readSelectionDates(const DocumentSelectionBoxes& boxes, int32_t* first, int
 // or holds more than a code can.
 int32_t selectionNumber(const QLineEdit* box);
 
-// Hands the bounds and the customer to the list that follows through the
-// working state (`datini`, `datfin`, `numini`, `numfin`, `clisel`,
-// `dclisel`); an empty customer code becomes "0". False, after the date
-// message, when a date box holds something that is not a date.
+// Hands the bounds and the party to the list that follows through the
+// working state (`datini`, `datfin`, `numini`, `numfin`, and `clisel` with
+// `dclisel` or `forsel`); an empty party code becomes "0". Every bound is
+// read afresh from its box, an empty box none. False, after the date
+// message and with nothing handed on, when a date box holds something that
+// is not a date.
 bool handSelectionOn(Form& form, const DocumentSelectionBoxes& boxes, WorkingState& ws);
 
 // The selection as the list that follows reads it back from the working
@@ -83,5 +102,7 @@ HandedSelection handedSelection(const WorkingState& ws);
 // The customer `code` into the customer boxes; nothing changes when there
 // is no such customer.
 void showSelectedCustomer(db::Database* data, int32_t code, const DocumentSelectionBoxes& boxes);
+// The same for the supplier `code` and the supplier boxes.
+void showSelectedSupplier(db::Database* data, int32_t code, const DocumentSelectionBoxes& boxes);
 
 }  // namespace orva

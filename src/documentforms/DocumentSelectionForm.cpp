@@ -14,64 +14,89 @@ namespace orva {
 
 DocumentSelectionForm::DocumentSelectionForm(Context& ctx, const QString& name) : Form(ctx, name), ctx_(ctx) {}
 
-void DocumentSelectionForm::anagr() { showSelectedCustomer(ctx_.dataDb(), ctx_.ws().clisel, *this); }
+void DocumentSelectionForm::anagr() {
+  if (party == SelectionParty::Supplier)
+    showSelectedSupplier(ctx_.dataDb(), ctx_.ws().forsel, *this);
+  else
+    showSelectedCustomer(ctx_.dataDb(), ctx_.ws().clisel, *this);
+}
 
-void DocumentSelectionForm::takeCustomerCode() {
-  ctx_.ws().clisel = selectionNumber(codcliw);
+void DocumentSelectionForm::takePartyCode() {
+  QLineEdit* code = partyCode();
+  if (party == SelectionParty::Supplier) {
+    if (code->text().isEmpty()) code->setText(QStringLiteral("0"));
+    ctx_.ws().forsel = selectionNumber(code);
+  } else {
+    ctx_.ws().clisel = selectionNumber(code);
+  }
   anagr();
 }
 
 bool DocumentSelectionForm::enterPressed(QWidget* field) {
-  if (field == codcliw) {
-    takeCustomerCode();
-    descliw->setFocus();
+  if (field == partyCode()) {
+    takePartyCode();
+    partyName()->setFocus();
     return false;
   }
-  return field != descliw && Form::enterPressed(field);
+  return field != partyName() && Form::enterPressed(field);
 }
 
 bool DocumentSelectionForm::f3Pressed(QWidget* field) {
-  if (field != codcliw && field != descliw) return false;
+  if (field != partyCode() && field != partyName()) return false;
   WorkingState& ws = ctx_.ws();
-  if (field == codcliw) {
-    ws.dclisel = "";
-    ws.clisel = selectionNumber(codcliw);
+  const bool byCode = field == partyCode();
+  if (party == SelectionParty::Supplier) {
+    ws.dforsel = byCode ? QString() : partyName()->text();
+    ws.forsel = byCode ? selectionNumber(partyCode()) : 0;
   } else {
-    ws.dclisel = descliw->text();
-    ws.clisel = 0;
+    ws.dclisel = byCode ? QString() : partyName()->text();
+    ws.clisel = byCode ? selectionNumber(partyCode()) : 0;
   }
-  if (forms().has(QStringLiteral("cli04"))) {
-    beforeCustomerLookUp();
-    forms().show(QStringLiteral("cli04"));
-  }
+  openPartyLookUp();
   return true;
+}
+
+void DocumentSelectionForm::openPartyLookUp() {
+  const QString lookUp = party == SelectionParty::Supplier ? QStringLiteral("for04") : QStringLiteral("cli04");
+  if (!forms().has(lookUp)) return;
+  if (party == SelectionParty::Customer) beforeCustomerLookUp();
+  forms().show(lookUp);
 }
 
 void DocumentSelectionForm::startSelection(QLineEdit* yearBox) {
   WorkingState& ws = ctx_.ws();
   yearBox->setText(QString::number(ws.annolav != 0 ? ws.annolav : ctx_.clock().today().year()));
-  ws.annolav = int(val(yearBox->text()));
   ws.datini = 0;
   ws.datfin = 0;
+  partyCode()->setText(QStringLiteral("0"));
+  if (party == SelectionParty::Supplier) {
+    ws.forsel = 0;
+    return;
+  }
+  ws.annolav = int(val(yearBox->text()));
   ws.clisel = 0;
-  codcliw->setText(QStringLiteral("0"));
 }
 
 bool DocumentSelectionForm::handOn(QLineEdit* yearBox) {
   WorkingState& ws = ctx_.ws();
   if (!handSelectionOn(*this, *this, ws)) return false;
-  ws.annolav = selectionNumber(yearBox);
+  (party == SelectionParty::Supplier ? ws.annodocf : ws.annolav) = selectionNumber(yearBox);
   return true;
 }
 
 bool DocumentSelectionForm::beginNewDocument(QLineEdit* yearBox) {
   WorkingState& ws = ctx_.ws();
-  ws.annolav = selectionNumber(yearBox);
-  if (ws.annolav == 0) {
+  const int year = selectionNumber(yearBox);
+  (party == SelectionParty::Supplier ? ws.annodocf : ws.annolav) = year;
+  if (year == 0) {
     messages().show({documents::kMsgSelectionYearZero, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return false;
   }
   ws.nuovodoc = "S";
+  if (party == SelectionParty::Supplier) {
+    ws.forsel = 0;
+    return true;
+  }
   ws.clisel = 0;
   ws.annodoc = ws.annolav;
   ws.sedsel = 0;

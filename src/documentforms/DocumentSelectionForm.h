@@ -15,19 +15,25 @@ namespace orva {
 class Context;
 
 // The frame of a document selection form (delivery notes, orders, invoices,
-// counter sales, delivery sheets, the invoice unlocking): the boxes of DocumentSelectionBoxes
-// as the form's own members (the form makes them, with makeSelectionBoxes,
-// where they stand in its focus order), and the customer keys every one of
-// them has.
-// Enter in the customer code shows that customer in the boxes and moves to
-// the name; Enter in the name goes nowhere; F3 in the code opens the
-// customer look-up `cli04` from the code typed, F3 in the name opens it by
-// the name. A form lays out its frames, reads its type list and hands its
-// choice on; it overrides the keys only for boxes of its own.
+// counter sales, delivery sheets, the invoice unlocking, supplier orders and
+// delivery notes): the boxes of DocumentSelectionBoxes as the form's own
+// members (the form makes them, with makeSelectionBoxes, where they stand
+// in its focus order), and the party keys every one of them has.
+// Enter in the party's code shows that party in the boxes and moves to the
+// name; Enter in the name goes nowhere; F3 in the code opens the party's
+// look-up (customers `cli04`, suppliers `for04`) from the code typed, F3 in
+// the name opens it by the name. A form lays out its frames, reads its type
+// list and hands its choice on; it overrides the keys only for boxes of its
+// own or where its party keys differ.
+//
+// A customer's selection hands its year on as the working year `annolav`.
+// A supplier's selection never changes the working year: its lists and
+// entry forms hold the year of their documents in their key, handed on in
+// `annodocf`.
 class DocumentSelectionForm : public Form, public DocumentSelectionBoxes {
  public:
-  // The customer of `clisel` into the customer boxes (Enter in the code,
-  // the look-up's choice).
+  // The party of `clisel` or `forsel` into the party boxes (Enter in the
+  // code, the look-up's choice).
   void anagr();
 
  protected:
@@ -38,20 +44,23 @@ class DocumentSelectionForm : public Form, public DocumentSelectionBoxes {
   // Just before the customer look-up opens (a form that registers itself
   // again as the look-up's caller).
   virtual void beforeCustomerLookUp() {}
-  // The customer code typed, into `clisel`, and its customer shown.
-  void takeCustomerCode();
+  // The party code typed, into `clisel` or `forsel` (an empty supplier box
+  // becomes "0"), and its party shown.
+  void takePartyCode();
+  // The party's look-up, opened from what the working state holds.
+  void openPartyLookUp();
 
-  // The selection as a form opens: the year box shows the working year (this
-  // year when none) and the working year is the one shown; no date bounds,
-  // no customer ("0" in the code).
+  // The selection as a form opens: the year box shows the working year
+  // (this year when none); no date bounds, no party ("0" in the code). A
+  // customer's selection makes the year shown the working year.
   void startSelection(QLineEdit* yearBox);
-  // "Gestione": the bounds and the customer handed on (handSelectionOn)
-  // and the working year the one in `yearBox`; false, after the message,
-  // when a date box holds something that is not a date.
+  // "Gestione": the bounds and the party handed on (handSelectionOn) and the
+  // year in `yearBox` with them (see above); false, after the message, when
+  // a date box holds something that is not a date.
   bool handOn(QLineEdit* yearBox);
   // "Nuovo" of a form that starts a new document of the year in `yearBox`:
   // false, after the message, when the year is zero; else a new document
-  // (`nuovodoc` "S") of that year for no customer or site yet.
+  // (`nuovodoc` "S") of that year for no party (nor site) yet.
   bool beginNewDocument(QLineEdit* yearBox);
   // The type list filled with the types of `families` (by description, the
   // code as the item's data), the type `current` chosen; false when the

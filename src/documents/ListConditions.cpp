@@ -8,9 +8,14 @@ ListConditions& ListConditions::add(const char* condition, const QVariant& value
   return *this;
 }
 
-ListConditions& ListConditions::dates(const QDate& from, const QDate& to) {
-  if (from.isValid()) add("dataor >= ?", from.toString(Qt::ISODate));
-  if (to.isValid()) add("dataor <= ?", to.toString(Qt::ISODate));
+ListConditions& ListConditions::dates(const QDate& from, const QDate& to, const QString& field) {
+  const auto bound = [&](const QDate& date, const char* comparison) {
+    if (!date.isValid()) return;
+    conditions_ << prefix_ + field + QLatin1String(comparison);
+    params_ << date.toString(Qt::ISODate);
+  };
+  bound(from, " >= ?");
+  bound(to, " <= ?");
   return *this;
 }
 

@@ -33,8 +33,9 @@ class ListConditions {
   // `condition` ("anno = ?") with its value.
   ListConditions& add(const char* condition, const QVariant& value);
   // The bounds a selection gives every list: the date `dataor` (ISO text),
-  // the number `numero`; a null date or a 0 bounds nothing.
-  ListConditions& dates(const QDate& from, const QDate& to);
+  // or the date field `field` the list bounds instead, the number `numero`;
+  // a null date or a 0 bounds nothing.
+  ListConditions& dates(const QDate& from, const QDate& to, const QString& field = QStringLiteral("dataor"));
   ListConditions& numbers(int32_t from, int32_t to);
   // The customer code and the stored name compared whole, each when given.
   ListConditions& customer(int32_t code, const QString& name);

@@ -36,10 +36,6 @@ inline const QString kMsgBarcodeOfOtherItem =
 // A sale (a counter sale, a credit note paid back) registered a second time.
 inline const QString kMsgSaleAlreadyRegistered = QStringLiteral("ATTENZIONE !!!! La vendita è stata già registrata ...");
 
-// The lists, when a pick finds no document in its row (a plain box).
-inline const QString kMsgNoInvoiceChosen = QStringLiteral("Attenzione!    Devi prima selezionere una Fattura");
-inline const QString kMsgNoOrderChosen = QStringLiteral("Attenzione!    Devi prima selezionere un Ordine");
-
 
 // Invoices, made one by one or in runs.
 inline const QString kMsgInvoiceNumberTaken =

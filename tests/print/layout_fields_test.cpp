@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "documentforms/ListAmountTexts.h"
 #include "documents/DocumentTables.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -28,13 +29,13 @@
 #include "print/layouts/RouteLayouts.h"
 #include "print/layouts/SheetLayouts.h"
 #include "documents/CounterSales.h"
+#include "purchase/lists/SupplierDocumentLists.h"
 #include "sales/counter/CounterListForms.h"
 #include "sales/counter/CounterSale.h"
 #include "sales/counter/CounterSaleLists.h"
 #include "sales/deliverynotes/NoteList.h"
 #include "sales/lists/CheckListForm.h"
 #include "sales/lists/InvoiceList.h"
-#include "sales/lists/ListFormParts.h"
 #include "sales/lists/WorkTableRuns.h"
 #include "sales/routes/RoutePrints.h"
 #include "sales/sheets/SheetList.h"
@@ -148,7 +149,19 @@ QList<Scope> listing(QList<RowSources> rows, const FieldSource& figures) {
   };
 }
 
-FieldSource amountSums() { return named("listSums", sales::listSums({}, {}, {}).keys()); }
+FieldSource amountSums() { return named("listSums", listSums({}, {}, {}).keys()); }
+
+// The rows of the supplier documents' lists: orders, delivery notes and
+// counter-invoices.
+QList<RowSources> supplierListRows() {
+  const purchase::SupplierListFilter all;
+  return {{query("supplierOrderListQuery", purchase::supplierOrderListQuery(all).sql,
+                 purchase::supplierOrderListQuery(all).params)},
+          {query("supplierNoteListQuery", purchase::supplierNoteListQuery(all).sql,
+                 purchase::supplierNoteListQuery(all).params)},
+          {query("counterInvoiceListQuery", purchase::counterInvoiceListQuery(all).sql,
+                 purchase::counterInvoiceListQuery(all).params)}};
+}
 
 // A counter sale read by readPrintedCounterSale (ven07): of the day's
 // tables or the closed ones.
@@ -233,6 +246,9 @@ QList<LayoutCase> layoutCases() {
        listing({{query("invoiceListQuery", invoices.sql, invoices.params)}}, amountSums())},
       {ACCESSED(checkListLayout()), listing({{query("checkListSql", sales::checkListSql())}}, checkSums)},
       {ACCESSED(carrierCheckListLayout()), listing({{query("checkListSql", sales::checkListSql())}}, checkSums)},
+      // The supplier documents' lists.
+      {ACCESSED(supplierListLayout(ListedType::Blank)), listing(supplierListRows(), amountSums())},
+      {ACCESSED(supplierListLayout(ListedType::Printed)), listing(supplierListRows(), amountSums())},
       // The counter sales.
       {ACCESSED(counterSaleLayout()), counterSale()},
       {ACCESSED(counterSaleListLayout()), listing(counterListRows(false), DECLARED(kCounterListingFigures))},

@@ -23,12 +23,14 @@ class ListPrintoutsTest : public PrintFixture {
     r.set("numero", qint64(n));
     r.set("data", QDate(2012, 3, 1).addDays(n % 28));
     r.set("cliente", QStringLiteral("CLIENTE NUMERO %1 CON UN NOME PIU LUNGO DEL CAMPO").arg(n));
+    r.set("fornitore", QStringLiteral("FORNITORE NUMERO %1 CON UN NOME PIU LUNGO").arg(n));
     r.set("ragsoc", QStringLiteral("CLIENTE NUMERO %1").arg(n));
     r.set("descrizione", QStringLiteral("ARTICOLO %1").arg(n));
     r.set("sede", QStringLiteral("SEDE %1 CON UN NOME CHE NON CI STA").arg(n));
     r.set("colli", 2.0);
     r.set("stato", "B");
     r.set("tipo", "DDTVEN       ");
+    r.set("tipodoc", "DDTACQ       ");
     r.set("imponibile", taxable);
     r.set("iva", taxable / 10);
     r.set("totale", taxable * 1.1);
@@ -77,6 +79,9 @@ class ListPrintoutsTest : public PrintFixture {
     return out;
   }
 };
+
+const print::DocumentLayout& supplierListing() { return print::supplierListLayout(print::ListedType::Blank); }
+const print::DocumentLayout& supplierListingWithType() { return print::supplierListLayout(print::ListedType::Printed); }
 
 struct BoxedListing {
   const char* name;
@@ -165,6 +170,9 @@ INSTANTIATE_TEST_SUITE_P(
         BoxedListing{"controllo", &print::checkListLayout, "CONTROLLO DOCUMENTI",
                      {"Numero", " Data ", " Cliente  ", "  Sede   ", " Imponibile", "  Iva  ", " Totale ", "  Tipo "},
                      8, {" Totali ", "Imponibile =", "5.100,00", " Iva  =", "510,00", "Totale =", "5.610,00"}},
+        BoxedListing{"fornitori", &supplierListing, "ELENCO ORDINI FORNITORI",
+                     {"Numero", " Data ", " Fornitore  ", "  Sede   ", " Imponibile", "  Iva  ", " Totale ", "  Tipo "},
+                     8, {" Totali ", "Imponibile =", "5.100,00", " Iva  =", "510,00", "Totale =", "5.610,00"}},
         BoxedListing{"vendite", &print::counterSaleListLayout, "ELENCO VENDITE",
                      {"Numero", " Data ", " Cliente  ", " Importo lordo", " Sconto", " Netto"}, 6,
                      {" Totali ", "Importo lordo=", "637,50", " Sconto=", "127,50", "Importo Netto=", "510,00"}},
@@ -203,6 +211,51 @@ TEST_F(ListPrintoutsTest, APeriodWithoutLastDatePrintsItsFirstDateAlone) {
   const PrintItem* period = r->findContaining("Dal ");
   ASSERT_NE(period, nullptr);
   EXPECT_EQ(period->text, "Dal          01/03/2012");
+}
+
+TEST_F(ListPrintoutsTest, TheSupplierListingPrintsPlainNumbersAnEmptySiteAndTheTypeOnlyWhereAsked) {
+  QList<print::StoredRow> rows{listed(7, 1234.5)};
+  rows.first().set("iva", QVariant());  // an amount never computed prints nothing
+  rows.first().set("totale", 1357.95);
+  const print::PrintedDocument doc =
+      print::listingDocument(data, kCompany, rows, QDate(2012, 3, 1), QDate(2012, 3, 31), {}, QDateTime());
+  const auto orders = print(supplierListing(), doc);
+  EXPECT_EQ(orders->find(" 7 ")->x(), 4);
+  EXPECT_EQ(orders->find(" 1234,5 ")->x(), 292);
+  EXPECT_EQ(orders->find(" 1357,95 ")->x(), 372);
+  EXPECT_EQ(orders->find("FORNITORE NUMERO 7 CON UN NOME")->x(), 82);  // 30 characters
+  const double rowTop = orders->find(" 7 ")->y() - 2;
+  // Nothing in the site's column nor in the VAT's.
+  for (const PrintItem& item : orders->itemsOnPage(1))
+    if (item.kind == PrintItem::Kind::Text && item.y() == rowTop + 2 && !item.text.trimmed().isEmpty())
+      EXPECT_TRUE(item.x() < 190 || (item.x() >= 290 && item.x() < 330) || item.x() >= 370)
+          << item.text.toStdString() << " at " << item.x();
+  EXPECT_EQ(orders->find("DDTACQ"), nullptr);
+  EXPECT_EQ(orders->findAll(" 1234,5 ").size(), 1);
+
+  const auto notes = print(supplierListingWithType(), doc);
+  ASSERT_NE(notes->find("DDTACQ", true), nullptr);
+  EXPECT_EQ(notes->find("DDTACQ", true)->x(), 412);
+}
+
+TEST_F(ListPrintoutsTest, TheSupplierListingPrintsBothSidesOfItsPeriodAnOpenOneEmpty) {
+  struct Case {
+    QDate from, to;
+    const char* period;
+  } cases[] = {
+      {QDate(2012, 3, 1), QDate(2012, 3, 31), "Dal          01/03/2012          Al          31/03/2012"},
+      {QDate(), QDate(2012, 3, 31), "Dal                    Al          31/03/2012"},
+      {QDate(2012, 3, 1), QDate(), "Dal          01/03/2012          Al          "},
+      {QDate(), QDate(), "Dal                    Al          "},
+  };
+  for (const Case& c : cases) {
+    const auto r = print(supplierListing(), listing(1, c.from, c.to));
+    const PrintItem* period = r->findContaining("Dal ");
+    ASSERT_NE(period, nullptr) << c.period;
+    EXPECT_EQ(period->text, c.period);
+    EXPECT_EQ(period->at, QPointF(7, period->y()));
+    EXPECT_EQ(r->findContaining("1899"), nullptr);
+  }
 }
 
 TEST_F(ListPrintoutsTest, TheCheckByCarrierPrintsTextsOnlyTwentySixRowsToAPage) {
@@ -249,6 +302,7 @@ TEST_F(ListPrintoutsTest, EveryListLayoutWritesARealPdf) {
                {"fatture", print::invoiceListLayout(), "ELENCO FATTURE", 2},
                {"controllo", print::checkListLayout(), "CONTROLLO DOCUMENTI", 2},
                {"controllo-giro", print::carrierCheckListLayout(), "CONTROLLO DOCUMENTI", 3},
+               {"fornitori", supplierListingWithType(), "ELENCO ORDINI FORNITORI", 2},
                {"vendite", print::counterSaleListLayout(), "ELENCO VENDITE", 2},
                {"vendite-righe", print::counterLineListLayout(), "ELENCO VENDITE", 2}};
   const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));

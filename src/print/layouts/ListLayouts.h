@@ -25,4 +25,13 @@ const DocumentLayout& checkListLayout();
 // under the company; the sums.
 const DocumentLayout& carrierCheckListLayout();
 
+// Whether the supplier documents' listing prints each document's type.
+enum class ListedType { Blank, Printed };
+// "ELENCO ORDINI FORNITORI", the lists of supplier orders, supplier
+// delivery notes and counter-invoices alike: number, date, supplier, an
+// empty site column, taxable amount, VAT and total as plain numbers, the
+// type as `type` says; the period with both its sides, an open one empty;
+// the sums of the rows printed (`totimp`, `totiva`, `totale`).
+const DocumentLayout& supplierListLayout(ListedType type);
+
 }  // namespace orva::print

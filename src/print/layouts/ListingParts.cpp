@@ -11,20 +11,27 @@ BoxRow listingTitleRow(const char* title) {
   }};
 }
 
-BoxRow listingPeriodRow() {
+BoxRow listingPeriodRow(ListingPeriod period) {
   using T = PlacedText;
+  static const char* const kBoth = "Dal          {doc.dal}          Al          {doc.al}";
+  QList<PlacedText> dates;
+  if (period == ListingPeriod::BothSides) {
+    dates << T(Place::at(7), 10, Style::Bold, kBoth, End::KeepLine, nullptr, 5);
+  } else {
+    dates << T(Place::at(7), 10, Style::Bold, kBoth, End::KeepLine, "doc.dal doc.al", 5)
+          // A selection from a first date on, with no last date.
+          << T(Place::at(7), 10, Style::Bold, "Dal          {doc.dal}", End::KeepLine, "doc.dal !doc.al", 5);
+  }
   return {RowY::below(5), 20, {
-      {2, 300, {T(Place::at(7), 10, Style::Bold, "Dal          {doc.dal}          Al          {doc.al}", End::KeepLine,
-                  "doc.dal doc.al", 5),
-                // A selection from a first date on, with no last date.
-                T(Place::at(7), 10, Style::Bold, "Dal          {doc.dal}", End::KeepLine, "doc.dal !doc.al", 5)}},
+      {2, 300, dates},
       {300, 445, {T(Place::at(305), 10, Style::Bold, " ", End::LineEnd, nullptr, 5)}},
   }};
 }
 
-BoxRows listingHeader(const char* title, const QList<OrderColumn>& columns) {
+BoxRows listingHeader(const char* title, const QList<OrderColumn>& columns, ListingPeriod period) {
   return BoxRows("times new roman", 3,
-                 {listingTitleRow(title), listingPeriodRow(), orderHeadings(RowY::below(5), 15, 8, columns)}, 0);
+                 {listingTitleRow(title), listingPeriodRow(period), orderHeadings(RowY::below(5), 15, 8, columns)},
+                 0);
 }
 
 LineRows listingRows(const QList<OrderColumn>& columns) {

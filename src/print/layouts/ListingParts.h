@@ -8,20 +8,31 @@
 namespace orva::print {
 
 // Pieces the boxed list printouts share (450 x 650, 50 rows to a page): the
-// lists of delivery notes, invoices, checked documents, counter sales and
-// customer orders.
+// lists of delivery notes, invoices, checked documents, counter sales,
+// customer orders and supplier documents.
+
+// When the period row prints the selection's dates.
+enum class ListingPeriod {
+  // Only when the selection has a first date: "Dal" with it, and "Al" with
+  // the last date when there is one.
+  FromFirstDate,
+  // Always "Dal" and "Al", each with its date; a side the selection left
+  // open prints empty.
+  BothSides,
+};
 
 // The title row at y 25, 20 high: the print's date (10 points) in 2 to 100,
 // `title` (14 points bold) in 100 to 300, the company's name cut to 25
 // (10 points bold) in 300 to 445, ending the line.
 BoxRow listingTitleRow(const char* title);
 // The period row, 5 below the line the title ended, 20 high: "Dal", the
-// selection's first date and "Al" with its last (when it has one), in 2 to
-// 300 when the selection has a first date; an empty box in 300 to 445.
-BoxRow listingPeriodRow();
+// selection's first date and "Al" with its last, in 2 to 300 as `period`
+// says; an empty box in 300 to 445.
+BoxRow listingPeriodRow(ListingPeriod period = ListingPeriod::FromFirstDate);
 // The page header: title, period and the columns' headings 15 high in 8
 // points bold, 5 below the period; the rows count from the headings' top.
-BoxRows listingHeader(const char* title, const QList<OrderColumn>& columns);
+BoxRows listingHeader(const char* title, const QList<OrderColumn>& columns,
+                      ListingPeriod period = ListingPeriod::FromFirstDate);
 // The rows under those columns: 10 high, the first 20 below the headings'
 // top, texts in 8 points 2 below the top, 50 to a page.
 LineRows listingRows(const QList<OrderColumn>& columns);

@@ -167,7 +167,7 @@ void bol05::nuovo() {
 bool bol05::enterPressed(QWidget* field) {
   // Enter in the customer code shows the customer and stays.
   if (field == codcliw) {
-    takeCustomerCode();
+    takePartyCode();
     return true;
   }
   if (field == codtraw) {

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "documentforms/ListAmountTexts.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/format/ItalianDate.h"

@@ -41,22 +41,10 @@ QGroupBox* documentRangeFrame(QWidget* parent, QLineEdit* numdaw, QLineEdit* num
 
 int32_t leadingNumber(const QLineEdit* box) { return selectionNumber(box); }
 
-QVariantMap listSums(Currency taxable, Currency vat, Currency total) {
-  return {{QStringLiteral("totimp"), formatNumber(taxable, QStringLiteral("#,###,###0.00"))},
-          {QStringLiteral("totiva"), formatNumber(vat, QStringLiteral("#,###,###0.00"))},
-          {QStringLiteral("totale"), formatNumber(total, QStringLiteral("###,##0.00"))}};
-}
-
 QString amountCell(double value) { return formatNumber(value, QString::fromLatin1(kAmountPattern)); }
 
 void setShown(std::initializer_list<QWidget*> widgets, bool shown) {
   for (QWidget* w : widgets) w->setVisible(shown);
-}
-
-void showAmountTotals(const AmountBoxes& boxes, Currency taxable, Currency vat, Currency total) {
-  boxes.taxable->setText(formatNumber(taxable, QStringLiteral("#,###,###0.00")));
-  boxes.vat->setText(formatNumber(vat, QStringLiteral("#,###,###0.00")));
-  boxes.total->setText(formatNumber(total, QStringLiteral("###,##0.00")));
 }
 
 void fitColumns(QTableView& grid, std::initializer_list<int> columns) {

@@ -39,19 +39,7 @@ int32_t leadingNumber(const QLineEdit* box);
 // An amount in a grid cell, "###,##0.00" with the decimal comma.
 QString amountCell(double value);
 
-// The sums of a list of amounts as its printout names them (`totimp`,
-// `totiva`, `totale`), formatted as "Calcola Totali" shows them.
-QVariantMap listSums(Currency taxable, Currency vat, Currency total);
-
 void setShown(std::initializer_list<QWidget*> widgets, bool shown);
-
-// The three amount totals of a list (taxable, VAT, total) in their boxes.
-struct AmountBoxes {
-  QLineEdit* taxable;
-  QLineEdit* vat;
-  QLineEdit* total;
-};
-void showAmountTotals(const AmountBoxes& boxes, Currency taxable, Currency vat, Currency total);
 
 // Widens the given columns to show their contents whole (never narrows).
 void fitColumns(QTableView& grid, std::initializer_list<int> columns);

@@ -1,0 +1,71 @@
+#include "purchase/lists/SupplierListForm.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <limits>
+
+#include "app/Context.h"
+#include "documentforms/ListAmountTexts.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/QueryGrid.h"
+#include "print/ListingDocument.h"
+
+namespace orva::purchase {
+
+SupplierListForm::SupplierListForm(Context& ctx, const QString& name, const Kind& kind, GridModel* rows)
+    : DocumentListForm(ctx, name, kind.captions, rows), kind_(kind) {
+  countAmounts(kind.captions.counted);
+  data1_->setDateColumns({QStringLiteral("Data"), QStringLiteral("DataBo"), QStringLiteral("DataFa")});
+  data1_->setNumberText(plainNumber);
+  connect(Command2, &QPushButton::clicked, this, [this] { stampaElenco(); });
+}
+
+void SupplierListForm::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  ws.nuovodoc = "N";
+  filter_ = SupplierListFilter::fromWorkingState(ws);
+  refresh();
+  flex1->setFocus();
+}
+
+void SupplierListForm::refresh() { showRows(kind_.query(filter_)); }
+
+void SupplierListForm::vedo() {
+  setGridWidths(*flex1, 250, {1000, 800, 2500, 1000});
+  // Dates and numbers show whole in today's fonts, the supplier's name as
+  // far as a reasonable width goes.
+  widenToContents(*flex1, 0, 1);
+  widenToContents(*flex1, 2, 2, 360);
+}
+
+void SupplierListForm::caltot() {
+  if (db::Database* data = countedData()) showAmounts(listedAmounts(*data, kind_.query(filter_)));
+  showTotals(true);
+}
+
+void SupplierListForm::stampaElenco() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  // The documents as they stand now, totalled as they print: never the
+  // boxes' figures, which "Calcola Totali" may have counted before a change
+  // or not at all.
+  const documents::ListQuery q = kind_.query(filter_);
+  const documents::ListAmounts sums = listedAmounts(*data, q);
+  print::printListing(ctx_, print::supplierListLayout(kind_.printed),
+                      print::listingDocument(*data, filter_.company, print::listingRows(*data, q.sql, q.params),
+                                             filter_.from, filter_.to, listSums(sums.taxable, sums.vat, sums.total),
+                                             ctx_.clock().now()));
+}
+
+QDate SupplierListForm::rowDate(int row, const QString& column) const {
+  return QDate::fromString(gridValue(*data1_, row, column).toString().left(10), Qt::ISODate);
+}
+
+int32_t SupplierListForm::rowNumber(int row, const QString& column) const {
+  bool whole = false;
+  const qlonglong n = gridValue(*data1_, row, column).toLongLong(&whole);
+  return whole && n >= std::numeric_limits<int32_t>::min() && n <= std::numeric_limits<int32_t>::max() ? int32_t(n) : 0;
+}
+
+}  // namespace orva::purchase

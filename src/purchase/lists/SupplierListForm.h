@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDate>
+
+#include "documentforms/DocumentListForm.h"
+#include "print/layouts/ListLayouts.h"
+#include "purchase/lists/SupplierDocumentLists.h"
+
+namespace orva {
+
+class Context;
+
+namespace purchase {
+
+// The frame of the three lists of supplier documents (`ord05` orders,
+// `ord15` delivery notes, `ord10` counter-invoices) on DocumentListForm:
+// the documents the selection chose, read once as the list opens, with the
+// year of its selection held in the list's own filter; "Calcola Totali"
+// sums their taxable amount, VAT and total; "Stampa Elenco" prints the
+// documents listed with the sums of the rows it prints; closing the list
+// shows its selection again. A list states its captions, its query, whether
+// its printout shows the type, and how a row opens its document.
+class SupplierListForm : public DocumentListForm {
+ public:
+  // "Calcola Totali": the sums of the documents listed (an empty list
+  // leaves the boxes as they were), shown with their labels.
+  void caltot() override;
+  // The column widths.
+  void vedo() override;
+  // The list read again with its own filter.
+  void refresh() override;
+  // "Stampa Elenco".
+  void stampaElenco();
+
+  const SupplierListFilter& filter() const { return filter_; }
+
+ protected:
+  struct Kind {
+    Captions captions;  // `counted` is the label of the total
+    documents::ListQuery (*query)(const SupplierListFilter&);
+    print::ListedType printed;
+  };
+  SupplierListForm(Context& ctx, const QString& name, const Kind& kind, GridModel* rows = nullptr);
+
+  // The filter the selection handed on, `nuovodoc` "N", the rows read.
+  void onLoad() override;
+
+  // The date in column `column` of row `row`; a null date when it has none.
+  QDate rowDate(int row, const QString& column) const;
+  // The whole number in column `column` of row `row`; 0 when it has none.
+  int32_t rowNumber(int row, const QString& column) const;
+
+  SupplierListFilter filter_;
+
+ private:
+  Kind kind_;
+};
+
+}  // namespace purchase
+}  // namespace orva

@@ -1,0 +1,69 @@
+#include "purchase/lists/SupplierSelectionForm.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+
+#include "app/Context.h"
+#include "app/company/DocumentTypes.h"
+#include "master/lookup/CallerRegister.h"
+#include "platform/forms/FormButtons.h"
+
+namespace orva::purchase {
+
+SupplierSelectionForm::SupplierSelectionForm(Context& ctx, const QString& name, const QString& caption)
+    : DocumentSelectionForm(ctx, name) {
+  setWindowTitle(caption);
+  Annow = make<QLineEdit>(QStringLiteral("Annow"));
+  Annow->setMaxLength(10);
+  makeSelectionBoxes(*this, *this, SelectionParty::Supplier);
+  Frame1 = rangeSelectionFrame(*this, *this, Annow);
+  Frame1->setObjectName(QStringLiteral("Frame1"));
+  Frame2 = supplierSelectionFrame(*this, *this);
+  Frame2->setObjectName(QStringLiteral("Frame2"));
+  const auto titled = [](QGroupBox* frame, const QColor& colour) {
+    QPalette p = frame->palette();
+    p.setColor(QPalette::WindowText, colour);
+    frame->setPalette(p);
+  };
+  titled(Frame1, QColor(0, 0, 192));
+  titled(Frame2, QColor(0, 0, 255));
+  Command1 = commandButton(*this, "Command1", QStringLiteral("Gestione"));
+  Command3 = commandButton(*this, "Command3", QStringLiteral("Uscita"), QStringLiteral("Uscita Programma"));
+
+  setHighlightColours(lightGreen(), lightGrey());
+  setEntryOrder({data1w, data2w, numer1w, numer2w, codforw});
+  const auto completed = [this](QLineEdit* box) {
+    connect(box, &QLineEdit::textEdited, this, [this, box] { completeShortDate(box, ctx_.ws().annolav, box); });
+  };
+  completed(data1w);
+  completed(data2w);
+  connect(Command1, &QPushButton::clicked, this, [this] { gestione(); });
+  connect(Command3, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void SupplierSelectionForm::startSupplierSelection(const QString& type, int callerEntry) {
+  WorkingState& ws = ctx_.ws();
+  ws.docsel = type;
+  startSelection(Annow);
+  if (db::Database* data = ctx_.dataDb()) app::pickDocumentType(*data, ws, type);
+  ws.nrdoc = 0;
+  registerCaller(ws, callerEntry);
+}
+
+bool SupplierSelectionForm::enterPressed(QWidget* field) {
+  if (field == codforw) {
+    takePartyCode();
+    Command1->setFocus();
+    return false;
+  }
+  return DocumentSelectionForm::enterPressed(field);
+}
+
+bool SupplierSelectionForm::escapePressed(QWidget*) {
+  close();
+  return true;
+}
+
+}  // namespace orva::purchase

@@ -1,0 +1,82 @@
+#include "purchase/lists/ord05.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QPushButton>
+#include <QTableView>
+
+#include "app/Context.h"
+#include "documents/DocumentStates.h"
+#include "platform/forms/FormRegistry.h"
+#include "purchase/lists/SupplierListMessages.h"
+
+namespace orva::purchase {
+
+QVariant SupplierOrderRows::data(const QModelIndex& index, int role) const {
+  const bool painted = role == Qt::FontRole || role == Qt::BackgroundRole;
+  if (!index.isValid() || !painted) return GridModel::data(index, role);
+  const QString state = gridValue(*this, index.row(), QStringLiteral("stato")).toString().trimmed();
+  const bool checked = state == documents::supplier_order::kControlled;
+  if (!checked && state != documents::supplier_order::kFulfilled) return GridModel::data(index, role);
+  if (role == Qt::BackgroundRole) return QBrush(checked ? QColor(128, 255, 128) : QColor(255, 0, 0));
+  QFont bold;
+  bold.setBold(true);
+  return bold;
+}
+
+ord05::ord05(Context& ctx)
+    : SupplierListForm(ctx, QStringLiteral("ord05"),
+                       {{QStringLiteral("Gestione Ordini a Fornitori"), QStringLiteral("ord03"), QStringLiteral("Totale"),
+                         QStringLiteral("Stampa"), QString()},
+                        &supplierOrderListQuery,
+                        print::ListedType::Blank},
+                       new SupplierOrderRows) {
+  Command4->setToolTip(QStringLiteral("Visualizza o Modifica Ordine"));
+  // "Gestione " opens by the button's rule, which differs from the grid's.
+  disconnect(Command4, nullptr, this, nullptr);
+  connect(Command4, &QPushButton::clicked, this, [this] {
+    const QModelIndex current = flex1->currentIndex();
+    openOrder(current.isValid() ? current.row() : -1, OrderOpening::Button);
+  });
+  connect(Command1, &QPushButton::clicked, this, [this] { stampa(); });
+  connect(flex1, &QTableView::clicked, this, [this](const QModelIndex& at) { rowClicked(at.row()); });
+  resize(1180, 560);
+}
+
+void ord05::onLoad() {
+  SupplierListForm::onLoad();
+  const WorkingState& ws = ctx_.ws();
+  Command4->setEnabled(forms().has(supplierOrderForm(ws.prgfat.str(), OrderOpening::Button)));
+  Command1->setEnabled(forms().has(QStringLiteral("prt15")));
+}
+
+bool ord05::takeOrder(int row) {
+  WorkingState& ws = ctx_.ws();
+  ws.nuovodoc = "N";
+  ws.datadoc = rowDate(row, QStringLiteral("Data"));
+  ws.nrdocf = rowNumber(row, QStringLiteral("Numero"));
+  ws.nrdal = ws.nrdocf;
+  ws.nral = ws.nrdocf;
+  if (ws.nrdocf == 0 || filter_.year == 0) {
+    messages().show({kMsgNoOrderChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+    return false;
+  }
+  // The order of this list's year, whatever the working state says now.
+  ws.annodocf = filter_.year;
+  return true;
+}
+
+void ord05::rowClicked(int row) { takeOrder(row); }
+
+void ord05::openOrder(int row, OrderOpening by) {
+  if (!takeOrder(row)) return;
+  const QString form = supplierOrderForm(ctx_.ws().prgfat.str(), by);
+  if (forms().has(form)) forms().show(form);
+}
+
+void ord05::stampa() {
+  const QModelIndex current = flex1->currentIndex();
+  if (takeOrder(current.isValid() ? current.row() : -1)) forms().show(QStringLiteral("prt15"));
+}
+
+}  // namespace orva::purchase

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "purchase/lists/SupplierListForm.h"
+
+namespace orva {
+
+class Context;
+
+namespace purchase {
+
+// "Gestione Bolle Fornitori", the list: the supplier delivery notes the
+// selection `ord14` chose, by number. "Gestione ", Enter and a double click
+// open the row's note in the delivery-note form `ord02b`, found by the
+// note's number and date (`numbolsel`, `datbolsel`) and by the order it is
+// recorded on (`nrdocf`, `annodocf`).
+class ord15 : public SupplierListForm {
+ public:
+  explicit ord15(Context& ctx);
+
+  void openRow(int row) override;
+
+ protected:
+  void onLoad() override;
+};
+
+}  // namespace purchase
+}  // namespace orva
