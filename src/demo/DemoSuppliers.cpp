@@ -57,17 +57,18 @@ struct DemoSupplier {
   int purchasesAccount;
   const char* state;
   const char* updateCosts;
+  const char* priceList;  // the supplier's purchase list (`fistini`); empty for none
 };
 
 constexpr DemoSupplier kSuppliers[] = {
     {1, u"MOLINO BERGAMASCO S.P.A.", {u"Via dei Mulini, 3", "24030", u"Brembate di Sopra", "BG"}, "01833420169",
-     "035 620114", u"ordini@molinobergamasco.example", 3, 1, "A", "S"},
+     "035 620114", u"ordini@molinobergamasco.example", 3, 1, "A", "S", "02"},
     {2, u"CASEIFICIO VALTELLINA S.R.L.", {u"Via Stelvio, 58", "23100", u"Sondrio", "SO"}, "00712890142",
-     "0342 213377", u"commerciale@caseificiovaltellina.example", 2, 1, "A", "S"},
+     "0342 213377", u"commerciale@caseificiovaltellina.example", 2, 1, "A", "S", "02"},
     {3, u"DISTILLERIA DEL GARDA S.N.C.", {u"Lungolago Zanardelli, 12", "25087", u"Salò", "BS"}, "02278810981",
-     "0365 41902", u"info@distilleriagarda.example", 4, 1, "A", "N"},
+     "0365 41902", u"info@distilleriagarda.example", 4, 1, "A", "N", "01"},
     {4, u"CARTOTECNICA PADANA S.R.L.", {u"Via Mantova, 101", "26100", u"Cremona", "CR"}, "01455960193",
-     "0372 451200", u"vendite@cartotecnicapadana.example", 2, 2, "S", "N"},
+     "0372 451200", u"vendite@cartotecnicapadana.example", 2, 2, "S", "N", ""},
 };
 
 bool addCarriers(db::Database& data) {
@@ -109,6 +110,7 @@ bool addDemoSuppliers(db::Database& data, int company) {
     s.codpagamento = d.payment;
     s.contropartita = master::CounterAccount{kPurchasesGroup, kPurchasesAccount, double(d.purchasesAccount)};
     s.aggcosti = QString::fromLatin1(d.updateCosts);
+    if (*d.priceList != '\0') s.codlif = QString::fromLatin1(d.priceList);
     if (!master::saveSupplier(data, s, *place, s.dscfornitore).saved) return false;
   }
   return true;

@@ -18,5 +18,6 @@ inline const QString kBoxQuantity = QStringLiteral("Quantità");
 inline const QString kBoxPrice = QStringLiteral("Prezzo");
 inline const QString kBoxDiscount = QStringLiteral("Sconto");
 inline const QString kBoxDiscount2 = QStringLiteral("Secondo sconto");
+inline const QString kBoxStampDuty = QStringLiteral("Bolli");
 
 }  // namespace orva::documents

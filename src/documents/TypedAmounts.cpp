@@ -30,8 +30,6 @@ Reading read(const QString& text) {
   return {true, *value};
 }
 
-bool fitsAnAmount(const Decimal& value) { return value.scale() <= kAmountDecimals && value.fitsCurrency(); }
-
 const Decimal kWholeDiscount = Decimal(100);
 
 struct Described {
@@ -52,6 +50,8 @@ Described describe(AmountBox box) {
 Decimal magnitude(const Decimal& value) { return value.isNegative() ? -value : value; }
 
 }  // namespace typed_amounts
+
+bool fitsAnAmount(const Decimal& value) { return value.scale() <= typed_amounts::kAmountDecimals && value.fitsCurrency(); }
 
 std::optional<AmountRefusal> checkTypedAmounts(const TypedAmounts& typed, bool secondDiscountOff) {
   using namespace typed_amounts;

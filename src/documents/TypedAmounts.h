@@ -57,6 +57,9 @@ struct AmountRefusal {
 // kind's own refusal and counts as 0 here. `secondDiscountOff`
 // says whether the second discount comes off the total (a kind that only
 // stores it still may not exceed 100%).
+// Does an amount keep `value` whole: four decimals at most, within range?
+bool fitsAnAmount(const Decimal& value);
+
 std::optional<AmountRefusal> checkTypedAmounts(const TypedAmounts& typed, bool secondDiscountOff = true);
 
 // The discounts and the total of numbers already read (a stored line given

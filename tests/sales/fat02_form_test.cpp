@@ -1,7 +1,9 @@
 #include <QTest>
 
+#include "documents/AmountMessages.h"
 #include "items/lookup/Art14.h"
 #include "master/lookup/cli04.h"
+#include "platform/PlatformMessages.h"
 #include "platform/forms/QueryGrid.h"
 #include "sales/fat02_fixture.h"
 #include "sales/invoices/InvoiceMessages.h"
@@ -89,6 +91,21 @@ TEST_F(InvoiceFormTest, AStampDutyTypedIsStoredWithTheTotalsWhileAHeaderSavedAsI
   EXPECT_EQ(headerMoney(42, "imsbol"), "0.6000");
   EXPECT_EQ(headerMoney(42, "totale"), "15.0400");
   EXPECT_EQ(f->totalew->text(), "15,04");
+}
+
+TEST_F(InvoiceFormTest, AStampDutyThatIsNoAmountIsRefusedInItsBoxAndNothingIsStored) {
+  written(line(42, "A", "10", "1.10"));
+  fat02* f = openExisting(42);
+  enter(f->bolliw, "2");
+  ASSERT_EQ(headerMoney(42, "bolli"), "2.0000");
+  const QString tooLong = documents::kMsgAmountTooManyDigits.arg(documents::kBoxStampDuty);
+  for (const auto& [typed, said] : std::initializer_list<std::pair<const char*, QString>>{
+           {"DUE", kMsgNotNumeric}, {"2,00001", tooLong}, {"999999999999999999", tooLong}}) {
+    app.msgs().clear();
+    enter(f->bolliw, typed);
+    EXPECT_EQ(app.msgs().texts(), QStringList{said}) << typed;
+    EXPECT_EQ(headerMoney(42, "bolli"), "2.0000") << typed;
+  }
 }
 
 // Both must ask for it: the customer (`clienti.bolli`) and the document

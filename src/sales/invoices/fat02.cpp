@@ -18,6 +18,9 @@
 #include "documents/DocumentStore.h"
 #include "master/codes/CodeStore.h"
 #include "master/lookup/CallerRegister.h"
+#include "documents/TypedAmounts.h"
+#include "documents/AmountMessages.h"
+#include "platform/PlatformMessages.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
@@ -309,6 +312,16 @@ bool fat02::enterPressed(QWidget* field) {
   } else if (field == codsedw) {
     siteConfirmed();
   } else if (field == bolliw) {
+    // A stamp duty that is no amount (letters, too many digits) is refused
+    // in its box, never taken as 0.
+    if (!bolliw->text().trimmed().isEmpty()) {
+      const std::optional<Decimal> typed = parseDecimal(bolliw->text());
+      if (!typed || !documents::fitsAnAmount(*typed)) {
+        messages().critical(typed ? documents::kMsgAmountTooManyDigits.arg(documents::kBoxStampDuty) : kMsgNotNumeric);
+        bolliw->setFocus();
+        return false;
+      }
+    }
     storeTotals();
   } else if (field == codarw) {
     itemConfirmed();
