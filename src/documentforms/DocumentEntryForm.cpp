@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "documents/DocumentStates.h"
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
 #include "documentforms/DocumentFormParts.h"
@@ -59,7 +60,7 @@ void DocumentEntryForm::showLineButtons(bool shown) {
 }
 
 void DocumentEntryForm::paintNoteButton() {
-  const bool text = lineKind_ == QStringLiteral("NO");
+  const bool text = lineKind_ == documents::line_kind::kText;
   QPalette p = Command8->palette();
   p.setColor(QPalette::Button, text ? Form::yellow() : document_entry_form::kItemLinesButton);
   Command8->setPalette(p);
@@ -71,7 +72,7 @@ void DocumentEntryForm::lineTakenBack(int row) {
   paintNoteButton();
   chiaro();
   showLineButtons(true);
-  QLineEdit* first = lineKind_ == QStringLiteral("NO") ? descrw : codarw;
+  QLineEdit* first = lineKind_ == documents::line_kind::kText ? descrw : codarw;
   first->setFocus();
   paintFieldBase(first, highlightColour());
 }
@@ -90,7 +91,7 @@ void DocumentEntryForm::textLineDefaults() {
 }
 
 void DocumentEntryForm::readyNextLine() {
-  if (lineKind_ == QStringLiteral("NO")) {
+  if (lineKind_ == documents::line_kind::kText) {
     textLineDefaults();
     descrw->setFocus();
   } else {

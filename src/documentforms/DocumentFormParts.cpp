@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <QVBoxLayout>
 
+#include "documents/DocumentStates.h"
 #include "app/WorkingState.h"
 #include "app/company/FieldColour.h"
 #include "documents/LineWrite.h"
@@ -191,9 +192,9 @@ void takeBackCells(const GridModel& lines, int row, const QList<LineCell>& cells
 }
 
 QString takenLineKind(const GridModel& lines, int row) {
-  return gridValue(lines, row, QStringLiteral("tipmov")).toString().trimmed() == QStringLiteral("NO")
-             ? QStringLiteral("NO")
-             : QStringLiteral("AR");
+  return gridValue(lines, row, QStringLiteral("tipmov")).toString().trimmed() == documents::line_kind::kText
+             ? documents::line_kind::kText
+             : documents::line_kind::kItem;
 }
 
 bool refuseAmount(Form& form, const std::optional<documents::AmountRefusal>& refusal, QLineEdit* box) {

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "documents/DocumentStates.h"
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
 #include "app/company/FieldColour.h"
@@ -53,7 +54,7 @@ QString amount(Currency value, const char* pattern) { return formatNumber(value,
 fat04::fat04(Context& ctx)
     : DocumentEntryForm(ctx, QStringLiteral("fat04"),
                         {callerEntry::fat04, QStringLiteral("Art."), IdleLineButtons::Hidden}) {
-  lineKind_ = QStringLiteral("AR");
+  lineKind_ = documents::line_kind::kItem;
   setWindowTitle(QStringLiteral("Gestione Note Credito"));
   for (auto [box, name] : std::initializer_list<std::pair<QLineEdit**, const char*>>{
            {&numerw, "numerw"}, {&dataw, "dataw"}, {&codcliw, "codcliw"}, {&descliw, "descliw"},
@@ -141,7 +142,7 @@ void fat04::onLoad() {
   ws.clisel = 0;
   ws.sedsel = 0;
   ws.rigsel = 0;
-  lineKind_ = QStringLiteral("AR");
+  lineKind_ = documents::line_kind::kItem;
   db::Database* data = ctx_.dataDb();
   QString series = ws.numsel.trimmed();
   if (data) {
@@ -304,7 +305,7 @@ bool fat04::carica() {
   r.header.priceList = codlisw->text();
   r.header.documentType = ws.docsel.trimmed();
   r.header.clerk = ws.comatt;
-  r.textLine = lineKind_ == QStringLiteral("NO");
+  r.textLine = lineKind_ == documents::line_kind::kText;
   r.takenBack = ws.rigsel;
   r.entry = {codarw->text(), Eanw->text(), descrw->text(), quanw->text(), umw->text(), prezzow->text(), ivaw->text()};
   r.customerDiscount = ws.scosel;
@@ -428,12 +429,12 @@ void fat04::annulla() {
 }
 
 void fat04::switchNote() {
-  if (lineKind_ == QStringLiteral("AR")) {
-    lineKind_ = QStringLiteral("NO");
+  if (lineKind_ == documents::line_kind::kItem) {
+    lineKind_ = documents::line_kind::kText;
     textLineDefaults();
     waitIn(descrw, Form::yellow());
   } else {
-    lineKind_ = QStringLiteral("AR");
+    lineKind_ = documents::line_kind::kItem;
     for (QLineEdit* box : {ivaw, quanw, prezzow, umw}) box->clear();
     waitIn(codarw, Form::yellow());
   }

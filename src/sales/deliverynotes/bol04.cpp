@@ -177,7 +177,7 @@ void bol04::onLoad() {
   ws.agesel = 0;
   ws.trasel = 0;
   openNote();
-  lineKind_ = QStringLiteral("AR");
+  lineKind_ = documents::line_kind::kItem;
   paintNoteButton();
   showDocumentType();
   if (key_.number == 0) {

@@ -6,6 +6,7 @@
 #include <QTableView>
 #include <algorithm>
 
+#include "documents/DocumentStates.h"
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
 #include "documentforms/DocumentFormParts.h"
@@ -114,7 +115,7 @@ bool bol04::carica() {
   NoteLineRequest request;
   request.header = {{key_.company, key_.year, ws.nrdoc, key_.series}, key_.number, state_,
                     headerFields(date.value_or(QDate())), ws.pagsel};
-  request.textLine = lineKind_ == QStringLiteral("NO");
+  request.textLine = lineKind_ == documents::line_kind::kText;
   request.takenBack = ws.rigsel;
   request.numberFromCounter = key_.number == 0;
   request.entry = {codarw->text(), Eanw->text(),  descrw->text(), umw->text(),  Lottow->text(), colliw->text(),
@@ -131,7 +132,7 @@ bool bol04::carica() {
     headerSaved(result.number, *date);
     ws.rigatt = result.lineNo;
     clearLine();
-    (lineKind_ == QStringLiteral("AR") ? codarw : descrw)->setFocus();
+    (lineKind_ == documents::line_kind::kItem ? codarw : descrw)->setFocus();
   } else {
     refuseLine(result);
   }
@@ -208,14 +209,14 @@ void bol04::annulla() {
 void bol04::switchNote() {
   WorkingState& ws = ctx_.ws();
   ws.eansel = "";
-  if (lineKind_ == QStringLiteral("AR")) {
-    lineKind_ = QStringLiteral("NO");
+  if (lineKind_ == documents::line_kind::kItem) {
+    lineKind_ = documents::line_kind::kText;
     for (QLineEdit* box : {ivaw, prezzow, quanw}) box->setText(QStringLiteral("0"));
     umw->setText(QStringLiteral(".."));
     Eanw->clear();
     waitIn(descrw, highlightColour());
   } else {
-    lineKind_ = QStringLiteral("AR");
+    lineKind_ = documents::line_kind::kItem;
     for (QLineEdit* box : {ivaw, quanw, prezzow}) box->clear();
     codarw->setFocus();
   }

@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "documents/DocumentStates.h"
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
 #include "app/company/FieldColour.h"
@@ -43,7 +44,7 @@ int32_t boxNumber(const QLineEdit* box) { return int32_t(master::wholeNumber(box
 fat02::fat02(Context& ctx)
     : DocumentEntryForm(ctx, QStringLiteral("fat02"),
                         {callerEntry::fat02, QStringLiteral("Ins.Note"), IdleLineButtons::Disabled}) {
-  lineKind_ = QStringLiteral("AR");
+  lineKind_ = documents::line_kind::kItem;
   buildHeader();
   buildLines();
   buildTotals();
@@ -213,7 +214,7 @@ void fat02::onLoad() {
   ws.sedsel = 0;
   ws.agesel = 0;
   ws.lisatt = "";
-  lineKind_ = QStringLiteral("AR");
+  lineKind_ = documents::line_kind::kItem;
   openInvoice();
   showDocumentType();
   tipnumw->setText(key_.series);

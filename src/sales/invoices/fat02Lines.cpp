@@ -5,6 +5,7 @@
 #include <QTableView>
 #include <algorithm>
 
+#include "documents/DocumentStates.h"
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
 #include "documentforms/DocumentFormParts.h"
@@ -286,7 +287,7 @@ bool fat02::carica() {
   r.header.lastInvoiceDate = ws.datult;
   r.header.fields = headerFields();
   r.dateText = date ? formatDate(*date) : dataw->text();
-  r.textLine = lineKind_ == QStringLiteral("NO");
+  r.textLine = lineKind_ == documents::line_kind::kText;
   r.takenBack = ws.rigsel;
   r.entry = {codarw->text(), Eanw->text(), descrw->text(), Lottow->text(), colliw->text(), quanw->text(),
              umw->text(),    prezzow->text(), scow->text(), sco2w->text(), ivaw->text(),   Statow->text()};
@@ -305,8 +306,8 @@ bool fat02::carica() {
   if (written) {
     headerWritten(r.header.key.number);
     ws.rigatt = result.lineNo;
-    const bool textLine = lineKind_ == QStringLiteral("NO");
-    lineKind_ = QStringLiteral("AR");
+    const bool textLine = lineKind_ == documents::line_kind::kText;
+    lineKind_ = documents::line_kind::kItem;
     clearLine();
     paintNoteButton();
     if (textLine) paintFieldBase(descrw, Form::lightGrey());
@@ -387,9 +388,9 @@ void fat02::annulla() {
 
 // "Note": with the item box empty the line becomes a text line.
 void fat02::switchNote() {
-  if (lineKind_ != QStringLiteral("AR")) return;
+  if (lineKind_ != documents::line_kind::kItem) return;
   if (codarw->text().isEmpty()) {
-    lineKind_ = QStringLiteral("NO");
+    lineKind_ = documents::line_kind::kText;
     ivaw->clear();
     umw->clear();
     prezzow->setText(QStringLiteral("0"));

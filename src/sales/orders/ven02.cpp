@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "documents/DocumentStates.h"
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
 #include "documentforms/DocumentFormParts.h"
@@ -206,7 +207,7 @@ void ven02::onLoad() {
   ws.dclisel = "";
   ws.dsedsel = "";
   ws.statosel = " ";
-  lineKind_ = QStringLiteral("AR");
+  lineKind_ = documents::line_kind::kItem;
   rigini_ = 0;
   perscow->clear();
   openOrder();

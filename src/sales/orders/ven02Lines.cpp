@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <algorithm>
 
+#include "documents/DocumentStates.h"
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
 #include "documentforms/DocumentFormParts.h"
@@ -129,7 +130,7 @@ bool ven02::carica() {
   const int32_t typed = key_.number == 0 ? int32_t(master::wholeNumber(numerw->text())) : key_.number;
   request.header = {orderKey(key_.company, key_.year, typed, key_.series), key_.number,
                     headerFields(date.value_or(QDate()))};
-  request.textLine = lineKind_ == QStringLiteral("NO");
+  request.textLine = lineKind_ == documents::line_kind::kText;
   request.takenBack = ws.rigsel;
   request.takenBackParcels = collirig_;
   request.entry = {codarw->text(), Eanw->text(),    descrw->text(), umw->text(),  Lottow->text(), colliw->text(),
@@ -223,19 +224,19 @@ void ven02::annulla() {
 }
 
 void ven02::switchNote() {
-  if (lineKind_ == QStringLiteral("AR")) {
+  if (lineKind_ == documents::line_kind::kItem) {
     if (!codarw->text().isEmpty()) {
       messages().info(kMsgOrderNoteNeedsNoItem);
       return;
     }
-    lineKind_ = QStringLiteral("NO");
+    lineKind_ = documents::line_kind::kText;
     ivaw->setText(QStringLiteral("  "));
     prezzow->clear();
     umw->setText(QStringLiteral(" "));
     quanw->clear();
     waitIn(descrw, highlightColour());
   } else {
-    lineKind_ = QStringLiteral("AR");
+    lineKind_ = documents::line_kind::kItem;
     for (QLineEdit* b : {ivaw, quanw, prezzow, umw}) b->clear();
     codarw->setFocus();
   }
