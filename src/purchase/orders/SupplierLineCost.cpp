@@ -46,18 +46,16 @@ LineField computeLineCost(SupplierLineBoxes& b) {
     if (!v) return c.box;
     c.value = *v;
   }
-  Decimal cost = numbers[0].value;
-  b.base = formatNumber(cost, kBaseShown);
-  for (int k = 1; k <= 3; ++k) cost = cost - cost.percent(numbers[k].value);
-
+  const QString typedBase = b.base;
+  b.base = formatNumber(numbers[0].value, kBaseShown);
   if (items::goodsDiscountRefused(b.goods)) return LineField::GoodsDiscount;
-  cost = items::applyGoodsDiscount(cost, items::readGoodsDiscount(b.goods));
-
   zeroWhenEmpty(b.levy);
-  const std::optional<Decimal> levy = lineBoxNumber(b.levy);
-  if (!levy) return LineField::Levy;
-  cost = cost + *levy;
-  if (!cost.fitsCurrency()) return LineField::Base;
+  if (!lineBoxNumber(b.levy)) return LineField::Levy;
+  // The one final-cost rule of the item card, on the boxes just checked.
+  const std::optional<Decimal> finished =
+      items::finishedCost({typedBase, b.discount1, b.discount2, b.discount3, b.goods, b.levy, {}, {}});
+  if (!finished || !finished->fitsCurrency()) return LineField::Base;
+  const Decimal cost = *finished;
   b.finished = formatNumber(cost, kCostShown);
 
   zeroWhenEmpty(b.markup);
