@@ -25,6 +25,7 @@ void eachField(Header& h, Visit&& visit) {
   visit(QStringLiteral("regis"), h.registration);
   visit(QStringLiteral("bolli"), h.stampDuty);
   visit(QStringLiteral("ivabol"), h.stampDutyCode);
+  visit(QStringLiteral("imsbol"), h.stampDutyVat);
   visit(QStringLiteral("spese"), h.expenses);
   visit(QStringLiteral("ivaspe"), h.expensesCode);
   visit(QStringLiteral("imspes"), h.expensesVat);

@@ -40,6 +40,7 @@ struct DocumentHeader {
   // Charges beside the lines.
   std::optional<Currency> stampDuty;     // `bolli`
   std::optional<QString> stampDutyCode;  // `ivabol`
+  std::optional<Currency> stampDutyVat;  // `imsbol`, as the VAT summary stored it
   std::optional<Currency> expenses;      // `spese`
   std::optional<QString> expensesCode;   // `ivaspe`
   std::optional<Currency> expensesVat;   // `imspes`

@@ -1,5 +1,7 @@
 #include "documents/VatBreakdown.h"
 
+#include "documents/DocumentHeader.h"
+
 #include <algorithm>
 #include <array>
 
@@ -326,18 +328,19 @@ VatSummary storedVatSummary(const db::Recordset& header, const VatRates& rates, 
       s.freeGoods += slot.taxable;
     }
   }
+  const DocumentHeader stored = readDocumentHeader(header);
   if (rule.stampDuty) {
-    s.stampDuty = header.money(QStringLiteral("bolli"));
-    s.stampDutyCode = header.text(QStringLiteral("ivabol"));
-    s.stampDutyVat = header.money(QStringLiteral("imsbol"));
+    s.stampDuty = stored.stampDuty.value_or(Currency());
+    s.stampDutyCode = stored.stampDutyCode.value_or(QString());
+    s.stampDutyVat = stored.stampDutyVat.value_or(Currency());
   }
   if (rule.expenses) {
-    s.expenses = header.money(QStringLiteral("spese"));
-    s.expensesVat = header.money(QStringLiteral("imspes"));
+    s.expenses = stored.expenses.value_or(Currency());
+    s.expensesVat = stored.expensesVat.value_or(Currency());
   }
-  s.taxable = header.money(QStringLiteral("totimp"));
-  s.tax = header.money(QStringLiteral("totiva"));
-  s.total = header.money(QStringLiteral("totale"));
+  s.taxable = stored.taxable.value_or(Currency());
+  s.tax = stored.tax.value_or(Currency());
+  s.total = stored.total.value_or(Currency());
   s.goodsTax = s.tax - s.stampDutyVat - s.expensesVat;
   return s;
 }

@@ -17,6 +17,11 @@ QString slotField(const char* prefix, int slot) {
 
 Currency money(const StoredRow& row, const QString& field) { return Currency::fromVariant(row.value(field)); }
 
+// The document's header as the core reads it, from the stored row.
+documents::DocumentHeader headerOf(const StoredRow& row) {
+  return documents::documentHeaderOf([&row](const QString& field) { return row.value(field); });
+}
+
 // What a row that is not a sale slot stands for, with its code's description.
 QString described(const char* what, db::Database& data, const QString& code) {
   return (QString::fromLatin1(what) + u' ' + vatShortDescription(data, code)).trimmed();
@@ -45,8 +50,7 @@ VatFigures noteFigures(db::Database* data, const PrintedDocument& note, const do
   lines.reserve(note.lines.size());
   for (const StoredRow& line : note.lines) lines.push_back(vatLineOf(line));
   // The note's expenses; the VAT of a note without expenses is not charged.
-  documents::VatCharges charges = documents::vatChargesOf(
-      documents::documentHeaderOf([&note](const QString& field) { return note.header.value(field); }));
+  documents::VatCharges charges = documents::vatChargesOf(headerOf(note.header));
   if (charges.expenses.isZero()) charges.expensesVat = Currency();
   const documents::VatRates rates = data ? documents::VatRates::fromTable(*data) : documents::VatRates();
   const documents::VatSummary summary = documents::summarizeVat(lines, rates, rule, charges);
@@ -107,21 +111,22 @@ VatFigures invoiceVatFigures(db::Database& data, const PrintedDocument& invoice)
     vat.rows.append({VatRow::Kind::FreeGoods, code, described("Omaggio", data, code),
                      taxable, money(h, QStringLiteral("imsm") + n)});
   }
-  vat.stampDuty = money(h, QStringLiteral("bolli"));
+  const documents::DocumentHeader stored = document_vat::headerOf(h);
+  vat.stampDuty = stored.stampDuty.value_or(Currency());
   if (!vat.stampDuty.isZero()) {
-    const QString code = h.str(QStringLiteral("ivabol"));
-    vat.rows.append({VatRow::Kind::StampDuty, code, described("Bolli", data, code),
-                     vat.stampDuty, money(h, QStringLiteral("imsbol"))});
+    const QString code = stored.stampDutyCode.value_or(QString());
+    vat.rows.append({VatRow::Kind::StampDuty, code, described("Bolli", data, code), vat.stampDuty,
+                     stored.stampDutyVat.value_or(Currency())});
   }
-  const Currency expenses = money(h, QStringLiteral("spese"));
+  const Currency expenses = stored.expenses.value_or(Currency());
   if (!expenses.isZero()) {
-    const QString code = h.str(QStringLiteral("ivaspe"));
-    vat.rows.append({VatRow::Kind::Expenses, code, described("Spese", data, code),
-                     expenses, money(h, QStringLiteral("imspes"))});
+    const QString code = stored.expensesCode.value_or(QString());
+    vat.rows.append({VatRow::Kind::Expenses, code, described("Spese", data, code), expenses,
+                     stored.expensesVat.value_or(Currency())});
   }
-  vat.taxable = money(h, QStringLiteral("totimp"));
-  vat.tax = money(h, QStringLiteral("totiva"));
-  vat.total = money(h, QStringLiteral("totale"));
+  vat.taxable = stored.taxable.value_or(Currency());
+  vat.tax = stored.tax.value_or(Currency());
+  vat.total = stored.total.value_or(Currency());
   return vat;
 }
 

@@ -40,6 +40,7 @@ TEST_F(DocumentHeaderTest, EveryFieldIsWrittenAndReadBackAsTyped) {
   h.registration = QString();
   h.stampDuty = Currency::fromRaw(20000);
   h.stampDutyCode = QStringLiteral("15");
+  h.stampDutyVat = Currency::fromRaw(4400);
   h.expenses = Currency::fromRaw(123400);
   h.expensesCode = QStringLiteral("22");
   h.expensesVat = Currency::fromRaw(27100);
@@ -63,6 +64,7 @@ TEST_F(DocumentHeaderTest, EveryFieldIsWrittenAndReadBackAsTyped) {
   EXPECT_EQ(back.registration, QString());
   EXPECT_EQ(back.stampDuty, h.stampDuty);
   EXPECT_EQ(back.stampDutyCode, h.stampDutyCode);
+  EXPECT_EQ(back.stampDutyVat, h.stampDutyVat);
   EXPECT_EQ(back.expenses, h.expenses);
   EXPECT_EQ(back.expensesCode, h.expensesCode);
   EXPECT_EQ(back.expensesVat, h.expensesVat);
