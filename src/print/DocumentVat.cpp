@@ -50,7 +50,8 @@ VatFigures noteFigures(db::Database* data, const PrintedDocument& note, const do
   lines.reserve(note.lines.size());
   for (const StoredRow& line : note.lines) lines.push_back(vatLineOf(line));
   // The note's expenses; the VAT of a note without expenses is not charged.
-  documents::VatCharges charges = documents::vatChargesOf(headerOf(note.header));
+  const documents::DocumentHeader stored = headerOf(note.header);
+  documents::VatCharges charges = documents::vatChargesOf(stored);
   if (charges.expenses.isZero()) charges.expensesVat = Currency();
   const documents::VatRates rates = data ? documents::VatRates::fromTable(*data) : documents::VatRates();
   const documents::VatSummary summary = documents::summarizeVat(lines, rates, rule, charges);
@@ -68,7 +69,7 @@ VatFigures noteFigures(db::Database* data, const PrintedDocument& note, const do
                      slot.tax});
   }
   if (!summary.expenses.isZero()) {
-    const QString expensesCode = note.header.str(QStringLiteral("ivaspe"));
+    const QString expensesCode = stored.expensesCode.value_or(QString());
     vat.rows.append({VatRow::Kind::Expenses, expensesCode,
                      data ? described("Spese", *data, expensesCode) : QStringLiteral("Spese"), summary.expenses,
                      summary.expensesVat});

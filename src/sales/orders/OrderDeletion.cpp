@@ -1,7 +1,5 @@
 #include "sales/orders/OrderDeletion.h"
 
-#include <QList>
-
 #include "documents/DocumentStore.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -19,24 +17,25 @@ bool deleteOrder(db::Database& data, const documents::DocumentKey& key) {
 OrderRangeDeletion deleteOrderRange(db::Database& data, int company, int year, int32_t first,
                                     int32_t last) {
   OrderRangeDeletion done;
-  QList<int32_t> numbers;
-  auto headers = db::Recordset::query(
-      data, QStringLiteral("SELECT numero FROM testa WHERE codutente = ? AND anno = ? AND numero >= ? AND numero <= ?"),
-      {company, year, first, last});
-  for (; !headers.eof(); headers.moveNext()) numbers << static_cast<int32_t>(headers.number(QStringLiteral("numero")));
+  const QVariantList range{company, year, first, last};
+  db::Transaction tx(data);
+  const int orders =
+      data.scalar(QStringLiteral("SELECT COUNT(*) FROM testa WHERE codutente = ? AND anno = ? AND numero >= ? AND "
+                                 "numero <= ?"),
+                  range)
+          .toInt();
   const int lines = data.scalar(QStringLiteral("SELECT COUNT(*) FROM movimenti WHERE codute = ? AND bannoc = ? AND "
                                                "bnumer >= ? AND bnumer <= ?"),
-                                {company, year, first, last})
+                                range)
                         .toInt();
-  db::Transaction tx(data);
   if (!data.exec(QStringLiteral("DELETE FROM testa WHERE codutente = ? AND anno = ? AND numero >= ? AND numero <= ?"),
-                 {company, year, first, last}) ||
+                 range) ||
       !data.exec(QStringLiteral("DELETE FROM movimenti WHERE codute = ? AND bannoc = ? AND bnumer >= ? AND bnumer <= ?"),
-                 {company, year, first, last}))
+                 range))
     return done;
   if (!tx.commit()) return done;
   done.ok = true;
-  done.orders = int(numbers.size());
+  done.orders = orders;
   done.lines = lines;
   return done;
 }
