@@ -164,7 +164,7 @@ bool prt10::creoPdf() {
   if (!outcome.skipped.isEmpty()) logError(kNoInvoice, outcome.skipped.join(QStringLiteral("; ")));
   if (outcome.printed.isEmpty() && outcome.failure.isEmpty()) return false;
   const bool written = std::all_of(paths.cbegin(), paths.cend(), [](const QString& p) { return QFileInfo::exists(p); });
-  if (!outcome.failure.isEmpty() || outcome.printed.isEmpty() || !written) {
+  if (!outcome.failure.isEmpty() || !written) {
     logError(kNotWritten, outcome.failure.isEmpty() ? QStringLiteral("il file non è stato scritto") : outcome.failure);
     return false;
   }
