@@ -31,6 +31,9 @@ inline const QString kTitleOrderDelete = QStringLiteral("Cancellazione Ordine");
 inline const QString kMsgOrderWriteFailed =
     QStringLiteral("ATTENZIONE !!!! Ordine non registrato: archivio non aggiornabile. Nessuna modifica è stata eseguita ...");
 
+// Delivery notes, of customers and of suppliers.
+inline const QString kAskNoteDelete = QStringLiteral("Attenzione  !!  Sei sicuro di voler Cancellare questa Bolla ?");
+
 // Price lists.
 inline const QString kMsgChooseListFirst = QStringLiteral("ATTENZIONE ! ! ! . Selezionare prima un Listino !!!");
 inline const QString kMsgNoListChosen = QStringLiteral("ATTENZIONE !!!! Non è stato selezionato il Listino ...");

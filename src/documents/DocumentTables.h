@@ -58,6 +58,10 @@ inline constexpr DocumentTables kClosedCounterSales{"vente", "venmo", "codutente
 // company `codutente`.
 inline constexpr DocumentTables kSupplierOrders{"testao", "ordini", "codutente", "anno", "numero", nullptr,
                                                 "codutente", "bannoc", "bnumer", nullptr, "bns"};
+// Counter-invoices: one sequence of numbers per company and year, whatever
+// their type; their lines name the company `codutente`.
+inline constexpr DocumentTables kCounterInvoices{"testaof", "ordinif", "codutente", "anno", "numero", nullptr,
+                                                 "codutente", "bannoc", "bnumer", nullptr, "bns"};
 // Returns to suppliers: one sequence per company and year.
 inline constexpr DocumentTables kSupplierReturns{"reste", "resmo", "codutente", "anno", "numero", nullptr,
                                                  "codute", "bannoc", "bnumer", nullptr, "bns"};

@@ -377,6 +377,43 @@ inline constexpr DocumentVariants kSupplierOrderVariants{.tables = &kSupplierOrd
                                                          .stock = StockRule::PurchaseIn,
                                                          .vat = &kSupplierOrderVat};
 
+// What a counter-invoice made from a supplier order totals: a line with a
+// quantity received adds its amount to the slot of its code, "OM" lines
+// to the free-goods slots without tax, "SM" lines only their quantity;
+// the rate is the code's own value, codes of 50 or more bear no tax; each
+// sale slot loses the header's two discounts in turn before its tax; the
+// expenses join the slot of "20" afterwards, taxed at 20 %; slots kept at
+// four decimals, the totals to cents (halves to even); the rounding amount
+// added to the total alone. No free-goods slots are stored.
+inline constexpr VatSummaryRule kCounterInvoiceFromOrderVat{.rate = VatRateSource::CodeValue,
+                                                            .leftOutFromRate = 0,
+                                                            .zeroLinesCount = false,
+                                                            .freeGoods = true,
+                                                            .amount = VatLineAmount::LineTotal,
+                                                            .tax = VatSlotTax::OnNetSlot,
+                                                            .rounding = VatRounding::TotalsHalfEven,
+                                                            .stampDuty = false,
+                                                            .expenses = true,
+                                                            .freeGoodsOffSale = false,
+                                                            .storedFreeGoodsSlots = 0,
+                                                            .state = VatLineState::Trimmed,
+                                                            .untaxedFromRate = 50,
+                                                            .stampDutyTaxed = false,
+                                                            .headerDiscounts = true,
+                                                            .freeGoodsTaxed = false,
+                                                            .expensesSlotCode = "20",
+                                                            .roundingAmount = true};
+// Counter-invoices: their lines are copies of the order's, amounts as the
+// order priced them; the goods each brings in are received once, by the
+// run that writes it.
+inline constexpr DocumentVariants kCounterInvoiceVariants{.tables = &kCounterInvoices,
+                                                          .itemLine = kRoundedLine,
+                                                          .textLine = kRoundedLine,
+                                                          .secondDiscountInTotal = false,
+                                                          .keepNewerLastPrice = false,
+                                                          .stock = StockRule::PurchaseIn,
+                                                          .vat = &kCounterInvoiceFromOrderVat};
+
 // The invoices deferred invoicing writes from delivery notes: each line
 // keeps the amount its note priced (summed lines the sum of their amounts),
 // so no line rule applies; the notes moved the goods and recorded the last

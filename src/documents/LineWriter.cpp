@@ -108,6 +108,12 @@ bool takeBackLineStock(db::Database& data, const DocumentVariants& kind, const d
                                 std::nullopt);
 }
 
+bool bringInLineStock(db::Database& data, const DocumentVariants& kind, const db::Recordset& line,
+                      const QString& stockSwitch, const ReceiptTerms& receipt) {
+  return line_writer::moveStock(data, kind, stockSwitch, receipt, std::nullopt,
+                                line_writer::storedGoods(kind, line));
+}
+
 bool writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentStore& store, const RunLine& line) {
   return store.saveLine(line.key, line.lineNo, line.fields) && line_writer::afterLineSaved(data, kind, line);
 }

@@ -203,6 +203,12 @@ bool writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentBatc
 bool takeBackLineStock(db::Database& data, const DocumentVariants& kind, const db::Recordset& line,
                        const QString& stockSwitch, const ReceiptTerms& receipt = {});
 
+// Brings in the goods of the stored line the recordset stands on, as a
+// run that receives a whole document does, by the kind's stock rule: the
+// opposite of takeBackLineStock. False when the store refused.
+bool bringInLineStock(db::Database& data, const DocumentVariants& kind, const db::Recordset& line,
+                      const QString& stockSwitch, const ReceiptTerms& receipt = {});
+
 // Writes one line of a document in one transaction: the header (and its
 // number) first, then the line, rewritten in place when it was taken back
 // and is still there, else added after the last; its amount by the kind's

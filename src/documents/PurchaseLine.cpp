@@ -14,11 +14,11 @@ Currency purchaseLineAmount(const PurchaseLine& line, const DocumentVariants& ru
 
 FieldValues purchaseLineFields(const PurchaseLine& line, Currency total) {
   FieldValues f;
-  return f.set(QStringLiteral("articoli"), paddedCode(line.item, 15))
+  f.set(QStringLiteral("articoli"), paddedCode(line.item, 15))
       .set(QStringLiteral("bdator"), QVariant(line.date))
-      .set(QStringLiteral("unitam"), line.unit)
-      .set(QStringLiteral("unitamod"), line.unit)
-      .set(QStringLiteral("imballo"), line.pack)
+      .set(QStringLiteral("unitam"), line.unit);
+  if (line.secondUnit) f.set(QStringLiteral("unitamod"), line.unit);
+  return f.set(QStringLiteral("imballo"), line.pack)
       .set(QStringLiteral("costob"), line.baseCost)
       .set(QStringLiteral("sc1ord"), line.discount1)
       .set(QStringLiteral("sc2ord"), line.discount2)
@@ -52,6 +52,39 @@ std::optional<LineStock> storedReceivedStock(const db::Recordset& line) {
   if (line.text(QStringLiteral("tipmov")).trimmed() != line_kind::kItem) return std::nullopt;
   return LineStock{line.text(QStringLiteral("articoli")), line.text(QStringLiteral("eanrig")),
                    line.money(QStringLiteral("quanci")), {}, line.money(QStringLiteral("costof"))};
+}
+
+ItemCostUpdate itemCostUpdateOf(const PurchaseLine& line, const QString& stockSwitch, bool updatesCosts,
+                                Currency quantity, Currency previousCost, DiscountOrder order) {
+  const bool crossed = order == DiscountOrder::Crossed;
+  ItemCostUpdate u;
+  u.stockSwitch = stockSwitch;
+  u.item = line.item;
+  u.quantity = quantity;
+  u.cost = line.finishedCost;
+  u.previousCost = previousCost;
+  u.baseCost = line.baseCost;
+  u.discount1 = crossed ? line.discount2 : line.discount1;
+  u.discount2 = crossed ? line.discount1 : line.discount2;
+  u.discount3 = line.discount3;
+  u.conai = line.levy;
+  u.discountText = line.goodsDiscount;
+  u.updatesCosts = updatesCosts;
+  return u;
+}
+
+ItemCostUpdate storedItemCostUpdate(const db::Recordset& line, const QString& stockSwitch, bool updatesCosts,
+                                    Currency quantity, Currency previousCost, DiscountOrder order) {
+  PurchaseLine l;
+  l.item = line.text(QStringLiteral("articoli"));
+  l.finishedCost = line.money(QStringLiteral("costof"));
+  l.baseCost = line.money(QStringLiteral("costob"));
+  l.discount1 = line.money(QStringLiteral("sc1ord"));
+  l.discount2 = line.money(QStringLiteral("sc2ord"));
+  l.discount3 = line.money(QStringLiteral("sc3ord"));
+  l.levy = line.money(QStringLiteral("conai"));
+  l.goodsDiscount = line.text(QStringLiteral("bflag2"));
+  return itemCostUpdateOf(l, stockSwitch, updatesCosts, quantity, previousCost, order);
 }
 
 }  // namespace orva::documents

@@ -42,6 +42,7 @@ struct PurchaseLine {
   QString group;          // `desgru`: the item's group, blank without an item
   QString ean;            // `eanrig`
   QString supplierName;   // `dscfornitore`, cut to 35
+  bool secondUnit = true; // the lines table keeps the second unit (`ordini`; `ordinif` does not)
 
   bool textLine() const { return item.startsWith(u' '); }
 };
@@ -62,5 +63,20 @@ std::optional<LineStock> receivedGoodsOf(const PurchaseLine& line);
 // The same of the stored purchase line the recordset stands on; none unless
 // it is an item line (`tipmov` "AR").
 std::optional<LineStock> storedReceivedStock(const db::Recordset& line);
+
+// How a line's discounts reach the item card. The receipts made from a
+// whole order (its delivery note, its counter-invoice) hand them crossed:
+// the item's first discount takes the line's second and its second the
+// line's first, the third its third.
+enum class DiscountOrder { AsLine, Crossed };
+
+// The cost update a receipt of `line` hands its item: its final cost, base
+// cost, discounts, levy and goods-discount text, revaluing `quantity`
+// pieces from `previousCost` to the line's final cost.
+ItemCostUpdate itemCostUpdateOf(const PurchaseLine& line, const QString& stockSwitch, bool updatesCosts,
+                                Currency quantity, Currency previousCost, DiscountOrder order);
+// The same of the stored purchase line the recordset stands on.
+ItemCostUpdate storedItemCostUpdate(const db::Recordset& line, const QString& stockSwitch, bool updatesCosts,
+                                    Currency quantity, Currency previousCost, DiscountOrder order);
 
 }  // namespace orva::documents

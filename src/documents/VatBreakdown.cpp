@@ -188,7 +188,7 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
   s.table = filed;
   for (VatSlot& free : s.table.freeGoods) {
     free.taxable = roundedFreeGoods(free.taxable, rule);
-    free.tax = roundedFreeGoods(free.tax, rule);
+    free.tax = rule.freeGoodsTaxed ? roundedFreeGoods(free.tax, rule) : Currency();
     money.add(s.freeGoods, free.taxable);
     money.add(s.goodsTax, free.tax);
   }
@@ -201,6 +201,14 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
       for (const VatSlot& free : filed.freeGoods)
         if (free.code == slot.code) net = money.difference(net, free.taxable);
     }
+    if (rule.headerDiscounts && !slot.isFree()) {
+      for (const Currency percent : {charges.discount1, charges.discount2}) {
+        if (percent.isZero()) continue;
+        const Currency off = money.percent(net, percent, 4);
+        net = money.difference(net, off);
+        money.add(slot.discount, off);
+      }
+    }
     Currency tax = slot.tax;
     if (rule.tax == VatSlotTax::OnNetSlot) tax = money.percent(net, Currency::fromInt(slot.rate), 4);
     if (rule.tax == VatSlotTax::SumOfLinesRoundedOnce) tax = money.checked(exactSaleTax[k].toCurrency());
@@ -211,12 +219,35 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
     money.add(s.goodsTax, slot.tax);
     money.add(s.discount, slot.discount);
   }
+  const bool charged = !lines.empty();
+  if (rule.expensesSlotCode && charged) {
+    // The expenses join a slot after its discounts, so they are never
+    // discounted; their code's own rate taxes them.
+    const QString code = vatSlotCode(QString::fromLatin1(rule.expensesSlotCode));
+    const VatSlotPick pick = pickVatSlot(s.table.sale, code);
+    const std::optional<VatRate> rate = vatRateOf(code, rates, rule);
+    if (pick.found() && rate) {
+      s.expenses = money.checked(charges.expenses);
+      s.expensesVat = money.percent(s.expenses, Currency::fromInt(rate->rate), 4);
+      VatSlot& slot = s.table.sale[pick.index];
+      if (pick.opened) {
+        slot.code = code;
+        slot.rate = rate->rate;
+        slot.description = rate->description.left(15);
+      }
+      money.add(slot.taxable, s.expenses);
+      money.add(slot.tax, s.expensesVat);
+      money.add(s.goodsTaxable, s.expenses);
+      money.add(s.goodsTax, s.expensesVat);
+    } else if (!pick.found() && !s.overflowCodes.contains(code)) {
+      s.overflowCodes << code;
+    }
+  }
   if (rule.rounding != VatRounding::SlotsAwayFromZero) {
     s.goodsTaxable = s.goodsTaxable.round2();
     s.goodsTax = s.goodsTax.round2();
   }
 
-  const bool charged = !lines.empty();
   if (rule.stampDuty) {
     s.stampDutyCode = charges.stampDutyCode;
     if (charged) s.stampDuty = money.checked(charges.stampDuty);
@@ -226,15 +257,18 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
       s.stampDutyVat = money.percent(charges.stampDuty, Currency::fromInt(rate ? rate->rate : 0), 4);
     }
   }
-  if (rule.expenses && charged) {
+  if (rule.expenses && charged && !rule.expensesSlotCode) {
     s.expenses = money.checked(charges.expenses);
     s.expensesVat = money.checked(charges.expensesVat);
     if (!charges.expensesCode.trimmed().isEmpty())
       s.expensesVat = money.percent(charges.expenses, expensesRate(charges.expensesCode, rates), 2);
   }
-  s.taxable = money.sum(s.goodsTaxable, s.expenses);
-  s.tax = money.sum(money.sum(s.goodsTax, s.stampDutyVat), s.expensesVat);
+  // Expenses filed into a slot are in the goods' figures already.
+  const bool expensesBeside = !rule.expensesSlotCode;
+  s.taxable = money.sum(s.goodsTaxable, expensesBeside ? s.expenses : Currency());
+  s.tax = money.sum(money.sum(s.goodsTax, s.stampDutyVat), expensesBeside ? s.expensesVat : Currency());
   s.total = money.sum(money.sum(s.taxable, s.tax), s.stampDuty);
+  if (rule.roundingAmount) s.total = money.sum(s.total, charges.rounding);
   s.inRange = money.inRange();
   return s;
 }

@@ -100,6 +100,19 @@ struct VatSummaryRule {
   // The stamp duty carries VAT at the rate of its code. False: it enters
   // the total as it is, with no VAT (`imsbol` 0), its code still stored.
   bool stampDutyTaxed = true;
+  // The header's two discounts (VatCharges::discount1, discount2) come off
+  // each sale slot's taxable in turn, each to four decimals, before its tax.
+  bool headerDiscounts = false;
+  // False: free goods carry no tax; their slots keep the amount alone.
+  bool freeGoodsTaxed = true;
+  // Set: the expenses join the sale slot of this code (or open the first
+  // free one) after the discounts, taxed at the code's rate to four
+  // decimals; the slot is taken even when they are zero. They then count
+  // in the slots' taxable and tax, not beside them.
+  const char* expensesSlotCode = nullptr;
+  // The header's rounding amount (VatCharges::rounding) is added to the
+  // total alone.
+  bool roundingAmount = false;
 };
 
 // One line as the summary reads it.
@@ -137,6 +150,8 @@ struct VatCharges {
   // its rate, to cents (halves to even; none for a code not in the rates),
   // in place of `expensesVat`.
   QString expensesCode{};
+  Currency discount1{}, discount2{};  // percent, under VatSummaryRule::headerDiscounts
+  Currency rounding{};                // under VatSummaryRule::roundingAmount
 };
 
 struct VatSummary {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "app/SharedMessages.h"
 #include "documents/NumberingMessages.h"
 #include "sales/SalesMessages.h"
 
@@ -45,7 +46,6 @@ inline const QString kAskNoteBlock = QStringLiteral("Attenzione  !!  Sei sicuro 
 inline const QString kTitleNoteBlock = QStringLiteral("Blocca/Sblocca  Bolla");
 inline const QString kMsgNoteInvoicedStaysBlocked =
     QStringLiteral("ATTENZIONE !!!! Bolla fatturata: non può essere sbloccata. Eliminare prima la fattura ...");
-inline const QString kAskNoteDelete = QStringLiteral("Attenzione  !!  Sei sicuro di voler Cancellare questa Bolla ?");
 inline const QString kTitleNoteDelete = QStringLiteral("Cancellazione Bolla");
 
 }  // namespace orva::sales

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDate>
+
+#include "documents/DocumentTables.h"
+#include "documents/PurchaseLine.h"
+
+namespace orva::db {
+class Database;
+}
+
+namespace orva::purchase {
+
+// The documents whose lines record goods already received: a supplier
+// delivery note (the lines of its order, `ordini`) and a counter-invoice
+// (`ordinif`).
+enum class ReceivedDocument { Note, CounterInvoice };
+
+struct ReceivedLineWrite {
+  ReceivedDocument document = ReceivedDocument::Note;
+  documents::DocumentKey key;
+  int lineNo = 0;  // the line loaded; 0 for a new line
+  documents::PurchaseLine line;
+};
+
+enum class ReceivedLineOutcome {
+  Written,
+  NoDocument,   // its header is gone
+  Locked,       // a note in a counter-invoice, a counter-invoice handed to accounting
+  ItemsDiffer,  // the line loaded holds another item: delete it first
+  Failed,       // the store refused: the line, stock and item costs are as they were
+};
+
+struct ReceivedLineResult {
+  ReceivedLineOutcome outcome = ReceivedLineOutcome::Failed;
+  int lineNo = 0;
+};
+
+// Writes a line of goods received, in one transaction, through the
+// document core: the received quantity's change since the line was stored
+// comes into stock at the new final cost (by the document's type, valued
+// when its supplier updates costs); when the final cost differs from the
+// stored one (0 for a new line) the item takes the line's costs and the
+// quantity received before is revalued by the difference. The state, the
+// supplier and the line as it was are read from the store, never from
+// what a form remembers.
+ReceivedLineResult writeReceivedLine(db::Database& data, const ReceivedLineWrite& write, const QDate& today);
+
+// Deletes a line of goods received in one transaction: its goods go out
+// again at its cost. A line no longer there is no failure.
+ReceivedLineOutcome deleteReceivedLine(db::Database& data, ReceivedDocument document,
+                                       const documents::DocumentKey& key, int lineNo, const QDate& today);
+
+}  // namespace orva::purchase
