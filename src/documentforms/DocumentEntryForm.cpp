@@ -77,6 +77,12 @@ void DocumentEntryForm::lineTakenBack(int row) {
   paintFieldBase(first, highlightColour());
 }
 
+int DocumentEntryForm::rowOfLine(int lineNo) const {
+  for (int row = 0; row < lines_->rowCount(); ++row)
+    if (gridValue(*lines_, row, QStringLiteral("Ns")).toInt() == lineNo) return row;
+  return -1;
+}
+
 void DocumentEntryForm::waitIn(QLineEdit* box, const QColor& colour) {
   box->setFocus();
   chiaro();

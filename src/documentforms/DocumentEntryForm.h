@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 
@@ -96,6 +97,8 @@ class DocumentEntryForm : public Form {
   // in its first box (the description of a text line, the item code of any
   // other) in the highlight colour.
   void lineTakenBack(int row);
+  // The grid's row of line `lineNo` of the document; -1 when it shows none.
+  int rowOfLine(int lineNo) const;
   // The entry row waits in `box`, the only box in `colour`.
   void waitIn(QLineEdit* box, const QColor& colour);
   // A new text line's boxes: no VAT, no price, the unit "PZ", no quantity.
@@ -122,6 +125,10 @@ class DocumentEntryForm : public Form {
   // The kind of line the entry row is in, "AR" or "NO". The form's own: the
   // working state's `tiprig` is the VAT summary's one-character line mark.
   QString lineKind_;
+  // The line taken back as it was stored when the form read it, so that
+  // its save does not write over another user's change (storedLineState);
+  // empty while no line is taken back.
+  QByteArray takenBackState_;
 
  private:
   Frame frame_;

@@ -13,6 +13,7 @@
 #include "app/WorkingState.h"
 #include "app/company/FieldColour.h"
 #include "documents/LineWrite.h"
+#include "platform/db/Database.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormRegistry.h"
@@ -202,6 +203,14 @@ bool refuseAmount(Form& form, const std::optional<documents::AmountRefusal>& ref
   form.messages().critical(documents::amountRefusal(*refusal).message);
   if (box) box->setFocus();
   return true;
+}
+
+void sayRefusal(Form& form, db::Database* data, const documents::LineRefusal& refusal, WriteAction action) {
+  if (data && data->writeFailure().failed()) form.reportFailedWrite(action, data, refusal.message);
+  else if (refusal.notice) form.messages().info(refusal.message);
+  else form.messages().critical(refusal.message);
+  if (refusal.focus.isEmpty()) return;
+  if (auto* box = form.findChild<QWidget*>(refusal.focus)) box->setFocus();
 }
 
 void openSoldItemCard(Form& form, WorkingState& ws, const QString& code) {

@@ -9,7 +9,9 @@
 #include <optional>
 #include <utility>
 
+#include "documents/LineWrite.h"
 #include "documents/TypedAmounts.h"
+#include "platform/forms/Form.h"
 
 class QGridLayout;
 class QLabel;
@@ -22,7 +24,9 @@ class QWidget;
 namespace orva {
 
 class GridModel;
-class Form;
+namespace db {
+class Database;
+}
 struct WorkingState;
 
 // The blocks every document entry form lays out the same way (delivery
@@ -119,6 +123,15 @@ bool refuseAmount(Form& form, const std::optional<documents::AmountRefusal>& ref
 // F4 in an item code of a sales document: the item's card `art20` on the
 // item `code`, opened for a sale (`modart` "V"), when it is part of the
 // program.
+// A write of the document the store refused, said to the user: when the
+// archive failed it (another program's lock, read-only, damaged, full) that
+// is what is said and logged (Form::reportFailedWrite), whatever the
+// refusal made of it, so a number the save could not take for the lock is
+// never called zero; otherwise the refusal's own sentence, a notice as
+// information. The focus goes to the box it names, a child of `form`.
+void sayRefusal(Form& form, db::Database* data, const documents::LineRefusal& refusal,
+                WriteAction action = WriteAction::Save);
+
 void openSoldItemCard(Form& form, WorkingState& ws, const QString& code);
 
 }  // namespace orva

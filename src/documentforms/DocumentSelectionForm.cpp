@@ -138,6 +138,15 @@ void paintChosenType(QComboBox* list) {
   list->setPalette(picked);
 }
 
+int typeRowToHandOn(const QComboBox* list, const QString& current, const QString& fallback) {
+  if (!current.trimmed().isEmpty()) {
+    if (const int kept = list->findData(current.trimmed(), Qt::UserRole, Qt::MatchFixedString); kept >= 0) return kept;
+  }
+  const int shown = list->currentIndex();
+  if (shown >= 0 && !list->itemData(shown).toString().trimmed().isEmpty()) return shown;
+  return fallback.isEmpty() ? -1 : list->findData(fallback, Qt::UserRole, Qt::MatchFixedString);
+}
+
 void completeShortDate(QLineEdit* box, int year, QWidget* next) {
   if (box->text().size() != 4) return;
   if (const std::optional<QDate> date = parseTypedDate(box->text(), year)) {

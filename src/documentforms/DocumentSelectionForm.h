@@ -77,6 +77,13 @@ class DocumentSelectionForm : public Form, public DocumentSelectionBoxes {
 // A type picked in a selection's list: the list painted as chosen.
 void paintChosenType(QComboBox* list);
 
+// The row of the type a selection hands on with "Nuovo": `current`
+// (`docsel`) when the list has it. Another form (the searches) may have
+// blanked or changed `docsel` since the type was chosen: then the type the
+// list shows, or when it shows none the row of `fallback`, the selection's
+// default type (empty: none); -1 when there is no such row.
+int typeRowToHandOn(const QComboBox* list, const QString& current, const QString& fallback);
+
 // A date typed as four digits ddmm in `box` is completed with `year` and
 // the focus moves on to `next`.
 void completeShortDate(QLineEdit* box, int year, QWidget* next);

@@ -58,7 +58,21 @@ std::optional<db::Recordset> DocumentStore::header(const DocumentKey& key) const
   return rs;
 }
 
+// A header of a kind that keeps its document type (`tipodoc`) is never
+// written with a blank one: a form that lost its type would store a
+// document no list, print or run can place.
+bool DocumentStore::typeBlank(const FieldValues& values) const {
+  static const QString kType = QStringLiteral("tipodoc");
+  if (!values.has(kType) || !values.text(kType).trimmed().isEmpty()) return false;
+  const db::TableDef* table = db_.schema().table(document_store::field(t_.header));
+  return table && table->column(kType);
+}
+
 bool DocumentStore::saveHeader(const DocumentKey& key, const FieldValues& values) {
+  if (typeBlank(values)) {
+    db::DatabaseInternals::noteWriteFailure(db_, 0, QStringLiteral("documento senza tipo"));
+    return false;
+  }
   std::optional<db::Recordset> found = header(key);
   if (found) {
     found->edit();

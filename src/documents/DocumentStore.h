@@ -30,7 +30,7 @@ class DocumentStore {
   bool headerExists(const DocumentKey& key) const { return header(key).has_value(); }
   // Writes `values` into the header of `key`: an existing row is edited,
   // a missing one added with its key fields first. False on a refusal of
-  // the store.
+  // the store, and for a blank `tipodoc` in a kind whose headers keep it.
   bool saveHeader(const DocumentKey& key, const FieldValues& values);
   // Deletes the header of `key`; true when there was none.
   bool deleteHeader(const DocumentKey& key);
@@ -59,6 +59,7 @@ class DocumentStore {
   QVariantList lineParams(const DocumentKey& key) const;
   void setHeaderKey(db::Recordset& rs, const DocumentKey& key) const;
   void setLineKey(db::Recordset& rs, const DocumentKey& key, int lineNo) const;
+  bool typeBlank(const FieldValues& values) const;
 
   db::Database& db_;
   DocumentTables t_;

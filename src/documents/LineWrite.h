@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -19,6 +20,7 @@ struct LineRequest {
   Header header;
   bool textLine = false;  // the entry row is in text-line mode
   int takenBack = 0;      // number of the line taken back from the grid; 0 for a new line
+  QByteArray takenBackState;  // that line as the form read it (storedLineState); empty: not checked
   Entry entry;
   int32_t customer = 0;   // the customer code in the header box
   QString dateText;       // the document's date as typed

@@ -1,5 +1,8 @@
 #include "documents/LineWriter.h"
 
+#include <QDataStream>
+#include <QIODevice>
+
 #include "documents/DocumentBatch.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
@@ -201,6 +204,18 @@ FieldValues lineFields(const DocumentLine& line, Currency total) {
       .set(QStringLiteral("tipmov"), line_kind::kItem);
 }
 
+QByteArray storedLineState(const db::Recordset& row) {
+  QByteArray state;
+  QDataStream out(&state, QIODevice::WriteOnly);
+  for (int i = 0; i < row.fieldCount(); ++i) out << row.fieldName(i) << row.field(row.fieldName(i));
+  return state;
+}
+
+QByteArray storedLineState(const DocumentStore& store, const DocumentKey& key, int lineNo) {
+  const std::optional<db::Recordset> row = store.line(key, lineNo);
+  return row ? storedLineState(*row) : QByteArray();
+}
+
 LineWriteResult writeDocumentLine(db::Database& data, const DocumentVariants& rules, const LineWrite& write) {
   LineWriteResult result;
   auto refuse = [&result](LineWriteOutcome outcome) {
@@ -224,6 +239,8 @@ LineWriteResult writeDocumentLine(db::Database& data, const DocumentVariants& ru
   int lineNo = write.takenBack;
   std::optional<db::Recordset> stored;
   if (write.takenBack != 0) stored = store.line(key, write.takenBack);
+  if (stored && !write.takenBackState.isEmpty() && storedLineState(*stored) != write.takenBackState)
+    return refuse(LineWriteOutcome::ChangedMeanwhile);
   if (stored) {
     before = line_writer::storedGoods(rules, *stored);
     stored.reset();

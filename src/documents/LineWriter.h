@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QVariantList>
@@ -97,6 +98,9 @@ TotalsWrite totalsWriteOf(const VatSummary& summary, bool stored);
 struct LineWrite {
   DocumentKey key;          // the document as the form shows it; its number may still be open
   int takenBack = 0;        // the line taken back from the grid; 0 for a new line
+  // The taken-back line as the form read it (storedLineState); when set,
+  // a line someone changed since is not written over (ChangedMeanwhile).
+  QByteArray takenBackState;
   DocumentLine line;
   // A purchase document's line, written in place of `line` when set.
   std::optional<PurchaseLine> purchase;
@@ -122,6 +126,9 @@ enum class LineWriteOutcome {
   // The line's amount, or a sum or a VAT slot of the document with the
   // line, would leave Currency's range: nothing was kept.
   OutOfRange,
+  // The line taken back was changed by another user since the form read
+  // it: nothing was written, the form shows the line as it now is.
+  ChangedMeanwhile,
   Failed,         // the store refused a write; nothing was kept
 };
 
@@ -129,13 +136,14 @@ enum class LineWriteOutcome {
 // refusals once: `headerRefused` is whatever the kind's header save said.
 template <typename Outcome>
 struct KindOutcomes {
-  Outcome written, headerRefused, tooManyLines, outOfRange, failed;
+  Outcome written, headerRefused, tooManyLines, outOfRange, changedMeanwhile, failed;
   Outcome of(LineWriteOutcome outcome) const {
     switch (outcome) {
       case LineWriteOutcome::Written: return written;
       case LineWriteOutcome::HeaderRefused: return headerRefused;
       case LineWriteOutcome::TooManyLines: return tooManyLines;
       case LineWriteOutcome::OutOfRange: return outOfRange;
+      case LineWriteOutcome::ChangedMeanwhile: return changedMeanwhile;
       case LineWriteOutcome::Failed: break;
     }
     return failed;
@@ -148,6 +156,12 @@ struct LineWriteResult {
   int lineNo = 0;      // the line written
   Currency total;      // its amount
 };
+
+// A stored line as it stands, every column of its row, to tell whether it
+// changed between a form's reading it and its save; empty when the
+// document has no such line.
+QByteArray storedLineState(const db::Recordset& row);
+QByteArray storedLineState(const DocumentStore& store, const DocumentKey& key, int lineNo);
 
 // The last sale of an item line to `customer` on `date`, as the next
 // document for that customer proposes it.

@@ -55,4 +55,15 @@ inline const QString kMsgNoCarrierChosen =
 inline const QString kLabelFilePrepared = QStringLiteral(" Il file è stato preparato");
 inline const QString kCaptionStopRun = QStringLiteral("Interrompi");
 
+// A customer typed or deleted since the form read it: every sales document
+// refuses it, at the confirmation and at the save.
+inline const QString kMsgCustomerMissing =
+    QStringLiteral("ATTENZIONE !!!! Codice Cliente non esistente in Archivio ...");
+
+// A line taken back that another user changed before it was saved again:
+// nothing is written over it and the form shows it as it now is.
+inline const QString kMsgLineChangedMeanwhile = QStringLiteral(
+    "ATTENZIONE !!!! La riga è stata modificata da un altro utente: la modifica non è stata registrata. "
+    "La riga è mostrata com'è ora ...");
+
 }  // namespace orva::sales

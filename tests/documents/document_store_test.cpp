@@ -35,6 +35,32 @@ TEST_F(DocumentStoreTest, HeaderIsAddedWithItsKeyThenEditedInPlace) {
   EXPECT_FALSE(notes.headerExists({2, 2012, 7, QStringLiteral("01")}));
 }
 
+// A document is never stored without its type: a blank type is refused,
+// as a new header and over a stored one, and the refusal is the store's.
+TEST_F(DocumentStoreTest, AHeaderWithABlankDocumentTypeIsRefused) {
+  DocumentStore invoices{data, kInvoices};
+  const struct {
+    DocumentStore* store;
+    const char* table;
+  } kinds[] = {{&notes, "bolte"}, {&invoices, "fatte"}};
+  for (const auto& k : kinds) {
+    for (const char* blank : {"", "             "}) {
+      EXPECT_FALSE(k.store->saveHeader(key, FieldValues().set("cliente", 5).set("tipodoc", blank))) << k.table;
+      EXPECT_EQ(data.takeWriteFailure().kind, db::WriteFailure::Kind::Refused) << k.table;
+      EXPECT_FALSE(k.store->headerExists(key)) << k.table;
+    }
+    ASSERT_TRUE(k.store->saveHeader(key, FieldValues().set("cliente", 5).set("tipodoc", "DDTVEN       ")));
+    EXPECT_FALSE(k.store->saveHeader(key, FieldValues().set("cliente", 6).set("tipodoc", "")));
+    auto h = k.store->header(key);
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->text("tipodoc").trimmed(), "DDTVEN") << k.table;
+    EXPECT_EQ(h->number("cliente"), 5) << k.table;
+  }
+  // A kind whose headers keep no type is not concerned.
+  DocumentStore orders{data, kCustomerOrders};
+  EXPECT_TRUE(orders.saveHeader({1, 2012, 7, QString()}, FieldValues().set("cliente", 5)));
+}
+
 TEST_F(DocumentStoreTest, AZeroIsStoredAsTheNumberZero) {
   // A literal 0 is a number, not a null text the store would refuse.
   ASSERT_TRUE(notes.saveHeader(key, FieldValues().set("codtra", 0).set("agente", 0).set("cliente", 5)));

@@ -1,6 +1,9 @@
+#include "app/FailedWrites.h"
 #include "items/lookup/Art14.h"
 #include "master/codes/ali02.h"
 #include "sales/bol04_fixture.h"
+#include "sales/deliverynotes/NoteMessages.h"
+#include "support/OtherProgram.h"
 
 namespace orva::test {
 namespace {
@@ -138,6 +141,46 @@ TEST_F(NoteLineEntryTest, ARefusedLineSaysWhyAndKeepsTheFocusWhereItIsCorrected)
     ASSERT_TRUE(data.exec("DELETE FROM bolte"));
     setLastNumber(6);
   }
+}
+
+// A new note whose number could not be taken because another program held
+// the archive says the archive is in use, to be tried again, never that
+// its number is zero; once the archive is free the same row is written.
+TEST_F(NoteLineEntryTest, ALineOfANewNoteWhileAnotherProgramHoldsTheArchiveSaysInUseNotZero) {
+  bol04* f = openNew();
+  test::OtherProgram other(data.path());
+  ASSERT_TRUE(other.hold());
+  typeCustomer(f, "5");
+  app.msgs().clear();
+  typeLine(f, "A", "1");
+  other.release();
+  EXPECT_EQ(app.msgs().lastText(),
+            failedWriteMessage({db::WriteFailure::Kind::InUse, 0, {}}, data.path(), QString()));
+  EXPECT_FALSE(app.msgs().texts().contains(sales::kMsgNoteNoNumber));
+  EXPECT_EQ(count("SELECT COUNT(*) FROM bolte"), 0);
+  EXPECT_EQ(lastNumber(), 6);
+  press(f->prezzow, Qt::Key_Return);
+  EXPECT_EQ(f->numerw->text(), "7");
+  EXPECT_EQ(count("SELECT COUNT(*) FROM bolmo"), 1);
+}
+
+// After a refused line the row still holds the item's price and barcode:
+// the next item code clears them, so the new item shows what it shows on
+// an empty row.
+TEST_F(NoteLineEntryTest, ANewItemCodeAfterARefusedLineTakesNothingOfThePreviousItem) {
+  bol04* f = openNumbered();
+  enter(f->codarw, "B");
+  const QStringList fresh{f->prezzow->text(), f->Eanw->text(), f->descrw->text(), f->ivaw->text()};
+  ASSERT_EQ(fresh.at(1), "8000000000031");
+  f->Command7->click();
+  enter(f->codarw, "A");
+  ASSERT_EQ(f->Eanw->text(), "8000000000017");
+  f->quanw->setText("123456789012345678");  // refused: no amount holds it
+  press(f->prezzow, Qt::Key_Return);
+  ASSERT_EQ(f->codarw->text(), "A");
+  enter(f->codarw, "B");
+  EXPECT_EQ(QStringList({f->prezzow->text(), f->Eanw->text(), f->descrw->text(), f->ivaw->text()}), fresh);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM bolmo"), 0);
 }
 
 TEST_F(NoteLineEntryTest, AGridClickTakesALineBackForCorrectionOrDeletion) {

@@ -34,6 +34,7 @@ class DocumentBrowsingTest : public InvoiceEntryTest {
     credit.header.key = creditNote(11);
     credit.header.customer = 5;
     credit.header.customerName = QStringLiteral("ROSSI SNC");
+    credit.header.documentType = QStringLiteral("NCREDCLI");
     credit.header.dateText = QStringLiteral("12/03/2012");
     credit.entry.item = QStringLiteral("C");
     credit.entry.quantity = QStringLiteral("1");

@@ -1,4 +1,10 @@
+#include <sqlite3.h>
+
+#include <QFile>
 #include <QTest>
+#include <functional>
+
+#include "app/FailedWrites.h"
 
 #include "documents/AmountMessages.h"
 #include "items/lookup/Art14.h"
@@ -7,6 +13,7 @@
 #include "platform/forms/QueryGrid.h"
 #include "sales/fat02_fixture.h"
 #include "sales/invoices/InvoiceMessages.h"
+#include "support/OtherProgram.h"
 
 namespace orva::test {
 namespace {
@@ -147,7 +154,7 @@ TEST_F(InvoiceFormTest, ADateTypedInFullIsTakenAndFourDigitsAreCompleted) {
   EXPECT_TRUE(texts().isEmpty()) << texts().join(" | ").toStdString();
 }
 
-TEST_F(InvoiceFormTest, ANumberAnotherInvoiceHasIsRefusedAndTheFormCloses) {
+TEST_F(InvoiceFormTest, ANumberAnotherInvoiceHasIsRefusedAndTheFormStays) {
   fat02* other = openNew();
   enter(other->codcliw, "6");
   other->close();
@@ -155,11 +162,234 @@ TEST_F(InvoiceFormTest, ANumberAnotherInvoiceHasIsRefusedAndTheFormCloses) {
   fat02* f = openNew();
   EXPECT_EQ(f->numerw->text(), "43");
   f->numerw->setText("42");  // typed over the proposal
+  app.msgs().answer(MsgAnswer::No);
   enter(f->codcliw, "5");
   EXPECT_EQ(app.msgs().lastText(), sales::kMsgInvoiceNumberUsed);
-  EXPECT_FALSE(isOpen("fat02"));
+  EXPECT_TRUE(isOpen("fat02"));
+  EXPECT_EQ(f->descliw->text(), "ROSSI SNC");
   EXPECT_EQ(headers(42), 1);
   EXPECT_EQ(header(42, "cliente").toInt(), 6);
+  EXPECT_EQ(headers(43), 0);
+}
+
+// Two users on one archive: the number proposed to the second is taken by
+// the first before the second saves. The second is told and offered the
+// next free number, what was typed kept; answering No leaves the form as it
+// was and writes nothing.
+TEST_F(InvoiceFormTest, ANewInvoiceWhoseNumberAnotherUserTookIsOfferedTheNextFreeOne) {
+  std::unique_ptr<db::Database> firstUser = db::Database::open(data.path(), data.schema());
+  ASSERT_TRUE(firstUser);
+  const auto takenByFirstUser = [&](int32_t number) {
+    sales::InvoiceHeaderRequest r;
+    r.key = invoice(number);
+    r.customer = 6;
+    r.date = QDate(2012, 4, 30);
+    r.fields.set(QStringLiteral("tipodoc"), QStringLiteral("FATTIMM").leftJustified(13));
+    ASSERT_TRUE(sales::invoiceHeaderSaved(sales::saveInvoiceHeader(*firstUser, r)));
+  };
+  for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+    SCOPED_TRACE(int(answer));
+    app.msgs().clear();
+    fat02* f = openNew();
+    const int32_t proposed = f->numerw->text().toInt();
+    takenByFirstUser(proposed);
+    app.msgs().answer(answer);
+    enter(f->codcliw, "5");
+    ASSERT_FALSE(app.msgs().shown().isEmpty());
+    EXPECT_EQ(app.msgs().shown().first().text, sales::kAskInvoiceNextNumber.arg(proposed).arg(proposed + 1));
+    EXPECT_TRUE(isOpen("fat02"));
+    EXPECT_EQ(header(proposed, "cliente").toInt(), 6);  // the first user's invoice stays his
+    EXPECT_EQ(f->descliw->text(), "ROSSI SNC");
+    if (answer == MsgAnswer::Yes) {
+      EXPECT_EQ(app.msgs().shown().size(), 1) << texts().join(" | ").toStdString();
+      EXPECT_EQ(f->numerw->text(), QString::number(proposed + 1));
+      EXPECT_EQ(header(proposed + 1, "cliente").toInt(), 5);
+      EXPECT_EQ(counter(kInvoiceSeries), proposed + 1);
+      typeLine(f, "A", "10");
+      EXPECT_EQ(lines(proposed + 1), 1);
+    } else {
+      EXPECT_EQ(app.msgs().lastText(), sales::kMsgInvoiceNumberUsed);
+      EXPECT_EQ(f->numerw->text(), QString::number(proposed));
+      EXPECT_EQ(headers(proposed + 1), 0);
+    }
+    f->close();
+  }
+}
+
+// After a refused line the row still holds the item's price and barcode:
+// the next item code clears what the previous item put there, so the new
+// item shows what it shows on an empty row; a price typed for the new item
+// stays.
+TEST_F(InvoiceFormTest, ANewItemCodeClearsWhatThePreviousItemPutIntoTheRow) {
+  fat02* f = openNew();
+  enter(f->codcliw, "5");
+  const auto rowOf = [f] {
+    return QStringList{f->prezzow->text(), f->Eanw->text(), f->descrw->text(), f->ivaw->text(), f->umw->text()};
+  };
+  enter(f->codarw, "B");
+  const QStringList fresh = rowOf();
+  ASSERT_EQ(fresh.at(1), "8000000000031");
+  f->Command7->click();
+
+  struct Case {
+    const char* name;
+    const char* typedPrice;  // typed after the refusal, before the new code; nullptr: none
+    QStringList expected;
+  } cases[] = {
+      {"nothing typed", nullptr, fresh},
+      {"a price typed", "7,5", {"7,5", fresh.at(1), fresh.at(2), fresh.at(3), fresh.at(4)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    enter(f->codarw, "A");
+    ASSERT_EQ(f->Eanw->text(), "8000000000017");
+    enter(f->quanw, "123456789012345678");  // refused: no amount holds it
+    ASSERT_EQ(f->codarw->text(), "A");
+    if (c.typedPrice) f->prezzow->setText(QString::fromLatin1(c.typedPrice));
+    enter(f->codarw, "B");
+    EXPECT_EQ(rowOf(), c.expected);
+    EXPECT_EQ(app.ws().colsel.trimmed(), "");  // not the previous barcode's model
+    f->Command7->click();
+  }
+  EXPECT_EQ(lines(42), 0);
+}
+
+// A line the archive would not take (another program holds it, it may only
+// be read) says the archive's state, as every form does, and logs the
+// database's words in orva.log; the row keeps what was typed.
+TEST_F(InvoiceFormTest, ALineTheArchiveRefusesSaysTheArchivesStateAndIsLogged) {
+  using Kind = db::WriteFailure::Kind;
+  fat02* f = openNew();
+  enter(f->codcliw, "5");
+  ASSERT_EQ(headers(42), 1);
+  test::OtherProgram other(data.path());
+  struct Case {
+    const char* name;
+    Kind kind;
+    std::function<bool()> fail;
+    std::function<void()> mend;
+  } cases[] = {
+      {"in use", Kind::InUse, [&] { return other.hold(); }, [&] { other.release(); }},
+      {"read-only", Kind::ReadOnly, [&] { return data.exec("PRAGMA query_only = 1"); },
+       [&] { ASSERT_TRUE(data.exec("PRAGMA query_only = 0")); }},
+  };
+  int logged = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(c.fail());
+    app.msgs().clear();
+    typeLine(f, "A", "10");
+    c.mend();
+    EXPECT_EQ(app.msgs().lastText(), failedWriteMessage({c.kind, 0, {}}, data.path(), sales::kMsgInvoiceWriteFailed));
+    EXPECT_EQ(lines(42), 0);
+    EXPECT_EQ(f->codarw->text(), "A");
+    EXPECT_EQ(f->quanw->text(), "10");
+    QFile log(app.ctx().log().path());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList entries = QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(entries.size(), ++logged);
+    EXPECT_TRUE(entries.last().contains(QStringLiteral("\tfat02\tregistrazione\t"))) << entries.last().toStdString();
+  }
+  // The archive free again, the same row is written.
+  press(f->prezzow, Qt::Key_Return);
+  EXPECT_EQ(lines(42), 1);
+}
+
+// Two users: the customer of the invoice shown is deleted by the other one
+// before the next line: the save checks it and writes nothing.
+TEST_F(InvoiceFormTest, ACustomerAnotherUserDeletedIsRefusedAtTheSave) {
+  std::unique_ptr<db::Database> otherUser = db::Database::open(data.path(), data.schema());
+  ASSERT_TRUE(otherUser);
+  fat02* f = openNew();
+  enter(f->codcliw, "5");
+  ASSERT_EQ(headers(42), 1);
+  ASSERT_TRUE(otherUser->exec("DELETE FROM clienti WHERE codcliente = ?", {5}));
+  app.msgs().clear();
+  typeLine(f, "A", "10");
+  EXPECT_EQ(app.msgs().lastText(), sales::kMsgCustomerMissing);
+  EXPECT_EQ(lines(42), 0);
+  EXPECT_EQ(stockOf("A"), "100.0000");
+}
+
+// A date outside the year the invoice is numbered in is refused with the
+// date message; the header keeps its date.
+TEST_F(InvoiceFormTest, ADateOutsideTheInvoicesYearIsRefused) {
+  fat02* f = openNew();
+  enter(f->codcliw, "5");
+  ASSERT_EQ(headers(42), 1);
+  for (const char* date : {"01/01/1899", "31/12/9999", "31/12/2011", "01/01/2013"}) {
+    SCOPED_TRACE(date);
+    app.msgs().clear();
+    enter(f->dataw, QString::fromLatin1(date));
+    EXPECT_EQ(app.msgs().lastText(), kMsgBadDate);
+    EXPECT_EQ(header(42, "dataor").toDate(), QDate(2012, 4, 30));
+  }
+}
+
+// Two users edit one line: the second user's save of a line the first one
+// changed since it was taken back does not write over it; the second is
+// told and sees the line as it now is, and may then change that.
+TEST_F(InvoiceFormTest, ALineAnotherUserChangedSinceItWasTakenBackIsNotWrittenOver) {
+  written(line(42, "A", "2", "1"));
+  written(line(42, "B", "3", "1"));
+  std::unique_ptr<db::Database> firstUser = db::Database::open(data.path(), data.schema());
+  ASSERT_TRUE(firstUser);
+  fat02* f = openExisting(42);
+  f->takeBackLine(0);
+  ASSERT_EQ(f->quanw->text().replace(u',', u'.').toDouble(), 2);
+  // The first user makes it 5 meanwhile, through the same line writer.
+  sales::InvoiceLineRequest theirs = line(42, "A", "5", "1");
+  theirs.takenBack = 1;
+  ASSERT_TRUE(sales::writeInvoiceLine(*firstUser, theirs).written());
+  ASSERT_EQ(stockOf("A"), "95.0000");
+
+  app.msgs().clear();
+  f->quanw->setText("8");
+  press(f->prezzow, Qt::Key_Return);
+  EXPECT_EQ(app.msgs().lastText(), sales::kMsgLineChangedMeanwhile);
+  EXPECT_EQ(lineField(42, 1, "quantita").toDouble(), 5);
+  EXPECT_EQ(stockOf("A"), "95.0000");
+  EXPECT_EQ(lines(42), 2);
+  // The row shows the line as the first user left it, taken back again.
+  EXPECT_EQ(app.ws().rigsel, 1);
+  EXPECT_EQ(f->quanw->text().replace(u',', u'.').toDouble(), 5);
+  EXPECT_TRUE(f->Command3->isEnabled());
+
+  // Changed again from what it now is, it is written.
+  f->quanw->setText("8");
+  press(f->prezzow, Qt::Key_Return);
+  EXPECT_EQ(lineField(42, 1, "quantita").toDouble(), 8);
+  EXPECT_EQ(stockOf("A"), "92.0000");
+  EXPECT_EQ(lines(42), 2);
+}
+
+// A damaged page of the archive met while a line is saved is said as the
+// damage, with the archive's path, and logged; never as an item that does
+// not exist.
+TEST_F(InvoiceFormTest, ADamagedPageReadDuringASaveIsSaidAsDamage) {
+  fat02* f = openNew();
+  enter(f->codcliw, "5");
+  ASSERT_EQ(headers(42), 1);
+  enter(f->codarw, "A");  // read while the archive was sound
+  enter(f->quanw, "10");
+  // The items' table damaged on disk, as a failing disk leaves it.
+  ASSERT_TRUE(data.exec("PRAGMA wal_checkpoint(TRUNCATE)"));
+  const qint64 root = data.scalar("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = 'articoli'").toLongLong();
+  const qint64 pageSize = data.scalar("PRAGMA page_size").toLongLong();
+  ASSERT_GT(root, 1);
+  {
+    QFile file(data.path());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek((root - 1) * pageSize));
+    ASSERT_EQ(file.write(QByteArray(int(pageSize), '\xff')), pageSize);
+  }
+  sqlite3_db_release_memory(data.handle());
+  app.msgs().clear();
+  press(f->prezzow, Qt::Key_Return);
+  EXPECT_EQ(app.msgs().lastText(),
+            failedWriteMessage({db::WriteFailure::Kind::Damaged, 0, {}}, data.path(), sales::kMsgInvoiceWriteFailed));
+  EXPECT_FALSE(app.msgs().texts().contains(kMsgUnknownItem));
+  EXPECT_TRUE(QFile::exists(app.ctx().log().path()));
 }
 
 TEST_F(InvoiceFormTest, AnExistingInvoiceShowsItsHeaderLinesAndTotals) {

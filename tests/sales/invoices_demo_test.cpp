@@ -130,7 +130,9 @@ TEST(DemoInvoicesTest, NewDocumentNeedsAType) {
   menu->entry("gesfat")->trigger();
   auto* selection = fx.ctx().forms().findAs<sales::fat03>("fat03");
   ASSERT_NE(selection, nullptr);
+  // No type chosen and none shown in the list.
   fx.ws().docsel = "";
+  selection->DBCombo1->setCurrentIndex(-1);
   selection->Command2->click();
   EXPECT_EQ(fx.msgs().lastText(), "Attenzione!   Devi prima selezionare il tipo documento ....");
   EXPECT_TRUE(fx.ctx().forms().isOpen("fat03"));

@@ -79,6 +79,11 @@ TEST_F(InvoiceLinesTest, RefusalsWriteNothing) {
       {"no customer", [](InvoiceLineRequest& r) { r.header.customer = 0; }, InvoiceLineOutcome::NoCustomer, kMsgNoCustomer},
       {"wrong date", [](InvoiceLineRequest& r) { r.dateText = "31/02/2012"; }, InvoiceLineOutcome::BadDate, kMsgBadDate},
       {"empty date", [](InvoiceLineRequest& r) { r.dateText = ""; }, InvoiceLineOutcome::BadDate, kMsgBadDate},
+      // A date outside the year the invoice is numbered in.
+      {"a date of 1899", [](InvoiceLineRequest& r) { r.dateText = "01/01/1899"; }, InvoiceLineOutcome::BadDate, kMsgBadDate},
+      {"a date of 9999", [](InvoiceLineRequest& r) { r.dateText = "31/12/9999"; }, InvoiceLineOutcome::BadDate, kMsgBadDate},
+      {"the next year", [](InvoiceLineRequest& r) { r.dateText = "01/01/2013"; }, InvoiceLineOutcome::BadDate, kMsgBadDate},
+      {"a customer no longer on file", [](InvoiceLineRequest& r) { r.header.customer = 77; }, InvoiceLineOutcome::HeaderRefused, kMsgCustomerMissing},
       {"unknown VAT", [](InvoiceLineRequest& r) { r.entry.vat = "55"; }, InvoiceLineOutcome::UnknownVat, kMsgUnknownVat},
       {"VAT code with extra characters", [](InvoiceLineRequest& r) { r.entry.vat = "04x"; }, InvoiceLineOutcome::UnknownVat, kMsgUnknownVat},
       {"VAT code one digit too long", [](InvoiceLineRequest& r) { r.entry.vat = "041"; }, InvoiceLineOutcome::UnknownVat, kMsgUnknownVat},

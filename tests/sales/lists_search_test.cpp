@@ -3,6 +3,8 @@
 #include <QPushButton>
 
 #include "platform/format/ItalianDate.h"
+#include "sales/deliverynotes/bol05.h"
+#include "sales/invoices/fat03.h"
 #include "sales/lists/FIL01.h"
 #include "sales/lists/ResultListForm.h"
 #include "sales/lists/WorkTableRuns.h"
@@ -199,6 +201,45 @@ TEST_F(SalesSearchTest, ThePurchaseLineListTotalsStockLinesAndOpensThePurchaseFo
   EXPECT_TRUE(app.msgs().texts().isEmpty());
   list->close();
   EXPECT_TRUE(isOpen("FIL04"));
+}
+
+// The search blanks the document type a selection left open had chosen:
+// the selection's "Nuovo" still starts a document of the type its list
+// shows, with that type's series; the delivery notes' whose list shows none
+// takes the default type.
+TEST_F(SalesSearchTest, NuovoAfterTheSearchStartsADocumentOfTheTypeTheSelectionShows) {
+  app.ctx().forms().registerForm(QStringLiteral("fat03"), [this] { return new fat03(app.ctx()); });
+  struct Case {
+    const char* selection;
+    const char* entry;
+    const char* chosen;  // nullptr: the list shows no type
+    const char* type;
+    const char* series;
+  } cases[] = {
+      {"bol05", "bol04", "DDTVEN4", "DDTVEN4", "BC"},
+      {"bol05", "bol04", nullptr, "DDTVEN", "BA"},
+      {"fat03", "fat02", "FATTDIFF", "FATTDIFF", "FA"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.selection) + " " + (c.chosen ? c.chosen : "none"));
+    app.ws().docsel = "";
+    Form* selection = app.ctx().forms().show(QString::fromLatin1(c.selection));
+    ASSERT_TRUE(selection);
+    auto* types = selection->findChild<QComboBox*>(QStringLiteral("DBCombo1"));
+    ASSERT_TRUE(types);
+    types->setCurrentIndex(c.chosen ? types->findData(QString::fromLatin1(c.chosen)) : -1);
+    QMetaObject::invokeMethod(types, "activated", Q_ARG(int, types->currentIndex()));
+    // The search, opened and closed meanwhile.
+    open<FIL01>("FIL01")->close();
+    ASSERT_EQ(app.ws().docsel.trimmed(), "");
+    selection->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    test::StandInForm* entry = standInOpen(QString::fromLatin1(c.entry));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->seen.docsel.trimmed(), c.type);
+    EXPECT_EQ(entry->seen.numsel.trimmed(), c.series);
+    entry->close();
+    app.ctx().forms().close(QString::fromLatin1(c.selection));
+  }
 }
 
 }  // namespace

@@ -104,6 +104,16 @@ TEST_F(NoteLinesTest, EachCheckRefusesBeforeAnythingIsWritten) {
       {"parcels", [](NoteLineRequest& r) { r.entry.parcels = "tre"; }, NoteLineOutcome::BadParcels, "colliw"},
       {"no customer", [](NoteLineRequest& r) { r.customer = 0; }, NoteLineOutcome::NoCustomer, "codcliw"},
       {"date", [](NoteLineRequest& r) { r.dateText = "31/02/2012"; }, NoteLineOutcome::BadDate, "dataw"},
+      // A date outside the year the note is numbered in.
+      {"a date of 1899", [](NoteLineRequest& r) { r.dateText = "01/01/1899"; }, NoteLineOutcome::BadDate, "dataw"},
+      {"a date of 9999", [](NoteLineRequest& r) { r.dateText = "31/12/9999"; }, NoteLineOutcome::BadDate, "dataw"},
+      {"the year before", [](NoteLineRequest& r) { r.dateText = "31/12/2011"; }, NoteLineOutcome::BadDate, "dataw"},
+      {"a customer no longer on file",
+       [](NoteLineRequest& r) {
+         r.customer = 77;
+         r.header.fields.set(QStringLiteral("cliente"), 77);
+       },
+       NoteLineOutcome::HeaderRefused, ""},
       {"vat", [](NoteLineRequest& r) { r.entry.vat = "99"; }, NoteLineOutcome::UnknownVat, "ivaw"},
       {"number 0", [](NoteLineRequest& r) { r.header.key.number = 0; }, NoteLineOutcome::ZeroNumber, "numerw"},
       {"huge quantity", [](NoteLineRequest& r) { r.entry.quantity = "99999999999999999999"; },

@@ -176,8 +176,14 @@ QVariant Database::scalar(const QString& sql, const QVariantList& params) {
   QSqlQuery& q = prepared(sql);
   for (int i = 0; i < params.size(); ++i) q.bindValue(i, params.at(i));
   QVariant v;
-  if (!q.exec()) lastError_ = q.lastError().text();
-  else if (q.next()) v = q.value(0);
+  if (!q.exec()) {
+    lastError_ = q.lastError().text();
+    // A damaged page met by the read fails the action it serves.
+    if (const int code = sqlite3_extended_errcode(handle_); writeFailureKind(code) == WriteFailure::Kind::Damaged)
+      noteWriteFailure(code, lastError_);
+  } else if (q.next()) {
+    v = q.value(0);
+  }
   q.finish();
   return v;
 }

@@ -96,6 +96,17 @@ struct Recordset::Impl {
   sqlite3* handleOfDb = nullptr;  // db's handle, asked once
 
   void fail(const QString& why) { lastError = why; }
+  // A read that met a damaged page: the action it serves fails of damage,
+  // not of a row it did not find.
+  void failedRead(int rc) {
+    fail(QString::fromUtf8(sqlite3_errmsg(handle())));
+    noteDamage(rc);
+  }
+  void noteDamage(int rc) const {
+    if (writeFailureKind(rc) == WriteFailure::Kind::Damaged)
+      DatabaseInternals::noteWriteFailure(*db, sqlite3_extended_errcode(handle()),
+                                          QString::fromUtf8(sqlite3_errmsg(handle())));
+  }
 
   // Finds the first row of a table just opened. A pending addNew() stays.
   void resolve() {
@@ -157,7 +168,9 @@ struct Recordset::Impl {
     sqlite3_stmt* s = pool->take(nullptr);
     if (!s) return;
     sqlite3_bind_int64(s, 1, currentRowid());
-    if (sqlite3_step(s) == SQLITE_ROW) {
+    if (const int rc = sqlite3_step(s); rc != SQLITE_ROW) {
+      if (rc != SQLITE_DONE) noteDamage(rc);
+    } else {
       for (size_t f = 0; f < have.size(); ++f) {
         if (have[f]) continue;
         const FieldInfo& fi = shape->fields[f];
@@ -244,7 +257,7 @@ struct Recordset::Impl {
       takeRow();
       return true;
     }
-    if (rc != SQLITE_DONE) fail(QString::fromUtf8(sqlite3_errmsg(handle())));
+    if (rc != SQLITE_DONE) failedRead(rc);
     exhausted = true;
     clearRow();
     return false;
@@ -636,8 +649,8 @@ struct Recordset::Impl {
     }
     if (!tableMode) bindQueryParams(s);
     int n = 0;
-    if (sqlite3_step(s) == SQLITE_ROW) n = sqlite3_column_int(s, 0);
-    else fail(QString::fromUtf8(sqlite3_errmsg(handle())));
+    if (const int rc = sqlite3_step(s); rc == SQLITE_ROW) n = sqlite3_column_int(s, 0);
+    else failedRead(rc);
     pool->giveBack(s);
     return n;
   }

@@ -13,6 +13,7 @@
 #include "platform/format/ItalianNumber.h"
 #include "sales/invoices/InvoiceLineWrite.h"
 #include "sales/invoices/InvoiceMessages.h"
+#include "sales/invoices/InvoiceParties.h"
 #include "app/SharedMessages.h"
 
 namespace orva::sales {
@@ -27,6 +28,7 @@ documents::LineRefusal creditNoteLineRefusal(const CreditNoteLineResult& result)
     case CreditNoteLineOutcome::ZeroQuantity: return {kMsgZeroQuantity, false, QStringLiteral("quanw")};
     case CreditNoteLineOutcome::NotNumeric: return {kMsgNotNumeric, false, {}};
     case CreditNoteLineOutcome::NoCustomer: return {kMsgNoCustomer, false, QStringLiteral("codcliw")};
+    case CreditNoteLineOutcome::CustomerMissing: return {kMsgCustomerMissing, false, QStringLiteral("codcliw")};
     case CreditNoteLineOutcome::BadDate: return {kMsgBadDate, true, QStringLiteral("dataw")};
     case CreditNoteLineOutcome::UnknownItem: return {kMsgUnknownItem, false, {}};
     case CreditNoteLineOutcome::BarcodeOfOtherItem: return {kMsgBarcodeOfOtherItem, false, QStringLiteral("Eanw")};
@@ -36,6 +38,7 @@ documents::LineRefusal creditNoteLineRefusal(const CreditNoteLineResult& result)
     case CreditNoteLineOutcome::NumberUsed: return {kMsgCreditNoteNumberUsed, false, QStringLiteral("numerw")};
     case CreditNoteLineOutcome::TooManyLines: return {kMsgTooManyLines, false, {}};
     case CreditNoteLineOutcome::OutOfRange: return {kMsgAmountOutOfRange, false, {}};
+    case CreditNoteLineOutcome::ChangedMeanwhile: return {kMsgLineChangedMeanwhile, false, {}};
     case CreditNoteLineOutcome::Failed: return {kMsgInvoiceWriteFailed, false, {}};
   }
   return {};
@@ -84,8 +87,10 @@ CreditNoteLineResult writeCreditNoteLine(db::Database& data, const CreditNoteLin
   const std::optional<Currency> quantity = parseTypedAmount(e.quantity);
   if (!price || !quantity) return refuse(CreditNoteLineOutcome::NotNumeric);
   if (h.customer == 0) return refuse(CreditNoteLineOutcome::NoCustomer);
+  // A date outside the year the credit note is numbered in is no date of it.
   const std::optional<QDate> date = parseDate(h.dateText.trimmed());
-  if (!date) return refuse(CreditNoteLineOutcome::BadDate);
+  if (!date || (h.key.year != 0 && date->year() != h.key.year)) return refuse(CreditNoteLineOutcome::BadDate);
+  if (!readInvoiceCustomer(data, h.customer)) return refuse(CreditNoteLineOutcome::CustomerMissing);
 
   documents::SoldItem sold;
   if (!request.textLine) {
@@ -139,6 +144,7 @@ CreditNoteLineResult writeCreditNoteLine(db::Database& data, const CreditNoteLin
   documents::LineWrite write;
   write.key = key;
   write.takenBack = rewritesTakenBack ? request.takenBack : 0;
+  write.takenBackState = request.takenBackState;
   documents::DocumentLine& line = write.line;
   line.textLine = request.textLine;
   if (!request.textLine) documents::takeSoldItem(line, sold);
@@ -175,7 +181,7 @@ CreditNoteLineResult writeCreditNoteLine(db::Database& data, const CreditNoteLin
   };
   const documents::KindOutcomes<CreditNoteLineOutcome> outcomes{
       CreditNoteLineOutcome::Written, headerRefusal(), CreditNoteLineOutcome::TooManyLines,
-      CreditNoteLineOutcome::OutOfRange, CreditNoteLineOutcome::Failed};
+      CreditNoteLineOutcome::OutOfRange, CreditNoteLineOutcome::ChangedMeanwhile, CreditNoteLineOutcome::Failed};
   result.outcome = outcomes.of(written.outcome);
   if (result.outcome != CreditNoteLineOutcome::Written) return result;
   result.lineNo = written.lineNo;

@@ -39,6 +39,7 @@ struct CreditNoteLineRequest {
   CreditNoteHeader header;
   bool textLine = false;   // `tiprig` "NO"
   int takenBack = 0;       // `rigsel`
+  QByteArray takenBackState;  // that line as the form read it (storedLineState); empty: not checked
   CreditNoteLineEntry entry;
   int customerDiscount = 0;  // `scocli`
 };
@@ -50,6 +51,7 @@ enum class CreditNoteLineOutcome {
   ZeroQuantity,  // the quantity box is empty
   NotNumeric,
   NoCustomer,
+  CustomerMissing,  // the customer is not on file (deleted since the form read it)
   BadDate,
   UnknownItem,
   BarcodeOfOtherItem,
@@ -59,6 +61,7 @@ enum class CreditNoteLineOutcome {
   NumberUsed,
   TooManyLines,
   OutOfRange,  // the amount of the line or of the document would be too large to hold
+  ChangedMeanwhile,  // the line taken back was changed by another user since it was read
   Failed,
 };
 

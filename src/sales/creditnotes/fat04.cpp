@@ -206,7 +206,7 @@ void fat04::anagr() {
 void fat04::ctrnum() {
   WorkingState& ws = ctx_.ws();
   const std::optional<QDate> date = parseDate(dataw->text().trimmed());
-  if (!date) {
+  if (!date || date->year() != key_.year) {
     messages().info(kMsgBadDate);
     dataw->setFocus();
     return;
@@ -317,12 +317,9 @@ bool fat04::carica() {
     readyNextLine();
   } else {
     const documents::LineRefusal refusal = creditNoteLineRefusal(result);
-    if (refusal.notice) messages().info(refusal.message);
-    else messages().critical(refusal.message);
-    if (auto* box = refusal.focus.isEmpty() ? nullptr : findChild<QLineEdit*>(refusal.focus)) {
-      box->setFocus();
+    sayRefusal(*this, data, refusal);
+    if (auto* box = refusal.focus.isEmpty() ? nullptr : findChild<QLineEdit*>(refusal.focus))
       paintFieldBase(box, Form::yellow());
-    }
   }
   caltot();
   return result.written();
@@ -445,7 +442,10 @@ void fat04::cancellaRiga() {
   db::Database* data = ctx_.dataDb();
   const CreditNoteLineDeletion d =
       data ? deleteCreditNoteLine(*data, key_, ctx_.ws().rigsel) : CreditNoteLineDeletion{};
-  if (d.change == CreditNoteChange::Failed) messages().critical(kMsgInvoiceWriteFailed);
+  if (d.change == CreditNoteChange::Failed) {
+    reportFailedWrite(WriteAction::Delete, data, kMsgInvoiceWriteFailed);
+    return;
+  }
   clearLine();
   caltot();
 }
@@ -454,7 +454,7 @@ void fat04::cancellaNota() {
   if (!messages().ask(kAskDeleteInvoice, kTitleDeleteInvoice, MsgIcon::Critical, MsgAnswer::No)) return;
   db::Database* data = ctx_.dataDb();
   if (!data || deleteCreditNote(*data, key_) == CreditNoteChange::Failed) {
-    messages().critical(kMsgInvoiceWriteFailed);
+    reportFailedWrite(WriteAction::Delete, data, kMsgInvoiceWriteFailed);
     return;
   }
   uscita();
@@ -478,7 +478,7 @@ void fat04::regven() {
   switch (c.change) {
     case CreditNoteChange::AlreadyRegistered: messages().critical(kMsgSaleAlreadyRegistered); return;
     case CreditNoteChange::Missing: messages().critical(kMsgCreditNoteNotSavedYet); return;
-    case CreditNoteChange::Failed: messages().critical(kMsgInvoiceWriteFailed); return;
+    case CreditNoteChange::Failed: reportFailedWrite(WriteAction::Save, data, kMsgInvoiceWriteFailed); return;
     case CreditNoteChange::Done: break;
   }
   ws.nuovodoc = "S";

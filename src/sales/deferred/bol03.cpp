@@ -20,6 +20,7 @@
 #include "master/customers/CustomerRecord.h"
 #include "master/lookup/CallerRegister.h"
 #include "master/sites/SiteStore.h"
+#include "documentforms/DocumentFormParts.h"
 #include "platform/db/Database.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/forms/FormButtons.h"
@@ -541,9 +542,8 @@ void bol03::showRunEnd(const DeferredRunResult& result) {
   if (!result.written()) {
     Label10->hide();
     using Outcome = DeferredRunResult::Outcome;
-    const QString text = deferredRunRefusal(result);
-    if (result.outcome == Outcome::ZeroPrices || result.outcome == Outcome::Cancelled) messages().info(text);
-    else messages().critical(text);
+    const bool notice = result.outcome == Outcome::ZeroPrices || result.outcome == Outcome::Cancelled;
+    sayRefusal(*this, ctx_.dataDb(), {deferredRunRefusal(result), notice, {}});
     return;
   }
   ws.nrdal = result.firstNumber;
@@ -627,7 +627,7 @@ void bol03::controllo() {
       messages().info(kMsgDeferredCancelled);
       return;
     case Outcome::Failed:
-      messages().critical(kMsgDeferredFailed);
+      reportFailedWrite(WriteAction::Save, data, kMsgDeferredFailed);
       return;
     case Outcome::Listed:
       break;

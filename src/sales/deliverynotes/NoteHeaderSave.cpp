@@ -5,6 +5,7 @@
 #include "documents/DocumentStore.h"
 #include "platform/db/Database.h"
 #include "sales/deliverynotes/NoteMessages.h"
+#include "sales/deliverynotes/NoteParties.h"
 
 namespace orva::sales {
 
@@ -18,6 +19,7 @@ QString noteHeaderMessage(NoteHeaderOutcome outcome) {
     case NoteHeaderOutcome::NumberUsed: return kMsgNoteNumberUsed;
     case NoteHeaderOutcome::NoNumber: return kMsgNoteNoNumber;
     case NoteHeaderOutcome::YearZero: return kMsgYearZero;
+    case NoteHeaderOutcome::CustomerMissing: return kMsgCustomerMissing;
     case NoteHeaderOutcome::Failed: return kMsgNoteWriteFailed;
   }
   return {};
@@ -31,6 +33,10 @@ NoteHeaderResult saveNoteHeader(db::Database& data, const NoteHeaderRequest& req
   if (!documents::isEditableNote(request.state)) return {NoteHeaderOutcome::NotEditable, 0};
   DocumentKey key = request.key;
   if (key.year == 0) return {NoteHeaderOutcome::YearZero, 0};
+  // A customer deleted since the form read it is not written into the header.
+  if (const int32_t customer = request.fields.value(QStringLiteral("cliente")).toInt();
+      customer != 0 && !readNoteCustomer(data, customer))
+    return {NoteHeaderOutcome::CustomerMissing, 0};
 
   db::Transaction tx(data);
   DocumentStore notes(data, documents::kDeliveryNotes);

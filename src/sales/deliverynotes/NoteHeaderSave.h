@@ -34,7 +34,7 @@ struct NoteHeaderRequest {
   int32_t payment = 0;
 };
 
-enum class NoteHeaderOutcome { Saved, NotEditable, NumberUsed, NoNumber, YearZero, Failed };
+enum class NoteHeaderOutcome { Saved, NotEditable, NumberUsed, NoNumber, YearZero, CustomerMissing, Failed };
 
 struct NoteHeaderResult {
   NoteHeaderOutcome outcome = NoteHeaderOutcome::Failed;

@@ -49,6 +49,7 @@ documents::LineRefusal noteLineRefusal(const NoteLineResult& result) {
     case NoteLineOutcome::HeaderRefused: return {noteHeaderMessage(result.header), false, {}};
     case NoteLineOutcome::TooManyLines: return {kMsgLineTooMany, false, {}};
     case NoteLineOutcome::OutOfRange: return {kMsgAmountOutOfRange, false, {}};
+    case NoteLineOutcome::ChangedMeanwhile: return {kMsgLineChangedMeanwhile, false, {}};
     case NoteLineOutcome::Failed: return {kMsgNoteWriteFailed, false, {}};
   }
   return {};
@@ -77,8 +78,10 @@ NoteLineResult writeNoteLine(db::Database& data, const NoteLineRequest& request)
   if (e.state.trimmed().isEmpty()) e.state = QStringLiteral("V");
   if (!parseTypedAmount(e.parcels)) return refuse(NoteLineOutcome::BadParcels);
   if (request.customer == 0) return refuse(NoteLineOutcome::NoCustomer);
+  // A date outside the year the note is numbered in is no date of it.
   const std::optional<QDate> date = parseDate(request.dateText.trimmed());
-  if (!date) return refuse(NoteLineOutcome::BadDate);
+  if (!date || (request.header.key.year != 0 && date->year() != request.header.key.year))
+    return refuse(NoteLineOutcome::BadDate);
   const Currency price = amountOf(e.price);
   if (documents::vatCodeHasExtraCharacters(e.vat, documents::VatRates::fromTable(data)) ||
       (!price.isZero() && !findVatCode(data, e.vat.trimmed())))
@@ -96,6 +99,7 @@ NoteLineResult writeNoteLine(db::Database& data, const NoteLineRequest& request)
   documents::LineWrite write;
   write.key = request.header.key;
   write.takenBack = request.takenBack;
+  write.takenBackState = request.takenBackState;
   documents::DocumentLine& line = write.line;
   line.textLine = request.textLine;
   if (request.textLine)
@@ -129,7 +133,8 @@ NoteLineResult writeNoteLine(db::Database& data, const NoteLineRequest& request)
   const documents::KindOutcomes<NoteLineOutcome> outcomes{
       NoteLineOutcome::Written,
       result.header == NoteHeaderOutcome::Failed ? NoteLineOutcome::Failed : NoteLineOutcome::HeaderRefused,
-      NoteLineOutcome::TooManyLines, NoteLineOutcome::OutOfRange, NoteLineOutcome::Failed};
+      NoteLineOutcome::TooManyLines, NoteLineOutcome::OutOfRange, NoteLineOutcome::ChangedMeanwhile,
+      NoteLineOutcome::Failed};
   result.outcome = outcomes.of(written.outcome);
   if (!result.written()) return result;
   result.number = written.number;

@@ -57,6 +57,7 @@ enum class NoteLineOutcome {
   HeaderRefused,
   TooManyLines,
   OutOfRange,  // the amount of the line or of the document would be too large to hold
+  ChangedMeanwhile,  // the line taken back was changed by another user since it was read
   Failed,
 };
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "documentforms/DocumentEntryForm.h"
+#include "documentforms/ItemFilledBoxes.h"
 #include "documents/FieldValues.h"
 
 class QTableView;
@@ -127,6 +128,7 @@ class bol04 : public DocumentEntryForm {
   QString state_;       // the note's `flagfa`; "B" for a new note
   QString docType_;     // `tipodoc.coddoc` of the note
   QString stockSwitch_; // its `maga`
+  ItemFilledBoxes itemFilled_;  // what the last item read put into the line's boxes
 };
 
 }  // namespace orva::sales

@@ -65,7 +65,12 @@ void bol04::showPriceList() {
   deslisw->setText(name.value_or(QString()));
 }
 
-std::optional<QDate> bol04::typedDate() const { return parseDate(dataw->text().trimmed()); }
+// A date outside the year the note is numbered in is refused as no date.
+std::optional<QDate> bol04::typedDate() const {
+  const std::optional<QDate> date = parseDate(dataw->text().trimmed());
+  if (!date || date->year() != key_.year) return std::nullopt;
+  return date;
+}
 
 void bol04::ctrnum() {
   WorkingState& ws = ctx_.ws();

@@ -11,6 +11,8 @@
 #include "app/company/FieldColour.h"
 #include "documentforms/DocumentFormParts.h"
 #include "app/procedures/Virgola.h"
+#include "documents/DocumentStore.h"
+#include "documents/LineWriter.h"
 #include "master/codes/CodeStore.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/QueryGrid.h"
@@ -76,6 +78,13 @@ bool bol04::dear() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
+  if (itemFilled_.clearFor(codarw->text())) {
+    if (prezzow->text().isEmpty()) prezzow->setText(QStringLiteral("0"));  // as an empty row has it
+    if (Eanw->text().isEmpty()) {
+      ws.colsel = "";
+      ws.tagsel = "";
+    }
+  }
   NoteItemFields f{descrw->text(), ivaw->text(), umw->text(), Statow->text(), Eanw->text(), prezzow->text(),
                    ws.colsel.str(),  ws.tagsel.str()};
   f = readNoteItem(*data, {ws.codsoc, ws.clisel, codlisw->text()}, codarw->text(), Eanw->text(), f);
@@ -88,9 +97,10 @@ bool bol04::dear() {
   ws.colsel = f.colour;
   ws.tagsel = f.size;
   ws.eansel = f.ean;
+  itemFilled_.remember(codarw->text(), {prezzow, Eanw, descrw, ivaw, umw});
   if (!descrw->text().isEmpty()) return true;
-  messages().critical(kMsgLineItemNotFound);
-  codarw->setFocus();
+  // A damaged archive read as a missing item is said as the damage.
+  sayRefusal(*this, data, {kMsgLineItemNotFound, false, QStringLiteral("codarw")});
   return false;
 }
 
@@ -117,6 +127,7 @@ bool bol04::carica() {
                     headerFields(date.value_or(QDate())), ws.pagsel};
   request.textLine = lineKind_ == documents::line_kind::kText;
   request.takenBack = ws.rigsel;
+  request.takenBackState = takenBackState_;
   request.numberFromCounter = key_.number == 0;
   request.entry = {codarw->text(), Eanw->text(),  descrw->text(), umw->text(),  Lottow->text(), colliw->text(),
                    quanw->text(),  prezzow->text(), scow->text(),   ivaw->text(), Statow->text()};
@@ -137,6 +148,8 @@ bool bol04::carica() {
     refuseLine(result);
   }
   caltot();
+  // A line another user changed since it was taken back: shown as it now is.
+  if (result.outcome == NoteLineOutcome::ChangedMeanwhile) takeBackLine(rowOfLine(request.takenBack));
   ws.rilrig = "N";
   return written;
 }
@@ -150,12 +163,7 @@ void bol04::refuseLine(const NoteLineResult& result) {
   ivaw->setText(e.vat);
   colliw->setText(e.parcels);
   Statow->setText(e.state);
-  const documents::LineRefusal refusal = noteLineRefusal(result);
-  if (refusal.notice) messages().info(refusal.message);
-  else if (result.outcome == NoteLineOutcome::Failed) reportFailedWrite(WriteAction::Save, ctx_.dataDb(), refusal.message);
-  else messages().critical(refusal.message);
-  if (refusal.focus.isEmpty()) return;
-  if (auto* box = findChild<QWidget*>(refusal.focus)) box->setFocus();
+  sayRefusal(*this, ctx_.dataDb(), noteLineRefusal(result));
 }
 
 // The entry row back on a new line of the same kind.
@@ -171,13 +179,20 @@ void bol04::clearLine() {
   ws.qtavec = Currency();
   ws.qtamov = Currency();
   ws.rigsel = 0;
+  itemFilled_.forget();
+  takenBackState_.clear();
   showLineButtons(false);
 }
 
 void bol04::takeBackLine(int row) {
   if (row < 0 || row >= lines_->rowCount()) return;
   WorkingState& ws = ctx_.ws();
+  itemFilled_.forget();
   ws.rigsel = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
+  db::Database* data = ctx_.dataDb();
+  takenBackState_ = data ? documents::storedLineState(documents::DocumentStore(*data, documents::kDeliveryNotes),
+                                                      key_, ws.rigsel)
+                         : QByteArray();
   takeBackCells(*lines_, row,
                 {{bnsw, "Ns"},
                  {codarw, "Codice"},

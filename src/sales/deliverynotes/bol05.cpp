@@ -133,8 +133,12 @@ void bol05::showLastNumber() {
 
 void bol05::typeChosen(int row) {
   paintChosenType(DBCombo1);
+  takeType(DBCombo1->itemData(row).toString());
+}
+
+// The note type chosen, with its series.
+void bol05::takeType(const QString& code) {
   WorkingState& ws = ctx_.ws();
-  const QString code = DBCombo1->itemData(row).toString();
   if (code.isEmpty()) return;
   ws.docsel = code;
   if (db::Database* data = ctx_.dataDb()) {
@@ -152,6 +156,9 @@ void bol05::gestione() {
 
 void bol05::nuovo() {
   WorkingState& ws = ctx_.ws();
+  const int type = typeRowToHandOn(DBCombo1, ws.docsel.str(), app::doccode::kDdtVen);
+  if (type >= 0) takeType(DBCombo1->itemData(type).toString());
+  else ws.docsel = app::doccode::kDdtVen;
   ws.tiprig = "AR";
   ws.annolav = selectionNumber(annow);
   db::Database* data = ctx_.dataDb();

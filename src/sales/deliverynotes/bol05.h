@@ -40,6 +40,7 @@ class bol05 : public DocumentSelectionForm {
 
   // A type picked in the combo.
   void typeChosen(int row);
+  void takeType(const QString& code);
   // "Gestione": the list of the chosen notes.
   void gestione();
   // "Nuovo": a new note of the chosen type.

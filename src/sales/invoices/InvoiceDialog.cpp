@@ -11,6 +11,7 @@
 #include "app/company/DocumentTypes.h"
 #include "documents/Numbering.h"
 #include "master/customers/CustomerRecord.h"
+#include "documentforms/DocumentFormParts.h"
 #include "platform/db/Database.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
@@ -124,7 +125,7 @@ InvoiceRunRequest InvoiceDialog::request() const {
 bool InvoiceDialog::finishRun(const InvoiceRunResult& result) {
   WorkingState& ws = ctx_.ws();
   if (result.outcome != InvoiceRunOutcome::Made) {
-    messages().critical(invoiceRunMessage(result));
+    sayRefusal(*this, ctx_.dataDb(), {invoiceRunMessage(result), false, {}});
     return false;
   }
   ws.nrdal = result.firstNumber;

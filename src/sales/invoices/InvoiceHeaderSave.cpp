@@ -1,9 +1,14 @@
 #include "sales/invoices/InvoiceHeaderSave.h"
 
 #include "documents/DocumentStore.h"
+#include <algorithm>
+#include <limits>
+
 #include "documents/NumberedHeader.h"
+#include "documents/Numbering.h"
 #include "platform/db/Database.h"
 #include "sales/invoices/InvoiceMessages.h"
+#include "sales/invoices/InvoiceParties.h"
 #include "sales/invoices/InvoiceState.h"
 
 namespace orva::sales {
@@ -18,6 +23,7 @@ QString invoiceHeaderMessage(InvoiceHeaderOutcome outcome) {
   switch (outcome) {
     case InvoiceHeaderOutcome::ZeroNumber: return kMsgInvoiceZeroNumber;
     case InvoiceHeaderOutcome::ZeroYear: return kMsgYearZero;
+    case InvoiceHeaderOutcome::CustomerMissing: return kMsgCustomerMissing;
     case InvoiceHeaderOutcome::NumberUsed: return kMsgInvoiceNumberUsed;
     case InvoiceHeaderOutcome::EarlierDate: return kAskInvoiceEarlierDate;
     case InvoiceHeaderOutcome::Locked: return kMsgInvoiceLocked;
@@ -36,11 +42,28 @@ std::optional<QDate> lastInvoiceDate(db::Database& data, const documents::Docume
   return date;
 }
 
+std::optional<int32_t> nextFreeInvoiceNumber(db::Database& data, const documents::DocumentKey& key) {
+  const std::optional<int32_t> next = documents::Numbering(data).proposeNext(key.counter());
+  if (!next || key.number == std::numeric_limits<int32_t>::max()) return std::nullopt;
+  const documents::DocumentStore invoices(data, documents::kInvoices);
+  documents::DocumentKey free = key;
+  free.number = std::max(*next, key.number + 1);
+  while (invoices.headerExists(free)) {
+    if (free.number == std::numeric_limits<int32_t>::max()) return std::nullopt;
+    ++free.number;
+  }
+  return free.number;
+}
+
 InvoiceHeaderOutcome saveInvoiceHeader(db::Database& data, const InvoiceHeaderRequest& request) {
   const documents::DocumentKey& key = request.key;
   if (key.number <= 0) return InvoiceHeaderOutcome::ZeroNumber;
   if (key.year == 0) return InvoiceHeaderOutcome::ZeroYear;
   if (request.customer == 0) return InvoiceHeaderOutcome::NoCustomer;
+  // A party deleted since the form read it is not written into the header.
+  if (!(request.supplierParty ? readInvoiceSupplier(data, request.customer)
+                              : readInvoiceCustomer(data, request.customer)))
+    return InvoiceHeaderOutcome::CustomerMissing;
 
   documents::DocumentStore invoices(data, documents::kInvoices);
   const InvoiceState state = invoiceState(invoices, key);

@@ -19,6 +19,7 @@ struct InvoiceHeaderRequest {
   documents::DocumentKey key;       // company, year of the invoice shown, typed number, series
   int32_t heldNumber = 0;           // the number the form already holds a header under; 0 for a new invoice
   int32_t customer = 0;             // `clisel`; 0 writes nothing
+  bool supplierParty = false;       // the type's party is a supplier (`archatt` "F"): `customer` is one
   QDate date;                       // the typed date, already checked
   QDate lastInvoiceDate;            // `datult`: the latest date of the series in the year
   bool earlierDateConfirmed = false;  // the user answered Yes to the earlier-date question
@@ -32,6 +33,7 @@ enum class InvoiceHeaderOutcome {
   Created,
   Rewritten,
   NoCustomer,      // nothing written, no message
+  CustomerMissing, // the party is not on file (deleted since the form read it)
   ZeroNumber,
   ZeroYear,
   NumberUsed,      // another invoice of the company, year and series has the number
@@ -50,6 +52,12 @@ QString invoiceHeaderMessage(InvoiceHeaderOutcome outcome);
 // created with `fl1ts` "F" and raises the counter when its number is
 // greater; nothing is written on a refusal.
 InvoiceHeaderOutcome saveInvoiceHeader(db::Database& data, const InvoiceHeaderRequest& request);
+
+// The first number after `key`'s that no invoice of its company, year and
+// series has, and not below the counter's next: what a new invoice whose
+// number another user took is offered. None when the series has no counter
+// or no number is left.
+std::optional<int32_t> nextFreeInvoiceNumber(db::Database& data, const documents::DocumentKey& key);
 
 // The date of the last invoice of the company, year and series; none when
 // the series has no invoice in the year.

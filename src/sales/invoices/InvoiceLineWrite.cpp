@@ -75,6 +75,7 @@ documents::LineRefusal invoiceLineRefusal(const InvoiceLineResult& result) {
               result.header == InvoiceHeaderOutcome::ZeroNumber ? QStringLiteral("numerw") : QString()};
     case InvoiceLineOutcome::TooManyLines: return {kMsgTooManyLines, false, {}};
     case InvoiceLineOutcome::OutOfRange: return {kMsgAmountOutOfRange, false, {}};
+    case InvoiceLineOutcome::ChangedMeanwhile: return {kMsgLineChangedMeanwhile, false, {}};
     case InvoiceLineOutcome::Failed: return {kMsgInvoiceWriteFailed, false, {}};
   }
   return {};
@@ -132,8 +133,10 @@ InvoiceLineResult writeInvoiceLine(db::Database& data, const InvoiceLineRequest&
     if (request.negativeQuantities && quantity > Currency()) return refuse(InvoiceLineOutcome::QuantityNotNegative);
   }
   if (request.header.customer == 0) return refuse(InvoiceLineOutcome::NoCustomer);
+  // A date outside the year the invoice is numbered in is no date of it.
   const std::optional<QDate> date = parseDate(request.dateText.trimmed());
-  if (!date) return refuse(InvoiceLineOutcome::BadDate);
+  if (!date || (request.header.key.year != 0 && date->year() != request.header.key.year))
+    return refuse(InvoiceLineOutcome::BadDate);
 
   const documents::VatSummaryRule& rule = *documents::kInvoiceVariants.vat;
   if (documents::vatCodeHasExtraCharacters(e.vat, rates) ||
@@ -173,6 +176,7 @@ InvoiceLineResult writeInvoiceLine(db::Database& data, const InvoiceLineRequest&
   documents::LineWrite write;
   write.key = key;
   write.takenBack = request.takenBack;
+  write.takenBackState = request.takenBackState;
   documents::DocumentLine& line = write.line;
   line.textLine = request.textLine;
   if (!request.textLine) documents::takeSoldItem(line, sold);
@@ -208,7 +212,8 @@ InvoiceLineResult writeInvoiceLine(db::Database& data, const InvoiceLineRequest&
   const documents::KindOutcomes<InvoiceLineOutcome> outcomes{
       InvoiceLineOutcome::Written,
       result.header == InvoiceHeaderOutcome::Failed ? InvoiceLineOutcome::Failed : InvoiceLineOutcome::HeaderRefused,
-      InvoiceLineOutcome::TooManyLines, InvoiceLineOutcome::OutOfRange, InvoiceLineOutcome::Failed};
+      InvoiceLineOutcome::TooManyLines, InvoiceLineOutcome::OutOfRange, InvoiceLineOutcome::ChangedMeanwhile,
+      InvoiceLineOutcome::Failed};
   result.outcome = outcomes.of(written.outcome);
   if (!result.written()) return result;
   result.lineNo = written.lineNo;

@@ -37,6 +37,7 @@ struct InvoiceLineRequest {
   QString dateText;              // the date as typed: an empty or wrong one refuses the line
   bool textLine = false;         // `tiporig` "NO"
   int takenBack = 0;             // `rigsel`: the line taken back from the grid; 0 for a new line
+  QByteArray takenBackState;     // that line as the form read it (storedLineState); empty: not checked
   InvoiceLineEntry entry;
   QString stockSwitch;           // the type's `maga`
   bool recordsLastPrice = false; // the type's `salvaprezzo` is 1
@@ -70,6 +71,7 @@ enum class InvoiceLineOutcome {
   HeaderRefused,  // the header write refused: `header` says why
   TooManyLines,
   OutOfRange,  // the amount of the line or of the document would be too large to hold
+  ChangedMeanwhile,  // the line taken back was changed by another user since it was read
   Failed,
 };
 

@@ -16,6 +16,11 @@ inline const QString kMsgChooseDocumentType =
 using documents::kMsgInvoiceZeroNumber;
 inline const QString kMsgInvoiceNumberUsed =
     QStringLiteral("Operazione interrotta !!! :--> Numero di fattura gia utilizzato.");
+// A new invoice whose number another user took meanwhile: the next free one
+// is offered, and what was typed stays.
+inline const QString kAskInvoiceNextNumber = QStringLiteral(
+    "ATTENZIONE !!! Il numero di fattura %1 è stato appena utilizzato da un altro utente. "
+    "Registrare la fattura con il numero %2 ?");
 inline const QString kAskInvoiceEarlierDate = QStringLiteral(
     "ATTENZIONE !!! La Data inserita è antecedente alla data dell'ultima fattura emessa. Vuoi proseguire ?  ");
 inline const QString kMsgInvoiceLocked =
@@ -34,8 +39,6 @@ inline const QString kMsgInvoiceRunNothing =
 inline const QString kMsgInvoicePrintMissing =
     QStringLiteral("ATTENZIONE !!!! Stampa fattura non disponibile per questo modulo ...");
 inline const QString kTitleInvoiceFromDocument = QStringLiteral("Creazione Fattura");
-inline const QString kMsgCustomerMissing =
-    QStringLiteral("ATTENZIONE !!!! Codice Cliente non esistente in Archivio ...");
 inline const QString kMsgSiteMissing = QStringLiteral("ATTENZIONE !!!! Codice Sede non esistente in Archivio ...");
 inline const QString kMsgSupplierSuspended =
     QStringLiteral(" Il Fornitore selezionato è SOSPESO. Selezionare altro cliente.");

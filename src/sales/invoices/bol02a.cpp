@@ -176,7 +176,7 @@ bool bol02a::elabora() {
   switch (writeFinishing(*data, key_, e, ws.ivatrasp.str(), ws.ivabolli.str())) {
     case FinishingOutcome::Missing: return false;
     case FinishingOutcome::Locked: messages().info(kMsgFinishingLocked); break;
-    case FinishingOutcome::Failed: messages().critical(kMsgInvoiceWriteFailed); return false;
+    case FinishingOutcome::Failed: reportFailedWrite(WriteAction::Save, data, kMsgInvoiceWriteFailed); return false;
     case FinishingOutcome::Written: break;
   }
   handToInvoicePrintForm();

@@ -298,8 +298,11 @@ void fat02::completeDate() {
     dataw->setText(formatDate(*date));
 }
 
+// A date outside the year the invoice is numbered in is refused as no date.
 std::optional<QDate> fat02::typedDate() const {
-  return parseTypedDate(dataw->text().trimmed(), ctx_.ws().annolav);
+  const std::optional<QDate> date = parseTypedDate(dataw->text().trimmed(), ctx_.ws().annolav);
+  if (!date || date->year() != key_.year) return std::nullopt;
+  return date;
 }
 
 bool fat02::enterPressed(QWidget* field) {
@@ -408,7 +411,7 @@ void fat02::annullaFattura() {
       return;
     case InvoiceChange::AlreadyAnnulled: messages().critical(kMsgAlreadyAnnulled); return;
     case InvoiceChange::Missing: messages().info(kMsgNotSavedYet, kTitleAnnul); return;
-    default: messages().critical(kMsgInvoiceWriteFailed); return;
+    default: reportFailedWrite(WriteAction::Save, data, kMsgInvoiceWriteFailed); return;
   }
 }
 
@@ -419,7 +422,7 @@ void fat02::bloccaFattura() {
   switch (t.change) {
     case InvoiceChange::Done: messages().info(t.locked ? kMsgBlocked : kMsgUnblocked, kTitleBlock); return;
     case InvoiceChange::Missing: messages().info(kMsgNotSavedYet, kTitleBlock); return;
-    default: messages().critical(kMsgInvoiceWriteFailed); return;
+    default: reportFailedWrite(WriteAction::Save, data, kMsgInvoiceWriteFailed); return;
   }
 }
 
@@ -429,7 +432,7 @@ void fat02::cancellaFattura() {
   db::Database* data = ctx_.dataDb();
   const InvoiceDeletion d = data ? deleteInvoice(*data, key_, stockSwitch_) : InvoiceDeletion{};
   if (d.change == InvoiceChange::Failed) {
-    messages().critical(kMsgInvoiceWriteFailed);
+    reportFailedWrite(WriteAction::Delete, data, kMsgInvoiceWriteFailed);
     return;
   }
   ctx_.ws().clisel = 0;

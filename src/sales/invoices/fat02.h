@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "documentforms/DocumentEntryForm.h"
+#include "documentforms/ItemFilledBoxes.h"
 #include "documents/FieldValues.h"
 
 class QTableView;
@@ -137,6 +138,7 @@ class fat02 : public DocumentEntryForm {
   // Answers a header refusal: the message, and the question of an earlier
   // date (true when the user confirms it).
   bool answerHeader(InvoiceHeaderOutcome outcome);
+  bool offerNextNumber(InvoiceHeaderOutcome outcome);
   void headerWritten(int32_t number);
   void itemConfirmed();
   bool numberConfirmed(QLineEdit* box, QWidget* next);
@@ -154,6 +156,7 @@ class fat02 : public DocumentEntryForm {
   int32_t held_ = 0;
   QString docType_;
   QString stockSwitch_;
+  ItemFilledBoxes itemFilled_;  // what the last item read put into the line's boxes
   QString typeStampDuty_;  // the type's `bolli`
   bool negativeQuantities_ = false;
 };

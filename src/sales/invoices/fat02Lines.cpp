@@ -12,6 +12,7 @@
 #include "app/procedures/Virgola.h"
 #include "documents/DocumentHeader.h"
 #include "documents/DocumentStore.h"
+#include "documents/LineWriter.h"
 #include "master/carriers/CarrierStore.h"
 #include "master/codes/CodeStore.h"
 #include "platform/db/Database.h"
@@ -162,10 +163,29 @@ bool fat02::answerHeader(InvoiceHeaderOutcome outcome) {
     return messages().show({kAskInvoiceEarlierDate, QString(), MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) ==
            MsgAnswer::Yes;
   const QString text = invoiceHeaderMessage(outcome);
-  if (!text.isEmpty()) messages().critical(text);
-  // A number another invoice has: the form closes, as it always did.
-  if (outcome == InvoiceHeaderOutcome::NumberUsed) close();
+  if (!text.isEmpty()) sayRefusal(*this, ctx_.dataDb(), {text, false, {}});
+  if (outcome == InvoiceHeaderOutcome::NumberUsed) {
+    // The form keeps what was typed: an invoice it holds goes back to its
+    // own number, a new one waits for another.
+    if (held_ != 0) numerw->setText(QString::number(held_));
+    numerw->setFocus();
+  }
   return false;
+}
+
+// A new invoice whose number was taken since it was proposed (another user
+// saved first): the next free number is offered; true when the user took
+// it, the number box showing it.
+bool fat02::offerNextNumber(InvoiceHeaderOutcome outcome) {
+  db::Database* data = ctx_.dataDb();
+  if (outcome != InvoiceHeaderOutcome::NumberUsed || held_ != 0 || !data) return false;
+  const int32_t taken = fat02_lines::boxNumber(numerw);
+  const std::optional<int32_t> next = nextFreeInvoiceNumber(*data, {key_.company, key_.year, taken, key_.series});
+  if (!next || !messages().ask(kAskInvoiceNextNumber.arg(taken).arg(*next), QString(), MsgIcon::Question,
+                               MsgAnswer::Yes))
+    return false;
+  numerw->setText(QString::number(*next));
+  return true;
 }
 
 void fat02::headerWritten(int32_t number) {
@@ -193,6 +213,7 @@ bool fat02::creot() {
   r.key = {key_.company, key_.year, fat02_lines::boxNumber(numerw), key_.series};
   r.heldNumber = held_;
   r.customer = ws.clisel;
+  r.supplierParty = supplierParty();
   r.date = *date;
   r.lastInvoiceDate = ws.datult;
   r.fields = headerFields();
@@ -200,6 +221,10 @@ bool fat02::creot() {
   InvoiceHeaderOutcome outcome = saveInvoiceHeaderAndTotals(*data, r, stamp);
   if (outcome == InvoiceHeaderOutcome::EarlierDate && answerHeader(outcome)) {
     r.earlierDateConfirmed = true;
+    outcome = saveInvoiceHeaderAndTotals(*data, r, stamp);
+  }
+  if (offerNextNumber(outcome)) {
+    r.key.number = fat02_lines::boxNumber(numerw);
     outcome = saveInvoiceHeaderAndTotals(*data, r, stamp);
   }
   if (invoiceHeaderSaved(outcome)) {
@@ -236,6 +261,10 @@ bool fat02::dear() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
+  if (itemFilled_.clearFor(codarw->text()) && Eanw->text().isEmpty()) {
+    ws.colsel = "";
+    ws.tagsel = "";
+  }
   InvoiceItemFields f{descrw->text(), prezzow->text(), scow->text(), ivaw->text(), umw->text(), Eanw->text(),
                       ws.colsel.str(),  ws.tagsel.str()};
   const InvoiceItemResult r =
@@ -249,8 +278,10 @@ bool fat02::dear() {
   ws.eansel = r.fields.ean;
   ws.colsel = r.fields.colour;
   ws.tagsel = r.fields.size;
-  if (r.outcome == InvoiceItemOutcome::UnknownBarcode) messages().critical(kMsgUnknownItem);
-  if (r.outcome == InvoiceItemOutcome::NotInList) messages().critical(kMsgItemNotInList);
+  itemFilled_.remember(codarw->text(), {prezzow, scow, Eanw, descrw, ivaw, umw});
+  // A damaged archive read as a missing item is said as the damage.
+  if (r.outcome == InvoiceItemOutcome::UnknownBarcode) sayRefusal(*this, data, {kMsgUnknownItem, false, {}});
+  if (r.outcome == InvoiceItemOutcome::NotInList) sayRefusal(*this, data, {kMsgItemNotInList, false, {}});
   return r.outcome == InvoiceItemOutcome::Read;
 }
 
@@ -283,12 +314,14 @@ bool fat02::carica() {
   r.header.key = {key_.company, key_.year, fat02_lines::boxNumber(numerw), key_.series};
   r.header.heldNumber = held_;
   r.header.customer = fat02_lines::boxNumber(codcliw) != 0 ? ws.clisel : 0;
+  r.header.supplierParty = supplierParty();
   r.header.date = date.value_or(QDate());
   r.header.lastInvoiceDate = ws.datult;
   r.header.fields = headerFields();
   r.dateText = date ? formatDate(*date) : dataw->text();
   r.textLine = lineKind_ == documents::line_kind::kText;
   r.takenBack = ws.rigsel;
+  r.takenBackState = takenBackState_;
   r.entry = {codarw->text(), Eanw->text(), descrw->text(), Lottow->text(), colliw->text(), quanw->text(),
              umw->text(),    prezzow->text(), scow->text(), sco2w->text(), ivaw->text(),   Statow->text()};
   r.stockSwitch = stockSwitch_;
@@ -300,6 +333,10 @@ bool fat02::carica() {
   if (result.outcome == InvoiceLineOutcome::HeaderRefused && result.header == InvoiceHeaderOutcome::EarlierDate &&
       answerHeader(result.header)) {
     r.header.earlierDateConfirmed = true;
+    result = writeInvoiceLine(*data, r);
+  }
+  if (result.outcome == InvoiceLineOutcome::HeaderRefused && offerNextNumber(result.header)) {
+    r.header.key.number = fat02_lines::boxNumber(numerw);
     result = writeInvoiceLine(*data, r);
   }
   const bool written = result.written();
@@ -315,9 +352,10 @@ bool fat02::carica() {
   } else if (!(result.outcome == InvoiceLineOutcome::HeaderRefused &&
                result.header == InvoiceHeaderOutcome::EarlierDate)) {
     refuseLine(result);
-    if (result.header == InvoiceHeaderOutcome::NumberUsed) return false;
   }
   caltot();
+  // A line another user changed since it was taken back: shown as it now is.
+  if (result.outcome == InvoiceLineOutcome::ChangedMeanwhile) takeBackLine(rowOfLine(r.takenBack));
   return written;
 }
 
@@ -326,11 +364,7 @@ void fat02::refuseLine(const InvoiceLineResult& result) {
     answerHeader(result.header);
     return;
   }
-  const documents::LineRefusal refusal = invoiceLineRefusal(result);
-  if (refusal.notice) messages().info(refusal.message);
-  else messages().critical(refusal.message);
-  if (refusal.focus.isEmpty()) return;
-  if (auto* box = findChild<QWidget*>(refusal.focus)) box->setFocus();
+  sayRefusal(*this, ctx_.dataDb(), invoiceLineRefusal(result));
 }
 
 void fat02::clearLine() {
@@ -345,12 +379,15 @@ void fat02::clearLine() {
   ws.qtamov = Currency();
   ws.rigsel = 0;
   ws.tiprig = "V";
+  itemFilled_.forget();
+  takenBackState_.clear();
   showLineButtons(false);
 }
 
 void fat02::takeBackLine(int row) {
   if (row < 0 || row >= lines_->rowCount()) return;
   WorkingState& ws = ctx_.ws();
+  itemFilled_.forget();
   takeBackCells(*lines_, row,
                 {{bnsw, "Ns"},
                  {codarw, "Codice"},
@@ -366,6 +403,10 @@ void fat02::takeBackLine(int row) {
                  {umw, "UM"},
                  {Statow, "Stato"}});
   ws.rigsel = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
+  db::Database* data = ctx_.dataDb();
+  takenBackState_ = data ? documents::storedLineState(documents::DocumentStore(*data, documents::kInvoices), key_,
+                                                      ws.rigsel)
+                         : QByteArray();
   ws.tiprig = Statow->text().left(1);
   ws.qtavec = Currency::fromVariant(gridValue(*lines_, row, QStringLiteral("Quantita")));
   ws.artsel = codarw->text();
@@ -382,6 +423,8 @@ void fat02::annulla() {
   ws.artvec = "";
   ws.rigsel = 0;
   ws.qtavec = Currency();
+  itemFilled_.forget();
+  takenBackState_.clear();
   showLineButtons(false);
   paintFieldBase(descrw, Form::lightGrey());
 }
@@ -417,7 +460,10 @@ void fat02::cancellaRiga() {
     messages().critical(kMsgInvoiceAnnulled);
     return;
   }
-  if (d.change == InvoiceChange::Failed) messages().critical(kMsgInvoiceWriteFailed);
+  if (d.change == InvoiceChange::Failed) {
+    reportFailedWrite(WriteAction::Delete, data, kMsgInvoiceWriteFailed);
+    return;
+  }
   annulla();
   prezzow->setText(QStringLiteral("0"));
   caltot();

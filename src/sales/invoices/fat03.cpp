@@ -133,6 +133,9 @@ void fat03::gestione() {
 
 void fat03::nuovoDocumento() {
   WorkingState& ws = ctx_.ws();
+  // A list that shows no type still asks for one.
+  if (const int type = typeRowToHandOn(DBCombo1, ws.docsel.str(), QString()); type >= 0)
+    takeChosenType(DBCombo1, type);
   ws.nrdoc = selectionNumber(ultimow) + 1;
   ws.annolav = selectionNumber(Annow);
   if (ws.docsel.trimmed().isEmpty()) {

@@ -156,7 +156,8 @@ OrderLineResult writeOrderLine(db::Database& data, const OrderLineRequest& reque
   const documents::KindOutcomes<OrderLineOutcome> outcomes{
       OrderLineOutcome::Written,
       result.header == OrderHeaderOutcome::Failed ? OrderLineOutcome::Failed : OrderLineOutcome::HeaderRefused,
-      OrderLineOutcome::TooManyLines, OrderLineOutcome::OutOfRange, OrderLineOutcome::Failed};
+      OrderLineOutcome::TooManyLines, OrderLineOutcome::OutOfRange, OrderLineOutcome::Failed,
+      OrderLineOutcome::Failed};
   result.outcome = outcomes.of(written.outcome);
   if (result.outcome != OrderLineOutcome::Written) return result;
   result.total = written.total;

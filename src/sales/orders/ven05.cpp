@@ -126,6 +126,9 @@ void ven05::gestione() {
 
 void ven05::nuovo() {
   WorkingState& ws = ctx_.ws();
+  if (const int type = typeRowToHandOn(DBCombo1, ws.docsel.str(), app::doccode::kOrdCli); type >= 0)
+    typeChosen(type);
+  else ws.docsel = app::doccode::kOrdCli;
   ws.nrord = 0;
   if (!beginNewDocument(annow)) return;
   leaveFor(QStringLiteral("ven02"));
