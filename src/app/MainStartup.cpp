@@ -82,32 +82,38 @@ void loadLastLogin(Context& ctx, db::Database& client) {
 
 }  // namespace
 
-int printerCode(Context& ctx, const QString& name) {
+std::optional<int> listedPrinterCode(Context& ctx, const QString& name) {
   db::Database* client = ctx.clientDb();
-  if (!client) return 0;
+  if (!client) return std::nullopt;
   const QVariant code =
       client->scalar(QStringLiteral("SELECT codice FROM stampanti WHERE descrizione = ? ORDER BY rowid LIMIT 1"),
                      {name});
-  return code.isValid() ? code.toInt() : 0;
+  if (!code.isValid()) return std::nullopt;
+  return code.toInt();
+}
+
+int printerCode(Context& ctx, const QString& name) { return listedPrinterCode(ctx, name).value_or(0); }
+
+void refillPrinterList(Context& ctx) {
+  db::Database* client = ctx.clientDb();
+  if (!client) return;
+  db::Transaction tx(*client);
+  client->exec(QStringLiteral("DELETE FROM stampanti"));
+  QSqlQuery& insert = client->prepared(QStringLiteral("INSERT INTO stampanti (codice, descrizione) VALUES (?, ?)"));
+  const QStringList names = ctx.printers().printers();
+  for (int i = 0; i < names.size(); ++i) {
+    insert.bindValue(0, i);
+    insert.bindValue(1, names[i]);
+    insert.exec();
+  }
+  tx.commit();
 }
 
 void refillPrinters(Context& ctx) {
   WorkingState& ws = ctx.ws();
-  db::Database* client = ctx.clientDb();
   ws.stpdef = ctx.printers().current();
-  if (!client) return;
-  {
-    db::Transaction tx(*client);
-    client->exec(QStringLiteral("DELETE FROM stampanti"));
-    QSqlQuery& insert = client->prepared(QStringLiteral("INSERT INTO stampanti (codice, descrizione) VALUES (?, ?)"));
-    const QStringList names = ctx.printers().printers();
-    for (int i = 0; i < names.size(); ++i) {
-      insert.bindValue(0, i);
-      insert.bindValue(1, names[i]);
-      insert.exec();
-    }
-    tx.commit();
-  }
+  if (!ctx.clientDb()) return;
+  refillPrinterList(ctx);
   ws.nstpdef = printerCode(ctx, ws.stpdef);
   ws.nstpscon = printerCode(ctx, ws.stpscon);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
 namespace orva {
@@ -32,9 +34,14 @@ QString versionLabel();
 // Refills `stampanti` of client.mdb from the system's printer list and sets
 // `stpdef`, `nstpdef` and `nstpscon`. One transaction.
 void refillPrinters(Context& ctx);
+// The same refill of `stampanti` alone (the counter sale's load): a row per
+// installed printer, `codice` from 0 in the system's order. One transaction.
+void refillPrinterList(Context& ctx);
 
 // The `stampanti.codice` of the first printer listed under `name`; 0 when
 // none is (the same value as the first printer's).
 int printerCode(Context& ctx, const QString& name);
+// The same; none when no printer is listed under `name`.
+std::optional<int> listedPrinterCode(Context& ctx, const QString& name);
 
 }  // namespace orva

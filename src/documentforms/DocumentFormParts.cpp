@@ -18,6 +18,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/MessageService.h"
+#include "platform/forms/MirroredGridModel.h"
 #include "platform/forms/QueryGrid.h"
 
 namespace orva {
@@ -89,14 +90,31 @@ bool moveOnEnter(QWidget* field, const QList<QPair<QWidget*, QWidget*>>& moves) 
   return false;
 }
 
-QTableView* makeLinesGrid(Form& form, const char* name, GridModel*& lines, const QSet<QString>& dateColumns) {
+namespace form_parts {
+
+QTableView* showLines(Form& form, const char* name, GridModel& lines, const QSet<QString>& dateColumns) {
   auto* grid = form.make<QTableView>(QString::fromLatin1(name));
-  lines = new GridModel(&form);
-  lines->setObjectName(QStringLiteral("Data1"));
-  lines->setNumberText(fourDecimalNumber);
-  if (!dateColumns.isEmpty()) lines->setDateColumns(dateColumns);
+  lines.setObjectName(QStringLiteral("Data1"));
+  lines.setNumberText(fourDecimalNumber);
+  if (!dateColumns.isEmpty()) lines.setDateColumns(dateColumns);
   setUpGrid(*grid);
-  grid->setModel(lines);
+  grid->setModel(&lines);
+  return grid;
+}
+
+}  // namespace form_parts
+
+QTableView* makeLinesGrid(Form& form, const char* name, GridModel*& lines, const QSet<QString>& dateColumns) {
+  lines = new GridModel(&form);
+  return form_parts::showLines(form, name, *lines, dateColumns);
+}
+
+QTableView* makeEditedLinesGrid(Form& form, const char* name, MirroredGridModel*& lines, const QSet<int>& editable,
+                                std::function<void()> enter) {
+  lines = new MirroredGridModel(&form);
+  lines->setEditableColumns(editable);
+  QTableView* grid = form_parts::showLines(form, name, *lines, {});
+  editInPlace(*grid, std::move(enter));
   return grid;
 }
 

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QString>
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -27,6 +28,8 @@ class GridModel;
 namespace db {
 class Database;
 }
+class Form;
+class MirroredGridModel;
 struct WorkingState;
 
 // The blocks every document entry form lays out the same way (delivery
@@ -80,6 +83,11 @@ bool moveOnEnter(QWidget* field, const QList<QPair<QWidget*, QWidget*>>& moves);
 // `DBGrid1`) with its model `Data1` (`lines`, owned by the form): amounts
 // with four decimals, the `dateColumns` shown as dates.
 QTableView* makeLinesGrid(Form& form, const char* name, GridModel*& lines, const QSet<QString>& dateColumns = {});
+// The same grid whose `editable` columns the user types into (each a
+// column of the grid's query); Enter that ends a cell's typing runs `enter`,
+// which recomputes the line from the cells (MirroredGridModel::cellText).
+QTableView* makeEditedLinesGrid(Form& form, const char* name, MirroredGridModel*& lines, const QSet<int>& editable,
+                                std::function<void()> enter);
 
 // The VAT summary of an invoice or a credit note: five rows the user
 // reads, the code (`iva1w` ..), the taxable amount (`impo1w` ..) and the

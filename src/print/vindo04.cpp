@@ -11,6 +11,7 @@
 #include "documents/CustomerOrders.h"
 #include "platform/db/Database.h"
 #include "platform/forms/FormButtons.h"
+#include "print/CompanyLogo.h"
 #include "print/DocumentRun.h"
 #include "print/OrderDocument.h"
 #include "print/layouts/OrderLayouts.h"
@@ -71,8 +72,9 @@ QList<int32_t> vindo04::stampa() {
   const int copies = selectionNumber(copiew);
   const QString series = documents::orderSeries(*data);
   for (int32_t number : documentNumbers(*data, documents::kCustomerOrders, ctx_.ws().codsoc, year, series, first, last)) {
-    const PrintedDocument doc =
+    PrintedDocument doc =
         readPrintedOrder(*data, documents::orderKey(ctx_.ws().codsoc, year, number, series), ctx_.clock().now());
+    addCompanyLogo(ctx_, doc);
     if (!printOnCurrentPrinter(ctx_, orderFormLayout(), doc, copies)) return printed;
     printed << number;
   }

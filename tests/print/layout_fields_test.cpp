@@ -14,6 +14,7 @@
 #include "documents/DocumentTables.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "print/CompanyLogo.h"
 #include "print/CounterSaleDocument.h"
 #include "print/DocumentLayout.h"
 #include "print/ListingDocument.h"
@@ -131,7 +132,8 @@ QList<Scope> rangeDocument(const documents::DocumentTables& tables) {
 QList<Scope> printedOrder() {
   return {
       scope("doc",
-            {table(documents::kCustomerOrders.header), DECLARED(kPrintedOrderFigures), DECLARED(kPrintTimeFields)}),
+            {table(documents::kCustomerOrders.header), DECLARED(kPrintedOrderFigures), DECLARED(kPrintTimeFields),
+             DECLARED(kLogoFields)}),
       scope("line", {table(documents::kCustomerOrders.lines), DECLARED(kPrintedOrderLineFields)}),
       scope("company", {table("utenti")}),
       scope("party", {table("clienti")}),
@@ -255,6 +257,10 @@ QList<LayoutCase> layoutCases() {
       {ACCESSED(counterLineListLayout()), listing(counterListRows(true), DECLARED(kCounterListingFigures))},
       // The monthly delivery sheets.
       {ACCESSED(deliverySheetLayout()),
+       sheetHead({}) +
+           QList<Scope>{scope("line", {table(documents::kDeliverySheets.lines)}),
+                        scope("totals", {named("printedSheetTotalsFields", sales::printedSheetTotalsFields())})}},
+      {ACCESSED(deliverySheetLayout(SheetPrinter::Batch)),
        sheetHead({}) +
            QList<Scope>{scope("line", {table(documents::kDeliverySheets.lines)}),
                         scope("totals", {named("printedSheetTotalsFields", sales::printedSheetTotalsFields())})}},

@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QComboBox>
+#include <QTest>
 #include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
@@ -139,6 +141,126 @@ TEST_F(CounterFormsTest, TheReceiptButtonRegistersAndPrintsOnTheReceiptPrinter) 
   ven07* again = show<ven07>("ven07");
   again->Command8->click();
   EXPECT_EQ(app.msgs().texts().last(), kMsgSaleAlreadyRegistered);
+}
+
+// The price, discount and stock note are typed into the grid; Enter
+// recomputes the line through the sale's logic and moves no stock.
+TEST_F(CounterFormsTest, EnterInTheGridRecomputesTheLineFromItsTypedCells) {
+  const struct {
+    const char* quantity;  // stored
+    const char* price;     // typed
+    const char* discount;  // typed
+    const char* discounted;
+    const char* total;
+    const char* net;       // "Importo Netto"
+  } cases[] = {{"3", "1,99", "15", "1.6900", "5.0700", "5,07"},
+               {"1", "9,99", "10", "8.9900", "8.9900", "8,99"},
+               {"2", "2.000,00", "", "2000.0000", "4000.0000", "4.000,00"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.price);
+    ven07* f = newSale();
+    scanInto(f, QStringLiteral("8000000000017"));
+    sale.number = f->sale().number;
+    const std::string stock = stockOf("A");
+    ASSERT_TRUE(data.exec("UPDATE venmot SET quantita = ? WHERE bns = 1", {QString::fromLatin1(c.quantity)}));
+    f->refreshLines();
+    QAbstractItemModel* grid = f->DBGrid1->model();
+    ASSERT_TRUE(grid->setData(grid->index(0, 4), QString::fromLatin1(c.price)));
+    ASSERT_TRUE(grid->setData(grid->index(0, 5), QString::fromLatin1(c.discount)));
+    ASSERT_TRUE(grid->setData(grid->index(0, 7), QStringLiteral("7")));
+    f->DBGrid1->setFocus();
+    f->DBGrid1->setCurrentIndex(grid->index(0, 5));
+    test::pressInForm(f->DBGrid1, Qt::Key_Return);
+    EXPECT_TRUE(app.msgs().texts().isEmpty()) << app.msgs().texts().join(" | ").toStdString();
+    EXPECT_EQ(test::money(Currency::fromVariant(lineField(1, "przsco"))), c.discounted);
+    EXPECT_EQ(test::money(Currency::fromVariant(lineField(1, "totrig"))), c.total);
+    EXPECT_EQ(lineField(1, "vgia").toInt(), 7);
+    EXPECT_EQ(f->Txttot->text(), c.net);
+    EXPECT_EQ(test::money(Currency::fromVariant(headerField("totale"))), c.total);
+    EXPECT_EQ(stockOf("A"), stock) << "the grid moves no stock";
+    EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("ven07e")));
+    app.ctx().forms().closeAll();
+    ASSERT_TRUE(data.exec("DELETE FROM venmot"));
+    ASSERT_TRUE(data.exec("DELETE FROM ventet"));
+  }
+}
+
+TEST_F(CounterFormsTest, OnlyThePriceToTotalColumnsAreTypedAndANonNumberIsRefused) {
+  ven07* f = newSale();
+  scanInto(f, QStringLiteral("8000000000017"));
+  sale.number = f->sale().number;
+  QAbstractItemModel* grid = f->DBGrid1->model();
+  for (int column = 0; column < 10; ++column)
+    EXPECT_EQ(bool(grid->flags(grid->index(0, column)) & Qt::ItemIsEditable), column >= 4 && column <= 8) << column;
+  // The cell offers its stored price as the grid shows it.
+  EXPECT_EQ(grid->data(grid->index(0, 4), Qt::EditRole).toString(), "3,50");
+  ASSERT_TRUE(grid->setData(grid->index(0, 4), QStringLiteral("tre")));
+  f->DBGrid1->setCurrentIndex(grid->index(0, 4));
+  f->calcola();
+  EXPECT_EQ(app.msgs().lastText(), kMsgNotNumeric);
+  EXPECT_EQ(test::money(Currency::fromVariant(lineField(1, "prezzo"))), "3.5000");
+}
+
+// Typing into a cell and Enter: the editor hands its text to the line.
+TEST_F(CounterFormsTest, ACellTypedAndConfirmedWithEnterRecomputesTheLine) {
+  ven07* f = newSale();
+  scanInto(f, QStringLiteral("8000000000017"));
+  sale.number = f->sale().number;
+  QApplication::setActiveWindow(f);
+  f->DBGrid1->setFocus();
+  const QModelIndex discount = f->DBGrid1->model()->index(0, 5);
+  f->DBGrid1->setCurrentIndex(discount);
+  // The first key opens the cell's editor with it; the rest go on there.
+  QTest::keyClick(f->DBGrid1, Qt::Key_2);
+  QWidget* editor = f->DBGrid1->indexWidget(discount);
+  ASSERT_TRUE(editor);
+  QTest::keyClick(editor, Qt::Key_0);
+  QTest::keyClick(editor, Qt::Key_Return);
+  // The editor is closed, then the line recomputed, each in its turn.
+  for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+  EXPECT_EQ(test::money(Currency::fromVariant(lineField(1, "sconto"))), "20.0000");
+  EXPECT_EQ(test::money(Currency::fromVariant(lineField(1, "przsco"))), "2.8000");
+  EXPECT_EQ(f->Txttot->text(), "2,80");
+}
+
+TEST_F(CounterFormsTest, TheLoadListsThePrintersAfreshAndFindsTheReceiptPrinter) {
+  db::Database& client = app.withClientDb();
+  ASSERT_TRUE(client.exec("INSERT INTO stampanti (codice, descrizione) VALUES (7, 'TOLTA')"));
+  const struct {
+    const char* receipt;
+    int position;  // nstpscon after the load, from 9
+  } cases[] = {{"Epson-Magazzino", 1}, {"HP-Ufficio", 0}, {"NON INSTALLATA", 9}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.receipt);
+    app.ws().stpscon = QString::fromLatin1(c.receipt);
+    app.ws().nstpscon = 9;
+    newSale();
+    EXPECT_EQ(app.ws().nstpscon, c.position);
+    EXPECT_EQ(client.scalar("SELECT group_concat(codice || ':' || descrizione, ',') FROM stampanti").toString(),
+              "0:HP-Ufficio,1:Epson-Magazzino");
+    app.ctx().forms().closeAll();
+  }
+}
+
+TEST_F(CounterFormsTest, LeavingShowsTheListTheSaleCameFromElseTheListBySale) {
+  const struct {
+    const char* daven01;
+    const char* daven01a;
+    const char* shown;
+  } cases[] = {{"S", "S", "ven01"}, {"", "S", "ven01a"}, {"", "", "ven01"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    // Closing a list shows its selection: start each case without one.
+    app.ctx().forms().closeAll();
+    if (auto* selection = find<ven08>("ven08")) selection->close();
+    ASSERT_FALSE(app.ctx().forms().isOpen(QStringLiteral("ven08")));
+    ven07* f = openSale(0);
+    app.ws().daven01 = QString::fromLatin1(c.daven01);
+    app.ws().daven01a = QString::fromLatin1(c.daven01a);
+    f->Command2->click();
+    EXPECT_TRUE(app.ctx().forms().isOpen(QString::fromLatin1(c.shown)));
+    EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("ven08")));
+  }
 }
 
 TEST_F(CounterFormsTest, APickedLineChangesItsQuantityAndTheTotalsFollow) {

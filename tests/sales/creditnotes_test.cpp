@@ -3,6 +3,7 @@
 #include "sales/creditnotes/CreditNoteCommands.h"
 #include "sales/creditnotes/CreditNoteItem.h"
 #include "sales/creditnotes/CreditNoteLineWrite.h"
+#include "platform/format/ItalianNumber.h"
 #include "sales/invoices/InvoiceMessages.h"
 
 #include "sales/invoices_fixture.h"
@@ -130,6 +131,78 @@ TEST_F(CreditNotesTest, RefusalsStoreNothing) {
   CreditNoteLineRequest zero = request(11, "A", "8000000000017", "0", "10");
   writtenNote(zero);
   EXPECT_EQ(itemField("A", "qgia"), "100.0000");
+}
+
+// A line corrected in the lines grid: its cells make its amount by the
+// credit note's rule, the totals follow, and no stock moves.
+TEST_F(CreditNotesTest, AGridLineIsRecomputedFromItsCellsWithoutMovingStock) {
+  const struct {
+    const char* quantity;
+    const char* price;
+    const char* discount;
+    const char* total;
+    const char* taxable;
+    const char* grandTotal;
+  } cases[] = {{"3", "10", "10", "27.0000", "27.0000", "28.0800"},
+               {"3", "10", "", "30.0000", "30.0000", "31.2000"},
+               {"2,5", "1.000,40", "0", "2501.0000", "2501.0000", "2601.0400"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.quantity + std::string(" x ") + c.price);
+    CreditNoteLineRequest r = request(11, "A", "8000000000017", "4", "10");
+    r.customerDiscount = 10;
+    writtenNote(r);
+    const std::string stock = itemField("A", "qgia");
+    const std::string barcodeStock = barcodeField("8000000000017", "egia");
+    const CreditNoteLineResult result = rewriteCreditNoteGridLine(
+        data, creditNote(11), 1, {c.quantity, QStringLiteral("RESO RIVISTO"), c.price, QStringLiteral("9,5"), c.discount});
+    ASSERT_TRUE(result.written()) << creditNoteLineRefusal(result).message.toStdString();
+    EXPECT_EQ(lines(11, kCreditSeries), 1);
+    EXPECT_EQ(lineField(11, 1, "bns", kCreditSeries).toInt(), 1);
+    EXPECT_EQ(test::money(Currency::fromVariant(lineField(11, 1, "totrig", kCreditSeries))), c.total);
+    EXPECT_EQ(test::money(Currency::fromVariant(lineField(11, 1, "colli", kCreditSeries))),
+              test::money(*parseTypedAmount(c.quantity)));
+    EXPECT_EQ(test::money(Currency::fromVariant(lineField(11, 1, "przpro", kCreditSeries))), "9.5000");
+    EXPECT_EQ(lineField(11, 1, "descrizione", kCreditSeries).toString().trimmed(), "RESO RIVISTO");
+    EXPECT_EQ(lineField(11, 1, "eanrig", kCreditSeries).toString(), "8000000000017");
+    EXPECT_EQ(headerMoney(11, "totimp", kCreditSeries), c.taxable);
+    EXPECT_EQ(headerMoney(11, "totale", kCreditSeries), c.grandTotal);
+    EXPECT_EQ(itemField("A", "qgia"), stock);
+    EXPECT_EQ(barcodeField("8000000000017", "egia"), barcodeStock);
+    ASSERT_TRUE(data.exec("DELETE FROM fatmo"));
+    ASSERT_TRUE(data.exec("DELETE FROM fatte"));
+  }
+}
+
+TEST_F(CreditNotesTest, AGridTextLineTakesNoDiscount) {
+  CreditNoteLineRequest r = request(11, "", "", "2", "5", "04");
+  r.textLine = true;
+  writtenNote(r);
+  ASSERT_TRUE(rewriteCreditNoteGridLine(data, creditNote(11), 1, {"3", "NOTA", "5", "", "50"}).written());
+  EXPECT_EQ(test::money(Currency::fromVariant(lineField(11, 1, "totrig", kCreditSeries))), "15.0000");
+  EXPECT_EQ(headerMoney(11, "totimp", kCreditSeries), "15.0000");
+}
+
+TEST_F(CreditNotesTest, AGridLineRefusedChangesNothing) {
+  writtenNote(request(11, "A", "8000000000017", "4", "10"));
+  const struct {
+    const char* name;
+    int lineNo;
+    CreditNoteGridLine cells;
+    CreditNoteLineOutcome outcome;
+  } cases[] = {
+      {"empty quantity", 1, {"", "RESO", "10", "", "0"}, CreditNoteLineOutcome::ZeroQuantity},
+      {"price not a number", 1, {"1", "RESO", "dieci", "", "0"}, CreditNoteLineOutcome::NotNumeric},
+      {"promotion price not a number", 1, {"1", "RESO", "10", "nove", "0"}, CreditNoteLineOutcome::NotNumeric},
+      {"discount above 100%", 1, {"1", "RESO", "10", "", "101"}, CreditNoteLineOutcome::BadAmount},
+      {"a line no longer there", 9, {"1", "RESO", "10", "", "0"}, CreditNoteLineOutcome::Failed},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(rewriteCreditNoteGridLine(data, creditNote(11), c.lineNo, c.cells).outcome, c.outcome);
+    EXPECT_EQ(lines(11, kCreditSeries), 1);
+    EXPECT_EQ(test::money(Currency::fromVariant(lineField(11, 1, "totrig", kCreditSeries))), "40.0000");
+    EXPECT_EQ(headerMoney(11, "totimp", kCreditSeries), "40.0000");
+  }
 }
 
 TEST_F(CreditNotesTest, ANumberOfAnotherCreditNoteIsRefused) {

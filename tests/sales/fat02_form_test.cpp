@@ -14,6 +14,7 @@
 #include "sales/fat02_fixture.h"
 #include "sales/invoices/InvoiceMessages.h"
 #include "support/OtherProgram.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -621,6 +622,39 @@ TEST_F(InvoiceFormTest, CreditNotesOpenFromTheInvoiceOnTheirOwnSeries) {
   auto* next = app.ctx().forms().findAs<sales::fat04>(QStringLiteral("fat04"));
   ASSERT_NE(next, nullptr);
   EXPECT_EQ(next->numerw->text(), "12");
+}
+
+// The credit note's lines grid: its quantity, description, price,
+// promotion price and discount are typed in place and Enter recomputes the
+// line and the totals.
+TEST_F(InvoiceFormTest, ACreditNoteLineTypedInTheGridIsRecomputedWithEnter) {
+  setCounter(kCreditSeries, 10);
+  written(line(11, "C", "1", "50", "22"));
+  openExisting(11)->Command13->click();
+  auto* note = app.ctx().forms().findAs<sales::fat04>(QStringLiteral("fat04"));
+  ASSERT_NE(note, nullptr);
+  enter(note->codcliw, "5");
+  enter(note->codarw, "A");
+  enter(note->quanw, "4");
+  ASSERT_EQ(lines(11, kCreditSeries), 1);
+  const std::string stock = stockOf("A");
+  QAbstractItemModel* grid = note->DBGrid1->model();
+  for (int column = 0; column < 9; ++column)
+    EXPECT_EQ(bool(grid->flags(grid->index(0, column)) & Qt::ItemIsEditable),
+              column == 2 || column == 4 || column == 5 || column == 6 || column == 7)
+        << column;
+  ASSERT_TRUE(grid->setData(grid->index(0, 2), QStringLiteral("3")));
+  ASSERT_TRUE(grid->setData(grid->index(0, 5), QStringLiteral("2")));
+  note->DBGrid1->setFocus();
+  note->DBGrid1->setCurrentIndex(grid->index(0, 5));
+  test::pressInForm(note->DBGrid1, Qt::Key_Return);
+  EXPECT_TRUE(texts().isEmpty()) << texts().join(" | ").toStdString();
+  EXPECT_EQ(money(Currency::fromVariant(lineField(11, 1, "totrig", kCreditSeries))), "5.7000");  // less the 5%
+  EXPECT_EQ(note->timpw->text(), "5,70");
+  EXPECT_EQ(headerMoney(11, "totimp", kCreditSeries), "5.7000");
+  EXPECT_EQ(stockOf("A"), stock) << "the grid moves no stock";
+  // The grid shows the line as stored.
+  EXPECT_EQ(note->DBGrid1->model()->data(note->DBGrid1->model()->index(0, 2)).toString(), "3");
 }
 
 }  // namespace

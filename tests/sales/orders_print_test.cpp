@@ -1,4 +1,7 @@
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -205,6 +208,63 @@ TEST_F(OrderPrintsTest, ThePrintFormPrintsEachOrderOfItsRangeWithTheSaleSlotsTot
   // The free goods stay out of the taxable amount and the total: 18 + 0,72.
   EXPECT_EQ(jobs[1]->findAll(QStringLiteral("18,00"), true).size(), 3);  // the line, taxable and net taxable
   EXPECT_NE(jobs[1]->find("18,72", true), nullptr);
+}
+
+// The company's letterhead picture beside its archive, else its letterhead
+// written in the same corner.
+TEST_F(OrderPrintsTest, ThePrintFormDrawsTheLetterheadPictureElseWritesTheLetterhead) {
+  addPrintedOrder(5, 1);
+  app.ws().nrdal = 5;
+  app.ws().nral = 5;
+  const QString logo = QFileInfo(app.ctx().dataDbPath()).dir().filePath(QStringLiteral("logo.png"));
+  const auto printOnce = [this] {
+    app.prints().clear();
+    auto* form = dynamic_cast<print::vindo04*>(app.ctx().forms().show(QStringLiteral("vindo04")));
+    EXPECT_EQ(form->stampa(), QList<int32_t>{5});
+    const auto jobs = printed();
+    EXPECT_EQ(jobs.size(), 1);
+    return jobs.isEmpty() ? nullptr : jobs.first();
+  };
+  const auto picturesOf = [](const PrintRecorder& r) {
+    QList<PrintItem> pictures;
+    for (const PrintItem& item : r.itemsOnPage(1))
+      if (item.kind == PrintItem::Kind::Picture) pictures << item;
+    return pictures;
+  };
+  const struct {
+    const char* what;
+    const char* file;  // the content of logo.png; null: no file
+    bool picture;
+  } cases[] = {{"no picture", nullptr, false}, {"a picture", "png", true}, {"a file that is no picture", "x", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(logo);
+    if (c.file && QByteArray(c.file) == "png") {
+      QImage picture(67, 60, QImage::Format_RGB32);
+      picture.fill(Qt::darkBlue);
+      ASSERT_TRUE(picture.save(logo));
+    } else if (c.file) {
+      QFile broken(logo);
+      ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+      broken.write(c.file);
+    }
+    const auto r = printOnce();
+    ASSERT_TRUE(r);
+    const QList<PrintItem> pictures = picturesOf(*r);
+    if (c.picture) {
+      ASSERT_EQ(pictures.size(), 1);
+      EXPECT_EQ(pictures.first().at, QPointF(10, 2));
+      EXPECT_EQ(pictures.first().to, QPointF(230, 172));
+      EXPECT_EQ(pictures.first().pictureSize, QSize(67, 60));
+      EXPECT_EQ(r->find("VIA ROMA 1", true), nullptr) << "the picture is the letterhead";
+    } else {
+      EXPECT_TRUE(pictures.isEmpty());
+      ASSERT_NE(r->find("VIA ROMA 1", true), nullptr);
+      EXPECT_EQ(r->find("VIA ROMA 1", true)->at, QPointF(15, 42));
+    }
+    // The order's own header stands under the letterhead either way.
+    EXPECT_NE(r->findContaining("ORDINE CLIENTE Nr.   5  Del  02/04/2012"), nullptr);
+  }
 }
 
 TEST_F(OrderPrintsTest, TheOrderListOpensThePrintFormOnTheChosenOrder) {

@@ -93,7 +93,11 @@ TEST_F(SheetBatchFormsTest, TheTickedStopsOfTheRouteAreMadeAndEachPrintedTwice) 
   }
   auto last = std::dynamic_pointer_cast<PrintRecorder>(jobs.last().surface);
   EXPECT_TRUE(last->findContaining("NERI BAR"));
-  EXPECT_TRUE(last->find("122", true));
+  // In the batch's own layout, not the entry form's.
+  EXPECT_TRUE(last->find(" LOTTO "));
+  EXPECT_TRUE(last->find("---"));
+  // The sheet's number on its line of blank-spaced values.
+  EXPECT_TRUE(last->findContaining(QString(10, ' ') + " 122 "));
 }
 
 TEST_F(SheetBatchFormsTest, ASecondClickMakesNothingAgain) {

@@ -181,6 +181,76 @@ TEST_F(SheetPrintTest, ASheetWithoutDayRowsPutsItsTotalsUnderTheHeadings) {
   EXPECT_TRUE(boxAt(*r, 10, 165, 35, 180));
 }
 
+// The batch prints the sheets it has just made with texts of its own.
+TEST_F(SheetPrintTest, TheBatchCopyKeepsItsOwnSiteRouteAndHeadingTexts) {
+  struct Case {
+    const char* what;
+    bool onSite;
+    const char* siteLine;
+    const char* siteAddress;  // at 252, 118
+    const char* siteTown;     // at 255, 126
+    const char* route;
+    const char* stop;
+  };
+  const Case cases[] = {
+      {"the customer's own address", false, "   I D E M   Tel. 0382 999", "<none>", "<none>", "2", "4"},
+      {"a site of the customer", true, "BAR CENTRALE  Tel. 0381 555", "PIAZZA VITTORIA 1", "VIGEVANO", "8", "12"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(data.exec(c.onSite ? "UPDATE ddctes SET codsede = 2, dscsede = 'BAR CENTRALE'"
+                                   : "UPDATE ddctes SET codsede = 0, dscsede = NULL"));
+    auto r = record(print::deliverySheetLayout(print::SheetPrinter::Batch), printed());
+    EXPECT_EQ(textOf(*r, 1, 252, 110), c.siteLine);
+    EXPECT_EQ(textOf(*r, 1, 252, 118), c.siteAddress);
+    EXPECT_EQ(textOf(*r, 1, 255, 126), c.siteTown);
+    EXPECT_EQ(textOf(*r, 1, 434, 108), c.route);
+    EXPECT_EQ(textOf(*r, 1, 434, 115), "---");
+    EXPECT_EQ(textOf(*r, 1, 434, 121), c.stop);
+    EXPECT_EQ(textOf(*r, 1, 15, 118), "VIA ROMA 9  27100  PAVIA  PV");
+    EXPECT_EQ(textOf(*r, 1, 352, 137), " LOTTO ");
+    EXPECT_EQ(textOf(*r, 1, 397, 137), " FIRMA ");
+    EXPECT_EQ(textOf(*r, 1, 397, 145), " COND.TE ");
+    // The lot is left to be written by hand, though the day holds one.
+    EXPECT_EQ(textOf(*r, 1, 352, 167), "<none>");
+    EXPECT_EQ(textOf(*r, 1, 37, 167), "12");
+  }
+  // The entry form's copy keeps its own.
+  auto entry = record(print::deliverySheetLayout(), printed());
+  EXPECT_EQ(textOf(*entry, 1, 352, 137), "LOTTO ");
+  EXPECT_EQ(textOf(*entry, 1, 352, 167), "L0301");
+  EXPECT_EQ(textOf(*entry, 1, 434, 115), "<none>");
+}
+
+TEST_F(SheetPrintTest, TheBatchCopySpacesItsNumberLineWithBlanks) {
+  auto r = record(print::deliverySheetLayout(print::SheetPrinter::Batch), printed());
+  QList<PrintItem> line;
+  for (const PrintItem& item : r->itemsOnPage(1))
+    if (item.kind == PrintItem::Kind::Text && item.at == QPointF(205, 60)) line << item;
+  ASSERT_EQ(line.size(), 2);
+  EXPECT_EQ(line[0].text, "D.d.C." + QString(15, ' ') + "Mese " + QString(25, ' ') + "Anno  ");
+  EXPECT_EQ(line[0].color, QColor(Qt::blue));
+  EXPECT_FALSE(line[0].font.bold);
+  // The number and the year as plain numbers, the month in its twelve
+  // characters.
+  EXPECT_EQ(line[1].text, QString(10, ' ') + " " + QString::number(sheet) + " " + QString(20, ' ') + "Marzo       " +
+                              QString(12, ' ') + " 2012 ");
+  EXPECT_EQ(line[1].color, QColor(Qt::black));
+  EXPECT_TRUE(line[1].font.bold);
+}
+
+TEST_F(SheetPrintTest, TheBatchCopyNamesTheFirmsKindAgriculturalWhenTheCompanyStatesNone) {
+  auto stated = record(print::deliverySheetLayout(print::SheetPrinter::Batch), printed());
+  EXPECT_EQ(textOf(*stated, 1, 50, 10), "Produzione uova");
+  ASSERT_TRUE(data.exec("UPDATE utenti SET \"attività\" = NULL"));
+  auto none = record(print::deliverySheetLayout(print::SheetPrinter::Batch), printed());
+  const PrintItem* kind = textAt(*none, 1, 50, 10);
+  ASSERT_TRUE(kind);
+  EXPECT_EQ(kind->text, "AZIENDA AGRICOLA");
+  EXPECT_EQ(kind->color, QColor(0, 192, 0));
+  EXPECT_TRUE(kind->font.bold);
+}
+
 class SheetListPrintTest : public SheetPrintTest {
  protected:
   SheetListFilter filter() const {

@@ -40,15 +40,16 @@ const TextBlock& noteSheetTransport() {
   return block;
 }
 
-TextBlock noteSheetLetterhead(double nameSize) {
+TextBlock noteSheetLetterhead(double nameSize, const char* when) {
   return TextBlock("times new roman", 20, {
-      TextRow(RowY::at(22), {{Place::at(15), nameSize, Style::Bold, "{company.dscutente}"}}),
-      TextRow(RowY::at(42), {{Place::at(15), 10, Style::Plain, "{company.indirizzo}", End::LineEnd}}),
-      TextRow(RowY::below(2), {{Place::at(15), 10, Style::Plain, "{company.cap}     {company.località}  {company.pr}"}}),
-      TextRow(RowY::next(2), {{Place::at(245), 10, Style::Plain, " ", End::LineEnd}}),
+      TextRow(RowY::at(22), {{Place::at(15), nameSize, Style::Bold, "{company.dscutente}"}}, when),
+      TextRow(RowY::at(42), {{Place::at(15), 10, Style::Plain, "{company.indirizzo}", End::LineEnd}}, when),
+      TextRow(RowY::below(2), {{Place::at(15), 10, Style::Plain, "{company.cap}     {company.località}  {company.pr}"}},
+              when),
+      TextRow(RowY::next(2), {{Place::at(245), 10, Style::Plain, " ", End::LineEnd}}, when),
       TextRow(RowY::below(2),
-              {{Place::at(15), 10, Style::Plain, "Tel.   {company.telefono1}   Fax {company.fax}", End::LineEnd}}),
-      TextRow(RowY::below(2), {{Place::at(15), 10, Style::Plain, "P.Iva :     {company.piva}", End::LineEnd}}),
+              {{Place::at(15), 10, Style::Plain, "Tel.   {company.telefono1}   Fax {company.fax}", End::LineEnd}}, when),
+      TextRow(RowY::below(2), {{Place::at(15), 10, Style::Plain, "P.Iva :     {company.piva}", End::LineEnd}}, when),
   });
 }
 

@@ -19,8 +19,9 @@ const TextBlock& noteSheetTitles();
 const TextBlock& noteSheetTransport();
 
 // The company's letterhead at the top left: the name in bold at
-// `nameSize` points, the address, town, telephone and fax, VAT number.
-TextBlock noteSheetLetterhead(double nameSize);
+// `nameSize` points, the address, town, telephone and fax, VAT number;
+// printed only when the condition `when` holds (none: always).
+TextBlock noteSheetLetterhead(double nameSize, const char* when = nullptr);
 // The company's e-mail address, on the line below the letterhead.
 const TextBlock& noteSheetEmail();
 // The carrier's name, address and town in the "VETTORE CONDUCENTE" box.

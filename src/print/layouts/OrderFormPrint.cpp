@@ -1,13 +1,14 @@
 #include "platform/format/ItalianNumber.h"
 #include "print/DocumentLayout.h"
+#include "print/blocks/PictureBlock.h"
 #include "print/layouts/NoteSheetParts.h"
 #include "print/layouts/OrderLayouts.h"
 #include "print/layouts/OrderParts.h"
 
 namespace orva::print {
 
-// The letterhead stands where the old form drew the company's picture, in
-// the 220 x 170 frame at the top left.
+// The company's letterhead picture in the 220 x 170 frame at the top left;
+// a company without one has its letterhead written there.
 const DocumentLayout& orderFormLayout() {
   using T = PlacedText;
   static const QList<OrderColumn> columns{
@@ -20,7 +21,8 @@ const DocumentLayout& orderFormLayout() {
       {340, 390, "Prezzo V.", Content::number("line.prezzo", kAmountPattern)},
       {390, 430, " ", Content::number("line.totrig", kAmountPattern)},
   };
-  static const TextBlock letterhead = noteSheetLetterhead(14);
+  static const PictureBlock logo("doc.logo", QRectF(10, 2, 220, 170));
+  static const TextBlock letterhead = noteSheetLetterhead(14, "!doc.logo");
   static const BoxRows header("times new roman", 3, {
       BoxRow{RowY::at(175), 20, {
           printDateCell(10, 100, 15, 60, 5),
@@ -44,7 +46,7 @@ const DocumentLayout& orderFormLayout() {
                                orderMoneyTotals("{doc.imponibile:a}", "{doc.totsconto:a}", "{doc.imponibile:a}",
                                                 "{doc.totiva:a}", "{doc.totfattura:a}")});
   static const DocumentLayout layout{
-      QStringLiteral("Ordine cliente"), {&letterhead, &header}, std::nullopt, orderLineRows(columns, 20, 10, 0, 600.0),
+      QStringLiteral("Ordine cliente"), {&logo, &letterhead, &header}, std::nullopt, orderLineRows(columns, 20, 10, 0, 600.0),
       std::nullopt,                     {&totals},              450,          650,
   };
   return layout;

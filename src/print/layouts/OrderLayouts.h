@@ -15,7 +15,8 @@ const DocumentLayout& orderPrintLayout();
 // amount, 27 to a page; the totals with the signature box, only when the
 // order has lines.
 const DocumentLayout& quoteLayout();
-// The order print form's layout: the company's letterhead, the order's
+// The order print form's layout: the company's letterhead (its picture,
+// "doc.logo", when it has one), the order's
 // header, rows with price and line amount, a new page where a row reaches
 // 600; the totals from the VAT summary's sale slots.
 const DocumentLayout& orderFormLayout();

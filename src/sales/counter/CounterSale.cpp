@@ -211,21 +211,22 @@ std::optional<LineDiscount> lineDiscount(const Currency& price, const QString& d
 }
 
 bool recomputeSaleLine(db::Database& data, const CounterSale& sale, int lineNo, const Currency& price,
-                       const QString& discountText) {
+                       const QString& discountText, const std::optional<Currency>& stockNote) {
   DocumentStore store(data, sale.tables());
   std::optional<db::Recordset> line = store.line(sale.key(), lineNo);
   if (!line) return false;
   const std::optional<LineDiscount> d = lineDiscount(price, discountText, line->money(QStringLiteral("quantita")));
   if (!d) return false;
   line.reset();
+  FieldValues fields;
+  fields.set(QStringLiteral("prezzo"), price)
+      .set(QStringLiteral("sconto"), d->discount)
+      .set(QStringLiteral("przsco"), d->discounted)
+      .set(QStringLiteral("totrig"), d->total);
+  if (stockNote) fields.set(QStringLiteral("vgia"), *stockNote);
   db::Transaction tx(data);
   if (!documents::writeRunLine(data, sale.variants(), store,
-                               counter_sale::rewrittenLine(sale, lineNo,
-                                                           FieldValues()
-                                                               .set(QStringLiteral("prezzo"), price)
-                                                               .set(QStringLiteral("sconto"), d->discount)
-                                                               .set(QStringLiteral("przsco"), d->discounted)
-                                                               .set(QStringLiteral("totrig"), d->total))))
+                               counter_sale::rewrittenLine(sale, lineNo, std::move(fields))))
     return false;
   storeCounterSaleTotals(data, sale);
   return tx.commit();

@@ -97,10 +97,11 @@ struct LineDiscount {
 };
 std::optional<LineDiscount> lineDiscount(const Currency& price, const QString& discountText, const Currency& quantity);
 
-// Rewrites line `lineNo` with `price` and `discountText` (`calcola`); false
+// Rewrites line `lineNo` with `price` and `discountText` (`calcola`), and
+// with `stockNote` as its stock note (`vgia`) when one is given; false
 // when the discount is not a number or the line is missing.
 bool recomputeSaleLine(db::Database& data, const CounterSale& sale, int lineNo, const Currency& price,
-                       const QString& discountText);
+                       const QString& discountText, const std::optional<Currency>& stockNote = std::nullopt);
 
 // The price the overall discount gives a list price `price` at `percent`:
 // the discounted price raised to the next ending of its range (for prices

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "app/MainStartup.h"
 #include "app/company/DocumentTypes.h"
 #include "documentforms/DocumentFormParts.h"
 #include "documents/DocumentStore.h"
@@ -23,6 +24,7 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/forms/MirroredGridModel.h"
 #include "platform/forms/QueryGrid.h"
 #include "print/CounterSaleDocument.h"
 #include "print/CurrentPrinter.h"
@@ -49,14 +51,22 @@ QGroupBox* framed(QWidget* parent, const QString& caption, QWidget* box) {
   return frame;
 }
 
+// The grid's quantity, which a line is recomputed with, and the columns the
+// user types into: Prezzo, Sconto, Przsco, Gia, Totale.
+constexpr int kQuantityColumn = 3;
+constexpr int kPriceColumn = 4;
+constexpr int kDiscountColumn = 5;
+constexpr int kDiscountedColumn = 6;
+constexpr int kStockNoteColumn = 7;
+constexpr int kTotalColumn = 8;
+
 QString amount(double value) { return formatNumber(value, QStringLiteral("###,##0.00")); }
 QString price(double value) { return formatNumber(value, QStringLiteral("##0.00")); }
 
 }  // namespace counter_form
 
 ven07::ven07(Context& ctx) : Form(ctx, QStringLiteral("ven07")), ctx_(ctx) {
-  using counter_form::framed;
-  using counter_form::totalBox;
+  using namespace counter_form;
   setWindowTitle(QStringLiteral("Gestione Vendita "));
   numerw = displayBox(*this, "numerw");
   dataw = displayBox(*this, "dataw");
@@ -67,15 +77,18 @@ ven07::ven07(Context& ctx) : Form(ctx, QStringLiteral("ven07")), ctx_(ctx) {
   DBCombo3 = make<QComboBox>(QStringLiteral("DBCombo3"));
   DBCombo3->setMinimumContentsLength(20);
   DBGrid1 = make<QTableView>(QStringLiteral("DBGrid1"));
-  lines_ = new GridModel(this);
+  lines_ = new MirroredGridModel(this);
   lines_->setObjectName(QStringLiteral("venmo"));
   // Figures with the decimal comma: the amounts to cents, quantities and
   // stock as they are.
   lines_->setNumberText(&plainNumber);
-  for (int column : {4, 5, 8}) lines_->setColumnNumberText(column, &counter_form::amount);
-  lines_->setColumnNumberText(6, &counter_form::price);
+  for (int column : {kPriceColumn, kDiscountColumn, kTotalColumn})
+    lines_->setColumnNumberText(column, &counter_form::amount);
+  lines_->setColumnNumberText(kDiscountedColumn, &counter_form::price);
   setUpGrid(*DBGrid1);
   DBGrid1->setModel(lines_);
+  lines_->setEditableColumns({kPriceColumn, kDiscountColumn, kDiscountedColumn, kStockNoteColumn, kTotalColumn});
+  editInPlace(*DBGrid1, [this] { calcola(); });
   Eanw = make<QLineEdit>(QStringLiteral("Eanw"));
   Eanw->setMaxLength(13);
   descrw = make<QLineEdit>(QStringLiteral("descrw"));
@@ -154,6 +167,10 @@ void ven07::onLoad() {
   ws.magatt = "SI";
   ws.clisel = 0;
   ws.scocli = 0;
+  // The printers listed afresh, the receipt printer's place among them
+  // kept when it is no longer installed.
+  refillPrinterList(ctx_);
+  if (const std::optional<int> receipt = listedPrinterCode(ctx_, ws.stpscon)) ws.nstpscon = *receipt;
   sale_ = {ws.vengio == "S", ws.codsoc, ws.annolav, ws.numdoc};
   db::Database* data = ctx_.dataDb();
   std::optional<db::Recordset> header;
@@ -399,12 +416,38 @@ void ven07::lineChosen(int row) {
   if (forms().has(QStringLiteral("ven07e"))) forms().show(QStringLiteral("ven07e"));
 }
 
+void ven07::calcola() {
+  using namespace counter_form;
+  const int row = DBGrid1->currentIndex().row();
+  db::Database* data = ctx_.dataDb();
+  if (!data || row < 0 || row >= lines_->rowCount()) return;
+  const QString quantityText = lines_->cellText(row, kQuantityColumn);
+  const QString priceText = lines_->cellText(row, kPriceColumn);
+  const QString discountText = lines_->cellText(row, kDiscountColumn);
+  const QString stockText = lines_->cellText(row, kStockNoteColumn).trimmed();
+  if (refuseAmount(*this, documents::checkTypedAmounts({quantityText, priceText, discountText, {}}), nullptr)) return;
+  const std::optional<Currency> price = parseTypedAmount(priceText);
+  const std::optional<Currency> quantity = parseTypedAmount(quantityText);
+  const std::optional<Currency> stock = stockText.isEmpty() ? std::nullopt : parseTypedAmount(stockText);
+  if (!price || !quantity || (!stockText.isEmpty() && !stock) || !lineDiscount(*price, discountText, *quantity)) {
+    messages().critical(kMsgNotNumeric);
+    return;
+  }
+  const int lineNo = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
+  if (!recomputeSaleLine(*data, sale_, lineNo, *price, discountText, stock)) {
+    reportFailedWrite(WriteAction::Save, data, kMsgCounterWriteFailed);
+    return;
+  }
+  reloadLines();
+  DBGrid1->setCurrentIndex(lines_->index(row, kPriceColumn));
+  caltot();
+  Eanw->setFocus();
+}
+
 void ven07::uscita() {
   const WorkingState& ws = ctx_.ws();
   close();
-  const QString list = ws.daven01 == "S" ? QStringLiteral("ven01")
-                       : ws.daven01a == "S" ? QStringLiteral("ven01a")
-                                            : QStringLiteral("ven08");
+  const QString list = ws.daven01 != "S" && ws.daven01a == "S" ? QStringLiteral("ven01a") : QStringLiteral("ven01");
   if (forms().has(list)) forms().show(list);
 }
 
@@ -452,7 +495,7 @@ bool ven07::enterPressed(QWidget* field) {
     return false;
   }
   if (field == DBGrid1) {
-    lineChosen(DBGrid1->currentIndex().row());
+    calcola();
     return false;
   }
   return Form::enterPressed(field);

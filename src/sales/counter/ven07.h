@@ -11,7 +11,7 @@ class QTableView;
 namespace orva {
 
 class Context;
-class GridModel;
+class MirroredGridModel;
 
 namespace sales {
 
@@ -20,7 +20,9 @@ namespace sales {
 // line). Each scanned barcode (the scanner types it and Enter) writes a
 // line of one and takes it out of stock; Enter in the empty code box
 // registers the sale as cash, "Stampa Scontrino" registers it and prints
-// the receipt; a line picked in the grid opens `ven07e`.
+// the receipt; a line picked in the grid opens `ven07e`. The price,
+// discount, discounted price, stock note and total of a line are typed in
+// the grid itself, and Enter recomputes the line from them.
 class ven07 : public Form {
  public:
   explicit ven07(Context& ctx);
@@ -63,6 +65,9 @@ class ven07 : public Form {
   void sta_sco();           // the sale to the cash register
   void stampa();            // the sale printout, on the current printer
   void lineChosen(int row); // a line picked: `ven07e`
+  // Enter in the grid: the current line recomputed from its price and
+  // discount cells (and its stock note as typed), then the totals.
+  void calcola();
   // Closes the sale and shows the list it came from.
   void uscita();
 
@@ -82,7 +87,7 @@ class ven07 : public Form {
   CounterCustomer customer() const;
 
   Context& ctx_;
-  GridModel* lines_;
+  MirroredGridModel* lines_;
   CounterSale sale_;
   QString priceList_;
   int discount_ = 0;

@@ -1,6 +1,7 @@
 #include "sales/creditnotes/CreditNoteLineWrite.h"
 
 #include "documents/DocumentHeader.h"
+#include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
 #include "documents/LineWriter.h"
@@ -185,6 +186,63 @@ CreditNoteLineResult writeCreditNoteLine(db::Database& data, const CreditNoteLin
   result.outcome = outcomes.of(written.outcome);
   if (result.outcome != CreditNoteLineOutcome::Written) return result;
   result.lineNo = written.lineNo;
+  return result;
+}
+
+CreditNoteLineResult rewriteCreditNoteGridLine(db::Database& data, const documents::DocumentKey& key, int lineNo,
+                                               const CreditNoteGridLine& cells) {
+  CreditNoteLineResult result;
+  auto refuse = [&result](CreditNoteLineOutcome outcome) {
+    result.outcome = outcome;
+    return result;
+  };
+  if (cells.quantity.trimmed().isEmpty()) return refuse(CreditNoteLineOutcome::ZeroQuantity);
+  if (const auto refusal = documents::checkTypedAmounts({cells.quantity, cells.price, cells.discount, {}})) {
+    result.amount = refusal;
+    return refuse(CreditNoteLineOutcome::BadAmount);
+  }
+  const auto amountOf = [](const QString& text) {
+    return parseTypedAmount(text.trimmed().isEmpty() ? QStringLiteral("0") : text);
+  };
+  const std::optional<Currency> quantity = amountOf(cells.quantity);
+  const std::optional<Currency> price = amountOf(cells.price);
+  const std::optional<Currency> promotion = amountOf(cells.promotionPrice);
+  const std::optional<Currency> discount = amountOf(cells.discount);
+  if (!quantity || !price || !promotion || !discount) return refuse(CreditNoteLineOutcome::NotNumeric);
+
+  documents::DocumentStore notes(data, documents::kInvoices);
+  bool textLine = false;
+  {
+    const std::optional<db::Recordset> stored = notes.line(key, lineNo);
+    if (!stored) return refuse(CreditNoteLineOutcome::Failed);
+    textLine = stored->text(QStringLiteral("tipmov")).trimmed() == documents::line_kind::kText;
+  }
+  documents::DocumentLine line = documents::pricedLine(*quantity, *price, textLine ? Currency() : *discount);
+  line.textLine = textLine;
+  const std::optional<Currency> total = documents::checkedLineAmount(line, documents::kCreditNoteVariants);
+  if (!total) return refuse(CreditNoteLineOutcome::OutOfRange);
+  FieldValues fields;
+  fields.set(QStringLiteral("quantita"), *quantity)
+      .set(QStringLiteral("colli"), *quantity)
+      .set(QStringLiteral("descrizione"), cells.description)
+      .set(QStringLiteral("prezzo"), *price)
+      .set(QStringLiteral("przpro"), *promotion)
+      .set(QStringLiteral("totrig"), *total);
+  if (!textLine) fields.set(QStringLiteral("sconto"), *discount);
+
+  db::Transaction tx(data);
+  // No goods before or after: the line's stock stays as it is.
+  const documents::RunLine rewritten{key, lineNo, std::move(fields), std::nullopt, std::nullopt, QString(),
+                                     std::nullopt};
+  if (!documents::writeRunLine(data, documents::kCreditNoteVariants, notes, rewritten))
+    return refuse(CreditNoteLineOutcome::Failed);
+  const CreditNoteTotals totals = storeCreditNoteTotals(data, key);
+  if (!totals.summary.inRange) return refuse(CreditNoteLineOutcome::OutOfRange);
+  if (totals.headerFound && !totals.stored) return refuse(CreditNoteLineOutcome::Failed);
+  if (!tx.commit()) return refuse(CreditNoteLineOutcome::Failed);
+  result.totals = totals.summary;
+  result.lineNo = lineNo;
+  result.outcome = CreditNoteLineOutcome::Written;
   return result;
 }
 

@@ -80,6 +80,22 @@ documents::LineRefusal creditNoteLineRefusal(const CreditNoteLineResult& result)
 // a number used by another credit note refuses before anything is stored.
 CreditNoteLineResult writeCreditNoteLine(db::Database& data, const CreditNoteLineRequest& request);
 
+// A stored line as the lines grid's editable cells give it, as typed.
+struct CreditNoteGridLine {
+  QString quantity, description, price, promotionPrice, discount;
+};
+
+// Rewrites stored line `lineNo` of the credit note from the grid's cells:
+// its quantity (and packages), description, price, promotion price and
+// discount (an item line's only), and the amount they make by the credit
+// note's rule; then its totals. One transaction. The line keeps its
+// company, year, number and line number, and no stock moves: the goods
+// given back are corrected through the entry row. An empty quantity is
+// refused as the entry row refuses it; an empty price, promotion price or
+// discount is 0.
+CreditNoteLineResult rewriteCreditNoteGridLine(db::Database& data, const documents::DocumentKey& key, int lineNo,
+                                               const CreditNoteGridLine& cells);
+
 // The credit note's VAT summary recomputed from its lines, beside the one
 // its header holds. Writes nothing: opening a credit note leaves it as it
 // was issued.

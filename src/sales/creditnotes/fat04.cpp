@@ -26,6 +26,7 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/forms/MirroredGridModel.h"
 #include "platform/forms/QueryGrid.h"
 #include "sales/creditnotes/CreditNoteCommands.h"
 #include "sales/creditnotes/CreditNoteItem.h"
@@ -44,6 +45,12 @@ const QString kLinesSelect = QStringLiteral(
     "codute, colli, iva, unitam, costof, cosmp, scopro, commesso, dsccolore AS colore, taglia AS Taglia, tipmov, "
     "numbo, annobo FROM fatmo");
 constexpr int kLinesShownFromTheTop = 13;
+// The columns of kLinesSelect the user types into.
+constexpr int kQuantityColumn = 2;
+constexpr int kDescriptionColumn = 4;
+constexpr int kPriceColumn = 5;
+constexpr int kPromotionColumn = 6;
+constexpr int kDiscountColumn = 7;
 
 int32_t boxNumber(const QLineEdit* box) { return int32_t(master::wholeNumber(box->text())); }
 
@@ -69,7 +76,13 @@ fat04::fat04(Context& ctx)
   makeVatSummary(*this, ivaRows, impoRows, impsRows);
   for (QLineEdit* box : {desedew, deslisw, desutew, bnsw, quantiw, totscw, timpw, tivaw, totalew}) showOnly(box);
   codlisw->setMaxLength(2);
-  DBGrid1 = makeLinesGrid(*this, "DBGrid1", lines_);
+  {
+    using namespace fat04_form;
+    DBGrid1 = makeEditedLinesGrid(*this, "DBGrid1", edited_,
+                                  {kQuantityColumn, kDescriptionColumn, kPriceColumn, kPromotionColumn, kDiscountColumn},
+                                  [this] { calcola(); });
+    lines_ = edited_;
+  }
 
   Command1 = commandButton(*this, "Command1", QStringLiteral("Ricalcola Totali"));
   Command2 = pictureButton(*this, "Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
@@ -246,6 +259,8 @@ bool fat04::enterPressed(QWidget* field) {
     quanw->setFocus();
   } else if (field == descrw) {
     quanw->setFocus();
+  } else if (field == DBGrid1) {
+    calcola();
   } else if (field == quanw || field == umw || field == prezzow || field == ivaw || field == Eanw) {
     // The quantity and the price take a typed point as the decimal comma.
     if (auto* number = field == quanw ? quanw : field == prezzow ? prezzow : nullptr)
@@ -323,6 +338,24 @@ bool fat04::carica() {
   }
   caltot();
   return result.written();
+}
+
+void fat04::calcola() {
+  using namespace fat04_form;
+  const int row = DBGrid1->currentIndex().row();
+  db::Database* data = ctx_.dataDb();
+  if (!data || row < 0 || row >= edited_->rowCount()) return;
+  const CreditNoteGridLine cells{edited_->cellText(row, kQuantityColumn), edited_->cellText(row, kDescriptionColumn),
+                                 edited_->cellText(row, kPriceColumn), edited_->cellText(row, kPromotionColumn),
+                                 edited_->cellText(row, kDiscountColumn)};
+  const int lineNo = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
+  const CreditNoteLineResult result = rewriteCreditNoteGridLine(*data, key_, lineNo, cells);
+  if (result.outcome == CreditNoteLineOutcome::Failed)
+    reportFailedWrite(WriteAction::Save, data, kMsgInvoiceWriteFailed);
+  else if (!result.written())
+    messages().critical(creditNoteLineRefusal(result).message);
+  caltot();
+  DBGrid1->setCurrentIndex(lines_->index(row, kQuantityColumn));
 }
 
 void fat04::vedo() {

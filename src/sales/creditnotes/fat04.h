@@ -7,6 +7,10 @@
 
 class QTableView;
 
+namespace orva {
+class MirroredGridModel;
+}
+
 namespace orva::sales {
 
 struct CreditNoteTotals;
@@ -20,7 +24,9 @@ struct CreditNoteTotals;
 // "Sede ", "Lis."; the totals "Totale Quantità" and "Totale Sconto";
 // Command1 "Ricalcola Totali", Command2 exit, Command3 "Cancella riga",
 // Command4 print, Command5 "Pagamento con Assegno", Command6 delete the
-// credit note, Command7 "Annulla", Command8 "Note" / "Art.".
+// credit note, Command7 "Annulla", Command8 "Note" / "Art.". A line's
+// quantity, description, price, promotion price and discount are typed in
+// the lines grid, and Enter there recomputes the line.
 class fat04 : public DocumentEntryForm {
  public:
   explicit fat04(Context& ctx);
@@ -50,6 +56,9 @@ class fat04 : public DocumentEntryForm {
   // The lines grid's column widths.
   void vedo();
   void takeBackLine(int row);
+  // Enter in the lines grid: the current line rewritten from its cells,
+  // then the lines and totals shown again.
+  void calcola();
   // Clears the line being entered.
   void annulla();
   void switchNote();
@@ -78,6 +87,7 @@ class fat04 : public DocumentEntryForm {
   void clearLine();
 
   int32_t held_ = 0;
+  MirroredGridModel* edited_ = nullptr;  // the lines, as `lines_`, with what is typed into them
 };
 
 }  // namespace orva::sales

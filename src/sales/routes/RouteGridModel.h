@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sales/routes/MirroredGridModel.h"
+#include "platform/forms/MirroredGridModel.h"
 
 namespace orva::sales {
 

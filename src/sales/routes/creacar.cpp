@@ -18,7 +18,7 @@
 #include "platform/forms/EntryBoxes.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/LabelledRows.h"
-#include "sales/routes/MirroredGridModel.h"
+#include "platform/forms/MirroredGridModel.h"
 #include "platform/format/ItalianDate.h"
 #include "print/layouts/RouteLayouts.h"
 #include "sales/routes/RouteMessages.h"

@@ -14,10 +14,9 @@ class QTableView;
 namespace orva {
 
 class Context;
+class MirroredGridModel;
 
 namespace sales {
-
-class MirroredGridModel;
 
 // "Gestione Carico Prodotti": the truck load of the route the route form
 // named when this form opened, one row per item, with the totals of the

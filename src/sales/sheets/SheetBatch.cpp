@@ -173,7 +173,7 @@ bool printNineColumnSheets(Context& ctx, const std::vector<documents::DocumentKe
   if (!data) return false;
   for (const documents::DocumentKey& key : sheets) {
     const std::optional<print::PrintedDocument> sheet = readPrintedSheet(*data, key.company, key.year, key.number);
-    if (sheet && !printSheet(ctx, *sheet)) return false;
+    if (sheet && !printSheet(ctx, *sheet, print::SheetPrinter::Batch)) return false;
   }
   return true;
 }

@@ -1,8 +1,5 @@
 #include "sales/sheets/SheetPrint.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include "app/Context.h"
 #include "documents/DocumentStore.h"
 #include "master/carriers/CarrierStore.h"
@@ -12,6 +9,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/print/PrintDestinations.h"
 #include "platform/print/PrintSurface.h"
+#include "print/CompanyLogo.h"
 #include "print/DocumentLayout.h"
 #include "print/DocumentRun.h"
 #include "print/layouts/SheetLayouts.h"
@@ -60,9 +58,6 @@ std::optional<print::PrintedDocument> readSheetHead(db::Database& data, int comp
 
 // The header's name of heading line `line` (1 to 3) of column `column` (1 to 8).
 QString headingField(int line, int column) { return QStringLiteral("des%1_%2").arg(line).arg(column); }
-
-// The header's name of the logo's path.
-const QString kLogoField = QStringLiteral("logo");
 
 }  // namespace sheet_print
 
@@ -141,7 +136,7 @@ QStringList printedSheetTotalsFields() {
 }
 
 QStringList printedGenericSheetHeaderFields() {
-  QStringList names{sheet_print::kLogoField};
+  QStringList names{QLatin1String(print::kLogoFields[0])};
   for (int column = 1; column <= 8; ++column)
     for (int line = 1; line <= 3; ++line) names << sheet_print::headingField(line, column);
   return names;
@@ -165,15 +160,13 @@ int printGenericSheets(Context& ctx, int company, int year, const QList<int32_t>
   if (!data) return 0;
   int printed = 0;
   QStringList skipped;
-  // The company's logo is the picture "logo.png" beside its data archive.
-  const QString logo = QFileInfo(ctx.dataDbPath()).dir().filePath(QStringLiteral("logo.png"));
   for (int32_t number : numbers) {
     std::optional<print::PrintedDocument> sheet = readPrintedGenericSheet(*data, company, year, number);
     if (!sheet || sheet->lines.isEmpty()) {
       skipped << QString::number(number);
       continue;
     }
-    if (QFileInfo::exists(logo)) sheet->header.set(sheet_print::kLogoField, logo);
+    print::addCompanyLogo(ctx, *sheet);
     for (int copy = 0; copy < copies; ++copy)
       if (!sheet_print::printOn(ctx, print::genericSheetLayout(content), *sheet, 1)) return printed;
     ++printed;
@@ -182,8 +175,8 @@ int printGenericSheets(Context& ctx, int company, int year, const QList<int32_t>
   return printed;
 }
 
-bool printSheet(Context& ctx, const print::PrintedDocument& sheet) {
-  return sheet_print::printOn(ctx, print::deliverySheetLayout(), sheet, 2);
+bool printSheet(Context& ctx, const print::PrintedDocument& sheet, print::SheetPrinter printer) {
+  return sheet_print::printOn(ctx, print::deliverySheetLayout(printer), sheet, 2);
 }
 
 bool printSheetList(Context& ctx, const print::PrintedDocument& list) {

@@ -37,9 +37,11 @@ inline constexpr const char* kSheetListRowFields[] = {"numero", "data", "cliente
 inline constexpr const char* kSheetListTotalsFields[] = {"count"};
 
 // Prints the sheet twice, a copy on each page of one job, on the program's
-// current printer; the printed sheet of the sheet list likewise, once.
-// False, after saying why, when nothing was printed.
-bool printSheet(Context& ctx, const print::PrintedDocument& sheet);
+// current printer, in the layout of who prints it (its entry form or the
+// batch); the printed sheet of the sheet list likewise, once. False, after
+// saying why, when nothing was printed.
+bool printSheet(Context& ctx, const print::PrintedDocument& sheet,
+                print::SheetPrinter printer = print::SheetPrinter::Entry);
 bool printSheetList(Context& ctx, const print::PrintedDocument& list);
 
 // The four-column sheet as its print reads it: the header ("doc") with the
