@@ -639,7 +639,7 @@ void InventoryEntryForm::dear() {
     ivaw->setText(rs.text(QStringLiteral("ivart")));
     umw->setText(rs.text(QStringLiteral("umart")));
     // A strip taken back without barcode stays without one.
-    if (!(taken_ != 0 && Eanw->text().startsWith(u' ')) && !Eanw->text().startsWith(u' '))
+    if (!Eanw->text().startsWith(u' '))
       if (const QString first = documents::firstBarcode(*data, item); !first.isEmpty()) Eanw->setText(first);
     ctx_.ws().artsel = item;
     ctx_.ws().eansel = Eanw->text();
