@@ -25,6 +25,7 @@ void registerForms(Context& ctx) {
   sales::registerCounterSaleForms(ctx);
   sales::registerDeliverySheetForms(ctx);
   purchase::registerSupplierOrderForms(ctx);
+  stock::registerInventoryForms(ctx);
   purchase::registerSupplierListForms(ctx);
 }
 

@@ -44,6 +44,9 @@ void registerSupplierOrderForms(Context& ctx);  // supplier orders: the entry an
 void registerSupplierListForms(Context& ctx);  // supplier orders' and delivery notes' selections, supplier
                                                // documents' lists
 }  // namespace purchase
+namespace stock {
+void registerInventoryForms(Context& ctx);  // inventories: front form, list, entry, confirmation, group chooser
+}  // namespace stock
 namespace print {
 void registerPrintForms(Context& ctx);  // delivery-note and invoice print forms
 }  // namespace print

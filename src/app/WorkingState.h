@@ -126,6 +126,7 @@ struct WorkingState {
   FixedText<1> ivaerr;
   Decimal imprig;                 // line amount summed by the VAT summary; may carry more than four decimals
   FixedText<1> tiprig;
+  FixedText<1> modinv;            // how the inventory confirmation registers: "A" adds, "Z" sets
   Currency scorig;
   FixedText<45> desiva;
   std::array<Currency, 8> vimp{}, vims{}, vsco{};

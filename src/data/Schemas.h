@@ -54,3 +54,6 @@ void declareSupplierOrderLineTables(db::Schema& s);  // ordini, ordinif
 void declareCounterInvoiceTables(db::Schema& s);  // testaof
 void declareReturnLineTables(db::Schema& s);  // resmo
 }
+namespace orva::stock {
+void declareInventoryTables(db::Schema& s);  // invte, invmo
+}

@@ -28,6 +28,15 @@ inline const QString kItem = QStringLiteral("AR");  // an item line: goods, stoc
 inline const QString kText = QStringLiteral("NO");  // a text line: a description and an amount
 }  // namespace line_kind
 
+// The states of an inventory: a line (`bflag1`) is entered until the
+// confirmation registers it into stock; the header (`regis`) is marked
+// registered with its lines.
+namespace inventory {
+inline const QString kLineEntered = QStringLiteral("V");
+inline const QString kLineRegistered = QStringLiteral("E");
+inline const QString kRegistered = QStringLiteral("R");
+}  // namespace inventory
+
 // The three states of a supplier order (`testao`), which also carries the
 // supplier's delivery note once it is recorded on the order.
 namespace supplier_order {

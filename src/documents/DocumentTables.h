@@ -66,6 +66,11 @@ inline constexpr DocumentTables kCounterInvoices{"testaof", "ordinif", "codutent
 inline constexpr DocumentTables kSupplierReturns{"reste", "resmo", "codutente", "anno", "numero", nullptr,
                                                  "codute", "bannoc", "bnumer", nullptr, "bns"};
 
+// Inventories: one sequence of numbers per company and year, whatever the
+// type they were numbered under (`tipodoc` is a field of the header).
+inline constexpr DocumentTables kInventories{"invte", "invmo", "codutente", "anno", "numero", nullptr,
+                                             "codute", "bannoc", "bnumer", nullptr, "bns"};
+
 // One document: company, year, number and numbering series (blank for
 // kinds without series).
 struct DocumentKey {

@@ -431,3 +431,53 @@ inline constexpr DocumentVariants kDeliverySheetVariants{.tables = &kDeliveryShe
                                                          .stock = StockRule::None};
 
 }  // namespace orva::documents
+
+namespace orva::documents {
+
+// The value of a single-item inventory: a line's amount is the quantity x
+// cost it was stored with, nothing rounded; the rate is the code's own
+// value, codes of 50 or more take a slot without tax; each line's tax kept
+// to four decimals, only the totals rounded to cents (halves to even);
+// lines at zero take no slot; no stamp duty or expenses.
+inline constexpr VatSummaryRule kSingleInventoryVat{.rate = VatRateSource::CodeValue,
+                                                    .leftOutFromRate = 0,
+                                                    .zeroLinesCount = false,
+                                                    .freeGoods = false,
+                                                    .amount = VatLineAmount::LineTotal,
+                                                    .tax = VatSlotTax::SumOfLines,
+                                                    .rounding = VatRounding::TotalsHalfEven,
+                                                    .stampDuty = false,
+                                                    .expenses = false,
+                                                    .freeGoodsOffSale = false,
+                                                    .untaxedFromRate = 50};
+// The value of a whole inventory: each line quantity x cost rounded to
+// cents (halves to even); the rate from `aliquote` (a code not there is
+// named to the user, never counted silently); otherwise as above.
+inline constexpr VatSummaryRule kWholeInventoryVat{.rate = VatRateSource::RateTable,
+                                                   .leftOutFromRate = 0,
+                                                   .zeroLinesCount = false,
+                                                   .freeGoods = false,
+                                                   .amount = VatLineAmount::LineTotal,
+                                                   .tax = VatSlotTax::SumOfLines,
+                                                   .rounding = VatRounding::TotalsHalfEven,
+                                                   .stampDuty = false,
+                                                   .expenses = false,
+                                                   .freeGoodsOffSale = false};
+// Inventories move no stock while they are entered: their confirmation
+// registers them (stock/InventoryConfirmation.h).
+inline constexpr DocumentVariants kSingleInventoryVariants{.tables = &kInventories,
+                                                           .itemLine = kUnroundedLine,
+                                                           .textLine = kUnroundedLine,
+                                                           .secondDiscountInTotal = false,
+                                                           .keepNewerLastPrice = false,
+                                                           .stock = StockRule::None,
+                                                           .vat = &kSingleInventoryVat};
+inline constexpr DocumentVariants kWholeInventoryVariants{.tables = &kInventories,
+                                                          .itemLine = kRoundedLine,
+                                                          .textLine = kRoundedLine,
+                                                          .secondDiscountInTotal = false,
+                                                          .keepNewerLastPrice = false,
+                                                          .stock = StockRule::None,
+                                                          .vat = &kWholeInventoryVat};
+
+}  // namespace orva::documents

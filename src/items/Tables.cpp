@@ -47,6 +47,8 @@ void declareItemTables(Schema& s) {
       {"sgiro", {"articoli"}}, {"carico", {"articoli"}},
       // The item of a product column of the delivery sheets.
       {"ddctab", {"articolo"}}, {"ddctabcli", {"articolo"}},
+      // Counted in an inventory.
+      {"invmo", {"articoli"}},
   }});
 
   // One row per barcode, with counters that move with the item's.
@@ -73,6 +75,8 @@ void declareItemTables(Schema& s) {
   }});
   // The item look-ups search by a word of the description; the item list by part of an EAN code.
   s.setWordColumns(QStringLiteral("codean"), {QStringLiteral("desart"), QStringLiteral("eanare")});
+  // A barcode counted in an inventory.
+  s.addReferences(QStringLiteral("codean"), {{QStringLiteral("eanare")}, {{"invmo", {"eanrig"}}}});
 
   // The label composition of an item: one row per item, the texts of its
   // traceability label.

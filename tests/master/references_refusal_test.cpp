@@ -13,6 +13,8 @@
 #include "data/Schemas.h"
 #include "items/card/ItemMessages.h"
 #include "items/card/art20.h"
+#include "items/barcodes/BarcodeMessages.h"
+#include "items/barcodes/ean01.h"
 #include "lookup_fixture.h"
 #include "master/agents/AgentMessages.h"
 #include "master/agents/ute02.h"
@@ -345,6 +347,18 @@ const std::vector<Holder>& holders() {
        card->elimina();
        t.close("art20");
        t.close("art06");
+     }},
+    {"codean", {"8000000000017"},
+     {"INSERT INTO articoli (codart, desart) VALUES ('A1', 'CAFFE')",
+      "INSERT INTO codean (eanare, codare) VALUES ('8000000000017', 'A1')"},
+     [] { return items::kMsgMoved; },
+     [](ReferenceRefusalTest& t) {
+       t.ws().artsel = "A1";
+       auto* form = t.show<items::ean01>("ean01");
+       ASSERT_TRUE(form);
+       t.ws().eansel = "8000000000017";
+       form->elimina();
+       t.close("ean01");
      }},
     {"utenti", {5}, {"INSERT INTO utenti (codutente, dscutente) VALUES (5, 'ALFA SNC')"}, [] { return kMsgCompanyNotDeletable; },
      [](ReferenceRefusalTest& t) {

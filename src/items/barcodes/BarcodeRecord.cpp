@@ -1,5 +1,7 @@
 #include "items/barcodes/BarcodeRecord.h"
 
+#include "platform/db/RecordReferences.h"
+
 #include <QList>
 
 #include "app/procedures/Ean.h"
@@ -82,6 +84,12 @@ BarcodeDeletion deleteBarcode(db::Database& db, const QString& itemCode, const Q
   if (rs.eof()) return BarcodeDeletion::NotFound;
   for (const char* counter : {"egia", "even", "eacq"})
     if (!rs.money(QString::fromLatin1(counter)).isZero()) return BarcodeDeletion::Moved;
+  // A code counted in an inventory stays with it.
+  switch (db::recordUse(db, QStringLiteral("codean"), {rs.field(QStringLiteral("eanare"))})) {
+    case db::RecordUse::Used: return BarcodeDeletion::Moved;
+    case db::RecordUse::Unknown: return BarcodeDeletion::Failed;
+    case db::RecordUse::Unused: break;
+  }
   if (!rs.remove() || !tx.commit()) return BarcodeDeletion::Failed;
   return BarcodeDeletion::Deleted;
 }

@@ -18,6 +18,8 @@ void declareAgentTables(db::Schema& s) {
       {"vente", {"agente"}}, {"ventet", {"agente"}}, {"invte", {"agente"}},
       // The agent's delivery route and the load of its van.
       {"sgiro", {"agente"}}, {"carico", {"agente"}},
+      // The driver whose van stock an inventory counts.
+      {"invte", {"codtra"}},
   }});
 }
 

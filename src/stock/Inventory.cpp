@@ -1,0 +1,321 @@
+#include "stock/Inventory.h"
+
+#include "app/SharedMessages.h"
+#include "app/procedures/VatCheck.h"
+#include "documents/DocumentStates.h"
+#include "documents/DocumentStore.h"
+#include "documents/LineWriter.h"
+#include "documents/NumberedHeader.h"
+#include "documents/Numbering.h"
+#include "documents/SoldItem.h"
+#include "platform/PlatformMessages.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/format/ItalianNumber.h"
+#include "sales/SalesMessages.h"
+#include "sales/orders/OrderMessages.h"
+#include "stock/InventoryMessages.h"
+#include "stock/InventoryStock.h"
+
+namespace orva::stock {
+
+using documents::DocumentKey;
+using documents::FieldValues;
+namespace inv = documents::inventory;
+
+const InventoryKindRules* inventoryKindOf(int cliente) {
+  if (cliente == kSingleItemsInventory.cliente) return &kSingleItemsInventory;
+  if (cliente == kWholeInventory.cliente) return &kWholeInventory;
+  return nullptr;
+}
+
+const InventoryKindRules& inventoryKindOfForm(const QString& form) {
+  return form == kWholeInventory.form || form == kWholeInventory.confirmMode ? kWholeInventory
+                                                                              : kSingleItemsInventory;
+}
+
+QString inventorySaveMessage(InventorySave outcome) {
+  switch (outcome) {
+    case InventorySave::Created:
+    case InventorySave::Rewritten: return {};
+    case InventorySave::ZeroNumber: return kMsgInventoryNumberZero;
+    case InventorySave::ZeroYear: return documents::kMsgYearZero;
+    case InventorySave::NumberUsed: return sales::kMsgOrderNumberExists;
+    case InventorySave::Failed: break;
+  }
+  return kMsgInventoryNotSaved;
+}
+
+InventorySave saveInventoryHeader(db::Database& data, const InventoryHeaderWrite& write) {
+  documents::NumberedHeaderWrite header;
+  header.key = write.key;
+  header.heldNumber = write.heldNumber;
+  header.fields.set(QStringLiteral("dataor"), write.date)
+      .set(QStringLiteral("dsccliente"), "Inventario")
+      .set(QStringLiteral("cliente"), write.kind->cliente)
+      .set(QStringLiteral("codsede"), 0)
+      .set(QStringLiteral("dscsede"), QString())
+      .set(QStringLiteral("commesso"), write.clerk)
+      .set(QStringLiteral("tipodoc"), documents::paddedCode(write.documentType, 13))
+      .set(QStringLiteral("agente"), QVariant(write.agent))
+      .set(QStringLiteral("causa"), "INVENT")
+      .set(QStringLiteral("bolli"), Currency())
+      .set(QStringLiteral("codtra"), QVariant(write.carrier));
+  // Only a new header starts unregistered: a rewrite keeps the mark, so a
+  // registered inventory is never offered for registration again.
+  header.onCreate.set(QStringLiteral("regis"), QString());
+  switch (documents::saveNumberedHeader(data, documents::kInventories, header)) {
+    case documents::NumberedHeaderOutcome::Created: return InventorySave::Created;
+    case documents::NumberedHeaderOutcome::Rewritten: return InventorySave::Rewritten;
+    case documents::NumberedHeaderOutcome::ZeroNumber: return InventorySave::ZeroNumber;
+    case documents::NumberedHeaderOutcome::ZeroYear: return InventorySave::ZeroYear;
+    case documents::NumberedHeaderOutcome::NumberUsed: return InventorySave::NumberUsed;
+    case documents::NumberedHeaderOutcome::Failed: break;
+  }
+  return InventorySave::Failed;
+}
+
+InventoryRefusal inventoryLineRefusal(const InventoryLineResult& result) {
+  switch (result.outcome) {
+    case InventoryLineOutcome::Written: return {};
+    case InventoryLineOutcome::ZeroQuantity: return {sales::kMsgZeroQuantity, QStringLiteral("quanw")};
+    case InventoryLineOutcome::BadDate: return {kMsgBadDate, QStringLiteral("dataw")};
+    case InventoryLineOutcome::BadNumber: return {kMsgNotNumeric, QStringLiteral("quanw")};
+    case InventoryLineOutcome::UnknownVat: return {sales::kMsgUnknownVat, QStringLiteral("ivaw")};
+    case InventoryLineOutcome::UnknownBarcode: return {kMsgUnknownItem, QString()};
+    case InventoryLineOutcome::EighthVat: return {kMsgInventoryEighthVat, QStringLiteral("ivaw")};
+    case InventoryLineOutcome::HeaderRefused: return {inventorySaveMessage(result.header), QString()};
+    case InventoryLineOutcome::TooManyLines: return {kMsgInventoryTooManyLines, QString()};
+    case InventoryLineOutcome::OutOfRange: return {sales::kMsgAmountOutOfRange, QString()};
+    case InventoryLineOutcome::Failed: break;
+  }
+  return {kMsgInventoryNotSaved, QString()};
+}
+
+// Named, not anonymous: the library is built in unity batches.
+namespace inventory_store {
+
+// The VAT lines of the inventory but line `except`, as the summary reads them.
+std::vector<documents::VatLine> otherLines(db::Database& data, const DocumentKey& key, int except) {
+  std::vector<documents::VatLine> lines;
+  auto rs = db::Recordset::query(
+      data, QStringLiteral("SELECT bns, iva, totrig FROM invmo WHERE codute = ? AND bannoc = ? AND bnumer = ?"),
+      {key.company, key.year, key.number});
+  for (; !rs.eof(); rs.moveNext()) {
+    if (rs.number(QStringLiteral("bns")) == except) continue;
+    documents::VatLine line;
+    line.code = rs.text(QStringLiteral("iva"));
+    line.state = inv::kLineEntered;
+    line.total = rs.money(QStringLiteral("totrig"));
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// Would a line of `code` worth `amount` bring an eighth VAT code?
+bool bringsEighthCode(db::Database& data, const InventoryKindRules& kind, const DocumentKey& key, int except,
+                      const QString& code, Currency amount) {
+  if (amount.isZero() || key.number == 0) return false;
+  const documents::VatSummaryRule& rule = *kind.variants->vat;
+  return !documents::vatSlotFree(otherLines(data, key, except), code, inv::kLineEntered,
+                                 documents::VatRates::fromTable(data), rule);
+}
+
+}  // namespace inventory_store
+
+InventoryLineResult writeInventoryLine(db::Database& data, const InventoryLineRequest& request) {
+  InventoryLineResult result;
+  auto refuse = [&result](InventoryLineOutcome outcome) {
+    result.outcome = outcome;
+    return result;
+  };
+  const InventoryKindRules& kind = *request.header.kind;
+  InventoryLineEntry e = request.entry;
+  if (request.noteLine) {
+    for (QString* field : {&e.quantity, &e.cost, &e.vat})
+      if (field->trimmed().isEmpty()) *field = QStringLiteral("0");
+  } else if (e.quantity.trimmed().isEmpty()) {
+    return refuse(InventoryLineOutcome::ZeroQuantity);
+  }
+  if (e.cost.trimmed().isEmpty()) e.cost = QStringLiteral("0");
+  const QString dateText = request.dateText.trimmed();
+  if (kind.headerDateTyped && !dateText.isEmpty() && !parseDate(dateText)) return refuse(InventoryLineOutcome::BadDate);
+  const std::optional<Currency> quantity = parseTypedAmount(e.quantity);
+  const std::optional<Currency> cost = parseTypedAmount(e.cost);
+  if (!quantity || !cost) return refuse(InventoryLineOutcome::BadNumber);
+  if (!request.noteLine && !cost->isZero() && !findVatCode(data, e.vat.trimmed()))
+    return refuse(InventoryLineOutcome::UnknownVat);
+
+  documents::LineWrite write;
+  write.key = request.header.key;
+  write.key.number = request.header.key.number;
+  write.takenBack = request.takenBack;
+  documents::DocumentLine& line = write.line;
+  line.textLine = request.noteLine;
+  line.description = e.description;
+  line.quantity = *quantity;
+  line.price = *cost;
+  line.vat = e.vat;
+  line.unit = e.unit;
+  if (!request.noteLine) {
+    const QString ean = e.ean.trimmed();
+    documents::SoldItem sold;
+    sold.item = e.item;
+    if (!ean.isEmpty()) {
+      auto code = db::Recordset::table(data, QStringLiteral("codean"), QStringLiteral("keyean"));
+      if (!code.seek(documents::paddedCode(ean, 13))) return refuse(InventoryLineOutcome::UnknownBarcode);
+      sold.ean = ean;
+      sold.colour = code.text(QStringLiteral("colare"));
+      sold.size = code.text(QStringLiteral("tagliare"));
+    }
+    // The item's costs go with every item line, barcode or not.
+    if (!e.item.trimmed().isEmpty()) {
+      auto item = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
+      if (item.seek(documents::paddedCode(e.item, 15))) {
+        sold.finishedCost = item.money(QStringLiteral("cofart"));
+        sold.averageCost = item.money(QStringLiteral("cosmp"));
+      }
+    }
+    documents::takeSoldItem(line, sold);
+    line.item = e.item;
+    line.vat = e.vat;
+    line.clerk = request.header.clerk;
+    line.colour = documents::paddedCode(sold.colour, 15);
+    line.size = documents::paddedCode(sold.size, 3);
+    write.ownFields.set(QStringLiteral("colli"), *quantity)
+        .set(QStringLiteral("bflag1"), request.state.isEmpty() ? inv::kLineEntered : request.state);
+  } else {
+    write.ownFields.set(QStringLiteral("bflag1"), inv::kLineEntered);
+  }
+  write.ownFields.set(QStringLiteral("numbo"), 0);
+  const std::optional<Currency> amount = documents::checkedLineAmount(line, *kind.variants);
+  if (!amount) return refuse(InventoryLineOutcome::OutOfRange);
+  if (inventory_store::bringsEighthCode(data, kind, write.key, request.takenBack, e.vat, *amount))
+    return refuse(InventoryLineOutcome::EighthVat);
+
+  write.saveHeader = [&]() {
+    result.header = saveInventoryHeader(data, request.header);
+    return documents::HeaderStep{saved(result.header), request.header.key.number};
+  };
+  write.storeTotals = [&](const DocumentKey& key) {
+    const InventoryTotals totals = storeInventoryTotals(data, kind, key);
+    if (!totals.summary.inRange) return documents::TotalsWrite::OutOfRange;
+    return totals.stored ? documents::TotalsWrite::Stored : documents::TotalsWrite::Failed;
+  };
+  const documents::LineWriteResult written = documents::writeDocumentLine(data, *kind.variants, write);
+  const documents::KindOutcomes<InventoryLineOutcome> outcomes{
+      InventoryLineOutcome::Written,
+      result.header == InventorySave::Failed ? InventoryLineOutcome::Failed : InventoryLineOutcome::HeaderRefused,
+      InventoryLineOutcome::TooManyLines, InventoryLineOutcome::OutOfRange, InventoryLineOutcome::Failed};
+  result.outcome = outcomes.of(written.outcome);
+  result.number = written.number;
+  result.lineNo = written.lineNo;
+  return result;
+}
+
+InventoryTotals storeInventoryTotals(db::Database& data, const InventoryKindRules& kind, const DocumentKey& key) {
+  InventoryTotals totals;
+  db::Transaction tx(data);
+  documents::DocumentStore store(data, documents::kInventories);
+  if (kind.kind == InventoryKind::Whole) {
+    // Each line's amount is its count x its cost to the cent, whatever it
+    // was stored with (the grid and the group runs leave it to this).
+    auto rs = store.lines(key);
+    for (; !rs.eof(); rs.moveNext()) {
+      const Currency amount =
+          documents::lineTotal(rs.money(QStringLiteral("quantita")), rs.money(QStringLiteral("prezzo")), Currency(),
+                               kind.variants->itemLine);
+      if (!rs.isNull(QStringLiteral("totrig")) && rs.money(QStringLiteral("totrig")) == amount) continue;
+      rs.edit();
+      rs.setField(QStringLiteral("totrig"), amount);
+      if (!rs.update()) return totals;
+    }
+  }
+  std::vector<documents::VatLine> lines = documents::readVatLines(store, key);
+  // Every inventory line is goods, whatever its stored state.
+  for (documents::VatLine& line : lines) line.state = inv::kLineEntered;
+  const documents::VatRates rates = documents::VatRates::fromTable(data);
+  totals.summary = documents::summarizeVat(lines, rates, *kind.variants->vat);
+  totals.uncounted = totals.summary.unknownCodes + totals.summary.overflowCodes;
+  totals.uncounted.removeDuplicates();
+  if (!totals.summary.inRange) return totals;
+  if (!store.headerExists(key)) return totals;
+  totals.stored = documents::writeVatSummary(store, key, totals.summary, *kind.variants->vat) && tx.commit();
+  return totals;
+}
+
+GridChange changeCountedLine(db::Database& data, const DocumentKey& key, int lineNo, const QString& quantityText,
+                             const QString& costText) {
+  const QString q = quantityText.trimmed();
+  const std::optional<Currency> quantity = q.isEmpty() ? std::optional<Currency>(Currency()) : parseTypedAmount(q);
+  const std::optional<Currency> cost =
+      costText.trimmed().isEmpty() ? std::optional<Currency>(Currency()) : parseTypedAmount(costText.trimmed());
+  if (!quantity || !cost) return GridChange::BadNumber;
+  const std::optional<Currency> amount =
+      documents::checkedLineTotal(*quantity, *cost, Currency(), Currency(), kWholeInventory.variants->itemLine);
+  if (!amount) return GridChange::BadNumber;
+  db::Transaction tx(data);
+  documents::DocumentStore store(data, documents::kInventories);
+  std::optional<db::Recordset> line = store.line(key, lineNo);
+  if (!line) return GridChange::NoLine;
+  if (inventory_store::bringsEighthCode(data, kWholeInventory, key, lineNo, line->text(QStringLiteral("iva")), *amount))
+    return GridChange::EighthVat;
+  line->edit();
+  // An emptied count is a line not counted again.
+  line->setField(QStringLiteral("quantita"), q.isEmpty() ? QVariant() : quantity->toVariant());
+  line->setField(QStringLiteral("colli"), q.isEmpty() ? QVariant() : quantity->toVariant());
+  line->setField(QStringLiteral("prezzo"), *cost);
+  line->setField(QStringLiteral("totrig"), *amount);
+  if (!line->update()) return GridChange::Failed;
+  line.reset();
+  const InventoryTotals totals = storeInventoryTotals(data, kWholeInventory, key);
+  if (!totals.stored || !tx.commit()) return GridChange::Failed;
+  return GridChange::Written;
+}
+
+namespace inventory_store {
+
+bool isRegisteredItemLine(const db::Recordset& line) {
+  return line.text(QStringLiteral("tipmov")).trimmed() == documents::line_kind::kItem &&
+         line.text(QStringLiteral("bflag1")).trimmed() == inv::kLineRegistered;
+}
+
+}  // namespace inventory_store
+
+InventoryDeletion deleteInventoryLine(db::Database& data, const InventoryKindRules& kind, const DocumentKey& key,
+                                      int lineNo) {
+  db::Transaction tx(data);
+  documents::DocumentStore store(data, documents::kInventories);
+  std::optional<db::Recordset> line = store.line(key, lineNo);
+  if (!line) return InventoryDeletion::NoLine;
+  if (inventory_store::isRegisteredItemLine(*line) && !takeBackRegisteredLine(data, *line))
+    return InventoryDeletion::Failed;
+  line.reset();
+  if (!store.deleteLine(key, lineNo)) return InventoryDeletion::Failed;
+  const InventoryTotals totals = storeInventoryTotals(data, kind, key);
+  if (store.headerExists(key) && !totals.stored) return InventoryDeletion::Failed;
+  return tx.commit() ? InventoryDeletion::Deleted : InventoryDeletion::Failed;
+}
+
+InventoryDeletion deleteInventory(db::Database& data, const DocumentKey& key, const InventoryProgress& progress) {
+  db::Transaction tx(data);
+  documents::DocumentStore store(data, documents::kInventories);
+  if (!store.headerExists(key)) return InventoryDeletion::NoHeader;
+  const int total = data.scalar(QStringLiteral("SELECT COUNT(*) FROM invmo WHERE codute = ? AND bannoc = ? AND bnumer = ?"),
+                                {key.company, key.year, key.number})
+                        .toInt();
+  int done = 0;
+  for (auto rs = store.lines(key); !rs.eof(); rs.moveNext()) {
+    if (progress && !progress(done, total, rs.text(QStringLiteral("descrizione")))) return InventoryDeletion::Stopped;
+    if (inventory_store::isRegisteredItemLine(rs) && !takeBackRegisteredLine(data, rs)) return InventoryDeletion::Failed;
+    ++done;
+  }
+  if (!store.deleteLines(key) || !store.deleteHeader(key)) return InventoryDeletion::Failed;
+  if (documents::Numbering(data).afterDelete(key.counter(), key.number) == documents::CounterChange::Failed)
+    return InventoryDeletion::Failed;
+  if (progress && !progress(total, total, QString())) return InventoryDeletion::Stopped;
+  return tx.commit() ? InventoryDeletion::Deleted : InventoryDeletion::Failed;
+}
+
+}  // namespace orva::stock

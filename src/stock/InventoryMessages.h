@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+namespace orva::stock {
+
+// What the inventory forms say. Sentences the sales forms say too are
+// theirs (SalesMessages.h, OrderMessages.h) and are named from there.
+inline const QString kMsgInventoryNumberZero = QStringLiteral("ATTENZIONE !!!! Numero Inventario è zero ...");
+inline const QString kMsgInventoryItemMissing = QStringLiteral("ATTENZIONE !!!! Articolo non esiste ...");
+inline const QString kMsgInventoryNoneChosen =
+    QStringLiteral("Attenzione!    Devi prima selezionere un Inventario");
+inline const QString kMsgInventoryConfirmed =
+    QStringLiteral("ATTENZIONE !!!! L'Inventario è già stato confermato...");
+inline const QString kMsgInventoryMissing = QStringLiteral("ATTENZIONE !!!! Invantario non esistente ...");
+inline const QString kMsgInventoryNoLines =
+    QStringLiteral("ATTENZIONE !!!! L'Inventario non ha righe: non c'è niente da confermare ...");
+inline const QString kMsgInventoryTypeMissing =
+    QStringLiteral("Attenzione!   manca il tipo documento -INVENTARIO- Vedi tabella TIPODOC");
+inline const QString kMsgChooseCarrier = QStringLiteral("Selezionare Trasportatore ");
+inline const QString kMsgInventoryDone = QStringLiteral("Elaborazione terminata con successo ....");
+inline const QString kMsgInventoryStopped =
+    QStringLiteral("Elaborazione interrotta: l'Inventario è rimasto com'era.");
+inline const QString kMsgInventoryNotSaved = QStringLiteral("ATTENZIONE !!!! Inventario non registrato ...");
+inline const QString kMsgInventoryEighthVat = QStringLiteral(
+    "ATTENZIONE !!!! L'Inventario ha già sette codici Iva: la riga con un ottavo codice non è registrata ...");
+inline const QString kMsgInventoryTooManyLines =
+    QStringLiteral("ATTENZIONE !!!! L'Inventario ha raggiunto il numero massimo di righe ...");
+inline const QString kMsgInventoryUncountedVat = QStringLiteral(
+    "ATTENZIONE !!!! Righe con codice Iva non in tabella o oltre il settimo codice non entrano nei totali: ");
+inline const QString kMsgStatementMissing =
+    QStringLiteral("ATTENZIONE !!!! Il file dell'estratto conto non esiste o non si può leggere: ");
+
+// Captions.
+inline const QString kCaptionInventories = QStringLiteral("Gestione Inventari");
+inline const QString kCaptionInventoryEntry = QStringLiteral("Gestione inventario ");
+inline const QString kCaptionConfirmation = QStringLiteral("Inventari");
+inline const QString kCaptionGroups = QStringLiteral("Gruppi Merceologici");
+inline const QString kCaptionInventoryPrint = QStringLiteral("Stampa Inventario");
+
+}  // namespace orva::stock
