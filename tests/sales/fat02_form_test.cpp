@@ -658,4 +658,32 @@ TEST_F(InvoiceFormTest, ACreditNoteLineTypedInTheGridIsRecomputedWithEnter) {
 }
 
 }  // namespace
+// The credit note keeps a line another user changed since it was taken back.
+TEST_F(InvoiceFormTest, ACreditNoteLineAnotherUserChangedIsNotWrittenOver) {
+  setCounter(kCreditSeries, 10);
+  written(line(11, "C", "1", "50", "22"));
+  openExisting(11)->Command13->click();
+  auto* note = app.ctx().forms().findAs<sales::fat04>(QStringLiteral("fat04"));
+  ASSERT_NE(note, nullptr);
+  enter(note->codcliw, "5");
+  enter(note->codarw, "A");
+  enter(note->quanw, "4");
+  ASSERT_EQ(lines(11, kCreditSeries), 1);
+  note->takeBackLine(0);
+  ASSERT_EQ(app.ws().rigsel, 1);
+  // Another user makes the returned quantity 6 meanwhile.
+  std::unique_ptr<db::Database> otherUser = db::Database::open(data.path(), data.schema());
+  ASSERT_TRUE(otherUser);
+  ASSERT_TRUE(otherUser->exec("UPDATE fatmo SET quantita = 6 WHERE bnumer = 11 AND codtipdoc = ? AND bns = 1",
+                              {kCreditSeries}));
+
+  app.msgs().clear();
+  enter(note->quanw, "9");
+  EXPECT_EQ(app.msgs().lastText(), sales::kMsgLineChangedMeanwhile);
+  EXPECT_EQ(lineField(11, 1, "quantita", kCreditSeries).toDouble(), 6);
+  EXPECT_EQ(lines(11, kCreditSeries), 1);
+  EXPECT_EQ(app.ws().rigsel, 1);
+  EXPECT_EQ(note->quanw->text(), "6");
+}
+
 }  // namespace orva::test

@@ -132,6 +132,45 @@ TEST_F(OrderFormsTest, AFreeTypedNumberBecomesTheNewOrdersNumber) {
   EXPECT_EQ(orderCounter(), 7);  // orders take no counter
 }
 
+// Two users edit one order line: the later save of a line changed since it
+// was taken back is refused, told, and the line shown as it now is; changed
+// again from there, it is written.
+TEST_F(OrderFormsTest, ALineAnotherUserChangedSinceItWasTakenBackIsNotWrittenOver) {
+  addOrder(5, 1);
+  ASSERT_TRUE(typeLine(5, itemLine("C", QString(), "2", "10")).written());
+  ven02* f = openExisting(5);
+  f->takeBackLine(0);
+  ASSERT_EQ(f->quanw->text(), "2");
+
+  std::unique_ptr<db::Database> otherUser = db::Database::open(data.path(), data.schema());
+  ASSERT_TRUE(otherUser);
+  OrderLineRequest theirs;
+  theirs.header.key = order(5);
+  theirs.header.heldNumber = 5;
+  theirs.takenBack = 1;
+  theirs.entry = itemLine("C", QString(), "5", "10");
+  theirs.customer = 5;
+  theirs.dateText = QStringLiteral("15/04/2012");
+  ASSERT_TRUE(writeOrderLine(*otherUser, theirs).written());
+
+  app.msgs().clear();
+  f->quanw->setText("8");
+  press(f->prezzow, Qt::Key_Return);
+  press(f->scow, Qt::Key_Return);
+  EXPECT_EQ(app.msgs().lastText(), kMsgLineChangedMeanwhile);
+  EXPECT_EQ(orderLineField(5, 1, "quantita").toDouble(), 5);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM movimenti WHERE bnumer = 5"), 1);
+  EXPECT_EQ(app.ws().rigsel, 1);
+  EXPECT_EQ(f->quanw->text(), "5");
+
+  app.msgs().clear();
+  f->quanw->setText("8");
+  press(f->prezzow, Qt::Key_Return);
+  press(f->scow, Qt::Key_Return);
+  EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
+  EXPECT_EQ(orderLineField(5, 1, "quantita").toDouble(), 8);
+}
+
 TEST_F(OrderFormsTest, TheWholeOrderDiscountIsAppliedToEveryLine) {
   addOrder(5, 1);
   for (int bns = 1; bns <= 16; ++bns) addOrderLine(5, bns, "C", QVariant(), 3);

@@ -17,6 +17,7 @@
 #include "documentforms/DocumentFormParts.h"
 #include "app/procedures/Virgola.h"
 #include "documents/DocumentStore.h"
+#include "documents/LineWriter.h"
 #include "documents/NumberedHeader.h"
 #include "master/codes/CodeStore.h"
 #include "master/customers/CustomerRecord.h"
@@ -322,6 +323,7 @@ bool fat04::carica() {
   r.header.clerk = ws.comatt;
   r.textLine = lineKind_ == documents::line_kind::kText;
   r.takenBack = ws.rigsel;
+  r.takenBackState = takenBackState_;
   r.entry = {codarw->text(), Eanw->text(), descrw->text(), quanw->text(), umw->text(), prezzow->text(), ivaw->text()};
   r.customerDiscount = ws.scosel;
   const CreditNoteLineResult result = writeCreditNoteLine(*data, r);
@@ -335,6 +337,11 @@ bool fat04::carica() {
     sayRefusal(*this, data, refusal);
     if (auto* box = refusal.focus.isEmpty() ? nullptr : findChild<QLineEdit*>(refusal.focus))
       paintFieldBase(box, Form::yellow());
+    // Someone else changed the line: it is shown as it now is.
+    if (result.outcome == CreditNoteLineOutcome::ChangedMeanwhile) {
+      reloadLines();
+      takeBackLine(rowOfLine(r.takenBack));
+    }
   }
   caltot();
   return result.written();
@@ -427,6 +434,7 @@ void fat04::clearLine() {
   ws.artsel = "";
   ws.rigsel = 0;
   ws.qtavec = Currency();
+  takenBackState_.clear();
   showLineButtons(false);
 }
 
@@ -442,6 +450,10 @@ void fat04::takeBackLine(int row) {
                  {prezzow, "Prezzo"},
                  {ivaw, "iva"}});
   ws.rigsel = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
+  db::Database* data = ctx_.dataDb();
+  takenBackState_ = data ? documents::storedLineState(documents::DocumentStore(*data, documents::kInvoices),
+                                                      key_, ws.rigsel)
+                         : QByteArray();
   bnsw->setText(QString::number(ws.rigsel));
   ws.artsel = codarw->text();
   ws.eansel = Eanw->text();

@@ -87,6 +87,7 @@ class fat04 : public DocumentEntryForm {
   void clearLine();
 
   int32_t held_ = 0;
+  QByteArray takenBackState_;  // the line taken back, as read then
   MirroredGridModel* edited_ = nullptr;  // the lines, as `lines_`, with what is typed into them
 };
 

@@ -56,6 +56,7 @@ documents::LineRefusal orderLineRefusal(const OrderLineResult& result) {
     case OrderLineOutcome::HeaderRefused: return {orderHeaderMessage(result.header), false, {}};
     case OrderLineOutcome::TooManyLines: return {kMsgLineTooMany, false, {}};
     case OrderLineOutcome::OutOfRange: return {kMsgAmountOutOfRange, false, {}};
+    case OrderLineOutcome::ChangedMeanwhile: return {kMsgLineChangedMeanwhile, false, {}};
     case OrderLineOutcome::Failed: return {kMsgOrderWriteFailed, false, {}};
   }
   return {};
@@ -115,6 +116,7 @@ OrderLineResult writeOrderLine(db::Database& data, const OrderLineRequest& reque
   documents::LineWrite write;
   write.key = request.header.key;
   write.takenBack = request.takenBack;
+  write.takenBackState = request.takenBackState;
   documents::DocumentLine& line = write.line;
   line.textLine = request.textLine;
   line.quantity = quantity;
@@ -156,7 +158,7 @@ OrderLineResult writeOrderLine(db::Database& data, const OrderLineRequest& reque
   const documents::KindOutcomes<OrderLineOutcome> outcomes{
       OrderLineOutcome::Written,
       result.header == OrderHeaderOutcome::Failed ? OrderLineOutcome::Failed : OrderLineOutcome::HeaderRefused,
-      OrderLineOutcome::TooManyLines, OrderLineOutcome::OutOfRange, OrderLineOutcome::Failed,
+      OrderLineOutcome::TooManyLines, OrderLineOutcome::OutOfRange, OrderLineOutcome::ChangedMeanwhile,
       OrderLineOutcome::Failed};
   result.outcome = outcomes.of(written.outcome);
   if (result.outcome != OrderLineOutcome::Written) return result;

@@ -56,6 +56,7 @@ enum class OrderLineOutcome {
   HeaderRefused,
   TooManyLines,
   OutOfRange,  // the amount of the line or of the document would be too large to hold
+  ChangedMeanwhile,  // the line taken back was changed by another user since it was read
   Failed,
 };
 

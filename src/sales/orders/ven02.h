@@ -142,6 +142,7 @@ class ven02 : public DocumentEntryForm {
   QString bofacli_;       // the customer's delivery mode: "B" note, "F" invoice
   QString artrig_;        // item of the line taken back
   Currency collirig_;     // its packages
+  QByteArray takenBackState_;  // that line as read when taken back
   int rigini_ = 0;        // first line of the page shown
 };
 

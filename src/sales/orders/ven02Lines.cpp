@@ -12,6 +12,7 @@
 #include "app/company/FieldColour.h"
 #include "documentforms/DocumentFormParts.h"
 #include "documents/DocumentStore.h"
+#include "documents/LineWriter.h"
 #include "master/codes/CodeStore.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/QueryGrid.h"
@@ -133,6 +134,7 @@ bool ven02::carica() {
   request.textLine = lineKind_ == documents::line_kind::kText;
   request.takenBack = ws.rigsel;
   request.takenBackParcels = collirig_;
+  request.takenBackState = takenBackState_;
   request.entry = {codarw->text(), Eanw->text(),    descrw->text(), umw->text(),  Lottow->text(), colliw->text(),
                    quanw->text(),  prezzow->text(), scow->text(),   sco2w->text(), ivaw->text(),  Statow->text()};
   request.customer = int32_t(master::wholeNumber(codcliw->text()));
@@ -149,6 +151,11 @@ bool ven02::carica() {
     rigini_ = result.lineNo / ven02_lines::kPageLines * ven02_lines::kPageLines;
   } else {
     refuseLine(result);
+    // Someone else changed the line: it is shown as it now is.
+    if (result.outcome == OrderLineOutcome::ChangedMeanwhile) {
+      reloadLines();
+      takeBackLine(rowOfLine(request.takenBack));
+    }
   }
   caltot();
   return written;
@@ -182,6 +189,7 @@ void ven02::clearLine() {
   ws.rigsel = 0;
   artrig_.clear();
   collirig_ = Currency();
+  takenBackState_.clear();
   showLineButtons(false);
 }
 
@@ -190,6 +198,10 @@ void ven02::takeBackLine(int row) {
   WorkingState& ws = ctx_.ws();
   for (QLineEdit* b : {codarw, Eanw, descrw, ivaw, Statow, colliw, Lottow}) b->clear();
   ws.rigsel = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
+  db::Database* data = ctx_.dataDb();
+  takenBackState_ = data ? documents::storedLineState(documents::DocumentStore(*data, documents::kCustomerOrders),
+                                                      key_, ws.rigsel)
+                         : QByteArray();
   takeBackCells(*lines_, row,
                 {{bnsw, "Ns"},
                  {codarw, "Codice"},
@@ -220,6 +232,7 @@ void ven02::annulla() {
   ws.artsel = "";
   ws.rigsel = 0;
   artrig_.clear();
+  takenBackState_.clear();
   showLineButtons(false);
 }
 
