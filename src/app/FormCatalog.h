@@ -44,6 +44,9 @@ void registerSupplierOrderForms(Context& ctx);  // supplier orders: the entry an
 void registerSupplierListForms(Context& ctx);  // supplier orders' and delivery notes' selections, supplier
                                                // documents' lists
 }  // namespace purchase
+namespace exchange {
+void registerExchangeForms(Context& ctx);  // the accounting exports
+}  // namespace exchange
 namespace print {
 void registerPrintForms(Context& ctx);  // delivery-note and invoice print forms
 }  // namespace print
