@@ -1,6 +1,8 @@
 #include "exchange/TeamSystemExport.h"
 
-#include <QRegularExpression>
+#include <QHash>
+#include <QPair>
+
 
 #include "exchange/ExchangeMessages.h"
 #include "platform/db/Database.h"
@@ -52,7 +54,24 @@ QString aligned(const QString& text, int width) { return text.left(width).leftJu
 
 QString dayText(const QDate& date) { return date.isValid() ? date.toString(QStringLiteral("ddMMyyyy")) : QString(); }
 
-QString masked7(int64_t subAccount) { return zeroMasked(QVariant(qlonglong(subAccount)), 7); }
+QString masked7(int64_t subAccount) {
+  return subAccount >= 0 ? aligned(QString::number(subAccount).rightJustified(7, u'0'), 7)
+                         : zeroMasked(QVariant(qlonglong(subAccount)), 7);
+}
+
+// A sign, up to 15 digits, and optionally a point or comma with more digits.
+bool readsAsNumber(const QString& text) {
+  qsizetype i = text.startsWith(u'+') || text.startsWith(u'-') ? 1 : 0;
+  const qsizetype digitsFrom = i;
+  while (i < text.size() && text[i].isDigit() && text[i].unicode() < 0x80) ++i;
+  const qsizetype whole = i - digitsFrom;
+  if (whole < 1 || whole > 15) return false;
+  if (i == text.size()) return true;
+  if (text[i] != u'.' && text[i] != u',') return false;
+  const qsizetype fractionFrom = ++i;
+  while (i < text.size() && text[i].isDigit() && text[i].unicode() < 0x80) ++i;
+  return i == text.size() && i > fractionFrom;
+}
 
 // The VAT codes a registration's rows name, in the order met.
 QList<int> vatCodesOf(const FirstNoteRow* rows, size_t count) {
@@ -73,8 +92,7 @@ int taxableRowsOf(const FirstNoteRow* rows, size_t count) {
 QString zeroMasked(const QVariant& value, int width) {
   const QString text = value.isNull() ? QString() : value.toString().trimmed();
   if (text.isEmpty()) return QString(width, u'0');
-  static const QRegularExpression kNumber(QStringLiteral("^[+-]?[0-9]{1,15}([.,][0-9]+)?$"));
-  if (!kNumber.match(text).hasMatch()) return aligned(text, width);
+  if (!readsAsNumber(text)) return aligned(text, width);
   const qint64 whole = qRound64(QString(text).replace(u',', u'.').toDouble());
   const QString digits = QString::number(whole < 0 ? -whole : whole).rightJustified(width - (whole < 0), u'0');
   return aligned(whole < 0 ? u'-' + digits : digits, width);
@@ -205,9 +223,17 @@ ExportResult exportTeamSystem(db::Database& data, const TeamSystemRequest& reque
   AnsiTextWriter* out = files.open(request.path);
   if (!out) return {ExportOutcome::Failed, files.failure(), {}, 0};
   static const QByteArray kLineEnd("\r\n");
+  // A party is read once a run: registrations of one customer are many.
+  QHash<QPair<int, qint64>, TeamSystemParty> parties;
+  const auto partyOf = [&data, &parties](const FirstNoteRow& head) {
+    const QPair<int, qint64> key{head.group * 100 + head.account, head.subAccount};
+    auto found = parties.find(key);
+    if (found == parties.end()) found = parties.insert(key, teamSystemParty(data, head));
+    return *found;
+  };
   for (const RegistrationSpan& r : registrations) {
     const size_t count = r.end - r.first;
-    out->writeBytes(teamSystemLine(&rows[r.first], count, teamSystemParty(data, rows[r.first])));
+    out->writeBytes(teamSystemLine(&rows[r.first], count, partyOf(rows[r.first])));
     out->writeBytes(kLineEnd);
     if (progress && !progress(int(r.end), int(rows.size()))) return {ExportOutcome::Stopped, kMsgExportStopped, {}, 0};
     if (!files.failure().isEmpty()) break;
