@@ -27,6 +27,7 @@ void registerForms(Context& ctx) {
   purchase::registerSupplierOrderForms(ctx);
   stock::registerInventoryForms(ctx);
   purchase::registerSupplierListForms(ctx);
+  exchange::registerExchangeForms(ctx);
 }
 
 }  // namespace orva

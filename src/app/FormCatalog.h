@@ -47,6 +47,9 @@ void registerSupplierListForms(Context& ctx);  // supplier orders' and delivery 
 namespace stock {
 void registerInventoryForms(Context& ctx);  // inventories: front form, list, entry, confirmation, group chooser
 }  // namespace stock
+namespace exchange {
+void registerExchangeForms(Context& ctx);  // the accounting exports
+}  // namespace exchange
 namespace print {
 void registerPrintForms(Context& ctx);  // delivery-note and invoice print forms
 }  // namespace print

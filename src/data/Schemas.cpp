@@ -36,6 +36,7 @@ const db::Schema& dataSchema() {
     purchase::declareCounterInvoiceTables(s);
     purchase::declareReturnLineTables(s);
     stock::declareInventoryTables(s);
+    exchange::declareExchangeTables(s);
     return s;
   }();
   return schema;

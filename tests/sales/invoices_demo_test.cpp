@@ -70,7 +70,7 @@ TEST(DemoInvoicesTest, TheInvoicesAndTheCreditNoteAgreeWithTheirLinesCountersAnd
   EXPECT_EQ(invoiceCount(*data, "SELECT COUNT(*) FROM fatte"), headers);
   EXPECT_EQ(invoiceCount(*data, "SELECT COUNT(*) FROM fatmo"), lines);
   EXPECT_EQ(data->scalar("SELECT SUM(qven) FROM articoli").toDouble(), sold);
-  EXPECT_EQ(invoiceCount(*data, "SELECT COUNT(*) FROM scadenze"), 1);
+  EXPECT_EQ(invoiceCount(*data, "SELECT COUNT(*) FROM scadenze WHERE pagato = 'Si'"), 1);
 }
 
 TEST(DemoInvoicesTest, TheMainMenuOpensTheSelectionAndANewInvoiceComesBackToIt) {

@@ -46,6 +46,27 @@ void AnsiTextWriter::writeLine(QStringView line) {
 
 void AnsiTextWriter::write(QStringView text) { put(codec_.encode(text)); }
 
+void AnsiTextWriter::writeBytes(QByteArrayView bytes) {
+  if (!device_) {
+    if (error_.isEmpty()) error_ = QStringLiteral("the file is not open");
+    return;
+  }
+  if (device_->write(bytes.data(), bytes.size()) != bytes.size() && error_.isEmpty())
+    error_ = device_->errorString();
+}
+
+void AnsiTextWriter::discard() {
+  if (replacing_) {
+    replacing_->cancelWriting();
+    replacing_->commit();  // removes the temporary file
+  } else if (appending_) {
+    appending_->close();
+  }
+  replacing_.reset();
+  appending_.reset();
+  device_ = nullptr;
+}
+
 bool AnsiTextWriter::close() {
   if (!device_) return false;
   bool written = error_.isEmpty();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
@@ -32,8 +33,13 @@ class AnsiTextWriter {
   void writeLine(QStringView line);
   // `text` with no line end (the next write continues the line).
   void write(QStringView text);
+  // Bytes already in Windows-1252 (a fixed record), as they stand.
+  void writeBytes(QByteArrayView bytes);
   // Completes the file. False when anything failed since open().
   bool close();
+  // Drops what was written: a file written anew leaves the earlier file of
+  // its name as it was. Nothing for a file being appended to.
+  void discard();
   bool ok() const { return error_.isEmpty(); }
   const QString& errorString() const { return error_; }
 

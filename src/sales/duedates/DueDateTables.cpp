@@ -45,8 +45,15 @@ void declareDueDateTables(Schema& s) {
       textCol("registro", 2), textCol("tipoiva", 1), dateCol("datare"), integerCol("nriga", none),
       longCol("causale", none), integerCol("gruppo", none), integerCol("conto", none), longCol("sottoco", none),
       currencyCol("importod", none), currencyCol("importoa", none),
+      // The row's VAT code (Null outside the VAT breakdown) and whether it is
+      // the code's taxable row ("M") or its tax row ("I").
+      integerCol("iva", none), textCol("fiva", 1),
+      // Protocol number and year, copied as text into the exports.
+      textCol("numpa", 6), textCol("annopa", 4),
   }, {
-      {QStringLiteral("primary"), {QStringLiteral("codutente"), QStringLiteral("codpnota")}, true},
+      // A registration's rows share its code and differ by row number.
+      {QStringLiteral("primary"),
+       {QStringLiteral("codutente"), QStringLiteral("codpnota"), QStringLiteral("nriga")}, true},
       {QStringLiteral("export"),
        {QStringLiteral("codutente"), QStringLiteral("tipoiva"), QStringLiteral("registro"), QStringLiteral("datare")},
        false},

@@ -1,0 +1,247 @@
+#include "exchange/TeamSystemExport.h"
+
+#include <QHash>
+#include <QPair>
+
+
+#include "exchange/ExchangeMessages.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/files/FixedRecord.h"
+
+namespace orva::exchange {
+
+namespace {
+
+const QString kCode = QStringLiteral("code"), kName = QStringLiteral("name"), kAddress = QStringLiteral("address"),
+              kPostCode = QStringLiteral("cap"), kCity = QStringLiteral("city"), kProvince = QStringLiteral("prov"),
+              kTaxCode = QStringLiteral("codfis"), kVatNumber = QStringLiteral("piva"),
+              kPhone = QStringLiteral("phone"), kFax = QStringLiteral("fax"), kSubAccount = QStringLiteral("cosot"),
+              kPayment = QStringLiteral("payment"), kCausal = QStringLiteral("causal"),
+              kCausalText = QStringLiteral("causaltext"), kDate = QStringLiteral("datare"),
+              kDocDate = QStringLiteral("datadoc"), kDocNumber = QStringLiteral("numdoc"),
+              kProtocol = QStringLiteral("numpa"), kProtocolYear = QStringLiteral("annopa"),
+              kTotal = QStringLiteral("total"), kPartyKind = QStringLiteral("kind");
+
+QString slotName(const char* prefix, int n) { return QLatin1String(prefix) + QString::number(n); }
+
+// The line's fields by position (offsets from 0); everything else is blank.
+const RecordLayout& lineLayout() {
+  static const RecordLayout layout = [] {
+    RecordLayout l(kTeamSystemLineLength);
+    l.at(5).text(QStringLiteral("thirty"), 2).text(kCode, 5).text(kName, 32).text(kAddress, 30)
+        .text(kPostCode, 5).text(kCity, 25).text(kProvince, 2).text(kTaxCode, 16).text(kVatNumber, 11)
+        .text(QStringLiteral("n"), 1);
+    l.at(212).text(kPhone, 20).filler(4).text(kFax, 9).text(kSubAccount, 7).text(kPayment, 4);
+    l.at(267).text(kCausal, 3).text(kCausalText, 15);
+    l.at(371).text(kDate, 8).text(kDocDate, 8).filler(8).text(kDocNumber, 5).filler(2).text(kProtocol, 6)
+        .text(kProtocolYear, 4);
+    l.at(474);
+    for (int i = 1; i <= kTeamSystemMaxVatSlots; ++i) l.text(slotName("vat", i), 31);
+    l.text(kTotal, 12);
+    for (int i = 1; i <= kTeamSystemMaxVatSlots; ++i) l.text(slotName("taxable", i), 19);
+    l.at(972);
+    for (int i = 1; i <= kTeamSystemMaxRows; ++i) l.text(slotName("row", i), 64);
+    l.at(6288).text(QStringLiteral("s"), 1);
+    l.at(6737).text(kPartyKind, 1);
+    return l;
+  }();
+  return layout;
+}
+
+// allinea: cut to the width or followed by blanks.
+QString aligned(const QString& text, int width) { return text.left(width).leftJustified(width, u' '); }
+
+QString dayText(const QDate& date) { return date.isValid() ? date.toString(QStringLiteral("ddMMyyyy")) : QString(); }
+
+QString masked7(int64_t subAccount) {
+  return subAccount >= 0 ? aligned(QString::number(subAccount).rightJustified(7, u'0'), 7)
+                         : zeroMasked(QVariant(qlonglong(subAccount)), 7);
+}
+
+// A sign, up to 15 digits, and optionally a point or comma with more digits.
+bool readsAsNumber(const QString& text) {
+  qsizetype i = text.startsWith(u'+') || text.startsWith(u'-') ? 1 : 0;
+  const qsizetype digitsFrom = i;
+  while (i < text.size() && text[i].isDigit() && text[i].unicode() < 0x80) ++i;
+  const qsizetype whole = i - digitsFrom;
+  if (whole < 1 || whole > 15) return false;
+  if (i == text.size()) return true;
+  if (text[i] != u'.' && text[i] != u',') return false;
+  const qsizetype fractionFrom = ++i;
+  while (i < text.size() && text[i].isDigit() && text[i].unicode() < 0x80) ++i;
+  return i == text.size() && i > fractionFrom;
+}
+
+// The VAT codes a registration's rows name, in the order met.
+QList<int> vatCodesOf(const FirstNoteRow* rows, size_t count) {
+  QList<int> codes;
+  for (size_t i = 0; i < count; ++i)
+    if (rows[i].vatCode && !codes.contains(*rows[i].vatCode)) codes << *rows[i].vatCode;
+  return codes;
+}
+
+int taxableRowsOf(const FirstNoteRow* rows, size_t count) {
+  int n = 0;
+  for (size_t i = 0; i < count; ++i) n += rows[i].vatCode && rows[i].vatRole == u"M";
+  return n;
+}
+
+}  // namespace
+
+QString zeroMasked(const QVariant& value, int width) {
+  const QString text = value.isNull() ? QString() : value.toString().trimmed();
+  if (text.isEmpty()) return QString(width, u'0');
+  if (!readsAsNumber(text)) return aligned(text, width);
+  const qint64 whole = qRound64(QString(text).replace(u',', u'.').toDouble());
+  const QString digits = QString::number(whole < 0 ? -whole : whole).rightJustified(width - (whole < 0), u'0');
+  return aligned(whole < 0 ? u'-' + digits : digits, width);
+}
+
+TeamSystemParty teamSystemParty(db::Database& data, const FirstNoteRow& head) {
+  TeamSystemParty party;
+  const bool customer = head.group == 10 && head.account == 10;
+  const bool supplier = head.group == 25 && head.account == 30;
+  if (!customer && !supplier) return party;
+  const QString sql =
+      customer ? QStringLiteral(
+                     "SELECT codcliente AS code, dsccliente AS name, indirizzo, cap, citta, provincia, codfis, piva, "
+                     "telefono1, fax, NULL AS cosot, codpagamento FROM clienti WHERE codcliente = ? LIMIT 1")
+               : QStringLiteral(
+                     "SELECT codfornitore AS code, dscfornitore AS name, indirizzo, cap, citta, provincia, codfis, "
+                     "piva, telefono1, fax, cosot, codpagamento FROM fornitori WHERE codfornitore = ? LIMIT 1");
+  auto rs = db::Recordset::query(data, sql, {qlonglong(head.subAccount)});
+  if (rs.eof()) return party;
+  party.kind = customer ? TeamSystemParty::Kind::Customer : TeamSystemParty::Kind::Supplier;
+  party.code = rs.field(QStringLiteral("code"));
+  party.name = rs.field(QStringLiteral("name"));
+  party.address = rs.field(QStringLiteral("indirizzo"));
+  party.postCode = rs.field(QStringLiteral("cap"));
+  party.city = rs.field(QStringLiteral("citta"));
+  party.province = rs.field(QStringLiteral("provincia"));
+  party.taxCode = rs.field(QStringLiteral("codfis"));
+  party.vatNumber = rs.field(QStringLiteral("piva"));
+  party.phone = rs.field(QStringLiteral("telefono1"));
+  party.fax = rs.field(QStringLiteral("fax"));
+  party.subAccount = rs.field(QStringLiteral("cosot"));
+  party.payment = rs.field(QStringLiteral("codpagamento"));
+  return party;
+}
+
+QString teamSystemRefusal(const FirstNoteRow* rows, size_t count) {
+  if (count == 0) return {};
+  const QString registration = QString::number(rows[0].registration);
+  if (count > size_t(kTeamSystemMaxRows)) return kMsgTeamSystemTooManyRows.arg(registration).arg(count);
+  const int slotCount = std::max<int>(vatCodesOf(rows, count).size(), taxableRowsOf(rows, count));
+  if (slotCount > kTeamSystemMaxVatSlots) return kMsgTeamSystemTooManyVat.arg(registration).arg(slotCount);
+  return {};
+}
+
+QByteArray teamSystemLine(const FirstNoteRow* rows, size_t count, const TeamSystemParty& party) {
+  FixedRecord line(lineLayout());
+  if (count == 0) return line.bytes();
+  const FirstNoteRow& head = rows[0];
+  const bool customer = party.kind == TeamSystemParty::Kind::Customer;
+  const bool found = party.kind != TeamSystemParty::Kind::None;
+  const auto text = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
+
+  line.setText(u"thirty", u"30");
+  line.setText(u"n", u"N");
+  line.setText(u"s", u"S");
+  line.setText(kCode, zeroMasked(party.code, 5));
+  line.setText(kName, text(party.name));
+  line.setText(kAddress, text(party.address));
+  line.setText(kPostCode, zeroMasked(party.postCode, 5));
+  line.setText(kCity, text(party.city));
+  line.setText(kProvince, text(party.province));
+  line.setText(kTaxCode, zeroMasked(party.taxCode, 16));
+  line.setText(kVatNumber, zeroMasked(party.vatNumber, 11));
+  line.setText(kPhone, text(party.phone));
+  line.setText(kFax, text(party.fax));
+  line.setText(kSubAccount, zeroMasked(customer ? QVariant() : party.subAccount, 7));
+  line.setText(kPayment, zeroMasked(party.payment, 4));
+  line.setText(kCausal, !found ? u"027" : customer ? u"001" : u"011");
+  line.setText(kCausalText, !found ? QString() : customer ? QStringLiteral("Fattura di vendita")
+                                                           : QStringLiteral("Fattura di acquisto"));
+  line.setText(kPartyKind, !found ? u" " : customer ? u"C" : u"F");
+  line.setText(kDate, dayText(head.date));
+  line.setText(kDocDate, dayText(head.documentDate));
+  line.setText(kDocNumber, head.documentNumber);
+  line.setText(kProtocol, head.protocol.value_or(QString()));
+  line.setText(kProtocolYear, head.protocolYear);
+  line.setText(kTotal, maskedAmount(head.amount()));
+
+  // One VAT slot a code: its taxable row and its tax row meet there in
+  // whatever order they come.
+  const QList<int> codes = vatCodesOf(rows, count);
+  QList<QString> taxable(codes.size()), tax(codes.size());
+  int taxableSlots = 0;
+  const QString headAccount = !found ? QStringLiteral("0000000") : customer ? QStringLiteral("999999999")
+                                                                           : QStringLiteral("999999998");
+  for (size_t i = 0; i < count && i < size_t(kTeamSystemMaxRows); ++i) {
+    const FirstNoteRow& row = rows[i];
+    const QString account = i == 0 ? headAccount : masked7(row.subAccount);
+    if (row.vatCode) {
+      const qsizetype slot = codes.indexOf(*row.vatCode);
+      if (slot < kTeamSystemMaxVatSlots) {
+        if (row.vatRole == u"M") taxable[slot] = aligned(maskedAmount(row.amount(), false), 12);
+        else tax[slot] = aligned(maskedAmount(row.amount(), false), 11);
+      }
+      if (row.vatRole == u"M" && taxableSlots < kTeamSystemMaxVatSlots)
+        line.setText(slotName("taxable", ++taxableSlots),
+                     masked7(row.subAccount) + aligned(maskedAmount(row.amount(), false), 12));
+    }
+    line.setText(slotName("row", int(i) + 1), account + row.side.left(1).leftJustified(1, u' ') +
+                                                  aligned(maskedAmount(row.amount()), 12));
+  }
+  for (qsizetype slot = 0; slot < codes.size() && slot < kTeamSystemMaxVatSlots; ++slot)
+    line.setText(slotName("vat", int(slot) + 1),
+                 (taxable[slot].isEmpty() ? QString(12, u' ') : taxable[slot]) + QString(8, u' ') + tax[slot]);
+  return line.bytes();
+}
+
+ExportResult exportTeamSystem(db::Database& data, const TeamSystemRequest& request, const ExportProgress& progress) {
+  QString where = QStringLiteral("codutente = ? AND tipoiva = 'I'");
+  QVariantList params{request.company};
+  addDateBounds(request.bounds, where, params);
+  const std::vector<FirstNoteRow> rows =
+      readFirstNoteRows(data, where, params, QStringLiteral("registro, datare, codpnota, nriga"));
+  ExportResult result;
+  if (rows.empty()) return result;
+  const std::vector<RegistrationSpan> registrations = registrationsOf(rows);
+
+  // Every registration is checked before anything is written.
+  CheckedMoney sums;
+  for (const RegistrationSpan& r : registrations) {
+    const QString refusal = teamSystemRefusal(&rows[r.first], r.end - r.first);
+    if (!refusal.isEmpty()) return {ExportOutcome::Refused, refusal, {}, 0};
+    for (size_t i = r.first; i < r.end; ++i) sums.add(result.total, sums.sum(rows[i].debit, rows[i].credit));
+  }
+  if (!sums.inRange()) return {ExportOutcome::Refused, kMsgExportTotalOutOfRange, {}, 0};
+
+  StagedFiles files;
+  AnsiTextWriter* out = files.open(request.path);
+  if (!out) return {ExportOutcome::Failed, files.failure(), {}, 0};
+  static const QByteArray kLineEnd("\r\n");
+  // A party is read once a run: registrations of one customer are many.
+  QHash<QPair<int, qint64>, TeamSystemParty> parties;
+  const auto partyOf = [&data, &parties](const FirstNoteRow& head) {
+    const QPair<int, qint64> key{head.group * 100 + head.account, head.subAccount};
+    auto found = parties.find(key);
+    if (found == parties.end()) found = parties.insert(key, teamSystemParty(data, head));
+    return *found;
+  };
+  for (const RegistrationSpan& r : registrations) {
+    const size_t count = r.end - r.first;
+    out->writeBytes(teamSystemLine(&rows[r.first], count, partyOf(rows[r.first])));
+    out->writeBytes(kLineEnd);
+    if (progress && !progress(int(r.end), int(rows.size()))) return {ExportOutcome::Stopped, kMsgExportStopped, {}, 0};
+    if (!files.failure().isEmpty()) break;
+  }
+  if (!files.commit()) return {ExportOutcome::Failed, files.failure(), {}, 0};
+  result.outcome = ExportOutcome::Written;
+  result.registrations = int(registrations.size());
+  return result;
+}
+
+}  // namespace orva::exchange
