@@ -1,8 +1,10 @@
 #include "app/Context.h"
 #include "app/FormCatalog.h"
 #include "platform/forms/RegisterForm.h"
+#include "purchase/counterinvoices/ord04a.h"
 #include "purchase/orders/Ord01d.h"
 #include "purchase/orders/ord02.h"
+#include "purchase/orders/ord04.h"
 
 namespace orva::purchase {
 
@@ -10,6 +12,8 @@ namespace orva::purchase {
 void registerSupplierOrderForms(Context& ctx) {
   registerForm<ord02>(ctx, "ord02");
   registerForm<Ord01d>(ctx, "Ord01d");
+  registerForm<ord04>(ctx, "ord04");
+  registerForm<ord04a>(ctx, "ord04a");
 }
 
 }  // namespace orva::purchase

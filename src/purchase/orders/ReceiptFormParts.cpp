@@ -1,0 +1,66 @@
+#include "purchase/orders/ReceiptFormParts.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "app/Context.h"
+#include "app/procedures/DateCheck.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/FormRegistry.h"
+
+namespace orva::purchase {
+
+namespace receipt_form_parts {
+
+// The reason the receipts propose.
+constexpr int kProposedReason = 4;
+
+}  // namespace receipt_form_parts
+
+ReasonBox::ReasonBox(Form& form, const char* name) : box_(form.make<QComboBox>(QString::fromLatin1(name))) {
+  box_->setMinimumContentsLength(25);
+  QObject::connect(box_, QOverload<int>::of(&QComboBox::activated), box_, [this](int row) { chosen(row); });
+}
+
+void ReasonBox::load(Context& ctx) {
+  db::Database* data = ctx.dataDb();
+  reasons_ = data ? sales::transportCodes(*data, sales::TransportTable::Reason) : QList<sales::TransportCode>();
+  box_->clear();
+  for (const sales::TransportCode& r : reasons_) box_->addItem(r.description, r.code);
+  description_.clear();
+  box_->setCurrentIndex(-1);
+  if (const auto proposed = sales::findTransportCode(reasons_, receipt_form_parts::kProposedReason)) {
+    box_->setCurrentIndex(box_->findData(proposed->code));
+    description_ = proposed->description;
+  }
+}
+
+void ReasonBox::chosen(int row) {
+  if (const auto r = sales::findTransportCode(reasons_, box_->itemData(row).toInt())) description_ = r->description;
+}
+
+void leaveForOrderSelection(Form& form) {
+  FormRegistry& registry = form.forms();
+  form.close();
+  for (const char* name : {"ord02", "ord05"}) registry.close(QString::fromLatin1(name));
+  if (registry.has(QStringLiteral("ord03"))) registry.show(QStringLiteral("ord03"));
+}
+
+void completeFourCharacterDates(Context& ctx, QLineEdit* box) {
+  QObject::connect(box, &QLineEdit::textChanged, box, [&ctx, box](const QString& text) {
+    if (text.size() != 4) return;
+    WorkingState& ws = ctx.ws();
+    ws.datain = text;
+    ctrdata(ctx);
+    box->setText(ws.dataout.trimmed());
+  });
+}
+
+std::optional<int32_t> wholeNumber(const QString& text) {
+  bool ok = false;
+  const qlonglong n = text.trimmed().toLongLong(&ok);
+  if (!ok || n < INT32_MIN || n > INT32_MAX) return std::nullopt;
+  return int32_t(n);
+}
+
+}  // namespace orva::purchase

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "sales/deliverynotes/NoteTransportCodes.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace orva {
+class Context;
+class Form;
+}  // namespace orva
+
+namespace orva::purchase {
+
+// What the two windows that take an order's goods in (the supplier's note
+// recorded on it, the counter-invoice made from it) share.
+
+// The transport reasons' box: the reasons listed by code, reason 4 chosen
+// when the file has it; the chosen reason's description, empty when none.
+class ReasonBox {
+ public:
+  ReasonBox(Form& form, const char* name);
+  QComboBox* box() const { return box_; }
+  void load(Context& ctx);
+  const QString& description() const { return description_; }
+
+ private:
+  void chosen(int row);
+  QComboBox* box_;
+  QList<sales::TransportCode> reasons_;
+  QString description_;
+};
+
+// After a receipt: the window, the order entry and the order list close
+// and the order selection is shown.
+void leaveForOrderSelection(Form& form);
+
+// A date box completed as soon as four characters are typed: "1503" is
+// the 15th of March of the working year (the date check says so when
+// there is no such day).
+void completeFourCharacterDates(Context& ctx, QLineEdit* box);
+
+// A box's text as a whole number of the counter-invoice fields; none when
+// it is not one.
+std::optional<int32_t> wholeNumber(const QString& text);
+
+}  // namespace orva::purchase
