@@ -5,6 +5,7 @@
 #include "documents/DocumentTables.h"
 #include "master/lookup/LookupCaller.h"
 #include "platform/forms/Form.h"
+#include "purchase/notes/ReceivedLineEditor.h"
 
 class QLabel;
 class QLineEdit;
@@ -25,7 +26,7 @@ namespace orva::purchase {
 // open in the line editor `Ord01b`; "Cancella Bolla" takes the delivered
 // goods back out of stock (`cancelSupplierNote`); "Stampa" prints it on the
 // current printer. Closing it shows the note list `ord15` again.
-class ord02b : public Form, public LookupCaller {
+class ord02b : public Form, public LookupCaller, public ReceivedLinesHost {
  public:
   explicit ord02b(Context& ctx);
 
@@ -62,6 +63,10 @@ class ord02b : public Form, public LookupCaller {
   const documents::DocumentKey& order() const { return key_; }
 
   void receive(const QString& field, const QString& value) override;
+  void linesChanged() override {
+    reloadLines();
+    caltot();
+  }
   void chiaro() override;
 
  protected:
