@@ -90,28 +90,15 @@ void ord04a::buildBoxes() {
 
 void ord04a::layOut() {
   auto* page = new QVBoxLayout(this);
-  auto* own = new QGroupBox(QStringLiteral("Controfattura"), this);
-  auto* ownRow = headerGrid();
-  own->setLayout(ownRow);
-  addHeaderRow(ownRow, this, 0, QStringLiteral("Numero"),
-               {{numordw, 1}, {headerLabel(this, "Anno"), 0}, {annordw, 1}, {headerLabel(this, "Data "), 0},
-                {datordw, 1}});
-  auto* supplier = new QGroupBox(QStringLiteral("Dati fattura Fornitore"), this);
-  auto* supplierRow = headerGrid();
-  supplier->setLayout(supplierRow);
-  addHeaderRow(supplierRow, this, 0, QStringLiteral("Numero"),
-               {{numbow, 1}, {headerLabel(this, "Anno"), 0}, {annobow, 1}, {headerLabel(this, "Data Fatt."), 0},
-                {datbolw, 1}});
   auto* top = new QHBoxLayout;
-  top->addWidget(own);
-  top->addWidget(supplier);
+  top->addWidget(numberFrame(this, QStringLiteral("Controfattura"),
+                             {{numordw, 1}, {headerLabel(this, "Anno"), 0}, {annordw, 1},
+                              {headerLabel(this, "Data "), 0}, {datordw, 1}}));
+  top->addWidget(numberFrame(this, QStringLiteral("Dati fattura Fornitore"),
+                             {{numbow, 1}, {headerLabel(this, "Anno"), 0}, {annobow, 1},
+                              {headerLabel(this, "Data Fatt."), 0}, {datbolw, 1}}));
   page->addLayout(top);
-  auto* rest = headerGrid();
-  addHeaderRow(rest, this, 0, QStringLiteral("Causale"), {{reason.box(), 1}});
-  addHeaderRow(rest, this, 1, QStringLiteral("Nr.Colli"),
-               {{colliw, 1}, {headerLabel(this, "Peso(Kg)"), 0}, {pesow, 1}, {headerLabel(this, "Spese Trasporto"), 0},
-                {spesew, 1}});
-  addHeaderRow(rest, this, 2, QStringLiteral("Note"), {{notew, 1}});
+  QGridLayout* rest = transportRows(this, reason, colliw, pesow, spesew, notew);
   addHeaderRow(rest, this, 3, QStringLiteral("Sc. 1"),
                {{sco1w, 1}, {headerLabel(this, "Sc. 2"), 0}, {sco2w, 1}, {headerLabel(this, "Arrot."), 0}, {arrow, 1}});
   page->addLayout(rest);

@@ -66,14 +66,14 @@ void ReceivedLineEditor::buildBoxes() {
   Eanw = entryBox(*this, "Eanw", 13);
   codfow = entryBox(*this, "codfow", 0);
   desarw = entryBox(*this, "desarw", 50);
-  costobw = entryBox(*this, "costobw", 0, Qt::AlignRight);
-  sco1w = entryBox(*this, "sco1w", 0, Qt::AlignRight);
-  sco2w = entryBox(*this, "sco2w", 0, Qt::AlignRight);
-  sco3w = entryBox(*this, "sco3w", 0, Qt::AlignRight);
-  smw = entryBox(*this, "smw", 5);
-  smw->setToolTip(QStringLiteral("Inserire SM=Sconto Merci,OM=Omaggio , XX+Y es: 10+1"));
-  conaiw = entryBox(*this, "conaiw", 0, Qt::AlignRight);
-  costofw = entryBox(*this, "costofw", 0, Qt::AlignRight);
+  const CostBoxes costs = makeCostBoxes(*this);
+  costobw = costs.base;
+  sco1w = costs.discount1;
+  sco2w = costs.discount2;
+  sco3w = costs.discount3;
+  smw = costs.goods;
+  conaiw = costs.levy;
+  costofw = costs.finished;
   colliw = entryBox(*this, "colliw", 0, Qt::AlignRight);
   quanciw = entryBox(*this, "quanciw", 0, Qt::AlignRight);
   ivaw = entryBox(*this, "ivaw", 2, Qt::AlignRight);
@@ -283,21 +283,13 @@ bool ReceivedLineEditor::enterPressed(QWidget* field) {
 
 // The item typed, or one of its barcodes; an empty box opens the item search.
 void ReceivedLineEditor::itemConfirmed() {
-  WorkingState& ws = ctx_.ws();
-  QString barcode;
-  if (db::Database* data = ctx_.dataDb()) {
-    if (const std::optional<QString> item = itemOfTypedBarcode(*data, codarw->text())) {
-      barcode = codarw->text().left(13);
-      codarw->setText(item->trimmed());
-    }
-  }
+  const QString barcode = takeTypedBarcode(ctx_.dataDb(), codarw);
   if (codarw->text().isEmpty()) {
     openItemSearch();
     return;
   }
-  ws.artsel = codarw->text();
+  ctx_.ws().artsel = codarw->text();
   artico();
-  // The barcode typed is the variant received, not the item's first one.
   if (!barcode.isEmpty()) Eanw->setText(barcode);
   costobw->setFocus();
 }

@@ -109,21 +109,14 @@ bool Ord01d::enterPressed(QWidget* field) {
 // The item typed, or a barcode of one; an empty box opens the item search.
 void Ord01d::itemConfirmed() {
   WorkingState& ws = ctx_.ws();
-  QString barcode;
-  if (db::Database* data = ctx_.dataDb()) {
-    if (const std::optional<QString> item = itemOfTypedBarcode(*data, codarw->text())) {
-      barcode = codarw->text().left(13);
-      ws.eansel = barcode;
-      codarw->setText(item->trimmed());
-    }
-  }
+  const QString barcode = takeTypedBarcode(ctx_.dataDb(), codarw);
+  if (!barcode.isEmpty()) ws.eansel = barcode;
   ws.artsel = codarw->text();
   if (codarw->text().isEmpty()) {
     openItemSearch();
     return;
   }
   artico();
-  // The barcode typed is the variant received, not the item's first one.
   if (!barcode.isEmpty()) Eanw->setText(barcode);
   vedo_car();
   vedo_lisf();

@@ -1,6 +1,8 @@
 #include "purchase/orders/ReceiptFormParts.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLineEdit>
 
 #include "app/Context.h"
@@ -37,6 +39,25 @@ void ReasonBox::load(Context& ctx) {
 
 void ReasonBox::chosen(int row) {
   if (const auto r = sales::findTransportCode(reasons_, box_->itemData(row).toInt())) description_ = r->description;
+}
+
+QGroupBox* numberFrame(QWidget* parent, const QString& title, const QList<HeaderItem>& items) {
+  auto* frame = new QGroupBox(title, parent);
+  auto* row = headerGrid();
+  frame->setLayout(row);
+  addHeaderRow(row, parent, 0, QStringLiteral("Numero"), items);
+  return frame;
+}
+
+QGridLayout* transportRows(QWidget* parent, const ReasonBox& reason, QLineEdit* packages, QLineEdit* weight,
+                           QLineEdit* expenses, QLineEdit* note) {
+  auto* rows = headerGrid();
+  addHeaderRow(rows, parent, 0, QStringLiteral("Causale"), {{reason.box(), 1}});
+  addHeaderRow(rows, parent, 1, QStringLiteral("Nr.Colli"),
+               {{packages, 1}, {headerLabel(parent, "Peso(Kg)"), 0}, {weight, 1},
+                {headerLabel(parent, "Spese Trasporto"), 0}, {expenses, 1}});
+  addHeaderRow(rows, parent, 2, QStringLiteral("Note"), {{note, 1}});
+  return rows;
 }
 
 void leaveForOrderSelection(Form& form) {

@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "documentforms/DocumentFormParts.h"
 #include "sales/deliverynotes/NoteTransportCodes.h"
 
 class QComboBox;
+class QGridLayout;
+class QGroupBox;
 class QLineEdit;
 
 namespace orva {
@@ -35,6 +38,13 @@ class ReasonBox {
   QList<sales::TransportCode> reasons_;
   QString description_;
 };
+
+// A titled frame holding one header row captioned "Numero".
+QGroupBox* numberFrame(QWidget* parent, const QString& title, const QList<HeaderItem>& items);
+// The rows of the transport data under it: the reason, packages, weight
+// and expenses, the note.
+QGridLayout* transportRows(QWidget* parent, const ReasonBox& reason, QLineEdit* packages, QLineEdit* weight,
+                           QLineEdit* expenses, QLineEdit* note);
 
 // After a receipt: the window, the order entry and the order list close
 // and the order selection is shown.

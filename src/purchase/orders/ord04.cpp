@@ -53,27 +53,13 @@ ord04::ord04(Context& ctx) : Form(ctx, QStringLiteral("ord04")), reason(*this, "
 
 void ord04::layOut() {
   auto* page = new QVBoxLayout(this);
-  auto* orderFrame = new QGroupBox(QStringLiteral("Ordine"), this);
-  auto* orderRow = headerGrid();
-  orderFrame->setLayout(orderRow);
-  addHeaderRow(orderRow, this, 0, QStringLiteral("Numero"),
-               {{numordw, 1}, {headerLabel(this, "Anno"), 0}, {annordw, 1}, {headerLabel(this, "Data Ord."), 0},
-                {datordw, 1}});
-  auto* noteFrame = new QGroupBox(QStringLiteral("Bolla"), this);
-  auto* noteRows = headerGrid();
-  noteFrame->setLayout(noteRows);
-  addHeaderRow(noteRows, this, 0, QStringLiteral("Numero"),
-               {{numbow, 1}, {headerLabel(this, "Data Bolla"), 0}, {datbolw, 1}, {headerLabel(this, "Anno"), 0},
-                {annobow, 1}});
-  auto* rest = headerGrid();
-  addHeaderRow(rest, this, 0, QStringLiteral("Causale"), {{reason.box(), 1}});
-  addHeaderRow(rest, this, 1, QStringLiteral("Nr.Colli"),
-               {{colliw, 1}, {headerLabel(this, "Peso(Kg)"), 0}, {pesow, 1}, {headerLabel(this, "Spese Trasporto"), 0},
-                {spesew, 1}});
-  addHeaderRow(rest, this, 2, QStringLiteral("Note"), {{notew, 1}});
-  page->addWidget(orderFrame);
-  page->addWidget(noteFrame);
-  page->addLayout(rest);
+  page->addWidget(numberFrame(this, QStringLiteral("Ordine"),
+                              {{numordw, 1}, {headerLabel(this, "Anno"), 0}, {annordw, 1},
+                               {headerLabel(this, "Data Ord."), 0}, {datordw, 1}}));
+  page->addWidget(numberFrame(this, QStringLiteral("Bolla"),
+                              {{numbow, 1}, {headerLabel(this, "Data Bolla"), 0}, {datbolw, 1},
+                               {headerLabel(this, "Anno"), 0}, {annobow, 1}}));
+  page->addLayout(transportRows(this, reason, colliw, pesow, spesew, notew));
   page->addLayout(splitButtonRow({Command2}, {Command6}));
 }
 
