@@ -192,17 +192,9 @@ bool ord04a::enterPressed(QWidget* field) {
 
 std::optional<CounterInvoiceCharges> ord04a::charges() {
   CounterInvoiceCharges c;
-  for (const auto& [box, into] : {std::pair{sco1w, &c.discount1}, std::pair{sco2w, &c.discount2},
-                                  std::pair{spesew, &c.expenses}, std::pair{arrow, &c.rounding}}) {
-    const std::optional<Currency> typed =
-        box->text().trimmed().isEmpty() ? Currency() : parseTypedAmount(box->text());
-    if (!typed) {
-      messages().critical(kMsgNotNumeric);
-      box->setFocus();
-      return std::nullopt;
-    }
-    *into = *typed;
-  }
+  if (!readTypedAmounts(*this, {{sco1w, &c.discount1}, {sco2w, &c.discount2}, {spesew, &c.expenses},
+                               {arrow, &c.rounding}}))
+    return std::nullopt;
   return c;
 }
 
@@ -273,15 +265,7 @@ bool ord04a::creaFattura() {
   r.supplierInvoice = *supplierInvoice;
   r.supplierYear = annobow->text().toInt();
   r.supplierDate = *supplierDate;
-  for (const auto& [box, into] : {std::pair{pesow, &r.weight}, std::pair{colliw, &r.packages}}) {
-    const std::optional<Currency> typed = box->text().trimmed().isEmpty() ? Currency() : parseTypedAmount(box->text());
-    if (!typed) {
-      messages().critical(kMsgNotNumeric);
-      box->setFocus();
-      return false;
-    }
-    *into = *typed;
-  }
+  if (!readTypedAmounts(*this, {{pesow, &r.weight}, {colliw, &r.packages}})) return false;
   r.causale = reason.description();
   r.note = notew->text();
   r.charges = *c;

@@ -8,7 +8,10 @@
 #include "app/Context.h"
 #include "app/procedures/DateCheck.h"
 #include "platform/forms/Form.h"
+#include "platform/PlatformMessages.h"
+#include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/forms/MessageService.h"
 
 namespace orva::purchase {
 
@@ -65,6 +68,19 @@ void leaveForOrderSelection(Form& form) {
   form.close();
   for (const char* name : {"ord02", "ord05"}) registry.close(QString::fromLatin1(name));
   if (registry.has(QStringLiteral("ord03"))) registry.show(QStringLiteral("ord03"));
+}
+
+bool readTypedAmounts(Form& form, std::initializer_list<std::pair<QLineEdit*, Currency*>> boxes) {
+  for (const auto& [box, into] : boxes) {
+    const std::optional<Currency> typed = box->text().trimmed().isEmpty() ? Currency() : parseTypedAmount(box->text());
+    if (!typed) {
+      form.messages().critical(kMsgNotNumeric);
+      box->setFocus();
+      return false;
+    }
+    *into = *typed;
+  }
+  return true;
 }
 
 void completeFourCharacterDates(Context& ctx, QLineEdit* box) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "documentforms/DocumentFormParts.h"
+#include "platform/types/Currency.h"
 #include "sales/deliverynotes/NoteTransportCodes.h"
 
 class QComboBox;
@@ -49,6 +50,10 @@ QGridLayout* transportRows(QWidget* parent, const ReasonBox& reason, QLineEdit* 
 // After a receipt: the window, the order entry and the order list close
 // and the order selection is shown.
 void leaveForOrderSelection(Form& form);
+
+// Each box's amount into its place, an empty box 0; false at the first box
+// that holds no amount, said, the focus on it.
+bool readTypedAmounts(Form& form, std::initializer_list<std::pair<QLineEdit*, Currency*>> boxes);
 
 // A date box completed as soon as four characters are typed: "1503" is
 // the 15th of March of the working year (the date check says so when

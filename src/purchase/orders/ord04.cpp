@@ -141,17 +141,8 @@ bool ord04::creaBolla() {
   note.date = *date;
   note.causale = reason.description();
   note.note = notew->text();
-  for (const auto& [box, into] : {std::pair{pesow, &note.weight}, std::pair{colliw, &note.packages},
-                                  std::pair{spesew, &note.expenses}}) {
-    const std::optional<Currency> typed =
-        box->text().trimmed().isEmpty() ? Currency() : parseTypedAmount(box->text());
-    if (!typed) {
-      messages().critical(kMsgNotNumeric);
-      box->setFocus();
-      return false;
-    }
-    *into = *typed;
-  }
+  if (!readTypedAmounts(*this, {{pesow, &note.weight}, {colliw, &note.packages}, {spesew, &note.expenses}}))
+    return false;
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
   switch (recordDeliveryNote(*data, key_, note, ctx_.clock().today())) {
