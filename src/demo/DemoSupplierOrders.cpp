@@ -6,10 +6,13 @@
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentTypes.h"
+#include "documents/Numbering.h"
 #include "documents/SupplierOrders.h"
 #include "master/suppliers/SupplierStore.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "purchase/counterinvoices/CounterInvoiceFromOrder.h"
+#include "purchase/orders/DeliveryNoteOnOrder.h"
 #include "purchase/orders/SupplierOrderHeader.h"
 #include "purchase/orders/SupplierLineWrite.h"
 
@@ -38,6 +41,14 @@ struct Outcome {
   const char* invoice;  // the invoice number; none: no invoice
 };
 
+// What the demo then does with an order written open, as a user does from
+// the order entry.
+enum class Receipt {
+  None,
+  Note,            // records the supplier's delivery note on it
+  CounterInvoice,  // makes its counter-invoice from it
+};
+
 struct Order {
   int number;
   int month, day;
@@ -45,6 +56,7 @@ struct Order {
   const char* reference;
   Outcome outcome;
   Line lines[3];
+  Receipt receipt = Receipt::None;
 };
 
 const Order kOrders[] = {
@@ -64,7 +76,40 @@ const Order kOrders[] = {
     // Its delivery note taken into a counter-invoice of several notes.
     {5, 1, 10, 2, "ORD-0110", {&st::kFulfilled, &st::kNoteInvoiced, &st::kInvoiced, &dc::kDdtAcq, "BOL 9", "1"},
      {{"4", "15", "15", "13,10"}, {}, {}}},
+    // Received in full and recorded with the supplier's note in the window of the order.
+    {6, 2, 20, 1, "ORD-0220", {&st::kOpen, &st::kOrdered, &st::kNotInvoiced, &dc::kOrdFor, nullptr, nullptr},
+     {{"1", "48", "48", "0,55"}, {"2", "24", "20", "0,62"}, {}}, Receipt::Note},
+    // Received and invoiced at once: the counter-invoice made from the order.
+    {7, 2, 24, 3, "", {&st::kOpen, &st::kOrdered, &st::kNotInvoiced, &dc::kOrdFor, nullptr, nullptr},
+     {{"5", "30", "30", "0,17"}, {"6", "12", "12", "3,50"}, {}}, Receipt::CounterInvoice},
 };
+
+// The receipt of an order written open: its note, or its counter-invoice
+// numbered next in its series.
+bool receive(db::Database& data, const documents::DocumentKey& key, const Order& o) {
+  const QDate date(key.year, o.month, o.day);
+  if (o.receipt == Receipt::Note) {
+    purchase::DeliveryNoteOnOrder note;
+    note.number = QStringLiteral("DDT %1").arg(o.number * 10);
+    note.date = date.addDays(4);
+    note.causale = QStringLiteral("ACQUISTO");
+    return purchase::recordDeliveryNote(data, key, note, date.addDays(4)) == purchase::DeliveryNoteRecording::Recorded;
+  }
+  const std::optional<documents::DocumentType> type = documents::readDocumentType(data, dc::kFattAcqImm);
+  const QString series = type ? type->series.toString().trimmed() : QString();
+  if (series.isEmpty()) return true;  // no counter-invoice type: the order stays open
+  purchase::CounterInvoiceFromOrder r;
+  r.order = key;
+  r.number = documents::Numbering(data).proposeNext({key.company, series, key.year}).value_or(1);
+  r.year = key.year;
+  r.date = date.addDays(5);
+  r.supplierInvoice = 3000 + o.number;
+  r.supplierYear = key.year;
+  r.supplierDate = date.addDays(3);
+  r.causale = QStringLiteral("ACQUISTO");
+  r.charges.expenses = Currency::fromRaw(125000);  // 12,50 of transport
+  return purchase::makeCounterInvoice(data, r, date.addDays(5)).outcome == purchase::CounterInvoiceOutcome::Made;
+}
 
 // The delivery note or invoice an order carries, written before its lines.
 documents::FieldValues recordedFields(const Order& o, const QDate& date) {
@@ -136,6 +181,7 @@ bool addDemoSupplierOrders(db::Database& data, int company, int currentYear) {
   for (const Order& o : kOrders) {
     if (orders.headerExists({company, currentYear, o.number, series})) continue;
     if (!writeOrder(data, company, currentYear, series, o)) return false;
+    if (o.receipt != Receipt::None && !receive(data, {company, currentYear, o.number, series}, o)) return false;
   }
   return true;
 }

@@ -313,17 +313,16 @@ class LineSearchPartialBuildTest : public LineSearchFormTest {
 
 TEST_F(LineSearchPartialBuildTest, AnEditorNotBuiltReceivesNothing) {
   LineEditorStandIn* orderLine = openEditor("Ord01d");
-  registerCaller(fx.ws(), e::ord02);
-  markCaller(fx.ws(), e::Ord01c);
+  registerCaller(fx.ws(), e::Ord01c);
   markCaller(fx.ws(), e::Ord01d);
   art07o* form = openSearch();
   enterOn(form, 0);
   EXPECT_FALSE(isOpen("art07o"));
-  EXPECT_FALSE(isOpen("Ord01"));
+  EXPECT_FALSE(isOpen("Ord01c"));
   EXPECT_EQ(orderLine->text("codarw").trimmed(), "ACQUA");
   form = openSearch();
   form->Cmdesc->click();
-  EXPECT_FALSE(isOpen("Ord01"));
+  EXPECT_FALSE(isOpen("Ord01c"));
 }
 
 }  // namespace

@@ -29,8 +29,10 @@
 #include "print/layouts/OrderLayouts.h"
 #include "print/layouts/RouteLayouts.h"
 #include "print/layouts/SheetLayouts.h"
+#include "print/layouts/SupplierNoteLayout.h"
 #include "documents/CounterSales.h"
 #include "purchase/lists/SupplierDocumentLists.h"
+#include "purchase/notes/SupplierNotePrint.h"
 #include "sales/counter/CounterListForms.h"
 #include "sales/counter/CounterSale.h"
 #include "sales/counter/CounterSaleLists.h"
@@ -251,6 +253,10 @@ QList<LayoutCase> layoutCases() {
       // The supplier documents' lists.
       {ACCESSED(supplierListLayout(ListedType::Blank)), listing(supplierListRows(), amountSums())},
       {ACCESSED(supplierListLayout(ListedType::Printed)), listing(supplierListRows(), amountSums())},
+      {ACCESSED(supplierNotePrintLayout()),
+       {scope("doc", {DECLARED(purchase::kSupplierNotePrintFields), DECLARED(kPrintTimeFields)}),
+        scope("line", {table(documents::kSupplierOrders.lines), DECLARED(purchase::kSupplierNotePrintLineFields)}),
+        scope("company", {table("utenti")})}},
       // The counter sales.
       {ACCESSED(counterSaleLayout()), counterSale()},
       {ACCESSED(counterSaleListLayout()), listing(counterListRows(false), DECLARED(kCounterListingFigures))},

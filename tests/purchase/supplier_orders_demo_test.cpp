@@ -44,6 +44,14 @@ TEST(DemoSupplierOrdersTest, AnOrderInEveryStateWithTheStockItsGoodsBroughtAndAS
                              "o.articoli = a.codart)"),
             0);
 
+  // The counter-invoice made from an order: its reference line first, then the goods received.
+  EXPECT_EQ(demoValue(*data, "SELECT COUNT(*) FROM testaof"), 1);
+  EXPECT_EQ(data->scalar(QStringLiteral("SELECT descrizione FROM ordinif WHERE bns = 1")).toString().left(15),
+            "Rif.Ordine nr. ");
+  EXPECT_EQ(demoValue(*data, "SELECT COUNT(*) FROM ordinif"), 3);
+  EXPECT_EQ(demoValue(*data, "SELECT COUNT(*) FROM testao WHERE numero = 7 AND fl1ts = 'E' AND fl3ts = 'F'"), 1);
+  EXPECT_EQ(demoValue(*data, "SELECT COUNT(*) FROM testao WHERE numero = 6 AND fl2ts = 'B' AND numbol = 'DDT 60'"), 1);
+
   const int lines = demoValue(*data, "SELECT COUNT(*) FROM ordini");
   const double stock = data->scalar(QStringLiteral("SELECT SUM(qgia) FROM articoli")).toDouble();
   {
@@ -52,6 +60,7 @@ TEST(DemoSupplierOrdersTest, AnOrderInEveryStateWithTheStockItsGoodsBroughtAndAS
     ASSERT_TRUE(tx.commit());
   }
   EXPECT_EQ(demoValue(*data, "SELECT COUNT(*) FROM ordini"), lines);
+  EXPECT_EQ(demoValue(*data, "SELECT COUNT(*) FROM testaof"), 1);
   EXPECT_EQ(data->scalar(QStringLiteral("SELECT SUM(qgia) FROM articoli")).toDouble(), stock);
 }
 

@@ -22,7 +22,7 @@ void BoxRows::draw(PageContext& page) const {
     }
     previous = top;
     for (const BoxCell& cell : row.cells) {
-      if (cell.left != 0 || cell.right != 0) s.box(cell.left, top, cell.right, top + row.height);
+      if (cell.left != 0 || cell.right != 0) s.box(cell.left, top, cell.right, row.bottom.value_or(top + row.height));
       double lastStart = cell.left, lastEnd = cell.left;
       for (const PlacedText& t : cell.texts) {
         if (t.when && !values.holds(QString::fromUtf8(t.when))) continue;

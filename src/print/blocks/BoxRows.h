@@ -22,6 +22,9 @@ struct BoxRow {
   double height;
   QList<BoxCell> cells;
   const char* when = nullptr;  // a row whose condition fails is left out whole
+  // Set: the row's boxes run from its top down to this Y, whatever
+  // `height` says (a frame closing the rows above a fixed totals row).
+  std::optional<double> bottom = std::nullopt;
 };
 
 // Rows of boxed cells, drawn in the block's line width: the title rows,

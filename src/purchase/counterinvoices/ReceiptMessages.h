@@ -38,4 +38,11 @@ inline const QString kMsgReceiptWriteFailed =
 inline const QString kMsgSupplierNoteInvoiced =
     QStringLiteral("ATTENZIONE !!!! La Bolla è stata fatturata e non può essere modificata ...");
 
+// The line editors of the receipts.
+inline const QString kMsgVatCodeWrong = QStringLiteral("ATTENZIONE !!!! Aliquota Iva errata ...");
+inline const QString kMsgOrderFulfilledLocked =
+    QStringLiteral("ATTENZIONE !!!! L' ordine è stato evaso e non può essere modificato ...");
+inline const QString kMsgCounterInvoiceLocked =
+    QStringLiteral("ATTENZIONE !!!  Controffatura Fornitore non modificabile. Già confermata ");
+
 }  // namespace orva::purchase

@@ -23,18 +23,19 @@ struct ReceivedState {
 };
 
 const documents::DocumentVariants& kindOf(ReceivedDocument d) {
-  return d == ReceivedDocument::Note ? documents::kSupplierOrderVariants : documents::kCounterInvoiceVariants;
+  return d == ReceivedDocument::CounterInvoice ? documents::kCounterInvoiceVariants : documents::kSupplierOrderVariants;
 }
 
 ReceivedState readState(db::Database& data, ReceivedDocument d, const documents::DocumentKey& key,
                         const QDate& today) {
   ReceivedState s;
-  if (d == ReceivedDocument::Note) {
+  if (d != ReceivedDocument::CounterInvoice) {
     const SupplierOrderState order = readSupplierOrderState(data, key, today);
     s.exists = order.exists;
-    s.locked = order.locked();
+    s.locked = d == ReceivedDocument::Order ? order.fulfilled() : order.locked();
     s.stockSwitch = order.stockSwitch;
     s.receipt = order.receipt;
+    if (d == ReceivedDocument::Order) s.receipt.updatesCosts = true;
     return s;
   }
   std::optional<db::Recordset> header = documents::DocumentStore(data, documents::kCounterInvoices).header(key);
@@ -81,15 +82,19 @@ ReceivedLineResult writeReceivedLine(db::Database& data, const ReceivedLineWrite
   write.key = w.key;
   write.takenBack = w.lineNo;
   write.purchase = w.line;
-  write.purchase->secondUnit = w.document == ReceivedDocument::Note;
+  write.purchase->secondUnit = w.document != ReceivedDocument::CounterInvoice;
   write.stockSwitch = state.stockSwitch;
   write.receipt = state.receipt;
   const LineWriteResult written = writeDocumentLine(data, kind, write);
   if (written.outcome != LineWriteOutcome::Written) return {Outcome::Failed};
-  // A changed cost revalues what had come in before at the new cost.
-  if (!w.line.textLine() && costBefore != w.line.finishedCost &&
-      !updateItemCost(data, itemCostUpdateOf(w.line, state.stockSwitch, state.receipt.updatesCosts, receivedBefore,
-                                             costBefore, DiscountOrder::AsLine)))
+  // A changed cost revalues what had come in before at the new cost. An
+  // order's line hands its costs to the item at every write and revalues
+  // nothing: its goods came in at the cost they were written with.
+  const bool order = w.document == ReceivedDocument::Order;
+  if (!w.line.textLine() && (order || costBefore != w.line.finishedCost) &&
+      !updateItemCost(data, itemCostUpdateOf(w.line, state.stockSwitch, state.receipt.updatesCosts,
+                                             order ? Currency() : receivedBefore,
+                                             order ? w.line.finishedCost : costBefore, DiscountOrder::AsLine)))
     return {Outcome::Failed};
   if (!tx.commit()) return {Outcome::Failed};
   return {Outcome::Written, written.lineNo};

@@ -14,7 +14,11 @@ namespace orva::purchase {
 // The documents whose lines record goods already received: a supplier
 // delivery note (the lines of its order, `ordini`) and a counter-invoice
 // (`ordinif`).
-enum class ReceivedDocument { Note, CounterInvoice };
+// A line of a supplier order edited on its own (`Order`) brings its
+// received goods in at its final cost and hands its costs to the item
+// whatever the supplier's cost flag, and is refused once the order is
+// fulfilled.
+enum class ReceivedDocument { Note, CounterInvoice, Order };
 
 struct ReceivedLineWrite {
   ReceivedDocument document = ReceivedDocument::Note;
@@ -26,7 +30,7 @@ struct ReceivedLineWrite {
 enum class ReceivedLineOutcome {
   Written,
   NoDocument,   // its header is gone
-  Locked,       // a note in a counter-invoice, a counter-invoice handed to accounting
+  Locked,       // a note in a counter-invoice, a counter-invoice handed to accounting, a fulfilled order
   ItemsDiffer,  // the line loaded holds another item: delete it first
   Failed,       // the store refused: the line, stock and item costs are as they were
 };

@@ -24,6 +24,7 @@
 #include "platform/forms/EntryBoxes.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
+#include "purchase/orders/LineItemBoxes.h"
 #include "purchase/orders/SupplierOrderMessages.h"
 #include "purchase/orders/ord02.h"
 
@@ -79,14 +80,14 @@ void Ord01d::buildBoxes() {
   desarw = entryBox(*this, "desarw", 50);
   ivaw = entryBox(*this, "ivaw", 2, Qt::AlignCenter);
   umw = entryBox(*this, "umw", 2, Qt::AlignCenter);
-  costobw = entryBox(*this, "costobw", 0, Qt::AlignRight);
-  sco1w = entryBox(*this, "sco1w", 0, Qt::AlignRight);
-  sco2w = entryBox(*this, "sco2w", 0, Qt::AlignRight);
-  sco3w = entryBox(*this, "sco3w", 0, Qt::AlignRight);
-  smw = entryBox(*this, "smw", 5);
-  smw->setToolTip(QStringLiteral("Inserire SM=Sconto Merci,OM=Omaggio , XX+Y es: 10+1"));
-  conaiw = entryBox(*this, "conaiw", 0, Qt::AlignRight);
-  costofw = entryBox(*this, "costofw", 0, Qt::AlignRight);
+  const CostBoxes costs = makeCostBoxes(*this);
+  costobw = costs.base;
+  sco1w = costs.discount1;
+  sco2w = costs.discount2;
+  sco3w = costs.discount3;
+  smw = costs.goods;
+  conaiw = costs.levy;
+  costofw = costs.finished;
   colliw = entryBox(*this, "colliw", 0);
   quanciw = entryBox(*this, "quanciw", 0);
   Lottow = entryBox(*this, "Lottow", 15);

@@ -21,6 +21,7 @@ class GridModel;
 
 namespace orva::purchase {
 
+struct LineItemBoxes;
 struct SupplierLineBoxes;
 
 // "Inserimento Articolo": one line of a supplier order at a time, opened by
@@ -116,6 +117,7 @@ class Ord01d : public Form, public items::LineItemLoader {
   SupplierLineBoxes costBoxes() const;
   void showCostBoxes(const SupplierLineBoxes& boxes);
   QLineEdit* boxOf(LineField box) const;
+  LineItemBoxes itemBoxes() const;
   void clearForNextLine();
   void openItemSearch();
   void showView(QTableView* grid, GridModel* model, const QString& sql, const QVariantList& params,

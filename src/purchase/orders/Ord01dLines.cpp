@@ -10,6 +10,7 @@
 #include "master/lookup/CallerRegister.h"
 #include "platform/db/Database.h"
 #include "platform/forms/QueryGrid.h"
+#include "purchase/orders/LineItemBoxes.h"
 #include "purchase/orders/Ord01d.h"
 #include "purchase/orders/SupplierLineItem.h"
 #include "purchase/orders/SupplierLineWrite.h"
@@ -20,14 +21,6 @@
 // The line editor's keys, its item, its cost and its write.
 
 namespace orva::purchase {
-
-namespace ord01d_lines {
-
-void showView(QLineEdit* box, const std::optional<QString>& value) {
-  if (value) box->setText(*value);
-}
-
-}  // namespace ord01d_lines
 
 QLineEdit* Ord01d::boxOf(LineField box) const {
   switch (box) {
@@ -116,21 +109,14 @@ bool Ord01d::enterPressed(QWidget* field) {
 // The item typed, or a barcode of one; an empty box opens the item search.
 void Ord01d::itemConfirmed() {
   WorkingState& ws = ctx_.ws();
-  QString barcode;
-  if (db::Database* data = ctx_.dataDb()) {
-    if (const std::optional<QString> item = itemOfTypedBarcode(*data, codarw->text())) {
-      barcode = codarw->text().left(13);
-      ws.eansel = barcode;
-      codarw->setText(item->trimmed());
-    }
-  }
+  const QString barcode = takeTypedBarcode(ctx_.dataDb(), codarw);
+  if (!barcode.isEmpty()) ws.eansel = barcode;
   ws.artsel = codarw->text();
   if (codarw->text().isEmpty()) {
     openItemSearch();
     return;
   }
   artico();
-  // The barcode typed is the variant received, not the item's first one.
   if (!barcode.isEmpty()) Eanw->setText(barcode);
   vedo_car();
   vedo_lisf();
@@ -158,15 +144,13 @@ void Ord01d::supplierCodeConfirmed() {
     messages().critical(kMsgUnknownItem);
     return;
   }
-  using ord01d_lines::showView;
   ctx_.ws().artsel = found->code;
   codarw->setText(found->code.trimmed());
-  for (const auto& [box, value] : std::initializer_list<std::pair<QLineEdit*, std::optional<QString>>>{
-           {desarw, found->view.description}, {costobw, found->view.base}, {costofw, found->view.finished},
-           {sco1w, found->view.discount1}, {sco2w, found->view.discount2}, {sco3w, found->view.discount3},
-           {ivaw, found->view.vat}, {codfow, found->view.supplierCode}, {conaiw, found->view.levy},
-           {umw, found->view.unit}})
-    showView(box, value);
+  showLineItemView(itemBoxes(), found->view);
+}
+
+LineItemBoxes Ord01d::itemBoxes() const {
+  return {desarw, ivaw, codfow, conaiw, smw, umw, Eanw, costobw, costofw, sco1w, sco2w, sco3w};
 }
 
 void Ord01d::artico() {
@@ -177,13 +161,7 @@ void Ord01d::artico() {
     messages().critical(kMsgUnknownItem);
     return;
   }
-  using ord01d_lines::showView;
-  const LineItemView& v = load.view;
-  for (const auto& [box, value] : std::initializer_list<std::pair<QLineEdit*, std::optional<QString>>>{
-           {desarw, v.description}, {ivaw, v.vat}, {codfow, v.supplierCode}, {conaiw, v.levy}, {smw, v.goods},
-           {umw, v.unit}, {Eanw, v.ean}, {costobw, v.base}, {costofw, v.finished}, {sco1w, v.discount1},
-           {sco2w, v.discount2}, {sco3w, v.discount3}})
-    showView(box, value);
+  showLineItemView(itemBoxes(), load.view);
   vedo_lisf();
   if (load.found == LineItemFound::NotInList)
     messages().show({kMsgNotInSupplierList, QString(), MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});

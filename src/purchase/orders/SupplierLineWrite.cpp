@@ -13,6 +13,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianNumber.h"
+#include "purchase/orders/SupplierLineItem.h"
 #include "purchase/orders/SupplierOrderMessages.h"
 #include "purchase/orders/SupplierOrderState.h"
 
@@ -20,13 +21,7 @@ namespace orva::purchase {
 
 namespace supplier_line_write {
 
-// What the line takes from its item.
-struct LineItem {
-  QString code;  // as the items keep it
-  int pack = 1;
-  QString type = QStringLiteral(" ");
-  QString group = QStringLiteral(" ");
-};
+using LineItem = PurchaseItem;
 
 // The prices one sale list's row of the item takes.
 struct ListPrices {
@@ -77,19 +72,7 @@ LineField readNumbers(SupplierLineRequest& r, Numbers& n) {
   return LineField::None;
 }
 
-// The item of the line; none when its code names no item. A line without a
-// code, or a text line, has none to look for.
-std::optional<LineItem> lineItem(db::Database& data, const QString& code) {
-  LineItem item;
-  if (code.isEmpty() || code.startsWith(u' ')) return item;
-  auto rs = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
-  if (!rs.seek(code)) return std::nullopt;
-  item.code = rs.text(QStringLiteral("codart"));
-  item.pack = int(rs.number(QStringLiteral("imbart")));
-  item.type = rs.text(QStringLiteral("tipart"));
-  item.group = rs.text(QStringLiteral("desgru"));
-  return item;
-}
+std::optional<LineItem> lineItem(db::Database& data, const QString& code) { return purchaseItemOf(data, code); }
 
 // The prices of the reference list, as the boxes show them.
 QList<ListPrices> referencePrices(const SupplierLineRequest& r, const Numbers& n) {

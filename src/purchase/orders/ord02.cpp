@@ -16,6 +16,7 @@
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/SupplierOrders.h"
+#include "master/lookup/CallerRegister.h"
 #include "master/suppliers/SupplierCallers.h"
 #include "master/suppliers/SupplierStore.h"
 #include "platform/db/Database.h"
@@ -395,6 +396,16 @@ void ord02::openSupplierLookup() {
 
 bool ord02::f3Pressed(QWidget* field) {
   WorkingState& ws = ctx_.ws();
+  if (field == flex1 && hasHeader_) {
+    // The item chosen starts a new line in the received-line editor.
+    handOrderOn();
+    ws.artsel = "";
+    ws.desric = "";
+    ws.rigsel = 0;
+    forms().close(QStringLiteral("Ord01"));
+    openLookupFor(forms(), ws, callerEntry::ord02, QStringLiteral("art07o"));
+    return true;
+  }
   if (field == codforw) {
     ws.forsel = supplier_;
     openSupplierLookup();

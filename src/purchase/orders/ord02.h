@@ -6,6 +6,7 @@
 #include "documents/DocumentTables.h"
 #include "master/lookup/LookupCaller.h"
 #include "platform/forms/Form.h"
+#include "purchase/notes/ReceivedLineEditor.h"
 
 class QLabel;
 class QLineEdit;
@@ -29,7 +30,7 @@ namespace orva::purchase {
 // Enter saves the header again. The form reads its boxes, calls the order's
 // logic (SupplierOrderHeader.h, SupplierOrderCommands.h, the core's
 // supplierOrderTotals) and shows what it answers.
-class ord02 : public Form, public LookupCaller {
+class ord02 : public Form, public LookupCaller, public ReceivedLinesHost {
  public:
   explicit ord02(Context& ctx);
 
@@ -96,6 +97,8 @@ class ord02 : public Form, public LookupCaller {
   bool hasHeader() const { return hasHeader_; }
 
   void receive(const QString& field, const QString& value) override;
+  // A line written or deleted by the received-line editor `Ord01`.
+  void linesChanged() override { caltot(); }
 
  protected:
   void onLoad() override;

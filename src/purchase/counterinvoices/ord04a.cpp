@@ -1,0 +1,288 @@
+#include "purchase/counterinvoices/ord04a.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/Context.h"
+#include "documentforms/DocumentFormParts.h"
+#include "documents/DocumentStates.h"
+#include "documents/DocumentStore.h"
+#include "documents/DocumentTypes.h"
+#include "documents/Numbering.h"
+#include "documents/SupplierOrders.h"
+#include "platform/PlatformMessages.h"
+#include "platform/db/Database.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/EntryBoxes.h"
+#include "platform/forms/FormButtons.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/MessageService.h"
+#include "purchase/counterinvoices/ReceiptMessages.h"
+
+namespace orva::purchase {
+
+namespace ord04a_detail {
+
+const QString kTotalShown = QStringLiteral("#,###,##0.00");
+
+QLineEdit* boldBox(QLineEdit* box) {
+  QFont f = box->font();
+  f.setBold(true);
+  f.setPointSize(12);
+  box->setFont(f);
+  return box;
+}
+
+}  // namespace ord04a_detail
+
+ord04a::ord04a(Context& ctx) : Form(ctx, QStringLiteral("ord04a")), reason(*this, "DBCombo4"), ctx_(ctx) {
+  buildBoxes();
+  layOut();
+}
+
+void ord04a::buildBoxes() {
+  using ord04a_detail::boldBox;
+  numordw = boldBox(entryBox(*this, "numordw", 10, Qt::AlignCenter));
+  annordw = boldBox(entryBox(*this, "annordw", 0, Qt::AlignCenter));
+  datordw = entryBox(*this, "datordw", 10);
+  numbow = boldBox(entryBox(*this, "numbow", 10, Qt::AlignCenter));
+  annobow = boldBox(entryBox(*this, "annobow", 0, Qt::AlignCenter));
+  datbolw = entryBox(*this, "datbolw", 10, Qt::AlignCenter);
+  colliw = entryBox(*this, "colliw", 0, Qt::AlignCenter);
+  pesow = entryBox(*this, "pesow", 0, Qt::AlignCenter);
+  spesew = entryBox(*this, "spesew", 0, Qt::AlignCenter);
+  notew = entryBox(*this, "notew", 0);
+  sco1w = entryBox(*this, "sco1w", 0, Qt::AlignCenter);
+  sco2w = entryBox(*this, "sco2w", 0, Qt::AlignCenter);
+  arrow = entryBox(*this, "arrow", 0, Qt::AlignCenter);
+  annordw->setReadOnly(true);
+  annobow->setReadOnly(true);
+  for (QLineEdit* own : {numordw, annordw, datordw}) {
+    paintBox(own, lightGrey());
+    QPalette p = own->palette();
+    p.setColor(QPalette::Text, QColor(0, 0, 255));
+    own->setPalette(p);
+  }
+  impmerw = entryBox(*this, "impmerw", 0, Qt::AlignCenter);
+  quantiw = entryBox(*this, "quantiw", 0);
+  spesetw = entryBox(*this, "spesetw", 0);
+  totscw = entryBox(*this, "totscw", 0);
+  timpw = entryBox(*this, "timpw", 0);
+  tivaw = entryBox(*this, "tivaw", 0);
+  totalew = entryBox(*this, "totalew", 0);
+  showTotalBoxes({quantiw, spesetw, totscw, timpw, tivaw, totalew});
+  makeVatSummary(*this, ivaRows, impoRows, impsRows);
+  Command2 = commandButton(*this, "Command2", QStringLiteral("Crea Fattura"));
+  Command6 = pictureButton(*this, "Command6", QStyle::SP_DialogCloseButton, QString());
+  for (QPushButton* b : {Command2, Command6}) b->setAutoDefault(false);
+  connect(Command2, &QPushButton::clicked, this, [this] { creaFattura(); });
+  connect(Command6, &QPushButton::clicked, this, [this] { close(); });
+  completeFourCharacterDates(ctx_, datbolw);
+  setHighlightColours(lightGreen(), palette().color(QPalette::Window));
+  setEntryOrder({numbow, datbolw, reason.box(), colliw, pesow, spesew, notew, datordw, numordw, sco1w, sco2w, arrow});
+}
+
+void ord04a::layOut() {
+  auto* page = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  top->addWidget(numberFrame(this, QStringLiteral("Controfattura"),
+                             {{numordw, 1}, {headerLabel(this, "Anno"), 0}, {annordw, 1},
+                              {headerLabel(this, "Data "), 0}, {datordw, 1}}));
+  top->addWidget(numberFrame(this, QStringLiteral("Dati fattura Fornitore"),
+                             {{numbow, 1}, {headerLabel(this, "Anno"), 0}, {annobow, 1},
+                              {headerLabel(this, "Data Fatt."), 0}, {datbolw, 1}}));
+  page->addLayout(top);
+  QGridLayout* rest = transportRows(this, reason, colliw, pesow, spesew, notew);
+  addHeaderRow(rest, this, 3, QStringLiteral("Sc. 1"),
+               {{sco1w, 1}, {headerLabel(this, "Sc. 2"), 0}, {sco2w, 1}, {headerLabel(this, "Arrot."), 0}, {arrow, 1}});
+  page->addLayout(rest);
+  auto* totals = new QHBoxLayout;
+  for (const auto& [title, box] : std::initializer_list<std::pair<const char*, QLineEdit*>>{
+           {"Importo Merce", impmerw}, {"Totale Quantità", quantiw}, {"Spese Trasporto", spesetw},
+           {"Totale Sconto", totscw}, {"Tot.Imponibile", timpw}, {"Totale Iva", tivaw}, {"Totale Fattura", totalew}})
+    totals->addWidget(totalFrame(this, QString::fromUtf8(title), box));
+  page->addLayout(totals);
+  page->addLayout(vatSummaryGrid(this, {"Aliq.", "  Imponibile", "  Imposta"}, ivaRows, impoRows, impsRows, nullptr,
+                                 true));
+  page->addLayout(splitButtonRow({Command2}, {Command6}));
+}
+
+void ord04a::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  ws.docsel = documents::doccode::kFattAcqImm;
+  ws.magatt = "";
+  if (ws.annolav == 0) ws.annolav = ctx_.clock().today().year();
+  annordw->setText(QString::number(ws.annolav));
+  numordw->clear();
+  for (QLineEdit* zero : {pesow, colliw, spesew, sco1w, sco2w}) zero->setText(QStringLiteral("0"));
+  notew->clear();
+  proposeNumber();
+  reason.load(ctx_);
+  showOrder();
+  arrow->setText(formatNumber(Currency(), QStringLiteral("#00.00")));
+  caltot();
+  setWindowTitle(QStringLiteral("Carico Fornitori"));
+  numbow->setFocus();
+}
+
+// The counter-invoice's number: the next of its type's series, for today.
+// Without the type or its counter nothing is proposed: no other series
+// lends a number.
+void ord04a::proposeNumber() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  const std::optional<documents::DocumentType> type = documents::readDocumentType(*data, ws.docsel.trimmed());
+  const QString series = type ? type->series.toString().trimmed() : QString();
+  if (series.isEmpty()) return;
+  ws.numsel = series;
+  if (const auto next = documents::Numbering(*data).proposeNext({ws.codsoc, series, ws.annolav})) {
+    numordw->setText(QString::number(*next));
+    datordw->setText(formatDate(ctx_.clock().today()));
+  }
+}
+
+// The header data already recorded on the order.
+void ord04a::showOrder() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  state_.clear();
+  key_ = documents::supplierOrderKey(ws.codsoc, ws.annodocf, ws.nrdocf,
+                                     data ? documents::supplierOrderSeries(*data) : QStringLiteral("OF"));
+  std::optional<db::Recordset> h;
+  if (data) h = documents::DocumentStore(*data, documents::kSupplierOrders).header(key_);
+  if (!h) return;
+  state_ = h->text(QStringLiteral("fl1ts")).trimmed();
+  for (const auto& [field, box] : std::initializer_list<std::pair<const char*, QLineEdit*>>{
+           {"spese", spesew}, {"colli", colliw}, {"peso", pesow}})
+    if (!h->isNull(QString::fromLatin1(field))) box->setText(plainNumber(h->field(QString::fromLatin1(field))));
+  if (!h->isNull(QStringLiteral("note"))) notew->setText(h->text(QStringLiteral("note")));
+  for (const auto& [field, box] : std::initializer_list<std::pair<const char*, QLineEdit*>>{
+           {"sconto1", sco1w}, {"sconto2", sco2w}})
+    if (!h->isNull(QString::fromLatin1(field)))
+      box->setText(formatNumber(h->money(QString::fromLatin1(field)), QStringLiteral("#0.00")));
+  const QDate today = ctx_.clock().today();
+  if (h->isNull(QStringLiteral("datafa")) || h->number(QStringLiteral("annofa")) == 0) {
+    if (!h->isNull(QStringLiteral("datafa"))) numbow->setText(h->text(QStringLiteral("numfa")));
+    datbolw->setText(formatDate(today));
+    annobow->setText(QString::number(today.year()));
+    return;
+  }
+  datbolw->setText(formatDate(h->date(QStringLiteral("datafa"))));
+  numbow->setText(h->text(QStringLiteral("numfa")));
+  annobow->setText(QString::number(h->number(QStringLiteral("annofa"))));
+}
+
+bool ord04a::enterPressed(QWidget* field) {
+  if (field == spesew) spesetw->setText(spesew->text());
+  if (field == spesew || field == sco1w || field == sco2w || field == arrow) {
+    if (caltot()) (field == spesew ? static_cast<QWidget*>(pesow) : field == sco1w ? sco2w : field == sco2w ? static_cast<QWidget*>(Command2) : sco1w)->setFocus();
+    return false;
+  }
+  if (moveOnEnter(field, {{numbow, datbolw}, {datbolw, colliw}, {colliw, spesew}, {pesow, sco1w}, {notew, spesew}}))
+    return false;
+  return Form::enterPressed(field);
+}
+
+std::optional<CounterInvoiceCharges> ord04a::charges() {
+  CounterInvoiceCharges c;
+  if (!readTypedAmounts(*this, {{sco1w, &c.discount1}, {sco2w, &c.discount2}, {spesew, &c.expenses},
+                               {arrow, &c.rounding}}))
+    return std::nullopt;
+  return c;
+}
+
+bool ord04a::caltot() {
+  using ord04a_detail::kTotalShown;
+  db::Database* data = ctx_.dataDb();
+  const std::optional<CounterInvoiceCharges> c = charges();
+  if (!data || !c) return false;
+  const CounterInvoiceTotals t = counterInvoiceTotals(*data, key_, *c);
+  for (int r = 0; r < 5; ++r)
+    for (QLineEdit* box : {ivaRows[r], impoRows[r], impsRows[r]}) box->clear();
+  const std::vector<documents::VatSummaryRow> rows = documents::vatSummaryRows(t.summary, 5, false);
+  for (size_t r = 0; r < rows.size(); ++r) {
+    ivaRows[r]->setText(rows[r].code);
+    impoRows[r]->setText(formatNumber(rows[r].taxable, kTotalShown));
+    impsRows[r]->setText(formatNumber(rows[r].tax, kTotalShown));
+  }
+  impmerw->setText(formatNumber(t.goods, kTotalShown));
+  quantiw->setText(formatNumber(t.quantity, kTotalShown));
+  spesetw->setText(formatNumber(c->expenses, kTotalShown));
+  totscw->setText(formatNumber(t.discount, kTotalShown));
+  timpw->setText(formatNumber(t.summary.taxable, kTotalShown));
+  tivaw->setText(formatNumber(t.summary.tax, kTotalShown));
+  totalew->setText(formatNumber(t.summary.total, kTotalShown));
+  return true;
+}
+
+bool ord04a::creaFattura() {
+  const std::optional<int32_t> supplierInvoice = wholeNumber(numbow->text());
+  if (!supplierInvoice) {
+    messages().critical(kMsgNotNumeric);
+    numbow->setFocus();
+    return false;
+  }
+  WorkingState& ws = ctx_.ws();
+  const std::optional<QDate> supplierDate = parseTypedDate(datbolw->text(), ws.annolav);
+  if (!datbolw->text().trimmed().isEmpty() && !supplierDate) {
+    messages().info(kMsgNoteDateWrong);
+    return false;
+  }
+  if (!supplierDate) {
+    messages().critical(kMsgReceiptDateMissing);
+    return false;
+  }
+  if (state_ == documents::supplier_order::kFulfilled) {
+    messages().critical(kMsgOrderAlreadyFulfilled);
+    return false;
+  }
+  const std::optional<int32_t> number = wholeNumber(numordw->text());
+  if (!number) {
+    messages().critical(kMsgNotNumeric);
+    numordw->setFocus();
+    return false;
+  }
+  const std::optional<QDate> date = parseTypedDate(datordw->text(), ws.annolav);
+  if (!date) {
+    messages().critical(kMsgBadDate);
+    datordw->setFocus();
+    return false;
+  }
+  const std::optional<CounterInvoiceCharges> c = charges();
+  if (!c) return false;
+  CounterInvoiceFromOrder r;
+  r.order = key_;
+  r.number = *number;
+  r.year = ws.annolav;
+  r.date = *date;
+  r.supplierInvoice = *supplierInvoice;
+  r.supplierYear = annobow->text().toInt();
+  r.supplierDate = *supplierDate;
+  if (!readTypedAmounts(*this, {{pesow, &r.weight}, {colliw, &r.packages}})) return false;
+  r.causale = reason.description();
+  r.note = notew->text();
+  r.charges = *c;
+  db::Database* data = ctx_.dataDb();
+  if (!data) return false;
+  const CounterInvoiceResult result = makeCounterInvoice(*data, r, ctx_.clock().today());
+  switch (result.outcome) {
+    case CounterInvoiceOutcome::Made: messages().info(kMsgCounterInvoiceMade); break;
+    case CounterInvoiceOutcome::NoOrder: messages().critical(counterInvoiceMessage(result)); break;
+    case CounterInvoiceOutcome::Failed:
+      reportFailedWrite(WriteAction::Save, data, counterInvoiceMessage(result));
+      return false;
+    default: messages().critical(counterInvoiceMessage(result)); return false;
+  }
+  leaveForOrderSelection(*this);
+  return result.outcome == CounterInvoiceOutcome::Made;
+}
+
+
+}  // namespace orva::purchase

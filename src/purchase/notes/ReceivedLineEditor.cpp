@@ -1,0 +1,399 @@
+#include "purchase/notes/ReceivedLineEditor.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/Context.h"
+#include "documentforms/DocumentFormParts.h"
+#include "documents/DocumentStore.h"
+#include "documents/DocumentTypes.h"
+#include "documents/SupplierOrders.h"
+#include "master/lookup/CallerRegister.h"
+#include "platform/db/Database.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/EntryBoxes.h"
+#include "platform/forms/FormButtons.h"
+#include "platform/forms/FormRegistry.h"
+#include "purchase/counterinvoices/ReceiptMessages.h"
+#include "purchase/notes/ReceivedLineEntry.h"
+#include "purchase/orders/LineItemBoxes.h"
+#include "purchase/orders/SupplierOrderMessages.h"
+
+namespace orva::purchase {
+
+const ReceivedLineEditorKind& receivedLineEditorKind(const QString& form) {
+  using D = ReceivedDocument;
+  // form, document, host, caller entry, registers itself, typed unit,
+  // typed VAT, VAT required, ordered copied into received
+  static const ReceivedLineEditorKind kinds[] = {
+      {"Ord01", D::Order, "ord02", callerEntry::ord02, false, true, true, false, false},
+      {"Ord01b", D::Note, "ord02b", callerEntry::ord02b, false, false, true, false, true},
+      {"Ord13", D::CounterInvoice, "ord11", callerEntry::Ord13, true, false, false, true, true},
+  };
+  for (const ReceivedLineEditorKind& k : kinds)
+    if (form == QLatin1String(k.form)) return k;
+  return kinds[0];
+}
+
+namespace received_line_editor {
+
+const QString kCostShown = QStringLiteral("###,##0.00000");
+
+QString shown(const db::Recordset& rs, const QString& field) {
+  return rs.isNull(field) ? QString() : plainNumber(rs.field(field));
+}
+
+void paintText(QLineEdit* box, const QColor& colour) {
+  QPalette p = box->palette();
+  p.setColor(QPalette::Text, colour);
+  box->setPalette(p);
+}
+
+}  // namespace received_line_editor
+
+ReceivedLineEditor::ReceivedLineEditor(Context& ctx, const ReceivedLineEditorKind& kind)
+    : Form(ctx, QString::fromLatin1(kind.form)), ctx_(ctx), kind_(kind) {
+  buildBoxes();
+  layOut();
+  setEntryOrder({codarw, costobw, sco1w, sco2w, sco3w, costofw, smw, ivaw, colliw, desarw, conaiw, quanciw, umw1});
+}
+
+void ReceivedLineEditor::buildBoxes() {
+  using received_line_editor::paintText;
+  codarw = entryBox(*this, "codarw", 15);
+  Eanw = entryBox(*this, "Eanw", 13);
+  codfow = entryBox(*this, "codfow", 0);
+  desarw = entryBox(*this, "desarw", 50);
+  const CostBoxes costs = makeCostBoxes(*this);
+  costobw = costs.base;
+  sco1w = costs.discount1;
+  sco2w = costs.discount2;
+  sco3w = costs.discount3;
+  smw = costs.goods;
+  conaiw = costs.levy;
+  costofw = costs.finished;
+  colliw = entryBox(*this, "colliw", 0, Qt::AlignRight);
+  quanciw = entryBox(*this, "quanciw", 0, Qt::AlignRight);
+  ivaw = entryBox(*this, "ivaw", 2, Qt::AlignRight);
+  umw = entryBox(*this, "umw", 2);
+  umw1 = entryBox(*this, "umw1", 2);
+  for (QLineEdit* locked : {Eanw, codfow, umw}) locked->setReadOnly(true);
+  ivaw->setReadOnly(!kind_.typedVat);
+  codfow->hide();
+  umw1->setVisible(kind_.typedUnit);
+  umw->setVisible(!kind_.typedUnit);
+  for (QLineEdit* red : {codarw, Eanw, desarw, costobw, conaiw, costofw}) paintText(red, Qt::red);
+  paintBox(quanciw, QColor(192, 255, 192));
+  Command2 = pictureButton(*this, "Command2", QStyle::SP_TrashIcon, QString());
+  Command1 = pictureButton(*this, "Command1", QStyle::SP_BrowserStop, QString());
+  for (QPushButton* b : {Command2, Command1}) b->setAutoDefault(false);
+  connect(Command2, &QPushButton::clicked, this, [this] { elimina(); });
+  connect(Command1, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void ReceivedLineEditor::layOut() {
+  auto* page = new QHBoxLayout(this);
+  auto* rows = new QVBoxLayout;
+  rows->addLayout(lineEntryRow(this, {{QStringLiteral(" Codice Articolo"), codarw, 150},
+                                      {QStringLiteral("Codice Ean"), Eanw, 130},
+                                      {QStringLiteral("    Descrizione Articolo"), desarw, 0}}));
+  rows->addLayout(lineEntryRow(this, {{QStringLiteral("Costo Base"), costobw, 90},
+                                      {QString::fromUtf8("1° Sc."), sco1w, 50},
+                                      {QString::fromUtf8("2° Sc."), sco2w, 50},
+                                      {QString::fromUtf8("3° Sc."), sco3w, 50},
+                                      {QStringLiteral("Sc. M."), smw, 50},
+                                      {QStringLiteral("Conai"), conaiw, 60},
+                                      {QStringLiteral("Costo Finito"), costofw, 90},
+                                      {QStringLiteral("Q.Ordinata"), colliw, 75},
+                                      {QStringLiteral("Q.Consegnata"), quanciw, 75},
+                                      {QStringLiteral("Iva"), ivaw, 36},
+                                      {QStringLiteral("UM"), kind_.typedUnit ? umw1 : umw, 36}}));
+  page->addLayout(rows, 1);
+  auto* buttons = new QVBoxLayout;
+  buttons->addWidget(Command2);
+  buttons->addWidget(Command1);
+  page->addLayout(buttons);
+  setHighlightColours(yellow(), palette().color(QPalette::Base));
+  resize(1000, 130);
+}
+
+void ReceivedLineEditor::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  readDocument();
+  lineNo_ = ws.rigsel;
+  loadLine();
+  if (kind_.registersItself) registerCaller(ws, kind_.callerEntry);
+  setWindowTitle(QStringLiteral("Inserimento Articolo"));
+  codarw->setFocus();
+}
+
+// The document the opener holds, and what its lines take from its header.
+void ReceivedLineEditor::readDocument() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  const bool invoice = kind_.document == ReceivedDocument::CounterInvoice;
+  QString series = QStringLiteral("OF");
+  if (data && invoice) {
+    const auto type = documents::readDocumentType(*data, documents::doccode::kFattAcqImm);
+    series = type ? type->series.toString().trimmed() : QString();
+  } else if (data) {
+    series = documents::supplierOrderSeries(*data);
+  }
+  key_ = {ws.codsoc, ws.annodocf, ws.nrdocf, series};
+  if (!invoice) key_ = documents::supplierOrderKey(ws.codsoc, ws.annodocf, ws.nrdocf, series);
+  std::optional<db::Recordset> h;
+  if (data) h = documents::DocumentStore(*data, invoice ? documents::kCounterInvoices : documents::kSupplierOrders)
+                    .header(key_);
+  if (!h) return;
+  supplierName_ = h->text(QStringLiteral("dscfornitore"));
+  supplierList_ = h->text(QStringLiteral("codlis"));
+  date_ = h->date(QStringLiteral("dataor"));
+}
+
+// The line the opener chose, or a new one, with the item it handed over.
+void ReceivedLineEditor::loadLine() {
+  using namespace received_line_editor;
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  const documents::DocumentTables& tables =
+      kind_.document == ReceivedDocument::CounterInvoice ? documents::kCounterInvoices : documents::kSupplierOrders;
+  std::optional<db::Recordset> line;
+  if (data && lineNo_ != 0) line = documents::DocumentStore(*data, tables).line(key_, lineNo_);
+  if (!line) {
+    // A new line: its numbers start at 0, the item handed over fills what it has.
+    lineNo_ = 0;
+    for (QLineEdit* zero : {costobw, sco1w, sco2w, sco3w, costofw, ivaw, conaiw, colliw, quanciw})
+      zero->setText(QStringLiteral("0"));
+    umw->clear();
+    Eanw->clear();
+    if (!ws.artsel.str().startsWith(QStringLiteral("  ")) && !ws.artsel.trimmed().isEmpty()) {
+      codarw->setText(ws.artsel.trimmed());
+      artico();
+    }
+    return;
+  }
+  codarw->setText(line->text(QStringLiteral("articoli")).trimmed());
+  umw->setText(line->text(QStringLiteral("unitam")));
+  umw1->setText(line->text(QStringLiteral("unitam")));
+  costobw->setText(formatNumber(line->money(QStringLiteral("costob")), kCostShown));
+  sco1w->setText(shown(*line, QStringLiteral("sc1ord")));
+  sco2w->setText(shown(*line, QStringLiteral("sc2ord")));
+  sco3w->setText(shown(*line, QStringLiteral("sc3ord")));
+  smw->setText(line->text(QStringLiteral("bflag2")));
+  costofw->setText(formatNumber(line->money(QStringLiteral("costof")), kCostShown));
+  conaiw->setText(shown(*line, QStringLiteral("conai")));
+  colliw->setText(shown(*line, QStringLiteral("quantita")));
+  quanciw->setText(shown(*line, QStringLiteral("quanci")));
+  ivaw->setText(line->text(QStringLiteral("iva")));
+  Eanw->setText(line->text(QStringLiteral("eanrig")));
+  codfow->setText(line->text(QStringLiteral("codafo")));
+  desarw->setText(line->text(QStringLiteral("descrizione")));
+}
+
+LineItemBoxes ReceivedLineEditor::itemBoxes() const {
+  return {desarw, ivaw, codfow, conaiw, smw, umw, Eanw, costobw, costofw, sco1w, sco2w, sco3w};
+}
+
+void ReceivedLineEditor::artico() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  const LineItemLoad load = loadLineItem(*data, codarw->text(), supplierList_);
+  if (load.found == LineItemFound::Unknown) {
+    messages().critical(kMsgUnknownItem);
+    return;
+  }
+  showLineItemView(itemBoxes(), load.view);
+  if (kind_.typedUnit && umw1->text().isEmpty()) umw1->setText(umw->text());
+}
+
+SupplierLineBoxes ReceivedLineEditor::costBoxes() const {
+  const QString zero = QStringLiteral("0");
+  return {ivaw->text(), costobw->text(), sco1w->text(), sco2w->text(), sco3w->text(), smw->text(),
+          colliw->text(), conaiw->text(), costofw->text(), zero, zero, zero};
+}
+
+QLineEdit* ReceivedLineEditor::boxOf(LineField box) const {
+  switch (box) {
+    case LineField::Item: return codarw;
+    case LineField::Ordered: return colliw;
+    case LineField::Received: return quanciw;
+    case LineField::Base: return costobw;
+    case LineField::Discount1: return sco1w;
+    case LineField::Discount2: return sco2w;
+    case LineField::Discount3: return sco3w;
+    case LineField::GoodsDiscount: return smw;
+    case LineField::Levy: return conaiw;
+    case LineField::Finished: return costofw;
+    case LineField::None:
+    case LineField::Markup:
+    case LineField::Price:
+    case LineField::PriceWithVat: break;
+  }
+  return nullptr;
+}
+
+bool ReceivedLineEditor::calcos() {
+  SupplierLineBoxes b = costBoxes();
+  const LineField refused = computeLineCost(b);
+  costobw->setText(b.base);
+  conaiw->setText(b.levy);
+  costofw->setText(b.finished);
+  if (refused == LineField::None) return true;
+  messages().critical(kMsgNotNumeric);
+  if (QLineEdit* box = boxOf(refused)) box->setFocus();
+  return false;
+}
+
+void ReceivedLineEditor::chiaro() {
+  for (QLineEdit* b : {codarw, desarw, sco1w, sco2w, sco3w, costofw, smw, ivaw, colliw, conaiw})
+    paintBox(b, restColour());
+  paintBox(costobw, QColor(255, 224, 192));
+}
+
+bool ReceivedLineEditor::enterPressed(QWidget* field) {
+  const QList<QPair<QLineEdit*, QLineEdit*>> chain{{costobw, sco1w}, {sco1w, sco2w},  {sco2w, sco3w},   {sco3w, smw},
+                                                   {smw, conaiw},    {conaiw, costofw}, {costofw, colliw}};
+  for (const auto& [box, next] : chain) {
+    if (field != box) continue;
+    if (calcos()) next->setFocus();
+    return false;
+  }
+  if (field == codarw) {
+    itemConfirmed();
+  } else if (field == desarw) {
+    costobw->setFocus();
+  } else if (field == colliw) {
+    if (kind_.orderedCopiedToReceived) {
+      quanciw->setText(colliw->text());
+      quanciw->setFocus();
+    } else if (calcos()) {
+      umw1->setFocus();
+    }
+  } else if (field == quanciw || field == ivaw) {
+    if (calcos()) carica();
+  } else if (field == umw1 && kind_.typedUnit) {
+    carica();  // as typed: the unit changes no cost
+  } else if (field != Eanw && field != umw) {
+    return Form::enterPressed(field);
+  }
+  return false;
+}
+
+// The item typed, or one of its barcodes; an empty box opens the item search.
+void ReceivedLineEditor::itemConfirmed() {
+  const QString barcode = takeTypedBarcode(ctx_.dataDb(), codarw);
+  if (codarw->text().isEmpty()) {
+    openItemSearch();
+    return;
+  }
+  ctx_.ws().artsel = codarw->text();
+  artico();
+  if (!barcode.isEmpty()) Eanw->setText(barcode);
+  costobw->setFocus();
+}
+
+bool ReceivedLineEditor::carica() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return false;
+  ReceivedLineEntry e;
+  e.document = kind_.document;
+  e.key = key_;
+  e.lineNo = lineNo_;
+  e.item = codarw->text();
+  e.description = desarw->text();
+  e.unit = kind_.typedUnit ? umw1->text() : umw->text();
+  e.supplierCode = codfow->text();
+  e.ean = Eanw->text();
+  e.received = quanciw->text();
+  e.boxes = costBoxes();
+  e.supplierName = supplierName_;
+  e.date = date_;
+  e.vatRequired = kind_.vatRequired;
+  e.today = ctx_.clock().today();
+  const ReceivedEntryResult r = writeReceivedEntry(*data, e);
+  if (r.outcome == ReceivedEntryOutcome::Failed || r.outcome == ReceivedEntryOutcome::NoDocument) {
+    reportFailedWrite(WriteAction::Save, data, receivedEntryMessage(r.outcome, kind_.document));
+    return false;
+  }
+  if (r.outcome != ReceivedEntryOutcome::Written) {
+    messages().critical(receivedEntryMessage(r.outcome, kind_.document));
+    if (QLineEdit* box = boxOf(r.box)) box->setFocus();
+    return false;
+  }
+  tellHost();
+  clearForNextLine();
+  return true;
+}
+
+// The editor stays open for the next line, empty.
+void ReceivedLineEditor::clearForNextLine() {
+  for (QLineEdit* b : {codarw, Eanw, desarw, codfow, umw, umw1, smw}) b->clear();
+  for (QLineEdit* b : {colliw, costobw, costofw, sco1w, sco2w, sco3w, quanciw, conaiw}) b->setText(QStringLiteral("0"));
+  WorkingState& ws = ctx_.ws();
+  ws.artsel = "";
+  ws.eansel = "";
+  ws.rigsel = 0;
+  lineNo_ = 0;
+  codarw->setFocus();
+}
+
+void ReceivedLineEditor::tellHost() {
+  if (auto* host = dynamic_cast<ReceivedLinesHost*>(forms().find(QString::fromLatin1(kind_.host))))
+    host->linesChanged();
+}
+
+void ReceivedLineEditor::elimina() {
+  if (!messages().ask(kAskDeleteOrderLine, kTitleDeleteOrderLine, MsgIcon::Critical, MsgAnswer::No)) return;
+  db::Database* data = ctx_.dataDb();
+  if (data && lineNo_ != 0) {
+    const ReceivedLineOutcome r = deleteReceivedLine(*data, kind_.document, key_, lineNo_, ctx_.clock().today());
+    if (r == ReceivedLineOutcome::Locked) {
+      messages().critical(receivedEntryMessage(ReceivedEntryOutcome::Locked, kind_.document));
+      return;
+    }
+    if (r != ReceivedLineOutcome::Written) {
+      reportFailedWrite(WriteAction::Delete, data, kMsgReceiptWriteFailed);
+      return;
+    }
+  }
+  ctx_.ws().rigsel = 0;
+  tellHost();
+  close();
+}
+
+bool ReceivedLineEditor::f3Pressed(QWidget* field) {
+  WorkingState& ws = ctx_.ws();
+  if (field == codarw) {
+    openItemSearch();
+    return true;
+  }
+  if (field == desarw) {
+    ws.desric = desarw->text().left(35);
+    ws.artsel = "";
+    openLookupFor(forms(), ws, kind_.callerEntry, QStringLiteral("art07o"));
+    return true;
+  }
+  if (field == ivaw && !kind_.typedVat) {
+    openLookupFor(forms(), ws, kind_.callerEntry, QStringLiteral("ali02"));
+    return true;
+  }
+  return false;
+}
+
+void ReceivedLineEditor::openItemSearch() {
+  WorkingState& ws = ctx_.ws();
+  ws.desric = "";
+  ws.artsel = codarw->text();
+  openLookupFor(forms(), ws, kind_.callerEntry, QStringLiteral("art07o"));
+}
+
+bool ReceivedLineEditor::queryClose() {
+  FormRegistry& registry = forms();
+  const QString host = QString::fromLatin1(kind_.host);
+  if (registry.find(host)) registry.show(host);
+  return true;
+}
+
+}  // namespace orva::purchase

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include "documents/DocumentTables.h"
+#include "platform/forms/Form.h"
+#include "purchase/notes/ReceivedLineWrite.h"
+#include "purchase/orders/SupplierLineCost.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace orva {
+class Context;
+}
+
+namespace orva::purchase {
+
+struct LineItemBoxes;
+
+// A form whose lines a received-line editor writes: told after each write
+// or deletion, so it shows its lines and totals as they now stand.
+class ReceivedLinesHost {
+ public:
+  virtual ~ReceivedLinesHost() = default;
+  virtual void linesChanged() = 0;
+};
+
+// What the three received-line editors do differently, and all they do
+// differently: the supplier order's (`Ord01`), the recorded delivery
+// note's (`Ord01b`) and the counter-invoice's (`Ord13`).
+struct ReceivedLineEditorKind {
+  const char* form;
+  ReceivedDocument document;
+  const char* host;            // the form it writes for, shown again when it closes
+  int callerEntry;             // the look-up register entry it serves the item search by
+  bool registersItself;        // it registers that entry when it loads (the others' hosts do)
+  bool typedUnit;              // a unit of its own typed in `umw1`, Enter there writing the line
+  bool typedVat;               // false: the VAT code comes from the VAT look-up (F3)
+  bool vatRequired;            // the VAT code must read as a rate other than 0
+  bool orderedCopiedToReceived;  // Enter in the ordered quantity copies it into the received one
+};
+
+// The table of the three, in one place.
+const ReceivedLineEditorKind& receivedLineEditorKind(const QString& form);
+
+// "Inserimento Articolo": one line of goods received at a time, opened on
+// the line `rigsel` of the document the opener holds (`nrdocf`,
+// `annodocf`), or on a new line, with the item `artsel` when the opener or
+// the item search handed one. The item (by code, barcode or the search),
+// the costs (computeLineCost: base, three discounts, goods discount, levy,
+// final cost), the ordered and received quantities and the VAT code; the
+// line is written with its stock and cost change (writeReceivedEntry) and
+// deleted with its goods taken back (deleteReceivedLine).
+class ReceivedLineEditor : public Form {
+ public:
+  ReceivedLineEditor(Context& ctx, const ReceivedLineEditorKind& kind);
+
+  QLineEdit* codarw;   // " Codice Articolo"
+  QLineEdit* Eanw;     // "Codice Ean", locked
+  QLineEdit* codfow;   // the supplier's item code, hidden
+  QLineEdit* desarw;   // "    Descrizione Articolo"
+  QLineEdit* costobw;  // "Costo Base"
+  QLineEdit* sco1w;    // "1° Sc."
+  QLineEdit* sco2w;    // "2° Sc."
+  QLineEdit* sco3w;    // "3° Sc."
+  QLineEdit* smw;      // "Sc. M."
+  QLineEdit* conaiw;   // "Conai"
+  QLineEdit* costofw;  // "Costo Finito"
+  QLineEdit* colliw;   // "Q.Ordinata"
+  QLineEdit* quanciw;  // "Q.Consegnata"
+  QLineEdit* ivaw;     // "Iva"
+  QLineEdit* umw;      // "UM": the item's, locked
+  QLineEdit* umw1;     // "UM" typed, where the kind has it
+  QPushButton* Command2;  // deletes the line
+  QPushButton* Command1;  // closes
+
+  const ReceivedLineEditorKind& kind() const { return kind_; }
+  int lineNumber() const { return lineNo_; }
+
+  // The final cost from the boxes; false after a refusal (said, focus on the box).
+  bool calcos();
+  void tqt() { calcos(); }
+  void artico();
+  // Writes the line; false after a refusal (said).
+  bool carica();
+  void elimina();
+  void chiaro() override;
+
+ protected:
+  void onLoad() override;
+  bool enterPressed(QWidget* field) override;
+  bool f3Pressed(QWidget* field) override;
+  bool queryClose() override;
+
+ private:
+  void buildBoxes();
+  void layOut();
+  void readDocument();
+  void loadLine();
+  void itemConfirmed();
+  void openItemSearch();
+  void clearForNextLine();
+  void tellHost();
+  SupplierLineBoxes costBoxes() const;
+  QLineEdit* boxOf(LineField box) const;
+  LineItemBoxes itemBoxes() const;
+
+  Context& ctx_;
+  const ReceivedLineEditorKind& kind_;
+  documents::DocumentKey key_;
+  int lineNo_ = 0;
+  QString supplierName_, supplierList_;
+  QDate date_;
+};
+
+}  // namespace orva::purchase

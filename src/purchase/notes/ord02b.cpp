@@ -1,0 +1,336 @@
+#include "purchase/notes/ord02b.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/Context.h"
+#include "documentforms/DocumentFormParts.h"
+#include "documentforms/DocumentListForm.h"
+#include "documents/DocumentStore.h"
+#include "documents/DocumentTypes.h"
+#include "documents/SupplierOrders.h"
+#include "master/lookup/CallerRegister.h"
+#include "master/suppliers/SupplierCallers.h"
+#include "master/suppliers/SupplierStore.h"
+#include "platform/db/Database.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/EntryBoxes.h"
+#include "platform/forms/FormButtons.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/QueryGrid.h"
+#include "print/CurrentPrinter.h"
+#include "print/layouts/SupplierNoteLayout.h"
+#include "purchase/counterinvoices/ReceiptMessages.h"
+#include "purchase/notes/SupplierNote.h"
+#include "purchase/notes/SupplierNotePrint.h"
+#include "purchase/orders/ReceiptFormParts.h"
+
+namespace orva::purchase {
+
+namespace ord02b_detail {
+
+QString shownDate(const QVariant& v) { return v.isNull() ? QString() : formatDate(v.toDate()); }
+
+}  // namespace ord02b_detail
+
+ord02b::ord02b(Context& ctx) : Form(ctx, QStringLiteral("ord02b")), ctx_(ctx) {
+  buildBoxes();
+  layOut();
+  setEntryOrder({riforw, datacow, codforw, desforw});
+}
+
+void ord02b::buildBoxes() {
+  numbolw = entryBox(*this, "numbolw", 10);
+  datbolw = entryBox(*this, "datbolw", 10);
+  riforw = entryBox(*this, "riforw", 10);
+  datacow = entryBox(*this, "datacow", 10);
+  codforw = entryBox(*this, "codforw", 10);
+  desforw = entryBox(*this, "desforw", 45);
+  pivaw = entryBox(*this, "pivaw", 10);
+  capw = entryBox(*this, "capw", 0);
+  indirw = entryBox(*this, "indirw", 45);
+  cittaw = entryBox(*this, "cittaw", 0);
+  numerw = entryBox(*this, "numerw", 0);
+  dataw = entryBox(*this, "dataw", 0);
+  numfaw = entryBox(*this, "numfaw", 10);
+  datfaw = entryBox(*this, "datfaw", 10);
+  totcow = entryBox(*this, "totcow", 0, Qt::AlignRight);
+  qcow = entryBox(*this, "qcow", 0, Qt::AlignRight);
+  for (QLineEdit* blue : {codforw, desforw, pivaw, capw, indirw, cittaw}) {
+    QPalette p = blue->palette();
+    p.setColor(QPalette::Text, QColor(0, 0, 255));
+    blue->setPalette(p);
+  }
+  for (QLineEdit* shown : {pivaw, capw, indirw, cittaw, numerw, dataw, totcow, qcow}) showOnly(shown);
+  for (QLineEdit* grey : {numerw, dataw}) paintBox(grey, lightGrey());
+  for (QLineEdit* bold : {totcow, qcow}) {
+    QFont f = bold->font();
+    f.setBold(true);
+    bold->setFont(f);
+  }
+  flex1 = makeLinesGrid(*this, "flex1", lines_);
+  Command6 = pictureButton(*this, "Command6", QStyle::SP_TrashIcon, QStringLiteral("Cancella ordine"),
+                           QStringLiteral("Cancella Bolla"));
+  Command4 = pictureButton(*this, "Command4", QStyle::SP_FileDialogDetailedView, QStringLiteral("Stampa ordine"),
+                           QStringLiteral("Stampa"));
+  Command2 = pictureButton(*this, "Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
+  for (QPushButton* b : {Command6, Command4, Command2}) b->setAutoDefault(false);
+  connect(Command6, &QPushButton::clicked, this, [this] { cancellaBolla(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { stampa(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { close(); });
+  connect(flex1, &QTableView::clicked, this, [this](const QModelIndex& at) { lineClicked(at.row()); });
+  completeFourCharacterDates(ctx_, datbolw);
+}
+
+void ord02b::layOut() {
+  auto* page = new QVBoxLayout(this);
+  auto* head = headerGrid();
+  auto* numbolLabel = new QLabel(QStringLiteral("Nr.Bolla "), this);
+  auto* datbolLabel = new QLabel(QStringLiteral("Del"), this);
+  auto* numfaLabel = new QLabel(QStringLiteral("Nr.Fatt."), this);
+  auto* datfaLabel = new QLabel(QStringLiteral("Del"), this);
+  noteLabels_ = {numbolLabel, datbolLabel};
+  invoiceLabels_ = {numfaLabel, datfaLabel};
+  addHeaderRow(head, this, 0, QString(),
+               {{numbolLabel, 0}, {numbolw, 1}, {datbolLabel, 0}, {datbolw, 1}, {headerLabel(this, "Rif.ord.for."), 0},
+                {riforw, 1}, {headerLabel(this, "Dt.di cons."), 0}, {datacow, 1}});
+  addHeaderRow(head, this, 1, QStringLiteral("Fornitore"), {{codforw, 0}, {desforw, 3}, {pivaw, 1}});
+  addHeaderRow(head, this, 2, QStringLiteral("Indirizzo"), {{capw, 0}, {indirw, 3}, {cittaw, 2}});
+  addHeaderRow(head, this, 3, QStringLiteral("Ordine Nr."),
+               {{numerw, 1}, {headerLabel(this, "Del"), 0}, {dataw, 1}, {numfaLabel, 0}, {numfaw, 1}, {datfaLabel, 0},
+                {datfaw, 1}});
+  fixWidths({{codforw, 80}, {capw, 60}});
+  page->addLayout(head);
+  page->addWidget(flex1, 1);
+  auto* totals = new QGroupBox(QStringLiteral("Totale Quantità"), this);
+  auto* totalRow = new QHBoxLayout(totals);
+  totalRow->addWidget(totalFrame(this, QStringLiteral("Ordinate"), totcow));
+  totalRow->addWidget(totalFrame(this, QStringLiteral("Consegnate"), qcow));
+  auto* lower = new QHBoxLayout;
+  lower->addWidget(Command6);
+  lower->addWidget(Command4);
+  lower->addStretch(1);
+  lower->addWidget(totals);
+  lower->addWidget(Command2);
+  page->addLayout(lower);
+  resize(1100, 640);
+}
+
+void ord02b::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  ws.dforsel = "";
+  ws.forsel = 0;
+  ws.docsel = "";
+  ws.magatt = "";
+  for (QWidget* w : {static_cast<QWidget*>(numbolw), static_cast<QWidget*>(datbolw), static_cast<QWidget*>(numfaw),
+                     static_cast<QWidget*>(datfaw)})
+    w->hide();
+  for (QLabel* l : noteLabels_ + invoiceLabels_) l->hide();
+  findNote();
+  reloadLines();
+  layLineGrid(*flex1, 200, {300, 1500, 1500, 3000, 350, 800, 800, 900, 500, 500, 500, 900, 900});
+  numerw->setText(QString::number(key_.number));
+  caltot();
+  for (int k = 1; k <= 50; ++k) ws.chiama[k] = " ";
+  registerCaller(ws, supplierCallerEntry::ord02b);
+  ws.nuovodoc = "N";
+  setWindowTitle(QStringLiteral("Gestione Bolle Fornitori "));
+}
+
+// The note the opener named, within the company; the working year stays.
+void ord02b::findNote() {
+  using ord02b_detail::shownDate;
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  const QString series = data ? documents::supplierOrderSeries(*data) : QStringLiteral("OF");
+  key_ = documents::supplierOrderKey(ws.codsoc, ws.annodocf, ws.nrdocf, series);
+  std::optional<documents::DocumentKey> found;
+  if (data)
+    found = findSupplierNote(*data, ws.codsoc, ws.numbolsel.str(), dateOfDayNumber(ws.datbolsel), series);
+  std::optional<db::Recordset> h;
+  if (found) h = documents::DocumentStore(*data, documents::kSupplierOrders).header(*found);
+  if (!h) {
+    const QString today = formatDate(ctx_.clock().today());
+    dataw->setText(today);
+    datacow->setText(today);
+    return;
+  }
+  key_ = *found;
+  ws.nrdoc = key_.number;
+  ws.forsel = int32_t(h->number(QStringLiteral("codfor")));
+  codforw->setText(QString::number(ws.forsel));
+  datacow->setText(shownDate(h->field(QStringLiteral("dataco"))));
+  desforw->setText(h->text(QStringLiteral("dscfornitore")));
+  ws.dforsel = desforw->text();
+  riforw->setText(h->text(QStringLiteral("rifor")));
+  dataw->setText(shownDate(h->field(QStringLiteral("dataor"))));
+  ws.docsel = h->text(QStringLiteral("tipodoc"));
+  if (!h->isNull(QStringLiteral("datbol"))) {
+    numbolw->setText(h->text(QStringLiteral("numbol")));
+    datbolw->setText(shownDate(h->field(QStringLiteral("datbol"))));
+    for (QWidget* w : QList<QWidget*>{numbolw, datbolw} + QList<QWidget*>(noteLabels_.begin(), noteLabels_.end()))
+      w->show();
+  }
+  if (!h->isNull(QStringLiteral("datafa"))) {
+    numfaw->setText(h->text(QStringLiteral("numfa")));
+    datfaw->setText(shownDate(h->field(QStringLiteral("datafa"))));
+    for (QWidget* w : QList<QWidget*>{numfaw, datfaw} + QList<QWidget*>(invoiceLabels_.begin(), invoiceLabels_.end()))
+      w->show();
+  }
+  h.reset();
+  anagr();
+  if (const auto type = documents::readDocumentType(*data, ws.docsel.trimmed())) ws.magatt = type->stock.toString();
+}
+
+void ord02b::anagr() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  const std::optional<master::SupplierRecord> s = data ? master::readSupplier(*data, ws.forsel) : std::nullopt;
+  if (!s) return;
+  desforw->setText(s->dscfornitore);
+  ws.dforsel = s->dscfornitore;
+  indirw->setText(s->indirizzo);
+  capw->setText(s->cap);
+  cittaw->setText(s->citta);
+  pivaw->setText(s->piva);
+  if (s->codlif && !s->codlif->isEmpty()) ws.lisatt = *s->codlif;
+  // The note's own supplier values what its lines bring in.
+  ws.aggcos = s->aggcosti;
+}
+
+void ord02b::reloadLines() {
+  reloadGrid(*lines_, ctx_.dataDb(),
+             QStringLiteral("SELECT bns AS Ns, articoli AS Codice, eanrig AS Ean, descrizione AS Descrizione, "
+                            "unitam AS UM, quantita AS Q_ord, quanci AS Q_con, costob AS CostoB, sc1ord AS Sco1, "
+                            "sc2ord AS Sco2, sc3ord AS Sco3, costof AS CostoF, totrig AS Totale, iva, bflag1 AS Stato, "
+                            "bflag2 AS SM, bannoc AS anno, bnumer AS numero, codutente, bns, datbol, numbol, codafo, "
+                            "collic, colli FROM ordini WHERE codutente = ? AND bnumer = ? AND bannoc = ? "
+                            "ORDER BY bannoc, bnumer, bns"),
+             {key_.company, key_.number, key_.year});
+}
+
+void ord02b::caltot() {
+  if (ctx_.ws().nuovodoc == "S") return;
+  db::Database* data = ctx_.dataDb();
+  if (!data || lines_->rowCount() == 0) return;
+  const documents::SupplierOrderTotals t = documents::supplierOrderTotals(*data, key_);
+  totcow->setText(formatNumber(t.ordered, QStringLiteral("#,###,##0.00")));
+  qcow->setText(formatNumber(t.delivered, QStringLiteral("#,###,##0.00")));
+}
+
+bool ord02b::creot() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  if (!data) return false;
+  SupplierNoteHeader h;
+  h.supplier = ws.forsel;
+  h.supplierName = desforw->text();
+  h.reference = riforw->text();
+  h.delivery = parseTypedDate(datacow->text(), ws.annolav).value_or(QDate());
+  h.type = ws.docsel.str();
+  if (!saveSupplierNoteHeader(*data, key_, h, ctx_.clock().today())) {
+    reportFailedWrite(WriteAction::Save, data, kMsgReceiptWriteFailed);
+    return false;
+  }
+  refreshOrderList();
+  return true;
+}
+
+void ord02b::refreshOrderList() {
+  if (auto* list = forms().findAs<DocumentGridForm>(QStringLiteral("ord05"))) list->refresh();
+}
+
+void ord02b::chiaro() {
+  for (QWidget* w : {static_cast<QWidget*>(codforw), static_cast<QWidget*>(riforw), static_cast<QWidget*>(desforw),
+                     static_cast<QWidget*>(datacow), static_cast<QWidget*>(flex1)})
+    paintBox(w, restColour());
+}
+
+bool ord02b::enterPressed(QWidget* field) {
+  if (field == riforw || field == datacow || field == codforw || field == desforw) {
+    if (field == codforw || field == desforw) anagr();
+    creot();
+    chiaro();
+    if (field == desforw) paintBox(desforw, highlightColour());
+    (field == riforw ? datacow : field == datacow ? codforw : field == codforw ? desforw : riforw)->setFocus();
+    return false;
+  }
+  if (field == flex1) {
+    lineClicked(flex1->currentIndex().row());
+    return false;
+  }
+  return Form::enterPressed(field);
+}
+
+void ord02b::receive(const QString& field, const QString& value) { receiveIntoField(*this, field, value); }
+
+bool ord02b::f3Pressed(QWidget* field) {
+  if (field != codforw && field != desforw) return false;
+  registerCaller(ctx_.ws(), supplierCallerEntry::ord02b);
+  if (forms().has(QStringLiteral("for04"))) forms().show(QStringLiteral("for04"));
+  if (field == codforw && !desforw->text().startsWith(QStringLiteral("  "))) creot();
+  return true;
+}
+
+bool ord02b::f4Pressed(QWidget* field) {
+  if (field != codforw) return false;
+  WorkingState& ws = ctx_.ws();
+  ws.forsel = wholeNumber(codforw->text()).value_or(0);
+  db::Database* data = ctx_.dataDb();
+  if (data && master::readSupplier(*data, ws.forsel) && forms().has(QStringLiteral("for01")))
+    forms().show(QStringLiteral("for01"));
+  return true;
+}
+
+bool ord02b::escapePressed(QWidget*) {
+  close();
+  return true;
+}
+
+void ord02b::lineClicked(int row) {
+  if (row < 0 || row >= lines_->rowCount()) return;
+  WorkingState& ws = ctx_.ws();
+  forms().close(QStringLiteral("Ord01b"));
+  ws.artsel = gridValue(*lines_, row, QStringLiteral("Codice")).toString();
+  ws.rigsel = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
+  ws.nrdocf = key_.number;
+  ws.annodocf = key_.year;
+  if (forms().has(QStringLiteral("Ord01b"))) forms().show(QStringLiteral("Ord01b"));
+}
+
+void ord02b::cancellaBolla() {
+  if (!messages().ask(kAskNoteDelete, kTitleOrderDelete, MsgIcon::Critical, MsgAnswer::No)) return;
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  switch (cancelSupplierNote(*data, key_, ctx_.clock().today())) {
+    case NoteCancellation::Invoiced: messages().critical(kMsgSupplierNoteInvoiced); return;
+    case NoteCancellation::Failed: reportFailedWrite(WriteAction::Delete, data, kMsgReceiptWriteFailed); return;
+    case NoteCancellation::NoNote:
+    case NoteCancellation::Cancelled: break;
+  }
+  close();
+  refreshOrderList();
+}
+
+void ord02b::stampa() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  const ShownSupplierNote shown{numbolw->text(), datbolw->text(), datacow->text(), numerw->text(), dataw->text(),
+                                ctx_.ws().dforsel.str(), capw->text(), indirw->text(), cittaw->text(), qcow->text()};
+  print::printOnCurrentPrinter(ctx_, print::supplierNotePrintLayout(),
+                               supplierNoteDocument(*data, key_, shown, ctx_.clock().now()));
+  close();
+}
+
+bool ord02b::queryClose() {
+  if (forms().has(QStringLiteral("ord15"))) forms().show(QStringLiteral("ord15"));
+  return true;
+}
+
+}  // namespace orva::purchase

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QString>
+
+#include "documents/DocumentTables.h"
+#include "master/lookup/LookupCaller.h"
+#include "platform/forms/Form.h"
+#include "purchase/notes/ReceivedLineEditor.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace orva {
+class Context;
+class GridModel;
+}  // namespace orva
+
+namespace orva::purchase {
+
+// "Gestione Bolle Fornitori ": one supplier delivery note, that is the
+// order it is recorded on (found by the note's number and date within the
+// company, `numbolsel`, `datbolsel`). Its supplier, reference and delivery
+// date are written back on each Enter (`saveSupplierNoteHeader`); its lines
+// open in the line editor `Ord01b`; "Cancella Bolla" takes the delivered
+// goods back out of stock (`cancelSupplierNote`); "Stampa" prints it on the
+// current printer. Closing it shows the note list `ord15` again.
+class ord02b : public Form, public LookupCaller, public ReceivedLinesHost {
+ public:
+  explicit ord02b(Context& ctx);
+
+  QLineEdit* numbolw;  // "Nr.Bolla ", shown when the note has a date
+  QLineEdit* datbolw;  // "Del"
+  QLineEdit* riforw;   // "Rif.ord.for."
+  QLineEdit* datacow;  // "Dt.di cons."
+  QLineEdit* codforw;  // "Fornitore": its code (F3 the look-up, F4 the card)
+  QLineEdit* desforw;  // its name (F3 the look-up)
+  QLineEdit* pivaw;    // its VAT number, address, postcode and town, shown
+  QLineEdit* indirw;
+  QLineEdit* capw;
+  QLineEdit* cittaw;
+  QLineEdit* numerw;   // "Ordine Nr.", shown
+  QLineEdit* dataw;    // "Del", shown
+  QLineEdit* numfaw;   // "Nr.Fatt." and its date, shown when the note is invoiced
+  QLineEdit* datfaw;
+  QTableView* flex1;   // the order's lines; a click or Enter opens one in `Ord01b`
+  QLineEdit* totcow;   // "Ordinate"
+  QLineEdit* qcow;     // "Consegnate"
+  QPushButton* Command6;  // "Cancella Bolla"
+  QPushButton* Command4;  // "Stampa"
+  QPushButton* Command2;  // exit
+
+  void caltot();
+  // The header write; false when nothing was written (said).
+  bool creot();
+  // The supplier of `forsel` into the boxes, with its price list and cost flag.
+  void anagr();
+  void cancellaBolla();
+  void stampa();
+  void lineClicked(int row);
+  void reloadLines();
+  const documents::DocumentKey& order() const { return key_; }
+
+  void receive(const QString& field, const QString& value) override;
+  void linesChanged() override {
+    reloadLines();
+    caltot();
+  }
+  void chiaro() override;
+
+ protected:
+  void onLoad() override;
+  bool enterPressed(QWidget* field) override;
+  bool f3Pressed(QWidget* field) override;
+  bool f4Pressed(QWidget* field) override;
+  bool escapePressed(QWidget* field) override;
+  bool queryClose() override;
+
+ private:
+  void buildBoxes();
+  void layOut();
+  void findNote();
+  void refreshOrderList();
+
+  Context& ctx_;
+  GridModel* lines_;
+  QList<QLabel*> noteLabels_, invoiceLabels_;
+  documents::DocumentKey key_;
+};
+
+}  // namespace orva::purchase

@@ -1,0 +1,103 @@
+#include "purchase/orders/ReceiptFormParts.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+
+#include "app/Context.h"
+#include "app/procedures/DateCheck.h"
+#include "platform/forms/Form.h"
+#include "platform/PlatformMessages.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/MessageService.h"
+
+namespace orva::purchase {
+
+namespace receipt_form_parts {
+
+// The reason the receipts propose.
+constexpr int kProposedReason = 4;
+
+}  // namespace receipt_form_parts
+
+ReasonBox::ReasonBox(Form& form, const char* name) : box_(form.make<QComboBox>(QString::fromLatin1(name))) {
+  box_->setMinimumContentsLength(25);
+  QObject::connect(box_, QOverload<int>::of(&QComboBox::activated), box_, [this](int row) { chosen(row); });
+}
+
+void ReasonBox::load(Context& ctx) {
+  db::Database* data = ctx.dataDb();
+  reasons_ = data ? sales::transportCodes(*data, sales::TransportTable::Reason) : QList<sales::TransportCode>();
+  box_->clear();
+  for (const sales::TransportCode& r : reasons_) box_->addItem(r.description, r.code);
+  description_.clear();
+  box_->setCurrentIndex(-1);
+  if (const auto proposed = sales::findTransportCode(reasons_, receipt_form_parts::kProposedReason)) {
+    box_->setCurrentIndex(box_->findData(proposed->code));
+    description_ = proposed->description;
+  }
+}
+
+void ReasonBox::chosen(int row) {
+  if (const auto r = sales::findTransportCode(reasons_, box_->itemData(row).toInt())) description_ = r->description;
+}
+
+QGroupBox* numberFrame(QWidget* parent, const QString& title, const QList<HeaderItem>& items) {
+  auto* frame = new QGroupBox(title, parent);
+  auto* row = headerGrid();
+  frame->setLayout(row);
+  addHeaderRow(row, parent, 0, QStringLiteral("Numero"), items);
+  return frame;
+}
+
+QGridLayout* transportRows(QWidget* parent, const ReasonBox& reason, QLineEdit* packages, QLineEdit* weight,
+                           QLineEdit* expenses, QLineEdit* note) {
+  auto* rows = headerGrid();
+  addHeaderRow(rows, parent, 0, QStringLiteral("Causale"), {{reason.box(), 1}});
+  addHeaderRow(rows, parent, 1, QStringLiteral("Nr.Colli"),
+               {{packages, 1}, {headerLabel(parent, "Peso(Kg)"), 0}, {weight, 1},
+                {headerLabel(parent, "Spese Trasporto"), 0}, {expenses, 1}});
+  addHeaderRow(rows, parent, 2, QStringLiteral("Note"), {{note, 1}});
+  return rows;
+}
+
+void leaveForOrderSelection(Form& form) {
+  FormRegistry& registry = form.forms();
+  form.close();
+  for (const char* name : {"ord02", "ord05"}) registry.close(QString::fromLatin1(name));
+  if (registry.has(QStringLiteral("ord03"))) registry.show(QStringLiteral("ord03"));
+}
+
+bool readTypedAmounts(Form& form, std::initializer_list<std::pair<QLineEdit*, Currency*>> boxes) {
+  for (const auto& [box, into] : boxes) {
+    const std::optional<Currency> typed = box->text().trimmed().isEmpty() ? Currency() : parseTypedAmount(box->text());
+    if (!typed) {
+      form.messages().critical(kMsgNotNumeric);
+      box->setFocus();
+      return false;
+    }
+    *into = *typed;
+  }
+  return true;
+}
+
+void completeFourCharacterDates(Context& ctx, QLineEdit* box) {
+  QObject::connect(box, &QLineEdit::textChanged, box, [&ctx, box](const QString& text) {
+    if (text.size() != 4) return;
+    WorkingState& ws = ctx.ws();
+    ws.datain = text;
+    ctrdata(ctx);
+    box->setText(ws.dataout.trimmed());
+  });
+}
+
+std::optional<int32_t> wholeNumber(const QString& text) {
+  bool ok = false;
+  const qlonglong n = text.trimmed().toLongLong(&ok);
+  if (!ok || n < INT32_MIN || n > INT32_MAX) return std::nullopt;
+  return int32_t(n);
+}
+
+}  // namespace orva::purchase

@@ -1,0 +1,176 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "purchase/counterinvoices/ReceiptMessages.h"
+#include "purchase/counterinvoices/ord04a.h"
+#include "purchase/orders/SupplierOrderMessages.h"
+#include "purchase/orders/ord02.h"
+#include "purchase/orders/ord04.h"
+#include "purchase/receipts_fixture.h"
+#include "support/UserKeys.h"
+
+namespace orva::purchase {
+namespace {
+
+// The windows that take an order's goods in, opened from the order entry
+// as a user does.
+class ReceiptFormsTest : public test::ReceiptsFixture {
+ protected:
+  void SetUp() override {
+    ReceiptsFixture::SetUp();
+    logIn();
+    addRow("causave", {{"codcau", 1}, {"dsccausale", "VENDITA"}, {"gestio", "F"}});
+    addRow("causave", {{"codcau", 4}, {"dsccausale", "ACQUISTO"}, {"gestio", "F"}});
+  }
+  void TearDown() override { app.ctx().forms().closeAll(); }
+
+  ord02* openOrder(int32_t number) {
+    app.ws().annodocf = kYear;
+    app.ws().nrdocf = number;
+    return dynamic_cast<ord02*>(app.ctx().forms().show(QStringLiteral("ord02")));
+  }
+  template <class F>
+  F* shown(const char* name) {
+    return app.ctx().forms().findAs<F>(QString::fromLatin1(name));
+  }
+  bool isOpen(const char* name) { return shown<Form>(name) != nullptr; }
+};
+
+TEST_F(ReceiptFormsTest, TheNoteIsRecordedOnTheOrderItWasOpenedFor) {
+  addOrder(50);
+  addLine(50, 1, "A", 10, 10.0, 1.6);
+  addOrder(51);
+  ord02* order = openOrder(50);
+  ASSERT_NE(order, nullptr);
+  order->Command1->click();
+  ord04* note = shown<ord04>("ord04");
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->numordw->text(), "50");
+  EXPECT_TRUE(note->numordw->isReadOnly()) << "the order is the one the window was opened for";
+  EXPECT_EQ(note->datbolw->text(), "30/04/2012");
+  EXPECT_EQ(note->pesow->text(), "0");
+  EXPECT_EQ(note->reason.box()->currentText(), "ACQUISTO");
+
+  test::enterText(note->numbow, QStringLiteral("B-77"));
+  note->pesow->setText(QStringLiteral("12.5"));
+  note->Command2->click();
+  EXPECT_EQ(orderField(50, "fl1ts").toString(), "E");
+  EXPECT_EQ(orderField(50, "fl2ts").toString(), "B");
+  EXPECT_EQ(orderField(50, "numbol").toString(), "B-77");
+  EXPECT_EQ(orderField(50, "peso").toDouble(), 12.5) << "a point typed is the decimal comma";
+  EXPECT_EQ(orderField(50, "causa").toString(), "ACQUISTO");
+  EXPECT_EQ(stockOf("A"), "110.0000");
+  EXPECT_EQ(orderField(51, "fl1ts").toString().trimmed(), "");
+  EXPECT_FALSE(isOpen("ord04"));
+  EXPECT_FALSE(isOpen("ord02"));
+  EXPECT_EQ(app.ws().nrdocf, 0);
+}
+
+TEST_F(ReceiptFormsTest, TheNoteRefusesBeforeWritingAnything) {
+  addOrder(50);
+  addLine(50, 1, "A", 10, 10.0, 1.6);
+  struct Case {
+    const char* number;
+    const char* date;
+    QString message;
+  };
+  const Case cases[] = {
+      {"", "", kMsgReceiptNumberMissing},
+      {"", "31/02/2012", kMsgNoteDateWrong},  // the date's own message comes first
+      {"B-1", "", kMsgReceiptDateMissing},
+      {"B-1", "30/04/2012", kMsgNotNumeric},  // weight "abc"
+  };
+  openOrder(50)->Command1->click();
+  ord04* note = shown<ord04>("ord04");
+  ASSERT_NE(note, nullptr);
+  for (const Case& c : cases) {
+    app.msgs().clear();
+    note->numbow->setText(QString::fromLatin1(c.number));
+    note->datbolw->setText(QString::fromLatin1(c.date));
+    note->pesow->setText(QString::fromLatin1(c.message == kMsgNotNumeric ? "abc" : "0"));
+    EXPECT_FALSE(note->creaBolla()) << c.number << c.date;
+    EXPECT_EQ(app.msgs().texts(), QStringList{c.message}) << c.number << c.date;
+  }
+  EXPECT_EQ(orderField(50, "fl1ts").toString().trimmed(), "");
+  EXPECT_EQ(stockOf("A"), "100.0000");
+  EXPECT_TRUE(isOpen("ord04"));
+}
+
+TEST_F(ReceiptFormsTest, AFulfilledOrderShowsItsNoteAndIsRefused) {
+  addOrder(50, "E", "B", "DDTACQ");
+  ASSERT_TRUE(data.exec("UPDATE testao SET numbol = 'B-9', datbol = ?, colli = 3 WHERE numero = 50",
+                        {QDate(2012, 4, 20)}));
+  addLine(50, 1, "A", 10, 10.0, 1.6);
+  openOrder(50)->Command1->click();
+  ord04* note = shown<ord04>("ord04");
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->numbow->text(), "B-9");
+  EXPECT_EQ(note->datbolw->text(), "20/04/2012");
+  EXPECT_EQ(note->colliw->text(), "3");
+  EXPECT_FALSE(note->creaBolla());
+  EXPECT_EQ(app.msgs().texts(), QStringList{kMsgOrderAlreadyFulfilled});
+  EXPECT_EQ(stockOf("A"), "100.0000");
+}
+
+TEST_F(ReceiptFormsTest, TheCounterInvoiceProposesItsNumberShowsTheTotalsAndIsMade) {
+  addOrder(60);
+  addReceived(60, 1, "A", 10, 100, 1000, "20");
+  addReceived(60, 2, "B", 5, 40, 200, "04");
+  ASSERT_TRUE(data.exec("UPDATE testao SET sconto1 = 10 WHERE numero = 60"));
+  ASSERT_TRUE(data.exec("UPDATE numeri SET ultnum = 8 WHERE codutente = ? AND tipo = 'AF' AND anno = ?",
+                        {kCompany, kYear}));
+  openOrder(60)->Command3->click();
+  ord04a* f = shown<ord04a>("ord04a");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->numordw->text(), "9");
+  EXPECT_EQ(f->annordw->text(), "2012");
+  EXPECT_EQ(f->sco1w->text(), "10,00");
+  EXPECT_EQ(f->arrow->text(), "00,00");
+  EXPECT_EQ(f->numbow->text(), "");
+  // 1000 and 200 less 10 %: 900 at 20 and 180 at 04.
+  EXPECT_EQ(f->timpw->text(), "1.080,00");
+  EXPECT_EQ(f->tivaw->text(), "187,20");
+  EXPECT_EQ(f->ivaRows[0]->text(), "20");
+  EXPECT_EQ(f->impoRows[1]->text(), "180,00");
+
+  test::enterText(f->spesew, QStringLiteral("20"));
+  EXPECT_EQ(f->spesetw->text(), "20,00");
+  EXPECT_EQ(f->timpw->text(), "1.100,00") << "the expenses join the totals when confirmed";
+
+  app.msgs().clear();
+  f->Command2->click();
+  EXPECT_EQ(app.msgs().texts(), QStringList{kMsgNotNumeric}) << "the supplier's number is a number";
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testaof"), 0);
+
+  app.msgs().clear();
+  f->numbow->setText(QStringLiteral("314"));
+  f->Command2->click();
+  EXPECT_EQ(app.msgs().texts(), QStringList{kMsgCounterInvoiceMade});
+  EXPECT_EQ(value("SELECT totimp FROM testaof WHERE numero = 9").toDouble(), 1100.0);
+  EXPECT_EQ(value("SELECT numfa FROM testao WHERE numero = 60").toInt(), 314);
+  EXPECT_EQ(orderField(60, "fl1ts").toString(), "E");
+  EXPECT_FALSE(isOpen("ord04a"));
+  EXPECT_FALSE(isOpen("ord02"));
+}
+
+TEST_F(ReceiptFormsTest, WithoutItsTypeTheCounterInvoiceProposesNoNumberAndIsRefused) {
+  addOrder(60);
+  addReceived(60, 1, "A", 10, 100, 1000, "20");
+  ASSERT_TRUE(data.exec("DELETE FROM tipodoc WHERE coddoc = 'FATTACQIMM'"));
+  openOrder(60)->Command3->click();
+  ord04a* f = shown<ord04a>("ord04a");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->numordw->text(), "") << "no other series lends its number";
+  f->numordw->setText(QStringLiteral("5"));
+  f->datordw->setText(QStringLiteral("30/04/2012"));
+  f->numbow->setText(QStringLiteral("314"));
+  EXPECT_FALSE(f->creaFattura());
+  EXPECT_EQ(app.msgs().texts(), QStringList{kMsgCounterInvoiceNoType});
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testaof"), 0);
+  EXPECT_EQ(orderField(60, "fl1ts").toString().trimmed(), "");
+  EXPECT_TRUE(isOpen("ord04a"));
+}
+
+}  // namespace
+}  // namespace orva::purchase
