@@ -12,6 +12,7 @@
 #include "demo/DemoCodes.h"
 #include "demo/DemoDeliveryNotes.h"
 #include "demo/DemoInvoices.h"
+#include "demo/DemoLetterheads.h"
 #include "demo/DemoItems.h"
 #include "demo/DemoPriceLists.h"
 #include "demo/DemoRoutes.h"
@@ -198,6 +199,9 @@ Outcome createDemo(const QString& root, const QString& password, const QDate& to
     }
   }
   QDir().mkpath(installation.localPath(str(kDemoPdfFolder)));
+  if (!writeDemoLetterheads(installation.localPath(str(kDemoDataPath)))) {
+    return Outcome::refused(QStringLiteral("Scrittura delle carte intestate dimostrative non riuscita."));
+  }
   // New counter sales start from the demo's counter customer, unless the
   // installation already names one.
   const QString counterKey = QStringLiteral("cliente_banco");

@@ -53,6 +53,5 @@ inline const QString kMsgCustomerTakesNote = QStringLiteral("ATTENZIONE !!!! Il 
 inline const QString kMsgNoCarrierChosen =
     QStringLiteral("Attenzione !!!, Devi prima selezionare un Trasportatore ...");
 inline const QString kLabelFilePrepared = QStringLiteral(" Il file è stato preparato");
-inline const QString kCaptionStopRun = QStringLiteral("Interrompi");
 
 }  // namespace orva::sales
