@@ -75,7 +75,9 @@ DocumentRead readPrintedDocument(db::Database& data, const documents::DocumentTa
   doc.key = key;
   doc.header = StoredRow::fromRecordset(*header);
   header.reset();
-  for (auto lines = store.lines(key); !lines.eof(); lines.moveNext()) doc.lines << StoredRow::fromRecordset(lines);
+  for (auto lines = store.lines(key); !lines.eof(); lines.moveNext())
+    doc.lines << (doc.lines.isEmpty() ? StoredRow::fromRecordset(lines)
+                                      : StoredRow::nextFromRecordset(lines, doc.lines.first()));
   if (doc.lines.isEmpty()) {
     read.problem = DocumentProblem::NoLines;
     return read;

@@ -169,6 +169,31 @@ TEST_F(InvoiceVariantLayoutsTest, Layout7ReferenceSiteContractAndPicture) {
   EXPECT_EQ(textAtPlace(*supplier, 1, 171, 237), "<none>");
 }
 
+TEST_F(InvoiceVariantLayoutsTest, APageAfterABoldRowHeadsItselfInItsOwnFaceAndWeight) {
+  addInvoice(45);
+  for (int i = 1; i <= 30; ++i)
+    addInvoiceLine(45, i, {{"descrizione", QString("Rif. DDT N. %1").arg(i)}, {"quantita", 0.0}, {"totrig", 0.0}});
+  for (const print::DocumentLayout* layout :
+       {&print::layout3SheetLayout(), &print::layout3ContinuousLayout(), &print::layout7SheetLayout(),
+        &print::withholdingInvoiceLayout(), &print::invoiceReprintSheetLayout(),
+        &print::invoiceReprintContinuousLayout()}) {
+    const auto r = print(*layout, 45);
+    ASSERT_GE(r->pageCount(), 2);
+    EXPECT_TRUE(textAt(*r, 1, "Rif. DDT N. 1")->font.bold);
+    const auto title = textAt(*r, 2, "FATTURA");
+    ASSERT_TRUE(title);
+    EXPECT_FALSE(title->font.bold);
+    EXPECT_EQ(title->font.name.toLower(), "times new roman");
+    const auto party = textsOnPage(*r, 2, "VIA DANTE 5");
+    ASSERT_FALSE(party.isEmpty());
+    EXPECT_FALSE(party.first().font.bold);
+    for (const PrintItem& i : r->itemsOnPage(2))
+      if (i.kind == PrintItem::Kind::Text && i.font.name.toLower() == "terminal" && !i.text.startsWith("PRIVACY") &&
+          !i.text.startsWith("I VOSTRI") && !i.text.startsWith("CONTRIARIAMENTE"))
+        EXPECT_FALSE(i.font.bold) << i.text.toStdString();
+  }
+}
+
 // The print forms of the layouts "3" and "7", run as a user runs them.
 class InvoiceVariantFormsTest : public InvoiceVariantLayoutsTest {
  protected:
