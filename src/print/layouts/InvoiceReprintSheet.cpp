@@ -17,15 +17,7 @@ namespace orva::print {
 // carries them, and the notes. The carrier's box stays for the hand.
 const DocumentLayout& invoiceReprintSheetLayout() {
   static const PageFrame frame("TERMINAL", 4, sheetHeadBoxes(200, "PARTITA IVA O CODICE FISCALE CLIENTE") +
-                                                   itemTableBoxes({{2, 70, 4, " COD.ARTICOLO"},
-                                                                   {70, 270, 74, "DESCRIZIONE ARTICOLO"},
-                                                                   {270, 290, 272, "U.M."},
-                                                                   {290, 340, 292, "QUANTITA'"},
-                                                                   {340, 400, 342, "PREZZO V."},
-                                                                   {400, 420, 402, "SC."},
-                                                                   {420, 490, 422, "IMPORTO"},
-                                                                   {490, 510, 492, "IVA"}},
-                                                                  8, 510) +
+                                                   itemTableBoxes(invoiceItemColumns(), 8, 510) +
                                                    sheetVatBoxes() + sheetFootBoxes());
   static const TextBlock letterhead("times new roman", 20, {
       TextRow(RowY::step(2), {{Place::at(15), 20, Style::Bold, "{company.dscutente}"}}),
@@ -87,12 +79,7 @@ const DocumentLayout& invoiceReprintSheetLayout() {
           {Place::at(350), 10, Style::Plain, "{doc.oraus}", End::LineEnd},
       }, "type.stafi=SI"),
   });
-  static const VatTable vatTable(520, 10, 562, 10, {
-      {VatColumn::Field::Code, 5, 30},
-      {VatColumn::Field::Description, 35, 130},
-      {VatColumn::Field::Taxable, 141, 230},
-      {VatColumn::Field::Tax, 241, 330},
-  });
+  static const VatTable vatTable = sheetVatTable(520, 562);
   static const TextBlock totals("times new roman", 0, {
       TextRow(RowY::at(516), {{Place::at(410), 10, Style::Plain, "{vat.totimp:a}", End::LineEnd}}),
       TextRow(RowY::at(536), {

@@ -35,16 +35,7 @@ const DocumentLayout& layout3SheetLayout() {
       {480, 200, 510, 220, 481, 202, "PAGINA", 5},
       {2, 220, 170, 240, 3, 222, "MODALITA DI PAGAMENTO", 5},
       {170, 220, 510, 240, 171, 222, "BANCA D'APPOGGIO", 5},
-      {2, 240, 70, 250, 4, 242, " COD.ARTICOLO", 8},
-      {70, 240, 270, 250, 74, 242, "DESCRIZIONE ARTICOLO", 8},
-      {270, 240, 290, 250, 272, 242, "U.M.", 8},
-      {290, 240, 340, 250, 292, 242, "QUANTITA'", 8},
-      {340, 240, 400, 250, 342, 242, "PREZZO V.", 8},
-      {400, 240, 420, 250, 402, 242, "SC.", 8},
-      {420, 240, 490, 250, 422, 242, "IMPORTO", 8},
-      {490, 240, 510, 250, 492, 242, "IVA", 8},
-      box(2, 250, 70, 480), box(70, 250, 270, 480), box(270, 250, 290, 480), box(290, 250, 340, 480),
-      box(340, 250, 400, 480), box(400, 250, 420, 480), box(420, 250, 490, 480), box(490, 250, 510, 480),
+  } + itemTableBoxes(invoiceItemColumns(), 8, 480, 240) + QList<FramedBox>{
       {2, 482, 30, 542, 3, 484, "COD.IVA", 5},
       {30, 482, 130, 542, 31, 484, "DESCRIZIONE", 5},
       {130, 482, 230, 542, 131, 484, "IMPONIBILE", 5},
@@ -108,12 +99,7 @@ const DocumentLayout& layout3SheetLayout() {
           {Place::at(350), 10, Style::Plain, "{doc.oraus}", End::LineEnd},
       }, "type.stafi=SI"),
   });
-  static const VatTable vatTable(490, 10, 530, 10, {
-      {VatColumn::Field::Code, 5, 30},
-      {VatColumn::Field::Description, 35, 130},
-      {VatColumn::Field::Taxable, 141, 230},
-      {VatColumn::Field::Tax, 241, 330},
-  });
+  static const VatTable vatTable = sheetVatTable(490, 530);
   static const TextBlock totals("times new roman", 0, {
       TextRow(RowY::at(486), {{Place::at(410), 10, Style::Plain, "{vat.totimp:a}", End::LineEnd}}),
       TextRow(RowY::at(506), {

@@ -38,7 +38,7 @@ const DocumentLayout& layout7SheetLayout() {
                                          "(D.P.R. 472 del 14/08/1996 - D.P.R. del 21/12/1996)").inked(kNavy)}),
       TextRow(RowY::at(110), {PlacedText(Place::at(300), 10, Style::Plain, "UNIPERSONALE").inked(kNavy)}),
   });
-  static const PageFrame frame("TERMINAL", 4, {
+  static const PageFrame frame("TERMINAL", 4, QList<FramedBox>{
       {2, 140, 250, 210, 3, 142, "LUOGO DI DESTINAZIONE", 5},
       {250, 140, 510, 210, 251, 142, "CESSIONARIO:DOMICILIO O RESIDENZA", 5},
       {2, 210, 50, 230, 3, 212, "COD.CLIENTE", 5},
@@ -52,16 +52,7 @@ const DocumentLayout& layout7SheetLayout() {
       {170, 230, 300, 250, 171, 232, "NUMERO CONTRATTO", 5},
       {300, 230, 450, 250, 301, 232, "MODALITA CONSEGNA", 5},
       {450, 230, 510, 250, 451, 232, "PORTO FRANCO", 5},
-      {2, 250, 70, 260, 4, 252, " COD.ARTICOLO", 8, true},
-      {70, 250, 270, 260, 74, 252, "DESCRIZIONE ARTICOLO", 8},
-      {270, 250, 290, 260, 272, 252, "U.M.", 8},
-      {290, 250, 340, 260, 292, 252, "QUANTITA'", 8},
-      {340, 250, 400, 260, 342, 252, "PREZZO V.", 8},
-      {400, 250, 420, 260, 402, 252, "SC.", 8},
-      {420, 250, 490, 260, 422, 252, "IMPORTO", 8},
-      {490, 250, 510, 260, 492, 252, "IVA", 8},
-      box(2, 260, 70, 560), box(70, 260, 270, 560), box(270, 260, 290, 560), box(290, 260, 340, 560),
-      box(340, 260, 400, 560), box(400, 260, 420, 560), box(420, 260, 490, 560), box(490, 260, 510, 560),
+  } + itemTableBoxes(invoiceItemColumns(), 8, 560, 250) + QList<FramedBox>{
       {2, 562, 30, 612, 3, 564, "COD.IVA", 5},
       {30, 562, 130, 612, 31, 564, "DESCRIZIONE", 5},
       {130, 562, 230, 612, 131, 564, "IMPONIBILE", 5},
@@ -82,12 +73,7 @@ const DocumentLayout& layout7SheetLayout() {
       }),
       TextRow(RowY::at(247), {{Place::at(0), 10, Style::Plain, "", End::LineEnd}}),
   });
-  static const VatTable vatTable(570, 10, 600, 10, {
-      {VatColumn::Field::Code, 5, 30},
-      {VatColumn::Field::Description, 35, 130},
-      {VatColumn::Field::Taxable, 141, 230},
-      {VatColumn::Field::Tax, 241, 330},
-  });
+  static const VatTable vatTable = sheetVatTable(570, 600);
   static const TextBlock totals("times new roman", 0, {
       TextRow(RowY::at(566), {
           {Place::at(380), 10, Style::Plain, "{vat.totimp:a}"},

@@ -29,12 +29,27 @@ QList<FramedBox> sheetHeadBoxes(double partyCodesEnd, const char* partyCodesCapt
   };
 }
 
-QList<FramedBox> itemTableBoxes(const QList<TableColumn>& columns, double headingSize, double bottom) {
+QList<FramedBox> itemTableBoxes(const QList<TableColumn>& columns, double headingSize, double bottom, double top) {
   QList<FramedBox> boxes;
   for (const TableColumn& c : columns)
-    boxes.append({c.x1, 210, c.x2, 220, c.headingX, 212, c.heading, headingSize, boxes.isEmpty()});
-  for (const TableColumn& c : columns) boxes.append({c.x1, 220, c.x2, bottom, 0, 0, nullptr, 5});
+    boxes.append({c.x1, top, c.x2, top + 10, c.headingX, top + 2, c.heading, headingSize, boxes.isEmpty()});
+  for (const TableColumn& c : columns) boxes.append({c.x1, top + 10, c.x2, bottom, 0, 0, nullptr, 5});
   return boxes;
+}
+
+QList<TableColumn> invoiceItemColumns() {
+  return {{2, 70, 4, " COD.ARTICOLO"}, {70, 270, 74, "DESCRIZIONE ARTICOLO"}, {270, 290, 272, "U.M."},
+          {290, 340, 292, "QUANTITA'"},  {340, 400, 342, "PREZZO V."},        {400, 420, 402, "SC."},
+          {420, 490, 422, "IMPORTO"},    {490, 510, 492, "IVA"}};
+}
+
+VatTable sheetVatTable(double top, double bottom) {
+  return VatTable(top, 10, bottom, 10, {
+      {VatColumn::Field::Code, 5, 30},
+      {VatColumn::Field::Description, 35, 130},
+      {VatColumn::Field::Taxable, 141, 230},
+      {VatColumn::Field::Tax, 241, 330},
+  });
 }
 
 QList<FramedBox> sheetVatBoxes() {

@@ -59,12 +59,7 @@ const DocumentLayout& withholdingInvoiceLayout() {
       bankCodesRow(237, "company.abi"),
       TextRow(RowY::at(247), {{Place::at(0), 10, Style::Plain, "", End::LineEnd}}),
   });
-  static const VatTable vatTable(570, 10, 610, 10, {
-      {VatColumn::Field::Code, 5, 30},
-      {VatColumn::Field::Description, 35, 130},
-      {VatColumn::Field::Taxable, 141, 230},
-      {VatColumn::Field::Tax, 241, 330},
-  });
+  static const VatTable vatTable = sheetVatTable(570, 610);
   static const TextBlock totals("times new roman", 0, {
       TextRow(RowY::at(564), {{Place::at(430), 10, Style::Plain, "{vat.totale:a}"}}),
       TextRow(RowY::at(579), {
