@@ -10,6 +10,9 @@ namespace orva {
 // The sentences many forms of many subsystems say alike, each under one
 // name. A subsystem's own sentences stay in its own messages header.
 
+// The stop button of a run over many documents.
+inline const QString kCaptionStopRun = QStringLiteral("Interrompi");
+
 // Prints.
 inline const QString kMsgPrintFailed = QStringLiteral("ATTENZIONE !!! Stampa non riuscita: %1 ...");
 inline const QString kMsgPrinterNotInstalled =

@@ -13,6 +13,7 @@
 #include "demo/DemoDeliveryNotes.h"
 #include "demo/DemoFirstNote.h"
 #include "demo/DemoInvoices.h"
+#include "demo/DemoLetterheads.h"
 #include "demo/DemoItems.h"
 #include "demo/DemoPriceLists.h"
 #include "demo/DemoRoutes.h"
@@ -199,6 +200,9 @@ Outcome createDemo(const QString& root, const QString& password, const QDate& to
     }
   }
   QDir().mkpath(installation.localPath(str(kDemoPdfFolder)));
+  if (!writeDemoLetterheads(installation.localPath(str(kDemoDataPath)))) {
+    return Outcome::refused(QStringLiteral("Scrittura delle carte intestate dimostrative non riuscita."));
+  }
   // New counter sales start from the demo's counter customer, unless the
   // installation already names one.
   const QString counterKey = QStringLiteral("cliente_banco");

@@ -77,9 +77,17 @@ bool printDocument(PrintSurface& surface, const DocumentLayout& layout, const Pr
     pageHeader();
     for (const StoredRow& line : doc.lines) {
       scopes.values.set(QStringLiteral("line"), &line);
+      const double before = state.riga;
       const int lines = rows.draw(page);
       if (!rows.boxes || !rows.boxes->pageBottom) {
+        const double depth = std::max(0.0, state.riga - before) / std::max(1, lines);
         countRows(rows.rowsPerPage, lines);
+        // A row as deep as this one's lines would pass the frame: the page
+        // breaks before it, unless the count just broke it.
+        if (rows.bottom && state.rows != 0 && state.riga + 2 * depth > *rows.bottom) {
+          surface.newPage();
+          pageHeader();
+        }
       } else if (++state.rows, state.riga + rows.boxes->height >= *rows.boxes->pageBottom) {
         surface.newPage();
         pageHeader();

@@ -16,6 +16,8 @@ QString problemText(DocumentProblem problem) {
     case DocumentProblem::NoLines: return QStringLiteral("non ha righe");
     case DocumentProblem::NoParty: return QStringLiteral("il cliente non esiste in archivio");
     case DocumentProblem::NoCarrier: return QStringLiteral("il vettore non esiste in archivio");
+    case DocumentProblem::NoSite: return QStringLiteral("la destinazione non esiste in archivio");
+    case DocumentProblem::NoType: return QStringLiteral("il tipo documento non esiste in archivio");
     case DocumentProblem::None: break;
   }
   return {};
@@ -26,29 +28,44 @@ QString problemText(DocumentProblem problem) {
 DocumentRunOutcome runDocuments(db::Database& data, const DocumentRun& run) {
   using document_run::numbersText;
   DocumentRunOutcome outcome;
-  if (run.first.number > run.last) return outcome;
+  if (!run.selection && run.first.number > run.last) return outcome;
   const std::optional<StoredRow> company = readCompanyRow(data, run.first.company);
   if (!company) {
     outcome.noCompany = true;
     return outcome;
   }
-  const QList<int32_t> numbers = documentNumbers(data, *run.tables, run.first.company, run.first.year,
-                                                 run.first.series, run.first.number, run.last);
+  QList<documents::DocumentKey> keys;
+  if (run.selection) {
+    keys = *run.selection;
+  } else {
+    for (const int32_t number : documentNumbers(data, *run.tables, run.first.company, run.first.year,
+                                                run.first.series, run.first.number, run.last)) {
+      documents::DocumentKey key = run.first;
+      key.number = number;
+      keys << key;
+    }
+  }
+  outcome.toDo = int(keys.size());
+  // The numbers of a range that have no document, up to `next`.
   int64_t expected = run.first.number;
   const auto missingUpTo = [&](int64_t next) {
+    if (run.selection) return;
     if (next > expected)
       outcome.skipped << run.noun + u' ' + numbersText(expected, next - 1) + QStringLiteral(": ") +
                              (next - 1 > expected ? QStringLiteral("non esistono in archivio")
                                                   : document_run::problemText(DocumentProblem::Missing));
   };
-  for (const int32_t number : numbers) {
-    missingUpTo(number);
-    expected = int64_t(number) + 1;
-    documents::DocumentKey key = run.first;
-    key.number = number;
+  for (qsizetype i = 0; i < keys.size(); ++i) {
+    if (run.progress && !run.progress(int(i), outcome.toDo)) {
+      outcome.stopped = true;
+      return outcome;
+    }
+    const documents::DocumentKey& key = keys.at(i);
+    missingUpTo(key.number);
+    expected = int64_t(key.number) + 1;
     DocumentRead read = readPrintedDocument(data, *run.tables, key, *company);
     if (!read.document) {
-      outcome.skipped << run.noun + u' ' + QString::number(number) + QStringLiteral(": ") +
+      outcome.skipped << run.noun + u' ' + QString::number(key.number) + QStringLiteral(": ") +
                              document_run::problemText(read.problem);
       continue;
     }
@@ -64,9 +81,10 @@ DocumentRunOutcome runDocuments(db::Database& data, const DocumentRun& run) {
       outcome.failure = surface->errorString();
       return outcome;
     }
-    outcome.printed << number;
+    outcome.printed << key.number;
     if (run.sent) run.sent(doc, *surface);
   }
+  if (run.progress) run.progress(outcome.toDo, outcome.toDo);
   missingUpTo(run.last + 1);
   return outcome;
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "documents/DocumentTables.h"
 #include "print/DocumentLayout.h"
@@ -22,16 +23,20 @@ class Database;
 namespace orva::print {
 
 // A print run over a range of document numbers of one company, year and
-// series: each document that is there is read, given its VAT figures,
-// drawn in the layout on the surface the run asks for, and sent as a job
-// of its own. A number with no document, or a document that cannot be read
-// whole (no lines, its customer or carrier missing), is skipped and
-// reported; the others print. Numbers are 32-bit: any range of the archive.
+// series, or over the documents a selection found, in its order: each
+// document that is there is read, given its VAT figures, drawn in the layout
+// on the surface the run asks for, and sent as a job of its own. A number
+// with no document, or a document that cannot be read whole (no lines, its
+// customer, site, type or carrier missing), is skipped and reported; the
+// others print. Numbers are 32-bit: any range of the archive.
 struct DocumentRun {
   const documents::DocumentTables* tables = nullptr;
   QString noun;                // what the messages call one document: "DDT", "Fattura"
   documents::DocumentKey first;  // company, year, series and the first number
   int64_t last = 0;            // the last number, included
+  // The documents to print instead of the range, in this order (a
+  // selection's keys); the range is then not read.
+  std::optional<QList<documents::DocumentKey>> selection;
   const DocumentLayout* layout = nullptr;
   PrintChoices choices;
   // Fills the VAT figures the layout prints (none: they stay empty).
@@ -41,6 +46,10 @@ struct DocumentRun {
   std::function<std::shared_ptr<PrintSurface>(const PrintedDocument&, QString* refusal)> surface;
   // Called after a document was sent.
   std::function<void(const PrintedDocument&, const PrintSurface&)> sent;
+  // Told before each document and once after the last: the documents done
+  // of the documents to do. Answering false stops the run there, between
+  // two documents.
+  std::function<bool(int done, int toDo)> progress;
 };
 
 struct DocumentRunOutcome {
@@ -48,6 +57,8 @@ struct DocumentRunOutcome {
   QList<int32_t> printed;    // numbers sent, in order
   QStringList skipped;       // one line per number or range not printed, and why
   QString failure;           // what stopped the run, when something did
+  int toDo = 0;              // the documents the range or selection holds
+  bool stopped = false;      // the user stopped it (progress answered false)
 };
 
 DocumentRunOutcome runDocuments(db::Database& data, const DocumentRun& run);

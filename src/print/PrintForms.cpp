@@ -2,8 +2,12 @@
 #include "app/FormCatalog.h"
 #include "platform/forms/RegisterForm.h"
 #include "print/prt10.h"
+#include "print/prt10a.h"
+#include "print/prt10b.h"
+#include "print/prt10r.h"
 #include "print/prt11.h"
 #include "print/prt11b.h"
+#include "print/tosk01.h"
 #include "print/vindo04.h"
 
 namespace orva::print {
@@ -11,6 +15,10 @@ namespace orva::print {
 // Registers the document print forms.
 void registerPrintForms(Context& ctx) {
   registerForm<prt10>(ctx, "prt10");
+  registerForm<prt10a>(ctx, "prt10a");
+  registerForm<prt10b>(ctx, "prt10b");
+  registerForm<prt10r>(ctx, "prt10r");
+  registerForm<tosk01>(ctx, "tosk01");
   registerForm<prt11>(ctx, "prt11");
   registerForm<prt11b>(ctx, "prt11b");
   registerForm<vindo04>(ctx, "vindo04");

@@ -26,5 +26,9 @@ inline const QString kMsgEmptyListing = QStringLiteral("ATTENZIONE !!! L'elenco 
 // A document run: the company row missing, the documents it skipped.
 inline const QString kMsgNoCompanyRow = QStringLiteral(" Il codice società non esiste in archivio.");
 inline const QString kMsgSkipped = QStringLiteral("ATTENZIONE !!! Documenti non stampati:\n%1");
+// A run the user stopped: the documents printed of those to print.
+inline const QString kMsgRunStopped = QStringLiteral("Stampa interrotta: stampati %1 documenti su %2.");
+// The run's progress window (its stop button is the shared kCaptionStopRun).
+inline const QString kTitleRunProgress = QStringLiteral("Stampa in corso ...");
 
 }  // namespace orva::print

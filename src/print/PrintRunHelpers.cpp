@@ -66,6 +66,10 @@ bool runAndReport(Context& ctx, const DocumentRun& run, DocumentRunOutcome* outc
     return false;
   }
   if (const QString skipped = skippedMessage(done); !skipped.isEmpty()) ctx.messages().critical(skipped);
+  if (done.stopped) {
+    ctx.messages().info(kMsgRunStopped.arg(done.printed.size()).arg(done.toDo));
+    return false;
+  }
   if (!done.failure.isEmpty()) {
     ctx.messages().critical(done.failure == kMsgPrinterNotInstalled ? done.failure : kMsgPrintFailed.arg(done.failure));
     return false;

@@ -12,13 +12,49 @@
 
 namespace orva::print {
 
+namespace stored_row {
+
+QString lowerName(const QString& name) { return name.isLower() ? name : name.toLower(); }
+
+}  // namespace stored_row
+
 StoredRow StoredRow::fromRecordset(const db::Recordset& rs) {
+  auto columns = std::make_shared<Columns>();
+  const int count = rs.fieldCount();
+  columns->reserve(count);
+  for (int i = 0; i < count; ++i) columns->insert(stored_row::lowerName(rs.fieldName(i)), i);
   StoredRow row;
-  for (int i = 0; i < rs.fieldCount(); ++i) {
-    const QString name = rs.fieldName(i);
-    row.set(name, rs.field(name));
-  }
+  row.columns_ = std::move(columns);
+  row.values_.reserve(count);
+  for (int i = 0; i < count; ++i) row.values_ << rs.field(i);
   return row;
+}
+
+StoredRow StoredRow::nextFromRecordset(const db::Recordset& rs, const StoredRow& before) {
+  if (!before.columns_ || before.values_.size() != rs.fieldCount()) return fromRecordset(rs);
+  StoredRow row;
+  row.columns_ = before.columns_;
+  row.values_.reserve(before.values_.size());
+  for (int i = 0; i < rs.fieldCount(); ++i) row.values_ << rs.field(i);
+  return row;
+}
+
+QVariant StoredRow::value(const QString& field) const {
+  const QString name = stored_row::lowerName(field);
+  if (const auto it = set_.constFind(name); it != set_.constEnd()) return *it;
+  if (!columns_) return {};
+  const int at = columns_->value(name, -1);
+  return at >= 0 ? values_.at(at) : QVariant();
+}
+
+void StoredRow::set(const QString& field, const QVariant& value) { set_.insert(stored_row::lowerName(field), value); }
+
+QStringList StoredRow::names() const {
+  QStringList out = set_.keys();
+  if (columns_)
+    for (auto it = columns_->cbegin(); it != columns_->cend(); ++it)
+      if (!set_.contains(it.key())) out << it.key();
+  return out;
 }
 
 std::optional<StoredRow> StoredRow::fromFound(const std::optional<db::Recordset>& row) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 #include <optional>
 
 namespace orva::db {
@@ -19,24 +20,32 @@ class StoredRow {
   StoredRow() = default;
   // Every field of the recordset's current row.
   static StoredRow fromRecordset(const db::Recordset& rs);
+  // The same of a later row of the recordset that gave `before`: the rows
+  // share their field names instead of each building them again.
+  static StoredRow nextFromRecordset(const db::Recordset& rs, const StoredRow& before);
   // The same of a row a record's owner found; nothing when it found none.
   static std::optional<StoredRow> fromFound(const std::optional<db::Recordset>& row);
 
   // The field's value; an invalid QVariant for Null or a field the row
   // does not have.
-  QVariant value(const QString& field) const { return fields_.value(field.toLower()); }
+  QVariant value(const QString& field) const;
   bool isNull(const QString& field) const { return !value(field).isValid(); }
   // As stored, Null and numbers alike read as text ("" for Null).
   QString str(const QString& field) const;
   // Numbers; Null reads as 0.
   double number(const QString& field) const;
-  void set(const QString& field, const QVariant& value) { fields_.insert(field.toLower(), value); }
-  bool isEmpty() const { return fields_.isEmpty(); }
+  // Sets a field, in place of a stored one of that name.
+  void set(const QString& field, const QVariant& value);
+  bool isEmpty() const { return values_.isEmpty() && set_.isEmpty(); }
   // The names of its fields, lower case, in no order.
-  QStringList names() const { return fields_.keys(); }
+  QStringList names() const;
 
  private:
-  QHash<QString, QVariant> fields_;
+  // The stored fields by lower-case name, to their place in `values_`.
+  using Columns = QHash<QString, int>;
+  std::shared_ptr<const Columns> columns_;
+  QList<QVariant> values_;
+  QHash<QString, QVariant> set_;  // fields set since, by lower-case name
 };
 
 // A stored value as the prints show it without a format: a text as stored,

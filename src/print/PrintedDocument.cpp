@@ -37,8 +37,9 @@ QString agentName(db::Database& data, const StoredRow& header) {
   return found ? found->dscagente : QString();
 }
 
-// The name of the delivery site of the note a reference line names, into
-// the line's `dsedsel`; nothing when the note or its site is not there.
+// The code and the name of the delivery site of the note a reference line
+// names, into the line's `sedbol` and `dsedsel`; nothing when the note is
+// not there or has no site, no name when the site is not there.
 void referenceSite(db::Database& data, int company, int32_t customer, StoredRow& line) {
   if (!isReferenceLine(line) || !isSet(line.value(QStringLiteral("numbo")))) return;
   const auto note = firstRow(
@@ -48,6 +49,7 @@ void referenceSite(db::Database& data, int company, int32_t customer, StoredRow&
        line.str(QStringLiteral("codtipdocbo"))});
   const int site = note ? int(note->number(QStringLiteral("codsede"))) : 0;
   if (site == 0) return;
+  line.set(QLatin1String(kPrintedLineFields[1]), site);
   if (const std::optional<SiteRecord> found = readSite(data, customer, site))
     line.set(QLatin1String(kPrintedLineFields[0]), found->desede);
 }
@@ -73,15 +75,26 @@ DocumentRead readPrintedDocument(db::Database& data, const documents::DocumentTa
   doc.key = key;
   doc.header = StoredRow::fromRecordset(*header);
   header.reset();
-  for (auto lines = store.lines(key); !lines.eof(); lines.moveNext()) doc.lines << StoredRow::fromRecordset(lines);
+  for (auto lines = store.lines(key); !lines.eof(); lines.moveNext())
+    doc.lines << (doc.lines.isEmpty() ? StoredRow::fromRecordset(lines)
+                                      : StoredRow::nextFromRecordset(lines, doc.lines.first()));
   if (doc.lines.isEmpty()) {
     read.problem = DocumentProblem::NoLines;
     return read;
   }
   doc.company = company;
-  if (auto type = firstRow(data, QStringLiteral("SELECT * FROM tipodoc WHERE coddoc = ?"),
-                           {doc.header.str(QStringLiteral("tipodoc"))}))
+  // A type the header names must be there; a header naming none prints
+  // without the type's title.
+  const QString typeCode = doc.header.str(QStringLiteral("tipodoc")).trimmed();
+  if (!typeCode.isEmpty()) {
+    std::optional<StoredRow> type =
+        firstRow(data, QStringLiteral("SELECT * FROM tipodoc WHERE coddoc = ?"), {typeCode});
+    if (!type) {
+      read.problem = DocumentProblem::NoType;
+      return read;
+    }
     doc.type = *type;
+  }
   doc.supplier = doc.type.str(QStringLiteral("archi")).trimmed() == u"F";
 
   const auto partyCode = int32_t(doc.header.number(QStringLiteral("cliente")));
@@ -93,11 +106,16 @@ DocumentRead readPrintedDocument(db::Database& data, const documents::DocumentTa
   }
   doc.party = *party;
   if (doc.supplier) {
-    // kPrintedSupplierFields: the name, no second name.
+    // kPrintedSupplierFields: the name, no second name, no contract.
     doc.party.set(QLatin1String(kPrintedSupplierFields[0]), doc.party.value(QStringLiteral("dscfornitore")));
     doc.party.set(QLatin1String(kPrintedSupplierFields[1]), QVariant());
+    doc.party.set(QLatin1String(kPrintedSupplierFields[2]), QVariant());
   } else if (const qint64 site = qint64(doc.header.number(QStringLiteral("codsede"))); site != 0) {
     doc.site = StoredRow::fromFound(siteRow(data, partyCode, int(site)));
+    if (!doc.site) {
+      read.problem = DocumentProblem::NoSite;
+      return read;
+    }
   }
 
   const qint64 carrier = qint64(doc.header.number(QStringLiteral("codtra")));

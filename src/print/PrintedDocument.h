@@ -41,6 +41,8 @@ enum class DocumentProblem {
   NoLines,    // the header has no lines
   NoParty,    // its customer (or supplier) is not in the archive
   NoCarrier,  // its carrier code names no carrier
+  NoSite,     // its delivery site code names no site of its customer
+  NoType,     // the document type it names is not in `tipodoc`
 };
 
 struct DocumentRead {
@@ -61,10 +63,12 @@ DocumentRead readPrintedDocument(db::Database& data, const documents::DocumentTa
 // it adds to them, declared here for the layouts that name them: the terms
 // ("terms": the payment terms and the agent in words), a line's ("line":
 // the name of the delivery site of the note a reference line names), and a
-// supplier's ("party": its name where a customer's stands, no second name).
+// supplier's ("party": its name where a customer's stands, no second name
+// and no contract number, which only customers have). A reference line's
+// are the code and the name of the delivery site of the note it names.
 inline constexpr const char* kPrintedTermsFields[] = {"pagamento", "agente"};
-inline constexpr const char* kPrintedLineFields[] = {"dsedsel"};
-inline constexpr const char* kPrintedSupplierFields[] = {"dsccliente", "descli2"};
+inline constexpr const char* kPrintedLineFields[] = {"dsedsel", "sedbol"};
+inline constexpr const char* kPrintedSupplierFields[] = {"dsccliente", "descli2", "contratto"};
 
 // The numbers of the documents of `tables` of a company, year and series
 // between `first` and `last` (both included), in order.

@@ -158,6 +158,8 @@ void RangePrintForm::showWorkingState() {
   ninizw->setFocus();
 }
 
+int64_t RangePrintForm::typedNumber(const QLineEdit* box) { return range_print_form::leadingNumber(box); }
+
 int64_t RangePrintForm::firstNumber() const { return range_print_form::leadingNumber(ninizw); }
 int64_t RangePrintForm::lastNumber() const { return range_print_form::leadingNumber(Nfiniw); }
 

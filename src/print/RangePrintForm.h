@@ -60,6 +60,8 @@ class RangePrintForm : public Form {
   // 0 when there are none.
   int64_t firstNumber() const;
   int64_t lastNumber() const;
+  // Any of the boxes' whole numbers read the same way.
+  static int64_t typedNumber(const QLineEdit* box);
 
  protected:
   RangePrintForm(Context& ctx, const QString& name, const QString& caption, const QString& title);

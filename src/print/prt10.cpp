@@ -23,6 +23,7 @@
 #include "print/DocumentVat.h"
 #include "print/PdfFiles.h"
 #include "print/PrintRunHelpers.h"
+#include "print/RunProgress.h"
 #include "print/layouts/InvoiceLayouts.h"
 #include "print/PrintMessages.h"
 
@@ -101,7 +102,7 @@ void prt10::stampaA4() {
     DocumentRun run =
         invoiceRun(ctx_, firstNumber(), lastNumber(), invoiceSheetLayout(), {true, flexp->isChecked(), ws.ncopie});
     toPrinter(ctx_, run, chosenPrinter());
-    if (!runAndReport(ctx_, run)) return;
+    if (!runWithProgress(ctx_, this, run)) return;
   }
   returnToCounterSales();
   close();
@@ -117,7 +118,7 @@ void prt10::stampaContinuo() {
     DocumentRun run =
         invoiceRun(ctx_, firstNumber(), lastNumber(), invoiceContinuousLayout(), {true, flexp->isChecked(), 1});
     toPrinter(ctx_, run, chosenPrinter());
-    if (!runAndReport(ctx_, run)) return;
+    if (!runWithProgress(ctx_, this, run)) return;
   }
   close();
 }

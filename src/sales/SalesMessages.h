@@ -53,7 +53,6 @@ inline const QString kMsgCustomerTakesNote = QStringLiteral("ATTENZIONE !!!! Il 
 inline const QString kMsgNoCarrierChosen =
     QStringLiteral("Attenzione !!!, Devi prima selezionare un Trasportatore ...");
 inline const QString kLabelFilePrepared = QStringLiteral(" Il file è stato preparato");
-inline const QString kCaptionStopRun = QStringLiteral("Interrompi");
 
 // A customer typed or deleted since the form read it: every sales document
 // refuses it, at the confirmation and at the save.

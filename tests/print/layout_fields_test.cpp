@@ -17,10 +17,12 @@
 #include "print/CompanyLogo.h"
 #include "print/CounterSaleDocument.h"
 #include "print/DocumentLayout.h"
+#include "print/LetterheadPicture.h"
 #include "print/ListingDocument.h"
 #include "print/OrderDocument.h"
 #include "print/PrintedDocument.h"
 #include "print/VatFigures.h"
+#include "print/WithholdingFigures.h"
 #include "print/blocks/TextBlock.h"
 #include "print/layouts/CounterLayouts.h"
 #include "print/layouts/InvoiceLayouts.h"
@@ -130,6 +132,16 @@ QList<Scope> rangeDocument(const documents::DocumentTables& tables) {
   };
 }
 
+// An invoice of a range run whose layout prints a letterhead picture
+// (tosk01, prt10r), with the withholding figures when it deducts them.
+QList<Scope> pictureInvoice(bool withholding) {
+  QList<Scope> scopes = rangeDocument(documents::kInvoices);
+  for (Scope& s : scopes)
+    if (s.name == u"company") s = scope("company", {table("utenti"), DECLARED(kLetterheadFields)});
+  if (withholding) scopes << scope("totals", {DECLARED(kWithholdingFields)});
+  return scopes;
+}
+
 // A customer order read by readPrintedOrder (ven02, vindo04).
 QList<Scope> printedOrder() {
   return {
@@ -232,6 +244,12 @@ QList<LayoutCase> layoutCases() {
       // The print forms' ranges of invoices and delivery notes.
       {ACCESSED(invoiceSheetLayout()), rangeDocument(documents::kInvoices)},
       {ACCESSED(invoiceContinuousLayout()), rangeDocument(documents::kInvoices)},
+      {ACCESSED(invoiceReprintSheetLayout()), rangeDocument(documents::kInvoices)},
+      {ACCESSED(invoiceReprintContinuousLayout()), rangeDocument(documents::kInvoices)},
+      {ACCESSED(layout3SheetLayout()), rangeDocument(documents::kInvoices)},
+      {ACCESSED(layout3ContinuousLayout()), rangeDocument(documents::kInvoices)},
+      {ACCESSED(layout7SheetLayout()), pictureInvoice(false)},
+      {ACCESSED(withholdingInvoiceLayout()), pictureInvoice(true)},
       {ACCESSED(noteSheetLayout()), rangeDocument(documents::kDeliveryNotes)},
       {ACCESSED(valuedNoteSheetLayout()), rangeDocument(documents::kDeliveryNotes)},
       {ACCESSED(noteContinuousLayout()), rangeDocument(documents::kDeliveryNotes)},

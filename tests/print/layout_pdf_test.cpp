@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 
 #include "platform/print/PdfSurface.h"
+#include "print/WithholdingFigures.h"
 #include "print/layouts/InvoiceLayouts.h"
 #include "print/layouts/NoteLayouts.h"
 #include "print_fixture.h"
@@ -71,8 +72,15 @@ TEST_F(LayoutPdfTest, EveryInvoiceLayout) {
   print::PrintedDocument doc =
       *print::readPrintedDocument(data, documents::kInvoices, invoiceKey(45), *company).document;
   doc.vat = print::invoiceVatFigures(data, doc);
+  print::addWithholdingFigures(doc);
   for (auto [name, layout] : {std::pair<const char*, const print::DocumentLayout*>{"fattura", &print::invoiceSheetLayout()},
-                              {"fattura-continuo", &print::invoiceContinuousLayout()}}) {
+                              {"fattura-continuo", &print::invoiceContinuousLayout()},
+                              {"ristampa", &print::invoiceReprintSheetLayout()},
+                              {"ristampa-continuo", &print::invoiceReprintContinuousLayout()},
+                              {"fattura-3", &print::layout3SheetLayout()},
+                              {"fattura-3-continuo", &print::layout3ContinuousLayout()},
+                              {"fattura-7", &print::layout7SheetLayout()},
+                              {"fattura-ritenuta", &print::withholdingInvoiceLayout()}}) {
     const QString path = dir.file(QString::fromLatin1(name) + ".pdf");
     PdfSurface pdf(path);
     ASSERT_TRUE(print::printDocument(pdf, *layout, doc, {true, true, 1})) << name;

@@ -9,7 +9,9 @@
 #include "app/forms/main.h"
 #include "platform/print/PrintRecorder.h"
 #include "print/prt10.h"
+#include "print/prt10r.h"
 #include "print/prt11.h"
+#include "print/tosk01.h"
 #include "sales/deliverynotes/bol01a.h"
 #include "sales/deliverynotes/bol04.h"
 #include "sales/invoices/bol02a.h"
@@ -96,6 +98,53 @@ TEST_F(PrintDemoTest, AnInvoiceFinishedInItsDialogOpensTheInvoicePrintAndWritesI
   ASSERT_NE(lastPrint(), nullptr) << fx.msgs().texts().join(" | ").toStdString();
   EXPECT_TRUE(lastPrint()->find("FA/2"));
   EXPECT_FALSE(lastPrint()->findContaining("C:\\DATI\\PDF"));
+}
+
+TEST_F(PrintDemoTest, Layout7FinishedInItsDialogPrintsWithTheDemoLetterhead) {
+  WorkingState& ws = fx.ws();
+  ws.prgfat = "7";
+  ws.nrdoc = 2;
+  ws.annosel = ws.annolav;
+  ws.numsel = "FA";
+  ws.docsel = "FATTIMM";
+  auto* entry = dynamic_cast<sales::fat02*>(fx.ctx().forms().show("fat02"));
+  ASSERT_NE(entry, nullptr);
+  entry->Command9->click();
+  auto* dialog = form<sales::bol02a>("bol02a");
+  ASSERT_NE(dialog, nullptr);
+  dialog->Command2->click();
+  auto* print = form<print::tosk01>("tosk01");
+  ASSERT_NE(print, nullptr) << fx.msgs().texts().join(" | ").toStdString();
+  EXPECT_EQ(print->ninizw->text(), "2");
+  print->printerChosen(print->DBCombo1->findText("HP-Ufficio"));
+  fx.msgs().answer(MsgAnswer::Yes);
+  print->Command1->click();
+  ASSERT_NE(lastPrint(), nullptr) << fx.msgs().texts().join(" | ").toStdString();
+  EXPECT_EQ(lastPrint()->itemsOfKind(PrintItem::Kind::Picture).size(), 1);
+  EXPECT_TRUE(lastPrint()->find("UNIPERSONALE"));
+}
+
+TEST_F(PrintDemoTest, TheInvoiceFormsChequeButtonPrintsTheWithholdingInvoice) {
+  WorkingState& ws = fx.ws();
+  ws.nrdoc = 2;
+  ws.annosel = ws.annolav;
+  ws.numsel = "FA";
+  ws.docsel = "FATTIMM";
+  auto* entry = dynamic_cast<sales::fat02*>(fx.ctx().forms().show("fat02"));
+  ASSERT_NE(entry, nullptr);
+  ASSERT_TRUE(entry->Command5->isEnabled());
+  entry->Command5->click();
+  auto* print = form<print::prt10r>("prt10r");
+  ASSERT_NE(print, nullptr);
+  EXPECT_EQ(print->ninizw->text(), "2");
+  EXPECT_EQ(print->Nfiniw->text(), "2");
+  print->printerChosen(print->DBCombo1->findText("HP-Ufficio"));
+  fx.msgs().answer(MsgAnswer::Yes);
+  print->Command1->click();
+  ASSERT_NE(lastPrint(), nullptr) << fx.msgs().texts().join(" | ").toStdString();
+  EXPECT_EQ(lastPrint()->itemsOfKind(PrintItem::Kind::Picture).size(), 1);
+  EXPECT_TRUE(lastPrint()->find("RITENUTA D'ACC. 23% SU"));
+  EXPECT_TRUE(fx.ctx().forms().isOpen("fat02"));  // the entry stays open behind
 }
 
 TEST_F(PrintDemoTest, TheMainMenuPrintEntriesOpenThePrintForms) {

@@ -729,6 +729,11 @@ int Recordset::recordCount() const { return d->recordCount(); }
 
 QVariant Recordset::field(const QString& name) const { return d->value(name); }
 
+QVariant Recordset::field(int i) const {
+  d->resolve();
+  return i >= 0 && i < d->fieldCount() ? d->value(i) : QVariant();
+}
+
 bool Recordset::isNull(const QString& name) const {
   const QVariant& v = d->value(name);
   return !v.isValid() || v.isNull();

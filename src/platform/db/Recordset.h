@@ -78,6 +78,8 @@ class Recordset {
   // The current row's field; an invalid QVariant when the field is Null.
   // During addNew()/edit() the fields read as set so far.
   QVariant field(const QString& name) const;
+  // The same by position (as fieldName(i) names it), no name looked up.
+  QVariant field(int i) const;
   bool isNull(const QString& name) const;
   QString text(const QString& name) const;       // Null reads as ""
   int64_t number(const QString& name) const;     // Null or non-numeric read as 0

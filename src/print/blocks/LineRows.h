@@ -151,6 +151,9 @@ struct LineRows {
   int rowsPerPage;  // the page breaks when the count reaches it; 0: never
   QList<Column> columns;
   std::optional<RowBoxes> boxes;
+  // The bottom of the frame the rows stand in: the page also breaks, before
+  // the count, when the next row would pass it (a row as deep as the last).
+  std::optional<double> bottom = std::nullopt;
 
   // Prints the row of the line in the scope "line" and answers the lines
   // it took (more than one when a text wrapped or discounts stood one under

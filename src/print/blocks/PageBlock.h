@@ -84,6 +84,7 @@ enum class Style { Plain, Bold };
 inline constexpr QRgb kInkInForce = 0;
 inline constexpr QRgb kBlack = 0xff000000;
 inline constexpr QRgb kBlue = 0xff0000ff;
+inline constexpr QRgb kNavy = 0xff000080;
 inline constexpr QRgb kGreen = 0xff00c000;
 enum class End { KeepLine, LineEnd };
 

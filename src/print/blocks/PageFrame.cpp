@@ -9,7 +9,9 @@ void PageFrame::draw(PageContext& page) const {
   s.setDrawWidth(lineWidth_);
   s.setFontName(QString::fromUtf8(face_));
   s.setFontBold(false);
-  const QColor ink = s.foreColor();
+  const QColor found = s.foreColor();
+  const QColor ink = ink_ != kInkInForce ? QColor::fromRgba(ink_) : found;
+  s.setForeColor(ink);
   for (const FramedBox& b : boxes_) {
     if (b.hasBox()) {
       s.setForeColor(b.tinted ? QColor(1, 0, 0) : b.ink != kInkInForce ? QColor::fromRgba(b.ink) : ink);
@@ -22,6 +24,7 @@ void PageFrame::draw(PageContext& page) const {
       s.print(QString::fromUtf8(b.caption));
     }
   }
+  s.setForeColor(found);
 }
 
 }  // namespace orva::print

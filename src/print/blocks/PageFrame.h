@@ -21,11 +21,12 @@ struct FramedBox {
 };
 
 // The fixed frame of an A4 sheet: boxes and their captions, in the order
-// drawn, with the line width the page keeps.
+// drawn, with the line width the page keeps, in `ink` (none: the colour in
+// force), leaving the colour in force as it found it.
 class PageFrame : public PageBlock {
  public:
-  PageFrame(const char* face, int lineWidth, QList<FramedBox> boxes)
-      : face_(face), lineWidth_(lineWidth), boxes_(std::move(boxes)) {}
+  PageFrame(const char* face, int lineWidth, QList<FramedBox> boxes, QRgb ink = kInkInForce)
+      : face_(face), lineWidth_(lineWidth), boxes_(std::move(boxes)), ink_(ink) {}
 
   void draw(PageContext& page) const override;
   // None: the captions print as written.
@@ -36,6 +37,7 @@ class PageFrame : public PageBlock {
   const char* face_;
   int lineWidth_;
   QList<FramedBox> boxes_;
+  QRgb ink_;
 };
 
 // A box alone, in `ink`.

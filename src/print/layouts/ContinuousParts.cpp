@@ -1,5 +1,7 @@
 #include "print/layouts/ContinuousParts.h"
 
+#include "platform/format/ItalianNumber.h"
+
 namespace orva::print {
 
 QList<TextRow> continuousAddresseeRows() {
@@ -42,6 +44,60 @@ VatTable continuousVatTable(int describeSaleFrom) {
       {VatColumn::Field::Tax, 290, 400},
       {VatColumn::Field::Description, -1, 400},
   }, describeSaleFrom, "opt.valued");
+}
+
+QList<TextRow> continuousInvoiceTitleRows() {
+  return {
+      TextRow(RowY::below(20), {{Place::at(150), 10, Style::Plain, "{type.testos:25}", End::LineEnd}}),
+      TextRow(RowY::below(2), {
+          {Place::at(150), 8, Style::Plain, "(D.P.R. 472 del 14/08/1996 - D.P.R. del 21/12/1996)"},
+          {Place::at(440), 10, Style::Plain, "{doc.numero:n}", End::LineEnd},
+      }),
+      TextRow(RowY::below(10), {
+          {Place::at(115), 10, Style::Plain, "{terms.pagamento}"},
+          {Place::at(430), 10, Style::Plain, "{doc.dataor}", End::LineEnd, nullptr, 2},
+      }),
+  };
+}
+
+LineRows continuousInvoiceRows() {
+  return LineRows{"times new roman", RowY::step(10), 23, {
+      Column(Place::at(17), Content::of("{line.articoli}"), 10, Bold::Reference).within(77),
+      Column(Place::at(77), Content::of("{line.descrizione}"), 10, Bold::Reference).within(259),
+      Column(Place::at(259), Content::of("{line.unitam}"), 10, Bold::Off).within(280),
+      Column(Place::at(280), Content::number("line.quantita", kQuantityPattern, Align::Pad, 7), 10, Bold::Off,
+             "line.quantita"),
+      Column(Place::at(360), Content::number("line.prezzo", kQuantityPattern), 10, Bold::Off, "line.prezzo#")
+          .within(415),
+      Column(Place::at(415), Content::number("line.sconto", "##0.00"), 10, Bold::Off, "line.sconto#"),
+      Column(Place::at(415), Content::of("OM"), 10, Bold::Off, "!line.sconto# line.bflag1=O"),
+      // Not over the "Sconto Merce" of the amount column.
+      Column(Place::at(415), Content::of("SM"), 10, Bold::Off, "!line.sconto# line.bflag1=S !line.totrig#"),
+      Column(Place::at(410), Content::of("Sconto Merce"), 10, Bold::Off, "line.totrig# line.bflag1=S"),
+      Column(Place::at(410), Content::number("line.totrig", kAmountPattern, Align::Pad, 10), 10, Bold::Off,
+             "line.totrig# !line.bflag1=S"),
+      Column(Place::at(480), Content::of("{line.iva}"), 10, Bold::Off, nullptr, End::LineEnd),
+  }};
+}
+
+TextBlock continuousInvoiceTransport(double goodsY) {
+  return TextBlock("times new roman", 0, {
+      TextRow(RowY::at(520), {{Place::at(80), 10, Style::Plain, "{doc.acura}"}}, "type.stafi=SI"),
+      TextRow(RowY::at(550), {{Place::at(10), 10, Style::Plain, "{carrier.dsctraspo}"}}, "type.stafi=SI carrier !type.archi=F"),
+      TextRow(RowY::at(560), {{Place::at(10), 10, Style::Plain, "{carrier.indirizzo}"}}, "type.stafi=SI carrier !type.archi=F"),
+      TextRow(RowY::at(570), {{Place::at(10), 10, Style::Plain, "{carrier.cap} {carrier.citta} {carrier.provincia}"}},
+              "type.stafi=SI carrier !type.archi=F"),
+      TextRow(RowY::at(goodsY), {
+          {Place::at(95), 10, Style::Plain, "{doc.aspetto}"},
+          {Place::at(160), 10, Style::Plain, "{doc.colli}"},
+          {Place::at(300), 10, Style::Plain, "{doc.peso}"},
+      }, "type.stafi=SI"),
+      TextRow(RowY::at(510), {
+          {Place::at(400), 10, Style::Plain, "{doc.dataus}"},
+          {Place::at(450), 10, Style::Plain, "{doc.oraus}", End::LineEnd},
+      }, "type.stafi=SI"),
+      TextRow(RowY::at(580), {{Place::at(150), 10, Style::Plain, "{doc.note}", End::LineEnd}}, "type.stafi=SI"),
+  });
 }
 
 TextBlock continuousTotals(double top) {

@@ -98,12 +98,7 @@ const DocumentLayout& invoiceSheetLayout() {
           {Place::at(200), 10, Style::Plain, "{doc.dataus}", End::LineEnd},
       }, "type.stafi=SI"),
   });
-  static const VatTable vatTable(520, 10, 562, 10, {
-      {VatColumn::Field::Code, 5, 30},
-      {VatColumn::Field::Description, 35, 130},
-      {VatColumn::Field::Taxable, 141, 230},
-      {VatColumn::Field::Tax, 241, 330},
-  });
+  static const VatTable vatTable = sheetVatTable(520, 562);
   static const TextBlock totals("times new roman", 0, {
       TextRow(RowY::at(516), {{Place::at(410), 10, Style::Plain, "{vat.totimp:a}", End::LineEnd}}),
       TextRow(RowY::at(536), {{Place::at(380), 10, Style::Plain, "{vat.totiva:a}"}}),

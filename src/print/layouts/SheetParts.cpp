@@ -1,5 +1,7 @@
 #include "print/layouts/SheetParts.h"
 
+#include "platform/format/ItalianNumber.h"
+
 namespace orva::print {
 
 const TextBlock& documentTypeTitles() {
@@ -27,12 +29,27 @@ QList<FramedBox> sheetHeadBoxes(double partyCodesEnd, const char* partyCodesCapt
   };
 }
 
-QList<FramedBox> itemTableBoxes(const QList<TableColumn>& columns, double headingSize, double bottom) {
+QList<FramedBox> itemTableBoxes(const QList<TableColumn>& columns, double headingSize, double bottom, double top) {
   QList<FramedBox> boxes;
   for (const TableColumn& c : columns)
-    boxes.append({c.x1, 210, c.x2, 220, c.headingX, 212, c.heading, headingSize, boxes.isEmpty()});
-  for (const TableColumn& c : columns) boxes.append({c.x1, 220, c.x2, bottom, 0, 0, nullptr, 5});
+    boxes.append({c.x1, top, c.x2, top + 10, c.headingX, top + 2, c.heading, headingSize, boxes.isEmpty()});
+  for (const TableColumn& c : columns) boxes.append({c.x1, top + 10, c.x2, bottom, 0, 0, nullptr, 5});
   return boxes;
+}
+
+QList<TableColumn> invoiceItemColumns() {
+  return {{2, 70, 4, " COD.ARTICOLO"}, {70, 270, 74, "DESCRIZIONE ARTICOLO"}, {270, 290, 272, "U.M."},
+          {290, 340, 292, "QUANTITA'"},  {340, 400, 342, "PREZZO V."},        {400, 420, 402, "SC."},
+          {420, 490, 422, "IMPORTO"},    {490, 510, 492, "IVA"}};
+}
+
+VatTable sheetVatTable(double top, double bottom) {
+  return VatTable(top, 10, bottom, 10, {
+      {VatColumn::Field::Code, 5, 30},
+      {VatColumn::Field::Description, 35, 130},
+      {VatColumn::Field::Taxable, 141, 230},
+      {VatColumn::Field::Tax, 241, 330},
+  });
 }
 
 QList<FramedBox> sheetVatBoxes() {
@@ -64,6 +81,91 @@ QList<FramedBox> sheetFootBoxes() {
       {200, 612, 400, 652, 201, 614, "ANNOTAZIONI-VARIAZIONI", 5},
       {400, 612, 510, 652, 401, 614, "FIRMA DEL CESSIONARIO", 5},
   };
+}
+
+LineRows sheetInvoiceRows(double bottom) {
+  return LineRows{"times new roman", RowY::below(4), 23, {
+      Column(Place::at(4), Content::of("{line.articoli}"), 8, Bold::Reference).within(70),
+      Column(Place::at(72), Content::of("{line.descrizione}"), 8, Bold::Reference).within(270),
+      Column(Place::at(272), Content::of("{line.unitam}"), 8, Bold::Reference, nullptr, End::LineEnd).within(290),
+      Column(Place::at(300), Content::number("line.quantita", kAmountPattern, Align::Pad, 7), 8, Bold::Reference,
+             "line.quantita#").within(340),
+      Column(Place::at(348), Content::number("line.prezzo", kQuantityPattern), 8, Bold::Reference,
+             "line.quantita# line.prezzo#").within(400),
+      Column(Place::at(402), Content::number("line.sconto", kAmountPattern), 8, Bold::Reference,
+             "line.quantita# line.sconto#").within(420),
+      Column(Place::at(402), Content::of("OM"), 8, Bold::Reference, "line.quantita# !line.sconto# line.bflag1=O",
+             End::LineEnd).within(420),
+      Column(Place::at(402), Content::of("SM"), 8, Bold::Reference, "line.quantita# !line.sconto# line.bflag1=S",
+             End::LineEnd).within(420),
+      Column(Place::at(430), Content::of("Sconto Merce"), 8, Bold::Reference, "line.quantita# line.bflag1=S",
+             End::LineEnd).within(490),
+      Column(Place::at(430), Content::of("OMAGGIO"), 8, Bold::Reference, "line.quantita# line.bflag1=O",
+             End::LineEnd).within(490),
+      Column(Place::at(430), Content::number("line.totrig", kAmountPattern, Align::Pad, 10), 8, Bold::Reference,
+             "line.quantita# !line.bflag1=O !line.bflag1=S").within(490),
+      Column(Place::at(492), Content::of("{line.iva}"), 8, Bold::Reference, "line.quantita# line.totrig#",
+             End::LineEnd).within(510),
+      Column(Place::at(492), Content::of("  "), 8, Bold::Reference, "line.quantita# !line.totrig#", End::LineEnd),
+  }, std::nullopt, bottom};
+}
+
+QList<TextRow> pictureSheetAddressRows() {
+  return {
+      TextRow(RowY::at(152), {
+          {Place::at(15), 10, Style::Bold, "{site.desede}", End::KeepLine, "site"},
+          {Place::at(15), 10, Style::Bold, "I D E M", End::KeepLine, "!site"},
+          PlacedText(Place::at(280), 10, Style::Bold, "{party.dsccliente}").fitting(508),
+      }),
+      TextRow(RowY::at(165), {
+          {Place::at(15), 10, Style::Plain, "{site.indirizzo}", End::KeepLine, "site"},
+          {Place::at(280), 10, Style::Plain, "{party.indirizzo}"},
+      }),
+      TextRow(RowY::at(180), {
+          {Place::at(15), 10, Style::Plain, "{site.cap}     {site.citta}", End::KeepLine, "site"},
+          {Place::at(280), 10, Style::Plain, "{party.cap}     {party.citta}"},
+      }),
+      TextRow(RowY::at(195), {
+          {Place::at(15), 10, Style::Plain, "{site.provincia}", End::KeepLine, "site"},
+          {Place::at(280), 10, Style::Plain, "{party.provincia}"},
+      }),
+      TextRow(RowY::at(217), {
+          {Place::at(5), 10, Style::Plain, "{doc.cliente:n}"},
+          {Place::at(85), 10, Style::Plain, "{party.piva}"},
+          PlacedText(Place::at(220), 10, Style::Plain, "{doc.causa}").fitting(300),
+          {Place::at(325), 10, Style::Plain, "{doc.dataor}"},
+          {Place::at(425), 10, Style::Plain, "{doc.numero:n}"},
+          {Place::at(485), 10, Style::Plain, "{page.npag:n}"},
+      }),
+  };
+}
+
+TextRow bankCodesRow(double y, const char* when) {
+  return TextRow(RowY::at(y), {
+      {Place::at(175), 10, Style::Plain, "{company.banca}"},
+      {Place::after(10), 10, Style::Plain, "Abi: {company.abi}"},
+      {Place::from(50), 10, Style::Plain, "Cab: {company.cab}"},
+      {Place::from(50), 10, Style::Plain, "Cin: {company.cin}"},
+      {Place::from(40), 10, Style::Plain, "C/C: {company.ccbanca}"},
+  }, when);
+}
+
+const TextBlock& privacyNotice() {
+  static const TextBlock block("TERMINAL", 0, {
+      TextRow(RowY::at(624), {PlacedText(Place::at(220), 5, Style::Bold, "PRIVACY Art.13,D.Lgs. 30/06/2003 n.196")
+                                  .inked(kNavy)}),
+      TextRow(RowY::at(632), {PlacedText(Place::at(5), 5, Style::Bold,
+                                         "I VOSTRI DATI ANAGRAFICI RIPORTATI NEL PRESENTE DOCUMENTO SARANNO DA NOI "
+                                         "UTILIZZATI AI SOLI FINI FISCALI E CONTABILI.CON QUESTO AVVISO RITENIAMO "
+                                         "ESPRESSO IL VOSTRO FAVOREVOLE CONSENSO,")
+                                  .inked(kNavy)}),
+      TextRow(RowY::at(640), {PlacedText(Place::at(5), 5, Style::Bold,
+                                         "CONTRIARIAMENTE ATTENDIAMO NOTIFICA DEL VOSTRO DINIEGO.CONTROLLARE IL VOSTRO "
+                                         "INDIRIZZO E PARTITA IVA ESPOSTI NELLA PRESENTE NON CI RITENIAMO "
+                                         "RESPONSABILI DI ERRORI DA VOI NON RILEVATI. ")
+                                  .inked(kNavy)}),
+  });
+  return block;
 }
 
 QList<FramedBox> deliverySheetHeadingBand(const QList<double>& edges) {

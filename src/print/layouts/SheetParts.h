@@ -2,8 +2,10 @@
 
 #include <QList>
 
+#include "print/blocks/LineRows.h"
 #include "print/blocks/PageFrame.h"
 #include "print/blocks/TextBlock.h"
+#include "print/blocks/VatTable.h"
 
 namespace orva::print {
 
@@ -23,13 +25,45 @@ struct TableColumn {
   double headingX;
   const char* heading;
 };
-// The item table: the band of headings (Y 210 to 220, in `headingSize`
-// points, the first cell tinted) and the columns under it down to `bottom`.
-QList<FramedBox> itemTableBoxes(const QList<TableColumn>& columns, double headingSize, double bottom);
+// The item table: the band of headings (`top` to 10 units lower, in
+// `headingSize` points, the first cell tinted) and the columns under it
+// down to `bottom`.
+QList<FramedBox> itemTableBoxes(const QList<TableColumn>& columns, double headingSize, double bottom,
+                                double top = 210);
+// The VAT table of an A4 sheet's VAT box: code at 5, the code's short
+// description at 35, taxable at 141, tax at 241, rows from `top` down to
+// `bottom` (the last row's Y).
+VatTable sheetVatTable(double top, double bottom);
+// The item table of the invoices that print no lot: code, description to
+// 270, unit, quantity, price, discount, amount and VAT code.
+QList<TableColumn> invoiceItemColumns();
 // Under the item table: the VAT table's four columns and the totals boxes.
 QList<FramedBox> sheetVatBoxes();
 // The foot: transport data, carrier, notes and signatures.
 QList<FramedBox> sheetFootBoxes();
+
+// The invoice's rows on an A4 sheet, in 8 points, each 4 units under the
+// line the row before ended, 23 to a page and never past `bottom` (the item
+// table's): code at 4, description at 72 and unit at 272, then, on a line
+// with a quantity, the quantity at 300 ("###,##0.00" after the blanks that
+// line it up), the price at 348, the discount at 402 or the free-goods
+// mark, "Sconto Merce", "OMAGGIO" or the amount (lined up) at 430, the VAT
+// code at 492 (blank for no amount). A reference line is bold throughout.
+LineRows sheetInvoiceRows(double bottom);
+
+// The heading rows of the sheets with a letterhead picture: the destination
+// at X 15 (its name in bold, or "I D E M") and the addressee at X 280 on
+// the rows 152, 165, 180 and 195; the document data at Y 217: customer
+// code, VAT number, reason, date, number and page.
+QList<TextRow> pictureSheetAddressRows();
+
+// The company's bank at (175, `y`) with "Abi:", "Cab:", "Cin:" and "C/C:"
+// 10, 60, 110 and 150 units after the end of its name, when `when` holds.
+TextRow bankCodesRow(double y, const char* when);
+
+// The privacy notice at the foot of those sheets, in bold navy "TERMINAL"
+// of 5 points, from Y 624 (its box is the frame's).
+const TextBlock& privacyNotice();
 
 // The heading band of the monthly delivery sheets: a box from each edge to
 // the next, Y 135 to 165, the day's (the first) in black, the others in

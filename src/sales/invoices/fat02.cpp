@@ -193,6 +193,7 @@ void fat02::connectControls() {
   connect(Command7, &QPushButton::clicked, this, [this] { annulla(); });
   connect(Command8, &QPushButton::clicked, this, [this] { switchNote(); });
   connect(Command9, &QPushButton::clicked, this, [this] { stampa(); });
+  connect(Command5, &QPushButton::clicked, this, [this] { stampaRitenuta(); });
   connect(Command10, &QPushButton::clicked, this, [this] { bloccaFattura(); });
   connect(Command11, &QPushButton::clicked, this, [this] { altraFattura(1); });
   connect(Command12, &QPushButton::clicked, this, [this] { altraFattura(-1); });
@@ -470,6 +471,18 @@ void fat02::stampa() {
   ws.numsel = key_.series;
   ws.annosel = key_.year;
   if (forms().has(QStringLiteral("bol02a"))) forms().show(QStringLiteral("bol02a"));
+}
+
+// "Pagamento con Assegno": the invoice of the number box in the print with
+// the withholding tax deducted.
+void fat02::stampaRitenuta() {
+  WorkingState& ws = ctx_.ws();
+  ws.nrdal = fat02_frame::boxNumber(numerw);
+  ws.nral = ws.nrdal;
+  ws.docsel = docType_;
+  ws.numsel = key_.series;
+  ws.annodoc = key_.year;
+  if (forms().has(QStringLiteral("prt10r"))) forms().show(QStringLiteral("prt10r"));
 }
 
 // The credit notes of the same year: the credit-note form opens on the next

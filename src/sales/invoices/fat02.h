@@ -107,6 +107,8 @@ class fat02 : public DocumentEntryForm {
   void altraFattura(int step);
   // Hands the invoice to the finishing dialog for its print.
   void stampa();
+  // Opens the print with the withholding tax on the invoice of the number box.
+  void stampaRitenuta();
   // Opens a new customer credit note under its next free number.
   void noteCredito();
   // Closes the form, back to the selection when it came from there.

@@ -1,0 +1,65 @@
+#include "print/InvoiceRangeForm.h"
+
+#include <algorithm>
+
+#include <QLineEdit>
+
+#include "app/Context.h"
+#include "print/PrintMessages.h"
+#include "print/PrintRunHelpers.h"
+#include "print/RunProgress.h"
+
+namespace orva::print {
+
+InvoiceRangeForm::InvoiceRangeForm(Context& ctx, const QString& name, const QString& caption,
+                                   const QString& proposedCopies)
+    : RangePrintForm(ctx, name, caption, QStringLiteral("Conferma Stampa")), proposedCopies_(proposedCopies) {
+  annow->setReadOnly(false);
+  annow->setFocusPolicy(Qt::StrongFocus);
+  setEntryOrder({ninizw, Nfiniw, annow, copiew});
+  addPrinterChoice();
+}
+
+void InvoiceRangeForm::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  ws.sedsel = 0;
+  ws.clisel = 0;
+  showWorkingState();
+  if (ws.annodoc == 0) ws.annodoc = ctx_.clock().today().year();
+  annow->setText(QString::number(ws.annodoc));
+  copiew->setText(proposedCopies_);
+}
+
+void InvoiceRangeForm::printSheets(const DocumentLayout& layout, const Completion& complete) {
+  WorkingState& ws = ctx_.ws();
+  ws.ncopie = int(std::clamp<int64_t>(typedNumber(copiew), 1, 999));
+  if (ws.codsoc == 1 && messages().show({kAskPrintOnA4, kTitlePrintOnA4, MsgIcon::Critical, MsgButtons::YesNo,
+                                         MsgAnswer::No}) != MsgAnswer::Yes) {
+    close();
+    return;
+  }
+  print(layout, ws.ncopie, complete);
+}
+
+void InvoiceRangeForm::printContinuous(const DocumentLayout& layout) { print(layout, 1, {}); }
+
+void InvoiceRangeForm::print(const DocumentLayout& layout, int copies, const Completion& complete) {
+  WorkingState& ws = ctx_.ws();
+  takeRange();
+  ws.stampato = "0";
+  ws.annodoc = int(typedNumber(annow));
+  DocumentRun run = invoiceRun(ctx_, firstNumber(), lastNumber(), layout, {true, false, copies});
+  run.first.year = ws.annodoc;
+  if (complete) {
+    const auto vat = run.figures;
+    run.figures = [vat, complete](PrintedDocument& doc) {
+      vat(doc);
+      complete(doc);
+    };
+  }
+  toPrinter(ctx_, run, chosenPrinter());
+  runWithProgress(ctx_, this, run);
+  close();
+}
+
+}  // namespace orva::print

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+#include "print/RangePrintForm.h"
+
+namespace orva::print {
+
+struct DocumentLayout;
+struct PrintedDocument;
+
+// The frame of the print forms of the invoice layouts "3" and "7" and of the
+// withholding-tax invoice: the range the opener left (`nrdal`, `nral`), the
+// year of the documents (`annodoc`, typed over: the year typed is the year
+// printed), the copies and the printer. Each run prints the invoices of the
+// range in the working series (`numsel`), each a job of its own, showing
+// its progress, and closes the form.
+class InvoiceRangeForm : public RangePrintForm {
+ protected:
+  InvoiceRangeForm(Context& ctx, const QString& name, const QString& caption, const QString& proposedCopies);
+
+  void onLoad() override;
+
+  // What a layout adds to each invoice before it prints (its figures, its
+  // letterhead picture).
+  using Completion = std::function<void(PrintedDocument&)>;
+  // The A4 run: `copiew` copies (at least one), after asking company 1
+  // whether to print on A4 sheets; a refusal closes the form.
+  void printSheets(const DocumentLayout& layout, const Completion& complete = {});
+  // The continuous-form run: one copy, no question.
+  void printContinuous(const DocumentLayout& layout);
+
+ private:
+  void print(const DocumentLayout& layout, int copies, const Completion& complete);
+  QString proposedCopies_;
+};
+
+}  // namespace orva::print
