@@ -1,6 +1,7 @@
 #include "documents/LineStock.h"
 
 #include "documents/DocumentStates.h"
+#include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
 namespace orva::documents {

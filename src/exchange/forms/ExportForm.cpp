@@ -36,7 +36,7 @@ ExportForm::ExportForm(Context& ctx, const QString& name, const QString& title) 
   ProgressBar1 = make<QProgressBar>(QStringLiteral("ProgressBar1"));
   ProgressBar1->setRange(0, 50000);
   ProgressBar1->setTextVisible(false);
-  Command3 = commandButton(*this, "Command3", sales::kCaptionStopRun);
+  Command3 = commandButton(*this, "Command3", kCaptionStopRun);
   Label1 = make<QLabel>(QStringLiteral("Label1"));
   Label1->setText(sales::kLabelFilePrepared);
   Command1 = commandButton(*this, "Command1", QStringLiteral("Elabora"));
