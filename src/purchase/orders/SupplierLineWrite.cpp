@@ -20,19 +20,8 @@ namespace orva::purchase {
 
 namespace supplier_line_write {
 
-// What the line takes from its item.
-struct LineItem {
-  QString code;  // as the items keep it
-  int pack = 1;
-  QString type = QStringLiteral(" ");
-  QString group = QStringLiteral(" ");
-};
-
-// The prices one sale list's row of the item takes.
-struct ListPrices {
-  QString list, listName;
-  Decimal price, markup, withVat;
-};
+using LineItem = PurchaseLineItem;
+using ListPrices = SaleListPrices;
 
 // The boxes that must hold a number, in the order the editor checks them;
 // an empty received quantity reads "0".
@@ -77,20 +66,6 @@ LineField readNumbers(SupplierLineRequest& r, Numbers& n) {
   return LineField::None;
 }
 
-// The item of the line; none when its code names no item. A line without a
-// code, or a text line, has none to look for.
-std::optional<LineItem> lineItem(db::Database& data, const QString& code) {
-  LineItem item;
-  if (code.isEmpty() || code.startsWith(u' ')) return item;
-  auto rs = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
-  if (!rs.seek(code)) return std::nullopt;
-  item.code = rs.text(QStringLiteral("codart"));
-  item.pack = int(rs.number(QStringLiteral("imbart")));
-  item.type = rs.text(QStringLiteral("tipart"));
-  item.group = rs.text(QStringLiteral("desgru"));
-  return item;
-}
-
 // The prices of the reference list, as the boxes show them.
 QList<ListPrices> referencePrices(const SupplierLineRequest& r, const Numbers& n) {
   return {{r.referenceList, r.referenceListName, n.price, n.markup, n.withVat}};
@@ -121,33 +96,6 @@ std::optional<QList<ListPrices>> everyListPrices(db::Database& data, const Suppl
   return out;
 }
 
-// Writes the item's row of one sale list, adding it when the list has none.
-bool writeListRow(db::Database& data, const SupplierLineRequest& r, const LineItem& item, const ListPrices& p) {
-  auto row = db::Recordset::table(data, QStringLiteral("listi01"), QStringLiteral("codlis"));
-  if (row.seek({p.list, item.code})) {
-    row.edit();
-  } else {
-    row.addNew();
-    row.setField(QStringLiteral("codlis"), p.list);
-    row.setField(QStringLiteral("codart"), item.code);
-  }
-  row.setField(QStringLiteral("cofart"), parseTypedAmount(r.boxes.finished).value_or(Currency()));
-  row.setField(QStringLiteral("desart"), r.description);
-  row.setField(QStringLiteral("desfor"), r.supplierName.left(45));
-  row.setField(QStringLiteral("dsclistino"), p.listName);
-  row.setField(QStringLiteral("codafo"), r.supplierCode);
-  row.setField(QStringLiteral("umart"), r.unit);
-  row.setField(QStringLiteral("ivart"), r.boxes.vat);
-  row.setField(QStringLiteral("tipges"), item.type);
-  row.setField(QStringLiteral("desgru"), item.group);
-  row.setField(QStringLiteral("imbart"), item.pack);
-  row.setField(QStringLiteral("przart"), p.price);
-  row.setField(QStringLiteral("ricart"), p.markup);
-  row.setField(QStringLiteral("datval"), QVariant(r.today));
-  row.setField(QStringLiteral("przpub"), p.withVat);
-  return row.update();
-}
-
 documents::PurchaseLine purchaseLineOf(const SupplierLineRequest& r, const LineItem& item, const Numbers& n) {
   documents::PurchaseLine line;
   line.item = r.item;
@@ -176,6 +124,46 @@ documents::PurchaseLine purchaseLineOf(const SupplierLineRequest& r, const LineI
 
 }  // namespace supplier_line_write
 
+std::optional<PurchaseLineItem> purchaseLineItem(db::Database& data, const QString& code) {
+  PurchaseLineItem item;
+  if (code.isEmpty() || code.startsWith(u' ')) return item;
+  auto rs = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
+  if (!rs.seek(code)) return std::nullopt;
+  item.code = rs.text(QStringLiteral("codart"));
+  item.pack = int(rs.number(QStringLiteral("imbart")));
+  item.type = rs.text(QStringLiteral("tipart"));
+  item.group = rs.text(QStringLiteral("desgru"));
+  return item;
+}
+
+bool writeSaleListRow(db::Database& data, const SupplierLineRequest& r, const PurchaseLineItem& item,
+                      const SaleListPrices& p, bool keepListName) {
+  auto row = db::Recordset::table(data, QStringLiteral("listi01"), QStringLiteral("codlis"));
+  const bool found = row.seek({p.list, item.code});
+  if (found) {
+    row.edit();
+  } else {
+    row.addNew();
+    row.setField(QStringLiteral("codlis"), p.list);
+    row.setField(QStringLiteral("codart"), item.code);
+  }
+  row.setField(QStringLiteral("cofart"), parseTypedAmount(r.boxes.finished).value_or(Currency()));
+  row.setField(QStringLiteral("desart"), r.description);
+  row.setField(QStringLiteral("desfor"), r.supplierName.left(45));
+  if (!found || !keepListName) row.setField(QStringLiteral("dsclistino"), p.listName);
+  row.setField(QStringLiteral("codafo"), r.supplierCode);
+  row.setField(QStringLiteral("umart"), r.unit);
+  row.setField(QStringLiteral("ivart"), r.boxes.vat);
+  row.setField(QStringLiteral("tipges"), item.type);
+  row.setField(QStringLiteral("desgru"), item.group);
+  row.setField(QStringLiteral("imbart"), item.pack);
+  row.setField(QStringLiteral("przart"), p.price);
+  row.setField(QStringLiteral("ricart"), p.markup);
+  row.setField(QStringLiteral("datval"), QVariant(r.today));
+  row.setField(QStringLiteral("przpub"), p.withVat);
+  return row.update();
+}
+
 QString supplierLineMessage(SupplierLineOutcome outcome) {
   switch (outcome) {
     case SupplierLineOutcome::Written: return {};
@@ -191,7 +179,7 @@ SupplierLineResult writeSupplierLine(db::Database& data, SupplierLineRequest& r)
   using Outcome = SupplierLineOutcome;
   Numbers n;
   if (const LineField refused = readNumbers(r, n); refused != LineField::None) return {Outcome::NotNumeric, refused, 0};
-  const std::optional<LineItem> item = lineItem(data, r.item);
+  const std::optional<LineItem> item = purchaseLineItem(data, r.item);
   if (!item) {
     r.boxes.ordered = QStringLiteral("0");
     return {Outcome::UnknownItem, LineField::None, 0};
@@ -219,7 +207,7 @@ SupplierLineResult writeSupplierLine(db::Database& data, SupplierLineRequest& r)
       documents::writeDocumentLine(data, documents::kSupplierOrderVariants, write);
   if (written.outcome != documents::LineWriteOutcome::Written) return {Outcome::Failed, LineField::None, 0};
   for (const ListPrices& p : std::as_const(prices))
-    if (!writeListRow(data, r, *item, p)) return {Outcome::Failed, LineField::None, 0};
+    if (!writeSaleListRow(data, r, *item, p)) return {Outcome::Failed, LineField::None, 0};
   if (!tx.commit()) return {Outcome::Failed, LineField::None, 0};
   return {Outcome::Written, LineField::None, written.lineNo};
 }

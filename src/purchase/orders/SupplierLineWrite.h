@@ -2,8 +2,10 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 
 #include "documents/DocumentTables.h"
+#include "platform/types/Decimal.h"
 #include "purchase/orders/SupplierLineCost.h"
 
 namespace orva::db {
@@ -52,6 +54,30 @@ struct SupplierLineResult {
   LineField box = LineField::None;  // where the focus goes after a refusal
   int lineNo = 0;               // the line written
 };
+
+// What a purchase line takes from its item: the code as the items keep
+// it, its pack, list flag (`tipart`) and group. A line without an item
+// code, or a text line, has pack 1, a blank flag and group.
+struct PurchaseLineItem {
+  QString code;
+  int pack = 1;
+  QString type = QStringLiteral(" ");
+  QString group = QStringLiteral(" ");
+};
+// None when the code names no item.
+std::optional<PurchaseLineItem> purchaseLineItem(db::Database& data, const QString& code);
+
+// The prices one sale list's row of the item takes.
+struct SaleListPrices {
+  QString list, listName;
+  Decimal price, markup, withVat;
+};
+// Writes the item's row of one sale list (`listi01`) from the line's boxes
+// and `prices`, adding it when the list has none; with `keepListName` a
+// row already there keeps its list description. False when the store
+// refused.
+bool writeSaleListRow(db::Database& data, const SupplierLineRequest& request, const PurchaseLineItem& item,
+                      const SaleListPrices& prices, bool keepListName = false);
 
 // The line's refusal as the editor says it; empty when written.
 QString supplierLineMessage(SupplierLineOutcome outcome);
