@@ -18,9 +18,8 @@ const QString kUntouchedList = QStringLiteral("00");
 
 // The boxes that must hold a number, in the editor's order; an empty
 // markup, sale price or price with VAT reads "0".
-struct Numbers {
-  Decimal received, price, withVat, markup, discount1, finished;
-  Decimal ordered, base, discount2, discount3, levy;
+struct Numbers : PurchaseLineNumbers {
+  Decimal price, withVat, markup;
 };
 
 LineField readNumbers(SupplierLineRequest& r, Numbers& n) {
@@ -55,29 +54,10 @@ LineField readNumbers(SupplierLineRequest& r, Numbers& n) {
   return LineField::None;
 }
 
+// A line without an item has no unit; a counter-invoice's lines keep no second unit.
 documents::PurchaseLine purchaseLineOf(const SupplierLineRequest& r, const PurchaseLineItem& item, const Numbers& n) {
-  documents::PurchaseLine line;
-  line.item = r.item;
-  line.date = r.date;
-  line.unit = item.code.isEmpty() ? QStringLiteral(" ") : r.unit;
-  line.pack = item.pack;
-  line.baseCost = n.base.toCurrency();
-  line.discount1 = n.discount1.toCurrency();
-  line.discount2 = n.discount2.toCurrency();
-  line.discount3 = n.discount3.toCurrency();
-  line.goodsDiscount = r.boxes.goods;
-  line.finishedCost = n.finished.toCurrency();
-  line.levy = n.levy.toCurrency();
-  line.ordered = n.ordered.toCurrency();
-  line.received = n.received.toCurrency();
-  line.lot = r.lot;
-  line.description = r.description;
-  line.vat = r.boxes.vat;
-  line.supplierCode = r.supplierCode;
-  line.itemType = item.type;
-  line.group = item.group;
-  line.ean = r.ean;
-  line.supplierName = r.supplierName;
+  documents::PurchaseLine line = supplierPurchaseLine(r, item, n);
+  if (item.code.isEmpty()) line.unit = QStringLiteral(" ");
   line.secondUnit = false;
   return line;
 }

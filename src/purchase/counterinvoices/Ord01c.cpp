@@ -63,24 +63,7 @@ bool Ord01c::calcos() {
 bool Ord01c::carica() {
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
-  SupplierLineRequest r;
-  r.key = key_;
-  r.lineNo = lineNo_;
-  r.item = codarw->text();
-  r.description = desarw->text();
-  r.unit = umw->text();
-  r.supplierCode = codfow->text();
-  r.ean = Eanw->text();
-  r.lot = Lottow->text();
-  r.received = quanciw->text();
-  r.boxes = costBoxes();
-  r.supplierName = supplierName_;
-  r.date = date_;
-  r.lists = lisr->isChecked() ? SalePriceLists::Reference
-                              : list->isChecked() ? SalePriceLists::All : SalePriceLists::None;
-  r.referenceList = referenceList_;
-  r.referenceListName = referenceListName_;
-  r.today = ctx_.clock().today();
+  SupplierLineRequest r = lineRequest();
   const CounterLineResult result = writeCounterInvoiceLine(*data, r);
   percew->setText(r.boxes.markup);
   pvw->setText(r.boxes.price);

@@ -7,6 +7,7 @@
 #include "items/linesearch/LineEditorCallers.h"
 #include "platform/forms/Form.h"
 #include "purchase/orders/SupplierLineCost.h"
+#include "purchase/orders/SupplierLineWrite.h"
 
 class QLabel;
 class QLineEdit;
@@ -123,6 +124,8 @@ class Ord01d : public Form, public items::LineItemLoader {
   bool receivedConfirmed();
   void normalise(QLineEdit* box);
   SupplierLineBoxes costBoxes() const;
+  // The line as the boxes hold it, for the write of the document held.
+  SupplierLineRequest lineRequest() const;
   void showCostBoxes(const SupplierLineBoxes& boxes);
   QLineEdit* boxOf(LineField box) const;
   void clearForNextLine();

@@ -241,9 +241,7 @@ void Ord01d::conferma() {
   carica();
 }
 
-bool Ord01d::carica() {
-  db::Database* data = ctx_.dataDb();
-  if (!data) return false;
+SupplierLineRequest Ord01d::lineRequest() const {
   SupplierLineRequest r;
   r.key = key_;
   r.lineNo = lineNo_;
@@ -262,6 +260,13 @@ bool Ord01d::carica() {
   r.referenceList = referenceList_;
   r.referenceListName = referenceListName_;
   r.today = ctx_.clock().today();
+  return r;
+}
+
+bool Ord01d::carica() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return false;
+  SupplierLineRequest r = lineRequest();
   const SupplierLineResult result = writeSupplierLine(*data, r);
   quanciw->setText(r.received);
   colliw->setText(r.boxes.ordered);

@@ -25,9 +25,8 @@ using ListPrices = SaleListPrices;
 
 // The boxes that must hold a number, in the order the editor checks them;
 // an empty received quantity reads "0".
-struct Numbers {
-  Decimal received, price, withVat, markup, discount1, finished, ordered;
-  Decimal base, discount2, discount3, levy;
+struct Numbers : PurchaseLineNumbers {
+  Decimal price, withVat, markup;
 };
 
 LineField readNumbers(SupplierLineRequest& r, Numbers& n) {
@@ -96,31 +95,6 @@ std::optional<QList<ListPrices>> everyListPrices(db::Database& data, const Suppl
   return out;
 }
 
-documents::PurchaseLine purchaseLineOf(const SupplierLineRequest& r, const LineItem& item, const Numbers& n) {
-  documents::PurchaseLine line;
-  line.item = r.item;
-  line.date = r.date;
-  line.unit = r.unit;
-  line.pack = item.pack;
-  line.baseCost = n.base.toCurrency();
-  line.discount1 = n.discount1.toCurrency();
-  line.discount2 = n.discount2.toCurrency();
-  line.discount3 = n.discount3.toCurrency();
-  line.goodsDiscount = r.boxes.goods;
-  line.finishedCost = n.finished.toCurrency();
-  line.levy = n.levy.toCurrency();
-  line.ordered = n.ordered.toCurrency();
-  line.received = n.received.toCurrency();
-  line.lot = r.lot;
-  line.description = r.description;
-  line.vat = r.boxes.vat;
-  line.supplierCode = r.supplierCode;
-  line.itemType = item.type;
-  line.group = item.group;
-  line.ean = r.ean;
-  line.supplierName = r.supplierName;
-  return line;
-}
 
 }  // namespace supplier_line_write
 
@@ -164,6 +138,33 @@ bool writeSaleListRow(db::Database& data, const SupplierLineRequest& r, const Pu
   return row.update();
 }
 
+documents::PurchaseLine supplierPurchaseLine(const SupplierLineRequest& r, const PurchaseLineItem& item,
+                                             const PurchaseLineNumbers& n) {
+  documents::PurchaseLine line;
+  line.item = r.item;
+  line.date = r.date;
+  line.unit = r.unit;
+  line.pack = item.pack;
+  line.baseCost = n.base.toCurrency();
+  line.discount1 = n.discount1.toCurrency();
+  line.discount2 = n.discount2.toCurrency();
+  line.discount3 = n.discount3.toCurrency();
+  line.goodsDiscount = r.boxes.goods;
+  line.finishedCost = n.finished.toCurrency();
+  line.levy = n.levy.toCurrency();
+  line.ordered = n.ordered.toCurrency();
+  line.received = n.received.toCurrency();
+  line.lot = r.lot;
+  line.description = r.description;
+  line.vat = r.boxes.vat;
+  line.supplierCode = r.supplierCode;
+  line.itemType = item.type;
+  line.group = item.group;
+  line.ean = r.ean;
+  line.supplierName = r.supplierName;
+  return line;
+}
+
 QString supplierLineMessage(SupplierLineOutcome outcome) {
   switch (outcome) {
     case SupplierLineOutcome::Written: return {};
@@ -200,7 +201,7 @@ SupplierLineResult writeSupplierLine(db::Database& data, SupplierLineRequest& r)
   documents::LineWrite write;
   write.key = r.key;
   write.takenBack = r.lineNo;
-  write.purchase = purchaseLineOf(r, *item, n);
+  write.purchase = supplierPurchaseLine(r, *item, n);
   write.stockSwitch = order.stockSwitch;
   write.receipt = order.receipt;
   const documents::LineWriteResult written =

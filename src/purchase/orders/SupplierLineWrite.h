@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "documents/DocumentTables.h"
+#include "documents/PurchaseLine.h"
 #include "platform/types/Decimal.h"
 #include "purchase/orders/SupplierLineCost.h"
 
@@ -66,6 +67,15 @@ struct PurchaseLineItem {
 };
 // None when the code names no item.
 std::optional<PurchaseLineItem> purchaseLineItem(db::Database& data, const QString& code);
+
+// The numbers of a line's boxes, once checked.
+struct PurchaseLineNumbers {
+  Decimal received, ordered, base, discount1, discount2, discount3, levy, finished;
+};
+// The line the purchase line writer takes: the request's texts, the item's
+// pack, flag and group, the boxes' numbers.
+documents::PurchaseLine supplierPurchaseLine(const SupplierLineRequest& request, const PurchaseLineItem& item,
+                                             const PurchaseLineNumbers& numbers);
 
 // The prices one sale list's row of the item takes.
 struct SaleListPrices {
