@@ -43,6 +43,7 @@ namespace purchase {
 void registerSupplierOrderForms(Context& ctx);  // supplier orders: the entry and its line editor
 void registerSupplierListForms(Context& ctx);  // supplier orders' and delivery notes' selections, supplier
                                                // documents' lists
+void registerCounterInvoiceForms(Context& ctx);  // counter-invoices: the entry, its import, confirmation and line editor
 }  // namespace purchase
 namespace stock {
 void registerInventoryForms(Context& ctx);  // inventories: front form, list, entry, confirmation, group chooser

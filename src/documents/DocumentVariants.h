@@ -403,6 +403,35 @@ inline constexpr VatSummaryRule kCounterInvoiceFromOrderVat{.rate = VatRateSourc
                                                             .freeGoodsTaxed = false,
                                                             .expensesSlotCode = "20",
                                                             .roundingAmount = true};
+// What the confirmation of a counter-invoice totals from its stored lines:
+// a line with an amount adds it to the slot of its code, "OM" lines to the
+// free-goods slots without tax, "SM" lines only their quantity; the rate is
+// the code's own value, codes of 50 or more bear no tax; the transport
+// expenses join the slot of the company's transport code first (taken even
+// at zero), then each sale slot loses the header's two discounts in turn;
+// a slot's taxable kept at four decimals, its tax rounded to cents (halves
+// to even), the totals to cents; the rounding amount added to the total.
+// No free-goods slots are stored. Not the rule of a counter-invoice made
+// from an order, whose expenses escape the discounts.
+inline constexpr VatSummaryRule kCounterInvoiceVat{.rate = VatRateSource::CodeValue,
+                                                   .leftOutFromRate = 0,
+                                                   .zeroLinesCount = false,
+                                                   .freeGoods = true,
+                                                   .amount = VatLineAmount::LineTotal,
+                                                   .tax = VatSlotTax::OnNetSlot,
+                                                   .rounding = VatRounding::SlotTaxHalfEven,
+                                                   .stampDuty = false,
+                                                   .expenses = true,
+                                                   .freeGoodsOffSale = false,
+                                                   .storedFreeGoodsSlots = 0,
+                                                   .state = VatLineState::Trimmed,
+                                                   .untaxedFromRate = 50,
+                                                   .stampDutyTaxed = false,
+                                                   .headerDiscounts = true,
+                                                   .freeGoodsTaxed = false,
+                                                   .expensesSlotCode = nullptr,
+                                                   .roundingAmount = true,
+                                                   .expensesBeforeDiscounts = true};
 // Counter-invoices: their lines are copies of the order's, amounts as the
 // order priced them; the goods each brings in are received once, by the
 // run that writes it.

@@ -85,7 +85,8 @@ Currency roundedSale(Currency amount, const VatSummaryRule& rule) {
   switch (rule.rounding) {
     case VatRounding::SlotsAwayFromZero: return amount.round2AwayFromZero();
     case VatRounding::SaleSlotsHalfEven: return amount.round2();
-    case VatRounding::TotalsHalfEven: break;
+    case VatRounding::TotalsHalfEven:
+    case VatRounding::SlotTaxHalfEven: break;
   }
   return amount;
 }
@@ -192,6 +193,26 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
     money.add(s.freeGoods, free.taxable);
     money.add(s.goodsTax, free.tax);
   }
+  const bool charged = !lines.empty();
+  // The slot the expenses join before the discounts; -1 for none.
+  int expensesSlot = -1;
+  if (rule.expensesBeforeDiscounts && charged && !charges.expensesCode.trimmed().isEmpty()) {
+    const QString code = vatSlotCode(charges.expensesCode);
+    const VatSlotPick pick = pickVatSlot(s.table.sale, code);
+    const std::optional<VatRate> rate = vatRateOf(code, rates, rule);
+    if (pick.found() && rate) {
+      expensesSlot = pick.index;
+      s.expenses = money.checked(charges.expenses);
+      VatSlot& slot = s.table.sale[pick.index];
+      if (pick.opened) {
+        slot.code = code;
+        slot.rate = rate->rate;
+        slot.description = rate->description.left(15);
+      }
+    } else if (!pick.found() && !s.overflowCodes.contains(code)) {
+      s.overflowCodes << code;
+    }
+  }
   for (int k = 0; k < kVatSlotCount; ++k) {
     VatSlot& slot = s.table.sale[k];
     money.add(s.gross, slot.taxable);
@@ -201,6 +222,7 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
       for (const VatSlot& free : filed.freeGoods)
         if (free.code == slot.code) net = money.difference(net, free.taxable);
     }
+    if (k == expensesSlot) net = money.sum(net, s.expenses);
     if (rule.headerDiscounts && !slot.isFree()) {
       for (const Currency percent : {charges.discount1, charges.discount2}) {
         if (percent.isZero()) continue;
@@ -213,13 +235,12 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
     if (rule.tax == VatSlotTax::OnNetSlot) tax = money.percent(net, Currency::fromInt(slot.rate), 4);
     if (rule.tax == VatSlotTax::SumOfLinesRoundedOnce) tax = money.checked(exactSaleTax[k].toCurrency());
     slot.taxable = roundedSale(net, rule);
-    slot.tax = roundedSale(tax, rule);
+    slot.tax = rule.rounding == VatRounding::SlotTaxHalfEven ? tax.round2() : roundedSale(tax, rule);
     slot.discount = roundedSale(slot.discount, rule);
     money.add(s.goodsTaxable, slot.taxable);
     money.add(s.goodsTax, slot.tax);
     money.add(s.discount, slot.discount);
   }
-  const bool charged = !lines.empty();
   if (rule.expensesSlotCode && charged) {
     // The expenses join a slot after its discounts, so they are never
     // discounted; their code's own rate taxes them.
@@ -257,14 +278,14 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
       s.stampDutyVat = money.percent(charges.stampDuty, Currency::fromInt(rate ? rate->rate : 0), 4);
     }
   }
-  if (rule.expenses && charged && !rule.expensesSlotCode) {
+  // Expenses filed into a slot are in the goods' figures already.
+  const bool expensesBeside = !rule.expensesSlotCode && !rule.expensesBeforeDiscounts;
+  if (rule.expenses && charged && expensesBeside) {
     s.expenses = money.checked(charges.expenses);
     s.expensesVat = money.checked(charges.expensesVat);
     if (!charges.expensesCode.trimmed().isEmpty())
       s.expensesVat = money.percent(charges.expenses, expensesRate(charges.expensesCode, rates), 2);
   }
-  // Expenses filed into a slot are in the goods' figures already.
-  const bool expensesBeside = !rule.expensesSlotCode;
   s.taxable = money.sum(s.goodsTaxable, expensesBeside ? s.expenses : Currency());
   s.tax = money.sum(money.sum(s.goodsTax, s.stampDutyVat), expensesBeside ? s.expensesVat : Currency());
   s.total = money.sum(money.sum(s.taxable, s.tax), s.stampDuty);

@@ -63,6 +63,9 @@ enum class VatRounding {
   // summed; the free-goods slots kept at four decimals; the total taxable
   // and tax to cents, halves to even
   SaleSlotsHalfEven,
+  // each sale slot's taxable kept at four decimals, its tax rounded to
+  // cents, halves to even; the total taxable and tax to cents, halves to even
+  SlotTaxHalfEven,
 };
 
 // How a line's state (`bflag1`) files it, when the rule has free goods.
@@ -113,6 +116,12 @@ struct VatSummaryRule {
   // The header's rounding amount (VatCharges::rounding) is added to the
   // total alone.
   bool roundingAmount = false;
+  // The expenses join the sale slot of the charges' `expensesCode` (or open
+  // the first free one) before the header discounts, which then come off
+  // them too; taxed with the slot at the code's rate. The slot is taken
+  // even when they are zero; a blank code files them nowhere. They count in
+  // the slots' taxable and tax, not beside them, and not in the gross.
+  bool expensesBeforeDiscounts = false;
 };
 
 // One line as the summary reads it.

@@ -34,6 +34,10 @@ struct DocumentLayout {
   // forms, 450 x 650 for the portrait orders and listings.
   double pageWidth = 520;
   double pageHeight = 680;
+  // Set: the closing blocks stand from this Y down, so a last page whose
+  // boxed rows reach below it puts them on a page of their own, under the
+  // page header, rather than over the rows.
+  std::optional<double> closingTop = std::nullopt;
 };
 
 // The user's choices for one print.

@@ -114,6 +114,10 @@ bool printDocument(PrintSurface& surface, const DocumentLayout& layout, const Pr
         }
       }
     }
+    if (layout.closingTop && state.rows > 0 && rows.boxes && state.riga + rows.boxes->height > *layout.closingTop) {
+      surface.newPage();
+      pageHeader();
+    }
     for (const PageBlock* block : layout.closing) block->draw(page);
   }
   return surface.endDoc();

@@ -313,7 +313,7 @@ class LineSearchPartialBuildTest : public LineSearchFormTest {
 
 TEST_F(LineSearchPartialBuildTest, AnEditorNotBuiltReceivesNothing) {
   LineEditorStandIn* orderLine = openEditor("Ord01d");
-  registerCaller(fx.ws(), e::Ord01c);
+  registerCaller(fx.ws(), e::ord02);
   markCaller(fx.ws(), e::Ord01d);
   art07o* form = openSearch();
   enterOn(form, 0);

@@ -29,6 +29,7 @@
 #include "print/layouts/ListLayouts.h"
 #include "print/layouts/NoteLayouts.h"
 #include "print/layouts/OrderLayouts.h"
+#include "print/layouts/PurchaseLayouts.h"
 #include "print/layouts/RouteLayouts.h"
 #include "print/layouts/SheetLayouts.h"
 #include "print/layouts/SupplierNoteLayout.h"
@@ -295,6 +296,11 @@ QList<LayoutCase> layoutCases() {
         scopeOfEach("line",
                     {{DECLARED(sales::kSheetListRowFields)}, {query("sheetListQuery", sheets.sql, sheets.params)}}),
         scope("totals", {DECLARED(sales::kSheetListTotalsFields)})}},
+      // The counter-invoice printed from its entry form.
+      {ACCESSED(counterInvoiceLayout()),
+       {scope("doc", {DECLARED(kCounterInvoicePrintHeaderFields)}),
+        scope("line", {table(documents::kCounterInvoices.lines)}),
+        scope("totals", {DECLARED(kCounterInvoicePrintTotalsFields)})}},
       // The route listings.
       {ACCESSED(routeSheetLayout()), routeListing(query("routeSheetSql", sales::routeSheetSql(), {0}))},
       {ACCESSED(truckLoadLayout()),

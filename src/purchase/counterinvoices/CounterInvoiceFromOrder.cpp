@@ -136,6 +136,8 @@ CounterInvoiceTotals counterInvoiceTotals(db::Database& data, const documents::D
   return totalsOf(counted, all, charges);
 }
 
+QString counterInvoiceLineState(const QString& goodsText) { return counter_invoice_from_order::vatStateOf(goodsText); }
+
 QString counterInvoiceMessage(const CounterInvoiceResult& r) {
   using Outcome = CounterInvoiceOutcome;
   switch (r.outcome) {

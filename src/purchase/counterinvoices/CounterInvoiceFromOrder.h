@@ -71,6 +71,11 @@ struct CounterInvoiceResult {
   QString code;   // its VAT code
 };
 
+// The state a counter-invoice line's goods-discount text (`bflag2`) files
+// it under in the VAT summary: "SM" goods given as a discount "S" (its
+// quantity alone counts), "OM" free goods "O", any other a sale "V".
+QString counterInvoiceLineState(const QString& goodsText);
+
 // The refusal as the form says it; empty when made.
 QString counterInvoiceMessage(const CounterInvoiceResult& result);
 

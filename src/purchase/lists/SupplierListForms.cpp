@@ -1,6 +1,7 @@
 #include "app/Context.h"
 #include "app/FormCatalog.h"
 #include "platform/forms/RegisterForm.h"
+#include "purchase/lists/CounterSelectionForms.h"
 #include "purchase/lists/ord03.h"
 #include "purchase/lists/ord05.h"
 #include "purchase/lists/ord10.h"
@@ -16,6 +17,8 @@ void registerSupplierListForms(Context& ctx) {
   registerForm<ord05>(ctx, "ord05");
   registerForm<ord15>(ctx, "ord15");
   registerForm<ord10>(ctx, "ord10");
+  registerForm<ord09>(ctx, "ord09");
+  registerForm<fat05>(ctx, "fat05");
 }
 
 }  // namespace orva::purchase

@@ -64,7 +64,9 @@ const QColor kBaseRest(255, 224, 192);
 
 }  // namespace ord01d_detail
 
-Ord01d::Ord01d(Context& ctx) : Form(ctx, QStringLiteral("Ord01d")), ctx_(ctx) {
+Ord01d::Ord01d(Context& ctx) : Ord01d(ctx, QStringLiteral("Ord01d")) {}
+
+Ord01d::Ord01d(Context& ctx, const QString& name) : Form(ctx, name), ctx_(ctx) {
   buildBoxes();
   buildRest();
   layOut();
@@ -193,7 +195,7 @@ void Ord01d::onLoad() {
   lineNo_ = ws.rigsel;
   loadedItem_.clear();
   loadLine();
-  registerCaller(ws, callerEntry::Ord01d);
+  registerCaller(ws, callerEntryOf());
   setWindowTitle(QStringLiteral("Inserimento Articolo"));
   if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
   codarw->setFocus();
@@ -209,6 +211,10 @@ void Ord01d::takeOrder() {
   supplierList_ = ws.lisfor.str();
   date_ = ws.datadoc;
 }
+
+const documents::DocumentTables& Ord01d::lineTables() const { return documents::kSupplierOrders; }
+
+int Ord01d::callerEntryOf() const { return callerEntry::Ord01d; }
 
 // The sale list marked as the reference, with its markup in the markup box.
 void Ord01d::readReferenceList() {
@@ -235,7 +241,7 @@ void Ord01d::loadLine() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   std::optional<db::Recordset> line;
-  if (data && lineNo_ != 0) line = documents::DocumentStore(*data, documents::kSupplierOrders).line(key_, lineNo_);
+  if (data && lineNo_ != 0) line = documents::DocumentStore(*data, lineTables()).line(key_, lineNo_);
   if (!line) {
     lineNo_ = 0;
     if (!ws.artsel.str().startsWith(QStringLiteral("  ")) && !ws.artsel.trimmed().isEmpty()) {

@@ -7,6 +7,7 @@
 #include "items/linesearch/LineEditorCallers.h"
 #include "platform/forms/Form.h"
 #include "purchase/orders/SupplierLineCost.h"
+#include "purchase/orders/SupplierLineWrite.h"
 
 class QLabel;
 class QLineEdit;
@@ -78,16 +79,16 @@ class Ord01d : public Form, public items::LineItemLoader {
   void vedo_lisv() override;
   // The cost and sale prices from the boxes; false after a refusal (shown,
   // the focus on the box).
-  bool calcos();
+  virtual bool calcos();
   void tqt();
   // Checks and writes the line; false after a refusal (shown).
-  bool carica();
+  virtual bool carica();
   void conferma();       // the confirm button: calcos, then carica
-  void elimina();        // the delete button
+  virtual void elimina();  // the delete button
   void nuovoArticolo();  // "Nuovo articolo"
   // The opener's new-line button on an editor left open: the order it now
   // hands over, a new line, the boxes as they stand.
-  void startNewLine();
+  virtual void startNewLine();
 
   // The line the editor works on: 0 for a new one.
   int lineNumber() const { return lineNo_; }
@@ -96,17 +97,26 @@ class Ord01d : public Form, public items::LineItemLoader {
   void chiaro() override;
 
  protected:
+  // A line editor of another document under `name`.
+  Ord01d(Context& ctx, const QString& name);
+
   void onLoad() override;
   bool enterPressed(QWidget* field) override;
   bool f3Pressed(QWidget* field) override;
   bool queryClose() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
- private:
+  // The document the opener hands over; the tables its lines are in; the
+  // caller entry it registers for the item look-up.
+  virtual void takeOrder();
+  virtual const documents::DocumentTables& lineTables() const;
+  virtual int callerEntryOf() const;
+  // May the document's lines no longer change?
+  virtual bool documentLocked();
+
   void buildBoxes();
   void buildRest();
   void layOut();
-  void takeOrder();
   void readReferenceList();
   void loadLine();
   void showListPrices(const QString& item);
@@ -115,6 +125,8 @@ class Ord01d : public Form, public items::LineItemLoader {
   bool receivedConfirmed();
   void normalise(QLineEdit* box);
   SupplierLineBoxes costBoxes() const;
+  // The line as the boxes hold it, for the write of the document held.
+  SupplierLineRequest lineRequest() const;
   void showCostBoxes(const SupplierLineBoxes& boxes);
   QLineEdit* boxOf(LineField box) const;
   LineItemBoxes itemBoxes() const;

@@ -92,11 +92,7 @@ bool Ord01d::enterPressed(QWidget* field) {
     normalise(static_cast<QLineEdit*>(field));
     if (calcos()) (field == costobw ? static_cast<QWidget*>(sco1w) : Command3)->setFocus();
   } else if (field == ivaw) {
-    db::Database* data = ctx_.dataDb();
-    if (data && readSupplierOrderState(*data, key_, ctx_.clock().today()).locked()) {
-      messages().critical(kMsgOrderLocked);
-      return false;
-    }
+    if (documentLocked()) return false;
     tqt();
     calcos();
   } else if (field == codfow) {
@@ -135,6 +131,13 @@ bool Ord01d::receivedConfirmed() {
   normalise(quanciw);
   tqt();
   return calcos();
+}
+
+bool Ord01d::documentLocked() {
+  db::Database* data = ctx_.dataDb();
+  if (!data || !readSupplierOrderState(*data, key_, ctx_.clock().today()).locked()) return false;
+  messages().critical(kMsgOrderLocked);
+  return true;
 }
 
 void Ord01d::supplierCodeConfirmed() {
@@ -209,7 +212,7 @@ void Ord01d::openItemSearch() {
   WorkingState& ws = ctx_.ws();
   ws.desric = "";
   ws.artsel = codarw->text();
-  openLookupFor(forms(), ws, callerEntry::Ord01d, QStringLiteral("art07o"));
+  openLookupFor(forms(), ws, callerEntryOf(), QStringLiteral("art07o"));
 }
 
 void Ord01d::conferma() {
@@ -217,9 +220,7 @@ void Ord01d::conferma() {
   carica();
 }
 
-bool Ord01d::carica() {
-  db::Database* data = ctx_.dataDb();
-  if (!data) return false;
+SupplierLineRequest Ord01d::lineRequest() const {
   SupplierLineRequest r;
   r.key = key_;
   r.lineNo = lineNo_;
@@ -238,6 +239,13 @@ bool Ord01d::carica() {
   r.referenceList = referenceList_;
   r.referenceListName = referenceListName_;
   r.today = ctx_.clock().today();
+  return r;
+}
+
+bool Ord01d::carica() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return false;
+  SupplierLineRequest r = lineRequest();
   const SupplierLineResult result = writeSupplierLine(*data, r);
   quanciw->setText(r.received);
   colliw->setText(r.boxes.ordered);

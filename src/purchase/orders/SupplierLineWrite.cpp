@@ -22,18 +22,12 @@ namespace orva::purchase {
 namespace supplier_line_write {
 
 using LineItem = PurchaseItem;
-
-// The prices one sale list's row of the item takes.
-struct ListPrices {
-  QString list, listName;
-  Decimal price, markup, withVat;
-};
+using ListPrices = SaleListPrices;
 
 // The boxes that must hold a number, in the order the editor checks them;
 // an empty received quantity reads "0".
-struct Numbers {
-  Decimal received, price, withVat, markup, discount1, finished, ordered;
-  Decimal base, discount2, discount3, levy;
+struct Numbers : PurchaseLineNumbers {
+  Decimal price, withVat, markup;
 };
 
 LineField readNumbers(SupplierLineRequest& r, Numbers& n) {
@@ -72,8 +66,6 @@ LineField readNumbers(SupplierLineRequest& r, Numbers& n) {
   return LineField::None;
 }
 
-std::optional<LineItem> lineItem(db::Database& data, const QString& code) { return purchaseItemOf(data, code); }
-
 // The prices of the reference list, as the boxes show them.
 QList<ListPrices> referencePrices(const SupplierLineRequest& r, const Numbers& n) {
   return {{r.referenceList, r.referenceListName, n.price, n.markup, n.withVat}};
@@ -104,10 +96,14 @@ std::optional<QList<ListPrices>> everyListPrices(db::Database& data, const Suppl
   return out;
 }
 
-// Writes the item's row of one sale list, adding it when the list has none.
-bool writeListRow(db::Database& data, const SupplierLineRequest& r, const LineItem& item, const ListPrices& p) {
+
+}  // namespace supplier_line_write
+
+bool writeSaleListRow(db::Database& data, const SupplierLineRequest& r, const PurchaseItem& item,
+                      const SaleListPrices& p, bool keepListName) {
   auto row = db::Recordset::table(data, QStringLiteral("listi01"), QStringLiteral("codlis"));
-  if (row.seek({p.list, item.code})) {
+  const bool found = row.seek({p.list, item.code});
+  if (found) {
     row.edit();
   } else {
     row.addNew();
@@ -117,7 +113,7 @@ bool writeListRow(db::Database& data, const SupplierLineRequest& r, const LineIt
   row.setField(QStringLiteral("cofart"), parseTypedAmount(r.boxes.finished).value_or(Currency()));
   row.setField(QStringLiteral("desart"), r.description);
   row.setField(QStringLiteral("desfor"), r.supplierName.left(45));
-  row.setField(QStringLiteral("dsclistino"), p.listName);
+  if (!found || !keepListName) row.setField(QStringLiteral("dsclistino"), p.listName);
   row.setField(QStringLiteral("codafo"), r.supplierCode);
   row.setField(QStringLiteral("umart"), r.unit);
   row.setField(QStringLiteral("ivart"), r.boxes.vat);
@@ -131,7 +127,8 @@ bool writeListRow(db::Database& data, const SupplierLineRequest& r, const LineIt
   return row.update();
 }
 
-documents::PurchaseLine purchaseLineOf(const SupplierLineRequest& r, const LineItem& item, const Numbers& n) {
+documents::PurchaseLine supplierPurchaseLine(const SupplierLineRequest& r, const PurchaseItem& item,
+                                             const PurchaseLineNumbers& n) {
   documents::PurchaseLine line;
   line.item = r.item;
   line.date = r.date;
@@ -157,8 +154,6 @@ documents::PurchaseLine purchaseLineOf(const SupplierLineRequest& r, const LineI
   return line;
 }
 
-}  // namespace supplier_line_write
-
 QString supplierLineMessage(SupplierLineOutcome outcome) {
   switch (outcome) {
     case SupplierLineOutcome::Written: return {};
@@ -174,7 +169,7 @@ SupplierLineResult writeSupplierLine(db::Database& data, SupplierLineRequest& r)
   using Outcome = SupplierLineOutcome;
   Numbers n;
   if (const LineField refused = readNumbers(r, n); refused != LineField::None) return {Outcome::NotNumeric, refused, 0};
-  const std::optional<LineItem> item = lineItem(data, r.item);
+  const std::optional<LineItem> item = purchaseItemOf(data, r.item);
   if (!item) {
     r.boxes.ordered = QStringLiteral("0");
     return {Outcome::UnknownItem, LineField::None, 0};
@@ -195,14 +190,14 @@ SupplierLineResult writeSupplierLine(db::Database& data, SupplierLineRequest& r)
   documents::LineWrite write;
   write.key = r.key;
   write.takenBack = r.lineNo;
-  write.purchase = purchaseLineOf(r, *item, n);
+  write.purchase = supplierPurchaseLine(r, *item, n);
   write.stockSwitch = order.stockSwitch;
   write.receipt = order.receipt;
   const documents::LineWriteResult written =
       documents::writeDocumentLine(data, documents::kSupplierOrderVariants, write);
   if (written.outcome != documents::LineWriteOutcome::Written) return {Outcome::Failed, LineField::None, 0};
   for (const ListPrices& p : std::as_const(prices))
-    if (!writeListRow(data, r, *item, p)) return {Outcome::Failed, LineField::None, 0};
+    if (!writeSaleListRow(data, r, *item, p)) return {Outcome::Failed, LineField::None, 0};
   if (!tx.commit()) return {Outcome::Failed, LineField::None, 0};
   return {Outcome::Written, LineField::None, written.lineNo};
 }

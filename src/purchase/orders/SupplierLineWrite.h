@@ -2,9 +2,13 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 
 #include "documents/DocumentTables.h"
+#include "documents/PurchaseLine.h"
+#include "platform/types/Decimal.h"
 #include "purchase/orders/SupplierLineCost.h"
+#include "purchase/orders/SupplierLineItem.h"
 
 namespace orva::db {
 class Database;
@@ -52,6 +56,27 @@ struct SupplierLineResult {
   LineField box = LineField::None;  // where the focus goes after a refusal
   int lineNo = 0;               // the line written
 };
+
+// The numbers of a line's boxes, once checked.
+struct PurchaseLineNumbers {
+  Decimal received, ordered, base, discount1, discount2, discount3, levy, finished;
+};
+// The line the purchase line writer takes: the request's texts, the item's
+// pack, flag and group, the boxes' numbers.
+documents::PurchaseLine supplierPurchaseLine(const SupplierLineRequest& request, const PurchaseItem& item,
+                                             const PurchaseLineNumbers& numbers);
+
+// The prices one sale list's row of the item takes.
+struct SaleListPrices {
+  QString list, listName;
+  Decimal price, markup, withVat;
+};
+// Writes the item's row of one sale list (`listi01`) from the line's boxes
+// and `prices`, adding it when the list has none; with `keepListName` a
+// row already there keeps its list description. False when the store
+// refused.
+bool writeSaleListRow(db::Database& data, const SupplierLineRequest& request, const PurchaseItem& item,
+                      const SaleListPrices& prices, bool keepListName = false);
 
 // The line's refusal as the editor says it; empty when written.
 QString supplierLineMessage(SupplierLineOutcome outcome);

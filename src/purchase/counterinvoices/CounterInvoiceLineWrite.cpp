@@ -1,0 +1,189 @@
+#include "purchase/counterinvoices/CounterInvoiceLineWrite.h"
+
+#include "documents/DocumentStore.h"
+#include "items/pricelists/SalePrice.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/format/ItalianNumber.h"
+#include "purchase/counterinvoices/CounterInvoiceEntry.h"
+#include "purchase/counterinvoices/CounterInvoiceMessages.h"
+#include "purchase/orders/SupplierOrderMessages.h"
+
+namespace orva::purchase {
+
+namespace counter_line_write {
+
+// The list the all-lists write never prices.
+const QString kUntouchedList = QStringLiteral("00");
+
+// The boxes that must hold a number, in the editor's order; an empty
+// markup, sale price or price with VAT reads "0".
+struct Numbers : PurchaseLineNumbers {
+  Decimal price, withVat, markup;
+};
+
+LineField readNumbers(SupplierLineRequest& r, Numbers& n) {
+  SupplierLineBoxes& b = r.boxes;
+  for (QString* zero : {&b.markup, &b.price, &b.priceWithVat})
+    if (zero->trimmed().isEmpty()) *zero = QStringLiteral("0");
+  const struct {
+    LineField box;
+    const QString* text;
+    Decimal* value;
+    bool emptyIsZero;
+  } boxes[] = {
+      {LineField::Received, &r.received, &n.received, false},
+      {LineField::Price, &b.price, &n.price, false},
+      {LineField::PriceWithVat, &b.priceWithVat, &n.withVat, false},
+      {LineField::Markup, &b.markup, &n.markup, false},
+      {LineField::Discount1, &b.discount1, &n.discount1, false},
+      {LineField::Finished, &b.finished, &n.finished, false},
+      // The boxes the cost's own checks read, or that an empty box leaves at 0.
+      {LineField::Ordered, &b.ordered, &n.ordered, true},
+      {LineField::Base, &b.base, &n.base, true},
+      {LineField::Discount2, &b.discount2, &n.discount2, true},
+      {LineField::Discount3, &b.discount3, &n.discount3, true},
+      {LineField::Levy, &b.levy, &n.levy, true},
+  };
+  for (const auto& c : boxes) {
+    if (c.emptyIsZero && c.text->trimmed().isEmpty()) continue;
+    const std::optional<Decimal> v = lineBoxNumber(*c.text);
+    if (!v) return c.box;
+    *c.value = *v;
+  }
+  return LineField::None;
+}
+
+// A line without an item has no unit; a counter-invoice's lines keep no second unit.
+documents::PurchaseLine purchaseLineOf(const SupplierLineRequest& r, const PurchaseItem& item, const Numbers& n) {
+  documents::PurchaseLine line = supplierPurchaseLine(r, item, n);
+  if (item.code.isEmpty()) line.unit = QStringLiteral(" ");
+  line.secondUnit = false;
+  return line;
+}
+
+CounterLineOutcome outcomeOf(ReceivedLineOutcome o) {
+  switch (o) {
+    case ReceivedLineOutcome::Written: return CounterLineOutcome::Written;
+    case ReceivedLineOutcome::NoDocument: return CounterLineOutcome::NoDocument;
+    case ReceivedLineOutcome::Locked: return CounterLineOutcome::Locked;
+    case ReceivedLineOutcome::ItemsDiffer: return CounterLineOutcome::ItemsDiffer;
+    case ReceivedLineOutcome::Failed: break;
+  }
+  return CounterLineOutcome::Failed;
+}
+
+}  // namespace counter_line_write
+
+LineField computeCounterLineCost(SupplierLineBoxes& boxes, const QString& received) {
+  if (!lineBoxNumber(boxes.base)) return LineField::Base;
+  if (!lineBoxNumber(received)) return LineField::Received;
+  // The rule's last check, the ordered quantity's, is the received one's here.
+  SupplierLineBoxes checked = boxes;
+  checked.ordered = received;
+  const LineField refused = computeLineCost(checked);
+  checked.ordered = boxes.ordered;
+  boxes = checked;
+  return refused;
+}
+
+std::optional<QList<SaleListPrices>> everySaleListPrices(db::Database& data, const Decimal& cost, const QString& vat,
+                                                         const QString& referenceList, const Decimal& typedMarkup,
+                                                         const Decimal& typedWithVat) {
+  QList<SaleListPrices> out;
+  const Decimal rate = items::codeVatRate(vat, items::CodeRate::AsWritten).rounded(0);
+  auto lists = db::Recordset::query(
+      data, QStringLiteral("SELECT codlis, dsclistino, perce FROM listini ORDER BY codlis"), {});
+  for (; !lists.eof(); lists.moveNext()) {
+    SaleListPrices p;
+    p.list = lists.text(QStringLiteral("codlis"));
+    if (p.list.trimmed() == counter_line_write::kUntouchedList) continue;
+    p.listName = lists.text(QStringLiteral("dsclistino"));
+    p.markup = p.list.trimmed() == referenceList.trimmed() ? typedMarkup : lists.decimal(QStringLiteral("perce"));
+    p.price = p.markup.isZero() ? cost : items::markedUp(cost, p.markup).rounded(2);
+    if (rate.isZero()) {
+      p.withVat = typedWithVat;
+    } else {
+      const Decimal withVat = rate >= Decimal(50) ? p.price : items::withVat(p.price, rate).rounded(2);
+      p.withVat = items::raiseToCentStep(withVat, items::CentStep::Five);
+    }
+    out << p;
+  }
+  if (!lists.lastError().isEmpty()) return std::nullopt;
+  return out;
+}
+
+QString counterLineMessage(CounterLineOutcome outcome) {
+  switch (outcome) {
+    case CounterLineOutcome::Written: return {};
+    case CounterLineOutcome::NotNumeric: return kMsgNotNumeric;
+    case CounterLineOutcome::UnknownItem: return kMsgUnknownItem;
+    case CounterLineOutcome::NoDocument: return kMsgCounterInvoiceMissing;
+    case CounterLineOutcome::Locked: return kMsgCounterInvoiceLocked;
+    case CounterLineOutcome::ItemsDiffer: return kMsgItemsDiffer;
+    case CounterLineOutcome::Failed: break;
+  }
+  return kMsgCounterInvoiceWriteFailed;
+}
+
+CounterLineResult writeCounterInvoiceLine(db::Database& data, SupplierLineRequest& r) {
+  using namespace counter_line_write;
+  using Outcome = CounterLineOutcome;
+  Numbers n;
+  if (const LineField refused = readNumbers(r, n); refused != LineField::None) return {Outcome::NotNumeric, refused};
+  const std::optional<PurchaseItem> item = purchaseItemOf(data, r.item);
+  if (!item) {
+    r.boxes.ordered = QStringLiteral("0");
+    return {Outcome::UnknownItem};
+  }
+  db::Transaction tx(data);
+  ReceivedLineWrite write;
+  write.document = ReceivedDocument::CounterInvoice;
+  write.key = r.key;
+  write.lineNo = r.lineNo;
+  write.line = purchaseLineOf(r, *item, n);
+  const ReceivedLineResult written = writeReceivedLine(data, write, r.today);
+  if (written.outcome != ReceivedLineOutcome::Written) return {outcomeOf(written.outcome)};
+  if (r.lists != SalePriceLists::None && !item->code.isEmpty()) {
+    QList<SaleListPrices> prices;
+    if (r.lists == SalePriceLists::Reference) {
+      prices << SaleListPrices{r.referenceList, r.referenceListName, n.price, n.markup, n.withVat};
+    } else {
+      const std::optional<QList<SaleListPrices>> every =
+          everySaleListPrices(data, n.finished, r.boxes.vat, r.referenceList, n.markup, n.withVat);
+      if (!every) return {Outcome::Failed};
+      prices = *every;
+    }
+    const bool keepNames = r.lists == SalePriceLists::All;
+    for (const SaleListPrices& p : std::as_const(prices))
+      if (!writeSaleListRow(data, r, *item, p, keepNames)) return {Outcome::Failed};
+  }
+  if (!tx.commit()) return {Outcome::Failed};
+  return {Outcome::Written, LineField::None, written.lineNo};
+}
+
+}  // namespace orva::purchase
+
+namespace orva::purchase {
+
+CounterLineOutcome deleteCounterInvoiceLine(db::Database& data, const documents::DocumentKey& key, int lineNo,
+                                            const QDate& today) {
+  using Outcome = CounterLineOutcome;
+  db::Transaction tx(data);
+  const CounterInvoiceState state = readCounterInvoiceState(data, key, today);
+  if (!state.exists) return Outcome::NoDocument;
+  if (state.locked) return Outcome::Locked;
+  documents::DocumentStore store(data, documents::kCounterInvoices);
+  std::optional<db::Recordset> line = store.line(key, lineNo);
+  const bool fromNote = line && !line->isNull(QStringLiteral("numbol")) && line->number(QStringLiteral("numbol")) != 0;
+  line.reset();
+  if (fromNote) {
+    if (!store.deleteLine(key, lineNo)) return Outcome::Failed;
+  } else if (const ReceivedLineOutcome o = deleteReceivedLine(data, ReceivedDocument::CounterInvoice, key, lineNo, today);
+             o != ReceivedLineOutcome::Written) {
+    return counter_line_write::outcomeOf(o);
+  }
+  return tx.commit() ? Outcome::Written : Outcome::Failed;
+}
+
+}  // namespace orva::purchase

@@ -1,0 +1,119 @@
+#include "purchase/counterinvoices/Ord01c.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "app/Context.h"
+#include "master/lookup/CallerRegister.h"
+#include "platform/db/Database.h"
+#include "purchase/counterinvoices/CounterInvoiceEntry.h"
+#include "purchase/counterinvoices/CounterInvoiceLineWrite.h"
+#include "purchase/counterinvoices/CounterInvoiceMessages.h"
+#include "purchase/counterinvoices/ord11.h"
+#include "purchase/orders/SupplierOrderMessages.h"
+
+namespace orva::purchase {
+
+Ord01c::Ord01c(Context& ctx) : Ord01d(ctx, QStringLiteral("Ord01c")) {}
+
+void Ord01c::onLoad() {
+  Ord01d::onLoad();
+  // The reference list is the one a counter-invoice's prices go to first.
+  lisr->setChecked(true);
+  lisrefw->setText(referenceList_.leftJustified(2, u' ', true) + QStringLiteral("  ") +
+                   referenceListName_.leftJustified(25, u' ', true));
+}
+
+void Ord01c::takeOrder() {
+  const WorkingState& ws = ctx_.ws();
+  key_ = {ws.codsoc, ws.annodocf, ws.nrdocf, ws.numsel.trimmed()};
+  supplierName_ = ws.dforsel.str();
+  supplierList_ = ws.lisfor.str();
+  date_ = ws.datadoc;
+}
+
+const documents::DocumentTables& Ord01c::lineTables() const { return documents::kCounterInvoices; }
+
+int Ord01c::callerEntryOf() const { return callerEntry::Ord01c; }
+
+bool Ord01c::documentLocked() {
+  db::Database* data = ctx_.dataDb();
+  if (!data || !readCounterInvoiceState(*data, key_, ctx_.clock().today()).locked) return false;
+  messages().critical(kMsgCounterInvoiceLocked);
+  return true;
+}
+
+void Ord01c::startNewLine() {
+  takeOrder();
+  lineNo_ = 0;
+  loadedItem_.clear();
+}
+
+bool Ord01c::calcos() {
+  SupplierLineBoxes boxes = costBoxes();
+  const LineField refused = computeCounterLineCost(boxes, quanciw->text());
+  showCostBoxes(boxes);
+  if (refused == LineField::None) return true;
+  messages().critical(kMsgNotNumeric);
+  if (QLineEdit* box = boxOf(refused)) box->setFocus();
+  return false;
+}
+
+bool Ord01c::carica() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return false;
+  SupplierLineRequest r = lineRequest();
+  const CounterLineResult result = writeCounterInvoiceLine(*data, r);
+  percew->setText(r.boxes.markup);
+  pvw->setText(r.boxes.price);
+  pviw->setText(r.boxes.priceWithVat);
+  colliw->setText(r.boxes.ordered);
+  switch (result.outcome) {
+    case CounterLineOutcome::Written: break;
+    case CounterLineOutcome::NotNumeric:
+      messages().critical(counterLineMessage(result.outcome));
+      if (QLineEdit* box = boxOf(result.box)) box->setFocus();
+      return false;
+    case CounterLineOutcome::Failed:
+      reportFailedWrite(WriteAction::Save, data, counterLineMessage(result.outcome));
+      return false;
+    default: messages().critical(counterLineMessage(result.outcome)); return false;
+  }
+  refreshEntry();
+  clearForNextLine();
+  return true;
+}
+
+void Ord01c::elimina() {
+  if (!messages().ask(kAskDeleteOrderLine, kTitleDeleteOrderLine, MsgIcon::Critical, MsgAnswer::No)) return;
+  db::Database* data = ctx_.dataDb();
+  if (data && lineNo_ != 0) {
+    const CounterLineOutcome done = deleteCounterInvoiceLine(*data, key_, lineNo_, ctx_.clock().today());
+    if (done == CounterLineOutcome::Failed) {
+      reportFailedWrite(WriteAction::Delete, data, counterLineMessage(done));
+      return;
+    }
+    if (done != CounterLineOutcome::Written) {
+      messages().critical(counterLineMessage(done));
+      return;
+    }
+  }
+  ctx_.ws().rigsel = 0;
+  close();
+}
+
+void Ord01c::refreshEntry() {
+  if (auto* entry = forms().findAs<ord11>(QStringLiteral("ord11")); entry && entry->invoice().number == key_.number &&
+                                                                    entry->invoice().year == key_.year) {
+    entry->reloadLines();
+    entry->caltot();
+  }
+}
+
+bool Ord01c::queryClose() {
+  refreshEntry();
+  return true;
+}
+
+}  // namespace orva::purchase

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "purchase/orders/Ord01d.h"
+
+namespace orva::purchase {
+
+// "Inserimento Articolo" of a counter-invoice: the supplier line editor's
+// form, item, views and prices, on a line of the counter-invoice the entry
+// form `ord11` shows (its company, year and number). Its cost checks the
+// received quantity in place of the ordered one; its write brings the
+// received goods in by the counter-invoice's type and supplier and prices
+// the reference list, or every list but "00"; a counter-invoice handed to
+// accounting refuses every change. The entry form's lines and totals
+// follow each write and deletion.
+class Ord01c : public Ord01d {
+ public:
+  explicit Ord01c(Context& ctx);
+
+  bool calcos() override;
+  bool carica() override;
+  void elimina() override;
+  void startNewLine() override;
+
+ protected:
+  void onLoad() override;
+  bool queryClose() override;
+  void takeOrder() override;
+  const documents::DocumentTables& lineTables() const override;
+  int callerEntryOf() const override;
+  bool documentLocked() override;
+
+ private:
+  // The entry form's grid and totals as the store now has them.
+  void refreshEntry();
+};
+
+}  // namespace orva::purchase

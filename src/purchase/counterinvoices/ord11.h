@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "documents/DocumentTables.h"
+#include "master/lookup/LookupCaller.h"
+#include "platform/forms/Form.h"
+
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QTimer;
+
+namespace orva {
+class Context;
+class GridModel;
+}  // namespace orva
+
+namespace orva::purchase {
+
+// "Gestione Controfatture  Fornitori ": one counter-invoice, the one the
+// working state names when the form loads (company, `annodocf`, `nrdocf`;
+// the series of its type), held from then on. Its supplier (Enter in the
+// code writes the header, creating it under the form's number), its lines
+// in a read-only grid written by the line editor `Ord01c`, the quantity and
+// amount totals of the stored lines, and the commands: the delivery-note
+// import `ord05a`, the confirmation `ord04b`, the print, the block with its
+// blinking "Bloccata" marker, and the deletion. The form reads its boxes,
+// calls the counter-invoice's logic (CounterInvoiceEntry.h) and shows what
+// it answers.
+class ord11 : public Form, public LookupCaller {
+ public:
+  explicit ord11(Context& ctx);
+
+  QLineEdit* numerw;   // "Controf. N.", shown
+  QLineEdit* dataw;    // "Data": handed to new lines and the import
+  QLineEdit* fatforw;  // "Ft.Forn.", shown
+  QLineEdit* datfatw;  // "Del", shown
+  QLineEdit* desdocw;  // the type's description, shown
+  QPushButton* cmd7;   // "Bloccata": blinks while handed to accounting
+  QLineEdit* codforw;  // "Fornitore": its code (F3 the look-up, F4 the card)
+  QLineEdit* desforw;  // its name
+  QLineEdit* indirw;   // "Indirizzo", shown
+  QLineEdit* capw;     // "Cap,Città,Pr.", shown
+  QLineEdit* cittaw;
+  QLineEdit* Provw;
+  QLineEdit* pivaw;    // "P.iva", shown
+  QTableView* flex1;   // the lines; a click opens one in the line editor, F3 in `Ord13`
+  QLineEdit* totcow;   // "Ordinate"
+  QLineEdit* qcow;     // "Consegnate"
+  // The amounts the print shows: "Ordinato" and "Consegnato".
+  QLineEdit* Txttot;
+  QLineEdit* totivaw;
+  QLineEdit* totalew;
+  QLineEdit* icow;
+  QLineEdit* scow;
+  QLineEdit* tcow;
+
+  QPushButton* Command6;   // "Cancella Fattura"
+  QPushButton* Command4;   // "Stampa"
+  QPushButton* Command5;   // "Articoli "
+  QPushButton* Command10;  // "Blocca/Sblocca"
+  QPushButton* Command3;   // "Conferma"
+  QPushButton* Command1;   // "Importo Bolle"
+  QPushButton* Command2;   // "Uscita"
+  QTimer* Timer1;          // the marker's blink, every 500 ms
+
+  // The form's procedures, public so the line editor and tests drive the
+  // same paths as the controls.
+  void caltot();          // the totals from the stored lines
+  void reloadLines();     // the grid read again
+  void anagr();           // the supplier `forsel` into the boxes
+  bool creot();           // the header save; false when nothing was saved
+  void importoBolle();
+  void conferma();
+  void stampa();
+  void articoli();
+  void lineClicked(int row);
+  void bloccaSblocca();
+  void cancellaFattura();
+  void tick();            // Timer1
+
+  const documents::DocumentKey& invoice() const { return key_; }
+  bool blocked() const { return blocked_; }
+  void receive(const QString& field, const QString& value) override;
+
+ protected:
+  void onLoad() override;
+  bool enterPressed(QWidget* field) override;
+  bool f3Pressed(QWidget* field) override;
+  bool f4Pressed(QWidget* field) override;
+  bool escapePressed(QWidget* field) override;
+  bool queryClose() override;
+
+ private:
+  void buildBoxes();
+  void layOut();
+  void openInvoice();
+  void enableDocumentButtons(bool enabled);
+  // The working state the forms that follow read: the counter-invoice, its
+  // supplier, date and stock switch.
+  void handInvoiceOn();
+  void openLineEditor();
+  void openSupplierLookup();
+
+  Context& ctx_;
+  GridModel* lines_;
+  documents::DocumentKey key_;
+  QString type_;
+  bool blocked_ = false;
+};
+
+}  // namespace orva::purchase

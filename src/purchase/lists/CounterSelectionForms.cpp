@@ -1,0 +1,142 @@
+#include "purchase/lists/CounterSelectionForms.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/Context.h"
+#include "app/company/DocumentTypes.h"
+#include "documents/Numbering.h"
+#include "master/suppliers/SupplierCallers.h"
+#include "platform/forms/FormButtons.h"
+#include "platform/forms/FormRegistry.h"
+
+namespace orva::purchase {
+
+SupplierTypeSelection::SupplierTypeSelection(Context& ctx, const QString& name, const QString& caption,
+                                             const QString& newTip, bool typeLabel)
+    : SupplierSelectionForm(ctx, name, caption) {
+  Command2 = commandButton(*this, "Command2", QStringLiteral("Nuovo"), newTip);
+  DBCombo1 = make<QComboBox>(QStringLiteral("DBCombo1"));
+  DBCombo1->setMinimumContentsLength(30);
+  DBCombo1->setFont(QFont(QStringLiteral("Courier")));
+  ultimow = displayBox(*this, "ultimow", 5);
+  ultimow->setAlignment(Qt::AlignCenter);
+  ultimow->setMaximumWidth(80);
+  auto* type = new QHBoxLayout;
+  if (typeLabel) {
+    auto* label = new QLabel(QStringLiteral("Tipo documento"), this);
+    label->setObjectName(QStringLiteral("Label14"));
+    type->addWidget(label);
+  }
+  type->addWidget(DBCombo1, 1);
+  auto* last = new QLabel(QStringLiteral("Ultimo Numero "), this);
+  QFont bold = last->font();
+  bold.setBold(true);
+  last->setFont(bold);
+  type->addWidget(last);
+  type->addWidget(ultimow);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(type);
+  layout->addWidget(Frame1);
+  layout->addWidget(Frame2);
+  layout->addLayout(buttonRow({Command1, Command2}, Command3));
+  connect(DBCombo1, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { typeChosen(row); });
+  connect(Command2, &QPushButton::clicked, this, [this] { nuovo(); });
+}
+
+void SupplierTypeSelection::startTypedSelection(const QString& type, const QStringList& families, int callerEntry) {
+  startSupplierSelection(type, callerEntry);
+  shownYear_ = selectionNumber(Annow);
+  fillTypeList(DBCombo1, families, type);
+  showLastNumber(shownYear_);
+  data1w->setFocus();
+}
+
+void SupplierTypeSelection::showLastNumber(int year) {
+  const WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  const auto last = data ? documents::Numbering(*data).lastNumber({ws.codsoc, ws.numsel.trimmed(), year})
+                         : std::optional<int32_t>();
+  ultimow->setText(last ? QString::number(*last) : QString());
+}
+
+void SupplierTypeSelection::typeChosen(int row) {
+  takeChosenType(DBCombo1, row);
+  if (db::Database* data = ctx_.dataDb())
+    if (const auto t = app::readDocumentType(*data, ctx_.ws().docsel.trimmed())) ctx_.ws().magatt = t->stock.toString();
+  showLastNumber(shownYear_);
+}
+
+int32_t SupplierTypeSelection::proposedNumber() const { return selectionNumber(ultimow) + 1; }
+
+ord09::ord09(Context& ctx)
+    : SupplierTypeSelection(ctx, QStringLiteral("ord09"), QStringLiteral("Gestione ControFatture  Fornitori"),
+                            QStringLiteral("Nuova Controfattura"), false) {
+  Command1->setToolTip(QStringLiteral("Visualizza Controfatture selezionate"));
+}
+
+void ord09::onLoad() {
+  startTypedSelection(app::doccode::kFattAcqImm, {QStringLiteral("A")}, supplierCallerEntry::ord09);
+  ctx_.ws().annodocf = shownYear_;
+  Command1->setEnabled(forms().has(QStringLiteral("ord10")));
+  Command2->setEnabled(forms().has(QStringLiteral("ord11")));
+}
+
+void ord09::gestione() {
+  if (!handOn(Annow)) return;
+  // The counter-invoice opened from the list shows the list again.
+  ctx_.ws().daelenco = "S";
+  ctx_.ws().danuovo = " ";
+  leaveFor(QStringLiteral("ord10"));
+}
+
+void ord09::nuovo() {
+  WorkingState& ws = ctx_.ws();
+  ws.nrdocf = proposedNumber();
+  ws.danuovo = "S";
+  ws.daelenco = " ";
+  // The year the form opened on, not the one typed since.
+  Annow->setText(QString::number(shownYear_));
+  if (!beginNewDocument(Annow)) return;
+  leaveFor(QStringLiteral("ord11"));
+}
+
+fat05::fat05(Context& ctx)
+    : SupplierTypeSelection(ctx, QStringLiteral("fat05"), QStringLiteral("Gestione Resi a Fornitori"),
+                            QStringLiteral("Nuova vendita"), true) {}
+
+void fat05::onLoad() {
+  startTypedSelection(app::doccode::kDdtResFor, {}, supplierCallerEntry::fat05);
+  Command1->setEnabled(forms().has(QStringLiteral("fat06")));
+  Command2->setEnabled(forms().has(QStringLiteral("fat07")));
+}
+
+void fat05::gestione() {
+  if (!handOn(Annow)) return;
+  ctx_.ws().annolav = selectionNumber(Annow);
+  leaveFor(QStringLiteral("fat06"));
+}
+
+void fat05::nuovo() {
+  WorkingState& ws = ctx_.ws();
+  const int year = selectionNumber(Annow);
+  ws.annolav = year;
+  if (year == 0) {
+    messages().show({documents::kMsgSelectionYearZero, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+    return;
+  }
+  // The return takes the next number of its own year's counter.
+  showLastNumber(year);
+  ws.nrdoc = proposedNumber();
+  ws.nuovodoc = "S";
+  ws.forsel = 0;
+  ws.sedsel = 0;
+  leaveFor(QStringLiteral("fat07"));
+}
+
+}  // namespace orva::purchase
