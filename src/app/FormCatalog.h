@@ -46,6 +46,7 @@ void registerSupplierListForms(Context& ctx);  // supplier orders' and delivery 
 }  // namespace purchase
 namespace stock {
 void registerInventoryForms(Context& ctx);  // inventories: front form, list, entry, confirmation, group chooser
+void registerStockCheckForms(Context& ctx);  // stock lists, their selections, the quantity reset and recount
 }  // namespace stock
 namespace print {
 void registerPrintForms(Context& ctx);  // delivery-note and invoice print forms

@@ -34,6 +34,10 @@ struct DocumentLayout {
   // forms, 450 x 650 for the portrait orders and listings.
   double pageWidth = 520;
   double pageHeight = 680;
+  // The room the closing blocks take below the last row's top: with less
+  // left on the page they start a new page under the header, never running
+  // past its bottom. None: they follow the last row wherever it stands.
+  std::optional<double> closingRoom;
 };
 
 // The user's choices for one print.

@@ -106,6 +106,10 @@ bool printDocument(PrintSurface& surface, const DocumentLayout& layout, const Pr
         }
       }
     }
+    if (layout.closingRoom && state.riga + *layout.closingRoom > layout.pageHeight) {
+      surface.newPage();
+      pageHeader();
+    }
     for (const PageBlock* block : layout.closing) block->draw(page);
   }
   return surface.endDoc();
