@@ -26,6 +26,7 @@ void registerForms(Context& ctx) {
   sales::registerDeliverySheetForms(ctx);
   purchase::registerSupplierOrderForms(ctx);
   stock::registerInventoryForms(ctx);
+  stock::registerStockCheckForms(ctx);
   purchase::registerSupplierListForms(ctx);
   exchange::registerExchangeForms(ctx);
   purchase::registerCounterInvoiceForms(ctx);

@@ -47,6 +47,7 @@ void registerCounterInvoiceForms(Context& ctx);  // counter-invoices: the entry,
 }  // namespace purchase
 namespace stock {
 void registerInventoryForms(Context& ctx);  // inventories: front form, list, entry, confirmation, group chooser
+void registerStockCheckForms(Context& ctx);  // stock lists, their selections, the quantity reset and recount
 }  // namespace stock
 namespace exchange {
 void registerExchangeForms(Context& ctx);  // the accounting exports

@@ -27,6 +27,10 @@ void declareItemTables(Schema& s) {
       dateCol("dataacq"), currencyCol("dqacq"),
       // Date of the last counter sale of the item.
       dateCol("dataven"),
+      // The handheld count, written from outside the program: the count
+      // mark ("I" counted), the picking location, the second stock
+      // quantity; and the difference the inventory control writes.
+      textCol("finv", 1), textCol("pkg", 10), currencyCol("cgia"), currencyCol("qdif"),
   }, {
       {QStringLiteral("primary"), {QStringLiteral("codart")}, true},
       {QStringLiteral("codafo"), {QStringLiteral("codafo")}, false},

@@ -114,7 +114,8 @@ bool printDocument(PrintSurface& surface, const DocumentLayout& layout, const Pr
         }
       }
     }
-    if (layout.closingTop && state.rows > 0 && rows.boxes && state.riga + rows.boxes->height > *layout.closingTop) {
+    const double lastRowBottom = state.riga + (rows.boxes ? rows.boxes->height : 0);
+    if (layout.closingTop && state.rows > 0 && lastRowBottom > *layout.closingTop) {
       surface.newPage();
       pageHeader();
     }

@@ -33,6 +33,7 @@
 #include "print/layouts/RouteLayouts.h"
 #include "print/layouts/SheetLayouts.h"
 #include "print/layouts/SupplierNoteLayout.h"
+#include "print/layouts/StockLayouts.h"
 #include "documents/CounterSales.h"
 #include "purchase/lists/SupplierDocumentLists.h"
 #include "purchase/notes/SupplierNotePrint.h"
@@ -46,6 +47,8 @@
 #include "sales/routes/RoutePrints.h"
 #include "sales/sheets/SheetList.h"
 #include "sales/sheets/SheetPrint.h"
+#include "stock/StockChecksPrint.h"
+#include "stock/StockLists.h"
 #include "support/AppFixture.h"
 
 // Every field and condition a print layout names, checked against where the
@@ -232,6 +235,7 @@ QList<Scope> routeListing(const FieldSource& line, const FieldSource& totals = {
 QList<LayoutCase> layoutCases() {
   const sales::NoteListQuery notes = sales::noteListQuery({});
   const sales::ListQuery invoices = sales::invoiceListQuery({});
+  const documents::ListQuery stockList = stock::StockListQuery(stock::StockList::Stock, {}).current();
   const sales::SheetListQuery sheets = sales::sheetListQuery({});
   const FieldSource checkSums = named("checkListSums", sales::checkListSums({}, {}).keys());
   const QList<Scope> genericSheet =
@@ -276,6 +280,9 @@ QList<LayoutCase> layoutCases() {
        {scope("doc", {DECLARED(purchase::kSupplierNotePrintFields), DECLARED(kPrintTimeFields)}),
         scope("line", {table(documents::kSupplierOrders.lines), DECLARED(purchase::kSupplierNotePrintLineFields)}),
         scope("company", {table("utenti")})}},
+      // The stock lists.
+      {ACCESSED(stockListLayout()), listing({{query("stockListQuery", stockList.sql, stockList.params)}},
+                                            DECLARED(stock::kStockListFigures))},
       // The counter sales.
       {ACCESSED(counterSaleLayout()), counterSale()},
       {ACCESSED(counterSaleListLayout()), listing(counterListRows(false), DECLARED(kCounterListingFigures))},
