@@ -26,6 +26,7 @@ void registerForms(Context& ctx) {
   sales::registerDeliverySheetForms(ctx);
   purchase::registerSupplierOrderForms(ctx);
   purchase::registerSupplierListForms(ctx);
+  exchange::registerArchiveExchangeForms(ctx);
 }
 
 }  // namespace orva

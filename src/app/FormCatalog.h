@@ -44,6 +44,9 @@ void registerSupplierOrderForms(Context& ctx);  // supplier orders: the entry an
 void registerSupplierListForms(Context& ctx);  // supplier orders' and delivery notes' selections, supplier
                                                // documents' lists
 }  // namespace purchase
+namespace exchange {
+void registerArchiveExchangeForms(Context& ctx);  // accountant and retail-chain invoice exports
+}  // namespace exchange
 namespace print {
 void registerPrintForms(Context& ctx);  // delivery-note and invoice print forms
 }  // namespace print

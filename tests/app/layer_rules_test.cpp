@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 // The subsystems: the folders of src/ above the shell (app/) and the
 // document core (documents/).
-const std::set<std::string> kSubsystems{"master", "items",         "sales", "purchase",
+const std::set<std::string> kSubsystems{"master", "items",         "sales", "purchase", "exchange",
                                         "print",  "documentforms", "demo",  "admin"};
 
 struct LayerRule {

@@ -1,0 +1,16 @@
+#include "app/Context.h"
+#include "app/FormCatalog.h"
+#include "exchange/accountant/trxqem.h"
+#include "exchange/chains/trxmov2.h"
+#include "platform/forms/RegisterForm.h"
+
+namespace orva::exchange {
+
+// Registers the accountant and retail-chain invoice exports.
+void registerArchiveExchangeForms(Context& ctx) {
+  registerForm<trxqem>(ctx, "trxqem");
+  registerForm<trxmov2>(ctx, "trxmov2");
+  registerForm<trxmov4>(ctx, "trxmov4");
+}
+
+}  // namespace orva::exchange
