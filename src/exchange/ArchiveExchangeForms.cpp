@@ -1,7 +1,9 @@
 #include "app/Context.h"
 #include "app/FormCatalog.h"
 #include "exchange/accountant/trxqem.h"
+#include "exchange/chains/bol08.h"
 #include "exchange/chains/trxmov2.h"
+#include "exchange/chains/trxmov3.h"
 #include "platform/forms/RegisterForm.h"
 
 namespace orva::exchange {
@@ -11,6 +13,9 @@ void registerArchiveExchangeForms(Context& ctx) {
   registerForm<trxqem>(ctx, "trxqem");
   registerForm<trxmov2>(ctx, "trxmov2");
   registerForm<trxmov4>(ctx, "trxmov4");
+  registerForm<trxmov3>(ctx, "trxmov3");
+  registerForm<trxmov>(ctx, "trxmov");
+  registerForm<bol08>(ctx, "bol08");
 }
 
 }  // namespace orva::exchange

@@ -34,7 +34,7 @@ DateRangeExportForm::DateRangeExportForm(Context& ctx, const QString& name, cons
   ProgressBar1 = make<QProgressBar>(QStringLiteral("ProgressBar1"));
   ProgressBar1->setRange(0, 50000);
   ProgressBar1->setTextVisible(false);
-  Command3 = commandButton(*this, "Command3", sales::kCaptionStopRun);
+  Command4 = commandButton(*this, "Command4", sales::kCaptionStopRun);
   Label1 = make<QLabel>(QStringLiteral("Label1"));
   Label1->setWordWrap(true);
 
@@ -46,7 +46,7 @@ DateRangeExportForm::DateRangeExportForm(Context& ctx, const QString& name, cons
   middle_ = new QVBoxLayout;
   auto* progress = new QHBoxLayout;
   progress->addWidget(ProgressBar1, 1);
-  progress->addWidget(Command3);
+  progress->addWidget(Command4);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Label3);
   layout->addLayout(fields);
@@ -57,7 +57,7 @@ DateRangeExportForm::DateRangeExportForm(Context& ctx, const QString& name, cons
   setEntryOrder({data1w, data2w, Command1});
 
   connect(Command2, &QPushButton::clicked, this, &QWidget::close);
-  connect(Command3, &QPushButton::clicked, this, [this] { stopRequested_ = true; });
+  connect(Command4, &QPushButton::clicked, this, [this] { stopRequested_ = true; });
   // Four digits ddmm typed: the date of the working year, and on.
   for (QLineEdit* box : {data1w, data2w}) {
     connect(box, &QLineEdit::textEdited, this, [this, box](const QString& text) {
@@ -79,7 +79,7 @@ void DateRangeExportForm::onLoad() {
   Command1->show();
   Label1->hide();
   ProgressBar1->hide();
-  Command3->hide();
+  Command4->hide();
   Label4->setText(ws.dessoc.str());
   if (ws.annolav == 0) ws.annolav = ctx_.clock().today().year();
   annow->setText(QString::number(ws.annolav));
@@ -103,9 +103,9 @@ RunProgress DateRangeExportForm::runStarted() {
   stopRequested_ = false;
   ProgressBar1->setValue(0);
   ProgressBar1->show();
-  Command3->show();
+  Command4->show();
   Command1->setEnabled(false);
-  guard_ = std::make_unique<InputGuard>(QList<QWidget*>{Command3});
+  guard_ = std::make_unique<InputGuard>(QList<QWidget*>{Command4});
   return [this](int done, int total) {
     ProgressBar1->setValue(total > 0 ? int(50000LL * done / total) : 0);
     if (done == total || done % 64 == 0) QApplication::processEvents();
@@ -116,7 +116,7 @@ RunProgress DateRangeExportForm::runStarted() {
 void DateRangeExportForm::runEnded() {
   guard_.reset();
   ProgressBar1->hide();
-  Command3->hide();
+  Command4->hide();
   Command1->setEnabled(true);
 }
 

@@ -34,7 +34,7 @@ class DateRangeExportForm : public Form {
   QPushButton* Command1;     // "Elabora"
   QPushButton* Command2;     // closes the form
   QProgressBar* ProgressBar1;
-  QPushButton* Command3;     // "Interrompi": stops the run, nothing changed
+  QPushButton* Command4;     // "Interrompi": stops the run, nothing changed
   QLabel* Label1;            // the end message
 
  protected:

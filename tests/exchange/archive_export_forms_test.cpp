@@ -5,13 +5,16 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 
 #include "app/FormCatalog.h"
 #include "exchange/ExportRunMessages.h"
 #include "exchange/accountant/trxqem.h"
 #include "exchange/archive_exports_fixture.h"
 #include "exchange/chains/ChainMessages.h"
+#include "exchange/chains/bol08.h"
 #include "exchange/chains/trxmov2.h"
+#include "exchange/chains/trxmov3.h"
 #include "platform/PlatformMessages.h"
 #include "platform/format/ItalianDate.h"
 
@@ -102,6 +105,32 @@ TEST_F(ArchiveExportFormsTest, TheChainFormRefusesAFileNumberTheCardCannotHoldAn
   auto* todis = open<trxmov4>("trxmov4");
   ASSERT_TRUE(todis);
   EXPECT_EQ(todis->windowTitle(), kCaptionTodisForm);
+}
+
+TEST_F(ArchiveExportFormsTest, TheCipacFileIsTheCompanysAndItsCheckListMakesARowTheWorkingDocument) {
+  ASSERT_TRUE(data.exec("UPDATE clienti SET disk = 'S'"));
+  addRow("articoli", {{"codart", "A"}, {"codartcli", "XY1"}});
+  const QString kzr = app.ctx().drives().toLocal(QStringLiteral("C:\\orva\\kzr.txt"));
+  const QString volp = app.ctx().drives().toLocal(QStringLiteral("C:\\orva\\volp.txt"));
+  oldFile(kzr);
+  auto* f = open<trxmov>("trxmov");
+  ASSERT_TRUE(f);
+  f->data1w->setText(QStringLiteral("01/03/2012"));
+  f->data2w->setText(QStringLiteral("31/03/2012"));
+  f->Command3->click();
+  auto* list = app.ctx().forms().findAs<bol08>("bol08");
+  ASSERT_TRUE(list);
+  list->takeRow(0);
+  EXPECT_EQ(app.ws().nrdoc, 3);
+  EXPECT_EQ(app.ws().datadoc, QDate(2012, 3, 5));
+  EXPECT_EQ(app.ws().nuovodoc.str(), "N");
+
+  f->Command1->click();
+  EXPECT_TRUE(app.msgs().shown().isEmpty()) << app.msgs().lastText().toStdString();
+  EXPECT_TRUE(bytesOf(kzr).startsWith("0100001000003120305"));
+  EXPECT_FALSE(QFile::exists(volp));
+  EXPECT_TRUE(f->Command3->isHidden());
+  EXPECT_EQ(app.ws().artsel.trimmed(), "A");
 }
 
 }  // namespace

@@ -21,5 +21,15 @@ inline const QString kWhyChainTooLong =
     QStringLiteral("la riga %1 ha quantità, prezzo o importo troppo grande per il suo campo");
 inline const QString kWhyChainNumber = QStringLiteral("il numero %1 supera le sei cifre del campo");
 inline const QString kWhyChainGroups = QStringLiteral("il file supera le 99999 bolle");
+inline const QString kTitleCapitaleForm = QStringLiteral("Elaborazioni Dati per La Capitale");
+inline const QString kTitleCipacForm = QStringLiteral("Elaborazioni Dati per CIPAC");
+// An item the chain knows by no code of its own: %1 the line's item code
+// (15 characters).
+inline const QString kMsgChainItemCodeMissing =
+    QStringLiteral("Attenzione !!!! codice articolo cliente non presente. Controllare il codice articolo: %1"
+                   " e rilanciare l'elaborazione");
+inline const QString kWhyChainNoteMissing = QStringLiteral("la bolla N. %1 del %2 non esiste in archivio");
+inline const QString kWhyChainItemMissing = QStringLiteral("l'articolo %1 della riga %2 non esiste in archivio");
+inline const QString kWhyChainCustomer = QStringLiteral("il codice cliente %1 supera le cinque cifre");
 
 }  // namespace orva::exchange
