@@ -4,6 +4,7 @@
 #include "exchange/chains/bol08.h"
 #include "exchange/chains/trxmov2.h"
 #include "exchange/chains/trxmov3.h"
+#include "exchange/imports/creart.h"
 #include "platform/forms/RegisterForm.h"
 
 namespace orva::exchange {
@@ -16,6 +17,7 @@ void registerArchiveExchangeForms(Context& ctx) {
   registerForm<trxmov3>(ctx, "trxmov3");
   registerForm<trxmov>(ctx, "trxmov");
   registerForm<bol08>(ctx, "bol08");
+  registerForm<creart>(ctx, "creart");
 }
 
 }  // namespace orva::exchange
