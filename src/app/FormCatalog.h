@@ -45,7 +45,7 @@ void registerSupplierListForms(Context& ctx);  // supplier orders' and delivery 
                                                // documents' lists
 }  // namespace purchase
 namespace exchange {
-void registerArchiveExchangeForms(Context& ctx);  // accountant and retail-chain invoice exports
+void registerArchiveExchangeForms(Context& ctx);  // text-file exports and imports, archive deletion and copy
 }  // namespace exchange
 namespace print {
 void registerPrintForms(Context& ctx);  // delivery-note and invoice print forms

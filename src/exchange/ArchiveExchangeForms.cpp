@@ -5,11 +5,13 @@
 #include "exchange/chains/trxmov2.h"
 #include "exchange/chains/trxmov3.h"
 #include "exchange/imports/creart.h"
+#include "exchange/maintenance/Uti01.h"
+#include "exchange/maintenance/arc02.h"
 #include "platform/forms/RegisterForm.h"
 
 namespace orva::exchange {
 
-// Registers the accountant and retail-chain invoice exports.
+// Registers the exports, the imports and the archive maintenance forms.
 void registerArchiveExchangeForms(Context& ctx) {
   registerForm<trxqem>(ctx, "trxqem");
   registerForm<trxmov2>(ctx, "trxmov2");
@@ -18,6 +20,8 @@ void registerArchiveExchangeForms(Context& ctx) {
   registerForm<trxmov>(ctx, "trxmov");
   registerForm<bol08>(ctx, "bol08");
   registerForm<creart>(ctx, "creart");
+  registerForm<Uti01>(ctx, "Uti01");
+  registerForm<arc02>(ctx, "arc02");
 }
 
 }  // namespace orva::exchange

@@ -7,7 +7,7 @@
 namespace orva::exchange {
 namespace {
 
-using Outcome = ImportResult::Outcome;
+using ImportOutcome = ImportResult::Outcome;
 
 class MasterImportsTest : public test::ArchiveExportsFixture {
  protected:
@@ -38,7 +38,7 @@ TEST_F(MasterImportsTest, ItemsTakeCodesFrom21AndABarcodeOfAnotherItemPassesToTh
              QStringLiteral("RIGA SENZA EAN"),
              priceLine("LATTE", " 0,12346 ", "8000000000031")});
   const ImportResult result = importItems(data, path, today);
-  ASSERT_EQ(result.outcome, Outcome::Imported);
+  ASSERT_EQ(result.outcome, ImportOutcome::Imported);
   EXPECT_EQ(result.lines, 4);
   EXPECT_EQ(result.added, 2);
   EXPECT_EQ(field("SELECT desart FROM articoli WHERE codart = '21'"), "PASTA DI SEMOLA DI GRANO DURO ");
@@ -60,7 +60,7 @@ TEST_F(MasterImportsTest, CustomersAndSuppliersTakeTheirLineNumberAndKeepRowsAlr
   writeFile({customerLine("ROSSI MARIO"), customerLine("SCARTATO"), customerLine("VERDI", "   "),
              customerLine("BIANCHI").left(150)});
   const ImportResult result = importCustomers(data, path, today);
-  ASSERT_EQ(result.outcome, Outcome::Imported);
+  ASSERT_EQ(result.outcome, ImportOutcome::Imported);
   EXPECT_EQ(result.added, 3);
   EXPECT_EQ(result.lastCode, 4);
   EXPECT_EQ(field("SELECT dsccliente FROM clienti WHERE codcliente = 1"), QStringLiteral("ROSSI MARIO").leftJustified(40));
@@ -80,7 +80,7 @@ TEST_F(MasterImportsTest, CustomersAndSuppliersTakeTheirLineNumberAndKeepRowsAlr
                            QString(10, u' ') + "MI" + " " + "02111111111" + "    " + "02222222222" + QString(7, u' ') +
                            "02333333333" + "    " + "09876543210" + QString(6, u' ') + "  7";
   writeFile({supplier});
-  ASSERT_EQ(importSuppliers(data, path).outcome, Outcome::Imported);
+  ASSERT_EQ(importSuppliers(data, path).outcome, ImportOutcome::Imported);
   EXPECT_EQ(field("SELECT cap || citta || provincia || fax || piva || '/' || cogru FROM fornitori "
                   "WHERE codfornitore = 1"),
             "20100" + QStringLiteral("MILANO").leftJustified(20) + "MI0233333333309876543210/50");
@@ -91,19 +91,19 @@ TEST_F(MasterImportsTest, AFileThatCannotBeImportedWholeImportsNothingAndSaysWhe
     const char* what;
     bool items;
     QStringList lines;
-    Outcome outcome;
+    ImportOutcome outcome;
     int line;
     const char* field;
   } cases[] = {
       {"cost not a number", true,
-       {priceLine("A", "1", "8000000000017"), priceLine("B", "1,2x", "8000000000024")}, Outcome::BadLine, 2, "costo"},
-      {"blank cost", true, {priceLine("A", "", "8000000000017")}, Outcome::BadLine, 1, "costo"},
-      {"EAN cut short", true, {priceLine("A", "1", "80000")}, Outcome::BadLine, 1, "EAN"},
-      {"EAN too long for its field", true, {priceLine("A", "1", "80000000000171")}, Outcome::BadLine, 1, "EAN"},
-      {"agent not a number", false, {customerLine("A"), customerLine("B", "1X ")}, Outcome::BadLine, 2, "agente"},
-      {"agent too long", false, {customerLine("A", "1234")}, Outcome::BadLine, 1, "agente"},
-      {"blank line", false, {customerLine("A"), QString()}, Outcome::BadLine, 2, "ragione sociale"},
-      {"empty file", false, {}, Outcome::EmptyFile, 0, ""},
+       {priceLine("A", "1", "8000000000017"), priceLine("B", "1,2x", "8000000000024")}, ImportOutcome::BadLine, 2, "costo"},
+      {"blank cost", true, {priceLine("A", "", "8000000000017")}, ImportOutcome::BadLine, 1, "costo"},
+      {"EAN cut short", true, {priceLine("A", "1", "80000")}, ImportOutcome::BadLine, 1, "EAN"},
+      {"EAN too long for its field", true, {priceLine("A", "1", "80000000000171")}, ImportOutcome::BadLine, 1, "EAN"},
+      {"agent not a number", false, {customerLine("A"), customerLine("B", "1X ")}, ImportOutcome::BadLine, 2, "agente"},
+      {"agent too long", false, {customerLine("A", "1234")}, ImportOutcome::BadLine, 1, "agente"},
+      {"blank line", false, {customerLine("A"), QString()}, ImportOutcome::BadLine, 2, "ragione sociale"},
+      {"empty file", false, {}, ImportOutcome::EmptyFile, 0, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -114,19 +114,19 @@ TEST_F(MasterImportsTest, AFileThatCannotBeImportedWholeImportsNothingAndSaysWhe
     EXPECT_EQ(result.badField, QString::fromLatin1(c.field));
     EXPECT_EQ(rows("articoli") + rows("codean") + rows("clienti"), 0);
   }
-  EXPECT_EQ(importItems(data, app.root() + QStringLiteral("/manca.txt"), today).outcome, Outcome::NoFile);
+  EXPECT_EQ(importItems(data, app.root() + QStringLiteral("/manca.txt"), today).outcome, ImportOutcome::NoFile);
 }
 
 TEST_F(MasterImportsTest, ARefusedRowOrAStopLeavesTheTablesAsTheyWere) {
   writeFile({priceLine("A", "1", "8000000000017"), priceLine("B", "2", "8000000000024")});
   ASSERT_TRUE(data.exec("CREATE TRIGGER refuse BEFORE INSERT ON codean WHEN NEW.codare = '22' "
                         "BEGIN SELECT RAISE(ABORT, 'no'); END"));
-  EXPECT_EQ(importItems(data, path, today).outcome, Outcome::NotSaved);
+  EXPECT_EQ(importItems(data, path, today).outcome, ImportOutcome::NotSaved);
   EXPECT_EQ(rows("articoli") + rows("codean"), 0);
   ASSERT_TRUE(data.exec("DROP TRIGGER refuse"));
 
   EXPECT_EQ(importItems(data, path, today, [](int done, int, const QString&) { return done < 2; }).outcome,
-            Outcome::Stopped);
+            ImportOutcome::Stopped);
   EXPECT_EQ(rows("articoli") + rows("codean"), 0);
 
   QStringList statuses;
@@ -136,7 +136,7 @@ TEST_F(MasterImportsTest, ARefusedRowOrAStopLeavesTheTablesAsTheyWere) {
                           return true;
                         })
                 .outcome,
-            Outcome::Imported);
+            ImportOutcome::Imported);
   EXPECT_EQ(statuses, (QStringList{"A", "B"}));
 }
 

@@ -15,17 +15,17 @@ namespace orva::exchange {
 
 namespace {
 
-using Outcome = ImportResult::Outcome;
+using ImportOutcome = ImportResult::Outcome;
 
 // The file's lines, or the outcome that stops the import before it starts.
 std::optional<QStringList> importLines(const QString& path, ImportResult& result) {
   std::optional<QStringList> lines = readAnsiLines(path);
   if (!lines) {
-    result.outcome = Outcome::NoFile;
+    result.outcome = ImportOutcome::NoFile;
     return std::nullopt;
   }
   if (lines->isEmpty()) {
-    result.outcome = Outcome::EmptyFile;
+    result.outcome = ImportOutcome::EmptyFile;
     return std::nullopt;
   }
   result.lines = int(lines->size());
@@ -33,7 +33,7 @@ std::optional<QStringList> importLines(const QString& path, ImportResult& result
 }
 
 bool refuseLine(ImportResult& result, int line, const QString& field, const QString& why) {
-  result.outcome = Outcome::BadLine;
+  result.outcome = ImportOutcome::BadLine;
   result.badLine = line;
   result.badField = field;
   result.why = why;
@@ -75,7 +75,7 @@ QString cut(const QString& line, int column, int width) { return line.mid(column
 
 ImportResult finish(db::Database& data, db::Transaction& transaction, ImportResult result) {
   if (data.transactionFailed() || !transaction.commit()) {
-    result.outcome = Outcome::NotSaved;
+    result.outcome = ImportOutcome::NotSaved;
     result.added = 0;
   }
   return result;
@@ -140,7 +140,7 @@ ImportResult importItems(db::Database& data, const QString& path, const QDate& t
         articles.setField(QStringLiteral("datreg"), today);
         articles.setField(QStringLiteral("annoco"), today.year());
         if (!articles.update()) {
-          result.outcome = Outcome::NotSaved;
+          result.outcome = ImportOutcome::NotSaved;
           result.added = 0;
           return result;
         }
@@ -162,7 +162,7 @@ ImportResult importItems(db::Database& data, const QString& path, const QDate& t
         barcodes.setField(QStringLiteral("colare"), QStringLiteral("0"));
         barcodes.setField(QStringLiteral("tagliare"), QStringLiteral("0"));
         if (!barcodes.update()) {
-          result.outcome = Outcome::NotSaved;
+          result.outcome = ImportOutcome::NotSaved;
           result.added = 0;
           return result;
         }
@@ -170,7 +170,7 @@ ImportResult importItems(db::Database& data, const QString& path, const QDate& t
       }
     }
     if (progress && !progress(n + 1, total, item ? item->description.trimmed() : QString())) {
-      result.outcome = Outcome::Stopped;
+      result.outcome = ImportOutcome::Stopped;
       result.added = 0;
       return result;
     }
@@ -243,14 +243,14 @@ ImportResult importParties(db::Database& data, const QString& path, bool custome
         for (const auto& [name, value] : own) rows.setField(QString::fromLatin1(name), value);
       }
       if (!rows.update()) {
-        result.outcome = Outcome::NotSaved;
+        result.outcome = ImportOutcome::NotSaved;
         result.added = 0;
         return result;
       }
       ++result.added;
     }
     if (progress && !progress(n + 1, total, p.name.trimmed())) {
-      result.outcome = Outcome::Stopped;
+      result.outcome = ImportOutcome::Stopped;
       result.added = 0;
       return result;
     }
