@@ -5,7 +5,7 @@
 
 namespace orva::exchange {
 
-bool StagedExportFile::stage(const QString& path) {
+bool StagedExportFile::open(const QString& path) {
   // The fixed folder of a file (C:\orva) may not exist yet on a new installation.
   QDir().mkpath(QFileInfo(path).absolutePath());
   file_ = std::make_unique<QSaveFile>(path);
@@ -14,13 +14,21 @@ bool StagedExportFile::stage(const QString& path) {
     file_.reset();
     return false;
   }
-  if (file_->write(content_) != content_.size()) {
-    error_ = file_->errorString();
-    file_->cancelWriting();
-    file_.reset();
-    return false;
-  }
   return true;
+}
+
+void StagedExportFile::addRecord(const QByteArray& bytes) {
+  if (!file_) return;
+  file_->write(bytes);
+  file_->write("\r\n", 2);
+  ++records_;
+}
+
+bool StagedExportFile::flushed() {
+  if (!file_) return false;
+  if (file_->flush() && file_->error() == QFileDevice::NoError) return true;
+  error_ = file_->errorString();
+  return false;
 }
 
 bool StagedExportFile::replace() {

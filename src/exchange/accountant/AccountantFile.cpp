@@ -131,8 +131,9 @@ AccountantResult writeAccountantFile(db::Database& data, const AccountantRequest
   {
     auto rows = db::Recordset::query(
         data,
-        QStringLiteral("SELECT * FROM fatte WHERE codutente = ? AND dataor >= ? AND dataor <= ? "
-                       "ORDER BY dataor, numero"),
+        QStringLiteral("SELECT cliente, numero, codtipdoc, dataor, tipodoc, iva01, iva02, iva03, iva04, iva05, "
+                       "ims01, ims02, ims03, ims04, ims05, imp01, imp02, imp03, imp04, imp05, totimp, totiva, totale "
+                       "FROM fatte WHERE codutente = ? AND dataor >= ? AND dataor <= ? ORDER BY dataor, numero"),
         {request.company, accountantIsoDay(request.from), accountantIsoDay(request.to)});
     auto customers = db::Recordset::table(data, QStringLiteral("clienti"), QStringLiteral("primary"));
     for (; !rows.eof(); rows.moveNext()) {
@@ -166,6 +167,11 @@ AccountantResult writeAccountantFile(db::Database& data, const AccountantRequest
   }
 
   StagedExportFile file;
+  if (!file.open(path)) {
+    result.outcome = ExportOutcome::NoFile;
+    result.fileError = file.errorString();
+    return result;
+  }
   FixedRecord header(headerLayout());
   header.setText(u"tag", u"******");
   header.setText(u"date", formatDate(request.today));
@@ -188,12 +194,18 @@ AccountantResult writeAccountantFile(db::Database& data, const AccountantRequest
   header.setText(u"closing", u"N");
   file.addRecord(header.bytes());
 
+  // What every document record holds alike is written once.
+  FixedRecord documentTemplate(documentLayout());
+  documentTemplate.setText(u"one", u"1 ");
+  const QString zero = *accountantAmount(Currency());
+  for (int offset : kZeroOffsets) documentTemplate.setText(QStringLiteral("zero%1").arg(offset), zero);
+
   int64_t protocol = start;
   const int total = int(documents.size());
   for (int i = 0; i < total; ++i) {
     const AccountantDocument& d = documents[size_t(i)];
     ++protocol;
-    FixedRecord record(documentLayout());
+    FixedRecord record = documentTemplate;
     const std::optional<QString> protocolField =
         request.renumber ? protocolText(protocol) : ownProtocol(d.number, d.series);
     if (!protocolField) {
@@ -211,7 +223,6 @@ AccountantResult writeAccountantFile(db::Database& data, const AccountantRequest
     record.setText(u"date", formatDate(d.date));
     record.setText(u"party", QString::number(d.party).rightJustified(4, u'0'));
     record.setText(u"kind", d.creditNote ? u"C" : u"F");
-    record.setText(u"one", u"1 ");
     for (int k = 0; k < 5; ++k) {
       QString code = d.vat[k];
       if (k == 0 && code.trimmed().isEmpty()) code = QStringLiteral("04");
@@ -233,8 +244,6 @@ AccountantResult writeAccountantFile(db::Database& data, const AccountantRequest
       }
       record.setText(QString::fromLatin1(kAmounts[k].column), *text);
     }
-    const QString zero = *accountantAmount(Currency());
-    for (int offset : kZeroOffsets) record.setText(QStringLiteral("zero%1").arg(offset), zero);
     file.addRecord(record.bytes());
     file.addRecord(parties[size_t(i)]);
     file.addRecord(QByteArrayLiteral("BBBBBB"));
@@ -252,7 +261,8 @@ AccountantResult writeAccountantFile(db::Database& data, const AccountantRequest
     return result;
   }
   result.counterStored = storedProtocolNumber(data).has_value();
-  if (!file.stage(path)) {
+  // The file is whole on the disk before the counter is committed.
+  if (!file.flushed()) {
     result.outcome = ExportOutcome::NoFile;
     result.fileError = file.errorString();
     return result;

@@ -101,16 +101,31 @@ ChainResult writeChainInvoiceFile(db::Database& data, const ChainRequest& reques
   ChainResult result;
   auto invoices = db::Recordset::query(
       data,
-      QStringLiteral("SELECT * FROM fatte WHERE codutente = ? AND dataor >= ? AND dataor <= ? "
-                     "ORDER BY dataor, numero, codtipdoc"),
+      QStringLiteral("SELECT numero, codtipdoc, dataor, cliente, codsede, anno, tipodoc FROM fatte "
+                     "WHERE codutente = ? AND dataor >= ? AND dataor <= ? ORDER BY dataor, numero, codtipdoc"),
       {request.company, chainIsoDay(request.from), chainIsoDay(request.to)});
   if (invoices.eof()) return result;
   const int total = invoices.recordCount();
   auto customers = db::Recordset::table(data, QStringLiteral("clienti"), QStringLiteral("primary"));
   const bool todis = request.kind == ChainFileKind::Todis;
-  const RecordLayout notes = noteLayout(request.kind);
-  const QString company = request.companyName.left(15);
+  // What every record of a kind holds alike is written once.
+  FixedRecord noteTemplate(noteLayout(request.kind));
+  noteTemplate.setText(u"tag", u"01");
+  noteTemplate.setText(u"company", request.companyName.left(15));
+  FixedRecord lineTemplate(lineLayout());
+  lineTemplate.setText(u"tag", u"02");
+  lineTemplate.setText(u"zeros4", u"0000");
+  lineTemplate.setText(u"one", u" 1");
+  lineTemplate.setText(u"zeros6", u"000000");
+  lineTemplate.setText(u"zeros13", u"0000000000000");
+  lineTemplate.setText(u"zeros7", u"0000000");
+  lineTemplate.setText(u"zeros4b", u"0000");
   StagedExportFile file;
+  if (!file.open(path)) {
+    result.outcome = ExportOutcome::NoFile;
+    result.fileError = file.errorString();
+    return result;
+  }
   int group = 0;
   NoteKey last;
   int done = 0;
@@ -136,7 +151,8 @@ ChainResult writeChainInvoiceFile(db::Database& data, const ChainRequest& reques
       if (number < 0 || number > kMaxSixDigits) return refuse(kWhyChainNumber.arg(number));
       auto lines = db::Recordset::query(
           data,
-          QStringLiteral("SELECT * FROM fatmo WHERE codute = ? AND bannoc = ? AND bnumer = ? AND codtipdoc = ? "
+          QStringLiteral("SELECT bns, numbo, databo, annobo, codtipdocbo, articoli, descrizione, unitam, quantita, "
+                         "prezzo, iva FROM fatmo WHERE codute = ? AND bannoc = ? AND bnumer = ? AND codtipdoc = ? "
                          "ORDER BY bns"),
           {request.company, year, QVariant::fromValue<qlonglong>(number), series});
       for (; !lines.eof(); lines.moveNext()) {
@@ -157,17 +173,21 @@ ChainResult writeChainInvoiceFile(db::Database& data, const ChainRequest& reques
           // the TODIS file also by its series.
           const int noteYear = lines.number(QStringLiteral("annobo")) != 0 ? int(lines.number(QStringLiteral("annobo")))
                                                                             : year;
-          QString sql = QStringLiteral("SELECT codsede FROM bolte WHERE codutente = ? AND numero = ? AND anno = ?");
-          QVariantList params{request.company, QVariant::fromValue<qlonglong>(note), noteYear};
+          // The note and, when the customer has it, the site it went to.
+          QString sql = QStringLiteral(
+              "SELECT (SELECT s.codclicli FROM sedi s WHERE s.codcliente = ? AND s.codsed = b.codsede LIMIT 1) "
+              "AS codclicli, EXISTS (SELECT 1 FROM sedi s WHERE s.codcliente = ? AND s.codsed = b.codsede) AS found "
+              "FROM bolte b WHERE b.codutente = ? AND b.numero = ? AND b.anno = ?");
+          const QVariant customerKey = QVariant::fromValue<qlonglong>(customer);
+          QVariantList params{customerKey, customerKey, request.company, QVariant::fromValue<qlonglong>(note),
+                              noteYear};
           if (todis) {
-            sql += QStringLiteral(" AND codtipdoc = ?");
+            sql += QStringLiteral(" AND b.codtipdoc = ?");
             params << lines.text(QStringLiteral("codtipdocbo"));
           }
-          if (const auto found = db::firstRowOf(data, sql + QStringLiteral(" LIMIT 1"), params)) {
-            const auto site = db::firstRowOf(
-                data, QStringLiteral("SELECT codclicli FROM sedi WHERE codcliente = ? AND codsed = ? LIMIT 1"),
-                {QVariant::fromValue<qlonglong>(customer), QVariant::fromValue<qlonglong>(found->number(QStringLiteral("codsede")))});
-            if (site) {
+          const auto site = db::firstRowOf(data, sql + QStringLiteral(" LIMIT 1"), params);
+          if (site && site->number(QStringLiteral("found")) != 0) {
+            {
               // The site card keeps the chain's code as a number, 0 for none;
               // older archives kept it as text, blank for none.
               const QString chainCode = site->text(QStringLiteral("codclicli"));
@@ -176,14 +196,12 @@ ChainResult writeChainInvoiceFile(db::Database& data, const ChainRequest& reques
               ownCode = none ? QString() : chainCode;
             }
           }
-          FixedRecord record(notes);
-          record.setText(u"tag", u"01");
+          FixedRecord record = noteTemplate;
           record.setInteger(u"group", group);
           record.setInteger(u"invoice", number);
           record.setText(u"invoiceDate", chainDate(date));
           record.setInteger(u"note", note);
           record.setText(u"noteDate", chainDate(lines.date(QStringLiteral("databo"))));
-          record.setText(u"company", company);
           record.setText(u"ownCode", ownCode);
           record.setText(u"letter", letter);
           file.addRecord(record.bytes());
@@ -198,8 +216,7 @@ ChainResult writeChainInvoiceFile(db::Database& data, const ChainRequest& reques
         if (!money.inRange()) return refuse(kWhyChainTooLong.arg(lineNumber));
         if (quantity < Currency() || price < Currency() || amount < Currency())
           return refuse(kWhyChainNegative.arg(lineNumber));
-        FixedRecord record(lineLayout());
-        record.setText(u"tag", u"02");
+        FixedRecord record = lineTemplate;
         record.setInteger(u"group", group);
         record.setText(u"item", lines.text(QStringLiteral("articoli")));
         record.setText(u"description", lines.text(QStringLiteral("descrizione")));
@@ -207,13 +224,7 @@ ChainResult writeChainInvoiceFile(db::Database& data, const ChainRequest& reques
         const bool fits = record.setNumber(u"quantity", quantity) && record.setNumber(u"price", price) &&
                           record.setNumber(u"amount", amount);
         if (!fits) return refuse(kWhyChainTooLong.arg(lineNumber));
-        record.setText(u"zeros4", u"0000");
         record.setText(u"vat", lines.text(QStringLiteral("iva")));
-        record.setText(u"one", u" 1");
-        record.setText(u"zeros6", u"000000");
-        record.setText(u"zeros13", u"0000000000000");
-        record.setText(u"zeros7", u"0000000");
-        record.setText(u"zeros4b", u"0000");
         file.addRecord(record.bytes());
       }
       ++result.invoices;
@@ -224,7 +235,7 @@ ChainResult writeChainInvoiceFile(db::Database& data, const ChainRequest& reques
     }
   }
   if (result.invoices == 0) return result;
-  if (!file.stage(path) || !file.replace()) {
+  if (!file.replace()) {
     result.outcome = ExportOutcome::NoFile;
     result.fileError = file.errorString();
     return result;

@@ -90,10 +90,24 @@ CodedChainResult writeCodedChainFile(db::Database& data, const CodedChainRequest
   const int total = invoices.recordCount();
   auto customers = db::Recordset::table(data, QStringLiteral("clienti"), QStringLiteral("primary"));
   auto items = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
-  const RecordLayout heads = codedHeadLayout(request.chain);
-  const RecordLayout lineRecords = codedLineLayout(request.chain);
-  const QString company = request.companyName.left(15);
+  // What every record of a kind holds alike is written once.
+  FixedRecord headTemplate(codedHeadLayout(request.chain));
+  headTemplate.setText(u"tag", u"01");
+  headTemplate.setText(u"company", request.companyName.left(15));
+  headTemplate.setText(u"reserved1", nuls(41));
+  headTemplate.setText(u"blanks", capitale ? u"  " : u" E");
+  headTemplate.setText(u"reserved2", nuls(34));
+  FixedRecord lineTemplate(codedLineLayout(request.chain));
+  lineTemplate.setText(u"tag", u"02");
+  if (!capitale) lineTemplate.setText(u"reserved0", nuls(8));
+  lineTemplate.setText(u"reserved1", nuls(5));
+  lineTemplate.setText(u"reserved2", nuls(40));
   StagedExportFile file;
+  if (!file.open(path)) {
+    result.outcome = ExportOutcome::NoFile;
+    result.fileError = file.errorString();
+    return result;
+  }
   int head = 0;
   QString siteCode;
   int done = 0;
@@ -153,23 +167,14 @@ CodedChainResult writeCodedChainFile(db::Database& data, const CodedChainRequest
             if (site) siteCode = site->isNull(QStringLiteral("codclicli")) ? QStringLiteral("0")
                                                                            : site->text(QStringLiteral("codclicli")).left(6);
           }
-          FixedRecord record(heads);
-          record.setText(u"tag", u"01");
+          FixedRecord record = headTemplate;
           record.setInteger(u"head", head);
           record.setInteger(u"invoice", number);
           record.setText(u"invoiceDate", chainDate(date));
           record.setInteger(u"note", noteNumber);
           record.setText(u"noteDate", chainDate(noteDate));
-          record.setText(u"company", company);
-          record.setText(u"reserved1", nuls(41));
-          if (capitale) {
-            record.setText(u"site", siteCode);
-            record.setText(u"blanks", u"  ");
-          } else {
-            record.setInteger(u"customer", customer);
-            record.setText(u"blanks", u" E");
-          }
-          record.setText(u"reserved2", nuls(34));
+          if (capitale) record.setText(u"site", siteCode);
+          else record.setInteger(u"customer", customer);
           file.addRecord(record.bytes());
           ++result.heads;
         }
@@ -218,20 +223,16 @@ CodedChainResult writeCodedChainFile(db::Database& data, const CodedChainRequest
         if (!money.inRange()) return refuse(kWhyChainTooLong.arg(lineNumber));
         if (quantity < Currency() || price < Currency() || amount < Currency())
           return refuse(kWhyChainNegative.arg(lineNumber));
-        FixedRecord record(lineRecords);
-        record.setText(u"tag", u"02");
+        FixedRecord record = lineTemplate;
         record.setInteger(u"head", head);
-        if (!capitale) record.setText(u"reserved0", nuls(8));
         record.setText(u"item", itemCode);
         record.setText(u"description", lines.text(QStringLiteral("descrizione")));
         record.setText(u"unit", lines.text(QStringLiteral("unitam")));
         const bool fits = record.setNumber(u"quantity", quantity) && record.setNumber(u"price", price) &&
                           record.setNumber(u"amount", amount);
         if (!fits) return refuse(kWhyChainTooLong.arg(lineNumber));
-        record.setText(u"reserved1", nuls(5));
         record.setText(u"vat", lines.text(QStringLiteral("iva")));
         record.setText(u"kind", kind);
-        record.setText(u"reserved2", nuls(40));
         file.addRecord(record.bytes());
       }
       ++result.invoices;
@@ -242,7 +243,7 @@ CodedChainResult writeCodedChainFile(db::Database& data, const CodedChainRequest
     }
   }
   if (result.invoices == 0) return result;
-  if (!file.stage(path) || !file.replace()) {
+  if (!file.replace()) {
     result.outcome = ExportOutcome::NoFile;
     result.fileError = file.errorString();
     return result;
