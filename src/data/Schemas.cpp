@@ -35,6 +35,7 @@ const db::Schema& dataSchema() {
     purchase::declareSupplierOrderLineTables(s);
     purchase::declareCounterInvoiceTables(s);
     purchase::declareReturnLineTables(s);
+    exchange::declareArchiveMaintenanceTables(s);
     return s;
   }();
   return schema;

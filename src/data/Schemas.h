@@ -48,6 +48,9 @@ void declareRouteTables(db::Schema& s);  // sgiro, carico
 void declareCounterSaleTables(db::Schema& s);  // ventet, venmot, vente, venmo, abbuoni
 void declareDeliverySheetTables(db::Schema& s);  // ddctes, ddcmov, ddctab, ddctabcli, lotti
 }
+namespace orva::exchange {
+void declareArchiveMaintenanceTables(db::Schema& s);  // codeana
+}
 namespace orva::purchase {
 void declareSupplierOrderTables(db::Schema& s);  // testao
 void declareSupplierOrderLineTables(db::Schema& s);  // ordini, ordinif

@@ -7,6 +7,7 @@
 #include "exchange/imports/creart.h"
 #include "exchange/maintenance/Uti01.h"
 #include "exchange/maintenance/arc02.h"
+#include "exchange/maintenance/lis03.h"
 #include "platform/forms/RegisterForm.h"
 
 namespace orva::exchange {
@@ -22,6 +23,7 @@ void registerArchiveExchangeForms(Context& ctx) {
   registerForm<creart>(ctx, "creart");
   registerForm<Uti01>(ctx, "Uti01");
   registerForm<arc02>(ctx, "arc02");
+  registerForm<lis03>(ctx, "lis03");
 }
 
 }  // namespace orva::exchange

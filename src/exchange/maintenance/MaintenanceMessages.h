@@ -23,4 +23,17 @@ inline const QString kMsgArchiveCopyNoSource = QStringLiteral("Selezionare l'arc
 inline const QString kAskArchiveCopyOverwrite = QStringLiteral("Il file %1 esiste già. Sostituirlo con la copia ?");
 inline const QString kMsgArchiveCopyFailed = QStringLiteral("La copia dell'archivio non è riuscita: %1");
 
+inline const QString kCaptionArchiveCheck = QStringLiteral("Codici Ean");
+inline const QString kTitleArchiveCheck = QStringLiteral("Controllo  e correzione Archivi");
+inline const QString kAskEanRebuild = QStringLiteral(
+    "ATTENZIONE !!!! Prima di eseguire questa procedura si consiglia di fare un salvataggio di sicurezza del "
+    "Database DATI.MDB della cartella in uso. Si vuole procedere ...");
+inline const QString kMsgEanNoPriceList = QStringLiteral("ATTENZIONE !!!! Non è stato selezionato il Listino ...");
+inline const QString kStatusEanChecking = QStringLiteral("Attendere. Controllo Codici EAN ...");
+inline const QString kMsgEanSetAside =
+    QStringLiteral("Codici EAN ripetuti, tolti dall'archivio e conservati in codeana:\n%1");
+inline const QString kMsgEanNotRebuilt =
+    QStringLiteral("I codici EAN non sono stati ricostruiti: l'archivio è rimasto com'era.");
+inline const QString kAskEanUnblock = QStringLiteral("Tutti i codici EAN, anche quelli bloccati, saranno messi in stato B. Procedere ?");
+
 }  // namespace orva::exchange
