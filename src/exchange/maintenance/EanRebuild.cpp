@@ -7,6 +7,7 @@
 #include "items/barcodes/BarcodeRecord.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowInserter.h"
 
 namespace orva::exchange {
 
@@ -82,24 +83,22 @@ EanRebuildResult rebuildEanCodes(db::Database& data, const RunProgress& progress
 
   bool done = data.exec(QStringLiteral("DELETE FROM codeana")) &&
               data.exec(QStringLiteral("DELETE FROM codean WHERE TRIM(COALESCE(eanare, '')) <> ''"));
-  auto work = db::Recordset::table(data, QStringLiteral("codeana"), QString());
-  auto codes = db::Recordset::table(data, QStringLiteral("codean"), QString());
+  // Rows go in through one prepared statement each: thousands of barcodes.
+  QStringList fields;
+  for (const char* field : kBarcodeFields) fields << QString::fromLatin1(field);
+  db::RowInserter work(data, QStringLiteral("codeana"), QStringList{QStringLiteral("eanare"), QStringLiteral("eanvec")} + fields);
+  db::RowInserter codes(data, QStringLiteral("codean"), QStringList{QStringLiteral("eanare")} + fields);
+  const int neti = int(fields.indexOf(QStringLiteral("neti")));
+  const int flagean = int(fields.indexOf(QStringLiteral("flagean")));
+  done = done && work.valid() && codes.valid();
   for (int i = 0; done && i < total; ++i) {
     const MovedBarcode& b = moved[size_t(i)];
-    work.addNew();
-    for (size_t k = 0; k < std::size(kBarcodeFields); ++k)
-      work.setField(QString::fromLatin1(kBarcodeFields[k]), b.fields[qsizetype(k)]);
-    work.setField(QStringLiteral("eanare"), b.code);
-    work.setField(QStringLiteral("eanvec"), b.oldCode);
-    done = work.update();
+    done = work.insert(QVariantList{b.code, b.oldCode} + b.fields);
     if (done && !b.setAside) {
-      codes.addNew();
-      for (size_t k = 0; k < std::size(kBarcodeFields); ++k)
-        codes.setField(QString::fromLatin1(kBarcodeFields[k]), b.fields[qsizetype(k)]);
-      codes.setField(QStringLiteral("eanare"), b.code);
-      codes.setField(QStringLiteral("neti"), 1);
-      codes.setField(QStringLiteral("flagean"), QStringLiteral("S"));
-      done = codes.update();
+      QVariantList row = b.fields;
+      row[neti] = 1;
+      row[flagean] = QStringLiteral("S");
+      done = codes.insert(QVariantList{b.code} + row);
     }
     if (done && progress && !progress(i + 1, total)) {
       result = {};

@@ -28,7 +28,6 @@ inline const QString kTitleArchiveCheck = QStringLiteral("Controllo  e correzion
 inline const QString kAskEanRebuild = QStringLiteral(
     "ATTENZIONE !!!! Prima di eseguire questa procedura si consiglia di fare un salvataggio di sicurezza del "
     "Database DATI.MDB della cartella in uso. Si vuole procedere ...");
-inline const QString kMsgEanNoPriceList = QStringLiteral("ATTENZIONE !!!! Non è stato selezionato il Listino ...");
 inline const QString kStatusEanChecking = QStringLiteral("Attendere. Controllo Codici EAN ...");
 inline const QString kMsgEanSetAside =
     QStringLiteral("Codici EAN ripetuti, tolti dall'archivio e conservati in codeana:\n%1");

@@ -9,6 +9,7 @@
 #include "app/Context.h"
 #include "exchange/maintenance/EanRebuild.h"
 #include "exchange/maintenance/MaintenanceMessages.h"
+#include "app/SharedMessages.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/InputGuard.h"
 #include "platform/types/Val.h"
@@ -58,7 +59,7 @@ void lis03::barcode() {
   if (!data) return;
   if (!messages().ask(kAskEanRebuild, {}, MsgIcon::Critical, MsgAnswer::No)) return;
   if (int(val(ctx_.ws().lisatt.str())) == 0) {
-    messages().critical(kMsgEanNoPriceList);
+    messages().critical(kMsgNoListChosen);
     return;
   }
   Label3->setText(kStatusEanChecking);
