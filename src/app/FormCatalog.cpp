@@ -30,6 +30,7 @@ void registerForms(Context& ctx) {
   purchase::registerSupplierListForms(ctx);
   exchange::registerExchangeForms(ctx);
   purchase::registerCounterInvoiceForms(ctx);
+  exchange::registerArchiveExchangeForms(ctx);
 }
 
 }  // namespace orva

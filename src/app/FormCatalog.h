@@ -51,6 +51,7 @@ void registerStockCheckForms(Context& ctx);  // stock lists, their selections, t
 }  // namespace stock
 namespace exchange {
 void registerExchangeForms(Context& ctx);  // the accounting exports
+void registerArchiveExchangeForms(Context& ctx);  // text-file exports and imports, archive deletion and copy
 }  // namespace exchange
 namespace print {
 void registerPrintForms(Context& ctx);  // delivery-note and invoice print forms

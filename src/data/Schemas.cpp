@@ -37,6 +37,7 @@ const db::Schema& dataSchema() {
     purchase::declareReturnLineTables(s);
     stock::declareInventoryTables(s);
     exchange::declareExchangeTables(s);
+    exchange::declareArchiveMaintenanceTables(s);
     return s;
   }();
   return schema;

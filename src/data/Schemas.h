@@ -50,6 +50,7 @@ void declareDeliverySheetTables(db::Schema& s);  // ddctes, ddcmov, ddctab, ddct
 }
 namespace orva::exchange {
 void declareExchangeTables(db::Schema& s);  // ctrcli
+void declareArchiveMaintenanceTables(db::Schema& s);  // codeana
 }
 namespace orva::purchase {
 void declareSupplierOrderTables(db::Schema& s);  // testao

@@ -1,0 +1,189 @@
+// EAN rebuild against plain SQLite
+// ================================
+//
+// 100,000 barcodes, one in five with a wrong check digit:
+//   - ean_rebuild/orva: rebuildEanCodes, the whole table checked, the failed
+//     codes renumbered, every row put back and the work table refilled;
+//   - ean_rebuild/plain: the same rows written with plain prepared sqlite3
+//     statements in one transaction: the barcodes read, each checked by its
+//     length's rule, the internal codes made, the work table emptied and
+//     filled, the barcodes deleted and inserted again.
+// Between iterations (not timed) the barcodes go back to their first state.
+//
+// Run: build-bench/bench/orva_bench --benchmark_filter=ean_rebuild
+// ORVA_BENCH_BARCODES=<n> sets the number of barcodes (default 100000).
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <unordered_set>
+
+#include "BenchSummary.h"
+#include "SearchBenchSupport.h"
+#include "data/Schemas.h"
+#include "exchange/maintenance/EanRebuild.h"
+#include "platform/db/Database.h"
+
+namespace ean_rebuild_bench {
+
+void exec(sqlite3* h, const char* sql) { sqlite3_exec(h, sql, nullptr, nullptr, nullptr); }
+sqlite3_stmt* prepare(sqlite3* h, const char* sql) {
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(h, sql, -1, &s, nullptr);
+  return s;
+}
+
+int checkDigit(const std::string& body12) {
+  int sum = 0;
+  for (size_t i = 0; i < body12.size(); ++i) sum += (body12[i] - '0') * (i % 2 ? 3 : 1);
+  return (10 - sum % 10) % 10;
+}
+
+struct Fixture {
+  QTemporaryDir dir;
+  std::unique_ptr<orva::db::Database> db;
+  int barcodes = 100000;
+  sqlite3* h() const { return db->handle(); }
+
+  bool setUp() {
+    if (const QByteArray n = qgetenv("ORVA_BENCH_BARCODES"); !n.isEmpty()) barcodes = std::max(100, n.toInt());
+    QString error;
+    db = orva::db::Database::open(dir.filePath(QStringLiteral("dati.mdb")), orva::data::dataSchema(), &error);
+    if (!db) return false;
+    exec(h(), "CREATE TABLE bench_codean AS SELECT * FROM codean WHERE 0");
+    exec(h(), "BEGIN");
+    sqlite3_stmt* s = prepare(h(), "INSERT INTO bench_codean (eanare, codare, desart, stato, neti, egia) "
+                                   "VALUES (?1, ?2, ?3, 'B', 3, 10)");
+    search_bench::Rng rng{44};
+    for (int i = 0; i < barcodes; ++i) {
+      char body[16];
+      std::snprintf(body, sizeof body, "80%010d", i);
+      std::string code = body;
+      const int digit = checkDigit(code);
+      code += char('0' + (rng.next() % 5 == 0 ? (digit + 1) % 10 : digit));
+      sqlite3_bind_text(s, 1, code.c_str(), -1, SQLITE_TRANSIENT);
+      const std::string item = "ART" + std::to_string(i / 3);
+      sqlite3_bind_text(s, 2, item.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_text(s, 3, "ARTICOLO DI PROVA", -1, SQLITE_STATIC);
+      sqlite3_step(s);
+      sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
+    exec(h(), "COMMIT");
+    return true;
+  }
+  // The barcodes as they were before any run.
+  void reset() {
+    exec(h(), "BEGIN");
+    exec(h(), "DELETE FROM codean");
+    exec(h(), "DELETE FROM codeana");
+    exec(h(), "INSERT INTO codean SELECT * FROM bench_codean");
+    exec(h(), "COMMIT");
+  }
+};
+
+Fixture* fixture() { return search_bench::sharedFixture<Fixture>(); }
+
+const char* const kFields = "codare, colare, tagliare, codlis, desart, desfor, neti, codafo, einv, eres, even, egia, "
+                            "eacq, qtaord, flagean, stato";
+
+void plainRebuild(sqlite3* h) {
+  exec(h, "BEGIN IMMEDIATE");
+  struct Row {
+    std::string old, code;
+    sqlite3_value* values[16];
+  };
+  std::vector<Row> rows;
+  std::unordered_set<std::string> held;
+  sqlite3_stmt* read = prepare(h, (std::string("SELECT eanare, ") + kFields +
+                                   " FROM codean WHERE TRIM(COALESCE(eanare, '')) <> '' ORDER BY rowid").c_str());
+  while (sqlite3_step(read) == SQLITE_ROW) {
+    Row r;
+    r.old = reinterpret_cast<const char*>(sqlite3_column_text(read, 0));
+    for (int k = 0; k < 16; ++k) r.values[k] = sqlite3_value_dup(sqlite3_column_value(read, k + 1));
+    bool digits = r.old.size() == 13 || r.old.size() == 8;
+    for (char c : r.old) digits = digits && c >= '0' && c <= '9';
+    if (digits) {
+      const std::string padded = std::string(13 - r.old.size(), '0') + r.old;
+      if (checkDigit(padded.substr(0, 12)) == padded[12] - '0') r.code = r.old;
+    }
+    if (!r.code.empty()) held.insert(r.code);
+    rows.push_back(std::move(r));
+  }
+  sqlite3_finalize(read);
+  int sequence = 0;
+  for (Row& r : rows) {
+    while (r.code.empty()) {
+      char body[16];
+      std::snprintf(body, sizeof body, "2%011d", ++sequence);
+      std::string code = std::string(body) + char('0' + checkDigit(body));
+      if (!held.count(code)) r.code = code;
+    }
+  }
+  exec(h, "DELETE FROM codeana");
+  exec(h, "DELETE FROM codean WHERE TRIM(COALESCE(eanare, '')) <> ''");
+  sqlite3_stmt* work = prepare(h, (std::string("INSERT INTO codeana (eanare, eanvec, ") + kFields +
+                                   ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, "
+                                   "?17, ?18)").c_str());
+  sqlite3_stmt* back = prepare(h, (std::string("INSERT INTO codean (eanare, ") + kFields +
+                                   ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, 1, ?8, ?9, ?10, ?11, ?12, ?13, ?14, 'S', ?17)")
+                                      .c_str());
+  for (Row& r : rows) {
+    sqlite3_bind_text(work, 1, r.code.c_str(), -1, SQLITE_STATIC);
+    sqlite3_bind_text(work, 2, r.old.c_str(), -1, SQLITE_STATIC);
+    sqlite3_bind_text(back, 1, r.code.c_str(), -1, SQLITE_STATIC);
+    for (int k = 0; k < 16; ++k) {
+      sqlite3_bind_value(work, k + 3, r.values[k]);
+      if (k != 6 && k != 14) sqlite3_bind_value(back, k + 2, r.values[k]);
+    }
+    sqlite3_step(work);
+    sqlite3_reset(work);
+    sqlite3_step(back);
+    sqlite3_reset(back);
+    for (sqlite3_value* v : r.values) sqlite3_value_free(v);
+  }
+  sqlite3_finalize(work);
+  sqlite3_finalize(back);
+  exec(h, "COMMIT");
+}
+
+void plainRun(benchmark::State& state) {
+  Fixture* f = fixture();
+  if (!f) return state.SkipWithError("no bench archive");
+  for (auto _ : state) {
+    state.PauseTiming();
+    f->reset();
+    state.ResumeTiming();
+    plainRebuild(f->h());
+  }
+}
+
+void orvaRun(benchmark::State& state) {
+  Fixture* f = fixture();
+  if (!f) return state.SkipWithError("no bench archive");
+  for (auto _ : state) {
+    state.PauseTiming();
+    f->reset();
+    state.ResumeTiming();
+    const auto result = orva::exchange::rebuildEanCodes(*f->db);
+    if (result.outcome != orva::exchange::EanRebuildResult::Outcome::Rebuilt) state.SkipWithError("not rebuilt");
+    state.counters["renumbered"] = result.renumbered;
+  }
+}
+
+const bool registered = [] {
+  const auto add = [](const char* name, void (*fn)(benchmark::State&)) {
+    benchmark::RegisterBenchmark(name, fn)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+  };
+  add("ean_rebuild/plain", plainRun);
+  add("ean_rebuild/orva", orvaRun);
+  bench_summary::ratio("ean_rebuild", "ean_rebuild/orva", "ean_rebuild/plain", 2.0,
+                       "100,000 barcodes checked and rebuilt, one in five renumbered");
+  return true;
+}();
+
+}  // namespace ean_rebuild_bench

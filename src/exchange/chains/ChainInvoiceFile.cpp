@@ -1,0 +1,247 @@
+#include "exchange/chains/ChainInvoiceFile.h"
+
+#include <QVariantList>
+
+#include "exchange/StagedExportFile.h"
+#include "exchange/chains/ChainMessages.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/files/FixedRecord.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/types/Currency.h"
+#include "platform/types/Val.h"
+
+namespace orva::exchange {
+
+namespace {
+
+constexpr int kChainRecordLength = 128;
+constexpr int64_t kMaxSixDigits = 999999;
+constexpr int kMaxGroups = 99999;
+
+// Record "01": the columns up to 47 are common; the customer's own code and
+// the document letter sit further right in the TODIS file.
+RecordLayout noteLayout(ChainFileKind kind) {
+  RecordLayout l(kChainRecordLength);
+  l.text(QStringLiteral("tag"), 2)
+      .number(QStringLiteral("group"), 5)
+      .number(QStringLiteral("invoice"), 6)
+      .text(QStringLiteral("invoiceDate"), 6)
+      .number(QStringLiteral("note"), 6)
+      .text(QStringLiteral("noteDate"), 6)
+      .text(QStringLiteral("company"), 15);
+  if (kind == ChainFileKind::Filconad) l.at(47).text(QStringLiteral("ownCode"), 15).at(93).text(QStringLiteral("letter"), 1);
+  else l.at(77).text(QStringLiteral("ownCode"), 15).at(123).text(QStringLiteral("letter"), 1);
+  return l;
+}
+
+const RecordLayout& lineLayout() {
+  static const RecordLayout layout = RecordLayout(kChainRecordLength)
+                                         .text(QStringLiteral("tag"), 2)
+                                         .number(QStringLiteral("group"), 5)
+                                         .text(QStringLiteral("item"), 15)
+                                         .text(QStringLiteral("description"), 30)
+                                         .text(QStringLiteral("unit"), 2)
+                                         .implied(QStringLiteral("quantity"), 7, 2)
+                                         .implied(QStringLiteral("price"), 9, 3)
+                                         .implied(QStringLiteral("amount"), 9, 2)
+                                         .text(QStringLiteral("zeros4"), 4)
+                                         .filler(1)
+                                         .text(QStringLiteral("vat"), 2)
+                                         .text(QStringLiteral("one"), 2)
+                                         .text(QStringLiteral("zeros6"), 6)
+                                         .text(QStringLiteral("zeros13"), 13)
+                                         .text(QStringLiteral("zeros7"), 7)
+                                         .text(QStringLiteral("zeros4b"), 4);
+  return layout;
+}
+
+QString chainIsoDay(int32_t day) { return dateOfDayNumber(day).toString(Qt::ISODate); }
+
+// A line's delivery note: its number, series and year as the line names them.
+struct NoteKey {
+  QVariant number, series, year;
+};
+
+// Whether a line opens a new group: a value the line leaves empty never
+// differs from the last one.
+bool differs(const QVariant& value, const QVariant& last) {
+  if (!value.isValid() || value.isNull()) return false;
+  return value.toString().trimmed() != last.toString().trimmed();
+}
+
+}  // namespace
+
+std::optional<QString> chainDataFolder(const QString& pathdati) {
+  const qsizetype upper = pathdati.indexOf(QStringLiteral("DATI"), 0, Qt::CaseSensitive);
+  const qsizetype lower = pathdati.indexOf(QStringLiteral("dati"), 0, Qt::CaseSensitive);
+  qsizetype at = -1;
+  if (upper >= 0 && (lower < 0 || upper < lower)) at = upper;
+  else at = lower;
+  if (at < 0) return std::nullopt;
+  return pathdati.left(at);
+}
+
+std::optional<int> chainFileNumber(const QString& typed) {
+  if (typed.isEmpty()) return std::nullopt;
+  for (QChar c : typed)
+    if (!c.isDigit() || c.unicode() > u'9') return std::nullopt;
+  qsizetype first = 0;
+  while (first + 1 < typed.size() && typed[first] == u'0') ++first;
+  if (typed.size() - first != 1) return std::nullopt;
+  return typed[first].unicode() - u'0';
+}
+
+QString chainDate(const QDate& date) {
+  return date.isValid() ? date.toString(QStringLiteral("yyMMdd")) : QStringLiteral("000000");
+}
+
+ChainResult writeChainInvoiceFile(db::Database& data, const ChainRequest& request, const QString& path,
+                                  const RunProgress& progress) {
+  ChainResult result;
+  auto invoices = db::Recordset::query(
+      data,
+      QStringLiteral("SELECT numero, codtipdoc, dataor, cliente, codsede, anno, tipodoc FROM fatte "
+                     "WHERE codutente = ? AND dataor >= ? AND dataor <= ? ORDER BY dataor, numero, codtipdoc"),
+      {request.company, chainIsoDay(request.from), chainIsoDay(request.to)});
+  if (invoices.eof()) return result;
+  const int total = invoices.recordCount();
+  auto customers = db::Recordset::table(data, QStringLiteral("clienti"), QStringLiteral("primary"));
+  const bool todis = request.kind == ChainFileKind::Todis;
+  // What every record of a kind holds alike is written once.
+  FixedRecord noteTemplate(noteLayout(request.kind));
+  noteTemplate.setText(u"tag", u"01");
+  noteTemplate.setText(u"company", request.companyName.left(15));
+  FixedRecord lineTemplate(lineLayout());
+  lineTemplate.setText(u"tag", u"02");
+  lineTemplate.setText(u"zeros4", u"0000");
+  lineTemplate.setText(u"one", u" 1");
+  lineTemplate.setText(u"zeros6", u"000000");
+  lineTemplate.setText(u"zeros13", u"0000000000000");
+  lineTemplate.setText(u"zeros7", u"0000000");
+  lineTemplate.setText(u"zeros4b", u"0000");
+  StagedExportFile file;
+  if (!file.open(path)) {
+    result.outcome = ExportOutcome::NoFile;
+    result.fileError = file.errorString();
+    return result;
+  }
+  int group = 0;
+  NoteKey last;
+  int done = 0;
+
+  for (; !invoices.eof(); invoices.moveNext()) {
+    const int64_t number = invoices.number(QStringLiteral("numero"));
+    const QString series = invoices.text(QStringLiteral("codtipdoc"));
+    const QDate date = invoices.date(QStringLiteral("dataor"));
+    const auto refuse = [&](const QString& why) {
+      result.outcome = ExportOutcome::Refused;
+      result.refusal = kMsgChainInvoiceRefused.arg(number).arg(series.trimmed(), formatDate(date), why);
+      return result;
+    };
+    const int64_t customer = invoices.number(QStringLiteral("cliente"));
+    const bool taken = customers.seek(QVariant::fromValue<qlonglong>(customer)) &&
+                       !customers.text(QStringLiteral("disk")).isEmpty() &&
+                       int64_t(val(customers.text(QStringLiteral("disk")))) == request.fileNumber;
+    if (taken) {
+      const int year = int(invoices.number(QStringLiteral("anno")));
+      QString ownCode = QString::number(customer) + QString::number(invoices.number(QStringLiteral("codsede")));
+      const QString letter = invoices.text(QStringLiteral("tipodoc")).left(1);
+      last.number = 99999;
+      if (number < 0 || number > kMaxSixDigits) return refuse(kWhyChainNumber.arg(number));
+      auto lines = db::Recordset::query(
+          data,
+          QStringLiteral("SELECT bns, numbo, databo, annobo, codtipdocbo, articoli, descrizione, unitam, quantita, "
+                         "prezzo, iva FROM fatmo WHERE codute = ? AND bannoc = ? AND bnumer = ? AND codtipdoc = ? "
+                         "ORDER BY bns"),
+          {request.company, year, QVariant::fromValue<qlonglong>(number), series});
+      for (; !lines.eof(); lines.moveNext()) {
+        const NoteKey key{lines.field(QStringLiteral("numbo")), lines.field(QStringLiteral("codtipdocbo")),
+                          lines.field(QStringLiteral("annobo"))};
+        const bool newGroup = differs(key.number, last.number) ||
+                              (todis && (differs(key.series, last.series) || differs(key.year, last.year)));
+        if (newGroup) {
+          if (++group > kMaxGroups) return refuse(kWhyChainGroups);
+          last.number = key.number;
+          if (todis) {
+            last.series = key.series;
+            last.year = key.year;
+          }
+          const int64_t note = key.number.toLongLong();
+          if (note < 0 || note > kMaxSixDigits) return refuse(kWhyChainNumber.arg(note));
+          // The note in its own year (the invoice's when the line has none);
+          // the TODIS file also by its series.
+          const int noteYear = lines.number(QStringLiteral("annobo")) != 0 ? int(lines.number(QStringLiteral("annobo")))
+                                                                            : year;
+          // The note and, when the customer has it, the site it went to.
+          QString sql = QStringLiteral(
+              "SELECT (SELECT s.codclicli FROM sedi s WHERE s.codcliente = ? AND s.codsed = b.codsede LIMIT 1) "
+              "AS codclicli, EXISTS (SELECT 1 FROM sedi s WHERE s.codcliente = ? AND s.codsed = b.codsede) AS found "
+              "FROM bolte b WHERE b.codutente = ? AND b.numero = ? AND b.anno = ?");
+          const QVariant customerKey = QVariant::fromValue<qlonglong>(customer);
+          QVariantList params{customerKey, customerKey, request.company, QVariant::fromValue<qlonglong>(note),
+                              noteYear};
+          if (todis) {
+            sql += QStringLiteral(" AND b.codtipdoc = ?");
+            params << lines.text(QStringLiteral("codtipdocbo"));
+          }
+          const auto site = db::firstRowOf(data, sql + QStringLiteral(" LIMIT 1"), params);
+          if (site && site->number(QStringLiteral("found")) != 0) {
+            {
+              // The site card keeps the chain's code as a number, 0 for none;
+              // older archives kept it as text, blank for none.
+              const QString chainCode = site->text(QStringLiteral("codclicli"));
+              const bool none = chainCode.trimmed().isEmpty() || chainCode.startsWith(QStringLiteral("  ")) ||
+                                chainCode.trimmed() == u"0";
+              ownCode = none ? QString() : chainCode;
+            }
+          }
+          FixedRecord record = noteTemplate;
+          record.setInteger(u"group", group);
+          record.setInteger(u"invoice", number);
+          record.setText(u"invoiceDate", chainDate(date));
+          record.setInteger(u"note", note);
+          record.setText(u"noteDate", chainDate(lines.date(QStringLiteral("databo"))));
+          record.setText(u"ownCode", ownCode);
+          record.setText(u"letter", letter);
+          file.addRecord(record.bytes());
+          ++result.groups;
+        }
+        const Currency quantity = lines.money(QStringLiteral("quantita"));
+        if (quantity.isZero()) continue;
+        const int lineNumber = int(lines.number(QStringLiteral("bns")));
+        const Currency price = lines.money(QStringLiteral("prezzo"));
+        CheckedMoney money;
+        const Currency amount = money.times(quantity, price, 4);
+        if (!money.inRange()) return refuse(kWhyChainTooLong.arg(lineNumber));
+        if (quantity < Currency() || price < Currency() || amount < Currency())
+          return refuse(kWhyChainNegative.arg(lineNumber));
+        FixedRecord record = lineTemplate;
+        record.setInteger(u"group", group);
+        record.setText(u"item", lines.text(QStringLiteral("articoli")));
+        record.setText(u"description", lines.text(QStringLiteral("descrizione")));
+        record.setText(u"unit", lines.text(QStringLiteral("unitam")));
+        const bool fits = record.setNumber(u"quantity", quantity) && record.setNumber(u"price", price) &&
+                          record.setNumber(u"amount", amount);
+        if (!fits) return refuse(kWhyChainTooLong.arg(lineNumber));
+        record.setText(u"vat", lines.text(QStringLiteral("iva")));
+        file.addRecord(record.bytes());
+      }
+      ++result.invoices;
+    }
+    if (progress && !progress(++done, total)) {
+      result.outcome = ExportOutcome::Stopped;
+      return result;
+    }
+  }
+  if (result.invoices == 0) return result;
+  if (!file.replace()) {
+    result.outcome = ExportOutcome::NoFile;
+    result.fileError = file.errorString();
+    return result;
+  }
+  result.outcome = ExportOutcome::Written;
+  return result;
+}
+
+}  // namespace orva::exchange

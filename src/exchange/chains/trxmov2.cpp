@@ -1,0 +1,76 @@
+#include "exchange/chains/trxmov2.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/Context.h"
+#include "exchange/ExportRunMessages.h"
+#include "platform/forms/FormButtons.h"
+#include "exchange/chains/ChainMessages.h"
+
+namespace orva::exchange {
+
+ChainExportForm::ChainExportForm(Context& ctx, const QString& name, const QString& caption, ChainFileKind kind)
+    : DateRangeExportForm(ctx, name, caption, kTitleFilconadForm), kind_(kind) {
+  filcow = make<QLineEdit>(QStringLiteral("filcow"));
+  filcow->setMaxLength(3);
+  auto* number = new QFormLayout;
+  number->addRow(QStringLiteral("Nr.Fileconad"), filcow);
+  middle()->addLayout(number);
+  connect(Command1, &QPushButton::clicked, this, &ChainExportForm::elabora);
+}
+
+void ChainExportForm::onLoad() {
+  DateRangeExportForm::onLoad();
+  filcow->setText(QStringLiteral("1"));
+}
+
+void ChainExportForm::elabora() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  WorkingState& ws = ctx_.ws();
+  const std::optional<int> fileNumber = chainFileNumber(filcow->text());
+  if (!fileNumber) {
+    messages().critical(kMsgChainFileNumber);
+    filcow->setFocus();
+    return;
+  }
+  const std::optional<QString> folder = chainDataFolder(ws.pathdati.trimmed());
+  if (!folder) {
+    messages().critical(kMsgChainNoDataFolder);
+    return;
+  }
+  const std::optional<TypedDateRange> range = confirmedRange();
+  if (!range) return;
+  const QString shownPath = *folder + QStringLiteral("filconad") + filcow->text() + QStringLiteral(".txt");
+  const QString path = ctx_.drives().toLocal(shownPath);
+  ChainRequest request;
+  request.kind = kind_;
+  request.company = ws.codsoc;
+  request.companyName = ws.dessoc.str();
+  request.from = range->from;
+  request.to = range->to;
+  request.fileNumber = *fileNumber;
+  ChainResult result;
+  {
+    const RunProgress progress = runStarted();
+    result = writeChainInvoiceFile(*data, request, path, progress);
+  }
+  runEnded();
+  if (result.outcome != ExportOutcome::Written) {
+    reportUnwritten(result.outcome, result.refusal, shownPath, result.fileError, data);
+    return;
+  }
+  showFinished(kLabelChainFilePrepared + shownPath);
+}
+
+trxmov2::trxmov2(Context& ctx)
+    : ChainExportForm(ctx, QStringLiteral("trxmov2"), kCaptionExportForms, ChainFileKind::Filconad) {}
+
+trxmov4::trxmov4(Context& ctx)
+    : ChainExportForm(ctx, QStringLiteral("trxmov4"), kCaptionTodisForm, ChainFileKind::Todis) {}
+
+}  // namespace orva::exchange

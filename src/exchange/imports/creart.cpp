@@ -1,0 +1,142 @@
+#include "exchange/imports/creart.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/Context.h"
+#include "exchange/imports/ImportMessages.h"
+#include "platform/forms/FormButtons.h"
+#include "platform/forms/InputGuard.h"
+#include "platform/format/ItalianNumber.h"
+#include "sales/SalesMessages.h"
+
+namespace orva::exchange {
+
+creart::creart(Context& ctx) : Form(ctx, QStringLiteral("creart")), ctx_(ctx) {
+  setWindowTitle(kTitleImportForm);
+  Command3 = commandButton(*this, "Command3", QStringLiteral("Fornitori"));
+  Command2 = commandButton(*this, "Command2", QStringLiteral("Clienti"));
+  Cmd_ric = commandButton(*this, "Cmd_ric", QStringLiteral("Articoli"));
+  Command1 = commandButton(*this, "Command1", QStringLiteral("Uscita"), QStringLiteral("Uscita"));
+  Command4 = commandButton(*this, "Command4", sales::kCaptionStopRun);
+  nrelaw = displayBox(*this, "nrelaw");
+  nrartw = displayBox(*this, "nrartw");
+  percw = make<QLineEdit>(QStringLiteral("percw"));
+  Label4 = make<QLabel>(QStringLiteral("Label4"));
+  Label4->setText(kLabelImportHint);
+  Label2 = make<QLabel>(QStringLiteral("Label2"));
+  Label3 = make<QLabel>(QStringLiteral("Label3"));
+  Label3->setText(kLabelImportDone);
+  ProgressBar1 = make<QProgressBar>(QStringLiteral("ProgressBar1"));
+  ProgressBar1->setRange(0, 20000);
+  ProgressBar1->setTextVisible(false);
+
+  auto* boxes = new QFormLayout;
+  boxes->addRow(QStringLiteral("Elaborati"), nrelaw);
+  boxes->addRow(QStringLiteral("Nr.Articoli"), nrartw);
+  boxes->addRow(QStringLiteral("% da applicare"), percw);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Label4);
+  layout->addLayout(boxes);
+  layout->addWidget(Label2);
+  layout->addWidget(ProgressBar1);
+  layout->addWidget(Label3);
+  layout->addLayout(buttonRow({Cmd_ric, Command2, Command3, Command4}, Command1));
+
+  connect(Cmd_ric, &QPushButton::clicked, this, &creart::importaArticoli);
+  connect(Command2, &QPushButton::clicked, this, &creart::importaClienti);
+  connect(Command3, &QPushButton::clicked, this, &creart::importaFornitori);
+  connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+  connect(Command4, &QPushButton::clicked, this, [this] { stopRequested_ = true; });
+}
+
+creart::~creart() = default;
+
+void creart::onLoad() {
+  percw->setText(formatNumber(25.0, QStringLiteral("##.00")));
+  Label3->hide();
+  Label2->hide();
+  ProgressBar1->hide();
+  Command4->hide();
+}
+
+std::optional<ImportResult> creart::run(const QString& oldPath, const Import& import) {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return std::nullopt;
+  const QString path = ctx_.drives().toLocal(oldPath);
+  Label4->hide();
+  Label3->hide();
+  ProgressBar1->setValue(0);
+  ProgressBar1->show();
+  Label2->setText(kStatusImportHeading.arg(ctx_.ws().lisatt.str()));
+  Label2->show();
+  stopRequested_ = false;
+  Command4->show();
+  ImportResult result;
+  {
+    guard_ = std::make_unique<InputGuard>(QList<QWidget*>{Command4});
+    result = import(*data, path, [this](int done, int total, const QString& status) {
+      if (done == 1) nrartw->setText(QString::number(total));
+      nrelaw->setText(QString::number(done));
+      Label2->setText(kStatusImportLine.arg(done).arg(status));
+      ProgressBar1->setValue(int(20000LL * done / total));
+      if (done == total || done % 32 == 0) QApplication::processEvents();
+      return !stopRequested_;
+    });
+    guard_.reset();
+  }
+  Command4->hide();
+  using Outcome = ImportResult::Outcome;
+  switch (result.outcome) {
+    case Outcome::Imported: return result;
+    case Outcome::NoFile: messages().critical(kMsgImportNoFile.arg(oldPath)); break;
+    case Outcome::EmptyFile: messages().critical(kMsgImportEmptyFile.arg(oldPath)); break;
+    case Outcome::BadLine:
+      messages().critical(kMsgImportBadLine.arg(oldPath).arg(result.badLine).arg(result.badField, result.why));
+      break;
+    case Outcome::Stopped: messages().info(kMsgImportStopped); break;
+    case Outcome::NotSaved: reportFailedWrite(WriteAction::Save, data, kMsgImportNotSaved); break;
+  }
+  return std::nullopt;
+}
+
+void creart::showPartiesDone(const ImportResult& done) {
+  ctx_.ws().clisel = done.lastCode;
+  Label3->setText(kLabelImportPartiesDone.arg(done.lines).arg(done.added));
+  Label3->show();
+}
+
+void creart::importaArticoli() {
+  const QDate today = ctx_.clock().today();
+  if (run(QStringLiteral("c:\\brix\\listino.txt"), [today](db::Database& data, const QString& path,
+                                                          const ImportProgress& progress) {
+        return importItems(data, path, today, progress);
+      })) {
+    Label3->setText(kLabelImportDone);
+    Label3->show();
+  }
+}
+
+void creart::importaClienti() {
+  const QDate today = ctx_.clock().today();
+  if (const auto done = run(QStringLiteral("c:\\qem\\clienti.prn"),
+          [today](db::Database& data, const QString& path, const ImportProgress& progress) {
+            return importCustomers(data, path, today, progress);
+          }))
+    showPartiesDone(*done);
+}
+
+void creart::importaFornitori() {
+  if (const auto done = run(QStringLiteral("c:\\qem\\fornitori.prn"), [](db::Database& data, const QString& path,
+                                                         const ImportProgress& progress) {
+        return importSuppliers(data, path, progress);
+      }))
+    showPartiesDone(*done);
+}
+
+}  // namespace orva::exchange

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "exchange/archive_exports_fixture.h"
+#include "exchange/imports/MasterImports.h"
+#include "platform/files/AnsiTextFile.h"
+
+namespace orva::exchange {
+namespace {
+
+using ImportOutcome = ImportResult::Outcome;
+
+class MasterImportsTest : public test::ArchiveExportsFixture {
+ protected:
+  QString path = app.root() + QStringLiteral("/import.txt");
+  const QDate today{2012, 4, 30};
+
+  void writeFile(const QStringList& lines) { ASSERT_TRUE(writeAnsiLines(path, lines)); }
+  // A price-list line: description, unit, cost text and EAN in their columns.
+  static QString priceLine(const QString& description, const QString& cost, const QString& ean) {
+    return QString(10, u'X') + description.leftJustified(32, u' ', true) + QStringLiteral("PZ") + QString(6, u' ') +
+           cost.rightJustified(10, u' ', true) + ean;
+  }
+  // A customer line: every column of the layout filled.
+  static QString customerLine(const QString& name, const QString& agent = QStringLiteral("12 ")) {
+    return name.leftJustified(40) + QStringLiteral("VIA ROMA 1").leftJustified(37) + "00100" + "   " +
+           QStringLiteral("ROMA").leftJustified(20) + "RM" + " " + "06123456789" + " " + "06987654321" + " " +
+           "06555555555" + " " + "01234567890" + "  " + agent;
+  }
+  QString field(const char* sql, const QVariantList& params = {}) { return data.scalar(sql, params).toString(); }
+  int rows(const char* table) { return data.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt(); }
+};
+
+TEST_F(MasterImportsTest, ItemsTakeCodesFrom21AndABarcodeOfAnotherItemPassesToTheNewOne) {
+  addRow("articoli", {{"codart", "22"}, {"desart", "GIA' PRESENTE"}});
+  addRow("codean", {{"eanare", "8000000000031"}, {"codare", "OLD"}, {"egia", 50.0}, {"neti", 7}});
+  writeFile({priceLine("PASTA DI SEMOLA DI GRANO DURO EXTRA", "12,50", "8000000000017"),
+             priceLine("NON ENTRA: CODICE 22 OCCUPATO", "1", "8000000000024"),
+             QStringLiteral("RIGA SENZA EAN"),
+             priceLine("LATTE", " 0,12346 ", "8000000000031")});
+  const ImportResult result = importItems(data, path, today);
+  ASSERT_EQ(result.outcome, ImportOutcome::Imported);
+  EXPECT_EQ(result.lines, 4);
+  EXPECT_EQ(result.added, 2);
+  EXPECT_EQ(field("SELECT desart FROM articoli WHERE codart = '21'"), "PASTA DI SEMOLA DI GRANO DURO ");
+  EXPECT_EQ(field("SELECT cobart FROM articoli WHERE codart = '21'"), "12.5");
+  EXPECT_EQ(field("SELECT cofart FROM articoli WHERE codart = '23'"), "0.1235");
+  EXPECT_EQ(field("SELECT ivart || tipges || tipart || umvrt || codartcli FROM articoli WHERE codart = '23'"),
+            "20M1PZ.");
+  EXPECT_EQ(field("SELECT datreg FROM articoli WHERE codart = '21'"), "2012-04-30");
+  EXPECT_EQ(field("SELECT desart FROM articoli WHERE codart = '22'"), "GIA' PRESENTE");
+  EXPECT_EQ(field("SELECT codare FROM codean WHERE eanare = '8000000000017'"), "21");
+  EXPECT_EQ(field("SELECT codare || '/' || egia || '/' || neti || '/' || flagean FROM codean "
+                  "WHERE eanare = '8000000000031'"),
+            "23/0.0/1/S");
+  EXPECT_EQ(rows("codean"), 2);
+}
+
+TEST_F(MasterImportsTest, CustomersAndSuppliersTakeTheirLineNumberAndKeepRowsAlreadyThere) {
+  addCustomer(2, QStringLiteral("GIA' PRESENTE"));
+  writeFile({customerLine("ROSSI MARIO"), customerLine("SCARTATO"), customerLine("VERDI", "   "),
+             customerLine("BIANCHI").left(150)});
+  const ImportResult result = importCustomers(data, path, today);
+  ASSERT_EQ(result.outcome, ImportOutcome::Imported);
+  EXPECT_EQ(result.added, 3);
+  EXPECT_EQ(result.lastCode, 4);
+  EXPECT_EQ(field("SELECT dsccliente FROM clienti WHERE codcliente = 1"), QStringLiteral("ROSSI MARIO").leftJustified(40));
+  EXPECT_EQ(field("SELECT cap || citta || provincia || telefono1 || telefono2 || fax || piva || codfis "
+                  "FROM clienti WHERE codcliente = 1"),
+            "00100" + QStringLiteral("ROMA").leftJustified(20) + "RM06123456789069876543210655555555501234567890" +
+                "01234567890");
+  EXPECT_EQ(field("SELECT agente || '/' || codpagamento || '/' || codpagamento2 || '/' || stato || codlis || bofa || "
+                  "'/' || cogru || cocon || CAST(cosot AS INTEGER) || '/' || dtatti FROM clienti WHERE codcliente = 1"),
+            "12/23/23/A01B/4011/2012-04-30");
+  EXPECT_EQ(field("SELECT dsccliente FROM clienti WHERE codcliente = 2"), "GIA' PRESENTE");
+  EXPECT_EQ(field("SELECT agente FROM clienti WHERE codcliente = 3"), "0");
+  EXPECT_EQ(field("SELECT piva || '/' || agente FROM clienti WHERE codcliente = 4"), "012345/0");
+
+  const QString supplier = QStringLiteral("FORNITORE SPA").leftJustified(40) + QStringLiteral("VIA PO 2").leftJustified(37) +
+                           QString(6, u' ') + "20100" + "   " + QStringLiteral("MILANO").leftJustified(20) +
+                           QString(10, u' ') + "MI" + " " + "02111111111" + "    " + "02222222222" + QString(7, u' ') +
+                           "02333333333" + "    " + "09876543210" + QString(6, u' ') + "  7";
+  writeFile({supplier});
+  ASSERT_EQ(importSuppliers(data, path).outcome, ImportOutcome::Imported);
+  EXPECT_EQ(field("SELECT cap || citta || provincia || fax || piva || '/' || cogru FROM fornitori "
+                  "WHERE codfornitore = 1"),
+            "20100" + QStringLiteral("MILANO").leftJustified(20) + "MI0233333333309876543210/50");
+}
+
+TEST_F(MasterImportsTest, AFileThatCannotBeImportedWholeImportsNothingAndSaysWhere) {
+  const struct {
+    const char* what;
+    bool items;
+    QStringList lines;
+    ImportOutcome outcome;
+    int line;
+    const char* field;
+  } cases[] = {
+      {"cost not a number", true,
+       {priceLine("A", "1", "8000000000017"), priceLine("B", "1,2x", "8000000000024")}, ImportOutcome::BadLine, 2, "costo"},
+      {"blank cost", true, {priceLine("A", "", "8000000000017")}, ImportOutcome::BadLine, 1, "costo"},
+      {"EAN cut short", true, {priceLine("A", "1", "80000")}, ImportOutcome::BadLine, 1, "EAN"},
+      {"EAN too long for its field", true, {priceLine("A", "1", "80000000000171")}, ImportOutcome::BadLine, 1, "EAN"},
+      {"agent not a number", false, {customerLine("A"), customerLine("B", "1X ")}, ImportOutcome::BadLine, 2, "agente"},
+      {"agent too long", false, {customerLine("A", "1234")}, ImportOutcome::BadLine, 1, "agente"},
+      {"blank line", false, {customerLine("A"), QString()}, ImportOutcome::BadLine, 2, "ragione sociale"},
+      {"empty file", false, {}, ImportOutcome::EmptyFile, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeFile(c.lines);
+    const ImportResult result = c.items ? importItems(data, path, today) : importCustomers(data, path, today);
+    EXPECT_EQ(result.outcome, c.outcome);
+    EXPECT_EQ(result.badLine, c.line);
+    EXPECT_EQ(result.badField, QString::fromLatin1(c.field));
+    EXPECT_EQ(rows("articoli") + rows("codean") + rows("clienti"), 0);
+  }
+  EXPECT_EQ(importItems(data, app.root() + QStringLiteral("/manca.txt"), today).outcome, ImportOutcome::NoFile);
+}
+
+TEST_F(MasterImportsTest, ARefusedRowOrAStopLeavesTheTablesAsTheyWere) {
+  writeFile({priceLine("A", "1", "8000000000017"), priceLine("B", "2", "8000000000024")});
+  ASSERT_TRUE(data.exec("CREATE TRIGGER refuse BEFORE INSERT ON codean WHEN NEW.codare = '22' "
+                        "BEGIN SELECT RAISE(ABORT, 'no'); END"));
+  EXPECT_EQ(importItems(data, path, today).outcome, ImportOutcome::NotSaved);
+  EXPECT_EQ(rows("articoli") + rows("codean"), 0);
+  ASSERT_TRUE(data.exec("DROP TRIGGER refuse"));
+
+  EXPECT_EQ(importItems(data, path, today, [](int done, int, const QString&) { return done < 2; }).outcome,
+            ImportOutcome::Stopped);
+  EXPECT_EQ(rows("articoli") + rows("codean"), 0);
+
+  QStringList statuses;
+  EXPECT_EQ(importItems(data, path, today,
+                        [&](int, int, const QString& status) {
+                          statuses << status;
+                          return true;
+                        })
+                .outcome,
+            ImportOutcome::Imported);
+  EXPECT_EQ(statuses, (QStringList{"A", "B"}));
+}
+
+}  // namespace
+}  // namespace orva::exchange
