@@ -34,7 +34,7 @@ DateRangeExportForm::DateRangeExportForm(Context& ctx, const QString& name, cons
   ProgressBar1 = make<QProgressBar>(QStringLiteral("ProgressBar1"));
   ProgressBar1->setRange(0, 50000);
   ProgressBar1->setTextVisible(false);
-  Command4 = commandButton(*this, "Command4", sales::kCaptionStopRun);
+  Command4 = commandButton(*this, "Command4", kCaptionStopRun);
   Label1 = make<QLabel>(QStringLiteral("Label1"));
   Label1->setWordWrap(true);
 
@@ -126,15 +126,15 @@ void DateRangeExportForm::showFinished(const QString& message) {
   Command1->hide();
 }
 
-void DateRangeExportForm::reportUnwritten(ExportOutcome outcome, const QString& refusal, const QString& path,
+void DateRangeExportForm::reportUnwritten(FileExportOutcome outcome, const QString& refusal, const QString& path,
                                           const QString& fileError, db::Database* data) {
   switch (outcome) {
-    case ExportOutcome::Written:
-    case ExportOutcome::Nothing: return;
-    case ExportOutcome::Refused: messages().critical(refusal); return;
-    case ExportOutcome::Stopped: messages().info(kMsgExportStopped); return;
-    case ExportOutcome::NoFile: messages().critical(kMsgExportFileNotWritten.arg(path, fileError)); return;
-    case ExportOutcome::NotSaved: reportFailedWrite(WriteAction::Save, data, kMsgExportNotSaved); return;
+    case FileExportOutcome::Written:
+    case FileExportOutcome::Nothing: return;
+    case FileExportOutcome::Refused: messages().critical(refusal); return;
+    case FileExportOutcome::Stopped: messages().info(kMsgFileExportStopped); return;
+    case FileExportOutcome::NoFile: messages().critical(kMsgExportFileNotWritten.arg(path, fileError)); return;
+    case FileExportOutcome::NotSaved: reportFailedWrite(WriteAction::Save, data, kMsgFileExportNotSaved); return;
   }
 }
 

@@ -49,7 +49,7 @@ class DateRangeExportForm : public Form {
   // The run's end: the closing message, "Elabora" gone.
   void showFinished(const QString& message);
   // Says why a run that did not write its file left the old one.
-  void reportUnwritten(ExportOutcome outcome, const QString& refusal, const QString& path, const QString& fileError,
+  void reportUnwritten(FileExportOutcome outcome, const QString& refusal, const QString& path, const QString& fileError,
                        db::Database* data);
   // The rows to add between the dates and the buttons.
   QVBoxLayout* middle() const { return middle_; }

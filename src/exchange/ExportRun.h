@@ -10,7 +10,7 @@ namespace orva::exchange {
 using RunProgress = std::function<bool(int done, int total)>;
 
 // How an export run ended.
-enum class ExportOutcome {
+enum class FileExportOutcome {
   Written,   // the new file replaced the old one
   Nothing,   // nothing to export: the old file stays
   Refused,   // a document the file cannot carry (`refusal` names it): nothing changed

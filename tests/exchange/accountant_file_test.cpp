@@ -110,7 +110,7 @@ TEST_F(AccountantFileTest, RenumberingRunWritesTheWholeFileAndMovesTheCounter) {
   addSampleDocuments();
   oldFile(path);
   const AccountantResult result = writeAccountantFile(data, request(true), path);
-  ASSERT_EQ(result.outcome, ExportOutcome::Written) << result.refusal.toStdString();
+  ASSERT_EQ(result.outcome, FileExportOutcome::Written) << result.refusal.toStdString();
   EXPECT_EQ(result.exported, 3);
   EXPECT_EQ(counter(), 102);
   EXPECT_TRUE(result.counterStored);
@@ -134,7 +134,7 @@ TEST_F(AccountantFileTest, RenumberingRunWritesTheWholeFileAndMovesTheCounter) {
 TEST_F(AccountantFileTest, KeepingTheNumbersWritesSeriesCodesAndStillMovesTheCounter) {
   addSampleDocuments();
   const AccountantResult result = writeAccountantFile(data, request(false), path);
-  ASSERT_EQ(result.outcome, ExportOutcome::Written) << result.refusal.toStdString();
+  ASSERT_EQ(result.outcome, FileExportOutcome::Written) << result.refusal.toStdString();
   EXPECT_EQ(counter(), 102);
   const QByteArray content = bytesOf(path);
   const QList<QByteArray> lines = content.split('\n');
@@ -170,7 +170,7 @@ TEST_F(AccountantFileTest, ADocumentTheFileCannotCarryStopsTheRunNamingItAndChan
     oldFile(path);
     app.msgs().clear();
     const AccountantResult result = writeAccountantFile(data, request(c.renumber, c.first), path);
-    EXPECT_EQ(result.outcome, ExportOutcome::Refused);
+    EXPECT_EQ(result.outcome, FileExportOutcome::Refused);
     EXPECT_TRUE(result.refusal.contains(QStringLiteral("N. %1 serie %2 del 09/03/2012").arg(c.number).arg(c.series)))
         << result.refusal.toStdString();
     EXPECT_EQ(bytesOf(path), "FILE PRECEDENTE\r\n");
@@ -182,7 +182,7 @@ TEST_F(AccountantFileTest, ARefusedCounterOrAStopLeavesTheOldFileAndTheCounter) 
   addSampleDocuments();
   oldFile(path);
   ASSERT_TRUE(data.exec("CREATE TRIGGER refuse BEFORE UPDATE ON parametri BEGIN SELECT RAISE(ABORT, 'no'); END"));
-  EXPECT_EQ(writeAccountantFile(data, request(true), path).outcome, ExportOutcome::NotSaved);
+  EXPECT_EQ(writeAccountantFile(data, request(true), path).outcome, FileExportOutcome::NotSaved);
   EXPECT_EQ(bytesOf(path), "FILE PRECEDENTE\r\n");
   EXPECT_EQ(counter(), 99);
   ASSERT_TRUE(data.exec("DROP TRIGGER refuse"));
@@ -190,7 +190,7 @@ TEST_F(AccountantFileTest, ARefusedCounterOrAStopLeavesTheOldFileAndTheCounter) 
   int calls = 0;
   const AccountantResult stopped =
       writeAccountantFile(data, request(true), path, [&](int, int) { return ++calls < 2; });
-  EXPECT_EQ(stopped.outcome, ExportOutcome::Stopped);
+  EXPECT_EQ(stopped.outcome, FileExportOutcome::Stopped);
   EXPECT_EQ(bytesOf(path), "FILE PRECEDENTE\r\n");
   EXPECT_EQ(counter(), 99);
 }
@@ -201,18 +201,18 @@ TEST_F(AccountantFileTest, AnEmptyRangeLeavesTheOldFileAndAMissingCounterRowIsNo
   AccountantRequest april = request(true);
   april.from = dayNumber(QDate(2012, 4, 1));
   april.to = dayNumber(QDate(2012, 4, 30));
-  EXPECT_EQ(writeAccountantFile(data, april, path).outcome, ExportOutcome::Nothing);
+  EXPECT_EQ(writeAccountantFile(data, april, path).outcome, FileExportOutcome::Nothing);
   EXPECT_EQ(bytesOf(path), "FILE PRECEDENTE\r\n");
 
   // Only customers that are gone: nothing to write either.
   ASSERT_TRUE(data.exec("DELETE FROM clienti"));
-  EXPECT_EQ(writeAccountantFile(data, request(true), path).outcome, ExportOutcome::Nothing);
+  EXPECT_EQ(writeAccountantFile(data, request(true), path).outcome, FileExportOutcome::Nothing);
   EXPECT_EQ(bytesOf(path), "FILE PRECEDENTE\r\n");
 
   addCustomer(7, QStringLiteral("ROSSI"));
   ASSERT_TRUE(data.exec("DELETE FROM parametri"));
   const AccountantResult result = writeAccountantFile(data, request(true, 1), path);
-  ASSERT_EQ(result.outcome, ExportOutcome::Written);
+  ASSERT_EQ(result.outcome, FileExportOutcome::Written);
   EXPECT_FALSE(result.counterStored);
   EXPECT_EQ(data.scalar("SELECT COUNT(*) FROM parametri").toInt(), 0);
   EXPECT_EQ(bytesOf(path).mid(116, 12), "     1     3");

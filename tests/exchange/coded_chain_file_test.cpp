@@ -60,7 +60,7 @@ TEST_F(CodedChainFileTest, LaCapitaleNamesItemsAndSitesByTheChainsCodesAndPrices
   addLine(346, "FA", 2012, 1, "A", 1, 1, 99);
 
   const CodedChainResult result = writeCodedChainFile(data, request(CodedChain::Capitale), path);
-  ASSERT_EQ(result.outcome, ExportOutcome::Written) << result.refusal.toStdString();
+  ASSERT_EQ(result.outcome, FileExportOutcome::Written) << result.refusal.toStdString();
   const QByteArray expected =
       capitaleHead("00001", "000345", "120331", "000012", "120315", "4455") + "\r\n" +
       codedLine("00001", padded("CAP-A", 15), "RIGA A", "0000013" "000000800" "000000100", "11") + "\r\n" +
@@ -80,7 +80,7 @@ TEST_F(CodedChainFileTest, CipacWritesTheCustomerAndSevenCharactersOfTheChainsIt
   addLine(41, "FA", 2012, 3, "D", 2.999, 1, 17, QDate(2012, 3, 5));
 
   const CodedChainResult result = writeCodedChainFile(data, request(CodedChain::Cipac), path);
-  ASSERT_EQ(result.outcome, ExportOutcome::Written) << result.refusal.toStdString();
+  ASSERT_EQ(result.outcome, FileExportOutcome::Written) << result.refusal.toStdString();
   const QByteArray head = QByteArray("01") + "00001" "000041" "120331" "000017" "120305" "ORVA DEMO S.R.L" +
                           nul(41) + "00006" " E" + nul(34);
   const QByteArray expected =
@@ -122,7 +122,7 @@ TEST_F(CodedChainFileTest, WhatTheChainCannotReadStopsTheRunAndLeavesTheOldFile)
     addLine(2, "FA", 2012, 1, QString::fromLatin1(c.item), c.quantity, 1, c.note, QDate(2012, 3, 15));
     oldFile(path);
     const CodedChainResult result = writeCodedChainFile(data, request(c.chain), path);
-    EXPECT_EQ(result.outcome, ExportOutcome::Refused);
+    EXPECT_EQ(result.outcome, FileExportOutcome::Refused);
     EXPECT_TRUE(result.refusal.contains(c.message)) << result.refusal.toStdString();
     EXPECT_EQ(bytesOf(path), "FILE PRECEDENTE\r\n");
   }

@@ -161,14 +161,14 @@ AccountantResult writeAccountantFile(db::Database& data, const AccountantRequest
   const int64_t start = std::max<int64_t>(request.firstNumber, 1) - 1;
   const int64_t last = start + int64_t(documents.size());
   if (last > std::numeric_limits<int32_t>::max()) {
-    result.outcome = ExportOutcome::Refused;
+    result.outcome = FileExportOutcome::Refused;
     result.refusal = kMsgAccountantCounterFull;
     return result;
   }
 
   StagedExportFile file;
   if (!file.open(path)) {
-    result.outcome = ExportOutcome::NoFile;
+    result.outcome = FileExportOutcome::NoFile;
     result.fileError = file.errorString();
     return result;
   }
@@ -179,7 +179,7 @@ AccountantResult writeAccountantFile(db::Database& data, const AccountantRequest
     const auto first = protocolText(start + 1);
     const auto final = protocolText(last);
     if (!first || !final) {
-      result.outcome = ExportOutcome::Refused;
+      result.outcome = FileExportOutcome::Refused;
       result.refusal = refusalOf(documents.back(), kWhyAccountantProtocol.arg(last));
       return result;
     }
@@ -209,13 +209,13 @@ AccountantResult writeAccountantFile(db::Database& data, const AccountantRequest
     const std::optional<QString> protocolField =
         request.renumber ? protocolText(protocol) : ownProtocol(d.number, d.series);
     if (!protocolField) {
-      result.outcome = ExportOutcome::Refused;
+      result.outcome = FileExportOutcome::Refused;
       result.refusal = refusalOf(
           d, request.renumber ? kWhyAccountantProtocol.arg(protocol) : kWhyAccountantOwnNumber);
       return result;
     }
     if (d.party < 0 || d.party > 9999) {
-      result.outcome = ExportOutcome::Refused;
+      result.outcome = FileExportOutcome::Refused;
       result.refusal = refusalOf(d, kWhyAccountantParty.arg(d.party));
       return result;
     }
@@ -238,7 +238,7 @@ AccountantResult writeAccountantFile(db::Database& data, const AccountantRequest
       }
       const std::optional<QString> text = accountantAmount(amount);
       if (!text) {
-        result.outcome = ExportOutcome::Refused;
+        result.outcome = FileExportOutcome::Refused;
         result.refusal = refusalOf(d, kWhyAccountantAmount.arg(amount.toString()));
         return result;
       }
@@ -249,7 +249,7 @@ AccountantResult writeAccountantFile(db::Database& data, const AccountantRequest
     file.addRecord(QByteArrayLiteral("BBBBBB"));
     result.lastParty = d.party;
     if (progress && !progress(i + 1, total)) {
-      result.outcome = ExportOutcome::Stopped;
+      result.outcome = FileExportOutcome::Stopped;
       return result;
     }
   }
@@ -257,26 +257,26 @@ AccountantResult writeAccountantFile(db::Database& data, const AccountantRequest
   // The counter moves on by every exported document, renumbered or not.
   if (!data.exec(QStringLiteral("UPDATE parametri SET cliente = ? WHERE tipo = ?"),
                  {QVariant::fromValue<qlonglong>(protocol), kCounterRow})) {
-    result.outcome = ExportOutcome::NotSaved;
+    result.outcome = FileExportOutcome::NotSaved;
     return result;
   }
   result.counterStored = storedProtocolNumber(data).has_value();
   // The file is whole on the disk before the counter is committed.
   if (!file.flushed()) {
-    result.outcome = ExportOutcome::NoFile;
+    result.outcome = FileExportOutcome::NoFile;
     result.fileError = file.errorString();
     return result;
   }
   if (!transaction.commit()) {
-    result.outcome = ExportOutcome::NotSaved;
+    result.outcome = FileExportOutcome::NotSaved;
     return result;
   }
   if (!file.replace()) {
-    result.outcome = ExportOutcome::NoFile;
+    result.outcome = FileExportOutcome::NoFile;
     result.fileError = file.errorString();
     return result;
   }
-  result.outcome = ExportOutcome::Written;
+  result.outcome = FileExportOutcome::Written;
   result.exported = total;
   result.lastNumber = protocol;
   return result;

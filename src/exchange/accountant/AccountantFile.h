@@ -44,7 +44,7 @@ struct AccountantRequest {
 };
 
 struct AccountantResult {
-  ExportOutcome outcome = ExportOutcome::Nothing;
+  FileExportOutcome outcome = FileExportOutcome::Nothing;
   QString refusal;     // Refused: the sentence naming the document
   QString fileError;   // NoFile: why
   int exported = 0;    // documents written

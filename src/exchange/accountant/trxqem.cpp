@@ -97,7 +97,7 @@ void trxqem::elabora() {
     result = writeAccountantFile(*data, request, path, progress);
   }
   runEnded();
-  if (result.outcome != ExportOutcome::Written) {
+  if (result.outcome != FileExportOutcome::Written) {
     reportUnwritten(result.outcome, result.refusal, path, result.fileError, data);
     return;
   }

@@ -35,7 +35,7 @@ RecordLayout noteLayout(ChainFileKind kind) {
   return l;
 }
 
-const RecordLayout& lineLayout() {
+const RecordLayout& chainLineLayout() {
   static const RecordLayout layout = RecordLayout(kChainRecordLength)
                                          .text(QStringLiteral("tag"), 2)
                                          .number(QStringLiteral("group"), 5)
@@ -112,7 +112,7 @@ ChainResult writeChainInvoiceFile(db::Database& data, const ChainRequest& reques
   FixedRecord noteTemplate(noteLayout(request.kind));
   noteTemplate.setText(u"tag", u"01");
   noteTemplate.setText(u"company", request.companyName.left(15));
-  FixedRecord lineTemplate(lineLayout());
+  FixedRecord lineTemplate(chainLineLayout());
   lineTemplate.setText(u"tag", u"02");
   lineTemplate.setText(u"zeros4", u"0000");
   lineTemplate.setText(u"one", u" 1");
@@ -122,7 +122,7 @@ ChainResult writeChainInvoiceFile(db::Database& data, const ChainRequest& reques
   lineTemplate.setText(u"zeros4b", u"0000");
   StagedExportFile file;
   if (!file.open(path)) {
-    result.outcome = ExportOutcome::NoFile;
+    result.outcome = FileExportOutcome::NoFile;
     result.fileError = file.errorString();
     return result;
   }
@@ -135,7 +135,7 @@ ChainResult writeChainInvoiceFile(db::Database& data, const ChainRequest& reques
     const QString series = invoices.text(QStringLiteral("codtipdoc"));
     const QDate date = invoices.date(QStringLiteral("dataor"));
     const auto refuse = [&](const QString& why) {
-      result.outcome = ExportOutcome::Refused;
+      result.outcome = FileExportOutcome::Refused;
       result.refusal = kMsgChainInvoiceRefused.arg(number).arg(series.trimmed(), formatDate(date), why);
       return result;
     };
@@ -230,17 +230,17 @@ ChainResult writeChainInvoiceFile(db::Database& data, const ChainRequest& reques
       ++result.invoices;
     }
     if (progress && !progress(++done, total)) {
-      result.outcome = ExportOutcome::Stopped;
+      result.outcome = FileExportOutcome::Stopped;
       return result;
     }
   }
   if (result.invoices == 0) return result;
   if (!file.replace()) {
-    result.outcome = ExportOutcome::NoFile;
+    result.outcome = FileExportOutcome::NoFile;
     result.fileError = file.errorString();
     return result;
   }
-  result.outcome = ExportOutcome::Written;
+  result.outcome = FileExportOutcome::Written;
   return result;
 }
 

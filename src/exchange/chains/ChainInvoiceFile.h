@@ -38,7 +38,7 @@ struct ChainRequest {
 };
 
 struct ChainResult {
-  ExportOutcome outcome = ExportOutcome::Nothing;
+  FileExportOutcome outcome = FileExportOutcome::Nothing;
   QString refusal;
   QString fileError;
   int invoices = 0;  // invoices written

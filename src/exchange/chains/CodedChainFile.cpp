@@ -104,7 +104,7 @@ CodedChainResult writeCodedChainFile(db::Database& data, const CodedChainRequest
   lineTemplate.setText(u"reserved2", nuls(40));
   StagedExportFile file;
   if (!file.open(path)) {
-    result.outcome = ExportOutcome::NoFile;
+    result.outcome = FileExportOutcome::NoFile;
     result.fileError = file.errorString();
     return result;
   }
@@ -117,7 +117,7 @@ CodedChainResult writeCodedChainFile(db::Database& data, const CodedChainRequest
     const QString series = invoices.text(QStringLiteral("codtipdoc"));
     const QDate date = invoices.date(QStringLiteral("dataor"));
     const auto refuse = [&](const QString& why) {
-      result.outcome = ExportOutcome::Refused;
+      result.outcome = FileExportOutcome::Refused;
       result.refusal = kMsgChainInvoiceRefused.arg(number).arg(series.trimmed(), formatDate(date), why);
       return result;
     };
@@ -192,7 +192,7 @@ CodedChainResult writeCodedChainFile(db::Database& data, const CodedChainRequest
           if (!known) continue;
           itemCode = capitaleItemCode(items.text(QStringLiteral("codartcli")), ownCode);
           if (itemCode.startsWith(QStringLiteral("  "))) {
-            result.outcome = ExportOutcome::Refused;
+            result.outcome = FileExportOutcome::Refused;
             result.refusal = kMsgChainItemCodeMissing.arg(ownCode);
             return result;
           }
@@ -203,7 +203,7 @@ CodedChainResult writeCodedChainFile(db::Database& data, const CodedChainRequest
           }
           itemCode = cipacItemCode(items.text(QStringLiteral("codartcli")));
           if (itemCode.trimmed().isEmpty()) {
-            result.outcome = ExportOutcome::Refused;
+            result.outcome = FileExportOutcome::Refused;
             result.refusal = kMsgChainItemCodeMissing.arg(ownCode);
             return result;
           }
@@ -238,17 +238,17 @@ CodedChainResult writeCodedChainFile(db::Database& data, const CodedChainRequest
       ++result.invoices;
     }
     if (progress && !progress(++done, total)) {
-      result.outcome = ExportOutcome::Stopped;
+      result.outcome = FileExportOutcome::Stopped;
       return result;
     }
   }
   if (result.invoices == 0) return result;
   if (!file.replace()) {
-    result.outcome = ExportOutcome::NoFile;
+    result.outcome = FileExportOutcome::NoFile;
     result.fileError = file.errorString();
     return result;
   }
-  result.outcome = ExportOutcome::Written;
+  result.outcome = FileExportOutcome::Written;
   return result;
 }
 

@@ -30,7 +30,7 @@ struct CodedChainRequest {
 };
 
 struct CodedChainResult {
-  ExportOutcome outcome = ExportOutcome::Nothing;
+  FileExportOutcome outcome = FileExportOutcome::Nothing;
   QString refusal;   // Refused: the sentence to show
   QString fileError;
   int invoices = 0;

@@ -60,7 +60,7 @@ void ChainExportForm::elabora() {
     result = writeChainInvoiceFile(*data, request, path, progress);
   }
   runEnded();
-  if (result.outcome != ExportOutcome::Written) {
+  if (result.outcome != FileExportOutcome::Written) {
     reportUnwritten(result.outcome, result.refusal, shownPath, result.fileError, data);
     return;
   }

@@ -1,6 +1,7 @@
 #include "exchange/chains/trxmov3.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -72,7 +73,7 @@ void CodedChainExportForm::elabora() {
     if (chain_ == CodedChain::Cipac) ws.nrdoc = result.lastInvoice;
     else ws.sedsel = result.lastSite;
   }
-  if (result.outcome != ExportOutcome::Written) {
+  if (result.outcome != FileExportOutcome::Written) {
     reportUnwritten(result.outcome, result.refusal, shownPath, result.fileError, data);
     return;
   }
@@ -86,7 +87,7 @@ void CodedChainExportForm::controllo() {
   const std::optional<TypedDateRange> range = confirmedRange();
   if (!range) return;
   if (!fillChainCheck(*data, chain_, ctx_.ws().codsoc, range->from, range->to)) {
-    reportFailedWrite(WriteAction::Save, data, kMsgExportNotSaved);
+    reportFailedWrite(WriteAction::Save, data, kMsgFileExportNotSaved);
     return;
   }
   forms().show(QStringLiteral("bol08"));

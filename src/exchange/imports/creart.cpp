@@ -23,7 +23,7 @@ creart::creart(Context& ctx) : Form(ctx, QStringLiteral("creart")), ctx_(ctx) {
   Command2 = commandButton(*this, "Command2", QStringLiteral("Clienti"));
   Cmd_ric = commandButton(*this, "Cmd_ric", QStringLiteral("Articoli"));
   Command1 = commandButton(*this, "Command1", QStringLiteral("Uscita"), QStringLiteral("Uscita"));
-  Command4 = commandButton(*this, "Command4", sales::kCaptionStopRun);
+  Command4 = commandButton(*this, "Command4", kCaptionStopRun);
   nrelaw = displayBox(*this, "nrelaw");
   nrartw = displayBox(*this, "nrartw");
   percw = make<QLineEdit>(QStringLiteral("percw"));

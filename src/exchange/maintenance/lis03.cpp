@@ -27,7 +27,7 @@ lis03::lis03(Context& ctx) : Form(ctx, QStringLiteral("lis03")), ctx_(ctx) {
   ProgressBar1->setTextVisible(false);
   Command1 = commandButton(*this, "Command1", QStringLiteral("Barcode"), QStringLiteral("Controlla e crea Barcode mancanti"));
   Command9 = commandButton(*this, "Command9", QStringLiteral("Mette la 'B' su tutti i codici EAN esclusi quelli in A"));
-  Command10 = commandButton(*this, "Command10", sales::kCaptionStopRun);
+  Command10 = commandButton(*this, "Command10", kCaptionStopRun);
   Command2 = pictureButton(*this, "Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Label2);

@@ -42,7 +42,7 @@ inline const QString kMsgSupplierNoteInvoiced =
 inline const QString kMsgVatCodeWrong = QStringLiteral("ATTENZIONE !!!! Aliquota Iva errata ...");
 inline const QString kMsgOrderFulfilledLocked =
     QStringLiteral("ATTENZIONE !!!! L' ordine è stato evaso e non può essere modificato ...");
-inline const QString kMsgCounterInvoiceLocked =
+inline const QString kMsgCounterInvoiceLineLocked =
     QStringLiteral("ATTENZIONE !!!  Controffatura Fornitore non modificabile. Già confermata ");
 
 }  // namespace orva::purchase

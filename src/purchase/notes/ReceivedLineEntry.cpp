@@ -23,7 +23,7 @@ QString receivedEntryMessage(ReceivedEntryOutcome outcome, ReceivedDocument docu
       switch (document) {
         case ReceivedDocument::Order: return kMsgOrderFulfilledLocked;
         case ReceivedDocument::Note: return kMsgSupplierNoteInvoiced;
-        case ReceivedDocument::CounterInvoice: return kMsgCounterInvoiceLocked;
+        case ReceivedDocument::CounterInvoice: return kMsgCounterInvoiceLineLocked;
       }
       break;
     case O::NoDocument:
