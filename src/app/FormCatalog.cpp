@@ -28,6 +28,7 @@ void registerForms(Context& ctx) {
   stock::registerInventoryForms(ctx);
   purchase::registerSupplierListForms(ctx);
   exchange::registerExchangeForms(ctx);
+  print::registerListingForms(ctx);
 }
 
 }  // namespace orva

@@ -52,6 +52,7 @@ void registerExchangeForms(Context& ctx);  // the accounting exports
 }  // namespace exchange
 namespace print {
 void registerPrintForms(Context& ctx);  // delivery-note and invoice print forms
+void registerListingForms(Context& ctx);  // master-data listings
 }  // namespace print
 
 }  // namespace orva

@@ -27,4 +27,11 @@ inline const QString kMsgEmptyListing = QStringLiteral("ATTENZIONE !!! L'elenco 
 inline const QString kMsgNoCompanyRow = QStringLiteral(" Il codice società non esiste in archivio.");
 inline const QString kMsgSkipped = QStringLiteral("ATTENZIONE !!! Documenti non stampati:\n%1");
 
+// The customer listing of an agent's suspended or active customers, when
+// there are none.
+inline const QString kMsgNoSuspendedCustomers = QStringLiteral("Non ci sono clienti Sospesi");
+inline const QString kMsgNoActiveCustomers = QStringLiteral("Non ci sono clienti Attivi");
+// Shown by the customer listing and the labels once their run has ended.
+inline const QString kLabelCustomersPrinted = QStringLiteral("Stampa Dati Clienti terminata...");
+
 }  // namespace orva::print

@@ -25,6 +25,8 @@
 #include "print/layouts/CounterLayouts.h"
 #include "print/layouts/InvoiceLayouts.h"
 #include "print/layouts/ListLayouts.h"
+#include "print/layouts/MasterListLayouts.h"
+#include "print/listings/MasterListingRows.h"
 #include "print/layouts/NoteLayouts.h"
 #include "print/layouts/OrderLayouts.h"
 #include "print/layouts/RouteLayouts.h"
@@ -271,6 +273,14 @@ QList<LayoutCase> layoutCases() {
         scopeOfEach("line",
                     {{DECLARED(sales::kSheetListRowFields)}, {query("sheetListQuery", sheets.sql, sheets.params)}}),
         scope("totals", {DECLARED(sales::kSheetListTotalsFields)})}},
+      // The master-data listings.
+      {ACCESSED(companyListLayout()), listing({{table("utenti")}}, {})},
+      {ACCESSED(paymentTermListLayout()), listing({{table("tabsca")}}, {})},
+      {ACCESSED(paymentModeListLayout()), listing({{table("pagamenti")}}, {})},
+      {ACCESSED(categoryListLayout()), listing({{table("categorie")}}, {})},
+      {ACCESSED(supplierDataListLayout()), listing({{table("fornitori"), DECLARED(kPaymentWordsFields)}}, {})},
+      {ACCESSED(customerDataListLayout()),
+       listing({{table("clienti"), DECLARED(kPaymentWordsFields)}}, DECLARED(kAgentBlockFields))},
       // The route listings.
       {ACCESSED(routeSheetLayout()), routeListing(query("routeSheetSql", sales::routeSheetSql(), {0}))},
       {ACCESSED(truckLoadLayout()),
