@@ -26,6 +26,7 @@
 #include "print/layouts/InvoiceLayouts.h"
 #include "print/layouts/ListLayouts.h"
 #include "print/layouts/MasterListLayouts.h"
+#include "print/listings/AddressLabelRows.h"
 #include "print/listings/MasterListingRows.h"
 #include "print/layouts/NoteLayouts.h"
 #include "print/layouts/OrderLayouts.h"
@@ -281,6 +282,7 @@ QList<LayoutCase> layoutCases() {
       {ACCESSED(supplierDataListLayout()), listing({{table("fornitori"), DECLARED(kPaymentWordsFields)}}, {})},
       {ACCESSED(customerDataListLayout()),
        listing({{table("clienti"), DECLARED(kPaymentWordsFields)}}, DECLARED(kAgentBlockFields))},
+      {ACCESSED(customerLabelLayout()), listing({{DECLARED(kLabelSlotFields)}}, {})},
       // The route listings.
       {ACCESSED(routeSheetLayout()), routeListing(query("routeSheetSql", sales::routeSheetSql(), {0}))},
       {ACCESSED(truckLoadLayout()),

@@ -29,4 +29,9 @@ const DocumentLayout& supplierDataListLayout();
 // the tax code; 27 rows a page.
 const DocumentLayout& customerDataListLayout();
 
+// The customers' address labels, three across and six down on A4: in each
+// label "Gent.mo/ma", the name in bold, the address, post code and city,
+// the province (`kLabelSlotFields`, a row of labels a line).
+const DocumentLayout& customerLabelLayout();
+
 }  // namespace orva::print

@@ -3,6 +3,7 @@
 #include "platform/forms/RegisterForm.h"
 #include "print/listings/MasterListingForm.h"
 #include "print/listings/prt06.h"
+#include "print/listings/prt07.h"
 
 namespace orva::print {
 
@@ -14,6 +15,7 @@ void registerListingForms(Context& ctx) {
   registerForm<prt04>(ctx, "prt04");
   registerForm<prt05>(ctx, "prt05");
   registerForm<prt06>(ctx, "prt06");
+  registerForm<prt07>(ctx, "prt07");
 }
 
 }  // namespace orva::print
