@@ -28,6 +28,7 @@
 #include "print/layouts/MasterListLayouts.h"
 #include "print/listings/AddressLabelRows.h"
 #include "print/listings/MasterListingRows.h"
+#include "print/listings/SupplierListPrint.h"
 #include "print/layouts/NoteLayouts.h"
 #include "print/layouts/OrderLayouts.h"
 #include "print/layouts/RouteLayouts.h"
@@ -283,6 +284,8 @@ QList<LayoutCase> layoutCases() {
       {ACCESSED(customerDataListLayout()),
        listing({{table("clienti"), DECLARED(kPaymentWordsFields)}}, DECLARED(kAgentBlockFields))},
       {ACCESSED(customerLabelLayout()), listing({{DECLARED(kLabelSlotFields)}}, {})},
+      {ACCESSED(supplierPriceListLayout()),
+       listing({{table("listi02"), DECLARED(kSupplierListCostFields)}}, DECLARED(kSupplierListHeaderFields))},
       // The route listings.
       {ACCESSED(routeSheetLayout()), routeListing(query("routeSheetSql", sales::routeSheetSql(), {0}))},
       {ACCESSED(truckLoadLayout()),

@@ -33,5 +33,10 @@ const DocumentLayout& customerDataListLayout();
 // label "Gent.mo/ma", the name in bold, the address, post code and city,
 // the province (`kLabelSlotFields`, a row of labels a line).
 const DocumentLayout& customerLabelLayout();
+// "  LISTINO FORNITORE  ": a supplier list's rows, 12 high, with the page
+// number, the list (`kSupplierListHeaderFields`) and the costs as they
+// print (`kSupplierListCostFields`); a page ends after a row whose top is
+// at 623 or more.
+const DocumentLayout& supplierPriceListLayout();
 
 }  // namespace orva::print

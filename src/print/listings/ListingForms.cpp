@@ -4,6 +4,7 @@
 #include "print/listings/MasterListingForm.h"
 #include "print/listings/prt06.h"
 #include "print/listings/prt07.h"
+#include "print/listings/prt12b.h"
 
 namespace orva::print {
 
@@ -16,6 +17,7 @@ void registerListingForms(Context& ctx) {
   registerForm<prt05>(ctx, "prt05");
   registerForm<prt06>(ctx, "prt06");
   registerForm<prt07>(ctx, "prt07");
+  registerForm<prt12b>(ctx, "prt12b");
 }
 
 }  // namespace orva::print
