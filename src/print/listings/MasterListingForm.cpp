@@ -19,11 +19,7 @@ MasterListingForm::MasterListingForm(Context& ctx, const QString& name, const Ma
     l->setText(QString::fromUtf8(text));
     return l;
   };
-  Label1 = label("Label1", kind.heading);
-  QFont big = Label1->font();
-  big.setBold(true);
-  big.setPointSize(big.pointSize() + 4);
-  Label1->setFont(big);
+  Label1 = titleLabel(*this, QStringLiteral("Label1"), QString::fromUtf8(kind.heading));
   Label5 = label("Label5", kind.line1);
   Label2 = label("Label2", kind.line2);
   Label3 = label("Label3", "Ritorna al  Menù principale");

@@ -21,12 +21,7 @@
 namespace orva::print {
 
 prt06::prt06(Context& ctx) : Form(ctx, QStringLiteral("prt06")), ctx_(ctx) {
-  Label1 = make<QLabel>(QStringLiteral("Label1"));
-  Label1->setText(QStringLiteral("Stampa Dati Clienti"));
-  QFont big = Label1->font();
-  big.setBold(true);
-  big.setPointSize(big.pointSize() + 4);
-  Label1->setFont(big);
+  Label1 = titleLabel(*this, QStringLiteral("Label1"), QStringLiteral("Stampa Dati Clienti"));
   auto* frame1 = make<QGroupBox>(QStringLiteral("Frame1"));
   frame1->setTitle(QStringLiteral("Tipo Selezione"));
   const auto option = [this](QWidget* parent, const char* name, const char* text) {

@@ -22,11 +22,7 @@ prt07::prt07(Context& ctx) : Form(ctx, QStringLiteral("prt07")), ctx_(ctx) {
     l->setText(QString::fromUtf8(text));
     return l;
   };
-  Label1 = label("Label1", "Stampa Etichette Clienti");
-  QFont big = Label1->font();
-  big.setBold(true);
-  big.setPointSize(big.pointSize() + 4);
-  Label1->setFont(big);
+  Label1 = titleLabel(*this, QStringLiteral("Label1"), QStringLiteral("Stampa Etichette Clienti"));
   Label5 = label("Label5", "(Etichette su Formato A4 3  col. x 6 righe)");
   Label2 = label("Label2", "Dal nominativo................");
   clidaw = make<QLineEdit>(QStringLiteral("clidaw"));

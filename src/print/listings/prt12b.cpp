@@ -17,12 +17,7 @@
 namespace orva::print {
 
 prt12b::prt12b(Context& ctx) : Form(ctx, QStringLiteral("prt12b")), ctx_(ctx) {
-  Label1 = make<QLabel>(QStringLiteral("Label1"));
-  Label1->setText(QStringLiteral("Conferma Stampa Listino"));
-  QFont big = Label1->font();
-  big.setBold(true);
-  big.setPointSize(big.pointSize() + 4);
-  Label1->setFont(big);
+  Label1 = titleLabel(*this, QStringLiteral("Label1"), QStringLiteral("Conferma Stampa Listino"));
   Label2 = make<QLabel>(QStringLiteral("Label2"));
   const auto frame = [this](const char* title, const QList<std::pair<QRadioButton**, std::pair<const char*, const char*>>>& options) {
     auto* box = new QGroupBox(QString::fromUtf8(title), this);
