@@ -31,6 +31,7 @@ void registerForms(Context& ctx) {
   exchange::registerExchangeForms(ctx);
   purchase::registerCounterInvoiceForms(ctx);
   exchange::registerArchiveExchangeForms(ctx);
+  print::registerListingForms(ctx);
 }
 
 }  // namespace orva

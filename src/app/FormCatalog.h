@@ -55,6 +55,7 @@ void registerArchiveExchangeForms(Context& ctx);  // text-file exports and impor
 }  // namespace exchange
 namespace print {
 void registerPrintForms(Context& ctx);  // delivery-note and invoice print forms
+void registerListingForms(Context& ctx);  // master-data listings
 }  // namespace print
 
 }  // namespace orva

@@ -51,7 +51,17 @@ bool printDocument(PrintSurface& surface, const DocumentLayout& layout, const Pr
     for (const PageBlock* block : layout.pageHeader) block->draw(page);
     state.riga = layout.rowsTop ? *layout.rowsTop : roundedY(surface);
   };
+  // A page filled by a row is started only when something comes to draw on
+  // it, so no job ends on a page that holds the header alone.
+  bool pageOwed = false;
+  const auto startOwedPage = [&] {
+    if (!pageOwed) return;
+    pageOwed = false;
+    surface.newPage();
+    pageHeader();
+  };
   const auto countRow = [&](int rowsPerPage) {
+    startOwedPage();
     if (++state.rows != rowsPerPage) return;
     surface.newPage();
     pageHeader();
@@ -61,8 +71,7 @@ bool printDocument(PrintSurface& surface, const DocumentLayout& layout, const Pr
   const auto countRows = [&](int rowsPerPage, int lines) {
     state.rows += lines;
     if (rowsPerPage <= 0 || state.rows < rowsPerPage) return;
-    surface.newPage();
-    pageHeader();
+    pageOwed = true;
   };
 
   const LineRows& rows = layout.rows;
@@ -76,6 +85,7 @@ bool printDocument(PrintSurface& surface, const DocumentLayout& layout, const Pr
     surface.setFontBold(false);
     pageHeader();
     for (const StoredRow& line : doc.lines) {
+      startOwedPage();
       scopes.values.set(QStringLiteral("line"), &line);
       const double before = state.riga;
       const int lines = rows.draw(page);
@@ -89,8 +99,7 @@ bool printDocument(PrintSurface& surface, const DocumentLayout& layout, const Pr
           pageHeader();
         }
       } else if (++state.rows, state.riga + rows.boxes->height >= *rows.boxes->pageBottom) {
-        surface.newPage();
-        pageHeader();
+        pageOwed = true;
       }
     }
     scopes.values.remove(QStringLiteral("line"));
@@ -114,6 +123,8 @@ bool printDocument(PrintSurface& surface, const DocumentLayout& layout, const Pr
         }
       }
     }
+    if (!layout.closing.isEmpty()) startOwedPage();
+    pageOwed = false;
     const double lastRowBottom = state.riga + (rows.boxes ? rows.boxes->height : 0);
     if (layout.closingTop && state.rows > 0 && lastRowBottom > *layout.closingTop) {
       surface.newPage();

@@ -31,4 +31,11 @@ inline const QString kMsgRunStopped = QStringLiteral("Stampa interrotta: stampat
 // The run's progress window (its stop button is the shared kCaptionStopRun).
 inline const QString kTitleRunProgress = QStringLiteral("Stampa in corso ...");
 
+// The customer listing of an agent's suspended or active customers, when
+// there are none.
+inline const QString kMsgNoSuspendedCustomers = QStringLiteral("Non ci sono clienti Sospesi");
+inline const QString kMsgNoActiveCustomers = QStringLiteral("Non ci sono clienti Attivi");
+// Shown by the customer listing and the labels once their run has ended.
+inline const QString kLabelCustomersPrinted = QStringLiteral("Stampa Dati Clienti terminata...");
+
 }  // namespace orva::print

@@ -27,6 +27,10 @@
 #include "print/layouts/CounterLayouts.h"
 #include "print/layouts/InvoiceLayouts.h"
 #include "print/layouts/ListLayouts.h"
+#include "print/layouts/MasterListLayouts.h"
+#include "print/listings/AddressLabelRows.h"
+#include "print/listings/MasterListingRows.h"
+#include "print/listings/SupplierListPrint.h"
 #include "print/layouts/NoteLayouts.h"
 #include "print/layouts/OrderLayouts.h"
 #include "print/layouts/PurchaseLayouts.h"
@@ -308,6 +312,17 @@ QList<LayoutCase> layoutCases() {
        {scope("doc", {DECLARED(kCounterInvoicePrintHeaderFields)}),
         scope("line", {table(documents::kCounterInvoices.lines)}),
         scope("totals", {DECLARED(kCounterInvoicePrintTotalsFields)})}},
+      // The master-data listings.
+      {ACCESSED(companyListLayout()), listing({{table("utenti")}}, {})},
+      {ACCESSED(paymentTermListLayout()), listing({{table("tabsca")}}, {})},
+      {ACCESSED(paymentModeListLayout()), listing({{table("pagamenti")}}, {})},
+      {ACCESSED(categoryListLayout()), listing({{table("categorie")}}, {})},
+      {ACCESSED(supplierDataListLayout()), listing({{table("fornitori"), DECLARED(kPaymentWordsFields)}}, {})},
+      {ACCESSED(customerDataListLayout()),
+       listing({{table("clienti"), DECLARED(kPaymentWordsFields)}}, DECLARED(kAgentBlockFields))},
+      {ACCESSED(customerLabelLayout()), listing({{DECLARED(kLabelSlotFields)}}, {})},
+      {ACCESSED(supplierPriceListLayout()),
+       listing({{table("listi02"), DECLARED(kSupplierListCostFields)}}, DECLARED(kSupplierListHeaderFields))},
       // The route listings.
       {ACCESSED(routeSheetLayout()), routeListing(query("routeSheetSql", sales::routeSheetSql(), {0}))},
       {ACCESSED(truckLoadLayout()),

@@ -165,7 +165,7 @@ int LineRows::draw(PageContext& page) const {
     s.setFontSize(t.size);
     s.setFontBold(t.bold);
     double x = t.x;
-    double lineY = c.onRow ? textY : s.currentY();
+    double lineY = c.onRow ? textY + c.dy : s.currentY();
     int line = 0;
     if (t.follows) {
       const DrawnText& before = drawn.at(t.after);

@@ -102,6 +102,12 @@ struct Column {
     return c;
   }
 
+  // The same column on a further line of its row, `dy` below the row's texts.
+  Column below(double dy) const {
+    Column c = *this;
+    c.dy = dy;
+    return c;
+  }
   Place x;
   Content content;
   double size;
@@ -113,6 +119,7 @@ struct Column {
   double right = 0;  // the edge its text does not pass; 0: none, the text prints whole
   Wrap wrap = Wrap::Never;
   double wrapLeft = 0;
+  double dy = 0;  // below the row's text line (a row of two lines)
 };
 
 // A box of a boxed row, from its left to its right edge.

@@ -1,5 +1,8 @@
 #include "print/layouts/ListingParts.h"
 
+#include <QByteArray>
+#include <deque>
+
 namespace orva::print {
 
 BoxRow listingTitleRow(const char* title) {
@@ -49,6 +52,40 @@ BoxRows listingAmountTotals() {
                         totalCell(140, 240, "Imponibile =", 190, "{doc.totimp}"),
                         totalCell(240, 340, " Iva  =", 290, "{doc.totiva}"),
                         totalCell(340, 445, "Totale =", 390, "{doc.totale}")});
+}
+
+namespace {
+
+// A text the layouts keep for as long as the program runs.
+const char* keptText(const QByteArray& text) {
+  static std::deque<QByteArray> kept;
+  kept.push_back(text);
+  return kept.back().constData();
+}
+
+}  // namespace
+
+QList<const PageBlock*> masterListingHeader(const char* title, int indent, const QList<OrderColumn>& columns,
+                                            const QList<PlacedText>& secondHeadings) {
+  using T = PlacedText;
+  const char* indented = keptText(QByteArray(indent, ' ') + title);
+  BoxRow headings = orderHeadings(RowY::below(5), 20, 8, columns);
+  if (!secondHeadings.isEmpty()) headings.cells << BoxCell{0, 0, secondHeadings};
+  return {new TextBlock("courier new", 0,
+                        {TextRow(RowY::at(20), {T(Place::at(10), 10, Style::Plain, "{doc.stampadata}"),
+                                                T(Place::after(0), 14, Style::Bold, indented, End::LineEnd)}),
+                         TextRow(RowY::below(0), {T(Place::at(10), 10, Style::Plain, " ", End::LineEnd)})}),
+          new BoxRows("courier new", 3, {headings}, 0)};
+}
+
+DocumentLayout masterListingLayout(const char* name, QList<const PageBlock*> header,
+                                   const QList<OrderColumn>& columns, int rowsPerPage,
+                                   const QList<Column>& secondLine) {
+  LineRows rows = orderLineRows(columns, 20, 8, rowsPerPage, std::nullopt);
+  rows.face = "courier new";
+  rows.boxes->firstStep = 20;
+  for (const Column& c : secondLine) rows.columns << c;
+  return DocumentLayout{QString::fromUtf8(name), std::move(header), std::nullopt, rows, std::nullopt, {}, 450, 650};
 }
 
 }  // namespace orva::print

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include "print/DocumentLayout.h"
 #include "print/blocks/BoxRows.h"
 #include "print/layouts/OrderParts.h"
 
@@ -48,5 +49,25 @@ BoxRows listingAmountTotals();
 // The figures of the lists of amounts, moved by the characters of their
 // integer part: 1 character 2 to the right, each one more 2 to the left.
 inline constexpr FieldShifts kListingFieldShifts{2, 2, 0, -2, -4, -6, -8, -10, -12, -14, -16};
+
+// The master-data listings (450 x 650, "courier new"): one master table as
+// a ruled table, one 20-high row per record under a header repeated on
+// every page.
+
+// The header of a master-data listing: at (10, 20) the print's date in 10
+// points, then `indent` blanks of the 14-point bold title and the title on
+// the date's line; an empty line; the columns' headings (8 points bold) in
+// boxes 20 high on line width 3, 5 below. `secondHeadings` print without
+// boxes 10 below the headings, for the listings of two-line rows.
+QList<const PageBlock*> masterListingHeader(const char* title, int indent, const QList<OrderColumn>& columns,
+                                            const QList<PlacedText>& secondHeadings = {});
+// A master-data listing: `header` on every page, the rows under `columns`
+// (20 high, 8 points, the first right under the headings) and the
+// `secondLine` columns 10 below each row's first line; `rowsPerPage` rows
+// a page. A page filled by the last row is not followed by a header-only
+// page.
+DocumentLayout masterListingLayout(const char* name, QList<const PageBlock*> header,
+                                   const QList<OrderColumn>& columns, int rowsPerPage,
+                                   const QList<Column>& secondLine = {});
 
 }  // namespace orva::print

@@ -1,0 +1,39 @@
+#include "print/DocumentLayout.h"
+#include "print/layouts/MasterListLayouts.h"
+
+namespace orva::print {
+
+namespace address_labels {
+
+// The lines of a label stand a 12-point line and 2 units apart.
+constexpr double kLine = 12;
+
+DocumentLayout makeLayout() {
+  static const double kColumns[] = {15, 165, 310};
+  static const char* const kTexts[3][5] = {
+      {"{line.nome1:30}", "{line.indirizzo1:30}", "{line.cap1:5}", "{line.citta1:20}", "{line.provincia1:2}"},
+      {"{line.nome2:30}", "{line.indirizzo2:30}", "{line.cap2:5}", "{line.citta2:20}", "{line.provincia2:2}"},
+      {"{line.nome3:30}", "{line.indirizzo3:30}", "{line.cap3:5}", "{line.citta3:20}", "{line.provincia3:2}"}};
+  LineRows rows{"times new roman", RowY::step(110), 6, {}};
+  for (int slot = 0; slot < 3; ++slot) {
+    const double x = kColumns[slot];
+    const char* const* t = kTexts[slot];
+    rows.columns << Column(Place::at(x), Content::of("Gent.mo/ma"), 12, Bold::Off)
+                 << Column(Place::at(x), Content::of(t[0]), 12, Bold::On).below(kLine)
+                 << Column(Place::at(x), Content::of(t[1]), 12, Bold::Off).below(2 * kLine)
+                 << Column(Place::at(x), Content::of(t[2]), 12, Bold::Off).below(3 * kLine)
+                 << Column(Place::after(2), Content::of(t[3]), 12, Bold::Off).below(3 * kLine)
+                 << Column(Place::at(x), Content::of(t[4]), 12, Bold::Off).below(4 * kLine);
+  }
+  // No page header: the first row's top is 30, each next 110 lower.
+  return DocumentLayout{QStringLiteral("Etichette clienti"), {}, -80, rows, std::nullopt, {}, 450, 650};
+}
+
+}  // namespace address_labels
+
+const DocumentLayout& customerLabelLayout() {
+  static const DocumentLayout layout = address_labels::makeLayout();
+  return layout;
+}
+
+}  // namespace orva::print

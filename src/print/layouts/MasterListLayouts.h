@@ -1,0 +1,42 @@
+#pragma once
+
+namespace orva::print {
+
+struct DocumentLayout;
+
+// The master-data listings (450 x 650): one row per record of one master
+// table, under a header repeated on every page. Their documents are
+// listings (`listingDocument`) whose lines are the table's rows.
+
+// "STAMPA DATI UTENTI": every company's name, address, post code, town and
+// province, activity and VAT number; 28 rows a page.
+const DocumentLayout& companyListLayout();
+// "STAMPA DATI PAGAMENTI": the payment terms with their instalments, their
+// days, end of month and note; 28 rows a page.
+const DocumentLayout& paymentTermListLayout();
+// "STAMPA DATI MODALITA PAGAMENTI": the payment modes under the payment
+// terms' headings, their instalments and days only; 28 rows a page.
+const DocumentLayout& paymentModeListLayout();
+// "STAMPA ELENCO CATEGORIE": the due-date categories; 28 rows a page.
+const DocumentLayout& categoryListLayout();
+// "STAMPA DATI FORNITORI": the suppliers in two-line rows, with the bank
+// account, the payment term's words (`pagamento`, 15 characters) and the
+// bank codes; 27 rows a page.
+const DocumentLayout& supplierDataListLayout();
+// "STAMPA DATI CLIENTI": the customers in two-line rows under a boxed
+// title, the agent's block when the header holds one (`agesel`,
+// `dagesel`), the payment term's words (`pagamento`, 30 characters) and
+// the tax code; 27 rows a page.
+const DocumentLayout& customerDataListLayout();
+
+// The customers' address labels, three across and six down on A4: in each
+// label "Gent.mo/ma", the name in bold, the address, post code and city,
+// the province (`kLabelSlotFields`, a row of labels a line).
+const DocumentLayout& customerLabelLayout();
+// "  LISTINO FORNITORE  ": a supplier list's rows, 12 high, with the page
+// number, the list (`kSupplierListHeaderFields`) and the costs as they
+// print (`kSupplierListCostFields`); a page ends after a row whose top is
+// at 623 or more.
+const DocumentLayout& supplierPriceListLayout();
+
+}  // namespace orva::print

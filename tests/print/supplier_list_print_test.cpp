@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "print/listings/SupplierListPrint.h"
+#include "print/listings/prt12b.h"
+#include "print_fixture.h"
+
+namespace orva::print {
+void registerListingForms(Context& ctx);
+}
+
+namespace orva::test {
+namespace {
+
+// The cost cells: blanks line the figures up; whole costs with thousands
+// points and three decimals, costs with decimals plain with every decimal.
+TEST(SupplierListCost, LinesFiguresUpAsTheListPrintsThem) {
+  struct Case {
+    QVariant cost;
+    const char* printed;
+  };
+  const Case cases[] = {
+      {12, "    12,000"},          {1234, " 1.234,000"},   {QStringLiteral("12.5"), "     12,5"},
+      {0, ""},                   {QVariant(), ""},       {QStringLiteral("0.125"), "      0,125"},
+      {123456, "123.456,000"},   {QStringLiteral("-3.5"), "    -3,5"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(print::supplierListCost(c.cost), QString::fromUtf8(c.printed)) << c.cost.toString().toStdString();
+}
+
+class SupplierListQueryTest : public PrintFixture {
+ protected:
+  void SetUp() override {
+    PrintFixture::SetUp();
+    addRow("listi02", {{"codlis", "F1"}, {"codart", "B"}, {"desart", "BETA"}, {"tv", "S"}, {"desgru", "G2"}});
+    addRow("listi02", {{"codlis", "F1"}, {"codart", "A"}, {"desart", "ZETA"}, {"tv", "N"}, {"desgru", "G1"}});
+    addRow("listi02", {{"codlis", "F2"}, {"codart", "C"}, {"desart", "ALFA"}, {"tv", "S"}, {"desgru", "G1"}});
+  }
+  QStringList codes(const print::SupplierListQuery& q) {
+    QStringList out;
+    for (auto rs = db::Recordset::query(data, q.sql, q.params); !rs.eof(); rs.moveNext())
+      out << rs.field(QStringLiteral("codart")).toString();
+    return out;
+  }
+};
+
+// With or without a list code, with or without "Solo tentata vendita", the
+// query runs and selects what it says.
+TEST_F(SupplierListQueryTest, ConditionHoldsWithOrWithoutACode) {
+  using O = print::SupplierListOrder;
+  struct Case {
+    QString code;
+    bool van;
+    O order;
+    QStringList codes;
+  };
+  const QList<Case> cases{
+      {QStringLiteral("F1"), false, O::ByCode, {"A", "B"}},
+      {QStringLiteral("F1"), true, O::ByCode, {"B"}},
+      {QStringLiteral("  "), false, O::ByDescription, {"C", "B", "A"}},
+      {QStringLiteral("  "), true, O::ByCode, {"B", "C"}},
+      {QString(), true, O::ByGroup, {"C", "B"}},
+      {QStringLiteral("F1"), false, O::ByGroup, {"A", "B"}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(codes(print::supplierListQuery(c.code, c.van, c.order)), c.codes)
+        << "'" << c.code.toStdString() << "' " << c.van;
+}
+
+// The print form: the chosen list's rows under its header with the page
+// number, their costs by the cost rule; "Solo tentata vendita" prints the
+// van-sale rows, also of a list whose code is blank.
+TEST_F(SupplierListQueryTest, ThePrintFormPrintsTheChosenList) {
+  print::registerListingForms(app.ctx());
+  data.exec(QStringLiteral("UPDATE listi02 SET cobart = 12, cofart = 12.5, datval = NULL"));
+  struct Case {
+    const char* code;
+    bool van;
+    QStringList printed;
+  };
+  for (const Case& c : {Case{"F1", false, {"A", "B"}}, Case{"F1", true, {"B"}}, Case{"  ", true, {"B", "C"}}}) {
+    app.ws().lisatt = QString::fromLatin1(c.code);
+    app.ws().dlisatt = QStringLiteral("LISTINO ESTATE");
+    app.prints().clear();
+    auto* f = dynamic_cast<print::prt12b*>(app.ctx().forms().show(QStringLiteral("prt12b")));
+    ASSERT_TRUE(f);
+    if (c.van) f->sel2->click();
+    f->Command2->click();
+    ASSERT_EQ(app.prints().requests().size(), 1) << c.code;
+    const auto r = app.prints().lastRecorder();
+    QStringList printed;
+    for (const PrintItem& item : r->itemsOnPage(1))
+      if (item.kind == PrintItem::Kind::Text && item.x() == 12 && item.text.size() == 1) printed << item.text;
+    EXPECT_EQ(printed, c.printed) << c.code;
+    EXPECT_NE(r->find(QStringLiteral("    12,000")), nullptr);
+    EXPECT_NE(r->find(QStringLiteral("     12,5")), nullptr);
+    EXPECT_NE(r->find(QStringLiteral("30/04/2012Pag.  1 ")), nullptr);
+    EXPECT_NE(r->findContaining(QStringLiteral("LISTINO ESTATE")), nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace orva::test
