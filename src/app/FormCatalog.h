@@ -48,7 +48,7 @@ namespace stock {
 void registerInventoryForms(Context& ctx);  // inventories: front form, list, entry, confirmation, group chooser
 }  // namespace stock
 namespace print {
-void registerPrintForms(Context& ctx);  // delivery-note and invoice print forms
+void registerPrintForms(Context& ctx);  // delivery-note, invoice, order and inventory print forms
 }  // namespace print
 
 }  // namespace orva

@@ -4,6 +4,7 @@
 #include "print/prt10.h"
 #include "print/prt11.h"
 #include "print/prt11b.h"
+#include "print/prt14.h"
 #include "print/vindo04.h"
 
 namespace orva::print {
@@ -13,6 +14,7 @@ void registerPrintForms(Context& ctx) {
   registerForm<prt10>(ctx, "prt10");
   registerForm<prt11>(ctx, "prt11");
   registerForm<prt11b>(ctx, "prt11b");
+  registerForm<prt14>(ctx, "prt14");
   registerForm<vindo04>(ctx, "vindo04");
 }
 

@@ -27,4 +27,11 @@ inline const QString kMsgEmptyListing = QStringLiteral("ATTENZIONE !!! L'elenco 
 inline const QString kMsgNoCompanyRow = QStringLiteral(" Il codice società non esiste in archivio.");
 inline const QString kMsgSkipped = QStringLiteral("ATTENZIONE !!! Documenti non stampati:\n%1");
 
+// The inventory print form: an inventory that is not there, the statement
+// file it cannot read, its caption.
+inline const QString kMsgInventoryMissing = QStringLiteral("ATTENZIONE !!!! Invantario non esistente ...");
+inline const QString kMsgStatementMissing =
+    QStringLiteral("ATTENZIONE !!!! Il file dell'estratto conto non esiste o non si può leggere: ");
+inline const QString kCaptionInventoryPrint = QStringLiteral("Stampa Inventario");
+
 }  // namespace orva::print

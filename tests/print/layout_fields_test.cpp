@@ -22,6 +22,8 @@
 #include "print/VatFigures.h"
 #include "print/blocks/TextBlock.h"
 #include "print/layouts/CounterLayouts.h"
+#include "print/InventoryDocument.h"
+#include "print/layouts/InventoryLayouts.h"
 #include "print/layouts/InvoiceLayouts.h"
 #include "print/layouts/ListLayouts.h"
 #include "print/layouts/NoteLayouts.h"
@@ -40,6 +42,7 @@
 #include "sales/routes/RoutePrints.h"
 #include "sales/sheets/SheetList.h"
 #include "sales/sheets/SheetPrint.h"
+#include "stock/InventoryList.h"
 #include "support/AppFixture.h"
 
 // Every field and condition a print layout names, checked against where the
@@ -216,6 +219,7 @@ QList<LayoutCase> layoutCases() {
   const sales::NoteListQuery notes = sales::noteListQuery({});
   const sales::ListQuery invoices = sales::invoiceListQuery({});
   const sales::SheetListQuery sheets = sales::sheetListQuery({});
+  const stock::InventoryListQuery inventories = stock::inventoryListQuery({});
   const FieldSource checkSums = named("checkListSums", sales::checkListSums({}, {}).keys());
   const QList<Scope> genericSheet =
       sheetHead(named("printedGenericSheetHeaderFields", sales::printedGenericSheetHeaderFields())) +
@@ -265,6 +269,13 @@ QList<LayoutCase> layoutCases() {
         scopeOfEach("line",
                     {{DECLARED(sales::kSheetListRowFields)}, {query("sheetListQuery", sheets.sql, sheets.params)}}),
         scope("totals", {DECLARED(sales::kSheetListTotalsFields)})}},
+      // The inventories (prt14, inv01).
+      {ACCESSED(inventorySheetLayout()),
+       {scope("doc", {table(documents::kInventories.header)}), scope("line", {table(documents::kInventories.lines)}),
+        scope("company", {table("utenti")}), scope("type", {table("tipodoc")}),
+        scope("vat", {DECLARED(kVatTotalsFields)}), scope("totals", {DECLARED(kPrintedInventoryFigures)})}},
+      {ACCESSED(inventoryListLayout()),
+       listing({{query("inventoryListQuery", inventories.sql, inventories.params)}}, amountSums())},
       // The route listings.
       {ACCESSED(routeSheetLayout()), routeListing(query("routeSheetSql", sales::routeSheetSql(), {0}))},
       {ACCESSED(truckLoadLayout()),

@@ -27,20 +27,25 @@ QList<FramedBox> sheetHeadBoxes(double partyCodesEnd, const char* partyCodesCapt
   };
 }
 
-QList<FramedBox> itemTableBoxes(const QList<TableColumn>& columns, double headingSize, double bottom) {
+QList<FramedBox> itemTableBoxes(const QList<TableColumn>& columns, double headingSize, double bottom, double top) {
   QList<FramedBox> boxes;
   for (const TableColumn& c : columns)
-    boxes.append({c.x1, 210, c.x2, 220, c.headingX, 212, c.heading, headingSize, boxes.isEmpty()});
-  for (const TableColumn& c : columns) boxes.append({c.x1, 220, c.x2, bottom, 0, 0, nullptr, 5});
+    boxes.append({c.x1, top, c.x2, top + 10, c.headingX, top + 2, c.heading, headingSize, boxes.isEmpty()});
+  for (const TableColumn& c : columns) boxes.append({c.x1, top + 10, c.x2, bottom, 0, 0, nullptr, 5});
   return boxes;
 }
 
-QList<FramedBox> sheetVatBoxes() {
+QList<FramedBox> vatColumnBoxes(double top, double bottom) {
   return {
-      {2, 512, 30, 572, 3, 514, "COD.IVA", 5},
-      {30, 512, 130, 572, 31, 514, "DESCRIZIONE", 5},
-      {130, 512, 230, 572, 131, 514, "IMPONIBILE", 5},
-      {230, 512, 330, 572, 231, 514, "IMPOSTA", 5},
+      {2, top, 30, bottom, 3, top + 2, "COD.IVA", 5},
+      {30, top, 130, bottom, 31, top + 2, "DESCRIZIONE", 5},
+      {130, top, 230, bottom, 131, top + 2, "IMPONIBILE", 5},
+      {230, top, 330, bottom, 231, top + 2, "IMPOSTA", 5},
+  };
+}
+
+QList<FramedBox> sheetVatBoxes() {
+  return vatColumnBoxes(512, 572) + QList<FramedBox>{
       {330, 512, 510, 532, 331, 514, "TOTALE IMPONIBILE", 5},
       {330, 532, 510, 552, 331, 534, "TOTALE IVA", 5},
       // The stamp duty's caption stands in the right part of the VAT row

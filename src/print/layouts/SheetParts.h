@@ -23,9 +23,14 @@ struct TableColumn {
   double headingX;
   const char* heading;
 };
-// The item table: the band of headings (Y 210 to 220, in `headingSize`
-// points, the first cell tinted) and the columns under it down to `bottom`.
-QList<FramedBox> itemTableBoxes(const QList<TableColumn>& columns, double headingSize, double bottom);
+// The item table: the band of headings (Y `top` to `top` + 10, in
+// `headingSize` points, the first cell tinted) and the columns under it
+// down to `bottom`.
+QList<FramedBox> itemTableBoxes(const QList<TableColumn>& columns, double headingSize, double bottom,
+                                double top = 210);
+// The VAT table's four columns (code, description, taxable amount, tax)
+// from `top` to `bottom`, their captions 2 below the top.
+QList<FramedBox> vatColumnBoxes(double top, double bottom);
 // Under the item table: the VAT table's four columns and the totals boxes.
 QList<FramedBox> sheetVatBoxes();
 // The foot: transport data, carrier, notes and signatures.
