@@ -11,6 +11,7 @@
 #include "demo/DemoAgents.h"
 #include "demo/DemoCodes.h"
 #include "demo/DemoDeliveryNotes.h"
+#include "demo/DemoInventories.h"
 #include "demo/DemoInvoices.h"
 #include "demo/DemoItems.h"
 #include "demo/DemoPriceLists.h"
@@ -193,7 +194,7 @@ Outcome createDemo(const QString& root, const QString& password, const QDate& to
         !addDemoLogisticItems(*data, kDemoCode, currentYear) || !addDemoTransportCodes(*data) ||
         !addDemoDeliveryNotes(*data, kDemoCode, currentYear) || !addDemoRoutes(*data) || !addDemoInvoices(*data, kDemoCode, currentYear) ||
         !addDemoSheets(*data, kDemoCode, today) || !addDemoSupplierOrders(*data, kDemoCode, currentYear) ||
-        !tx.commit()) {
+        !addDemoInventories(*data, kDemoCode, currentYear) || !tx.commit()) {
       return Outcome::refused(QStringLiteral("Scrittura dell'archivio dati non riuscita: %1").arg(data->lastError()));
     }
   }
