@@ -10,6 +10,8 @@
 #include "app/SharedMessages.h"
 #include "app/procedures/DateCheck.h"
 #include "documentforms/DocumentSelection.h"
+#include "documents/DocumentStore.h"
+#include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/print/PrintSurface.h"
@@ -72,7 +74,14 @@ void prt14::onLoad() {
   if (ws.annolav == 0) ws.annolav = ctx_.clock().today().year();
   annow->setText(QString::number(ws.annolav));
   ninizw->setText(QString::number(ws.nrdal));
-  dataw->setText(ws.datadoc.isValid() ? formatDate(ws.datadoc) : QString());
+  // The inventory's date as its header holds it.
+  std::optional<QDate> date;
+  if (db::Database* data = ctx_.dataDb()) {
+    if (const auto header = documents::DocumentStore(*data, documents::kInventories)
+                                .header({ws.codsoc, ws.annolav, ws.nrdal, QString()}))
+      date = header->date(QStringLiteral("dataor"));
+  }
+  dataw->setText(date && date->isValid() ? formatDate(*date) : QString());
   Label4->setText(ws.dessoc.shown());
   copiew->setText(QStringLiteral("1"));
   ninizw->setFocus();

@@ -14,8 +14,8 @@ namespace print {
 
 enum class StatementOutcome;
 
-// "Stampa Inventario": prints the inventory its opener chose (`nrdal`, its
-// date `datadoc`, the working year) on A4 sheets on the program's current
+// "Stampa Inventario": prints the inventory its opener chose (`nrdal` of
+// the working year; the date box shows its header's date) on A4 sheets on the program's current
 // printer, then closes; its second button prints the account statement
 // file an outside program writes, on landscape A3 on the same printer, and
 // stays open. The year and date boxes only show.

@@ -275,10 +275,8 @@ inv01::inv01(Context& ctx) : Form(ctx, QStringLiteral("inv01")), ctx_(ctx) {
   connect(Command1, &QPushButton::clicked, this, [this] {
     const int32_t number = chosenNumber();
     if (number == 0 || ctx_.ws().annolav == 0) return messages().info(kMsgInventoryNoneChosen);
-    const int row = flex1->currentIndex().isValid() ? flex1->currentIndex().row() : 0;
     ctx_.ws().nrdoc = number;
     ctx_.ws().nrdal = number;
-    ctx_.ws().datadoc = gridValue(*Data1, row, QStringLiteral("Data")).toDate();
     forms().show(QStringLiteral("prt14"));
   });
   connect(Command2, &QPushButton::clicked, this, [this] { stampaElenco(); });
@@ -472,7 +470,6 @@ InventoryEntryForm::InventoryEntryForm(Context& ctx, const InventoryKindRules& k
                                  void();
     ctx_.ws().nrdoc = key_.number;
     ctx_.ws().nrdal = key_.number;
-    ctx_.ws().datadoc = parseDate(dataw->text()).value_or(QDate());
     forms().show(QStringLiteral("prt14"));
   });
   connect(Command5, &QPushButton::clicked, this, [this] { forms().show(QStringLiteral("gru01")); });

@@ -322,7 +322,6 @@ class InventoryPrintFormTest : public InventoryPrintTest {
   }
   print::prt14* open(int32_t number) {
     app.ws().nrdal = number;
-    app.ws().datadoc = QDate(2012, 4, 30);
     return static_cast<print::prt14*>(app.ctx().forms().show(QStringLiteral("prt14")));
   }
   std::shared_ptr<PrintRecorder> lastPrinted() { return app.prints().lastRecorder(); }
