@@ -54,7 +54,7 @@ void registerExchangeForms(Context& ctx);  // the accounting exports
 void registerArchiveExchangeForms(Context& ctx);  // text-file exports and imports, archive deletion and copy
 }  // namespace exchange
 namespace print {
-void registerPrintForms(Context& ctx);  // delivery-note and invoice print forms
+void registerPrintForms(Context& ctx);  // delivery-note, invoice, order and inventory print forms
 void registerListingForms(Context& ctx);  // master-data listings
 }  // namespace print
 

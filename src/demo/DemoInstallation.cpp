@@ -12,6 +12,7 @@
 #include "demo/DemoCodes.h"
 #include "demo/DemoDeliveryNotes.h"
 #include "demo/DemoFirstNote.h"
+#include "demo/DemoInventories.h"
 #include "demo/DemoInvoices.h"
 #include "demo/DemoLetterheads.h"
 #include "demo/DemoItems.h"
@@ -195,7 +196,8 @@ Outcome createDemo(const QString& root, const QString& password, const QDate& to
         !addDemoLogisticItems(*data, kDemoCode, currentYear) || !addDemoTransportCodes(*data) ||
         !addDemoDeliveryNotes(*data, kDemoCode, currentYear) || !addDemoRoutes(*data) || !addDemoInvoices(*data, kDemoCode, currentYear) ||
         !addDemoSheets(*data, kDemoCode, today) || !addDemoSupplierOrders(*data, kDemoCode, currentYear) ||
-        !addDemoFirstNote(*data, kDemoCode, currentYear) || !tx.commit()) {
+        !addDemoFirstNote(*data, kDemoCode, currentYear) ||
+        !addDemoInventories(*data, kDemoCode, currentYear) || !tx.commit()) {
       return Outcome::refused(QStringLiteral("Scrittura dell'archivio dati non riuscita: %1").arg(data->lastError()));
     }
   }

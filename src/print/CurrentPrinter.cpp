@@ -9,17 +9,18 @@
 
 namespace orva::print {
 
-bool printOnCurrentPrinter(Context& ctx, const DocumentLayout& layout, const PrintedDocument& doc, int copies) {
-  // The printer in use; with none (no system default), the one the main
-  // menu last found in use, else the first the system lists.
+std::shared_ptr<PrintSurface> currentPrinterSurface(Context& ctx) {
   QString device = ctx.printers().current();
   if (device.isEmpty()) device = ctx.ws().stpdef;
   if (device.isEmpty() && !ctx.printers().printers().isEmpty()) device = ctx.printers().printers().first();
-  const std::shared_ptr<PrintSurface> surface = ctx.destinations().printer(device);
-  if (!surface) {
-    ctx.messages().info(kMsgPrinterNotInstalled);
-    return false;
-  }
+  std::shared_ptr<PrintSurface> surface = ctx.destinations().printer(device);
+  if (!surface) ctx.messages().info(kMsgPrinterNotInstalled);
+  return surface;
+}
+
+bool printOnCurrentPrinter(Context& ctx, const DocumentLayout& layout, const PrintedDocument& doc, int copies) {
+  const std::shared_ptr<PrintSurface> surface = currentPrinterSurface(ctx);
+  if (!surface) return false;
   if (printDocument(*surface, layout, doc, PrintChoices{true, false, copies < 1 ? 1 : copies})) return true;
   ctx.messages().critical(kMsgPrintFailed.arg(surface->errorString()));
   return false;

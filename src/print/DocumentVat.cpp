@@ -92,18 +92,25 @@ VatFigures noteVatFigures(Context& ctx, const PrintedDocument& note, const NoteV
   return document_vat::noteFigures(ctx.dataDb(), note, rule.summary);
 }
 
+QList<VatRow> storedSaleVatRows(db::Database& data, const StoredRow& header) {
+  using document_vat::money;
+  using document_vat::slotField;
+  QList<VatRow> rows;
+  for (int i = 1; i <= document_vat::kSlots; ++i) {
+    const Currency taxable = money(header, slotField("imp", i));
+    if (taxable.isZero()) continue;
+    const QString code = header.str(slotField("iva", i));
+    rows.append({VatRow::Kind::Sale, code, vatShortDescription(data, code), taxable, money(header, slotField("ims", i))});
+  }
+  return rows;
+}
+
 VatFigures invoiceVatFigures(db::Database& data, const PrintedDocument& invoice) {
   using document_vat::described;
   using document_vat::money;
-  using document_vat::slotField;
   const StoredRow& h = invoice.header;
   VatFigures vat;
-  for (int i = 1; i <= document_vat::kSlots; ++i) {
-    const Currency taxable = money(h, slotField("imp", i));
-    if (taxable.isZero()) continue;
-    const QString code = h.str(slotField("iva", i));
-    vat.rows.append({VatRow::Kind::Sale, code, vatShortDescription(data, code), taxable, money(h, slotField("ims", i))});
-  }
+  vat.rows = storedSaleVatRows(data, h);
   for (int i = 1; i <= document_vat::kSlots; ++i) {
     const QString n = QString::number(i);
     const Currency taxable = money(h, QStringLiteral("impom") + n);

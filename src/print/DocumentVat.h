@@ -41,4 +41,8 @@ VatFigures noteVatFigures(Context& ctx, const PrintedDocument& note, const NoteV
 // stored totals.
 VatFigures invoiceVatFigures(db::Database& data, const PrintedDocument& invoice);
 
+// The seven sale slots a header stores (`impNN`, `ivaNN`, `imsNN`), each
+// that holds an amount, in slot order, with its code's short description.
+QList<VatRow> storedSaleVatRows(db::Database& data, const StoredRow& header);
+
 }  // namespace orva::print

@@ -8,6 +8,7 @@
 #include "print/prt11.h"
 #include "print/prt11b.h"
 #include "print/tosk01.h"
+#include "print/prt14.h"
 #include "print/vindo04.h"
 
 namespace orva::print {
@@ -21,6 +22,7 @@ void registerPrintForms(Context& ctx) {
   registerForm<tosk01>(ctx, "tosk01");
   registerForm<prt11>(ctx, "prt11");
   registerForm<prt11b>(ctx, "prt11b");
+  registerForm<prt14>(ctx, "prt14");
   registerForm<vindo04>(ctx, "vindo04");
 }
 

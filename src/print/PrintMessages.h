@@ -38,4 +38,11 @@ inline const QString kMsgNoActiveCustomers = QStringLiteral("Non ci sono clienti
 // Shown by the customer listing and the labels once their run has ended.
 inline const QString kLabelCustomersPrinted = QStringLiteral("Stampa Dati Clienti terminata...");
 
+// The inventory print form: an inventory that is not there, the statement
+// file it cannot read, its caption.
+inline const QString kMsgInventoryMissing = QStringLiteral("ATTENZIONE !!!! Invantario non esistente ...");
+inline const QString kMsgStatementMissing =
+    QStringLiteral("ATTENZIONE !!!! Il file dell'estratto conto non esiste o non si può leggere: ");
+inline const QString kCaptionInventoryPrint = QStringLiteral("Stampa Inventario");
+
 }  // namespace orva::print

@@ -30,8 +30,13 @@
 #include "platform/forms/InputGuard.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/forms/RegisterForm.h"
+#include "documentforms/ListAmountTexts.h"
+#include "print/ListingDocument.h"
+#include "print/PrintMessages.h"
+#include "print/layouts/InventoryLayouts.h"
 #include "sales/invoices/InvoiceMessages.h"
 #include "stock/Inventory.h"
+#include "stock/InventoryList.h"
 #include "stock/InventoryMessages.h"
 #include "stock/InventoryStock.h"
 #include "stock/WholeInventory.h"
@@ -271,10 +276,10 @@ inv01::inv01(Context& ctx) : Form(ctx, QStringLiteral("inv01")), ctx_(ctx) {
     const int32_t number = chosenNumber();
     if (number == 0 || ctx_.ws().annolav == 0) return messages().info(kMsgInventoryNoneChosen);
     ctx_.ws().nrdoc = number;
-    ctx_.ws().numini = number;
-    if (forms().has(QStringLiteral("prt14"))) forms().show(QStringLiteral("prt14"));
+    ctx_.ws().nrdal = number;
+    forms().show(QStringLiteral("prt14"));
   });
-  Command2->setEnabled(false);  // the list's printout is not built
+  connect(Command2, &QPushButton::clicked, this, [this] { stampaElenco(); });
 }
 
 void inv01::onLoad() {
@@ -283,17 +288,14 @@ void inv01::onLoad() {
   reload();
 }
 
-void inv01::reload() {
+InventoryListFilter inv01::filter() const {
   const WorkingState& ws = ctx_.ws();
-  QString sql = QStringLiteral(
-      "SELECT dataor AS Data, numero AS Numero, totimp AS Imponibile, totiva AS Iva, totale AS Totale, "
-      "tipodoc AS Tipo, anno, regis AS Stato, cliente FROM invte WHERE anno = ? AND codutente = ?");
-  QVariantList bound{ws.annolav, ws.codsoc};
-  if (ws.datini != 0) sql += QStringLiteral(" AND dataor >= ?"), bound << dateOfDayNumber(ws.datini);
-  if (ws.datfin != 0) sql += QStringLiteral(" AND dataor <= ?"), bound << dateOfDayNumber(ws.datfin);
-  if (ws.numini != 0) sql += QStringLiteral(" AND numero >= ?"), bound << ws.numini;
-  if (ws.numfin != 0) sql += QStringLiteral(" AND numero <= ?"), bound << ws.numfin;
-  reloadGrid(*Data1, ctx_.dataDb(), sql + QStringLiteral(" ORDER BY numero"), bound);
+  return {ws.codsoc, ws.annolav, ws.datini, ws.datfin, ws.numini, ws.numfin};
+}
+
+void inv01::reload() {
+  const InventoryListQuery q = inventoryListQuery(filter());
+  reloadGrid(*Data1, ctx_.dataDb(), q.sql, q.params);
   setGridWidths(*flex1, 250, {1200, 800, 1300, 1300, 1300});
   selectFirstRow(*flex1);
 }
@@ -335,6 +337,27 @@ void inv01::caltot() {
   tivaw->setText(money(tax));
   totaw->setText(money(total));
   for (QWidget* w : totals_) w->show();
+}
+
+// The inventories as they stand now, with the sums of the rows printed;
+// an open side of the period prints empty.
+void inv01::stampaElenco() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  const InventoryListFilter f = filter();
+  const InventoryListQuery q = inventoryListQuery(f);
+  const QList<print::StoredRow> rows = print::listingRows(*data, q.sql, q.params);
+  Currency taxable, tax, total;
+  for (const print::StoredRow& row : rows) {
+    taxable += Currency::fromVariant(row.value(QStringLiteral("Imponibile")));
+    tax += Currency::fromVariant(row.value(QStringLiteral("Iva")));
+    total += Currency::fromVariant(row.value(QStringLiteral("Totale")));
+  }
+  const QDate from = f.fromDay != 0 ? dateOfDayNumber(f.fromDay) : QDate();
+  const QDate to = f.toDay != 0 ? dateOfDayNumber(f.toDay) : QDate();
+  print::printListing(ctx_, print::inventoryListLayout(),
+                      print::listingDocument(*data, f.company, rows, from, to, listSums(taxable, tax, total),
+                                             ctx_.clock().now()));
 }
 
 bool inv01::escapePressed(QWidget*) {
@@ -446,8 +469,8 @@ InventoryEntryForm::InventoryEntryForm(Context& ctx, const InventoryKindRules& k
                                                   MsgAnswer::Ok}),
                                  void();
     ctx_.ws().nrdoc = key_.number;
-    ctx_.ws().numini = key_.number;
-    if (forms().has(QStringLiteral("prt14"))) forms().show(QStringLiteral("prt14"));
+    ctx_.ws().nrdal = key_.number;
+    forms().show(QStringLiteral("prt14"));
   });
   connect(Command5, &QPushButton::clicked, this, [this] { forms().show(QStringLiteral("gru01")); });
   connect(Command6, &QPushButton::clicked, this, [this] { deleteWhole(); });
@@ -813,7 +836,7 @@ void inv04::conferma() {
   ProgressBar1->hide();
   switch (done) {
     case Confirmation::Registered: Label3->show(); break;
-    case Confirmation::NoHeader: return messages().critical(kMsgInventoryMissing);
+    case Confirmation::NoHeader: return messages().critical(print::kMsgInventoryMissing);
     case Confirmation::AlreadyRegistered: return messages().critical(kMsgInventoryConfirmed);
     case Confirmation::NoLines: return messages().critical(kMsgInventoryNoLines);
     case Confirmation::Stopped: return messages().info(kMsgInventoryStopped);

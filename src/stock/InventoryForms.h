@@ -5,6 +5,7 @@
 #include "documentforms/DocumentEntryForm.h"
 #include "platform/forms/Form.h"
 #include "stock/InventoryKinds.h"
+#include "stock/InventoryList.h"
 
 class QComboBox;
 class QLabel;
@@ -58,6 +59,8 @@ class inv01 : public Form {
   void reload();
   void openChosen();
   void caltot();
+  // "Stampa Elenco": the listed inventories on the program's current printer.
+  void stampaElenco();
 
  protected:
   void onLoad() override;
@@ -66,6 +69,7 @@ class inv01 : public Form {
 
  private:
   int32_t chosenNumber() const;
+  InventoryListFilter filter() const;
   Context& ctx_;
   GridModel* Data1 = nullptr;
   QList<QWidget*> totals_;

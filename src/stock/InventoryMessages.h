@@ -5,14 +5,14 @@
 namespace orva::stock {
 
 // What the inventory forms say. Sentences the sales forms say too are
-// theirs (SalesMessages.h, OrderMessages.h) and are named from there.
+// theirs (SalesMessages.h, OrderMessages.h), and those the inventory print
+// says too are the print's (print/PrintMessages.h); they are named from there.
 inline const QString kMsgInventoryNumberZero = QStringLiteral("ATTENZIONE !!!! Numero Inventario è zero ...");
 inline const QString kMsgInventoryItemMissing = QStringLiteral("ATTENZIONE !!!! Articolo non esiste ...");
 inline const QString kMsgInventoryNoneChosen =
     QStringLiteral("Attenzione!    Devi prima selezionere un Inventario");
 inline const QString kMsgInventoryConfirmed =
     QStringLiteral("ATTENZIONE !!!! L'Inventario è già stato confermato...");
-inline const QString kMsgInventoryMissing = QStringLiteral("ATTENZIONE !!!! Invantario non esistente ...");
 inline const QString kMsgInventoryNoLines =
     QStringLiteral("ATTENZIONE !!!! L'Inventario non ha righe: non c'è niente da confermare ...");
 inline const QString kMsgInventoryTypeMissing =
@@ -28,14 +28,11 @@ inline const QString kMsgInventoryTooManyLines =
     QStringLiteral("ATTENZIONE !!!! L'Inventario ha raggiunto il numero massimo di righe ...");
 inline const QString kMsgInventoryUncountedVat = QStringLiteral(
     "ATTENZIONE !!!! Righe con codice Iva non in tabella o oltre il settimo codice non entrano nei totali: ");
-inline const QString kMsgStatementMissing =
-    QStringLiteral("ATTENZIONE !!!! Il file dell'estratto conto non esiste o non si può leggere: ");
 
 // Captions.
 inline const QString kCaptionInventories = QStringLiteral("Gestione Inventari");
 inline const QString kCaptionInventoryEntry = QStringLiteral("Gestione inventario ");
 inline const QString kCaptionConfirmation = QStringLiteral("Inventari");
 inline const QString kCaptionGroups = QStringLiteral("Gruppi Merceologici");
-inline const QString kCaptionInventoryPrint = QStringLiteral("Stampa Inventario");
 
 }  // namespace orva::stock

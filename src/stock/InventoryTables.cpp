@@ -63,6 +63,10 @@ void declareInventoryTables(Schema& s) {
        {QStringLiteral("codute"), QStringLiteral("bannoc"), QStringLiteral("bnumer"), QStringLiteral("bns")}, true},
       // Whether an item is in an inventory already.
       {QStringLiteral("articoli"), {QStringLiteral("articoli")}, false},
+      // Whether one inventory holds an item: a whole inventory adds only
+      // the items it lacks, one look-up a stocked item.
+      {QStringLiteral("invarticolo"),
+       {QStringLiteral("codute"), QStringLiteral("bannoc"), QStringLiteral("bnumer"), QStringLiteral("articoli")}, false},
       {QStringLiteral("eanrig"), {QStringLiteral("eanrig")}, false},
   }});
 }

@@ -459,7 +459,7 @@ TEST_F(AdminDemoTest, NumberingSeriesWhenTheTablesAreDeclared) {
   // Every series a document type names exists, with a counter at 0 for the
   // company in the working year; the item-code counter stands at the demo
   // items' highest code, the delivery notes', the invoices', the delivery
-  // sheets', the supplier orders' and the counter-invoices' at the demo
+  // sheets', the supplier orders', the counter-invoices' and the inventories' at the demo
   // documents' last number.
   EXPECT_EQ(db->scalar(QStringLiteral("SELECT ultnum FROM numeri n JOIN tipodoc t ON t.numeratore = n.tipo "
                                       "WHERE t.coddoc = 'NUMART' AND n.codutente = 1 AND n.anno = 2012")).toInt(),
@@ -479,8 +479,10 @@ TEST_F(AdminDemoTest, NumberingSeriesWhenTheTablesAreDeclared) {
                                                "numero FROM testao WHERE codutente = 1 AND anno = 2012 AND ? = "
                                                "(SELECT numeratore FROM tipodoc WHERE coddoc = 'ORDFOR') UNION ALL "
                                                "SELECT numero FROM testaof WHERE codutente = 1 AND anno = 2012 AND "
-                                               "? = (SELECT numeratore FROM tipodoc WHERE coddoc = 'FATTACQIMM'))"),
-                                {series, series, series, series, series}).toInt();
+                                               "? = (SELECT numeratore FROM tipodoc WHERE coddoc = 'FATTACQIMM') UNION ALL "
+                                               "SELECT numero FROM invte WHERE codutente = 1 AND anno = 2012 AND ? = "
+                                               "(SELECT numeratore FROM tipodoc WHERE coddoc = 'INVENTARIO'))"),
+                                {series, series, series, series, series, series}).toInt();
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT ultnum FROM numeri WHERE codutente = 1 AND tipo = ? AND anno = 2012"), {series}).toInt(), used)
         << qPrintable(series);
   }

@@ -121,6 +121,9 @@ TEST(LayerRules, TheShellIncludesNoSubsystem) { checkLayer({"app", false, kSubsy
 
 TEST(LayerRules, ThePrintsIncludeNothingOfSalesOrPurchases) { checkLayer({"print", false, {"sales", "purchase"}}); }
 
+// The inventories hand their documents to the print layer, never the other way round.
+TEST(LayerRules, ThePrintsIncludeNothingOfTheInventories) { checkLayer({"print", false, {"stock"}}); }
+
 // The walk itself: a folder's includes are found, resolved into the folder
 // they reach, and library headers reach none.
 TEST(LayerRules, TheWalkFindsEachIncludeAndTheFolderItReaches) {

@@ -25,6 +25,8 @@
 #include "print/WithholdingFigures.h"
 #include "print/blocks/TextBlock.h"
 #include "print/layouts/CounterLayouts.h"
+#include "print/InventoryDocument.h"
+#include "print/layouts/InventoryLayouts.h"
 #include "print/layouts/InvoiceLayouts.h"
 #include "print/layouts/ListLayouts.h"
 #include "print/layouts/MasterListLayouts.h"
@@ -53,6 +55,7 @@
 #include "sales/sheets/SheetPrint.h"
 #include "stock/StockChecksPrint.h"
 #include "stock/StockLists.h"
+#include "stock/InventoryList.h"
 #include "support/AppFixture.h"
 
 // Every field and condition a print layout names, checked against where the
@@ -241,6 +244,7 @@ QList<LayoutCase> layoutCases() {
   const sales::ListQuery invoices = sales::invoiceListQuery({});
   const documents::ListQuery stockList = stock::StockListQuery(stock::StockList::Stock, {}).current();
   const sales::SheetListQuery sheets = sales::sheetListQuery({});
+  const stock::InventoryListQuery inventories = stock::inventoryListQuery({});
   const FieldSource checkSums = named("checkListSums", sales::checkListSums({}, {}).keys());
   const QList<Scope> genericSheet =
       sheetHead(named("printedGenericSheetHeaderFields", sales::printedGenericSheetHeaderFields())) +
@@ -323,6 +327,13 @@ QList<LayoutCase> layoutCases() {
       {ACCESSED(customerLabelLayout()), listing({{DECLARED(kLabelSlotFields)}}, {})},
       {ACCESSED(supplierPriceListLayout()),
        listing({{table("listi02"), DECLARED(kSupplierListCostFields)}}, DECLARED(kSupplierListHeaderFields))},
+      // The inventories (prt14, inv01).
+      {ACCESSED(inventorySheetLayout()),
+       {scope("doc", {table(documents::kInventories.header)}), scope("line", {table(documents::kInventories.lines)}),
+        scope("company", {table("utenti")}), scope("type", {table("tipodoc")}),
+        scope("vat", {DECLARED(kVatTotalsFields)}), scope("totals", {DECLARED(kPrintedInventoryFigures)})}},
+      {ACCESSED(inventoryListLayout()),
+       listing({{query("inventoryListQuery", inventories.sql, inventories.params)}}, amountSums())},
       // The route listings.
       {ACCESSED(routeSheetLayout()), routeListing(query("routeSheetSql", sales::routeSheetSql(), {0}))},
       {ACCESSED(truckLoadLayout()),

@@ -2,10 +2,16 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 
 #include "app/Context.h"
 #include "app/FormCatalog.h"
+#include "app/MainStartup.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/print/PrintDestinations.h"
+#include "platform/print/PrintRecorder.h"
+#include "print/prt14.h"
 #include "stock/InventoryForms.h"
 #include "stock/InventoryStock.h"
 #include "stock/WholeInventory.h"
@@ -29,6 +35,8 @@ class InventoryFormsTest : public test_support::InventoryFixture {
     ws.numsel = "IV";
     ws.docsel = "INVENTARIO";
     registerForms(app.ctx());
+    app.withClientDb();
+    refillPrinters(app.ctx());
   }
   void TearDown() override { app.ctx().forms().closeAll(); }
   template <class F>
@@ -67,6 +75,56 @@ TEST_F(InventoryFormsTest, TheGroupChooserAddsTheGroupChosenInItNeverOneLeftInTh
   EXPECT_EQ(value("SELECT group_concat(trim(articoli)) FROM (SELECT articoli FROM invmo ORDER BY bns)").toString(),
             QStringLiteral("P1,A1"));
   EXPECT_EQ(entry->findChild<QTableView*>(QStringLiteral("DBGrid1"))->model()->rowCount(), 2);
+}
+
+// "Stampa" hands the chosen inventory and its date to the print form; the
+// list's own selection stays as it was.
+TEST_F(InventoryFormsTest, PrintOpensThePrintFormOnTheChosenInventory) {
+  for (int n : {3, 5}) {
+    InventoryHeaderWrite h = header(n);
+    h.date = QDate(2012, 4, 20 + n);
+    ASSERT_EQ(saveInventoryHeader(data, h), InventorySave::Created);
+  }
+  auto* list = show<inv01>(QStringLiteral("inv01"));
+  ASSERT_NE(list, nullptr);
+  list->flex1->setCurrentIndex(list->flex1->model()->index(1, 1));
+  list->Command1->click();
+  auto* printForm = app.ctx().forms().findAs<print::prt14>(QStringLiteral("prt14"));
+  ASSERT_NE(printForm, nullptr);
+  EXPECT_EQ(printForm->ninizw->text(), "5");
+  EXPECT_EQ(printForm->dataw->text(), "25/04/2012");
+  EXPECT_EQ(app.ws().numini, 0);
+  list->reload();
+  EXPECT_EQ(list->flex1->model()->rowCount(), 2);
+}
+
+// "Stampa Elenco": a row per listed inventory, its kind where a sales list
+// has the customer, the site cell blank, an open date bound printed empty,
+// the sums of the rows.
+TEST_F(InventoryFormsTest, TheListingPrintsTheListedInventories) {
+  ASSERT_EQ(saveInventoryHeader(data, header(3)), InventorySave::Created);
+  ASSERT_EQ(createWholeInventory(data, header(4, kWholeInventory), 0).lines.added, 2);
+  ASSERT_TRUE(data.exec(QStringLiteral("UPDATE invte SET totimp = 100.5, totiva = 10.05, totale = 110.55 WHERE numero = 3")));
+  ASSERT_TRUE(data.exec(QStringLiteral("UPDATE invte SET totimp = 1000, totiva = 100, totale = 1100 WHERE numero = 4")));
+  app.ws().datini = dayNumber(QDate(2012, 1, 1));
+  app.ws().datfin = 0;
+  auto* list = show<inv01>(QStringLiteral("inv01"));
+  list->Command2->click();
+  const auto r = app.prints().lastRecorder();
+  ASSERT_TRUE(r);
+  ASSERT_EQ(r->documents(), 1);
+  EXPECT_TRUE(r->find(QStringLiteral(" ELENCO INVENTARI ")));
+  EXPECT_NE(r->findContaining(QStringLiteral("Dal          01/01/2012          Al          ")), nullptr);
+  QStringList kinds, sites;
+  for (const PrintItem& i : r->itemsOnPage(1)) {
+    if (i.kind != PrintItem::Kind::Text || i.font.bold) continue;
+    if (qAbs(i.x() - 82) < 0.01) kinds << i.text.trimmed();
+    if (qAbs(i.x() - 192) < 0.01) sites << i.text;
+  }
+  EXPECT_EQ(kinds, QStringList({"0", "2"}));
+  EXPECT_TRUE(sites.isEmpty()) << sites.join(u'|').toStdString();
+  EXPECT_TRUE(r->find(QStringLiteral("1.100,50"), true));
+  EXPECT_TRUE(r->find(QStringLiteral("1.210,55"), true));
 }
 
 }  // namespace

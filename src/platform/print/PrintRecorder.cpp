@@ -48,7 +48,8 @@ bool PrintRecorder::nextPage() {
 }
 
 bool PrintRecorder::finishDocument() {
-  finished_.append({page(), copies(), drawnLayout_ ? drawnLayout_->orientation() : paper_.orientation});
+  finished_.append({page(), copies(), drawnLayout_ ? drawnLayout_->orientation() : paper_.orientation,
+                    drawnLayout_ ? drawnLayout_->pageSize().id() : paper_.paper});
   drawnLayout_.reset();
   return true;
 }
@@ -152,6 +153,11 @@ int PrintRecorder::copiesOf(int document) const {
 QPageLayout::Orientation PrintRecorder::orientationOf(int document) const {
   const FinishedDocument* doc = finished(document);
   return doc ? doc->orientation : paper_.orientation;
+}
+
+QPageSize::PageSizeId PrintRecorder::paperOf(int document) const {
+  const FinishedDocument* doc = finished(document);
+  return doc ? doc->paper : paper_.paper;
 }
 
 QList<PrintItem> PrintRecorder::itemsOnPage(int page, int document) const {

@@ -56,6 +56,7 @@ class PrintRecorder : public PrintSurface {
   // Copies, orientation and paper each finished document was sent with.
   int copiesOf(int document = 0) const;
   QPageLayout::Orientation orientationOf(int document = 0) const;
+  QPageSize::PageSizeId paperOf(int document = 0) const;
 
   // Texts of a page (of the last document drawn on, unless told), in order.
   QStringList texts(int page, int document = 0) const;
@@ -89,6 +90,7 @@ class PrintRecorder : public PrintSurface {
     int pages;
     int copies;
     QPageLayout::Orientation orientation;
+    QPageSize::PageSizeId paper;
   };
 
   PrintItem newItem(PrintItem::Kind kind) const;

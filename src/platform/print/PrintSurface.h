@@ -71,6 +71,13 @@ class PrintSurface {
   void setPaperSize(QPageSize::PageSizeId paper);
   std::optional<QPageLayout::Orientation> orientation() const { return orientation_; }
   std::optional<QPageSize::PageSizeId> paperSize() const { return paper_; }
+  // Puts back a set-up read with orientation() and paperSize(): a print
+  // that changes them for itself leaves the surface as it found it.
+  void restorePageSetup(std::optional<QPageLayout::Orientation> orientation,
+                        std::optional<QPageSize::PageSizeId> paper) {
+    orientation_ = orientation;
+    paper_ = paper;
+  }
   // Copies of the next document; 0 (and anything below 1) means 1.
   void setCopies(int copies);
   int copies() const { return copies_; }

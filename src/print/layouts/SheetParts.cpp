@@ -52,12 +52,17 @@ VatTable sheetVatTable(double top, double bottom) {
   });
 }
 
-QList<FramedBox> sheetVatBoxes() {
+QList<FramedBox> vatColumnBoxes(double top, double bottom) {
   return {
-      {2, 512, 30, 572, 3, 514, "COD.IVA", 5},
-      {30, 512, 130, 572, 31, 514, "DESCRIZIONE", 5},
-      {130, 512, 230, 572, 131, 514, "IMPONIBILE", 5},
-      {230, 512, 330, 572, 231, 514, "IMPOSTA", 5},
+      {2, top, 30, bottom, 3, top + 2, "COD.IVA", 5},
+      {30, top, 130, bottom, 31, top + 2, "DESCRIZIONE", 5},
+      {130, top, 230, bottom, 131, top + 2, "IMPONIBILE", 5},
+      {230, top, 330, bottom, 231, top + 2, "IMPOSTA", 5},
+  };
+}
+
+QList<FramedBox> sheetVatBoxes() {
+  return vatColumnBoxes(512, 572) + QList<FramedBox>{
       {330, 512, 510, 532, 331, 514, "TOTALE IMPONIBILE", 5},
       {330, 532, 510, 552, 331, 534, "TOTALE IVA", 5},
       // The stamp duty's caption stands in the right part of the VAT row

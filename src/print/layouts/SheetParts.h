@@ -25,18 +25,14 @@ struct TableColumn {
   double headingX;
   const char* heading;
 };
-// The item table: the band of headings (`top` to 10 units lower, in
+// The item table: the band of headings (Y `top` to `top` + 10, in
 // `headingSize` points, the first cell tinted) and the columns under it
 // down to `bottom`.
 QList<FramedBox> itemTableBoxes(const QList<TableColumn>& columns, double headingSize, double bottom,
                                 double top = 210);
-// The VAT table of an A4 sheet's VAT box: code at 5, the code's short
-// description at 35, taxable at 141, tax at 241, rows from `top` down to
-// `bottom` (the last row's Y).
-VatTable sheetVatTable(double top, double bottom);
-// The item table of the invoices that print no lot: code, description to
-// 270, unit, quantity, price, discount, amount and VAT code.
-QList<TableColumn> invoiceItemColumns();
+// The VAT table's four columns (code, description, taxable amount, tax)
+// from `top` to `bottom`, their captions 2 below the top.
+QList<FramedBox> vatColumnBoxes(double top, double bottom);
 // Under the item table: the VAT table's four columns and the totals boxes.
 QList<FramedBox> sheetVatBoxes();
 // The foot: transport data, carrier, notes and signatures.

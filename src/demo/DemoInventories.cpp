@@ -1,0 +1,89 @@
+#include "demo/DemoInventories.h"
+
+#include <QDate>
+
+#include "documents/DocumentStore.h"
+#include "documents/DocumentTables.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "stock/Inventory.h"
+#include "stock/WholeInventory.h"
+
+namespace orva::admin {
+
+namespace demo_inventories {
+
+struct Counted {
+  const char* item;
+  const char* quantity;
+  const char* cost;
+  const char* vat;
+};
+
+const Counted kSingleItems[] = {
+    {"1", "118", "0,55", "04"},
+    {"3", "21", "4,95", "04"},
+    {"6", "30", "3,10", "22"},
+};
+
+// The count and cost typed on the whole inventory's first lines.
+const Counted kWholeCounts[] = {
+    {nullptr, "4", "13,10", nullptr},
+    {nullptr, "36", "0,19", nullptr},
+    {nullptr, "12", "0,90", nullptr},
+};
+
+stock::InventoryHeaderWrite header(int company, int currentYear, int number, const stock::InventoryKindRules& kind) {
+  stock::InventoryHeaderWrite h;
+  h.key = {company, currentYear, number, QStringLiteral("IV")};
+  h.heldNumber = 0;
+  h.kind = &kind;
+  h.date = QDate(currentYear, 1, 31);
+  h.documentType = QStringLiteral("INVENTARIO");
+  return h;
+}
+
+bool exists(db::Database& data, const documents::DocumentKey& key) {
+  return documents::DocumentStore(data, documents::kInventories).header(key).has_value();
+}
+
+}  // namespace demo_inventories
+
+bool addDemoInventories(db::Database& data, int company, int currentYear) {
+  using namespace demo_inventories;
+  const stock::InventoryHeaderWrite single = header(company, currentYear, 1, stock::kSingleItemsInventory);
+  if (!exists(data, single.key)) {
+    for (const Counted& c : kSingleItems) {
+      stock::InventoryLineRequest r;
+      r.header = single;
+      r.header.heldNumber = c.item == kSingleItems[0].item ? 0 : single.key.number;
+      r.dateText = single.date.toString(QStringLiteral("dd/MM/yyyy"));
+      r.entry.item = QString::fromLatin1(c.item);
+      // The description and unit the entry row takes from the item card.
+      auto item = db::Recordset::query(data, QStringLiteral("SELECT desart, umart FROM articoli WHERE codart = ?"),
+                                       {r.entry.item});
+      if (item.eof()) return false;
+      r.entry.description = item.text(QStringLiteral("desart")).trimmed();
+      r.entry.unit = item.text(QStringLiteral("umart")).trimmed();
+      r.entry.quantity = QString::fromLatin1(c.quantity);
+      r.entry.cost = QString::fromLatin1(c.cost);
+      r.entry.vat = QString::fromLatin1(c.vat);
+      if (stock::writeInventoryLine(data, r).outcome != stock::InventoryLineOutcome::Written) return false;
+    }
+  }
+  const stock::InventoryHeaderWrite whole = header(company, currentYear, 2, stock::kWholeInventory);
+  if (!exists(data, whole.key)) {
+    const stock::NewWholeInventory made = stock::createWholeInventory(data, whole, 0);
+    if (!stock::saved(made.header) || made.lines.outcome != stock::StockedItemsOutcome::Added) return false;
+    int lineNo = 0;
+    for (const Counted& c : kWholeCounts) {
+      if (++lineNo > made.lines.added) break;
+      if (stock::changeCountedLine(data, whole.key, lineNo, QString::fromLatin1(c.quantity),
+                                   QString::fromLatin1(c.cost)) != stock::GridChange::Written)
+        return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace orva::admin

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace orva::db {
+class Database;
+}
+
+namespace orva::admin {
+
+// An inventory of each kind at the end of January of `currentYear`, neither
+// confirmed yet: number 1 counts three items one by one (as the single-item
+// entry writes its lines, costed at their VAT codes), number 2 is a whole
+// inventory of every stocked item (as the front form makes it) with the
+// count and cost typed on its first three lines. An inventory whose number
+// is already there is left alone. Needs the demo items (add them first);
+// false when the store refuses a row.
+bool addDemoInventories(db::Database& data, int company, int currentYear);
+
+}  // namespace orva::admin
