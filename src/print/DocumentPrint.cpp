@@ -92,12 +92,9 @@ bool printDocument(PrintSurface& surface, const DocumentLayout& layout, const Pr
       if (!rows.boxes || !rows.boxes->pageBottom) {
         const double depth = std::max(0.0, state.riga - before) / std::max(1, lines);
         countRows(rows.rowsPerPage, lines);
-        // A row as deep as this one's lines would pass the frame: the page
-        // breaks before it, unless the count just broke it.
-        if (rows.bottom && state.rows != 0 && state.riga + 2 * depth > *rows.bottom) {
-          surface.newPage();
-          pageHeader();
-        }
+        // A row as deep as this one's lines would pass the frame: the next
+        // row goes to a new page, unless the count already owes one.
+        if (rows.bottom && !pageOwed && state.rows != 0 && state.riga + 2 * depth > *rows.bottom) pageOwed = true;
       } else if (++state.rows, state.riga + rows.boxes->height >= *rows.boxes->pageBottom) {
         pageOwed = true;
       }

@@ -30,6 +30,13 @@ struct TableColumn {
 // down to `bottom`.
 QList<FramedBox> itemTableBoxes(const QList<TableColumn>& columns, double headingSize, double bottom,
                                 double top = 210);
+// The VAT table of an A4 sheet's VAT box: code at 5, the code's short
+// description at 35, taxable at 141, tax at 241, rows from `top` down to
+// `bottom` (the last row's Y).
+VatTable sheetVatTable(double top, double bottom);
+// The item table of the invoices that print no lot: code, description to
+// 270, unit, quantity, price, discount, amount and VAT code.
+QList<TableColumn> invoiceItemColumns();
 // The VAT table's four columns (code, description, taxable amount, tax)
 // from `top` to `bottom`, their captions 2 below the top.
 QList<FramedBox> vatColumnBoxes(double top, double bottom);
