@@ -235,6 +235,7 @@ void inv03::nuovo() {
 inv01::inv01(Context& ctx) : Form(ctx, QStringLiteral("inv01")), ctx_(ctx) {
   setWindowTitle(kCaptionInventories);
   flex1 = makeLinesGrid(*this, "flex1", Data1, {QStringLiteral("Data")});
+  Data1->setNumberText(amountCell, {2, 3, 4});  // taxable, VAT and total
   timpw = make<QLineEdit>(QStringLiteral("timpw"));
   tivaw = make<QLineEdit>(QStringLiteral("tivaw"));
   totaw = make<QLineEdit>(QStringLiteral("totaw"));

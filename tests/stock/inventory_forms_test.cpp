@@ -98,6 +98,19 @@ TEST_F(InventoryFormsTest, PrintOpensThePrintFormOnTheChosenInventory) {
   EXPECT_EQ(list->flex1->model()->rowCount(), 2);
 }
 
+// The list shows its amounts as money, two decimals and the thousands point.
+TEST_F(InventoryFormsTest, TheListShowsItsAmountsWithTwoDecimals) {
+  ASSERT_EQ(saveInventoryHeader(data, header(3)), InventorySave::Created);
+  ASSERT_TRUE(data.exec(QStringLiteral("UPDATE invte SET totimp = 1070.5, totiva = 13.46, totale = 83.5 WHERE numero = 3")));
+  auto* list = show<inv01>(QStringLiteral("inv01"));
+  ASSERT_NE(list, nullptr);
+  QAbstractItemModel* grid = list->flex1->model();
+  ASSERT_EQ(grid->rowCount(), 1);
+  EXPECT_EQ(grid->data(grid->index(0, 2)).toString(), "1.070,50");
+  EXPECT_EQ(grid->data(grid->index(0, 3)).toString(), "13,46");
+  EXPECT_EQ(grid->data(grid->index(0, 4)).toString(), "83,50");
+}
+
 // "Stampa Elenco": a row per listed inventory, its kind where a sales list
 // has the customer, the site cell blank, an open date bound printed empty,
 // the sums of the rows.

@@ -281,6 +281,8 @@ QString formatPlain(const Decimal& value) { return value.toString().replace(u'.'
 
 QString plainNumber(double value) { return formatPlain(Decimal::fromDouble(value)); }
 
+QString amountCell(double value) { return formatNumber(value, QString::fromLatin1(kAmountPattern)); }
+
 QString fourDecimalNumber(double value) { return formatPlain(Decimal::fromDouble(value).rounded(4)); }
 
 QString fourDecimalNumber(Currency value) { return formatPlain(Decimal(value)); }

@@ -74,6 +74,8 @@ QString plainNumber(const QVariant& value);
 // The same rounded to at most four decimals (0,1235), as the query grids
 // show amounts and percentages; minus zero reads 0.
 QString fourDecimalNumber(double value);
+// An amount in a grid cell, "###,##0.00" with the decimal comma.
+QString amountCell(double value);
 QString fourDecimalNumber(Currency value);
 
 }  // namespace orva

@@ -1,6 +1,7 @@
 #include "sales/lists/ListFormParts.h"
 
 #include "documentforms/DocumentSelection.h"
+#include "platform/format/ItalianNumber.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -40,8 +41,6 @@ QGroupBox* documentRangeFrame(QWidget* parent, QLineEdit* numdaw, QLineEdit* num
 }
 
 int32_t leadingNumber(const QLineEdit* box) { return selectionNumber(box); }
-
-QString amountCell(double value) { return formatNumber(value, QString::fromLatin1(kAmountPattern)); }
 
 void setShown(std::initializer_list<QWidget*> widgets, bool shown) {
   for (QWidget* w : widgets) w->setVisible(shown);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "platform/format/ItalianNumber.h"
+
 #include "platform/types/Currency.h"
 
 class QComboBox;
@@ -35,9 +37,6 @@ QGroupBox* documentRangeFrame(QWidget* parent, QLineEdit* numdaw, QLineEdit* num
 // The whole number a box begins with (leading blanks skipped); 0 when it
 // begins with none or holds more than a document number can.
 int32_t leadingNumber(const QLineEdit* box);
-
-// An amount in a grid cell, "###,##0.00" with the decimal comma.
-QString amountCell(double value);
 
 void setShown(std::initializer_list<QWidget*> widgets, bool shown);
 
