@@ -98,10 +98,11 @@ TEST_F(InventoryPrintTest, EveryPageCarriesTheFrameTitleNumberDateAndItsPageNumb
   EXPECT_EQ(frames, 2);
 }
 
-// 38 rows to a page; a page of 38 rows is followed by one that holds only
-// the closing figures.
-TEST_F(InventoryPrintTest, ThirtyEightRowsToAPageTheFiguresOnTheLastOnly) {
-  for (auto [count, pages, lastRows] : {std::tuple{50, 2, 12}, {38, 2, 0}, {37, 1, 37}}) {
+// Rows fill the item frame and never run on into the VAT table under it
+// (at 38 to a page the last two would): 35 rows to a page; a full page is
+// followed by one that holds only the closing figures.
+TEST_F(InventoryPrintTest, RowsFillTheItemFrameTheFiguresOnTheLastPageOnly) {
+  for (auto [count, pages, lastRows] : {std::tuple{50, 2, 15}, {35, 2, 0}, {34, 1, 34}}) {
     SCOPED_TRACE(count);
     ASSERT_TRUE(data.exec("DELETE FROM invmo"));
     ASSERT_TRUE(data.exec("DELETE FROM invte"));
@@ -109,7 +110,9 @@ TEST_F(InventoryPrintTest, ThirtyEightRowsToAPageTheFiguresOnTheLastOnly) {
     for (int i = 1; i <= count; ++i) addCounted(3, i, QStringLiteral("B%1").arg(i, 3, 10, QChar(u'0')));
     const auto r = printInventory(3);
     ASSERT_EQ(r->pageCount(), pages);
-    if (pages == 2) EXPECT_EQ(rowsOf(*r, 1, 4).size(), 38);
+    if (pages == 2) EXPECT_EQ(rowsOf(*r, 1, 4).size(), 35);
+    for (int page = 1; page <= pages; ++page)
+      for (double y : rowsOf(*r, page, 4)) EXPECT_LT(y, 540) << "page " << page;
     EXPECT_EQ(rowsOf(*r, pages, 4).size(), lastRows);
     EXPECT_EQ(textAtPlace(*r, pages, 450, 546), "100,00");
     if (pages == 2) EXPECT_EQ(textAtPlace(*r, 1, 450, 546), "<none>");

@@ -19,11 +19,15 @@ constexpr const char* kCostPattern = "###,##0.00000";
 // number, date and page at the top right, the company's letterhead at the
 // top left; the item table with its headings at Y 105, the VAT table and
 // the totals boxes under it; rows of code, description, unit, quantity,
-// finished cost, amount and VAT code, 38 to a page, in item-code order; on
+// finished cost, amount and VAT code, 38 to a page as far as the item frame
+// holds them (35), in item-code order; on
 // the last page every VAT slot holding an amount, the stored totals and
 // the sum of the quantities.
 const DocumentLayout& inventorySheetLayout() {
   using inventory_sheet::kCostPattern;
+  // Rows stop at the item frame: at 38 rows a page they would run on into
+  // the VAT table, so a full frame breaks the page before the count does.
+  constexpr double kItemFrameBottom = 540;
   static const TextBlock title("times new roman", 0, {
       TextRow(RowY::at(15), {{Place::at(360), 12, Style::Plain, "{type.testos:25}", End::LineEnd}}),
   });
@@ -38,7 +42,7 @@ const DocumentLayout& inventorySheetLayout() {
                           {350, 420, 352, "COSTO FINITO"},
                           {420, 490, 422, "IMPORTO"},
                           {490, 510, 492, "IVA"}},
-                         8, 540, 105) +
+                         8, kItemFrameBottom, 105) +
           vatColumnBoxes(542, 602) +
           QList<FramedBox>{{330, 542, 510, 562, 331, 544, "TOTALE IMPONIBILE", 5},
                            {330, 562, 510, 582, 331, 564, "TOTALE IVA", 5},
@@ -102,7 +106,7 @@ const DocumentLayout& inventorySheetLayout() {
           Column(Place::at(492), Content::of("{line.iva}"), 8, Bold::Keep, "line.quantita# line.totrig#",
                  End::LineEnd).within(510),
           Column(Place::at(492), Content::of("  "), 8, Bold::Keep, "line.quantita# !line.totrig#", End::LineEnd),
-      }},
+      }, std::nullopt, kItemFrameBottom},
       std::nullopt,
       {&totals, &vatTable},
   };
