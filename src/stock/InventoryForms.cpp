@@ -1,4 +1,5 @@
 #include "stock/InventoryForms.h"
+#include "stock/RunPanel.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -788,24 +789,18 @@ inv04::inv04(Context& ctx) : Form(ctx, QStringLiteral("inv04")), ctx_(ctx) {
   f.setBold(true);
   title->setFont(f);
   Label1 = make<QLabel>(QStringLiteral("Label1"));
-  Label3 = make<QLabel>(QStringLiteral("Label3"));
-  Label3->setText(kMsgInventoryDone);
-  ProgressBar1 = make<QProgressBar>(QStringLiteral("ProgressBar1"));
-  Command3 = pictureButton(*this, "Command3", QStyle::SP_DialogApplyButton, QStringLiteral("Conferma"));
-  Command2 = pictureButton(*this, "Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
-  stopw = make<QPushButton>(QStringLiteral("stopw"));
-  stopw->setText(QStringLiteral("Interrompi"));
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(Command3);
-  buttons->addWidget(stopw);
-  buttons->addStretch(1);
-  buttons->addWidget(Command2);
+  const RunPanel panel = makeRunPanel(*this, QStringLiteral("Conferma"), kMsgInventoryDone);
+  ProgressBar1 = panel.bar;
+  Label3 = panel.done;
+  Command3 = panel.start;
+  stopw = panel.stop;
+  Command2 = panel.quit;
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(title);
   layout->addWidget(Label1);
   layout->addWidget(ProgressBar1);
   layout->addWidget(Label3);
-  layout->addLayout(buttons);
+  layout->addLayout(panel.buttons);
   connect(Command3, &QPushButton::clicked, this, [this] { conferma(); });
   connect(Command2, &QPushButton::clicked, this, [this] { close(); });
   connect(stopw, &QPushButton::clicked, this, [this] { stop_ = true; });

@@ -1,4 +1,5 @@
 #include "stock/StockCheckForms.h"
+#include "stock/RunPanel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -406,25 +407,19 @@ art19::art19(Context& ctx) : Form(ctx, QStringLiteral("art19")), ctx_(ctx) {
   auto* fl = new QVBoxLayout(frame);
   fl->addWidget(Check1);
   fl->addWidget(Check2);
-  ProgressBar1 = make<QProgressBar>(QStringLiteral("ProgressBar1"));
-  Label3 = make<QLabel>(QStringLiteral("Label3"));
-  Label3->setText(kMsgInventoryDone);
+  const RunPanel panel = makeRunPanel(*this, QStringLiteral("Azzera"), kMsgInventoryDone);
+  ProgressBar1 = panel.bar;
+  Label3 = panel.done;
   Label3->setStyleSheet(QStringLiteral("color: red"));
-  Command3 = pictureButton(*this, "Command3", QStyle::SP_DialogApplyButton, QStringLiteral("Azzera"));
-  Command2 = pictureButton(*this, "Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
-  stopw = make<QPushButton>(QStringLiteral("stopw"));
-  stopw->setText(QStringLiteral("Interrompi"));
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(Command3);
-  buttons->addWidget(stopw);
-  buttons->addStretch(1);
-  buttons->addWidget(Command2);
+  Command3 = panel.start;
+  stopw = panel.stop;
+  Command2 = panel.quit;
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(title);
   layout->addWidget(frame);
   layout->addWidget(ProgressBar1);
   layout->addWidget(Label3);
-  layout->addLayout(buttons);
+  layout->addLayout(panel.buttons);
   connect(Command3, &QPushButton::clicked, this, [this] { azzera(); });
   connect(Command2, &QPushButton::clicked, this, [this] { close(); });
   connect(stopw, &QPushButton::clicked, this, [this] { stop_ = true; });
