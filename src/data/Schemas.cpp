@@ -36,6 +36,7 @@ const db::Schema& dataSchema() {
     purchase::declareCounterInvoiceTables(s);
     purchase::declareReturnLineTables(s);
     stock::declareInventoryTables(s);
+    stats::declareStatsTables(s);
     exchange::declareExchangeTables(s);
     exchange::declareArchiveMaintenanceTables(s);
     return s;

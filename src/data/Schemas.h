@@ -61,3 +61,6 @@ void declareReturnLineTables(db::Schema& s);  // resmo
 namespace orva::stock {
 void declareInventoryTables(db::Schema& s);  // invte, invmo
 }
+namespace orva::stats {
+void declareStatsTables(db::Schema& s);  // stati03, stati03a
+}

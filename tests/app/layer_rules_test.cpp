@@ -26,8 +26,8 @@ namespace fs = std::filesystem;
 
 // The subsystems: the folders of src/ above the shell (app/) and the
 // document core (documents/).
-const std::set<std::string> kSubsystems{"master", "items",         "sales", "purchase", "stock",
-                                        "print",  "documentforms", "demo",  "admin",    "exchange"};
+const std::set<std::string> kSubsystems{"master", "items", "sales",    "purchase", "stock", "stats",
+                                        "print",  "documentforms", "demo", "admin", "exchange"};
 
 struct LayerRule {
   std::string folder;              // the layer, a folder of src/

@@ -1,0 +1,40 @@
+#include "data/Schemas.h"
+
+namespace orva::stats {
+
+using namespace db;
+
+// The statistics' shared work tables. Each of the three runs that write
+// `stati03` (the van stock, the agent statistics and the ABC purchase list)
+// first empties it, so the table holds the last run's rows only; a column a
+// kind of row does not name stays empty. Column names compare without
+// regard to case, so `Numero` serves every kind of row.
+void declareStatsTables(Schema& s) {
+  const QVariant none;
+  s.add({QStringLiteral("stati03"), {
+      textCol("codart", 15), textCol("desart", 50), textCol("umart", 2), textCol("desgru", 20),
+      // Van stock rows: each row's own share of the van's stock, signed.
+      currencyCol("qtainv", none), currencyCol("qtacar", none), currencyCol("qtaven", none),
+      currencyCol("qtagia", none),
+      // ABC purchase rows.
+      currencyCol("qua", none),
+      currencyCol("valven", none), currencyCol("valcar", none), currencyCol("valcos", none),
+      currencyCol("przven", none), currencyCol("cofart", none), currencyCol("cosmp", none),
+      doubleCol("ricarica", none),
+      longCol("codtra", none), longCol("cliente", none), longCol("Numero", none), integerCol("anno", none),
+      integerCol("codutente", none), textCol("tipodoc", 2), textCol("tipmov", 2),
+      // Agent statistics rows.
+      longCol("agente", none), textCol("dscagente", 45), textCol("Clienti", 45),
+      currencyCol("Venduto", none), currencyCol("Acquistato", none), currencyCol("Provvigione", none),
+      doubleCol("Margine", none), doubleCol("Percentuale", none),
+  }, {
+      {QStringLiteral("codart"), {QStringLiteral("codart")}, false},
+  }});
+  // The van stock's per-item summary; the van run empties it with `stati03`.
+  s.add({QStringLiteral("stati03a"), {
+      textCol("codart", 15), textCol("desart", 50), currencyCol("qtainv", none), currencyCol("qtacar", none),
+      currencyCol("qtaven", none), currencyCol("qtagia", none), longCol("Numero", none),
+  }, {}});
+}
+
+}  // namespace orva::stats
