@@ -4,6 +4,8 @@
 #include "print/prt10.h"
 #include "print/prt10a.h"
 #include "print/prt10b.h"
+#include "print/prt10c.h"
+#include "print/prt10e.h"
 #include "print/prt10r.h"
 #include "print/prt11.h"
 #include "print/prt11b.h"
@@ -18,6 +20,8 @@ void registerPrintForms(Context& ctx) {
   registerForm<prt10>(ctx, "prt10");
   registerForm<prt10a>(ctx, "prt10a");
   registerForm<prt10b>(ctx, "prt10b");
+  registerForm<prt10c>(ctx, "prt10c");
+  registerForm<prt10e>(ctx, "prt10e");
   registerForm<prt10r>(ctx, "prt10r");
   registerForm<tosk01>(ctx, "tosk01");
   registerForm<prt11>(ctx, "prt11");

@@ -175,6 +175,22 @@ inline QList<double> rowsAt(const PrintRecorder& r, int page, double x) {
   return ys;
 }
 
+// The Y of every text starting at `x` on `page` between `top` and `bottom`, in order.
+inline QList<double> textsDownAt(const PrintRecorder& r, int page, double x, double top, double bottom) {
+  QList<double> ys;
+  for (const PrintItem& i : r.itemsOnPage(page))
+    if (i.kind == PrintItem::Kind::Text && qAbs(i.x() - x) < 0.01 && i.y() > top && i.y() < bottom) ys << i.y();
+  return ys;
+}
+
+// Where each text containing `part` prints: its page and Y.
+inline QList<QPair<int, double>> placesOfText(const PrintRecorder& r, const QString& part) {
+  QList<QPair<int, double>> out;
+  for (const PrintItem& i : r.items())
+    if (i.kind == PrintItem::Kind::Text && i.text.contains(part)) out << qMakePair(i.page, i.y());
+  return out;
+}
+
 // The text items of `page` whose text, trimmed, is `text`.
 inline QList<PrintItem> textsOnPage(const PrintRecorder& r, int page, const QString& text) {
   QList<PrintItem> out;
