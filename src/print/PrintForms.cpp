@@ -9,6 +9,8 @@
 #include "print/prt10r.h"
 #include "print/prt11.h"
 #include "print/prt11b.h"
+#include "print/prt11c.h"
+#include "print/prt11e.h"
 #include "print/tosk01.h"
 #include "print/prt14.h"
 #include "print/vindo04.h"
@@ -26,6 +28,8 @@ void registerPrintForms(Context& ctx) {
   registerForm<tosk01>(ctx, "tosk01");
   registerForm<prt11>(ctx, "prt11");
   registerForm<prt11b>(ctx, "prt11b");
+  registerForm<prt11c>(ctx, "prt11c");
+  registerForm<prt11e>(ctx, "prt11e");
   registerForm<prt14>(ctx, "prt14");
   registerForm<vindo04>(ctx, "vindo04");
 }

@@ -428,11 +428,7 @@ TEST_F(Layout89InvoiceTest, OneRealPdfPerLayout) {
     const QString path = dir.filePath(QString::fromLatin1(name) + ".pdf");
     PdfSurface pdf(path);
     ASSERT_TRUE(print::printDocument(pdf, *layout, doc, {true, true, 1})) << name;
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    const QString bytes = QString::fromLatin1(file.readAll());
-    EXPECT_TRUE(bytes.startsWith("%PDF-")) << name;
-    EXPECT_EQ(bytes.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 2) << name;
+    EXPECT_EQ(pdfPageCount(path), 2) << name;
   }
 }
 

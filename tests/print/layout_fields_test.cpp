@@ -29,6 +29,7 @@
 #include "print/layouts/InventoryLayouts.h"
 #include "print/layouts/InvoiceLayouts.h"
 #include "print/layouts/Layout89Layouts.h"
+#include "print/NoteSaleTaxable.h"
 #include "print/OpenBalance.h"
 #include "print/layouts/ListLayouts.h"
 #include "print/layouts/MasterListLayouts.h"
@@ -270,6 +271,11 @@ QList<LayoutCase> layoutCases() {
        rangeDocument(documents::kInvoices) + QList<Scope>{scope("totals", {DECLARED(kOpenBalanceFields)})}},
       {ACCESSED(layout9InvoiceContinuousLayout()),
        rangeDocument(documents::kInvoices) + QList<Scope>{scope("totals", {DECLARED(kOpenBalanceFields)})}},
+      {ACCESSED(layout89NoteSheetLayout()), rangeDocument(documents::kDeliveryNotes)},
+      {ACCESSED(layout8NoteContinuousLayout()), rangeDocument(documents::kDeliveryNotes)},
+      {ACCESSED(layout9NoteContinuousLayout()),
+       rangeDocument(documents::kDeliveryNotes) +
+           QList<Scope>{scope("totals", {DECLARED(kOpenBalanceFields), DECLARED(kNoteSaleTaxableFields)})}},
       {ACCESSED(noteSheetLayout()), rangeDocument(documents::kDeliveryNotes)},
       {ACCESSED(valuedNoteSheetLayout()), rangeDocument(documents::kDeliveryNotes)},
       {ACCESSED(noteContinuousLayout()), rangeDocument(documents::kDeliveryNotes)},

@@ -39,12 +39,7 @@ class Layout89FormTest : public PrintFixture {
     form->printerChosen(form->DBCombo1->findText(printer));
   }
   bool isOpen(const char* name) { return app.ctx().forms().isOpen(QString::fromLatin1(name)); }
-  QList<std::shared_ptr<PrintRecorder>> printed() {
-    QList<std::shared_ptr<PrintRecorder>> out;
-    for (const auto& request : app.prints().requests())
-      if (auto recorder = std::dynamic_pointer_cast<PrintRecorder>(request.surface)) out << recorder;
-    return out;
-  }
+  QList<std::shared_ptr<PrintRecorder>> printed() { return recordersHandedOut(app); }
   int documents() {
     int n = 0;
     for (const auto& r : printed()) n += r->documents();
