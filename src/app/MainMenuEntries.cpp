@@ -49,6 +49,7 @@ QString invoicePrintForm(const WorkingState& ws) {
   if (psf == u"6") return QStringLiteral("brix01");
   if (psf == u"7") return QStringLiteral("tosk01");
   if (psf == u"8") return QStringLiteral("prt10c");
+  if (psf == u"9") return QStringLiteral("prt10e");
   return {};
 }
 
@@ -249,7 +250,7 @@ bool menuEntryAvailable(Context& ctx, const QString& control) {
   if (!e || isDivider(e->caption)) return e != nullptr;
   if (control == u"mnustafat") {
     // Available when the print form of some layout is built.
-    for (const char* f : {"prt10", "ddc05", "prt10b", "vindo01", "brix01", "tosk01", "prt10c"})
+    for (const char* f : {"prt10", "ddc05", "prt10b", "vindo01", "brix01", "tosk01", "prt10c", "prt10e"})
       if (ctx.forms().has(QString::fromLatin1(f))) return true;
     return false;
   }

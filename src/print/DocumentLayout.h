@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPageSize>
 #include <QString>
 #include <optional>
 
@@ -38,6 +39,12 @@ struct DocumentLayout {
   // boxed rows reach below it puts them on a page of their own, under the
   // page header, rather than over the rows.
   std::optional<double> closingTop = std::nullopt;
+  // Set: the sheet the layout is drawn for (a form of its own size), asked
+  // of the surface for the job and given back as found after it.
+  std::optional<QPageSize> paper = std::nullopt;
+  // Set: the first page's rows start here instead (a first page whose
+  // header leaves more room than the later ones').
+  std::optional<double> firstRowsTop = std::nullopt;
 };
 
 // The user's choices for one print.
@@ -50,7 +57,6 @@ struct PrintChoices {
   int drawnCopies = 1;
 };
 
-// Prints `doc` in `layout` as one job on `surface`: the page set to the
 // Prints `doc` in `layout` as one job on `surface`: the page set to the
 // layout's logical page, the header on every page, a row per line with the
 // page broken at the layout's count (the notice's lines counted too) or where

@@ -42,6 +42,10 @@ bool printDocument(PrintSurface& surface, const DocumentLayout& layout, const Pr
 
   surface.setDocumentName(doc.key.number != 0 ? layout.name + u' ' + QString::number(doc.key.number) : layout.name);
   surface.setCopies(choices.copies);
+  // A layout drawn for a sheet of its own asks for it for this job only.
+  const std::optional<QPageLayout::Orientation> foundOrientation = surface.orientation();
+  const std::optional<QPageSize> foundPaper = surface.paperSize();
+  if (layout.paper) surface.setPaperSize(*layout.paper);
   surface.scale(layout.pageWidth, layout.pageHeight);
 
   const auto pageHeader = [&] {
@@ -49,7 +53,8 @@ bool printDocument(PrintSurface& surface, const DocumentLayout& layout, const Pr
     state.rows = 0;
     scopes.page.set(QLatin1String(kPageNumber.field), state.page);
     for (const PageBlock* block : layout.pageHeader) block->draw(page);
-    state.riga = layout.rowsTop ? *layout.rowsTop : roundedY(surface);
+    if (state.page == 1 && layout.firstRowsTop) state.riga = *layout.firstRowsTop;
+    else state.riga = layout.rowsTop ? *layout.rowsTop : roundedY(surface);
   };
   // A page filled by a row is started only when something comes to draw on
   // it, so no job ends on a page that holds the header alone.
@@ -101,19 +106,26 @@ bool printDocument(PrintSurface& surface, const DocumentLayout& layout, const Pr
     }
     scopes.values.remove(QStringLiteral("line"));
 
-    if (layout.notice && choices.notice) {
+    if (layout.notice && choices.notice && (!layout.notice->underLinesOnly || !doc.lines.isEmpty())) {
       const LegalNotice& notice = *layout.notice;
       const auto noticeFont = [&] {
         surface.setFontName(QString::fromUtf8(layout.rows.face));
         surface.setFontSize(notice.size);
         surface.setFontBold(false);
       };
+      bool first = true;
+      for (int blank = 0; blank < notice.blankRows; ++blank) {
+        countRow(notice.rowsPerPage);
+        state.riga += first && notice.firstPitch > 0 ? notice.firstPitch : notice.pitch;
+        first = false;
+      }
       for (const QString& text : notice.lines) {
         noticeFont();
         const double room = notice.right - notice.x;
         for (const QString& line : wrapToWidth(surface, text, room, room)) {
           countRow(notice.rowsPerPage);  // a page header drawn meanwhile sets fonts of its own
-          state.riga += notice.pitch;
+          state.riga += first && notice.firstPitch > 0 ? notice.firstPitch : notice.pitch;
+          first = false;
           noticeFont();
           surface.moveTo(notice.x, state.riga);
           surface.print(line);
@@ -129,7 +141,9 @@ bool printDocument(PrintSurface& surface, const DocumentLayout& layout, const Pr
     }
     for (const PageBlock* block : layout.closing) block->draw(page);
   }
-  return surface.endDoc();
+  const bool sent = surface.endDoc();
+  if (layout.paper) surface.restorePageSetup(foundOrientation, foundPaper);
+  return sent;
 }
 
 QList<NamedValue> layoutNames(const DocumentLayout& layout) {

@@ -38,17 +38,18 @@ void InvoiceRangeForm::printSheets(const DocumentLayout& layout, const Completio
     close();
     return;
   }
-  print(layout, ws.ncopie, complete);
+  printRange(layout, {true, false, ws.ncopie}, complete);
 }
 
-void InvoiceRangeForm::printContinuous(const DocumentLayout& layout) { print(layout, 1, {}); }
+void InvoiceRangeForm::printContinuous(const DocumentLayout& layout) { printRange(layout, {true, false, 1}, {}); }
 
-void InvoiceRangeForm::print(const DocumentLayout& layout, int copies, const Completion& complete) {
+void InvoiceRangeForm::printRange(const DocumentLayout& layout, const PrintChoices& choices,
+                                  const Completion& complete) {
   WorkingState& ws = ctx_.ws();
   takeRange();
   ws.stampato = "0";
   ws.annodoc = int(typedNumber(annow));
-  DocumentRun run = invoiceRun(ctx_, firstNumber(), lastNumber(), layout, {true, false, copies});
+  DocumentRun run = invoiceRun(ctx_, firstNumber(), lastNumber(), layout, choices);
   run.first.year = ws.annodoc;
   if (complete) {
     const auto vat = run.figures;

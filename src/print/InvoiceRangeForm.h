@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "print/DocumentLayout.h"
 #include "print/RangePrintForm.h"
 
 namespace orva::print {
@@ -29,9 +30,11 @@ class InvoiceRangeForm : public RangePrintForm {
   void printSheets(const DocumentLayout& layout, const Completion& complete = {});
   // The continuous-form run: one copy, no question.
   void printContinuous(const DocumentLayout& layout);
+  // The run of the range typed, in the year typed, with `choices`; each
+  // invoice completed by `complete`. Closes the form.
+  void printRange(const DocumentLayout& layout, const PrintChoices& choices, const Completion& complete);
 
  private:
-  void print(const DocumentLayout& layout, int copies, const Completion& complete);
   QString proposedCopies_;
 };
 

@@ -4,9 +4,13 @@
 #include "print/prt10.h"
 #include "print/prt10a.h"
 #include "print/prt10b.h"
+#include "print/prt10c.h"
+#include "print/prt10e.h"
 #include "print/prt10r.h"
 #include "print/prt11.h"
 #include "print/prt11b.h"
+#include "print/prt11c.h"
+#include "print/prt11e.h"
 #include "print/tosk01.h"
 #include "print/prt14.h"
 #include "print/vindo04.h"
@@ -18,10 +22,14 @@ void registerPrintForms(Context& ctx) {
   registerForm<prt10>(ctx, "prt10");
   registerForm<prt10a>(ctx, "prt10a");
   registerForm<prt10b>(ctx, "prt10b");
+  registerForm<prt10c>(ctx, "prt10c");
+  registerForm<prt10e>(ctx, "prt10e");
   registerForm<prt10r>(ctx, "prt10r");
   registerForm<tosk01>(ctx, "tosk01");
   registerForm<prt11>(ctx, "prt11");
   registerForm<prt11b>(ctx, "prt11b");
+  registerForm<prt11c>(ctx, "prt11c");
+  registerForm<prt11e>(ctx, "prt11e");
   registerForm<prt14>(ctx, "prt14");
   registerForm<vindo04>(ctx, "vindo04");
 }

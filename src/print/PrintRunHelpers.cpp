@@ -77,4 +77,11 @@ bool runAndReport(Context& ctx, const DocumentRun& run, DocumentRunOutcome* outc
   return true;
 }
 
+void backToCounterSales(Context& ctx) {
+  WorkingState& ws = ctx.ws();
+  if (ws.daven != "S") return;
+  ws.daven = " ";
+  if (ctx.forms().has(QStringLiteral("ven01"))) ctx.forms().show(QStringLiteral("ven01"));
+}
+
 }  // namespace orva::print

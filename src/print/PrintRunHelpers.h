@@ -39,4 +39,8 @@ void toPrinter(Context& ctx, DocumentRun& run, const QString& deviceName);
 // went to its end.
 bool runAndReport(Context& ctx, const DocumentRun& run, DocumentRunOutcome* outcome = nullptr);
 
+// After an A4 print started from the counter-sale list (`daven` "S"): the
+// mark cleared and the list shown again.
+void backToCounterSales(Context& ctx);
+
 }  // namespace orva::print

@@ -142,7 +142,10 @@ QList<Placeholder> placeholders(const QString& text) {
     else if (p.format == u"n") p.kind = Placeholder::Format::Number;
     else if (p.format == u"a") p.kind = Placeholder::Format::Amount;
     else if (p.format == u"p") p.kind = Placeholder::Format::Price;
-    else if (p.width = p.format.toInt(&ok); ok) p.kind = Placeholder::Format::Width;
+    else if (p.format.size() > 1 && p.format.count(u'0') == p.format.size()) {
+      p.kind = Placeholder::Format::Digits;
+      p.width = int(p.format.size());
+    } else if (p.width = p.format.toInt(&ok); ok) p.kind = Placeholder::Format::Width;
     else p.kind = Placeholder::Format::Unknown;
     found << p;
   }
@@ -168,6 +171,12 @@ QString PrintScopes::fill(const QString& text) const {
                               p.kind == Placeholder::Format::Amount ? kAmountPattern : kQuantityPattern);
         break;
       case Placeholder::Format::Width: out += fixedWidth(printedText(v), p.width); break;
+      case Placeholder::Format::Digits:
+        if (v.isValid()) {
+          const qint64 n = Currency::fromVariant(v).roundToInt();
+          out += (n < 0 ? QStringLiteral("-") : QString()) + QString::number(n < 0 ? -n : n).rightJustified(p.width, u'0');
+        }
+        break;
     }
   }
   out += text.mid(last);

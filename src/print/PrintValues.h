@@ -68,6 +68,7 @@ struct Placeholder {
     Amount,   // "a": "###,##0.00"
     Price,    // "p": "###,##0.000"
     Width,    // a whole number: blank-padded or cut to that many characters
+    Digits,   // zeros ("0000"): the whole number with zeros before it to that many digits
     Unknown,  // anything else: printed as Plain
   };
   QString key;     // "scope.field"
@@ -123,7 +124,8 @@ class PrintScopes {
   // A layout text with its placeholders filled: "{scope.field}" prints the
   // value as printedText() does; a format after a colon changes that:
   // "{doc.numero:n}" the plain number with its blanks, "{type.testos:25}"
-  // blank-padded or cut to 25 characters, "{vat.totale:a}" the amount as
+  // blank-padded or cut to 25 characters, "{doc.numero:0000}" the number
+  // zero-padded to four digits, "{vat.totale:a}" the amount as
   // "###,##0.00", "{line.prezzo:p}" a price as "###,##0.000".
   QString fill(const QString& text) const;
 

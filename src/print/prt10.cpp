@@ -177,11 +177,6 @@ bool prt10::creoPdf() {
   return true;
 }
 
-void prt10::returnToCounterSales() {
-  WorkingState& ws = ctx_.ws();
-  if (ws.daven != "S") return;
-  ws.daven = " ";
-  if (forms().has(QStringLiteral("ven01"))) forms().show(QStringLiteral("ven01"));
-}
+void prt10::returnToCounterSales() { backToCounterSales(ctx_); }
 
 }  // namespace orva::print

@@ -52,7 +52,7 @@ TEST_F(MainMenuTest, CompanyCheckPerEntry) {
 }
 
 TEST_F(MainMenuTest, LayoutSettingChoosesTheForm) {
-  registerForms({"ven05", "creaord", "creaddc", "creaddc2", "prt10", "tosk01", "prt10c"});
+  registerForms({"ven05", "creaord", "creaddc", "creaddc2", "prt10", "tosk01", "prt10c", "prt10e"});
   fx.ws().codsoc = 1;
 
   fx.ws().prgfat = "8";
@@ -68,7 +68,7 @@ TEST_F(MainMenuTest, LayoutSettingChoosesTheForm) {
 
   struct Case { const char* psf; const char* form; };
   for (const Case& c : {Case{"1", "prt10"}, Case{"2", "ddc05"}, Case{"3", "prt10b"}, Case{"4", "vindo01"},
-                        Case{"5", ""}, Case{"6", "brix01"}, Case{"7", "tosk01"}, Case{"9", ""}, Case{" ", ""}}) {
+                        Case{"5", ""}, Case{"6", "brix01"}, Case{"7", "tosk01"}, Case{"9", "prt10e"}, Case{" ", ""}}) {
     fx.ws().prgfat = c.psf;
     EXPECT_EQ(menuEntryForm(fx.ctx(), "mnustafat"), QString::fromLatin1(c.form)) << c.psf;
   }

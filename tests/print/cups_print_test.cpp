@@ -8,6 +8,8 @@
 #include "platform/print/PrinterService.h"
 #include "print/DocumentRun.h"
 #include "print/layouts/InvoiceLayouts.h"
+#include "print/layouts/Layout89Layouts.h"
+#include "print/DocumentVat.h"
 #include "print_fixture.h"
 
 namespace orva::test {
@@ -24,23 +26,55 @@ QStringList pdfFilesIn(const QString& folder) {
   return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
 }
 
-class CupsPrintTest : public PrintFixture {};
+class CupsPrintTest : public PrintFixture {
+ protected:
+  // Prints `run` through the system's PDF queue, by its name, and reads the
+  // text back from the file the queue wrote (the queue is there: queueReady()).
+  QString printThroughQueue(print::DocumentRun run) {
+    SystemPrinters printers;
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    const QString folder = cupsPdfFolder();
+    const QStringList before = pdfFilesIn(folder);
+    SystemDestinations destinations(printers);
+    run.surface = [&destinations](const print::PrintedDocument&, QString*) {
+      return destinations.printer(kCupsPdfQueue);
+    };
+    const print::DocumentRunOutcome outcome = print::runDocuments(data, run);
+    EXPECT_EQ(outcome.printed.size(), 1) << outcome.failure.toStdString();
+    // The queue writes its file a moment later.
+    const auto complete = [](const QString& path) {
+      QFile file(path);
+      return file.open(QIODevice::ReadOnly) && file.readAll().trimmed().endsWith("%%EOF");
+    };
+    QString written;
+    QElapsedTimer waited;
+    waited.start();
+    while (written.isEmpty() && waited.elapsed() < 60000) {
+      for (const QString& file : pdfFilesIn(folder))
+        if (!before.contains(file) && complete(QDir(folder).filePath(file))) written = QDir(folder).filePath(file);
+      if (written.isEmpty()) QThread::msleep(100);
+    }
+    EXPECT_FALSE(written.isEmpty()) << "the queue wrote no PDF into " << folder.toStdString();
+    QProcess read;
+    read.start(pdftotext, {QStringLiteral("-layout"), written, QStringLiteral("-")});
+    EXPECT_TRUE(read.waitForFinished(30000));
+    QFile::remove(written);
+    return QString::fromUtf8(read.readAllStandardOutput());
+  }
+  static bool queueReady() {
+    return SystemPrinters().printers().contains(kCupsPdfQueue) &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+  }
+};
 
 // An invoice printed through the system's PDF queue, by its name, and read
 // back from the file the queue wrote.
 TEST_F(CupsPrintTest, AnInvoicePrintedThroughTheCupsPdfQueueReadsBack) {
-  SystemPrinters printers;
-  if (!printers.printers().contains(kCupsPdfQueue))
+  if (!queueReady())
     GTEST_SKIP() << "no CUPS daemon with the PDF queue " << kCupsPdfQueue.toStdString()
-                 << " (scripts/cups-queue.sh starts one where it can)";
-  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-  if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-  const QString folder = cupsPdfFolder();
-  const QStringList before = pdfFilesIn(folder);
-
+                 << " and pdftotext (scripts/cups-queue.sh starts one where it can)";
   addInvoice(45, {{"codtra", 7}});
   addInvoiceLine(45, 1, {{"quantita", 10.0}, {"prezzo", 10.0}, {"totrig", 100.0}});
-  SystemDestinations destinations(printers);
   print::DocumentRun run;
   run.tables = &documents::kInvoices;
   run.noun = QStringLiteral("Fattura");
@@ -49,36 +83,44 @@ TEST_F(CupsPrintTest, AnInvoicePrintedThroughTheCupsPdfQueueReadsBack) {
   run.layout = &print::invoiceSheetLayout();
   run.choices = {true, true, 1};
   run.figures = [this](print::PrintedDocument& doc) { doc.vat = print::invoiceVatFigures(data, doc); };
-  run.surface = [&destinations](const print::PrintedDocument&, QString*) {
-    return destinations.printer(kCupsPdfQueue);
-  };
-  const print::DocumentRunOutcome outcome = print::runDocuments(data, run);
-  ASSERT_EQ(outcome.printed, QList<int32_t>{45}) << outcome.failure.toStdString();
-
-  // The queue writes its file a moment later.
-  const auto complete = [](const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.readAll().trimmed().endsWith("%%EOF");
-  };
-  QString written;
-  QElapsedTimer waited;
-  waited.start();
-  while (written.isEmpty() && waited.elapsed() < 60000) {
-    for (const QString& file : pdfFilesIn(folder))
-      if (!before.contains(file) && complete(QDir(folder).filePath(file))) written = QDir(folder).filePath(file);
-    if (written.isEmpty()) QThread::msleep(100);
-  }
-  ASSERT_FALSE(written.isEmpty()) << "the queue wrote no PDF into " << folder.toStdString();
-  QProcess read;
-  read.start(pdftotext, {QStringLiteral("-layout"), written, QStringLiteral("-")});
-  ASSERT_TRUE(read.waitForFinished(30000));
-  const QString text = QString::fromUtf8(read.readAllStandardOutput());
-  QFile::remove(written);
+  const QString text = printThroughQueue(run);
   EXPECT_TRUE(text.contains(QStringLiteral("BAR SPORT"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("FATTURA"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("FA/45"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("122,00"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("TRASPORTI VELOCI SRL"))) << text.toStdString();
+}
+
+// The layouts "8" and "9" through the same queue: an invoice on A4 and a
+// delivery note on the layout 9 continuous form.
+TEST_F(CupsPrintTest, TheLayouts8And9PrintThroughTheCupsPdfQueue) {
+  if (!queueReady()) GTEST_SKIP() << "no CUPS daemon with the PDF queue " << kCupsPdfQueue.toStdString();
+  addInvoice(45);
+  addInvoiceLine(45, 1, {{"quantita", 10.0}, {"prezzo", 10.0}, {"totrig", 100.0}});
+  addNote(46);
+  addLine(46, 1, {{"quantita", 10.0}, {"prezzo", 10.0}, {"totrig", 100.0}});
+  print::DocumentRun invoice;
+  invoice.tables = &documents::kInvoices;
+  invoice.noun = QStringLiteral("Fattura");
+  invoice.first = invoiceKey(45);
+  invoice.last = 45;
+  invoice.layout = &print::layout89InvoiceSheetLayout();
+  invoice.figures = [this](print::PrintedDocument& doc) { doc.vat = print::invoiceVatFigures(data, doc); };
+  const QString sheet = printThroughQueue(invoice);
+  EXPECT_TRUE(sheet.contains(QStringLiteral("BAR SPORT"))) << sheet.toStdString();
+  EXPECT_TRUE(sheet.contains(QStringLiteral("122,00"))) << sheet.toStdString();
+  print::DocumentRun note = invoice;
+  note.tables = &documents::kDeliveryNotes;
+  note.noun = QStringLiteral("DDT");
+  note.first = noteKey(46);
+  note.last = 46;
+  note.layout = &print::layout9NoteContinuousLayout();
+  note.figures = [this](print::PrintedDocument& doc) {
+    doc.vat = print::noteVatFigures(data, doc, print::kContinuousNoteVat);
+  };
+  const QString form = printThroughQueue(note);
+  EXPECT_TRUE(form.contains(QStringLiteral("BAR SPORT"))) << form.toStdString();
+  EXPECT_TRUE(form.contains(QStringLiteral("0046"))) << form.toStdString();
 }
 
 }  // namespace

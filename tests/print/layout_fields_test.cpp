@@ -28,6 +28,9 @@
 #include "print/InventoryDocument.h"
 #include "print/layouts/InventoryLayouts.h"
 #include "print/layouts/InvoiceLayouts.h"
+#include "print/layouts/Layout89Layouts.h"
+#include "print/NoteSaleTaxable.h"
+#include "print/OpenBalance.h"
 #include "print/layouts/ListLayouts.h"
 #include "print/layouts/MasterListLayouts.h"
 #include "print/listings/AddressLabelRows.h"
@@ -263,6 +266,16 @@ QList<LayoutCase> layoutCases() {
       {ACCESSED(layout3ContinuousLayout()), rangeDocument(documents::kInvoices)},
       {ACCESSED(layout7SheetLayout()), pictureInvoice(false)},
       {ACCESSED(withholdingInvoiceLayout()), pictureInvoice(true)},
+      {ACCESSED(layout89InvoiceSheetLayout()), rangeDocument(documents::kInvoices)},
+      {ACCESSED(layout8InvoiceContinuousLayout()),
+       rangeDocument(documents::kInvoices) + QList<Scope>{scope("totals", {DECLARED(kOpenBalanceFields)})}},
+      {ACCESSED(layout9InvoiceContinuousLayout()),
+       rangeDocument(documents::kInvoices) + QList<Scope>{scope("totals", {DECLARED(kOpenBalanceFields)})}},
+      {ACCESSED(layout89NoteSheetLayout()), rangeDocument(documents::kDeliveryNotes)},
+      {ACCESSED(layout8NoteContinuousLayout()), rangeDocument(documents::kDeliveryNotes)},
+      {ACCESSED(layout9NoteContinuousLayout()),
+       rangeDocument(documents::kDeliveryNotes) +
+           QList<Scope>{scope("totals", {DECLARED(kOpenBalanceFields), DECLARED(kNoteSaleTaxableFields)})}},
       {ACCESSED(noteSheetLayout()), rangeDocument(documents::kDeliveryNotes)},
       {ACCESSED(valuedNoteSheetLayout()), rangeDocument(documents::kDeliveryNotes)},
       {ACCESSED(noteContinuousLayout()), rangeDocument(documents::kDeliveryNotes)},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QVariantMap>
 
 #include "app/company/StandardDocumentTypes.h"
@@ -173,6 +175,39 @@ inline QList<double> rowsAt(const PrintRecorder& r, int page, double x) {
   for (const PrintItem& i : r.itemsOnPage(page))
     if (i.kind == PrintItem::Kind::Text && qAbs(i.x() - x) < 0.01 && i.y() > 220 && i.y() < 512) ys << i.y();
   return ys;
+}
+
+// The Y of every text starting at `x` on `page` between `top` and `bottom`, in order.
+inline QList<double> textsDownAt(const PrintRecorder& r, int page, double x, double top, double bottom) {
+  QList<double> ys;
+  for (const PrintItem& i : r.itemsOnPage(page))
+    if (i.kind == PrintItem::Kind::Text && qAbs(i.x() - x) < 0.01 && i.y() > top && i.y() < bottom) ys << i.y();
+  return ys;
+}
+
+// Where each text containing `part` prints: its page and Y.
+inline QList<QPair<int, double>> placesOfText(const PrintRecorder& r, const QString& part) {
+  QList<QPair<int, double>> out;
+  for (const PrintItem& i : r.items())
+    if (i.kind == PrintItem::Kind::Text && i.text.contains(part)) out << qMakePair(i.page, i.y());
+  return out;
+}
+
+// The recorders the fixture's print destinations handed out, in order.
+inline QList<std::shared_ptr<PrintRecorder>> recordersHandedOut(AppFixture& app) {
+  QList<std::shared_ptr<PrintRecorder>> out;
+  for (const auto& request : app.prints().requests())
+    if (auto recorder = std::dynamic_pointer_cast<PrintRecorder>(request.surface)) out << recorder;
+  return out;
+}
+
+// The pages of the PDF file at `path`; -1 when it is not a PDF file.
+inline int pdfPageCount(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return -1;
+  const QString bytes = QString::fromLatin1(file.readAll());
+  if (!bytes.startsWith(QStringLiteral("%PDF-"))) return -1;
+  return int(bytes.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
 }
 
 // The text items of `page` whose text, trimmed, is `text`.

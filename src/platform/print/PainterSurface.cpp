@@ -87,7 +87,7 @@ void PainterSurface::drawBarsAt(const QList<bool>& modules, const QRectF& area) 
 
 void PagedSurface::applyPageSetup() {
   QPagedPaintDevice* dev = device();
-  if (paperSize()) dev->setPageSize(QPageSize(*paperSize()));
+  if (paperSize()) dev->setPageSize(*paperSize());
   if (orientation()) dev->setPageOrientation(*orientation());
 }
 
@@ -97,7 +97,7 @@ QSizeF PagedSurface::pagePixels() const {
     layout = *drawnLayout_;
   } else {
     layout = device()->pageLayout();
-    if (paperSize()) layout.setPageSize(QPageSize(*paperSize()));
+    if (paperSize()) layout.setPageSize(*paperSize());
     if (orientation()) layout.setOrientation(*orientation());
   }
   return layout.paintRect(QPageLayout::Point).size() * (dotsPerInch() / 72.0);

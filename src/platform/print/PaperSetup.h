@@ -23,8 +23,8 @@ struct PaperSetup {
   // The page layout with the surface's requested orientation and paper, when
   // it asked for any, in place of the defaults above.
   QPageLayout layout(std::optional<QPageLayout::Orientation> orientation = std::nullopt,
-                     std::optional<QPageSize::PageSizeId> paper = std::nullopt) const {
-    return QPageLayout(QPageSize(paper.value_or(this->paper)), orientation.value_or(this->orientation),
+                     std::optional<QPageSize> paper = std::nullopt) const {
+    return QPageLayout(paper.value_or(QPageSize(this->paper)), orientation.value_or(this->orientation),
                        QMarginsF(marginMm, marginMm, marginMm, marginMm), QPageLayout::Millimeter);
   }
 };

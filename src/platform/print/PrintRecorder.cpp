@@ -49,7 +49,8 @@ bool PrintRecorder::nextPage() {
 
 bool PrintRecorder::finishDocument() {
   finished_.append({page(), copies(), drawnLayout_ ? drawnLayout_->orientation() : paper_.orientation,
-                    drawnLayout_ ? drawnLayout_->pageSize().id() : paper_.paper});
+                    drawnLayout_ ? drawnLayout_->pageSize().id() : paper_.paper,
+                    (drawnLayout_ ? drawnLayout_->pageSize() : QPageSize(paper_.paper)).size(QPageSize::Millimeter)});
   drawnLayout_.reset();
   return true;
 }
@@ -153,6 +154,11 @@ int PrintRecorder::copiesOf(int document) const {
 QPageLayout::Orientation PrintRecorder::orientationOf(int document) const {
   const FinishedDocument* doc = finished(document);
   return doc ? doc->orientation : paper_.orientation;
+}
+
+QSizeF PrintRecorder::paperMmOf(int document) const {
+  const FinishedDocument* doc = finished(document);
+  return doc ? doc->paperMm : QPageSize(paper_.paper).size(QPageSize::Millimeter);
 }
 
 QPageSize::PageSizeId PrintRecorder::paperOf(int document) const {

@@ -57,6 +57,8 @@ class PrintRecorder : public PrintSurface {
   int copiesOf(int document = 0) const;
   QPageLayout::Orientation orientationOf(int document = 0) const;
   QPageSize::PageSizeId paperOf(int document = 0) const;
+  // The size of that document's sheet, in millimetres.
+  QSizeF paperMmOf(int document = 0) const;
 
   // Texts of a page (of the last document drawn on, unless told), in order.
   QStringList texts(int page, int document = 0) const;
@@ -91,6 +93,7 @@ class PrintRecorder : public PrintSurface {
     int copies;
     QPageLayout::Orientation orientation;
     QPageSize::PageSizeId paper;
+    QSizeF paperMm;
   };
 
   PrintItem newItem(PrintItem::Kind kind) const;

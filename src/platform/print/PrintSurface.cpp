@@ -24,7 +24,8 @@ PrintSurface::~PrintSurface() = default;
 
 void PrintSurface::setOrientation(QPageLayout::Orientation orientation) { orientation_ = orientation; }
 
-void PrintSurface::setPaperSize(QPageSize::PageSizeId paper) { paper_ = paper; }
+void PrintSurface::setPaperSize(QPageSize::PageSizeId paper) { paper_ = QPageSize(paper); }
+void PrintSurface::setPaperSize(const QPageSize& paper) { paper_ = paper; }
 
 void PrintSurface::setCopies(int copies) { copies_ = copies < 1 ? 1 : copies; }
 

@@ -69,12 +69,14 @@ class PrintSurface {
   // document is open. Unset, the device's own orientation and paper stay.
   void setOrientation(QPageLayout::Orientation orientation);
   void setPaperSize(QPageSize::PageSizeId paper);
+  // A sheet of its own size (a pre-printed form of 210 x 305 mm).
+  void setPaperSize(const QPageSize& paper);
   std::optional<QPageLayout::Orientation> orientation() const { return orientation_; }
-  std::optional<QPageSize::PageSizeId> paperSize() const { return paper_; }
+  std::optional<QPageSize> paperSize() const { return paper_; }
   // Puts back a set-up read with orientation() and paperSize(): a print
   // that changes them for itself leaves the surface as it found it.
   void restorePageSetup(std::optional<QPageLayout::Orientation> orientation,
-                        std::optional<QPageSize::PageSizeId> paper) {
+                        std::optional<QPageSize> paper) {
     orientation_ = orientation;
     paper_ = paper;
   }
@@ -236,7 +238,7 @@ class PrintSurface {
   void freezeScale();
 
   std::optional<QPageLayout::Orientation> orientation_;
-  std::optional<QPageSize::PageSizeId> paper_;
+  std::optional<QPageSize> paper_;
   int copies_ = 1;
   QString documentName_;
 

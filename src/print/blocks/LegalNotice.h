@@ -17,6 +17,12 @@ struct LegalNotice {
   int rowsPerPage;
   double right;
   double pitch = 10;
+  // The step before the first line, when it is not `pitch`.
+  double firstPitch = 0;
+  // Rows counted (each `pitch` lower) before the first line, printing nothing.
+  int blankRows = 0;
+  // Printed only under a document that has lines.
+  bool underLinesOnly = false;
 };
 
 // The notice of Art. 62 (agricultural and food goods), as the three lines

@@ -10,7 +10,11 @@ namespace orva::print {
 
 void VatTable::draw(PageContext& page) const {
   PrintSurface& s = page.surface;
-  const QList<VatRow>& rows = page.vat.rows;
+  QList<VatRow> rows = page.vat.rows;
+  if (onlySalesFrom_ > 0)
+    rows.removeIf([this](const VatRow& r) {
+      return r.kind != VatRow::Kind::Sale || r.code.trimmed().toInt() < onlySalesFrom_;
+    });
   if (rows.isEmpty() || (when_ && !page.values.holds(QString::fromUtf8(when_)))) return;
   double pitch = pitch_;
   const double room = bottom_ - top_;

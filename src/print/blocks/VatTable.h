@@ -28,6 +28,14 @@ class VatTable : public PageBlock {
       : top_(top), pitch_(pitch), bottom_(bottom), size_(size), columns_(std::move(columns)),
         describeSaleFrom_(describeSaleFrom), when_(when) {}
 
+  // The same table with only the sale rows whose code, as a number, is
+  // `code` or more (the exemptions), one under the other.
+  VatTable onlySalesFrom(int code) const {
+    VatTable t = *this;
+    t.onlySalesFrom_ = code;
+    return t;
+  }
+
   void draw(PageContext& page) const override;
   // Its condition; the rows read the document's VAT figures, not named values.
   void listNames(LayoutNames& names, const QString& where) const override;
@@ -39,6 +47,7 @@ class VatTable : public PageBlock {
   // at least this (0: always).
   int describeSaleFrom_;
   const char* when_;  // the table prints only when this holds (PrintScopes::holds)
+  int onlySalesFrom_ = 0;  // 0: every row
 };
 
 }  // namespace orva::print

@@ -108,4 +108,100 @@ TextBlock continuousTotals(double top) {
   });
 }
 
+LineRows continuousField11Rows(const Field11RowPlaces& p) {
+  LineRows rows{"ms sans serif", RowY::step(5), 22, {
+      Column(Place::at(28), Content::of("{line.articoli}"), p.textSize, Bold::Reference).within(68),
+      Column(Place::at(68), Content::of("{line.descrizione}"), p.textSize, Bold::Reference)
+          .wrapping(p.unitX, Wrap::OnReference),
+      Column(Place::at(p.lotX), Content::of("{line.lotto}"), p.textSize, Bold::Reference, "line.lotto")
+          .within(p.unitX),
+      Column(Place::at(p.unitX), Content::of("{line.unitam}"), 10, Bold::Off).within(285),
+      Column(Place::at(285), Content::of("{line.colli:n}"), 10, Bold::Off, "line.colli"),
+      Column(Place::advance(p.quantityStep), Content::number("line.quantita", p.quantityPattern, Align::Field11), 10,
+             Bold::Off, "line.quantita", End::KeepLine, "line.quantita"),
+      Column(Place::advance(50), Content::number("line.prezzo", kQuantityPattern, Align::Field11), 10, Bold::Off,
+             "line.prezzo#"),
+      Column(Place::fixed(p.discountX), Content::discounts("##0.0"), 10, Bold::Off, "line.sconto#"),
+      Column(Place::fixed(p.discountX), Content::of("OM"), 10, Bold::Off, "!line.sconto# line.bflag1=O", End::LineEnd),
+      Column(Place::fixed(p.discountX), Content::of("SM"), 10, Bold::Off, "!line.sconto# line.bflag1=S", End::LineEnd),
+  }};
+  if (p.vatStep > 0) {
+    rows.columns << Column(Place::advance(p.totalStep), Content::number("line.totrig", kAmountPattern, Align::Field11),
+                           10, Bold::Off, "line.totrig# !line.bflag1=S", End::KeepLine, "line.totrig")
+                 << Column(Place::advance(0), Content::of("Sconto Merce"), 10, Bold::Off, "line.totrig# line.bflag1=S")
+                 << Column(Place::advance(p.vatStep), Content::of("{line.iva}"), 10, Bold::Off, "line.iva#",
+                           End::LineEnd);
+  } else {
+    rows.columns << Column(Place::advance(p.totalStep), Content::of("Sconto Merce"), 10, Bold::Off,
+                           "line.totrig# line.bflag1=S", End::KeepLine, "line.totrig");
+  }
+  return rows;
+}
+
+QList<TextRow> layout8ContinuousHead(double titleX, double siteAddressX) {
+  return {
+      TextRow(RowY::at(40), {{Place::at(300), 10, Style::Bold, "{party.dsccliente}"}}),
+      TextRow(RowY::at(45), {{Place::at(300), 10, Style::Plain, "{party.indirizzo}"}}),
+      TextRow(RowY::at(50), {
+          {Place::at(300), 10, Style::Plain, "{party.cap}     {party.citta}  {party.provincia}"},
+          {Place::after(0), 10, Style::Plain, "{site.provincia}", End::KeepLine, "site"},
+      }),
+      TextRow(RowY::at(55), {{Place::at(300), 10, Style::Plain, "P.Iva  {party.piva}"}}),
+      TextRow(RowY::at(60), {{Place::at(titleX), 10, Style::Plain, "{type.testos:25}"}}),
+      TextRow(RowY::at(70), {
+          {Place::at(300), 10, Style::Plain, "{site.desede}", End::KeepLine, "site"},
+          {Place::at(300), 10, Style::Plain, "I D E M", End::KeepLine, "!site"},
+      }),
+      TextRow(RowY::at(75), {
+          {Place::at(190), 10, Style::Plain, "{doc.codtipdoc:2}"},
+          {Place::at(204), 10, Style::Plain, "/ {doc.numero:n}    {doc.dataor}  {page.npag:n}"},
+          {Place::at(siteAddressX), 10, Style::Plain, "{site.indirizzo} {site.citta}", End::KeepLine, "site"},
+      }),
+      TextRow(RowY::at(90), {
+          {Place::at(30), 10, Style::Plain, "{doc.acura}"},
+          {Place::at(200), 10, Style::Plain, "{terms.pagamento}"},
+          {Place::at(400), 10, Style::Plain, "{terms.agente:35}"},
+      }),
+  };
+}
+
+QList<TextRow> layout9ContinuousHead(double titleX, double titleStep) {
+  return {
+      TextRow(RowY::at(25), {{Place::at(320), 10, Style::Bold, "{party.dsccliente}"}}),
+      TextRow(RowY::next(4), {{Place::at(320), 10, Style::Bold, "{party.descli2}"}}, "party.descli2"),
+      TextRow(RowY::next(4), {{Place::at(320), 10, Style::Plain, "{party.indirizzo}"}}),
+      TextRow(RowY::next(4), {
+          {Place::at(320), 10, Style::Plain, "{party.cap}     {party.citta}  {party.provincia}"},
+          {Place::after(0), 10, Style::Plain, "{site.provincia}", End::KeepLine, "site"},
+      }),
+      TextRow(RowY::next(4), {{Place::at(320), 10, Style::Plain, "P.Iva  {party.piva} CF {party.codfis}"}}),
+      TextRow(RowY::next(titleStep), {{Place::at(titleX), 10, Style::Plain, "{type.testos:25}"}}),
+      TextRow(RowY::next(10), {
+          {Place::at(190), 10, Style::Plain, "{doc.codtipdoc:2}"},
+          {Place::at(204), 10, Style::Plain, "/ {doc.numero:0000}    {doc.dataor} {page.npag:n}"},
+          {Place::at(320), 10, Style::Plain, "{site.desede}", End::KeepLine, "site"},
+          {Place::at(320), 10, Style::Plain, "I D E M", End::KeepLine, "!site"},
+          // The site's address on a row of its own, under its name.
+          {Place::at(300), 10, Style::Plain, "{site.indirizzo} {site.citta}", End::KeepLine, "site", 5},
+      }),
+      TextRow(RowY::next(10), {
+          {Place::at(30), 10, Style::Plain, "{doc.acura}"},
+          {Place::at(200), 10, Style::Plain, "{terms.pagamento}"},
+          {Place::at(400), 10, Style::Plain, "{terms.agente:35}"},
+      }),
+  };
+}
+
+QList<TextRow> layout9ContinuousTransport() {
+  return {
+      TextRow(RowY::at(237), {{Place::at(30), 10, Style::Plain, "{doc.dataus}"}}, "type.stafi=SI"),
+      TextRow(RowY::at(252), {{Place::at(30), 10, Style::Plain, "{doc.causa}"}}, "type.stafi=SI"),
+      TextRow(RowY::at(265), {
+          {Place::at(30), 10, Style::Plain, "{doc.aspetto}"},
+          {Place::at(125), 10, Style::Plain, "{totals.saldocli:a}", End::KeepLine, "totals.saldocli"},
+          {Place::at(200), 10, Style::Plain, "{totals.totcolli:n}", End::KeepLine, "totals.totcolli"},
+      }, "type.stafi=SI"),
+  };
+}
+
 }  // namespace orva::print

@@ -18,10 +18,6 @@ namespace orva::print {
 // code, 23 to a page; the Art. 62 notice; the transport data (when the
 // type carries them), every VAT slot, the totals, the notes and the carrier.
 const DocumentLayout& invoiceSheetLayout() {
-  static const TextBlock receipt("times new roman", 0, {
-      TextRow(RowY::at(80), {{Place::at(300), 10, Style::Bold, "Scontrino Nr.   {doc.scontrino}  Del  {doc.datasco}"}},
-              "doc.scontrino#"),
-  });
   static const PageFrame frame("TERMINAL", 4, sheetHeadBoxes(230, "PARTITA IVA E CODICE FISCALE CLIENTE") +
                                                    itemTableBoxes({{2, 70, 4, " COD.ARTICOLO"},
                                                                    {70, 220, 74, "DESCRIZIONE ARTICOLO"},
@@ -34,42 +30,16 @@ const DocumentLayout& invoiceSheetLayout() {
                                                                    {490, 510, 492, "IVA"}},
                                                                   8, 510) +
                                                    sheetVatBoxes() + sheetFootBoxes());
-  static const TextBlock letterhead("times new roman", 10, {
-      TextRow(RowY::at(12), {{Place::at(15), 20, Style::Bold, "{company.dscutente}"}}),
-      TextRow(RowY::step(20), {{Place::at(15), 15, Style::Bold, "{company.attività}", End::LineEnd}},
-              "company.attività"),
-      TextRow(RowY::step(15), {{Place::at(15), 10, Style::Plain, "{company.indirizzo}", End::LineEnd}}),
-      TextRow(RowY::step(10), {{Place::at(15), 10, Style::Plain, "{company.cap}     {company.località}  {company.pr}"}}),
-      TextRow(RowY::step(10), {{Place::at(15), 10, Style::Plain,
-                                "Tel.  {company.telefono1:15}  Fax  {company.fax:15}", End::LineEnd}}),
-      TextRow(RowY::step(10), {{Place::at(15), 10, Style::Plain, "P.Iva :  {company.piva}  C.F.  {company.codfis}",
-                                End::LineEnd}}),
-      TextRow(RowY::step(10), {{Place::at(15), 10, Style::Plain, "{company.email}  {company.sito}", End::LineEnd}}),
-  });
-  static const TextBlock addressees("times new roman", 0, {
-      TextRow(RowY::at(112), {
-          PlacedText(Place::at(15), 10, Style::Bold, "{site.desede}", End::KeepLine, "site").fitting(248),
-          {Place::at(15), 10, Style::Bold, "I D E M", End::KeepLine, "!site"},
-          PlacedText(Place::at(260), 10, Style::Bold, "{party.dsccliente}").fitting(508),
-      }),
-      TextRow(RowY::at(122), {
-          {Place::at(260), 8, Style::Bold, "{party.descli2}"},
-          {Place::at(15), 8, Style::Bold, "{site.desede2}", End::KeepLine, "site.desede2"},
-      }, "party.descli2"),
-      TextRow(RowY::next(10), {
-          {Place::at(15), 10, Style::Plain, "{site.indirizzo}", End::KeepLine, "site"},
-          {Place::at(260), 10, Style::Plain, "{party.indirizzo}"},
-      }),
-      TextRow(RowY::next(10), {
-          {Place::at(15), 10, Style::Plain, "{site.cap}     {site.citta}", End::KeepLine, "site"},
-          {Place::at(260), 10, Style::Plain, "{party.cap}     {party.citta}"},
-      }),
-      TextRow(RowY::next(10), {
-          {Place::at(15), 10, Style::Plain, "{site.provincia}", End::KeepLine, "site"},
-          {Place::at(260), 10, Style::Plain, "{party.provincia}"},
-      }),
-  });
-  static const TextBlock dataRows("times new roman", 0, {
+  static const TextBlock addressees("times new roman", 0, [] {
+    QList<TextRow> rows = sheetAddresseeRows();
+    // The second names under the first, when the addressee has one.
+    rows.insert(1, TextRow(RowY::at(122), {
+        {Place::at(260), 8, Style::Bold, "{party.descli2}"},
+        {Place::at(15), 8, Style::Bold, "{site.desede2}", End::KeepLine, "site.desede2"},
+    }, "party.descli2"));
+    return rows;
+  }());
+  static const TextBlock dataRows("times new roman", 0, QList<TextRow>{
       TextRow(RowY::at(177), {
           {Place::at(5), 10, Style::Plain, "{doc.cliente:n}"},
           {Place::at(85), 10, Style::Plain, "{party.piva}  {party.codfis}", End::LineEnd},
@@ -79,41 +49,12 @@ const DocumentLayout& invoiceSheetLayout() {
           {Place::at(425), 10, Style::Plain, "{doc.codtipdoc}/{doc.numero}", End::KeepLine, "!doc.codtipdoc=I1"},
           {Place::at(485), 10, Style::Plain, "{page.npag:n}", End::LineEnd},
       }),
-      TextRow(RowY::at(197), {
-          {Place::at(5), 10, Style::Plain, "{terms.pagamento}", End::LineEnd},
-          {Place::at(175), 10, Style::Plain, "{company.banca}"},
-          {Place::after(10), 10, Style::Plain, "Iban: {company.iban}"},
-      }),
-      TextRow(RowY::at(212), {{Place::at(0), 10, Style::Plain, "", End::LineEnd}}),
-  });
-  static const TextBlock transport("times new roman", 0, {
-      TextRow(RowY::at(578), {
-          {Place::at(10), 10, Style::Plain, "{doc.aspetto}", End::LineEnd},
-          {Place::at(150), 10, Style::Plain, "{doc.colli}", End::LineEnd},
-          {Place::at(260), 10, Style::Plain, "{doc.peso}", End::LineEnd},
-          {Place::at(320), 10, Style::Plain, "{doc.porto}", End::LineEnd},
-      }, "type.stafi=SI"),
-      TextRow(RowY::at(598), {
-          {Place::at(30), 10, Style::Plain, "{doc.acura}", End::LineEnd},
-          {Place::at(200), 10, Style::Plain, "{doc.dataus}", End::LineEnd},
-      }, "type.stafi=SI"),
-  });
+  } + sheetPaymentRows());
   static const VatTable vatTable = sheetVatTable(520, 562);
-  static const TextBlock totals("times new roman", 0, {
-      TextRow(RowY::at(516), {{Place::at(410), 10, Style::Plain, "{vat.totimp:a}", End::LineEnd}}),
-      TextRow(RowY::at(536), {{Place::at(380), 10, Style::Plain, "{vat.totiva:a}"}}),
-      // The stamp duty under its caption rather than against it.
-      TextRow(RowY::at(541), {{Place::at(478), 10, Style::Plain, "{vat.bolli:a}"}}),
-      TextRow(RowY::at(556), {{Place::at(410), 10, Style::Bold, "{vat.totale:a}", End::LineEnd}}),
-      TextRow(RowY::at(618), {{Place::at(205), 10, Style::Plain, "{doc.note}", End::LineEnd}}, "doc.note"),
-      TextRow(RowY::at(622), {{Place::at(10), 10, Style::Plain, "{carrier.dsctraspo}"}}, "carrier"),
-      TextRow(RowY::at(632), {{Place::at(10), 10, Style::Plain, "{carrier.indirizzo}"}}, "carrier"),
-      TextRow(RowY::at(646), {{Place::at(10), 10, Style::Plain, "{carrier.cap} {carrier.citta} {carrier.provincia}"}},
-              "carrier"),
-  });
+  static const TextBlock totals("times new roman", 0, sheetInvoiceTotalRows() + sheetCarrierRows("carrier"));
   static const DocumentLayout layout{
       QStringLiteral("Fattura"),
-      {&documentTypeTitles(), &receipt, &frame, &letterhead, &addressees, &dataRows},
+      {&documentTypeTitles(), &sheetTillReceipt(), &frame, &sheetLetterhead(), &addressees, &dataRows},
       std::nullopt,
       LineRows{"times new roman", RowY::below(4), 23, {
           // Each text inside its column of the item table; a reference
@@ -146,7 +87,7 @@ const DocumentLayout& invoiceSheetLayout() {
           Column(Place::at(492), Content::of("  "), 8, Bold::Keep, "line.quantita# !line.totrig#", End::LineEnd),
       }},
       LegalNotice{art62Lines(), 68, 8, 23, 220},
-      {&transport, &totals, &vatTable},
+      {&sheetInvoiceTransport(), &totals, &vatTable},
   };
   return layout;
 }

@@ -88,10 +88,19 @@ QList<FramedBox> sheetFootBoxes() {
   };
 }
 
-LineRows sheetInvoiceRows(double bottom) {
-  return LineRows{"times new roman", RowY::below(4), 23, {
+LineRows sheetInvoiceRows(double bottom, ReferenceSite site) {
+  const Column description(Place::at(72), Content::of("{line.descrizione}"), 8, Bold::Reference);
+  QList<Column> named;
+  if (site == ReferenceSite::AfterDescription) {
+    named << description.wrapping(270, Wrap::OnReference)
+          << Column(Place::cursor(), Content::of("   {line.dsedsel:45}   "), 8, Bold::Reference,
+                    "reference line.dsedsel", End::LineEnd)
+                 .wrapping(270, Wrap::Always, 72);
+  } else {
+    named << description.within(270);
+  }
+  LineRows rows{"times new roman", RowY::below(4), 23, {
       Column(Place::at(4), Content::of("{line.articoli}"), 8, Bold::Reference).within(70),
-      Column(Place::at(72), Content::of("{line.descrizione}"), 8, Bold::Reference).within(270),
       Column(Place::at(272), Content::of("{line.unitam}"), 8, Bold::Reference, nullptr, End::LineEnd).within(290),
       Column(Place::at(300), Content::number("line.quantita", kAmountPattern, Align::Pad, 7), 8, Bold::Reference,
              "line.quantita#").within(340),
@@ -113,6 +122,101 @@ LineRows sheetInvoiceRows(double bottom) {
              End::LineEnd).within(510),
       Column(Place::at(492), Content::of("  "), 8, Bold::Reference, "line.quantita# !line.totrig#", End::LineEnd),
   }, std::nullopt, bottom};
+  for (qsizetype i = 0; i < named.size(); ++i) rows.columns.insert(1 + i, named.at(i));
+  return rows;
+}
+
+const TextBlock& sheetTillReceipt() {
+  static const TextBlock block("times new roman", 0, {
+      TextRow(RowY::at(80), {{Place::at(300), 10, Style::Bold, "Scontrino Nr.   {doc.scontrino}  Del  {doc.datasco}"}},
+              "doc.scontrino#"),
+  });
+  return block;
+}
+
+const TextBlock& sheetLetterhead() {
+  static const TextBlock block("times new roman", 10, {
+      TextRow(RowY::at(12), {{Place::at(15), 20, Style::Bold, "{company.dscutente}"}}),
+      TextRow(RowY::step(20), {{Place::at(15), 15, Style::Bold, "{company.attività}", End::LineEnd}},
+              "company.attività"),
+      TextRow(RowY::step(15), {{Place::at(15), 10, Style::Plain, "{company.indirizzo}", End::LineEnd}}),
+      TextRow(RowY::step(10), {{Place::at(15), 10, Style::Plain, "{company.cap}     {company.località}  {company.pr}"}}),
+      TextRow(RowY::step(10), {{Place::at(15), 10, Style::Plain,
+                                "Tel.  {company.telefono1:15}  Fax  {company.fax:15}", End::LineEnd}}),
+      TextRow(RowY::step(10), {{Place::at(15), 10, Style::Plain, "P.Iva :  {company.piva}  C.F.  {company.codfis}",
+                                End::LineEnd}}),
+      TextRow(RowY::step(10), {{Place::at(15), 10, Style::Plain, "{company.email}  {company.sito}", End::LineEnd}}),
+  });
+  return block;
+}
+
+QList<TextRow> sheetAddresseeRows() {
+  return {
+      TextRow(RowY::at(112), {
+          PlacedText(Place::at(15), 10, Style::Bold, "{site.desede}", End::KeepLine, "site").fitting(248),
+          {Place::at(15), 10, Style::Bold, "I D E M", End::KeepLine, "!site"},
+          PlacedText(Place::at(260), 10, Style::Bold, "{party.dsccliente}").fitting(508),
+      }),
+      TextRow(RowY::next(10), {
+          {Place::at(15), 10, Style::Plain, "{site.indirizzo}", End::KeepLine, "site"},
+          {Place::at(260), 10, Style::Plain, "{party.indirizzo}"},
+      }),
+      TextRow(RowY::next(10), {
+          {Place::at(15), 10, Style::Plain, "{site.cap}     {site.citta}", End::KeepLine, "site"},
+          {Place::at(260), 10, Style::Plain, "{party.cap}     {party.citta}"},
+      }),
+      TextRow(RowY::next(10), {
+          {Place::at(15), 10, Style::Plain, "{site.provincia}", End::KeepLine, "site"},
+          {Place::at(260), 10, Style::Plain, "{party.provincia}"},
+      }),
+  };
+}
+
+QList<TextRow> sheetPaymentRows() {
+  return {
+      TextRow(RowY::at(197), {
+          {Place::at(5), 10, Style::Plain, "{terms.pagamento}", End::LineEnd},
+          {Place::at(175), 10, Style::Plain, "{company.banca}"},
+          {Place::after(10), 10, Style::Plain, "Iban: {company.iban}"},
+      }),
+      TextRow(RowY::at(212), {{Place::at(0), 10, Style::Plain, "", End::LineEnd}}),
+  };
+}
+
+const TextBlock& sheetInvoiceTransport() {
+  static const TextBlock block("times new roman", 0, {
+      TextRow(RowY::at(578), {
+          {Place::at(10), 10, Style::Plain, "{doc.aspetto}", End::LineEnd},
+          {Place::at(150), 10, Style::Plain, "{doc.colli}", End::LineEnd},
+          {Place::at(260), 10, Style::Plain, "{doc.peso}", End::LineEnd},
+          {Place::at(320), 10, Style::Plain, "{doc.porto}", End::LineEnd},
+      }, "type.stafi=SI"),
+      TextRow(RowY::at(598), {
+          {Place::at(30), 10, Style::Plain, "{doc.acura}", End::LineEnd},
+          {Place::at(200), 10, Style::Plain, "{doc.dataus}", End::LineEnd},
+      }, "type.stafi=SI"),
+  });
+  return block;
+}
+
+QList<TextRow> sheetInvoiceTotalRows() {
+  return {
+      TextRow(RowY::at(516), {{Place::at(410), 10, Style::Plain, "{vat.totimp:a}", End::LineEnd}}),
+      TextRow(RowY::at(536), {{Place::at(380), 10, Style::Plain, "{vat.totiva:a}"}}),
+      // The stamp duty under its caption rather than against it.
+      TextRow(RowY::at(541), {{Place::at(478), 10, Style::Plain, "{vat.bolli:a}"}}),
+      TextRow(RowY::at(556), {{Place::at(410), 10, Style::Bold, "{vat.totale:a}", End::LineEnd}}),
+      TextRow(RowY::at(618), {{Place::at(205), 10, Style::Plain, "{doc.note}", End::LineEnd}}, "doc.note"),
+  };
+}
+
+QList<TextRow> sheetCarrierRows(const char* when) {
+  return {
+      TextRow(RowY::at(622), {{Place::at(10), 10, Style::Plain, "{carrier.dsctraspo}"}}, when),
+      TextRow(RowY::at(632), {{Place::at(10), 10, Style::Plain, "{carrier.indirizzo}"}}, when),
+      TextRow(RowY::at(646), {{Place::at(10), 10, Style::Plain, "{carrier.cap} {carrier.citta} {carrier.provincia}"}},
+              when),
+  };
 }
 
 QList<TextRow> pictureSheetAddressRows() {

@@ -45,6 +45,14 @@ QList<FramedBox> sheetVatBoxes();
 // The foot: transport data, carrier, notes and signatures.
 QList<FramedBox> sheetFootBoxes();
 
+// Whether an A4 invoice's reference line names the delivery site of its note.
+enum class ReferenceSite {
+  None,
+  // After the description, three blanks either side of the site's name,
+  // going on in lines under the description within its column.
+  AfterDescription,
+};
+
 // The invoice's rows on an A4 sheet, in 8 points, each 4 units under the
 // line the row before ended, 23 to a page and never past `bottom` (the item
 // table's): code at 4, description at 72 and unit at 272, then, on a line
@@ -52,7 +60,30 @@ QList<FramedBox> sheetFootBoxes();
 // line it up), the price at 348, the discount at 402 or the free-goods
 // mark, "Sconto Merce", "OMAGGIO" or the amount (lined up) at 430, the VAT
 // code at 492 (blank for no amount). A reference line is bold throughout.
-LineRows sheetInvoiceRows(double bottom);
+LineRows sheetInvoiceRows(double bottom, ReferenceSite site = ReferenceSite::None);
+
+// The invoice sheet's head, as the A4 invoices of the layouts "1", "8" and
+// "9" print it:
+// the till receipt the invoice was made from, bold at (300, 80), when the
+// receipt's number is not 0;
+const TextBlock& sheetTillReceipt();
+// the company's letterhead from (15, 12): its name, its line of business
+// (when it has one), address, town, the phones at their full 15
+// characters, VAT and tax numbers, mail and web site;
+const TextBlock& sheetLetterhead();
+// the destination (the site's name in bold, or "I D E M") at X 15 and the
+// addressee at X 260 from Y 112, rows 10 apart;
+QList<TextRow> sheetAddresseeRows();
+// the payment terms at (5, 197), the bank at 175 with its IBAN 10 after
+// it, and the empty line at 212 the rows start under.
+QList<TextRow> sheetPaymentRows();
+// Its foot: the transport data when the document type carries them;
+const TextBlock& sheetInvoiceTransport();
+// the taxable total, the VAT, the stamp duty, the total due (bold) and the
+// notes;
+QList<TextRow> sheetInvoiceTotalRows();
+// the carrier's name and address from Y 622, when `when` holds.
+QList<TextRow> sheetCarrierRows(const char* when);
 
 // The heading rows of the sheets with a letterhead picture: the destination
 // at X 15 (its name in bold, or "I D E M") and the addressee at X 280 on
