@@ -38,6 +38,15 @@ struct DocumentLayout {
   // boxed rows reach below it puts them on a page of their own, under the
   // page header, rather than over the rows.
   std::optional<double> closingTop = std::nullopt;
+  // Closing texts that stand higher, inside the rows' frame, when their
+  // condition holds (a batch summary, a notice): a last page whose rows
+  // reach down to `top` puts the closing blocks on a page of their own,
+  // under the page header, rather than over the rows.
+  struct ClosingReach {
+    double top;
+    const char* when;
+  };
+  QList<ClosingReach> closingReaches = {};
 };
 
 // The user's choices for one print.

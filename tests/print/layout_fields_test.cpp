@@ -153,6 +153,15 @@ QList<Scope> pictureInvoice(bool withholding) {
   return scopes;
 }
 
+// An invoice of the delivery-sheet firms (ddc05, ddc05a): the company's logo
+// in the header.
+QList<Scope> loggedInvoice() {
+  QList<Scope> scopes = rangeDocument(documents::kInvoices);
+  for (Scope& s : scopes)
+    if (s.name == u"doc") s = scope("doc", {table(documents::kInvoices.header), DECLARED(kLogoFields)});
+  return scopes;
+}
+
 // A customer order read by readPrintedOrder (ven02, vindo04).
 QList<Scope> printedOrder() {
   return {
@@ -263,6 +272,11 @@ QList<LayoutCase> layoutCases() {
       {ACCESSED(layout3ContinuousLayout()), rangeDocument(documents::kInvoices)},
       {ACCESSED(layout7SheetLayout()), pictureInvoice(false)},
       {ACCESSED(withholdingInvoiceLayout()), pictureInvoice(true)},
+      {ACCESSED(layout4SheetLayout()), pictureInvoice(false)},
+      {ACCESSED(layout6SheetLayout()), pictureInvoice(false)},
+      {ACCESSED(layout2SheetLayout()), loggedInvoice()},
+      {ACCESSED(layout2ContinuousLayout()), rangeDocument(documents::kInvoices)},
+      {ACCESSED(layoutASheetLayout()), loggedInvoice()},
       {ACCESSED(noteSheetLayout()), rangeDocument(documents::kDeliveryNotes)},
       {ACCESSED(valuedNoteSheetLayout()), rangeDocument(documents::kDeliveryNotes)},
       {ACCESSED(noteContinuousLayout()), rangeDocument(documents::kDeliveryNotes)},

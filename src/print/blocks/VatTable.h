@@ -28,6 +28,22 @@ class VatTable : public PageBlock {
       : top_(top), pitch_(pitch), bottom_(bottom), size_(size), columns_(std::move(columns)),
         describeSaleFrom_(describeSaleFrom), when_(when) {}
 
+  // The same table whose first row is kept for the first sale slot: when
+  // `firstSlotFilled` fails (that slot holds no amount) the rows start one
+  // pitch lower, the first row left blank.
+  VatTable keepingFirstRow(const char* firstSlotFilled) const {
+    VatTable t = *this;
+    t.firstRowKept_ = firstSlotFilled;
+    return t;
+  }
+  // The same table whose rows after the first one stand one text line
+  // lower when `when` holds (a line end printed after the first row).
+  VatTable lowerAfterFirstRowWhen(const char* when) const {
+    VatTable t = *this;
+    t.lowerAfterFirst_ = when;
+    return t;
+  }
+
   void draw(PageContext& page) const override;
   // Its condition; the rows read the document's VAT figures, not named values.
   void listNames(LayoutNames& names, const QString& where) const override;
@@ -39,6 +55,8 @@ class VatTable : public PageBlock {
   // at least this (0: always).
   int describeSaleFrom_;
   const char* when_;  // the table prints only when this holds (PrintScopes::holds)
+  const char* firstRowKept_ = nullptr;
+  const char* lowerAfterFirst_ = nullptr;
 };
 
 }  // namespace orva::print
