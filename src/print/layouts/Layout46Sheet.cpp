@@ -44,13 +44,6 @@ DocumentLayout sheetLayout(const QRectF& letterhead, bool paleLogo) {
   }, kNavy);
   static const TextBlock heading("times new roman", 0, pictureSheetAddressRows() + pictureSheetPaymentRows());
   static const VatTable vatTable = sheetVatTable(570, 610);
-  static const TextBlock totals("times new roman", 0, {
-      TextRow(RowY::at(566), {
-          {Place::at(380), 10, Style::Plain, "{vat.totimp:a}"},
-          {Place::at(460), 10, Style::Plain, "{vat.totiva:a}"},
-      }),
-      TextRow(RowY::at(590), {{Place::at(410), 10, Style::Bold, "{vat.totale:a}", End::LineEnd}}),
-  });
   QList<const PageBlock*> header{picture};
   if (paleLogo) header << &paleLogoPicture;
   header << &title << &frame << &privacyNotice() << &heading;
@@ -78,7 +71,7 @@ DocumentLayout sheetLayout(const QRectF& letterhead, bool paleLogo) {
           Column(Place::at(492), Content::of("  "), 10, Bold::Reference, "!line.totrig#", End::LineEnd),
       }, std::nullopt, 560},
       std::nullopt,
-      {&vatTable, &totals},
+      {&vatTable, &pictureSheetTotals()},
   };
 }
 

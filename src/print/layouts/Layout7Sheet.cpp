@@ -64,13 +64,6 @@ const DocumentLayout& layout7SheetLayout() {
       TextRow(RowY::at(247), {{Place::at(0), 10, Style::Plain, "", End::LineEnd}}),
   });
   static const VatTable vatTable = sheetVatTable(570, 600);
-  static const TextBlock totals("times new roman", 0, {
-      TextRow(RowY::at(566), {
-          {Place::at(380), 10, Style::Plain, "{vat.totimp:a}"},
-          {Place::at(460), 10, Style::Plain, "{vat.totiva:a}"},
-      }),
-      TextRow(RowY::at(590), {{Place::at(410), 10, Style::Bold, "{vat.totale:a}", End::LineEnd}}),
-  });
   static const DocumentLayout layout{
       QStringLiteral("Fattura"),
       {&picture, &iban, &title, &frame, &privacyNotice(), &heading},
@@ -101,7 +94,7 @@ const DocumentLayout& layout7SheetLayout() {
           Column(Place::at(492), Content::of("  "), 10, Bold::Reference, "!line.totrig#", End::LineEnd),
       }, std::nullopt, 560},
       std::nullopt,
-      {&vatTable, &totals},
+      {&vatTable, &pictureSheetTotals()},
   };
   return layout;
 }

@@ -168,6 +168,17 @@ QList<TextRow> pictureSheetPaymentRows() {
   };
 }
 
+const TextBlock& pictureSheetTotals() {
+  static const TextBlock block("times new roman", 0, {
+      TextRow(RowY::at(566), {
+          {Place::at(380), 10, Style::Plain, "{vat.totimp:a}"},
+          {Place::at(460), 10, Style::Plain, "{vat.totiva:a}"},
+      }),
+      TextRow(RowY::at(590), {{Place::at(410), 10, Style::Bold, "{vat.totale:a}", End::LineEnd}}),
+  });
+  return block;
+}
+
 TextRow bankCodesRow(double y, const char* when, double size) {
   return TextRow(RowY::at(y), {
       {Place::at(175), size, Style::Plain, "{company.banca}"},

@@ -68,6 +68,10 @@ QList<FramedBox> pictureSheetHeadBoxes();
 // bank codes, and the print position left one line under Y 247 for the rows.
 QList<TextRow> pictureSheetPaymentRows();
 
+// The totals of those invoices: the taxable total at (380, 566), the VAT at
+// (460, 566) and the amount to pay in bold at (410, 590).
+const TextBlock& pictureSheetTotals();
+
 // The company's bank at (175, `y`) with "Abi:", "Cab:", "Cin:" and "C/C:"
 // 10, 60, 110 and 150 units after the end of its name, when `when` holds,
 // in `size` points.
