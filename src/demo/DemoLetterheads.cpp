@@ -1,9 +1,12 @@
 #include "demo/DemoLetterheads.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 
+#include "print/CompanyLogo.h"
 #include "print/LetterheadPicture.h"
 
 namespace orva::admin {
@@ -24,12 +27,27 @@ QImage letterhead(int width, int height) {
   return picture;
 }
 
+// A pale grey disc on white: a logo printed under the rows.
+QImage paleLogo(int width, int height) {
+  QImage picture(width, height, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  const double cx = width / 2.0, cy = height / 2.0, r = std::min(width, height) * 0.4;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r) picture.setPixelColor(x, y, QColor(235, 235, 240));
+  return picture;
+}
+
 }  // namespace demo_letterheads
 
 bool writeDemoLetterheads(const QString& archivePath) {
   const QDir folder = QFileInfo(archivePath).dir();
   return demo_letterheads::letterhead(485, 676).save(folder.filePath(print::kWithholdingLetterhead)) &&
-         demo_letterheads::letterhead(779, 412).save(folder.filePath(print::kLayout7Letterhead));
+         demo_letterheads::letterhead(779, 412).save(folder.filePath(print::kLayout7Letterhead)) &&
+         demo_letterheads::letterhead(440, 340).save(folder.filePath(print::kLayout4Letterhead)) &&
+         demo_letterheads::paleLogo(530, 400).save(folder.filePath(print::kLayout4PaleLogo)) &&
+         demo_letterheads::letterhead(460, 340).save(folder.filePath(print::kLayout6Letterhead)) &&
+         demo_letterheads::letterhead(660, 250).save(folder.filePath(print::kCompanyLogoFile));
 }
 
 }  // namespace orva::admin

@@ -10,7 +10,7 @@
 namespace orva::print {
 
 QString companyLogoPath(const Context& ctx) {
-  const QString logo = QFileInfo(ctx.dataDbPath()).dir().filePath(QStringLiteral("logo.png"));
+  const QString logo = QFileInfo(ctx.dataDbPath()).dir().filePath(kCompanyLogoFile);
   // A file that is no picture is no logo: the print keeps its text letterhead.
   return QFileInfo::exists(logo) && QImageReader(logo).canRead() ? logo : QString();
 }

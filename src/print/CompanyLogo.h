@@ -12,7 +12,10 @@ struct PrintedDocument;
 
 // The company's logo: the picture "logo.png" beside its data archive, which
 // the prints that draw a letterhead picture take (the four-column sheet,
-// the order print form).
+// the order print form, the invoices of the layouts "2" and "A").
+
+// The logo's file beside the data archive.
+inline const QString kCompanyLogoFile = QStringLiteral("logo.png");
 
 // The header's name of the logo's path ("doc.logo").
 inline constexpr const char* kLogoFields[] = {"logo"};

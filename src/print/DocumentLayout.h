@@ -45,6 +45,15 @@ struct DocumentLayout {
   // Set: the first page's rows start here instead (a first page whose
   // header leaves more room than the later ones').
   std::optional<double> firstRowsTop = std::nullopt;
+  // Closing texts that stand higher, inside the rows' frame, when their
+  // condition holds (a batch summary, a notice): a last page whose rows
+  // reach down to `top` puts the closing blocks on a page of their own,
+  // under the page header, rather than over the rows.
+  struct ClosingReach {
+    double top;
+    const char* when;
+  };
+  QList<ClosingReach> closingReaches = {};
 };
 
 // The user's choices for one print.

@@ -135,7 +135,11 @@ bool printDocument(PrintSurface& surface, const DocumentLayout& layout, const Pr
     if (!layout.closing.isEmpty()) startOwedPage();
     pageOwed = false;
     const double lastRowBottom = state.riga + (rows.boxes ? rows.boxes->height : 0);
-    if (layout.closingTop && state.rows > 0 && lastRowBottom > *layout.closingTop) {
+    bool ownPage = layout.closingTop && state.rows > 0 && lastRowBottom > *layout.closingTop;
+    for (const DocumentLayout::ClosingReach& reach : layout.closingReaches)
+      ownPage = ownPage || (state.rows > 0 && scopes.values.holds(QString::fromUtf8(reach.when)) &&
+                            std::max(state.riga, surface.currentY()) > reach.top);
+    if (ownPage) {
       surface.newPage();
       pageHeader();
     }
@@ -151,6 +155,8 @@ QList<NamedValue> layoutNames(const DocumentLayout& layout) {
   for (qsizetype b = 0; b < layout.pageHeader.size(); ++b)
     layout.pageHeader.at(b)->listNames(names, QStringLiteral("page header %1").arg(b + 1));
   layout.rows.listNames(names, QStringLiteral("line rows"));
+  for (const DocumentLayout::ClosingReach& reach : layout.closingReaches)
+    names.condition(reach.when, QStringLiteral("closing reach"));
   for (qsizetype b = 0; b < layout.closing.size(); ++b)
     layout.closing.at(b)->listNames(names, QStringLiteral("closing %1").arg(b + 1));
   return names.names();

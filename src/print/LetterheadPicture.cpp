@@ -7,9 +7,10 @@
 
 namespace orva::print {
 
-void addLetterheadPicture(PrintedDocument& doc, const QString& archivePath, const QString& fileName) {
+void addLetterheadPicture(PrintedDocument& doc, const QString& archivePath, const QString& fileName,
+                          const char* field) {
   const QString path = QFileInfo(archivePath).dir().filePath(fileName);
-  if (QFileInfo::exists(path)) doc.company.set(QLatin1String(kLetterheadFields[0]), path);
+  if (QFileInfo::exists(path)) doc.company.set(QLatin1String(field), path);
 }
 
 }  // namespace orva::print

@@ -1,6 +1,8 @@
 #include "app/Context.h"
 #include "app/FormCatalog.h"
 #include "platform/forms/RegisterForm.h"
+#include "print/ddc05.h"
+#include "print/ddc05a.h"
 #include "print/prt10.h"
 #include "print/prt10a.h"
 #include "print/prt10b.h"
@@ -13,6 +15,7 @@
 #include "print/prt11e.h"
 #include "print/tosk01.h"
 #include "print/prt14.h"
+#include "print/vindo01.h"
 #include "print/vindo04.h"
 
 namespace orva::print {
@@ -26,6 +29,10 @@ void registerPrintForms(Context& ctx) {
   registerForm<prt10e>(ctx, "prt10e");
   registerForm<prt10r>(ctx, "prt10r");
   registerForm<tosk01>(ctx, "tosk01");
+  registerForm<vindo01>(ctx, "vindo01");
+  registerForm<brix01>(ctx, "brix01");
+  registerForm<ddc05>(ctx, "ddc05");
+  registerForm<ddc05a>(ctx, "ddc05a");
   registerForm<prt11>(ctx, "prt11");
   registerForm<prt11b>(ctx, "prt11b");
   registerForm<prt11c>(ctx, "prt11c");

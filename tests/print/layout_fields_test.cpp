@@ -156,6 +156,15 @@ QList<Scope> pictureInvoice(bool withholding) {
   return scopes;
 }
 
+// An invoice of the delivery-sheet firms (ddc05, ddc05a): the company's logo
+// in the header.
+QList<Scope> loggedInvoice() {
+  QList<Scope> scopes = rangeDocument(documents::kInvoices);
+  for (Scope& s : scopes)
+    if (s.name == u"doc") s = scope("doc", {table(documents::kInvoices.header), DECLARED(kLogoFields)});
+  return scopes;
+}
+
 // A customer order read by readPrintedOrder (ven02, vindo04).
 QList<Scope> printedOrder() {
   return {
@@ -276,6 +285,11 @@ QList<LayoutCase> layoutCases() {
       {ACCESSED(layout9NoteContinuousLayout()),
        rangeDocument(documents::kDeliveryNotes) +
            QList<Scope>{scope("totals", {DECLARED(kOpenBalanceFields), DECLARED(kNoteSaleTaxableFields)})}},
+      {ACCESSED(layout4SheetLayout()), pictureInvoice(false)},
+      {ACCESSED(layout6SheetLayout()), pictureInvoice(false)},
+      {ACCESSED(layout2SheetLayout()), loggedInvoice()},
+      {ACCESSED(layout2ContinuousLayout()), rangeDocument(documents::kInvoices)},
+      {ACCESSED(layoutASheetLayout()), loggedInvoice()},
       {ACCESSED(noteSheetLayout()), rangeDocument(documents::kDeliveryNotes)},
       {ACCESSED(valuedNoteSheetLayout()), rangeDocument(documents::kDeliveryNotes)},
       {ACCESSED(noteContinuousLayout()), rangeDocument(documents::kDeliveryNotes)},

@@ -6,6 +6,9 @@
 #include "platform/print/PdfSurface.h"
 #include "print/WithholdingFigures.h"
 #include "print/layouts/InvoiceLayouts.h"
+#include "print/CompanyLogo.h"
+#include "print/LetterheadPicture.h"
+#include <QImage>
 #include "print/layouts/NoteLayouts.h"
 #include "print_fixture.h"
 #include "support/TempDir.h"
@@ -73,6 +76,14 @@ TEST_F(LayoutPdfTest, EveryInvoiceLayout) {
       *print::readPrintedDocument(data, documents::kInvoices, invoiceKey(45), *company).document;
   doc.vat = print::invoiceVatFigures(data, doc);
   print::addWithholdingFigures(doc);
+  // The layouts' pictures, drawn into the files.
+  QImage picture(60, 40, QImage::Format_RGB32);
+  picture.fill(Qt::darkBlue);
+  const QString picturePath = dir.file("picture.png");
+  ASSERT_TRUE(picture.save(picturePath));
+  doc.company.set(QLatin1String(print::kLetterheadFields[0]), picturePath);
+  doc.company.set(QLatin1String(print::kLetterheadFields[1]), picturePath);
+  doc.header.set(QLatin1String(print::kLogoFields[0]), picturePath);
   for (auto [name, layout] : {std::pair<const char*, const print::DocumentLayout*>{"fattura", &print::invoiceSheetLayout()},
                               {"fattura-continuo", &print::invoiceContinuousLayout()},
                               {"ristampa", &print::invoiceReprintSheetLayout()},
@@ -80,6 +91,11 @@ TEST_F(LayoutPdfTest, EveryInvoiceLayout) {
                               {"fattura-3", &print::layout3SheetLayout()},
                               {"fattura-3-continuo", &print::layout3ContinuousLayout()},
                               {"fattura-7", &print::layout7SheetLayout()},
+                              {"fattura-4", &print::layout4SheetLayout()},
+                              {"fattura-6", &print::layout6SheetLayout()},
+                              {"fattura-2", &print::layout2SheetLayout()},
+                              {"fattura-2-continuo", &print::layout2ContinuousLayout()},
+                              {"fattura-A", &print::layoutASheetLayout()},
                               {"fattura-ritenuta", &print::withholdingInvoiceLayout()}}) {
     const QString path = dir.file(QString::fromLatin1(name) + ".pdf");
     PdfSurface pdf(path);

@@ -11,6 +11,7 @@
 #include "print/prt10.h"
 #include "print/prt10r.h"
 #include "print/prt11.h"
+#include "print/InvoiceRangeForm.h"
 #include "print/tosk01.h"
 #include "sales/deliverynotes/bol01a.h"
 #include "sales/deliverynotes/bol04.h"
@@ -122,6 +123,44 @@ TEST_F(PrintDemoTest, Layout7FinishedInItsDialogPrintsWithTheDemoLetterhead) {
   ASSERT_NE(lastPrint(), nullptr) << fx.msgs().texts().join(" | ").toStdString();
   EXPECT_EQ(lastPrint()->itemsOfKind(PrintItem::Kind::Picture).size(), 1);
   EXPECT_TRUE(lastPrint()->find("UNIPERSONALE"));
+}
+
+TEST_F(PrintDemoTest, TheSheetAndLetterheadLayoutsFinishedInTheirDialogPrintWithTheDemoPictures) {
+  struct Case {
+    const char* layout;
+    const char* form;
+    int pictures;
+    const char* printed;  // a text of the layout
+  };
+  for (const Case& c : {Case{"4", "vindo01", 2, "BANCA D'APPOGGIO"}, Case{"6", "brix01", 1, "BANCA D'APPOGGIO"},
+                        Case{"2", "ddc05", 1, "CONTRIBUTO CONAI ASSOLTO COME DOVUTO"},
+                        Case{"A", "ddc05a", 1, "LOTTO"}}) {
+    SCOPED_TRACE(c.form);
+    fx.prints().clear();
+    WorkingState& ws = fx.ws();
+    ws.prgfat = c.layout;
+    ws.nrdoc = 2;
+    ws.annosel = ws.annolav;
+    ws.numsel = "FA";
+    ws.docsel = "FATTIMM";
+    auto* entry = dynamic_cast<sales::fat02*>(fx.ctx().forms().show("fat02"));
+    ASSERT_NE(entry, nullptr);
+    entry->Command9->click();
+    auto* dialog = form<sales::bol02a>("bol02a");
+    ASSERT_NE(dialog, nullptr);
+    dialog->Command2->click();
+    auto* print = form<print::InvoiceRangeForm>(c.form);
+    ASSERT_NE(print, nullptr) << fx.msgs().texts().join(" | ").toStdString();
+    EXPECT_EQ(print->ninizw->text(), "2");
+    print->printerChosen(print->DBCombo1->findText("HP-Ufficio"));
+    fx.msgs().answer(MsgAnswer::Yes);
+    print->Command1->click();
+    ASSERT_NE(lastPrint(), nullptr) << fx.msgs().texts().join(" | ").toStdString();
+    EXPECT_EQ(lastPrint()->itemsOfKind(PrintItem::Kind::Picture).size(), c.pictures);
+    EXPECT_TRUE(lastPrint()->find(c.printed));
+    EXPECT_FALSE(fx.ctx().forms().isOpen(QString::fromLatin1(c.form)));
+    fx.ctx().forms().close(QStringLiteral("fat02"));
+  }
 }
 
 TEST_F(PrintDemoTest, TheInvoiceFormsChequeButtonPrintsTheWithholdingInvoice) {

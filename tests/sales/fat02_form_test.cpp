@@ -509,9 +509,9 @@ TEST_F(InvoiceFormTest, TheLookUpsHandTheirChoiceToTheInvoice) {
   EXPECT_EQ(barcodeStock("8000000000024"), "48.0000");
 }
 
-TEST_F(InvoiceFormTest, PrintOpensTheFinishingDialogWhichSavesAndSaysTheLayoutIsMissing) {
+TEST_F(InvoiceFormTest, PrintOpensTheFinishingDialogWhichSavesAndHandsOnToTheLayoutsPrintForm) {
   written(line(42, "A", "10", "1"));
-  app.ws().prgfat = "A";  // a layout whose print form is not part of this build
+  app.ws().prgfat = "A";
   fat02* f = openExisting(42);
   f->Command9->click();
   auto* dialog = app.ctx().forms().findAs<sales::bol02a>(QStringLiteral("bol02a"));
@@ -524,7 +524,7 @@ TEST_F(InvoiceFormTest, PrintOpensTheFinishingDialogWhichSavesAndSaysTheLayoutIs
   EXPECT_EQ(dialog->impostraw->text(), "20,00");
   EXPECT_EQ(dialog->totalew->text(), "130,40");
   dialog->Command2->click();
-  EXPECT_EQ(app.msgs().lastText(), sales::kMsgPrintLayoutMissing.arg("A"));
+  EXPECT_TRUE(isOpen("ddc05a"));
   EXPECT_FALSE(isOpen("bol02a"));
   EXPECT_EQ(headerMoney(42, "spese"), "100.0000");
   EXPECT_EQ(headerMoney(42, "totimp"), "110.0000");

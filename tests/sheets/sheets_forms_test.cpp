@@ -9,6 +9,7 @@
 
 #include "app/FormCatalog.h"
 #include "app/MainMenuEntries.h"
+#include "app/MainStartup.h"
 #include "items/lookup15/PriceRowChoice.h"
 #include "master/lookup/cli04.h"
 #include "master/lookup/CallerRegister.h"
@@ -16,6 +17,8 @@
 #include "master/sites/sed03.h"
 #include "platform/forms/InPlaceGrid.h"
 #include "platform/forms/QueryGrid.h"
+#include "platform/print/PrintRecorder.h"
+#include "print/ddc05.h"
 #include "sales/deliverynotes/NoteMessages.h"
 #include "sales/invoices/InvoiceMessages.h"
 #include "sales/orders/OrderMessages.h"
@@ -498,16 +501,37 @@ TEST_F(SheetInvoiceFormTest, TheExpensesVatIsWorkedOutWhateverKeyWasPressed) {
   EXPECT_EQ(test::money(Currency::fromVariant(value("SELECT totale FROM fatte WHERE numero = 58"))), "124.2000");
   EXPECT_EQ(value("SELECT codpagamento FROM fatte WHERE numero = 58").toInt(), 3);
   EXPECT_EQ(value("SELECT codfat FROM fatte WHERE numero = 58").toInt(), 5);
-  // The dialog and the sheet entry close; the invoice print form opens on the invoice.
+  // The dialog and the sheet entry close; the sheets' invoice print form
+  // opens on the invoice, whatever the company's layout.
   EXPECT_FALSE(isOpen("bol02c"));
   EXPECT_FALSE(isOpen("ddc02"));
-  auto* print = find<test::StandInForm>("prt10");
+  EXPECT_FALSE(isOpen("prt10"));
+  auto* print = find<print::ddc05>("ddc05");
   ASSERT_NE(print, nullptr);
-  EXPECT_EQ(print->seen.nrdal, 58);
-  EXPECT_EQ(print->seen.nral, 58);
-  EXPECT_EQ(print->seen.nrdoc, 58);  // the invoice its PDF file is made of
+  EXPECT_EQ(print->ninizw->text(), "58");
+  EXPECT_EQ(print->Nfiniw->text(), "58");
+  EXPECT_EQ(app.ws().nrdoc, 58);  // the invoice its PDF file is made of
   EXPECT_EQ(app.ws().numdoc, 0);
   EXPECT_EQ(sheetField(sheet, "flagfa").toString(), "F");
+}
+
+TEST_F(SheetInvoiceFormTest, TheSheetsPrintFormPrintsTheInvoiceAndGoesBackToTheSheets) {
+  addRow("utenti", {{"codutente", kCompany}, {"dscutente", "ORTOFRUTTA BIANCHI SRL"}});
+  app.withClientDb();
+  refillPrinters(app.ctx());
+  app.msgs().answer(MsgAnswer::Yes);  // 58 after 55 is not in sequence
+  dialog->Command2->click();
+  auto* form = find<print::ddc05>("ddc05");
+  ASSERT_NE(form, nullptr) << app.msgs().texts().join(" | ").toStdString();
+  form->printerChosen(form->DBCombo1->findText("Epson-Magazzino"));
+  app.msgs().answer(MsgAnswer::Yes);  // A4 sheets, asked of company 1
+  form->Command1->click();
+  ASSERT_EQ(app.prints().requests().size(), 1) << app.msgs().texts().join(" | ").toStdString();
+  const auto printed = std::dynamic_pointer_cast<PrintRecorder>(app.prints().requests().first().surface);
+  ASSERT_TRUE(printed);
+  EXPECT_TRUE(printed->find("ROSSI SNC", true));
+  EXPECT_FALSE(isOpen("ddc05"));
+  EXPECT_TRUE(isOpen("ddc03"));
 }
 
 TEST_F(SheetInvoiceFormTest, ARefusedRunKeepsTheDialogAndOpensNoPrintForm) {

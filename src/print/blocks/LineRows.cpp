@@ -135,7 +135,8 @@ int LineRows::draw(PageContext& page) const {
           break;
         case Content::Kind::Number: {
           const Currency v = Currency::fromVariant(values.value(QString::fromUtf8(c.content.text)));
-          t.text = formatNumber(v, QString::fromUtf8(c.content.pattern));
+          const bool whole = c.content.wholePattern && v.toDouble() == std::trunc(v.toDouble());
+          t.text = formatNumber(v, QString::fromUtf8(whole ? c.content.wholePattern : c.content.pattern));
           if (c.content.align == Align::Pad) {
             t.text = QString(padBlanks(v.toDouble(), c.content.width), u' ') + t.text;
           } else if (c.content.align == Align::Field11) {

@@ -54,6 +54,7 @@ struct Content {
   Align align = Align::None;
   int width = 0;                  // Align::Pad
   const FieldShifts* shifts = &kInvoiceFieldShifts;  // Align::Field11
+  const char* wholePattern = nullptr;  // Number: a whole value prints in this pattern instead
 
   static Content of(const char* text) { return {Kind::Text, text}; }
   static Content number(const char* field, const char* pattern, Align align = Align::None, int width = 0) {
@@ -64,6 +65,13 @@ struct Content {
     return {Kind::Number, field, pattern, Align::Field11, 0, &shifts};
   }
   static Content discounts(const char* pattern) { return {Kind::Discounts, nullptr, pattern}; }
+  // The same number printed in `pattern` when it is whole (a fraction keeps
+  // the content's own pattern, with its decimals).
+  Content wholeIn(const char* pattern) const {
+    Content c = *this;
+    c.wholePattern = pattern;
+    return c;
+  }
 };
 
 // Bold of a column: as the row left it, off, on, or on for a reference line only.

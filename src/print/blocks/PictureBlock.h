@@ -8,7 +8,8 @@ namespace orva::print {
 
 // A picture file drawn stretched into a rectangle of the page (a logo). The
 // file's path is the value `pathField` names; no path, or a file that is
-// not a picture, draws nothing.
+// not a picture, draws nothing. A rectangle reaching past the page draws
+// only the part of the picture that lies on it.
 class PictureBlock : public PageBlock {
  public:
   PictureBlock(const char* pathField, QRectF area) : pathField_(pathField), area_(area) {}

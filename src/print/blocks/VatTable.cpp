@@ -25,8 +25,13 @@ void VatTable::draw(PageContext& page) const {
     for (double size = size_; size > 1 && s.textHeight() > pitch; size -= 0.5) s.setFontSize(size - 0.5);
   }
   const double size = s.fontSize();
-  double y = top_;
+  const bool firstRowBlank = firstRowKept_ && !page.values.holds(QString::fromUtf8(firstRowKept_));
+  const double lowered =
+      lowerAfterFirst_ && page.values.holds(QString::fromUtf8(lowerAfterFirst_)) ? s.textHeight() : 0;
+  int place = firstRowBlank ? 1 : 0;
   for (const VatRow& row : rows) {
+    const double y = top_ + place * pitch + (place > 0 ? lowered : 0);
+    ++place;
     for (const VatColumn& c : columns_) {
       QString text;
       switch (c.field) {
@@ -54,10 +59,13 @@ void VatTable::draw(PageContext& page) const {
       }
       s.printInline(text);
     }
-    y += pitch;
   }
 }
 
-void VatTable::listNames(LayoutNames& names, const QString& where) const { names.condition(when_, where); }
+void VatTable::listNames(LayoutNames& names, const QString& where) const {
+  names.condition(when_, where);
+  names.condition(firstRowKept_, where + QStringLiteral(", its first row"));
+  names.condition(lowerAfterFirst_, where + QStringLiteral(", its rows after the first"));
+}
 
 }  // namespace orva::print

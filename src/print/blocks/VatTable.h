@@ -35,6 +35,21 @@ class VatTable : public PageBlock {
     t.onlySalesFrom_ = code;
     return t;
   }
+  // The same table whose first row is kept for the first sale slot: when
+  // `firstSlotFilled` fails (that slot holds no amount) the rows start one
+  // pitch lower, the first row left blank.
+  VatTable keepingFirstRow(const char* firstSlotFilled) const {
+    VatTable t = *this;
+    t.firstRowKept_ = firstSlotFilled;
+    return t;
+  }
+  // The same table whose rows after the first one stand one text line
+  // lower when `when` holds (a line end printed after the first row).
+  VatTable lowerAfterFirstRowWhen(const char* when) const {
+    VatTable t = *this;
+    t.lowerAfterFirst_ = when;
+    return t;
+  }
 
   void draw(PageContext& page) const override;
   // Its condition; the rows read the document's VAT figures, not named values.
@@ -48,6 +63,8 @@ class VatTable : public PageBlock {
   int describeSaleFrom_;
   const char* when_;  // the table prints only when this holds (PrintScopes::holds)
   int onlySalesFrom_ = 0;  // 0: every row
+  const char* firstRowKept_ = nullptr;
+  const char* lowerAfterFirst_ = nullptr;
 };
 
 }  // namespace orva::print

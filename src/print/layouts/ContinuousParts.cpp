@@ -60,14 +60,14 @@ QList<TextRow> continuousInvoiceTitleRows() {
   };
 }
 
-LineRows continuousInvoiceRows() {
+LineRows continuousInvoiceRows(const char* figures) {
   return LineRows{"times new roman", RowY::step(10), 23, {
       Column(Place::at(17), Content::of("{line.articoli}"), 10, Bold::Reference).within(77),
       Column(Place::at(77), Content::of("{line.descrizione}"), 10, Bold::Reference).within(259),
       Column(Place::at(259), Content::of("{line.unitam}"), 10, Bold::Off).within(280),
-      Column(Place::at(280), Content::number("line.quantita", kQuantityPattern, Align::Pad, 7), 10, Bold::Off,
+      Column(Place::at(280), Content::number("line.quantita", figures, Align::Pad, 7), 10, Bold::Off,
              "line.quantita"),
-      Column(Place::at(360), Content::number("line.prezzo", kQuantityPattern), 10, Bold::Off, "line.prezzo#")
+      Column(Place::at(360), Content::number("line.prezzo", figures), 10, Bold::Off, "line.prezzo#")
           .within(415),
       Column(Place::at(415), Content::number("line.sconto", "##0.00"), 10, Bold::Off, "line.sconto#"),
       Column(Place::at(415), Content::of("OM"), 10, Bold::Off, "!line.sconto# line.bflag1=O"),

@@ -35,8 +35,8 @@ QList<TextRow> continuousInvoiceTitleRows();
 // at 259, the quantity at 280 when it has one ("###,##0.000" after the
 // blanks that line it up), the price at 360, the discount at 415 ("##0.00")
 // or the free-goods mark, the amount at 410 (lined up) or "Sconto Merce",
-// the VAT code at 480.
-LineRows continuousInvoiceRows();
+// the VAT code at 480. The quantity and the price print in `figures`.
+LineRows continuousInvoiceRows(const char* figures = "###,##0.000");
 
 // The invoice's transport block when its type carries it: who carries at
 // (80, 520), the carrier at 10 from Y 550, the goods' appearance, packages

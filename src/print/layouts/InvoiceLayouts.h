@@ -20,6 +20,19 @@ const DocumentLayout& layout3SheetLayout();       // A4 sheet
 // letterhead picture in "company.logo" (addLetterheadPicture).
 const DocumentLayout& layout7SheetLayout();
 
+// The layouts "4" (`vindo01`) and "6" (`brix01`), on an A4 sheet, their
+// letterhead picture in "company.logo" and layout 4's pale logo in
+// "company.sfondo" (addLetterheadPicture).
+const DocumentLayout& layout4SheetLayout();
+const DocumentLayout& layout6SheetLayout();
+
+// The layouts of the delivery-sheet firms: "2" (`ddc05`) on an A4 sheet and
+// on continuous stationery, "A" (`ddc05a`) on an A4 sheet; the sheets'
+// logo in "doc.logo" (addCompanyLogo).
+const DocumentLayout& layout2SheetLayout();
+const DocumentLayout& layout2ContinuousLayout();
+const DocumentLayout& layoutASheetLayout();
+
 // The agent's invoice with the withholding tax deducted (`prt10r`), on an
 // A4 sheet: its figures in the scope "totals" (addWithholdingFigures), its
 // letterhead picture in "company.logo" (addLetterheadPicture).

@@ -38,17 +38,7 @@ const DocumentLayout& layout7SheetLayout() {
                                          "(D.P.R. 472 del 14/08/1996 - D.P.R. del 21/12/1996)").inked(kNavy)}),
       TextRow(RowY::at(110), {PlacedText(Place::at(300), 10, Style::Plain, "UNIPERSONALE").inked(kNavy)}),
   });
-  static const PageFrame frame("TERMINAL", 4, QList<FramedBox>{
-      {2, 140, 250, 210, 3, 142, "LUOGO DI DESTINAZIONE", 5},
-      {250, 140, 510, 210, 251, 142, "CESSIONARIO:DOMICILIO O RESIDENZA", 5},
-      {2, 210, 50, 230, 3, 212, "COD.CLIENTE", 5},
-      {50, 210, 80, 230, 51, 212, "COD.AG.", 5},
-      {80, 210, 200, 230, 81, 212, "PARTITA IVA O CODICE FISCALE CLIENTE", 5},
-      {200, 210, 300, 230, 201, 212, "CAUSALE DEL TRASPORTO", 5},
-      {300, 210, 400, 230, 301, 212, "DATA", 5},
-      {400, 210, 480, 230, 401, 212, "NUMERO", 5},
-      {480, 210, 510, 230, 481, 212, "PAGINA", 5},
-      {2, 230, 170, 250, 3, 232, "MODALITA DI PAGAMENTO", 5},
+  static const PageFrame frame("TERMINAL", 4, pictureSheetHeadBoxes() + QList<FramedBox>{
       {170, 230, 300, 250, 171, 232, "NUMERO CONTRATTO", 5},
       {300, 230, 450, 250, 301, 232, "MODALITA CONSEGNA", 5},
       {450, 230, 510, 250, 451, 232, "PORTO FRANCO", 5},
@@ -74,13 +64,6 @@ const DocumentLayout& layout7SheetLayout() {
       TextRow(RowY::at(247), {{Place::at(0), 10, Style::Plain, "", End::LineEnd}}),
   });
   static const VatTable vatTable = sheetVatTable(570, 600);
-  static const TextBlock totals("times new roman", 0, {
-      TextRow(RowY::at(566), {
-          {Place::at(380), 10, Style::Plain, "{vat.totimp:a}"},
-          {Place::at(460), 10, Style::Plain, "{vat.totiva:a}"},
-      }),
-      TextRow(RowY::at(590), {{Place::at(410), 10, Style::Bold, "{vat.totale:a}", End::LineEnd}}),
-  });
   static const DocumentLayout layout{
       QStringLiteral("Fattura"),
       {&picture, &iban, &title, &frame, &privacyNotice(), &heading},
@@ -111,7 +94,7 @@ const DocumentLayout& layout7SheetLayout() {
           Column(Place::at(492), Content::of("  "), 10, Bold::Reference, "!line.totrig#", End::LineEnd),
       }, std::nullopt, 560},
       std::nullopt,
-      {&vatTable, &totals},
+      {&vatTable, &pictureSheetTotals()},
   };
   return layout;
 }

@@ -249,13 +249,47 @@ QList<TextRow> pictureSheetAddressRows() {
   };
 }
 
-TextRow bankCodesRow(double y, const char* when) {
+QList<FramedBox> pictureSheetHeadBoxes() {
+  return {
+      {2, 140, 250, 210, 3, 142, "LUOGO DI DESTINAZIONE", 5},
+      {250, 140, 510, 210, 251, 142, "CESSIONARIO:DOMICILIO O RESIDENZA", 5},
+      {2, 210, 50, 230, 3, 212, "COD.CLIENTE", 5},
+      {50, 210, 80, 230, 51, 212, "COD.AG.", 5},
+      {80, 210, 200, 230, 81, 212, "PARTITA IVA O CODICE FISCALE CLIENTE", 5},
+      {200, 210, 300, 230, 201, 212, "CAUSALE DEL TRASPORTO", 5},
+      {300, 210, 400, 230, 301, 212, "DATA", 5},
+      {400, 210, 480, 230, 401, 212, "NUMERO", 5},
+      {480, 210, 510, 230, 481, 212, "PAGINA", 5},
+      {2, 230, 170, 250, 3, 232, "MODALITA DI PAGAMENTO", 5},
+  };
+}
+
+QList<TextRow> pictureSheetPaymentRows() {
+  return {
+      TextRow(RowY::at(237), {{Place::at(5), 10, Style::Plain, "{terms.pagamento}"}}),
+      bankCodesRow(237, "company.abi"),
+      TextRow(RowY::at(247), {{Place::at(0), 10, Style::Plain, "", End::LineEnd}}),
+  };
+}
+
+const TextBlock& pictureSheetTotals() {
+  static const TextBlock block("times new roman", 0, {
+      TextRow(RowY::at(566), {
+          {Place::at(380), 10, Style::Plain, "{vat.totimp:a}"},
+          {Place::at(460), 10, Style::Plain, "{vat.totiva:a}"},
+      }),
+      TextRow(RowY::at(590), {{Place::at(410), 10, Style::Bold, "{vat.totale:a}", End::LineEnd}}),
+  });
+  return block;
+}
+
+TextRow bankCodesRow(double y, const char* when, double size) {
   return TextRow(RowY::at(y), {
-      {Place::at(175), 10, Style::Plain, "{company.banca}"},
-      {Place::after(10), 10, Style::Plain, "Abi: {company.abi}"},
-      {Place::from(50), 10, Style::Plain, "Cab: {company.cab}"},
-      {Place::from(50), 10, Style::Plain, "Cin: {company.cin}"},
-      {Place::from(40), 10, Style::Plain, "C/C: {company.ccbanca}"},
+      {Place::at(175), size, Style::Plain, "{company.banca}"},
+      {Place::after(10), size, Style::Plain, "Abi: {company.abi}"},
+      {Place::from(50), size, Style::Plain, "Cab: {company.cab}"},
+      {Place::from(50), size, Style::Plain, "Cin: {company.cin}"},
+      {Place::from(40), size, Style::Plain, "C/C: {company.ccbanca}"},
   }, when);
 }
 

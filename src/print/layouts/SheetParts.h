@@ -91,9 +91,22 @@ QList<TextRow> sheetCarrierRows(const char* when);
 // code, VAT number, reason, date, number and page.
 QList<TextRow> pictureSheetAddressRows();
 
+// The head of those sheets (Y 140 to 250): destination, addressee, the row
+// of document codes and the payment terms' box; a layout adds what stands
+// right of the payment terms.
+QList<FramedBox> pictureSheetHeadBoxes();
+// The payment terms at (5, 237), the company's bank on that row when it has
+// bank codes, and the print position left one line under Y 247 for the rows.
+QList<TextRow> pictureSheetPaymentRows();
+
+// The totals of those invoices: the taxable total at (380, 566), the VAT at
+// (460, 566) and the amount to pay in bold at (410, 590).
+const TextBlock& pictureSheetTotals();
+
 // The company's bank at (175, `y`) with "Abi:", "Cab:", "Cin:" and "C/C:"
-// 10, 60, 110 and 150 units after the end of its name, when `when` holds.
-TextRow bankCodesRow(double y, const char* when);
+// 10, 60, 110 and 150 units after the end of its name, when `when` holds,
+// in `size` points.
+TextRow bankCodesRow(double y, const char* when, double size = 10);
 
 // The privacy notice at the foot of those sheets, in bold navy "TERMINAL"
 // of 5 points, from Y 624 (its box is the frame's).

@@ -54,11 +54,7 @@ const DocumentLayout& withholdingInvoiceLayout() {
       {330, 607, 510, 622, 331, 609, "NETTO A PAGARE", 5},
       box(2, 622, 510, 647),
   }, kNavy);
-  static const TextBlock heading("times new roman", 0, pictureSheetAddressRows() + QList<TextRow>{
-      TextRow(RowY::at(237), {{Place::at(5), 10, Style::Plain, "{terms.pagamento}"}}),
-      bankCodesRow(237, "company.abi"),
-      TextRow(RowY::at(247), {{Place::at(0), 10, Style::Plain, "", End::LineEnd}}),
-  });
+  static const TextBlock heading("times new roman", 0, pictureSheetAddressRows() + pictureSheetPaymentRows());
   static const VatTable vatTable = sheetVatTable(570, 610);
   static const TextBlock totals("times new roman", 0, {
       TextRow(RowY::at(564), {{Place::at(430), 10, Style::Plain, "{vat.totale:a}"}}),

@@ -17,6 +17,7 @@
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/types/Val.h"
+#include "print/ddc05.h"
 #include "sales/deliverynotes/NoteMessages.h"
 #include "sales/invoices/InvoiceFinishing.h"
 #include "sales/invoices/InvoiceMessages.h"
@@ -246,8 +247,10 @@ void bol02c::handOn(int32_t number) {
                                                         : invoicePrintForm(ws.prgfat.str());
   registry.close(QString::fromLatin1(kind_.entryForm));
   close();
-  if (!print.isEmpty() && registry.has(print)) registry.show(print);
-  else if (Form* list = registry.find(QStringLiteral("ddc01"))) list->setEnabled(true);
+  if (!print.isEmpty() && registry.has(print)) {
+    // The sheets' own print form goes back to the sheets after its run.
+    if (auto* sheets = dynamic_cast<print::ddc05*>(registry.show(print))) sheets->returnToSheetsAfterRun();
+  } else if (Form* list = registry.find(QStringLiteral("ddc01"))) list->setEnabled(true);
 }
 
 }  // namespace orva::sales
