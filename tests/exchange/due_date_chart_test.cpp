@@ -169,9 +169,11 @@ TEST(BarChartLayout, EveryCategoryIsDrawnAndFits) {
       const PrintItem* ruler = rec.findContaining(QStringLiteral("-----+"));
       ASSERT_TRUE(ruler);
       EXPECT_GE(ruler->y(), bars.last().to.y());
-      const PrintItem* scale = rec.findContaining(QStringLiteral("90 "));
+      const PrintItem* scale = rec.find(QStringLiteral("100"));
       ASSERT_TRUE(scale);
       EXPECT_GT(scale->y(), ruler->y());
+      // 100 % ends where the ruler and a whole bar end.
+      EXPECT_NEAR(scale->x() + scale->width, ruler->x() + ruler->width, ruler->width / 50);
       for (const PrintItem& it : rec.itemsOfKind(PrintItem::Kind::Text)) EXPECT_LT(it.y(), 479) << it.text.toStdString();
       EXPECT_LE(bars.last().to.y(), 479);
       EXPECT_EQ(rec.pageCount(), 1);

@@ -28,26 +28,14 @@ QString chartRuler(const QList<int>& runs) {
   return ruler;
 }
 
-// Blanks with each number ending at its column (counted from 1).
-QString chartScale(const QList<int>& ends) {
-  QString scale;
-  for (int i = 0; i < ends.size(); ++i) {
-    const QString number = QString::number((i + 1) * 10);
-    scale = scale.leftJustified(ends[i] - int(number.size()), u' ') + number;
-  }
-  return scale;
-}
-
+// Each sheet's ruler: ten runs of "-", each closed by a "+" at a tenth.
 struct ChartSheetTexts {
   QString ruler;
-  QString scale;
 };
 
 const ChartSheetTexts& chartSheetTexts(ChartSheet sheet) {
-  static const ChartSheetTexts window{chartRuler({19, 19, 19, 19, 19, 19, 18, 19, 19, 19}),
-                                      chartScale({20, 39, 58, 77, 96, 115, 134, 153, 172, 191})};
-  static const ChartSheetTexts paper{chartRuler(QList<int>(10, 23)),
-                                     chartScale({20, 47, 74, 102, 129, 157, 184, 211, 238, 265})};
+  static const ChartSheetTexts window{chartRuler({19, 19, 19, 19, 19, 19, 18, 19, 19, 19})};
+  static const ChartSheetTexts paper{chartRuler(QList<int>(10, 23))};
   return sheet == ChartSheet::Window ? window : paper;
 }
 
@@ -155,8 +143,15 @@ void drawBarChart(PrintSurface& s, const BarChartPage& page, ChartSheet sheet) {
   setChartFont(s, rulerSize);
   s.moveTo(kBarStart, y);
   s.printInline(texts.ruler);
-  s.moveTo(kBarStart, y + rulerLine);
-  s.printInline(texts.scale);
+  // The scale: 10 .. 100, each number ending under its "+" of the ruler,
+  // so the scale reads the bars whatever the widths of the font.
+  int tenth = 0;
+  for (qsizetype c = 0; c < texts.ruler.size(); ++c) {
+    if (texts.ruler[c] != u'+') continue;
+    const QString number = QString::number(++tenth * 10);
+    s.moveTo(kBarStart + s.textWidth(texts.ruler.left(c + 1)) - s.textWidth(number), y + rulerLine);
+    s.printInline(number);
+  }
   if (sheet == ChartSheet::Window && page.percentLine) {
     s.moveTo(0, y + 2 * rulerLine);
     s.printInline(QString(137, u' ') + u'%');
