@@ -138,6 +138,8 @@ const QList<MenuEntry>& mainMenuEntries() {
       {kAcquisti, "Selezioni", "mnusela", C::Required, "FIL04"},
       {kStatistiche, "&Grafici Scadenze Fornitori ", "mnugrafor", C::Required, "gra01"},
       {kStatistiche, "&Grafici Scadenze Clienti", "mnugracli", C::Required, "gra04"},
+      {kStatistiche, "&Agenda Scadenze Fornitori", "mnusf", C::Required, "calend"},
+      {kStatistiche, "&Agenda Scadenze Clienti", "mnuasc", C::Required, "calendc"},
       {kStatistiche, "&Totale Fatturato per Anno", "totfat", C::None, "sta05"},
       {kStatistiche, "&Statistiche Fornitori", "stafor", C::None, "sta03"},
       {kStatistiche, "&Statistiche Clienti", "Stacli", C::Required, "sta01"},

@@ -169,6 +169,8 @@ struct WorkingState {
   FixedText<1> gescau;            //   its invoicing mark (`causave.gestio`)
   int cdcau = 0;                  //   its code
   FixedText<2> flagno, flagsi;    // selection flags of the due-date charts
+  FixedText<1> calsel;            // "1" once a day was chosen in a due-date agenda; "0" after the runs that reset it
+  int32_t datcal = 0;             // the first marked day of that agenda, as a day number: where the next agenda opens
   int32_t nrord = 0;              // customer order being handed on; 0 once a note is made from it
   FixedText<1> stasel;            // state of the orders to list: "L", "B", "F", "N"; blank all
   int32_t nratt = 0;              // number of the document being made or printed

@@ -8,6 +8,7 @@ const db::Schema& dataSchema() {
     app::declareCompanyTables(s);
     app::declareOperatorTables(s);
     app::declareNumberingTables(s);
+    app::declareCalendarTables(s);
     master::declareMasterTables(s);
     master::declareCustomerTables(s);
     master::declareSiteTables(s);

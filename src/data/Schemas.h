@@ -18,6 +18,7 @@ void declareCompanyTables(db::Schema& s);   // utenti, tipodoc
 void declareOperatorTables(db::Schema& s);  // commessi
 void declareNumberingTables(db::Schema& s); // numeri, numtipo
 void declareClientTables(db::Schema& s);    // client.mdb: operatori, società, anni, inizio, stampanti
+void declareCalendarTables(db::Schema& s);  // calendario, mesi, anni
 }  // namespace orva::app
 namespace orva::master {
 void declareMasterTables(db::Schema& s);    // aliquote

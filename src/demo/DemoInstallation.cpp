@@ -24,6 +24,7 @@
 #include "demo/DemoSupplierOrders.h"
 #include "demo/DemoSuppliers.h"
 #include "app/admin/Installation.h"
+#include "app/company/CalendarYears.h"
 #include "app/company/StandardDocumentTypes.h"
 #include "app/company/YearCounters.h"
 #include "data/Schemas.h"
@@ -143,11 +144,14 @@ bool fillDemoData(db::Database& data, int currentYear) {
     if (!add(QStringLiteral("aliquote"), {QStringLiteral("codali")}, row)) return false;
   }
 
-  // The demo years are open for numbering, as the new year's run opens them.
+  // The demo years are open for numbering, as the new year's run opens them,
+  // and have their calendar, as the archive set-up gives the years offered.
+  QList<int> years;
   for (int year = currentYear - 2; year <= currentYear + 1; ++year) {
     if (!app::createYearCounters(data, kDemoCode, year)) return false;
+    years.append(year);
   }
-  return true;
+  return app::fillCalendarYears(data, years);
 }
 
 bool fillDemoClient(db::Database& client, const QString& passwordHash, int currentYear) {

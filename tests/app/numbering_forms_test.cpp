@@ -209,6 +209,9 @@ TEST_F(NumberingFormsTest, CreatingTheYearsCountersHidesTheGrid) {
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM numeri WHERE codutente = 1 AND anno = 2012")), 2);
   EXPECT_EQ(count(QStringLiteral("SELECT ultnum FROM numeri WHERE tipo = 'FA'")), 25);
   EXPECT_EQ(db->scalar(QStringLiteral("SELECT descrizione FROM numeri WHERE tipo = 'BA'")).toString(), QStringLiteral("Bolle"));
+  // The year opened has its calendar for the due-date agendas.
+  EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM calendario WHERE anno = 2012")), 366);
+  EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM anni WHERE anno = 2012")), 1);
   EXPECT_TRUE(form->isVisible());
 }
 

@@ -134,11 +134,13 @@ TEST_F(DeferredFormTest, TheSiteNeedsACustomerFirst) {
 
 TEST_F(DeferredFormTest, TheCheckListsTheNotesAndOpensOneInTheEntryForm) {
   ASSERT_TRUE(data.exec("UPDATE bolmo SET prezzo = 0 WHERE bnumer = 2"));
+  app.ctx().ws().calsel = "1";  // a day chosen in a due-date agenda
   bol03* f = filled();
   f->ord2->click();
   f->Command2->click();
   auto* list = app.ctx().forms().findAs<bol07>("bol07");
   ASSERT_TRUE(list);
+  EXPECT_EQ(app.ctx().ws().calsel, "0");  // the next agenda opens on today's month
   EXPECT_EQ(list->data1w->text(), "01/03/2012");
   ASSERT_EQ(list->flex1->model()->rowCount(), 2);
   EXPECT_EQ(list->flex1->model()->index(1, 7).data().toString(), "ERRATA");

@@ -1,11 +1,13 @@
 #include "app/admin/Installation.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 
 #include "app/admin/ClientRows.h"
 #include "app/admin/CompanyData.h"
 #include "app/admin/Rules.h"
+#include "app/company/CalendarYears.h"
 #include "data/Schemas.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -143,13 +145,28 @@ Outcome Installation::listOperators(QList<OperatorEntry>* rows) {
 
 // ---- companies ----
 
-Outcome Installation::prepareCompanyData(int code, const QString& name, const QString& dataPath) const {
+namespace {
+
+// The years a company's calendar covers: those offered at log-in and the
+// current calendar year, on which the agendas open.
+QList<int> calendarYearsOffered(db::Database& client) {
+  QList<int> years{QDate::currentDate().year()};
+  auto rs = db::Recordset::query(client, QStringLiteral("SELECT anno FROM anni ORDER BY anno"));
+  for (; !rs.eof(); rs.moveNext()) years.append(int(rs.number(QStringLiteral("anno"))));
+  return years;
+}
+
+}  // namespace
+
+Outcome Installation::prepareCompanyData(db::Database& client, int code, const QString& name,
+                                         const QString& dataPath) const {
   QString why;
   auto data = openCompanyData(localPath(dataPath), &why);
   if (!data) return Outcome::refused(why);
   db::Transaction tx(*data);
   const RowState row = ensureCompanyRow(*data, code, name);
   if (row == RowState::Failed) return storeFailure(*data);
+  if (!app::fillCalendarYears(*data, calendarYearsOffered(client))) return storeFailure(*data);
   if (!tx.commit()) return storeFailure(*data);
   return row == RowState::Added ? Outcome::done({}) : Outcome::unchanged({});
 }
@@ -162,7 +179,7 @@ Outcome Installation::addCompany(qint64 code, const QString& name, const QString
     if (companyExists(client, int(code))) {
       return Outcome::refused(QStringLiteral("Esiste già una società con codice %1.").arg(code));
     }
-    const Outcome data = prepareCompanyData(int(code), name.trimmed(), dataPath);
+    const Outcome data = prepareCompanyData(client, int(code), name.trimmed(), dataPath);
     if (!data.ok) return data;
     if (!insertCompany(client, int(code), name.trimmed(), dataPath.trimmed())) return storeFailure(client);
     return Outcome::done(QStringLiteral("Società %1 \"%2\" aggiunta, archivio dati %3.")
@@ -178,7 +195,7 @@ Outcome Installation::setCompanyPath(qint64 code, const QString& dataPath) {
     if (!companyExists(client, int(code))) {
       return Outcome::refused(QStringLiteral("Società %1 non trovata.").arg(code));
     }
-    const Outcome data = prepareCompanyData(int(code), companyName(client, int(code)).trimmed(), dataPath);
+    const Outcome data = prepareCompanyData(client, int(code), companyName(client, int(code)).trimmed(), dataPath);
     if (!data.ok) return data;
     if (!client.exec(QStringLiteral("UPDATE \"società\" SET \"database\" = ? WHERE codute = ?"),
                       {dataPath.trimmed(), int(code)})) {
@@ -236,6 +253,20 @@ Outcome Installation::addYear(qint64 year) {
   if (QString why = checkYear(year); !why.isEmpty()) return Outcome::refused(why);
   return writeClient([&](db::Database& client) {
     if (yearExists(client, int(year))) return Outcome::refused(QStringLiteral("L'anno %1 è già presente.").arg(year));
+    // The companies' calendars first: a year the agendas cannot show is
+    // not offered.
+    auto companies = db::Recordset::query(client, QStringLiteral("SELECT \"database\" FROM \"società\""));
+    for (; !companies.eof(); companies.moveNext()) {
+      const QString path = localPath(companies.text(QStringLiteral("database")));
+      if (path.isEmpty() || !QFileInfo(path).isFile()) continue;
+      QString why;
+      auto data = openCompanyData(path, &why);
+      if (!data) return Outcome::refused(why);
+      if (!app::fillCalendarYears(*data, {int(year)})) {
+        return Outcome::refused(
+            QStringLiteral("Scrittura del calendario in %1 non riuscita: %2").arg(path, data->lastError()));
+      }
+    }
     if (!insertYear(client, int(year))) return storeFailure(client);
     return Outcome::done(QStringLiteral("Anno %1 aggiunto.").arg(year));
   });

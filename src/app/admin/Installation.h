@@ -56,7 +56,9 @@ class Installation {
   Outcome listOperators(QList<OperatorEntry>* rows);
 
   // Adding a company, or moving it to another data path, creates the data
-  // database when missing and the company's `utenti` row when missing. The
+  // database when missing and the company's `utenti` row when missing, and
+  // fills its calendar for the years offered at log-in and the current
+  // calendar year. The
   // data database is prepared first: when client.mdb then refuses the
   // change, the prepared file stays, as a harmless empty archive.
   Outcome addCompany(qint64 code, const QString& name, const QString& dataPath);
@@ -70,6 +72,8 @@ class Installation {
   Outcome removeCompany(qint64 code);
   Outcome listCompanies(QList<CompanyEntry>* rows);
 
+  // A year offered at log-in; every company's data database that is there
+  // gets the year's calendar first (a missing one is left to its set-up).
   Outcome addYear(qint64 year);
   Outcome removeYear(qint64 year);
   Outcome listYears(QList<int>* years);
@@ -79,7 +83,7 @@ class Installation {
   // Runs `body` on client.mdb inside one transaction, committed only when
   // the body's outcome is ok.
   Outcome writeClient(const std::function<Outcome(db::Database&)>& body) const;
-  Outcome prepareCompanyData(int code, const QString& name, const QString& dataPath) const;
+  Outcome prepareCompanyData(db::Database& client, int code, const QString& name, const QString& dataPath) const;
 
   QString root_;
   PasswordCost cost_;

@@ -8,6 +8,7 @@
 #include "app/Context.h"
 #include "platform/forms/InPlaceGrid.h"
 #include "app/company/SeriesGrid.h"
+#include "app/company/CalendarYears.h"
 #include "app/company/YearCounters.h"
 #include "platform/db/Database.h"
 
@@ -52,7 +53,11 @@ void num02::creaNumeratori() {
     messages().info(kMsgNoSeries);
     return;
   }
-  if (!app::createYearCounters(*data, ws.codsoc, ws.annolav)) {
+  // Opening the year also gives the archive the year's calendar, which the
+  // due-date agendas read; both or neither.
+  db::Transaction tx(*data);
+  if (!app::createYearCounters(*data, ws.codsoc, ws.annolav) || !app::fillCalendarYears(*data, {ws.annolav}) ||
+      !tx.commit()) {
     reportFailedWrite(WriteAction::Save, data, kMsgCountersNotCreated);
     return;
   }

@@ -49,6 +49,20 @@ void PainterSurface::drawCircleAt(QPointF centre, double radius) {
   painter_.drawEllipse(toDevice(centre), r, r);
 }
 
+void PainterSurface::drawPieAt(QPointF centre, double radius, double startDegrees, double spanDegrees,
+                               const QColor& fill) {
+  const double r = std::abs(deviceWidthOf(radius));
+  const QPointF c = toDevice(centre);
+  painter_.save();
+  painter_.setRenderHint(QPainter::Antialiasing, true);
+  painter_.setPen(linePen(Qt::RoundCap));
+  painter_.setBrush(fill);
+  // Angles in sixteenths of a degree, counterclockwise as on paper.
+  painter_.drawPie(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), int(std::lround(startDegrees * 16)),
+                   int(std::lround(spanDegrees * 16)));
+  painter_.restore();
+}
+
 void PainterSurface::drawPictureAt(const QImage& image, const QRectF& area) {
   const QRectF target = QRectF(toDevice(area.topLeft()), toDevice(area.bottomRight())).normalized();
   painter_.save();

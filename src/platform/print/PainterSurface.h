@@ -18,6 +18,8 @@ class PainterSurface : public PrintSurface {
   void drawLineAt(QPointF from, QPointF to) override;
   void drawBoxAt(QPointF corner1, QPointF corner2, std::optional<QColor> fill) override;
   void drawCircleAt(QPointF centre, double radius) override;
+  void drawPieAt(QPointF centre, double radius, double startDegrees, double spanDegrees,
+                 const QColor& fill) override;
   void drawPictureAt(const QImage& image, const QRectF& area) override;
   void drawBarsAt(const QList<bool>& modules, const QRectF& area) override;
 

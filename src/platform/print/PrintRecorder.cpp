@@ -111,6 +111,17 @@ void PrintRecorder::drawCircleAt(QPointF centre, double radius) {
   items_.append(item);
 }
 
+void PrintRecorder::drawPieAt(QPointF centre, double radius, double startDegrees, double spanDegrees,
+                              const QColor& fill) {
+  PrintItem item = newItem(PrintItem::Kind::Pie);
+  item.at = centre;
+  item.radius = radius;
+  item.startAngle = startDegrees;
+  item.spanAngle = spanDegrees;
+  item.color = fill;
+  items_.append(item);
+}
+
 void PrintRecorder::drawPictureAt(const QImage& image, const QRectF& area) {
   PrintItem item = newItem(PrintItem::Kind::Picture);
   item.at = area.topLeft();

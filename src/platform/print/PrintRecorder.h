@@ -15,7 +15,7 @@ namespace orva {
 // One drawing call kept by the recorder. Positions are logical units of the
 // scale in force when it was drawn.
 struct PrintItem {
-  enum class Kind { Text, Line, Box, FilledBox, Circle, Picture, Bars };
+  enum class Kind { Text, Line, Box, FilledBox, Circle, Pie, Picture, Bars };
 
   Kind kind = Kind::Text;
   int document = 0;  // from 1, counting the recorder's documents
@@ -23,10 +23,12 @@ struct PrintItem {
   QPointF at;        // text and pictures: top left; lines and boxes: first corner; circles: centre
   QPointF to;        // lines and boxes: second corner; pictures and bars: bottom right
   double radius = 0;
+  double startAngle = 0;  // pie slices: degrees counterclockwise from 3 o'clock
+  double spanAngle = 0;   //   and the span (negative: clockwise)
   QString text;
   double width = 0;  // text: its measured width
   PrintFont font;    // text: the font as the layout named it
-  QColor color;      // text and lines: the fore colour; filled boxes: the fill
+  QColor color;      // text and lines: the fore colour; filled boxes and pie slices: the fill
   int drawWidth = 1;
   QSize pictureSize;
   QList<bool> modules;  // bars
@@ -83,6 +85,8 @@ class PrintRecorder : public PrintSurface {
   void drawLineAt(QPointF from, QPointF to) override;
   void drawBoxAt(QPointF corner1, QPointF corner2, std::optional<QColor> fill) override;
   void drawCircleAt(QPointF centre, double radius) override;
+  void drawPieAt(QPointF centre, double radius, double startDegrees, double spanDegrees,
+                 const QColor& fill) override;
   void drawPictureAt(const QImage& image, const QRectF& area) override;
   void drawBarsAt(const QList<bool>& modules, const QRectF& area) override;
   void noteBarFontText(const QString& text, QPointF topLeft) override;

@@ -256,6 +256,12 @@ void PrintSurface::circle(double x, double y, double radius) {
   moveTo(x, y);
 }
 
+void PrintSurface::pieSlice(double x, double y, double radius, double startDegrees, double spanDegrees,
+                            const QColor& fill) {
+  if (ensurePage()) drawPieAt(QPointF(x, y), std::abs(radius), startDegrees, spanDegrees, fill);
+  moveTo(x, y);
+}
+
 void PrintSurface::picture(const QImage& image, double x, double y, double width, double height) {
   if (image.isNull()) return;
   if (width <= 0 || height <= 0) {

@@ -153,6 +153,12 @@ class PrintSurface {
   void filledBox(double x1, double y1, double x2, double y2, const QColor& fill);
   // A circle; the radius is in horizontal units and the circle is round on paper.
   void circle(double x, double y, double radius);
+  // A slice of a pie round (x, y), the radius as for circle(): from
+  // `startDegrees` (counterclockwise from the 3 o'clock radius) over
+  // `spanDegrees` (a negative span runs clockwise), filled with `fill` and
+  // outlined, both radii included, in the fore colour. The position is left
+  // at the centre.
+  void pieSlice(double x, double y, double radius, double startDegrees, double spanDegrees, const QColor& fill);
   // `image` scaled into the rectangle; a width or height <= 0 takes the
   // image's own physical size.
   void picture(const QImage& image, double x, double y, double width = 0, double height = 0);
@@ -208,6 +214,8 @@ class PrintSurface {
   virtual void drawLineAt(QPointF from, QPointF to) = 0;
   virtual void drawBoxAt(QPointF corner1, QPointF corner2, std::optional<QColor> fill) = 0;
   virtual void drawCircleAt(QPointF centre, double radius) = 0;
+  virtual void drawPieAt(QPointF centre, double radius, double startDegrees, double spanDegrees,
+                         const QColor& fill) = 0;
   virtual void drawPictureAt(const QImage& image, const QRectF& area) = 0;
   virtual void drawBarsAt(const QList<bool>& modules, const QRectF& area) = 0;
   // Text handed to a bar font, before the font draws it (for the recorder).

@@ -635,6 +635,8 @@ void bol03::controllo() {
   ws.annolav = result.lastYear;
   ws.nrdoc = result.lastNumber;
   ws.serbol = result.lastSeries;
+  // The next due-date agenda opens on today's month again.
+  ws.calsel = "0";
   if (forms().has(QStringLiteral("bol07"))) forms().show(QStringLiteral("bol07"));
 }
 
