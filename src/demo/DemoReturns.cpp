@@ -28,16 +28,15 @@ struct Return {
   int month, day;
   int supplier;
   Line lines[2];
-  bool registered;
 };
 
 const Return kReturns[] = {
     // Damaged pasta sent back by barcode, oil by its code.
-    {1, 2, 12, 1, {{"1", true, "24", "0,62", "04", "V"}, {"3", false, "2", "5,40", "04", "V"}}, false},
-    // Cheese past its date, the supplier's free piece with it; paid back by cheque.
-    {2, 3, 3, 2, {{"4", true, "3", "14,80", "04", "V"}, {"4", true, "1", "14,80", "04", "O"}}, true},
+    {1, 2, 12, 1, {{"1", true, "24", "0,62", "04", "V"}, {"3", false, "2", "5,40", "04", "V"}}},
+    // Cheese past its date, the supplier's free piece with it.
+    {2, 3, 3, 2, {{"4", true, "3", "14,80", "04", "V"}, {"4", true, "1", "14,80", "04", "O"}}},
     // Wine of the wrong vintage.
-    {3, 3, 20, 3, {{"6", true, "6", "3,90", "22", "V"}, {}}, false},
+    {3, 3, 20, 3, {{"6", true, "6", "3,90", "22", "V"}, {}}},
 };
 
 }  // namespace demo_returns
@@ -73,9 +72,6 @@ bool addDemoReturns(db::Database& data, int company, int currentYear) {
       if (!written.written()) return false;
       h.heldNumber = written.number;
     }
-    if (r.registered && purchase::registerReturnPaid(data, key, 0, QDate(currentYear, r.month, r.day)).change !=
-                            purchase::ReturnChange::Done)
-      return false;
   }
   return true;
 }

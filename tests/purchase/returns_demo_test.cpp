@@ -12,7 +12,7 @@ namespace {
 
 int returnsValue(db::Database& data, const char* sql) { return data.scalar(QString::fromLatin1(sql)).toInt(); }
 
-TEST(DemoReturnsTest, ReturnsWithTheirGoodsSentBackOneRegisteredAndASecondRunAddsNothing) {
+TEST(DemoReturnsTest, ReturnsWithTheirGoodsSentBackAndASecondRunAddsNothing) {
   TempDir dir;
   ASSERT_TRUE(admin::createDemo(dir.path(), "demo", QDate(2012, 3, 14), PasswordCost::minimal()).ok);
   admin::Installation inst(dir.path(), PasswordCost::minimal());
@@ -24,7 +24,7 @@ TEST(DemoReturnsTest, ReturnsWithTheirGoodsSentBackOneRegisteredAndASecondRunAdd
                                 "r.codute = t.codutente AND r.bannoc = t.anno AND r.bnumer = t.numero)"),
             0);
   EXPECT_EQ(returnsValue(*data, "SELECT ultnum FROM numeri WHERE codutente = 1 AND anno = 2012 AND tipo = 'BR'"), 3);
-  EXPECT_EQ(returnsValue(*data, "SELECT COUNT(*) FROM reste WHERE regis = 'R'"), 1);
+  EXPECT_EQ(returnsValue(*data, "SELECT COUNT(*) FROM reste WHERE regis = ''"), 3);
   EXPECT_EQ(returnsValue(*data, "SELECT COUNT(*) FROM reste WHERE totale > 0"), 3);
   // The pasta's 24 pieces went back by barcode; the oil's line had none.
   EXPECT_EQ(returnsValue(*data, "SELECT qres FROM articoli WHERE codart = '1'"), 24);
