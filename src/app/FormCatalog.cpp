@@ -30,6 +30,7 @@ void registerForms(Context& ctx) {
   purchase::registerSupplierListForms(ctx);
   exchange::registerExchangeForms(ctx);
   purchase::registerCounterInvoiceForms(ctx);
+  purchase::registerReturnForms(ctx);
   exchange::registerArchiveExchangeForms(ctx);
   print::registerListingForms(ctx);
 }

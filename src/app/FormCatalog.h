@@ -44,6 +44,7 @@ void registerSupplierOrderForms(Context& ctx);  // supplier orders: the entry an
 void registerSupplierListForms(Context& ctx);  // supplier orders' and delivery notes' selections, supplier
                                                // documents' lists
 void registerCounterInvoiceForms(Context& ctx);  // counter-invoices: the entry, its import, confirmation and line editor
+void registerReturnForms(Context& ctx);  // returns to suppliers: the entry, the list and the delivery-note dialog
 }  // namespace purchase
 namespace stock {
 void registerInventoryForms(Context& ctx);  // inventories: front form, list, entry, confirmation, group chooser

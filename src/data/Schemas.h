@@ -57,7 +57,7 @@ namespace orva::purchase {
 void declareSupplierOrderTables(db::Schema& s);  // testao
 void declareSupplierOrderLineTables(db::Schema& s);  // ordini, ordinif
 void declareCounterInvoiceTables(db::Schema& s);  // testaof
-void declareReturnLineTables(db::Schema& s);  // resmo
+void declareReturnLineTables(db::Schema& s);  // reste, resmo
 }
 namespace orva::stock {
 void declareInventoryTables(db::Schema& s);  // invte, invmo

@@ -21,6 +21,7 @@
 #include "demo/DemoSheets.h"
 #include "demo/DemoSites.h"
 #include "demo/DemoSupplierLists.h"
+#include "demo/DemoReturns.h"
 #include "demo/DemoSupplierOrders.h"
 #include "demo/DemoSuppliers.h"
 #include "app/admin/Installation.h"
@@ -200,6 +201,7 @@ Outcome createDemo(const QString& root, const QString& password, const QDate& to
         !addDemoLogisticItems(*data, kDemoCode, currentYear) || !addDemoTransportCodes(*data) ||
         !addDemoDeliveryNotes(*data, kDemoCode, currentYear) || !addDemoRoutes(*data) || !addDemoInvoices(*data, kDemoCode, currentYear) ||
         !addDemoSheets(*data, kDemoCode, today) || !addDemoSupplierOrders(*data, kDemoCode, currentYear) ||
+        !addDemoReturns(*data, kDemoCode, currentYear) ||
         !addDemoFirstNote(*data, kDemoCode, currentYear) ||
         !addDemoInventories(*data, kDemoCode, currentYear) || !tx.commit()) {
       return Outcome::refused(QStringLiteral("Scrittura dell'archivio dati non riuscita: %1").arg(data->lastError()));

@@ -14,6 +14,10 @@ enum class StockRule {
   ListRowSaleOut,    // goods leave the sale list row they were picked from (PickedStock.h)
   ListRowReturnOut,  // goods go back to the supplier off the list row and the barcode (PickedStock.h)
   PickedSaleOut,     // goods leave the item and the barcode, whatever handling or switch (PickedStock.h)
+  // goods go back to the supplier off the item and its barcode at the line's
+  // average cost, only when the barcode is found, whatever the switch
+  // (PickedStock.h returnOffItemAndBarcode)
+  ReturnOut,
   PurchaseIn,  // goods received come in by the receipt movement, at the line's cost, when the type's
                // stock switch is "SI" (StockMoves.h receiveStock)
 };
@@ -344,6 +348,41 @@ inline constexpr DocumentVariants kReturnPickVariants{.tables = &kSupplierReturn
                                                       .textLine = kUnroundedLine,
                                                       .secondDiscountInTotal = false,
                                                       .stock = StockRule::ListRowReturnOut};
+
+// The VAT summary of a return to a supplier: the rate is the code's own
+// value, codes of 50 or more take a slot without tax; a sale line adds its
+// amount and its own tax at four decimals to the slot of its code, a
+// free-goods line ("O") only its amount to its own slot without tax and
+// without coming off the goods, a goods-discount line ("S") and lines at
+// zero nothing; the state read by its first character; only the total
+// taxable and tax rounded to cents (halves to even); no free-goods slots
+// stored, no stamp duty or expenses.
+inline constexpr VatSummaryRule kSupplierReturnVat{.rate = VatRateSource::CodeValue,
+                                                   .leftOutFromRate = 0,
+                                                   .zeroLinesCount = false,
+                                                   .freeGoods = true,
+                                                   .amount = VatLineAmount::LineTotal,
+                                                   .tax = VatSlotTax::SumOfLines,
+                                                   .rounding = VatRounding::TotalsHalfEven,
+                                                   .stampDuty = false,
+                                                   .expenses = false,
+                                                   .freeGoodsOffSale = false,
+                                                   .storedFreeGoodsSlots = 0,
+                                                   .state = VatLineState::FirstCharacter,
+                                                   .untaxedFromRate = 50,
+                                                   .stampDutyTaxed = false,
+                                                   .headerDiscounts = false,
+                                                   .freeGoodsTaxed = false};
+// Returns to suppliers typed in the return form: quantity x price less the
+// discount, nothing rounded, text lines alike; no last price; the goods
+// leave the item and its barcode at the line's average cost.
+inline constexpr DocumentVariants kSupplierReturnVariants{.tables = &kSupplierReturns,
+                                                          .itemLine = kUnroundedLine,
+                                                          .textLine = kUnroundedLine,
+                                                          .secondDiscountInTotal = false,
+                                                          .keepNewerLastPrice = false,
+                                                          .stock = StockRule::ReturnOut,
+                                                          .vat = &kSupplierReturnVat};
 }  // namespace orva::documents
 
 namespace orva::documents {

@@ -51,6 +51,7 @@ bool moveStock(db::Database& data, const DocumentVariants& rules, const QString&
     case StockRule::ListRowSaleOut: return moveEachChange(data, before, after, sellFromListRow);
     case StockRule::ListRowReturnOut: return moveEachChange(data, before, after, returnFromListRow);
     case StockRule::PickedSaleOut: return moveEachChange(data, before, after, sellOffItemAndBarcode);
+    case StockRule::ReturnOut: return moveEachChange(data, before, after, returnOffItemAndBarcode);
     case StockRule::PurchaseIn: return receiveEachChange(data, stockSwitch, receipt, before, after);
   }
   return false;
@@ -67,7 +68,12 @@ bool afterLineSaved(db::Database& data, const DocumentVariants& kind, const RunL
 // What the stored line the recordset stands on holds of stock, as the kind
 // counts it: a receipt its received quantity at its cost.
 std::optional<LineStock> storedGoods(const DocumentVariants& kind, const db::Recordset& line) {
-  return kind.stock == StockRule::PurchaseIn ? storedReceivedStock(line) : storedLineStock(line);
+  if (kind.stock == StockRule::PurchaseIn) return storedReceivedStock(line);
+  std::optional<LineStock> goods = storedLineStock(line);
+  // A return gives back the value it took: the line's quantity at the
+  // average cost stored on it.
+  if (goods && kind.stock == StockRule::ReturnOut) goods->cost = line.money(QStringLiteral("cosmp"));
+  return goods;
 }
 
 }  // namespace line_writer
@@ -89,7 +95,9 @@ LastPriceSale lastSaleOfLine(const DocumentLine& l, int company, int32_t custome
 
 std::optional<LineStock> goodsOf(const DocumentLine& line) {
   if (line.textLine) return std::nullopt;
-  return LineStock{line.item, line.ean, line.quantity};
+  // Valued at the average cost the line stores, for the kinds that value
+  // the goods they move (returns); the others read no cost.
+  return LineStock{line.item, line.ean, line.quantity, {}, line.averageCost};
 }
 
 LastPriceSale lastSaleOfCopiedLine(const db::Recordset& line, int company, int32_t customer, const QDate& date) {

@@ -68,6 +68,26 @@ bool returnFromListRow(db::Database& data, const LineStock& goods) {
   return tx.commit();
 }
 
+bool returnOffItemAndBarcode(db::Database& data, const LineStock& goods) {
+  if (goods.ean.trimmed().isEmpty() || goods.quantity.isZero()) return true;
+  auto code = db::Recordset::table(data, QStringLiteral("codean"), QStringLiteral("keyean"));
+  if (!code.seek(QVariant(goods.ean))) return code.lastError().isEmpty();
+  const QString itemCode = code.text(QStringLiteral("codare"));
+  db::Transaction tx(data);
+  auto item = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
+  if (item.seek(QVariant(itemCode))) {
+    item.edit();
+    picked_stock::moveCounter(item, QStringLiteral("qres"), goods.quantity);
+    picked_stock::moveCounter(item, QStringLiteral("qgia"), -goods.quantity);
+    picked_stock::moveCounter(item, QStringLiteral("valgia"), -(goods.quantity * goods.cost));
+    if (!item.update()) return false;
+  } else if (!item.lastError().isEmpty()) {
+    return false;
+  }
+  if (!picked_stock::moveBarcode(data, goods, QStringLiteral("eres"))) return false;
+  return tx.commit();
+}
+
 bool sellOffItemAndBarcode(db::Database& data, const LineStock& goods) {
   auto item = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
   if (!item.seek(QVariant(goods.item))) return item.lastError().isEmpty();

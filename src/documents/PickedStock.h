@@ -26,6 +26,15 @@ bool sellFromListRow(db::Database& data, const LineStock& goods);
 // falls. The item itself does not move.
 bool returnFromListRow(db::Database& data, const LineStock& goods);
 
+// Goods going back to their supplier off the item and its barcode, for a
+// return line whose barcode is found (none found: nothing moves): the
+// item's returned quantity (`qres`) grows, its stock (`qgia`) falls and its
+// stock value (`valgia`) by the quantity at `goods.cost`, the average cost
+// the line was stored with; the barcode's returned quantity (`eres`) grows
+// and its stock (`egia`) falls. A negative quantity takes a line back. The
+// item is the barcode's own.
+bool returnOffItemAndBarcode(db::Database& data, const LineStock& goods);
+
 // Goods sold off the item and its barcode: the item's sold quantity grows,
 // its stock falls and its stock value by the quantity at its average cost
 // (kept however low it goes); the barcode's sold quantity (`even`) grows

@@ -481,8 +481,10 @@ TEST_F(AdminDemoTest, NumberingSeriesWhenTheTablesAreDeclared) {
                                                "SELECT numero FROM testaof WHERE codutente = 1 AND anno = 2012 AND "
                                                "? = (SELECT numeratore FROM tipodoc WHERE coddoc = 'FATTACQIMM') UNION ALL "
                                                "SELECT numero FROM invte WHERE codutente = 1 AND anno = 2012 AND ? = "
-                                               "(SELECT numeratore FROM tipodoc WHERE coddoc = 'INVENTARIO'))"),
-                                {series, series, series, series, series, series}).toInt();
+                                               "(SELECT numeratore FROM tipodoc WHERE coddoc = 'INVENTARIO') UNION ALL "
+                                               "SELECT numero FROM reste WHERE codutente = 1 AND anno = 2012 AND ? = "
+                                               "(SELECT numeratore FROM tipodoc WHERE coddoc = 'DDTRESFOR'))"),
+                                {series, series, series, series, series, series, series}).toInt();
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT ultnum FROM numeri WHERE codutente = 1 AND tipo = ? AND anno = 2012"), {series}).toInt(), used)
         << qPrintable(series);
   }

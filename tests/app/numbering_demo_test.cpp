@@ -42,10 +42,11 @@ TEST_F(NumberingDemoTest, EveryTypesSeriesIsOpenInTheDemoYears) {
     for (int year : {2010, 2011, 2012, 2013}) {
       fx.ws().annodoc = year;
       // The demo items, delivery notes, invoices, credit note, delivery
-      // sheet, supplier orders and the counter-invoice made from an order and the
-      // inventories of the working year took their codes and numbers from their counters.
+      // sheet, supplier orders and the counter-invoice made from an order, the
+      // returns to suppliers and the inventories of the working year took their
+      // codes and numbers from their counters.
       const bool itemCodes = (t.code == u"NUMART" || t.code == u"DDTVEN" || t.series == u"FA" || t.series == u"NC" ||
-                              t.series == u"DC" || t.series == u"OF" || t.series == u"AF" ||
+                              t.series == u"DC" || t.series == u"OF" || t.series == u"AF" || t.series == u"BR" ||
                               t.series == u"IV") &&
                              year == 2012;
       const auto proposed = numbering.proposeNext(app::counterOfDocument(fx.ws()));

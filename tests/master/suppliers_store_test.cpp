@@ -137,7 +137,7 @@ void createDocumentTables(db::Database& data) {
        {"CREATE TABLE IF NOT EXISTS scadenze (codscadenza INTEGER, codutente INTEGER, codclifor INTEGER, tipmov TEXT)",
         "CREATE TABLE IF NOT EXISTS testao (codutente INTEGER, anno INTEGER, numero INTEGER, codfor INTEGER)",
         "CREATE TABLE IF NOT EXISTS testaof (codutente INTEGER, anno INTEGER, numero INTEGER, codfor INTEGER)",
-        "CREATE TABLE reste (codutente INTEGER, anno INTEGER, numero INTEGER, cliente INTEGER)",
+        "CREATE TABLE IF NOT EXISTS reste (codutente INTEGER, anno INTEGER, numero INTEGER, cliente INTEGER)",
         "CREATE TABLE IF NOT EXISTS fatte (codutente INTEGER, anno INTEGER, numero INTEGER, cliente INTEGER, tipodoc TEXT)"}) {
     ASSERT_TRUE(data.exec(QString::fromLatin1(sql)));
   }
@@ -156,7 +156,7 @@ TEST_F(SupplierStoreTest, ASupplierWithDocumentsCannotBeDeleted) {
       {"INSERT INTO scadenze (codscadenza, codutente, codclifor, tipmov) VALUES (1, 1, 10, 'C')", false},  // customer 10's due date
       {"INSERT INTO testao (codutente, anno, numero, codfor) VALUES (1, 2012, 3, 10)", true},
       {"INSERT INTO testaof (codutente, anno, numero, codfor) VALUES (1, 2012, 3, 10)", true},
-      {"INSERT INTO reste VALUES (1, 2012, 3, 10)", true},
+      {"INSERT INTO reste (codutente, anno, numero, cliente) VALUES (1, 2012, 3, 10)", true},
       {"INSERT INTO fatte (codutente, anno, numero, cliente, tipodoc) VALUES (1, 2012, 3, 10, 'FATTACQIMM   ')", true},
       {"INSERT INTO fatte (codutente, anno, numero, cliente, tipodoc) VALUES (1, 2012, 3, 10, 'FATTIMM')", false},  // an invoice to customer 10
       {"INSERT INTO testao (codutente, anno, numero, codfor) VALUES (1, 2012, 3, 11)", false},

@@ -45,6 +45,7 @@
 #include "print/layouts/StockLayouts.h"
 #include "documents/CounterSales.h"
 #include "purchase/lists/SupplierDocumentLists.h"
+#include "purchase/returns/ReturnList.h"
 #include "purchase/notes/SupplierNotePrint.h"
 #include "sales/counter/CounterListForms.h"
 #include "sales/counter/CounterSale.h"
@@ -311,6 +312,9 @@ QList<LayoutCase> layoutCases() {
       // The supplier documents' lists.
       {ACCESSED(supplierListLayout(ListedType::Blank)), listing(supplierListRows(), amountSums())},
       {ACCESSED(supplierListLayout(ListedType::Printed)), listing(supplierListRows(), amountSums())},
+      {ACCESSED(returnListLayout()),
+       listing({{query("returnListQuery", purchase::returnListQuery({}).sql, purchase::returnListQuery({}).params)}},
+               amountSums())},
       {ACCESSED(supplierNotePrintLayout()),
        {scope("doc", {DECLARED(purchase::kSupplierNotePrintFields), DECLARED(kPrintTimeFields)}),
         scope("line", {table(documents::kSupplierOrders.lines), DECLARED(purchase::kSupplierNotePrintLineFields)}),

@@ -173,6 +173,9 @@ INSTANTIATE_TEST_SUITE_P(
         BoxedListing{"fornitori", &supplierListing, "ELENCO ORDINI FORNITORI",
                      {"Numero", " Data ", " Fornitore  ", "  Sede   ", " Imponibile", "  Iva  ", " Totale ", "  Tipo "},
                      8, {" Totali ", "Imponibile =", "5.100,00", " Iva  =", "510,00", "Totale =", "5.610,00"}},
+        BoxedListing{"resi", &print::returnListLayout, "ELENCO FATTURE",
+                     {"Numero", " Data ", " Cliente  ", "  Sede   ", " Imponibile", "  Iva  ", " Totale ", "  Tipo "},
+                     8, {" Totali ", "Imponibile =", "5.100,00", " Iva  =", "510,00", "Totale =", "5.610,00"}},
         BoxedListing{"vendite", &print::counterSaleListLayout, "ELENCO VENDITE",
                      {"Numero", " Data ", " Cliente  ", " Importo lordo", " Sconto", " Netto"}, 6,
                      {" Totali ", "Importo lordo=", "637,50", " Sconto=", "127,50", "Importo Netto=", "510,00"}},
@@ -236,6 +239,21 @@ TEST_F(ListPrintoutsTest, TheSupplierListingPrintsPlainNumbersAnEmptySiteAndTheT
   const auto notes = print(supplierListingWithType(), doc);
   ASSERT_NE(notes->find("DDTACQ", true), nullptr);
   EXPECT_EQ(notes->find("DDTACQ", true)->x(), 412);
+}
+
+TEST_F(ListPrintoutsTest, TheReturnListingPrintsSupplierSiteAndTypeWithPlainNumbers) {
+  QList<print::StoredRow> rows{listed(7, 1234.5)};
+  rows.first().set("totale", 1357.95);
+  const auto r = print(print::returnListLayout(),
+                       print::listingDocument(data, kCompany, rows, QDate(2012, 3, 1), QDate(), {}, QDateTime()));
+  EXPECT_EQ(r->find(" 7 ")->x(), 4);
+  EXPECT_EQ(r->find(" 1234,5 ")->x(), 292);
+  EXPECT_EQ(r->find(" 123,45 ")->x(), 332);
+  EXPECT_EQ(r->find(" 1357,95 ")->x(), 372);
+  EXPECT_EQ(r->find("FORNITORE NUMERO 7 CON UN NOME")->x(), 82);  // 30 characters
+  EXPECT_EQ(r->find("SEDE 7 CON UN NOME CHE NO")->x(), 192);      // 25
+  EXPECT_EQ(r->find("DDTVEN", true)->x(), 412);
+  EXPECT_EQ(r->findContaining("Dal ")->text, "Dal          01/03/2012          Al          ");
 }
 
 TEST_F(ListPrintoutsTest, TheSupplierListingPrintsBothSidesOfItsPeriodAnOpenOneEmpty) {
@@ -303,6 +321,7 @@ TEST_F(ListPrintoutsTest, EveryListLayoutWritesARealPdf) {
                {"controllo", print::checkListLayout(), "CONTROLLO DOCUMENTI", 2},
                {"controllo-giro", print::carrierCheckListLayout(), "CONTROLLO DOCUMENTI", 3},
                {"fornitori", supplierListingWithType(), "ELENCO ORDINI FORNITORI", 2},
+               {"resi", print::returnListLayout(), "ELENCO FATTURE", 2},
                {"vendite", print::counterSaleListLayout(), "ELENCO VENDITE", 2},
                {"vendite-righe", print::counterLineListLayout(), "ELENCO VENDITE", 2}};
   const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));

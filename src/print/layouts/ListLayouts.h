@@ -33,5 +33,10 @@ enum class ListedType { Blank, Printed };
 // type as `type` says; the period with both its sides, an open one empty;
 // the sums of the rows printed (`totimp`, `totiva`, `totale`).
 const DocumentLayout& supplierListLayout(ListedType type);
+// " ELENCO FATTURE " of the returns to suppliers: number, date, supplier
+// (30 characters), site (25), taxable amount, VAT and total as plain
+// numbers, the type; the period with both its sides, an open one empty;
+// the sums of the rows printed.
+const DocumentLayout& returnListLayout();
 
 }  // namespace orva::print

@@ -52,7 +52,7 @@ void SupplierListForm::stampaElenco() {
   // or not at all.
   const documents::ListQuery q = kind_.query(filter_);
   const documents::ListAmounts sums = listedAmounts(*data, q);
-  print::printListing(ctx_, print::supplierListLayout(kind_.printed),
+  print::printListing(ctx_, kind_.layout ? kind_.layout() : print::supplierListLayout(kind_.printed),
                       print::listingDocument(*data, filter_.company, print::listingRows(*data, q.sql, q.params),
                                              filter_.from, filter_.to, listSums(sums.taxable, sums.vat, sums.total),
                                              ctx_.clock().now()));

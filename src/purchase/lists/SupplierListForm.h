@@ -39,6 +39,8 @@ class SupplierListForm : public DocumentListForm {
     Captions captions;  // `counted` is the label of the total
     documents::ListQuery (*query)(const SupplierListFilter&);
     print::ListedType printed;
+    // The list's own printout; none prints the supplier documents' listing.
+    const print::DocumentLayout& (*layout)() = nullptr;
   };
   SupplierListForm(Context& ctx, const QString& name, const Kind& kind, GridModel* rows = nullptr);
 

@@ -70,7 +70,7 @@ std::optional<CollectionCodes> writeCollection(db::Database& data, const Collect
     due.setField(QStringLiteral("codcategoria"), c.category);
     due.setField(QStringLiteral("codscadenza"), codes.dueDate);
     due.setField(QStringLiteral("datadocumento"), c.documentDate);
-    due.setField(QStringLiteral("numdocumento"), c.documentNumber);
+    due.setField(QStringLiteral("numdocumento"), c.numberedByCodes ? codes.dueDate : c.documentNumber);
     due.setField(QStringLiteral("importo"), signedAmount);
     due.setField(QStringLiteral("timporto"), signedAmount);
     due.setField(QStringLiteral("datascadenza"), c.today);
@@ -92,7 +92,8 @@ std::optional<CollectionCodes> writeCollection(db::Database& data, const Collect
   cash.dueDate = codes.dueDate;
   cash.today = c.today;
   cash.documentDate = c.documentDate;
-  cash.documentNumber = c.documentNumber;
+  if (c.numberedByCodes) cash.documentNumber = std::nullopt;
+  else cash.documentNumber = c.documentNumber;
   cash.amount = c.amount;
   cash.moneyOut = c.moneyOut;
   cash.note = method;

@@ -28,6 +28,9 @@ struct Collection {
   Currency amount;          // the document's total, as a positive amount
   // Money paid back to the customer (a credit note) rather than taken in.
   bool moneyOut = false;
+  // Each row carries its own code as its document number (`numdocumento`),
+  // as a return's registration numbers them, in place of documentNumber.
+  bool numberedByCodes = false;
 };
 
 struct CollectionCodes {

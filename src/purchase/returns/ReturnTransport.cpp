@@ -1,0 +1,69 @@
+#include "purchase/returns/ReturnTransport.h"
+
+#include "documents/DocumentStore.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/format/ItalianNumber.h"
+
+namespace orva::purchase {
+
+namespace return_transport {
+
+QString storedText(const db::Recordset& row, const char* field) {
+  return row.isNull(QString::fromLatin1(field)) ? QString() : row.text(QString::fromLatin1(field)).trimmed();
+}
+
+QString storedDate(const db::Recordset& row, const char* field) {
+  return row.isNull(QString::fromLatin1(field)) ? QString() : formatDate(row.date(QString::fromLatin1(field)));
+}
+
+QString storedNumber(const db::Recordset& row, const char* field) {
+  return row.isNull(QString::fromLatin1(field)) ? QString() : plainNumber(row.field(QString::fromLatin1(field)));
+}
+
+bool isNumber(const QString& text) { return !text.trimmed().isEmpty() && parseTypedAmount(text).has_value(); }
+
+}  // namespace return_transport
+
+std::optional<sales::NoteTransport> storedReturnTransport(db::Database& data, const documents::DocumentKey& key) {
+  using namespace return_transport;
+  const std::optional<db::Recordset> h = documents::DocumentStore(data, documents::kSupplierReturns).header(key);
+  if (!h) return std::nullopt;
+  sales::NoteTransport t;
+  t.documentDate = storedDate(*h, "dataor");
+  t.exitDate = storedDate(*h, "dataus");
+  t.exitTime = storedText(*h, "oraus");
+  t.parcels = storedNumber(*h, "colli");
+  t.weight = storedNumber(*h, "peso");
+  t.aspect = storedText(*h, "aspetto");
+  t.carriage = storedText(*h, "porto");
+  t.carriedBy = storedText(*h, "acura");
+  t.reason = storedText(*h, "causa");
+  t.notes = storedText(*h, "note");
+  t.charges = storedNumber(*h, "spese");
+  return t;
+}
+
+ReturnTransportOutcome saveReturnTransport(db::Database& data, const documents::DocumentKey& key,
+                                           const sales::NoteTransport& t) {
+  using return_transport::isNumber;
+  if (!parseDate(t.documentDate.trimmed()) || !parseDate(t.exitDate.trimmed())) return ReturnTransportOutcome::BadDate;
+  if (!isNumber(t.weight) || !isNumber(t.parcels) || !isNumber(t.charges)) return ReturnTransportOutcome::NotNumeric;
+  const std::optional<documents::FieldValues> read = sales::transportFields(t);
+  if (!read) return ReturnTransportOutcome::NotNumeric;
+  // The sales note's own note date is not a field of a return.
+  documents::FieldValues fields;
+  for (const auto& [name, value] : read->entries())
+    if (name.compare(QStringLiteral("databo"), Qt::CaseInsensitive) != 0) fields.set(name, value);
+  fields.set(QStringLiteral("annofa"), key.year)
+      .set(QStringLiteral("datafa"), read->value(QStringLiteral("dataor")))
+      .set(QStringLiteral("numfa"), QVariant(qlonglong(key.number)));
+  documents::DocumentStore returns(data, documents::kSupplierReturns);
+  db::Transaction tx(data);
+  if (!returns.headerExists(key)) return ReturnTransportOutcome::Missing;
+  if (!returns.saveHeader(key, fields) || !tx.commit()) return ReturnTransportOutcome::Failed;
+  return ReturnTransportOutcome::Saved;
+}
+
+}  // namespace orva::purchase

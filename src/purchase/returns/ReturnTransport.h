@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include "documents/DocumentTables.h"
+#include "sales/deliverynotes/NoteTransport.h"
+
+namespace orva::db {
+class Database;
+}
+
+namespace orva::purchase {
+
+// The transport data of a return's delivery note, kept in the return's own
+// header: the note carries the return's year and number.
+
+// What the return's header holds of them, every box as its text (an empty
+// field an empty text); none when the return has no header.
+std::optional<sales::NoteTransport> storedReturnTransport(db::Database& data, const documents::DocumentKey& key);
+
+enum class ReturnTransportOutcome {
+  Saved,
+  BadDate,     // a date box empty or no date
+  NotNumeric,  // the weight, the packages or the charges empty or no number
+  Missing,     // no header for the return
+  Failed,
+};
+
+// Checks every box first, then stores the transport data (the lists' texts
+// as 25 characters) with the note's year, number and date (`annofa`,
+// `numfa`, `datafa`: the return's own); one transaction. Nothing is written
+// after a refusal.
+ReturnTransportOutcome saveReturnTransport(db::Database& data, const documents::DocumentKey& key,
+                                           const sales::NoteTransport& transport);
+
+}  // namespace orva::purchase

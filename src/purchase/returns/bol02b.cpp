@@ -1,0 +1,100 @@
+#include "purchase/returns/bol02b.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/Context.h"
+#include "app/company/DocumentTypes.h"
+#include "platform/PlatformMessages.h"
+#include "platform/db/Database.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/forms/FormRegistry.h"
+#include "purchase/returns/ReturnMessages.h"
+#include "purchase/returns/ReturnTransport.h"
+
+namespace orva::purchase {
+
+namespace bol02b_dialog {
+
+// The reason a return's note proposes: code 2 for the returns' own type.
+int defaultReasonCode(const QString& documentType) {
+  return documentType.left(9).compare(QStringLiteral("DDTRESFOR"), Qt::CaseInsensitive) == 0 ? 2 : 1;
+}
+
+}  // namespace bol02b_dialog
+
+bol02b::bol02b(Context& ctx) : NoteTransportDialog(ctx, QStringLiteral("bol02b")) {
+  setWindowTitle(QStringLiteral("Creazione DDT"));
+  Command2->setText(QStringLiteral("Stampa"));
+  QGridLayout* head = headGrid(nullptr, QStringLiteral("D.D.T."));
+  head->setColumnStretch(2, 1);
+  hideCopies();
+  layOut(head);
+}
+
+void bol02b::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  for (QComboBox* box : {DBCombo1, DBCombo2, DBCombo3, DBCombo4}) box->setCurrentText(QString());
+  openYear();
+  db::Database* data = ctx_.dataDb();
+  if (data) {
+    if (const auto type = app::readDocumentType(*data, ws.docsel.trimmed()); type && !type->series.isNull())
+      ws.numsel = type->series.toString();
+  }
+  fillLists();
+  const documents::DocumentKey key{ws.codsoc, ws.annolav, ws.nrdoc, ws.numsel.trimmed()};
+  const std::optional<sales::NoteTransport> stored = data ? storedReturnTransport(*data, key) : std::nullopt;
+  const sales::NoteTransport t = stored.value_or(sales::NoteTransport{});
+  data1w->setText(t.documentDate);
+  data2w->setText(t.exitDate.isEmpty() ? formatDate(ctx_.clock().today().addDays(1)) : t.exitDate);
+  oraw->setText(t.exitTime.isEmpty() ? shortTimeText() : t.exitTime);
+  colliw->setText(t.parcels);
+  pesow->setText(t.weight);
+  spesew->setText(t.charges);
+  notew->setText(t.notes);
+  if (t.aspect.isEmpty()) showDefault(DBCombo1, sales::TransportTable::Aspect);
+  else showText(DBCombo1, t.aspect);
+  if (t.carriage.isEmpty()) showDefault(DBCombo2, sales::TransportTable::Carriage);
+  else showText(DBCombo2, t.carriage);
+  if (t.carriedBy.isEmpty()) showCode(DBCombo3, sales::TransportTable::CarriedBy, 2);
+  else showText(DBCombo3, t.carriedBy);
+  if (t.reason.isEmpty()) {
+    showCode(DBCombo4, sales::TransportTable::Reason, bol02b_dialog::defaultReasonCode(ws.docsel.str()));
+  } else {
+    showText(DBCombo4, t.reason);
+  }
+  ws.dsccau = DBCombo4->currentText();
+  numbow->setText(QString::number(ws.nrdoc));
+  clearDialogState();
+  data1w->setFocus();
+}
+
+void bol02b::conferma() {
+  if (!checkDates()) return;
+  elabora();
+}
+
+bool bol02b::elabora() {
+  WorkingState& ws = ctx_.ws();
+  ws.dsccau = DBCombo4->currentText();
+  db::Database* data = ctx_.dataDb();
+  const documents::DocumentKey key{ws.codsoc, ws.annolav, ws.nrdoc, ws.numsel.trimmed()};
+  const ReturnTransportOutcome done = data ? saveReturnTransport(*data, key, transport()) : ReturnTransportOutcome::Failed;
+  switch (done) {
+    case ReturnTransportOutcome::Saved: break;
+    case ReturnTransportOutcome::BadDate: messages().info(kMsgBadDate); data1w->setFocus(); return false;
+    case ReturnTransportOutcome::NotNumeric: messages().info(kMsgNotNumeric); return false;
+    case ReturnTransportOutcome::Missing: messages().critical(kMsgReturnNotSavedYet); return false;
+    case ReturnTransportOutcome::Failed: reportFailedWrite(WriteAction::Save, data, kMsgReturnWriteFailed); return false;
+  }
+  ws.nrdal = ws.nrdoc;
+  ws.nral = ws.nrdoc;
+  FormRegistry& registry = forms();
+  close();
+  if (registry.has(QStringLiteral("prt13"))) registry.show(QStringLiteral("prt13"));
+  return true;
+}
+
+}  // namespace orva::purchase

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "sales/deliverynotes/NoteTransportDialog.h"
+
+namespace orva {
+
+class Context;
+
+namespace purchase {
+
+// "Creazione DDT": the transport data of the delivery note that goes with
+// a return to a supplier (`nrdoc` of the year `annolav`), kept in the
+// return's own header. It shows what the return holds, the defaults where
+// it holds nothing (tomorrow's departure, the time now, the reason of code
+// 2 for "DDTRESFOR", code 1 otherwise, carriage 1, carrier 2, aspect 1);
+// "Stampa" checks every box first, stores them and hands the return to the
+// document print form; the closing button stores nothing.
+class bol02b : public sales::NoteTransportDialog {
+ public:
+  explicit bol02b(Context& ctx);
+
+  // "Stampa": the checks, then `elabora`.
+  void conferma();
+  // Stores the data and hands over; false after a refusal (shown).
+  bool elabora();
+
+ protected:
+  void onLoad() override;
+  void confirm() override { conferma(); }
+};
+
+}  // namespace purchase
+}  // namespace orva

@@ -1,0 +1,203 @@
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include "platform/forms/QueryGrid.h"
+#include "platform/print/PrintRecorder.h"
+#include "purchase/lists/CounterSelectionForms.h"
+#include "purchase/returns/bol02b.h"
+#include "purchase/returns/fat06.h"
+#include "purchase/returns/fat07.h"
+#include "purchase/returns_fixture.h"
+#include "support/StandInForm.h"
+#include "support/UserKeys.h"
+
+namespace orva::purchase {
+namespace {
+
+using test::enterText;
+using test::money;
+using test::pressInForm;
+
+// The return forms as a clerk uses them: the front, the entry, the list and
+// the delivery-note dialog, every other form of the program registered.
+class ReturnFormsTest : public test::ReturnsFixture {
+ protected:
+  void SetUp() override {
+    ReturnsFixture::SetUp();
+    logIn();
+    // The supplier's price list, which the entry's item look-up reads.
+    addRow("listi01", {{"codlis", "F1"}, {"codart", "A"}, {"desart", "PASTA DI SEMOLA"}, {"przart", 2.0},
+                       {"ivart", "04"}, {"umart", "PZ"}});
+  }
+  template <class F>
+  F* find(const char* name) {
+    return app.ctx().forms().findAs<F>(QString::fromLatin1(name));
+  }
+  // A new return from the front's "Nuovo", its supplier 7 typed.
+  fat07* newReturn() {
+    auto* front = dynamic_cast<fat05*>(app.ctx().forms().show(QStringLiteral("fat05")));
+    EXPECT_NE(front, nullptr);
+    if (!front) return nullptr;
+    EXPECT_TRUE(front->Command2->isEnabled());
+    front->Command2->click();
+    auto* entry = find<fat07>("fat07");
+    EXPECT_NE(entry, nullptr);
+    if (!entry) return nullptr;
+    enterText(entry->codforw, QStringLiteral("7"));
+    return entry;
+  }
+  void typeLine(fat07* entry, const QString& code, const QString& quantity) {
+    enterText(entry->codarw, code);
+    entry->quanw->setText(quantity);
+    pressInForm(entry->quanw, Qt::Key_Return);
+    pressInForm(entry->prezzow, Qt::Key_Return);
+  }
+};
+
+TEST_F(ReturnFormsTest, AClerkEntersChangesRegistersAndDeletesAReturn) {
+  fat07* entry = newReturn();
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->numerw->text(), QStringLiteral("12"));
+  EXPECT_EQ(entry->desforw->text(), QStringLiteral("FORNITURE ALIMENTARI DEL CENTRO ITALIA SRL"));
+  EXPECT_EQ(entry->codlisw->text(), QStringLiteral("F1"));
+  EXPECT_EQ(returnCounter(), 12) << "the supplier's Enter stores the header";
+  EXPECT_TRUE(entry->numerw->isReadOnly());
+
+  // A line by code: the look-up fills it and finds the item's first barcode.
+  typeLine(entry, QStringLiteral("A"), QStringLiteral("5"));
+  EXPECT_TRUE(app.msgs().texts().isEmpty()) << app.msgs().texts().join(u'|').toStdString();
+  EXPECT_EQ(count("SELECT COUNT(*) FROM resmo WHERE bnumer = 12"), 1);
+  EXPECT_EQ(itemMoney("qres"), "5.0000");
+  EXPECT_EQ(entry->totalew->text(), QStringLiteral("10,40"));
+  // A line by barcode: Enter in the barcode confirms it.
+  entry->Eanw->setText(kEanA2);
+  entry->quanw->setText(QStringLiteral("2"));
+  entry->prezzow->setText(QStringLiteral("2"));
+  entry->ivaw->setText(QStringLiteral("04"));
+  pressInForm(entry->Eanw, Qt::Key_Return);
+  EXPECT_EQ(barcodeMoney(kEanA2, "eres"), "2.0000");
+
+  // The first line taken back, changed to 7, confirmed with its button.
+  entry->takeBackLine(0);
+  EXPECT_TRUE(entry->Command11->isVisibleTo(entry));
+  EXPECT_TRUE(entry->Frame1->isVisibleTo(entry));
+  entry->quanw->setText(QStringLiteral("7"));
+  entry->Command11->click();
+  EXPECT_EQ(itemMoney("qres"), "9.0000");
+  // The second one deleted: its goods come back.
+  entry->takeBackLine(1);
+  entry->Command3->click();
+  EXPECT_EQ(barcodeMoney(kEanA2, "eres"), "0.0000");
+  entry->Command1->click();
+  EXPECT_EQ(entry->totalew->text(), QStringLiteral("14,56"));
+
+  // Registered as paid: the form opens on 13.
+  entry->Command5->click();
+  EXPECT_EQ(headerField(12, "regis").toString(), QStringLiteral("R"));
+  EXPECT_EQ(count("SELECT COUNT(*) FROM pnota"), 1);
+  entry = find<fat07>("fat07");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->numerw->text(), QStringLiteral("13"));
+  entry->Command2->click();
+
+  // The list: its totals, its printout, then the return opened and deleted.
+  auto* front = dynamic_cast<fat05*>(app.ctx().forms().show(QStringLiteral("fat05")));
+  ASSERT_NE(front, nullptr);
+  front->Command1->click();
+  auto* list = find<fat06>("fat06");
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->rows().rowCount(), 1);
+  list->Command5->click();
+  EXPECT_EQ(list->totaw->text(), QStringLiteral("14,56"));
+  list->Command2->click();
+  const auto listing = app.prints().lastRecorder();
+  ASSERT_NE(listing, nullptr);
+  EXPECT_NE(listing->find(QStringLiteral("ELENCO FATTURE"), true), nullptr);
+  EXPECT_NE(listing->find(QStringLiteral(" 14,56 ")), nullptr);
+  list->Command4->click();
+  entry = find<fat07>("fat07");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->numerw->text(), QStringLiteral("12"));
+  app.msgs().answer(MsgAnswer::Yes);
+  entry->Command6->click();
+  EXPECT_EQ(find<fat07>("fat07"), nullptr);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM reste"), 0);
+  EXPECT_EQ(itemMoney("qres"), "0.0000");
+  EXPECT_EQ(itemMoney("valgia"), "55.0000");
+  EXPECT_EQ(returnCounter(), 11);
+  EXPECT_EQ(list->rows().rowCount(), 0) << "the open list reads itself again";
+}
+
+TEST_F(ReturnFormsTest, OpeningAStoredReturnWritesNothing) {
+  write(line(12, 0, "A", kEanA, "5", "2", "04"));
+  // A total the header holds that its lines would not make: opening the
+  // return leaves it.
+  ASSERT_TRUE(data.exec("UPDATE reste SET totale = 999"));
+  const QString before = fileState();
+  app.ws().nrdoc = 12;
+  app.ws().numsel = kReturnSeries;
+  app.ws().docsel = QStringLiteral("DDTRESFOR");
+  auto* entry = dynamic_cast<fat07*>(app.ctx().forms().show(QStringLiteral("fat07")));
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->desforw->text(), QStringLiteral("FORNITURE ALIMENTARI DEL CENTRO ITALIA SRL"));
+  EXPECT_EQ(entry->totalew->text(), QStringLiteral("10,40"));
+  EXPECT_EQ(fileState(), before);
+  // "Ricalcola Totali" stores what the lines make.
+  entry->Command1->click();
+  EXPECT_EQ(money(Currency::fromVariant(headerField(12, "totale"))), "10.4000");
+}
+
+TEST_F(ReturnFormsTest, ASuspendedSupplierTypedByCodeIsRefused) {
+  fat07* entry = newReturn();
+  ASSERT_NE(entry, nullptr);
+  app.msgs().clear();
+  enterText(entry->codforw, QStringLiteral("8"));
+  EXPECT_EQ(app.msgs().lastText(), QStringLiteral(" Il cliente selezionato è SOSPESO. Selezionare altro cliente."));
+  EXPECT_EQ(entry->codforw->text(), QStringLiteral("7"));
+  EXPECT_EQ(headerField(12, "cliente").toInt(), 7);
+}
+
+TEST_F(ReturnFormsTest, TheDeliveryNoteDialogProposesItsDefaultsAndCompletesATypedDate) {
+  addRow("causave", {{"codcau", 1}, {"dsccausale", "VENDITA"}});
+  addRow("causave", {{"codcau", 2}, {"dsccausale", "RESO A FORNITORE"}});
+  addRow("porto", {{"codpor", 1}, {"dscporto", "FRANCO"}});
+  addRow("acura", {{"codcur", 1}, {"dsccura", "MITTENTE"}});
+  addRow("acura", {{"codcur", 2}, {"dsccura", "DESTINATARIO"}});
+  addRow("aspetto", {{"codasp", 1}, {"dscaspetto", "CARTONI"}});
+  fat07* entry = newReturn();
+  ASSERT_NE(entry, nullptr);
+  app.ctx().forms().registerForm(QStringLiteral("prt13"),
+                                 [this] { return new test::StandInForm(app.ctx(), QStringLiteral("prt13")); });
+  entry->Command4->click();
+  auto* dialog = find<bol02b>("bol02b");
+  ASSERT_NE(dialog, nullptr) << "the type's transport flag sends the print through the dialog";
+  EXPECT_EQ(dialog->data2w->text(), QStringLiteral("01/05/2012"));
+  EXPECT_EQ(dialog->DBCombo4->currentText(), QStringLiteral("RESO A FORNITORE"));
+  EXPECT_EQ(dialog->DBCombo2->currentText(), QStringLiteral("FRANCO"));
+  EXPECT_EQ(dialog->DBCombo3->currentText(), QStringLiteral("DESTINATARIO"));
+  EXPECT_EQ(dialog->DBCombo1->currentText(), QStringLiteral("CARTONI"));
+  EXPECT_EQ(dialog->numbow->text(), QStringLiteral("12"));
+  dialog->data1w->setText(QStringLiteral("1503"));
+  dialog->dateTyped(dialog->data1w);
+  EXPECT_EQ(dialog->data1w->text(), QStringLiteral("15/03/2012"));
+  // Nothing typed in the weight: refused, nothing stored.
+  app.msgs().clear();
+  dialog->Command2->click();
+  EXPECT_EQ(app.msgs().lastText(), QStringLiteral("Il campo non contiene dati numerici validi !!!"));
+  EXPECT_TRUE(headerField(12, "peso").isNull());
+  for (QLineEdit* box : {dialog->pesow, dialog->colliw, dialog->spesew}) box->setText(QStringLiteral("1"));
+  dialog->Command2->click();
+  EXPECT_EQ(headerField(12, "numfa").toInt(), 12);
+  EXPECT_EQ(headerField(12, "dataor").toDate(), QDate(2012, 3, 15));
+  EXPECT_EQ(headerField(12, "causa").toString(), QStringLiteral("RESO A FORNITORE").leftJustified(25));
+  EXPECT_EQ(find<bol02b>("bol02b"), nullptr);
+  EXPECT_TRUE(app.ctx().forms().isOpen(QStringLiteral("prt13")));
+  EXPECT_EQ(app.ws().nrdal, 12);
+}
+
+}  // namespace
+}  // namespace orva::purchase
