@@ -42,8 +42,15 @@ QString Context::clientDbPath() const {
 }
 
 db::Database* Context::dataDb() {
+  // A batch run asks for the archive at every read: while neither the name
+  // nor the current drive changed, the one opened is the one meant.
+  if (data_ && ws_.pathdati.str() == dataOpenedAs_ && drives_.currentDrive() == dataOpenedOn_) return data_.get();
   const QString path = dataDbPath();
-  if (data_ && data_->path() == path) return data_.get();
+  if (data_ && data_->path() == path) {
+    dataOpenedAs_ = ws_.pathdati.str();
+    dataOpenedOn_ = drives_.currentDrive();
+    return data_.get();
+  }
   retire(data_);
   // A path that names no file is refused rather than creating an empty
   // archive where the user mistyped one; a file that is no sound archive is
@@ -54,6 +61,8 @@ db::Database* Context::dataDb() {
     return nullptr;
   }
   data_ = db::Database::openExisting(path, data::dataSchema(), &dataProblem_);
+  dataOpenedAs_ = ws_.pathdati.str();
+  dataOpenedOn_ = drives_.currentDrive();
   return data_.get();
 }
 

@@ -89,6 +89,9 @@ class Context : public FormHost {
   std::unique_ptr<ProgramLog> log_;
   FormRegistry forms_;
   std::unique_ptr<db::Database> data_;
+  // The archive name and current drive data_ was found under.
+  QString dataOpenedAs_;
+  QChar dataOpenedOn_;
   std::unique_ptr<db::Database> client_;
   db::FileCheck dataProblem_;
   db::FileCheck clientProblem_;

@@ -19,12 +19,18 @@ QString lowerName(const QString& name) { return name.isLower() ? name : name.toL
 }  // namespace stored_row
 
 StoredRow StoredRow::fromRecordset(const db::Recordset& rs) {
-  auto columns = std::make_shared<Columns>();
   const int count = rs.fieldCount();
-  columns->reserve(count);
-  for (int i = 0; i < count; ++i) columns->insert(stored_row::lowerName(rs.fieldName(i)), i);
   StoredRow row;
-  row.columns_ = std::move(columns);
+  // Rows of one query share the recordset's own table of names; a query
+  // naming a field twice keeps the later one, as a print always read it.
+  if (auto shared = rs.fieldPlacesByLowerName(); shared && shared->size() == count) {
+    row.columns_ = std::move(shared);
+  } else {
+    auto columns = std::make_shared<Columns>();
+    columns->reserve(count);
+    for (int i = 0; i < count; ++i) columns->insert(stored_row::lowerName(rs.fieldName(i)), i);
+    row.columns_ = std::move(columns);
+  }
   row.values_.reserve(count);
   for (int i = 0; i < count; ++i) row.values_ << rs.field(i);
   return row;

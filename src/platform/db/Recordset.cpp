@@ -806,6 +806,13 @@ int Recordset::fieldCount() const { return d->fieldCount(); }
 QString Recordset::fieldName(int i) const {
   return i >= 0 && i < d->fieldCount() ? d->shape->fields[size_t(i)].name : QString();
 }
+std::shared_ptr<const QHash<QString, int>> Recordset::fieldPlacesByLowerName() const {
+  if (!d->shape) return {};
+  // Shares the owner of the shape, so the table outlives the recordset.
+  if (d->query) return {d->query, &d->shape->byLowerName};
+  if (d->table) return {d->table, &d->shape->byLowerName};
+  return {};
+}
 bool Recordset::hasField(const QString& name) const { return d->fieldIndex(name) >= 0; }
 bool Recordset::isUpdatable() const { return d->table && d->shape && d->shape->rowidCol >= 0; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -92,6 +94,11 @@ class Recordset {
 
   int fieldCount() const;
   QString fieldName(int i) const;
+  // Each field's place by its lower-case name (the first field of a name
+  // when two share it), one table for every recordset of the same query or
+  // table; it stays valid while the pointer is held. Null before the
+  // recordset has its fields.
+  std::shared_ptr<const QHash<QString, int>> fieldPlacesByLowerName() const;
   bool hasField(const QString& name) const;
   // True when addNew/edit/remove can work on these rows.
   bool isUpdatable() const;
