@@ -5,6 +5,7 @@
 
 #include "data/Schemas.h"
 #include "platform/db/Database.h"
+#include "purchase/counterinvoices/ReceiptMessages.h"
 #include "purchase/orders/SupplierOrderMessages.h"
 #include "purchase/orders/vindo05.h"
 #include "purchase/supplier_orders_fixture.h"
@@ -92,7 +93,7 @@ TEST_F(CustomerOrderSupplyFormTest, AnOrderAlreadySuppliedIsRefusedBeforeAnythin
   ASSERT_NE(f, nullptr);
   chooseSupplier(f, QStringLiteral("FORNITURE ALIMENTARI"));
   EXPECT_FALSE(f->creaOrdine());
-  EXPECT_EQ(app.msgs().lastText(), kMsgCustomerOrderSupplied);
+  EXPECT_EQ(app.msgs().lastText(), kMsgOrderAlreadyFulfilled);
   EXPECT_EQ(count("SELECT COUNT(*) FROM testao"), 0);
   EXPECT_TRUE(isOpen("vindo05"));
 }

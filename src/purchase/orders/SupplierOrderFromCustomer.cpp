@@ -14,6 +14,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
+#include "purchase/counterinvoices/ReceiptMessages.h"
 #include "purchase/orders/SupplierOrderMessages.h"
 
 namespace orva::purchase {
@@ -75,8 +76,8 @@ QString customerOrderSupplyMessage(CustomerOrderSupplyOutcome outcome) {
   switch (outcome) {
     case Outcome::Made: return {};
     case Outcome::NoCustomerOrder:
-    case Outcome::NumberUsed: return kMsgSupplyNumberUsed;
-    case Outcome::AlreadySupplied: return kMsgCustomerOrderSupplied;
+    case Outcome::NumberUsed: return kMsgReceiptOrderMissing;
+    case Outcome::AlreadySupplied: return kMsgOrderAlreadyFulfilled;
     case Outcome::ZeroNumber: return documents::kMsgNumberZero;
     case Outcome::OutOfRange: return kMsgSupplyOutOfRange;
     case Outcome::Failed: break;

@@ -28,6 +28,7 @@
 #include "platform/forms/MessageService.h"
 #include "purchase/orders/SupplierOrderCopy.h"
 #include "purchase/orders/SupplierOrderFromCustomer.h"
+#include "purchase/counterinvoices/ReceiptMessages.h"
 #include "purchase/orders/SupplierOrderMessages.h"
 
 namespace orva::purchase {
@@ -277,15 +278,15 @@ bool vindo05::creaOrdine() {
   }
   const std::optional<QDate> date = parseDate(datbolw->text().trimmed());
   if (!datbolw->text().trimmed().isEmpty() && !date) {
-    messages().info(kMsgSupplyDateWrong);
+    messages().info(kMsgNoteDateWrong);
     return false;
   }
   if (!date) {
-    messages().critical(kMsgSupplyDateMissing);
+    messages().critical(kMsgReceiptDateMissing);
     return false;
   }
   if (customerOrderState_ == documents::supplier_order::kFulfilled) {
-    messages().critical(kMsgCustomerOrderSupplied);
+    messages().critical(kMsgOrderAlreadyFulfilled);
     return false;
   }
   db::Database* data = ctx_.dataDb();
