@@ -7,6 +7,7 @@
 
 #include "app/Context.h"
 #include "app/procedures/DateCheck.h"
+#include "documentforms/DocumentListForm.h"
 #include "platform/forms/Form.h"
 #include "platform/PlatformMessages.h"
 #include "platform/format/ItalianNumber.h"
@@ -66,8 +67,17 @@ QGridLayout* transportRows(QWidget* parent, const ReasonBox& reason, QLineEdit* 
 void leaveForOrderSelection(Form& form) {
   FormRegistry& registry = form.forms();
   form.close();
-  for (const char* name : {"ord02", "ord05"}) registry.close(QString::fromLatin1(name));
+  for (const char* name : {"ord02", "vindo03", "ord05"}) registry.close(QString::fromLatin1(name));
   if (registry.has(QStringLiteral("ord03"))) registry.show(QStringLiteral("ord03"));
+}
+
+void leaveForOrderList(Form& entry) {
+  FormRegistry& registry = entry.forms();
+  registry.close(QStringLiteral("Ord01d"));
+  entry.close();
+  if (!registry.has(QStringLiteral("ord05"))) return;
+  registry.show(QStringLiteral("ord05"));
+  if (auto* list = registry.findAs<DocumentGridForm>(QStringLiteral("ord05"))) list->refresh();
 }
 
 bool readTypedAmounts(Form& form, std::initializer_list<std::pair<QLineEdit*, Currency*>> boxes) {

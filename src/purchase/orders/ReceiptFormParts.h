@@ -47,9 +47,13 @@ QGroupBox* numberFrame(QWidget* parent, const QString& title, const QList<Header
 QGridLayout* transportRows(QWidget* parent, const ReasonBox& reason, QLineEdit* packages, QLineEdit* weight,
                            QLineEdit* expenses, QLineEdit* note);
 
-// After a receipt: the window, the order entry and the order list close
-// and the order selection is shown.
+// After a receipt: the window, the order entry (either of the two) and the
+// order list close and the order selection is shown.
 void leaveForOrderSelection(Form& form);
+// After an order is deleted: its line editor (which would write into the
+// order that is gone) and the entry close, and the order list is shown
+// afresh.
+void leaveForOrderList(Form& entry);
 
 // Each box's amount into its place, an empty box 0; false at the first box
 // that holds no amount, said, the focus on it.

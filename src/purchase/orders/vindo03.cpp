@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
-#include "documentforms/DocumentListForm.h"
 #include "documentforms/DocumentFormParts.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
@@ -29,6 +28,7 @@
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
 #include "purchase/orders/Ord01d.h"
+#include "purchase/orders/ReceiptFormParts.h"
 #include "purchase/orders/SupplierOrderCommands.h"
 #include "purchase/orders/SupplierOrderHeader.h"
 #include "purchase/orders/SupplierOrderLinesGrid.h"
@@ -551,13 +551,7 @@ void vindo03::elimina() {
     case SupplierOrderDeletion::Deleted: break;
   }
   ctx_.ws().nrdocf = 0;
-  FormRegistry& registry = forms();
-  // The line editor would write into the order that is gone.
-  registry.close(QStringLiteral("Ord01d"));
-  close();
-  if (!registry.has(QStringLiteral("ord05"))) return;
-  registry.show(QStringLiteral("ord05"));
-  if (auto* list = registry.findAs<DocumentGridForm>(QStringLiteral("ord05"))) list->refresh();
+  leaveForOrderList(*this);
 }
 
 void vindo03::uscita() {
