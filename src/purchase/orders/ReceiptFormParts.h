@@ -7,6 +7,7 @@
 
 #include "documentforms/DocumentFormParts.h"
 #include "platform/types/Currency.h"
+#include "purchase/counterinvoices/CounterInvoiceFromOrder.h"
 #include "sales/deliverynotes/NoteTransportCodes.h"
 
 class QComboBox;
@@ -58,6 +59,17 @@ void leaveForOrderList(Form& entry);
 // Each box's amount into its place, an empty box 0; false at the first box
 // that holds no amount, said, the focus on it.
 bool readTypedAmounts(Form& form, std::initializer_list<std::pair<QLineEdit*, Currency*>> boxes);
+
+// The header charges typed in the boxes of a window that totals an
+// order's lines as a counter-invoice made from an order does: the two
+// discounts, the expenses and the rounding. None at the first box that
+// holds no amount (said, the focus on it).
+std::optional<CounterInvoiceCharges> typedCharges(Form& form, QLineEdit* sco1w, QLineEdit* sco2w, QLineEdit* spesew,
+                                                  QLineEdit* arrow);
+// The first five VAT slots of `summary` that carry an amount in the rows
+// of boxes, the others emptied.
+void showVatRows(const VatColumn& code, const VatColumn& taxable, const VatColumn& tax,
+                 const documents::VatSummary& summary);
 
 // A date box completed as soon as four characters are typed: "1503" is
 // the 15th of March of the working year (the date check says so when

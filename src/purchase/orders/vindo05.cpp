@@ -214,13 +214,7 @@ bool vindo05::enterPressed(QWidget* field) {
   return Form::enterPressed(field);
 }
 
-std::optional<CounterInvoiceCharges> vindo05::charges() {
-  CounterInvoiceCharges c;
-  if (!readTypedAmounts(*this, {{sco1w, &c.discount1}, {sco2w, &c.discount2}, {spesew, &c.expenses},
-                               {arrow, &c.rounding}}))
-    return std::nullopt;
-  return c;
-}
+std::optional<CounterInvoiceCharges> vindo05::charges() { return typedCharges(*this, sco1w, sco2w, spesew, arrow); }
 
 bool vindo05::caltot() {
   using namespace vindo05_detail;
@@ -233,14 +227,7 @@ bool vindo05::caltot() {
   const CustomerOrderSupplyTotals t = customerOrderSupplyTotals(*data, customerOrder_, *c);
   // An order without lines leaves the panel as it stands.
   if (t.lines == 0) return true;
-  for (int r = 0; r < 5; ++r)
-    for (QLineEdit* box : {ivaRows[r], impoRows[r], impsRows[r]}) box->clear();
-  const std::vector<documents::VatSummaryRow> rows = documents::vatSummaryRows(t.summary, 5, false);
-  for (size_t r = 0; r < rows.size(); ++r) {
-    ivaRows[r]->setText(rows[r].code);
-    impoRows[r]->setText(formatNumber(rows[r].taxable, kAmountShown));
-    impsRows[r]->setText(formatNumber(rows[r].tax, kAmountShown));
-  }
+  showVatRows(ivaRows, impoRows, impsRows, t.summary);
   impmerw->setText(formatNumber(t.goods, kAmountShown));
   quantiw->setText(formatNumber(t.quantity, kShortAmountShown));
   totscw->setText(formatNumber(t.discount, kAmountShown));
