@@ -9,6 +9,7 @@
 #include "purchase/lists/PurchaseSearch.h"
 #include "purchase/supplier_orders_fixture.h"
 #include "sales/lists/DocumentListMessages.h"
+#include "support/UserKeys.h"
 
 namespace orva::purchase {
 namespace {
@@ -173,6 +174,19 @@ TEST_F(PurchaseSearchFormTest, NothingFoundIsSaidAndTheEarlierRowsAreGone) {
   f->data2w->setText(QStringLiteral("31/02/2012"));
   EXPECT_FALSE(f->cerca());
   EXPECT_EQ(app.msgs().lastText(), kMsgBadDate);
+}
+
+TEST_F(PurchaseSearchFormTest, DatesAreCompletedAtFourDigitsAndTheFirstItemBoundsTheLast) {
+  FIL04* f = open();
+  ASSERT_NE(f, nullptr);
+  f->data1w->setText(QStringLiteral("0103"));
+  EXPECT_EQ(f->data1w->text(), "01/03/2012");
+  test::enterText(f->codar1w, QStringLiteral("A"));
+  EXPECT_EQ(f->codar2w->text(), "A");
+  EXPECT_EQ(f->desar1w->text(), "PASTA");
+  EXPECT_EQ(f->desar2w->text(), "PASTA");
+  ASSERT_TRUE(f->cerca());
+  EXPECT_EQ(found(), QStringList{"1/1"}) << "from 1 March, item A only";
 }
 
 }  // namespace
