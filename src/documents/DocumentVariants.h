@@ -442,6 +442,12 @@ inline constexpr VatSummaryRule kCounterInvoiceFromOrderVat{.rate = VatRateSourc
                                                             .freeGoodsTaxed = false,
                                                             .expensesSlotCode = "20",
                                                             .roundingAmount = true};
+// What a supplier order made from a customer order totals, from the
+// customer order's lines and their own amounts: the rule of the
+// counter-invoice made from an order (sale slots less the header's two
+// discounts, then taxed at the code's own value; expenses under "20";
+// "OM" free goods, "SM" quantity only; the rounding on the total).
+inline constexpr VatSummaryRule kCustomerOrderSupplyVat = kCounterInvoiceFromOrderVat;
 // What the confirmation of a counter-invoice totals from its stored lines:
 // a line with an amount adds it to the slot of its code, "OM" lines to the
 // free-goods slots without tax, "SM" lines only their quantity; the rate is

@@ -75,7 +75,7 @@ TEST_F(OrderFormsTest, ANewOrderOpensEmptyAndTheDateAloneWritesNothing) {
   EXPECT_FALSE(f->Command7->isEnabled());
   EXPECT_FALSE(f->Command10->isEnabled());
   EXPECT_TRUE(f->Command2->isEnabled());    // the invoice from an order (bol02)
-  EXPECT_FALSE(f->Command12->isEnabled());  // nor the supplier order
+  EXPECT_TRUE(f->Command12->isEnabled());   // the supplier order from it (vindo05)
   press(f->dataw, Qt::Key_Return);
   EXPECT_EQ(count("SELECT COUNT(*) FROM testa"), 0);
   EXPECT_EQ(orderCounter(), 7);

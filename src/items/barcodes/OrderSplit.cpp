@@ -33,6 +33,14 @@ bool deleteOrderSplits(db::Database& db, int company, int year, int64_t number) 
          tx.commit();
 }
 
+bool confirmOrderSplits(db::Database& db, int company, int year, int64_t number) {
+  db::Transaction tx(db);
+  return db.exec(QStringLiteral("UPDATE ordean SET qcon = qord WHERE codutente = ? AND bannoc = ? AND bnumer = ? "
+                                "AND qcon = 0"),
+                 {company, year, QVariant::fromValue<qlonglong>(number)}) &&
+         tx.commit();
+}
+
 bool deleteOrderSplit(db::Database& db, const OrderLineKey& key) {
   using namespace order_split_detail;
   db::Transaction tx(db);

@@ -29,4 +29,9 @@ bool deleteOrderSplit(db::Database& db, const OrderLineKey& key);
 // `year`, all or none. False when the store refused.
 bool deleteOrderSplits(db::Database& db, int company, int year, int64_t number);
 
+// Every split row of order `number` with nothing confirmed (`qcon` 0)
+// takes its ordered quantity; a row confirmed already keeps what it has.
+// All or none. False when the store refused.
+bool confirmOrderSplits(db::Database& db, int company, int year, int64_t number);
+
 }  // namespace orva::items

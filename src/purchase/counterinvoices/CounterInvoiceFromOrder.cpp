@@ -74,20 +74,7 @@ CounterInvoiceTotals totalsOf(const std::vector<CountedLine>& counted, int all,
   std::vector<documents::VatLine> lines;
   lines.reserve(counted.size());
   for (const CountedLine& c : counted) lines.push_back(c.vat);
-  documents::VatCharges vatCharges;
-  vatCharges.expenses = charges.expenses;
-  vatCharges.discount1 = charges.discount1;
-  vatCharges.discount2 = charges.discount2;
-  vatCharges.rounding = charges.rounding;
-  CounterInvoiceTotals t;
-  t.lines = all;
-  t.summary = documents::summarizeVat(lines, documents::VatRates(), documents::kCounterInvoiceFromOrderVat, vatCharges);
-  t.goods = t.summary.gross;
-  t.quantity = t.summary.quantity;
-  CheckedMoney money;
-  t.discount = money.sum(t.summary.freeGoods.round2(), money.difference(t.goods, t.summary.taxable).round2());
-  if (!money.inRange()) t.summary.inRange = false;
-  return t;
+  return chargedTotals(lines, all, charges, documents::kCounterInvoiceFromOrderVat);
 }
 
 // The first counted line whose code the rates do not hold, or that finds
@@ -134,6 +121,24 @@ CounterInvoiceTotals counterInvoiceTotals(db::Database& data, const documents::D
   int all = 0;
   const std::vector<CountedLine> counted = countedLines(data, order, all);
   return totalsOf(counted, all, charges);
+}
+
+CounterInvoiceTotals chargedTotals(const std::vector<documents::VatLine>& lines, int all,
+                                   const CounterInvoiceCharges& charges, const documents::VatSummaryRule& rule) {
+  documents::VatCharges vatCharges;
+  vatCharges.expenses = charges.expenses;
+  vatCharges.discount1 = charges.discount1;
+  vatCharges.discount2 = charges.discount2;
+  vatCharges.rounding = charges.rounding;
+  CounterInvoiceTotals t;
+  t.lines = all;
+  t.summary = documents::summarizeVat(lines, documents::VatRates(), rule, vatCharges);
+  t.goods = t.summary.gross;
+  t.quantity = t.summary.quantity;
+  CheckedMoney money;
+  t.discount = money.sum(t.summary.freeGoods.round2(), money.difference(t.goods, t.summary.taxable).round2());
+  if (!money.inRange()) t.summary.inRange = false;
+  return t;
 }
 
 QString counterInvoiceLineState(const QString& goodsText) { return counter_invoice_from_order::vatStateOf(goodsText); }

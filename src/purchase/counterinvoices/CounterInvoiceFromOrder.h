@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 #include "documents/DocumentTables.h"
 #include "documents/VatBreakdown.h"
@@ -36,6 +37,12 @@ struct CounterInvoiceTotals {
 
 CounterInvoiceTotals counterInvoiceTotals(db::Database& data, const documents::DocumentKey& order,
                                           const CounterInvoiceCharges& charges);
+
+// The same panel over lines already read (`all` the document's lines,
+// counted or not), under `rule`: the other documents that total as a
+// counter-invoice made from an order does.
+CounterInvoiceTotals chargedTotals(const std::vector<documents::VatLine>& lines, int all,
+                                   const CounterInvoiceCharges& charges, const documents::VatSummaryRule& rule);
 
 // The counter-invoice the user makes from an order ("Crea Fattura").
 struct CounterInvoiceFromOrder {

@@ -190,13 +190,7 @@ bool ord04a::enterPressed(QWidget* field) {
   return Form::enterPressed(field);
 }
 
-std::optional<CounterInvoiceCharges> ord04a::charges() {
-  CounterInvoiceCharges c;
-  if (!readTypedAmounts(*this, {{sco1w, &c.discount1}, {sco2w, &c.discount2}, {spesew, &c.expenses},
-                               {arrow, &c.rounding}}))
-    return std::nullopt;
-  return c;
-}
+std::optional<CounterInvoiceCharges> ord04a::charges() { return typedCharges(*this, sco1w, sco2w, spesew, arrow); }
 
 bool ord04a::caltot() {
   using ord04a_detail::kTotalShown;
@@ -204,14 +198,7 @@ bool ord04a::caltot() {
   const std::optional<CounterInvoiceCharges> c = charges();
   if (!data || !c) return false;
   const CounterInvoiceTotals t = counterInvoiceTotals(*data, key_, *c);
-  for (int r = 0; r < 5; ++r)
-    for (QLineEdit* box : {ivaRows[r], impoRows[r], impsRows[r]}) box->clear();
-  const std::vector<documents::VatSummaryRow> rows = documents::vatSummaryRows(t.summary, 5, false);
-  for (size_t r = 0; r < rows.size(); ++r) {
-    ivaRows[r]->setText(rows[r].code);
-    impoRows[r]->setText(formatNumber(rows[r].taxable, kTotalShown));
-    impsRows[r]->setText(formatNumber(rows[r].tax, kTotalShown));
-  }
+  showVatRows(ivaRows, impoRows, impsRows, t.summary);
   impmerw->setText(formatNumber(t.goods, kTotalShown));
   quantiw->setText(formatNumber(t.quantity, kTotalShown));
   spesetw->setText(formatNumber(c->expenses, kTotalShown));

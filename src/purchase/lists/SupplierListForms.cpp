@@ -2,6 +2,7 @@
 #include "app/FormCatalog.h"
 #include "platform/forms/RegisterForm.h"
 #include "purchase/lists/CounterSelectionForms.h"
+#include "purchase/lists/FIL04.h"
 #include "purchase/lists/ord03.h"
 #include "purchase/lists/ord05.h"
 #include "purchase/lists/ord10.h"
@@ -10,7 +11,8 @@
 
 namespace orva::purchase {
 
-// Registers the supplier documents' selections and lists.
+// Registers the supplier documents' selections and lists, and the
+// purchase search.
 void registerSupplierListForms(Context& ctx) {
   registerForm<ord03>(ctx, "ord03");
   registerForm<ord14>(ctx, "ord14");
@@ -19,6 +21,7 @@ void registerSupplierListForms(Context& ctx) {
   registerForm<ord10>(ctx, "ord10");
   registerForm<ord09>(ctx, "ord09");
   registerForm<fat05>(ctx, "fat05");
+  registerForm<FIL04>(ctx, "FIL04");
 }
 
 }  // namespace orva::purchase

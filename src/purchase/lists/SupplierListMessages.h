@@ -12,4 +12,8 @@ namespace orva::purchase {
 // The delivery-note list, when a pick finds no delivery note in its row.
 inline const QString kMsgNoNoteChosen = QStringLiteral("Attenzione!    Devi prima selezionere una Bolla");
 
+// The purchase search, when the archive refused it: the earlier results stay.
+inline const QString kMsgPurchaseSearchFailed =
+    QStringLiteral("ATTENZIONE !!! Ricerca non eseguita: archivio non disponibile ...");
+
 }  // namespace orva::purchase

@@ -27,6 +27,7 @@
 #include "purchase/orders/LineItemBoxes.h"
 #include "purchase/orders/SupplierOrderMessages.h"
 #include "purchase/orders/ord02.h"
+#include "purchase/orders/vindo03.h"
 
 namespace orva::purchase {
 
@@ -321,10 +322,17 @@ bool Ord01d::eventFilter(QObject* watched, QEvent* event) {
   return Form::eventFilter(watched, event);
 }
 
+void Ord01d::refreshOrder() {
+  if (ctx_.ws().prgfat == "4" || ctx_.ws().prgfat == "5") {
+    if (auto* order = forms().findAs<vindo03>(QStringLiteral("vindo03"))) order->caltot();
+    return;
+  }
+  if (auto* order = forms().findAs<ord02>(QStringLiteral("ord02"))) order->caltot();
+}
+
 bool Ord01d::queryClose() {
   // The order shows its lines and totals as they now stand.
-  if (ctx_.ws().prgfat == "4" || ctx_.ws().prgfat == "5") return true;
-  if (auto* order = forms().findAs<ord02>(QStringLiteral("ord02"))) order->caltot();
+  refreshOrder();
   return true;
 }
 

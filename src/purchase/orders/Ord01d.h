@@ -104,6 +104,9 @@ class Ord01d : public Form, public items::LineItemLoader {
   bool enterPressed(QWidget* field) override;
   bool f3Pressed(QWidget* field) override;
   bool queryClose() override;
+  // The order form of the company's layout shows its lines and totals as
+  // they now stand.
+  void refreshOrder();
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   // The document the opener hands over; the tables its lines are in; the

@@ -18,6 +18,7 @@
 #include "purchase/orders/SupplierOrderMessages.h"
 #include "purchase/orders/SupplierOrderState.h"
 #include "purchase/orders/ord02.h"
+#include "purchase/orders/vindo03.h"
 
 // The line editor's keys, its item, its cost and its write.
 
@@ -260,9 +261,11 @@ bool Ord01d::carica() {
       reportFailedWrite(WriteAction::Save, data, supplierLineMessage(result.outcome));
       return false;
   }
-  if (auto* order = forms().findAs<ord02>(QStringLiteral("ord02")); order && ctx_.ws().prgfat != "4" &&
-                                                                   ctx_.ws().prgfat != "5")
+  if (ctx_.ws().prgfat == "4" || ctx_.ws().prgfat == "5") {
+    if (auto* order = forms().findAs<vindo03>(QStringLiteral("vindo03"))) order->caltot();
+  } else if (auto* order = forms().findAs<ord02>(QStringLiteral("ord02"))) {
     order->reloadLines();
+  }
   clearForNextLine();
   return true;
 }

@@ -7,6 +7,7 @@
 
 #include "app/Context.h"
 #include "app/procedures/DateCheck.h"
+#include "documentforms/DocumentListForm.h"
 #include "platform/forms/Form.h"
 #include "platform/PlatformMessages.h"
 #include "platform/format/ItalianNumber.h"
@@ -66,8 +67,39 @@ QGridLayout* transportRows(QWidget* parent, const ReasonBox& reason, QLineEdit* 
 void leaveForOrderSelection(Form& form) {
   FormRegistry& registry = form.forms();
   form.close();
-  for (const char* name : {"ord02", "ord05"}) registry.close(QString::fromLatin1(name));
+  for (const char* name : {"ord02", "vindo03", "ord05"}) registry.close(QString::fromLatin1(name));
   if (registry.has(QStringLiteral("ord03"))) registry.show(QStringLiteral("ord03"));
+}
+
+void leaveForOrderList(Form& entry) {
+  FormRegistry& registry = entry.forms();
+  registry.close(QStringLiteral("Ord01d"));
+  entry.close();
+  if (!registry.has(QStringLiteral("ord05"))) return;
+  registry.show(QStringLiteral("ord05"));
+  if (auto* list = registry.findAs<DocumentGridForm>(QStringLiteral("ord05"))) list->refresh();
+}
+
+std::optional<CounterInvoiceCharges> typedCharges(Form& form, QLineEdit* sco1w, QLineEdit* sco2w, QLineEdit* spesew,
+                                                  QLineEdit* arrow) {
+  CounterInvoiceCharges c;
+  if (!readTypedAmounts(form, {{sco1w, &c.discount1}, {sco2w, &c.discount2}, {spesew, &c.expenses},
+                               {arrow, &c.rounding}}))
+    return std::nullopt;
+  return c;
+}
+
+void showVatRows(const VatColumn& code, const VatColumn& taxable, const VatColumn& tax,
+                 const documents::VatSummary& summary) {
+  static const QString kShown = QStringLiteral("#,###,##0.00");
+  for (int r = 0; r < 5; ++r)
+    for (QLineEdit* box : {code[r], taxable[r], tax[r]}) box->clear();
+  const std::vector<documents::VatSummaryRow> rows = documents::vatSummaryRows(summary, 5, false);
+  for (size_t r = 0; r < rows.size(); ++r) {
+    code[r]->setText(rows[r].code);
+    taxable[r]->setText(formatNumber(rows[r].taxable, kShown));
+    tax[r]->setText(formatNumber(rows[r].tax, kShown));
+  }
 }
 
 bool readTypedAmounts(Form& form, std::initializer_list<std::pair<QLineEdit*, Currency*>> boxes) {

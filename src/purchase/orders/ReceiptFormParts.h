@@ -7,6 +7,7 @@
 
 #include "documentforms/DocumentFormParts.h"
 #include "platform/types/Currency.h"
+#include "purchase/counterinvoices/CounterInvoiceFromOrder.h"
 #include "sales/deliverynotes/NoteTransportCodes.h"
 
 class QComboBox;
@@ -47,13 +48,28 @@ QGroupBox* numberFrame(QWidget* parent, const QString& title, const QList<Header
 QGridLayout* transportRows(QWidget* parent, const ReasonBox& reason, QLineEdit* packages, QLineEdit* weight,
                            QLineEdit* expenses, QLineEdit* note);
 
-// After a receipt: the window, the order entry and the order list close
-// and the order selection is shown.
+// After a receipt: the window, the order entry (either of the two) and the
+// order list close and the order selection is shown.
 void leaveForOrderSelection(Form& form);
+// After an order is deleted: its line editor (which would write into the
+// order that is gone) and the entry close, and the order list is shown
+// afresh.
+void leaveForOrderList(Form& entry);
 
 // Each box's amount into its place, an empty box 0; false at the first box
 // that holds no amount, said, the focus on it.
 bool readTypedAmounts(Form& form, std::initializer_list<std::pair<QLineEdit*, Currency*>> boxes);
+
+// The header charges typed in the boxes of a window that totals an
+// order's lines as a counter-invoice made from an order does: the two
+// discounts, the expenses and the rounding. None at the first box that
+// holds no amount (said, the focus on it).
+std::optional<CounterInvoiceCharges> typedCharges(Form& form, QLineEdit* sco1w, QLineEdit* sco2w, QLineEdit* spesew,
+                                                  QLineEdit* arrow);
+// The first five VAT slots of `summary` that carry an amount in the rows
+// of boxes, the others emptied.
+void showVatRows(const VatColumn& code, const VatColumn& taxable, const VatColumn& tax,
+                 const documents::VatSummary& summary);
 
 // A date box completed as soon as four characters are typed: "1503" is
 // the 15th of March of the working year (the date check says so when

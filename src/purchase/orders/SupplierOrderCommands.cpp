@@ -57,7 +57,8 @@ bool writeChanges(db::Database& data, const DocumentKey& key, const QList<LineCh
 
 }  // namespace supplier_order_commands
 
-bool confirmAllQuantities(db::Database& data, const DocumentKey& key, const QDate& today) {
+bool confirmAllQuantities(db::Database& data, const DocumentKey& key, const QDate& today,
+                          SplitConfirmation splits) {
   using supplier_order_commands::LineChange;
   db::Transaction tx(data);
   const SupplierOrderState order = readSupplierOrderState(data, key, today);
@@ -92,7 +93,11 @@ bool confirmAllQuantities(db::Database& data, const DocumentKey& key, const QDat
     }
     if (!lines.lastError().isEmpty()) return false;
   }
-  return supplier_order_commands::writeChanges(data, key, changes, order) && tx.commit();
+  if (!supplier_order_commands::writeChanges(data, key, changes, order)) return false;
+  if (splits == SplitConfirmation::Confirmed && !changes.isEmpty() &&
+      !items::confirmOrderSplits(data, key.company, key.year, key.number))
+    return false;
+  return tx.commit();
 }
 
 QString orderLineLot(int32_t number, int line) {

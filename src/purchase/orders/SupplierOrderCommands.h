@@ -34,7 +34,12 @@ SupplierOrderDeletion deleteSupplierOrder(db::Database& data, const documents::D
 // ordered one while it has received none. A line whose received quantity
 // is Null is left unconfirmed. The goods move as every line write moves
 // them: only once the order is fulfilled. False when the store refused.
-bool confirmAllQuantities(db::Database& data, const documents::DocumentKey& key, const QDate& today);
+// With `splits` the lines' splits over barcodes (`ordean`) are confirmed
+// too, in the same transaction: a row with nothing confirmed takes what
+// it ordered.
+enum class SplitConfirmation { Untouched, Confirmed };
+bool confirmAllQuantities(db::Database& data, const documents::DocumentKey& key, const QDate& today,
+                          SplitConfirmation splits = SplitConfirmation::Untouched);
 
 // The lot a line of order `number` is given: the number in five digits and
 // the line in three ("00012003"), longer when they need more digits.

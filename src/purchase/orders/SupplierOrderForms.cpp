@@ -7,14 +7,19 @@
 #include "purchase/orders/Ord01d.h"
 #include "purchase/orders/ord02.h"
 #include "purchase/orders/ord04.h"
+#include "purchase/orders/vindo03.h"
+#include "purchase/orders/vindo05.h"
 
 namespace orva::purchase {
 
-// Registers the supplier orders: the entry and its line editor, the
+// Registers the supplier orders: the entry (and the entry with a customer
+// reference), the order made from a customer order, its line editor, the
 // delivery note recorded on an order, the counter-invoice made from it and
 // the recorded note's own window, and the editors of received lines.
 void registerSupplierOrderForms(Context& ctx) {
   registerForm<ord02>(ctx, "ord02");
+  registerForm<vindo03>(ctx, "vindo03");
+  registerForm<vindo05>(ctx, "vindo05");
   registerForm<Ord01d>(ctx, "Ord01d");
   registerForm<ord04>(ctx, "ord04");
   registerForm<ord04a>(ctx, "ord04a");

@@ -58,13 +58,20 @@ SupplierOrderHeaderResult saveSupplierOrderHeader(db::Database& data, const Supp
     write.key.number = *number;
   }
 
-  const std::optional<master::SupplierRecord> supplier = master::readSupplier(data, r.supplier);
   documents::DocumentHeader header;
   header.documentType = documents::storedDocumentType(documents::doccode::kOrdFor);
-  header.agent = supplier ? supplier->agefor.value_or(0) : 0;
-  header.priceList = supplier ? supplier->codlif.value_or(QString()) : QString();
-  write.fields = documents::headerFields(header)
-                     .set(QStringLiteral("codfor"), QVariant(r.supplier))
+  if (r.customer) {
+    header.customer = r.customer->code;
+    header.customerName = r.customer->name.left(45);
+    header.site = r.customer->site;
+    write.fields = documents::headerFields(header).set(QStringLiteral("notec"), r.customer->note.left(15));
+  } else {
+    const std::optional<master::SupplierRecord> supplier = master::readSupplier(data, r.supplier);
+    header.agent = supplier ? supplier->agefor.value_or(0) : 0;
+    header.priceList = supplier ? supplier->codlif.value_or(QString()) : QString();
+    write.fields = documents::headerFields(header);
+  }
+  write.fields.set(QStringLiteral("codfor"), QVariant(r.supplier))
                      .set(QStringLiteral("dscfornitore"), r.supplierName.left(35))
                      .set(QStringLiteral("rifor"), r.reference.left(10))
                      .set(QStringLiteral("dataco"), r.delivery ? QVariant(*r.delivery) : QVariant());

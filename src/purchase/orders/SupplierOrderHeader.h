@@ -16,6 +16,16 @@ namespace orva::purchase {
 // The header save of the supplier-order entry (`creot`), run when the
 // supplier is confirmed and, once the order has its header, whenever a
 // header field is confirmed.
+// What the order with a customer reference keeps in place of the
+// supplier's agent and price list: the customer it is bought for, one of
+// its delivery sites and a short note.
+struct SupplierOrderCustomer {
+  int32_t code = 0;  // `cliente`, 0 for none
+  QString name;      // `dsccliente`
+  int site = 0;      // `codsede`, 0 for none
+  QString note;      // `notec`
+};
+
 struct SupplierOrderHeaderRequest {
   // Company, year and series; the number the form holds the order under,
   // 0 for a new order, which takes the counter's next free number.
@@ -25,6 +35,9 @@ struct SupplierOrderHeaderRequest {
   QString reference;              // `rifor`, the supplier's own reference
   std::optional<QDate> delivery;  // `dataco`; none stores no date
   QDate today;                    // `dataor` of a new order
+  // Set by the order with a customer reference: the header takes these
+  // and leaves its agent and price list as they are.
+  std::optional<SupplierOrderCustomer> customer;
 };
 
 enum class SupplierOrderHeaderOutcome {
@@ -49,7 +62,8 @@ QString supplierOrderHeaderMessage(SupplierOrderHeaderOutcome outcome);
 
 // The header takes the agent (`agente`, 0 for none) and the price list
 // (`codlis`) of the supplier it names, as the supplier's card has them at
-// the save; a code that names no supplier is saved with neither.
+// the save; a code that names no supplier is saved with neither. With a
+// customer reference it takes the customer, site and note instead.
 // One transaction: a new order takes the next number of its counter that
 // no order of the company and year has (the counter moves up to it) and is
 // created open ("O", "N", a blank fulfilment) of type "ORDFOR" dated today;

@@ -33,4 +33,14 @@ inline const QString kMsgNotInSupplierList =
     QStringLiteral("ATTENZIONE !!!! Articolo non presente su listino fornitore ...");
 inline const QString kMsgOrderLocked = QStringLiteral("ATTENZIONE !!!! Il Documento non può essere modificato ...");
 
+// The supplier order made from a customer order (its refusals shared with
+// the receipts are in purchase/counterinvoices/ReceiptMessages.h).
+inline const QString kMsgSupplyOutOfRange =
+    QStringLiteral("ATTENZIONE !!! Gli importi dell'ordine superano i limiti consentiti. Ordine non creato.");
+inline const QString kMsgNoSupplierChosen = QStringLiteral("ATTENZIONE !!! Non è stato selezionato il fornitore !!!");
+inline const QString kMsgSupplyTotalZero = QStringLiteral("ATTENZIONE !!! Totale importo =0 !!!");
+inline const QString kMsgSupplierWithoutList =
+    QStringLiteral("ATTENZIONE !!! Il fornitore non ha assegnato nessun listino");
+inline const QString kMsgSupplyMade = QStringLiteral("  Ordine Fornitore creato con successo ");
+
 }  // namespace orva::purchase

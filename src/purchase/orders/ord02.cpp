@@ -26,6 +26,7 @@
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
 #include "purchase/orders/SupplierOrderHeader.h"
+#include "purchase/orders/SupplierOrderLinesGrid.h"
 #include "purchase/orders/SupplierOrderMessages.h"
 
 namespace orva::purchase {
@@ -261,18 +262,11 @@ void ord02::enableOrderButtons(bool enabled) {
 }
 
 void ord02::reloadLines() {
-  reloadGrid(*lines_, ctx_.dataDb(),
-             QStringLiteral("SELECT bns AS Ns, articoli AS Codice, descrizione AS Descrizione, unitam AS UM, "
-                            "unitamod AS UMA, quantita AS Q_ord, quanci AS Q_con, costof AS CostoF, totrig AS Totale, "
-                            "iva, eanrig AS Ean, costob AS CostoB, sc1ord AS Sco1, sc2ord AS Sco2, sc3ord AS Sco3, "
-                            "bflag1 AS Stato, bflag2 AS SM, bannoc AS anno, bnumer AS numero, codutente, bns, datbol, "
-                            "numbol, codafo, collic, colli, lotto FROM ordini "
-                            "WHERE codutente = ? AND bnumer = ? AND bannoc = ? ORDER BY bannoc, bnumer, bns"),
-             {key_.company, key_.number, key_.year});
+  reloadSupplierOrderLines(*lines_, ctx_.dataDb(), key_);
 }
 
 void ord02::vedo() {
-  layLineGrid(*flex1, 200, {300, 800, 4000, 350, 450, 800, 800, 900, 900, 600, 1500, 900, 500, 500});
+  laySupplierOrderLines(*flex1);
 }
 
 void ord02::caltot() {

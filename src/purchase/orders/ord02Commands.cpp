@@ -3,12 +3,12 @@
 #include <QTableView>
 
 #include "app/Context.h"
-#include "documentforms/DocumentListForm.h"
 #include "platform/db/Database.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/QueryGrid.h"
 #include "purchase/orders/Ord01d.h"
+#include "purchase/orders/ReceiptFormParts.h"
 #include "purchase/orders/SupplierOrderCommands.h"
 #include "purchase/orders/SupplierOrderMessages.h"
 #include "purchase/orders/ord02.h"
@@ -118,13 +118,7 @@ void ord02::elimina() {
   }
   WorkingState& ws = ctx_.ws();
   ws.nrdocf = 0;
-  FormRegistry& registry = forms();
-  // The line editor would write into the order that is gone.
-  registry.close(QStringLiteral("Ord01d"));
-  close();
-  if (!registry.has(QStringLiteral("ord05"))) return;
-  registry.show(QStringLiteral("ord05"));
-  if (auto* list = registry.findAs<DocumentGridForm>(QStringLiteral("ord05"))) list->refresh();
+  leaveForOrderList(*this);
 }
 
 void ord02::confermaQuantita() {

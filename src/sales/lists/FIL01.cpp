@@ -54,38 +54,8 @@ FIL01::FIL01(Context& ctx) : Form(ctx, QStringLiteral("FIL01")), ctx_(ctx) {
   ProgressBar1->hide();
 
   QGroupBox* documents = documentRangeFrame(this, numdaw, numaaw, data1w, data2w, DBCombo1);
-  auto* customer = new QGroupBox(QStringLiteral("Cliente"), this);
-  {
-    auto* g = new QGridLayout(customer);
-    g->addWidget(new QLabel(QStringLiteral("Codice"), customer), 0, 0);
-    g->addWidget(codcliw, 0, 1);
-    g->addWidget(descliw, 0, 2, 1, 4);
-    g->addWidget(new QLabel(QStringLiteral("Indirizzo"), customer), 1, 0);
-    g->addWidget(indirw, 1, 1, 1, 5);
-    g->addWidget(new QLabel(QStringLiteral("Cap"), customer), 2, 0);
-    g->addWidget(capw, 2, 1);
-    g->addWidget(new QLabel(QStringLiteral("Città"), customer), 2, 2);
-    g->addWidget(cittaw, 2, 3);
-    g->addWidget(new QLabel(QStringLiteral("Prov."), customer), 2, 4);
-    g->addWidget(prw, 2, 5);
-    g->setColumnStretch(3, 1);
-    codcliw->setMaximumWidth(90);
-    capw->setMaximumWidth(90);
-    prw->setMaximumWidth(50);
-  }
-  auto* items = new QGroupBox(QStringLiteral("Articoli"), this);
-  {
-    auto* g = new QGridLayout(items);
-    g->addWidget(new QLabel(QStringLiteral("Dall'Articolo"), items), 0, 0);
-    g->addWidget(codar1w, 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("Descrizione"), items), 0, 2);
-    g->addWidget(desar1w, 0, 3);
-    g->addWidget(new QLabel(QStringLiteral("All'Articolo"), items), 1, 0);
-    g->addWidget(codar2w, 1, 1);
-    g->addWidget(new QLabel(QStringLiteral("Descrizione"), items), 1, 2);
-    g->addWidget(desar2w, 1, 3);
-    g->setColumnStretch(3, 1);
-  }
+  QGroupBox* customer = partyFrame(this, QStringLiteral("Cliente"), {codcliw, descliw, indirw, capw, cittaw, prw});
+  QGroupBox* items = itemRangeFrame(this, codar1w, desar1w, codar2w, desar2w);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(Command1);
   buttons->addWidget(ProgressBar1, 1);

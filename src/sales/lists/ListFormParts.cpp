@@ -40,6 +40,43 @@ QGroupBox* documentRangeFrame(QWidget* parent, QLineEdit* numdaw, QLineEdit* num
   return documents;
 }
 
+QGroupBox* partyFrame(QWidget* parent, const QString& title, const PartyBoxes& b) {
+  auto* frame = new QGroupBox(title, parent);
+  auto* g = new QGridLayout(frame);
+  g->addWidget(new QLabel(QStringLiteral("Codice"), frame), 0, 0);
+  g->addWidget(b.code, 0, 1);
+  g->addWidget(b.name, 0, 2, 1, 4);
+  g->addWidget(new QLabel(QStringLiteral("Indirizzo"), frame), 1, 0);
+  g->addWidget(b.address, 1, 1, 1, 5);
+  g->addWidget(new QLabel(QStringLiteral("Cap"), frame), 2, 0);
+  g->addWidget(b.postCode, 2, 1);
+  g->addWidget(new QLabel(QStringLiteral("Città"), frame), 2, 2);
+  g->addWidget(b.town, 2, 3);
+  g->addWidget(new QLabel(QStringLiteral("Prov."), frame), 2, 4);
+  g->addWidget(b.province, 2, 5);
+  g->setColumnStretch(3, 1);
+  b.code->setMaximumWidth(90);
+  b.postCode->setMaximumWidth(90);
+  b.province->setMaximumWidth(50);
+  return frame;
+}
+
+QGroupBox* itemRangeFrame(QWidget* parent, QLineEdit* codar1w, QLineEdit* desar1w, QLineEdit* codar2w,
+                          QLineEdit* desar2w) {
+  auto* items = new QGroupBox(QStringLiteral("Articoli"), parent);
+  auto* g = new QGridLayout(items);
+  g->addWidget(new QLabel(QStringLiteral("Dall'Articolo"), items), 0, 0);
+  g->addWidget(codar1w, 0, 1);
+  g->addWidget(new QLabel(QStringLiteral("Descrizione"), items), 0, 2);
+  g->addWidget(desar1w, 0, 3);
+  g->addWidget(new QLabel(QStringLiteral("All'Articolo"), items), 1, 0);
+  g->addWidget(codar2w, 1, 1);
+  g->addWidget(new QLabel(QStringLiteral("Descrizione"), items), 1, 2);
+  g->addWidget(desar2w, 1, 3);
+  g->setColumnStretch(3, 1);
+  return items;
+}
+
 int32_t leadingNumber(const QLineEdit* box) { return selectionNumber(box); }
 
 void setShown(std::initializer_list<QWidget*> widgets, bool shown) {

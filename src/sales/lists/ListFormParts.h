@@ -34,6 +34,18 @@ enum class PickResult;
 QGroupBox* documentRangeFrame(QWidget* parent, QLineEdit* numdaw, QLineEdit* numaaw, QLineEdit* data1w,
                               QLineEdit* data2w, QComboBox* type);
 
+// The party frame of a search ("Cliente", "Fornitore"): code and name on
+// the first row, the address on the second, postcode, town and province on
+// the third.
+struct PartyBoxes {
+  QLineEdit *code, *name, *address, *postCode, *town, *province;
+};
+QGroupBox* partyFrame(QWidget* parent, const QString& title, const PartyBoxes& boxes);
+// The "Articoli" frame of a search: the first and the last item code, each
+// with its description.
+QGroupBox* itemRangeFrame(QWidget* parent, QLineEdit* codar1w, QLineEdit* desar1w, QLineEdit* codar2w,
+                          QLineEdit* desar2w);
+
 // The whole number a box begins with (leading blanks skipped); 0 when it
 // begins with none or holds more than a document number can.
 int32_t leadingNumber(const QLineEdit* box);

@@ -22,6 +22,9 @@ void declareOrderLineTables(Schema& s) {
       integerCol("annobo", none), dateCol("databo"), longCol("numbo", none),
       // "L" in progress, "B" a delivery note made from it, "F" an invoice.
       textCol("flagfa", 1),
+      // The supplier order made from it (year, date, number) and "E" once
+      // it is made.
+      integerCol("annofa", none), dateCol("datafa"), longCol("numfa", none), textCol("fl1ts", 1),
   }, {
       {QStringLiteral("primary"), {QStringLiteral("codutente"), QStringLiteral("anno"), QStringLiteral("numero")},
        true},

@@ -1,0 +1,176 @@
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include "master/lookup/CallerRegister.h"
+#include "purchase/orders/Ord01d.h"
+#include "purchase/orders/SupplierOrderMessages.h"
+#include "purchase/orders/vindo03.h"
+#include "purchase/supplier_orders_fixture.h"
+#include "support/Money.h"
+#include "support/UserKeys.h"
+
+namespace orva::purchase {
+namespace {
+
+// The supplier order with a customer reference of the layouts "4" and "5".
+class CustomerReferenceOrderTest : public test::SupplierOrdersFixture {
+ protected:
+  void SetUp() override {
+    SupplierOrdersFixture::SetUp();
+    logIn();
+    app.ws().prgfat = "4";
+    addRow("sedi", {{"codcliente", 5}, {"codsed", 2}, {"desede", "MAGAZZINO NORD"}});
+  }
+  void TearDown() override { app.ctx().forms().closeAll(); }
+
+  vindo03* open(int32_t number) {
+    WorkingState& ws = app.ws();
+    ws.annodocf = kYear;
+    ws.nrdocf = number;
+    ws.nuovodoc = number == 0 ? "S" : "N";
+    ws.danuovo = number == 0 ? "S" : "";
+    return dynamic_cast<vindo03*>(app.ctx().forms().show(QStringLiteral("vindo03")));
+  }
+  void addSplit(int32_t number, int bns, const char* ean, double ordered, double confirmed) {
+    addRow("ordean", {{"codutente", kCompany}, {"bannoc", kYear}, {"bnumer", number}, {"bns", bns},
+                      {"eanare", ean}, {"codare", "A"}, {"qord", ordered}, {"qcon", confirmed}});
+  }
+  static void enter(QLineEdit* box, const QString& text) { test::enterText(box, text); }
+};
+
+TEST_F(CustomerReferenceOrderTest, ANewOrderKeepsItsCustomerSiteAndNoteAndNotTheSuppliersAgent) {
+  vindo03* f = open(0);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->dataw->text(), "30/04/2012");
+  EXPECT_FALSE(f->Command5->isEnabled());
+  f->codcliw->setText(QStringLiteral("5"));
+  f->codsedw->setText(QStringLiteral("2"));
+  f->notecw->setText(QStringLiteral("URGENTE"));
+  enter(f->codforw, QStringLiteral("7"));
+  EXPECT_EQ(f->numerw->text(), "42");
+  EXPECT_EQ(orderCounter(), 42);
+  EXPECT_EQ(f->descliw->text(), "ROSSI SNC");
+  EXPECT_EQ(f->desedew->text(), "MAGAZZINO NORD");
+  EXPECT_TRUE(f->Command5->isEnabled());
+  EXPECT_EQ(orderField(42, "cliente").toInt(), 5);
+  EXPECT_EQ(orderField(42, "codsede").toInt(), 2);
+  EXPECT_EQ(orderField(42, "dsccliente").toString(), "ROSSI SNC");
+  EXPECT_EQ(orderField(42, "notec").toString(), "URGENTE");
+  EXPECT_TRUE(orderField(42, "agente").isNull()) << "the agent is the plain order's";
+  EXPECT_EQ(orderField(42, "fl2ts").toString(), "O");
+  EXPECT_EQ(app.ws().lisfor.trimmed(), "F1") << "the line editor prices from the supplier's list";
+
+  // A later Enter rewrites the same order.
+  f->riforw->setText(QStringLiteral("RIF-9"));
+  test::pressInForm(f->riforw, Qt::Key_Return);
+  EXPECT_EQ(orderField(42, "rifor").toString(), "RIF-9");
+  EXPECT_EQ(orderCounter(), 42);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testao"), 1);
+}
+
+TEST_F(CustomerReferenceOrderTest, ANewOrderWithoutACounterIsRefusedRatherThanNumberedZero) {
+  ASSERT_TRUE(data.exec("DELETE FROM numeri WHERE tipo = 'OF'"));
+  vindo03* f = open(0);
+  enter(f->codforw, QStringLiteral("7"));
+  EXPECT_EQ(app.msgs().lastText(), documents::kMsgYearNotOpen);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testao"), 0);
+  EXPECT_FALSE(f->Command5->isEnabled());
+}
+
+TEST_F(CustomerReferenceOrderTest, LinesWrittenInTheEditorRefreshTheOrdersQuantities) {
+  vindo03* f = open(0);
+  enter(f->codforw, QStringLiteral("7"));
+  f->insArticoli();
+  Ord01d* e = app.ctx().forms().findAs<Ord01d>(QStringLiteral("Ord01d"));
+  ASSERT_NE(e, nullptr);
+  enter(e->codarw, QStringLiteral("A"));
+  enter(e->colliw, QStringLiteral("12"));
+  e->quanciw->setText(QStringLiteral("4"));
+  e->conferma();
+  EXPECT_EQ(f->flex1->model()->rowCount(), 1);
+  EXPECT_EQ(f->totcow->text(), "12");
+  EXPECT_EQ(f->qcow->text(), "4");
+}
+
+TEST_F(CustomerReferenceOrderTest, ConfirmingEverythingConfirmsTheLinesAndTheirBarcodeRows) {
+  addOrder(42);
+  struct Line {
+    int bns;
+    double ordered;
+    double confirmed;
+    const char *confirmedAfter, *packagesAfter, *total;
+  } lines[] = {
+      {1, 4, 0, "4.0000", "24.0000", "8.0000"},  // nothing confirmed: all of it, with its packages
+      {2, 5, 3, "3.0000", "0.0000", "6.0000"},   // confirmed already: kept, priced on it
+  };
+  for (const Line& l : lines) addLine(42, l.bns, "A", l.ordered, l.confirmed, 2.0);
+  addSplit(42, 1, "8000000000017", 3, 0);
+  addSplit(42, 1, "8000000000024", 1, 0);
+  addSplit(42, 2, "8000000000017", 5, 2);
+  vindo03* f = open(42);
+  f->confermiTutto();
+  for (const Line& l : lines) {
+    EXPECT_EQ(test::money(Currency::fromVariant(lineField(42, l.bns, "quanci"))), l.confirmedAfter) << l.bns;
+    EXPECT_EQ(test::money(Currency::fromVariant(lineField(42, l.bns, "collic"))), l.packagesAfter) << l.bns;
+    EXPECT_EQ(test::money(Currency::fromVariant(lineField(42, l.bns, "totrig"))), l.total) << l.bns;
+  }
+  EXPECT_EQ(count("SELECT SUM(qcon) FROM ordean WHERE bns = 1"), 4) << "rows at 0 take their ordered quantity";
+  EXPECT_EQ(count("SELECT qcon FROM ordean WHERE bns = 2"), 2) << "a confirmed row keeps its quantity";
+  EXPECT_EQ(f->qcow->text(), "7");
+}
+
+TEST_F(CustomerReferenceOrderTest, DeletingTheOrderTakesItsBarcodeRowsAndTheLastNumberBack) {
+  setOrderCounter(42);
+  addOrder(42);
+  addLine(42, 1, "A", 4, 0.0, 2.0);
+  addSplit(42, 1, "8000000000017", 4, 0);
+  vindo03* f = open(42);
+  app.msgs().answer(MsgAnswer::Yes);
+  f->elimina();
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testao"), 0);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM ordini"), 0);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM ordean"), 0);
+  EXPECT_EQ(orderCounter(), 41);
+
+  addOrder(43, "E", "B", "DDTACQ");
+  addLine(43, 1, "A", 4, 4.0, 2.0);
+  f = open(43);
+  EXPECT_TRUE(f->Command8->isVisible());
+  app.msgs().answer(MsgAnswer::Yes);
+  f->elimina();
+  EXPECT_EQ(app.msgs().lastText(), kMsgOrderFulfilled);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM ordini WHERE bnumer = 43"), 1);
+}
+
+TEST_F(CustomerReferenceOrderTest, TheCommandsRefuseAnOrderWithoutSupplierOrQuantities) {
+  addOrder(42);
+  addLine(42, 1, "A", 4, 0.0, 2.0);
+  vindo03* f = open(42);
+  f->bolla(QStringLiteral("ord04"));
+  EXPECT_EQ(app.msgs().lastText(), kMsgNothingDelivered);
+  EXPECT_FALSE(f->Command4->isEnabled()) << "the order's own print is not part of this build";
+  f->desforw->setText(QStringLiteral("  "));
+  f->insArticoli();
+  EXPECT_EQ(app.msgs().lastText(), kMsgChooseSupplier);
+  EXPECT_EQ(app.ctx().forms().find(QStringLiteral("Ord01d")), nullptr);
+  // Leaving an order numbered without quantities is refused.
+  ASSERT_TRUE(data.exec("UPDATE ordini SET quantita = 0"));
+  f->caltot();
+  f->uscita();
+  EXPECT_EQ(app.msgs().lastText(), kMsgOrderWithoutItems);
+  EXPECT_TRUE(f->isVisible());
+}
+
+TEST_F(CustomerReferenceOrderTest, OnceClosedTheOrderTakesNoMoreLookupChoices) {
+  vindo03* f = open(0);
+  WorkingState& ws = app.ws();
+  EXPECT_TRUE(callerMarked(ws, kOrderLineFlag));
+  EXPECT_EQ(ws.chiamav.str(), "S");
+  f->close();
+  EXPECT_FALSE(callerMarked(ws, kOrderLineFlag));
+  EXPECT_NE(ws.chiamav.str(), "S");
+}
+
+}  // namespace
+}  // namespace orva::purchase
