@@ -2,9 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/RowInserter.h"
 #include "platform/format/ItalianDate.h"
-#include "platform/types/Currency.h"
 #include "stats/VanStockMessages.h"
 
 namespace orva::stats {
@@ -53,131 +51,48 @@ QString headerWhere(VanStep step, const VanSelection& s, int32_t carrier, int32_
 
 QString headerTable(VanStep step) { return step == VanStep::Invoices ? QStringLiteral("fatte") : QStringLiteral("bolte"); }
 
-int countHeaders(db::Database& data, VanStep step, const VanSelection& s, int32_t carrier, int32_t from) {
-  QVariantList params;
-  const QString where = headerWhere(step, s, carrier, from, params);
-  return data.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 h").arg(headerTable(step)) + where, params).toInt();
-}
-
-// Every header of the step with its lines (a header without lines once,
-// with Null lines), in the order of the headers.
-db::Recordset stepLines(db::Database& data, VanStep step, const VanSelection& s, int32_t carrier, int32_t from) {
+// One step's rows for one carrier counted from `from`, in one INSERT ...
+// SELECT: each line of the headers chosen, quantity and line total rounded
+// to two decimals, its signed share of the stock in `qtagia`.
+bool writeStep(db::Database& data, VanStep step, const VanSelection& s, int32_t carrier, int32_t from) {
   const bool invoices = step == VanStep::Invoices;
-  const QString lines = invoices ? QStringLiteral("fatmo") : QStringLiteral("bolmo");
-  QVariantList params;
+  const bool loads = step == VanStep::Loads;
   QString sql = QStringLiteral(
-                    "SELECT h.numero AS hnumero, h.codtipdoc AS htipo, h.codtra AS hcodtra, h.cliente AS hcliente, "
-                    "m.codute, m.bannoc, m.bnumer, m.codtipdoc, m.tipmov, m.articoli, m.descrizione, m.unitam, "
-                    "m.quantita, m.totrig, m.prezzo, m.costof, m.cosmp "
-                    "FROM %1 h LEFT JOIN %2 m ON m.codute = h.codutente AND m.bannoc = h.anno "
-                    "AND m.bnumer = h.numero AND m.codtipdoc = h.codtipdoc")
-                    .arg(headerTable(step), lines);
+      "INSERT INTO stati03 (codart, desart, umart, %1, qtagia, %2, przven, cofart, cosmp, codtra, cliente%3) "
+      "SELECT substr(m.articoli, 1, 15), substr(m.descrizione, 1, 50), substr(m.unitam, 1, 2), "
+      "orva_round2(m.quantita), %4orva_round2(m.quantita), orva_round2(m.totrig), m.prezzo, m.costof, m.cosmp, "
+      "h.codtra, h.cliente%5 FROM %6 h JOIN %7 m ON m.codute = h.codutente AND m.bannoc = h.anno "
+      "AND m.bnumer = h.numero AND m.codtipdoc = h.codtipdoc");
+  sql = sql.arg(loads ? QStringLiteral("qtacar") : QStringLiteral("qtaven"),
+                loads ? QStringLiteral("valcar") : QStringLiteral("valven"),
+                invoices ? QString() : QStringLiteral(", Numero, anno, codutente, tipodoc, tipmov"),
+                loads ? QString() : QStringLiteral("0 - "),
+                invoices ? QString() : QStringLiteral(", m.bnumer, m.bannoc, m.codute, m.codtipdoc, m.tipmov"),
+                headerTable(step), invoices ? QStringLiteral("fatmo") : QStringLiteral("bolmo"));
   // Invoices count their item lines only; a note's every line is taken,
   // its text lines with their kind.
   if (invoices) sql += QStringLiteral(" AND m.tipmov = 'AR'");
+  QVariantList params;
   sql += itemRange(s, QStringLiteral("m.articoli"), params);
   sql += headerWhere(step, s, carrier, from, params);
   sql += QStringLiteral(" ORDER BY h.numero, h.codtipdoc, m.bns");
-  return db::Recordset::query(data, sql, params);
-}
-
-const QStringList& rowColumns() {
-  static const QStringList columns{
-      QStringLiteral("codart"), QStringLiteral("desart"),   QStringLiteral("umart"),     QStringLiteral("qtainv"),
-      QStringLiteral("qtacar"), QStringLiteral("qtaven"),   QStringLiteral("qtagia"),    QStringLiteral("valven"),
-      QStringLiteral("valcar"), QStringLiteral("przven"),   QStringLiteral("cofart"),    QStringLiteral("cosmp"),
-      QStringLiteral("codtra"), QStringLiteral("cliente"),  QStringLiteral("Numero"),    QStringLiteral("anno"),
-      QStringLiteral("codutente"), QStringLiteral("tipodoc"), QStringLiteral("tipmov"),
-  };
-  return columns;
-}
-
-enum Col { Codart, Desart, Umart, Qtainv, Qtacar, Qtaven, Qtagia, Valven, Valcar, Przven, Cofart, Cosmp, Codtra,
-           Cliente, Numero, Anno, Codutente, Tipodoc, Tipmov, ColCount };
-
-QVariant moneyOrNull(const db::Recordset& rs, const QString& field) {
-  return rs.isNull(field) ? QVariant() : rs.money(field).toVariant();
-}
-
-// The item of a line as the work table holds it.
-void putItem(QVariantList& row, const db::Recordset& rs) {
-  row[Codart] = rs.text(QStringLiteral("articoli")).left(15);
-  row[Desart] = rs.text(QStringLiteral("descrizione")).left(50);
-  row[Umart] = rs.text(QStringLiteral("unitam")).left(2);
-}
-
-// One step's rows for one carrier; false when the run stops or a row is refused.
-VanOutcome writeStep(db::Database& data, db::RowInserter& rows, VanStep step, const VanSelection& s,
-                     int32_t carrier, int32_t from, int& done, int total, const VanProgress& progress) {
-  static const QString kCaptions[] = {QString::fromUtf8(kVanWaitInvoices), QString::fromUtf8(kVanWaitNotes),
-                                      QString::fromUtf8(kVanWaitLoads)};
-  const QString& caption = kCaptions[int(step)];
-  QVariant lastNumber, lastSeries;
-  for (auto rs = stepLines(data, step, s, carrier, from); !rs.eof(); rs.moveNext()) {
-    const QVariant number = rs.field(QStringLiteral("hnumero"));
-    const QVariant series = rs.field(QStringLiteral("htipo"));
-    if (number != lastNumber || series != lastSeries) {
-      lastNumber = number;
-      lastSeries = series;
-      if (progress && !progress(done, total, caption)) return VanOutcome::Stopped;
-      ++done;
-    }
-    if (rs.isNull(QStringLiteral("codute"))) continue;  // a header without lines
-    const Currency q = rs.money(QStringLiteral("quantita")).round2();
-    const Currency v = rs.money(QStringLiteral("totrig")).round2();
-    QVariantList row(ColCount);
-    putItem(row, rs);
-    if (step == VanStep::Loads) {
-      row[Qtacar] = q.toVariant();
-      row[Qtagia] = q.toVariant();
-      row[Valcar] = v.toVariant();
-    } else {
-      row[Qtaven] = q.toVariant();
-      row[Qtagia] = (-q).toVariant();
-      row[Valven] = v.toVariant();
-    }
-    row[Przven] = moneyOrNull(rs, QStringLiteral("prezzo"));
-    row[Cofart] = moneyOrNull(rs, QStringLiteral("costof"));
-    row[Cosmp] = moneyOrNull(rs, QStringLiteral("cosmp"));
-    row[Codtra] = rs.field(QStringLiteral("hcodtra"));
-    row[Cliente] = rs.field(QStringLiteral("hcliente"));
-    if (step != VanStep::Invoices) {
-      row[Numero] = rs.field(QStringLiteral("bnumer"));
-      row[Anno] = rs.field(QStringLiteral("bannoc"));
-      row[Codutente] = rs.field(QStringLiteral("codute"));
-      row[Tipodoc] = rs.text(QStringLiteral("codtipdoc"));
-      row[Tipmov] = rs.text(QStringLiteral("tipmov"));
-    }
-    if (!rows.insert(row)) return VanOutcome::Failed;
-  }
-  return VanOutcome::Done;
+  return data.exec(sql, params);
 }
 
 // The inventory's lines, each with the cost of its item: the line's own
 // finished cost, else the item's, so that counted goods have a value.
-VanOutcome writeInventory(db::Database& data, db::RowInserter& rows, const VanSelection& s,
-                          const VanInventory& inventory) {
-  QVariantList params{inventory.number, s.year, s.company};
+bool writeInventory(db::Database& data, const VanSelection& s, const VanInventory& inventory) {
+  QVariantList params{inventory.carrier, inventory.number, s.year, s.company};
   QString sql = QStringLiteral(
-      "SELECT m.articoli, m.descrizione, m.unitam, m.quantita, m.totrig, "
-      "COALESCE(m.costof, a.cofart) AS costo, COALESCE(m.cosmp, a.cosmp) AS medio "
+      "INSERT INTO stati03 (codart, desart, umart, qtainv, qtagia, valven, cofart, cosmp, codtra) "
+      "SELECT substr(m.articoli, 1, 15), substr(m.descrizione, 1, 50), substr(m.unitam, 1, 2), "
+      "orva_round2(m.quantita), orva_round2(m.quantita), orva_round2(m.totrig), COALESCE(m.costof, a.cofart), "
+      "COALESCE(m.cosmp, a.cosmp), ? "
       "FROM invmo m LEFT JOIN articoli a ON a.codart = m.articoli "
       "WHERE m.bnumer = ? AND m.bannoc = ? AND m.codute = ?");
   sql += itemRange(s, QStringLiteral("m.articoli"), params);
   sql += QStringLiteral(" ORDER BY m.bns");
-  for (auto rs = db::Recordset::query(data, sql, params); !rs.eof(); rs.moveNext()) {
-    const Currency q = rs.money(QStringLiteral("quantita")).round2();
-    QVariantList row(ColCount);
-    putItem(row, rs);
-    row[Qtainv] = q.toVariant();
-    row[Qtagia] = q.toVariant();
-    row[Valven] = rs.money(QStringLiteral("totrig")).round2().toVariant();
-    row[Cofart] = moneyOrNull(rs, QStringLiteral("costo"));
-    row[Cosmp] = moneyOrNull(rs, QStringLiteral("medio"));
-    row[Codtra] = inventory.carrier;
-    if (!rows.insert(row)) return VanOutcome::Failed;
-  }
-  return VanOutcome::Done;
+  return data.exec(sql, params);
 }
 
 // The newest of the carrier's inventories in the year that the conditions
@@ -254,19 +169,28 @@ VanRun runVanStock(db::Database& data, const VanSelection& s, const VanProgress&
     run.outcome = tx.commit() ? VanOutcome::NoInventory : VanOutcome::Failed;
     return run;
   }
-  db::RowInserter rows(data, QStringLiteral("stati03"), rowColumns());
-  const VanStep steps[] = {VanStep::Invoices, VanStep::SaleNotes, VanStep::Loads};
-  int total = 0;
-  for (const VanInventory& inv : run.inventories)
-    for (VanStep step : steps) total += countHeaders(data, step, s, inv.carrier, startOf(inv));
-  int done = 0;
   for (const VanInventory& inv : run.inventories) {
-    if ((run.outcome = writeInventory(data, rows, s, inv)) != VanOutcome::Done) return run;
+    if (!writeInventory(data, s, inv)) {
+      run.outcome = VanOutcome::Failed;
+      return run;
+    }
   }
-  for (VanStep step : steps) {
+  // The steps in their order, each van's documents from its own start.
+  static const QString kCaptions[] = {QString::fromUtf8(kVanWaitInvoices), QString::fromUtf8(kVanWaitNotes),
+                                      QString::fromUtf8(kVanWaitLoads)};
+  const int total = 3 * int(run.inventories.size());
+  int done = 0;
+  for (VanStep step : {VanStep::Invoices, VanStep::SaleNotes, VanStep::Loads}) {
     for (const VanInventory& inv : run.inventories) {
-      run.outcome = writeStep(data, rows, step, s, inv.carrier, startOf(inv), done, total, progress);
-      if (run.outcome != VanOutcome::Done) return run;
+      if (progress && !progress(done, total, kCaptions[int(step)])) {
+        run.outcome = VanOutcome::Stopped;
+        return run;
+      }
+      ++done;
+      if (!writeStep(data, step, s, inv.carrier, startOf(inv))) {
+        run.outcome = VanOutcome::Failed;
+        return run;
+      }
     }
   }
   run.outcome = tx.commit() ? VanOutcome::Done : VanOutcome::Failed;

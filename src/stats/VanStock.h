@@ -47,7 +47,8 @@ std::optional<VanInventory> findVanInventory(db::Database& data, const VanSelect
 // starts, and whether the inventory lies inside the period or before it.
 QString vanInventoryNotice(const VanInventory& inventory);
 
-// Told before each document a step reads; false stops the run.
+// Told before each kind of document of each van is read, with the wait
+// caption of that kind; false stops the run.
 using VanProgress = std::function<bool(int done, int total, const QString& caption)>;
 
 enum class VanOutcome { Done, NoInventory, Stopped, Failed };

@@ -184,15 +184,16 @@ TEST_F(VanStockTest, AStopOrARefusedWriteLeavesTheWorkTablesAsTheyWere) {
   add("stati03", {{"codart", "EARLIER"}, {"qtagia", 1}});
   add("stati03a", {{"codart", "EARLIER"}});
   const QStringList before = workRows();
-  int told = 0;
+  QStringList told;
   const VanRun stopped = runVanStock(data, selection(), [&](int done, int total, const QString& caption) {
-    EXPECT_EQ(total, 5);
-    EXPECT_EQ(caption, QString::fromUtf8(kVanWaitInvoices));
-    ++told;
-    return done < 3;
+    EXPECT_EQ(total, 3);
+    told << caption;
+    return done < 2;
   });
   EXPECT_EQ(stopped.outcome, VanOutcome::Stopped);
-  EXPECT_EQ(told, 4);
+  // Stopped before the loads, after the invoices and sale notes were written.
+  EXPECT_EQ(told, QStringList({QString::fromUtf8(kVanWaitInvoices), QString::fromUtf8(kVanWaitNotes),
+                               QString::fromUtf8(kVanWaitLoads)}));
   EXPECT_EQ(workRows(), before);
   EXPECT_EQ(data.scalar(QStringLiteral("SELECT COUNT(*) FROM stati03a")).toInt(), 1);
 
