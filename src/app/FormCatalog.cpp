@@ -27,6 +27,7 @@ void registerForms(Context& ctx) {
   purchase::registerSupplierOrderForms(ctx);
   stock::registerInventoryForms(ctx);
   stock::registerStockCheckForms(ctx);
+  stats::registerVanStockForms(ctx);
   purchase::registerSupplierListForms(ctx);
   exchange::registerExchangeForms(ctx);
   purchase::registerCounterInvoiceForms(ctx);

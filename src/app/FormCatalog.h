@@ -50,6 +50,9 @@ namespace stock {
 void registerInventoryForms(Context& ctx);  // inventories: front form, list, entry, confirmation, group chooser
 void registerStockCheckForms(Context& ctx);  // stock lists, their selections, the quantity reset and recount
 }  // namespace stock
+namespace stats {
+void registerVanStockForms(Context& ctx);  // the van stock: its run and its detail with the print
+}  // namespace stats
 namespace exchange {
 void registerExchangeForms(Context& ctx);  // the accounting exports
 void registerArchiveExchangeForms(Context& ctx);  // text-file exports and imports, archive deletion and copy

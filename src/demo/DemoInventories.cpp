@@ -51,7 +51,9 @@ bool exists(db::Database& data, const documents::DocumentKey& key) {
 
 bool addDemoInventories(db::Database& data, int company, int currentYear) {
   using namespace demo_inventories;
-  const stock::InventoryHeaderWrite single = header(company, currentYear, 1, stock::kSingleItemsInventory);
+  stock::InventoryHeaderWrite single = header(company, currentYear, 1, stock::kSingleItemsInventory);
+  // The count of demo carrier 1's van, so that its van stock can be run.
+  single.carrier = 1;
   if (!exists(data, single.key)) {
     for (const Counted& c : kSingleItems) {
       stock::InventoryLineRequest r;

@@ -9,11 +9,15 @@
 
 namespace orva::print {
 
-std::shared_ptr<PrintSurface> currentPrinterSurface(Context& ctx) {
+QString currentPrinterName(Context& ctx) {
   QString device = ctx.printers().current();
   if (device.isEmpty()) device = ctx.ws().stpdef;
   if (device.isEmpty() && !ctx.printers().printers().isEmpty()) device = ctx.printers().printers().first();
-  std::shared_ptr<PrintSurface> surface = ctx.destinations().printer(device);
+  return device;
+}
+
+std::shared_ptr<PrintSurface> currentPrinterSurface(Context& ctx) {
+  std::shared_ptr<PrintSurface> surface = ctx.destinations().printer(currentPrinterName(ctx));
   if (!surface) ctx.messages().info(kMsgPrinterNotInstalled);
   return surface;
 }

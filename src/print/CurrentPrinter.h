@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <memory>
 
 namespace orva {
@@ -16,6 +17,8 @@ struct PrintedDocument;
 // menu last found in use, else the first the system lists. None, and said,
 // when it is not installed.
 std::shared_ptr<PrintSurface> currentPrinterSurface(Context& ctx);
+// The device name of that printer, as the print questions name it.
+QString currentPrinterName(Context& ctx);
 
 // Prints `doc` in `layout` on the program's current printer; a printer
 // that is gone or a print that fails is said. True when it printed.

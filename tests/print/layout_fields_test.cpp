@@ -42,6 +42,7 @@
 #include "print/layouts/RouteLayouts.h"
 #include "print/layouts/SheetLayouts.h"
 #include "print/layouts/SupplierNoteLayout.h"
+#include "print/layouts/StatsLayouts.h"
 #include "print/layouts/StockLayouts.h"
 #include "documents/CounterSales.h"
 #include "purchase/lists/SupplierDocumentLists.h"
@@ -57,6 +58,7 @@
 #include "sales/routes/RoutePrints.h"
 #include "sales/sheets/SheetList.h"
 #include "sales/sheets/SheetPrint.h"
+#include "stats/VanStockView.h"
 #include "stock/StockChecksPrint.h"
 #include "stock/StockLists.h"
 #include "stock/InventoryList.h"
@@ -322,6 +324,9 @@ QList<LayoutCase> layoutCases() {
       // The stock lists.
       {ACCESSED(stockListLayout()), listing({{query("stockListQuery", stockList.sql, stockList.params)}},
                                             DECLARED(stock::kStockListFigures))},
+      // The van stock.
+      {ACCESSED(vanStockLayout()), listing({{query("vanStockQuery", stats::vanStockQuery())}},
+                                           DECLARED(stats::kVanStockFigures))},
       // The counter sales.
       {ACCESSED(counterSaleLayout()), counterSale()},
       {ACCESSED(counterSaleListLayout()), listing(counterListRows(false), DECLARED(kCounterListingFigures))},

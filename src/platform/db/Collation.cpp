@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/types/Currency.h"
+
 namespace orva::db {
 
 namespace collation_detail {
@@ -192,6 +194,20 @@ bool registerOrvaContains(sqlite3* db) {
   return sqlite3_create_function_v2(db, kOrvaContains, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
                                     nullptr, &collation_detail::sqliteContains, nullptr, nullptr,
                                     nullptr) == SQLITE_OK;
+}
+
+namespace collation_detail {
+
+void sqliteRound2(sqlite3_context* ctx, int, sqlite3_value** args) {
+  const double v = sqlite3_value_type(args[0]) == SQLITE_NULL ? 0 : sqlite3_value_double(args[0]);
+  sqlite3_result_double(ctx, Currency::fromDouble(v).round2().toDouble());
+}
+
+}  // namespace collation_detail
+
+bool registerOrvaRound2(sqlite3* db) {
+  return sqlite3_create_function_v2(db, kOrvaRound2, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                                    &collation_detail::sqliteRound2, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 bool orvaContains(const QString& text, const QString& word) {

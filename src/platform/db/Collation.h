@@ -30,6 +30,12 @@ bool registerOrvaContains(sqlite3* db);
 // The same test in the program.
 bool orvaContains(const QString& text, const QString& word);
 
+// The SQL function orva_round2(x): the stored amount `x` rounded to two
+// decimals, exact halves to even (Currency::round2), so a batch run can
+// round in its INSERT ... SELECT as the program rounds; Null counts as 0.
+inline constexpr const char* kOrvaRound2 = "orva_round2";
+bool registerOrvaRound2(sqlite3* db);
+
 // Compares two texts as the collation does (<0, 0, >0). For tests and for
 // code that must agree with the database's order.
 int orvaCompare(const QString& a, const QString& b);

@@ -14,7 +14,7 @@ BoxRow listingTitleRow(const char* title) {
   }};
 }
 
-BoxRow listingPeriodRow(ListingPeriod period) {
+BoxRow listingPeriodRow(ListingPeriod period, const char* side) {
   using T = PlacedText;
   static const char* const kBoth = "Dal          {doc.dal}          Al          {doc.al}";
   QList<PlacedText> dates;
@@ -27,7 +27,7 @@ BoxRow listingPeriodRow(ListingPeriod period) {
   }
   return {RowY::below(5), 20, {
       {2, 300, dates},
-      {300, 445, {T(Place::at(305), 10, Style::Bold, " ", End::LineEnd, nullptr, 5)}},
+      {300, 445, {T(Place::at(305), 10, Style::Bold, side, End::LineEnd, nullptr, 5)}},
   }};
 }
 

@@ -28,8 +28,8 @@ enum class ListingPeriod {
 BoxRow listingTitleRow(const char* title);
 // The period row, 5 below the line the title ended, 20 high: "Dal", the
 // selection's first date and "Al" with its last, in 2 to 300 as `period`
-// says; an empty box in 300 to 445.
-BoxRow listingPeriodRow(ListingPeriod period = ListingPeriod::FromFirstDate);
+// says; in 300 to 445 `side` (empty unless given), ending the line.
+BoxRow listingPeriodRow(ListingPeriod period = ListingPeriod::FromFirstDate, const char* side = " ");
 // The page header: title, period and the columns' headings 15 high in 8
 // points bold, 5 below the period; the rows count from the headings' top.
 BoxRows listingHeader(const char* title, const QList<OrderColumn>& columns,

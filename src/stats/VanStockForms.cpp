@@ -1,0 +1,381 @@
+#include "stats/VanStockForms.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/Context.h"
+#include "master/lookup/CallerRegister.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/FormButtons.h"
+#include "platform/forms/InputGuard.h"
+#include "platform/forms/MessageService.h"
+#include "platform/forms/QueryGrid.h"
+#include "platform/forms/RegisterForm.h"
+#include "print/CurrentPrinter.h"
+#include "print/ListingDocument.h"
+#include "print/layouts/StatsLayouts.h"
+#include "stats/VanStock.h"
+#include "stats/VanStockMessages.h"
+#include "stats/VanStockView.h"
+
+namespace orva::stats {
+
+// Named, not anonymous: the library is built in unity batches.
+namespace van_stock_forms {
+
+QString vanText(const char* text) { return QString::fromUtf8(text); }
+
+QGroupBox* vanFrame(QWidget* parent, const QString& caption, QLayout* inside) {
+  auto* frame = new QGroupBox(caption, parent);
+  frame->setLayout(inside);
+  return frame;
+}
+
+// A period box: empty gives no bound (0); a date gives its day number;
+// anything else is refused.
+std::optional<int32_t> vanDay(const QString& text) {
+  if (text.trimmed().isEmpty()) return 0;
+  if (const std::optional<QDate> d = parseDate(text)) return dayNumber(*d);
+  return std::nullopt;
+}
+
+}  // namespace van_stock_forms
+
+using namespace van_stock_forms;
+
+// ---- sta13 -----------------------------------------------------------------
+
+sta13::sta13(Context& ctx) : Form(ctx, QStringLiteral("sta13")), ctx_(ctx), carrier_(kAllCarriers) {
+  setWindowTitle(QStringLiteral("Qem - Gestione Magazzini"));
+  labeltitolo = titleLabel(*this, QStringLiteral("labeltitolo"), QStringLiteral("Gestione Magazzini"));
+  optage = make<QRadioButton>(QStringLiteral("optage"));
+  optage->setText(QStringLiteral("Per un trasportatore"));
+  optgen = make<QRadioButton>(QStringLiteral("optgen"));
+  optgen->setText(QStringLiteral("Per tutti i trasportatori"));
+  DBCombo1 = make<QComboBox>(QStringLiteral("DBCombo1"));
+  DBCombo1->setFont(QFont(QStringLiteral("Courier New")));
+  DBCombo2 = make<QComboBox>(QStringLiteral("DBCombo2"));
+  data1w = make<QLineEdit>(QStringLiteral("data1w"));
+  data2w = make<QLineEdit>(QStringLiteral("data2w"));
+  codar1w = make<QLineEdit>(QStringLiteral("codar1w"));
+  codar1w->setMaxLength(15);
+  desar1w = make<QLineEdit>(QStringLiteral("desar1w"));
+  codar2w = make<QLineEdit>(QStringLiteral("codar2w"));
+  codar2w->setMaxLength(15);
+  desar2w = make<QLineEdit>(QStringLiteral("desar2w"));
+  Option1 = make<QRadioButton>(QStringLiteral("Option1"));
+  Option1->setText(QStringLiteral("Controllo Giacenze"));
+  Option2 = make<QRadioButton>(QStringLiteral("Option2"));
+  Option2->setText(QStringLiteral("Controllo Vendite"));
+  Command2 = commandButton(*this, "Command2", QStringLiteral(" Elabora"));
+  Command6 = pictureButton(*this, "Command6", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita"));
+  stopw = commandButton(*this, "stopw", QStringLiteral("Interrompi"));
+  Label3 = make<QLabel>(QStringLiteral("Label3"));
+  ProgressBar1 = make<QProgressBar>(QStringLiteral("ProgressBar1"));
+
+  auto* mode = new QVBoxLayout;
+  mode->addWidget(optage);
+  mode->addWidget(optgen);
+  auto* carrierBox = new QVBoxLayout;
+  carrierBox->addWidget(DBCombo1);
+  auto* period = new QGridLayout;
+  period->addWidget(new QLabel(QStringLiteral("Anno"), this), 0, 0);
+  period->addWidget(DBCombo2, 0, 1);
+  period->addWidget(new QLabel(QStringLiteral("Dal"), this), 1, 0);
+  period->addWidget(data1w, 1, 1);
+  period->addWidget(new QLabel(QStringLiteral("Al"), this), 2, 0);
+  period->addWidget(data2w, 2, 1);
+  auto* items = new QGridLayout;
+  items->addWidget(new QLabel(QStringLiteral("Dall'Articolo"), this), 0, 0);
+  items->addWidget(new QLabel(QStringLiteral("Descrizione"), this), 0, 1);
+  items->addWidget(codar1w, 1, 0);
+  items->addWidget(desar1w, 1, 1);
+  items->addWidget(new QLabel(QStringLiteral("All'Articolo"), this), 2, 0);
+  items->addWidget(new QLabel(QStringLiteral("Descrizione"), this), 2, 1);
+  items->addWidget(codar2w, 3, 0);
+  items->addWidget(desar2w, 3, 1);
+  auto* kind = new QVBoxLayout;
+  kind->addWidget(Option1);
+  kind->addWidget(Option2);
+  auto* modeFrame = vanFrame(this, QString(), mode);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(labeltitolo);
+  auto* top = new QHBoxLayout;
+  top->addWidget(modeFrame);
+  top->addWidget(vanFrame(this, QStringLiteral("Selezionare il Trasportatore"), carrierBox), 1);
+  layout->addLayout(top);
+  layout->addWidget(vanFrame(this, QStringLiteral("Selezionare il periodo"), period));
+  layout->addWidget(vanFrame(this, QStringLiteral("Articoli"), items));
+  layout->addWidget(vanFrame(this, QStringLiteral("Tipo Elaborazione"), kind));
+  layout->addWidget(Label3);
+  layout->addWidget(ProgressBar1);
+  layout->addLayout(buttonRow({Command2, stopw}, Command6));
+  setEntryOrder({data1w, data2w, codar1w, codar2w});
+
+  connect(optage, &QRadioButton::clicked, this, [this] { DBCombo1->show(); });
+  connect(optgen, &QRadioButton::clicked, this, [this] {
+    carrier_ = kAllCarriers;
+    DBCombo1->hide();
+  });
+  connect(DBCombo1, &QComboBox::activated, this, [this](int row) { chooseCarrier(row); });
+  connect(DBCombo2, &QComboBox::activated, this, [this](int row) { chooseYear(row); });
+  connect(Command2, &QPushButton::clicked, this, [this] { elabora(); });
+  connect(Command6, &QPushButton::clicked, this, [this] { close(); });
+  connect(stopw, &QPushButton::clicked, this, [this] { stop_ = true; });
+}
+
+void sta13::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  registerCaller(ws, callerEntry::sta13);
+  carrier_ = kAllCarriers;
+  const int year = ws.annolav != 0 ? ws.annolav : ctx_.clock().today().year();
+  ws.annolav = year;
+  ws.data1sel = 0;
+  ws.data2sel = 0;
+  ws.clisel = 0;
+  DBCombo1->clear();
+  if (db::Database* data = ctx_.dataDb()) {
+    for (auto rs = db::Recordset::query(*data, QStringLiteral("SELECT codtra, dsctraspo FROM trasportatori "
+                                                                "ORDER BY dsctraspo"));
+         !rs.eof(); rs.moveNext())
+      DBCombo1->addItem(rs.text(QStringLiteral("dsctraspo")), qlonglong(rs.number(QStringLiteral("codtra"))));
+  }
+  DBCombo1->setCurrentIndex(-1);
+  DBCombo2->clear();
+  if (db::Database* client = ctx_.clientDb()) {
+    for (auto rs = db::Recordset::query(*client, QStringLiteral("SELECT anno FROM anni ORDER BY anno")); !rs.eof();
+         rs.moveNext())
+      DBCombo2->addItem(QString::number(rs.number(QStringLiteral("anno"))));
+  }
+  if (DBCombo2->findText(QString::number(year)) < 0) DBCombo2->addItem(QString::number(year));
+  DBCombo2->setCurrentIndex(DBCombo2->findText(QString::number(year)));
+  Label3->hide();
+  ProgressBar1->hide();
+  stopw->hide();
+  DBCombo1->hide();
+}
+
+void sta13::chooseCarrier(int row) {
+  if (row < 0) return;
+  carrier_ = int32_t(DBCombo1->itemData(row).toLongLong());
+  carrierName_ = DBCombo1->itemText(row).left(35).leftJustified(35, u' ');
+}
+
+void sta13::chooseYear(int row) {
+  const int year = DBCombo2->itemText(row).toInt();
+  if (year <= 0) return;
+  data1w->setText(formatDate(QDate(year, 1, 1)));
+  data2w->setText(formatDate(QDate(year, 12, 31)));
+}
+
+bool sta13::enterPressed(QWidget* field) {
+  if (field == codar1w) {
+    // One item proposed as the whole range.
+    codar2w->setText(codar1w->text());
+    desar2w->setText(desar1w->text());
+    codar2w->setFocus();
+    return false;
+  }
+  if (field == codar2w) {
+    Option1->setFocus();
+    return false;
+  }
+  if (field == data1w || field == data2w) {
+    static_cast<QLineEdit*>(field)->setStyleSheet(QStringLiteral("background: rgb(255,255,0)"));
+    (field == data1w ? static_cast<QWidget*>(data2w) : codar1w)->setFocus();
+    return false;
+  }
+  return Form::enterPressed(field);
+}
+
+bool sta13::f3Pressed(QWidget* field) {
+  if (field != codar1w && field != codar2w) return false;
+  WorkingState& ws = ctx_.ws();
+  ws.artsel = static_cast<QLineEdit*>(field)->text();
+  openLookupFor(forms(), ws, callerEntry::sta13, field == codar1w ? QStringLiteral("Art14") : QStringLiteral("Art14b"));
+  return true;
+}
+
+void sta13::elabora() {
+  if (DBCombo1->isVisibleTo(this) && carrier_ == kAllCarriers) return messages().info(vanText(kVanChooseCarrier));
+  const std::optional<int32_t> from = vanDay(data1w->text());
+  if (!from) return messages().info(vanText(kVanBadDate));
+  const std::optional<int32_t> to = vanDay(data2w->text());
+  if (!to) return messages().info(vanText(kVanBadDate));
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  WorkingState& ws = ctx_.ws();
+  ws.annolav = DBCombo2->currentText().toInt();
+  VanSelection s;
+  s.company = ws.codsoc;
+  s.year = ws.annolav;
+  s.carrier = carrier_;
+  s.from = *from;
+  s.to = *to;
+  s.firstItem = codar1w->text();
+  s.lastItem = codar2w->text();
+  s.stockControl = Option1->isChecked();
+
+  stop_ = false;
+  ProgressBar1->setValue(0);
+  ProgressBar1->show();
+  VanRun run;
+  {
+    InputGuard guard({stopw});
+    stopw->show();
+    run = runVanStock(*data, s, [this](int done, int total, const QString& caption) {
+      if (Label3->text() != caption) {
+        Label3->setText(caption);
+        Label3->show();
+      }
+      ProgressBar1->setRange(0, std::max(total, 1));
+      ProgressBar1->setValue(done);
+      QApplication::processEvents();
+      return !stop_;
+    });
+    stopw->hide();
+  }
+  ProgressBar1->hide();
+  Label3->hide();
+  switch (run.outcome) {
+    case VanOutcome::Stopped: return messages().info(vanText(kVanStopped));
+    case VanOutcome::Failed: return reportFailedWrite(WriteAction::Save, data, vanText(kVanNotSaved));
+    case VanOutcome::NoInventory:
+      messages().critical(vanText(kVanNoInventory));
+      close();
+      return;
+    case VanOutcome::Done: break;
+  }
+  if (s.stockControl && s.carrier != kAllCarriers) messages().info(vanInventoryNotice(run.inventories.first()));
+  ws.trasel = carrier_;
+  if (carrier_ != kAllCarriers) ws.dagesel = carrierName_;
+  ws.data1sel = run.from;
+  ws.data2sel = s.to;
+  if (!s.firstItem.isEmpty() && !s.firstItem.startsWith(u' ')) ws.artsel = s.firstItem;
+  // Every van's totals open in the general totals form, when the program
+  // has it; otherwise in the detail form like one van's.
+  const QString result =
+      carrier_ == kAllCarriers && forms().has(QStringLiteral("sta09")) ? QStringLiteral("sta09") : QStringLiteral("sta14");
+  forms().show(result);
+  close();
+}
+
+// ---- sta14 -----------------------------------------------------------------
+
+sta14::sta14(Context& ctx) : Form(ctx, QStringLiteral("sta14")), ctx_(ctx) {
+  Label4 = make<QLabel>(QStringLiteral("Label4"));
+  Label4->setText(QStringLiteral("Trasportatore"));
+  Label5 = make<QLabel>(QStringLiteral("Label5"));
+  for (QLabel* l : {Label4, Label5}) {
+    l->setStyleSheet(QStringLiteral("background: rgb(192,255,192); font-size: 12pt"));
+  }
+  Label5->setFont(QFont(QStringLiteral("Courier New")));
+  flex1 = make<QTableView>(QStringLiteral("flex1"));
+  dbappoggio_ = new GridModel(this);
+  flex1->setModel(dbappoggio_);
+  setUpGrid(*flex1);
+  dbappoggio_->setNumberText(plainNumber);
+  utilew = displayBox(*this, "utilew");
+  tcosw = displayBox(*this, "tcosw");
+  totaw = displayBox(*this, "totaw");
+  tmarw = displayBox(*this, "tmarw");
+  tvalw = displayBox(*this, "tvalw");
+  for (QLineEdit* box : {utilew, tcosw, totaw, tmarw, tvalw}) box->setAlignment(Qt::AlignRight);
+  Command2 = pictureButton(*this, "Command2", QStyle::SP_FileDialogDetailedView, QStringLiteral("Stampa Fattura"),
+                           QStringLiteral("Stampa "));
+  Command3 = pictureButton(*this, "Command3", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita Programma"),
+                           QStringLiteral("Uscita"));
+
+  auto* band = new QHBoxLayout;
+  band->addWidget(Label4);
+  band->addWidget(Label5, 1);
+  auto* totals = new QGridLayout;
+  const auto place = [&](int row, int col, const QString& caption, QLineEdit* box) {
+    totals->addWidget(new QLabel(caption, this), row, col * 2);
+    totals->addWidget(box, row, col * 2 + 1);
+  };
+  place(0, 0, QStringLiteral("Inventariato"), utilew);
+  place(0, 1, QStringLiteral("Totale caricato"), tcosw);
+  place(1, 0, QStringLiteral(" Totale venduto"), totaw);
+  place(1, 1, QStringLiteral("Giacenza"), tmarw);
+  place(2, 0, QStringLiteral("Valore Magazzino"), tvalw);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(Command2);
+  bottom->addLayout(totals, 1);
+  bottom->addWidget(Command3);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(band);
+  layout->addWidget(flex1, 1);
+  layout->addLayout(bottom);
+  resize(900, 600);
+
+  connect(Command2, &QPushButton::clicked, this, [this] { stampa(); });
+  connect(Command3, &QPushButton::clicked, this, [this] {
+    ctx_.ws().trasel = kAllCarriers;
+    close();
+  });
+}
+
+void sta14::onLoad() {
+  const WorkingState& ws = ctx_.ws();
+  setWindowTitle(vanCaption(ws.codsoc, ws.dessoc.str(), ws.annolav));
+  tabella();
+  vedo();
+  Label5->setText(vanTitle(ws.trasel, ws.dagesel.str(), ws.data1sel, ws.data2sel));
+}
+
+void sta14::tabella() {
+  for (QLineEdit* box : {utilew, tcosw, totaw, tmarw, tvalw}) box->clear();
+  db::Database* data = ctx_.dataDb();
+  reloadGrid(*dbappoggio_, data, vanStockQuery());
+  if (!data || dbappoggio_->rowCount() == 0) return messages().info(vanText(kVanNothingToShow));
+  const VanTotals t = vanStockTotals(*data);
+  utilew->setText(vanTotalText(t.inventoried));
+  tcosw->setText(vanTotalText(t.loaded));
+  totaw->setText(vanTotalText(t.sold));
+  tmarw->setText(vanTotalText(t.stock));
+  tvalw->setText(vanTotalText(t.value));
+}
+
+void sta14::vedo() { setGridWidths(*flex1, 300, {1000, 3400, 600, 1000, 1000, 1000, 1000, 1000}); }
+
+void sta14::stampa() {
+  if (!messages().ask(vanText(kVanAskPrinter).arg(print::currentPrinterName(ctx_)), {}, MsgIcon::None,
+                      MsgAnswer::Yes)) {
+    forms().show(QStringLiteral("prtscr"));
+    return;
+  }
+  stampaart();
+}
+
+void sta14::stampaart() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  const WorkingState& ws = ctx_.ws();
+  const VanTotalTexts totals{utilew->text(), tcosw->text(), totaw->text(), tmarw->text(), tvalw->text()};
+  print::printListing(ctx_, print::vanStockLayout(),
+                      vanStockDocument(*data, ws.codsoc, ws.dagesel.str(), ws.data1sel, ws.data2sel, totals,
+                                       ctx_.clock().now()));
+}
+
+void registerVanStockForms(Context& ctx) {
+  registerForm<sta13>(ctx, "sta13");
+  registerForm<sta14>(ctx, "sta14");
+}
+
+}  // namespace orva::stats

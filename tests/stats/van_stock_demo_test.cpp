@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/admin/Installation.h"
+#include "app/Context.h"
+#include "app/forms/main.h"
+#include "data/Schemas.h"
+#include "demo/DemoInstallation.h"
+#include "platform/db/Database.h"
+#include "platform/forms/MessageService.h"
+#include "platform/forms/QueryGrid.h"
+#include "platform/print/PrintDestinations.h"
+#include "platform/print/PrintRecorder.h"
+#include "stats/VanStockForms.h"
+#include "stats/VanStock.h"
+#include "stats/VanStockView.h"
+#include "support/AppFixture.h"
+#include "support/DemoSession.h"
+#include "support/TempDir.h"
+
+namespace orva::stats {
+namespace {
+
+TEST(VanStockDemoTest, TheDemoVanStartsFromItsCountedGoods) {
+  test::TempDir dir;
+  ASSERT_TRUE(admin::createDemo(dir.path(), "demo", QDate(2012, 3, 14), PasswordCost::minimal()).ok);
+  admin::Installation inst(dir.path(), PasswordCost::minimal());
+  auto data = db::Database::open(inst.localPath("C:\\DATI\\dati.mdb"), data::dataSchema());
+  ASSERT_TRUE(data);
+  VanSelection s;
+  s.company = 1;
+  s.year = 2012;
+  s.carrier = 1;
+  const VanRun run = runVanStock(*data, s);
+  ASSERT_EQ(run.outcome, VanOutcome::Done);
+  // Items 1, 3 and 6 counted 118, 21 and 30, valued at their finished cost.
+  Currency value;
+  for (const auto& [item, counted] : {std::pair{"1", 118}, {"3", 21}, {"6", 30}}) {
+    const double cost = data->scalar(QStringLiteral("SELECT cofart FROM articoli WHERE codart = ?"),
+                                     {QString::fromLatin1(item)}).toDouble();
+    ASSERT_GT(cost, 0) << item;
+    value += Currency::fromDouble(cost * counted);
+  }
+  const VanTotals t = vanStockTotals(*data);
+  EXPECT_EQ(t.items, 3);
+  EXPECT_EQ(t.inventoried, Currency::fromDouble(169));
+  EXPECT_EQ(t.stock, Currency::fromDouble(169));
+  EXPECT_EQ(t.value, value);
+}
+
+// A clerk runs the van of carrier 1 from the main menu and prints it.
+TEST(VanStockDemoTest, TheMenuRunsTheDemoVanAndPrintsIt) {
+  test::AppFixture fx;
+  QString error;
+  main* menu = test::logInToDemo(fx, &error);
+  ASSERT_NE(menu, nullptr) << qPrintable(error);
+  QAction* entry = menu->entry("gesmagz");
+  ASSERT_NE(entry, nullptr);
+  ASSERT_TRUE(entry->isEnabled());
+  entry->trigger();
+  auto* f = fx.ctx().forms().findAs<sta13>(QStringLiteral("sta13"));
+  ASSERT_NE(f, nullptr);
+  f->optage->click();
+  const int row = f->DBCombo1->findData(1);
+  ASSERT_GE(row, 0);
+  f->DBCombo1->setCurrentIndex(row);
+  emit f->DBCombo1->activated(row);
+  emit f->DBCombo2->activated(f->DBCombo2->findText(QStringLiteral("2012")));
+  f->Command2->click();
+  auto* d = fx.ctx().forms().findAs<sta14>(QStringLiteral("sta14"));
+  ASSERT_NE(d, nullptr) << fx.msgs().lastText().toStdString();
+  EXPECT_EQ(d->rows().rowCount(), 3);
+  EXPECT_EQ(d->utilew->text(), QStringLiteral("169,00"));
+  fx.msgs().answer(MsgAnswer::Yes);
+  d->Command2->click();
+  const auto printed = fx.prints().lastRecorder();
+  ASSERT_NE(printed, nullptr);
+  EXPECT_TRUE(printed->texts(1).contains(QStringLiteral("169,00")));
+  EXPECT_TRUE(printed->texts(1).join(u'|').contains(QStringLiteral("Dal          01/01/2012          Al          31/12/2012")))
+      << printed->texts(1).join(u'|').toStdString();
+  fx.ctx().forms().closeAll();
+}
+
+}  // namespace
+}  // namespace orva::stats
