@@ -27,7 +27,9 @@
 #include "platform/types/Decimal.h"
 #include "print/ListingDocument.h"
 #include "print/layouts/StockLayouts.h"
+#include "stock/InventoryControlForms.h"
 #include "stock/QuantityReset.h"
+#include "stock/StockCheckGridForms.h"
 #include "stock/StockCheckMessages.h"
 #include "stock/StockChecksPrint.h"
 
@@ -371,19 +373,21 @@ void art09::cambia() {
   forms().show(variantName(list_, "art09", "art09a"));
 }
 
-void art09::barcode() {
-  const QModelIndex current = flex1->currentIndex();
-  if (!current.isValid() || data1_->rowCount() == 0) return;
+void art09::barcode() { showRowBarcodes(ctx_, *this, *flex1, *data1_); }
+
+void showRowBarcodes(Context& ctx, Form& form, const QTableView& grid, const GridModel& rows) {
+  const QModelIndex current = grid.currentIndex();
+  if (!current.isValid() || rows.rowCount() == 0) return;
   const int row = current.row();
-  WorkingState& ws = ctx_.ws();
-  const QString supplier = gridValue(*data1_, row, QStringLiteral("Fornitore")).toString();
-  const QString description = gridValue(*data1_, row, QStringLiteral("Descrizione")).toString();
-  if (supplier.trimmed().isEmpty()) return messages().critical(items::kMsgSupplierMissing);
-  if (description.trimmed().isEmpty()) return messages().critical(items::kMsgDescriptionMissingForBarcodes);
-  ws.artsel = gridValue(*data1_, row, QStringLiteral("Codice")).toString();
+  WorkingState& ws = ctx.ws();
+  const QString supplier = gridValue(rows, row, QStringLiteral("Fornitore")).toString();
+  const QString description = gridValue(rows, row, QStringLiteral("Descrizione")).toString();
+  if (supplier.trimmed().isEmpty()) return ctx.messages().critical(items::kMsgSupplierMissing);
+  if (description.trimmed().isEmpty()) return ctx.messages().critical(items::kMsgDescriptionMissingForBarcodes);
+  ws.artsel = gridValue(rows, row, QStringLiteral("Codice")).toString();
   ws.dartsel = description.left(35);
   ws.dforsel = supplier.left(45);
-  forms().show(QStringLiteral("ean01"));
+  form.forms().show(QStringLiteral("ean01"));
 }
 
 void art09::stampa() {
@@ -463,6 +467,8 @@ void art19::azzera() {
 
 void registerStockCheckForms(Context& ctx) {
   registerForm<art19>(ctx, "art19");
+  registerInventoryControlForms(ctx);
+  registerStockCheckGridForms(ctx);
   ctx.forms().registerForm(QStringLiteral("lis02"), [&ctx] { return new lis02(ctx, StockList::Stock); });
   ctx.forms().registerForm(QStringLiteral("lis02a"), [&ctx] { return new lis02(ctx, StockList::BelowMinimum); });
   ctx.forms().registerForm(QStringLiteral("art09"), [&ctx] { return new art09(ctx, StockList::Stock); });

@@ -55,6 +55,8 @@
 #include "sales/sheets/SheetPrint.h"
 #include "stock/StockChecksPrint.h"
 #include "stock/StockLists.h"
+#include "stock/InventoryControl.h"
+#include "stock/StockCheckGrid.h"
 #include "stock/InventoryList.h"
 #include "support/AppFixture.h"
 
@@ -243,6 +245,8 @@ QList<LayoutCase> layoutCases() {
   const sales::NoteListQuery notes = sales::noteListQuery({});
   const sales::ListQuery invoices = sales::invoiceListQuery({});
   const documents::ListQuery stockList = stock::StockListQuery(stock::StockList::Stock, {}).current();
+  const documents::ListQuery control = stock::InventoryControlQuery({}).current();
+  const documents::ListQuery countGrid = stock::StockCheckGridQuery({}).current();
   const sales::SheetListQuery sheets = sales::sheetListQuery({});
   const stock::InventoryListQuery inventories = stock::inventoryListQuery({});
   const FieldSource checkSums = named("checkListSums", sales::checkListSums({}, {}).keys());
@@ -291,6 +295,13 @@ QList<LayoutCase> layoutCases() {
       // The stock lists.
       {ACCESSED(stockListLayout()), listing({{query("stockListQuery", stockList.sql, stockList.params)}},
                                             DECLARED(stock::kStockListFigures))},
+      {ACCESSED(inventoryControlLayout()),
+       listing({{query("inventoryControlQuery", control.sql, control.params),
+                 DECLARED(stock::kInventoryControlRowFields)}},
+               DECLARED(stock::kInventoryControlFigures))},
+      {ACCESSED(countSheetLayout()),
+       listing({{query("stockCheckGridQuery", countGrid.sql, countGrid.params), DECLARED(stock::kCountSheetRowFields)}},
+               DECLARED(stock::kCountSheetFigures))},
       // The counter sales.
       {ACCESSED(counterSaleLayout()), counterSale()},
       {ACCESSED(counterSaleListLayout()), listing(counterListRows(false), DECLARED(kCounterListingFigures))},
