@@ -1,7 +1,6 @@
 #include "stock/StockCheckForms.h"
 #include "stock/RunPanel.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,7 +20,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
-#include "platform/forms/InputGuard.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/forms/RegisterForm.h"
 #include "platform/types/Decimal.h"
@@ -29,6 +27,7 @@
 #include "print/layouts/StockLayouts.h"
 #include "stock/InventoryControlForms.h"
 #include "stock/QuantityReset.h"
+#include "stock/RecountForm.h"
 #include "stock/StockCheckGridForms.h"
 #include "stock/StockCheckMessages.h"
 #include "stock/StockChecksPrint.h"
@@ -440,23 +439,12 @@ void art19::azzera() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   const ResetChoice choice{Check1->isChecked(), Check2->isChecked()};
-  stop_ = false;
   Label3->hide();
-  ProgressBar1->setValue(0);
-  ProgressBar1->show();
   ResetResult done;
   {
-    InputGuard guard({stopw});
-    stopw->show();
-    done = resetQuantities(*data, choice, [this](int d, int total, const QString&) {
-      ProgressBar1->setRange(0, std::max(total, 1));
-      ProgressBar1->setValue(d);
-      QApplication::processEvents();
-      return !stop_;
-    });
-    stopw->hide();
+    const RunningBar running(ProgressBar1, stopw, stop_);
+    done = resetQuantities(*data, choice, running.progress());
   }
-  ProgressBar1->hide();
   switch (done) {
     case ResetResult::Done: Label3->show(); break;
     case ResetResult::Empty: return messages().info(kMsgNothingToReset);
@@ -469,6 +457,7 @@ void registerStockCheckForms(Context& ctx) {
   registerForm<art19>(ctx, "art19");
   registerInventoryControlForms(ctx);
   registerStockCheckGridForms(ctx);
+  registerRecountForm(ctx);
   ctx.forms().registerForm(QStringLiteral("lis02"), [&ctx] { return new lis02(ctx, StockList::Stock); });
   ctx.forms().registerForm(QStringLiteral("lis02a"), [&ctx] { return new lis02(ctx, StockList::BelowMinimum); });
   ctx.forms().registerForm(QStringLiteral("art09"), [&ctx] { return new art09(ctx, StockList::Stock); });

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -13,10 +14,12 @@
 #include "app/Context.h"
 #include "app/FormCatalog.h"
 #include "app/MainStartup.h"
+#include "platform/PlatformMessages.h"
 #include "platform/print/PrintDestinations.h"
 #include "platform/print/PrintRecorder.h"
 #include "print/PrintMessages.h"
 #include "stock/InventoryControlForms.h"
+#include "stock/RecountForm.h"
 #include "stock/StockCheckForms.h"
 #include "stock/StockCheckGridForms.h"
 #include "stock/StockCheckMessages.h"
@@ -24,8 +27,8 @@
 namespace orva::stock {
 namespace {
 
-// The windows of the handheld count's control and the count sheet, opened
-// as the menu opens them.
+// The windows of the handheld count's control, the count sheet and the
+// recount, opened as the menu opens them.
 class StockCountFormsTest : public test_support::InventoryFixture {
  protected:
   void SetUp() override {
@@ -160,6 +163,27 @@ TEST_F(StockCountFormsTest, AnEmptyCountSheetStartsNoJob) {
   grid->Command4->click();
   EXPECT_FALSE(app.prints().lastRecorder());
   EXPECT_EQ(app.msgs().texts().last(), print::kMsgEmptyListing);
+}
+
+TEST_F(StockCountFormsTest, TheRecountRunsAndLeavesTheWorkingYear) {
+  auto* run = show<sta06>(QStringLiteral("sta06"));
+  ASSERT_NE(run, nullptr);
+  EXPECT_EQ(run->data1w->text(), "01/01/2001");
+  EXPECT_TRUE(run->tu->isChecked());
+  run->data1w->setText(QStringLiteral("31/02/2012"));
+  run->Command2->click();
+  EXPECT_EQ(app.msgs().texts().last(), kMsgBadDate);
+  EXPECT_EQ(item("qgia", "A1"), 7);
+  run->data1w->setText(QStringLiteral("01/01/2012"));
+  run->Command2->click();
+  EXPECT_EQ(app.ws().annolav, 2012);
+  EXPECT_EQ(item("qgia", "A1"), 10);
+  EXPECT_EQ(item("qgia", "C1"), 0);
+  EXPECT_FALSE(run->ProgressBar1->isVisible());
+  EXPECT_EQ(run->nrecw->text(), "0");
+  app.ws().annolav = 2013;
+  run->Command2->click();
+  EXPECT_EQ(app.ws().annolav, 2013);
 }
 
 }  // namespace

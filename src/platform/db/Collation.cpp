@@ -4,9 +4,12 @@
 
 #include <QByteArray>
 #include <QChar>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
+
+#include "platform/types/Currency.h"
 
 namespace orva::db {
 
@@ -192,6 +195,28 @@ bool registerOrvaContains(sqlite3* db) {
   return sqlite3_create_function_v2(db, kOrvaContains, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
                                     nullptr, &collation_detail::sqliteContains, nullptr, nullptr,
                                     nullptr) == SQLITE_OK;
+}
+
+namespace money_function {
+
+Currency currencyOf(sqlite3_value* v) {
+  switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return Currency::fromInt(sqlite3_value_int64(v));
+    case SQLITE_FLOAT: return Currency::fromDouble(sqlite3_value_double(v));
+    default: return Currency();
+  }
+}
+
+void sqliteTimes(sqlite3_context* ctx, int, sqlite3_value** args) {
+  const int places = std::clamp(sqlite3_value_int(args[2]), 0, 4);
+  sqlite3_result_double(ctx, currencyOf(args[0]).times(currencyOf(args[1]), places).toDouble());
+}
+
+}  // namespace money_function
+
+bool registerOrvaTimes(sqlite3* db) {
+  return sqlite3_create_function_v2(db, kOrvaTimes, 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                                    &money_function::sqliteTimes, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 bool orvaContains(const QString& text, const QString& word) {

@@ -30,6 +30,13 @@ bool registerOrvaContains(sqlite3* db);
 // The same test in the program.
 bool orvaContains(const QString& text, const QString& word);
 
+// The SQL function orva_times(a, b, places): a x b computed as `Currency`
+// computes it, rounded once to `places` (0 to 4), halves to even, an empty
+// value counting as 0; a statement that values a whole table then gives the
+// figures the program would, not those of floating point.
+inline constexpr const char* kOrvaTimes = "orva_times";
+bool registerOrvaTimes(sqlite3* db);
+
 // Compares two texts as the collation does (<0, 0, >0). For tests and for
 // code that must agree with the database's order.
 int orvaCompare(const QString& a, const QString& b);
