@@ -35,5 +35,19 @@ TEST(DbMoneyFunctionsTest, TimesRoundsTheExactProductHalvesToEven) {
   }
 }
 
+// The exact sum: a tenth ten thousand times is 1000, not a float's
+// neighbour of it; empty values add nothing; no row sums to 0.
+TEST(DbMoneyFunctionsTest, SumAddsExactlyAndSkipsEmptyValues) {
+  test::TempDir dir;
+  auto db = Database::open(dir.file(QStringLiteral("s.db")), Schema());
+  ASSERT_TRUE(db);
+  ASSERT_TRUE(db->exec(QStringLiteral("CREATE TABLE q (v REAL)")));
+  ASSERT_TRUE(db->exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
+                                      "INSERT INTO q SELECT 0.1 FROM n")));
+  ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO q VALUES (NULL)")));
+  EXPECT_EQ(Currency::fromVariant(db->scalar(QStringLiteral("SELECT orva_sum(v) FROM q"))), Currency::fromInt(1000));
+  EXPECT_EQ(db->scalar(QStringLiteral("SELECT orva_sum(v) FROM q WHERE v > 5")).toDouble(), 0.0);
+}
+
 }  // namespace
 }  // namespace orva::db

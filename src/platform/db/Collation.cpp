@@ -212,11 +212,26 @@ void sqliteTimes(sqlite3_context* ctx, int, sqlite3_value** args) {
   sqlite3_result_double(ctx, currencyOf(args[0]).times(currencyOf(args[1]), places).toDouble());
 }
 
+void sqliteSumStep(sqlite3_context* ctx, int, sqlite3_value** args) {
+  auto* sum = static_cast<Currency*>(sqlite3_aggregate_context(ctx, sizeof(Currency)));
+  if (!sum) return sqlite3_result_error_nomem(ctx);
+  *sum += currencyOf(args[0]);
+}
+
+void sqliteSumFinal(sqlite3_context* ctx) {
+  // No row: the context was never made, the sum is 0.
+  const auto* sum = static_cast<Currency*>(sqlite3_aggregate_context(ctx, 0));
+  sqlite3_result_double(ctx, sum ? sum->toDouble() : 0.0);
+}
+
 }  // namespace money_function
 
-bool registerOrvaTimes(sqlite3* db) {
-  return sqlite3_create_function_v2(db, kOrvaTimes, 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
-                                    &money_function::sqliteTimes, nullptr, nullptr, nullptr) == SQLITE_OK;
+bool registerOrvaMoney(sqlite3* db) {
+  constexpr int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+  return sqlite3_create_function_v2(db, kOrvaTimes, 3, flags, nullptr, &money_function::sqliteTimes, nullptr, nullptr,
+                                    nullptr) == SQLITE_OK &&
+         sqlite3_create_function_v2(db, kOrvaSum, 1, flags, nullptr, nullptr, &money_function::sqliteSumStep,
+                                    &money_function::sqliteSumFinal, nullptr) == SQLITE_OK;
 }
 
 bool orvaContains(const QString& text, const QString& word) {
