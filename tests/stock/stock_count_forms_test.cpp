@@ -13,6 +13,7 @@
 #include "InventoryFixture.h"
 #include "app/Context.h"
 #include "app/FormCatalog.h"
+#include "app/MainMenuEntries.h"
 #include "app/MainStartup.h"
 #include "platform/PlatformMessages.h"
 #include "platform/print/PrintDestinations.h"
@@ -62,6 +63,25 @@ class StockCountFormsTest : public test_support::InventoryFixture {
     return values;
   }
 };
+
+// The "Inventari" menu opens each window; the handheld control and the
+// recount want a company.
+TEST_F(StockCountFormsTest, TheInventoryMenuOpensEachWindow) {
+  for (const auto& [entry, form] : {std::pair{"stalisart", "art17"}, {"ctrWF", "lis02b"}, {"msismov", "sta06"}}) {
+    EXPECT_TRUE(menuEntryAvailable(app.ctx(), QString::fromLatin1(entry))) << entry;
+    runMenuEntry(app.ctx(), QString::fromLatin1(entry));
+    EXPECT_TRUE(app.ctx().forms().isOpen(QString::fromLatin1(form))) << entry;
+  }
+  app.ctx().forms().closeAll();
+  app.ws().codsoc = 0;
+  for (const char* entry : {"ctrWF", "msismov"}) {
+    app.msgs().clear();
+    runMenuEntry(app.ctx(), QString::fromLatin1(entry));
+    EXPECT_FALSE(app.msgs().shown().isEmpty()) << entry;
+  }
+  EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("lis02b")));
+  EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("sta06")));
+}
 
 TEST_F(StockCountFormsTest, TheControlListsTheCountedItemsAndWritesTheirDifferences) {
   auto* selection = show<lis02b>(QStringLiteral("lis02b"));
