@@ -241,6 +241,7 @@ struct WorkingState {
   int perivaatt = 0;              // VAT percent of the code last chosen in the one-row price-list card
   FixedText<1> giasel;            // stock choice of the stock lists: "4" all, "5" with stock, "6" without
   FixedText<15> artsel2;          // last item code of a range (`artsel` the first); a leading blank: no bound
+  FixedText<1> solodif;           // "S": the inventory control lists only the items with a difference
 
   // Code tables (the chart-of-accounts look-up works on `grsel`, `cosel`,
   // `sosel` above)

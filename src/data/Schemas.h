@@ -60,7 +60,7 @@ void declareCounterInvoiceTables(db::Schema& s);  // testaof
 void declareReturnLineTables(db::Schema& s);  // reste, resmo
 }
 namespace orva::stock {
-void declareInventoryTables(db::Schema& s);  // invte, invmo
+void declareInventoryTables(db::Schema& s);  // invte, invmo, riserve
 }
 namespace orva::stats {
 void declareStatsTables(db::Schema& s);  // stati03, stati03a

@@ -203,7 +203,7 @@ Outcome createDemo(const QString& root, const QString& password, const QDate& to
         !addDemoSheets(*data, kDemoCode, today) || !addDemoSupplierOrders(*data, kDemoCode, currentYear) ||
         !addDemoReturns(*data, kDemoCode, currentYear) ||
         !addDemoFirstNote(*data, kDemoCode, currentYear) ||
-        !addDemoInventories(*data, kDemoCode, currentYear) || !tx.commit()) {
+        !addDemoInventories(*data, kDemoCode, currentYear) || !addDemoHandheldCount(*data) || !tx.commit()) {
       return Outcome::refused(QStringLiteral("Scrittura dell'archivio dati non riuscita: %1").arg(data->lastError()));
     }
   }

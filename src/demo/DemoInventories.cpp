@@ -88,4 +88,26 @@ bool addDemoInventories(db::Database& data, int company, int currentYear) {
   return true;
 }
 
+bool addDemoHandheldCount(db::Database& data) {
+  struct HandheldCount {
+    const char* item;
+    double counted;
+    const char* place;
+    double secondStock;
+  };
+  static const HandheldCount kCounts[] = {
+      {"1", 120, "A01-01", 118}, {"3", 20, "A01-04", 21}, {"5", 36, "B02-01", 36}, {"6", 28, "C03-02", 30}};
+  for (const HandheldCount& c : kCounts) {
+    if (!data.exec(QStringLiteral("UPDATE articoli SET finv = 'I', qinv = ?, pkg = ?, cgia = ? WHERE codart = ?"),
+                   {c.counted, QString::fromLatin1(c.place), c.secondStock, QString::fromLatin1(c.item)}))
+      return false;
+  }
+  if (data.scalar(QStringLiteral("SELECT COUNT(*) FROM riserve")).toInt() > 0) return true;
+  for (const char* note : {"ROTTO", "SCAD.", "ETICH"}) {
+    if (!data.exec(QStringLiteral("INSERT INTO riserve (codice, riserva) VALUES ('3', ?)"), {QString::fromLatin1(note)}))
+      return false;
+  }
+  return true;
+}
+
 }  // namespace orva::admin

@@ -89,7 +89,19 @@ bool printDocument(PrintSurface& surface, const DocumentLayout& layout, const Pr
     surface.setFontSize(15);
     surface.setFontBold(false);
     pageHeader();
-    for (const StoredRow& line : doc.lines) {
+    for (qsizetype n = 0; n < doc.lines.size(); ++n) {
+      const StoredRow& line = doc.lines.at(n);
+      if (rows.continues && rows.rowsPerPage > 0 && state.rows > 0 && !pageOwed) {
+        const QString continues = QString::fromUtf8(rows.continues);
+        qsizetype group = 1;
+        for (; n + group < doc.lines.size(); ++group) {
+          scopes.values.set(QStringLiteral("line"), &doc.lines.at(n + group));
+          if (!scopes.values.holds(continues)) break;
+        }
+        scopes.values.set(QStringLiteral("line"), &line);
+        const bool continuation = scopes.values.holds(continues);
+        if (!continuation && group <= rows.rowsPerPage && state.rows + group > rows.rowsPerPage) pageOwed = true;
+      }
       startOwedPage();
       scopes.values.set(QStringLiteral("line"), &line);
       const double before = state.riga;

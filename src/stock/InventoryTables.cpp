@@ -69,6 +69,12 @@ void declareInventoryTables(Schema& s) {
        {QStringLiteral("codute"), QStringLiteral("bannoc"), QStringLiteral("bnumer"), QStringLiteral("articoli")}, false},
       {QStringLiteral("eanrig"), {QStringLiteral("eanrig")}, false},
   }});
+
+  // The reserve notes of the handheld count, one row per note of an item,
+  // written from outside the program; the inventory control prints them.
+  s.add({QStringLiteral("riserve"), {textCol("codice", 15), textCol("riserva", 50)}, {
+      {QStringLiteral("codice"), {QStringLiteral("codice")}, false},
+  }});
 }
 
 }  // namespace orva::stock

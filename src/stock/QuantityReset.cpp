@@ -1,7 +1,8 @@
 #include "stock/QuantityReset.h"
 
+#include <QStringList>
+
 #include "platform/db/Database.h"
-#include "platform/db/Recordset.h"
 
 namespace orva::stock {
 
@@ -10,48 +11,32 @@ ResetResult resetQuantities(db::Database& data, const ResetChoice& choice, const
   const int codes = data.scalar(QStringLiteral("SELECT COUNT(*) FROM codean")).toInt();
   const int total = items + codes;
   if (total == 0) return ResetResult::Empty;
+  const auto told = [&](int done, const QString& what) { return !progress || progress(done, total, what); };
+
   db::Transaction tx(data);
-  int done = 0;
-  // The progress is told every few rows: repainting for each of a hundred
-  // thousand items would take longer than the reset.
-  const auto step = [&](const QString& what) {
-    ++done;
-    return !progress || (done % 256 != 0 && done != total) || progress(done, total, what);
+  if (!told(0, QStringLiteral("articoli"))) return ResetResult::Stopped;
+  // The stock left: the count once the movements go, nothing once the count
+  // goes too. Each statement reads the row as it was.
+  const auto stockLeft = [&](const char* counted, const char* onHand) {
+    if (!choice.movements) return QStringLiteral("COALESCE(%1, 0)").arg(QString::fromLatin1(onHand));
+    return choice.inventory ? QStringLiteral("0") : QStringLiteral("COALESCE(%1, 0)").arg(QString::fromLatin1(counted));
   };
-  for (auto item = db::Recordset::table(data, QStringLiteral("articoli"), QString()); !item.eof(); item.moveNext()) {
-    if (!step(item.text(QStringLiteral("codart")))) return ResetResult::Stopped;
-    item.edit();
-    Currency counted = item.money(QStringLiteral("qinv"));
-    if (choice.inventory) {
-      counted = Currency();
-      item.setField(QStringLiteral("qinv"), counted);
-    }
-    Currency onHand = item.money(QStringLiteral("qgia"));
-    if (choice.movements) {
-      for (const char* f : {"qacq", "qven", "qres"}) item.setField(QString::fromLatin1(f), Currency());
-      onHand = counted;
-      item.setField(QStringLiteral("qgia"), onHand);
-    }
-    const Currency cost = item.money(QStringLiteral("cofart"));
-    item.setField(QStringLiteral("cosmp"), cost);
-    item.setField(QStringLiteral("valgia"), onHand.times(cost, 4));
-    if (!item.update()) return ResetResult::Failed;
-  }
-  for (auto code = db::Recordset::table(data, QStringLiteral("codean"), QString()); !code.eof(); code.moveNext()) {
-    if (!step(code.text(QStringLiteral("eanare")))) return ResetResult::Stopped;
-    if (!choice.inventory && !choice.movements) continue;
-    code.edit();
-    Currency counted = code.money(QStringLiteral("einv"));
-    if (choice.inventory) {
-      counted = Currency();
-      code.setField(QStringLiteral("einv"), counted);
-    }
-    if (choice.movements) {
-      for (const char* f : {"eacq", "eres", "even"}) code.setField(QString::fromLatin1(f), Currency());
-      code.setField(QStringLiteral("egia"), counted);
-    }
-    if (!code.update()) return ResetResult::Failed;
-  }
+  const QString itemStock = stockLeft("qinv", "qgia");
+  QStringList item;
+  if (choice.inventory) item << QStringLiteral("qinv = 0");
+  if (choice.movements) item << QStringLiteral("qacq = 0, qven = 0, qres = 0, qgia = ") + itemStock;
+  // Every item, whatever was chosen: its average cost back to its finished
+  // cost, its stock valued at it.
+  item << QStringLiteral("cosmp = COALESCE(cofart, 0), valgia = orva_times(%1, cofart, 4)").arg(itemStock);
+  if (!data.exec(QStringLiteral("UPDATE articoli SET ") + item.join(QStringLiteral(", ")))) return ResetResult::Failed;
+
+  if (!told(items, QStringLiteral("codici a barre"))) return ResetResult::Stopped;
+  QStringList code;
+  if (choice.inventory) code << QStringLiteral("einv = 0");
+  if (choice.movements) code << QStringLiteral("eacq = 0, eres = 0, even = 0, egia = ") + stockLeft("einv", "egia");
+  if (!code.isEmpty() && !data.exec(QStringLiteral("UPDATE codean SET ") + code.join(QStringLiteral(", "))))
+    return ResetResult::Failed;
+  if (!told(total, QString())) return ResetResult::Stopped;
   return tx.commit() ? ResetResult::Done : ResetResult::Failed;
 }
 

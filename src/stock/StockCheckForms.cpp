@@ -1,7 +1,6 @@
 #include "stock/StockCheckForms.h"
 #include "stock/RunPanel.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,13 +20,15 @@
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
-#include "platform/forms/InputGuard.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/forms/RegisterForm.h"
 #include "platform/types/Decimal.h"
 #include "print/ListingDocument.h"
 #include "print/layouts/StockLayouts.h"
+#include "stock/InventoryControlForms.h"
 #include "stock/QuantityReset.h"
+#include "stock/RecountForm.h"
+#include "stock/StockCheckGridForms.h"
 #include "stock/StockCheckMessages.h"
 #include "stock/StockChecksPrint.h"
 
@@ -371,19 +372,21 @@ void art09::cambia() {
   forms().show(variantName(list_, "art09", "art09a"));
 }
 
-void art09::barcode() {
-  const QModelIndex current = flex1->currentIndex();
-  if (!current.isValid() || data1_->rowCount() == 0) return;
+void art09::barcode() { showRowBarcodes(ctx_, *this, *flex1, *data1_); }
+
+void showRowBarcodes(Context& ctx, Form& form, const QTableView& grid, const GridModel& rows) {
+  const QModelIndex current = grid.currentIndex();
+  if (!current.isValid() || rows.rowCount() == 0) return;
   const int row = current.row();
-  WorkingState& ws = ctx_.ws();
-  const QString supplier = gridValue(*data1_, row, QStringLiteral("Fornitore")).toString();
-  const QString description = gridValue(*data1_, row, QStringLiteral("Descrizione")).toString();
-  if (supplier.trimmed().isEmpty()) return messages().critical(items::kMsgSupplierMissing);
-  if (description.trimmed().isEmpty()) return messages().critical(items::kMsgDescriptionMissingForBarcodes);
-  ws.artsel = gridValue(*data1_, row, QStringLiteral("Codice")).toString();
+  WorkingState& ws = ctx.ws();
+  const QString supplier = gridValue(rows, row, QStringLiteral("Fornitore")).toString();
+  const QString description = gridValue(rows, row, QStringLiteral("Descrizione")).toString();
+  if (supplier.trimmed().isEmpty()) return ctx.messages().critical(items::kMsgSupplierMissing);
+  if (description.trimmed().isEmpty()) return ctx.messages().critical(items::kMsgDescriptionMissingForBarcodes);
+  ws.artsel = gridValue(rows, row, QStringLiteral("Codice")).toString();
   ws.dartsel = description.left(35);
   ws.dforsel = supplier.left(45);
-  forms().show(QStringLiteral("ean01"));
+  form.forms().show(QStringLiteral("ean01"));
 }
 
 void art09::stampa() {
@@ -436,23 +439,12 @@ void art19::azzera() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   const ResetChoice choice{Check1->isChecked(), Check2->isChecked()};
-  stop_ = false;
   Label3->hide();
-  ProgressBar1->setValue(0);
-  ProgressBar1->show();
   ResetResult done;
   {
-    InputGuard guard({stopw});
-    stopw->show();
-    done = resetQuantities(*data, choice, [this](int d, int total, const QString&) {
-      ProgressBar1->setRange(0, std::max(total, 1));
-      ProgressBar1->setValue(d);
-      QApplication::processEvents();
-      return !stop_;
-    });
-    stopw->hide();
+    const RunningBar running(ProgressBar1, stopw, stop_);
+    done = resetQuantities(*data, choice, running.progress());
   }
-  ProgressBar1->hide();
   switch (done) {
     case ResetResult::Done: Label3->show(); break;
     case ResetResult::Empty: return messages().info(kMsgNothingToReset);
@@ -463,6 +455,9 @@ void art19::azzera() {
 
 void registerStockCheckForms(Context& ctx) {
   registerForm<art19>(ctx, "art19");
+  registerInventoryControlForms(ctx);
+  registerStockCheckGridForms(ctx);
+  registerRecountForm(ctx);
   ctx.forms().registerForm(QStringLiteral("lis02"), [&ctx] { return new lis02(ctx, StockList::Stock); });
   ctx.forms().registerForm(QStringLiteral("lis02a"), [&ctx] { return new lis02(ctx, StockList::BelowMinimum); });
   ctx.forms().registerForm(QStringLiteral("art09"), [&ctx] { return new art09(ctx, StockList::Stock); });

@@ -99,6 +99,11 @@ class art19 : public Form {
   bool stop_ = false;
 };
 
+// "Barcode" of the stock lists and the stock check grid: the barcodes of
+// the grid's current item, refused for a row without supplier or
+// description.
+void showRowBarcodes(Context& ctx, Form& form, const QTableView& grid, const GridModel& rows);
+
 void registerStockCheckForms(Context& ctx);
 
 }  // namespace orva::stock

@@ -15,6 +15,11 @@ inline const QString kAskReset = QStringLiteral("Sei sicuro di voler azzerare tu
 inline const QString kMsgRunStopped = QStringLiteral("Elaborazione interrotta: nessuna quantità è stata cambiata.");
 inline const QString kMsgNothingToReset = QStringLiteral("Nessun codice a barre in archivio: nessuna quantità è stata cambiata.");
 inline const QString kMsgQuantitiesNotSaved = QStringLiteral("ATTENZIONE !!!. Le quantità non sono state registrate ...");
+inline const QString kCaptionInventoryControl = QStringLiteral("Controllo Inventario");
+inline const QString kAskReserves = QStringLiteral("Vuoi Stampare anche le Riserve ?");
+inline const QString kMsgDifferencesNotSaved =
+    QStringLiteral("ATTENZIONE !!!. Le differenze inventariali non sono state registrate ...");
+inline const QString kTitleCountList = QStringLiteral("Stampa Lista Articoli per rilevazione Inventario");
 inline const QString kCaptionRecount = QStringLiteral("Correzioni quantità movimentate");
 inline const QString kPassSaleNotes = QStringLiteral("Elaborazione DDT Vendita");
 inline const QString kPassSupplierNotes = QStringLiteral("Elaborazione DDT Fornitori");

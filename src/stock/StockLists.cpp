@@ -98,17 +98,27 @@ void StockListQuery::searchSupplierFrom(const QString& text) {
 }
 
 StockTotals stockTotals(db::Database& data, const documents::ListQuery& query) {
+  // Summed by the database, exactly, as the rows come: one statement
+  // instead of a walk over every row of the list, in no order (a sum needs
+  // none, and reading a table in its own order is the fastest).
+  QString rows = query.sql;
+  if (const qsizetype order = rows.lastIndexOf(QStringLiteral(" ORDER BY ")); order >= 0) rows.truncate(order);
+  auto rs = db::Recordset::query(
+      data,
+      QStringLiteral("SELECT COUNT(*) AS n, orva_sum(Q_Inv) AS inv, orva_sum(Q_acq) AS acq, orva_sum(Q_res) AS res, "
+                     "orva_sum(Q_ven) AS ven, orva_sum(Q_gia) AS gia, orva_sum(orva_times(Q_gia, cofart, 2)) AS val "
+                     "FROM (") +
+          rows + u')',
+      query.params);
   StockTotals t;
-  for (auto rs = db::Recordset::query(data, query.sql, query.params); !rs.eof(); rs.moveNext()) {
-    ++t.rows;
-    t.counted += rs.money(QStringLiteral("Q_Inv"));
-    t.received += rs.money(QStringLiteral("Q_acq"));
-    t.returned += rs.money(QStringLiteral("Q_res"));
-    t.sold += rs.money(QStringLiteral("Q_ven"));
-    const Currency onHand = rs.money(QStringLiteral("Q_gia"));
-    t.onHand += onHand;
-    t.value += onHand.times(rs.money(QStringLiteral("cofart")), 2);
-  }
+  if (rs.eof()) return t;
+  t.rows = int(rs.number(QStringLiteral("n")));
+  t.counted = rs.money(QStringLiteral("inv"));
+  t.received = rs.money(QStringLiteral("acq"));
+  t.returned = rs.money(QStringLiteral("res"));
+  t.sold = rs.money(QStringLiteral("ven"));
+  t.onHand = rs.money(QStringLiteral("gia"));
+  t.value = rs.money(QStringLiteral("val"));
   return t;
 }
 

@@ -61,6 +61,8 @@
 #include "stats/VanStockView.h"
 #include "stock/StockChecksPrint.h"
 #include "stock/StockLists.h"
+#include "stock/InventoryControl.h"
+#include "stock/StockCheckGrid.h"
 #include "stock/InventoryList.h"
 #include "support/AppFixture.h"
 
@@ -258,6 +260,8 @@ QList<LayoutCase> layoutCases() {
   const sales::NoteListQuery notes = sales::noteListQuery({});
   const sales::ListQuery invoices = sales::invoiceListQuery({});
   const documents::ListQuery stockList = stock::StockListQuery(stock::StockList::Stock, {}).current();
+  const documents::ListQuery control = stock::InventoryControlQuery({}).current();
+  const documents::ListQuery countGrid = stock::StockCheckGridQuery({}).current();
   const sales::SheetListQuery sheets = sales::sheetListQuery({});
   const stock::InventoryListQuery inventories = stock::inventoryListQuery({});
   const FieldSource checkSums = named("checkListSums", sales::checkListSums({}, {}).keys());
@@ -327,6 +331,13 @@ QList<LayoutCase> layoutCases() {
       // The van stock.
       {ACCESSED(vanStockLayout()), listing({{query("vanStockQuery", stats::vanStockQuery())}},
                                            DECLARED(stats::kVanStockFigures))},
+      {ACCESSED(inventoryControlLayout()),
+       listing({{query("inventoryControlQuery", control.sql, control.params),
+                 DECLARED(stock::kInventoryControlRowFields)}},
+               DECLARED(stock::kInventoryControlFigures))},
+      {ACCESSED(countSheetLayout()),
+       listing({{query("stockCheckGridQuery", countGrid.sql, countGrid.params), DECLARED(stock::kCountSheetRowFields)}},
+               DECLARED(stock::kCountSheetFigures))},
       // The counter sales.
       {ACCESSED(counterSaleLayout()), counterSale()},
       {ACCESSED(counterSaleListLayout()), listing(counterListRows(false), DECLARED(kCounterListingFigures))},

@@ -53,5 +53,23 @@ TEST(DemoInventoriesTest, OneOfEachKindUnconfirmedWithTheirCountsAndTotalsAndASe
   EXPECT_EQ(inventoryValue(*data, "SELECT COUNT(*) FROM invte"), 2);
 }
 
+// The demo marks a few items counted by the handheld, one with reserves,
+// so the inventory control lists something; a second run adds no reserve.
+TEST(DemoInventoriesTest, SomeItemsAreCountedByTheHandheld) {
+  TempDir dir;
+  ASSERT_TRUE(admin::createDemo(dir.path(), "demo", QDate(2012, 3, 14), PasswordCost::minimal()).ok);
+  admin::Installation inst(dir.path(), PasswordCost::minimal());
+  auto data = db::Database::open(inst.localPath("C:\\DATI\\dati.mdb"), data::dataSchema());
+  ASSERT_TRUE(data);
+  EXPECT_EQ(inventoryValue(*data, "SELECT COUNT(*) FROM articoli WHERE finv = 'I' AND pkg <> ''"), 4);
+  EXPECT_EQ(inventoryValue(*data, "SELECT COUNT(*) FROM riserve WHERE codice = '3'"), 3);
+  {
+    db::Transaction tx(*data);
+    ASSERT_TRUE(admin::addDemoHandheldCount(*data));
+    ASSERT_TRUE(tx.commit());
+  }
+  EXPECT_EQ(inventoryValue(*data, "SELECT COUNT(*) FROM riserve"), 3);
+}
+
 }  // namespace
 }  // namespace orva::test

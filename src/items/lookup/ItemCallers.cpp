@@ -59,7 +59,8 @@ const QList<ItemLookupCaller>& itemLookupCallers() {
         // open the look-up from their first item box too: the choice lands
         // where F3 was pressed.
         {e::sta03, QStringLiteral("sta03"), ItemTake::RangeBound, lowerBound()},
-        {e::sta06, QStringLiteral("sta06"), ItemTake::RangeBound, lowerBound()},
+        {e::sta06, QStringLiteral("sta06"), ItemTake::RangeBound,
+         {{}, QStringLiteral("codar1w"), QStringLiteral("desartw"), {}, {}, {}, {}, {}, {}}},
         {e::ven07, QStringLiteral("ven07"), ItemTake::CounterSale, counter},
         {e::fat04, QStringLiteral("fat04"), ItemTake::ListPriceLine, documentLine()},
     };

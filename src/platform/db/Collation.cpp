@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QChar>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -208,6 +209,43 @@ void sqliteRound2(sqlite3_context* ctx, int, sqlite3_value** args) {
 bool registerOrvaRound2(sqlite3* db) {
   return sqlite3_create_function_v2(db, kOrvaRound2, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                                     &collation_detail::sqliteRound2, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+namespace money_function {
+
+Currency currencyOf(sqlite3_value* v) {
+  switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return Currency::fromInt(sqlite3_value_int64(v));
+    case SQLITE_FLOAT: return Currency::fromDouble(sqlite3_value_double(v));
+    default: return Currency();
+  }
+}
+
+void sqliteTimes(sqlite3_context* ctx, int, sqlite3_value** args) {
+  const int places = std::clamp(sqlite3_value_int(args[2]), 0, 4);
+  sqlite3_result_double(ctx, currencyOf(args[0]).times(currencyOf(args[1]), places).toDouble());
+}
+
+void sqliteSumStep(sqlite3_context* ctx, int, sqlite3_value** args) {
+  auto* sum = static_cast<Currency*>(sqlite3_aggregate_context(ctx, sizeof(Currency)));
+  if (!sum) return sqlite3_result_error_nomem(ctx);
+  *sum += currencyOf(args[0]);
+}
+
+void sqliteSumFinal(sqlite3_context* ctx) {
+  // No row: the context was never made, the sum is 0.
+  const auto* sum = static_cast<Currency*>(sqlite3_aggregate_context(ctx, 0));
+  sqlite3_result_double(ctx, sum ? sum->toDouble() : 0.0);
+}
+
+}  // namespace money_function
+
+bool registerOrvaMoney(sqlite3* db) {
+  constexpr int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+  return sqlite3_create_function_v2(db, kOrvaTimes, 3, flags, nullptr, &money_function::sqliteTimes, nullptr, nullptr,
+                                    nullptr) == SQLITE_OK &&
+         sqlite3_create_function_v2(db, kOrvaSum, 1, flags, nullptr, nullptr, &money_function::sqliteSumStep,
+                                    &money_function::sqliteSumFinal, nullptr) == SQLITE_OK;
 }
 
 bool orvaContains(const QString& text, const QString& word) {

@@ -35,6 +35,16 @@ bool orvaContains(const QString& text, const QString& word);
 // round in its INSERT ... SELECT as the program rounds; Null counts as 0.
 inline constexpr const char* kOrvaRound2 = "orva_round2";
 bool registerOrvaRound2(sqlite3* db);
+// The SQL function orva_times(a, b, places): a x b computed as `Currency`
+// computes it, rounded once to `places` (0 to 4), halves to even, an empty
+// value counting as 0; a statement that values a whole table then gives the
+// figures the program would, not those of floating point.
+inline constexpr const char* kOrvaTimes = "orva_times";
+// The aggregate orva_sum(x): the exact sum of the four-decimal values, an
+// empty value adding nothing (0 for no row), as `Currency` adds them.
+inline constexpr const char* kOrvaSum = "orva_sum";
+// Registers both on a connection. False when SQLite refuses.
+bool registerOrvaMoney(sqlite3* db);
 
 // Compares two texts as the collation does (<0, 0, >0). For tests and for
 // code that must agree with the database's order.

@@ -85,7 +85,8 @@ int LineRows::draw(PageContext& page) const {
   s.setFontName(QString::fromUtf8(face));
   if (boxes) {
     s.setDrawWidth(1);
-    for (const CellSpan& cell : boxes->cells) s.box(cell.left, y, cell.right, y + boxes->height);
+    for (const CellSpan& cell : boxes->cells)
+      if (!cell.when || values.holds(QString::fromUtf8(cell.when))) s.box(cell.left, y, cell.right, y + boxes->height);
   }
   const double textY = boxes ? y + boxes->textDy : y;
 
@@ -233,6 +234,10 @@ int LineRows::draw(PageContext& page) const {
 
 void LineRows::listNames(LayoutNames& names, const QString& where) const {
   const QString line = QStringLiteral("line.");
+  names.condition(continues, where + QStringLiteral(" (its continuations)"));
+  if (boxes)
+    for (qsizetype k = 0; k < boxes->cells.size(); ++k)
+      names.condition(boxes->cells.at(k).when, where + QStringLiteral(", box %1").arg(k + 1));
   for (qsizetype k = 0; k < columns.size(); ++k) {
     const Column& c = columns.at(k);
     const QString place = where + QStringLiteral(", column %1").arg(k + 1);

@@ -130,9 +130,12 @@ struct Column {
   double dy = 0;  // below the row's text line (a row of two lines)
 };
 
-// A box of a boxed row, from its left to its right edge.
+// A box of a boxed row, from its left to its right edge (a rule down the
+// row when both are one x), drawn only on the lines for which `when` holds
+// (none: on every line): rows of several kinds share one list of boxes.
 struct CellSpan {
   double left, right;
+  const char* when = nullptr;
 };
 
 // The boxes of boxed rows (the portrait orders, listings and delivery
@@ -169,6 +172,10 @@ struct LineRows {
   // The bottom of the frame the rows stand in: the page also breaks, before
   // the count, when the next row would pass it (a row as deep as the last).
   std::optional<double> bottom = std::nullopt;
+  // A line for which this holds continues the row before it (a further
+  // barcode of an item): a row and its continuations that fit on one page
+  // are never parted by a page break, the page breaks before the row.
+  const char* continues = nullptr;
 
   // Prints the row of the line in the scope "line" and answers the lines
   // it took (more than one when a text wrapped or discounts stood one under

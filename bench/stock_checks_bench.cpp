@@ -1,0 +1,336 @@
+// The stock list, the quantity reset and the recount against plain SQLite
+// =====================================================================
+//
+// An archive of 100,000 stocked items, each with a barcode, and a year of
+// supplier documents: 40,000 delivery notes recorded on orders and 20,000
+// counter-invoices, five received lines each (300,000 lines). Times:
+// - the stock list (art09) opened on every item, with its totals (each
+//   row's counters summed, its value rounded), then one keystroke in the
+//   description search; beside it the same queries stepped in plain SQLite,
+//   the totals summed as they are read;
+// - the reset of every counter (art19) of every item and barcode; beside it
+//   the same writes as plain prepared updates in one transaction;
+// - the recount of the year (sta06); beside it the same statements run
+//   through plain SQLite.
+// Target: the program within twice its plain twin.
+//
+// Run: ./build-bench/bench/orva_bench --benchmark_filter=stock_
+// ORVA_BENCH_ITEMS=<n> sets the items (default 100000).
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "BenchSummary.h"
+#include "SearchBenchSupport.h"
+#include "app/Context.h"
+#include "app/FormCatalog.h"
+#include "data/Schemas.h"
+#include "platform/db/Database.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/MessageService.h"
+#include "platform/print/PrinterService.h"
+#include "platform/types/Clock.h"
+#include "stock/QuantityRecount.h"
+#include "stock/QuantityReset.h"
+#include "stock/StockCheckForms.h"
+
+namespace stock_checks_bench {
+
+constexpr int kNotes = 40000;
+constexpr int kCounterInvoices = 20000;
+constexpr int kLinesEach = 5;
+
+struct Fixture {
+  QTemporaryDir dir;
+  std::unique_ptr<orva::Context> ctx;
+  int items = 100000;
+
+  sqlite3* h() const { return ctx->dataDb()->handle(); }
+  orva::db::Database& data() const { return *ctx->dataDb(); }
+
+  bool setUp() {
+    if (const QByteArray n = qgetenv("ORVA_BENCH_ITEMS"); !n.isEmpty()) items = std::max(1000, n.toInt());
+    orva::Context::Services services;
+    services.messages = std::make_unique<orva::ScriptedMessages>();
+    services.clock = std::make_unique<orva::FixedClock>(QDate(2012, 12, 31));
+    services.printers = std::make_unique<orva::ListedPrinters>(QStringList{QStringLiteral("PDF")}, QStringLiteral("PDF"));
+    ctx = std::make_unique<orva::Context>(orva::DriveMap(dir.path(), u'C'), std::move(services));
+    ctx->ws().drvcor = "C";
+    ctx->ws().codsoc = 1;
+    QDir(dir.path()).mkpath(QStringLiteral("DATI"));
+    ctx->ws().pathdati = "C:\\DATI\\dati.mdb";
+    { auto created = orva::db::Database::open(ctx->dataDbPath(), orva::data::dataSchema()); }
+    if (!ctx->dataDb()) return false;
+    orva::registerForms(*ctx);
+    fill();
+    return true;
+  }
+
+  void fill() {
+    sqlite3_exec(h(), "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_exec(h(),
+                 "INSERT INTO tipodoc (coddoc, maga) VALUES ('DDTFOR', 'SI'); "
+                 "INSERT INTO tipodoc (coddoc, maga) VALUES ('FATTACQ', 'SI')",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* item = nullptr;
+    sqlite3_stmt* ean = nullptr;
+    sqlite3_prepare_v2(h(),
+                       "INSERT INTO articoli (codart, desart, umart, desfor, tipart, cofart, cosmp, qgia, qven, qacq, "
+                       "qres, qinv, valgia, tipges) VALUES (?1, ?2, 'PZ', ?3, '1', 1.5, 1.4, 500, 20, 30, 1, 491, "
+                       "700, 'M')",
+                       -1, &item, nullptr);
+    sqlite3_prepare_v2(h(), "INSERT INTO codean (eanare, codare, egia, einv, even, eacq, eres) "
+                            "VALUES (?1, ?2, 500, 491, 20, 30, 1)",
+                       -1, &ean, nullptr);
+    for (int n = 1; n <= items; ++n) {
+      const std::string code = "ART" + std::to_string(n);
+      const std::string name = "ARTICOLO " + std::to_string((n * 7919LL) % items);
+      const std::string supplier = "FORNITORE " + std::to_string(n % 300);
+      const std::string barcode = std::to_string(8000000000000LL + n * 10LL);
+      sqlite3_bind_text(item, 1, code.data(), int(code.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_text(item, 2, name.data(), int(name.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_text(item, 3, supplier.data(), int(supplier.size()), SQLITE_TRANSIENT);
+      sqlite3_step(item);
+      sqlite3_reset(item);
+      sqlite3_bind_text(ean, 1, barcode.data(), int(barcode.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_text(ean, 2, code.data(), int(code.size()), SQLITE_TRANSIENT);
+      sqlite3_step(ean);
+      sqlite3_reset(ean);
+    }
+    sqlite3_stmt* note = nullptr;
+    sqlite3_stmt* invoice = nullptr;
+    sqlite3_stmt* noteLine = nullptr;
+    sqlite3_stmt* invoiceLine = nullptr;
+    sqlite3_prepare_v2(h(), "INSERT INTO testao (codutente, anno, numero, dataor, tipodoc, fl1ts, fl2ts) "
+                            "VALUES (1, 2012, ?1, '2012-06-01', 'DDTFOR', 'E', 'B')", -1, &note, nullptr);
+    sqlite3_prepare_v2(h(), "INSERT INTO testaof (codutente, anno, numero, dataor, tipodoc) "
+                            "VALUES (1, 2012, ?1, '2012-06-01', 'FATTACQ')", -1, &invoice, nullptr);
+    const char* line = "INSERT INTO %s (codutente, bannoc, bnumer, bns, articoli, eanrig, quantita, quanci, tipmov) "
+                       "VALUES (1, 2012, ?1, ?2, ?3, ?4, 2, 2, 'AR')";
+    char sql[256];
+    std::snprintf(sql, sizeof sql, line, "ordini");
+    sqlite3_prepare_v2(h(), sql, -1, &noteLine, nullptr);
+    std::snprintf(sql, sizeof sql, line, "ordinif");
+    sqlite3_prepare_v2(h(), sql, -1, &invoiceLine, nullptr);
+    int next = 0;
+    const auto lines = [&](sqlite3_stmt* s, int number) {
+      for (int b = 1; b <= kLinesEach; ++b) {
+        const int n = 1 + (next++ * 7) % items;
+        const std::string code = "ART" + std::to_string(n);
+        const std::string barcode = std::to_string(8000000000000LL + n * 10LL);
+        sqlite3_bind_int(s, 1, number);
+        sqlite3_bind_int(s, 2, b);
+        sqlite3_bind_text(s, 3, code.data(), int(code.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, 4, barcode.data(), int(barcode.size()), SQLITE_TRANSIENT);
+        sqlite3_step(s);
+        sqlite3_reset(s);
+      }
+    };
+    for (int n = 1; n <= kNotes; ++n) {
+      sqlite3_bind_int(note, 1, n);
+      sqlite3_step(note);
+      sqlite3_reset(note);
+      lines(noteLine, n);
+    }
+    for (int n = 1; n <= kCounterInvoices; ++n) {
+      sqlite3_bind_int(invoice, 1, n);
+      sqlite3_step(invoice);
+      sqlite3_reset(invoice);
+      lines(invoiceLine, n);
+    }
+    for (sqlite3_stmt* s : {item, ean, note, invoice, noteLine, invoiceLine}) sqlite3_finalize(s);
+    search_bench::sealFill(h());
+  }
+};
+
+Fixture* fixture() { return search_bench::sharedFixture<Fixture>(); }
+
+// ---- the stock list ---------------------------------------------------------
+
+const char* const kListSql =
+    "SELECT codart AS Codice, desart AS Descrizione, umart AS UM, imbart AS Imb, desfor AS Fornitore, "
+    "qinv AS Q_Inv, qacq AS Q_acq, qres AS Q_res, qven AS Q_ven, qgia AS Q_gia, ivart AS Iva, "
+    "valgia AS Valore, cofart FROM articoli WHERE codart >= ? ORDER BY codart";
+const char* const kSearchSql =
+    "SELECT codart AS Codice, desart AS Descrizione, umart AS UM, imbart AS Imb, desfor AS Fornitore, "
+    "qinv AS Q_Inv, qacq AS Q_acq, qres AS Q_res, qven AS Q_ven, qgia AS Q_gia, ivart AS Iva, "
+    "valgia AS Valore, cofart FROM articoli WHERE desart >= ? ORDER BY desart";
+
+// Steps up to `limit` rows (every row when negative), reading each column.
+int64_t stepRows(sqlite3_stmt* s, int limit) {
+  int64_t bytes = 0;
+  int rows = 0;
+  while ((limit < 0 || rows < limit) && sqlite3_step(s) == SQLITE_ROW) {
+    ++rows;
+    for (int c = 0; c < sqlite3_column_count(s); ++c) bytes += sqlite3_column_bytes(s, c);
+  }
+  sqlite3_reset(s);
+  return bytes;
+}
+
+void listPlain(benchmark::State& state) {
+  Fixture* f = fixture();
+  if (!f) return state.SkipWithError("no bench archive");
+  sqlite3_stmt* list = nullptr;
+  sqlite3_stmt* search = nullptr;
+  sqlite3_prepare_v2(f->h(), kListSql, -1, &list, nullptr);
+  sqlite3_prepare_v2(f->h(), kSearchSql, -1, &search, nullptr);
+  double sums[6] = {0, 0, 0, 0, 0, 0};
+  int64_t bytes = 0;
+  for (auto _ : state) {
+    sqlite3_bind_text(list, 1, "", 0, SQLITE_STATIC);
+    bytes += stepRows(list, 256);
+    // The totals: every row's counters, its stock at cost to the cent.
+    sqlite3_bind_text(list, 1, "", 0, SQLITE_STATIC);
+    while (sqlite3_step(list) == SQLITE_ROW) {
+      for (int c = 0; c < 5; ++c) sums[c] += sqlite3_column_double(list, 5 + c);
+      sums[5] += std::round(sqlite3_column_double(list, 9) * sqlite3_column_double(list, 12) * 100) / 100;
+    }
+    sqlite3_reset(list);
+    sqlite3_bind_text(search, 1, "ARTICOLO 5", -1, SQLITE_STATIC);
+    bytes += stepRows(search, 256);
+  }
+  for (sqlite3_stmt* s : {list, search}) sqlite3_finalize(s);
+  benchmark::DoNotOptimize(bytes);
+  benchmark::DoNotOptimize(sums);
+}
+
+void listForm(benchmark::State& state) {
+  Fixture* f = fixture();
+  if (!f) return state.SkipWithError("no bench archive");
+  orva::WorkingState& ws = f->ctx->ws();
+  int rows = 0;
+  for (auto _ : state) {
+    ws.tipsel = " ";
+    ws.giasel = "4";
+    ws.forsel = 0;
+    ws.artsel = QString();
+    ws.artsel2 = QString();
+    auto* list = dynamic_cast<orva::stock::art09*>(f->ctx->forms().show(QStringLiteral("art09")));
+    if (!list) return state.SkipWithError("the list did not open");
+    QApplication::processEvents();
+    list->ricw->setText(QStringLiteral("ARTICOLO 5"));
+    emit list->ricw->textEdited(QStringLiteral("ARTICOLO 5"));
+    rows = list->totals().rows;
+    state.PauseTiming();
+    list->close();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.counters["rows"] = rows;
+}
+
+// ---- the reset and the recount --------------------------------------------------
+
+// Puts the counters back as the archive was filled, outside the timing.
+void refill(Fixture& f) {
+  sqlite3_exec(f.h(),
+               "BEGIN; UPDATE articoli SET qgia = 500, qven = 20, qacq = 30, qres = 1, qinv = 491, valgia = 700, "
+               "cosmp = 1.4; UPDATE codean SET egia = 500, einv = 491, even = 20, eacq = 30, eres = 1; COMMIT",
+               nullptr, nullptr, nullptr);
+}
+
+bool resetCore(Fixture& f) {
+  return orva::stock::resetQuantities(f.data(), {true, true}) == orva::stock::ResetResult::Done;
+}
+
+// The same writes: every item's counters cleared, its average cost back to
+// its finished cost and its value from them; every barcode's counters.
+bool resetPlain(Fixture& f) {
+  sqlite3* h = f.h();
+  bool ok = sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+  ok = ok && sqlite3_exec(h, "UPDATE articoli SET qinv = 0, qacq = 0, qven = 0, qres = 0, qgia = 0, cosmp = cofart, "
+                             "valgia = 0", nullptr, nullptr, nullptr) == SQLITE_OK;
+  ok = ok && sqlite3_exec(h, "UPDATE codean SET einv = 0, eacq = 0, eres = 0, even = 0, egia = 0", nullptr, nullptr,
+                          nullptr) == SQLITE_OK;
+  ok = ok && sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (!ok) sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+  return ok;
+}
+
+bool recountCore(Fixture& f) {
+  orva::stock::RecountRequest r;
+  r.company = 1;
+  r.year = 2012;
+  r.from = QDate(2012, 1, 1);
+  return orva::stock::recountQuantities(f.data(), r).outcome == orva::stock::RecountResult::Outcome::Done;
+}
+
+// The same work in plain SQLite: the receipts summed by item and by barcode
+// into the counters, then every stock and value.
+bool recountPlain(Fixture& f) {
+  sqlite3* h = f.h();
+  const char* received =
+      "SELECT l.articoli AS articoli, l.eanrig AS eanrig, l.quanci AS q FROM ordini l JOIN testao t "
+      "ON t.codutente = l.codutente AND t.anno = l.bannoc AND t.numero = l.bnumer JOIN tipodoc d ON d.coddoc = "
+      "t.tipodoc WHERE t.codutente = 1 AND t.anno = 2012 AND t.fl1ts = 'E' AND t.fl2ts IN ('B', 'F') AND "
+      "t.tipodoc <> 'FATTACQIMM' AND d.maga = 'SI' AND l.tipmov = 'AR' UNION ALL SELECT l.articoli, l.eanrig, "
+      "l.quanci FROM ordinif l JOIN testaof t ON t.codutente = l.codutente AND t.anno = l.bannoc AND t.numero = "
+      "l.bnumer JOIN tipodoc d ON d.coddoc = t.tipodoc WHERE t.codutente = 1 AND t.anno = 2012 AND d.maga = 'SI' "
+      "AND l.tipmov = 'AR' AND COALESCE(l.numbol, 0) = 0";
+  const std::string sql =
+      std::string("BEGIN; UPDATE articoli SET qacq = 0; UPDATE codean SET eacq = 0; "
+                  "UPDATE articoli SET qacq = ROUND(s.q, 4) FROM (SELECT articoli AS code, SUM(q) AS q FROM (") +
+      received +
+      ") GROUP BY articoli) AS s WHERE articoli.codart = s.code AND COALESCE(articoli.tipges, '') <> 'D'; "
+      "UPDATE codean SET eacq = ROUND(s.q, 4) FROM (SELECT eanrig AS code, SUM(q) AS q FROM (" +
+      received +
+      ") WHERE eanrig <> '' GROUP BY eanrig) AS s WHERE codean.eanare = s.code; "
+      "UPDATE articoli SET qgia = ROUND(COALESCE(qinv, 0) + COALESCE(qacq, 0) - COALESCE(qven, 0) - "
+      "COALESCE(qres, 0), 4), valgia = CASE WHEN ROUND(COALESCE(qinv, 0) + COALESCE(qacq, 0) - COALESCE(qven, 0) - "
+      "COALESCE(qres, 0), 4) > 0 THEN ROUND(ROUND(COALESCE(qinv, 0) + COALESCE(qacq, 0) - COALESCE(qven, 0) - "
+      "COALESCE(qres, 0), 4) * COALESCE(cofart, 0), 2) ELSE 0 END; "
+      "UPDATE codean SET egia = ROUND(COALESCE(einv, 0) + COALESCE(eacq, 0) - COALESCE(even, 0) - "
+      "COALESCE(eres, 0), 4); COMMIT";
+  const bool ok = sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (!ok) sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+  return ok;
+}
+
+void run(benchmark::State& state, bool (*timed)(Fixture&)) {
+  Fixture* f = fixture();
+  if (!f) return state.SkipWithError("no bench archive");
+  for (auto _ : state) {
+    state.PauseTiming();
+    refill(*f);
+    state.ResumeTiming();
+    if (!timed(*f)) return state.SkipWithError("the work was refused");
+  }
+  state.counters["qacq_first"] = f->data().scalar(QStringLiteral("SELECT qacq FROM articoli WHERE codart = 'ART1'")).toDouble();
+  refill(*f);
+}
+
+void resetCoreBench(benchmark::State& state) { run(state, resetCore); }
+void resetPlainBench(benchmark::State& state) { run(state, resetPlain); }
+void recountCoreBench(benchmark::State& state) { run(state, recountCore); }
+void recountPlainBench(benchmark::State& state) { run(state, recountPlain); }
+
+const bool registered = [] {
+  const auto add = [](const char* name, void (*fn)(benchmark::State&), int iterations) {
+    benchmark::RegisterBenchmark(name, fn)->Iterations(iterations)->Repetitions(3)->Unit(benchmark::kMillisecond);
+  };
+  add("stock_list/plain", listPlain, 3);
+  add("stock_list/form", listForm, 3);
+  add("stock_reset/plain", resetPlainBench, 1);
+  add("stock_reset/core", resetCoreBench, 1);
+  add("stock_recount/plain", recountPlainBench, 1);
+  add("stock_recount/core", recountCoreBench, 1);
+  bench_summary::ratio("stock_list", "stock_list/form", "stock_list/plain", 2.0,
+                       "the stock list of 100,000 items opened with its totals and one search keystroke");
+  bench_summary::ratio("stock_reset", "stock_reset/core", "stock_reset/plain", 2.0,
+                       "every counter of 100,000 items and their barcodes reset");
+  bench_summary::ratio("stock_recount", "stock_recount/core", "stock_recount/plain", 2.0,
+                       "a year of 300,000 received lines recounted into 100,000 items and every stock recomputed");
+  return true;
+}();
+
+}  // namespace stock_checks_bench

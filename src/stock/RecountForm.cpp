@@ -1,0 +1,143 @@
+#include "stock/RecountForm.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/Context.h"
+#include "master/lookup/CallerRegister.h"
+#include "platform/PlatformMessages.h"
+#include "platform/format/ItalianDate.h"
+#include "stock/QuantityRecount.h"
+#include "stock/RunPanel.h"
+#include "stock/StockCheckMessages.h"
+
+namespace orva::stock {
+
+sta06::sta06(Context& ctx) : Form(ctx, QStringLiteral("sta06")), ctx_(ctx) {
+  setWindowTitle(kCaptionRecount);
+  data1w = make<QLineEdit>(QStringLiteral("data1w"));
+  data2w = make<QLineEdit>(QStringLiteral("data2w"));
+  codar1w = make<QLineEdit>(QStringLiteral("codar1w"));
+  codar1w->setMaxLength(15);
+  desartw = make<QLineEdit>(QStringLiteral("desartw"));
+  nrecw = make<QLineEdit>(QStringLiteral("nrecw"));
+  nrecw->setReadOnly(true);
+  auto* dates = new QGridLayout;
+  dates->addWidget(new QLabel(QStringLiteral("  Dalla Data "), this), 0, 0);
+  dates->addWidget(data1w, 0, 1);
+  dates->addWidget(new QLabel(QStringLiteral("  Alla Data"), this), 0, 2);
+  dates->addWidget(data2w, 0, 3);
+  auto* item = new QGroupBox(QStringLiteral("Selezione Articolo"), this);
+  auto* il = new QHBoxLayout(item);
+  il->addWidget(new QLabel(QStringLiteral("Codice"), item));
+  il->addWidget(codar1w);
+  il->addWidget(desartw, 1);
+  auto* choices = new QGroupBox(QStringLiteral("Selezioni"), this);
+  auto* cl = new QVBoxLayout(choices);
+  cl->addWidget(new QLabel(QStringLiteral("Selezionare le voci desiderate"), choices));
+  const auto option = [&](const char* name, const char* caption) {
+    auto* b = make<QRadioButton>(QString::fromLatin1(name), choices);
+    b->setText(QString::fromLatin1(caption));
+    cl->addWidget(b);
+    return b;
+  };
+  re = option("re", "Resi");
+  ve = option("ve", "Vendite");
+  ac = option("ac", "Acquisti");
+  in = option("in", "Inventari");
+  tu = option("tu", "Tutti");
+  auto* count = new QHBoxLayout;
+  count->addWidget(new QLabel(QStringLiteral("Nr.record elaborati"), this));
+  count->addWidget(nrecw);
+
+  const RunPanel panel = makeRunPanel(*this, QStringLiteral("Elabora"), QString());
+  ProgressBar1 = panel.bar;
+  // The caption of the pass under way.
+  Label6 = panel.done;
+  Label6->setObjectName(QStringLiteral("Label6"));
+  Command2 = panel.start;
+  Command2->setObjectName(QStringLiteral("Command2"));
+  Command6 = panel.quit;
+  Command6->setObjectName(QStringLiteral("Command6"));
+  stopw = panel.stop;
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(dates);
+  layout->addWidget(item);
+  layout->addWidget(choices);
+  layout->addLayout(count);
+  layout->addWidget(Label6);
+  layout->addWidget(ProgressBar1);
+  layout->addLayout(panel.buttons);
+  setEntryOrder({data1w, data2w, codar1w});
+  setHighlightColours(lightGreen(), lightGrey());
+  connect(Command2, &QPushButton::clicked, this, [this] { elabora(); });
+  connect(Command6, &QPushButton::clicked, this, [this] { close(); });
+  connect(stopw, &QPushButton::clicked, this, [this] { stop_ = true; });
+}
+
+void sta06::onLoad() {
+  data1w->setText(formatDate(QDate(2001, 1, 1)));
+  data2w->clear();
+  codar1w->clear();
+  desartw->clear();
+  registerCaller(ctx_.ws(), callerEntry::sta06);
+  tu->setChecked(true);
+  Label6->hide();
+  ProgressBar1->hide();
+  stopw->hide();
+}
+
+bool sta06::f3Pressed(QWidget* field) {
+  if (field != codar1w) return false;
+  ctx_.ws().artsel = codar1w->text().left(15);
+  forms().show(QStringLiteral("Art14"));
+  return true;
+}
+
+void sta06::elabora() {
+  RecountRequest r;
+  r.company = ctx_.ws().codsoc;
+  const std::optional<QDate> from = parseDate(data1w->text());
+  if (!from) return messages().info(kMsgBadDate);
+  if (!data2w->text().trimmed().isEmpty()) {
+    const std::optional<QDate> to = parseDate(data2w->text());
+    if (!to) return messages().info(kMsgBadDate);
+    r.to = *to;
+  }
+  r.from = *from;
+  r.year = from->year();
+  r.item = codar1w->text();
+  r.sales = ve->isChecked();
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+
+  Label6->setText(r.sales ? kPassSaleNotes : kPassSupplierNotes);
+  Label6->show();
+  RecountResult done;
+  {
+    const RunningBar running(ProgressBar1, stopw, stop_);
+    done = recountQuantities(*data, r, running.progress());
+  }
+  switch (done.outcome) {
+    case RecountResult::Outcome::Done:
+      Label6->setText(kPassCounterInvoices);
+      nrecw->setText(QString::number(done.saleLines + done.purchaseLines));
+      break;
+    case RecountResult::Outcome::Stopped: return messages().info(kMsgRunStopped);
+    case RecountResult::Outcome::Failed: return reportFailedWrite(WriteAction::Save, data, kMsgQuantitiesNotSaved);
+  }
+}
+
+void registerRecountForm(Context& ctx) {
+  ctx.forms().registerForm(QStringLiteral("sta06"), [&ctx] { return new sta06(ctx); });
+}
+
+}  // namespace orva::stock
