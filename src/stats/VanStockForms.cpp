@@ -336,7 +336,7 @@ void sta14::onLoad() {
   setWindowTitle(vanCaption(ws.codsoc, ws.dessoc.str(), ws.annolav));
   tabella();
   vedo();
-  Label5->setText(vanTitle(ws.trasel, ws.dagesel.str(), ws.data1sel, ws.data2sel));
+  Label5->setText(vanTitle(ws.trasel, ws.dagesel.shown(), ws.data1sel, ws.data2sel));
 }
 
 void sta14::tabella() {
@@ -369,7 +369,7 @@ void sta14::stampaart() {
   const WorkingState& ws = ctx_.ws();
   const VanTotalTexts totals{utilew->text(), tcosw->text(), totaw->text(), tmarw->text(), tvalw->text()};
   print::printListing(ctx_, print::vanStockLayout(),
-                      vanStockDocument(*data, ws.codsoc, ws.dagesel.str(), ws.data1sel, ws.data2sel, totals,
+                      vanStockDocument(*data, ws.codsoc, ws.dagesel.shown(), ws.data1sel, ws.data2sel, totals,
                                        ctx_.clock().now()));
 }
 

@@ -161,6 +161,10 @@ TEST_F(VanStockFormsTest, AnAllCarriersRunOpensTheGeneralTotalsOnceTheProgramHas
     EXPECT_EQ(isOpen("sta09"), totalsForm);
     EXPECT_EQ(isOpen("sta14"), !totalsForm);
     EXPECT_EQ(app.ws().trasel, kAllCarriers);
+    // No carrier's name was ever chosen: the title shows blanks, not the
+    // working value's unset characters.
+    if (auto* d = app.ctx().forms().findAs<sta14>(QStringLiteral("sta14")))
+      EXPECT_FALSE(d->Label5->text().contains(QChar(u'\0')));
     // Both vans, each from its own inventory.
     EXPECT_EQ(viewOf("A"), QStringLiteral("10|5|3|12|24"));
     EXPECT_EQ(viewOf("B"), QStringLiteral("4|||4|8"));
