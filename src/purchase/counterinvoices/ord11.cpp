@@ -16,6 +16,7 @@
 #include "documents/NumberingMessages.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentTypes.h"
+#include "master/lookup/CallerRegister.h"
 #include "master/suppliers/SupplierCallers.h"
 #include "master/suppliers/SupplierStore.h"
 #include "platform/db/Database.h"
