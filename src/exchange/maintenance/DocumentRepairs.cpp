@@ -33,7 +33,7 @@ std::vector<QVariantList> repairRows(db::Database& data, const QString& sql, con
 // Runs `write` on every row, with the progress and the stop, inside one
 // transaction; `write` answers false when the database refused.
 template <typename Write>
-MaintenanceRun repairEachRow(db::Database& data, db::Transaction& transaction, const std::vector<QVariantList>& rows,
+MaintenanceRun repairEachRow(db::Transaction& transaction, const std::vector<QVariantList>& rows,
                              const RunProgress& progress, MaintenanceRun& run, Write write) {
   RunSteps steps(progress, int(rows.size()));
   for (const QVariantList& row : rows) {
@@ -41,7 +41,6 @@ MaintenanceRun repairEachRow(db::Database& data, db::Transaction& transaction, c
     if (!steps.next()) return MaintenanceRun::failed(RepairOutcome::Stopped);
   }
   if (!transaction.commit()) return MaintenanceRun::failed(RepairOutcome::NotSaved);
-  (void)data;
   return run;
 }
 
@@ -62,7 +61,7 @@ MaintenanceRun repairNoteItemCodes(db::Database& data, const NoteCodeRepair& rep
                      "m.bannoc = t.anno AND m.bnumer = t.numero AND m.codtipdoc = t.codtipdoc "
                      "WHERE t.cliente = ? AND t.anno = ? ORDER BY t.rowid, m.rowid"),
       {repair.customer, repair.year});
-  return repairEachRow(data, transaction, lines, progress, run, [&](const QVariantList& line) {
+  return repairEachRow(transaction, lines, progress, run, [&](const QVariantList& line) {
     // The beginning is compared as typed: "c8" is not "C8".
     if (!line.at(1).toString().startsWith(repair.prefix, Qt::CaseSensitive)) return true;
     ++run.written;
@@ -81,7 +80,7 @@ MaintenanceRun repairCounterInvoiceLines(db::Database& data, int company, const 
                      "LEFT JOIN fornitori f ON f.codfornitore = h.codfor "
                      "WHERE l.codutente = ? ORDER BY l.rowid"),
       {company});
-  return repairEachRow(data, transaction, lines, progress, run, [&](const QVariantList& line) {
+  return repairEachRow(transaction, lines, progress, run, [&](const QVariantList& line) {
     if (!line.at(1).isValid()) return true;  // no header: the line stays
     const bool updatesCosts = line.at(4).toString().trimmed() == QLatin1String("S");
     ++run.written;
@@ -97,7 +96,7 @@ MaintenanceRun repairInvoiceAgents(db::Database& data, const RunProgress& progre
   const std::vector<QVariantList> invoices = repairRows(
       data, QStringLiteral("SELECT f.rowid, COALESCE(c.agente, 0), COALESCE(c.codfat, 0) FROM fatte f "
                            "LEFT JOIN clienti c ON c.codcliente = f.cliente ORDER BY f.rowid"));
-  return repairEachRow(data, transaction, invoices, progress, run, [&](const QVariantList& invoice) {
+  return repairEachRow(transaction, invoices, progress, run, [&](const QVariantList& invoice) {
     ++run.written;
     return data.exec(QStringLiteral("UPDATE fatte SET agente = ?, codfat = ? WHERE rowid = ?"),
                      {invoice.at(1), invoice.at(2), invoice.at(0)});
@@ -110,7 +109,7 @@ MaintenanceRun repairOrderLines(db::Database& data, const RunProgress& progress)
   const std::vector<QVariantList> lines = repairRows(
       data, QStringLiteral("SELECT rowid, tipmov, quantita, prezzo, sconto, sconto2, codute, bannoc, bnumer, bns "
                            "FROM movimenti ORDER BY rowid"));
-  return repairEachRow(data, transaction, lines, progress, run, [&](const QVariantList& line) {
+  return repairEachRow(transaction, lines, progress, run, [&](const QVariantList& line) {
     if (line.at(1).toString().trimmed() == QLatin1String("NO")) return true;  // a text line stays
     documents::DocumentLine order;
     order.quantity = Currency::fromVariant(line.at(2));
@@ -139,7 +138,7 @@ MaintenanceRun unlockInvoices(db::Database& data, int company, int year, const Q
   const std::vector<QVariantList> invoices = repairRows(
       data, QStringLiteral("SELECT rowid FROM fatte WHERE codutente = ? AND anno = ? AND dataor <= ? ORDER BY rowid"),
       {company, year, limit.toString(Qt::ISODate)});
-  return repairEachRow(data, transaction, invoices, progress, run, [&](const QVariantList& invoice) {
+  return repairEachRow(transaction, invoices, progress, run, [&](const QVariantList& invoice) {
     ++run.written;
     return data.exec(QStringLiteral("UPDATE fatte SET fl1ts = 'F' WHERE rowid = ?"), {invoice.at(0)});
   });
@@ -152,7 +151,7 @@ MaintenanceRun markPaidDueDates(db::Database& data, int company, const RunProgre
       data, QStringLiteral("SELECT numpa, annopa, importoa, datare FROM pnota WHERE codutente = ? AND "
                            "TRIM(COALESCE(numpa, '')) <> '' ORDER BY rowid"),
       {company});
-  return repairEachRow(data, transaction, rows, progress, run, [&](const QVariantList& row) {
+  return repairEachRow(transaction, rows, progress, run, [&](const QVariantList& row) {
     // The paid document's number is compared on its first 12 characters.
     const QString number = row.at(0).toString().left(12).leftJustified(12, u' ');
     const int year = int(val(row.at(1).toString()));
