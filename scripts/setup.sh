@@ -11,7 +11,7 @@ packages=(
   libsqlite3-dev libsodium-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-liberation fontconfig
-  zbar-tools
+  zbar-tools mdbtools
   cups printer-driver-cups-pdf poppler-utils
 )
 

@@ -108,11 +108,29 @@ ChainResult writeChainInvoiceFile(db::Database& data, const ChainRequest& reques
   const int total = invoices.recordCount();
   auto customers = db::Recordset::table(data, QStringLiteral("clienti"), QStringLiteral("primary"));
   const bool todis = request.kind == ChainFileKind::Todis;
-  // What every record of a kind holds alike is written once.
-  FixedRecord noteTemplate(noteLayout(request.kind));
+  // What every record of a kind holds alike is written once; the fields
+  // that change are found once, not by name in every record.
+  const RecordLayout notes = noteLayout(request.kind);
+  const RecordLayout& lineFields = chainLineLayout();
+  const FixedField& noteGroup = *notes.field(u"group");
+  const FixedField& noteInvoice = *notes.field(u"invoice");
+  const FixedField& noteInvoiceDate = *notes.field(u"invoiceDate");
+  const FixedField& noteNumber = *notes.field(u"note");
+  const FixedField& noteDate = *notes.field(u"noteDate");
+  const FixedField& noteOwnCode = *notes.field(u"ownCode");
+  const FixedField& noteLetter = *notes.field(u"letter");
+  const FixedField& lineGroup = *lineFields.field(u"group");
+  const FixedField& lineItem = *lineFields.field(u"item");
+  const FixedField& lineDescription = *lineFields.field(u"description");
+  const FixedField& lineUnit = *lineFields.field(u"unit");
+  const FixedField& lineQuantity = *lineFields.field(u"quantity");
+  const FixedField& linePrice = *lineFields.field(u"price");
+  const FixedField& lineAmount = *lineFields.field(u"amount");
+  const FixedField& lineVat = *lineFields.field(u"vat");
+  FixedRecord noteTemplate(notes);
   noteTemplate.setText(u"tag", u"01");
   noteTemplate.setText(u"company", request.companyName.left(15));
-  FixedRecord lineTemplate(chainLineLayout());
+  FixedRecord lineTemplate(lineFields);
   lineTemplate.setText(u"tag", u"02");
   lineTemplate.setText(u"zeros4", u"0000");
   lineTemplate.setText(u"one", u" 1");
@@ -131,22 +149,23 @@ ChainResult writeChainInvoiceFile(db::Database& data, const ChainRequest& reques
   int done = 0;
 
   for (; !invoices.eof(); invoices.moveNext()) {
-    const int64_t number = invoices.number(QStringLiteral("numero"));
-    const QString series = invoices.text(QStringLiteral("codtipdoc"));
+    // The columns by their place in the SELECT above.
+    const int64_t number = invoices.field(0).toLongLong();
+    const QString series = invoices.field(1).toString();
     const QDate date = invoices.date(QStringLiteral("dataor"));
     const auto refuse = [&](const QString& why) {
       result.outcome = FileExportOutcome::Refused;
       result.refusal = kMsgChainInvoiceRefused.arg(number).arg(series.trimmed(), formatDate(date), why);
       return result;
     };
-    const int64_t customer = invoices.number(QStringLiteral("cliente"));
+    const int64_t customer = invoices.field(3).toLongLong();
     const bool taken = customers.seek(QVariant::fromValue<qlonglong>(customer)) &&
                        !customers.text(QStringLiteral("disk")).isEmpty() &&
                        int64_t(val(customers.text(QStringLiteral("disk")))) == request.fileNumber;
     if (taken) {
-      const int year = int(invoices.number(QStringLiteral("anno")));
-      QString ownCode = QString::number(customer) + QString::number(invoices.number(QStringLiteral("codsede")));
-      const QString letter = invoices.text(QStringLiteral("tipodoc")).left(1);
+      const int year = int(invoices.field(5).toLongLong());
+      QString ownCode = QString::number(customer) + QString::number(invoices.field(4).toLongLong());
+      const QString letter = invoices.field(6).toString().left(1);
       last.number = 99999;
       if (number < 0 || number > kMaxSixDigits) return refuse(kWhyChainNumber.arg(number));
       auto lines = db::Recordset::query(
@@ -156,8 +175,8 @@ ChainResult writeChainInvoiceFile(db::Database& data, const ChainRequest& reques
                          "ORDER BY bns"),
           {request.company, year, QVariant::fromValue<qlonglong>(number), series});
       for (; !lines.eof(); lines.moveNext()) {
-        const NoteKey key{lines.field(QStringLiteral("numbo")), lines.field(QStringLiteral("codtipdocbo")),
-                          lines.field(QStringLiteral("annobo"))};
+        // The columns by their place in the SELECT above.
+        const NoteKey key{lines.field(1), lines.field(4), lines.field(3)};
         const bool newGroup = differs(key.number, last.number) ||
                               (todis && (differs(key.series, last.series) || differs(key.year, last.year)));
         if (newGroup) {
@@ -197,34 +216,34 @@ ChainResult writeChainInvoiceFile(db::Database& data, const ChainRequest& reques
             }
           }
           FixedRecord record = noteTemplate;
-          record.setInteger(u"group", group);
-          record.setInteger(u"invoice", number);
-          record.setText(u"invoiceDate", chainDate(date));
-          record.setInteger(u"note", note);
-          record.setText(u"noteDate", chainDate(lines.date(QStringLiteral("databo"))));
-          record.setText(u"ownCode", ownCode);
-          record.setText(u"letter", letter);
+          record.setInteger(noteGroup, group);
+          record.setInteger(noteInvoice, number);
+          record.setText(noteInvoiceDate, chainDate(date));
+          record.setInteger(noteNumber, note);
+          record.setText(noteDate, chainDate(lines.date(QStringLiteral("databo"))));
+          record.setText(noteOwnCode, ownCode);
+          record.setText(noteLetter, letter);
           file.addRecord(record.bytes());
           ++result.groups;
         }
-        const Currency quantity = lines.money(QStringLiteral("quantita"));
+        const Currency quantity = Currency::fromVariant(lines.field(8));
         if (quantity.isZero()) continue;
-        const int lineNumber = int(lines.number(QStringLiteral("bns")));
-        const Currency price = lines.money(QStringLiteral("prezzo"));
+        const int lineNumber = int(lines.field(0).toLongLong());
+        const Currency price = Currency::fromVariant(lines.field(9));
         CheckedMoney money;
         const Currency amount = money.times(quantity, price, 4);
         if (!money.inRange()) return refuse(kWhyChainTooLong.arg(lineNumber));
         if (quantity < Currency() || price < Currency() || amount < Currency())
           return refuse(kWhyChainNegative.arg(lineNumber));
         FixedRecord record = lineTemplate;
-        record.setInteger(u"group", group);
-        record.setText(u"item", lines.text(QStringLiteral("articoli")));
-        record.setText(u"description", lines.text(QStringLiteral("descrizione")));
-        record.setText(u"unit", lines.text(QStringLiteral("unitam")));
-        const bool fits = record.setNumber(u"quantity", quantity) && record.setNumber(u"price", price) &&
-                          record.setNumber(u"amount", amount);
+        record.setInteger(lineGroup, group);
+        record.setText(lineItem, lines.field(5).toString());
+        record.setText(lineDescription, lines.field(6).toString());
+        record.setText(lineUnit, lines.field(7).toString());
+        const bool fits = record.setNumber(lineQuantity, quantity) && record.setNumber(linePrice, price) &&
+                          record.setNumber(lineAmount, amount);
         if (!fits) return refuse(kWhyChainTooLong.arg(lineNumber));
-        record.setText(u"vat", lines.text(QStringLiteral("iva")));
+        record.setText(lineVat, lines.field(10).toString());
         file.addRecord(record.bytes());
       }
       ++result.invoices;

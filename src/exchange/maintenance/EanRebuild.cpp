@@ -7,7 +7,6 @@
 #include "items/barcodes/BarcodeRecord.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/RowInserter.h"
 
 namespace orva::exchange {
 
@@ -18,10 +17,10 @@ const char* const kBarcodeFields[] = {"codare", "colare", "tagliare", "codlis", 
                                       "flagean", "stato"};
 
 struct MovedBarcode {
+  QVariant row;  // its rowid in `codean`
   QString oldCode;
   QString code;
-  QVariantList fields;  // kBarcodeFields, in order
-  bool setAside = false;
+  QString item;
 };
 
 }  // namespace
@@ -47,12 +46,16 @@ EanRebuildResult rebuildEanCodes(db::Database& data, const RunProgress& progress
   std::vector<MovedBarcode> moved;
   QSet<QString> held;
   {
+    // Only the code and the item are read here: the other fields go from
+    // table to table inside the database.
     auto rows = db::Recordset::query(
-        data, QStringLiteral("SELECT * FROM codean WHERE TRIM(COALESCE(eanare, '')) <> '' ORDER BY rowid"));
+        data, QStringLiteral("SELECT rowid AS r, eanare, codare FROM codean WHERE TRIM(COALESCE(eanare, '')) <> '' "
+                             "ORDER BY rowid"));
     for (; !rows.eof(); rows.moveNext()) {
       MovedBarcode b;
-      b.oldCode = rows.text(QStringLiteral("eanare"));
-      for (const char* field : kBarcodeFields) b.fields << rows.field(QString::fromLatin1(field));
+      b.row = rows.field(0);
+      b.oldCode = rows.field(1).toString();
+      b.item = rows.field(2).toString();
       if (eanCodeHolds(b.oldCode)) {
         b.code = b.oldCode.trimmed();
         held.insert(b.code);
@@ -73,39 +76,43 @@ EanRebuildResult rebuildEanCodes(db::Database& data, const RunProgress& progress
       ++result.kept;
     }
     if (given.contains(b.code)) {
-      b.setAside = true;
-      result.setAside << QStringLiteral("%1 (%2)").arg(b.code, b.fields.first().toString().trimmed());
+      result.setAside << QStringLiteral("%1 (%2)").arg(b.code, b.item.trimmed());
       if (b.code == b.oldCode.trimmed()) --result.kept;
       else --result.renumbered;
     }
     given.insert(b.code);
   }
 
-  bool done = data.exec(QStringLiteral("DELETE FROM codeana")) &&
-              data.exec(QStringLiteral("DELETE FROM codean WHERE TRIM(COALESCE(eanare, '')) <> ''"));
-  // Rows go in through one prepared statement each: thousands of barcodes.
-  QStringList fields;
-  for (const char* field : kBarcodeFields) fields << QString::fromLatin1(field);
-  db::RowInserter work(data, QStringLiteral("codeana"), QStringList{QStringLiteral("eanare"), QStringLiteral("eanvec")} + fields);
-  db::RowInserter codes(data, QStringLiteral("codean"), QStringList{QStringLiteral("eanare")} + fields);
-  const int neti = int(fields.indexOf(QStringLiteral("neti")));
-  const int flagean = int(fields.indexOf(QStringLiteral("flagean")));
-  done = done && work.valid() && codes.valid();
+  // The fields as they go back: one label to print, and the mark of a
+  // code that went through the rebuild.
+  QStringList fieldList, backList;
+  for (const char* f : kBarcodeFields) {
+    const QString name = QString::fromLatin1(f);
+    fieldList << name;
+    backList << (name == u"neti" ? QStringLiteral("1") : name == u"flagean" ? QStringLiteral("'S'") : name);
+  }
+  const QString fields = fieldList.join(QStringLiteral(", "));
+  // Every moved row goes into the work table with its old code, in the
+  // table's order, so the first row of each code is the one given back.
+  const QString toWork = QStringLiteral("INSERT INTO codeana (eanare, eanvec, %1) SELECT ?, eanare, %1 FROM codean "
+                                        "WHERE rowid = ?").arg(fields);
+  bool done = data.exec(QStringLiteral("DELETE FROM codeana"));
   for (int i = 0; done && i < total; ++i) {
     const MovedBarcode& b = moved[size_t(i)];
-    done = work.insert(QVariantList{b.code, b.oldCode} + b.fields);
-    if (done && !b.setAside) {
-      QVariantList row = b.fields;
-      row[neti] = 1;
-      row[flagean] = QStringLiteral("S");
-      done = codes.insert(QVariantList{b.code} + row);
-    }
+    done = data.exec(toWork, {b.code, b.row});
     if (done && progress && !progress(i + 1, total)) {
       result = {};
       result.outcome = Outcome::Stopped;
       return result;
     }
   }
+  // The barcodes go back in one statement: the word index of `codean` is
+  // brought up to date once, not once a row.
+  done = done && data.exec(QStringLiteral("DELETE FROM codean WHERE TRIM(COALESCE(eanare, '')) <> ''")) &&
+         data.exec(QStringLiteral("INSERT INTO codean (eanare, %1) SELECT eanare, %2 FROM codeana a "
+                                  "WHERE a.rowid = (SELECT MIN(rowid) FROM codeana b WHERE b.eanare = a.eanare) "
+                                  "ORDER BY a.rowid")
+                       .arg(fields, backList.join(QStringLiteral(", "))));
   if (!done || !transaction.commit()) {
     result = {};
     result.outcome = Outcome::NotSaved;

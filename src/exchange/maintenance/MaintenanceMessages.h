@@ -25,7 +25,8 @@ inline const QString kMsgArchiveCopyFailed = QStringLiteral("La copia dell'archi
 
 inline const QString kCaptionArchiveCheck = QStringLiteral("Codici Ean");
 inline const QString kTitleArchiveCheck = QStringLiteral("Controllo  e correzione Archivi");
-inline const QString kAskEanRebuild = QStringLiteral(
+// Asked before every run of the archive check form.
+inline const QString kAskArchiveBackupFirst = QStringLiteral(
     "ATTENZIONE !!!! Prima di eseguire questa procedura si consiglia di fare un salvataggio di sicurezza del "
     "Database DATI.MDB della cartella in uso. Si vuole procedere ...");
 inline const QString kStatusEanChecking = QStringLiteral("Attendere. Controllo Codici EAN ...");
@@ -34,5 +35,25 @@ inline const QString kMsgEanSetAside =
 inline const QString kMsgEanNotRebuilt =
     QStringLiteral("I codici EAN non sono stati ricostruiti: l'archivio è rimasto com'era.");
 inline const QString kAskEanUnblock = QStringLiteral("Tutti i codici EAN, anche quelli bloccati, saranno messi in stato B. Procedere ?");
+
+
+// The archive check's repairs and conversions.
+inline const QString kStatusRunWorking = QStringLiteral("Attendere. Elaborazione in corso ...");
+inline const QString kStatusItemsConverting = QStringLiteral("Attendere.Allinea EAN da listino ...");
+inline const QString kStatusArchiveReading = QStringLiteral("Attendere. Lettura dell'archivio %1 ...");
+inline const QString kMsgArchiveUnreadable = QStringLiteral("L'archivio da convertire non si può leggere: %1");
+inline const QString kMsgRunRefused =
+    QStringLiteral("Elaborazione non eseguita: %1. L'archivio è rimasto com'era.");
+inline const QString kMsgRunStopped = QStringLiteral("Elaborazione interrotta: l'archivio è rimasto com'era.");
+inline const QString kMsgRunNotSaved =
+    QStringLiteral("Elaborazione non registrata: l'archivio è rimasto com'era.");
+inline const QString kMsgRowsKept = QStringLiteral("%1 righe sono rimaste com'erano:\n%2");
+inline const QString kMsgNoteRepairInputs = QStringLiteral(
+    "Indicare il cliente, l'anno, l'inizio del codice articolo da correggere e il nuovo codice.");
+inline const QString kLabelNoteCustomer = QStringLiteral("Cliente");
+inline const QString kLabelNoteYear = QStringLiteral("Anno");
+inline const QString kLabelNoteFrom = QStringLiteral("Codici che iniziano con");
+inline const QString kLabelNoteTo = QStringLiteral("diventano");
+inline const QString kTextDateBox = QStringLiteral("gg/mm/aaaa");
 
 }  // namespace orva::exchange

@@ -155,12 +155,18 @@ void FixedRecord::put(const FixedField& field, const QByteArray& value) {
 }
 
 void FixedRecord::setText(QStringView name, QStringView value) {
-  if (const FixedField* f = fieldOrWarn(name)) put(*f, layout_.codec().encode(value));
+  if (const FixedField* f = fieldOrWarn(name)) setText(*f, value);
 }
+
+void FixedRecord::setText(const FixedField& field, QStringView value) { put(field, layout_.codec().encode(value)); }
 
 bool FixedRecord::setNumber(QStringView name, Currency value) {
   const FixedField* f = fieldOrWarn(name);
-  if (!f) return false;
+  return f && setNumber(*f, value);
+}
+
+bool FixedRecord::setNumber(const FixedField& field, Currency value) {
+  const FixedField* f = &field;
   bool negative = false;
   QByteArray digits = fixedNumberDigits(value, *f, &negative);
   if (f->kind == FixedField::Kind::Text) {

@@ -79,6 +79,12 @@ class FixedRecord {
   bool setNumber(QStringView name, Currency value);
   bool setNumber(QStringView name, double value) { return setNumber(name, Currency::fromDouble(value)); }
   bool setInteger(QStringView name, qint64 value) { return setNumber(name, Currency::fromInt(value)); }
+  // The same on a field of this record's layout found once beforehand
+  // (RecordLayout::field): a batch run writing thousands of records skips
+  // the search by name.
+  void setText(const FixedField& field, QStringView value);
+  bool setNumber(const FixedField& field, Currency value);
+  bool setInteger(const FixedField& field, qint64 value) { return setNumber(field, Currency::fromInt(value)); }
 
   // The field's characters as they are (full width).
   QString text(QStringView name) const;

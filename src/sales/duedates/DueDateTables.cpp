@@ -22,6 +22,9 @@ void declareDueDateTables(Schema& s) {
       // "C" customer, "F" supplier.
       textCol("tipmov", 1),
       integerCol("nrata", none), textCol("riferimento"), textCol("note", 30),
+      // The document the due date belongs to (its year and number, as the
+      // first-note row that settles it names them) and the amount settled.
+      integerCol("annopa", none), textCol("numpa", 12), currencyCol("impsal", none),
   }, {
       {QStringLiteral("primary"), {QStringLiteral("codutente"), QStringLiteral("codscadenza")}, true},
       {QStringLiteral("agenda"),
