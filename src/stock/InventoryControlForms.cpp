@@ -34,7 +34,7 @@ QRadioButton* optionIn(Form& form, QWidget* frame, const char* name, const char*
 
 namespace inventory_control_forms {
 
-QLineEdit* totalBox(Form& form, const char* name) {
+QLineEdit* controlTotalBox(Form& form, const char* name) {
   auto* box = form.make<QLineEdit>(QString::fromLatin1(name));
   box->setReadOnly(true);
   box->setAlignment(Qt::AlignRight);
@@ -168,10 +168,10 @@ art09b::art09b(Context& ctx) : Form(ctx, QStringLiteral("art09b")), ctx_(ctx) {
   flex1->setModel(data1_);
   setUpGrid(*flex1);
   data1_->setNumberText(plainNumber);
-  tacqw = totalBox(*this, "tacqw");
-  tgiaw = totalBox(*this, "tgiaw");
-  tvenw = totalBox(*this, "tvenw");
-  tresw = totalBox(*this, "tresw");
+  tacqw = controlTotalBox(*this, "tacqw");
+  tgiaw = controlTotalBox(*this, "tgiaw");
+  tvenw = controlTotalBox(*this, "tvenw");
+  tresw = controlTotalBox(*this, "tresw");
   Command4 = commandButton(*this, "Command4", QStringLiteral("Stampa"), QStringLiteral("Stampa ordine"));
   Command1 = commandButton(*this, "Command1", QStringLiteral("Cambia"));
   Cmdesc = pictureButton(*this, "Cmdesc", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita"));
