@@ -7,6 +7,7 @@
 #include "print/prt10r.h"
 #include "print/prt11.h"
 #include "print/prt11b.h"
+#include "print/SupplierOrderPrintForm.h"
 #include "print/tosk01.h"
 #include "print/prt14.h"
 #include "print/vindo04.h"
@@ -24,6 +25,9 @@ void registerPrintForms(Context& ctx) {
   registerForm<prt11b>(ctx, "prt11b");
   registerForm<prt14>(ctx, "prt14");
   registerForm<vindo04>(ctx, "vindo04");
+  registerForm<prt15>(ctx, "prt15");
+  registerForm<vindo02>(ctx, "vindo02");
+  registerForm<vindo02b>(ctx, "vindo02b");
 }
 
 }  // namespace orva::print

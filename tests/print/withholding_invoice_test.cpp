@@ -1,3 +1,4 @@
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>

@@ -22,8 +22,11 @@ int padBlanks(double value, int width) {
   return blanks < 0 ? 0 : blanks;
 }
 
-double field11Offset(int integerLength, const FieldShifts& shifts) {
-  return integerLength >= 0 && integerLength < int(shifts.size()) ? shifts[size_t(integerLength)] : 0;
+double field11Offset(int integerLength, const FieldShifts& shifts, double previous) {
+  double shift = 0;
+  if (integerLength >= 0 && integerLength < int(shifts.size())) shift = shifts[size_t(integerLength)];
+  else if (std::isnan(shifts.back())) shift = shifts.back();
+  return std::isnan(shift) ? previous : shift;
 }
 
 namespace {
@@ -139,8 +142,11 @@ int LineRows::draw(PageContext& page) const {
           if (c.content.align == Align::Pad) {
             t.text = QString(padBlanks(v.toDouble(), c.content.width), u' ') + t.text;
           } else if (c.content.align == Align::Field11) {
-            t.text = t.text.rightJustified(11, u' ');
-            t.x += field11Offset(integerPartLength(v.toDouble()), *c.content.shifts);
+            const int width = c.content.width > 0 ? c.content.width : 11;
+            t.text = t.text.rightJustified(width, u' ', c.content.width > 0);
+            page.state.fieldShift =
+                field11Offset(integerPartLength(v.toDouble()), *c.content.shifts, page.state.fieldShift);
+            t.x += page.state.fieldShift;
           }
           break;
         }
