@@ -1,4 +1,11 @@
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -6,10 +13,12 @@
 
 #include "app/FormCatalog.h"
 #include "app/MainStartup.h"
+#include "platform/print/PdfSurface.h"
 #include "print/SupplierOrderPrintForm.h"
 #include "print/layouts/SupplierOrderLayouts.h"
 #include "print_fixture.h"
 #include "purchase/orders/SupplierOrderPrintOpening.h"
+#include "support/TempDir.h"
 
 namespace orva::test {
 namespace {
@@ -336,6 +345,72 @@ TEST_F(SupplierOrderPrintTest, TheOpenersShowTheFormOfTheCompanysLayoutOnTheirOr
     EXPECT_EQ(form->Nfiniw->text(), "15") << c.form;
     EXPECT_EQ(form->annow->text(), "2012") << c.form;
     app.ctx().forms().closeAll();
+  }
+}
+
+TEST_F(SupplierOrderPrintTest, TheLetterheadLayoutsDrawTheCompanysLogoOnEveryPage) {
+  addOrder(5);
+  addLines(5, 22);
+  QImage picture(67, 60, QImage::Format_RGB32);
+  picture.fill(Qt::darkBlue);
+  ASSERT_TRUE(picture.save(QFileInfo(app.ctx().dataDbPath()).dir().filePath(QStringLiteral("logo.png"))));
+  struct Case {
+    const char* form;
+    QRectF area;  // none: the layout has no picture
+  } cases[] = {{"prt15", {}}, {"vindo02", {10, 2, 220, 170}}, {"vindo02b", {10, 20, 220, 200}}};
+  for (const Case& c : cases) {
+    const auto r = printOne(c.form, 5);
+    app.prints().clear();
+    app.ctx().forms().closeAll();
+    const QList<PrintItem> pictures = r->itemsOfKind(PrintItem::Kind::Picture);
+    if (c.area.isNull()) {
+      EXPECT_TRUE(pictures.isEmpty()) << c.form;
+      continue;
+    }
+    ASSERT_EQ(pictures.size(), r->pageCount()) << c.form;
+    for (const PrintItem& p : pictures) {
+      EXPECT_EQ(QRectF(p.at, p.to), c.area) << c.form;
+      EXPECT_EQ(p.pictureSize, QSize(67, 60)) << c.form;
+    }
+  }
+}
+
+// Each layout writes a real PDF whose text reads back.
+TEST_F(SupplierOrderPrintTest, EachLayoutWritesAPdf) {
+  TempDir dir;
+  addOrder(5);
+  addLines(5, 22);
+  const auto company = print::readCompanyRow(data, kCompany);
+  ASSERT_TRUE(company.has_value());
+  struct Case {
+    const char* name;
+    const print::DocumentLayout& layout;
+    print::SupplierOrderValuing valuing;
+    int pages;  // 22 rows: 29 to a page in the base layout, 21 in the others
+  } cases[] = {{"ordine", print::supplierOrderLayout(), print::kSupplierOrderValuing, 1},
+               {"ordine-intestato", print::supplierOrderLetterheadLayout(), print::kLetterheadValuing, 2},
+               {"proposta", print::commissionProposalLayout(), print::kCommissionValuing, 2}};
+  for (const Case& c : cases) {
+    const print::DocumentRead read = print::readPrintedSupplierOrder(
+        data, {kCompany, kYear, 5, QString()}, *company, c.valuing, app.clock().now());
+    ASSERT_TRUE(read.document.has_value()) << c.name;
+    const QString path = dir.file(QString::fromLatin1(c.name) + ".pdf");
+    PdfSurface pdf(path);
+    ASSERT_TRUE(print::printDocument(pdf, c.layout, *read.document, {true, false, 1})) << c.name;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name;
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-")) << c.name;
+    EXPECT_EQ(QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), c.pages) << c.name;
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) continue;
+    QProcess text;
+    text.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    text.waitForFinished(30000);
+    const QString readBack = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(readBack.contains("GRANAI RIUNITI SPA")) << c.name;
+    EXPECT_TRUE(readBack.contains("FARINA 22")) << c.name;
+    EXPECT_TRUE(readBack.contains("Consegnato")) << c.name;
   }
 }
 
