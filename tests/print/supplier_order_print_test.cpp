@@ -141,7 +141,10 @@ TEST_F(SupplierOrderPrintTest, FiguresMoveByTheirIntegerDigitsAndLongOnesKeepThe
   // of the figure before.
   addOrder(5);
   addOrderLine(5, 1, {{"quantita", 1.0}, {"quanci", 12.0}, {"costof", 123.0}, {"totrig", 123456.0}});
-  addOrderLine(5, 2, {{"quantita", 1234.0}, {"quanci", 12345.0}, {"costof", 0.5}, {"totrig", 234567.0}});
+  addOrderLine(5, 2, {{"quantita", 1234.0}, {"quanci", 12345.0}, {"costof", 50.5}, {"totrig", 234567.0}});
+  // A quantity of 0 (an empty box in the letterhead layout) still passes
+  // its move (+2) on.
+  addOrderLine(5, 3, {{"quantita", 0.0}, {"quanci", 654321.0}, {"costof", 1.0}, {"totrig", 1.0}});
   struct Cell {
     const char* text;
     double x;
@@ -152,10 +155,10 @@ TEST_F(SupplierOrderPrintTest, FiguresMoveByTheirIntegerDigitsAndLongOnesKeepThe
   } cases[] = {
       {"vindo02",
        {{"1,000", 204}, {"12,000", 262}, {"123,000", 310}, {"123.456,000", 360},
-        {"1.234,000", 198}, {"12.345,000", 256}, {"0,500", 314}, {"234.567,000", 364}}},
+        {"1.234,000", 198}, {"12.345,000", 256}, {"50,500", 312}, {"234.567,000", 362}, {"654.321,000", 264}}},
       {"vindo02b",
        {{"1,000", 202}, {"12,000", 260}, {"123,000", 308}, {"123.456,00", 358},
-        {"1.234,000", 196}, {"12.345,000", 254}, {"0,500", 312}, {"234.567,00", 362}}},
+        {"1.234,000", 196}, {"12.345,000", 254}, {"50,500", 310}, {"234.567,00", 360}, {"654.321,000", 262}}},
   };
   for (const Case& c : cases) {
     const auto r = printOne(c.form, 5);

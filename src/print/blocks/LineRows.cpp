@@ -118,6 +118,12 @@ int LineRows::draw(PageContext& page) const {
       if (c.bold == Bold::Off) s.setFontBold(false);
       else if (c.bold == Bold::On) s.setFontBold(true);
       else if (c.bold == Bold::Reference) s.setFontBold(reference);
+      // A figure's move is taken whether it prints or not: a cell left
+      // empty still passes its move on to the next.
+      if (c.content.kind == Content::Kind::Number && c.content.align == Align::Field11) {
+        const Currency v = Currency::fromVariant(values.value(QString::fromUtf8(c.content.text)));
+        page.state.fieldShift = field11Offset(integerPartLength(v.toDouble()), *c.content.shifts, page.state.fieldShift);
+      }
       if (c.when && !values.holds(QString::fromUtf8(c.when))) continue;
 
       PlannedText t;
@@ -144,8 +150,6 @@ int LineRows::draw(PageContext& page) const {
           } else if (c.content.align == Align::Field11) {
             const int width = c.content.width > 0 ? c.content.width : 11;
             t.text = t.text.rightJustified(width, u' ', c.content.width > 0);
-            page.state.fieldShift =
-                field11Offset(integerPartLength(v.toDouble()), *c.content.shifts, page.state.fieldShift);
             t.x += page.state.fieldShift;
           }
           break;
