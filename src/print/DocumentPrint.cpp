@@ -24,6 +24,7 @@ struct DocumentScopes {
     values.set(QLatin1String(kValuedChoice.scope), &options);
     if (doc.site) values.set(QStringLiteral("site"), &*doc.site);
     if (doc.carrier) values.set(QStringLiteral("carrier"), &*doc.carrier);
+    if (doc.customer) values.set(QStringLiteral("customer"), &*doc.customer);
   }
 
   StoredRow vatTotals;

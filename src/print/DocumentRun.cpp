@@ -18,6 +18,7 @@ QString problemText(DocumentProblem problem) {
     case DocumentProblem::NoCarrier: return QStringLiteral("il vettore non esiste in archivio");
     case DocumentProblem::NoSite: return QStringLiteral("la destinazione non esiste in archivio");
     case DocumentProblem::NoType: return QStringLiteral("il tipo documento non esiste in archivio");
+    case DocumentProblem::NoSupplier: return QStringLiteral("il fornitore non esiste in archivio");
     case DocumentProblem::None: break;
   }
   return {};
@@ -63,7 +64,7 @@ DocumentRunOutcome runDocuments(db::Database& data, const DocumentRun& run) {
     const documents::DocumentKey& key = keys.at(i);
     missingUpTo(key.number);
     expected = int64_t(key.number) + 1;
-    DocumentRead read = readPrintedDocument(data, *run.tables, key, *company);
+    DocumentRead read = run.read ? run.read(data, key, *company) : readPrintedDocument(data, *run.tables, key, *company);
     if (!read.document) {
       outcome.skipped << run.noun + u' ' + QString::number(key.number) + QStringLiteral(": ") +
                              document_run::problemText(read.problem);

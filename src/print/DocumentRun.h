@@ -39,6 +39,8 @@ struct DocumentRun {
   std::optional<QList<documents::DocumentKey>> selection;
   const DocumentLayout* layout = nullptr;
   PrintChoices choices;
+  // Reads a document of the run (none: readPrintedDocument of `tables`).
+  std::function<DocumentRead(db::Database&, const documents::DocumentKey&, const StoredRow& company)> read;
   // Fills the VAT figures the layout prints (none: they stay empty).
   std::function<void(PrintedDocument&)> figures;
   // Where a document goes; null stops the run (the destination said why in

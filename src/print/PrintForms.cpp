@@ -13,6 +13,7 @@
 #include "print/prt11b.h"
 #include "print/prt11c.h"
 #include "print/prt11e.h"
+#include "print/SupplierOrderPrintForm.h"
 #include "print/tosk01.h"
 #include "print/prt14.h"
 #include "print/vindo01.h"
@@ -39,6 +40,9 @@ void registerPrintForms(Context& ctx) {
   registerForm<prt11e>(ctx, "prt11e");
   registerForm<prt14>(ctx, "prt14");
   registerForm<vindo04>(ctx, "vindo04");
+  registerForm<prt15>(ctx, "prt15");
+  registerForm<vindo02>(ctx, "vindo02");
+  registerForm<vindo02b>(ctx, "vindo02b");
 }
 
 }  // namespace orva::print

@@ -28,6 +28,7 @@ struct PrintedDocument {
   StoredRow party;                 // scope "party": a supplier's name stands in `dsccliente`
   std::optional<StoredRow> site;   // scope "site"
   std::optional<StoredRow> carrier;  // scope "carrier"
+  std::optional<StoredRow> customer;  // scope "customer": the customer a supplier order is made for
   StoredRow terms;                 // scope "terms": `pagamento` (the payment terms' text), `agente` (the agent's name)
   VatFigures vat;                  // scope "vat"
   StoredRow totals;                // scope "totals": sums printed under the rows (sheets, lists)
@@ -43,6 +44,7 @@ enum class DocumentProblem {
   NoCarrier,  // its carrier code names no carrier
   NoSite,     // its delivery site code names no site of its customer
   NoType,     // the document type it names is not in `tipodoc`
+  NoSupplier, // the supplier of a supplier order is not in the archive
 };
 
 struct DocumentRead {

@@ -10,6 +10,7 @@
 #include "print/layouts/InvoiceLayouts.h"
 #include "print/layouts/Layout89Layouts.h"
 #include "print/DocumentVat.h"
+#include "print/layouts/SupplierOrderLayouts.h"
 #include "print_fixture.h"
 
 namespace orva::test {
@@ -121,6 +122,72 @@ TEST_F(CupsPrintTest, TheLayouts8And9PrintThroughTheCupsPdfQueue) {
   const QString form = printThroughQueue(note);
   EXPECT_TRUE(form.contains(QStringLiteral("BAR SPORT"))) << form.toStdString();
   EXPECT_TRUE(form.contains(QStringLiteral("0046"))) << form.toStdString();
+}
+
+// A supplier order printed through the PDF queue in each of its layouts,
+// each read back from the file the queue wrote for it.
+TEST_F(CupsPrintTest, ASupplierOrderPrintsThroughTheCupsPdfQueueInEachLayout) {
+  SystemPrinters printers;
+  if (!printers.printers().contains(kCupsPdfQueue))
+    GTEST_SKIP() << "no CUPS daemon with the PDF queue " << kCupsPdfQueue.toStdString();
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  const QString folder = cupsPdfFolder();
+
+  addRow("fornitori", {{"codfornitore", 12}, {"dscfornitore", "GRANAI RIUNITI SPA"}});
+  addRow("testao", {{"codutente", kCompany}, {"anno", kYear}, {"numero", 4711}, {"codfor", 12}, {"cliente", 123}});
+  addRow("ordini", {{"codutente", kCompany}, {"bannoc", kYear}, {"bnumer", 4711}, {"bns", 1}, {"articoli", "FAR00"},
+                    {"descrizione", "FARINA TIPO 00"}, {"quantita", 10.0}, {"costof", 2.1234}, {"iva", "04"}});
+  SystemDestinations destinations(printers);
+  struct Case {
+    const print::DocumentLayout& layout;
+    print::SupplierOrderValuing valuing;
+    const char* title;
+  } cases[] = {{print::supplierOrderLayout(), print::kSupplierOrderValuing, "ORDINE Nr."},
+               {print::supplierOrderLetterheadLayout(), print::kLetterheadValuing, "CONSEGNA IL"},
+               {print::commissionProposalLayout(), print::kCommissionValuing, "PROPOSTA DI COMMISSIONE"}};
+  for (const Case& c : cases) {
+    const QStringList before = pdfFilesIn(folder);
+    print::DocumentRun run;
+    run.tables = &documents::kSupplierOrders;
+    run.noun = QStringLiteral("Ordine");
+    run.first = {kCompany, kYear, 4711, QString()};
+    run.last = 4711;
+    run.layout = &c.layout;
+    run.read = [&c](db::Database& db, const documents::DocumentKey& key, const print::StoredRow& company) {
+      return print::readPrintedSupplierOrder(db, key, company, c.valuing, QDateTime(QDate(2012, 4, 2), QTime(9, 0)));
+    };
+    run.surface = [&destinations](const print::PrintedDocument&, QString*) {
+      return destinations.printer(kCupsPdfQueue);
+    };
+    const print::DocumentRunOutcome outcome = print::runDocuments(data, run);
+    ASSERT_EQ(outcome.printed, QList<int32_t>{4711}) << c.title << outcome.failure.toStdString();
+    // The queue writes its file a moment later; other programs may print
+    // meanwhile, so the file is the one that holds this order's title.
+    QString text;
+    QElapsedTimer waited;
+    waited.start();
+    while (text.isEmpty() && waited.elapsed() < 60000) {
+      for (const QString& file : pdfFilesIn(folder)) {
+        const QString path = QDir(folder).filePath(file);
+        QFile pdf(path);
+        if (before.contains(file) || !pdf.open(QIODevice::ReadOnly) || !pdf.readAll().trimmed().endsWith("%%EOF"))
+          continue;
+        QProcess read;
+        read.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        read.waitForFinished(30000);
+        const QString found = QString::fromUtf8(read.readAllStandardOutput());
+        if (!found.contains(QStringLiteral("GRANAI RIUNITI SPA")) || !found.contains(QString::fromLatin1(c.title)))
+          continue;
+        text = found;
+        QFile::remove(path);
+      }
+      if (text.isEmpty()) QThread::msleep(100);
+    }
+    ASSERT_FALSE(text.isEmpty()) << "the queue wrote no PDF of " << c.title << " into " << folder.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("FARINA TIPO 00"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("21,23"))) << text.toStdString();
+  }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "print/ListingDocument.h"
 #include "print/OrderDocument.h"
 #include "print/PrintedDocument.h"
+#include "print/SupplierOrderDocument.h"
 #include "print/VatFigures.h"
 #include "print/WithholdingFigures.h"
 #include "print/blocks/TextBlock.h"
@@ -43,6 +44,7 @@
 #include "print/layouts/SheetLayouts.h"
 #include "print/layouts/SupplierNoteLayout.h"
 #include "print/layouts/StatsLayouts.h"
+#include "print/layouts/SupplierOrderLayouts.h"
 #include "print/layouts/StockLayouts.h"
 #include "documents/CounterSales.h"
 #include "purchase/lists/SupplierDocumentLists.h"
@@ -183,6 +185,20 @@ QList<Scope> printedOrder() {
   };
 }
 
+// A supplier order read by readPrintedSupplierOrder (prt15, vindo02,
+// vindo02b): its supplier as the party, its customer, with the logo.
+QList<Scope> printedSupplierOrder() {
+  return {
+      scope("doc", {table(documents::kSupplierOrders.header), DECLARED(kPrintedSupplierOrderFigures),
+                    DECLARED(kPrintTimeFields), DECLARED(kLogoFields)}),
+      scope("line", {table(documents::kSupplierOrders.lines), DECLARED(kPrintedSupplierOrderLineFields)}),
+      scope("company", {table("utenti")}),
+      scope("party", {table("fornitori")}),
+      scope("customer", {table("clienti")}),
+      scope("site", {table("sedi")}),
+  };
+}
+
 // A list made by listingDocument: its rows as lines, the period, the print
 // time and the list's figures in the header.
 QList<Scope> listing(QList<RowSources> rows, const FieldSource& figures) {
@@ -306,6 +322,9 @@ QList<LayoutCase> layoutCases() {
       {ACCESSED(orderPrintLayout()), printedOrder()},
       {ACCESSED(quoteLayout()), printedOrder()},
       {ACCESSED(orderFormLayout()), printedOrder()},
+      {ACCESSED(supplierOrderLayout()), printedSupplierOrder()},
+      {ACCESSED(supplierOrderLetterheadLayout()), printedSupplierOrder()},
+      {ACCESSED(commissionProposalLayout()), printedSupplierOrder()},
       {ACCESSED(orderListingLayout()),
        listing({{DECLARED(kOrderListingRowFields)}}, DECLARED(kOrderListingFigures))},
       // The document lists.

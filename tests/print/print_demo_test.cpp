@@ -7,7 +7,11 @@
 #include <QPushButton>
 
 #include "app/forms/main.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "platform/print/PrintRecorder.h"
+#include "print/SupplierOrderPrintForm.h"
+#include "purchase/orders/ord02.h"
 #include "print/prt10.h"
 #include "print/prt10r.h"
 #include "print/prt11.h"
@@ -193,6 +197,38 @@ TEST_F(PrintDemoTest, TheMainMenuPrintEntriesOpenThePrintForms) {
   ASSERT_TRUE(menu->entry("mnustafat")->isEnabled());
   menu->entry("mnustafat")->trigger();
   EXPECT_TRUE(fx.ctx().forms().isOpen("prt10"));
+}
+
+TEST_F(PrintDemoTest, TheSupplierOrderFormsStampaPrintsItsOrderInTheCompanysLayout) {
+  db::Database& data = *fx.ctx().dataDb();
+  auto orders = db::Recordset::query(
+      data, QStringLiteral("SELECT numero, anno, dscfornitore FROM testao WHERE codutente = ? ORDER BY anno, numero"),
+      {fx.ws().codsoc});
+  ASSERT_FALSE(orders.eof()) << "the demo has supplier orders";
+  const auto number = int32_t(orders.number(QStringLiteral("numero")));
+  const int year = int(orders.number(QStringLiteral("anno")));
+  const QString supplier = orders.text(QStringLiteral("dscfornitore")).trimmed();
+  for (const char* layout : {"1", "5"}) {
+    fx.ws().prgfat = layout;
+    fx.ws().nrdocf = number;
+    fx.ws().annodocf = year;
+    auto* order = dynamic_cast<purchase::ord02*>(fx.ctx().forms().show(QStringLiteral("ord02")));
+    ASSERT_NE(order, nullptr);
+    order->Command4->click();
+    const QString printForm = QString::fromLatin1(QByteArray(layout) == "5" ? "vindo02b" : "prt15");
+    auto* print = fx.ctx().forms().findAs<print::SupplierOrderPrintForm>(printForm);
+    ASSERT_NE(print, nullptr) << layout;
+    EXPECT_EQ(print->ninizw->text(), QString::number(number));
+    EXPECT_EQ(print->annow->text(), QString::number(year));
+    fx.prints().clear();
+    print->Command2->click();
+    EXPECT_TRUE(fx.msgs().texts().isEmpty()) << fx.msgs().lastText().toStdString();
+    const auto printed = lastPrint();
+    ASSERT_NE(printed, nullptr) << layout;
+    EXPECT_NE(printed->findContaining(QStringLiteral("Nr.   %1").arg(number)), nullptr) << layout;
+    EXPECT_NE(printed->findContaining(supplier), nullptr) << layout;
+    fx.ctx().forms().closeAll();
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "purchase/orders/vindo03.h"
 #include "purchase/supplier_orders_fixture.h"
 #include "support/Money.h"
+#include "support/StandInForm.h"
 #include "support/UserKeys.h"
 
 namespace orva::purchase {
@@ -149,7 +150,6 @@ TEST_F(CustomerReferenceOrderTest, TheCommandsRefuseAnOrderWithoutSupplierOrQuan
   vindo03* f = open(42);
   f->bolla(QStringLiteral("ord04"));
   EXPECT_EQ(app.msgs().lastText(), kMsgNothingDelivered);
-  EXPECT_FALSE(f->Command4->isEnabled()) << "the order's own print is not part of this build";
   f->desforw->setText(QStringLiteral("  "));
   f->insArticoli();
   EXPECT_EQ(app.msgs().lastText(), kMsgChooseSupplier);
@@ -160,6 +160,24 @@ TEST_F(CustomerReferenceOrderTest, TheCommandsRefuseAnOrderWithoutSupplierOrQuan
   f->uscita();
   EXPECT_EQ(app.msgs().lastText(), kMsgOrderWithoutItems);
   EXPECT_TRUE(f->isVisible());
+}
+
+TEST_F(CustomerReferenceOrderTest, StampaHandsTheOrderToTheLetterheadPrint) {
+  app.ctx().forms().registerForm(QStringLiteral("vindo02"), [this] {
+    return new orva::test::StandInForm(app.ctx(), QStringLiteral("vindo02"));
+  });
+  addOrder(42);
+  addLine(42, 1, "A", 4, 4.0, 2.0);
+  vindo03* f = open(42);
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(f->Command4->isEnabled());
+  app.ws().nrdal = 7;
+  f->Command4->click();
+  auto* print = app.ctx().forms().findAs<orva::test::StandInForm>(QStringLiteral("vindo02"));
+  ASSERT_NE(print, nullptr);
+  EXPECT_EQ(print->seen.nrdal, 42);
+  EXPECT_EQ(print->seen.nral, 42);
+  EXPECT_EQ(print->seen.annodocf, kYear);
 }
 
 TEST_F(CustomerReferenceOrderTest, OnceClosedTheOrderTakesNoMoreLookupChoices) {

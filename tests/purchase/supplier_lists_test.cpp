@@ -96,6 +96,22 @@ TEST_F(SupplierListTest, AnOrderOpensInTheLayoutsFormByThePathTaken) {
   }
 }
 
+TEST_F(SupplierListTest, TheListPrintsTheChosenOrderInTheBasePrintWhateverTheLayout) {
+  addOrder({7, QDate(2012, 3, 8)});
+  app.ws().prgfat = "5";
+  ord05* list = orderList();
+  ASSERT_TRUE(list);
+  ASSERT_TRUE(list->Command1->isEnabled());
+  list->flex1->setCurrentIndex(list->flex1->model()->index(0, 1));
+  app.ws().annodocf = 0;
+  list->Command1->click();
+  test::StandInForm* print = standInOpen("prt15");
+  ASSERT_TRUE(print);
+  EXPECT_EQ(print->seen.nrdal, 7);
+  EXPECT_EQ(print->seen.nral, 7);
+  EXPECT_EQ(print->seen.annodocf, kYear);
+}
+
 TEST_F(SupplierListTest, AListWithoutTheChosenDocumentSaysSoAndOpensNothing) {
   ord05* orders = orderList();
   ASSERT_TRUE(orders);

@@ -22,8 +22,11 @@ int padBlanks(double value, int width) {
   return blanks < 0 ? 0 : blanks;
 }
 
-double field11Offset(int integerLength, const FieldShifts& shifts) {
-  return integerLength >= 0 && integerLength < int(shifts.size()) ? shifts[size_t(integerLength)] : 0;
+double field11Offset(int integerLength, const FieldShifts& shifts, double previous) {
+  double shift = 0;
+  if (integerLength >= 0 && integerLength < int(shifts.size())) shift = shifts[size_t(integerLength)];
+  else if (std::isnan(shifts.back())) shift = shifts.back();
+  return std::isnan(shift) ? previous : shift;
 }
 
 namespace {
@@ -116,6 +119,12 @@ int LineRows::draw(PageContext& page) const {
       if (c.bold == Bold::Off) s.setFontBold(false);
       else if (c.bold == Bold::On) s.setFontBold(true);
       else if (c.bold == Bold::Reference) s.setFontBold(reference);
+      // A figure's move is taken whether it prints or not: a cell left
+      // empty still passes its move on to the next.
+      if (c.content.kind == Content::Kind::Number && c.content.align == Align::Field11) {
+        const Currency v = Currency::fromVariant(values.value(QString::fromUtf8(c.content.text)));
+        page.state.fieldShift = field11Offset(integerPartLength(v.toDouble()), *c.content.shifts, page.state.fieldShift);
+      }
       if (c.when && !values.holds(QString::fromUtf8(c.when))) continue;
 
       PlannedText t;
@@ -141,8 +150,9 @@ int LineRows::draw(PageContext& page) const {
           if (c.content.align == Align::Pad) {
             t.text = QString(padBlanks(v.toDouble(), c.content.width), u' ') + t.text;
           } else if (c.content.align == Align::Field11) {
-            t.text = t.text.rightJustified(11, u' ');
-            t.x += field11Offset(integerPartLength(v.toDouble()), *c.content.shifts);
+            const int width = c.content.width > 0 ? c.content.width : 11;
+            t.text = t.text.rightJustified(width, u' ', c.content.width > 0);
+            t.x += page.state.fieldShift;
           }
           break;
         }

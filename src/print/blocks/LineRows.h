@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <limits>
 #include <optional>
 
 #include "print/blocks/PageBlock.h"
@@ -27,8 +28,11 @@ enum class Align {
 };
 
 // The moves of an Align::Field11 column, by the characters of the value's
-// integer part (0 to 10; longer parts are not moved).
+// integer part (0 to 10; longer parts are not moved, unless the last entry
+// keeps the previous move). kKeepShift: the move of the numeric cell
+// printed before in the document (0 for its first).
 using FieldShifts = std::array<double, 11>;
+inline constexpr double kKeepShift = std::numeric_limits<double>::quiet_NaN();
 // The moves of the continuous-form invoice's columns.
 inline constexpr FieldShifts kInvoiceFieldShifts{2, 2, 0, -3, -4, -5, -4, 0, 0, 0, 0};
 // No move: the eleven characters alone line the figures up.
@@ -38,8 +42,9 @@ inline constexpr FieldShifts kNoFieldShifts{};
 int padBlanks(double value, int width);
 // The characters of the integer part of `value`, taken downward, with its sign.
 int integerPartLength(double value);
-// The move of an Align::Field11 column for that length.
-double field11Offset(int integerLength, const FieldShifts& shifts = kInvoiceFieldShifts);
+// The move of an Align::Field11 column for that length; `previous` where
+// the table keeps the previous cell's move.
+double field11Offset(int integerLength, const FieldShifts& shifts = kInvoiceFieldShifts, double previous = 0);
 
 // What a line column prints.
 struct Content {
@@ -52,7 +57,7 @@ struct Content {
   const char* text = nullptr;     // Text: the text; Number: the field
   const char* pattern = nullptr;  // Number and Discounts
   Align align = Align::None;
-  int width = 0;                  // Align::Pad
+  int width = 0;                  // Align::Pad; Align::Field11: the field's characters (0: eleven, never cut)
   const FieldShifts* shifts = &kInvoiceFieldShifts;  // Align::Field11
   const char* wholePattern = nullptr;  // Number: a whole value prints in this pattern instead
 
@@ -63,6 +68,11 @@ struct Content {
   // A number in eleven characters moved by `shifts`.
   static Content field11(const char* field, const char* pattern, const FieldShifts& shifts) {
     return {Kind::Number, field, pattern, Align::Field11, 0, &shifts};
+  }
+  // The same in a field of `width` characters: a longer text keeps its
+  // leftmost `width`.
+  static Content field(const char* field, const char* pattern, const FieldShifts& shifts, int width) {
+    return {Kind::Number, field, pattern, Align::Field11, width, &shifts};
   }
   static Content discounts(const char* pattern) { return {Kind::Discounts, nullptr, pattern}; }
   // The same number printed in `pattern` when it is whole (a fraction keeps

@@ -16,6 +16,7 @@ struct PageState {
   int page = 0;     // page of the document, from 1 (the page headers count it)
   int rows = 0;     // rows counted on the current page
   double riga = 0;  // Y of the last row printed, or where the page header left the rows
+  double fieldShift = 0;  // the move of the last figure printed in a field (Content::field11)
 };
 
 struct VatFigures;

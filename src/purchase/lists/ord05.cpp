@@ -9,6 +9,7 @@
 #include "documents/DocumentStates.h"
 #include "platform/forms/FormRegistry.h"
 #include "purchase/lists/SupplierListMessages.h"
+#include "purchase/orders/SupplierOrderPrintOpening.h"
 
 namespace orva::purchase {
 
@@ -47,7 +48,7 @@ void ord05::onLoad() {
   SupplierListForm::onLoad();
   const WorkingState& ws = ctx_.ws();
   Command4->setEnabled(forms().has(supplierOrderForm(ws.prgfat.str(), OrderOpening::Button)));
-  Command1->setEnabled(forms().has(QStringLiteral("prt15")));
+  Command1->setEnabled(forms().has(supplierOrderPrintForm(ws.prgfat.str(), OrderPrintCaller::List)));
 }
 
 bool ord05::takeOrder(int row) {
@@ -76,7 +77,8 @@ void ord05::openOrder(int row, OrderOpening by) {
 
 void ord05::stampa() {
   const QModelIndex current = flex1->currentIndex();
-  if (takeOrder(current.isValid() ? current.row() : -1)) forms().show(QStringLiteral("prt15"));
+  if (takeOrder(current.isValid() ? current.row() : -1))
+    showSupplierOrderPrint(ctx_, OrderPrintCaller::List, ctx_.ws().nrdocf, ctx_.ws().annodocf);
 }
 
 }  // namespace orva::purchase

@@ -11,6 +11,7 @@
 #include "purchase/orders/ReceiptFormParts.h"
 #include "purchase/orders/SupplierOrderCommands.h"
 #include "purchase/orders/SupplierOrderMessages.h"
+#include "purchase/orders/SupplierOrderPrintOpening.h"
 #include "purchase/orders/ord02.h"
 
 // The commands of the supplier-order entry and its closing.
@@ -62,13 +63,8 @@ bool ord02::queryClose() {
 }
 
 void ord02::stampa() {
-  WorkingState& ws = ctx_.ws();
   handOrderOn();
-  ws.nrdal = key_.number;
-  ws.nral = key_.number;
-  const QString form = ws.prgfat == "5" ? QStringLiteral("vindo02b") : QStringLiteral("prt15");
-  // The order prints are a later part of the program.
-  if (forms().has(form)) forms().show(form);
+  showSupplierOrderPrint(ctx_, OrderPrintCaller::Order, key_.number, key_.year);
 }
 
 void ord02::openLineEditor() {

@@ -28,6 +28,7 @@
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
 #include "purchase/orders/Ord01d.h"
+#include "purchase/orders/SupplierOrderPrintOpening.h"
 #include "purchase/orders/ReceiptFormParts.h"
 #include "purchase/orders/SupplierOrderCommands.h"
 #include "purchase/orders/SupplierOrderHeader.h"
@@ -243,7 +244,7 @@ void vindo03::openOrder() {
 void vindo03::enableOrderButtons(bool enabled) {
   for (QPushButton* b : {Command1, Command3, Command5, Command6, Command7}) b->setEnabled(enabled);
   // The order's own print is there only when its print forms are.
-  const QString print = ctx_.ws().prgfat == "5" ? QStringLiteral("vindo02b") : QStringLiteral("vindo02");
+  const QString print = supplierOrderPrintForm(ctx_.ws().prgfat.str(), OrderPrintCaller::OrderWithCustomer);
   Command4->setEnabled(enabled && forms().has(print));
 }
 
@@ -533,12 +534,8 @@ void vindo03::bolla(const QString& form) {
 }
 
 void vindo03::stampa() {
-  WorkingState& ws = ctx_.ws();
   handOrderOn();
-  ws.nrdal = key_.number;
-  ws.nral = key_.number;
-  const QString form = ws.prgfat == "5" ? QStringLiteral("vindo02b") : QStringLiteral("vindo02");
-  if (forms().has(form)) forms().show(form);
+  showSupplierOrderPrint(ctx_, OrderPrintCaller::OrderWithCustomer, key_.number, key_.year);
 }
 
 void vindo03::elimina() {

@@ -1,0 +1,104 @@
+#include "print/SupplierOrderDocument.h"
+
+#include "documents/DocumentStore.h"
+#include "master/customers/CustomerRecord.h"
+#include "master/sites/SiteStore.h"
+#include "master/suppliers/SupplierStore.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/types/Decimal.h"
+#include "print/ListingDocument.h"
+
+namespace orva::print {
+
+namespace supplier_order_document {
+
+Decimal decimalOf(const QVariant& v) { return v.isValid() && !v.isNull() ? Decimal::fromDouble(v.toDouble()) : Decimal(); }
+
+// The rate a VAT code stands for: the number its text begins with, 0 when
+// it begins with no digit.
+int vatRateOfCode(const QString& code) {
+  int rate = 0;
+  for (const QChar c : code.trimmed()) {
+    if (!c.isDigit()) break;
+    rate = rate * 10 + c.digitValue();
+    if (rate > 1000) break;
+  }
+  return rate;
+}
+
+struct Sums {
+  Decimal quantity, amount, vat;
+};
+
+}  // namespace supplier_order_document
+
+DocumentRead readPrintedSupplierOrder(db::Database& data, const documents::DocumentKey& key, const StoredRow& company,
+                                      const SupplierOrderValuing& valuing, const QDateTime& now,
+                                      const QString& note) {
+  using namespace supplier_order_document;
+  DocumentRead read;
+  const documents::DocumentStore store(data, documents::kSupplierOrders);
+  std::optional<db::Recordset> header = store.header(key);
+  if (!header) {
+    read.problem = DocumentProblem::Missing;
+    return read;
+  }
+  PrintedDocument doc;
+  doc.key = key;
+  doc.supplier = true;
+  doc.header = StoredRow::fromRecordset(*header);
+  header.reset();
+  doc.company = company;
+  const auto supplier = int32_t(doc.header.number(QStringLiteral("codfor")));
+  const std::optional<StoredRow> party = StoredRow::fromFound(master::supplierRow(data, supplier));
+  if (!party) {
+    read.problem = DocumentProblem::NoSupplier;
+    return read;
+  }
+  doc.party = *party;
+  const auto customer = int32_t(doc.header.number(QStringLiteral("cliente")));
+  doc.customer = StoredRow::fromFound(master::customerRow(data, customer));
+  const int site = int(doc.header.number(QStringLiteral("codsede")));
+  if (doc.customer && site != 0) doc.site = StoredRow::fromFound(siteRow(data, customer, site));
+  const QVariant sites =
+      data.scalar(QStringLiteral("SELECT COUNT(*) FROM sedi WHERE codcliente = ?"), {customer});
+
+  Sums ordered, delivered;
+  for (auto lines = store.lines(key); !lines.eof(); lines.moveNext()) {
+    StoredRow line = doc.lines.isEmpty() ? StoredRow::fromRecordset(lines)
+                                         : StoredRow::nextFromRecordset(lines, doc.lines.first());
+    Decimal cost = decimalOf(line.value(QStringLiteral("costof")));
+    if (valuing.costDecimals >= 0) cost = cost.rounded(valuing.costDecimals);
+    line.set(QLatin1String(kPrintedSupplierOrderLineFields[0]), cost.toDouble());
+    const int rate = vatRateOfCode(line.str(QStringLiteral("iva")));
+    for (auto [sums, field] : {std::pair{&ordered, "quantita"}, {&delivered, "quanci"}}) {
+      const Decimal quantity = decimalOf(line.value(QString::fromLatin1(field)));
+      const Decimal amount = cost * quantity;
+      sums->quantity += quantity;
+      sums->amount += amount;
+      sums->vat += amount.percent(rate);
+    }
+    doc.lines << line;
+  }
+
+  StoredRow& h = doc.header;
+  const QString pattern = QString::fromLatin1(valuing.pattern);
+  h.set(QStringLiteral("righe"), int(doc.lines.size()));
+  h.set(QStringLiteral("sedi"), sites.toInt());
+  for (auto [sums, prefix] : {std::pair{&ordered, "ord"}, {&delivered, "con"}}) {
+    const QString p = QString::fromLatin1(prefix);
+    h.set(p + QStringLiteral("qta"), plainNumberText(sums->quantity.toDouble()));
+    h.set(p + QStringLiteral("imp"), formatNumber(sums->amount, pattern));
+    h.set(p + QStringLiteral("iva"), formatNumber(sums->vat, pattern));
+    h.set(p + QStringLiteral("tot"), formatNumber(sums->amount + sums->vat, pattern));
+  }
+  h.set(QStringLiteral("nota1"), note.left(70));
+  h.set(QStringLiteral("nota2"), note.mid(70, 70));
+  setPrintTime(h, now);
+  read.document = std::move(doc);
+  return read;
+}
+
+}  // namespace orva::print

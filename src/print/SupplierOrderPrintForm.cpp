@@ -1,0 +1,109 @@
+#include "print/SupplierOrderPrintForm.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
+
+#include "app/Context.h"
+#include "documents/SupplierOrders.h"
+#include "platform/db/Database.h"
+#include "print/CompanyLogo.h"
+#include "print/PrintMessages.h"
+#include "print/PrintRunHelpers.h"
+#include "print/layouts/SupplierOrderLayouts.h"
+
+namespace orva::print {
+
+SupplierOrderPrintForm::SupplierOrderPrintForm(Context& ctx, const QString& name, const SupplierOrderPrintKind& kind)
+    : RangePrintForm(ctx, name, QStringLiteral("Stampa Ordini a Fornitori"), QStringLiteral("Conferma Stampa")),
+      kind_(kind) {
+  Command2->setText(QStringLiteral(" Stampa"));
+  Command1->hide();
+  // The year is typed as the range is.
+  annow->setReadOnly(false);
+  annow->setFocusPolicy(Qt::StrongFocus);
+  annow->setMaxLength(4);
+  copiew->setMaxLength(2);
+  addPrinterChoice();
+  Label8->setText(QString::fromUtf8(kind.printerCaption));
+  // The default printer is chosen until another is.
+  Command2->setEnabled(true);
+  if (kind.notes) {
+    auto* caption = make<QLabel>(QStringLiteral("Label9"));
+    caption->setText(QStringLiteral("NOTE"));
+    notew = make<QPlainTextEdit>(QStringLiteral("notew"));
+    notew->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    notew->setMaximumHeight(70);
+    choices()->addWidget(caption);
+    choices()->addWidget(notew);
+  }
+  setEntryOrder({ninizw, Nfiniw, annow, copiew});
+  connect(Command2, &QPushButton::clicked, this, [this] { stampa(); });
+}
+
+void SupplierOrderPrintForm::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  ws.sedsel = 0;
+  ws.clisel = 0;
+  ninizw->setText(QString::number(ws.nrdal));
+  Nfiniw->setText(QString::number(ws.nral));
+  Label4->setText(ws.dessoc.shown());
+  if (ws.annodocf == 0) ws.annodocf = ctx_.clock().today().year();
+  annow->setText(QString::number(ws.annodocf));
+  copiew->setText(QStringLiteral("1"));
+  ws.nstpsel = ws.nstpdef;
+  ninizw->setFocus();
+}
+
+QList<int32_t> SupplierOrderPrintForm::stampa() {
+  const WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  if (!data) {
+    messages().critical(kMsgPrintFailed.arg(kWhyNoArchive));
+    return {};
+  }
+  const auto year = int(std::min<int64_t>(typedNumber(annow), 9999));
+  const auto copies = int(std::clamp<int64_t>(typedNumber(copiew), 1, 99));
+  const QString note = notew ? notew->toPlainText() : QString();
+  const SupplierOrderValuing valuing = kind_.valuing;
+  DocumentRun run;
+  run.tables = &documents::kSupplierOrders;
+  run.noun = QStringLiteral("Ordine");
+  run.first = documents::supplierOrderKey(ws.codsoc, year, int32_t(firstNumber()), documents::supplierOrderSeries(*data));
+  run.last = lastNumber();
+  run.layout = &kind_.layout();
+  run.choices = PrintChoices{true, false, copies};
+  const QDateTime now = ctx_.clock().now();
+  run.read = [this, valuing, now, note](db::Database& db, const documents::DocumentKey& key, const StoredRow& company) {
+    DocumentRead read = readPrintedSupplierOrder(db, key, company, valuing, now, note);
+    if (read.document) addCompanyLogo(ctx_, *read.document);
+    return read;
+  };
+  toPrinter(ctx_, run, chosenPrinter());
+  const DocumentRunOutcome done = runDocuments(*data, run);
+  if (done.noCompany) {
+    messages().info(kMsgNoCompanyRow);
+    return {};
+  }
+  if (const QString skipped = skippedMessage(done); !skipped.isEmpty()) messages().critical(skipped);
+  if (!done.failure.isEmpty())
+    messages().critical(done.failure == kMsgPrinterNotInstalled ? done.failure : kMsgPrintFailed.arg(done.failure));
+  return done.printed;
+}
+
+prt15::prt15(Context& ctx)
+    : SupplierOrderPrintForm(ctx, QStringLiteral("prt15"),
+                             {&supplierOrderLayout, kSupplierOrderValuing, false, "Selezionare la Stampante"}) {}
+
+vindo02::vindo02(Context& ctx)
+    : SupplierOrderPrintForm(ctx, QStringLiteral("vindo02"), {&supplierOrderLetterheadLayout, kLetterheadValuing}) {}
+
+vindo02b::vindo02b(Context& ctx)
+    : SupplierOrderPrintForm(ctx, QStringLiteral("vindo02b"), {&commissionProposalLayout, kCommissionValuing, true}) {}
+
+}  // namespace orva::print
