@@ -31,7 +31,11 @@ class CupsPrintTest : public PrintFixture {
  protected:
   // Prints `run` through the system's PDF queue, by its name, and reads the
   // text back from the file the queue wrote (the queue is there: queueReady()).
-  QString printThroughQueue(print::DocumentRun run) {
+  // Prints the run to the PDF queue and reads back the file the queue wrote
+  // for it: the new file whose text holds `mark`. Other test programs print
+  // through the same queue at the same time, so a new file without the mark
+  // is theirs and is left alone.
+  QString printThroughQueue(print::DocumentRun run, const QString& mark) {
     SystemPrinters printers;
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     const QString folder = cupsPdfFolder();
@@ -47,20 +51,31 @@ class CupsPrintTest : public PrintFixture {
       QFile file(path);
       return file.open(QIODevice::ReadOnly) && file.readAll().trimmed().endsWith("%%EOF");
     };
-    QString written;
+    const auto textOf = [&pdftotext](const QString& path) {
+      QProcess read;
+      read.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+      read.waitForFinished(30000);
+      return QString::fromUtf8(read.readAllStandardOutput());
+    };
+    QStringList notOurs;
     QElapsedTimer waited;
     waited.start();
-    while (written.isEmpty() && waited.elapsed() < 60000) {
-      for (const QString& file : pdfFilesIn(folder))
-        if (!before.contains(file) && complete(QDir(folder).filePath(file))) written = QDir(folder).filePath(file);
-      if (written.isEmpty()) QThread::msleep(100);
+    while (waited.elapsed() < 60000) {
+      for (const QString& file : pdfFilesIn(folder)) {
+        const QString path = QDir(folder).filePath(file);
+        if (before.contains(file) || notOurs.contains(file) || !complete(path)) continue;
+        const QString text = textOf(path);
+        if (!text.contains(mark)) {
+          notOurs << file;
+          continue;
+        }
+        QFile::remove(path);
+        return text;
+      }
+      QThread::msleep(100);
     }
-    EXPECT_FALSE(written.isEmpty()) << "the queue wrote no PDF into " << folder.toStdString();
-    QProcess read;
-    read.start(pdftotext, {QStringLiteral("-layout"), written, QStringLiteral("-")});
-    EXPECT_TRUE(read.waitForFinished(30000));
-    QFile::remove(written);
-    return QString::fromUtf8(read.readAllStandardOutput());
+    ADD_FAILURE() << "the queue wrote no PDF holding " << mark.toStdString() << " into " << folder.toStdString();
+    return {};
   }
   static bool queueReady() {
     return SystemPrinters().printers().contains(kCupsPdfQueue) &&
@@ -84,7 +99,7 @@ TEST_F(CupsPrintTest, AnInvoicePrintedThroughTheCupsPdfQueueReadsBack) {
   run.layout = &print::invoiceSheetLayout();
   run.choices = {true, true, 1};
   run.figures = [this](print::PrintedDocument& doc) { doc.vat = print::invoiceVatFigures(data, doc); };
-  const QString text = printThroughQueue(run);
+  const QString text = printThroughQueue(run, QStringLiteral("FA/45"));
   EXPECT_TRUE(text.contains(QStringLiteral("BAR SPORT"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("FATTURA"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("FA/45"))) << text.toStdString();
@@ -96,32 +111,32 @@ TEST_F(CupsPrintTest, AnInvoicePrintedThroughTheCupsPdfQueueReadsBack) {
 // delivery note on the layout 9 continuous form.
 TEST_F(CupsPrintTest, TheLayouts8And9PrintThroughTheCupsPdfQueue) {
   if (!queueReady()) GTEST_SKIP() << "no CUPS daemon with the PDF queue " << kCupsPdfQueue.toStdString();
-  addInvoice(45);
-  addInvoiceLine(45, 1, {{"quantita", 10.0}, {"prezzo", 10.0}, {"totrig", 100.0}});
-  addNote(46);
-  addLine(46, 1, {{"quantita", 10.0}, {"prezzo", 10.0}, {"totrig", 100.0}});
+  addInvoice(145);
+  addInvoiceLine(145, 1, {{"quantita", 10.0}, {"prezzo", 10.0}, {"totrig", 100.0}});
+  addNote(146);
+  addLine(146, 1, {{"quantita", 10.0}, {"prezzo", 10.0}, {"totrig", 100.0}});
   print::DocumentRun invoice;
   invoice.tables = &documents::kInvoices;
   invoice.noun = QStringLiteral("Fattura");
-  invoice.first = invoiceKey(45);
-  invoice.last = 45;
+  invoice.first = invoiceKey(145);
+  invoice.last = 145;
   invoice.layout = &print::layout89InvoiceSheetLayout();
   invoice.figures = [this](print::PrintedDocument& doc) { doc.vat = print::invoiceVatFigures(data, doc); };
-  const QString sheet = printThroughQueue(invoice);
+  const QString sheet = printThroughQueue(invoice, QStringLiteral("145"));
   EXPECT_TRUE(sheet.contains(QStringLiteral("BAR SPORT"))) << sheet.toStdString();
   EXPECT_TRUE(sheet.contains(QStringLiteral("122,00"))) << sheet.toStdString();
   print::DocumentRun note = invoice;
   note.tables = &documents::kDeliveryNotes;
   note.noun = QStringLiteral("DDT");
-  note.first = noteKey(46);
-  note.last = 46;
+  note.first = noteKey(146);
+  note.last = 146;
   note.layout = &print::layout9NoteContinuousLayout();
   note.figures = [this](print::PrintedDocument& doc) {
     doc.vat = print::noteVatFigures(data, doc, print::kContinuousNoteVat);
   };
-  const QString form = printThroughQueue(note);
+  const QString form = printThroughQueue(note, QStringLiteral("0146"));
   EXPECT_TRUE(form.contains(QStringLiteral("BAR SPORT"))) << form.toStdString();
-  EXPECT_TRUE(form.contains(QStringLiteral("0046"))) << form.toStdString();
+  EXPECT_TRUE(form.contains(QStringLiteral("0146"))) << form.toStdString();
 }
 
 // A supplier order printed through the PDF queue in each of its layouts,
