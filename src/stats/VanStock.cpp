@@ -60,7 +60,7 @@ bool writeStep(db::Database& data, VanStep step, const VanSelection& s, int32_t 
   QString sql = QStringLiteral(
       "INSERT INTO stati03 (codart, desart, umart, %1, qtagia, %2, przven, cofart, cosmp, codtra, cliente%3) "
       "SELECT substr(m.articoli, 1, 15), substr(m.descrizione, 1, 50), substr(m.unitam, 1, 2), "
-      "orva_round2(m.quantita), %4orva_round2(m.quantita), orva_round2(m.totrig), m.prezzo, m.costof, m.cosmp, "
+      "orva_times(m.quantita, 1, 2), %4orva_times(m.quantita, 1, 2), orva_times(m.totrig, 1, 2), m.prezzo, m.costof, m.cosmp, "
       "h.codtra, h.cliente%5 FROM %6 h JOIN %7 m ON m.codute = h.codutente AND m.bannoc = h.anno "
       "AND m.bnumer = h.numero AND m.codtipdoc = h.codtipdoc");
   sql = sql.arg(loads ? QStringLiteral("qtacar") : QStringLiteral("qtaven"),
@@ -86,7 +86,7 @@ bool writeInventory(db::Database& data, const VanSelection& s, const VanInventor
   QString sql = QStringLiteral(
       "INSERT INTO stati03 (codart, desart, umart, qtainv, qtagia, valven, cofart, cosmp, codtra) "
       "SELECT substr(m.articoli, 1, 15), substr(m.descrizione, 1, 50), substr(m.unitam, 1, 2), "
-      "orva_round2(m.quantita), orva_round2(m.quantita), orva_round2(m.totrig), COALESCE(m.costof, a.cofart), "
+      "orva_times(m.quantita, 1, 2), orva_times(m.quantita, 1, 2), orva_times(m.totrig, 1, 2), COALESCE(m.costof, a.cofart), "
       "COALESCE(m.cosmp, a.cosmp), ? "
       "FROM invmo m LEFT JOIN articoli a ON a.codart = m.articoli "
       "WHERE m.bnumer = ? AND m.bannoc = ? AND m.codute = ?");

@@ -49,5 +49,24 @@ TEST(DbMoneyFunctionsTest, SumAddsExactlyAndSkipsEmptyValues) {
   EXPECT_EQ(db->scalar(QStringLiteral("SELECT orva_sum(v) FROM q WHERE v > 5")).toDouble(), 0.0);
 }
 
+// An amount beyond the range fails the statement, so the run that asked
+// for it stops, instead of storing a wrapped figure.
+TEST(DbMoneyFunctionsTest, AnAmountBeyondTheRangeFailsTheStatementInsteadOfWrapping) {
+  test::TempDir dir;
+  auto db = Database::open(dir.file(QStringLiteral("r.db")), Schema());
+  ASSERT_TRUE(db);
+  ASSERT_TRUE(db->exec(QStringLiteral("CREATE TABLE q (v REAL)")));
+  ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO q VALUES (600000000000000), (600000000000000)")));
+  EXPECT_TRUE(db->exec(QStringLiteral("CREATE TABLE one AS SELECT orva_sum(v) AS t FROM q WHERE rowid = 1")));
+  const char* beyond[] = {
+      "SELECT orva_sum(v) AS t FROM q",
+      "SELECT orva_times(1000000000000, 1000000, 2) AS t",
+      "SELECT orva_times(9223372036854775807, 1, 2) AS t",
+  };
+  int n = 0;
+  for (const char* sql : beyond)
+    EXPECT_FALSE(db->exec(QStringLiteral("CREATE TABLE r%1 AS ").arg(++n) + QString::fromLatin1(sql))) << sql;
+}
+
 }  // namespace
 }  // namespace orva::db

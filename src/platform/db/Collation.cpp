@@ -197,45 +197,52 @@ bool registerOrvaContains(sqlite3* db) {
                                     nullptr) == SQLITE_OK;
 }
 
-namespace collation_detail {
-
-void sqliteRound2(sqlite3_context* ctx, int, sqlite3_value** args) {
-  const double v = sqlite3_value_type(args[0]) == SQLITE_NULL ? 0 : sqlite3_value_double(args[0]);
-  sqlite3_result_double(ctx, Currency::fromDouble(v).round2().toDouble());
-}
-
-}  // namespace collation_detail
-
-bool registerOrvaRound2(sqlite3* db) {
-  return sqlite3_create_function_v2(db, kOrvaRound2, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
-                                    &collation_detail::sqliteRound2, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
 namespace money_function {
 
 Currency currencyOf(sqlite3_value* v) {
   switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER: return Currency::fromInt(sqlite3_value_int64(v));
+    case SQLITE_INTEGER: {
+      // A whole number too large for the range saturates, which the
+      // checked arithmetic then refuses, instead of wrapping.
+      const sqlite3_int64 n = sqlite3_value_int64(v);
+      return Currency::holds(double(n)) ? Currency::fromInt(n) : Currency::fromDouble(double(n));
+    }
     case SQLITE_FLOAT: return Currency::fromDouble(sqlite3_value_double(v));
     default: return Currency();
   }
 }
 
+// An amount beyond what `Currency` holds fails the statement, so the run
+// that asked for it stops and says so instead of storing a wrapped figure.
+void moneyOutOfRange(sqlite3_context* ctx) { sqlite3_result_error(ctx, "amount out of range", -1); }
+
 void sqliteTimes(sqlite3_context* ctx, int, sqlite3_value** args) {
   const int places = std::clamp(sqlite3_value_int(args[2]), 0, 4);
-  sqlite3_result_double(ctx, currencyOf(args[0]).times(currencyOf(args[1]), places).toDouble());
+  CheckedMoney money;
+  const Currency product = money.times(currencyOf(args[0]), currencyOf(args[1]), places);
+  if (!money.inRange()) return moneyOutOfRange(ctx);
+  sqlite3_result_double(ctx, product.toDouble());
 }
 
+// The running sum and whether it stayed in range.
+struct MoneySum {
+  Currency total;
+  bool outOfRange;
+};
+
 void sqliteSumStep(sqlite3_context* ctx, int, sqlite3_value** args) {
-  auto* sum = static_cast<Currency*>(sqlite3_aggregate_context(ctx, sizeof(Currency)));
+  auto* sum = static_cast<MoneySum*>(sqlite3_aggregate_context(ctx, sizeof(MoneySum)));
   if (!sum) return sqlite3_result_error_nomem(ctx);
-  *sum += currencyOf(args[0]);
+  CheckedMoney money;
+  money.add(sum->total, currencyOf(args[0]));
+  if (!money.inRange()) sum->outOfRange = true;
 }
 
 void sqliteSumFinal(sqlite3_context* ctx) {
   // No row: the context was never made, the sum is 0.
-  const auto* sum = static_cast<Currency*>(sqlite3_aggregate_context(ctx, 0));
-  sqlite3_result_double(ctx, sum ? sum->toDouble() : 0.0);
+  const auto* sum = static_cast<MoneySum*>(sqlite3_aggregate_context(ctx, 0));
+  if (sum && sum->outOfRange) return moneyOutOfRange(ctx);
+  sqlite3_result_double(ctx, sum ? sum->total.toDouble() : 0.0);
 }
 
 }  // namespace money_function

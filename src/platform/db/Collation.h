@@ -30,15 +30,12 @@ bool registerOrvaContains(sqlite3* db);
 // The same test in the program.
 bool orvaContains(const QString& text, const QString& word);
 
-// The SQL function orva_round2(x): the stored amount `x` rounded to two
-// decimals, exact halves to even (Currency::round2), so a batch run can
-// round in its INSERT ... SELECT as the program rounds; Null counts as 0.
-inline constexpr const char* kOrvaRound2 = "orva_round2";
-bool registerOrvaRound2(sqlite3* db);
 // The SQL function orva_times(a, b, places): a x b computed as `Currency`
 // computes it, rounded once to `places` (0 to 4), halves to even, an empty
 // value counting as 0; a statement that values a whole table then gives the
-// figures the program would, not those of floating point.
+// figures the program would, not those of floating point; orva_times(x, 1, 2)
+// rounds a stored amount to cents. An amount beyond the range fails the
+// statement.
 inline constexpr const char* kOrvaTimes = "orva_times";
 // The aggregate orva_sum(x): the exact sum of the four-decimal values, an
 // empty value adding nothing (0 for no row), as `Currency` adds them.

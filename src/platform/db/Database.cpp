@@ -101,8 +101,7 @@ bool Database::openConnection(QString* error) {
   }
   handle_ = *static_cast<sqlite3* const*>(h.constData());
   statements_ = std::make_unique<StatementCache>(handle_);
-  if (!registerOrvaCollation(handle_) || !registerOrvaContains(handle_) || !registerOrvaRound2(handle_) ||
-      !registerOrvaMoney(handle_)) {
+  if (!registerOrvaCollation(handle_) || !registerOrvaContains(handle_) || !registerOrvaMoney(handle_)) {
     *error = QString::fromUtf8(sqlite3_errmsg(handle_));
     return false;
   }
