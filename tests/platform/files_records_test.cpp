@@ -86,6 +86,9 @@ TEST(FixedRecordTest, NumbersAreZeroPaddedOnTheLeft) {
       {FixedField::Kind::Number, 6, 0, 1234.5, "001235", true, 1235},
       {FixedField::Kind::Number, 6, 0, 0, "000000", true, 0},
       {FixedField::Kind::Number, 4, 0, 123456, "3456", false, 0},         // does not fit: reported
+      {FixedField::Kind::Number, 4, 0, -12345, "-345", false, 0},         // the sign stays first
+      {FixedField::Kind::Number, 1, 0, -5, "-", false, 0},
+      {FixedField::Kind::Number, 16, 2, 123456789.5, "0000123456789,50", true, 123456789.5},
       {FixedField::Kind::Number, 9, 3, 1.0005, "00001,001", true, 1.001},
       {FixedField::Kind::Implied, 7, 2, 1234.5, "0123450", true, 1234.5},
       {FixedField::Kind::Implied, 7, 2, -1234.5, "-123450", true, -1234.5},
@@ -105,6 +108,15 @@ TEST(FixedRecordTest, NumbersAreZeroPaddedOnTheLeft) {
       EXPECT_EQ(back, Currency::fromDouble(c.readBack)) << c.bytes;
     }
   }
+}
+
+TEST(FixedRecordTest, NumbersInTextFieldsAreLeftAligned) {
+  const RecordLayout layout = RecordLayout().text("t", 6);
+  FixedRecord rec(layout);
+  EXPECT_TRUE(rec.setNumber(u"t", Currency::fromInt(-42)));
+  EXPECT_EQ(rec.bytes(), "-42   ");
+  EXPECT_FALSE(rec.setNumber(u"t", Currency::fromInt(1234567)));
+  EXPECT_EQ(rec.bytes(), "123456");
 }
 
 TEST(FixedRecordTest, DecimalPointOfChoice) {

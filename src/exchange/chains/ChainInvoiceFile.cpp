@@ -1,5 +1,6 @@
 #include "exchange/chains/ChainInvoiceFile.h"
 
+#include <QSet>
 #include <QVariantList>
 
 #include "exchange/StagedExportFile.h"
@@ -67,6 +68,8 @@ struct NoteKey {
 // differs from the last one.
 bool differs(const QVariant& value, const QVariant& last) {
   if (!value.isValid() || value.isNull()) return false;
+  const auto whole = [](const QVariant& v) { return v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int; };
+  if (whole(value) && whole(last)) return value.toLongLong() != last.toLongLong();
   return value.toString().trimmed() != last.toString().trimmed();
 }
 
@@ -93,7 +96,13 @@ std::optional<int> chainFileNumber(const QString& typed) {
 }
 
 QString chainDate(const QDate& date) {
-  return date.isValid() ? date.toString(QStringLiteral("yyMMdd")) : QStringLiteral("000000");
+  if (!date.isValid()) return QStringLiteral("000000");
+  // Written by hand: two records a note make this a hot path.
+  const int yy = ((date.year() % 100) + 100) % 100;
+  const char16_t digits[6] = {char16_t(u'0' + yy / 10),           char16_t(u'0' + yy % 10),
+                              char16_t(u'0' + date.month() / 10), char16_t(u'0' + date.month() % 10),
+                              char16_t(u'0' + date.day() / 10),   char16_t(u'0' + date.day() % 10)};
+  return QString(reinterpret_cast<const QChar*>(digits), 6);
 }
 
 ChainResult writeChainInvoiceFile(db::Database& data, const ChainRequest& request, const QString& path,
@@ -106,7 +115,15 @@ ChainResult writeChainInvoiceFile(db::Database& data, const ChainRequest& reques
       {request.company, chainIsoDay(request.from), chainIsoDay(request.to)});
   if (invoices.eof()) return result;
   const int total = invoices.recordCount();
-  auto customers = db::Recordset::table(data, QStringLiteral("clienti"), QStringLiteral("primary"));
+  // The customers this file takes, read once rather than looked up for
+  // every invoice.
+  QSet<int64_t> takenCustomers;
+  for (auto customers = db::Recordset::query(data, QStringLiteral("SELECT codcliente, disk FROM clienti"));
+       !customers.eof(); customers.moveNext()) {
+    const QString disk = customers.text(QStringLiteral("disk"));
+    if (!disk.isEmpty() && int64_t(val(disk)) == request.fileNumber)
+      takenCustomers.insert(customers.number(QStringLiteral("codcliente")));
+  }
   const bool todis = request.kind == ChainFileKind::Todis;
   // What every record of a kind holds alike is written once; the fields
   // that change are found once, not by name in every record.
@@ -144,6 +161,12 @@ ChainResult writeChainInvoiceFile(db::Database& data, const ChainRequest& reques
     result.fileError = file.errorString();
     return result;
   }
+  const QString siteOfNote = QStringLiteral(
+      "SELECT s.codclicli, s.codcliente IS NOT NULL AS found FROM bolte b "
+      "LEFT JOIN sedi s ON s.codcliente = ? AND s.codsed = b.codsede "
+      "WHERE b.codutente = ? AND b.numero = ? AND b.anno = ?");
+  const QString siteOfTypedNote = siteOfNote + QStringLiteral(" AND b.codtipdoc = ? LIMIT 1");
+  const QString siteOfAnyNote = siteOfNote + QStringLiteral(" LIMIT 1");
   int group = 0;
   NoteKey last;
   int done = 0;
@@ -159,10 +182,7 @@ ChainResult writeChainInvoiceFile(db::Database& data, const ChainRequest& reques
       return result;
     };
     const int64_t customer = invoices.field(3).toLongLong();
-    const bool taken = customers.seek(QVariant::fromValue<qlonglong>(customer)) &&
-                       !customers.text(QStringLiteral("disk")).isEmpty() &&
-                       int64_t(val(customers.text(QStringLiteral("disk")))) == request.fileNumber;
-    if (taken) {
+    if (takenCustomers.contains(customer)) {
       const int year = int(invoices.field(5).toLongLong());
       QString ownCode = QString::number(customer) + QString::number(invoices.field(4).toLongLong());
       const QString letter = invoices.field(6).toString().left(1);
@@ -193,27 +213,17 @@ ChainResult writeChainInvoiceFile(db::Database& data, const ChainRequest& reques
           const int noteYear = lines.number(QStringLiteral("annobo")) != 0 ? int(lines.number(QStringLiteral("annobo")))
                                                                             : year;
           // The note and, when the customer has it, the site it went to.
-          QString sql = QStringLiteral(
-              "SELECT (SELECT s.codclicli FROM sedi s WHERE s.codcliente = ? AND s.codsed = b.codsede LIMIT 1) "
-              "AS codclicli, EXISTS (SELECT 1 FROM sedi s WHERE s.codcliente = ? AND s.codsed = b.codsede) AS found "
-              "FROM bolte b WHERE b.codutente = ? AND b.numero = ? AND b.anno = ?");
           const QVariant customerKey = QVariant::fromValue<qlonglong>(customer);
-          QVariantList params{customerKey, customerKey, request.company, QVariant::fromValue<qlonglong>(note),
-                              noteYear};
-          if (todis) {
-            sql += QStringLiteral(" AND b.codtipdoc = ?");
-            params << lines.text(QStringLiteral("codtipdocbo"));
-          }
-          const auto site = db::firstRowOf(data, sql + QStringLiteral(" LIMIT 1"), params);
+          QVariantList params{customerKey, request.company, QVariant::fromValue<qlonglong>(note), noteYear};
+          if (todis) params << lines.text(QStringLiteral("codtipdocbo"));
+          const auto site = db::firstRowOf(data, todis ? siteOfTypedNote : siteOfAnyNote, params);
           if (site && site->number(QStringLiteral("found")) != 0) {
-            {
-              // The site card keeps the chain's code as a number, 0 for none;
-              // older archives kept it as text, blank for none.
-              const QString chainCode = site->text(QStringLiteral("codclicli"));
-              const bool none = chainCode.trimmed().isEmpty() || chainCode.startsWith(QStringLiteral("  ")) ||
-                                chainCode.trimmed() == u"0";
-              ownCode = none ? QString() : chainCode;
-            }
+            // The site card keeps the chain's code as a number, 0 for none;
+            // older archives kept it as text, blank for none.
+            const QString chainCode = site->text(QStringLiteral("codclicli"));
+            const bool none = chainCode.trimmed().isEmpty() || chainCode.startsWith(QStringLiteral("  ")) ||
+                              chainCode.trimmed() == u"0";
+            ownCode = none ? QString() : chainCode;
           }
           FixedRecord record = noteTemplate;
           record.setInteger(noteGroup, group);

@@ -19,20 +19,33 @@ int clampedDecimals(int decimals) { return decimals < 0 ? 0 : decimals > 4 ? 4 :
 
 // The digits of `value` for a number field, without sign: rounded to the
 // field's decimals, half away from zero.
-QByteArray fixedNumberDigits(Currency value, const FixedField& field, bool* negative) {
+// The digits of `value` for a number field, without sign, written into
+// `out` (room for 24 characters): rounded to the field's decimals, half
+// away from zero. Returns how many were written.
+int fixedNumberDigits(Currency value, const FixedField& field, bool* negative, char* out) {
   const int decimals = clampedDecimals(field.decimals);
   const qint64 raw = value.raw();
   const quint64 magnitude = raw < 0 ? quint64(0) - quint64(raw) : quint64(raw);
   const quint64 unit = quint64(kPowersOfTen[4 - decimals]);
   const quint64 scaled = (magnitude + unit / 2) / unit;  // value x 10^decimals
   *negative = raw < 0 && scaled != 0;
-  if (field.kind == FixedField::Kind::Implied || decimals == 0) return QByteArray::number(scaled);
-  const quint64 whole = scaled / quint64(kPowersOfTen[decimals]);
-  const quint64 fraction = scaled % quint64(kPowersOfTen[decimals]);
-  QByteArray digits = QByteArray::number(whole);
-  digits.append(char(field.point.unicode() < 0x80 ? field.point.unicode() : ','));
-  digits.append(QByteArray::number(fraction).rightJustified(decimals, '0'));
-  return digits;
+  const bool withPoint = field.kind != FixedField::Kind::Implied && decimals > 0;
+  // Written from the right, then moved to the front.
+  char buffer[24];
+  char* end = buffer + sizeof buffer;
+  char* p = end;
+  quint64 rest = scaled;
+  int written = 0;
+  do {
+    if (withPoint && written == decimals)
+      *--p = char(field.point.unicode() < 0x80 ? field.point.unicode() : ',');
+    *--p = char('0' + rest % 10);
+    rest /= 10;
+    ++written;
+  } while (rest != 0 || (withPoint && written <= decimals));
+  const int length = int(end - p);
+  std::copy(p, end, out);
+  return length;
 }
 
 // Reads a number field's text into a currency; see FixedRecord::number.
@@ -148,17 +161,29 @@ const FixedField* FixedRecord::fieldOrWarn(QStringView name) const {
   return f;
 }
 
-void FixedRecord::put(const FixedField& field, const QByteArray& value) {
-  QByteArray cell = value.left(field.width);
-  if (cell.size() < field.width) cell.append(QByteArray(field.width - cell.size(), ' '));
-  std::copy_n(cell.constData(), field.width, bytes_.data() + field.offset);
+void FixedRecord::put(const FixedField& field, QByteArrayView value) {
+  char* out = bytes_.data() + field.offset;
+  const qsizetype n = std::min<qsizetype>(value.size(), field.width);
+  std::copy_n(value.data(), n, out);
+  std::fill(out + n, out + field.width, ' ');
 }
 
 void FixedRecord::setText(QStringView name, QStringView value) {
   if (const FixedField* f = fieldOrWarn(name)) setText(*f, value);
 }
 
-void FixedRecord::setText(const FixedField& field, QStringView value) { put(field, layout_.codec().encode(value)); }
+void FixedRecord::setText(const FixedField& field, QStringView value) {
+  // Plain ASCII, nearly every field of a batch run, goes in as it is.
+  const qsizetype n = std::min<qsizetype>(value.size(), field.width);
+  const bool ascii = std::all_of(value.begin(), value.begin() + n, [](QChar c) { return c.unicode() < 0x80; });
+  if (!ascii) {
+    put(field, layout_.codec().encode(value));
+    return;
+  }
+  char* out = bytes_.data() + field.offset;
+  for (qsizetype i = 0; i < n; ++i) out[i] = char(value[i].unicode());
+  std::fill(out + n, out + field.width, ' ');
+}
 
 bool FixedRecord::setNumber(QStringView name, Currency value) {
   const FixedField* f = fieldOrWarn(name);
@@ -166,19 +191,29 @@ bool FixedRecord::setNumber(QStringView name, Currency value) {
 }
 
 bool FixedRecord::setNumber(const FixedField& field, Currency value) {
-  const FixedField* f = &field;
   bool negative = false;
-  QByteArray digits = fixedNumberDigits(value, *f, &negative);
-  if (f->kind == FixedField::Kind::Text) {
-    put(*f, (negative ? QByteArray("-") : QByteArray()) + digits);
-    return digits.size() + (negative ? 1 : 0) <= f->width;
+  char cell[32];
+  cell[0] = '-';
+  char* digits = cell + 1;
+  const int length = fixedNumberDigits(value, field, &negative, digits);
+  if (field.kind == FixedField::Kind::Text) {
+    put(field, negative ? QByteArrayView(cell, length + 1) : QByteArrayView(digits, length));
+    return length + (negative ? 1 : 0) <= field.width;
   }
-  const int room = f->width - (negative ? 1 : 0);
-  const bool fits = room >= 0 && digits.size() <= room;
-  if (room <= 0) digits.clear();
-  else if (digits.size() > room) digits = digits.right(room);
-  else digits = digits.rightJustified(room, '0');
-  put(*f, (negative && room >= 0 ? QByteArray("-") : QByteArray()) + digits);
+  const int room = field.width - (negative ? 1 : 0);
+  const bool fits = room >= 0 && length <= room;
+  // Sign first, then the digits right-aligned in zeros; a number too wide
+  // keeps its rightmost digits.
+  char* out = bytes_.data() + field.offset;
+  int at = 0;
+  if (negative && room >= 0) out[at++] = '-';
+  if (room > 0) {
+    const int kept = std::min(length, room);
+    std::fill(out + at, out + at + (room - kept), '0');
+    std::copy(digits + (length - kept), digits + length, out + at + (room - kept));
+    at += room;
+  }
+  std::fill(out + at, out + field.width, ' ');
   return fits;
 }
 

@@ -101,7 +101,7 @@ class FixedRecord {
 
  private:
   const FixedField* fieldOrWarn(QStringView name) const;
-  void put(const FixedField& field, const QByteArray& value);
+  void put(const FixedField& field, QByteArrayView value);
 
   RecordLayout layout_;  // a copy: its field list is shared, not duplicated
   QByteArray bytes_;
