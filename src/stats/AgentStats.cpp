@@ -87,10 +87,11 @@ struct AgentRow {
 bool writeAgentRow(db::Database& data, const AgentRow& r) {
   const Decimal cost = r.cost.rounded(2);
   if (!r.sold.fitsCurrency() || !cost.fitsCurrency() || !r.commission.fitsCurrency()) return false;
-  QSqlQuery& q = data.prepared(QStringLiteral(
+  // Written through the archive, so that a refusal is told as every
+  // failed write is.
+  return data.exec(QStringLiteral(
       "INSERT INTO stati03 (codart, desart, Clienti, dscagente, Venduto, agente, Numero, Acquistato, Provvigione, "
-      "Margine) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-  return runQuery(q, {r.code, r.description, r.customer, r.agentName,
+      "Margine) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"), {r.code, r.description, r.customer, r.agentName,
                       r.sold.toCurrency().toDouble(), r.agent, r.documents, cost.toCurrency().toDouble(),
                       r.commission.toCurrency().toDouble(), agentMargin(r.sold, r.cost).toDouble()});
 }
@@ -115,85 +116,75 @@ QString agentName(db::Database& data, int32_t agent) {
 
 enum class GroupBy { Customer, Agent };
 
-// The selected headers, for the wait caption.
-int countHeaders(db::Database& data, const AgentSelection& s, bool invoices) {
-  QVariantList params;
-  const QString where = agentHeaderWhere(s, invoices, params);
-  return data.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 h").arg(invoices ? QStringLiteral("fatte") : QStringLiteral("bolte")) + where, params)
-      .toInt();
-}
-
-// The documents of a pass, one row each with its signed sums, in the
-// order of the groups; each group written as it closes.
+// The groups of a pass (a customer's documents, or an agent's), summed by
+// the database document by document: the amounts exact (`orva_sum`), a
+// credit note's taken off, the documents counted; with them the name on
+// the group's first document and the price list of its last (the
+// document's year, number and series lead each key, so MIN and MAX find
+// them). Each group with a sale is written.
 bool documentPass(db::Database& data, const AgentSelection& s, bool invoices, GroupBy by, AgentPassState& state) {
   const QString heads = invoices ? QStringLiteral("fatte") : QStringLiteral("bolte");
   const QString lines = invoices ? QStringLiteral("fatmo") : QStringLiteral("bolmo");
   const bool general = by == GroupBy::Agent;
   const QString wait = agentText(general ? kAgentWaitTotals : invoices ? kAgentWaitInvoices : kAgentWaitNotes);
   if (!tell(state, 0, 1, wait)) return false;
-  state.documents = countHeaders(data, s, invoices);
-  if (state.documents == 0) return true;
-  const QString chosen =
-      agentText(general ? kAgentChosenDocuments : invoices ? kAgentChosenInvoices : kAgentChosenNotes)
-          .arg(state.documents);
+  state.documents = 0;
 
   QVariantList params;
   const QString credit = agentCreditTest(invoices, params);
   QString sql = QStringLiteral(
-                    "SELECT h.agente, h.cliente, h.dsccliente, h.codlis, %1 AS nota, orva_sum(m.totrig) AS venduto, "
-                    "orva_sum(orva_times(m.quantita, m.%2, 4)) AS costo FROM %3 h LEFT JOIN %4 m")
-                    .arg(credit, costColumn(s), heads, lines) +
+                    "SELECT d.grp, orva_sum(CASE WHEN d.nota THEN -d.v ELSE d.v END), "
+                    "orva_sum(CASE WHEN d.nota THEN -d.c ELSE d.c END), COUNT(*), substr(MIN(d.primo), 17), "
+                    "substr(MAX(d.ultimo), 17) FROM (SELECT %1 AS grp, %2 AS nota, orva_sum(m.totrig) AS v, "
+                    "orva_sum(orva_times(m.quantita, m.%3, 4)) AS c, "
+                    "printf(?, h.anno, h.numero, h.codtipdoc) || COALESCE(h.dsccliente, '') AS primo, "
+                    "printf(?, h.anno, h.numero, h.codtipdoc) || COALESCE(h.codlis, '') AS ultimo "
+                    "FROM %4 h LEFT JOIN %5 m")
+                    .arg(general ? QStringLiteral("h.agente") : QStringLiteral("h.cliente"), credit, costColumn(s),
+                         heads, lines) +
                 agentLineJoin(invoices);
+  // The document's place in the order: 4 + 10 + 2 characters.
+  const QString documentKey = QStringLiteral("%04d%010d%-2s");
+  params << documentKey << documentKey;
   sql += agentHeaderWhere(s, invoices, params);
-  sql += QStringLiteral(" GROUP BY h.codutente, h.anno, h.numero, h.codtipdoc ORDER BY h.agente%1, h.anno, h.numero, "
-                        "h.codtipdoc")
-             .arg(general ? QString() : QStringLiteral(", h.cliente"));
+  sql += QStringLiteral(" GROUP BY h.codutente, h.anno, h.numero, h.codtipdoc) d GROUP BY d.grp ORDER BY d.grp");
   QSqlQuery& q = data.prepared(sql);
   if (!runQuery(q, params)) return false;
-
-  // The group being summed: a customer's documents, or an agent's.
-  bool open = false;
-  int64_t key = 0;
-  AgentRow row;
-  QString lastList;
-  QList<AgentRow> closed;
-  const auto close = [&] {
-    // A group that sold nothing leaves no row (and no margin on nothing).
-    if (open && !row.sold.isZero()) {
-      if (!general) row.commission = listCommission(data, row.agent, lastList);
-      closed << row;
-    }
-  };
-  int done = 0;
+  QList<AgentRow> rows;
+  QStringList lists;
   while (q.next()) {
-    const int64_t agent = q.value(0).toLongLong();
-    const int64_t groupKey = general ? agent : q.value(1).toLongLong();
-    if (!open || groupKey != key) {
-      close();
-      open = true;
-      key = groupKey;
-      row = AgentRow();
-      row.agent = int32_t(agent);
-      if (!general) row.customer = q.value(2).toString().left(45).leftJustified(45, u' ');
+    state.documents += q.value(3).toInt();
+    AgentRow row;
+    row.sold = summed(q.value(1));
+    // A group that sold nothing leaves no row (and no margin on nothing).
+    if (row.sold.isZero()) continue;
+    row.cost = summed(q.value(2));
+    row.documents = q.value(3).toInt();
+    if (general) {
+      row.agent = int32_t(q.value(0).toLongLong());
+    } else {
+      row.agent = s.agent;
+      row.customer = q.value(4).toString().left(45).leftJustified(45, u' ');
     }
-    ++row.documents;
-    lastList = q.value(3).toString();
-    const bool credit = q.value(4).toInt() != 0;
-    const Decimal sold = summed(q.value(5));
-    const Decimal cost = summed(q.value(6));
-    row.sold += credit ? -sold : sold;
-    row.cost += credit ? -cost : cost;
-    if (++done % 256 == 0 && !tell(state, done, state.documents, chosen)) return false;
+    rows << row;
+    lists << q.value(5).toString();
   }
   // A figure out of range fails the statement: the run stops, stores nothing.
   if (q.lastError().isValid()) return false;
-  close();
   q.finish();
-  for (AgentRow& r : closed) {
+  if (state.documents == 0) return true;
+  const QString chosen =
+      agentText(general ? kAgentChosenDocuments : invoices ? kAgentChosenInvoices : kAgentChosenNotes)
+          .arg(state.documents);
+  if (!tell(state, 0, int(rows.size()), chosen)) return false;
+  for (qsizetype i = 0; i < rows.size(); ++i) {
+    AgentRow& r = rows[i];
     if (general) r.agentName = agentName(data, r.agent);
+    else r.commission = listCommission(data, r.agent, lists.at(i));
     if (!writeAgentRow(data, r)) return false;
+    if ((i + 1) % 256 == 0 && !tell(state, int(i + 1), int(rows.size()), chosen)) return false;
   }
-  return tell(state, state.documents, state.documents, chosen);
+  return tell(state, int(rows.size()), int(rows.size()), chosen);
 }
 
 }  // namespace agent_stats
@@ -234,8 +225,6 @@ bool agentGeneralPass(db::Database& data, const AgentSelection& s, bool invoices
 bool agentItemLines(db::Database& data, const AgentSelection& s, bool invoices, AgentPassState& state) {
   using namespace agent_stats;
   if (!tell(state, 0, 1, agentText(invoices ? kAgentWaitInvoices : kAgentWaitNotes))) return false;
-  state.documents = countHeaders(data, s, invoices);
-  if (state.documents == 0) return true;
   QVariantList params;
   const QString credit = agentCreditTest(invoices, params);
   // Copied as the line holds them, but a credit note's quantity and
@@ -253,7 +242,9 @@ bool agentItemLines(db::Database& data, const AgentSelection& s, bool invoices, 
   if (invoices) params << params.first();
   sql += agentHeaderWhere(s, invoices, params);
   sql += QStringLiteral(" ORDER BY h.anno, h.numero, h.codtipdoc, m.bns");
-  return data.exec(sql, params);
+  if (!data.exec(sql, params)) return false;
+  state.documents = data.scalar(QStringLiteral("SELECT changes()")).toInt();
+  return true;
 }
 
 bool agentItemRows(db::Database& data, const AgentSelection& s, AgentPassState& state) {
