@@ -60,6 +60,10 @@ TEST_F(AgentStatsTest, ByCustomerSumsEachCustomersDocumentsOnce) {
   invoiceLine(4, 1, "C", {}, 5, 30);
   invoiceLine(4, 2, "C", 2, {}, 10);
   invoiceLine(4, 3, "C", 1, 1, {});
+  // DELTA: its list's commission is empty, which counts as 0.
+  put("provvigioni", {{"codage", 3}, {"codlis", "03"}, {"provvi", QVariant()}});
+  invoice(6, 3, 13, "DELTA", "03");
+  invoiceLine(6, 1, "D", 1, 1, 2);
   // Lines of another company or series with the same numbers never count,
   // nor do another agent's invoices.
   invoiceLine(1, 9, "A", 1, 1, 1000, "AR", "FA", 2);
@@ -72,7 +76,8 @@ TEST_F(AgentStatsTest, ByCustomerSumsEachCustomersDocumentsOnce) {
   EXPECT_EQ(run.plan.kind, u'F');
   EXPECT_FALSE(run.noInvoices);
   EXPECT_EQ(agentRows(QStringLiteral("trim(Clienti), Numero, Venduto, Acquistato, Provvigione, Margine, agente")),
-            QStringList({"ALFA|2|150|0|4|100|3", "BETA|2|80|90|2|-12.5|3", "GAMMA|1|40|1|2|97.5|3"}));
+            QStringList({"ALFA|2|150|0|4|100|3", "BETA|2|80|90|2|-12.5|3", "GAMMA|1|40|1|2|97.5|3",
+                         "DELTA|1|2|1|0|50|3"}));
   EXPECT_EQ(data.scalar(QStringLiteral("SELECT length(Clienti) FROM stati03 LIMIT 1")).toInt(), 45);
 }
 
