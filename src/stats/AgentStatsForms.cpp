@@ -124,13 +124,7 @@ sta07::sta07(Context& ctx) : Form(ctx, QStringLiteral("sta07")), ctx_(ctx) {
   agent->addWidget(optage);
   agent->addWidget(optgen);
   agent->addWidget(DBCombo1);
-  auto* period = new QGridLayout;
-  period->addWidget(new QLabel(QStringLiteral("Anno"), this), 0, 0);
-  period->addWidget(DBCombo2, 0, 1);
-  period->addWidget(new QLabel(QStringLiteral("Dal"), this), 1, 0);
-  period->addWidget(data1w, 1, 1);
-  period->addWidget(new QLabel(QStringLiteral("Al"), this), 2, 0);
-  period->addWidget(data2w, 2, 1);
+  QGridLayout* period = statsPeriodGrid(this, DBCombo2, data1w, data2w);
   auto* documents = new QVBoxLayout;
   documents->addWidget(Checkfat);
   documents->addWidget(Checkbol);

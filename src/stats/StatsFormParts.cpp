@@ -2,7 +2,9 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 
@@ -23,6 +25,17 @@ QGroupBox* statsFrame(QWidget* parent, const QString& caption, QLayout* inside) 
   auto* frame = new QGroupBox(caption, parent);
   frame->setLayout(inside);
   return frame;
+}
+
+QGridLayout* statsPeriodGrid(QWidget* parent, QComboBox* year, QLineEdit* first, QLineEdit* last) {
+  auto* period = new QGridLayout;
+  period->addWidget(new QLabel(QStringLiteral("Anno"), parent), 0, 0);
+  period->addWidget(year, 0, 1);
+  period->addWidget(new QLabel(QStringLiteral("Dal"), parent), 1, 0);
+  period->addWidget(first, 1, 1);
+  period->addWidget(new QLabel(QStringLiteral("Al"), parent), 2, 0);
+  period->addWidget(last, 2, 1);
+  return period;
 }
 
 std::optional<int32_t> statsPeriodDay(const QString& text) {

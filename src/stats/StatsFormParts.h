@@ -5,6 +5,7 @@
 #include <optional>
 
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLayout;
 class QLineEdit;
@@ -26,6 +27,10 @@ namespace orva::stats {
 
 // A frame with its caption around `inside`.
 QGroupBox* statsFrame(QWidget* parent, const QString& caption, QLayout* inside);
+
+// The year and the period's two days ("Anno", "Dal", "Al"), one under
+// the other.
+QGridLayout* statsPeriodGrid(QWidget* parent, QComboBox* year, QLineEdit* first, QLineEdit* last);
 
 // A period box: empty gives no bound (0); a date gives its day number;
 // anything else is refused (none).

@@ -80,13 +80,7 @@ sta13::sta13(Context& ctx) : Form(ctx, QStringLiteral("sta13")), ctx_(ctx), carr
   mode->addWidget(optgen);
   auto* carrierBox = new QVBoxLayout;
   carrierBox->addWidget(DBCombo1);
-  auto* period = new QGridLayout;
-  period->addWidget(new QLabel(QStringLiteral("Anno"), this), 0, 0);
-  period->addWidget(DBCombo2, 0, 1);
-  period->addWidget(new QLabel(QStringLiteral("Dal"), this), 1, 0);
-  period->addWidget(data1w, 1, 1);
-  period->addWidget(new QLabel(QStringLiteral("Al"), this), 2, 0);
-  period->addWidget(data2w, 2, 1);
+  QGridLayout* period = statsPeriodGrid(this, DBCombo2, data1w, data2w);
   auto* items = new QGridLayout;
   items->addWidget(new QLabel(QStringLiteral("Dall'Articolo"), this), 0, 0);
   items->addWidget(new QLabel(QStringLiteral("Descrizione"), this), 0, 1);

@@ -98,6 +98,22 @@ TEST_F(AgentStatsFormsTest, TheSelectionRefusesAMissingAgentOrABadDateAndRunsNot
   EXPECT_EQ(agentRows(QStringLiteral("codart")), QStringList({"EARLIER"}));
 }
 
+TEST_F(AgentStatsFormsTest, ARefusedWriteSaysSoAndLeavesTheFormAndTheTablesAsTheyWere) {
+  put("stati03", {{"codart", "EARLIER"}});
+  ASSERT_TRUE(data.exec(QStringLiteral("CREATE TRIGGER refuse_agent_row BEFORE INSERT ON stati03 BEGIN "
+                                       "SELECT RAISE(ABORT, 'refused'); END")));
+  sta07* f = openSelection();
+  ASSERT_NE(f, nullptr);
+  chooseAgent(*f, QStringLiteral("ROSSI MARIO"));
+  f->Command2->click();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(app.msgs().texts().join(u'|').contains(QString::fromUtf8(kAgentNotSaved)))
+      << app.msgs().texts().join(u'|').toStdString();
+  EXPECT_TRUE(isOpen("sta07"));
+  EXPECT_FALSE(isOpen("sta08b"));
+  EXPECT_EQ(agentRows(QStringLiteral("codart")), QStringList({"EARLIER"}));
+}
+
 TEST_F(AgentStatsFormsTest, OneAgentByCustomerOpensTheDetailWithTotalsAndPrintsIt) {
   sta07* f = openSelection();
   ASSERT_NE(f, nullptr);
