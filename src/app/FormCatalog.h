@@ -52,6 +52,7 @@ void registerStockCheckForms(Context& ctx);  // stock lists, their selections, t
 }  // namespace stock
 namespace stats {
 void registerVanStockForms(Context& ctx);  // the van stock: its run and its detail with the print
+void registerAgentStatsForms(Context& ctx);  // the agent statistics: the run, one agent's detail, the general totals
 }  // namespace stats
 namespace exchange {
 void registerExchangeForms(Context& ctx);  // the accounting exports

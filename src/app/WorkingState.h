@@ -105,6 +105,10 @@ struct WorkingState {
   FixedText<45> dsedsel;
   int32_t agesel = 0;
   FixedText<35> dagesel;
+  // The kind of rows the last agent statistics run left in `stati03`: for
+  // one agent "F"/"B" by customer, "G"/"D" by item; for every agent "T",
+  // "F" or "B"; blank once its detail is left.
+  FixedText<1> tipsta;
   int sgirosel = 0;
   FixedText<1> tiposel;
   FixedText<1> statatt;

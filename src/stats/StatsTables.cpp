@@ -30,6 +30,13 @@ void declareStatsTables(Schema& s) {
   }, {
       {QStringLiteral("codart"), {QStringLiteral("codart")}, false},
   }});
+  // The agent statistics by item: the lines of the agent's documents, one
+  // row each, summed per item into `stati03`; refilled by every agent run.
+  s.add({QStringLiteral("stati04"), {
+      textCol("Descrizione", 50), textCol("Articoli", 15), currencyCol("Prezzo", none), currencyCol("Quantita", none),
+      longCol("bnumer", none), integerCol("bannoc", none), integerCol("codute", none), textCol("codtipdoc", 2),
+      textCol("tipmov", 2), currencyCol("costof", none), currencyCol("cosmp", none), currencyCol("totrig", none),
+  }, {}});
   // The van stock's per-item summary; the van run empties it with `stati03`.
   s.add({QStringLiteral("stati03a"), {
       textCol("codart", 15), textCol("desart", 50), currencyCol("qtainv", none), currencyCol("qtacar", none),

@@ -31,6 +31,7 @@
 #include "print/layouts/StatsLayouts.h"
 #include "stats/VanStock.h"
 #include "stats/VanStockMessages.h"
+#include "stats/StatsFormParts.h"
 #include "stats/VanStockView.h"
 
 namespace orva::stats {
@@ -39,20 +40,6 @@ namespace orva::stats {
 namespace van_stock_forms {
 
 QString vanText(const char* text) { return QString::fromUtf8(text); }
-
-QGroupBox* vanFrame(QWidget* parent, const QString& caption, QLayout* inside) {
-  auto* frame = new QGroupBox(caption, parent);
-  frame->setLayout(inside);
-  return frame;
-}
-
-// A period box: empty gives no bound (0); a date gives its day number;
-// anything else is refused.
-std::optional<int32_t> vanDay(const QString& text) {
-  if (text.trimmed().isEmpty()) return 0;
-  if (const std::optional<QDate> d = parseDate(text)) return dayNumber(*d);
-  return std::nullopt;
-}
 
 }  // namespace van_stock_forms
 
@@ -93,13 +80,7 @@ sta13::sta13(Context& ctx) : Form(ctx, QStringLiteral("sta13")), ctx_(ctx), carr
   mode->addWidget(optgen);
   auto* carrierBox = new QVBoxLayout;
   carrierBox->addWidget(DBCombo1);
-  auto* period = new QGridLayout;
-  period->addWidget(new QLabel(QStringLiteral("Anno"), this), 0, 0);
-  period->addWidget(DBCombo2, 0, 1);
-  period->addWidget(new QLabel(QStringLiteral("Dal"), this), 1, 0);
-  period->addWidget(data1w, 1, 1);
-  period->addWidget(new QLabel(QStringLiteral("Al"), this), 2, 0);
-  period->addWidget(data2w, 2, 1);
+  QGridLayout* period = statsPeriodGrid(this, DBCombo2, data1w, data2w);
   auto* items = new QGridLayout;
   items->addWidget(new QLabel(QStringLiteral("Dall'Articolo"), this), 0, 0);
   items->addWidget(new QLabel(QStringLiteral("Descrizione"), this), 0, 1);
@@ -112,16 +93,16 @@ sta13::sta13(Context& ctx) : Form(ctx, QStringLiteral("sta13")), ctx_(ctx), carr
   auto* kind = new QVBoxLayout;
   kind->addWidget(Option1);
   kind->addWidget(Option2);
-  auto* modeFrame = vanFrame(this, QString(), mode);
+  auto* modeFrame = statsFrame(this, QString(), mode);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(labeltitolo);
   auto* top = new QHBoxLayout;
   top->addWidget(modeFrame);
-  top->addWidget(vanFrame(this, QStringLiteral("Selezionare il Trasportatore"), carrierBox), 1);
+  top->addWidget(statsFrame(this, QStringLiteral("Selezionare il Trasportatore"), carrierBox), 1);
   layout->addLayout(top);
-  layout->addWidget(vanFrame(this, QStringLiteral("Selezionare il periodo"), period));
-  layout->addWidget(vanFrame(this, QStringLiteral("Articoli"), items));
-  layout->addWidget(vanFrame(this, QStringLiteral("Tipo Elaborazione"), kind));
+  layout->addWidget(statsFrame(this, QStringLiteral("Selezionare il periodo"), period));
+  layout->addWidget(statsFrame(this, QStringLiteral("Articoli"), items));
+  layout->addWidget(statsFrame(this, QStringLiteral("Tipo Elaborazione"), kind));
   layout->addWidget(Label3);
   layout->addWidget(ProgressBar1);
   layout->addLayout(buttonRow({Command2, stopw}, Command6));
@@ -156,14 +137,7 @@ void sta13::onLoad() {
       DBCombo1->addItem(rs.text(QStringLiteral("dsctraspo")), qlonglong(rs.number(QStringLiteral("codtra"))));
   }
   DBCombo1->setCurrentIndex(-1);
-  DBCombo2->clear();
-  if (db::Database* client = ctx_.clientDb()) {
-    for (auto rs = db::Recordset::query(*client, QStringLiteral("SELECT anno FROM anni ORDER BY anno")); !rs.eof();
-         rs.moveNext())
-      DBCombo2->addItem(QString::number(rs.number(QStringLiteral("anno"))));
-  }
-  if (DBCombo2->findText(QString::number(year)) < 0) DBCombo2->addItem(QString::number(year));
-  DBCombo2->setCurrentIndex(DBCombo2->findText(QString::number(year)));
+  fillStatsYears(*DBCombo2, ctx_.clientDb(), year);
   Label3->hide();
   ProgressBar1->hide();
   stopw->hide();
@@ -176,12 +150,7 @@ void sta13::chooseCarrier(int row) {
   carrierName_ = DBCombo1->itemText(row).left(35).leftJustified(35, u' ');
 }
 
-void sta13::chooseYear(int row) {
-  const int year = DBCombo2->itemText(row).toInt();
-  if (year <= 0) return;
-  data1w->setText(formatDate(QDate(year, 1, 1)));
-  data2w->setText(formatDate(QDate(year, 12, 31)));
-}
+void sta13::chooseYear(int row) { fillStatsPeriod(*data1w, *data2w, DBCombo2->itemText(row).toInt()); }
 
 bool sta13::enterPressed(QWidget* field) {
   if (field == codar1w) {
@@ -213,9 +182,9 @@ bool sta13::f3Pressed(QWidget* field) {
 
 void sta13::elabora() {
   if (DBCombo1->isVisibleTo(this) && carrier_ == kAllCarriers) return messages().info(vanText(kVanChooseCarrier));
-  const std::optional<int32_t> from = vanDay(data1w->text());
+  const std::optional<int32_t> from = statsPeriodDay(data1w->text());
   if (!from) return messages().info(vanText(kVanBadDate));
-  const std::optional<int32_t> to = vanDay(data2w->text());
+  const std::optional<int32_t> to = statsPeriodDay(data2w->text());
   if (!to) return messages().info(vanText(kVanBadDate));
   db::Database* data = ctx_.dataDb();
   if (!data) return;
@@ -286,10 +255,7 @@ sta14::sta14(Context& ctx) : Form(ctx, QStringLiteral("sta14")), ctx_(ctx) {
   }
   Label5->setFont(QFont(QStringLiteral("Courier New")));
   flex1 = make<QTableView>(QStringLiteral("flex1"));
-  dbappoggio_ = new GridModel(this);
-  flex1->setModel(dbappoggio_);
-  setUpGrid(*flex1);
-  dbappoggio_->setNumberText(plainNumber);
+  dbappoggio_ = statsResultGrid(*this, *flex1);
   utilew = displayBox(*this, "utilew");
   tcosw = displayBox(*this, "tcosw");
   totaw = displayBox(*this, "totaw");
@@ -355,12 +321,7 @@ void sta14::tabella() {
 void sta14::vedo() { setGridWidths(*flex1, 300, {1000, 3400, 600, 1000, 1000, 1000, 1000, 1000}); }
 
 void sta14::stampa() {
-  if (!messages().ask(vanText(kVanAskPrinter).arg(print::currentPrinterName(ctx_)), {}, MsgIcon::None,
-                      MsgAnswer::Yes)) {
-    forms().show(QStringLiteral("prtscr"));
-    return;
-  }
-  stampaart();
+  if (statsPrinterConfirmed(*this, ctx_, vanText(kVanAskPrinter))) stampaart();
 }
 
 void sta14::stampaart() {

@@ -60,6 +60,7 @@
 #include "sales/routes/RoutePrints.h"
 #include "sales/sheets/SheetList.h"
 #include "sales/sheets/SheetPrint.h"
+#include "stats/AgentStatsView.h"
 #include "stats/VanStockView.h"
 #include "stock/StockChecksPrint.h"
 #include "stock/StockLists.h"
@@ -350,6 +351,14 @@ QList<LayoutCase> layoutCases() {
       // The van stock.
       {ACCESSED(vanStockLayout()), listing({{query("vanStockQuery", stats::vanStockQuery())}},
                                            DECLARED(stats::kVanStockFigures))},
+      // The agent statistics.
+      {ACCESSED(agentCustomerLayout()), listing({{query("agentCustomerQuery", stats::agentCustomerQuery())}},
+                                                DECLARED(stats::kAgentDetailFigures))},
+      {ACCESSED(agentItemLayout()), listing({{query("agentItemQuery", stats::agentItemQuery())}},
+                                            DECLARED(stats::kAgentDetailFigures))},
+      {ACCESSED(agentTotalsLayout()),
+       listing({{query("agentTotalsQuery", stats::agentTotalsQuery()), DECLARED(stats::kAgentTotalsRowFields)}},
+               DECLARED(stats::kAgentTotalsFigures))},
       {ACCESSED(inventoryControlLayout()),
        listing({{query("inventoryControlQuery", control.sql, control.params),
                  DECLARED(stock::kInventoryControlRowFields)}},

@@ -19,7 +19,6 @@
 #include "print/layouts/StatsLayouts.h"
 #include "stats/VanStockForms.h"
 #include "stats/VanStockMessages.h"
-#include "support/StandInForm.h"
 
 namespace orva::stats {
 namespace {
@@ -147,29 +146,17 @@ TEST_F(VanStockFormsTest, AVanRunOpensItsDetailWithTotalsAndPrintsIt) {
   EXPECT_FALSE(isOpen("sta14"));
 }
 
-TEST_F(VanStockFormsTest, AnAllCarriersRunOpensTheGeneralTotalsOnceTheProgramHasThem) {
-  for (bool totalsForm : {false, true}) {
-    SCOPED_TRACE(totalsForm);
-    if (totalsForm)
-      app.ctx().forms().registerForm(QStringLiteral("sta09"), [this] {
-        return new orva::test::StandInForm(app.ctx(), QStringLiteral("sta09"));
-      });
-    sta13* f = openSelection();
-    ASSERT_NE(f, nullptr);
-    f->Command2->click();  // every carrier, as the form opens
-    EXPECT_FALSE(isOpen("sta13"));
-    EXPECT_EQ(isOpen("sta09"), totalsForm);
-    EXPECT_EQ(isOpen("sta14"), !totalsForm);
-    EXPECT_EQ(app.ws().trasel, kAllCarriers);
-    // No carrier's name was ever chosen: the title shows blanks, not the
-    // working value's unset characters.
-    if (auto* d = app.ctx().forms().findAs<sta14>(QStringLiteral("sta14")))
-      EXPECT_FALSE(d->Label5->text().contains(QChar(u'\0')));
-    // Both vans, each from its own inventory.
-    EXPECT_EQ(viewOf("A"), QStringLiteral("10|5|3|12|24"));
-    EXPECT_EQ(viewOf("B"), QStringLiteral("4|||4|8"));
-    app.ctx().forms().closeAll();
-  }
+TEST_F(VanStockFormsTest, AnAllCarriersRunOpensTheGeneralTotals) {
+  sta13* f = openSelection();
+  ASSERT_NE(f, nullptr);
+  f->Command2->click();  // every carrier, as the form opens
+  EXPECT_FALSE(isOpen("sta13"));
+  EXPECT_TRUE(isOpen("sta09"));
+  EXPECT_FALSE(isOpen("sta14"));
+  EXPECT_EQ(app.ws().trasel, kAllCarriers);
+  // Both vans, each from its own inventory.
+  EXPECT_EQ(viewOf("A"), QStringLiteral("10|5|3|12|24"));
+  EXPECT_EQ(viewOf("B"), QStringLiteral("4|||4|8"));
 }
 
 TEST_F(VanStockFormsTest, ARunWithoutInventoryClosesWithItsMessage) {

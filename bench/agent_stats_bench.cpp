@@ -1,0 +1,264 @@
+// Agent statistics against plain SQLite
+// =====================================
+//
+// A year of 30 agents' documents: 20,000 invoices (one in fifty a credit
+// note) and 20,000 delivery notes still to invoice, 8 lines each, over 600
+// customers, 2,000 items and two price lists:
+//   - agent_stats/customers: one agent's invoices and notes by customer
+//     (runAgentStats, "Per Clienti", both boxes ticked);
+//   - agent_stats/items: the same by item, through the lines' work table;
+//   - agent_stats/general: every agent's invoices and notes;
+// each beside plain sqlite3 doing the same sums in one transaction: the
+// work tables emptied, SUM() over the lines joined to their headers, the
+// credit notes' sign turned, the rows written.
+//
+// Run: build-bench/bench/orva_bench --benchmark_filter=agent_stats
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QTemporaryDir>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "BenchSummary.h"
+#include "SearchBenchSupport.h"
+#include "data/Schemas.h"
+#include "platform/db/Database.h"
+#include "platform/format/ItalianDate.h"
+#include "stats/AgentStats.h"
+
+namespace agent_stats_bench {
+
+void agentExec(sqlite3* h, const char* sql) { sqlite3_exec(h, sql, nullptr, nullptr, nullptr); }
+sqlite3_stmt* agentPrepare(sqlite3* h, const char* sql) {
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(h, sql, -1, &s, nullptr);
+  return s;
+}
+
+constexpr int kAgents = 30;
+constexpr int kDocuments = 20000;
+constexpr int kChosenAgent = 7;
+
+struct Fixture {
+  QTemporaryDir dir;
+  std::unique_ptr<orva::db::Database> db;
+  sqlite3* h() const { return db->handle(); }
+
+  bool setUp() {
+    QString error;
+    db = orva::db::Database::open(dir.filePath(QStringLiteral("dati.mdb")), orva::data::dataSchema(), &error);
+    if (!db) return false;
+    agentExec(h(), "BEGIN");
+    sqlite3_stmt* agent = agentPrepare(h(), "INSERT INTO agenti (codage, dscagente) VALUES (?1, ?2)");
+    sqlite3_stmt* rate = agentPrepare(h(), "INSERT INTO provvigioni (codage, codlis, provvi) VALUES (?1, ?2, ?3)");
+    for (int a = 1; a <= kAgents; ++a) {
+      sqlite3_bind_int(agent, 1, a);
+      sqlite3_bind_text(agent, 2, ("AGENTE " + std::to_string(a)).c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_step(agent);
+      sqlite3_reset(agent);
+      for (const char* list : {"01", "02"}) {
+        sqlite3_bind_int(rate, 1, a);
+        sqlite3_bind_text(rate, 2, list, -1, SQLITE_STATIC);
+        sqlite3_bind_double(rate, 3, 2.5 + a % 4);
+        sqlite3_step(rate);
+        sqlite3_reset(rate);
+      }
+    }
+    sqlite3_finalize(agent);
+    sqlite3_finalize(rate);
+    sqlite3_stmt* head[2] = {
+        agentPrepare(h(), "INSERT INTO fatte (codutente, anno, numero, codtipdoc, tipodoc, agente, cliente, "
+                          "dsccliente, codlis, dataor) VALUES (1, 2012, ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"),
+        agentPrepare(h(), "INSERT INTO bolte (codutente, anno, numero, codtipdoc, tipodoc, agente, cliente, "
+                          "dsccliente, codlis, dataor, flagfa) VALUES (1, 2012, ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, 'B')"),
+    };
+    const char* lineSql = "INSERT INTO %s (codute, bannoc, bnumer, codtipdoc, bns, tipmov, articoli, descrizione, "
+                          "unitam, quantita, prezzo, totrig, costof, cosmp) "
+                          "VALUES (1, 2012, ?1, ?2, ?3, 'AR', ?4, ?5, 'PZ', ?6, 2.5, ?7, ?8, 1.6)";
+    char sql[512];
+    std::snprintf(sql, sizeof sql, lineSql, "fatmo");
+    sqlite3_stmt* lines[2] = {agentPrepare(h(), sql), nullptr};
+    std::snprintf(sql, sizeof sql, lineSql, "bolmo");
+    lines[1] = agentPrepare(h(), sql);
+    search_bench::Rng rng{49};
+    for (int kind = 0; kind < 2; ++kind) {
+      for (int n = 1; n <= kDocuments; ++n) {
+        const bool credit = kind == 0 && n % 50 == 0;
+        const char* series = kind == 1 ? "BA" : credit ? "NC" : "FA";
+        const int customer = int(rng.next() % 600) + 1;
+        sqlite3_stmt* s = head[kind];
+        sqlite3_bind_int(s, 1, n);
+        sqlite3_bind_text(s, 2, series, -1, SQLITE_STATIC);
+        sqlite3_bind_text(s, 3, kind == 1 ? "DDTVEN" : credit ? "NCREDCLI" : "FATTIMM", -1, SQLITE_STATIC);
+        sqlite3_bind_int(s, 4, customer % kAgents + 1);
+        sqlite3_bind_int(s, 5, customer);
+        sqlite3_bind_text(s, 6, ("CLIENTE " + std::to_string(customer)).c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, 7, n % 3 ? "01" : "02", -1, SQLITE_STATIC);
+        const std::string date = orva::dateOfDayNumber(orva::dayNumber(QDate(2012, 1, 2)) + n % 360)
+                                     .toString(Qt::ISODate)
+                                     .toStdString();
+        sqlite3_bind_text(s, 8, date.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(s);
+        sqlite3_reset(s);
+        for (int row = 1; row <= 8; ++row) {
+          sqlite3_stmt* l = lines[kind];
+          const std::string code = "ART" + std::to_string(rng.next() % 2000);
+          const double q = (rng.next() % 5000) / 1000.0 + 0.001;
+          sqlite3_bind_int(l, 1, n);
+          sqlite3_bind_text(l, 2, series, -1, SQLITE_STATIC);
+          sqlite3_bind_int(l, 3, row);
+          sqlite3_bind_text(l, 4, code.c_str(), -1, SQLITE_TRANSIENT);
+          sqlite3_bind_text(l, 5, ("ARTICOLO " + code).c_str(), -1, SQLITE_TRANSIENT);
+          sqlite3_bind_double(l, 6, q);
+          sqlite3_bind_double(l, 7, std::round(q * 2.5 * 10000) / 10000);
+          sqlite3_bind_double(l, 8, 1.25 + (rng.next() % 700) / 1000.0);
+          sqlite3_step(l);
+          sqlite3_reset(l);
+        }
+      }
+    }
+    for (sqlite3_stmt* s : {head[0], head[1], lines[0], lines[1]}) sqlite3_finalize(s);
+    search_bench::sealFill(h());
+    return true;
+  }
+};
+
+Fixture* fixture() { return search_bench::sharedFixture<Fixture>(); }
+
+orva::stats::AgentSelection agentBenchSelection(int32_t agent, bool byItem) {
+  orva::stats::AgentSelection s;
+  s.company = 1;
+  s.year = 2012;
+  s.agent = agent;
+  s.from = orva::dayNumber(QDate(2012, 1, 1));
+  s.to = orva::dayNumber(QDate(2012, 12, 31));
+  s.invoices = true;
+  s.notes = true;
+  s.byItem = byItem;
+  return s;
+}
+
+// The plain side's passes: the same selections and sums with SUM() in
+// floating point, the rounding left to the reader.
+constexpr const char* kPlainHeads[2] = {
+    " WHERE h.codutente = 1 AND h.anno = 2012 %s AND h.dataor >= '2012-01-01' AND h.dataor <= '2012-12-31'",
+    " WHERE h.codutente = 1 AND h.anno = 2012 %s AND h.dataor >= '2012-01-01' AND h.dataor <= '2012-12-31' "
+    "AND h.flagfa = 'B' AND h.codtipdoc <> 'B4'",
+};
+
+std::string plainWhere(int kind, const char* agent) {
+  char sql[512];
+  std::snprintf(sql, sizeof sql, kPlainHeads[kind], agent);
+  return sql;
+}
+
+std::string plainJoin(int kind) {
+  return std::string(kind == 0 ? "fatte h JOIN fatmo m" : "bolte h JOIN bolmo m") +
+         " ON m.codute = h.codutente AND m.bannoc = h.anno AND m.bnumer = h.numero AND m.codtipdoc = h.codtipdoc" +
+         (kind == 0 ? " AND m.tipmov = 'AR'" : "");
+}
+
+const char* plainSign(int kind) { return kind == 0 ? "(CASE WHEN h.tipodoc = 'NCREDCLI' THEN -1 ELSE 1 END)" : "1"; }
+
+void plainCustomers(sqlite3* h) {
+  for (int kind = 0; kind < 2; ++kind) {
+    // Per customer the sums of its documents, the list of its last one
+    // (SQLite's bare column beside MAX) and that list's commission.
+    const std::string sql =
+        std::string("INSERT INTO stati03 (Clienti, Venduto, agente, Numero, Acquistato, Provvigione, Margine) "
+                    "SELECT g.name, g.v, 7, g.n, ROUND(g.c, 2), COALESCE((SELECT ROUND(p.provvi) FROM provvigioni p "
+                    "WHERE p.codage = 7 AND p.codlis = g.codlis), 0), ROUND((g.v - g.c) / g.v * 100, 2) FROM ("
+                    "SELECT h.dsccliente AS name, SUM(t.v) AS v, COUNT(*) AS n, SUM(t.c) AS c, MAX(h.numero), "
+                    "h.codlis AS codlis FROM (SELECT h.numero, h.codtipdoc, SUM(") + plainSign(kind) +
+        " * m.totrig) AS v, SUM(" + plainSign(kind) + " * m.quantita * m.costof) AS c FROM " + plainJoin(kind) +
+        plainWhere(kind, "AND h.agente = 7") + " GROUP BY h.numero, h.codtipdoc) t JOIN " +
+        (kind == 0 ? "fatte" : "bolte") +
+        " h ON h.codutente = 1 AND h.anno = 2012 AND h.numero = t.numero AND h.codtipdoc = t.codtipdoc "
+        "GROUP BY h.cliente HAVING SUM(t.v) <> 0 ORDER BY h.cliente) g";
+    agentExec(h, sql.c_str());
+  }
+}
+
+void plainItems(sqlite3* h) {
+  for (int kind = 0; kind < 2; ++kind) {
+    const std::string sign = plainSign(kind);
+    const std::string sql =
+        "INSERT INTO stati04 (Descrizione, Articoli, Prezzo, Quantita, bnumer, bannoc, codute, codtipdoc, tipmov, "
+        "costof, cosmp, totrig) SELECT m.descrizione, m.articoli, m.prezzo, " + sign + " * m.quantita, m.bnumer, "
+        "m.bannoc, m.codute, m.codtipdoc, m.tipmov, m.costof, m.cosmp, " + sign + " * m.totrig FROM " +
+        plainJoin(kind) + plainWhere(kind, "AND h.agente = 7");
+    agentExec(h, sql.c_str());
+  }
+  agentExec(h, "INSERT INTO stati03 (codart, desart, Clienti, Venduto, agente, Numero, Acquistato, Provvigione, "
+               "Margine) SELECT trim(Articoli), substr(MIN(Descrizione), 1, 15), substr(MIN(Descrizione), 1, 15), "
+               "SUM(totrig), 7, 0, ROUND(SUM(Quantita * costof), 2), 0, CASE WHEN SUM(totrig) = 0 THEN 0 ELSE "
+               "ROUND((SUM(totrig) - SUM(Quantita * costof)) / SUM(totrig) * 100, 2) END FROM stati04 "
+               "GROUP BY trim(Articoli) ORDER BY trim(Articoli)");
+}
+
+void plainGeneral(sqlite3* h) {
+  for (int kind = 0; kind < 2; ++kind) {
+    const std::string sql =
+        std::string("INSERT INTO stati03 (dscagente, Venduto, agente, Numero, Acquistato, Provvigione, Margine) "
+                    "SELECT COALESCE((SELECT a.dscagente FROM agenti a WHERE a.codage = t.agente), '..'), SUM(t.v), "
+                    "t.agente, COUNT(*), ROUND(SUM(t.c), 2), 0, ROUND((SUM(t.v) - SUM(t.c)) / SUM(t.v) * 100, 2) "
+                    "FROM (SELECT h.agente, SUM(") + plainSign(kind) + " * m.totrig) AS v, SUM(" + plainSign(kind) +
+        " * m.quantita * m.costof) AS c FROM " + plainJoin(kind) + plainWhere(kind, "") +
+        " GROUP BY h.numero, h.codtipdoc) t GROUP BY t.agente HAVING SUM(t.v) <> 0 ORDER BY t.agente";
+    agentExec(h, sql.c_str());
+  }
+}
+
+template <void (*Pass)(sqlite3*)>
+void plainRun(benchmark::State& state) {
+  Fixture* f = fixture();
+  if (!f) return state.SkipWithError("no bench archive");
+  for (auto _ : state) {
+    agentExec(f->h(), "BEGIN IMMEDIATE");
+    agentExec(f->h(), "DELETE FROM stati03");
+    agentExec(f->h(), "DELETE FROM stati04");
+    Pass(f->h());
+    agentExec(f->h(), "COMMIT");
+    state.PauseTiming();
+    state.counters["rows"] = f->db->scalar(QStringLiteral("SELECT COUNT(*) FROM stati03")).toDouble();
+    state.ResumeTiming();
+  }
+}
+
+template <int32_t Agent, bool ByItem>
+void orvaRun(benchmark::State& state) {
+  Fixture* f = fixture();
+  if (!f) return state.SkipWithError("no bench archive");
+  for (auto _ : state) {
+    const orva::stats::AgentRun run = orva::stats::runAgentStats(*f->db, agentBenchSelection(Agent, ByItem));
+    state.PauseTiming();
+    if (run.outcome != orva::stats::AgentOutcome::Done) state.SkipWithError("not run");
+    state.counters["rows"] = f->db->scalar(QStringLiteral("SELECT COUNT(*) FROM stati03")).toDouble();
+    state.ResumeTiming();
+  }
+}
+
+const bool registered = [] {
+  const auto add = [](const char* name, void (*fn)(benchmark::State&)) {
+    benchmark::RegisterBenchmark(name, fn)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+  };
+  add("agent_stats/customers/plain", plainRun<plainCustomers>);
+  add("agent_stats/customers/orva", orvaRun<kChosenAgent, false>);
+  add("agent_stats/items/plain", plainRun<plainItems>);
+  add("agent_stats/items/orva", orvaRun<kChosenAgent, true>);
+  add("agent_stats/general/plain", plainRun<plainGeneral>);
+  add("agent_stats/general/orva", orvaRun<orva::stats::kAllAgents, false>);
+  bench_summary::ratio("agent_stats/customers", "agent_stats/customers/orva", "agent_stats/customers/plain", 2.0,
+                       "one agent's year of invoices and notes by customer (of 40,000 documents of 8 lines)");
+  bench_summary::ratio("agent_stats/items", "agent_stats/items/orva", "agent_stats/items/plain", 2.0,
+                       "one agent's year of invoices and notes by item, through the lines' work table");
+  bench_summary::ratio("agent_stats/general", "agent_stats/general/orva", "agent_stats/general/plain", 2.0,
+                       "30 agents' year: 20,000 invoices and 20,000 notes of 8 lines");
+  return true;
+}();
+
+}  // namespace agent_stats_bench

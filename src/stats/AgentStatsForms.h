@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/forms/Form.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+
+namespace orva {
+class Context;
+class GridModel;
+}  // namespace orva
+
+namespace orva::stats {
+
+// "Statistiche Agente": the choice of an agent statistics run (one agent or
+// all, year, period, documents, detail, cost of the margin) and the run,
+// which then opens the detail of the agent or the general totals and
+// closes this form.
+class sta07 : public Form {
+ public:
+  explicit sta07(Context& ctx);
+
+  QRadioButton *optage, *optgen;
+  QComboBox *DBCombo1, *DBCombo2;
+  QLineEdit *data1w, *data2w;
+  QCheckBox *Checkfat, *Checkbol;
+  QRadioButton *Option1, *Option2, *Option3, *Option4;
+  QPushButton *Command2, *Command6, *stopw;
+  QLabel *Label3, *labeltitolo;
+  QProgressBar* ProgressBar1;
+
+  void elabora();
+
+ protected:
+  void onLoad() override;
+  bool enterPressed(QWidget* field) override;
+
+ private:
+  void chooseAgent(int row);
+  void chooseYear(int row);
+  Context& ctx_;
+  bool stop_ = false;
+};
+
+// "Statistiche agente - Dettaglio": one agent's rows of the last run, by
+// customer or by item, with the totals and the two prints.
+class sta08b : public Form {
+ public:
+  explicit sta08b(Context& ctx);
+
+  QLabel *Label4, *Label5;
+  QTableView* flex1;
+  QLineEdit *tcosw, *utilew, *totaw, *tmarw;
+  QPushButton *Command2, *Command3;
+
+  GridModel& rows() { return *dbappoggio_; }
+  void fatturevedi();
+  void bollevedi();
+  void artfatved();
+  void artbolved();
+  void vedo();
+  void stampa();
+  void stampaart();
+
+ protected:
+  void onLoad() override;
+
+ private:
+  void view(bool byItem, bool profit, const char* nothing);
+  void print(bool byItem);
+  Context& ctx_;
+  GridModel* dbappoggio_;
+};
+
+// The general totals: every agent's row of the last run for all agents
+// (or of the van run for all carriers) with the four totals and the print.
+class sta09 : public Form {
+ public:
+  explicit sta09(Context& ctx);
+
+  QLabel* Label5;
+  QTableView* flex1;
+  QLineEdit *tcosw, *utilew, *totaw, *tmarw;
+  QPushButton *Command2, *Command3;
+
+  GridModel& rows() { return *dbappoggio_; }
+  void generali();
+  void vedo();
+  void stampa();
+
+ protected:
+  void onLoad() override;
+
+ private:
+  Context& ctx_;
+  GridModel* dbappoggio_;
+};
+
+}  // namespace orva::stats

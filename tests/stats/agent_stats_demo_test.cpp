@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/Context.h"
+#include "app/forms/main.h"
+#include "platform/db/Database.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/MessageService.h"
+#include "platform/forms/QueryGrid.h"
+#include "platform/print/PrintDestinations.h"
+#include "platform/print/PrintRecorder.h"
+#include "stats/AgentStats.h"
+#include "stats/AgentStatsForms.h"
+#include "support/AppFixture.h"
+#include "support/DemoSession.h"
+
+namespace orva::stats {
+namespace {
+
+// A clerk runs the agent statistics on the demo: one agent by customer and
+// by item, then every agent, and prints each view.
+TEST(AgentStatsDemoTest, TheMenuRunsTheDemoAgentsAndPrintsEachView) {
+  test::AppFixture fx;
+  QString error;
+  main* menu = test::logInToDemo(fx, &error);
+  ASSERT_NE(menu, nullptr) << qPrintable(error);
+  db::Database* data = fx.ctx().dataDb();
+  ASSERT_NE(data, nullptr);
+  // The demo agent with the most invoiced sales, summed here on its own:
+  // item lines of its invoices, credit notes taken off.
+  const QString sums = QStringLiteral(
+      "SELECT h.agente, SUM(CASE WHEN h.tipodoc = 'NCREDCLI' THEN -m.totrig ELSE m.totrig END) AS v "
+      "FROM fatte h JOIN fatmo m ON m.codute = h.codutente AND m.bannoc = h.anno AND m.bnumer = h.numero "
+      "AND m.codtipdoc = h.codtipdoc AND m.tipmov = 'AR' WHERE h.codutente = 1 AND h.anno = 2012 "
+      "GROUP BY h.agente ORDER BY v DESC LIMIT 1");
+  const int agent = data->scalar(sums).toInt();
+  ASSERT_GT(agent, 0) << "the demo invoices name no agent";
+  const double sold = data->scalar(QStringLiteral("SELECT v FROM (%1)").arg(sums)).toDouble();
+  const QString soldText = formatNumber(Currency::fromDouble(sold), QStringLiteral("#,###,##0.00"));
+
+  for (bool byItem : {false, true}) {
+    SCOPED_TRACE(byItem);
+    QAction* entry = menu->entry("staagen");
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    auto* f = fx.ctx().forms().findAs<sta07>(QStringLiteral("sta07"));
+    ASSERT_NE(f, nullptr);
+    f->optage->click();
+    const int row = f->DBCombo1->findData(agent);
+    ASSERT_GE(row, 0);
+    f->DBCombo1->setCurrentIndex(row);
+    emit f->DBCombo1->activated(row);
+    emit f->DBCombo2->activated(f->DBCombo2->findText(QStringLiteral("2012")));
+    (byItem ? f->Option1 : f->Option2)->setChecked(true);
+    f->Command2->click();
+    auto* d = fx.ctx().forms().findAs<sta08b>(QStringLiteral("sta08b"));
+    ASSERT_NE(d, nullptr) << fx.msgs().lastText().toStdString();
+    EXPECT_GT(d->rows().rowCount(), 0);
+    EXPECT_EQ(d->totaw->text(), soldText);
+    fx.msgs().answer(MsgAnswer::Yes);
+    d->Command2->click();
+    const auto printed = fx.prints().lastRecorder();
+    ASSERT_NE(printed, nullptr);
+    EXPECT_TRUE(printed->texts(printed->pageCount()).contains(soldText));
+    d->Command3->click();
+    fx.prints().clear();
+  }
+
+  menu->entry("staagen")->trigger();
+  auto* f = fx.ctx().forms().findAs<sta07>(QStringLiteral("sta07"));
+  ASSERT_NE(f, nullptr);
+  f->optgen->click();
+  f->Checkbol->setChecked(true);
+  f->Command2->click();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(fx.ctx().forms().isOpen(QStringLiteral("sta07")));
+  auto* t = fx.ctx().forms().findAs<sta09>(QStringLiteral("sta09"));
+  ASSERT_NE(t, nullptr);
+  EXPECT_GT(t->rows().rowCount(), 1);
+  EXPECT_FALSE(t->tmarw->text().isEmpty());
+  fx.msgs().answer(MsgAnswer::Yes);
+  t->Command2->click();
+  ASSERT_NE(fx.prints().lastRecorder(), nullptr);
+  EXPECT_TRUE(fx.prints().lastRecorder()->texts(1).contains(QStringLiteral(" Totali fatturati per Agente ")));
+  fx.ctx().forms().closeAll();
+}
+
+}  // namespace
+}  // namespace orva::stats
