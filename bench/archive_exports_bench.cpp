@@ -149,7 +149,13 @@ struct Fixture {
   }
 };
 
-Fixture* fixture() { return search_bench::sharedFixture<Fixture>(); }
+// Whether a benchmark of this file made the archive: the comparison at the
+// end must not make it for a run that filtered them all out.
+bool fixtureMade = false;
+Fixture* fixture() {
+  fixtureMade = true;
+  return search_bench::sharedFixture<Fixture>();
+}
 
 // ---- Plain SQLite ------------------------------------------------------------
 
@@ -418,6 +424,7 @@ const bool registered = [] {
   bench_summary::ratio("filconad", "filconad/orva", "filconad/plain", 2.0,
                        "the same year's invoices of file 1 to filconad1.txt");
   bench_summary::releaseAtEnd([] {
+    if (!fixtureMade) return;
     Fixture* f = fixture();
     if (!f || !QFile::exists(f->file("orva.da"))) return;
     std::printf("Archive exports, the same bytes on both sides: accountant %s, filconad %s\n",

@@ -84,6 +84,11 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   bench_summary::print(reporter);
   std::fflush(stdout);
-  for (const auto& release : bench_summary::releases()) release();
+  // A release may register another: take them by index, never by iterator.
+  auto& releases = bench_summary::releases();
+  for (size_t i = 0; i < releases.size(); ++i) {
+    const auto release = releases[i];
+    release();
+  }
   return 0;
 }
