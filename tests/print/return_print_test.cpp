@@ -11,7 +11,9 @@
 #include "platform/print/PdfSurface.h"
 #include "print/ReturnPrintFigures.h"
 #include "print/layouts/ReturnLayouts.h"
+#include "print/prt13.h"
 #include "print_fixture.h"
+#include "support/StandInForm.h"
 #include "support/TempDir.h"
 
 namespace orva::test {
@@ -23,6 +25,9 @@ class ReturnPrintTest : public PrintFixture {
  protected:
   void SetUp() override {
     PrintFixture::SetUp();
+    app.withClientDb();
+    refillPrinters(app.ctx());  // HP-Ufficio (the default) and Epson-Magazzino
+    print::registerPrintForms(app.ctx());
     addRow("fornitori", {{"codfornitore", 12}, {"dscfornitore", "GRANAI RIUNITI SPA"}, {"indirizzo", "VIA MULINO 4"},
                          {"cap", "46100"}, {"citta", "MANTOVA"}, {"provincia", "MN"}, {"piva", "11122233344"},
                          {"codpagamento", 4}});
@@ -81,6 +86,12 @@ class ReturnPrintTest : public PrintFixture {
     return recorder;
   }
 
+  print::prt13* openForm(int32_t first, int32_t last) {
+    app.ws().nrdal = first;
+    app.ws().nral = last;
+    return dynamic_cast<print::prt13*>(app.ctx().forms().show(QStringLiteral("prt13")));
+  }
+  QList<std::shared_ptr<PrintRecorder>> jobs() { return recordersHandedOut(app); }
 
   // The text at (x, y) on `page`, or "<none>".
   static QString at(const PrintRecorder& r, int page, double x, double y) { return textAtPlace(r, page, x, y); }
@@ -491,6 +502,145 @@ TEST_F(ReturnPrintTest, TheContinuousHeaderPlacesItsValues) {
     EXPECT_FALSE(textAt(*r, page, "ORTOFRUTTA BIANCHI SRL"));
   }
   EXPECT_TRUE(r->itemsOfKind(PrintItem::Kind::Box).isEmpty());
+}
+
+// ---- the print form ---------------------------------------------------------
+
+// Opened with one number: both boxes show it, the copies "2"; the A4 run
+// draws the document twice in one job on the current printer; the
+// continuous run prints one copy on the printer chosen in the list.
+TEST_F(ReturnPrintTest, TheFormPrintsTheNumberOnA4InTheCopiesTypedAndOnContinuousFormsOnce) {
+  addReturn(100000);  // 32-bit numbers
+  addReturnLines(100000, 3);
+  print::prt13* form = openForm(100000, 100000);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->windowTitle(), "Stampa Documenti");
+  EXPECT_EQ(form->ninizw->text(), "100000");
+  EXPECT_EQ(form->Nfiniw->text(), "100000");
+  EXPECT_EQ(form->copiew->text(), "2");
+  EXPECT_EQ(form->annow->text(), "2012");
+  form->Command1->click();
+  ASSERT_EQ(jobs().size(), 1);
+  EXPECT_EQ(app.prints().requests().first().target, "HP-Ufficio");
+  const auto a4 = jobs().first();
+  EXPECT_EQ(a4->documents(), 1);
+  EXPECT_EQ(a4->pageCount(), 2) << "two copies drawn in the one job";
+  EXPECT_EQ(textsOnPage(*a4, 2, "GRANAI RIUNITI SPA").size(), 1);
+  EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("prt13")));
+  EXPECT_EQ(app.ws().ncopie, 2);
+
+  app.prints().clear();
+  form = openForm(100000, 100000);
+  ASSERT_NE(form, nullptr);
+  form->printerChosen(form->DBCombo1->findText(QStringLiteral("Epson-Magazzino")));
+  form->copiew->setText(QStringLiteral("3"));
+  form->Command2->click();
+  ASSERT_EQ(jobs().size(), 1);
+  EXPECT_EQ(app.prints().requests().first().target, "Epson-Magazzino");
+  EXPECT_EQ(jobs().first()->pageCount(), 1);
+  EXPECT_EQ(jobs().first()->copiesOf(), 1);
+  EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("prt13")));
+}
+
+// A copies box that is not a whole number from 1 up is refused before
+// anything prints; the form stays open.
+TEST_F(ReturnPrintTest, ACopiesBoxThatIsNotAWholeNumberFromOneIsRefused) {
+  addReturn(14);
+  addReturnLines(14, 1);
+  for (const char* typed : {"0", "", "1,5", "-1", "abc", "2x"}) {
+    SCOPED_TRACE(typed);
+    app.prints().clear();
+    app.msgs().clear();
+    print::prt13* form = openForm(14, 14);
+    ASSERT_NE(form, nullptr);
+    form->copiew->setText(QString::fromLatin1(typed));
+    form->Command1->click();
+    EXPECT_TRUE(app.prints().requests().isEmpty());
+    EXPECT_EQ(app.msgs().lastText(), print::kMsgBadCopies);
+    EXPECT_TRUE(app.ctx().forms().isOpen(QStringLiteral("prt13")));
+  }
+}
+
+// A range prints each document as its own job, each from page 1 under its
+// own type's title; the numbers it could not print are named in one message
+// at its end: no document, no lines, its supplier missing.
+TEST_F(ReturnPrintTest, ARangePrintsEachDocumentAsAJobAndNamesTheOnesItSkipped) {
+  addReturn(20);
+  addReturnLines(20, 1);
+  addReturn(21, {{"tipodoc", QStringLiteral("RESONOTRA").leftJustified(13)}});
+  addReturnLines(21, 1);
+  addReturn(22);  // no lines
+  addReturn(24, {{"cliente", 99}});  // no such supplier
+  addReturnLines(24, 1);
+  addReturn(25);
+  addReturnLines(25, 30);
+  print::prt13* form = openForm(20, 20);
+  ASSERT_NE(form, nullptr);
+  form->Nfiniw->setText(QStringLiteral("26"));
+  form->Command2->click();
+  const auto printed = jobs();
+  ASSERT_EQ(printed.size(), 3);
+  EXPECT_TRUE(textAt(*printed.at(0), 1, "DDT RESO A FORNITORE"));
+  EXPECT_TRUE(textAt(*printed.at(1), 1, "RESO MERCE"));
+  EXPECT_FALSE(textAt(*printed.at(1), 1, "DDT RESO A FORNITORE"));
+  EXPECT_TRUE(textAt(*printed.at(2), 1, "DDT RESO A FORNITORE"));
+  EXPECT_EQ(printed.at(2)->pageCount(), 2);
+  EXPECT_EQ(app.msgs().lastText(), "ATTENZIONE !!! Documenti non stampati:\n"
+                                   "Documento 22: non ha righe\n"
+                                   "Documento 23: non esiste in archivio\n"
+                                   "Documento 24: il fornitore non esiste in archivio\n"
+                                   "Documento 26: non esiste in archivio");
+}
+
+// A company without its row stops the run with its message; a document and
+// party without payment terms print an empty payment line.
+TEST_F(ReturnPrintTest, NoCompanyRowStopsTheRunAndNoPaymentCodePrintsAnEmptyLine) {
+  addReturn(30, {{"cliente", 13}, {"codpagamento", QVariant()}});
+  addReturnLines(30, 1);
+  const auto sheet = printSheet(30);
+  // Nothing in the payment box; the bank on its row as usual.
+  EXPECT_EQ(at(*sheet, 1, 5, 197).remove(QStringLiteral("<none>")).trimmed(), "");
+  EXPECT_EQ(at(*sheet, 1, 175, 197), "BANCA DEMO");
+  EXPECT_TRUE(textAt(*sheet, 1, "CASEIFICIO ALPINO"));
+
+  ASSERT_TRUE(data.exec("DELETE FROM utenti"));
+  print::prt13* form = openForm(30, 30);
+  ASSERT_NE(form, nullptr);
+  form->Command1->click();
+  EXPECT_TRUE(app.prints().requests().isEmpty());
+  EXPECT_EQ(app.msgs().lastText(), print::kMsgNoCompanyRow);
+}
+
+// After an A4 run the return entry closes, and the returns front shows,
+// only when the entry opened the print; the caller register left by another
+// form does not count.
+TEST_F(ReturnPrintTest, AnA4RunClosesTheReturnEntryOnlyWhenTheEntryOpenedIt) {
+  addReturn(40);
+  addReturnLines(40, 1);
+  for (const char* name : {"fat07", "fat05"})
+    app.ctx().forms().registerForm(QString::fromLatin1(name),
+                                   [this, name] { return new StandInForm(app.ctx(), QString::fromLatin1(name)); });
+  struct Case {
+    const char* name;
+    const char* mark;       // what the opener left
+    const char* register13;  // the caller register's entry 13
+    bool button4;           // the A4 run, else the continuous one
+    bool closes;
+  };
+  for (const Case& c : {Case{"from the entry", "S", "S", true, true}, Case{"from the list", " ", "S", true, false},
+                        Case{"from the entry, continuous", "S", "S", false, false},
+                        Case{"from the entry, register blanked", "S", " ", true, true}}) {
+    SCOPED_TRACE(c.name);
+    app.ctx().forms().closeAll();
+    app.ctx().forms().show(QStringLiteral("fat07"));
+    app.ws().chiama[13] = c.register13;
+    app.ws().dafat07 = c.mark;
+    print::prt13* form = openForm(40, 40);
+    ASSERT_NE(form, nullptr);
+    (c.button4 ? form->Command1 : form->Command2)->click();
+    EXPECT_EQ(app.ctx().forms().isOpen(QStringLiteral("fat07")), !c.closes);
+    EXPECT_EQ(app.ctx().forms().isOpen(QStringLiteral("fat05")), c.closes);
+  }
 }
 
 // One real PDF per layout, read back.
