@@ -498,6 +498,11 @@ TEST_F(ReturnPrintTest, TheContinuousHeaderPlacesItsValues) {
     EXPECT_EQ(textAt(*r, page, "BANCA DEMO")->x(), 265);
     EXPECT_EQ(textAt(*r, page, "Abi: 01234")->x(), 315);
     EXPECT_EQ(textAt(*r, page, "C/C: 000000123456")->x(), 465);
+    // The bank's name keeps clear of its codes, the account of the edge.
+    const auto bank = textAt(*r, page, "BANCA DEMO");
+    EXPECT_LE(bank->x() + bank->width, 313);
+    const auto account = textAt(*r, page, "C/C: 000000123456");
+    EXPECT_LE(account->x() + account->width, 520);
     // No caption, frame or letterhead: the stationery carries them.
     EXPECT_FALSE(textAt(*r, page, "ORTOFRUTTA BIANCHI SRL"));
   }

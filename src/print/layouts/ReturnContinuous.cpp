@@ -56,11 +56,13 @@ const DocumentLayout& returnContinuousLayout() {
       }),
       TextRow(RowY::below(10), {
           {Place::at(15), 10, Style::Plain, "{terms.pagamento}"},
-          {Place::at(265), 10, Style::Plain, "{company.banca}"},
+          // The bank's name in a smaller type rather than over its codes;
+          // the account number likewise rather than past the paper's edge.
+          PlacedText(Place::at(265), 10, Style::Plain, "{company.banca}").fitting(313),
           {Place::at(315), 10, Style::Plain, "Abi: {company.abi}"},
           {Place::at(365), 10, Style::Plain, "Cab: {company.cab}"},
           {Place::at(415), 10, Style::Plain, "Cin: {company.cin}"},
-          {Place::at(465), 10, Style::Plain, "C/C: {company.ccbanca}"},
+          PlacedText(Place::at(465), 10, Style::Plain, "C/C: {company.ccbanca}").fitting(520),
       }),
   });
   // The taxable total alone and the stamp duty; the first slot beside the
