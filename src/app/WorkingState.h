@@ -189,6 +189,9 @@ struct WorkingState {
   FixedText<1> daordsel;          // "S": the same for the customer-order selection
   FixedText<1> daven;             // "S": the counter-sale list was loaded after its selection; an
                                   //   invoice print run shows it again
+  FixedText<1> dafat07;           // "S": the return entry form opened the document print of the
+                                  //   returns (directly or through its delivery-note dialog); an A4
+                                  //   run closes it and shows the returns front form
 
   // Collections registered into due dates and first note
   int32_t codsca = 0;             // code of the due-date row being written

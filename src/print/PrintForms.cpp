@@ -15,6 +15,7 @@
 #include "print/prt11e.h"
 #include "print/SupplierOrderPrintForm.h"
 #include "print/tosk01.h"
+#include "print/prt13.h"
 #include "print/prt14.h"
 #include "print/vindo01.h"
 #include "print/vindo04.h"
@@ -38,6 +39,7 @@ void registerPrintForms(Context& ctx) {
   registerForm<prt11b>(ctx, "prt11b");
   registerForm<prt11c>(ctx, "prt11c");
   registerForm<prt11e>(ctx, "prt11e");
+  registerForm<prt13>(ctx, "prt13");
   registerForm<prt14>(ctx, "prt14");
   registerForm<vindo04>(ctx, "vindo04");
   registerForm<prt15>(ctx, "prt15");

@@ -31,6 +31,12 @@ inline const QString kMsgRunStopped = QStringLiteral("Stampa interrotta: stampat
 // The run's progress window (its stop button is the shared kCaptionStopRun).
 inline const QString kTitleRunProgress = QStringLiteral("Stampa in corso ...");
 
+// The document print of the returns: its caption; a copies box that is not
+// a whole number from 1 to 99.
+inline const QString kCaptionDocumentPrint = QStringLiteral("Stampa Documenti");
+inline const QString kMsgBadCopies =
+    QStringLiteral("ATTENZIONE !!! Il numero delle copie deve essere un numero intero da 1 a 99 ...");
+
 // The customer listing of an agent's suspended or active customers, when
 // there are none.
 inline const QString kMsgNoSuspendedCustomers = QStringLiteral("Non ci sono clienti Sospesi");

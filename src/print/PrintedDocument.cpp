@@ -101,7 +101,7 @@ DocumentRead readPrintedDocument(db::Database& data, const documents::DocumentTa
   std::optional<StoredRow> party = StoredRow::fromFound(doc.supplier ? master::supplierRow(data, partyCode)
                                                                       : master::customerRow(data, partyCode));
   if (!party) {
-    read.problem = DocumentProblem::NoParty;
+    read.problem = doc.supplier ? DocumentProblem::NoSupplier : DocumentProblem::NoParty;
     return read;
   }
   doc.party = *party;

@@ -10,6 +10,8 @@
 #include "print/layouts/InvoiceLayouts.h"
 #include "print/layouts/Layout89Layouts.h"
 #include "print/DocumentVat.h"
+#include "print/ReturnPrintFigures.h"
+#include "print/layouts/ReturnLayouts.h"
 #include "print/layouts/SupplierOrderLayouts.h"
 #include "print_fixture.h"
 
@@ -105,6 +107,47 @@ TEST_F(CupsPrintTest, AnInvoicePrintedThroughTheCupsPdfQueueReadsBack) {
   EXPECT_TRUE(text.contains(QStringLiteral("FA/45"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("122,00"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("TRASPORTI VELOCI SRL"))) << text.toStdString();
+}
+
+// A return to a supplier through the same queue, on A4 in two copies and
+// on the continuous form, each read back from its own file.
+TEST_F(CupsPrintTest, AReturnPrintsThroughTheCupsPdfQueueInBothLayouts) {
+  if (!queueReady()) GTEST_SKIP() << "no CUPS daemon with the PDF queue " << kCupsPdfQueue.toStdString();
+  addRow("fornitori", {{"codfornitore", 12}, {"dscfornitore", "GRANAI RIUNITI SPA"}, {"indirizzo", "VIA MULINO 4"}});
+  addRow("reste", {{"codutente", kCompany}, {"anno", kYear}, {"numero", 4501}, {"dataor", QDate(2012, 3, 15)},
+                   {"cliente", 12}, {"codsede", 0}, {"tipodoc", QStringLiteral("DDTRESFOR").leftJustified(13)},
+                   {"imp01", 14.88}, {"iva01", "04"}, {"ims01", 0.6}, {"imp02", 10.0}, {"iva02", "22"},
+                   {"ims02", 2.2}, {"totimp", 24.88}, {"totiva", 2.8}, {"totale", 27.68}, {"porto", "FRANCO"}});
+  addRow("resmo", {{"codute", kCompany}, {"bannoc", kYear}, {"bnumer", 4501}, {"bns", 1}, {"articoli", "A1"},
+                   {"descrizione", "SEMOLA RESA 4501"}, {"unitam", "PZ"}, {"quantita", 24.0}, {"prezzo", 0.62},
+                   {"totrig", 14.88}, {"iva", "04"}, {"bflag1", "V"}});
+  struct Case {
+    const char* name;
+    const print::DocumentLayout& layout;
+    print::ReturnSlots vatSlots;
+    int copies;
+  } cases[] = {{"A4", print::returnSheetLayout(), print::ReturnSlots::All, 2},
+               {"continuous", print::returnContinuousLayout(), print::ReturnSlots::AfterFirst, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    print::DocumentRun run;
+    run.tables = &documents::kSupplierReturns;
+    run.noun = QStringLiteral("Documento");
+    run.first = {kCompany, kYear, 4501, QString()};
+    run.last = 4501;
+    run.layout = &c.layout;
+    run.choices = {true, false, 1};
+    run.choices.drawnCopies = c.copies;
+    const print::ReturnSlots vatSlots = c.vatSlots;
+    run.figures = [this, vatSlots](print::PrintedDocument& doc) {
+      doc.vat = print::returnVatFigures(data, doc, vatSlots);
+    };
+    const QString text = printThroughQueue(run, QStringLiteral("SEMOLA RESA 4501"));
+    EXPECT_TRUE(text.contains(QStringLiteral("GRANAI RIUNITI SPA"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("27,68"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("10,00"))) << "the second VAT slot" << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("SEMOLA RESA 4501")), c.copies) << text.toStdString();
+  }
 }
 
 // The layouts "8" and "9" through the same queue: an invoice on A4 and a

@@ -28,6 +28,7 @@
 #include "print/layouts/CounterLayouts.h"
 #include "print/InventoryDocument.h"
 #include "print/layouts/InventoryLayouts.h"
+#include "print/layouts/ReturnLayouts.h"
 #include "print/layouts/InvoiceLayouts.h"
 #include "print/layouts/Layout89Layouts.h"
 #include "print/NoteSaleTaxable.h"
@@ -409,6 +410,9 @@ QList<LayoutCase> layoutCases() {
         scope("vat", {DECLARED(kVatTotalsFields)}), scope("totals", {DECLARED(kPrintedInventoryFigures)})}},
       {ACCESSED(inventoryListLayout()),
        listing({{query("inventoryListQuery", inventories.sql, inventories.params)}}, amountSums())},
+      // The documents of the returns tables (prt13).
+      {ACCESSED(returnSheetLayout()), rangeDocument(documents::kSupplierReturns)},
+      {ACCESSED(returnContinuousLayout()), rangeDocument(documents::kSupplierReturns)},
       // The route listings.
       {ACCESSED(routeSheetLayout()), routeListing(query("routeSheetSql", sales::routeSheetSql(), {0}))},
       {ACCESSED(truckLoadLayout()),

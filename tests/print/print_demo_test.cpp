@@ -5,16 +5,21 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 
 #include "app/forms/main.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/forms/QueryGrid.h"
 #include "platform/print/PrintRecorder.h"
 #include "print/SupplierOrderPrintForm.h"
 #include "purchase/orders/ord02.h"
 #include "print/prt10.h"
 #include "print/prt10r.h"
 #include "print/prt11.h"
+#include "print/prt13.h"
+#include "purchase/lists/CounterSelectionForms.h"
+#include "purchase/returns/fat06.h"
 #include "print/InvoiceRangeForm.h"
 #include "print/tosk01.h"
 #include "sales/deliverynotes/bol01a.h"
@@ -227,6 +232,46 @@ TEST_F(PrintDemoTest, TheSupplierOrderFormsStampaPrintsItsOrderInTheCompanysLayo
     ASSERT_NE(printed, nullptr) << layout;
     EXPECT_NE(printed->findContaining(QStringLiteral("Nr.   %1").arg(number)), nullptr) << layout;
     EXPECT_NE(printed->findContaining(supplier), nullptr) << layout;
+    fx.ctx().forms().closeAll();
+  }
+}
+
+// A demo return printed from the returns list: on A4 in the two copies the
+// form proposes, then on the continuous form, each with the return's
+// supplier and lines.
+TEST_F(PrintDemoTest, ADemoReturnPrintsFromTheReturnsListInBothLayouts) {
+  db::Database& data = *fx.ctx().dataDb();
+  auto returns = db::Recordset::query(
+      data, QStringLiteral("SELECT numero, dsccliente FROM reste WHERE codutente = ? AND anno = ? ORDER BY numero"),
+      {fx.ws().codsoc, fx.ws().annolav});
+  ASSERT_FALSE(returns.eof()) << "the demo has returns";
+  const auto number = int32_t(returns.number(QStringLiteral("numero")));
+  const QString supplier = returns.text(QStringLiteral("dsccliente")).trimmed();
+  for (const bool sheet : {true, false}) {
+    SCOPED_TRACE(sheet ? "A4" : "continuous");
+    ASSERT_TRUE(menu->entry("mresfor")->isEnabled());
+    menu->entry("mresfor")->trigger();
+    auto* front = form<purchase::fat05>("fat05");
+    ASSERT_NE(front, nullptr);
+    front->Command1->click();
+    auto* list = form<purchase::fat06>("fat06");
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->rows().rowCount(), 0);
+    list->flex1->selectRow(0);
+    ASSERT_TRUE(list->Command1->isEnabled());
+    list->Command1->click();
+    auto* print = form<print::prt13>("prt13");
+    ASSERT_NE(print, nullptr);
+    EXPECT_EQ(print->ninizw->text(), QString::number(number));
+    EXPECT_EQ(print->copiew->text(), QStringLiteral("2"));
+    fx.prints().clear();
+    (sheet ? print->Command1 : print->Command2)->click();
+    EXPECT_TRUE(fx.msgs().texts().isEmpty()) << fx.msgs().lastText().toStdString();
+    const auto printed = lastPrint();
+    ASSERT_NE(printed, nullptr);
+    EXPECT_NE(printed->find(supplier, true), nullptr);
+    EXPECT_EQ(printed->pageCount(), sheet ? 2 : 1);
+    EXPECT_FALSE(fx.ctx().forms().isOpen(QStringLiteral("prt13")));
     fx.ctx().forms().closeAll();
   }
 }

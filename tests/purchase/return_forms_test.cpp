@@ -10,6 +10,7 @@
 #include "purchase/lists/CounterSelectionForms.h"
 #include "purchase/returns/bol02b.h"
 #include "purchase/returns/fat06.h"
+#include "print/prt13.h"
 #include "purchase/returns/fat07.h"
 #include "purchase/returns_fixture.h"
 #include "support/StandInForm.h"
@@ -197,6 +198,54 @@ TEST_F(ReturnFormsTest, TheDeliveryNoteDialogProposesItsDefaultsAndCompletesATyp
   EXPECT_EQ(find<bol02b>("bol02b"), nullptr);
   EXPECT_TRUE(app.ctx().forms().isOpen(QStringLiteral("prt13")));
   EXPECT_EQ(app.ws().nrdal, 12);
+}
+
+
+// The print of a return as a clerk reaches it: from the entry through the
+// delivery-note dialog, the A4 run closes the entry and brings the front
+// back; from the list, with the entry open (and the caller register as its
+// load left it), the A4 run leaves the entry open.
+TEST_F(ReturnFormsTest, AnA4PrintClosesTheEntryOnlyWhenTheEntryOpenedIt) {
+  addRow("causave", {{"codcau", 2}, {"dsccausale", "RESO A FORNITORE"}});
+  addRow("porto", {{"codpor", 1}, {"dscporto", "FRANCO"}});
+  addRow("acura", {{"codcur", 1}, {"dsccura", "MITTENTE"}});
+  addRow("aspetto", {{"codasp", 1}, {"dscaspetto", "CARTONI"}});
+  addRow("utenti", {{"codutente", app.ws().codsoc}, {"dscutente", "MAGAZZINI RIUNITI SRL"}});
+  fat07* entry = newReturn();
+  ASSERT_NE(entry, nullptr);
+  typeLine(entry, QStringLiteral("A"), QStringLiteral("5"));
+  entry->Command4->click();
+  auto* dialog = find<bol02b>("bol02b");
+  ASSERT_NE(dialog, nullptr);
+  for (QLineEdit* box : {dialog->pesow, dialog->colliw, dialog->spesew}) box->setText(QStringLiteral("1"));
+  dialog->Command2->click();
+  auto* printForm = app.ctx().forms().findAs<print::prt13>(QStringLiteral("prt13"));
+  ASSERT_NE(printForm, nullptr);
+  EXPECT_EQ(printForm->ninizw->text(), QStringLiteral("12"));
+  app.prints().clear();
+  printForm->Command1->click();
+  const auto job = app.prints().lastRecorder();
+  ASSERT_NE(job, nullptr) << app.msgs().texts().join(u'|').toStdString();
+  EXPECT_NE(job->find(QStringLiteral("FORNITURE ALIMENTARI DEL CENTRO ITALIA SRL"), true), nullptr);
+  EXPECT_NE(job->find(QStringLiteral("PASTA DI SEMOLA"), true), nullptr);
+  EXPECT_EQ(find<fat07>("fat07"), nullptr);
+  EXPECT_NE(find<fat05>("fat05"), nullptr);
+
+  // From the list, the return open in the entry.
+  find<fat05>("fat05")->Command1->click();
+  auto* list = find<fat06>("fat06");
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->rows().rowCount(), 1);
+  list->flex1->selectRow(0);
+  list->Command4->click();
+  ASSERT_NE(find<fat07>("fat07"), nullptr);
+  list->stampa();
+  printForm = app.ctx().forms().findAs<print::prt13>(QStringLiteral("prt13"));
+  ASSERT_NE(printForm, nullptr);
+  app.prints().clear();
+  printForm->Command1->click();
+  EXPECT_NE(app.prints().lastRecorder(), nullptr);
+  EXPECT_NE(find<fat07>("fat07"), nullptr);
 }
 
 }  // namespace

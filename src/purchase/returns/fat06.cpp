@@ -55,6 +55,8 @@ void fat06::stampa() {
   ws.annolav = filter_.year;
   ws.nrdal = ws.nrdoc;
   ws.nral = ws.nrdoc;
+  // The print closes no entry form after it.
+  ws.dafat07 = " ";
   if (forms().has(QStringLiteral("prt13"))) forms().show(QStringLiteral("prt13"));
 }
 

@@ -557,6 +557,7 @@ void fat07::stampa() {
   if (key_.number == 0 || held_ == 0) return;
   ws.nrdoc = key_.number;
   ws.numsel = key_.series;
+  ws.dafat07 = "S";
   if (ws.stafatt.trimmed() == u"SI") {
     if (forms().has(QStringLiteral("bol02b"))) forms().show(QStringLiteral("bol02b"));
     return;
