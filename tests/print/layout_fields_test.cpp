@@ -335,6 +335,7 @@ QList<LayoutCase> layoutCases() {
       {ACCESSED(orderPrintLayout()), printedOrder()},
       {ACCESSED(quoteLayout()), printedOrder()},
       {ACCESSED(orderFormLayout()), printedOrder()},
+      {ACCESSED(orderNoteLayout()), printedOrder()},
       {ACCESSED(supplierOrderLayout()), printedSupplierOrder()},
       {ACCESSED(supplierOrderLetterheadLayout()), printedSupplierOrder()},
       {ACCESSED(commissionProposalLayout()), printedSupplierOrder()},
