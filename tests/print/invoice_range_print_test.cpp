@@ -186,15 +186,18 @@ TEST_F(InvoiceRangePrintTest, FiguresAreLinedUpByLeadingBlanks) {
   addInvoice(4);
   addInvoiceLine(4, 1, {{"quantita", 1234.5}, {"prezzo", 1.5}, {"totrig", 0.0}});
   addInvoiceLine(4, 2, {{"quantita", 12.5}, {"prezzo", 12.0}, {"totrig", 150.0}});
+  // Wider than its blanks: printed with none.
+  addInvoiceLine(4, 3, {{"quantita", 1234567.5}, {"prezzo", 1.0}, {"totrig", 1234567.5}});
   const auto r = printRanged(print::invoicePrintContinuousLayout(), 4);
   const double row1 = textAt(*r, 1, "ARTICOLO 1")->y();
   const double row2 = textAt(*r, 1, "ARTICOLO 2")->y();
+  const double row3 = textAt(*r, 1, "ARTICOLO 3")->y();
   struct Case {
     double x, y;
     const char* text;
   };
   for (const Case& c : {Case{297, row1, "  1.234,50"}, Case{297, row2, "     12,50"},
-                        Case{467, row1, "         0,00"},
+                        Case{467, row1, "         0,00"}, Case{297, row3, "1.234.567,50"},
                         Case{367, row1, "         1,50000"}})
     EXPECT_EQ(textAtPlace(*r, 1, c.x, c.y), c.text);
 }
