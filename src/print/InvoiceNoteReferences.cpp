@@ -11,6 +11,12 @@ QList<StoredRow> withNoteReferences(const QList<StoredRow>& lines) {
     const QVariant note = line.value(QStringLiteral("numbo"));
     if (note.isValid() && !line.str(QStringLiteral("numbo")).trimmed().isEmpty() && note.toLongLong() != remembered) {
       remembered = note.toLongLong();
+      // The invoicing runs write a reference line of their own before each
+      // note's lines: it names the note already, a second one would repeat it.
+      if (isReferenceLine(line)) {
+        out << line;
+        continue;
+      }
       StoredRow reference;
       reference.set(QLatin1String(kNoteReferenceFields[0]), QStringLiteral("S"));
       reference.set(QStringLiteral("numbo"), remembered);

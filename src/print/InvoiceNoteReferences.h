@@ -15,8 +15,10 @@ inline constexpr const char* kNoteReferenceFields[] = {"rifddt"};
 // reference row made: the rule compares with the previous reference only,
 // so notes 7, 7, 9, 7 give rows before the first, third and fourth line.
 // A line without a note (`numbo` empty) never starts one, and notes
-// numbered 0 at the start start none. Each reference row keeps the note's
-// `numbo` and `databo`.
+// numbered 0 at the start start none. A stored reference line ("Rif...",
+// as the invoicing runs write one before each note's lines) stands for the
+// row of its note: none is added before it. Each reference row keeps the
+// note's `numbo` and `databo`.
 QList<StoredRow> withNoteReferences(const QList<StoredRow>& lines);
 
 }  // namespace orva::print

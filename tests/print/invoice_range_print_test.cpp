@@ -59,6 +59,7 @@ TEST_F(InvoiceRangePrintTest, AReferenceRowComesBeforeEachChangeOfDeliveryNote) 
     QList<QVariant> notes;       // each line's `numbo`; an invalid one is empty
     QList<int> referencedBefore;  // the lines a reference row goes before
     QList<qint64> referenced;     // the numbers those rows name
+    int storedReference = -1;     // the line written as a reference line ("Rif. DDT ...")
   };
   const QVariant none;
   const QList<Case> cases{
@@ -66,11 +67,13 @@ TEST_F(InvoiceRangePrintTest, AReferenceRowComesBeforeEachChangeOfDeliveryNote) 
       {"notes numbered 0 at the start start none; after another note they do", {0, 0, 5, 0}, {2, 3}, {5, 0}},
       {"a line without a note keeps the note before", {none, 7, none, 7}, {1}, {7}},
       {"32-bit numbers", {2147483647, 2147483646}, {0, 1}, {2147483647, 2147483646}},
+      {"a stored reference line names its note itself", {7, 7, 9}, {2}, {9}, 0},
   };
   for (const Case& c : cases) {
     QList<print::StoredRow> lines;
     for (const QVariant& note : c.notes) {
       print::StoredRow line;
+      line.set("descrizione", lines.size() == c.storedReference ? "Rif. DDT N° 7/BA  Del  09/03/2012" : "MELE");
       line.set("numbo", note);
       line.set("databo", QDate(2012, 3, 9));
       lines << line;
