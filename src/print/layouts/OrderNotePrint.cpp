@@ -8,8 +8,8 @@ namespace orva::print {
 // (15, 27), rows 2 apart; 30 lower the delivery site at 15 (nothing without
 // one) beside the customer at 265, with their street, town and province;
 // 20 lower the date at 335 and the number at 385; 20 lower the customer's
-// code at 15 and VAT number at 265; 20 lower the code again, the line the
-// rows start 5 under. The totals line 2 under the last row, in bold:
+// code at 15 and VAT number at 265; 20 lower the code again, the rows 5
+// under its line. The totals line 2 under the last row, in bold:
 // " Totali " at 12, "Quantità =" at 72 with the quantities at 120,
 // "Importo =" at 142, " Sconto  =" at 242 and "Netto =" at 342, each with
 // its amount 48 units right of it (the order's own totals).
@@ -44,7 +44,8 @@ const DocumentLayout& orderNoteLayout() {
           {Place::at(15), 10, Style::Plain, "{doc.cliente}"},
           {Place::at(265), 10, Style::Plain, "{party.piva}", End::LineEnd},
       }),
-      TextRow(RowY::below(20), {{Place::at(15), 10, Style::Plain, "{doc.cliente}"}}),
+      // The code's line ends: a row 5 under its top would print over it.
+      TextRow(RowY::below(20), {{Place::at(15), 10, Style::Plain, "{doc.cliente}", End::LineEnd}}),
   });
   static const LineRows rows{
       "times new roman", RowY::below(5), 50, {
