@@ -22,6 +22,7 @@
 #include "demo/DemoSites.h"
 #include "demo/DemoSupplierLists.h"
 #include "demo/DemoReturns.h"
+#include "demo/DemoOrders.h"
 #include "demo/DemoSupplierOrders.h"
 #include "demo/DemoSuppliers.h"
 #include "app/admin/Installation.h"
@@ -200,6 +201,7 @@ Outcome createDemo(const QString& root, const QString& password, const QDate& to
         !addDemoSupplierRows(*data, currentYear) ||
         !addDemoLogisticItems(*data, kDemoCode, currentYear) || !addDemoTransportCodes(*data) ||
         !addDemoDeliveryNotes(*data, kDemoCode, currentYear) || !addDemoRoutes(*data) || !addDemoInvoices(*data, kDemoCode, currentYear) ||
+        !addDemoOrders(*data, kDemoCode, currentYear) ||
         !addDemoSheets(*data, kDemoCode, today) || !addDemoSupplierOrders(*data, kDemoCode, currentYear) ||
         !addDemoReturns(*data, kDemoCode, currentYear) ||
         !addDemoFirstNote(*data, kDemoCode, currentYear) ||

@@ -52,6 +52,21 @@ PrintedDocument readPrintedOrder(db::Database& data, const documents::DocumentKe
   return doc;
 }
 
+DocumentRead readCheckedOrder(db::Database& data, const documents::DocumentKey& key, const QDateTime& now) {
+  DocumentRead read;
+  // The header's own key: readPrintedOrder sets the number whether the
+  // order is there or not.
+  if (!documents::DocumentStore(data, documents::kCustomerOrders).header(key)) {
+    read.problem = DocumentProblem::Missing;
+    return read;
+  }
+  PrintedDocument doc = readPrintedOrder(data, key, now);
+  if (doc.lines.isEmpty()) read.problem = DocumentProblem::NoLines;
+  else if (doc.party.isEmpty()) read.problem = DocumentProblem::NoParty;
+  else read.document = std::move(doc);
+  return read;
+}
+
 PrintedDocument orderListingDocument(db::Database& data, int company, const QList<StoredRow>& rows,
                                      const QDate& from, const QDate& to, const QString& packages,
                                      const QString& orders, const QDateTime& now) {

@@ -38,6 +38,12 @@ inline constexpr const char* kPrintedOrderFigures[] = {"numero", "righe", "totqt
                                                        "totnetto", "totiva", "totale", "imponibile", "totfattura"};
 inline constexpr const char* kPrintedOrderLineFields[] = {"importo"};
 
+// The same order for a print that cannot go without its parts: no
+// document when the order is not there, has no lines or its customer is
+// not in the archive (the problem says which). A delivery site that is not
+// found prints as none.
+DocumentRead readCheckedOrder(db::Database& data, const documents::DocumentKey& key, const QDateTime& now);
+
 // The order list as a listing: its rows (`numero`, `data`, `ragsoc`,
 // `sede`, `stato`, `colli`, `tipo`) as lines; the selection's date bounds
 // (`dal`, `al`, none when 0), the totals as the list shows them (`totcolli`,

@@ -3,6 +3,8 @@
 #include "platform/forms/RegisterForm.h"
 #include "print/ddc05.h"
 #include "print/ddc05a.h"
+#include "print/prt08.h"
+#include "print/prt09.h"
 #include "print/prt10.h"
 #include "print/prt10a.h"
 #include "print/prt10b.h"
@@ -24,6 +26,8 @@ namespace orva::print {
 
 // Registers the document print forms.
 void registerPrintForms(Context& ctx) {
+  registerForm<prt08>(ctx, "prt08");
+  registerForm<prt09>(ctx, "prt09");
   registerForm<prt10>(ctx, "prt10");
   registerForm<prt10a>(ctx, "prt10a");
   registerForm<prt10b>(ctx, "prt10b");

@@ -8,6 +8,11 @@
 #include "platform/print/PrinterService.h"
 #include "print/DocumentRun.h"
 #include "print/layouts/InvoiceLayouts.h"
+#include "print/layouts/InvoicePrintLayouts.h"
+#include "print/layouts/OrderLayouts.h"
+#include "print/InvoiceNoteReferences.h"
+#include "print/OrderDocument.h"
+#include "documents/CustomerOrders.h"
 #include "print/layouts/Layout89Layouts.h"
 #include "print/DocumentVat.h"
 #include "print/ReturnPrintFigures.h"
@@ -180,6 +185,52 @@ TEST_F(CupsPrintTest, TheLayouts8And9PrintThroughTheCupsPdfQueue) {
   const QString form = printThroughQueue(note, QStringLiteral("0146"));
   EXPECT_TRUE(form.contains(QStringLiteral("BAR SPORT"))) << form.toStdString();
   EXPECT_TRUE(form.contains(QStringLiteral("0146"))) << form.toStdString();
+}
+
+// The invoice print by range in both its layouts, and an order as a
+// delivery note, each through the PDF queue and read back.
+TEST_F(CupsPrintTest, TheRangeInvoiceAndTheOrderNotePrintThroughTheCupsPdfQueue) {
+  if (!queueReady()) GTEST_SKIP() << "no CUPS daemon with the PDF queue " << kCupsPdfQueue.toStdString();
+  addInvoice(4509);
+  addInvoiceLine(4509, 1, {{"quantita", 10.0}, {"prezzo", 10.0}, {"totrig", 100.0}, {"numbo", 4508},
+                           {"databo", QDate(2012, 3, 14)}});
+  for (const print::DocumentLayout* layout : {&print::invoicePrintContinuousLayout(), &print::invoicePrintSheetLayout()}) {
+    print::DocumentRun run;
+    run.tables = &documents::kInvoices;
+    run.noun = QStringLiteral("Fattura");
+    run.first = invoiceKey(4509);
+    run.last = 4509;
+    run.layout = layout;
+    run.read = [](db::Database& db, const documents::DocumentKey& key, const print::StoredRow& company) {
+      print::DocumentRead read = print::readPrintedDocument(db, documents::kInvoices, key, company);
+      if (read.document) read.document->lines = print::withNoteReferences(read.document->lines);
+      return read;
+    };
+    run.figures = [this](print::PrintedDocument& doc) { doc.vat = print::invoiceVatFigures(data, doc); };
+    const QString text = printThroughQueue(run, QStringLiteral("4508"));
+    EXPECT_TRUE(text.contains(QStringLiteral("Rif.DDT N"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("14/03/2012"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("BAR SPORT"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("122,00"))) << text.toStdString();
+  }
+  addRow("testa", {{"codutente", kCompany}, {"anno", kYear}, {"numero", 4510}, {"cliente", 123},
+                   {"codsede", 0}, {"dataor", QDate(2012, 4, 20)}});
+  addRow("movimenti", {{"codute", kCompany}, {"bannoc", kYear}, {"bnumer", 4510}, {"bns", 1}, {"articoli", "MELE"},
+                       {"descrizione", "MELE GOLDEN 4510"}, {"unitam", "KG"}, {"quantita", 4.0}, {"prezzo", 2.5},
+                       {"totrig", 10.0}, {"iva", "04"}});
+  print::DocumentRun order;
+  order.tables = &documents::kCustomerOrders;
+  order.noun = QStringLiteral("Ordine");
+  order.first = documents::orderKey(kCompany, kYear, 4510, QString());
+  order.last = 4510;
+  order.layout = &print::orderNoteLayout();
+  order.read = [](db::Database& db, const documents::DocumentKey& key, const print::StoredRow&) {
+    return print::readCheckedOrder(db, key, QDateTime(QDate(2012, 4, 21), QTime(9, 0)));
+  };
+  const QString note = printThroughQueue(order, QStringLiteral("MELE GOLDEN 4510"));
+  EXPECT_TRUE(note.contains(QStringLiteral("Netto ="))) << note.toStdString();
+  EXPECT_TRUE(note.contains(QStringLiteral("10,00"))) << note.toStdString();
+  EXPECT_TRUE(note.contains(QStringLiteral("BAR SPORT"))) << note.toStdString();
 }
 
 // A supplier order printed through the PDF queue in each of its layouts,

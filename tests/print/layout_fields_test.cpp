@@ -30,6 +30,8 @@
 #include "print/layouts/InventoryLayouts.h"
 #include "print/layouts/ReturnLayouts.h"
 #include "print/layouts/InvoiceLayouts.h"
+#include "print/layouts/InvoicePrintLayouts.h"
+#include "print/InvoiceNoteReferences.h"
 #include "print/layouts/Layout89Layouts.h"
 #include "print/NoteSaleTaxable.h"
 #include "print/OpenBalance.h"
@@ -153,6 +155,15 @@ QList<Scope> rangeDocument(const documents::DocumentTables& tables) {
       scope("terms", {DECLARED(kPrintedTermsFields)}),
       scope("vat", {DECLARED(kVatTotalsFields)}),
   };
+}
+
+// An invoice of the print by range (prt09): its lines with the reference
+// rows of their delivery notes.
+QList<Scope> noteReferencedInvoice() {
+  QList<Scope> scopes = rangeDocument(documents::kInvoices);
+  scopes[1] = scope("line", {table(documents::kInvoices.lines), DECLARED(kPrintedLineFields),
+                             DECLARED(kNoteReferenceFields)});
+  return scopes;
 }
 
 // An invoice of a range run whose layout prints a letterhead picture
@@ -296,6 +307,8 @@ QList<LayoutCase> layoutCases() {
       {ACCESSED(invoiceContinuousLayout()), rangeDocument(documents::kInvoices)},
       {ACCESSED(invoiceReprintSheetLayout()), rangeDocument(documents::kInvoices)},
       {ACCESSED(invoiceReprintContinuousLayout()), rangeDocument(documents::kInvoices)},
+      {ACCESSED(invoicePrintSheetLayout()), noteReferencedInvoice()},
+      {ACCESSED(invoicePrintContinuousLayout()), noteReferencedInvoice()},
       {ACCESSED(layout3SheetLayout()), rangeDocument(documents::kInvoices)},
       {ACCESSED(layout3ContinuousLayout()), rangeDocument(documents::kInvoices)},
       {ACCESSED(layout7SheetLayout()), pictureInvoice(false)},
@@ -324,6 +337,7 @@ QList<LayoutCase> layoutCases() {
       {ACCESSED(orderPrintLayout()), printedOrder()},
       {ACCESSED(quoteLayout()), printedOrder()},
       {ACCESSED(orderFormLayout()), printedOrder()},
+      {ACCESSED(orderNoteLayout()), printedOrder()},
       {ACCESSED(supplierOrderLayout()), printedSupplierOrder()},
       {ACCESSED(supplierOrderLetterheadLayout()), printedSupplierOrder()},
       {ACCESSED(commissionProposalLayout()), printedSupplierOrder()},

@@ -14,6 +14,8 @@
 #include "platform/print/PrintRecorder.h"
 #include "print/SupplierOrderPrintForm.h"
 #include "purchase/orders/ord02.h"
+#include "print/prt08.h"
+#include "print/prt09.h"
 #include "print/prt10.h"
 #include "print/prt10r.h"
 #include "print/prt11.h"
@@ -26,6 +28,10 @@
 #include "sales/deliverynotes/bol04.h"
 #include "sales/invoices/bol02a.h"
 #include "sales/invoices/fat02.h"
+#include "sales/invoices/fat03.h"
+#include "sales/lists/fat01.h"
+#include "sales/orders/ven05.h"
+#include "sales/orders/ven06.h"
 #include "support/AppFixture.h"
 #include "support/DemoSession.h"
 
@@ -274,6 +280,51 @@ TEST_F(PrintDemoTest, ADemoReturnPrintsFromTheReturnsListInBothLayouts) {
     EXPECT_FALSE(fx.ctx().forms().isOpen(QStringLiteral("prt13")));
     fx.ctx().forms().closeAll();
   }
+}
+
+// The invoice list's "Stampa Fatture" and the order list's "Stampa Bolla"
+// on the demo's documents, as a clerk prints them.
+TEST_F(PrintDemoTest, TheInvoiceRangeAndTheOrderAsDeliveryNotePrintFromTheirLists) {
+  menu->entry("gesfat")->trigger();
+  auto* selection = form<sales::fat03>("fat03");
+  ASSERT_NE(selection, nullptr);
+  selection->typeChosen(selection->DBCombo1->findData("FATTIMM"));
+  selection->Command1->click();
+  auto* invoices = form<sales::fat01>("fat01");
+  ASSERT_NE(invoices, nullptr);
+  invoices->flex1->setCurrentIndex(invoices->flex1->model()->index(0, 0));
+  ASSERT_TRUE(invoices->Command7->isEnabled());
+  invoices->Command7->click();
+  auto* range = form<print::prt09>("prt09");
+  ASSERT_NE(range, nullptr);
+  range->ninizw->setText("1");
+  range->Nfiniw->setText("3");
+  range->Command2->click();
+  // Invoices 1 to 3 of series "FA", one job each; the credit note 1 of
+  // series "NC" is not among them.
+  ASSERT_EQ(fx.prints().requests().size(), 3);
+  EXPECT_TRUE(fx.msgs().texts().isEmpty()) << fx.msgs().texts().join(" | ").toStdString();
+  EXPECT_FALSE(fx.ctx().forms().isOpen("prt09"));
+
+  fx.prints().clear();
+  invoices->close();
+  menu->entry("mnuven")->trigger();
+  auto* orderSelection = form<sales::ven05>("ven05");
+  ASSERT_NE(orderSelection, nullptr);
+  orderSelection->gestione();
+  auto* orders = form<sales::ven06>("ven06");
+  ASSERT_NE(orders, nullptr);
+  orders->flex1->setCurrentIndex(orders->flex1->model()->index(0, 0));
+  orders->Command7->click();
+  auto* note = form<print::prt08>("prt08");
+  ASSERT_NE(note, nullptr);
+  note->Command2->click();
+  const auto r = lastPrint();
+  ASSERT_TRUE(r);
+  EXPECT_EQ(fx.prints().requests().size(), 1);
+  EXPECT_NE(r->find("Netto =", true), nullptr);
+  EXPECT_NE(r->findContaining("ACQUA MINERALE"), nullptr);
+  EXPECT_TRUE(fx.msgs().texts().isEmpty()) << fx.msgs().texts().join(" | ").toStdString();
 }
 
 }  // namespace

@@ -245,6 +245,23 @@ TEST_F(InvoiceListTest, ReprintHandsTheChosenNumberToThePrintFormOfTheLayout) {
   }
 }
 
+TEST_F(InvoiceListTest, StampaFattureHandsTheChosenInvoiceAndItsSeriesToTheRangePrint) {
+  standIn(QStringLiteral("prt09"));
+  app.ws().docsel = "FATTIMM";
+  open<fat03>("fat03")->Command1->click();
+  auto* list = app.ctx().forms().findAs<fat01>("fat01");
+  ASSERT_TRUE(list);
+  ASSERT_TRUE(list->Command7->isEnabled());
+  EXPECT_EQ(list->Command7->text(), "Stampa Fatture");
+  list->flex1->setCurrentIndex(list->flex1->model()->index(2, 0));
+  list->Command7->click();
+  test::StandInForm* print = opened("prt09");
+  ASSERT_TRUE(print);
+  EXPECT_EQ(print->seen.nrdal, 3);
+  EXPECT_EQ(print->seen.nral, 3);
+  EXPECT_EQ(print->seen.numsel.trimmed(), "FA");
+}
+
 TEST_F(InvoiceListTest, TheListPrintsItsInvoicesWithTheirSumsWhateverTheTotalBoxesShow) {
   app.ws().docsel = "FATTIMM";
   auto* selection = open<fat03>("fat03");

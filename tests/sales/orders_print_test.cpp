@@ -15,6 +15,7 @@
 #include "print/DocumentLayout.h"
 #include "print/OrderDocument.h"
 #include "print/layouts/OrderLayouts.h"
+#include "print/prt08.h"
 #include "print/vindo04.h"
 #include "sales/orders/OrderMessages.h"
 #include "sales/orders/ven02.h"
@@ -278,6 +279,31 @@ TEST_F(OrderPrintsTest, TheOrderListOpensThePrintFormOnTheChosenOrder) {
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->ninizw->text(), "5");
   EXPECT_EQ(form->annow->text(), "2012");
+}
+
+TEST_F(OrderPrintsTest, StampaBollaPrintsTheChosenOrderAsADeliveryNote) {
+  addPrintedOrder(5, 2);
+  auto* selection = dynamic_cast<ven05*>(app.ctx().forms().show(QStringLiteral("ven05")));
+  selection->gestione();
+  auto* list = dynamic_cast<ven06*>(app.ctx().forms().find(QStringLiteral("ven06")));
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(list->Command7->isEnabled());
+  EXPECT_EQ(list->Command7->text(), "Stampa Bolla");
+  list->Command7->click();
+  auto* form = dynamic_cast<print::prt08*>(app.ctx().forms().find(QStringLiteral("prt08")));
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->order().number, 5);
+  EXPECT_EQ(form->order().year, kYear);
+  form->Command2->click();
+  const auto jobs = printed();
+  ASSERT_EQ(jobs.size(), 1);
+  // Two lines of 2 at 10 less 10%: 40,00 gross, 4,00 off, 36,00 net.
+  const PrintItem* net = jobs[0]->find("Netto =");
+  ASSERT_NE(net, nullptr);
+  EXPECT_NE(jobs[0]->find("40,00"), nullptr);
+  EXPECT_NE(jobs[0]->find("4,00"), nullptr);
+  EXPECT_NE(jobs[0]->find("36,00"), nullptr);
+  EXPECT_EQ(jobs[0]->find("36,00")->y(), net->y());
 }
 
 TEST_F(OrderPrintsTest, EveryOrderLayoutWritesARealPdf) {

@@ -25,3 +25,14 @@ const DocumentLayout& orderFormLayout();
 const DocumentLayout& orderListingLayout();
 
 }  // namespace orva::print
+
+namespace orva::print {
+
+// A customer order as a delivery note on pre-printed stationery (520 x
+// 680): the letterhead, the delivery site and the customer side by side,
+// the order's date and number, the customer's code and VAT number; one row
+// per line, 5 units under the line before, 50 to a page and never past the
+// page's foot; the totals line: quantities, amount, discount and net.
+const DocumentLayout& orderNoteLayout();
+
+}  // namespace orva::print

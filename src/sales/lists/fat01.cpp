@@ -57,6 +57,7 @@ fat01::fat01(Context& ctx) : DocumentGridForm(ctx, QStringLiteral("fat01"), QStr
   Command5 = commandButton(*this, "Command5", QStringLiteral("Calcola Totali"));
   Command2 = commandButton(*this, "Command2", QStringLiteral("Stampa Elenco"), QStringLiteral("Stampa elenco Fattura"));
   Command1 = commandButton(*this, "Command1", QStringLiteral("Ristampa"), QStringLiteral("Stampa Fattura"));
+  Command7 = commandButton(*this, "Command7", QStringLiteral("Stampa Fatture"), QStringLiteral("Stampa Fatture per numero"));
   Command4 = commandButton(*this, "Command4", QStringLiteral("Gestione "), QStringLiteral("Visualizza o Modifica Ordine"));
   Command3 = commandButton(*this, "Command3", QStringLiteral("Uscita"), QStringLiteral("Uscita Programma"));
   data1_->setNumberText(amountCell, {4, 5, 6});
@@ -66,12 +67,13 @@ fat01::fat01(Context& ctx) : DocumentGridForm(ctx, QStringLiteral("fat01"), QStr
   totals->addWidget(Frame1);
   totals->addWidget(Frame3);
   totals->addStretch(1);
-  stackGrid(totals, buttonRow({Command4, Command1, Command5, Command2}, Command3));
+  stackGrid(totals, buttonRow({Command4, Command1, Command7, Command5, Command2}, Command3));
   resize(1100, 560);
 
   connect(flex1, &QTableView::clicked, this, [this](const QModelIndex& at) { rowClicked(at.row()); });
   connect(Command5, &QPushButton::clicked, this, [this] { caltot(); });
   connect(Command1, &QPushButton::clicked, this, [this] { ristampa(); });
+  connect(Command7, &QPushButton::clicked, this, [this] { stampaFatture(); });
   connect(Command2, &QPushButton::clicked, this, [this] { stampaElenco(); });
   connect(Command4, &QPushButton::clicked, this, [this] { gestione(); });
   connect(Command3, &QPushButton::clicked, this, [this] { close(); });
@@ -87,6 +89,7 @@ void fat01::onLoad() {
   setCaption();
   setShown({timpw, tivaw, totaw}, false);
   Command1->setEnabled(!invoiceReprintForm(forms(), ws.prgfat.str()).isEmpty());
+  Command7->setEnabled(forms().has(QStringLiteral("prt09")));
   flex1->setFocus();
 }
 
@@ -147,20 +150,29 @@ void fat01::openRow(int row) {
   tellPick(*this, openPickedDocument(ctx_, doc), kMsgNoInvoiceChosen);
 }
 
-void fat01::ristampa() {
+bool fat01::handCurrentDocument() {
   WorkingState& ws = ctx_.ws();
   const PickedDocument doc = pickedRow(*data1_, currentRow(*flex1), {"Numero", "anno", "Tipo", "Num", "Data"});
   ws.nrdoc = doc.number;
   if (ws.nrdoc == 0 || ws.annolav == 0) {
     messages().show({kMsgNoInvoiceChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
-    return;
+    return false;
   }
   ws.nrdal = ws.nrdoc;
   ws.nral = ws.nrdoc;
   ws.docsel = doc.type;
   ws.numsel = doc.series;
-  const QString form = invoiceReprintForm(forms(), ws.prgfat.str());
+  return true;
+}
+
+void fat01::ristampa() {
+  if (!handCurrentDocument()) return;
+  const QString form = invoiceReprintForm(forms(), ctx_.ws().prgfat.str());
   if (!form.isEmpty()) forms().show(form);
+}
+
+void fat01::stampaFatture() {
+  if (handCurrentDocument() && forms().has(QStringLiteral("prt09"))) forms().show(QStringLiteral("prt09"));
 }
 
 }  // namespace orva::sales

@@ -15,7 +15,8 @@ namespace sales {
 // the type, series and year the selection `fat03` chose, with its date,
 // number and customer bounds, by number. A pick opens the document in its
 // entry form; "Ristampa" hands it to the print form of the company's
-// layout; "Calcola Totali" sums the list. Closing it shows `fat03` again.
+// layout; "Stampa Fatture" hands it to the invoice print by range `prt09`;
+// "Calcola Totali" sums the list. Closing it shows `fat03` again.
 class fat01 : public DocumentGridForm {
  public:
   explicit fat01(Context& ctx);
@@ -29,6 +30,7 @@ class fat01 : public DocumentGridForm {
   QPushButton* Command5;  // "Calcola Totali"
   QPushButton* Command2;  // "Stampa Elenco"
   QPushButton* Command1;  // "Ristampa"
+  QPushButton* Command7;  // "Stampa Fatture"
   QPushButton* Command4;  // "Gestione "
   QPushButton* Command3;  // "Uscita"
 
@@ -43,6 +45,9 @@ class fat01 : public DocumentGridForm {
   void openRow(int row) override;
   // "Ristampa": the current row's document to its print form.
   void ristampa();
+  // "Stampa Fatture": the current row's document to the invoice print by
+  // range.
+  void stampaFatture();
   // Reads the list again with the same selection.
   void refresh() override;
 
@@ -54,6 +59,10 @@ class fat01 : public DocumentGridForm {
  private:
   void rowClicked(int row);
   void setCaption();
+  // The current row's document into the working state for a print form
+  // (`nrdoc`, the range, its type and series); false, after the message,
+  // when no document is chosen.
+  bool handCurrentDocument();
 
   InvoiceListFilter filter_;
 };

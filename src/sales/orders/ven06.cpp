@@ -1,5 +1,6 @@
 #include "sales/orders/ven06.h"
 
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -9,6 +10,7 @@
 #include "documentforms/DocumentSelection.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
+#include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
 #include "print/ListingDocument.h"
 #include "print/OrderDocument.h"
@@ -23,7 +25,11 @@ ven06::ven06(Context& ctx)
                         QStringLiteral("Totale Ordini"), QStringLiteral("Stampa Ordine"),
                         QStringLiteral("Stampa elenco Ordini")}) {
   Command4->setToolTip(QStringLiteral("Visualizza o Modifica Ordine"));
+  Command7 = commandButton(*this, "Command7", QStringLiteral("Stampa Bolla"), QStringLiteral("Stampa Ordine come Bolla"));
+  for (auto* row : findChildren<QHBoxLayout*>())
+    if (const int at = row->indexOf(Command1); at >= 0) row->insertWidget(at + 1, Command7);
   connect(Command1, &QPushButton::clicked, this, [this] { stampaOrdine(); });
+  connect(Command7, &QPushButton::clicked, this, [this] { stampaBolla(); });
   connect(Command2, &QPushButton::clicked, this, [this] { stampaElenco(); });
 }
 
@@ -35,6 +41,7 @@ void ven06::onLoad() {
   refresh();
   Command4->setEnabled(forms().has(QStringLiteral("ven02")));
   Command1->setEnabled(forms().has(QStringLiteral("vindo04")));
+  Command7->setEnabled(forms().has(QStringLiteral("prt08")));
   flex1->setFocus();
 }
 
@@ -91,6 +98,20 @@ void ven06::stampaOrdine() {
   ws.nrdal = number;
   ws.nral = number;
   if (forms().has(QStringLiteral("vindo04"))) forms().show(QStringLiteral("vindo04"));
+}
+
+void ven06::stampaBolla() {
+  WorkingState& ws = ctx_.ws();
+  const QModelIndex current = flex1->currentIndex();
+  const int32_t number = current.isValid() ? gridValue(*data1_, current.row(), QStringLiteral("Numero")).toInt() : 0;
+  const int year = current.isValid() ? gridValue(*data1_, current.row(), QStringLiteral("Anno")).toInt() : 0;
+  if (number == 0 || year == 0) {
+    messages().show({kMsgNoOrderChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+    return;
+  }
+  ws.nrdoc = number;
+  ws.annolav = year;
+  if (forms().has(QStringLiteral("prt08"))) forms().show(QStringLiteral("prt08"));
 }
 
 void ven06::stampaElenco() {

@@ -13,10 +13,13 @@ namespace sales {
 // chose through the working state, by number. Enter, a double click or
 // "Gestione " opens the chosen order in the entry form `ven02`, which opens
 // in front of the list; "Stampa Ordine" opens the order print form
-// `vindo04` on the chosen order; closing the list shows the selection again.
+// `vindo04` on the chosen order, "Stampa Bolla" the delivery-note print
+// `prt08` of it; closing the list shows the selection again.
 class ven06 : public DocumentListForm {
  public:
   explicit ven06(Context& ctx);
+
+  QPushButton* Command7;  // "Stampa Bolla"
 
   // Opens the order of the grid's row `row` in the entry form; the refusal
   // when the row holds no order.
@@ -28,6 +31,9 @@ class ven06 : public DocumentListForm {
   void refresh() override;
   // "Stampa Ordine": the print form of the chosen order.
   void stampaOrdine();
+  // "Stampa Bolla": the chosen order (`nrdoc` of its year) to the
+  // delivery-note print.
+  void stampaBolla();
   // "Stampa Elenco": the listing of the orders listed, with their totals
   // (counted first when they were not).
   void stampaElenco();

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <cstdint>
+
+#include "documents/DocumentTables.h"
+#include "platform/forms/Form.h"
+
+class QLabel;
+class QPushButton;
+
+namespace orva {
+
+class Context;
+
+namespace print {
+
+// "Stampe", "Confermi Stampa Bolla": prints one customer order as a
+// delivery note on the program's current printer ("OK"), then closes; the
+// close button closes without printing. The order is the one named when the
+// form opens (`nrdoc` of the working year); an order that is not there, has
+// no lines or whose customer is gone is not printed and said. Opened by the
+// order list's "Stampa Bolla" on the chosen order.
+class prt08 : public Form {
+ public:
+  explicit prt08(Context& ctx);
+
+  QLabel* Label1;         // "Confermi Stampa Bolla"
+  QPushButton* Command2;  // "OK"
+  QPushButton* Command6;  // closes the form
+
+  // "OK": the order to the printer; the numbers printed.
+  QList<int32_t> stampa();
+  // The order the form prints.
+  const documents::DocumentKey& order() const { return key_; }
+
+ protected:
+  void onLoad() override;
+
+ private:
+  Context& ctx_;
+  documents::DocumentKey key_;
+};
+
+}  // namespace print
+}  // namespace orva
