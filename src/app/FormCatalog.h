@@ -52,6 +52,8 @@ void registerStockCheckForms(Context& ctx);  // stock lists, their selections, t
 }  // namespace stock
 namespace stats {
 void registerVanStockForms(Context& ctx);  // the van stock: its run and its detail with the print
+void registerTurnoverForms(Context& ctx);  // the turnover by item and by customer and their list with the print
+void registerMonthlyTurnoverForm(Context& ctx);  // the turnover month by month
 }  // namespace stats
 namespace exchange {
 void registerExchangeForms(Context& ctx);  // the accounting exports

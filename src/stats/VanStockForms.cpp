@@ -30,6 +30,7 @@
 #include "print/ListingDocument.h"
 #include "print/layouts/StatsLayouts.h"
 #include "stats/VanStock.h"
+#include "stats/PeriodBound.h"
 #include "stats/VanStockMessages.h"
 #include "stats/VanStockView.h"
 
@@ -44,14 +45,6 @@ QGroupBox* vanFrame(QWidget* parent, const QString& caption, QLayout* inside) {
   auto* frame = new QGroupBox(caption, parent);
   frame->setLayout(inside);
   return frame;
-}
-
-// A period box: empty gives no bound (0); a date gives its day number;
-// anything else is refused.
-std::optional<int32_t> vanDay(const QString& text) {
-  if (text.trimmed().isEmpty()) return 0;
-  if (const std::optional<QDate> d = parseDate(text)) return dayNumber(*d);
-  return std::nullopt;
 }
 
 }  // namespace van_stock_forms
@@ -213,9 +206,9 @@ bool sta13::f3Pressed(QWidget* field) {
 
 void sta13::elabora() {
   if (DBCombo1->isVisibleTo(this) && carrier_ == kAllCarriers) return messages().info(vanText(kVanChooseCarrier));
-  const std::optional<int32_t> from = vanDay(data1w->text());
+  const std::optional<int32_t> from = periodBound(data1w->text());
   if (!from) return messages().info(vanText(kVanBadDate));
-  const std::optional<int32_t> to = vanDay(data2w->text());
+  const std::optional<int32_t> to = periodBound(data2w->text());
   if (!to) return messages().info(vanText(kVanBadDate));
   db::Database* data = ctx_.dataDb();
   if (!data) return;

@@ -44,6 +44,7 @@
 #include "print/layouts/SheetLayouts.h"
 #include "print/layouts/SupplierNoteLayout.h"
 #include "print/layouts/StatsLayouts.h"
+#include "print/layouts/TurnoverLayouts.h"
 #include "print/layouts/SupplierOrderLayouts.h"
 #include "print/layouts/StockLayouts.h"
 #include "documents/CounterSales.h"
@@ -60,6 +61,7 @@
 #include "sales/routes/RoutePrints.h"
 #include "sales/sheets/SheetList.h"
 #include "sales/sheets/SheetPrint.h"
+#include "stats/TurnoverView.h"
 #include "stats/VanStockView.h"
 #include "stock/StockChecksPrint.h"
 #include "stock/StockLists.h"
@@ -350,6 +352,11 @@ QList<LayoutCase> layoutCases() {
       // The van stock.
       {ACCESSED(vanStockLayout()), listing({{query("vanStockQuery", stats::vanStockQuery())}},
                                            DECLARED(stats::kVanStockFigures))},
+      // The turnover by item.
+      {ACCESSED(turnoverLayout()),
+       listing({{query("TurnoverQuery", stats::TurnoverQuery(QStringLiteral("V")).sql()),
+                 DECLARED(stats::kTurnoverRowFields)}},
+               DECLARED(stats::kTurnoverFigures))},
       {ACCESSED(inventoryControlLayout()),
        listing({{query("inventoryControlQuery", control.sql, control.params),
                  DECLARED(stock::kInventoryControlRowFields)}},
