@@ -214,9 +214,10 @@ void sta10::elabora() {
   s.company = ws.codsoc;
   s.from = *from;
   s.to = *to;
-  // The customer chosen in this form, whatever another form chose since.
-  s.customer = byCustomer_ && DBCombo1->currentIndex() >= 0 ? ws.clisel : 0;
-  if (ws.grusel != 0) s.group = ws.dgrusel.str();
+  // The customer and group chosen in this form's own boxes, whatever
+  // another form chose since.
+  s.customer = byCustomer_ && DBCombo1->currentIndex() >= 0 ? int32_t(DBCombo1->currentData().toLongLong()) : 0;
+  if (DBCombo2->currentIndex() >= 0 && DBCombo2->currentData().toInt() != 0) s.group = DBCombo2->currentText();
   s.listState = ws.tipsel.str();
   const QString documents = ws.docsta.str();
   s.documents = documents == u"B"   ? TurnoverDocuments::Notes

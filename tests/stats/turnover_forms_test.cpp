@@ -142,6 +142,21 @@ TEST_F(TurnoverFormsTest, ABadDateWritesNothingAndAnEmptiedBoxLiftsItsBound) {
   EXPECT_EQ(app.ws().datini, 0);
   EXPECT_TRUE(isOpen("sta02"));
   EXPECT_EQ(workRows(), QStringList({"A1|2|20|12", "B1|1|50|10"}));
+
+  // One goods group: the lines of that group only.
+  app.ctx().forms().closeAll();
+  f = open<sta10>("statart", "sta10");
+  ASSERT_NE(f, nullptr);
+  const int group = f->DBCombo2->findText(QStringLiteral("BEVANDE"));
+  ASSERT_GE(group, 0);
+  f->DBCombo2->setCurrentIndex(group);
+  emit f->DBCombo2->activated(group);
+  EXPECT_EQ(app.ws().grusel, 3);
+  f->Command2->click();
+  EXPECT_EQ(workRows(), QStringList({"B1|1|50|10"}));
+  auto* list = app.ctx().forms().findAs<sta02>(QStringLiteral("sta02"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->gruw->text().trimmed(), QStringLiteral("BEVANDE"));
 }
 
 TEST_F(TurnoverFormsTest, TheCustomerFormCountsTheChosenCustomerByCode) {
@@ -153,6 +168,9 @@ TEST_F(TurnoverFormsTest, TheCustomerFormCountsTheChosenCustomerByCode) {
   const int six = f->DBCombo1->findData(qlonglong(6));
   f->DBCombo1->setCurrentIndex(six);
   emit f->DBCombo1->activated(six);
+  EXPECT_EQ(app.ws().clisel, 6);
+  // Another form choosing a customer meanwhile changes nothing here.
+  app.ws().clisel = 5;
   f->seltut->click();
   f->Command2->click();
   ASSERT_TRUE(isOpen("sta02"));
