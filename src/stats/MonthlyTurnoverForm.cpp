@@ -1,6 +1,5 @@
 #include "stats/MonthlyTurnoverForm.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,12 +14,12 @@
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/forms/FormButtons.h"
-#include "platform/forms/InputGuard.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/RegisterForm.h"
 #include "stats/MonthlyTurnover.h"
 #include "stats/PeriodBound.h"
 #include "stats/TurnoverMessages.h"
+#include "stock/RunPanel.h"
 
 namespace orva::stats {
 
@@ -137,23 +136,13 @@ void sta05::elabora() {
   if (!from || !to) return messages().info(QString::fromUtf8(kTurnoverBadDate));
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  stop_ = false;
-  ProgressBar1->setRange(0, 12);
-  ProgressBar1->setValue(0);
-  ProgressBar1->show();
   MonthlyRun run;
   {
-    InputGuard guard({stopw});
-    stopw->show();
-    run = runMonthlyTurnover(*data, ctx_.ws().codsoc, *from, *to, [this](int done, int total) {
-      ProgressBar1->setRange(0, total);
-      ProgressBar1->setValue(done);
-      QApplication::processEvents();
-      return !stop_;
-    });
-    stopw->hide();
+    stock::RunningBar running(ProgressBar1, stopw, stop_);
+    const stock::InventoryProgress bar = running.progress();
+    run = runMonthlyTurnover(*data, ctx_.ws().codsoc, *from, *to,
+                             [&bar](int done, int total) { return bar(done, total, QString()); });
   }
-  ProgressBar1->hide();
   if (run.outcome == MonthlyOutcome::Stopped) return;
   if (run.outcome == MonthlyOutcome::Failed) return messages().critical(QString::fromUtf8(kTurnoverNotSaved));
   const MonthlyTurnover& f = run.figures;

@@ -1,6 +1,5 @@
 #include "stats/TurnoverForms.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,7 +19,6 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
-#include "platform/forms/InputGuard.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/QueryGrid.h"
 #include "print/ListingDocument.h"
@@ -28,6 +26,7 @@
 #include "stats/ItemTurnover.h"
 #include "stats/PeriodBound.h"
 #include "stats/TurnoverMessages.h"
+#include "stock/RunPanel.h"
 
 namespace orva::stats {
 
@@ -224,24 +223,18 @@ void sta10::elabora() {
                 : documents == u"T" ? TurnoverDocuments::Both
                                     : TurnoverDocuments::Invoices;
 
-  stop_ = false;
-  ProgressBar1->setValue(0);
-  ProgressBar1->show();
   TurnoverRun run;
   {
-    InputGuard guard({stopw});
-    stopw->show();
-    run = runItemTurnover(*data, s, [this](int done, int total, const QString& caption) {
+    // The bar and the stop button while the run lasts, and only the stop
+    // button taking input.
+    stock::RunningBar running(ProgressBar1, stopw, stop_);
+    const stock::InventoryProgress bar = running.progress();
+    run = runItemTurnover(*data, s, [this, &bar](int done, int total, const QString& caption) {
       Label6->setText(caption);
       Label6->show();
-      ProgressBar1->setRange(0, total);
-      ProgressBar1->setValue(done);
-      QApplication::processEvents();
-      return !stop_;
+      return bar(done, total, caption);
     });
-    stopw->hide();
   }
-  ProgressBar1->hide();
   switch (run.outcome) {
     case TurnoverOutcome::Stopped: return messages().info(turnoverText(kTurnoverStopped));
     case TurnoverOutcome::Failed:
