@@ -49,6 +49,8 @@ void declareCompanyTables(Schema& s) {
       textCol("coddoc", 13), textCol("dscdoc", 35), textCol("numeratore", 2), textCol("posi", 1),
       textCol("archi", 1), textCol("stafi", 2), textCol("maga", 2), textCol("testos", 25),
       integerCol("salvaprezzo", QVariant()), textCol("segno", 1), textCol("bolli", 1),
+      // "S": the delivery notes of the type count in the turnover statistics.
+      textCol("stati", 1),
   }, {{QStringLiteral("primary"), {QStringLiteral("coddoc")}, true}}});
   // Documents and the carriers' own document types name a type.
   s.addReferences(QStringLiteral("tipodoc"), {{QStringLiteral("coddoc")}, {

@@ -29,6 +29,8 @@ void registerForms(Context& ctx) {
   stock::registerStockCheckForms(ctx);
   stats::registerVanStockForms(ctx);
   stats::registerAgentStatsForms(ctx);
+  stats::registerTurnoverForms(ctx);
+  stats::registerMonthlyTurnoverForm(ctx);
   purchase::registerSupplierListForms(ctx);
   exchange::registerExchangeForms(ctx);
   purchase::registerCounterInvoiceForms(ctx);

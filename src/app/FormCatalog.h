@@ -53,6 +53,8 @@ void registerStockCheckForms(Context& ctx);  // stock lists, their selections, t
 namespace stats {
 void registerVanStockForms(Context& ctx);  // the van stock: its run and its detail with the print
 void registerAgentStatsForms(Context& ctx);  // the agent statistics: the run, one agent's detail, the general totals
+void registerTurnoverForms(Context& ctx);  // the turnover by item and by customer and their list with the print
+void registerMonthlyTurnoverForm(Context& ctx);  // the turnover month by month
 }  // namespace stats
 namespace exchange {
 void registerExchangeForms(Context& ctx);  // the accounting exports

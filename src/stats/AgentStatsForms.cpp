@@ -32,6 +32,7 @@
 #include "stats/AgentStats.h"
 #include "stats/AgentStatsMessages.h"
 #include "stats/AgentStatsView.h"
+#include "stats/PeriodBound.h"
 #include "stats/StatsFormParts.h"
 
 namespace orva::stats {
@@ -208,9 +209,9 @@ bool sta07::enterPressed(QWidget* field) {
 void sta07::elabora() {
   WorkingState& ws = ctx_.ws();
   if (DBCombo1->isVisibleTo(this) && ws.agesel == kAllAgents) return messages().info(agentFormText(kAgentChoose));
-  const std::optional<int32_t> from = statsPeriodDay(data1w->text());
+  const std::optional<int32_t> from = periodBound(data1w->text());
   if (!from) return messages().info(agentFormText(kAgentBadDate));
-  const std::optional<int32_t> to = statsPeriodDay(data2w->text());
+  const std::optional<int32_t> to = periodBound(data2w->text());
   if (!to) return messages().info(agentFormText(kAgentBadDate));
   db::Database* data = ctx_.dataDb();
   if (!data) return;

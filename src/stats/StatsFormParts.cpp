@@ -38,12 +38,6 @@ QGridLayout* statsPeriodGrid(QWidget* parent, QComboBox* year, QLineEdit* first,
   return period;
 }
 
-std::optional<int32_t> statsPeriodDay(const QString& text) {
-  if (text.trimmed().isEmpty()) return 0;
-  if (const std::optional<QDate> d = parseDate(text)) return dayNumber(*d);
-  return std::nullopt;
-}
-
 void fillStatsYears(QComboBox& combo, db::Database* client, int year) {
   combo.clear();
   if (client) {

@@ -32,10 +32,6 @@ QGroupBox* statsFrame(QWidget* parent, const QString& caption, QLayout* inside);
 // the other.
 QGridLayout* statsPeriodGrid(QWidget* parent, QComboBox* year, QLineEdit* first, QLineEdit* last);
 
-// A period box: empty gives no bound (0); a date gives its day number;
-// anything else is refused (none).
-std::optional<int32_t> statsPeriodDay(const QString& text);
-
 // The year combo over the years of `anni`, showing `year` (listed even
 // when the table lacks it).
 void fillStatsYears(QComboBox& combo, db::Database* client, int year);

@@ -30,6 +30,7 @@
 #include "print/ListingDocument.h"
 #include "print/layouts/StatsLayouts.h"
 #include "stats/VanStock.h"
+#include "stats/PeriodBound.h"
 #include "stats/VanStockMessages.h"
 #include "stats/StatsFormParts.h"
 #include "stats/VanStockView.h"
@@ -182,9 +183,9 @@ bool sta13::f3Pressed(QWidget* field) {
 
 void sta13::elabora() {
   if (DBCombo1->isVisibleTo(this) && carrier_ == kAllCarriers) return messages().info(vanText(kVanChooseCarrier));
-  const std::optional<int32_t> from = statsPeriodDay(data1w->text());
+  const std::optional<int32_t> from = periodBound(data1w->text());
   if (!from) return messages().info(vanText(kVanBadDate));
-  const std::optional<int32_t> to = statsPeriodDay(data2w->text());
+  const std::optional<int32_t> to = periodBound(data2w->text());
   if (!to) return messages().info(vanText(kVanBadDate));
   db::Database* data = ctx_.dataDb();
   if (!data) return;

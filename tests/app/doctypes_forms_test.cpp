@@ -72,7 +72,9 @@ TEST_F(Ali04Test, EveryTypeAndFieldInCodeOrder) {
   EXPECT_EQ(m->storedRows(), app::standardDocumentTypes().size());
   EXPECT_EQ(m->rowCount(), m->storedRows() + 1);  // the blank line for a new type
   EXPECT_EQ(m->data(m->index(0, 0)).toString(), QStringLiteral("DDC"));
-  EXPECT_EQ(m->columnCount(), 11);
+  // Every field of the type, the statistics switch `stati` last.
+  EXPECT_EQ(m->columnCount(), 12);
+  EXPECT_EQ(m->headerData(11, Qt::Horizontal).toString(), QStringLiteral("stati"));
   EXPECT_EQ(m->headerData(7, Qt::Horizontal).toString(), QStringLiteral("testos"));
   // Widths by position: code, description, five short codes, title, last-price switch.
   const int twips[] = {1800, 2800, 500, 500, 500, 500, 500, 2000, 500};

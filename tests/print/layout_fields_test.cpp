@@ -47,6 +47,7 @@
 #include "print/layouts/SheetLayouts.h"
 #include "print/layouts/SupplierNoteLayout.h"
 #include "print/layouts/StatsLayouts.h"
+#include "print/layouts/TurnoverLayouts.h"
 #include "print/layouts/SupplierOrderLayouts.h"
 #include "print/layouts/StockLayouts.h"
 #include "documents/CounterSales.h"
@@ -64,6 +65,7 @@
 #include "sales/sheets/SheetList.h"
 #include "sales/sheets/SheetPrint.h"
 #include "stats/AgentStatsView.h"
+#include "stats/TurnoverView.h"
 #include "stats/VanStockView.h"
 #include "stock/StockChecksPrint.h"
 #include "stock/StockLists.h"
@@ -374,6 +376,11 @@ QList<LayoutCase> layoutCases() {
       {ACCESSED(agentTotalsLayout()),
        listing({{query("agentTotalsQuery", stats::agentTotalsQuery()), DECLARED(stats::kAgentTotalsRowFields)}},
                DECLARED(stats::kAgentTotalsFigures))},
+      // The turnover by item.
+      {ACCESSED(turnoverLayout()),
+       listing({{query("TurnoverQuery", stats::TurnoverQuery(QStringLiteral("V")).sql()),
+                 DECLARED(stats::kTurnoverRowFields)}},
+               DECLARED(stats::kTurnoverFigures))},
       {ACCESSED(inventoryControlLayout()),
        listing({{query("inventoryControlQuery", control.sql, control.params),
                  DECLARED(stock::kInventoryControlRowFields)}},

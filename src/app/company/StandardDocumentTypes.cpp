@@ -75,6 +75,8 @@ bool seedStandardDocumentTypes(db::Database& db) {
     types.setField(QStringLiteral("testos"), t.title);
     types.setField(QStringLiteral("salvaprezzo"), t.savesPrices);
     if (!t.stampDuty.isEmpty()) types.setField(QStringLiteral("bolli"), t.stampDuty);
+    // The sales notes still to invoice count in the turnover statistics.
+    if (t.code == doccode::kDdtVen) types.setField(QStringLiteral("stati"), QStringLiteral("S"));
     if (!types.update()) return false;
   }
 

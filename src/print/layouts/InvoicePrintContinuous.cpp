@@ -1,6 +1,7 @@
 #include "platform/format/ItalianNumber.h"
 #include "print/DocumentLayout.h"
 #include "print/layouts/InvoicePrintLayouts.h"
+#include "print/blocks/VatTable.h"
 #include "print/layouts/InvoicePrintParts.h"
 
 namespace orva::print {

@@ -29,6 +29,8 @@ void declareWorkTables(Schema& s) {
       dateCol("datbol"),
       // Item statistics.
       currencyCol("valcos", none), doubleCol("ricarica", none), currencyCol("cofart", none),
+      // The item's price-list state: "1" in the price list, "2" not.
+      textCol("tipart", 1),
   }, {
       {QStringLiteral("clerk"),
        {QStringLiteral("codcom"), QStringLiteral("data"), QStringLiteral("anno"), QStringLiteral("numero"),

@@ -1,0 +1,86 @@
+#include "stats/MonthlyTurnover.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "documents/DocumentTypes.h"
+#include "platform/db/Database.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/types/Decimal.h"
+
+namespace orva::stats {
+
+namespace monthly_turnover {
+
+// `part` / `base` x 100 to four decimals; 0 when the base is 0.
+Currency percentOf(Currency part, Currency base) {
+  if (base.isZero()) return Currency();
+  return Decimal::quotient(Decimal(part) * 100, base, 4).toCurrency();
+}
+
+}  // namespace monthly_turnover
+
+QString monthlyAmountText(Currency amount) { return formatNumber(amount, QStringLiteral("###,###,##0.00")); }
+QString monthlyPercentText(Currency percent) { return formatNumber(percent, QStringLiteral("##0.00")); }
+
+MonthlyRun runMonthlyTurnover(db::Database& data, int company, int32_t from, int32_t to,
+                              const MonthlyProgress& progress) {
+  using monthly_turnover::percentOf;
+  MonthlyRun run;
+  MonthlyTurnover& f = run.figures;
+  const QString sign = QStringLiteral("(CASE WHEN h.tipodoc = ? THEN -1 ELSE 1 END)");
+  QString sql = QStringLiteral(
+                    "SELECT CAST(strftime('%m', h.dataor) AS INTEGER) AS mese, "
+                    "orva_sum(orva_times(orva_times(l.quantita, l.costof, 4), %1, 4)) AS costo, "
+                    "orva_sum(orva_times(l.totrig, %1, 4)) AS fatturato "
+                    "FROM fatte h JOIN fatmo l ON l.codute = h.codutente AND l.bannoc = h.anno "
+                    "AND l.bnumer = h.numero AND l.codtipdoc = h.codtipdoc "
+                    "WHERE h.codutente = ? AND h.dataor IS NOT NULL AND COALESCE(l.tipmov, '') <> 'NO'")
+                    .arg(sign);
+  QVariantList params{documents::doccode::kNcredCli, documents::doccode::kNcredCli, company};
+  if (from != 0) {
+    sql += QStringLiteral(" AND h.dataor >= ?");
+    params << dateOfDayNumber(from).toString(Qt::ISODate);
+  }
+  if (to != 0) {
+    sql += QStringLiteral(" AND h.dataor <= ?");
+    params << dateOfDayNumber(to).toString(Qt::ISODate);
+  }
+  sql += QStringLiteral(" GROUP BY mese ORDER BY mese");
+  QSqlQuery& q = data.prepared(sql);
+  for (const QVariant& p : params) q.addBindValue(p);
+  if (!q.exec()) return run;
+  int done = 0;
+  while (q.next()) {
+    const int m = q.value(0).toInt();
+    if (m < 1 || m > 12) continue;
+    f.cost[m] = Currency::fromVariant(q.value(1));
+    f.turnover[m] = Currency::fromVariant(q.value(2));
+    if (progress && !progress(++done, 12)) {
+      q.finish();
+      run.outcome = MonthlyOutcome::Stopped;
+      return run;
+    }
+  }
+  const bool read = !q.lastError().isValid();
+  q.finish();
+  if (!read) return run;
+  CheckedMoney money;
+  for (int m = 1; m <= 12; ++m) {
+    f.profit[m] = money.difference(f.turnover[m], f.cost[m]);
+    money.add(f.totalCost, f.cost[m]);
+    money.add(f.totalTurnover, f.turnover[m]);
+    f.margin[m] = percentOf(f.profit[m], f.turnover[m]);
+    f.variation[m] = percentOf(money.difference(f.turnover[m], f.turnover[m - 1]), f.turnover[m - 1]);
+  }
+  // The totals as their boxes show them, to the cent.
+  const Currency shownCost = f.totalCost.round2AwayFromZero();
+  f.totalProfit = money.difference(f.totalTurnover.round2AwayFromZero(), shownCost);
+  if (!shownCost.isZero()) f.totalMargin = percentOf(f.totalProfit, shownCost);
+  if (!money.inRange()) return run;
+  run.outcome = MonthlyOutcome::Done;
+  return run;
+}
+
+}  // namespace orva::stats

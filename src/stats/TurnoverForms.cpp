@@ -1,0 +1,384 @@
+#include "stats/TurnoverForms.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/Context.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/FormButtons.h"
+#include "platform/forms/MessageService.h"
+#include "platform/forms/QueryGrid.h"
+#include "print/ListingDocument.h"
+#include "print/layouts/TurnoverLayouts.h"
+#include "stats/ItemTurnover.h"
+#include "stats/PeriodBound.h"
+#include "stats/TurnoverMessages.h"
+#include "stock/RunPanel.h"
+
+namespace orva::stats {
+
+// Named, not anonymous: the library is built in unity batches.
+namespace turnover_forms {
+
+QString turnoverText(const char* text) { return QString::fromUtf8(text); }
+
+QGroupBox* turnoverFrame(QWidget* parent, const QString& caption, const QList<QWidget*>& inside) {
+  auto* frame = new QGroupBox(caption, parent);
+  auto* l = new QVBoxLayout(frame);
+  for (QWidget* w : inside) l->addWidget(w);
+  return frame;
+}
+
+QRadioButton* option(Form& form, const char* name, const QString& caption) {
+  auto* b = form.make<QRadioButton>(QString::fromLatin1(name));
+  b->setText(caption);
+  return b;
+}
+
+QLineEdit* turnoverTotalBox(Form& form, const char* name) {
+  auto* box = displayBox(form, name);
+  box->setAlignment(Qt::AlignRight);
+  return box;
+}
+
+}  // namespace turnover_forms
+
+using namespace turnover_forms;
+
+// ---- sta10 / sta01 ---------------------------------------------------------
+
+sta10::sta10(Context& ctx, bool byCustomer)
+    : Form(ctx, byCustomer ? QStringLiteral("sta01") : QStringLiteral("sta10")), ctx_(ctx), byCustomer_(byCustomer) {
+  setWindowTitle(QStringLiteral("Statistiche Fatturato"));
+  setHighlightColours(lightGreen(), lightGrey());
+  seltut = option(*this, "seltut", QStringLiteral("Tutto"));
+  selbol = option(*this, "selbol", QStringLiteral("Bolle"));
+  selfat = option(*this, "selfat", QStringLiteral("Fatture"));
+  selval = option(*this, "selval", QStringLiteral("Valore"));
+  selqua = option(*this, "selqua", QStringLiteral("Quantità"));
+  selalf = option(*this, "selalf", QStringLiteral("Alfabetico"));
+  Option1 = option(*this, "Option1", QStringLiteral("Listino"));
+  Option2 = option(*this, "Option2", QStringLiteral("Fuori Listino"));
+  Option3 = option(*this, "Option3", QStringLiteral("Tutti"));
+  data1w = make<QLineEdit>(QStringLiteral("data1w"));
+  data2w = make<QLineEdit>(QStringLiteral("data2w"));
+  DBCombo2 = make<QComboBox>(QStringLiteral("DBCombo2"));
+  DBCombo1 = make<QComboBox>(QStringLiteral("DBCombo1"));
+  Label1 = titleLabel(*this, QStringLiteral("Label1"), QStringLiteral("Selezionare le voci desiderate"));
+  Label6 = make<QLabel>(QStringLiteral("Label6"));
+  ProgressBar1 = make<QProgressBar>(QStringLiteral("ProgressBar1"));
+  Command2 = commandButton(*this, "Command2", QStringLiteral(" Elabora"));
+  Command6 = pictureButton(*this, "Command6", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita"));
+  stopw = commandButton(*this, "stopw", QStringLiteral("Interrompi"));
+
+  // Each frame its own group of options.
+  auto* documents = turnoverFrame(this, QStringLiteral("Selezioni"), {seltut, selbol, selfat});
+  auto* order = turnoverFrame(this, QStringLiteral("Ordinamento"), {selval, selqua, selalf});
+  auto* state = turnoverFrame(this, QStringLiteral("Stato"), {Option1, Option2, Option3});
+  auto* fields = new QGridLayout;
+  int row = 0;
+  if (byCustomer_) {
+    fields->addWidget(new QLabel(QStringLiteral("Cliente"), this), row, 0);
+    fields->addWidget(DBCombo1, row++, 1);
+  } else {
+    DBCombo1->hide();
+  }
+  fields->addWidget(new QLabel(QStringLiteral("Gruppo Merceologico"), this), row, 0);
+  fields->addWidget(DBCombo2, row++, 1);
+  fields->addWidget(new QLabel(QStringLiteral("  Dalla Data "), this), row, 0);
+  fields->addWidget(data1w, row++, 1);
+  fields->addWidget(new QLabel(QStringLiteral("  Alla Data"), this), row, 0);
+  fields->addWidget(data2w, row++, 1);
+  auto* choices = new QHBoxLayout;
+  choices->addWidget(documents);
+  choices->addWidget(order);
+  choices->addWidget(state);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Label1);
+  layout->addLayout(fields);
+  layout->addLayout(choices);
+  layout->addWidget(Label6);
+  layout->addWidget(ProgressBar1);
+  layout->addLayout(buttonRow({Command2, stopw}, Command6));
+  QList<QWidget*> entries;
+  if (byCustomer_) entries << DBCombo1;
+  entries << DBCombo2 << data1w << data2w;
+  setEntryOrder(entries);
+
+  WorkingState& ws = ctx_.ws();
+  connect(seltut, &QRadioButton::clicked, this, [&ws] { ws.docsta = "T"; });
+  connect(selbol, &QRadioButton::clicked, this, [&ws] { ws.docsta = "B"; });
+  connect(selfat, &QRadioButton::clicked, this, [&ws] { ws.docsta = "F"; });
+  connect(selval, &QRadioButton::clicked, this, [&ws] { ws.ordsel = "V"; });
+  connect(selqua, &QRadioButton::clicked, this, [&ws] { ws.ordsel = "Q"; });
+  connect(selalf, &QRadioButton::clicked, this, [&ws] { ws.ordsel = "A"; });
+  connect(Option1, &QRadioButton::clicked, this, [&ws] { ws.tipsel = "1"; });
+  connect(Option2, &QRadioButton::clicked, this, [&ws] { ws.tipsel = "2"; });
+  connect(Option3, &QRadioButton::clicked, this, [&ws] { ws.tipsel = " "; });
+  connect(DBCombo2, &QComboBox::activated, this, [this, &ws](int i) {
+    ws.grusel = DBCombo2->itemData(i).toInt();
+    ws.dgrusel = DBCombo2->itemText(i);
+  });
+  connect(DBCombo1, &QComboBox::activated, this, [this, &ws](int i) {
+    ws.clisel = int32_t(DBCombo1->itemData(i).toLongLong());
+    ws.dclisel = DBCombo1->itemText(i);
+  });
+  if (!byCustomer_) {
+    // The item form completes four typed digits "ddmm" with the working year.
+    connect(data1w, &QLineEdit::textEdited, this, [this] { completeDate(data1w); });
+    connect(data2w, &QLineEdit::textEdited, this, [this] { completeDate(data2w); });
+  }
+  connect(Command2, &QPushButton::clicked, this, [this] { elabora(); });
+  connect(Command6, &QPushButton::clicked, this, [this] { close(); });
+  connect(stopw, &QPushButton::clicked, this, [this] { stop_ = true; });
+}
+
+void sta10::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  DBCombo2->clear();
+  DBCombo1->clear();
+  if (data) {
+    for (auto rs = db::Recordset::query(*data, QStringLiteral("SELECT codgru, dscgruppo FROM gruppi ORDER BY dscgruppo"));
+         !rs.eof(); rs.moveNext())
+      DBCombo2->addItem(rs.text(QStringLiteral("dscgruppo")), int(rs.number(QStringLiteral("codgru"))));
+    if (byCustomer_) {
+      for (auto rs = db::Recordset::query(
+               *data, QStringLiteral("SELECT codcliente, dsccliente FROM clienti ORDER BY dsccliente"));
+           !rs.eof(); rs.moveNext())
+        DBCombo1->addItem(rs.text(QStringLiteral("dsccliente")), qlonglong(rs.number(QStringLiteral("codcliente"))));
+    }
+  }
+  DBCombo2->setCurrentIndex(-1);
+  DBCombo1->setCurrentIndex(-1);
+  data1w->setText(formatDate(QDate(2001, 1, 1)));
+  data2w->clear();
+  ws.clisel = 0;
+  ws.datini = 0;
+  ws.datfin = 0;
+  ws.dclisel = kTurnoverAllGroups;
+  ws.dgrusel = kTurnoverAllGroups;
+  ws.grusel = 0;
+  ws.tipsel = " ";
+  Option3->setChecked(true);
+  Label6->hide();
+  ProgressBar1->hide();
+  stopw->hide();
+  ws.ordsel = "V";
+  selval->setChecked(true);
+  selfat->setChecked(true);
+  ws.docsta = "F";
+  if (!byCustomer_) {
+    setWindowTitle(QStringLiteral("Statistiche fatturato Articoli   %1  %2  %3")
+                       .arg(ws.codsoc)
+                       .arg(ws.dessoc.str().left(30).leftJustified(30, u' '))
+                       .arg(ws.annolav));
+  }
+}
+
+void sta10::completeDate(QLineEdit* box) {
+  if (completing_ || box->text().size() != 4) return;
+  const std::optional<QDate> d = parseTypedDate(box->text(), ctx_.ws().annolav);
+  if (!d) return;
+  completing_ = true;
+  box->setText(formatDate(*d));
+  completing_ = false;
+}
+
+void sta10::elabora() {
+  // The dates first: a bad one stops the run before anything is written.
+  const std::optional<int32_t> from = periodBound(data1w->text());
+  const std::optional<int32_t> to = from ? periodBound(data2w->text()) : std::nullopt;
+  if (!from || !to) return messages().info(turnoverText(kTurnoverBadDate));
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  WorkingState& ws = ctx_.ws();
+  // An emptied box lifts its bound.
+  ws.datini = *from;
+  ws.datfin = *to;
+  TurnoverSelection s;
+  s.company = ws.codsoc;
+  s.from = *from;
+  s.to = *to;
+  // The customer and group chosen in this form's own boxes, whatever
+  // another form chose since.
+  s.customer = byCustomer_ && DBCombo1->currentIndex() >= 0 ? int32_t(DBCombo1->currentData().toLongLong()) : 0;
+  if (DBCombo2->currentIndex() >= 0 && DBCombo2->currentData().toInt() != 0) s.group = DBCombo2->currentText();
+  s.listState = ws.tipsel.str();
+  const QString documents = ws.docsta.str();
+  s.documents = documents == u"B"   ? TurnoverDocuments::Notes
+                : documents == u"T" ? TurnoverDocuments::Both
+                                    : TurnoverDocuments::Invoices;
+
+  TurnoverRun run;
+  {
+    // The bar and the stop button while the run lasts, and only the stop
+    // button taking input.
+    stock::RunningBar running(ProgressBar1, stopw, stop_);
+    const stock::InventoryProgress bar = running.progress();
+    run = runItemTurnover(*data, s, [this, &bar](int done, int total, const QString& caption) {
+      Label6->setText(caption);
+      Label6->show();
+      return bar(done, total, caption);
+    });
+  }
+  switch (run.outcome) {
+    case TurnoverOutcome::Stopped: return messages().info(turnoverText(kTurnoverStopped));
+    case TurnoverOutcome::Failed:
+      return reportFailedWrite(WriteAction::Save, data, turnoverText(kTurnoverNotSaved));
+    case TurnoverOutcome::Empty:
+    case TurnoverOutcome::Done: break;
+  }
+  // Each pass that found nothing says so, once.
+  if (run.noInvoices) messages().info(turnoverText(kTurnoverNoMovements));
+  if (run.noNotes) messages().info(turnoverText(kTurnoverNoMovements));
+  if (run.outcome == TurnoverOutcome::Empty) return;
+  leaveFor(QStringLiteral("sta02"));
+}
+
+// ---- sta02 -----------------------------------------------------------------
+
+sta02::sta02(Context& ctx) : Form(ctx, QStringLiteral("sta02")), ctx_(ctx) {
+  setWindowTitle(QStringLiteral("Statistiche Fatturato"));
+  setHighlightColours(yellow(), palette().color(QPalette::Base));
+  deslisw = make<QLabel>(QStringLiteral("deslisw"));
+  deslisw->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+  Label1 = make<QLabel>(QStringLiteral("Label1"));
+  ricw = make<QLineEdit>(QStringLiteral("ricw"));
+  codw = make<QLineEdit>(QStringLiteral("codw"));
+  gruw = displayBox(*this, "gruw", 45);
+  forw = displayBox(*this, "forw", 45);
+  DBGrid1 = make<QTableView>(QStringLiteral("DBGrid1"));
+  data1_ = new GridModel(this);
+  DBGrid1->setModel(data1_);
+  setUpGrid(*DBGrid1);
+  data1_->setNumberText(plainNumber);
+  data1_->setColumnNumberText(3, [](double v) { return formatNumber(v, QStringLiteral("###,##0.000")); });
+  data1_->setColumnNumberText(4, [](double v) { return formatNumber(v, QStringLiteral("###,##0.000")); });
+  totcow = turnoverTotalBox(*this, "totcow");
+  totscw = turnoverTotalBox(*this, "totscw");
+  Txttot = turnoverTotalBox(*this, "Txttot");
+  ricmed = turnoverTotalBox(*this, "ricmed");
+  Command4 = commandButton(*this, "Command4", QStringLiteral("Stampa"), QStringLiteral("Stampa ordine"));
+  Cmdesc = pictureButton(*this, "Cmdesc", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita"));
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(deslisw, 1);
+  top->addWidget(Label1, 1);
+  auto* searches = new QGridLayout;
+  searches->addWidget(new QLabel(QStringLiteral("Ricerca alfabetica"), this), 0, 0);
+  searches->addWidget(new QLabel(QStringLiteral("Ric. x Codice"), this), 0, 1);
+  searches->addWidget(new QLabel(QStringLiteral("Gruppo"), this), 0, 2);
+  searches->addWidget(new QLabel(QStringLiteral("Fornitore"), this), 0, 3);
+  searches->addWidget(ricw, 1, 0);
+  searches->addWidget(codw, 1, 1);
+  searches->addWidget(gruw, 1, 2);
+  searches->addWidget(forw, 1, 3);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(turnoverFrame(this, QStringLiteral("Quantità"), {totcow}));
+  bottom->addWidget(turnoverFrame(this, QStringLiteral("Valore  Costo"), {totscw}));
+  bottom->addWidget(turnoverFrame(this, QStringLiteral("Valore Vendita"), {Txttot}));
+  bottom->addWidget(turnoverFrame(this, QStringLiteral("Margine Medio"), {ricmed}));
+  bottom->addWidget(Command4);
+  bottom->addWidget(Cmdesc);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addLayout(searches);
+  layout->addWidget(DBGrid1, 1);
+  layout->addLayout(bottom);
+  resize(1100, 650);
+  setEntryOrder({ricw, codw});
+
+  const auto search = [this](QLineEdit* box, void (TurnoverQuery::*by)(const QString&)) {
+    connect(box, &QLineEdit::textEdited, this, [this, box, by](const QString& text) {
+      if (!query_) return;
+      (query_.get()->*by)(text);
+      reload();
+    });
+  };
+  search(ricw, &TurnoverQuery::searchDescriptionFrom);
+  search(codw, &TurnoverQuery::searchCodeFrom);
+  connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) {
+            if (current.isValid()) openItem(current.row());
+          });
+  connect(Command4, &QPushButton::clicked, this, [this] { stampa(); });
+  connect(Cmdesc, &QPushButton::clicked, this, [this] {
+    close();
+    ctx_.ws().tipsel = " ";
+  });
+}
+
+void sta02::onLoad() {
+  const WorkingState& ws = ctx_.ws();
+  query_ = std::make_unique<TurnoverQuery>(ws.ordsel.str());
+  reload();
+  caltot();
+  deslisw->setText(turnoverListTitle(ws.docsta.str()));
+  Label1->setText(turnoverPeriod(ws.datini, ws.datfin, ctx_.clock().today()));
+  gruw->setText(ws.dgrusel.str().left(45));
+  forw->setText(ws.dforsel.str().left(45));
+}
+
+void sta02::reload() {
+  reloadGrid(*data1_, ctx_.dataDb(), query_->sql(), query_->params());
+  vedo();
+}
+
+void sta02::vedo() { setGridWidths(*DBGrid1, 250, {1800, 3500, 1000, 900, 900, 900, 900, 700, 1500}); }
+
+void sta02::caltot() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  const TurnoverTotals totals = turnoverTotals(*data);
+  if (totals.rows == 0) return;
+  const TurnoverTotalTexts texts = turnoverTotalTexts(totals);
+  totcow->setText(texts.quantity);
+  totscw->setText(texts.cost);
+  Txttot->setText(texts.sales);
+  ricmed->setText(texts.margin);
+}
+
+void sta02::openItem(int row) {
+  WorkingState& ws = ctx_.ws();
+  ws.artsel = "0";
+  const QString code = gridValue(*data1_, row, QStringLiteral("codart")).toString();
+  if (code.trimmed().isEmpty()) return;
+  ws.artsel = code;
+  forms().show(QStringLiteral("art20"));
+}
+
+void sta02::stampa() {
+  if (!messages().ask(turnoverText(kTurnoverAskPrint), {}, MsgIcon::None, MsgAnswer::Yes)) return;
+  db::Database* data = ctx_.dataDb();
+  if (!data || !query_) return;
+  const WorkingState& ws = ctx_.ws();
+  TurnoverPrint p{query_->sql(),
+                  query_->params(),
+                  ws.docsta.str(),
+                  ws.dgrusel.str(),
+                  Label1->text(),
+                  {totcow->text(), totscw->text(), Txttot->text(), ricmed->text()}};
+  print::printListing(ctx_, print::turnoverLayout(), turnoverDocument(*data, ws.codsoc, p, ctx_.clock().now()));
+}
+
+void registerTurnoverForms(Context& ctx) {
+  ctx.forms().registerForm(QStringLiteral("sta10"), [&ctx] { return new sta10(ctx, false); });
+  ctx.forms().registerForm(QStringLiteral("sta01"), [&ctx] { return new sta10(ctx, true); });
+  ctx.forms().registerForm(QStringLiteral("sta02"), [&ctx] { return new sta02(ctx); });
+}
+
+}  // namespace orva::stats
