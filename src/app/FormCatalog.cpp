@@ -28,6 +28,8 @@ void registerForms(Context& ctx) {
   stock::registerInventoryForms(ctx);
   stock::registerStockCheckForms(ctx);
   stats::registerVanStockForms(ctx);
+  stats::registerSupplierStatsForms(ctx);
+  stats::registerAbcListForms(ctx);
   purchase::registerSupplierListForms(ctx);
   exchange::registerExchangeForms(ctx);
   purchase::registerCounterInvoiceForms(ctx);

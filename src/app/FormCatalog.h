@@ -52,6 +52,8 @@ void registerStockCheckForms(Context& ctx);  // stock lists, their selections, t
 }  // namespace stock
 namespace stats {
 void registerVanStockForms(Context& ctx);  // the van stock: its run and its detail with the print
+void registerSupplierStatsForms(Context& ctx);  // supplier statistics, their viewer and the purchases by item
+void registerAbcListForms(Context& ctx);  // the ABC purchase list: its run and its viewer
 }  // namespace stats
 namespace exchange {
 void registerExchangeForms(Context& ctx);  // the accounting exports

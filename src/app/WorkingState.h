@@ -165,6 +165,7 @@ struct WorkingState {
   // Document dialogs (transport data, print ranges, orders handed on)
   int32_t datini = 0, datfin = 0; // a date range as day numbers
   int32_t data1sel = 0, data2sel = 0; // a statistics run's period as day numbers; 0 = no bound at that end
+  FixedText<1> ordsel;            // a statistics viewer's order: "V" by value, "Q" by quantity, "A" by description
   int32_t numini = 0, numfin = 0; // a number range of a list selection; 0 = no bound
   FixedText<25> dsccau;           // transport reason last picked: description
   FixedText<1> gescau;            //   its invoicing mark (`causave.gestio`)

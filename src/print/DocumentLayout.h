@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QString>
 #include <optional>
@@ -42,6 +43,9 @@ struct DocumentLayout {
   // Set: the sheet the layout is drawn for (a form of its own size), asked
   // of the surface for the job and given back as found after it.
   std::optional<QPageSize> paper = std::nullopt;
+  // Set: the page turned this way for this job only (a listing drawn
+  // across a landscape page), given back as found after it.
+  std::optional<QPageLayout::Orientation> orientation = std::nullopt;
   // Set: the first page's rows start here instead (a first page whose
   // header leaves more room than the later ones').
   std::optional<double> firstRowsTop = std::nullopt;
