@@ -65,7 +65,7 @@ print::PrintedDocument supplierStatsDocument(db::Database& data, int company, co
                                              const QDateTime& now) {
   QVariantMap figures;
   for (int m = 1; m <= 12; ++m)
-    figures.insert(QString::fromLatin1(kMonthTotalField).arg(m, 2, 10, QChar(u'0')), monthTotalText(totals[m - 1]));
+    figures.insert(QString::fromLatin1(kSupplierStatsFigures[m - 1]), monthTotalText(totals[m - 1]));
   return print::listingDocument(data, company, print::listingRows(data, supplierStatsQuery(), {}, {}), {}, {}, figures,
                                 now);
 }

@@ -36,7 +36,8 @@ QString monthTotalText(Currency total);
 // months' totals (`m01` .. `m12`, as the boxes show them).
 print::PrintedDocument supplierStatsDocument(db::Database& data, int company, const std::array<Currency, 12>& totals,
                                              const QDateTime& now);
-inline constexpr const char* kMonthTotalField = "m%1";
+inline constexpr const char* kSupplierStatsFigures[] = {"m01", "m02", "m03", "m04", "m05", "m06",
+                                                        "m07", "m08", "m09", "m10", "m11", "m12"};
 
 // ---- purchases by item
 

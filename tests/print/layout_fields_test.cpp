@@ -60,6 +60,7 @@
 #include "sales/routes/RoutePrints.h"
 #include "sales/sheets/SheetList.h"
 #include "sales/sheets/SheetPrint.h"
+#include "stats/PurchaseStatsView.h"
 #include "stats/VanStockView.h"
 #include "stock/StockChecksPrint.h"
 #include "stock/StockLists.h"
@@ -350,6 +351,13 @@ QList<LayoutCase> layoutCases() {
       // The van stock.
       {ACCESSED(vanStockLayout()), listing({{query("vanStockQuery", stats::vanStockQuery())}},
                                            DECLARED(stats::kVanStockFigures))},
+      // The purchase statistics.
+      {ACCESSED(supplierStatsLayout()), listing({{query("supplierStatsQuery", stats::supplierStatsQuery())}},
+                                               DECLARED(stats::kSupplierStatsFigures))},
+      {ACCESSED(purchasesLayout()), listing({{query("purchasesQuery", stats::purchasesQuery().sql)}},
+                                           DECLARED(stats::kPurchaseFigures))},
+      {ACCESSED(abcListLayout()), listing({{query("abcQuery", stats::abcQuery(QStringLiteral("V")).sql)}},
+                                         DECLARED(stats::kAbcFigures))},
       {ACCESSED(inventoryControlLayout()),
        listing({{query("inventoryControlQuery", control.sql, control.params),
                  DECLARED(stock::kInventoryControlRowFields)}},
