@@ -12,6 +12,8 @@
 #include "app/FormCatalog.h"
 #include "app/MainMenuEntries.h"
 #include "app/MainStartup.h"
+#include "items/lookup/ItemLookupForm.h"
+#include "support/UserKeys.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/print/PrintDestinations.h"
 #include "platform/print/PrintRecorder.h"
@@ -131,6 +133,27 @@ TEST_F(PurchaseStatsFormsTest, AnInvalidChoiceWritesNothingAndOpensNoViewer) {
   EXPECT_EQ(app.msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_FALSE(isOpen("sta03w"));
   EXPECT_FALSE(isOpen("sta04"));
+}
+
+TEST_F(PurchaseStatsFormsTest, TheItemLookUpsHandTheirChoiceBackIntoTheItemBoxes) {
+  add("articoli", {{"codart", "A"}, {"desart", "ALFA"}});
+  add("codean", {{"eanare", "8000000000031"}, {"codare", "A"}, {"desart", "ALFA"}, {"stato", "B"}});
+  sta03* f = openFromMenu<sta03>("stafor", "sta03");
+  ASSERT_NE(f, nullptr);
+  for (QLineEdit* box : {f->codar1w, f->codar2w}) {
+    const bool first = box == f->codar1w;
+    SCOPED_TRACE(first);
+    box->setFocus();
+    f->pressKey(box, Qt::Key_F3);
+    auto* lookup = app.ctx().forms().findAs<items::ItemLookupForm>(first ? QStringLiteral("Art14")
+                                                                         : QStringLiteral("Art14b"));
+    ASSERT_NE(lookup, nullptr);
+    ASSERT_GT(lookup->flex1->model()->rowCount(), 0);
+    lookup->flex1->setCurrentIndex(lookup->flex1->model()->index(0, 0));
+    test::keyAsUser(lookup->flex1, Qt::Key_Return);
+    EXPECT_EQ(box->text().trimmed(), QStringLiteral("A"));
+    EXPECT_EQ((first ? f->desar1w : f->desar2w)->text().trimmed(), QStringLiteral("ALFA"));
+  }
 }
 
 TEST_F(PurchaseStatsFormsTest, TheItemRangeOpensThePurchasesByItemWithTheirTotals) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PurchaseStatsFixture.h"
+#include "stats/PurchaseStatsView.h"
 #include "stats/SupplierStats.h"
 
 namespace orva::stats {
@@ -109,6 +110,18 @@ TEST_F(SupplierStatsTest, AnItemRangeWithoutPurchasesEndsWithBothTablesEmpty) {
   s.firstItem = QStringLiteral(" M");
   EXPECT_EQ(runSupplierStats(data, s).outcome, PurchaseOutcome::Done);
   EXPECT_EQ(suppliers().size(), 1);
+}
+
+TEST_F(SupplierStatsTest, ThePurchaseTotalsCountAnEmptyAmountAsNothing) {
+  add("stafo02", {{"codart", "A"}, {"qua", 12.5}, {"valcos", 100.10}, {"przven", 22.02}});
+  add("stafo02", {{"codart", "B"}, {"qua", 0.4}, {"valcos", 50}});  // no tax
+  add("stafo02", {{"codart", "C"}, {"przven", 1.1}});               // no quantity, no taxable amount
+  const PurchaseTotals t = purchaseTotals(data);
+  EXPECT_EQ(t.quantity, Currency::fromDouble(12.9));
+  EXPECT_EQ(t.taxable, Currency::fromDouble(150.10));
+  EXPECT_EQ(t.tax, Currency::fromDouble(23.12));
+  // The grand total is taxable plus tax, whatever the rows' own totals say.
+  EXPECT_EQ(t.total, Currency::fromDouble(173.22));
 }
 
 TEST_F(SupplierStatsTest, AStopOrARefusedWriteLeavesTheWorkTablesAsTheyWere) {
