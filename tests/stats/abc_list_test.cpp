@@ -2,6 +2,7 @@
 
 #include "PurchaseStatsFixture.h"
 #include "stats/AbcList.h"
+#include "stats/PurchaseStatsView.h"
 
 namespace orva::stats {
 namespace {
@@ -119,6 +120,40 @@ TEST_F(AbcListTest, ThePeriodTheItemRangeAndTheCompanyChooseTheLines) {
   none.from = dayNumber(QDate(2013, 1, 1));
   EXPECT_EQ(runAbcList(data, none).outcome, PurchaseOutcome::NoMovements);
   EXPECT_TRUE(abcRows().isEmpty());
+}
+
+TEST_F(AbcListTest, TheListOpensInTheChosenOrderAndSearchesFromTheTypedText) {
+  // The largest purchase value is not the largest cost value nor quantity.
+  add("stati03", {{"codart", "A"}, {"desart", "MELE"}, {"qua", 5}, {"valven", 100}, {"valcos", 900}});
+  add("stati03", {{"codart", "B"}, {"desart", "ZUCCHE"}, {"qua", 50}, {"valven", 10}, {"valcos", 10}});
+  add("stati03", {{"codart", "C"}, {"desart", "L'UVA"}, {"qua", 1}, {"valven", 500}, {"valcos", 5}});
+  add("stati03", {{"codart", "D"}, {"qua", 2}, {"valven", 1}});  // no description
+  const auto codes = [this](const ListQuery& q) {
+    QStringList out;
+    for (auto rs = db::Recordset::query(data, q.sql, q.params); !rs.eof(); rs.moveNext())
+      out << rs.text(QStringLiteral("Codice")).trimmed();
+    return out;
+  };
+  struct Case {
+    ListQuery query;
+    QStringList expected;
+  };
+  const QList<Case> cases{
+      {abcQuery(QStringLiteral("V")), {"C", "A", "B", "D"}},
+      {abcQuery(QStringLiteral("Q")), {"B", "A", "D", "C"}},
+      {abcQuery(QStringLiteral("A")), {"B", "A", "C", "D"}},
+      // From "M" on, ascending; an apostrophe is only a letter.
+      {abcByDescription(QStringLiteral("M")), {"A", "B"}},
+      {abcByDescription(QStringLiteral("L'U")), {"C", "A", "B"}},
+      // An empty box lists every row that has a description.
+      {abcByDescription(QStringLiteral("")), {"C", "A", "B"}},
+      {abcByCode(QStringLiteral("B")), {"B", "C", "D"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(codes(c.query), c.expected) << c.query.sql.toStdString();
+  // The totals count the rows that have a quantity.
+  const AbcTotals t = abcTotals(data);
+  EXPECT_EQ(t.quantity, Currency::fromInt(58));
+  EXPECT_EQ(t.value, Currency::fromInt(915));
 }
 
 TEST_F(AbcListTest, AStopOrARefusedWriteLeavesTheWorkTableAsItWas) {
