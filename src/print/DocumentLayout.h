@@ -43,9 +43,6 @@ struct DocumentLayout {
   // Set: the sheet the layout is drawn for (a form of its own size), asked
   // of the surface for the job and given back as found after it.
   std::optional<QPageSize> paper = std::nullopt;
-  // Set: the page turned this way for this job only (a listing drawn
-  // across a landscape page), given back as found after it.
-  std::optional<QPageLayout::Orientation> orientation = std::nullopt;
   // Set: the first page's rows start here instead (a first page whose
   // header leaves more room than the later ones').
   std::optional<double> firstRowsTop = std::nullopt;
@@ -58,6 +55,9 @@ struct DocumentLayout {
     const char* when;
   };
   QList<ClosingReach> closingReaches = {};
+  // Set: the page turned this way for this job only (a listing drawn
+  // across a landscape page), given back as found after it.
+  std::optional<QPageLayout::Orientation> orientation = std::nullopt;
 };
 
 // The user's choices for one print.

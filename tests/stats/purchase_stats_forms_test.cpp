@@ -92,6 +92,7 @@ TEST_F(PurchaseStatsFormsTest, TheSupplierStatisticsRunOpensTheMonthsAndTheirTot
   w->Command2->click();
   const auto printed = app.prints().lastRecorder();
   ASSERT_NE(printed, nullptr);
+  EXPECT_EQ(printed->orientationOf(), QPageLayout::Landscape);
   const QStringList page = printed->texts(1);
   for (const char* text : {"FATTURATO  FORNITORI", "Ragione sociale", "Dicembre", "FORN 7", "FORN 8", " 150,25 ",
                            " 1000 ", "1.150,25"})
