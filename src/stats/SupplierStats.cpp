@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMap>
+#include <algorithm>
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
