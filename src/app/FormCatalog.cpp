@@ -31,6 +31,8 @@ void registerForms(Context& ctx) {
   stats::registerAgentStatsForms(ctx);
   stats::registerTurnoverForms(ctx);
   stats::registerMonthlyTurnoverForm(ctx);
+  stats::registerSupplierStatsForms(ctx);
+  stats::registerAbcListForms(ctx);
   purchase::registerSupplierListForms(ctx);
   exchange::registerExchangeForms(ctx);
   purchase::registerCounterInvoiceForms(ctx);

@@ -55,6 +55,8 @@ void registerVanStockForms(Context& ctx);  // the van stock: its run and its det
 void registerAgentStatsForms(Context& ctx);  // the agent statistics: the run, one agent's detail, the general totals
 void registerTurnoverForms(Context& ctx);  // the turnover by item and by customer and their list with the print
 void registerMonthlyTurnoverForm(Context& ctx);  // the turnover month by month
+void registerSupplierStatsForms(Context& ctx);  // supplier statistics, their viewer and the purchases by item
+void registerAbcListForms(Context& ctx);  // the ABC purchase list: its run and its viewer
 }  // namespace stats
 namespace exchange {
 void registerExchangeForms(Context& ctx);  // the accounting exports

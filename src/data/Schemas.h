@@ -63,5 +63,5 @@ namespace orva::stock {
 void declareInventoryTables(db::Schema& s);  // invte, invmo, riserve
 }
 namespace orva::stats {
-void declareStatsTables(db::Schema& s);  // stati03, stati03a
+void declareStatsTables(db::Schema& s);  // stati03, stati03a, stafo01, stafo02
 }

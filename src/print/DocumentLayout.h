@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QString>
 #include <optional>
@@ -54,6 +55,9 @@ struct DocumentLayout {
     const char* when;
   };
   QList<ClosingReach> closingReaches = {};
+  // Set: the page turned this way for this job only (a listing drawn
+  // across a landscape page), given back as found after it.
+  std::optional<QPageLayout::Orientation> orientation = std::nullopt;
 };
 
 // The user's choices for one print.

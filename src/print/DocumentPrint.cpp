@@ -47,6 +47,7 @@ bool printDocument(PrintSurface& surface, const DocumentLayout& layout, const Pr
   const std::optional<QPageLayout::Orientation> foundOrientation = surface.orientation();
   const std::optional<QPageSize> foundPaper = surface.paperSize();
   if (layout.paper) surface.setPaperSize(*layout.paper);
+  if (layout.orientation) surface.setOrientation(*layout.orientation);
   surface.scale(layout.pageWidth, layout.pageHeight);
 
   const auto pageHeader = [&] {
@@ -159,7 +160,7 @@ bool printDocument(PrintSurface& surface, const DocumentLayout& layout, const Pr
     for (const PageBlock* block : layout.closing) block->draw(page);
   }
   const bool sent = surface.endDoc();
-  if (layout.paper) surface.restorePageSetup(foundOrientation, foundPaper);
+  if (layout.paper || layout.orientation) surface.restorePageSetup(foundOrientation, foundPaper);
   return sent;
 }
 

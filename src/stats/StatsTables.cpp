@@ -37,6 +37,29 @@ void declareStatsTables(Schema& s) {
       longCol("bnumer", none), integerCol("bannoc", none), integerCol("codute", none), textCol("codtipdoc", 2),
       textCol("tipmov", 2), currencyCol("costof", none), currencyCol("cosmp", none), currencyCol("totrig", none),
   }, {}});
+  // The supplier statistics: one row per supplier with its purchases month
+  // by month (the counter-invoices' taxable totals by the month of the
+  // supplier's invoice date) and their total. Each run replaces every row,
+  // of every company.
+  QList<Column> supplierRow{longCol("codfor", none), textCol("desfor", 45)};
+  for (int m = 1; m <= 12; ++m)
+    supplierRow << currencyCol(QStringLiteral("ip%1").arg(m, 2, 10, QChar(u'0')), 0);
+  supplierRow << currencyCol("tota", 0) << integerCol("anno", none) << integerCol("codutente", none);
+  s.add({QStringLiteral("stafo01"), supplierRow, {
+      {QStringLiteral("codfor"), {QStringLiteral("codfor")}, false},
+  }});
+  // The purchases by item of the supplier statistics' item range: one row
+  // per item with its quantity, average cost, taxable amount (`valcos`), tax
+  // (`przven`), total (`valven`) and VAT rate (`ricarica`), as the purchases
+  // list reads them.
+  s.add({QStringLiteral("stafo02"), {
+      textCol("codart", 15), textCol("desart", 50), textCol("umart", 2), currencyCol("qua", none),
+      currencyCol("cofart", none), currencyCol("valcos", none), currencyCol("przven", none),
+      currencyCol("valven", none), doubleCol("ricarica", none), textCol("desfor", 45), textCol("desgru", 45),
+      textCol("tipart", 1), integerCol("codutente", none),
+  }, {
+      {QStringLiteral("codart"), {QStringLiteral("codart")}, false},
+  }});
   // The van stock's per-item summary; the van run empties it with `stati03`.
   s.add({QStringLiteral("stati03a"), {
       textCol("codart", 15), textCol("desart", 50), currencyCol("qtainv", none), currencyCol("qtacar", none),

@@ -66,6 +66,7 @@
 #include "sales/sheets/SheetPrint.h"
 #include "stats/AgentStatsView.h"
 #include "stats/TurnoverView.h"
+#include "stats/PurchaseStatsView.h"
 #include "stats/VanStockView.h"
 #include "stock/StockChecksPrint.h"
 #include "stock/StockLists.h"
@@ -381,6 +382,13 @@ QList<LayoutCase> layoutCases() {
        listing({{query("TurnoverQuery", stats::TurnoverQuery(QStringLiteral("V")).sql()),
                  DECLARED(stats::kTurnoverRowFields)}},
                DECLARED(stats::kTurnoverFigures))},
+      // The purchase statistics.
+      {ACCESSED(supplierStatsLayout()), listing({{query("supplierStatsQuery", stats::supplierStatsQuery())}},
+                                               DECLARED(stats::kSupplierStatsFigures))},
+      {ACCESSED(purchasesLayout()), listing({{query("purchasesQuery", stats::purchasesQuery().sql)}},
+                                           DECLARED(stats::kPurchaseFigures))},
+      {ACCESSED(abcListLayout()), listing({{query("abcQuery", stats::abcQuery(QStringLiteral("V")).sql)}},
+                                         DECLARED(stats::kAbcFigures))},
       {ACCESSED(inventoryControlLayout()),
        listing({{query("inventoryControlQuery", control.sql, control.params),
                  DECLARED(stock::kInventoryControlRowFields)}},

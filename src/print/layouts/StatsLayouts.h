@@ -27,3 +27,27 @@ const DocumentLayout& agentItemLayout();
 const DocumentLayout& agentTotalsLayout();
 
 }  // namespace orva::print
+
+namespace orva::print {
+
+// "TOTALI PER ARTICOLO ", the purchases by item (450 x 650, 50 rows to a
+// page): code, description, quantity, average cost, taxable amount, tax,
+// total, rate with " %" and supplier, under the supplier (`fornitore`),
+// the group (`gruppo`) and the period text (`periodo`); then the totals
+// line with the texts of the form's boxes (`totqua`, `totimp`, `totiva`,
+// `totale`).
+const DocumentLayout& purchasesLayout();
+
+// The ABC purchase list (450 x 650, 50 rows to a page, the page number
+// beside the date): code, description, unit, average cost and cost value
+// (already rounded to the cent), quantity and group, under "Fornitori:
+// TUTTI" and the period text (`periodo`); then the totals line with the
+// texts of the form's boxes (`totqua`, `totval`).
+const DocumentLayout& abcListLayout();
+
+// "FATTURATO  FORNITORI" across a landscape page (650 x 450): one row per
+// supplier with its name and its twelve months, then the months' totals
+// (`m01` .. `m12`, as the form's boxes show them).
+const DocumentLayout& supplierStatsLayout();
+
+}  // namespace orva::print

@@ -1,0 +1,323 @@
+#include "stats/AbcListForms.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/Context.h"
+#include "app/ShellMessages.h"
+#include "master/lookup/CallerRegister.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/FormButtons.h"
+#include "platform/forms/MessageService.h"
+#include "platform/forms/QueryGrid.h"
+#include "platform/forms/RegisterForm.h"
+#include "print/ListingDocument.h"
+#include "print/layouts/StatsLayouts.h"
+#include "stats/AbcList.h"
+#include "stats/PurchaseFormParts.h"
+#include "stats/PurchaseStatsMessages.h"
+
+namespace orva::stats {
+
+// Named, not anonymous: the library is built in unity batches.
+namespace abc_list_forms {
+
+QString abcText(const char* text) { return QString::fromUtf8(text); }
+
+}  // namespace abc_list_forms
+
+using namespace abc_list_forms;
+
+// ---- sta11 -----------------------------------------------------------------
+
+sta11::sta11(Context& ctx) : Form(ctx, QStringLiteral("sta11")), ctx_(ctx) {
+  setWindowTitle(QStringLiteral("Qem - Statistiche Acquisti"));
+  Label1 = make<QLabel>(QStringLiteral("Label1"));
+  Label1->setText(QStringLiteral("Selezionare le voci desiderate"));
+  codar1w = make<QLineEdit>(QStringLiteral("codar1w"));
+  codar1w->setMaxLength(15);
+  desar1w = make<QLineEdit>(QStringLiteral("desar1w"));
+  codar2w = make<QLineEdit>(QStringLiteral("codar2w"));
+  codar2w->setMaxLength(15);
+  desar2w = make<QLineEdit>(QStringLiteral("desar2w"));
+  data1w = make<QLineEdit>(QStringLiteral("data1w"));
+  data2w = make<QLineEdit>(QStringLiteral("data2w"));
+  selval = make<QRadioButton>(QStringLiteral("selval"));
+  selval->setText(QStringLiteral("Valore"));
+  selqua = make<QRadioButton>(QStringLiteral("selqua"));
+  selqua->setText(QStringLiteral("Quantità"));
+  selalf = make<QRadioButton>(QStringLiteral("selalf"));
+  selalf->setText(QStringLiteral("Alfabetico"));
+  Command2 = pictureButton(*this, "Command2", QStyle::SP_DialogApplyButton, QStringLiteral("Elabora"),
+                           QStringLiteral("Elabora"));
+  Command6 = pictureButton(*this, "Command6", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita"),
+                           QStringLiteral("Uscita"));
+  stopw = commandButton(*this, "stopw", QStringLiteral("Interrompi"));
+  Label6 = make<QLabel>(QStringLiteral("Label6"));
+  ProgressBar1 = make<QProgressBar>(QStringLiteral("ProgressBar1"));
+
+  auto* dates = new QHBoxLayout;
+  dates->addWidget(new QLabel(QStringLiteral("  Dal"), this));
+  dates->addWidget(data1w);
+  dates->addWidget(new QLabel(QStringLiteral("Al"), this));
+  dates->addWidget(data2w);
+  auto* order = new QHBoxLayout;
+  for (QRadioButton* b : {selval, selqua, selalf}) order->addWidget(b);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Label1);
+  layout->addWidget(
+      purchaseFrame(this, QStringLiteral("Articoli"), itemRangeLayout(this, codar1w, desar1w, codar2w, desar2w)));
+  layout->addWidget(purchaseFrame(this, QStringLiteral("Data"), dates));
+  layout->addWidget(purchaseFrame(this, QStringLiteral("Ordinamento"), order));
+  layout->addWidget(Label6);
+  layout->addWidget(ProgressBar1);
+  layout->addLayout(buttonRow({Command2, stopw}, Command6));
+  // Only the dates take the highlight.
+  setEntryOrder({data1w, data2w});
+  setHighlightColours(lightGreen(), lightGrey());
+
+  connect(selval, &QRadioButton::clicked, this, [this] { ctx_.ws().ordsel = "V"; });
+  connect(selqua, &QRadioButton::clicked, this, [this] { ctx_.ws().ordsel = "Q"; });
+  connect(selalf, &QRadioButton::clicked, this, [this] { ctx_.ws().ordsel = "A"; });
+  connect(Command2, &QPushButton::clicked, this, [this] { elabora(); });
+  connect(Command6, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void sta11::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  registerCaller(ws, callerEntry::sta11);
+  markCaller(ws, callerEntry::sta11b);
+  // Opening the form leaves the list of the last run where it is: only a
+  // run empties it.
+  data1w->setText(formatDate(QDate(2001, 1, 1)));
+  data2w->clear();
+  ws.data1sel = 0;
+  ws.data2sel = 0;
+  ws.ordsel = "V";
+  selval->setChecked(true);
+  Label6->hide();
+  ProgressBar1->hide();
+  stopw->hide();
+}
+
+bool sta11::enterPressed(QWidget* field) {
+  if (field == data1w) {
+    data2w->setFocus();
+    return false;
+  }
+  if (field == data2w) {
+    codar1w->setFocus();
+    return false;
+  }
+  if (field == codar1w) {
+    if (codar2w->text().isEmpty()) {
+      codar2w->setText(codar1w->text());
+      desar2w->setText(desar1w->text());
+    }
+    codar2w->setFocus();
+    return false;
+  }
+  if (field == codar2w) {
+    selval->setFocus();
+    return false;
+  }
+  return Form::enterPressed(field);
+}
+
+bool sta11::f3Pressed(QWidget* field) {
+  if (field != codar1w && field != codar2w) return false;
+  WorkingState& ws = ctx_.ws();
+  ws.artsel = static_cast<QLineEdit*>(field)->text();
+  // Both bounds stay registered: each look-up writes its own.
+  registerCaller(ws, callerEntry::sta11);
+  markCaller(ws, callerEntry::sta11b);
+  if (forms().has(field == codar1w ? QStringLiteral("Art14") : QStringLiteral("Art14b")))
+    forms().show(field == codar1w ? QStringLiteral("Art14") : QStringLiteral("Art14b"));
+  return true;
+}
+
+void sta11::elabora() {
+  WorkingState& ws = ctx_.ws();
+  if (ws.codsoc == 0) return messages().info(kMsgNoCompany);
+  const std::optional<int32_t> from = purchaseDay(data1w->text());
+  const std::optional<int32_t> to = purchaseDay(data2w->text());
+  if (!from || !to) return messages().info(abcText(kPurchaseBadDate));
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  AbcSelection s;
+  s.company = ws.codsoc;
+  s.from = *from;
+  s.to = *to;
+  s.firstItem = codar1w->text().left(15);
+  s.lastItem = codar2w->text().left(15);
+
+  AbcRun run;
+  runWithProgress(Label6, abcText(kAbcWaitSelection), ProgressBar1, stopw, [&](const PurchaseProgress& progress) {
+    run = runAbcList(*data, s, [&](int done, int total) {
+      if (done > 0) Label6->setText(abcText(kAbcWaitTotals));
+      return progress(done, total);
+    });
+    return run.outcome;
+  });
+  switch (run.outcome) {
+    case PurchaseOutcome::Stopped: return messages().info(abcText(kPurchaseStopped));
+    case PurchaseOutcome::Failed: return reportFailedWrite(WriteAction::Save, data, abcText(kAbcNotSaved));
+    case PurchaseOutcome::NoMovements: messages().info(abcText(kAbcNoMovements)); break;
+    case PurchaseOutcome::Done: break;
+  }
+  ws.data1sel = s.from;
+  ws.data2sel = s.to;
+  ws.calsel = "0";
+  close();
+  forms().reload(QStringLiteral("sta12"));
+}
+
+// ---- sta12 -----------------------------------------------------------------
+
+sta12::sta12(Context& ctx) : Form(ctx, QStringLiteral("sta12")), ctx_(ctx) {
+  setWindowTitle(QStringLiteral("Lista ABC Acquisti"));
+  DBGrid1 = make<QTableView>(QStringLiteral("DBGrid1"));
+  data1_ = new GridModel(this);
+  DBGrid1->setModel(data1_);
+  setUpGrid(*DBGrid1);
+  data1_->setNumberText(plainNumber);
+  deslisw = displayBox(*this, "deslisw");
+  deslisw->setFont(QFont(QStringLiteral("Times New Roman")));
+  Label1 = make<QLabel>(QStringLiteral("Label1"));
+  ricw = make<QLineEdit>(QStringLiteral("ricw"));
+  codw = make<QLineEdit>(QStringLiteral("codw"));
+  // The list covers every supplier and group.
+  gruw = displayBox(*this, "gruw");
+  forw = displayBox(*this, "forw");
+  totcow = displayBox(*this, "totcow");
+  totscw = displayBox(*this, "totscw");
+  Command1 = commandButton(*this, "Command1", QStringLiteral("Aggiorna CMP"), QStringLiteral("Aggiorna CMP su Articoli"));
+  Command4 = commandButton(*this, "Command4", QStringLiteral("Stampa"), QStringLiteral("Stampa Lista ABC"));
+  Cmdesc = pictureButton(*this, "Cmdesc", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita"));
+  stopw = commandButton(*this, "stopw", QStringLiteral("Interrompi"));
+  Label6 = make<QLabel>(QStringLiteral("Label6"));
+  ProgressBar1 = make<QProgressBar>(QStringLiteral("ProgressBar1"));
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(deslisw, 1);
+  top->addWidget(Label1, 1);
+  QGridLayout* searches = captionedBoxes(this, {{QStringLiteral("Ricerca alfabetica"), ricw},
+                                                {QStringLiteral("Ric. x Codice"), codw},
+                                                {QStringLiteral("Gruppo Selezionato"), gruw},
+                                                {QStringLiteral("Fornitore"), forw}});
+  auto* bottom = new QHBoxLayout;
+  addTotalFrames(this, bottom, {{QStringLiteral("Quantità"), totcow}, {QStringLiteral("Valore  Costo"), totscw}});
+  bottom->addWidget(Command1);
+  bottom->addWidget(Command4);
+  bottom->addWidget(stopw);
+  bottom->addWidget(Cmdesc);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addLayout(searches);
+  layout->addWidget(DBGrid1, 1);
+  layout->addWidget(Label6);
+  layout->addWidget(ProgressBar1);
+  layout->addLayout(bottom);
+  setEntryOrder({ricw, codw});
+  setHighlightColours(yellow(), palette().color(QPalette::Base));
+  resize(1000, 600);
+
+  connect(ricw, &QLineEdit::textEdited, this, [this](const QString& text) {
+    query_ = abcByDescription(searchFromText(text));
+    reload();
+  });
+  connect(codw, &QLineEdit::textEdited, this, [this](const QString& text) {
+    query_ = abcByCode(searchFromText(text));
+    reload();
+  });
+  connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex& index) {
+    openItemOfRow(ctx_, *data1_, index.row());
+  });
+  connect(Command1, &QPushButton::clicked, this, [this] { aggiorna(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { stampa(); });
+  connect(Cmdesc, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void sta12::onLoad() {
+  const WorkingState& ws = ctx_.ws();
+  query_ = abcQuery(ws.ordsel.str());
+  reload();
+  caltot();
+  deslisw->setText(QStringLiteral(" COSTI PER ARTICOLO "));
+  Label1->setText(purchasePeriodText(ws.data1sel, ws.data2sel, ctx_.clock().today()));
+  Label6->hide();
+  ProgressBar1->hide();
+  stopw->hide();
+}
+
+void sta12::reload() {
+  reloadGrid(*data1_, ctx_.dataDb(), query_.sql, query_.params);
+  vedo();
+}
+
+void sta12::vedo() {
+  data1_->setColumnNumberText(3, [](double v) { return formatNumber(v, QStringLiteral("###,##0.000")); });
+  data1_->setColumnNumberText(4, [](double v) { return formatNumber(v, QStringLiteral("###,##0.000")); });
+  data1_->setColumnNumberText(5, [](double v) { return formatNumber(v, QStringLiteral("###,##0.00")); });
+  data1_->setColumnNumberText(6, [](double v) { return formatNumber(v, QStringLiteral("###,##0.00")); });
+  setGridWidths(*DBGrid1, 200, {1800, 3500, 800, 1100, 1100, 1100, 1600});
+  // The purchase value only orders the list.
+  DBGrid1->setColumnHidden(8, true);
+}
+
+void sta12::caltot() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  const AbcTotals t = abcTotals(*data);
+  if (!t.any) return;
+  totcow->setText(formatNumber(t.quantity, QStringLiteral("#,###,##0")));
+  totscw->setText(formatNumber(t.value, QStringLiteral("###,##0.00")));
+}
+
+void sta12::aggiorna() {
+  if (!messages().ask(abcText(kAbcAskCosts), {}, MsgIcon::None, MsgAnswer::Yes)) return;
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  // The rows the grid lists now: the whole list, or what a search left.
+  QList<AbcCost> rows;
+  for (auto rs = db::Recordset::query(*data, query_.sql, query_.params); !rs.eof(); rs.moveNext())
+    rows << AbcCost{rs.text(QStringLiteral("Codice")), rs.field(QStringLiteral("Quantità")),
+                    rs.field(QStringLiteral("Costo_MP"))};
+  const PurchaseOutcome outcome =
+      runWithProgress(Label6, QString(), ProgressBar1, stopw, [&](const PurchaseProgress& progress) {
+        return updateAverageCosts(*data, rows, progress);
+      });
+  switch (outcome) {
+    case PurchaseOutcome::Stopped: return messages().info(abcText(kAbcCostsStopped));
+    case PurchaseOutcome::Failed: return reportFailedWrite(WriteAction::Save, data, abcText(kAbcCostsNotSaved));
+    default: break;
+  }
+  if (!rows.isEmpty()) ctx_.ws().artsel = rows.last().code;
+  Command1->setEnabled(false);
+}
+
+void sta12::stampa() {
+  if (!messages().ask(abcText(kPurchaseAskPrint), {}, MsgIcon::None, MsgAnswer::Yes)) return;
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  print::printListing(ctx_, print::abcListLayout(),
+                      abcDocument(*data, ctx_.ws().codsoc, query_, Label1->text(), totcow->text(), totscw->text(),
+                                  ctx_.clock().now()));
+}
+
+void registerAbcListForms(Context& ctx) {
+  registerForm<sta11>(ctx, "sta11");
+  registerForm<sta12>(ctx, "sta12");
+}
+
+}  // namespace orva::stats

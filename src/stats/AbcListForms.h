@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/forms/Form.h"
+#include "stats/PurchaseStatsView.h"
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+
+namespace orva {
+class Context;
+class GridModel;
+}  // namespace orva
+
+namespace orva::stats {
+
+// "Qem - Statistiche Acquisti": the period, the item range and the order
+// of the ABC purchase list; the run fills the list, closes this form and
+// opens the list.
+class sta11 : public Form {
+ public:
+  explicit sta11(Context& ctx);
+
+  QLabel *Label1, *Label6;
+  QLineEdit *codar1w, *desar1w, *codar2w, *desar2w, *data1w, *data2w;
+  QRadioButton *selval, *selqua, *selalf;
+  QPushButton *Command2, *Command6, *stopw;
+  QProgressBar* ProgressBar1;
+
+  void elabora();
+
+ protected:
+  void onLoad() override;
+  bool enterPressed(QWidget* field) override;
+  bool f3Pressed(QWidget* field) override;
+
+ private:
+  Context& ctx_;
+};
+
+// "Lista ABC Acquisti": the items bought in the period, largest purchase
+// first (or as chosen), with searches, the item card, the update of the
+// items' average costs and the print.
+class sta12 : public Form {
+ public:
+  explicit sta12(Context& ctx);
+
+  QTableView* DBGrid1;
+  QLineEdit *deslisw, *ricw, *codw, *gruw, *forw, *totcow, *totscw;
+  QLabel* Label1;
+  QPushButton *Command1, *Command4, *Cmdesc, *stopw;
+  QProgressBar* ProgressBar1;
+  QLabel* Label6;
+
+  GridModel& rows() { return *data1_; }
+  void aggiorna();
+  void stampa();
+  void caltot();
+  void vedo();
+
+ protected:
+  void onLoad() override;
+
+ private:
+  void reload();
+  Context& ctx_;
+  GridModel* data1_;
+  ListQuery query_;
+};
+
+}  // namespace orva::stats

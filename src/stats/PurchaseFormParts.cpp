@@ -1,0 +1,100 @@
+#include "stats/PurchaseFormParts.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QLabel>
+#include <QLayout>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "app/Context.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/forms/InputGuard.h"
+#include "platform/forms/QueryGrid.h"
+
+namespace orva::stats {
+
+std::optional<int32_t> purchaseDay(const QString& text) {
+  if (text.trimmed().isEmpty()) return 0;
+  if (const std::optional<QDate> d = parseDate(text)) return dayNumber(*d);
+  return std::nullopt;
+}
+
+QGroupBox* purchaseFrame(QWidget* parent, const QString& caption, QLayout* inside) {
+  auto* frame = new QGroupBox(caption, parent);
+  frame->setLayout(inside);
+  return frame;
+}
+
+QGridLayout* itemRangeLayout(QWidget* parent, QLineEdit* first, QLineEdit* firstName, QLineEdit* last,
+                             QLineEdit* lastName) {
+  auto* items = new QGridLayout;
+  items->addWidget(new QLabel(QStringLiteral("Dall'Articolo"), parent), 0, 0);
+  items->addWidget(new QLabel(QStringLiteral("Descrizione"), parent), 0, 1);
+  items->addWidget(first, 1, 0);
+  items->addWidget(firstName, 1, 1);
+  items->addWidget(new QLabel(QStringLiteral("All'Articolo"), parent), 2, 0);
+  items->addWidget(new QLabel(QStringLiteral("Descrizione"), parent), 2, 1);
+  items->addWidget(last, 3, 0);
+  items->addWidget(lastName, 3, 1);
+  return items;
+}
+
+QGridLayout* captionedBoxes(QWidget* parent, const QList<std::pair<QString, QLineEdit*>>& boxes) {
+  auto* grid = new QGridLayout;
+  for (int k = 0; k < boxes.size(); ++k) {
+    grid->addWidget(new QLabel(boxes.at(k).first, parent), 0, k);
+    grid->addWidget(boxes.at(k).second, 1, k);
+  }
+  return grid;
+}
+
+void addTotalFrames(QWidget* parent, QHBoxLayout* row, const QList<std::pair<QString, QLineEdit*>>& boxes) {
+  for (const auto& [caption, box] : boxes) {
+    box->setAlignment(Qt::AlignRight);
+    auto* inside = new QHBoxLayout;
+    inside->addWidget(box);
+    row->addWidget(purchaseFrame(parent, caption, inside));
+  }
+}
+
+PurchaseOutcome runWithProgress(QLabel* label, const QString& wait, QProgressBar* bar, QPushButton* stop,
+                                const std::function<PurchaseOutcome(const PurchaseProgress&)>& work) {
+  bool stopped = false;
+  const auto connection = QObject::connect(stop, &QPushButton::clicked, stop, [&stopped] { stopped = true; });
+  label->setText(wait);
+  label->show();
+  bar->setValue(0);
+  bar->show();
+  stop->show();
+  PurchaseOutcome outcome;
+  {
+    InputGuard guard({stop});
+    QApplication::processEvents();
+    outcome = work([&](int done, int total) {
+      bar->setRange(0, std::max(total, 1));
+      bar->setValue(done);
+      QApplication::processEvents();
+      return !stopped;
+    });
+  }
+  QObject::disconnect(connection);
+  stop->hide();
+  bar->hide();
+  label->hide();
+  return outcome;
+}
+
+void openItemOfRow(Context& ctx, const GridModel& rows, int row) {
+  WorkingState& ws = ctx.ws();
+  ws.artsel = "0";
+  const QString code = rows.value(row, 0).toString();
+  if (code.trimmed().isEmpty()) return;
+  ws.artsel = code;
+  if (ctx.forms().has(QStringLiteral("art20"))) ctx.forms().show(QStringLiteral("art20"));
+}
+
+}  // namespace orva::stats

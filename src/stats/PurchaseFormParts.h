@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <utility>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "stats/PurchaseStatsRun.h"
+
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
+class QLineEdit;
+class QLabel;
+class QLayout;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+class QWidget;
+
+namespace orva {
+class Context;
+class GridModel;
+}  // namespace orva
+
+namespace orva::stats {
+
+// What the purchase statistics forms share.
+
+// A period box: empty gives no bound (0), a whole date its day number,
+// anything else nothing (the run is refused).
+std::optional<int32_t> purchaseDay(const QString& text);
+
+QGroupBox* purchaseFrame(QWidget* parent, const QString& caption, QLayout* inside);
+
+// The item range: "Dall'Articolo" and "All'Articolo", each with its
+// description beside it.
+QGridLayout* itemRangeLayout(QWidget* parent, QLineEdit* first, QLineEdit* firstName, QLineEdit* last,
+                             QLineEdit* lastName);
+// The boxes of a list's searches, each under its caption.
+QGridLayout* captionedBoxes(QWidget* parent, const QList<std::pair<QString, QLineEdit*>>& boxes);
+// The totals under a list, each box in a frame of its caption.
+void addTotalFrames(QWidget* parent, QHBoxLayout* row, const QList<std::pair<QString, QLineEdit*>>& boxes);
+
+// Runs `work` with the wait text in `label`, the bar moving and only
+// `stop` taking input; a press of `stop` makes the progress answer false.
+// The bar, the label and the stop button are hidden again after it.
+PurchaseOutcome runWithProgress(QLabel* label, const QString& wait, QProgressBar* bar, QPushButton* stop,
+                                const std::function<PurchaseOutcome(const PurchaseProgress&)>& work);
+
+// The item card of a grid row: `artsel` := "0", then the code of the row's
+// first column, and the card shown when the row has one.
+void openItemOfRow(Context& ctx, const GridModel& rows, int row);
+
+}  // namespace orva::stats
