@@ -60,6 +60,8 @@
 #include "sales/routes/RoutePrints.h"
 #include "sales/sheets/SheetList.h"
 #include "sales/sheets/SheetPrint.h"
+#include "print/layouts/TurnoverLayouts.h"
+#include "stats/AgentTurnover.h"
 #include "stats/VanStockView.h"
 #include "stock/StockChecksPrint.h"
 #include "stock/StockLists.h"
@@ -281,6 +283,10 @@ QList<LayoutCase> layoutCases() {
   const sales::SheetListQuery sheets = sales::sheetListQuery({});
   const stock::InventoryListQuery inventories = stock::inventoryListQuery({});
   const FieldSource checkSums = named("checkListSums", sales::checkListSums({}, {}).keys());
+  const stats::TurnoverQuery agentTurnover = stats::turnoverQuery({});
+  stats::TurnoverSelection supplierSide;
+  supplierSide.side = stats::AgentSide::Supplier;
+  const stats::TurnoverQuery supplierTurnover = stats::turnoverQuery(supplierSide);
   const QList<Scope> genericSheet =
       sheetHead(named("printedGenericSheetHeaderFields", sales::printedGenericSheetHeaderFields())) +
       QList<Scope>{
@@ -350,6 +356,14 @@ QList<LayoutCase> layoutCases() {
       // The van stock.
       {ACCESSED(vanStockLayout()), listing({{query("vanStockQuery", stats::vanStockQuery())}},
                                            DECLARED(stats::kVanStockFigures))},
+      // The agents' turnover.
+      {ACCESSED(agentTurnoverLayout()),
+       listing({{query("turnoverQuery", agentTurnover.sql, agentTurnover.params), DECLARED(kTurnoverRowFields)}},
+               DECLARED(kTurnoverFigures))},
+      {ACCESSED(supplierAgentTurnoverLayout()),
+       listing({{query("turnoverQuery", supplierTurnover.sql, supplierTurnover.params),
+                 DECLARED(kTurnoverRowFields)}},
+               DECLARED(kTurnoverFigures))},
       {ACCESSED(inventoryControlLayout()),
        listing({{query("inventoryControlQuery", control.sql, control.params),
                  DECLARED(stock::kInventoryControlRowFields)}},
