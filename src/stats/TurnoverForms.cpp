@@ -29,10 +29,10 @@
 #include "platform/forms/MessageService.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/forms/RegisterForm.h"
-#include "print/CurrentPrinter.h"
 #include "print/ListingDocument.h"
 #include "print/layouts/TurnoverLayouts.h"
 #include "sales/lists/DocumentPick.h"
+#include "stats/PrinterQuestion.h"
 #include "stats/TurnoverMessages.h"
 #include "stats/TurnoverPrint.h"
 #include "stats/VanStockMessages.h"
@@ -350,12 +350,7 @@ void TurnoverForm::run(const TurnoverSelection& s, const QString& agentName) {
 void TurnoverForm::vedo() { setGridWidths(*flex1, 250, {1000, 800, 2000, 2500}); }
 
 void TurnoverForm::stampa() {
-  if (!messages().ask(QString::fromUtf8(kVanAskPrinter).arg(print::currentPrinterName(ctx_)), {}, MsgIcon::None,
-                      MsgAnswer::Yes)) {
-    forms().show(QStringLiteral("prtscr"));
-    return;
-  }
-  stampaDocumenti();
+  if (printOnCurrentPrinterAsked(ctx_)) stampaDocumenti();
 }
 
 void TurnoverForm::stampaDocumenti() {

@@ -26,9 +26,9 @@
 #include "platform/forms/MessageService.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/forms/RegisterForm.h"
-#include "print/CurrentPrinter.h"
 #include "print/ListingDocument.h"
 #include "print/layouts/StatsLayouts.h"
+#include "stats/PrinterQuestion.h"
 #include "stats/VanStock.h"
 #include "stats/VanStockMessages.h"
 #include "stats/VanStockView.h"
@@ -355,12 +355,7 @@ void sta14::tabella() {
 void sta14::vedo() { setGridWidths(*flex1, 300, {1000, 3400, 600, 1000, 1000, 1000, 1000, 1000}); }
 
 void sta14::stampa() {
-  if (!messages().ask(vanText(kVanAskPrinter).arg(print::currentPrinterName(ctx_)), {}, MsgIcon::None,
-                      MsgAnswer::Yes)) {
-    forms().show(QStringLiteral("prtscr"));
-    return;
-  }
-  stampaart();
+  if (printOnCurrentPrinterAsked(ctx_)) stampaart();
 }
 
 void sta14::stampaart() {
