@@ -74,6 +74,12 @@ QString signOf(AgentSide side, QVariantList& params) {
   return QStringLiteral("(CASE WHEN h.tipodoc = ? THEN -1 ELSE 1 END)");
 }
 
+// A document among the selection's: year, number and series (blank where
+// the kind has none), the series without letter case or trailing blanks.
+QString documentKey(int year, int32_t number, const QString& series) {
+  return QStringLiteral("%1|%2|%3").arg(year).arg(number).arg(series.trimmed().toUpper());
+}
+
 }  // namespace agent_turnover
 
 using namespace agent_turnover;
@@ -143,43 +149,59 @@ QString turnoverMarginText(const TurnoverTotals& t) {
   return formatNumber(margin, QStringLiteral("##0.00"));
 }
 
-CommissionRule::CommissionRule(db::Database& data, AgentSide side, int company, int32_t agent)
-    : data_(data), side_(side), company_(company), agent_(agent) {}
+CommissionRule::CommissionRule(db::Database& data, const TurnoverSelection& s) : data_(data), selection_(s) {
+  const TurnoverTables& t = tablesOf(s.side);
+  QVariantList params;
+  // Headers first, then their lines, then each line's rate: the order that
+  // reads only the selection's documents.
+  const QString sql = QStringLiteral("SELECT h.anno AS anno, h.numero AS numero, %1 AS serie, l.totrig AS totrig, "
+                                     "p.pro1 AS pro1 FROM %2 h CROSS JOIN %3 l ON %4 CROSS JOIN %5 p "
+                                     "ON p.codage = h.agente AND p.codlis = h.codlis AND p.codart = l.articoli")
+                          .arg(t.series ? QStringLiteral("h.codtipdoc") : QStringLiteral("''"),
+                               QLatin1String(t.headers), QLatin1String(t.lines), lineJoin(s.side),
+                               QLatin1String(t.itemRates)) +
+                      selectionFilter(s, params) + QStringLiteral(" ORDER BY h.numero, l.bns");
+  for (auto rs = db::Recordset::query(data_, sql, params); !rs.eof(); rs.moveNext())
+    ratedLines_[documentKey(int(rs.number(QStringLiteral("anno"))), int32_t(rs.number(QStringLiteral("numero"))),
+                            rs.text(QStringLiteral("serie")))]
+        .append({rs.money(QStringLiteral("totrig")), rs.real(QStringLiteral("pro1"))});
+}
+
+std::optional<double> CommissionRule::listRate(const QString& list) {
+  // The lists' codes compare without letter case and trailing blanks, as
+  // the table's own look-up does.
+  QString key = list;
+  while (key.endsWith(u' ')) key.chop(1);
+  key = key.toUpper();
+  if (const auto found = listRates_.constFind(key); found != listRates_.constEnd()) return *found;
+  std::optional<double> rate;
+  auto rs = db::Recordset::query(data_,
+                                 QStringLiteral("SELECT provvi FROM %1 WHERE codage = ? AND codlis = ?")
+                                     .arg(QLatin1String(tablesOf(selection_.side).listRates)),
+                                 {selection_.agent, list});
+  if (!rs.eof()) rate = rs.real(QStringLiteral("provvi"));
+  listRates_.insert(key, rate);
+  return rate;
+}
 
 DocumentCommission CommissionRule::of(const ListedDocument& doc) {
   DocumentCommission out;
   if (doc.list.trimmed().isEmpty()) return out;
-  const TurnoverTables& t = tablesOf(side_);
-  std::optional<double> rate;
-  {
-    auto rs = db::Recordset::query(
-        data_, QStringLiteral("SELECT provvi FROM %1 WHERE codage = ? AND codlis = ?").arg(QLatin1String(t.listRates)),
-        {agent_, doc.list});
-    if (rs.eof()) return out;
-    rate = rs.real(QStringLiteral("provvi"));
-  }
+  const std::optional<double> rate = listRate(doc.list);
+  if (!rate) return out;
   out.rate = rate;
   CheckedMoney money;
   Currency commission;
   Currency residual = doc.taxable;
-  QString sql = QStringLiteral("SELECT l.totrig AS totrig, p.pro1 AS pro1 FROM %1 l JOIN %2 p "
-                               "ON p.codage = ? AND p.codlis = ? AND p.codart = l.articoli "
-                               "WHERE l.%3 = ? AND l.bannoc = ? AND l.bnumer = ?")
-                    .arg(QLatin1String(t.lines), QLatin1String(t.itemRates), QLatin1String(t.lineCompany));
-  QVariantList params{agent_, doc.list, company_, doc.year, doc.number};
-  if (t.series) {
-    sql += QStringLiteral(" AND l.codtipdoc = ?");
-    params << doc.series;
-  }
-  for (auto rs = db::Recordset::query(data_, sql, params); !rs.eof(); rs.moveNext()) {
-    const Currency line = rs.money(QStringLiteral("totrig"));
-    money.add(commission, money.percent(line, Currency::fromDouble(rs.real(QStringLiteral("pro1")))));
-    residual = money.difference(residual, line);
+  const QString series = selection_.side == AgentSide::Sales ? doc.series : QString();
+  for (const RatedLine& line : ratedLines_.value(documentKey(doc.year, doc.number, series))) {
+    money.add(commission, money.percent(line.total, Currency::fromDouble(line.rate)));
+    residual = money.difference(residual, line.total);
   }
   money.add(commission, money.percent(residual, Currency::fromDouble(*rate)));
   if (!money.inRange()) inRange_ = false;
   out.amount = commission.round2();
-  if (isCreditNote(side_, doc.type)) out.amount = -out.amount;
+  if (isCreditNote(selection_.side, doc.type)) out.amount = -out.amount;
   return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QVariantList>
 #include <cstdint>
@@ -84,17 +85,27 @@ struct DocumentCommission {
 // document earns nothing, even for items that have one.
 class CommissionRule {
  public:
-  CommissionRule(db::Database& data, AgentSide side, int company, int32_t agent);
+  // The rule over the documents of the selection: the lines of theirs that
+  // have a rate of their own are read at once.
+  CommissionRule(db::Database& data, const TurnoverSelection& s);
+  // `doc` is one of the selection's documents.
   DocumentCommission of(const ListedDocument& doc);
   // False once an amount lay beyond the range: the figures are not to be
   // printed.
   bool inRange() const { return inRange_; }
 
  private:
+  struct RatedLine {
+    Currency total;
+    double rate;
+  };
+  std::optional<double> listRate(const QString& list);
   db::Database& data_;
-  AgentSide side_;
-  int company_;
-  int32_t agent_;
+  TurnoverSelection selection_;
+  // The agent's rate of each list asked so far (none: no row for it).
+  QHash<QString, std::optional<double>> listRates_;
+  // The item-rated lines of each document, by its year, number and series.
+  QHash<QString, QList<RatedLine>> ratedLines_;
   bool inRange_ = true;
 };
 

@@ -32,7 +32,7 @@ QList<print::StoredRow> listedRows(db::Database& data, const TurnoverSelection& 
 // as they print.
 TurnoverCommissions addCommissions(db::Database& data, const TurnoverSelection& s, QList<print::StoredRow>& rows) {
   TurnoverCommissions out;
-  CommissionRule rule(data, s.side, s.company, s.agent);
+  CommissionRule rule(data, s);
   CheckedMoney money;
   for (print::StoredRow& row : rows) {
     const DocumentCommission c = rule.of(listedOf(row));

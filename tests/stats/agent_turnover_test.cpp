@@ -76,7 +76,8 @@ class CommissionRuleTest : public AgentTurnoverTest, public ::testing::WithParam
 TEST_P(CommissionRuleTest, EarnsItsItemsRatesAndTheListsRateOnTheRest) {
   const CommissionCase& c = GetParam();
   c.rows(*this);
-  CommissionRule rule(data, AgentSide::Sales, 1, 7);
+  invoice(1, c.taxable, QString::fromLatin1(c.list), QString::fromLatin1(c.type));
+  CommissionRule rule(data, sales());
   const DocumentCommission got = rule.of(document(1, QString::fromLatin1(c.list), c.taxable, c.type));
   EXPECT_EQ(got.rate, c.rate);
   EXPECT_EQ(got.amount, Currency::fromDouble(c.commission));
@@ -114,7 +115,7 @@ TEST_F(AgentTurnoverTest, TheSupplierAgentsCommissionReadsTheirOwnTablesAndLines
   counterLine(4, 1, "A", 30);
   counterLine(4, 2, "B", 70);
   counterLine(4, 1, "A", 500, 0, 1, 2);  // the same number of another company
-  CommissionRule rule(data, AgentSide::Supplier, 1, 3);
+  CommissionRule rule(data, supplier());
   ListedDocument d;
   d.year = 2012;
   d.number = 4;
