@@ -29,7 +29,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "stats/AgentTurnover.h"
-#include "stats/TurnoverPrint.h"
+#include "stats/AgentTurnoverPrint.h"
 
 namespace agent_turnover_bench {
 
@@ -120,8 +120,8 @@ struct Fixture {
 
 Fixture* fixture() { return search_bench::sharedFixture<Fixture>(); }
 
-orva::stats::TurnoverSelection selection() {
-  orva::stats::TurnoverSelection s;
+orva::stats::AgentTurnoverSelection selection() {
+  orva::stats::AgentTurnoverSelection s;
   s.company = 1;
   s.year = 2012;
   s.agent = kAgent;
@@ -237,13 +237,13 @@ void plainRun(benchmark::State& state) {
 void orvaRun(benchmark::State& state) {
   Fixture* f = fixture();
   if (!f) return state.SkipWithError("no bench archive");
-  const orva::stats::TurnoverSelection s = selection();
+  const orva::stats::AgentTurnoverSelection s = selection();
   for (auto _ : state) {
-    const orva::stats::TurnoverQuery q = orva::stats::turnoverQuery(s);
+    const orva::stats::AgentTurnoverQuery q = orva::stats::agentTurnoverQuery(s);
     int rows = 0;
     for (auto rs = orva::db::Recordset::query(*f->db, q.sql, q.params); !rs.eof(); rs.moveNext()) ++rows;
-    const orva::stats::TurnoverTotals t = orva::stats::turnoverTotals(*f->db, s);
-    const orva::stats::TurnoverCommissions c = orva::stats::turnoverCommissions(*f->db, s);
+    const orva::stats::AgentTurnoverTotals t = orva::stats::agentTurnoverTotals(*f->db, s);
+    const orva::stats::AgentTurnoverCommissions c = orva::stats::agentTurnoverCommissions(*f->db, s);
     state.PauseTiming();
     if (rows == 0 || t.documents != rows || c.documents != rows) state.SkipWithError("nothing listed");
     state.counters["rows"] = rows;

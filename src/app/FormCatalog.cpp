@@ -28,7 +28,7 @@ void registerForms(Context& ctx) {
   stock::registerInventoryForms(ctx);
   stock::registerStockCheckForms(ctx);
   stats::registerVanStockForms(ctx);
-  stats::registerTurnoverForms(ctx);
+  stats::registerAgentTurnoverForms(ctx);
   purchase::registerSupplierListForms(ctx);
   exchange::registerExchangeForms(ctx);
   purchase::registerCounterInvoiceForms(ctx);

@@ -52,7 +52,7 @@ void registerStockCheckForms(Context& ctx);  // stock lists, their selections, t
 }  // namespace stock
 namespace stats {
 void registerVanStockForms(Context& ctx);  // the van stock: its run and its detail with the print
-void registerTurnoverForms(Context& ctx);  // the agents' turnover with commissions, sales and supplier agents
+void registerAgentTurnoverForms(Context& ctx);  // the agents' turnover with commissions, sales and supplier agents
 }  // namespace stats
 namespace exchange {
 void registerExchangeForms(Context& ctx);  // the accounting exports

@@ -12,7 +12,7 @@ namespace orva::stats {
 namespace agent_turnover {
 
 // The tables of one side, never typed by a user.
-struct TurnoverTables {
+struct AgentTurnoverTables {
   const char* headers;
   const char* lines;
   const char* partyColumn;      // the customer or supplier code of a header
@@ -22,17 +22,17 @@ struct TurnoverTables {
   const char* itemRates;        // the agent's percentage per item
 };
 
-const TurnoverTables& tablesOf(AgentSide side) {
-  static const TurnoverTables sales{"fatte", "fatmo", "cliente", "codute", true, "provvigioni", "provviart"};
-  static const TurnoverTables supplier{"testaof", "ordinif", "codfor", "codutente", false, "provvigionif",
+const AgentTurnoverTables& tablesOf(AgentSide side) {
+  static const AgentTurnoverTables sales{"fatte", "fatmo", "cliente", "codute", true, "provvigioni", "provviart"};
+  static const AgentTurnoverTables supplier{"testaof", "ordinif", "codfor", "codutente", false, "provvigionif",
                                        "provviartf"};
   return side == AgentSide::Sales ? sales : supplier;
 }
 
 // The conditions of the selection on the headers aliased `h`, with their
 // values appended to `params`.
-QString selectionFilter(const TurnoverSelection& s, QVariantList& params) {
-  const TurnoverTables& t = tablesOf(s.side);
+QString selectionFilter(const AgentTurnoverSelection& s, QVariantList& params) {
+  const AgentTurnoverTables& t = tablesOf(s.side);
   QString where = QStringLiteral(" WHERE h.anno = ? AND h.codutente = ? AND h.agente = ?");
   params << s.year << s.company << s.agent;
   if (s.from != 0) {
@@ -60,7 +60,7 @@ QString selectionFilter(const TurnoverSelection& s, QVariantList& params) {
 
 // The line join of a header `h` to its lines `l` by the document's full key.
 QString lineJoin(AgentSide side) {
-  const TurnoverTables& t = tablesOf(side);
+  const AgentTurnoverTables& t = tablesOf(side);
   QString on = QStringLiteral("l.%1 = h.codutente AND l.bannoc = h.anno AND l.bnumer = h.numero")
                    .arg(QLatin1String(t.lineCompany));
   if (t.series) on += QStringLiteral(" AND l.codtipdoc = h.codtipdoc");
@@ -88,8 +88,8 @@ bool isCreditNote(AgentSide side, const QString& type) {
   return side == AgentSide::Sales && type.trimmed().compare(documents::doccode::kNcredCli, Qt::CaseInsensitive) == 0;
 }
 
-TurnoverQuery turnoverQuery(const TurnoverSelection& s) {
-  TurnoverQuery q;
+AgentTurnoverQuery agentTurnoverQuery(const AgentTurnoverSelection& s) {
+  AgentTurnoverQuery q;
   const QString columns =
       s.side == AgentSide::Sales
           ? QStringLiteral("h.dataor AS Data, h.numero AS Numero, h.dsccliente AS Cliente, h.dscsede AS Sede, "
@@ -104,9 +104,9 @@ TurnoverQuery turnoverQuery(const TurnoverSelection& s) {
   return q;
 }
 
-TurnoverTotals turnoverTotals(db::Database& data, const TurnoverSelection& s) {
-  const TurnoverTables& t = tablesOf(s.side);
-  TurnoverTotals out;
+AgentTurnoverTotals agentTurnoverTotals(db::Database& data, const AgentTurnoverSelection& s) {
+  const AgentTurnoverTables& t = tablesOf(s.side);
+  AgentTurnoverTotals out;
   {
     QVariantList params;
     const QString sign = signOf(s.side, params);
@@ -141,16 +141,16 @@ TurnoverTotals turnoverTotals(db::Database& data, const TurnoverSelection& s) {
   return out;
 }
 
-QString turnoverAmountText(Currency amount) { return formatNumber(amount, QStringLiteral("#,###,##0.00")); }
+QString agentTurnoverAmountText(Currency amount) { return formatNumber(amount, QStringLiteral("#,###,##0.00")); }
 
-QString turnoverMarginText(const TurnoverTotals& t) {
+QString agentTurnoverMarginText(const AgentTurnoverTotals& t) {
   if (t.taxable.isZero()) return {};
   const double margin = (t.taxable - t.cost).toDouble() / t.taxable.toDouble() * 100;
   return formatNumber(margin, QStringLiteral("##0.00"));
 }
 
-CommissionRule::CommissionRule(db::Database& data, const TurnoverSelection& s) : data_(data), selection_(s) {
-  const TurnoverTables& t = tablesOf(s.side);
+CommissionRule::CommissionRule(db::Database& data, const AgentTurnoverSelection& s) : data_(data), selection_(s) {
+  const AgentTurnoverTables& t = tablesOf(s.side);
   QVariantList params;
   // Headers first, then their lines, then each line's rate: the order that
   // reads only the selection's documents.

@@ -22,7 +22,7 @@ namespace orva::stats {
 // where the document kind has one.
 enum class AgentSide { Sales, Supplier };
 
-struct TurnoverSelection {
+struct AgentTurnoverSelection {
   AgentSide side = AgentSide::Sales;
   int company = 0;
   int year = 0;
@@ -36,28 +36,28 @@ struct TurnoverSelection {
 // "Numero", "Cliente" and "Sede" (sales) or "Fornitore" and "DataCon"
 // (supplier), "Imponibile", "Iva", "Totale", "Tipo", "anno", "codlis" and,
 // for the sales documents, "codtipdoc".
-struct TurnoverQuery {
+struct AgentTurnoverQuery {
   QString sql;
   QVariantList params;
 };
-TurnoverQuery turnoverQuery(const TurnoverSelection& s);
+AgentTurnoverQuery agentTurnoverQuery(const AgentTurnoverSelection& s);
 
 // The sums under the list. A credit note is stored with positive amounts
 // and takes its taxable amount, VAT, total and cost off the sums. The cost
 // is each item line's final cost times its quantity rounded to cents; text
 // lines add nothing; an empty amount counts as 0.
-struct TurnoverTotals {
+struct AgentTurnoverTotals {
   int documents = 0;
   Currency taxable, vat, total, cost;
   bool inRange = true;  // false: a sum lay beyond what an amount holds
 };
-TurnoverTotals turnoverTotals(db::Database& data, const TurnoverSelection& s);
+AgentTurnoverTotals agentTurnoverTotals(db::Database& data, const AgentTurnoverSelection& s);
 
 // A sum as its box shows it ("#,###,##0.00").
-QString turnoverAmountText(Currency amount);
+QString agentTurnoverAmountText(Currency amount);
 // The margin over the taxable amount, in percent ("##0.00"); empty when the
 // taxable amount is 0.
-QString turnoverMarginText(const TurnoverTotals& t);
+QString agentTurnoverMarginText(const AgentTurnoverTotals& t);
 
 // A listed document as the commission rule reads it.
 struct ListedDocument {
@@ -87,7 +87,7 @@ class CommissionRule {
  public:
   // The rule over the documents of the selection: the lines of theirs that
   // have a rate of their own are read at once.
-  CommissionRule(db::Database& data, const TurnoverSelection& s);
+  CommissionRule(db::Database& data, const AgentTurnoverSelection& s);
   // `doc` is one of the selection's documents.
   DocumentCommission of(const ListedDocument& doc);
   // False once an amount lay beyond the range: the figures are not to be
@@ -101,7 +101,7 @@ class CommissionRule {
   };
   std::optional<double> listRate(const QString& list);
   db::Database& data_;
-  TurnoverSelection selection_;
+  AgentTurnoverSelection selection_;
   // The agent's rate of each list asked so far (none: no row for it).
   QHash<QString, std::optional<double>> listRates_;
   // The item-rated lines of each document, by its year, number and series.

@@ -60,7 +60,7 @@
 #include "sales/routes/RoutePrints.h"
 #include "sales/sheets/SheetList.h"
 #include "sales/sheets/SheetPrint.h"
-#include "print/layouts/TurnoverLayouts.h"
+#include "print/layouts/AgentTurnoverLayouts.h"
 #include "stats/AgentTurnover.h"
 #include "stats/VanStockView.h"
 #include "stock/StockChecksPrint.h"
@@ -283,10 +283,10 @@ QList<LayoutCase> layoutCases() {
   const sales::SheetListQuery sheets = sales::sheetListQuery({});
   const stock::InventoryListQuery inventories = stock::inventoryListQuery({});
   const FieldSource checkSums = named("checkListSums", sales::checkListSums({}, {}).keys());
-  const stats::TurnoverQuery agentTurnover = stats::turnoverQuery({});
-  stats::TurnoverSelection supplierSide;
+  const stats::AgentTurnoverQuery agentTurnover = stats::agentTurnoverQuery({});
+  stats::AgentTurnoverSelection supplierSide;
   supplierSide.side = stats::AgentSide::Supplier;
-  const stats::TurnoverQuery supplierTurnover = stats::turnoverQuery(supplierSide);
+  const stats::AgentTurnoverQuery supplierTurnover = stats::agentTurnoverQuery(supplierSide);
   const QList<Scope> genericSheet =
       sheetHead(named("printedGenericSheetHeaderFields", sales::printedGenericSheetHeaderFields())) +
       QList<Scope>{
@@ -358,12 +358,12 @@ QList<LayoutCase> layoutCases() {
                                            DECLARED(stats::kVanStockFigures))},
       // The agents' turnover.
       {ACCESSED(agentTurnoverLayout()),
-       listing({{query("turnoverQuery", agentTurnover.sql, agentTurnover.params), DECLARED(kTurnoverRowFields)}},
-               DECLARED(kTurnoverFigures))},
+       listing({{query("agentTurnoverQuery", agentTurnover.sql, agentTurnover.params), DECLARED(kAgentTurnoverRowFields)}},
+               DECLARED(kAgentTurnoverFigures))},
       {ACCESSED(supplierAgentTurnoverLayout()),
-       listing({{query("turnoverQuery", supplierTurnover.sql, supplierTurnover.params),
-                 DECLARED(kTurnoverRowFields)}},
-               DECLARED(kTurnoverFigures))},
+       listing({{query("agentTurnoverQuery", supplierTurnover.sql, supplierTurnover.params),
+                 DECLARED(kAgentTurnoverRowFields)}},
+               DECLARED(kAgentTurnoverFigures))},
       {ACCESSED(inventoryControlLayout()),
        listing({{query("inventoryControlQuery", control.sql, control.params),
                  DECLARED(stock::kInventoryControlRowFields)}},

@@ -7,7 +7,7 @@
 #include "print/ListingDocument.h"
 #include "print/layouts/CounterLayouts.h"
 #include "print/layouts/ListLayouts.h"
-#include "print/layouts/TurnoverLayouts.h"
+#include "print/layouts/AgentTurnoverLayouts.h"
 #include "print_fixture.h"
 #include "support/TempDir.h"
 

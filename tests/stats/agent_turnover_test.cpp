@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "TurnoverFixture.h"
+#include "AgentTurnoverFixture.h"
 #include "platform/print/PrintRecorder.h"
 #include "print/DocumentLayout.h"
-#include "print/layouts/TurnoverLayouts.h"
-#include "stats/TurnoverPrint.h"
+#include "print/layouts/AgentTurnoverLayouts.h"
+#include "stats/AgentTurnoverPrint.h"
 
 namespace orva::stats {
 namespace {
 
-using test_support::TurnoverFixture;
+using test_support::AgentTurnoverFixture;
 
-class AgentTurnoverTest : public TurnoverFixture {
+class AgentTurnoverTest : public AgentTurnoverFixture {
  protected:
   ListedDocument document(int number, const QString& list, double taxable, const QString& type = "FATTIMM") {
     ListedDocument d;
@@ -137,7 +137,7 @@ TEST_F(AgentTurnoverTest, TheListIsTheAgentsDocumentsOfTheYearWithinTheBounds) {
   invoice(7, 10, "01", "FATTIMM", QDate(2012, 2, 10), {{"anno", 2011}});
   EXPECT_EQ(listed(sales()), QStringList({"1", "2", "3", "4"}));
 
-  TurnoverSelection s = sales();
+  AgentTurnoverSelection s = sales();
   s.from = dayNumber(QDate(2012, 2, 1));
   s.to = dayNumber(QDate(2012, 2, 29));
   EXPECT_EQ(listed(s), QStringList({"2", "3"}));  // both ends inclusive
@@ -159,22 +159,22 @@ TEST_F(AgentTurnoverTest, TotalsTakeCreditNotesOffAndCostEachItemLineRoundedToCe
   invoice(2, 40, "01", "NCREDCLI");
   line(2, 1, "A", 0, 0.5, 1);
   invoice(3, 10, "01", "FATTIMM", QDate(2012, 3, 1), {{"totimp", QVariant()}, {"totiva", QVariant()}});
-  const TurnoverTotals t = turnoverTotals(data, sales());
+  const AgentTurnoverTotals t = agentTurnoverTotals(data, sales());
   EXPECT_EQ(t.documents, 3);
   EXPECT_EQ(t.taxable, Currency::fromInt(60));
   EXPECT_EQ(t.vat, Currency::fromInt(6));
   EXPECT_EQ(t.total, Currency::fromDouble(110 - 44 + 11));
   EXPECT_EQ(t.cost, Currency::fromDouble(2.5 - 0.5));
-  EXPECT_EQ(turnoverAmountText(t.taxable), "60,00");
-  EXPECT_EQ(turnoverMarginText(t), "96,67");
+  EXPECT_EQ(agentTurnoverAmountText(t.taxable), "60,00");
+  EXPECT_EQ(agentTurnoverMarginText(t), "96,67");
 }
 
 TEST_F(AgentTurnoverTest, TheMarginIsEmptyWithoutTaxableAndNegativeWhenCostPassesIt) {
-  TurnoverTotals t;
-  EXPECT_EQ(turnoverMarginText(t), "");
+  AgentTurnoverTotals t;
+  EXPECT_EQ(agentTurnoverMarginText(t), "");
   t.taxable = Currency::fromInt(100);
   t.cost = Currency::fromInt(150);
-  EXPECT_EQ(turnoverMarginText(t), "-50,00");
+  EXPECT_EQ(agentTurnoverMarginText(t), "-50,00");
 }
 
 TEST_F(AgentTurnoverTest, TheSupplierTotalsReadTheCounterInvoicesOfTheCompanyByNumberAndYear) {
@@ -182,7 +182,7 @@ TEST_F(AgentTurnoverTest, TheSupplierTotalsReadTheCounterInvoicesOfTheCompanyByN
   counterLine(1, 1, "A", 0, 2.5, 2);
   counterLine(1, 1, "A", 0, 99, 1, 2);  // another company's counter-invoice 1
   counterInvoice(2, 50, "F1", 2);
-  const TurnoverTotals t = turnoverTotals(data, supplier());
+  const AgentTurnoverTotals t = agentTurnoverTotals(data, supplier());
   EXPECT_EQ(t.documents, 1);
   EXPECT_EQ(t.taxable, Currency::fromInt(100));
   EXPECT_EQ(t.cost, Currency::fromInt(5));
@@ -197,7 +197,7 @@ TEST_F(AgentTurnoverTest, ThePrintedTotalIsTheSumOfThePrintedCommissions) {
   invoice(2, 7.5);
   invoice(3, 2.5);
   invoice(4, 100, "  ");
-  const TurnoverPrint p = turnoverPrint(data, sales(), "ROSSI MARIO", "112,50", "100,00",
+  const AgentTurnoverPrint p = agentTurnoverPrint(data, sales(), "ROSSI MARIO", "112,50", "100,00",
                                         QDateTime(QDate(2012, 4, 2), QTime(9, 0)));
   ASSERT_EQ(p.rows, 4);
   EXPECT_TRUE(p.inRange);
@@ -207,17 +207,17 @@ TEST_F(AgentTurnoverTest, ThePrintedTotalIsTheSumOfThePrintedCommissions) {
   EXPECT_EQ(p.document.lines[1].number("provvig"), 0.38);
   EXPECT_EQ(p.document.lines[3].str("perc"), "");
   EXPECT_EQ(p.document.lines[3].number("provvig"), 0);
-  EXPECT_EQ(turnoverCommissions(data, sales()).total, Currency::fromDouble(0.62));
+  EXPECT_EQ(agentTurnoverCommissions(data, sales()).total, Currency::fromDouble(0.62));
 }
 
 TEST_F(AgentTurnoverTest, APeriodBoundNotChosenPrintsNothing) {
   listRate("01", 5);
   invoice(1, 100);
   const auto printed = [&](int32_t from, int32_t to) {
-    TurnoverSelection s = sales();
+    AgentTurnoverSelection s = sales();
     s.from = from;
     s.to = to;
-    const TurnoverPrint p = turnoverPrint(data, s, "ROSSI", "100,00", "", QDateTime(QDate(2012, 4, 2), QTime()));
+    const AgentTurnoverPrint p = agentTurnoverPrint(data, s, "ROSSI", "100,00", "", QDateTime(QDate(2012, 4, 2), QTime()));
     PrintRecorder r;
     EXPECT_TRUE(print::printDocument(r, print::agentTurnoverLayout(), p.document, {true, false, 1}));
     return r.texts(1).join(u'|');

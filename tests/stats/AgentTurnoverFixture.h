@@ -14,7 +14,7 @@ namespace orva::stats::test_support {
 
 // A data archive of company 1 with documents of 2012 of the sales agent 7
 // and of the supplier agent 3, and their commission rows.
-class TurnoverFixture : public ::testing::Test {
+class AgentTurnoverFixture : public ::testing::Test {
  public:
   orva::test::AppFixture app;
   db::Database& data = app.withDataDb();
@@ -61,22 +61,22 @@ class TurnoverFixture : public ::testing::Test {
                     {"articoli", item}, {"quantita", quantity}, {"totrig", total}, {"costof", cost}});
   }
 
-  static TurnoverSelection sales() {
-    TurnoverSelection s;
+  static AgentTurnoverSelection sales() {
+    AgentTurnoverSelection s;
     s.company = 1;
     s.year = 2012;
     s.agent = 7;
     return s;
   }
-  static TurnoverSelection supplier() {
-    TurnoverSelection s = sales();
+  static AgentTurnoverSelection supplier() {
+    AgentTurnoverSelection s = sales();
     s.side = AgentSide::Supplier;
     s.agent = 3;
     return s;
   }
   // The numbers the list shows for `s`, in its order.
-  QStringList listed(const TurnoverSelection& s) {
-    const TurnoverQuery q = turnoverQuery(s);
+  QStringList listed(const AgentTurnoverSelection& s) {
+    const AgentTurnoverQuery q = agentTurnoverQuery(s);
     QStringList out;
     for (auto rs = db::Recordset::query(data, q.sql, q.params); !rs.eof(); rs.moveNext())
       out << rs.text(QStringLiteral("Numero"));

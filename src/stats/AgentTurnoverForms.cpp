@@ -1,4 +1,4 @@
-#include "stats/TurnoverForms.h"
+#include "stats/AgentTurnoverForms.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -30,19 +30,19 @@
 #include "platform/forms/QueryGrid.h"
 #include "platform/forms/RegisterForm.h"
 #include "print/ListingDocument.h"
-#include "print/layouts/TurnoverLayouts.h"
+#include "print/layouts/AgentTurnoverLayouts.h"
 #include "sales/lists/DocumentPick.h"
 #include "stats/PrinterQuestion.h"
-#include "stats/TurnoverMessages.h"
-#include "stats/TurnoverPrint.h"
+#include "stats/AgentTurnoverMessages.h"
+#include "stats/AgentTurnoverPrint.h"
 #include "stats/VanStockMessages.h"
 
 namespace orva::stats {
 
 // Named, not anonymous: the library is built in unity batches.
-namespace turnover_forms {
+namespace agent_turnover_forms {
 
-QGroupBox* turnoverFrame(QWidget* parent, const QString& caption, QLayout* inside) {
+QGroupBox* agentTurnoverFrame(QWidget* parent, const QString& caption, QLayout* inside) {
   auto* frame = new QGroupBox(caption, parent);
   frame->setLayout(inside);
   return frame;
@@ -57,19 +57,19 @@ int32_t typedWhole(const QString& text) {
 
 // A period box: empty gives no bound (0); a date its day number; anything
 // else nothing.
-std::optional<int32_t> turnoverDay(const QString& text) {
+std::optional<int32_t> agentTurnoverDay(const QString& text) {
   if (text.trimmed().isEmpty()) return 0;
   if (const std::optional<QDate> d = parseDate(text.trimmed())) return dayNumber(*d);
   return std::nullopt;
 }
 
-}  // namespace turnover_forms
+}  // namespace agent_turnover_forms
 
-using namespace turnover_forms;
+using namespace agent_turnover_forms;
 
 // ---- the selections ----------------------------------------------------------
 
-TurnoverSelectionForm::TurnoverSelectionForm(Context& ctx, const QString& name, AgentSide side,
+AgentTurnoverSelectionForm::AgentTurnoverSelectionForm(Context& ctx, const QString& name, AgentSide side,
                                              const QString& caption)
     : Form(ctx, name), ctx_(ctx), side_(side) {
   const bool sales = side == AgentSide::Sales;
@@ -114,8 +114,8 @@ TurnoverSelectionForm::TurnoverSelectionForm(Context& ctx, const QString& name, 
   party->addWidget(localiw, 2, 1, 1, 2);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(agentBox);
-  layout->addWidget(turnoverFrame(this, QStringLiteral("Selezione Numeri e Date"), numbers));
-  layout->addWidget(turnoverFrame(this, QStringLiteral("Selezione Cliente"), party));
+  layout->addWidget(agentTurnoverFrame(this, QStringLiteral("Selezione Numeri e Date"), numbers));
+  layout->addWidget(agentTurnoverFrame(this, QStringLiteral("Selezione Cliente"), party));
   layout->addLayout(buttonRow({Command1}, Command3));
   setEntryOrder({annow, numer1w, numer2w, data1w, data2w, partyCode, partyName});
 
@@ -126,7 +126,7 @@ TurnoverSelectionForm::TurnoverSelectionForm(Context& ctx, const QString& name, 
   connect(Command3, &QPushButton::clicked, this, [this] { close(); });
 }
 
-void TurnoverSelectionForm::onLoad() {
+void AgentTurnoverSelectionForm::onLoad() {
   year_ = ctx_.clock().today().year();
   annow->setText(QString::number(year_));
   partyCode->setText(QStringLiteral("0"));
@@ -142,21 +142,21 @@ void TurnoverSelectionForm::onLoad() {
   DBCombo1->setCurrentIndex(-1);
 }
 
-void TurnoverSelectionForm::chooseAgent(int row) {
+void AgentTurnoverSelectionForm::chooseAgent(int row) {
   if (row < 0) return;
   DBCombo1->setStyleSheet(QStringLiteral("background: rgb(128,255,128)"));
   agent_ = int32_t(DBCombo1->itemData(row).toLongLong());
   agentName_ = DBCombo1->itemText(row).left(35).leftJustified(35, u' ');
 }
 
-void TurnoverSelectionForm::completeDate(QLineEdit* box) {
+void AgentTurnoverSelectionForm::completeDate(QLineEdit* box) {
   if (box->text().size() != 4) return;
   const CompletedDate d = completeTypedDate(box->text(), year_);
   if (d.outcome == CompletedDate::Outcome::Invalid) return messages().info(kMsgBadDate);
   box->setText(d.text.trimmed());
 }
 
-void TurnoverSelectionForm::anagr() {
+void AgentTurnoverSelectionForm::anagr() {
   db::Database* data = ctx_.dataDb();
   const int32_t code = typedWhole(partyCode->text());
   if (!data || code == 0) return;
@@ -177,7 +177,7 @@ void TurnoverSelectionForm::anagr() {
   localiw->setText(town);
 }
 
-bool TurnoverSelectionForm::enterPressed(QWidget* field) {
+bool AgentTurnoverSelectionForm::enterPressed(QWidget* field) {
   if (field == partyCode) {
     anagr();
     partyName->setFocus();
@@ -186,19 +186,19 @@ bool TurnoverSelectionForm::enterPressed(QWidget* field) {
   return Form::enterPressed(field);
 }
 
-bool TurnoverSelectionForm::f3Pressed(QWidget* field) {
+bool AgentTurnoverSelectionForm::f3Pressed(QWidget* field) {
   if (field != partyCode && field != partyName) return false;
   openPartyLookup(field == partyName);
   return true;
 }
 
-void TurnoverSelectionForm::elabora() {
-  if (agent_ == 0) return messages().info(kMsgTurnoverChooseAgent);
-  const std::optional<int32_t> from = turnoverDay(data1w->text());
+void AgentTurnoverSelectionForm::elabora() {
+  if (agent_ == 0) return messages().info(kMsgAgentTurnoverChooseAgent);
+  const std::optional<int32_t> from = agentTurnoverDay(data1w->text());
   if (!from) return messages().info(kMsgBadDate);
-  const std::optional<int32_t> to = turnoverDay(data2w->text());
+  const std::optional<int32_t> to = agentTurnoverDay(data2w->text());
   if (!to) return messages().info(kMsgBadDate);
-  TurnoverSelection s;
+  AgentTurnoverSelection s;
   s.side = side_;
   s.company = ctx_.ws().codsoc;
   s.year = int(typedWhole(annow->text()));
@@ -218,14 +218,14 @@ void TurnoverSelectionForm::elabora() {
   const QString agentName = agentName_;
   FormRegistry& registry = forms();
   close();
-  if (auto* form = dynamic_cast<TurnoverForm*>(registry.show(result))) form->run(s, agentName);
+  if (auto* form = dynamic_cast<AgentTurnoverForm*>(registry.show(result))) form->run(s, agentName);
 }
 
 age03::age03(Context& ctx)
-    : TurnoverSelectionForm(ctx, QStringLiteral("age03"), AgentSide::Sales, QStringLiteral("Fatturato Agenti")) {}
+    : AgentTurnoverSelectionForm(ctx, QStringLiteral("age03"), AgentSide::Sales, QStringLiteral("Fatturato Agenti")) {}
 
 void age03::onLoad() {
-  TurnoverSelectionForm::onLoad();
+  AgentTurnoverSelectionForm::onLoad();
   WorkingState& ws = ctx_.ws();
   registerCaller(ws, callerEntry::age03);
   ws.clisel = 0;
@@ -245,11 +245,11 @@ void age03::openPartyLookup(bool byName) {
 }
 
 age03f::age03f(Context& ctx)
-    : TurnoverSelectionForm(ctx, QStringLiteral("age03f"), AgentSide::Supplier,
+    : AgentTurnoverSelectionForm(ctx, QStringLiteral("age03f"), AgentSide::Supplier,
                             QStringLiteral("Fatturato Agenti Fornitori")) {}
 
 void age03f::onLoad() {
-  TurnoverSelectionForm::onLoad();
+  AgentTurnoverSelectionForm::onLoad();
   registerCaller(ctx_.ws(), supplierCallerEntry::age03f);
 }
 
@@ -268,7 +268,7 @@ void age03f::openPartyLookup(bool byName) {
 
 // ---- the turnover ------------------------------------------------------------
 
-TurnoverForm::TurnoverForm(Context& ctx, const QString& name, AgentSide side, const QString& caption,
+AgentTurnoverForm::AgentTurnoverForm(Context& ctx, const QString& name, AgentSide side, const QString& caption,
                            const QString& selectionForm)
     : Form(ctx, name), ctx_(ctx), side_(side), selectionForm_(selectionForm) {
   setWindowTitle(caption);
@@ -327,49 +327,49 @@ TurnoverForm::TurnoverForm(Context& ctx, const QString& name, AgentSide side, co
   connect(flex1, &QTableView::doubleClicked, this, [this](const QModelIndex& at) { openRow(at.row()); });
 }
 
-void TurnoverForm::run(const TurnoverSelection& s, const QString& agentName) {
+void AgentTurnoverForm::run(const AgentTurnoverSelection& s, const QString& agentName) {
   selection_ = s;
   agentName_ = agentName;
   Label5->setText(QString::number(s.agent) + QStringLiteral("   ") + agentName.left(35).leftJustified(35, u' '));
   for (QLineEdit* box : {timpw, tivaw, totaw, tcosw, margiw}) box->clear();
   db::Database* data = ctx_.dataDb();
-  const TurnoverQuery q = turnoverQuery(s);
+  const AgentTurnoverQuery q = agentTurnoverQuery(s);
   reloadGrid(*rows_, data, q.sql, q.params);
   vedo();
   if (!data || rows_->rowCount() == 0) return messages().info(QString::fromUtf8(kVanNothingToShow));
-  const TurnoverTotals t = turnoverTotals(*data, s);
-  if (!t.inRange) return messages().critical(kMsgTurnoverOutOfRange);
-  timpw->setText(turnoverAmountText(t.taxable));
-  tivaw->setText(turnoverAmountText(t.vat));
+  const AgentTurnoverTotals t = agentTurnoverTotals(*data, s);
+  if (!t.inRange) return messages().critical(kMsgAgentTurnoverOutOfRange);
+  timpw->setText(agentTurnoverAmountText(t.taxable));
+  tivaw->setText(agentTurnoverAmountText(t.vat));
   totaw->setText(formatNumber(t.total, QStringLiteral("###,##0.00")));
-  tcosw->setText(turnoverAmountText(t.cost));
-  margiw->setText(turnoverMarginText(t));
+  tcosw->setText(agentTurnoverAmountText(t.cost));
+  margiw->setText(agentTurnoverMarginText(t));
   selectFirstRow(*flex1);
 }
 
-void TurnoverForm::vedo() { setGridWidths(*flex1, 250, {1000, 800, 2000, 2500}); }
+void AgentTurnoverForm::vedo() { setGridWidths(*flex1, 250, {1000, 800, 2000, 2500}); }
 
-void TurnoverForm::stampa() {
+void AgentTurnoverForm::stampa() {
   if (printOnCurrentPrinterAsked(ctx_)) stampaDocumenti();
 }
 
-void TurnoverForm::stampaDocumenti() {
+void AgentTurnoverForm::stampaDocumenti() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  const TurnoverPrint p =
-      turnoverPrint(*data, selection_, agentName_, timpw->text(), margiw->text(), ctx_.clock().now());
-  if (!p.inRange) return messages().critical(kMsgTurnoverOutOfRange);
+  const AgentTurnoverPrint p =
+      agentTurnoverPrint(*data, selection_, agentName_, timpw->text(), margiw->text(), ctx_.clock().now());
+  if (!p.inRange) return messages().critical(kMsgAgentTurnoverOutOfRange);
   print::printListing(ctx_,
                       side_ == AgentSide::Sales ? print::agentTurnoverLayout() : print::supplierAgentTurnoverLayout(),
                       p.document);
 }
 
-void TurnoverForm::openRow(int row) {
+void AgentTurnoverForm::openRow(int row) {
   if (row < 0 || row >= rows_->rowCount() || !openDocument(row))
     messages().show({kMsgNoInvoiceChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
 }
 
-bool TurnoverForm::enterPressed(QWidget* field) {
+bool AgentTurnoverForm::enterPressed(QWidget* field) {
   if (field == flex1) {
     const QModelIndex current = flex1->currentIndex();
     openRow(current.isValid() ? current.row() : -1);
@@ -378,20 +378,20 @@ bool TurnoverForm::enterPressed(QWidget* field) {
   return Form::enterPressed(field);
 }
 
-bool TurnoverForm::escapePressed(QWidget* field) {
+bool AgentTurnoverForm::escapePressed(QWidget* field) {
   if (field != flex1) return false;
   close();
   return true;
 }
 
-bool TurnoverForm::queryClose() {
+bool AgentTurnoverForm::queryClose() {
   // However it is closed, the selection comes back, loaded afresh.
   forms().show(selectionForm_);
   return true;
 }
 
 age01::age01(Context& ctx)
-    : TurnoverForm(ctx, QStringLiteral("age01"), AgentSide::Sales, QStringLiteral("Fatturato Agenti"),
+    : AgentTurnoverForm(ctx, QStringLiteral("age01"), AgentSide::Sales, QStringLiteral("Fatturato Agenti"),
                    QStringLiteral("age03")) {}
 
 bool age01::openDocument(int row) {
@@ -409,7 +409,7 @@ bool age01::openDocument(int row) {
 }
 
 age01f::age01f(Context& ctx)
-    : TurnoverForm(ctx, QStringLiteral("age01f"), AgentSide::Supplier, QStringLiteral("Fatturato Agenti Fornitori"),
+    : AgentTurnoverForm(ctx, QStringLiteral("age01f"), AgentSide::Supplier, QStringLiteral("Fatturato Agenti Fornitori"),
                    QStringLiteral("age03f")) {}
 
 bool age01f::openDocument(int row) {
@@ -428,7 +428,7 @@ bool age01f::openDocument(int row) {
   return true;
 }
 
-void registerTurnoverForms(Context& ctx) {
+void registerAgentTurnoverForms(Context& ctx) {
   registerForm<age03>(ctx, "age03");
   registerForm<age03f>(ctx, "age03f");
   registerForm<age01>(ctx, "age01");

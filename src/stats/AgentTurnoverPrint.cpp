@@ -1,14 +1,14 @@
-#include "stats/TurnoverPrint.h"
+#include "stats/AgentTurnoverPrint.h"
 
 #include "platform/db/Database.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "print/ListingDocument.h"
-#include "print/layouts/TurnoverLayouts.h"
+#include "print/layouts/AgentTurnoverLayouts.h"
 
 namespace orva::stats {
 
-namespace turnover_print {
+namespace agent_turnover_print {
 
 ListedDocument listedOf(const print::StoredRow& row) {
   ListedDocument d;
@@ -23,22 +23,22 @@ ListedDocument listedOf(const print::StoredRow& row) {
 
 QDate boundOf(int32_t day) { return day == 0 ? QDate() : dateOfDayNumber(day); }
 
-QList<print::StoredRow> listedRows(db::Database& data, const TurnoverSelection& s) {
-  const TurnoverQuery q = turnoverQuery(s);
+QList<print::StoredRow> listedRows(db::Database& data, const AgentTurnoverSelection& s) {
+  const AgentTurnoverQuery q = agentTurnoverQuery(s);
   return print::listingRows(data, q.sql, q.params, {QStringLiteral("Data")});
 }
 
 // Puts each row's rate and commission into it; the sum of the commissions
 // as they print.
-TurnoverCommissions addCommissions(db::Database& data, const TurnoverSelection& s, QList<print::StoredRow>& rows) {
-  TurnoverCommissions out;
+AgentTurnoverCommissions addCommissions(db::Database& data, const AgentTurnoverSelection& s, QList<print::StoredRow>& rows) {
+  AgentTurnoverCommissions out;
   CommissionRule rule(data, s);
   CheckedMoney money;
   for (print::StoredRow& row : rows) {
     const DocumentCommission c = rule.of(listedOf(row));
-    row.set(QString::fromLatin1(print::kTurnoverRowFields[0]),
+    row.set(QString::fromLatin1(print::kAgentTurnoverRowFields[0]),
             c.rate ? formatNumber(*c.rate, QStringLiteral("###,##0.00")) : QString());
-    row.set(QString::fromLatin1(print::kTurnoverRowFields[1]), c.amount.toDouble());
+    row.set(QString::fromLatin1(print::kAgentTurnoverRowFields[1]), c.amount.toDouble());
     money.add(out.total, c.amount);
     ++out.documents;
   }
@@ -46,28 +46,28 @@ TurnoverCommissions addCommissions(db::Database& data, const TurnoverSelection& 
   return out;
 }
 
-}  // namespace turnover_print
+}  // namespace agent_turnover_print
 
-using namespace turnover_print;
+using namespace agent_turnover_print;
 
-TurnoverPrint turnoverPrint(db::Database& data, const TurnoverSelection& s, const QString& agentName,
+AgentTurnoverPrint agentTurnoverPrint(db::Database& data, const AgentTurnoverSelection& s, const QString& agentName,
                             const QString& taxableText, const QString& marginText, const QDateTime& now) {
-  TurnoverPrint out;
+  AgentTurnoverPrint out;
   QList<print::StoredRow> rows = listedRows(data, s);
-  const TurnoverCommissions c = addCommissions(data, s, rows);
+  const AgentTurnoverCommissions c = addCommissions(data, s, rows);
   out.rows = c.documents;
   out.inRange = c.inRange;
   const QVariantMap figures{
-      {QString::fromLatin1(print::kTurnoverFigures[0]), agentName.left(35).leftJustified(35, u' ')},
-      {QString::fromLatin1(print::kTurnoverFigures[1]), taxableText},
-      {QString::fromLatin1(print::kTurnoverFigures[2]), marginText},
-      {QString::fromLatin1(print::kTurnoverFigures[3]), formatNumber(c.total, QStringLiteral("###,###,##0.00"))},
+      {QString::fromLatin1(print::kAgentTurnoverFigures[0]), agentName.left(35).leftJustified(35, u' ')},
+      {QString::fromLatin1(print::kAgentTurnoverFigures[1]), taxableText},
+      {QString::fromLatin1(print::kAgentTurnoverFigures[2]), marginText},
+      {QString::fromLatin1(print::kAgentTurnoverFigures[3]), formatNumber(c.total, QStringLiteral("###,###,##0.00"))},
   };
   out.document = print::listingDocument(data, s.company, rows, boundOf(s.from), boundOf(s.to), figures, now);
   return out;
 }
 
-TurnoverCommissions turnoverCommissions(db::Database& data, const TurnoverSelection& s) {
+AgentTurnoverCommissions agentTurnoverCommissions(db::Database& data, const AgentTurnoverSelection& s) {
   QList<print::StoredRow> rows = listedRows(data, s);
   return addCommissions(data, s, rows);
 }

@@ -1,10 +1,10 @@
 #include "print/DocumentLayout.h"
 #include "print/layouts/ListingParts.h"
-#include "print/layouts/TurnoverLayouts.h"
+#include "print/layouts/AgentTurnoverLayouts.h"
 
 namespace orva::print {
 
-namespace turnover_listing {
+namespace agent_turnover_listing {
 
 DocumentLayout makeTurnoverLayout(const char* name, const OrderColumn& party, const OrderColumn& second) {
   using T = PlacedText;
@@ -37,17 +37,17 @@ DocumentLayout makeTurnoverLayout(const char* name, const OrderColumn& party, co
                         {totals}, 450, 650};
 }
 
-}  // namespace turnover_listing
+}  // namespace agent_turnover_listing
 
 const DocumentLayout& agentTurnoverLayout() {
-  static const DocumentLayout layout = turnover_listing::makeTurnoverLayout(
+  static const DocumentLayout layout = agent_turnover_listing::makeTurnoverLayout(
       "Fatturato agente", {80, 190, " Cliente  ", Content::of("{line.cliente:30}")},
       {190, 290, "  Sede   ", Content::of("{line.sede:25}")});
   return layout;
 }
 
 const DocumentLayout& supplierAgentTurnoverLayout() {
-  static const DocumentLayout layout = turnover_listing::makeTurnoverLayout(
+  static const DocumentLayout layout = agent_turnover_listing::makeTurnoverLayout(
       "Fatturato agente fornitori", {80, 190, "Fornitore", Content::of("{line.fornitore:30}")},
       {190, 290, "DataCon", Content::of("{line.datacon:25}")});
   return layout;

@@ -22,7 +22,7 @@ namespace orva::stats {
 // period, a number range and one customer or supplier. "Elabora" checks it
 // and opens the turnover on it, closing this form. The form keeps its own
 // year: the working year of the other forms stays as it was.
-class TurnoverSelectionForm : public Form {
+class AgentTurnoverSelectionForm : public Form {
  public:
   QComboBox* DBCombo1;  // "Agente"
   QLineEdit *annow, *numer1w, *numer2w, *data1w, *data2w;
@@ -40,7 +40,7 @@ class TurnoverSelectionForm : public Form {
   int year() const { return year_; }
 
  protected:
-  TurnoverSelectionForm(Context& ctx, const QString& name, AgentSide side, const QString& caption);
+  AgentTurnoverSelectionForm(Context& ctx, const QString& name, AgentSide side, const QString& caption);
   void onLoad() override;
   bool enterPressed(QWidget* field) override;
   bool f3Pressed(QWidget* field) override;
@@ -59,7 +59,7 @@ class TurnoverSelectionForm : public Form {
 };
 
 // "Fatturato Agenti": the sales agent's invoices and credit notes.
-class age03 : public TurnoverSelectionForm {
+class age03 : public AgentTurnoverSelectionForm {
  public:
   explicit age03(Context& ctx);
 
@@ -69,7 +69,7 @@ class age03 : public TurnoverSelectionForm {
 };
 
 // "Fatturato Agenti Fornitori": the supplier agent's counter-invoices.
-class age03f : public TurnoverSelectionForm {
+class age03f : public AgentTurnoverSelectionForm {
  public:
   explicit age03f(Context& ctx);
 
@@ -81,7 +81,7 @@ class age03f : public TurnoverSelectionForm {
 // An agent's documents of the selection with the sums under them; its print
 // adds each document's commission. A document picked in the list opens in
 // its own entry form. Closing it brings the selection back.
-class TurnoverForm : public Form {
+class AgentTurnoverForm : public Form {
  public:
   QLabel* Label5;  // the agent: code, three blanks, name in 35
   QTableView* flex1;
@@ -89,7 +89,7 @@ class TurnoverForm : public Form {
   QPushButton *Command2, *Command4, *Command3;
 
   // Lists the selection's documents with their sums.
-  void run(const TurnoverSelection& s, const QString& agentName);
+  void run(const AgentTurnoverSelection& s, const QString& agentName);
   void vedo();
   // Asks for the printer, then prints.
   void stampa();
@@ -98,10 +98,10 @@ class TurnoverForm : public Form {
   // Opens the document of a grid row.
   void openRow(int row);
   GridModel& rows() { return *rows_; }
-  const TurnoverSelection& selection() const { return selection_; }
+  const AgentTurnoverSelection& selection() const { return selection_; }
 
  protected:
-  TurnoverForm(Context& ctx, const QString& name, AgentSide side, const QString& caption,
+  AgentTurnoverForm(Context& ctx, const QString& name, AgentSide side, const QString& caption,
                const QString& selectionForm);
   bool enterPressed(QWidget* field) override;
   bool escapePressed(QWidget* field) override;
@@ -115,11 +115,11 @@ class TurnoverForm : public Form {
   const AgentSide side_;
   const QString selectionForm_;
   GridModel* rows_;
-  TurnoverSelection selection_;
+  AgentTurnoverSelection selection_;
   QString agentName_;
 };
 
-class age01 : public TurnoverForm {
+class age01 : public AgentTurnoverForm {
  public:
   explicit age01(Context& ctx);
 
@@ -127,7 +127,7 @@ class age01 : public TurnoverForm {
   bool openDocument(int row) override;
 };
 
-class age01f : public TurnoverForm {
+class age01f : public AgentTurnoverForm {
  public:
   explicit age01f(Context& ctx);
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include "TurnoverFixture.h"
+#include "AgentTurnoverFixture.h"
 #include "app/Context.h"
 #include "app/FormCatalog.h"
 #include "app/MainMenuEntries.h"
@@ -19,14 +19,14 @@
 #include "platform/print/PrintDestinations.h"
 #include "platform/print/PrintRecorder.h"
 #include "print/PrintMessages.h"
-#include "stats/TurnoverForms.h"
-#include "stats/TurnoverMessages.h"
+#include "stats/AgentTurnoverForms.h"
+#include "stats/AgentTurnoverMessages.h"
 #include "stats/VanStockMessages.h"
 
 namespace orva::stats {
 namespace {
 
-class TurnoverFormsTest : public test_support::TurnoverFixture {
+class AgentTurnoverFormsTest : public test_support::AgentTurnoverFixture {
  protected:
   void SetUp() override {
     WorkingState& ws = app.ws();
@@ -58,18 +58,18 @@ class TurnoverFormsTest : public test_support::TurnoverFixture {
   F* find(const char* name) {
     return app.ctx().forms().findAs<F>(QString::fromLatin1(name));
   }
-  void chooseAgent(TurnoverSelectionForm& f, const QString& name) {
+  void chooseAgent(AgentTurnoverSelectionForm& f, const QString& name) {
     const int row = f.DBCombo1->findText(name);
     ASSERT_GE(row, 0);
     f.DBCombo1->setCurrentIndex(row);
     emit f.DBCombo1->activated(row);
   }
-  QStringList boxes(const TurnoverForm& f) {
+  QStringList boxes(const AgentTurnoverForm& f) {
     return {f.timpw->text(), f.tivaw->text(), f.totaw->text(), f.tcosw->text(), f.margiw->text()};
   }
 };
 
-TEST_F(TurnoverFormsTest, TheMenuOpensTheSelectionWhichRefusesNoAgentAndABadDate) {
+TEST_F(AgentTurnoverFormsTest, TheMenuOpensTheSelectionWhichRefusesNoAgentAndABadDate) {
   app.ws().codsoc = 0;
   EXPECT_TRUE(runMenuEntry(app.ctx(), QStringLiteral("fatage")));
   EXPECT_FALSE(isOpen("age03"));
@@ -83,7 +83,7 @@ TEST_F(TurnoverFormsTest, TheMenuOpensTheSelectionWhichRefusesNoAgentAndABadDate
   EXPECT_EQ(app.ws().annolav, 2011);
   EXPECT_EQ(f->partyCode->text(), "0");
   f->Command1->click();
-  EXPECT_EQ(app.msgs().lastText(), kMsgTurnoverChooseAgent);
+  EXPECT_EQ(app.msgs().lastText(), kMsgAgentTurnoverChooseAgent);
   chooseAgent(*f, "ROSSI MARIO");
   f->data1w->setText("31/02/2012");
   f->Command1->click();
@@ -95,7 +95,7 @@ TEST_F(TurnoverFormsTest, TheMenuOpensTheSelectionWhichRefusesNoAgentAndABadDate
   EXPECT_EQ(f->data1w->text(), "15/02/2012");
 }
 
-TEST_F(TurnoverFormsTest, ElaboraListsTheAgentsDocumentsWithTheirSumsAndThePrintAddsTheCommissions) {
+TEST_F(AgentTurnoverFormsTest, ElaboraListsTheAgentsDocumentsWithTheirSumsAndThePrintAddsTheCommissions) {
   ASSERT_TRUE(runMenuEntry(app.ctx(), QStringLiteral("fatage")));
   auto* f = find<age03>("age03");
   chooseAgent(*f, "ROSSI MARIO");
@@ -135,7 +135,7 @@ TEST_F(TurnoverFormsTest, ElaboraListsTheAgentsDocumentsWithTheirSumsAndThePrint
   EXPECT_EQ(find<age03>("age03")->agent(), 0);
 }
 
-TEST_F(TurnoverFormsTest, AnEmptyResultSaysSoAndItsPrintStartsNoJob) {
+TEST_F(AgentTurnoverFormsTest, AnEmptyResultSaysSoAndItsPrintStartsNoJob) {
   ASSERT_TRUE(runMenuEntry(app.ctx(), QStringLiteral("fatage")));
   auto* f = find<age03>("age03");
   chooseAgent(*f, "VERDI LUCA");
@@ -150,7 +150,7 @@ TEST_F(TurnoverFormsTest, AnEmptyResultSaysSoAndItsPrintStartsNoJob) {
   EXPECT_EQ(app.msgs().lastText(), print::kMsgEmptyListing);
 }
 
-TEST_F(TurnoverFormsTest, TheCustomerChosenInTheLookUpLandsInTheSelectionAndNarrowsTheList) {
+TEST_F(AgentTurnoverFormsTest, TheCustomerChosenInTheLookUpLandsInTheSelectionAndNarrowsTheList) {
   invoice(3, 10, "01", "FATTIMM", QDate(2012, 3, 1), {{"cliente", 6}});
   ASSERT_TRUE(runMenuEntry(app.ctx(), QStringLiteral("fatage")));
   auto* f = find<age03>("age03");
@@ -171,7 +171,7 @@ TEST_F(TurnoverFormsTest, TheCustomerChosenInTheLookUpLandsInTheSelectionAndNarr
   EXPECT_EQ(t->rows().rowCount(), 2);  // not number 3, of customer 6
 }
 
-TEST_F(TurnoverFormsTest, APickedInvoiceOpensInItsEntryFormOnItsOwnYearAndSeries) {
+TEST_F(AgentTurnoverFormsTest, APickedInvoiceOpensInItsEntryFormOnItsOwnYearAndSeries) {
   ASSERT_TRUE(runMenuEntry(app.ctx(), QStringLiteral("fatage")));
   auto* f = find<age03>("age03");
   chooseAgent(*f, "ROSSI MARIO");
@@ -189,7 +189,7 @@ TEST_F(TurnoverFormsTest, APickedInvoiceOpensInItsEntryFormOnItsOwnYearAndSeries
   EXPECT_EQ(app.msgs().lastText(), kMsgNoInvoiceChosen);
 }
 
-TEST_F(TurnoverFormsTest, TheSupplierAgentsTurnoverTakesItsSupplierFromTheSupplierLookUpAndOpensInOrd11) {
+TEST_F(AgentTurnoverFormsTest, TheSupplierAgentsTurnoverTakesItsSupplierFromTheSupplierLookUpAndOpensInOrd11) {
   app.ws().codsoc = 0;
   EXPECT_TRUE(runMenuEntry(app.ctx(), QStringLiteral("fagefor")));
   EXPECT_FALSE(isOpen("age03f"));

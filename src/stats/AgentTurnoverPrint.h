@@ -16,21 +16,21 @@ namespace orva::stats {
 // margin as their boxes show them and the total commission
 // ("###,###,##0.00"), which is the sum of the documents' printed
 // commissions.
-struct TurnoverPrint {
+struct AgentTurnoverPrint {
   print::PrintedDocument document;
   int rows = 0;
   bool inRange = true;  // false: a commission lay beyond what an amount holds
 };
-TurnoverPrint turnoverPrint(db::Database& data, const TurnoverSelection& s, const QString& agentName,
+AgentTurnoverPrint agentTurnoverPrint(db::Database& data, const AgentTurnoverSelection& s, const QString& agentName,
                             const QString& taxableText, const QString& marginText, const QDateTime& now);
 
 // The commission of every listed document and their total, without the
 // print: what the print shows, for the benchmark and the checks.
-struct TurnoverCommissions {
+struct AgentTurnoverCommissions {
   int documents = 0;
   Currency total;
   bool inRange = true;
 };
-TurnoverCommissions turnoverCommissions(db::Database& data, const TurnoverSelection& s);
+AgentTurnoverCommissions agentTurnoverCommissions(db::Database& data, const AgentTurnoverSelection& s);
 
 }  // namespace orva::stats

@@ -7,8 +7,8 @@
 
 namespace orva::stats {
 
-inline const QString kMsgTurnoverChooseAgent = QStringLiteral("Selezionare prima un Agente !!!");
-inline const QString kMsgTurnoverOutOfRange =
+inline const QString kMsgAgentTurnoverChooseAgent = QStringLiteral("Selezionare prima un Agente !!!");
+inline const QString kMsgAgentTurnoverOutOfRange =
     QStringLiteral("ATTENZIONE !!!. Un importo supera il limite consentito: stampa non eseguita ...");
 
 }  // namespace orva::stats

@@ -16,8 +16,8 @@ const DocumentLayout& agentTurnoverLayout();
 // the counter-invoice's delivery date (`datacon`) in place of the site.
 const DocumentLayout& supplierAgentTurnoverLayout();
 
-inline constexpr const char* kTurnoverFigures[] = {"agente", "totimp", "margine", "totprovv"};
+inline constexpr const char* kAgentTurnoverFigures[] = {"agente", "totimp", "margine", "totprovv"};
 // What each row holds besides the list's columns.
-inline constexpr const char* kTurnoverRowFields[] = {"perc", "provvig"};
+inline constexpr const char* kAgentTurnoverRowFields[] = {"perc", "provvig"};
 
 }  // namespace orva::print

@@ -12,8 +12,8 @@
 #include "platform/forms/QueryGrid.h"
 #include "platform/print/PrintDestinations.h"
 #include "platform/print/PrintRecorder.h"
-#include "stats/TurnoverForms.h"
-#include "stats/TurnoverPrint.h"
+#include "stats/AgentTurnoverForms.h"
+#include "stats/AgentTurnoverPrint.h"
 #include "support/AppFixture.h"
 #include "support/DemoSession.h"
 
@@ -21,7 +21,7 @@ namespace orva::stats {
 namespace {
 
 // The agent of the demo's documents, chosen in the selection's list.
-void chooseDemoAgent(TurnoverSelectionForm& f, int agent) {
+void chooseDemoAgent(AgentTurnoverSelectionForm& f, int agent) {
   const int row = f.DBCombo1->findData(qlonglong(agent));
   ASSERT_GE(row, 0) << agent;
   f.DBCombo1->setCurrentIndex(row);
@@ -30,7 +30,7 @@ void chooseDemoAgent(TurnoverSelectionForm& f, int agent) {
 
 // A clerk lists each kind of agent's turnover of the demo year from the
 // main menu, opens a document and prints it with the commissions.
-TEST(TurnoverDemoTest, BothKindsOfAgentListTheirDemoDocumentsAndPrintTheirCommissions) {
+TEST(AgentTurnoverDemoTest, BothKindsOfAgentListTheirDemoDocumentsAndPrintTheirCommissions) {
   test::AppFixture fx;
   QString error;
   main* menu = test::logInToDemo(fx, &error);
@@ -55,15 +55,15 @@ TEST(TurnoverDemoTest, BothKindsOfAgentListTheirDemoDocumentsAndPrintTheirCommis
     ASSERT_NE(entry, nullptr) << r.entry;
     ASSERT_TRUE(entry->isEnabled()) << r.entry;
     entry->trigger();
-    auto* f = fx.ctx().forms().findAs<TurnoverSelectionForm>(QString::fromLatin1(r.selection));
+    auto* f = fx.ctx().forms().findAs<AgentTurnoverSelectionForm>(QString::fromLatin1(r.selection));
     ASSERT_NE(f, nullptr) << r.entry;
     chooseDemoAgent(*f, r.agent);
     f->Command1->click();
-    auto* t = fx.ctx().forms().findAs<TurnoverForm>(QString::fromLatin1(r.result));
+    auto* t = fx.ctx().forms().findAs<AgentTurnoverForm>(QString::fromLatin1(r.result));
     ASSERT_NE(t, nullptr) << r.result;
     ASSERT_GT(t->rows().rowCount(), 0) << r.result << fx.msgs().lastText().toStdString();
     EXPECT_FALSE(t->timpw->text().isEmpty());
-    const TurnoverCommissions c = turnoverCommissions(*data, t->selection());
+    const AgentTurnoverCommissions c = agentTurnoverCommissions(*data, t->selection());
     EXPECT_GT(c.total, Currency()) << r.result;
 
     fx.prints().clear();
