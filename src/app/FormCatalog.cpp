@@ -33,6 +33,7 @@ void registerForms(Context& ctx) {
   stats::registerMonthlyTurnoverForm(ctx);
   stats::registerSupplierStatsForms(ctx);
   stats::registerAbcListForms(ctx);
+  stats::registerAgentTurnoverForms(ctx);
   purchase::registerSupplierListForms(ctx);
   exchange::registerExchangeForms(ctx);
   purchase::registerCounterInvoiceForms(ctx);

@@ -57,6 +57,7 @@ void registerTurnoverForms(Context& ctx);  // the turnover by item and by custom
 void registerMonthlyTurnoverForm(Context& ctx);  // the turnover month by month
 void registerSupplierStatsForms(Context& ctx);  // supplier statistics, their viewer and the purchases by item
 void registerAbcListForms(Context& ctx);  // the ABC purchase list: its run and its viewer
+void registerAgentTurnoverForms(Context& ctx);  // the agents' turnover with commissions, sales and supplier agents
 }  // namespace stats
 namespace exchange {
 void registerExchangeForms(Context& ctx);  // the accounting exports

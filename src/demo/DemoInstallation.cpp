@@ -8,6 +8,7 @@
 #include "app/admin/ClientRows.h"
 #include "app/admin/CompanyData.h"
 #include "demo/DemoCustomers.h"
+#include "demo/DemoAgentTurnover.h"
 #include "demo/DemoAgents.h"
 #include "demo/DemoCodes.h"
 #include "demo/DemoDeliveryNotes.h"
@@ -203,7 +204,7 @@ Outcome createDemo(const QString& root, const QString& password, const QDate& to
         !addDemoDeliveryNotes(*data, kDemoCode, currentYear) || !addDemoRoutes(*data) || !addDemoInvoices(*data, kDemoCode, currentYear) ||
         !addDemoOrders(*data, kDemoCode, currentYear) ||
         !addDemoSheets(*data, kDemoCode, today) || !addDemoSupplierOrders(*data, kDemoCode, currentYear) ||
-        !addDemoReturns(*data, kDemoCode, currentYear) ||
+        !addDemoReturns(*data, kDemoCode, currentYear) || !addDemoAgentTurnover(*data, kDemoCode, currentYear) ||
         !addDemoFirstNote(*data, kDemoCode, currentYear) ||
         !addDemoInventories(*data, kDemoCode, currentYear) || !addDemoHandheldCount(*data) || !tx.commit()) {
       return Outcome::refused(QStringLiteral("Scrittura dell'archivio dati non riuscita: %1").arg(data->lastError()));

@@ -26,7 +26,6 @@
 #include "platform/forms/MessageService.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/forms/RegisterForm.h"
-#include "print/CurrentPrinter.h"
 #include "print/ListingDocument.h"
 #include "print/layouts/StatsLayouts.h"
 #include "stats/VanStock.h"

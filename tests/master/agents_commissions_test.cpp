@@ -6,6 +6,7 @@
 #include "platform/forms/InPlaceGrid.h"
 #include "master/agents/AgentMessages.h"
 #include "master/agents/Ute03.h"
+#include "master/commissions/PriceListLookup.h"
 #include "platform/PlatformMessages.h"
 #include "app/SharedMessages.h"
 
@@ -158,6 +159,69 @@ TEST_F(CommissionsTest, ClosingShowsTheAgentsForm) {
   fx.ctx().forms().close("ute02");
   openCommissions()->close();
   EXPECT_TRUE(isOpen("ute02"));
+}
+
+}  // namespace
+}  // namespace orva::test
+
+namespace orva::test {
+namespace {
+
+using namespace agentsfx;
+
+// The sale lists' look-up of the sales agents' commission form.
+class SaleListLookupTest : public AgentsTest {
+ protected:
+  void SetUp() override {
+    AgentsTest::SetUp();
+    ASSERT_TRUE(data->exec("INSERT INTO listini (codlis, dsclistino) VALUES ('A1', 'INGROSSO'), "
+                           "('B2', 'BAR E RISTORANTI DELLA RIVIERA'), ('C3', 'HOTEL')"));
+    // A supplier list of its own kind: never offered here.
+    ASSERT_TRUE(data->exec("INSERT INTO fistini (codlis, dsclistino) VALUES ('B9', 'FORNITORE')"));
+    addAgentRow(*data, 4, "NERI ANNA");
+    fx.ws().ageatt = 4;
+    fx.ws().dageatt = "NERI ANNA";
+    commissions = open<Ute03>("Ute03");
+    ASSERT_NE(commissions, nullptr);
+  }
+  Ute03* commissions = nullptr;
+};
+
+TEST_F(SaleListLookupTest, F3OffersTheSaleListsFromTheCodeTypedAndTheChoiceLandsInTheForm) {
+  commissions->codlisw->setText("B");
+  commissions->openListLookup();
+  auto* lookup = fx.ctx().forms().findAs<lis09>("lis09");
+  ASSERT_NE(lookup, nullptr);
+  EXPECT_EQ(lookup->windowTitle(), "Gestione  Articolo");
+  EXPECT_EQ(column(lookup->flex1, 0), QStringList({"B2", "C3"}));
+  // Typing in the description box searches nothing.
+  lookup->deslisw->setText("HOTEL");
+  EXPECT_EQ(column(lookup->flex1, 0), QStringList({"B2", "C3"}));
+  lookup->pressKey(lookup->flex1, Qt::Key_Return);
+  EXPECT_FALSE(isOpen("lis09"));
+  EXPECT_EQ(commissions->codlisw->text(), "B2");
+  EXPECT_EQ(commissions->deslisw->text(), "BAR E RISTORANTI DELLA RIVIERA");
+  EXPECT_EQ(fx.ws().lisatt, FixedText<2>("B2"));
+  EXPECT_EQ(fx.ws().dlisatt.str(), "BAR E RISTORANTI DELLA RI");
+  EXPECT_EQ(commissions->focusWidget(), commissions->provviw);
+}
+
+TEST_F(SaleListLookupTest, EscapeAndEnterOnAnEmptyGridCloseItHandingNothingBack) {
+  fx.ws().lisatt = "A1";
+  fx.ws().dlisatt = "INGROSSO";
+  auto* lookup = open<lis09>("lis09");
+  ASSERT_NE(lookup, nullptr);
+  EXPECT_EQ(column(lookup->flex1, 0), QStringList({"A1", "B2", "C3"}));
+  lookup->pressKey(lookup->codlisw, Qt::Key_Escape);
+  EXPECT_FALSE(isOpen("lis09"));
+  lookup = open<lis09>("lis09");
+  lookup->codlisw->setText("ZZ");
+  ASSERT_EQ(lookup->flex1->model()->rowCount(), 0);
+  lookup->pressKey(lookup->flex1, Qt::Key_Return);
+  EXPECT_FALSE(isOpen("lis09"));
+  EXPECT_EQ(commissions->codlisw->text(), "");
+  EXPECT_EQ(fx.ws().lisatt, FixedText<2>("A1"));
+  EXPECT_EQ(fx.ws().dlisatt.str().trimmed(), "INGROSSO");
 }
 
 }  // namespace

@@ -131,3 +131,33 @@ TEST_F(SalesItemCommissionsTest, BothPerItemFormsCanBeOpenAtOnceOnTheirOwnTables
 
 }  // namespace
 }  // namespace orva::test
+
+namespace orva::test {
+namespace {
+
+using namespace agentsfx;
+
+class ItemCommissionCodeTest : public SalesItemCommissionsTest {};
+
+TEST_F(ItemCommissionCodeTest, ACodeNoItemHasWritesNoRowEvenAfterAnEarlierItemWasFound) {
+  Ute04* form = openItems("01");
+  ASSERT_NE(form, nullptr);
+  form->codarw->setText("ACQUA");
+  form->pressKey(form->codarw, Qt::Key_Return);
+  EXPECT_EQ(form->desarw->text(), "ACQUA MINERALE");
+  // The code is changed to one no item has: the description of the earlier
+  // one is still shown.
+  form->codarw->setText("ACQUAX");
+  form->pressKey(form->codarw, Qt::Key_Return);
+  form->pro1w->setText("5");
+  form->pressKey(form->pre3w, Qt::Key_Return);
+  EXPECT_EQ(rows("provviart"), 0);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgChooseItemFirst);
+  EXPECT_EQ(form->focusWidget(), form->codarw);
+  form->codarw->setText("ACQUA");
+  form->pressKey(form->pre3w, Qt::Key_Return);
+  EXPECT_EQ(rows("provviart"), 1);
+}
+
+}  // namespace
+}  // namespace orva::test

@@ -6,7 +6,7 @@
 #include "master/commissions/CommissionAmounts.h"
 #include "master/supplieragents/Ute03a.h"
 #include "master/supplieragents/Ute04a.h"
-#include "master/supplieragents/lis09f.h"
+#include "master/commissions/PriceListLookup.h"
 #include "platform/db/Recordset.h"
 #include "supplieragents_fixture.h"
 

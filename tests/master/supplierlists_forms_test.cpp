@@ -7,7 +7,7 @@
 #include "app/MainMenuEntries.h"
 #include "master/supplieragents/SupplierListEntry.h"
 #include "master/supplieragents/Ute03a.h"
-#include "master/supplieragents/lis09f.h"
+#include "master/commissions/PriceListLookup.h"
 #include "master/supplieragents/ord06.h"
 #include "platform/db/Recordset.h"
 #include "supplieragents_fixture.h"

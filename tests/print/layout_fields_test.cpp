@@ -67,6 +67,8 @@
 #include "stats/AgentStatsView.h"
 #include "stats/TurnoverView.h"
 #include "stats/PurchaseStatsView.h"
+#include "print/layouts/AgentTurnoverLayouts.h"
+#include "stats/AgentTurnover.h"
 #include "stats/VanStockView.h"
 #include "stock/StockChecksPrint.h"
 #include "stock/StockLists.h"
@@ -297,6 +299,10 @@ QList<LayoutCase> layoutCases() {
   const sales::SheetListQuery sheets = sales::sheetListQuery({});
   const stock::InventoryListQuery inventories = stock::inventoryListQuery({});
   const FieldSource checkSums = named("checkListSums", sales::checkListSums({}, {}).keys());
+  const stats::AgentTurnoverQuery agentTurnover = stats::agentTurnoverQuery({});
+  stats::AgentTurnoverSelection supplierSide;
+  supplierSide.side = stats::AgentSide::Supplier;
+  const stats::AgentTurnoverQuery supplierTurnover = stats::agentTurnoverQuery(supplierSide);
   const QList<Scope> genericSheet =
       sheetHead(named("printedGenericSheetHeaderFields", sales::printedGenericSheetHeaderFields())) +
       QList<Scope>{
@@ -389,6 +395,14 @@ QList<LayoutCase> layoutCases() {
                                            DECLARED(stats::kPurchaseFigures))},
       {ACCESSED(abcListLayout()), listing({{query("abcQuery", stats::abcQuery(QStringLiteral("V")).sql)}},
                                          DECLARED(stats::kAbcFigures))},
+      // The agents' turnover.
+      {ACCESSED(agentTurnoverLayout()),
+       listing({{query("agentTurnoverQuery", agentTurnover.sql, agentTurnover.params), DECLARED(kAgentTurnoverRowFields)}},
+               DECLARED(kAgentTurnoverFigures))},
+      {ACCESSED(supplierAgentTurnoverLayout()),
+       listing({{query("agentTurnoverQuery", supplierTurnover.sql, supplierTurnover.params),
+                 DECLARED(kAgentTurnoverRowFields)}},
+               DECLARED(kAgentTurnoverFigures))},
       {ACCESSED(inventoryControlLayout()),
        listing({{query("inventoryControlQuery", control.sql, control.params),
                  DECLARED(stock::kInventoryControlRowFields)}},

@@ -7,6 +7,7 @@
 #include "print/ListingDocument.h"
 #include "print/layouts/CounterLayouts.h"
 #include "print/layouts/ListLayouts.h"
+#include "print/layouts/AgentTurnoverLayouts.h"
 #include "print_fixture.h"
 #include "support/TempDir.h"
 
@@ -45,7 +46,8 @@ class ListPrintoutsTest : public PrintFixture {
     return print::listingDocument(data, kCompany, lines, from, to,
                                   {{"totcolli", "102"}, {"totbolle", "51"}, {"totimp", "5.100,00"},
                                    {"totiva", "510,00"}, {"totale", "5.610,00"}, {"totlordo", "637,50"},
-                                   {"totsconto", "127,50"}, {"totnetto", "510,00"}, {"giro", "GIRO LUNEDI"}},
+                                   {"totsconto", "127,50"}, {"totnetto", "510,00"}, {"giro", "GIRO LUNEDI"},
+                                   {"margine", "12,50"}, {"totprovv", "51,00"}},
                                   QDateTime(QDate(2012, 4, 2), QTime(9, 30)));
   }
   static std::shared_ptr<PrintRecorder> print(const print::DocumentLayout& layout, const print::PrintedDocument& doc) {
@@ -181,7 +183,14 @@ INSTANTIATE_TEST_SUITE_P(
                      {" Totali ", "Importo lordo=", "637,50", " Sconto=", "127,50", "Importo Netto=", "510,00"}},
         BoxedListing{"righe", &print::counterLineListLayout, "ELENCO VENDITE",
                      {"Numero", " Data ", " Articolo ", " Importo lordo", " Sconto", " Netto"}, 6,
-                     {" Totali ", "Importo lordo=", "637,50", " Sconto=", "127,50", "Importo Netto=", "510,00"}}),
+                     {" Totali ", "Importo lordo=", "637,50", " Sconto=", "127,50", "Importo Netto=", "510,00"}},
+        BoxedListing{"fatturato", &print::agentTurnoverLayout, "FATTURATO AGENTE",
+                     {"Numero", " Data ", " Cliente  ", "  Sede   ", " Imponibile", "Lis", " % ", "Provvig.",
+                      "  Tipo "},
+                     9, {" Totali ", "Imponibile =", "5.100,00", "% Marg. = ", "12,50", "Provvig. =", "51,00"}},
+        BoxedListing{"fatturatofornitori", &print::supplierAgentTurnoverLayout, "FATTURATO AGENTE",
+                     {"Numero", " Data ", "Fornitore", "DataCon", " Imponibile", "Lis", " % ", "Provvig.", "  Tipo "},
+                     9, {" Totali ", "Imponibile =", "5.100,00", "% Marg. = ", "12,50", "Provvig. =", "51,00"}}),
     [](const ::testing::TestParamInfo<BoxedListing>& info) { return std::string(info.param.name); });
 
 TEST_F(ListPrintoutsTest, TheDeliveryNoteListCutsNamesAndPrintsNumbersWithTheirSignBlank) {
@@ -323,7 +332,8 @@ TEST_F(ListPrintoutsTest, EveryListLayoutWritesARealPdf) {
                {"fornitori", supplierListingWithType(), "ELENCO ORDINI FORNITORI", 2},
                {"resi", print::returnListLayout(), "ELENCO FATTURE", 2},
                {"vendite", print::counterSaleListLayout(), "ELENCO VENDITE", 2},
-               {"vendite-righe", print::counterLineListLayout(), "ELENCO VENDITE", 2}};
+               {"vendite-righe", print::counterLineListLayout(), "ELENCO VENDITE", 2},
+               {"fatturato", print::agentTurnoverLayout(), "FATTURATO AGENTE", 2}};
   const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
   for (const Case& c : cases) {
     const QString path = dir.file(QString::fromLatin1(c.name) + ".pdf");

@@ -5,6 +5,7 @@
 #include "master/agents/age04.h"
 #include "master/agents/ute02.h"
 #include "master/agents/ute02a.h"
+#include "master/commissions/PriceListLookup.h"
 #include "master/customers/cli03.h"
 #include "platform/forms/RegisterForm.h"
 
@@ -16,6 +17,7 @@ void registerAgentForms(Context& ctx) {
   registerForm<age04>(ctx, "age04");
   registerForm<Ute03>(ctx, "Ute03");
   registerForm<Ute04>(ctx, "Ute04");
+  registerForm<lis09>(ctx, "lis09");
   registerForm<cli03>(ctx, "cli03");
 }
 

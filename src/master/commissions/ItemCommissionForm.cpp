@@ -111,8 +111,10 @@ void ItemCommissionForm::rowChosen(int row) {
 
 void ItemCommissionForm::salva() {
   const QString item = codarw->text();
-  if (item.trimmed().isEmpty()) {
-    // A row for no item would count for nothing.
+  db::Database* db = ctx_.dataDb();
+  // A row for no item, or for a code no item has, would count for nothing:
+  // the box must hold an item of the archive, not a code left behind.
+  if (item.trimmed().isEmpty() || !db || !commissionItemDescription(*db, item)) {
     messages().critical(kMsgChooseItemFirst);
     codarw->setFocus();
     return;
@@ -140,8 +142,7 @@ void ItemCommissionForm::salva() {
   row.pro3 = amounts[5];
   row.pre3 = amounts[6];
   ctx_.ws().artsel = item;
-  db::Database* db = ctx_.dataDb();
-  if (!db || !saveItemCommission(*db, table_, agent(), list_, listDescription_, item, row)) {
+  if (!saveItemCommission(*db, table_, agent(), list_, listDescription_, item, row)) {
     reportFailedWrite(WriteAction::Save, db, kMsgCommissionsNotSaved);
     return;
   }

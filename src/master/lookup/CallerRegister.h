@@ -32,6 +32,7 @@ inline constexpr int ven03 = 35;   // counter-sale selections (ven03, ven08): th
 inline constexpr int creaord = 34; // route form
 inline constexpr int ddc02a = 36;  // monthly delivery sheet, generic variant
 inline constexpr int prt10a = 49;  // invoice printing
+inline constexpr int age03 = 45;   // agent turnover selection
 // Callers of the item look-ups and of the VAT look-up.
 inline constexpr int art12 = 9;    // sale price-list rows
 inline constexpr int ord12 = 10;   // supplier price-list rows

@@ -53,6 +53,7 @@ const QList<CustomerLookupCaller>& customerLookupCallers() {
       {e::ven05, QStringLiteral("ven05"), withLocality(), false, false, false},
       {e::ddc02, QStringLiteral("ddc02"), withList(), false, false, false},
       {e::ddc02a, QStringLiteral("ddc02a"), withList(), false, false, false},
+      {e::age03, QStringLiteral("age03"), withLocality(), false, false, false},
       {e::tra01, QStringLiteral("tra01"),
        {{V::Code, QStringLiteral("codclitraw")}, {V::Name, QStringLiteral("desclitraw")}}, false, false, false},
       // Forms that register the entry of a form above, or an entry of their

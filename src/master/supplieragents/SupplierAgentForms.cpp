@@ -3,7 +3,7 @@
 #include "master/supplieragents/SupplierListEntry.h"
 #include "master/supplieragents/Ute03a.h"
 #include "master/supplieragents/Ute04a.h"
-#include "master/supplieragents/lis09f.h"
+#include "master/commissions/PriceListLookup.h"
 #include "master/supplieragents/ord06.h"
 #include "master/supplieragents/ute05.h"
 #include "master/supplieragents/ute05a.h"

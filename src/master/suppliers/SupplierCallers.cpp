@@ -78,6 +78,7 @@ const QList<SupplierLookupCaller>& supplierLookupCallers() {
       {e::ord02, F::Raised, QStringLiteral("vindo03"), orderBoxes()},
       {e::ord02, F::Lowered, QStringLiteral("ord02"), orderBoxes()},
       {e::ord11, F::Ignored, QStringLiteral("ord11"), orderBoxes()},
+      {e::age03f, F::Ignored, QStringLiteral("age03f"), selectionBoxes()},
       {e::ord14, F::Ignored, QStringLiteral("ord14"), selectionBoxes()},
       {e::fat05, F::Ignored, QStringLiteral("fat05"), selectionBoxes()},
       {e::ord09, F::Ignored, QStringLiteral("ord09"), selectionBoxes()},

@@ -30,6 +30,7 @@ inline constexpr int ord03 = 20;    // supplier-order selection
 inline constexpr int lis02 = 21;    // stock selections (lis02a shares it)
 inline constexpr int FIL04 = 23;    // purchase search
 inline constexpr int sta03 = 25;    // supplier statistics
+inline constexpr int age03f = 45;   // supplier-agent turnover selection
 }  // namespace supplierCallerEntry
 
 // What the two supplier-order forms do when they load: both register entry

@@ -41,7 +41,10 @@ void declareCounterInvoiceTables(Schema& s) {
          << currencyCol("sconto1", none) << currencyCol("sconto2", none) << currencyCol("arro", none)
          // Never written on a counter-invoice; the purchase search and the
          // supplier agents' lists read them.
-         << textCol("numbol", 10) << dateCol("datbol") << textCol("codlis", 2);
+         << textCol("numbol", 10) << dateCol("datbol") << textCol("codlis", 2)
+         // The supplier agent (`agentif.codage`) whose turnover and
+         // commissions the counter-invoice counts in.
+         << longCol("agente", none);
   s.add({QStringLiteral("testaof"), header, {
       // A number is given once per company and year, whatever the type.
       {QStringLiteral("primary"), {QStringLiteral("codutente"), QStringLiteral("anno"), QStringLiteral("numero")},

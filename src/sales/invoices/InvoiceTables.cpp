@@ -66,6 +66,9 @@ void declareInvoiceTables(Schema& s) {
       // The invoice list by invoice-to customer; the searches and checks by date over every year.
       {QStringLiteral("codfat"), {QStringLiteral("codutente"), QStringLiteral("codfat")}, false},
       {QStringLiteral("giorno"), {QStringLiteral("codutente"), QStringLiteral("dataor")}, false},
+      // An agent's documents of a year: the turnover and its commissions.
+      {QStringLiteral("agente"), {QStringLiteral("codutente"), QStringLiteral("anno"), QStringLiteral("agente")},
+       false},
   }});
   s.add({QStringLiteral("fatmo"), {
       integerCol("codute", none), integerCol("bannoc", none), longCol("bnumer", none), textCol("codtipdoc", 2),

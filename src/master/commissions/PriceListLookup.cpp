@@ -1,4 +1,4 @@
-#include "master/supplieragents/lis09f.h"
+#include "master/commissions/PriceListLookup.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -11,12 +11,13 @@
 
 #include "app/Context.h"
 #include "platform/forms/QueryGrid.h"
-#include "master/supplieragents/Ute03a.h"
+#include "master/commissions/ListCommissionForm.h"
 
 namespace orva {
 
-lis09f::lis09f(Context& ctx) : Form(ctx, QStringLiteral("lis09f")), ctx_(ctx) {
-  setWindowTitle(QStringLiteral("Ricerca Listino"));
+PriceListLookup::PriceListLookup(Context& ctx, const QString& name, const PriceListLookupSetup& setup)
+    : Form(ctx, name), ctx_(ctx), setup_(setup) {
+  setWindowTitle(setup_.caption);
   auto* tabs = new QTabWidget(this);
   auto* page = new QWidget(tabs);
   codlisw = make<QLineEdit>(QStringLiteral("codlisw"), page);
@@ -35,7 +36,7 @@ lis09f::lis09f(Context& ctx) : Form(ctx, QStringLiteral("lis09f")), ctx_(ctx) {
   grid->addWidget(deslisw, 0, 3);
   grid->addWidget(flex1, 1, 0, 1, 4);
   grid->setColumnStretch(3, 1);
-  tabs->addTab(page, QStringLiteral("Listini"));
+  tabs->addTab(page, setup_.tab);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs);
   resize(460, 400);
@@ -45,7 +46,7 @@ lis09f::lis09f(Context& ctx) : Form(ctx, QStringLiteral("lis09f")), ctx_(ctx) {
   connect(flex1, &QTableView::doubleClicked, this, [this](const QModelIndex& at) { choose(at.row()); });
 }
 
-void lis09f::onLoad() {
+void PriceListLookup::onLoad() {
   {
     // Two blanks when no list is chosen; a list never set reads the same.
     QString start = ctx_.ws().lisatt.str();
@@ -57,28 +58,32 @@ void lis09f::onLoad() {
   codlisw->setFocus();
 }
 
-void lis09f::search() {
+void PriceListLookup::search() {
   // Trailing blanks do not count in the comparison: an empty or blank box
   // lists every header.
   reloadGrid(*headers_, ctx_.dataDb(),
-             QStringLiteral("SELECT codlis AS Codice, dsclistino AS Descrizione FROM fistini "
-                            "WHERE codlis >= ? ORDER BY codlis"),
+             QStringLiteral("SELECT codlis AS Codice, dsclistino AS Descrizione FROM %1 "
+                            "WHERE codlis >= ? ORDER BY codlis")
+                 .arg(setup_.listHeaders),
              {codlisw->text()});
   vedo();
   selectFirstRow(*flex1);
 }
 
-void lis09f::vedo() { setGridWidths(*flex1, 200, {500, 4500}); }
+void PriceListLookup::vedo() { setGridWidths(*flex1, 200, {500, 4500}); }
 
-void lis09f::choose(int row) {
+void PriceListLookup::choose(int row) {
   const QVariant code = gridValue(*headers_, row, QStringLiteral("Codice"));
-  if (!code.isValid()) return;
+  if (!code.isValid()) {
+    if (setup_.closeWhenNothingChosen) close();
+    return;
+  }
   const QString description = gridValue(*headers_, row, QStringLiteral("Descrizione")).toString();
   WorkingState& ws = ctx_.ws();
   FormRegistry& registry = forms();
   // With the commission form closed meanwhile there is no one to hand the
   // list to, and the working list stays as it was.
-  if (auto* caller = registry.findAs<Ute03a>(QStringLiteral("Ute03a"))) {
+  if (auto* caller = registry.findAs<ListCommissionForm>(setup_.callerForm)) {
     ws.lisatt = code.toString();
     ws.dlisatt = description;
     close();
@@ -88,7 +93,7 @@ void lis09f::choose(int row) {
   close();
 }
 
-bool lis09f::enterPressed(QWidget* field) {
+bool PriceListLookup::enterPressed(QWidget* field) {
   if (field == codlisw) {
     deslisw->setFocus();
     return false;
@@ -101,7 +106,7 @@ bool lis09f::enterPressed(QWidget* field) {
   return Form::enterPressed(field);
 }
 
-bool lis09f::escapePressed(QWidget* field) {
+bool PriceListLookup::escapePressed(QWidget* field) {
   if (field == codlisw || field == flex1) {
     close();
     return true;
@@ -109,7 +114,7 @@ bool lis09f::escapePressed(QWidget* field) {
   return false;
 }
 
-bool lis09f::eventFilter(QObject* watched, QEvent* event) {
+bool PriceListLookup::eventFilter(QObject* watched, QEvent* event) {
   if (watched == codlisw && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
     flex1->setFocus();
@@ -117,5 +122,15 @@ bool lis09f::eventFilter(QObject* watched, QEvent* event) {
   }
   return Form::eventFilter(watched, event);
 }
+
+lis09::lis09(Context& ctx)
+    : PriceListLookup(ctx, QStringLiteral("lis09"),
+                      {QStringLiteral("Gestione  Articolo"), QStringLiteral("Ricerca "), QStringLiteral("listini"),
+                       QStringLiteral("Ute03"), true}) {}
+
+lis09f::lis09f(Context& ctx)
+    : PriceListLookup(ctx, QStringLiteral("lis09f"),
+                      {QStringLiteral("Ricerca Listino"), QStringLiteral("Listini"), QStringLiteral("fistini"),
+                       QStringLiteral("Ute03a")}) {}
 
 }  // namespace orva

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/forms/Form.h"
+#include "stats/AgentTurnover.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace orva {
+class Context;
+class GridModel;
+}  // namespace orva
+
+namespace orva::stats {
+
+// The choice in front of an agent's turnover: the agent, the year, a
+// period, a number range and one customer or supplier. "Elabora" checks it
+// and opens the turnover on it, closing this form. The form keeps its own
+// year: the working year of the other forms stays as it was.
+class AgentTurnoverSelectionForm : public Form {
+ public:
+  QComboBox* DBCombo1;  // "Agente"
+  QLineEdit *annow, *numer1w, *numer2w, *data1w, *data2w;
+  QLineEdit* partyCode;  // `codcliw` or `codforw`
+  QLineEdit* partyName;  // `descliw` or `desforw`
+  QLineEdit *indirw, *capw, *localiw;
+  QPushButton *Command1, *Command3;
+
+  void elabora();
+  // Fills the party's boxes from the code typed; an unknown code leaves
+  // them as they were.
+  void anagr();
+  int32_t agent() const { return agent_; }
+  // The year the dates are completed with.
+  int year() const { return year_; }
+
+ protected:
+  AgentTurnoverSelectionForm(Context& ctx, const QString& name, AgentSide side, const QString& caption);
+  void onLoad() override;
+  bool enterPressed(QWidget* field) override;
+  bool f3Pressed(QWidget* field) override;
+  // Opens the look-up of the customers or of the suppliers.
+  virtual void openPartyLookup(bool byName) = 0;
+
+  Context& ctx_;
+
+ private:
+  void chooseAgent(int row);
+  void completeDate(QLineEdit* box);
+  const AgentSide side_;
+  int32_t agent_ = 0;
+  QString agentName_;
+  int year_ = 0;
+};
+
+// "Fatturato Agenti": the sales agent's invoices and credit notes.
+class age03 : public AgentTurnoverSelectionForm {
+ public:
+  explicit age03(Context& ctx);
+
+ protected:
+  void onLoad() override;
+  void openPartyLookup(bool byName) override;
+};
+
+// "Fatturato Agenti Fornitori": the supplier agent's counter-invoices.
+class age03f : public AgentTurnoverSelectionForm {
+ public:
+  explicit age03f(Context& ctx);
+
+ protected:
+  void onLoad() override;
+  void openPartyLookup(bool byName) override;
+};
+
+// An agent's documents of the selection with the sums under them; its print
+// adds each document's commission. A document picked in the list opens in
+// its own entry form. Closing it brings the selection back.
+class AgentTurnoverForm : public Form {
+ public:
+  QLabel* Label5;  // the agent: code, three blanks, name in 35
+  QTableView* flex1;
+  QLineEdit *timpw, *tivaw, *totaw, *tcosw, *margiw;
+  QPushButton *Command2, *Command4, *Command3;
+
+  // Lists the selection's documents with their sums.
+  void run(const AgentTurnoverSelection& s, const QString& agentName);
+  void vedo();
+  // Asks for the printer, then prints.
+  void stampa();
+  // Prints on the current printer.
+  void stampaDocumenti();
+  // Opens the document of a grid row.
+  void openRow(int row);
+  GridModel& rows() { return *rows_; }
+  const AgentTurnoverSelection& selection() const { return selection_; }
+
+ protected:
+  AgentTurnoverForm(Context& ctx, const QString& name, AgentSide side, const QString& caption,
+               const QString& selectionForm);
+  bool enterPressed(QWidget* field) override;
+  bool escapePressed(QWidget* field) override;
+  bool queryClose() override;
+  // Opens the picked document; false when the row names none.
+  virtual bool openDocument(int row) = 0;
+
+  Context& ctx_;
+
+ private:
+  const AgentSide side_;
+  const QString selectionForm_;
+  GridModel* rows_;
+  AgentTurnoverSelection selection_;
+  QString agentName_;
+};
+
+class age01 : public AgentTurnoverForm {
+ public:
+  explicit age01(Context& ctx);
+
+ protected:
+  bool openDocument(int row) override;
+};
+
+class age01f : public AgentTurnoverForm {
+ public:
+  explicit age01f(Context& ctx);
+
+ protected:
+  bool openDocument(int row) override;
+};
+
+}  // namespace orva::stats
