@@ -281,6 +281,8 @@ AgentTurnoverForm::AgentTurnoverForm(Context& ctx, const QString& name, AgentSid
   flex1->setModel(rows_);
   setUpGrid(*flex1);
   rows_->setNumberText(plainNumber);
+  // The document and supplier-invoice dates as dd/mm/yyyy, not as stored.
+  rows_->setDateColumns({QStringLiteral("Data"), QStringLiteral("DataCon")});
   timpw = displayBox(*this, "timpw");
   tivaw = displayBox(*this, "tivaw");
   totaw = displayBox(*this, "totaw");

@@ -106,6 +106,8 @@ TEST_F(AgentTurnoverFormsTest, ElaboraListsTheAgentsDocumentsWithTheirSumsAndThe
   EXPECT_EQ(app.ws().annolav, 2011);
   EXPECT_EQ(t->Label5->text(), "7   ROSSI MARIO" + QString(24, u' '));
   ASSERT_EQ(t->rows().rowCount(), 2);
+  // The document date as the clerk reads it, not as it is stored.
+  EXPECT_EQ(t->rows().data(t->rows().index(0, 0)).toString(), QStringLiteral("01/03/2012"));
   // The credit note takes its amounts off; the cost 0,5 x 3 = 1,50.
   EXPECT_EQ(boxes(*t), QStringList({"60,00", "6,00", "66,00", "1,50", "97,50"}));
 
