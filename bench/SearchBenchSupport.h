@@ -26,6 +26,16 @@ inline double now() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// The plain SQLite side's statements: one run, and one prepared to be
+// stepped and reset across rows (`persistent` when it is kept for a whole
+// run).
+inline void exec(sqlite3* h, const char* sql) { sqlite3_exec(h, sql, nullptr, nullptr, nullptr); }
+inline sqlite3_stmt* prepare(sqlite3* h, const char* sql, bool persistent = false) {
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v3(h, sql, -1, persistent ? SQLITE_PREPARE_PERSISTENT : 0, &s, nullptr);
+  return s;
+}
+
 // Ends a fill run in one transaction: committed, analysed for the planner
 // and checkpointed, so the timed runs start from a settled file.
 inline void sealFill(sqlite3* h) {

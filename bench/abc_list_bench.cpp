@@ -28,12 +28,8 @@
 
 namespace abc_list_bench {
 
-void abcExec(sqlite3* h, const char* sql) { sqlite3_exec(h, sql, nullptr, nullptr, nullptr); }
-sqlite3_stmt* abcPrepare(sqlite3* h, const char* sql) {
-  sqlite3_stmt* s = nullptr;
-  sqlite3_prepare_v2(h, sql, -1, &s, nullptr);
-  return s;
-}
+using search_bench::exec;
+using search_bench::prepare;
 
 constexpr int kCounterInvoices = 10000;
 constexpr int kLines = 10;
@@ -48,10 +44,10 @@ struct Fixture {
     QString error;
     db = orva::db::Database::open(dir.filePath(QStringLiteral("dati.mdb")), orva::data::dataSchema(), &error);
     if (!db) return false;
-    abcExec(h(), "BEGIN");
-    sqlite3_stmt* head = abcPrepare(h(), "INSERT INTO testaof (codutente, anno, numero, dataor, codfor, dscfornitore, "
+    exec(h(), "BEGIN");
+    sqlite3_stmt* head = prepare(h(), "INSERT INTO testaof (codutente, anno, numero, dataor, codfor, dscfornitore, "
                                          "totimp, datafa) VALUES (1, 2012, ?1, ?2, ?3, ?4, 0, ?2)");
-    sqlite3_stmt* line = abcPrepare(h(), "INSERT INTO ordinif (codutente, bannoc, bnumer, bns, articoli, descrizione, "
+    sqlite3_stmt* line = prepare(h(), "INSERT INTO ordinif (codutente, bannoc, bnumer, bns, articoli, descrizione, "
                                          "unitam, desgru, quantita, costof, totrig, iva, annobo, tipmov) "
                                          "VALUES (1, 2012, ?1, ?2, ?3, ?4, 'PZ', 'GRUPPO', ?5, ?6, ?7, '22', 0, 'AR')");
     search_bench::Rng rng{91};
@@ -100,9 +96,9 @@ orva::stats::AbcSelection abcSelection() {
 }
 
 int plainAbcRun(sqlite3* h) {
-  abcExec(h, "BEGIN IMMEDIATE");
-  abcExec(h, "DELETE FROM stati03");
-  sqlite3_stmt* insert = abcPrepare(
+  exec(h, "BEGIN IMMEDIATE");
+  exec(h, "DELETE FROM stati03");
+  sqlite3_stmt* insert = prepare(
       h,
       "INSERT INTO stati03 (codart, codutente, desart, umart, desgru, cofart, qua, valven, valcos) "
       "SELECT substr(codart, 1, 15), 1, substr(desart, 1, 50), substr(umart, 1, 2), substr(desgru, 1, 20), cofart, "
@@ -119,11 +115,11 @@ int plainAbcRun(sqlite3* h) {
   sqlite3_step(insert);
   sqlite3_finalize(insert);
   const int rows = sqlite3_changes(h);
-  abcExec(h,
+  exec(h,
           "UPDATE stati03 SET przven = CASE WHEN qua <> 0 THEN ROUND(valven / qua, 3) END, "
           "cosmp = CASE WHEN qua <> 0 THEN ROUND(valcos / qua, 3) END, "
           "ricarica = CASE WHEN valven <> 0 THEN ROUND((valven - valcos) / valven * 100, 2) END");
-  abcExec(h, "COMMIT");
+  exec(h, "COMMIT");
   return rows;
 }
 

@@ -32,12 +32,8 @@
 
 namespace agent_stats_bench {
 
-void agentExec(sqlite3* h, const char* sql) { sqlite3_exec(h, sql, nullptr, nullptr, nullptr); }
-sqlite3_stmt* agentPrepare(sqlite3* h, const char* sql) {
-  sqlite3_stmt* s = nullptr;
-  sqlite3_prepare_v2(h, sql, -1, &s, nullptr);
-  return s;
-}
+using search_bench::exec;
+using search_bench::prepare;
 
 constexpr int kAgents = 30;
 constexpr int kDocuments = 20000;
@@ -52,9 +48,9 @@ struct Fixture {
     QString error;
     db = orva::db::Database::open(dir.filePath(QStringLiteral("dati.mdb")), orva::data::dataSchema(), &error);
     if (!db) return false;
-    agentExec(h(), "BEGIN");
-    sqlite3_stmt* agent = agentPrepare(h(), "INSERT INTO agenti (codage, dscagente) VALUES (?1, ?2)");
-    sqlite3_stmt* rate = agentPrepare(h(), "INSERT INTO provvigioni (codage, codlis, provvi) VALUES (?1, ?2, ?3)");
+    exec(h(), "BEGIN");
+    sqlite3_stmt* agent = prepare(h(), "INSERT INTO agenti (codage, dscagente) VALUES (?1, ?2)");
+    sqlite3_stmt* rate = prepare(h(), "INSERT INTO provvigioni (codage, codlis, provvi) VALUES (?1, ?2, ?3)");
     for (int a = 1; a <= kAgents; ++a) {
       sqlite3_bind_int(agent, 1, a);
       sqlite3_bind_text(agent, 2, ("AGENTE " + std::to_string(a)).c_str(), -1, SQLITE_TRANSIENT);
@@ -71,9 +67,9 @@ struct Fixture {
     sqlite3_finalize(agent);
     sqlite3_finalize(rate);
     sqlite3_stmt* head[2] = {
-        agentPrepare(h(), "INSERT INTO fatte (codutente, anno, numero, codtipdoc, tipodoc, agente, cliente, "
+        prepare(h(), "INSERT INTO fatte (codutente, anno, numero, codtipdoc, tipodoc, agente, cliente, "
                           "dsccliente, codlis, dataor) VALUES (1, 2012, ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"),
-        agentPrepare(h(), "INSERT INTO bolte (codutente, anno, numero, codtipdoc, tipodoc, agente, cliente, "
+        prepare(h(), "INSERT INTO bolte (codutente, anno, numero, codtipdoc, tipodoc, agente, cliente, "
                           "dsccliente, codlis, dataor, flagfa) VALUES (1, 2012, ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, 'B')"),
     };
     const char* lineSql = "INSERT INTO %s (codute, bannoc, bnumer, codtipdoc, bns, tipmov, articoli, descrizione, "
@@ -81,9 +77,9 @@ struct Fixture {
                           "VALUES (1, 2012, ?1, ?2, ?3, 'AR', ?4, ?5, 'PZ', ?6, 2.5, ?7, ?8, 1.6)";
     char sql[512];
     std::snprintf(sql, sizeof sql, lineSql, "fatmo");
-    sqlite3_stmt* lines[2] = {agentPrepare(h(), sql), nullptr};
+    sqlite3_stmt* lines[2] = {prepare(h(), sql), nullptr};
     std::snprintf(sql, sizeof sql, lineSql, "bolmo");
-    lines[1] = agentPrepare(h(), sql);
+    lines[1] = prepare(h(), sql);
     search_bench::Rng rng{49};
     for (int kind = 0; kind < 2; ++kind) {
       for (int n = 1; n <= kDocuments; ++n) {
@@ -179,7 +175,7 @@ void plainCustomers(sqlite3* h) {
         (kind == 0 ? "fatte" : "bolte") +
         " h ON h.codutente = 1 AND h.anno = 2012 AND h.numero = t.numero AND h.codtipdoc = t.codtipdoc "
         "GROUP BY h.cliente HAVING SUM(t.v) <> 0 ORDER BY h.cliente) g";
-    agentExec(h, sql.c_str());
+    exec(h, sql.c_str());
   }
 }
 
@@ -191,9 +187,9 @@ void plainItems(sqlite3* h) {
         "costof, cosmp, totrig) SELECT m.descrizione, m.articoli, m.prezzo, " + sign + " * m.quantita, m.bnumer, "
         "m.bannoc, m.codute, m.codtipdoc, m.tipmov, m.costof, m.cosmp, " + sign + " * m.totrig FROM " +
         plainJoin(kind) + plainWhere(kind, "AND h.agente = 7");
-    agentExec(h, sql.c_str());
+    exec(h, sql.c_str());
   }
-  agentExec(h, "INSERT INTO stati03 (codart, desart, Clienti, Venduto, agente, Numero, Acquistato, Provvigione, "
+  exec(h, "INSERT INTO stati03 (codart, desart, Clienti, Venduto, agente, Numero, Acquistato, Provvigione, "
                "Margine) SELECT trim(Articoli), substr(MIN(Descrizione), 1, 15), substr(MIN(Descrizione), 1, 15), "
                "SUM(totrig), 7, 0, ROUND(SUM(Quantita * costof), 2), 0, CASE WHEN SUM(totrig) = 0 THEN 0 ELSE "
                "ROUND((SUM(totrig) - SUM(Quantita * costof)) / SUM(totrig) * 100, 2) END FROM stati04 "
@@ -209,7 +205,7 @@ void plainGeneral(sqlite3* h) {
                     "FROM (SELECT h.agente, SUM(") + plainSign(kind) + " * m.totrig) AS v, SUM(" + plainSign(kind) +
         " * m.quantita * m.costof) AS c FROM " + plainJoin(kind) + plainWhere(kind, "") +
         " GROUP BY h.numero, h.codtipdoc) t GROUP BY t.agente HAVING SUM(t.v) <> 0 ORDER BY t.agente";
-    agentExec(h, sql.c_str());
+    exec(h, sql.c_str());
   }
 }
 
@@ -218,11 +214,11 @@ void plainRun(benchmark::State& state) {
   Fixture* f = fixture();
   if (!f) return state.SkipWithError("no bench archive");
   for (auto _ : state) {
-    agentExec(f->h(), "BEGIN IMMEDIATE");
-    agentExec(f->h(), "DELETE FROM stati03");
-    agentExec(f->h(), "DELETE FROM stati04");
+    exec(f->h(), "BEGIN IMMEDIATE");
+    exec(f->h(), "DELETE FROM stati03");
+    exec(f->h(), "DELETE FROM stati04");
     Pass(f->h());
-    agentExec(f->h(), "COMMIT");
+    exec(f->h(), "COMMIT");
     state.PauseTiming();
     state.counters["rows"] = f->db->scalar(QStringLiteral("SELECT COUNT(*) FROM stati03")).toDouble();
     state.ResumeTiming();

@@ -33,12 +33,8 @@
 
 namespace agent_turnover_bench {
 
-void exec(sqlite3* h, const char* sql) { sqlite3_exec(h, sql, nullptr, nullptr, nullptr); }
-sqlite3_stmt* prepare(sqlite3* h, const char* sql) {
-  sqlite3_stmt* s = nullptr;
-  sqlite3_prepare_v2(h, sql, -1, &s, nullptr);
-  return s;
-}
+using search_bench::exec;
+using search_bench::prepare;
 
 constexpr int kAgents = 30;
 constexpr int kInvoices = 20000;

@@ -43,12 +43,8 @@ constexpr int kCustomers = 500;
 constexpr int kLines = 8;
 constexpr int kCompany = 1;
 
-sqlite3_stmt* prepare(sqlite3* h, const char* sql) {
-  sqlite3_stmt* s = nullptr;
-  sqlite3_prepare_v3(h, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
-  return s;
-}
-void exec(sqlite3* h, const char* sql) { sqlite3_exec(h, sql, nullptr, nullptr, nullptr); }
+using search_bench::exec;
+using search_bench::prepare;
 void bindText(sqlite3_stmt* s, int i, const std::string& t) {
   sqlite3_bind_text(s, i, t.c_str(), int(t.size()), SQLITE_TRANSIENT);
 }
@@ -184,9 +180,9 @@ void plainAccountant(sqlite3* h, const char* path, const std::string& today) {
   sqlite3_stmt* rows = prepare(h, "SELECT numero, dataor, cliente, tipodoc, iva01, iva02, iva03, iva04, iva05, ims01, "
                                   "ims02, ims03, ims04, ims05, imp01, imp02, imp03, imp04, imp05, totimp, totiva, "
                                   "totale FROM fatte WHERE codutente = ?1 AND dataor >= ?2 AND dataor <= ?3 "
-                                  "ORDER BY dataor, numero");
+                                  "ORDER BY dataor, numero", true);
   sqlite3_stmt* party = prepare(h, "SELECT dsccliente, piva, codfis, indirizzo, citta, cap, provincia FROM clienti "
-                                   "WHERE codcliente = ?1");
+                                   "WHERE codcliente = ?1", true);
   sqlite3_bind_int(rows, 1, kCompany);
   bindText(rows, 2, "2012-01-01");
   bindText(rows, 3, "2012-12-31");
@@ -241,7 +237,7 @@ void plainAccountant(sqlite3* h, const char* path, const std::string& today) {
   header += numbers;
   header += "N 1N";
   padTo(header, 400);
-  sqlite3_stmt* counter = prepare(h, "UPDATE parametri SET cliente = ?1 WHERE tipo = '01A'");
+  sqlite3_stmt* counter = prepare(h, "UPDATE parametri SET cliente = ?1 WHERE tipo = '01A'", true);
   sqlite3_bind_int(counter, 1, protocol);
   sqlite3_step(counter);
   sqlite3_finalize(counter);
@@ -270,13 +266,13 @@ void implied(std::string& out, double value, int whole, int decimals) {
 void plainFilconad(sqlite3* h, const char* path) {
   sqlite3_stmt* invoices = prepare(h, "SELECT numero, codtipdoc, dataor, cliente, codsede, anno, tipodoc FROM fatte "
                                       "WHERE codutente = ?1 AND dataor >= ?2 AND dataor <= ?3 "
-                                      "ORDER BY dataor, numero, codtipdoc");
-  sqlite3_stmt* customer = prepare(h, "SELECT disk FROM clienti WHERE codcliente = ?1");
+                                      "ORDER BY dataor, numero, codtipdoc", true);
+  sqlite3_stmt* customer = prepare(h, "SELECT disk FROM clienti WHERE codcliente = ?1", true);
   sqlite3_stmt* lines = prepare(h, "SELECT numbo, databo, annobo, articoli, descrizione, unitam, quantita, prezzo, iva "
                                    "FROM fatmo WHERE codute = ?1 AND bannoc = ?2 AND bnumer = ?3 AND codtipdoc = ?4 "
-                                   "ORDER BY bns");
-  sqlite3_stmt* note = prepare(h, "SELECT codsede FROM bolte WHERE codutente = ?1 AND numero = ?2 AND anno = ?3 LIMIT 1");
-  sqlite3_stmt* site = prepare(h, "SELECT codclicli FROM sedi WHERE codcliente = ?1 AND codsed = ?2 LIMIT 1");
+                                   "ORDER BY bns", true);
+  sqlite3_stmt* note = prepare(h, "SELECT codsede FROM bolte WHERE codutente = ?1 AND numero = ?2 AND anno = ?3 LIMIT 1", true);
+  sqlite3_stmt* site = prepare(h, "SELECT codclicli FROM sedi WHERE codcliente = ?1 AND codsed = ?2 LIMIT 1", true);
   sqlite3_bind_int(invoices, 1, kCompany);
   bindText(invoices, 2, "2012-01-01");
   bindText(invoices, 3, "2012-12-31");

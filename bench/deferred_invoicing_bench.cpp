@@ -56,7 +56,7 @@ constexpr int kCompany = 1;
 const char* const kNoteSeries = "BA";
 const char* const kInvoiceSeries = "FA";
 
-void exec(sqlite3* h, const char* sql) { sqlite3_exec(h, sql, nullptr, nullptr, nullptr); }
+using search_bench::exec;
 
 sqlite3_stmt* prepare(sqlite3* h, const std::string& sql) {
   sqlite3_stmt* s = nullptr;

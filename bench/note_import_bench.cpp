@@ -38,7 +38,7 @@ constexpr int kLinesPerNote = 20;
 constexpr int kSupplier = 7;
 constexpr int kInvoice = 1;
 
-void exec(sqlite3* h, const char* sql) { sqlite3_exec(h, sql, nullptr, nullptr, nullptr); }
+using search_bench::exec;
 
 sqlite3_stmt* prepare(sqlite3* h, const std::string& sql) {
   sqlite3_stmt* s = nullptr;

@@ -19,6 +19,7 @@
 #include "stats/MonthlyTurnover.h"
 #include "stats/PeriodBound.h"
 #include "stats/TurnoverMessages.h"
+#include "stats/StatsFormParts.h"
 #include "stock/RunPanel.h"
 
 namespace orva::stats {
@@ -107,26 +108,15 @@ sta05::sta05(Context& ctx) : Form(ctx, QStringLiteral("sta05")), ctx_(ctx) {
 void sta05::onLoad() {
   data1w->setText(formatDate(QDate(2001, 1, 1)));
   data2w->clear();
-  DBCombo1->clear();
-  if (db::Database* client = ctx_.clientDb()) {
-    for (auto rs = db::Recordset::query(*client, QStringLiteral("SELECT anno FROM anni ORDER BY anno")); !rs.eof();
-         rs.moveNext())
-      DBCombo1->addItem(QString::number(rs.number(QStringLiteral("anno"))));
-  }
   // The current year shows as the combo's text; it sets no period.
-  const QString year = QString::number(ctx_.clock().today().year());
-  if (DBCombo1->findText(year) < 0) DBCombo1->addItem(year);
-  DBCombo1->setCurrentIndex(DBCombo1->findText(year));
+  fillStatsYears(*DBCombo1, ctx_.clientDb(), ctx_.clock().today().year());
   ProgressBar1->hide();
   stopw->hide();
   data1w->setFocus();
 }
 
 void sta05::chooseYear(int row) {
-  const int year = DBCombo1->itemText(row).toInt();
-  if (year <= 0) return;
-  data1w->setText(formatDate(QDate(year, 1, 1)));
-  data2w->setText(formatDate(QDate(year, 12, 31)));
+  fillStatsPeriod(*data1w, *data2w, DBCombo1->itemText(row).toInt());
 }
 
 void sta05::elabora() {

@@ -29,6 +29,7 @@
 #include "stats/PurchaseFormParts.h"
 #include "stats/PurchaseStatsMessages.h"
 #include "stats/SupplierStats.h"
+#include "stats/StatsFormParts.h"
 
 namespace orva::stats {
 
@@ -120,26 +121,15 @@ void sta03::onLoad() {
   ws.data1sel = 0;
   ws.data2sel = 0;
   codforw->clear();
-  DBCombo1->clear();
-  if (db::Database* client = ctx_.clientDb()) {
-    for (auto rs = db::Recordset::query(*client, QStringLiteral("SELECT anno FROM anni ORDER BY anno")); !rs.eof();
-         rs.moveNext())
-      DBCombo1->addItem(QString::number(rs.number(QStringLiteral("anno"))));
-  }
   // The combo shows the current year, the period stays open until chosen.
-  const QString year = QString::number(ctx_.clock().today().year());
-  if (DBCombo1->findText(year) < 0) DBCombo1->addItem(year);
-  DBCombo1->setCurrentIndex(DBCombo1->findText(year));
+  fillStatsYears(*DBCombo1, ctx_.clientDb(), ctx_.clock().today().year());
   Label3->hide();
   ProgressBar1->hide();
   stopw->hide();
 }
 
 void sta03::chooseYear(int row) {
-  const int year = DBCombo1->itemText(row).toInt();
-  if (year <= 0) return;
-  data1w->setText(formatDate(QDate(year, 1, 1)));
-  data2w->setText(formatDate(QDate(year, 12, 31)));
+  fillStatsPeriod(*data1w, *data2w, DBCombo1->itemText(row).toInt());
 }
 
 bool sta03::enterPressed(QWidget* field) {
