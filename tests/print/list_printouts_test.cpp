@@ -156,7 +156,8 @@ TEST_P(BoxedListingTest, FiftyRowsPutTheTotalsOnAPageOfTheirOwnUnderTheHeader) {
   ASSERT_EQ(r->pageCount(), 2);
   const double top = headingsTop(*r, 2);
   EXPECT_EQ(r->find(" Totali ")->page, 2);
-  EXPECT_EQ(r->find(" Totali ")->y(), top + 12);
+  // Its box starts at the headings' bottom (they are 15 high), not over them.
+  EXPECT_EQ(r->find(" Totali ")->y(), top + 17);
   EXPECT_EQ(r->find(" Totali ")->x(), 4);
 }
 

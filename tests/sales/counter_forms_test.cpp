@@ -430,7 +430,7 @@ TEST_F(CounterFormsTest, ALongSalePrintsFiftyLinesToAPageAndItsTotalsAfterTheLas
   EXPECT_EQ(r->findAll("PASTA", true).size(), 50);
   const PrintItem* totals = r->find(" Totali ");
   EXPECT_EQ(totals->page, 2);
-  EXPECT_EQ(totals->y(), headingsTop(*r, 2) + 12);  // alone under the header
+  EXPECT_EQ(totals->y(), headingsTop(*r, 2) + 17);  // alone under the 15-high headings, not over them
   EXPECT_EQ(r->findAll(" VENDITA Nr.   1  Del  30/04/2012").size(), 2);
 
   ASSERT_TRUE(scan("8000000000031").written);

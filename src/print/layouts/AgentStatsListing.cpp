@@ -6,18 +6,6 @@ namespace orva::print {
 
 namespace agent_stats_listing {
 
-// The rows count from 5 below the headings' top, the first row 15 lower
-// (20 below the headings' top, 5 below their bottom): so a totals row ten
-// below a page that holds no row (the last one filled the page before)
-// stands under the headings instead of over their lower edge.
-constexpr double kAgentRowsFrom = 5;
-
-LineRows agentListingRows(const QList<OrderColumn>& columns) {
-  LineRows rows = listingRows(columns);
-  rows.boxes->firstStep = 20 - kAgentRowsFrom;
-  return rows;
-}
-
 // The detail's header: title, period with the agent's name beside it, an
 // empty line, then the columns' titles.
 const BoxRows* agentDetailHeader(const QList<OrderColumn>& columns) {
@@ -27,7 +15,7 @@ const BoxRows* agentDetailHeader(const QList<OrderColumn>& columns) {
                      {listingTitleRow(" STATISTICHE AGENTE "),
                       listingPeriodRow(ListingPeriod::BothSides, "{doc.agente}"), emptyLine,
                       orderHeadings(RowY::below(5), 15, 8, columns)},
-                     kAgentRowsFrom);
+                     kListingRowsFrom);
 }
 
 DocumentLayout makeAgentDetailLayout(bool byItem) {
@@ -51,7 +39,7 @@ DocumentLayout makeAgentDetailLayout(bool byItem) {
   }));
   DocumentLayout layout{byItem ? QStringLiteral("Statistiche agente per articolo")
                                : QStringLiteral("Statistiche agente per cliente"),
-                        {agentDetailHeader(columns)}, std::nullopt, agentListingRows(columns), std::nullopt, {totals},
+                        {agentDetailHeader(columns)}, std::nullopt, listingRows(columns), std::nullopt, {totals},
                         450, 650};
   // The totals take ten below the last row's top and a row of 20.
   layout.closingTop = layout.pageHeight - (10 + 20);
@@ -79,7 +67,7 @@ DocumentLayout makeAgentTotalsLayout() {
   BoxRow headings = orderHeadings(RowY::below(7), 15, 8, columns);
   const auto* header = new BoxRows("times new roman", 3,
                                    {listingTitleRow(" Totali fatturati per Agente "), period, headings},
-                                   kAgentRowsFrom);
+                                   kListingRowsFrom);
   const auto* totals = new BoxRows(listingTotals({
       totalCell(2, 70, " Totali "),
       totalCell(70, 160, ""),

@@ -25,7 +25,7 @@ DocumentLayout makeTurnoverLayout(const char* name, const OrderColumn& party, co
                                    {listingTitleRow(" FATTURATO AGENTE "),
                                     listingPeriodRow(ListingPeriod::FromFirstDate, "{doc.agente}"), emptyLine,
                                     orderHeadings(RowY::below(5), 15, 8, columns)},
-                                   0);
+                                   kListingRowsFrom);
   const auto* totals = new BoxRows(listingTotals({
       totalCell(2, 70, " Totali "),
       totalCell(70, 140, ""),

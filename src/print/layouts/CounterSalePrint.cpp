@@ -28,7 +28,7 @@ const DocumentLayout& counterSaleLayout() {
           {300, 430, {T(Place::at(305), 10, Style::Bold, " ", End::LineEnd, nullptr, 5)}},
       }},
       orderHeadings(RowY::below(5), 15, 8, columns),
-  }, 0);
+  }, kListingRowsFrom);
   static const BoxRows totals = listingTotals({
       totalCell(10, 70, " Totali "), totalCell(70, 140, "Quantità =", 120, "{doc.totqta}"),
       totalCell(140, 240, "Importo =", 190, "{doc.totlordo}"), totalCell(240, 340, " Sconto  =", 290, "{doc.totsconto}"),

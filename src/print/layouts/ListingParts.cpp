@@ -34,12 +34,12 @@ BoxRow listingPeriodRow(ListingPeriod period, const char* side) {
 BoxRows listingHeader(const char* title, const QList<OrderColumn>& columns, ListingPeriod period) {
   return BoxRows("times new roman", 3,
                  {listingTitleRow(title), listingPeriodRow(period), orderHeadings(RowY::below(5), 15, 8, columns)},
-                 0);
+                 kListingRowsFrom);
 }
 
 LineRows listingRows(const QList<OrderColumn>& columns) {
   LineRows rows = orderLineRows(columns, 10, 8, 50, std::nullopt);
-  rows.boxes->firstStep = 20;
+  rows.boxes->firstStep = 20 - kListingRowsFrom;
   return rows;
 }
 

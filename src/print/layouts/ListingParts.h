@@ -30,12 +30,18 @@ BoxRow listingTitleRow(const char* title);
 // selection's first date and "Al" with its last, in 2 to 300 as `period`
 // says; in 300 to 445 `side` (empty unless given), ending the line.
 BoxRow listingPeriodRow(ListingPeriod period = ListingPeriod::FromFirstDate, const char* side = " ");
+// Where the line rows of a listing count from: 5 below the top of its
+// 15-high column headings, the first row 15 further. A totals row that
+// falls alone on a new page (the last row filled the page before) stands
+// 10 below there, under the headings rather than over their lower edge.
+inline constexpr double kListingRowsFrom = 5;
 // The page header: title, period and the columns' headings 15 high in 8
-// points bold, 5 below the period; the rows count from the headings' top.
+// points bold, 5 below the period; the rows count from kListingRowsFrom.
 BoxRows listingHeader(const char* title, const QList<OrderColumn>& columns,
                       ListingPeriod period = ListingPeriod::FromFirstDate);
 // The rows under those columns: 10 high, the first 20 below the headings'
-// top, texts in 8 points 2 below the top, 50 to a page.
+// top (for a header leaving kListingRowsFrom), texts in 8 points 2 below
+// the top, 50 to a page.
 LineRows listingRows(const QList<OrderColumn>& columns);
 // The totals row 10 below the top of the last row (the bottom of the last
 // row, or of the headings when the page holds no row), 20 high, its cells

@@ -36,7 +36,7 @@ const BoxRows* purchaseHeader(const char* title, double titleSize, bool withPage
   return new BoxRows("times new roman", 3,
                      {purchaseTitleRow(title, titleSize, withPage), purchaseChoiceRow(choiceSize, supplier, group),
                       emptyLine, orderHeadings(RowY::below(5), 15, 8, columns)},
-                     0);
+                     kListingRowsFrom);
 }
 
 // The totals: a band 5 high under the last row, the totals 20 high under it.
@@ -90,7 +90,7 @@ DocumentLayout makeAbcLayout() {
   // The rows in a small fixed-pitch type, as the list is wide.
   LineRows rows = orderLineRows(columns, 10, 5, 50, std::nullopt);
   rows.face = "TERMINAL";
-  rows.boxes->firstStep = 20;
+  rows.boxes->firstStep = 20 - kListingRowsFrom;
   return DocumentLayout{QStringLiteral("Lista ABC acquisti"), {header}, std::nullopt, rows, std::nullopt, {totals},
                         450, 650};
 }

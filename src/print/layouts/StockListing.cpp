@@ -27,7 +27,7 @@ DocumentLayout makeStockListLayout() {
   const auto* header = new BoxRows("times new roman", 3,
                                    {listingTitleRow("CONTROLLO GIACENZE "), selection,
                                     orderHeadings(RowY::below(5), 15, 8, columns)},
-                                   0);
+                                   kListingRowsFrom);
   const auto total = [](RowY y, const char* caption, const char* value) {
     using TT = PlacedText;
     return BoxRow{y, 15, {

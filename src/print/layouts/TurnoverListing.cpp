@@ -31,7 +31,8 @@ DocumentLayout makeTurnoverLayout() {
   }};
   const BoxRow emptyLine{RowY::below(0), 0, {{0, 0, {T(Place::at(305), 10, Style::Bold, "", End::LineEnd)}}}};
   const auto* header = new BoxRows("times new roman", 3,
-                                   {title, selection, emptyLine, orderHeadings(RowY::below(5), 15, 8, columns)}, 0);
+                                   {title, selection, emptyLine, orderHeadings(RowY::below(5), 15, 8, columns)},
+                                   kListingRowsFrom);
   const BoxRows totals = listingTotals({
       totalCell(10, 50, " Totali "),
       totalCell(50, 120, "Q.tà =", 78, "{doc.totqua}"),

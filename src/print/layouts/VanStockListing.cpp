@@ -24,7 +24,7 @@ DocumentLayout makeVanStockLayout() {
                                    {listingTitleRow(" STATISTICHE AGENTE "),
                                     listingPeriodRow(ListingPeriod::BothSides, "{doc.trasportatore}"), emptyLine,
                                     orderHeadings(RowY::below(5), 15, 8, columns)},
-                                   0);
+                                   kListingRowsFrom);
   const auto* totals = new BoxRows("times new roman", 1, {
       BoxRow{RowY::step(10), 20, {
           totalCell(2, 110, " Totali "),
