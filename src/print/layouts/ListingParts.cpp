@@ -43,6 +43,13 @@ LineRows listingRows(const QList<OrderColumn>& columns) {
   return rows;
 }
 
+LineRows smallListingRows(const QList<OrderColumn>& columns) {
+  LineRows rows = orderLineRows(columns, 10, 5, 50, std::nullopt);
+  rows.face = "TERMINAL";
+  rows.boxes->firstStep = 20 - kListingRowsFrom;
+  return rows;
+}
+
 BoxRows listingTotals(const QList<BoxCell>& cells) {
   return BoxRows("times new roman", 1, {BoxRow{RowY::step(10), 20, cells}});
 }

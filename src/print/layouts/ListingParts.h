@@ -43,6 +43,9 @@ BoxRows listingHeader(const char* title, const QList<OrderColumn>& columns,
 // top (for a header leaving kListingRowsFrom), texts in 8 points 2 below
 // the top, 50 to a page.
 LineRows listingRows(const QList<OrderColumn>& columns);
+// The same rows in the small fixed-pitch type (TERMINAL, 5 points) of the
+// wide statistics lists, where 8-point texts would run into the next column.
+LineRows smallListingRows(const QList<OrderColumn>& columns);
 // The totals row 10 below the top of the last row (the bottom of the last
 // row, or of the headings when the page holds no row), 20 high, its cells
 // in 10 points bold on line width 1.

@@ -87,12 +87,8 @@ DocumentLayout makeAbcLayout() {
       totalCell(50, 120, "Q.tà =", 100, "{doc.totqua}"),
       totalCell(120, 250, "Valore Cos. =", 180, "{doc.totval}"),
   });
-  // The rows in a small fixed-pitch type, as the list is wide.
-  LineRows rows = orderLineRows(columns, 10, 5, 50, std::nullopt);
-  rows.face = "TERMINAL";
-  rows.boxes->firstStep = 20 - kListingRowsFrom;
-  return DocumentLayout{QStringLiteral("Lista ABC acquisti"), {header}, std::nullopt, rows, std::nullopt, {totals},
-                        450, 650};
+  return DocumentLayout{QStringLiteral("Lista ABC acquisti"), {header}, std::nullopt, smallListingRows(columns),
+                        std::nullopt, {totals}, 450, 650};
 }
 
 DocumentLayout makeSupplierStatsLayout() {

@@ -40,7 +40,7 @@ DocumentLayout makeTurnoverLayout() {
       totalCell(250, 380, " Valore Ven. =", 312, "{doc.totven}"),
       totalCell(380, 450, "Marg.M.=", 420, "{doc.ricmed}"),
   });
-  DocumentLayout layout{QStringLiteral("Statistiche fatturato"), {header}, std::nullopt, listingRows(columns),
+  DocumentLayout layout{QStringLiteral("Statistiche fatturato"), {header}, std::nullopt, smallListingRows(columns),
                         std::nullopt, {new BoxRows(totals)}, 450, 650};
   return layout;
 }
