@@ -26,6 +26,7 @@
 #include "stats/AbcList.h"
 #include "stats/PurchaseFormParts.h"
 #include "stats/PurchaseStatsMessages.h"
+#include "stats/StatsFormParts.h"
 
 namespace orva::stats {
 
@@ -187,10 +188,7 @@ void sta11::elabora() {
 sta12::sta12(Context& ctx) : Form(ctx, QStringLiteral("sta12")), ctx_(ctx) {
   setWindowTitle(QStringLiteral("Lista ABC Acquisti"));
   DBGrid1 = make<QTableView>(QStringLiteral("DBGrid1"));
-  data1_ = new GridModel(this);
-  DBGrid1->setModel(data1_);
-  setUpGrid(*DBGrid1);
-  data1_->setNumberText(plainNumber);
+  data1_ = statsResultGrid(*this, *DBGrid1);
   deslisw = displayBox(*this, "deslisw");
   deslisw->setFont(QFont(QStringLiteral("Times New Roman")));
   Label1 = make<QLabel>(QStringLiteral("Label1"));

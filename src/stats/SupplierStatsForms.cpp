@@ -247,10 +247,7 @@ void sta03::elabora() {
 sta03w::sta03w(Context& ctx) : Form(ctx, QStringLiteral("sta03w")), ctx_(ctx) {
   setWindowTitle(QStringLiteral("Statistica Fornitori "));
   flex1 = make<QTableView>(QStringLiteral("flex1"));
-  data1_ = new GridModel(this);
-  flex1->setModel(data1_);
-  setUpGrid(*flex1);
-  data1_->setNumberText(plainNumber);
+  data1_ = statsResultGrid(*this, *flex1);
   data1w = displayBox(*this, "data1w");
   data2w = displayBox(*this, "data2w");
   desutew = displayBox(*this, "desutew");
@@ -331,10 +328,7 @@ sta04::sta04(Context& ctx) : Form(ctx, QStringLiteral("sta04")), ctx_(ctx) {
   gruw = displayBox(*this, "gruw");
   forw = displayBox(*this, "forw");
   DBGrid1 = make<QTableView>(QStringLiteral("DBGrid1"));
-  data1_ = new GridModel(this);
-  DBGrid1->setModel(data1_);
-  setUpGrid(*DBGrid1);
-  data1_->setNumberText(plainNumber);
+  data1_ = statsResultGrid(*this, *DBGrid1);
   totcow = displayBox(*this, "totcow");
   totscw = displayBox(*this, "totscw");
   Txttot = displayBox(*this, "Txttot");

@@ -26,6 +26,7 @@
 #include "stats/ItemTurnover.h"
 #include "stats/PeriodBound.h"
 #include "stats/TurnoverMessages.h"
+#include "stats/StatsFormParts.h"
 #include "stock/RunPanel.h"
 
 namespace orva::stats {
@@ -262,10 +263,7 @@ sta02::sta02(Context& ctx) : Form(ctx, QStringLiteral("sta02")), ctx_(ctx) {
   gruw = displayBox(*this, "gruw", 45);
   forw = displayBox(*this, "forw", 45);
   DBGrid1 = make<QTableView>(QStringLiteral("DBGrid1"));
-  data1_ = new GridModel(this);
-  DBGrid1->setModel(data1_);
-  setUpGrid(*DBGrid1);
-  data1_->setNumberText(plainNumber);
+  data1_ = statsResultGrid(*this, *DBGrid1);
   data1_->setColumnNumberText(3, [](double v) { return formatNumber(v, QStringLiteral("###,##0.000")); });
   data1_->setColumnNumberText(4, [](double v) { return formatNumber(v, QStringLiteral("###,##0.000")); });
   totcow = turnoverTotalBox(*this, "totcow");
