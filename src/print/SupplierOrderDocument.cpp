@@ -14,7 +14,6 @@ namespace orva::print {
 
 namespace supplier_order_document {
 
-Decimal decimalOf(const QVariant& v) { return v.isValid() && !v.isNull() ? Decimal::fromDouble(v.toDouble()) : Decimal(); }
 
 // The rate a VAT code stands for: the number its text begins with, 0 when
 // it begins with no digit.
@@ -69,12 +68,12 @@ DocumentRead readPrintedSupplierOrder(db::Database& data, const documents::Docum
   for (auto lines = store.lines(key); !lines.eof(); lines.moveNext()) {
     StoredRow line = doc.lines.isEmpty() ? StoredRow::fromRecordset(lines)
                                          : StoredRow::nextFromRecordset(lines, doc.lines.first());
-    Decimal cost = decimalOf(line.value(QStringLiteral("costof")));
+    Decimal cost = Decimal::fromVariant(line.value(QStringLiteral("costof")));
     if (valuing.costDecimals >= 0) cost = cost.rounded(valuing.costDecimals);
     line.set(QLatin1String(kPrintedSupplierOrderLineFields[0]), cost.toDouble());
     const int rate = vatRateOfCode(line.str(QStringLiteral("iva")));
     for (auto [sums, field] : {std::pair{&ordered, "quantita"}, {&delivered, "quanci"}}) {
-      const Decimal quantity = decimalOf(line.value(QString::fromLatin1(field)));
+      const Decimal quantity = Decimal::fromVariant(line.value(QString::fromLatin1(field)));
       const Decimal amount = cost * quantity;
       sums->quantity += quantity;
       sums->amount += amount;

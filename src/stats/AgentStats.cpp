@@ -64,7 +64,6 @@ bool runQuery(QSqlQuery& q, const QVariantList& params) {
 }
 
 // A sum as the database gave it (exact to four decimals).
-Decimal summed(const QVariant& v) { return v.isNull() ? Decimal() : Decimal::fromDouble(v.toDouble()); }
 
 bool tell(AgentPassState& state, int done, int total, const QString& caption) {
   if (state.progress && *state.progress && !(*state.progress)(done, total, caption)) {
@@ -101,7 +100,7 @@ bool writeAgentRow(db::Database& data, const AgentRow& r) {
 Decimal listCommission(db::Database& data, int32_t agent, const QString& list) {
   QSqlQuery& q = data.prepared(QStringLiteral("SELECT provvi FROM provvigioni WHERE codage = ? AND codlis = ?"));
   if (!runQuery(q, {agent, list.left(2).leftJustified(2, u' ')}) || !q.next()) return Decimal();
-  const Decimal rate = summed(q.value(0));
+  const Decimal rate = Decimal::fromVariant(q.value(0));
   q.finish();
   return rate.rounded(0);
 }
@@ -155,10 +154,10 @@ bool documentPass(db::Database& data, const AgentSelection& s, bool invoices, Gr
   while (q.next()) {
     state.documents += q.value(3).toInt();
     AgentRow row;
-    row.sold = summed(q.value(1));
+    row.sold = Decimal::fromVariant(q.value(1));
     // A group that sold nothing leaves no row (and no margin on nothing).
     if (row.sold.isZero()) continue;
-    row.cost = summed(q.value(2));
+    row.cost = Decimal::fromVariant(q.value(2));
     row.documents = q.value(3).toInt();
     if (general) {
       row.agent = int32_t(q.value(0).toLongLong());
@@ -268,8 +267,8 @@ bool agentItemRows(db::Database& data, const AgentSelection& s, AgentPassState& 
     r.description = QString(q.value(2).toString().left(15).leftJustified(15, u' '));
     r.customer = r.description;
     r.agent = s.agent;
-    r.sold = summed(q.value(3));
-    r.cost = summed(q.value(4));
+    r.sold = Decimal::fromVariant(q.value(3));
+    r.cost = Decimal::fromVariant(q.value(4));
     rows << r;
   }
   if (q.lastError().isValid()) return false;

@@ -16,10 +16,9 @@ namespace agent_view {
 // a positive one.
 QString signedNumber(int64_t n) { return n >= 0 ? QStringLiteral(" %1").arg(n) : QString::number(n); }
 
-Decimal storedDecimal(const QVariant& v) { return v.isNull() ? Decimal() : Decimal::fromDouble(v.toDouble()); }
 
 QString formattedOrEmpty(const QVariant& v, const QString& pattern) {
-  return v.isNull() ? QString() : formatNumber(storedDecimal(v), pattern);
+  return v.isNull() ? QString() : formatNumber(Decimal::fromVariant(v), pattern);
 }
 
 }  // namespace agent_view
@@ -50,8 +49,8 @@ AgentTotals agentTotals(db::Database& data) {
                            "FROM stati03"));
   if (rs.eof()) return t;
   t.rows = int(rs.number(QStringLiteral("righe")));
-  t.sold = agent_view::storedDecimal(rs.field(QStringLiteral("venduto")));
-  t.cost = agent_view::storedDecimal(rs.field(QStringLiteral("costo")));
+  t.sold = Decimal::fromVariant(rs.field(QStringLiteral("venduto")));
+  t.cost = Decimal::fromVariant(rs.field(QStringLiteral("costo")));
   return t;
 }
 
@@ -125,7 +124,7 @@ print::PrintedDocument agentTotalsDocument(db::Database& data, int company, int3
     const QVariant profit =
         cost.isNull() && sold.isNull()
             ? QVariant()
-            : QVariant((agent_view::storedDecimal(sold) - agent_view::storedDecimal(cost)).toDouble());
+            : QVariant((Decimal::fromVariant(sold) - Decimal::fromVariant(cost)).toDouble());
     row.set(QString::fromLatin1(kAgentTotalsRowFields[0]), formattedOrEmpty(profit, amount));
     row.set(QStringLiteral("Acquistato"), formattedOrEmpty(cost, amount));
     row.set(QStringLiteral("Venduto"), formattedOrEmpty(sold, amount));

@@ -145,7 +145,9 @@ QString agentTurnoverAmountText(Currency amount) { return formatNumber(amount, Q
 
 QString agentTurnoverMarginText(const AgentTurnoverTotals& t) {
   if (t.taxable.isZero()) return {};
-  const double margin = (t.taxable - t.cost).toDouble() / t.taxable.toDouble() * 100;
+  // Exact to six places; the format rounds it to the two it shows.
+  const Decimal margin =
+      Decimal::quotient((Decimal(t.taxable) - Decimal(t.cost)) * Decimal(100), Decimal(t.taxable), 6);
   return formatNumber(margin, QStringLiteral("##0.00"));
 }
 

@@ -11,9 +11,6 @@ namespace orva::stats {
 
 namespace purchase_view {
 
-Currency amountOf(const db::Recordset& rs, const QString& column) {
-  return rs.isNull(column) ? Currency() : Currency::fromDouble(rs.real(column));
-}
 
 QString monthField(int month) { return QStringLiteral("Mese%1").arg(month, 2, 10, QChar(u'0')); }
 
@@ -55,7 +52,7 @@ std::array<Currency, 12> supplierMonthTotals(db::Database& data) {
   std::array<Currency, 12> totals{};
   CheckedMoney money;
   for (auto rs = db::Recordset::query(data, supplierStatsQuery()); !rs.eof(); rs.moveNext())
-    for (int m = 1; m <= 12; ++m) money.add(totals[m - 1], amountOf(rs, monthField(m)));
+    for (int m = 1; m <= 12; ++m) money.add(totals[m - 1], rs.money(monthField(m)));
   return totals;
 }
 
@@ -85,9 +82,9 @@ PurchaseTotals purchaseTotals(db::Database& data) {
   CheckedMoney money;
   for (auto rs = db::Recordset::query(data, QStringLiteral("SELECT qua, valcos, przven FROM stafo02")); !rs.eof();
        rs.moveNext()) {
-    money.add(t.quantity, amountOf(rs, QStringLiteral("qua")));
-    money.add(t.taxable, amountOf(rs, QStringLiteral("valcos")));
-    money.add(t.tax, amountOf(rs, QStringLiteral("przven")));
+    money.add(t.quantity, rs.money(QStringLiteral("qua")));
+    money.add(t.taxable, rs.money(QStringLiteral("valcos")));
+    money.add(t.tax, rs.money(QStringLiteral("przven")));
   }
   t.total = money.sum(t.taxable, t.tax);
   return t;
@@ -128,8 +125,8 @@ AbcTotals abcTotals(db::Database& data) {
        rs.moveNext()) {
     t.any = true;
     if (rs.isNull(QStringLiteral("qua"))) continue;
-    money.add(t.quantity, amountOf(rs, QStringLiteral("qua")));
-    money.add(t.value, amountOf(rs, QStringLiteral("valcos")));
+    money.add(t.quantity, rs.money(QStringLiteral("qua")));
+    money.add(t.value, rs.money(QStringLiteral("valcos")));
   }
   return t;
 }

@@ -8,14 +8,6 @@
 
 namespace orva::stats {
 
-namespace van_view {
-
-Currency summed(const db::Recordset& rs, const QString& column) {
-  return rs.isNull(column) ? Currency() : Currency::fromDouble(rs.real(column));
-}
-
-}  // namespace van_view
-
 const QString& vanStockQuery() {
   static const QString sql = QStringLiteral(
       "SELECT codart AS Codice, desart AS Articolo, umart AS UM, SUM(qtainv) AS Inventariato, "
@@ -25,15 +17,14 @@ const QString& vanStockQuery() {
 }
 
 VanTotals vanStockTotals(db::Database& data) {
-  using van_view::summed;
   VanTotals t;
   for (auto rs = db::Recordset::query(data, vanStockQuery()); !rs.eof(); rs.moveNext()) {
     ++t.items;
-    t.inventoried += summed(rs, QStringLiteral("Inventariato"));
-    t.loaded += summed(rs, QStringLiteral("Caricato"));
-    t.sold += summed(rs, QStringLiteral("Venduto"));
-    t.stock += summed(rs, QStringLiteral("Giacenza"));
-    t.value += summed(rs, QStringLiteral("Valore"));
+    t.inventoried += rs.money(QStringLiteral("Inventariato"));
+    t.loaded += rs.money(QStringLiteral("Caricato"));
+    t.sold += rs.money(QStringLiteral("Venduto"));
+    t.stock += rs.money(QStringLiteral("Giacenza"));
+    t.value += rs.money(QStringLiteral("Valore"));
   }
   return t;
 }

@@ -102,6 +102,11 @@ TEST(DecimalTest, FloorCompareAndConversions) {
   EXPECT_EQ(Decimal::fromDouble(2e20), dec("200000000000000000000"));
   EXPECT_EQ(dec("1.12346").toDouble(), 1.12346);
   EXPECT_EQ(dec("-2851.495").toDouble(), -2851.495);
+  // a value read from a row: Null and no value count 0, a REAL as above
+  EXPECT_EQ(Decimal::fromVariant(QVariant()), Decimal());
+  EXPECT_EQ(Decimal::fromVariant(QVariant(QMetaType(QMetaType::Double))), Decimal());
+  EXPECT_EQ(Decimal::fromVariant(QVariant(0.1 + 0.2)), dec("0.3"));
+  EXPECT_EQ(Decimal::fromVariant(QVariant(qlonglong(-7))), dec("-7"));
 }
 
 TEST(DecimalTest, PastThirtyEightDigitsTheLastDecimalsGiveWay) {

@@ -90,7 +90,7 @@ struct Recordset::Impl {
   int fieldCount() const { return shape ? int(shape->fields.size()) : 0; }
 
   mutable FieldLookupCache lookup;
-  int fieldIndex(const QString& name) const { return shape ? lookup.find(*shape, name) : -1; }
+  int fieldPosition(const QString& name) const { return shape ? lookup.find(*shape, name) : -1; }
 
   sqlite3* handle() const { return db->handle(); }
   sqlite3* handleOfDb = nullptr;  // db's handle, asked once
@@ -204,7 +204,7 @@ struct Recordset::Impl {
 
   const QVariant& value(const QString& name) const {
     const_cast<Impl*>(this)->resolve();
-    return value(fieldIndex(name));
+    return value(fieldPosition(name));
   }
 
   // --- moving ------------------------------------------------------------
@@ -501,7 +501,7 @@ struct Recordset::Impl {
       fail(QStringLiteral("setField(%1) without addNew or edit").arg(name));
       return;
     }
-    const int f = fieldIndex(name);
+    const int f = fieldPosition(name);
     const int tc = f < 0 ? -1 : shape->fields[f].tableCol;
     if (tc < 0) {
       pendingError = f < 0 ? QStringLiteral("no field %1").arg(name) : QStringLiteral("field %1 cannot be written").arg(name);
@@ -742,7 +742,7 @@ bool Recordset::isNull(const QString& name) const {
 QString Recordset::text(const QString& name) const {
   // A text read straight from the row into the field's own buffer.
   d->resolve();
-  const int f = d->fieldIndex(name);
+  const int f = d->fieldPosition(name);
   if (const int col = d->plainColumn(f); col >= 0 && sqlite3_column_type(d->cur.get(), col) == SQLITE_TEXT) {
     const FieldInfo& fi = d->shape->fields[size_t(f)];
     if (!(fi.typed && fi.type == ColumnType::Date)) {
@@ -776,7 +776,7 @@ double Recordset::real(const QString& name) const {
   // A decimal read straight from the row: walks read numbers by the
   // thousand.
   d->resolve();
-  const int f = d->fieldIndex(name);
+  const int f = d->fieldPosition(name);
   if (const int col = d->plainColumn(f); col >= 0) {
     const FieldInfo& fi = d->shape->fields[size_t(f)];
     // A decimal column holds numbers or Null, which reads as 0.
@@ -813,7 +813,7 @@ std::shared_ptr<const QHash<QString, int>> Recordset::fieldPlacesByLowerName() c
   if (d->table) return {d->table, &d->shape->byLowerName};
   return {};
 }
-bool Recordset::hasField(const QString& name) const { return d->fieldIndex(name) >= 0; }
+bool Recordset::hasField(const QString& name) const { return d->fieldPosition(name) >= 0; }
 bool Recordset::isUpdatable() const { return d->table && d->shape && d->shape->rowidCol >= 0; }
 
 void Recordset::addNew() {
@@ -836,7 +836,7 @@ void Recordset::edit() {
 void Recordset::setField(const QString& name, const QVariant& value) { d->setField(name, value); }
 
 void Recordset::setExactField(const QString& name, const Decimal& value) {
-  const int f = d->fieldIndex(name);
+  const int f = d->fieldPosition(name);
   const bool currency = f >= 0 && d->shape->fields[size_t(f)].type == ColumnType::Currency;
   // Beyond an amount's range the double goes in, and the column refuses it.
   if (currency && value.fitsCurrency()) setField(name, value.toCurrency());

@@ -116,6 +116,13 @@ std::optional<Decimal> Decimal::fromText(std::string_view text) {
   return fromUnits(negative ? -units : units, static_cast<int>(fraction.size()));
 }
 
+Decimal Decimal::fromVariant(const QVariant& value) {
+  if (value.isNull() || !value.isValid()) return {};
+  bool ok = false;
+  const double d = value.toDouble(&ok);
+  return ok ? fromDouble(d) : Decimal();
+}
+
 Decimal Decimal::fromDouble(double value) {
   if (!std::isfinite(value) || value == 0) return {};
   char buf[64];

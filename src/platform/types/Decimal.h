@@ -45,6 +45,9 @@ class Decimal {
   // was written from: its 15 significant digits, which is what a double
   // holds exactly in decimal. Not finite reads as 0.
   static Decimal fromDouble(double value);
+  // A value read from a row: Null (or no value) reads as 0, a number as
+  // fromDouble.
+  static Decimal fromVariant(const QVariant& value);
 
   Decimal operator-() const;
   // Friends, so that an amount on the left converts as well as one on the

@@ -9,16 +9,6 @@
 
 namespace orva::items {
 
-// Named, not anonymous: the library is built in unity batches.
-namespace item_in_lists_detail {
-
-// A number of the grid of lists as it was stored; none counts as 0.
-Decimal storedNumber(const QVariant& value) {
-  return value.isValid() && !value.isNull() ? Decimal::fromDouble(value.toDouble()) : Decimal();
-}
-
-}  // namespace item_in_lists_detail
-
 std::optional<Decimal> priceForZeroCell(const QString& cellText, const Decimal& cost, const Decimal& markup) {
   const QString text = cellText.trimmed();
   if (!text.isEmpty() && !parseDecimal(text).value_or(Decimal()).isZero()) return std::nullopt;
@@ -41,7 +31,7 @@ ListedItem listedItemOf(const WorkingState& ws) {
 }
 
 Decimal priceInList(const Currency& cost, const QVariant& markup) {
-  return markedUp(cost, item_in_lists_detail::storedNumber(markup));
+  return markedUp(cost, Decimal::fromVariant(markup));
 }
 
 bool tickAndPriceLists(db::Database& data, const Currency& cost) {
@@ -65,9 +55,9 @@ std::optional<int> addItemToLists(db::Database& data, const ListedItem& item, co
   for (const ListChoice& list : lists) {
     if (onList) onList(list);
     if (!list.ticked) continue;
-    const Decimal markup = item_in_lists_detail::storedNumber(list.markup);
+    const Decimal markup = Decimal::fromVariant(list.markup);
     const Decimal price = list.price.isValid() && !list.price.isNull()
-                              ? item_in_lists_detail::storedNumber(list.price)
+                              ? Decimal::fromVariant(list.price)
                               : priceInList(item.cost, list.markup);
     const bool there = rows.seek({list.code, item.code});
     if (there) {
