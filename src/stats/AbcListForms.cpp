@@ -26,6 +26,7 @@
 #include "stats/AbcList.h"
 #include "stats/PurchaseFormParts.h"
 #include "stats/PurchaseStatsMessages.h"
+#include "stats/PeriodBound.h"
 #include "stats/StatsFormParts.h"
 
 namespace orva::stats {
@@ -77,9 +78,9 @@ sta11::sta11(Context& ctx) : Form(ctx, QStringLiteral("sta11")), ctx_(ctx) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Label1);
   layout->addWidget(
-      purchaseFrame(this, QStringLiteral("Articoli"), itemRangeLayout(this, codar1w, desar1w, codar2w, desar2w)));
-  layout->addWidget(purchaseFrame(this, QStringLiteral("Data"), dates));
-  layout->addWidget(purchaseFrame(this, QStringLiteral("Ordinamento"), order));
+      statsFrame(this, QStringLiteral("Articoli"), itemRangeLayout(this, codar1w, desar1w, codar2w, desar2w)));
+  layout->addWidget(statsFrame(this, QStringLiteral("Data"), dates));
+  layout->addWidget(statsFrame(this, QStringLiteral("Ordinamento"), order));
   layout->addWidget(Label6);
   layout->addWidget(ProgressBar1);
   layout->addLayout(buttonRow({Command2, stopw}, Command6));
@@ -150,8 +151,8 @@ bool sta11::f3Pressed(QWidget* field) {
 void sta11::elabora() {
   WorkingState& ws = ctx_.ws();
   if (ws.codsoc == 0) return messages().info(kMsgNoCompany);
-  const std::optional<int32_t> from = purchaseDay(data1w->text());
-  const std::optional<int32_t> to = purchaseDay(data2w->text());
+  const std::optional<int32_t> from = periodBound(data1w->text());
+  const std::optional<int32_t> to = periodBound(data2w->text());
   if (!from || !to) return messages().info(abcText(kPurchaseBadDate));
   db::Database* data = ctx_.dataDb();
   if (!data) return;

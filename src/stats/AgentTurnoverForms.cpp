@@ -34,6 +34,7 @@
 #include "sales/lists/DocumentPick.h"
 #include "stats/AgentTurnoverMessages.h"
 #include "stats/AgentTurnoverPrint.h"
+#include "stats/PeriodBound.h"
 #include "stats/StatsFormParts.h"
 #include "stats/VanStockMessages.h"
 
@@ -42,25 +43,11 @@ namespace orva::stats {
 // Named, not anonymous: the library is built in unity batches.
 namespace agent_turnover_forms {
 
-QGroupBox* agentTurnoverFrame(QWidget* parent, const QString& caption, QLayout* inside) {
-  auto* frame = new QGroupBox(caption, parent);
-  frame->setLayout(inside);
-  return frame;
-}
-
 // A whole number typed in a box: its leading digits, 0 when there are none.
 int32_t typedWhole(const QString& text) {
   const std::optional<double> n = parseNumber(text.trimmed());
   if (!n || *n > 2147483647.0 || *n < -2147483648.0) return 0;
   return int32_t(std::llround(*n));
-}
-
-// A period box: empty gives no bound (0); a date its day number; anything
-// else nothing.
-std::optional<int32_t> agentTurnoverDay(const QString& text) {
-  if (text.trimmed().isEmpty()) return 0;
-  if (const std::optional<QDate> d = parseDate(text.trimmed())) return dayNumber(*d);
-  return std::nullopt;
 }
 
 }  // namespace agent_turnover_forms
@@ -114,8 +101,8 @@ AgentTurnoverSelectionForm::AgentTurnoverSelectionForm(Context& ctx, const QStri
   party->addWidget(localiw, 2, 1, 1, 2);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(agentBox);
-  layout->addWidget(agentTurnoverFrame(this, QStringLiteral("Selezione Numeri e Date"), numbers));
-  layout->addWidget(agentTurnoverFrame(this, QStringLiteral("Selezione Cliente"), party));
+  layout->addWidget(statsFrame(this, QStringLiteral("Selezione Numeri e Date"), numbers));
+  layout->addWidget(statsFrame(this, QStringLiteral("Selezione Cliente"), party));
   layout->addLayout(buttonRow({Command1}, Command3));
   setEntryOrder({annow, numer1w, numer2w, data1w, data2w, partyCode, partyName});
 
@@ -194,9 +181,9 @@ bool AgentTurnoverSelectionForm::f3Pressed(QWidget* field) {
 
 void AgentTurnoverSelectionForm::elabora() {
   if (agent_ == 0) return messages().info(kMsgAgentTurnoverChooseAgent);
-  const std::optional<int32_t> from = agentTurnoverDay(data1w->text());
+  const std::optional<int32_t> from = periodBound(data1w->text());
   if (!from) return messages().info(kMsgBadDate);
-  const std::optional<int32_t> to = agentTurnoverDay(data2w->text());
+  const std::optional<int32_t> to = periodBound(data2w->text());
   if (!to) return messages().info(kMsgBadDate);
   AgentTurnoverSelection s;
   s.side = side_;

@@ -17,18 +17,6 @@
 
 namespace orva::stats {
 
-std::optional<int32_t> purchaseDay(const QString& text) {
-  if (text.trimmed().isEmpty()) return 0;
-  if (const std::optional<QDate> d = parseDate(text)) return dayNumber(*d);
-  return std::nullopt;
-}
-
-QGroupBox* purchaseFrame(QWidget* parent, const QString& caption, QLayout* inside) {
-  auto* frame = new QGroupBox(caption, parent);
-  frame->setLayout(inside);
-  return frame;
-}
-
 QGridLayout* itemRangeLayout(QWidget* parent, QLineEdit* first, QLineEdit* firstName, QLineEdit* last,
                              QLineEdit* lastName) {
   auto* items = new QGridLayout;
@@ -57,7 +45,7 @@ void addTotalFrames(QWidget* parent, QHBoxLayout* row, const QList<std::pair<QSt
     box->setAlignment(Qt::AlignRight);
     auto* inside = new QHBoxLayout;
     inside->addWidget(box);
-    row->addWidget(purchaseFrame(parent, caption, inside));
+    row->addWidget(statsFrame(parent, caption, inside));
   }
 }
 

@@ -29,12 +29,6 @@ namespace orva::stats {
 
 // What the purchase statistics forms share.
 
-// A period box: empty gives no bound (0), a whole date its day number,
-// anything else nothing (the run is refused).
-std::optional<int32_t> purchaseDay(const QString& text);
-
-QGroupBox* purchaseFrame(QWidget* parent, const QString& caption, QLayout* inside);
-
 // The item range: "Dall'Articolo" and "All'Articolo", each with its
 // description beside it.
 QGridLayout* itemRangeLayout(QWidget* parent, QLineEdit* first, QLineEdit* firstName, QLineEdit* last,

@@ -29,6 +29,7 @@
 #include "stats/PurchaseFormParts.h"
 #include "stats/PurchaseStatsMessages.h"
 #include "stats/SupplierStats.h"
+#include "stats/PeriodBound.h"
 #include "stats/StatsFormParts.h"
 
 namespace orva::stats {
@@ -99,10 +100,10 @@ sta03::sta03(Context& ctx) : Form(ctx, QStringLiteral("sta03")), ctx_(ctx) {
   supplier->addWidget(new QLabel(QStringLiteral("Prov."), this), 3, 2);
   supplier->addWidget(prw, 3, 3);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(purchaseFrame(this, QStringLiteral("Selezione Date"), dates));
-  layout->addWidget(purchaseFrame(this, QStringLiteral("Fornitore"), supplier));
+  layout->addWidget(statsFrame(this, QStringLiteral("Selezione Date"), dates));
+  layout->addWidget(statsFrame(this, QStringLiteral("Fornitore"), supplier));
   layout->addWidget(
-      purchaseFrame(this, QStringLiteral("Articoli"), itemRangeLayout(this, codar1w, desar1w, codar2w, desar2w)));
+      statsFrame(this, QStringLiteral("Articoli"), itemRangeLayout(this, codar1w, desar1w, codar2w, desar2w)));
   layout->addWidget(Label3);
   layout->addWidget(ProgressBar1);
   layout->addLayout(buttonRow({Command1, stopw}, Command2));
@@ -200,8 +201,8 @@ void sta03::elabora() {
   WorkingState& ws = ctx_.ws();
   if (ws.codsoc == 0) return messages().info(kMsgNoCompany);
   // Every choice is read before anything is written: a refused one runs nothing.
-  const std::optional<int32_t> from = purchaseDay(data1w->text());
-  const std::optional<int32_t> to = purchaseDay(data2w->text());
+  const std::optional<int32_t> from = periodBound(data1w->text());
+  const std::optional<int32_t> to = periodBound(data2w->text());
   if (!from || !to) return messages().info(supplierText(kPurchaseBadDate));
   const auto supplier = typedSupplier(codforw->text());
   if (!supplier) return messages().info(supplierText(kSupplierCodeNotNumber));
@@ -272,10 +273,10 @@ sta03w::sta03w(Context& ctx) : Form(ctx, QStringLiteral("sta03w")), ctx_(ctx) {
   auto* company = new QHBoxLayout;
   company->addWidget(desutew);
   auto* top = new QHBoxLayout;
-  top->addWidget(purchaseFrame(this, QStringLiteral("Selezione Date"), dates));
-  top->addWidget(purchaseFrame(this, QStringLiteral("Società"), company), 1);
+  top->addWidget(statsFrame(this, QStringLiteral("Selezione Date"), dates));
+  top->addWidget(statsFrame(this, QStringLiteral("Società"), company), 1);
   auto* bottom = new QHBoxLayout;
-  bottom->addWidget(purchaseFrame(this, QStringLiteral("Totali fatturato"), months), 1);
+  bottom->addWidget(statsFrame(this, QStringLiteral("Totali fatturato"), months), 1);
   bottom->addWidget(Command2);
   bottom->addWidget(Cmdesc);
   auto* layout = new QVBoxLayout(this);
