@@ -1,6 +1,5 @@
 #include "stats/AgentStatsForms.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
@@ -22,7 +21,7 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
-#include "platform/forms/InputGuard.h"
+#include "platform/forms/RunningBar.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/forms/RegisterForm.h"
@@ -149,7 +148,6 @@ sta07::sta07(Context& ctx) : Form(ctx, QStringLiteral("sta07")), ctx_(ctx) {
   layout->addWidget(ProgressBar1);
   layout->addLayout(buttonRow({Command2, stopw}, Command6));
   setEntryOrder({data1w, data2w});
-  ProgressBar1->setRange(0, 500004);
 
   connect(optage, &QRadioButton::clicked, this, [this] { DBCombo1->show(); });
   connect(optgen, &QRadioButton::clicked, this, [this] {
@@ -226,23 +224,10 @@ void sta07::elabora() {
   s.byItem = Option1->isChecked();
   s.averageCost = Option4->isChecked();
 
-  stop_ = false;
-  ProgressBar1->setValue(0);
   AgentRun run;
   {
-    InputGuard guard({stopw});
-    stopw->show();
-    run = runAgentStats(*data, s, [this](int done, int total, const QString& caption) {
-      if (Label3->text() != caption || !Label3->isVisible()) {
-        Label3->setText(caption);
-        Label3->show();
-        ProgressBar1->show();
-      }
-      ProgressBar1->setValue(int(int64_t(done) * 500000 / std::max(total, 1)));
-      QApplication::processEvents();
-      return !stop_;
-    });
-    stopw->hide();
+    const RunningBar running(ProgressBar1, stopw, stop_, Label3);
+    run = runAgentStats(*data, s, running.progress());
   }
   switch (run.outcome) {
     case AgentOutcome::Stopped: return messages().info(agentFormText(kAgentStopped));

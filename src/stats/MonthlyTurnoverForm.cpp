@@ -20,7 +20,7 @@
 #include "stats/PeriodBound.h"
 #include "stats/TurnoverMessages.h"
 #include "stats/StatsFormParts.h"
-#include "stock/RunPanel.h"
+#include "platform/forms/RunningBar.h"
 
 namespace orva::stats {
 
@@ -128,8 +128,8 @@ void sta05::elabora() {
   if (!data) return;
   MonthlyRun run;
   {
-    stock::RunningBar running(ProgressBar1, stopw, stop_);
-    const stock::InventoryProgress bar = running.progress();
+    RunningBar running(ProgressBar1, stopw, stop_);
+    const RunStepReport bar = running.progress();
     run = runMonthlyTurnover(*data, ctx_.ws().codsoc, *from, *to,
                              [&bar](int done, int total) { return bar(done, total, QString()); });
   }

@@ -1,6 +1,5 @@
 #include "stats/PurchaseFormParts.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,8 +11,9 @@
 
 #include "app/Context.h"
 #include "platform/format/ItalianDate.h"
-#include "platform/forms/InputGuard.h"
+#include "platform/forms/RunningBar.h"
 #include "platform/forms/QueryGrid.h"
+#include "stats/StatsFormParts.h"
 
 namespace orva::stats {
 
@@ -55,23 +55,14 @@ PurchaseOutcome runWithProgress(QLabel* label, const QString& wait, QProgressBar
   const auto connection = QObject::connect(stop, &QPushButton::clicked, stop, [&stopped] { stopped = true; });
   label->setText(wait);
   label->show();
-  bar->setValue(0);
-  bar->show();
-  stop->show();
   PurchaseOutcome outcome;
   {
-    InputGuard guard({stop});
-    QApplication::processEvents();
-    outcome = work([&](int done, int total) {
-      bar->setRange(0, std::max(total, 1));
-      bar->setValue(done);
-      QApplication::processEvents();
-      return !stopped;
-    });
+    const RunningBar running(bar, stop, stopped);
+    const RunStepReport step = running.progress();
+    step(0, 1, {});  // the wait shown before the first step
+    outcome = work([&step](int done, int total) { return step(done, total, {}); });
   }
   QObject::disconnect(connection);
-  stop->hide();
-  bar->hide();
   label->hide();
   return outcome;
 }

@@ -27,7 +27,7 @@
 #include "stats/PeriodBound.h"
 #include "stats/TurnoverMessages.h"
 #include "stats/StatsFormParts.h"
-#include "stock/RunPanel.h"
+#include "platform/forms/RunningBar.h"
 
 namespace orva::stats {
 
@@ -228,8 +228,8 @@ void sta10::elabora() {
   {
     // The bar and the stop button while the run lasts, and only the stop
     // button taking input.
-    stock::RunningBar running(ProgressBar1, stopw, stop_);
-    const stock::InventoryProgress bar = running.progress();
+    RunningBar running(ProgressBar1, stopw, stop_);
+    const RunStepReport bar = running.progress();
     run = runItemTurnover(*data, s, [this, &bar](int done, int total, const QString& caption) {
       Label6->setText(caption);
       Label6->show();

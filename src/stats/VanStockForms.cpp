@@ -1,6 +1,5 @@
 #include "stats/VanStockForms.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFont>
 #include <QGridLayout>
@@ -22,7 +21,7 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
-#include "platform/forms/InputGuard.h"
+#include "platform/forms/RunningBar.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/forms/RegisterForm.h"
@@ -200,26 +199,11 @@ void sta13::elabora() {
   s.lastItem = codar2w->text();
   s.stockControl = Option1->isChecked();
 
-  stop_ = false;
-  ProgressBar1->setValue(0);
-  ProgressBar1->show();
   VanRun run;
   {
-    InputGuard guard({stopw});
-    stopw->show();
-    run = runVanStock(*data, s, [this](int done, int total, const QString& caption) {
-      if (Label3->text() != caption) {
-        Label3->setText(caption);
-        Label3->show();
-      }
-      ProgressBar1->setRange(0, std::max(total, 1));
-      ProgressBar1->setValue(done);
-      QApplication::processEvents();
-      return !stop_;
-    });
-    stopw->hide();
+    const RunningBar running(ProgressBar1, stopw, stop_, Label3);
+    run = runVanStock(*data, s, running.progress());
   }
-  ProgressBar1->hide();
   Label3->hide();
   switch (run.outcome) {
     case VanOutcome::Stopped: return messages().info(vanText(kVanStopped));

@@ -15,6 +15,7 @@
 #include "platform/PlatformMessages.h"
 #include "platform/format/ItalianDate.h"
 #include "stock/QuantityRecount.h"
+#include "platform/forms/RunningBar.h"
 #include "stock/RunPanel.h"
 #include "stock/StockCheckMessages.h"
 

@@ -1,6 +1,5 @@
 #include "stock/RunPanel.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -26,28 +25,6 @@ RunPanel makeRunPanel(Form& form, const QString& startCaption, const QString& do
   p.buttons->addStretch(1);
   p.buttons->addWidget(p.quit);
   return p;
-}
-
-RunningBar::RunningBar(QProgressBar* bar, QPushButton* stop, bool& stopped)
-    : bar_(bar), stop_(stop), stopped_(stopped), guard_({stop}) {
-  stopped = false;
-  bar_->setValue(0);
-  bar_->show();
-  stop_->show();
-}
-
-RunningBar::~RunningBar() {
-  stop_->hide();
-  bar_->hide();
-}
-
-InventoryProgress RunningBar::progress() const {
-  return [bar = bar_, &stopped = stopped_](int done, int total, const QString&) {
-    bar->setRange(0, std::max(total, 1));
-    bar->setValue(done);
-    QApplication::processEvents();
-    return !stopped;
-  };
 }
 
 }  // namespace orva::stock

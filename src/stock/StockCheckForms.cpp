@@ -22,6 +22,7 @@
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/forms/RegisterForm.h"
+#include "platform/forms/RunningBar.h"
 #include "platform/types/Decimal.h"
 #include "print/ListingDocument.h"
 #include "print/layouts/StockLayouts.h"

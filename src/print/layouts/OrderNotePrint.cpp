@@ -1,5 +1,6 @@
 #include "platform/format/ItalianNumber.h"
 #include "print/DocumentLayout.h"
+#include "print/blocks/TextBlock.h"
 #include "print/layouts/OrderLayouts.h"
 
 namespace orva::print {
