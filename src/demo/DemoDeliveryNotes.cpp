@@ -4,6 +4,7 @@
 #include <QVariantMap>
 
 #include "app/company/DocumentTypes.h"
+#include "app/company/YearCounters.h"
 #include "demo/DemoRows.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
@@ -89,6 +90,19 @@ constexpr Note kNotes[] = {
     {5, 1, 23, 1, 2, u"VENDITA", "4", "41", u"BANCALI", u"", {{"1", "24"}, {"2", "12"}, {"8", "5"}, {}}},
 };
 
+// The loads of carrier 1's van (series "B4", the van's load notes): the
+// goods of a customer of its route taken on board before the invoice sells
+// them from the van, after the van's count at the end of January.
+constexpr Note kLoads[] = {
+    {1, 2, 1, 2, 0, u"VENDITA", "5", "40", u"CARTONI", u"Carico automezzo per il giro 1",
+     {{"5", "18"}, {"6", "12"}, {}, {}}},
+    {2, 2, 15, 1, 0, u"VENDITA", "4", "32", u"CARTONI", u"Carico automezzo per il giro 1",
+     {{"1", "30"}, {"2", "12"}, {}, {}}},
+};
+
+// The series the van stock reads the loads by.
+const char* const kLoadSeries = "B4";
+
 bool addCodes(db::Database& data, const Table& t) {
   for (int i = 0; i < t.count; ++i) {
     const Code& c = t.rows[i];
@@ -139,10 +153,11 @@ bool writeNote(db::Database& data, int company, int year, const app::DocumentTyp
       .set(QStringLiteral("codsede"), site ? n.site : 0)
       .set(QStringLiteral("dscsede"), site ? site->name : QString())
       .set(QStringLiteral("commesso"), 0)
-      .set(QStringLiteral("tipodoc"), app::doccode::kDdtVen.leftJustified(13))
+      .set(QStringLiteral("tipodoc"), type.code.leftJustified(13, u' ', true))
       .set(QStringLiteral("codlis"), customer->priceList)
       .set(QStringLiteral("agente"), customer->agent)
-      .set(QStringLiteral("codtra"), 0)
+      // The demo agents drive their routes: the customer's van carries the goods.
+      .set(QStringLiteral("codtra"), customer->agent)
       .set(QStringLiteral("codtipdoc"), series);
   if (!sales::saveNoteHeader(data, header).saved()) return false;
   header.heldNumber = n.number;
@@ -198,17 +213,47 @@ bool addDemoTransportCodes(db::Database& data) {
   return true;
 }
 
+namespace demo_notes {
+
+// Writes the notes of `type` that are not there yet.
+bool writeNotes(db::Database& data, int company, int year, const app::DocumentType& type, const Note* first,
+                const Note* last) {
+  const QString series = type.series.toString().trimmed();
+  documents::DocumentStore notes(data, documents::kDeliveryNotes);
+  for (const Note* n = first; n != last; ++n) {
+    if (notes.headerExists({company, year, n->number, series})) continue;
+    if (!writeNote(data, company, year, type, *n)) return false;
+  }
+  return true;
+}
+
+// The van's load notes are numbered in their own series, "B4", as the van
+// stock tells them from the sales notes; the demo's load type takes it, with
+// the year's counter.
+bool useLoadSeries(db::Database& data, int company, int year) {
+  const QString series = QString::fromLatin1(kLoadSeries);
+  if (!data.exec(QStringLiteral("UPDATE tipodoc SET numeratore = ? WHERE coddoc = ?"), {series, app::doccode::kDdtVen4}))
+    return false;
+  if (!addRowUnlessThere(data, QStringLiteral("numtipo"), QStringLiteral("primary"), {series},
+                         {{QStringLiteral("tipo"), series},
+                          {QStringLiteral("descrizione"), QStringLiteral("DDT di carico automezzi")}}))
+    return false;
+  // Open in every demo year, as the other series are.
+  for (int open = year - 2; open <= year + 1; ++open)
+    if (!app::createYearCounters(data, company, open)) return false;
+  return true;
+}
+
+}  // namespace demo_notes
+
 bool addDemoDeliveryNotes(db::Database& data, int company, int currentYear) {
   using namespace demo_notes;
   const std::optional<app::DocumentType> type = app::readDocumentType(data, app::doccode::kDdtVen);
   if (!type) return true;
-  const QString series = type->series.toString().trimmed();
-  documents::DocumentStore notes(data, documents::kDeliveryNotes);
-  for (const Note& n : kNotes) {
-    if (notes.headerExists({company, currentYear, n.number, series})) continue;
-    if (!writeNote(data, company, currentYear, *type, n)) return false;
-  }
-  return true;
+  if (!writeNotes(data, company, currentYear, *type, std::begin(kNotes), std::end(kNotes))) return false;
+  if (!useLoadSeries(data, company, currentYear)) return false;
+  const std::optional<app::DocumentType> loads = app::readDocumentType(data, app::doccode::kDdtVen4);
+  return !loads || writeNotes(data, company, currentYear, *loads, std::begin(kLoads), std::end(kLoads));
 }
 
 }  // namespace orva::admin

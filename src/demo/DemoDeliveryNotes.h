@@ -20,9 +20,13 @@ bool addDemoTransportCodes(db::Database& data);
 // as the entry form writes it (the header, then every item line with its
 // stock movement and the customer's last price) and finished as the
 // finishing dialog does (transport data and the reason's invoicing state).
-// One of them goes on approval and so is not to invoice. A note whose
-// number is already there is left alone. Needs the demo customers and
-// items (add them first); false when the store refuses a row.
+// One of them goes on approval and so is not to invoice. Each note
+// travels on the van of its customer's route (the route's agent is its
+// carrier), and two load notes of carrier 1's van (the load type numbered
+// in the series "B4", which the van stock reads as loads) take on board in
+// February the goods its invoices then sell. A note whose number is
+// already there is left alone. Needs the demo customers and items (add
+// them first); false when the store refuses a row.
 bool addDemoDeliveryNotes(db::Database& data, int company, int currentYear);
 
 }  // namespace orva::admin

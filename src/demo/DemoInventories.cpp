@@ -91,15 +91,16 @@ bool addDemoInventories(db::Database& data, int company, int currentYear) {
 bool addDemoHandheldCount(db::Database& data) {
   struct HandheldCount {
     const char* item;
-    double counted;
     const char* place;
     double secondStock;
   };
   static const HandheldCount kCounts[] = {
-      {"1", 120, "A01-01", 118}, {"3", 20, "A01-04", 21}, {"5", 36, "B02-01", 36}, {"6", 28, "C03-02", 30}};
+      {"1", "A01-01", 118}, {"3", "A01-04", 21}, {"5", "B02-01", 36}, {"6", "C03-02", 30}};
+  // The count itself is the items' inventory quantity, which their stock
+  // rests on: the mark, the picking place and the second stock come with it.
   for (const HandheldCount& c : kCounts) {
-    if (!data.exec(QStringLiteral("UPDATE articoli SET finv = 'I', qinv = ?, pkg = ?, cgia = ? WHERE codart = ?"),
-                   {c.counted, QString::fromLatin1(c.place), c.secondStock, QString::fromLatin1(c.item)}))
+    if (!data.exec(QStringLiteral("UPDATE articoli SET finv = 'I', pkg = ?, cgia = ? WHERE codart = ?"),
+                   {QString::fromLatin1(c.place), c.secondStock, QString::fromLatin1(c.item)}))
       return false;
   }
   if (data.scalar(QStringLiteral("SELECT COUNT(*) FROM riserve")).toInt() > 0) return true;

@@ -16,9 +16,10 @@ namespace orva::admin {
 bool addDemoInventories(db::Database& data, int company, int currentYear);
 
 // What a handheld count would have left, so the inventory control has
-// something to compare: four items marked counted, with a count, a picking
-// place and a second stock, and reserve notes on one of them. Nothing in
-// the program writes these itself. False when the store refuses a row.
+// something to compare: four items marked counted (their count the
+// inventory quantity the year's stock starts from), with a picking place
+// and a second stock, and reserve notes on one of them. Nothing in the
+// program writes these itself. False when the store refuses a row.
 bool addDemoHandheldCount(db::Database& data);
 
 }  // namespace orva::admin

@@ -82,7 +82,8 @@ bool writeInvoice(db::Database& data, int company, int year, const app::Document
         .set(QStringLiteral("tipodoc"), type.code.leftJustified(13, u' ', true))
         .set(QStringLiteral("codpagamento"), customer->payment)
         .set(QStringLiteral("agente"), customer->agent)
-        .set(QStringLiteral("codtra"), 0)
+        // Sold from the van of the customer's route, whose driver is its agent.
+        .set(QStringLiteral("codtra"), customer->agent)
         .set(QStringLiteral("bolli"), Currency());
     r.dateText = date.toString(QStringLiteral("dd/MM/yyyy"));
     r.entry = {item, shown.ean, shown.description, {}, {}, QString::fromLatin1(l.quantity), shown.unit,

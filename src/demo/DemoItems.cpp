@@ -155,6 +155,10 @@ bool addDemoItems(db::Database& data, int company, int currentYear) {
         {QStringLiteral("fl3art"), QStringLiteral("S")},
         {QStringLiteral("dep"), QString::fromLatin1(item.perishable)},
         {QStringLiteral("annoco"), currentYear},
+        // The stock the year starts from is its count: the inventory
+        // counter holds it, so that stock is always count + receipts -
+        // sales - returns, as the recount of moved quantities finds it.
+        {QStringLiteral("qinv"), d::openingStock(item)},
         {QStringLiteral("qgia"), d::openingStock(item)},
         {QStringLiteral("valgia"), roundHalfEven(d::openingStock(item) * finished, 2)},
     };
@@ -163,6 +167,7 @@ bool addDemoItems(db::Database& data, int company, int currentYear) {
     // The barcode the barcode form proposes for the item code.
     const QString ean = caleanCode(code);
     QVariantMap barcode = d::barcodeRow(ean, item, QStringLiteral("UNICO"), QStringLiteral("VAR"), supplier);
+    barcode.insert(QStringLiteral("einv"), d::openingStock(item));
     barcode.insert(QStringLiteral("egia"), d::openingStock(item));
     if (!addRowUnlessThere(data, QStringLiteral("codean"), QStringLiteral("keyean"), {ean}, barcode)) {
       return false;

@@ -13,6 +13,7 @@
 #include "app/WorkingState.h"
 #include "app/company/FieldColour.h"
 #include "documents/LineWrite.h"
+#include "documents/VatBreakdown.h"
 #include "platform/db/Database.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/Form.h"
@@ -152,6 +153,19 @@ QGridLayout* vatSummaryGrid(QWidget* parent, const QList<const char*>& captions,
     }
   }
   return summary;
+}
+
+void showVatRows(const VatColumn& code, const VatColumn& taxable, const VatColumn& tax,
+                 const documents::VatSummary& summary) {
+  static const QString kShown = QStringLiteral("#,###,##0.00");
+  for (int r = 0; r < 5; ++r)
+    for (QLineEdit* box : {code[r], taxable[r], tax[r]}) box->clear();
+  const std::vector<documents::VatSummaryRow> rows = documents::vatSummaryRows(summary, 5, false);
+  for (size_t r = 0; r < rows.size(); ++r) {
+    code[r]->setText(rows[r].code);
+    taxable[r]->setText(formatNumber(rows[r].taxable, kShown));
+    tax[r]->setText(formatNumber(rows[r].tax, kShown));
+  }
 }
 
 namespace document_form_parts {

@@ -28,6 +28,9 @@ class GridModel;
 namespace db {
 class Database;
 }
+namespace documents {
+struct VatSummary;
+}
 class Form;
 class MirroredGridModel;
 struct WorkingState;
@@ -101,6 +104,10 @@ void makeVatSummary(Form& form, VatColumn& code, VatColumn& taxable, VatColumn& 
 QGridLayout* vatSummaryGrid(QWidget* parent, const QList<const char*>& captions, const VatColumn& code,
                             const VatColumn& taxable, const VatColumn& tax, const VatColumn* description,
                             bool tight);
+// The first five VAT slots of `summary` that carry an amount in the rows
+// of boxes, the others emptied.
+void showVatRows(const VatColumn& code, const VatColumn& taxable, const VatColumn& tax,
+                 const documents::VatSummary& summary);
 
 // The column widths of a document's line grid, in twips after the row
 // selector, each widened to what it holds: today's fonts are wider than the

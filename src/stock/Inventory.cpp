@@ -2,6 +2,7 @@
 
 #include "app/SharedMessages.h"
 #include "app/procedures/VatCheck.h"
+#include "documents/AmountMessages.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/LineWriter.h"
@@ -42,12 +43,25 @@ QString inventorySaveMessage(InventorySave outcome) {
     case InventorySave::ZeroNumber: return kMsgInventoryNumberZero;
     case InventorySave::ZeroYear: return documents::kMsgYearZero;
     case InventorySave::NumberUsed: return sales::kMsgOrderNumberExists;
+    case InventorySave::BadDate: return kMsgBadDate;
     case InventorySave::Failed: break;
   }
   return kMsgInventoryNotSaved;
 }
 
+namespace inventory_store {
+
+// A date typed in the header: one of the inventory's own year (year 0 is
+// refused by the numbering).
+bool typedDateFits(const InventoryHeaderWrite& write) {
+  return !write.kind->headerDateTyped || write.key.year == 0 ||
+         (write.date.isValid() && write.date.year() == write.key.year);
+}
+
+}  // namespace inventory_store
+
 InventorySave saveInventoryHeader(db::Database& data, const InventoryHeaderWrite& write) {
+  if (write.key.number != 0 && !inventory_store::typedDateFits(write)) return InventorySave::BadDate;
   documents::NumberedHeaderWrite header;
   header.key = write.key;
   header.heldNumber = write.heldNumber;
@@ -82,10 +96,18 @@ InventoryRefusal inventoryLineRefusal(const InventoryLineResult& result) {
     case InventoryLineOutcome::ZeroQuantity: return {sales::kMsgZeroQuantity, QStringLiteral("quanw")};
     case InventoryLineOutcome::BadDate: return {kMsgBadDate, QStringLiteral("dataw")};
     case InventoryLineOutcome::BadNumber: return {kMsgNotNumeric, QStringLiteral("quanw")};
+    case InventoryLineOutcome::NegativeQuantity:
+      return {kMsgInventoryNegative.arg(documents::kBoxQuantity), QStringLiteral("quanw")};
+    case InventoryLineOutcome::NegativeCost:
+      return {kMsgInventoryNegative.arg(kBoxInventoryCost), QStringLiteral("prezzow")};
+    case InventoryLineOutcome::UnknownItem: return {kMsgUnknownItem, QStringLiteral("codarw")};
     case InventoryLineOutcome::UnknownVat: return {sales::kMsgUnknownVat, QStringLiteral("ivaw")};
     case InventoryLineOutcome::UnknownBarcode: return {kMsgUnknownItem, QString()};
+    case InventoryLineOutcome::BarcodeOfOtherItem: return {sales::kMsgBarcodeOfOtherItem, QStringLiteral("Eanw")};
     case InventoryLineOutcome::EighthVat: return {kMsgInventoryEighthVat, QStringLiteral("ivaw")};
-    case InventoryLineOutcome::HeaderRefused: return {inventorySaveMessage(result.header), QString()};
+    case InventoryLineOutcome::HeaderRefused:
+      return {inventorySaveMessage(result.header),
+              result.header == InventorySave::BadDate ? QStringLiteral("dataw") : QString()};
     case InventoryLineOutcome::TooManyLines: return {kMsgInventoryTooManyLines, QString()};
     case InventoryLineOutcome::OutOfRange: return {sales::kMsgAmountOutOfRange, QString()};
     case InventoryLineOutcome::Failed: break;
@@ -140,10 +162,17 @@ InventoryLineResult writeInventoryLine(db::Database& data, const InventoryLineRe
   }
   if (e.cost.trimmed().isEmpty()) e.cost = QStringLiteral("0");
   const QString dateText = request.dateText.trimmed();
-  if (kind.headerDateTyped && !dateText.isEmpty() && !parseDate(dateText)) return refuse(InventoryLineOutcome::BadDate);
+  if (kind.headerDateTyped && !dateText.isEmpty()) {
+    const std::optional<QDate> date = parseDate(dateText);
+    if (!date || (request.header.key.year != 0 && date->year() != request.header.key.year))
+      return refuse(InventoryLineOutcome::BadDate);
+  }
   const std::optional<Currency> quantity = parseTypedAmount(e.quantity);
   const std::optional<Currency> cost = parseTypedAmount(e.cost);
   if (!quantity || !cost) return refuse(InventoryLineOutcome::BadNumber);
+  // Goods are counted and valued, never owed: nothing below nought.
+  if (*quantity < Currency()) return refuse(InventoryLineOutcome::NegativeQuantity);
+  if (*cost < Currency()) return refuse(InventoryLineOutcome::NegativeCost);
   if (!request.noteLine && !cost->isZero() && !findVatCode(data, e.vat.trimmed()))
     return refuse(InventoryLineOutcome::UnknownVat);
 
@@ -159,26 +188,18 @@ InventoryLineResult writeInventoryLine(db::Database& data, const InventoryLineRe
   line.vat = e.vat;
   line.unit = e.unit;
   if (!request.noteLine) {
-    const QString ean = e.ean.trimmed();
+    // The item typed decides and its barcode is only the variant counted; a
+    // barcode alone names its item. The item's costs go with every item
+    // line, barcode or not.
     documents::SoldItem sold;
-    sold.item = e.item;
-    if (!ean.isEmpty()) {
-      auto code = db::Recordset::table(data, QStringLiteral("codean"), QStringLiteral("keyean"));
-      if (!code.seek(documents::paddedCode(ean, 13))) return refuse(InventoryLineOutcome::UnknownBarcode);
-      sold.ean = ean;
-      sold.colour = code.text(QStringLiteral("colare"));
-      sold.size = code.text(QStringLiteral("tagliare"));
-    }
-    // The item's costs go with every item line, barcode or not.
-    if (!e.item.trimmed().isEmpty()) {
-      auto item = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
-      if (item.seek(documents::paddedCode(e.item, 15))) {
-        sold.finishedCost = item.money(QStringLiteral("cofart"));
-        sold.averageCost = item.money(QStringLiteral("cosmp"));
+    if (const auto refused = documents::resolveSoldItem(data, e.item, e.ean, &sold)) {
+      switch (*refused) {
+        case documents::SoldItemRefusal::UnknownBarcode: return refuse(InventoryLineOutcome::UnknownBarcode);
+        case documents::SoldItemRefusal::BarcodeOfOtherItem: return refuse(InventoryLineOutcome::BarcodeOfOtherItem);
+        case documents::SoldItemRefusal::UnknownItem: return refuse(InventoryLineOutcome::UnknownItem);
       }
     }
     documents::takeSoldItem(line, sold);
-    line.item = e.item;
     line.vat = e.vat;
     line.clerk = request.header.clerk;
     line.colour = documents::paddedCode(sold.colour, 15);
@@ -207,7 +228,10 @@ InventoryLineResult writeInventoryLine(db::Database& data, const InventoryLineRe
   const documents::KindOutcomes<InventoryLineOutcome> outcomes{
       InventoryLineOutcome::Written,
       result.header == InventorySave::Failed ? InventoryLineOutcome::Failed : InventoryLineOutcome::HeaderRefused,
-      InventoryLineOutcome::TooManyLines, InventoryLineOutcome::OutOfRange, InventoryLineOutcome::Failed};
+      InventoryLineOutcome::TooManyLines, InventoryLineOutcome::OutOfRange,
+      // The entry takes no line back under a stored state: another user's
+      // change cannot be met here, and is no success if it ever is.
+      InventoryLineOutcome::Failed, InventoryLineOutcome::Failed};
   result.outcome = outcomes.of(written.outcome);
   result.number = written.number;
   result.lineNo = written.lineNo;
@@ -252,6 +276,8 @@ GridChange changeCountedLine(db::Database& data, const DocumentKey& key, int lin
   const std::optional<Currency> cost =
       costText.trimmed().isEmpty() ? std::optional<Currency>(Currency()) : parseTypedAmount(costText.trimmed());
   if (!quantity || !cost) return GridChange::BadNumber;
+  if (*quantity < Currency()) return GridChange::NegativeQuantity;
+  if (*cost < Currency()) return GridChange::NegativeCost;
   const std::optional<Currency> amount =
       documents::checkedLineTotal(*quantity, *cost, Currency(), Currency(), kWholeInventory.variants->itemLine);
   if (!amount) return GridChange::BadNumber;

@@ -33,14 +33,16 @@ struct InventoryHeaderWrite {
   int clerk = 0;               // `comatt`
 };
 
-enum class InventorySave { Created, Rewritten, ZeroNumber, ZeroYear, NumberUsed, Failed };
+enum class InventorySave { Created, Rewritten, ZeroNumber, ZeroYear, NumberUsed, BadDate, Failed };
 inline bool saved(InventorySave s) { return s == InventorySave::Created || s == InventorySave::Rewritten; }
 // The refusal the form says; empty for a save.
 QString inventorySaveMessage(InventorySave outcome);
 
 // Adds the header under a number no other inventory of the company and
 // year has, raising the counter to it when greater, or rewrites the one
-// the form holds. A rewrite never touches the registration mark.
+// the form holds. A rewrite never touches the registration mark. A typed
+// date (single items) must lie in the inventory's year, as the sales
+// documents' dates do.
 InventorySave saveInventoryHeader(db::Database& data, const InventoryHeaderWrite& write);
 
 // One line of the entry row, as typed.
@@ -60,10 +62,14 @@ struct InventoryLineRequest {
 enum class InventoryLineOutcome {
   Written,
   ZeroQuantity,    // an item line without a quantity
-  BadDate,         // the header's date is no date
+  BadDate,         // the header's date is no date, or one outside the inventory's year
   BadNumber,       // a quantity or cost that is no amount
+  NegativeQuantity,  // a count below nought
+  NegativeCost,      // a cost below nought
+  UnknownItem,     // an item line whose item code is not in `articoli`
   UnknownVat,      // a costed line whose VAT code is not in `aliquote`
   UnknownBarcode,  // the barcode is not in `codean`
+  BarcodeOfOtherItem,  // the barcode belongs to another item than the one typed
   EighthVat,       // the line would bring an eighth VAT code
   HeaderRefused,   // the header's save said why (`header`)
   TooManyLines,
@@ -87,7 +93,9 @@ InventoryRefusal inventoryLineRefusal(const InventoryLineResult& result);
 // Writes one line with its header (added or rewritten) and the totals, in
 // one transaction. An item line stores the item's costs whether or not it
 // has a barcode; the colour and size come from its barcode. Writing moves no
-// stock.
+// stock. Nothing is written for a line refused: no quantity, a number that
+// is none or below nought, an item or barcode not on file, a costed line's
+// unknown VAT code, a header date that is none or outside the year.
 InventoryLineResult writeInventoryLine(db::Database& data, const InventoryLineRequest& request);
 
 // The value of an inventory, written into its header: the kind's line
@@ -106,12 +114,12 @@ InventoryTotals storeInventoryTotals(db::Database& data, const InventoryKindRule
 // A count or a cost typed in the whole inventory's grid: the line's
 // quantity (and packages), cost and amount, then the totals. Keys and line
 // numbers never change.
-enum class GridChange { Written, BadNumber, NoLine, EighthVat, Failed };
+enum class GridChange { Written, BadNumber, NegativeQuantity, NegativeCost, NoLine, EighthVat, Failed };
 GridChange changeCountedLine(db::Database& data, const documents::DocumentKey& key, int lineNo,
                              const QString& quantity, const QString& cost);
 
 // Deleting: a registered item line takes back what its registration moved,
-// with or without barcode. The whole inventory goes with its lines and its
+// with or without barcode, and from the barcode even when its item is gone. The whole inventory goes with its lines and its
 // header, the counter lowered when it was the series' last number.
 enum class InventoryDeletion { Deleted, NoLine, NoHeader, Stopped, Failed };
 InventoryDeletion deleteInventoryLine(db::Database& data, const InventoryKindRules& kind,

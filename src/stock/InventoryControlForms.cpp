@@ -234,7 +234,7 @@ void art09b::onLoad() {
   selection_.onlyDifferences = ws.solodif == "S";
   query_ = std::make_unique<InventoryControlQuery>(selection_);
   const QString type = ws.tipsel.str();
-  deslisw->setText(ws.dlisatt.str() + (type == u"1"   ? QStringLiteral("INVENTARIATI")
+  deslisw->setText(ws.dlisatt.trimmed() + (type == u"1"   ? QStringLiteral("INVENTARIATI")
                                        : type == u"2" ? QStringLiteral("NON INVENTARIATI")
                                                       : QStringLiteral(" T U T T I ")));
   db::Database* data = ctx_.dataDb();

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,6 +22,8 @@
 #include "documents/Numbering.h"
 #include "documents/NumberingMessages.h"
 #include "documents/SoldItem.h"
+#include "documents/VatBreakdown.h"
+#include "master/agents/AgentLookup.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/PlatformMessages.h"
 #include "platform/db/Database.h"
@@ -362,6 +365,13 @@ void inv01::stampaElenco() {
                                              ctx_.clock().now()));
 }
 
+// Enter on a row opens it as a double-click does, in the form of its kind.
+bool inv01::enterPressed(QWidget* field) {
+  if (field != flex1) return Form::enterPressed(field);
+  openChosen();
+  return false;
+}
+
 bool inv01::escapePressed(QWidget*) {
   close();
   return true;
@@ -441,12 +451,27 @@ InventoryEntryForm::InventoryEntryForm(Context& ctx, const InventoryKindRules& k
                                     {QStringLiteral("Costo"), prezzow, 80},
                                     {QStringLiteral("Iva"), ivaw, 30},
                                     {QStringLiteral(" UM"), umw, 30}});
+  // The value by VAT code on the left, five rows under their captions
+  // (the exemptions column is never filled); the totals on the right.
+  makeVatSummary(*this, ivaRows, impoRows, impsRows, &exemptRows);
+  const char* const exemptNames[] = {"Text2", "Text1", "Text3", "Text5", "Text9"};
+  for (int r = 0; r < 5; ++r) exemptRows[size_t(r)]->setObjectName(QString::fromLatin1(exemptNames[r]));
+  if (kind_.kind == InventoryKind::SingleItems) {
+    const char* const taxNames[] = {"imps1w", "Text4", "Text6", "Text7", "Text8"};
+    for (int r = 0; r < 5; ++r) impsRows[size_t(r)]->setObjectName(QString::fromLatin1(taxNames[r]));
+  }
   auto* sums = new QHBoxLayout;
+  sums->addLayout(vatSummaryGrid(this, {"Aliq.", "  Imponibile", "  Imposta", "   Esenzioni"}, ivaRows, impoRows,
+                                 impsRows, &exemptRows, true));
+  sums->addStretch(1);
+  auto* totals = new QGridLayout;
+  int totalRow = 0;
   for (const auto& [caption, box] : {std::pair{"Totale Quantità", quantiw}, {"Tot.Imponibile", timpw},
                                      {"Totale Iva", tivaw}, {"Totale Inventario", totalew}}) {
-    sums->addWidget(new QLabel(QString::fromUtf8(caption), this));
-    sums->addWidget(box);
+    totals->addWidget(new QLabel(QString::fromUtf8(caption), this), totalRow, 0);
+    totals->addWidget(box, totalRow++, 1);
   }
+  sums->addLayout(totals);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(head);
   layout->addWidget(DBGrid1, 1);
@@ -568,6 +593,10 @@ void InventoryEntryForm::showStoredTotals() {
   timpw->setText(header ? money(header->field(QStringLiteral("totimp"))) : QString());
   tivaw->setText(header ? money(header->field(QStringLiteral("totiva"))) : QString());
   totalew->setText(header ? money(header->field(QStringLiteral("totale"))) : QString());
+  showVatRows(ivaRows, impoRows, impsRows,
+              header ? documents::storedVatSummary(*header, documents::VatRates::fromTable(*data),
+                                                   *kind_.variants->vat)
+                     : documents::VatSummary());
   quantiw->setText(money(
       data->scalar(QStringLiteral("SELECT total(quantita) FROM invmo WHERE codute = ? AND bannoc = ? AND bnumer = ?"),
                    {key_.company, key_.year, key_.number})
@@ -579,6 +608,7 @@ void InventoryEntryForm::showTotals(const InventoryTotals& totals) {
   timpw->setText(money(totals.summary.taxable));
   tivaw->setText(money(totals.summary.tax));
   totalew->setText(money(totals.summary.total));
+  showVatRows(ivaRows, impoRows, impsRows, totals.summary);
   uncountedw->setText(totals.uncounted.isEmpty() ? QString() : kMsgInventoryUncountedVat + totals.uncounted.join(u", "));
   if (!totals.uncounted.isEmpty()) messages().critical(uncountedw->text());
 }
@@ -632,6 +662,7 @@ void InventoryEntryForm::creot() {
   const InventorySave outcome = saveInventoryHeader(
       *data, {key_, held, &kind_, *date, ctx_.ws().docsel.str(), ctx_.ws().trasel, ctx_.ws().agesel, ctx_.ws().comatt});
   if (outcome == InventorySave::Failed) reportFailedWrite(WriteAction::Save, data, kMsgInventoryNotSaved);
+  else if (outcome == InventorySave::BadDate) messages().info(kMsgBadDate);
   else if (!saved(outcome)) messages().critical(inventorySaveMessage(outcome));
 }
 
@@ -681,6 +712,8 @@ void InventoryEntryForm::carica() {
     switch (changeCountedLine(*data, key_, taken_, quanw->text(), prezzow->text())) {
       case GridChange::Written: break;
       case GridChange::BadNumber: return messages().critical(kMsgNotNumeric);
+      case GridChange::NegativeQuantity: return messages().critical(kMsgInventoryNegative.arg(documents::kBoxQuantity));
+      case GridChange::NegativeCost: return messages().critical(kMsgInventoryNegative.arg(kBoxInventoryCost));
       case GridChange::EighthVat: return messages().critical(kMsgInventoryEighthVat);
       case GridChange::NoLine:
       case GridChange::Failed: return reportFailedWrite(WriteAction::Save, data, kMsgInventoryNotSaved);
@@ -748,30 +781,59 @@ void InventoryEntryForm::deleteWhole() {
   if (Form* list = registry.find(QStringLiteral("inv01"))) static_cast<inv01*>(list)->reload();
 }
 
+// Every box says where the entry goes on; none leaves it to the frame.
 bool InventoryEntryForm::enterPressed(QWidget* field) {
-  if (field == numerw) return dataw->setFocus(), true;
+  if (moveOnEnter(field, {{numerw, dataw}, {descrw, quanw}, {quanw, prezzow}})) return false;
   if (field == dataw) {
     messages().info(kMsgChooseCarrier);
     codtraw->setFocus();
+  } else if (field == codtraw) {
+    creot();
+    codarw->setFocus();
+  } else if (field == codarw) {
+    // Single items: a code that begins with a blank is no code, and the
+    // completion puts the focus where the line goes on. Whole inventory:
+    // on to the count whatever the code.
+    const bool blank = codarw->text().startsWith(u' ');
+    if (!blank) dear();
+    if (!kind_.saysItemMissing) quanw->setFocus();
+  } else if (field == prezzow || field == ivaw || field == umw ||
+             (field == Eanw && !Eanw->text().trimmed().isEmpty())) {
+    carica();
+  }
+  return false;
+}
+
+bool InventoryEntryForm::f3Pressed(QWidget* field) {
+  WorkingState& ws = ctx_.ws();
+  if (field == codarw) {
+    ws.nrdoc = leadingNumber(numerw->text());
+    ws.artsel = codarw->text();
+    openLookup(QStringLiteral("Art14"));
     return true;
   }
   if (field == codtraw) {
-    creot();
-    codarw->setFocus();
+    ws.trasel = leadingNumber(codtraw->text());
+    openAgentLookup(ctx_, agentCallerEntry::inv02, formName());
     return true;
   }
-  if (field == codarw) {
-    dear();
+  return DocumentEntryForm::f3Pressed(field);
+}
+
+bool InventoryEntryForm::f4Pressed(QWidget* field) {
+  if (field != codtraw) return DocumentEntryForm::f4Pressed(field);
+  ctx_.ws().trasel = leadingNumber(codtraw->text());
+  openAgentCard(ctx_, codtraw->text());
+  return true;
+}
+
+bool InventoryEntryForm::eventFilter(QObject* watched, QEvent* event) {
+  // A double-click in an empty item code looks the item up.
+  if (watched == codarw && event->type() == QEvent::MouseButtonDblClick && codarw->text().isEmpty()) {
+    openLookup(QStringLiteral("Art14"));
     return true;
   }
-  if (field == descrw) return quanw->setFocus(), true;
-  if (field == quanw) return prezzow->setFocus(), true;
-  if (field == Eanw && Eanw->text().trimmed().isEmpty()) return true;
-  if (field == prezzow || field == ivaw || field == umw || field == Eanw) {
-    carica();
-    return true;
-  }
-  return false;
+  return DocumentEntryForm::eventFilter(watched, event);
 }
 
 bool InventoryEntryForm::f12Pressed(QWidget* field) {
@@ -820,6 +882,7 @@ void inv04::conferma() {
   const QString mode = ws.modinv.trimmed();
   stop_ = false;
   ProgressBar1->show();
+  QList<LeftOutLine> leftOut;
   const Confirmation done = guarded(stopw, [&] {
     return confirmInventory(*data, key, mode, ctx_.clock().today(), [this](int d, int total, const QString& what) {
       ProgressBar1->setRange(0, std::max(total, 1));
@@ -827,11 +890,17 @@ void inv04::conferma() {
       Label1->setText(what);
       QApplication::processEvents();
       return !stop_;
-    });
+    }, &leftOut);
   });
   ProgressBar1->hide();
   switch (done) {
     case Confirmation::Registered: Label3->show(); break;
+    case Confirmation::LinesLeftOut: {
+      QStringList named;
+      for (const LeftOutLine& line : leftOut) named << kInventoryLineNamed.arg(line.lineNo).arg(line.item);
+      messages().critical(kMsgInventoryLinesNotRegistered.arg(named.join(QStringLiteral(", "))));
+      break;
+    }
     case Confirmation::NoHeader: return messages().critical(print::kMsgInventoryMissing);
     case Confirmation::AlreadyRegistered: return messages().critical(kMsgInventoryConfirmed);
     case Confirmation::NoLines: return messages().critical(kMsgInventoryNoLines);

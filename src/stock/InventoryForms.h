@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "documentforms/DocumentEntryForm.h"
+#include "documentforms/DocumentFormParts.h"
 #include "platform/forms/Form.h"
 #include "stock/InventoryKinds.h"
 #include "stock/InventoryList.h"
@@ -64,6 +65,7 @@ class inv01 : public Form {
 
  protected:
   void onLoad() override;
+  bool enterPressed(QWidget* field) override;
   bool escapePressed(QWidget*) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -85,6 +87,9 @@ class InventoryEntryForm : public DocumentEntryForm {
   QPushButton* Command9;   // "Conferma Inventario"
   QPushButton* Command11;  // "Inventario Confermato "
   QLabel* uncountedw;      // what the totals leave out, said
+  // The value by VAT code, slots 1 to 5: code, taxable, tax; the
+  // exemptions column stays empty.
+  VatColumn ivaRows{}, impoRows{}, impsRows{}, exemptRows{};
 
   const InventoryKindRules& kind() const { return kind_; }
   // Writes the strip as a line (`carica`).
@@ -100,7 +105,10 @@ class InventoryEntryForm : public DocumentEntryForm {
  protected:
   void onLoad() override;
   bool enterPressed(QWidget* field) override;
+  bool f3Pressed(QWidget* field) override;
+  bool f4Pressed(QWidget* field) override;
   bool f12Pressed(QWidget* field) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void pick(int row);

@@ -26,6 +26,16 @@ inline const QString kMsgInventoryEighthVat = QStringLiteral(
     "ATTENZIONE !!!! L'Inventario ha già sette codici Iva: la riga con un ottavo codice non è registrata ...");
 inline const QString kMsgInventoryTooManyLines =
     QStringLiteral("ATTENZIONE !!!! L'Inventario ha raggiunto il numero massimo di righe ...");
+// A count or a cost below nought; %1 the box ("Quantità", "Costo").
+inline const QString kMsgInventoryNegative =
+    QStringLiteral("ATTENZIONE !!!! Campo %1: in un Inventario il numero non può essere negativo ...");
+inline const QString kBoxInventoryCost = QStringLiteral("Costo");
+// The confirmation's lines whose item is no longer on file: left unregistered
+// and named, one "riga %1 articolo %2" each.
+inline const QString kMsgInventoryLinesNotRegistered = QStringLiteral(
+    "ATTENZIONE !!!! Righe non confermate, l'articolo non esiste in archivio: %1. L'Inventario resta da confermare "
+    "per queste righe ...");
+inline const QString kInventoryLineNamed = QStringLiteral("riga %1 articolo %2");
 inline const QString kMsgInventoryUncountedVat = QStringLiteral(
     "ATTENZIONE !!!! Righe con codice Iva non in tabella o oltre il settimo codice non entrano nei totali: ");
 

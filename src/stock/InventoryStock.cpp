@@ -33,7 +33,10 @@ bool applyToItem(db::Recordset& item, const QString& mode, const std::optional<C
     const Currency valgia = item.money(QStringLiteral("valgia"));
     Currency newInv, newGia, newVal;
     if (mode == u"Z") {
-      newInv = q + item.money(QStringLiteral("qven")) - item.money(QStringLiteral("qacq"));
+      // Returns left the stock as sales did: counted + sold + returned -
+      // received, so that the recount finds the count again.
+      newInv = q + item.money(QStringLiteral("qven")) + item.money(QStringLiteral("qres")) -
+               item.money(QStringLiteral("qacq"));
       newGia = q;
       newVal = value;
     } else {
@@ -54,7 +57,8 @@ bool applyToItem(db::Recordset& item, const QString& mode, const std::optional<C
 bool applyToBarcode(db::Recordset& code, const QString& mode, Currency q, Moved& moved) {
   const Currency einv = code.money(QStringLiteral("einv"));
   const Currency egia = code.money(QStringLiteral("egia"));
-  const Currency newInv = mode == u"Z" ? q + code.money(QStringLiteral("even")) - code.money(QStringLiteral("eacq"))
+  const Currency newInv = mode == u"Z" ? q + code.money(QStringLiteral("even")) + code.money(QStringLiteral("eres")) -
+                                             code.money(QStringLiteral("eacq"))
                                        : einv + q;
   const Currency newGia = mode == u"Z" ? q : egia + q;
   moved.eanInventory = newInv - einv;
@@ -68,29 +72,37 @@ bool applyToBarcode(db::Recordset& code, const QString& mode, Currency q, Moved&
 }  // namespace inventory_stock
 
 Confirmation confirmInventory(db::Database& data, const DocumentKey& key, const QString& mode, const QDate& today,
-                              const InventoryProgress& progress) {
+                              const InventoryProgress& progress, QList<LeftOutLine>* leftOut) {
   using namespace inventory_stock;
   db::Transaction tx(data);
   documents::DocumentStore store(data, documents::kInventories);
-  std::optional<db::Recordset> header = store.header(key);
-  if (!header) return Confirmation::NoHeader;
-  if (header->text(QStringLiteral("regis")).trimmed() == inv::kRegistered) return Confirmation::AlreadyRegistered;
+  {
+    const std::optional<db::Recordset> header = store.header(key);
+    if (!header) return Confirmation::NoHeader;
+    if (header->text(QStringLiteral("regis")).trimmed() == inv::kRegistered) return Confirmation::AlreadyRegistered;
+  }
   const int total = data.scalar(QStringLiteral("SELECT COUNT(*) FROM invmo WHERE codute = ? AND bannoc = ? AND bnumer = ?"),
                                 {key.company, key.year, key.number})
                         .toInt();
   if (total == 0) return Confirmation::NoLines;
-  header->edit();
-  header->setField(QStringLiteral("regis"), inv::kRegistered);
-  if (!header->update()) return Confirmation::Failed;
-  header.reset();
 
   auto items = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
   auto codes = db::Recordset::table(data, QStringLiteral("codean"), QStringLiteral("keyean"));
+  QList<LeftOutLine> left;
   int done = 0;
   for (auto line = store.lines(key); !line.eof(); line.moveNext(), ++done) {
     if (progress && !progress(done, total, line.text(QStringLiteral("descrizione")))) return Confirmation::Stopped;
     // A line registered once is never registered again.
     if (line.text(QStringLiteral("bflag1")).trimmed() == inv::kLineRegistered) continue;
+    const QString item = line.text(QStringLiteral("articoli"));
+    const bool itemOnFile = !item.trimmed().isEmpty() && items.seek(documents::paddedCode(item, 15));
+    // An item deleted since the count: nothing of it is moved, its barcode
+    // neither, and the line waits unregistered.
+    if (!item.trimmed().isEmpty() && !itemOnFile) {
+      if (!items.lastError().isEmpty()) return Confirmation::Failed;
+      left.append({int(line.number(QStringLiteral("bns"))), item.trimmed()});
+      continue;
+    }
     const std::optional<Currency> counted =
         line.isNull(QStringLiteral("quantita")) ? std::nullopt
                                                 : std::optional<Currency>(line.money(QStringLiteral("quantita")));
@@ -98,9 +110,7 @@ Confirmation confirmInventory(db::Database& data, const DocumentKey& key, const 
     // was counted.
     const std::optional<Currency> applied = mode == u"Z" ? counted : std::optional<Currency>(counted.value_or(Currency()));
     Moved moved;
-    const QString item = line.text(QStringLiteral("articoli"));
-    if (!item.trimmed().isEmpty() && items.seek(documents::paddedCode(item, 15)) &&
-        !applyToItem(items, mode, applied, line.money(QStringLiteral("prezzo")), today, moved))
+    if (itemOnFile && !applyToItem(items, mode, applied, line.money(QStringLiteral("prezzo")), today, moved))
       return Confirmation::Failed;
     const QString ean = line.text(QStringLiteral("eanrig")).trimmed();
     if (applied && !ean.isEmpty() && codes.seek(documents::paddedCode(ean, 13)) &&
@@ -116,7 +126,17 @@ Confirmation confirmInventory(db::Database& data, const DocumentKey& key, const 
     if (!line.update()) return Confirmation::Failed;
   }
   if (progress && !progress(total, total, QString())) return Confirmation::Stopped;
-  return tx.commit() ? Confirmation::Registered : Confirmation::Failed;
+  // Registered once every line is: a line left out keeps the inventory open.
+  if (left.isEmpty()) {
+    std::optional<db::Recordset> header = store.header(key);
+    if (!header) return Confirmation::Failed;
+    header->edit();
+    header->setField(QStringLiteral("regis"), inv::kRegistered);
+    if (!header->update()) return Confirmation::Failed;
+  }
+  if (!tx.commit()) return Confirmation::Failed;
+  if (leftOut) *leftOut = left;
+  return left.isEmpty() ? Confirmation::Registered : Confirmation::LinesLeftOut;
 }
 
 bool takeBackRegisteredLine(db::Database& data, const db::Recordset& line) {
@@ -135,18 +155,22 @@ bool takeBackRegisteredLine(db::Database& data, const db::Recordset& line) {
              line.money(QStringLiteral("regegia"))};
   }
   auto items = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
-  if (!items.seek(documents::paddedCode(item, 15))) return true;
-  const Currency stock = items.money(QStringLiteral("qgia")) - moved.stock;
-  const Currency value = items.money(QStringLiteral("valgia")) - moved.value;
-  items.edit();
-  items.setField(QStringLiteral("qinv"), items.money(QStringLiteral("qinv")) - moved.inventory);
-  items.setField(QStringLiteral("qgia"), stock);
-  items.setField(QStringLiteral("valgia"), value);
-  // The average cost follows the value only while there is stock to share
-  // it: none, or less than none, leaves it as it was.
-  if (stock > Currency())
-    items.setField(QStringLiteral("cosmp"), Decimal::quotient(Decimal(value), Decimal(stock), 4).toCurrency());
-  if (!items.update()) return false;
+  if (items.seek(documents::paddedCode(item, 15))) {
+    const Currency stock = items.money(QStringLiteral("qgia")) - moved.stock;
+    const Currency value = items.money(QStringLiteral("valgia")) - moved.value;
+    items.edit();
+    items.setField(QStringLiteral("qinv"), items.money(QStringLiteral("qinv")) - moved.inventory);
+    items.setField(QStringLiteral("qgia"), stock);
+    items.setField(QStringLiteral("valgia"), value);
+    // The average cost follows the value only while there is stock to share
+    // it: none, or less than none, leaves it as it was.
+    if (stock > Currency())
+      items.setField(QStringLiteral("cosmp"), Decimal::quotient(Decimal(value), Decimal(stock), 4).toCurrency());
+    if (!items.update()) return false;
+  } else if (!items.lastError().isEmpty()) {
+    return false;
+  }
+  // The barcode gives back what it took, whether or not its item is still there.
   const QString ean = line.text(QStringLiteral("eanrig")).trimmed();
   if (ean.isEmpty()) return true;
   auto codes = db::Recordset::table(data, QStringLiteral("codean"), QStringLiteral("keyean"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include "documents/DocumentTables.h"
@@ -16,18 +17,28 @@ namespace orva::stock {
 // The confirmation: registers every entered line of an inventory into the
 // items and barcodes, by mode "A" (the counts added to the inventory
 // quantities and the stock) or "Z" (the stock set to the counts, the
-// inventory quantity worked back from the movements; a line not counted
-// moves nothing). Each line keeps what it moved, and is marked registered
-// with its header, in one transaction.
-enum class Confirmation { Registered, NoHeader, AlreadyRegistered, NoLines, Stopped, Failed };
+// inventory quantity worked back from the receipts, sales and returns so
+// that the counters agree; a line not counted moves nothing). Each line
+// keeps what it moved, and is marked registered with its header, in one
+// transaction. A line whose item is no longer on file moves nothing and
+// stays unregistered, named in `leftOut`; the header then stays open for
+// the confirmation, which registers only what was left
+// (`LinesLeftOut`).
+enum class Confirmation { Registered, LinesLeftOut, NoHeader, AlreadyRegistered, NoLines, Stopped, Failed };
+struct LeftOutLine {
+  int lineNo = 0;
+  QString item;
+};
 Confirmation confirmInventory(db::Database& data, const documents::DocumentKey& key, const QString& mode,
-                              const QDate& today, const InventoryProgress& progress = {});
+                              const QDate& today, const InventoryProgress& progress = {},
+                              QList<LeftOutLine>* leftOut = nullptr);
 
 // Takes back what the registered line the recordset stands on moved: the
-// item's inventory quantity, stock and value and the barcode's counters; the
-// average cost recomputed while the stock stays above zero. A line
-// registered without a record of its moves takes back its quantity and its
-// quantity x finished cost. False when the store refused.
+// item's inventory quantity, stock and value and the barcode's counters
+// (the barcode's also when the item is gone); the average cost recomputed
+// while the stock stays above zero. A line registered without a record of
+// its moves takes back its quantity and its quantity x finished cost. False
+// when the store refused.
 bool takeBackRegisteredLine(db::Database& data, const db::Recordset& line);
 
 }  // namespace orva::stock

@@ -23,6 +23,11 @@ const char* const kReceivedLines =
     "WHERE h.codutente = ? AND h.anno = ? AND t.maga = 'SI' AND l.tipmov = 'AR' "
     "AND COALESCE(l.numbol, 0) = 0 AND (? = '' OR l.articoli = ?)";
 
+// The items the receipts move (never "D", never stocked) and their barcodes.
+const char* const kStockedItem = "COALESCE(tipges, '') <> 'D'";
+const char* const kStockedBarcode =
+    "NOT EXISTS (SELECT 1 FROM articoli a WHERE a.codart = codean.codare AND a.tipges = 'D')";
+
 const char* const kStock = "ROUND(COALESCE(qinv, 0) + COALESCE(qacq, 0) - COALESCE(qven, 0) - COALESCE(qres, 0), 4)";
 const char* const kBarcodeStock =
     "ROUND(COALESCE(einv, 0) + COALESCE(eacq, 0) - COALESCE(even, 0) - COALESCE(eres, 0), 4)";
@@ -55,6 +60,12 @@ QString saleLines(const char* lines, const char* headers, bool toInvoiceOnly, co
 
 }  // namespace quantity_recount
 
+bool yearHasSupplierDocuments(db::Database& data, int company, int year) {
+  return data.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM testao WHERE codutente = ? AND anno = ?)"),
+                     {company, year})
+             .toInt() != 0;
+}
+
 RecountResult recountQuantities(db::Database& data, const RecountRequest& r, const InventoryProgress& progress) {
   using namespace quantity_recount;
   using Outcome = RecountResult::Outcome;
@@ -81,40 +92,60 @@ RecountResult recountQuantities(db::Database& data, const RecountRequest& r, con
   };
 
   db::Transaction tx(data);
-  const QVariantList scope = item.isEmpty() ? QVariantList{} : QVariantList{item};
-  const QString itemScope = item.isEmpty() ? QString() : QStringLiteral(" WHERE codart = ?");
-  const QString barcodeScope = item.isEmpty() ? QString() : QStringLiteral(" WHERE codare = ?");
-  if (!step(QStringLiteral("acquisti"), false)) return {Outcome::Stopped};
-  if (!data.exec(QStringLiteral("UPDATE articoli SET qacq = 0") + itemScope, scope) ||
-      !data.exec(QStringLiteral("UPDATE codean SET eacq = 0") + barcodeScope, scope))
-    return {Outcome::Failed};
-
+  if (!yearHasSupplierDocuments(data, r.company, r.year)) return {Outcome::NoSupplierDocuments};
+  const QString received = QString::fromLatin1(kReceivedLines);
   // The statement's values, once for the notes and once for the counter-invoices.
-  const QVariantList received{r.company, r.year, item, item, r.company, r.year, item, item};
-  if (!step(QStringLiteral("articoli"), false)) return {Outcome::Stopped};
-  // Items never stocked ("D") take no receipts, as their documents moved none.
-  if (!data.exec(QStringLiteral("UPDATE articoli SET qacq = ROUND(s.q, 4) FROM (SELECT articoli AS code, SUM(q) AS q "
-                                "FROM (%1) GROUP BY articoli) AS s WHERE articoli.codart = s.code "
-                                "AND COALESCE(articoli.tipges, '') <> 'D'")
-                     .arg(QString::fromLatin1(kReceivedLines)),
-                 received))
+  const QVariantList receivedParams{r.company, r.year, item, item, r.company, r.year, item, item};
+  const QVariantList scope = item.isEmpty() ? QVariantList{} : QVariantList{item};
+  if (!step(QStringLiteral("acquisti"), false)) return {Outcome::Stopped};
+  // Items that received nothing in the year give back what their counter held.
+  if (!data.exec(QStringLiteral("UPDATE articoli SET qgia = ROUND(COALESCE(qgia, 0) - qacq, 4), "
+                                "valgia = COALESCE(valgia, 0) - orva_times(qacq, cofart, 4), qacq = 0 "
+                                "WHERE COALESCE(qacq, 0) <> 0 AND %1 AND codart NOT IN "
+                                "(SELECT articoli FROM (%2) WHERE articoli IS NOT NULL)%3")
+                     .arg(QString::fromLatin1(kStockedItem), received,
+                          item.isEmpty() ? QString() : QStringLiteral(" AND codart = ?")),
+                 receivedParams + scope))
     return {Outcome::Failed};
-  if (!data.exec(QStringLiteral("UPDATE codean SET eacq = ROUND(s.q, 4) FROM (SELECT eanrig AS code, SUM(q) AS q "
-                                "FROM (%1) WHERE eanrig <> '' GROUP BY eanrig) AS s WHERE codean.eanare = s.code")
-                     .arg(QString::fromLatin1(kReceivedLines)),
-                 received))
+  if (!step(QStringLiteral("articoli"), false)) return {Outcome::Stopped};
+  // The others take the year's receipts; the stock and the value follow the change.
+  if (!data.exec(QStringLiteral("UPDATE articoli SET qgia = ROUND(COALESCE(qgia, 0) + s.q - COALESCE(qacq, 0), 4), "
+                                "valgia = COALESCE(valgia, 0) + orva_times(s.q - COALESCE(qacq, 0), cofart, 4), "
+                                "qacq = s.q FROM (SELECT rtrim(articoli) AS code, orva_sum(q) AS q FROM (%1) "
+                                "GROUP BY rtrim(articoli)) AS s WHERE articoli.codart = s.code AND %2 "
+                                "AND ROUND(s.q - COALESCE(articoli.qacq, 0), 4) <> 0")
+                     .arg(received, QString::fromLatin1(kStockedItem)),
+                 receivedParams))
+    return {Outcome::Failed};
+  if (!data.exec(QStringLiteral("UPDATE codean SET egia = ROUND(COALESCE(egia, 0) - eacq, 4), eacq = 0 "
+                                "WHERE COALESCE(eacq, 0) <> 0 AND %1 AND eanare NOT IN "
+                                "(SELECT eanrig FROM (%2) WHERE eanrig IS NOT NULL)%3")
+                     .arg(QString::fromLatin1(kStockedBarcode), received,
+                          item.isEmpty() ? QString() : QStringLiteral(" AND codare = ?")),
+                 receivedParams + scope))
+    return {Outcome::Failed};
+  if (!data.exec(QStringLiteral("UPDATE codean SET egia = ROUND(COALESCE(egia, 0) + s.q - COALESCE(eacq, 0), 4), "
+                                "eacq = s.q FROM (SELECT rtrim(eanrig) AS code, orva_sum(q) AS q FROM (%1) "
+                                "WHERE rtrim(eanrig) <> '' GROUP BY rtrim(eanrig)) AS s WHERE codean.eanare = s.code "
+                                "AND %2 AND ROUND(s.q - COALESCE(codean.eacq, 0), 4) <> 0")
+                     .arg(received, QString::fromLatin1(kStockedBarcode)),
+                 receivedParams))
     return {Outcome::Failed};
   result.purchaseLines =
-      data.scalar(QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(QString::fromLatin1(kReceivedLines)), received)
-          .toInt();
+      data.scalar(QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(received), receivedParams).toInt();
 
+  // With the year's counter-invoices every stock is brought in line with its counters.
+  result.stockRecomputed =
+      data.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM testaof WHERE codutente = ? AND anno = ?)"),
+                  {r.company, r.year})
+          .toInt() != 0;
   if (!step(QStringLiteral("giacenze"), false)) return {Outcome::Stopped};
-  if (!data.exec(QStringLiteral("UPDATE articoli SET qgia = %1, valgia = CASE WHEN %1 > 0 "
-                                "THEN orva_times(%1, cofart, 2) ELSE 0 END")
-                     .arg(QString::fromLatin1(kStock))))
+  if (result.stockRecomputed &&
+      !data.exec(QStringLiteral("UPDATE articoli SET qgia = %1 WHERE qgia IS NOT %1").arg(QString::fromLatin1(kStock))))
     return {Outcome::Failed};
   if (!step(QStringLiteral("codici a barre"), false)) return {Outcome::Stopped};
-  if (!data.exec(QStringLiteral("UPDATE codean SET egia = %1").arg(QString::fromLatin1(kBarcodeStock))))
+  if (result.stockRecomputed &&
+      !data.exec(QStringLiteral("UPDATE codean SET egia = %1 WHERE egia IS NOT %1").arg(QString::fromLatin1(kBarcodeStock))))
     return {Outcome::Failed};
 
   for (const auto& [sql, params] : sales) {

@@ -85,7 +85,10 @@ sta06::sta06(Context& ctx) : Form(ctx, QStringLiteral("sta06")), ctx_(ctx) {
 }
 
 void sta06::onLoad() {
-  data1w->setText(formatDate(QDate(2001, 1, 1)));
+  // The first day of the working year: the recount goes by that year's
+  // supplier documents.
+  const int year = ctx_.ws().annolav != 0 ? ctx_.ws().annolav : ctx_.clock().today().year();
+  data1w->setText(formatDate(QDate(year, 1, 1)));
   data2w->clear();
   codar1w->clear();
   desartw->clear();
@@ -119,6 +122,10 @@ void sta06::elabora() {
   r.sales = ve->isChecked();
   db::Database* data = ctx_.dataDb();
   if (!data) return;
+  if (!yearHasSupplierDocuments(*data, r.company, r.year))
+    return messages().info(kMsgRecountNoSupplierDocuments.arg(r.year));
+  const QString items = r.item.trimmed().isEmpty() ? kRecountEveryItem : kRecountOneItem.arg(r.item.trimmed());
+  if (!messages().ask(kAskRecount.arg(items).arg(r.year), kCaptionRecount, MsgIcon::Critical, MsgAnswer::No)) return;
 
   Label6->setText(r.sales ? kPassSaleNotes : kPassSupplierNotes);
   Label6->show();
@@ -131,7 +138,10 @@ void sta06::elabora() {
     case RecountResult::Outcome::Done:
       Label6->setText(kPassCounterInvoices);
       nrecw->setText(QString::number(done.saleLines + done.purchaseLines));
-      break;
+      return messages().info(kMsgRecountDone.arg(done.purchaseLines).arg(r.year) +
+                             (done.stockRecomputed ? kMsgRecountStockRecomputed : kMsgRecountStockFollowed));
+    case RecountResult::Outcome::NoSupplierDocuments:
+      return messages().info(kMsgRecountNoSupplierDocuments.arg(r.year));
     case RecountResult::Outcome::Stopped: return messages().info(kMsgRunStopped);
     case RecountResult::Outcome::Failed: return reportFailedWrite(WriteAction::Save, data, kMsgQuantitiesNotSaved);
   }

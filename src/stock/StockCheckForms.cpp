@@ -2,6 +2,8 @@
 #include "stock/RunPanel.h"
 
 #include <QCheckBox>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -173,6 +175,25 @@ bool lis02::enterPressed(QWidget* field) {
   return Form::enterPressed(field);
 }
 
+// F3: the item look-ups of the range's two ends, the supplier look-up.
+bool lis02::f3Pressed(QWidget* field) {
+  WorkingState& ws = ctx_.ws();
+  QString lookup;
+  if (field == codar1w || field == codar2w) {
+    ws.artsel = static_cast<QLineEdit*>(field)->text();
+    lookup = field == codar1w ? QStringLiteral("Art14") : QStringLiteral("Art14b");
+  } else if (field == codforw) {
+    ws.dforsel = QString();
+    const double typed = parseNumber(codforw->text().trimmed()).value_or(0);
+    ws.forsel = typed >= 1 && typed <= 2147483647.0 ? int32_t(typed) : 0;
+    lookup = QStringLiteral("for04");
+  } else {
+    return false;
+  }
+  openLookupFor(forms(), ws, callerEntry::lis02, lookup);
+  return true;
+}
+
 void lis02::anagr() {
   WorkingState& ws = ctx_.ws();
   if (codforw->text().trimmed().isEmpty()) codforw->setText(QStringLiteral("0"));
@@ -293,6 +314,7 @@ art09::art09(Context& ctx, StockList list)
       reload();
     });
   };
+  for (QLineEdit* box : {ricw, codw, forw}) box->installEventFilter(this);
   search(ricw, &StockListQuery::searchDescriptionFrom);
   search(codw, &StockListQuery::searchCodeFrom);
   search(forw, &StockListQuery::searchSupplierFrom);
@@ -324,7 +346,8 @@ void art09::onLoad() {
   const QString word = position == u"1"   ? QStringLiteral(" Listino")
                        : position == u"2" ? QStringLiteral(" No Listino ")
                                           : QStringLiteral(" T U T T I ");
-  deslisw->setText(ws.dlisatt.str() + word);
+  // The working list's description, when one was ever chosen.
+  deslisw->setText(ws.dlisatt.trimmed() + word);
   caltot();
 }
 
@@ -336,6 +359,29 @@ void art09::reload() {
   } else {
     setGridWidths(*flex1, 250, {1500, 3000, 350, 2500, 700, 700, 700, 700, 700, 800, 300});
   }
+}
+
+// The search boxes' own colour: the one typed in is yellow until another
+// is clicked or the grid is entered.
+void art09::chiaro() {
+  for (QLineEdit* box : {ricw, codw, forw}) box->setStyleSheet(QString());
+}
+
+bool art09::eventFilter(QObject* watched, QEvent* event) {
+  auto* box = qobject_cast<QLineEdit*>(watched);
+  if (box && (box == ricw || box == codw || box == forw)) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
+      chiaro();
+      flex1->setFocus();
+      if (!flex1->currentIndex().isValid() && data1_->rowCount() > 0) flex1->setCurrentIndex(data1_->index(0, 0));
+      return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+      chiaro();
+      box->setStyleSheet(QStringLiteral("background: yellow"));
+    }
+  }
+  return Form::eventFilter(watched, event);
 }
 
 bool art09::enterPressed(QWidget* field) {

@@ -39,6 +39,7 @@ class lis02 : public Form {
  protected:
   void onLoad() override;
   bool enterPressed(QWidget* field) override;
+  bool f3Pressed(QWidget* field) override;
 
  private:
   Context& ctx_;
@@ -62,10 +63,12 @@ class art09 : public Form {
   void cambia();
   void barcode();
   void stampa();
+  void chiaro() override;
 
  protected:
   void onLoad() override;
   bool enterPressed(QWidget* field) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void reload();

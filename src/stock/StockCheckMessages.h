@@ -24,5 +24,22 @@ inline const QString kCaptionRecount = QStringLiteral("Correzioni quantità movi
 inline const QString kPassSaleNotes = QStringLiteral("Elaborazione DDT Vendita");
 inline const QString kPassSupplierNotes = QStringLiteral("Elaborazione DDT Fornitori");
 inline const QString kPassCounterInvoices = QStringLiteral("Elaborazione Fatture Fornitori");
+// The recount asked before it rewrites the counters: %1 the items (one of
+// the two below), %2 the year.
+inline const QString kAskRecount = QStringLiteral(
+    "Attenzione !! Le quantità acquistate %1 saranno ricostruite dai documenti fornitori dell'anno %2 e le giacenze "
+    "allineate. Confermi ?");
+inline const QString kRecountEveryItem = QStringLiteral("di tutti gli articoli");
+inline const QString kRecountOneItem = QStringLiteral("dell'articolo %1");
+inline const QString kMsgRecountNoSupplierDocuments =
+    QStringLiteral("Nessun documento fornitori nell'anno %1: nessuna quantità è stata cambiata.");
+// %1 the received lines counted, %2 the year; then what the stock did.
+inline const QString kMsgRecountDone = QStringLiteral(
+    "Elaborazione terminata con successo: quantità acquistate ricostruite da %1 righe di documenti fornitori "
+    "dell'anno %2.");
+inline const QString kMsgRecountStockRecomputed =
+    QStringLiteral(" Le giacenze sono state ricalcolate da inventario, acquisti, vendite e resi.");
+inline const QString kMsgRecountStockFollowed =
+    QStringLiteral(" Senza fatture fornitori nell'anno le giacenze seguono solo le quantità acquistate.");
 
 }  // namespace orva::stock

@@ -41,13 +41,14 @@ TEST_F(NumberingDemoTest, EveryTypesSeriesIsOpenInTheDemoYears) {
     ASSERT_TRUE(app::pickDocumentType(db, fx.ws(), t.code)) << qPrintable(t.code);
     for (int year : {2010, 2011, 2012, 2013}) {
       fx.ws().annodoc = year;
-      // The demo items, delivery notes, invoices, credit note, delivery
-      // sheet, supplier orders and the counter-invoice made from an order, the
-      // returns to suppliers and the inventories of the working year took their
-      // codes and numbers from their counters.
-      const bool itemCodes = (t.code == u"NUMART" || t.code == u"DDTVEN" || t.series == u"FA" || t.series == u"NC" ||
-                              t.series == u"DC" || t.series == u"OF" || t.series == u"AF" || t.series == u"BR" ||
-                              t.series == u"IV") &&
+      // The demo items, delivery notes, the van's load notes (the demo
+      // numbers them in the series "B4" the van stock reads), invoices,
+      // credit note, delivery sheet, supplier orders and the counter-invoice
+      // made from an order, the returns to suppliers and the inventories of
+      // the working year took their codes and numbers from their counters.
+      const bool itemCodes = (t.code == u"NUMART" || t.code == u"DDTVEN" || t.code == u"DDTVEN4" ||
+                              t.series == u"FA" || t.series == u"NC" || t.series == u"DC" || t.series == u"OF" ||
+                              t.series == u"AF" || t.series == u"BR" || t.series == u"IV") &&
                              year == 2012;
       const auto proposed = numbering.proposeNext(app::counterOfDocument(fx.ws()));
       if (itemCodes) EXPECT_GT(proposed.value_or(0), 1) << qPrintable(t.code);
@@ -56,7 +57,8 @@ TEST_F(NumberingDemoTest, EveryTypesSeriesIsOpenInTheDemoYears) {
   }
   auto* counters = dynamic_cast<num01*>(fx.ctx().forms().show(QStringLiteral("num01")));
   ASSERT_NE(counters, nullptr);
-  EXPECT_EQ(counters->Data1->storedRows(), app::standardSeries().size());
+  // The standard series and the vans' load series of the demo.
+  EXPECT_EQ(counters->Data1->storedRows(), app::standardSeries().size() + 1);
   auto* types = dynamic_cast<ali04*>(fx.ctx().forms().show(QStringLiteral("ali04")));
   ASSERT_NE(types, nullptr);
   EXPECT_EQ(types->Data1->storedRows(), app::standardDocumentTypes().size());
@@ -70,7 +72,7 @@ TEST_F(NumberingDemoTest, TheNewYearsRunOpensTheNextYear) {
   EXPECT_TRUE(form->Label3->isVisible());
   db::Database& db = *fx.ctx().dataDb();
   EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM numeri WHERE codutente = 1 AND anno = 2014")).toInt(),
-            app::standardSeries().size());
+            app::standardSeries().size() + 1);
   // The demo years are open already: a run there adds nothing.
   EXPECT_EQ(app::createYearCounters(db, 1, 2012), 0);
 }

@@ -66,6 +66,8 @@ class Card : public Form {
   QList<KeyCall> calls;
   QList<QWidget*> entered;
   QWidget* refuseEnterOn = nullptr;
+  // A handler that puts the focus somewhere itself and still answers true.
+  QWidget* sendFocusTo = nullptr;
   bool takeKeys = true;
   bool allowClose = true;
   int saves = 0;
@@ -74,6 +76,10 @@ class Card : public Form {
   bool enterPressed(QWidget* field) override {
     calls.append({"Enter", field ? field->objectName() : QString()});
     if (field == refuseEnterOn) return false;
+    if (sendFocusTo) {
+      sendFocusTo->setFocus(Qt::OtherFocusReason);
+      return true;
+    }
     return Form::enterPressed(field);
   }
   bool f3Pressed(QWidget* f) override { return record("F3", f); }
@@ -183,6 +189,30 @@ TEST_F(FormTest, RefusedEnterKeepsTheFocus) {
   form->refuseEnterOn = nullptr;
   QTest::keyClick(form->desw, Qt::Key_Return);
   EXPECT_EQ(focused(), form->capw);
+}
+
+// However the handler answers, the focus moves once: where the handler put
+// it, or on from the field when the handler left it there.
+TEST_F(FormTest, TheFocusNeverMovesTwiceOnEnter) {
+  struct Case {
+    const char* pressedIn;
+    const char* handlerSends;  // empty: the handler moves nothing
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"codw", "capw", "capw"},  // forward, past the next field
+      {"capw", "codw", "codw"},  // back to the first
+      {"codw", "desw", "desw"},  // to the next field: once, not one further
+      {"desw", "", "capw"},      // the frame's own move, the disabled field skipped
+  };
+  const auto named = [this](const char* name) { return form->findChild<QWidget*>(QString::fromLatin1(name)); };
+  for (const Case& c : cases) {
+    QWidget* pressed = named(c.pressedIn);
+    focus(pressed);
+    form->sendFocusTo = *c.handlerSends ? named(c.handlerSends) : nullptr;
+    QTest::keyClick(pressed, Qt::Key_Return);
+    EXPECT_EQ(focused(), named(c.expected)) << c.pressedIn << " -> " << c.handlerSends;
+  }
 }
 
 TEST_F(FormTest, EnterOnTheButtonClicksItAndTheLastFieldGoesRound) {

@@ -49,11 +49,14 @@ TEST(DemoDeliveryNotesTest, TheNotesAgreeWithTheCountersStockAndLastPricesAndASe
   // The counter of the series stands at the last note.
   EXPECT_EQ(demoCount(*data, "SELECT ultnum FROM numeri WHERE codutente = 1 AND anno = 2012 AND tipo = 'BA'"),
             demoCount(*data, "SELECT MAX(numero) FROM bolte"));
-  // What the items sold is what the notes and the stock-moving invoices
-  // hold, less what credit notes took back, except for goods kept out of stock.
+  // What the items sold is what the stock-moving notes and invoices hold
+  // (a van's load notes move none), less what credit notes took back,
+  // except for goods kept out of stock.
   const char* stockDiffers =
       "SELECT COUNT(*) FROM articoli a WHERE COALESCE(a.qven, 0) <> CASE WHEN a.tipges = 'D' THEN 0 ELSE "
-      "(SELECT COALESCE(SUM(m.quantita), 0) FROM bolmo m WHERE m.articoli = a.codart) + "
+      "(SELECT COALESCE(SUM(m.quantita), 0) FROM bolmo m JOIN bolte b ON b.codutente = m.codute AND "
+      "b.anno = m.bannoc AND b.numero = m.bnumer AND b.codtipdoc = m.codtipdoc JOIN tipodoc d ON "
+      "d.coddoc = b.tipodoc WHERE m.articoli = a.codart AND d.maga = 'SI') + "
       "(SELECT COALESCE(SUM(f.quantita), 0) FROM fatmo f JOIN fatte t ON t.codutente = f.codute AND "
       "t.anno = f.bannoc AND t.numero = f.bnumer AND t.codtipdoc = f.codtipdoc JOIN tipodoc d ON "
       "d.coddoc = t.tipodoc WHERE f.articoli = a.codart AND f.tipmov = 'AR' AND d.maga = 'SI') - "
@@ -101,10 +104,11 @@ TEST(DemoDeliveryNotesTest, TheMainMenuOpensTheSelectionWhichListsTheDemoNotes) 
   fx.ctx().forms().findAs<sales::bol05>("bol05")->Command1->click();
   auto* list = fx.ctx().forms().findAs<sales::bol10>("bol10");
   ASSERT_NE(list, nullptr);
-  // The notes still to invoice of the working year.
+  // The sales notes still to invoice of the working year (the vans' load
+  // notes are of another type).
   db::Database* data = fx.ctx().dataDb();
   EXPECT_EQ(list->flex1->model()->rowCount(),
-            data->scalar("SELECT COUNT(*) FROM bolte WHERE anno = 2012 AND flagfa = 'B'").toInt());
+            data->scalar("SELECT COUNT(*) FROM bolte WHERE anno = 2012 AND flagfa = 'B' AND codtipdoc = 'BA'").toInt());
   EXPECT_GE(list->flex1->model()->rowCount(), 3);
 }
 

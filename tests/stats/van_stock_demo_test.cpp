@@ -12,6 +12,7 @@
 #include "data/Schemas.h"
 #include "demo/DemoInstallation.h"
 #include "platform/db/Database.h"
+#include "platform/format/ItalianDate.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/print/PrintDestinations.h"
@@ -26,7 +27,9 @@
 namespace orva::stats {
 namespace {
 
-TEST(VanStockDemoTest, TheDemoVanStartsFromItsCountedGoods) {
+// Carrier 1's van from its count at the end of January: the goods loaded
+// in February and those its route's invoices sold from it.
+TEST(VanStockDemoTest, TheDemoVanShowsItsCountedLoadedAndSoldGoods) {
   test::TempDir dir;
   ASSERT_TRUE(admin::createDemo(dir.path(), "demo", QDate(2012, 3, 14), PasswordCost::minimal()).ok);
   admin::Installation inst(dir.path(), PasswordCost::minimal());
@@ -36,21 +39,34 @@ TEST(VanStockDemoTest, TheDemoVanStartsFromItsCountedGoods) {
   s.company = 1;
   s.year = 2012;
   s.carrier = 1;
+  s.from = dayNumber(QDate(2012, 1, 1));
+  s.to = dayNumber(QDate(2012, 12, 31));
+  s.stockControl = true;
   const VanRun run = runVanStock(*data, s);
   ASSERT_EQ(run.outcome, VanOutcome::Done);
-  // Items 1, 3 and 6 counted 118, 21 and 30, valued at their finished cost.
-  Currency value;
-  for (const auto& [item, counted] : {std::pair{"1", 118}, {"3", 21}, {"6", 30}}) {
-    const double cost = data->scalar(QStringLiteral("SELECT cofart FROM articoli WHERE codart = ?"),
-                                     {QString::fromLatin1(item)}).toDouble();
-    ASSERT_GT(cost, 0) << item;
-    value += Currency::fromDouble(cost * counted);
+  EXPECT_EQ(run.from, dayNumber(QDate(2012, 1, 31)));
+  // Counted: items 1, 3 and 6 (118, 21, 30). Loaded: 1 x 30, 2 x 12, 5 x 18,
+  // 6 x 12. Sold: 1 x 24, 2 x 12, 5 x 12, 6 x 6 and one given away.
+  struct Item {
+    const char* code;
+    int stock;
+  };
+  Currency stock;
+  for (const Item& i : {Item{"1", 124}, Item{"2", 0}, Item{"3", 21}, Item{"5", 6}, Item{"6", 35}}) {
+    EXPECT_EQ(data->scalar(QStringLiteral("SELECT SUM(qtagia) FROM stati03 WHERE codart = ?"),
+                           {QString::fromLatin1(i.code)})
+                  .toInt(),
+              i.stock)
+        << i.code;
+    stock += Currency::fromInt(i.stock);
   }
   const VanTotals t = vanStockTotals(*data);
-  EXPECT_EQ(t.items, 3);
+  EXPECT_EQ(t.items, 5);
   EXPECT_EQ(t.inventoried, Currency::fromDouble(169));
-  EXPECT_EQ(t.stock, Currency::fromDouble(169));
-  EXPECT_EQ(t.value, value);
+  EXPECT_EQ(t.loaded, Currency::fromDouble(72));
+  EXPECT_EQ(t.sold, Currency::fromDouble(55));
+  EXPECT_EQ(t.stock, stock);
+  EXPECT_GT(t.value, Currency());
 }
 
 // A clerk runs the van of carrier 1 from the main menu and prints it.
@@ -74,7 +90,9 @@ TEST(VanStockDemoTest, TheMenuRunsTheDemoVanAndPrintsIt) {
   f->Command2->click();
   auto* d = fx.ctx().forms().findAs<sta14>(QStringLiteral("sta14"));
   ASSERT_NE(d, nullptr) << fx.msgs().lastText().toStdString();
-  EXPECT_EQ(d->rows().rowCount(), 3);
+  // The items the van counted, loaded and sold in the year (its route's
+  // January notes included).
+  EXPECT_EQ(d->rows().rowCount(), 6);
   EXPECT_EQ(d->utilew->text(), QStringLiteral("169,00"));
   fx.msgs().answer(MsgAnswer::Yes);
   d->Command2->click();

@@ -5,7 +5,10 @@
 #include "demo/DemoInstallation.h"
 #include "demo/DemoInventories.h"
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "print/InventoryDocument.h"
+#include "stock/InventoryStock.h"
+#include "stock/QuantityRecount.h"
 #include "support/TempDir.h"
 
 namespace orva::test {
@@ -69,6 +72,67 @@ TEST(DemoInventoriesTest, SomeItemsAreCountedByTheHandheld) {
     ASSERT_TRUE(tx.commit());
   }
   EXPECT_EQ(inventoryValue(*data, "SELECT COUNT(*) FROM riserve"), 3);
+}
+
+// The items of the supplier orders marked invoiced whose counter-invoice
+// is not in the archive: their goods came in on the order's own lines,
+// which the recount never reads (only a counter-invoice counts them).
+const char* const kItemsWithoutCounterInvoice =
+    "SELECT rtrim(l.articoli) FROM ordini l JOIN testao h ON h.codutente = l.codutente AND h.anno = l.bannoc "
+    "AND h.numero = l.bnumer WHERE h.tipodoc = 'FATTACQIMM' AND h.fl1ts = 'E' AND NOT EXISTS (SELECT 1 FROM "
+    "ordinif f WHERE f.codutente = h.codutente AND f.annobo = h.anno AND f.numbol = h.numero)";
+
+// Every item's and barcode's counters as the item cards show them, but
+// those of the items above.
+QString counters(db::Database& data) {
+  QString text;
+  for (const QString& sql :
+       {QStringLiteral("SELECT codart, qinv, qacq, qven, qres, qgia, valgia FROM articoli WHERE codart NOT IN (%1) "
+                       "ORDER BY codart"),
+        QStringLiteral("SELECT eanare, einv, eacq, even, eres, egia FROM codean WHERE codare NOT IN (%1) "
+                       "ORDER BY eanare")})
+    for (auto rs = db::Recordset::query(data, sql.arg(QString::fromLatin1(kItemsWithoutCounterInvoice))); !rs.eof();
+         rs.moveNext()) {
+      for (int i = 0; i < rs.fieldCount(); ++i) text += rs.field(i).toString() + u'|';
+      text += u'\n';
+    }
+  return text;
+}
+
+// The demo's stock rests on its documents and counts: the recount of the
+// demo year, before and after both inventories are confirmed, leaves every
+// counter as the cards show it.
+TEST(DemoInventoriesTest, TheRecountOfTheDemoYearLeavesTheStock) {
+  TempDir dir;
+  ASSERT_TRUE(admin::createDemo(dir.path(), "demo", QDate(2012, 3, 14), PasswordCost::minimal()).ok);
+  admin::Installation inst(dir.path(), PasswordCost::minimal());
+  auto data = db::Database::open(inst.localPath("C:\\DATI\\dati.mdb"), data::dataSchema());
+  ASSERT_TRUE(data);
+  stock::RecountRequest r;
+  r.company = 1;
+  r.year = 2012;
+  r.from = QDate(2012, 1, 1);
+  // Receipts, sales and returns all moved something.
+  for (const char* moved : {"qacq", "qven", "qres"})
+    EXPECT_GT(data->scalar(QStringLiteral("SELECT COUNT(*) FROM articoli WHERE %1 <> 0").arg(QString::fromLatin1(moved)))
+                  .toInt(),
+              0)
+        << moved;
+
+  const QString before = counters(*data);
+  const stock::RecountResult done = stock::recountQuantities(*data, r);
+  ASSERT_EQ(done.outcome, stock::RecountResult::Outcome::Done);
+  EXPECT_GT(done.purchaseLines, 0);
+  EXPECT_EQ(counters(*data).toStdString(), before.toStdString());
+
+  ASSERT_EQ(stock::confirmInventory(*data, {1, 2012, 1, QStringLiteral("IV")}, QStringLiteral("A"), QDate(2012, 3, 14)),
+            stock::Confirmation::Registered);
+  ASSERT_EQ(stock::confirmInventory(*data, {1, 2012, 2, QStringLiteral("IV")}, QStringLiteral("Z"), QDate(2012, 3, 14)),
+            stock::Confirmation::Registered);
+  const QString confirmed = counters(*data);
+  ASSERT_NE(confirmed, before);
+  ASSERT_EQ(stock::recountQuantities(*data, r).outcome, stock::RecountResult::Outcome::Done);
+  EXPECT_EQ(counters(*data).toStdString(), confirmed.toStdString());
 }
 
 }  // namespace

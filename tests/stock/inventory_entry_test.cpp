@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "documents/AmountMessages.h"
 #include "documents/DocumentStore.h"
+#include "platform/PlatformMessages.h"
+#include "app/SharedMessages.h"
+#include "sales/SalesMessages.h"
 #include "stock/Inventory.h"
 #include "stock/InventoryMessages.h"
 #include "stock/InventoryStock.h"
@@ -105,35 +109,85 @@ TEST_F(InventoryEntryTest, AnItemLineStoresTheItemsCostsWithOrWithoutBarcode) {
   EXPECT_DOUBLE_EQ(item("qgia", "A"), 4.0);
 }
 
+// Each refusal names what is wrong and writes nothing: the values a count
+// cannot hold are refused as the sales documents refuse them.
 TEST_F(InventoryEntryTest, TheEntryRowIsCheckedBeforeAnythingIsWritten) {
+  add("articoli", {{"codart", "B"}, {"desart", "BIRRA"}, {"tipges", "M"}});
+  add("codean", {{"eanare", "8000000000024"}, {"codare", "B"}});
   struct Case {
+    const char* item;
     const char* quantity;
     const char* cost;
     const char* vat;
     const char* ean;
     const char* date;
     InventoryLineOutcome outcome;
+    QString said;
+    const char* focus;
   };
   const Case cases[] = {
-      {"", "1", "20", "", "", InventoryLineOutcome::ZeroQuantity},
-      {"abc", "1", "20", "", "", InventoryLineOutcome::BadNumber},
-      {"1", "x", "20", "", "", InventoryLineOutcome::BadNumber},
-      {"1", "10", "99", "", "", InventoryLineOutcome::UnknownVat},
-      {"1", "1", "20", "1234567890123", "", InventoryLineOutcome::UnknownBarcode},
-      {"1", "1", "20", "", "31/02/2012", InventoryLineOutcome::BadDate},
-      // A cost of 0 takes no VAT test, a typed 0 quantity passes, an empty date passes.
-      {"0", "0", "99", "", "", InventoryLineOutcome::Written},
+      {"A", "", "1", "20", "", "", InventoryLineOutcome::ZeroQuantity, sales::kMsgZeroQuantity, "quanw"},
+      {"A", "abc", "1", "20", "", "", InventoryLineOutcome::BadNumber, kMsgNotNumeric, "quanw"},
+      {"A", "1", "x", "20", "", "", InventoryLineOutcome::BadNumber, kMsgNotNumeric, "quanw"},
+      {"A", "-5", "1", "20", "", "", InventoryLineOutcome::NegativeQuantity,
+       kMsgInventoryNegative.arg(documents::kBoxQuantity), "quanw"},
+      {"A", "1", "-2,50", "20", "", "", InventoryLineOutcome::NegativeCost,
+       kMsgInventoryNegative.arg(kBoxInventoryCost), "prezzow"},
+      {"A", "1", "10", "99", "", "", InventoryLineOutcome::UnknownVat, sales::kMsgUnknownVat, "ivaw"},
+      {"9999", "1", "1", "20", "", "", InventoryLineOutcome::UnknownItem, kMsgUnknownItem, "codarw"},
+      {"", "1", "1", "20", "", "", InventoryLineOutcome::UnknownItem, kMsgUnknownItem, "codarw"},
+      {"A", "1", "1", "20", "1234567890123", "", InventoryLineOutcome::UnknownBarcode, kMsgUnknownItem, ""},
+      {"A", "1", "1", "20", "8000000000024", "", InventoryLineOutcome::BarcodeOfOtherItem,
+       sales::kMsgBarcodeOfOtherItem, "Eanw"},
+      {"A", "1", "1", "20", "", "31/02/2012", InventoryLineOutcome::BadDate, kMsgBadDate, "dataw"},
+      {"A", "1", "1", "20", "", "01/01/1899", InventoryLineOutcome::BadDate, kMsgBadDate, "dataw"},
+      {"A", "1", "1", "20", "", "31/12/9999", InventoryLineOutcome::BadDate, kMsgBadDate, "dataw"},
+      // A cost of 0 takes no VAT test, a typed 0 quantity passes, an empty
+      // date passes, a barcode alone names its item.
+      {"A", "0", "0", "99", "", "", InventoryLineOutcome::Written, {}, ""},
+      {"", "2", "0", "20", "8000000000024", "", InventoryLineOutcome::Written, {}, ""},
   };
   for (const Case& c : cases) {
     InventoryLineRequest r;
-    r.header = header(12);
+    r.header = header(12, kSingleItemsInventory, 12);
     r.dateText = QString::fromLatin1(c.date);
-    r.entry = {"A", c.ean, "ACQUA", c.quantity, c.cost, c.vat, "PZ"};
+    r.entry = {c.item, c.ean, "ACQUA", c.quantity, c.cost, c.vat, "PZ"};
     const QString before = snapshot();
     const InventoryLineResult result = writeInventoryLine(data, r);
-    EXPECT_EQ(result.outcome, c.outcome) << c.quantity << c.cost << c.vat << c.ean << c.date;
+    EXPECT_EQ(result.outcome, c.outcome) << c.item << c.quantity << c.cost << c.vat << c.ean << c.date;
+    const InventoryRefusal refusal = inventoryLineRefusal(result);
+    EXPECT_EQ(refusal.message, c.said) << c.item << c.quantity << c.cost << c.date;
+    EXPECT_EQ(refusal.focus, QString::fromLatin1(c.focus)) << c.item << c.quantity << c.cost << c.date;
     if (c.outcome != InventoryLineOutcome::Written) EXPECT_EQ(snapshot(), before) << c.quantity << c.cost;
   }
+  EXPECT_EQ(value("SELECT group_concat(trim(articoli)) FROM invmo").toString(), QStringLiteral("A,B"));
+  // A refused line insert is a failure, never a line written.
+  refuseWritesOf("invmo", "INSERT");
+  EXPECT_EQ(line(12, "A", "1", "1").outcome, InventoryLineOutcome::Failed);
+}
+
+// The header's own date, as Enter in the carrier writes it: a date of
+// another year is refused, and so is a count or a cost below nought typed
+// in the whole inventory's grid.
+TEST_F(InventoryEntryTest, TheHeaderAndTheGridRefuseWhatNoCountHolds) {
+  for (const QDate& date : {QDate(1899, 1, 1), QDate(9999, 12, 31), QDate(2011, 12, 31)}) {
+    InventoryHeaderWrite h = header(12);
+    h.date = date;
+    EXPECT_EQ(saveInventoryHeader(data, h), InventorySave::BadDate) << date.toString().toStdString();
+    EXPECT_EQ(inventorySaveMessage(InventorySave::BadDate), kMsgBadDate);
+  }
+  EXPECT_EQ(number("SELECT COUNT(*) FROM invte"), 0);
+  EXPECT_EQ(ultnum(), 11);
+  // The whole inventory writes the day it is written, whatever the year.
+  InventoryHeaderWrite whole = header(12, kWholeInventory);
+  whole.date = QDate(2026, 3, 1);
+  EXPECT_EQ(saveInventoryHeader(data, whole), InventorySave::Created);
+
+  ASSERT_EQ(line(13, "A", "2", "10", "20", {}, kWholeInventory).outcome, InventoryLineOutcome::Written);
+  const QString before = snapshot();
+  EXPECT_EQ(changeCountedLine(data, key(13), 1, "-5", "10"), GridChange::NegativeQuantity);
+  EXPECT_EQ(changeCountedLine(data, key(13), 1, "5", "-2,50"), GridChange::NegativeCost);
+  EXPECT_EQ(snapshot(), before);
 }
 
 TEST_F(InventoryEntryTest, ANoteLineStoresZerosAndItsText) {

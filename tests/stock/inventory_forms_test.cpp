@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 #include "app/Context.h"
 #include "app/FormCatalog.h"
@@ -48,15 +49,23 @@ class InventoryFormsTest : public test_support::InventoryFixture {
 TEST_F(InventoryFormsTest, TheListOpensEachInventoryInTheFormOfItsKind) {
   ASSERT_EQ(saveInventoryHeader(data, header(3)), InventorySave::Created);
   ASSERT_EQ(createWholeInventory(data, header(4, kWholeInventory), 0).lines.added, 2);
-  for (const auto& [row, form] : {std::pair{0, "inv02"}, std::pair{1, "inv02a"}}) {
-    auto* list = show<inv01>(QStringLiteral("inv01"));
-    ASSERT_NE(list, nullptr);
-    list->flex1->setCurrentIndex(list->flex1->model()->index(row, 1));
-    list->openChosen();
-    auto* entry = app.ctx().forms().findAs<InventoryEntryForm>(QString::fromLatin1(form));
-    ASSERT_NE(entry, nullptr) << form;
-    EXPECT_EQ(entry->numerw->text(), QString::number(3 + row)) << form;
-    app.ctx().forms().closeAll();
+  // "Gestione", and Enter on the row as a double-click.
+  for (const bool byEnter : {false, true}) {
+    for (const auto& [row, form] : {std::pair{0, "inv02"}, std::pair{1, "inv02a"}}) {
+      auto* list = show<inv01>(QStringLiteral("inv01"));
+      ASSERT_NE(list, nullptr);
+      list->flex1->setCurrentIndex(list->flex1->model()->index(row, 1));
+      if (byEnter) {
+        list->flex1->setFocus();
+        QTest::keyClick(list->flex1, Qt::Key_Return);
+      } else {
+        list->Command4->click();
+      }
+      auto* entry = app.ctx().forms().findAs<InventoryEntryForm>(QString::fromLatin1(form));
+      ASSERT_NE(entry, nullptr) << form << byEnter;
+      EXPECT_EQ(entry->numerw->text(), QString::number(3 + row)) << form;
+      app.ctx().forms().closeAll();
+    }
   }
   // The whole inventory kept its kind.
   EXPECT_EQ(value("SELECT cliente FROM invte WHERE numero = 4").toInt(), 2);
@@ -96,6 +105,32 @@ TEST_F(InventoryFormsTest, PrintOpensThePrintFormOnTheChosenInventory) {
   EXPECT_EQ(app.ws().numini, 0);
   list->reload();
   EXPECT_EQ(list->flex1->model()->rowCount(), 2);
+}
+
+// The entry shows the value by VAT code, a row a code, under its own
+// captions and boxes of each kind; a written line shows its row at once.
+TEST_F(InventoryFormsTest, TheEntryShowsTheVatRows) {
+  ASSERT_EQ(line(5, "A1", "2", "50", "20").outcome, InventoryLineOutcome::Written);
+  app.ws().nrdoc = 5;
+  auto* entry = show<InventoryEntryForm>(QStringLiteral("inv02"));
+  ASSERT_NE(entry, nullptr);
+  const auto rows = [entry] {
+    QStringList shown;
+    for (int r = 0; r < 5; ++r)
+      shown << entry->ivaRows[size_t(r)]->text() + u'|' + entry->impoRows[size_t(r)]->text() + u'|' +
+                   entry->impsRows[size_t(r)]->text() + u'|' + entry->exemptRows[size_t(r)]->text();
+    return shown;
+  };
+  EXPECT_EQ(rows(), QStringList({"20|100,00|20,00|", "|||", "|||", "|||", "|||"}));
+  entry->codarw->setText(QStringLiteral("P1"));
+  entry->dear();
+  entry->quanw->setText(QStringLiteral("10"));
+  entry->prezzow->setText(QStringLiteral("3"));
+  entry->carica();
+  EXPECT_EQ(rows(), QStringList({"20|100,00|20,00|", "10|30,00|3,00|", "|||", "|||", "|||"}));
+  EXPECT_EQ(entry->totalew->text(), QStringLiteral("153,00"));
+  for (const char* box : {"imps1w", "Text4", "Text6", "Text7", "Text8", "Text2", "Text1", "Text3", "Text5", "Text9"})
+    EXPECT_NE(entry->findChild<QLineEdit*>(QString::fromLatin1(box)), nullptr) << box;
 }
 
 // The list shows its amounts as money, two decimals and the thousands point.

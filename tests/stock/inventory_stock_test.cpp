@@ -14,15 +14,15 @@ const QDate kToday(2012, 5, 2);
 
 class InventoryStockTest : public InventoryFixture {
  protected:
-  // Item A: qinv 10, qgia 4, valgia 8, qacq 30, qven 25, cosmp 2; its
-  // barcode 8000000000017 with einv 10, egia 4, eacq 30, even 25.
+  // Item A: qinv 10, qgia 4, valgia 8, qacq 30, qven 25, qres 3, cosmp 2;
+  // its barcode 8000000000017 with einv 10, egia 4, eacq 30, even 25, eres 3.
   void SetUp() override {
     InventoryFixture::SetUp();
     add("articoli", {{"codart", "A"}, {"desart", "ACQUA"}, {"cofart", 1.25}, {"cosmp", 2.0}, {"qinv", 10.0},
-                     {"qgia", 4.0}, {"valgia", 8.0}, {"qacq", 30.0}, {"qven", 25.0}, {"tipges", "M"},
+                     {"qgia", 4.0}, {"valgia", 8.0}, {"qacq", 30.0}, {"qven", 25.0}, {"qres", 3.0}, {"tipges", "M"},
                      {"ivart", "20"}});
     add("codean", {{"eanare", "8000000000017"}, {"codare", "A"}, {"einv", 10.0}, {"egia", 4.0}, {"eacq", 30.0},
-                   {"even", 25.0}});
+                   {"even", 25.0}, {"eres", 3.0}});
   }
   QString itemFigures() {
     return value("SELECT qinv || '/' || qgia || '/' || valgia || '/' || cosmp FROM articoli WHERE codart = 'A'")
@@ -43,7 +43,8 @@ TEST_F(InventoryStockTest, ConfirmationAddsOrSetsTheCountsAndMarksLinesAndHeader
   };
   const Case cases[] = {
       {"A", "6", "1.25", "16.0/10.0/15.5/2.0", "16.0/10.0"},
-      {"Z", "12", "2", "7.0/12.0/24.0/2.0", "7.0/12.0"},
+      // The count back-computed over receipts, sales and returns: 12 + 25 + 3 - 30.
+      {"Z", "12", "2", "10.0/12.0/24.0/2.0", "10.0/12.0"},
   };
   int number = 12;
   for (const Case& c : cases) {
@@ -90,6 +91,49 @@ TEST_F(InventoryStockTest, ARegisteredLineIsNeverRegisteredTwice) {
   data.exec(QStringLiteral("UPDATE invmo SET bflag1 = 'E' WHERE bns = 2"));
   ASSERT_EQ(confirmInventory(data, key(12), "A", kToday), Confirmation::Registered);
   EXPECT_EQ(itemFigures(), QStringLiteral("16.0/10.0/15.5/2.0"));
+}
+
+// An item deleted between the count and its confirmation: its line moves
+// nothing, not even its barcode, stays unregistered and is named; the
+// inventory stays open, and a later confirmation registers only that line.
+TEST_F(InventoryStockTest, ALineWhoseItemIsGoneIsNamedAndLeftUnregistered) {
+  add("articoli", {{"codart", "B"}, {"desart", "BIRRA"}, {"cofart", 1.0}, {"qgia", 2.0}, {"tipges", "M"}});
+  add("codean", {{"eanare", "8000000000024"}, {"codare", "B"}, {"egia", 2.0}});
+  ASSERT_EQ(line(12, "A", "6", "1.25", "20", "8000000000017").outcome, InventoryLineOutcome::Written);
+  ASSERT_EQ(line(12, "B", "5", "1", "20", "8000000000024").outcome, InventoryLineOutcome::Written);
+  ASSERT_TRUE(data.exec(QStringLiteral("DELETE FROM articoli WHERE codart = 'B'")));
+
+  QList<LeftOutLine> leftOut;
+  ASSERT_EQ(confirmInventory(data, key(12), "A", kToday, {}, &leftOut), Confirmation::LinesLeftOut);
+  ASSERT_EQ(leftOut.size(), 1);
+  EXPECT_EQ(leftOut[0].lineNo, 2);
+  EXPECT_EQ(leftOut[0].item, QStringLiteral("B"));
+  EXPECT_EQ(itemFigures(), QStringLiteral("16.0/10.0/15.5/2.0"));
+  EXPECT_EQ(value("SELECT einv || '/' || egia FROM codean WHERE eanare = '8000000000024'").toString(),
+            QStringLiteral("0.0/2.0"));
+  EXPECT_EQ(value("SELECT group_concat(bflag1, '') FROM (SELECT bflag1 FROM invmo ORDER BY bns)").toString(),
+            QStringLiteral("EV"));
+  EXPECT_TRUE(value("SELECT regis FROM invte WHERE numero = 12").toString().isEmpty());
+
+  // The item back on file: only its line is registered now.
+  add("articoli", {{"codart", "B"}, {"desart", "BIRRA"}, {"cofart", 1.0}, {"qgia", 2.0}, {"tipges", "M"}});
+  ASSERT_EQ(confirmInventory(data, key(12), "A", kToday, {}, &leftOut), Confirmation::Registered);
+  EXPECT_TRUE(leftOut.isEmpty());
+  EXPECT_EQ(itemFigures(), QStringLiteral("16.0/10.0/15.5/2.0"));
+  EXPECT_DOUBLE_EQ(item("qgia", "B"), 7.0);
+  EXPECT_EQ(value("SELECT regis FROM invte WHERE numero = 12").toString(), QStringLiteral("R"));
+}
+
+// A registered line whose item was deleted afterwards gives its barcode
+// back what the confirmation moved into it.
+TEST_F(InventoryStockTest, DeletingARegisteredLineOfAGoneItemGivesBackItsBarcode) {
+  ASSERT_EQ(line(12, "A", "6", "1.25", "20", "8000000000017").outcome, InventoryLineOutcome::Written);
+  ASSERT_EQ(confirmInventory(data, key(12), "A", kToday), Confirmation::Registered);
+  ASSERT_EQ(barcodeFigures(), QStringLiteral("16.0/10.0"));
+  ASSERT_TRUE(data.exec(QStringLiteral("DELETE FROM articoli WHERE codart = 'A'")));
+  ASSERT_EQ(deleteInventoryLine(data, kSingleItemsInventory, key(12), 1), InventoryDeletion::Deleted);
+  EXPECT_EQ(barcodeFigures(), QStringLiteral("10.0/4.0"));
+  EXPECT_EQ(value("SELECT flagean FROM codean").toString(), QStringLiteral("S"));
 }
 
 TEST_F(InventoryStockTest, ReversalTakesBackWhatWasMovedAfterAnEditWithOrWithoutBarcode) {

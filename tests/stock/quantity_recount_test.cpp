@@ -14,9 +14,11 @@ class QuantityRecountTest : public test_support::InventoryFixture {
     for (const auto& [type, stock] : {std::pair{"DDTFOR", "SI"}, {"FATTACQ", "SI"}, {"NOSTOCK", "NO"},
                                       {"FATTACQIMM", "SI"}, {"DDTVEN", "SI"}, {"FATTURA", "NO"}})
       add("tipodoc", {{"coddoc", type}, {"maga", stock}});
+    // K1's purchase counter holds 99 that no document of 2012 backs; its
+    // stock agrees with its counters (10 + 99 - 4 - 1).
     add("articoli", {{"codart", "K1"}, {"tipges", "M"}, {"qinv", 10}, {"qacq", 99}, {"qven", 4}, {"qres", 1},
-                     {"qgia", 0}, {"cofart", 2.5}, {"valgia", 0}});
-    add("articoli", {{"codart", "K2"}, {"tipges", "M"}, {"qacq", 7}, {"qgia", 7}, {"cofart", 1}});
+                     {"qgia", 104}, {"cofart", 2.5}, {"valgia", 260}});
+    add("articoli", {{"codart", "K2"}, {"tipges", "M"}, {"qacq", 7}, {"qgia", 7}, {"cofart", 1}, {"valgia", 7}});
     add("articoli", {{"codart", "K3"}, {"tipges", "D"}, {"qacq", 2}, {"qgia", 2}});
     add("codean", {{"eanare", "8000000000011"}, {"codare", "K1"}, {"einv", 1}, {"eacq", 50}, {"even", 2},
                    {"egia", 0}});
@@ -27,7 +29,8 @@ class QuantityRecountTest : public test_support::InventoryFixture {
     order("testao", "ordini", 3, "DDTFOR", {{"fl1ts", " "}, {"fl2ts", "O"}}, {{"K1", 200, ""}});
     order("testao", "ordini", 4, "FATTACQIMM", {{"fl1ts", "E"}, {"fl2ts", "B"}}, {{"K1", 300, ""}});
     order("testao", "ordini", 5, "DDTFOR", {{"fl1ts", "E"}, {"fl2ts", "F"}}, {{"K2", 1.5, ""}}, 2011);
-    order("testaof", "ordinif", 1, "FATTACQ", {}, {{"K1", 3, "8000000000011"}, {"K2", 0.25, ""}});
+    // The lines keep the item code blank-padded, as the line writer stores it.
+    order("testaof", "ordinif", 1, "FATTACQ", {}, {{"K1", 3, "8000000000011"}, {"K2             ", 0.25, ""}});
     order("testaof", "ordinif", 2, "NOSTOCK", {}, {{"K1", 400, ""}});
     // A counter-invoice line taken from a delivery note: the note counts.
     order("testaof", "ordinif", 3, "FATTACQ", {}, {{"K1", 500, ""}});
@@ -70,45 +73,64 @@ class QuantityRecountTest : public test_support::InventoryFixture {
   }
 };
 
-// Receipts rebuilt from what moved stock; stock as count + receipts -
-// sales - returns, valued at the finished cost; the same again on a rerun.
+// Receipts rebuilt from what moved stock, the stock and value moved by the
+// change as a receipt moves them; with the year's counter-invoices every
+// stock is count + receipts - sales - returns. A rerun changes nothing.
 TEST_F(QuantityRecountTest, RebuildsTheReceiptsAndTheStockTheSameEachRun) {
   RecountResult done = recountQuantities(data, request());
   ASSERT_EQ(done.outcome, RecountResult::Outcome::Done) << data.lastError().toStdString();
   EXPECT_EQ(done.purchaseLines, 4);
+  EXPECT_TRUE(done.stockRecomputed);
   const QList<std::tuple<const char*, const char*, double>> expected{
       {"K1", "qacq", 8}, {"K1", "qgia", 13}, {"K1", "valgia", 32.5}, {"K1", "qven", 4},
       {"K2", "qacq", 0.25}, {"K2", "qgia", 0.25}, {"K2", "valgia", 0.25},
-      // Never stocked: no receipt, stock from its counters.
-      {"K3", "qacq", 0}, {"K3", "qgia", 0},
+      // Never stocked: its counters stand.
+      {"K3", "qacq", 2}, {"K3", "qgia", 2},
   };
   for (const auto& [code, field, value] : expected)
     EXPECT_EQ(item(field, QString::fromLatin1(code)), value) << code << field;
   EXPECT_EQ(barcode("eacq", "8000000000011"), 8);
   EXPECT_EQ(barcode("egia", "8000000000011"), 7);
-  // Empty counters count as 0: K2 had no count and no sales.
-  EXPECT_FALSE(value(QStringLiteral("SELECT qgia FROM articoli WHERE codart = 'K2'")).isNull());
 
   const QString first = counters();
   ASSERT_EQ(recountQuantities(data, request()).outcome, RecountResult::Outcome::Done);
   EXPECT_EQ(counters(), first);
 }
 
-// One item: only its receipts are rebuilt, every stock is recomputed; a
-// year without supplier documents still recomputes the stock.
-TEST_F(QuantityRecountTest, OneItemOrAnEmptyYear) {
-  ASSERT_EQ(recountQuantities(data, request(QStringLiteral("K2"))).outcome, RecountResult::Outcome::Done);
-  EXPECT_EQ(item("qacq", "K2"), 0.25);
-  EXPECT_EQ(item("qacq", "K1"), 99);
-  EXPECT_EQ(item("qgia", "K1"), 104);
-
+// A year without supplier documents changes nothing at all; a year with
+// notes and no counter-invoices moves the stock only by the receipts'
+// change; one item rebuilds only its receipts.
+TEST_F(QuantityRecountTest, WhatTheYearsDocumentsLeaveToChange) {
+  const QString before = counters();
   RecountRequest empty = request();
   empty.year = 2010;
   empty.from = QDate(2010, 1, 1);
-  ASSERT_EQ(recountQuantities(data, empty).outcome, RecountResult::Outcome::Done);
+  EXPECT_FALSE(yearHasSupplierDocuments(data, 1, 2010));
+  EXPECT_EQ(recountQuantities(data, empty).outcome, RecountResult::Outcome::NoSupplierDocuments);
+  EXPECT_EQ(counters(), before);
+
+  ASSERT_EQ(recountQuantities(data, request(QStringLiteral("K2"))).outcome, RecountResult::Outcome::Done);
+  EXPECT_EQ(item("qacq", "K2"), 0.25);
+  EXPECT_EQ(item("qgia", "K2"), 0.25);
+  EXPECT_EQ(item("qacq", "K1"), 99);
+  EXPECT_EQ(item("qgia", "K1"), 104);
+
+  RecountRequest notesOnly = request();
+  notesOnly.year = 2011;
+  notesOnly.from = QDate(2011, 1, 1);
+  const RecountResult done = recountQuantities(data, notesOnly);
+  ASSERT_EQ(done.outcome, RecountResult::Outcome::Done);
+  EXPECT_FALSE(done.stockRecomputed);
+  EXPECT_EQ(item("qacq", "K2"), 1.5);
+  EXPECT_EQ(item("qgia", "K2"), 1.5);
+  EXPECT_EQ(item("valgia", "K2"), 1.5);
   EXPECT_EQ(item("qacq", "K1"), 0);
   EXPECT_EQ(item("qgia", "K1"), 5);
-  EXPECT_EQ(item("qgia", "K3"), 0);
+  EXPECT_EQ(item("valgia", "K1"), 12.5);
+  // The barcode gives back the receipts no 2011 document backs: 49 as the
+  // run of 2012 left it (1 + 50 - 2), less 50.
+  EXPECT_EQ(barcode("eacq", "8000000000011"), 0);
+  EXPECT_EQ(barcode("egia", "8000000000011"), -1);
 }
 
 // The sales of the period are counted, notes still to invoice and

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
+#include <QApplication>
 
 #include "InventoryFixture.h"
 #include "app/Context.h"
@@ -185,25 +187,83 @@ TEST_F(StockCountFormsTest, AnEmptyCountSheetStartsNoJob) {
   EXPECT_EQ(app.msgs().texts().last(), print::kMsgEmptyListing);
 }
 
-TEST_F(StockCountFormsTest, TheRecountRunsAndLeavesTheWorkingYear) {
+// The recount proposes the working year; a year without supplier
+// documents changes nothing; a run rewrites the counters only once the
+// clerk has confirmed the question that names the year, and says so at
+// its end. The working year stays.
+TEST_F(StockCountFormsTest, TheRecountAsksNamingTheYearAndNeverWipesAYearWithoutDocuments) {
   auto* run = show<sta06>(QStringLiteral("sta06"));
   ASSERT_NE(run, nullptr);
-  EXPECT_EQ(run->data1w->text(), "01/01/2001");
+  EXPECT_EQ(run->data1w->text(), "01/01/2012");
   EXPECT_TRUE(run->tu->isChecked());
   run->data1w->setText(QStringLiteral("31/02/2012"));
   run->Command2->click();
   EXPECT_EQ(app.msgs().texts().last(), kMsgBadDate);
-  EXPECT_EQ(item("qgia", "A1"), 7);
+
+  // No supplier document in 2012: nothing asked, nothing changed.
+  const QString before = snapshot();
   run->data1w->setText(QStringLiteral("01/01/2012"));
+  app.msgs().clear();
   run->Command2->click();
-  EXPECT_EQ(app.ws().annolav, 2012);
-  EXPECT_EQ(item("qgia", "A1"), 10);
-  EXPECT_EQ(item("qgia", "C1"), 0);
-  EXPECT_FALSE(run->ProgressBar1->isVisible());
-  EXPECT_EQ(run->nrecw->text(), "0");
+  EXPECT_EQ(app.msgs().texts(), QStringList{kMsgRecountNoSupplierDocuments.arg(2012)});
+  EXPECT_EQ(snapshot(), before);
+  EXPECT_EQ(item("qgia", "A1"), 7);
+
+  // A delivery note of 2012 recorded on an order, with a counter-invoice.
+  add("tipodoc", {{"coddoc", "DDTFOR"}, {"maga", "SI"}});
+  add("testao", {{"codutente", 1}, {"anno", 2012}, {"numero", 1}, {"tipodoc", "DDTFOR"}, {"fl1ts", "E"},
+                 {"fl2ts", "B"}, {"dataor", QDate(2012, 3, 1)}});
+  add("ordini", {{"codutente", 1}, {"bannoc", 2012}, {"bnumer", 1}, {"bns", 1}, {"articoli", "A1"},
+                 {"quanci", 3}, {"tipmov", "AR"}});
+  add("testaof", {{"codutente", 1}, {"anno", 2012}, {"numero", 1}, {"tipodoc", "DDTFOR"}});
+  app.msgs().clear();
+  app.msgs().answer(MsgAnswer::No);
+  run->Command2->click();
+  ASSERT_EQ(app.msgs().shown().size(), 1);
+  EXPECT_EQ(app.msgs().shown().first().text, kAskRecount.arg(kRecountEveryItem).arg(2012));
+  EXPECT_EQ(app.msgs().shown().first().title, kCaptionRecount);
+  EXPECT_EQ(item("qgia", "A1"), 7);
+
+  app.msgs().clear();
+  app.msgs().answer(MsgAnswer::Yes);
   app.ws().annolav = 2013;
   run->Command2->click();
+  EXPECT_EQ(app.msgs().lastText(), kMsgRecountDone.arg(1).arg(2012) + kMsgRecountStockRecomputed);
+  EXPECT_EQ(item("qacq", "A1"), 3);
+  EXPECT_EQ(item("qgia", "A1"), 13);  // count 10 + received 3
+  EXPECT_FALSE(run->ProgressBar1->isVisible());
+  EXPECT_EQ(run->nrecw->text(), "1");
   EXPECT_EQ(app.ws().annolav, 2013);
+}
+
+// The stock selection opens its look-ups on F3; the list's heading shows
+// no description of a price list never chosen, and the Down arrow goes
+// from a search box into the grid.
+TEST_F(StockCountFormsTest, TheStockSelectionLooksUpAndTheListTakesTheKeys) {
+  auto* selection = show<lis02>(QStringLiteral("lis02"));
+  ASSERT_NE(selection, nullptr);
+  for (const auto& [box, lookup] : {std::pair{selection->codar1w, "Art14"}, {selection->codar2w, "Art14b"},
+                                    {selection->codforw, "for04"}}) {
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_F3);
+    EXPECT_TRUE(app.ctx().forms().isOpen(QString::fromLatin1(lookup))) << lookup;
+    app.ctx().forms().find(QString::fromLatin1(lookup))->close();
+  }
+  selection->Command1->click();
+  auto* list = found<art09>(QStringLiteral("art09"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->deslisw->text(), QStringLiteral(" T U T T I "));
+  QApplication::setActiveWindow(list);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(list));
+  for (QLineEdit* box : {list->ricw, list->forw, list->codw}) {
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), list->flex1) << box->objectName().toStdString();
+  }
+  list->close();
+  app.ws().dlisatt = "LISTINO BASE";
+  show<art09>(QStringLiteral("art09"));
+  EXPECT_EQ(found<art09>(QStringLiteral("art09"))->deslisw->text(), QStringLiteral("LISTINO BASE T U T T I "));
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ void ExportForm::onLoad() {
 bool ExportForm::enterPressed(QWidget* field) {
   if (field == data2w) {
     Command1->setFocus();
-    return true;
+    return false;
   }
   return Form::enterPressed(field);
 }

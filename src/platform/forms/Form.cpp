@@ -186,7 +186,11 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
   if (form_keys::isEnterKey(key)) {
     // Guard: the handler may close the form or clear the entry order.
     QPointer<QWidget> guard(field);
-    if (enterPressed(field) && guard && entries_.contains(field)) focusNext(field);
+    // A handler that put the focus somewhere itself has said where the entry
+    // goes on: the focus never moves a second time.
+    const QWidget* focusBefore = focusWidget();
+    const bool moveOn = enterPressed(field);
+    if (moveOn && guard && entries_.contains(field) && focusWidget() == focusBefore) focusNext(field);
     return true;
   }
   if (key == Qt::Key_F3 || key == Qt::Key_F4 || key == Qt::Key_F12 || key == Qt::Key_Escape) {

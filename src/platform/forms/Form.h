@@ -43,7 +43,8 @@ class FormHost {
 //  - the field highlight: the focused entry field takes the highlight colour,
 //    chiaro() gives every entry field back the rest colour;
 //  - Enter moves to the next field of the declared order, after
-//    enterPressed() had its say (return false to stay);
+//    enterPressed() had its say (return false to stay); a handler that
+//    moved the focus itself is never followed by a second move;
 //  - F3, F4, F12 and Escape call their virtual handlers;
 //  - closing tells the registry, which then builds it anew next time.
 // Keys reach the handlers from the entry fields (through an event filter,
@@ -117,7 +118,10 @@ class Form : public QWidget {
   // Handlers; `field` is the field the key was pressed in. Return true when
   // handled.
   // enterPressed's default: a push button is clicked and keeps the focus
-  // (false); any other field moves on (true).
+  // (false); any other field moves on (true). True moves on only while the
+  // focus is where the handler found it: a handler that set the focus
+  // (to another box, after a refusal, to a grid) keeps it there. A handler
+  // that wants the focus to stay in `field` answers false.
   virtual bool enterPressed(QWidget* field);
   virtual bool f3Pressed(QWidget*) { return false; }
   virtual bool f4Pressed(QWidget*) { return false; }

@@ -89,19 +89,6 @@ std::optional<CounterInvoiceCharges> typedCharges(Form& form, QLineEdit* sco1w, 
   return c;
 }
 
-void showVatRows(const VatColumn& code, const VatColumn& taxable, const VatColumn& tax,
-                 const documents::VatSummary& summary) {
-  static const QString kShown = QStringLiteral("#,###,##0.00");
-  for (int r = 0; r < 5; ++r)
-    for (QLineEdit* box : {code[r], taxable[r], tax[r]}) box->clear();
-  const std::vector<documents::VatSummaryRow> rows = documents::vatSummaryRows(summary, 5, false);
-  for (size_t r = 0; r < rows.size(); ++r) {
-    code[r]->setText(rows[r].code);
-    taxable[r]->setText(formatNumber(rows[r].taxable, kShown));
-    tax[r]->setText(formatNumber(rows[r].tax, kShown));
-  }
-}
-
 bool readTypedAmounts(Form& form, std::initializer_list<std::pair<QLineEdit*, Currency*>> boxes) {
   for (const auto& [box, into] : boxes) {
     const std::optional<Currency> typed = box->text().trimmed().isEmpty() ? Currency() : parseTypedAmount(box->text());

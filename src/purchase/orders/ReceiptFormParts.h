@@ -66,10 +66,6 @@ bool readTypedAmounts(Form& form, std::initializer_list<std::pair<QLineEdit*, Cu
 // holds no amount (said, the focus on it).
 std::optional<CounterInvoiceCharges> typedCharges(Form& form, QLineEdit* sco1w, QLineEdit* sco2w, QLineEdit* spesew,
                                                   QLineEdit* arrow);
-// The first five VAT slots of `summary` that carry an amount in the rows
-// of boxes, the others emptied.
-void showVatRows(const VatColumn& code, const VatColumn& taxable, const VatColumn& tax,
-                 const documents::VatSummary& summary);
 
 // A date box completed as soon as four characters are typed: "1503" is
 // the 15th of March of the working year (the date check says so when

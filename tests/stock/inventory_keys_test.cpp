@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+#include "InventoryFixture.h"
+#include "app/Context.h"
+#include "app/FormCatalog.h"
+#include "documents/AmountMessages.h"
+#include "items/lookup/ItemLookupForm.h"
+#include "master/agents/age04.h"
+#include "sales/SalesMessages.h"
+#include "stock/InventoryForms.h"
+#include "stock/InventoryMessages.h"
+
+namespace orva::stock {
+namespace {
+
+// A clerk counting at the keyboard, in the entry form itself: every key
+// goes to the box that holds the focus, as typing does.
+class InventoryKeysTest : public test_support::InventoryFixture {
+ protected:
+  void SetUp() override {
+    InventoryFixture::SetUp();
+    add("tipodoc", {{"coddoc", "INVENTARIO"}, {"dscdoc", "INVENTARIO"}, {"numeratore", "IV"}});
+    add("agenti", {{"codage", 1}, {"dscagente", "BIANCHI MARCO"}});
+    add("articoli", {{"codart", "A"}, {"desart", "ACQUA"}, {"cofart", 1.25}, {"ivart", "20"}, {"umart", "PZ"},
+                     {"tipges", "M"}});
+    add("articoli", {{"codart", "B"}, {"desart", "BIRRA"}, {"cofart", 0.8}, {"ivart", "20"}, {"umart", "PZ"},
+                     {"tipges", "M"}});
+    add("codean", {{"eanare", "8000000000017"}, {"codare", "A"}, {"desart", "ACQUA"}, {"stato", "B"}});
+    WorkingState& ws = app.ws();
+    ws.codsoc = 1;
+    ws.annolav = 2012;
+    ws.numsel = "IV";
+    ws.docsel = "INVENTARIO";
+    ws.nrdoc = 12;
+    registerForms(app.ctx());
+  }
+  void TearDown() override { app.ctx().forms().closeAll(); }
+
+  InventoryEntryForm* open(const InventoryKindRules& kind) {
+    auto* form = dynamic_cast<InventoryEntryForm*>(app.ctx().forms().show(kind.form));
+    if (!form) return nullptr;
+    QApplication::setActiveWindow(form);
+    if (!QTest::qWaitForWindowActive(form)) return nullptr;
+    return form;
+  }
+
+  struct Step {
+    const char* typed;  // typed over what the box holds; empty: nothing typed
+    const char* focus;  // the box the focus is in after Enter
+    QString said;       // the sentence shown, empty for none
+  };
+  // Types each step's text into the focused box, presses Enter and checks
+  // where the focus went and what was said.
+  void run(InventoryEntryForm* form, const QList<Step>& steps) {
+    int n = 0;
+    for (const Step& s : steps) {
+      ++n;
+      QWidget* box = form->focusWidget();
+      ASSERT_NE(box, nullptr) << "step " << n;
+      if (*s.typed) {
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QString::fromUtf8(s.typed));
+      }
+      app.msgs().clear();
+      QTest::keyClick(box, Qt::Key_Return);
+      ASSERT_NE(form->focusWidget(), nullptr) << "step " << n;
+      EXPECT_EQ(form->focusWidget()->objectName(), QString::fromLatin1(s.focus))
+          << "step " << n << " in " << box->objectName().toStdString();
+      EXPECT_EQ(app.msgs().lastText(), s.said) << "step " << n;
+    }
+  }
+  QString lines() {
+    return value("SELECT group_concat(trim(articoli) || ' ' || quantita || ' ' || prezzo, ', ') FROM "
+                 "(SELECT * FROM invmo WHERE bnumer = 12 ORDER BY bns)")
+        .toString();
+  }
+};
+
+TEST_F(InventoryKeysTest, CountingWithTheKeyboardMovesTheFocusOnceEachEnter) {
+  InventoryEntryForm* form = open(kSingleItemsInventory);
+  ASSERT_NE(form, nullptr);
+  ASSERT_EQ(form->focusWidget(), form->numerw);
+  run(form, {
+                {"", "dataw", {}},
+                {"", "codtraw", kMsgChooseCarrier},
+                {"1", "codarw", {}},                       // the header is written
+                {"A", "quanw", {}},                        // the item completes the row
+                {"5", "prezzow", {}},
+                {"", "codarw", {}},                        // the line is written
+                {"B", "quanw", {}},
+                {"", "prezzow", {}},
+                {"", "quanw", sales::kMsgZeroQuantity},    // no count: back in the count
+                {"7", "prezzow", {}},                      // the 7 went into the count
+                {"", "codarw", {}},
+                {"ZZ", "codarw", kMsgInventoryItemMissing},
+                {"A", "quanw", {}},
+                {"-5", "prezzow", {}},
+                {"", "quanw", kMsgInventoryNegative.arg(documents::kBoxQuantity)},
+                {"3", "prezzow", {}},
+                {"-2,50", "prezzow", kMsgInventoryNegative.arg(kBoxInventoryCost)},
+                {"2,50", "codarw", {}},
+            });
+  EXPECT_EQ(lines(), QStringLiteral("A 5.0 1.25, B 7.0 0.8, A 3.0 2.5"));
+  EXPECT_EQ(value("SELECT codtra FROM invte WHERE numero = 12").toInt(), 1);
+  // The empty code goes on to the count; Enter in an empty barcode stays.
+  form->codarw->clear();
+  run(form, {{"", "quanw", {}}});
+  form->Eanw->setFocus();
+  form->Eanw->clear();
+  run(form, {{"", "Eanw", {}}});
+}
+
+// The whole inventory goes on to the count from any code, without a word.
+TEST_F(InventoryKeysTest, TheWholeInventoryGoesOnToTheCountFromAnyCode) {
+  InventoryEntryForm* form = open(kWholeInventory);
+  ASSERT_NE(form, nullptr);
+  form->codarw->setFocus();
+  run(form, {
+                {"ZZ", "quanw", {}},
+                {"", "prezzow", {}},
+            });
+}
+
+// F3 and a double-click in the empty code find the item, which comes back
+// into the row; F3 in the carrier finds the agent, F4 opens its card.
+TEST_F(InventoryKeysTest, TheLookUpsHandTheirChoiceBack) {
+  InventoryEntryForm* form = open(kSingleItemsInventory);
+  ASSERT_NE(form, nullptr);
+  form->codarw->setFocus();
+  QTest::keyClick(form->codarw, Qt::Key_F3);
+  auto* items = app.ctx().forms().findAs<items::ItemLookupForm>(QStringLiteral("Art14"));
+  ASSERT_NE(items, nullptr);
+  ASSERT_GT(items->flex1->model()->rowCount(), 0);
+  items->choose(0);
+  EXPECT_EQ(form->codarw->text().trimmed(), QStringLiteral("A"));
+  EXPECT_EQ(form->descrw->text().trimmed(), QStringLiteral("ACQUA"));
+  EXPECT_EQ(form->prezzow->text(), QStringLiteral("1,25"));
+
+  form->codarw->clear();
+  app.ctx().forms().closeAll();
+  form = open(kSingleItemsInventory);
+  ASSERT_NE(form, nullptr);
+  QTest::mouseDClick(form->codarw, Qt::LeftButton);
+  EXPECT_TRUE(app.ctx().forms().isOpen(QStringLiteral("Art14")));
+  app.ctx().forms().find(QStringLiteral("Art14"))->close();
+
+  form->codtraw->setFocus();
+  QTest::keyClick(form->codtraw, Qt::Key_F3);
+  auto* agents = app.ctx().forms().findAs<age04>(QStringLiteral("age04"));
+  ASSERT_NE(agents, nullptr);
+  agents->choose(0);
+  EXPECT_EQ(form->codtraw->text(), QStringLiteral("1"));
+  EXPECT_EQ(form->destraw->text().trimmed(), QStringLiteral("BIANCHI MARCO"));
+  QTest::keyClick(form->codtraw, Qt::Key_F4);
+  EXPECT_TRUE(app.ctx().forms().isOpen(QStringLiteral("ute02")));
+}
+
+}  // namespace
+}  // namespace orva::stock
