@@ -174,10 +174,11 @@ inline constexpr VatSummaryRule kDeliveryNoteContinuousVat{.rate = VatRateSource
                                                            .state = VatLineState::FirstCharacter};
 
 // Delivery notes typed in the entry form: quantity x price rounded to
-// cents (halves to even), the discount at full precision; the note stores
-// no VAT summary (its prints total it by the two rules above).
+// cents (halves to even), less the discount's amount rounded to cents
+// (halves to even), so every line ends on a cent; text lines as typed. The
+// note stores no VAT summary (its prints total it by the two rules above).
 inline constexpr DocumentVariants kDeliveryNoteVariants{.tables = &kDeliveryNotes,
-                                                        .itemLine = kRoundedLine,
+                                                        .itemLine = kRoundedDiscountLine,
                                                         .textLine = kUnroundedLine,
                                                         .keepNewerLastPrice = true,
                                                         .stock = StockRule::SaleOut};
