@@ -2,6 +2,7 @@
 
 #include "sales/counter/CounterSaleMessages.h"
 #include "sales/counter_fixture.h"
+#include "support/TableRows.h"
 
 namespace orva::sales {
 namespace {
@@ -242,18 +243,7 @@ TEST_F(CounterSaleTest, DeletingTheLastLineGivesItsStockBackAndLeavesZeroTotals)
 TEST_F(CounterSaleTest, ALineChangeWhoseTotalsCannotBeStoredIsRefusedWhole) {
   ASSERT_TRUE(scan("8000000000017").written);
   ASSERT_TRUE(scan("8000000000031").written);
-  const auto rows = [this] {
-    QStringList out;
-    for (const char* table : {"ventet", "venmot", "articoli", "codean"}) {
-      auto rs = db::Recordset::query(data, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
-      for (; !rs.eof(); rs.moveNext()) {
-        QStringList fields;
-        for (int i = 0; i < rs.fieldCount(); ++i) fields << rs.field(rs.fieldName(i)).toString();
-        out << QString::fromLatin1(table) + u':' + fields.join(u'|');
-      }
-    }
-    return out;
-  };
+  const auto rows = [this] { return test::tableRows(data, {"ventet", "venmot", "articoli", "codean"}); };
   const QStringList before = rows();
   // The header takes no new totals; the lines, items and barcodes still take their changes.
   ASSERT_TRUE(data.exec("CREATE TRIGGER totals_refused BEFORE UPDATE OF totale ON ventet "

@@ -15,6 +15,7 @@
 #include "sales/orders/ven09.h"
 #include "sales/orders_fixture.h"
 #include "support/StandInForm.h"
+#include "support/TableRows.h"
 #include "support/UserKeys.h"
 
 namespace orva::sales {
@@ -58,19 +59,6 @@ class OrderFormsTest : public test::OrdersFixture {
     press(f->scow, Qt::Key_Return);
   }
   QStringList texts() { return app.msgs().texts(); }
-  // Every order header and line as stored.
-  QStringList orderRows() {
-    QStringList rows;
-    for (const char* table : {"testa", "movimenti"}) {
-      auto rs = db::Recordset::query(data, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
-      for (; !rs.eof(); rs.moveNext()) {
-        QStringList fields;
-        for (int i = 0; i < rs.fieldCount(); ++i) fields << rs.field(rs.fieldName(i)).toString();
-        rows << fields.join(u'|');
-      }
-    }
-    return rows;
-  }
 };
 
 TEST_F(OrderFormsTest, TheMenuEntriesAndTheToolbarKeyOpenTheOrders) {
@@ -405,7 +393,7 @@ TEST_F(OrderFormsTest, AWriteTheArchiveRefusesIsSaidAndLoggedByEveryOrderForm) {
        "\tven09\tcancellazione\t"},
   };
   const QString said = failedWriteMessage({db::WriteFailure::Kind::ReadOnly, 0, {}}, data.path(), QString());
-  const QStringList before = orderRows();
+  const QStringList before = test::tableRows(data, {"testa", "movimenti"});
   int logged = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -419,7 +407,7 @@ TEST_F(OrderFormsTest, AWriteTheArchiveRefusesIsSaidAndLoggedByEveryOrderForm) {
     const QStringList entries = QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(entries.size(), ++logged);
     EXPECT_TRUE(entries.last().contains(QString::fromLatin1(c.logged))) << entries.last().toStdString();
-    EXPECT_EQ(orderRows(), before);
+    EXPECT_EQ(test::tableRows(data, {"testa", "movimenti"}), before);
     app.ctx().forms().closeAll();
   }
 }
