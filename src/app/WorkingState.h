@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "platform/types/Currency.h"
-#include "platform/types/Decimal.h"
 #include "platform/types/FixedText.h"
 
 namespace orva {
@@ -122,23 +121,10 @@ struct WorkingState {
   FixedText<13> eansel;
   Currency qtamov;
   Currency costmov;
-  Currency costprec;
   FixedText<1> aggcos;
-  Currency cobmov, sc1mov, sc2mov, sc3mov, conmov;
-  FixedText<5> scomov;
   FixedText<2> ivasel;
-  FixedText<1> ivaerr;
-  Decimal imprig;                 // line amount summed by the VAT summary; may carry more than four decimals
   FixedText<1> tiprig;
   FixedText<1> modinv;            // how the inventory confirmation registers: "A" adds, "Z" sets
-  Currency scorig;
-  FixedText<45> desiva;
-  std::array<Currency, 8> vimp{}, vims{}, vsco{};
-  std::array<FixedText<2>, 8> viva;
-  std::array<FixedText<15>, 8> vdes;
-  std::array<Currency, 8> vimpom{}, vimsm{};
-  std::array<FixedText<2>, 8> vivam;
-  std::array<FixedText<15>, 8> vdesm;
   FixedText<10> datain;
   FixedText<10> dataout;
   FixedText<1> eanerr;

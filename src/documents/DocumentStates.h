@@ -54,6 +54,14 @@ inline const QString kNotInvoiced = QStringLiteral("N");
 inline const QString kInvoiced = QStringLiteral("F");
 }  // namespace supplier_order
 
+// The states of a counter-invoice (`testaof`): `fl1ts` empty until it is
+// confirmed, then "E" until it goes to accounting (invoice_lock::kLocked);
+// `fl2ts` "F" once confirmed.
+namespace counter_invoice {
+inline const QString kConfirmed = QStringLiteral("E");
+inline const QString kConfirmedDelivery = QStringLiteral("F");
+}  // namespace counter_invoice
+
 // Has the supplier order of this `fl1ts` received its goods? Only then has
 // it moved stock.
 inline bool isFulfilledOrder(const QString& fl1ts) { return fl1ts.trimmed() == supplier_order::kFulfilled; }

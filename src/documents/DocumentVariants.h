@@ -45,15 +45,15 @@ struct DocumentVariants {
 // line totals (both discounts off), free goods come off the sold goods of
 // their own code; each slot taxed on its net amount and rounded to cents,
 // halves away from zero; stamp duty and transport expenses in the totals.
-inline constexpr VatSummaryRule kInvoiceVat{VatRateSource::RateTable,
-                                            0,
-                                            false,
-                                            true,
-                                            VatLineAmount::LineTotalWithDiscounts,
-                                            VatSlotTax::OnNetSlot,
-                                            VatRounding::SlotsAwayFromZero,
-                                            true,
-                                            true};
+inline constexpr VatSummaryRule kInvoiceVat{.rate = VatRateSource::RateTable,
+                                            .leftOutFromRate = 0,
+                                            .zeroLinesCount = false,
+                                            .freeGoods = true,
+                                            .amount = VatLineAmount::LineTotalWithDiscounts,
+                                            .tax = VatSlotTax::OnNetSlot,
+                                            .rounding = VatRounding::SlotsAwayFromZero,
+                                            .stampDuty = true,
+                                            .expenses = true};
 // The VAT summary of the invoices deferred invoicing writes from delivery
 // notes: rates from `aliquote`; a slot takes the line totals as the notes
 // priced them (lines at zero and text lines add nothing), free goods come
@@ -78,15 +78,15 @@ inline constexpr VatSummaryRule kDeferredInvoiceVat{.rate = VatRateSource::RateT
 // sum of its lines' taxes rounded once to four decimals, only the total
 // taxable and tax are rounded to cents (halves to even); no free goods,
 // stamp duty or expenses.
-inline constexpr VatSummaryRule kCreditNoteVat{VatRateSource::CodeValue,
-                                               50,
-                                               true,
-                                               false,
-                                               VatLineAmount::LineTotal,
-                                               VatSlotTax::SumOfLinesRoundedOnce,
-                                               VatRounding::TotalsHalfEven,
-                                               false,
-                                               false};
+inline constexpr VatSummaryRule kCreditNoteVat{.rate = VatRateSource::CodeValue,
+                                               .leftOutFromRate = 50,
+                                               .zeroLinesCount = true,
+                                               .freeGoods = false,
+                                               .amount = VatLineAmount::LineTotal,
+                                               .tax = VatSlotTax::SumOfLinesRoundedOnce,
+                                               .rounding = VatRounding::TotalsHalfEven,
+                                               .stampDuty = false,
+                                               .expenses = false};
 
 // The VAT summary of customer orders: rates from `aliquote`; a line adds
 // its line total to the slot of its code; free goods fill their own slots
@@ -94,46 +94,46 @@ inline constexpr VatSummaryRule kCreditNoteVat{VatRateSource::CodeValue,
 // nothing; each sale slot taxed on its amount at four decimals, as the
 // invoice made from the order taxes it, so both show the same VAT; nothing
 // rounded until the totals; no stamp duty or expenses.
-inline constexpr VatSummaryRule kCustomerOrderVat{VatRateSource::RateTable,
-                                                  0,
-                                                  false,
-                                                  true,
-                                                  VatLineAmount::LineTotal,
-                                                  VatSlotTax::OnNetSlot,
-                                                  VatRounding::TotalsHalfEven,
-                                                  false,
-                                                  false,
-                                                  false};
+inline constexpr VatSummaryRule kCustomerOrderVat{.rate = VatRateSource::RateTable,
+                                                  .leftOutFromRate = 0,
+                                                  .zeroLinesCount = false,
+                                                  .freeGoods = true,
+                                                  .amount = VatLineAmount::LineTotal,
+                                                  .tax = VatSlotTax::OnNetSlot,
+                                                  .rounding = VatRounding::TotalsHalfEven,
+                                                  .stampDuty = false,
+                                                  .expenses = false,
+                                                  .freeGoodsOffSale = false};
 
 // The VAT summary of an invoice made from a customer order: rates from
 // `aliquote`; a slot takes its lines' totals, free goods come off the sold
 // goods of their own code, each slot taxed on its net amount at four
 // decimals; only the totals rounded to cents (halves to even); stamp duty
 // and transport expenses in the totals.
-inline constexpr VatSummaryRule kOrderInvoiceVat{VatRateSource::RateTable,
-                                                 0,
-                                                 false,
-                                                 true,
-                                                 VatLineAmount::LineTotal,
-                                                 VatSlotTax::OnNetSlot,
-                                                 VatRounding::TotalsHalfEven,
-                                                 true,
-                                                 true};
+inline constexpr VatSummaryRule kOrderInvoiceVat{.rate = VatRateSource::RateTable,
+                                                 .leftOutFromRate = 0,
+                                                 .zeroLinesCount = false,
+                                                 .freeGoods = true,
+                                                 .amount = VatLineAmount::LineTotal,
+                                                 .tax = VatSlotTax::OnNetSlot,
+                                                 .rounding = VatRounding::TotalsHalfEven,
+                                                 .stampDuty = true,
+                                                 .expenses = true};
 // The VAT summary of an invoice made from a counter sale: rates from
 // `aliquote`; a line adds its net total and its own tax at four decimals,
 // free goods fill their own slots without coming off the sold goods; the
 // totals rounded to cents (halves to even); stamp duty and expenses in the
 // totals.
-inline constexpr VatSummaryRule kCounterSaleInvoiceVat{VatRateSource::RateTable,
-                                                       0,
-                                                       false,
-                                                       true,
-                                                       VatLineAmount::LineTotal,
-                                                       VatSlotTax::SumOfLines,
-                                                       VatRounding::TotalsHalfEven,
-                                                       true,
-                                                       true,
-                                                       false};
+inline constexpr VatSummaryRule kCounterSaleInvoiceVat{.rate = VatRateSource::RateTable,
+                                                       .leftOutFromRate = 0,
+                                                       .zeroLinesCount = false,
+                                                       .freeGoods = true,
+                                                       .amount = VatLineAmount::LineTotal,
+                                                       .tax = VatSlotTax::SumOfLines,
+                                                       .rounding = VatRounding::TotalsHalfEven,
+                                                       .stampDuty = true,
+                                                       .expenses = true,
+                                                       .freeGoodsOffSale = false};
 
 // The VAT of a delivery note as its valued A4 sheet prints it (the note
 // stores no summary): rates from `aliquote`; a line adds its line total and
@@ -174,10 +174,11 @@ inline constexpr VatSummaryRule kDeliveryNoteContinuousVat{.rate = VatRateSource
                                                            .state = VatLineState::FirstCharacter};
 
 // Delivery notes typed in the entry form: quantity x price rounded to
-// cents (halves to even), the discount at full precision; the note stores
-// no VAT summary (its prints total it by the two rules above).
+// cents (halves to even), less the discount's amount rounded to cents
+// (halves to even), so every line ends on a cent; text lines as typed. The
+// note stores no VAT summary (its prints total it by the two rules above).
 inline constexpr DocumentVariants kDeliveryNoteVariants{.tables = &kDeliveryNotes,
-                                                        .itemLine = kRoundedLine,
+                                                        .itemLine = kRoundedDiscountLine,
                                                         .textLine = kUnroundedLine,
                                                         .keepNewerLastPrice = true,
                                                         .stock = StockRule::SaleOut};
@@ -218,15 +219,15 @@ namespace orva::documents {
 // `aliquote`), slots kept at four decimals, only the total taxable and tax
 // rounded to cents (halves to even); stamp duty and transport expenses in
 // the totals.
-inline constexpr VatSummaryRule kRouteInvoiceVat{VatRateSource::RateTable,
-                                                 0,
-                                                 true,
-                                                 false,
-                                                 VatLineAmount::LineTotal,
-                                                 VatSlotTax::SumOfLines,
-                                                 VatRounding::TotalsHalfEven,
-                                                 true,
-                                                 true};
+inline constexpr VatSummaryRule kRouteInvoiceVat{.rate = VatRateSource::RateTable,
+                                                 .leftOutFromRate = 0,
+                                                 .zeroLinesCount = true,
+                                                 .freeGoods = false,
+                                                 .amount = VatLineAmount::LineTotal,
+                                                 .tax = VatSlotTax::SumOfLines,
+                                                 .rounding = VatRounding::TotalsHalfEven,
+                                                 .stampDuty = true,
+                                                 .expenses = true};
 inline constexpr DocumentVariants kRouteInvoiceVariants{.tables = &kInvoices,
                                                         .itemLine = kRoundedLine,
                                                         .textLine = kUnroundedLine,

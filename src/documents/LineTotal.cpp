@@ -8,8 +8,14 @@ namespace line_total {
 
 struct ExactLine {
   Decimal amount;  // quantity x price, rounded as the rule says
-  Decimal total;   // less the discounts, not rounded
+  Decimal total;   // less the discounts, rounded only as the rule rounds them
 };
+
+// What `percent` takes off `amount` under `rule`.
+Decimal discountAmount(const Decimal& amount, Currency percent, const LineTotalRule& rule) {
+  const Decimal off = amount.percent(percent);
+  return rule.roundDiscount ? off.rounded(2) : off;
+}
 
 ExactLine exactLine(Currency quantity, Currency price, Currency discount, Currency discount2,
                     const LineTotalRule& rule) {
@@ -17,8 +23,8 @@ ExactLine exactLine(Currency quantity, Currency price, Currency discount, Curren
   line.amount = Decimal(quantity) * Decimal(price);
   if (rule.roundAmount) line.amount = line.amount.rounded(2);
   line.total = line.amount;
-  if (!discount.isZero()) line.total -= line.total.percent(discount);
-  if (!discount2.isZero()) line.total -= line.total.percent(discount2);
+  if (!discount.isZero()) line.total -= discountAmount(line.total, discount, rule);
+  if (!discount2.isZero()) line.total -= discountAmount(line.total, discount2, rule);
   return line;
 }
 

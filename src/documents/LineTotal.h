@@ -7,20 +7,26 @@
 namespace orva::documents {
 
 // How a document values one line: quantity x price, less the line's
-// discount percents. The discounts are taken off exactly, never rounded on
-// their own, and the line's amount is rounded once, to the four decimals it
-// is stored with, so a tie ends the same way whatever the order of the
+// discount percents. Unless the rule rounds them, the discounts are taken
+// off exactly and the line's amount is rounded once, to the four decimals
+// it is stored with, so a tie ends the same way whatever the order of the
 // discounts. Each document kind names its rule in DocumentVariants.h.
 struct LineTotalRule {
   // Quantity x price rounded to cents (halves to even) before the discounts.
   bool roundAmount = true;
+  // Each discount's own amount rounded to cents (halves to even) before it
+  // is taken off, so the line ends on a cent.
+  bool roundDiscount = false;
 };
 
-// Item lines of the documents priced to the cent (delivery notes,
-// invoices, orders ...).
-inline constexpr LineTotalRule kRoundedLine{true};
+// Item lines of the documents priced to the cent with their discounts
+// taken off exactly (invoices, orders ...).
+inline constexpr LineTotalRule kRoundedLine{.roundAmount = true};
+// Item lines of delivery notes: quantity x price to the cent, less the
+// discount's amount to the cent (3 x 10,50 less 10% is 31,50 - 3,15).
+inline constexpr LineTotalRule kRoundedDiscountLine{.roundAmount = true, .roundDiscount = true};
 // Text lines and credit notes: nothing rounded but the stored amount.
-inline constexpr LineTotalRule kUnroundedLine{false};
+inline constexpr LineTotalRule kUnroundedLine{.roundAmount = false};
 
 // The line amount (`totrig`) of `quantity` x `price` less `discount`
 // percent. An amount beyond Currency's range saturates at its end, which no

@@ -9,8 +9,8 @@ namespace orva::documents {
 
 // The slots of a document's VAT summary: seven, one per VAT code in order
 // of first appearance, for sold goods and seven more for free goods. The
-// one rule of filing a line into them, used by the shared procedure
-// `caliva` and by the documents' VAT summary (documents/VatBreakdown.h).
+// one rule of filing a line into them, used by the documents' VAT summary
+// (documents/VatBreakdown.h).
 inline constexpr int kVatSlotCount = 7;
 // The code of a slot no line has taken.
 inline const QString kFreeVatSlotCode = QStringLiteral("  ");

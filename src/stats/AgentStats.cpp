@@ -3,6 +3,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "documents/DocumentStates.h"
 #include "documents/DocumentTypes.h"
 #include "platform/db/Database.h"
 #include "platform/format/ItalianDate.h"
@@ -39,7 +40,10 @@ QString agentHeaderWhere(const AgentSelection& s, bool invoices, QVariantList& p
     sql += QStringLiteral(" AND h.dataor <= ?");
     params << agentIsoDay(s.to);
   }
-  if (!invoices) sql += QStringLiteral(" AND h.flagfa = 'B' AND h.codtipdoc <> 'B4'");
+  if (!invoices) {
+    sql += QStringLiteral(" AND h.flagfa = ? AND h.codtipdoc <> 'B4'");
+    params << documents::state::kToInvoice;
+  }
   return sql;
 }
 

@@ -5,6 +5,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "documents/DocumentStates.h"
 #include "documents/DocumentTypes.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -50,7 +51,10 @@ QString passQuery(bool invoices, const TurnoverSelection& s, QVariantList& param
   sql += QStringLiteral("WHERE h.codutente = ?");
   params << s.company;
   // Invoiced notes are counted through their invoices.
-  if (!invoices) sql += QStringLiteral(" AND h.flagfa = 'B'");
+  if (!invoices) {
+    sql += QStringLiteral(" AND h.flagfa = ?");
+    params << documents::state::kToInvoice;
+  }
   if (s.from != 0) {
     sql += QStringLiteral(" AND h.dataor >= ?");
     params << dateOfDayNumber(s.from).toString(Qt::ISODate);

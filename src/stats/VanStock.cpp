@@ -1,5 +1,6 @@
 #include "stats/VanStock.h"
 
+#include "documents/DocumentStates.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
@@ -44,8 +45,10 @@ QString headerWhere(VanStep step, const VanSelection& s, int32_t carrier, int32_
   }
   // Notes still to invoice: a "B4" note loads the van, any other is a sale
   // from it; invoiced or blocked notes are counted by their invoice.
-  if (step == VanStep::SaleNotes) sql += QStringLiteral(" AND h.flagfa = 'B' AND h.codtipdoc <> 'B4'");
-  if (step == VanStep::Loads) sql += QStringLiteral(" AND h.flagfa = 'B' AND h.codtipdoc = 'B4'");
+  if (step == VanStep::Invoices) return sql;
+  sql += step == VanStep::Loads ? QStringLiteral(" AND h.flagfa = ? AND h.codtipdoc = 'B4'")
+                                : QStringLiteral(" AND h.flagfa = ? AND h.codtipdoc <> 'B4'");
+  params << documents::state::kToInvoice;
   return sql;
 }
 

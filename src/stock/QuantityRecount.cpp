@@ -1,5 +1,6 @@
 #include "stock/QuantityRecount.h"
 
+#include "documents/DocumentStates.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -14,7 +15,7 @@ const char* const kReceivedLines =
     "SELECT l.articoli AS articoli, l.eanrig AS eanrig, l.quanci AS q FROM ordini l "
     "JOIN testao h ON h.codutente = l.codutente AND h.anno = l.bannoc AND h.numero = l.bnumer "
     "JOIN tipodoc t ON t.coddoc = h.tipodoc "
-    "WHERE h.codutente = ? AND h.anno = ? AND h.fl1ts = 'E' AND h.fl2ts IN ('B', 'F') "
+    "WHERE h.codutente = ? AND h.anno = ? AND h.fl1ts = ? AND h.fl2ts IN (?, ?) "
     "AND h.tipodoc <> 'FATTACQIMM' AND t.maga = 'SI' AND l.tipmov = 'AR' AND (? = '' OR l.articoli = ?) "
     "UNION ALL "
     "SELECT l.articoli, l.eanrig, l.quanci FROM ordinif l "
@@ -46,7 +47,10 @@ QString saleLines(const char* lines, const char* headers, bool toInvoiceOnly, co
     sql += QStringLiteral(" AND l.articoli = ?");
     params << r.item.trimmed();
   }
-  if (toInvoiceOnly) sql += QStringLiteral(" AND h.flagfa = 'B'");
+  if (toInvoiceOnly) {
+    sql += QStringLiteral(" AND h.flagfa = ?");
+    params << documents::state::kToInvoice;
+  }
   if (r.from.isValid()) {
     sql += QStringLiteral(" AND h.dataor >= ?");
     params << r.from.toString(Qt::ISODate);
@@ -95,7 +99,10 @@ RecountResult recountQuantities(db::Database& data, const RecountRequest& r, con
   if (!yearHasSupplierDocuments(data, r.company, r.year)) return {Outcome::NoSupplierDocuments};
   const QString received = QString::fromLatin1(kReceivedLines);
   // The statement's values, once for the notes and once for the counter-invoices.
-  const QVariantList receivedParams{r.company, r.year, item, item, r.company, r.year, item, item};
+  namespace order = documents::supplier_order;
+  const QVariantList receivedParams{r.company, r.year, order::kFulfilled, order::kNoteRecorded, order::kNoteInvoiced,
+                                    item,      item,   r.company,         r.year,               item,
+                                    item};
   const QVariantList scope = item.isEmpty() ? QVariantList{} : QVariantList{item};
   if (!step(QStringLiteral("acquisti"), false)) return {Outcome::Stopped};
   // Items that received nothing in the year give back what their counter held.

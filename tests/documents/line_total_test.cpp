@@ -21,7 +21,7 @@ struct LineCase {
 
 class LineTotalTest : public ::testing::TestWithParam<LineCase> {};
 
-TEST_P(LineTotalTest, DiscountsTakenExactlyAndTheAmountRoundedOnce) {
+TEST_P(LineTotalTest, EachKindValuesItsLinesByItsOwnRule) {
   const LineCase& k = GetParam();
   EXPECT_EQ(test::money(lineTotal(c(k.quantity), c(k.price), c(k.discount), c(k.discount2), k.rule)), k.total)
       << k.name;
@@ -33,19 +33,35 @@ TEST_P(LineTotalTest, DiscountsTakenExactlyAndTheAmountRoundedOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LineTotalTest,
     ::testing::Values(
-        // Quantity x price to the cent, then the discounts.
+        // Delivery notes: quantity x price to the cent, less the discount's
+        // own amount to the cent, halves to the even cent each time.
         LineCase{"note with discount", kDeliveryNoteVariants.itemLine, "3", "10.50", "10", "0", "28.3500"},
         LineCase{"half goes to the even cent, down", kDeliveryNoteVariants.itemLine, "1", "0.125", "0", "0", "0.1200"},
         LineCase{"half goes to the even cent, up", kDeliveryNoteVariants.itemLine, "1", "0.375", "0", "0", "0.3800"},
-        // The discount of 1,5075 is not rounded to cents on its own first
-        // (which gave 8,54).
-        LineCase{"discount not rounded on its own", kDeliveryNoteVariants.itemLine, "1", "10.05", "15", "0", "8.5425"},
-        // 0,25 less half is 0,125; a discount rounded first (0,12) left 0,13.
-        LineCase{"half a quarter", kDeliveryNoteVariants.itemLine, "1", "0.25", "50", "0", "0.1250"},
+        // 289,6647 is 289,66; its 7,75% an exact 22,44865, taken off as 22,45.
+        LineCase{"note, both amounts to the cent", kDeliveryNoteVariants.itemLine, "1.275", "227.188", "7.75", "0",
+                 "267.2100"},
+        // The discount's amount on a tie goes to the even cent: 0,735 is
+        // 0,74, 0,125 is 0,12, 0,225 is 0,22.
+        LineCase{"note discount tie, up", kDeliveryNoteVariants.itemLine, "3.5", "2.10", "10", "0", "6.6100"},
+        LineCase{"note discount tie, down", kDeliveryNoteVariants.itemLine, "1", "0.25", "50", "0", "0.1300"},
+        LineCase{"note discount tie, down again", kDeliveryNoteVariants.itemLine, "1", "0.45", "50", "0", "0.2300"},
+        LineCase{"note discount tie, negative", kDeliveryNoteVariants.itemLine, "-1", "0.25", "50", "0", "-0.1300"},
+        // 0,265 is 0,26; its quarter 0,065 is 0,06.
+        LineCase{"note, a tie in both", kDeliveryNoteVariants.itemLine, "0.5", "0.53", "25", "0", "0.2000"},
+        // 1,5075 is no tie: 1,51.
+        LineCase{"note discount past the half", kDeliveryNoteVariants.itemLine, "1", "10.05", "15", "0", "8.5400"},
+        LineCase{"note, whole discount", kDeliveryNoteVariants.itemLine, "3.5", "2.10", "100", "0", "0.0000"},
         // The exact product 0,12505 is above the half: rounding it first to
         // four decimals (0,1250) would wrongly give 0,12.
         LineCase{"one rounding of the exact product", kDeliveryNoteVariants.itemLine, "0.5", "0.2501", "0", "0", "0.1300"},
         LineCase{"negative quantity", kDeliveryNoteVariants.itemLine, "-3", "10.50", "10", "0", "-28.3500"},
+        // Orders and invoices: the discounts come off exactly and the amount is
+        // rounded once. A discount of 1,5075 is not rounded on its own first.
+        LineCase{"order, discount not rounded on its own", kCustomerOrderVariants.itemLine, "1", "10.05", "15", "0",
+                 "8.5425"},
+        // 0,25 less half is 0,125; a discount rounded first (0,12) left 0,13.
+        LineCase{"invoice, half a quarter", kInvoiceVariants.itemLine, "1", "0.25", "50", "0", "0.1250"},
         LineCase{"order with discount", kCustomerOrderVariants.itemLine, "2", "10", "10", "0", "18.0000"},
         LineCase{"order, half to even", kCustomerOrderVariants.itemLine, "3", "0.125", "0", "0", "0.3800"},
         LineCase{"invoice, both discounts", kInvoiceVariants.itemLine, "10", "10", "10", "5", "85.5000"},

@@ -64,15 +64,13 @@ TEST_F(NoteLineEntryTest, ALineTypedInTheBoxesIsPricedWrittenShownAndTotalled) {
   EXPECT_EQ(lineField(7, 1, "eanrig").toString(), "8000000000017");
   EXPECT_EQ(lineField(7, 1, "lotto").toString(), "L-12");
   EXPECT_EQ(money(Currency::fromVariant(lineField(7, 1, "colli"))), "2.0000");
-  // 7,35 less 0,735: the discount is not rounded on its own, the amount is
-  // stored as it is.
-  EXPECT_EQ(money(Currency::fromVariant(lineField(7, 1, "totrig"))), "6.6150");
+  // 7,35 less its 10%, 0,735 taken to the even cent: 0,74.
+  EXPECT_EQ(money(Currency::fromVariant(lineField(7, 1, "totrig"))), "6.6100");
   EXPECT_EQ(stockOf("A"), "96.5000");
   EXPECT_EQ(barcodeStock("8000000000017"), "46.5000");
   EXPECT_EQ(column(f->flex1, "Descrizione"), QStringList({"PASTA DI SEMOLA"}));
   EXPECT_EQ(column(f->flex1, "Quantita"), QStringList({"3,5"}));
-  // The net rounded to the even cent; the discount is what separates it from the gross.
-  EXPECT_EQ(totals(f), QStringList({"3,50", "7,35", "0,73", "6,62"}));
+  EXPECT_EQ(totals(f), QStringList({"3,50", "7,35", "0,74", "6,61"}));
   // The entry row is ready for the next line.
   EXPECT_EQ(f->codarw->text(), "");
   EXPECT_EQ(f->prezzow->text(), "0");

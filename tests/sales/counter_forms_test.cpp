@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QTest>
 #include <QRegularExpression>
 #include <QLineEdit>
@@ -7,6 +8,7 @@
 #include <QRadioButton>
 #include <QTableView>
 
+#include "app/FailedWrites.h"
 #include "app/FormCatalog.h"
 #include "app/MainMenuEntries.h"
 #include "master/lookup/cli04.h"
@@ -280,6 +282,58 @@ TEST_F(CounterFormsTest, APickedLineChangesItsQuantityAndTheTotalsFollow) {
   EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("ven07e")));
   EXPECT_EQ(f->Txttot->text(), "9,45");
   EXPECT_EQ(stockOf("A"), "97.0000");
+}
+
+// A change of a line or of the sale that the archive refuses (here one that
+// may only be read) says the archive's state and is logged, as every form
+// does: never that the numbers typed are not numbers, which stays the answer
+// to a discount that is no number.
+TEST_F(CounterFormsTest, AChangeTheArchiveRefusesIsSaidAsSuchAndLogged) {
+  ven07* f = newSale();
+  scanInto(f, QStringLiteral("8000000000017"));
+  const QString said = failedWriteMessage({db::WriteFailure::Kind::ReadOnly, 0, {}}, data.path(), QString());
+  const auto logged = [this] {
+    QFile log(app.ctx().log().path());
+    if (!log.open(QIODevice::ReadOnly | QIODevice::Text)) return QStringList();
+    return QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
+  };
+  const auto readOnly = [this](bool on) { ASSERT_TRUE(data.exec(on ? "PRAGMA query_only = 1" : "PRAGMA query_only = 0")); };
+
+  f->lineChosen(0);
+  auto* line = find<ven07e>("ven07e");
+  ASSERT_NE(line, nullptr);
+  line->scow->setText(QStringLiteral("dieci"));
+  line->Command2->click();
+  EXPECT_EQ(app.msgs().lastText(), kMsgNotNumeric);
+  EXPECT_TRUE(logged().isEmpty());
+
+  line->quanciw->setText(QStringLiteral("3"));
+  line->scow->setText(QStringLiteral("10"));
+  readOnly(true);
+  line->Command2->click();
+  readOnly(false);
+  EXPECT_EQ(app.msgs().lastText(), said);
+  ASSERT_EQ(logged().size(), 1);
+  EXPECT_TRUE(logged().last().contains(QStringLiteral("\tven07e\tregistrazione\t"))) << logged().last().toStdString();
+  EXPECT_TRUE(app.ctx().forms().isOpen(QStringLiteral("ven07e")));  // the typed change is still there to confirm
+  EXPECT_EQ(value("SELECT quantita FROM venmot WHERE bns = 1").toDouble(), 1.0);
+  EXPECT_EQ(stockOf("A"), "99.0000");
+
+  readOnly(true);
+  line->Command3->click();  // the line deleted
+  readOnly(false);
+  EXPECT_EQ(app.msgs().lastText(), said);
+  ASSERT_EQ(logged().size(), 2);
+  EXPECT_TRUE(logged().last().contains(QStringLiteral("\tven07e\tcancellazione\t")));
+  EXPECT_EQ(count("SELECT COUNT(*) FROM venmot"), 1);
+
+  readOnly(true);
+  test::enterText(f->perscow, QStringLiteral("10"));  // the overall discount
+  readOnly(false);
+  EXPECT_EQ(app.msgs().lastText(), said);
+  ASSERT_EQ(logged().size(), 3);
+  EXPECT_TRUE(logged().last().contains(QStringLiteral("\tven07\tregistrazione\t")));
+  EXPECT_EQ(f->Txttot->text(), "3,50");
 }
 
 TEST_F(CounterFormsTest, TheSaleBecomesAnInvoiceThroughItsDialog) {

@@ -2,6 +2,7 @@
 
 #include "sales/counter/CounterSaleMessages.h"
 #include "sales/counter_fixture.h"
+#include "support/TableRows.h"
 
 namespace orva::sales {
 namespace {
@@ -234,6 +235,38 @@ TEST_F(CounterSaleTest, DeletingTheLastLineGivesItsStockBackAndLeavesZeroTotals)
   // The next line takes the highest number left plus one.
   ASSERT_TRUE(scan("8000000000031").written);
   EXPECT_EQ(count("SELECT MAX(bns) FROM venmot"), 1);
+}
+
+// Every change of a sale's lines rewrites its totals in the same
+// transaction: when the archive refuses the totals, the change is refused
+// whole, its line and its stock included, and no stale total is left.
+TEST_F(CounterSaleTest, ALineChangeWhoseTotalsCannotBeStoredIsRefusedWhole) {
+  ASSERT_TRUE(scan("8000000000017").written);
+  ASSERT_TRUE(scan("8000000000031").written);
+  const auto rows = [this] { return test::tableRows(data, {"ventet", "venmot", "articoli", "codean"}); };
+  const QStringList before = rows();
+  // The header takes no new totals; the lines, items and barcodes still take their changes.
+  ASSERT_TRUE(data.exec("CREATE TRIGGER totals_refused BEFORE UPDATE OF totale ON ventet "
+                        "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+  const Currency two = Currency::fromInt(2);
+  const struct {
+    const char* name;
+    std::function<bool()> change;
+  } cases[] = {
+      {"a scan", [&] { return scan("8000000000024").written; }},
+      {"a line repriced", [&] { return recomputeSaleLine(data, sale, 1, Currency::fromInt(3), QStringLiteral("10")); }},
+      {"the overall discount", [&] { return applyOverallDiscount(data, sale, QStringLiteral("10")); }},
+      {"a quantity changed",
+       [&] { return changeSaleLineQuantity(data, sale, 1, two) == LineChangeOutcome::Changed; }},
+      {"a line deleted", [&] { return deleteSaleLine(data, sale, 2) == LineChangeOutcome::Changed; }},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(c.change()) << c.name;
+    EXPECT_EQ(rows(), before) << c.name;
+  }
+  ASSERT_TRUE(data.exec("DROP TRIGGER totals_refused"));
+  ASSERT_EQ(changeSaleLineQuantity(data, sale, 1, two), LineChangeOutcome::Changed);
+  EXPECT_EQ(money(Currency::fromVariant(headerField("totale"))), "31.9000");  // 2 x 3,50 and 24,90
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/format/ItalianDate.h"
 #include "sales/deferred/DeferredRun.h"
 #include "sales/invoices_fixture.h"
+#include "support/TableRows.h"
 
 namespace orva::test {
 
@@ -72,18 +73,7 @@ class DeferredFixture : public InvoicesFixture {
 
   // Every row of the tables a run writes, as text: equal snapshots mean
   // nothing changed.
-  QStringList snapshot() {
-    QStringList rows;
-    for (const char* table : {"bolte", "bolmo", "fatte", "fatmo", "numeri"}) {
-      auto rs = db::Recordset::query(data, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
-      for (; !rs.eof(); rs.moveNext()) {
-        QStringList fields;
-        for (int i = 0; i < rs.fieldCount(); ++i) fields << rs.field(rs.fieldName(i)).toString();
-        rows << QString::fromLatin1(table) + u':' + fields.join(u'|');
-      }
-    }
-    return rows;
-  }
+  QStringList snapshot() { return tableRows(data, {"bolte", "bolmo", "fatte", "fatmo", "numeri"}); }
 };
 
 }  // namespace orva::test

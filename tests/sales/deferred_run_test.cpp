@@ -2,6 +2,7 @@
 
 #include "sales/deferred/DeferredMessages.h"
 #include "sales/deferred_fixture.h"
+#include "sales/deliverynotes/NoteLineWrite.h"
 
 namespace orva::sales {
 namespace {
@@ -393,6 +394,68 @@ TEST_F(DeferredRunTest, TotalsRoundHalvesToTheEvenCentWhileSlotsKeepFourDecimals
   EXPECT_EQ(headerMoney(42, "totimp"), "10.1200");
   EXPECT_EQ(headerMoney(42, "totiva"), "2.2300");
   EXPECT_EQ(headerMoney(42, "totale"), "12.3500");
+}
+
+// Notes whose lines were typed with discounts: each line stores the cents
+// its note's rule gives, and the invoice sums those stored amounts.
+TEST_F(DeferredRunTest, DiscountedNotesInvoiceTheCentsTheirLinesStored) {
+  struct Typed {
+    int32_t note;
+    const char *item, *ean, *quantity, *price, *discount, *vat;
+    const char* stored;  // the note line's amount
+  } typed[] = {
+      // 289,6647 is 289,66, less 22,44865 taken as 22,45.
+      {1, "A", "8000000000017", "1,275", "227,188", "7,75", "04", "267.2100"},
+      {1, "C", "8000000000048", "3", "10,50", "10", "22", "28.3500"},
+      {1, "C", "8000000000048", "1", "10,05", "15", "22", "8.5400"},
+      // 7,35 less 0,735 taken as 0,74; 0,25 less 0,125 taken as 0,12.
+      {2, "A", "8000000000017", "3,5", "2,10", "10", "04", "6.6100"},
+      {3, "A", "8000000000017", "1", "0,25", "50", "04", "0.1300"},
+  };
+  addNote(1, 5, QDate(2012, 3, 5));
+  addNote(2, 5, QDate(2012, 3, 6));
+  addNote(3, 6, QDate(2012, 3, 7));
+  for (const Typed& t : typed) {
+    NoteLineRequest r;
+    r.header.key = {kCompany, kYear, t.note, kSeries};
+    r.header.heldNumber = t.note;
+    r.header.state = QStringLiteral("B");
+    r.entry = {t.item, t.ean, QStringLiteral("RIGA"), QStringLiteral("PZ"), {}, QStringLiteral("1"),
+               t.quantity, t.price, t.discount, t.vat, QStringLiteral("V")};
+    r.customer = t.note == 3 ? 6 : 5;
+    r.dateText = QStringLiteral("0%1/03/2012").arg(t.note + 4);
+    r.stockSwitch = QStringLiteral("SI");
+    const NoteLineResult written = writeNoteLine(data, r);
+    ASSERT_TRUE(written.written()) << noteLineRefusal(written).message.toStdString();
+    EXPECT_EQ(money(Currency::fromVariant(value("SELECT totrig FROM bolmo WHERE bnumer = ? AND bns = ?",
+                                                {t.note, written.lineNo}))),
+              t.stored)
+        << t.quantity << " x " << t.price;
+  }
+  ASSERT_TRUE(run(request()).written());
+
+  QStringList copied;
+  for (auto rs = db::Recordset::query(
+           data, "SELECT totrig FROM fatmo WHERE bnumer = 42 AND tipmov = 'AR' ORDER BY bns");
+       !rs.eof(); rs.moveNext())
+    copied << QString::fromStdString(money(rs.money(QStringLiteral("totrig"))));
+  EXPECT_EQ(copied, QStringList({"267.2100", "28.3500", "8.5400", "6.6100"}));
+  // 267,21 + 6,61 at 4% and 28,35 + 8,54 at 22%, each slot taxed to four
+  // decimals, the totals to the even cent.
+  EXPECT_EQ(header(42, "iva01").toString(), "04");
+  EXPECT_EQ(headerMoney(42, "imp01"), "273.8200");
+  EXPECT_EQ(headerMoney(42, "ims01"), "10.9528");
+  EXPECT_EQ(header(42, "iva02").toString(), "22");
+  EXPECT_EQ(headerMoney(42, "imp02"), "36.8900");
+  EXPECT_EQ(headerMoney(42, "ims02"), "8.1158");
+  EXPECT_EQ(headerMoney(42, "totimp"), "310.7100");
+  EXPECT_EQ(headerMoney(42, "totiva"), "19.0700");
+  EXPECT_EQ(headerMoney(42, "totale"), "329.7800");
+  // The other customer's single line of 0,13: 0,0052 of tax is a cent.
+  EXPECT_EQ(headerMoney(43, "imp01"), "0.1300");
+  EXPECT_EQ(headerMoney(43, "totimp"), "0.1300");
+  EXPECT_EQ(headerMoney(43, "totiva"), "0.0100");
+  EXPECT_EQ(headerMoney(43, "totale"), "0.1400");
 }
 
 // ---- Refusals before anything is written --------------------------------------

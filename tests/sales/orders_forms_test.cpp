@@ -1,9 +1,11 @@
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQueryModel>
 #include <QTableView>
 
+#include "app/FailedWrites.h"
 #include "app/FormCatalog.h"
 #include "app/MainMenuEntries.h"
 #include "sales/orders/OrderMessages.h"
@@ -13,6 +15,7 @@
 #include "sales/orders/ven09.h"
 #include "sales/orders_fixture.h"
 #include "support/StandInForm.h"
+#include "support/TableRows.h"
 #include "support/UserKeys.h"
 
 namespace orva::sales {
@@ -329,6 +332,84 @@ TEST_F(OrderFormsTest, TheRangeDeletionChecksSaysWhatItDidAndKeepsTheWorkingYear
   EXPECT_TRUE(f->Command2->isHidden());
   EXPECT_EQ(count("SELECT COUNT(*) FROM testa"), 0);
   EXPECT_EQ(app.ws().annolav, kYear);
+}
+
+// Every write of the order forms that the archive refuses (here one that may
+// only be read) says the archive's state, as every form does, and leaves the
+// database's words in orva.log with the form and the operation.
+TEST_F(OrderFormsTest, AWriteTheArchiveRefusesIsSaidAndLoggedByEveryOrderForm) {
+  addOrder(5, 1);
+  addOrderLine(5, 1, "A", QVariant(), 2);
+  addOrderLine(5, 2, "B", QVariant(), 3);
+  const auto readOnly = [this](bool on) { ASSERT_TRUE(data.exec(on ? "PRAGMA query_only = 1" : "PRAGMA query_only = 0")); };
+  struct Case {
+    const char* name;
+    std::function<void()> act;  // opens its form, then writes while the archive is read-only
+    const char* logged;         // the form and the operation
+  } cases[] = {
+      {"a line", [&] { ven02* f = openExisting(5); readOnly(true); typeItem(f, "C", "2"); }, "\tven02\tregistrazione\t"},
+      {"the header",
+       [&] {
+         ven02* f = openExisting(5);
+         f->dataw->setText(QStringLiteral("30/04/2012"));
+         readOnly(true);
+         press(f->dataw, Qt::Key_Return);
+       },
+       "\tven02\tregistrazione\t"},
+      {"the order's discount", [&] { ven02* f = openExisting(5); readOnly(true); enter(f->perscow, "10"); },
+       "\tven02\tregistrazione\t"},
+      {"a line deleted",
+       [&] {
+         ven02* f = openExisting(5);
+         f->takeBackLine(0);
+         readOnly(true);
+         f->cancellaRiga();
+       },
+       "\tven02\tcancellazione\t"},
+      {"the perishable goods split off",
+       [&] {
+         ven02* f = openExisting(5);
+         readOnly(true);
+         app.msgs().answer(MsgAnswer::Yes);
+         f->elabora();
+       },
+       "\tven02\tregistrazione\t"},
+      {"the order deleted",
+       [&] {
+         ven02* f = openExisting(5);
+         readOnly(true);
+         app.msgs().answer(MsgAnswer::Yes);
+         f->elimina();
+       },
+       "\tven02\tcancellazione\t"},
+      {"a range deleted",
+       [&] {
+         auto* f = show<ven09>("ven09");
+         f->num1w->setText("1");
+         f->num2w->setText("10");
+         readOnly(true);
+         f->conferma();
+       },
+       "\tven09\tcancellazione\t"},
+  };
+  const QString said = failedWriteMessage({db::WriteFailure::Kind::ReadOnly, 0, {}}, data.path(), QString());
+  const QStringList before = test::tableRows(data, {"testa", "movimenti"});
+  int logged = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    app.msgs().clear();
+    c.act();
+    readOnly(false);
+    EXPECT_EQ(app.msgs().lastText(), said);
+    EXPECT_EQ(app.msgs().shown().last().icon, MsgIcon::Critical);
+    QFile log(app.ctx().log().path());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList entries = QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(entries.size(), ++logged);
+    EXPECT_TRUE(entries.last().contains(QString::fromLatin1(c.logged))) << entries.last().toStdString();
+    EXPECT_EQ(test::tableRows(data, {"testa", "movimenti"}), before);
+    app.ctx().forms().closeAll();
+  }
 }
 
 }  // namespace

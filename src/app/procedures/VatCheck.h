@@ -5,7 +5,6 @@
 
 namespace orva {
 
-class Context;
 namespace db {
 class Database;
 }
@@ -17,14 +16,7 @@ struct VatCode {
 };
 
 // Looks the code up in `aliquote` of the data database through its index
-// "codali". No value when the code is absent or the data database cannot be
-// opened: either way there is no rate to apply.
-std::optional<VatCode> findVatCode(Context& ctx, const QString& code);
+// "codali". No value when the code is absent: there is no rate to apply.
 std::optional<VatCode> findVatCode(db::Database& data, const QString& code);
-
-// The VAT check of the line editors: `ivasel` in, `ivaerr` set to "S" when
-// the code is missing. A code that exists leaves `ivaerr` as the caller left
-// it, so the caller blanks it before the call.
-void ctriva(Context& ctx);
 
 }  // namespace orva

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "documents/DocumentStates.h"
 #include "documents/DocumentVariants.h"
 #include "documents/LineWriter.h"
 #include "platform/db/Database.h"
@@ -140,7 +141,8 @@ MaintenanceRun unlockInvoices(db::Database& data, int company, int year, const Q
       {company, year, limit.toString(Qt::ISODate)});
   return repairEachRow(transaction, invoices, progress, run, [&](const QVariantList& invoice) {
     ++run.written;
-    return data.exec(QStringLiteral("UPDATE fatte SET fl1ts = 'F' WHERE rowid = ?"), {invoice.at(0)});
+    return data.exec(QStringLiteral("UPDATE fatte SET fl1ts = ? WHERE rowid = ?"),
+                     {documents::invoice_lock::kUnlocked, invoice.at(0)});
   });
 }
 

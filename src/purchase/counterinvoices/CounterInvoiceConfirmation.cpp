@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
 #include "documents/FieldValues.h"
@@ -130,7 +131,7 @@ ConfirmationResult confirmCounterInvoice(db::Database& data, const CounterInvoic
       .set(QStringLiteral("annofa"), r.supplierYear)
       .set(QStringLiteral("datafa"), QVariant(r.supplierDate))
       .set(QStringLiteral("numfa"), number)
-      .set(QStringLiteral("fl2ts"), QStringLiteral("F"))
+      .set(QStringLiteral("fl2ts"), documents::counter_invoice::kConfirmedDelivery)
       .set(QStringLiteral("codfor"), QVariant(r.supplier))
       .set(QStringLiteral("dscfornitore"), r.supplierName.left(45))
       .set(QStringLiteral("peso"), r.weight)
@@ -138,7 +139,7 @@ ConfirmationResult confirmCounterInvoice(db::Database& data, const CounterInvoic
       .set(QStringLiteral("causa"), r.causale.left(25))
       .set(QStringLiteral("spese"), r.charges.expenses)
       .set(QStringLiteral("note"), r.note)
-      .set(QStringLiteral("fl1ts"), QStringLiteral("E"))
+      .set(QStringLiteral("fl1ts"), documents::counter_invoice::kConfirmed)
       .set(QStringLiteral("sconto1"), r.charges.discount1)
       .set(QStringLiteral("sconto2"), r.charges.discount2)
       .set(QStringLiteral("arro"), r.charges.rounding);

@@ -112,7 +112,7 @@ BlockChange toggleCounterInvoiceBlock(db::Database& data, const DocumentKey& key
   BlockChange done = BlockChange::Blocked;
   if (state.locked) {
     done = BlockChange::Unblocked;
-    change.set(QStringLiteral("fl1ts"), state.confirmed ? QVariant(QStringLiteral("E")) : QVariant());
+    change.set(QStringLiteral("fl1ts"), state.confirmed ? QVariant(documents::counter_invoice::kConfirmed) : QVariant());
   } else {
     change.set(QStringLiteral("fl1ts"), documents::invoice_lock::kLocked);
   }

@@ -14,6 +14,7 @@
 #include "documentforms/DocumentFormParts.h"
 #include "documentforms/DocumentListForm.h"
 #include "documents/NumberingMessages.h"
+#include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentTypes.h"
 #include "master/lookup/CallerRegister.h"
@@ -183,7 +184,7 @@ void ord11::openInvoice() {
   datfatw->setText(shownDate(header->field(QStringLiteral("datafa"))));
   desforw->setText(header->text(QStringLiteral("dscfornitore")));
   ws.dforsel = desforw->text();
-  blocked_ = header->text(QStringLiteral("fl1ts")).trimmed() == QStringLiteral("T");
+  blocked_ = header->text(QStringLiteral("fl1ts")).trimmed() == documents::invoice_lock::kLocked;
   if (blocked_) cmd7->show();
   dataw->setText(shownDate(header->field(QStringLiteral("dataor"))));
   header.reset();

@@ -22,13 +22,7 @@ using documents::DocumentStore;
 using documents::FieldValues;
 using documents::RunLine;
 
-namespace counter_sale {
-
-constexpr int64_t kUnit = 10000;  // Currency's raw units per unit
-
-// A typed percent as a whole number, halves to even; none when the text
-// is not a number.
-std::optional<int> wholePercent(const QString& text) {
+std::optional<int> typedCounterPercent(const QString& text) {
   const QString t = text.trimmed();
   if (t.isEmpty()) return 0;
   const std::optional<Currency> value = parseTypedAmount(t);
@@ -38,6 +32,10 @@ std::optional<int> wholePercent(const QString& text) {
   if (whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max()) return std::nullopt;
   return static_cast<int>(whole);
 }
+
+namespace counter_sale {
+
+constexpr int64_t kUnit = 10000;  // Currency's raw units per unit
 
 Currency lessPercent(const Currency& price, int percent) {
   return price - price.percent(Currency::fromInt(percent), 4);
@@ -184,8 +182,7 @@ ScanWrite writeScan(db::Database& data, const CounterSale& given, const CounterC
   if (!documents::writeRunLine(data, sale.variants(), store, written)) return result;
   if (!data.exec(QStringLiteral("UPDATE articoli SET dataven = ? WHERE codart = ?"), {date, line.item}))
     return result;
-  storeCounterSaleTotals(data, sale);
-  if (!tx.commit()) return result;
+  if (!storeCounterSaleTotals(data, sale) || !tx.commit()) return result;
   result.written = true;
   result.number = sale.number;
   result.lineNo = *lineNo;
@@ -201,7 +198,7 @@ bool updateCounterSaleHeader(db::Database& data, const CounterSale& sale, const 
 
 std::optional<LineDiscount> lineDiscount(const Currency& price, const QString& discountText,
                                          const Currency& quantity) {
-  const std::optional<int> percent = counter_sale::wholePercent(discountText);
+  const std::optional<int> percent = typedCounterPercent(discountText);
   if (!percent) return std::nullopt;
   LineDiscount d;
   d.discount = Currency::fromInt(*percent);
@@ -228,8 +225,7 @@ bool recomputeSaleLine(db::Database& data, const CounterSale& sale, int lineNo, 
   if (!documents::writeRunLine(data, sale.variants(), store,
                                counter_sale::rewrittenLine(sale, lineNo, std::move(fields))))
     return false;
-  storeCounterSaleTotals(data, sale);
-  return tx.commit();
+  return storeCounterSaleTotals(data, sale) && tx.commit();
 }
 
 Currency endingPrice(const Currency& price, int percent) {
@@ -252,7 +248,7 @@ Currency endingPrice(const Currency& price, int percent) {
 }
 
 bool applyOverallDiscount(db::Database& data, const CounterSale& sale, const QString& percentText) {
-  const std::optional<int> percent = counter_sale::wholePercent(percentText);
+  const std::optional<int> percent = typedCounterPercent(percentText);
   if (!percent) return false;
   DocumentStore store(data, sale.tables());
   struct Repriced {
@@ -274,17 +270,15 @@ bool applyOverallDiscount(db::Database& data, const CounterSale& sale, const QSt
                                                                  .set(QStringLiteral("przsco"), r.price)
                                                                  .set(QStringLiteral("totrig"), r.total))))
       return false;
-  storeCounterSaleTotals(data, sale);
-  return tx.commit();
+  return storeCounterSaleTotals(data, sale) && tx.commit();
 }
 
-CounterSaleTotals storeCounterSaleTotals(db::Database& data, const CounterSale& sale) {
-  const CounterSaleTotals t = counterSaleTotals(data, sale);
+bool storeCounterSaleTotals(db::Database& data, const CounterSale& sale) {
   DocumentStore store(data, sale.tables());
-  if (sale.number != 0 && store.headerExists(sale.key()))
-    store.saveHeader(sale.key(),
-                     FieldValues().set(QStringLiteral("totale"), t.net).set(QStringLiteral("totsconto"), t.discount));
-  return t;
+  if (sale.number == 0 || !store.headerExists(sale.key())) return true;
+  const CounterSaleTotals t = counterSaleTotals(data, sale);
+  return store.saveHeader(sale.key(),
+                          FieldValues().set(QStringLiteral("totale"), t.net).set(QStringLiteral("totsconto"), t.discount));
 }
 
 RegisterOutcome registerCounterSale(db::Database& data, const CounterSale& sale, const std::optional<Currency>& amount,
@@ -347,8 +341,7 @@ LineChangeOutcome changeSaleLineQuantity(db::Database& data, const CounterSale& 
   line.reset();
   db::Transaction tx(data);
   if (!documents::writeRunLine(data, sale.variants(), store, changed)) return LineChangeOutcome::Failed;
-  storeCounterSaleTotals(data, sale);
-  return tx.commit() ? LineChangeOutcome::Changed : LineChangeOutcome::Failed;
+  return storeCounterSaleTotals(data, sale) && tx.commit() ? LineChangeOutcome::Changed : LineChangeOutcome::Failed;
 }
 
 LineChangeOutcome deleteSaleLine(db::Database& data, const CounterSale& sale, int lineNo) {
@@ -361,8 +354,7 @@ LineChangeOutcome deleteSaleLine(db::Database& data, const CounterSale& sale, in
       return LineChangeOutcome::Failed;
   }
   if (!store.deleteLine(sale.key(), lineNo)) return LineChangeOutcome::Failed;
-  storeCounterSaleTotals(data, sale);
-  return tx.commit() ? LineChangeOutcome::Changed : LineChangeOutcome::Failed;
+  return storeCounterSaleTotals(data, sale) && tx.commit() ? LineChangeOutcome::Changed : LineChangeOutcome::Failed;
 }
 
 }  // namespace orva::sales

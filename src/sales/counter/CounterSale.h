@@ -88,6 +88,10 @@ ScanWrite writeScan(db::Database& data, const CounterSale& sale, const CounterCu
 bool updateCounterSaleHeader(db::Database& data, const CounterSale& sale, const CounterCustomer& customer,
                              const QDate& today);
 
+// A typed discount as the counter takes it: a whole percent (halves to
+// even), an empty text none; no value when the text is not a number.
+std::optional<int> typedCounterPercent(const QString& text);
+
 // A line's own discount: the price less the whole percent (halves to
 // even), rounded to cents. An empty discount is no discount.
 struct LineDiscount {
@@ -115,8 +119,10 @@ Currency endingPrice(const Currency& price, int percent);
 bool applyOverallDiscount(db::Database& data, const CounterSale& sale, const QString& percentText);
 
 // The sale's totals (counterSaleTotals), stored into the header's `totale`
-// and `totsconto` (a sale whose last line went stores zeros).
-CounterSaleTotals storeCounterSaleTotals(db::Database& data, const CounterSale& sale);
+// and `totsconto` (a sale whose last line went stores zeros); nothing for a
+// sale without header. False when the store refused: the transaction that
+// changed the lines then fails with it.
+bool storeCounterSaleTotals(db::Database& data, const CounterSale& sale);
 
 enum class RegisterOutcome {
   Registered,

@@ -280,7 +280,7 @@ void ven07::carica() {
   }
   const ScanWrite w = writeScan(*data, sale_, customer(), reading.line, ctx_.clock().today(), ctx_.clock().now().time());
   if (!w.written) {
-    messages().critical(kMsgCounterWriteFailed);
+    reportFailedWrite(WriteAction::Save, data, kMsgCounterWriteFailed);
     return;
   }
   sale_.number = w.number;
@@ -303,8 +303,12 @@ void ven07::scontoGenerale() {
                                                    perscow->text()),
                    perscow))
     return;
-  if (data && sale_.number != 0 && !applyOverallDiscount(*data, sale_, perscow->text())) {
+  if (!typedCounterPercent(perscow->text())) {
     messages().critical(kMsgNotNumeric);
+    return;
+  }
+  if (data && sale_.number != 0 && !applyOverallDiscount(*data, sale_, perscow->text())) {
+    reportFailedWrite(WriteAction::Save, data, kMsgCounterWriteFailed);
     return;
   }
   reloadLines();
@@ -331,7 +335,7 @@ void ven07::registra(bool receipt) {
     case RegisterOutcome::NotFound: messages().critical(kMsgCounterSaleNotFound); return;
     case RegisterOutcome::AlreadyRegistered: messages().critical(kMsgSaleAlreadyRegistered); return;
     case RegisterOutcome::NoAmount: messages().critical(receipt ? kMsgCounterBadAmount : kMsgCounterZeroAmount); return;
-    case RegisterOutcome::Failed: messages().critical(kMsgCounterWriteFailed); return;
+    case RegisterOutcome::Failed: reportFailedWrite(WriteAction::Save, data, kMsgCounterWriteFailed); return;
   }
   if (receipt) {
     ReceiptPrinter printer(receiptPrinterTarget(ctx_.settings().receiptPrinter, ws.stpscon),
@@ -375,7 +379,7 @@ void ven07::elimina() {
   if (messages().show(ask) != MsgAnswer::Yes) return;
   db::Database* data = ctx_.dataDb();
   if (data && sale_.number != 0 && !deleteCounterSale(*data, sale_)) {
-    messages().critical(kMsgCounterWriteFailed);
+    reportFailedWrite(WriteAction::Delete, data, kMsgCounterWriteFailed);
     return;
   }
   startAgain();

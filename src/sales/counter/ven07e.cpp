@@ -74,19 +74,16 @@ bool ven07e::carica() {
     return false;
   }
   const std::optional<Currency> price = parseTypedAmount(prezzow->text());
-  if (!price) {
+  if (!price || !typedCounterPercent(scow->text())) {
     messages().critical(kMsgNotNumeric);
     return false;
   }
   if (!data) return false;
+  // The numbers are sound: a refusal from here on is the archive's.
   const CounterSale sale{ws.vengio == "S", ws.codsoc, ws.annolav, ws.numdoc};
-  if (!recomputeSaleLine(*data, sale, lineNo_, *price, scow->text())) {
-    messages().critical(kMsgNotNumeric);
-    return false;
-  }
-  const LineChangeOutcome changed = changeSaleLineQuantity(*data, sale, lineNo_, *quantity);
-  if (changed == LineChangeOutcome::Failed) {
-    messages().critical(kMsgCounterWriteFailed);
+  if (!recomputeSaleLine(*data, sale, lineNo_, *price, scow->text()) ||
+      changeSaleLineQuantity(*data, sale, lineNo_, *quantity) == LineChangeOutcome::Failed) {
+    reportFailedWrite(WriteAction::Save, data, kMsgCounterWriteFailed);
     return false;
   }
   return true;
@@ -96,7 +93,8 @@ void ven07e::eliminaRiga() {
   const WorkingState& ws = ctx_.ws();
   if (db::Database* data = ctx_.dataDb()) {
     const CounterSale sale{ws.vengio == "S", ws.codsoc, ws.annolav, ws.numdoc};
-    if (deleteSaleLine(*data, sale, lineNo_) == LineChangeOutcome::Failed) messages().critical(kMsgCounterWriteFailed);
+    if (deleteSaleLine(*data, sale, lineNo_) == LineChangeOutcome::Failed)
+      reportFailedWrite(WriteAction::Delete, data, kMsgCounterWriteFailed);
   }
   backToSale();
 }

@@ -84,7 +84,7 @@ bool ven10::chiusura() {
   const ClosingResult r = data ? closeDay(*data, ws.codsoc) : ClosingResult{};
   Label2->hide();
   if (!r.done) {
-    messages().critical(kMsgDailyClosingFailed);
+    reportFailedWrite(WriteAction::Save, data, kMsgDailyClosingFailed);
     return false;
   }
   ws.numdoc = 0;

@@ -185,7 +185,8 @@ int unlockInvoices(db::Database& data, const InvoiceListFilter& filter, const Ru
   db::Transaction tx(data);
   const int total = int(rows.size());
   for (int i = 0; i < total; ++i) {
-    if (!data.exec(QStringLiteral("UPDATE fatte SET fl1ts = 'F' WHERE rowid = ?"), {qlonglong(rows[size_t(i)])}))
+    if (!data.exec(QStringLiteral("UPDATE fatte SET fl1ts = ? WHERE rowid = ?"),
+                   {documents::invoice_lock::kUnlocked, qlonglong(rows[size_t(i)])}))
       return -1;
     if (progress) progress(i + 1, total);
   }

@@ -428,7 +428,7 @@ void ven02::elabora() {
         if (messages().ask(kAskOrderSplit, kTitleOrderPrint, MsgIcon::Question, MsgAnswer::No)) {
           split = splitPerishableGoods(*data, key_, ctx_.clock().today());
           if (!split) {
-            messages().critical(kMsgOrderWriteFailed);
+            reportFailedWrite(WriteAction::Save, data, kMsgOrderWriteFailed);
             return;
           }
         }
@@ -451,7 +451,7 @@ void ven02::elimina() {
   if (!messages().ask(kAskOrderDelete, kTitleOrderDelete, MsgIcon::Critical, MsgAnswer::No)) return;
   db::Database* data = ctx_.dataDb();
   if (key_.number != 0 && (!data || !deleteOrder(*data, key_))) {
-    messages().critical(kMsgOrderWriteFailed);
+    reportFailedWrite(WriteAction::Delete, data, kMsgOrderWriteFailed);
     return;
   }
   FormRegistry& registry = forms();

@@ -121,7 +121,7 @@ bool ven02::creot() {
                                    headerFields(*date)};
   const OrderHeaderResult result = saveOrderHeader(*data, request);
   if (!result.saved()) {
-    messages().critical(orderHeaderMessage(result.outcome));
+    reportFailedWrite(WriteAction::Save, data, orderHeaderMessage(result.outcome));
     return false;
   }
   headerSaved(result.number);

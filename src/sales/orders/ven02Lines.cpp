@@ -169,13 +169,9 @@ void ven02::refuseLine(const OrderLineResult& result) {
            {colliw, e.parcels}, {quanw, e.quantity}, {prezzow, e.price}, {scow, e.discount}})
     b->setText(text);
   const documents::LineRefusal refusal = orderLineRefusal(result);
-  if (refusal.notice) messages().info(refusal.message);
-  else messages().critical(refusal.message);
+  sayRefusal(*this, ctx_.dataDb(), refusal);
   if (refusal.focus.isEmpty()) return;
-  if (auto* b = findChild<QLineEdit*>(refusal.focus)) {
-    b->setFocus();
-    paintFieldBase(b, highlightColour());
-  }
+  if (auto* b = findChild<QLineEdit*>(refusal.focus)) paintFieldBase(b, highlightColour());
 }
 
 // The entry row back on a new line of the same kind; the second discount
@@ -261,7 +257,7 @@ void ven02::cancellaRiga() {
   db::Database* data = ctx_.dataDb();
   if (data && ws.rigsel != 0 &&
       !documents::DocumentStore(*data, documents::kCustomerOrders).deleteLine(key_, ws.rigsel)) {
-    messages().critical(kMsgOrderWriteFailed);
+    reportFailedWrite(WriteAction::Delete, data, kMsgOrderWriteFailed);
     return;
   }
   rigini_ = ws.rigsel < 15 ? 0 : ws.rigsel / ven02_lines::kPageLines * ven02_lines::kPageLines;
@@ -284,7 +280,8 @@ void ven02::scontoOrdine() {
     messages().info(kMsgOrderBadNumbers);
     return;
   }
-  if (data && key_.number != 0 && !applyOrderDiscount(*data, key_, *discount)) messages().critical(kMsgOrderWriteFailed);
+  if (data && key_.number != 0 && !applyOrderDiscount(*data, key_, *discount))
+    reportFailedWrite(WriteAction::Save, data, kMsgOrderWriteFailed);
   caltot();
   codarw->setFocus();
 }

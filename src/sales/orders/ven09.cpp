@@ -96,7 +96,7 @@ void ven09::conferma() {
   const OrderRangeDeletion done =
       data ? deleteOrderRange(*data, ctx_.ws().codsoc, *year, *first, *last) : OrderRangeDeletion{};
   if (!done.ok) {
-    messages().critical(kMsgRangeFailed);
+    reportFailedWrite(WriteAction::Delete, data, kMsgRangeFailed);
     return;
   }
   if (done.orders == 0 && done.lines == 0) {

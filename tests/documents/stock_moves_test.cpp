@@ -2,14 +2,13 @@
 
 #include <optional>
 
-#include "app/procedures/StockMovements.h"
+#include "documents/StockMoves.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "support/AppFixture.h"
 #include "support/Money.h"
 
-namespace orva {
-namespace {
+namespace orva::documents::stock_moves_test {
 
 Currency cur(double v) { return Currency::fromDouble(v); }
 using test::money;
@@ -95,33 +94,26 @@ std::string snapshot(db::Database& data) {
   return out.toStdString();
 }
 
-class ProcStock : public ::testing::Test {
+// A stock-moving document type; receipts from a supplier that updates costs
+// unless a test says otherwise.
+class StockMovesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ws().magatt = "SI";
-    ws().aggcos = "S";
+  bool sale(const char* code, const char* ean, double q) {
+    return moveSaleStock(data, {QStringLiteral("SI"), QString::fromUtf8(code), QString::fromUtf8(ean), cur(q)});
   }
-  WorkingState& ws() { return app.ws(); }
-
-  void sale(const char* code, const char* ean, double q) {
-    ws().artsel = code;
-    ws().eansel = ean;
-    ws().qtamov = cur(q);
-    movven(app.ctx());
+  bool receipt(const char* code, const char* ean, double q, double cost, bool updatesCosts = true) {
+    return receiveStock(data, {QStringLiteral("SI"), QString::fromUtf8(code), QString::fromUtf8(ean), cur(q),
+                               cur(cost), updatesCosts, app.clock().today()});
   }
-  void receipt(const char* code, const char* ean, double q, double cost) {
-    ws().artsel = code;
-    ws().eansel = ean;
-    ws().qtamov = cur(q);
-    ws().costmov = cur(cost);
-    movacq(app.ctx());
-  }
-  void costUpdate(const char* code, double q, double costprec, double costmov) {
-    ws().artsel = code;
-    ws().qtamov = cur(q);
-    ws().costprec = cur(costprec);
-    ws().costmov = cur(costmov);
-    aggcmp(app.ctx());
+  ItemCostUpdate costUpdate(const char* code, double q, double previousCost, double cost) {
+    ItemCostUpdate u;
+    u.stockSwitch = QStringLiteral("SI");
+    u.item = QString::fromUtf8(code);
+    u.quantity = cur(q);
+    u.previousCost = cur(previousCost);
+    u.cost = cur(cost);
+    u.updatesCosts = true;
+    return u;
   }
 
   test::AppFixture app;  // today is 30/04/2012
@@ -130,7 +122,7 @@ class ProcStock : public ::testing::Test {
 
 // ---- Sale -------------------------------------------------------------------
 
-TEST_F(ProcStock, SaleMovesStockValueAndAverageCost) {
+TEST_F(StockMovesTest, SaleMovesStockValueAndAverageCost) {
   struct Case {
     const char* what;
     double qgia, valgia, cosmp, cofart, q;
@@ -147,7 +139,7 @@ TEST_F(ProcStock, SaleMovesStockValueAndAverageCost) {
     SCOPED_TRACE(c.what);
     const QString code = QStringLiteral("V%1").arg(++n);
     makeItem(data, code, c.qgia, c.valgia, c.cosmp, c.cofart);
-    sale(code.toUtf8().constData(), "", c.q);
+    ASSERT_TRUE(sale(code.toUtf8().constData(), "", c.q));
     const ItemRow item = readItem(data, code);
     EXPECT_EQ(item.qgia, c.qgiaAfter);
     EXPECT_EQ(item.valgia, c.valgiaAfter);
@@ -158,31 +150,31 @@ TEST_F(ProcStock, SaleMovesStockValueAndAverageCost) {
   }
 }
 
-TEST_F(ProcStock, SaleMovesTheLinesBarcodeToo) {
+TEST_F(StockMovesTest, SaleMovesTheLinesBarcodeToo) {
   makeItem(data, QStringLiteral("A1"), 10, 20, 2, 2);
   makeEan(data, QStringLiteral("8001234567890"), QStringLiteral("A1"), 10);
   makeEan(data, QStringLiteral("8001234567891"), QStringLiteral("A1"), 4);
-  sale("A1", "8001234567890", 3);
+  ASSERT_TRUE(sale("A1", "8001234567890", 3));
   EXPECT_EQ(readEan(data, QStringLiteral("8001234567890")).even, "3.0000");
   EXPECT_EQ(readEan(data, QStringLiteral("8001234567890")).egia, "7.0000");
   EXPECT_EQ(readEan(data, QStringLiteral("8001234567891")).egia, "4.0000");
   EXPECT_EQ(readItem(data, QStringLiteral("A1")).qgia, "7.0000");
 }
 
-TEST_F(ProcStock, UnknownBarcodeMovesTheItemOnly) {
+TEST_F(StockMovesTest, UnknownBarcodeMovesTheItemOnly) {
   makeItem(data, QStringLiteral("A1"), 10, 20, 2, 2);
   makeEan(data, QStringLiteral("8001234567890"), QStringLiteral("A1"), 10);
-  sale("A1", "8009999999999", 3);
+  ASSERT_TRUE(sale("A1", "8009999999999", 3));
   EXPECT_EQ(readItem(data, QStringLiteral("A1")).qgia, "7.0000");
   EXPECT_EQ(readEan(data, QStringLiteral("8001234567890")).egia, "10.0000");
   EXPECT_EQ(readEan(data, QStringLiteral("8001234567890")).even, "0.0000");
 }
 
-TEST_F(ProcStock, UndoingASaleBringsTheCountersBack) {
+TEST_F(StockMovesTest, UndoingASaleBringsTheCountersBack) {
   makeItem(data, QStringLiteral("A1"), 3, 6, 2.00, 2.50);
   makeEan(data, QStringLiteral("8001234567890"), QStringLiteral("A1"), 3);
-  sale("A1", "8001234567890", 5);
-  sale("A1", "8001234567890", -5);
+  ASSERT_TRUE(sale("A1", "8001234567890", 5));
+  ASSERT_TRUE(sale("A1", "8001234567890", -5));
   const ItemRow item = readItem(data, QStringLiteral("A1"));
   EXPECT_EQ(item.qgia, "3.0000");
   EXPECT_EQ(item.qven, "7.0000");
@@ -194,15 +186,15 @@ TEST_F(ProcStock, UndoingASaleBringsTheCountersBack) {
   EXPECT_EQ(ean.egia, "3.0000");
 }
 
-TEST_F(ProcStock, ItemWithoutHandlingTypeMoves) {
+TEST_F(StockMovesTest, ItemWithoutHandlingTypeMoves) {
   makeItem(data, QStringLiteral("A1"), 3, 6, 2, 2, nullptr);
-  sale("A1", "", 1);
+  ASSERT_TRUE(sale("A1", "", 1));
   EXPECT_EQ(readItem(data, QStringLiteral("A1")).qgia, "2.0000");
 }
 
 // ---- Receipt ----------------------------------------------------------------
 
-TEST_F(ProcStock, ReceiptKeepsTheWeightedAverageCost) {
+TEST_F(StockMovesTest, ReceiptKeepsTheWeightedAverageCost) {
   struct Case {
     const char* what;
     double qgia, valgia, cosmp, cofart;
@@ -224,8 +216,7 @@ TEST_F(ProcStock, ReceiptKeepsTheWeightedAverageCost) {
     SCOPED_TRACE(c.what);
     const QString code = QStringLiteral("R%1").arg(++n);
     makeItem(data, code, c.qgia, c.valgia, c.cosmp, c.cofart);
-    ws().aggcos = c.aggcos;
-    receipt(code.toUtf8().constData(), "", c.q, c.cost);
+    ASSERT_TRUE(receipt(code.toUtf8().constData(), "", c.q, c.cost, std::string(c.aggcos) == "S"));
     const ItemRow item = readItem(data, code);
     EXPECT_EQ(item.qgia, c.qgiaAfter);
     EXPECT_EQ(item.valgia, c.valgiaAfter);
@@ -237,14 +228,14 @@ TEST_F(ProcStock, ReceiptKeepsTheWeightedAverageCost) {
   }
 }
 
-TEST_F(ProcStock, ReceiptMovesTheLinesBarcodeToo) {
+TEST_F(StockMovesTest, ReceiptMovesTheLinesBarcodeToo) {
   makeItem(data, QStringLiteral("A1"), 1, 2, 2, 2);
   makeEan(data, QStringLiteral("8001234567890"), QStringLiteral("A1"), 1);
-  receipt("A1", "8001234567890", 6, 2);
+  ASSERT_TRUE(receipt("A1", "8001234567890", 6, 2));
   EanRow ean = readEan(data, QStringLiteral("8001234567890"));
   EXPECT_EQ(ean.eacq, "6.0000");
   EXPECT_EQ(ean.egia, "7.0000");
-  receipt("A1", "8001234567890", -6, 2);
+  ASSERT_TRUE(receipt("A1", "8001234567890", -6, 2));
   ean = readEan(data, QStringLiteral("8001234567890"));
   EXPECT_EQ(ean.eacq, "0.0000");
   EXPECT_EQ(ean.egia, "1.0000");
@@ -253,7 +244,7 @@ TEST_F(ProcStock, ReceiptMovesTheLinesBarcodeToo) {
 
 // ---- Cost update ------------------------------------------------------------
 
-TEST_F(ProcStock, CostUpdateRevaluesTheStock) {
+TEST_F(StockMovesTest, CostUpdateRevaluesTheStock) {
   struct Case {
     const char* what;
     double qgia, valgia, cosmp;
@@ -271,7 +262,7 @@ TEST_F(ProcStock, CostUpdateRevaluesTheStock) {
     SCOPED_TRACE(c.what);
     const QString code = QStringLiteral("C%1").arg(++n);
     makeItem(data, code, c.qgia, c.valgia, c.cosmp, 1.50);
-    costUpdate(code.toUtf8().constData(), c.q, c.costprec, c.costmov);
+    ASSERT_TRUE(updateItemCost(data, costUpdate(code.toUtf8().constData(), c.q, c.costprec, c.costmov)));
     const ItemRow item = readItem(data, code);
     EXPECT_EQ(item.valgia, c.valgiaAfter);
     EXPECT_EQ(item.cosmp, c.cosmpAfter);
@@ -280,17 +271,17 @@ TEST_F(ProcStock, CostUpdateRevaluesTheStock) {
   }
 }
 
-TEST_F(ProcStock, CostUpdateCopiesTheLineCostsAndLeavesTheBarcodeAlone) {
+TEST_F(StockMovesTest, CostUpdateCopiesTheLineCostsAndLeavesTheBarcodeAlone) {
   makeItem(data, QStringLiteral("A1"), 15, 40, 2.6667, 2.5);
   makeEan(data, QStringLiteral("8001234567890"), QStringLiteral("A1"), 15);
-  ws().eansel = "8001234567890";
-  ws().cobmov = cur(4.00);
-  ws().sc1mov = cur(10);
-  ws().sc2mov = cur(5);
-  ws().sc3mov = cur(2.5);
-  ws().conmov = cur(0.03);
-  ws().scomov = "10+1";
-  costUpdate("A1", 10, 3.00, 3.20);
+  ItemCostUpdate u = costUpdate("A1", 10, 3.00, 3.20);
+  u.baseCost = cur(4.00);
+  u.discount1 = cur(10);
+  u.discount2 = cur(5);
+  u.discount3 = cur(2.5);
+  u.conai = cur(0.03);
+  u.discountText = QStringLiteral("10+1");
+  ASSERT_TRUE(updateItemCost(data, u));
 
   auto rs = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
   ASSERT_TRUE(rs.seek(QVariant(QStringLiteral("A1"))));
@@ -308,7 +299,7 @@ TEST_F(ProcStock, CostUpdateCopiesTheLineCostsAndLeavesTheBarcodeAlone) {
 
 // ---- Guards -----------------------------------------------------------------
 
-TEST_F(ProcStock, RefusalsWriteNothing) {
+TEST_F(StockMovesTest, RefusalsWriteNothing) {
   makeItem(data, QStringLiteral("A1"), 5, 10, 2, 2);
   makeItem(data, QStringLiteral("D1"), 5, 10, 2, 2, "D");
   makeEan(data, QStringLiteral("8001234567890"), QStringLiteral("A1"), 5);
@@ -316,43 +307,37 @@ TEST_F(ProcStock, RefusalsWriteNothing) {
 
   struct Case {
     const char* what;
-    const char* magatt;
-    const char* artsel;
-    const char* eansel;
-    const char* aggcos;
+    const char* stockSwitch;
+    const char* item;
+    const char* ean;
   } cases[] = {
-      {"document type without stock", "NO", "A1", "8001234567890", "S"},
-      {"blank item code", "SI", "", "8001234567890", "S"},
-      {"item code after a blank", "SI", " A1", "8001234567890", "S"},
-      {"direct item", "SI", "D1", "8001234567891", "S"},
-      {"unknown item", "SI", "ZZ", "8001234567890", "S"},
+      {"document type without stock", "NO", "A1", "8001234567890"},
+      {"blank item code", "SI", "", "8001234567890"},
+      {"item code after a blank", "SI", " A1", "8001234567890"},
+      {"direct item", "SI", "D1", "8001234567891"},
+      {"unknown item", "SI", "ZZ", "8001234567890"},
   };
-  using Procedure = void (*)(Context&);
-  const std::pair<const char*, Procedure> procedures[] = {{"movven", movven}, {"movacq", movacq}, {"aggcmp", aggcmp}};
   const std::string before = snapshot(data);
   for (const Case& c : cases) {
-    for (const auto& [name, procedure] : procedures) {
-      SCOPED_TRACE(std::string(c.what) + " / " + name);
-      ws().magatt = c.magatt;
-      ws().artsel = c.artsel;
-      ws().eansel = c.eansel;
-      ws().aggcos = c.aggcos;
-      ws().qtamov = cur(3);
-      ws().costmov = cur(9);
-      ws().costprec = cur(1);
-      procedure(app.ctx());
-      EXPECT_EQ(snapshot(data), before);
-    }
+    SCOPED_TRACE(c.what);
+    const QString stockSwitch = QString::fromUtf8(c.stockSwitch), item = QString::fromUtf8(c.item),
+                  ean = QString::fromUtf8(c.ean);
+    // Nothing applies: no write, and no failure either.
+    EXPECT_TRUE(moveSaleStock(data, {stockSwitch, item, ean, cur(3)}));
+    EXPECT_TRUE(receiveStock(data, {stockSwitch, item, ean, cur(3), cur(9), true, app.clock().today()}));
+    ItemCostUpdate u = costUpdate(c.item, 3, 1, 9);
+    u.stockSwitch = stockSwitch;
+    EXPECT_TRUE(updateItemCost(data, u));
+    EXPECT_EQ(snapshot(data), before);
   }
   // A supplier without cost update leaves the item's costs alone.
-  ws().magatt = "SI";
-  ws().artsel = "A1";
-  ws().aggcos = "N";
-  aggcmp(app.ctx());
+  ItemCostUpdate u = costUpdate("A1", 3, 1, 9);
+  u.updatesCosts = false;
+  EXPECT_TRUE(updateItemCost(data, u));
   EXPECT_EQ(snapshot(data), before);
 }
 
-TEST_F(ProcStock, ItemAndBarcodeMoveTogetherOrNotAtAll) {
+TEST_F(StockMovesTest, ItemAndBarcodeMoveTogetherOrNotAtAll) {
   makeItem(data, QStringLiteral("A1"), 5, 10, 2, 2);
   makeEan(data, QStringLiteral("8001234567890"), QStringLiteral("A1"), 5);
   // The barcode row refuses every change: the item must not move alone.
@@ -360,15 +345,14 @@ TEST_F(ProcStock, ItemAndBarcodeMoveTogetherOrNotAtAll) {
       "CREATE TRIGGER codean_locked BEFORE UPDATE ON codean BEGIN SELECT RAISE(ABORT, 'locked'); END")))
       << data.lastError().toStdString();
   const std::string before = snapshot(data);
-  sale("A1", "8001234567890", 2);
+  EXPECT_FALSE(sale("A1", "8001234567890", 2));
   EXPECT_EQ(snapshot(data), before);
-  receipt("A1", "8001234567890", 2, 3);
+  EXPECT_FALSE(receipt("A1", "8001234567890", 2, 3));
   EXPECT_EQ(snapshot(data), before);
 
   // Without a barcode on the line the item still moves.
-  sale("A1", "", 2);
+  EXPECT_TRUE(sale("A1", "", 2));
   EXPECT_EQ(readItem(data, QStringLiteral("A1")).qgia, "3.0000");
 }
 
-}  // namespace
-}  // namespace orva
+}  // namespace orva::documents::stock_moves_test
