@@ -390,6 +390,9 @@ void sta04::onLoad() {
   Label1->setText(purchasePeriodText(ws.data1sel, ws.data2sel, ctx_.clock().today()));
   gruw->setText(ws.dgrusel.shown());
   forw->setText(ws.dforsel.shown());
+  // Each read from its start, however long.
+  gruw->setCursorPosition(0);
+  forw->setCursorPosition(0);
 }
 
 void sta04::reload() {

@@ -341,6 +341,8 @@ void sta02::onLoad() {
   gruw->setText(ws.dgrusel.str().left(45));
   forw->setText(turnoverText(kTurnoverAllGroups));
   cliw->setText(ws.dclisel.str().left(45));
+  // Each read from its start, however long.
+  for (QLineEdit* box : {gruw, forw, cliw}) box->setCursorPosition(0);
 }
 
 void sta02::reload() {
