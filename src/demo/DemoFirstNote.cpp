@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QList>
+#include <functional>
 
 #include "documents/DocumentTypes.h"
 #include "platform/db/Database.h"
@@ -90,59 +91,59 @@ Entry partyEntry(bool sale, int party, const QList<Entry>& vat, bool debit) {
   return {sale ? 10 : 25, sale ? 10 : 30, party, total, debit, QVariant(), ""};
 }
 
-// The sales invoices and credit notes of the year, by date.
-QList<Registration> salesRegistrations(db::Database& data, int company, int year) {
+// The registrations of the documents `sql` selects: `describe` names each
+// one (its date, numbers and party) and tells whether it turns every side
+// round (a credit note); the VAT rows come from its header, the party's row
+// is their whole. A document that holds no amount is not registered.
+QList<Registration> documentRegistrations(db::Database& data, bool sale, const QString& sql,
+                                          const QVariantList& params,
+                                          const std::function<bool(const db::Recordset&, Registration&)>& describe) {
   QList<Registration> out;
-  for (auto head = db::Recordset::query(data,
-                                        QStringLiteral("SELECT * FROM fatte WHERE codutente = ? AND anno = ? "
-                                                       "ORDER BY dataor, codtipdoc, numero"),
-                                        {company, year});
-       !head.eof(); head.moveNext()) {
-    // A credit note turns every side round.
-    const bool credit = head.text(QStringLiteral("tipodoc")).trimmed() == documents::doccode::kNcredCli;
+  for (auto head = db::Recordset::query(data, sql, params); !head.eof(); head.moveNext()) {
     Registration r;
-    r.book = QStringLiteral("RV");
-    r.date = head.date(QStringLiteral("dataor"));
-    r.number = head.text(QStringLiteral("codtipdoc")).trimmed() + u' ' +
-               QString::number(head.number(QStringLiteral("numero"))).rightJustified(5, u'0');
-    r.documentNumber = head.number(QStringLiteral("numero"));
-    r.party = int(head.number(QStringLiteral("cliente")));
+    r.book = sale ? QStringLiteral("RV") : QStringLiteral("RA");
+    const bool turned = describe(head, r);
     QList<Entry> vat;
-    addVatEntries(data, head, true, credit, vat);
+    addVatEntries(data, head, sale, sale == turned, vat);
     if (vat.isEmpty()) continue;
-    r.entries << partyEntry(true, r.party, vat, !credit) << vat;
+    r.entries << partyEntry(sale, r.party, vat, sale != turned) << vat;
     out << r;
   }
   return out;
 }
 
+// The sales invoices and credit notes of the year, by date.
+QList<Registration> salesRegistrations(db::Database& data, int company, int year) {
+  return documentRegistrations(
+      data, true,
+      QStringLiteral("SELECT * FROM fatte WHERE codutente = ? AND anno = ? ORDER BY dataor, codtipdoc, numero"),
+      {company, year}, [](const db::Recordset& head, Registration& r) {
+        r.date = head.date(QStringLiteral("dataor"));
+        r.documentNumber = head.number(QStringLiteral("numero"));
+        r.number = head.text(QStringLiteral("codtipdoc")).trimmed() + u' ' +
+                   QString::number(r.documentNumber).rightJustified(5, u'0');
+        r.party = int(head.number(QStringLiteral("cliente")));
+        return head.text(QStringLiteral("tipodoc")).trimmed() == documents::doccode::kNcredCli;
+      });
+}
+
 // The counter-invoices of the year, registered on their supplier's invoice.
 QList<Registration> purchaseRegistrations(db::Database& data, int company, int year) {
-  QList<Registration> out;
-  for (auto head = db::Recordset::query(data,
-                                        QStringLiteral("SELECT * FROM testaof WHERE codutente = ? AND anno = ? "
-                                                       "ORDER BY dataor, numero"),
-                                        {company, year});
-       !head.eof(); head.moveNext()) {
-    Registration r;
-    r.book = QStringLiteral("RA");
-    r.date = head.isNull(QStringLiteral("datafa")) ? head.date(QStringLiteral("dataor"))
-                                                    : head.date(QStringLiteral("datafa"));
-    r.number = head.text(QStringLiteral("numfa")).trimmed();
-    bool numeric = false;
-    r.documentNumber = r.number.toLongLong(&numeric);
-    if (!numeric || r.documentNumber == 0) {
-      r.documentNumber = head.number(QStringLiteral("numero"));
-      r.number = QString::number(r.documentNumber);
-    }
-    r.party = int(head.number(QStringLiteral("codfor")));
-    QList<Entry> vat;
-    addVatEntries(data, head, false, true, vat);
-    if (vat.isEmpty()) continue;
-    r.entries << partyEntry(false, r.party, vat, false) << vat;
-    out << r;
-  }
-  return out;
+  return documentRegistrations(
+      data, false, QStringLiteral("SELECT * FROM testaof WHERE codutente = ? AND anno = ? ORDER BY dataor, numero"),
+      {company, year}, [](const db::Recordset& head, Registration& r) {
+        r.date = head.isNull(QStringLiteral("datafa")) ? head.date(QStringLiteral("dataor"))
+                                                        : head.date(QStringLiteral("datafa"));
+        r.number = head.text(QStringLiteral("numfa")).trimmed();
+        bool numeric = false;
+        r.documentNumber = r.number.toLongLong(&numeric);
+        if (!numeric || r.documentNumber == 0) {
+          r.documentNumber = head.number(QStringLiteral("numero"));
+          r.number = QString::number(r.documentNumber);
+        }
+        r.party = int(head.number(QStringLiteral("codfor")));
+        return false;
+      });
 }
 
 bool addRegistration(db::Database& data, int company, int& code, const Registration& r, int causal) {
