@@ -222,6 +222,8 @@ void sta10::elabora() {
   ws.clisel = s.customer;
   ws.dclisel = s.customer != 0 ? DBCombo1->currentText() : QString::fromUtf8(kTurnoverAllGroups);
   if (DBCombo2->currentIndex() >= 0 && DBCombo2->currentData().toInt() != 0) s.group = DBCombo2->currentText();
+  ws.grusel = s.group.isEmpty() ? 0 : DBCombo2->currentData().toInt();
+  ws.dgrusel = s.group.isEmpty() ? QString::fromUtf8(kTurnoverAllGroups) : s.group;
   s.listState = ws.tipsel.str();
   const QString documents = ws.docsta.str();
   s.documents = documents == u"B"   ? TurnoverDocuments::Notes
