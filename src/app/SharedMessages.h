@@ -57,6 +57,10 @@ inline const QString kMsgPaymentFieldRequired = QStringLiteral("Il campo Pagamen
 inline const QString kMsgCustomerSuspended =
     QStringLiteral(" Il cliente selezionato è SOSPESO. Selezionare altro cliente.");
 
+// A selection of documents or movements that finds none.
+inline const QString kMsgNoMovementsFound =
+    QStringLiteral("ATTENZIONE !!!! Per questa selezione non ci sono movimenti ...");
+
 // Document lists, when a pick finds no document in its row (a plain box).
 inline const QString kMsgNoInvoiceChosen = QStringLiteral("Attenzione!    Devi prima selezionere una Fattura");
 inline const QString kMsgNoOrderChosen = QStringLiteral("Attenzione!    Devi prima selezionere un Ordine");

@@ -1,122 +1,219 @@
 #include "demo/DemoFirstNote.h"
 
 #include <QDate>
-#include <algorithm>
-#include <tuple>
+#include <QList>
+#include <functional>
 
+#include "documents/DocumentTypes.h"
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/types/Decimal.h"
 
 namespace orva::admin {
 
-namespace {
+namespace demo_first_note {
 
-struct DemoRegistration {
-  const char* book;  // "RV" sales, "RA" purchases, "" a collection
-  int month, day;
-  const char* number;
-  int party;
-  // Taxable amounts at 22% and 10%, in cents.
-  qint64 taxable22, taxable10;
+// One row of a registration: its account, amount and side, and for a VAT
+// row the rate and its role ("M" taxable amount, "I" tax).
+struct Entry {
+  int group, account, sub;
+  Decimal amount;
+  bool debit;
+  QVariant rate;
+  const char* role;
 };
 
-constexpr DemoRegistration kRegistrations[] = {
-    {"RV", 1, 31, "FA 00001", 1, 125000, 48050}, {"RV", 2, 15, "FA 00002", 2, 36070, 0},
-    {"RV", 2, 28, "NC 00001", 1, 5000, 0},       {"RV", 3, 10, "F1 00001", 2, 0, 21500},
-    {"RA", 1, 20, "A/118", 1, 86000, 12000},     {"RA", 3, 5, "2207", 2, 0, 54320},
+// A document as the accounting program registered it.
+struct Registration {
+  QString book;  // "RV" sales, "RA" purchases, "" a collection
+  QDate date;
+  QString number;          // as the registration names it ("FA 00001")
+  qint64 documentNumber = 0;  // the document's own number
+  int party = 0;
+  QList<Entry> entries;
 };
 
-QString cents(qint64 value) { return QString::number(value / 100) + u'.' + QString::number(value % 100).rightJustified(2, u'0'); }
+QVariant cents(const Decimal& amount) { return amount.rounded(2).toCurrency().toVariant(); }
 
-bool addRow(db::Database& data, int company, int code, int line, const QString& book, const QDate& date,
-            const QString& number, int group, int account, int sub, qint64 debit, qint64 credit, const QVariant& vat,
-            const QString& role, int causal) {
+bool addRow(db::Database& data, int company, int code, int line, const Registration& r, const Entry& e,
+            int causal) {
+  const Decimal amount = e.amount.rounded(2);
   return data.exec(
       QStringLiteral("INSERT INTO pnota (codutente, codpnota, nriga, registro, tipoiva, datare, datadocumento, "
                      "numdocumento, gruppo, conto, sottoco, importod, importoa, da, iva, fiva, numpa, annopa, "
                      "causale) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-      {company, code, line, book, book.isEmpty() ? QString() : QStringLiteral("I"), date, date, number, group,
-       account, sub, cents(debit), cents(credit), debit != 0 ? QStringLiteral("D") : QStringLiteral("A"), vat, role,
-       QString::number(code), QString::number(date.year()), causal});
+      {company, code, line, r.book, r.book.isEmpty() ? QString() : QStringLiteral("I"), r.date, r.date, r.number,
+       e.group, e.account, e.sub, e.debit ? cents(amount) : cents(Decimal()), e.debit ? cents(Decimal()) : cents(amount),
+       e.debit ? QStringLiteral("D") : QStringLiteral("A"), e.rate, QString::fromLatin1(e.role),
+       QString::number(code), QString::number(r.date.year()), causal});
 }
 
-bool addRegistrations(db::Database& data, int company, int year) {
-  int code = data.scalar(QStringLiteral("SELECT COALESCE(MAX(codpnota), 0) FROM pnota WHERE codutente = ?"),
-                         {company}).toInt();
-  for (const DemoRegistration& r : kRegistrations) {
-    const QString book = QString::fromLatin1(r.book);
-    const bool sale = book == u"RV";
-    // A credit note turns every side round.
-    const bool credit = QString::fromLatin1(r.number).startsWith(u"NC");
-    const qint64 tax22 = (r.taxable22 * 22 + 50) / 100, tax10 = (r.taxable10 * 10 + 50) / 100;
-    const qint64 total = r.taxable22 + tax22 + r.taxable10 + tax10;
-    const QDate date(year, r.month, r.day);
-    const QString number = QString::fromLatin1(r.number);
-    ++code;
-    const bool partyDebit = sale != credit;
-    const int partyGroup = sale ? 10 : 25, partyAccount = sale ? 10 : 30;
-    int line = 0;
-    const auto row = [&](int group, int account, int sub, qint64 amount, bool debit, const QVariant& vat,
-                         const char* role) {
-      return addRow(data, company, code, ++line, book, date, number, group, account, sub, debit ? amount : 0,
-                    debit ? 0 : amount, vat, QString::fromLatin1(role), 0);
-    };
-    if (!row(partyGroup, partyAccount, r.party, total, partyDebit, QVariant(), "")) return false;
-    const int revenue = sale ? 4090001 : 6010001;
-    for (const auto& [taxable, tax, rate] : {std::tuple{r.taxable22, tax22, 22}, std::tuple{r.taxable10, tax10, 10}}) {
-      if (taxable == 0) continue;
-      if (!row(sale ? 40 : 60, sale ? 90 : 10, revenue, taxable, !partyDebit, rate, "M") ||
-          !row(sale ? 21 : 13, sale ? 70 : 50, sale ? 2170001 : 1350001, tax, !partyDebit, rate, "I"))
+// A VAT code's rate: the rate table's, else the code's own number.
+QVariant rateOf(db::Database& data, const QString& code) {
+  const QVariant rate = data.scalar(QStringLiteral("SELECT perce FROM aliquote WHERE codali = ?"), {code});
+  return rate.isValid() && !rate.isNull() ? QVariant(rate.toInt()) : QVariant(code.trimmed().toInt());
+}
+
+// The taxable amounts and taxes of a document header: its seven VAT slots,
+// then what it keeps beside them (the free goods' tax, the expenses, the
+// stamp duty), each pair that holds an amount. The revenue (or cost) and
+// VAT accounts of the book.
+void addVatEntries(db::Database& data, const db::Recordset& head, bool sale, bool debit, QList<Entry>& out) {
+  const int revenue = sale ? 4090001 : 6010001;
+  const auto pair = [&](const QString& taxable, const QString& tax, const QString& code) {
+    if (!head.hasField(tax) || !head.hasField(code)) return;
+    const Decimal base = taxable.isEmpty() ? Decimal() : Decimal::fromVariant(head.field(taxable));
+    const Decimal vat = Decimal::fromVariant(head.field(tax));
+    if (base.rounded(2).isZero() && vat.rounded(2).isZero()) return;
+    const QVariant rate = rateOf(data, head.text(code));
+    if (!base.rounded(2).isZero()) out.append({sale ? 40 : 60, sale ? 90 : 10, revenue, base, debit, rate, "M"});
+    if (!vat.rounded(2).isZero())
+      out.append({sale ? 21 : 13, sale ? 70 : 50, sale ? 2170001 : 1350001, vat, debit, rate, "I"});
+  };
+  for (int slot = 1; slot <= 7; ++slot) {
+    const QString n = QStringLiteral("%1").arg(slot, 2, 10, QChar(u'0'));
+    pair(QStringLiteral("imp") + n, QStringLiteral("ims") + n, QStringLiteral("iva") + n);
+  }
+  // The free goods' taxable amount came off the sale slots; their tax is
+  // charged.
+  for (int slot = 1; slot <= 7; ++slot) {
+    const QString n = QString::number(slot);
+    pair(QString(), QStringLiteral("imsm") + n, QStringLiteral("ivam") + n);
+  }
+  pair(QStringLiteral("spese"), QStringLiteral("imspes"), QStringLiteral("ivaspe"));
+  pair(QStringLiteral("bolli"), QStringLiteral("imsbol"), QStringLiteral("ivabol"));
+}
+
+// The party's row, for the whole of the VAT rows on the other side.
+Entry partyEntry(bool sale, int party, const QList<Entry>& vat, bool debit) {
+  Decimal total;
+  for (const Entry& e : vat) total += e.amount.rounded(2);
+  return {sale ? 10 : 25, sale ? 10 : 30, party, total, debit, QVariant(), ""};
+}
+
+// The registrations of the documents `sql` selects: `describe` names each
+// one (its date, numbers and party) and tells whether it turns every side
+// round (a credit note); the VAT rows come from its header, the party's row
+// is their whole. A document that holds no amount is not registered.
+QList<Registration> documentRegistrations(db::Database& data, bool sale, const QString& sql,
+                                          const QVariantList& params,
+                                          const std::function<bool(const db::Recordset&, Registration&)>& describe) {
+  QList<Registration> out;
+  for (auto head = db::Recordset::query(data, sql, params); !head.eof(); head.moveNext()) {
+    Registration r;
+    r.book = sale ? QStringLiteral("RV") : QStringLiteral("RA");
+    const bool turned = describe(head, r);
+    QList<Entry> vat;
+    addVatEntries(data, head, sale, sale == turned, vat);
+    if (vat.isEmpty()) continue;
+    r.entries << partyEntry(sale, r.party, vat, sale != turned) << vat;
+    out << r;
+  }
+  return out;
+}
+
+// The sales invoices and credit notes of the year, by date.
+QList<Registration> salesRegistrations(db::Database& data, int company, int year) {
+  return documentRegistrations(
+      data, true,
+      QStringLiteral("SELECT * FROM fatte WHERE codutente = ? AND anno = ? ORDER BY dataor, codtipdoc, numero"),
+      {company, year}, [](const db::Recordset& head, Registration& r) {
+        r.date = head.date(QStringLiteral("dataor"));
+        r.documentNumber = head.number(QStringLiteral("numero"));
+        r.number = head.text(QStringLiteral("codtipdoc")).trimmed() + u' ' +
+                   QString::number(r.documentNumber).rightJustified(5, u'0');
+        r.party = int(head.number(QStringLiteral("cliente")));
+        return head.text(QStringLiteral("tipodoc")).trimmed() == documents::doccode::kNcredCli;
+      });
+}
+
+// The counter-invoices of the year, registered on their supplier's invoice.
+QList<Registration> purchaseRegistrations(db::Database& data, int company, int year) {
+  return documentRegistrations(
+      data, false, QStringLiteral("SELECT * FROM testaof WHERE codutente = ? AND anno = ? ORDER BY dataor, numero"),
+      {company, year}, [](const db::Recordset& head, Registration& r) {
+        r.date = head.isNull(QStringLiteral("datafa")) ? head.date(QStringLiteral("dataor"))
+                                                        : head.date(QStringLiteral("datafa"));
+        r.number = head.text(QStringLiteral("numfa")).trimmed();
+        bool numeric = false;
+        r.documentNumber = r.number.toLongLong(&numeric);
+        if (!numeric || r.documentNumber == 0) {
+          r.documentNumber = head.number(QStringLiteral("numero"));
+          r.number = QString::number(r.documentNumber);
+        }
+        r.party = int(head.number(QStringLiteral("codfor")));
         return false;
-    }
-  }
-  // A collection of the first invoice: the customer's credit, the bank's debit.
-  ++code;
-  const QDate paid(year, 3, 2);
-  return addRow(data, company, code, 1, QString(), paid, QStringLiteral("FA 00001"), 10, 10, 1, 0, 201440, QVariant(),
-                QString(), 7) &&
-         addRow(data, company, code, 2, QString(), paid, QStringLiteral("FA 00001"), 18, 1, 1, 201440, 0, QVariant(),
-                QString(), 7);
+      });
 }
 
-struct DemoDueDate {
-  const char* kind;  // "C" customer, "F" supplier
-  int party, month, day, category;
-  qint64 amount;  // cents
-};
-
-constexpr DemoDueDate kDueDates[] = {
-    {"C", 1, 2, 28, 1, 201440}, {"C", 2, 3, 31, 1, 44005}, {"C", 2, 4, 30, 3, 23650}, {"C", 1, 5, 31, 1, 61000},
-    {"F", 1, 2, 29, 2, 117320}, {"F", 2, 3, 31, 2, 59752}, {"F", 2, 4, 30, 3, 18300}, {"F", 1, 6, 30, 2, 44000},
-};
-
-bool addDueDates(db::Database& data, int company, int year) {
-  int code = data.scalar(QStringLiteral("SELECT COALESCE(MAX(codscadenza), 0) FROM scadenze WHERE codutente = ?"),
-                         {company}).toInt();
-  for (const DemoDueDate& d : kDueDates) {
-    // The day a short month lacks is its last.
-    const QDate first(year, d.month, 1);
-    const QDate due(year, d.month, std::min(d.day, first.daysInMonth()));
-    if (!data.exec(QStringLiteral("INSERT INTO scadenze (codscadenza, codutente, codclifor, codcategoria, "
-                                  "datadocumento, numdocumento, importo, datascadenza, pagato, tipo, tipmov, nrata) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'No', 'R', ?, 1)"),
-                   {++code, company, d.party, d.category, first, code, cents(d.amount), due,
-                    QString::fromLatin1(d.kind)}))
-      return false;
-  }
+bool addRegistration(db::Database& data, int company, int& code, const Registration& r, int causal) {
+  ++code;
+  int line = 0;
+  for (const Entry& e : r.entries)
+    if (!addRow(data, company, code, ++line, r, e, causal)) return false;
   return true;
 }
 
-}  // namespace
+// A due date of a registration's document, one month after it, paid or not.
+bool addDueDate(db::Database& data, int company, int& code, const Registration& r, const char* kind, int category,
+                const QDate& paid) {
+  const QDate next = r.date.addMonths(1);
+  const QDate due(next.year(), next.month(), next.daysInMonth());
+  return data.exec(QStringLiteral("INSERT INTO scadenze (codscadenza, codutente, codclifor, codcategoria, "
+                                  "datadocumento, numdocumento, importo, datascadenza, pagato, datapagamento, tipo, "
+                                  "tipmov, nrata) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'R', ?, 1)"),
+                   {++code, company, r.party, category, r.date, r.documentNumber, cents(r.entries.first().amount), due,
+                    paid.isValid() ? QStringLiteral("Si") : QStringLiteral("No"),
+                    paid.isValid() ? QVariant(paid) : QVariant(), QString::fromLatin1(kind)});
+}
+
+}  // namespace demo_first_note
 
 bool addDemoFirstNote(db::Database& data, int company, int currentYear) {
+  using namespace demo_first_note;
+  const QList<Registration> sales = salesRegistrations(data, company, currentYear);
+  const QList<Registration> purchases = purchaseRegistrations(data, company, currentYear);
+  // The invoice whose collection is registered: the year's first one.
+  const Registration* collected = nullptr;
+  for (const Registration& r : sales)
+    if (!collected && r.entries.first().debit) collected = &r;
+  const QDate paidOn = collected ? collected->date.addDays(27) : QDate();
+
   const bool hasRegistrations =
       data.scalar(QStringLiteral("SELECT COUNT(*) FROM pnota WHERE codutente = ? AND tipoiva = 'I'"), {company})
           .toInt() > 0;
-  if (!hasRegistrations && !addRegistrations(data, company, currentYear)) return false;
+  if (!hasRegistrations) {
+    int code = data.scalar(QStringLiteral("SELECT COALESCE(MAX(codpnota), 0) FROM pnota WHERE codutente = ?"),
+                           {company})
+                   .toInt();
+    for (const QList<Registration>* book : {&sales, &purchases})
+      for (const Registration& r : *book)
+        if (!addRegistration(data, company, code, r, 0)) return false;
+    if (collected) {
+      // The customer's credit, the bank's debit.
+      const Decimal amount = collected->entries.first().amount;
+      Registration paid{QString(), paidOn, collected->number, collected->documentNumber, collected->party,
+                        {{10, 10, collected->party, amount, false, QVariant(), ""},
+                         {18, 1, 1, amount, true, QVariant(), ""}}};
+      if (!addRegistration(data, company, code, paid, 7)) return false;
+    }
+  }
   const bool hasUnpaid =
       data.scalar(QStringLiteral("SELECT COUNT(*) FROM scadenze WHERE codutente = ? AND pagato = 'No'"), {company})
           .toInt() > 0;
-  return hasUnpaid || addDueDates(data, company, currentYear);
+  if (hasUnpaid) return true;
+  // The due dates of the invoices (not of the credit notes) and of the
+  // purchases, the collected one paid.
+  int code = data.scalar(QStringLiteral("SELECT COALESCE(MAX(codscadenza), 0) FROM scadenze WHERE codutente = ?"),
+                         {company})
+                 .toInt();
+  for (const Registration& r : sales) {
+    if (!r.entries.first().debit) continue;
+    if (!addDueDate(data, company, code, r, "C", 1, &r == collected ? paidOn : QDate())) return false;
+  }
+  for (const Registration& r : purchases)
+    if (!addDueDate(data, company, code, r, "F", 2, QDate())) return false;
+  return true;
 }
 
 }  // namespace orva::admin

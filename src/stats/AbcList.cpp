@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/types/Decimal.h"
+#include "stats/DocumentLineRules.h"
 
 namespace orva::stats {
 
@@ -38,9 +39,13 @@ bool writeAbcRows(db::Database& data, const AbcSelection& s) {
       "SELECT substr(codart, 1, 15), ?, substr(desart, 1, 50), substr(umart, 1, 2), substr(desgru, 1, 20), cofart, "
       "qua, valven, valcos FROM (SELECT m.articoli AS codart, "
       "min(printf('%012d%06d%06d', h.numero, h.anno, m.bns)) AS firstline, m.descrizione AS desart, "
-      "m.unitam AS umart, m.desgru AS desgru, m.costof AS cofart, orva_sum(m.quantita) AS qua, "
-      "orva_sum(orva_times(m.totrig, 1, 2)) AS valven, orva_sum(orva_times(m.quantita, m.costof, 2)) AS valcos "
-      "FROM testaof h JOIN ordinif m ON m.codutente = h.codutente AND m.bannoc = h.anno AND m.bnumer = h.numero");
+      "m.unitam AS umart, ") +
+      lineGroup(QStringLiteral("m")) +
+      QStringLiteral(
+          " AS desgru, m.costof AS cofart, orva_sum(m.quantita) AS qua, "
+          "orva_sum(orva_times(m.totrig, 1, 2)) AS valven, orva_sum(orva_times(m.quantita, m.costof, 2)) AS valcos "
+          "FROM testaof h JOIN ordinif m ON m.codutente = h.codutente AND m.bannoc = h.anno AND m.bnumer = h.numero") +
+      itemCardJoins(QStringLiteral("m"));
   sql += abcHeaders(s, params);
   if (abcBound(s.firstItem)) {
     sql += QStringLiteral(" AND m.articoli >= ?");

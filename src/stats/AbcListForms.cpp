@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "app/SharedMessages.h"
 #include "app/ShellMessages.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/db/Database.h"
@@ -21,6 +22,7 @@
 #include "platform/forms/MessageService.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/forms/RegisterForm.h"
+#include "print/CurrentPrinter.h"
 #include "print/ListingDocument.h"
 #include "print/layouts/StatsLayouts.h"
 #include "stats/AbcList.h"
@@ -28,6 +30,7 @@
 #include "stats/PurchaseStatsMessages.h"
 #include "stats/PeriodBound.h"
 #include "stats/StatsFormParts.h"
+#include "stats/StatsMessages.h"
 
 namespace orva::stats {
 
@@ -153,7 +156,7 @@ void sta11::elabora() {
   if (ws.codsoc == 0) return messages().info(kMsgNoCompany);
   const std::optional<int32_t> from = periodBound(data1w->text());
   const std::optional<int32_t> to = periodBound(data2w->text());
-  if (!from || !to) return messages().info(abcText(kPurchaseBadDate));
+  if (!from || !to) return messages().info(kMsgBadDate);
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   AbcSelection s;
@@ -166,15 +169,15 @@ void sta11::elabora() {
   AbcRun run;
   runWithProgress(Label6, abcText(kAbcWaitSelection), ProgressBar1, stopw, [&](const PurchaseProgress& progress) {
     run = runAbcList(*data, s, [&](int done, int total) {
-      if (done > 0) Label6->setText(abcText(kAbcWaitTotals));
+      if (done > 0) Label6->setText(abcText(kStatsTotalsInvoices));
       return progress(done, total);
     });
     return run.outcome;
   });
   switch (run.outcome) {
-    case PurchaseOutcome::Stopped: return messages().info(abcText(kPurchaseStopped));
+    case PurchaseOutcome::Stopped: return messages().info(abcText(kStatsStopped));
     case PurchaseOutcome::Failed: return reportFailedWrite(WriteAction::Save, data, abcText(kAbcNotSaved));
-    case PurchaseOutcome::NoMovements: messages().info(abcText(kAbcNoMovements)); break;
+    case PurchaseOutcome::NoMovements: messages().info(abcText(kStatsNoMovements)); break;
     case PurchaseOutcome::Done: break;
   }
   ws.data1sel = s.from;
@@ -279,7 +282,8 @@ void sta12::caltot() {
   if (!data) return;
   const AbcTotals t = abcTotals(*data);
   if (!t.any) return;
-  totcow->setText(formatNumber(t.quantity, QStringLiteral("#,###,##0")));
+  // Quantities keep their decimals (kilos, litres).
+  totcow->setText(formatNumber(t.quantity, QString::fromLatin1(kQuantityPattern)));
   totscw->setText(formatNumber(t.value, QStringLiteral("###,##0.00")));
 }
 
@@ -306,12 +310,13 @@ void sta12::aggiorna() {
 }
 
 void sta12::stampa() {
-  if (!messages().ask(abcText(kPurchaseAskPrint), {}, MsgIcon::None, MsgAnswer::Yes)) return;
+  if (!messages().ask(abcText(kStatsAskPrint), {}, MsgIcon::None, MsgAnswer::Yes)) return;
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  print::printListing(ctx_, print::abcListLayout(),
-                      abcDocument(*data, ctx_.ws().codsoc, query_, Label1->text(), totcow->text(), totscw->text(),
-                                  ctx_.clock().now()));
+  // An empty list prints too: its header and its totals line.
+  print::printOnCurrentPrinter(ctx_, print::abcListLayout(),
+                               abcDocument(*data, ctx_.ws().codsoc, query_, Label1->text(), totcow->text(),
+                                           totscw->text(), ctx_.clock().now()));
 }
 
 void registerAbcListForms(Context& ctx) {

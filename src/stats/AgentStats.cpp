@@ -9,6 +9,8 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/types/Currency.h"
 #include "stats/AgentStatsMessages.h"
+#include "stats/DocumentLineRules.h"
+#include "stats/StatsMessages.h"
 
 namespace orva::stats {
 
@@ -29,8 +31,8 @@ QString agentHeaderWhere(const AgentSelection& s, bool invoices, QVariantList& p
   QString sql = QStringLiteral(" WHERE h.codutente = ? AND h.anno = ?");
   params << s.company << s.year;
   if (s.agent != kAllAgents) {
-    sql += QStringLiteral(" AND h.agente = ?");
-    params << s.agent;
+    sql += QStringLiteral(" AND ") + countsForAgent(QStringLiteral("h"));
+    params << s.agent << s.agent;
   }
   if (s.from != 0) {
     sql += QStringLiteral(" AND h.dataor >= ?");
@@ -55,11 +57,13 @@ QString agentLineJoin(bool invoices) {
          (invoices ? QStringLiteral(" AND m.tipmov = 'AR'") : QString());
 }
 
-// Credit notes are stored with positive amounts: the sign that takes them off.
-QString agentCreditTest(bool invoices, QVariantList& params) {
-  if (!invoices) return QStringLiteral("0");
-  params << documents::doccode::kNcredCli;
-  return QStringLiteral("COALESCE(h.tipodoc = ?, 0)");
+// Credit notes are stored with positive amounts: whether a header is one,
+// so that its lines are taken off.
+QString agentCreditTest() { return QStringLiteral("(%1 < 0)").arg(creditNoteSign(QStringLiteral("h"))); }
+
+// A line's amount as the statistics count sales.
+QString agentSale() {
+  return QStringLiteral("orva_times(m.totrig, %1, 4)").arg(saleFactor(QStringLiteral("h"), QStringLiteral("m")));
 }
 
 bool runQuery(QSqlQuery& q, const QVariantList& params) {
@@ -129,22 +133,23 @@ bool documentPass(db::Database& data, const AgentSelection& s, bool invoices, Gr
   const QString heads = invoices ? QStringLiteral("fatte") : QStringLiteral("bolte");
   const QString lines = invoices ? QStringLiteral("fatmo") : QStringLiteral("bolmo");
   const bool general = by == GroupBy::Agent;
-  const QString wait = agentText(general ? kAgentWaitTotals : invoices ? kAgentWaitInvoices : kAgentWaitNotes);
+  const QString wait = agentText(general ? kAgentWaitTotals : invoices ? kStatsWaitInvoices : kStatsWaitNotes);
   if (!tell(state, 0, 1, wait)) return false;
   state.documents = 0;
 
   QVariantList params;
-  const QString credit = agentCreditTest(invoices, params);
+  // Grouped by agent, a credit note that carries none counts for its
+  // customer's.
   QString sql = QStringLiteral(
                     "SELECT d.grp, orva_sum(CASE WHEN d.nota THEN -d.v ELSE d.v END), "
                     "orva_sum(CASE WHEN d.nota THEN -d.c ELSE d.c END), COUNT(*), substr(MIN(d.primo), 17), "
-                    "substr(MAX(d.ultimo), 17) FROM (SELECT %1 AS grp, %2 AS nota, orva_sum(m.totrig) AS v, "
+                    "substr(MAX(d.ultimo), 17) FROM (SELECT %1 AS grp, %2 AS nota, orva_sum(%6) AS v, "
                     "orva_sum(orva_times(m.quantita, m.%3, 4)) AS c, "
                     "printf(?, h.anno, h.numero, h.codtipdoc) || COALESCE(h.dsccliente, '') AS primo, "
                     "printf(?, h.anno, h.numero, h.codtipdoc) || COALESCE(h.codlis, '') AS ultimo "
                     "FROM %4 h LEFT JOIN %5 m")
-                    .arg(general ? QStringLiteral("h.agente") : QStringLiteral("h.cliente"), credit, costColumn(s),
-                         heads, lines) +
+                    .arg(general ? documentAgent(QStringLiteral("h")) : QStringLiteral("h.cliente"),
+                         agentCreditTest(), costColumn(s), heads, lines, agentSale()) +
                 agentLineJoin(invoices);
   // The document's place in the order: 4 + 10 + 2 characters.
   const QString documentKey = QStringLiteral("%04d%010d%-2s");
@@ -227,22 +232,20 @@ bool agentGeneralPass(db::Database& data, const AgentSelection& s, bool invoices
 
 bool agentItemLines(db::Database& data, const AgentSelection& s, bool invoices, AgentPassState& state) {
   using namespace agent_stats;
-  if (!tell(state, 0, 1, agentText(invoices ? kAgentWaitInvoices : kAgentWaitNotes))) return false;
+  if (!tell(state, 0, 1, agentText(invoices ? kStatsWaitInvoices : kStatsWaitNotes))) return false;
   QVariantList params;
-  const QString credit = agentCreditTest(invoices, params);
   // Copied as the line holds them, but a credit note's quantity and
-  // amount with their signs turned, so that it takes its goods off.
+  // amount with their signs turned, so that it takes its goods off, and
+  // the amount as the statistics count sales.
   QString sql = QStringLiteral(
                     "INSERT INTO stati04 (Descrizione, Articoli, Prezzo, Quantita, bnumer, bannoc, codute, codtipdoc, "
                     "tipmov, costof, cosmp, totrig) "
                     "SELECT m.descrizione, m.articoli, m.prezzo, CASE WHEN %1 THEN -m.quantita ELSE m.quantita END, "
                     "m.bnumer, m.bannoc, m.codute, m.codtipdoc, m.tipmov, m.costof, m.cosmp, "
-                    "CASE WHEN %1 THEN -m.totrig ELSE m.totrig END FROM %2 h JOIN %3 m")
-                    .arg(credit, invoices ? QStringLiteral("fatte") : QStringLiteral("bolte"),
-                         invoices ? QStringLiteral("fatmo") : QStringLiteral("bolmo")) +
+                    "CASE WHEN %1 THEN -%4 ELSE %4 END FROM %2 h JOIN %3 m")
+                    .arg(agentCreditTest(), invoices ? QStringLiteral("fatte") : QStringLiteral("bolte"),
+                         invoices ? QStringLiteral("fatmo") : QStringLiteral("bolmo"), agentSale()) +
                 agentLineJoin(invoices);
-  // The credit test appears twice: its value bound twice.
-  if (invoices) params << params.first();
   sql += agentHeaderWhere(s, invoices, params);
   sql += QStringLiteral(" ORDER BY h.anno, h.numero, h.codtipdoc, m.bns");
   if (!data.exec(sql, params)) return false;

@@ -63,11 +63,13 @@ struct AgentRun {
 // write leaves both tables as they were.
 //
 // Every figure is exact: a line's cost is its quantity times its cost,
-// a text line (or an empty amount, quantity or cost) adds nothing, and a
-// credit note takes its lines off. Costs are summed unrounded and stored
-// rounded to cents, halves to even; the margin is taken on the unrounded
-// cost. A line counts in its own document only (company, year, number
-// and series).
+// its sale its amount as the statistics count sales (free goods come off,
+// goods discounts add nothing), a text line (or an empty amount, quantity
+// or cost) adds nothing, and a credit note takes its lines off; a credit
+// note that carries no agent counts for its customer's. Costs are summed
+// unrounded and stored rounded to cents, halves to even; the margin is
+// taken on the unrounded cost. A line counts in its own document only
+// (company, year, number and series).
 AgentRun runAgentStats(db::Database& data, const AgentSelection& selection, const AgentProgress& progress = {});
 
 // The passes, each adding to `stati03` inside the caller's transaction;

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "app/SharedMessages.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
@@ -33,6 +34,7 @@
 #include "stats/AgentStatsView.h"
 #include "stats/PeriodBound.h"
 #include "stats/StatsFormParts.h"
+#include "stats/StatsMessages.h"
 
 namespace orva::stats {
 
@@ -208,9 +210,9 @@ void sta07::elabora() {
   WorkingState& ws = ctx_.ws();
   if (DBCombo1->isVisibleTo(this) && ws.agesel == kAllAgents) return messages().info(agentFormText(kAgentChoose));
   const std::optional<int32_t> from = periodBound(data1w->text());
-  if (!from) return messages().info(agentFormText(kAgentBadDate));
+  if (!from) return messages().info(kMsgBadDate);
   const std::optional<int32_t> to = periodBound(data2w->text());
-  if (!to) return messages().info(agentFormText(kAgentBadDate));
+  if (!to) return messages().info(kMsgBadDate);
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   AgentSelection s;
@@ -230,7 +232,7 @@ void sta07::elabora() {
     run = runAgentStats(*data, s, running.progress());
   }
   switch (run.outcome) {
-    case AgentOutcome::Stopped: return messages().info(agentFormText(kAgentStopped));
+    case AgentOutcome::Stopped: return messages().info(agentFormText(kStatsStopped));
     case AgentOutcome::Failed: return reportFailedWrite(WriteAction::Save, data, agentFormText(kAgentNotSaved));
     case AgentOutcome::Done: break;
   }
@@ -268,7 +270,7 @@ sta08b::sta08b(Context& ctx) : Form(ctx, QStringLiteral("sta08b")), ctx_(ctx) {
   resize(900, 600);
 
   connect(Command2, &QPushButton::clicked, this, [this] {
-    if (!statsPrinterConfirmed(*this, ctx_, agentFormText(kAgentAskPrinter))) return;
+    if (!statsPrinterConfirmed(*this, ctx_, agentFormText(kStatsAskPrinter))) return;
     const QChar kind = agentKind(ctx_.ws());
     if (kind == u'D' || kind == u'G') stampaart();
     else stampa();
@@ -305,15 +307,15 @@ void sta08b::view(bool byItem, bool profit, const char* nothing) {
   if (profit) utilew->setText(agentTotalText(t.sold - t.cost));
 }
 
-void sta08b::fatturevedi() { view(false, false, kAgentNothingToShow); }
+void sta08b::fatturevedi() { view(false, false, kStatsNothingForAgent); }
 
 void sta08b::bollevedi() {
-  view(false, true, kAgentNothingToShow);
+  view(false, true, kStatsNothingForAgent);
   // The selection has closed itself by now; when it has not, it goes.
   closeAgentSelectionLater(*this);
 }
 
-void sta08b::artfatved() { view(true, false, kAgentNothingToShow); }
+void sta08b::artfatved() { view(true, false, kStatsNothingForAgent); }
 
 // The notes' item view words its empty result as the passes do.
 void sta08b::artbolved() { view(true, false, kAgentNoInvoices); }
@@ -368,7 +370,7 @@ void sta09::generali() {
   db::Database* data = ctx_.dataDb();
   reloadGrid(*dbappoggio_, data, agentTotalsQuery());
   if (!data || dbappoggio_->rowCount() == 0) {
-    messages().info(agentFormText(kAgentNothingToShow));
+    messages().info(agentFormText(kStatsNothingForAgent));
   } else {
     // Rows of the van run carry no sale or cost: they add 0.
     const AgentTotals t = agentTotals(*data);

@@ -5,6 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
+#include "stats/DocumentLineRules.h"
 
 namespace orva::stats {
 
@@ -33,8 +34,16 @@ const AgentTurnoverTables& tablesOf(AgentSide side) {
 // values appended to `params`.
 QString selectionFilter(const AgentTurnoverSelection& s, QVariantList& params) {
   const AgentTurnoverTables& t = tablesOf(s.side);
-  QString where = QStringLiteral(" WHERE h.anno = ? AND h.codutente = ? AND h.agente = ?");
-  params << s.year << s.company << s.agent;
+  QString where = QStringLiteral(" WHERE h.anno = ? AND h.codutente = ? AND ");
+  params << s.year << s.company;
+  // A customer credit note that carries no agent counts for its customer's.
+  if (s.side == AgentSide::Sales) {
+    where += countsForAgent(QStringLiteral("h"));
+    params << s.agent << s.agent;
+  } else {
+    where += QStringLiteral("h.agente = ?");
+    params << s.agent;
+  }
   if (s.from != 0) {
     where += QStringLiteral(" AND h.dataor >= ?");
     params << dateOfDayNumber(s.from);
@@ -68,10 +77,8 @@ QString lineJoin(AgentSide side) {
 }
 
 // +1 for an invoice, -1 for a credit note, as SQL over the header `h`.
-QString signOf(AgentSide side, QVariantList& params) {
-  if (side != AgentSide::Sales) return QStringLiteral("1");
-  params << documents::doccode::kNcredCli;
-  return QStringLiteral("(CASE WHEN h.tipodoc = ? THEN -1 ELSE 1 END)");
+QString signOf(AgentSide side) {
+  return side == AgentSide::Sales ? creditNoteSign(QStringLiteral("h")) : QStringLiteral("1");
 }
 
 // A document among the selection's: year, number and series (blank where
@@ -109,18 +116,13 @@ AgentTurnoverTotals agentTurnoverTotals(db::Database& data, const AgentTurnoverS
   AgentTurnoverTotals out;
   {
     QVariantList params;
-    const QString sign = signOf(s.side, params);
     const QString sql = QStringLiteral(
                             "SELECT COUNT(*) AS n, orva_sum(%1 * IFNULL(h.totimp, 0)) AS imp, "
                             "orva_sum(%1 * IFNULL(h.totiva, 0)) AS iva, orva_sum(%1 * IFNULL(h.totale, 0)) AS tot "
                             "FROM %2 h")
-                            .arg(sign, QLatin1String(t.headers)) +
+                            .arg(signOf(s.side), QLatin1String(t.headers)) +
                         selectionFilter(s, params);
-    // The sign is bound three times, once for each sum.
-    QVariantList bound;
-    if (s.side == AgentSide::Sales) bound << params.first() << params.first();
-    bound << params;
-    auto rs = db::Recordset::query(data, sql, bound);
+    auto rs = db::Recordset::query(data, sql, params);
     if (!rs.lastError().isEmpty()) out.inRange = false;
     if (rs.eof()) return out;
     out.documents = int(rs.number(QStringLiteral("n")));
@@ -130,10 +132,9 @@ AgentTurnoverTotals agentTurnoverTotals(db::Database& data, const AgentTurnoverS
   }
   if (out.documents == 0) return out;
   QVariantList params;
-  const QString sign = signOf(s.side, params);
   const QString sql = QStringLiteral("SELECT orva_sum(%1 * orva_times(l.costof, l.quantita, 2)) AS cost "
                                      "FROM %2 h JOIN %3 l ON %4")
-                          .arg(sign, QLatin1String(t.headers), QLatin1String(t.lines), lineJoin(s.side)) +
+                          .arg(signOf(s.side), QLatin1String(t.headers), QLatin1String(t.lines), lineJoin(s.side)) +
                       selectionFilter(s, params) + QStringLiteral(" AND l.tipmov = 'AR'");
   auto rs = db::Recordset::query(data, sql, params);
   if (!rs.lastError().isEmpty()) out.inRange = false;
@@ -153,12 +154,13 @@ QString agentTurnoverMarginText(const AgentTurnoverTotals& t) {
 
 CommissionRule::CommissionRule(db::Database& data, const AgentTurnoverSelection& s) : data_(data), selection_(s) {
   const AgentTurnoverTables& t = tablesOf(s.side);
-  QVariantList params;
   // Headers first, then their lines, then each line's rate: the order that
-  // reads only the selection's documents.
+  // reads only the selection's documents. The rates are the agent's, also
+  // on a credit note that counts for the agent without carrying it.
+  QVariantList params{s.agent};
   const QString sql = QStringLiteral("SELECT h.anno AS anno, h.numero AS numero, %1 AS serie, l.totrig AS totrig, "
                                      "p.pro1 AS pro1 FROM %2 h CROSS JOIN %3 l ON %4 CROSS JOIN %5 p "
-                                     "ON p.codage = h.agente AND p.codlis = h.codlis AND p.codart = l.articoli")
+                                     "ON p.codage = ? AND p.codlis = h.codlis AND p.codart = l.articoli")
                           .arg(t.series ? QStringLiteral("h.codtipdoc") : QStringLiteral("''"),
                                QLatin1String(t.headers), QLatin1String(t.lines), lineJoin(s.side),
                                QLatin1String(t.itemRates)) +

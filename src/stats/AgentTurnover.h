@@ -32,7 +32,9 @@ struct AgentTurnoverSelection {
   int32_t party = 0;                       // the customer or supplier; 0: all
 };
 
-// The list's query, by number, with its bound values: columns "Data",
+// The list's query, by number, with its bound values (the agent's
+// documents: a customer credit note that carries no agent is its
+// customer's agent's): columns "Data",
 // "Numero", "Cliente" and "Sede" (sales) or "Fornitore" and "DataCon"
 // (supplier), "Imponibile", "Iva", "Totale", "Tipo", "anno", "codlis" and,
 // for the sales documents, "codtipdoc".

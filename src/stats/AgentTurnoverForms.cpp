@@ -37,6 +37,7 @@
 #include "stats/PeriodBound.h"
 #include "stats/StatsFormParts.h"
 #include "stats/VanStockMessages.h"
+#include "stats/StatsMessages.h"
 
 namespace orva::stats {
 
@@ -325,7 +326,7 @@ void AgentTurnoverForm::run(const AgentTurnoverSelection& s, const QString& agen
   const AgentTurnoverQuery q = agentTurnoverQuery(s);
   reloadGrid(*rows_, data, q.sql, q.params);
   vedo();
-  if (!data || rows_->rowCount() == 0) return messages().info(QString::fromUtf8(kVanNothingToShow));
+  if (!data || rows_->rowCount() == 0) return messages().info(QString::fromUtf8(kStatsNothingForAgent));
   const AgentTurnoverTotals t = agentTurnoverTotals(*data, s);
   if (!t.inRange) return messages().critical(kMsgAgentTurnoverOutOfRange);
   timpw->setText(agentTurnoverAmountText(t.taxable));
@@ -339,10 +340,7 @@ void AgentTurnoverForm::run(const AgentTurnoverSelection& s, const QString& agen
 void AgentTurnoverForm::vedo() { setGridWidths(*flex1, 250, {1000, 800, 2000, 2500}); }
 
 void AgentTurnoverForm::stampa() {
-  if (statsPrinterConfirmed(*this, ctx_, QString::fromUtf8(kVanAskPrinter))) stampaDocumenti();
-}
-
-void AgentTurnoverForm::stampaDocumenti() {
+  // Printed at once, on the current printer: these lists ask nothing first.
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   const AgentTurnoverPrint p =

@@ -91,10 +91,9 @@ class AgentTurnoverForm : public Form {
   // Lists the selection's documents with their sums.
   void run(const AgentTurnoverSelection& s, const QString& agentName);
   void vedo();
-  // Asks for the printer, then prints.
+  // Prints the list with each document's commission, at once, on the
+  // current printer.
   void stampa();
-  // Prints on the current printer.
-  void stampaDocumenti();
   // Opens the document of a grid row.
   void openRow(int row);
   GridModel& rows() { return *rows_; }

@@ -7,11 +7,14 @@
 
 #include "documents/DocumentStates.h"
 #include "documents/DocumentTypes.h"
+#include "platform/db/Collation.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RowInserter.h"
 #include "platform/format/ItalianDate.h"
+#include "stats/DocumentLineRules.h"
 #include "stats/TurnoverMessages.h"
+#include "stats/StatsMessages.h"
 
 namespace orva::stats {
 
@@ -30,25 +33,11 @@ QString itemKey(const QString& code) {
   return key.toCaseFolded();
 }
 
-// The aggregate of one pass: every line of the chosen documents summed by
-// item, amounts rounded to cents line by line; a credit note's lines turned
-// negative. The first line met (the lowest rowid) gives the item's texts.
-QString passQuery(bool invoices, const TurnoverSelection& s, QVariantList& params) {
-  const QString sign = QStringLiteral("(CASE WHEN h.tipodoc = ? THEN -1 ELSE 1 END)");
-  QString sql = QStringLiteral(
-                    "SELECT substr(l.articoli, 1, 15) AS codart, min(l.rowid) AS primo, l.descrizione, l.unitam, "
-                    "l.desfor, l.desgru, a.tipart, orva_sum(orva_times(l.quantita, %1, 4)) AS qua, "
-                    "orva_sum(orva_times(orva_times(l.totrig, 1, 2), %1, 2)) AS valven, "
-                    "orva_sum(orva_times(orva_times(l.quantita, l.costof, 2), %1, 2)) AS valcos "
-                    "FROM %2 h JOIN %3 l ON l.codute = h.codutente AND l.bannoc = h.anno AND l.bnumer = h.numero "
-                    "AND l.codtipdoc = h.codtipdoc LEFT JOIN articoli a ON a.codart = l.articoli ")
-                    .arg(sign, invoices ? QStringLiteral("fatte") : QStringLiteral("bolte"),
-                         invoices ? QStringLiteral("fatmo") : QStringLiteral("bolmo"));
-  const QString creditNote = documents::doccode::kNcredCli;
-  params << creditNote << creditNote << creditNote;
-  // A note counts when its type is one the statistics take.
-  if (!invoices) sql += QStringLiteral("JOIN tipodoc t ON t.coddoc = h.tipodoc AND t.stati = 'S' ");
-  sql += QStringLiteral("WHERE h.codutente = ?");
+// The documents a pass selects, as conditions on the header `h`: the
+// company, the period, the customer; of the notes only those still to
+// invoice (an invoiced note counts through its invoice).
+QString passHeaders(bool invoices, const TurnoverSelection& s, QVariantList& params) {
+  QString sql = QStringLiteral(" WHERE h.codutente = ?");
   params << s.company;
   // Invoiced notes are counted through their invoices.
   if (!invoices) {
@@ -67,28 +56,65 @@ QString passQuery(bool invoices, const TurnoverSelection& s, QVariantList& param
     sql += QStringLiteral(" AND h.cliente = ?");
     params << s.customer;
   }
+  return sql;
+}
+
+QString headerTable(bool invoices) { return invoices ? QStringLiteral("fatte") : QStringLiteral("bolte"); }
+
+// The aggregate of one pass: every line of the chosen documents summed by
+// item, amounts rounded to cents line by line and counted as sales by the
+// statistics' rule; a credit note's lines turned negative. The first line
+// met (the lowest rowid) gives the item's texts; its group and supplier
+// are the item card's where the line holds none.
+QString passQuery(bool invoices, const TurnoverSelection& s, QVariantList& params) {
+  const QString sign = creditNoteSign(QStringLiteral("h"));
+  QString sql = QStringLiteral(
+                    "SELECT substr(l.articoli, 1, 15) AS codart, min(l.rowid) AS primo, l.descrizione, l.unitam, "
+                    "%1 AS desfor, %2 AS desgru, ic.tipart, orva_sum(orva_times(l.quantita, %3, 4)) AS qua, "
+                    "orva_sum(orva_times(orva_times(orva_times(l.totrig, 1, 2), %4, 2), %3, 2)) AS valven, "
+                    "orva_sum(orva_times(orva_times(l.quantita, l.costof, 2), %3, 2)) AS valcos "
+                    "FROM %5 h JOIN %6 l ON l.codute = h.codutente AND l.bannoc = h.anno AND l.bnumer = h.numero "
+                    "AND l.codtipdoc = h.codtipdoc")
+                    .arg(lineSupplier(QStringLiteral("l")), lineGroup(QStringLiteral("l")), sign,
+                         saleFactor(QStringLiteral("h"), QStringLiteral("l")), headerTable(invoices),
+                         invoices ? QStringLiteral("fatmo") : QStringLiteral("bolmo")) +
+                itemCardJoins(QStringLiteral("l"));
+  // A note counts when its type is one the statistics take.
+  if (!invoices) sql += QStringLiteral("JOIN tipodoc t ON t.coddoc = h.tipodoc AND t.stati = 'S' ");
+  sql += passHeaders(invoices, s, params);
   if (!s.group.trimmed().isEmpty()) {
-    sql += QStringLiteral(" AND l.desgru = ?");
+    sql += QStringLiteral(" AND %1 = ? COLLATE %2").arg(lineGroup(QStringLiteral("l")), QLatin1String(db::kOrvaCollation));
     params << s.group;
   }
   const QString state = s.listState.trimmed();
   if (state == u"1" || state == u"2") {
-    sql += QStringLiteral(" AND a.tipart = ?");
+    sql += QStringLiteral(" AND ic.tipart = ?");
     params << state;
   }
   return sql + QStringLiteral(" GROUP BY l.articoli");
 }
 
+// Whether a pass selects any document at all, whatever their lines and
+// types (a pass that selects none says so); no value when the archive
+// could not be read.
+QVariant selectsDocuments(db::Database& data, bool invoices, const TurnoverSelection& s) {
+  QVariantList params;
+  const QString where = passHeaders(invoices, s, params);
+  return data.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 h%2)").arg(headerTable(invoices), where), params);
+}
+
 // Adds one pass's sums to `rows`; false when the query failed.
 bool addPass(db::Database& data, bool invoices, const TurnoverSelection& s, QList<ItemRow>& rows,
-             QHash<QString, qsizetype>& byCode, CheckedMoney& money, bool& empty) {
+             QHash<QString, qsizetype>& byCode, CheckedMoney& money, bool& none) {
+  const QVariant any = selectsDocuments(data, invoices, s);
+  if (!any.isValid()) return false;
+  none = !any.toBool();
+  if (none) return true;
   QVariantList params;
   QSqlQuery& q = data.prepared(passQuery(invoices, s, params));
   for (const QVariant& p : params) q.addBindValue(p);
   if (!q.exec()) return false;
-  empty = true;
   while (q.next()) {
-    empty = false;
     const QString code = q.value(0).toString();
     const Currency quantity = Currency::fromVariant(q.value(7));
     const Currency sales = Currency::fromVariant(q.value(8));
@@ -141,7 +167,7 @@ TurnoverRun runItemTurnover(db::Database& data, const TurnoverSelection& s, cons
   // A sum beyond the amounts the archive holds stops the run unwritten.
   CheckedMoney money;
   if (invoices) {
-    if (!step(0, kTurnoverWaitInvoices)) return run.outcome = TurnoverOutcome::Stopped, run;
+    if (!step(0, kStatsWaitInvoices)) return run.outcome = TurnoverOutcome::Stopped, run;
     if (!addPass(data, true, s, rows, byCode, money, run.noInvoices)) return run;
   }
   if (notes) {
@@ -149,7 +175,7 @@ TurnoverRun runItemTurnover(db::Database& data, const TurnoverSelection& s, cons
     if (!addPass(data, false, s, rows, byCode, money, run.noNotes)) return run;
   }
   if (!money.inRange()) return run;
-  if (!step(2, notes ? kTurnoverTotalsNotes : kTurnoverTotalsInvoices))
+  if (!step(2, notes ? kTurnoverTotalsNotes : kStatsTotalsInvoices))
     return run.outcome = TurnoverOutcome::Stopped, run;
   db::RowInserter insert(data, QStringLiteral("stati01"),
                          {QStringLiteral("codutente"), QStringLiteral("codart"), QStringLiteral("desart"),

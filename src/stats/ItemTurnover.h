@@ -49,18 +49,21 @@ enum class TurnoverOutcome { Done, Empty, Stopped, Failed };
 struct TurnoverRun {
   TurnoverOutcome outcome = TurnoverOutcome::Failed;
   int rows = 0;
-  // A pass that ran and found nothing to count.
+  // A pass that selected no document (whatever lines the documents hold).
   bool noInvoices = false, noNotes = false;
 };
 
 // The turnover by item: replaces the statistics rows of `stati01` (those
 // of no clerk) with one row per item of the chosen documents: quantity,
 // sale value (each line's amount rounded to cents, halves to even, before
-// it is added), cost (quantity x the line's finished cost, rounded the
-// same way), the closing figures, the description, unit, supplier and
-// group of the item's first line and its `tipart`. Credit notes count
-// with their sign turned. One transaction: a stop or a refused write
-// leaves the table as it was; a run that finds nothing leaves no rows.
+// it is added, and counted as the statistics count sales: free goods come
+// off, goods discounts add nothing), cost (quantity x the line's finished
+// cost, rounded the same way), the closing figures, the description and
+// unit of the item's first line, its supplier and group (the item card's
+// where the line holds none) and its `tipart`. A group selects the lines
+// whose group, so taken, is the one chosen. Credit notes count with their
+// sign turned. One transaction: a stop or a refused write leaves the table
+// as it was; a run that finds nothing leaves no rows.
 TurnoverRun runItemTurnover(db::Database& data, const TurnoverSelection& selection,
                             const TurnoverProgress& progress = {});
 

@@ -3,11 +3,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include "documents/DocumentTypes.h"
 #include "platform/db/Database.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/types/Decimal.h"
+#include "stats/DocumentLineRules.h"
 
 namespace orva::stats {
 
@@ -29,16 +29,15 @@ MonthlyRun runMonthlyTurnover(db::Database& data, int company, int32_t from, int
   using monthly_turnover::percentOf;
   MonthlyRun run;
   MonthlyTurnover& f = run.figures;
-  const QString sign = QStringLiteral("(CASE WHEN h.tipodoc = ? THEN -1 ELSE 1 END)");
+  // Every counted line in the order the invoices are read: by date, then
+  // each invoice's lines.
   QString sql = QStringLiteral(
-                    "SELECT CAST(strftime('%m', h.dataor) AS INTEGER) AS mese, "
-                    "orva_sum(orva_times(orva_times(l.quantita, l.costof, 4), %1, 4)) AS costo, "
-                    "orva_sum(orva_times(l.totrig, %1, 4)) AS fatturato "
-                    "FROM fatte h JOIN fatmo l ON l.codute = h.codutente AND l.bannoc = h.anno "
-                    "AND l.bnumer = h.numero AND l.codtipdoc = h.codtipdoc "
+                    "SELECT CAST(strftime('%m', h.dataor) AS INTEGER) AS mese, l.quantita, l.costof, l.totrig, "
+                    "%1 AS segno, %2 AS vendita FROM fatte h JOIN fatmo l ON l.codute = h.codutente "
+                    "AND l.bannoc = h.anno AND l.bnumer = h.numero AND l.codtipdoc = h.codtipdoc "
                     "WHERE h.codutente = ? AND h.dataor IS NOT NULL AND COALESCE(l.tipmov, '') <> 'NO'")
-                    .arg(sign);
-  QVariantList params{documents::doccode::kNcredCli, documents::doccode::kNcredCli, company};
+                    .arg(creditNoteSign(QStringLiteral("h")), saleFactor(QStringLiteral("h"), QStringLiteral("l")));
+  QVariantList params{company};
   if (from != 0) {
     sql += QStringLiteral(" AND h.dataor >= ?");
     params << dateOfDayNumber(from).toString(Qt::ISODate);
@@ -47,25 +46,35 @@ MonthlyRun runMonthlyTurnover(db::Database& data, int company, int32_t from, int
     sql += QStringLiteral(" AND h.dataor <= ?");
     params << dateOfDayNumber(to).toString(Qt::ISODate);
   }
-  sql += QStringLiteral(" GROUP BY mese ORDER BY mese");
+  sql += QStringLiteral(" ORDER BY h.dataor, h.anno, h.numero, h.codtipdoc, l.bns");
   QSqlQuery& q = data.prepared(sql);
   for (const QVariant& p : params) q.addBindValue(p);
   if (!q.exec()) return run;
-  int done = 0;
+  // Each month's value takes every addition at once and is brought to four
+  // decimals after it (halves to even): the line's product is never
+  // rounded on its own.
+  std::array<Decimal, 13> cost{}, turnover{};
+  int read = 0;
   while (q.next()) {
     const int m = q.value(0).toInt();
     if (m < 1 || m > 12) continue;
-    f.cost[m] = Currency::fromVariant(q.value(1));
-    f.turnover[m] = Currency::fromVariant(q.value(2));
-    if (progress && !progress(++done, 12)) {
+    const Decimal sign = Decimal::fromVariant(q.value(4));
+    cost[m] = (cost[m] + Decimal::fromVariant(q.value(1)) * Decimal::fromVariant(q.value(2)) * sign).rounded(4);
+    turnover[m] = (turnover[m] + Decimal::fromVariant(q.value(3)) * Decimal::fromVariant(q.value(5)) * sign).rounded(4);
+    if (progress && ++read % 256 == 0 && !progress(m, 12)) {
       q.finish();
       run.outcome = MonthlyOutcome::Stopped;
       return run;
     }
   }
-  const bool read = !q.lastError().isValid();
+  const bool readAll = !q.lastError().isValid();
   q.finish();
-  if (!read) return run;
+  if (!readAll) return run;
+  for (int m = 1; m <= 12; ++m) {
+    if (!cost[m].fitsCurrency() || !turnover[m].fitsCurrency()) return run;
+    f.cost[m] = cost[m].toCurrency();
+    f.turnover[m] = turnover[m].toCurrency();
+  }
   CheckedMoney money;
   for (int m = 1; m <= 12; ++m) {
     f.profit[m] = money.difference(f.turnover[m], f.cost[m]);

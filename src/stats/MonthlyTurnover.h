@@ -29,7 +29,7 @@ struct MonthlyTurnover {
   std::optional<Currency> totalMargin;
 };
 
-// Told once a month found; false stops the run.
+// Told as the lines are read, with the month reached; false stops the run.
 using MonthlyProgress = std::function<bool(int done, int total)>;
 
 enum class MonthlyOutcome { Done, Stopped, Failed };
@@ -41,9 +41,13 @@ struct MonthlyRun {
 
 // The monthly statistics of `company` over the invoices and credit notes
 // dated from `from` to `to` (day numbers; 0 sets no bound): a line's cost
-// is its quantity x its finished cost, its turnover its amount; text lines
-// ("NO") are passed over, the same calendar month of several years adds
-// into one row. Reads only. A period without invoices gives every figure 0.
+// is its quantity x its finished cost, its turnover its amount as the
+// statistics count sales (free goods come off, goods discounts add
+// nothing); text lines ("NO") are passed over, the same calendar month of
+// several years adds into one row. The lines are taken invoice by invoice
+// in date order, and a month's cost and turnover are brought to four
+// decimals (halves to even) after each line is added. Reads only. A period
+// without invoices gives every figure 0.
 MonthlyRun runMonthlyTurnover(db::Database& data, int company, int32_t from, int32_t to,
                               const MonthlyProgress& progress = {});
 

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "app/SharedMessages.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
@@ -123,7 +124,7 @@ void sta05::elabora() {
   // The first box is tested first, and one message is enough.
   const std::optional<int32_t> from = periodBound(data1w->text());
   const std::optional<int32_t> to = from ? periodBound(data2w->text()) : std::nullopt;
-  if (!from || !to) return messages().info(QString::fromUtf8(kTurnoverBadDate));
+  if (!from || !to) return messages().info(kMsgBadDate);
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   MonthlyRun run;

@@ -9,6 +9,7 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/types/Currency.h"
 #include "platform/types/Decimal.h"
+#include "stats/DocumentLineRules.h"
 
 namespace orva::stats {
 
@@ -83,10 +84,13 @@ bool writeItemRows(db::Database& data, const SupplierStatsSelection& s, int& wri
   QString sql = QStringLiteral(
       "SELECT m.articoli AS codart, COALESCE(a.perce, 0) AS perce, orva_sum(m.quantita) AS qua, "
       "orva_sum(orva_times(m.totrig, 1, 2)) AS imp, min(printf('%06d%012d%06d', h.anno, h.numero, m.bns)) AS firstline, "
-      "m.descrizione AS descrizione, m.unitam AS unitam, m.desgru AS desgru, m.bflag3 AS tipart, "
-      "h.dscfornitore AS dscfornitore "
-      "FROM testaof h JOIN ordinif m ON m.codutente = h.codutente AND m.bannoc = h.anno AND m.bnumer = h.numero "
-      "LEFT JOIN aliquote a ON a.codali = m.iva");
+      "m.descrizione AS descrizione, m.unitam AS unitam, ") +
+      lineGroup(QStringLiteral("m")) +
+      QStringLiteral(
+          " AS desgru, m.bflag3 AS tipart, h.dscfornitore AS dscfornitore "
+          "FROM testaof h JOIN ordinif m ON m.codutente = h.codutente AND m.bannoc = h.anno AND m.bnumer = h.numero "
+          "LEFT JOIN aliquote a ON a.codali = m.iva") +
+      itemCardJoins(QStringLiteral("m"));
   sql += headerConditions(s, params);
   sql += QStringLiteral(" AND m.articoli >= ? AND m.totrig IS NOT NULL AND m.totrig <> 0");
   params << s.firstItem;

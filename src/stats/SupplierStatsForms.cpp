@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "app/SharedMessages.h"
+#include "app/company/CalendarYears.h"
 #include "app/ShellMessages.h"
 #include "master/lookup/CallerRegister.h"
 #include "master/suppliers/SupplierStore.h"
@@ -31,6 +33,7 @@
 #include "stats/SupplierStats.h"
 #include "stats/PeriodBound.h"
 #include "stats/StatsFormParts.h"
+#include "stats/StatsMessages.h"
 
 namespace orva::stats {
 
@@ -203,7 +206,7 @@ void sta03::elabora() {
   // Every choice is read before anything is written: a refused one runs nothing.
   const std::optional<int32_t> from = periodBound(data1w->text());
   const std::optional<int32_t> to = periodBound(data2w->text());
-  if (!from || !to) return messages().info(supplierText(kPurchaseBadDate));
+  if (!from || !to) return messages().info(kMsgBadDate);
   const auto supplier = typedSupplier(codforw->text());
   if (!supplier) return messages().info(supplierText(kSupplierCodeNotNumber));
   db::Database* data = ctx_.dataDb();
@@ -228,9 +231,9 @@ void sta03::elabora() {
     return run.outcome;
   });
   switch (run.outcome) {
-    case PurchaseOutcome::Stopped: return messages().info(supplierText(kPurchaseStopped));
+    case PurchaseOutcome::Stopped: return messages().info(supplierText(kStatsStopped));
     case PurchaseOutcome::Failed: return reportFailedWrite(WriteAction::Save, data, supplierText(kSupplierNotSaved));
-    case PurchaseOutcome::NoMovements: return messages().critical(supplierText(kSupplierNoMovements));
+    case PurchaseOutcome::NoMovements: return messages().critical(kMsgNoMovementsFound);
     case PurchaseOutcome::Done: break;
   }
   // The viewers show what this run wrote, even when one is still open
@@ -252,14 +255,15 @@ sta03w::sta03w(Context& ctx) : Form(ctx, QStringLiteral("sta03w")), ctx_(ctx) {
   data1w = displayBox(*this, "data1w");
   data2w = displayBox(*this, "data2w");
   desutew = displayBox(*this, "desutew");
+  // Each month's total under its month's name, January to June above.
   auto* months = new QGridLayout;
-  months->addWidget(new QLabel(QStringLiteral("1"), this), 0, 0);
-  months->addWidget(new QLabel(QStringLiteral("7"), this), 1, 0);
   for (int i = 1; i <= 12; ++i) {
     QLineEdit* box = displayBox(*this, QStringLiteral("mew%1").arg(i).toLatin1().constData());
     box->setAlignment(Qt::AlignRight);
     mew << box;
-    months->addWidget(box, (i - 1) / 6, (i - 1) % 6 + 1);
+    const int row = (i - 1) / 6 * 2, column = (i - 1) % 6;
+    months->addWidget(new QLabel(app::monthName(i), this), row, column);
+    months->addWidget(box, row + 1, column);
   }
   Command2 = pictureButton(*this, "Command2", QStyle::SP_FileDialogDetailedView, QStringLiteral("Stampa"),
                            QStringLiteral("Stampa"));
@@ -386,6 +390,9 @@ void sta04::onLoad() {
   Label1->setText(purchasePeriodText(ws.data1sel, ws.data2sel, ctx_.clock().today()));
   gruw->setText(ws.dgrusel.shown());
   forw->setText(ws.dforsel.shown());
+  // Each read from its start, however long.
+  gruw->setCursorPosition(0);
+  forw->setCursorPosition(0);
 }
 
 void sta04::reload() {
@@ -400,7 +407,8 @@ void sta04::caltot() {
   if (!data) return;
   const PurchaseTotals t = purchaseTotals(*data);
   Txttot->setText(formatNumber(t.tax, QStringLiteral("#,###,##0.00")));
-  totcow->setText(formatNumber(t.quantity, QStringLiteral("#,###,##0")));
+  // Quantities keep their decimals (kilos, litres).
+  totcow->setText(formatNumber(t.quantity, QString::fromLatin1(kQuantityPattern)));
   totscw->setText(formatNumber(t.taxable, QStringLiteral("###,##0.00")));
   ricmed->setText(formatNumber(t.total, QStringLiteral("#,##0.00")));
 }
@@ -408,7 +416,7 @@ void sta04::caltot() {
 void sta04::openItem(int row) { openItemOfRow(ctx_, *data1_, row); }
 
 void sta04::stampa() {
-  if (!messages().ask(supplierText(kPurchaseAskPrint), {}, MsgIcon::None, MsgAnswer::Yes)) return;
+  if (!messages().ask(supplierText(kStatsAskPrint), {}, MsgIcon::None, MsgAnswer::Yes)) return;
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   const WorkingState& ws = ctx_.ws();

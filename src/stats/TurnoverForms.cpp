@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "app/SharedMessages.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
@@ -28,6 +29,7 @@
 #include "stats/TurnoverMessages.h"
 #include "stats/StatsFormParts.h"
 #include "platform/forms/RunningBar.h"
+#include "stats/StatsMessages.h"
 
 namespace orva::stats {
 
@@ -203,7 +205,7 @@ void sta10::elabora() {
   // The dates first: a bad one stops the run before anything is written.
   const std::optional<int32_t> from = periodBound(data1w->text());
   const std::optional<int32_t> to = from ? periodBound(data2w->text()) : std::nullopt;
-  if (!from || !to) return messages().info(turnoverText(kTurnoverBadDate));
+  if (!from || !to) return messages().info(kMsgBadDate);
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   WorkingState& ws = ctx_.ws();
@@ -215,9 +217,13 @@ void sta10::elabora() {
   s.from = *from;
   s.to = *to;
   // The customer and group chosen in this form's own boxes, whatever
-  // another form chose since.
+  // another form chose since; the list names the run's customer.
   s.customer = byCustomer_ && DBCombo1->currentIndex() >= 0 ? int32_t(DBCombo1->currentData().toLongLong()) : 0;
+  ws.clisel = s.customer;
+  ws.dclisel = s.customer != 0 ? DBCombo1->currentText() : QString::fromUtf8(kTurnoverAllGroups);
   if (DBCombo2->currentIndex() >= 0 && DBCombo2->currentData().toInt() != 0) s.group = DBCombo2->currentText();
+  ws.grusel = s.group.isEmpty() ? 0 : DBCombo2->currentData().toInt();
+  ws.dgrusel = s.group.isEmpty() ? QString::fromUtf8(kTurnoverAllGroups) : s.group;
   s.listState = ws.tipsel.str();
   const QString documents = ws.docsta.str();
   s.documents = documents == u"B"   ? TurnoverDocuments::Notes
@@ -237,15 +243,17 @@ void sta10::elabora() {
     });
   }
   switch (run.outcome) {
-    case TurnoverOutcome::Stopped: return messages().info(turnoverText(kTurnoverStopped));
+    case TurnoverOutcome::Stopped: return messages().info(turnoverText(kStatsStopped));
     case TurnoverOutcome::Failed:
       return reportFailedWrite(WriteAction::Save, data, turnoverText(kTurnoverNotSaved));
     case TurnoverOutcome::Empty:
     case TurnoverOutcome::Done: break;
   }
-  // Each pass that found nothing says so, once.
-  if (run.noInvoices) messages().info(turnoverText(kTurnoverNoMovements));
-  if (run.noNotes) messages().info(turnoverText(kTurnoverNoMovements));
+  // The due-date agendas open on the current month again.
+  ws.calsel = "0";
+  // Each pass that selected no document says so, once.
+  if (run.noInvoices) messages().info(turnoverText(kStatsNoMovements));
+  if (run.noNotes) messages().info(turnoverText(kStatsNoMovements));
   if (run.outcome == TurnoverOutcome::Empty) return;
   leaveFor(QStringLiteral("sta02"));
 }
@@ -262,6 +270,7 @@ sta02::sta02(Context& ctx) : Form(ctx, QStringLiteral("sta02")), ctx_(ctx) {
   codw = make<QLineEdit>(QStringLiteral("codw"));
   gruw = displayBox(*this, "gruw", 45);
   forw = displayBox(*this, "forw", 45);
+  cliw = displayBox(*this, "cliw", 45);
   DBGrid1 = make<QTableView>(QStringLiteral("DBGrid1"));
   data1_ = statsResultGrid(*this, *DBGrid1);
   data1_->setColumnNumberText(3, [](double v) { return formatNumber(v, QStringLiteral("###,##0.000")); });
@@ -281,10 +290,12 @@ sta02::sta02(Context& ctx) : Form(ctx, QStringLiteral("sta02")), ctx_(ctx) {
   searches->addWidget(new QLabel(QStringLiteral("Ric. x Codice"), this), 0, 1);
   searches->addWidget(new QLabel(QStringLiteral("Gruppo"), this), 0, 2);
   searches->addWidget(new QLabel(QStringLiteral("Fornitore"), this), 0, 3);
+  searches->addWidget(new QLabel(QStringLiteral("Cliente"), this), 0, 4);
   searches->addWidget(ricw, 1, 0);
   searches->addWidget(codw, 1, 1);
   searches->addWidget(gruw, 1, 2);
   searches->addWidget(forw, 1, 3);
+  searches->addWidget(cliw, 1, 4);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(turnoverFrame(this, QStringLiteral("Quantità"), {totcow}));
   bottom->addWidget(turnoverFrame(this, QStringLiteral("Valore  Costo"), {totscw}));
@@ -327,8 +338,13 @@ void sta02::onLoad() {
   caltot();
   deslisw->setText(turnoverListTitle(ws.docsta.str()));
   Label1->setText(turnoverPeriod(ws.datini, ws.datfin, ctx_.clock().today()));
+  // The selection of the run listed: its group and customer; it chooses
+  // no supplier.
   gruw->setText(ws.dgrusel.str().left(45));
-  forw->setText(ws.dforsel.str().left(45));
+  forw->setText(turnoverText(kTurnoverAllGroups));
+  cliw->setText(ws.dclisel.str().left(45));
+  // Each read from its start, however long.
+  for (QLineEdit* box : {gruw, forw, cliw}) box->setCursorPosition(0);
 }
 
 void sta02::reload() {
@@ -360,7 +376,7 @@ void sta02::openItem(int row) {
 }
 
 void sta02::stampa() {
-  if (!messages().ask(turnoverText(kTurnoverAskPrint), {}, MsgIcon::None, MsgAnswer::Yes)) return;
+  if (!messages().ask(turnoverText(kStatsAskPrint), {}, MsgIcon::None, MsgAnswer::Yes)) return;
   db::Database* data = ctx_.dataDb();
   if (!data || !query_) return;
   const WorkingState& ws = ctx_.ws();
@@ -369,6 +385,7 @@ void sta02::stampa() {
                   ws.docsta.str(),
                   ws.dgrusel.str(),
                   Label1->text(),
+                  ws.clisel != 0 ? cliw->text() : QString(),
                   {totcow->text(), totscw->text(), Txttot->text(), ricmed->text()}};
   print::printListing(ctx_, print::turnoverLayout(), turnoverDocument(*data, ws.codsoc, p, ctx_.clock().now()));
 }

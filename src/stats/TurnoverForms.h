@@ -60,6 +60,7 @@ class sta02 : public Form {
 
   QLabel *deslisw, *Label1;
   QLineEdit *ricw, *codw, *gruw, *forw;
+  QLineEdit* cliw;  // the run's customer ("T U T T I": every customer)
   QTableView* DBGrid1;
   QLineEdit *totcow, *totscw, *Txttot, *ricmed;
   QPushButton *Command4, *Cmdesc;

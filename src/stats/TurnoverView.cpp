@@ -79,7 +79,8 @@ TurnoverTotals turnoverTotals(db::Database& data) {
 TurnoverTotalTexts turnoverTotalTexts(const TurnoverTotals& t) {
   TurnoverTotalTexts out;
   if (t.rows == 0) return out;
-  out.quantity = formatNumber(t.quantity, QStringLiteral("#,###,##0"));
+  // Quantities keep their decimals (kilos, litres).
+  out.quantity = formatNumber(t.quantity, QString::fromLatin1(kQuantityPattern));
   out.cost = formatNumber(t.cost, QStringLiteral("###,##0.00"));
   out.sales = formatNumber(t.sales, QStringLiteral("#,###,##0.00"));
   if (t.margin) out.margin = formatNumber(*t.margin, QStringLiteral("#,##0.00"));
@@ -118,10 +119,12 @@ print::PrintedDocument turnoverDocument(db::Database& data, int company, const T
       {QString::fromLatin1(kTurnoverFigures[0]), turnoverPrintTitle(p.documents)},
       {QString::fromLatin1(kTurnoverFigures[1]), p.group.left(45).leftJustified(45, u' ')},
       {QString::fromLatin1(kTurnoverFigures[2]), p.period},
-      {QString::fromLatin1(kTurnoverFigures[3]), p.totals.quantity},
-      {QString::fromLatin1(kTurnoverFigures[4]), p.totals.cost},
-      {QString::fromLatin1(kTurnoverFigures[5]), p.totals.sales},
-      {QString::fromLatin1(kTurnoverFigures[6]), p.totals.margin},
+      {QString::fromLatin1(kTurnoverFigures[3]),
+       p.customer.trimmed().isEmpty() ? QStringLiteral("Fornitori: TUTTI") : QStringLiteral("Cliente: ") + p.customer},
+      {QString::fromLatin1(kTurnoverFigures[4]), p.totals.quantity},
+      {QString::fromLatin1(kTurnoverFigures[5]), p.totals.cost},
+      {QString::fromLatin1(kTurnoverFigures[6]), p.totals.sales},
+      {QString::fromLatin1(kTurnoverFigures[7]), p.totals.margin},
   };
   return print::listingDocument(data, company, rows, {}, {}, figures, now);
 }

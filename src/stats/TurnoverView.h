@@ -63,18 +63,19 @@ QString turnoverPeriod(int32_t from, int32_t to, const QDate& today);
 // The print of the rows the list shows (`sql` with `params`, in its order):
 // quantity and average cost to 2 decimals, average price to 3, sale value
 // to 2, cost as stored, margin followed by " %"; the header's group, period
-// and title and the total boxes' texts.
+// and title, the customer of a run for one (none: every customer) and the
+// total boxes' texts.
 struct TurnoverPrint {
   QString sql;
   QVariantList params;
-  QString documents, group, period;
+  QString documents, group, period, customer;
   TurnoverTotalTexts totals;
 };
 print::PrintedDocument turnoverDocument(db::Database& data, int company, const TurnoverPrint& p,
                                         const QDateTime& now);
 // What the print adds to each row: the figures as printed.
 inline constexpr const char* kTurnoverRowFields[] = {"qta", "costom", "valcos", "prezzom", "valven", "marg"};
-inline constexpr const char* kTurnoverFigures[] = {"titolo", "gruppo", "periodo", "totqua",
+inline constexpr const char* kTurnoverFigures[] = {"titolo", "gruppo", "periodo", "selezione", "totqua",
                                                    "totcos", "totven", "ricmed"};
 
 }  // namespace orva::stats

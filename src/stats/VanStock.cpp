@@ -5,6 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
 #include "stats/VanStockMessages.h"
+#include "stats/StatsMessages.h"
 
 namespace orva::stats {
 
@@ -179,7 +180,7 @@ VanRun runVanStock(db::Database& data, const VanSelection& s, const VanProgress&
     }
   }
   // The steps in their order, each van's documents from its own start.
-  static const QString kCaptions[] = {QString::fromUtf8(kVanWaitInvoices), QString::fromUtf8(kVanWaitNotes),
+  static const QString kCaptions[] = {QString::fromUtf8(kStatsWaitInvoices), QString::fromUtf8(kStatsWaitNotes),
                                       QString::fromUtf8(kVanWaitLoads)};
   const int total = 3 * int(run.inventories.size());
   int done = 0;

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "app/SharedMessages.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -32,6 +33,7 @@
 #include "stats/VanStockMessages.h"
 #include "stats/StatsFormParts.h"
 #include "stats/VanStockView.h"
+#include "stats/StatsMessages.h"
 
 namespace orva::stats {
 
@@ -182,9 +184,9 @@ bool sta13::f3Pressed(QWidget* field) {
 void sta13::elabora() {
   if (DBCombo1->isVisibleTo(this) && carrier_ == kAllCarriers) return messages().info(vanText(kVanChooseCarrier));
   const std::optional<int32_t> from = periodBound(data1w->text());
-  if (!from) return messages().info(vanText(kVanBadDate));
+  if (!from) return messages().info(kMsgBadDate);
   const std::optional<int32_t> to = periodBound(data2w->text());
-  if (!to) return messages().info(vanText(kVanBadDate));
+  if (!to) return messages().info(kMsgBadDate);
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   WorkingState& ws = ctx_.ws();
@@ -293,7 +295,7 @@ void sta14::tabella() {
   for (QLineEdit* box : {utilew, tcosw, totaw, tmarw, tvalw}) box->clear();
   db::Database* data = ctx_.dataDb();
   reloadGrid(*dbappoggio_, data, vanStockQuery());
-  if (!data || dbappoggio_->rowCount() == 0) return messages().info(vanText(kVanNothingToShow));
+  if (!data || dbappoggio_->rowCount() == 0) return messages().info(vanText(kStatsNothingForAgent));
   const VanTotals t = vanStockTotals(*data);
   utilew->setText(vanTotalText(t.inventoried));
   tcosw->setText(vanTotalText(t.loaded));
@@ -305,7 +307,7 @@ void sta14::tabella() {
 void sta14::vedo() { setGridWidths(*flex1, 300, {1000, 3400, 600, 1000, 1000, 1000, 1000, 1000}); }
 
 void sta14::stampa() {
-  if (statsPrinterConfirmed(*this, ctx_, vanText(kVanAskPrinter))) stampaart();
+  if (statsPrinterConfirmed(*this, ctx_, vanText(kStatsAskPrinter))) stampaart();
 }
 
 void sta14::stampaart() {

@@ -14,12 +14,15 @@
 // Every sentence the program shows is defined once: a text said by many
 // forms lives under one name, in app/SharedMessages.h (or the layer's own
 // messages header below the shell), and a subsystem's own sentences in its
-// messages header. The sentences are read from the sources themselves: the
-// QStringLiteral("...") / QString("...") initialiser of every constant named
-// kMsg..., and of every constant of a *Messages.h header. A text defined in
-// two places fails, naming both. A sentence kept as a static member of a
-// class (a kMsg... or kAsk... constant) fails too, naming its place: it
-// belongs in its folder's messages header.
+// messages header. The sentences are read from the sources themselves: every
+// constant of a *Messages.h header, and every constant named kMsg... or
+// kAsk... anywhere, whose value is text written in the code, in whatever form
+// it is written: a plain literal (const char*, a char array), or literals
+// inside QStringLiteral, QString, QString::fromUtf8/fromLatin1,
+// QLatin1String(View), tr or QT_TR_NOOP, set with "=" or braces. A text
+// defined in two places fails, naming both. A sentence kept as a static
+// member of a class (a kMsg... or kAsk... constant) fails too, naming its
+// place: it belongs in its folder's messages header.
 
 #ifndef ORVA_SOURCE_DIR
 #error "ORVA_SOURCE_DIR (the source tree's src/ folder) is defined by tests/CMakeLists.txt"
@@ -37,86 +40,11 @@ struct Sentence {
 
 bool isIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
 
-// The string literals from `at` (just past the opening parenthesis) to the
-// closing one, joined; false when the argument is anything but literals (a
-// call, a variable), which is no sentence of its own.
-bool readLiterals(const std::string& code, size_t at, std::string& text) {
-  size_t i = at;
-  bool any = false;
-  for (;;) {
-    while (i < code.size() && std::isspace(static_cast<unsigned char>(code[i])) != 0) ++i;
-    if (i >= code.size()) return false;
-    if (code[i] == ')') return any;
-    if (code[i] != '"') return false;
-    for (++i; i < code.size() && code[i] != '"'; ++i) {
-      if (code[i] == '\\' && i + 1 < code.size()) text += code[i++];
-      text += code[i];
-    }
-    ++i;
-    any = true;
-  }
-}
-
 std::string readAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::stringstream buffer;
   buffer << in.rdbuf();
   return buffer.str();
-}
-
-// The sentences one file defines.
-void sentencesOf(const fs::path& file, const std::string& shownAs, std::vector<Sentence>& out) {
-  const std::string code = readAll(file);
-  const std::string name = file.filename().string();
-  const bool messagesHeader = name.size() > 10 && name.compare(name.size() - 10, 10, "Messages.h") == 0;
-  for (const std::string opener : {"QStringLiteral(", "QString("}) {
-    for (size_t at = code.find(opener); at != std::string::npos; at = code.find(opener, at + 1)) {
-      if (at > 0 && isIdentifierChar(code[at - 1])) continue;
-      // Back over the blanks to the '=' and the constant's name before it.
-      size_t i = at;
-      while (i > 0 && std::isspace(static_cast<unsigned char>(code[i - 1])) != 0) --i;
-      if (i == 0 || code[i - 1] != '=' || (i > 1 && std::string("=!<>+-*/").find(code[i - 2]) != std::string::npos))
-        continue;
-      --i;
-      while (i > 0 && std::isspace(static_cast<unsigned char>(code[i - 1])) != 0) --i;
-      const size_t end = i;
-      while (i > 0 && isIdentifierChar(code[i - 1])) --i;
-      const std::string constant = code.substr(i, end - i);
-      if (constant.size() < 2 || constant[0] != 'k' || std::isupper(static_cast<unsigned char>(constant[1])) == 0)
-        continue;
-      if (!messagesHeader && constant.rfind("kMsg", 0) != 0) continue;
-      std::string text;
-      if (!readLiterals(code, at + opener.size(), text)) continue;
-      // A member defined out of its class names the class too.
-      std::string qualified = constant;
-      if (i >= 2 && code[i - 1] == ':' && code[i - 2] == ':') {
-        size_t c = i - 2;
-        while (c > 0 && isIdentifierChar(code[c - 1])) --c;
-        qualified = code.substr(c, i - c) + constant;
-      }
-      const auto line = 1 + std::count(code.begin(), code.begin() + static_cast<std::ptrdiff_t>(i), '\n');
-      out.push_back({text, shownAs + ":" + std::to_string(line) + " " + qualified});
-    }
-  }
-}
-
-// The sources under `root`, in a stable order.
-std::vector<fs::path> sourcesUnder(const fs::path& root) {
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    const std::string ext = entry.path().extension().string();
-    if (entry.is_regular_file() && (ext == ".h" || ext == ".cpp")) files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
-// Every sentence defined under `root`, in a stable order.
-std::vector<Sentence> sentencesUnder(const fs::path& root, const std::string& shownAs) {
-  std::vector<Sentence> sentences;
-  for (const fs::path& file : sourcesUnder(root))
-    sentencesOf(file, shownAs + "/" + file.lexically_relative(root).generic_string(), sentences);
-  return sentences;
 }
 
 // The code with its comments and the insides of its string and character
@@ -164,6 +92,130 @@ std::string codeOnly(const std::string& code) {
     }
   }
   return out;
+}
+
+// The forms a sentence's literals are written in: the wrappers around them,
+// in the order they are tried (a longer name before the shorter it begins
+// with).
+const char* const kWrappers[] = {"QStringLiteral(",  "QString::fromUtf8(", "QString::fromLatin1(", "QString(",
+                                 "QLatin1StringView(", "QLatin1String(",   "QObject::tr(",        "tr(",
+                                 "QT_TR_NOOP("};
+
+size_t skipBlanks(const std::string& code, size_t i) {
+  while (i < code.size() && std::isspace(static_cast<unsigned char>(code[i])) != 0) ++i;
+  return i;
+}
+
+// The text of an initialiser from `at` (just past its "=" or "{") when it is
+// literals alone, in any of the wrappers above, joined; false when it is
+// anything else (a call, a variable, a list, literals joined to a value),
+// which is no sentence of its own.
+bool readInitialiser(const std::string& code, size_t at, std::string& text) {
+  size_t i = skipBlanks(code, at);
+  int wrappers = 0;
+  for (bool more = true; more;) {
+    more = false;
+    for (const char* w : kWrappers) {
+      const std::string wrapper = w;
+      if (code.compare(i, wrapper.size(), wrapper) == 0 && (i == 0 || !isIdentifierChar(code[i - 1]))) {
+        i = skipBlanks(code, i + wrapper.size());
+        ++wrappers;
+        more = true;
+        break;
+      }
+    }
+  }
+  bool any = false;
+  for (;;) {
+    // An encoding prefix: u8"...", u"...", U"...", L"...".
+    for (const std::string prefix : {"u8", "u", "U", "L"}) {
+      if (code.compare(i, prefix.size(), prefix) == 0 && i + prefix.size() < code.size() &&
+          code[i + prefix.size()] == '"') {
+        i += prefix.size();
+        break;
+      }
+    }
+    if (i >= code.size() || code[i] != '"') break;
+    for (++i; i < code.size() && code[i] != '"'; ++i) {
+      if (code[i] == '\\' && i + 1 < code.size()) text += code[i++];
+      text += code[i];
+    }
+    i = skipBlanks(code, i + 1);
+    any = true;
+  }
+  if (!any) return false;
+  for (; wrappers > 0; --wrappers) {
+    if (i >= code.size() || code[i] != ')') return false;
+    i = skipBlanks(code, i + 1);
+  }
+  return i < code.size() && (code[i] == ';' || code[i] == '}' || code[i] == ',');
+}
+
+// The sentences one file defines.
+void sentencesOf(const fs::path& file, const std::string& shownAs, std::vector<Sentence>& out) {
+  const std::string code = readAll(file);
+  // Names are looked for in the code alone, so that a comment or a literal
+  // naming a constant is no definition; the literals are read from the code
+  // itself, at the same places.
+  const std::string bare = codeOnly(code);
+  const std::string name = file.filename().string();
+  const bool messagesHeader = name.size() > 10 && name.compare(name.size() - 10, 10, "Messages.h") == 0;
+  for (size_t i = 0; i + 1 < bare.size(); ++i) {
+    if (bare[i] != 'k' || std::isupper(static_cast<unsigned char>(bare[i + 1])) == 0 ||
+        (i > 0 && isIdentifierChar(bare[i - 1])))
+      continue;
+    size_t end = i;
+    while (end < bare.size() && isIdentifierChar(bare[end])) ++end;
+    const std::string constant = bare.substr(i, end - i);
+    const size_t start = i;
+    i = end - 1;
+    if (!messagesHeader && constant.rfind("kMsg", 0) != 0 && constant.rfind("kAsk", 0) != 0) continue;
+    // A char array's bound, then its "=" (not "==") or its braces.
+    size_t at = skipBlanks(bare, end);
+    if (at < bare.size() && bare[at] == '[') {
+      at = bare.find(']', at);
+      if (at == std::string::npos) continue;
+      at = skipBlanks(bare, at + 1);
+    }
+    if (at >= bare.size()) continue;
+    if (bare[at] == '=' && (at + 1 >= bare.size() || bare[at + 1] != '=')) {
+      ++at;
+    } else if (bare[at] == '{') {
+      ++at;
+    } else {
+      continue;
+    }
+    std::string text;
+    if (!readInitialiser(code, at, text)) continue;
+    // A member defined out of its class names the class too.
+    std::string qualified = constant;
+    if (start >= 2 && bare[start - 1] == ':' && bare[start - 2] == ':') {
+      size_t c = start - 2;
+      while (c > 0 && isIdentifierChar(bare[c - 1])) --c;
+      qualified = bare.substr(c, start - 2 - c) + "::" + constant;
+    }
+    const auto line = 1 + std::count(code.begin(), code.begin() + static_cast<std::ptrdiff_t>(start), '\n');
+    out.push_back({text, shownAs + ":" + std::to_string(line) + " " + qualified});
+  }
+}
+
+// The sources under `root`, in a stable order.
+std::vector<fs::path> sourcesUnder(const fs::path& root) {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    const std::string ext = entry.path().extension().string();
+    if (entry.is_regular_file() && (ext == ".h" || ext == ".cpp")) files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// Every sentence defined under `root`, in a stable order.
+std::vector<Sentence> sentencesUnder(const fs::path& root, const std::string& shownAs) {
+  std::vector<Sentence> sentences;
+  for (const fs::path& file : sourcesUnder(root))
+    sentencesOf(file, shownAs + "/" + file.lexically_relative(root).generic_string(), sentences);
+  return sentences;
 }
 
 // Every static member named kMsg... or kAsk... declared in a class body
@@ -260,9 +312,13 @@ TEST(Sentences, NoSentenceIsKeptInAClass) {
 }
 
 // The reader on a small tree of its own: a text repeated under another
-// name, as a class member and over two literals, is caught with both places;
-// texts that only begin alike, and strings that are no sentence constant,
-// are not.
+// name is caught with both places, in every form a sentence is written in
+// (QStringLiteral, a plain const char*, a char array with an encoding
+// prefix, tr in braces, a kAsk... constant of a source file, a member
+// defined out of its class, literals joined over two lines); texts that only
+// begin alike, a QLatin1String said once, literals joined to a value, names
+// in comments and literals, and strings that are no sentence constant are
+// not.
 TEST(Sentences, ARepeatedTextIsNamedWithBothPlaces) {
   const fs::path root = fs::temp_directory_path() / ("orva_sentences_" + std::to_string(::getpid()));
   fs::remove_all(root);
@@ -270,19 +326,33 @@ TEST(Sentences, ARepeatedTextIsNamedWithBothPlaces) {
   {
     std::ofstream(root / "sales" / "SalesMessages.h")
         << "inline const QString kMsgYearZero = QStringLiteral(\"Anno zero ...\");\n"
-           "inline const QString kTitleRun =\n    QStringLiteral(\"Anno \" \"zero ...!\");\n";
+           "inline const QString kTitleRun =\n    QStringLiteral(\"Anno \" \"zero ...!\");\n"
+           "inline constexpr const char* kPlainYear = \"Anno zero ...\";\n"
+           "inline constexpr char kArrayYear[] = u8\"Anno nullo ...\";\n"
+           "inline const QString kTrYear{tr(\"Anno nullo ...\")};\n"
+           "inline const QLatin1String kLatin = QLatin1String(\"Uno\");\n"
+           "inline const QString kJoined = QStringLiteral(\"Uno\") + kOther;\n"
+           "// inline const QString kCommented = QStringLiteral(\"Uno\");\n";
     std::ofstream(root / "sales" / "ven01.cpp")
         << "#include \"sales/SalesMessages.h\"\n\n"
            "const QString ven01::kMsgZeroYear = QStringLiteral(\"Anno \"\n    \"zero ...\");\n"
            "const QString kHeading = QStringLiteral(\"Anno zero ...\");\n"
+           "static constexpr const char* kAskYear = \"Anno nullo ...\";\n"
+           "const char* quoted = \"kMsgQuoted = \\\"Uno\\\"\";\n"
            "void f() { if (a == QString(\"Anno zero ...\")) show(QStringLiteral(\"Anno zero ...\")); }\n";
   }
   const std::vector<std::string> found = duplicates(sentencesUnder(root, "src"));
   fs::remove_all(root);
-  ASSERT_EQ(found.size(), 1U) << joined(found);
-  EXPECT_EQ(found[0],
-            "\"Anno zero ...\" is defined at src/sales/SalesMessages.h:1 kMsgYearZero"
-            " and again at src/sales/ven01.cpp:3 ven01::kMsgZeroYear");
+  EXPECT_EQ(found, (std::vector<std::string>{
+                       "\"Anno zero ...\" is defined at src/sales/SalesMessages.h:1 kMsgYearZero"
+                       " and again at src/sales/SalesMessages.h:4 kPlainYear",
+                       "\"Anno nullo ...\" is defined at src/sales/SalesMessages.h:5 kArrayYear"
+                       " and again at src/sales/SalesMessages.h:6 kTrYear",
+                       "\"Anno zero ...\" is defined at src/sales/SalesMessages.h:1 kMsgYearZero"
+                       " and again at src/sales/ven01.cpp:3 ven01::kMsgZeroYear",
+                       "\"Anno nullo ...\" is defined at src/sales/SalesMessages.h:5 kArrayYear"
+                       " and again at src/sales/ven01.cpp:6 kAskYear",
+                   }));
 }
 
 // The class reader on a small tree of its own: sentences declared static in

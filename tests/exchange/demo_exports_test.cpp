@@ -27,14 +27,17 @@ TEST(DemoExports, TheDemoFirstNoteExportsToBothPackages) {
   ASSERT_TRUE(ts);
   ts->Command1->click();
   const QByteArray lines = fileBytes(fx.ctx().drives().toLocal(QStringLiteral("c:\\orva\\traf2000.txt")));
-  EXPECT_EQ(lines.size(), 6 * 7001);  // six VAT registrations
+  // Five VAT registrations: the demo's three invoices, its credit note and
+  // its counter-invoice.
+  EXPECT_EQ(lines.size(), 5 * 7001);
   ts->close();
 
   struct Case {
     const char* option;
     int z1, u1;
   };
-  for (const Case& c : {Case{"ven", 8, 3}, Case{"noc", 3, 1}, Case{"dif", 3, 1}, Case{"acq", 8, 3},
+  // The demo has no deferred invoice: that run writes its head record alone.
+  for (const Case& c : {Case{"ven", 14, 4}, Case{"noc", 3, 1}, Case{"dif", 0, 0}, Case{"acq", 5, 2},
                         Case{"F_pnota", 2, 0}}) {
     auto* form = dynamic_cast<exchange::trxprassi*>(fx.ctx().forms().show(QStringLiteral("trxprassi")));
     ASSERT_TRUE(form);

@@ -1,5 +1,8 @@
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
 
 #include "agents_fixture.h"
 #include "master/agents/Ute03.h"
@@ -98,7 +101,7 @@ TEST_F(SalesItemCommissionsTest, RowsAreWrittenIntoTheSalesAgentsTableOnePerItem
 TEST_F(SalesItemCommissionsTest, ARowChosenInTheGridCanBeDeleted) {
   Ute04* form = openItems("01");
   typeRow(form, "ACQUA", {"", "4"});
-  typeRow(form, "BIRRA", {"", "5"});
+  typeRow(form, "BIRRA", {"1", "5", "2", "6", "3", "7", "4"});
   form->rowChosen(1);
   EXPECT_EQ(form->codarw->text(), "BIRRA");
   EXPECT_EQ(form->pro1w->text(), "5");
@@ -108,6 +111,64 @@ TEST_F(SalesItemCommissionsTest, ARowChosenInTheGridCanBeDeleted) {
   EXPECT_EQ(rows("provviart"), 1);
   EXPECT_FALSE(form->Command3->isVisibleTo(form));
   EXPECT_TRUE(fx.msgs().texts().isEmpty());
+  // The code, description, minimum price and first percentage are emptied;
+  // the other boxes keep what they showed.
+  QStringList boxes;
+  for (QLineEdit* box : {form->codarw, form->desarw, form->premiw, form->pro1w, form->pre1w, form->pro2w,
+                         form->pre2w, form->pro3w, form->pre3w})
+    boxes << box->text();
+  EXPECT_EQ(boxes, QStringList({"", "", "", "", "2", "6", "3", "7", "4"}));
+  EXPECT_EQ(form->focusWidget(), form->codarw);
+}
+
+// The grid's cells after the code, description and minimum price are typed
+// into in place, as the user types: the amount goes straight into the row
+// (decimal comma; an emptied cell holds no value); a text that is no number
+// is refused and the row keeps its value.
+TEST_F(SalesItemCommissionsTest, ThePairsAreTypedIntoTheGridInPlace) {
+  Ute04* form = openItems("01");
+  ASSERT_NE(form, nullptr);
+  typeRow(form, "ACQUA", {"1", "4", "9"});
+  QTableView* grid = form->DBGrid1;
+  const auto typeInCell = [&](int column, const QString& text) {
+    QWidget* window = grid->window();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    grid->setFocus(Qt::OtherFocusReason);
+    grid->setCurrentIndex(grid->model()->index(0, column));
+    QCoreApplication::processEvents();
+    if (text.isEmpty()) {
+      QTest::keyClick(grid, Qt::Key_F2);
+    } else {
+      QTest::keyClicks(grid, text.left(1));  // the first key opens the cell's editor
+    }
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, grid) << "no editor opened on column " << column;
+    if (text.isEmpty()) {
+      QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(editor, Qt::Key_Backspace);
+    } else {
+      QTest::keyClicks(editor, text.mid(1));
+    }
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The row is written once the editor has gone.
+    QTest::qWait(50);
+  };
+  const auto stored = [&](const char* field) {
+    return data->scalar(QStringLiteral("SELECT %1 FROM provviart WHERE codart = 'ACQUA'").arg(field));
+  };
+  typeInCell(4, QStringLiteral("2,5"));  // Prz_1
+  EXPECT_DOUBLE_EQ(stored("pre1").toDouble(), 2.5);
+  EXPECT_EQ(column(grid, 4), QStringList({"2,5"}));
+  typeInCell(3, QStringLiteral("x"));  // Perc1: no number
+  EXPECT_EQ(fx.msgs().lastText(), kMsgNotNumeric);
+  EXPECT_DOUBLE_EQ(stored("pro1").toDouble(), 4);
+  typeInCell(3, QString());
+  EXPECT_TRUE(stored("pro1").isNull());
+  // The code, description and minimum price are not typed into.
+  for (int locked : {0, 1, 2})
+    EXPECT_FALSE(grid->model()->flags(grid->model()->index(0, locked)) & Qt::ItemIsEditable) << locked;
+  EXPECT_DOUBLE_EQ(stored("premi").toDouble(), 1);
 }
 
 TEST_F(SalesItemCommissionsTest, BothPerItemFormsCanBeOpenAtOnceOnTheirOwnTables) {

@@ -62,6 +62,7 @@ TEST(DemoInvoicesTest, TheInvoicesAndTheCreditNoteAgreeWithTheirLinesCountersAnd
   const int headers = invoiceCount(*data, "SELECT COUNT(*) FROM fatte");
   const int lines = invoiceCount(*data, "SELECT COUNT(*) FROM fatmo");
   const double sold = data->scalar("SELECT SUM(qven) FROM articoli").toDouble();
+  const int paid = invoiceCount(*data, "SELECT COUNT(*) FROM scadenze WHERE pagato = 'Si'");
   {
     db::Transaction tx(*data);
     ASSERT_TRUE(admin::addDemoInvoices(*data, 1, 2012));
@@ -70,7 +71,7 @@ TEST(DemoInvoicesTest, TheInvoicesAndTheCreditNoteAgreeWithTheirLinesCountersAnd
   EXPECT_EQ(invoiceCount(*data, "SELECT COUNT(*) FROM fatte"), headers);
   EXPECT_EQ(invoiceCount(*data, "SELECT COUNT(*) FROM fatmo"), lines);
   EXPECT_EQ(data->scalar("SELECT SUM(qven) FROM articoli").toDouble(), sold);
-  EXPECT_EQ(invoiceCount(*data, "SELECT COUNT(*) FROM scadenze WHERE pagato = 'Si'"), 1);
+  EXPECT_EQ(invoiceCount(*data, "SELECT COUNT(*) FROM scadenze WHERE pagato = 'Si'"), paid);
 }
 
 TEST(DemoInvoicesTest, TheMainMenuOpensTheSelectionAndANewInvoiceComesBackToIt) {

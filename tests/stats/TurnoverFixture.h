@@ -67,6 +67,13 @@ class TurnoverFixture : public ::testing::Test {
                   {"desfor", "FORNITORE"}, {"desgru", group}});
   }
 
+  // The state (`bflag1`) of a line already added.
+  void lineState(const char* table, int number, int row, const char* state, const char* series = "FA") {
+    ASSERT_TRUE(data.exec(QStringLiteral("UPDATE %1 SET bflag1 = ? WHERE bnumer = ? AND bns = ? AND codtipdoc = ?")
+                              .arg(QString::fromLatin1(table)),
+                          {QString::fromLatin1(state), number, row, QString::fromLatin1(series)}));
+  }
+
   static TurnoverSelection selection(TurnoverDocuments documents = TurnoverDocuments::Both) {
     TurnoverSelection s;
     s.company = 1;

@@ -33,17 +33,10 @@ TEST(AgentStatsDemoTest, TheMenuRunsTheDemoAgentsAndPrintsEachView) {
   ASSERT_NE(menu, nullptr) << qPrintable(error);
   db::Database* data = fx.ctx().dataDb();
   ASSERT_NE(data, nullptr);
-  // The demo agent with the most invoiced sales, summed here on its own:
-  // item lines of its invoices, credit notes taken off.
-  const QString sums = QStringLiteral(
-      "SELECT h.agente, SUM(CASE WHEN h.tipodoc = 'NCREDCLI' THEN -m.totrig ELSE m.totrig END) AS v "
-      "FROM fatte h JOIN fatmo m ON m.codute = h.codutente AND m.bannoc = h.anno AND m.bnumer = h.numero "
-      "AND m.codtipdoc = h.codtipdoc AND m.tipmov = 'AR' WHERE h.codutente = 1 AND h.anno = 2012 "
-      "GROUP BY h.agente ORDER BY v DESC LIMIT 1");
-  const int agent = data->scalar(sums).toInt();
-  ASSERT_GT(agent, 0) << "the demo invoices name no agent";
-  const double sold = data->scalar(QStringLiteral("SELECT v FROM (%1)").arg(sums)).toDouble();
-  const QString soldText = formatNumber(Currency::fromDouble(sold), QStringLiteral("#,###,##0.00"));
+  // The demo agent BIANCHI MARCO's invoiced sales of the year, summed by
+  // hand in demo_figures_test.cpp.
+  const int agent = 1;
+  const QString soldText = QStringLiteral("50,22");
 
   for (bool byItem : {false, true}) {
     SCOPED_TRACE(byItem);

@@ -15,6 +15,7 @@
 #include "app/FormCatalog.h"
 #include "app/MainMenuEntries.h"
 #include "app/MainStartup.h"
+#include "app/SharedMessages.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/print/PrintDestinations.h"
 #include "platform/print/PrintRecorder.h"
@@ -25,6 +26,7 @@
 #include "stats/AgentStatsMessages.h"
 #include "stats/AgentStatsView.h"
 #include "stats/VanStockForms.h"
+#include "stats/StatsMessages.h"
 
 namespace orva::stats {
 namespace {
@@ -93,7 +95,7 @@ TEST_F(AgentStatsFormsTest, TheSelectionRefusesAMissingAgentOrABadDateAndRunsNot
   chooseAgent(*f, QStringLiteral("BIANCHI"));
   f->data1w->setText(QStringLiteral("31/02/2012"));
   f->Command2->click();
-  EXPECT_EQ(app.msgs().lastText(), QString::fromUtf8(kAgentBadDate));
+  EXPECT_EQ(app.msgs().lastText(), kMsgBadDate);
   EXPECT_TRUE(isOpen("sta07"));
   EXPECT_EQ(agentRows(QStringLiteral("codart")), QStringList({"EARLIER"}));
 }
@@ -192,7 +194,7 @@ TEST_F(AgentStatsFormsTest, DeliveryNotesFillTheProfitAndAnEmptyResultPrintsNoth
   auto* d = app.ctx().forms().findAs<sta08b>(QStringLiteral("sta08b"));
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(app.ws().tipsta.str(), QStringLiteral("B"));
-  EXPECT_EQ(app.msgs().lastText(), QString::fromUtf8(kAgentNothingToShow));
+  EXPECT_EQ(app.msgs().lastText(), QString::fromUtf8(kStatsNothingForAgent));
   EXPECT_EQ(boxes(d->tcosw, d->utilew, d->totaw, d->tmarw), QStringList({"", "", "", ""}));
   // An empty result starts no print job and says so.
   app.msgs().answer(MsgAnswer::Yes);

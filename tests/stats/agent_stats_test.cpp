@@ -213,6 +213,66 @@ TEST_F(AgentStatsTest, GeneralTotalsGiveOneRowPerAgentAndKindOfDocument) {
   EXPECT_EQ(agentRows(QStringLiteral("Venduto")).first(), QStringLiteral("735"));
 }
 
+// A credit note entered without an agent counts for its customer's agent
+// in every pass (and takes its sale off there); an invoice keeps the agent
+// it carries, even none.
+TEST_F(AgentStatsTest, ACreditNoteCarryingNoAgentCountsForItsCustomersAgent) {
+  agent(1, "BIANCHI");
+  put("clienti", {{"codcliente", 11}, {"dsccliente", "BETA"}, {"agente", 1}});
+  invoice(1, 1, 11, "BETA");
+  invoiceLine(1, 1, "A", 2, 3, 50);
+  invoice(1, 0, 11, "BETA", "01", QDate(2012, 3, 5), "NC");
+  invoiceLine(1, 1, "A", 1, 3, 10, "AR", "NC");
+  invoice(2, 1, 11, "BETA", "01", QDate(2012, 3, 6), "NC");
+  ASSERT_TRUE(data.exec(QStringLiteral("UPDATE fatte SET agente = NULL WHERE numero = 2")));
+  invoiceLine(2, 1, "A", 1, 3, 5, "AR", "NC");
+  // An invoice without agent is no credit note: it stays with none.
+  invoice(3, 0, 11, "BETA");
+  invoiceLine(3, 1, "A", 1, 3, 100);
+
+  struct Case {
+    const char* name;
+    AgentSelection s;
+    QStringList rows;
+  } cases[] = {
+      {"by customer", oneAgent(1), {"BETA|35|3"}},
+      {"by item", oneAgent(1, true, false, true), {"ART A|35|0"}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(runAgentStats(data, c.s).outcome, AgentOutcome::Done) << c.name;
+    EXPECT_EQ(agentRows(QStringLiteral("trim(Clienti), Venduto, Numero")), c.rows) << c.name;
+  }
+  ASSERT_EQ(runAgentStats(data, oneAgent(kAllAgents)).outcome, AgentOutcome::Done);
+  EXPECT_EQ(agentRows(QStringLiteral("agente, dscagente, Numero, Venduto, Acquistato")),
+            QStringList({"0|..|1|100|3", "1|BIANCHI|3|35|0"}));
+}
+
+// Free goods come off an agent's sales and a goods discount adds nothing,
+// as in the invoice's taxable amount, by customer, by item and in general;
+// their cost counts.
+TEST_F(AgentStatsTest, FreeGoodsComeOffTheAgentsSalesInEveryPass) {
+  agent(1, "BIANCHI");
+  invoice(1, 1, 11, "BETA");
+  invoiceLine(1, 1, "A", 10, 1, 100);
+  invoiceLine(1, 2, "A", 1, 1, 10);
+  invoiceLine(1, 3, "B", 2, 1, 20);
+  ASSERT_TRUE(data.exec(QStringLiteral("UPDATE fatmo SET bflag1 = CASE bns WHEN 2 THEN 'O' WHEN 3 THEN 'S' END "
+                                       "WHERE bns > 1")));
+  struct Case {
+    const char* name;
+    AgentSelection s;
+    QStringList rows;
+  } cases[] = {
+      {"by customer", oneAgent(1), {"90|13"}},
+      {"by item", oneAgent(1, true, false, true), {"90|11", "0|2"}},
+      {"general", oneAgent(kAllAgents), {"90|13"}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(runAgentStats(data, c.s).outcome, AgentOutcome::Done) << c.name;
+    EXPECT_EQ(agentRows(QStringLiteral("Venduto, Acquistato")), c.rows) << c.name;
+  }
+}
+
 TEST_F(AgentStatsTest, AnInvoicePassWithoutInvoicesSaysSoAndWritesNothing) {
   note(1, 3, 10, "ALFA");
   noteLine(1, 1, "A", 1, 2, 10);

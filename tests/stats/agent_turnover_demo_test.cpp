@@ -67,7 +67,6 @@ TEST(AgentTurnoverDemoTest, BothKindsOfAgentListTheirDemoDocumentsAndPrintTheirC
     EXPECT_GT(c.total, Currency()) << r.result;
 
     fx.prints().clear();
-    fx.msgs().answer(MsgAnswer::Yes);
     t->Command2->click();
     const auto printed = fx.prints().lastRecorder();
     ASSERT_NE(printed, nullptr) << r.result;

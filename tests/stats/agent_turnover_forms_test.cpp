@@ -22,6 +22,7 @@
 #include "stats/AgentTurnoverForms.h"
 #include "stats/AgentTurnoverMessages.h"
 #include "stats/VanStockMessages.h"
+#include "stats/StatsMessages.h"
 
 namespace orva::stats {
 namespace {
@@ -111,9 +112,11 @@ TEST_F(AgentTurnoverFormsTest, ElaboraListsTheAgentsDocumentsWithTheirSumsAndThe
   // The credit note takes its amounts off; the cost 0,5 x 3 = 1,50.
   EXPECT_EQ(boxes(*t), QStringList({"60,00", "6,00", "66,00", "1,50", "97,50"}));
 
-  app.msgs().answer(MsgAnswer::Yes);
+  // The print goes at once, asking nothing.
+  const qsizetype asked = app.msgs().shown().size();
   t->Command2->click();
-  EXPECT_EQ(app.msgs().shown().last().text, QStringLiteral("STAMPA CON  :   HP-Ufficio ..."));
+  EXPECT_EQ(app.msgs().shown().size(), asked);
+  EXPECT_FALSE(isOpen("prtscr"));
   const auto printed = app.prints().lastRecorder();
   ASSERT_NE(printed, nullptr);
   const QStringList page = printed->texts(1);
@@ -122,13 +125,6 @@ TEST_F(AgentTurnoverFormsTest, ElaboraListsTheAgentsDocumentsWithTheirSumsAndThe
   for (const char* text : {" FATTURATO AGENTE ", "Provvig. =", "5,00", " 5 ", "-2 ", "3,00", "% Marg. = ", "97,50"})
     EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << text << page.join(u'|').toStdString();
   EXPECT_TRUE(page.contains("ROSSI MARIO" + QString(24, u' ')));
-
-  // No: the printer choice opens and nothing is printed.
-  app.prints().clear();
-  app.msgs().answer(MsgAnswer::No);
-  t->Command2->click();
-  EXPECT_TRUE(isOpen("prtscr"));
-  EXPECT_TRUE(app.prints().requests().isEmpty());
 
   // Closing brings the selection back, loaded afresh.
   t->Command3->click();
@@ -144,9 +140,8 @@ TEST_F(AgentTurnoverFormsTest, AnEmptyResultSaysSoAndItsPrintStartsNoJob) {
   f->Command1->click();
   auto* t = find<age01>("age01");
   ASSERT_NE(t, nullptr);
-  EXPECT_EQ(app.msgs().lastText(), QString::fromUtf8(kVanNothingToShow));
+  EXPECT_EQ(app.msgs().lastText(), QString::fromUtf8(kStatsNothingForAgent));
   EXPECT_EQ(boxes(*t), QStringList({"", "", "", "", ""}));
-  app.msgs().answer(MsgAnswer::Yes);
   t->Command2->click();
   EXPECT_TRUE(app.prints().requests().isEmpty());
   EXPECT_EQ(app.msgs().lastText(), print::kMsgEmptyListing);
@@ -215,8 +210,10 @@ TEST_F(AgentTurnoverFormsTest, TheSupplierAgentsTurnoverTakesItsSupplierFromTheS
   EXPECT_EQ(app.ws().annolav, 2011);
   ASSERT_EQ(t->rows().rowCount(), 1);
   EXPECT_EQ(boxes(*t), QStringList({"200,00", "20,00", "220,00", "10,00", "95,00"}));
-  app.msgs().answer(MsgAnswer::Yes);
+  // Printed at once, as the customer agents' list.
+  const qsizetype asked = app.msgs().shown().size();
   t->Command2->click();
+  EXPECT_EQ(app.msgs().shown().size(), asked);
   const auto printed = app.prints().lastRecorder();
   ASSERT_NE(printed, nullptr);
   const QStringList page = printed->texts(1);

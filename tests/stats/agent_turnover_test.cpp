@@ -149,6 +149,30 @@ TEST_F(AgentTurnoverTest, TheListIsTheAgentsDocumentsOfTheYearWithinTheBounds) {
   EXPECT_EQ(listed(s), QStringList({"2", "3"}));
 }
 
+// A credit note entered without an agent is its customer's agent's: listed,
+// taken off the sums and its commission off, as the agent statistics count
+// it. Another agent's customer's is not.
+TEST_F(AgentTurnoverTest, ACreditNoteCarryingNoAgentIsItsCustomersAgents) {
+  add("clienti", {{"codcliente", 5}, {"dsccliente", "ROSSI SRL"}, {"agente", 7}});
+  add("clienti", {{"codcliente", 6}, {"dsccliente", "VERDI SRL"}, {"agente", 8}});
+  listRate("01", 10);
+  invoice(1, 100);
+  invoice(2, 40, "01", "NCREDCLI", QDate(2012, 3, 2), {{"agente", 0}});
+  line(2, 1, "A", 40, 0.5, 2);
+  invoice(3, 30, "01", "NCREDCLI", QDate(2012, 3, 3), {{"agente", QVariant()}, {"cliente", 6}});
+  // An invoice of the agent's customer carrying none is not the agent's.
+  invoice(4, 20, "01", "FATTIMM", QDate(2012, 3, 4), {{"agente", 0}});
+  EXPECT_EQ(listed(sales()), QStringList({"1", "2"}));
+  const AgentTurnoverTotals t = agentTurnoverTotals(data, sales());
+  EXPECT_EQ(t.taxable, Currency::fromInt(60));
+  EXPECT_EQ(t.cost, Currency::fromInt(-1));
+  CommissionRule rule(data, sales());
+  EXPECT_EQ(rule.of({2012, 2, QStringLiteral("FA"), QStringLiteral("01"), QStringLiteral("NCREDCLI"),
+                     Currency::fromInt(40)})
+                .amount,
+            Currency::fromInt(-4));
+}
+
 TEST_F(AgentTurnoverTest, TotalsTakeCreditNotesOffAndCostEachItemLineRoundedToCents) {
   invoice(1, 100);
   line(1, 1, "A", 0, 0.3333, 3);  // 1,00

@@ -1,6 +1,7 @@
 #include "stats/TurnoverMessages.h"
 #include "stats/TurnoverView.h"
 #include "TurnoverFixture.h"
+#include "stats/StatsMessages.h"
 
 namespace orva::stats {
 namespace {
@@ -82,6 +83,95 @@ TEST_F(ItemTurnoverTest, CreditNotesAreTakenOffAndNotesAreCostedLikeInvoices) {
   EXPECT_EQ(workRows(), QStringList({"A1|8|40|24"}));
   ASSERT_EQ(runItemTurnover(data, selection(TurnoverDocuments::Notes)).outcome, TurnoverOutcome::Done);
   EXPECT_EQ(workRows(), QStringList({"A1|4|20|12", "B1|2|10|8"}));
+}
+
+// A line counts in the sales as it counts in the taxable amount of the
+// invoice that bills it: sold goods add, free goods come off, a goods
+// discount adds nothing; every line's quantity and cost count. A credit
+// note's lines are sales taken off, whatever their state.
+TEST_F(ItemTurnoverTest, FreeGoodsComeOffTheSalesAndAGoodsDiscountAddsNothing) {
+  struct Case {
+    const char* state;
+    const char* row;  // code|quantity|sales|cost
+  } cases[] = {
+      {"V", "A|2|10|2"},    {"", "A|2|10|2"},     {" v", "A|2|0|2"},  {"O", "A|2|-10|2"},
+      {"OM", "A|2|-10|2"},  {" O ", "A|2|-10|2"}, {"S", "A|2|0|2"},   {"SM", "A|2|0|2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    ASSERT_TRUE(data.exec(QStringLiteral("DELETE FROM fatte")));
+    ASSERT_TRUE(data.exec(QStringLiteral("DELETE FROM fatmo")));
+    invoice(1, kMarch);
+    invoiceLine(1, 2012, 1, "A", 2, 10, 1);
+    lineState("fatmo", 1, 1, c.state);
+    ASSERT_EQ(runItemTurnover(data, selection()).outcome, TurnoverOutcome::Done);
+    EXPECT_EQ(workRows(), QStringList({QString::fromLatin1(c.row)}));
+  }
+  // The invoice of the demo's kind: 12 + 6 sold, 1 given away, 2 + 1 given
+  // back on a credit note whose lines carry a free-goods state too.
+  ASSERT_TRUE(data.exec(QStringLiteral("DELETE FROM fatmo")));
+  invoiceLine(1, 2012, 1, "A5", 12, 3, 0.19);
+  invoiceLine(1, 2012, 2, "A6", 6, 28.92, 3.705);
+  invoiceLine(1, 2012, 3, "A6", 1, 4.82, 3.705);
+  lineState("fatmo", 1, 3, "O");
+  creditNote(1, kMarch);
+  invoiceLine(1, 2012, 1, "A5", 2, 0.5, 0.19, "NC");
+  invoiceLine(1, 2012, 2, "A6", 1, 4.82, 3.705, "NC");
+  lineState("fatmo", 1, 2, "O", "NC");
+  ASSERT_EQ(runItemTurnover(data, selection()).outcome, TurnoverOutcome::Done);
+  // 28,92 - 4,82 - 4,82; cost 22,23 + 3,70 - 3,70 (each line to the cent).
+  EXPECT_EQ(workRows(), QStringList({"A5|10|2.5|1.9", "A6|6|19.28|22.23"}));
+}
+
+// The lines of the entry forms hold no group or supplier: the item card's
+// stand in, its texts first, else the names of its group and supplier; a
+// line that holds its own keeps it. A group chosen selects by the same.
+TEST_F(ItemTurnoverTest, TheGroupAndSupplierComeFromTheItemCardWhereTheLineHoldsNone) {
+  add("gruppi", {{"codgru", 3}, {"dscgruppo", "DETERSIVI"}});
+  add("fornitori", {{"codfornitore", 8}, {"dscfornitore", "CHIMICA SPA"}});
+  add("articoli", {{"codart", "P1"}, {"desart", "PASTA"}, {"desgru", "ALIMENTARI"}, {"desfor", "MOLINO"}});
+  add("articoli", {{"codart", "D1"}, {"desart", "SAPONE"}, {"codgru", 3}, {"codfor", 8}});
+  add("articoli", {{"codart", "V1"}, {"desart", "VINO"}, {"desgru", "BEVANDE"}, {"desfor", "CANTINA"}});
+  invoice(1, kMarch);
+  invoiceLine(1, 2012, 1, "P1", 1, 10, 0, "FA", "AR", "");
+  invoiceLine(1, 2012, 2, "D1", 1, 20, 0, "FA", "AR", "");
+  invoiceLine(1, 2012, 3, "V1", 1, 40, 0, "FA", "AR", "ALIMENTARI");
+  ASSERT_TRUE(data.exec(QStringLiteral("UPDATE fatmo SET desfor = NULL WHERE articoli <> 'V1'")));
+  ASSERT_EQ(runItemTurnover(data, selection()).outcome, TurnoverOutcome::Done);
+  EXPECT_EQ(workRows(QStringLiteral("trim(codart), desgru, desfor")),
+            QStringList({"D1|DETERSIVI|CHIMICA SPA", "P1|ALIMENTARI|MOLINO", "V1|ALIMENTARI|FORNITORE"}));
+
+  struct Case {
+    const char* group;
+    QStringList codes;
+  } cases[] = {{"ALIMENTARI", {"P1", "V1"}}, {"detersivi  ", {"D1"}}, {"BEVANDE", {}}};
+  for (const Case& c : cases) {
+    TurnoverSelection s = selection();
+    s.group = QString::fromLatin1(c.group);
+    runItemTurnover(data, s);
+    EXPECT_EQ(workRows(QStringLiteral("trim(codart)")), c.codes) << c.group;
+  }
+}
+
+// "Nothing to count" is said of a pass that selects no document; notes of a
+// type the statistics leave out are documents selected, and say nothing.
+TEST_F(ItemTurnoverTest, APassSaysItFoundNothingOnlyWhenItSelectsNoDocument) {
+  for (int n = 1; n <= 4; ++n) {
+    note(n, kMarch, 5, "B", "DDTNOSTAT");
+    noteLine(n, 2012, 1, "A1", 1, 10, 0);
+  }
+  TurnoverRun run = runItemTurnover(data, selection(TurnoverDocuments::Both));
+  EXPECT_EQ(run.outcome, TurnoverOutcome::Empty);
+  EXPECT_TRUE(run.noInvoices);
+  EXPECT_FALSE(run.noNotes);
+  // An invoice whose lines all fall outside the group chosen: selected.
+  invoice(1, kMarch);
+  invoiceLine(1, 2012, 1, "A1", 1, 10, 0, "FA", "AR", "BEVANDE");
+  TurnoverSelection group = selection(TurnoverDocuments::Invoices);
+  group.group = QStringLiteral("ALIMENTARI");
+  run = runItemTurnover(data, group);
+  EXPECT_EQ(run.outcome, TurnoverOutcome::Empty);
+  EXPECT_FALSE(run.noInvoices);
 }
 
 TEST_F(ItemTurnoverTest, OnlyNotesStillToInvoiceOfACountedTypeAreRead) {
@@ -176,7 +266,7 @@ TEST_F(ItemTurnoverTest, AStopOrARefusedWriteLeavesTheTableAsItWas) {
     return done < 1;
   });
   EXPECT_EQ(stopped.outcome, TurnoverOutcome::Stopped);
-  EXPECT_EQ(told, QStringList({QString::fromUtf8(kTurnoverWaitInvoices), QString::fromUtf8(kTurnoverWaitNotes)}));
+  EXPECT_EQ(told, QStringList({QString::fromUtf8(kStatsWaitInvoices), QString::fromUtf8(kTurnoverWaitNotes)}));
   EXPECT_EQ(workRows(QStringLiteral("trim(codart), qua, valven, valcos, ricarica, przven, cofart")), before);
 
   ASSERT_TRUE(data.exec(QStringLiteral("CREATE TABLE trig_count (n INTEGER)")));

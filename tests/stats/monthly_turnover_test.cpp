@@ -66,6 +66,56 @@ TEST_F(MonthlyTurnoverTest, TheTotalsEnterAsShownAndNoCostLeavesTheTotalMarginEm
   EXPECT_FALSE(run.figures.totalMargin.has_value());
 }
 
+// A month's cost takes each line's product whole and is brought to four
+// decimals after each addition, halves to even: 2,5125 + 2,5 x 0,0001 is
+// 2,51275, which gives 2,5128 (rounding the product alone first, to 0,0002,
+// would give 2,5127). Lines are added invoice by invoice in date order.
+TEST_F(MonthlyTurnoverTest, AMonthsCostIsRoundedOnceAfterEachLineIsAdded) {
+  struct Case {
+    double firstCost;  // the first line: 1 x this
+    double quantity, cost;  // the second line
+    const char* month;
+  } cases[] = {
+      {2.5125, 2.5, 0.0001, "2.5128"},
+      {2.5135, 2.5, 0.0001, "2.5138"},
+      {0, 0.5, 0.0001, "0.0000"},
+      {0.0001, 0.5, 0.0001, "0.0002"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(data.exec(QStringLiteral("DELETE FROM fatte")));
+    ASSERT_TRUE(data.exec(QStringLiteral("DELETE FROM fatmo")));
+    invoice(1, QDate(2012, 4, 2));
+    invoiceLine(1, 2012, 1, "A1", 1, 0, c.firstCost);
+    invoiceLine(1, 2012, 2, "A1", c.quantity, 0, c.cost);
+    const MonthlyRun run = runMonthlyTurnover(data, 1, 0, 0);
+    ASSERT_EQ(run.outcome, MonthlyOutcome::Done);
+    EXPECT_EQ(run.figures.cost[4].toString(), QString::fromLatin1(c.month)) << c.firstCost << " " << c.cost;
+  }
+  // Rounded after each line, not once over the month: three lines of
+  // 0,5 x 0,0001 one at a time stay 0,0000 (each half to the even 0), where
+  // 0,00015 rounded once would be 0,0002.
+  ASSERT_TRUE(data.exec(QStringLiteral("DELETE FROM fatmo")));
+  for (int row = 1; row <= 3; ++row) invoiceLine(1, 2012, row, "A1", 0.5, 0, 0.0001);
+  EXPECT_EQ(runMonthlyTurnover(data, 1, 0, 0).figures.cost[4].toString(), QStringLiteral("0.0000"));
+}
+
+// The month's turnover counts sales as the turnover by item does: free
+// goods come off, a goods discount adds nothing, cost counts for every line.
+TEST_F(MonthlyTurnoverTest, FreeGoodsComeOffTheMonthsTurnover) {
+  invoice(1, QDate(2012, 5, 3));
+  invoiceLine(1, 2012, 1, "A1", 10, 100, 6);
+  invoiceLine(1, 2012, 2, "A1", 1, 10, 6);
+  lineState("fatmo", 1, 2, "O");
+  invoiceLine(1, 2012, 3, "A1", 2, 20, 6);
+  lineState("fatmo", 1, 3, "S");
+  const MonthlyRun run = runMonthlyTurnover(data, 1, 0, 0);
+  ASSERT_EQ(run.outcome, MonthlyOutcome::Done);
+  EXPECT_EQ(run.figures.turnover[5].toString(), QStringLiteral("90.0000"));
+  EXPECT_EQ(run.figures.cost[5].toString(), QStringLiteral("78.0000"));
+  ASSERT_EQ(runItemTurnover(data, selection(TurnoverDocuments::Invoices)).outcome, TurnoverOutcome::Done);
+  EXPECT_EQ(workRows(), QStringList({"A1|13|90|78"}));
+}
+
 TEST_F(MonthlyTurnoverTest, ThePeriodBoundsAndTheSameMonthOfTwoYears) {
   invoice(1, QDate(2011, 1, 31));
   invoiceLine(1, 2011, 1, "A1", 1, 10, 0);

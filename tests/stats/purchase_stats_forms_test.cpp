@@ -12,6 +12,7 @@
 #include "app/FormCatalog.h"
 #include "app/MainMenuEntries.h"
 #include "app/MainStartup.h"
+#include "app/SharedMessages.h"
 #include "items/lookup/ItemLookupForm.h"
 #include "support/UserKeys.h"
 #include "platform/forms/QueryGrid.h"
@@ -114,13 +115,15 @@ TEST_F(PurchaseStatsFormsTest, AnInvalidChoiceWritesNothingAndOpensNoViewer) {
   sta03* f = openFromMenu<sta03>("stafor", "sta03");
   ASSERT_NE(f, nullptr);
   struct Case {
-    const char *from, *supplier, *message;
+    const char *from, *supplier;
+    QString message;
   };
-  for (const Case& c : {Case{"31/02/2012", "", kPurchaseBadDate}, Case{"", "ABC", kSupplierCodeNotNumber}}) {
+  for (const Case& c : {Case{"31/02/2012", "", kMsgBadDate},
+                        Case{"", "ABC", QString::fromUtf8(kSupplierCodeNotNumber)}}) {
     f->data1w->setText(QString::fromLatin1(c.from));
     f->codforw->setText(QString::fromLatin1(c.supplier));
     f->Command1->click();
-    EXPECT_EQ(app.msgs().lastText(), QString::fromUtf8(c.message));
+    EXPECT_EQ(app.msgs().lastText(), c.message);
     EXPECT_FALSE(isOpen("sta03w"));
     EXPECT_EQ(rows(QStringLiteral("stafo01"), QStringLiteral("desfor"), QStringLiteral("codfor")),
               QStringList({"EARLIER"}));
@@ -130,7 +133,7 @@ TEST_F(PurchaseStatsFormsTest, AnInvalidChoiceWritesNothingAndOpensNoViewer) {
   f->codforw->clear();
   f->codar1w->setText(QStringLiteral("M"));
   f->Command1->click();
-  EXPECT_EQ(app.msgs().shown().last().text, QString::fromUtf8(kSupplierNoMovements));
+  EXPECT_EQ(app.msgs().shown().last().text, kMsgNoMovementsFound);
   EXPECT_EQ(app.msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_FALSE(isOpen("sta03w"));
   EXPECT_FALSE(isOpen("sta04"));
@@ -176,7 +179,7 @@ TEST_F(PurchaseStatsFormsTest, TheItemRangeOpensThePurchasesByItemWithTheirTotal
   EXPECT_EQ(gridValue(p->rows(), 0, QStringLiteral("Imposta")).toDouble(), 13.26);
   EXPECT_EQ(gridValue(p->rows(), 0, QStringLiteral("Iva")).toDouble(), 22);
   // 60.25 + 90.00 taxable, 13.26 + 19.80 tax.
-  EXPECT_EQ(p->totcow->text(), QStringLiteral("13"));
+  EXPECT_EQ(p->totcow->text(), QStringLiteral("13,000"));
   EXPECT_EQ(p->totscw->text(), QStringLiteral("150,25"));
   EXPECT_EQ(p->Txttot->text(), QStringLiteral("33,06"));
   EXPECT_EQ(p->ricmed->text(), QStringLiteral("183,31"));
@@ -209,7 +212,7 @@ TEST_F(PurchaseStatsFormsTest, TheAbcListRunsUpdatesTheAverageCostsAndPrints) {
   // An invalid date runs nothing and opens nothing.
   f->data2w->setText(QStringLiteral("32/01/2012"));
   f->Command2->click();
-  EXPECT_EQ(app.msgs().lastText(), QString::fromUtf8(kPurchaseBadDate));
+  EXPECT_EQ(app.msgs().lastText(), kMsgBadDate);
   EXPECT_TRUE(isOpen("sta11"));
   EXPECT_FALSE(isOpen("sta12"));
   EXPECT_EQ(count("stati03"), 1);
@@ -223,7 +226,7 @@ TEST_F(PurchaseStatsFormsTest, TheAbcListRunsUpdatesTheAverageCostsAndPrints) {
   ASSERT_EQ(v->rows().rowCount(), 3);
   // By quantity: A (12) before C (1) though C's value is larger.
   EXPECT_EQ(gridValue(v->rows(), 0, QStringLiteral("Codice")).toString().trimmed(), QStringLiteral("A"));
-  EXPECT_EQ(v->totcow->text(), QStringLiteral("14"));
+  EXPECT_EQ(v->totcow->text(), QStringLiteral("14,000"));
   EXPECT_EQ(v->totscw->text(), QStringLiteral("1.150,25"));
   EXPECT_EQ(app.ws().calsel.str(), QStringLiteral("0"));
 
@@ -252,6 +255,41 @@ TEST_F(PurchaseStatsFormsTest, TheAbcListRunsUpdatesTheAverageCostsAndPrints) {
   const QStringList page = printed->texts(1);
   for (const char* text : {"Fornitori: TUTTI", "Costo M.P.", "DESC C 3", "Q.tà =", "14", "1.150,25"})
     EXPECT_TRUE(page.join(u'|').contains(QString::fromUtf8(text))) << text << page.join(u'|').toStdString();
+}
+
+// An ABC list that found nothing still prints: its header and its totals
+// line, no row.
+TEST_F(PurchaseStatsFormsTest, AnEmptyAbcListPrintsItsHeaderAndTotals) {
+  sta11* f = openFromMenu<sta11>("labc", "sta11");
+  ASSERT_NE(f, nullptr);
+  f->data1w->setText(QStringLiteral("01/01/2030"));
+  f->Command2->click();
+  auto* v = app.ctx().forms().findAs<sta12>(QStringLiteral("sta12"));
+  ASSERT_NE(v, nullptr);
+  ASSERT_EQ(v->rows().rowCount(), 0);
+  app.msgs().answer(MsgAnswer::Yes);
+  v->Command4->click();
+  const auto printed = app.prints().lastRecorder();
+  ASSERT_NE(printed, nullptr) << app.msgs().lastText().toStdString();
+  ASSERT_EQ(printed->pageCount(), 1);
+  const QString page = printed->texts(1).join(u'|');
+  for (const char* text : {"Fornitori: TUTTI", "Costo M.P.", " Totali ", "Q.tà =", "Valore Cos. ="})
+    EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << text << page.toStdString();
+}
+
+// The supplier statistics' month totals stand under their months' names.
+TEST_F(PurchaseStatsFormsTest, TheMonthTotalsAreHeadedByTheirMonths) {
+  sta03* f = openFromMenu<sta03>("stafor", "sta03");
+  ASSERT_NE(f, nullptr);
+  f->Command1->click();
+  auto* w = app.ctx().forms().findAs<sta03w>(QStringLiteral("sta03w"));
+  ASSERT_NE(w, nullptr);
+  QStringList captions;
+  for (const QLabel* label : w->findChildren<QLabel*>()) captions << label->text();
+  for (const char* month : {"Gennaio", "Giugno", "Luglio", "Dicembre"})
+    EXPECT_TRUE(captions.contains(QString::fromLatin1(month))) << month;
+  EXPECT_FALSE(captions.contains(QStringLiteral("1")));
+  EXPECT_FALSE(captions.contains(QStringLiteral("7")));
 }
 
 // The purchase prints: 50 rows to a page, the totals under the last row,

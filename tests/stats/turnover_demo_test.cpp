@@ -43,17 +43,13 @@ TEST(TurnoverDemoTest, TheClerkRunsTheTurnoverAndTheMonthlyFiguresOfTheDemoYear)
   auto* list = fx.ctx().forms().findAs<sta02>(QStringLiteral("sta02"));
   ASSERT_NE(list, nullptr) << fx.msgs().lastText().toStdString();
   ASSERT_GT(list->rows().rowCount(), 0);
-  // The sales total is what the year's invoices, credit notes taken off,
-  // and notes still to invoice sold, each line to the cent.
+  // The sales total is what the year's invoices sold (109,97, summed by
+  // hand in demo_figures_test.cpp) and the notes still to invoice, each
+  // line to the cent.
   db::Database* data = fx.ctx().dataDb();
   ASSERT_NE(data, nullptr);
   const double sold =
-      data->scalar(QStringLiteral(
-                       "SELECT SUM(CASE WHEN h.tipodoc = 'NCREDCLI' THEN -1 ELSE 1 END * round(l.totrig, 2)) "
-                       "FROM fatte h JOIN fatmo l ON l.codute = h.codutente AND l.bannoc = h.anno "
-                       "AND l.bnumer = h.numero AND l.codtipdoc = h.codtipdoc "
-                       "WHERE h.codutente = 1 AND h.dataor BETWEEN '2012-01-01' AND '2012-12-31'"))
-          .toDouble() +
+      109.97 +
       data->scalar(QStringLiteral(
                        "SELECT COALESCE(SUM(round(l.totrig, 2)), 0) FROM bolte h JOIN bolmo l ON l.codute = h.codutente "
                        "AND l.bannoc = h.anno AND l.bnumer = h.numero AND l.codtipdoc = h.codtipdoc "

@@ -13,6 +13,7 @@
 #include "app/FormCatalog.h"
 #include "app/MainMenuEntries.h"
 #include "app/MainStartup.h"
+#include "app/SharedMessages.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/print/PrintDestinations.h"
 #include "platform/print/PrintRecorder.h"
@@ -22,6 +23,7 @@
 #include "stats/TurnoverForms.h"
 #include "stats/TurnoverMessages.h"
 #include "support/StandInForm.h"
+#include "stats/StatsMessages.h"
 
 namespace orva::stats {
 namespace {
@@ -89,7 +91,7 @@ TEST_F(TurnoverFormsTest, TheItemRunOpensTheListWithItsTotalsSearchesAndItemCard
   ASSERT_EQ(list->rows().rowCount(), 2);
   EXPECT_EQ(gridValue(list->rows(), 0, QStringLiteral("codart")).toString().trimmed(), QStringLiteral("A1"));
   EXPECT_EQ(gridValue(list->rows(), 0, QStringLiteral("Valcos")).toDouble(), 30);
-  EXPECT_EQ(list->totcow->text(), QStringLiteral("6"));
+  EXPECT_EQ(list->totcow->text(), QStringLiteral("6,000"));
   EXPECT_EQ(list->totscw->text(), QStringLiteral("40,00"));
   EXPECT_EQ(list->Txttot->text(), QStringLiteral("100,00"));
   EXPECT_EQ(list->ricmed->text(), QStringLiteral("60,00"));
@@ -106,7 +108,7 @@ TEST_F(TurnoverFormsTest, TheItemRunOpensTheListWithItsTotalsSearchesAndItemCard
   // The print: the rows shown, the totals of the whole list.
   app.msgs().answer(MsgAnswer::Yes);
   list->Command4->click();
-  EXPECT_EQ(app.msgs().shown().last().text, QString::fromUtf8(kTurnoverAskPrint));
+  EXPECT_EQ(app.msgs().shown().last().text, QString::fromUtf8(kStatsAskPrint));
   const auto printed = app.prints().lastRecorder();
   ASSERT_NE(printed, nullptr);
   const QString page = printed->texts(1).join(u'|');
@@ -124,7 +126,7 @@ TEST_F(TurnoverFormsTest, ABadDateWritesNothingAndAnEmptiedBoxLiftsItsBound) {
   add("stati01", {{"codart", "EARLIER"}});
   f->data1w->setText(QStringLiteral("31/02/2012"));
   f->Command2->click();
-  EXPECT_EQ(app.msgs().lastText(), QString::fromUtf8(kTurnoverBadDate));
+  EXPECT_EQ(app.msgs().lastText(), kMsgBadDate);
   EXPECT_TRUE(isOpen("sta10"));
   EXPECT_FALSE(isOpen("sta02"));
   EXPECT_EQ(workRows(QStringLiteral("trim(codart)")), QStringList({"EARLIER"}));
@@ -132,7 +134,7 @@ TEST_F(TurnoverFormsTest, ABadDateWritesNothingAndAnEmptiedBoxLiftsItsBound) {
   // A period with nothing in it: the message, no rows, the form stays.
   f->data1w->setText(QStringLiteral("01/01/2013"));
   f->Command2->click();
-  EXPECT_EQ(app.msgs().lastText(), QString::fromUtf8(kTurnoverNoMovements));
+  EXPECT_EQ(app.msgs().lastText(), QString::fromUtf8(kStatsNoMovements));
   EXPECT_TRUE(isOpen("sta10"));
   EXPECT_FALSE(isOpen("sta02"));
   EXPECT_TRUE(workRows().isEmpty());
@@ -171,10 +173,27 @@ TEST_F(TurnoverFormsTest, TheCustomerFormCountsTheChosenCustomerByCode) {
   EXPECT_EQ(app.ws().clisel, 6);
   // Another form choosing a customer meanwhile changes nothing here.
   app.ws().clisel = 5;
+  // A day chosen in a due-date agenda earlier: the run lets the agendas
+  // open on the current month again.
+  app.ws().calsel = "1";
+  app.ws().dforsel = "CASEIFICIO";
   f->seltut->click();
   f->Command2->click();
   ASSERT_TRUE(isOpen("sta02"));
   EXPECT_EQ(workRows(), QStringList({"A1|3|30|18"}));
+  EXPECT_EQ(app.ws().calsel.str(), QStringLiteral("0"));
+  // The list and its print name the run's customer; no supplier, whatever
+  // another form chose before.
+  auto* list = app.ctx().forms().findAs<sta02>(QStringLiteral("sta02"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->cliw->text().trimmed(), f->DBCombo1->itemText(six).trimmed());
+  EXPECT_EQ(list->forw->text().trimmed(), QStringLiteral("T U T T I"));
+  app.msgs().answer(MsgAnswer::Yes);
+  list->Command4->click();
+  const auto printed = app.prints().lastRecorder();
+  ASSERT_NE(printed, nullptr);
+  EXPECT_TRUE(printed->texts(1).contains(QStringLiteral("Cliente: ") + list->cliw->text()))
+      << printed->texts(1).join(u'|').toStdString();
 }
 
 TEST_F(TurnoverFormsTest, TheMonthlyFiguresOfAYear) {
@@ -207,7 +226,7 @@ TEST_F(TurnoverFormsTest, TheMonthlyFiguresOfAYear) {
   // A bad date in the second box: the message, the figures stay.
   f->data2w->setText(QStringLiteral("99/99/2011"));
   f->Command2->click();
-  EXPECT_EQ(app.msgs().lastText(), QString::fromUtf8(kTurnoverBadDate));
+  EXPECT_EQ(app.msgs().lastText(), kMsgBadDate);
   EXPECT_EQ(f->totim->text(), QStringLiteral("0,00"));
   f->Command6->click();
   EXPECT_FALSE(isOpen("sta05"));
@@ -224,8 +243,8 @@ TEST_F(TurnoverFormsTest, FiftyRowsFillAPageAndTheTotalsFollow) {
                       {"desart", QStringLiteral("RIGA %1").arg(n, 3, 10, QChar(u'0'))},
                       {"qua", 12.5}, {"valven", 1234.567}, {"ricarica", 12.5}, {"przven", 98.7654}});
     TurnoverQuery q(QStringLiteral("A"));
-    TurnoverPrint p{q.sql(), q.params(), QStringLiteral("F"), QStringLiteral("BEVANDE"), QStringLiteral("Vendite"),
-                    {"7", "8,00", "9,00", "10,00"}};
+    TurnoverPrint p{q.sql(),           q.params(), QStringLiteral("F"), QStringLiteral("BEVANDE"),
+                    QStringLiteral("Vendite"), QString(),  {"7", "8,00", "9,00", "10,00"}};
     auto r = std::make_shared<PrintRecorder>();
     ASSERT_TRUE(print::printDocument(*r, print::turnoverLayout(),
                                      turnoverDocument(data, 1, p, QDateTime(QDate(2012, 4, 2), QTime(9, 0))), {}));

@@ -12,6 +12,7 @@
 #include "app/FormCatalog.h"
 #include "app/MainMenuEntries.h"
 #include "app/MainStartup.h"
+#include "app/SharedMessages.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/print/PrintDestinations.h"
 #include "platform/print/PrintRecorder.h"
@@ -96,7 +97,7 @@ TEST_F(VanStockFormsTest, ARefusedChoiceRunsNothing) {
   chooseCarrier(*f, QStringLiteral("BIANCHI"));
   f->data1w->setText(QStringLiteral("31/02/2012"));
   f->Command2->click();
-  EXPECT_EQ(app.msgs().lastText(), QString::fromUtf8(kVanBadDate));
+  EXPECT_EQ(app.msgs().lastText(), kMsgBadDate);
   EXPECT_TRUE(isOpen("sta13"));
   EXPECT_EQ(workRows(QStringLiteral("trim(codart)")), QStringList({"EARLIER"}));
 }

@@ -2,6 +2,7 @@
 
 #include "VanFixture.h"
 #include "stats/VanStockMessages.h"
+#include "stats/StatsMessages.h"
 
 namespace orva::stats {
 namespace {
@@ -192,7 +193,7 @@ TEST_F(VanStockTest, AStopOrARefusedWriteLeavesTheWorkTablesAsTheyWere) {
   });
   EXPECT_EQ(stopped.outcome, VanOutcome::Stopped);
   // Stopped before the loads, after the invoices and sale notes were written.
-  EXPECT_EQ(told, QStringList({QString::fromUtf8(kVanWaitInvoices), QString::fromUtf8(kVanWaitNotes),
+  EXPECT_EQ(told, QStringList({QString::fromUtf8(kStatsWaitInvoices), QString::fromUtf8(kStatsWaitNotes),
                                QString::fromUtf8(kVanWaitLoads)}));
   EXPECT_EQ(workRows(), before);
   EXPECT_EQ(data.scalar(QStringLiteral("SELECT COUNT(*) FROM stati03a")).toInt(), 1);

@@ -12,6 +12,11 @@ class Ute04 : public ItemCommissionForm {
  public:
   explicit Ute04(Context& ctx)
       : ItemCommissionForm(ctx, QStringLiteral("Ute04"), kSalesItemCommissions, QStringLiteral("Provvigioni Agente")) {}
+
+ protected:
+  // The code, description, minimum price and first percentage; the other
+  // pairs stay as they were shown.
+  QList<QLineEdit*> emptiedOnDelete() const override { return {codarw, desarw, premiw, pro1w}; }
 };
 
 }  // namespace orva

@@ -1,5 +1,6 @@
 #include "master/commissions/CommissionRowsForm.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@
 #include "app/Context.h"
 #include "master/agents/StaleGrid.h"
 #include "platform/format/ItalianNumber.h"
+#include "platform/forms/MirroredGridModel.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/TabOrder.h"
@@ -26,7 +28,7 @@ CommissionRowsForm::CommissionRowsForm(Context& ctx, const QString& name, const 
   setWindowTitle(caption);
   Label1 = make<QLabel>(QStringLiteral("Label1"));
   DBGrid1 = make<QTableView>(QStringLiteral("DBGrid1"));
-  rows_ = new GridModel(this);
+  rows_ = new MirroredGridModel(this);
   rows_->setNumberText(fourDecimalNumber);
   rows_->setObjectName(QStringLiteral("Data1"));
   setUpGrid(*DBGrid1);
@@ -78,6 +80,21 @@ void CommissionRowsForm::showRows(const QString& sql, const QVariantList& params
   vedo();
 }
 
+void CommissionRowsForm::editCellsInPlace(const QSet<int>& columns,
+                                          std::function<void(int row, int column, const QString& text)> typed) {
+  rows_->setEditableColumns(columns);
+  DBGrid1->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::DoubleClicked);
+  // A cell's text is given when its editor commits it; the row is written
+  // once the view has let the editor go.
+  connect(rows_, &QAbstractItemModel::dataChanged, this, [this, typed](const QModelIndex& at) {
+    if (!at.isValid()) return;
+    const int row = at.row(), column = at.column();
+    const QString text = rows_->cellText(row, column);
+    QMetaObject::invokeMethod(this, [typed, row, column, text] { typed(row, column, text); }, Qt::QueuedConnection);
+  });
+}
+
 void CommissionRowsForm::vedo() { setGridWidths(*DBGrid1, 200, widths_); }
 
 QVariant CommissionRowsForm::cell(int row, const QString& column) const { return gridValue(*rows_, row, column); }
@@ -88,8 +105,10 @@ void CommissionRowsForm::rowsChanged() {
   keyBox_->setFocus();
 }
 
-void CommissionRowsForm::rowDeleted() {
-  rowsChanged();
+void CommissionRowsForm::rowDeleted(const QList<QLineEdit*>& emptied) {
+  reload();
+  for (QLineEdit* box : emptied.isEmpty() ? boxes_ : emptied) box->clear();
+  keyBox_->setFocus();
   Command3->hide();
 }
 

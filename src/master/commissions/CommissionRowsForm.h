@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 #include "platform/forms/Form.h"
 #include "master/commissions/CommissionMessages.h"
@@ -16,7 +18,7 @@ class QTableView;
 namespace orva {
 
 class Context;
-class GridModel;
+class MirroredGridModel;
 
 // The frame of the commission forms: a caption label over one row of boxes
 // under their labels, the agent's rows in a grid below, "Elimina" and exit.
@@ -65,14 +67,19 @@ class CommissionRowsForm : public Form {
   // Reads the agent's rows into the grid (through showRows).
   virtual void reload() = 0;
   void showRows(const QString& sql, const QVariantList& params);
+  // The grid's cells of `columns` are typed into in place; once a cell's
+  // text is given (Enter, or leaving the cell), `typed` writes it: the form
+  // reads its rows again after.
+  void editCellsInPlace(const QSet<int>& columns, std::function<void(int row, int column, const QString& text)> typed);
   QVariant cell(int row, const QString& column) const;
   // The key box was left empty (or F3 pressed in it) / holds a code.
   virtual void openLookup() = 0;
   virtual void lookUpTyped() = 0;
   // After a save: the rows read again, the boxes emptied, the key box focused.
   void rowsChanged();
-  // After a deletion: the same, and "Elimina" hidden again.
-  void rowDeleted();
+  // After a deletion: the rows read again, `emptied` emptied (every box when
+  // none are named), the key box focused and "Elimina" hidden again.
+  void rowDeleted(const QList<QLineEdit*>& emptied = {});
 
   bool enterPressed(QWidget* field) override;
   bool f3Pressed(QWidget* field) override;
@@ -84,7 +91,7 @@ class CommissionRowsForm : public Form {
 
  private:
   const QList<int> widths_;
-  GridModel* rows_;
+  MirroredGridModel* rows_;
   QHBoxLayout* buttons_;
   QList<QLineEdit*> boxes_;
   QLineEdit* keyBox_ = nullptr;

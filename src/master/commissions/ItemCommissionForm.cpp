@@ -25,6 +25,11 @@ QLineEdit* amountBox(Form& form, const char* name) {
 // The grid's column names of the seven amounts, in the boxes' order.
 const char* const kAmountColumns[] = {"Prz_Min", "Perc1", "Prz_1", "Perc2", "Prz_2", "Perc3", "Prz_3"};
 
+// The grid's columns typed into in place (after the locked code,
+// description and minimum price) and the fields they hold.
+constexpr int kFirstPairColumn = 3;
+const char* const kPairFields[] = {"pro1", "pre1", "pro2", "pre2", "pro3", "pre3"};
+
 }  // namespace item_commission_form_detail
 
 ItemCommissionForm::ItemCommissionForm(Context& ctx, const QString& formName, const QString& table,
@@ -53,6 +58,9 @@ ItemCommissionForm::ItemCommissionForm(Context& ctx, const QString& formName, co
   resize(980, 460);
 
   connect(codarw, &QLineEdit::textEdited, this, [this](const QString& text) { ctx_.ws().artsel = text; });
+  QSet<int> pairs;
+  for (int i = 0; i < int(std::size(kPairFields)); ++i) pairs.insert(kFirstPairColumn + i);
+  editCellsInPlace(pairs, [this](int row, int column, const QString& text) { cellTyped(row, column, text); });
 }
 
 void ItemCommissionForm::onLoad() {
@@ -152,9 +160,36 @@ void ItemCommissionForm::salva() {
 void ItemCommissionForm::elimina() {
   db::Database* db = ctx_.dataDb();
   if (!db || !deleteItemCommission(*db, table_, agent(), list_, ctx_.ws().artsel.trimmed())) return;
-  // Every box is emptied: the deleted row's amounts must not be carried
-  // into the next item saved.
-  rowDeleted();
+  rowDeleted(emptiedOnDelete());
+}
+
+QList<QLineEdit*> ItemCommissionForm::emptiedOnDelete() const {
+  // Every box: the deleted row's amounts must not be carried into the next
+  // item saved.
+  QList<QLineEdit*> boxes = amountBoxes();
+  boxes << codarw << desarw;
+  return boxes;
+}
+
+void ItemCommissionForm::cellTyped(int row, int column, const QString& text) {
+  using namespace item_commission_form_detail;
+  const int pair = column - kFirstPairColumn;
+  db::Database* db = ctx_.dataDb();
+  if (!db || pair < 0 || pair >= int(std::size(kPairFields))) return;
+  const QString item = cell(row, QStringLiteral("Codice")).toString();
+  // Stored as typed: an emptied cell holds no value.
+  std::optional<double> value;
+  if (!text.trimmed().isEmpty()) {
+    value = commissionAmount(text);
+    if (!value) {
+      messages().critical(kMsgNotNumeric);
+      reload();
+      return;
+    }
+  }
+  if (!setItemCommissionField(*db, table_, agent(), list_, item, QString::fromLatin1(kPairFields[pair]), value))
+    reportFailedWrite(WriteAction::Save, db, kMsgCommissionsNotSaved);
+  reload();
 }
 
 }  // namespace orva

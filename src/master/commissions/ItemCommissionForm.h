@@ -14,7 +14,7 @@ namespace orva {
 // (`Ute04a`, `provviartf`). Works on the agent `ageatt` and the list
 // `lisatt` current when it opened. Enter in the last box writes the row (one
 // per item); F3 in the item box, or Enter while it is empty, looks the item
-// up in the list (`Art16`).
+// up in the list (`Art16`). The pairs can also be typed in the grid itself.
 class ItemCommissionForm : public CommissionRowsForm {
  public:
   // `table` is one of the two per-item commission tables.
@@ -38,11 +38,16 @@ class ItemCommissionForm : public CommissionRowsForm {
   // Deletes the agent's row of the item `artsel` and empties the boxes.
   void elimina() override;
   void rowChosen(int row) override;
+  // A pair cell of grid row `row` typed into in place: its amount written
+  // to the row (an emptied cell as no value).
+  void cellTyped(int row, int column, const QString& text);
 
   // The seven amount boxes, in the order of the Enter key.
   QList<QLineEdit*> amountBoxes() const { return {premiw, pro1w, pre1w, pro2w, pre2w, pro3w, pre3w}; }
 
  protected:
+  // The boxes "Elimina" empties once the row is deleted.
+  virtual QList<QLineEdit*> emptiedOnDelete() const;
   void onLoad() override;
   void reload() override;
   void openLookup() override { openItemLookup(); }

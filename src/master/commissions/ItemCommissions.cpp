@@ -51,6 +51,17 @@ bool deleteItemCommission(db::Database& db, const QString& table, int32_t agent,
   return rs.remove() && tx.commit();
 }
 
+bool setItemCommissionField(db::Database& db, const QString& table, int32_t agent, const QString& list,
+                            const QString& item, const QString& field, std::optional<double> value) {
+  db::Transaction tx(db);
+  auto rs = db::Recordset::query(db, item_commissions::itemRow(table),
+                                 {agent, list, item_commissions::itemCode(item)});
+  if (rs.eof()) return false;
+  rs.edit();
+  rs.setField(field, value ? QVariant(*value) : QVariant());
+  return rs.update() && tx.commit();
+}
+
 std::optional<QString> commissionItemDescription(db::Database& db, const QString& item) {
   auto rs = db::Recordset::table(db, QStringLiteral("articoli"), QStringLiteral("primary"));
   if (!rs.seek(item_commissions::itemCode(item))) return std::nullopt;

@@ -36,6 +36,11 @@ bool saveItemCommission(db::Database& db, const QString& table, int32_t agent, c
                         const QString& listDescription, const QString& item, const ItemCommission& amounts);
 bool deleteItemCommission(db::Database& db, const QString& table, int32_t agent, const QString& list,
                           const QString& item);
+// One of the six pair fields (`pro1` ... `pre3`) of the agent's row of the
+// item, as typed into the grid in place: the value as given, none stored as
+// no value. False when there is no such row or the write was refused.
+bool setItemCommissionField(db::Database& db, const QString& table, int32_t agent, const QString& list,
+                            const QString& item, const QString& field, std::optional<double> value);
 
 // The description of an item (`articoli`), or nothing when there is no such
 // item.

@@ -25,7 +25,7 @@ DocumentLayout makeTurnoverLayout() {
       {300, 450, {T(Place::at(305), 10, Style::Bold, "{company.dscutente:25}", End::LineEnd, nullptr, 5)}},
   }};
   const BoxRow selection{RowY::below(5), 20, {
-      {10, 200, {T(Place::at(15), 10, Style::Bold, "Fornitori: TUTTI", End::KeepLine, nullptr, 5)}},
+      {10, 200, {T(Place::at(15), 10, Style::Bold, "{doc.selezione}", End::KeepLine, nullptr, 5)}},
       {200, 300, {T(Place::at(205), 10, Style::Bold, "Gruppi:{doc.gruppo}", End::KeepLine, nullptr, 5)}},
       {300, 450, {T(Place::at(305), 10, Style::Bold, "{doc.periodo}", End::LineEnd, nullptr, 5)}},
   }};

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "app/SharedMessages.h"
 #include "sales/SalesMessages.h"
 
 namespace orva::sales {
@@ -17,8 +18,8 @@ inline const QString kMsgChooseDocumentFirst =
 
 // The movements selection (FIL01).
 inline const QString kMsgMovementItemMissing = QStringLiteral("Articolo non esiste in archivio !!!");
-inline const QString kMsgNoMovementsFound =
-    QStringLiteral("ATTENZIONE !!!! Per questa selezione non ci sono movimenti ...");
+// The selection found nothing: said by the statistics too.
+using orva::kMsgNoMovementsFound;
 
 // The documents to print (fil03); the missing ones' numbers follow the
 // refusal.

@@ -1,0 +1,65 @@
+#include "stats/DocumentLineRules.h"
+
+#include "documents/DocumentTypes.h"
+
+namespace orva::stats {
+
+// Named, not anonymous: the library is built in unity batches.
+namespace document_line_rules {
+
+// Whether the header `head` is a customer credit note (its type is a
+// program's code, never typed, so it is written into the SQL).
+QString isCreditNote(const QString& head) {
+  return QStringLiteral("%1.tipodoc = '%2'").arg(head, documents::doccode::kNcredCli);
+}
+
+// A line's text, or NULL when it holds none.
+QString filled(const QString& column) { return QStringLiteral("NULLIF(trim(%1), '')").arg(column); }
+
+}  // namespace document_line_rules
+
+using namespace document_line_rules;
+
+QString creditNoteSign(const QString& head) {
+  return QStringLiteral("(CASE WHEN %1 THEN -1 ELSE 1 END)").arg(isCreditNote(head));
+}
+
+QString saleFactor(const QString& head, const QString& line) {
+  // The state read as the invoice's VAT summary reads it: trimmed, by its
+  // first letter; blank is a sale.
+  return QStringLiteral("(CASE WHEN %1 THEN 1 WHEN COALESCE(trim(%2.bflag1), '') = '' "
+                        "OR substr(trim(%2.bflag1), 1, 1) = 'V' THEN 1 "
+                        "WHEN substr(trim(%2.bflag1), 1, 1) = 'O' THEN -1 ELSE 0 END)")
+      .arg(isCreditNote(head), line);
+}
+
+QString itemCardJoins(const QString& line) {
+  return QStringLiteral(" LEFT JOIN articoli ic ON ic.codart = %1.articoli LEFT JOIN gruppi icg ON icg.codgru = "
+                        "ic.codgru LEFT JOIN fornitori icf ON icf.codfornitore = ic.codfor ")
+      .arg(line);
+}
+
+QString lineGroup(const QString& line) {
+  return QStringLiteral("COALESCE(%1, %2, icg.dscgruppo)")
+      .arg(filled(line + QStringLiteral(".desgru")), filled(QStringLiteral("ic.desgru")));
+}
+
+QString lineSupplier(const QString& line) {
+  return QStringLiteral("COALESCE(%1, %2, icf.dscfornitore)")
+      .arg(filled(line + QStringLiteral(".desfor")), filled(QStringLiteral("ic.desfor")));
+}
+
+QString documentAgent(const QString& head) {
+  return QStringLiteral("(CASE WHEN COALESCE(%1.agente, 0) = 0 AND %2 THEN COALESCE((SELECT c.agente FROM clienti c "
+                        "WHERE c.codcliente = %1.cliente), 0) ELSE COALESCE(%1.agente, 0) END)")
+      .arg(head, isCreditNote(head));
+}
+
+QString countsForAgent(const QString& head) {
+  // Written so that the headers' index on the agent finds both kinds.
+  return QStringLiteral("(%1.agente = ? OR ((%1.agente = 0 OR %1.agente IS NULL) AND %2 AND %1.cliente IN "
+                        "(SELECT c.codcliente FROM clienti c WHERE c.agente = ?)))")
+      .arg(head, isCreditNote(head));
+}
+
+}  // namespace orva::stats
