@@ -54,6 +54,19 @@ class ReceivedLineEditorTest : public test::ReceiptsFixture {
     ws.artsel = "";
     return dynamic_cast<ReceivedLineEditor*>(app.ctx().forms().show(QString::fromLatin1(form)));
   }
+  // F3 in the lines `grid` of `host`, then `code` chosen in the item search.
+  void chooseOnF3(Form* host, QWidget* grid, const QString& code) {
+    grid->setFocus();
+    host->pressKey(grid, Qt::Key_F3);
+    auto* search = app.ctx().forms().findAs<art07o>(QStringLiteral("art07o"));
+    ASSERT_NE(search, nullptr);
+    int row = -1;
+    for (int r = 0; r < search->model().rowCount(); ++r)
+      if (gridValue(search->model(), r, QStringLiteral("Codice")).toString().trimmed() == code) row = r;
+    ASSERT_GE(row, 0);
+    search->flex1->setCurrentIndex(search->model().index(row, 0));
+    search->pressKey(search->flex1, Qt::Key_Return);
+  }
   QVariant invoiceLine(int bns, const char* field) {
     return value(QStringLiteral("SELECT %1 FROM ordinif WHERE bnumer = 1 AND bns = ?").arg(QString::fromLatin1(field)),
                  {bns});
@@ -179,16 +192,7 @@ TEST_F(ReceivedLineEditorTest, F3InTheOrderLinesOpensTheItemSearchAndItsChoiceSt
   app.ws().nrdocf = 50;
   auto* order = dynamic_cast<ord02*>(app.ctx().forms().show(QStringLiteral("ord02")));
   ASSERT_NE(order, nullptr);
-  order->flex1->setFocus();
-  order->pressKey(order->flex1, Qt::Key_F3);
-  auto* search = app.ctx().forms().findAs<art07o>(QStringLiteral("art07o"));
-  ASSERT_NE(search, nullptr);
-  int row = -1;
-  for (int r = 0; r < search->model().rowCount(); ++r)
-    if (gridValue(search->model(), r, QStringLiteral("Codice")).toString().trimmed() == u"B") row = r;
-  ASSERT_GE(row, 0);
-  search->flex1->setCurrentIndex(search->model().index(row, 0));
-  search->pressKey(search->flex1, Qt::Key_Return);
+  chooseOnF3(order, order->flex1, QStringLiteral("B"));
   auto* e = app.ctx().forms().findAs<ReceivedLineEditor>(QStringLiteral("Ord01"));
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->lineNumber(), 2) << "a new line, after the order's last";
@@ -218,16 +222,7 @@ TEST_F(ReceivedLineEditorTest, F3InTheCounterInvoiceLinesOpensTheItemSearchForAN
   ASSERT_NE(entry, nullptr);
   app.ws().rigsel = 1;
   app.ws().artsel = "A";
-  entry->flex1->setFocus();
-  entry->pressKey(entry->flex1, Qt::Key_F3);
-  auto* search = app.ctx().forms().findAs<art07o>(QStringLiteral("art07o"));
-  ASSERT_NE(search, nullptr);
-  int row = -1;
-  for (int r = 0; r < search->model().rowCount(); ++r)
-    if (gridValue(search->model(), r, QStringLiteral("Codice")).toString().trimmed() == u"B") row = r;
-  ASSERT_GE(row, 0);
-  search->flex1->setCurrentIndex(search->model().index(row, 0));
-  search->pressKey(search->flex1, Qt::Key_Return);
+  chooseOnF3(entry, entry->flex1, QStringLiteral("B"));
   auto* e = app.ctx().forms().findAs<ReceivedLineEditor>(QStringLiteral("Ord13"));
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->lineNumber(), 3) << "a new line after the counter-invoice's last";

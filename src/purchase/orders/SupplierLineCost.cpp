@@ -87,6 +87,22 @@ const QString kBaseShown = QString::fromLatin1(kQuantityPattern);
 const QString kPriceShown = QString::fromLatin1(kAmountPattern);
 const QString kMarkupShown = QStringLiteral("#,##0.00");
 
+// The goods discount and the levy of the boxes checked, then the final
+// cost by the item card's one rule (an empty discount reads 0) from the
+// base as typed, within the bounds; the cost in `cost`.
+LineCostRefusal finalCost(SupplierLineBoxes& b, const QString& typedBase, Decimal& cost) {
+  if (items::goodsDiscountRefused(b.goods)) return {LineField::GoodsDiscount};
+  zeroWhenEmpty(b.levy);
+  const std::optional<Decimal> levy = lineBoxNumber(b.levy);
+  if (!levy) return {LineField::Levy};
+  const std::optional<Decimal> finished =
+      items::finishedCost({typedBase, b.discount1, b.discount2, b.discount3, b.goods, b.levy, {}, {}});
+  if (!finished || !finished->fitsCurrency()) return {LineField::Base};
+  if (const LineCostRefusal refused = checkCostLimits({{}, {}, {}, {}, *levy, *finished})) return refused;
+  cost = *finished;
+  return {};
+}
+
 }  // namespace supplier_line_cost
 
 LineCostRefusal computeLineCost(SupplierLineBoxes& b) {
@@ -112,16 +128,8 @@ LineCostRefusal computeLineCost(SupplierLineBoxes& b) {
   if (const LineCostRefusal refused = checkCostLimits(limits)) return refused;
   const QString typedBase = b.base;
   b.base = formatNumber(numbers[0].value, kBaseShown);
-  if (items::goodsDiscountRefused(b.goods)) return {LineField::GoodsDiscount};
-  zeroWhenEmpty(b.levy);
-  const std::optional<Decimal> levy = lineBoxNumber(b.levy);
-  if (!levy) return {LineField::Levy};
-  // The one final-cost rule of the item card, on the boxes just checked.
-  const std::optional<Decimal> finished =
-      items::finishedCost({typedBase, b.discount1, b.discount2, b.discount3, b.goods, b.levy, {}, {}});
-  if (!finished || !finished->fitsCurrency()) return {LineField::Base};
-  if (const LineCostRefusal refused = checkCostLimits({{}, {}, {}, {}, *levy, *finished})) return refused;
-  const Decimal cost = *finished;
+  Decimal cost;
+  if (const LineCostRefusal refused = finalCost(b, typedBase, cost)) return refused;
   b.finished = formatNumber(cost, kCostShown);
 
   zeroWhenEmpty(b.markup);
@@ -167,17 +175,10 @@ LineCostRefusal computeReceivedLineCost(SupplierLineBoxes& b, bool leadingBlankI
   const QString shown = QString::fromLatin1(kFiveDecimalCost);
   const QString typedBase = b.base;
   b.base = formatNumber(*base, shown);
-  if (items::goodsDiscountRefused(b.goods)) return {LineField::GoodsDiscount};
   zeroWhenEmpty(b.finished);
-  zeroWhenEmpty(b.levy);
-  const std::optional<Decimal> levy = lineBoxNumber(b.levy);
-  if (!levy) return {LineField::Levy};
-  // The one final-cost rule of the item card (an empty discount reads 0).
-  const std::optional<Decimal> finished =
-      items::finishedCost({typedBase, b.discount1, b.discount2, b.discount3, b.goods, b.levy, {}, {}});
-  if (!finished || !finished->fitsCurrency()) return {LineField::Base};
-  if (const LineCostRefusal refused = checkCostLimits({{}, {}, {}, {}, *levy, *finished})) return refused;
-  b.finished = formatNumber(*finished, shown);
+  Decimal cost;
+  if (const LineCostRefusal refused = supplier_line_cost::finalCost(b, typedBase, cost)) return refused;
+  b.finished = formatNumber(cost, shown);
   return {};
 }
 
