@@ -2,7 +2,6 @@
 
 #include <QDate>
 
-#include "documents/DocumentHeader.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentTypes.h"
@@ -11,7 +10,9 @@
 #include "master/suppliers/SupplierStore.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "purchase/counterinvoices/CounterInvoiceEntry.h"
 #include "purchase/counterinvoices/CounterInvoiceFromOrder.h"
+#include "purchase/counterinvoices/NoteImport.h"
 #include "purchase/orders/DeliveryNoteOnOrder.h"
 #include "purchase/orders/SupplierOrderHeader.h"
 #include "purchase/orders/SupplierLineWrite.h"
@@ -30,23 +31,13 @@ struct Line {
   const char* cost;
 };
 
-// What came of an order: its three states, its type, and the delivery note
-// or invoice recorded on it.
-struct Outcome {
-  const QString* fulfilment;
-  const QString* delivery;
-  const QString* invoicing;
-  const QString* type;
-  const char* note;     // the supplier's delivery-note number; none: no note
-  const char* invoice;  // the invoice number; none: no invoice
-};
-
-// What the demo then does with an order written open, as a user does from
-// the order entry.
+// What the demo does with an order written open, as a user does from the
+// order's windows.
 enum class Receipt {
   None,
   Note,            // records the supplier's delivery note on it
   CounterInvoice,  // makes its counter-invoice from it
+  NoteInvoiced,    // records its delivery note, then takes the note into a counter-invoice
 };
 
 struct Order {
@@ -54,49 +45,76 @@ struct Order {
   int month, day;
   int supplier;
   const char* reference;
-  Outcome outcome;
+  const QString* fulfilment;  // open, or checked by hand
   Line lines[3];
   Receipt receipt = Receipt::None;
 };
 
 const Order kOrders[] = {
     // In progress: ordered, nothing received.
-    {1, 2, 6, 1, "ORD-0211", {&st::kOpen, &st::kOrdered, &st::kNotInvoiced, &dc::kOrdFor, nullptr, nullptr},
-     {{"1", "96", "0", "0,55"}, {"2", "48", "0", "0,62"}, {}}},
+    {1, 2, 6, 1, "ORD-0211", &st::kOpen, {{"1", "96", "0", "0,55"}, {"2", "48", "0", "0,62"}, {}}},
     // Checked by hand against the supplier's confirmation.
-    {2, 2, 8, 2, "CONF. 77", {&st::kControlled, &st::kOrdered, &st::kNotInvoiced, &dc::kOrdFor, nullptr, nullptr},
-     {{"4", "20", "0", "13,10"}, {}, {}}},
+    {2, 2, 8, 2, "CONF. 77", &st::kControlled, {{"4", "20", "0", "13,10"}, {}, {}}},
     // Its delivery note recorded: the goods are in stock.
-    {3, 1, 14, 1, "ORD-0114",
-     {&st::kFulfilled, &st::kNoteRecorded, &st::kNotInvoiced, &dc::kDdtAcq, "DDT 118", nullptr},
-     {{"1", "120", "120", "0,55"}, {"3", "24", "22", "4,95"}, {}}},
+    {3, 1, 14, 1, "ORD-0114", &st::kOpen, {{"1", "120", "120", "0,55"}, {"3", "24", "22", "4,95"}, {}},
+     Receipt::Note},
     // Invoiced by a counter-invoice made from the order itself.
-    {4, 1, 21, 3, "", {&st::kFulfilled, &st::kOrdered, &st::kInvoiced, &dc::kFattAcqImm, nullptr, "2051"},
-     {{"5", "60", "60", "0,17"}, {"6", "30", "30", "3,50"}, {}}},
-    // Its delivery note taken into a counter-invoice of several notes.
-    {5, 1, 10, 2, "ORD-0110", {&st::kFulfilled, &st::kNoteInvoiced, &st::kInvoiced, &dc::kDdtAcq, "BOL 9", "1"},
-     {{"4", "15", "15", "13,10"}, {}, {}}},
+    {4, 1, 21, 3, "", &st::kOpen, {{"5", "60", "60", "0,17"}, {"6", "30", "30", "3,50"}, {}},
+     Receipt::CounterInvoice},
+    // Its delivery note taken into a counter-invoice of the supplier's notes.
+    {5, 1, 10, 2, "ORD-0110", &st::kOpen, {{"4", "15", "15", "13,10"}, {}, {}}, Receipt::NoteInvoiced},
     // Received in full and recorded with the supplier's note in the window of the order.
-    {6, 2, 20, 1, "ORD-0220", {&st::kOpen, &st::kOrdered, &st::kNotInvoiced, &dc::kOrdFor, nullptr, nullptr},
-     {{"1", "48", "48", "0,55"}, {"2", "24", "20", "0,62"}, {}}, Receipt::Note},
+    {6, 2, 20, 1, "ORD-0220", &st::kOpen, {{"1", "48", "48", "0,55"}, {"2", "24", "20", "0,62"}, {}},
+     Receipt::Note},
     // Received and invoiced at once: the counter-invoice made from the order.
-    {7, 2, 24, 3, "", {&st::kOpen, &st::kOrdered, &st::kNotInvoiced, &dc::kOrdFor, nullptr, nullptr},
-     {{"5", "30", "30", "0,17"}, {"6", "12", "12", "3,50"}, {}}, Receipt::CounterInvoice},
+    {7, 2, 24, 3, "", &st::kOpen, {{"5", "30", "30", "0,17"}, {"6", "12", "12", "3,50"}, {}},
+     Receipt::CounterInvoice},
 };
 
-// The receipt of an order written open: its note, or its counter-invoice
-// numbered next in its series.
+// The company's transport VAT code, which a counter-invoice's expenses
+// carry; none when the company has none the VAT table holds.
+QString transportVatCode(db::Database& data, int company) {
+  return data
+      .scalar(QStringLiteral("SELECT u.ivatra FROM utenti u JOIN aliquote a ON a.codali = u.ivatra "
+                             "WHERE u.codutente = ?"),
+              {company})
+      .toString()
+      .trimmed();
+}
+
+// The counter-invoice of `supplier` dated `date` that takes every delivery
+// note of its marked for it, numbered next in the series.
+bool invoiceNotes(db::Database& data, const documents::DocumentKey& order, int32_t supplier, const QDate& date,
+                  const QString& series) {
+  const std::optional<master::SupplierRecord> s = master::readSupplier(data, supplier);
+  const std::optional<int32_t> number =
+      documents::Numbering(data).proposeNext({order.company, series, order.year});
+  if (!s || !number) return true;  // no counter-invoice numbering: the note stays recorded
+  const documents::DocumentKey invoice{order.company, order.year, *number, series};
+  purchase::CounterInvoiceHeaderRequest header{invoice, 0, supplier, s->dscfornitore,
+                                               dc::kFattAcqImm, date};
+  if (purchase::saveCounterInvoiceHeader(data, header) != purchase::CounterInvoiceHeaderOutcome::Created) return false;
+  if (!purchase::toggleNoteMark(data, order.company, supplier, order.year, order.number)) return false;
+  return purchase::importSupplierNotes(data, {invoice, supplier, date}).outcome ==
+         purchase::NoteImportOutcome::Imported;
+}
+
+// The receipt of an order written open: its note, its counter-invoice
+// numbered next in its series, or both one after the other.
 bool receive(db::Database& data, const documents::DocumentKey& key, const Order& o) {
   const QDate date(key.year, o.month, o.day);
-  if (o.receipt == Receipt::Note) {
+  const std::optional<documents::DocumentType> type = documents::readDocumentType(data, dc::kFattAcqImm);
+  const QString series = type ? type->series.toString().trimmed() : QString();
+  if (o.receipt == Receipt::Note || o.receipt == Receipt::NoteInvoiced) {
     purchase::DeliveryNoteOnOrder note;
     note.number = QStringLiteral("DDT %1").arg(o.number * 10);
     note.date = date.addDays(4);
     note.causale = QStringLiteral("ACQUISTO");
-    return purchase::recordDeliveryNote(data, key, note, date.addDays(4)) == purchase::DeliveryNoteRecording::Recorded;
+    if (purchase::recordDeliveryNote(data, key, note, date.addDays(4)) != purchase::DeliveryNoteRecording::Recorded)
+      return false;
+    if (o.receipt == Receipt::Note || series.isEmpty()) return true;
+    return invoiceNotes(data, key, o.supplier, date.addDays(12), series);
   }
-  const std::optional<documents::DocumentType> type = documents::readDocumentType(data, dc::kFattAcqImm);
-  const QString series = type ? type->series.toString().trimmed() : QString();
   if (series.isEmpty()) return true;  // no counter-invoice type: the order stays open
   purchase::CounterInvoiceFromOrder r;
   r.order = key;
@@ -107,29 +125,10 @@ bool receive(db::Database& data, const documents::DocumentKey& key, const Order&
   r.supplierYear = key.year;
   r.supplierDate = date.addDays(3);
   r.causale = QStringLiteral("ACQUISTO");
-  r.charges.expenses = Currency::fromRaw(125000);  // 12,50 of transport
+  // 12,50 of transport, when the company has a transport VAT code to tax it under.
+  r.charges.expensesCode = transportVatCode(data, key.company);
+  if (!r.charges.expensesCode.isEmpty()) r.charges.expenses = Currency::fromRaw(125000);
   return purchase::makeCounterInvoice(data, r, date.addDays(5)).outcome == purchase::CounterInvoiceOutcome::Made;
-}
-
-// The delivery note or invoice an order carries, written before its lines.
-documents::FieldValues recordedFields(const Order& o, const QDate& date) {
-  const Outcome& out = o.outcome;
-  documents::DocumentHeader header;
-  header.documentType = documents::storedDocumentType(*out.type);
-  documents::FieldValues f = documents::headerFields(header)
-                                 .set(QStringLiteral("fl1ts"), *out.fulfilment)
-                                 .set(QStringLiteral("fl2ts"), *out.delivery)
-                                 .set(QStringLiteral("fl3ts"), *out.invoicing);
-  if (out.note) {
-    f.set(QStringLiteral("numbol"), QString::fromLatin1(out.note))
-        .set(QStringLiteral("datbol"), QVariant(date.addDays(3)));
-  }
-  if (out.invoice) {
-    f.set(QStringLiteral("numfa"), QString::fromLatin1(out.invoice).toInt())
-        .set(QStringLiteral("annofa"), date.year())
-        .set(QStringLiteral("datafa"), QVariant(date.addDays(10)));
-  }
-  return f;
 }
 
 bool writeOrder(db::Database& data, int company, int year, const QString& series, const Order& o) {
@@ -146,7 +145,9 @@ bool writeOrder(db::Database& data, int company, int year, const QString& series
   header.delivery = date.addDays(7);
   header.today = date;
   if (!purchase::saveSupplierOrderHeader(data, header).saved()) return false;
-  if (!documents::DocumentStore(data, documents::kSupplierOrders).saveHeader(key, recordedFields(o, date)))
+  if (*o.fulfilment != st::kOpen &&
+      !documents::DocumentStore(data, documents::kSupplierOrders)
+           .saveHeader(key, documents::FieldValues().set(QStringLiteral("fl1ts"), *o.fulfilment)))
     return false;
 
   for (const Line& l : o.lines) {

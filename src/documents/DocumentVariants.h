@@ -422,7 +422,8 @@ inline constexpr DocumentVariants kSupplierOrderVariants{.tables = &kSupplierOrd
 // to the free-goods slots without tax, "SM" lines only their quantity;
 // the rate is the code's own value, codes of 50 or more bear no tax; each
 // sale slot loses the header's two discounts in turn before its tax; the
-// expenses join the slot of "20" afterwards, taxed at 20 %; slots kept at
+// expenses join the slot of the company's transport code afterwards, at
+// its rate in the table ("20" when the charges name no code); slots kept at
 // four decimals, the totals to cents (halves to even); the rounding amount
 // added to the total alone. No free-goods slots are stored.
 inline constexpr VatSummaryRule kCounterInvoiceFromOrderVat{.rate = VatRateSource::CodeValue,
@@ -446,8 +447,9 @@ inline constexpr VatSummaryRule kCounterInvoiceFromOrderVat{.rate = VatRateSourc
 // What a supplier order made from a customer order totals, from the
 // customer order's lines and their own amounts: the rule of the
 // counter-invoice made from an order (sale slots less the header's two
-// discounts, then taxed at the code's own value; expenses under "20";
-// "OM" free goods, "SM" quantity only; the rounding on the total).
+// discounts, then taxed at the code's own value; expenses under the
+// company's transport code; "OM" free goods, "SM" quantity only; the
+// rounding on the total).
 inline constexpr VatSummaryRule kCustomerOrderSupplyVat = kCounterInvoiceFromOrderVat;
 // What the confirmation of a counter-invoice totals from its stored lines:
 // a line with an amount adds it to the slot of its code, "OM" lines to the

@@ -252,6 +252,9 @@ LineWriteResult writeDocumentLine(db::Database& data, const DocumentVariants& ru
   if (stored) {
     before = line_writer::storedGoods(rules, *stored);
     stored.reset();
+  } else if (write.newLineNumber > 0 && write.newLineNumber <= kLastLineNumber &&
+             !store.line(key, write.newLineNumber)) {
+    lineNo = write.newLineNumber;
   } else {
     const std::optional<int> next = store.nextLineNumber(key);
     if (!next) return refuse(LineWriteOutcome::TooManyLines);

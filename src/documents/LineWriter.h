@@ -98,6 +98,10 @@ TotalsWrite totalsWriteOf(const VatSummary& summary, bool stored);
 struct LineWrite {
   DocumentKey key;          // the document as the form shows it; its number may still be open
   int takenBack = 0;        // the line taken back from the grid; 0 for a new line
+  // Set: a line not in the store (a new one, or one taken back that is gone)
+  // takes this number when no line has it, rather than the next after the
+  // last (the purchase editors number a line when they open it).
+  int newLineNumber = 0;
   // The taken-back line as the form read it (storedLineState); when set,
   // a line someone changed since is not written over (ChangedMeanwhile).
   QByteArray takenBackState;

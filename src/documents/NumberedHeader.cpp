@@ -1,5 +1,7 @@
 #include "documents/NumberedHeader.h"
 
+#include <limits>
+
 #include "documents/Numbering.h"
 #include "documents/DocumentStore.h"
 #include "platform/db/Database.h"
@@ -9,6 +11,16 @@ namespace orva::documents {
 bool numberUsedByAnother(db::Database& data, const DocumentTables& tables, const DocumentKey& key,
                          int32_t heldNumber) {
   return key.number != 0 && key.number != heldNumber && DocumentStore(data, tables).headerExists(key);
+}
+
+std::optional<int32_t> nextFreeNumber(db::Database& data, const DocumentTables& tables, const DocumentKey& key) {
+  const std::optional<int32_t> next = Numbering(data).proposeNext(key.counter());
+  if (!next) return std::nullopt;
+  DocumentStore store(data, tables);
+  DocumentKey candidate = key;
+  for (candidate.number = *next; store.headerExists(candidate); ++candidate.number)
+    if (candidate.number == std::numeric_limits<int32_t>::max()) return std::nullopt;
+  return candidate.number;
 }
 
 NumberedHeaderOutcome saveNumberedHeader(db::Database& data, const DocumentTables& tables,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "documents/DocumentTables.h"
 #include "documents/FieldValues.h"
@@ -32,5 +33,11 @@ NumberedHeaderOutcome saveNumberedHeader(db::Database& data, const DocumentTable
 // Is the typed number used by a document other than the one the form holds?
 bool numberUsedByAnother(db::Database& data, const DocumentTables& tables, const DocumentKey& key,
                          int32_t heldNumber);
+
+// The number a new document of `key`'s company, year and series takes:
+// its counter's next, past every number a header of `tables` already has
+// (another user may have saved under the counter's next meanwhile). None
+// without a counter, or past the largest number.
+std::optional<int32_t> nextFreeNumber(db::Database& data, const DocumentTables& tables, const DocumentKey& key);
 
 }  // namespace orva::documents

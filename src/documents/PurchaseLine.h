@@ -7,6 +7,7 @@
 #include "documents/FieldValues.h"
 #include "documents/LineStock.h"
 #include "platform/types/Currency.h"
+#include "platform/types/Decimal.h"
 
 namespace orva::db {
 class Recordset;
@@ -16,21 +17,29 @@ namespace orva::documents {
 
 struct DocumentVariants;
 
+// Which quantity a purchase line's amount (`totrig`) prices.
+enum class AmountQuantity {
+  Received,                 // the quantity received
+  ReceivedElseOrdered,      // the quantity received, or the one ordered while nothing came
+  ReceivedElseOrderedKept,  // the same, and with neither the amount stored stays as it was
+};
+
 // One line of a purchase document (`ordini`) as its editor writes it: the
 // ordered and the received quantity, the cost built from the base cost, the
 // discounts, the goods discount and the levy. A code that begins with a
 // blank makes a text line; an empty code is an item line without an item.
+// The base and final cost keep the five decimals the editors show.
 struct PurchaseLine {
   QString item;           // `articoli`
   QDate date;             // `bdator`, the document's date
   QString unit;           // `unitam`, and the second unit `unitamod`
   int pack = 1;           // `imballo`: pieces per package
-  Currency baseCost;      // `costob`
+  Decimal baseCost;       // `costob`, five decimals at most
   Currency discount1;     // `sc1ord`, percent
   Currency discount2;     // `sc2ord`
   Currency discount3;     // `sc3ord`
   QString goodsDiscount;  // `bflag2`: "SM", "OM" or "10+1"
-  Currency finishedCost;  // `costof`
+  Decimal finishedCost;   // `costof`, five decimals at most
   Currency levy;          // `conai`
   Currency ordered;       // `quantita`
   Currency received;      // `quanci`
@@ -42,18 +51,25 @@ struct PurchaseLine {
   QString group;          // `desgru`: the item's group, blank without an item
   QString ean;            // `eanrig`
   QString supplierName;   // `dscfornitore`, cut to 35
+  QString secondUnitTyped;  // `unitamod`, the second unit typed in the order's editor; `unit` when none
   bool secondUnit = true; // the lines table keeps the second unit (`ordini`; `ordinif` does not)
+  AmountQuantity amountOn = AmountQuantity::Received;
 
   bool textLine() const { return item.startsWith(u' '); }
+  // The quantity the amount prices.
+  Currency amountQuantity() const;
+  // No quantity to price and the stored amount kept.
+  bool keepsStoredAmount() const;
 };
 
-// The line amount (`totrig`): final cost x received quantity by the kind's
-// rule.
+// The line amount (`totrig`): final cost x the quantity `amountOn` names,
+// exact, rounded by the kind's rule.
 Currency purchaseLineAmount(const PurchaseLine& line, const DocumentVariants& rules);
 
-// The fields the writer stores for `line` with its amount `total`: the
-// packages ordered are the pack times the quantity ordered, those received
-// the quantity received as it is.
+// The fields the writer stores for `line` with its amount `total` (not
+// set when the line keeps its stored amount): the packages ordered are the
+// pack times the quantity ordered, those received the quantity received as
+// it is.
 FieldValues purchaseLineFields(const PurchaseLine& line, Currency total);
 
 // The goods a purchase line brings in: its item, barcode, received quantity

@@ -243,10 +243,13 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
   }
   if (rule.expensesSlotCode && charged) {
     // The expenses join a slot after its discounts, so they are never
-    // discounted; their code's own rate taxes them.
-    const QString code = vatSlotCode(QString::fromLatin1(rule.expensesSlotCode));
+    // discounted: the slot of the charges' code (the company's transport
+    // code), at its rate in the table, or of the rule's own code.
+    const bool ownCode = !charges.expensesCode.trimmed().isEmpty();
+    const QString code = vatSlotCode(ownCode ? charges.expensesCode : QString::fromLatin1(rule.expensesSlotCode));
     const VatSlotPick pick = pickVatSlot(s.table.sale, code);
-    const std::optional<VatRate> rate = vatRateOf(code, rates, rule);
+    const std::optional<VatRate> inTable = ownCode ? rates.find(code) : std::nullopt;
+    const std::optional<VatRate> rate = inTable ? inTable : vatRateOf(code, rates, rule);
     if (pick.found() && rate) {
       s.expenses = money.checked(charges.expenses);
       s.expensesVat = money.percent(s.expenses, Currency::fromInt(rate->rate), 4);

@@ -108,10 +108,11 @@ struct VatSummaryRule {
   bool headerDiscounts = false;
   // False: free goods carry no tax; their slots keep the amount alone.
   bool freeGoodsTaxed = true;
-  // Set: the expenses join the sale slot of this code (or open the first
-  // free one) after the discounts, taxed at the code's rate to four
-  // decimals; the slot is taken even when they are zero. They then count
-  // in the slots' taxable and tax, not beside them.
+  // Set: the expenses join the sale slot of the charges' `expensesCode`
+  // (at the rate the table gives it), or of this code when the charges
+  // name none (or open the first free one) after the discounts, taxed to
+  // four decimals; the slot is taken even when they are zero. They then
+  // count in the slots' taxable and tax, not beside them.
   const char* expensesSlotCode = nullptr;
   // The header's rounding amount (VatCharges::rounding) is added to the
   // total alone.

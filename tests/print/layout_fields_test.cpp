@@ -434,6 +434,7 @@ QList<LayoutCase> layoutCases() {
       {ACCESSED(counterInvoiceLayout()),
        {scope("doc", {DECLARED(kCounterInvoicePrintHeaderFields)}),
         scope("line", {table(documents::kCounterInvoices.lines)}),
+        scope("vat", {DECLARED(kVatTotalsFields)}),
         scope("totals", {DECLARED(kCounterInvoicePrintTotalsFields)})}},
       // The master-data listings.
       {ACCESSED(companyListLayout()), listing({{table("utenti")}}, {})},

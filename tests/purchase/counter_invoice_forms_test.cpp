@@ -4,11 +4,16 @@
 #include <QTest>
 
 #include "app/company/YearCounters.h"
+#include "platform/db/Database.h"
 #include "platform/print/PrintRecorder.h"
 #include "print/layouts/PurchaseLayouts.h"
 #include "purchase/counter_invoice_fixture.h"
+#include "purchase/counterinvoices/CounterInvoiceEntry.h"
 #include "purchase/counterinvoices/CounterInvoicePrint.h"
+#include "purchase/counterinvoices/ReceiptMessages.h"
 #include "purchase/counterinvoices/ord11.h"
+#include "purchase/orders/SupplierOrderMessages.h"
+#include "support/UserKeys.h"
 #include "purchase/lists/CounterSelectionForms.h"
 #include "support/StandInForm.h"
 
@@ -100,6 +105,47 @@ TEST_F(CounterInvoiceFormsTest, TheSupplierWritesTheHeaderAndADeferredCounterInv
                            "Bolle  ..."));
 }
 
+// Two users shown the same proposed number: the one who saves second is
+// refused with the used number's sentence and offered the next free
+// number, under which the supplier confirmed again writes the header; the
+// first user's counter-invoice keeps its supplier and its lines.
+TEST_F(CounterInvoiceFormsTest, ANumberAnotherUserTookIsRefusedAndTheNextProposed) {
+  setInvoiceCounter(1);
+  auto* front = open<ord09>("ord09");
+  ASSERT_NE(front, nullptr);
+  front->Command2->click();
+  auto* entry = find<ord11>("ord11");
+  ASSERT_NE(entry, nullptr);
+  ASSERT_EQ(entry->numerw->text(), "2");
+
+  std::unique_ptr<db::Database> otherUser = db::Database::open(data.path(), data.schema());
+  ASSERT_TRUE(otherUser);
+  ASSERT_EQ(saveCounterInvoiceHeader(*otherUser, {invoiceKey(2), 0, 7, QStringLiteral("FORNITURE"),
+                                                  QStringLiteral("FATTACQIMM"), QDate(2012, 4, 30)}),
+            CounterInvoiceHeaderOutcome::Created);
+  otherUser.reset();
+  addInvoiceLine(2, 1, "A", 1, 1, 2, 2, "20");
+
+  app.msgs().clear();
+  test::enterText(entry->codforw, QStringLiteral("8"));
+  EXPECT_EQ(app.msgs().texts(), QStringList{kMsgCounterInvoiceNumberUsed});
+  EXPECT_EQ(entry->numerw->text(), "3");
+  EXPECT_FALSE(entry->Command5->isEnabled());
+  EXPECT_EQ(invoiceField(2, "codfor").toInt(), 7) << "the first user's counter-invoice stays his";
+  test::enterText(entry->codforw, QStringLiteral("8"));
+  EXPECT_EQ(invoiceField(3, "codfor").toInt(), 8);
+  EXPECT_EQ(invoiceCounter(), 3);
+  EXPECT_TRUE(entry->Command5->isEnabled());
+  EXPECT_EQ(entry->invoice().number, 3);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM ordinif WHERE bnumer = 2"), 1);
+
+  // A supplier no card has is refused; the header keeps its own.
+  app.msgs().clear();
+  test::enterText(entry->codforw, QStringLiteral("99"));
+  EXPECT_EQ(app.msgs().texts(), QStringList{kMsgSupplierUnknown});
+  EXPECT_EQ(invoiceField(3, "codfor").toInt(), 8);
+}
+
 TEST_F(CounterInvoiceFormsTest, BlockingMakesTheMarkerBlinkAndUnblockingStopsIt) {
   addInvoice(9);
   app.ws().annodocf = kYear;
@@ -153,6 +199,48 @@ TEST_F(CounterInvoiceFormsTest, APrintedPageHolds42RowsAndTheTotalsNeverStandOve
               nullptr)
         << c.lines;
   }
+}
+
+// A counter-invoice confirmed with transport and discounts prints the
+// figures it holds beside its lines' sums; the goods discount of a line,
+// the final cost of its reference line and every total stand in their own
+// cells, readable.
+TEST_F(CounterInvoiceFormsTest, AConfirmedCounterInvoicePrintsItsOwnFiguresInTheirCells) {
+  addInvoice(12);
+  ASSERT_TRUE(data.exec("UPDATE testaof SET spese = 12.5, sconto1 = 5, sconto2 = 0, arro = 0, iva01 = '22', "
+                        "imp01 = 251.8, ims01 = 26.22, totimp = 251.8, totiva = 26.22, totale = 278.02, "
+                        "fl1ts = 'E', fl2ts = 'F' WHERE numero = 12"));
+  addInvoiceLine(12, 1, " Rif.Ordine nr. 4", 0, 0, 0, 0, "0");
+  addInvoiceLine(12, 2, "A", 394, 394, 0.61, 240.34, "22", QStringLiteral("10+1"));
+  addInvoiceLine(12, 3, "B", 1, 1, 1.6, 1.6, "22");
+  PrintRecorder recorder;
+  const print::PrintedDocument doc = counterInvoicePrintDocument(data, invoiceKey(12), {});
+  ASSERT_TRUE(print::printDocument(recorder, print::counterInvoiceLayout(), doc, {}));
+  for (const char* figure : {"10+1", "251,80", "26,22", "278,02", "12,50", "TOTALE FATTURA", "Consegnato"})
+    EXPECT_NE(recorder.find(QString::fromLatin1(figure), true), nullptr) << figure;
+  // The reference line's final cost is a plain 0, never "0,".
+  for (const PrintItem& item : recorder.items())
+    EXPECT_NE(item.text.trimmed(), "0,") << "at " << item.x() << "," << item.y();
+  // The VAT summary names its code, under the confirmed figures' heading.
+  bool summarised = false;
+  for (const PrintItem& code : recorder.findAll(QStringLiteral("22"), true)) summarised |= code.y() > 478;
+  EXPECT_TRUE(summarised);
+  // Every total stays left of the next cell: 395,00 received in "Quantità =".
+  const PrintItem* received = recorder.find(QStringLiteral("395,00"), true);
+  ASSERT_NE(received, nullptr);
+  EXPECT_LE(received->x() + received->width, 140);
+  for (const char* figure : {"278,02", "251,80"})
+    for (const PrintItem& item : recorder.findAll(QString::fromLatin1(figure), true))
+      EXPECT_LE(item.x() + item.width, 430) << figure;
+
+  // Not yet confirmed: the lines' sums alone.
+  addInvoice(13);
+  addInvoiceLine(13, 1, "A", 1, 1, 2, 2, "22");
+  PrintRecorder unconfirmed;
+  ASSERT_TRUE(print::printDocument(unconfirmed, print::counterInvoiceLayout(),
+                                   counterInvoicePrintDocument(data, invoiceKey(13), {}), {}));
+  EXPECT_EQ(unconfirmed.find(QStringLiteral("TOTALE FATTURA"), true), nullptr);
+  EXPECT_NE(unconfirmed.find(QStringLiteral("Consegnato"), true), nullptr);
 }
 
 }  // namespace

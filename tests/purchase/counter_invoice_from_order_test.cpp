@@ -72,7 +72,8 @@ TEST_F(CounterInvoiceFromOrderTest, TotalsOfTheWorkedExample) {
   EXPECT_EQ(money(t.summary.taxable), "1046.0000");
   EXPECT_EQ(money(t.summary.tax), "181.8400");
   EXPECT_EQ(money(t.summary.total), "1227.8400");
-  EXPECT_EQ(money(t.discount), "204.0000");
+  // Free goods 50 and the discounts 145 and 29; the expenses are no discount.
+  EXPECT_EQ(money(t.discount), "224.0000");
   EXPECT_EQ(money(t.quantity), "18.0000");
 }
 
@@ -86,24 +87,38 @@ TEST_F(CounterInvoiceFromOrderTest, TotalsEdgeCases) {
     const char* tax;
     const char* total;
     const char* discount;
+    const char* expensesCode = "";  // the company's transport code; none falls back on "20"
+    const char* expensesSlot = "";  // the code of the slot the expenses join, and its figures
+    const char* slotTaxable = "";
+    const char* slotTax = "";
   } cases[] = {
-      // The expenses lower the discount figure: they are in the taxable.
-      {"expenses", "04", "10", "0", "110.0000", "6.0000", "116.0000", "-10.0000"},
+      // The expenses are in the taxable, never a discount.
+      {"expenses", "04", "10", "0", "110.0000", "6.0000", "116.0000", "0.0000", "", "20", "10.0000", "2.0000"},
       // A code from 50 bears no tax; the expenses still open "20".
       {"untaxed", "55", "0", "0", "100.0000", "0.0000", "100.0000", "0.0000"},
       {"rounding", "04", "0", "0,50", "100.0000", "4.0000", "104.5000", "0.0000"},
+      // The company's transport code, at its rate in the table.
+      {"transport code", "04", "12,50", "0", "112.5000", "6.7500", "119.2500", "0.0000", "22", "22", "12.5000",
+       "2.7500"},
   };
   int32_t number = 70;
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     addOrder(number);
     addReceived(number, 1, "A", 1, 100, 100, k.vat);
-    const CounterInvoiceTotals t =
-        counterInvoiceTotals(data, order(number), {Currency(), Currency(), c(k.expenses), c(k.rounding)});
+    CounterInvoiceCharges charges{Currency(), Currency(), c(k.expenses), c(k.rounding)};
+    charges.expensesCode = QString::fromLatin1(k.expensesCode);
+    const CounterInvoiceTotals t = counterInvoiceTotals(data, order(number), charges);
     EXPECT_EQ(money(t.summary.taxable), k.taxable);
     EXPECT_EQ(money(t.summary.tax), k.tax);
     EXPECT_EQ(money(t.summary.total), k.total);
     EXPECT_EQ(money(t.discount), k.discount);
+    if (*k.expensesSlot) {
+      const auto& slot = t.summary.table.sale[1];
+      EXPECT_EQ(slot.code, k.expensesSlot);
+      EXPECT_EQ(money(slot.taxable), k.slotTaxable);
+      EXPECT_EQ(money(slot.tax), k.slotTax);
+    }
     ++number;
   }
 }
@@ -180,8 +195,11 @@ TEST_F(CounterInvoiceFromOrderTest, RefusalsAndFailuresLeaveEverythingAsItWas) {
     int32_t number;
     CounterInvoiceOutcome expected;
     const char* message;
+    const char* transportCode = "";  // the company's, for transport of 12,50
   } cases[] = {
       {"number used whatever the type", [] {}, 9, CounterInvoiceOutcome::NumberUsed, nullptr},
+      {"transport code not in the VAT table", [] {}, 10, CounterInvoiceOutcome::UnknownVatCode,
+       "Riga 0: il codice Iva '77'", "77"},
       {"unknown VAT code",
        [this] { ASSERT_TRUE(data.exec("UPDATE ordini SET iva = '99' WHERE bns = 2")); }, 10,
        CounterInvoiceOutcome::UnknownVatCode, "Riga 2: il codice Iva '99'"},
@@ -207,7 +225,12 @@ TEST_F(CounterInvoiceFromOrderTest, RefusalsAndFailuresLeaveEverythingAsItWas) {
     SCOPED_TRACE(k.name);
     k.arrange();
     const QString arranged = untouched();
-    const CounterInvoiceResult result = makeCounterInvoice(data, request(60, k.number), kToday);
+    CounterInvoiceFromOrder r = request(60, k.number);
+    if (*k.transportCode) {
+      r.charges.expenses = c("12,50");
+      r.charges.expensesCode = QString::fromLatin1(k.transportCode);
+    }
+    const CounterInvoiceResult result = makeCounterInvoice(data, r, kToday);
     EXPECT_EQ(result.outcome, k.expected);
     if (k.message) EXPECT_TRUE(counterInvoiceMessage(result).contains(QString::fromUtf8(k.message)))
                        << counterInvoiceMessage(result).toStdString();

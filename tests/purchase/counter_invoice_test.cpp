@@ -1,7 +1,13 @@
+#include <functional>
+#include <thread>
+
+#include "documents/NumberedHeader.h"
+#include "platform/db/Database.h"
 #include "purchase/counter_invoice_fixture.h"
 #include "purchase/counterinvoices/CounterInvoiceConfirmation.h"
 #include "purchase/counterinvoices/CounterInvoiceEntry.h"
 #include "purchase/counterinvoices/CounterInvoiceLineWrite.h"
+#include "purchase/notes/ReceivedLineWrite.h"
 
 namespace orva::purchase {
 namespace {
@@ -188,7 +194,7 @@ TEST_F(CounterInvoiceTest, TheEntryTotalsPriceOrderedAndReceivedQuantitiesAndTax
 
 TEST_F(CounterInvoiceTest, ANewHeaderOnlyRaisesTheCounterAndASecondSaveKeepsNumberAndDate) {
   setInvoiceCounter(7);
-  CounterInvoiceHeaderRequest r{invoiceKey(5), 7, QStringLiteral("FORNITURE"), QStringLiteral("FATTACQIMM"),
+  CounterInvoiceHeaderRequest r{invoiceKey(5), 0, 7, QStringLiteral("FORNITURE"), QStringLiteral("FATTACQIMM"),
                                 QDate(2012, 5, 2)};
   EXPECT_EQ(saveCounterInvoiceHeader(data, r), CounterInvoiceHeaderOutcome::Created);
   EXPECT_EQ(invoiceCounter(), 7);
@@ -196,6 +202,7 @@ TEST_F(CounterInvoiceTest, ANewHeaderOnlyRaisesTheCounterAndASecondSaveKeepsNumb
   EXPECT_EQ(saveCounterInvoiceHeader(data, r), CounterInvoiceHeaderOutcome::Created);
   EXPECT_EQ(invoiceCounter(), 10);
   ASSERT_TRUE(data.exec("UPDATE testaof SET rifor = 'X' WHERE numero = 10"));
+  r.heldNumber = 10;
   r.supplier = 8;
   r.today = QDate(2012, 6, 1);
   EXPECT_EQ(saveCounterInvoiceHeader(data, r), CounterInvoiceHeaderOutcome::Rewritten);
@@ -204,6 +211,83 @@ TEST_F(CounterInvoiceTest, ANewHeaderOnlyRaisesTheCounterAndASecondSaveKeepsNumb
   EXPECT_EQ(invoiceField(10, "rifor").toString(), "");
   r.supplier = 0;
   EXPECT_EQ(saveCounterInvoiceHeader(data, r), CounterInvoiceHeaderOutcome::NoSupplier);
+}
+
+// A new counter-invoice never takes a number another one has, and never
+// names a supplier that is not on file: nothing is written.
+TEST_F(CounterInvoiceTest, AUsedNumberOrAnUnknownSupplierIsRefusedAndChangesNothing) {
+  setInvoiceCounter(4);
+  addInvoice(5);
+  const QString before = fileState();
+  struct Case {
+    const char* name;
+    int32_t number, held, supplier;
+    CounterInvoiceHeaderOutcome outcome;
+  } cases[] = {
+      {"a new one under a used number", 5, 0, 8, CounterInvoiceHeaderOutcome::NumberUsed},
+      {"another's number from a held one", 5, 6, 8, CounterInvoiceHeaderOutcome::NumberUsed},
+      {"a supplier not on file", 6, 0, 99, CounterInvoiceHeaderOutcome::UnknownSupplier},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CounterInvoiceHeaderRequest r{invoiceKey(c.number), c.held, c.supplier, QStringLiteral("X"),
+                                        QStringLiteral("FATTACQIMM"), kToday};
+    EXPECT_EQ(saveCounterInvoiceHeader(data, r), c.outcome);
+    EXPECT_EQ(fileState(), before);
+    EXPECT_EQ(invoiceField(5, "codfor").toInt(), 7) << "counter-invoice 5 stays its supplier's";
+  }
+}
+
+// Two users making counter-invoices at the same time, each on its own
+// connection as its own program would: each saves under the number its form
+// proposes and, refused, under the next one, then writes a line. No number
+// is ever given to both; every counter-invoice keeps its supplier and only
+// its own user's lines.
+TEST_F(CounterInvoiceTest, TwoWritersNeverShareACounterInvoiceNumber) {
+  constexpr int kEach = 30;
+  setInvoiceCounter(0);
+  const auto writer = [this](int32_t supplier, QStringList* problems) {
+    std::unique_ptr<db::Database> db = db::Database::open(data.path(), data.schema());
+    if (!db) {
+      *problems << QStringLiteral("no connection");
+      return;
+    }
+    for (int made = 0, attempts = 0; made < kEach && attempts < 50 * kEach; ++attempts) {
+      const std::optional<int32_t> proposed =
+          documents::nextFreeNumber(*db, documents::kCounterInvoices, invoiceKey(0));
+      if (!proposed) continue;
+      const CounterInvoiceHeaderRequest r{invoiceKey(*proposed), 0, supplier, QStringLiteral("FORNITORE"),
+                                          QStringLiteral("FATTACQIMM"), kToday};
+      const CounterInvoiceHeaderOutcome saved = saveCounterInvoiceHeader(*db, r);
+      if (saved == CounterInvoiceHeaderOutcome::NumberUsed || saved == CounterInvoiceHeaderOutcome::Failed) continue;
+      if (saved != CounterInvoiceHeaderOutcome::Created) {
+        *problems << QStringLiteral("outcome %1").arg(int(saved));
+        return;
+      }
+      ReceivedLineWrite w;
+      w.document = ReceivedDocument::CounterInvoice;
+      w.key = invoiceKey(*proposed);
+      w.line.item = QStringLiteral(" ");
+      w.line.description = QStringLiteral("RIGA DEL FORNITORE %1").arg(supplier);
+      // A line the store could not take for the other's lock is written again.
+      while (writeReceivedLine(*db, w, kToday).outcome == ReceivedLineOutcome::Failed) {
+      }
+      ++made;
+    }
+  };
+  QStringList problemsOf7, problemsOf8;
+  std::thread first(writer, 7, &problemsOf7), second(writer, 8, &problemsOf8);
+  first.join();
+  second.join();
+  EXPECT_EQ(problemsOf7 + problemsOf8, QStringList());
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testaof"), 2 * kEach);
+  EXPECT_EQ(count("SELECT COUNT(DISTINCT numero) FROM testaof"), 2 * kEach);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testaof WHERE codfor = 7"), kEach);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM ordinif"), 2 * kEach);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM ordinif l JOIN testaof h ON h.numero = l.bnumer AND h.anno = l.bannoc "
+                  "WHERE l.descrizione <> 'RIGA DEL FORNITORE ' || h.codfor"),
+            0);
+  EXPECT_EQ(invoiceCounter(), 2 * kEach);
 }
 
 TEST_F(CounterInvoiceTest, UnblockingGivesBackTheStateBeforeBlocking) {
@@ -349,6 +433,39 @@ TEST_F(CounterInvoiceLineTest, TheAllListsWritePricesEveryListButTheUntouchedOne
   EXPECT_EQ(listRow("00"), "1.0/0.0/1.0");
   EXPECT_EQ(itemMoney("A", "qgia"), "105.0000") << "the counter-invoice's type brings the goods in";
   EXPECT_EQ(value("SELECT bannoc FROM ordinif WHERE bnumer = 20").toInt(), kYear);
+}
+
+// 999.999.999 at 999.999.999 on a counter-invoice line, a negative cost, a
+// discount above 100%: refused at the box before the store sees them.
+TEST_F(CounterInvoiceLineTest, NumbersOutOfBoundsAreRefusedAtTheirBoxBeforeTheStore) {
+  addInvoice(23);
+  const QString before = fileState();
+  const struct {
+    const char* name;
+    std::function<void(SupplierLineRequest&)> type;
+    LineField box;
+    QString said;
+  } cases[] = {
+      {"an amount beyond the range",
+       [](SupplierLineRequest& r) { r.received = r.boxes.finished = QStringLiteral("999.999.999"); },
+       LineField::Finished,
+       QStringLiteral("ATTENZIONE !!!! Campo Costo Finito: il totale della riga supererebbe l'importo massimo "
+                      "ammesso ...")},
+      {"a negative base", [](SupplierLineRequest& r) { r.boxes.base = QStringLiteral("-0,95"); }, LineField::Base,
+       QStringLiteral("ATTENZIONE !!!! Campo Costo Base: il costo non può essere negativo ...")},
+      {"a discount of 150%", [](SupplierLineRequest& r) { r.boxes.discount1 = QStringLiteral("150"); },
+       LineField::Discount1, QStringLiteral("ATTENZIONE !!!! Campo 1° Sc.: lo sconto non può superare il 100% ...")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SupplierLineRequest r = line(23);
+    c.type(r);
+    const CounterLineResult refused = writeCounterInvoiceLine(data, r);
+    EXPECT_EQ(refused.outcome, CounterLineOutcome::NotNumeric);
+    EXPECT_EQ(refused.box, c.box);
+    EXPECT_EQ(counterLineMessage(refused), c.said);
+    EXPECT_EQ(fileState(), before);
+  }
 }
 
 TEST_F(CounterInvoiceLineTest, ALockedCounterInvoiceRefusesLineChangesBeforeWritingAnything) {

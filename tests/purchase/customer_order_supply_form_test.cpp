@@ -6,6 +6,7 @@
 #include "data/Schemas.h"
 #include "platform/db/Database.h"
 #include "purchase/counterinvoices/ReceiptMessages.h"
+#include "purchase/orders/SupplierOrderCopy.h"
 #include "purchase/orders/SupplierOrderMessages.h"
 #include "purchase/orders/vindo05.h"
 #include "purchase/supplier_orders_fixture.h"
@@ -98,7 +99,10 @@ TEST_F(CustomerOrderSupplyFormTest, AnOrderAlreadySuppliedIsRefusedBeforeAnythin
   EXPECT_TRUE(isOpen("vindo05"));
 }
 
-TEST_F(CustomerOrderSupplyFormTest, ForAnAgentOneCustomerTheCopyIsMadeOrItsFailureSaid) {
+// The copy a customer of agent 1's order owes the second firm: its failure
+// said, the order standing and still owing it; the customer order opened
+// again makes it on "Crea Ordine", once.
+TEST_F(CustomerOrderSupplyFormTest, ForAnAgentOneCustomerTheCopyIsMadeOrStaysOwedAndIsMadeAgain) {
   ASSERT_TRUE(data.exec("UPDATE clienti SET agente = 1 WHERE codcliente = 5"));
   vindo05* f = openFromCustomerOrder();
   ASSERT_NE(f, nullptr);
@@ -108,22 +112,32 @@ TEST_F(CustomerOrderSupplyFormTest, ForAnAgentOneCustomerTheCopyIsMadeOrItsFailu
   const QStringList said = app.msgs().texts();
   ASSERT_GE(said.size(), 2);
   EXPECT_TRUE(said[said.size() - 2].contains(QStringLiteral("non disponibile")));
+  EXPECT_TRUE(said[said.size() - 2].endsWith(kMsgCopyStillOwed));
   EXPECT_EQ(said.last(), kMsgSupplyMade);
   EXPECT_EQ(count("SELECT COUNT(*) FROM testao WHERE numero = 42"), 1);
+  EXPECT_EQ(orderField(42, "dacopiare").toString(), "S");
 
-  // With the archive in place the next order is copied.
+  // With the archive in place, the customer order opened again makes the copy.
   ASSERT_TRUE(QDir().mkpath(app.root() + QStringLiteral("/quervan")));
   db::Database::open(app.root() + QStringLiteral("/quervan/dati.mdb"), data::dataSchema()).reset();
-  ASSERT_TRUE(data.exec("UPDATE testa SET fl1ts = ' ' WHERE numero = 15"));
+  f = openFromCustomerOrder();
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->creaOrdine());
+  EXPECT_EQ(app.msgs().lastText(), kMsgCopyMade.arg(kSecondFirmArchive).arg(42).arg(kYear));
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testao"), 1) << "no second supplier order";
+  EXPECT_TRUE(orderField(42, "dacopiare").toString().trimmed().isEmpty());
+  auto second = db::Database::open(app.root() + QStringLiteral("/quervan/dati.mdb"), data::dataSchema());
+  EXPECT_EQ(second->scalar("SELECT numero FROM testao").toInt(), 42);
+  EXPECT_EQ(test::money(Currency::fromVariant(second->scalar("SELECT totrig FROM ordini WHERE bns = 2"))),
+            "100.0000");
+
+  // Made once: the customer order is supplied and owes nothing more.
   f = openFromCustomerOrder();
   ASSERT_NE(f, nullptr);
   chooseSupplier(f, QStringLiteral("FORNITURE ALIMENTARI"));
-  EXPECT_TRUE(f->creaOrdine());
-  EXPECT_EQ(app.msgs().lastText(), kMsgSupplyMade);
-  auto second = db::Database::open(app.root() + QStringLiteral("/quervan/dati.mdb"), data::dataSchema());
-  EXPECT_EQ(second->scalar("SELECT numero FROM testao").toInt(), 43);
-  EXPECT_EQ(test::money(Currency::fromVariant(second->scalar("SELECT totrig FROM ordini WHERE bns = 2"))),
-            "100.0000");
+  EXPECT_FALSE(f->creaOrdine());
+  EXPECT_EQ(app.msgs().lastText(), kMsgOrderAlreadyFulfilled);
+  EXPECT_EQ(second->scalar("SELECT COUNT(*) FROM testao").toInt(), 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/db/Database.h"
 #include "purchase/orders/SupplierOrderCopy.h"
 #include "purchase/orders/SupplierOrderFromCustomer.h"
+#include "purchase/orders/SupplierOrderMessages.h"
 #include "purchase/supplier_orders_fixture.h"
 #include "support/Money.h"
 
@@ -77,14 +78,14 @@ TEST_F(CustomerOrderSupplyTest, TheTotalsAreTheCustomerOrdersOwnAmountsLessTheDi
     const char *discount, *total;
   } cases[] = {
       {"one rate", {{"20", 100.0}}, 0, {"20"}, {"85.5000"}, {"17.1000"}, "14.5000", "102.6000"},
-      {"expenses lower the discount", {{"20", 100.0}}, 10, {"20"}, {"95.5000"}, {"19.1000"}, "4.5000", "114.6000"},
+      {"expenses are no discount", {{"20", 100.0}}, 10, {"20"}, {"95.5000"}, {"19.1000"}, "14.5000", "114.6000"},
       {"expenses join code 20 in its slot",
        {{"10", 100.0}, {"20", 100.0}},
        10,
        {"10", "20"},
        {"85.5000", "95.5000"},
        {"8.5500", "19.1000"},
-       "19.0000",
+       "29.0000",
        "208.6500"},
       {"a code of 50 or more bears no tax", {{"55", 100.0}}, 0, {"55"}, {"85.5000"}, {"0.0000"}, "14.5000", "85.5000"},
   };
@@ -173,13 +174,14 @@ TEST_F(CustomerOrderSupplyTest, AFailureInTheRunChangesNothing) {
   EXPECT_TRUE(value("SELECT fl1ts FROM testa WHERE numero = ?", {kCustomerOrder}).toString().trimmed().isEmpty());
 }
 
-// The second firm's archive.
+// The second firm's archive, for the orders of customer 5, now of agent 1.
 class SupplierOrderCopyTest : public CustomerOrderSupplyTest {
  protected:
   QString secondPath;
 
   void SetUp() override {
     CustomerOrderSupplyTest::SetUp();
+    ASSERT_TRUE(data.exec("UPDATE clienti SET agente = 1 WHERE codcliente = 5"));
     QDir().mkpath(app.root() + QStringLiteral("/quervan"));
     secondPath = app.root() + QStringLiteral("/quervan/dati.mdb");
   }
@@ -191,9 +193,13 @@ class SupplierOrderCopyTest : public CustomerOrderSupplyTest {
     return second;
   }
   SupplierOrderCopyResult copyOf(int32_t number) {
-    CustomerOrderSupplyPlan plan;
-    EXPECT_EQ(make(number, &plan), CustomerOrderSupplyOutcome::Made);
-    return copySupplierOrder(secondPath, plan);
+    EXPECT_EQ(make(number), CustomerOrderSupplyOutcome::Made);
+    return makeOwedSupplierOrderCopy(data, order(number), secondPath);
+  }
+  bool owed(int32_t number) { return supplierOrderCopyOwed(data, order(number)); }
+  int secondCount(const char* sql) {
+    auto second = db::Database::open(secondPath, data::dataSchema());
+    return second->scalar(QString::fromLatin1(sql)).toInt();
   }
 };
 
@@ -203,13 +209,30 @@ TEST_F(SupplierOrderCopyTest, TheCopyIsNumberedFromTheSecondCounterAndKeepsTheCu
   const SupplierOrderCopyResult r = copyOf(12);
   ASSERT_EQ(r.outcome, SupplierOrderCopyOutcome::Copied);
   EXPECT_EQ(r.number, 58);
+  EXPECT_FALSE(owed(12)) << "the copy made, nothing is owed";
+  EXPECT_EQ(orderField(12, "numcopia").toInt(), 58);
   auto second = db::Database::open(secondPath, data::dataSchema());
   EXPECT_EQ(second->scalar("SELECT ultnum FROM numeri WHERE tipo = ?", {kOrderSeries}).toInt(), 58);
   EXPECT_EQ(lineNumbers(*second, 58), (QStringList{"1", "2"}));
   EXPECT_EQ(test::money(Currency::fromVariant(second->scalar("SELECT totrig FROM ordini WHERE bns = 2"))), "10.0000");
   EXPECT_EQ(test::money(Currency::fromVariant(second->scalar("SELECT costof FROM ordini WHERE bns = 2"))), "0.4500");
+  EXPECT_EQ(second->scalar("SELECT descrizione FROM ordini WHERE bns = 1").toString(),
+            "Rif.Ordine nr. 15 Del 12/03/2012");
+  EXPECT_EQ(second->scalar("SELECT numfa FROM testao").toInt(), kCustomerOrder);
+  EXPECT_EQ(second->scalar("SELECT fl1ts || fl2ts || fl3ts FROM testao").toString(), " ON");
+  EXPECT_TRUE(second->scalar("SELECT dacopiare FROM testao").toString().isEmpty());
   EXPECT_EQ(test::money(Currency::fromVariant(lineField(12, 2, "totrig"))), "0.9000") << "the main order is priced";
   EXPECT_EQ(orderCounter(), 41);
+  EXPECT_EQ(makeOwedSupplierOrderCopy(data, order(12), secondPath).outcome, SupplierOrderCopyOutcome::NotOwed);
+  EXPECT_EQ(secondCount("SELECT COUNT(*) FROM testao"), 1);
+}
+
+TEST_F(SupplierOrderCopyTest, OnlyAnAgentOneCustomersOrderOwesACopy) {
+  addCustomerLine(1, "A", 2, 10.0);
+  ASSERT_TRUE(data.exec("UPDATE clienti SET agente = 2 WHERE codcliente = 5"));
+  makeSecond(57).reset();
+  EXPECT_EQ(copyOf(12).outcome, SupplierOrderCopyOutcome::NotOwed);
+  EXPECT_EQ(secondCount("SELECT COUNT(*) FROM testao"), 0);
 }
 
 TEST_F(SupplierOrderCopyTest, WithoutASecondCounterTheCopyTakesTheOrdersNumber) {
@@ -222,64 +245,94 @@ TEST_F(SupplierOrderCopyTest, WithoutASecondCounterTheCopyTakesTheOrdersNumber) 
   EXPECT_EQ(second->scalar("SELECT COUNT(*) FROM numeri").toInt(), 0);
 }
 
-TEST_F(SupplierOrderCopyTest, ACopyThatCannotBeMadeLeavesTheSecondArchiveAsItWas) {
+// A failure between the order and its copy leaves the copy owed, the
+// second archive as it was; made again once the archive can take it, and
+// only once.
+TEST_F(SupplierOrderCopyTest, ACopyThatCannotBeMadeStaysOwedAndIsMadeAgainOnce) {
   addCustomerLine(1, "A", 2, 10.0);
+  addCustomerLine(2, "C", 3, 9.0);
   {
     SCOPED_TRACE("no archive");
     const SupplierOrderCopyResult r = copyOf(12);
     EXPECT_EQ(r.outcome, SupplierOrderCopyOutcome::NoArchive);
     EXPECT_FALSE(QFile::exists(secondPath)) << "the copy never creates the archive";
-    EXPECT_FALSE(supplierOrderCopyMessage(r).isEmpty());
+    EXPECT_TRUE(supplierOrderCopyMessage(r).endsWith(kMsgCopyStillOwed));
     EXPECT_EQ(count("SELECT COUNT(*) FROM testao WHERE numero = 12"), 1) << "the main order stands";
+    EXPECT_TRUE(owed(12));
   }
-  ASSERT_TRUE(data.exec("DELETE FROM ordini"));
-  ASSERT_TRUE(data.exec("DELETE FROM testao"));
-  ASSERT_TRUE(data.exec("UPDATE testa SET fl1ts = ' '"));
   {
     SCOPED_TRACE("a table missing");
     auto second = makeSecond(57);
     ASSERT_TRUE(second->exec("DROP TABLE ordini"));
     second.reset();
-    const SupplierOrderCopyResult r = copyOf(12);
+    const SupplierOrderCopyResult r = makeOwedSupplierOrderCopy(data, order(12), secondPath);
     EXPECT_EQ(r.outcome, SupplierOrderCopyOutcome::MissingTable);
     EXPECT_EQ(r.table, "ordini");
     db::FileCheck problem;
     auto bare = db::Database::openExisting(secondPath, db::Schema{}, &problem);
     EXPECT_EQ(bare->scalar("SELECT COUNT(*) FROM sqlite_master WHERE name = 'ordini'").toInt(), 0);
     EXPECT_EQ(bare->scalar("SELECT COUNT(*) FROM testao").toInt(), 0);
+    EXPECT_TRUE(owed(12));
+  }
+  {
+    SCOPED_TRACE("a row refused");
+    QFile::remove(secondPath);
+    auto second = makeSecond(57);
+    ASSERT_TRUE(second->exec("CREATE TRIGGER refuse_line AFTER INSERT ON ordini WHEN NEW.bns = 3 "
+                             "BEGIN SELECT RAISE(ABORT, 'no'); END"));
+    second.reset();
+    EXPECT_EQ(makeOwedSupplierOrderCopy(data, order(12), secondPath).outcome, SupplierOrderCopyOutcome::Refused);
+    EXPECT_EQ(secondCount("SELECT ultnum FROM numeri"), 57);
+    EXPECT_EQ(secondCount("SELECT COUNT(*) FROM testao"), 0);
+    EXPECT_EQ(secondCount("SELECT COUNT(*) FROM ordini"), 0);
+    EXPECT_TRUE(owed(12));
+  }
+  {
+    SCOPED_TRACE("the archive mended");
+    ASSERT_TRUE(db::Database::open(secondPath, data::dataSchema())->exec("DROP TRIGGER refuse_line"));
+    const SupplierOrderCopyResult r = makeOwedSupplierOrderCopy(data, order(12), secondPath);
+    EXPECT_EQ(r.outcome, SupplierOrderCopyOutcome::Copied);
+    EXPECT_EQ(r.number, 58);
+    EXPECT_EQ(secondCount("SELECT COUNT(*) FROM ordini WHERE bnumer = 58"), 3);
+    EXPECT_FALSE(owed(12));
   }
 }
 
-TEST_F(SupplierOrderCopyTest, ARefusedRowOrAUsedNumberLeavesTheSecondArchiveUnchanged) {
+// A kill after the copy was written but before the order heard of it: the
+// copy stands under the number noted on the order, so making it again only
+// clears the debt.
+TEST_F(SupplierOrderCopyTest, ACopyMadeButNotYetClearedIsNotMadeTwice) {
   addCustomerLine(1, "A", 2, 10.0);
-  struct Case {
-    const char* name;
-    const char* sql;
-    SupplierOrderCopyOutcome outcome;
-  } cases[] = {
-      {"number used", "INSERT INTO testao (codutente, anno, numero) VALUES (1, 2012, 58)",
-       SupplierOrderCopyOutcome::NumberUsed},
-      {"row refused",
-       "CREATE TRIGGER refuse_line AFTER INSERT ON ordini WHEN NEW.bns = 2 BEGIN SELECT RAISE(ABORT, 'no'); END",
-       SupplierOrderCopyOutcome::Refused},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    QFile::remove(secondPath);
-    {
-      auto second = makeSecond(57);
-      ASSERT_TRUE(second->exec(QString::fromLatin1(c.sql)));
-    }
-    ASSERT_TRUE(data.exec("DELETE FROM ordini"));
-    ASSERT_TRUE(data.exec("DELETE FROM testao"));
-    ASSERT_TRUE(data.exec("UPDATE testa SET fl1ts = ' '"));
-    const int headersBefore = c.outcome == SupplierOrderCopyOutcome::NumberUsed ? 1 : 0;
-    EXPECT_EQ(copyOf(12).outcome, c.outcome);
-    auto second = db::Database::open(secondPath, data::dataSchema());
-    EXPECT_EQ(second->scalar("SELECT ultnum FROM numeri").toInt(), 57);
-    EXPECT_EQ(second->scalar("SELECT COUNT(*) FROM testao").toInt(), headersBefore);
-    EXPECT_EQ(second->scalar("SELECT COUNT(*) FROM ordini").toInt(), 0);
+  makeSecond(57).reset();
+  ASSERT_EQ(copyOf(12).outcome, SupplierOrderCopyOutcome::Copied);
+  ASSERT_TRUE(data.exec("UPDATE testao SET dacopiare = 'S' WHERE numero = 12"));
+  const SupplierOrderCopyResult again = makeOwedSupplierOrderCopy(data, order(12), secondPath);
+  EXPECT_EQ(again.outcome, SupplierOrderCopyOutcome::Copied);
+  EXPECT_EQ(again.number, 58);
+  EXPECT_EQ(secondCount("SELECT COUNT(*) FROM testao"), 1);
+  EXPECT_EQ(secondCount("SELECT ultnum FROM numeri"), 58);
+  EXPECT_FALSE(owed(12));
+}
+
+// A number the second archive's counter is behind on is passed over; the
+// main archive refusing to note the copy's number leaves both as they were.
+TEST_F(SupplierOrderCopyTest, AUsedNumberIsPassedOverAndARefusalToNoteTheCopyWritesNothingThere) {
+  addCustomerLine(1, "A", 2, 10.0);
+  {
+    auto second = makeSecond(57);
+    ASSERT_TRUE(second->exec("INSERT INTO testao (codutente, anno, numero) VALUES (1, 2012, 58)"));
   }
+  ASSERT_EQ(make(12), CustomerOrderSupplyOutcome::Made);
+  ASSERT_TRUE(data.exec("CREATE TRIGGER refuse_note BEFORE UPDATE OF numcopia ON testao "
+                        "BEGIN SELECT RAISE(ABORT, 'no'); END"));
+  EXPECT_EQ(makeOwedSupplierOrderCopy(data, order(12), secondPath).outcome, SupplierOrderCopyOutcome::Failed);
+  EXPECT_EQ(secondCount("SELECT COUNT(*) FROM testao"), 1);
+  EXPECT_TRUE(owed(12));
+  ASSERT_TRUE(data.exec("DROP TRIGGER refuse_note"));
+  const SupplierOrderCopyResult r = makeOwedSupplierOrderCopy(data, order(12), secondPath);
+  EXPECT_EQ(r.outcome, SupplierOrderCopyOutcome::Copied);
+  EXPECT_EQ(r.number, 59);
+  EXPECT_EQ(secondCount("SELECT ultnum FROM numeri"), 59);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "purchase/returns/bol02b.h"
 #include "purchase/returns/fat06.h"
 #include "print/prt13.h"
+#include "purchase/returns/ReturnMessages.h"
 #include "purchase/returns/fat07.h"
 #include "purchase/returns_fixture.h"
 #include "support/StandInForm.h"
@@ -96,10 +97,17 @@ TEST_F(ReturnFormsTest, AClerkEntersChangesRegistersAndDeletesAReturn) {
   entry->Command1->click();
   EXPECT_EQ(entry->totalew->text(), QStringLiteral("14,56"));
 
-  // Registered as paid: the form opens on 13.
+  // Registered as paid: said with what was written, then the form opens on 13.
+  app.msgs().clear();
+  const QString returnDate = entry->dataw->text();
   entry->Command5->click();
   EXPECT_EQ(headerField(12, "regis").toString(), QStringLiteral("R"));
   EXPECT_EQ(count("SELECT COUNT(*) FROM pnota"), 1);
+  const int dueDate = count("SELECT MAX(codscadenza) FROM scadenze");
+  const QString said =
+      kMsgReturnRegisteredPaid.arg(12).arg(returnDate).arg(QStringLiteral("14,56")).arg(dueDate).arg(1);
+  EXPECT_EQ(app.msgs().texts(), QStringList{said});
+  EXPECT_EQ(count("SELECT numdocumento FROM pnota"), 12) << "the rows name the return";
   entry = find<fat07>("fat07");
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->numerw->text(), QStringLiteral("13"));

@@ -194,14 +194,22 @@ TEST_F(ReturnsTest, RegistrationWritesTheTotalWithTheSupplierTermsUnderTheNextCo
   const auto cash = [this](const char* f) {
     return value(QStringLiteral("SELECT %1 FROM pnota WHERE codpnota = 8").arg(QString::fromLatin1(f)));
   };
-  EXPECT_EQ(due("numdocumento").toInt(), 42);
+  // Both rows name the return they settle: its number and its date.
+  const QDate returnDate = headerField(12, "dataor").toDate();
+  ASSERT_TRUE(returnDate.isValid());
+  EXPECT_EQ(r.date, returnDate);
+  EXPECT_EQ(money(r.amount), "120.0000");
+  EXPECT_EQ(due("numdocumento").toInt(), 12);
+  EXPECT_EQ(due("datadocumento").toDate(), returnDate);
+  EXPECT_EQ(due("datapagamento").toDate(), QDate(2012, 4, 30));
   EXPECT_EQ(due("codclifor").toInt(), 7);
   EXPECT_EQ(due("codpagamento").toInt(), 9);
   EXPECT_EQ(money(Currency::fromVariant(due("importo"))), "120.0000");
   EXPECT_EQ(money(Currency::fromVariant(due("timporto"))), "120.0000");
   EXPECT_EQ(due("note").toString(), QStringLiteral("ASSEGNO") + QString(23, u' '));
   EXPECT_EQ(due("pagato").toString(), QStringLiteral("Si"));
-  EXPECT_EQ(cash("numdocumento").toInt(), 8);
+  EXPECT_EQ(cash("numdocumento").toInt(), 12);
+  EXPECT_EQ(cash("datadocumento").toDate(), returnDate);
   EXPECT_EQ(cash("codscadenza").toInt(), 42);
   EXPECT_EQ(cash("codpagamento").toInt(), 9);
   EXPECT_EQ(money(Currency::fromVariant(cash("importo"))), "120.0000");

@@ -126,5 +126,96 @@ TEST(SupplierLineCostTest, MarkupAndPricesReadAPointAsTheDecimalComma) {
   EXPECT_EQ(fine.finished, "1,235");
 }
 
+// The received-line editors' cost: five decimals, shown and stored.
+TEST(ReceivedLineCostTest, TheWorkedExamplesGiveFiveDecimals) {
+  const struct {
+    const char *base, *d1, *d2, *d3, *goods, *levy, *finished, *baseShown;
+  } cases[] = {
+      {"100", "10", "5", "0", "", "0", "85,50000", "100,00000"},
+      {"11", "0", "0", "0", "10+1", "0", "10,00000", "11,00000"},
+      {"12", "0", "0", "0", "5+1", "0,5", "10,50000", "12,00000"},
+      {"100", "0", "0", "0", "OM", "1", "101,00000", "100,00000"},
+      {"1500", "0", "0", "0", "", "0", "1.500,00000", "1.500,00000"},
+      // 85,5 x 10 / 11 = 77,72727 (five decimals), + 0,5.
+      {"100", "10", "5", "0", "10+1", "0,5", "78,22727", "100,00000"},
+      // 1.350,675 less 33,333 % = 900,45450225; x 5 / 6 = 750,37875; + 1.
+      {"1.500,75", "10", "33,333", "0", "5+1", "1", "751,37875", "1.500,75000"},
+      // An empty base reads 0: the levy alone; an empty discount reads 0.
+      {"", "", "0", "0", "", "0,25", "0,25000", "0,00000"},
+      // "+1" buys nothing, "10+" gives nothing free.
+      {"10", "0", "0", "0", "+1", "0", "10,00000", "10,00000"},
+      {"10", "0", "0", "0", "3+2+1", "0", "6,00000", "10,00000"},
+  };
+  for (const auto& c : cases) {
+    SupplierLineBoxes b;
+    b.base = QString::fromUtf8(c.base);
+    b.discount1 = QString::fromUtf8(c.d1);
+    b.discount2 = QString::fromUtf8(c.d2);
+    b.discount3 = QString::fromUtf8(c.d3);
+    b.goods = QString::fromUtf8(c.goods);
+    b.levy = QString::fromUtf8(c.levy);
+    ASSERT_FALSE(computeReceivedLineCost(b, false)) << c.base << " " << c.goods;
+    EXPECT_EQ(b.finished, QString::fromUtf8(c.finished)) << c.base << " " << c.goods;
+    EXPECT_EQ(b.base, QString::fromUtf8(c.baseShown)) << c.base;
+  }
+}
+
+TEST(ReceivedLineCostTest, ABaseBeginningWithABlankIsZeroOnlyForTheOrdersEditor) {
+  for (const bool orders : {true, false}) {
+    SupplierLineBoxes b;
+    b.base = QStringLiteral(" 12");
+    b.levy = QStringLiteral("1");
+    ASSERT_FALSE(computeReceivedLineCost(b, orders));
+    EXPECT_EQ(b.finished, orders ? "1,00000" : "13,00000");
+  }
+}
+
+// A cost below zero or a discount above 100% would reach the item card as
+// a negative cost: refused at the box that holds it, naming it, in every
+// purchase line editor's cost.
+TEST(ReceivedLineCostTest, NegativeCostsAndDiscountsAbove100AreRefusedNamingTheBox) {
+  const struct {
+    const char* name;
+    const char *base, *d1, *levy, *goods;
+    LineField box;
+    QString message;
+  } cases[] = {
+      {"negative base", "-0,95", "0", "0", "", LineField::Base,
+       QStringLiteral("ATTENZIONE !!!! Campo Costo Base: il costo non può essere negativo ...")},
+      {"discount of 150%", "10", "150", "0", "", LineField::Discount1,
+       QStringLiteral("ATTENZIONE !!!! Campo 1° Sc.: lo sconto non può superare il 100% ...")},
+      {"negative levy", "10", "0", "-1", "", LineField::Levy,
+       QStringLiteral("ATTENZIONE !!!! Campo Conai: il costo non può essere negativo ...")},
+      {"a goods discount giving a negative cost", "10", "0", "0", "5+-10", LineField::Finished,
+       QStringLiteral("ATTENZIONE !!!! Campo Costo Finito: il costo non può essere negativo ...")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto boxes = [&] {
+      SupplierLineBoxes b = boxesOf(QString::fromUtf8(c.base), QString::fromUtf8(c.goods));
+      b.discount1 = QString::fromUtf8(c.d1);
+      b.levy = QString::fromUtf8(c.levy);
+      return b;
+    };
+    SupplierLineBoxes received = boxes();
+    const LineCostRefusal r = computeReceivedLineCost(received, false);
+    EXPECT_EQ(r, c.box);
+    EXPECT_EQ(lineCostMessage(r), c.message);
+    SupplierLineBoxes priced = boxes();
+    EXPECT_EQ(computeLineCost(priced), c.box) << "the editor with the price lists refuses it alike";
+    EXPECT_TRUE(priced.price.isEmpty()) << "no sale price from a refused cost";
+  }
+  // A negative discount raises the cost, as it always did.
+  SupplierLineBoxes raised = boxesOf(QStringLiteral("10"));
+  raised.discount1 = QStringLiteral("-10");
+  EXPECT_FALSE(computeReceivedLineCost(raised, false));
+  EXPECT_EQ(raised.finished, "11,00000");
+  // A line whose total an amount cannot hold names the larger factor.
+  EXPECT_EQ(checkLineTotal(Decimal(999999), Decimal(999999999), LineField::Received), LineField::Received);
+  EXPECT_EQ(lineCostMessage(checkLineTotal(Decimal(999999999), Decimal(999999), LineField::Received)),
+            "ATTENZIONE !!!! Campo Costo Finito: il totale della riga supererebbe l'importo massimo ammesso ...");
+  EXPECT_FALSE(checkLineTotal(Decimal(1000), Decimal(1000), LineField::Ordered));
+}
+
 }  // namespace
 }  // namespace orva::purchase

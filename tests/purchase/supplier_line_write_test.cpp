@@ -92,14 +92,21 @@ TEST_F(SupplierLineWriteTest, ANewLineFollowsTheLastAndALineLoadedIsRewrittenInP
 }
 
 TEST_F(SupplierLineWriteTest, RefusalsNameTheirBoxAndWriteNothing) {
+  using F = LineCostFault;
   const struct {
     const char* box;
     const char* text;
     LineField refused;
+    LineCostFault fault = F::NotNumeric;
   } cases[] = {
       {"received", "x", LineField::Received},  {"price", "1,2,3", LineField::Price},
       {"priceWithVat", "", LineField::PriceWithVat}, {"ordered", "0", LineField::Ordered},
       {"base", "abc", LineField::Base},         {"levy", "?", LineField::Levy},
+      // Numbers out of their bounds, named at their box.
+      {"base", "-0,95", LineField::Base, F::Negative},
+      {"discount1", "150", LineField::Discount1, F::DiscountAbove100},
+      {"finished", "-2", LineField::Finished, F::Negative},
+      {"received", "999.999.999", LineField::Received, F::TotalTooLarge},
   };
   for (const auto& c : cases) {
     SupplierLineRequest r = request(QStringLiteral("A"), "1", "1", "1");
@@ -111,9 +118,13 @@ TEST_F(SupplierLineWriteTest, RefusalsNameTheirBoxAndWriteNothing) {
     if (box == u"ordered") r.boxes.ordered = text;
     if (box == u"base") r.boxes.base = text;
     if (box == u"levy") r.boxes.levy = text;
+    if (box == u"discount1") r.boxes.discount1 = text;
+    if (box == u"finished") r.boxes.finished = text;
+    if (c.fault == F::TotalTooLarge) r.boxes.finished = QStringLiteral("999.999");
     const SupplierLineResult result = write(r);
-    EXPECT_EQ(result.outcome, SupplierLineOutcome::NotNumeric) << c.box;
-    EXPECT_EQ(result.box, c.refused) << c.box;
+    EXPECT_EQ(result.outcome, SupplierLineOutcome::NotNumeric) << c.box << " " << c.text;
+    EXPECT_EQ(result.box, c.refused) << c.box << " " << c.text;
+    EXPECT_EQ(result.fault, c.fault) << c.box << " " << c.text;
   }
   SupplierLineRequest unknown = request(QStringLiteral("ZZ"), "5", "1", "1");
   EXPECT_EQ(writeSupplierLine(data, unknown).outcome, SupplierLineOutcome::UnknownItem);

@@ -230,6 +230,35 @@ TEST_F(SupplierListTest, AnOrderFulfilledOrCheckedStandsOutInBold) {
   }
 }
 
+// Every list shows its documents' amounts to the cent and its dates whole:
+// each column as wide as its widest text.
+TEST_F(SupplierListTest, AmountsShowTwoDecimalsAndDatesWhole) {
+  addOrder({2, QDate(2012, 3, 2), "B", "N", 10, 251.8, 27.1, 278.9, kYear, kCompany, "E", QDate(2012, 3, 23), "5"});
+  addCounterInvoice(4, QStringLiteral("FATTACQIMM"), QDate(2012, 3, 28));
+  ASSERT_TRUE(data.exec("UPDATE testaof SET totimp = 251.8, totiva = 27.1, totale = 278.9"));
+  ord05* orders = orderList();
+  ASSERT_TRUE(orders);
+  ord10* invoices = counterInvoiceList(QStringLiteral("FATTACQIMM"));
+  ASSERT_TRUE(invoices);
+  for (SupplierListForm* list : std::initializer_list<SupplierListForm*>{orders, invoices}) {
+    SCOPED_TRACE(list->objectName().toStdString());
+    QTableView* grid = list->flex1;
+    const QAbstractItemModel* m = grid->model();
+    ASSERT_EQ(m->rowCount(), 1);
+    QStringList shown;
+    for (int column = 0; column < m->columnCount(); ++column) {
+      const QModelIndex at = m->index(0, column);
+      const QString text = m->data(at, Qt::DisplayRole).toString();
+      shown << text;
+      const int needed = grid->fontMetrics().horizontalAdvance(text);
+      if (QDate::fromString(text, QStringLiteral("dd/MM/yyyy")).isValid())
+        EXPECT_GE(grid->columnWidth(column), needed) << text.toStdString();
+    }
+    for (const char* amount : {"251,80", "27,10", "278,90"})
+      EXPECT_TRUE(shown.contains(QString::fromLatin1(amount))) << amount << ": " << shown.join(u'|').toStdString();
+  }
+}
+
 TEST_F(SupplierListTest, TheListPrintTotalsTheRowsItPrintsWithAnOpenDateEmpty) {
   addOrder({1, QDate(2012, 3, 1), "O", "N", 10, 100.0, 22.0, 122.0});
   addOrder({2, QDate(2012, 3, 2), "O", "N", 11, 1234.5, 271.59, 1506.09});

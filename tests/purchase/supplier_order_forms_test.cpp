@@ -98,6 +98,17 @@ TEST_F(SupplierOrderFormsTest, ASuspendedSupplierSavesNothingAndAYearWithoutCoun
   EXPECT_EQ(count("SELECT COUNT(*) FROM testao"), 0);
   EXPECT_FALSE(f->Command5->isEnabled());
 
+  // A supplier no card has: refused with the look-up's sentence, no number
+  // taken, no button enabled.
+  app.msgs().clear();
+  enter(f->codforw, QStringLiteral("99"));
+  EXPECT_EQ(texts(), QStringList{kMsgSupplierUnknown});
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testao"), 0);
+  EXPECT_EQ(orderCounter(), 41);
+  EXPECT_EQ(f->numerw->text(), "");
+  EXPECT_FALSE(f->Command5->isEnabled());
+  EXPECT_FALSE(f->Command3->isEnabled());
+
   ASSERT_TRUE(data.exec("DELETE FROM numeri WHERE tipo = 'OF'"));
   enter(f->codforw, QStringLiteral("7"));
   EXPECT_EQ(app.msgs().lastText(), documents::kMsgYearNotOpen);

@@ -5,6 +5,8 @@
 #include "demo/DemoInstallation.h"
 #include "demo/DemoSupplierOrders.h"
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "purchase/counterinvoices/CounterInvoiceEntry.h"
 #include "support/TempDir.h"
 
 namespace orva::test {
@@ -12,7 +14,7 @@ namespace {
 
 int demoValue(db::Database& data, const char* sql) { return data.scalar(QString::fromLatin1(sql)).toInt(); }
 
-TEST(DemoSupplierOrdersTest, AnOrderInEveryStateWithTheStockItsGoodsBroughtAndASecondRunAddsNothing) {
+TEST(DemoSupplierOrdersTest, AnOrderInEveryStateReachedAsAUserReachesItAndASecondRunAddsNothing) {
   TempDir dir;
   ASSERT_TRUE(admin::createDemo(dir.path(), "demo", QDate(2012, 3, 14), PasswordCost::minimal()).ok);
   admin::Installation inst(dir.path(), PasswordCost::minimal());
@@ -44,13 +46,23 @@ TEST(DemoSupplierOrdersTest, AnOrderInEveryStateWithTheStockItsGoodsBroughtAndAS
                              "o.articoli = a.codart)"),
             0);
 
-  // The counter-invoice made from an order: its reference line first, then the goods received.
-  EXPECT_EQ(demoValue(*data, "SELECT COUNT(*) FROM testaof"), 1);
-  EXPECT_EQ(data->scalar(QStringLiteral("SELECT descrizione FROM ordinif WHERE bns = 1")).toString().left(15),
-            "Rif.Ordine nr. ");
-  EXPECT_EQ(demoValue(*data, "SELECT COUNT(*) FROM ordinif"), 3);
+  // The counter-invoices: two made from orders, one taking a note. Every
+  // order marked invoiced is named by a reference line of a counter-invoice
+  // of its own supplier, by which that counter-invoice's deletion reopens it.
+  EXPECT_EQ(demoValue(*data, "SELECT COUNT(*) FROM testaof"), 3);
+  EXPECT_EQ(demoValue(*data, "SELECT COUNT(*) FROM testao t WHERE t.fl3ts = 'F' AND NOT EXISTS (SELECT 1 FROM "
+                             "ordinif l JOIN testaof f ON f.codutente = l.codutente AND f.anno = l.bannoc AND "
+                             "f.numero = l.bnumer WHERE l.codutente = t.codutente AND l.tipmov = 'NO' AND "
+                             "l.numbol = t.numero AND l.annobo = t.anno AND f.codfor = t.codfor)"),
+            0);
   EXPECT_EQ(demoValue(*data, "SELECT COUNT(*) FROM testao WHERE numero = 7 AND fl1ts = 'E' AND fl3ts = 'F'"), 1);
   EXPECT_EQ(demoValue(*data, "SELECT COUNT(*) FROM testao WHERE numero = 6 AND fl2ts = 'B' AND numbol = 'DDT 60'"), 1);
+  // The transport of a counter-invoice made from an order is taxed under
+  // the company's transport code, one the VAT table holds.
+  EXPECT_EQ(demoValue(*data, "SELECT COUNT(*) FROM testaof f JOIN utenti u ON u.codutente = f.codutente WHERE "
+                             "f.spese > 0 AND u.ivatra IN (f.iva01, f.iva02, f.iva03, f.iva04, f.iva05) AND "
+                             "u.ivatra IN (SELECT codali FROM aliquote)"),
+            2);
 
   const int lines = demoValue(*data, "SELECT COUNT(*) FROM ordini");
   const double stock = data->scalar(QStringLiteral("SELECT SUM(qgia) FROM articoli")).toDouble();
@@ -60,8 +72,18 @@ TEST(DemoSupplierOrdersTest, AnOrderInEveryStateWithTheStockItsGoodsBroughtAndAS
     ASSERT_TRUE(tx.commit());
   }
   EXPECT_EQ(demoValue(*data, "SELECT COUNT(*) FROM ordini"), lines);
-  EXPECT_EQ(demoValue(*data, "SELECT COUNT(*) FROM testaof"), 1);
+  EXPECT_EQ(demoValue(*data, "SELECT COUNT(*) FROM testaof"), 3);
   EXPECT_EQ(data->scalar(QStringLiteral("SELECT SUM(qgia) FROM articoli")).toDouble(), stock);
+
+  // Each counter-invoice can be cancelled, and gives its orders back.
+  QList<int> invoices;
+  for (auto rs = db::Recordset::query(*data, QStringLiteral("SELECT numero FROM testaof")); !rs.eof(); rs.moveNext())
+    invoices << int(rs.number(QStringLiteral("numero")));
+  for (const int number : invoices)
+    EXPECT_EQ(purchase::deleteCounterInvoice(*data, {1, 2012, number, QStringLiteral("AF")}, QDate(2012, 3, 14)),
+              purchase::CounterInvoiceDeletion::Deleted)
+        << number;
+  EXPECT_EQ(demoValue(*data, "SELECT COUNT(*) FROM testao WHERE fl3ts = 'F'"), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/print/PrintSurface.h"
 #include "print/blocks/LayoutNames.h"
+#include "print/blocks/TextFit.h"
 
 namespace orva::print {
 
@@ -33,6 +34,7 @@ void BoxRows::draw(PageContext& page) const {
         s.setFontSize(t.size);
         s.setFontBold(t.style == Style::Bold);
         const QString text = values.fill(QString::fromUtf8(t.text));
+        if (t.fitTo > 0) shrinkToFit(s, text, x, t.fitTo);
         s.moveTo(x, top + t.dy);
         lastStart = x;
         lastEnd = x + s.textWidth(text);

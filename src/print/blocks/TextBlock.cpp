@@ -4,6 +4,7 @@
 
 #include "platform/print/PrintSurface.h"
 #include "print/blocks/LayoutNames.h"
+#include "print/blocks/TextFit.h"
 
 namespace orva::print {
 
@@ -43,9 +44,7 @@ void TextBlock::draw(PageContext& page) const {
       s.setFontBold(t.style == Style::Bold);
       s.setForeColor(t.ink != kInkInForce ? QColor::fromRgba(t.ink) : ink);
       const QString text = values.fill(QString::fromUtf8(t.text));
-      if (t.fitTo > 0) {
-        for (double size = t.size; size > 6 && x + s.textWidth(text) > t.fitTo; size -= 0.5) s.setFontSize(size - 0.5);
-      }
+      if (t.fitTo > 0) shrinkToFit(s, text, x, t.fitTo);
       s.moveTo(x, y + t.dy);
       lastStart = x;
       lastEnd = x + s.textWidth(text);

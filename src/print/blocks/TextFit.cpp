@@ -77,4 +77,8 @@ QString fitFigure(PrintSurface& s, const QString& text, double room) {
   return figure;
 }
 
+void shrinkToFit(PrintSurface& s, const QString& text, double x, double right) {
+  for (double size = s.fontSize(); size > 6 && x + s.textWidth(text) > right; size -= 0.5) s.setFontSize(size - 0.5);
+}
+
 }  // namespace orva::print

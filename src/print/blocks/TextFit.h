@@ -33,4 +33,9 @@ QStringList wrapToWidth(const PrintSurface& surface, const QString& text, double
 // until it fits (the size is left in force for drawing it).
 QString fitFigure(PrintSurface& surface, const QString& text, double room);
 
+// The surface's font made smaller, half a point at a time down to 6 points,
+// until `text` printed at `x` ends left of `right` (a placed text's
+// PlacedText::fitting).
+void shrinkToFit(PrintSurface& surface, const QString& text, double x, double right);
+
 }  // namespace orva::print

@@ -1,6 +1,7 @@
 #include "print/blocks/BoxRows.h"
 #include "print/blocks/PageFrame.h"
 #include "print/blocks/TextBlock.h"
+#include "print/blocks/VatTable.h"
 #include "print/layouts/PurchaseLayouts.h"
 
 namespace orva::print {
@@ -23,11 +24,27 @@ QList<FramedBox> frameBoxes() {
   return boxes;
 }
 
+// A value kept inside its cell: a long one prints smaller, never over the next.
 BoxCell totalCell(double left, double right, const char* label, const char* value) {
   QList<PlacedText> texts{PlacedText(Place::at(left + 2), 10, Style::Bold, label, End::KeepLine, nullptr, 2)};
-  if (value) texts << PlacedText(Place::at(left + 50), 10, Style::Bold, value, End::KeepLine, nullptr, 2);
+  if (value)
+    texts << PlacedText(Place::at(left + 50), 10, Style::Bold, value, End::KeepLine, nullptr, 2).fitting(right - 2);
   return {left, right, texts};
 }
+
+// What a confirmed counter-invoice was confirmed with, beside its VAT
+// summary: a label and its figure, one under the other.
+BoxRow confirmedRow(double y, const char* label, const char* value, Style style = Style::Plain) {
+  return {RowY::at(y),
+          10,
+          {{260, 360, {PlacedText(Place::at(262), 8, style, label, End::KeepLine, nullptr, 2)}},
+           {360, 430, {PlacedText(Place::at(364), 8, style, value, End::KeepLine, nullptr, 2).fitting(428)}}},
+          "doc.confermata"};
+}
+
+// Where the confirmed counter-invoice's figures start: a last page whose
+// rows reach it puts the closing on a page of its own.
+constexpr double kConfirmedTop = 478;
 
 BoxRow totalsRow(double y, const char* title, const char* quantity, const char* taxable, const char* tax,
                  const char* total) {
@@ -80,6 +97,28 @@ const DocumentLayout& counterInvoiceLayout() {
       totalsRow(550, "Ordinato", "{totals.totco}", "{totals.imp1}", "{totals.iva1}", "{totals.tot1}"),
       totalsRow(570, "Consegnato", "{totals.qco}", "{totals.imp2}", "{totals.iva2}", "{totals.tot2}"),
   });
+  // A confirmed counter-invoice prints its own figures too: its VAT
+  // summary, transport, discounts, rounding and totals as stored.
+  static const BoxRows confirmed("times new roman", 1, {
+      BoxRow{RowY::at(kConfirmedTop),
+             10,
+             {{10, 60, {PlacedText(Place::at(12), 8, Style::Bold, "Aliq.", End::KeepLine, nullptr, 2)}},
+              {60, 160, {PlacedText(Place::at(62), 8, Style::Bold, "Imponibile", End::KeepLine, nullptr, 2)}},
+              {160, 250, {PlacedText(Place::at(162), 8, Style::Bold, "Imposta", End::KeepLine, nullptr, 2)}}},
+             "doc.confermata"},
+      BoxRow{RowY::at(kConfirmedTop + 10), 0, {{10, 250, {}}}, "doc.confermata", kConfirmedTop + 60},
+      confirmedRow(kConfirmedTop, "Spese Trasporto", "{doc.spese:a}"),
+      confirmedRow(kConfirmedTop + 10, "Sconti %", "{doc.sconto1:a} + {doc.sconto2:a}"),
+      confirmedRow(kConfirmedTop + 20, "Arrotondamento", "{doc.arro:a}"),
+      confirmedRow(kConfirmedTop + 30, "Totale Imponibile", "{vat.totimp:a}"),
+      confirmedRow(kConfirmedTop + 40, "Totale Iva", "{vat.totiva:a}"),
+      confirmedRow(kConfirmedTop + 50, "TOTALE FATTURA", "{vat.totale:a}", Style::Bold),
+  });
+  static const VatTable confirmedVat(kConfirmedTop + 12, 8, kConfirmedTop + 52, 8,
+                                     {{VatColumn::Field::Code, 14, 58},
+                                      {VatColumn::Field::Taxable, 64, 158},
+                                      {VatColumn::Field::Tax, 164, 248}},
+                                     0, "doc.confermata");
   static const DocumentLayout layout{
       QStringLiteral("Controfattura"),
       {&frame, &head},
@@ -96,16 +135,23 @@ const DocumentLayout& counterInvoiceLayout() {
                    Column(Place::at(277), Content::number("line.sc1ord", "#0.00"), 8, Bold::Keep),
                    Column(Place::at(297), Content::number("line.sc2ord", "#0.00"), 8, Bold::Keep),
                    Column(Place::at(317), Content::number("line.sc3ord", "#0.00"), 8, Bold::Keep),
-                   Column(Place::at(352), Content::number("line.costof", "0.##"), 8, Bold::Keep),
-                   Column(Place::at(382), Content::number("line.totrig", "###,##0.00"), 8, Bold::Keep),
+                   // The goods discount as the line holds it ("10+1", "SM", "OM").
+                   Column(Place::at(337), Content::of("{line.bflag2}"), 8, Bold::Keep),
+                   // The final cost to the cent, its trailing zeros dropped.
+                   Column(Place::at(352), Content::number("line.costof", "0.##").wholeIn("0"), 8, Bold::Keep)
+                       .within(380),
+                   Column(Place::at(382), Content::number("line.totrig", "###,##0.00"), 8, Bold::Keep).within(420),
                    Column(Place::at(421), Content::of("{line.iva}"), 8, Bold::Keep),
                },
                RowBoxes::between(rowEdges(), 10, 2, 20)},
       std::nullopt,
-      {&totals},
+      {&confirmed, &confirmedVat, &totals},
       450,
       650,
       550,
+      std::nullopt,
+      std::nullopt,
+      {{kConfirmedTop, "doc.confermata"}},
   };
   return layout;
 }

@@ -10,6 +10,7 @@
 #include "documents/LineWriter.h"
 #include "documents/NumberedHeader.h"
 #include "documents/Numbering.h"
+#include "master/suppliers/SupplierStore.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -82,10 +83,11 @@ CounterInvoiceState readCounterInvoiceState(db::Database& data, const DocumentKe
 CounterInvoiceHeaderOutcome saveCounterInvoiceHeader(db::Database& data, const CounterInvoiceHeaderRequest& r) {
   using Outcome = CounterInvoiceHeaderOutcome;
   if (r.supplier == 0) return Outcome::NoSupplier;
+  db::Transaction tx(data);
+  if (!master::readSupplier(data, r.supplier)) return Outcome::UnknownSupplier;
   documents::NumberedHeaderWrite write;
   write.key = r.key;
-  // The number the form shows is its own, whether or not it has a header.
-  write.heldNumber = r.key.number;
+  write.heldNumber = r.heldNumber;
   write.fields.set(QStringLiteral("dscfornitore"), r.supplierName.left(45))
       .set(QStringLiteral("codfor"), QVariant(r.supplier))
       .set(QStringLiteral("rifor"), QString())
@@ -94,11 +96,11 @@ CounterInvoiceHeaderOutcome saveCounterInvoiceHeader(db::Database& data, const C
   write.onCreate.set(QStringLiteral("dataor"), QVariant(r.today));
   using N = documents::NumberedHeaderOutcome;
   switch (documents::saveNumberedHeader(data, documents::kCounterInvoices, write)) {
-    case N::Created: return Outcome::Created;
-    case N::Rewritten: return Outcome::Rewritten;
+    case N::Created: return tx.commit() ? Outcome::Created : Outcome::Failed;
+    case N::Rewritten: return tx.commit() ? Outcome::Rewritten : Outcome::Failed;
     case N::ZeroNumber: return Outcome::ZeroNumber;
     case N::ZeroYear: return Outcome::ZeroYear;
-    case N::NumberUsed:
+    case N::NumberUsed: return Outcome::NumberUsed;
     case N::Failed: break;
   }
   return Outcome::Failed;

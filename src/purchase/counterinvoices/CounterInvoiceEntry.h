@@ -34,18 +34,30 @@ CounterInvoiceState readCounterInvoiceState(db::Database& data, const documents:
 // type's series).
 struct CounterInvoiceHeaderRequest {
   documents::DocumentKey key;
+  int32_t heldNumber = 0;  // the number the form holds a header under; 0 for a new counter-invoice
   int32_t supplier = 0;
   QString supplierName;  // the name box; its first 45 characters are stored
   QString type;          // `docsel`
   QDate today;           // `dataor` of a new header
 };
 
-enum class CounterInvoiceHeaderOutcome { Created, Rewritten, NoSupplier, ZeroNumber, ZeroYear, Failed };
+enum class CounterInvoiceHeaderOutcome {
+  Created,
+  Rewritten,
+  NoSupplier,
+  UnknownSupplier,  // a code that names no supplier
+  ZeroNumber,
+  ZeroYear,
+  NumberUsed,       // a new counter-invoice's number another has taken (another user saved first)
+  Failed,
+};
 
-// One transaction: a missing header is created under the form's number,
-// dated today, and the series' counter raised to it (never lowered); an
-// existing one (whatever its type) takes the supplier and type again with
-// an empty reference and contract date. Nothing without a supplier.
+// One transaction: a new header is created under the form's number,
+// dated today, and the series' counter raised to it (never lowered); the
+// header the form holds (whatever its type) takes the supplier and type
+// again with an empty reference and contract date. Nothing without a
+// supplier on file, and nothing for a new counter-invoice whose number
+// another counter-invoice of the company and year has.
 CounterInvoiceHeaderOutcome saveCounterInvoiceHeader(db::Database& data, const CounterInvoiceHeaderRequest& request);
 
 enum class BlockChange { Blocked, Unblocked, NoHeader, Failed };

@@ -77,16 +77,22 @@ CounterInvoiceTotals totalsOf(const std::vector<CountedLine>& counted, int all,
   return chargedTotals(lines, all, charges, documents::kCounterInvoiceFromOrderVat);
 }
 
-// The first counted line whose code the rates do not hold, or that finds
+// The first counted line whose code the rates do not hold, or the
+// expenses' code (line 0) when they do not hold it, or the line that finds
 // no slot.
 CounterInvoiceResult vatRefusal(const std::vector<CountedLine>& counted, const CounterInvoiceTotals& totals,
-                                const documents::VatRates& rates) {
+                                const documents::VatRates& rates, const CounterInvoiceCharges& charges) {
   using Outcome = CounterInvoiceOutcome;
   for (const CountedLine& c : counted) {
     if (c.vat.total.isZero() || c.vat.state == u"S") continue;
     const QString code = documents::vatSlotCode(c.vat.code);
     if (!rates.find(code)) return {Outcome::UnknownVatCode, c.lineNo, code};
   }
+  const QString ruleCode = QString::fromLatin1(documents::kCounterInvoiceFromOrderVat.expensesSlotCode);
+  const QString expensesCode =
+      documents::vatSlotCode(charges.expensesCode.trimmed().isEmpty() ? ruleCode : charges.expensesCode);
+  if (!counted.empty() && !charges.expenses.isZero() && !rates.find(expensesCode))
+    return {Outcome::UnknownVatCode, 0, expensesCode};
   if (!totals.summary.overflowCodes.isEmpty()) {
     const QString code = totals.summary.overflowCodes.first();
     for (const CountedLine& c : counted)
@@ -130,13 +136,14 @@ CounterInvoiceTotals chargedTotals(const std::vector<documents::VatLine>& lines,
   vatCharges.discount1 = charges.discount1;
   vatCharges.discount2 = charges.discount2;
   vatCharges.rounding = charges.rounding;
+  vatCharges.expensesCode = charges.expensesCode;
   CounterInvoiceTotals t;
   t.lines = all;
   t.summary = documents::summarizeVat(lines, documents::VatRates(), rule, vatCharges);
   t.goods = t.summary.gross;
   t.quantity = t.summary.quantity;
   CheckedMoney money;
-  t.discount = money.sum(t.summary.freeGoods.round2(), money.difference(t.goods, t.summary.taxable).round2());
+  t.discount = money.sum(t.summary.freeGoods.round2(), t.summary.discount.round2());
   if (!money.inRange()) t.summary.inRange = false;
   return t;
 }
@@ -196,7 +203,7 @@ CounterInvoiceResult makeCounterInvoice(db::Database& data, const CounterInvoice
   int all = 0;
   const std::vector<CountedLine> counted = countedLines(data, r.order, all);
   const CounterInvoiceTotals totals = totalsOf(counted, all, r.charges);
-  if (const CounterInvoiceResult refused = vatRefusal(counted, totals, VatRates::fromTable(data));
+  if (const CounterInvoiceResult refused = vatRefusal(counted, totals, VatRates::fromTable(data), r.charges);
       refused.outcome != Outcome::Made)
     return refused;
   if (!totals.summary.inRange) return {Outcome::OutOfRange};

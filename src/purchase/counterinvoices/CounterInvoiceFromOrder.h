@@ -17,10 +17,12 @@ namespace orva::purchase {
 
 // What the header of a counter-invoice made from an order adds to its
 // lines' totals: two discounts in percent taken off each VAT slot in turn,
-// the transport expenses (under "20", after the discounts) and the rounding
-// added to the total.
+// the transport expenses (after the discounts, under the company's
+// transport VAT code at its rate in the VAT table) and the rounding added
+// to the total.
 struct CounterInvoiceCharges {
   Currency discount1, discount2, expenses, rounding;
+  QString expensesCode = {};  // the company's transport VAT code (`ivatrasp`)
 };
 
 // The totals panel of "Carico Fornitori", recomputed from the order's
@@ -29,8 +31,8 @@ struct CounterInvoiceTotals {
   documents::VatSummary summary;  // the seven slots, the taxable, VAT and total
   Currency goods;     // "Importo Merce": the sale slots before the discounts
   Currency quantity;  // "Totale Quantità": the quantities received
-  // "Totale Sconto": the free goods plus the goods less the taxable, each
-  // to cents (the expenses are in the taxable, so they lower it).
+  // "Totale Sconto": the free goods plus the header's discounts, each to
+  // cents; the expenses are no discount.
   Currency discount;
   int lines = 0;      // the order's lines, counted or not
 };
@@ -75,7 +77,7 @@ enum class CounterInvoiceOutcome {
 struct CounterInvoiceResult {
   CounterInvoiceOutcome outcome = CounterInvoiceOutcome::Failed;
   int line = 0;   // the order's line (`bns`) a VAT refusal names; 0 for the expenses
-  QString code;   // its VAT code
+  QString code = {};  // its VAT code
 };
 
 // The state a counter-invoice line's goods-discount text (`bflag2`) files

@@ -22,7 +22,7 @@ struct Numbers : PurchaseLineNumbers {
   Decimal price, withVat, markup;
 };
 
-LineField readNumbers(SupplierLineRequest& r, Numbers& n) {
+LineCostRefusal readNumbers(SupplierLineRequest& r, Numbers& n) {
   SupplierLineBoxes& b = r.boxes;
   for (QString* zero : {&b.markup, &b.price, &b.priceWithVat})
     if (zero->trimmed().isEmpty()) *zero = QStringLiteral("0");
@@ -48,10 +48,10 @@ LineField readNumbers(SupplierLineRequest& r, Numbers& n) {
   for (const auto& c : boxes) {
     if (c.emptyIsZero && c.text->trimmed().isEmpty()) continue;
     const std::optional<Decimal> v = lineBoxNumber(*c.text);
-    if (!v) return c.box;
+    if (!v) return {c.box};
     *c.value = *v;
   }
-  return LineField::None;
+  return checkPurchaseLineNumbers(n, n.received, LineField::Received);
 }
 
 // A line without an item has no unit; a counter-invoice's lines keep no second unit.
@@ -75,13 +75,14 @@ CounterLineOutcome outcomeOf(ReceivedLineOutcome o) {
 
 }  // namespace counter_line_write
 
-LineField computeCounterLineCost(SupplierLineBoxes& boxes, const QString& received) {
-  if (!lineBoxNumber(boxes.base)) return LineField::Base;
-  if (!lineBoxNumber(received)) return LineField::Received;
+LineCostRefusal computeCounterLineCost(SupplierLineBoxes& boxes, const QString& received) {
+  if (!lineBoxNumber(boxes.base)) return {LineField::Base};
+  if (!lineBoxNumber(received)) return {LineField::Received};
   // The rule's last check, the ordered quantity's, is the received one's here.
   SupplierLineBoxes checked = boxes;
   checked.ordered = received;
-  const LineField refused = computeLineCost(checked);
+  LineCostRefusal refused = computeLineCost(checked);
+  if (refused == LineField::Ordered) refused.box = LineField::Received;
   checked.ordered = boxes.ordered;
   boxes = checked;
   return refused;
@@ -113,10 +114,10 @@ std::optional<QList<SaleListPrices>> everySaleListPrices(db::Database& data, con
   return out;
 }
 
-QString counterLineMessage(CounterLineOutcome outcome) {
-  switch (outcome) {
+QString counterLineMessage(const CounterLineResult& result) {
+  switch (result.outcome) {
     case CounterLineOutcome::Written: return {};
-    case CounterLineOutcome::NotNumeric: return kMsgNotNumeric;
+    case CounterLineOutcome::NotNumeric: return lineCostMessage({result.box, result.fault});
     case CounterLineOutcome::UnknownItem: return kMsgUnknownItem;
     case CounterLineOutcome::NoDocument: return kMsgCounterInvoiceMissing;
     case CounterLineOutcome::Locked: return kMsgCounterInvoiceLocked;
@@ -130,7 +131,7 @@ CounterLineResult writeCounterInvoiceLine(db::Database& data, SupplierLineReques
   using namespace counter_line_write;
   using Outcome = CounterLineOutcome;
   Numbers n;
-  if (const LineField refused = readNumbers(r, n); refused != LineField::None) return {Outcome::NotNumeric, refused};
+  if (const LineCostRefusal refused = readNumbers(r, n)) return {Outcome::NotNumeric, refused.box, 0, refused.fault};
   const std::optional<PurchaseItem> item = purchaseItemOf(data, r.item);
   if (!item) {
     r.boxes.ordered = QStringLiteral("0");

@@ -16,7 +16,7 @@ namespace orva::purchase {
 // order: base cost, received quantity, the three discounts; an empty one
 // is refused like any text that is no number. The received quantity
 // plays no part in the cost.
-LineField computeCounterLineCost(SupplierLineBoxes& boxes, const QString& received);
+LineCostRefusal computeCounterLineCost(SupplierLineBoxes& boxes, const QString& received);
 
 // The prices of every sale list but "00" for a line of final cost `cost`
 // and VAT code `vat`: the reference list `referenceList` at the typed
@@ -30,7 +30,7 @@ std::optional<QList<SaleListPrices>> everySaleListPrices(db::Database& data, con
 
 enum class CounterLineOutcome {
   Written,
-  NotNumeric,   // `box` names the box
+  NotNumeric,   // `box` names the box that holds no number or one out of bounds
   UnknownItem,  // the ordered quantity then shows "0"
   NoDocument,   // the counter-invoice is gone
   Locked,       // handed to accounting
@@ -42,14 +42,16 @@ struct CounterLineResult {
   CounterLineOutcome outcome = CounterLineOutcome::Failed;
   LineField box = LineField::None;
   int lineNo = 0;
+  LineCostFault fault = LineCostFault::NotNumeric;  // what is wrong with `box`
 };
 
-QString counterLineMessage(CounterLineOutcome outcome);
+QString counterLineMessage(const CounterLineResult& result);
 
 // "Conferma" of `Ord01c` (`carica`), on the boxes after computeCounterLineCost:
 // the checks of received quantity, sale price, price with VAT, markup,
-// first discount and final cost (empty prices and markup read "0"), the
-// item; then in one transaction the line through the received-line write
+// first discount and final cost (empty prices and markup read "0"), their
+// bounds (checkPurchaseLineNumbers on the received quantity), the item;
+// then in one transaction the line through the received-line write
 // (its stock and costs by the counter-invoice's type and supplier; refused
 // on a counter-invoice handed to accounting) and the chosen sale lists'
 // rows: the reference list's with the prices as shown, or every list's

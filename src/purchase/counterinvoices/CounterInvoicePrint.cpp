@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
+#include "print/DocumentVat.h"
 #include "purchase/counterinvoices/CounterInvoiceEntry.h"
 
 namespace orva::purchase {
@@ -19,6 +20,20 @@ print::PrintedDocument counterInvoicePrintDocument(db::Database& data, const doc
       {"citta", h.town},            {"prov", h.province},      {"fatfor", h.supplierInvoice},
       {"datfat", h.supplierDate}};
   for (const auto& [field, value] : texts) doc.header.set(QString::fromLatin1(field), value);
+  // Once confirmed (made from its order, or completed with the supplier's
+  // invoice) it prints the figures it holds: its VAT summary and totals,
+  // its transport, discounts and rounding.
+  if (const std::optional<print::StoredRow> stored =
+          print::StoredRow::fromFound(documents::DocumentStore(data, documents::kCounterInvoices).header(key));
+      stored && !stored->isNull(QStringLiteral("totale"))) {
+    doc.header.set(QStringLiteral("confermata"), QStringLiteral("S"));
+    for (const char* charge : {"spese", "sconto1", "sconto2", "arro"})
+      doc.header.set(QString::fromLatin1(charge), stored->number(QString::fromLatin1(charge)));
+    doc.vat.rows = print::storedSaleVatRows(data, *stored);
+    doc.vat.taxable = Currency::fromVariant(stored->value(QStringLiteral("totimp")));
+    doc.vat.tax = Currency::fromVariant(stored->value(QStringLiteral("totiva")));
+    doc.vat.total = Currency::fromVariant(stored->value(QStringLiteral("totale")));
+  }
   for (auto line = documents::DocumentStore(data, documents::kCounterInvoices).lines(key); !line.eof();
        line.moveNext())
     doc.lines << print::StoredRow::fromRecordset(line);

@@ -19,9 +19,10 @@ struct CounterInvoicePrintHeader {
 };
 
 // The counter-invoice as its print reads it: the header's texts, the
-// stored lines by line number, and the totals computed from them as the
-// entry form computes its own (counterInvoiceEntryTotals), never the
-// figures of its boxes.
+// stored lines by line number, the totals computed from them as the entry
+// form computes its own (counterInvoiceEntryTotals), never the figures of
+// its boxes, and, once it is confirmed, the VAT summary, totals and
+// charges its header holds.
 print::PrintedDocument counterInvoicePrintDocument(db::Database& data, const documents::DocumentKey& key,
                                                    const CounterInvoicePrintHeader& header);
 

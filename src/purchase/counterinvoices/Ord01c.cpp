@@ -52,11 +52,11 @@ void Ord01c::startNewLine() {
 
 bool Ord01c::calcos() {
   SupplierLineBoxes boxes = costBoxes();
-  const LineField refused = computeCounterLineCost(boxes, quanciw->text());
+  const LineCostRefusal refused = computeCounterLineCost(boxes, quanciw->text());
   showCostBoxes(boxes);
-  if (refused == LineField::None) return true;
-  messages().critical(kMsgNotNumeric);
-  if (QLineEdit* box = boxOf(refused)) box->setFocus();
+  if (!refused) return true;
+  messages().critical(lineCostMessage(refused));
+  if (QLineEdit* box = boxOf(refused.box)) box->setFocus();
   return false;
 }
 
@@ -72,13 +72,13 @@ bool Ord01c::carica() {
   switch (result.outcome) {
     case CounterLineOutcome::Written: break;
     case CounterLineOutcome::NotNumeric:
-      messages().critical(counterLineMessage(result.outcome));
+      messages().critical(counterLineMessage(result));
       if (QLineEdit* box = boxOf(result.box)) box->setFocus();
       return false;
     case CounterLineOutcome::Failed:
-      reportFailedWrite(WriteAction::Save, data, counterLineMessage(result.outcome));
+      reportFailedWrite(WriteAction::Save, data, counterLineMessage(result));
       return false;
-    default: messages().critical(counterLineMessage(result.outcome)); return false;
+    default: messages().critical(counterLineMessage(result)); return false;
   }
   refreshEntry();
   clearForNextLine();
@@ -91,11 +91,11 @@ void Ord01c::elimina() {
   if (data && lineNo_ != 0) {
     const CounterLineOutcome done = deleteCounterInvoiceLine(*data, key_, lineNo_, ctx_.clock().today());
     if (done == CounterLineOutcome::Failed) {
-      reportFailedWrite(WriteAction::Delete, data, counterLineMessage(done));
+      reportFailedWrite(WriteAction::Delete, data, counterLineMessage({done}));
       return;
     }
     if (done != CounterLineOutcome::Written) {
-      messages().critical(counterLineMessage(done));
+      messages().critical(counterLineMessage({done}));
       return;
     }
   }

@@ -6,7 +6,8 @@ namespace orva::purchase {
 
 // "Inserimento Articolo" of a counter-invoice: the supplier line editor's
 // form, item, views and prices, on a line of the counter-invoice the entry
-// form `ord11` shows (its company, year and number). Its cost checks the
+// form `ord11` shows (its company, year and number). An item comes in at
+// its card's costs, its supplier-list row's over them. Its cost checks the
 // received quantity in place of the ordered one; its write brings the
 // received goods in by the counter-invoice's type and supplier and prices
 // the reference list, or every list but "00"; a counter-invoice handed to
@@ -26,6 +27,8 @@ class Ord01c : public Ord01d {
   bool queryClose() override;
   void takeOrder() override;
   const documents::DocumentTables& lineTables() const override;
+  // The card's costs first, its list row's over them.
+  LineItemRule itemRule() const override { return LineItemRule::CardThenList; }
   int callerEntryOf() const override;
   bool documentLocked() override;
 

@@ -190,7 +190,9 @@ bool ord04a::enterPressed(QWidget* field) {
   return Form::enterPressed(field);
 }
 
-std::optional<CounterInvoiceCharges> ord04a::charges() { return typedCharges(*this, sco1w, sco2w, spesew, arrow); }
+std::optional<CounterInvoiceCharges> ord04a::charges() {
+  return typedCharges(*this, sco1w, sco2w, spesew, arrow, ctx_.ws().ivatrasp.trimmed());
+}
 
 bool ord04a::caltot() {
   using ord04a_detail::kTotalShown;

@@ -17,6 +17,7 @@
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentTypes.h"
+#include "documents/NumberedHeader.h"
 #include "master/lookup/CallerRegister.h"
 #include "master/suppliers/SupplierCallers.h"
 #include "master/suppliers/SupplierStore.h"
@@ -31,6 +32,7 @@
 #include "purchase/counterinvoices/CounterInvoiceEntry.h"
 #include "purchase/counterinvoices/CounterInvoicePrint.h"
 #include "purchase/counterinvoices/CounterInvoiceMessages.h"
+#include "purchase/counterinvoices/ReceiptMessages.h"
 #include "purchase/orders/SupplierOrderMessages.h"
 
 namespace orva::purchase {
@@ -168,12 +170,14 @@ void ord11::openInvoice() {
   db::Database* data = ctx_.dataDb();
   type_ = ws.docsel.trimmed();
   key_ = {ws.codsoc, ws.annodocf, ws.nrdocf, ws.numsel.trimmed()};
+  held_ = 0;
   std::optional<db::Recordset> header;
   if (data) header = documents::DocumentStore(*data, documents::kCounterInvoices).header(key_);
   if (!header) {
     dataw->setText(formatDate(ctx_.clock().today()));
     return;
   }
+  held_ = key_.number;
   enableDocumentButtons(true);
   ws.forsel = int32_t(header->number(QStringLiteral("codfor")));
   codforw->setText(QString::number(ws.forsel));
@@ -250,14 +254,23 @@ bool ord11::creot() {
   if (ws.forsel == 0 || !data) return false;
   CounterInvoiceHeaderRequest r;
   r.key = key_;
+  r.heldNumber = held_;
   r.supplier = ws.forsel;
   r.supplierName = desforw->text();
   r.type = type_;
   r.today = ctx_.clock().today();
   switch (saveCounterInvoiceHeader(*data, r)) {
     case CounterInvoiceHeaderOutcome::Created:
-    case CounterInvoiceHeaderOutcome::Rewritten: break;
+    case CounterInvoiceHeaderOutcome::Rewritten: held_ = key_.number; break;
     case CounterInvoiceHeaderOutcome::NoSupplier: return false;
+    case CounterInvoiceHeaderOutcome::UnknownSupplier:
+      messages().critical(kMsgSupplierUnknown);
+      codforw->setFocus();
+      return false;
+    case CounterInvoiceHeaderOutcome::NumberUsed:
+      messages().critical(kMsgCounterInvoiceNumberUsed);
+      proposeNextNumber();
+      return false;
     case CounterInvoiceHeaderOutcome::ZeroNumber: messages().critical(documents::kMsgNumberZero); return false;
     case CounterInvoiceHeaderOutcome::ZeroYear: messages().critical(documents::kMsgYearZero); return false;
     case CounterInvoiceHeaderOutcome::Failed:
@@ -266,6 +279,21 @@ bool ord11::creot() {
   }
   if (auto* list = forms().findAs<DocumentGridForm>(QStringLiteral("ord10"))) list->refresh();
   return true;
+}
+
+// Another user saved a counter-invoice under the number this one showed:
+// the next free one is shown instead, for the supplier to be confirmed again.
+void ord11::proposeNextNumber() {
+  db::Database* data = ctx_.dataDb();
+  const std::optional<int32_t> next = data ? documents::nextFreeNumber(*data, documents::kCounterInvoices, key_)
+                                           : std::nullopt;
+  if (next) {
+    key_.number = *next;
+    ctx_.ws().nrdocf = *next;
+    numerw->setText(QString::number(*next));
+    reloadLines();
+  }
+  codforw->setFocus();
 }
 
 void ord11::receive(const QString& field, const QString& value) {
@@ -286,8 +314,10 @@ bool ord11::enterPressed(QWidget* field) {
       ws.forsel = code;
     }
     anagr();
-    if (creot()) enableDocumentButtons(true);
-    desforw->setFocus();
+    const bool saved = creot();
+    if (saved) enableDocumentButtons(true);
+    // A supplier or number refused keeps the focus on the code.
+    if (saved || ws.forsel == 0) desforw->setFocus();
     return false;
   }
   if (field == desforw) {
@@ -315,9 +345,16 @@ bool ord11::f3Pressed(QWidget* field) {
     return true;
   }
   if (field == flex1) {
-    // The lines' own view, when the program has it.
+    // The item chosen in the search starts a new line in the received-line
+    // editor, whatever line or item another editor left behind.
+    if (held_ == 0) return true;
+    WorkingState& ws = ctx_.ws();
     handInvoiceOn();
-    if (forms().has(QStringLiteral("Ord13"))) forms().show(QStringLiteral("Ord13"));
+    ws.artsel = "";
+    ws.desric = "";
+    ws.rigsel = 0;
+    forms().close(QStringLiteral("Ord13"));
+    openLookupFor(forms(), ws, callerEntry::Ord13, QStringLiteral("art07o"));
     return true;
   }
   return false;

@@ -103,10 +103,12 @@ class ord11 : public Form, public LookupCaller {
   void handInvoiceOn();
   void openLineEditor();
   void openSupplierLookup();
+  void proposeNextNumber();
 
   Context& ctx_;
   GridModel* lines_;
   documents::DocumentKey key_;
+  int32_t held_ = 0;  // the number the form holds a header under; 0 until one is saved
   QString type_;
   bool blocked_ = false;
 };

@@ -31,12 +31,27 @@ void SupplierListForm::onLoad() {
 
 void SupplierListForm::refresh() { showRows(kind_.query(filter_)); }
 
+namespace supplier_list_form {
+
+// The documents' amounts, to the cent.
+QString amountText(double value) { return formatNumber(value, QStringLiteral("###,###,##0.00")); }
+
+}  // namespace supplier_list_form
+
 void SupplierListForm::vedo() {
   setGridWidths(*flex1, 250, {1000, 800, 2500, 1000});
   // Dates and numbers show whole in today's fonts, the supplier's name as
   // far as a reasonable width goes.
   widenToContents(*flex1, 0, 1);
   widenToContents(*flex1, 2, 2, 360);
+  for (const char* date : {"Data", "DataBo", "DataFa"})
+    if (const int column = data1_->columnIndex(QString::fromLatin1(date)); column > 2)
+      widenToContents(*flex1, column, column);
+  for (const char* amount : {"Imponibile", "Iva", "Totale"})
+    if (const int column = data1_->columnIndex(QString::fromLatin1(amount)); column >= 0) {
+      data1_->setColumnNumberText(column, &supplier_list_form::amountText);
+      widenToContents(*flex1, column, column);
+    }
 }
 
 void SupplierListForm::caltot() {

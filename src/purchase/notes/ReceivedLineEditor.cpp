@@ -11,6 +11,7 @@
 #include "documents/DocumentTypes.h"
 #include "documents/SupplierOrders.h"
 #include "master/lookup/CallerRegister.h"
+#include "master/suppliers/SupplierStore.h"
 #include "platform/db/Database.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/EntryBoxes.h"
@@ -25,12 +26,19 @@ namespace orva::purchase {
 
 const ReceivedLineEditorKind& receivedLineEditorKind(const QString& form) {
   using D = ReceivedDocument;
+  using A = documents::AmountQuantity;
+  using R = LineItemRule;
   // form, document, host, caller entry, registers itself, typed unit,
-  // typed VAT, VAT required, ordered copied into received
+  // typed VAT, VAT required, ordered copied into received, leading blank
+  // base 0, item rule, amount on, unit without item, lock first, zero
+  // refused at the ordered quantity, at the VAT code
   static const ReceivedLineEditorKind kinds[] = {
-      {"Ord01", D::Order, "ord02", callerEntry::ord02, false, true, true, false, false},
-      {"Ord01b", D::Note, "ord02b", callerEntry::ord02b, false, false, true, false, true},
-      {"Ord13", D::CounterInvoice, "ord11", callerEntry::Ord13, true, false, false, true, true},
+      {"Ord01", D::Order, "ord02", callerEntry::ord02, false, true, true, false, false, true, R::ListOnly,
+       A::ReceivedElseOrderedKept, " ", false, true, false},
+      {"Ord01b", D::Note, "ord02b", callerEntry::ord02b, false, false, true, false, true, false, R::CardThenList,
+       A::Received, " ", false, false, true},
+      {"Ord13", D::CounterInvoice, "ord11", callerEntry::Ord13, true, false, false, true, true, false,
+       R::CardThenList, A::ReceivedElseOrdered, "PZ", true, true, false},
   };
   for (const ReceivedLineEditorKind& k : kinds)
     if (form == QLatin1String(k.form)) return k;
@@ -150,9 +158,17 @@ void ReceivedLineEditor::readDocument() {
   supplierName_ = h->text(QStringLiteral("dscfornitore"));
   supplierList_ = h->text(QStringLiteral("codlis"));
   date_ = h->date(QStringLiteral("dataor"));
+  const int32_t supplier = int32_t(h->number(QStringLiteral("codfor")));
+  h.reset();
+  // A counter-invoice keeps no list of its own: its supplier's is the one.
+  if (supplierList_.trimmed().isEmpty())
+    if (const std::optional<master::SupplierRecord> s = master::readSupplier(*data, supplier))
+      supplierList_ = s->codlif.value_or(QString());
 }
 
-// The line the opener chose, or a new one, with the item it handed over.
+// The line the opener chose, or a new one numbered after the last line
+// (or under the number chosen when no line has it), with the item it
+// handed over.
 void ReceivedLineEditor::loadLine() {
   using namespace received_line_editor;
   WorkingState& ws = ctx_.ws();
@@ -160,10 +176,15 @@ void ReceivedLineEditor::loadLine() {
   const documents::DocumentTables& tables =
       kind_.document == ReceivedDocument::CounterInvoice ? documents::kCounterInvoices : documents::kSupplierOrders;
   std::optional<db::Recordset> line;
-  if (data && lineNo_ != 0) line = documents::DocumentStore(*data, tables).line(key_, lineNo_);
+  if (data) {
+    const documents::DocumentStore store(*data, tables);
+    if (lineNo_ == 0) lineNo_ = store.nextLineNumber(key_).value_or(0);
+    if (lineNo_ != 0) line = store.line(key_, lineNo_);
+  }
+  stored_ = line.has_value();
+  itemKind_ = true;
   if (!line) {
     // A new line: its numbers start at 0, the item handed over fills what it has.
-    lineNo_ = 0;
     for (QLineEdit* zero : {costobw, sco1w, sco2w, sco3w, costofw, ivaw, conaiw, colliw, quanciw})
       zero->setText(QStringLiteral("0"));
     umw->clear();
@@ -171,18 +192,23 @@ void ReceivedLineEditor::loadLine() {
     if (!ws.artsel.str().startsWith(QStringLiteral("  ")) && !ws.artsel.trimmed().isEmpty()) {
       codarw->setText(ws.artsel.trimmed());
       artico();
+      colliw->setText(QStringLiteral("0"));
+      quanciw->setText(QStringLiteral("0"));
     }
     return;
   }
+  itemKind_ = line->text(QStringLiteral("tipmov")).trimmed() != documents::line_kind::kText;
   codarw->setText(line->text(QStringLiteral("articoli")).trimmed());
   umw->setText(line->text(QStringLiteral("unitam")));
-  umw1->setText(line->text(QStringLiteral("unitam")));
-  costobw->setText(formatNumber(line->money(QStringLiteral("costob")), kCostShown));
+  umw1->setText(line->hasField(QStringLiteral("unitamod")) && !line->isNull(QStringLiteral("unitamod"))
+                    ? line->text(QStringLiteral("unitamod"))
+                    : line->text(QStringLiteral("unitam")));
+  costobw->setText(formatNumber(line->decimal(QStringLiteral("costob")), kCostShown));
   sco1w->setText(shown(*line, QStringLiteral("sc1ord")));
   sco2w->setText(shown(*line, QStringLiteral("sc2ord")));
   sco3w->setText(shown(*line, QStringLiteral("sc3ord")));
   smw->setText(line->text(QStringLiteral("bflag2")));
-  costofw->setText(formatNumber(line->money(QStringLiteral("costof")), kCostShown));
+  costofw->setText(formatNumber(line->decimal(QStringLiteral("costof")), kCostShown));
   conaiw->setText(shown(*line, QStringLiteral("conai")));
   colliw->setText(shown(*line, QStringLiteral("quantita")));
   quanciw->setText(shown(*line, QStringLiteral("quanci")));
@@ -193,19 +219,47 @@ void ReceivedLineEditor::loadLine() {
 }
 
 LineItemBoxes ReceivedLineEditor::itemBoxes() const {
-  return {desarw, ivaw, codfow, conaiw, smw, umw, Eanw, costobw, costofw, sco1w, sco2w, sco3w};
+  // The barcode stays as the item search or the typed code left it.
+  return {desarw, ivaw, codfow, conaiw, smw, umw, nullptr, costobw, costofw, sco1w, sco2w, sco3w};
 }
 
 void ReceivedLineEditor::artico() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  const LineItemLoad load = loadLineItem(*data, codarw->text(), supplierList_);
+  const LineItemLoad load =
+      loadLineItem(*data, codarw->text(), supplierList_, kind_.itemRule, CostText::Plain, itemKind_);
+  if (kind_.itemRule == LineItemRule::ListOnly) {
+    showOrderLineItem(load);
+    return;
+  }
   if (load.found == LineItemFound::Unknown) {
     messages().critical(kMsgUnknownItem);
     return;
   }
   showLineItemView(itemBoxes(), load.view);
-  if (kind_.typedUnit && umw1->text().isEmpty()) umw1->setText(umw->text());
+}
+
+// The order's editor: the supplier's list first, said when it lacks the
+// item (a base cost that reads as zero up to its comma then zeroes the
+// costs and discounts); the list's costs stand even when the card lacks
+// the item, which is said next.
+void ReceivedLineEditor::showOrderLineItem(const LineItemLoad& load) {
+  if (!load.inList) {
+    messages().critical(kMsgNotInOrderSupplierList);
+    const std::optional<Decimal> head = parseDecimal(costobw->text().section(u',', 0, 0));
+    if (!head || head->isZero())
+      for (QLineEdit* zero : {costobw, costofw, sco1w, sco2w, sco3w}) zero->setText(QStringLiteral("0"));
+  }
+  if (load.found == LineItemFound::Unknown && !codarw->text().startsWith(u' ')) {
+    LineItemView costs;
+    costs.base = load.view.base;
+    costs.finished = load.view.finished;
+    showLineItemView(itemBoxes(), costs);
+    messages().critical(kMsgUnknownItem);
+    return;
+  }
+  showLineItemView(itemBoxes(), load.view);
+  if (load.view.unit) umw1->setText(*load.view.unit);
 }
 
 SupplierLineBoxes ReceivedLineEditor::costBoxes() const {
@@ -236,13 +290,13 @@ QLineEdit* ReceivedLineEditor::boxOf(LineField box) const {
 
 bool ReceivedLineEditor::calcos() {
   SupplierLineBoxes b = costBoxes();
-  const LineField refused = computeLineCost(b);
+  const LineCostRefusal refused = computeReceivedLineCost(b, kind_.leadingBlankBaseZero);
   costobw->setText(b.base);
   conaiw->setText(b.levy);
   costofw->setText(b.finished);
-  if (refused == LineField::None) return true;
-  messages().critical(kMsgNotNumeric);
-  if (QLineEdit* box = boxOf(refused)) box->setFocus();
+  if (!refused) return true;
+  messages().critical(lineCostMessage(refused));
+  if (QLineEdit* box = boxOf(refused.box)) box->setFocus();
   return false;
 }
 
@@ -257,6 +311,9 @@ bool ReceivedLineEditor::enterPressed(QWidget* field) {
                                                    {smw, conaiw},    {conaiw, costofw}, {costofw, colliw}};
   for (const auto& [box, next] : chain) {
     if (field != box) continue;
+    // The order's editor reads a point typed in a cost as the decimal comma.
+    if (kind_.leadingBlankBaseZero && (box == costobw || box == costofw) && !box->text().contains(u','))
+      box->setText(box->text().left(15).replace(u'.', u','));
     if (calcos()) next->setFocus();
     return false;
   }
@@ -265,18 +322,48 @@ bool ReceivedLineEditor::enterPressed(QWidget* field) {
   } else if (field == desarw) {
     costobw->setFocus();
   } else if (field == colliw) {
-    if (kind_.orderedCopiedToReceived) {
-      quanciw->setText(colliw->text());
-      quanciw->setFocus();
-    } else if (calcos()) {
-      umw1->setFocus();
-    }
-  } else if (field == quanciw || field == ivaw) {
+    orderedConfirmed();
+  } else if (field == quanciw) {
+    if (!refusedBeforeWriting(false) && calcos()) carica(true);
+  } else if (field == ivaw) {
+    if (kind_.zeroRefusedAtVat && refusedBeforeWriting(false)) return false;
     if (calcos()) carica();
-  } else if (field == umw1 && kind_.typedUnit) {
+  } else if ((field == umw1 || field == umw) && kind_.typedUnit) {
     carica();  // as typed: the unit changes no cost
   } else if (field != Eanw && field != umw) {
     return Form::enterPressed(field);
+  }
+  return false;
+}
+
+// Enter in the ordered quantity: the note's and the counter-invoice's
+// editors copy it into the received one; the order's keeps it (its first 15
+// characters, points read as commas), refuses a line ordered at 0 or a
+// fulfilled order, and goes on to the unit.
+void ReceivedLineEditor::orderedConfirmed() {
+  if (kind_.orderedCopiedToReceived) {
+    if (kind_.zeroRefusedAtOrdered && refusedBeforeWriting(false)) return;
+    quanciw->setText(colliw->text());
+    quanciw->setFocus();
+    return;
+  }
+  colliw->setText(colliw->text().left(15).replace(u'.', u','));
+  if (refusedBeforeWriting(true)) return;
+  if (calcos()) umw1->setFocus();
+}
+
+bool ReceivedLineEditor::refusedBeforeWriting(bool andLock) {
+  const QString code = codarw->text();
+  const bool itemLine = itemKind_ && !code.isEmpty() && !code.startsWith(u' ');
+  if (itemLine && parseDecimal(colliw->text()).value_or(Decimal()).isZero()) {
+    messages().critical(receivedEntryMessage({ReceivedEntryOutcome::ZeroOrdered}, kind_.document));
+    colliw->setFocus();
+    return true;
+  }
+  db::Database* data = ctx_.dataDb();
+  if (andLock && data && receivedDocumentLocked(*data, kind_.document, key_, ctx_.clock().today())) {
+    messages().critical(receivedEntryMessage({ReceivedEntryOutcome::Locked}, kind_.document));
+    return true;
   }
   return false;
 }
@@ -294,31 +381,40 @@ void ReceivedLineEditor::itemConfirmed() {
   costobw->setFocus();
 }
 
-bool ReceivedLineEditor::carica() {
+bool ReceivedLineEditor::carica(bool zeroRefused) {
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
   ReceivedLineEntry e;
   e.document = kind_.document;
   e.key = key_;
   e.lineNo = lineNo_;
+  e.stored = stored_;
   e.item = codarw->text();
   e.description = desarw->text();
-  e.unit = kind_.typedUnit ? umw1->text() : umw->text();
+  e.unit = umw->text();
+  if (kind_.typedUnit) e.secondUnit = umw1->text();
   e.supplierCode = codfow->text();
   e.ean = Eanw->text();
   e.received = quanciw->text();
   e.boxes = costBoxes();
   e.supplierName = supplierName_;
   e.date = date_;
+  e.itemKind = itemKind_;
+  e.unitWithoutItem = QString::fromLatin1(kind_.unitWithoutItem);
   e.vatRequired = kind_.vatRequired;
+  e.lockFirst = kind_.lockFirst;
+  e.zeroOrderedRefused = zeroRefused;
+  e.amountOn = kind_.amountOn;
   e.today = ctx_.clock().today();
   const ReceivedEntryResult r = writeReceivedEntry(*data, e);
   if (r.outcome == ReceivedEntryOutcome::Failed || r.outcome == ReceivedEntryOutcome::NoDocument) {
-    reportFailedWrite(WriteAction::Save, data, receivedEntryMessage(r.outcome, kind_.document));
+    reportFailedWrite(WriteAction::Save, data, receivedEntryMessage(r, kind_.document));
     return false;
   }
   if (r.outcome != ReceivedEntryOutcome::Written) {
-    messages().critical(receivedEntryMessage(r.outcome, kind_.document));
+    messages().critical(receivedEntryMessage(r, kind_.document));
+    // An item no card has leaves nothing ordered.
+    if (r.outcome == ReceivedEntryOutcome::UnknownItem) colliw->setText(QStringLiteral("0"));
     if (QLineEdit* box = boxOf(r.box)) box->setFocus();
     return false;
   }
@@ -327,7 +423,7 @@ bool ReceivedLineEditor::carica() {
   return true;
 }
 
-// The editor stays open for the next line, empty.
+// The editor stays open for the next line, empty, numbered after the last.
 void ReceivedLineEditor::clearForNextLine() {
   for (QLineEdit* b : {codarw, Eanw, desarw, codfow, umw, umw1, smw}) b->clear();
   for (QLineEdit* b : {colliw, costobw, costofw, sco1w, sco2w, sco3w, quanciw, conaiw}) b->setText(QStringLiteral("0"));
@@ -335,7 +431,12 @@ void ReceivedLineEditor::clearForNextLine() {
   ws.artsel = "";
   ws.eansel = "";
   ws.rigsel = 0;
-  lineNo_ = 0;
+  stored_ = false;
+  itemKind_ = true;
+  db::Database* data = ctx_.dataDb();
+  const documents::DocumentTables& tables =
+      kind_.document == ReceivedDocument::CounterInvoice ? documents::kCounterInvoices : documents::kSupplierOrders;
+  lineNo_ = data ? documents::DocumentStore(*data, tables).nextLineNumber(key_).value_or(0) : 0;
   codarw->setFocus();
 }
 
@@ -347,10 +448,15 @@ void ReceivedLineEditor::tellHost() {
 void ReceivedLineEditor::elimina() {
   if (!messages().ask(kAskDeleteOrderLine, kTitleDeleteOrderLine, MsgIcon::Critical, MsgAnswer::No)) return;
   db::Database* data = ctx_.dataDb();
-  if (data && lineNo_ != 0) {
-    const ReceivedLineOutcome r = deleteReceivedLine(*data, kind_.document, key_, lineNo_, ctx_.clock().today());
+  if (data && stored_) {
+    // The order's and the counter-invoice's editors unload the line's goods
+    // their own way; the note's takes the receipt back.
+    const ReceivedReversal reversal =
+        kind_.document == ReceivedDocument::Note ? ReceivedReversal::AsReceipt : ReceivedReversal::Unloaded;
+    const ReceivedLineOutcome r =
+        deleteReceivedLine(*data, kind_.document, key_, lineNo_, ctx_.clock().today(), reversal);
     if (r == ReceivedLineOutcome::Locked) {
-      messages().critical(receivedEntryMessage(ReceivedEntryOutcome::Locked, kind_.document));
+      messages().critical(receivedEntryMessage({ReceivedEntryOutcome::Locked}, kind_.document));
       return;
     }
     if (r != ReceivedLineOutcome::Written) {

@@ -4,9 +4,11 @@
 #include <QString>
 
 #include "documents/DocumentTables.h"
+#include "documents/PurchaseLine.h"
 #include "platform/forms/Form.h"
 #include "purchase/notes/ReceivedLineWrite.h"
 #include "purchase/orders/SupplierLineCost.h"
+#include "purchase/orders/SupplierLineItem.h"
 
 class QLineEdit;
 class QPushButton;
@@ -40,6 +42,16 @@ struct ReceivedLineEditorKind {
   bool typedVat;               // false: the VAT code comes from the VAT look-up (F3)
   bool vatRequired;            // the VAT code must read as a rate other than 0
   bool orderedCopiedToReceived;  // Enter in the ordered quantity copies it into the received one
+  bool leadingBlankBaseZero;   // a base cost beginning with a blank reads 0; typed points become commas
+  LineItemRule itemRule;       // where an item's costs come from
+  documents::AmountQuantity amountOn;  // the quantity the line's amount prices
+  const char* unitWithoutItem; // the unit of a line without an item
+  bool lockFirst;              // a locked document is said before any other refusal
+  // Enter in the ordered quantity refuses an item line ordered at 0 and a
+  // locked document (the order's editor); in the VAT code, one ordered at 0
+  // (the note's editor). Enter in the received quantity always does.
+  bool zeroRefusedAtOrdered;
+  bool zeroRefusedAtVat;
 };
 
 // The table of the three, in one place.
@@ -47,12 +59,14 @@ const ReceivedLineEditorKind& receivedLineEditorKind(const QString& form);
 
 // "Inserimento Articolo": one line of goods received at a time, opened on
 // the line `rigsel` of the document the opener holds (`nrdocf`,
-// `annodocf`), or on a new line, with the item `artsel` when the opener or
-// the item search handed one. The item (by code, barcode or the search),
-// the costs (computeLineCost: base, three discounts, goods discount, levy,
-// final cost), the ordered and received quantities and the VAT code; the
-// line is written with its stock and cost change (writeReceivedEntry) and
-// deleted with its goods taken back (deleteReceivedLine).
+// `annodocf`), or on a new line (one after the last, or `rigsel` when no
+// line has it), with the item `artsel` when the opener or the item search
+// handed one. The item (by code, barcode or the search) by the kind's
+// rule, the costs (computeReceivedLineCost: base, three discounts, goods
+// discount, levy, final cost, five decimals), the ordered and received
+// quantities and the VAT code; the line is written with its stock and cost
+// change (writeReceivedEntry) and deleted with its goods taken back
+// (deleteReceivedLine).
 class ReceivedLineEditor : public Form {
  public:
   ReceivedLineEditor(Context& ctx, const ReceivedLineEditorKind& kind);
@@ -77,14 +91,18 @@ class ReceivedLineEditor : public Form {
   QPushButton* Command1;  // closes
 
   const ReceivedLineEditorKind& kind() const { return kind_; }
+  // The line the editor works on: the one loaded, or the number a new
+  // line takes (one after the document's last line when it opened).
   int lineNumber() const { return lineNo_; }
 
-  // The final cost from the boxes; false after a refusal (said, focus on the box).
+  // The final cost from the boxes, five decimals; false after a refusal
+  // (said, focus on the box).
   bool calcos();
   void tqt() { calcos(); }
   void artico();
-  // Writes the line; false after a refusal (said).
-  bool carica();
+  // Writes the line; false after a refusal (said). `zeroRefused`: the box
+  // Enter was pressed in refuses an item line ordered at 0.
+  bool carica(bool zeroRefused = false);
   void elimina();
   void chiaro() override;
 
@@ -100,6 +118,11 @@ class ReceivedLineEditor : public Form {
   void readDocument();
   void loadLine();
   void itemConfirmed();
+  void orderedConfirmed();
+  // Refuses, said, an item line ordered at 0 and then (when `andLock`) a
+  // locked document; true when it refused.
+  bool refusedBeforeWriting(bool andLock);
+  void showOrderLineItem(const LineItemLoad& load);
   void openItemSearch();
   void clearForNextLine();
   void tellHost();
@@ -111,6 +134,8 @@ class ReceivedLineEditor : public Form {
   const ReceivedLineEditorKind& kind_;
   documents::DocumentKey key_;
   int lineNo_ = 0;
+  bool stored_ = false;        // the line was loaded from the store
+  bool itemKind_ = true;       // the line is of the kind "AR" (a loaded text line is not)
   QString supplierName_, supplierList_;
   QDate date_;
 };

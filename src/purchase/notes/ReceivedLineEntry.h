@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "documents/DocumentTables.h"
+#include "documents/PurchaseLine.h"
 #include "purchase/notes/ReceivedLineWrite.h"
 #include "purchase/orders/SupplierLineCost.h"
 
@@ -14,24 +15,35 @@ class Database;
 namespace orva::purchase {
 
 // A received line as its editor's boxes hold it, the cost boxes through
-// computeLineCost.
+// computeReceivedLineCost.
 struct ReceivedLineEntry {
   ReceivedDocument document = ReceivedDocument::Note;
   documents::DocumentKey key;
-  int lineNo = 0;  // the line loaded; 0 for a new one
+  int lineNo = 0;           // the line the editor works on
+  bool stored = false;      // it loaded that line from the store (false: a new line under that number)
   QString item, description, unit, supplierCode, ean;
+  QString secondUnit;       // the second unit typed (`umw1` of the order's editor); null for none
   QString received;         // quanciw; empty reads 0
   SupplierLineBoxes boxes;  // ordered, costs, discounts, goods discount, levy, VAT
   QString supplierName;
   QDate date;               // the document's date
-  bool vatRequired = false; // the VAT code must read as a number other than 0
+  // A line of the kind "AR" (a counter-invoice's loaded text line is "NO":
+  // it reads no item and takes the unit of a line without one).
+  bool itemKind = true;
+  QString unitWithoutItem = QStringLiteral(" ");  // the unit of a line without an item
+  bool vatRequired = false;   // the VAT code must read as a number other than 0
+  bool lockFirst = false;     // a locked document is said before any other refusal
+  // The box Enter was pressed in refuses an item line ordered at 0; an
+  // empty ordered quantity is refused wherever the line is written.
+  bool zeroOrderedRefused = false;
+  documents::AmountQuantity amountOn = documents::AmountQuantity::Received;
   QDate today;
 };
 
 enum class ReceivedEntryOutcome {
   Written,
-  NotNumeric,    // `box` names the box that holds no number
-  ZeroOrdered,   // an item line whose ordered quantity is 0
+  NotNumeric,    // `box` names the box that holds no number, or one out of bounds (`fault`)
+  ZeroOrdered,   // an item line whose ordered quantity is 0, or empty
   WrongVat,      // the VAT code does not read as a rate other than 0
   UnknownItem,   // a code that no item has
   ItemsDiffer,   // the line loaded holds another item
@@ -44,15 +56,18 @@ struct ReceivedEntryResult {
   ReceivedEntryOutcome outcome = ReceivedEntryOutcome::Failed;
   LineField box = LineField::None;
   int lineNo = 0;
+  LineCostFault fault = LineCostFault::NotNumeric;
 };
 
 // The refusal as the editor of `document` says it; empty when written.
-QString receivedEntryMessage(ReceivedEntryOutcome outcome, ReceivedDocument document);
+QString receivedEntryMessage(const ReceivedEntryResult& result, ReceivedDocument document);
 
 // Reads every number of the boxes (parseDecimal: "12.5" is 12,5; an empty
-// box is 0), checks the ordered quantity of an item line, the VAT code
-// where required and the item, and writes the line through
-// writeReceivedLine, in one transaction.
+// box is 0), checks the lock first where the kind says so, the ordered
+// quantity of an item line, the VAT code where required, the bounds of
+// the numbers (no negative cost, no discount above 100%, a total an amount
+// holds) and the item, and writes the line through writeReceivedLine, in
+// one transaction, under the editor's line number.
 ReceivedEntryResult writeReceivedEntry(db::Database& data, const ReceivedLineEntry& entry);
 
 }  // namespace orva::purchase

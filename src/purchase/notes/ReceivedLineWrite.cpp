@@ -55,7 +55,40 @@ ReceivedState readState(db::Database& data, ReceivedDocument d, const documents:
   return s;
 }
 
+// The goods of the stored item line `line` taken out of its item as the
+// line's own editor unloads them: valued at its final cost, exactly.
+bool unloadReceivedGoods(db::Database& data, const db::Recordset& line) {
+  const QString code = line.text(QStringLiteral("articoli"));
+  const QString ean = line.text(QStringLiteral("eanrig"));
+  const Decimal q = line.decimal(QStringLiteral("quanci"));
+  const Decimal cost = line.decimal(QStringLiteral("costof"));
+  if (code.startsWith(u' ') || code.trimmed().isEmpty()) return true;
+  auto item = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
+  if (!item.seek(code)) return true;
+  const Decimal onHand = item.decimal(QStringLiteral("qgia")) - q;
+  const Decimal value = item.decimal(QStringLiteral("valgia")) - cost * q;
+  item.edit();
+  item.setField(QStringLiteral("qacq"), item.decimal(QStringLiteral("qacq")) - q);
+  item.setField(QStringLiteral("qgia"), onHand);
+  item.setField(QStringLiteral("valgia"), value);
+  if (!onHand.isZero()) item.setField(QStringLiteral("cosmp"), Decimal::quotient(value, onHand, 4));
+  if (!item.update()) return false;
+  if (ean.trimmed().isEmpty()) return true;
+  auto barcode = db::Recordset::table(data, QStringLiteral("codean"), QStringLiteral("keyean"));
+  if (!barcode.seek(ean)) return true;
+  barcode.edit();
+  barcode.setField(QStringLiteral("eacq"), barcode.decimal(QStringLiteral("eacq")) - q);
+  barcode.setField(QStringLiteral("egia"), barcode.decimal(QStringLiteral("egia")) - q);
+  barcode.setField(QStringLiteral("flagean"), QStringLiteral("S"));
+  return barcode.update();
+}
+
 }  // namespace received_line_write
+
+bool receivedDocumentLocked(db::Database& data, ReceivedDocument document, const documents::DocumentKey& key,
+                            const QDate& today) {
+  return received_line_write::readState(data, document, key, today).locked;
+}
 
 ReceivedLineResult writeReceivedLine(db::Database& data, const ReceivedLineWrite& w, const QDate& today) {
   using namespace received_line_write;
@@ -67,7 +100,8 @@ ReceivedLineResult writeReceivedLine(db::Database& data, const ReceivedLineWrite
   if (!state.exists) return {Outcome::NoDocument};
   if (state.locked) return {Outcome::Locked};
 
-  Currency receivedBefore, costBefore;
+  Currency receivedBefore;
+  Decimal costBefore;
   if (w.lineNo > 0) {
     if (std::optional<db::Recordset> stored = DocumentStore(data, *kind.tables).line(w.key, w.lineNo)) {
       const QString item = stored->text(QStringLiteral("articoli"));
@@ -75,12 +109,13 @@ ReceivedLineResult writeReceivedLine(db::Database& data, const ReceivedLineWrite
           paddedCode(item, 15) != paddedCode(w.line.item, 15))
         return {Outcome::ItemsDiffer};
       receivedBefore = stored->money(QStringLiteral("quanci"));
-      costBefore = stored->money(QStringLiteral("costof"));
+      costBefore = stored->decimal(QStringLiteral("costof"));
     }
   }
   LineWrite write;
   write.key = w.key;
   write.takenBack = w.lineNo;
+  write.newLineNumber = w.newLineNumber;
   write.purchase = w.line;
   write.purchase->secondUnit = w.document != ReceivedDocument::CounterInvoice;
   write.stockSwitch = state.stockSwitch;
@@ -94,14 +129,16 @@ ReceivedLineResult writeReceivedLine(db::Database& data, const ReceivedLineWrite
   if (!w.line.textLine() && (order || costBefore != w.line.finishedCost) &&
       !updateItemCost(data, itemCostUpdateOf(w.line, state.stockSwitch, state.receipt.updatesCosts,
                                              order ? Currency() : receivedBefore,
-                                             order ? w.line.finishedCost : costBefore, DiscountOrder::AsLine)))
+                                             (order ? w.line.finishedCost : costBefore).toCurrency(),
+                                             DiscountOrder::AsLine)))
     return {Outcome::Failed};
   if (!tx.commit()) return {Outcome::Failed};
   return {Outcome::Written, written.lineNo};
 }
 
 ReceivedLineOutcome deleteReceivedLine(db::Database& data, ReceivedDocument document,
-                                       const documents::DocumentKey& key, int lineNo, const QDate& today) {
+                                       const documents::DocumentKey& key, int lineNo, const QDate& today,
+                                       ReceivedReversal reversal) {
   using namespace received_line_write;
   using namespace documents;
   const DocumentVariants& kind = kindOf(document);
@@ -111,7 +148,12 @@ ReceivedLineOutcome deleteReceivedLine(db::Database& data, ReceivedDocument docu
   if (state.locked) return ReceivedLineOutcome::Locked;
   DocumentStore store(data, *kind.tables);
   if (std::optional<db::Recordset> line = store.line(key, lineNo)) {
-    const bool movedBack = takeBackLineStock(data, kind, *line, state.stockSwitch, state.receipt);
+    bool movedBack = true;
+    if (reversal == ReceivedReversal::AsReceipt) {
+      movedBack = takeBackLineStock(data, kind, *line, state.stockSwitch, state.receipt);
+    } else if (storedReceivedStock(*line) && state.stockSwitch.trimmed() == QStringLiteral("SI")) {
+      movedBack = unloadReceivedGoods(data, *line);
+    }
     line.reset();
     if (!movedBack || !store.deleteLine(key, lineNo)) return ReceivedLineOutcome::Failed;
   }

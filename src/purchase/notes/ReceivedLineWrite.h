@@ -24,6 +24,9 @@ struct ReceivedLineWrite {
   ReceivedDocument document = ReceivedDocument::Note;
   documents::DocumentKey key;
   int lineNo = 0;  // the line loaded; 0 for a new line
+  // The number a line not in the store takes when no line has it (the
+  // editor numbers a new line when it opens it); 0: after the last.
+  int newLineNumber = 0;
   documents::PurchaseLine line;
 };
 
@@ -50,9 +53,30 @@ struct ReceivedLineResult {
 // what a form remembers.
 ReceivedLineResult writeReceivedLine(db::Database& data, const ReceivedLineWrite& write, const QDate& today);
 
+// How a deleted line's goods leave the item.
+enum class ReceivedReversal {
+  // As a receipt taken back (the delivery note's and the price-list
+  // editor's): by the supplier's cost flag, the receipt counters too.
+  AsReceipt,
+  // As the order's and the counter-invoice's own editors unload a line:
+  // whatever the item's management, its received quantity, stock and
+  // value at the line's final cost, the average cost recomputed while
+  // stock is left; the second receipt counter, the last receipt's date and
+  // the purchase costs untouched; the barcode's counters, marked moved.
+  Unloaded,
+};
+
 // Deletes a line of goods received in one transaction: its goods go out
-// again at its cost. A line no longer there is no failure.
+// again at its cost, by `reversal`, when the document's type moves stock.
+// A line no longer there is no failure.
 ReceivedLineOutcome deleteReceivedLine(db::Database& data, ReceivedDocument document,
-                                       const documents::DocumentKey& key, int lineNo, const QDate& today);
+                                       const documents::DocumentKey& key, int lineNo, const QDate& today,
+                                       ReceivedReversal reversal = ReceivedReversal::AsReceipt);
+
+// Is the document a received line belongs to locked against its lines
+// (a fulfilled order, a note taken into a counter-invoice, a counter-invoice
+// handed to accounting)? False for a document not on file.
+bool receivedDocumentLocked(db::Database& data, ReceivedDocument document, const documents::DocumentKey& key,
+                            const QDate& today);
 
 }  // namespace orva::purchase

@@ -7,6 +7,7 @@
 #include "items/linesearch/LineEditorCallers.h"
 #include "platform/forms/Form.h"
 #include "purchase/orders/SupplierLineCost.h"
+#include "purchase/orders/SupplierLineItem.h"
 #include "purchase/orders/SupplierLineWrite.h"
 
 class QLabel;
@@ -99,6 +100,8 @@ class Ord01d : public Form, public items::LineItemLoader {
  protected:
   // A line editor of another document under `name`.
   Ord01d(Context& ctx, const QString& name);
+  // Where an item's costs come from (`artico`): the supplier's list.
+  virtual LineItemRule itemRule() const { return LineItemRule::ListCosts; }
 
   void onLoad() override;
   bool enterPressed(QWidget* field) override;

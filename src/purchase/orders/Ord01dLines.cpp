@@ -60,11 +60,11 @@ void Ord01d::showCostBoxes(const SupplierLineBoxes& b) {
 
 bool Ord01d::calcos() {
   SupplierLineBoxes boxes = costBoxes();
-  const LineField refused = computeLineCost(boxes);
+  const LineCostRefusal refused = computeLineCost(boxes);
   showCostBoxes(boxes);
-  if (refused == LineField::None) return true;
-  messages().critical(kMsgNotNumeric);
-  if (QLineEdit* box = boxOf(refused)) box->setFocus();
+  if (!refused) return true;
+  messages().critical(lineCostMessage(refused));
+  if (QLineEdit* box = boxOf(refused.box)) box->setFocus();
   return false;
 }
 
@@ -161,14 +161,16 @@ LineItemBoxes Ord01d::itemBoxes() const {
 void Ord01d::artico() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  const LineItemLoad load = loadLineItem(*data, ctx_.ws().artsel.str(), supplierList_);
+  const LineItemRule rule = itemRule();
+  const LineItemLoad load = loadLineItem(*data, ctx_.ws().artsel.str(), supplierList_, rule);
   if (load.found == LineItemFound::Unknown) {
     messages().critical(kMsgUnknownItem);
     return;
   }
   showLineItemView(itemBoxes(), load.view);
   vedo_lisf();
-  if (load.found == LineItemFound::NotInList)
+  // The counter-invoice's editor takes an item missing from the list at the card's costs, unsaid.
+  if (load.found == LineItemFound::NotInList && rule == LineItemRule::ListCosts)
     messages().show({kMsgNotInSupplierList, QString(), MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
 }
 
@@ -253,12 +255,12 @@ bool Ord01d::carica() {
   switch (result.outcome) {
     case SupplierLineOutcome::Written: break;
     case SupplierLineOutcome::NotNumeric:
-      messages().critical(supplierLineMessage(result.outcome));
+      messages().critical(supplierLineMessage(result));
       if (QLineEdit* box = boxOf(result.box)) box->setFocus();
       return false;
-    case SupplierLineOutcome::UnknownItem: messages().critical(supplierLineMessage(result.outcome)); return false;
+    case SupplierLineOutcome::UnknownItem: messages().critical(supplierLineMessage(result)); return false;
     case SupplierLineOutcome::Failed:
-      reportFailedWrite(WriteAction::Save, data, supplierLineMessage(result.outcome));
+      reportFailedWrite(WriteAction::Save, data, supplierLineMessage(result));
       return false;
   }
   if (ctx_.ws().prgfat == "4" || ctx_.ws().prgfat == "5") {

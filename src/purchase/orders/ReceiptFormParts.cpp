@@ -81,8 +81,9 @@ void leaveForOrderList(Form& entry) {
 }
 
 std::optional<CounterInvoiceCharges> typedCharges(Form& form, QLineEdit* sco1w, QLineEdit* sco2w, QLineEdit* spesew,
-                                                  QLineEdit* arrow) {
+                                                  QLineEdit* arrow, const QString& expensesCode) {
   CounterInvoiceCharges c;
+  c.expensesCode = expensesCode;
   if (!readTypedAmounts(form, {{sco1w, &c.discount1}, {sco2w, &c.discount2}, {spesew, &c.expenses},
                                {arrow, &c.rounding}}))
     return std::nullopt;

@@ -62,10 +62,11 @@ bool readTypedAmounts(Form& form, std::initializer_list<std::pair<QLineEdit*, Cu
 
 // The header charges typed in the boxes of a window that totals an
 // order's lines as a counter-invoice made from an order does: the two
-// discounts, the expenses and the rounding. None at the first box that
-// holds no amount (said, the focus on it).
+// discounts, the expenses (under the company's transport VAT code
+// `expensesCode`) and the rounding. None at the first box that holds no
+// amount (said, the focus on it).
 std::optional<CounterInvoiceCharges> typedCharges(Form& form, QLineEdit* sco1w, QLineEdit* sco2w, QLineEdit* spesew,
-                                                  QLineEdit* arrow);
+                                                  QLineEdit* arrow, const QString& expensesCode);
 
 // A date box completed as soon as four characters are typed: "1503" is
 // the 15th of March of the working year (the date check says so when

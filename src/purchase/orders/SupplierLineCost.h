@@ -49,6 +49,39 @@ struct SupplierLineBoxes {
 // amount of the line holds; none for an empty or unreadable box.
 std::optional<Decimal> lineBoxNumber(const QString& text);
 
+// What is wrong with a number of a purchase line's boxes.
+enum class LineCostFault {
+  NotNumeric,        // no number, or one beyond what the line stores
+  Negative,          // a cost or a levy below zero: the item's costs would turn negative
+  DiscountAbove100,  // a discount above 100%, which would make the cost negative
+  TotalTooLarge,     // the line's total (final cost x quantity) beyond what an amount holds
+};
+
+// A refusal of a line's boxes: the box the focus goes to and why; no box
+// (false) when there is none. It compares equal to the box it names.
+struct LineCostRefusal {
+  LineField box = LineField::None;
+  LineCostFault fault = LineCostFault::NotNumeric;
+  bool operator==(LineField other) const { return box == other; }
+  explicit operator bool() const { return box != LineField::None; }
+};
+
+// The refusal as the line editors say it, naming the box by its caption.
+QString lineCostMessage(const LineCostRefusal& refusal);
+
+// The limits of a line's cost boxes, on their numbers: no base cost, levy
+// or final cost below zero, no discount above 100% (a negative discount
+// raises the cost, as it always did). The first box out of bounds, in the
+// editors' order.
+struct CostNumbers {
+  Decimal base, discount1, discount2, discount3, levy, finished;
+};
+LineCostRefusal checkCostLimits(const CostNumbers& numbers);
+// The line's total: final cost x `quantity` (the box `quantityBox`) within
+// what an amount holds, every step exact; a refusal names the larger of
+// the two factors.
+LineCostRefusal checkLineTotal(const Decimal& finished, const Decimal& quantity, LineField quantityBox);
+
 // The line's cost (`calcos`), on the boxes' texts, in the editor's order:
 //  1. base, discounts and ordered quantity must be numbers (an empty box is
 //     none); the base is shown again with three decimals, and that is what
@@ -67,8 +100,27 @@ std::optional<Decimal> lineBoxNumber(const QString& text);
 //     none, a code that reads 0 leaves the price with VAT as it is),
 //     rounded to cents and raised to a step of five cents; both prices are
 //     shown with two decimals, the markup as "#,##0.00".
-// A refusal leaves what the steps before it changed and names the box the
-// focus goes to ("Il campo non contiene dati numerici validi !!!").
-LineField computeLineCost(SupplierLineBoxes& boxes);
+// A box that holds no number, a negative cost or a discount above 100% is
+// refused: the refusal leaves what the steps before it changed and names
+// the box the focus goes to.
+LineCostRefusal computeLineCost(SupplierLineBoxes& boxes);
+
+// The display form of the received-line editors' base and final cost.
+inline constexpr const char* kFiveDecimalCost = "###,###,##0.00000";
+
+// The cost of the received-line editors (`calcos` of `Ord01`, `Ord13`,
+// `Ord01b`), on the base, discounts, goods discount, levy and final cost:
+//  1. an empty base cost reads "0" (with `leadingBlankIsZero`, as the
+//     order's editor reads it, a base beginning with a blank too);
+//  2. the base and the discounts must be numbers (an empty discount reads
+//     0), the base not negative and no discount above 100%;
+//  3. the base is shown again with five decimals;
+//  4. the base less each discount in turn, then the goods discount "a+b"
+//     (c x a / (a + b), rounded to five decimals; a and b adding up to 0
+//     is refused), plus the levy (an empty levy or final cost becomes "0";
+//     a negative levy or cost is refused);
+//  5. the final cost is shown with five decimals: what the line stores.
+// The quantities play no part.
+LineCostRefusal computeReceivedLineCost(SupplierLineBoxes& boxes, bool leadingBlankIsZero);
 
 }  // namespace orva::purchase

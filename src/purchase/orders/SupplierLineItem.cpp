@@ -26,41 +26,64 @@ std::optional<QString> whenSet(const db::Recordset& rs, const QString& field) {
 
 }  // namespace supplier_line_item
 
-LineItemLoad loadLineItem(db::Database& data, const QString& code, const QString& supplierList) {
+LineItemLoad loadLineItem(db::Database& data, const QString& code, const QString& supplierList, LineItemRule rule,
+                          CostText text, bool readCard) {
   using namespace supplier_line_item;
+  const bool formatted = text == CostText::ThreeDecimals;
+  const auto cost = [&](const db::Recordset& rs, const char* field) {
+    return formatted ? formatNumber(rs.money(QString::fromLatin1(field)), kCostShown)
+                     : shown(rs, QString::fromLatin1(field));
+  };
   LineItemLoad load;
-  if (!code.startsWith(u' ')) {
+  LineItemView& v = load.view;
+  bool onCard = false;
+  if (readCard && !code.startsWith(u' ')) {
     auto item = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
-    if (!item.seek(code)) return load;
-    LineItemView& v = load.view;
-    v.description = item.text(QStringLiteral("desart"));
-    v.vat = item.text(QStringLiteral("ivart"));
-    v.supplierCode = item.text(QStringLiteral("codafo"));
-    v.levy = shown(item, QStringLiteral("conai"));
-    v.goods = whenSet(item, QStringLiteral("scomag"));
-    v.unit = item.text(QStringLiteral("umart"));
-    auto barcodes = db::Recordset::query(data, QStringLiteral("SELECT eanare FROM codean WHERE codare = ?"), {code});
-    if (!barcodes.eof()) load.view.ean = barcodes.text(QStringLiteral("eanare"));
+    if (item.seek(code)) {
+      onCard = true;
+      v.description = item.text(QStringLiteral("desart"));
+      v.vat = item.text(QStringLiteral("ivart"));
+      v.supplierCode = item.text(QStringLiteral("codafo"));
+      v.unit = item.text(QStringLiteral("umart"));
+      if (rule != LineItemRule::ListOnly) {
+        v.levy = shown(item, QStringLiteral("conai"));
+        v.goods = whenSet(item, QStringLiteral("scomag"));
+      }
+      if (rule == LineItemRule::CardThenList) {
+        v.base = cost(item, "cobart");
+        v.finished = cost(item, "cofart");
+        const QString discountShown = QStringLiteral("##0.00");
+        for (const auto& [box, field] : {std::pair{&v.discount1, "sc1art"}, std::pair{&v.discount2, "sc2art"},
+                                         std::pair{&v.discount3, "sc3art"}})
+          *box = formatted ? formatNumber(item.money(QString::fromLatin1(field)), discountShown)
+                           : shown(item, QString::fromLatin1(field));
+      }
+      if (rule != LineItemRule::ListOnly) {
+        auto barcodes =
+            db::Recordset::query(data, QStringLiteral("SELECT eanare FROM codean WHERE codare = ?"), {code});
+        if (!barcodes.eof()) v.ean = barcodes.text(QStringLiteral("eanare"));
+      }
+    }
   }
   auto row = db::Recordset::query(
       data,
       QStringLiteral("SELECT cobart, cofart, sc1art, sc2art, sc3art, scomag, Conan FROM listi02 "
                      "WHERE codart = ? AND codlis = ?"),
       {code, supplierList});
-  LineItemView& v = load.view;
-  if (row.eof()) {
-    load.found = LineItemFound::NotInList;
+  load.inList = !row.eof();
+  if (load.inList) {
+    v.base = cost(row, "cobart");
+    v.finished = cost(row, "cofart");
+    v.discount1 = shown(row, QStringLiteral("sc1art"));
+    v.discount2 = shown(row, QStringLiteral("sc2art"));
+    v.discount3 = shown(row, QStringLiteral("sc3art"));
+    if (const std::optional<QString> goods = whenSet(row, QStringLiteral("scomag"))) v.goods = goods;
+    v.levy = shown(row, QStringLiteral("Conan"));
+  } else if (rule == LineItemRule::ListCosts) {
     v.discount1 = v.discount2 = v.discount3 = QStringLiteral("0");
-    return load;
   }
-  load.found = LineItemFound::Loaded;
-  v.base = formatNumber(row.money(QStringLiteral("cobart")), kCostShown);
-  v.finished = formatNumber(row.money(QStringLiteral("cofart")), kCostShown);
-  v.discount1 = shown(row, QStringLiteral("sc1art"));
-  v.discount2 = shown(row, QStringLiteral("sc2art"));
-  v.discount3 = shown(row, QStringLiteral("sc3art"));
-  if (const std::optional<QString> goods = whenSet(row, QStringLiteral("scomag"))) v.goods = goods;
-  v.levy = shown(row, QStringLiteral("Conan"));
+  if (!readCard || code.startsWith(u' ') || onCard)
+    load.found = load.inList ? LineItemFound::Loaded : LineItemFound::NotInList;
   return load;
 }
 

@@ -16,24 +16,47 @@ namespace orva::purchase {
 // price list. A value none leaves its box as it is.
 struct LineItemView {
   std::optional<QString> description, vat, supplierCode, levy, goods, unit, ean;
-  std::optional<QString> base, finished, discount1, discount2, discount3;  // costs shown with three decimals
+  std::optional<QString> base, finished, discount1, discount2, discount3;
 };
 
 enum class LineItemFound {
   Loaded,          // the item and its supplier-list row
-  NotInList,       // the item, without a row in the supplier's list: no discounts
-  Unknown,         // no item of that code: nothing changes
+  NotInList,       // the item, without a row in the supplier's list
+  Unknown,         // no item of that code
 };
+
+// Where each editor takes an item's costs from.
+enum class LineItemRule {
+  // The supplier line editor (`Ord01d`): the card's item with its list
+  // row's costs; without a row the discounts "0", the costs as they were.
+  ListCosts,
+  // The received-line editors of notes and counter-invoices (`Ord01b`,
+  // `Ord13`) and the counter-invoice editor with price lists (`Ord01c`):
+  // the card's costs, discounts, goods discount and levy, its list row's
+  // over them; an item missing from the list keeps the card's.
+  CardThenList,
+  // The supplier-order editor (`Ord01`): costs from the list row only; the
+  // card gives the item's description, VAT, supplier code and units.
+  ListOnly,
+};
+
+// How costs go into the boxes: as stored, or formatted "###,##0.000" (the
+// discounts of the card then "##0.00").
+enum class CostText { Plain, ThreeDecimals };
 
 struct LineItemLoad {
   LineItemFound found = LineItemFound::Unknown;
-  LineItemView view;
+  bool inList = false;  // the supplier's list has a row of the code
+  LineItemView view;    // with an Unknown item: what the list row gave, if any
 };
 
-// Loads item `code` for a line of a supplier whose list is `supplierList`.
-// A code beginning with a blank (a text line) reads no item but still its
-// supplier-list row, as the editor always did.
-LineItemLoad loadLineItem(db::Database& data, const QString& code, const QString& supplierList);
+// Loads item `code` for a line of a supplier whose list is `supplierList`
+// by `rule`. A code beginning with a blank (a text line) reads no item but
+// still its supplier-list row, as the editors always did; so does a line
+// of the kind that reads no item (`readCard` false).
+LineItemLoad loadLineItem(db::Database& data, const QString& code, const QString& supplierList,
+                          LineItemRule rule = LineItemRule::ListCosts, CostText text = CostText::ThreeDecimals,
+                          bool readCard = true);
 
 // The item whose supplier's own code is `supplierCode` (the first by that
 // code), as Enter in the supplier-code box loads it: code, description,

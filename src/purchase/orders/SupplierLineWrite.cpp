@@ -30,7 +30,7 @@ struct Numbers : PurchaseLineNumbers {
   Decimal price, withVat, markup;
 };
 
-LineField readNumbers(SupplierLineRequest& r, Numbers& n) {
+LineCostRefusal readNumbers(SupplierLineRequest& r, Numbers& n) {
   if (r.received.trimmed().isEmpty()) r.received = QStringLiteral("0");
   SupplierLineBoxes& b = r.boxes;
   const struct {
@@ -45,10 +45,10 @@ LineField readNumbers(SupplierLineRequest& r, Numbers& n) {
   };
   for (const auto& c : required) {
     const std::optional<Decimal> v = lineBoxNumber(*c.text);
-    if (!v) return c.box;
+    if (!v) return {c.box};
     *c.value = *v;
   }
-  if (n.ordered.isZero()) return LineField::Ordered;
+  if (n.ordered.isZero()) return {LineField::Ordered};
   const struct {
     LineField box;
     const QString* text;
@@ -60,10 +60,10 @@ LineField readNumbers(SupplierLineRequest& r, Numbers& n) {
   for (const auto& c : typed) {
     if (c.text->trimmed().isEmpty()) continue;
     const std::optional<Decimal> v = lineBoxNumber(*c.text);
-    if (!v) return c.box;
+    if (!v) return {c.box};
     *c.value = *v;
   }
-  return LineField::None;
+  return checkPurchaseLineNumbers(n, n.received, LineField::Received);
 }
 
 // The prices of the reference list, as the boxes show them.
@@ -127,6 +127,13 @@ bool writeSaleListRow(db::Database& data, const SupplierLineRequest& r, const Pu
   return row.update();
 }
 
+LineCostRefusal checkPurchaseLineNumbers(const PurchaseLineNumbers& n, const Decimal& quantity,
+                                         LineField quantityBox) {
+  const CostNumbers costs{n.base, n.discount1, n.discount2, n.discount3, n.levy, n.finished};
+  if (const LineCostRefusal refused = checkCostLimits(costs)) return refused;
+  return checkLineTotal(n.finished, quantity, quantityBox);
+}
+
 documents::PurchaseLine supplierPurchaseLine(const SupplierLineRequest& r, const PurchaseItem& item,
                                              const PurchaseLineNumbers& n) {
   documents::PurchaseLine line;
@@ -134,12 +141,12 @@ documents::PurchaseLine supplierPurchaseLine(const SupplierLineRequest& r, const
   line.date = r.date;
   line.unit = r.unit;
   line.pack = item.pack;
-  line.baseCost = n.base.toCurrency();
+  line.baseCost = n.base;
   line.discount1 = n.discount1.toCurrency();
   line.discount2 = n.discount2.toCurrency();
   line.discount3 = n.discount3.toCurrency();
   line.goodsDiscount = r.boxes.goods;
-  line.finishedCost = n.finished.toCurrency();
+  line.finishedCost = n.finished;
   line.levy = n.levy.toCurrency();
   line.ordered = n.ordered.toCurrency();
   line.received = n.received.toCurrency();
@@ -154,10 +161,10 @@ documents::PurchaseLine supplierPurchaseLine(const SupplierLineRequest& r, const
   return line;
 }
 
-QString supplierLineMessage(SupplierLineOutcome outcome) {
-  switch (outcome) {
+QString supplierLineMessage(const SupplierLineResult& result) {
+  switch (result.outcome) {
     case SupplierLineOutcome::Written: return {};
-    case SupplierLineOutcome::NotNumeric: return kMsgNotNumeric;
+    case SupplierLineOutcome::NotNumeric: return lineCostMessage({result.box, result.fault});
     case SupplierLineOutcome::UnknownItem: return kMsgUnknownItem;
     case SupplierLineOutcome::Failed: break;
   }
@@ -168,7 +175,7 @@ SupplierLineResult writeSupplierLine(db::Database& data, SupplierLineRequest& r)
   using namespace supplier_line_write;
   using Outcome = SupplierLineOutcome;
   Numbers n;
-  if (const LineField refused = readNumbers(r, n); refused != LineField::None) return {Outcome::NotNumeric, refused, 0};
+  if (const LineCostRefusal refused = readNumbers(r, n)) return {Outcome::NotNumeric, refused.box, 0, refused.fault};
   const std::optional<LineItem> item = purchaseItemOf(data, r.item);
   if (!item) {
     r.boxes.ordered = QStringLiteral("0");

@@ -46,7 +46,7 @@ struct SupplierLineRequest {
 
 enum class SupplierLineOutcome {
   Written,
-  NotNumeric,   // a box holds no number, or the ordered quantity is 0: `box` names it
+  NotNumeric,   // a box holds no number or one out of bounds, or the ordered quantity is 0: `box` names it
   UnknownItem,  // a code that is no item
   Failed,       // the store refused (or the order is gone): nothing written
 };
@@ -55,12 +55,18 @@ struct SupplierLineResult {
   SupplierLineOutcome outcome = SupplierLineOutcome::Failed;
   LineField box = LineField::None;  // where the focus goes after a refusal
   int lineNo = 0;               // the line written
+  LineCostFault fault = LineCostFault::NotNumeric;  // what is wrong with `box`
 };
 
 // The numbers of a line's boxes, once checked.
 struct PurchaseLineNumbers {
   Decimal received, ordered, base, discount1, discount2, discount3, levy, finished;
 };
+
+// The bounds of a line's numbers read: the costs' limits (checkCostLimits),
+// then its total, final cost x `quantity` (the box `quantityBox`).
+LineCostRefusal checkPurchaseLineNumbers(const PurchaseLineNumbers& numbers, const Decimal& quantity,
+                                         LineField quantityBox);
 // The line the purchase line writer takes: the request's texts, the item's
 // pack, flag and group, the boxes' numbers.
 documents::PurchaseLine supplierPurchaseLine(const SupplierLineRequest& request, const PurchaseItem& item,
@@ -78,13 +84,15 @@ struct SaleListPrices {
 bool writeSaleListRow(db::Database& data, const SupplierLineRequest& request, const PurchaseItem& item,
                       const SaleListPrices& prices, bool keepListName = false);
 
-// The line's refusal as the editor says it; empty when written.
-QString supplierLineMessage(SupplierLineOutcome outcome);
+// The line's refusal as the editor says it (a box's by its fault); empty
+// when written.
+QString supplierLineMessage(const SupplierLineResult& result);
 
 // Checks the boxes in the editor's order (received quantity, sale price,
 // price with VAT, markup, first discount, final cost, ordered quantity and
 // that it is not 0, then base cost, second and third discount and levy when
-// typed) and the item (its pack, type and group; a line without an item
+// typed), their bounds (checkPurchaseLineNumbers on the received
+// quantity) and the item (its pack, type and group; a line without an item
 // code or a text line has pack 1 and neither); then, in one transaction,
 // writes the line through the document core (a new line after the last;
 // the goods received moved as the order's state says), and for an item

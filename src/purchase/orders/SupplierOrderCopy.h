@@ -3,39 +3,59 @@
 #include <QString>
 #include <cstdint>
 
-namespace orva::purchase {
+#include "documents/DocumentTables.h"
 
-struct CustomerOrderSupplyPlan;
+namespace orva::db {
+class Database;
+}
+
+namespace orva::purchase {
 
 // Where the second firm keeps its archive, in the old program's path form:
 // the drive map turns it into a local path.
 inline const QString kSecondFirmArchive = QStringLiteral("C:\\quervan\\dati.mdb");
 
+// A supplier order made for a customer of agent 1 owes its copy to the
+// second firm's archive from the transaction that writes it (`dacopiare`
+// "S" on its header) until the copy is made, so a failure or a kill between
+// the order and its copy leaves the copy owed, and made again on request.
+
 enum class SupplierOrderCopyOutcome {
   Copied,
+  NotOwed,       // the order owes no copy (made already, or never owed)
+  NoOrder,       // the order is not in the main archive
   NoArchive,     // the file is missing or is no archive that can be opened
   MissingTable,  // the archive has no `table`
-  NumberUsed,    // it already holds an order of the copy's number
-  Refused,       // it refused a row: nothing of the copy stays
+  NumberUsed,    // without a counter there, it already holds an order of the copy's number
+  Refused,       // it refused a row: nothing of the copy stays there
+  Failed,        // the main archive refused to note the copy: it stays owed
 };
 
 struct SupplierOrderCopyResult {
   SupplierOrderCopyOutcome outcome = SupplierOrderCopyOutcome::Refused;
   int32_t number = 0;  // the number the copy has, or would have had
   int year = 0;
-  QString table;       // the table a MissingTable names
+  QString table = {};  // the table a MissingTable names
 };
 
-// Copies the supplier order just written from `plan` into the second
-// firm's archive at local path `path`, which must already be an archive of
-// this program with its supplier orders and counters: numbered from that
-// archive's own counter of the series and year (its next number, which
-// the counter then holds), or under the order's own number when it has no
-// such counter; each item line carries the customer order's own amount.
-// One transaction in that archive: on any failure it is left as it was.
-SupplierOrderCopyResult copySupplierOrder(const QString& path, const CustomerOrderSupplyPlan& plan);
+// Does the order `order` of the main archive still owe its copy?
+bool supplierOrderCopyOwed(db::Database& data, const documents::DocumentKey& order);
 
-// The sentence of a failed copy; empty when copied.
+// Makes the copy the order `order` owes in the second firm's archive at
+// local path `path`, which must already be an archive of this program with
+// its supplier orders and counters: the order's header and lines as they
+// stand, an open order again, each item line carrying its customer order
+// line's own amount; numbered from that archive's counter of the series and
+// year (its next free number, which the counter then holds), or under the
+// order's own number when it has no such counter. The number is noted on
+// the order before the copy is written in the second archive's own
+// transaction, and the debt cleared after: a copy already standing under
+// the noted number is never made twice. On any failure the second archive
+// is left as it was and the copy stays owed.
+SupplierOrderCopyResult makeOwedSupplierOrderCopy(db::Database& data, const documents::DocumentKey& order,
+                                                  const QString& path);
+
+// The sentence of a failed copy, saying the copy stays owed; empty when copied.
 QString supplierOrderCopyMessage(const SupplierOrderCopyResult& result);
 
 }  // namespace orva::purchase

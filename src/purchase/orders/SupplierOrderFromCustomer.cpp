@@ -11,6 +11,7 @@
 #include "documents/LineTotal.h"
 #include "documents/LineWriter.h"
 #include "documents/Numbering.h"
+#include "master/customers/CustomerRecord.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
@@ -200,8 +201,11 @@ CustomerOrderSupplyPlan planCustomerOrderSupply(db::Database& data, const Custom
         .set(QStringLiteral("collic"), quantity)
         .set(QStringLiteral("totrig"), documents::lineTotal(quantity, price->finalCost, Currency(), rule));
     plan.lines << PlannedSupplyLine{lineNo, f};
-    plan.customerAmounts << qMakePair(lineNo, line.money(QStringLiteral("totrig")));
   }
+  // The second firm buys what agent 1's customers order.
+  if (const std::optional<master::CustomerRecord> customer = master::readCustomer(data, r.customer))
+    plan.copyOwed = customer->agente == 1;
+  if (plan.copyOwed) plan.header.set(QStringLiteral("dacopiare"), QStringLiteral("S"));
   plan.outcome = Outcome::Made;
   return plan;
 }

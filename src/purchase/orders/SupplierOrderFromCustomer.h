@@ -73,9 +73,9 @@ struct CustomerOrderSupplyPlan {
   CustomerOrderSupplyRequest request;
   documents::FieldValues header;
   QList<PlannedSupplyLine> lines;  // the reference line first
-  // For the copy into the second firm's archive: each item line's own
-  // amount in the customer order, by line number.
-  QList<QPair<int, Currency>> customerAmounts;
+  // The order's customer is one of agent 1's: the order owes its copy
+  // into the second firm's archive (SupplierOrderCopy.h) from its writing on.
+  bool copyOwed = false;
   QStringList missingItems;  // item codes, blank-padded to 15 characters
   QDate customerOrderDate;
 };
@@ -88,10 +88,10 @@ QString customerOrderSupplyMessage(CustomerOrderSupplyOutcome outcome);
 // The sentence for an item the supplier's list lacks.
 QString missingFromSupplierList(const QString& item);
 
-// Writes the plan in one transaction, all of it or nothing: the header,
-// its lines through the core's batch writer, the counter raised to the
-// number (never lowered), the customer order marked with the supplier
-// order made from it ("E").
+// Writes the plan in one transaction, all of it or nothing: the header
+// (with its copy owed, when it owes one), its lines through the core's
+// batch writer, the counter raised to the number (never lowered), the
+// customer order marked with the supplier order made from it ("E").
 CustomerOrderSupplyOutcome writeCustomerOrderSupply(db::Database& data, const CustomerOrderSupplyPlan& plan);
 
 }  // namespace orva::purchase

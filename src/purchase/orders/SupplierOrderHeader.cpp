@@ -1,7 +1,5 @@
 #include "purchase/orders/SupplierOrderHeader.h"
 
-#include <limits>
-
 #include "documents/DocumentHeader.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
@@ -17,22 +15,6 @@ namespace orva::purchase {
 using documents::DocumentKey;
 using Outcome = SupplierOrderHeaderOutcome;
 
-namespace supplier_order_header {
-
-// The number a new order takes: the counter's next, past any number an
-// order of the company and year already has.
-std::optional<int32_t> freeNumber(db::Database& data, const DocumentKey& key) {
-  std::optional<int32_t> next = documents::Numbering(data).proposeNext(key.counter());
-  if (!next) return std::nullopt;
-  documents::DocumentStore orders(data, documents::kSupplierOrders);
-  DocumentKey candidate = key;
-  for (candidate.number = *next; orders.headerExists(candidate); ++candidate.number)
-    if (candidate.number == std::numeric_limits<int32_t>::max()) return std::nullopt;
-  return candidate.number;
-}
-
-}  // namespace supplier_order_header
-
 QString supplierOrderHeaderMessage(Outcome outcome) {
   switch (outcome) {
     case Outcome::Created:
@@ -40,6 +22,7 @@ QString supplierOrderHeaderMessage(Outcome outcome) {
     case Outcome::NoSupplier: return {};
     case Outcome::ZeroYear: return documents::kMsgYearZero;
     case Outcome::NoCounter: return documents::kMsgYearNotOpen;
+    case Outcome::UnknownSupplier: return kMsgSupplierUnknown;
     case Outcome::Failed: break;
   }
   return kMsgOrderWriteFailed;
@@ -49,11 +32,14 @@ SupplierOrderHeaderResult saveSupplierOrderHeader(db::Database& data, const Supp
   if (r.supplier == 0) return {Outcome::NoSupplier, 0};
   if (r.key.year == 0) return {Outcome::ZeroYear, 0};
   db::Transaction tx(data);
+  // Read inside the transaction: a supplier deleted meanwhile is no supplier.
+  const std::optional<master::SupplierRecord> supplier = master::readSupplier(data, r.supplier);
+  if (!supplier) return {Outcome::UnknownSupplier, 0};
   documents::NumberedHeaderWrite write;
   write.key = r.key;
   write.heldNumber = r.key.number;
   if (write.key.number == 0) {
-    const std::optional<int32_t> number = supplier_order_header::freeNumber(data, r.key);
+    const std::optional<int32_t> number = documents::nextFreeNumber(data, documents::kSupplierOrders, r.key);
     if (!number) return {Outcome::NoCounter, 0};
     write.key.number = *number;
   }
@@ -66,9 +52,8 @@ SupplierOrderHeaderResult saveSupplierOrderHeader(db::Database& data, const Supp
     header.site = r.customer->site;
     write.fields = documents::headerFields(header).set(QStringLiteral("notec"), r.customer->note.left(15));
   } else {
-    const std::optional<master::SupplierRecord> supplier = master::readSupplier(data, r.supplier);
-    header.agent = supplier ? supplier->agefor.value_or(0) : 0;
-    header.priceList = supplier ? supplier->codlif.value_or(QString()) : QString();
+    header.agent = supplier->agefor.value_or(0);
+    header.priceList = supplier->codlif.value_or(QString());
     write.fields = documents::headerFields(header);
   }
   write.fields.set(QStringLiteral("codfor"), QVariant(r.supplier))

@@ -44,6 +44,7 @@ enum class SupplierOrderHeaderOutcome {
   Created,
   Rewritten,
   NoSupplier,  // nothing is saved while the order has no supplier
+  UnknownSupplier,  // a code that names no supplier: nothing is saved
   ZeroYear,
   NoCounter,   // a new order whose year has no counter for the series: no number to give
   Failed,
@@ -62,8 +63,8 @@ QString supplierOrderHeaderMessage(SupplierOrderHeaderOutcome outcome);
 
 // The header takes the agent (`agente`, 0 for none) and the price list
 // (`codlis`) of the supplier it names, as the supplier's card has them at
-// the save; a code that names no supplier is saved with neither. With a
-// customer reference it takes the customer, site and note instead.
+// the save; a code that names no supplier is refused. With a customer
+// reference it takes the customer, site and note instead.
 // One transaction: a new order takes the next number of its counter that
 // no order of the company and year has (the counter moves up to it) and is
 // created open ("O", "N", a blank fulfilment) of type "ORDFOR" dated today;

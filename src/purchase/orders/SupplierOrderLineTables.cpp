@@ -22,9 +22,10 @@ QList<Column> purchaseLineColumns(bool secondUnit) {
   if (secondUnit) columns << textCol("unitamod");
   columns << integerCol("imballo", none)
           // Base cost, three discounts in percent, the goods-discount text
-          // ("SM", "OM", "10+1"), the packaging levy and the final cost.
-          << currencyCol("costob", none) << currencyCol("sc1ord", none) << currencyCol("sc2ord", none)
-          << currencyCol("sc3ord", none) << textCol("bflag2", 5) << currencyCol("costof", none)
+          // ("SM", "OM", "10+1"), the packaging levy and the final cost; the
+          // two costs keep the five decimals the line editors show.
+          << doubleCol("costob", none) << currencyCol("sc1ord", none) << currencyCol("sc2ord", none)
+          << currencyCol("sc3ord", none) << textCol("bflag2", 5) << doubleCol("costof", none)
           << currencyCol("conai", none)
           // Ordered and received quantity; packages ordered (packaging times
           // the quantity) and received (as typed).

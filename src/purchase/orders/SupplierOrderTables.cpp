@@ -47,7 +47,11 @@ void declareSupplierOrderTables(Schema& s) {
          // The customer (and delivery site) the goods are ordered for.
          << longCol("cliente", none) << integerCol("codsede", none) << textCol("dsccliente", 45) << textCol("notec")
          // "X" while a recorded delivery note is picked for a counter-invoice.
-         << textCol("selezione", 1);
+         << textCol("selezione", 1)
+         // An order made for a customer of agent 1: "S" while its copy into
+         // the second firm's archive is still owed, and the number and year
+         // the copy takes there, noted before it is written.
+         << textCol("dacopiare", 1) << longCol("numcopia", none) << integerCol("annocopia", none);
   s.add({QStringLiteral("testao"), header, {
       // A number is given once per company and year.
       {QStringLiteral("primary"), {QStringLiteral("codutente"), QStringLiteral("anno"), QStringLiteral("numero")},

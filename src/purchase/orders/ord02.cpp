@@ -323,6 +323,7 @@ bool ord02::creot() {
     const QString message = supplierOrderHeaderMessage(result.outcome);
     if (result.outcome == SupplierOrderHeaderOutcome::Failed) reportFailedWrite(WriteAction::Save, data, message);
     else if (!message.isEmpty()) messages().critical(message);
+    supplierRefused_ = result.outcome == SupplierOrderHeaderOutcome::UnknownSupplier;
     return false;
   }
   WorkingState& ws = ctx_.ws();
@@ -341,10 +342,12 @@ void ord02::supplierConfirmed(int32_t supplier, QWidget* next) {
     anagr(supplier);
   }
   if (suspended_) return;
+  supplierRefused_ = false;
   const bool saved = creot();
   chiaro();
   if (saved) enableOrderButtons(true);
-  next->setFocus();
+  // A supplier refused keeps the focus in its code.
+  (supplierRefused_ ? codforw : next)->setFocus();
 }
 
 void ord02::receive(const QString& field, const QString& value) {

@@ -130,6 +130,7 @@ class ord02 : public Form, public LookupCaller, public ReceivedLinesHost {
   bool hasHeader_ = false;
   int32_t supplier_ = 0;
   bool suspended_ = false;
+  bool supplierRefused_ = false;  // the last save named a supplier that is not on file
 };
 
 }  // namespace orva::purchase

@@ -174,8 +174,12 @@ void vindo05::showCustomerOrder() {
   customerOrder_ = documents::orderKey(ws.codsoc, ws.annolav, ws.nrord, documents::orderSeries(*data));
   std::optional<db::Recordset> h = documents::DocumentStore(*data, documents::kCustomerOrders).header(customerOrder_);
   if (!h) return;
-  // Its state decides whether it may be turned into a supplier order.
+  // Its state decides whether it may be turned into a supplier order; one
+  // turned already names the supplier order made from it.
   customerOrderState_ = h->text(QStringLiteral("fl1ts")).trimmed();
+  suppliedOrder_ = documents::supplierOrderKey(ws.codsoc, int(h->number(QStringLiteral("annofa"))),
+                                               int32_t(h->number(QStringLiteral("numfa"))),
+                                               documents::supplierOrderSeries(*data));
   if (h->isNull(QStringLiteral("dataor"))) return;
   datordw->setText(formatDate(h->date(QStringLiteral("dataor"))));
   numordw->setText(QString::number(h->number(QStringLiteral("numero"))));
@@ -214,7 +218,9 @@ bool vindo05::enterPressed(QWidget* field) {
   return Form::enterPressed(field);
 }
 
-std::optional<CounterInvoiceCharges> vindo05::charges() { return typedCharges(*this, sco1w, sco2w, spesew, arrow); }
+std::optional<CounterInvoiceCharges> vindo05::charges() {
+  return typedCharges(*this, sco1w, sco2w, spesew, arrow, ctx_.ws().ivatrasp.trimmed());
+}
 
 bool vindo05::caltot() {
   using namespace vindo05_detail;
@@ -241,6 +247,11 @@ bool vindo05::caltot() {
 
 bool vindo05::creaOrdine() {
   WorkingState& ws = ctx_.ws();
+  // A customer order turned already whose supplier order still owes its
+  // copy: the copy is made, nothing else.
+  if (db::Database* data = ctx_.dataDb(); data && customerOrderState_ == documents::supplier_order::kFulfilled &&
+                                          supplierOrderCopyOwed(*data, suppliedOrder_))
+    return quervan(suppliedOrder_);
   const std::optional<int32_t> number = wholeNumber(numbow->text());
   if (!number) {
     messages().critical(kMsgNotNumeric);
@@ -322,7 +333,7 @@ bool vindo05::creaOrdine() {
   ws.annodocf = r.order.year;
   ws.agesel = 0;
   if (const auto customer = master::readCustomer(*data, ws.clisel)) ws.agesel = customer->agente;
-  if (ws.agesel == 1) quervan(plan);
+  if (plan.copyOwed) quervan(r.order);
   ws.nrord = 0;
   ws.docsel = "";
   ws.numsel = "";
@@ -332,9 +343,17 @@ bool vindo05::creaOrdine() {
   return true;
 }
 
-void vindo05::quervan(const CustomerOrderSupplyPlan& plan) {
-  const SupplierOrderCopyResult copied = copySupplierOrder(ctx_.drives().toLocal(kSecondFirmArchive), plan);
-  if (copied.outcome != SupplierOrderCopyOutcome::Copied) messages().critical(supplierOrderCopyMessage(copied));
+bool vindo05::quervan(const documents::DocumentKey& order) {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return false;
+  const SupplierOrderCopyResult copied =
+      makeOwedSupplierOrderCopy(*data, order, ctx_.drives().toLocal(kSecondFirmArchive));
+  if (copied.outcome == SupplierOrderCopyOutcome::Copied) {
+    messages().info(kMsgCopyMade.arg(kSecondFirmArchive).arg(copied.number).arg(copied.year));
+    return true;
+  }
+  messages().critical(supplierOrderCopyMessage(copied));
+  return false;
 }
 
 }  // namespace orva::purchase

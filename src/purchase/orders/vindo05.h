@@ -18,8 +18,6 @@ class Context;
 
 namespace orva::purchase {
 
-struct CustomerOrderSupplyPlan;
-
 // "Creazione Ordine a Fornitore da Ordine Cliente": the customer order the
 // customer-order entry handed over (`nrord` of the working year) turned
 // into a supplier order for the supplier chosen here. It proposes the new
@@ -27,7 +25,8 @@ struct CustomerOrderSupplyPlan;
 // order's totals (its own line amounts, less the discounts typed, with the
 // expenses and rounding) and "Crea Ordine" makes the order, priced from the
 // supplier's list, and for a customer of agent 1 its copy in the second
-// firm's archive.
+// firm's archive; on a customer order turned already whose supplier order
+// still owes that copy, it makes the copy.
 class vindo05 : public Form {
  public:
   explicit vindo05(Context& ctx);
@@ -78,12 +77,14 @@ class vindo05 : public Form {
   void proposeNumber();
   void showCustomerOrder();
   std::optional<CounterInvoiceCharges> charges();
-  // The copy into the second firm's archive, said when it fails.
-  void quervan(const CustomerOrderSupplyPlan& plan);
+  // The copy the supplier order `order` owes to the second firm's archive,
+  // said whether made or not; true when made.
+  bool quervan(const documents::DocumentKey& order);
 
   Context& ctx_;
   documents::DocumentKey customerOrder_;
   QString customerOrderState_;  // its `fl1ts` as the window loaded it
+  documents::DocumentKey suppliedOrder_;  // the supplier order it names once turned into one
   QString supplierList_;        // the chosen supplier's list (`codlif`)
   int32_t supplierAgent_ = 0;
 };

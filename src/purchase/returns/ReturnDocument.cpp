@@ -308,20 +308,24 @@ ReturnRegistration registerReturnPaid(db::Database& data, const documents::Docum
     c.customer = int32_t(header->number(QStringLiteral("cliente")));
     c.payment = int32_t(header->number(QStringLiteral("codpagamento")));
     c.amount = header->money(QStringLiteral("totale"));
+    c.documentDate = header->date(QStringLiteral("dataor"));
   }
   c.company = key.company;
   c.clerk = clerk;
   c.category = 1;
   c.method = QStringLiteral("ASSEGNO");
   c.today = today;
-  c.documentDate = today;
-  c.numberedByCodes = true;
+  // The rows name the return they settle.
+  c.documentNumber = key.number;
+  if (!c.documentDate.isValid()) c.documentDate = today;
   db::Transaction tx(data);
   if (!returns.saveHeader(key, FieldValues().set(QStringLiteral("regis"), QStringLiteral("R")))) return result;
   const std::optional<sales::CollectionCodes> codes = sales::writeCollection(data, c);
   if (!codes || !tx.commit()) return result;
   result.change = ReturnChange::Done;
   result.codes = *codes;
+  result.amount = c.amount;
+  result.date = c.documentDate;
   return result;
 }
 

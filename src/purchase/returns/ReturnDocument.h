@@ -124,12 +124,14 @@ ReturnChange deleteReturn(db::Database& data, const documents::DocumentKey& key)
 
 // Registers the return as paid by cheque: its header marked "R", one paid
 // due-date row and one cash row in the first note, both with the return's
-// total and its supplier's payment terms; one transaction. A return
-// without a header is Missing; one already marked (a Null mark too) is
-// AlreadyRegistered.
+// total and its supplier's payment terms, and the return's own number and
+// date as their document's; one transaction. A return without a header is
+// Missing; one already marked (a Null mark too) is AlreadyRegistered.
 struct ReturnRegistration {
   ReturnChange change = ReturnChange::Failed;
   sales::CollectionCodes codes;
+  Currency amount;  // what the rows carry
+  QDate date;       // the return's date
 };
 ReturnRegistration registerReturnPaid(db::Database& data, const documents::DocumentKey& key, int clerk,
                                       const QDate& today);

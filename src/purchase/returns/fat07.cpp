@@ -578,6 +578,11 @@ void fat07::regven() {
     case ReturnChange::Failed: reportFailedWrite(WriteAction::Save, data, kMsgReturnWriteFailed); return;
     case ReturnChange::Done: break;
   }
+  messages().info(kMsgReturnRegisteredPaid.arg(key_.number)
+                      .arg(formatDate(r.date))
+                      .arg(formatNumber(r.amount, QStringLiteral("###,###,##0.00")))
+                      .arg(r.codes.dueDate)
+                      .arg(r.codes.firstNote));
   ws.nuovodoc = "S";
   ws.nrdoc = key_.number + 1;
   ws.numsel = key_.series;
