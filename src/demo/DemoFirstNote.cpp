@@ -4,6 +4,7 @@
 #include <QList>
 #include <functional>
 
+#include "documents/DocumentStates.h"
 #include "documents/DocumentTypes.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -127,11 +128,13 @@ QList<Registration> salesRegistrations(db::Database& data, int company, int year
       });
 }
 
-// The counter-invoices of the year, registered on their supplier's invoice.
+// The confirmed counter-invoices of the year, registered on their
+// supplier's invoice; one still open is registered when it is confirmed.
 QList<Registration> purchaseRegistrations(db::Database& data, int company, int year) {
   return documentRegistrations(
-      data, false, QStringLiteral("SELECT * FROM testaof WHERE codutente = ? AND anno = ? ORDER BY dataor, numero"),
-      {company, year}, [](const db::Recordset& head, Registration& r) {
+      data, false,
+      QStringLiteral("SELECT * FROM testaof WHERE codutente = ? AND anno = ? AND fl1ts = ? ORDER BY dataor, numero"),
+      {company, year, documents::counter_invoice::kConfirmed}, [](const db::Recordset& head, Registration& r) {
         r.date = head.isNull(QStringLiteral("datafa")) ? head.date(QStringLiteral("dataor"))
                                                         : head.date(QStringLiteral("datafa"));
         r.number = head.text(QStringLiteral("numfa")).trimmed();

@@ -83,9 +83,9 @@ TEST_F(DemoFirstNoteTest, EachSalesDocumentHasItsOwnRegistration) {
             documents);
 }
 
-TEST_F(DemoFirstNoteTest, EachCounterInvoiceHasItsOwnRegistration) {
+TEST_F(DemoFirstNoteTest, EachConfirmedCounterInvoiceHasItsOwnRegistration) {
   int documents = 0;
-  for (auto h = db::Recordset::query(*data, QStringLiteral("SELECT * FROM testaof WHERE codutente = 1"));
+  for (auto h = db::Recordset::query(*data, QStringLiteral("SELECT * FROM testaof WHERE codutente = 1 AND fl1ts = 'E'"));
        !h.eof(); h.moveNext()) {
     ++documents;
     const QString number = h.text(QStringLiteral("numfa")).trimmed();
@@ -96,6 +96,7 @@ TEST_F(DemoFirstNoteTest, EachCounterInvoiceHasItsOwnRegistration) {
     EXPECT_EQ(s.taxable, h.money(QStringLiteral("totimp")));
     EXPECT_FALSE(s.partyDebit);
   }
+  ASSERT_GT(documents, 0);
   EXPECT_EQ(data->scalar(QStringLiteral("SELECT COUNT(DISTINCT codpnota) FROM pnota WHERE registro = 'RA'")).toInt(),
             documents);
 }

@@ -27,9 +27,9 @@ TEST(DemoExports, TheDemoFirstNoteExportsToBothPackages) {
   ASSERT_TRUE(ts);
   ts->Command1->click();
   const QByteArray lines = fileBytes(fx.ctx().drives().toLocal(QStringLiteral("c:\\orva\\traf2000.txt")));
-  // Five VAT registrations: the demo's three invoices, its credit note and
-  // its counter-invoice.
-  EXPECT_EQ(lines.size(), 5 * 7001);
+  // Six VAT registrations: the demo's three invoices, its credit note and
+  // its two confirmed counter-invoices.
+  EXPECT_EQ(lines.size(), 6 * 7001);
   ts->close();
 
   struct Case {
@@ -37,7 +37,7 @@ TEST(DemoExports, TheDemoFirstNoteExportsToBothPackages) {
     int z1, u1;
   };
   // The demo has no deferred invoice: that run writes its head record alone.
-  for (const Case& c : {Case{"ven", 14, 4}, Case{"noc", 3, 1}, Case{"dif", 0, 0}, Case{"acq", 5, 2},
+  for (const Case& c : {Case{"ven", 14, 4}, Case{"noc", 3, 1}, Case{"dif", 0, 0}, Case{"acq", 6, 2},
                         Case{"F_pnota", 2, 0}}) {
     auto* form = dynamic_cast<exchange::trxprassi*>(fx.ctx().forms().show(QStringLiteral("trxprassi")));
     ASSERT_TRUE(form);
