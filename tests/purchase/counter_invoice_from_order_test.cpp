@@ -72,8 +72,8 @@ TEST_F(CounterInvoiceFromOrderTest, TotalsOfTheWorkedExample) {
   EXPECT_EQ(money(t.summary.taxable), "1046.0000");
   EXPECT_EQ(money(t.summary.tax), "181.8400");
   EXPECT_EQ(money(t.summary.total), "1227.8400");
-  // Free goods 50 and the discounts 145 and 29; the expenses are no discount.
-  EXPECT_EQ(money(t.discount), "224.0000");
+  // Free goods 50 plus the goods 1200 less the taxable 1046.
+  EXPECT_EQ(money(t.discount), "204.0000");
   EXPECT_EQ(money(t.quantity), "18.0000");
 }
 
@@ -92,13 +92,13 @@ TEST_F(CounterInvoiceFromOrderTest, TotalsEdgeCases) {
     const char* slotTaxable = "";
     const char* slotTax = "";
   } cases[] = {
-      // The expenses are in the taxable, never a discount.
-      {"expenses", "04", "10", "0", "110.0000", "6.0000", "116.0000", "0.0000", "", "20", "10.0000", "2.0000"},
+      // The expenses lower the discount figure: they are in the taxable.
+      {"expenses", "04", "10", "0", "110.0000", "6.0000", "116.0000", "-10.0000", "", "20", "10.0000", "2.0000"},
       // A code from 50 bears no tax; the expenses still open "20".
       {"untaxed", "55", "0", "0", "100.0000", "0.0000", "100.0000", "0.0000"},
       {"rounding", "04", "0", "0,50", "100.0000", "4.0000", "104.5000", "0.0000"},
       // The company's transport code, at its rate in the table.
-      {"transport code", "04", "12,50", "0", "112.5000", "6.7500", "119.2500", "0.0000", "22", "22", "12.5000",
+      {"transport code", "04", "12,50", "0", "112.5000", "6.7500", "119.2500", "-12.5000", "22", "22", "12.5000",
        "2.7500"},
   };
   int32_t number = 70;

@@ -78,14 +78,14 @@ TEST_F(CustomerOrderSupplyTest, TheTotalsAreTheCustomerOrdersOwnAmountsLessTheDi
     const char *discount, *total;
   } cases[] = {
       {"one rate", {{"20", 100.0}}, 0, {"20"}, {"85.5000"}, {"17.1000"}, "14.5000", "102.6000"},
-      {"expenses are no discount", {{"20", 100.0}}, 10, {"20"}, {"95.5000"}, {"19.1000"}, "14.5000", "114.6000"},
+      {"expenses lower the discount", {{"20", 100.0}}, 10, {"20"}, {"95.5000"}, {"19.1000"}, "4.5000", "114.6000"},
       {"expenses join code 20 in its slot",
        {{"10", 100.0}, {"20", 100.0}},
        10,
        {"10", "20"},
        {"85.5000", "95.5000"},
        {"8.5500", "19.1000"},
-       "29.0000",
+       "19.0000",
        "208.6500"},
       {"a code of 50 or more bears no tax", {{"55", 100.0}}, 0, {"55"}, {"85.5000"}, {"0.0000"}, "14.5000", "85.5000"},
   };

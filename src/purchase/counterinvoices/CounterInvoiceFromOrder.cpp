@@ -143,7 +143,7 @@ CounterInvoiceTotals chargedTotals(const std::vector<documents::VatLine>& lines,
   t.goods = t.summary.gross;
   t.quantity = t.summary.quantity;
   CheckedMoney money;
-  t.discount = money.sum(t.summary.freeGoods.round2(), t.summary.discount.round2());
+  t.discount = money.sum(t.summary.freeGoods.round2(), money.difference(t.goods, t.summary.taxable).round2());
   if (!money.inRange()) t.summary.inRange = false;
   return t;
 }

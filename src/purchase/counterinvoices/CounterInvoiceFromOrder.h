@@ -31,8 +31,8 @@ struct CounterInvoiceTotals {
   documents::VatSummary summary;  // the seven slots, the taxable, VAT and total
   Currency goods;     // "Importo Merce": the sale slots before the discounts
   Currency quantity;  // "Totale Quantità": the quantities received
-  // "Totale Sconto": the free goods plus the header's discounts, each to
-  // cents; the expenses are no discount.
+  // "Totale Sconto": the free goods plus the goods less the taxable total,
+  // each to cents; the expenses are in the taxable, so they lower it.
   Currency discount;
   int lines = 0;      // the order's lines, counted or not
 };
