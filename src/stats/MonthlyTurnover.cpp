@@ -25,7 +25,7 @@ QString monthlyAmountText(Currency amount) { return formatNumber(amount, QString
 QString monthlyPercentText(Currency percent) { return formatNumber(percent, QStringLiteral("##0.00")); }
 
 MonthlyRun runMonthlyTurnover(db::Database& data, int company, int32_t from, int32_t to,
-                              const MonthlyProgress& progress) {
+                              const RunStepReport& progress) {
   using monthly_turnover::percentOf;
   MonthlyRun run;
   MonthlyTurnover& f = run.figures;
@@ -57,7 +57,7 @@ MonthlyRun runMonthlyTurnover(db::Database& data, int company, int32_t from, int
     if (m < 1 || m > 12) continue;
     f.cost[m] = Currency::fromVariant(q.value(1));
     f.turnover[m] = Currency::fromVariant(q.value(2));
-    if (progress && !progress(++done, 12)) {
+    if (progress && !progress(++done, 12, {})) {
       q.finish();
       run.outcome = MonthlyOutcome::Stopped;
       return run;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/types/Currency.h"
+#include "platform/RunStepReport.h"
 
 namespace orva::db {
 class Database;
@@ -29,9 +30,6 @@ struct MonthlyTurnover {
   std::optional<Currency> totalMargin;
 };
 
-// Told once a month found; false stops the run.
-using MonthlyProgress = std::function<bool(int done, int total)>;
-
 enum class MonthlyOutcome { Done, Stopped, Failed };
 
 struct MonthlyRun {
@@ -45,7 +43,7 @@ struct MonthlyRun {
 // ("NO") are passed over, the same calendar month of several years adds
 // into one row. Reads only. A period without invoices gives every figure 0.
 MonthlyRun runMonthlyTurnover(db::Database& data, int company, int32_t from, int32_t to,
-                              const MonthlyProgress& progress = {});
+                              const RunStepReport& progress = {});
 
 // The figures as the form shows them.
 QString monthlyAmountText(Currency amount);   // "###,###,##0.00"

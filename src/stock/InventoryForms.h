@@ -130,7 +130,6 @@ class inv04 : public Form {
 
  private:
   Context& ctx_;
-  bool stop_ = false;
 };
 
 // "Gruppi Merceologici": adds the stocked items of the group chosen here to
@@ -148,7 +147,6 @@ class gru01 : public Form {
 
  private:
   Context& ctx_;
-  bool stop_ = false;
 };
 
 void registerInventoryForms(Context& ctx);

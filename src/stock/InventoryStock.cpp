@@ -68,7 +68,7 @@ bool applyToBarcode(db::Recordset& code, const QString& mode, Currency q, Moved&
 }  // namespace inventory_stock
 
 Confirmation confirmInventory(db::Database& data, const DocumentKey& key, const QString& mode, const QDate& today,
-                              const InventoryProgress& progress) {
+                              const RunStepReport& progress) {
   using namespace inventory_stock;
   db::Transaction tx(data);
   documents::DocumentStore store(data, documents::kInventories);

@@ -21,7 +21,7 @@ namespace orva::stock {
 // with its header, in one transaction.
 enum class Confirmation { Registered, NoHeader, AlreadyRegistered, NoLines, Stopped, Failed };
 Confirmation confirmInventory(db::Database& data, const documents::DocumentKey& key, const QString& mode,
-                              const QDate& today, const InventoryProgress& progress = {});
+                              const QDate& today, const RunStepReport& progress = {});
 
 // Takes back what the registered line the recordset stands on moved: the
 // item's inventory quantity, stock and value and the barcode's counters; the

@@ -55,7 +55,7 @@ QString saleLines(const char* lines, const char* headers, bool toInvoiceOnly, co
 
 }  // namespace quantity_recount
 
-RecountResult recountQuantities(db::Database& data, const RecountRequest& r, const InventoryProgress& progress) {
+RecountResult recountQuantities(db::Database& data, const RecountRequest& r, const RunStepReport& progress) {
   using namespace quantity_recount;
   using Outcome = RecountResult::Outcome;
   RecountResult result;

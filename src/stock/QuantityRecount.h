@@ -45,6 +45,6 @@ struct RecountResult {
 // quantities stand in the counters already. Nothing changes when `progress`
 // stops the run or the store refuses a write.
 RecountResult recountQuantities(db::Database& data, const RecountRequest& request,
-                                const InventoryProgress& progress = {});
+                                const RunStepReport& progress = {});
 
 }  // namespace orva::stock
