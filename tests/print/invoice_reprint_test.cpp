@@ -7,6 +7,7 @@
 
 #include "app/FormCatalog.h"
 #include "app/MainStartup.h"
+#include "app/SharedMessages.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/PlatformMessages.h"
 #include "platform/forms/RunningBar.h"
@@ -157,6 +158,21 @@ TEST_F(InvoiceReprintTest, AStopEndsTheRunBetweenDocumentsAndIsReported) {
   EXPECT_EQ(window.Label1->text(), "3 / 4");
   EXPECT_EQ(app.msgs().lastText(), print::kMsgRunStopped.arg(3).arg(4));
   EXPECT_EQ(app.prints().requests().size(), 3);
+}
+
+TEST_F(InvoiceReprintTest, APrinterThatIsNotThereIsSaidAsNoneChosenOrNoLongerInstalled) {
+  invoice(1, 1);
+  app.ws().numsel = kInvoiceSeries;
+  for (const auto& [printer, said] : {std::pair{QString(), kMsgNoPrinterChosen},
+                                      std::pair{QStringLiteral("   "), kMsgNoPrinterChosen},
+                                      std::pair{QStringLiteral("Laser-Rimossa"), kMsgPrinterNotInstalled}}) {
+    SCOPED_TRACE(printer.toStdString());
+    print::DocumentRun run = print::invoiceRun(app.ctx(), 1, 1, print::invoiceReprintSheetLayout(), {true, false, 1});
+    print::toPrinter(app.ctx(), run, printer);
+    EXPECT_FALSE(print::runAndReport(app.ctx(), run));
+    EXPECT_EQ(app.msgs().lastText(), said);
+  }
+  EXPECT_TRUE(app.prints().requests().isEmpty());
 }
 
 TEST_F(InvoiceReprintTest, ContinuousHeaderAndFooter) {
