@@ -80,7 +80,10 @@ void fil03::stampaDocumenti() {
                          QString::number(doc.year);
         } else if (auto* printer = dynamic_cast<documents::SingleDocumentPrint*>(forms().load(form))) {
           if (!used.contains(form)) used << form;
-          printer->printDocument(key);
+          // A document that did not print was said by its print form; the
+          // reprint ends there, as a failed print ends it (a printer gone
+          // or none chosen would be said again for every document).
+          if (!printer->printDocument(key)) break;
         }
       }
     }
