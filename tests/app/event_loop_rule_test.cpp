@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <string>
 #include <vector>
+
+#include "support/SourceTree.h"
 
 // Every batch run goes through the form layer's one runner (RunningBar):
 // only src/platform/forms/ lets the events of a run through
@@ -13,10 +14,6 @@
 // turned the event loop by hand would bring back a run whose report shows
 // under an input block that no key gets past. The rule is read from the
 // sources themselves: a test fails naming each file and line that breaks it.
-
-#ifndef ORVA_SOURCE_DIR
-#error "ORVA_SOURCE_DIR (the source tree's src/ folder) is defined by tests/CMakeLists.txt"
-#endif
 
 namespace orva {
 namespace event_loop_rule_test {
@@ -33,23 +30,15 @@ const std::vector<std::string> kRunnerWords{"processEvents", "InputGuard"};
 
 // Every line of every source file under src/ that names one of the words.
 std::vector<Use> usesUnderSources() {
-  const fs::path root = fs::path(ORVA_SOURCE_DIR).lexically_normal();
-  static const std::set<std::string> kExtensions{".h", ".hpp", ".cpp", ".cc", ".cxx", ".inl"};
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::recursive_directory_iterator(root))
-    if (entry.is_regular_file() && kExtensions.count(entry.path().extension().string()) != 0)
-      files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
   std::vector<Use> uses;
-  for (const fs::path& file : files) {
+  for (const fs::path& file : test::sourceFilesUnder()) {
     std::ifstream in(file);
     std::string text;
     int lineNo = 0;
     while (std::getline(in, text)) {
       ++lineNo;
       for (const std::string& word : kRunnerWords)
-        if (text.find(word) != std::string::npos)
-          uses.push_back({(fs::path("src") / file.lexically_relative(root)).generic_string(), lineNo, word});
+        if (text.find(word) != std::string::npos) uses.push_back({test::sourceName(file), lineNo, word});
     }
   }
   return uses;
