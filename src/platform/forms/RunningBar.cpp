@@ -33,19 +33,20 @@ RunningBar::RunningBar(QProgressBar* bar, QPushButton* stop, QLabel* caption)
 
 RunningBar::~RunningBar() { QObject::disconnect(stopClicked_); }
 
-RunningBar::Running::Running(RunningBar& bar) : bar_(bar), guard_(running_bar::allowedDuringRun(bar.stopButton_)) {
-  bar_.stopped_ = false;
-  bar_.lastRepaint_ = -1;
-  if (bar_.bar_) {
-    bar_.bar_->setValue(bar_.bar_->minimum());
-    bar_.bar_->show();
+RunningBar::Running::Running(RunningBar& owner)
+    : owner_(owner), guard_(running_bar::allowedDuringRun(owner.stopButton_)) {
+  owner_.stopped_ = false;
+  owner_.lastRepaint_ = -1;
+  if (owner_.bar_) {
+    owner_.bar_->setValue(owner_.bar_->minimum());
+    owner_.bar_->show();
   }
-  if (bar_.stopButton_) bar_.stopButton_->show();
+  if (owner_.stopButton_) owner_.stopButton_->show();
 }
 
 RunningBar::Running::~Running() {
-  if (bar_.stopButton_) bar_.stopButton_->hide();
-  if (bar_.bar_) bar_.bar_->hide();
+  if (owner_.stopButton_) owner_.stopButton_->hide();
+  if (owner_.bar_) owner_.bar_->hide();
 }
 
 bool RunningBar::step(int done, int total, const QString& what) {

@@ -53,13 +53,13 @@ class RunningBar {
   // Shows the bar and holds input back for as long as it lives.
   class Running {
    public:
-    explicit Running(RunningBar& bar);
+    explicit Running(RunningBar& owner);
     ~Running();
     Running(const Running&) = delete;
     Running& operator=(const Running&) = delete;
 
    private:
-    RunningBar& bar_;
+    RunningBar& owner_;
     InputGuard guard_;
   };
 
