@@ -5,6 +5,7 @@
 #include "app/Context.h"
 #include "app/FormCatalog.h"
 #include "platform/forms/ItalianTranslations.h"
+#include "platform/forms/LastWindowQuit.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -25,5 +26,7 @@ int main(int argc, char** argv) {
   orva::Context ctx(orva::DriveMap(root), std::move(services));
   orva::registerForms(ctx);
   ctx.forms().show(QStringLiteral("com02"));
+  // The run ends with its last window, whatever dialogs came and went.
+  const orva::LastWindowQuit lastWindow;
   return app.exec();
 }

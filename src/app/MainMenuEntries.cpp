@@ -1,6 +1,7 @@
 #include "app/MainMenuEntries.h"
 
 #include "app/Context.h"
+#include "app/company/DocumentTypes.h"
 
 namespace orva {
 
@@ -224,7 +225,13 @@ bool runMenuEntry(Context& ctx, const QString& control) {
       return true;
     }
   }
-  if (control == u"mnustafat") ws.numsel = "";
+  if (control == u"mnustafat") {
+    // The invoice print forms print the series in `numsel`: the one a new
+    // invoice of the company takes (none when its type names none).
+    ws.numsel = "";
+    if (db::Database* data = ctx.dataDb())
+      ws.numsel = documents::typeSeries(*data, app::newInvoiceType(ws.prgfat.str()), QString());
+  }
   const QString form = menuEntryForm(ctx, control);
   if (!form.isEmpty()) ctx.forms().show(form);
   return true;

@@ -17,6 +17,7 @@ inline const QString kCaptionStopRun = QStringLiteral("Interrompi");
 inline const QString kMsgPrintFailed = QStringLiteral("ATTENZIONE !!! Stampa non riuscita: %1 ...");
 inline const QString kMsgPrinterNotInstalled =
     QStringLiteral("ATTENZIONE !!!. La stampante scelta non è più installata");
+inline const QString kMsgNoPrinterChosen = QStringLiteral("ATTENZIONE !!!. Non è stata scelta nessuna stampante");
 
 // Writes.
 // A save the store refused, where a form has no sentence of its own.

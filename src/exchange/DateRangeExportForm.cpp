@@ -1,6 +1,5 @@
 #include "exchange/DateRangeExportForm.h"
 
-#include <QApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,7 +13,7 @@
 #include "platform/PlatformMessages.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/format/ItalianDate.h"
-#include "platform/forms/InputGuard.h"
+#include "platform/forms/RunningBar.h"
 #include "sales/SalesMessages.h"
 
 namespace orva::exchange {
@@ -57,7 +56,6 @@ DateRangeExportForm::DateRangeExportForm(Context& ctx, const QString& name, cons
   setEntryOrder({data1w, data2w, Command1});
 
   connect(Command2, &QPushButton::clicked, this, &QWidget::close);
-  connect(Command4, &QPushButton::clicked, this, [this] { stopRequested_ = true; });
   // Four digits ddmm typed: the date of the working year, and on.
   for (QLineEdit* box : {data1w, data2w}) {
     connect(box, &QLineEdit::textEdited, this, [this, box](const QString& text) {
@@ -99,24 +97,9 @@ std::optional<TypedDateRange> DateRangeExportForm::confirmedRange() {
   return range;
 }
 
-RunProgress DateRangeExportForm::runStarted() {
-  stopRequested_ = false;
-  ProgressBar1->setValue(0);
-  ProgressBar1->show();
-  Command4->show();
+void DateRangeExportForm::running(const std::function<void(const RunStepReport&)>& work) {
   Command1->setEnabled(false);
-  guard_ = std::make_unique<InputGuard>(QList<QWidget*>{Command4});
-  return [this](int done, int total) {
-    ProgressBar1->setValue(total > 0 ? int(50000LL * done / total) : 0);
-    if (done == total || done % 64 == 0) QApplication::processEvents();
-    return !stopRequested_;
-  };
-}
-
-void DateRangeExportForm::runEnded() {
-  guard_.reset();
-  ProgressBar1->hide();
-  Command4->hide();
+  RunningBar(ProgressBar1, Command4).run(work);
   Command1->setEnabled(true);
 }
 

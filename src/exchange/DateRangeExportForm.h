@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <functional>
 #include <optional>
 
 #include "exchange/ExportRun.h"
@@ -13,7 +13,6 @@ class QVBoxLayout;
 
 namespace orva {
 class Context;
-class InputGuard;
 }  // namespace orva
 
 namespace orva::exchange {
@@ -42,10 +41,9 @@ class DateRangeExportForm : public Form {
   // The range of the two boxes, stored in `datini`/`datfin`; nothing (the
   // date message shown, the box focused) when a filled box holds no date.
   std::optional<TypedDateRange> confirmedRange();
-  // Shows the bar and the stop button and holds other input back until
-  // runEnded(); the progress to hand to the run.
-  RunProgress runStarted();
-  void runEnded();
+  // Runs `work` with the bar and the stop button shown, other input held
+  // back and "Elabora" disabled meanwhile.
+  void running(const std::function<void(const RunStepReport&)>& work);
   // The run's end: the closing message, "Elabora" gone.
   void showFinished(const QString& message);
   // Says why a run that did not write its file left the old one.
@@ -58,8 +56,6 @@ class DateRangeExportForm : public Form {
 
  private:
   QVBoxLayout* middle_;
-  std::unique_ptr<InputGuard> guard_;
-  bool stopRequested_ = false;
 };
 
 }  // namespace orva::exchange

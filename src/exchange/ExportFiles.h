@@ -8,6 +8,7 @@
 
 #include "platform/files/AnsiTextFile.h"
 #include "platform/types/Currency.h"
+#include "platform/RunStepReport.h"
 
 namespace orva::exchange {
 
@@ -25,9 +26,6 @@ struct ExportResult {
   Currency total;       // the run's running total (importow)
   int registrations = 0;
 };
-
-// Progress of a run: rows done of all; false stops the run.
-using ExportProgress = std::function<bool(int done, int total)>;
 
 // The files one run writes, each into a temporary file beside its name:
 // they replace the files of those names only together, at commit(); a run

@@ -1,13 +1,8 @@
 #pragma once
 
-#include <QString>
-#include <functional>
+#include "platform/RunStepReport.h"
 
 namespace orva::exchange {
-
-// After each document of an export or import: how many are done of how
-// many; false stops the run, which then leaves tables and files as they were.
-using RunProgress = std::function<bool(int done, int total)>;
 
 // How an export run ended.
 enum class FileExportOutcome {

@@ -254,7 +254,7 @@ QString prassiTransferPath(const QString& oldDataPath) {
   return oldDataPath.left(cut + 1) + QStringLiteral("trasfer");
 }
 
-PrassiResult exportPrassi(db::Database& data, const PrassiRequest& request, const ExportProgress& progress) {
+PrassiResult exportPrassi(db::Database& data, const PrassiRequest& request, const RunStepReport& progress) {
   QString where = QStringLiteral("codutente = ?");
   QVariantList params{request.company};
   switch (request.kind) {
@@ -288,7 +288,7 @@ PrassiResult exportPrassi(db::Database& data, const PrassiRequest& request, cons
   for (const RegistrationSpan& r : spans) {
     build.registration(&rows[r.first], r.end - r.first, build.partyOf(rows, r));
     if (build.misfit) return refused(build.misfit->message);
-    if (progress && !progress(int(r.end), int(rows.size()))) {
+    if (progress && !progress(int(r.end), int(rows.size()), {})) {
       result.outcome = ExportOutcome::Stopped;
       result.message = kMsgExportStopped;
       return result;

@@ -60,7 +60,7 @@ struct PrassiResult : ExportResult {
 // that replaces both files and `ctrcli` together at its end, or changes none
 // of them. A registration whose value cannot fit its field, or whose VAT
 // code is empty or above 100, refuses the run naming it.
-PrassiResult exportPrassi(db::Database& data, const PrassiRequest& request, const ExportProgress& progress = {});
+PrassiResult exportPrassi(db::Database& data, const PrassiRequest& request, const RunStepReport& progress = {});
 
 // Where the transfer file goes: the data archive's path cut before its first
 // "DATI" or "dati", then "trasfer"; beside the archive when its path holds

@@ -200,7 +200,7 @@ QByteArray teamSystemLine(const FirstNoteRow* rows, size_t count, const TeamSyst
   return line.bytes();
 }
 
-ExportResult exportTeamSystem(db::Database& data, const TeamSystemRequest& request, const ExportProgress& progress) {
+ExportResult exportTeamSystem(db::Database& data, const TeamSystemRequest& request, const RunStepReport& progress) {
   QString where = QStringLiteral("codutente = ? AND tipoiva = 'I'");
   QVariantList params{request.company};
   addDateBounds(request.bounds, where, params);
@@ -235,7 +235,7 @@ ExportResult exportTeamSystem(db::Database& data, const TeamSystemRequest& reque
     const size_t count = r.end - r.first;
     out->writeBytes(teamSystemLine(&rows[r.first], count, partyOf(rows[r.first])));
     out->writeBytes(kLineEnd);
-    if (progress && !progress(int(r.end), int(rows.size()))) return {ExportOutcome::Stopped, kMsgExportStopped, {}, 0};
+    if (progress && !progress(int(r.end), int(rows.size()), {})) return {ExportOutcome::Stopped, kMsgExportStopped, {}, 0};
     if (!files.failure().isEmpty()) break;
   }
   if (!files.commit()) return {ExportOutcome::Failed, files.failure(), {}, 0};

@@ -51,6 +51,6 @@ struct TeamSystemRequest {
   QString path;  // the local path of "c:\orva\traf2000.txt"
 };
 ExportResult exportTeamSystem(db::Database& data, const TeamSystemRequest& request,
-                              const ExportProgress& progress = {});
+                              const RunStepReport& progress = {});
 
 }  // namespace orva::exchange

@@ -1,6 +1,7 @@
 #include "print/CurrentPrinter.h"
 
 #include "app/Context.h"
+#include "app/forms/PrinterList.h"
 #include "platform/print/PrintDestinations.h"
 #include "platform/print/PrintSurface.h"
 #include "platform/print/PrinterService.h"
@@ -18,7 +19,7 @@ QString currentPrinterName(Context& ctx) {
 
 std::shared_ptr<PrintSurface> currentPrinterSurface(Context& ctx) {
   std::shared_ptr<PrintSurface> surface = ctx.destinations().printer(currentPrinterName(ctx));
-  if (!surface) ctx.messages().info(kMsgPrinterNotInstalled);
+  if (!surface) ctx.messages().info(printerRefusal(currentPrinterName(ctx)));
   return surface;
 }
 

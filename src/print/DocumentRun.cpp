@@ -24,6 +24,9 @@ QString problemText(DocumentProblem problem) {
   return {};
 }
 
+// How far a run is, as its window shows it: "3 / 10".
+QString stepText(int done, int toDo) { return QString::number(done) + QStringLiteral(" / ") + QString::number(toDo); }
+
 }  // namespace document_run
 
 DocumentRunOutcome runDocuments(db::Database& data, const DocumentRun& run) {
@@ -57,7 +60,7 @@ DocumentRunOutcome runDocuments(db::Database& data, const DocumentRun& run) {
                                                   : document_run::problemText(DocumentProblem::Missing));
   };
   for (qsizetype i = 0; i < keys.size(); ++i) {
-    if (run.progress && !run.progress(int(i), outcome.toDo)) {
+    if (run.progress && !run.progress(int(i), outcome.toDo, document_run::stepText(int(i), outcome.toDo))) {
       outcome.stopped = true;
       return outcome;
     }
@@ -85,7 +88,7 @@ DocumentRunOutcome runDocuments(db::Database& data, const DocumentRun& run) {
     outcome.printed << key.number;
     if (run.sent) run.sent(doc, *surface);
   }
-  if (run.progress) run.progress(outcome.toDo, outcome.toDo);
+  if (run.progress) run.progress(outcome.toDo, outcome.toDo, document_run::stepText(outcome.toDo, outcome.toDo));
   missingUpTo(run.last + 1);
   return outcome;
 }

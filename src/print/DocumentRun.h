@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "documents/DocumentTables.h"
+#include "platform/RunStepReport.h"
 #include "print/DocumentLayout.h"
 #include "print/PrintMessages.h"
 #include "print/PrintedDocument.h"
@@ -49,9 +50,9 @@ struct DocumentRun {
   // Called after a document was sent.
   std::function<void(const PrintedDocument&, const PrintSurface&)> sent;
   // Told before each document and once after the last: the documents done
-  // of the documents to do. Answering false stops the run there, between
-  // two documents.
-  std::function<bool(int done, int toDo)> progress;
+  // of the documents to do ("3 / 10"). Answering false stops the run there,
+  // between two documents.
+  RunStepReport progress;
 };
 
 struct DocumentRunOutcome {

@@ -1,6 +1,7 @@
 #include "print/PrintRunHelpers.h"
 
 #include "app/Context.h"
+#include "app/forms/PrinterList.h"
 #include "platform/print/PrintDestinations.h"
 #include "print/DocumentVat.h"
 #include "print/PrintMessages.h"
@@ -44,23 +45,33 @@ DocumentRun noteRun(Context& ctx, int64_t first, int64_t last, const DocumentLay
 void toPrinter(Context& ctx, DocumentRun& run, const QString& deviceName) {
   run.surface = [&ctx, deviceName](const PrintedDocument&, QString* refusal) {
     std::shared_ptr<PrintSurface> surface = ctx.destinations().printer(deviceName);
-    if (!surface) *refusal = kMsgPrinterNotInstalled;
+    if (!surface) *refusal = printerRefusal(deviceName);
     return surface;
   };
 }
 
-bool runAndReport(Context& ctx, const DocumentRun& run, DocumentRunOutcome* outcome) {
+DocumentRunOutcome runOnArchive(Context& ctx, const DocumentRun& run) {
   db::Database* data = ctx.dataDb();
   if (!data) {
-    ctx.messages().critical(kMsgPrintFailed.arg(kWhyNoArchive));
-    return false;
+    DocumentRunOutcome none;
+    none.failure = kWhyNoArchive;
+    return none;
   }
-  const DocumentRunOutcome done = runDocuments(*data, run);
-  if (outcome) *outcome = done;
-  if (!done.printed.isEmpty()) {
-    ctx.ws().nrdoc = done.printed.last();
-    ctx.ws().stampato = "1";
-  }
+  return runDocuments(*data, run);
+}
+
+void keepLastPrinted(Context& ctx, const DocumentRunOutcome& done) {
+  if (done.printed.isEmpty()) return;
+  ctx.ws().nrdoc = done.printed.last();
+  ctx.ws().stampato = "1";
+}
+
+QString failureMessage(const QString& failure) {
+  if (failure == kMsgPrinterNotInstalled || failure == kMsgNoPrinterChosen) return failure;
+  return kMsgPrintFailed.arg(failure);
+}
+
+bool reportRun(Context& ctx, const DocumentRunOutcome& done) {
   if (done.noCompany) {
     ctx.messages().info(kMsgNoCompanyRow);
     return false;
@@ -71,10 +82,17 @@ bool runAndReport(Context& ctx, const DocumentRun& run, DocumentRunOutcome* outc
     return false;
   }
   if (!done.failure.isEmpty()) {
-    ctx.messages().critical(done.failure == kMsgPrinterNotInstalled ? done.failure : kMsgPrintFailed.arg(done.failure));
+    ctx.messages().critical(failureMessage(done.failure));
     return false;
   }
   return true;
+}
+
+bool runAndReport(Context& ctx, const DocumentRun& run, DocumentRunOutcome* outcome) {
+  const DocumentRunOutcome done = runOnArchive(ctx, run);
+  keepLastPrinted(ctx, done);
+  if (outcome) *outcome = done;
+  return reportRun(ctx, done);
 }
 
 void backToCounterSales(Context& ctx) {

@@ -34,10 +34,26 @@ DocumentRun noteRun(Context& ctx, int64_t first, int64_t last, const DocumentLay
 // system does not list stops the run.
 void toPrinter(Context& ctx, DocumentRun& run, const QString& deviceName);
 
-// Runs and tells the user what did not print: no company, the documents
-// skipped and why, the failure that stopped the run. True when the run
+// Runs `run` on the archive: what it printed, skipped and why it stopped;
+// without an archive nothing runs and the outcome's failure says so.
+DocumentRunOutcome runOnArchive(Context& ctx, const DocumentRun& run);
+
+// The last document a run printed becomes the working state's (`nrdoc`,
+// `stampato`).
+void keepLastPrinted(Context& ctx, const DocumentRunOutcome& done);
+
+// Tells the user what a run did not print: no company, the documents
+// skipped and why, a stop, the failure that stopped it. True when the run
 // went to its end.
+bool reportRun(Context& ctx, const DocumentRunOutcome& done);
+
+// Runs, keeps the last document printed and reports.
 bool runAndReport(Context& ctx, const DocumentRun& run, DocumentRunOutcome* outcome = nullptr);
+
+// What the user is told of a failure that stopped a run: the destination's
+// own sentence (no printer chosen, a printer no longer installed) or the
+// print's failure with its reason.
+QString failureMessage(const QString& failure);
 
 // After an A4 print started from the counter-sale list (`daven` "S"): the
 // mark cleared and the list shown again.

@@ -1,13 +1,12 @@
 #include "print/RunProgress.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/SharedMessages.h"
-#include "platform/forms/InputGuard.h"
+#include "platform/forms/RunningBar.h"
 #include "print/DocumentRun.h"
 #include "print/PrintMessages.h"
 #include "print/PrintRunHelpers.h"
@@ -29,29 +28,23 @@ RunProgress::RunProgress(QWidget* parent) : QDialog(parent) {
   layout->addWidget(Label1);
   layout->addWidget(ProgressBar1);
   layout->addWidget(Command4);
-  connect(Command4, &QPushButton::clicked, this, [this] { requestStop(); });
 }
 
-bool RunProgress::step(int done, int toDo) {
-  ProgressBar1->setRange(0, qMax(toDo, 1));
-  ProgressBar1->setValue(qMin(done, qMax(toDo, 1)));
-  Label1->setText(QString::number(done) + QStringLiteral(" / ") + QString::number(toDo));
-  QApplication::processEvents();
-  return !stopRequested_;
+DocumentRunOutcome runInWindow(Context& ctx, QWidget* parent, DocumentRun run) {
+  RunProgress window(parent);
+  window.setModal(false);
+  window.show();
+  return RunningBar(window.ProgressBar1, window.Command4, window.Label1).run([&](const RunStepReport& progress) {
+    run.progress = progress;
+    return runOnArchive(ctx, run);
+  });
 }
 
 bool runWithProgress(Context& ctx, QWidget* parent, DocumentRun run, DocumentRunOutcome* outcome) {
-  RunProgress progress(parent);
-  progress.setModal(false);
-  progress.show();
-  // While the run repaints between documents, only its stop button answers.
-  const InputGuard guard({progress.Command4});
-  const std::function<bool(int, int)> also = run.progress;
-  run.progress = [&progress, also](int done, int toDo) {
-    const bool goOn = progress.step(done, toDo);
-    return also ? also(done, toDo) && goOn : goOn;
-  };
-  return runAndReport(ctx, run, outcome);
+  const DocumentRunOutcome done = runInWindow(ctx, parent, std::move(run));
+  keepLastPrinted(ctx, done);
+  if (outcome) *outcome = done;
+  return reportRun(ctx, done);
 }
 
 }  // namespace orva::print

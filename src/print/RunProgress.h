@@ -16,9 +16,8 @@ struct DocumentRun;
 struct DocumentRunOutcome;
 
 // The window a print run over a range or selection shows while it prints:
-// a bar of the documents done of the documents to do, and a stop button
-// that ends the run between two documents. While it follows a run, only
-// its stop button takes the user's input.
+// how far it is ("3 / 10"), a bar of the documents done of the documents to
+// do, and a stop button that ends the run between two documents.
 class RunProgress : public QDialog {
  public:
   explicit RunProgress(QWidget* parent);
@@ -26,21 +25,16 @@ class RunProgress : public QDialog {
   QLabel* Label1;              // "3 / 10"
   QProgressBar* ProgressBar1;  // documents done of documents to do
   QPushButton* Command4;       // "Interrompi"
-
-  // One step of the run: shows `done` of `toDo` and lets the screen
-  // repaint; false once the stop button was pressed.
-  bool step(int done, int toDo);
-  // What the stop button does.
-  void requestStop() { stopRequested_ = true; }
-  bool stopRequested() const { return stopRequested_; }
-
- private:
-  bool stopRequested_ = false;
 };
 
-// Runs `run` as runAndReport does, with a RunProgress over `parent` showing
-// it and holding other input back until it ends; a stop is reported with
-// the documents printed. True when the run went to its end.
+// Runs `run` on the archive in a RunProgress over `parent`, through the form
+// layer's RunningBar (only its stop button answers while it prints): its
+// outcome, once the window is gone and input let go.
+DocumentRunOutcome runInWindow(Context& ctx, QWidget* parent, DocumentRun run);
+
+// runInWindow, then the last document printed kept and the run reported as
+// runAndReport does; a stop is reported with the documents printed. True
+// when the run went to its end.
 bool runWithProgress(Context& ctx, QWidget* parent, DocumentRun run, DocumentRunOutcome* outcome = nullptr);
 
 }  // namespace orva::print

@@ -15,6 +15,7 @@
 #include "print/CompanyLogo.h"
 #include "print/PrintMessages.h"
 #include "print/PrintRunHelpers.h"
+#include "print/RunProgress.h"
 #include "print/layouts/SupplierOrderLayouts.h"
 
 namespace orva::print {
@@ -85,14 +86,8 @@ QList<int32_t> SupplierOrderPrintForm::stampa() {
     return read;
   };
   toPrinter(ctx_, run, chosenPrinter());
-  const DocumentRunOutcome done = runDocuments(*data, run);
-  if (done.noCompany) {
-    messages().info(kMsgNoCompanyRow);
-    return {};
-  }
-  if (const QString skipped = skippedMessage(done); !skipped.isEmpty()) messages().critical(skipped);
-  if (!done.failure.isEmpty())
-    messages().critical(done.failure == kMsgPrinterNotInstalled ? done.failure : kMsgPrintFailed.arg(done.failure));
+  const DocumentRunOutcome done = runInWindow(ctx_, this, run);
+  reportRun(ctx_, done);
   return done.printed;
 }
 

@@ -161,7 +161,7 @@ bool prt10::creoPdf() {
     scrivoStato(QStringLiteral("Imposto il file  ") + QDir::toNativeSeparators(path));
     return ctx_.destinations().pdfFile(path);
   };
-  const DocumentRunOutcome outcome = runDocuments(*data, run);
+  const DocumentRunOutcome outcome = runInWindow(ctx_, this, run);
   if (!outcome.skipped.isEmpty()) logError(kNoInvoice, outcome.skipped.join(QStringLiteral("; ")));
   if (outcome.printed.isEmpty() && outcome.failure.isEmpty()) return false;
   const bool written = std::all_of(paths.cbegin(), paths.cend(), [](const QString& p) { return QFileInfo::exists(p); });

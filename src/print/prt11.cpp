@@ -16,6 +16,7 @@
 #include "print/DocumentVat.h"
 #include "print/PdfFiles.h"
 #include "print/PrintRunHelpers.h"
+#include "print/RunProgress.h"
 #include "print/layouts/NoteLayouts.h"
 #include "print/PrintMessages.h"
 
@@ -56,7 +57,7 @@ void prt11::stampaA4() {
                                 valued ? valuedNoteSheetLayout() : noteSheetLayout(),
                                 {valued, flexp->isChecked(), ws.ncopie}, valued ? &kValuedSheetNoteVat : nullptr);
       toPrinter(ctx_, run, chosenPrinter());
-      if (!runAndReport(ctx_, run)) return;
+      if (!runWithProgress(ctx_, this, run)) return;
     }
   }
   returnToOrders();
@@ -70,7 +71,7 @@ void prt11::stampaContinuo() {
   DocumentRun run = noteRun(ctx_, firstNumber(), lastNumber(), noteContinuousLayout(),
                             {valued, flexp->isChecked(), 1}, valued ? &kContinuousNoteVat : nullptr);
   toPrinter(ctx_, run, chosenPrinter());
-  if (runAndReport(ctx_, run)) close();
+  if (runWithProgress(ctx_, this, run)) close();
 }
 
 void prt11::creaPdf() {
@@ -99,7 +100,7 @@ void prt11::creaPdf() {
   run.sent = [&created, pathOf](const PrintedDocument& doc, const PrintSurface&) {
     created << QDir::toNativeSeparators(pathOf(doc));
   };
-  runAndReport(ctx_, run);
+  runWithProgress(ctx_, this, run);
   if (!created.isEmpty()) messages().info(kMsgPdfCreated.arg(created.join(u'\n')));
 }
 

@@ -10,6 +10,7 @@
 #include "platform/types/Val.h"
 #include "print/DocumentVat.h"
 #include "print/PrintRunHelpers.h"
+#include "print/RunProgress.h"
 #include "print/layouts/NoteLayouts.h"
 #include "print/prt11.h"
 #include "print/PrintMessages.h"
@@ -41,7 +42,7 @@ void prt11b::stampaA4() {
     DocumentRun run = noteRun(ctx_, firstNumber(), lastNumber(), loadingNoteSheetLayout(), {false, false, ws.ncopie},
                               nullptr);
     toPrinter(ctx_, run, ws.stpdef);
-    if (!runAndReport(ctx_, run)) return;
+    if (!runWithProgress(ctx_, this, run)) return;
   }
   // Back to the customer-order list when the order entry was the last form
   // of the look-ups to open; its mark is cleared.
@@ -64,7 +65,7 @@ void prt11b::stampaContinuo() {
   DocumentRun run = noteRun(ctx_, firstNumber(), lastNumber(), loadingNoteContinuousLayout(), {valued, false, 1},
                             valued ? &kContinuousNoteVat : nullptr);
   toPrinter(ctx_, run, ws.stpdef);
-  if (runAndReport(ctx_, run)) close();
+  if (runWithProgress(ctx_, this, run)) close();
 }
 
 }  // namespace orva::print

@@ -10,6 +10,7 @@
 #include "print/CurrentPrinter.h"
 #include "print/PrintMessages.h"
 #include "print/PrintRunHelpers.h"
+#include "print/RunProgress.h"
 #include "print/ReturnPrintFigures.h"
 #include "print/layouts/ReturnLayouts.h"
 
@@ -82,7 +83,7 @@ QList<int32_t> prt13::stampaA4() {
   DocumentRun run = prt13_form::returnRun(ctx_, *this, returnSheetLayout(), ReturnSlots::All, *copies);
   toPrinter(ctx_, run, currentPrinterName(ctx_));
   DocumentRunOutcome done;
-  runAndReport(ctx_, run, &done);
+  runWithProgress(ctx_, this, run, &done);
   const bool handBack = openedByEntry_;
   FormRegistry& registry = forms();
   close();
@@ -100,7 +101,7 @@ QList<int32_t> prt13::stampaContinuo() {
   DocumentRun run = prt13_form::returnRun(ctx_, *this, returnContinuousLayout(), ReturnSlots::AfterFirst, 1);
   toPrinter(ctx_, run, chosenPrinter());
   DocumentRunOutcome done;
-  runAndReport(ctx_, run, &done);
+  runWithProgress(ctx_, this, run, &done);
   close();
   return done.printed;
 }

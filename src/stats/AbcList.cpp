@@ -68,7 +68,7 @@ bool writeAbcRows(db::Database& data, const AbcSelection& s) {
 
 // The unit values of every row: halves to even, each only when its divisor
 // is not 0.
-bool closeAbcRows(db::Database& data, const PurchaseProgress& progress, bool& stopped) {
+bool closeAbcRows(db::Database& data, const RunStepReport& progress, bool& stopped) {
   struct Unit {
     qlonglong row;
     QVariant price, cost, margin;
@@ -90,7 +90,7 @@ bool closeAbcRows(db::Database& data, const PurchaseProgress& progress, bool& st
   }
   const QString update = QStringLiteral("UPDATE stati03 SET przven = ?, cosmp = ?, ricarica = ? WHERE rowid = ?");
   for (int i = 0; i < units.size(); ++i) {
-    if (progress && i % 500 == 0 && !progress(1, 2)) {
+    if (progress && i % 500 == 0 && !progress(1, 2, {})) {
       stopped = true;
       return false;
     }
@@ -102,7 +102,7 @@ bool closeAbcRows(db::Database& data, const PurchaseProgress& progress, bool& st
 
 }  // namespace abc_list
 
-AbcRun runAbcList(db::Database& data, const AbcSelection& s, const PurchaseProgress& progress) {
+AbcRun runAbcList(db::Database& data, const AbcSelection& s, const RunStepReport& progress) {
   using namespace abc_list;
   AbcRun run;
   db::Transaction tx(data);
@@ -113,7 +113,7 @@ AbcRun runAbcList(db::Database& data, const AbcSelection& s, const PurchaseProgr
     run.outcome = tx.commit() ? PurchaseOutcome::NoMovements : PurchaseOutcome::Failed;
     return run;
   }
-  if (progress && !progress(0, 2)) {
+  if (progress && !progress(0, 2, {})) {
     run.outcome = PurchaseOutcome::Stopped;
     return run;
   }
@@ -128,11 +128,11 @@ AbcRun runAbcList(db::Database& data, const AbcSelection& s, const PurchaseProgr
   return run;
 }
 
-PurchaseOutcome updateAverageCosts(db::Database& data, const QList<AbcCost>& rows, const PurchaseProgress& progress) {
+PurchaseOutcome updateAverageCosts(db::Database& data, const QList<AbcCost>& rows, const RunStepReport& progress) {
   db::Transaction tx(data);
   const QString update = QStringLiteral("UPDATE articoli SET cosmp = ? WHERE codart = ?");
   for (int i = 0; i < rows.size(); ++i) {
-    if (progress && i % 200 == 0 && !progress(i, int(rows.size()))) return PurchaseOutcome::Stopped;
+    if (progress && i % 200 == 0 && !progress(i, int(rows.size()), {})) return PurchaseOutcome::Stopped;
     const AbcCost& row = rows.at(i);
     // No quantity, no average cost of the period: the item keeps its own.
     if (row.quantity.isNull() || row.quantity.toDouble() == 0 || row.averageCost.isNull()) continue;

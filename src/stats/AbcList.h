@@ -42,7 +42,7 @@ struct AbcRun {
 // (valven - valcos) / valven x 100 (2 decimals, only when valven is not
 // 0); halves to even. No counter-invoice in the period: NoMovements, the
 // table emptied. A stop or a refused write leaves the table as it was.
-AbcRun runAbcList(db::Database& data, const AbcSelection& selection, const PurchaseProgress& progress = {});
+AbcRun runAbcList(db::Database& data, const AbcSelection& selection, const RunStepReport& progress = {});
 
 // One row of the list as the average-cost update takes it.
 struct AbcCost {
@@ -56,6 +56,6 @@ struct AbcCost {
 // average cost of the period and is passed over, as is a code without an
 // item. Done; Stopped or Failed leave every item as it was.
 PurchaseOutcome updateAverageCosts(db::Database& data, const QList<AbcCost>& rows,
-                                   const PurchaseProgress& progress = {});
+                                   const RunStepReport& progress = {});
 
 }  // namespace orva::stats

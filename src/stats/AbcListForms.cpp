@@ -23,6 +23,7 @@
 #include "platform/forms/QueryGrid.h"
 #include "platform/forms/RegisterForm.h"
 #include "print/CurrentPrinter.h"
+#include "platform/forms/RunningBar.h"
 #include "print/ListingDocument.h"
 #include "print/layouts/StatsLayouts.h"
 #include "stats/AbcList.h"
@@ -166,14 +167,12 @@ void sta11::elabora() {
   s.firstItem = codar1w->text().left(15);
   s.lastItem = codar2w->text().left(15);
 
-  AbcRun run;
-  runWithProgress(Label6, abcText(kAbcWaitSelection), ProgressBar1, stopw, [&](const PurchaseProgress& progress) {
-    run = runAbcList(*data, s, [&](int done, int total) {
-      if (done > 0) Label6->setText(abcText(kStatsTotalsInvoices));
-      return progress(done, total);
+  const AbcRun run = RunningBar(ProgressBar1, stopw, Label6).run([&](const RunStepReport& progress) {
+    return runAbcList(*data, s, [&](int done, int total, const QString&) {
+      return progress(done, total, abcText(done > 0 ? kStatsTotalsInvoices : kAbcWaitSelection));
     });
-    return run.outcome;
   });
+  Label6->hide();
   switch (run.outcome) {
     case PurchaseOutcome::Stopped: return messages().info(abcText(kStatsStopped));
     case PurchaseOutcome::Failed: return reportFailedWrite(WriteAction::Save, data, abcText(kAbcNotSaved));
@@ -296,10 +295,8 @@ void sta12::aggiorna() {
   for (auto rs = db::Recordset::query(*data, query_.sql, query_.params); !rs.eof(); rs.moveNext())
     rows << AbcCost{rs.text(QStringLiteral("Codice")), rs.field(QStringLiteral("Quantità")),
                     rs.field(QStringLiteral("Costo_MP"))};
-  const PurchaseOutcome outcome =
-      runWithProgress(Label6, QString(), ProgressBar1, stopw, [&](const PurchaseProgress& progress) {
-        return updateAverageCosts(*data, rows, progress);
-      });
+  const PurchaseOutcome outcome = RunningBar(ProgressBar1, stopw).run(
+      [&](const RunStepReport& progress) { return updateAverageCosts(*data, rows, progress); });
   switch (outcome) {
     case PurchaseOutcome::Stopped: return messages().info(abcText(kAbcCostsStopped));
     case PurchaseOutcome::Failed: return reportFailedWrite(WriteAction::Save, data, abcText(kAbcCostsNotSaved));

@@ -288,7 +288,7 @@ bool agentItemRows(db::Database& data, const AgentSelection& s, AgentPassState& 
   return true;
 }
 
-AgentRun runAgentStats(db::Database& data, const AgentSelection& s, const AgentProgress& progress) {
+AgentRun runAgentStats(db::Database& data, const AgentSelection& s, const RunStepReport& progress) {
   AgentRun run;
   run.plan = agentPlan(s);
   AgentPassState state;

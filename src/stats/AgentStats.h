@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/types/Decimal.h"
+#include "platform/RunStepReport.h"
 
 namespace orva::db {
 class Database;
@@ -47,9 +48,6 @@ struct AgentPlan {
 };
 AgentPlan agentPlan(const AgentSelection& selection);
 
-// Told at each step of a pass, with its wait caption; false stops the run.
-using AgentProgress = std::function<bool(int done, int total, const QString& caption)>;
-
 enum class AgentOutcome { Done, Stopped, Failed };
 struct AgentRun {
   AgentOutcome outcome = AgentOutcome::Failed;
@@ -70,13 +68,13 @@ struct AgentRun {
 // unrounded and stored rounded to cents, halves to even; the margin is
 // taken on the unrounded cost. A line counts in its own document only
 // (company, year, number and series).
-AgentRun runAgentStats(db::Database& data, const AgentSelection& selection, const AgentProgress& progress = {});
+AgentRun runAgentStats(db::Database& data, const AgentSelection& selection, const RunStepReport& progress = {});
 
 // The passes, each adding to `stati03` inside the caller's transaction;
 // false when a write was refused or a figure left the range of amounts,
 // or when the progress asked to stop (then `stopped` is set).
 struct AgentPassState {
-  const AgentProgress* progress = nullptr;
+  const RunStepReport* progress = nullptr;
   bool stopped = false;
   int documents = 0;  // headers the pass selected
 };

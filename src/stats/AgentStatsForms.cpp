@@ -160,7 +160,6 @@ sta07::sta07(Context& ctx) : Form(ctx, QStringLiteral("sta07")), ctx_(ctx) {
   connect(DBCombo2, &QComboBox::activated, this, [this](int row) { chooseYear(row); });
   connect(Command2, &QPushButton::clicked, this, [this] { elabora(); });
   connect(Command6, &QPushButton::clicked, this, [this] { close(); });
-  connect(stopw, &QPushButton::clicked, this, [this] { stop_ = true; });
 }
 
 void sta07::onLoad() {
@@ -226,11 +225,8 @@ void sta07::elabora() {
   s.byItem = Option1->isChecked();
   s.averageCost = Option4->isChecked();
 
-  AgentRun run;
-  {
-    const RunningBar running(ProgressBar1, stopw, stop_, Label3);
-    run = runAgentStats(*data, s, running.progress());
-  }
+  const AgentRun run = RunningBar(ProgressBar1, stopw, Label3).run(
+      [&](const RunStepReport& progress) { return runAgentStats(*data, s, progress); });
   switch (run.outcome) {
     case AgentOutcome::Stopped: return messages().info(agentFormText(kStatsStopped));
     case AgentOutcome::Failed: return reportFailedWrite(WriteAction::Save, data, agentFormText(kAgentNotSaved));

@@ -47,7 +47,6 @@ class sta07 : public Form {
   void chooseAgent(int row);
   void chooseYear(int row);
   Context& ctx_;
-  bool stop_ = false;
 };
 
 // "Statistiche agente - Dettaglio": one agent's rows of the last run, by

@@ -151,7 +151,7 @@ TurnoverFigures closeTurnover(Currency quantity, Currency sales, Currency cost) 
   return f;
 }
 
-TurnoverRun runItemTurnover(db::Database& data, const TurnoverSelection& s, const TurnoverProgress& progress) {
+TurnoverRun runItemTurnover(db::Database& data, const TurnoverSelection& s, const RunStepReport& progress) {
   using namespace item_turnover;
   TurnoverRun run;
   const bool invoices = s.documents != TurnoverDocuments::Notes;

@@ -7,6 +7,7 @@
 
 #include "platform/types/Currency.h"
 #include "platform/types/Decimal.h"
+#include "platform/RunStepReport.h"
 
 namespace orva::db {
 class Database;
@@ -41,9 +42,6 @@ struct TurnoverFigures {
 };
 TurnoverFigures closeTurnover(Currency quantity, Currency sales, Currency cost);
 
-// Told before each step with its wait caption; false stops the run.
-using TurnoverProgress = std::function<bool(int done, int total, const QString& caption)>;
-
 enum class TurnoverOutcome { Done, Empty, Stopped, Failed };
 
 struct TurnoverRun {
@@ -65,7 +63,7 @@ struct TurnoverRun {
 // sign turned. One transaction: a stop or a refused write leaves the table
 // as it was; a run that finds nothing leaves no rows.
 TurnoverRun runItemTurnover(db::Database& data, const TurnoverSelection& selection,
-                            const TurnoverProgress& progress = {});
+                            const RunStepReport& progress = {});
 
 // The statistics rows the runs leave in `stati01` are those of no clerk.
 inline constexpr const char* kTurnoverRows = "codcom IS NULL";

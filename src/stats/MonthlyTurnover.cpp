@@ -25,7 +25,7 @@ QString monthlyAmountText(Currency amount) { return formatNumber(amount, QString
 QString monthlyPercentText(Currency percent) { return formatNumber(percent, QStringLiteral("##0.00")); }
 
 MonthlyRun runMonthlyTurnover(db::Database& data, int company, int32_t from, int32_t to,
-                              const MonthlyProgress& progress) {
+                              const RunStepReport& progress) {
   using monthly_turnover::percentOf;
   MonthlyRun run;
   MonthlyTurnover& f = run.figures;
@@ -61,7 +61,7 @@ MonthlyRun runMonthlyTurnover(db::Database& data, int company, int32_t from, int
     const Decimal sign = Decimal::fromVariant(q.value(4));
     cost[m] = (cost[m] + Decimal::fromVariant(q.value(1)) * Decimal::fromVariant(q.value(2)) * sign).rounded(4);
     turnover[m] = (turnover[m] + Decimal::fromVariant(q.value(3)) * Decimal::fromVariant(q.value(5)) * sign).rounded(4);
-    if (progress && ++read % 256 == 0 && !progress(m, 12)) {
+    if (progress && ++read % 256 == 0 && !progress(m, 12, {})) {
       q.finish();
       run.outcome = MonthlyOutcome::Stopped;
       return run;

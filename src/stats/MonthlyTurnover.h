@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/types/Currency.h"
+#include "platform/RunStepReport.h"
 
 namespace orva::db {
 class Database;
@@ -29,9 +30,6 @@ struct MonthlyTurnover {
   std::optional<Currency> totalMargin;
 };
 
-// Told as the lines are read, with the month reached; false stops the run.
-using MonthlyProgress = std::function<bool(int done, int total)>;
-
 enum class MonthlyOutcome { Done, Stopped, Failed };
 
 struct MonthlyRun {
@@ -49,7 +47,7 @@ struct MonthlyRun {
 // decimals (halves to even) after each line is added. Reads only. A period
 // without invoices gives every figure 0.
 MonthlyRun runMonthlyTurnover(db::Database& data, int company, int32_t from, int32_t to,
-                              const MonthlyProgress& progress = {});
+                              const RunStepReport& progress = {});
 
 // The figures as the form shows them.
 QString monthlyAmountText(Currency amount);   // "###,###,##0.00"

@@ -103,7 +103,6 @@ sta05::sta05(Context& ctx) : Form(ctx, QStringLiteral("sta05")), ctx_(ctx) {
   connect(DBCombo1, &QComboBox::activated, this, [this](int row) { chooseYear(row); });
   connect(Command2, &QPushButton::clicked, this, [this] { elabora(); });
   connect(Command6, &QPushButton::clicked, this, [this] { close(); });
-  connect(stopw, &QPushButton::clicked, this, [this] { stop_ = true; });
 }
 
 void sta05::onLoad() {
@@ -127,13 +126,9 @@ void sta05::elabora() {
   if (!from || !to) return messages().info(kMsgBadDate);
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  MonthlyRun run;
-  {
-    RunningBar running(ProgressBar1, stopw, stop_);
-    const RunStepReport bar = running.progress();
-    run = runMonthlyTurnover(*data, ctx_.ws().codsoc, *from, *to,
-                             [&bar](int done, int total) { return bar(done, total, QString()); });
-  }
+  const MonthlyRun run = RunningBar(ProgressBar1, stopw).run([&](const RunStepReport& progress) {
+    return runMonthlyTurnover(*data, ctx_.ws().codsoc, *from, *to, progress);
+  });
   if (run.outcome == MonthlyOutcome::Stopped) return;
   if (run.outcome == MonthlyOutcome::Failed) return messages().critical(QString::fromUtf8(kTurnoverNotSaved));
   const MonthlyTurnover& f = run.figures;

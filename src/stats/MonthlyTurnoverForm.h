@@ -39,7 +39,6 @@ class sta05 : public Form {
 
  private:
   Context& ctx_;
-  bool stop_ = false;
 };
 
 void registerMonthlyTurnoverForm(Context& ctx);

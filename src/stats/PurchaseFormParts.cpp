@@ -6,12 +6,9 @@
 #include <QLineEdit>
 #include <QLabel>
 #include <QLayout>
-#include <QProgressBar>
-#include <QPushButton>
 
 #include "app/Context.h"
 #include "platform/format/ItalianDate.h"
-#include "platform/forms/RunningBar.h"
 #include "platform/forms/QueryGrid.h"
 #include "stats/StatsFormParts.h"
 
@@ -47,24 +44,6 @@ void addTotalFrames(QWidget* parent, QHBoxLayout* row, const QList<std::pair<QSt
     inside->addWidget(box);
     row->addWidget(statsFrame(parent, caption, inside));
   }
-}
-
-PurchaseOutcome runWithProgress(QLabel* label, const QString& wait, QProgressBar* bar, QPushButton* stop,
-                                const std::function<PurchaseOutcome(const PurchaseProgress&)>& work) {
-  bool stopped = false;
-  const auto connection = QObject::connect(stop, &QPushButton::clicked, stop, [&stopped] { stopped = true; });
-  label->setText(wait);
-  label->show();
-  PurchaseOutcome outcome;
-  {
-    const RunningBar running(bar, stop, stopped);
-    const RunStepReport step = running.progress();
-    step(0, 1, {});  // the wait shown before the first step
-    outcome = work([&step](int done, int total) { return step(done, total, {}); });
-  }
-  QObject::disconnect(connection);
-  label->hide();
-  return outcome;
 }
 
 void openItemOfRow(Context& ctx, const GridModel& rows, int row) {

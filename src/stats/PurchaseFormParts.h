@@ -13,10 +13,7 @@ class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
 class QLineEdit;
-class QLabel;
 class QLayout;
-class QProgressBar;
-class QPushButton;
 class QTableView;
 class QWidget;
 
@@ -37,12 +34,6 @@ QGridLayout* itemRangeLayout(QWidget* parent, QLineEdit* first, QLineEdit* first
 QGridLayout* captionedBoxes(QWidget* parent, const QList<std::pair<QString, QLineEdit*>>& boxes);
 // The totals under a list, each box in a frame of its caption.
 void addTotalFrames(QWidget* parent, QHBoxLayout* row, const QList<std::pair<QString, QLineEdit*>>& boxes);
-
-// Runs `work` with the wait text in `label`, the bar moving and only
-// `stop` taking input; a press of `stop` makes the progress answer false.
-// The bar, the label and the stop button are hidden again after it.
-PurchaseOutcome runWithProgress(QLabel* label, const QString& wait, QProgressBar* bar, QPushButton* stop,
-                                const std::function<PurchaseOutcome(const PurchaseProgress&)>& work);
 
 // The item card of a grid row: `artsel` := "0", then the code of the row's
 // first column, and the card shown when the row has one.

@@ -162,7 +162,7 @@ bool writeItemRows(db::Database& data, const SupplierStatsSelection& s, int& wri
 }  // namespace supplier_stats
 
 SupplierStatsRun runSupplierStats(db::Database& data, const SupplierStatsSelection& s,
-                                  const PurchaseProgress& progress) {
+                                  const RunStepReport& progress) {
   using namespace supplier_stats;
   SupplierStatsRun run;
   const int steps = s.hasItemRange() ? 2 : 1;
@@ -172,7 +172,7 @@ SupplierStatsRun runSupplierStats(db::Database& data, const SupplierStatsSelecti
     return run;
   }
   if (s.hasItemRange()) {
-    if (progress && !progress(0, steps)) {
+    if (progress && !progress(0, steps, {})) {
       run.outcome = PurchaseOutcome::Stopped;
       return run;
     }
@@ -182,7 +182,7 @@ SupplierStatsRun runSupplierStats(db::Database& data, const SupplierStatsSelecti
       return run;
     }
   }
-  if (progress && !progress(steps - 1, steps)) {
+  if (progress && !progress(steps - 1, steps, {})) {
     run.outcome = PurchaseOutcome::Stopped;
     return run;
   }

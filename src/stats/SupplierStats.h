@@ -48,6 +48,6 @@ struct SupplierStatsRun {
 //   counter-invoice (by year and number), `anno` the working year.
 // A stop or a refused write leaves both tables as they were.
 SupplierStatsRun runSupplierStats(db::Database& data, const SupplierStatsSelection& selection,
-                                  const PurchaseProgress& progress = {});
+                                  const RunStepReport& progress = {});
 
 }  // namespace orva::stats

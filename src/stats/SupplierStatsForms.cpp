@@ -26,6 +26,7 @@
 #include "platform/forms/MessageService.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/forms/RegisterForm.h"
+#include "platform/forms/RunningBar.h"
 #include "print/ListingDocument.h"
 #include "print/layouts/StatsLayouts.h"
 #include "stats/PurchaseFormParts.h"
@@ -225,11 +226,11 @@ void sta03::elabora() {
   ws.forsel = s.supplier;
   if (s.hasItemRange()) ws.artsel = s.firstItem;
 
-  SupplierStatsRun run;
-  runWithProgress(Label3, supplierText(kSupplierWait), ProgressBar1, stopw, [&](const PurchaseProgress& progress) {
-    run = runSupplierStats(*data, s, progress);
-    return run.outcome;
+  const SupplierStatsRun run = RunningBar(ProgressBar1, stopw, Label3).run([&](const RunStepReport& progress) {
+    progress(0, 1, supplierText(kSupplierWait));
+    return runSupplierStats(*data, s, progress);
   });
+  Label3->hide();
   switch (run.outcome) {
     case PurchaseOutcome::Stopped: return messages().info(supplierText(kStatsStopped));
     case PurchaseOutcome::Failed: return reportFailedWrite(WriteAction::Save, data, supplierText(kSupplierNotSaved));

@@ -146,7 +146,6 @@ sta10::sta10(Context& ctx, bool byCustomer)
   }
   connect(Command2, &QPushButton::clicked, this, [this] { elabora(); });
   connect(Command6, &QPushButton::clicked, this, [this] { close(); });
-  connect(stopw, &QPushButton::clicked, this, [this] { stop_ = true; });
 }
 
 void sta10::onLoad() {
@@ -230,18 +229,8 @@ void sta10::elabora() {
                 : documents == u"T" ? TurnoverDocuments::Both
                                     : TurnoverDocuments::Invoices;
 
-  TurnoverRun run;
-  {
-    // The bar and the stop button while the run lasts, and only the stop
-    // button taking input.
-    RunningBar running(ProgressBar1, stopw, stop_);
-    const RunStepReport bar = running.progress();
-    run = runItemTurnover(*data, s, [this, &bar](int done, int total, const QString& caption) {
-      Label6->setText(caption);
-      Label6->show();
-      return bar(done, total, caption);
-    });
-  }
+  const TurnoverRun run = RunningBar(ProgressBar1, stopw, Label6).run(
+      [&](const RunStepReport& progress) { return runItemTurnover(*data, s, progress); });
   switch (run.outcome) {
     case TurnoverOutcome::Stopped: return messages().info(turnoverText(kStatsStopped));
     case TurnoverOutcome::Failed:

@@ -48,7 +48,6 @@ class sta10 : public Form {
   void completeDate(QLineEdit* box);
   Context& ctx_;
   bool byCustomer_;
-  bool stop_ = false;
   bool completing_ = false;
 };
 

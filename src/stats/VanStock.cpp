@@ -141,7 +141,7 @@ QString vanInventoryNotice(const VanInventory& inventory) {
   return lead + QStringLiteral("%1 / %2 / %3").arg(d.day()).arg(d.month()).arg(d.year());
 }
 
-VanRun runVanStock(db::Database& data, const VanSelection& s, const VanProgress& progress) {
+VanRun runVanStock(db::Database& data, const VanSelection& s, const RunStepReport& progress) {
   using namespace van_stock;
   VanRun run;
   run.from = s.from;

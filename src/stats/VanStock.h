@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/RunStepReport.h"
+
 namespace orva::db {
 class Database;
 }
@@ -47,10 +49,6 @@ std::optional<VanInventory> findVanInventory(db::Database& data, const VanSelect
 // starts, and whether the inventory lies inside the period or before it.
 QString vanInventoryNotice(const VanInventory& inventory);
 
-// Told before each kind of document of each van is read, with the wait
-// caption of that kind; false stops the run.
-using VanProgress = std::function<bool(int done, int total, const QString& caption)>;
-
 enum class VanOutcome { Done, NoInventory, Stopped, Failed };
 
 struct VanRun {
@@ -70,6 +68,6 @@ struct VanRun {
 // decimals. For every carrier, each carrier that has an inventory starts
 // from its own. One transaction: a stop or a refused write leaves both
 // tables as they were; a run that finds no inventory leaves them empty.
-VanRun runVanStock(db::Database& data, const VanSelection& selection, const VanProgress& progress = {});
+VanRun runVanStock(db::Database& data, const VanSelection& selection, const RunStepReport& progress = {});
 
 }  // namespace orva::stats

@@ -118,7 +118,6 @@ sta13::sta13(Context& ctx) : Form(ctx, QStringLiteral("sta13")), ctx_(ctx), carr
   connect(DBCombo2, &QComboBox::activated, this, [this](int row) { chooseYear(row); });
   connect(Command2, &QPushButton::clicked, this, [this] { elabora(); });
   connect(Command6, &QPushButton::clicked, this, [this] { close(); });
-  connect(stopw, &QPushButton::clicked, this, [this] { stop_ = true; });
 }
 
 void sta13::onLoad() {
@@ -201,11 +200,8 @@ void sta13::elabora() {
   s.lastItem = codar2w->text();
   s.stockControl = Option1->isChecked();
 
-  VanRun run;
-  {
-    const RunningBar running(ProgressBar1, stopw, stop_, Label3);
-    run = runVanStock(*data, s, running.progress());
-  }
+  const VanRun run = RunningBar(ProgressBar1, stopw, Label3).run(
+      [&](const RunStepReport& progress) { return runVanStock(*data, s, progress); });
   Label3->hide();
   switch (run.outcome) {
     case VanOutcome::Stopped: return messages().info(vanText(kVanStopped));

@@ -50,7 +50,6 @@ class sta13 : public Form {
   Context& ctx_;
   int32_t carrier_;
   QString carrierName_;
-  bool stop_ = false;
 };
 
 // "Statistiche Trasportatori": the van stock of the last run per item with

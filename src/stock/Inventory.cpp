@@ -324,7 +324,7 @@ InventoryDeletion deleteInventoryLine(db::Database& data, const InventoryKindRul
   return tx.commit() ? InventoryDeletion::Deleted : InventoryDeletion::Failed;
 }
 
-InventoryDeletion deleteInventory(db::Database& data, const DocumentKey& key, const InventoryProgress& progress) {
+InventoryDeletion deleteInventory(db::Database& data, const DocumentKey& key, const RunStepReport& progress) {
   db::Transaction tx(data);
   documents::DocumentStore store(data, documents::kInventories);
   if (!store.headerExists(key)) return InventoryDeletion::NoHeader;

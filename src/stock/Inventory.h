@@ -10,16 +10,13 @@
 #include "documents/DocumentStates.h"
 #include "documents/VatBreakdown.h"
 #include "stock/InventoryKinds.h"
+#include "platform/RunStepReport.h"
 
 namespace orva::db {
 class Database;
 }
 
 namespace orva::stock {
-
-// Reports a long run's progress (`done` of `total`, the description of the
-// line in hand); answers false to stop the run, which then changes nothing.
-using InventoryProgress = std::function<bool(int done, int total, const QString& what)>;
 
 // The header of an inventory as its entry form writes it.
 struct InventoryHeaderWrite {
@@ -125,6 +122,6 @@ enum class InventoryDeletion { Deleted, NoLine, NoHeader, Stopped, Failed };
 InventoryDeletion deleteInventoryLine(db::Database& data, const InventoryKindRules& kind,
                                       const documents::DocumentKey& key, int lineNo);
 InventoryDeletion deleteInventory(db::Database& data, const documents::DocumentKey& key,
-                                  const InventoryProgress& progress = {});
+                                  const RunStepReport& progress = {});
 
 }  // namespace orva::stock

@@ -1,7 +1,6 @@
 #include "stock/InventoryForms.h"
 #include "stock/RunPanel.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -31,7 +30,7 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
-#include "platform/forms/InputGuard.h"
+#include "platform/forms/RunningBar.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/forms/RegisterForm.h"
 #include "documentforms/ListAmountTexts.h"
@@ -66,17 +65,6 @@ QString seriesOf(db::Database& data, const QString& type) {
   auto rs = db::Recordset::query(data, QStringLiteral("SELECT numeratore FROM tipodoc WHERE coddoc = ?"),
                                  {type.trimmed()});
   return rs.eof() ? QString() : rs.text(QStringLiteral("numeratore"));
-}
-
-// Runs `work` with every other input held back; `stop` is the one button
-// that answers.
-template <typename Work>
-auto guarded(QPushButton* stop, Work work) {
-  InputGuard guard({stop});
-  stop->show();
-  auto result = work();
-  stop->hide();
-  return result;
 }
 
 }  // namespace inventory_forms
@@ -535,12 +523,8 @@ void InventoryEntryForm::onLoad() {
   if (!store.headerExists(key_) && kind_.kind == InventoryKind::Whole && key_.number != 0) {
     // A new whole inventory is made at once, with its items.
     InventoryHeaderWrite header{key_, 0, &kind_, ctx_.clock().today(), ws.docsel.str(), ws.trasel, 0, ws.comatt};
-    const NewWholeInventory made = guarded(Command2, [&] {
-      return createWholeInventory(*data, header, ws.grusel, [](int, int, const QString&) {
-        QApplication::processEvents();
-        return true;
-      });
-    });
+    const NewWholeInventory made = RunningBar(nullptr, nullptr).run(
+        [&](const RunStepReport& progress) { return createWholeInventory(*data, header, ws.grusel, progress); });
     if (!saved(made.header)) messages().critical(inventorySaveMessage(made.header));
     else if (made.lines.outcome != StockedItemsOutcome::Added) reportFailedWrite(WriteAction::Save, data, kMsgInventoryNotSaved);
   }
@@ -759,17 +743,10 @@ void InventoryEntryForm::deleteWhole() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   if (!messages().ask(sales::kAskDeleteInvoice, sales::kTitleDeleteInvoice, MsgIcon::Critical, MsgAnswer::No)) return;
-  bool stop = false;
   QPushButton* stopButton = Command7;
   stopButton->setText(QStringLiteral("Interrompi"));
-  auto connection = connect(stopButton, &QPushButton::clicked, this, [&stop] { stop = true; });
-  const InventoryDeletion done = guarded(stopButton, [&] {
-    return deleteInventory(*data, key_, [&stop](int, int, const QString&) {
-      QApplication::processEvents();
-      return !stop;
-    });
-  });
-  disconnect(connection);
+  const InventoryDeletion done = RunningBar(nullptr, stopButton).run(
+      [&](const RunStepReport& progress) { return deleteInventory(*data, key_, progress); });
   stopButton->setText(QStringLiteral("Annulla"));
   stopButton->setVisible(kind_.kind == InventoryKind::SingleItems);
   if (done == InventoryDeletion::Stopped) return messages().info(kMsgInventoryStopped);
@@ -865,7 +842,6 @@ inv04::inv04(Context& ctx) : Form(ctx, QStringLiteral("inv04")), ctx_(ctx) {
   layout->addLayout(panel.buttons);
   connect(Command3, &QPushButton::clicked, this, [this] { conferma(); });
   connect(Command2, &QPushButton::clicked, this, [this] { close(); });
-  connect(stopw, &QPushButton::clicked, this, [this] { stop_ = true; });
 }
 
 void inv04::onLoad() {
@@ -880,19 +856,10 @@ void inv04::conferma() {
   const WorkingState& ws = ctx_.ws();
   const documents::DocumentKey key{ws.codsoc, ws.annolav, ws.nrdoc, ws.numsel.str()};
   const QString mode = ws.modinv.trimmed();
-  stop_ = false;
-  ProgressBar1->show();
   QList<LeftOutLine> leftOut;
-  const Confirmation done = guarded(stopw, [&] {
-    return confirmInventory(*data, key, mode, ctx_.clock().today(), [this](int d, int total, const QString& what) {
-      ProgressBar1->setRange(0, std::max(total, 1));
-      ProgressBar1->setValue(d);
-      Label1->setText(what);
-      QApplication::processEvents();
-      return !stop_;
-    }, &leftOut);
+  const Confirmation done = RunningBar(ProgressBar1, stopw, Label1).run([&](const RunStepReport& progress) {
+    return confirmInventory(*data, key, mode, ctx_.clock().today(), progress, &leftOut);
   });
-  ProgressBar1->hide();
   switch (done) {
     case Confirmation::Registered: Label3->show(); break;
     case Confirmation::LinesLeftOut: {
@@ -937,7 +904,6 @@ gru01::gru01(Context& ctx) : Form(ctx, QStringLiteral("gru01")), ctx_(ctx) {
   layout->addLayout(buttons);
   connect(Command4, &QPushButton::clicked, this, [this] { conferma(); });
   connect(Command6, &QPushButton::clicked, this, [this] { close(); });
-  connect(stopw, &QPushButton::clicked, this, [this] { stop_ = true; });
 }
 
 void gru01::onLoad() {
@@ -961,17 +927,9 @@ void gru01::conferma() {
   }
   const WorkingState& ws = ctx_.ws();
   const documents::DocumentKey key{ws.codsoc, ws.annolav, ws.nrdoc, ws.numsel.str()};
-  stop_ = false;
-  progressw->show();
-  const StockedItemsResult added = guarded(stopw, [&] {
-    return addStockedItems(*data, key, DBCombo2->currentData().toInt(), [this](int d, int total, const QString&) {
-      progressw->setRange(0, std::max(total, 1));
-      progressw->setValue(d);
-      QApplication::processEvents();
-      return !stop_;
-    });
+  const StockedItemsResult added = RunningBar(progressw, stopw).run([&](const RunStepReport& progress) {
+    return addStockedItems(*data, key, DBCombo2->currentData().toInt(), progress);
   });
-  progressw->hide();
   if (added.outcome == StockedItemsOutcome::Stopped) messages().info(kMsgInventoryStopped);
   else if (added.outcome != StockedItemsOutcome::Added) reportFailedWrite(WriteAction::Save, data, kMsgInventoryNotSaved);
   close();

@@ -138,7 +138,6 @@ class inv04 : public Form {
 
  private:
   Context& ctx_;
-  bool stop_ = false;
 };
 
 // "Gruppi Merceologici": adds the stocked items of the group chosen here to
@@ -156,7 +155,6 @@ class gru01 : public Form {
 
  private:
   Context& ctx_;
-  bool stop_ = false;
 };
 
 void registerInventoryForms(Context& ctx);

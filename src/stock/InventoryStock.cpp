@@ -72,7 +72,7 @@ bool applyToBarcode(db::Recordset& code, const QString& mode, Currency q, Moved&
 }  // namespace inventory_stock
 
 Confirmation confirmInventory(db::Database& data, const DocumentKey& key, const QString& mode, const QDate& today,
-                              const InventoryProgress& progress, QList<LeftOutLine>* leftOut) {
+                              const RunStepReport& progress, QList<LeftOutLine>* leftOut) {
   using namespace inventory_stock;
   db::Transaction tx(data);
   documents::DocumentStore store(data, documents::kInventories);

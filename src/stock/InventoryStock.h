@@ -30,7 +30,7 @@ struct LeftOutLine {
   QString item;
 };
 Confirmation confirmInventory(db::Database& data, const documents::DocumentKey& key, const QString& mode,
-                              const QDate& today, const InventoryProgress& progress = {},
+                              const QDate& today, const RunStepReport& progress = {},
                               QList<LeftOutLine>* leftOut = nullptr);
 
 // Takes back what the registered line the recordset stands on moved: the

@@ -70,7 +70,7 @@ bool yearHasSupplierDocuments(db::Database& data, int company, int year) {
              .toInt() != 0;
 }
 
-RecountResult recountQuantities(db::Database& data, const RecountRequest& r, const InventoryProgress& progress) {
+RecountResult recountQuantities(db::Database& data, const RecountRequest& r, const RunStepReport& progress) {
   using namespace quantity_recount;
   using Outcome = RecountResult::Outcome;
   RecountResult result;

@@ -55,6 +55,6 @@ bool yearHasSupplierDocuments(db::Database& data, int company, int year);
 // the counters already. Nothing changes when `progress` stops the run or
 // the store refuses a write.
 RecountResult recountQuantities(db::Database& data, const RecountRequest& request,
-                                const InventoryProgress& progress = {});
+                                const RunStepReport& progress = {});
 
 }  // namespace orva::stock

@@ -6,7 +6,7 @@
 
 namespace orva::stock {
 
-ResetResult resetQuantities(db::Database& data, const ResetChoice& choice, const InventoryProgress& progress) {
+ResetResult resetQuantities(db::Database& data, const ResetChoice& choice, const RunStepReport& progress) {
   const int items = data.scalar(QStringLiteral("SELECT COUNT(*) FROM articoli")).toInt();
   const int codes = data.scalar(QStringLiteral("SELECT COUNT(*) FROM codean")).toInt();
   const int total = items + codes;

@@ -21,6 +21,6 @@ struct ResetChoice {
 // no item and no barcode, when `progress` stops the run or when the store
 // refuses a write.
 enum class ResetResult { Done, Empty, Stopped, Failed };
-ResetResult resetQuantities(db::Database& data, const ResetChoice& choice, const InventoryProgress& progress = {});
+ResetResult resetQuantities(db::Database& data, const ResetChoice& choice, const RunStepReport& progress = {});
 
 }  // namespace orva::stock

@@ -81,7 +81,6 @@ sta06::sta06(Context& ctx) : Form(ctx, QStringLiteral("sta06")), ctx_(ctx) {
   setHighlightColours(lightGreen(), lightGrey());
   connect(Command2, &QPushButton::clicked, this, [this] { elabora(); });
   connect(Command6, &QPushButton::clicked, this, [this] { close(); });
-  connect(stopw, &QPushButton::clicked, this, [this] { stop_ = true; });
 }
 
 void sta06::onLoad() {
@@ -129,11 +128,8 @@ void sta06::elabora() {
 
   Label6->setText(r.sales ? kPassSaleNotes : kPassSupplierNotes);
   Label6->show();
-  RecountResult done;
-  {
-    const RunningBar running(ProgressBar1, stopw, stop_);
-    done = recountQuantities(*data, r, running.progress());
-  }
+  const RecountResult done = RunningBar(ProgressBar1, stopw).run(
+      [&](const RunStepReport& progress) { return recountQuantities(*data, r, progress); });
   switch (done.outcome) {
     case RecountResult::Outcome::Done:
       Label6->setText(kPassCounterInvoices);

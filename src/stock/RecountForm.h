@@ -35,7 +35,6 @@ class sta06 : public Form {
 
  private:
   Context& ctx_;
-  bool stop_ = false;
 };
 
 void registerRecountForm(Context& ctx);

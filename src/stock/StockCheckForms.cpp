@@ -472,7 +472,6 @@ art19::art19(Context& ctx) : Form(ctx, QStringLiteral("art19")), ctx_(ctx) {
   layout->addLayout(panel.buttons);
   connect(Command3, &QPushButton::clicked, this, [this] { azzera(); });
   connect(Command2, &QPushButton::clicked, this, [this] { close(); });
-  connect(stopw, &QPushButton::clicked, this, [this] { stop_ = true; });
 }
 
 void art19::onLoad() {
@@ -487,11 +486,8 @@ void art19::azzera() {
   if (!data) return;
   const ResetChoice choice{Check1->isChecked(), Check2->isChecked()};
   Label3->hide();
-  ResetResult done;
-  {
-    const RunningBar running(ProgressBar1, stopw, stop_);
-    done = resetQuantities(*data, choice, running.progress());
-  }
+  const ResetResult done = RunningBar(ProgressBar1, stopw).run(
+      [&](const RunStepReport& progress) { return resetQuantities(*data, choice, progress); });
   switch (done) {
     case ResetResult::Done: Label3->show(); break;
     case ResetResult::Empty: return messages().info(kMsgNothingToReset);

@@ -99,7 +99,6 @@ class art19 : public Form {
 
  private:
   Context& ctx_;
-  bool stop_ = false;
 };
 
 // "Barcode" of the stock lists and the stock check grid: the barcodes of

@@ -36,7 +36,7 @@ QString itemsQuery(bool oneGroup) {
 }  // namespace whole_inventory
 
 StockedItemsResult addStockedItems(db::Database& data, const DocumentKey& key, int group,
-                                   const InventoryProgress& progress) {
+                                   const RunStepReport& progress) {
   using namespace whole_inventory;
   StockedItemsResult result;
   db::Transaction tx(data);
@@ -89,7 +89,7 @@ StockedItemsResult addStockedItems(db::Database& data, const DocumentKey& key, i
 }
 
 NewWholeInventory createWholeInventory(db::Database& data, const InventoryHeaderWrite& header, int group,
-                                       const InventoryProgress& progress) {
+                                       const RunStepReport& progress) {
   NewWholeInventory result;
   db::Transaction tx(data);
   result.header = saveInventoryHeader(data, header);

@@ -21,7 +21,7 @@ struct StockedItemsResult {
   int added = 0;
 };
 StockedItemsResult addStockedItems(db::Database& data, const documents::DocumentKey& key, int group,
-                                   const InventoryProgress& progress = {});
+                                   const RunStepReport& progress = {});
 
 // A new whole inventory: its header (numbered as every inventory is) and
 // the items of `group`, in one transaction.
@@ -30,6 +30,6 @@ struct NewWholeInventory {
   StockedItemsResult lines;
 };
 NewWholeInventory createWholeInventory(db::Database& data, const InventoryHeaderWrite& header, int group,
-                                       const InventoryProgress& progress = {});
+                                       const RunStepReport& progress = {});
 
 }  // namespace orva::stock

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/SourceTree.h"
+
 // The layers of src/ and what each may include from the folders beside it.
 // The rules are read from the sources themselves: every #include of every
 // file under a layer's folder (subfolders too), resolved as the compiler
@@ -42,12 +44,7 @@ struct Include {
   std::string folder;  // the folder of src/ it reaches: "sales"
 };
 
-fs::path sourceRoot() { return fs::path(ORVA_SOURCE_DIR).lexically_normal(); }
-
-bool isSourceFile(const fs::path& p) {
-  static const std::set<std::string> kExtensions{".h", ".hpp", ".hh", ".inl", ".cpp", ".cc", ".cxx"};
-  return kExtensions.count(p.extension().string()) != 0;
-}
+using test::sourceRoot;
 
 // The folder of src/ that `target` (a path under or beside src/) lies in;
 // empty when it lies outside src/ or at its top (a library header such as
@@ -64,12 +61,8 @@ std::string folderOf(const fs::path& root, const fs::path& target) {
 std::vector<Include> includesUnder(const std::string& folder) {
   static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^">]+)[">])");
   const fs::path root = sourceRoot();
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::recursive_directory_iterator(root / folder))
-    if (entry.is_regular_file() && isSourceFile(entry.path())) files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
   std::vector<Include> includes;
-  for (const fs::path& file : files) {
+  for (const fs::path& file : test::sourceFilesUnder(folder)) {
     std::ifstream in(file);
     std::string text;
     int lineNo = 0;
@@ -85,7 +78,7 @@ std::vector<Include> includesUnder(const std::string& folder) {
       const bool quoted = m[1] == "\"";
       const fs::path target =
           quoted && (fs::exists(beside) || written.generic_string().front() == '.') ? beside : root / written;
-      const std::string name = (fs::path("src") / file.lexically_relative(root)).generic_string();
+      const std::string name = test::sourceName(file);
       includes.push_back({name, lineNo, written.generic_string(), folderOf(root, target)});
     }
   }

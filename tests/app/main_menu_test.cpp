@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/MainMenuEntries.h"
+#include "app/company/StandardDocumentTypes.h"
+#include "platform/db/Database.h"
 #include "support/AppFixture.h"
 
 namespace orva {
@@ -73,11 +75,15 @@ TEST_F(MainMenuTest, LayoutSettingChoosesTheForm) {
     EXPECT_EQ(menuEntryForm(fx.ctx(), "mnustafat"), QString::fromLatin1(c.form)) << c.psf;
   }
 
-  // "&Stampa fatture" blanks the series before opening the layout's form.
+  // "&Stampa fatture" hands the layout's form the series of the company's
+  // invoices, the one a new invoice takes, whatever series was in hand.
+  db::Database& data = fx.withDataDb();
+  ASSERT_TRUE(app::seedStandardDocumentTypes(data));
+  ASSERT_TRUE(data.exec("UPDATE tipodoc SET numeratore = 'FB' WHERE coddoc = 'FATTIMM'"));
   fx.ws().prgfat = "7";
   fx.ws().numsel = "FD";
   runMenuEntry(fx.ctx(), "mnustafat");
-  EXPECT_EQ(fx.ws().numsel, "  ");
+  EXPECT_EQ(fx.ws().numsel, "FB");
   EXPECT_TRUE(open("tosk01"));
 }
 

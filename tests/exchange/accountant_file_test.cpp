@@ -189,7 +189,7 @@ TEST_F(AccountantFileTest, ARefusedCounterOrAStopLeavesTheOldFileAndTheCounter) 
 
   int calls = 0;
   const AccountantResult stopped =
-      writeAccountantFile(data, request(true), path, [&](int, int) { return ++calls < 2; });
+      writeAccountantFile(data, request(true), path, [&](int, int, const QString&) { return ++calls < 2; });
   EXPECT_EQ(stopped.outcome, FileExportOutcome::Stopped);
   EXPECT_EQ(bytesOf(path), "FILE PRECEDENTE\r\n");
   EXPECT_EQ(counter(), 99);

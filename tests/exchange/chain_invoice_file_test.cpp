@@ -159,7 +159,7 @@ TEST_F(ChainInvoiceFileTest, NothingToExportOrAStopLeavesTheOldFile) {
 
   addInvoice(4, "FA", QDate(2012, 2, 1), 5);
   addLine(4, "FA", 2012, 1, "A", 1, 1);
-  EXPECT_EQ(writeChainInvoiceFile(data, request(), path, [](int, int) { return false; }).outcome,
+  EXPECT_EQ(writeChainInvoiceFile(data, request(), path, [](int, int, const QString&) { return false; }).outcome,
             FileExportOutcome::Stopped);
   EXPECT_EQ(bytesOf(path), "FILE PRECEDENTE\r\n");
 

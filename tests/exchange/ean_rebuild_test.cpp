@@ -74,7 +74,7 @@ TEST_F(EanRebuildTest, AFailureOrAStopChangesNothing) {
   EXPECT_EQ(rebuildEanCodes(data).outcome, EanRebuildResult::Outcome::NotSaved);
   EXPECT_EQ(codes("codean") + codes("codeana"), before);
   ASSERT_TRUE(data.exec("DROP TRIGGER refuse"));
-  EXPECT_EQ(rebuildEanCodes(data, [](int, int) { return false; }).outcome, EanRebuildResult::Outcome::Stopped);
+  EXPECT_EQ(rebuildEanCodes(data, [](int, int, const QString&) { return false; }).outcome, EanRebuildResult::Outcome::Stopped);
   EXPECT_EQ(codes("codean") + codes("codeana"), before);
 
   ASSERT_TRUE(unblockEanCodes(data));

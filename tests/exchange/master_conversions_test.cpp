@@ -124,7 +124,7 @@ TEST_F(ConversionTest, AMissingFieldARefusedRowOrAStopChangesNothing) {
   EXPECT_EQ(convertSuppliers(data, source).outcome, ConversionOutcome::Refused);
   EXPECT_EQ(data.scalar("SELECT COUNT(*) FROM fornitori").toInt(), 0);
   ASSERT_TRUE(data.exec("DROP TRIGGER refuse"));
-  EXPECT_EQ(convertSuppliers(data, source, [](int done, int) { return done < 2; }).outcome,
+  EXPECT_EQ(convertSuppliers(data, source, [](int done, int, const QString&) { return done < 2; }).outcome,
             ConversionOutcome::Stopped);
   EXPECT_EQ(data.scalar("SELECT COUNT(*) FROM fornitori").toInt(), 0);
 }
@@ -163,7 +163,7 @@ TEST_F(ConversionTest, TheRepairRewritesABarcodesItemOnlyToAnItemThatExists) {
 
   const QStringList before = rows("SELECT eanare, codare FROM codean ORDER BY eanare");
   addRow("codean", {{"eanare", "E6"}, {"codare", "00000123"}});
-  EXPECT_EQ(repairItemCodes(data, nullptr, [](int, int) { return false; }).outcome, ConversionOutcome::Stopped);
+  EXPECT_EQ(repairItemCodes(data, nullptr, [](int, int, const QString&) { return false; }).outcome, ConversionOutcome::Stopped);
   EXPECT_EQ(rows("SELECT eanare, codare FROM codean ORDER BY eanare"), before + QStringList{"E6|00000123"});
 }
 

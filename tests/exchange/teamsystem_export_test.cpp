@@ -292,7 +292,7 @@ TEST_F(TeamSystemExportTest, AStoppedRunKeepsTheEarlierFile) {
   writeFile(path, "OLD");
   for (int i = 1; i <= 3; ++i) addSale(data, i, 7, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0"));
   int calls = 0;
-  const auto result = exportTeamSystem(data, request(), [&calls](int, int) { return ++calls < 2; });
+  const auto result = exportTeamSystem(data, request(), [&calls](int, int, const QString&) { return ++calls < 2; });
   EXPECT_EQ(result.outcome, ExportOutcome::Stopped);
   EXPECT_EQ(fileBytes(path), "OLD");
   ASSERT_EQ(exportTeamSystem(data, request()).outcome, ExportOutcome::Written);

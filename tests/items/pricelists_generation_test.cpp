@@ -40,6 +40,7 @@ TEST_F(GenerationTest, ByGroupPricesEachListItemAtItsGroupsMarkup) {
     ++calls;
     EXPECT_EQ(at, calls);
     total = of;
+    return true;
   });
   ASSERT_TRUE(result.has_value());
   // every item advances the progress, list items only get a row

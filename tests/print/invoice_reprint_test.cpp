@@ -7,8 +7,10 @@
 
 #include "app/FormCatalog.h"
 #include "app/MainStartup.h"
+#include "app/SharedMessages.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/PlatformMessages.h"
+#include "platform/forms/RunningBar.h"
 #include "print/InvoiceSelection.h"
 #include "print/PrintMessages.h"
 #include "print/PrintRunHelpers.h"
@@ -115,7 +117,7 @@ TEST_F(InvoiceReprintTest, ASelectionRunPrintsInItsOrderAndSkipsWhatItCannotRead
                                                 invoiceKey(8), invoiceKey(9), invoiceKey(3)};
   print::toPrinter(app.ctx(), run, "Epson-Magazzino");
   QList<std::pair<int, int>> steps;
-  run.progress = [&steps](int done, int toDo) {
+  run.progress = [&steps](int done, int toDo, const QString&) {
     steps << std::pair{done, toDo};
     return true;
   };
@@ -138,20 +140,39 @@ TEST_F(InvoiceReprintTest, AStopEndsTheRunBetweenDocumentsAndIsReported) {
   app.ws().numsel = kInvoiceSeries;
   print::DocumentRun run = print::invoiceRun(app.ctx(), 1, 4, print::invoiceReprintSheetLayout(), {true, false, 1});
   print::toPrinter(app.ctx(), run, "Epson-Magazzino");
-  print::RunProgress progress(nullptr);
-  run.progress = [&progress](int done, int toDo) {
-    const bool goOn = progress.step(done, toDo);
-    if (done == 2) progress.Command4->click();  // pressed while the second document printed
-    return goOn;
-  };
-  print::DocumentRunOutcome outcome;
-  EXPECT_FALSE(print::runAndReport(app.ctx(), run, &outcome));
+  print::RunProgress window(nullptr);
+  const print::DocumentRunOutcome outcome =
+      RunningBar(window.ProgressBar1, window.Command4, window.Label1).run([&](const RunStepReport& progress) {
+        run.progress = [&](int done, int toDo, const QString& what) {
+          const bool goOn = progress(done, toDo, what);
+          if (done == 2) window.Command4->click();  // pressed while the second document printed
+          return goOn;
+        };
+        return print::runOnArchive(app.ctx(), run);
+      });
+  EXPECT_FALSE(print::reportRun(app.ctx(), outcome));
   EXPECT_TRUE(outcome.stopped);
   EXPECT_EQ(outcome.printed, (QList<int32_t>{1, 2, 3}));
-  EXPECT_EQ(progress.ProgressBar1->maximum(), 4);
-  EXPECT_EQ(progress.ProgressBar1->value(), 3);
+  EXPECT_EQ(window.ProgressBar1->maximum(), 4);
+  EXPECT_EQ(window.ProgressBar1->value(), 3);
+  EXPECT_EQ(window.Label1->text(), "3 / 4");
   EXPECT_EQ(app.msgs().lastText(), print::kMsgRunStopped.arg(3).arg(4));
   EXPECT_EQ(app.prints().requests().size(), 3);
+}
+
+TEST_F(InvoiceReprintTest, APrinterThatIsNotThereIsSaidAsNoneChosenOrNoLongerInstalled) {
+  invoice(1, 1);
+  app.ws().numsel = kInvoiceSeries;
+  for (const auto& [printer, said] : {std::pair{QString(), kMsgNoPrinterChosen},
+                                      std::pair{QStringLiteral("   "), kMsgNoPrinterChosen},
+                                      std::pair{QStringLiteral("Laser-Rimossa"), kMsgPrinterNotInstalled}}) {
+    SCOPED_TRACE(printer.toStdString());
+    print::DocumentRun run = print::invoiceRun(app.ctx(), 1, 1, print::invoiceReprintSheetLayout(), {true, false, 1});
+    print::toPrinter(app.ctx(), run, printer);
+    EXPECT_FALSE(print::runAndReport(app.ctx(), run));
+    EXPECT_EQ(app.msgs().lastText(), said);
+  }
+  EXPECT_TRUE(app.prints().requests().isEmpty());
 }
 
 TEST_F(InvoiceReprintTest, ContinuousHeaderAndFooter) {

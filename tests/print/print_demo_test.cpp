@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "app/MainMenuEntries.h"
 #include "app/forms/main.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -23,6 +24,7 @@
 #include "purchase/lists/CounterSelectionForms.h"
 #include "purchase/returns/fat06.h"
 #include "print/InvoiceRangeForm.h"
+#include "print/RangePrintForm.h"
 #include "print/tosk01.h"
 #include "sales/deliverynotes/bol01a.h"
 #include "sales/deliverynotes/bol04.h"
@@ -208,6 +210,45 @@ TEST_F(PrintDemoTest, TheMainMenuPrintEntriesOpenThePrintForms) {
   ASSERT_TRUE(menu->entry("mnustafat")->isEnabled());
   menu->entry("mnustafat")->trigger();
   EXPECT_TRUE(fx.ctx().forms().isOpen("prt10"));
+}
+
+// "Stampa fatture" of the main menu prints the demo's invoices in every
+// layout the menu opens a form for, whatever series another form left.
+TEST_F(PrintDemoTest, TheMenusInvoicePrintPrintsTheDemosInvoicesInEveryLayout) {
+  db::Database& data = *fx.ctx().dataDb();
+  auto invoices = db::Recordset::query(
+      data,
+      QStringLiteral("SELECT COUNT(*) AS n, MIN(numero) AS first, MAX(numero) AS last FROM fatte "
+                     "WHERE codutente = ? AND anno = ? AND codtipdoc = 'FA'"),
+      {fx.ws().codsoc, fx.ws().annolav});
+  const int count = int(invoices.number(QStringLiteral("n")));
+  ASSERT_GT(count, 1) << "the demo has invoices";
+  const int first = int(invoices.number(QStringLiteral("first")));
+  const int last = int(invoices.number(QStringLiteral("last")));
+  ASSERT_EQ(last - first + 1, count) << "the demo's invoices follow one another";
+  for (const char* layout : {"1", "2", "3", "4", "6", "7", "8"}) {
+    SCOPED_TRACE(layout);
+    fx.prints().clear();
+    fx.msgs().clear();
+    fx.ws().prgfat = layout;
+    fx.ws().numsel = "BA";
+    fx.ws().annodoc = fx.ws().annolav;
+    menu->entry("mnustafat")->trigger();
+    const QString name = menuEntryForm(fx.ctx(), QStringLiteral("mnustafat"));
+    auto* print = fx.ctx().forms().findAs<print::RangePrintForm>(name);
+    ASSERT_NE(print, nullptr) << name.toStdString();
+    print->ninizw->setText(QString::number(first));
+    print->Nfiniw->setText(QString::number(last));
+    print->printerChosen(print->DBCombo1->findText("HP-Ufficio"));
+    fx.msgs().answer(MsgAnswer::Yes);
+    print->Command1->click();
+    int printed = 0;
+    for (const auto& request : fx.prints().requests())
+      if (auto recorder = std::dynamic_pointer_cast<PrintRecorder>(request.surface)) printed += recorder->documents();
+    EXPECT_EQ(printed, count) << fx.msgs().texts().join(" | ").toStdString();
+    for (const QString& said : fx.msgs().texts()) EXPECT_FALSE(said.contains("non esist")) << said.toStdString();
+    fx.ctx().forms().close(name);
+  }
 }
 
 TEST_F(PrintDemoTest, TheSupplierOrderFormsStampaPrintsItsOrderInTheCompanysLayout) {

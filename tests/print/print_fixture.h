@@ -30,6 +30,9 @@ class PrintFixture : public ::testing::Test {
   static constexpr int kYear = 2012;
   static inline const QString kSeries = QStringLiteral("BA");
 
+  PrintFixture() = default;
+  explicit PrintFixture(AppFixture::Boxes boxes) : app(QDate(2012, 4, 30), {"HP-Ufficio", "Epson-Magazzino"}, boxes) {}
+
   AppFixture app;
   db::Database& data = app.withDataDb();
 

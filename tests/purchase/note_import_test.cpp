@@ -85,7 +85,7 @@ TEST_F(NoteImportTest, AStoppedFailedOrRefusedImportChangesNothing) {
   addNote(46, "X", QDate(2012, 4, 11));
   const QString before = fileState();
   int asked = 0;
-  EXPECT_EQ(importSupplierNotes(data, request(), [&](int done, int total) {
+  EXPECT_EQ(importSupplierNotes(data, request(), [&](int done, int total, const QString&) {
               ++asked;
               EXPECT_EQ(total, 2);
               return done < 2;

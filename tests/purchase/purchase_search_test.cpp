@@ -112,7 +112,7 @@ TEST_F(PurchaseSearchTest, AStopOrAFailureKeepsTheEarlierResults) {
   PurchaseSearchFilter other = filter();
   other.supplier = 8;
   const PurchaseSearchResult stopped =
-      runPurchaseSearch(data, other, [](int done, int) { return done < 2; });
+      runPurchaseSearch(data, other, [](int done, int, const QString&) { return done < 2; });
   EXPECT_EQ(stopped.outcome, PurchaseSearchOutcome::Stopped);
   EXPECT_EQ(found(), earlier);
   ASSERT_TRUE(data.exec("CREATE TRIGGER refuse_rows BEFORE INSERT ON stati01 "

@@ -64,7 +64,7 @@ TEST_F(DeferredCheckTest, EveryNoteIsListedRightOrWrongAndNothingElseChanges) {
   const QStringList notesBefore = snapshot();
   int calls = 0;
   const DeferredCheckResult result =
-      fillDeferredCheckList(data, selection(), typed(), [&](int done, int total) {
+      fillDeferredCheckList(data, selection(), typed(), [&](int done, int total, const QString&) {
         EXPECT_EQ(total, 4);
         EXPECT_EQ(done, ++calls);
         return true;
@@ -128,7 +128,7 @@ TEST_F(DeferredCheckTest, AStoppedCheckChangesNothing) {
   LastDeferredSelection other = typed();
   other.customer = QStringLiteral("6");
   const DeferredCheckResult stopped =
-      fillDeferredCheckList(data, selection(), other, [](int done, int) { return done < 2; });
+      fillDeferredCheckList(data, selection(), other, [](int done, int, const QString&) { return done < 2; });
   EXPECT_EQ(stopped.outcome, DeferredCheckOutcome::Cancelled);
   EXPECT_EQ(count("SELECT COUNT(*) FROM ctrbolle"), 2);
   EXPECT_EQ(readLastDeferredSelection(data)->customer, "5");

@@ -58,7 +58,7 @@ class DeferredFixture : public InvoicesFixture {
     r.stampDutyCode = QStringLiteral("15");
     return r;
   }
-  sales::DeferredRunResult run(const sales::DeferredRunRequest& r, const sales::DeferredRunProgress& progress = {}) {
+  sales::DeferredRunResult run(const sales::DeferredRunRequest& r, const RunStepReport& progress = {}) {
     return sales::runDeferredInvoicing(data, r, progress);
   }
 

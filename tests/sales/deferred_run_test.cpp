@@ -591,16 +591,16 @@ TEST_F(DeferredRefusalTest, AFailureInTheMiddleLeavesEverythingAsItWas) {
 }
 
 TEST_F(DeferredRefusalTest, AStopInEitherPassLeavesEverythingAsItWas) {
-  for (DeferredPhase stopIn : {DeferredPhase::Checking, DeferredPhase::Writing}) {
+  for (const QString& stopIn : {kStatusDeferredChecking, kStatusDeferredWriting}) {
     int calls = 0;
     const QStringList before = snapshot();
-    const DeferredRunResult result = run(request(), [&](DeferredPhase phase, int done, int total) {
+    const DeferredRunResult result = run(request(), [&](int done, int total, const QString& pass) {
       EXPECT_EQ(total, 3);
       ++calls;
-      return !(phase == stopIn && done == 2);
+      return !(pass == stopIn && done == 2);
     });
     EXPECT_EQ(result.outcome, DeferredOutcome::Cancelled);
-    EXPECT_EQ(calls, stopIn == DeferredPhase::Checking ? 2 : 5);
+    EXPECT_EQ(calls, stopIn == kStatusDeferredChecking ? 2 : 5);
     EXPECT_EQ(snapshot(), before);
   }
 }

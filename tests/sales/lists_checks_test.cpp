@@ -1,6 +1,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include "platform/format/ItalianDate.h"
 #include "sales/lists/CheckListForm.h"
@@ -158,6 +160,39 @@ TEST_F(DocumentCheckTest, TheBatchReprintPrintsEachListedDocumentOnceAndKeepsThe
   EXPECT_FALSE(isOpen("fil03"));
   EXPECT_FALSE(isOpen("prt10c"));
   EXPECT_FALSE(isOpen("prt11c"));
+}
+
+TEST_F(DocumentCheckTest, TheBatchReprintEndsAtInterrompiOrAtADocumentThatDoesNotPrint) {
+  withReprintForms();
+  DocumentCheckFilter f;
+  f.company = kCompany;
+  ASSERT_TRUE(runDocumentCheck(data, f).ok);
+  struct Case {
+    const char* what;
+    bool pressStop;
+    int printable;
+    int expected;  // documents printed
+  };
+  for (const Case& c : {Case{"Interrompi pressed as the reprint starts", true, -1, 0},
+                        Case{"the second document does not print", false, 1, 1},
+                        Case{"left alone", false, -1, 5}}) {
+    SCOPED_TRACE(c.what);
+    printed.clear();
+    printable = c.printable;
+    auto* list = open<fil03>("fil03");
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->stopw->isHidden());
+    bool stopShown = false;
+    QTimer::singleShot(0, list, [&] {
+      stopShown = list->stopw->isVisible();
+      if (c.pressStop) QTest::mouseClick(list->stopw, Qt::LeftButton);
+    });
+    app.msgs().answer(MsgAnswer::Yes);
+    list->Command1->click();
+    EXPECT_TRUE(stopShown);
+    EXPECT_EQ(printed.size(), c.expected);
+    EXPECT_FALSE(isOpen("fil03"));
+  }
 }
 
 TEST_F(DocumentCheckTest, AnEmptyCheckStillOpensItsListWhoseTotalsStayEmpty) {

@@ -9,18 +9,22 @@
 namespace orva::test {
 
 // A layout-8 print form as the batch reprint uses it: it keeps the
-// documents it was asked to print and the working year it saw.
+// documents it was asked to print and the working year it saw; with
+// `printable` at 0 or more, the documents printed so far stop at that many
+// and the next does not print.
 class RecordingPrintForm : public StandInForm, public documents::SingleDocumentPrint {
  public:
-  RecordingPrintForm(Context& ctx, const QString& name, QList<documents::DocumentKey>* printed)
-      : StandInForm(ctx, name), printed_(printed) {}
+  RecordingPrintForm(Context& ctx, const QString& name, QList<documents::DocumentKey>* printed, const int* printable)
+      : StandInForm(ctx, name), printed_(printed), printable_(printable) {}
   bool printDocument(const documents::DocumentKey& key) override {
+    if (*printable_ >= 0 && printed_->size() >= *printable_) return false;
     printed_->append(key);
     return true;
   }
 
  private:
   QList<documents::DocumentKey>* printed_;
+  const int* printable_;
 };
 
 // The company of the delivery-note dialogs with invoices, credit notes and
@@ -29,6 +33,7 @@ class RecordingPrintForm : public StandInForm, public documents::SingleDocumentP
 class ListsFixture : public NoteDialogsFixture {
  protected:
   QList<documents::DocumentKey> printed;
+  int printable = -1;  // documents the reprint forms print before one does not (-1: every one)
 
   void SetUp() override {
     NoteDialogsFixture::SetUp();
@@ -39,7 +44,7 @@ class ListsFixture : public NoteDialogsFixture {
   void withReprintForms() {
     for (const char* form : {"prt10c", "prt11c"}) {
       const QString name = QString::fromLatin1(form);
-      app.ctx().forms().registerForm(name, [this, name] { return new RecordingPrintForm(app.ctx(), name, &printed); });
+      app.ctx().forms().registerForm(name, [this, name] { return new RecordingPrintForm(app.ctx(), name, &printed, &printable); });
     }
   }
 

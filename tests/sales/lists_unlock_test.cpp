@@ -72,11 +72,12 @@ TEST_F(InvoiceUnlockTest, EveryRunShowsItsProgressToTheEnd) {
   form->numer2w->setText("11");
   app.msgs().answer(MsgAnswer::Yes);
   EXPECT_EQ(form->elabora(), 3);
-  EXPECT_EQ(seen, (QList<int>{6666, 13333, 20000}));
+  EXPECT_EQ(seen, (QList<int>{0, 1, 2, 3}));
+  EXPECT_EQ(form->ProgressBar1->maximum(), 3);
   seen.clear();
   app.msgs().answer(MsgAnswer::Yes);
   form->elabora();
-  EXPECT_EQ(seen.last(), 20000);
+  EXPECT_EQ(seen, (QList<int>{0, 1, 2, 3}));
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ class RouteDocumentsTest : public test::RoutesFixture {
     return r;
   }
   RoutePlan plan() { return planRouteDocuments(data, request()); }
-  RouteRunResult run(const RouteRunProgress& progress = {}) {
+  RouteRunResult run(const RunStepReport& progress = {}) {
     const RoutePlan p = plan();
     EXPECT_TRUE(p.runRefusal.isEmpty()) << p.runRefusal.toStdString();
     return writeRouteDocuments(data, request(), p, progress);
@@ -337,7 +337,7 @@ TEST_F(RouteDocumentsTest, AFailureMidRunOrAStopLeavesEverythingAsItWas) {
   addItemRow(kRoute, 310, 0, "C", 1, 1);
 
   int calls = 0;
-  EXPECT_EQ(run([&calls](int, int) { return ++calls < 2; }).outcome, RouteRunOutcome::Stopped);
+  EXPECT_EQ(run([&calls](int, int, const QString&) { return ++calls < 2; }).outcome, RouteRunOutcome::Stopped);
   EXPECT_EQ(documents(), 0);
 
   ASSERT_TRUE(data.exec("CREATE TRIGGER rompi BEFORE INSERT ON fatmo WHEN NEW.articoli = 'C' "

@@ -136,7 +136,7 @@ TEST_F(SheetBatchTest, AStopWhoseCustomerIsGoneIsNamedAndTheNextKeepsItsOwnCusto
 
 TEST_F(SheetBatchTest, AStoppedRunLeavesNothing) {
   const SheetBatchResult made =
-      createSheets(data, march(), route2(), [](int done, int) { return done < 2; });
+      createSheets(data, march(), route2(), [](int done, int, const QString&) { return done < 2; });
   EXPECT_EQ(made.outcome, SheetBatchOutcome::Stopped);
   EXPECT_TRUE(made.created.empty());
   EXPECT_EQ(sheetCount(), 0);
@@ -156,7 +156,7 @@ TEST_F(SheetBatchTest, ARunIsOneTransaction) {
 
 TEST_F(SheetBatchTest, TheProgressIsToldBeforeEachStop) {
   QList<int> told;
-  createSheets(data, march(), route2(), [&told](int done, int total) {
+  createSheets(data, march(), route2(), [&told](int done, int total, const QString&) {
     EXPECT_EQ(total, 3);
     told << done;
     return true;

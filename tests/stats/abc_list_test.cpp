@@ -161,7 +161,7 @@ TEST_F(AbcListTest, AStopOrARefusedWriteLeavesTheWorkTableAsItWas) {
   for (int i = 1; i <= 3; ++i) line(1, i, {QStringLiteral("A%1").arg(i), 1, 1.0, 1.0});
   add("stati03", {{"codart", "EARLIER"}, {"qua", 2}, {"Venduto", 3}});
   const QStringList before = abcRows(QStringLiteral("codart, qua, Venduto"));
-  EXPECT_EQ(runAbcList(data, selection(), [](int done, int) { return done < 1; }).outcome, PurchaseOutcome::Stopped);
+  EXPECT_EQ(runAbcList(data, selection(), [](int done, int, const QString&) { return done < 1; }).outcome, PurchaseOutcome::Stopped);
   EXPECT_EQ(abcRows(QStringLiteral("codart, qua, Venduto")), before);
   refuseInsertsFrom("stati03", 2, "UPDATE");
   EXPECT_EQ(runAbcList(data, selection()).outcome, PurchaseOutcome::Failed);

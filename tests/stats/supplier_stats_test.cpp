@@ -136,7 +136,7 @@ TEST_F(SupplierStatsTest, AStopOrARefusedWriteLeavesTheWorkTablesAsTheyWere) {
   const QStringList itemsBefore = rows(QStringLiteral("stafo02"), QStringLiteral("codart, qua"), QStringLiteral("codart"));
   SupplierStatsSelection s = selection();
   s.firstItem = QStringLiteral("A");
-  EXPECT_EQ(runSupplierStats(data, s, [](int done, int) { return done < 1; }).outcome, PurchaseOutcome::Stopped);
+  EXPECT_EQ(runSupplierStats(data, s, [](int done, int, const QString&) { return done < 1; }).outcome, PurchaseOutcome::Stopped);
   EXPECT_EQ(suppliers(), before);
   refuseInsertsFrom("stafo02", 3);
   EXPECT_EQ(runSupplierStats(data, s).outcome, PurchaseOutcome::Failed);

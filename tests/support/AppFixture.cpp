@@ -7,13 +7,17 @@
 
 namespace orva::test {
 
-AppFixture::AppFixture(QDate today, QStringList printers) {
+AppFixture::AppFixture(QDate today, QStringList printers, Boxes boxes) {
   Context::Services services;
-  auto msgs = std::make_unique<ScriptedMessages>();
-  msgs_ = msgs.get();
+  if (boxes == Boxes::Real) {
+    services.messages = std::make_unique<QtMessageService>();
+  } else {
+    auto msgs = std::make_unique<ScriptedMessages>();
+    msgs_ = msgs.get();
+    services.messages = std::move(msgs);
+  }
   auto clock = std::make_unique<FixedClock>(today);
   clock_ = clock.get();
-  services.messages = std::move(msgs);
   services.clock = std::move(clock);
   const QString current = printers.isEmpty() ? QString() : printers.first();
   auto listed = std::make_unique<ListedPrinters>(printers, current);

@@ -9,16 +9,23 @@
 namespace orva::test {
 
 // A fresh application context over a temporary drive root: scripted message
-// boxes, a fixed list of printers whose prints are recorded, a fixed clock.
+// boxes (or the program's real modal ones), a fixed list of printers whose
+// prints are recorded, a fixed clock.
 // `withDataDb()` creates an
 // empty data database at ROOT/DATI/dati.mdb and points `pathdati` at it.
 class AppFixture {
  public:
+  // Scripted: recorded and answered from a queue; Real: the program's own
+  // modal boxes, which a test answers with keys.
+  enum class Boxes { Scripted, Real };
+
   explicit AppFixture(QDate today = QDate(2012, 4, 30),
-                      QStringList printers = {QStringLiteral("HP-Ufficio"), QStringLiteral("Epson-Magazzino")});
+                      QStringList printers = {QStringLiteral("HP-Ufficio"), QStringLiteral("Epson-Magazzino")},
+                      Boxes boxes = Boxes::Scripted);
 
   Context& ctx() { return *ctx_; }
   WorkingState& ws() { return ctx_->ws(); }
+  // The scripted boxes (a fixture with Boxes::Scripted only).
   ScriptedMessages& msgs() { return *msgs_; }
   FixedClock& clock() { return *clock_; }
   // Where the context's prints went: a recorder per printer asked for.

@@ -33,6 +33,10 @@ bool pickDocumentType(db::Database& db, WorkingState& ws, const QString& code) {
   return true;
 }
 
+const QString& newInvoiceType(const QString& layout) {
+  return layout.trimmed() == u"A" ? doccode::kFattDiff : doccode::kFattImm;
+}
+
 QList<DocumentTypeChoice> listDocumentTypes(db::Database& db, const QStringList& families) {
   QString sql = QStringLiteral("SELECT coddoc, dscdoc FROM tipodoc");
   QVariantList params;

@@ -43,6 +43,11 @@ void copyToWorkingState(const DocumentType& type, WorkingState& ws);
 // state untouched, when there is no such type.
 bool pickDocumentType(db::Database& db, WorkingState& ws, const QString& code);
 
+// The type a new invoice of the company takes, as the invoice selection
+// proposes it: the deferred invoices' with the invoice layout `prgfat` "A",
+// the immediate invoices' with any other.
+const QString& newInvoiceType(const QString& layout);
+
 // A type as the type combo boxes list it: the description shown, the code
 // yielded.
 struct DocumentTypeChoice {

@@ -120,7 +120,7 @@ std::optional<int64_t> storedProtocolNumber(db::Database& data) {
 }
 
 AccountantResult writeAccountantFile(db::Database& data, const AccountantRequest& request, const QString& path,
-                                     const RunProgress& progress) {
+                                     const RunStepReport& progress) {
   AccountantResult result;
   db::Transaction transaction(data);
 
@@ -248,7 +248,7 @@ AccountantResult writeAccountantFile(db::Database& data, const AccountantRequest
     file.addRecord(parties[size_t(i)]);
     file.addRecord(QByteArrayLiteral("BBBBBB"));
     result.lastParty = d.party;
-    if (progress && !progress(i + 1, total)) {
+    if (progress && !progress(i + 1, total, {})) {
       result.outcome = FileExportOutcome::Stopped;
       return result;
     }

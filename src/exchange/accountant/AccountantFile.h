@@ -64,6 +64,6 @@ std::optional<int64_t> storedProtocolNumber(db::Database& data);
 // counter moved in one transaction, and only then the file at `path`
 // replaced.
 AccountantResult writeAccountantFile(db::Database& data, const AccountantRequest& request, const QString& path,
-                                     const RunProgress& progress = {});
+                                     const RunStepReport& progress = {});
 
 }  // namespace orva::exchange

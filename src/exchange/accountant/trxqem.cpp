@@ -92,11 +92,7 @@ void trxqem::elabora() {
   request.today = ctx_.clock().today();
   const QString path = ctx_.drives().toLocal(kAccountantFile);
   AccountantResult result;
-  {
-    const RunProgress progress = runStarted();
-    result = writeAccountantFile(*data, request, path, progress);
-  }
-  runEnded();
+  running([&](const RunStepReport& progress) { result = writeAccountantFile(*data, request, path, progress); });
   if (result.outcome != FileExportOutcome::Written) {
     reportUnwritten(result.outcome, result.refusal, path, result.fileError, data);
     return;

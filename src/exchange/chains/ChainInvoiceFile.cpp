@@ -106,7 +106,7 @@ QString chainDate(const QDate& date) {
 }
 
 ChainResult writeChainInvoiceFile(db::Database& data, const ChainRequest& request, const QString& path,
-                                  const RunProgress& progress) {
+                                  const RunStepReport& progress) {
   ChainResult result;
   auto invoices = db::Recordset::query(
       data,
@@ -258,7 +258,7 @@ ChainResult writeChainInvoiceFile(db::Database& data, const ChainRequest& reques
       }
       ++result.invoices;
     }
-    if (progress && !progress(++done, total)) {
+    if (progress && !progress(++done, total, {})) {
       result.outcome = FileExportOutcome::Stopped;
       return result;
     }

@@ -50,6 +50,6 @@ struct ChainResult {
 // lines (its series included). The file at `path` is replaced only once it
 // is whole; anything that stops the run leaves it as it was.
 ChainResult writeChainInvoiceFile(db::Database& data, const ChainRequest& request, const QString& path,
-                                  const RunProgress& progress = {});
+                                  const RunStepReport& progress = {});
 
 }  // namespace orva::exchange

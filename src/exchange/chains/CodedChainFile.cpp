@@ -78,7 +78,7 @@ bool takenByChain(CodedChain chain, const QString& disk) {
 }
 
 CodedChainResult writeCodedChainFile(db::Database& data, const CodedChainRequest& request, const QString& path,
-                                     const RunProgress& progress) {
+                                     const RunStepReport& progress) {
   CodedChainResult result;
   const bool capitale = request.chain == CodedChain::Capitale;
   auto invoices = db::Recordset::query(
@@ -237,7 +237,7 @@ CodedChainResult writeCodedChainFile(db::Database& data, const CodedChainRequest
       }
       ++result.invoices;
     }
-    if (progress && !progress(++done, total)) {
+    if (progress && !progress(++done, total, {})) {
       result.outcome = FileExportOutcome::Stopped;
       return result;
     }

@@ -49,6 +49,6 @@ struct CodedChainResult {
 // its own; anything the file cannot carry stops the run, naming it, with
 // the old file left as it was.
 CodedChainResult writeCodedChainFile(db::Database& data, const CodedChainRequest& request, const QString& path,
-                                     const RunProgress& progress = {});
+                                     const RunStepReport& progress = {});
 
 }  // namespace orva::exchange

@@ -55,11 +55,7 @@ void ChainExportForm::elabora() {
   request.to = range->to;
   request.fileNumber = *fileNumber;
   ChainResult result;
-  {
-    const RunProgress progress = runStarted();
-    result = writeChainInvoiceFile(*data, request, path, progress);
-  }
-  runEnded();
+  running([&](const RunStepReport& progress) { result = writeChainInvoiceFile(*data, request, path, progress); });
   if (result.outcome != FileExportOutcome::Written) {
     reportUnwritten(result.outcome, result.refusal, shownPath, result.fileError, data);
     return;

@@ -59,11 +59,7 @@ void CodedChainExportForm::elabora() {
   request.to = range->to;
   const QString path = ctx_.drives().toLocal(shownPath);
   CodedChainResult result;
-  {
-    const RunProgress progress = runStarted();
-    result = writeCodedChainFile(*data, request, path, progress);
-  }
-  runEnded();
+  running([&](const RunStepReport& progress) { result = writeCodedChainFile(*data, request, path, progress); });
   // The last invoice, customer, site and item handled stay for the forms
   // opened next, also when the run stopped on them.
   if (result.lastCustomer != 0) {

@@ -1,6 +1,5 @@
 #include "exchange/forms/ExportForm.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +13,6 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
-#include "platform/forms/InputGuard.h"
 #include "sales/SalesMessages.h"
 
 namespace orva::exchange {
@@ -77,7 +75,6 @@ ExportForm::ExportForm(Context& ctx, const QString& name, const QString& title) 
   connect(data2w, &QLineEdit::textEdited, this, [this](const QString& t) { dateTyped(data2w, t); });
   connect(Command1, &QPushButton::clicked, this, [this] { elabora(); });
   connect(Command2, &QPushButton::clicked, this, [this] { close(); });
-  connect(Command3, &QPushButton::clicked, this, [this] { stopRequested_ = true; });
   setWindowTitle(QStringLiteral("Utilità"));
 }
 
@@ -132,30 +129,11 @@ std::optional<DateBounds> ExportForm::readBounds() {
 }
 
 void ExportForm::startRun() {
-  stopRequested_ = false;
-  ProgressBar1->setValue(0);
-  ProgressBar1->show();
-  Command3->show();
   Command1->setEnabled(false);
   importow->setText(formatNumber(Currency(), QStringLiteral("#,###,##0.00")));
-  guard_ = std::make_unique<InputGuard>(QList<QWidget*>{Command3});
-  QApplication::processEvents();
 }
 
-void ExportForm::endRun() {
-  guard_.reset();
-  ProgressBar1->hide();
-  Command3->hide();
-  Command1->setEnabled(true);
-}
-
-ExportProgress ExportForm::progress() {
-  return [this](int done, int total) {
-    if (total > 0) ProgressBar1->setValue(int(50000LL * done / total));
-    QApplication::processEvents();
-    return !stopRequested_;
-  };
-}
+void ExportForm::endRun() { Command1->setEnabled(true); }
 
 void ExportForm::finish(const ExportResult& result, const QString& totalMask) {
   switch (result.outcome) {

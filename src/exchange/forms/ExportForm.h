@@ -5,6 +5,7 @@
 #include "exchange/ExportFiles.h"
 #include "exchange/FirstNoteRows.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/RunningBar.h"
 
 class QLabel;
 class QLineEdit;
@@ -56,7 +57,7 @@ class ExportForm : public Form {
       ExportForm* form;
       ~End() { form->endRun(); }
     } end{this};
-    return run(progress());
+    return RunningBar(ProgressBar1, Command3).run(run);
   }
   // Says how the run ended and shows the end notice when its files are written.
   void finish(const ExportResult& result, const QString& totalMask);
@@ -67,12 +68,9 @@ class ExportForm : public Form {
   void dateTyped(QLineEdit* box, const QString& text);
   void startRun();
   void endRun();
-  ExportProgress progress();
 
   Context& ctx_;
   QVBoxLayout* middle_ = nullptr;
-  bool stopRequested_ = false;
-  std::unique_ptr<QObject> guard_;
 };
 
 }  // namespace orva::exchange

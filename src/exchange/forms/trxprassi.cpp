@@ -92,7 +92,7 @@ void trxprassi::elabora() {
                               ctx().drives().toLocal(QStringLiteral("c:\\orva\\appoggio")),
                               ctx().drives().toLocal(prassiTransferPath(ws.pathdati.trimmed()))};
   const PrassiResult result =
-      guarded([&](const ExportProgress& progress) { return exportPrassi(*data, request, progress); });
+      guarded([&](const RunStepReport& progress) { return exportPrassi(*data, request, progress); });
   if (result.outcome == ExportOutcome::Written) {
     if (result.lastParty != 0 && chosen != PrassiKind::Purchases) ws.clisel = int32_t(result.lastParty);
     if (result.lastYear != 0) ws.annodoc = result.lastYear;

@@ -16,7 +16,7 @@ void trxteamsystem::elabora() {
   const TeamSystemRequest request{ctx().ws().codsoc, *bounds,
                                   ctx().drives().toLocal(QStringLiteral("c:\\orva\\traf2000.txt"))};
   const ExportResult result =
-      guarded([&](const ExportProgress& progress) { return exportTeamSystem(*data, request, progress); });
+      guarded([&](const RunStepReport& progress) { return exportTeamSystem(*data, request, progress); });
   finish(result, QStringLiteral("#,###,##0.00"));
 }
 

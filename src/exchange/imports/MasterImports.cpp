@@ -84,7 +84,7 @@ ImportResult finish(db::Database& data, db::Transaction& transaction, ImportResu
 }  // namespace
 
 ImportResult importItems(db::Database& data, const QString& path, const QDate& today,
-                         const ImportProgress& progress) {
+                         const RunStepReport& progress) {
   ImportResult result;
   const std::optional<QStringList> lines = importLines(path, result);
   if (!lines) return result;
@@ -181,7 +181,7 @@ ImportResult importItems(db::Database& data, const QString& path, const QDate& t
 namespace {
 
 ImportResult importParties(db::Database& data, const QString& path, bool customers, const QDate& today,
-                           const ImportProgress& progress) {
+                           const RunStepReport& progress) {
   ImportResult result;
   const std::optional<QStringList> lines = importLines(path, result);
   if (!lines) return result;
@@ -261,11 +261,11 @@ ImportResult importParties(db::Database& data, const QString& path, bool custome
 }  // namespace
 
 ImportResult importCustomers(db::Database& data, const QString& path, const QDate& today,
-                             const ImportProgress& progress) {
+                             const RunStepReport& progress) {
   return importParties(data, path, true, today, progress);
 }
 
-ImportResult importSuppliers(db::Database& data, const QString& path, const ImportProgress& progress) {
+ImportResult importSuppliers(db::Database& data, const QString& path, const RunStepReport& progress) {
   return importParties(data, path, false, QDate(), progress);
 }
 

@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+#include "platform/RunStepReport.h"
+
 namespace orva::db {
 class Database;
 }
@@ -14,10 +16,6 @@ namespace orva::exchange {
 // files. They only add: a code already taken keeps its row and the file's
 // line is dropped. Every line is checked before anything is written, and
 // everything is written in one transaction.
-
-// After each line: the lines done of how many, and the status text (the
-// line's description or name); false stops the import, nothing written.
-using ImportProgress = std::function<bool(int done, int total, const QString& status)>;
 
 struct ImportResult {
   enum class Outcome { Imported, NoFile, EmptyFile, BadLine, Stopped, NotSaved };
@@ -34,10 +32,10 @@ struct ImportResult {
 // gets the next code from 21 on; its item is added when the code is free,
 // with its barcode row (added, or taken over from another item).
 ImportResult importItems(db::Database& data, const QString& path, const QDate& today,
-                         const ImportProgress& progress = {});
+                         const RunStepReport& progress = {});
 // Customers and suppliers: line n gets code n.
 ImportResult importCustomers(db::Database& data, const QString& path, const QDate& today,
-                             const ImportProgress& progress = {});
-ImportResult importSuppliers(db::Database& data, const QString& path, const ImportProgress& progress = {});
+                             const RunStepReport& progress = {});
+ImportResult importSuppliers(db::Database& data, const QString& path, const RunStepReport& progress = {});
 
 }  // namespace orva::exchange

@@ -1,6 +1,5 @@
 #include "exchange/imports/creart.h"
 
-#include <QApplication>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +10,7 @@
 #include "app/Context.h"
 #include "exchange/imports/ImportMessages.h"
 #include "platform/forms/FormButtons.h"
-#include "platform/forms/InputGuard.h"
+#include "platform/forms/RunningBar.h"
 #include "platform/format/ItalianNumber.h"
 #include "sales/SalesMessages.h"
 
@@ -52,7 +51,6 @@ creart::creart(Context& ctx) : Form(ctx, QStringLiteral("creart")), ctx_(ctx) {
   connect(Command2, &QPushButton::clicked, this, &creart::importaClienti);
   connect(Command3, &QPushButton::clicked, this, &creart::importaFornitori);
   connect(Command1, &QPushButton::clicked, this, &QWidget::close);
-  connect(Command4, &QPushButton::clicked, this, [this] { stopRequested_ = true; });
 }
 
 creart::~creart() = default;
@@ -71,26 +69,15 @@ std::optional<ImportResult> creart::run(const QString& oldPath, const Import& im
   const QString path = ctx_.drives().toLocal(oldPath);
   Label4->hide();
   Label3->hide();
-  ProgressBar1->setValue(0);
-  ProgressBar1->show();
   Label2->setText(kStatusImportHeading.arg(ctx_.ws().lisatt.str()));
   Label2->show();
-  stopRequested_ = false;
-  Command4->show();
-  ImportResult result;
-  {
-    guard_ = std::make_unique<InputGuard>(QList<QWidget*>{Command4});
-    result = import(*data, path, [this](int done, int total, const QString& status) {
+  const ImportResult result = RunningBar(ProgressBar1, Command4, Label2).run([&](const RunStepReport& progress) {
+    return import(*data, path, [&](int done, int total, const QString& status) {
       if (done == 1) nrartw->setText(QString::number(total));
       nrelaw->setText(QString::number(done));
-      Label2->setText(kStatusImportLine.arg(done).arg(status));
-      ProgressBar1->setValue(int(20000LL * done / total));
-      if (done == total || done % 32 == 0) QApplication::processEvents();
-      return !stopRequested_;
+      return progress(done, total, kStatusImportLine.arg(done).arg(status));
     });
-    guard_.reset();
-  }
-  Command4->hide();
+  });
   using Outcome = ImportResult::Outcome;
   switch (result.outcome) {
     case Outcome::Imported: return result;
@@ -114,7 +101,7 @@ void creart::showPartiesDone(const ImportResult& done) {
 void creart::importaArticoli() {
   const QDate today = ctx_.clock().today();
   if (run(QStringLiteral("c:\\brix\\listino.txt"), [today](db::Database& data, const QString& path,
-                                                          const ImportProgress& progress) {
+                                                          const RunStepReport& progress) {
         return importItems(data, path, today, progress);
       })) {
     Label3->setText(kLabelImportDone);
@@ -125,7 +112,7 @@ void creart::importaArticoli() {
 void creart::importaClienti() {
   const QDate today = ctx_.clock().today();
   if (const auto done = run(QStringLiteral("c:\\qem\\clienti.prn"),
-          [today](db::Database& data, const QString& path, const ImportProgress& progress) {
+          [today](db::Database& data, const QString& path, const RunStepReport& progress) {
             return importCustomers(data, path, today, progress);
           }))
     showPartiesDone(*done);
@@ -133,7 +120,7 @@ void creart::importaClienti() {
 
 void creart::importaFornitori() {
   if (const auto done = run(QStringLiteral("c:\\qem\\fornitori.prn"), [](db::Database& data, const QString& path,
-                                                         const ImportProgress& progress) {
+                                                         const RunStepReport& progress) {
         return importSuppliers(data, path, progress);
       }))
     showPartiesDone(*done);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 
 #include "exchange/imports/MasterImports.h"
@@ -11,7 +10,6 @@ class QProgressBar;
 
 namespace orva {
 class Context;
-class InputGuard;
 }  // namespace orva
 
 namespace orva::exchange {
@@ -44,14 +42,12 @@ class creart : public Form {
   void onLoad() override;
 
  private:
-  using Import = std::function<ImportResult(db::Database&, const QString&, const ImportProgress&)>;
+  using Import = std::function<ImportResult(db::Database&, const QString&, const RunStepReport&)>;
   // Runs one import over the file the old path names; nothing when it wrote nothing.
   std::optional<ImportResult> run(const QString& oldPath, const Import& import);
   void showPartiesDone(const ImportResult& done);
 
   Context& ctx_;
-  std::unique_ptr<InputGuard> guard_;
-  bool stopRequested_ = false;
 };
 
 }  // namespace orva::exchange

@@ -35,7 +35,7 @@ std::vector<QVariantList> repairRows(db::Database& data, const QString& sql, con
 // transaction; `write` answers false when the database refused.
 template <typename Write>
 MaintenanceRun repairEachRow(db::Transaction& transaction, const std::vector<QVariantList>& rows,
-                             const RunProgress& progress, MaintenanceRun& run, Write write) {
+                             const RunStepReport& progress, MaintenanceRun& run, Write write) {
   RunSteps steps(progress, int(rows.size()));
   for (const QVariantList& row : rows) {
     if (!write(row)) return run.outcome == RepairOutcome::Done ? MaintenanceRun::failed(RepairOutcome::NotSaved) : run;
@@ -47,7 +47,7 @@ MaintenanceRun repairEachRow(db::Transaction& transaction, const std::vector<QVa
 
 }  // namespace
 
-MaintenanceRun repairNoteItemCodes(db::Database& data, const NoteCodeRepair& repair, const RunProgress& progress) {
+MaintenanceRun repairNoteItemCodes(db::Database& data, const NoteCodeRepair& repair, const RunStepReport& progress) {
   if (repair.customer <= 0 || repair.year <= 0 || repair.prefix.isEmpty() || repair.replacement.trimmed().isEmpty())
     return MaintenanceRun::failed(RepairOutcome::Refused, QStringLiteral("cliente, anno e codici vanno indicati"));
   const QString replacement = repair.replacement.trimmed().leftJustified(15, u' ', true);
@@ -70,7 +70,7 @@ MaintenanceRun repairNoteItemCodes(db::Database& data, const NoteCodeRepair& rep
   });
 }
 
-MaintenanceRun repairCounterInvoiceLines(db::Database& data, int company, const RunProgress& progress) {
+MaintenanceRun repairCounterInvoiceLines(db::Database& data, int company, const RunStepReport& progress) {
   MaintenanceRun run;
   db::Transaction transaction(data);
   const std::vector<QVariantList> lines = repairRows(
@@ -91,7 +91,7 @@ MaintenanceRun repairCounterInvoiceLines(db::Database& data, int company, const 
   });
 }
 
-MaintenanceRun repairInvoiceAgents(db::Database& data, const RunProgress& progress) {
+MaintenanceRun repairInvoiceAgents(db::Database& data, const RunStepReport& progress) {
   MaintenanceRun run;
   db::Transaction transaction(data);
   const std::vector<QVariantList> invoices = repairRows(
@@ -104,7 +104,7 @@ MaintenanceRun repairInvoiceAgents(db::Database& data, const RunProgress& progre
   });
 }
 
-MaintenanceRun repairOrderLines(db::Database& data, const RunProgress& progress) {
+MaintenanceRun repairOrderLines(db::Database& data, const RunStepReport& progress) {
   MaintenanceRun run;
   db::Transaction transaction(data);
   const std::vector<QVariantList> lines = repairRows(
@@ -132,7 +132,7 @@ MaintenanceRun repairOrderLines(db::Database& data, const RunProgress& progress)
 }
 
 MaintenanceRun unlockInvoices(db::Database& data, int company, int year, const QDate& limit,
-                              const RunProgress& progress) {
+                              const RunStepReport& progress) {
   if (!limit.isValid()) return MaintenanceRun::failed(RepairOutcome::Refused, QStringLiteral("data non valida"));
   MaintenanceRun run;
   db::Transaction transaction(data);
@@ -146,7 +146,7 @@ MaintenanceRun unlockInvoices(db::Database& data, int company, int year, const Q
   });
 }
 
-MaintenanceRun markPaidDueDates(db::Database& data, int company, const RunProgress& progress) {
+MaintenanceRun markPaidDueDates(db::Database& data, int company, const RunStepReport& progress) {
   MaintenanceRun run;
   db::Transaction transaction(data);
   const std::vector<QVariantList> rows = repairRows(

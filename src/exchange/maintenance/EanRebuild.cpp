@@ -39,7 +39,7 @@ QString internalEanCode(int sequence) {
   return items::checkTypedEan(body + u'0').completed;
 }
 
-EanRebuildResult rebuildEanCodes(db::Database& data, const RunProgress& progress) {
+EanRebuildResult rebuildEanCodes(db::Database& data, const RunStepReport& progress) {
   EanRebuildResult result;
   using Outcome = EanRebuildResult::Outcome;
   db::Transaction transaction(data);
@@ -100,7 +100,7 @@ EanRebuildResult rebuildEanCodes(db::Database& data, const RunProgress& progress
   for (int i = 0; done && i < total; ++i) {
     const MovedBarcode& b = moved[size_t(i)];
     done = data.exec(toWork, {b.code, b.row});
-    if (done && progress && !progress(i + 1, total)) {
+    if (done && progress && !progress(i + 1, total, {})) {
       result = {};
       result.outcome = Outcome::Stopped;
       return result;

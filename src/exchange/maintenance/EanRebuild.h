@@ -34,7 +34,7 @@ struct EanRebuildResult {
 // row per code back into `codean` and keeps in `codeana` this run's rows
 // with their old codes. One transaction: a failure or a stop changes
 // nothing.
-EanRebuildResult rebuildEanCodes(db::Database& data, const RunProgress& progress = {});
+EanRebuildResult rebuildEanCodes(db::Database& data, const RunStepReport& progress = {});
 
 // Every barcode in state "B", blocked ones included; false when the
 // database refused.

@@ -36,11 +36,11 @@ struct MaintenanceRun {
 // once the user has stopped the run.
 class RunSteps {
  public:
-  RunSteps(const RunProgress& progress, int total) : progress_(progress), total_(total) {}
-  bool next() { return !progress_ || progress_(++done_, total_); }
+  RunSteps(const RunStepReport& progress, int total) : progress_(progress), total_(total) {}
+  bool next() { return !progress_ || progress_(++done_, total_, {}); }
 
  private:
-  const RunProgress& progress_;
+  const RunStepReport& progress_;
   int total_;
   int done_ = 0;
 };

@@ -69,7 +69,7 @@ const QStringList kCustomerSourceFields = {"id tabella", "nominativo", "indirizz
 }  // namespace
 
 MaintenanceRun convertItems(db::Database& data, const db::AccessRows& priceRows, const db::AccessRows& barcodes,
-                            const RunProgress& progress) {
+                            const RunStepReport& progress) {
   if (auto refused = missingField(priceRows, QStringLiteral("listi01"), kItemSourceFields)) return *refused;
   if (auto refused = missingField(barcodes, QStringLiteral("codean"), kBarcodeSourceFields)) return *refused;
   MaintenanceRun run;
@@ -146,7 +146,7 @@ MaintenanceRun convertItems(db::Database& data, const db::AccessRows& priceRows,
   return run;
 }
 
-MaintenanceRun convertSuppliers(db::Database& data, const db::AccessRows& suppliers, const RunProgress& progress) {
+MaintenanceRun convertSuppliers(db::Database& data, const db::AccessRows& suppliers, const RunStepReport& progress) {
   if (auto refused = missingField(suppliers, QStringLiteral("fornito"), kSupplierSourceFields)) return *refused;
   MaintenanceRun run;
   db::Transaction transaction(data);
@@ -180,7 +180,7 @@ MaintenanceRun convertSuppliers(db::Database& data, const db::AccessRows& suppli
 }
 
 MaintenanceRun convertCustomers(db::Database& data, const db::AccessRows& customers, const QDate& today,
-                                const RunProgress& progress) {
+                                const RunStepReport& progress) {
   if (auto refused = missingField(customers, QStringLiteral("clienti"), kCustomerSourceFields)) return *refused;
   MaintenanceRun run;
   db::Transaction transaction(data);
@@ -235,7 +235,7 @@ QString zeroFilledItemCode(const QString& code) {
   return trimmed.mid(first).rightJustified(5, u'0').leftJustified(15, u' ', true);
 }
 
-MaintenanceRun repairItemCodes(db::Database& data, QString* lastCode, const RunProgress& progress) {
+MaintenanceRun repairItemCodes(db::Database& data, QString* lastCode, const RunStepReport& progress) {
   MaintenanceRun run;
   db::Transaction transaction(data);
   const QSet<QString> items = conversionKeys(data, QStringLiteral("SELECT codart FROM articoli"));

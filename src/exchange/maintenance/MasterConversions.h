@@ -25,18 +25,18 @@ inline const QString kCustomersArchivePath = QStringLiteral("g:\\soluzione7.mdb"
 // Codes the archive already holds are left as they were and named in
 // `kept`. One transaction.
 MaintenanceRun convertItems(db::Database& data, const db::AccessRows& priceRows, const db::AccessRows& barcodes,
-                            const RunProgress& progress = {});
+                            const RunStepReport& progress = {});
 
 // Suppliers from another program's `fornito`, numbered on from the highest
 // supplier code the archive holds. One transaction.
 MaintenanceRun convertSuppliers(db::Database& data, const db::AccessRows& suppliers,
-                                const RunProgress& progress = {});
+                                const RunStepReport& progress = {});
 
 // Customers from another program's `clienti`, under their own numbers
 // (`id tabella`); a number the archive already holds is left as it was and
 // named in `kept`. `today` is their activation date. One transaction.
 MaintenanceRun convertCustomers(db::Database& data, const db::AccessRows& customers, const QDate& today,
-                                const RunProgress& progress = {});
+                                const RunStepReport& progress = {});
 
 // The item code of a barcode written with at least five digits: a code of
 // plain digits becomes its number zero-filled to five ("7" 00007,
@@ -48,6 +48,6 @@ QString zeroFilledItemCode(const QString& code);
 // the new code is an item the archive holds: a code that would name no
 // item stays, and is named in `kept`. `lastCode` takes the last code
 // written. One transaction.
-MaintenanceRun repairItemCodes(db::Database& data, QString* lastCode = nullptr, const RunProgress& progress = {});
+MaintenanceRun repairItemCodes(db::Database& data, QString* lastCode = nullptr, const RunStepReport& progress = {});
 
 }  // namespace orva::exchange

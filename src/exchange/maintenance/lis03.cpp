@@ -1,6 +1,5 @@
 #include "exchange/maintenance/lis03.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +17,7 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/forms/EntryBoxes.h"
 #include "platform/forms/FormButtons.h"
-#include "platform/forms/InputGuard.h"
+#include "platform/forms/RunningBar.h"
 #include "platform/types/Val.h"
 #include "sales/deferred/DeferredMessages.h"
 
@@ -107,7 +106,6 @@ lis03::lis03(Context& ctx) : Form(ctx, QStringLiteral("lis03")), ctx_(ctx) {
   connect(Command13, &QPushButton::clicked, this, &lis03::convertiFornitori);
   connect(Command14, &QPushButton::clicked, this, &lis03::convertiClienti);
   connect(Command16, &QPushButton::clicked, this, &lis03::controllo);
-  connect(Command10, &QPushButton::clicked, this, [this] { stopRequested_ = true; });
   connect(Command2, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -128,30 +126,17 @@ bool lis03::confirmRun() {
   return messages().ask(kAskArchiveBackupFirst, {}, MsgIcon::Critical, MsgAnswer::No);
 }
 
-void lis03::underRunPanel(const QString& status, const std::function<void(const RunProgress&)>& work) {
+void lis03::underRunPanel(const QString& status, const std::function<void(const RunStepReport&)>& work) {
   Label3->setText(status);
   Label3->show();
-  ProgressBar1->setValue(0);
-  ProgressBar1->show();
-  Command10->show();
-  stopRequested_ = false;
-  QApplication::processEvents();
-  guard_ = std::make_unique<InputGuard>(QList<QWidget*>{Command10});
-  work([this](int done, int total) {
-    ProgressBar1->setValue(total > 0 ? int(20000LL * done / total) : 20000);
-    if (done == total || done % 256 == 0) QApplication::processEvents();
-    return !stopRequested_;
-  });
-  guard_.reset();
-  Command10->hide();
-  ProgressBar1->hide();
+  RunningBar(ProgressBar1, Command10).run(work);
 }
 
 bool lis03::runRepair(const QString& status, const RepairWork& work) {
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
   MaintenanceRun run;
-  underRunPanel(status, [&](const RunProgress& progress) { run = work(progress); });
+  underRunPanel(status, [&](const RunStepReport& progress) { run = work(progress); });
   using Outcome = MaintenanceRun::Outcome;
   switch (run.outcome) {
     case Outcome::Done:
@@ -178,7 +163,8 @@ std::optional<db::AccessRows> lis03::readArchive(const QString& oldPath, const Q
   const QString path = ctx_.drives().toLocal(oldPath);
   Label3->setText(kStatusArchiveReading.arg(oldPath));
   Label3->show();
-  QApplication::processEvents();
+  // Shown before the long read that follows.
+  Label3->repaint();
   db::AccessFile file(path);
   std::optional<db::AccessRows> rows = file.read(table);
   if (!rows) {
@@ -197,7 +183,7 @@ void lis03::barcode() {
     return;
   }
   EanRebuildResult result;
-  underRunPanel(kStatusEanChecking, [&](const RunProgress& progress) { result = rebuildEanCodes(*data, progress); });
+  underRunPanel(kStatusEanChecking, [&](const RunStepReport& progress) { result = rebuildEanCodes(*data, progress); });
   using Outcome = EanRebuildResult::Outcome;
   if (result.outcome != Outcome::Rebuilt) {
     Label3->hide();
@@ -235,7 +221,7 @@ void lis03::correggoBolle() {
     return;
   }
   if (!confirmRun()) return;
-  if (runRepair(kStatusRunWorking, [&](const RunProgress& p) { return repairNoteItemCodes(*ctx_.dataDb(), repair, p); }))
+  if (runRepair(kStatusRunWorking, [&](const RunStepReport& p) { return repairNoteItemCodes(*ctx_.dataDb(), repair, p); }))
     Command12->hide();
 }
 
@@ -243,19 +229,19 @@ void lis03::correggoOrdinif() {
   if (!confirmRun()) return;
   const int company = ctx_.ws().codsoc;
   if (runRepair(kStatusRunWorking,
-                [&](const RunProgress& p) { return repairCounterInvoiceLines(*ctx_.dataDb(), company, p); }))
+                [&](const RunStepReport& p) { return repairCounterInvoiceLines(*ctx_.dataDb(), company, p); }))
     Command4->hide();
 }
 
 void lis03::aggiornaAgenti() {
   if (!confirmRun()) return;
-  if (runRepair(kStatusRunWorking, [&](const RunProgress& p) { return repairInvoiceAgents(*ctx_.dataDb(), p); }))
+  if (runRepair(kStatusRunWorking, [&](const RunStepReport& p) { return repairInvoiceAgents(*ctx_.dataDb(), p); }))
     Command6->hide();
 }
 
 void lis03::correggoOrdini() {
   if (!confirmRun()) return;
-  if (runRepair(kStatusRunWorking, [&](const RunProgress& p) { return repairOrderLines(*ctx_.dataDb(), p); }))
+  if (runRepair(kStatusRunWorking, [&](const RunStepReport& p) { return repairOrderLines(*ctx_.dataDb(), p); }))
     Command8->hide();
 }
 
@@ -272,14 +258,14 @@ void lis03::sbloccaFatture() {
   ws.datini = dayNumber(*limit);
   const int company = ws.codsoc, year = ws.annolav;
   if (runRepair(kStatusRunWorking,
-                [&](const RunProgress& p) { return unlockInvoices(*ctx_.dataDb(), company, year, *limit, p); }))
+                [&](const RunStepReport& p) { return unlockInvoices(*ctx_.dataDb(), company, year, *limit, p); }))
     Command15->hide();
 }
 
 void lis03::correggoArticoli() {
   if (!confirmRun()) return;
   QString last;
-  if (!runRepair(kStatusRunWorking, [&](const RunProgress& p) { return repairItemCodes(*ctx_.dataDb(), &last, p); }))
+  if (!runRepair(kStatusRunWorking, [&](const RunStepReport& p) { return repairItemCodes(*ctx_.dataDb(), &last, p); }))
     return;
   if (!last.isEmpty()) ctx_.ws().artsel = last;
   Command5->hide();
@@ -292,7 +278,7 @@ void lis03::convertiArticoli() {
   const std::optional<db::AccessRows> barcodes = readArchive(kItemsArchivePath, QStringLiteral("codean"));
   if (!barcodes) return;
   if (runRepair(kStatusItemsConverting,
-                [&](const RunProgress& p) { return convertItems(*ctx_.dataDb(), *prices, *barcodes, p); }))
+                [&](const RunStepReport& p) { return convertItems(*ctx_.dataDb(), *prices, *barcodes, p); }))
     Command3->hide();
 }
 
@@ -300,7 +286,7 @@ void lis03::convertiFornitori() {
   if (!confirmRun()) return;
   const std::optional<db::AccessRows> suppliers = readArchive(kSuppliersArchivePath, QStringLiteral("fornito"));
   if (!suppliers) return;
-  if (runRepair(kStatusRunWorking, [&](const RunProgress& p) { return convertSuppliers(*ctx_.dataDb(), *suppliers, p); }))
+  if (runRepair(kStatusRunWorking, [&](const RunStepReport& p) { return convertSuppliers(*ctx_.dataDb(), *suppliers, p); }))
     Command13->hide();
 }
 
@@ -310,7 +296,7 @@ void lis03::convertiClienti() {
   if (!customers) return;
   const QDate today = ctx_.clock().today();
   int added = 0;
-  const bool done = runRepair(kStatusRunWorking, [&](const RunProgress& p) {
+  const bool done = runRepair(kStatusRunWorking, [&](const RunStepReport& p) {
     MaintenanceRun run = convertCustomers(*ctx_.dataDb(), *customers, today, p);
     added = run.written;
     return run;
@@ -322,7 +308,7 @@ void lis03::convertiClienti() {
 void lis03::controllo() {
   if (!confirmRun()) return;
   const int company = ctx_.ws().codsoc;
-  if (runRepair(kStatusRunWorking, [&](const RunProgress& p) { return markPaidDueDates(*ctx_.dataDb(), company, p); }))
+  if (runRepair(kStatusRunWorking, [&](const RunStepReport& p) { return markPaidDueDates(*ctx_.dataDb(), company, p); }))
     Command16->hide();
 }
 

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <functional>
-#include <memory>
 #include <optional>
 
 #include "exchange/maintenance/MaintenanceRun.h"
@@ -13,7 +12,6 @@ class QProgressBar;
 
 namespace orva {
 class Context;
-class InputGuard;
 }  // namespace orva
 
 namespace orva::db {
@@ -73,7 +71,7 @@ class lis03 : public Form {
   void onLoad() override;
 
  private:
-  using RepairWork = std::function<MaintenanceRun(const RunProgress&)>;
+  using RepairWork = std::function<MaintenanceRun(const RunStepReport&)>;
   // The question every run asks first; No is the default.
   bool confirmRun();
   // Runs `work` with the status line, the progress bar and the stop button,
@@ -81,14 +79,12 @@ class lis03 : public Form {
   bool runRepair(const QString& status, const RepairWork& work);
   // The status line, the progress bar and the stop button around `work`,
   // other input held back meanwhile.
-  void underRunPanel(const QString& status, const std::function<void(const RunProgress&)>& work);
+  void underRunPanel(const QString& status, const std::function<void(const RunStepReport&)>& work);
   // A table of one of the other archives, named as the old installation
   // named its file; none (and said) when it cannot be read.
   std::optional<db::AccessRows> readArchive(const QString& oldPath, const QString& table);
 
   Context& ctx_;
-  std::unique_ptr<InputGuard> guard_;
-  bool stopRequested_ = false;
 };
 
 }  // namespace orva::exchange

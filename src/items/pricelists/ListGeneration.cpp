@@ -73,7 +73,7 @@ class GroupMarkups {
 }  // namespace list_generation_detail
 
 std::optional<GenerationResult> generateFromGroups(db::Database& data, const GenerationTarget& target,
-                                                   const GroupRange& groups, const GenerationProgress& progress) {
+                                                   const GroupRange& groups, const RunStepReport& progress) {
   namespace d = list_generation_detail;
   QString sql = QStringLiteral("SELECT * FROM articoli");
   QVariantList params;
@@ -119,7 +119,7 @@ std::optional<GenerationResult> generateFromGroups(db::Database& data, const Gen
 }
 
 std::optional<GenerationResult> generateFromList(db::Database& data, const GenerationTarget& target,
-                                                 const QString& sourceList, const GenerationProgress& progress) {
+                                                 const QString& sourceList, const RunStepReport& progress) {
   namespace d = list_generation_detail;
   struct SourceRow {
     d::CopiedItem item;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "items/pricelists/SalePrice.h"
+#include "platform/RunStepReport.h"
 
 namespace orva::db {
 class Database;
@@ -43,17 +44,13 @@ struct GenerationResult {
   QString lastItem;    // code of the last item priced
 };
 
-// Told before each source row: its position from 1, the number of source
-// rows and the description of the row.
-using GenerationProgress = std::function<void(int position, int total, const QString& description)>;
-
 // A row for every item of the range whose `tipart` is "1" and that the list
 // does not hold yet, priced from the item's finished cost with its group's
 // markup (0 when the group is missing). Rows already there keep their prices,
 // markup, dates and promotion. One transaction (joining the caller's):
 // nothing when the store refused, and then nothing was written.
 std::optional<GenerationResult> generateFromGroups(db::Database& data, const GenerationTarget& target,
-                                                   const GroupRange& groups, const GenerationProgress& progress = {});
+                                                   const GroupRange& groups, const RunStepReport& progress = {});
 
 // The rows of `sourceList` as they are when the run starts, their sale
 // prices marked up by the target's markup: a row the target list holds
@@ -62,6 +59,6 @@ std::optional<GenerationResult> generateFromGroups(db::Database& data, const Gen
 // promotions of rows already there stay. One transaction (joining the
 // caller's).
 std::optional<GenerationResult> generateFromList(db::Database& data, const GenerationTarget& target,
-                                                 const QString& sourceList, const GenerationProgress& progress = {});
+                                                 const QString& sourceList, const RunStepReport& progress = {});
 
 }  // namespace orva::items

@@ -18,6 +18,7 @@
 #include "app/company/FieldColour.h"
 #include "items/pricelists/ListGeneration.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/forms/RunningBar.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
@@ -319,26 +320,18 @@ bool lis07::runGeneration(const items::SaleListHeader& header) {
 
   Label10->setText(items::kMsgCreatingLists);
   Label10->repaint();
-  Currency position;
-  Currency step;
-  const items::GenerationProgress progress = [&](int at, int total, const QString& description) {
-    if (at == 1) {
-      step = Currency::fromDouble(1000.0 / total);
-      ProgressBar1->setValue(0);
-      ProgressBar1->show();
-    }
-    position += step;
-    ProgressBar1->setValue(static_cast<int>(position.roundToInt()));
-    Label10->setText(description);
-    Label10->repaint();
-  };
 
   const QString previous = opened_;
   db::Transaction tx(*data);
   if (!writeHeader(header)) return false;
-  std::optional<items::GenerationResult> result;
-  if (Option1->isChecked()) result = items::generateFromGroups(*data, target, {firstGroup_, lastGroup_}, progress);
-  else result = items::generateFromList(*data, target, sourceList_.isEmpty() ? QStringLiteral("  ") : sourceList_, progress);
+  // The generation has no stop button: the bar and the row in hand only.
+  const std::optional<items::GenerationResult> result =
+      RunningBar(ProgressBar1, nullptr, Label10).run([&](const RunStepReport& progress) {
+        return Option1->isChecked()
+                   ? items::generateFromGroups(*data, target, {firstGroup_, lastGroup_}, progress)
+                   : items::generateFromList(*data, target,
+                                             sourceList_.isEmpty() ? QStringLiteral("  ") : sourceList_, progress);
+      });
   if (!result || !tx.commit()) {
     opened_ = previous;
     reportFailedWrite(WriteAction::Save, data, kMsgNotGenerated);

@@ -1,11 +1,11 @@
 #include "platform/forms/InputGuard.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 
 namespace orva {
 
-InputGuard::InputGuard(const QList<QWidget*>& allowed) {
+InputGuard::InputGuard(const QList<QWidget*>& allowed) : modalAtStart_(QApplication::activeModalWidget()) {
   for (QWidget* w : allowed) allowed_ << w;
   QCoreApplication::instance()->installEventFilter(this);
 }
@@ -36,6 +36,8 @@ bool InputGuard::isUserInput(QEvent::Type type) {
 }
 
 bool InputGuard::allowed(QObject* target) const {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal && modal != modalAtStart_ && static_cast<QWidget*>(target)->window() == modal) return true;
   for (const QPointer<QWidget>& w : allowed_) {
     if (!w) continue;
     for (QObject* o = target; o; o = o->parent())

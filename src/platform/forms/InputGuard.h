@@ -13,7 +13,10 @@ namespace orva {
 // closing a window) reaches only the widgets named here, the run's Cancel
 // button: no other form can start work of its own in the middle of the
 // run, and nothing of the running form can start it again. Everything else
-// (painting, timers) goes on. The guard lasts as long as this object.
+// (painting, timers) goes on. A modal window opened while the guard lasts (a
+// message box the run shows) takes its input as always: the run waits on
+// it, and its modality keeps every other window from input meanwhile. The
+// guard lasts as long as this object.
 class InputGuard : public QObject {
  public:
   explicit InputGuard(const QList<QWidget*>& allowed);
@@ -30,6 +33,7 @@ class InputGuard : public QObject {
  private:
   bool allowed(QObject* target) const;
   QList<QPointer<QWidget>> allowed_;
+  QPointer<QWidget> modalAtStart_;
 };
 
 }  // namespace orva

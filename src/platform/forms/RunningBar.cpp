@@ -1,6 +1,7 @@
 #include "platform/forms/RunningBar.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -8,30 +9,61 @@
 
 namespace orva {
 
-RunningBar::RunningBar(QProgressBar* bar, QPushButton* stop, bool& stopped, QLabel* caption)
-    : bar_(bar), stop_(stop), caption_(caption), stopped_(stopped), guard_({stop}) {
-  stopped = false;
-  bar_->setValue(0);
-  bar_->show();
-  stop_->show();
+namespace running_bar {
+
+// Between two repaints of a run: often enough for the bar to move smoothly
+// and the stop button to answer at once, seldom enough that a run of many
+// small steps spends its time on its work.
+constexpr qint64 kRepaintMs = 40;
+
+QList<QWidget*> allowedDuringRun(QPushButton* stop) {
+  if (!stop) return {};
+  return {stop};
 }
 
-RunningBar::~RunningBar() {
-  stop_->hide();
-  bar_->hide();
+}  // namespace running_bar
+
+RunningBar::RunningBar(QProgressBar* bar, QPushButton* stop, QLabel* caption)
+    : bar_(bar),
+      stopButton_(stop),
+      caption_(caption),
+      progress_([this](int done, int total, const QString& what) { return step(done, total, what); }) {
+  if (stop) stopClicked_ = QObject::connect(stop, &QPushButton::clicked, [this] { stopped_ = true; });
 }
 
-RunStepReport RunningBar::progress() const {
-  return [bar = bar_, caption = caption_, &stopped = stopped_](int done, int total, const QString& what) {
-    if (caption && !what.isEmpty() && (caption->text() != what || !caption->isVisible())) {
-      caption->setText(what);
-      caption->show();
-    }
-    bar->setRange(0, std::max(total, 1));
-    bar->setValue(done);
+RunningBar::~RunningBar() { QObject::disconnect(stopClicked_); }
+
+RunningBar::Running::Running(RunningBar& owner)
+    : owner_(owner), guard_(running_bar::allowedDuringRun(owner.stopButton_)) {
+  owner_.stopped_ = false;
+  owner_.lastRepaint_ = -1;
+  if (owner_.bar_) {
+    owner_.bar_->setValue(owner_.bar_->minimum());
+    owner_.bar_->show();
+  }
+  if (owner_.stopButton_) owner_.stopButton_->show();
+}
+
+RunningBar::Running::~Running() {
+  if (owner_.stopButton_) owner_.stopButton_->hide();
+  if (owner_.bar_) owner_.bar_->hide();
+}
+
+bool RunningBar::step(int done, int total, const QString& what) {
+  if (caption_ && !what.isEmpty() && (caption_->text() != what || !caption_->isVisible())) {
+    caption_->setText(what);
+    caption_->show();
+  }
+  if (bar_) {
+    bar_->setRange(0, std::max(total, 1));
+    bar_->setValue(std::clamp(done, 0, std::max(total, 1)));
+  }
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  if (lastRepaint_ < 0 || done >= total || now - lastRepaint_ >= running_bar::kRepaintMs) {
+    lastRepaint_ = now;
     QApplication::processEvents();
-    return !stopped;
-  };
+  }
+  return !stopped_;
 }
 
 }  // namespace orva

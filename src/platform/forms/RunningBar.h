@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QMetaObject>
+#include <QPointer>
 #include <QString>
-#include <functional>
+#include <type_traits>
+#include <utility>
 
+#include "platform/RunStepReport.h"
 #include "platform/forms/InputGuard.h"
 
 class QLabel;
@@ -11,30 +15,63 @@ class QPushButton;
 
 namespace orva {
 
-// What a batch run reports as it goes: how far it is of how much, and what
-// it is doing; false stops it.
-using RunStepReport = std::function<bool(int done, int total, const QString& what)>;
-
-// While it lives, a form's batch run is under way: the bar shown from 0,
-// the stop button shown and the only input let through, `stopped` cleared
-// (the form's stop button sets it); then the bar and the button hidden
-// again. With a caption label, each new "what" of the run is shown in it.
+// The one way a form runs a batch on the user interface's thread: its bar,
+// its stop button and its input guard in one object.
+//
+//   const Outcome done = RunningBar(ProgressBar1, stopw, Label3).run(
+//       [&](const RunStepReport& progress) { return runSomething(*data, request, progress); });
+//   // ... then the form says the run's report.
+//
+// While `run` works the bar is shown from 0, the stop button (when the run
+// has one) is shown and is the only input let through, and the screen
+// repaints between steps; the caption label, when given, shows each new
+// "what" of the run. Then the bar and the stop button are hidden and input
+// is let go, and only then does `run` return what the work returned: the
+// report a form shows after it answers the user. A message box the work
+// itself opens while it runs answers too (see InputGuard).
 class RunningBar {
  public:
-  RunningBar(QProgressBar* bar, QPushButton* stop, bool& stopped, QLabel* caption = nullptr);
+  // `stop` may be null for a run that cannot be stopped: then every input is
+  // held back while it works.
+  RunningBar(QProgressBar* bar, QPushButton* stop, QLabel* caption = nullptr);
   ~RunningBar();
   RunningBar(const RunningBar&) = delete;
   RunningBar& operator=(const RunningBar&) = delete;
-  // What the run reports its progress to: the bar moved, the caption
-  // changed and the screen repainted; false once the stop button was pressed.
-  RunStepReport progress() const;
+
+  // Runs `work(progress)` as described above; what it returns, after input
+  // was let go.
+  template <class Work>
+  std::invoke_result_t<Work&, const RunStepReport&> run(Work&& work) {
+    const Running running(*this);
+    return work(progress_);
+  }
+
+  // Whether the stop button was pressed during the last run.
+  bool stopped() const { return stopped_; }
 
  private:
-  QProgressBar* bar_;
-  QPushButton* stop_;
-  QLabel* caption_;
-  const bool& stopped_;
-  InputGuard guard_;
+  // Shows the bar and holds input back for as long as it lives.
+  class Running {
+   public:
+    explicit Running(RunningBar& owner);
+    ~Running();
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+   private:
+    RunningBar& owner_;
+    InputGuard guard_;
+  };
+
+  bool step(int done, int total, const QString& what);
+
+  QPointer<QProgressBar> bar_;
+  QPointer<QPushButton> stopButton_;
+  QPointer<QLabel> caption_;
+  QMetaObject::Connection stopClicked_;
+  bool stopped_ = false;
+  qint64 lastRepaint_ = -1;
+  const RunStepReport progress_;
 };
 
 }  // namespace orva

@@ -88,7 +88,7 @@ bool toggleNoteMark(db::Database& data, int company, int32_t supplier, int year,
   return tx.commit();
 }
 
-NoteImportResult importSupplierNotes(db::Database& data, const NoteImportRequest& r, const ImportProgress& progress) {
+NoteImportResult importSupplierNotes(db::Database& data, const NoteImportRequest& r, const RunStepReport& progress) {
   using namespace note_import;
   using Outcome = NoteImportOutcome;
   namespace st = documents::supplier_order;
@@ -159,7 +159,7 @@ NoteImportResult importSupplierNotes(db::Database& data, const NoteImportRequest
       ++result.lines;
     }
     ++result.notes;
-    if (progress && !progress(result.notes, int(notes.size()))) return {Outcome::Stopped};
+    if (progress && !progress(result.notes, int(notes.size()), {})) return {Outcome::Stopped};
   }
   if (!tx.commit()) return {Outcome::Failed};
   return result;

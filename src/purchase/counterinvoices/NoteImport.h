@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "documents/DocumentTables.h"
+#include "platform/RunStepReport.h"
 
 namespace orva::db {
 class Database;
@@ -50,10 +51,6 @@ struct NoteImportResult {
   int lines = 0;  // the lines added, reference lines included
 };
 
-// Asked after each note taken with how many are done of how many; false
-// stops the run, which then keeps nothing.
-using ImportProgress = std::function<bool(int done, int total)>;
-
 // "Conferma" of the import, in one transaction through the core's batch
 // writer: every marked note still listed for the company and supplier, by
 // note date and number, is marked taken ("F" in `fl2ts` and `fl3ts`, its
@@ -65,6 +62,6 @@ using ImportProgress = std::function<bool(int done, int total)>;
 // their goods came in with the note, so they move no stock here; text
 // lines stay text lines. A note without lines is taken and adds none.
 NoteImportResult importSupplierNotes(db::Database& data, const NoteImportRequest& request,
-                                     const ImportProgress& progress = {});
+                                     const RunStepReport& progress = {});
 
 }  // namespace orva::purchase

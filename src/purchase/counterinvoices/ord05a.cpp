@@ -1,6 +1,5 @@
 #include "purchase/counterinvoices/ord05a.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QProgressBar>
 #include <QPushButton>
@@ -12,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
+#include "platform/forms/RunningBar.h"
 #include "purchase/counterinvoices/CounterInvoiceMessages.h"
 #include "purchase/counterinvoices/NoteImport.h"
 #include "purchase/counterinvoices/ord11.h"
@@ -39,7 +39,6 @@ ord05a::ord05a(Context& ctx) : Form(ctx, QStringLiteral("ord05a")), ctx_(ctx) {
   connect(flex1, &QTableView::clicked, this, [this](const QModelIndex& at) { rowClicked(at.row()); });
   connect(Command1, &QPushButton::clicked, this, [this] { elabora(); });
   connect(Command3, &QPushButton::clicked, this, [this] { close(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { stopAsked_ = true; });
   resize(800, 500);
 }
 
@@ -81,20 +80,10 @@ void ord05a::elabora() {
     messages().critical(kMsgChooseSupplier);
     return;
   }
-  stopAsked_ = false;
-  ProgressBar1->setValue(0);
-  ProgressBar1->show();
-  Command2->show();
   Command1->setEnabled(false);
-  const NoteImportResult result =
-      importSupplierNotes(*data, {invoice_, supplier_, date_}, [this](int done, int total) {
-        ProgressBar1->setMaximum(total);
-        ProgressBar1->setValue(done);
-        QApplication::processEvents();
-        return !stopAsked_;
-      });
-  ProgressBar1->hide();
-  Command2->hide();
+  const NoteImportResult result = RunningBar(ProgressBar1, Command2).run([&](const RunStepReport& progress) {
+    return importSupplierNotes(*data, {invoice_, supplier_, date_}, progress);
+  });
   Command1->setEnabled(true);
   switch (result.outcome) {
     case NoteImportOutcome::Imported: break;

@@ -43,7 +43,6 @@ class ord05a : public Form {
   documents::DocumentKey invoice_;
   int32_t supplier_ = 0;
   QDate date_;
-  bool stopAsked_ = false;
 };
 
 }  // namespace orva::purchase

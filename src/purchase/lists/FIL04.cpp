@@ -1,7 +1,6 @@
 #include "purchase/lists/FIL04.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,7 +19,7 @@
 #include "platform/db/Database.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/forms/FormButtons.h"
-#include "platform/forms/InputGuard.h"
+#include "platform/forms/RunningBar.h"
 #include "purchase/lists/PurchaseSearch.h"
 #include "purchase/lists/SupplierListMessages.h"
 #include "sales/lists/DocumentListMessages.h"
@@ -93,7 +92,6 @@ FIL04::FIL04(Context& ctx) : Form(ctx, QStringLiteral("FIL04")), ctx_(ctx) {
   }
   connect(DBCombo1, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { typeChosen(row); });
   connect(Command1, &QPushButton::clicked, this, [this] { cerca(); });
-  connect(stopw, &QPushButton::clicked, this, [this] { stop_ = true; });
   connect(Command2, &QPushButton::clicked, this, [this] {
     ctx_.ws().docsel = "";
     close();
@@ -199,23 +197,8 @@ bool FIL04::cerca() {
   filter.itemTo = ws.artsel2.str().startsWith(u' ') ? QString() : ws.artsel2.trimmed();
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
-  stop_ = false;
-  ProgressBar1->setRange(0, 3);
-  ProgressBar1->setValue(0);
-  ProgressBar1->show();
-  stopw->show();
-  PurchaseSearchResult run;
-  {
-    InputGuard guard({stopw});
-    run = runPurchaseSearch(*data, filter, [this](int done, int total) {
-      ProgressBar1->setRange(0, total);
-      ProgressBar1->setValue(done);
-      QCoreApplication::processEvents();
-      return !stop_;
-    });
-  }
-  ProgressBar1->hide();
-  stopw->hide();
+  const PurchaseSearchResult run = RunningBar(ProgressBar1, stopw).run(
+      [&](const RunStepReport& progress) { return runPurchaseSearch(*data, filter, progress); });
   switch (run.outcome) {
     case PurchaseSearchOutcome::Done: break;
     case PurchaseSearchOutcome::Stopped: return false;

@@ -57,7 +57,6 @@ class FIL04 : public Form {
 
  private:
   Context& ctx_;
-  bool stop_ = false;
 };
 
 }  // namespace orva::purchase

@@ -29,14 +29,14 @@ struct Pass {
 }  // namespace purchase_search
 
 PurchaseSearchResult runPurchaseSearch(db::Database& data, const PurchaseSearchFilter& f,
-                                       const PurchaseSearchProgress& progress) {
+                                       const RunStepReport& progress) {
   using namespace purchase_search;
   PurchaseSearchResult result;
   const Pass passes[] = {{"testao", "ordini", "datbol", false}, {"testaof", "ordinif", "datafa", true}};
   const int total = 3;
   db::Transaction tx(data);
   if (!data.exec(QStringLiteral("DELETE FROM stati01 WHERE codcom = ?"), {f.clerk})) return result;
-  if (progress && !progress(1, total)) {
+  if (progress && !progress(1, total, {})) {
     result.outcome = PurchaseSearchOutcome::Stopped;
     return result;
   }
@@ -74,7 +74,7 @@ PurchaseSearchResult runPurchaseSearch(db::Database& data, const PurchaseSearchF
     const int before = data.scalar(QStringLiteral("SELECT total_changes()")).toInt();
     if (!data.exec(sql, params)) return result;
     result.rows += data.scalar(QStringLiteral("SELECT total_changes()")).toInt() - before;
-    if (progress && !progress(++step, total)) {
+    if (progress && !progress(++step, total, {})) {
       result.rows = 0;
       result.outcome = PurchaseSearchOutcome::Stopped;
       return result;

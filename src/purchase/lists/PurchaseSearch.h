@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/RunStepReport.h"
+
 namespace orva::db {
 class Database;
 }
@@ -26,9 +28,6 @@ struct PurchaseSearchFilter {
   QString itemFrom, itemTo;              // blank: no bound
 };
 
-// How far the run is; false stops it.
-using PurchaseSearchProgress = std::function<bool(int done, int total)>;
-
 enum class PurchaseSearchOutcome { Done, Stopped, Failed };
 
 struct PurchaseSearchResult {
@@ -42,6 +41,6 @@ struct PurchaseSearchResult {
 // every value bound, all in one transaction: a stop or a failure leaves the
 // clerk's earlier rows as they were.
 PurchaseSearchResult runPurchaseSearch(db::Database& data, const PurchaseSearchFilter& filter,
-                                       const PurchaseSearchProgress& progress = {});
+                                       const RunStepReport& progress = {});
 
 }  // namespace orva::purchase

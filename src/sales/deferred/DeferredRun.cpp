@@ -331,9 +331,11 @@ int lastLineNumber(const PlannedInvoice& invoice) {
   return last;
 }
 
+enum class DeferredPhase { Checking, Writing };
+
 class Run {
  public:
-  Run(db::Database& data, const DeferredRunRequest& request, const DeferredRunProgress& progress)
+  Run(db::Database& data, const DeferredRunRequest& request, const RunStepReport& progress)
       : data_(data),
         r_(request),
         progress_(progress),
@@ -369,7 +371,7 @@ class Run {
 
   db::Database& data_;
   const DeferredRunRequest& r_;
-  const DeferredRunProgress& progress_;
+  const RunStepReport& progress_;
   LineReader planningReader_;  // the check reads what places and prices a line
   LineReader reader_;          // the writes read every field they copy
   ItemGoods items_;
@@ -399,7 +401,9 @@ bool Run::forEachGroup(DeferredPhase phase, const std::function<bool(const Group
       if (!body(group)) return false;
       group = Group();
     }
-    if (progress_ && !progress_(phase, done, total)) return refuse(Outcome::Cancelled);
+    if (progress_ && !progress_(done, total, phase == DeferredPhase::Checking ? kStatusDeferredChecking
+                                                                              : kStatusDeferredWriting))
+      return refuse(Outcome::Cancelled);
   }
   return true;
 }
@@ -571,7 +575,7 @@ DeferredRunResult Run::run() {
 }  // namespace deferred_run
 
 DeferredRunResult runDeferredInvoicing(db::Database& data, const DeferredRunRequest& request,
-                                       const DeferredRunProgress& progress) {
+                                       const RunStepReport& progress) {
   return deferred_run::Run(data, request, progress).run();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/RunStepReport.h"
 #include "sales/deferred/DeferredSelection.h"
 
 namespace orva::db {
@@ -89,12 +90,10 @@ struct DeferredRunResult {
   bool written() const { return outcome == Outcome::Written; }
 };
 
-enum class DeferredPhase { Checking, Writing };
-// After each note of each pass: the notes done and to do; false stops the run.
-using DeferredRunProgress = std::function<bool(DeferredPhase phase, int done, int total)>;
-
+// Told after each note of each pass, with the pass's caption (the check
+// kStatusDeferredChecking, then the writing kStatusDeferredWriting).
 DeferredRunResult runDeferredInvoicing(db::Database& data, const DeferredRunRequest& request,
-                                       const DeferredRunProgress& progress = {});
+                                       const RunStepReport& progress = {});
 
 // The sentence a run that wrote nothing shows (empty for a written run).
 QString deferredRunRefusal(const DeferredRunResult& result);

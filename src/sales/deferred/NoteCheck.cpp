@@ -29,7 +29,7 @@ bool isWrongNoteLine(const CheckedNoteLine& line) {
 }
 
 DeferredCheckResult fillDeferredCheckList(db::Database& data, const DeferredSelection& selection,
-                                          const LastDeferredSelection& typed, const DeferredProgress& progress) {
+                                          const LastDeferredSelection& typed, const RunStepReport& progress) {
   using Outcome = DeferredCheckResult::Outcome;
   DeferredCheckResult result;
   db::Transaction tx(data);
@@ -71,7 +71,7 @@ DeferredCheckResult fillDeferredCheckList(db::Database& data, const DeferredSele
     result.lastNumber = note.number;
     result.lastSeries = note.series;
     ++done;
-    if (progress && !progress(done, int(notes.size()))) {
+    if (progress && !progress(done, int(notes.size()), {})) {
       result.outcome = Outcome::Cancelled;
       return result;
     }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "sales/deferred/DeferredSelection.h"
+#include "platform/RunStepReport.h"
 
 namespace orva::db {
 class Database;
@@ -34,9 +35,6 @@ bool isWrongNoteLine(const CheckedNoteLine& line);
 inline const QString kNoteCheckedRight = QStringLiteral("O.K.  ");
 inline const QString kNoteCheckedWrong = QStringLiteral("ERRATA");
 
-// After each note: the notes done and to do; false stops the check.
-using DeferredProgress = std::function<bool(int done, int total)>;
-
 struct DeferredCheckResult {
   enum class Outcome { Listed, NoNotes, Cancelled, Failed } outcome = Outcome::Failed;
   int notes = 0;
@@ -53,6 +51,6 @@ struct DeferredCheckResult {
 // fails or is stopped changes nothing; one that finds no note leaves the
 // table empty and the selection stored.
 DeferredCheckResult fillDeferredCheckList(db::Database& data, const DeferredSelection& selection,
-                                          const LastDeferredSelection& typed, const DeferredProgress& progress = {});
+                                          const LastDeferredSelection& typed, const RunStepReport& progress = {});
 
 }  // namespace orva::sales

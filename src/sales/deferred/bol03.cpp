@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <chrono>
 #include <limits>
 
 #include "app/Context.h"
@@ -24,7 +23,7 @@
 #include "platform/db/Database.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/forms/FormButtons.h"
-#include "platform/forms/InputGuard.h"
+#include "platform/forms/RunningBar.h"
 #include "platform/types/Val.h"
 #include "sales/deferred/DeferredMessages.h"
 #include "sales/deferred/DeferredParameters.h"
@@ -43,14 +42,6 @@ int32_t boxNumber(const QLineEdit* box) {
              ? int32_t(value)
              : 0;
 }
-
-qint64 nowMs() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
-
-// How often a run lets the screen repaint and the Cancel button be pressed.
-constexpr qint64 kRepaintMs = 40;
 
 QRadioButton* option(Form& form, const char* name, const QString& caption) {
   auto* b = form.make<QRadioButton>(QString::fromLatin1(name));
@@ -183,7 +174,6 @@ bol03::bol03(Context& ctx) : Form(ctx, QStringLiteral("bol03")), ctx_(ctx) {
   connect(Command2, &QPushButton::clicked, this, [this] { controllo(); });
   connect(Command3, &QPushButton::clicked, this, [this] { stampaFatture(); });
   connect(Command6, &QPushButton::clicked, this, [this] { close(); });
-  connect(Command7, &QPushButton::clicked, this, [this] { annulla(); });
 }
 
 bol03::~bol03() = default;
@@ -379,21 +369,8 @@ bool bol03::f3Pressed(QWidget* field) {
 
 // ---- The runs -------------------------------------------------------------
 
-bool bol03::stepDone(int done, int total) {
-  ProgressBar1->setMaximum(total);
-  ProgressBar1->setValue(done);
-  const qint64 now = bol03_detail::nowMs();
-  if (now - lastPaint_ >= bol03_detail::kRepaintMs || done == total) {
-    lastPaint_ = now;
-    QCoreApplication::processEvents();
-  }
-  return !cancelRequested_;
-}
-
 void bol03::setRunning(bool running) {
   running_ = running;
-  cancelRequested_ = false;
-  lastPaint_ = 0;
   for (QWidget* w : findChildren<QWidget*>()) {
     if (w == Command7 || w == ProgressBar1 || w == Label10 || w == Label12 || qobject_cast<QLabel*>(w) ||
         w->isWindow())
@@ -406,17 +383,8 @@ void bol03::setRunning(bool running) {
   Command7->setVisible(running);
   if (running) {
     ProgressBar1->setRange(0, 0);
-    ProgressBar1->show();
     Command7->setFocus();
-    guard_ = std::make_unique<InputGuard>(QList<QWidget*>{Command7});
-  } else {
-    guard_.reset();
-    ProgressBar1->hide();
   }
-}
-
-void bol03::annulla() {
-  if (running_) cancelRequested_ = true;
 }
 
 std::optional<DeferredRunRequest> bol03::runRequest() {
@@ -523,12 +491,8 @@ void bol03::creaFatture() {
   Label10->setText(kStatusDeferredChecking);
   Label10->show();
   setRunning(true);
-  const DeferredRunResult result =
-      runDeferredInvoicing(*data, *request, [this](DeferredPhase phase, int done, int total) {
-        const QString& text = phase == DeferredPhase::Checking ? kStatusDeferredChecking : kStatusDeferredWriting;
-        if (Label10->text() != text) Label10->setText(text);
-        return stepDone(done, total);
-      });
+  const DeferredRunResult result = RunningBar(ProgressBar1, Command7, Label10).run(
+      [&](const RunStepReport& progress) { return runDeferredInvoicing(*data, *request, progress); });
   setRunning(false);
   showRunEnd(result);
 }
@@ -615,8 +579,8 @@ void bol03::controllo() {
   selection.site = ws.sedsel;
   selection.byCustomer = ord2->isChecked();
   setRunning(true);
-  const DeferredCheckResult result =
-      fillDeferredCheckList(*data, selection, typed, [this](int done, int total) { return stepDone(done, total); });
+  const DeferredCheckResult result = RunningBar(ProgressBar1, Command7).run(
+      [&](const RunStepReport& progress) { return fillDeferredCheckList(*data, selection, typed, progress); });
   setRunning(false);
   using Outcome = DeferredCheckResult::Outcome;
   switch (result.outcome) {
@@ -654,7 +618,7 @@ void bol03::stampaFatture() {
 bool bol03::queryClose() {
   if (running_) {
     // Closing in the middle of a run stops it, as Cancel does.
-    cancelRequested_ = true;
+    Command7->click();
     return false;
   }
   WorkingState& ws = ctx_.ws();

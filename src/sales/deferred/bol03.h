@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 
 #include "platform/forms/Form.h"
@@ -16,7 +15,6 @@ class QRadioButton;
 namespace orva {
 
 class Context;
-class InputGuard;
 
 namespace sales {
 
@@ -66,8 +64,6 @@ class bol03 : public Form {
   void controllo();
   // "Stampa Fatture": the print form of the layout, on the run's range.
   void stampaFatture();
-  // "Annulla": the check or run in progress stops, changing nothing.
-  void annulla();
   // The customer `clisel` and its site `sedsel` into the boxes.
   void anagr();
 
@@ -87,17 +83,12 @@ class bol03 : public Form {
   void siteEntered();
   void typeChosen(int row);
   void openLookup(const QString& form);
-  // Progress between notes: repaints now and then, tells whether to go on.
-  bool stepDone(int done, int total);
   void setRunning(bool running);
   void showRunEnd(const DeferredRunResult& result);
   QString printForm() const;
 
   Context& ctx_;
-  std::unique_ptr<InputGuard> guard_;
   bool running_ = false;
-  bool cancelRequested_ = false;
-  qint64 lastPaint_ = 0;
 };
 
 }  // namespace sales

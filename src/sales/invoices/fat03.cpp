@@ -76,7 +76,7 @@ fat03::fat03(Context& ctx) : DocumentSelectionForm(ctx, QStringLiteral("fat03"))
 
 void fat03::onLoad() {
   WorkingState& ws = ctx_.ws();
-  const QString invoices = ws.prgfat == "A" ? app::doccode::kFattDiff : app::doccode::kFattImm;
+  const QString invoices = app::newInvoiceType(ws.prgfat.str());
   if (ws.docsel.trimmed().isEmpty()) ws.docsel = invoices;
   ws.dasel = " ";
   ws.salvatt = 0;

@@ -1,7 +1,6 @@
 #include "sales/lists/CheckSelectionForm.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,6 +20,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/forms/RunningBar.h"
 #include "sales/SalesMessages.h"
 #include "sales/lists/ListFormParts.h"
 
@@ -131,15 +131,8 @@ bool CheckSelectionForm::elabora() {
   addToFilter(filter);
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
-  ProgressBar1->setRange(0, 2);
-  ProgressBar1->setValue(0);
-  ProgressBar1->show();
-  const RunOutcome run = runDocumentCheck(*data, filter, [this](int done, int total) {
-    ProgressBar1->setRange(0, total);
-    ProgressBar1->setValue(done);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  });
-  ProgressBar1->hide();
+  const RunOutcome run = RunningBar(ProgressBar1, nullptr).run(
+      [&](const RunStepReport& progress) { return runDocumentCheck(*data, filter, progress); });
   if (!run.ok) return false;
   // A list still open from an earlier run shows the new rows.
   forms().reload(list_);

@@ -1,7 +1,6 @@
 #include "sales/lists/FIL01.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +19,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/forms/RunningBar.h"
 #include "sales/lists/DocumentListMessages.h"
 #include "sales/lists/ListFormParts.h"
 #include "sales/lists/WorkTableRuns.h"
@@ -165,15 +165,8 @@ bool FIL01::visualizza() {
   filter.itemTo = codar2w->text().trimmed();
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
-  ProgressBar1->setRange(0, 2);
-  ProgressBar1->setValue(0);
-  ProgressBar1->show();
-  const RunOutcome run = runSalesSearch(*data, filter, [this](int done, int total) {
-    ProgressBar1->setRange(0, total);
-    ProgressBar1->setValue(done);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  });
-  ProgressBar1->hide();
+  const RunOutcome run = RunningBar(ProgressBar1, nullptr).run(
+      [&](const RunStepReport& progress) { return runSalesSearch(*data, filter, progress); });
   if (!run.ok) return false;
   if (!filter.searchesLines()) {
     // The document list shows this form afresh when it closes.

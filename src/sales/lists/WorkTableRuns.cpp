@@ -68,7 +68,7 @@ int insertRows(db::Database& data, const QString& sql, const QVariantList& param
 
 }  // namespace work_runs
 
-RunOutcome runSalesSearch(db::Database& data, const SalesSearchFilter& filter, const RunProgress& progress) {
+RunOutcome runSalesSearch(db::Database& data, const SalesSearchFilter& filter, const RunStepReport& progress) {
   using namespace work_runs;
   RunOutcome out;
   const Conditions header = searchHeader(filter);
@@ -117,14 +117,14 @@ RunOutcome runSalesSearch(db::Database& data, const SalesSearchFilter& filter, c
     const int written = insertRows(data, sql, params);
     if (written < 0) return out;
     out.rows += written;
-    if (progress) progress(++step, 2);
+    if (progress) progress(++step, 2, {});
   }
   out.ok = tx.commit();
   if (!out.ok) out.rows = 0;
   return out;
 }
 
-RunOutcome runDocumentCheck(db::Database& data, const DocumentCheckFilter& filter, const RunProgress& progress) {
+RunOutcome runDocumentCheck(db::Database& data, const DocumentCheckFilter& filter, const RunStepReport& progress) {
   using namespace work_runs;
   RunOutcome out;
   const Conditions header = checkHeader(filter);
@@ -144,7 +144,7 @@ RunOutcome runDocumentCheck(db::Database& data, const DocumentCheckFilter& filte
     const int written = insertRows(data, sql + header.text(), header.params);
     if (written < 0) return out;
     out.rows += written;
-    if (progress) progress(++step, 2);
+    if (progress) progress(++step, 2, {});
   }
   out.ok = tx.commit();
   if (!out.ok) out.rows = 0;
@@ -170,7 +170,7 @@ CheckTotals checkListTotals(db::Database& data) {
   return t;
 }
 
-int unlockInvoices(db::Database& data, const InvoiceListFilter& filter, const RunProgress& progress) {
+int unlockInvoices(db::Database& data, const InvoiceListFilter& filter, const RunStepReport& progress) {
   InvoiceListFilter f = filter;
   f.byInvoiceTo = false;
   const ListQuery where = invoiceListConditions(f);
@@ -188,7 +188,7 @@ int unlockInvoices(db::Database& data, const InvoiceListFilter& filter, const Ru
     if (!data.exec(QStringLiteral("UPDATE fatte SET fl1ts = ? WHERE rowid = ?"),
                    {documents::invoice_lock::kUnlocked, qlonglong(rows[size_t(i)])}))
       return -1;
-    if (progress) progress(i + 1, total);
+    if (progress) progress(i + 1, total, {});
   }
   return tx.commit() ? total : -1;
 }

@@ -7,15 +7,13 @@
 
 #include "documents/ListConditions.h"
 #include "platform/types/Currency.h"
+#include "platform/RunStepReport.h"
 
 namespace orva::db {
 class Database;
 }
 
 namespace orva::sales {
-
-// How far a run is: `done` of `total` steps. A form shows it on a bar.
-using RunProgress = std::function<void(int done, int total)>;
 
 // The sales document search: the company's delivery notes and invoices
 // (credit notes among them) by number, date, customer, type and item range.
@@ -42,7 +40,7 @@ struct RunOutcome {
 // transaction, one row per matching document (no item range) or per
 // matching item line (an item range): the delivery notes first, then the
 // invoices. A failure leaves the table as it was.
-RunOutcome runSalesSearch(db::Database& data, const SalesSearchFilter& filter, const RunProgress& progress = {});
+RunOutcome runSalesSearch(db::Database& data, const SalesSearchFilter& filter, const RunStepReport& progress = {});
 
 // The document checks: the company's delivery notes and invoices of a
 // number range, a date range and optionally a type, a customer and a carrier
@@ -61,7 +59,7 @@ struct DocumentCheckFilter {
 // transaction: year, number, date, company, customer, site, type, series and
 // price list; an invoice's taxable amount, VAT and total, 0 for a delivery
 // note (a note carries no totals of its own).
-RunOutcome runDocumentCheck(db::Database& data, const DocumentCheckFilter& filter, const RunProgress& progress = {});
+RunOutcome runDocumentCheck(db::Database& data, const DocumentCheckFilter& filter, const RunStepReport& progress = {});
 
 // The rows of `stati02` as the check lists show them, by number: Data,
 // Numero, Cliente, Sede, Imponibile, Iva, Totale, Tipo, anno, codlis,
@@ -77,6 +75,6 @@ CheckTotals checkListTotals(db::Database& data);
 // matched on `cliente`; a name only without a code). One transaction; the
 // number of invoices changed, -1 when the run failed and changed nothing.
 struct InvoiceListFilter;
-int unlockInvoices(db::Database& data, const InvoiceListFilter& filter, const RunProgress& progress = {});
+int unlockInvoices(db::Database& data, const InvoiceListFilter& filter, const RunStepReport& progress = {});
 
 }  // namespace orva::sales

@@ -1,6 +1,5 @@
 #include "sales/lists/fil03.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QProgressBar>
 #include <QPushButton>
@@ -12,6 +11,7 @@
 #include "documents/SingleDocumentPrint.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
+#include "platform/forms/RunningBar.h"
 #include "print/layouts/ListLayouts.h"
 #include "sales/lists/DocumentListMessages.h"
 #include "sales/lists/DocumentPick.h"
@@ -35,9 +35,12 @@ fil03::fil03(Context& ctx)
   Command6->hide();
   ProgressBar1 = make<QProgressBar>(QStringLiteral("ProgressBar1"));
   ProgressBar1->hide();
+  stopw = commandButton(*this, "stopw", kCaptionStopRun);
+  stopw->hide();
   if (auto* row = qobject_cast<QHBoxLayout*>(buttonRow())) {
     row->insertWidget(0, Command1);
     row->insertWidget(row->count() - 1, ProgressBar1, 1);
+    row->insertWidget(row->count() - 1, stopw);
   }
   connect(Command1, &QPushButton::clicked, this, [this] { stampaDocumenti(); });
 }
@@ -60,32 +63,31 @@ void fil03::stampaDocumenti() {
   GridModel& list = rows();
   while (list.canFetchMore()) list.fetchMore();
   const int total = list.rowCount();
-  ProgressBar1->setRange(0, std::max(total, 1));
-  ProgressBar1->setValue(0);
-  ProgressBar1->setVisible(total > 0);
   QStringList missing;
   QStringList used;
-  for (int row = 0; row < total && data; ++row) {
-    const PickedDocument doc = pickedRow(list, row, {"Numero", "anno", "Tipo", "codtipdoc", "Data"});
-    const QString form = batchReprintForm(doc.series);
-    if (!form.isEmpty() && forms().has(form)) {
-      const documents::DocumentKey key{ws.codsoc, doc.year, doc.number, doc.series};
-      const documents::DocumentTables& tables =
-          form == u"prt10c" ? documents::kInvoices : documents::kDeliveryNotes;
-      ws.nrdoc = doc.number;
-      ws.numsel = doc.series;
-      if (!documents::DocumentStore(*data, tables).headerExists(key)) {
-        missing << doc.series + QLatin1Char(' ') + QString::number(doc.number) + QLatin1Char('/') +
-                       QString::number(doc.year);
-      } else if (auto* printer = dynamic_cast<documents::SingleDocumentPrint*>(forms().load(form))) {
-        if (!used.contains(form)) used << form;
-        printer->printDocument(key);
+  RunningBar(ProgressBar1, stopw).run([&](const RunStepReport& progress) {
+    for (int row = 0; row < total && data && progress(row, total, {}); ++row) {
+      const PickedDocument doc = pickedRow(list, row, {"Numero", "anno", "Tipo", "codtipdoc", "Data"});
+      const QString form = batchReprintForm(doc.series);
+      if (!form.isEmpty() && forms().has(form)) {
+        const documents::DocumentKey key{ws.codsoc, doc.year, doc.number, doc.series};
+        const documents::DocumentTables& tables =
+            form == u"prt10c" ? documents::kInvoices : documents::kDeliveryNotes;
+        ws.nrdoc = doc.number;
+        ws.numsel = doc.series;
+        if (!documents::DocumentStore(*data, tables).headerExists(key)) {
+          missing << doc.series + QLatin1Char(' ') + QString::number(doc.number) + QLatin1Char('/') +
+                         QString::number(doc.year);
+        } else if (auto* printer = dynamic_cast<documents::SingleDocumentPrint*>(forms().load(form))) {
+          if (!used.contains(form)) used << form;
+          // A document that did not print was said by its print form; the
+          // reprint ends there, as a failed print ends it (a printer gone
+          // or none chosen would be said again for every document).
+          if (!printer->printDocument(key)) break;
+        }
       }
     }
-    ProgressBar1->setValue(row + 1);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  }
-  ProgressBar1->hide();
+  });
   if (!missing.isEmpty()) messages().critical(kMsgDocumentsNotPrinted + missing.join(QStringLiteral(", ")));
   for (const char* form : {"prt10c", "prt11c"})
     if (used.contains(QString::fromLatin1(form))) forms().close(QString::fromLatin1(form));

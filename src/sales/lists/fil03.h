@@ -17,10 +17,11 @@ class fil03 : public CheckListForm {
   QPushButton* Command1;  // "Stampa documenti"
   QPushButton* Command6;  // no action
   QProgressBar* ProgressBar1;
+  QPushButton* stopw;     // "Interrompi": ends the reprint after the document in hand
 
   // "Stampa documenti": asks, then prints every listed document in list
-  // order; the documents no longer in the archive are skipped and named at
-  // the end. The working year stays what it was. Closes the print forms and
+  // order, until "Interrompi" or a document that does not print; the
+  // documents no longer in the archive are skipped and named at the end. The working year stays what it was. Closes the print forms and
   // this list when done.
   void stampaDocumenti();
 

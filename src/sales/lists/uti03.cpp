@@ -1,7 +1,6 @@
 #include "sales/lists/uti03.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,6 +17,7 @@
 #include "platform/db/Database.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/forms/RunningBar.h"
 #include "platform/types/Val.h"
 #include "sales/lists/DocumentListMessages.h"
 #include "sales/lists/InvoiceList.h"
@@ -25,11 +25,6 @@
 #include "sales/lists/WorkTableRuns.h"
 
 namespace orva::sales {
-
-namespace uti03_form {
-// The bar's scale.
-constexpr int kBarEnd = 20000;
-}  // namespace uti03_form
 
 uti03::uti03(Context& ctx) : DocumentSelectionForm(ctx, QStringLiteral("uti03")) {
   DBCombo1 = make<QComboBox>(QStringLiteral("DBCombo1"));
@@ -42,8 +37,6 @@ uti03::uti03(Context& ctx) : DocumentSelectionForm(ctx, QStringLiteral("uti03"))
   Command1 = commandButton(*this, "Command1", QStringLiteral("Elabora"));
   Command3 = commandButton(*this, "Command3", QStringLiteral("Uscita"), QStringLiteral("Uscita Programma"));
   ProgressBar1 = make<QProgressBar>(QStringLiteral("ProgressBar1"));
-  ProgressBar1->setRange(0, 20005);
-  ProgressBar1->setValue(0);
 
   auto* type = new QGroupBox(QStringLiteral("Tipo Documento"), this);
   (new QHBoxLayout(type))->addWidget(DBCombo1, 1);
@@ -109,15 +102,8 @@ int uti03::elabora() {
   InvoiceListFilter filter = InvoiceListFilter::fromWorkingState(ws);
   filter.byInvoiceTo = false;
   if (ws.clisel != 0) ws.dclisel = "";
-  // Every run shows its progress, not only the first.
-  ProgressBar1->setValue(0);
-  ProgressBar1->show();
-  const int changed = unlockInvoices(*data, filter, [this](int done, int total) {
-    ProgressBar1->setValue(int(double(done) * uti03_form::kBarEnd / total));
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  });
-  ProgressBar1->hide();
-  return changed;
+  return RunningBar(ProgressBar1, nullptr).run(
+      [&](const RunStepReport& progress) { return unlockInvoices(*data, filter, progress); });
 }
 
 void uti03::beforeCustomerLookUp() { registerCaller(ctx_.ws(), callerEntry::fat03); }

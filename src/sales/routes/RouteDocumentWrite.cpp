@@ -182,7 +182,7 @@ bool writeDocument(db::Database& data, Writers& writers, const RouteRunRequest& 
 }  // namespace route_write
 
 RouteRunResult writeRouteDocuments(db::Database& data, const RouteRunRequest& request, const RoutePlan& plan,
-                                   const RouteRunProgress& progress) {
+                                   const RunStepReport& progress) {
   RouteRunResult result;
   if (!plan.runRefusal.isEmpty()) return result;
   const documents::VatRates rates = documents::VatRates::fromTable(data);
@@ -195,7 +195,7 @@ RouteRunResult writeRouteDocuments(db::Database& data, const RouteRunRequest& re
     if (!route_write::writeDocument(data, writers, request, plan, doc, rates)) return result;
     if (doc.kind == RouteDocumentKind::Invoice) ++invoices;
     ++written;
-    if (progress && !progress(written, total)) {
+    if (progress && !progress(written, total, {})) {
       result.outcome = RouteRunOutcome::Stopped;
       return result;
     }

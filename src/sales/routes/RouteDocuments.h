@@ -10,6 +10,7 @@
 
 #include "platform/types/Currency.h"
 #include "sales/routes/RouteTable.h"
+#include "platform/RunStepReport.h"
 
 namespace orva::db {
 class Database;
@@ -107,9 +108,6 @@ struct RoutePlan {
 // number; writes nothing.
 RoutePlan planRouteDocuments(db::Database& data, const RouteRunRequest& request);
 
-// Called after each document written; false stops the run.
-using RouteRunProgress = std::function<bool(int written, int total)>;
-
 enum class RouteRunOutcome { Made, Stopped, Failed };
 struct RouteRunResult {
   RouteRunOutcome outcome = RouteRunOutcome::Failed;
@@ -121,6 +119,6 @@ struct RouteRunResult {
 // lines, last prices, stock and (invoices) VAT summary, and records each on
 // its stop. Stopped or failed: nothing is written.
 RouteRunResult writeRouteDocuments(db::Database& data, const RouteRunRequest& request, const RoutePlan& plan,
-                                   const RouteRunProgress& progress = {});
+                                   const RunStepReport& progress = {});
 
 }  // namespace orva::sales

@@ -101,7 +101,6 @@ creaord::creaord(Context& ctx) : Form(ctx, QStringLiteral("creaord")), ctx_(ctx)
   connect(sgirow, &QLineEdit::textChanged, this, [this] { mirror(sgirow, RouteGridModel::kSequence); });
   connect(Command3, &QPushButton::clicked, this, [this] { Frame7->hide(); });
   connect(Command12, &QPushButton::clicked, this, [this] { F_vendite->hide(); });
-  connect(Command14, &QPushButton::clicked, this, [this] { stopRequested_ = true; });
   connect(Command1, &QPushButton::clicked, this, [this] { creo_ddc(); });
   connect(Command13, &QPushButton::clicked, this, [this] { eliminaDoppi(); });
   connect(Command5, &QPushButton::clicked, this, [this] { cancellaArticolo(); });

@@ -174,7 +174,6 @@ class creaord : public Form, public RouteRebuilder {
   QString routeName_;
   int seqini_ = 0;
   std::optional<Chosen> chosen_;
-  bool stopRequested_ = false;
 };
 
 }  // namespace sales

@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,7 +7,7 @@
 
 #include "app/Context.h"
 #include "platform/format/ItalianNumber.h"
-#include "platform/forms/InputGuard.h"
+#include "platform/forms/RunningBar.h"
 #include "sales/routes/RouteDocuments.h"
 #include "sales/routes/RouteGridModel.h"
 #include "sales/routes/RouteMessages.h"
@@ -81,20 +80,11 @@ void creaord::creo_ddc() {
   for (const RouteStopRefusal& refusal : plan.refusals) messages().critical(refusal.message, refusalTitle(refusal));
   if (plan.documents.empty()) return;
 
-  stopRequested_ = false;
-  ProgressBar1->setValue(0);
   setRunning(true);
-  RouteRunResult result;
-  {
-    // While the run repaints between stops, only its stop button answers:
-    // no other form writes inside the run's transaction.
-    const InputGuard guard({Command14});
-    result = writeRouteDocuments(*data, request, plan, [this](int written, int total) {
-      ProgressBar1->setValue(static_cast<int>(50000LL * written / total));
-      QApplication::processEvents();
-      return !stopRequested_;
-    });
-  }
+  // While the run repaints between stops, only its stop button answers:
+  // no other form writes inside the run's transaction.
+  const RouteRunResult result = RunningBar(ProgressBar1, Command14).run(
+      [&](const RunStepReport& progress) { return writeRouteDocuments(*data, request, plan, progress); });
   setRunning(false);
   reloadRoute();
   switch (result.outcome) {

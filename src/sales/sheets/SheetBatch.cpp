@@ -82,7 +82,7 @@ std::vector<MasterStop> selectSheetStops(db::Database& data, std::optional<int32
 }
 
 SheetBatchResult createSheets(db::Database& data, const SheetBatchRequest& r, const std::vector<MasterStop>& stops,
-                              const SheetBatchProgress& progress) {
+                              const RunStepReport& progress) {
   using namespace sheet_batch;
   if (r.year == 0) return refused(documents::NumberingTexts().zeroYear);
   if (!QDate(r.year, r.month, 1).isValid()) return refused(kMsgBatchNoMonth);
@@ -109,7 +109,7 @@ SheetBatchResult createSheets(db::Database& data, const SheetBatchRequest& r, co
   documents::DocumentStore sheets(data, documents::kDeliverySheets);
   const int total = static_cast<int>(stops.size());
   for (int i = 0; i < total; ++i) {
-    if (progress && !progress(i, total)) return undone(SheetBatchOutcome::Stopped);
+    if (progress && !progress(i, total, {})) return undone(SheetBatchOutcome::Stopped);
     const MasterStop& s = stops[size_t(i)];
     const std::optional<master::CustomerRecord> customer = master::readCustomer(data, s.stop.customer);
     if (!customer) {

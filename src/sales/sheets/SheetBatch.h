@@ -11,6 +11,7 @@
 #include "print/layouts/SheetLayouts.h"
 #include "sales/routes/RouteDocuments.h"
 #include "sales/routes/RouteTable.h"
+#include "platform/RunStepReport.h"
 
 namespace orva {
 class Context;
@@ -54,9 +55,6 @@ struct SheetBatchResult {
   int alreadyMade = 0;                          // stops that have their sheet of the month
 };
 
-// Called before each stop is handled; false stops the run.
-using SheetBatchProgress = std::function<bool(int done, int total)>;
-
 // Creates the sheets of `stops` in one transaction. Refused before
 // anything is written: a year of 0, a month outside 1 to 12, no "DDC" type
 // or one without a series, a series without the year's counter, and a
@@ -64,7 +62,7 @@ using SheetBatchProgress = std::function<bool(int done, int total)>;
 // has. A stop whose customer is no longer in the archive gets no sheet and
 // is named among the refusals.
 SheetBatchResult createSheets(db::Database& data, const SheetBatchRequest& request,
-                              const std::vector<MasterStop>& stops, const SheetBatchProgress& progress = {});
+                              const std::vector<MasterStop>& stops, const RunStepReport& progress = {});
 
 // The sheets of the company and year numbered `from` to `to`, by number.
 std::vector<documents::DocumentKey> storedSheets(db::Database& data, int company, int year, int32_t from,

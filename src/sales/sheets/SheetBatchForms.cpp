@@ -1,6 +1,5 @@
 #include "sales/sheets/SheetBatchForms.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,7 +19,7 @@
 #include "documents/Numbering.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/FormButtons.h"
-#include "platform/forms/InputGuard.h"
+#include "platform/forms/RunningBar.h"
 #include "sales/sheets/DeliverySheet.h"
 #include "sales/sheets/SheetMessages.h"
 #include "sales/SalesMessages.h"
@@ -156,7 +155,6 @@ SheetBatchForm::SheetBatchForm(Context& ctx, const QString& name, SheetPrintRun 
   connect(Command3, &QPushButton::clicked, this, [this] { seleziona(); });
   connect(Command1, &QPushButton::clicked, this, [this] { creo_ddc(); });
   connect(Command2, &QPushButton::clicked, this, [this] { close(); });
-  connect(Command4, &QPushButton::clicked, this, [this] { stopRequested_ = true; });
   setWindowTitle(QStringLiteral("Utilità"));
   resize(760, 560);
 }
@@ -294,20 +292,11 @@ void SheetBatchForm::creo_ddc() {
   if (!sheet_batch_form::confirmed(messages(), kAskBatchCreate.arg(ticked.size()))) return;
   const WorkingState& ws = ctx_.ws();
   const SheetBatchRequest request{ws.codsoc, ws.annolav, month_};
-  stopRequested_ = false;
-  ProgressBar1->setValue(0);
   setRunning(true);
-  SheetBatchResult result;
-  {
-    // While the run repaints between stops, only its stop button answers:
-    // no other form writes inside the run's transaction.
-    const InputGuard guard({Command4});
-    result = createSheets(*data, request, ticked, [this](int done, int total) {
-      ProgressBar1->setValue(static_cast<int>(50000LL * (done + 1) / total));
-      QApplication::processEvents();
-      return !stopRequested_;
-    });
-  }
+  // While the run repaints between stops, only its stop button answers:
+  // no other form writes inside the run's transaction.
+  const SheetBatchResult result = RunningBar(ProgressBar1, Command4).run(
+      [&](const RunStepReport& progress) { return createSheets(*data, request, ticked, progress); });
   setRunning(false);
   switch (result.outcome) {
     case SheetBatchOutcome::Refused: messages().critical(result.refusal); return;

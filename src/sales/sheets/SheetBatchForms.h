@@ -77,7 +77,6 @@ class SheetBatchForm : public Form {
   int month_ = 0;
   std::vector<MasterStop> stops_;
   QStandardItemModel* model_;
-  bool stopRequested_ = false;
 };
 
 // The nine-column sheets.
