@@ -41,7 +41,7 @@ TEST_F(TeamSystemExportTest, ACustomerSaleIsOneLineAtItsPositions) {
   addSale(data, 1, 7, QStringLiteral("1234.5"), QStringLiteral("1028.75"), QStringLiteral("205.75"));
 
   const auto result = exportTeamSystem(data, request());
-  ASSERT_EQ(result.outcome, ExportOutcome::Written) << result.message.toStdString();
+  ASSERT_EQ(result.outcome, ExportOutcome::Written) << result.refusal.toStdString();
   EXPECT_EQ(result.total.toString(), QStringLiteral("2469.0000"));  // both sides of every row
 
   QByteArray e = blankLine();
@@ -207,6 +207,41 @@ TEST_F(TeamSystemExportTest, TaxRowsFindTheSlotOfTheirCode) {
   EXPECT_EQ(l.mid(734, 38), "4090010" + padded("10,00", 12) + "4090022" + padded("100,00", 12));
 }
 
+// Two taxable rows of one code (two revenue accounts at one rate) and its
+// tax row make one VAT slot that holds all of them; the taxable-account
+// slots keep each account whole, however many digits it has, and only the
+// slot is cut to its 19 places.
+TEST_F(TeamSystemExportTest, RowsOfOneVatCodeAddUpInItsSlot) {
+  NoteRow r;
+  r.debit = QStringLiteral("122");
+  addNoteRow(data, r);
+  struct Part {
+    qlonglong sub;
+    const char* role;
+    const char* amount;
+  };
+  int line = 2;
+  for (const Part& p : {Part{40900011, "M", "60"}, Part{4090022, "M", "40"}, Part{2170001, "I", "12"},
+                        Part{2170001, "I", "10"}}) {
+    NoteRow v;
+    v.line = line++;
+    v.group = 40;
+    v.account = 90;
+    v.sub = p.sub;
+    v.credit = QString::fromLatin1(p.amount);
+    v.side = QStringLiteral("A");
+    v.vat = 22;
+    v.vatRole = QString::fromLatin1(p.role);
+    addNoteRow(data, v);
+  }
+  ASSERT_EQ(exportTeamSystem(data, request()).outcome, ExportOutcome::Written);
+  const QByteArray l = lines().value(0);
+  EXPECT_EQ(l.mid(474, 62), padded("100,00", 12) + QByteArray(8, ' ') + padded("22,00", 11) + QByteArray(31, ' '));
+  EXPECT_EQ(l.mid(734, 38), "40900011" + padded("60,00", 11) + "4090022" + padded("40,00", 12));
+  // The account rows keep seven places.
+  EXPECT_EQ(l.mid(972 + 64, 20), "4090001A" + padded("60,00", 12));
+}
+
 // What a line cannot hold stops the run before anything is written.
 TEST_F(TeamSystemExportTest, ARegistrationBeyondTheLineStopsTheRunNamingIt) {
   struct Case {
@@ -234,7 +269,7 @@ TEST_F(TeamSystemExportTest, ARegistrationBeyondTheLineStopsTheRunNamingIt) {
     }
     const auto result = exportTeamSystem(d, {1, {}, file});
     EXPECT_EQ(result.outcome, ExportOutcome::Refused);
-    EXPECT_EQ(result.message, c.sentence->arg(QStringLiteral("2")).arg(c.rows > 80 ? c.rows : c.codes));
+    EXPECT_EQ(result.refusal, c.sentence->arg(QStringLiteral("2")).arg(c.rows > 80 ? c.rows : c.codes));
     EXPECT_EQ(fileBytes(file), "OLD");
   }
 }
@@ -277,15 +312,21 @@ TEST_F(TeamSystemExportTest, BoundsAreInclusiveAndOnlyTheCompanysVatRowsGo) {
   }
 }
 
-TEST_F(TeamSystemExportTest, NothingSelectedOrNoFolderLeavesTheFileAlone) {
-  EXPECT_EQ(exportTeamSystem(data, request()).outcome, ExportOutcome::Empty);
+// A missing folder is made; one that cannot be is said with its cause.
+TEST_F(TeamSystemExportTest, NothingSelectedLeavesTheFileAloneAndAMissingFolderIsMade) {
+  EXPECT_EQ(exportTeamSystem(data, request()).outcome, ExportOutcome::Nothing);
   EXPECT_FALSE(QFile::exists(path));
 
   addSale(data, 1, 7, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0"));
-  const auto result = exportTeamSystem(data, request());
-  EXPECT_EQ(result.outcome, ExportOutcome::Failed);
-  EXPECT_TRUE(result.message.contains(path)) << result.message.toStdString();
-  EXPECT_FALSE(QFile::exists(path));
+  ASSERT_EQ(exportTeamSystem(data, request()).outcome, ExportOutcome::Written);
+  EXPECT_EQ(fileBytes(path).size(), 7001);
+
+  writeFile(fx.root() + QStringLiteral("/file"), "A FILE, NOT A FOLDER");
+  const QString impossible = fx.root() + QStringLiteral("/file/orva/traf2000.txt");
+  const auto result = exportTeamSystem(data, {1, {}, impossible});
+  EXPECT_EQ(result.outcome, ExportOutcome::NoFile);
+  EXPECT_EQ(result.file, impossible);
+  EXPECT_EQ(result.fileError, exchange::kWhyFileNoFolder);
 }
 
 TEST_F(TeamSystemExportTest, AStoppedRunKeepsTheEarlierFile) {

@@ -3,7 +3,7 @@
 #include <QSet>
 #include <QVariantList>
 
-#include "exchange/StagedExportFile.h"
+#include "exchange/ExportStaging.h"
 #include "exchange/chains/ChainMessages.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -14,7 +14,7 @@
 
 namespace orva::exchange {
 
-namespace {
+namespace chain_invoice_file {
 
 constexpr int kChainRecordLength = 128;
 constexpr int64_t kMaxSixDigits = 999999;
@@ -73,7 +73,81 @@ bool differs(const QVariant& value, const QVariant& last) {
   return value.toString().trimmed() != last.toString().trimmed();
 }
 
-}  // namespace
+// The record builders of a run: what every record of a kind holds alike is
+// written once, the fields that change are found once, not by name in
+// every record.
+class ChainRecords {
+ public:
+  ChainRecords(ChainFileKind kind, const QString& companyName)
+      : notes_(noteLayout(kind)), noteTemplate_(notes_), lineTemplate_(chainLineLayout()) {
+    const RecordLayout& lines = chainLineLayout();
+    noteGroup_ = notes_.field(u"group");
+    noteInvoice_ = notes_.field(u"invoice");
+    noteInvoiceDate_ = notes_.field(u"invoiceDate");
+    noteNumber_ = notes_.field(u"note");
+    noteDate_ = notes_.field(u"noteDate");
+    noteOwnCode_ = notes_.field(u"ownCode");
+    noteLetter_ = notes_.field(u"letter");
+    lineGroup_ = lines.field(u"group");
+    lineItem_ = lines.field(u"item");
+    lineDescription_ = lines.field(u"description");
+    lineUnit_ = lines.field(u"unit");
+    lineQuantity_ = lines.field(u"quantity");
+    linePrice_ = lines.field(u"price");
+    lineAmount_ = lines.field(u"amount");
+    lineVat_ = lines.field(u"vat");
+    noteTemplate_.setText(u"tag", u"01");
+    noteTemplate_.setText(u"company", companyName.left(15));
+    lineTemplate_.setText(u"tag", u"02");
+    lineTemplate_.setText(u"zeros4", u"0000");
+    lineTemplate_.setText(u"one", u" 1");
+    lineTemplate_.setText(u"zeros6", u"000000");
+    lineTemplate_.setText(u"zeros13", u"0000000000000");
+    lineTemplate_.setText(u"zeros7", u"0000000");
+    lineTemplate_.setText(u"zeros4b", u"0000");
+  }
+
+  // Record "01" of a delivery note of an invoice.
+  QByteArray note(int group, int64_t invoice, const QDate& invoiceDate, int64_t note, const QDate& noteDate,
+                  const QString& ownCode, const QString& letter) const {
+    FixedRecord record = noteTemplate_;
+    record.setInteger(*noteGroup_, group);
+    record.setInteger(*noteInvoice_, invoice);
+    record.setText(*noteInvoiceDate_, chainDate(invoiceDate));
+    record.setInteger(*noteNumber_, note);
+    record.setText(*noteDate_, chainDate(noteDate));
+    record.setText(*noteOwnCode_, ownCode);
+    record.setText(*noteLetter_, letter);
+    return record.bytes();
+  }
+
+  // Record "02" of a line with a quantity; none when a number does not fit.
+  std::optional<QByteArray> line(int group, const QString& item, const QString& description, const QString& unit,
+                                 Currency quantity, Currency price, Currency amount, const QString& vat) const {
+    FixedRecord record = lineTemplate_;
+    record.setInteger(*lineGroup_, group);
+    record.setText(*lineItem_, item);
+    record.setText(*lineDescription_, description);
+    record.setText(*lineUnit_, unit);
+    const bool fits = record.setNumber(*lineQuantity_, quantity) && record.setNumber(*linePrice_, price) &&
+                      record.setNumber(*lineAmount_, amount);
+    if (!fits) return std::nullopt;
+    record.setText(*lineVat_, vat);
+    return record.bytes();
+  }
+
+ private:
+  RecordLayout notes_;
+  FixedRecord noteTemplate_, lineTemplate_;
+  const FixedField *noteGroup_, *noteInvoice_, *noteInvoiceDate_, *noteNumber_, *noteDate_, *noteOwnCode_,
+      *noteLetter_;
+  const FixedField *lineGroup_, *lineItem_, *lineDescription_, *lineUnit_, *lineQuantity_, *linePrice_,
+      *lineAmount_, *lineVat_;
+};
+
+}  // namespace chain_invoice_file
+
+using namespace chain_invoice_file;
 
 std::optional<QString> chainDataFolder(const QString& pathdati) {
   const qsizetype upper = pathdati.indexOf(QStringLiteral("DATI"), 0, Qt::CaseSensitive);
@@ -125,40 +199,11 @@ ChainResult writeChainInvoiceFile(db::Database& data, const ChainRequest& reques
       takenCustomers.insert(customers.number(QStringLiteral("codcliente")));
   }
   const bool todis = request.kind == ChainFileKind::Todis;
-  // What every record of a kind holds alike is written once; the fields
-  // that change are found once, not by name in every record.
-  const RecordLayout notes = noteLayout(request.kind);
-  const RecordLayout& lineFields = chainLineLayout();
-  const FixedField& noteGroup = *notes.field(u"group");
-  const FixedField& noteInvoice = *notes.field(u"invoice");
-  const FixedField& noteInvoiceDate = *notes.field(u"invoiceDate");
-  const FixedField& noteNumber = *notes.field(u"note");
-  const FixedField& noteDate = *notes.field(u"noteDate");
-  const FixedField& noteOwnCode = *notes.field(u"ownCode");
-  const FixedField& noteLetter = *notes.field(u"letter");
-  const FixedField& lineGroup = *lineFields.field(u"group");
-  const FixedField& lineItem = *lineFields.field(u"item");
-  const FixedField& lineDescription = *lineFields.field(u"description");
-  const FixedField& lineUnit = *lineFields.field(u"unit");
-  const FixedField& lineQuantity = *lineFields.field(u"quantity");
-  const FixedField& linePrice = *lineFields.field(u"price");
-  const FixedField& lineAmount = *lineFields.field(u"amount");
-  const FixedField& lineVat = *lineFields.field(u"vat");
-  FixedRecord noteTemplate(notes);
-  noteTemplate.setText(u"tag", u"01");
-  noteTemplate.setText(u"company", request.companyName.left(15));
-  FixedRecord lineTemplate(lineFields);
-  lineTemplate.setText(u"tag", u"02");
-  lineTemplate.setText(u"zeros4", u"0000");
-  lineTemplate.setText(u"one", u" 1");
-  lineTemplate.setText(u"zeros6", u"000000");
-  lineTemplate.setText(u"zeros13", u"0000000000000");
-  lineTemplate.setText(u"zeros7", u"0000000");
-  lineTemplate.setText(u"zeros4b", u"0000");
-  StagedExportFile file;
-  if (!file.open(path)) {
-    result.outcome = FileExportOutcome::NoFile;
-    result.fileError = file.errorString();
+  const ChainRecords records(request.kind, request.companyName);
+  ExportStaging staging(data);
+  StagedFile* file = staging.open(path);
+  if (!file) {
+    staging.report(result);
     return result;
   }
   const QString siteOfNote = QStringLiteral(
@@ -169,107 +214,84 @@ ChainResult writeChainInvoiceFile(db::Database& data, const ChainRequest& reques
   const QString siteOfAnyNote = siteOfNote + QStringLiteral(" LIMIT 1");
   int group = 0;
   NoteKey last;
-  int done = 0;
 
-  for (; !invoices.eof(); invoices.moveNext()) {
+  const auto build = [&](int i) -> QString {
+    if (i > 0) invoices.moveNext();
     // The columns by their place in the SELECT above.
     const int64_t number = invoices.field(0).toLongLong();
     const QString series = invoices.field(1).toString();
     const QDate date = invoices.date(QStringLiteral("dataor"));
-    const auto refuse = [&](const QString& why) {
-      result.outcome = FileExportOutcome::Refused;
-      result.refusal = kMsgChainInvoiceRefused.arg(number).arg(series.trimmed(), formatDate(date), why);
-      return result;
+    const auto refusal = [&](const QString& why) {
+      return kMsgChainInvoiceRefused.arg(number).arg(series.trimmed(), formatDate(date), why);
     };
     const int64_t customer = invoices.field(3).toLongLong();
-    if (takenCustomers.contains(customer)) {
-      const int year = int(invoices.field(5).toLongLong());
-      QString ownCode = QString::number(customer) + QString::number(invoices.field(4).toLongLong());
-      const QString letter = invoices.field(6).toString().left(1);
-      last.number = 99999;
-      if (number < 0 || number > kMaxSixDigits) return refuse(kWhyChainNumber.arg(number));
-      auto lines = db::Recordset::query(
-          data,
-          QStringLiteral("SELECT bns, numbo, databo, annobo, codtipdocbo, articoli, descrizione, unitam, quantita, "
-                         "prezzo, iva FROM fatmo WHERE codute = ? AND bannoc = ? AND bnumer = ? AND codtipdoc = ? "
-                         "ORDER BY bns"),
-          {request.company, year, QVariant::fromValue<qlonglong>(number), series});
-      for (; !lines.eof(); lines.moveNext()) {
-        // The columns by their place in the SELECT above.
-        const NoteKey key{lines.field(1), lines.field(4), lines.field(3)};
-        const bool newGroup = differs(key.number, last.number) ||
-                              (todis && (differs(key.series, last.series) || differs(key.year, last.year)));
-        if (newGroup) {
-          if (++group > kMaxGroups) return refuse(kWhyChainGroups);
-          last.number = key.number;
-          if (todis) {
-            last.series = key.series;
-            last.year = key.year;
-          }
-          const int64_t note = key.number.toLongLong();
-          if (note < 0 || note > kMaxSixDigits) return refuse(kWhyChainNumber.arg(note));
-          // The note in its own year (the invoice's when the line has none);
-          // the TODIS file also by its series.
-          const int noteYear = lines.number(QStringLiteral("annobo")) != 0 ? int(lines.number(QStringLiteral("annobo")))
-                                                                            : year;
-          // The note and, when the customer has it, the site it went to.
-          const QVariant customerKey = QVariant::fromValue<qlonglong>(customer);
-          QVariantList params{customerKey, request.company, QVariant::fromValue<qlonglong>(note), noteYear};
-          if (todis) params << lines.text(QStringLiteral("codtipdocbo"));
-          const auto site = db::firstRowOf(data, todis ? siteOfTypedNote : siteOfAnyNote, params);
-          if (site && site->number(QStringLiteral("found")) != 0) {
-            // The site card keeps the chain's code as a number, 0 for none;
-            // older archives kept it as text, blank for none.
-            const QString chainCode = site->text(QStringLiteral("codclicli"));
-            const bool none = chainCode.trimmed().isEmpty() || chainCode.startsWith(QStringLiteral("  ")) ||
-                              chainCode.trimmed() == u"0";
-            ownCode = none ? QString() : chainCode;
-          }
-          FixedRecord record = noteTemplate;
-          record.setInteger(noteGroup, group);
-          record.setInteger(noteInvoice, number);
-          record.setText(noteInvoiceDate, chainDate(date));
-          record.setInteger(noteNumber, note);
-          record.setText(noteDate, chainDate(lines.date(QStringLiteral("databo"))));
-          record.setText(noteOwnCode, ownCode);
-          record.setText(noteLetter, letter);
-          file.addRecord(record.bytes());
-          ++result.groups;
+    if (!takenCustomers.contains(customer)) return {};
+    const int year = int(invoices.field(5).toLongLong());
+    QString ownCode = QString::number(customer) + QString::number(invoices.field(4).toLongLong());
+    const QString letter = invoices.field(6).toString().left(1);
+    last.number = 99999;
+    if (number < 0 || number > kMaxSixDigits) return refusal(kWhyChainNumber.arg(number));
+    auto lines = db::Recordset::query(
+        data,
+        QStringLiteral("SELECT bns, numbo, databo, annobo, codtipdocbo, articoli, descrizione, unitam, quantita, "
+                       "prezzo, iva FROM fatmo WHERE codute = ? AND bannoc = ? AND bnumer = ? AND codtipdoc = ? "
+                       "ORDER BY bns"),
+        {request.company, year, QVariant::fromValue<qlonglong>(number), series});
+    for (; !lines.eof(); lines.moveNext()) {
+      // The columns by their place in the SELECT above.
+      const NoteKey key{lines.field(1), lines.field(4), lines.field(3)};
+      const bool newGroup = differs(key.number, last.number) ||
+                            (todis && (differs(key.series, last.series) || differs(key.year, last.year)));
+      if (newGroup) {
+        if (++group > kMaxGroups) return refusal(kWhyChainGroups);
+        last.number = key.number;
+        if (todis) {
+          last.series = key.series;
+          last.year = key.year;
         }
-        const Currency quantity = Currency::fromVariant(lines.field(8));
-        if (quantity.isZero()) continue;
-        const int lineNumber = int(lines.field(0).toLongLong());
-        const Currency price = Currency::fromVariant(lines.field(9));
-        CheckedMoney money;
-        const Currency amount = money.times(quantity, price, 4);
-        if (!money.inRange()) return refuse(kWhyChainTooLong.arg(lineNumber));
-        if (quantity < Currency() || price < Currency() || amount < Currency())
-          return refuse(kWhyChainNegative.arg(lineNumber));
-        FixedRecord record = lineTemplate;
-        record.setInteger(lineGroup, group);
-        record.setText(lineItem, lines.field(5).toString());
-        record.setText(lineDescription, lines.field(6).toString());
-        record.setText(lineUnit, lines.field(7).toString());
-        const bool fits = record.setNumber(lineQuantity, quantity) && record.setNumber(linePrice, price) &&
-                          record.setNumber(lineAmount, amount);
-        if (!fits) return refuse(kWhyChainTooLong.arg(lineNumber));
-        record.setText(lineVat, lines.field(10).toString());
-        file.addRecord(record.bytes());
+        const int64_t note = key.number.toLongLong();
+        if (note < 0 || note > kMaxSixDigits) return refusal(kWhyChainNumber.arg(note));
+        // The note in its own year (the invoice's when the line has none);
+        // the TODIS file also by its series.
+        const int noteYear = lines.number(QStringLiteral("annobo")) != 0 ? int(lines.number(QStringLiteral("annobo")))
+                                                                          : year;
+        // The note and, when the customer has it, the site it went to.
+        QVariantList params{QVariant::fromValue<qlonglong>(customer), request.company,
+                            QVariant::fromValue<qlonglong>(note), noteYear};
+        if (todis) params << lines.text(QStringLiteral("codtipdocbo"));
+        const auto site = db::firstRowOf(data, todis ? siteOfTypedNote : siteOfAnyNote, params);
+        if (site && site->number(QStringLiteral("found")) != 0) {
+          // The site card keeps the chain's code as a number, 0 for none;
+          // older archives kept it as text, blank for none.
+          const QString chainCode = site->text(QStringLiteral("codclicli"));
+          const bool none = chainCode.trimmed().isEmpty() || chainCode.startsWith(QStringLiteral("  ")) ||
+                            chainCode.trimmed() == u"0";
+          ownCode = none ? QString() : chainCode;
+        }
+        file->writeLine(records.note(group, number, date, note, lines.date(QStringLiteral("databo")), ownCode, letter));
+        ++result.groups;
       }
-      ++result.invoices;
+      const Currency quantity = Currency::fromVariant(lines.field(8));
+      if (quantity.isZero()) continue;
+      const int lineNumber = int(lines.field(0).toLongLong());
+      const Currency price = Currency::fromVariant(lines.field(9));
+      CheckedMoney money;
+      const Currency amount = money.times(quantity, price, 4);
+      if (!money.inRange()) return refusal(kWhyChainTooLong.arg(lineNumber));
+      if (quantity < Currency() || price < Currency() || amount < Currency())
+        return refusal(kWhyChainNegative.arg(lineNumber));
+      const std::optional<QByteArray> record =
+          records.line(group, lines.field(5).toString(), lines.field(6).toString(), lines.field(7).toString(),
+                       quantity, price, amount, lines.field(10).toString());
+      if (!record) return refusal(kWhyChainTooLong.arg(lineNumber));
+      file->writeLine(*record);
     }
-    if (progress && !progress(++done, total)) {
-      result.outcome = FileExportOutcome::Stopped;
-      return result;
-    }
-  }
-  if (result.invoices == 0) return result;
-  if (!file.replace()) {
-    result.outcome = FileExportOutcome::NoFile;
-    result.fileError = file.errorString();
-    return result;
-  }
-  result.outcome = FileExportOutcome::Written;
+    ++result.exported;
+    return {};
+  };
+  if (!buildEach(total, build, progress, result) || result.exported == 0) return result;
+  staging.replace();
+  staging.report(result);
   return result;
 }
 
