@@ -1,6 +1,5 @@
 #include "exchange/imports/creart.h"
 
-#include <QApplication>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +10,7 @@
 #include "app/Context.h"
 #include "exchange/imports/ImportMessages.h"
 #include "platform/forms/FormButtons.h"
-#include "platform/forms/InputGuard.h"
+#include "platform/forms/RunningBar.h"
 #include "platform/format/ItalianNumber.h"
 #include "sales/SalesMessages.h"
 
@@ -33,7 +32,6 @@ creart::creart(Context& ctx) : Form(ctx, QStringLiteral("creart")), ctx_(ctx) {
   Label3 = make<QLabel>(QStringLiteral("Label3"));
   Label3->setText(kLabelImportDone);
   ProgressBar1 = make<QProgressBar>(QStringLiteral("ProgressBar1"));
-  ProgressBar1->setRange(0, 20000);
   ProgressBar1->setTextVisible(false);
 
   auto* boxes = new QFormLayout;
@@ -55,8 +53,6 @@ creart::creart(Context& ctx) : Form(ctx, QStringLiteral("creart")), ctx_(ctx) {
   connect(Command4, &QPushButton::clicked, this, [this] { stopRequested_ = true; });
 }
 
-creart::~creart() = default;
-
 void creart::onLoad() {
   percw->setText(formatNumber(25.0, QStringLiteral("##.00")));
   Label3->hide();
@@ -71,31 +67,31 @@ std::optional<ImportResult> creart::run(const QString& oldPath, const Import& im
   const QString path = ctx_.drives().toLocal(oldPath);
   Label4->hide();
   Label3->hide();
-  ProgressBar1->setValue(0);
-  ProgressBar1->show();
   Label2->setText(kStatusImportHeading.arg(ctx_.ws().lisatt.str()));
   Label2->show();
-  stopRequested_ = false;
-  Command4->show();
   ImportResult result;
   {
-    guard_ = std::make_unique<InputGuard>(QList<QWidget*>{Command4});
-    result = import(*data, path, [this](int done, int total, const QString& status) {
-      if (done == 1) nrartw->setText(QString::number(total));
+    RunningBar bar(ProgressBar1, Command4, stopRequested_, Label2);
+    const RunStepReport report = bar.progress();
+    result = import(*data, path, [this, &report](int done, int total, const QString& status) {
+      // The check goes through the file's bytes; the writing, its lines.
+      if (status == kStatusImportChecking) return report(done, total, status);
+      nrartw->setText(QString::number(total));
       nrelaw->setText(QString::number(done));
-      Label2->setText(kStatusImportLine.arg(done).arg(status));
-      ProgressBar1->setValue(int(20000LL * done / total));
-      if (done == total || done % 32 == 0) QApplication::processEvents();
-      return !stopRequested_;
+      return report(done, total, kStatusImportLine.arg(done).arg(status));
     });
-    guard_.reset();
   }
-  Command4->hide();
   using Outcome = ImportResult::Outcome;
   switch (result.outcome) {
     case Outcome::Imported: return result;
     case Outcome::NoFile: messages().critical(kMsgImportNoFile.arg(oldPath)); break;
     case Outcome::EmptyFile: messages().critical(kMsgImportEmptyFile.arg(oldPath)); break;
+    case Outcome::TooLarge:
+      messages().critical(kMsgImportTooLarge.arg(oldPath)
+                              .arg((result.size + 1024 * 1024 - 1) / (1024 * 1024))
+                              .arg(kMaxImportFileBytes / (1024 * 1024)));
+      break;
+    case Outcome::NotText: messages().critical(kMsgImportNotText.arg(oldPath)); break;
     case Outcome::BadLine:
       messages().critical(kMsgImportBadLine.arg(oldPath).arg(result.badLine).arg(result.badField, result.why));
       break;

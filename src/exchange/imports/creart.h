@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 
 #include "exchange/imports/MasterImports.h"
@@ -11,7 +10,6 @@ class QProgressBar;
 
 namespace orva {
 class Context;
-class InputGuard;
 }  // namespace orva
 
 namespace orva::exchange {
@@ -21,7 +19,6 @@ namespace orva::exchange {
 class creart : public Form {
  public:
   explicit creart(Context& ctx);
-  ~creart() override;
 
   QPushButton* Command3;  // "Fornitori"
   QPushButton* Command2;  // "Clienti"
@@ -50,7 +47,6 @@ class creart : public Form {
   void showPartiesDone(const ImportResult& done);
 
   Context& ctx_;
-  std::unique_ptr<InputGuard> guard_;
   bool stopRequested_ = false;
 };
 
