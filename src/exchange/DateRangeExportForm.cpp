@@ -74,6 +74,8 @@ DateRangeExportForm::DateRangeExportForm(Context& ctx, const QString& name, cons
   layout->addLayout(progress);
   layout->addWidget(Label1);
   layout->addLayout(buttonRow({Command1}, Command2));
+  // Room left when the bar goes after a run stays below the buttons.
+  layout->addStretch(1);
   setEntryOrder({data1w, data2w, Command1});
 
   connect(Command1, &QPushButton::clicked, this, [this] { elabora(); });

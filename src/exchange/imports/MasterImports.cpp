@@ -211,7 +211,10 @@ ImportResult runImport(db::Database& data, const QString& path, const ImportProg
       result.added = 0;
       return false;
     }
-    return report(++done, lines, c.record ? status(*c.record) : QString());
+    // The screen is repainted every so many lines, not for each.
+    ++done;
+    return (done % 32 != 0 && done != 1 && done != lines) ||
+           report(done, lines, c.record ? status(*c.record) : QString());
   });
   if (!written) return result;
   if (data.transactionFailed() || !transaction.commit()) {
