@@ -292,7 +292,11 @@ QString prassiTransferPath(const QString& oldDataPath) {
   return oldDataPath.left(cut + 1) + QStringLiteral("trasfer");
 }
 
-PrassiResult exportPrassi(db::Database& data, const PrassiRequest& request, const RunProgress& progress) {
+namespace prassi_export {
+
+// The first-note rows a kind exports: the company's sales or purchase VAT
+// registrations, or its collections or payments, within the bounds.
+std::vector<FirstNoteRow> selectedRows(db::Database& data, const PrassiRequest& request) {
   QString where = QStringLiteral("codutente = ?");
   QVariantList params{request.company};
   switch (request.kind) {
@@ -306,8 +310,13 @@ PrassiResult exportPrassi(db::Database& data, const PrassiRequest& request, cons
     default: where += QStringLiteral(" AND tipoiva = 'I' AND registro = 'RV'"); break;
   }
   addDateBounds(request.bounds, where, params);
-  const std::vector<FirstNoteRow> rows =
-      readFirstNoteRows(data, where, params, QStringLiteral("datare, codpnota, nriga"));
+  return readFirstNoteRows(data, where, params, QStringLiteral("datare, codpnota, nriga"));
+}
+
+}  // namespace prassi_export
+
+PrassiResult exportPrassi(db::Database& data, const PrassiRequest& request, const RunProgress& progress) {
+  const std::vector<FirstNoteRow> rows = selectedRows(data, request);
   PrassiResult result;
   if (rows.empty()) return result;
   const std::vector<RegistrationSpan> spans = registrationsOf(rows);

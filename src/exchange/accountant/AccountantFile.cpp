@@ -270,31 +270,66 @@ std::optional<int64_t> storedProtocolNumber(db::Database& data) {
   return row->number(QStringLiteral("cliente"));
 }
 
+namespace accountant_file {
+
+// The first and last numbers the header announces ("A00000", "ZZZZZZ"
+// when the run keeps the documents' own numbers), or the refusal when the
+// counter cannot hold the run's last number.
+struct HeaderNumbers {
+  QString first = QStringLiteral("A00000"), last = QStringLiteral("ZZZZZZ");
+  QString refusal;
+};
+HeaderNumbers headerNumbers(const AccountantRequest& request, int64_t start, int64_t last, const Entry& lastEntry) {
+  HeaderNumbers numbers;
+  const bool sales = request.kind == AccountantKind::Sales;
+  if (last > (sales ? int64_t(std::numeric_limits<int32_t>::max()) : kLastPurchaseProtocol)) {
+    numbers.refusal = kMsgAccountantCounterFull;
+  } else if (request.renumber) {
+    if (!protocolText(last))
+      numbers.refusal = kMsgAccountantDocumentRefused.arg(lastEntry.document.name, kWhyAccountantProtocol.arg(last));
+    else {
+      numbers.first = *protocolText(start + 1);
+      numbers.last = *protocolText(last);
+    }
+  }
+  return numbers;
+}
+
+// The three records of a document with protocol number `protocol`, or the
+// refusal.
+QString writeEntry(StagedFile& file, const Entry& e, const AccountantRequest& request, int64_t protocol) {
+  const AccountantDocument& d = e.document;
+  if (!e.refusal.isEmpty()) return kMsgAccountantDocumentRefused.arg(d.name, e.refusal);
+  const std::optional<QString> field = request.renumber ? protocolText(protocol) : ownProtocol(d.number, d.series);
+  if (!field)
+    return kMsgAccountantDocumentRefused.arg(
+        d.name, request.renumber ? kWhyAccountantProtocol.arg(protocol) : kWhyAccountantOwnNumber);
+  QString why;
+  const std::optional<QByteArray> record = accountantDocumentRecord(d, *field, &why);
+  if (!record) return kMsgAccountantDocumentRefused.arg(d.name, why);
+  file.writeLine(*record);
+  file.writeLine(e.party);
+  file.writeLine(QByteArrayLiteral("BBBBBB"));
+  return {};
+}
+
+}  // namespace accountant_file
+
 AccountantResult writeAccountantFile(db::Database& data, const AccountantRequest& request, const QString& path,
                                      const RunProgress& progress) {
   AccountantResult result;
-  const bool sales = request.kind == AccountantKind::Sales;
-  const std::vector<Entry> entries = sales ? salesEntries(data, request) : purchaseEntries(data, request);
+  const std::vector<Entry> entries =
+      request.kind == AccountantKind::Sales ? salesEntries(data, request) : purchaseEntries(data, request);
   if (entries.empty()) return result;
-  const auto refuse = [&result](const Entry& e, const QString& why) {
-    result.outcome = ExportOutcome::Refused;
-    result.refusal = kMsgAccountantDocumentRefused.arg(e.document.name, why);
-    return result;
-  };
-
-  // The header announces every document the file holds.
+  // The header announces every document the file holds; the counter moves
+  // on by every exported document, renumbered or not.
   const int64_t start = std::max<int64_t>(request.firstNumber, 1) - 1;
   const int64_t last = start + int64_t(entries.size());
-  if (last > (sales ? int64_t(std::numeric_limits<int32_t>::max()) : kLastPurchaseProtocol)) {
+  const HeaderNumbers numbers = headerNumbers(request, start, last, entries.back());
+  if (!numbers.refusal.isEmpty()) {
     result.outcome = ExportOutcome::Refused;
-    result.refusal = kMsgAccountantCounterFull;
+    result.refusal = numbers.refusal;
     return result;
-  }
-  QString first = QStringLiteral("A00000"), final = QStringLiteral("ZZZZZZ");
-  if (request.renumber) {
-    if (!protocolText(last)) return refuse(entries.back(), kWhyAccountantProtocol.arg(last));
-    first = *protocolText(start + 1);
-    final = *protocolText(last);
   }
 
   ExportStaging staging(data);
@@ -304,30 +339,22 @@ AccountantResult writeAccountantFile(db::Database& data, const AccountantRequest
     staging.report(result);
     return result;
   }
-  file->writeLine(accountantHeader(request.today, first, final, request.kind));
+  file->writeLine(accountantHeader(request.today, numbers.first, numbers.last, request.kind));
   CheckedMoney totals;
-  const auto build = [&](int i) -> QString {
+  const auto build = [&](int i) {
     const Entry& e = entries[size_t(i)];
-    const AccountantDocument& d = e.document;
-    if (!e.refusal.isEmpty()) return kMsgAccountantDocumentRefused.arg(d.name, e.refusal);
-    // The counter moves on by every exported document, renumbered or not.
-    const int64_t protocol = start + i + 1;
-    const std::optional<QString> field = request.renumber ? protocolText(protocol) : ownProtocol(d.number, d.series);
-    if (!field)
-      return kMsgAccountantDocumentRefused.arg(
-          d.name, request.renumber ? kWhyAccountantProtocol.arg(protocol) : kWhyAccountantOwnNumber);
-    QString why;
-    const std::optional<QByteArray> record = accountantDocumentRecord(d, *field, &why);
-    if (!record) return kMsgAccountantDocumentRefused.arg(d.name, why);
-    if (!d.creditNote) totals.add(result.total, d.total);
-    file->writeLine(*record);
-    file->writeLine(e.party);
-    file->writeLine(QByteArrayLiteral("BBBBBB"));
-    result.lastParty = d.party;
-    return {};
+    const QString refusal = writeEntry(*file, e, request, start + i + 1);
+    if (refusal.isEmpty() && !e.document.creditNote) totals.add(result.total, e.document.total);
+    result.lastParty = e.document.party;
+    return refusal;
   };
   if (!buildEach(int(entries.size()), build, progress, result)) return result;
-  if (!totals.inRange()) return refuse(entries.back(), kWhyAccountantAmount.arg(result.total.toString()));
+  if (!totals.inRange()) {
+    result.outcome = ExportOutcome::Refused;
+    result.refusal = kMsgAccountantDocumentRefused.arg(entries.back().document.name,
+                                                       kWhyAccountantAmount.arg(result.total.toString()));
+    return result;
+  }
 
   db::Transaction transaction(data);
   if (!data.exec(QStringLiteral("UPDATE parametri SET cliente = ? WHERE tipo = ?"),

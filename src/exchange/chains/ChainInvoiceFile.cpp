@@ -179,6 +179,137 @@ QString chainDate(const QDate& date) {
   return QString(reinterpret_cast<const QChar*>(digits), 6);
 }
 
+namespace chain_invoice_file {
+
+// The invoices of one run, each into its records "01" and "02".
+class ChainRun {
+ public:
+  ChainRun(db::Database& data, const ChainRequest& request, StagedFile& file, ChainResult& result)
+      : data_(data), request_(request), todis_(request.kind == ChainFileKind::Todis),
+        records_(request.kind, request.companyName), file_(file), result_(result) {}
+
+  // The invoice at `invoices` (columns numero, codtipdoc, dataor, cliente,
+  // codsede, anno, tipodoc): its lines, in groups of their delivery note.
+  // The refusal, or nothing.
+  QString invoice(const db::Recordset& invoices) {
+    invoice_.number = invoices.field(0).toLongLong();
+    invoice_.series = invoices.field(1).toString();
+    invoice_.date = invoices.date(QStringLiteral("dataor"));
+    invoice_.customer = invoices.field(3).toLongLong();
+    invoice_.year = int(invoices.field(5).toLongLong());
+    invoice_.letter = invoices.field(6).toString().left(1);
+    // Until a note's site names it: the customer's code and the invoice's site.
+    ownCode_ = QString::number(invoice_.customer) + QString::number(invoices.field(4).toLongLong());
+    last_.number = 99999;
+    if (invoice_.number < 0 || invoice_.number > kMaxSixDigits) return refusal(kWhyChainNumber.arg(invoice_.number));
+    auto lines = db::Recordset::query(
+        data_,
+        QStringLiteral("SELECT bns, numbo, databo, annobo, codtipdocbo, articoli, descrizione, unitam, quantita, "
+                       "prezzo, iva FROM fatmo WHERE codute = ? AND bannoc = ? AND bnumer = ? AND codtipdoc = ? "
+                       "ORDER BY bns"),
+        {request_.company, invoice_.year, QVariant::fromValue<qlonglong>(invoice_.number), invoice_.series});
+    for (; !lines.eof(); lines.moveNext()) {
+      QString refused = group(lines);
+      if (refused.isEmpty()) refused = line(lines);
+      if (!refused.isEmpty()) return refused;
+    }
+    ++result_.exported;
+    return {};
+  }
+
+ private:
+  QString refusal(const QString& why) const {
+    return kMsgChainInvoiceRefused.arg(invoice_.number).arg(invoice_.series.trimmed(), formatDate(invoice_.date), why);
+  }
+
+  // Record "01" when the line (columns of the query above) comes from
+  // another delivery note than the line before it.
+  QString group(const db::Recordset& lines) {
+    const NoteKey key{lines.field(1), lines.field(4), lines.field(3)};
+    const bool newGroup = differs(key.number, last_.number) ||
+                          (todis_ && (differs(key.series, last_.series) || differs(key.year, last_.year)));
+    if (!newGroup) return {};
+    if (++group_ > kMaxGroups) return refusal(kWhyChainGroups);
+    last_.number = key.number;
+    if (todis_) {
+      last_.series = key.series;
+      last_.year = key.year;
+    }
+    const int64_t note = key.number.toLongLong();
+    if (note < 0 || note > kMaxSixDigits) return refusal(kWhyChainNumber.arg(note));
+    takeSiteCode(lines, note);
+    file_.writeLine(records_.note(group_, invoice_.number, invoice_.date, note, lines.date(QStringLiteral("databo")),
+                                  ownCode_, invoice_.letter));
+    ++result_.groups;
+    return {};
+  }
+
+  // The customer's own code of the note's site, when the note and its site
+  // are found: the note in its own year (the invoice's when the line has
+  // none), the TODIS file's also by its series.
+  void takeSiteCode(const db::Recordset& lines, int64_t note) {
+    static const QString siteOfNote = QStringLiteral(
+        "SELECT s.codclicli, s.codcliente IS NOT NULL AS found FROM bolte b "
+        "LEFT JOIN sedi s ON s.codcliente = ? AND s.codsed = b.codsede "
+        "WHERE b.codutente = ? AND b.numero = ? AND b.anno = ?");
+    static const QString siteOfTypedNote = siteOfNote + QStringLiteral(" AND b.codtipdoc = ? LIMIT 1");
+    static const QString siteOfAnyNote = siteOfNote + QStringLiteral(" LIMIT 1");
+    const int64_t noteYear = lines.number(QStringLiteral("annobo"));
+    QVariantList params{QVariant::fromValue<qlonglong>(invoice_.customer), request_.company,
+                        QVariant::fromValue<qlonglong>(note), noteYear != 0 ? int(noteYear) : invoice_.year};
+    if (todis_) params << lines.text(QStringLiteral("codtipdocbo"));
+    const auto site = db::firstRowOf(data_, todis_ ? siteOfTypedNote : siteOfAnyNote, params);
+    if (!site || site->number(QStringLiteral("found")) == 0) return;
+    // The site card keeps the chain's code as a number, 0 for none; older
+    // archives kept it as text, blank for none.
+    const QString chainCode = site->text(QStringLiteral("codclicli"));
+    const bool none = chainCode.trimmed().isEmpty() || chainCode.startsWith(QStringLiteral("  ")) ||
+                      chainCode.trimmed() == u"0";
+    ownCode_ = none ? QString() : chainCode;
+  }
+
+  // Record "02" of a line with a quantity (columns of the query above).
+  QString line(const db::Recordset& lines) {
+    const Currency quantity = Currency::fromVariant(lines.field(8));
+    if (quantity.isZero()) return {};
+    const int lineNumber = int(lines.field(0).toLongLong());
+    const Currency price = Currency::fromVariant(lines.field(9));
+    CheckedMoney money;
+    const Currency amount = money.times(quantity, price, 4);
+    if (!money.inRange()) return refusal(kWhyChainTooLong.arg(lineNumber));
+    if (quantity < Currency() || price < Currency() || amount < Currency())
+      return refusal(kWhyChainNegative.arg(lineNumber));
+    const std::optional<QByteArray> record =
+        records_.line(group_, lines.field(5).toString(), lines.field(6).toString(), lines.field(7).toString(),
+                      quantity, price, amount, lines.field(10).toString());
+    if (!record) return refusal(kWhyChainTooLong.arg(lineNumber));
+    file_.writeLine(*record);
+    return {};
+  }
+
+  struct Invoice {
+    int64_t number = 0;
+    QString series;
+    QDate date;
+    int64_t customer = 0;
+    int year = 0;
+    QString letter;
+  };
+
+  db::Database& data_;
+  const ChainRequest& request_;
+  const bool todis_;
+  const ChainRecords records_;
+  StagedFile& file_;
+  ChainResult& result_;
+  Invoice invoice_;
+  QString ownCode_;
+  NoteKey last_;  // of the last group; TODIS keeps its series and year across invoices
+  int group_ = 0;
+};
+
+}  // namespace chain_invoice_file
+
 ChainResult writeChainInvoiceFile(db::Database& data, const ChainRequest& request, const QString& path,
                                   const RunProgress& progress) {
   ChainResult result;
@@ -198,96 +329,16 @@ ChainResult writeChainInvoiceFile(db::Database& data, const ChainRequest& reques
     if (!disk.isEmpty() && int64_t(val(disk)) == request.fileNumber)
       takenCustomers.insert(customers.number(QStringLiteral("codcliente")));
   }
-  const bool todis = request.kind == ChainFileKind::Todis;
-  const ChainRecords records(request.kind, request.companyName);
   ExportStaging staging(data);
   StagedFile* file = staging.open(path);
   if (!file) {
     staging.report(result);
     return result;
   }
-  const QString siteOfNote = QStringLiteral(
-      "SELECT s.codclicli, s.codcliente IS NOT NULL AS found FROM bolte b "
-      "LEFT JOIN sedi s ON s.codcliente = ? AND s.codsed = b.codsede "
-      "WHERE b.codutente = ? AND b.numero = ? AND b.anno = ?");
-  const QString siteOfTypedNote = siteOfNote + QStringLiteral(" AND b.codtipdoc = ? LIMIT 1");
-  const QString siteOfAnyNote = siteOfNote + QStringLiteral(" LIMIT 1");
-  int group = 0;
-  NoteKey last;
-
-  const auto build = [&](int i) -> QString {
+  ChainRun run(data, request, *file, result);
+  const auto build = [&](int i) {
     if (i > 0) invoices.moveNext();
-    // The columns by their place in the SELECT above.
-    const int64_t number = invoices.field(0).toLongLong();
-    const QString series = invoices.field(1).toString();
-    const QDate date = invoices.date(QStringLiteral("dataor"));
-    const auto refusal = [&](const QString& why) {
-      return kMsgChainInvoiceRefused.arg(number).arg(series.trimmed(), formatDate(date), why);
-    };
-    const int64_t customer = invoices.field(3).toLongLong();
-    if (!takenCustomers.contains(customer)) return {};
-    const int year = int(invoices.field(5).toLongLong());
-    QString ownCode = QString::number(customer) + QString::number(invoices.field(4).toLongLong());
-    const QString letter = invoices.field(6).toString().left(1);
-    last.number = 99999;
-    if (number < 0 || number > kMaxSixDigits) return refusal(kWhyChainNumber.arg(number));
-    auto lines = db::Recordset::query(
-        data,
-        QStringLiteral("SELECT bns, numbo, databo, annobo, codtipdocbo, articoli, descrizione, unitam, quantita, "
-                       "prezzo, iva FROM fatmo WHERE codute = ? AND bannoc = ? AND bnumer = ? AND codtipdoc = ? "
-                       "ORDER BY bns"),
-        {request.company, year, QVariant::fromValue<qlonglong>(number), series});
-    for (; !lines.eof(); lines.moveNext()) {
-      // The columns by their place in the SELECT above.
-      const NoteKey key{lines.field(1), lines.field(4), lines.field(3)};
-      const bool newGroup = differs(key.number, last.number) ||
-                            (todis && (differs(key.series, last.series) || differs(key.year, last.year)));
-      if (newGroup) {
-        if (++group > kMaxGroups) return refusal(kWhyChainGroups);
-        last.number = key.number;
-        if (todis) {
-          last.series = key.series;
-          last.year = key.year;
-        }
-        const int64_t note = key.number.toLongLong();
-        if (note < 0 || note > kMaxSixDigits) return refusal(kWhyChainNumber.arg(note));
-        // The note in its own year (the invoice's when the line has none);
-        // the TODIS file also by its series.
-        const int noteYear = lines.number(QStringLiteral("annobo")) != 0 ? int(lines.number(QStringLiteral("annobo")))
-                                                                          : year;
-        // The note and, when the customer has it, the site it went to.
-        QVariantList params{QVariant::fromValue<qlonglong>(customer), request.company,
-                            QVariant::fromValue<qlonglong>(note), noteYear};
-        if (todis) params << lines.text(QStringLiteral("codtipdocbo"));
-        const auto site = db::firstRowOf(data, todis ? siteOfTypedNote : siteOfAnyNote, params);
-        if (site && site->number(QStringLiteral("found")) != 0) {
-          // The site card keeps the chain's code as a number, 0 for none;
-          // older archives kept it as text, blank for none.
-          const QString chainCode = site->text(QStringLiteral("codclicli"));
-          const bool none = chainCode.trimmed().isEmpty() || chainCode.startsWith(QStringLiteral("  ")) ||
-                            chainCode.trimmed() == u"0";
-          ownCode = none ? QString() : chainCode;
-        }
-        file->writeLine(records.note(group, number, date, note, lines.date(QStringLiteral("databo")), ownCode, letter));
-        ++result.groups;
-      }
-      const Currency quantity = Currency::fromVariant(lines.field(8));
-      if (quantity.isZero()) continue;
-      const int lineNumber = int(lines.field(0).toLongLong());
-      const Currency price = Currency::fromVariant(lines.field(9));
-      CheckedMoney money;
-      const Currency amount = money.times(quantity, price, 4);
-      if (!money.inRange()) return refusal(kWhyChainTooLong.arg(lineNumber));
-      if (quantity < Currency() || price < Currency() || amount < Currency())
-        return refusal(kWhyChainNegative.arg(lineNumber));
-      const std::optional<QByteArray> record =
-          records.line(group, lines.field(5).toString(), lines.field(6).toString(), lines.field(7).toString(),
-                       quantity, price, amount, lines.field(10).toString());
-      if (!record) return refusal(kWhyChainTooLong.arg(lineNumber));
-      file->writeLine(*record);
-    }
-    ++result.exported;
-    return {};
+    return takenCustomers.contains(invoices.field(3).toLongLong()) ? run.invoice(invoices) : QString();
   };
   if (!buildEach(total, build, progress, result) || result.exported == 0) return result;
   staging.replace();

@@ -133,10 +133,168 @@ bool takenByChain(CodedChain chain, const QString& disk) {
   return disk == (chain == CodedChain::Capitale ? u"1" : u"S");
 }
 
+namespace coded_chain_file {
+
+// The invoices of one run, each into its head records and goods lines.
+class CodedRun {
+ public:
+  CodedRun(db::Database& data, const CodedChainRequest& request, StagedFile& file, CodedChainResult& result)
+      : data_(data), request_(request), capitale_(request.chain == CodedChain::Capitale),
+        records_(request.chain, request.companyName),
+        items_(db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"))), file_(file),
+        result_(result) {}
+
+  // The invoice at `invoices` (a row of `fatte`): its lines under a head
+  // for each delivery note. The refusal, or nothing.
+  QString invoice(const db::Recordset& invoices) {
+    invoice_.number = invoices.number(QStringLiteral("numero"));
+    invoice_.series = invoices.text(QStringLiteral("codtipdoc"));
+    invoice_.date = invoices.date(QStringLiteral("dataor"));
+    invoice_.customer = invoices.number(QStringLiteral("cliente"));
+    const int year = int(invoices.number(QStringLiteral("anno")));
+    result_.lastInvoice = int32_t(invoice_.number);
+    result_.lastYear = year;
+    result_.lastCustomer = int32_t(invoice_.customer);
+    if (invoice_.number < 0 || invoice_.number > 999999) return refusal(kWhyChainNumber.arg(invoice_.number));
+    if (!capitale_ && invoice_.customer > 99999) return refusal(kWhyChainCustomer.arg(invoice_.customer));
+    invoice_.kind =
+        invoices.text(QStringLiteral("tipodoc")).left(8) == u"NCREDCLI" ? QStringLiteral("21") : QStringLiteral("11");
+    auto lines = db::Recordset::query(
+        data_,
+        QStringLiteral("SELECT * FROM fatmo WHERE codute = ? AND bannoc = ? AND bnumer = ? AND codtipdoc = ? "
+                       "ORDER BY bns"),
+        {request_.company, year, QVariant::fromValue<qlonglong>(invoice_.number), invoice_.series});
+    lastNote_ = 99999;
+    for (; !lines.eof(); lines.moveNext()) {
+      QString refused = head(lines);
+      if (refused.isEmpty()) refused = line(lines);
+      if (!refused.isEmpty()) return refused;
+    }
+    ++result_.exported;
+    return {};
+  }
+
+ private:
+  QString refusal(const QString& why) const {
+    return kMsgChainInvoiceRefused.arg(invoice_.number).arg(invoice_.series.trimmed(), formatDate(invoice_.date), why);
+  }
+
+  // The head record "01" a line opens when its delivery note is another
+  // than the line's before it.
+  QString head(const db::Recordset& lines) {
+    const QVariant note = lines.field(QStringLiteral("numbo"));
+    if (!note.isValid() || note.isNull() || note.toLongLong() == lastNote_.toLongLong()) return {};
+    lastNote_ = note;
+    ++head_;
+    const int64_t noteNumber = note.toLongLong();
+    const QDate noteDate = lines.date(QStringLiteral("databo"));
+    if (head_ > 99999) return refusal(kWhyChainGroups);
+    if (noteNumber < 0 || noteNumber > 999999) return refusal(kWhyChainNumber.arg(noteNumber));
+    if (capitale_) {
+      const QString refused = takeSiteCode(lines, noteNumber, noteDate);
+      if (!refused.isEmpty()) return refused;
+    }
+    file_.writeLine(
+        records_.head(head_, invoice_.number, invoice_.date, noteNumber, noteDate, siteCode_, invoice_.customer));
+    ++result_.heads;
+    return {};
+  }
+
+  // La Capitale names the site the goods went to: the note of the line, in
+  // its own year, and the chain's code of its site. Without the note the
+  // chain cannot know the site: the refusal.
+  QString takeSiteCode(const db::Recordset& lines, int64_t noteNumber, const QDate& noteDate) {
+    const int lineNumber = int(lines.number(QStringLiteral("bns")));
+    const auto found = db::firstRowOf(
+        data_,
+        QStringLiteral("SELECT cliente, codsede FROM bolte WHERE codutente = ? AND anno = ? AND numero = ? LIMIT 1"),
+        {request_.company, QVariant::fromValue<qlonglong>(lines.number(QStringLiteral("annobo"))),
+         QVariant::fromValue<qlonglong>(noteNumber)});
+    if (!found)
+      return refusal(noteDate.isValid() ? kWhyChainNoteMissing.arg(lineNumber).arg(noteNumber).arg(formatDate(noteDate))
+                                        : kWhyChainNoNote.arg(lineNumber).arg(noteNumber));
+    result_.lastSite = int(found->number(QStringLiteral("codsede")));
+    const auto site = db::firstRowOf(
+        data_, QStringLiteral("SELECT codclicli FROM sedi WHERE codcliente = ? AND codsed = ? LIMIT 1"),
+        {QVariant::fromValue<qlonglong>(found->number(QStringLiteral("cliente"))),
+         QVariant::fromValue<qlonglong>(found->number(QStringLiteral("codsede")))});
+    if (site)
+      siteCode_ = site->isNull(QStringLiteral("codclicli")) ? QStringLiteral("0")
+                                                            : site->text(QStringLiteral("codclicli")).left(6);
+    return {};
+  }
+
+  // The line record "02" of a goods line, under the chain's own item code.
+  QString line(const db::Recordset& lines) {
+    const int lineNumber = int(lines.number(QStringLiteral("bns")));
+    const QString ownCode = lines.text(QStringLiteral("articoli")).leftJustified(15, u' ');
+    result_.lastItem = ownCode;
+    const Currency quantity = lines.money(QStringLiteral("quantita"));
+    // The code as the line holds it: blanks after it do not count, blanks before it do.
+    QString key = ownCode;
+    while (key.endsWith(u' ')) key.chop(1);
+    const bool known = items_.seek(QVariant(key));
+    QString itemCode;
+    if (capitale_) {
+      // Lines whose item is not in the archive (text lines) carry no goods.
+      if (!known) return {};
+      itemCode = capitaleItemCode(items_.text(QStringLiteral("codartcli")), ownCode);
+      if (itemCode.startsWith(QStringLiteral("  "))) return kMsgChainItemCodeMissing.arg(ownCode);
+    } else {
+      if (!known) return quantity.isZero() ? QString() : refusal(kWhyChainItemMissing.arg(ownCode.trimmed()).arg(lineNumber));
+      itemCode = cipacItemCode(items_.text(QStringLiteral("codartcli")));
+      if (itemCode.trimmed().isEmpty()) return kMsgChainItemCodeMissing.arg(ownCode);
+    }
+    if (quantity.isZero()) return {};
+
+    // La Capitale's price is the line's amount over its quantity; CIPAC's
+    // amount the quantity at the line's price.
+    Currency price, amount;
+    CheckedMoney money;
+    if (capitale_) {
+      amount = lines.money(QStringLiteral("totrig"));
+      price = Decimal::quotient(Decimal(amount), Decimal(quantity), 2).toCurrency();
+    } else {
+      price = lines.money(QStringLiteral("prezzo"));
+      amount = money.times(quantity, price, 4);
+    }
+    if (!money.inRange()) return refusal(kWhyChainTooLong.arg(lineNumber));
+    if (quantity < Currency() || price < Currency() || amount < Currency())
+      return refusal(kWhyChainNegative.arg(lineNumber));
+    const std::optional<QByteArray> record =
+        records_.line(head_, itemCode, lines.text(QStringLiteral("descrizione")), lines.text(QStringLiteral("unitam")),
+                      quantity, price, amount, lines.text(QStringLiteral("iva")), invoice_.kind);
+    if (!record) return refusal(kWhyChainTooLong.arg(lineNumber));
+    file_.writeLine(*record);
+    return {};
+  }
+
+  struct Invoice {
+    int64_t number = 0;
+    QString series;
+    QDate date;
+    int64_t customer = 0;
+    QString kind;  // "11" invoice, "21" credit note
+  };
+
+  db::Database& data_;
+  const CodedChainRequest& request_;
+  const bool capitale_;
+  const CodedRecords records_;
+  db::Recordset items_;
+  StagedFile& file_;
+  CodedChainResult& result_;
+  Invoice invoice_;
+  QVariant lastNote_;
+  QString siteCode_;  // of the last head whose site was found
+  int head_ = 0;
+};
+
+}  // namespace coded_chain_file
+
 CodedChainResult writeCodedChainFile(db::Database& data, const CodedChainRequest& request, const QString& path,
                                      const RunProgress& progress) {
   CodedChainResult result;
-  const bool capitale = request.chain == CodedChain::Capitale;
   auto invoices = db::Recordset::query(
       data,
       QStringLiteral("SELECT * FROM fatte WHERE codutente = ? AND dataor >= ? AND dataor <= ? "
@@ -145,122 +303,18 @@ CodedChainResult writeCodedChainFile(db::Database& data, const CodedChainRequest
   if (invoices.eof()) return result;
   const int total = invoices.recordCount();
   auto customers = db::Recordset::table(data, QStringLiteral("clienti"), QStringLiteral("primary"));
-  auto items = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
-  const CodedRecords records(request.chain, request.companyName);
   ExportStaging staging(data);
   StagedFile* file = staging.open(path);
   if (!file) {
     staging.report(result);
     return result;
   }
-  int head = 0;
-  QString siteCode;
-
-  const auto build = [&](int i) -> QString {
+  CodedRun run(data, request, *file, result);
+  const auto build = [&](int i) {
     if (i > 0) invoices.moveNext();
-    const int64_t number = invoices.number(QStringLiteral("numero"));
-    const QString series = invoices.text(QStringLiteral("codtipdoc"));
-    const QDate date = invoices.date(QStringLiteral("dataor"));
-    const auto refusal = [&](const QString& why) {
-      return kMsgChainInvoiceRefused.arg(number).arg(series.trimmed(), formatDate(date), why);
-    };
-    const int64_t customer = invoices.number(QStringLiteral("cliente"));
-    const bool taken = customers.seek(QVariant::fromValue<qlonglong>(customer)) &&
+    const bool taken = customers.seek(QVariant::fromValue<qlonglong>(invoices.number(QStringLiteral("cliente")))) &&
                        takenByChain(request.chain, customers.text(QStringLiteral("disk")));
-    if (!taken) return {};
-    const int year = int(invoices.number(QStringLiteral("anno")));
-    result.lastInvoice = int32_t(number);
-    result.lastYear = year;
-    result.lastCustomer = int32_t(customer);
-    if (number < 0 || number > 999999) return refusal(kWhyChainNumber.arg(number));
-    if (!capitale && customer > 99999) return refusal(kWhyChainCustomer.arg(customer));
-    const QString kind =
-        invoices.text(QStringLiteral("tipodoc")).left(8) == u"NCREDCLI" ? QStringLiteral("21") : QStringLiteral("11");
-    auto lines = db::Recordset::query(
-        data,
-        QStringLiteral("SELECT * FROM fatmo WHERE codute = ? AND bannoc = ? AND bnumer = ? AND codtipdoc = ? "
-                       "ORDER BY bns"),
-        {request.company, year, QVariant::fromValue<qlonglong>(number), series});
-    QVariant lastNote = 99999;
-    for (; !lines.eof(); lines.moveNext()) {
-      const int lineNumber = int(lines.number(QStringLiteral("bns")));
-      const QVariant note = lines.field(QStringLiteral("numbo"));
-      if (note.isValid() && !note.isNull() && note.toLongLong() != lastNote.toLongLong()) {
-        lastNote = note;
-        ++head;
-        const int64_t noteNumber = note.toLongLong();
-        const QDate noteDate = lines.date(QStringLiteral("databo"));
-        if (head > 99999) return refusal(kWhyChainGroups);
-        if (noteNumber < 0 || noteNumber > 999999) return refusal(kWhyChainNumber.arg(noteNumber));
-        if (capitale) {
-          // The note of the line, in its own year; without it the chain
-          // cannot know the site the goods went to.
-          const auto found = db::firstRowOf(
-              data,
-              QStringLiteral("SELECT cliente, codsede FROM bolte WHERE codutente = ? AND anno = ? AND numero = ? "
-                             "LIMIT 1"),
-              {request.company, QVariant::fromValue<qlonglong>(lines.number(QStringLiteral("annobo"))),
-               QVariant::fromValue<qlonglong>(noteNumber)});
-          if (!found)
-            return refusal(noteDate.isValid()
-                               ? kWhyChainNoteMissing.arg(lineNumber).arg(noteNumber).arg(formatDate(noteDate))
-                               : kWhyChainNoNote.arg(lineNumber).arg(noteNumber));
-          result.lastSite = int(found->number(QStringLiteral("codsede")));
-          const auto site = db::firstRowOf(
-              data, QStringLiteral("SELECT codclicli FROM sedi WHERE codcliente = ? AND codsed = ? LIMIT 1"),
-              {QVariant::fromValue<qlonglong>(found->number(QStringLiteral("cliente"))),
-               QVariant::fromValue<qlonglong>(found->number(QStringLiteral("codsede")))});
-          if (site) siteCode = site->isNull(QStringLiteral("codclicli")) ? QStringLiteral("0")
-                                                                         : site->text(QStringLiteral("codclicli")).left(6);
-        }
-        file->writeLine(records.head(head, number, date, noteNumber, noteDate, siteCode, customer));
-        ++result.heads;
-      }
-
-      const QString ownCode = lines.text(QStringLiteral("articoli")).leftJustified(15, u' ');
-      result.lastItem = ownCode;
-      const Currency quantity = lines.money(QStringLiteral("quantita"));
-      // The code as the line holds it: blanks after it do not count, blanks before it do.
-      QString key = ownCode;
-      while (key.endsWith(u' ')) key.chop(1);
-      const bool known = items.seek(QVariant(key));
-      QString itemCode;
-      if (capitale) {
-        // Lines whose item is not in the archive (text lines) carry no goods.
-        if (!known) continue;
-        itemCode = capitaleItemCode(items.text(QStringLiteral("codartcli")), ownCode);
-        if (itemCode.startsWith(QStringLiteral("  "))) return kMsgChainItemCodeMissing.arg(ownCode);
-      } else {
-        if (!known) {
-          if (quantity.isZero()) continue;
-          return refusal(kWhyChainItemMissing.arg(ownCode.trimmed()).arg(lineNumber));
-        }
-        itemCode = cipacItemCode(items.text(QStringLiteral("codartcli")));
-        if (itemCode.trimmed().isEmpty()) return kMsgChainItemCodeMissing.arg(ownCode);
-      }
-      if (quantity.isZero()) continue;
-
-      Currency price;
-      Currency amount;
-      CheckedMoney money;
-      if (capitale) {
-        amount = lines.money(QStringLiteral("totrig"));
-        price = Decimal::quotient(Decimal(amount), Decimal(quantity), 2).toCurrency();
-      } else {
-        price = lines.money(QStringLiteral("prezzo"));
-        amount = money.times(quantity, price, 4);
-      }
-      if (!money.inRange()) return refusal(kWhyChainTooLong.arg(lineNumber));
-      if (quantity < Currency() || price < Currency() || amount < Currency())
-        return refusal(kWhyChainNegative.arg(lineNumber));
-      const std::optional<QByteArray> record =
-          records.line(head, itemCode, lines.text(QStringLiteral("descrizione")), lines.text(QStringLiteral("unitam")),
-                       quantity, price, amount, lines.text(QStringLiteral("iva")), kind);
-      if (!record) return refusal(kWhyChainTooLong.arg(lineNumber));
-      file->writeLine(*record);
-    }
-    ++result.exported;
-    return {};
+    return taken ? run.invoice(invoices) : QString();
   };
   if (!buildEach(total, build, progress, result) || result.exported == 0) return result;
   staging.replace();

@@ -290,6 +290,44 @@ ImportResult importItems(db::Database& data, const QString& path, const QDate& t
 
 namespace master_imports {
 
+// The fields of a new customer or supplier from its line, in the order
+// they are written.
+QList<std::pair<const char*, QVariant>> partyFields(const FixedRecord& p, bool customers, const QDate& today) {
+  const QString vat = p.text(kFieldImportVat);
+  QList<std::pair<const char*, QVariant>> fields{
+      {customers ? "dsccliente" : "dscfornitore", p.text(kFieldImportName)},
+      {"codfis", vat},
+      {"piva", vat},
+      {"indirizzo", p.text(kFieldImportAddress)},
+      {"cap", p.text(kFieldImportPostcode)},
+      {"citta", p.text(kFieldImportTown)},
+      {"provincia", p.text(kFieldImportProvince)},
+      {"nazione", QString("")},
+      {"telefono1", p.text(kFieldImportPhone1)},
+      {"telefono2", p.text(kFieldImportPhone2)},
+      {"fax", p.text(kFieldImportFax)},
+      {"banca", QString("")},
+      {"abi", QString("")},
+      {"cab", QString("")},
+      {"cc", QString("")},
+      {"codpagamento", 23},
+      {"note", QString("")},
+      {"stato", "A"},
+      {"cogru", customers ? 40 : 50},
+      {"cocon", 1},
+      {"cosot", 1},
+  };
+  if (customers)
+    fields += QList<std::pair<const char*, QVariant>>{
+        {"codpagamento2", 23}, {"sconto", 0},        {"dtatti", today},
+        {"codlis", "01"},      {"agente", *wholeNumber(p.text(kFieldImportAgent))},
+        {"codfat", 0},         {"desfat", " "},      {"disk", " "},
+        {"unica", QString("")}, {"bolli", QString("")}, {"impbol", 0},
+        {"bofa", "B"},
+    };
+  return fields;
+}
+
 ImportResult importParties(db::Database& data, const QString& path, bool customers, const QDate& today,
                            const ImportProgress& progress) {
   const RecordLayout& layout = customers ? customerLayout() : supplierLayout();
@@ -304,44 +342,9 @@ ImportResult importParties(db::Database& data, const QString& path, bool custome
         const int code = line;
         lastCode = code;
         if (rows.seek(QVariant(code))) return true;
-        const auto field = [&p](const QString& name) { return p->text(name); };
         rows.addNew();
         rows.setField(key, code);
-        rows.setField(customers ? QStringLiteral("dsccliente") : QStringLiteral("dscfornitore"), field(kFieldImportName));
-        const QString vat = field(kFieldImportVat);
-        const QList<std::pair<const char*, QVariant>> fields{
-            {"codfis", vat},
-            {"piva", vat},
-            {"indirizzo", field(kFieldImportAddress)},
-            {"cap", field(kFieldImportPostcode)},
-            {"citta", field(kFieldImportTown)},
-            {"provincia", field(kFieldImportProvince)},
-            {"nazione", QString("")},
-            {"telefono1", field(kFieldImportPhone1)},
-            {"telefono2", field(kFieldImportPhone2)},
-            {"fax", field(kFieldImportFax)},
-            {"banca", QString("")},
-            {"abi", QString("")},
-            {"cab", QString("")},
-            {"cc", QString("")},
-            {"codpagamento", 23},
-            {"note", QString("")},
-            {"stato", "A"},
-            {"cogru", customers ? 40 : 50},
-            {"cocon", 1},
-            {"cosot", 1},
-        };
-        for (const auto& [name, value] : fields) rows.setField(QString::fromLatin1(name), value);
-        if (customers) {
-          const QList<std::pair<const char*, QVariant>> own{
-              {"codpagamento2", 23}, {"sconto", 0},        {"dtatti", today},
-              {"codlis", "01"},      {"agente", *wholeNumber(field(kFieldImportAgent))},
-              {"codfat", 0},         {"desfat", " "},      {"disk", " "},
-              {"unica", QString("")}, {"bolli", QString("")}, {"impbol", 0},
-              {"bofa", "B"},
-          };
-          for (const auto& [name, value] : own) rows.setField(QString::fromLatin1(name), value);
-        }
+        for (const auto& [name, value] : partyFields(*p, customers, today)) rows.setField(QString::fromLatin1(name), value);
         if (!rows.update()) return false;
         ++added;
         return true;
