@@ -24,6 +24,30 @@ class TeamSystemExportTest : public ::testing::Test {
   TeamSystemRequest request(std::optional<QDate> from = {}, std::optional<QDate> to = {}) {
     return {1, {from, to}, path};
   }
+  // A registration of the party's row 1 of `total`, then its VAT rows.
+  struct VatRow {
+    qlonglong sub;
+    int code;
+    const char* role;
+    const char* amount;
+  };
+  void addVatRegistration(const char* total, std::initializer_list<VatRow> rows) {
+    NoteRow r;
+    r.debit = QString::fromLatin1(total);
+    addNoteRow(data, r);
+    for (const VatRow& p : rows) {
+      ++r.line;
+      r.group = 40;
+      r.account = 90;
+      r.sub = p.sub;
+      r.debit = QStringLiteral("0");
+      r.credit = QString::fromLatin1(p.amount);
+      r.side = QStringLiteral("A");
+      r.vat = p.code;
+      r.vatRole = QString::fromLatin1(p.role);
+      addNoteRow(data, r);
+    }
+  }
   QList<QByteArray> lines() {
     QList<QByteArray> out = fileBytes(path).split('\n');
     if (!out.isEmpty() && out.back().isEmpty()) out.removeLast();
@@ -177,28 +201,8 @@ TEST_F(TeamSystemExportTest, EachRegistrationTakesItsHeadFromItsOwnFirstRow) {
 
 // The tax row finds the slot of its VAT code whatever the order of the rows.
 TEST_F(TeamSystemExportTest, TaxRowsFindTheSlotOfTheirCode) {
-  QDir().mkpath(fx.root() + QStringLiteral("/orva"));
-  NoteRow r;
-  r.debit = QStringLiteral("243");
-  addNoteRow(data, r);
-  struct Part {
-    int code;
-    const char* role;
-    const char* amount;
-  };
-  int line = 2;
-  for (const Part& p : {Part{22, "I", "22"}, Part{10, "M", "10"}, Part{22, "M", "100"}, Part{10, "I", "1"}}) {
-    NoteRow v;
-    v.line = line++;
-    v.group = 40;
-    v.account = 90;
-    v.sub = 4090000 + p.code;
-    v.credit = QString::fromLatin1(p.amount);
-    v.side = QStringLiteral("A");
-    v.vat = p.code;
-    v.vatRole = QString::fromLatin1(p.role);
-    addNoteRow(data, v);
-  }
+  addVatRegistration("243", {{4090022, 22, "I", "22"}, {4090010, 10, "M", "10"}, {4090022, 22, "M", "100"},
+                             {4090010, 10, "I", "1"}});
   ASSERT_EQ(exportTeamSystem(data, request()).outcome, ExportOutcome::Written);
   const QByteArray l = lines().value(0);
   EXPECT_EQ(l.mid(474, 31), padded("100,00", 12) + QByteArray(8, ' ') + padded("22,00", 11));
@@ -212,28 +216,8 @@ TEST_F(TeamSystemExportTest, TaxRowsFindTheSlotOfTheirCode) {
 // slots keep each account whole, however many digits it has, and only the
 // slot is cut to its 19 places.
 TEST_F(TeamSystemExportTest, RowsOfOneVatCodeAddUpInItsSlot) {
-  NoteRow r;
-  r.debit = QStringLiteral("122");
-  addNoteRow(data, r);
-  struct Part {
-    qlonglong sub;
-    const char* role;
-    const char* amount;
-  };
-  int line = 2;
-  for (const Part& p : {Part{40900011, "M", "60"}, Part{4090022, "M", "40"}, Part{2170001, "I", "12"},
-                        Part{2170001, "I", "10"}}) {
-    NoteRow v;
-    v.line = line++;
-    v.group = 40;
-    v.account = 90;
-    v.sub = p.sub;
-    v.credit = QString::fromLatin1(p.amount);
-    v.side = QStringLiteral("A");
-    v.vat = 22;
-    v.vatRole = QString::fromLatin1(p.role);
-    addNoteRow(data, v);
-  }
+  addVatRegistration("122", {{40900011, 22, "M", "60"}, {4090022, 22, "M", "40"}, {2170001, 22, "I", "12"},
+                             {2170001, 22, "I", "10"}});
   ASSERT_EQ(exportTeamSystem(data, request()).outcome, ExportOutcome::Written);
   const QByteArray l = lines().value(0);
   EXPECT_EQ(l.mid(474, 62), padded("100,00", 12) + QByteArray(8, ' ') + padded("22,00", 11) + QByteArray(31, ' '));

@@ -4,6 +4,7 @@
 #include <QVariantList>
 
 #include "exchange/ExportStaging.h"
+#include "exchange/chains/ChainInvoiceSteps.h"
 #include "exchange/chains/ChainMessages.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -169,6 +170,20 @@ std::optional<int> chainFileNumber(const QString& typed) {
   return typed[first].unicode() - u'0';
 }
 
+QString ChainInvoiceSteps::refusal(const QString& why) const {
+  return kMsgChainInvoiceRefused.arg(invoice_.number).arg(invoice_.series.trimmed(), formatDate(invoice_.date), why);
+}
+
+QString ChainInvoiceSteps::eachLine(db::Recordset& lines, int& exported) {
+  for (; !lines.eof(); lines.moveNext()) {
+    QString refused = opens(lines);
+    if (refused.isEmpty()) refused = own(lines);
+    if (!refused.isEmpty()) return refused;
+  }
+  ++exported;
+  return {};
+}
+
 QString chainDate(const QDate& date) {
   if (!date.isValid()) return QStringLiteral("000000");
   // Written by hand: two records a note make this a hot path.
@@ -182,7 +197,7 @@ QString chainDate(const QDate& date) {
 namespace chain_invoice_file {
 
 // The invoices of one run, each into its records "01" and "02".
-class ChainRun {
+class ChainRun : public ChainInvoiceSteps {
  public:
   ChainRun(db::Database& data, const ChainRequest& request, StagedFile& file, ChainResult& result)
       : data_(data), request_(request), todis_(request.kind == ChainFileKind::Todis),
@@ -196,8 +211,8 @@ class ChainRun {
     invoice_.series = invoices.field(1).toString();
     invoice_.date = invoices.date(QStringLiteral("dataor"));
     invoice_.customer = invoices.field(3).toLongLong();
-    invoice_.year = int(invoices.field(5).toLongLong());
-    invoice_.letter = invoices.field(6).toString().left(1);
+    year_ = int(invoices.field(5).toLongLong());
+    letter_ = invoices.field(6).toString().left(1);
     // Until a note's site names it: the customer's code and the invoice's site.
     ownCode_ = QString::number(invoice_.customer) + QString::number(invoices.field(4).toLongLong());
     last_.number = 99999;
@@ -207,24 +222,14 @@ class ChainRun {
         QStringLiteral("SELECT bns, numbo, databo, annobo, codtipdocbo, articoli, descrizione, unitam, quantita, "
                        "prezzo, iva FROM fatmo WHERE codute = ? AND bannoc = ? AND bnumer = ? AND codtipdoc = ? "
                        "ORDER BY bns"),
-        {request_.company, invoice_.year, QVariant::fromValue<qlonglong>(invoice_.number), invoice_.series});
-    for (; !lines.eof(); lines.moveNext()) {
-      QString refused = group(lines);
-      if (refused.isEmpty()) refused = line(lines);
-      if (!refused.isEmpty()) return refused;
-    }
-    ++result_.exported;
-    return {};
+        {request_.company, year_, QVariant::fromValue<qlonglong>(invoice_.number), invoice_.series});
+    return eachLine(lines, result_.exported);
   }
 
  private:
-  QString refusal(const QString& why) const {
-    return kMsgChainInvoiceRefused.arg(invoice_.number).arg(invoice_.series.trimmed(), formatDate(invoice_.date), why);
-  }
-
   // Record "01" when the line (columns of the query above) comes from
   // another delivery note than the line before it.
-  QString group(const db::Recordset& lines) {
+  QString opens(const db::Recordset& lines) override {
     const NoteKey key{lines.field(1), lines.field(4), lines.field(3)};
     const bool newGroup = differs(key.number, last_.number) ||
                           (todis_ && (differs(key.series, last_.series) || differs(key.year, last_.year)));
@@ -239,7 +244,7 @@ class ChainRun {
     if (note < 0 || note > kMaxSixDigits) return refusal(kWhyChainNumber.arg(note));
     takeSiteCode(lines, note);
     file_.writeLine(records_.note(group_, invoice_.number, invoice_.date, note, lines.date(QStringLiteral("databo")),
-                                  ownCode_, invoice_.letter));
+                                  ownCode_, letter_));
     ++result_.groups;
     return {};
   }
@@ -256,7 +261,7 @@ class ChainRun {
     static const QString siteOfAnyNote = siteOfNote + QStringLiteral(" LIMIT 1");
     const int64_t noteYear = lines.number(QStringLiteral("annobo"));
     QVariantList params{QVariant::fromValue<qlonglong>(invoice_.customer), request_.company,
-                        QVariant::fromValue<qlonglong>(note), noteYear != 0 ? int(noteYear) : invoice_.year};
+                        QVariant::fromValue<qlonglong>(note), noteYear != 0 ? int(noteYear) : year_};
     if (todis_) params << lines.text(QStringLiteral("codtipdocbo"));
     const auto site = db::firstRowOf(data_, todis_ ? siteOfTypedNote : siteOfAnyNote, params);
     if (!site || site->number(QStringLiteral("found")) == 0) return;
@@ -269,7 +274,7 @@ class ChainRun {
   }
 
   // Record "02" of a line with a quantity (columns of the query above).
-  QString line(const db::Recordset& lines) {
+  QString own(const db::Recordset& lines) override {
     const Currency quantity = Currency::fromVariant(lines.field(8));
     if (quantity.isZero()) return {};
     const int lineNumber = int(lines.field(0).toLongLong());
@@ -287,22 +292,14 @@ class ChainRun {
     return {};
   }
 
-  struct Invoice {
-    int64_t number = 0;
-    QString series;
-    QDate date;
-    int64_t customer = 0;
-    int year = 0;
-    QString letter;
-  };
-
   db::Database& data_;
   const ChainRequest& request_;
   const bool todis_;
   const ChainRecords records_;
   StagedFile& file_;
   ChainResult& result_;
-  Invoice invoice_;
+  int year_ = 0;
+  QString letter_;  // of the document type: "F" invoice, "N" credit note
   QString ownCode_;
   NoteKey last_;  // of the last group; TODIS keeps its series and year across invoices
   int group_ = 0;

@@ -28,6 +28,7 @@ std::optional<int> chainFileNumber(const QString& typed);
 // A date as the chain files write it: yymmdd, "000000" for none.
 QString chainDate(const QDate& date);
 
+
 struct ChainRequest {
   ChainFileKind kind = ChainFileKind::Filconad;
   int company = 0;

@@ -4,6 +4,7 @@
 
 #include "exchange/ExportStaging.h"
 #include "exchange/chains/ChainInvoiceFile.h"
+#include "exchange/chains/ChainInvoiceSteps.h"
 #include "exchange/chains/ChainMessages.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -136,7 +137,7 @@ bool takenByChain(CodedChain chain, const QString& disk) {
 namespace coded_chain_file {
 
 // The invoices of one run, each into its head records and goods lines.
-class CodedRun {
+class CodedRun : public ChainInvoiceSteps {
  public:
   CodedRun(db::Database& data, const CodedChainRequest& request, StagedFile& file, CodedChainResult& result)
       : data_(data), request_(request), capitale_(request.chain == CodedChain::Capitale),
@@ -157,7 +158,7 @@ class CodedRun {
     result_.lastCustomer = int32_t(invoice_.customer);
     if (invoice_.number < 0 || invoice_.number > 999999) return refusal(kWhyChainNumber.arg(invoice_.number));
     if (!capitale_ && invoice_.customer > 99999) return refusal(kWhyChainCustomer.arg(invoice_.customer));
-    invoice_.kind =
+    kind_ =
         invoices.text(QStringLiteral("tipodoc")).left(8) == u"NCREDCLI" ? QStringLiteral("21") : QStringLiteral("11");
     auto lines = db::Recordset::query(
         data_,
@@ -165,23 +166,13 @@ class CodedRun {
                        "ORDER BY bns"),
         {request_.company, year, QVariant::fromValue<qlonglong>(invoice_.number), invoice_.series});
     lastNote_ = 99999;
-    for (; !lines.eof(); lines.moveNext()) {
-      QString refused = head(lines);
-      if (refused.isEmpty()) refused = line(lines);
-      if (!refused.isEmpty()) return refused;
-    }
-    ++result_.exported;
-    return {};
+    return eachLine(lines, result_.exported);
   }
 
  private:
-  QString refusal(const QString& why) const {
-    return kMsgChainInvoiceRefused.arg(invoice_.number).arg(invoice_.series.trimmed(), formatDate(invoice_.date), why);
-  }
-
   // The head record "01" a line opens when its delivery note is another
   // than the line's before it.
-  QString head(const db::Recordset& lines) {
+  QString opens(const db::Recordset& lines) override {
     const QVariant note = lines.field(QStringLiteral("numbo"));
     if (!note.isValid() || note.isNull() || note.toLongLong() == lastNote_.toLongLong()) return {};
     lastNote_ = note;
@@ -225,7 +216,7 @@ class CodedRun {
   }
 
   // The line record "02" of a goods line, under the chain's own item code.
-  QString line(const db::Recordset& lines) {
+  QString own(const db::Recordset& lines) override {
     const int lineNumber = int(lines.number(QStringLiteral("bns")));
     const QString ownCode = lines.text(QStringLiteral("articoli")).leftJustified(15, u' ');
     result_.lastItem = ownCode;
@@ -263,19 +254,11 @@ class CodedRun {
       return refusal(kWhyChainNegative.arg(lineNumber));
     const std::optional<QByteArray> record =
         records_.line(head_, itemCode, lines.text(QStringLiteral("descrizione")), lines.text(QStringLiteral("unitam")),
-                      quantity, price, amount, lines.text(QStringLiteral("iva")), invoice_.kind);
+                      quantity, price, amount, lines.text(QStringLiteral("iva")), kind_);
     if (!record) return refusal(kWhyChainTooLong.arg(lineNumber));
     file_.writeLine(*record);
     return {};
   }
-
-  struct Invoice {
-    int64_t number = 0;
-    QString series;
-    QDate date;
-    int64_t customer = 0;
-    QString kind;  // "11" invoice, "21" credit note
-  };
 
   db::Database& data_;
   const CodedChainRequest& request_;
@@ -284,7 +267,7 @@ class CodedRun {
   db::Recordset items_;
   StagedFile& file_;
   CodedChainResult& result_;
-  Invoice invoice_;
+  QString kind_;  // "11" invoice, "21" credit note
   QVariant lastNote_;
   QString siteCode_;  // of the last head whose site was found
   int head_ = 0;
