@@ -50,6 +50,27 @@ const RecordLayout& lineLayout() {
   return layout;
 }
 
+// The repeated fields of the line, found once rather than by name in every
+// line: the VAT slots, the taxable-account slots and the account rows.
+struct LineSlots {
+  const FixedField* vat[kTeamSystemMaxVatSlots];
+  const FixedField* taxable[kTeamSystemMaxVatSlots];
+  const FixedField* rows[kTeamSystemMaxRows];
+};
+const LineSlots& lineSlots() {
+  static const LineSlots found = [] {
+    LineSlots s{};
+    const RecordLayout& l = lineLayout();
+    for (int i = 0; i < kTeamSystemMaxVatSlots; ++i) {
+      s.vat[i] = l.field(slotName("vat", i + 1));
+      s.taxable[i] = l.field(slotName("taxable", i + 1));
+    }
+    for (int i = 0; i < kTeamSystemMaxRows; ++i) s.rows[i] = l.field(slotName("row", i + 1));
+    return s;
+  }();
+  return found;
+}
+
 // allinea: cut to the width or followed by blanks.
 QString aligned(const QString& text, int width) { return text.left(width).leftJustified(width, u' '); }
 
@@ -193,17 +214,17 @@ QByteArray teamSystemLine(const FirstNoteRow* rows, size_t count, const TeamSyst
       slot = sums.sum(slot.value_or(Currency()), row.amount());
       // The account keeps all its digits; only the whole slot is cut to its width.
       if (taxableRow && taxableSlots < kTeamSystemMaxVatSlots)
-        line.setText(slotName("taxable", ++taxableSlots),
+        line.setText(*lineSlots().taxable[taxableSlots++],
                      sevenDigits(row.subAccount) + aligned(maskedAmount(row.amount(), false), 12));
     }
-    line.setText(slotName("row", int(i) + 1), account + row.side.left(1).leftJustified(1, u' ') +
+    line.setText(*lineSlots().rows[i], account + row.side.left(1).leftJustified(1, u' ') +
                                                   aligned(maskedAmount(row.amount()), 12));
   }
   const auto slotText = [](const std::optional<Currency>& amount, int width) {
     return amount ? aligned(maskedAmount(*amount, false), width) : QString(width, u' ');
   };
   for (qsizetype slot = 0; slot < codes.size() && slot < kTeamSystemMaxVatSlots; ++slot)
-    line.setText(slotName("vat", int(slot) + 1),
+    line.setText(*lineSlots().vat[slot],
                  slotText(taxable[size_t(slot)], 12) + QString(8, u' ') + slotText(tax[size_t(slot)], 11));
   return line.bytes();
 }
