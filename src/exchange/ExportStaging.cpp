@@ -57,7 +57,33 @@ using namespace export_staging;
 
 StagedFile::~StagedFile() { close(); }
 
+// The bytes a staged file gathers before it writes them.
+constexpr qsizetype kStagedBuffer = 256 * 1024;
+
 void StagedFile::write(QByteArrayView bytes) {
+  if (error_ != 0 || fd_ < 0) return;
+  size_ += bytes.size();
+  if (bytes.size() < kStagedBuffer) {
+    buffer_.append(bytes.data(), bytes.size());
+    if (buffer_.size() >= kStagedBuffer) flush();
+    return;
+  }
+  // A large block goes to the file as it is.
+  flush();
+  put(bytes);
+}
+
+void StagedFile::writeLine(QByteArrayView record) {
+  write(record);
+  write(QByteArrayView("\r\n", 2));
+}
+
+void StagedFile::flush() {
+  put(buffer_);
+  buffer_.clear();
+}
+
+void StagedFile::put(QByteArrayView bytes) {
   const char* at = bytes.data();
   qsizetype left = bytes.size();
   while (left > 0 && error_ == 0 && fd_ >= 0) {
@@ -68,17 +94,12 @@ void StagedFile::write(QByteArrayView bytes) {
     }
     at += n;
     left -= n;
-    size_ += n;
   }
-}
-
-void StagedFile::writeLine(QByteArrayView record) {
-  write(record);
-  write(QByteArrayView("\r\n", 2));
 }
 
 bool StagedFile::finish() {
   if (fd_ < 0) return error_ == 0;
+  flush();
   if (error_ == 0 && ::fsync(fd_) != 0) error_ = errno;
   if (::close(fd_) != 0 && error_ == 0) error_ = errno;
   fd_ = -1;

@@ -16,7 +16,8 @@ class Transaction;
 namespace orva::exchange {
 
 // One file of an export run, written beside its target under a name of its
-// own. Writes after a failure are dropped; the staging reports the failure.
+// own, through a buffer of its own. Writes after a failure are dropped; the
+// staging reports the failure.
 class StagedFile {
  public:
   ~StagedFile();
@@ -36,12 +37,15 @@ class StagedFile {
   StagedFile(QString target, QString staged, int fd) : target_(std::move(target)), staged_(std::move(staged)), fd_(fd) {}
   bool finish();  // everything on the disk and the file closed
   void close();
+  void flush();   // the buffer to the file
+  void put(QByteArrayView bytes);  // to the file, unbuffered
 
   QString target_;
   QString staged_;
   int fd_ = -1;
   int error_ = 0;  // the first errno met
   qint64 size_ = 0;
+  QByteArray buffer_;
 };
 
 // The files one export run writes and the counters it moves, as one unit.

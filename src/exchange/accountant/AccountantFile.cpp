@@ -47,7 +47,7 @@ const RecordLayout& documentLayout() {
     RecordLayout l(kRecordLength);
     l.text(QStringLiteral("protocol"), 6).text(QStringLiteral("date"), 10).text(QStringLiteral("party"), 4);
     l.at(23).text(QStringLiteral("kind"), 1).text(QStringLiteral("one"), 2);
-    for (int k = 1; k <= 5; ++k) l.text(QStringLiteral("iva0%1").arg(k), 2);
+    for (int k = 1; k <= 5; ++k) l.text(QStringLiteral("iva0%1").arg(k), 2);  // as the table names them
     for (int k = 0; k < 5; ++k) {
       l.at(kVatAmountAt[k]).text(amountField(kVatAmountAt[k]), 13);
       l.at(kTaxableAt[k]).text(amountField(kTaxableAt[k]), 13);
@@ -73,6 +73,51 @@ const RecordLayout& partyLayout() {
 }
 
 QString isoDay(int32_t day) { return dateOfDayNumber(day).toString(Qt::ISODate); }
+
+// The columns of the five VAT slots of a document, named once.
+struct SlotColumns {
+  QString code[5], vat[5], taxable[5];
+};
+const SlotColumns& slotColumns() {
+  static const SlotColumns columns = [] {
+    SlotColumns c;
+    for (int k = 0; k < 5; ++k) {
+      c.code[k] = QStringLiteral("iva0%1").arg(k + 1);
+      c.vat[k] = QStringLiteral("ims0%1").arg(k + 1);
+      c.taxable[k] = QStringLiteral("imp0%1").arg(k + 1);
+    }
+    return c;
+  }();
+  return columns;
+}
+
+// The fields of the document record a document fills, found once.
+struct DocumentFields {
+  const FixedField *protocol, *date, *party, *kind;
+  const FixedField* code[5];
+  const FixedField *vat[5], *taxable[5];
+  const FixedField *totalTaxable, *totalVat, *total;
+};
+const DocumentFields& documentFields() {
+  static const DocumentFields fields = [] {
+    const RecordLayout& l = documentLayout();
+    DocumentFields f{};
+    f.protocol = l.field(u"protocol");
+    f.date = l.field(u"date");
+    f.party = l.field(u"party");
+    f.kind = l.field(u"kind");
+    for (int k = 0; k < 5; ++k) {
+      f.code[k] = l.field(slotColumns().code[k]);
+      f.vat[k] = l.field(amountField(kVatAmountAt[k]));
+      f.taxable[k] = l.field(amountField(kTaxableAt[k]));
+    }
+    f.totalTaxable = l.field(amountField(kTotalTaxableAt));
+    f.totalVat = l.field(amountField(kTotalVatAt));
+    f.total = l.field(amountField(kTotalAt));
+    return f;
+  }();
+  return fields;
+}
 
 // A document ready for the file: its fields, its party's record, and why
 // the file cannot take it when it cannot.
@@ -108,9 +153,9 @@ std::vector<Entry> salesEntries(db::Database& data, const AccountantRequest& req
     d.name = kTextAccountantSale.arg(d.number).arg(d.series.trimmed(), formatDate(d.date));
     d.creditNote = rows.text(QStringLiteral("tipodoc")).left(8) == u"NCREDCLI";
     for (int k = 0; k < 5; ++k) {
-      d.vat[k] = rows.text(QStringLiteral("iva0%1").arg(k + 1));
-      d.vatAmounts[k] = rows.money(QStringLiteral("ims0%1").arg(k + 1));
-      d.taxable[k] = rows.money(QStringLiteral("imp0%1").arg(k + 1));
+      d.vat[k] = rows.text(slotColumns().code[k]);
+      d.vatAmounts[k] = rows.money(slotColumns().vat[k]);
+      d.taxable[k] = rows.money(slotColumns().taxable[k]);
     }
     d.totalTaxable = rows.money(QStringLiteral("totimp"));
     d.totalVat = rows.money(QStringLiteral("totiva"));
@@ -221,32 +266,33 @@ std::optional<QByteArray> accountantDocumentRecord(const AccountantDocument& d, 
     *why = kWhyAccountantParty.arg(d.party);
     return std::nullopt;
   }
+  const DocumentFields& f = documentFields();
   FixedRecord record = blank;
-  record.setText(u"protocol", protocol);
-  record.setText(u"date", formatDate(d.date));
-  record.setText(u"party", QString::number(d.party).rightJustified(4, u'0'));
-  record.setText(u"kind", d.creditNote ? u"C" : u"F");
+  record.setText(*f.protocol, protocol);
+  record.setText(*f.date, formatDate(d.date));
+  record.setText(*f.party, QString::number(d.party).rightJustified(4, u'0'));
+  record.setText(*f.kind, d.creditNote ? u"C" : u"F");
   for (int k = 0; k < 5; ++k) {
     QString code = d.vat[k];
     if (k == 0 && code.trimmed().isEmpty()) code = QStringLiteral("04");
-    record.setText(QStringLiteral("iva0%1").arg(k + 1), code);
+    record.setText(*f.code[k], code);
   }
   // An invoice of no amount still shows one cent.
   const Currency total = !d.creditNote && d.total.isZero() ? Currency::fromRaw(100) : d.total;
-  std::vector<std::pair<int, Currency>> amounts{{kTotalTaxableAt, d.totalTaxable}, {kTotalVatAt, d.totalVat},
-                                                {kTotalAt, total}};
-  for (int k = 0; k < 5; ++k) {
-    amounts.push_back({kVatAmountAt[k], d.vatAmounts[k]});
-    amounts.push_back({kTaxableAt[k], d.taxable[k]});
-  }
-  for (const auto& [offset, value] : amounts) {
+  const std::pair<const FixedField*, Currency> amounts[] = {
+      {f.vat[0], d.vatAmounts[0]}, {f.vat[1], d.vatAmounts[1]}, {f.vat[2], d.vatAmounts[2]},
+      {f.vat[3], d.vatAmounts[3]}, {f.vat[4], d.vatAmounts[4]}, {f.taxable[0], d.taxable[0]},
+      {f.taxable[1], d.taxable[1]}, {f.taxable[2], d.taxable[2]}, {f.taxable[3], d.taxable[3]},
+      {f.taxable[4], d.taxable[4]}, {f.totalTaxable, d.totalTaxable}, {f.totalVat, d.totalVat},
+      {f.total, total}};
+  for (const auto& [field, value] : amounts) {
     const Currency amount = d.creditNote ? -value : value;
     const std::optional<QString> text = accountantAmount(amount);
     if (!text) {
       *why = kWhyAccountantAmount.arg(amount.toString());
       return std::nullopt;
     }
-    record.setText(amountField(offset), *text);
+    record.setText(*field, *text);
   }
   return record.bytes();
 }
