@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "app/FormCatalog.h"
 #include "exchange/ExchangeFixture.h"
 #include "exchange/archive_exports_fixture.h"
 #include "exchange/imports/ImportMessages.h"
 #include "exchange/imports/MasterImports.h"
+#include "exchange/imports/creart.h"
 #include "platform/files/AnsiTextFile.h"
 
 namespace orva::exchange {
@@ -209,6 +216,33 @@ TEST_F(MasterImportsTest, ARefusedRowOrAStopLeavesTheTablesAsTheyWere) {
                 .outcome,
             ImportOutcome::Imported);
   EXPECT_EQ(statuses, (QStringList{"A", "B"}));
+}
+
+// The form reads the files where the old paths put them: a damaged file is
+// said with its line and field and nothing is written; a good one is.
+TEST_F(MasterImportsTest, TheFormSaysWhereAFileIsDamagedAndImportsAGoodOne) {
+  registerArchiveExchangeForms(app.ctx());
+  auto* f = dynamic_cast<creart*>(app.ctx().forms().show(QStringLiteral("creart")));
+  ASSERT_TRUE(f);
+  const QString customers = app.ctx().drives().toLocal(QStringLiteral("c:\\qem\\clienti.prn"));
+  QByteArray damaged = customerLine("ROSSI").toLatin1() + "\r\n" + customerLine("VERDI").toLatin1();
+  damaged[170] = '\x1B';  // a control character in the second line's name
+  test::writeFile(customers, damaged);
+  f->Command2->click();
+  EXPECT_EQ(app.msgs().lastText(), kMsgImportBadLine.arg(QStringLiteral("c:\\qem\\clienti.prn")).arg(2).arg(
+                                       kFieldImportName, kWhyImportControl.arg(27)));
+  EXPECT_EQ(rows("clienti"), 0);
+  EXPECT_TRUE(f->Label3->isHidden());
+
+  app.msgs().clear();
+  test::writeFile(app.ctx().drives().toLocal(QStringLiteral("c:\\brix\\listino.txt")),
+                  (priceLine("PANE", "1,5", "8000000000017") + "\n" + priceLine("LATTE", "1", "8000000000024")).toLatin1());
+  f->Cmd_ric->click();
+  EXPECT_TRUE(app.msgs().shown().isEmpty()) << app.msgs().lastText().toStdString();
+  EXPECT_EQ(rows("articoli"), 2);
+  EXPECT_EQ(f->nrartw->text(), "2");
+  EXPECT_FALSE(f->Label3->isHidden());
+  EXPECT_TRUE(f->ProgressBar1->isHidden());
 }
 
 }  // namespace
