@@ -397,9 +397,11 @@ void prassiPlain(benchmark::State& state) {
 void prassiCore(benchmark::State& state) {
   Fixture* f = fixture();
   if (!f) return state.SkipWithError("no bench archive");
-  const orva::exchange::PrassiRequest request{
-      1, orva::exchange::PrassiKind::Invoices, {}, QString(), QDate(2012, 4, 30), f->file("appoggio"),
-      f->file("trasfer")};
+  orva::exchange::PrassiRequest request;
+  request.company = 1;
+  request.today = QDate(2012, 4, 30);
+  request.workPath = f->file("appoggio");
+  request.transferPath = f->file("trasfer");
   for (auto _ : state) {
     if (orva::exchange::exportPrassi(*f->data, request).outcome != orva::exchange::ExportOutcome::Written)
       return state.SkipWithError("export not written");

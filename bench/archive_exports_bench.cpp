@@ -383,7 +383,7 @@ void accountantOrva(benchmark::State& state) {
   if (!f) return state.SkipWithError("no bench archive");
   for (auto _ : state) {
     const auto result = orva::exchange::writeAccountantFile(*f->db, accountantRequest(), f->file("orva.da"));
-    if (result.outcome != orva::exchange::FileExportOutcome::Written) state.SkipWithError("the run wrote nothing");
+    if (result.outcome != orva::exchange::ExportOutcome::Written) state.SkipWithError("the run wrote nothing");
   }
 }
 
@@ -398,7 +398,7 @@ void filconadOrva(benchmark::State& state) {
   if (!f) return state.SkipWithError("no bench archive");
   for (auto _ : state) {
     const auto result = orva::exchange::writeChainInvoiceFile(*f->db, filconadRequest(), f->file("orva.txt"));
-    if (result.outcome != orva::exchange::FileExportOutcome::Written) state.SkipWithError("the run wrote nothing");
+    if (result.outcome != orva::exchange::ExportOutcome::Written) state.SkipWithError("the run wrote nothing");
   }
 }
 

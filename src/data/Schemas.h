@@ -50,7 +50,7 @@ void declareCounterSaleTables(db::Schema& s);  // ventet, venmot, vente, venmo, 
 void declareDeliverySheetTables(db::Schema& s);  // ddctes, ddcmov, ddctab, ddctabcli, lotti
 }
 namespace orva::exchange {
-void declareExchangeTables(db::Schema& s);  // ctrcli
+void declareExchangeTables(db::Schema& s);  // ctrcli, trxsost
 void declareArchiveMaintenanceTables(db::Schema& s);  // codeana
 }
 namespace orva::purchase {

@@ -45,6 +45,9 @@ const char16_t kDemoOperator[] = u"ADMIN";
 const char16_t kDemoCompany[] = u"ORVA DEMO S.R.L.";
 const char16_t kDemoDataPath[] = u"C:\\DATI\\dati.mdb";
 const char16_t kDemoPdfFolder[] = u"C:\\DATI\\PDF";
+// The folders the exports write into (the accounting exports, CIPAC) and
+// the imports read from (the price list, the customers and suppliers).
+const char16_t* const kDemoExchangeFolders[] = {u"C:\\orva", u"C:\\brix", u"C:\\qem"};
 
 struct VatRate {
   const char16_t* code;
@@ -211,6 +214,7 @@ Outcome createDemo(const QString& root, const QString& password, const QDate& to
     }
   }
   QDir().mkpath(installation.localPath(str(kDemoPdfFolder)));
+  for (const char16_t* folder : kDemoExchangeFolders) QDir().mkpath(installation.localPath(str(folder)));
   if (!writeDemoLetterheads(installation.localPath(str(kDemoDataPath)))) {
     return Outcome::refused(QStringLiteral("Scrittura delle carte intestate dimostrative non riuscita."));
   }

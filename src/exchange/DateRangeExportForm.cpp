@@ -1,6 +1,9 @@
 #include "exchange/DateRangeExportForm.h"
 
-#include <QFormLayout>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,17 +12,19 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
-#include "exchange/ExportRunMessages.h"
+#include "app/SharedMessages.h"
+#include "app/procedures/DateCheck.h"
+#include "exchange/ExchangeMessages.h"
+#include "exchange/ExportStaging.h"
 #include "platform/PlatformMessages.h"
-#include "platform/forms/FormButtons.h"
 #include "platform/format/ItalianDate.h"
-#include "platform/forms/RunningBar.h"
-#include "sales/SalesMessages.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/FormButtons.h"
 
 namespace orva::exchange {
 
 DateRangeExportForm::DateRangeExportForm(Context& ctx, const QString& name, const QString& caption,
-                                         const QString& title)
+                                         const QString& title, bool withTotal)
     : Form(ctx, name), ctx_(ctx) {
   setWindowTitle(caption);
   Label3 = titleLabel(*this, "Label3", title);
@@ -28,49 +33,54 @@ DateRangeExportForm::DateRangeExportForm(Context& ctx, const QString& name, cons
   data1w = make<QLineEdit>(QStringLiteral("data1w"));
   data2w = make<QLineEdit>(QStringLiteral("data2w"));
   for (QLineEdit* box : {data1w, data2w}) box->setMaxLength(10);
-  Command1 = commandButton(*this, "Command1", QStringLiteral("Elabora"));
-  Command2 = commandButton(*this, "Command2", QStringLiteral("Uscita"), QStringLiteral("Uscita"));
+  importow = withTotal ? displayBox(*this, "importow") : nullptr;
+  if (importow) importow->setAlignment(Qt::AlignRight);
   ProgressBar1 = make<QProgressBar>(QStringLiteral("ProgressBar1"));
-  ProgressBar1->setRange(0, 50000);
   ProgressBar1->setTextVisible(false);
   Command4 = commandButton(*this, "Command4", kCaptionStopRun);
   Label1 = make<QLabel>(QStringLiteral("Label1"));
   Label1->setWordWrap(true);
+  Command1 = commandButton(*this, "Command1", QStringLiteral("Elabora"));
+  Command2 = commandButton(*this, "Command2", QStringLiteral("Uscita"), QStringLiteral("Uscita"));
 
-  auto* fields = new QFormLayout;
-  fields->addRow(QStringLiteral(" Società"), Label4);
-  fields->addRow(QStringLiteral("  Anno"), annow);
-  fields->addRow(QStringLiteral("Dalla Data"), data1w);
-  fields->addRow(QStringLiteral("Alla Data"), data2w);
+  const auto caption_ = [this](const char* name, const QString& text) {
+    auto* label = make<QLabel>(QString::fromLatin1(name));
+    label->setText(text);
+    return label;
+  };
+  auto* boxes = new QGridLayout;
+  boxes->addWidget(caption_("Label2", QStringLiteral(" Società")), 0, 0);
+  boxes->addWidget(Label4, 0, 1, 1, 3);
+  boxes->addWidget(caption_("Label6", QStringLiteral("  Anno")), 1, 0);
+  boxes->addWidget(annow, 1, 1);
+  boxes->addWidget(caption_("Label5", QStringLiteral("Dalla Data")), 2, 0);
+  boxes->addWidget(data1w, 2, 1);
+  boxes->addWidget(caption_("Label7", QStringLiteral("Alla Data")), 2, 2);
+  boxes->addWidget(data2w, 2, 3);
   middle_ = new QVBoxLayout;
   auto* progress = new QHBoxLayout;
   progress->addWidget(ProgressBar1, 1);
   progress->addWidget(Command4);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Label3);
-  layout->addLayout(fields);
+  layout->addLayout(boxes);
   layout->addLayout(middle_);
+  if (importow) {
+    auto* total = new QHBoxLayout;
+    total->addWidget(caption_("Label9", QStringLiteral("Importo")));
+    total->addWidget(importow, 1);
+    layout->addLayout(total);
+  }
   layout->addLayout(progress);
   layout->addWidget(Label1);
   layout->addLayout(buttonRow({Command1}, Command2));
+  // Room left when the bar goes after a run stays below the buttons.
+  layout->addStretch(1);
   setEntryOrder({data1w, data2w, Command1});
 
+  connect(Command1, &QPushButton::clicked, this, [this] { elabora(); });
   connect(Command2, &QPushButton::clicked, this, &QWidget::close);
-  // Four digits ddmm typed: the date of the working year, and on.
-  for (QLineEdit* box : {data1w, data2w}) {
-    connect(box, &QLineEdit::textEdited, this, [this, box](const QString& text) {
-      if (text.size() != 4) return;
-      if (const std::optional<QDate> date = parseTypedDate(text, ctx_.ws().annolav)) {
-        box->setText(formatDate(*date));
-        focusNext(box);
-      } else {
-        messages().info(kMsgBadDate);
-      }
-    });
-  }
 }
-
-DateRangeExportForm::~DateRangeExportForm() = default;
 
 void DateRangeExportForm::onLoad() {
   WorkingState& ws = ctx_.ws();
@@ -78,47 +88,85 @@ void DateRangeExportForm::onLoad() {
   Label1->hide();
   ProgressBar1->hide();
   Command4->hide();
-  Label4->setText(ws.dessoc.str());
+  Label4->setText(ws.dessoc.trimmed());
   if (ws.annolav == 0) ws.annolav = ctx_.clock().today().year();
   annow->setText(QString::number(ws.annolav));
+  // A run cut short (the program stopped half-way) is finished or undone
+  // before the user looks at the files or the counters again.
+  if (db::Database* data = ctx_.dataDb()) settleExportFiles(*data);
   data1w->setFocus();
 }
 
-std::optional<TypedDateRange> DateRangeExportForm::confirmedRange() {
-  WorkingState& ws = ctx_.ws();
-  const TypedDateRange range = typedDateRange(data1w->text(), data2w->text(), ws.annolav, ws.datini, ws.datfin);
-  if (range.badBox != 0) {
+bool DateRangeExportForm::confirmDate(QLineEdit* box) {
+  const QString typed = box->text().trimmed();
+  if (typed.isEmpty()) return true;
+  const CompletedDate completed = completeTypedDate(typed, ctx_.ws().annolav);
+  const std::optional<QDate> date =
+      completed.outcome == CompletedDate::Outcome::Invalid ? std::nullopt : parseDate(completed.text.trimmed());
+  if (!date) {
+    checking_ = true;
     messages().info(kMsgBadDate);
-    (range.badBox == 1 ? data1w : data2w)->setFocus();
-    return std::nullopt;
+    box->setFocus();
+    checking_ = false;
+    return false;
   }
-  ws.datini = range.from;
-  ws.datfin = range.to;
-  return range;
+  box->setText(formatDate(*date));
+  return true;
 }
 
-void DateRangeExportForm::running(const std::function<void(const RunStepReport&)>& work) {
-  Command1->setEnabled(false);
-  RunningBar(ProgressBar1, Command4).run(work);
-  Command1->setEnabled(true);
+bool DateRangeExportForm::enterPressed(QWidget* field) {
+  if (field == data1w || field == data2w) return confirmDate(static_cast<QLineEdit*>(field));
+  return Form::enterPressed(field);
 }
 
-void DateRangeExportForm::showFinished(const QString& message) {
+bool DateRangeExportForm::eventFilter(QObject* watched, QEvent* event) {
+  // Leaving a date box for another box checks it; a button decides for itself.
+  if (event->type() == QEvent::FocusOut && !checking_ && (watched == data1w || watched == data2w)) {
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    const bool leftForAnotherBox = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                                   reason == Qt::MouseFocusReason || reason == Qt::OtherFocusReason;
+    if (leftForAnotherBox && !qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
+      confirmDate(static_cast<QLineEdit*>(watched));
+  }
+  return Form::eventFilter(watched, event);
+}
+
+std::optional<DateBounds> DateRangeExportForm::typedBounds() {
+  DateBounds bounds;
+  for (QLineEdit* box : {data1w, data2w}) {
+    if (!confirmDate(box)) return std::nullopt;
+    if (!box->text().trimmed().isEmpty()) (box == data1w ? bounds.from : bounds.to) = parseDate(box->text());
+  }
+  return bounds;
+}
+
+std::optional<DayRange> DateRangeExportForm::heldRange() {
+  const std::optional<DateBounds> bounds = typedBounds();
+  if (!bounds) return std::nullopt;
+  WorkingState& ws = ctx_.ws();
+  if (bounds->from) ws.datini = dayNumber(*bounds->from);
+  if (bounds->to) ws.datfin = dayNumber(*bounds->to);
+  return DayRange{ws.datini, ws.datfin};
+}
+
+bool DateRangeExportForm::report(const ExportResult& result) {
+  switch (result.outcome) {
+    case ExportOutcome::Written: return true;
+    case ExportOutcome::Nothing: messages().info(kMsgExportNothing); break;
+    case ExportOutcome::Stopped: messages().info(kMsgExportStopped); break;
+    case ExportOutcome::Refused: messages().critical(result.refusal); break;
+    case ExportOutcome::NotSaved: reportFailedWrite(WriteAction::Save, ctx_.dataDb(), kMsgExportNotSaved); break;
+    case ExportOutcome::NoFile: messages().critical(kMsgExportFileFailed.arg(result.file, result.fileError)); break;
+    case ExportOutcome::Owed: messages().critical(kMsgExportFileOwed.arg(result.file, result.fileError)); break;
+  }
+  return false;
+}
+
+void DateRangeExportForm::showFinished(const QString& message, const ExportResult& result, const QString& totalMask) {
+  if (importow) importow->setText(formatNumber(result.total, totalMask));
   Label1->setText(message);
   Label1->show();
   Command1->hide();
-}
-
-void DateRangeExportForm::reportUnwritten(FileExportOutcome outcome, const QString& refusal, const QString& path,
-                                          const QString& fileError, db::Database* data) {
-  switch (outcome) {
-    case FileExportOutcome::Written:
-    case FileExportOutcome::Nothing: return;
-    case FileExportOutcome::Refused: messages().critical(refusal); return;
-    case FileExportOutcome::Stopped: messages().info(kMsgFileExportStopped); return;
-    case FileExportOutcome::NoFile: messages().critical(kMsgExportFileNotWritten.arg(path, fileError)); return;
-    case FileExportOutcome::NotSaved: reportFailedWrite(WriteAction::Save, data, kMsgFileExportNotSaved); return;
-  }
 }
 
 }  // namespace orva::exchange

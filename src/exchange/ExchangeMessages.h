@@ -4,21 +4,40 @@
 
 namespace orva::exchange {
 
-// The sentences of the accounting exports.
+// The sentences of the exports of the archive to text files.
 
-// A file of the run that cannot be written: its path, then the system's words.
-inline const QString kMsgExportFileFailed = QStringLiteral(
-    "ATTENZIONE !!! Il file %1 non può essere scritto (cartella mancante o non scrivibile: %2). "
-    "Nessun file è stato cambiato.");
+// The window caption of the export forms.
+inline const QString kCaptionExportForms = QStringLiteral("Utilità");
+
+// How a run that wrote nothing ended.
+inline const QString kMsgExportNothing =
+    QStringLiteral("Nessun documento da esportare nel periodo scelto: nessun file è stato cambiato.");
 inline const QString kMsgExportStopped =
     QStringLiteral("Esportazione interrotta: nessun file è stato cambiato.");
-inline const QString kMsgExportNothing =
-    QStringLiteral("Nessuna registrazione da esportare nel periodo scelto: nessun file è stato cambiato.");
-inline const QString kMsgExportTotalOutOfRange = QStringLiteral(
-    "ATTENZIONE !!! Il totale delle registrazioni supera l'importo massimo: il file non è stato preparato.");
-// The work table of the run could not be written.
+// A file of the run that cannot be written: its path, then why (one of the
+// kWhyFile... texts).
+inline const QString kMsgExportFileFailed = QStringLiteral(
+    "ATTENZIONE !!! Il file %1 non può essere scritto: %2. Nessun file è stato cambiato.");
+// The archive took the run, but a file could not yet take the place of the
+// old one: %1 the file, %2 why.
+inline const QString kMsgExportFileOwed = QStringLiteral(
+    "ATTENZIONE !!! Il file %1 non ha potuto prendere il posto del precedente: %2. "
+    "Verrà completato alla prossima apertura di un'esportazione.");
+// The archive refused the run's counters or work table.
 inline const QString kMsgExportNotSaved = QStringLiteral(
     "ATTENZIONE !!! Esportazione non eseguita: archivio non aggiornabile. Nessun file è stato cambiato.");
+inline const QString kMsgExportTotalOutOfRange = QStringLiteral(
+    "ATTENZIONE !!! Il totale delle registrazioni supera l'importo massimo: il file non è stato preparato.");
+
+// Why a file could not be written.
+inline const QString kWhyFileDiskFull = QStringLiteral("il disco è pieno");
+inline const QString kWhyFileDenied = QStringLiteral("permesso negato");
+inline const QString kWhyFileReadOnly = QStringLiteral("il disco è di sola lettura");
+inline const QString kWhyFileNoFolder = QStringLiteral("la cartella non esiste e non può essere creata");
+inline const QString kWhyFileIsFolder = QStringLiteral("al suo posto c'è una cartella");
+inline const QString kWhyFileTooBig = QStringLiteral("il file supera la dimensione consentita");
+inline const QString kWhyFileDiskError = QStringLiteral("errore di lettura o scrittura del disco");
+inline const QString kWhyFileSystemError = QStringLiteral("errore del sistema (%1)");
 
 // TeamSystem: what a registration's line cannot hold stops the run first.
 inline const QString kMsgTeamSystemTooManyRows = QStringLiteral(
@@ -34,6 +53,9 @@ inline const QString kMsgPrassiDoesNotFit = QStringLiteral(
     "Il file non è stato preparato.");
 inline const QString kMsgPrassiBadVatCode = QStringLiteral(
     "ATTENZIONE !!! Registrazione %1: codice IVA \"%2\" mancante o superiore a 100. "
+    "Il file non è stato preparato.");
+inline const QString kMsgPrassiVatCodeTooWide = QStringLiteral(
+    "ATTENZIONE !!! Registrazione %1: il codice IVA %2 non entra nelle due cifre del tracciato. "
     "Il file non è stato preparato.");
 
 }  // namespace orva::exchange

@@ -4,7 +4,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "exchange/ExportFiles.h"
+#include "exchange/ExportResult.h"
+#include "exchange/ExportStaging.h"
 #include "exchange/FirstNoteRows.h"
 
 namespace orva::db {
@@ -42,10 +43,11 @@ struct PrassiRequest {
   QDate today;
   QString workPath;      // the local path of "c:\orva\appoggio"
   QString transferPath;  // the local path of "trasfer" in the data folder
+  ExportStaging::Probe probe;  // tests: where the run is cut short
 };
 
 struct PrassiResult : ExportResult {
-  int parties = 0;      // A1 records written
+  int parties = 0;      // parties of the selection's rows 1, as the head counts them
   int lines = 0;        // Z1 records
   int vatRecords = 0;   // U1 records
   // The last customer (or supplier) read and the year of the last exported
@@ -56,10 +58,10 @@ struct PrassiResult : ExportResult {
 
 // The run of a kind: selects the company's first-note rows, builds the head,
 // A1, Z1 and U1 records, fills `ctrcli` with the parties given an A1 record,
-// and writes the work file and the transfer file, all in one transaction
-// that replaces both files and `ctrcli` together at its end, or changes none
-// of them. A registration whose value cannot fit its field, or whose VAT
-// code is empty or above 100, refuses the run naming it.
+// and writes the work file and the transfer file: both files and `ctrcli`
+// change together, or none of them. A registration whose value cannot fit
+// its field, or whose VAT code is empty or above 100, refuses the run
+// naming it.
 PrassiResult exportPrassi(db::Database& data, const PrassiRequest& request, const RunStepReport& progress = {});
 
 // Where the transfer file goes: the data archive's path cut before its first

@@ -5,6 +5,7 @@
 
 
 #include "exchange/ExchangeMessages.h"
+#include "exchange/ExportStaging.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/FixedRecord.h"
@@ -49,15 +50,40 @@ const RecordLayout& lineLayout() {
   return layout;
 }
 
+// The repeated fields of the line, found once rather than by name in every
+// line: the VAT slots, the taxable-account slots and the account rows.
+struct LineSlots {
+  const FixedField* vat[kTeamSystemMaxVatSlots];
+  const FixedField* taxable[kTeamSystemMaxVatSlots];
+  const FixedField* rows[kTeamSystemMaxRows];
+};
+const LineSlots& lineSlots() {
+  static const LineSlots found = [] {
+    LineSlots s{};
+    const RecordLayout& l = lineLayout();
+    for (int i = 0; i < kTeamSystemMaxVatSlots; ++i) {
+      s.vat[i] = l.field(slotName("vat", i + 1));
+      s.taxable[i] = l.field(slotName("taxable", i + 1));
+    }
+    for (int i = 0; i < kTeamSystemMaxRows; ++i) s.rows[i] = l.field(slotName("row", i + 1));
+    return s;
+  }();
+  return found;
+}
+
 // allinea: cut to the width or followed by blanks.
 QString aligned(const QString& text, int width) { return text.left(width).leftJustified(width, u' '); }
 
 QString dayText(const QDate& date) { return date.isValid() ? date.toString(QStringLiteral("ddMMyyyy")) : QString(); }
 
-QString masked7(int64_t subAccount) {
-  return subAccount >= 0 ? aligned(QString::number(subAccount).rightJustified(7, u'0'), 7)
-                         : zeroMasked(QVariant(qlonglong(subAccount)), 7);
+// The mask "0000000" of an account: seven digits at least, never cut.
+QString sevenDigits(int64_t subAccount) {
+  const QString digits = QString::number(subAccount < 0 ? -subAccount : subAccount);
+  return subAccount < 0 ? u'-' + digits.rightJustified(6, u'0') : digits.rightJustified(7, u'0');
 }
+
+// The account of an account row: the mask cut to its seven places.
+QString masked7(int64_t subAccount) { return aligned(sevenDigits(subAccount), 7); }
 
 // A sign, up to 15 digits, and optionally a point or comma with more digits.
 bool readsAsNumber(const QString& text) {
@@ -171,10 +197,11 @@ QByteArray teamSystemLine(const FirstNoteRow* rows, size_t count, const TeamSyst
   line.setText(kProtocolYear, head.protocolYear);
   line.setText(kTotal, maskedAmount(head.amount()));
 
-  // One VAT slot a code: its taxable row and its tax row meet there in
+  // One VAT slot a code: its taxable rows, and its tax rows, add up there in
   // whatever order they come.
   const QList<int> codes = vatCodesOf(rows, count);
-  QList<QString> taxable(codes.size()), tax(codes.size());
+  std::vector<std::optional<Currency>> taxable(size_t(codes.size())), tax(size_t(codes.size()));
+  CheckedMoney sums;
   int taxableSlots = 0;
   const QString headAccount = !found ? QStringLiteral("0000000") : customer ? QStringLiteral("999999999")
                                                                            : QStringLiteral("999999998");
@@ -182,22 +209,35 @@ QByteArray teamSystemLine(const FirstNoteRow* rows, size_t count, const TeamSyst
     const FirstNoteRow& row = rows[i];
     const QString account = i == 0 ? headAccount : masked7(row.subAccount);
     if (row.vatCode) {
-      const qsizetype slot = codes.indexOf(*row.vatCode);
-      if (slot < kTeamSystemMaxVatSlots) {
-        if (row.vatRole == u"M") taxable[slot] = aligned(maskedAmount(row.amount(), false), 12);
-        else tax[slot] = aligned(maskedAmount(row.amount(), false), 11);
-      }
-      if (row.vatRole == u"M" && taxableSlots < kTeamSystemMaxVatSlots)
-        line.setText(slotName("taxable", ++taxableSlots),
-                     masked7(row.subAccount) + aligned(maskedAmount(row.amount(), false), 12));
+      const bool taxableRow = row.vatRole == u"M";
+      std::optional<Currency>& slot = (taxableRow ? taxable : tax)[size_t(codes.indexOf(*row.vatCode))];
+      slot = sums.sum(slot.value_or(Currency()), row.amount());
+      // The account keeps all its digits; only the whole slot is cut to its width.
+      if (taxableRow && taxableSlots < kTeamSystemMaxVatSlots)
+        line.setText(*lineSlots().taxable[taxableSlots++],
+                     sevenDigits(row.subAccount) + aligned(maskedAmount(row.amount(), false), 12));
     }
-    line.setText(slotName("row", int(i) + 1), account + row.side.left(1).leftJustified(1, u' ') +
+    line.setText(*lineSlots().rows[i], account + row.side.left(1).leftJustified(1, u' ') +
                                                   aligned(maskedAmount(row.amount()), 12));
   }
+  const auto slotText = [](const std::optional<Currency>& amount, int width) {
+    return amount ? aligned(maskedAmount(*amount, false), width) : QString(width, u' ');
+  };
   for (qsizetype slot = 0; slot < codes.size() && slot < kTeamSystemMaxVatSlots; ++slot)
-    line.setText(slotName("vat", int(slot) + 1),
-                 (taxable[slot].isEmpty() ? QString(12, u' ') : taxable[slot]) + QString(8, u' ') + tax[slot]);
+    line.setText(*lineSlots().vat[slot],
+                 slotText(taxable[size_t(slot)], 12) + QString(8, u' ') + slotText(tax[size_t(slot)], 11));
   return line.bytes();
+}
+
+QString maskedAmount(Currency amount, bool zeroWhole) {
+  const int64_t raw = amount.round2AwayFromZero().raw();
+  const bool negative = raw < 0;
+  const uint64_t cents = (negative ? uint64_t(0) - uint64_t(raw) : uint64_t(raw)) / 100;
+  const uint64_t whole = cents / 100;
+  QString text = negative && cents != 0 ? QStringLiteral("-") : QString();
+  if (whole != 0 || zeroWhole) text += QString::number(whole);
+  text += u',' + QString::number(cents % 100).rightJustified(2, u'0');
+  return text;
 }
 
 ExportResult exportTeamSystem(db::Database& data, const TeamSystemRequest& request, const RunStepReport& progress) {
@@ -213,16 +253,25 @@ ExportResult exportTeamSystem(db::Database& data, const TeamSystemRequest& reque
   // Every registration is checked before anything is written.
   CheckedMoney sums;
   for (const RegistrationSpan& r : registrations) {
-    const QString refusal = teamSystemRefusal(&rows[r.first], r.end - r.first);
-    if (!refusal.isEmpty()) return {ExportOutcome::Refused, refusal, {}, 0};
+    result.refusal = teamSystemRefusal(&rows[r.first], r.end - r.first);
+    if (!result.refusal.isEmpty()) {
+      result.outcome = ExportOutcome::Refused;
+      return result;
+    }
     for (size_t i = r.first; i < r.end; ++i) sums.add(result.total, sums.sum(rows[i].debit, rows[i].credit));
   }
-  if (!sums.inRange()) return {ExportOutcome::Refused, kMsgExportTotalOutOfRange, {}, 0};
+  if (!sums.inRange()) {
+    result.outcome = ExportOutcome::Refused;
+    result.refusal = kMsgExportTotalOutOfRange;
+    return result;
+  }
 
-  StagedFiles files;
-  AnsiTextWriter* out = files.open(request.path);
-  if (!out) return {ExportOutcome::Failed, files.failure(), {}, 0};
-  static const QByteArray kLineEnd("\r\n");
+  ExportStaging staging(data);
+  StagedFile* file = staging.open(request.path);
+  if (!file) {
+    staging.report(result);
+    return result;
+  }
   // A party is read once a run: registrations of one customer are many.
   QHash<QPair<int, qint64>, TeamSystemParty> parties;
   const auto partyOf = [&data, &parties](const FirstNoteRow& head) {
@@ -231,16 +280,15 @@ ExportResult exportTeamSystem(db::Database& data, const TeamSystemRequest& reque
     if (found == parties.end()) found = parties.insert(key, teamSystemParty(data, head));
     return *found;
   };
-  for (const RegistrationSpan& r : registrations) {
-    const size_t count = r.end - r.first;
-    out->writeBytes(teamSystemLine(&rows[r.first], count, partyOf(rows[r.first])));
-    out->writeBytes(kLineEnd);
-    if (progress && !progress(int(r.end), int(rows.size()), {})) return {ExportOutcome::Stopped, kMsgExportStopped, {}, 0};
-    if (!files.failure().isEmpty()) break;
-  }
-  if (!files.commit()) return {ExportOutcome::Failed, files.failure(), {}, 0};
-  result.outcome = ExportOutcome::Written;
-  result.registrations = int(registrations.size());
+  const auto build = [&](int i) {
+    const RegistrationSpan& r = registrations[size_t(i)];
+    file->writeLine(teamSystemLine(&rows[r.first], r.end - r.first, partyOf(rows[r.first])));
+    return QString();
+  };
+  if (!buildEach(int(registrations.size()), build, progress, result)) return result;
+  staging.replace();
+  staging.report(result);
+  result.exported = int(registrations.size());
   return result;
 }
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "exchange/ExportFiles.h"
+#include "exchange/ExportResult.h"
 #include "exchange/FirstNoteRows.h"
 
 namespace orva::db {
@@ -30,9 +30,10 @@ struct TeamSystemParty {
 // match of the sub-account), none otherwise or when not found.
 TeamSystemParty teamSystemParty(db::Database& data, const FirstNoteRow& head);
 
-// The line of one registration, its head from its own first row. Check it
-// with teamSystemRefusal() first: rows and VAT codes beyond the line's room
-// are left out.
+// The line of one registration, its head from its own first row; the rows
+// of one VAT code add up in that code's VAT slot. Check it with
+// teamSystemRefusal() first: rows and VAT codes beyond the line's room are
+// left out.
 QByteArray teamSystemLine(const FirstNoteRow* rows, size_t count, const TeamSystemParty& party);
 
 // Why a registration cannot go into a line, or empty.
@@ -41,6 +42,12 @@ QString teamSystemRefusal(const FirstNoteRow* rows, size_t count);
 // The zero masks ("00000"): a number is written whole with zeros on the
 // left, any other text as it stands, nothing as zeros; cut to the width.
 QString zeroMasked(const QVariant& value, int width);
+
+// Amounts as the Italian masks write them, rounded to cents halves away from
+// zero, a comma before two decimals, no thousands separator, '-' first:
+// "#######0.00" (1234.5 -> "1234,50", 0 -> "0,00") and, with
+// `zeroWhole` false, "#######.00" (0 -> ",00", 0.5 -> ",50").
+QString maskedAmount(Currency amount, bool zeroWhole = true);
 
 // The run: the company's VAT first-note rows within the bounds, in register,
 // date, registration and row order, one line each registration (CR LF

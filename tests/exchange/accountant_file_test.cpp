@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
+#include "exchange/ExchangeFixture.h"
 #include "exchange/accountant/AccountantFile.h"
+#include "exchange/accountant/AccountantMessages.h"
 #include "exchange/archive_exports_fixture.h"
 #include "platform/format/ItalianDate.h"
 
@@ -110,7 +115,7 @@ TEST_F(AccountantFileTest, RenumberingRunWritesTheWholeFileAndMovesTheCounter) {
   addSampleDocuments();
   oldFile(path);
   const AccountantResult result = writeAccountantFile(data, request(true), path);
-  ASSERT_EQ(result.outcome, FileExportOutcome::Written) << result.refusal.toStdString();
+  ASSERT_EQ(result.outcome, ExportOutcome::Written) << result.refusal.toStdString();
   EXPECT_EQ(result.exported, 3);
   EXPECT_EQ(counter(), 102);
   EXPECT_TRUE(result.counterStored);
@@ -134,7 +139,7 @@ TEST_F(AccountantFileTest, RenumberingRunWritesTheWholeFileAndMovesTheCounter) {
 TEST_F(AccountantFileTest, KeepingTheNumbersWritesSeriesCodesAndStillMovesTheCounter) {
   addSampleDocuments();
   const AccountantResult result = writeAccountantFile(data, request(false), path);
-  ASSERT_EQ(result.outcome, FileExportOutcome::Written) << result.refusal.toStdString();
+  ASSERT_EQ(result.outcome, ExportOutcome::Written) << result.refusal.toStdString();
   EXPECT_EQ(counter(), 102);
   const QByteArray content = bytesOf(path);
   const QList<QByteArray> lines = content.split('\n');
@@ -170,7 +175,7 @@ TEST_F(AccountantFileTest, ADocumentTheFileCannotCarryStopsTheRunNamingItAndChan
     oldFile(path);
     app.msgs().clear();
     const AccountantResult result = writeAccountantFile(data, request(c.renumber, c.first), path);
-    EXPECT_EQ(result.outcome, FileExportOutcome::Refused);
+    EXPECT_EQ(result.outcome, ExportOutcome::Refused);
     EXPECT_TRUE(result.refusal.contains(QStringLiteral("N. %1 serie %2 del 09/03/2012").arg(c.number).arg(c.series)))
         << result.refusal.toStdString();
     EXPECT_EQ(bytesOf(path), "FILE PRECEDENTE\r\n");
@@ -182,7 +187,7 @@ TEST_F(AccountantFileTest, ARefusedCounterOrAStopLeavesTheOldFileAndTheCounter) 
   addSampleDocuments();
   oldFile(path);
   ASSERT_TRUE(data.exec("CREATE TRIGGER refuse BEFORE UPDATE ON parametri BEGIN SELECT RAISE(ABORT, 'no'); END"));
-  EXPECT_EQ(writeAccountantFile(data, request(true), path).outcome, FileExportOutcome::NotSaved);
+  EXPECT_EQ(writeAccountantFile(data, request(true), path).outcome, ExportOutcome::NotSaved);
   EXPECT_EQ(bytesOf(path), "FILE PRECEDENTE\r\n");
   EXPECT_EQ(counter(), 99);
   ASSERT_TRUE(data.exec("DROP TRIGGER refuse"));
@@ -190,7 +195,7 @@ TEST_F(AccountantFileTest, ARefusedCounterOrAStopLeavesTheOldFileAndTheCounter) 
   int calls = 0;
   const AccountantResult stopped =
       writeAccountantFile(data, request(true), path, [&](int, int, const QString&) { return ++calls < 2; });
-  EXPECT_EQ(stopped.outcome, FileExportOutcome::Stopped);
+  EXPECT_EQ(stopped.outcome, ExportOutcome::Stopped);
   EXPECT_EQ(bytesOf(path), "FILE PRECEDENTE\r\n");
   EXPECT_EQ(counter(), 99);
 }
@@ -201,21 +206,160 @@ TEST_F(AccountantFileTest, AnEmptyRangeLeavesTheOldFileAndAMissingCounterRowIsNo
   AccountantRequest april = request(true);
   april.from = dayNumber(QDate(2012, 4, 1));
   april.to = dayNumber(QDate(2012, 4, 30));
-  EXPECT_EQ(writeAccountantFile(data, april, path).outcome, FileExportOutcome::Nothing);
+  EXPECT_EQ(writeAccountantFile(data, april, path).outcome, ExportOutcome::Nothing);
   EXPECT_EQ(bytesOf(path), "FILE PRECEDENTE\r\n");
 
   // Only customers that are gone: nothing to write either.
   ASSERT_TRUE(data.exec("DELETE FROM clienti"));
-  EXPECT_EQ(writeAccountantFile(data, request(true), path).outcome, FileExportOutcome::Nothing);
+  EXPECT_EQ(writeAccountantFile(data, request(true), path).outcome, ExportOutcome::Nothing);
   EXPECT_EQ(bytesOf(path), "FILE PRECEDENTE\r\n");
 
   addCustomer(7, QStringLiteral("ROSSI"));
   ASSERT_TRUE(data.exec("DELETE FROM parametri"));
   const AccountantResult result = writeAccountantFile(data, request(true, 1), path);
-  ASSERT_EQ(result.outcome, FileExportOutcome::Written);
+  ASSERT_EQ(result.outcome, ExportOutcome::Written);
   EXPECT_FALSE(result.counterStored);
   EXPECT_EQ(data.scalar("SELECT COUNT(*) FROM parametri").toInt(), 0);
   EXPECT_EQ(bytesOf(path).mid(116, 12), "     1     3");
+}
+
+// The purchase run: one document a purchase VAT registration of the first
+// note, with its supplier; the rows of one VAT code add up in its slot.
+class AccountantPurchasesTest : public AccountantFileTest {
+ protected:
+  void SetUp() override {
+    AccountantFileTest::SetUp();
+    addSupplier(12, "FORNITURE ALIMENTARI DEL CENTRO ITALIA SRL", "TO");
+    addSupplier(13, "TRASPORTI BIANCHI", "M");
+  }
+  void addSupplier(int code, const char* name, const char* province) {
+    addRow("fornitori", {{"codfornitore", code}, {"dscfornitore", name}, {"piva", "09876543210"},
+                         {"codfis", "09876543210"}, {"indirizzo", "CORSO FRANCIA 200"}, {"citta", "TORINO"},
+                         {"cap", "10143"}, {"provincia", province}});
+  }
+  // A purchase registration: the supplier's credit on row 1, then its rows
+  // of VAT code, role and amount.
+  void addPurchase(int registration, qlonglong supplier, const char* number, const QDate& date, const char* total,
+                   std::initializer_list<std::tuple<int, const char*, const char*>> vatRows) {
+    test::NoteRow r;
+    r.registration = registration;
+    r.book = QStringLiteral("RA");
+    r.number = QString::fromLatin1(number);
+    r.date = date;
+    r.group = 25;
+    r.account = 30;
+    r.sub = supplier;
+    r.credit = QString::fromLatin1(total);
+    r.side = QStringLiteral("A");
+    test::addNoteRow(data, r);
+    for (const auto& [code, role, amount] : vatRows) {
+      ++r.line;
+      r.group = 60;
+      r.account = 10;
+      r.sub = 6010001;
+      r.credit = QStringLiteral("0");
+      r.debit = QString::fromLatin1(amount);
+      r.side = QStringLiteral("D");
+      r.vat = code;
+      r.vatRole = QString::fromLatin1(role);
+      test::addNoteRow(data, r);
+    }
+  }
+  static QByteArray supplierRecord(const char* name, const char* province) {
+    return record(400, {{1, "AAAAAA"}, {7, name}, {37, "09876543210"}, {48, "09876543210"},
+                        {64, "CORSO FRANCIA 200"}, {94, "TORINO"}, {119, "10143"}, {124, province}});
+  }
+  AccountantRequest purchases(bool renumber) const {
+    AccountantRequest r = request(renumber);
+    r.kind = AccountantKind::Purchases;
+    return r;
+  }
+};
+
+TEST_F(AccountantPurchasesTest, ThePurchaseFileHoldsEachRegistrationWithItsSupplier) {
+  addPurchase(5, 12, "A/118", QDate(2012, 3, 5), "1403.10",
+              {{22, "M", "1000"}, {22, "I", "220"}, {10, "M", "111"}, {10, "I", "11.10"}, {22, "M", "50"},
+               {22, "I", "11"}});
+  addPurchase(6, 99, "77", QDate(2012, 3, 6), "10", {});  // its supplier is gone: left out, no number
+  addPurchase(7, 13, "2207", QDate(2012, 3, 7), "0", {});
+  addPurchase(8, 13, "2208", QDate(2012, 4, 2), "5", {});  // after the range
+  test::addSale(data, 9, 7, "122", "100", "22");  // a sale: never in a purchase file
+  oldFile(path);
+
+  const AccountantResult result = writeAccountantFile(data, purchases(true), path);
+  ASSERT_EQ(result.outcome, ExportOutcome::Written) << result.refusal.toStdString();
+  EXPECT_EQ(result.exported, 2);
+  EXPECT_EQ(counter(), 101);
+  EXPECT_EQ(result.total.toString(), "1403.1000");
+
+  const QByteArray header =
+      record(400, {{1, "******"}, {7, "30/04/2012"}, {117, "   100"}, {123, "   101"}, {129, "N 2N"}});
+  const QByteArray first = documentRecord(
+      "   100", "01/03/2012", "0012", "F", "22", "10",
+      {"       231,00", "        11,10", kZ, kZ, kZ, "      1050,00", "       111,00", kZ, kZ, kZ, "      1161,00",
+       "       242,10", "      1403,10"});
+  const QByteArray second = documentRecord("   101", "01/03/2012", "0013", "F", "04", "  ",
+                                           {kZ, kZ, kZ, kZ, kZ, kZ, kZ, kZ, kZ, kZ, kZ, kZ, "         0,01"});
+  EXPECT_EQ(bytesOf(path), header + "\r\n" + first + "\r\n" +
+                               supplierRecord("FORNITURE ALIMENTARI DEL CENTR", "TO") + "\r\nBBBBBB\r\n" + second +
+                               "\r\n" + supplierRecord("TRASPORTI BIANCHI", "M") + "\r\nBBBBBB\r\n");
+
+  // Without renumbering a registration has no series: six blanks.
+  ASSERT_EQ(writeAccountantFile(data, purchases(false), path).outcome, ExportOutcome::Written);
+  const QList<QByteArray> lines = bytesOf(path).split('\n');
+  EXPECT_EQ(lines[0].mid(116, 16), "A00000ZZZZZZN 2N");
+  EXPECT_EQ(lines[1].left(6), "      ");
+  EXPECT_EQ(counter(), 101);  // moved on from the number the run was given
+}
+
+TEST_F(AccountantPurchasesTest, WhatAPurchaseFileCannotCarryStopsTheRunNamingIt) {
+  const struct {
+    const char* what;
+    int64_t first;
+    std::vector<int> codes;
+    QString why;
+  } cases[] = {
+      {"six VAT codes", 1, {4, 5, 10, 20, 21, 22}, kWhyAccountantVatSlots},
+      {"a VAT code of three digits", 1, {100}, kWhyAccountantVatCode.arg(100)},
+      {"protocol beyond sixteen bits", 32767, {22}, QString()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(data.exec("DELETE FROM pnota"));
+    test::NoteRow r;
+    r.book = QStringLiteral("RA");
+    r.number = QStringLiteral("A/9");
+    r.group = 25;
+    r.account = 30;
+    r.sub = 12;
+    r.credit = QStringLiteral("100");
+    test::addNoteRow(data, r);
+    for (int code : c.codes) {
+      ++r.line;
+      r.vat = code;
+      r.vatRole = QStringLiteral("M");
+      test::addNoteRow(data, r);
+    }
+    test::addNoteRow(data, [] {
+      test::NoteRow other;  // a second registration, so that the counter passes 32767
+      other.registration = 2;
+      other.book = QStringLiteral("RA");
+      other.group = 25;
+      other.account = 30;
+      other.sub = 12;
+      return other;
+    }());
+    oldFile(path);
+    AccountantRequest run = purchases(true);
+    run.firstNumber = c.first;
+    const AccountantResult result = writeAccountantFile(data, run, path);
+    EXPECT_EQ(result.outcome, ExportOutcome::Refused);
+    EXPECT_EQ(result.refusal, c.why.isEmpty() ? kMsgAccountantCounterFull
+                                             : kMsgAccountantDocumentRefused.arg(
+                                                   kTextAccountantPurchase.arg("A/9", "01/03/2012").arg(1), c.why));
+    EXPECT_EQ(bytesOf(path), "FILE PRECEDENTE\r\n");
+    EXPECT_EQ(counter(), 99);
+  }
 }
 
 }  // namespace

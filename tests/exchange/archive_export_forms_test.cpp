@@ -8,7 +8,8 @@
 #include <QTableView>
 
 #include "app/FormCatalog.h"
-#include "exchange/ExportRunMessages.h"
+#include "exchange/ExchangeMessages.h"
+#include "exchange/accountant/AccountantMessages.h"
 #include "exchange/accountant/trxqem.h"
 #include "exchange/archive_exports_fixture.h"
 #include "exchange/chains/ChainMessages.h"
@@ -51,7 +52,12 @@ TEST_F(ArchiveExportFormsTest, OpeningTheAccountantFormTouchesNoFileAndABadDateL
   EXPECT_EQ(f->primow->text(), "42");
   EXPECT_TRUE(f->nor->isChecked());
   EXPECT_FALSE(f->primow->isEnabled());
-  EXPECT_FALSE(f->acq->isEnabled());
+  EXPECT_FALSE(f->ven->isChecked() || f->acq->isChecked());
+
+  // "Elabora" without a kind says what to choose.
+  f->Command1->click();
+  EXPECT_EQ(app.msgs().lastText(), kMsgAccountantNoKind);
+  EXPECT_EQ(bytesOf(accountantPath), "FILE PRECEDENTE\r\n");
 
   f->ven->setChecked(true);
   f->data1w->setText(QStringLiteral("31/02/2012"));
@@ -81,6 +87,39 @@ TEST_F(ArchiveExportFormsTest, ARenumberingRunFromTheFormWritesTheFileAndShowsIt
   EXPECT_EQ(data.scalar("SELECT cliente FROM parametri WHERE tipo = '01A'").toInt(), 42);
 }
 
+// The purchases go through the same form; a range without documents says
+// so and leaves the file, the counter and the total.
+TEST_F(ArchiveExportFormsTest, ThePurchaseRunAndAnEmptyRangeFromTheForm) {
+  addRow("fornitori", {{"codfornitore", 12}, {"dscfornitore", "FORNITORE SPA"}});
+  ASSERT_TRUE(data.exec("INSERT INTO pnota (codutente, codpnota, nriga, registro, tipoiva, datare, datadocumento, "
+                        "numdocumento, gruppo, conto, sottoco, importoa, da) "
+                        "VALUES (1, 1, 1, 'RA', 'I', '2012-03-09', '2012-03-08', 'A/1', 25, 30, 12, 61, 'A')"));
+  oldFile(accountantPath);
+  auto* f = open<trxqem>("trxqem");
+  ASSERT_TRUE(f);
+  f->acq->setChecked(true);
+  f->importow->setText(QStringLiteral("7,00"));
+  f->data1w->setText(QStringLiteral("01/01/2011"));
+  f->data2w->setText(QStringLiteral("31/12/2011"));
+  f->Command1->click();
+  EXPECT_EQ(app.msgs().lastText(), kMsgExportNothing);
+  EXPECT_EQ(f->importow->text(), "7,00");
+  EXPECT_EQ(bytesOf(accountantPath), "FILE PRECEDENTE\r\n");
+  EXPECT_FALSE(f->Command1->isHidden());
+
+  app.msgs().clear();
+  f->data1w->setText(QStringLiteral("0103"));
+  f->data2w->setText(QStringLiteral("3103"));
+  f->Command1->click();
+  EXPECT_TRUE(app.msgs().shown().isEmpty()) << app.msgs().lastText().toStdString();
+  const QByteArray file = bytesOf(accountantPath);
+  EXPECT_EQ(file.mid(130, 1), "2");
+  EXPECT_EQ(file.mid(402, 20), "      08/03/20120012");  // no series to keep: six blanks
+  EXPECT_EQ(f->importow->text(), "61,00");
+  EXPECT_EQ(data.scalar("SELECT cliente FROM parametri WHERE tipo = '01A'").toInt(), 42);
+  EXPECT_TRUE(f->Command1->isHidden());
+}
+
 TEST_F(ArchiveExportFormsTest, TheChainFormRefusesAFileNumberTheCardCannotHoldAndNamesItsFile) {
   app.ws().pathdati = "C:\\DATI\\dati.mdb";
   oldFile(chainPath);
@@ -93,6 +132,13 @@ TEST_F(ArchiveExportFormsTest, TheChainFormRefusesAFileNumberTheCardCannotHoldAn
   f->Command1->click();
   EXPECT_EQ(app.msgs().lastText(), kMsgChainFileNumber);
   EXPECT_EQ(bytesOf(chainPath), "FILE PRECEDENTE\r\n");
+
+  // No invoice of file 2's customers: said, and the old file stays.
+  app.msgs().clear();
+  f->filcow->setText(QStringLiteral("2"));
+  f->Command1->click();
+  EXPECT_EQ(app.msgs().lastText(), kMsgExportNothing);
+  EXPECT_FALSE(QFile::exists(app.ctx().drives().toLocal(QStringLiteral("C:\\filconad2.txt"))));
 
   app.msgs().clear();
   f->filcow->setText(QStringLiteral("1"));

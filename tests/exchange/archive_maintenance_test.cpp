@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -168,6 +172,34 @@ TEST_F(ArchiveCopyTest, TheCopyHoldsRowsStillInTheWriteAheadLogAndOpensAsAnArchi
   EXPECT_FALSE(copyArchive(bogus, kept, &error));
   EXPECT_FALSE(error.isEmpty());
   EXPECT_EQ(bytesOf(kept), "FILE PRECEDENTE\r\n");
+}
+
+// The disk fills up half-way through the copy (a limit on the size of the
+// files this process writes stands for it): the copy fails and nothing it
+// made stays beside the target.
+TEST_F(ArchiveCopyTest, ACopyThatFillsTheDiskLeavesNothingBehind) {
+  ASSERT_TRUE(data.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                        "INSERT INTO clienti (codcliente, dsccliente) SELECT i, hex(zeroblob(100)) FROM n"));
+  const QString source = app.ctx().dataDbPath();
+  const QString folder = app.root() + QStringLiteral("/copie");
+  QDir().mkpath(folder);
+  const QString target = folder + QStringLiteral("/copia.MDB");
+  QString error;
+  bool copied = true;
+  {
+    struct rlimit before {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = 32 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    copied = copyArchive(source, target, &error);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldSignal);
+  }
+  EXPECT_FALSE(copied);
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST_F(ArchiveCopyTest, TheFormAsksBeforeReplacingAFileAndClosesAfterTheCopy) {

@@ -79,8 +79,8 @@ TEST_F(ChainInvoiceFileTest, AnInvoiceOverTwoNotesGivesAGroupPerNoteWithTheChain
   addLine(43, "FA", 2012, 1, "E", 1, 1);
 
   const ChainResult result = writeChainInvoiceFile(data, request(), path);
-  ASSERT_EQ(result.outcome, FileExportOutcome::Written) << result.refusal.toStdString();
-  EXPECT_EQ(result.invoices, 2);
+  ASSERT_EQ(result.outcome, ExportOutcome::Written) << result.refusal.toStdString();
+  EXPECT_EQ(result.exported, 2);
   EXPECT_EQ(result.groups, 3);
   const QByteArray expected =
       noteRecord("00001", "000041", "120331", "000017", "120305", "4455", "F") + "\r\n" +
@@ -104,7 +104,7 @@ TEST_F(ChainInvoiceFileTest, TodisCarriesTheCodeFurtherRightAndFindsTheNoteByIts
   addLine(1, "FA", 2012, 1, "A", 1, 1, 90, QDate(2011, 12, 28), 2011, QStringLiteral("BO"));
   addLine(1, "FA", 2012, 2, "B", 1, 1, 90, QDate(2012, 1, 5), 2012, QStringLiteral("B2"));
 
-  ASSERT_EQ(writeChainInvoiceFile(data, request(ChainFileKind::Todis), path).outcome, FileExportOutcome::Written);
+  ASSERT_EQ(writeChainInvoiceFile(data, request(ChainFileKind::Todis), path).outcome, ExportOutcome::Written);
   const QList<QByteArray> lines = bytesOf(path).split('\n');
   ASSERT_EQ(lines.size(), 5);
   EXPECT_EQ(lines[0].chopped(1), noteRecord("00001", "000001", "120110", "000090", "111228", "4455", "F", true));
@@ -113,7 +113,7 @@ TEST_F(ChainInvoiceFileTest, TodisCarriesTheCodeFurtherRightAndFindsTheNoteByIts
   // FILCONAD looks for the note in the line's own year too, but by number
   // alone: the one note 90 of 2011 opens the group and the same number again
   // opens none.
-  ASSERT_EQ(writeChainInvoiceFile(data, request(), path).outcome, FileExportOutcome::Written);
+  ASSERT_EQ(writeChainInvoiceFile(data, request(), path).outcome, ExportOutcome::Written);
   const QList<QByteArray> filconad = bytesOf(path).split('\n');
   ASSERT_EQ(filconad.size(), 4);
   EXPECT_EQ(filconad[0].mid(47, 15), "4455           ");
@@ -143,7 +143,7 @@ TEST_F(ChainInvoiceFileTest, AValueTheFieldsCannotHoldStopsTheRunNamingTheInvoic
     addLine(c.number, "FA", 2012, 1, "B", c.quantity, c.price);
     oldFile(path);
     const ChainResult result = writeChainInvoiceFile(data, request(), path);
-    EXPECT_EQ(result.outcome, FileExportOutcome::Refused);
+    EXPECT_EQ(result.outcome, ExportOutcome::Refused);
     EXPECT_TRUE(result.refusal.contains(QStringLiteral("N. %1 serie FA del 02/02/2012").arg(c.number)))
         << result.refusal.toStdString();
     EXPECT_EQ(bytesOf(path), "FILE PRECEDENTE\r\n");
@@ -154,18 +154,18 @@ TEST_F(ChainInvoiceFileTest, NothingToExportOrAStopLeavesTheOldFile) {
   addInvoice(3, "FA", QDate(2012, 2, 1), 6);  // another file's customer
   addLine(3, "FA", 2012, 1, "A", 1, 1);
   oldFile(path);
-  EXPECT_EQ(writeChainInvoiceFile(data, request(), path).outcome, FileExportOutcome::Nothing);
+  EXPECT_EQ(writeChainInvoiceFile(data, request(), path).outcome, ExportOutcome::Nothing);
   EXPECT_EQ(bytesOf(path), "FILE PRECEDENTE\r\n");
 
   addInvoice(4, "FA", QDate(2012, 2, 1), 5);
   addLine(4, "FA", 2012, 1, "A", 1, 1);
   EXPECT_EQ(writeChainInvoiceFile(data, request(), path, [](int, int, const QString&) { return false; }).outcome,
-            FileExportOutcome::Stopped);
+            ExportOutcome::Stopped);
   EXPECT_EQ(bytesOf(path), "FILE PRECEDENTE\r\n");
 
   ChainRequest later = request();
   later.from = dayNumber(QDate(2012, 3, 1));
-  EXPECT_EQ(writeChainInvoiceFile(data, later, path).outcome, FileExportOutcome::Nothing);
+  EXPECT_EQ(writeChainInvoiceFile(data, later, path).outcome, ExportOutcome::Nothing);
   EXPECT_EQ(bytesOf(path), "FILE PRECEDENTE\r\n");
 }
 

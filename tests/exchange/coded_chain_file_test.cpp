@@ -60,7 +60,7 @@ TEST_F(CodedChainFileTest, LaCapitaleNamesItemsAndSitesByTheChainsCodesAndPrices
   addLine(346, "FA", 2012, 1, "A", 1, 1, 99);
 
   const CodedChainResult result = writeCodedChainFile(data, request(CodedChain::Capitale), path);
-  ASSERT_EQ(result.outcome, FileExportOutcome::Written) << result.refusal.toStdString();
+  ASSERT_EQ(result.outcome, ExportOutcome::Written) << result.refusal.toStdString();
   const QByteArray expected =
       capitaleHead("00001", "000345", "120331", "000012", "120315", "4455") + "\r\n" +
       codedLine("00001", padded("CAP-A", 15), "RIGA A", "0000013" "000000800" "000000100", "11") + "\r\n" +
@@ -80,7 +80,7 @@ TEST_F(CodedChainFileTest, CipacWritesTheCustomerAndSevenCharactersOfTheChainsIt
   addLine(41, "FA", 2012, 3, "D", 2.999, 1, 17, QDate(2012, 3, 5));
 
   const CodedChainResult result = writeCodedChainFile(data, request(CodedChain::Cipac), path);
-  ASSERT_EQ(result.outcome, FileExportOutcome::Written) << result.refusal.toStdString();
+  ASSERT_EQ(result.outcome, ExportOutcome::Written) << result.refusal.toStdString();
   const QByteArray head = QByteArray("01") + "00001" "000041" "120331" "000017" "120305" "ORVA DEMO S.R.L" +
                           nul(41) + "00006" " E" + nul(34);
   const QByteArray expected =
@@ -103,7 +103,9 @@ TEST_F(CodedChainFileTest, WhatTheChainCannotReadStopsTheRunAndLeavesTheOldFile)
     int32_t note;  // of 2012; 12 exists
     QString message;
   } cases[] = {
-      {"missing note", CodedChain::Capitale, 5, "A", 1, 13, kWhyChainNoteMissing.arg(13).arg("15/03/2012")},
+      {"missing note", CodedChain::Capitale, 5, "A", 1, 13, kWhyChainNoteMissing.arg(1).arg(13).arg("15/03/2012")},
+      // An immediate invoice's line names note 0 and no date.
+      {"no note at all", CodedChain::Capitale, 5, "A", 1, 0, kWhyChainNoNote.arg(1).arg(0)},
       {"no code for the chain", CodedChain::Capitale, 5, "  Z", 1, 12,
        kMsgChainItemCodeMissing.arg(QStringLiteral("  Z").leftJustified(15))},
       {"negative quantity", CodedChain::Capitale, 5, "A", -2, 12, kWhyChainNegative.arg(1)},
@@ -119,10 +121,11 @@ TEST_F(CodedChainFileTest, WhatTheChainCannotReadStopsTheRunAndLeavesTheOldFile)
     addInvoice(1, "FA", QDate(2012, 3, 20), c.customer);  // a good one first: never half a file
     addLine(1, "FA", 2012, 1, "A", 1, 1, 12, QDate(2012, 3, 15));
     addInvoice(2, "FA", QDate(2012, 3, 21), c.customer);
-    addLine(2, "FA", 2012, 1, QString::fromLatin1(c.item), c.quantity, 1, c.note, QDate(2012, 3, 15));
+    addLine(2, "FA", 2012, 1, QString::fromLatin1(c.item), c.quantity, 1, c.note,
+            c.note ? QDate(2012, 3, 15) : QDate());
     oldFile(path);
     const CodedChainResult result = writeCodedChainFile(data, request(c.chain), path);
-    EXPECT_EQ(result.outcome, FileExportOutcome::Refused);
+    EXPECT_EQ(result.outcome, ExportOutcome::Refused);
     EXPECT_TRUE(result.refusal.contains(c.message)) << result.refusal.toStdString();
     EXPECT_EQ(bytesOf(path), "FILE PRECEDENTE\r\n");
   }

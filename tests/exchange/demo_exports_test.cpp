@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <QPushButton>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include "app/Context.h"
 #include "exchange/PrassiRecords.h"
+#include "exchange/accountant/trxqem.h"
 #include "exchange/forms/trxprassi.h"
 #include "exchange/forms/trxteamsystem.h"
 #include "support/AppFixture.h"
@@ -21,7 +23,9 @@ TEST(DemoExports, TheDemoFirstNoteExportsToBothPackages) {
   AppFixture fx;
   QString error;
   ASSERT_TRUE(logInToDemo(fx, &error)) << error.toStdString();
-  QDir().mkpath(fx.ctx().drives().toLocal(QStringLiteral("c:\\orva")));
+  // The demo installation has the folders every export and import uses.
+  for (const char* folder : {"c:\\orva", "c:\\brix", "c:\\qem"})
+    EXPECT_TRUE(QDir(fx.ctx().drives().toLocal(QString::fromLatin1(folder))).exists()) << folder;
 
   auto* ts = dynamic_cast<exchange::trxteamsystem*>(fx.ctx().forms().show(QStringLiteral("trxteamsystem")));
   ASSERT_TRUE(ts);
@@ -49,6 +53,24 @@ TEST(DemoExports, TheDemoFirstNoteExportsToBothPackages) {
     EXPECT_EQ(transfer.mid(53, 12), QByteArray::number(c.z1).rightJustified(6, '0') +
                                         QByteArray::number(c.u1).rightJustified(6, '0'))
         << c.option;
+    form->close();
+  }
+
+  // The accountant file: the demo's sales, then its two purchase registrations.
+  for (const char* kind : {"ven", "acq"}) {
+    auto* form = dynamic_cast<exchange::trxqem*>(fx.ctx().forms().show(QStringLiteral("trxqem")));
+    ASSERT_TRUE(form);
+    form->findChild<QRadioButton*>(QString::fromLatin1(kind))->setChecked(true);
+    form->data1w->setText(QStringLiteral("0101"));
+    form->data2w->setText(QStringLiteral("31/12/%1").arg(fx.ws().annolav));
+    fx.msgs().clear();
+    form->Command1->click();
+    EXPECT_TRUE(fx.msgs().shown().isEmpty()) << kind << " " << fx.msgs().lastText().toStdString();
+    const QList<QByteArray> lines =
+        fileBytes(fx.ctx().drives().toLocal(QStringLiteral("C:\\orva\\ft.da"))).split('\n');
+    ASSERT_GT(lines.size(), 4) << kind;
+    EXPECT_EQ(lines[0].mid(130, 1), kind == QByteArrayView("ven") ? "1" : "2");
+    if (kind == QByteArrayView("acq")) EXPECT_EQ(lines.size(), 1 + 2 * 3 + 1);  // two registrations
     form->close();
   }
 }

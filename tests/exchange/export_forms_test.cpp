@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -7,6 +8,7 @@
 #include <QTest>
 
 #include "exchange/ExchangeFixture.h"
+#include "exchange/ExchangeMessages.h"
 #include "exchange/forms/trxprassi.h"
 #include "exchange/forms/trxteamsystem.h"
 #include "platform/PlatformMessages.h"
@@ -45,18 +47,42 @@ class ExportFormsTest : public ::testing::Test {
   }
 };
 
-// Four digits are a day of the working year; a day the check refuses keeps
-// what was typed, never a date another box left.
-TEST_F(ExportFormsTest, FourDigitDatesCompleteOrStayAsTyped) {
+// A date is checked when its box is left or on Enter, never half-typed:
+// "01/01/2012" typed key by key is no error at "01/0"; four digits are a
+// day of the working year; a day that does not exist is said and keeps the
+// box, and "Elabora" writes nothing.
+TEST_F(ExportFormsTest, DatesAreCheckedOnEnterOrWhenTheBoxIsLeft) {
   auto* f = open<exchange::trxteamsystem>("trxteamsystem");
   ASSERT_TRUE(f);
-  type(f->data1w, QStringLiteral("0103"));
-  EXPECT_EQ(f->data1w->text(), QStringLiteral("01/03/2012"));
+  QApplication::setActiveWindow(f);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  f->data1w->setFocus();
+  type(f->data1w, QStringLiteral("01/01/2012"));
+  EXPECT_TRUE(fx.msgs().shown().isEmpty()) << fx.msgs().lastText().toStdString();
+  QTest::keyClick(f->data1w, Qt::Key_Return);
+  EXPECT_EQ(f->data1w->text(), QStringLiteral("01/01/2012"));
+  EXPECT_TRUE(f->data2w->hasFocus());
+  type(f->data2w, QStringLiteral("0103"));
+  QTest::keyClick(f->data2w, Qt::Key_Return);
+  EXPECT_EQ(f->data2w->text(), QStringLiteral("01/03/2012"));
+  EXPECT_TRUE(f->Command1->hasFocus());
+  EXPECT_TRUE(fx.msgs().shown().isEmpty());
+
+  // No such day: said on Enter and on leaving the box, which keeps the focus.
+  f->data2w->setFocus();
   type(f->data2w, QStringLiteral("3102"));
-  EXPECT_EQ(f->data2w->text(), QStringLiteral("3102"));
+  QTest::keyClick(f->data2w, Qt::Key_Return);
   EXPECT_EQ(fx.msgs().lastText(), kMsgBadDate);
+  EXPECT_TRUE(f->data2w->hasFocus());
+  fx.msgs().clear();
+  QTest::keyClick(f->data2w, Qt::Key_Backtab);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgBadDate);
+  EXPECT_TRUE(f->data2w->hasFocus());
+  EXPECT_EQ(f->data2w->text(), QStringLiteral("3102"));
   // Elabora refuses the box that is no date and writes nothing.
+  fx.msgs().clear();
   f->Command1->click();
+  EXPECT_EQ(fx.msgs().lastText(), kMsgBadDate);
   EXPECT_FALSE(QFile::exists(fx.root() + QStringLiteral("/orva/traf2000.txt")));
   EXPECT_TRUE(f->Command1->isVisible());
 }
@@ -74,12 +100,30 @@ TEST_F(ExportFormsTest, TeamSystemWritesThroughTheDriveMapAndShowsTheTotal) {
   EXPECT_TRUE(f->Command1->isHidden());
 }
 
-TEST_F(ExportFormsTest, AMissingFolderIsSaidAndTheFileIsNotPrepared) {
+// A range with nothing in it is said, and leaves the total and the files
+// as they were; the next run makes the missing folder of its file.
+TEST_F(ExportFormsTest, ARunWithNothingToExportSaysSoAndLeavesTheTotal) {
+  for (const char* name : {"trxteamsystem", "trxprassi"}) {
+    SCOPED_TRACE(name);
+    auto* f = dynamic_cast<exchange::DateRangeExportForm*>(fx.ctx().forms().show(QString::fromLatin1(name)));
+    ASSERT_TRUE(f);
+    f->importow->setText(QStringLiteral("12,00"));
+    type(f->data1w, QStringLiteral("01/01/2011"));
+    type(f->data2w, QStringLiteral("31/12/2011"));
+    fx.msgs().clear();
+    f->Command1->click();
+    EXPECT_EQ(fx.msgs().lastText(), exchange::kMsgExportNothing);
+    EXPECT_EQ(f->importow->text(), QStringLiteral("12,00"));
+    EXPECT_TRUE(f->Label1->isHidden());
+    EXPECT_FALSE(f->Command1->isHidden());
+    EXPECT_FALSE(QDir(fx.root() + QStringLiteral("/orva")).exists());
+    f->close();
+  }
   auto* f = open<exchange::trxteamsystem>("trxteamsystem");
+  fx.msgs().clear();
   f->Command1->click();
-  EXPECT_TRUE(fx.msgs().lastText().contains(QStringLiteral("traf2000.txt"))) << fx.msgs().lastText().toStdString();
-  EXPECT_TRUE(f->Label1->isHidden());
-  EXPECT_FALSE(f->Command1->isHidden());
+  EXPECT_TRUE(fx.msgs().shown().isEmpty()) << fx.msgs().lastText().toStdString();
+  EXPECT_EQ(fileBytes(fx.root() + QStringLiteral("/orva/traf2000.txt")).size(), 2 * 7001);
 }
 
 TEST_F(ExportFormsTest, PrassiKindsSetTheSeriesAndTheProtocolStart) {

@@ -1,7 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "app/FormCatalog.h"
+#include "exchange/ExchangeFixture.h"
 #include "exchange/archive_exports_fixture.h"
+#include "exchange/imports/ImportMessages.h"
 #include "exchange/imports/MasterImports.h"
+#include "exchange/imports/creart.h"
 #include "platform/files/AnsiTextFile.h"
 
 namespace orva::exchange {
@@ -57,12 +66,11 @@ TEST_F(MasterImportsTest, ItemsTakeCodesFrom21AndABarcodeOfAnotherItemPassesToTh
 
 TEST_F(MasterImportsTest, CustomersAndSuppliersTakeTheirLineNumberAndKeepRowsAlreadyThere) {
   addCustomer(2, QStringLiteral("GIA' PRESENTE"));
-  writeFile({customerLine("ROSSI MARIO"), customerLine("SCARTATO"), customerLine("VERDI", "   "),
-             customerLine("BIANCHI").left(150)});
+  writeFile({customerLine("ROSSI MARIO"), customerLine("SCARTATO"), customerLine("VERDI", "   ")});
   const ImportResult result = importCustomers(data, path, today);
   ASSERT_EQ(result.outcome, ImportOutcome::Imported);
-  EXPECT_EQ(result.added, 3);
-  EXPECT_EQ(result.lastCode, 4);
+  EXPECT_EQ(result.added, 2);
+  EXPECT_EQ(result.lastCode, 3);
   EXPECT_EQ(field("SELECT dsccliente FROM clienti WHERE codcliente = 1"), QStringLiteral("ROSSI MARIO").leftJustified(40));
   EXPECT_EQ(field("SELECT cap || citta || provincia || telefono1 || telefono2 || fax || piva || codfis "
                   "FROM clienti WHERE codcliente = 1"),
@@ -73,7 +81,6 @@ TEST_F(MasterImportsTest, CustomersAndSuppliersTakeTheirLineNumberAndKeepRowsAlr
             "12/23/23/A01B/4011/2012-04-30");
   EXPECT_EQ(field("SELECT dsccliente FROM clienti WHERE codcliente = 2"), "GIA' PRESENTE");
   EXPECT_EQ(field("SELECT agente FROM clienti WHERE codcliente = 3"), "0");
-  EXPECT_EQ(field("SELECT piva || '/' || agente FROM clienti WHERE codcliente = 4"), "012345/0");
 
   const QString supplier = QStringLiteral("FORNITORE SPA").leftJustified(40) + QStringLiteral("VIA PO 2").leftJustified(37) +
                            QString(6, u' ') + "20100" + "   " + QStringLiteral("MILANO").leftJustified(20) +
@@ -86,35 +93,106 @@ TEST_F(MasterImportsTest, CustomersAndSuppliersTakeTheirLineNumberAndKeepRowsAlr
             "20100" + QStringLiteral("MILANO").leftJustified(20) + "MI0233333333309876543210/50");
 }
 
-TEST_F(MasterImportsTest, AFileThatCannotBeImportedWholeImportsNothingAndSaysWhere) {
+// Files written by other programs: any line end, an end-of-file character,
+// a last empty line, UTF-8 text with its accents in their columns.
+TEST_F(MasterImportsTest, LineEndsEndOfFileAndUtf8AreReadRight) {
+  const QByteArray a = customerLine("ROSSI").toLatin1(), b = customerLine("VERDI").toLatin1();
   const struct {
     const char* what;
-    bool items;
-    QStringList lines;
-    ImportOutcome outcome;
-    int line;
-    const char* field;
+    QByteArray bytes;
+    const char* secondName;
   } cases[] = {
-      {"cost not a number", true,
-       {priceLine("A", "1", "8000000000017"), priceLine("B", "1,2x", "8000000000024")}, ImportOutcome::BadLine, 2, "costo"},
-      {"blank cost", true, {priceLine("A", "", "8000000000017")}, ImportOutcome::BadLine, 1, "costo"},
-      {"EAN cut short", true, {priceLine("A", "1", "80000")}, ImportOutcome::BadLine, 1, "EAN"},
-      {"EAN too long for its field", true, {priceLine("A", "1", "80000000000171")}, ImportOutcome::BadLine, 1, "EAN"},
-      {"agent not a number", false, {customerLine("A"), customerLine("B", "1X ")}, ImportOutcome::BadLine, 2, "agente"},
-      {"agent too long", false, {customerLine("A", "1234")}, ImportOutcome::BadLine, 1, "agente"},
-      {"blank line", false, {customerLine("A"), QString()}, ImportOutcome::BadLine, 2, "ragione sociale"},
-      {"empty file", false, {}, ImportOutcome::EmptyFile, 0, ""},
+      {"CR LF", a + "\r\n" + b + "\r\n", "VERDI"},
+      {"LF only", a + "\n" + b + "\n", "VERDI"},
+      {"CR only", a + "\r" + b + "\r", "VERDI"},
+      {"no end on the last line", a + "\r\n" + b, "VERDI"},
+      {"an end-of-file character", a + "\r\n" + b + "\r\n\x1A", "VERDI"},
+      {"what follows the end-of-file character", a + "\r\n" + b + "\r\n\x1A" + "GARBAGE\r\n", "VERDI"},
+      {"a last empty line", a + "\r\n" + b + "\r\n\r\n", "VERDI"},
+      {"UTF-8", a + "\r\n" + customerLine("CAFFÈ NERO DI PERÙ").toUtf8() + "\r\n", "CAFFÈ NERO DI PERÙ"},
+      {"UTF-8 with its mark", "\xEF\xBB\xBF" + a + "\n" + customerLine("SCIÀ").toUtf8(), "SCIÀ"},
+      {"Windows-1252", a + "\r\n" + customerLine("CAFFÈ").toLatin1() + "\r\n", "CAFFÈ"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    writeFile(c.lines);
+    ASSERT_TRUE(data.exec("DELETE FROM clienti"));
+    test::writeFile(path, c.bytes);
+    const ImportResult result = importCustomers(data, path, today);
+    ASSERT_EQ(result.outcome, ImportOutcome::Imported) << result.badLine << " " << result.why.toStdString();
+    EXPECT_EQ(result.lines, 2);
+    EXPECT_EQ(rows("clienti"), 2);
+    EXPECT_EQ(field("SELECT dsccliente FROM clienti WHERE codcliente = 2"),
+              QString::fromUtf8(c.secondName).leftJustified(40));
+    EXPECT_EQ(field("SELECT cap || citta || '/' || agente FROM clienti WHERE codcliente = 2"),
+              "00100" + QStringLiteral("ROMA").leftJustified(20) + "/12");
+  }
+}
+
+TEST_F(MasterImportsTest, AFileThatCannotBeImportedWholeImportsNothingAndSaysWhere) {
+  const QByteArray good = customerLine("A").toLatin1();
+  QByteArray shifted = customerLine("B").toLatin1();
+  shifted.remove(90, 1);  // a column lost in the town
+  QByteArray tab = customerLine("C").toLatin1();
+  tab[3] = '\t';
+  QByteArray unassigned = customerLine("D").toLatin1();
+  unassigned[45] = char(0x81);
+  QByteArray notUtf8 = customerLine("CAFFX").toLatin1();
+  notUtf8[4] = char(0xC8);  // È in Windows-1252
+  const struct {
+    const char* what;
+    bool items;
+    QByteArray bytes;
+    ImportOutcome outcome;
+    int line;
+    QString field;
+  } cases[] = {
+      {"cost not a number", true,
+       (priceLine("A", "1", "8000000000017") + "\r\n" + priceLine("B", "1,2x", "8000000000024")).toLatin1(),
+       ImportOutcome::BadLine, 2, kFieldImportCost},
+      {"blank cost", true, priceLine("A", "", "8000000000017").toLatin1(), ImportOutcome::BadLine, 1, kFieldImportCost},
+      {"EAN cut short", true, priceLine("A", "1", "80000").toLatin1(), ImportOutcome::BadLine, 1, kFieldImportEan},
+      {"EAN too long for its field", true, priceLine("A", "1", "80000000000171").toLatin1(), ImportOutcome::BadLine,
+       1, kFieldImportEan},
+      {"agent not a number", false, good + "\r\n" + customerLine("B", "1X ").toLatin1(), ImportOutcome::BadLine, 2,
+       kFieldImportAgent},
+      {"agent too long", false, customerLine("A", "1234").toLatin1(), ImportOutcome::BadLine, 1, kFieldImportAgent},
+      {"a column short", false, good + "\r\n" + shifted, ImportOutcome::BadLine, 2, kFieldImportAgent},
+      {"cut at 150 characters", false, good.left(150), ImportOutcome::BadLine, 1, kFieldImportVat},
+      {"a line of ten million characters", false, QByteArray(10'000'000, 'X'), ImportOutcome::BadLine, 1,
+       kFieldImportAgent},
+      {"blank line between two", false, good + "\r\n\r\n" + good, ImportOutcome::BadLine, 2, kFieldImportName},
+      {"a tab in the name", false, tab, ImportOutcome::BadLine, 1, kFieldImportName},
+      {"a NUL in the price list", true, priceLine("A", "1", "8000000000017").toLatin1().replace(12, 1, "\0", 1),
+       ImportOutcome::BadLine, 1, kFieldImportDescription},
+      {"a byte no Windows-1252 character has", false, unassigned, ImportOutcome::BadLine, 1, kFieldImportAddress},
+      {"UTF-8, then a byte no UTF-8", false,
+       customerLine("PERÙ").toUtf8() + "\r\n" + notUtf8, ImportOutcome::BadLine, 2,
+       kFieldImportName},
+      {"a character Windows-1252 has not", false, customerLine("ΩMEGA").toUtf8(), ImportOutcome::BadLine, 1,
+       kFieldImportName},
+      {"UTF-16", false, "\xFF\xFE" + QByteArray("A\0B\0"), ImportOutcome::NotText, 0, QString()},
+      {"empty file", false, QByteArray(), ImportOutcome::EmptyFile, 0, QString()},
+      {"only empty lines", false, "\r\n\r\n   \r\n", ImportOutcome::EmptyFile, 0, QString()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::writeFile(path, c.bytes);
     const ImportResult result = c.items ? importItems(data, path, today) : importCustomers(data, path, today);
     EXPECT_EQ(result.outcome, c.outcome);
     EXPECT_EQ(result.badLine, c.line);
-    EXPECT_EQ(result.badField, QString::fromLatin1(c.field));
+    EXPECT_EQ(result.badField, c.field) << result.why.toStdString();
     EXPECT_EQ(rows("articoli") + rows("codean") + rows("clienti"), 0);
   }
   EXPECT_EQ(importItems(data, app.root() + QStringLiteral("/manca.txt"), today).outcome, ImportOutcome::NoFile);
+  // A file far larger than any price list is not read at all.
+  {
+    QFile huge(path);
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(kMaxImportFileBytes + 1));
+  }
+  const ImportResult huge = importItems(data, path, today);
+  EXPECT_EQ(huge.outcome, ImportOutcome::TooLarge);
+  EXPECT_EQ(huge.size, kMaxImportFileBytes + 1);
 }
 
 TEST_F(MasterImportsTest, ARefusedRowOrAStopLeavesTheTablesAsTheyWere) {
@@ -138,6 +216,33 @@ TEST_F(MasterImportsTest, ARefusedRowOrAStopLeavesTheTablesAsTheyWere) {
                 .outcome,
             ImportOutcome::Imported);
   EXPECT_EQ(statuses, (QStringList{"A", "B"}));
+}
+
+// The form reads the files where the old paths put them: a damaged file is
+// said with its line and field and nothing is written; a good one is.
+TEST_F(MasterImportsTest, TheFormSaysWhereAFileIsDamagedAndImportsAGoodOne) {
+  registerArchiveExchangeForms(app.ctx());
+  auto* f = dynamic_cast<creart*>(app.ctx().forms().show(QStringLiteral("creart")));
+  ASSERT_TRUE(f);
+  const QString customers = app.ctx().drives().toLocal(QStringLiteral("c:\\qem\\clienti.prn"));
+  QByteArray damaged = customerLine("ROSSI").toLatin1() + "\r\n" + customerLine("VERDI").toLatin1();
+  damaged[170] = '\x1B';  // a control character in the second line's name
+  test::writeFile(customers, damaged);
+  f->Command2->click();
+  EXPECT_EQ(app.msgs().lastText(), kMsgImportBadLine.arg(QStringLiteral("c:\\qem\\clienti.prn")).arg(2).arg(
+                                       kFieldImportName, kWhyImportControl.arg(27)));
+  EXPECT_EQ(rows("clienti"), 0);
+  EXPECT_TRUE(f->Label3->isHidden());
+
+  app.msgs().clear();
+  test::writeFile(app.ctx().drives().toLocal(QStringLiteral("c:\\brix\\listino.txt")),
+                  (priceLine("PANE", "1,5", "8000000000017") + "\n" + priceLine("LATTE", "1", "8000000000024")).toLatin1());
+  f->Cmd_ric->click();
+  EXPECT_TRUE(app.msgs().shown().isEmpty()) << app.msgs().lastText().toStdString();
+  EXPECT_EQ(rows("articoli"), 2);
+  EXPECT_EQ(f->nrartw->text(), "2");
+  EXPECT_FALSE(f->Label3->isHidden());
+  EXPECT_TRUE(f->ProgressBar1->isHidden());
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(PrassiExportTest, OneSaleGivesSixRecordsAndTheCountsInTheTransferHead) {
   addSale(data, 1, 7, QStringLiteral("1234.5"), QStringLiteral("1011.89"), QStringLiteral("222.61"));
 
   const auto result = exchange::exportPrassi(data, request(PrassiKind::Invoices, QStringLiteral("25")));
-  ASSERT_EQ(result.outcome, ExportOutcome::Written) << result.message.toStdString();
+  ASSERT_EQ(result.outcome, ExportOutcome::Written) << result.refusal.toStdString();
   EXPECT_EQ(result.total.toString(), QStringLiteral("1234.5000"));
 
   QByteArray head = blankRecord();
@@ -119,6 +119,7 @@ TEST_F(PrassiExportTest, SignedAmountsKeepTheirDigitsAndMisfitsStopTheRun) {
       {"1000000000", 20, exchange::kMsgPrassiDoesNotFit.arg("2", "1000000000.0000", "importo")},
       {"100", 101, exchange::kMsgPrassiBadVatCode.arg("2", "101")},
       {"100", QVariant(), exchange::kMsgPrassiBadVatCode.arg("2", QString())},
+      {"100", 100, exchange::kMsgPrassiVatCodeTooWide.arg("2").arg(100)},
   };
   for (const Case& c : cases) {
     AppFixture f;
@@ -133,14 +134,15 @@ TEST_F(PrassiExportTest, SignedAmountsKeepTheirDigitsAndMisfitsStopTheRun) {
       ASSERT_TRUE(d.exec(QStringLiteral("UPDATE pnota SET iva = ? WHERE codpnota = 2 AND nriga > 1"), {c.code}));
     const auto result = exchange::exportPrassi(d, {1, PrassiKind::Invoices, {}, {}, QDate(2012, 4, 30), w, t});
     EXPECT_EQ(result.outcome, ExportOutcome::Refused);
-    EXPECT_EQ(result.message, c.message);
+    EXPECT_EQ(result.refusal, c.message);
     EXPECT_EQ(fileBytes(w), "OLD W");
     EXPECT_EQ(fileBytes(t), "OLD T");
   }
 }
 
-// The head counts the customers given an A1 record; each registration numbers
-// its U1 records from 01; amounts are summed in exact cents.
+// The head counts the customers of the rows 1, those without a card too;
+// each registration numbers its U1 records from 01; amounts are summed in
+// exact cents.
 TEST_F(PrassiExportTest, CountsSequencesAndCentsPerRegistration) {
   addCustomer(data, 7, QStringLiteral("ROSSI"), QStringLiteral("RSSMRA80A01H501U"));
   addSale(data, 1, 7, QStringLiteral("1"), QStringLiteral("12345678.91"), QStringLiteral("0"), 20);
@@ -159,7 +161,7 @@ TEST_F(PrassiExportTest, CountsSequencesAndCentsPerRegistration) {
   ASSERT_EQ(exchange::exportPrassi(data, request()).outcome, ExportOutcome::Written);
   const QList<QByteArray> r = workRecords();
   ASSERT_EQ(r.size(), 1 + 1 + 4 + 1 + 3 + 1);  // head, A1 of 7 only, sale 1, its U1, sale 2, its U1
-  EXPECT_EQ(r[0].mid(47, 6), "000001");
+  EXPECT_EQ(r[0].mid(47, 6), "000002");
   EXPECT_EQ(r[6].mid(0, 10), "U100000001");
   EXPECT_EQ(r[6].mid(21, 11), "01234567892");
   EXPECT_EQ(r[10].mid(0, 10), "U100000101");
@@ -181,19 +183,19 @@ TEST_F(PrassiExportTest, AWriteRefusedMidwayLeavesCtrcliAndBothFiles) {
   ASSERT_TRUE(data.exec(QStringLiteral("CREATE TRIGGER refuse_eight BEFORE INSERT ON ctrcli WHEN NEW.codcliente = 8 "
                                        "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
   const auto result = exchange::exportPrassi(data, request());
-  EXPECT_EQ(result.outcome, ExportOutcome::Failed);
-  EXPECT_EQ(result.message, exchange::kMsgExportNotSaved);
+  EXPECT_EQ(result.outcome, ExportOutcome::NotSaved);
   EXPECT_EQ(ctrcli(), QList<int>{99});
   EXPECT_EQ(fileBytes(work), "OLD W");
   EXPECT_EQ(fileBytes(transfer), "OLD T");
 
-  // A transfer folder that is missing: nothing changes either.
+  // A transfer folder that cannot be made: nothing changes either.
   ASSERT_TRUE(data.exec(QStringLiteral("DROP TRIGGER refuse_eight")));
   auto elsewhere = request();
-  elsewhere.transferPath = fx.root() + QStringLiteral("/missing/trasfer");
+  writeFile(fx.root() + QStringLiteral("/file"), "A FILE, NOT A FOLDER");
+  elsewhere.transferPath = fx.root() + QStringLiteral("/file/trasfer");
   const auto missing = exchange::exportPrassi(data, elsewhere);
-  EXPECT_EQ(missing.outcome, ExportOutcome::Failed);
-  EXPECT_TRUE(missing.message.contains(elsewhere.transferPath));
+  EXPECT_EQ(missing.outcome, ExportOutcome::NoFile);
+  EXPECT_EQ(missing.file, elsewhere.transferPath);
   EXPECT_EQ(ctrcli(), QList<int>{99});
   EXPECT_EQ(fileBytes(work), "OLD W");
 
@@ -257,6 +259,57 @@ TEST_F(PrassiExportTest, CollectionsWriteTheHeadAndLinesOnly) {
   EXPECT_EQ(rec[2].mid(74, 21), "1801000001D1010000007");
   EXPECT_EQ(rec[1].mid(217, 2), " 0");
   EXPECT_EQ(fileBytes(transfer).mid(53, 12), "000002000000");
+}
+
+// A VAT code of 0 fills no slot (no U1) and the run goes on.
+TEST_F(PrassiExportTest, AVatCodeOfZeroFillsNoSlot) {
+  addCustomer(data, 7, QStringLiteral("ROSSI"), QVariant());
+  addSale(data, 1, 7, QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("0"), 0);
+  const auto result = exchange::exportPrassi(data, request());
+  ASSERT_EQ(result.outcome, ExportOutcome::Written) << result.refusal.toStdString();
+  const QList<QByteArray> r = workRecords();
+  ASSERT_EQ(r.size(), 1 + 1 + 3);  // head, A1, three Z1 and no U1
+  EXPECT_EQ(r[4].left(2), "Z1");
+  EXPECT_EQ(result.vatRecords, 0);
+}
+
+// A registration whose row 1 lies outside the range takes the customer of
+// the last row 1 read before it; before any, the party of the selection's
+// last row, as the customer pass left it.
+TEST_F(PrassiExportTest, ARegistrationWithoutItsRowOneTakesTheCurrentCustomer) {
+  for (int c : {7, 8, 9}) addCustomer(data, c, QStringLiteral("CLIENTE"), QVariant());
+  const auto withoutRowOne = [this](int registration) {
+    ASSERT_TRUE(data.exec(QStringLiteral("UPDATE pnota SET datare = '2012-02-28' WHERE codpnota = ? AND nriga = 1"),
+                          {registration}));
+  };
+  addSale(data, 1, 9, QStringLiteral("122"), QStringLiteral("100"), QStringLiteral("22"), 20,
+          QStringLiteral("FA 00001"), QDate(2012, 3, 5));
+  withoutRowOne(1);
+  addSale(data, 2, 7, QStringLiteral("122"), QStringLiteral("100"), QStringLiteral("22"), 20,
+          QStringLiteral("FA 00002"), QDate(2012, 3, 6));
+  addSale(data, 4, 9, QStringLiteral("122"), QStringLiteral("100"), QStringLiteral("22"), 20,
+          QStringLiteral("FA 00004"), QDate(2012, 3, 6));
+  withoutRowOne(4);
+  NoteRow last;  // a registration of its row 1 alone closes the range
+  last.registration = 5;
+  last.date = QDate(2012, 3, 8);
+  last.number = QStringLiteral("FA 00005");
+  last.sub = 8;
+  last.debit = QStringLiteral("10");
+  addNoteRow(data, last);
+  auto req = request();
+  req.bounds = {QDate(2012, 3, 1), QDate(2012, 3, 31)};
+  const auto result = exchange::exportPrassi(data, req);
+  ASSERT_EQ(result.outcome, ExportOutcome::Written) << result.refusal.toStdString();
+  const QList<QByteArray> r = workRecords();
+  ASSERT_EQ(r.size(), 1 + 2 + (2 + 1) + (3 + 1) + (2 + 1) + 1);
+  EXPECT_EQ(r[0].mid(47, 6), "000002");  // customers 7 and 8 on rows 1
+  const auto counterOf = [](const QByteArray& z1) { return z1.mid(85, 10); };
+  EXPECT_EQ(counterOf(r[3]), "0115000008");  // registration 1: before any row 1
+  EXPECT_EQ(r[5].mid(15, 6), "000008");      // its U1
+  EXPECT_EQ(counterOf(r[10]), "0115000007");  // registration 4: after registration 2's row 1
+  EXPECT_EQ(r[12].mid(15, 6), "000007");
+  EXPECT_EQ(result.lastParty, 8);
 }
 
 TEST(PrassiTransferPath, CutBeforeTheDataWordElseBesideTheArchive) {

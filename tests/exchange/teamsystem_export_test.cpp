@@ -24,6 +24,30 @@ class TeamSystemExportTest : public ::testing::Test {
   TeamSystemRequest request(std::optional<QDate> from = {}, std::optional<QDate> to = {}) {
     return {1, {from, to}, path};
   }
+  // A registration of the party's row 1 of `total`, then its VAT rows.
+  struct VatRow {
+    qlonglong sub;
+    int code;
+    const char* role;
+    const char* amount;
+  };
+  void addVatRegistration(const char* total, std::initializer_list<VatRow> rows) {
+    NoteRow r;
+    r.debit = QString::fromLatin1(total);
+    addNoteRow(data, r);
+    for (const VatRow& p : rows) {
+      ++r.line;
+      r.group = 40;
+      r.account = 90;
+      r.sub = p.sub;
+      r.debit = QStringLiteral("0");
+      r.credit = QString::fromLatin1(p.amount);
+      r.side = QStringLiteral("A");
+      r.vat = p.code;
+      r.vatRole = QString::fromLatin1(p.role);
+      addNoteRow(data, r);
+    }
+  }
   QList<QByteArray> lines() {
     QList<QByteArray> out = fileBytes(path).split('\n');
     if (!out.isEmpty() && out.back().isEmpty()) out.removeLast();
@@ -41,7 +65,7 @@ TEST_F(TeamSystemExportTest, ACustomerSaleIsOneLineAtItsPositions) {
   addSale(data, 1, 7, QStringLiteral("1234.5"), QStringLiteral("1028.75"), QStringLiteral("205.75"));
 
   const auto result = exportTeamSystem(data, request());
-  ASSERT_EQ(result.outcome, ExportOutcome::Written) << result.message.toStdString();
+  ASSERT_EQ(result.outcome, ExportOutcome::Written) << result.refusal.toStdString();
   EXPECT_EQ(result.total.toString(), QStringLiteral("2469.0000"));  // both sides of every row
 
   QByteArray e = blankLine();
@@ -177,34 +201,29 @@ TEST_F(TeamSystemExportTest, EachRegistrationTakesItsHeadFromItsOwnFirstRow) {
 
 // The tax row finds the slot of its VAT code whatever the order of the rows.
 TEST_F(TeamSystemExportTest, TaxRowsFindTheSlotOfTheirCode) {
-  QDir().mkpath(fx.root() + QStringLiteral("/orva"));
-  NoteRow r;
-  r.debit = QStringLiteral("243");
-  addNoteRow(data, r);
-  struct Part {
-    int code;
-    const char* role;
-    const char* amount;
-  };
-  int line = 2;
-  for (const Part& p : {Part{22, "I", "22"}, Part{10, "M", "10"}, Part{22, "M", "100"}, Part{10, "I", "1"}}) {
-    NoteRow v;
-    v.line = line++;
-    v.group = 40;
-    v.account = 90;
-    v.sub = 4090000 + p.code;
-    v.credit = QString::fromLatin1(p.amount);
-    v.side = QStringLiteral("A");
-    v.vat = p.code;
-    v.vatRole = QString::fromLatin1(p.role);
-    addNoteRow(data, v);
-  }
+  addVatRegistration("243", {{4090022, 22, "I", "22"}, {4090010, 10, "M", "10"}, {4090022, 22, "M", "100"},
+                             {4090010, 10, "I", "1"}});
   ASSERT_EQ(exportTeamSystem(data, request()).outcome, ExportOutcome::Written);
   const QByteArray l = lines().value(0);
   EXPECT_EQ(l.mid(474, 31), padded("100,00", 12) + QByteArray(8, ' ') + padded("22,00", 11));
   EXPECT_EQ(l.mid(505, 31), padded("10,00", 12) + QByteArray(8, ' ') + padded("1,00", 11));
   EXPECT_EQ(l.mid(536, 31), QByteArray(31, ' '));
   EXPECT_EQ(l.mid(734, 38), "4090010" + padded("10,00", 12) + "4090022" + padded("100,00", 12));
+}
+
+// Two taxable rows of one code (two revenue accounts at one rate) and its
+// tax row make one VAT slot that holds all of them; the taxable-account
+// slots keep each account whole, however many digits it has, and only the
+// slot is cut to its 19 places.
+TEST_F(TeamSystemExportTest, RowsOfOneVatCodeAddUpInItsSlot) {
+  addVatRegistration("122", {{40900011, 22, "M", "60"}, {4090022, 22, "M", "40"}, {2170001, 22, "I", "12"},
+                             {2170001, 22, "I", "10"}});
+  ASSERT_EQ(exportTeamSystem(data, request()).outcome, ExportOutcome::Written);
+  const QByteArray l = lines().value(0);
+  EXPECT_EQ(l.mid(474, 62), padded("100,00", 12) + QByteArray(8, ' ') + padded("22,00", 11) + QByteArray(31, ' '));
+  EXPECT_EQ(l.mid(734, 38), "40900011" + padded("60,00", 11) + "4090022" + padded("40,00", 12));
+  // The account rows keep seven places.
+  EXPECT_EQ(l.mid(972 + 64, 20), "4090001A" + padded("60,00", 12));
 }
 
 // What a line cannot hold stops the run before anything is written.
@@ -234,7 +253,7 @@ TEST_F(TeamSystemExportTest, ARegistrationBeyondTheLineStopsTheRunNamingIt) {
     }
     const auto result = exportTeamSystem(d, {1, {}, file});
     EXPECT_EQ(result.outcome, ExportOutcome::Refused);
-    EXPECT_EQ(result.message, c.sentence->arg(QStringLiteral("2")).arg(c.rows > 80 ? c.rows : c.codes));
+    EXPECT_EQ(result.refusal, c.sentence->arg(QStringLiteral("2")).arg(c.rows > 80 ? c.rows : c.codes));
     EXPECT_EQ(fileBytes(file), "OLD");
   }
 }
@@ -277,15 +296,21 @@ TEST_F(TeamSystemExportTest, BoundsAreInclusiveAndOnlyTheCompanysVatRowsGo) {
   }
 }
 
-TEST_F(TeamSystemExportTest, NothingSelectedOrNoFolderLeavesTheFileAlone) {
-  EXPECT_EQ(exportTeamSystem(data, request()).outcome, ExportOutcome::Empty);
+// A missing folder is made; one that cannot be is said with its cause.
+TEST_F(TeamSystemExportTest, NothingSelectedLeavesTheFileAloneAndAMissingFolderIsMade) {
+  EXPECT_EQ(exportTeamSystem(data, request()).outcome, ExportOutcome::Nothing);
   EXPECT_FALSE(QFile::exists(path));
 
   addSale(data, 1, 7, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0"));
-  const auto result = exportTeamSystem(data, request());
-  EXPECT_EQ(result.outcome, ExportOutcome::Failed);
-  EXPECT_TRUE(result.message.contains(path)) << result.message.toStdString();
-  EXPECT_FALSE(QFile::exists(path));
+  ASSERT_EQ(exportTeamSystem(data, request()).outcome, ExportOutcome::Written);
+  EXPECT_EQ(fileBytes(path).size(), 7001);
+
+  writeFile(fx.root() + QStringLiteral("/file"), "A FILE, NOT A FOLDER");
+  const QString impossible = fx.root() + QStringLiteral("/file/orva/traf2000.txt");
+  const auto result = exportTeamSystem(data, {1, {}, impossible});
+  EXPECT_EQ(result.outcome, ExportOutcome::NoFile);
+  EXPECT_EQ(result.file, impossible);
+  EXPECT_EQ(result.fileError, exchange::kWhyFileNoFolder);
 }
 
 TEST_F(TeamSystemExportTest, AStoppedRunKeepsTheEarlierFile) {

@@ -2,9 +2,10 @@
 
 #include <QVariantList>
 #include <limits>
+#include <map>
 #include <vector>
 
-#include "exchange/StagedExportFile.h"
+#include "exchange/FirstNoteRows.h"
 #include "exchange/accountant/AccountantMessages.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -13,10 +14,12 @@
 
 namespace orva::exchange {
 
-namespace {
+namespace accountant_file {
 
 const QString kCounterRow = QStringLiteral("01A");
 constexpr int kRecordLength = 400;
+// The purchase run counts its protocol numbers in 16 bits.
+constexpr int64_t kLastPurchaseProtocol = 32767;
 
 const RecordLayout& headerLayout() {
   static const RecordLayout layout = RecordLayout(kRecordLength)
@@ -31,27 +34,26 @@ const RecordLayout& headerLayout() {
   return layout;
 }
 
-// The thirteen amounts of a document, in the order the record holds them,
-// and where each goes.
-struct AmountField {
-  const char* column;
-  int offset;
-};
-constexpr AmountField kAmounts[] = {
-    {"ims01", 36},   {"ims02", 49},   {"ims03", 62},   {"ims04", 75},  {"ims05", 88},
-    {"imp01", 101},  {"imp02", 114},  {"imp03", 127},  {"imp04", 140}, {"imp05", 153},
-    {"totimp", 166}, {"totiva", 179}, {"totale", 283},
-};
+// Where each of the thirteen amounts of a document record goes.
+constexpr int kVatAmountAt[] = {36, 49, 62, 75, 88};
+constexpr int kTaxableAt[] = {101, 114, 127, 140, 153};
+constexpr int kTotalTaxableAt = 166, kTotalVatAt = 179, kTotalAt = 283;
 constexpr int kZeroOffsets[] = {218, 231, 244, 257, 270, 296, 340};
+
+QString amountField(int offset) { return QStringLiteral("amount%1").arg(offset); }
 
 const RecordLayout& documentLayout() {
   static const RecordLayout layout = [] {
     RecordLayout l(kRecordLength);
     l.text(QStringLiteral("protocol"), 6).text(QStringLiteral("date"), 10).text(QStringLiteral("party"), 4);
     l.at(23).text(QStringLiteral("kind"), 1).text(QStringLiteral("one"), 2);
-    for (int k = 1; k <= 5; ++k) l.text(QStringLiteral("iva0%1").arg(k), 2);
-    for (const AmountField& a : kAmounts) l.at(a.offset).text(QString::fromLatin1(a.column), 13);
-    for (int offset : kZeroOffsets) l.at(offset).text(QStringLiteral("zero%1").arg(offset), 13);
+    for (int k = 1; k <= 5; ++k) l.text(QStringLiteral("iva0%1").arg(k), 2);  // as the table names them
+    for (int k = 0; k < 5; ++k) {
+      l.at(kVatAmountAt[k]).text(amountField(kVatAmountAt[k]), 13);
+      l.at(kTaxableAt[k]).text(amountField(kTaxableAt[k]), 13);
+    }
+    for (int offset : {kTotalTaxableAt, kTotalVatAt, kTotalAt}) l.at(offset).text(amountField(offset), 13);
+    for (int offset : kZeroOffsets) l.at(offset).text(amountField(offset), 13);
     return l;
   }();
   return layout;
@@ -70,24 +72,150 @@ const RecordLayout& partyLayout() {
   return layout;
 }
 
-// The fields of one document as they go into its record.
-struct AccountantDocument {
-  int64_t number = 0;
-  QString series;
-  QDate date;
-  int32_t party = 0;
-  bool creditNote = false;
-  QString vat[5];
-  Currency amounts[std::size(kAmounts)];
+QString isoDay(int32_t day) { return dateOfDayNumber(day).toString(Qt::ISODate); }
+
+// The columns of the five VAT slots of a document, named once.
+struct SlotColumns {
+  QString code[5], vat[5], taxable[5];
 };
-
-QString accountantIsoDay(int32_t day) { return dateOfDayNumber(day).toString(Qt::ISODate); }
-
-QString refusalOf(const AccountantDocument& d, const QString& why) {
-  return kMsgAccountantDocumentRefused.arg(d.number).arg(d.series.trimmed(), formatDate(d.date), why);
+const SlotColumns& slotColumns() {
+  static const SlotColumns columns = [] {
+    SlotColumns c;
+    for (int k = 0; k < 5; ++k) {
+      c.code[k] = QStringLiteral("iva0%1").arg(k + 1);
+      c.vat[k] = QStringLiteral("ims0%1").arg(k + 1);
+      c.taxable[k] = QStringLiteral("imp0%1").arg(k + 1);
+    }
+    return c;
+  }();
+  return columns;
 }
 
-}  // namespace
+// The fields of the document record a document fills, found once.
+struct DocumentFields {
+  const FixedField *protocol, *date, *party, *kind;
+  const FixedField* code[5];
+  const FixedField *vat[5], *taxable[5];
+  const FixedField *totalTaxable, *totalVat, *total;
+};
+const DocumentFields& documentFields() {
+  static const DocumentFields fields = [] {
+    const RecordLayout& l = documentLayout();
+    DocumentFields f{};
+    f.protocol = l.field(u"protocol");
+    f.date = l.field(u"date");
+    f.party = l.field(u"party");
+    f.kind = l.field(u"kind");
+    for (int k = 0; k < 5; ++k) {
+      f.code[k] = l.field(slotColumns().code[k]);
+      f.vat[k] = l.field(amountField(kVatAmountAt[k]));
+      f.taxable[k] = l.field(amountField(kTaxableAt[k]));
+    }
+    f.totalTaxable = l.field(amountField(kTotalTaxableAt));
+    f.totalVat = l.field(amountField(kTotalVatAt));
+    f.total = l.field(amountField(kTotalAt));
+    return f;
+  }();
+  return fields;
+}
+
+// A document ready for the file: its fields, its party's record, and why
+// the file cannot take it when it cannot.
+struct Entry {
+  AccountantDocument document;
+  QByteArray party;
+  QString refusal;
+};
+
+AccountantParty partyOf(const db::Recordset& rs, const char* nameField) {
+  return {rs.text(QString::fromLatin1(nameField)), rs.text(QStringLiteral("piva")), rs.text(QStringLiteral("codfis")),
+          rs.text(QStringLiteral("indirizzo")),    rs.text(QStringLiteral("citta")), rs.text(QStringLiteral("cap")),
+          rs.text(QStringLiteral("provincia"))};
+}
+
+// The company's invoices and credit notes of the range whose customer exists.
+std::vector<Entry> salesEntries(db::Database& data, const AccountantRequest& request) {
+  std::vector<Entry> entries;
+  auto rows = db::Recordset::query(
+      data,
+      QStringLiteral("SELECT cliente, numero, codtipdoc, dataor, tipodoc, iva01, iva02, iva03, iva04, iva05, "
+                     "ims01, ims02, ims03, ims04, ims05, imp01, imp02, imp03, imp04, imp05, totimp, totiva, totale "
+                     "FROM fatte WHERE codutente = ? AND dataor >= ? AND dataor <= ? ORDER BY dataor, numero"),
+      {request.company, isoDay(request.from), isoDay(request.to)});
+  auto customers = db::Recordset::table(data, QStringLiteral("clienti"), QStringLiteral("primary"));
+  for (; !rows.eof(); rows.moveNext()) {
+    AccountantDocument d;
+    d.party = int32_t(rows.number(QStringLiteral("cliente")));
+    if (!customers.seek(QVariant(d.party))) continue;
+    d.number = rows.number(QStringLiteral("numero"));
+    d.series = rows.text(QStringLiteral("codtipdoc"));
+    d.date = rows.date(QStringLiteral("dataor"));
+    d.name = kTextAccountantSale.arg(d.number).arg(d.series.trimmed(), formatDate(d.date));
+    d.creditNote = rows.text(QStringLiteral("tipodoc")).left(8) == u"NCREDCLI";
+    for (int k = 0; k < 5; ++k) {
+      d.vat[k] = rows.text(slotColumns().code[k]);
+      d.vatAmounts[k] = rows.money(slotColumns().vat[k]);
+      d.taxable[k] = rows.money(slotColumns().taxable[k]);
+    }
+    d.totalTaxable = rows.money(QStringLiteral("totimp"));
+    d.totalVat = rows.money(QStringLiteral("totiva"));
+    d.total = rows.money(QStringLiteral("totale"));
+    entries.push_back({d, accountantPartyRecord(partyOf(customers, "dsccliente")), {}});
+  }
+  return entries;
+}
+
+// A purchase registration as one document: its supplier and date from its
+// row 1, its VAT slots one a VAT code (the taxable rows and the tax rows of
+// the code added up), its total the amount of row 1.
+QString purchaseDocument(const FirstNoteRow* rows, size_t count, AccountantDocument& d) {
+  const FirstNoteRow& head = rows[0];
+  d.party = int32_t(head.subAccount);
+  d.date = head.documentDate;
+  d.name = kTextAccountantPurchase.arg(head.documentNumber.trimmed(), formatDate(d.date)).arg(head.registration);
+  d.total = head.amount();
+  std::map<int, int> slotOfCode;
+  CheckedMoney sums;
+  for (size_t i = 0; i < count; ++i) {
+    const FirstNoteRow& row = rows[i];
+    if (!row.vatCode || (row.vatRole != u"M" && row.vatRole != u"I")) continue;
+    auto slot = slotOfCode.find(*row.vatCode);
+    if (slot == slotOfCode.end()) {
+      if (slotOfCode.size() == 5) return kWhyAccountantVatSlots;
+      if (*row.vatCode < 0 || *row.vatCode > 99) return kWhyAccountantVatCode.arg(*row.vatCode);
+      slot = slotOfCode.emplace(*row.vatCode, int(slotOfCode.size())).first;
+      d.vat[slot->second] = QString::number(*row.vatCode).rightJustified(2, u'0');
+    }
+    const bool taxable = row.vatRole == u"M";
+    sums.add(taxable ? d.taxable[slot->second] : d.vatAmounts[slot->second], row.amount());
+    sums.add(taxable ? d.totalTaxable : d.totalVat, row.amount());
+  }
+  if (!sums.inRange()) return kWhyAccountantAmount.arg(d.totalTaxable.toString());
+  return {};
+}
+
+// The company's purchase VAT registrations of the range whose supplier exists.
+std::vector<Entry> purchaseEntries(db::Database& data, const AccountantRequest& request) {
+  std::vector<Entry> entries;
+  const std::vector<FirstNoteRow> rows = readFirstNoteRows(
+      data,
+      QStringLiteral("codutente = ? AND registro = 'RA' AND tipoiva = 'I' AND datare >= ? AND datare <= ?"),
+      {request.company, isoDay(request.from), isoDay(request.to)}, QStringLiteral("datare, codpnota, nriga"));
+  auto suppliers = db::Recordset::table(data, QStringLiteral("fornitori"), QStringLiteral("primary"));
+  for (const RegistrationSpan& r : registrationsOf(rows)) {
+    // The supplier is named by the registration's row 1.
+    if (rows[r.first].line != 1 || !suppliers.seek(QVariant(qlonglong(rows[r.first].subAccount)))) continue;
+    Entry e;
+    e.refusal = purchaseDocument(&rows[r.first], r.end - r.first, e.document);
+    e.party = accountantPartyRecord(partyOf(suppliers, "dscfornitore"));
+    entries.push_back(std::move(e));
+  }
+  return entries;
+}
+
+}  // namespace accountant_file
+
+using namespace accountant_file;
 
 std::optional<QString> accountantAmount(Currency value) {
   const int64_t cents = value.round2AwayFromZero().raw() / 100;
@@ -113,172 +241,179 @@ std::optional<QString> ownProtocol(int64_t number, const QString& series) {
   return u'A' + QString::number(number).rightJustified(4, u' ') + letter;
 }
 
+QByteArray accountantHeader(const QDate& today, const QString& first, const QString& last, AccountantKind kind) {
+  FixedRecord header(headerLayout());
+  header.setText(u"tag", u"******");
+  header.setText(u"date", formatDate(today));
+  header.setText(u"first", first);
+  header.setText(u"last", last);
+  header.setText(u"fixed", u"N ");
+  header.setText(u"kind", kind == AccountantKind::Sales ? u"1" : u"2");
+  header.setText(u"closing", u"N");
+  return header.bytes();
+}
+
+std::optional<QByteArray> accountantDocumentRecord(const AccountantDocument& d, const QString& protocol,
+                                                   QString* why) {
+  // What every document record holds alike is written once.
+  static const FixedRecord blank = [] {
+    FixedRecord r(documentLayout());
+    r.setText(u"one", u"1 ");
+    for (int offset : kZeroOffsets) r.setText(amountField(offset), *accountantAmount(Currency()));
+    return r;
+  }();
+  if (d.party < 0 || d.party > 9999) {
+    *why = kWhyAccountantParty.arg(d.party);
+    return std::nullopt;
+  }
+  const DocumentFields& f = documentFields();
+  FixedRecord record = blank;
+  record.setText(*f.protocol, protocol);
+  record.setText(*f.date, formatDate(d.date));
+  record.setText(*f.party, QString::number(d.party).rightJustified(4, u'0'));
+  record.setText(*f.kind, d.creditNote ? u"C" : u"F");
+  for (int k = 0; k < 5; ++k) {
+    QString code = d.vat[k];
+    if (k == 0 && code.trimmed().isEmpty()) code = QStringLiteral("04");
+    record.setText(*f.code[k], code);
+  }
+  // An invoice of no amount still shows one cent.
+  const Currency total = !d.creditNote && d.total.isZero() ? Currency::fromRaw(100) : d.total;
+  const std::pair<const FixedField*, Currency> amounts[] = {
+      {f.vat[0], d.vatAmounts[0]}, {f.vat[1], d.vatAmounts[1]}, {f.vat[2], d.vatAmounts[2]},
+      {f.vat[3], d.vatAmounts[3]}, {f.vat[4], d.vatAmounts[4]}, {f.taxable[0], d.taxable[0]},
+      {f.taxable[1], d.taxable[1]}, {f.taxable[2], d.taxable[2]}, {f.taxable[3], d.taxable[3]},
+      {f.taxable[4], d.taxable[4]}, {f.totalTaxable, d.totalTaxable}, {f.totalVat, d.totalVat},
+      {f.total, total}};
+  for (const auto& [field, value] : amounts) {
+    const Currency amount = d.creditNote ? -value : value;
+    const std::optional<QString> text = accountantAmount(amount);
+    if (!text) {
+      *why = kWhyAccountantAmount.arg(amount.toString());
+      return std::nullopt;
+    }
+    record.setText(*field, *text);
+  }
+  return record.bytes();
+}
+
+QByteArray accountantPartyRecord(const AccountantParty& p) {
+  FixedRecord party(partyLayout());
+  party.setText(u"tag", u"AAAAAA");
+  party.setText(u"name", p.name);
+  party.setText(u"piva", p.vatNumber);
+  party.setText(u"codfis", p.taxCode);
+  party.setText(u"indirizzo", p.address);
+  party.setText(u"citta", p.city);
+  party.setText(u"cap", p.postCode);
+  party.setText(u"provincia", p.province);
+  return party.bytes();
+}
+
 std::optional<int64_t> storedProtocolNumber(db::Database& data) {
   const auto row = db::firstRowOf(data, QStringLiteral("SELECT cliente FROM parametri WHERE tipo = ?"), {kCounterRow});
   if (!row) return std::nullopt;
   return row->number(QStringLiteral("cliente"));
 }
 
+namespace accountant_file {
+
+// The first and last numbers the header announces ("A00000", "ZZZZZZ"
+// when the run keeps the documents' own numbers), or the refusal when the
+// counter cannot hold the run's last number.
+struct HeaderNumbers {
+  QString first = QStringLiteral("A00000"), last = QStringLiteral("ZZZZZZ");
+  QString refusal;
+};
+HeaderNumbers headerNumbers(const AccountantRequest& request, int64_t start, int64_t last, const Entry& lastEntry) {
+  HeaderNumbers numbers;
+  const bool sales = request.kind == AccountantKind::Sales;
+  if (last > (sales ? int64_t(std::numeric_limits<int32_t>::max()) : kLastPurchaseProtocol)) {
+    numbers.refusal = kMsgAccountantCounterFull;
+  } else if (request.renumber) {
+    if (!protocolText(last))
+      numbers.refusal = kMsgAccountantDocumentRefused.arg(lastEntry.document.name, kWhyAccountantProtocol.arg(last));
+    else {
+      numbers.first = *protocolText(start + 1);
+      numbers.last = *protocolText(last);
+    }
+  }
+  return numbers;
+}
+
+// The three records of a document with protocol number `protocol`, or the
+// refusal.
+QString writeEntry(StagedFile& file, const Entry& e, const AccountantRequest& request, int64_t protocol) {
+  const AccountantDocument& d = e.document;
+  if (!e.refusal.isEmpty()) return kMsgAccountantDocumentRefused.arg(d.name, e.refusal);
+  const std::optional<QString> field = request.renumber ? protocolText(protocol) : ownProtocol(d.number, d.series);
+  if (!field)
+    return kMsgAccountantDocumentRefused.arg(
+        d.name, request.renumber ? kWhyAccountantProtocol.arg(protocol) : kWhyAccountantOwnNumber);
+  QString why;
+  const std::optional<QByteArray> record = accountantDocumentRecord(d, *field, &why);
+  if (!record) return kMsgAccountantDocumentRefused.arg(d.name, why);
+  file.writeLine(*record);
+  file.writeLine(e.party);
+  file.writeLine(QByteArrayLiteral("BBBBBB"));
+  return {};
+}
+
+}  // namespace accountant_file
+
 AccountantResult writeAccountantFile(db::Database& data, const AccountantRequest& request, const QString& path,
                                      const RunStepReport& progress) {
   AccountantResult result;
-  db::Transaction transaction(data);
-
-  // Every document whose customer exists, with its customer's record: the
-  // count the header announces is the count the file holds.
-  std::vector<AccountantDocument> documents;
-  std::vector<QByteArray> parties;
-  {
-    auto rows = db::Recordset::query(
-        data,
-        QStringLiteral("SELECT cliente, numero, codtipdoc, dataor, tipodoc, iva01, iva02, iva03, iva04, iva05, "
-                       "ims01, ims02, ims03, ims04, ims05, imp01, imp02, imp03, imp04, imp05, totimp, totiva, totale "
-                       "FROM fatte WHERE codutente = ? AND dataor >= ? AND dataor <= ? ORDER BY dataor, numero"),
-        {request.company, accountantIsoDay(request.from), accountantIsoDay(request.to)});
-    auto customers = db::Recordset::table(data, QStringLiteral("clienti"), QStringLiteral("primary"));
-    for (; !rows.eof(); rows.moveNext()) {
-      AccountantDocument d;
-      d.party = int32_t(rows.number(QStringLiteral("cliente")));
-      if (!customers.seek(QVariant(d.party))) continue;
-      d.number = rows.number(QStringLiteral("numero"));
-      d.series = rows.text(QStringLiteral("codtipdoc"));
-      d.date = rows.date(QStringLiteral("dataor"));
-      d.creditNote = rows.text(QStringLiteral("tipodoc")).left(8) == u"NCREDCLI";
-      for (int k = 0; k < 5; ++k) d.vat[k] = rows.text(QStringLiteral("iva0%1").arg(k + 1));
-      for (size_t k = 0; k < std::size(kAmounts); ++k)
-        d.amounts[k] = rows.money(QString::fromLatin1(kAmounts[k].column));
-      FixedRecord party(partyLayout());
-      party.setText(u"tag", u"AAAAAA");
-      party.setText(u"name", customers.text(QStringLiteral("dsccliente")));
-      for (const char* field : {"piva", "codfis", "indirizzo", "citta", "cap", "provincia"})
-        party.setText(QString::fromLatin1(field), customers.text(QString::fromLatin1(field)));
-      documents.push_back(d);
-      parties.push_back(party.bytes());
-    }
-  }
-  if (documents.empty()) return result;
-
+  const std::vector<Entry> entries =
+      request.kind == AccountantKind::Sales ? salesEntries(data, request) : purchaseEntries(data, request);
+  if (entries.empty()) return result;
+  // The header announces every document the file holds; the counter moves
+  // on by every exported document, renumbered or not.
   const int64_t start = std::max<int64_t>(request.firstNumber, 1) - 1;
-  const int64_t last = start + int64_t(documents.size());
-  if (last > std::numeric_limits<int32_t>::max()) {
-    result.outcome = FileExportOutcome::Refused;
-    result.refusal = kMsgAccountantCounterFull;
+  const int64_t last = start + int64_t(entries.size());
+  const HeaderNumbers numbers = headerNumbers(request, start, last, entries.back());
+  if (!numbers.refusal.isEmpty()) {
+    result.outcome = ExportOutcome::Refused;
+    result.refusal = numbers.refusal;
     return result;
   }
 
-  StagedExportFile file;
-  if (!file.open(path)) {
-    result.outcome = FileExportOutcome::NoFile;
-    result.fileError = file.errorString();
+  ExportStaging staging(data);
+  staging.setProbe(request.probe);
+  StagedFile* file = staging.open(path);
+  if (!file) {
+    staging.report(result);
     return result;
   }
-  FixedRecord header(headerLayout());
-  header.setText(u"tag", u"******");
-  header.setText(u"date", formatDate(request.today));
-  if (request.renumber) {
-    const auto first = protocolText(start + 1);
-    const auto final = protocolText(last);
-    if (!first || !final) {
-      result.outcome = FileExportOutcome::Refused;
-      result.refusal = refusalOf(documents.back(), kWhyAccountantProtocol.arg(last));
-      return result;
-    }
-    header.setText(u"first", *first);
-    header.setText(u"last", *final);
-  } else {
-    header.setText(u"first", u"A00000");
-    header.setText(u"last", u"ZZZZZZ");
-  }
-  header.setText(u"fixed", u"N ");
-  header.setText(u"kind", u"1");
-  header.setText(u"closing", u"N");
-  file.addRecord(header.bytes());
-
-  // What every document record holds alike is written once.
-  FixedRecord documentTemplate(documentLayout());
-  documentTemplate.setText(u"one", u"1 ");
-  const QString zero = *accountantAmount(Currency());
-  for (int offset : kZeroOffsets) documentTemplate.setText(QStringLiteral("zero%1").arg(offset), zero);
-
-  int64_t protocol = start;
-  const int total = int(documents.size());
-  for (int i = 0; i < total; ++i) {
-    const AccountantDocument& d = documents[size_t(i)];
-    ++protocol;
-    FixedRecord record = documentTemplate;
-    const std::optional<QString> protocolField =
-        request.renumber ? protocolText(protocol) : ownProtocol(d.number, d.series);
-    if (!protocolField) {
-      result.outcome = FileExportOutcome::Refused;
-      result.refusal = refusalOf(
-          d, request.renumber ? kWhyAccountantProtocol.arg(protocol) : kWhyAccountantOwnNumber);
-      return result;
-    }
-    if (d.party < 0 || d.party > 9999) {
-      result.outcome = FileExportOutcome::Refused;
-      result.refusal = refusalOf(d, kWhyAccountantParty.arg(d.party));
-      return result;
-    }
-    record.setText(u"protocol", *protocolField);
-    record.setText(u"date", formatDate(d.date));
-    record.setText(u"party", QString::number(d.party).rightJustified(4, u'0'));
-    record.setText(u"kind", d.creditNote ? u"C" : u"F");
-    for (int k = 0; k < 5; ++k) {
-      QString code = d.vat[k];
-      if (k == 0 && code.trimmed().isEmpty()) code = QStringLiteral("04");
-      record.setText(QStringLiteral("iva0%1").arg(k + 1), code);
-    }
-    for (size_t k = 0; k < std::size(kAmounts); ++k) {
-      Currency amount = d.amounts[k];
-      const bool isTotal = k + 1 == std::size(kAmounts);
-      if (d.creditNote) amount = -amount;
-      else if (isTotal) {
-        result.total += amount;
-        if (amount.isZero()) amount = Currency::fromRaw(100);
-      }
-      const std::optional<QString> text = accountantAmount(amount);
-      if (!text) {
-        result.outcome = FileExportOutcome::Refused;
-        result.refusal = refusalOf(d, kWhyAccountantAmount.arg(amount.toString()));
-        return result;
-      }
-      record.setText(QString::fromLatin1(kAmounts[k].column), *text);
-    }
-    file.addRecord(record.bytes());
-    file.addRecord(parties[size_t(i)]);
-    file.addRecord(QByteArrayLiteral("BBBBBB"));
-    result.lastParty = d.party;
-    if (progress && !progress(i + 1, total, {})) {
-      result.outcome = FileExportOutcome::Stopped;
-      return result;
-    }
+  file->writeLine(accountantHeader(request.today, numbers.first, numbers.last, request.kind));
+  CheckedMoney totals;
+  const auto build = [&](int i) {
+    const Entry& e = entries[size_t(i)];
+    const QString refusal = writeEntry(*file, e, request, start + i + 1);
+    if (refusal.isEmpty() && !e.document.creditNote) totals.add(result.total, e.document.total);
+    result.lastParty = e.document.party;
+    return refusal;
+  };
+  if (!buildEach(int(entries.size()), build, progress, result)) return result;
+  if (!totals.inRange()) {
+    result.outcome = ExportOutcome::Refused;
+    result.refusal = kMsgAccountantDocumentRefused.arg(entries.back().document.name,
+                                                       kWhyAccountantAmount.arg(result.total.toString()));
+    return result;
   }
 
-  // The counter moves on by every exported document, renumbered or not.
+  db::Transaction transaction(data);
   if (!data.exec(QStringLiteral("UPDATE parametri SET cliente = ? WHERE tipo = ?"),
-                 {QVariant::fromValue<qlonglong>(protocol), kCounterRow})) {
-    result.outcome = FileExportOutcome::NotSaved;
+                 {QVariant::fromValue<qlonglong>(last), kCounterRow})) {
+    result.outcome = ExportOutcome::NotSaved;
     return result;
   }
   result.counterStored = storedProtocolNumber(data).has_value();
-  // The file is whole on the disk before the counter is committed.
-  if (!file.flushed()) {
-    result.outcome = FileExportOutcome::NoFile;
-    result.fileError = file.errorString();
-    return result;
-  }
-  if (!transaction.commit()) {
-    result.outcome = FileExportOutcome::NotSaved;
-    return result;
-  }
-  if (!file.replace()) {
-    result.outcome = FileExportOutcome::NoFile;
-    result.fileError = file.errorString();
-    return result;
-  }
-  result.outcome = FileExportOutcome::Written;
-  result.exported = total;
-  result.lastNumber = protocol;
+  staging.replace(transaction);
+  staging.report(result);
+  if (!result.written() && result.outcome != ExportOutcome::Owed) return result;
+  result.exported = int(entries.size());
+  result.lastNumber = last;
   return result;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <cstdint>
 #include <optional>
 
-#include "exchange/ExportRun.h"
+#include "exchange/ExportResult.h"
+#include "exchange/ExportStaging.h"
 #include "platform/types/Currency.h"
 
 namespace orva::db {
@@ -16,7 +18,8 @@ namespace orva::exchange {
 
 // The accountant file "C:\orva\ft.da": a 400-character "******" header,
 // then per document its 400-character record, the 400-character "AAAAAA"
-// record of its customer and the line "BBBBBB"; Windows-1252, CR LF.
+// record of its customer or supplier and the line "BBBBBB";
+// Windows-1252, CR LF. One file holds sales or purchases.
 
 // An amount in its 13 characters: rounded to cents (halves away from
 // zero), the integer part right-aligned in 10 places with a minus sign
@@ -32,7 +35,42 @@ std::optional<QString> protocolText(int64_t number);
 // has a number the four places cannot hold.
 std::optional<QString> ownProtocol(int64_t number, const QString& series);
 
+enum class AccountantKind {
+  Sales,      // the invoices and credit notes, each with its customer
+  Purchases,  // the purchase VAT registrations of the first note, each with its supplier
+};
+
+// One document as its record takes it: an invoice or credit note of the
+// sales, or a purchase registration of the first note.
+struct AccountantDocument {
+  QString name;  // how a refusal names it
+  int64_t number = 0;
+  QString series;
+  QDate date;
+  int32_t party = 0;
+  bool creditNote = false;
+  QString vat[5];            // the codes of the five VAT slots
+  Currency vatAmounts[5];    // ims01..ims05
+  Currency taxable[5];       // imp01..imp05
+  Currency totalTaxable, totalVat, total;
+};
+
+// The customer's or supplier's fields its record takes.
+struct AccountantParty {
+  QString name, vatNumber, taxCode, address, city, postCode, province;
+};
+
+// The record builders of the file.
+QByteArray accountantHeader(const QDate& today, const QString& first, const QString& last, AccountantKind kind);
+// The document's record with its protocol field; its amounts with the sign
+// changed for a credit note, a zero total of an invoice written 0,01.
+// Nothing, with the reason in `why`, when a value does not fit its field.
+std::optional<QByteArray> accountantDocumentRecord(const AccountantDocument& d, const QString& protocol,
+                                                   QString* why);
+QByteArray accountantPartyRecord(const AccountantParty& party);
+
 struct AccountantRequest {
+  AccountantKind kind = AccountantKind::Sales;
   int company = 0;
   int32_t from = 0;  // day numbers of the date range, both included
   int32_t to = 0;
@@ -41,16 +79,12 @@ struct AccountantRequest {
   // number; below 1 counts as 1).
   int64_t firstNumber = 1;
   QDate today;  // the header's date
+  ExportStaging::Probe probe;  // tests: where the run is cut short
 };
 
-struct AccountantResult {
-  FileExportOutcome outcome = FileExportOutcome::Nothing;
-  QString refusal;     // Refused: the sentence naming the document
-  QString fileError;   // NoFile: why
-  int exported = 0;    // documents written
-  int64_t lastNumber = 0;  // the protocol counter after the run
+struct AccountantResult : ExportResult {
+  int64_t lastNumber = 0;      // the protocol counter after the run
   bool counterStored = false;  // false when the archive has no counter row
-  Currency total;      // the totals of the exported invoices ("F")
   int32_t lastParty = 0;
 };
 
@@ -58,11 +92,9 @@ struct AccountantResult {
 // when the row is missing.
 std::optional<int64_t> storedProtocolNumber(db::Database& data);
 
-// The sales run: the company's invoices and credit notes of the range, by
-// date and number, each with its customer (documents whose customer is
-// gone are left out and use no number). The file is built whole, the
-// counter moved in one transaction, and only then the file at `path`
-// replaced.
+// The run: the documents of the range in date order, each with its party
+// (documents whose party is gone are left out and use no number). The
+// file at `path` and the protocol counter change together or not at all.
 AccountantResult writeAccountantFile(db::Database& data, const AccountantRequest& request, const QString& path,
                                      const RunStepReport& progress = {});
 

@@ -2,20 +2,16 @@
 
 #include <QButtonGroup>
 #include <QFormLayout>
-#include <QLabel>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "app/Context.h"
-#include "exchange/ExportRunMessages.h"
-#include "platform/forms/FormButtons.h"
+#include "exchange/ExchangeMessages.h"
 #include "exchange/accountant/AccountantFile.h"
 #include "exchange/accountant/AccountantMessages.h"
-#include "platform/format/ItalianNumber.h"
 #include "platform/types/Val.h"
 #include "sales/SalesMessages.h"
 
@@ -26,19 +22,17 @@ const QString kAccountantFile = QStringLiteral("C:\\orva\\ft.da");
 }
 
 trxqem::trxqem(Context& ctx)
-    : DateRangeExportForm(ctx, QStringLiteral("trxqem"), kCaptionExportForms, kTitleAccountantForm) {
+    : DateRangeExportForm(ctx, QStringLiteral("trxqem"), kCaptionExportForms, kTitleAccountantForm, true) {
   ven = make<QRadioButton>(QStringLiteral("ven"));
   ven->setText(QStringLiteral("Vendite"));
   acq = make<QRadioButton>(QStringLiteral("acq"));
   acq->setText(QStringLiteral("Acquisti"));
-  acq->setEnabled(false);
   sir = make<QRadioButton>(QStringLiteral("sir"));
   sir->setText(QStringLiteral("Si rinumerazione"));
   nor = make<QRadioButton>(QStringLiteral("nor"));
   nor->setText(QStringLiteral("No rinumerazione"));
   primow = make<QLineEdit>(QStringLiteral("primow"));
   primow->setMaxLength(10);
-  importow = displayBox(*this, "importow");
 
   auto* kinds = new QGroupBox(QStringLiteral("Tipo"), this);
   auto* kindRow = new QHBoxLayout(kinds);
@@ -57,17 +51,12 @@ trxqem::trxqem(Context& ctx)
   numberingGroup->addButton(nor);
   middle()->addWidget(kinds);
   middle()->addWidget(numbering);
-  auto* amount = new QFormLayout;
-  amount->addRow(QStringLiteral("Importo"), importow);
-  middle()->addLayout(amount);
 
   connect(sir, &QRadioButton::toggled, primow, &QWidget::setEnabled);
-  connect(Command1, &QPushButton::clicked, this, &trxqem::elabora);
 }
 
 void trxqem::onLoad() {
   DateRangeExportForm::onLoad();
-  Label1->setText(sales::kLabelFilePrepared);
   primow->setText(QStringLiteral("0"));
   if (db::Database* data = ctx_.dataDb())
     if (const std::optional<int64_t> last = storedProtocolNumber(*data)) primow->setText(QString::number(*last + 1));
@@ -76,13 +65,18 @@ void trxqem::onLoad() {
 }
 
 void trxqem::elabora() {
-  if (!ven->isChecked()) return;
+  if (!ven->isChecked() && !acq->isChecked()) {
+    messages().info(kMsgAccountantNoKind);
+    ven->setFocus();
+    return;
+  }
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  const std::optional<TypedDateRange> range = confirmedRange();
+  const std::optional<DayRange> range = heldRange();
   if (!range) return;
   WorkingState& ws = ctx_.ws();
   AccountantRequest request;
+  request.kind = ven->isChecked() ? AccountantKind::Sales : AccountantKind::Purchases;
   request.company = ws.codsoc;
   request.from = range->from;
   request.to = range->to;
@@ -91,15 +85,11 @@ void trxqem::elabora() {
   request.firstNumber = typed < 1 ? 1 : typed > 2147483647.0 ? int64_t(2147483648LL) : int64_t(typed);
   request.today = ctx_.clock().today();
   const QString path = ctx_.drives().toLocal(kAccountantFile);
-  AccountantResult result;
-  running([&](const RunStepReport& progress) { result = writeAccountantFile(*data, request, path, progress); });
-  if (result.outcome != FileExportOutcome::Written) {
-    reportUnwritten(result.outcome, result.refusal, path, result.fileError, data);
-    return;
-  }
-  ws.clisel = result.lastParty;
-  importow->setText(formatNumber(result.total, QStringLiteral("###,###,##0.00")));
-  showFinished(sales::kLabelFilePrepared);
+  const AccountantResult result =
+      withBar([&](const RunStepReport& progress) { return writeAccountantFile(*data, request, path, progress); });
+  if (!report(result)) return;
+  if (request.kind == AccountantKind::Sales) ws.clisel = result.lastParty;
+  showFinished(sales::kLabelFilePrepared, result, QStringLiteral("###,###,##0.00"));
 }
 
 }  // namespace orva::exchange

@@ -3,7 +3,8 @@
 #include <QSet>
 #include <QVariantList>
 
-#include "exchange/StagedExportFile.h"
+#include "exchange/ExportStaging.h"
+#include "exchange/chains/ChainInvoiceSteps.h"
 #include "exchange/chains/ChainMessages.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -14,7 +15,7 @@
 
 namespace orva::exchange {
 
-namespace {
+namespace chain_invoice_file {
 
 constexpr int kChainRecordLength = 128;
 constexpr int64_t kMaxSixDigits = 999999;
@@ -73,7 +74,81 @@ bool differs(const QVariant& value, const QVariant& last) {
   return value.toString().trimmed() != last.toString().trimmed();
 }
 
-}  // namespace
+// The record builders of a run: what every record of a kind holds alike is
+// written once, the fields that change are found once, not by name in
+// every record.
+class ChainRecords {
+ public:
+  ChainRecords(ChainFileKind kind, const QString& companyName)
+      : notes_(noteLayout(kind)), noteTemplate_(notes_), lineTemplate_(chainLineLayout()) {
+    const RecordLayout& lines = chainLineLayout();
+    noteGroup_ = notes_.field(u"group");
+    noteInvoice_ = notes_.field(u"invoice");
+    noteInvoiceDate_ = notes_.field(u"invoiceDate");
+    noteNumber_ = notes_.field(u"note");
+    noteDate_ = notes_.field(u"noteDate");
+    noteOwnCode_ = notes_.field(u"ownCode");
+    noteLetter_ = notes_.field(u"letter");
+    lineGroup_ = lines.field(u"group");
+    lineItem_ = lines.field(u"item");
+    lineDescription_ = lines.field(u"description");
+    lineUnit_ = lines.field(u"unit");
+    lineQuantity_ = lines.field(u"quantity");
+    linePrice_ = lines.field(u"price");
+    lineAmount_ = lines.field(u"amount");
+    lineVat_ = lines.field(u"vat");
+    noteTemplate_.setText(u"tag", u"01");
+    noteTemplate_.setText(u"company", companyName.left(15));
+    lineTemplate_.setText(u"tag", u"02");
+    lineTemplate_.setText(u"zeros4", u"0000");
+    lineTemplate_.setText(u"one", u" 1");
+    lineTemplate_.setText(u"zeros6", u"000000");
+    lineTemplate_.setText(u"zeros13", u"0000000000000");
+    lineTemplate_.setText(u"zeros7", u"0000000");
+    lineTemplate_.setText(u"zeros4b", u"0000");
+  }
+
+  // Record "01" of a delivery note of an invoice.
+  QByteArray note(int group, int64_t invoice, const QDate& invoiceDate, int64_t note, const QDate& noteDate,
+                  const QString& ownCode, const QString& letter) const {
+    FixedRecord record = noteTemplate_;
+    record.setInteger(*noteGroup_, group);
+    record.setInteger(*noteInvoice_, invoice);
+    record.setText(*noteInvoiceDate_, chainDate(invoiceDate));
+    record.setInteger(*noteNumber_, note);
+    record.setText(*noteDate_, chainDate(noteDate));
+    record.setText(*noteOwnCode_, ownCode);
+    record.setText(*noteLetter_, letter);
+    return record.bytes();
+  }
+
+  // Record "02" of a line with a quantity; none when a number does not fit.
+  std::optional<QByteArray> line(int group, const QString& item, const QString& description, const QString& unit,
+                                 Currency quantity, Currency price, Currency amount, const QString& vat) const {
+    FixedRecord record = lineTemplate_;
+    record.setInteger(*lineGroup_, group);
+    record.setText(*lineItem_, item);
+    record.setText(*lineDescription_, description);
+    record.setText(*lineUnit_, unit);
+    const bool fits = record.setNumber(*lineQuantity_, quantity) && record.setNumber(*linePrice_, price) &&
+                      record.setNumber(*lineAmount_, amount);
+    if (!fits) return std::nullopt;
+    record.setText(*lineVat_, vat);
+    return record.bytes();
+  }
+
+ private:
+  RecordLayout notes_;
+  FixedRecord noteTemplate_, lineTemplate_;
+  const FixedField *noteGroup_, *noteInvoice_, *noteInvoiceDate_, *noteNumber_, *noteDate_, *noteOwnCode_,
+      *noteLetter_;
+  const FixedField *lineGroup_, *lineItem_, *lineDescription_, *lineUnit_, *lineQuantity_, *linePrice_,
+      *lineAmount_, *lineVat_;
+};
+
+}  // namespace chain_invoice_file
+
+using namespace chain_invoice_file;
 
 std::optional<QString> chainDataFolder(const QString& pathdati) {
   const qsizetype upper = pathdati.indexOf(QStringLiteral("DATI"), 0, Qt::CaseSensitive);
@@ -95,6 +170,20 @@ std::optional<int> chainFileNumber(const QString& typed) {
   return typed[first].unicode() - u'0';
 }
 
+QString ChainInvoiceSteps::refusal(const QString& why) const {
+  return kMsgChainInvoiceRefused.arg(invoice_.number).arg(invoice_.series.trimmed(), formatDate(invoice_.date), why);
+}
+
+QString ChainInvoiceSteps::eachLine(db::Recordset& lines, int& exported) {
+  for (; !lines.eof(); lines.moveNext()) {
+    QString refused = opens(lines);
+    if (refused.isEmpty()) refused = own(lines);
+    if (!refused.isEmpty()) return refused;
+  }
+  ++exported;
+  return {};
+}
+
 QString chainDate(const QDate& date) {
   if (!date.isValid()) return QStringLiteral("000000");
   // Written by hand: two records a note make this a hot path.
@@ -104,6 +193,119 @@ QString chainDate(const QDate& date) {
                               char16_t(u'0' + date.day() / 10),   char16_t(u'0' + date.day() % 10)};
   return QString(reinterpret_cast<const QChar*>(digits), 6);
 }
+
+namespace chain_invoice_file {
+
+// The invoices of one run, each into its records "01" and "02".
+class ChainRun : public ChainInvoiceSteps {
+ public:
+  ChainRun(db::Database& data, const ChainRequest& request, StagedFile& file, ChainResult& result)
+      : data_(data), request_(request), todis_(request.kind == ChainFileKind::Todis),
+        records_(request.kind, request.companyName), file_(file), result_(result) {}
+
+  // The invoice at `invoices` (columns numero, codtipdoc, dataor, cliente,
+  // codsede, anno, tipodoc): its lines, in groups of their delivery note.
+  // The refusal, or nothing.
+  QString invoice(const db::Recordset& invoices) {
+    invoice_.number = invoices.field(0).toLongLong();
+    invoice_.series = invoices.field(1).toString();
+    invoice_.date = invoices.date(QStringLiteral("dataor"));
+    invoice_.customer = invoices.field(3).toLongLong();
+    year_ = int(invoices.field(5).toLongLong());
+    letter_ = invoices.field(6).toString().left(1);
+    // Until a note's site names it: the customer's code and the invoice's site.
+    ownCode_ = QString::number(invoice_.customer) + QString::number(invoices.field(4).toLongLong());
+    last_.number = 99999;
+    if (invoice_.number < 0 || invoice_.number > kMaxSixDigits) return refusal(kWhyChainNumber.arg(invoice_.number));
+    auto lines = db::Recordset::query(
+        data_,
+        QStringLiteral("SELECT bns, numbo, databo, annobo, codtipdocbo, articoli, descrizione, unitam, quantita, "
+                       "prezzo, iva FROM fatmo WHERE codute = ? AND bannoc = ? AND bnumer = ? AND codtipdoc = ? "
+                       "ORDER BY bns"),
+        {request_.company, year_, QVariant::fromValue<qlonglong>(invoice_.number), invoice_.series});
+    return eachLine(lines, result_.exported);
+  }
+
+ private:
+  // Record "01" when the line (columns of the query above) comes from
+  // another delivery note than the line before it.
+  QString opens(const db::Recordset& lines) override {
+    const NoteKey key{lines.field(1), lines.field(4), lines.field(3)};
+    const bool newGroup = differs(key.number, last_.number) ||
+                          (todis_ && (differs(key.series, last_.series) || differs(key.year, last_.year)));
+    if (!newGroup) return {};
+    if (++group_ > kMaxGroups) return refusal(kWhyChainGroups);
+    last_.number = key.number;
+    if (todis_) {
+      last_.series = key.series;
+      last_.year = key.year;
+    }
+    const int64_t note = key.number.toLongLong();
+    if (note < 0 || note > kMaxSixDigits) return refusal(kWhyChainNumber.arg(note));
+    takeSiteCode(lines, note);
+    file_.writeLine(records_.note(group_, invoice_.number, invoice_.date, note, lines.date(QStringLiteral("databo")),
+                                  ownCode_, letter_));
+    ++result_.groups;
+    return {};
+  }
+
+  // The customer's own code of the note's site, when the note and its site
+  // are found: the note in its own year (the invoice's when the line has
+  // none), the TODIS file's also by its series.
+  void takeSiteCode(const db::Recordset& lines, int64_t note) {
+    static const QString siteOfNote = QStringLiteral(
+        "SELECT s.codclicli, s.codcliente IS NOT NULL AS found FROM bolte b "
+        "LEFT JOIN sedi s ON s.codcliente = ? AND s.codsed = b.codsede "
+        "WHERE b.codutente = ? AND b.numero = ? AND b.anno = ?");
+    static const QString siteOfTypedNote = siteOfNote + QStringLiteral(" AND b.codtipdoc = ? LIMIT 1");
+    static const QString siteOfAnyNote = siteOfNote + QStringLiteral(" LIMIT 1");
+    const int64_t noteYear = lines.number(QStringLiteral("annobo"));
+    QVariantList params{QVariant::fromValue<qlonglong>(invoice_.customer), request_.company,
+                        QVariant::fromValue<qlonglong>(note), noteYear != 0 ? int(noteYear) : year_};
+    if (todis_) params << lines.text(QStringLiteral("codtipdocbo"));
+    const auto site = db::firstRowOf(data_, todis_ ? siteOfTypedNote : siteOfAnyNote, params);
+    if (!site || site->number(QStringLiteral("found")) == 0) return;
+    // The site card keeps the chain's code as a number, 0 for none; older
+    // archives kept it as text, blank for none.
+    const QString chainCode = site->text(QStringLiteral("codclicli"));
+    const bool none = chainCode.trimmed().isEmpty() || chainCode.startsWith(QStringLiteral("  ")) ||
+                      chainCode.trimmed() == u"0";
+    ownCode_ = none ? QString() : chainCode;
+  }
+
+  // Record "02" of a line with a quantity (columns of the query above).
+  QString own(const db::Recordset& lines) override {
+    const Currency quantity = Currency::fromVariant(lines.field(8));
+    if (quantity.isZero()) return {};
+    const int lineNumber = int(lines.field(0).toLongLong());
+    const Currency price = Currency::fromVariant(lines.field(9));
+    CheckedMoney money;
+    const Currency amount = money.times(quantity, price, 4);
+    if (!money.inRange()) return refusal(kWhyChainTooLong.arg(lineNumber));
+    if (quantity < Currency() || price < Currency() || amount < Currency())
+      return refusal(kWhyChainNegative.arg(lineNumber));
+    const std::optional<QByteArray> record =
+        records_.line(group_, lines.field(5).toString(), lines.field(6).toString(), lines.field(7).toString(),
+                      quantity, price, amount, lines.field(10).toString());
+    if (!record) return refusal(kWhyChainTooLong.arg(lineNumber));
+    file_.writeLine(*record);
+    return {};
+  }
+
+  db::Database& data_;
+  const ChainRequest& request_;
+  const bool todis_;
+  const ChainRecords records_;
+  StagedFile& file_;
+  ChainResult& result_;
+  int year_ = 0;
+  QString letter_;  // of the document type: "F" invoice, "N" credit note
+  QString ownCode_;
+  NoteKey last_;  // of the last group; TODIS keeps its series and year across invoices
+  int group_ = 0;
+};
+
+}  // namespace chain_invoice_file
 
 ChainResult writeChainInvoiceFile(db::Database& data, const ChainRequest& request, const QString& path,
                                   const RunStepReport& progress) {
@@ -124,152 +326,20 @@ ChainResult writeChainInvoiceFile(db::Database& data, const ChainRequest& reques
     if (!disk.isEmpty() && int64_t(val(disk)) == request.fileNumber)
       takenCustomers.insert(customers.number(QStringLiteral("codcliente")));
   }
-  const bool todis = request.kind == ChainFileKind::Todis;
-  // What every record of a kind holds alike is written once; the fields
-  // that change are found once, not by name in every record.
-  const RecordLayout notes = noteLayout(request.kind);
-  const RecordLayout& lineFields = chainLineLayout();
-  const FixedField& noteGroup = *notes.field(u"group");
-  const FixedField& noteInvoice = *notes.field(u"invoice");
-  const FixedField& noteInvoiceDate = *notes.field(u"invoiceDate");
-  const FixedField& noteNumber = *notes.field(u"note");
-  const FixedField& noteDate = *notes.field(u"noteDate");
-  const FixedField& noteOwnCode = *notes.field(u"ownCode");
-  const FixedField& noteLetter = *notes.field(u"letter");
-  const FixedField& lineGroup = *lineFields.field(u"group");
-  const FixedField& lineItem = *lineFields.field(u"item");
-  const FixedField& lineDescription = *lineFields.field(u"description");
-  const FixedField& lineUnit = *lineFields.field(u"unit");
-  const FixedField& lineQuantity = *lineFields.field(u"quantity");
-  const FixedField& linePrice = *lineFields.field(u"price");
-  const FixedField& lineAmount = *lineFields.field(u"amount");
-  const FixedField& lineVat = *lineFields.field(u"vat");
-  FixedRecord noteTemplate(notes);
-  noteTemplate.setText(u"tag", u"01");
-  noteTemplate.setText(u"company", request.companyName.left(15));
-  FixedRecord lineTemplate(lineFields);
-  lineTemplate.setText(u"tag", u"02");
-  lineTemplate.setText(u"zeros4", u"0000");
-  lineTemplate.setText(u"one", u" 1");
-  lineTemplate.setText(u"zeros6", u"000000");
-  lineTemplate.setText(u"zeros13", u"0000000000000");
-  lineTemplate.setText(u"zeros7", u"0000000");
-  lineTemplate.setText(u"zeros4b", u"0000");
-  StagedExportFile file;
-  if (!file.open(path)) {
-    result.outcome = FileExportOutcome::NoFile;
-    result.fileError = file.errorString();
+  ExportStaging staging(data);
+  StagedFile* file = staging.open(path);
+  if (!file) {
+    staging.report(result);
     return result;
   }
-  const QString siteOfNote = QStringLiteral(
-      "SELECT s.codclicli, s.codcliente IS NOT NULL AS found FROM bolte b "
-      "LEFT JOIN sedi s ON s.codcliente = ? AND s.codsed = b.codsede "
-      "WHERE b.codutente = ? AND b.numero = ? AND b.anno = ?");
-  const QString siteOfTypedNote = siteOfNote + QStringLiteral(" AND b.codtipdoc = ? LIMIT 1");
-  const QString siteOfAnyNote = siteOfNote + QStringLiteral(" LIMIT 1");
-  int group = 0;
-  NoteKey last;
-  int done = 0;
-
-  for (; !invoices.eof(); invoices.moveNext()) {
-    // The columns by their place in the SELECT above.
-    const int64_t number = invoices.field(0).toLongLong();
-    const QString series = invoices.field(1).toString();
-    const QDate date = invoices.date(QStringLiteral("dataor"));
-    const auto refuse = [&](const QString& why) {
-      result.outcome = FileExportOutcome::Refused;
-      result.refusal = kMsgChainInvoiceRefused.arg(number).arg(series.trimmed(), formatDate(date), why);
-      return result;
-    };
-    const int64_t customer = invoices.field(3).toLongLong();
-    if (takenCustomers.contains(customer)) {
-      const int year = int(invoices.field(5).toLongLong());
-      QString ownCode = QString::number(customer) + QString::number(invoices.field(4).toLongLong());
-      const QString letter = invoices.field(6).toString().left(1);
-      last.number = 99999;
-      if (number < 0 || number > kMaxSixDigits) return refuse(kWhyChainNumber.arg(number));
-      auto lines = db::Recordset::query(
-          data,
-          QStringLiteral("SELECT bns, numbo, databo, annobo, codtipdocbo, articoli, descrizione, unitam, quantita, "
-                         "prezzo, iva FROM fatmo WHERE codute = ? AND bannoc = ? AND bnumer = ? AND codtipdoc = ? "
-                         "ORDER BY bns"),
-          {request.company, year, QVariant::fromValue<qlonglong>(number), series});
-      for (; !lines.eof(); lines.moveNext()) {
-        // The columns by their place in the SELECT above.
-        const NoteKey key{lines.field(1), lines.field(4), lines.field(3)};
-        const bool newGroup = differs(key.number, last.number) ||
-                              (todis && (differs(key.series, last.series) || differs(key.year, last.year)));
-        if (newGroup) {
-          if (++group > kMaxGroups) return refuse(kWhyChainGroups);
-          last.number = key.number;
-          if (todis) {
-            last.series = key.series;
-            last.year = key.year;
-          }
-          const int64_t note = key.number.toLongLong();
-          if (note < 0 || note > kMaxSixDigits) return refuse(kWhyChainNumber.arg(note));
-          // The note in its own year (the invoice's when the line has none);
-          // the TODIS file also by its series.
-          const int noteYear = lines.number(QStringLiteral("annobo")) != 0 ? int(lines.number(QStringLiteral("annobo")))
-                                                                            : year;
-          // The note and, when the customer has it, the site it went to.
-          const QVariant customerKey = QVariant::fromValue<qlonglong>(customer);
-          QVariantList params{customerKey, request.company, QVariant::fromValue<qlonglong>(note), noteYear};
-          if (todis) params << lines.text(QStringLiteral("codtipdocbo"));
-          const auto site = db::firstRowOf(data, todis ? siteOfTypedNote : siteOfAnyNote, params);
-          if (site && site->number(QStringLiteral("found")) != 0) {
-            // The site card keeps the chain's code as a number, 0 for none;
-            // older archives kept it as text, blank for none.
-            const QString chainCode = site->text(QStringLiteral("codclicli"));
-            const bool none = chainCode.trimmed().isEmpty() || chainCode.startsWith(QStringLiteral("  ")) ||
-                              chainCode.trimmed() == u"0";
-            ownCode = none ? QString() : chainCode;
-          }
-          FixedRecord record = noteTemplate;
-          record.setInteger(noteGroup, group);
-          record.setInteger(noteInvoice, number);
-          record.setText(noteInvoiceDate, chainDate(date));
-          record.setInteger(noteNumber, note);
-          record.setText(noteDate, chainDate(lines.date(QStringLiteral("databo"))));
-          record.setText(noteOwnCode, ownCode);
-          record.setText(noteLetter, letter);
-          file.addRecord(record.bytes());
-          ++result.groups;
-        }
-        const Currency quantity = Currency::fromVariant(lines.field(8));
-        if (quantity.isZero()) continue;
-        const int lineNumber = int(lines.field(0).toLongLong());
-        const Currency price = Currency::fromVariant(lines.field(9));
-        CheckedMoney money;
-        const Currency amount = money.times(quantity, price, 4);
-        if (!money.inRange()) return refuse(kWhyChainTooLong.arg(lineNumber));
-        if (quantity < Currency() || price < Currency() || amount < Currency())
-          return refuse(kWhyChainNegative.arg(lineNumber));
-        FixedRecord record = lineTemplate;
-        record.setInteger(lineGroup, group);
-        record.setText(lineItem, lines.field(5).toString());
-        record.setText(lineDescription, lines.field(6).toString());
-        record.setText(lineUnit, lines.field(7).toString());
-        const bool fits = record.setNumber(lineQuantity, quantity) && record.setNumber(linePrice, price) &&
-                          record.setNumber(lineAmount, amount);
-        if (!fits) return refuse(kWhyChainTooLong.arg(lineNumber));
-        record.setText(lineVat, lines.field(10).toString());
-        file.addRecord(record.bytes());
-      }
-      ++result.invoices;
-    }
-    if (progress && !progress(++done, total, {})) {
-      result.outcome = FileExportOutcome::Stopped;
-      return result;
-    }
-  }
-  if (result.invoices == 0) return result;
-  if (!file.replace()) {
-    result.outcome = FileExportOutcome::NoFile;
-    result.fileError = file.errorString();
-    return result;
-  }
-  result.outcome = FileExportOutcome::Written;
+  ChainRun run(data, request, *file, result);
+  const auto build = [&](int i) {
+    if (i > 0) invoices.moveNext();
+    return takenCustomers.contains(invoices.field(3).toLongLong()) ? run.invoice(invoices) : QString();
+  };
+  if (!buildEach(total, build, progress, result) || result.exported == 0) return result;
+  staging.replace();
+  staging.report(result);
   return result;
 }
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "exchange/ExportRun.h"
+#include "exchange/ExportResult.h"
 
 namespace orva::db {
 class Database;
@@ -28,6 +28,7 @@ std::optional<int> chainFileNumber(const QString& typed);
 // A date as the chain files write it: yymmdd, "000000" for none.
 QString chainDate(const QDate& date);
 
+
 struct ChainRequest {
   ChainFileKind kind = ChainFileKind::Filconad;
   int company = 0;
@@ -37,18 +38,15 @@ struct ChainRequest {
   int fileNumber = 1;   // the customers whose flag reads as this number
 };
 
-struct ChainResult {
-  FileExportOutcome outcome = FileExportOutcome::Nothing;
-  QString refusal;
-  QString fileError;
-  int invoices = 0;  // invoices written
-  int groups = 0;    // records "01" written
+struct ChainResult : ExportResult {
+  int groups = 0;  // records "01" written (`exported`: the invoices)
 };
 
 // The company's invoices and credit notes of the range whose customer's
 // flag reads as the file number, by date and number, each with its own
 // lines (its series included). The file at `path` is replaced only once it
-// is whole; anything that stops the run leaves it as it was.
+// is whole; anything that stops the run leaves it as it was, and so does a
+// range with no invoice of those customers.
 ChainResult writeChainInvoiceFile(db::Database& data, const ChainRequest& request, const QString& path,
                                   const RunStepReport& progress = {});
 

@@ -28,7 +28,14 @@ inline const QString kTitleCipacForm = QStringLiteral("Elaborazioni Dati per CIP
 inline const QString kMsgChainItemCodeMissing =
     QStringLiteral("Attenzione !!!! codice articolo cliente non presente. Controllare il codice articolo: %1"
                    " e rilanciare l'elaborazione");
-inline const QString kWhyChainNoteMissing = QStringLiteral("la bolla N. %1 del %2 non esiste in archivio");
+// %1 the invoice's line, %2 the note's number, %3 its date.
+inline const QString kWhyChainNoteMissing =
+    QStringLiteral("la riga %1 viene dalla bolla N. %2 del %3, che non esiste in archivio");
+// A line that names no note (its number without a date: an immediate
+// invoice's line): %1 the line, %2 the number it holds.
+inline const QString kWhyChainNoNote = QStringLiteral(
+    "la riga %1 non viene da nessuna bolla in archivio (numero bolla %2, senza data): La Capitale non può "
+    "conoscere la sede di consegna");
 inline const QString kWhyChainItemMissing = QStringLiteral("l'articolo %1 della riga %2 non esiste in archivio");
 inline const QString kWhyChainCustomer = QStringLiteral("il codice cliente %1 supera le cinque cifre");
 

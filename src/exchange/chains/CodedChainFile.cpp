@@ -2,8 +2,9 @@
 
 #include <QVariantList>
 
-#include "exchange/StagedExportFile.h"
+#include "exchange/ExportStaging.h"
 #include "exchange/chains/ChainInvoiceFile.h"
+#include "exchange/chains/ChainInvoiceSteps.h"
 #include "exchange/chains/ChainMessages.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -14,7 +15,7 @@
 
 namespace orva::exchange {
 
-namespace {
+namespace coded_chain_file {
 
 constexpr int kCodedRecordLength = 128;
 
@@ -71,16 +72,212 @@ QString cipacItemCode(const QString& chainCode) {
   return QString(7, u' ');
 }
 
-}  // namespace
+// The record builders of a run: what every record of a kind holds alike is
+// written once.
+class CodedRecords {
+ public:
+  CodedRecords(CodedChain chain, const QString& companyName)
+      : capitale_(chain == CodedChain::Capitale), head_(codedHeadLayout(chain)), line_(codedLineLayout(chain)) {
+    head_.setText(u"tag", u"01");
+    head_.setText(u"company", companyName.left(15));
+    head_.setText(u"reserved1", nuls(41));
+    head_.setText(u"blanks", capitale_ ? u"  " : u" E");
+    head_.setText(u"reserved2", nuls(34));
+    line_.setText(u"tag", u"02");
+    if (!capitale_) line_.setText(u"reserved0", nuls(8));
+    line_.setText(u"reserved1", nuls(5));
+    line_.setText(u"reserved2", nuls(40));
+  }
+
+  // Record "01" of a delivery note: La Capitale's names the site's chain
+  // code, CIPAC's the customer.
+  QByteArray head(int head, int64_t invoice, const QDate& invoiceDate, int64_t note, const QDate& noteDate,
+                  const QString& siteCode, int64_t customer) const {
+    FixedRecord record = head_;
+    record.setInteger(u"head", head);
+    record.setInteger(u"invoice", invoice);
+    record.setText(u"invoiceDate", chainDate(invoiceDate));
+    record.setInteger(u"note", note);
+    record.setText(u"noteDate", chainDate(noteDate));
+    if (capitale_) record.setText(u"site", siteCode);
+    else record.setInteger(u"customer", customer);
+    return record.bytes();
+  }
+
+  // Record "02" of a goods line; none when a number does not fit.
+  std::optional<QByteArray> line(int head, const QString& item, const QString& description, const QString& unit,
+                                 Currency quantity, Currency price, Currency amount, const QString& vat,
+                                 const QString& kind) const {
+    FixedRecord record = line_;
+    record.setInteger(u"head", head);
+    record.setText(u"item", item);
+    record.setText(u"description", description);
+    record.setText(u"unit", unit);
+    const bool fits = record.setNumber(u"quantity", quantity) && record.setNumber(u"price", price) &&
+                      record.setNumber(u"amount", amount);
+    if (!fits) return std::nullopt;
+    record.setText(u"vat", vat);
+    record.setText(u"kind", kind);
+    return record.bytes();
+  }
+
+ private:
+  bool capitale_;
+  FixedRecord head_, line_;
+};
+
+}  // namespace coded_chain_file
+
+using namespace coded_chain_file;
 
 bool takenByChain(CodedChain chain, const QString& disk) {
   return disk == (chain == CodedChain::Capitale ? u"1" : u"S");
 }
 
+namespace coded_chain_file {
+
+// The invoices of one run, each into its head records and goods lines.
+class CodedRun : public ChainInvoiceSteps {
+ public:
+  CodedRun(db::Database& data, const CodedChainRequest& request, StagedFile& file, CodedChainResult& result)
+      : data_(data), request_(request), capitale_(request.chain == CodedChain::Capitale),
+        records_(request.chain, request.companyName),
+        items_(db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"))), file_(file),
+        result_(result) {}
+
+  // The invoice at `invoices` (a row of `fatte`): its lines under a head
+  // for each delivery note. The refusal, or nothing.
+  QString invoice(const db::Recordset& invoices) {
+    invoice_.number = invoices.number(QStringLiteral("numero"));
+    invoice_.series = invoices.text(QStringLiteral("codtipdoc"));
+    invoice_.date = invoices.date(QStringLiteral("dataor"));
+    invoice_.customer = invoices.number(QStringLiteral("cliente"));
+    const int year = int(invoices.number(QStringLiteral("anno")));
+    result_.lastInvoice = int32_t(invoice_.number);
+    result_.lastYear = year;
+    result_.lastCustomer = int32_t(invoice_.customer);
+    if (invoice_.number < 0 || invoice_.number > 999999) return refusal(kWhyChainNumber.arg(invoice_.number));
+    if (!capitale_ && invoice_.customer > 99999) return refusal(kWhyChainCustomer.arg(invoice_.customer));
+    kind_ =
+        invoices.text(QStringLiteral("tipodoc")).left(8) == u"NCREDCLI" ? QStringLiteral("21") : QStringLiteral("11");
+    auto lines = db::Recordset::query(
+        data_,
+        QStringLiteral("SELECT * FROM fatmo WHERE codute = ? AND bannoc = ? AND bnumer = ? AND codtipdoc = ? "
+                       "ORDER BY bns"),
+        {request_.company, year, QVariant::fromValue<qlonglong>(invoice_.number), invoice_.series});
+    lastNote_ = 99999;
+    return eachLine(lines, result_.exported);
+  }
+
+ private:
+  // The head record "01" a line opens when its delivery note is another
+  // than the line's before it.
+  QString opens(const db::Recordset& lines) override {
+    const QVariant note = lines.field(QStringLiteral("numbo"));
+    if (!note.isValid() || note.isNull() || note.toLongLong() == lastNote_.toLongLong()) return {};
+    lastNote_ = note;
+    ++head_;
+    const int64_t noteNumber = note.toLongLong();
+    const QDate noteDate = lines.date(QStringLiteral("databo"));
+    if (head_ > 99999) return refusal(kWhyChainGroups);
+    if (noteNumber < 0 || noteNumber > 999999) return refusal(kWhyChainNumber.arg(noteNumber));
+    if (capitale_) {
+      const QString refused = takeSiteCode(lines, noteNumber, noteDate);
+      if (!refused.isEmpty()) return refused;
+    }
+    file_.writeLine(
+        records_.head(head_, invoice_.number, invoice_.date, noteNumber, noteDate, siteCode_, invoice_.customer));
+    ++result_.heads;
+    return {};
+  }
+
+  // La Capitale names the site the goods went to: the note of the line, in
+  // its own year, and the chain's code of its site. Without the note the
+  // chain cannot know the site: the refusal.
+  QString takeSiteCode(const db::Recordset& lines, int64_t noteNumber, const QDate& noteDate) {
+    const int lineNumber = int(lines.number(QStringLiteral("bns")));
+    const auto found = db::firstRowOf(
+        data_,
+        QStringLiteral("SELECT cliente, codsede FROM bolte WHERE codutente = ? AND anno = ? AND numero = ? LIMIT 1"),
+        {request_.company, QVariant::fromValue<qlonglong>(lines.number(QStringLiteral("annobo"))),
+         QVariant::fromValue<qlonglong>(noteNumber)});
+    if (!found)
+      return refusal(noteDate.isValid() ? kWhyChainNoteMissing.arg(lineNumber).arg(noteNumber).arg(formatDate(noteDate))
+                                        : kWhyChainNoNote.arg(lineNumber).arg(noteNumber));
+    result_.lastSite = int(found->number(QStringLiteral("codsede")));
+    const auto site = db::firstRowOf(
+        data_, QStringLiteral("SELECT codclicli FROM sedi WHERE codcliente = ? AND codsed = ? LIMIT 1"),
+        {QVariant::fromValue<qlonglong>(found->number(QStringLiteral("cliente"))),
+         QVariant::fromValue<qlonglong>(found->number(QStringLiteral("codsede")))});
+    if (site)
+      siteCode_ = site->isNull(QStringLiteral("codclicli")) ? QStringLiteral("0")
+                                                            : site->text(QStringLiteral("codclicli")).left(6);
+    return {};
+  }
+
+  // The line record "02" of a goods line, under the chain's own item code.
+  QString own(const db::Recordset& lines) override {
+    const int lineNumber = int(lines.number(QStringLiteral("bns")));
+    const QString ownCode = lines.text(QStringLiteral("articoli")).leftJustified(15, u' ');
+    result_.lastItem = ownCode;
+    const Currency quantity = lines.money(QStringLiteral("quantita"));
+    // The code as the line holds it: blanks after it do not count, blanks before it do.
+    QString key = ownCode;
+    while (key.endsWith(u' ')) key.chop(1);
+    const bool known = items_.seek(QVariant(key));
+    QString itemCode;
+    if (capitale_) {
+      // Lines whose item is not in the archive (text lines) carry no goods.
+      if (!known) return {};
+      itemCode = capitaleItemCode(items_.text(QStringLiteral("codartcli")), ownCode);
+      if (itemCode.startsWith(QStringLiteral("  "))) return kMsgChainItemCodeMissing.arg(ownCode);
+    } else {
+      if (!known) return quantity.isZero() ? QString() : refusal(kWhyChainItemMissing.arg(ownCode.trimmed()).arg(lineNumber));
+      itemCode = cipacItemCode(items_.text(QStringLiteral("codartcli")));
+      if (itemCode.trimmed().isEmpty()) return kMsgChainItemCodeMissing.arg(ownCode);
+    }
+    if (quantity.isZero()) return {};
+
+    // La Capitale's price is the line's amount over its quantity; CIPAC's
+    // amount the quantity at the line's price.
+    Currency price, amount;
+    CheckedMoney money;
+    if (capitale_) {
+      amount = lines.money(QStringLiteral("totrig"));
+      price = Decimal::quotient(Decimal(amount), Decimal(quantity), 2).toCurrency();
+    } else {
+      price = lines.money(QStringLiteral("prezzo"));
+      amount = money.times(quantity, price, 4);
+    }
+    if (!money.inRange()) return refusal(kWhyChainTooLong.arg(lineNumber));
+    if (quantity < Currency() || price < Currency() || amount < Currency())
+      return refusal(kWhyChainNegative.arg(lineNumber));
+    const std::optional<QByteArray> record =
+        records_.line(head_, itemCode, lines.text(QStringLiteral("descrizione")), lines.text(QStringLiteral("unitam")),
+                      quantity, price, amount, lines.text(QStringLiteral("iva")), kind_);
+    if (!record) return refusal(kWhyChainTooLong.arg(lineNumber));
+    file_.writeLine(*record);
+    return {};
+  }
+
+  db::Database& data_;
+  const CodedChainRequest& request_;
+  const bool capitale_;
+  const CodedRecords records_;
+  db::Recordset items_;
+  StagedFile& file_;
+  CodedChainResult& result_;
+  QString kind_;  // "11" invoice, "21" credit note
+  QVariant lastNote_;
+  QString siteCode_;  // of the last head whose site was found
+  int head_ = 0;
+};
+
+}  // namespace coded_chain_file
+
 CodedChainResult writeCodedChainFile(db::Database& data, const CodedChainRequest& request, const QString& path,
                                      const RunStepReport& progress) {
   CodedChainResult result;
-  const bool capitale = request.chain == CodedChain::Capitale;
   auto invoices = db::Recordset::query(
       data,
       QStringLiteral("SELECT * FROM fatte WHERE codutente = ? AND dataor >= ? AND dataor <= ? "
@@ -89,166 +286,22 @@ CodedChainResult writeCodedChainFile(db::Database& data, const CodedChainRequest
   if (invoices.eof()) return result;
   const int total = invoices.recordCount();
   auto customers = db::Recordset::table(data, QStringLiteral("clienti"), QStringLiteral("primary"));
-  auto items = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
-  // What every record of a kind holds alike is written once.
-  FixedRecord headTemplate(codedHeadLayout(request.chain));
-  headTemplate.setText(u"tag", u"01");
-  headTemplate.setText(u"company", request.companyName.left(15));
-  headTemplate.setText(u"reserved1", nuls(41));
-  headTemplate.setText(u"blanks", capitale ? u"  " : u" E");
-  headTemplate.setText(u"reserved2", nuls(34));
-  FixedRecord lineTemplate(codedLineLayout(request.chain));
-  lineTemplate.setText(u"tag", u"02");
-  if (!capitale) lineTemplate.setText(u"reserved0", nuls(8));
-  lineTemplate.setText(u"reserved1", nuls(5));
-  lineTemplate.setText(u"reserved2", nuls(40));
-  StagedExportFile file;
-  if (!file.open(path)) {
-    result.outcome = FileExportOutcome::NoFile;
-    result.fileError = file.errorString();
+  ExportStaging staging(data);
+  StagedFile* file = staging.open(path);
+  if (!file) {
+    staging.report(result);
     return result;
   }
-  int head = 0;
-  QString siteCode;
-  int done = 0;
-
-  for (; !invoices.eof(); invoices.moveNext()) {
-    const int64_t number = invoices.number(QStringLiteral("numero"));
-    const QString series = invoices.text(QStringLiteral("codtipdoc"));
-    const QDate date = invoices.date(QStringLiteral("dataor"));
-    const auto refuse = [&](const QString& why) {
-      result.outcome = FileExportOutcome::Refused;
-      result.refusal = kMsgChainInvoiceRefused.arg(number).arg(series.trimmed(), formatDate(date), why);
-      return result;
-    };
-    const int64_t customer = invoices.number(QStringLiteral("cliente"));
-    const bool taken = customers.seek(QVariant::fromValue<qlonglong>(customer)) &&
+  CodedRun run(data, request, *file, result);
+  const auto build = [&](int i) {
+    if (i > 0) invoices.moveNext();
+    const bool taken = customers.seek(QVariant::fromValue<qlonglong>(invoices.number(QStringLiteral("cliente")))) &&
                        takenByChain(request.chain, customers.text(QStringLiteral("disk")));
-    if (taken) {
-      const int year = int(invoices.number(QStringLiteral("anno")));
-      result.lastInvoice = int32_t(number);
-      result.lastYear = year;
-      result.lastCustomer = int32_t(customer);
-      if (number < 0 || number > 999999) return refuse(kWhyChainNumber.arg(number));
-      if (!capitale && customer > 99999) return refuse(kWhyChainCustomer.arg(customer));
-      const QString kind =
-          invoices.text(QStringLiteral("tipodoc")).left(8) == u"NCREDCLI" ? QStringLiteral("21") : QStringLiteral("11");
-      auto lines = db::Recordset::query(
-          data,
-          QStringLiteral("SELECT * FROM fatmo WHERE codute = ? AND bannoc = ? AND bnumer = ? AND codtipdoc = ? "
-                         "ORDER BY bns"),
-          {request.company, year, QVariant::fromValue<qlonglong>(number), series});
-      QVariant lastNote = 99999;
-      for (; !lines.eof(); lines.moveNext()) {
-        const int lineNumber = int(lines.number(QStringLiteral("bns")));
-        const QVariant note = lines.field(QStringLiteral("numbo"));
-        if (note.isValid() && !note.isNull() && note.toLongLong() != lastNote.toLongLong()) {
-          lastNote = note;
-          ++head;
-          const int64_t noteNumber = note.toLongLong();
-          const QDate noteDate = lines.date(QStringLiteral("databo"));
-          if (head > 99999) return refuse(kWhyChainGroups);
-          if (noteNumber < 0 || noteNumber > 999999) return refuse(kWhyChainNumber.arg(noteNumber));
-          if (capitale) {
-            // The note of the line, in its own year; without it the chain
-            // cannot know the site the goods went to.
-            const auto found = db::firstRowOf(
-                data,
-                QStringLiteral("SELECT cliente, codsede FROM bolte WHERE codutente = ? AND anno = ? AND numero = ? "
-                               "LIMIT 1"),
-                {request.company, QVariant::fromValue<qlonglong>(lines.number(QStringLiteral("annobo"))),
-                 QVariant::fromValue<qlonglong>(noteNumber)});
-            if (!found) return refuse(kWhyChainNoteMissing.arg(noteNumber).arg(formatDate(noteDate)));
-            result.lastSite = int(found->number(QStringLiteral("codsede")));
-            const auto site = db::firstRowOf(
-                data, QStringLiteral("SELECT codclicli FROM sedi WHERE codcliente = ? AND codsed = ? LIMIT 1"),
-                {QVariant::fromValue<qlonglong>(found->number(QStringLiteral("cliente"))),
-                 QVariant::fromValue<qlonglong>(found->number(QStringLiteral("codsede")))});
-            if (site) siteCode = site->isNull(QStringLiteral("codclicli")) ? QStringLiteral("0")
-                                                                           : site->text(QStringLiteral("codclicli")).left(6);
-          }
-          FixedRecord record = headTemplate;
-          record.setInteger(u"head", head);
-          record.setInteger(u"invoice", number);
-          record.setText(u"invoiceDate", chainDate(date));
-          record.setInteger(u"note", noteNumber);
-          record.setText(u"noteDate", chainDate(noteDate));
-          if (capitale) record.setText(u"site", siteCode);
-          else record.setInteger(u"customer", customer);
-          file.addRecord(record.bytes());
-          ++result.heads;
-        }
-
-        const QString ownCode = lines.text(QStringLiteral("articoli")).leftJustified(15, u' ');
-        result.lastItem = ownCode;
-        const Currency quantity = lines.money(QStringLiteral("quantita"));
-        // The code as the line holds it: blanks after it do not count, blanks before it do.
-        QString key = ownCode;
-        while (key.endsWith(u' ')) key.chop(1);
-        const bool known = items.seek(QVariant(key));
-        QString itemCode;
-        if (capitale) {
-          // Lines whose item is not in the archive (text lines) carry no goods.
-          if (!known) continue;
-          itemCode = capitaleItemCode(items.text(QStringLiteral("codartcli")), ownCode);
-          if (itemCode.startsWith(QStringLiteral("  "))) {
-            result.outcome = FileExportOutcome::Refused;
-            result.refusal = kMsgChainItemCodeMissing.arg(ownCode);
-            return result;
-          }
-        } else {
-          if (!known) {
-            if (quantity.isZero()) continue;
-            return refuse(kWhyChainItemMissing.arg(ownCode.trimmed()).arg(lineNumber));
-          }
-          itemCode = cipacItemCode(items.text(QStringLiteral("codartcli")));
-          if (itemCode.trimmed().isEmpty()) {
-            result.outcome = FileExportOutcome::Refused;
-            result.refusal = kMsgChainItemCodeMissing.arg(ownCode);
-            return result;
-          }
-        }
-        if (quantity.isZero()) continue;
-
-        Currency price;
-        Currency amount;
-        CheckedMoney money;
-        if (capitale) {
-          amount = lines.money(QStringLiteral("totrig"));
-          price = Decimal::quotient(Decimal(amount), Decimal(quantity), 2).toCurrency();
-        } else {
-          price = lines.money(QStringLiteral("prezzo"));
-          amount = money.times(quantity, price, 4);
-        }
-        if (!money.inRange()) return refuse(kWhyChainTooLong.arg(lineNumber));
-        if (quantity < Currency() || price < Currency() || amount < Currency())
-          return refuse(kWhyChainNegative.arg(lineNumber));
-        FixedRecord record = lineTemplate;
-        record.setInteger(u"head", head);
-        record.setText(u"item", itemCode);
-        record.setText(u"description", lines.text(QStringLiteral("descrizione")));
-        record.setText(u"unit", lines.text(QStringLiteral("unitam")));
-        const bool fits = record.setNumber(u"quantity", quantity) && record.setNumber(u"price", price) &&
-                          record.setNumber(u"amount", amount);
-        if (!fits) return refuse(kWhyChainTooLong.arg(lineNumber));
-        record.setText(u"vat", lines.text(QStringLiteral("iva")));
-        record.setText(u"kind", kind);
-        file.addRecord(record.bytes());
-      }
-      ++result.invoices;
-    }
-    if (progress && !progress(++done, total, {})) {
-      result.outcome = FileExportOutcome::Stopped;
-      return result;
-    }
-  }
-  if (result.invoices == 0) return result;
-  if (!file.replace()) {
-    result.outcome = FileExportOutcome::NoFile;
-    result.fileError = file.errorString();
-    return result;
-  }
-  result.outcome = FileExportOutcome::Written;
+    return taken ? run.invoice(invoices) : QString();
+  };
+  if (!buildEach(total, build, progress, result) || result.exported == 0) return result;
+  staging.replace();
+  staging.report(result);
   return result;
 }
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "exchange/ExportRun.h"
+#include "exchange/ExportResult.h"
 
 namespace orva::db {
 class Database;
@@ -29,12 +29,8 @@ struct CodedChainRequest {
   int32_t to = 0;
 };
 
-struct CodedChainResult {
-  FileExportOutcome outcome = FileExportOutcome::Nothing;
-  QString refusal;   // Refused: the sentence to show
-  QString fileError;
-  int invoices = 0;
-  int heads = 0;
+struct CodedChainResult : ExportResult {
+  int heads = 0;  // records "01" written (`exported`: the invoices)
   // The last invoice, customer, site and item the run handled.
   int32_t lastInvoice = 0;
   int lastYear = 0;

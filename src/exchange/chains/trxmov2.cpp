@@ -7,20 +7,18 @@
 #include <QPushButton>
 
 #include "app/Context.h"
-#include "exchange/ExportRunMessages.h"
-#include "platform/forms/FormButtons.h"
+#include "exchange/ExchangeMessages.h"
 #include "exchange/chains/ChainMessages.h"
 
 namespace orva::exchange {
 
 ChainExportForm::ChainExportForm(Context& ctx, const QString& name, const QString& caption, ChainFileKind kind)
-    : DateRangeExportForm(ctx, name, caption, kTitleFilconadForm), kind_(kind) {
+    : DateRangeExportForm(ctx, name, caption, kTitleFilconadForm, false), kind_(kind) {
   filcow = make<QLineEdit>(QStringLiteral("filcow"));
   filcow->setMaxLength(3);
   auto* number = new QFormLayout;
   number->addRow(QStringLiteral("Nr.Fileconad"), filcow);
   middle()->addLayout(number);
-  connect(Command1, &QPushButton::clicked, this, &ChainExportForm::elabora);
 }
 
 void ChainExportForm::onLoad() {
@@ -43,7 +41,7 @@ void ChainExportForm::elabora() {
     messages().critical(kMsgChainNoDataFolder);
     return;
   }
-  const std::optional<TypedDateRange> range = confirmedRange();
+  const std::optional<DayRange> range = heldRange();
   if (!range) return;
   const QString shownPath = *folder + QStringLiteral("filconad") + filcow->text() + QStringLiteral(".txt");
   const QString path = ctx_.drives().toLocal(shownPath);
@@ -54,13 +52,9 @@ void ChainExportForm::elabora() {
   request.from = range->from;
   request.to = range->to;
   request.fileNumber = *fileNumber;
-  ChainResult result;
-  running([&](const RunStepReport& progress) { result = writeChainInvoiceFile(*data, request, path, progress); });
-  if (result.outcome != FileExportOutcome::Written) {
-    reportUnwritten(result.outcome, result.refusal, shownPath, result.fileError, data);
-    return;
-  }
-  showFinished(kLabelChainFilePrepared + shownPath);
+  const ChainResult result =
+      withBar([&](const RunStepReport& progress) { return writeChainInvoiceFile(*data, request, path, progress); });
+  if (report(result)) showFinished(kLabelChainFilePrepared + shownPath, result);
 }
 
 trxmov2::trxmov2(Context& ctx)

@@ -14,11 +14,9 @@ class ChainExportForm : public DateRangeExportForm {
 
   QLineEdit* filcow;  // "Nr.Fileconad"
 
-  // "Elabora".
-  void elabora();
-
  protected:
   void onLoad() override;
+  void elabora() override;
 
  private:
   ChainFileKind kind_;

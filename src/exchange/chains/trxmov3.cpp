@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
-#include "exchange/ExportRunMessages.h"
+#include "exchange/ExchangeMessages.h"
 #include "exchange/chains/ChainCheck.h"
 #include "exchange/chains/ChainInvoiceFile.h"
 #include "exchange/chains/ChainMessages.h"
@@ -17,14 +17,13 @@
 namespace orva::exchange {
 
 CodedChainExportForm::CodedChainExportForm(Context& ctx, const QString& name, const QString& title, CodedChain chain)
-    : DateRangeExportForm(ctx, name, kCaptionExportForms, title), chain_(chain) {
+    : DateRangeExportForm(ctx, name, kCaptionExportForms, title, false), chain_(chain) {
   Command3 = commandButton(*this, "Command3", QStringLiteral("Controllo"));
   auto* check = new QHBoxLayout;
   check->addStretch(1);
   check->addWidget(Command3);
   middle()->addLayout(check);
   setEntryOrder({data1w, data2w, Command3, Command1});
-  connect(Command1, &QPushButton::clicked, this, &CodedChainExportForm::elabora);
   connect(Command3, &QPushButton::clicked, this, &CodedChainExportForm::controllo);
 }
 
@@ -48,7 +47,7 @@ void CodedChainExportForm::elabora() {
     messages().critical(kMsgChainNoDataFolder);
     return;
   }
-  const std::optional<TypedDateRange> range = confirmedRange();
+  const std::optional<DayRange> range = heldRange();
   if (!range) return;
   WorkingState& ws = ctx_.ws();
   CodedChainRequest request;
@@ -58,8 +57,8 @@ void CodedChainExportForm::elabora() {
   request.from = range->from;
   request.to = range->to;
   const QString path = ctx_.drives().toLocal(shownPath);
-  CodedChainResult result;
-  running([&](const RunStepReport& progress) { result = writeCodedChainFile(*data, request, path, progress); });
+  const CodedChainResult result =
+      withBar([&](const RunStepReport& progress) { return writeCodedChainFile(*data, request, path, progress); });
   // The last invoice, customer, site and item handled stay for the forms
   // opened next, also when the run stopped on them.
   if (result.lastCustomer != 0) {
@@ -69,21 +68,18 @@ void CodedChainExportForm::elabora() {
     if (chain_ == CodedChain::Cipac) ws.nrdoc = result.lastInvoice;
     else ws.sedsel = result.lastSite;
   }
-  if (result.outcome != FileExportOutcome::Written) {
-    reportUnwritten(result.outcome, result.refusal, shownPath, result.fileError, data);
-    return;
-  }
+  if (!report(result)) return;
   Command3->hide();
-  showFinished(sales::kLabelFilePrepared);
+  showFinished(sales::kLabelFilePrepared, result);
 }
 
 void CodedChainExportForm::controllo() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  const std::optional<TypedDateRange> range = confirmedRange();
+  const std::optional<DayRange> range = heldRange();
   if (!range) return;
   if (!fillChainCheck(*data, chain_, ctx_.ws().codsoc, range->from, range->to)) {
-    reportFailedWrite(WriteAction::Save, data, kMsgFileExportNotSaved);
+    reportFailedWrite(WriteAction::Save, data, kMsgExportNotSaved);
     return;
   }
   forms().show(QStringLiteral("bol08"));

@@ -14,13 +14,12 @@ class CodedChainExportForm : public DateRangeExportForm {
 
   QPushButton* Command3;  // "Controllo"
 
-  // "Elabora".
-  void elabora();
   // "Controllo": the invoices the run would take, listed in `bol08`.
   void controllo();
 
  protected:
   void onLoad() override;
+  void elabora() override;
 
  private:
   // The file as the old paths name it; empty when it has none.

@@ -9,12 +9,15 @@
 
 #include "app/Context.h"
 #include "app/DataPath.h"
+#include "exchange/ExchangeMessages.h"
 #include "platform/db/Database.h"
+#include "sales/SalesMessages.h"
 
 namespace orva::exchange {
 
 trxprassi::trxprassi(Context& ctx)
-    : ExportForm(ctx, QStringLiteral("trxprassi"), QStringLiteral("Esporta dati contabili verso Prassi")) {
+    : DateRangeExportForm(ctx, QStringLiteral("trxprassi"), kCaptionExportForms,
+                          QStringLiteral("Esporta dati contabili verso Prassi"), true) {
   auto* kinds = new QGroupBox(QStringLiteral("Tipo"), this);
   kinds->setObjectName(QStringLiteral("Frame2"));
   auto* kindRows = new QVBoxLayout(kinds);
@@ -56,8 +59,8 @@ trxprassi::trxprassi(Context& ctx)
 }
 
 void trxprassi::onLoad() {
-  ExportForm::onLoad();
-  db::Database* data = ctx().dataDb();
+  DateRangeExportForm::onLoad();
+  db::Database* data = ctx_.dataDb();
   const bool hasParameters =
       data && data->scalar(QStringLiteral("SELECT COUNT(*) FROM parametri WHERE tipo = ?"), {QStringLiteral("01A")})
                       .toInt() > 0;
@@ -77,27 +80,27 @@ PrassiKind trxprassi::kind() const {
 }
 
 void trxprassi::elabora() {
-  WorkingState& ws = ctx().ws();
+  WorkingState& ws = ctx_.ws();
   const PrassiKind chosen = kind();
   ws.numsel = prassiCodes(chosen).numsel;
-  const std::optional<DateBounds> bounds = readBounds();
+  const std::optional<DateBounds> bounds = typedBounds();
   if (!bounds) return;
-  db::Database* data = ctx().dataDb();
+  db::Database* data = ctx_.dataDb();
   if (!data) return;
-  const PrassiRequest request{ws.codsoc,
-                              chosen,
-                              *bounds,
-                              primow->text(),
-                              ctx().clock().today(),
-                              ctx().drives().toLocal(QStringLiteral("c:\\orva\\appoggio")),
-                              ctx().drives().toLocal(prassiTransferPath(ws.pathdati.trimmed()))};
+  PrassiRequest request;
+  request.company = ws.codsoc;
+  request.kind = chosen;
+  request.bounds = *bounds;
+  request.firstProtocol = primow->text();
+  request.today = ctx_.clock().today();
+  request.workPath = ctx_.drives().toLocal(QStringLiteral("c:\\orva\\appoggio"));
+  request.transferPath = ctx_.drives().toLocal(prassiTransferPath(ws.pathdati.trimmed()));
   const PrassiResult result =
-      guarded([&](const RunStepReport& progress) { return exportPrassi(*data, request, progress); });
-  if (result.outcome == ExportOutcome::Written) {
-    if (result.lastParty != 0 && chosen != PrassiKind::Purchases) ws.clisel = int32_t(result.lastParty);
-    if (result.lastYear != 0) ws.annodoc = result.lastYear;
-  }
-  finish(result, QStringLiteral("###,###,##0.00"));
+      withBar([&](const RunStepReport& progress) { return exportPrassi(*data, request, progress); });
+  if (!report(result)) return;
+  if (result.lastParty != 0 && chosen != PrassiKind::Purchases) ws.clisel = int32_t(result.lastParty);
+  if (result.lastYear != 0) ws.annodoc = result.lastYear;
+  showFinished(sales::kLabelFilePrepared, result, QStringLiteral("###,###,##0.00"));
 }
 
 }  // namespace orva::exchange

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exchange/PrassiExport.h"
-#include "exchange/forms/ExportForm.h"
+#include "exchange/DateRangeExportForm.h"
 
 class QRadioButton;
 
@@ -10,7 +10,7 @@ namespace orva::exchange {
 // Exports the first-note registrations of a kind (sales invoices, deferred
 // invoices, credit notes, purchases, collections, payments) to the Prassi
 // work file "c:\orva\appoggio" and the transfer file "trasfer".
-class trxprassi : public ExportForm {
+class trxprassi : public DateRangeExportForm {
  public:
   explicit trxprassi(Context& ctx);
 

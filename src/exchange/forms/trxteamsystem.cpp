@@ -1,23 +1,26 @@
 #include "exchange/forms/trxteamsystem.h"
 
 #include "app/Context.h"
+#include "exchange/ExchangeMessages.h"
 #include "exchange/TeamSystemExport.h"
+#include "sales/SalesMessages.h"
 
 namespace orva::exchange {
 
 trxteamsystem::trxteamsystem(Context& ctx)
-    : ExportForm(ctx, QStringLiteral("trxteamsystem"), QStringLiteral("Esporta Prima Nota verso TeamSystem")) {}
+    : DateRangeExportForm(ctx, QStringLiteral("trxteamsystem"), kCaptionExportForms,
+                          QStringLiteral("Esporta Prima Nota verso TeamSystem"), true) {}
 
 void trxteamsystem::elabora() {
-  const std::optional<DateBounds> bounds = readBounds();
+  const std::optional<DateBounds> bounds = typedBounds();
   if (!bounds) return;
-  db::Database* data = ctx().dataDb();
+  db::Database* data = ctx_.dataDb();
   if (!data) return;
-  const TeamSystemRequest request{ctx().ws().codsoc, *bounds,
-                                  ctx().drives().toLocal(QStringLiteral("c:\\orva\\traf2000.txt"))};
+  const TeamSystemRequest request{ctx_.ws().codsoc, *bounds,
+                                  ctx_.drives().toLocal(QStringLiteral("c:\\orva\\traf2000.txt"))};
   const ExportResult result =
-      guarded([&](const RunStepReport& progress) { return exportTeamSystem(*data, request, progress); });
-  finish(result, QStringLiteral("#,###,##0.00"));
+      withBar([&](const RunStepReport& progress) { return exportTeamSystem(*data, request, progress); });
+  if (report(result)) showFinished(sales::kLabelFilePrepared, result, QStringLiteral("#,###,##0.00"));
 }
 
 }  // namespace orva::exchange

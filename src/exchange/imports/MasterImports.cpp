@@ -1,43 +1,107 @@
 #include "exchange/imports/MasterImports.h"
 
 #include <QVariantList>
+#include <algorithm>
+#include <cctype>
 #include <optional>
-#include <vector>
 
 #include "exchange/imports/ImportMessages.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "platform/files/AnsiTextFile.h"
+#include "platform/files/FixedRecord.h"
+#include "platform/files/TextLineReader.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/types/Currency.h"
 
 namespace orva::exchange {
 
-namespace {
+namespace master_imports {
 
 using ImportOutcome = ImportResult::Outcome;
+using Line = TextLineReader::Line;
 
-// The file's lines, or the outcome that stops the import before it starts.
-std::optional<QStringList> importLines(const QString& path, ImportResult& result) {
-  std::optional<QStringList> lines = readAnsiLines(path);
-  if (!lines) {
-    result.outcome = ImportOutcome::NoFile;
-    return std::nullopt;
-  }
-  if (lines->isEmpty()) {
-    result.outcome = ImportOutcome::EmptyFile;
-    return std::nullopt;
-  }
-  result.lines = int(lines->size());
-  return lines;
+// The price-list file "c:\brix\listino.txt": a record of 256 columns, of
+// which the import reads the description (columns 11-40, of a field of 32),
+// the unit, the cost and the EAN code.
+const RecordLayout& itemLayout() {
+  static const RecordLayout layout = RecordLayout(256)
+                                         .at(10).text(kFieldImportDescription, 30)
+                                         .at(42).text(kFieldImportUnit, 2)
+                                         .at(50).text(kFieldImportCost, 10)
+                                         .text(kFieldImportEan, 13);
+  return layout;
 }
 
-bool refuseLine(ImportResult& result, int line, const QString& field, const QString& why) {
-  result.outcome = ImportOutcome::BadLine;
-  result.badLine = line;
-  result.badField = field;
-  result.why = why;
-  return false;
+// The customers' file "c:\qem\clienti.prn", 160 columns.
+const RecordLayout& customerLayout() {
+  static const RecordLayout layout = RecordLayout(160)
+                                         .text(kFieldImportName, 40)
+                                         .text(kFieldImportAddress, 37)
+                                         .text(kFieldImportPostcode, 5)
+                                         .filler(3)
+                                         .text(kFieldImportTown, 20)
+                                         .text(kFieldImportProvince, 2)
+                                         .filler(1)
+                                         .text(kFieldImportPhone1, 11)
+                                         .filler(1)
+                                         .text(kFieldImportPhone2, 11)
+                                         .filler(1)
+                                         .text(kFieldImportFax, 11)
+                                         .filler(1)
+                                         .text(kFieldImportVat, 11)
+                                         .filler(2)
+                                         .text(kFieldImportAgent, 3);
+  return layout;
+}
+
+// The suppliers' file "c:\qem\fornitori.prn", 192 columns.
+const RecordLayout& supplierLayout() {
+  static const RecordLayout layout = RecordLayout(192)
+                                         .text(kFieldImportName, 40)
+                                         .text(kFieldImportAddress, 37)
+                                         .filler(6)
+                                         .text(kFieldImportPostcode, 5)
+                                         .filler(3)
+                                         .text(kFieldImportTown, 20)
+                                         .filler(10)
+                                         .text(kFieldImportProvince, 2)
+                                         .filler(1)
+                                         .text(kFieldImportPhone1, 11)
+                                         .filler(4)
+                                         .text(kFieldImportPhone2, 11)
+                                         .filler(7)
+                                         .text(kFieldImportFax, 11)
+                                         .filler(4)
+                                         .text(kFieldImportVat, 11)
+                                         .filler(6)
+                                         .text(kFieldImportLastNumber, 3);
+  return layout;
+}
+
+// The field of the layout that holds `column` (from 1), or the column itself.
+QString fieldAt(const RecordLayout& layout, qsizetype column) {
+  for (const FixedField& f : layout.fields())
+    if (column > f.offset && column <= f.offset + f.width) return f.name;
+  return kFieldImportColumn.arg(column);
+}
+
+// What a line of the file gives: a record to import, a line the import
+// passes over, or the reason the file is refused (its field and why).
+struct LineCheck {
+  std::optional<FixedRecord> record;
+  QString field, why;
+  bool refused() const { return !why.isEmpty(); }
+};
+
+LineCheck refusal(const QString& field, const QString& why) { return {std::nullopt, field, why}; }
+
+// What every file must be: text, without control characters.
+std::optional<LineCheck> textRefusal(const Line& line, const RecordLayout& layout) {
+  if (line.badColumn != 0) return refusal(fieldAt(layout, line.badColumn), kWhyImportNotText);
+  if (const int column = TextLineReader::controlColumn(line.bytes))
+    return refusal(fieldAt(layout, column),
+                   kWhyImportControl.arg(int(static_cast<unsigned char>(line.bytes[column - 1]))));
+  return std::nullopt;
 }
 
 // A whole number in a fixed field: blanks, or digits between blanks.
@@ -50,30 +114,109 @@ std::optional<int> wholeNumber(const QString& field) {
   return value;
 }
 
-// One line of the price-list file as the import takes it.
-struct ItemLine {
-  QString description;  // 30 characters
-  QString unit;         // 2
-  Currency cost;
-  QString ean;          // 13 characters as they stand
-};
+LineCheck checkItemLine(const Line& line) {
+  const RecordLayout& layout = itemLayout();
+  if (auto refused = textRefusal(line, layout)) return *refused;
+  // A line without an EAN code in column 61 is none of the price list's items.
+  if (line.length < 61 || line.bytes[60] == ' ') return {};
+  if (line.length < 73) return refusal(kFieldImportEan, kWhyImportShort);
+  if (line.length > 73 && line.bytes.size() > 73 && std::isdigit(static_cast<unsigned char>(line.bytes[73])))
+    return refusal(kFieldImportEan, kWhyImportTooLong);
+  FixedRecord record = FixedRecord::fromBytes(layout, line.bytes);
+  const QString cost = record.text(kFieldImportCost).trimmed();
+  const std::optional<Currency> value = parseTypedAmount(cost);
+  if (!value || *value < Currency()) return refusal(kFieldImportCost, kWhyImportNotNumber.arg(cost));
+  return {std::move(record), {}, {}};
+}
 
-// One line of a customer or supplier file.
-struct PartyLine {
-  QString name, address, postcode, town, province, phone1, phone2, fax, vat;
-  int agent = 0;
-};
+LineCheck checkPartyLine(const Line& line, const RecordLayout& layout) {
+  if (line.blank()) return refusal(kFieldImportName, kWhyImportEmptyLine);
+  if (auto refused = textRefusal(line, layout)) return *refused;
+  // A record as wide as the layout: a column missing or one too many would
+  // move every field after it.
+  const int width = layout.length();
+  const bool longer = line.length > width &&
+                      (line.length > line.bytes.size() ||
+                       !std::all_of(line.bytes.begin() + width, line.bytes.end(), [](char c) { return c == ' '; }));
+  if (line.length < width || longer)
+    return refusal(fieldAt(layout, std::min<qsizetype>(line.length + 1, width)),
+                   kWhyImportWidth.arg(line.length).arg(width));
+  FixedRecord record = FixedRecord::fromBytes(layout, line.bytes);
+  const FixedField& last = layout.fields().back();
+  if (!wholeNumber(record.text(last.name)))
+    return refusal(last.name, kWhyImportNotNumber.arg(record.text(last.name).trimmed()));
+  return {std::move(record), {}, {}};
+}
 
-struct PartyColumns {
-  int postcode, town, province, phone1, phone2, fax, vat, number;  // from 1
-};
-constexpr PartyColumns kCustomerColumns{78, 86, 106, 109, 121, 133, 145, 158};
-constexpr PartyColumns kSupplierColumns{84, 92, 122, 125, 140, 158, 173, 190};
+// Runs over the file's lines, `take` given each line's check; false, with
+// `result` saying why, when the file or a line stops the import.
+bool eachLine(const QString& path, ImportResult& result, const std::function<LineCheck(const Line&)>& check,
+              const std::function<bool(const Line&, const LineCheck&, const TextLineReader&)>& take) {
+  TextLineReader reader(path, kMaxImportFileBytes);
+  result.size = reader.size();
+  switch (reader.problem()) {
+    case TextLineReader::FileProblem::None: break;
+    case TextLineReader::FileProblem::Missing: result.outcome = ImportOutcome::NoFile; return false;
+    case TextLineReader::FileProblem::TooLarge: result.outcome = ImportOutcome::TooLarge; return false;
+    case TextLineReader::FileProblem::Utf16: result.outcome = ImportOutcome::NotText; return false;
+  }
+  while (const std::optional<Line> line = reader.next()) {
+    const LineCheck checked = check(*line);
+    if (checked.refused()) {
+      result.outcome = ImportOutcome::BadLine;
+      result.badLine = line->number;
+      result.badField = checked.field;
+      result.why = checked.why;
+      return false;
+    }
+    if (!take(*line, checked, reader)) return false;
+  }
+  return true;
+}
 
-// Columns from `column` (from 1), as many as the line has of them.
-QString cut(const QString& line, int column, int width) { return line.mid(column - 1, width); }
+// The one run of every import: the file checked whole, then read again
+// and each record written by `write` in one transaction. `status` names a
+// record for the progress.
+ImportResult runImport(db::Database& data, const QString& path, const ImportProgress& progress,
+                       const std::function<LineCheck(const Line&)>& check,
+                       const std::function<QString(const FixedRecord&)>& status,
+                       const std::function<bool(int line, const std::optional<FixedRecord>&)>& write) {
+  ImportResult result;
+  const auto report = [&](int done, int total, const QString& what) {
+    if (progress && !progress(done, total, what)) {
+      result.outcome = ImportOutcome::Stopped;
+      result.added = 0;
+      return false;
+    }
+    return true;
+  };
+  int lines = 0;
+  const bool checked = eachLine(path, result, check, [&](const Line&, const LineCheck&, const TextLineReader& file) {
+    ++lines;
+    // The check tells how far through the file's bytes it is, now and then.
+    return lines % 256 != 0 || report(int(file.position()), int(file.size()), kStatusImportChecking);
+  });
+  if (!checked) return result;
+  if (lines == 0) {
+    result.outcome = ImportOutcome::EmptyFile;
+    return result;
+  }
+  result.lines = lines;
 
-ImportResult finish(db::Database& data, db::Transaction& transaction, ImportResult result) {
+  db::Transaction transaction(data);
+  int done = 0;
+  const bool written = eachLine(path, result, check, [&](const Line& line, const LineCheck& c, const TextLineReader&) {
+    if (!write(line.number, c.record)) {
+      result.outcome = ImportOutcome::NotSaved;
+      result.added = 0;
+      return false;
+    }
+    // The screen is repainted every so many lines, not for each.
+    ++done;
+    return (done % 32 != 0 && done != 1 && done != lines) ||
+           report(done, lines, c.record ? status(*c.record) : QString());
+  });
+  if (!written) return result;
   if (data.transactionFailed() || !transaction.commit()) {
     result.outcome = ImportOutcome::NotSaved;
     result.added = 0;
@@ -81,191 +224,146 @@ ImportResult finish(db::Database& data, db::Transaction& transaction, ImportResu
   return result;
 }
 
-}  // namespace
+}  // namespace master_imports
+
+using namespace master_imports;
 
 ImportResult importItems(db::Database& data, const QString& path, const QDate& today,
-                         const RunStepReport& progress) {
-  ImportResult result;
-  const std::optional<QStringList> lines = importLines(path, result);
-  if (!lines) return result;
-
-  // Every line is read and checked before anything is written.
-  std::vector<std::optional<ItemLine>> items;
-  items.reserve(size_t(lines->size()));
-  for (int n = 0; n < lines->size(); ++n) {
-    const QString line = lines->at(n).left(256).leftJustified(256, u' ');
-    if (line[60] == u' ') {
-      items.push_back(std::nullopt);
-      continue;
-    }
-    if (lines->at(n).size() < 73) {
-      refuseLine(result, n + 1, QStringLiteral("EAN"), kWhyImportShort);
-      return result;
-    }
-    if (line[73].isDigit()) {
-      refuseLine(result, n + 1, QStringLiteral("EAN"), kWhyImportTooLong);
-      return result;
-    }
-    const QString costText = cut(line, 51, 10);
-    const std::optional<Currency> cost = parseTypedAmount(costText.trimmed());
-    if (!cost || *cost < Currency()) {
-      refuseLine(result, n + 1, QStringLiteral("costo"), kWhyImportNotNumber.arg(costText.trimmed()));
-      return result;
-    }
-    items.push_back(ItemLine{cut(line, 11, 30), cut(line, 43, 2), *cost, cut(line, 61, 13)});
-  }
-
-  db::Transaction transaction(data);
+                         const ImportProgress& progress) {
   auto articles = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
   auto barcodes = db::Recordset::table(data, QStringLiteral("codean"), QStringLiteral("keyean"));
-  int code = 20;
-  const int total = int(items.size());
-  for (int n = 0; n < total; ++n) {
-    const std::optional<ItemLine>& item = items[size_t(n)];
-    if (item) {
-      result.lastCode = ++code;
-      const QString itemCode = QString::number(code);
-      if (!articles.seek(QVariant(itemCode))) {
+  int code = 20, added = 0;
+  ImportResult result = runImport(
+      data, path, progress, checkItemLine,
+      [](const FixedRecord& r) { return r.text(kFieldImportDescription).trimmed(); },
+      [&](int, const std::optional<FixedRecord>& item) {
+        if (!item) return true;
+        const QString description = item->text(kFieldImportDescription);
+        const QString unit = item->text(kFieldImportUnit);
+        const Currency cost = *parseTypedAmount(item->text(kFieldImportCost).trimmed());
+        const QString ean = item->text(kFieldImportEan);
+        const QString itemCode = QString::number(++code);
+        if (articles.seek(QVariant(itemCode))) return true;
         articles.addNew();
-        const QVariantList fields{itemCode, item->description, item->unit, item->unit, 1, QStringLiteral("20"),
-                                  QStringLiteral("."), item->cost.toVariant(), item->cost.toVariant()};
+        const QVariantList fields{itemCode, description, unit, unit, 1, QStringLiteral("20"),
+                                  QStringLiteral("."), cost.toVariant(), cost.toVariant()};
         const char* names[] = {"codart", "desart", "umart", "umvrt", "imbart", "ivart", "codafo", "cobart", "cofart"};
-        for (size_t k = 0; k < std::size(names); ++k) articles.setField(QString::fromLatin1(names[k]), fields[qsizetype(k)]);
+        for (size_t k = 0; k < std::size(names); ++k)
+          articles.setField(QString::fromLatin1(names[k]), fields[qsizetype(k)]);
         for (const char* dot : {"codartcli", "codartcl2", "desgru", "dessot", "desfor"})
           articles.setField(QString::fromLatin1(dot), QStringLiteral("."));
         articles.setField(QStringLiteral("tipges"), QStringLiteral("M"));
         articles.setField(QStringLiteral("tipart"), QStringLiteral("1"));
         articles.setField(QStringLiteral("fl2art"), QStringLiteral(" "));
-        for (const char* counter : {"qinv", "qacq", "qven", "qres", "qgia"}) articles.setField(QString::fromLatin1(counter), 0);
+        for (const char* counter : {"qinv", "qacq", "qven", "qres", "qgia"})
+          articles.setField(QString::fromLatin1(counter), 0);
         articles.setField(QStringLiteral("datreg"), today);
         articles.setField(QStringLiteral("annoco"), today.year());
-        if (!articles.update()) {
-          result.outcome = ImportOutcome::NotSaved;
-          result.added = 0;
-          return result;
-        }
+        if (!articles.update()) return false;
 
         // The code's barcode row: a new one, or the one another item had.
-        if (barcodes.seek(QVariant(item->ean))) {
+        if (barcodes.seek(QVariant(ean))) {
           barcodes.edit();
         } else {
           barcodes.addNew();
-          barcodes.setField(QStringLiteral("eanare"), item->ean);
+          barcodes.setField(QStringLiteral("eanare"), ean);
         }
         barcodes.setField(QStringLiteral("codare"), itemCode);
         barcodes.setField(QStringLiteral("desfor"), QStringLiteral("."));
-        barcodes.setField(QStringLiteral("desart"), item->description);
+        barcodes.setField(QStringLiteral("desart"), description);
         barcodes.setField(QStringLiteral("neti"), 1);
         barcodes.setField(QStringLiteral("flagean"), QStringLiteral("S"));
         for (const char* counter : {"einv", "eacq", "even", "eres", "egia"})
           barcodes.setField(QString::fromLatin1(counter), 0);
         barcodes.setField(QStringLiteral("colare"), QStringLiteral("0"));
         barcodes.setField(QStringLiteral("tagliare"), QStringLiteral("0"));
-        if (!barcodes.update()) {
-          result.outcome = ImportOutcome::NotSaved;
-          result.added = 0;
-          return result;
-        }
-        ++result.added;
-      }
-    }
-    if (progress && !progress(n + 1, total, item ? item->description.trimmed() : QString())) {
-      result.outcome = ImportOutcome::Stopped;
-      result.added = 0;
-      return result;
-    }
+        if (!barcodes.update()) return false;
+        ++added;
+        return true;
+      });
+  if (result.outcome == ImportOutcome::Imported) {
+    result.added = added;
+    result.lastCode = code > 20 ? code : 0;
   }
-  return finish(data, transaction, result);
+  return result;
 }
 
-namespace {
+namespace master_imports {
+
+// The fields of a new customer or supplier from its line, in the order
+// they are written.
+QList<std::pair<const char*, QVariant>> partyFields(const FixedRecord& p, bool customers, const QDate& today) {
+  const QString vat = p.text(kFieldImportVat);
+  QList<std::pair<const char*, QVariant>> fields{
+      {customers ? "dsccliente" : "dscfornitore", p.text(kFieldImportName)},
+      {"codfis", vat},
+      {"piva", vat},
+      {"indirizzo", p.text(kFieldImportAddress)},
+      {"cap", p.text(kFieldImportPostcode)},
+      {"citta", p.text(kFieldImportTown)},
+      {"provincia", p.text(kFieldImportProvince)},
+      {"nazione", QString("")},
+      {"telefono1", p.text(kFieldImportPhone1)},
+      {"telefono2", p.text(kFieldImportPhone2)},
+      {"fax", p.text(kFieldImportFax)},
+      {"banca", QString("")},
+      {"abi", QString("")},
+      {"cab", QString("")},
+      {"cc", QString("")},
+      {"codpagamento", 23},
+      {"note", QString("")},
+      {"stato", "A"},
+      {"cogru", customers ? 40 : 50},
+      {"cocon", 1},
+      {"cosot", 1},
+  };
+  if (customers)
+    fields += QList<std::pair<const char*, QVariant>>{
+        {"codpagamento2", 23}, {"sconto", 0},        {"dtatti", today},
+        {"codlis", "01"},      {"agente", *wholeNumber(p.text(kFieldImportAgent))},
+        {"codfat", 0},         {"desfat", " "},      {"disk", " "},
+        {"unica", QString("")}, {"bolli", QString("")}, {"impbol", 0},
+        {"bofa", "B"},
+    };
+  return fields;
+}
 
 ImportResult importParties(db::Database& data, const QString& path, bool customers, const QDate& today,
-                           const RunStepReport& progress) {
-  ImportResult result;
-  const std::optional<QStringList> lines = importLines(path, result);
-  if (!lines) return result;
-  const PartyColumns& c = customers ? kCustomerColumns : kSupplierColumns;
-
-  std::vector<PartyLine> parties;
-  parties.reserve(size_t(lines->size()));
-  for (int n = 0; n < lines->size(); ++n) {
-    const QString& line = lines->at(n);
-    if (line.trimmed().isEmpty()) {
-      refuseLine(result, n + 1, QStringLiteral("ragione sociale"), kWhyImportShort);
-      return result;
-    }
-    PartyLine p{cut(line, 1, 40),           cut(line, 41, 37),        cut(line, c.postcode, 5),
-                cut(line, c.town, 20),       cut(line, c.province, 2), cut(line, c.phone1, 11),
-                cut(line, c.phone2, 11),     cut(line, c.fax, 11),     cut(line, c.vat, 11)};
-    const QString numberText = cut(line, c.number, 3);
-    const std::optional<int> number = wholeNumber(numberText);
-    if (!number) {
-      refuseLine(result, n + 1, customers ? QStringLiteral("agente") : QStringLiteral("numero finale"),
-                 kWhyImportNotNumber.arg(numberText.trimmed()));
-      return result;
-    }
-    if (customers && line.size() > c.number + 2 && line[c.number + 2].isDigit()) {
-      refuseLine(result, n + 1, QStringLiteral("agente"), kWhyImportTooLong);
-      return result;
-    }
-    p.agent = *number;
-    parties.push_back(p);
-  }
-
-  db::Transaction transaction(data);
+                           const ImportProgress& progress) {
+  const RecordLayout& layout = customers ? customerLayout() : supplierLayout();
   const QString table = customers ? QStringLiteral("clienti") : QStringLiteral("fornitori");
   const QString key = customers ? QStringLiteral("codcliente") : QStringLiteral("codfornitore");
   auto rows = db::Recordset::table(data, table, QStringLiteral("primary"));
-  const int total = int(parties.size());
-  for (int n = 0; n < total; ++n) {
-    const PartyLine& p = parties[size_t(n)];
-    const int code = n + 1;
-    result.lastCode = code;
-    if (!rows.seek(QVariant(code))) {
-      rows.addNew();
-      rows.setField(key, code);
-      rows.setField(customers ? QStringLiteral("dsccliente") : QStringLiteral("dscfornitore"), p.name);
-      const QList<std::pair<const char*, QVariant>> fields{
-          {"codfis", p.vat},     {"piva", p.vat},         {"indirizzo", p.address}, {"cap", p.postcode},
-          {"citta", p.town},     {"provincia", p.province}, {"nazione", QString("")}, {"telefono1", p.phone1},
-          {"telefono2", p.phone2}, {"fax", p.fax},        {"banca", QString("")},  {"abi", QString("")},
-          {"cab", QString("")},  {"cc", QString("")},     {"codpagamento", 23},    {"note", QString("")},
-          {"stato", "A"},        {"cogru", customers ? 40 : 50}, {"cocon", 1},     {"cosot", 1},
-      };
-      for (const auto& [name, value] : fields) rows.setField(QString::fromLatin1(name), value);
-      if (customers) {
-        const QList<std::pair<const char*, QVariant>> own{
-            {"codpagamento2", 23}, {"sconto", 0},        {"dtatti", today},       {"codlis", "01"},
-            {"agente", p.agent},   {"codfat", 0},        {"desfat", " "},         {"disk", " "},
-            {"unica", QString("")}, {"bolli", QString("")}, {"impbol", 0},        {"bofa", "B"},
-        };
-        for (const auto& [name, value] : own) rows.setField(QString::fromLatin1(name), value);
-      }
-      if (!rows.update()) {
-        result.outcome = ImportOutcome::NotSaved;
-        result.added = 0;
-        return result;
-      }
-      ++result.added;
-    }
-    if (progress && !progress(n + 1, total, p.name.trimmed())) {
-      result.outcome = ImportOutcome::Stopped;
-      result.added = 0;
-      return result;
-    }
+  int added = 0, lastCode = 0;
+  ImportResult result = runImport(
+      data, path, progress, [&layout](const Line& line) { return checkPartyLine(line, layout); },
+      [](const FixedRecord& r) { return r.trimmed(kFieldImportName); },
+      [&](int line, const std::optional<FixedRecord>& p) {
+        const int code = line;
+        lastCode = code;
+        if (rows.seek(QVariant(code))) return true;
+        rows.addNew();
+        rows.setField(key, code);
+        for (const auto& [name, value] : partyFields(*p, customers, today)) rows.setField(QString::fromLatin1(name), value);
+        if (!rows.update()) return false;
+        ++added;
+        return true;
+      });
+  if (result.outcome == ImportOutcome::Imported) {
+    result.added = added;
+    result.lastCode = lastCode;
   }
-  return finish(data, transaction, result);
+  return result;
 }
 
-}  // namespace
+}  // namespace master_imports
 
 ImportResult importCustomers(db::Database& data, const QString& path, const QDate& today,
-                             const RunStepReport& progress) {
+                             const ImportProgress& progress) {
   return importParties(data, path, true, today, progress);
 }
 
-ImportResult importSuppliers(db::Database& data, const QString& path, const RunStepReport& progress) {
+ImportResult importSuppliers(db::Database& data, const QString& path, const ImportProgress& progress) {
   return importParties(data, path, false, QDate(), progress);
 }
 

@@ -32,7 +32,6 @@ creart::creart(Context& ctx) : Form(ctx, QStringLiteral("creart")), ctx_(ctx) {
   Label3 = make<QLabel>(QStringLiteral("Label3"));
   Label3->setText(kLabelImportDone);
   ProgressBar1 = make<QProgressBar>(QStringLiteral("ProgressBar1"));
-  ProgressBar1->setRange(0, 20000);
   ProgressBar1->setTextVisible(false);
 
   auto* boxes = new QFormLayout;
@@ -53,8 +52,6 @@ creart::creart(Context& ctx) : Form(ctx, QStringLiteral("creart")), ctx_(ctx) {
   connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 }
 
-creart::~creart() = default;
-
 void creart::onLoad() {
   percw->setText(formatNumber(25.0, QStringLiteral("##.00")));
   Label3->hide();
@@ -71,11 +68,13 @@ std::optional<ImportResult> creart::run(const QString& oldPath, const Import& im
   Label3->hide();
   Label2->setText(kStatusImportHeading.arg(ctx_.ws().lisatt.str()));
   Label2->show();
-  const ImportResult result = RunningBar(ProgressBar1, Command4, Label2).run([&](const RunStepReport& progress) {
-    return import(*data, path, [&](int done, int total, const QString& status) {
-      if (done == 1) nrartw->setText(QString::number(total));
+  const ImportResult result = RunningBar(ProgressBar1, Command4, Label2).run([&](const RunStepReport& report) {
+    return import(*data, path, [this, &report](int done, int total, const QString& status) {
+      // The check goes through the file's bytes; the writing, its lines.
+      if (status == kStatusImportChecking) return report(done, total, status);
+      nrartw->setText(QString::number(total));
       nrelaw->setText(QString::number(done));
-      return progress(done, total, kStatusImportLine.arg(done).arg(status));
+      return report(done, total, kStatusImportLine.arg(done).arg(status));
     });
   });
   using Outcome = ImportResult::Outcome;
@@ -83,6 +82,12 @@ std::optional<ImportResult> creart::run(const QString& oldPath, const Import& im
     case Outcome::Imported: return result;
     case Outcome::NoFile: messages().critical(kMsgImportNoFile.arg(oldPath)); break;
     case Outcome::EmptyFile: messages().critical(kMsgImportEmptyFile.arg(oldPath)); break;
+    case Outcome::TooLarge:
+      messages().critical(kMsgImportTooLarge.arg(oldPath)
+                              .arg((result.size + 1024 * 1024 - 1) / (1024 * 1024))
+                              .arg(kMaxImportFileBytes / (1024 * 1024)));
+      break;
+    case Outcome::NotText: messages().critical(kMsgImportNotText.arg(oldPath)); break;
     case Outcome::BadLine:
       messages().critical(kMsgImportBadLine.arg(oldPath).arg(result.badLine).arg(result.badField, result.why));
       break;
@@ -101,7 +106,7 @@ void creart::showPartiesDone(const ImportResult& done) {
 void creart::importaArticoli() {
   const QDate today = ctx_.clock().today();
   if (run(QStringLiteral("c:\\brix\\listino.txt"), [today](db::Database& data, const QString& path,
-                                                          const RunStepReport& progress) {
+                                                          const ImportProgress& progress) {
         return importItems(data, path, today, progress);
       })) {
     Label3->setText(kLabelImportDone);
@@ -112,7 +117,7 @@ void creart::importaArticoli() {
 void creart::importaClienti() {
   const QDate today = ctx_.clock().today();
   if (const auto done = run(QStringLiteral("c:\\qem\\clienti.prn"),
-          [today](db::Database& data, const QString& path, const RunStepReport& progress) {
+          [today](db::Database& data, const QString& path, const ImportProgress& progress) {
             return importCustomers(data, path, today, progress);
           }))
     showPartiesDone(*done);
@@ -120,7 +125,7 @@ void creart::importaClienti() {
 
 void creart::importaFornitori() {
   if (const auto done = run(QStringLiteral("c:\\qem\\fornitori.prn"), [](db::Database& data, const QString& path,
-                                                         const RunStepReport& progress) {
+                                                         const ImportProgress& progress) {
         return importSuppliers(data, path, progress);
       }))
     showPartiesDone(*done);

@@ -19,7 +19,6 @@ namespace orva::exchange {
 class creart : public Form {
  public:
   explicit creart(Context& ctx);
-  ~creart() override;
 
   QPushButton* Command3;  // "Fornitori"
   QPushButton* Command2;  // "Clienti"
@@ -42,7 +41,7 @@ class creart : public Form {
   void onLoad() override;
 
  private:
-  using Import = std::function<ImportResult(db::Database&, const QString&, const RunStepReport&)>;
+  using Import = std::function<ImportResult(db::Database&, const QString&, const ImportProgress&)>;
   // Runs one import over the file the old path names; nothing when it wrote nothing.
   std::optional<ImportResult> run(const QString& oldPath, const Import& import);
   void showPartiesDone(const ImportResult& done);

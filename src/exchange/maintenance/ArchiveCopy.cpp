@@ -55,15 +55,18 @@ bool copyArchive(const QString& source, const QString& target, QString* error) {
   }
   sqlite3_close_v2(from);
   sqlite3_close_v2(to);
+  // Whatever the copy made beside the target goes: the copy and the logs
+  // SQLite kept for it (a failed copy on a full disk leaves its journal).
+  const auto removeLogs = [&staging] {
+    for (const char* log : {"-wal", "-shm", "-journal"}) QFile::remove(staging + QLatin1String(log));
+  };
   if (!words.isEmpty() || rc != SQLITE_OK) {
     QFile::remove(staging);
-    QFile::remove(staging + QStringLiteral("-wal"));
-    QFile::remove(staging + QStringLiteral("-shm"));
+    removeLogs();
     if (error) *error = words.isEmpty() ? QString::fromUtf8(sqlite3_errstr(rc)) : words;
     return false;
   }
-  QFile::remove(staging + QStringLiteral("-wal"));
-  QFile::remove(staging + QStringLiteral("-shm"));
+  removeLogs();
   if (std::rename(QFile::encodeName(staging).constData(), QFile::encodeName(target).constData()) != 0) {
     if (error) *error = QStringLiteral("%1: %2").arg(target, QString::fromLocal8Bit(std::strerror(errno)));
     QFile::remove(staging);

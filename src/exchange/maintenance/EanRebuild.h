@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "exchange/ExportRun.h"
+#include "exchange/ExportResult.h"
 
 namespace orva::db {
 class Database;

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "exchange/ExportRun.h"
+#include "exchange/ExportResult.h"
 
 namespace orva::exchange {
 

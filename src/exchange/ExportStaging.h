@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "exchange/ExportResult.h"
+
+namespace orva::db {
+class Database;
+class Transaction;
+}  // namespace orva::db
+
+namespace orva::exchange {
+
+// One file of an export run, written beside its target under a name of its
+// own, through a buffer of its own. Writes after a failure are dropped; the
+// staging reports the failure.
+class StagedFile {
+ public:
+  ~StagedFile();
+  StagedFile(const StagedFile&) = delete;
+  StagedFile& operator=(const StagedFile&) = delete;
+
+  void write(QByteArrayView bytes);
+  // A record of the file, then CR LF.
+  void writeLine(QByteArrayView record);
+  // Bytes written so far.
+  qint64 size() const { return size_; }
+  const QString& target() const { return target_; }
+  const QString& stagedPath() const { return staged_; }
+
+ private:
+  friend class ExportStaging;
+  StagedFile(QString target, QString staged, int fd) : target_(std::move(target)), staged_(std::move(staged)), fd_(fd) {}
+  bool finish();  // everything on the disk and the file closed
+  void close();
+  void flush();   // the buffer to the file
+  void put(QByteArrayView bytes);  // to the file, unbuffered
+
+  QString target_;
+  QString staged_;
+  int fd_ = -1;
+  int error_ = 0;  // the first errno met
+  qint64 size_ = 0;
+  QByteArray buffer_;
+};
+
+// The files one export run writes and the counters it moves, as one unit.
+// Each file is first written beside its target, under a name the archive
+// records before the file exists; the run's transaction, which holds its
+// counters, also records that the files now owe their replacement, and only
+// once it is committed do they take their targets' places. A run cut short
+// at any moment (a stop, a refusal, a failure, the program killed) thus
+// leaves either the old files with the old counters or, once settled, the
+// new files with the new counters, and no file of its own behind:
+// settleExportFiles() finishes the replacements a committed run still owed
+// and removes the files of a run that never committed.
+//
+// Open the files before the run's transaction begins: the archive must
+// know of a file before it is on the disk.
+class ExportStaging {
+ public:
+  // The points of a run where a test may cut it short, in order.
+  enum class Step {
+    Flushed,    // file `file` (from 0) written whole and on the disk; nothing committed
+    Committed,  // counters and owed replacements committed; no file replaced
+    Replaced,   // file `file` (from 0) in its target's place
+  };
+  // Called at each step: 0 goes on; an errno value fails the step with that
+  // cause, as the disk would; -1 stops there with nothing tidied up, as a
+  // killed program would.
+  using Probe = std::function<int(Step step, int file)>;
+
+  // Settles what earlier runs left first.
+  explicit ExportStaging(db::Database& data);
+  // Files of a run that did not commit are removed, with their records.
+  ~ExportStaging();
+  ExportStaging(const ExportStaging&) = delete;
+  ExportStaging& operator=(const ExportStaging&) = delete;
+
+  void setProbe(Probe probe) { probe_ = std::move(probe); }
+
+  // A new file for `target` (its folder made when missing); null when it
+  // cannot be made, outcome() then says why.
+  StagedFile* open(const QString& target);
+  // Commits `transaction` (the run's counters written in it) together with
+  // the files' replacement, then puts every file in its target's place.
+  // Written, or why nothing changed.
+  ExportOutcome replace(db::Transaction& transaction);
+  // The same for a run that moves no counter.
+  ExportOutcome replace();
+
+  // NoFile or NotSaved once a step failed; Written once replaced.
+  ExportOutcome outcome() const { return outcome_; }
+  // Copies the outcome and, for NoFile, the file and its cause into `result`.
+  void report(ExportResult& result) const;
+
+ private:
+  bool fail(ExportOutcome outcome, const StagedFile* file = nullptr, int error = 0);
+  // The probe's word at `step`: false when the run stops there.
+  bool probed(Step step, int file);
+  void tidyUp();
+
+  db::Database& data_;
+  std::vector<std::unique_ptr<StagedFile>> files_;
+  Probe probe_;
+  ExportOutcome outcome_ = ExportOutcome::Nothing;
+  QString failedFile_;
+  QString cause_;
+  bool committed_ = false;
+  bool abandoned_ = false;
+};
+
+// Finishes what export runs cut short left in `data`'s files: the
+// replacements a committed run owed are made, the files of a run that never
+// committed are removed. False when some could not be settled yet.
+bool settleExportFiles(db::Database& data);
+
+// An errno value as the user reads it: "il disco è pieno", ...
+QString fileErrorText(int error);
+
+}  // namespace orva::exchange
