@@ -71,7 +71,11 @@ TEST_F(AddressLabelsTest, LabelsStandInTheirRowsAndColumns) {
   ASSERT_NE(name, nullptr);
   EXPECT_EQ(name->x(), 310);
   EXPECT_GT(name->y(), 250);
-  EXPECT_EQ(name->font, (PrintFont{"times new roman", 12, true}));
+  // Too long for its label at 12 points: smaller, inside the page.
+  EXPECT_EQ(name->font.name, "times new roman");
+  EXPECT_TRUE(name->font.bold);
+  EXPECT_LT(name->font.size, 12);
+  EXPECT_LE(name->x() + name->width, 445);
   const PrintItem* city = r->find(QStringLiteral("SAN GIOVANNI IN PERS"));
   ASSERT_NE(city, nullptr);
   const PrintItem* cap = nullptr;

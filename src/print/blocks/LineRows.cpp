@@ -7,6 +7,7 @@
 #include "platform/format/ItalianNumber.h"
 #include "platform/print/PrintSurface.h"
 #include "platform/types/Currency.h"
+#include "platform/types/Decimal.h"
 #include "print/blocks/LayoutNames.h"
 #include "print/blocks/TextFit.h"
 
@@ -31,13 +32,14 @@ double field11Offset(int integerLength, const FieldShifts& shifts, double previo
 
 namespace {
 
-QStringList discountTexts(const PrintScopes& values, const QString& pattern) {
-  QStringList parts;
+// The line's discounts other than 0, first the first.
+QList<Currency> lineDiscounts(const PrintScopes& values) {
+  QList<Currency> found;
   for (const char* field : kDiscountFields) {
     const Currency d = Currency::fromVariant(values.value(QStringLiteral("line.") + QLatin1String(field)));
-    if (!d.isZero()) parts << formatNumber(d, pattern);
+    if (!d.isZero()) found << d;
   }
-  return parts;
+  return found;
 }
 
 constexpr const char* kDiscountJoint = " + ";
@@ -50,7 +52,6 @@ struct PlannedText {
   bool bold = false;
   double x = 0;
   QString text;
-  QStringList discounts;  // Content::Discounts: each discount of the text
   // Placed where the text before it ended (a cursor column, or one after or
   // from the text before): the text it follows, -1 when the print position
   // was moved since.
@@ -72,26 +73,88 @@ int leadingBlanks(const QString& text) {
   return n;
 }
 
+// Where a row's texts go: drawn on the surface, or, to measure a row
+// before it is drawn, only followed as the surface would move.
+class RowPen {
+ public:
+  RowPen(PrintSurface& surface, bool drawing)
+      : s_(surface), drawing_(drawing), x_(surface.currentX()), y_(surface.currentY()) {}
+  double x() const { return x_; }
+  double y() const { return y_; }
+  void moveTo(double x, double y) {
+    x_ = x;
+    y_ = y;
+  }
+  void setX(double x) { x_ = x; }
+  // Prints `text` where the pen stands, staying on the line or ending it.
+  void print(const QString& text, End end) {
+    if (drawing_) {
+      s_.moveTo(x_, y_);
+      if (end == End::LineEnd) s_.print(text);
+      else s_.printInline(text);
+      x_ = s_.currentX();
+      y_ = s_.currentY();
+    } else if (end == End::LineEnd) {
+      x_ = s_.scaleLeft();
+      y_ += s_.textHeight(text);
+    } else {
+      x_ += s_.textWidth(text);
+    }
+  }
+
+ private:
+  PrintSurface& s_;
+  bool drawing_;
+  double x_, y_;
+};
+
+// The discounts of a line in a column too narrow for them in its pattern:
+// each as short as it goes ("10", "12,5"), joined by "+".
+QString compactDiscounts(const PrintScopes& values) {
+  QStringList parts;
+  for (const Currency& d : lineDiscounts(values)) parts << formatPlain(Decimal(d));
+  return parts.join(u'+');
+}
+
 }  // namespace
 
-int LineRows::draw(PageContext& page) const {
+int LineRows::draw(PageContext& page) const { return run(page, true).lines; }
+
+RowExtent LineRows::measure(PageContext& page) const {
+  PrintSurface& s = page.surface;
+  const PrintFont font = s.font();
+  const PageState state = page.state;
+  const RowExtent extent = run(page, false);
+  s.setFont(font);
+  page.state = state;
+  return extent;
+}
+
+bool LineRows::mayTakeLines() const {
+  return std::any_of(columns.cbegin(), columns.cend(),
+                     [](const Column& c) { return c.right > 0 && c.fit == Fit::Wrap; });
+}
+
+RowExtent LineRows::run(PageContext& page, bool drawing) const {
   PrintSurface& s = page.surface;
   const PrintScopes& values = page.values;
   double y = 0;
   if (this->y.kind == RowY::Kind::Below) y = roundedY(s) + this->y.y;
   else if (this->y.kind == RowY::Kind::At) y = this->y.y;
+  else if (this->y.kind == RowY::Kind::Clear) y = std::max(this->y.y, roundedY(s) + this->y.gap);
   else y = page.state.riga + this->y.y;
   if (boxes && page.state.rows == 0) y = page.state.riga + boxes->firstStep;
   page.state.riga = y;
   const bool reference = values.holds(QStringLiteral("reference"));
 
   s.setFontName(QString::fromUtf8(face));
-  if (boxes) {
+  if (boxes && drawing) {
     s.setDrawWidth(1);
     for (const CellSpan& cell : boxes->cells)
       if (!cell.when || values.holds(QString::fromUtf8(cell.when))) s.box(cell.left, y, cell.right, y + boxes->height);
   }
   const double textY = boxes ? y + boxes->textDy : y;
+  RowPen pen(s, drawing);
 
   // First every text and its place. A running x moves when `moveWhen`
   // holds, and a running or fixed column puts the print position there
@@ -99,7 +162,7 @@ int LineRows::draw(PageContext& page) const {
   QList<PlannedText> plan;
   {
     double running = 0;
-    double cursor = s.currentX();
+    double cursor = pen.x();
     qsizetype cursorText = -1;  // the text whose end the print position is at
     for (const Column& c : columns) {
       std::optional<double> at;
@@ -115,6 +178,7 @@ int LineRows::draw(PageContext& page) const {
         }
       }
       if (c.x.kind == Place::Kind::Cursor) follows = cursorText >= 0;
+      s.setFontName(QString::fromUtf8(c.face ? c.face : face));
       if (c.size > 0) s.setFontSize(c.size);
       if (c.bold == Bold::Off) s.setFontBold(false);
       else if (c.bold == Bold::On) s.setFontBold(true);
@@ -139,10 +203,15 @@ int LineRows::draw(PageContext& page) const {
       t.x = at ? *at : cursor;
       switch (c.content.kind) {
         case Content::Kind::Text: t.text = values.fill(QString::fromUtf8(c.content.text)); break;
-        case Content::Kind::Discounts:
-          t.discounts = discountTexts(values, QString::fromUtf8(c.content.pattern));
-          t.text = t.discounts.join(QLatin1String(kDiscountJoint));
+        case Content::Kind::Discounts: {
+          const QList<Currency> discounts = lineDiscounts(values);
+          QStringList texts;
+          for (const Currency& d : discounts) texts << formatNumber(d, QString::fromUtf8(c.content.pattern));
+          t.text = texts.join(QLatin1String(kDiscountJoint));
+          if (discounts.size() == 1 && c.content.align == Align::Pad)
+            t.text.prepend(QString(padBlanks(discounts.first().toDouble(), c.content.width), u' '));
           break;
+        }
         case Content::Kind::Number: {
           const Currency v = Currency::fromVariant(values.value(QString::fromUtf8(c.content.text)));
           const bool whole = c.content.wholePattern && v.toDouble() == std::trunc(v.toDouble());
@@ -174,10 +243,11 @@ int LineRows::draw(PageContext& page) const {
   for (qsizetype k = 0; k < plan.size(); ++k) {
     const PlannedText& t = plan.at(k);
     const Column& c = *t.column;
+    s.setFontName(QString::fromUtf8(c.face ? c.face : face));
     s.setFontSize(t.size);
     s.setFontBold(t.bold);
     double x = t.x;
-    double lineY = c.onRow ? textY + c.dy : s.currentY();
+    double lineY = c.onRow ? textY + c.dy : pen.y();
     int line = 0;
     if (t.follows) {
       const DrawnText& before = drawn.at(t.after);
@@ -191,21 +261,29 @@ int LineRows::draw(PageContext& page) const {
     QStringList texts{t.text};
     double nextX = x;  // where its further lines start
     if (c.right > 0) {
+      // The ink of a text on its line that begins right of this one's
+      // (a figure's leading blanks are room) ends its room.
+      const double inkAt = x + s.textWidth(t.text.left(leadingBlanks(t.text)));
       double edge = c.right;
       for (const PlannedText& other : plan)
-        if (!other.follows && other.column->onRow && other.x > x + 0.01 && other.inkStart < edge) edge = other.inkStart;
-      const bool wraps = c.wrap == Wrap::Always || (c.wrap == Wrap::OnReference && reference);
+        if (!other.follows && other.column->onRow && other.column->dy == c.dy && other.inkStart > inkAt + 0.01 &&
+            other.inkStart < edge)
+          edge = other.inkStart;
       if (c.wrapLeft > 0) nextX = c.wrapLeft;
       switch (c.content.kind) {
         case Content::Kind::Number: texts = {fitFigure(s, t.text, edge - x)}; break;
-        case Content::Kind::Discounts:
-          if (s.textWidth(t.text) > edge - x) {
-            texts.clear();
-            for (const QString& d : t.discounts) texts << fitFigure(s, d, edge - x);
-          }
+        case Content::Kind::Discounts: {
+          // Figures keep their row: two discounts too wide in their
+          // pattern print short, and smaller when still too wide.
+          const bool both = lineDiscounts(values).size() > 1;
+          const QString shown = both && s.textWidth(t.text) > edge - x ? compactDiscounts(values) : t.text;
+          texts = {fitFigure(s, shown, edge - x)};
           break;
+        }
         case Content::Kind::Text:
-          texts = wraps ? wrapToWidth(s, t.text, edge - x, edge - nextX) : QStringList{cutToWidth(s, t.text, edge - x)};
+          if (c.fit == Fit::Wrap) texts = wrapToWidth(s, t.text, edge - x, edge - nextX);
+          else if (c.fit == Fit::Shrink) shrinkToWidth(s, t.text, edge - x);
+          else texts = {cutToWidth(s, t.text, edge - x)};
           break;
       }
     }
@@ -221,25 +299,25 @@ int LineRows::draw(PageContext& page) const {
       const double atY = lineY + below * height;
       // A first line left empty: the text starts on the next.
       if (n == 0 && text.isEmpty() && texts.size() > 1) continue;
-      if (c.onRow || n > 0) s.moveTo(at, atY);
-      else s.setCurrentX(at);
-      d = {s.currentX(), s.currentX() + s.textWidth(text), s.currentY(), line + below};
-      if (n + 1 == texts.size() && c.end == End::LineEnd) s.print(text);
-      else s.printInline(text);
+      if (c.onRow || n > 0) pen.moveTo(at, atY);
+      else pen.setX(at);
+      d = {pen.x(), pen.x() + s.textWidth(text), pen.y(), line + below};
+      pen.print(text, n + 1 == texts.size() ? c.end : End::KeepLine);
     }
     drawn << d;
     lines = std::max(lines, d.line + 1);
     lastLineY = std::max(lastLineY, d.y);
     bottom = std::max(bottom, d.y + height);
   }
+  s.setFontName(QString::fromUtf8(face));
   s.setFontSize(endSize);
   s.setFontBold(endBold);
-  if (lines > 1) {
-    page.state.riga = y + (lastLineY - textY);
-    if (s.currentY() < bottom) s.setCurrentY(bottom);
+  if (lines > 1) page.state.riga = y + (lastLineY - textY);
+  if (drawing) {
+    if (lines > 1 && s.currentY() < bottom) s.setCurrentY(bottom);
+    if (boxes && !boxes->cells.isEmpty()) s.moveTo(boxes->cells.last().right, y + boxes->height);
   }
-  if (boxes && !boxes->cells.isEmpty()) s.moveTo(boxes->cells.last().right, y + boxes->height);
-  return lines;
+  return {lines, bottom};
 }
 
 void LineRows::listNames(LayoutNames& names, const QString& where) const {

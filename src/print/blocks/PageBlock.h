@@ -68,11 +68,16 @@ struct RowY {
     Below,  // the print position's Y, rounded, + y: below the last line end
     Next,   // the Y of the row printed before + y
     Step,   // the running Y (a text block's start, the page's `riga` for line rows) + y, which it keeps
+    Clear,  // at y, or `gap` below the print position when that stands lower
   };
   Kind kind = Kind::At;
   double y = 0;
+  double gap = 0;  // Clear
 
   static constexpr RowY at(double y) { return {Kind::At, y}; }
+  // At `y`, or `gap` under the print position when a block before (a table
+  // of as many rows as the document has) left it lower.
+  static constexpr RowY clearOf(double y, double gap) { return {Kind::Clear, y, gap}; }
   static constexpr RowY below(double gap) { return {Kind::Below, gap}; }
   static constexpr RowY next(double dy) { return {Kind::Next, dy}; }
   static constexpr RowY step(double dy) { return {Kind::Step, dy}; }

@@ -1,9 +1,11 @@
 #include "print/blocks/TextBlock.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/print/PrintSurface.h"
 #include "print/blocks/LayoutNames.h"
+#include "print/blocks/TextFit.h"
 
 namespace orva::print {
 
@@ -25,6 +27,7 @@ void TextBlock::draw(PageContext& page) const {
       case RowY::Kind::Below: y = roundedY(s) + row.y.y; break;
       case RowY::Kind::Next: y = previousRow + row.y.y; break;
       case RowY::Kind::Step: y = running += row.y.y; break;
+      case RowY::Kind::Clear: y = std::max(row.y.y, roundedY(s) + row.y.gap); break;
     }
     previousRow = y;
     for (const PlacedText& t : row.texts) {
@@ -43,9 +46,7 @@ void TextBlock::draw(PageContext& page) const {
       s.setFontBold(t.style == Style::Bold);
       s.setForeColor(t.ink != kInkInForce ? QColor::fromRgba(t.ink) : ink);
       const QString text = values.fill(QString::fromUtf8(t.text));
-      if (t.fitTo > 0) {
-        for (double size = t.size; size > 6 && x + s.textWidth(text) > t.fitTo; size -= 0.5) s.setFontSize(size - 0.5);
-      }
+      if (t.fitTo > 0) shrinkToWidth(s, text, t.fitTo - x);
       s.moveTo(x, y + t.dy);
       lastStart = x;
       lastEnd = x + s.textWidth(text);

@@ -63,13 +63,13 @@ QList<TextRow> continuousInvoiceTitleRows() {
 LineRows continuousInvoiceRows(const char* figures) {
   return LineRows{"times new roman", RowY::step(10), 23, {
       Column(Place::at(17), Content::of("{line.articoli}"), 10, Bold::Reference).within(77),
-      Column(Place::at(77), Content::of("{line.descrizione}"), 10, Bold::Reference).within(259),
+      Column(Place::at(77), Content::of("{line.descrizione}"), 10, Bold::Reference).wrapping(259),
       Column(Place::at(259), Content::of("{line.unitam}"), 10, Bold::Off).within(280),
       Column(Place::at(280), Content::number("line.quantita", figures, Align::Pad, 7), 10, Bold::Off,
              "line.quantita"),
       Column(Place::at(360), Content::number("line.prezzo", figures), 10, Bold::Off, "line.prezzo#")
           .within(415),
-      Column(Place::at(415), Content::number("line.sconto", "##0.00"), 10, Bold::Off, "line.sconto#"),
+      Column(Place::at(415), Content::discounts("##0.00"), 10, Bold::Off, "line.sconto#").within(480),
       Column(Place::at(415), Content::of("OM"), 10, Bold::Off, "!line.sconto# line.bflag1=O"),
       // Not over the "Sconto Merce" of the amount column.
       Column(Place::at(415), Content::of("SM"), 10, Bold::Off, "!line.sconto# line.bflag1=S !line.totrig#"),
@@ -96,8 +96,15 @@ TextBlock continuousInvoiceTransport(double goodsY) {
           {Place::at(400), 10, Style::Plain, "{doc.dataus}"},
           {Place::at(450), 10, Style::Plain, "{doc.oraus}", End::LineEnd},
       }, "type.stafi=SI"),
-      TextRow(RowY::at(580), {{Place::at(150), 10, Style::Plain, "{doc.note}", End::LineEnd}}, "type.stafi=SI"),
   });
+}
+
+const TextBlock& continuousInvoiceNotes() {
+  static const TextBlock block("times new roman", 0, {
+      TextRow(RowY::clearOf(580, 10), {{Place::at(150), 10, Style::Plain, "{doc.note}", End::LineEnd}},
+              "type.stafi=SI"),
+  });
+  return block;
 }
 
 TextBlock continuousTotals(double top) {
@@ -112,7 +119,7 @@ LineRows continuousField11Rows(const Field11RowPlaces& p) {
   LineRows rows{"ms sans serif", RowY::step(5), 22, {
       Column(Place::at(28), Content::of("{line.articoli}"), p.textSize, Bold::Reference).within(68),
       Column(Place::at(68), Content::of("{line.descrizione}"), p.textSize, Bold::Reference)
-          .wrapping(p.unitX, Wrap::OnReference),
+          .wrapping(p.unitX),
       Column(Place::at(p.lotX), Content::of("{line.lotto}"), p.textSize, Bold::Reference, "line.lotto")
           .within(p.unitX),
       Column(Place::at(p.unitX), Content::of("{line.unitam}"), 10, Bold::Off).within(285),
@@ -121,7 +128,8 @@ LineRows continuousField11Rows(const Field11RowPlaces& p) {
              Bold::Off, "line.quantita", End::KeepLine, "line.quantita"),
       Column(Place::advance(50), Content::number("line.prezzo", kQuantityPattern, Align::Field11), 10, Bold::Off,
              "line.prezzo#"),
-      Column(Place::fixed(p.discountX), Content::discounts("##0.0"), 10, Bold::Off, "line.sconto#"),
+      // Left of the amount's digits (its leading blanks are room).
+      Column(Place::fixed(p.discountX), Content::discounts("##0.0"), 10, Bold::Off, "line.sconto#").within(520),
       Column(Place::fixed(p.discountX), Content::of("OM"), 10, Bold::Off, "!line.sconto# line.bflag1=O", End::LineEnd),
       Column(Place::fixed(p.discountX), Content::of("SM"), 10, Bold::Off, "!line.sconto# line.bflag1=S", End::LineEnd),
   }};

@@ -75,7 +75,7 @@ LineRows deliveryInvoiceRows(const DeliveryRowPlaces& p) {
       Column(Place::at(p.quantityX), p.quantity, 10, Bold::Reference, "line.quantita#").within(p.quantityRight),
       Column(Place::at(p.price), Content::number("line.prezzo", "###,##0.0000"), 10, Bold::Reference,
              "line.quantita# line.prezzo#").within(p.priceRight),
-      Column(Place::at(p.discount), Content::number("line.sconto", kAmountPattern), 10, Bold::Reference,
+      Column(Place::at(p.discount), Content::discounts(kAmountPattern), 10, Bold::Reference,
              "line.quantita# line.sconto#").within(p.discountRight),
       Column(Place::at(p.discount), Content::of("OM"), 10, Bold::Reference,
              "line.quantita# !line.sconto# line.bflag1=O").within(p.discountRight),

@@ -91,6 +91,13 @@ DocumentLayout masterListingLayout(const char* name, QList<const PageBlock*> hea
   LineRows rows = orderLineRows(columns, 20, 8, rowsPerPage, std::nullopt);
   rows.face = "courier new";
   rows.boxes->firstStep = 20;
+  // Every value inside its cell: one too wide for it is set smaller.
+  qsizetype k = 0;
+  for (const OrderColumn& c : columns)
+    if (c.content.text) {
+      rows.columns[k] = rows.columns.at(k).shrinking(c.right - 1);
+      ++k;
+    }
   for (const Column& c : secondLine) rows.columns << c;
   return DocumentLayout{QString::fromUtf8(name), std::move(header), std::nullopt, rows, std::nullopt, {}, 450, 650};
 }

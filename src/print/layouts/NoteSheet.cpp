@@ -24,7 +24,7 @@ const DocumentLayout& noteSheetLayout() {
           // wraps within the description's column. The free-goods mark
           // follows the unit up to the quantity.
           Column(Place::at(5), Content::of("{line.articoli}"), 10, Bold::Off).within(100),
-          Column(Place::at(105), Content::of("{line.descrizione}"), 10, Bold::Off).wrapping(400, Wrap::OnReference),
+          Column(Place::at(105), Content::of("{line.descrizione}"), 10, Bold::Off).wrapping(400),
           Column(Place::at(405), Content::of("{line.unitam}"), 10, Bold::Off).within(430),
           Column(Place::cursor(), Content::of("OM"), 10, Bold::Off, "line.bflag1=O", End::LineEnd).within(510),
           Column(Place::cursor(), Content::of("SM"), 10, Bold::Off, "line.bflag1=S", End::LineEnd).within(510),

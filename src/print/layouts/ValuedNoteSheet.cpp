@@ -54,10 +54,10 @@ const DocumentLayout& valuedNoteSheetLayout() {
        &noteSheetDataRows()},
       std::nullopt,
       LineRows{"times new roman", RowY::below(4), 23, {
-          // Each text inside its column of the item table; a reference line
-          // wraps within the description's column.
+          // Each text inside its column of the item table; a description
+          // wraps within its column.
           Column(Place::at(4), Content::of("{line.articoli}"), 8, Bold::Reference).within(70),
-          Column(Place::at(72), Content::of("{line.descrizione}"), 8, Bold::Keep).wrapping(270, Wrap::OnReference),
+          Column(Place::at(72), Content::of("{line.descrizione}"), 8, Bold::Keep).wrapping(270),
           Column(Place::at(272), Content::of("{line.unitam}"), 8, Bold::Keep, nullptr, End::LineEnd).within(290),
           Column(Place::at(300), Content::number("line.quantita", kAmountPattern, Align::Pad, 7), 8, Bold::Keep,
                  "line.quantita#").within(340),
