@@ -1,8 +1,5 @@
-#include <QFontMetricsF>
-#include <QImage>
 #include <QRegularExpression>
 
-#include "platform/print/FontNames.h"
 
 #include "documents/CustomerOrders.h"
 #include "print/InvoiceNoteReferences.h"
@@ -24,51 +21,6 @@ namespace {
 // a description prints whole (going on in lines below within its column,
 // never cut, never over another text), both discounts of a line print, and
 // no text of a page prints over another, whatever the values hold.
-
-// Where a drawn text leaves ink: the glyphs' own bounds, in the units of a
-// page `width` x `height` (trailing and leading blanks leave none).
-QRectF wordsInk(const PrintItem& item, double width, double height) {
-  const QString& t = item.text;
-  qsizetype first = 0, end = t.size();
-  while (first < end && t.at(first) == u' ') ++first;
-  while (end > first && t.at(end - 1) == u' ') --end;
-  if (first == end) return {};
-  PrintRecorder measure;
-  measure.scale(width, height);
-  measure.setFont(item.font);
-  // The recorder measures at 720 dpi: the same metrics give the glyphs' bounds.
-  static const QImage device = [] {
-    QImage image(1, 1, QImage::Format_RGB32);
-    image.setDotsPerMeterX(qRound(720 / 0.0254));
-    image.setDotsPerMeterY(qRound(720 / 0.0254));
-    return image;
-  }();
-  const QFontMetricsF metrics(makeQFont(item.font), &device);
-  const QString ink = t.mid(first, end - first);
-  const double perPixelX = measure.textWidth(ink) / metrics.horizontalAdvance(ink);
-  const double perPixelY = measure.textHeight() / metrics.lineSpacing();
-  const QRectF glyphs = metrics.tightBoundingRect(ink);
-  const double left = item.x() + measure.textWidth(t.left(first));
-  return QRectF(left + glyphs.left() * perPixelX, item.y() + (metrics.ascent() + glyphs.top()) * perPixelY,
-                glyphs.width() * perPixelX, glyphs.height() * perPixelY);
-}
-
-// Every pair of texts of a page whose ink overlaps, named.
-QStringList textsOverTexts(const QList<PrintItem>& items, double width, double height) {
-  QList<QRectF> inks;
-  for (const PrintItem& i : items) inks << wordsInk(i, width, height);
-  QStringList found;
-  for (qsizetype a = 0; a < items.size(); ++a) {
-    for (qsizetype b = a + 1; b < items.size(); ++b) {
-      const QRectF both = inks.at(a).intersected(inks.at(b));
-      if (both.width() > 0.01 && both.height() > 0.01)
-        found << QStringLiteral("\"%1\" over \"%2\" at Y %3")
-                     .arg(items.at(a).text.trimmed(), items.at(b).text.trimmed())
-                     .arg(items.at(b).y());
-    }
-  }
-  return found;
-}
 
 enum class Source { Invoice, Note, Order };
 
@@ -145,6 +97,10 @@ const QStringList kLongDescriptions{
     QStringLiteral("MOZZARELLA DI BUFALA CAMPANA DOP CONF. FAMIGLIA XL"),
     QString(50, u'M'),
 };
+// The lines the A4 sheets print across their item table's columns: the
+// Art. 62 notice under the rows and the summary of the lots delivered.
+const QStringList kAcrossTheGrid = print::art62Lines() + QStringList{QStringLiteral("Riepilogo lotti")};
+
 // Seven VAT codes, one a slot.
 const QStringList kSevenCodes{"22", "10", "04", "05", "08", "20", "50"};
 
@@ -250,9 +206,11 @@ TEST_F(PrintedWordsTest, EveryDescriptionAndDiscountPrintsWholeAndNoTextOverAnot
           texts << i;
           joined += i.text;
           if (bothDiscounts.match(i.text.trimmed()).hasMatch()) ++bothFound;
-          EXPECT_LE(wordsInk(i, width, height).right(), width + 0.01) << where << ": " << i.text.toStdString();
+          EXPECT_LE(inkOf(i, width, height).right(), width + 0.01) << where << ": " << i.text.toStdString();
         }
         EXPECT_EQ(textsOverTexts(texts, width, height), QStringList()) << where << ", page " << page;
+        EXPECT_EQ(textsOutOfTheirBoxes(*r, page, width, height, kAcrossTheGrid), QStringList())
+            << where << ", page " << page;
         pages << joined.remove(u' ');
       }
       // Each description whole, on one page.

@@ -301,12 +301,14 @@ const TextBlock& privacyNotice() {
                                          "I VOSTRI DATI ANAGRAFICI RIPORTATI NEL PRESENTE DOCUMENTO SARANNO DA NOI "
                                          "UTILIZZATI AI SOLI FINI FISCALI E CONTABILI.CON QUESTO AVVISO RITENIAMO "
                                          "ESPRESSO IL VOSTRO FAVOREVOLE CONSENSO,")
-                                  .inked(kNavy)}),
+                                  .inked(kNavy)
+                                  .fitting(509)}),
       TextRow(RowY::at(640), {PlacedText(Place::at(5), 5, Style::Bold,
                                          "CONTRIARIAMENTE ATTENDIAMO NOTIFICA DEL VOSTRO DINIEGO.CONTROLLARE IL VOSTRO "
                                          "INDIRIZZO E PARTITA IVA ESPOSTI NELLA PRESENTE NON CI RITENIAMO "
                                          "RESPONSABILI DI ERRORI DA VOI NON RILEVATI. ")
-                                  .inked(kNavy)}),
+                                  .inked(kNavy)
+                                  .fitting(509)}),
   });
   return block;
 }

@@ -110,7 +110,8 @@ const TextBlock& pictureSheetTotals();
 TextRow bankCodesRow(double y, const char* when, double size = 10);
 
 // The privacy notice at the foot of those sheets, in bold navy "TERMINAL"
-// of 5 points, from Y 624 (its box is the frame's).
+// of 5 points (smaller where a line would pass its box), from Y 624 (its
+// box is the frame's).
 const TextBlock& privacyNotice();
 
 // The heading band of the monthly delivery sheets: a box from each edge to
