@@ -113,6 +113,11 @@ bool printDocument(PrintSurface& surface, const DocumentLayout& layout, const Pr
                                  (rows.bottom && extent.bottom > *rows.bottom)))
           pageOwed = true;
       }
+      // A group's title that would stand too low goes to the next page.
+      if (!pageOwed && state.rows > 0 && rows.title) {
+        const RowExtent extent = rows.measure(page);
+        if (extent.titled && extent.top >= rows.title->limit) pageOwed = true;
+      }
       startOwedPage();
       scopes.values.set(QStringLiteral("line"), &line);
       const double before = state.riga;

@@ -144,6 +144,26 @@ RowExtent LineRows::run(PageContext& page, bool drawing) const {
   else if (this->y.kind == RowY::Kind::Clear) y = std::max(this->y.y, roundedY(s) + this->y.gap);
   else y = page.state.riga + this->y.y;
   if (boxes && page.state.rows == 0) y = page.state.riga + boxes->firstStep;
+  RowExtent extent;
+  extent.top = y;
+  if (title && boxes && !boxes->cells.isEmpty()) {
+    const QString group = values.value(QStringLiteral("line.") + QLatin1String(title->field)).toString().trimmed();
+    if (!group.isEmpty() && group != page.state.group) {
+      extent.titled = true;
+      page.state.group = group;
+      if (drawing) {
+        s.setDrawWidth(1);
+        s.box(boxes->cells.first().left, y, boxes->cells.last().right, y + title->height);
+        s.setFontName(QString::fromUtf8(face));
+        s.setFontSize(title->size);
+        s.setFontBold(true);
+        s.moveTo(boxes->cells.first().left + 5, y + 2);
+        s.printInline(group);
+        s.setFontBold(false);
+      }
+      y += title->height;
+    }
+  }
   page.state.riga = y;
   const bool reference = values.holds(QStringLiteral("reference"));
 
@@ -317,12 +337,15 @@ RowExtent LineRows::run(PageContext& page, bool drawing) const {
     if (lines > 1 && s.currentY() < bottom) s.setCurrentY(bottom);
     if (boxes && !boxes->cells.isEmpty()) s.moveTo(boxes->cells.last().right, y + boxes->height);
   }
-  return {lines, bottom};
+  extent.lines = lines;
+  extent.bottom = bottom;
+  return extent;
 }
 
 void LineRows::listNames(LayoutNames& names, const QString& where) const {
   const QString line = QStringLiteral("line.");
   names.condition(continues, where + QStringLiteral(" (its continuations)"));
+  if (title) names.value(line + QLatin1String(title->field), where + QStringLiteral(" (its group titles)"));
   if (boxes)
     for (qsizetype k = 0; k < boxes->cells.size(); ++k)
       names.condition(boxes->cells.at(k).when, where + QStringLiteral(", box %1").arg(k + 1));

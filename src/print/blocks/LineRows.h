@@ -193,10 +193,24 @@ struct RowBoxes {
 };
 
 // How far down a row reaches: the lines it takes and the bottom of its
-// lowest text.
+// lowest text; where it begins, and whether a group's title box comes first.
 struct RowExtent {
   int lines = 1;
   double bottom = 0;
+  double top = 0;
+  bool titled = false;
+};
+
+// A title box before the first boxed row of each group: across the rows'
+// boxes, `height` high, the group's name (the line's `field`) in `size`
+// points bold 5 in and 2 down; the row follows under it. A row without a
+// group leaves the group as it was. A title due at `limit` or lower goes to
+// the next page, under its header.
+struct GroupTitle {
+  const char* field;
+  double height;
+  double size;
+  double limit;
 };
 
 // The rows of a document's lines: one row per line at its Y, its columns in
@@ -214,6 +228,8 @@ struct LineRows {
   // barcode of an item): a row and its continuations that fit on one page
   // are never parted by a page break, the page breaks before the row.
   const char* continues = nullptr;
+  // Set: boxed rows grouped under a title box each group (GroupTitle).
+  std::optional<GroupTitle> title = std::nullopt;
 
   // Prints the row of the line in the scope "line" and answers the lines
   // it took (more than one when a text wrapped or discounts stood one under

@@ -17,6 +17,7 @@ struct PageState {
   int rows = 0;     // rows counted on the current page
   double riga = 0;  // Y of the last row printed, or where the page header left the rows
   double fieldShift = 0;  // the move of the last figure printed in a field (Content::field11)
+  QString group;          // the last group a title box was printed for (LineRows::title)
 };
 
 struct VatFigures;
