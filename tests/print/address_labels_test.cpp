@@ -87,6 +87,24 @@ TEST_F(AddressLabelsTest, LabelsStandInTheirRowsAndColumns) {
   EXPECT_NE(r->find(QStringLiteral("BO")), nullptr);
 }
 
+// Names, addresses and towns as long as a label takes stay on their label,
+// none over the next or off the page.
+TEST_F(AddressLabelsTest, TheLongestLabelsStayOnTheirLabels) {
+  for (int n = 0; n < 3; ++n)
+    addCustomer(n + 1, QString(30, QChar(u'W')) + QChar(u'A' + n),
+                {{"indirizzo", QString(30, u'W')}, {"citta", QString(20, u'W')}, {"provincia", "WW"}});
+  const auto r = run(QString(), QString());
+  ASSERT_TRUE(r);
+  QList<PrintItem> texts;
+  for (const PrintItem& i : r->itemsOnPage(1))
+    if (i.kind == PrintItem::Kind::Text) texts << i;
+  EXPECT_EQ(textsOverTexts(texts, 450, 650), QStringList());
+  for (const PrintItem& i : texts) {
+    const double right = i.x() < 165 ? 165 : i.x() < 310 ? 310 : 450;
+    EXPECT_LE(inkOf(i, 450, 650).right(), right) << i.text.toStdString();
+  }
+}
+
 // Eighteen customers fill one page and no empty one follows; nineteen give
 // a second page of one row; one customer prints the salutation alone in the
 // other two columns.

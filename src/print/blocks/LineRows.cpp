@@ -247,6 +247,10 @@ RowExtent LineRows::run(PageContext& page, bool drawing) const {
         }
       }
       t.inkStart = t.x + s.textWidth(t.text.left(leadingBlanks(t.text)));
+      if (c.left > 0 && t.inkStart < c.left) {
+        t.x += c.left - t.inkStart;
+        t.inkStart = c.left;
+      }
       cursor = c.end == End::LineEnd ? 0 : t.x + s.textWidth(t.text);
       cursorText = c.end == End::LineEnd ? -1 : plan.size();
       plan << t;
@@ -291,7 +295,18 @@ RowExtent LineRows::run(PageContext& page, bool drawing) const {
           edge = other.inkStart;
       if (c.wrapLeft > 0) nextX = c.wrapLeft;
       switch (c.content.kind) {
-        case Content::Kind::Number: texts = {fitFigure(s, t.text, edge - x)}; break;
+        case Content::Kind::Number: {
+          QString figure = fitFigure(s, t.text, edge - x);
+          // Its blanks gave way: its digits still never start before the box.
+          if (c.left > 0 && x + s.textWidth(figure.left(leadingBlanks(figure))) < c.left) {
+            s.setFontSize(t.size);
+            figure = figure.mid(leadingBlanks(figure));
+            x = c.left;
+            figure = fitFigure(s, figure, edge - x);
+          }
+          texts = {figure};
+          break;
+        }
         case Content::Kind::Discounts: {
           // Figures keep their row: two discounts too wide in their
           // pattern print short, and smaller when still too wide.

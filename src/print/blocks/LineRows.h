@@ -133,6 +133,14 @@ struct Column {
     c.fit = Fit::Shrink;
     return c;
   }
+  // The same column kept inside a box from `left` to `right`: a figure its
+  // field's move would start left of `left` starts there, and a text too
+  // wide is set smaller.
+  Column inside(double left, double right) const {
+    Column c = shrinking(right);
+    c.left = left;
+    return c;
+  }
   // The same column in the font `name` rather than the rows' own.
   Column inFace(const char* name) const {
     Column c = *this;
@@ -155,6 +163,7 @@ struct Column {
   const char* moveWhen;
   bool onRow;  // false: printed where the position stands (below the row after a line end)
   double right = 0;  // the edge its text does not pass; 0: none, the text prints whole
+  double left = 0;   // the edge its ink does not start before (inside); 0: none
   Fit fit = Fit::Cut;
   double wrapLeft = 0;
   const char* face = nullptr;  // none: the rows' font
