@@ -58,6 +58,7 @@ struct PlannedText {
   bool follows = false;
   qsizetype after = -1;
   double inkStart = 0;  // where its first character that is not a blank begins
+  double inkEnd = 0;    // where its last character that is not a blank ends
 };
 
 // Where a drawn text ended up: its start and end on its last line, that
@@ -251,6 +252,11 @@ RowExtent LineRows::run(PageContext& page, bool drawing) const {
         t.x += c.left - t.inkStart;
         t.inkStart = c.left;
       }
+      {
+        QString ink = t.text;
+        while (ink.endsWith(u' ')) ink.chop(1);
+        t.inkEnd = t.x + s.textWidth(ink);
+      }
       cursor = c.end == End::LineEnd ? 0 : t.x + s.textWidth(t.text);
       cursorText = c.end == End::LineEnd ? -1 : plan.size();
       plan << t;
@@ -309,9 +315,18 @@ RowExtent LineRows::run(PageContext& page, bool drawing) const {
         }
         case Content::Kind::Discounts: {
           // Figures keep their row: two discounts too wide in their
-          // pattern print short, and smaller when still too wide.
+          // pattern print short; still too wide, they start further left,
+          // up to a blank after the text before them on the line, and
+          // only then are set smaller.
           const bool both = lineDiscounts(values).size() > 1;
           const QString shown = both && s.textWidth(t.text) > edge - x ? compactDiscounts(values) : t.text;
+          if (s.textWidth(shown) > edge - x) {
+            double before = 0;
+            for (const PlannedText& other : plan)
+              if (!other.follows && other.column->onRow && other.column->dy == c.dy && other.inkStart < inkAt - 0.01)
+                before = std::max(before, other.inkEnd);
+            x = std::min(x, std::max(before + s.textWidth(QStringLiteral(" ")), edge - s.textWidth(shown)));
+          }
           texts = {fitFigure(s, shown, edge - x)};
           break;
         }
