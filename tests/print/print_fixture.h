@@ -249,14 +249,21 @@ inline QRectF inkOf(const PrintItem& item, double width, double height) {
                 glyphs.width() * perPixelX, glyphs.height() * perPixelY);
 }
 
-// Every pair of `items` (texts of one page) whose ink overlaps, named.
-inline QStringList textsOverTexts(const QList<PrintItem>& items, double width, double height) {
+// Every pair of `items` (texts of one page) whose ink overlaps, or, on one
+// line, stands less than `apart` from the other's across (two figures that
+// touch read as one), named.
+inline QStringList textsOverTexts(const QList<PrintItem>& items, double width, double height, double apart = 0) {
   QList<QRectF> inks;
   for (const PrintItem& i : items) inks << inkOf(i, width, height);
   QStringList found;
   for (qsizetype a = 0; a < items.size(); ++a) {
     for (qsizetype b = a + 1; b < items.size(); ++b) {
-      const QRectF both = inks.at(a).intersected(inks.at(b));
+      const QRectF& first = inks.at(a);
+      const QRectF& second = inks.at(b);
+      const double shared = std::min(first.bottom(), second.bottom()) - std::max(first.top(), second.top());
+      const bool oneLine = shared > std::min(first.height(), second.height()) / 2;
+      const auto widened = [apart](const QRectF& ink) { return ink.adjusted(-apart / 2, 0, apart / 2, 0); };
+      const QRectF both = oneLine ? widened(first).intersected(widened(second)) : first.intersected(second);
       if (both.width() > 0.01 && both.height() > 0.01)
         found << QStringLiteral("\"%1\" over \"%2\" at Y %3")
                      .arg(items.at(a).text.trimmed(), items.at(b).text.trimmed())

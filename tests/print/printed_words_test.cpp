@@ -101,6 +101,9 @@ const QStringList kLongDescriptions{
 // Art. 62 notice under the rows and the summary of the lots delivered.
 const QStringList kAcrossTheGrid = print::art62Lines() + QStringList{QStringLiteral("Riepilogo lotti")};
 
+// How far apart two texts stand at least, so that they do not read as one.
+constexpr double kApart = 1.5;
+
 // Seven VAT codes, one a slot.
 const QStringList kSevenCodes{"22", "10", "04", "05", "08", "20", "50"};
 
@@ -186,6 +189,9 @@ TEST_F(PrintedWordsTest, EveryDescriptionAndDiscountPrintsWholeAndNoTextOverAnot
     for (const QString& description : kLongDescriptions)
       lines << QVariantMap{{"articoli", QString(15, u'W')}, {"descrizione", description}, {"quantita", 999.0},
                            {"prezzo", 12.345}, {"sconto", 10.0}, {"sconto2", 5.0}, {"totrig", 9492.53}};
+    // Two discounts before an amount of a few figures, which leaves them little room.
+    lines << QVariantMap{{"descrizione", QStringLiteral("OLIO EXTRAVERGINE DI OLIVA 1 L")}, {"quantita", 12.0},
+                         {"prezzo", 10.0}, {"sconto", 10.0}, {"sconto2", 5.0}, {"totrig", 102.6}};
     lines << QVariantMap{{"descrizione", kLongDescriptions.at(1)}, {"sconto", 12.5}, {"totrig", 2.63}}
           << QVariantMap{{"descrizione", kLongDescriptions.at(0)}, {"bflag1", "O"}, {"totrig", 0.0}};
     for (const WordsLayout& l : kWordsLayouts) {
@@ -208,7 +214,7 @@ TEST_F(PrintedWordsTest, EveryDescriptionAndDiscountPrintsWholeAndNoTextOverAnot
           if (bothDiscounts.match(i.text.trimmed()).hasMatch()) ++bothFound;
           EXPECT_LE(inkOf(i, width, height).right(), width + 0.01) << where << ": " << i.text.toStdString();
         }
-        EXPECT_EQ(textsOverTexts(texts, width, height), QStringList()) << where << ", page " << page;
+        EXPECT_EQ(textsOverTexts(texts, width, height, kApart), QStringList()) << where << ", page " << page;
         EXPECT_EQ(textsOutOfTheirBoxes(*r, page, width, height, kAcrossTheGrid), QStringList())
             << where << ", page " << page;
         pages << joined.remove(u' ');
@@ -219,7 +225,7 @@ TEST_F(PrintedWordsTest, EveryDescriptionAndDiscountPrintsWholeAndNoTextOverAnot
         EXPECT_TRUE(std::any_of(pages.cbegin(), pages.cend(), [&](const QString& p) { return p.contains(word); }))
             << where << ": " << description.toStdString();
       }
-      if (l.discounts) EXPECT_EQ(bothFound, kLongDescriptions.size()) << where;
+      if (l.discounts) EXPECT_EQ(bothFound, kLongDescriptions.size() + 1) << where;
     }
   }
 }

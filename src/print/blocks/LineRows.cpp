@@ -318,16 +318,21 @@ RowExtent LineRows::run(PageContext& page, bool drawing) const {
           // pattern print short; still too wide, they start further left,
           // up to a blank after the text before them on the line, and
           // only then are set smaller.
+          // A blank apart from a text after them, as from one before.
+          const double blank = s.textWidth(QStringLiteral(" "));
+          const double end = edge < c.right ? edge - blank : edge;
           const bool both = lineDiscounts(values).size() > 1;
-          const QString shown = both && s.textWidth(t.text) > edge - x ? compactDiscounts(values) : t.text;
-          if (s.textWidth(shown) > edge - x) {
+          const QString shown = both && s.textWidth(t.text) > end - x ? compactDiscounts(values) : t.text;
+          if (s.textWidth(shown) > end - x) {
+            // Where the texts before them end (a text with an edge ends there at the latest).
             double before = 0;
             for (const PlannedText& other : plan)
               if (!other.follows && other.column->onRow && other.column->dy == c.dy && other.inkStart < inkAt - 0.01)
-                before = std::max(before, other.inkEnd);
-            x = std::min(x, std::max(before + s.textWidth(QStringLiteral(" ")), edge - s.textWidth(shown)));
+                before = std::max(before, other.column->right > 0 ? std::min(other.inkEnd, other.column->right)
+                                                                   : other.inkEnd);
+            x = std::min(x, std::max(before + blank, end - s.textWidth(shown)));
           }
-          texts = {fitFigure(s, shown, edge - x)};
+          texts = {fitFigure(s, shown, end - x)};
           break;
         }
         case Content::Kind::Text:
