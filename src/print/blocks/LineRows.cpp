@@ -331,6 +331,7 @@ RowExtent LineRows::run(PageContext& page, bool drawing) const {
                 before = std::max(before, other.column->right > 0 ? std::min(other.inkEnd, other.column->right)
                                                                    : other.inkEnd);
             x = std::min(x, std::max(before + blank, end - s.textWidth(shown)));
+            if (c.left > 0) x = std::max(x, c.left);
           }
           texts = {fitFigure(s, shown, end - x)};
           break;

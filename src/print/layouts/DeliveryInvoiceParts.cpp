@@ -76,7 +76,7 @@ LineRows deliveryInvoiceRows(const DeliveryRowPlaces& p) {
       Column(Place::at(p.price), Content::number("line.prezzo", "###,##0.0000"), 10, Bold::Reference,
              "line.quantita# line.prezzo#").within(p.priceRight),
       Column(Place::at(p.discount), Content::discounts(kAmountPattern), 10, Bold::Reference,
-             "line.quantita# line.sconto#").within(p.discountRight),
+             "line.quantita# line.sconto#").inside(p.discount - 1, p.discountRight - 1),
       Column(Place::at(p.discount), Content::of("OM"), 10, Bold::Reference,
              "line.quantita# !line.sconto# line.bflag1=O").within(p.discountRight),
       Column(Place::at(p.discount), Content::of("SM"), 10, Bold::Reference,

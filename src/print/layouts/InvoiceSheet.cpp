@@ -71,7 +71,7 @@ const DocumentLayout& invoiceSheetLayout() {
           Column(Place::at(348), Content::number("line.prezzo", kQuantityPattern), 8, Bold::Keep,
                  "line.quantita# line.prezzo#").within(400),
           Column(Place::at(402), Content::discounts(kAmountPattern), 8, Bold::Keep, "line.quantita# discount")
-              .within(420),
+              .inside(401, 419),
           Column(Place::at(402), Content::of("OM"), 8, Bold::Keep, "line.quantita# !discount line.bflag1=O",
                  End::LineEnd).within(420),
           Column(Place::at(402), Content::of("SM"), 8, Bold::Keep, "line.quantita# !discount line.bflag1=S",

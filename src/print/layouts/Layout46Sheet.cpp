@@ -60,7 +60,7 @@ DocumentLayout sheetLayout(const QRectF& letterhead, bool paleLogo) {
           Column(Place::at(348), Content::field11("line.prezzo", kQuantityPattern, kFieldShifts), 10,
                  Bold::Reference, "line.prezzo#"),
           Column(Place::at(402), Content::discounts(kPercentPattern, Align::Pad, 3), 10, Bold::Reference,
-                 "line.sconto#").within(420),
+                 "line.sconto#").inside(401, 419),
           Column(Place::at(402), Content::of("OM"), 10, Bold::Reference, "!line.sconto# line.bflag1=O"),
           Column(Place::at(402), Content::of("SM"), 10, Bold::Reference, "!line.sconto# line.bflag1=S"),
           Column(Place::at(430), Content::of("Sconto Merce"), 10, Bold::Reference, "line.bflag1=S"),

@@ -85,7 +85,7 @@ const DocumentLayout& layout7SheetLayout() {
           Column(Place::at(348), Content::field11("line.prezzo", kQuantityPattern, layout7::kFieldShifts), 10,
                  Bold::Reference, "line.prezzo#"),
           Column(Place::at(402), Content::discounts(kPercentPattern, Align::Pad, 3), 10, Bold::Reference,
-                 "line.sconto#", End::LineEnd).within(420),
+                 "line.sconto#", End::LineEnd).inside(401, 419),
           Column(Place::at(402), Content::of("OM"), 10, Bold::Reference, "!line.sconto# line.bflag1=O", End::LineEnd),
           Column(Place::at(402), Content::of("SM"), 10, Bold::Reference, "!line.sconto# line.bflag1=S", End::LineEnd),
           Column(Place::at(430), Content::of("Sconto Merce"), 10, Bold::Reference, "line.bflag1=S", End::LineEnd),

@@ -107,7 +107,7 @@ LineRows sheetInvoiceRows(double bottom, ReferenceSite site) {
       Column(Place::at(348), Content::number("line.prezzo", kQuantityPattern), 8, Bold::Reference,
              "line.quantita# line.prezzo#").within(400),
       Column(Place::at(402), Content::discounts(kAmountPattern), 8, Bold::Reference,
-             "line.quantita# line.sconto#").within(420),
+             "line.quantita# line.sconto#").inside(401, 419),
       Column(Place::at(402), Content::of("OM"), 8, Bold::Reference, "line.quantita# !line.sconto# line.bflag1=O",
              End::LineEnd).within(420),
       Column(Place::at(402), Content::of("SM"), 8, Bold::Reference, "line.quantita# !line.sconto# line.bflag1=S",

@@ -64,7 +64,7 @@ const DocumentLayout& valuedNoteSheetLayout() {
           Column(Place::at(348), Content::number("line.prezzo", kQuantityPattern), 8, Bold::Keep,
                  "line.quantita# line.prezzo#").within(400),
           Column(Place::at(402), Content::discounts(kAmountPattern), 8, Bold::Keep, "line.quantita# discount")
-              .within(420),
+              .inside(401, 419),
           Column(Place::at(402), Content::of("0"), 8, Bold::Keep, "line.quantita# !discount", End::LineEnd),
           Column(Place::at(430), Content::number("line.totrig", kAmountPattern, Align::Pad, 10), 8, Bold::Keep,
                  "line.quantita# !line.bflag1=S !line.bflag1=O").within(490),
