@@ -114,6 +114,11 @@ class PrintedWordsTest : public PrintFixture {
     for (const QString& code : {"05", "08", "20", "50"})
       addRow("aliquote", {{"codali", code}, {"perce", code == "50" ? 0.0 : code.toDouble()},
                           {"dscaliquo", "ALIQUOTA " + code}, {"dscbreve", "IVA " + code}});
+    // A customer whose name and address take all their room.
+    ASSERT_TRUE(data.exec("UPDATE clienti SET dsccliente = ?, indirizzo = ?, citta = ? WHERE codcliente = 123",
+                          {QStringLiteral("SUPERMERCATO ROSSI S.N.C. DI ROSSI MARIO & C."),
+                           QStringLiteral("VIA GIUSEPPE GARIBALDI 128 INTERNO 4 SCALA B"),
+                           QStringLiteral("SAN GIOVANNI IN CROCE")}));
   }
 
   // A document of `source` with `lines`; an invoice stores seven VAT slots.

@@ -4,6 +4,14 @@
 
 namespace orva::print {
 
+namespace continuous_parts {
+
+// The addressee's texts stay left of the page's edge, in a smaller type
+// when long.
+constexpr double kPageEdge = 518;
+
+}  // namespace continuous_parts
+
 QList<TextRow> continuousAddresseeRows() {
   return {
       TextRow(RowY::at(110), {
@@ -147,23 +155,26 @@ LineRows continuousField11Rows(const Field11RowPlaces& p) {
 }
 
 QList<TextRow> layout8ContinuousHead(double titleX, double siteAddressX) {
+  using continuous_parts::kPageEdge;
   return {
-      TextRow(RowY::at(40), {{Place::at(300), 10, Style::Bold, "{party.dsccliente}"}}),
-      TextRow(RowY::at(45), {{Place::at(300), 10, Style::Plain, "{party.indirizzo}"}}),
+      TextRow(RowY::at(40), {PlacedText(Place::at(300), 10, Style::Bold, "{party.dsccliente}").fitting(kPageEdge)}),
+      TextRow(RowY::at(45), {PlacedText(Place::at(300), 10, Style::Plain, "{party.indirizzo}").fitting(kPageEdge)}),
       TextRow(RowY::at(50), {
-          {Place::at(300), 10, Style::Plain, "{party.cap}     {party.citta}  {party.provincia}"},
+          PlacedText(Place::at(300), 10, Style::Plain, "{party.cap}     {party.citta}  {party.provincia}")
+              .fitting(kPageEdge),
           {Place::after(0), 10, Style::Plain, "{site.provincia}", End::KeepLine, "site"},
       }),
-      TextRow(RowY::at(55), {{Place::at(300), 10, Style::Plain, "P.Iva  {party.piva}"}}),
+      TextRow(RowY::at(55), {PlacedText(Place::at(300), 10, Style::Plain, "P.Iva  {party.piva}").fitting(kPageEdge)}),
       TextRow(RowY::at(60), {{Place::at(titleX), 10, Style::Plain, "{type.testos:25}"}}),
       TextRow(RowY::at(70), {
-          {Place::at(300), 10, Style::Plain, "{site.desede}", End::KeepLine, "site"},
+          PlacedText(Place::at(300), 10, Style::Plain, "{site.desede}", End::KeepLine, "site").fitting(kPageEdge),
           {Place::at(300), 10, Style::Plain, "I D E M", End::KeepLine, "!site"},
       }),
       TextRow(RowY::at(75), {
           {Place::at(190), 10, Style::Plain, "{doc.codtipdoc:2}"},
           {Place::at(204), 10, Style::Plain, "/ {doc.numero:n}    {doc.dataor}  {page.npag:n}"},
-          {Place::at(siteAddressX), 10, Style::Plain, "{site.indirizzo} {site.citta}", End::KeepLine, "site"},
+          PlacedText(Place::at(siteAddressX), 10, Style::Plain, "{site.indirizzo} {site.citta}", End::KeepLine, "site")
+              .fitting(kPageEdge),
       }),
       TextRow(RowY::at(90), {
           {Place::at(30), 10, Style::Plain, "{doc.acura}"},
@@ -174,23 +185,28 @@ QList<TextRow> layout8ContinuousHead(double titleX, double siteAddressX) {
 }
 
 QList<TextRow> layout9ContinuousHead(double titleX, double titleStep) {
+  using continuous_parts::kPageEdge;
   return {
-      TextRow(RowY::at(25), {{Place::at(320), 10, Style::Bold, "{party.dsccliente}"}}),
-      TextRow(RowY::next(4), {{Place::at(320), 10, Style::Bold, "{party.descli2}"}}, "party.descli2"),
-      TextRow(RowY::next(4), {{Place::at(320), 10, Style::Plain, "{party.indirizzo}"}}),
+      TextRow(RowY::at(25), {PlacedText(Place::at(320), 10, Style::Bold, "{party.dsccliente}").fitting(kPageEdge)}),
+      TextRow(RowY::next(4), {PlacedText(Place::at(320), 10, Style::Bold, "{party.descli2}").fitting(kPageEdge)},
+              "party.descli2"),
+      TextRow(RowY::next(4), {PlacedText(Place::at(320), 10, Style::Plain, "{party.indirizzo}").fitting(kPageEdge)}),
       TextRow(RowY::next(4), {
-          {Place::at(320), 10, Style::Plain, "{party.cap}     {party.citta}  {party.provincia}"},
+          PlacedText(Place::at(320), 10, Style::Plain, "{party.cap}     {party.citta}  {party.provincia}")
+              .fitting(kPageEdge),
           {Place::after(0), 10, Style::Plain, "{site.provincia}", End::KeepLine, "site"},
       }),
-      TextRow(RowY::next(4), {{Place::at(320), 10, Style::Plain, "P.Iva  {party.piva} CF {party.codfis}"}}),
+      TextRow(RowY::next(4), {PlacedText(Place::at(320), 10, Style::Plain, "P.Iva  {party.piva} CF {party.codfis}")
+                                  .fitting(kPageEdge)}),
       TextRow(RowY::next(titleStep), {{Place::at(titleX), 10, Style::Plain, "{type.testos:25}"}}),
       TextRow(RowY::next(10), {
           {Place::at(190), 10, Style::Plain, "{doc.codtipdoc:2}"},
           {Place::at(204), 10, Style::Plain, "/ {doc.numero:0000}    {doc.dataor} {page.npag:n}"},
-          {Place::at(320), 10, Style::Plain, "{site.desede}", End::KeepLine, "site"},
+          PlacedText(Place::at(320), 10, Style::Plain, "{site.desede}", End::KeepLine, "site").fitting(kPageEdge),
           {Place::at(320), 10, Style::Plain, "I D E M", End::KeepLine, "!site"},
           // The site's address on a row of its own, under its name.
-          {Place::at(300), 10, Style::Plain, "{site.indirizzo} {site.citta}", End::KeepLine, "site", 5},
+          PlacedText(Place::at(300), 10, Style::Plain, "{site.indirizzo} {site.citta}", End::KeepLine, "site", 5)
+              .fitting(kPageEdge),
       }),
       TextRow(RowY::next(10), {
           {Place::at(30), 10, Style::Plain, "{doc.acura}"},

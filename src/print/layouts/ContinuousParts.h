@@ -83,7 +83,7 @@ LineRows continuousField11Rows(const Field11RowPlaces& places);
 // and the number, date and page at 204 on the row 75, the destination at
 // (300, 70) (or "I D E M") with its address at (`siteAddressX`, 75), who
 // carries, the payment terms (printed, never stored) and the agent on the
-// row 90.
+// row 90. The addressee's and the site's texts stay inside the page.
 QList<TextRow> layout8ContinuousHead(double titleX, double siteAddressX);
 
 // The page head of the layout "9" continuous forms: the addressee from
@@ -92,7 +92,7 @@ QList<TextRow> layout8ContinuousHead(double titleX, double siteAddressX);
 // `titleStep` lower, the series, the number in four digits, date and page
 // 10 lower with the destination (or "I D E M") at 320 and its address on a
 // row of its own 5 under it at 300; who carries, the payment terms and the
-// agent 10 lower.
+// agent 10 lower. The addressee's and the site's texts stay inside the page.
 QList<TextRow> layout9ContinuousHead(double titleX, double titleStep);
 
 // The transport data of the layout "9" continuous forms, when the type
