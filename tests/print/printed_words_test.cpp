@@ -235,5 +235,30 @@ TEST_F(PrintedWordsTest, EveryDescriptionAndDiscountPrintsWholeAndNoTextOverAnot
   }
 }
 
+// A row after a description of several lines stands as far under that
+// description's last line as a row under a row of one line (to the whole
+// unit the rows' places are rounded to).
+TEST_F(PrintedWordsTest, ARowAfterALongDescriptionKeepsTheRowsPitch) {
+  const QString longest = QStringLiteral("WWWWWWWWW WWWWWWWWW WWWWWWWWW WWWWWWWWW WWWWWWWWQ");
+  const QList<QVariantMap> lines{{{"descrizione", QStringLiteral("ARTICOLO UNO")}},
+                                 {{"descrizione", QStringLiteral("ARTICOLO DUE")}},
+                                 {{"descrizione", longest}},
+                                 {{"descrizione", QStringLiteral("ARTICOLO TRE")}}};
+  int32_t number = 300;
+  for (const WordsLayout& l : kWordsLayouts) {
+    addDocument(l.source, ++number, lines);
+    const auto r = printIn(l, number);
+    const auto yOf = [&](const QString& text) {
+      const auto item = textAt(*r, 1, text);
+      return item ? item->y() : -1.0;
+    };
+    double lastLine = -1;
+    for (const PrintItem& i : r->itemsOnPage(1))
+      if (i.kind == PrintItem::Kind::Text && i.text.trimmed().endsWith(u'Q')) lastLine = i.y();
+    ASSERT_GT(lastLine, yOf("ARTICOLO DUE")) << l.name;
+    EXPECT_NEAR(yOf("ARTICOLO TRE") - lastLine, yOf("ARTICOLO DUE") - yOf("ARTICOLO UNO"), 1) << l.name;
+  }
+}
+
 }  // namespace
 }  // namespace orva::test

@@ -370,7 +370,10 @@ RowExtent LineRows::run(PageContext& page, bool drawing) const {
   s.setFontBold(endBold);
   if (lines > 1) page.state.riga = y + (lastLineY - textY);
   if (drawing) {
-    if (lines > 1 && s.currentY() < bottom) s.setCurrentY(bottom);
+    // Under a row of several lines the print position stands where the
+    // row's last text left it, moved down to the row's last line: the next
+    // row keeps its usual distance from it.
+    if (lines > 1 && !drawn.isEmpty()) s.setCurrentY(s.currentY() + std::max(0.0, lastLineY - drawn.last().y));
     if (boxes && !boxes->cells.isEmpty()) s.moveTo(boxes->cells.last().right, y + boxes->height);
   }
   extent.lines = lines;

@@ -241,9 +241,9 @@ struct LineRows {
   std::optional<GroupTitle> title = std::nullopt;
 
   // Prints the row of the line in the scope "line" and answers the lines
-  // it took (more than one when a text wrapped or discounts stood one under
-  // the other). The page's `riga` becomes the Y of its last line, and the
-  // print position stands no higher than under it.
+  // it took (more than one when a text wrapped). The page's `riga` becomes
+  // the Y of its last line, and the print position stands as far under
+  // that line as the row's last text left it under its own.
   int draw(PageContext& page) const;
   // How far the row of the line in the scope "line" would reach if drawn
   // now, drawing nothing and leaving the surface's font and the page's
