@@ -104,14 +104,15 @@ TEST_F(SupplierListQueryTest, ThePrintFormPrintsTheChosenList) {
 // In goods-group order a title box with the group's name comes before each
 // group's first row, directly over it; a title that would stand at 625 or
 // lower goes to the next page, under its header. The other orders print no
-// titles.
+// titles. Every text stays inside its box.
 TEST_F(SupplierListQueryTest, GroupOrderPrintsATitleBoxBeforeEachGroup) {
   print::registerListingForms(app.ctx());
   // Groups of two rows: the fifteenth title comes due at 628.
   for (int k = 1; k <= 75; ++k)
     addRow("listi02", {{"codlis", "F3"}, {"codart", QStringLiteral("R%1").arg(k, 2, 10, QChar(u'0'))},
                        {"desart", QStringLiteral("RIGA %1").arg(k, 2, 10, QChar(u'0'))},
-                       {"desgru", QStringLiteral("GRUPPO %1").arg((k - 1) / 2 + 1, 2, 10, QChar(u'0'))}});
+                       {"desgru", QStringLiteral("GRUPPO %1").arg((k - 1) / 2 + 1, 2, 10, QChar(u'0'))},
+                       {"datval", QDate(2012, 12, 31)}, {"cobart", 123456.0}, {"cofart", 12345.678}});
   app.ws().lisatt = QStringLiteral("F3");
   for (const bool byGroup : {true, false}) {
     app.prints().clear();
@@ -123,6 +124,8 @@ TEST_F(SupplierListQueryTest, GroupOrderPrintsATitleBoxBeforeEachGroup) {
     const auto r = app.prints().lastRecorder();
     QStringList titles;
     for (int page = 1; page <= r->pageCount(); ++page) {
+      // Every heading, cost and date inside its box.
+      EXPECT_EQ(textsOutOfTheirBoxes(*r, page, 450, 650), QStringList()) << page;
       const QList<PrintItem> items = r->itemsOnPage(page);
       for (const PrintItem& title : items) {
         if (title.kind != PrintItem::Kind::Text || !title.text.startsWith(QStringLiteral("GRUPPO"))) continue;

@@ -32,6 +32,7 @@ DocumentLayout makeLayout(GroupTitles titles) {
   // Rows 12 high; a row whose top is at 623 or more ends its page.
   LineRows rows = orderLineRows(columns, 12, 10, 0, 635);
   rows.boxes->firstStep = 17;
+  keepInsideCells(rows, columns);
   if (titles == GroupTitles::EachGroup) rows.title = GroupTitle{"desgru", 15, 12, 625};
   return DocumentLayout{QStringLiteral("Listino fornitore"), {new BoxRows("times new roman", 3, head, 0)},
                         std::nullopt, rows, std::nullopt, {}, 450, 650};
