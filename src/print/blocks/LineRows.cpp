@@ -317,8 +317,8 @@ RowExtent LineRows::run(PageContext& page, bool drawing) const {
           // Figures keep their row: two discounts too wide in their
           // pattern print short; still too wide, they start further left,
           // up to a blank after the text before them on the line, and
-          // only then are set smaller.
-          // A blank apart from a text after them, as from one before.
+          // only then are set smaller. They end a blank short of a text
+          // after them.
           const double blank = s.textWidth(QStringLiteral(" "));
           const double end = edge < c.right ? edge - blank : edge;
           const bool both = lineDiscounts(values).size() > 1;

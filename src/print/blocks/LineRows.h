@@ -107,10 +107,10 @@ struct Column {
 
   // The same column with a width: its text never passes `right`, nor the
   // ink of a text on its line that begins right of its own (a figure's
-  // leading blanks are room, its digits are not). A text too wide is cut there (a code); a
-  // figure is never cut but set smaller; discounts too wide in their
-  // pattern print short ("10+5"), and smaller when still too wide: figures
-  // keep their one line.
+  // leading blanks are room, its digits are not). A text too wide is cut
+  // there (a code); a figure is never cut but set smaller; discounts too
+  // wide in their pattern print short ("10+5"), further left, and smaller
+  // only then: figures keep their one line.
   Column within(double right) const {
     Column c = *this;
     c.right = right;
