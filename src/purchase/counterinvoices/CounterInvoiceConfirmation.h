@@ -48,7 +48,7 @@ struct ConfirmationTotals {
   // The first line the confirmation refuses, when one is.
   ConfirmationOutcome refusal = ConfirmationOutcome::Confirmed;
   int line = 0;
-  QString code;
+  QString code = {};
 };
 ConfirmationTotals confirmationTotals(db::Database& data, const documents::DocumentKey& key,
                                       const ConfirmationCharges& charges);
@@ -75,7 +75,7 @@ struct CounterInvoiceConfirmation {
 struct ConfirmationResult {
   ConfirmationOutcome outcome = ConfirmationOutcome::Failed;
   int line = 0;
-  QString code;
+  QString code = {};
 };
 
 // The refusal as the form says it; empty when confirmed.

@@ -74,8 +74,8 @@ enum class CounterInvoiceOutcome {
 
 struct CounterInvoiceResult {
   CounterInvoiceOutcome outcome = CounterInvoiceOutcome::Failed;
-  int line = 0;   // the order's line (`bns`) a VAT refusal names; 0 for the expenses
-  QString code;   // its VAT code
+  int line = 0;       // the order's line (`bns`) a VAT refusal names; 0 for the expenses
+  QString code = {};  // its VAT code
 };
 
 // The state a counter-invoice line's goods-discount text (`bflag2`) files

@@ -23,7 +23,7 @@ struct SupplierOrderCopyResult {
   SupplierOrderCopyOutcome outcome = SupplierOrderCopyOutcome::Refused;
   int32_t number = 0;  // the number the copy has, or would have had
   int year = 0;
-  QString table;       // the table a MissingTable names
+  QString table = {};  // the table a MissingTable names
 };
 
 // Copies the supplier order just written from `plan` into the second
