@@ -207,7 +207,8 @@ InventoryLineResult writeInventoryLine(db::Database& data, const InventoryLineRe
   const documents::KindOutcomes<InventoryLineOutcome> outcomes{
       InventoryLineOutcome::Written,
       result.header == InventorySave::Failed ? InventoryLineOutcome::Failed : InventoryLineOutcome::HeaderRefused,
-      InventoryLineOutcome::TooManyLines, InventoryLineOutcome::OutOfRange, InventoryLineOutcome::Failed};
+      InventoryLineOutcome::TooManyLines, InventoryLineOutcome::OutOfRange, InventoryLineOutcome::Failed,
+      InventoryLineOutcome::Failed};
   result.outcome = outcomes.of(written.outcome);
   result.number = written.number;
   result.lineNo = written.lineNo;
