@@ -4,9 +4,11 @@
 
 #include "app/Context.h"
 #include "app/FormCatalog.h"
+#include "platform/files/RuntimeDir.h"
 #include "platform/forms/ItalianTranslations.h"
 
 int main(int argc, char** argv) {
+  orva::ensurePrivateRuntimeDir();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("orva"));
   orva::installItalianTranslations(app);

@@ -6,38 +6,17 @@
 #include "app/Settings.h"
 #include "platform/devices/LabelPrinter.h"
 #include "platform/types/Clock.h"
+#include "support/EnvironmentValue.h"
 #include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 namespace orva {
 namespace {
 
+using test::EnvironmentValue;
+
 class NoPasswords : public admin::PasswordReader {
   admin::PasswordInput read() override { return {false, {}, QStringLiteral("nessuna")}; }
-};
-
-// Sets an environment variable for the life of the object.
-class EnvironmentValue {
- public:
-  EnvironmentValue(const char* name, const QByteArray& value) : name_(name) {
-    had_ = qEnvironmentVariableIsSet(name);
-    old_ = qgetenv(name);
-    if (value.isNull())
-      qunsetenv(name);
-    else
-      qputenv(name, value);
-  }
-  ~EnvironmentValue() {
-    if (had_)
-      qputenv(name_, old_);
-    else
-      qunsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  bool had_ = false;
-  QByteArray old_;
 };
 
 class SettingsFileTest : public ::testing::Test {
