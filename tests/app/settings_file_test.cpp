@@ -8,6 +8,7 @@
 #include "platform/types/Clock.h"
 #include "support/EnvironmentValue.h"
 #include "support/FileBytes.h"
+#include "support/NoPasswords.h"
 #include "support/TempDir.h"
 
 namespace orva {
@@ -15,17 +16,13 @@ namespace {
 
 using test::EnvironmentValue;
 
-class NoPasswords : public admin::PasswordReader {
-  admin::PasswordInput read() override { return {false, {}, QStringLiteral("nessuna")}; }
-};
-
 class SettingsFileTest : public ::testing::Test {
  protected:
   test::TempDir dir;
   QString outText, errText;
   QTextStream out{&outText};
   QTextStream err{&errText};
-  NoPasswords passwords;
+  test::NoPasswords passwords;
   FixedClock clock{QDate(2012, 4, 30)};
   admin::AdminIo io{out, err, passwords, clock, QString(), QStringLiteral("demo"), PasswordCost::minimal()};
   // No setting of the machine running the tests leaks in.
