@@ -179,10 +179,12 @@ TEST_F(NotePrintFormTest, NumbersBeyondSixteenBits) {
 TEST_F(NotePrintFormTest, APrinterNoLongerInstalledIsSaidAndNothingPrints) {
   addNote(45);
   addLines(45, 1);
-  app.withClientDb().exec("INSERT INTO stampanti (codice, descrizione) VALUES (7, 'Canon-Sala')");
+  app.installedPrinters().setPrinters({"HP-Ufficio", "Epson-Magazzino", "Canon-Sala"});
   app.msgs().answer(MsgAnswer::Yes);
   print::prt11* form = open(45, 45);
   choose(form, "Canon-Sala");
+  // Taken away while the form stands open.
+  app.installedPrinters().setPrinters({"HP-Ufficio", "Epson-Magazzino"});
   form->Command1->click();
   EXPECT_EQ(app.msgs().lastText(), kMsgPrinterNotInstalled);
   EXPECT_TRUE(printed().isEmpty());

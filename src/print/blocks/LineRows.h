@@ -229,7 +229,7 @@ struct LineRows {
   RowY y;           // Below: under the print position; Step: the page's `riga` + y
   int rowsPerPage;  // the page breaks when the count reaches it; 0: never
   QList<Column> columns;
-  std::optional<RowBoxes> boxes;
+  std::optional<RowBoxes> boxes = std::nullopt;
   // The bottom of the frame the rows stand in: the page also breaks, before
   // the count, when the next row would pass it (a row as deep as the last).
   std::optional<double> bottom = std::nullopt;
