@@ -18,6 +18,11 @@ inline const QString kMsgPrintFailed = QStringLiteral("ATTENZIONE !!! Stampa non
 inline const QString kMsgPrinterNotInstalled =
     QStringLiteral("ATTENZIONE !!!. La stampante scelta non è più installata");
 inline const QString kMsgNoPrinterChosen = QStringLiteral("ATTENZIONE !!!. Non è stata scelta nessuna stampante");
+// What a print says when it finds no printer by the name it was given: an
+// empty name means the clerk never chose one.
+inline const QString& printerRefusal(const QString& deviceName) {
+  return deviceName.trimmed().isEmpty() ? kMsgNoPrinterChosen : kMsgPrinterNotInstalled;
+}
 
 // Writes.
 // A save the store refused, where a form has no sentence of its own.
