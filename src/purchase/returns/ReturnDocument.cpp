@@ -293,7 +293,7 @@ ReturnRegistration registerReturnPaid(db::Database& data, const documents::Docum
                                       const QDate& today) {
   DocumentStore returns(data, kSupplierReturns);
   ReturnRegistration result;
-  sales::Collection c;
+  documents::Collection c;
   {
     const std::optional<db::Recordset> header = returns.header(key);
     if (!header) {
@@ -320,7 +320,7 @@ ReturnRegistration registerReturnPaid(db::Database& data, const documents::Docum
   if (!c.documentDate.isValid()) c.documentDate = today;
   db::Transaction tx(data);
   if (!returns.saveHeader(key, FieldValues().set(QStringLiteral("regis"), QStringLiteral("R")))) return result;
-  const std::optional<sales::CollectionCodes> codes = sales::writeCollection(data, c);
+  const std::optional<documents::CollectionCodes> codes = documents::writeCollection(data, c);
   if (!codes || !tx.commit()) return result;
   result.change = ReturnChange::Done;
   result.codes = *codes;
