@@ -11,7 +11,9 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "app/SharedMessages.h"
 #include "app/company/DocumentTypes.h"
+#include "documentforms/ListFormParts.h"
 #include "items/card/ItemRecord.h"
 #include "master/lookup/CallerRegister.h"
 #include "master/suppliers/SupplierStore.h"
@@ -22,8 +24,6 @@
 #include "platform/forms/RunningBar.h"
 #include "purchase/lists/PurchaseSearch.h"
 #include "purchase/lists/SupplierListMessages.h"
-#include "sales/lists/DocumentListMessages.h"
-#include "sales/lists/ListFormParts.h"
 
 namespace orva::purchase {
 
@@ -53,10 +53,10 @@ FIL04::FIL04(Context& ctx) : Form(ctx, QStringLiteral("FIL04")), ctx_(ctx) {
   Command2 = pictureButton(*this, "Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
   for (QPushButton* b : {Command1, stopw, Command2}) b->setAutoDefault(false);
 
-  QGroupBox* documents = sales::documentRangeFrame(this, numdaw, numaaw, data1w, data2w, DBCombo1);
+  QGroupBox* documents = documentRangeFrame(this, numdaw, numaaw, data1w, data2w, DBCombo1);
   QGroupBox* supplier =
-      sales::partyFrame(this, QStringLiteral("Fornitore"), {codforw, desforw, indirw, capw, cittaw, prw});
-  QGroupBox* items = sales::itemRangeFrame(this, codar1w, desar1w, codar2w, desar2w);
+      partyFrame(this, QStringLiteral("Fornitore"), {codforw, desforw, indirw, capw, cittaw, prw});
+  QGroupBox* items = itemRangeFrame(this, codar1w, desar1w, codar2w, desar2w);
   {
     QPalette blue = items->palette();
     blue.setColor(QPalette::Window, QColor(192, 192, 255));
@@ -151,7 +151,7 @@ QString FIL04::anagr(bool withItem) {
   if (!withItem || ws.artsel.trimmed().isEmpty()) return {};
   const std::optional<items::ItemRecord> item = items::readItem(*data, ws.artsel.trimmed());
   if (!item) {
-    messages().critical(sales::kMsgMovementItemMissing);
+    messages().critical(kMsgMovementItemMissing);
     return {};
   }
   return item->desart.value_or(QString()).left(35);
@@ -179,10 +179,10 @@ bool FIL04::cerca() {
   filter.year = filter.from.isValid() ? filter.from.year() : ws.annolav;
   ws.artsel = codar1w->text();
   ws.artsel2 = codar2w->text();
-  ws.nrdal = sales::leadingNumber(numdaw);
-  ws.nral = sales::leadingNumber(numaaw);
+  ws.nrdal = leadingNumber(numdaw);
+  ws.nral = leadingNumber(numaaw);
   if (!codforw->text().trimmed().isEmpty()) {
-    ws.forsel = sales::leadingNumber(codforw);
+    ws.forsel = leadingNumber(codforw);
     ws.dforsel = desforw->text();
   }
   filter.company = ws.codsoc;
@@ -205,7 +205,7 @@ bool FIL04::cerca() {
     case PurchaseSearchOutcome::Failed: reportFailedWrite(WriteAction::Save, data, kMsgPurchaseSearchFailed); return false;
   }
   if (run.rows == 0) {
-    messages().critical(sales::kMsgNoMovementsFound);
+    messages().critical(kMsgNoMovementsFound);
     return true;
   }
   forms().reload(QStringLiteral("bol06a"));
@@ -216,7 +216,7 @@ bool FIL04::enterPressed(QWidget* field) {
   WorkingState& ws = ctx_.ws();
   if (field == codforw) {
     if (codforw->text().trimmed().isEmpty()) return false;
-    ws.forsel = sales::leadingNumber(codforw);
+    ws.forsel = leadingNumber(codforw);
     anagr(false);
     codar1w->setFocus();
     return false;
@@ -244,7 +244,7 @@ bool FIL04::f3Pressed(QWidget* field) {
   if (field == codforw || field == desforw) {
     if (field == codforw) {
       ws.dforsel = "";
-      ws.forsel = sales::leadingNumber(codforw);
+      ws.forsel = leadingNumber(codforw);
     } else {
       ws.forsel = 0;
       ws.dforsel = desforw->text();

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "app/SharedMessages.h"
 #include "documentforms/DocumentFormParts.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
@@ -34,7 +35,6 @@
 #include "purchase/orders/SupplierOrderHeader.h"
 #include "purchase/orders/SupplierOrderLinesGrid.h"
 #include "purchase/orders/SupplierOrderMessages.h"
-#include "sales/SalesMessages.h"
 
 namespace orva::purchase {
 
@@ -418,7 +418,7 @@ bool vindo03::f3Pressed(QWidget* field) {
   if (field == codsedw) {
     if (const std::optional<int32_t> customer = vindo03_detail::codeIn(codcliw)) ws.clisel = *customer;
     if (ws.clisel == 0) {
-      messages().critical(sales::kMsgNoCustomerChosen);
+      messages().critical(kMsgNoCustomerChosen);
       return true;
     }
     registerLookups();

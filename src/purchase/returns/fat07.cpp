@@ -16,9 +16,12 @@
 #include "app/procedures/Virgola.h"
 #include "documentforms/DocumentFormParts.h"
 #include "documentforms/DocumentListForm.h"
+#include "documents/AmountMessages.h"
+#include "documents/DocumentMessages.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/LineWriter.h"
+#include "documents/NumberingMessages.h"
 #include "master/codes/CodeStore.h"
 #include "master/lookup/CallerRegister.h"
 #include "master/suppliers/SupplierCallers.h"
@@ -31,9 +34,6 @@
 #include "platform/forms/QueryGrid.h"
 #include "purchase/returns/ReturnDocument.h"
 #include "purchase/returns/ReturnMessages.h"
-#include "sales/SalesMessages.h"
-#include "sales/invoices/InvoiceMessages.h"
-#include "sales/orders/OrderMessages.h"
 
 namespace orva::purchase {
 
@@ -261,7 +261,7 @@ bool fat07::creot() {
     case ReturnHeaderOutcome::ZeroNumber: messages().critical(documents::kMsgInvoiceZeroNumber); return false;
     case ReturnHeaderOutcome::ZeroYear: messages().critical(documents::kMsgYearZero); return false;
     case ReturnHeaderOutcome::NumberUsed:
-      messages().critical(sales::kMsgOrderNumberExists);
+      messages().critical(documents::kMsgOrderNumberExists);
       numerw->setFocus();
       return false;
     case ReturnHeaderOutcome::Failed: break;
@@ -428,7 +428,7 @@ void fat07::ricalcola() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   const ReturnTotals t = storeReturnTotals(*data, key_);
-  if (!t.summary.inRange) messages().critical(sales::kMsgAmountOutOfRange);
+  if (!t.summary.inRange) messages().critical(documents::kMsgAmountOutOfRange);
   else if (t.headerFound && !t.stored) reportFailedWrite(WriteAction::Save, data, kMsgReturnWriteFailed);
   showTotals(t);
   state_ = QStringLiteral("V");
@@ -537,7 +537,7 @@ void fat07::cancellaRiga() {
 }
 
 void fat07::cancellaReso() {
-  if (!messages().ask(sales::kAskDeleteInvoice, sales::kTitleDeleteInvoice, MsgIcon::Critical, MsgAnswer::No)) return;
+  if (!messages().ask(documents::kAskDeleteInvoice, documents::kTitleDeleteInvoice, MsgIcon::Critical, MsgAnswer::No)) return;
   db::Database* data = ctx_.dataDb();
   if (!data || deleteReturn(*data, key_) == ReturnChange::Failed) {
     reportFailedWrite(WriteAction::Delete, data, kMsgReturnWriteFailed);
@@ -573,7 +573,7 @@ void fat07::regven() {
   if (!data) return;
   const ReturnRegistration r = registerReturnPaid(*data, key_, ws.comatt, ctx_.clock().today());
   switch (r.change) {
-    case ReturnChange::AlreadyRegistered: messages().critical(sales::kMsgSaleAlreadyRegistered); return;
+    case ReturnChange::AlreadyRegistered: messages().critical(documents::kMsgSaleAlreadyRegistered); return;
     case ReturnChange::Missing: messages().critical(kMsgReturnNotSavedYet); return;
     case ReturnChange::Failed: reportFailedWrite(WriteAction::Save, data, kMsgReturnWriteFailed); return;
     case ReturnChange::Done: break;

@@ -12,6 +12,7 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
+#include "documentforms/ListFormParts.h"
 #include "items/card/ItemRecord.h"
 #include "master/customers/CustomerRecord.h"
 #include "master/lookup/CallerRegister.h"
@@ -21,7 +22,6 @@
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/RunningBar.h"
 #include "sales/lists/DocumentListMessages.h"
-#include "sales/lists/ListFormParts.h"
 #include "sales/lists/WorkTableRuns.h"
 
 namespace orva::sales {
