@@ -59,8 +59,8 @@ class InventoryCountWriter {
   // Takes back what a count moved: the item's inventory quantity, stock and
   // value, its average cost recomputed while the stock stays above zero
   // (none, or less, leaves it as it was); the barcode's counters, whether or
-  // not its item is still there, the barcode then marked for sending
-  // (`flagean`). False when the store refused.
+  // not its item is still there, its `flagean` then set to "S". False when
+  // the store refused.
   bool takeBack(const QString& item, const QString& ean, const InventoryCountMoved& moved);
 
  private:
