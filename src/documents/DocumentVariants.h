@@ -541,7 +541,8 @@ inline constexpr VatSummaryRule kWholeInventoryVat{.rate = VatRateSource::RateTa
                                                    .expenses = false,
                                                    .freeGoodsOffSale = false};
 // Inventories move no stock while they are entered: their confirmation
-// registers them (stock/InventoryConfirmation.h).
+// registers them (stock/InventoryStock.h) through InventoryCountWriter
+// (InventoryCount.h).
 inline constexpr DocumentVariants kSingleInventoryVariants{.tables = &kInventories,
                                                            .itemLine = kUnroundedLine,
                                                            .textLine = kUnroundedLine,
@@ -556,5 +557,23 @@ inline constexpr DocumentVariants kWholeInventoryVariants{.tables = &kInventorie
                                                           .keepNewerLastPrice = false,
                                                           .stock = StockRule::None,
                                                           .vat = &kWholeInventoryVat};
+
+// Figures that are summed exactly and rounded only where they are shown
+// (exactLineTotal, exactVatTotals), never stored:
+// - the goods of a route under its grid: quantity x price, at the rate
+//   `aliquote` gives the item's VAT code (none when it is not there);
+inline constexpr LineTotalRule kRouteGoodsLine = kUnroundedLine;
+inline constexpr VatSummaryRule kRouteGoodsVat{.rate = VatRateSource::RateTable,
+                                               .freeGoods = false,
+                                               .stampDuty = false,
+                                               .expenses = false};
+// - a supplier order's totals in its prints: the cost as the layout values
+//   it x the ordered or delivered quantity, at the rate the VAT code begins
+//   with ("22" 22%, "ES" none).
+inline constexpr LineTotalRule kSupplierOrderPrintLine = kUnroundedLine;
+inline constexpr VatSummaryRule kSupplierOrderPrintVat{.rate = VatRateSource::CodeValue,
+                                                       .freeGoods = false,
+                                                       .stampDuty = false,
+                                                       .expenses = false};
 
 }  // namespace orva::documents

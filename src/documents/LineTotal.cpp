@@ -17,10 +17,10 @@ Decimal discountAmount(const Decimal& amount, Currency percent, const LineTotalR
   return rule.roundDiscount ? off.rounded(2) : off;
 }
 
-ExactLine exactLine(Currency quantity, Currency price, Currency discount, Currency discount2,
+ExactLine exactLine(const Decimal& quantity, const Decimal& price, Currency discount, Currency discount2,
                     const LineTotalRule& rule) {
   ExactLine line;
-  line.amount = Decimal(quantity) * Decimal(price);
+  line.amount = quantity * price;
   if (rule.roundAmount) line.amount = line.amount.rounded(2);
   line.total = line.amount;
   if (!discount.isZero()) line.total -= discountAmount(line.total, discount, rule);
@@ -37,6 +37,11 @@ Currency lineTotal(Currency quantity, Currency price, Currency discount, const L
 Currency lineTotal(Currency quantity, Currency price, Currency discount, Currency discount2,
                    const LineTotalRule& rule) {
   return line_total::exactLine(quantity, price, discount, discount2, rule).total.toCurrency();
+}
+
+Decimal exactLineTotal(const Decimal& quantity, const Decimal& price, Currency discount, Currency discount2,
+                       const LineTotalRule& rule) {
+  return line_total::exactLine(quantity, price, discount, discount2, rule).total;
 }
 
 std::optional<Currency> checkedLineTotal(Currency quantity, Currency price, Currency discount, Currency discount2,

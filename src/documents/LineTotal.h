@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/types/Currency.h"
+#include "platform/types/Decimal.h"
 
 namespace orva::documents {
 
@@ -35,6 +36,12 @@ Currency lineTotal(Currency quantity, Currency price, Currency discount, const L
 // The same with a second discount taken off what the first one left.
 Currency lineTotal(Currency quantity, Currency price, Currency discount, Currency discount2,
                    const LineTotalRule& rule);
+// The line amount as the rule makes it, before it is stored: rounded only
+// where the rule rounds (lineTotal is this to the four decimals a line
+// keeps). For figures summed exactly and rounded only where they are shown;
+// the price may carry more decimals than an amount (a cost kept to five).
+Decimal exactLineTotal(const Decimal& quantity, const Decimal& price, Currency discount, Currency discount2,
+                       const LineTotalRule& rule);
 // The line amount, none when it or the amount before the discounts
 // (quantity x price) would leave Currency's range.
 std::optional<Currency> checkedLineTotal(Currency quantity, Currency price, Currency discount, Currency discount2,

@@ -29,12 +29,14 @@ LineKind kindOf(const QString& state, const VatSummaryRule& rule) {
   return LineKind::Nothing;
 }
 
-// The leading digits of a code, as a number.
+// The leading digits of a code, as a number; a run of digits longer than
+// any rate stops once it passes 1000, so it never overflows.
 int leadingNumber(const QString& code) {
   int value = 0;
   for (QChar c : code) {
     if (!c.isDigit()) break;
     value = value * 10 + c.digitValue();
+    if (value > 1000) break;
   }
   return value;
 }
@@ -130,6 +132,17 @@ std::optional<VatRate> vatRateOf(const QString& code, const VatRates& rates, con
   if (rate && rule.leftOutFromRate > 0 && rate->rate >= rule.leftOutFromRate) return std::nullopt;
   if (rate && rule.untaxedFromRate > 0 && rate->rate >= rule.untaxedFromRate) rate->rate = 0;
   return rate;
+}
+
+ExactVatTotals exactVatTotals(const std::vector<ExactVatLine>& lines, const VatRates& rates,
+                              const VatSummaryRule& rule) {
+  ExactVatTotals totals;
+  for (const ExactVatLine& line : lines) {
+    totals.taxable += line.amount;
+    if (const std::optional<VatRate> rate = vatRateOf(line.code, rates, rule))
+      totals.tax += line.amount.percent(rate->rate);
+  }
+  return totals;
 }
 
 Currency expensesRate(const QString& code, const VatRates& rates) {

@@ -8,6 +8,7 @@
 #include "documents/DocumentTables.h"
 #include "documents/FieldValues.h"
 #include "documents/VatSlots.h"
+#include "platform/types/Decimal.h"
 
 namespace orva::db {
 class Database;
@@ -203,6 +204,23 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
 
 // The rate a code gives under the rule; none when the line is left out.
 std::optional<VatRate> vatRateOf(const QString& code, const VatRates& rates, const VatSummaryRule& rule);
+
+// VAT worked out exactly, for figures summed without rounding and rounded
+// only where they are shown (a route's goods, a supplier order's print):
+// no slots, so no code is ever left out for want of one. Every line's
+// amount counts; its tax is that amount x the rate vatRateOf gives its code
+// under `rule`, none when it gives none (a blank code, or one the rates do
+// not hold).
+struct ExactVatLine {
+  QString code;
+  Decimal amount;
+};
+struct ExactVatTotals {
+  Decimal taxable, tax;
+  Decimal total() const { return taxable + tax; }
+};
+ExactVatTotals exactVatTotals(const std::vector<ExactVatLine>& lines, const VatRates& rates,
+                              const VatSummaryRule& rule);
 
 // Would a line of `code` find a slot beside `lines`? False when seven other
 // codes already hold the slots its state goes to.

@@ -1,6 +1,7 @@
 #include "print/SupplierOrderDocument.h"
 
 #include "documents/DocumentStore.h"
+#include "documents/DocumentVariants.h"
 #include "master/customers/CustomerRecord.h"
 #include "master/sites/SiteStore.h"
 #include "master/suppliers/SupplierStore.h"
@@ -14,21 +15,10 @@ namespace orva::print {
 
 namespace supplier_order_document {
 
-
-// The rate a VAT code stands for: the number its text begins with, 0 when
-// it begins with no digit.
-int vatRateOfCode(const QString& code) {
-  int rate = 0;
-  for (const QChar c : code.trimmed()) {
-    if (!c.isDigit()) break;
-    rate = rate * 10 + c.digitValue();
-    if (rate > 1000) break;
-  }
-  return rate;
-}
-
+// The figures of one row of totals: ordered or delivered.
 struct Sums {
-  Decimal quantity, amount, vat;
+  Decimal quantity;
+  std::vector<documents::ExactVatLine> lines;
 };
 
 }  // namespace supplier_order_document
@@ -71,13 +61,12 @@ DocumentRead readPrintedSupplierOrder(db::Database& data, const documents::Docum
     Decimal cost = Decimal::fromVariant(line.value(QStringLiteral("costof")));
     if (valuing.costDecimals >= 0) cost = cost.rounded(valuing.costDecimals);
     line.set(QLatin1String(kPrintedSupplierOrderLineFields[0]), cost.toDouble());
-    const int rate = vatRateOfCode(line.str(QStringLiteral("iva")));
+    const QString vatCode = line.str(QStringLiteral("iva"));
     for (auto [sums, field] : {std::pair{&ordered, "quantita"}, {&delivered, "quanci"}}) {
       const Decimal quantity = Decimal::fromVariant(line.value(QString::fromLatin1(field)));
-      const Decimal amount = cost * quantity;
       sums->quantity += quantity;
-      sums->amount += amount;
-      sums->vat += amount.percent(rate);
+      sums->lines.push_back(
+          {vatCode, documents::exactLineTotal(quantity, cost, {}, {}, documents::kSupplierOrderPrintLine)});
     }
     doc.lines << line;
   }
@@ -86,12 +75,15 @@ DocumentRead readPrintedSupplierOrder(db::Database& data, const documents::Docum
   const QString pattern = QString::fromLatin1(valuing.pattern);
   h.set(QStringLiteral("righe"), int(doc.lines.size()));
   h.set(QStringLiteral("sedi"), sites.toInt());
+  const documents::VatRates noTable;  // the rule reads the rate from the code itself
   for (auto [sums, prefix] : {std::pair{&ordered, "ord"}, {&delivered, "con"}}) {
     const QString p = QString::fromLatin1(prefix);
+    const documents::ExactVatTotals vat =
+        documents::exactVatTotals(sums->lines, noTable, documents::kSupplierOrderPrintVat);
     h.set(p + QStringLiteral("qta"), plainNumberText(sums->quantity.toDouble()));
-    h.set(p + QStringLiteral("imp"), formatNumber(sums->amount, pattern));
-    h.set(p + QStringLiteral("iva"), formatNumber(sums->vat, pattern));
-    h.set(p + QStringLiteral("tot"), formatNumber(sums->amount + sums->vat, pattern));
+    h.set(p + QStringLiteral("imp"), formatNumber(vat.taxable, pattern));
+    h.set(p + QStringLiteral("iva"), formatNumber(vat.tax, pattern));
+    h.set(p + QStringLiteral("tot"), formatNumber(vat.total(), pattern));
   }
   h.set(QStringLiteral("nota1"), note.left(70));
   h.set(QStringLiteral("nota2"), note.mid(70, 70));

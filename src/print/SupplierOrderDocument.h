@@ -32,7 +32,8 @@ struct SupplierOrderValuing {
 // valuing's pattern, the print's date and time (kPrintTimeFields), and the two note lines typed in the print form
 // (`nota1`, `nota2`: 70 characters each). Each line gets its cost as
 // valued (`costo`). An amount is cost x quantity and its VAT that x the
-// rate the VAT code begins with, summed exactly and rounded only to print.
+// rate the VAT code begins with (kSupplierOrderPrintLine and
+// kSupplierOrderPrintVat), summed exactly and rounded only to print.
 // A number with no header is Missing, a supplier not in the archive
 // NoSupplier.
 DocumentRead readPrintedSupplierOrder(db::Database& data, const documents::DocumentKey& key, const StoredRow& company,

@@ -2,10 +2,9 @@
 
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
-#include "documents/SoldItem.h"
+#include "documents/InventoryCount.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "platform/types/Decimal.h"
 
 namespace orva::stock {
 
@@ -15,58 +14,10 @@ namespace inv = documents::inventory;
 // Named, not anonymous: the library is built in unity batches.
 namespace inventory_stock {
 
-// What one registration moved, as the line keeps it.
-struct Moved {
-  Currency inventory, stock, value;  // the item's `qinv`, `qgia`, `valgia`
-  Currency eanInventory, eanStock;   // the barcode's `einv`, `egia`
-};
-
-bool applyToItem(db::Recordset& item, const QString& mode, const std::optional<Currency>& counted, Currency cost,
-                 const QDate& today, Moved& moved) {
-  item.edit();
-  item.setField(QStringLiteral("datainv"), today);
-  if (counted) {
-    const Currency q = *counted;
-    const Currency value = q.times(cost, 2);
-    const Currency qinv = item.money(QStringLiteral("qinv"));
-    const Currency qgia = item.money(QStringLiteral("qgia"));
-    const Currency valgia = item.money(QStringLiteral("valgia"));
-    Currency newInv, newGia, newVal;
-    if (mode == u"Z") {
-      // Returns left the stock as sales did: counted + sold + returned -
-      // received, so that the recount finds the count again.
-      newInv = q + item.money(QStringLiteral("qven")) + item.money(QStringLiteral("qres")) -
-               item.money(QStringLiteral("qacq"));
-      newGia = q;
-      newVal = value;
-    } else {
-      newInv = qinv + q;
-      newGia = qgia + q;
-      newVal = valgia + value;
-    }
-    moved.inventory = newInv - qinv;
-    moved.stock = newGia - qgia;
-    moved.value = newVal - valgia;
-    item.setField(QStringLiteral("qinv"), newInv);
-    item.setField(QStringLiteral("qgia"), newGia);
-    item.setField(QStringLiteral("valgia"), newVal);
-  }
-  return item.update();
-}
-
-bool applyToBarcode(db::Recordset& code, const QString& mode, Currency q, Moved& moved) {
-  const Currency einv = code.money(QStringLiteral("einv"));
-  const Currency egia = code.money(QStringLiteral("egia"));
-  const Currency newInv = mode == u"Z" ? q + code.money(QStringLiteral("even")) + code.money(QStringLiteral("eres")) -
-                                             code.money(QStringLiteral("eacq"))
-                                       : einv + q;
-  const Currency newGia = mode == u"Z" ? q : egia + q;
-  moved.eanInventory = newInv - einv;
-  moved.eanStock = newGia - egia;
-  code.edit();
-  code.setField(QStringLiteral("einv"), newInv);
-  code.setField(QStringLiteral("egia"), newGia);
-  return code.update();
+// The rule of the mode chosen at the confirmation: "Z" sets the stock to
+// the counts, any other adds them.
+documents::InventoryCountRule countRuleOfMode(const QString& mode) {
+  return mode == u"Z" ? documents::InventoryCountRule::SetStock : documents::InventoryCountRule::AddToStock;
 }
 
 }  // namespace inventory_stock
@@ -86,36 +37,36 @@ Confirmation confirmInventory(db::Database& data, const DocumentKey& key, const 
                         .toInt();
   if (total == 0) return Confirmation::NoLines;
 
-  auto items = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
-  auto codes = db::Recordset::table(data, QStringLiteral("codean"), QStringLiteral("keyean"));
+  const documents::InventoryCountRule rule = countRuleOfMode(mode);
+  documents::InventoryCountWriter counts(data);
   QList<LeftOutLine> left;
   int done = 0;
   for (auto line = store.lines(key); !line.eof(); line.moveNext(), ++done) {
     if (progress && !progress(done, total, line.text(QStringLiteral("descrizione")))) return Confirmation::Stopped;
     // A line registered once is never registered again.
     if (line.text(QStringLiteral("bflag1")).trimmed() == inv::kLineRegistered) continue;
-    const QString item = line.text(QStringLiteral("articoli"));
-    const bool itemOnFile = !item.trimmed().isEmpty() && items.seek(documents::paddedCode(item, 15));
-    // An item deleted since the count: nothing of it is moved, its barcode
-    // neither, and the line waits unregistered.
-    if (!item.trimmed().isEmpty() && !itemOnFile) {
-      if (!items.lastError().isEmpty()) return Confirmation::Failed;
-      left.append({int(line.number(QStringLiteral("bns"))), item.trimmed()});
-      continue;
-    }
     const std::optional<Currency> counted =
         line.isNull(QStringLiteral("quantita")) ? std::nullopt
                                                 : std::optional<Currency>(line.money(QStringLiteral("quantita")));
-    // "A" adds every line, an uncounted one as nought; "Z" sets only what
-    // was counted.
-    const std::optional<Currency> applied = mode == u"Z" ? counted : std::optional<Currency>(counted.value_or(Currency()));
-    Moved moved;
-    if (itemOnFile && !applyToItem(items, mode, applied, line.money(QStringLiteral("prezzo")), today, moved))
-      return Confirmation::Failed;
-    const QString ean = line.text(QStringLiteral("eanrig")).trimmed();
-    if (applied && !ean.isEmpty() && codes.seek(documents::paddedCode(ean, 13)) &&
-        !applyToBarcode(codes, mode, *applied, moved))
-      return Confirmation::Failed;
+    documents::InventoryCount count{.rule = rule,
+                                    .item = line.text(QStringLiteral("articoli")),
+                                    .ean = line.text(QStringLiteral("eanrig")),
+                                    // Adding counts an uncounted line as nought; setting sets only what was counted.
+                                    .counted = rule == documents::InventoryCountRule::SetStock
+                                                   ? counted
+                                                   : std::optional<Currency>(counted.value_or(Currency())),
+                                    .cost = line.money(QStringLiteral("prezzo")),
+                                    .day = today};
+    documents::InventoryCountMoved moved;
+    switch (counts.registerCount(count, moved)) {
+      case documents::InventoryCountWrite::Written: break;
+      case documents::InventoryCountWrite::Failed: return Confirmation::Failed;
+      case documents::InventoryCountWrite::ItemMissing:
+        // An item deleted since the count: nothing of it is moved, its
+        // barcode neither, and the line waits unregistered.
+        left.append({int(line.number(QStringLiteral("bns"))), count.item.trimmed()});
+        continue;
+    }
     line.edit();
     line.setField(QStringLiteral("bflag1"), inv::kLineRegistered);
     line.setField(QStringLiteral("regqinv"), moved.inventory);
@@ -140,10 +91,9 @@ Confirmation confirmInventory(db::Database& data, const DocumentKey& key, const 
 }
 
 bool takeBackRegisteredLine(db::Database& data, const db::Recordset& line) {
-  using namespace inventory_stock;
   const QString item = line.text(QStringLiteral("articoli"));
   if (item.trimmed().isEmpty()) return true;
-  Moved moved;
+  documents::InventoryCountMoved moved;
   if (line.isNull(QStringLiteral("regqgia"))) {
     // Registered without a record of its moves: its count and its value at
     // the finished cost it was written with.
@@ -154,32 +104,7 @@ bool takeBackRegisteredLine(db::Database& data, const db::Recordset& line) {
              line.money(QStringLiteral("regvalgia")), line.money(QStringLiteral("regeinv")),
              line.money(QStringLiteral("regegia"))};
   }
-  auto items = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
-  if (items.seek(documents::paddedCode(item, 15))) {
-    const Currency stock = items.money(QStringLiteral("qgia")) - moved.stock;
-    const Currency value = items.money(QStringLiteral("valgia")) - moved.value;
-    items.edit();
-    items.setField(QStringLiteral("qinv"), items.money(QStringLiteral("qinv")) - moved.inventory);
-    items.setField(QStringLiteral("qgia"), stock);
-    items.setField(QStringLiteral("valgia"), value);
-    // The average cost follows the value only while there is stock to share
-    // it: none, or less than none, leaves it as it was.
-    if (stock > Currency())
-      items.setField(QStringLiteral("cosmp"), Decimal::quotient(Decimal(value), Decimal(stock), 4).toCurrency());
-    if (!items.update()) return false;
-  } else if (!items.lastError().isEmpty()) {
-    return false;
-  }
-  // The barcode gives back what it took, whether or not its item is still there.
-  const QString ean = line.text(QStringLiteral("eanrig")).trimmed();
-  if (ean.isEmpty()) return true;
-  auto codes = db::Recordset::table(data, QStringLiteral("codean"), QStringLiteral("keyean"));
-  if (!codes.seek(documents::paddedCode(ean, 13))) return true;
-  codes.edit();
-  codes.setField(QStringLiteral("einv"), codes.money(QStringLiteral("einv")) - moved.eanInventory);
-  codes.setField(QStringLiteral("egia"), codes.money(QStringLiteral("egia")) - moved.eanStock);
-  codes.setField(QStringLiteral("flagean"), QStringLiteral("S"));
-  return codes.update();
+  return documents::InventoryCountWriter(data).takeBack(item, line.text(QStringLiteral("eanrig")), moved);
 }
 
 }  // namespace orva::stock

@@ -18,7 +18,8 @@ namespace orva::stock {
 // items and barcodes, by mode "A" (the counts added to the inventory
 // quantities and the stock) or "Z" (the stock set to the counts, the
 // inventory quantity worked back from the receipts, sales and returns so
-// that the counters agree; a line not counted moves nothing). Each line
+// that the counters agree; a line not counted moves nothing), through the
+// document core's InventoryCountWriter (documents/InventoryCount.h). Each line
 // keeps what it moved, and is marked registered with its header, in one
 // transaction. A line whose item is no longer on file moves nothing and
 // stays unregistered, named in `leftOut`; the header then stays open for
@@ -36,7 +37,7 @@ Confirmation confirmInventory(db::Database& data, const documents::DocumentKey& 
 // Takes back what the registered line the recordset stands on moved: the
 // item's inventory quantity, stock and value and the barcode's counters
 // (the barcode's also when the item is gone); the average cost recomputed
-// while the stock stays above zero. A line registered without a record of
+// while the stock stays above zero (InventoryCountWriter::takeBack). A line registered without a record of
 // its moves takes back its quantity and its quantity x finished cost. False
 // when the store refused.
 bool takeBackRegisteredLine(db::Database& data, const db::Recordset& line);

@@ -357,5 +357,40 @@ TEST(InvoiceLineTotal, BothDiscountsAtFullPrecision) {
   EXPECT_EQ(money(lineTotal(amt("3"), amt("3.33"), amt("12.5"), {}, rule)), "8.7412");
 }
 
+TEST(ExactVat, EveryLineCountsUnroundedWhateverItsCodeAndNoSlotIsEverShort) {
+  // Nine codes, one more than the slots hold: all count. The rate is the
+  // number the code begins with; "ES" and a blank code tax nothing; a code
+  // longer than any rate never overflows.
+  std::vector<ExactVatLine> lines;
+  for (const char* code : {"01", "02", "03", "04", "05", "06", "07", "08", "ES", "  "})
+    lines.push_back({QString::fromLatin1(code), *Decimal::fromText("0.00005")});
+  lines.push_back({QStringLiteral("99999999999999"), Decimal(0)});
+  const ExactVatTotals t = exactVatTotals(lines, VatRates(), kSupplierOrderPrintVat);
+  EXPECT_EQ(t.taxable.toString(), "0.0005");
+  // 0.00005 x 36 % (1 + 2 + ... + 8), nothing rounded.
+  EXPECT_EQ(t.tax.toString(), "0.000018");
+  EXPECT_EQ(t.total().toString(), "0.000518");
+}
+
+TEST(ExactVat, ARateFromTheTableAndNoneForACodeNotThere) {
+  VatRates rates;
+  rates.add(QStringLiteral("22"), 22, QStringLiteral("IVA 22%"));
+  const ExactVatTotals t =
+      exactVatTotals({{QStringLiteral("22"), exactLineTotal(amt("3"), amt("0.3333"), {}, {}, kRouteGoodsLine)},
+                      {QStringLiteral("XX"), Decimal(10)}},
+                     rates, kRouteGoodsVat);
+  EXPECT_EQ(t.taxable.toString(), "10.9999");
+  EXPECT_EQ(t.tax.toString(), "0.219978");
+}
+
+TEST(ExactLineTotal, RoundsOnlyWhereTheRuleRoundsAndTakesACostOfFiveDecimals) {
+  // 3 x 1.00005: exactly 3.00015, which the stored amount keeps as 3.0002.
+  const Decimal cost = *Decimal::fromText("1.00005");
+  EXPECT_EQ(exactLineTotal(amt("3"), cost, {}, {}, kSupplierOrderPrintLine).toString(), "3.00015");
+  EXPECT_EQ(money(lineTotal(amt("3"), amt("1.0001"), {}, kUnroundedLine)), "3.0003");
+  // The same steps as the stored amount before its rounding.
+  EXPECT_EQ(exactLineTotal(amt("3"), amt("3.33"), amt("12.5"), {}, kRoundedLine).toString(), "8.74125");
+}
+
 }  // namespace
 }  // namespace orva::documents

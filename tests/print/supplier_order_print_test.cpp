@@ -218,6 +218,18 @@ TEST_F(SupplierOrderPrintTest, TotalsValueTheCostTimesTheQuantitiesAndTheRateThe
   EXPECT_NE(r->find(QStringLiteral("99,00"), true), nullptr);
 }
 
+TEST_F(SupplierOrderPrintTest, TotalsAddTheExactAmountsAndRoundOnlyWhenPrinted) {
+  // Two lines at a cost of five decimals: 1,00025 each, 2,0005 together,
+  // prints 2,001; rounded line by line (1,0002 twice) it would print 2,000.
+  // Its VAT at 10 % is 0,20005 and the total 2,20055.
+  addOrder(6);
+  for (int bns : {1, 2})
+    addOrderLine(6, bns, {{"costof", 1.00025}, {"quantita", 1.0}, {"quanci", 0.0}, {"iva", "10"}});
+  const auto r = printOne("vindo02", 6);
+  for (const char* figure : {"2,001", "0,200", "2,201"}) EXPECT_NE(r->find(QString::fromLatin1(figure), true), nullptr) << figure;
+  EXPECT_EQ(r->find(QStringLiteral("2,000"), true), nullptr);
+}
+
 TEST_F(SupplierOrderPrintTest, EachOrderPrintsItsOwnSupplierCustomerAndSite) {
   addOrder(5, 12, 2);
   addLines(5, 1);

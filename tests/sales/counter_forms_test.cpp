@@ -357,6 +357,27 @@ TEST_F(CounterFormsTest, TheSaleBecomesAnInvoiceThroughItsDialog) {
   EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("bol02d")));
 }
 
+TEST_F(CounterFormsTest, TheInvoiceDialogTaxesTheTypedExpensesOnceToTheCent) {
+  // 0,068 at 22 % is 0,01496: to the cent 0,01, never 0,0150 first and then
+  // 0,02. A code not in the rates taxes nothing.
+  ven07* f = newSale();
+  scanInto(f, QStringLiteral("8000000000048"));
+  f->Command5->click();
+  auto* dialog = find<bol02d>("bol02d");
+  ASSERT_NE(dialog, nullptr);
+  struct Case {
+    const char* code;
+    const char* typed;
+    const char* vat;
+  } cases[] = {{"22", "10", "2.2000"}, {"22", "0,068", "0.0100"}, {"22", "1,25", "0.2800"}, {"99", "10", "0.0000"}};
+  for (const Case& c : cases) {
+    app.ws().ivatrasp = c.code;
+    dialog->spesew->setFocus();
+    test::enterText(dialog->spesew, QString::fromLatin1(c.typed));
+    EXPECT_EQ(app.ws().imsspese.toString(), c.vat) << c.typed;
+  }
+}
+
 TEST_F(CounterFormsTest, TheInvoiceOfASaleOpensThePrintFormOfALayoutNumberedZeroAsTheBaseOne) {
   ASSERT_TRUE(data.exec("UPDATE numeri SET ultnum = 40 WHERE tipo = 'FA' AND anno = ?", {kYear}));
   app.ctx().forms().registerForm("prt10", [this] { return new test::StandInForm(app.ctx(), "prt10"); });

@@ -10,6 +10,7 @@
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
 #include "documents/Numbering.h"
+#include "documents/VatBreakdown.h"
 #include "master/customers/CustomerRecord.h"
 #include "documentforms/DocumentFormParts.h"
 #include "platform/db/Database.h"
@@ -89,9 +90,7 @@ void InvoiceDialog::calcola() {
   const Currency expenses = parseTypedAmount(spesew->text()).value_or(Currency());
   db::Database* data = ctx_.dataDb();
   if (expenses.isZero() || ws.ivatrasp.trimmed().isEmpty() || !data) return;
-  const documents::VatRates rates = documents::VatRates::fromTable(*data);
-  const std::optional<documents::VatRate> rate = rates.find(ws.ivatrasp.str());
-  ws.imsspese = expenses.percent(Currency::fromInt(rate ? rate->rate : 0), 4).round2();
+  ws.imsspese = documents::expensesVat(expenses, ws.ivatrasp.str(), documents::VatRates::fromTable(*data));
 }
 
 void InvoiceDialog::creaFattura() {

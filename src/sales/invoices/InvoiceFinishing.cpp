@@ -70,11 +70,8 @@ FinishingLoad loadFinishing(db::Database& data, const documents::DocumentKey& ke
 FinishingFigures finishingFigures(db::Database& data, Currency goodsTaxable, Currency goodsVat, Currency stampDuty,
                                   Currency expenses, const QString& transportVatCode) {
   FinishingFigures f;
-  const documents::VatRates rates = documents::VatRates::fromTable(data);
-  const std::optional<documents::VatRate> rate =
-      transportVatCode.trimmed().isEmpty() ? std::nullopt : rates.find(transportVatCode);
   f.expenses = expenses;
-  f.expensesVat = expenses.percent(Currency::fromInt(rate ? rate->rate : 0), 2);
+  f.expensesVat = documents::expensesVat(expenses, transportVatCode, documents::VatRates::fromTable(data));
   f.transportTotal = expenses + f.expensesVat;
   f.taxable = goodsTaxable + expenses;
   f.vat = goodsVat + f.expensesVat;
