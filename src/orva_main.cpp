@@ -4,10 +4,12 @@
 
 #include "app/Context.h"
 #include "app/FormCatalog.h"
+#include "platform/files/RuntimeDir.h"
 #include "platform/forms/ItalianTranslations.h"
 #include "platform/forms/LastWindowQuit.h"
 
 int main(int argc, char** argv) {
+  orva::ensurePrivateRuntimeDir();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("orva"));
   orva::installItalianTranslations(app);

@@ -109,13 +109,17 @@ void refillPrinterList(Context& ctx) {
   tx.commit();
 }
 
-void refillPrinters(Context& ctx) {
-  WorkingState& ws = ctx.ws();
-  ws.stpdef = ctx.printers().current();
+void refreshPrinterList(Context& ctx) {
   if (!ctx.clientDb()) return;
   refillPrinterList(ctx);
+  WorkingState& ws = ctx.ws();
   ws.nstpdef = printerCode(ctx, ws.stpdef);
   ws.nstpscon = printerCode(ctx, ws.stpscon);
+}
+
+void refillPrinters(Context& ctx) {
+  ctx.ws().stpdef = ctx.printers().current();
+  refreshPrinterList(ctx);
 }
 
 MainStartupResult loadWorkingState(Context& ctx) {

@@ -34,6 +34,10 @@ QString versionLabel();
 // Refills `stampanti` of client.mdb from the system's printer list and sets
 // `stpdef`, `nstpdef` and `nstpscon`. One transaction.
 void refillPrinters(Context& ctx);
+// The same refill, keeping `stpdef`: the print forms' lists, read when they
+// open so that a printer installed while the program runs is offered, and
+// the positions `nstpdef` and `nstpscon` follow the names of the printers.
+void refreshPrinterList(Context& ctx);
 // The same refill of `stampanti` alone (the counter sale's load): a row per
 // installed printer, `codice` from 0 in the system's order. One transaction.
 void refillPrinterList(Context& ctx);

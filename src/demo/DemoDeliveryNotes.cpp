@@ -100,9 +100,6 @@ constexpr Note kLoads[] = {
      {{"1", "30"}, {"2", "12"}, {}, {}}},
 };
 
-// The series the van stock reads the loads by.
-const char* const kLoadSeries = "B4";
-
 bool addCodes(db::Database& data, const Table& t) {
   for (int i = 0; i < t.count; ++i) {
     const Code& c = t.rows[i];
@@ -227,23 +224,6 @@ bool writeNotes(db::Database& data, int company, int year, const app::DocumentTy
   return true;
 }
 
-// The van's load notes are numbered in their own series, "B4", as the van
-// stock tells them from the sales notes; the demo's load type takes it, with
-// the year's counter.
-bool useLoadSeries(db::Database& data, int company, int year) {
-  const QString series = QString::fromLatin1(kLoadSeries);
-  if (!data.exec(QStringLiteral("UPDATE tipodoc SET numeratore = ? WHERE coddoc = ?"), {series, app::doccode::kDdtVen4}))
-    return false;
-  if (!addRowUnlessThere(data, QStringLiteral("numtipo"), QStringLiteral("primary"), {series},
-                         {{QStringLiteral("tipo"), series},
-                          {QStringLiteral("descrizione"), QStringLiteral("DDT di carico automezzi")}}))
-    return false;
-  // Open in every demo year, as the other series are.
-  for (int open = year - 2; open <= year + 1; ++open)
-    if (!app::createYearCounters(data, company, open)) return false;
-  return true;
-}
-
 }  // namespace demo_notes
 
 bool addDemoDeliveryNotes(db::Database& data, int company, int currentYear) {
@@ -251,7 +231,6 @@ bool addDemoDeliveryNotes(db::Database& data, int company, int currentYear) {
   const std::optional<app::DocumentType> type = app::readDocumentType(data, app::doccode::kDdtVen);
   if (!type) return true;
   if (!writeNotes(data, company, currentYear, *type, std::begin(kNotes), std::end(kNotes))) return false;
-  if (!useLoadSeries(data, company, currentYear)) return false;
   const std::optional<app::DocumentType> loads = app::readDocumentType(data, app::doccode::kDdtVen4);
   return !loads || writeNotes(data, company, currentYear, *loads, std::begin(kLoads), std::end(kLoads));
 }

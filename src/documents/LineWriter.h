@@ -138,6 +138,9 @@ enum class LineWriteOutcome {
 
 // A kind's own outcome for each of the writer's, so that a kind names its
 // refusals once: `headerRefused` is whatever the kind's header save said.
+// The members have no defaults on purpose: a kind that leaves one out is
+// stopped by the build's missing-initializer warning instead of having
+// that outcome read as its first value (for most kinds, written).
 template <typename Outcome>
 struct KindOutcomes {
   Outcome written, headerRefused, tooManyLines, outOfRange, changedMeanwhile, failed;

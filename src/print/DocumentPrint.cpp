@@ -104,6 +104,20 @@ bool printDocument(PrintSurface& surface, const DocumentLayout& layout, const Pr
         const bool continuation = scopes.values.holds(continues);
         if (!continuation && group <= rows.rowsPerPage && state.rows + group > rows.rowsPerPage) pageOwed = true;
       }
+      scopes.values.set(QStringLiteral("line"), &line);
+      // A row of several lines (a long description) that the page cannot
+      // hold, by its count or its frame, starts the next page whole.
+      if (!pageOwed && state.rows > 0 && !rows.boxes && rows.mayTakeLines()) {
+        const RowExtent extent = rows.measure(page);
+        if (extent.lines > 1 && ((rows.rowsPerPage > 0 && state.rows + extent.lines > rows.rowsPerPage) ||
+                                 (rows.bottom && extent.bottom > *rows.bottom)))
+          pageOwed = true;
+      }
+      // A group's title that would stand too low goes to the next page.
+      if (!pageOwed && state.rows > 0 && rows.title) {
+        const RowExtent extent = rows.measure(page);
+        if (extent.titled && extent.top >= rows.title->limit) pageOwed = true;
+      }
       startOwedPage();
       scopes.values.set(QStringLiteral("line"), &line);
       const double before = state.riga;

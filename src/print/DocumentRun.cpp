@@ -67,7 +67,8 @@ DocumentRunOutcome runDocuments(db::Database& data, const DocumentRun& run) {
     const documents::DocumentKey& key = keys.at(i);
     missingUpTo(key.number);
     expected = int64_t(key.number) + 1;
-    DocumentRead read = run.read ? run.read(data, key, *company) : readPrintedDocument(data, *run.tables, key, *company);
+    DocumentRead read =
+        run.read ? run.read(data, key, *company) : readPrintedDocument(data, *run.tables, key, *company, run.empty);
     if (!read.document) {
       outcome.skipped << run.noun + u' ' + QString::number(key.number) + QStringLiteral(": ") +
                              document_run::problemText(read.problem);

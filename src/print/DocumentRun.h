@@ -40,7 +40,11 @@ struct DocumentRun {
   std::optional<QList<documents::DocumentKey>> selection;
   const DocumentLayout* layout = nullptr;
   PrintChoices choices;
-  // Reads a document of the run (none: readPrintedDocument of `tables`).
+  // A document without lines: skipped and reported, or printed (its
+  // header, notice and totals) by the forms whose layouts print it.
+  EmptyDocument empty = EmptyDocument::Problem;
+  // Reads a document of the run (none: readPrintedDocument of `tables`
+  // as `empty` says).
   std::function<DocumentRead(db::Database&, const documents::DocumentKey&, const StoredRow& company)> read;
   // Fills the VAT figures the layout prints (none: they stay empty).
   std::function<void(PrintedDocument&)> figures;

@@ -100,7 +100,8 @@ QList<VatRow> storedSaleVatRows(db::Database& data, const StoredRow& header) {
     const Currency taxable = money(header, slotField("imp", i));
     if (taxable.isZero()) continue;
     const QString code = header.str(slotField("iva", i));
-    rows.append({VatRow::Kind::Sale, code, vatShortDescription(data, code), taxable, money(header, slotField("ims", i))});
+    rows.append({VatRow::Kind::Sale, code, vatShortDescription(data, code), taxable, money(header, slotField("ims", i)),
+                 i});
   }
   return rows;
 }

@@ -50,6 +50,7 @@ void InvoiceRangeForm::printRange(const DocumentLayout& layout, const PrintChoic
   ws.stampato = "0";
   ws.annodoc = int(typedNumber(annow));
   DocumentRun run = invoiceRun(ctx_, firstNumber(), lastNumber(), layout, choices);
+  run.empty = empty_;
   run.first.year = ws.annodoc;
   if (complete) {
     const auto vat = run.figures;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "print/DocumentLayout.h"
+#include "print/PrintedDocument.h"
 #include "print/RangePrintForm.h"
 
 namespace orva::print {
@@ -33,9 +34,12 @@ class InvoiceRangeForm : public RangePrintForm {
   // The run of the range typed, in the year typed, with `choices`; each
   // invoice completed by `complete`. Closes the form.
   void printRange(const DocumentLayout& layout, const PrintChoices& choices, const Completion& complete);
+  // Whether the runs print an invoice without lines (its header and totals).
+  void setEmptyDocuments(EmptyDocument empty) { empty_ = empty; }
 
  private:
   QString proposedCopies_;
+  EmptyDocument empty_ = EmptyDocument::Problem;
 };
 
 }  // namespace orva::print

@@ -16,6 +16,7 @@ namespace orva::print {
 Layout89InvoiceForm::Layout89InvoiceForm(Context& ctx, const QString& name, const QString& caption,
                                          const DocumentLayout& continuous)
     : InvoiceRangeForm(ctx, name, caption, QString()), continuous_(continuous) {
+  setEmptyDocuments(EmptyDocument::Prints);
   connect(Command1, &QPushButton::clicked, this, [this] { stampa2(); });
   connect(Command2, &QPushButton::clicked, this, [this] { stampa(); });
 }
@@ -44,6 +45,7 @@ void Layout89InvoiceForm::stampa2() {
 
 bool Layout89InvoiceForm::printDocument(const documents::DocumentKey& key) {
   DocumentRun run = invoiceRun(ctx_, key.number, key.number, continuous_, {true, continuousNotice(), 1});
+  run.empty = EmptyDocument::Prints;
   run.selection = QList<documents::DocumentKey>{key};
   const auto vat = run.figures;
   const Completion balance = openBalance();

@@ -37,6 +37,7 @@ void Layout89NoteForm::onLoad() {
 
 DocumentRun Layout89NoteForm::continuousRun(int64_t first, int64_t last) {
   DocumentRun run = noteRun(ctx_, first, last, continuous_, {true, continuousNotice(), 1}, continuousVat_);
+  run.empty = EmptyDocument::Prints;
   if (balance_) {
     const auto vat = run.figures;
     run.figures = [this, vat](PrintedDocument& doc) {
@@ -64,6 +65,7 @@ void Layout89NoteForm::stampa2() {
   ws.ncopie = int(std::clamp<int64_t>(typedNumber(copiew), 1, 999));
   DocumentRun run = noteRun(ctx_, firstNumber(), lastNumber(), layout89NoteSheetLayout(),
                             {true, sheetNotice(), ws.ncopie}, &kValuedSheetNoteVat);
+  run.empty = EmptyDocument::Prints;
   toPrinter(ctx_, run, chosenPrinter());
   runWithProgress(ctx_, this, run);
   close();

@@ -61,7 +61,7 @@ std::optional<StoredRow> readCompanyRow(db::Database& data, int company) {
 }
 
 DocumentRead readPrintedDocument(db::Database& data, const documents::DocumentTables& tables,
-                                 const documents::DocumentKey& key, const StoredRow& company) {
+                                 const documents::DocumentKey& key, const StoredRow& company, EmptyDocument empty) {
   using printed_document::firstRow;
   using printed_document::isSet;
   DocumentRead read;
@@ -78,7 +78,7 @@ DocumentRead readPrintedDocument(db::Database& data, const documents::DocumentTa
   for (auto lines = store.lines(key); !lines.eof(); lines.moveNext())
     doc.lines << (doc.lines.isEmpty() ? StoredRow::fromRecordset(lines)
                                       : StoredRow::nextFromRecordset(lines, doc.lines.first()));
-  if (doc.lines.isEmpty()) {
+  if (doc.lines.isEmpty() && empty == EmptyDocument::Problem) {
     read.problem = DocumentProblem::NoLines;
     return read;
   }

@@ -55,11 +55,17 @@ struct DocumentRead {
 // The company row of `codutente`; none when the archive has no such company.
 std::optional<StoredRow> readCompanyRow(db::Database& data, int company);
 
+// Whether a document whose header has no lines prints (its header, the
+// notice and its totals, as the forms whose layouts print it) or is a
+// problem of its run.
+enum class EmptyDocument { Problem, Prints };
+
 // Reads the document `key` of the tables `tables` with the company row
 // `company`; its VAT figures are left for the layout's rule to fill. A
 // document with a problem is not read further.
 DocumentRead readPrintedDocument(db::Database& data, const documents::DocumentTables& tables,
-                                 const documents::DocumentKey& key, const StoredRow& company);
+                                 const documents::DocumentKey& key, const StoredRow& company,
+                                 EmptyDocument empty = EmptyDocument::Problem);
 // Its rows are the stored ones of `tables`, `utenti`, `tipodoc`, `clienti`
 // (`fornitori` for a supplier), `sedi` and `trasportatori`, with the names
 // it adds to them, declared here for the layouts that name them: the terms

@@ -16,6 +16,7 @@ struct VatRow {
   QString description;  // the code's short description, or what the row stands for
   Currency taxable;
   Currency tax;
+  int slot = 0;  // a stored sale slot's number, 1 to 7; 0: a row of no stored slot
 };
 
 // What a printed document shows of its VAT: every slot that holds an

@@ -204,6 +204,7 @@ void prt10a::printSelection(const DocumentLayout& layout, int copies) {
   WorkingState& ws = ctx_.ws();
   ws.stampato = "0";
   DocumentRun run = invoiceRun(ctx_, 0, 0, layout, {true, false, copies});
+  run.empty = EmptyDocument::Prints;
   run.first.year = selection.year;
   if (data) run.selection = selectedInvoices(*data, selection);
   if (const int32_t term = ws.pagsel; term != 0 && data) {

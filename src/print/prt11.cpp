@@ -56,6 +56,7 @@ void prt11::stampaA4() {
       DocumentRun run = noteRun(ctx_, firstNumber(), lastNumber(),
                                 valued ? valuedNoteSheetLayout() : noteSheetLayout(),
                                 {valued, flexp->isChecked(), ws.ncopie}, valued ? &kValuedSheetNoteVat : nullptr);
+      run.empty = EmptyDocument::Prints;
       toPrinter(ctx_, run, chosenPrinter());
       if (!runWithProgress(ctx_, this, run)) return;
     }
@@ -70,6 +71,7 @@ void prt11::stampaContinuo() {
   const bool valued = ws.valoriz == "V";
   DocumentRun run = noteRun(ctx_, firstNumber(), lastNumber(), noteContinuousLayout(),
                             {valued, flexp->isChecked(), 1}, valued ? &kContinuousNoteVat : nullptr);
+  run.empty = EmptyDocument::Prints;
   toPrinter(ctx_, run, chosenPrinter());
   if (runWithProgress(ctx_, this, run)) close();
 }
@@ -90,6 +92,7 @@ void prt11::creaPdf() {
   const bool valued = ws.valoriz == "V";
   DocumentRun run = noteRun(ctx_, firstNumber(), lastNumber(), valued ? valuedNoteSheetLayout() : noteSheetLayout(),
                             {valued, flexp->isChecked(), 1}, valued ? &kValuedSheetNoteVat : nullptr);
+  run.empty = EmptyDocument::Prints;
   const auto pathOf = [folder](const PrintedDocument& doc) {
     return QDir(folder).filePath(pdfFileName(QStringLiteral("DDT_"), qint64(doc.header.number(QStringLiteral("cliente"))),
                                              doc.party.str(QStringLiteral("dsccliente")), doc.key.number,

@@ -15,6 +15,7 @@
 #include "platform/types/Clock.h"
 #include "support/AppFixture.h"
 #include "support/FileBytes.h"
+#include "support/NoPasswords.h"
 
 namespace orva {
 namespace {
@@ -97,10 +98,6 @@ TEST_F(ArchiveCheckTest, AnEmptyLogInArchiveIsNotRebuilt) {
   EXPECT_EQ(test::fileBytes(fx.ctx().clientDbPath()).size(), 0);
 }
 
-class NoPasswords : public admin::PasswordReader {
-  admin::PasswordInput read() override { return {false, {}, QStringLiteral("nessuna")}; }
-};
-
 TEST(AdminCheckTest, TheCheckCommandRunsTheFullCheckOnEveryArchive) {
   test::TempDir dir;
   admin::Installation inst(dir.path(), PasswordCost::minimal());
@@ -109,7 +106,7 @@ TEST(AdminCheckTest, TheCheckCommandRunsTheFullCheckOnEveryArchive) {
   ASSERT_TRUE(inst.addCompany(2, QStringLiteral("SECONDA SRL"), QStringLiteral("C:\\ALTRI\\dati.mdb")).ok);
   QString outText, errText;
   QTextStream out(&outText), err(&errText);
-  NoPasswords passwords;
+  test::NoPasswords passwords;
   FixedClock clock(QDate(2012, 4, 30));
   admin::AdminIo io{out, err, passwords, clock, dir.path(), QStringLiteral("demo"), PasswordCost::minimal()};
   const QStringList archives{inst.clientPath(), inst.localPath(QStringLiteral("C:\\DATI\\dati.mdb")),

@@ -57,8 +57,8 @@ TEST_F(NumberingDemoTest, EveryTypesSeriesIsOpenInTheDemoYears) {
   }
   auto* counters = dynamic_cast<num01*>(fx.ctx().forms().show(QStringLiteral("num01")));
   ASSERT_NE(counters, nullptr);
-  // The standard series and the vans' load series of the demo.
-  EXPECT_EQ(counters->Data1->storedRows(), app::standardSeries().size() + 1);
+  // The standard series, the vans' load series among them.
+  EXPECT_EQ(counters->Data1->storedRows(), app::standardSeries().size());
   auto* types = dynamic_cast<ali04*>(fx.ctx().forms().show(QStringLiteral("ali04")));
   ASSERT_NE(types, nullptr);
   EXPECT_EQ(types->Data1->storedRows(), app::standardDocumentTypes().size());
@@ -72,7 +72,7 @@ TEST_F(NumberingDemoTest, TheNewYearsRunOpensTheNextYear) {
   EXPECT_TRUE(form->Label3->isVisible());
   db::Database& db = *fx.ctx().dataDb();
   EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM numeri WHERE codutente = 1 AND anno = 2014")).toInt(),
-            app::standardSeries().size() + 1);
+            app::standardSeries().size());
   // The demo years are open already: a run there adds nothing.
   EXPECT_EQ(app::createYearCounters(db, 1, 2012), 0);
 }

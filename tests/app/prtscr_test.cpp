@@ -7,6 +7,7 @@
 #include "app/MainStartup.h"
 #include "app/forms/prtscr.h"
 #include "platform/db/Database.h"
+#include "platform/print/PrintSurface.h"
 #include "support/AppFixture.h"
 
 namespace orva {
@@ -50,15 +51,42 @@ TEST_F(PrinterChoiceTest, ChoosingAndPrintingMakesItThePrinterInUse) {
   EXPECT_FALSE(fx.ctx().forms().isOpen("prtscr"));
 }
 
-TEST(PrinterChoiceMissing, PrinterInUseNotListedStartsAtFirstPosition) {
-  test::AppFixture fx(QDate(2012, 4, 30), {"Uno", "Due"});
+TEST_F(PrinterChoiceTest, APrinterInstalledWhileRunningIsOfferedAndTakesThePrint) {
+  // Installed after the main menu filled the list: the form reads the
+  // system's list again when it opens, and the positions follow it.
+  fx.installedPrinters().setPrinters({"Zeta-Laser", "Beta-Nuova", "Alfa-Ink", "Media"});
+  prtscr* form = open();
+  ASSERT_EQ(form->DBCombo1->count(), 4);
+  EXPECT_EQ(form->DBCombo1->itemText(1), "Beta-Nuova");
+  form->printerChosen(form->DBCombo1->findText("Media"));
+  EXPECT_EQ(fx.ws().nstpsel, 3);
+  form->stampa();
+  EXPECT_EQ(fx.ctx().printers().current(), "Media");
+
+  form = open();
+  form->printerChosen(form->DBCombo1->findText("Beta-Nuova"));
+  form->stampa();
+  ASSERT_EQ(fx.ctx().printers().current(), "Beta-Nuova");
+  const auto surface = fx.ctx().destinations().printer(fx.ctx().printers().current());
+  ASSERT_NE(surface, nullptr);
+  EXPECT_EQ(surface->deviceName(), "Beta-Nuova");
+}
+
+TEST(PrinterChoiceMissing, PrinterInUseTakenAwayIsNotListedAndTheChoiceStartsAtFirstPosition) {
+  test::AppFixture fx(QDate(2012, 4, 30), {"Uno", "Due", "Tre"});
   fx.withClientDb();
   refillPrinters(fx.ctx());
   fx.ctx().printers().select(1);
-  fx.withClientDb().exec("DELETE FROM stampanti WHERE descrizione = 'Due'");
+  fx.installedPrinters().setPrinters({"Uno", "Tre"});
   registerForms(fx.ctx());
-  fx.ctx().forms().show("prtscr");
+  auto* form = static_cast<prtscr*>(fx.ctx().forms().show("prtscr"));
+  EXPECT_EQ(form->DBCombo1->count(), 2);
+  EXPECT_EQ(form->DBCombo1->currentIndex(), -1);
   EXPECT_EQ(fx.ws().nstpsel, 0);
+  form->printerChosen(form->DBCombo1->findText("Tre"));
+  EXPECT_EQ(fx.ws().nstpsel, 1);
+  form->stampa();
+  EXPECT_EQ(fx.ctx().printers().current(), "Tre");
 }
 
 }  // namespace

@@ -6,39 +6,15 @@
 #include "app/Settings.h"
 #include "platform/devices/LabelPrinter.h"
 #include "platform/types/Clock.h"
+#include "support/EnvironmentValue.h"
 #include "support/FileBytes.h"
+#include "support/NoPasswords.h"
 #include "support/TempDir.h"
 
 namespace orva {
 namespace {
 
-class NoPasswords : public admin::PasswordReader {
-  admin::PasswordInput read() override { return {false, {}, QStringLiteral("nessuna")}; }
-};
-
-// Sets an environment variable for the life of the object.
-class EnvironmentValue {
- public:
-  EnvironmentValue(const char* name, const QByteArray& value) : name_(name) {
-    had_ = qEnvironmentVariableIsSet(name);
-    old_ = qgetenv(name);
-    if (value.isNull())
-      qunsetenv(name);
-    else
-      qputenv(name, value);
-  }
-  ~EnvironmentValue() {
-    if (had_)
-      qputenv(name_, old_);
-    else
-      qunsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  bool had_ = false;
-  QByteArray old_;
-};
+using test::EnvironmentValue;
 
 class SettingsFileTest : public ::testing::Test {
  protected:
@@ -46,7 +22,7 @@ class SettingsFileTest : public ::testing::Test {
   QString outText, errText;
   QTextStream out{&outText};
   QTextStream err{&errText};
-  NoPasswords passwords;
+  test::NoPasswords passwords;
   FixedClock clock{QDate(2012, 4, 30)};
   admin::AdminIo io{out, err, passwords, clock, QString(), QStringLiteral("demo"), PasswordCost::minimal()};
   // No setting of the machine running the tests leaks in.

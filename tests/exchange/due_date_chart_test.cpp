@@ -227,6 +227,39 @@ TEST(PieChartLayout, SlicesOrANotice) {
   EXPECT_TRUE(rec.find(QStringLiteral("C 50")));
 }
 
+// The pie's legend, on the window's landscape sheet, reads at a glance: a
+// large type for a few categories, smaller only as far as thirty keep on
+// the page, every entry right of the pie and none over another.
+TEST(PieChartLayout, TheLegendIsLargeAndStaysOnThePage) {
+  for (const int count : {2, 30}) {
+    QList<exchange::ChartSlot> categories;
+    for (int k = 1; k <= count; ++k)
+      categories.append({k, QStringLiteral("CATEGORIA %1").arg(k, 5, 10, QChar(u'0')), Currency::fromInt(k)});
+    PaperSetup window;
+    window.orientation = QPageLayout::Landscape;
+    window.marginMm = 0;
+    PrintRecorder rec(window);
+    exchange::drawPieChart(rec, categories);
+    QList<PrintItem> legend;
+    for (const PrintItem& i : rec.itemsOfKind(PrintItem::Kind::Text))
+      if (i.text.startsWith(QStringLiteral("CATEGORIA"))) legend << i;
+    ASSERT_EQ(legend.size(), count);
+    PrintRecorder measure(window);
+    measure.scale(-1, -1, 1, 1);
+    measure.setFont(legend.first().font);
+    const double line = measure.textHeight();
+    for (int k = 0; k < count; ++k) {
+      const PrintItem& entry = legend.at(k);
+      if (count == 2) EXPECT_GE(entry.font.size, 12);
+      EXPECT_GT(entry.x(), 0.5);
+      EXPECT_LE(entry.x() + entry.width, 1.0);
+      EXPECT_GE(entry.y(), -1.0);
+      EXPECT_LE(entry.y() + line, 1.0);
+      if (k > 0) EXPECT_GE(entry.y(), legend.at(k - 1).y() + line - 1e-9);
+    }
+  }
+}
+
 // An empty box is no bound, whatever range an agenda or a list left; the
 // chart opened is the one the buttons show.
 TEST_F(ChartDataTest, TheSelectionHandsOnWhatItShows) {

@@ -21,9 +21,9 @@ namespace {
 
 // A line editor of a later part of the program, with the boxes the card
 // hands a new item to.
-class LineEditorStandIn : public Form {
+class CardLineEditorStandIn : public Form {
  public:
-  LineEditorStandIn(FormHost& host, const QString& name) : Form(host, name) {
+  CardLineEditorStandIn(FormHost& host, const QString& name) : Form(host, name) {
     auto* layout = new QVBoxLayout(this);
     for (const char* box : {"codarw", "desarw", "descrw", "quanw"}) {
       auto* e = make<QLineEdit>(QString::fromLatin1(box));
@@ -285,7 +285,7 @@ TEST_F(ItemCardTest, ASaveOnAReadOnlyArchiveSaysSoAndKeepsTheCard) {
 TEST_F(ItemCardTest, SavingInModeNClosesTheBarcodeFormAndHandsTheItemToTheLineEditor) {
   addBarcode(*data, "9000000000015", "1");
   standIn("ean01");
-  auto* editor = standIn<LineEditorStandIn>("Ord01c");
+  auto* editor = standIn<CardLineEditorStandIn>("Ord01c");
   fx.ws().chiama[32] = "S";
   art20* card = openCard(QString(), "N");
   ASSERT_EQ(card->codarw->text(), "1");
@@ -301,7 +301,7 @@ TEST_F(ItemCardTest, SavingFromTheListRefreshesItAndHandsTheDescriptionToTheOrde
   addItem(*data, "A1", {{"desart", "VECCHIA"}, {"umart", "PZ"}, {"ivart", "10"}, {"cofart", 2.0}});
   fx.ws().tipsel = "";
   auto* list = show<art06>(QStringLiteral("art06"));
-  auto* order = standIn<LineEditorStandIn>("ven02");
+  auto* order = standIn<CardLineEditorStandIn>("ven02");
   fx.ws().chiama[1] = "S";
   art20* card = openCard(QStringLiteral("A1"), "L");
   card->desarw->setText("NUOVA");

@@ -71,7 +71,11 @@ TEST_F(AddressLabelsTest, LabelsStandInTheirRowsAndColumns) {
   ASSERT_NE(name, nullptr);
   EXPECT_EQ(name->x(), 310);
   EXPECT_GT(name->y(), 250);
-  EXPECT_EQ(name->font, (PrintFont{"times new roman", 12, true}));
+  // Too long for its label at 12 points: smaller, inside the page.
+  EXPECT_EQ(name->font.name, "times new roman");
+  EXPECT_TRUE(name->font.bold);
+  EXPECT_LT(name->font.size, 12);
+  EXPECT_LE(name->x() + name->width, 445);
   const PrintItem* city = r->find(QStringLiteral("SAN GIOVANNI IN PERS"));
   ASSERT_NE(city, nullptr);
   const PrintItem* cap = nullptr;
@@ -81,6 +85,24 @@ TEST_F(AddressLabelsTest, LabelsStandInTheirRowsAndColumns) {
   EXPECT_GT(city->x(), 310);
   EXPECT_FALSE(city->font.bold);
   EXPECT_NE(r->find(QStringLiteral("BO")), nullptr);
+}
+
+// Names, addresses and towns as long as a label takes stay on their label,
+// none over the next or off the page.
+TEST_F(AddressLabelsTest, TheLongestLabelsStayOnTheirLabels) {
+  for (int n = 0; n < 3; ++n)
+    addCustomer(n + 1, QString(30, QChar(u'W')) + QChar(u'A' + n),
+                {{"indirizzo", QString(30, u'W')}, {"citta", QString(20, u'W')}, {"provincia", "WW"}});
+  const auto r = run(QString(), QString());
+  ASSERT_TRUE(r);
+  QList<PrintItem> texts;
+  for (const PrintItem& i : r->itemsOnPage(1))
+    if (i.kind == PrintItem::Kind::Text) texts << i;
+  EXPECT_EQ(textsOverTexts(texts, 450, 650), QStringList());
+  for (const PrintItem& i : texts) {
+    const double right = i.x() < 165 ? 165 : i.x() < 310 ? 310 : 450;
+    EXPECT_LE(inkOf(i, 450, 650).right(), right) << i.text.toStdString();
+  }
 }
 
 // Eighteen customers fill one page and no empty one follows; nineteen give

@@ -226,7 +226,13 @@ TEST_F(InvoiceReprintTest, ContinuousRowsPadsAndMarks) {
   EXPECT_EQ(textAtPlace(*r, 1, 415, 275), "OM");
   EXPECT_EQ(textAtPlace(*r, 1, 410, 285), "Sconto Merce");
   EXPECT_EQ(textAtPlace(*r, 1, 415, 285), "<none>");  // not over "Sconto Merce"
-  EXPECT_EQ(textAtPlace(*r, 1, 415, 295), "10,00");
+  // A discount wider than the room its place leaves before the amount
+  // starts further left, whole and in its size.
+  const auto discount = textAt(*r, 1, "10,00");
+  ASSERT_TRUE(discount);
+  EXPECT_EQ(discount->y(), 295);
+  EXPECT_LE(discount->x(), 415);
+  EXPECT_EQ(discount->font.size, 10);
   EXPECT_TRUE(textAt(*r, 1, "Rif. DDT N. 7")->font.bold);
   EXPECT_TRUE(textAtPlace(*r, 1, 17, 305) != "<none>");
   EXPECT_FALSE(textAt(*r, 1, "RIF. A VOCE")->font.bold);

@@ -8,37 +8,6 @@ namespace {
 // What the printed documents promise whatever the values: no text prints
 // over another, every figure and every VAT slot stays legible.
 
-// Where a drawn text leaves ink: from its first character that is not a
-// blank to its last, one line of its font high.
-QRectF inkOf(const PrintItem& item) {
-  PrintRecorder measure;
-  measure.scale(520, 680);
-  measure.setFont(item.font);
-  const QString& t = item.text;
-  qsizetype first = 0, end = t.size();
-  while (first < end && t.at(first) == u' ') ++first;
-  while (end > first && t.at(end - 1) == u' ') --end;
-  if (first == end) return {};
-  const double left = item.x() + measure.textWidth(t.left(first));
-  return QRectF(QPointF(left, item.y()), QPointF(item.x() + measure.textWidth(t.left(end)),
-                                                 item.y() + measure.textHeight()));
-}
-
-// Every pair of texts of `items` whose ink overlaps, named.
-QStringList overprints(const QList<PrintItem>& items) {
-  QStringList found;
-  for (qsizetype a = 0; a < items.size(); ++a) {
-    for (qsizetype b = a + 1; b < items.size(); ++b) {
-      const QRectF both = inkOf(items.at(a)).intersected(inkOf(items.at(b)));
-      if (both.width() > 0.01 && both.height() > 0.01)
-        found << QStringLiteral("\"%1\" over \"%2\" at Y %3")
-                     .arg(items.at(a).text.trimmed(), items.at(b).text.trimmed())
-                     .arg(items.at(b).y());
-    }
-  }
-  return found;
-}
-
 // The texts of `page` from Y `top` to `bottom`.
 QList<PrintItem> textsBetween(const PrintRecorder& r, int page, double top, double bottom) {
   QList<PrintItem> out;
@@ -124,14 +93,14 @@ TEST_F(LayoutColumnsTest, NoTextOfTheRowsPrintsOverAnotherWithTheLongestValues) 
     }
     const QList<PrintItem> rows = textsBetween(*r, 1, top, bottom);
     ASSERT_GT(rows.size(), 20) << l.name;
-    EXPECT_EQ(overprints(rows), QStringList()) << l.name;
+    EXPECT_EQ(textsOverTexts(rows, 520, 680), QStringList()) << l.name;
 
     QStringList texts;
     for (const PrintItem& i : rows) {
       texts << i.text.trimmed();
-      EXPECT_LE(inkOf(i).right(), 520.01) << l.name << ": " << i.text.toStdString();
+      EXPECT_LE(inkOf(i, 520, 680).right(), 520.01) << l.name << ": " << i.text.toStdString();
     }
-    // A text is cut at its column's edge, never dropped; a figure is never cut.
+    // A description goes on below its column's edge, never dropped; a figure is never cut.
     EXPECT_TRUE(std::any_of(texts.cbegin(), texts.cend(),
                             [](const QString& t) { return t.size() > 5 && kDescription.startsWith(t); }))
         << l.name;
@@ -208,8 +177,8 @@ TEST_F(LayoutColumnsTest, EveryStoredVatSlotPrintsAndNoneOverAnother) {
     QStringList texts;
     for (const PrintItem& i : table) texts << i.text.trimmed();
     for (const QString& figure : figures) EXPECT_TRUE(texts.contains(figure)) << l.name << ": " << figure.toStdString();
-    EXPECT_EQ(overprints(table), QStringList()) << l.name;
-    for (const PrintItem& i : table) EXPECT_LE(inkOf(i).bottom(), l.limit) << l.name << ": " << i.text.toStdString();
+    EXPECT_EQ(textsOverTexts(table, 520, 680), QStringList()) << l.name;
+    for (const PrintItem& i : table) EXPECT_LE(inkOf(i, 520, 680).bottom(), l.limit) << l.name << ": " << i.text.toStdString();
   }
 }
 

@@ -447,6 +447,8 @@ QList<LayoutCase> layoutCases() {
       {ACCESSED(customerLabelLayout()), listing({{DECLARED(kLabelSlotFields)}}, {})},
       {ACCESSED(supplierPriceListLayout()),
        listing({{table("listi02"), DECLARED(kSupplierListCostFields)}}, DECLARED(kSupplierListHeaderFields))},
+      {ACCESSED(supplierPriceListLayout(GroupTitles::EachGroup)),
+       listing({{table("listi02"), DECLARED(kSupplierListCostFields)}}, DECLARED(kSupplierListHeaderFields))},
       // The inventories (prt14, inv01).
       {ACCESSED(inventorySheetLayout()),
        {scope("doc", {table(documents::kInventories.header)}), scope("line", {table(documents::kInventories.lines)}),

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -277,6 +279,67 @@ TEST_F(CustomerListingTest, TwentyEightCustomersGiveTwentySevenAndOne) {
   EXPECT_EQ(named(1), 27);
   EXPECT_EQ(named(2), 1);
   EXPECT_EQ(r->findAll(QStringLiteral("STAMPA DATI CLIENTI")).size(), 2);
+}
+
+// The partners' listings with every field at its longest: each value
+// inside its cell, none over another; the customers' payment terms and tax
+// code in the small fixed-pitch type.
+TEST_F(CustomerListingTest, TheLongestPartnersStayInsideTheirCells) {
+  addRow("tabsca", {{"tcod", 9}, {"tdsc", QStringLiteral("RIMESSA DIRETTA FINE MESE 60 GG")}});
+  const QVariantMap longest{{"indirizzo", QStringLiteral("VIA DEI MILLE CENTOVENTITRE INTERNO 4")},
+                            {"cap", "20100"}, {"citta", "SAN GIOVANNI IN CROCE"}, {"provincia", "BG"},
+                            {"telefono1", QString(15, u'9')}, {"telefono2", QString(15, u'9')},
+                            {"fax", QString(15, u'9')}, {"banca", QStringLiteral("BANCA POPOLARE DI BERGAMO")},
+                            {"piva", QString(11, u'9')}, {"codpagamento", 9}};
+  QVariantMap customer = longest;
+  customer.insert({{"codcliente", 999999}, {"dsccliente", QString(45, u'W')}, {"codfis", QString(16, u'W')}});
+  addRow("clienti", customer);
+  QVariantMap supplier = longest;
+  supplier.insert({{"codfornitore", 999999}, {"dscfornitore", QString(45, u'W')}, {"cc", QString(12, u'9')},
+                   {"abi", "99999"}, {"cab", "99999"}});
+  addRow("fornitori", supplier);
+  struct Listing {
+    const char* name;
+    std::function<void()> print;
+  };
+  const Listing listings[] = {
+      {"prt06", [this] {
+         auto* f = form();
+         f->Option2->click();
+         f->Command2->click();
+       }},
+      {"prt01", [this] { open<print::prt01>("prt01")->stampa(); }},
+  };
+  for (const Listing& l : listings) {
+    app.prints().clear();
+    l.print();
+    const auto r = printed();
+    ASSERT_TRUE(r) << l.name;
+    QList<PrintItem> texts;
+    for (const PrintItem& i : r->itemsOnPage(1))
+      if (i.kind == PrintItem::Kind::Text) texts << i;
+    EXPECT_EQ(textsOverTexts(texts, 450, 650), QStringList()) << l.name;
+    EXPECT_EQ(textsOutOfTheirBoxes(*r, 1, 450, 650), QStringList()) << l.name;
+  }
+  // The customers' payment terms in 5 points (smaller when the longest
+  // would pass the cell), their tax code in 8.
+  app.prints().clear();
+  auto* f = form();
+  f->Option2->click();
+  f->Command2->click();
+  const auto r = printed();
+  const PrintItem* terms = r->findContaining("**********");
+  ASSERT_TRUE(terms);
+  EXPECT_EQ(terms->font.name, "TERMINAL");
+  EXPECT_EQ(terms->font.size, 5);
+  const PrintItem* longTerms = r->findContaining("RIMESSA DIRETTA FINE MESE");
+  ASSERT_TRUE(longTerms);
+  EXPECT_EQ(longTerms->font.name, "TERMINAL");
+  EXPECT_LE(longTerms->font.size, 5);
+  const PrintItem* taxCode = r->find(QString(16, u'W'));
+  ASSERT_TRUE(taxCode);
+  EXPECT_EQ(taxCode->font.name, "TERMINAL");
+  EXPECT_EQ(taxCode->font.size, 8);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QRegularExpression>
 #include <QVariantMap>
 
@@ -10,6 +12,7 @@
 #include "documents/DocumentTables.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/print/FontNames.h"
 #include "platform/print/PrintRecorder.h"
 #include "print/DocumentLayout.h"
 #include "print/DocumentVat.h"
@@ -219,6 +222,84 @@ inline QList<PrintItem> textsOnPage(const PrintRecorder& r, int page, const QStr
   for (const PrintItem& i : r.itemsOnPage(page))
     if (i.kind == PrintItem::Kind::Text && i.text.trimmed() == text) out << i;
   return out;
+}
+
+// Where a drawn text leaves ink: the glyphs' own bounds, in the units of a
+// page `width` x `height` (trailing and leading blanks leave none).
+inline QRectF inkOf(const PrintItem& item, double width, double height) {
+  const QString& t = item.text;
+  qsizetype first = 0, end = t.size();
+  while (first < end && t.at(first) == u' ') ++first;
+  while (end > first && t.at(end - 1) == u' ') --end;
+  if (first == end) return {};
+  PrintRecorder measure;
+  measure.scale(width, height);
+  measure.setFont(item.font);
+  // The recorder measures at 720 dpi: the same metrics give the glyphs' bounds.
+  static const QImage device = [] {
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(720 / 0.0254));
+    image.setDotsPerMeterY(qRound(720 / 0.0254));
+    return image;
+  }();
+  const QFontMetricsF metrics(makeQFont(item.font), &device);
+  const QString ink = t.mid(first, end - first);
+  const double perPixelX = measure.textWidth(ink) / metrics.horizontalAdvance(ink);
+  const double perPixelY = measure.textHeight() / metrics.lineSpacing();
+  const QRectF glyphs = metrics.tightBoundingRect(ink);
+  const double left = item.x() + measure.textWidth(t.left(first));
+  return QRectF(left + glyphs.left() * perPixelX, item.y() + (metrics.ascent() + glyphs.top()) * perPixelY,
+                glyphs.width() * perPixelX, glyphs.height() * perPixelY);
+}
+
+// Every pair of `items` (texts of one page) whose ink overlaps, or, on one
+// line, stands less than `apart` from the other's across (two figures that
+// touch read as one), named.
+inline QStringList textsOverTexts(const QList<PrintItem>& items, double width, double height, double apart = 0) {
+  QList<QRectF> inks;
+  for (const PrintItem& i : items) inks << inkOf(i, width, height);
+  QStringList found;
+  for (qsizetype a = 0; a < items.size(); ++a) {
+    for (qsizetype b = a + 1; b < items.size(); ++b) {
+      const QRectF& first = inks.at(a);
+      const QRectF& second = inks.at(b);
+      const double shared = std::min(first.bottom(), second.bottom()) - std::max(first.top(), second.top());
+      const bool oneLine = shared > std::min(first.height(), second.height()) / 2;
+      const auto widened = [apart](const QRectF& ink) { return ink.adjusted(-apart / 2, 0, apart / 2, 0); };
+      const QRectF both = oneLine ? widened(first).intersected(widened(second)) : first.intersected(second);
+      if (both.width() > 0.01 && both.height() > 0.01)
+        found << QStringLiteral("\"%1\" over \"%2\" at Y %3")
+                     .arg(items.at(a).text.trimmed(), items.at(b).text.trimmed())
+                     .arg(items.at(b).y());
+    }
+  }
+  return found;
+}
+
+// Every text of `page` whose ink passes the right edge of the narrowest box
+// its ink starts in, named (a text in no box is not judged, nor one that
+// starts with one of `acrossTheGrid`: a line printed across a table's
+// columns on purpose).
+inline QStringList textsOutOfTheirBoxes(const PrintRecorder& r, int page, double width, double height,
+                                        const QStringList& acrossTheGrid = {}) {
+  QList<QRectF> boxes;
+  for (const PrintItem& i : r.itemsOnPage(page))
+    if (i.kind == PrintItem::Kind::Box) boxes << QRectF(i.at, i.to).normalized();
+  QStringList found;
+  for (const PrintItem& i : r.itemsOnPage(page)) {
+    if (i.kind != PrintItem::Kind::Text) continue;
+    const QString text = i.text.trimmed();
+    const auto across = [&](const QString& start) { return text.startsWith(start.trimmed()); };
+    if (std::any_of(acrossTheGrid.cbegin(), acrossTheGrid.cend(), across)) continue;
+    const QRectF ink = inkOf(i, width, height);
+    if (ink.isEmpty()) continue;
+    const QRectF* narrowest = nullptr;
+    for (const QRectF& b : boxes)
+      if (b.contains(ink.topLeft()) && (!narrowest || b.width() < narrowest->width())) narrowest = &b;
+    if (narrowest && ink.right() > narrowest->right() + 0.01)
+      found << QStringLiteral("\"%1\" at (%2, %3) past %4").arg(text).arg(i.x()).arg(i.y()).arg(narrowest->right());
+  }
+  return found;
 }
 
 }  // namespace orva::test

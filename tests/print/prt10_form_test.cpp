@@ -86,6 +86,33 @@ TEST_F(InvoicePrintFormTest, TheA4RunAndTheContinuousRun) {
   EXPECT_EQ(app.ws().nrdoc, 45);
 }
 
+// A printer installed while the program runs, after the main menu filled
+// its list: the form offers it when it opens and the run prints on it.
+TEST_F(InvoicePrintFormTest, APrinterInstalledWhileRunningIsOfferedAndPrintsTheRun) {
+  app.installedPrinters().setPrinters({"Canon-Sala", "HP-Ufficio", "Epson-Magazzino"});
+  print::prt10* form = open(45, 45);
+  ASSERT_EQ(form->DBCombo1->count(), 3);
+  EXPECT_EQ(form->DBCombo1->itemText(0), "Canon-Sala");
+  // The default printer keeps its name; its position moved with the list.
+  EXPECT_EQ(form->DBCombo1->currentText(), "HP-Ufficio");
+  EXPECT_EQ(app.ws().nstpdef, 1);
+  EXPECT_EQ(app.ws().nstpsel, 1);
+
+  form->printerChosen(form->DBCombo1->findText("Canon-Sala"));
+  EXPECT_EQ(app.ws().nstpsel, 0);
+  app.msgs().answer(MsgAnswer::Yes);
+  form->Command1->click();
+  ASSERT_EQ(printed().size(), 1);
+  EXPECT_EQ(printed().first()->deviceName(), "Canon-Sala");
+  EXPECT_TRUE(printed().first()->find("BAR SPORT"));
+
+  // Taken away again: the next form no longer offers it.
+  app.installedPrinters().setPrinters({"HP-Ufficio", "Epson-Magazzino"});
+  form = open(45, 45);
+  EXPECT_EQ(form->DBCombo1->count(), 2);
+  EXPECT_EQ(form->DBCombo1->findText("Canon-Sala"), -1);
+}
+
 TEST_F(InvoicePrintFormTest, ANoToTheQuestionOrALastNumberOfZeroPrintsNothing) {
   print::prt10* form = open(45, 45);
   form->printerChosen(0);

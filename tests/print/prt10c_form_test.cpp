@@ -129,9 +129,11 @@ TEST_F(Layout89FormTest, MissingInvoicesAreSkippedAndSaid) {
 }
 
 TEST_F(Layout89FormTest, APrinterNoLongerInstalledIsSaidAndNothingPrints) {
-  app.withClientDb().exec("INSERT INTO stampanti (codice, descrizione) VALUES (7, 'Canon-Sala')");
+  app.installedPrinters().setPrinters({"HP-Ufficio", "Epson-Magazzino", "Canon-Sala"});
   print::Layout89InvoiceForm* form = open("prt10e", 45, 45);
   choose(form, "Canon-Sala");
+  // Taken away while the form stands open.
+  app.installedPrinters().setPrinters({"HP-Ufficio", "Epson-Magazzino"});
   form->Command1->click();
   EXPECT_EQ(app.msgs().lastText(), kMsgPrinterNotInstalled);
   EXPECT_TRUE(app.prints().requests().isEmpty());

@@ -149,11 +149,14 @@ TEST_F(NotePrintFormTest, NumbersThatCannotPrintAreReportedAndTheOthersPrint) {
   print::prt11* form = open(43, 52);
   choose(form, "HP-Ufficio");
   form->Command1->click();
-  ASSERT_EQ(printed().size(), 2);
+  // A note without lines prints its header and its closing, no rows.
+  ASSERT_EQ(printed().size(), 3);
+  EXPECT_TRUE(printed().at(1)->find("BAR SPORT", true));
+  EXPECT_FALSE(printed().at(1)->findContaining("ARTICOLO 1"));
+  EXPECT_TRUE(printed().at(0)->findContaining("ARTICOLO 1"));
   EXPECT_EQ(app.ws().nrdoc, 51);
   EXPECT_EQ(app.msgs().lastText(), "ATTENZIONE !!! Documenti non stampati:\n"
                                    "DDT 43-44: non esistono in archivio\n"
-                                   "DDT 46: non ha righe\n"
                                    "DDT 47: il cliente non esiste in archivio\n"
                                    "DDT 48: il vettore non esiste in archivio\n"
                                    "DDT 49-50: non esistono in archivio\n"
@@ -176,10 +179,12 @@ TEST_F(NotePrintFormTest, NumbersBeyondSixteenBits) {
 TEST_F(NotePrintFormTest, APrinterNoLongerInstalledIsSaidAndNothingPrints) {
   addNote(45);
   addLines(45, 1);
-  app.withClientDb().exec("INSERT INTO stampanti (codice, descrizione) VALUES (7, 'Canon-Sala')");
+  app.installedPrinters().setPrinters({"HP-Ufficio", "Epson-Magazzino", "Canon-Sala"});
   app.msgs().answer(MsgAnswer::Yes);
   print::prt11* form = open(45, 45);
   choose(form, "Canon-Sala");
+  // Taken away while the form stands open.
+  app.installedPrinters().setPrinters({"HP-Ufficio", "Epson-Magazzino"});
   form->Command1->click();
   EXPECT_EQ(app.msgs().lastText(), kMsgPrinterNotInstalled);
   EXPECT_TRUE(printed().isEmpty());

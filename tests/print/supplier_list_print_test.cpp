@@ -101,5 +101,65 @@ TEST_F(SupplierListQueryTest, ThePrintFormPrintsTheChosenList) {
   }
 }
 
+// In goods-group order a title box with the group's name comes before each
+// group's first row, directly over it; a title that would stand at 625 or
+// lower goes to the next page, under its header. The other orders print no
+// titles. Every text stays inside its box.
+TEST_F(SupplierListQueryTest, GroupOrderPrintsATitleBoxBeforeEachGroup) {
+  print::registerListingForms(app.ctx());
+  // Groups of two rows: the fifteenth title comes due at 628.
+  for (int k = 1; k <= 75; ++k)
+    addRow("listi02", {{"codlis", "F3"}, {"codart", QStringLiteral("R%1").arg(k, 2, 10, QChar(u'0'))},
+                       {"desart", QStringLiteral("RIGA %1").arg(k, 2, 10, QChar(u'0'))},
+                       {"desgru", QStringLiteral("GRUPPO %1").arg((k - 1) / 2 + 1, 2, 10, QChar(u'0'))},
+                       {"datval", QDate(2012, 12, 31)}, {"cobart", 123456.0}, {"cofart", 12345.678}});
+  app.ws().lisatt = QStringLiteral("F3");
+  for (const bool byGroup : {true, false}) {
+    app.prints().clear();
+    auto* f = dynamic_cast<print::prt12b*>(app.ctx().forms().show(QStringLiteral("prt12b")));
+    ASSERT_TRUE(f);
+    if (byGroup) f->gru->click();
+    f->Command2->click();
+    ASSERT_EQ(app.prints().requests().size(), 1);
+    const auto r = app.prints().lastRecorder();
+    QStringList titles;
+    for (int page = 1; page <= r->pageCount(); ++page) {
+      // Every heading, cost and date inside its box.
+      EXPECT_EQ(textsOutOfTheirBoxes(*r, page, 450, 650), QStringList()) << page;
+      const QList<PrintItem> items = r->itemsOnPage(page);
+      for (const PrintItem& title : items) {
+        if (title.kind != PrintItem::Kind::Text || !title.text.startsWith(QStringLiteral("GRUPPO"))) continue;
+        titles << title.text;
+        EXPECT_EQ(title.x(), 15);
+        EXPECT_EQ(title.font.size, 12);
+        EXPECT_TRUE(title.font.bold);
+        const double top = title.y() - 2;
+        EXPECT_LT(top, 625) << title.text.toStdString();
+        const auto boxFrom = [&](double left, double y, double right, double height) {
+          return std::any_of(items.cbegin(), items.cend(), [&](const PrintItem& b) {
+            return b.kind == PrintItem::Kind::Box && b.at == QPointF(left, y) && b.to == QPointF(right, y + height);
+          });
+        };
+        EXPECT_TRUE(boxFrom(10, top, 430, 15)) << title.text.toStdString();
+        // The group's first row right under it, on the same page.
+        EXPECT_TRUE(boxFrom(10, top + 15, 50, 12)) << title.text.toStdString();
+        const int first = (title.text.mid(7).toInt() - 1) * 2 + 1;
+        EXPECT_TRUE(std::any_of(items.cbegin(), items.cend(), [&](const PrintItem& row) {
+          return row.kind == PrintItem::Kind::Text && row.text == QStringLiteral("R%1").arg(first, 2, 10, QChar(u'0')) &&
+                 row.y() == top + 15 + 2;
+        })) << title.text.toStdString();
+      }
+    }
+    if (byGroup) {
+      EXPECT_GT(r->pageCount(), 1);
+      ASSERT_EQ(titles.size(), 38);
+      EXPECT_EQ(titles.first(), "GRUPPO 01");
+      EXPECT_EQ(titles.last(), "GRUPPO 38");
+    } else {
+      EXPECT_TRUE(titles.isEmpty());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orva::test

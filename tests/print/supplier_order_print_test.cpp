@@ -138,7 +138,8 @@ TEST_F(SupplierOrderPrintTest, EachLayoutBreaksItsPageBeforeTheRowsReachTheTotal
 
 TEST_F(SupplierOrderPrintTest, FiguresMoveByTheirIntegerDigitsAndLongOnesKeepThePreviousMove) {
   // One digit +2, two 0, three -2, four -4, five -6; six keep the move
-  // of the figure before.
+  // of the figure before; a figure its move would start over the rule of
+  // its box starts inside it.
   addOrder(5);
   addOrderLine(5, 1, {{"quantita", 1.0}, {"quanci", 12.0}, {"costof", 123.0}, {"totrig", 123456.0}});
   addOrderLine(5, 2, {{"quantita", 1234.0}, {"quanci", 12345.0}, {"costof", 50.5}, {"totrig", 234567.0}});
@@ -148,6 +149,7 @@ TEST_F(SupplierOrderPrintTest, FiguresMoveByTheirIntegerDigitsAndLongOnesKeepThe
   struct Cell {
     const char* text;
     double x;
+    double boxLeft = 0;
   };
   struct Case {
     const char* form;
@@ -155,10 +157,11 @@ TEST_F(SupplierOrderPrintTest, FiguresMoveByTheirIntegerDigitsAndLongOnesKeepThe
   } cases[] = {
       {"vindo02",
        {{"1,000", 204}, {"12,000", 262}, {"123,000", 310}, {"123.456,000", 360},
-        {"1.234,000", 198}, {"12.345,000", 256}, {"50,500", 312}, {"234.567,000", 362}, {"654.321,000", 264}}},
+        {"1.234,000", 198, 200}, {"12.345,000", 256}, {"50,500", 312}, {"234.567,000", 362}, {"654.321,000", 264}}},
       {"vindo02b",
        {{"1,000", 202}, {"12,000", 260}, {"123,000", 308}, {"123.456,00", 358},
-        {"1.234,000", 196}, {"12.345,000", 254}, {"50,500", 310}, {"234.567,00", 360}, {"654.321,000", 262}}},
+        {"1.234,000", 196, 200}, {"12.345,000", 254, 260}, {"50,500", 310}, {"234.567,00", 360},
+        {"654.321,000", 262}}},
   };
   for (const Case& c : cases) {
     const auto r = printOne(c.form, 5);
@@ -167,7 +170,13 @@ TEST_F(SupplierOrderPrintTest, FiguresMoveByTheirIntegerDigitsAndLongOnesKeepThe
     for (const Cell& cell : c.cells) {
       const PrintItem* item = r->find(QString::fromUtf8(cell.text), true);
       ASSERT_NE(item, nullptr) << c.form << " " << cell.text;
-      EXPECT_EQ(item->x(), cell.x) << c.form << " " << cell.text;
+      if (cell.boxLeft == 0) {
+        EXPECT_EQ(item->x(), cell.x) << c.form << " " << cell.text;
+        continue;
+      }
+      // Moved right from its place just so that its digits start on the box's rule.
+      EXPECT_GT(item->x(), cell.x) << c.form << " " << cell.text;
+      EXPECT_NEAR(inkOf(*item, 450, 650).left(), cell.boxLeft, 1) << c.form << " " << cell.text;
     }
   }
 }
@@ -247,6 +256,37 @@ TEST_F(SupplierOrderPrintTest, EachOrderPrintsItsOwnSupplierCustomerAndSite) {
   EXPECT_NE(proposal->findContaining("A:  BAR SPORT"), nullptr);
   EXPECT_NE(proposal->findContaining("A:  BAR SPORT CENTRO"), nullptr);
   EXPECT_NE(proposal->find(QStringLiteral("PROPOSTA DI COMMISSIONE"), true), nullptr);
+}
+
+// Every heading and figure inside its box, and no text over another, with
+// the longest values the order, its supplier and its lines hold.
+TEST_F(SupplierOrderPrintTest, EveryHeadingAndFigureStaysInsideItsBox) {
+  const QString longName = QStringLiteral("FORNITURE ALIMENTARI RIUNITE DELLA BASSA S.P.A");
+  addRow("fornitori", {{"codfornitore", 999999}, {"dscfornitore", longName}, {"indirizzo", QString(40, u'W')},
+                       {"cap", "46100"}, {"citta", "SAN GIOVANNI IN CROCE DI MANTOVA"}, {"provincia", "MN"},
+                       {"telefono1", QString(15, u'9')}, {"fax", QString(15, u'9')}, {"piva", QString(11, u'9')},
+                       {"codfis", QString(16, u'W')}, {"note", QString(60, u'W')}});
+  ASSERT_TRUE(data.exec("UPDATE utenti SET dscutente = ?, indirizzo = ? WHERE codutente = ?",
+                        {QStringLiteral("ORTOFRUTTA BIANCHI E FIGLI SRL UNIPERSONALE"), QString(40, u'W'), kCompany}));
+  addOrder(2147483, 999999, 2);
+  for (int bns = 1; bns <= 3; ++bns)
+    addOrderLine(2147483, bns, {{"articoli", QString(15, u'W')}, {"descrizione", QString(50, u'W')},
+                                {"unitam", "WW"}, {"quantita", 999999.999}, {"quanci", 999999.999},
+                                {"costof", 99999.999}, {"totrig", 9999999.99}, {"iva", "22"}});
+  for (const char* form : kForms) {
+    const auto r = printOne(form, 2147483);
+    app.prints().clear();
+    app.ctx().forms().closeAll();
+    for (int page = 1; page <= r->pageCount(); ++page) {
+      QList<PrintItem> texts;
+      for (const PrintItem& i : r->itemsOnPage(page))
+        if (i.kind == PrintItem::Kind::Text) texts << i;
+      EXPECT_EQ(textsOverTexts(texts, 450, 650), QStringList()) << form << ", page " << page;
+      EXPECT_EQ(textsOutOfTheirBoxes(*r, page, 450, 650), QStringList()) << form << ", page " << page;
+    }
+    // The title's number and date whole, beside the company's name.
+    EXPECT_NE(r->findContaining("2147483"), nullptr) << form;
+  }
 }
 
 TEST_F(SupplierOrderPrintTest, NumbersWithoutAnOrderOrWithoutItsSupplierAreSkippedAndSaid) {

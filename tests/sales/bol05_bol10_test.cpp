@@ -69,11 +69,11 @@ TEST_F(NoteSelectionTest, NuovoStartsTheNextNoteOfTheChosenSeriesInTheEntryForm)
     const char* series;
   } cases[] = {
       {"DDTVEN", 57, "57", 58, "BA"},
-      {"DDTVEN4", 0, "0", 1, "BC"},
-      {"DDTVEN4", std::nullopt, "", 1, "BC"},
+      {"DDTVEN4", 0, "0", 1, "B4"},
+      {"DDTVEN4", std::nullopt, "", 1, "B4"},
   };
   for (const Case& c : cases) {
-    if (!c.counter) ASSERT_TRUE(data.exec("DELETE FROM numeri WHERE tipo = 'BC'"));
+    if (!c.counter) ASSERT_TRUE(data.exec("DELETE FROM numeri WHERE tipo = 'B4'"));
     app.ws().clisel = 9;
     app.ws().sedsel = 2;
     bol05* form = selection();
@@ -121,7 +121,7 @@ TEST_F(NoteSelectionTest, GestioneListsTheNotesTheBoxesChoose) {
   addNoteAs(4, QDate(2012, 4, 2), "F", 2);
   addNoteAs(5, QDate(2012, 4, 5), "B", 0, 8, "BAR DELL'ORTO");
   // Another series and another year are never listed.
-  addRow("bolte", {{"codutente", kCompany}, {"anno", kYear}, {"numero", 6}, {"codtipdoc", "BC"}, {"flagfa", "B"}});
+  addRow("bolte", {{"codutente", kCompany}, {"anno", kYear}, {"numero", 6}, {"codtipdoc", "B4"}, {"flagfa", "B"}});
   addRow("bolte", {{"codutente", kCompany}, {"anno", 2011}, {"numero", 7}, {"codtipdoc", kSeries}, {"flagfa", "B"}});
 
   using L = QStringList;

@@ -657,7 +657,6 @@ TEST_F(InvoiceFormTest, ACreditNoteLineTypedInTheGridIsRecomputedWithEnter) {
   EXPECT_EQ(note->DBGrid1->model()->data(note->DBGrid1->model()->index(0, 2)).toString(), "3");
 }
 
-}  // namespace
 // The credit note keeps a line another user changed since it was taken back.
 TEST_F(InvoiceFormTest, ACreditNoteLineAnotherUserChangedIsNotWrittenOver) {
   setCounter(kCreditSeries, 10);
@@ -686,4 +685,5 @@ TEST_F(InvoiceFormTest, ACreditNoteLineAnotherUserChangedIsNotWrittenOver) {
   EXPECT_EQ(note->quanw->text(), "6");
 }
 
+}  // namespace
 }  // namespace orva::test

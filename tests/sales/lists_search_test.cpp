@@ -216,7 +216,7 @@ TEST_F(SalesSearchTest, NuovoAfterTheSearchStartsADocumentOfTheTypeTheSelectionS
     const char* type;
     const char* series;
   } cases[] = {
-      {"bol05", "bol04", "DDTVEN4", "DDTVEN4", "BC"},
+      {"bol05", "bol04", "DDTVEN4", "DDTVEN4", "B4"},
       {"bol05", "bol04", nullptr, "DDTVEN", "BA"},
       {"fat03", "fat02", "FATTDIFF", "FATTDIFF", "FA"},
   };

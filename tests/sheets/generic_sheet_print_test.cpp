@@ -152,6 +152,22 @@ TEST_F(GenericSheetPrintTest, ASheetOnASiteNamesTheSiteAndItsRoute) {
   EXPECT_EQ(textOf(*r, 432, 118), "12");
 }
 
+// A site whose name and phone take the longest they hold stays inside the
+// site's box, clear of the route's code beside it.
+TEST_F(GenericSheetPrintTest, ALongSiteLineStaysInsideItsBoxClearOfTheRoute) {
+  ASSERT_TRUE(data.exec("UPDATE sedi SET desede = ?, telefono1 = ? WHERE codcliente = 5 AND codsed = 2",
+                        {QString(45, u'W'), QString(15, u'9')}));
+  ASSERT_TRUE(data.exec("UPDATE ddctes SET codsede = 2, dscsede = ?", {QString(45, u'W')}));
+  auto r = record(SheetContent::Filled);
+  const PrintItem* site = textItem(*r, 252, 110);
+  ASSERT_TRUE(site);
+  EXPECT_EQ(site->text, QString(45, u'W') + "  Tel. " + QString(15, u'9'));
+  EXPECT_LE(site->x() + site->width, 424.01);
+  EXPECT_LT(site->font.size, 10);
+  EXPECT_EQ(textOf(*r, 434, 108), "8");
+  EXPECT_EQ(textItem(*r, 434, 108)->font.size, 10);
+}
+
 TEST_F(GenericSheetPrintTest, HeadingsTakeTheLaterRowsTextsAndOnlyColumnsOneToEight) {
   addColumn(5, 1, {}, {}, "EXTRA");     // replaces line 2 only
   addColumn(5, 12, {}, "NOWHERE");      // no such column

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QComboBox>
+
 #include "sales/notes_fixture.h"
 #include "sales/sheets/DeliverySheet.h"
 #include "sales/sheets/SheetInvoice.h"

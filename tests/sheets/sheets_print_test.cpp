@@ -222,6 +222,21 @@ TEST_F(SheetPrintTest, TheBatchCopyKeepsItsOwnSiteRouteAndHeadingTexts) {
   EXPECT_EQ(textOf(*entry, 1, 434, 115), "<none>");
 }
 
+// The eighth egg column's heading keeps its blanks and stays inside its
+// box, on the batch's copy and on the entry form's alike.
+TEST_F(SheetPrintTest, TheEighthColumnHeadingKeepsItsBlanksInsideItsBox) {
+  for (const print::SheetPrinter printer : {print::SheetPrinter::Batch, print::SheetPrinter::Entry}) {
+    auto r = record(print::deliverySheetLayout(printer), printed());
+    const PrintItem* heading = textAt(*r, 1, 282, 153);
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->text, " CNFX10 ");
+    PrintRecorder measure;
+    measure.scale(450, 655);
+    measure.setFont(heading->font);
+    EXPECT_LE(heading->x() + measure.textWidth(" CNFX10"), 315);
+  }
+}
+
 TEST_F(SheetPrintTest, TheBatchCopySpacesItsNumberLineWithBlanks) {
   auto r = record(print::deliverySheetLayout(print::SheetPrinter::Batch), printed());
   QList<PrintItem> line;

@@ -70,6 +70,13 @@ TEST_F(InventoryEntryTest, AFailedHeaderLeavesTheCounterWhereItWas) {
   EXPECT_EQ(number("SELECT COUNT(*) FROM invmo"), 0);
 }
 
+TEST_F(InventoryEntryTest, ALineTheArchiveRefusesIsFailedAndNothingOfItIsKept) {
+  refuseWritesOf("invmo", "INSERT");
+  const InventoryLineResult refused = line(16, "A", "2", "1");
+  EXPECT_EQ(refused.outcome, InventoryLineOutcome::Failed);
+  EXPECT_EQ(number("SELECT COUNT(*) FROM invmo"), 0);
+}
+
 TEST_F(InventoryEntryTest, AHeaderRewriteKeepsTheRegistrationAndItsKind) {
   ASSERT_EQ(line(12, "A", "3", "2").outcome, InventoryLineOutcome::Written);
   ASSERT_EQ(confirmInventory(data, key(12), "A", QDate(2012, 5, 2)), Confirmation::Registered);

@@ -23,6 +23,7 @@ AppFixture::AppFixture(QDate today, QStringList printers, Boxes boxes) {
   auto listed = std::make_unique<ListedPrinters>(printers, current);
   auto destinations = std::make_unique<RecordingDestinations>(*listed);
   prints_ = destinations.get();
+  printers_ = listed.get();
   services.printers = std::move(listed);
   services.destinations = std::move(destinations);
   ctx_ = std::make_unique<Context>(DriveMap(dir_.path(), u'C'), std::move(services));

@@ -30,6 +30,9 @@ class AppFixture {
   FixedClock& clock() { return *clock_; }
   // Where the context's prints went: a recorder per printer asked for.
   RecordingDestinations& prints() { return *prints_; }
+  // The printers the system lists; setPrinters() installs or takes away one
+  // while the context runs.
+  ListedPrinters& installedPrinters() { return *printers_; }
   QString root() const { return dir_.path(); }
 
   // Creates (once) the data database and sets `pathdati` to "C:\DATI\dati.mdb".
@@ -42,6 +45,7 @@ class AppFixture {
   ScriptedMessages* msgs_ = nullptr;
   FixedClock* clock_ = nullptr;
   RecordingDestinations* prints_ = nullptr;
+  ListedPrinters* printers_ = nullptr;
   std::unique_ptr<Context> ctx_;
 };
 

@@ -17,7 +17,7 @@ const QList<StandardDocumentType>& standardDocumentTypes() {
   // where every type is offered.
   static const QList<StandardDocumentType> types = {
       {kDdtVen, "Documento di trasporto vendita", "BA", "B", customer, si, si, "DOCUMENTO DI TRASPORTO", 1},
-      {kDdtVen4, "DDT di carico automezzo", "BC", "B", customer, si, no, "DDT CARICO AUTOMEZZO", 0},
+      {kDdtVen4, "DDT di carico automezzo", "B4", "B", customer, si, no, "DDT CARICO AUTOMEZZO", 0},
       {kDdtAcq, "Documento di trasporto fornitore", "DF", "A", supplier, no, si, "DDT FORNITORE", 0},
       {kDdtResFor, "DDT di reso a fornitore", "BR", "R", supplier, si, no, "DDT RESO A FORNITORE", 0},
       {kDdc, "Documento di consegna mensile", "DC", "V", customer, no, si, "DOCUMENTO DI CONSEGNA", 0},
@@ -37,8 +37,8 @@ const QList<StandardDocumentType>& standardDocumentTypes() {
 
 const QList<StandardSeries>& standardSeries() {
   static const QList<StandardSeries> series = {
-      {"AF", "Fatture fornitori"},      {"AR", "Codici articolo"},         {"BA", "Documenti di trasporto"},
-      {"BC", "DDT di carico automezzi"}, {"BR", "DDT di reso a fornitori"}, {"DC", "Documenti di consegna"},
+      {"AF", "Fatture fornitori"},      {"AR", "Codici articolo"},         {"B4", "DDT di carico automezzi"},
+      {"BA", "Documenti di trasporto"}, {"BR", "DDT di reso a fornitori"}, {"DC", "Documenti di consegna"},
       {"DF", "DDT fornitori"},          {"EA", "Etichette pallet"},        {"FA", "Fatture"},
       {"IV", "Inventari"},              {"NC", "Note di credito"},         {"OC", "Ordini clienti"},
       {"OF", "Ordini fornitori"},

@@ -20,7 +20,7 @@ struct StandardDocumentType {
   QString stock;        // maga
   QString title;        // testos
   int savesPrices = 0;  // salvaprezzo
-  QString stampDuty;    // bolli: "S" on the invoices that propose the customer's stamp duty, else Null
+  QString stampDuty = {};  // bolli: "S" on the invoices that propose the customer's stamp duty, else Null
 };
 
 struct StandardSeries {

@@ -4,11 +4,14 @@
 
 #include "app/Context.h"
 #include "app/SharedMessages.h"
+#include "app/MainStartup.h"
 #include "platform/db/Recordset.h"
 
 namespace orva {
 
 void fillPrinterList(QComboBox* list, Context& ctx, const QString& shown) {
+  // The system's printers as they are now, not as the main menu found them.
+  refreshPrinterList(ctx);
   list->clear();
   if (db::Database* client = ctx.clientDb()) {
     for (auto rs = db::Recordset::query(*client,

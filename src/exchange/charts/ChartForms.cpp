@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -24,6 +25,14 @@ namespace orva::exchange {
 namespace {
 
 const QColor kChartWindowGrey(224, 224, 224);
+
+// A chart opens over the whole screen, so that its picture and legend read
+// at their size: maximized, and as large as the screen where the desktop
+// does not maximize it.
+void fillScreen(QWidget& chart) {
+  if (const QScreen* screen = chart.screen()) chart.setGeometry(screen->availableGeometry());
+  chart.setWindowState(chart.windowState() | Qt::WindowMaximized);
+}
 
 // The twins' differences.
 struct ChartTwin {
@@ -224,7 +233,7 @@ BarChartForm::BarChartForm(Context& ctx, const QString& name, DueDateParty party
 }
 
 void BarChartForm::onLoad() {
-  setWindowState(windowState() | Qt::WindowMaximized);
+  fillScreen(*this);
   const WorkingState& ws = ctx_.ws();
   const ChartTwin& twin = chartTwin(party_);
   page_ = BarChartPage{};
@@ -265,7 +274,7 @@ gra02::gra02(Context& ctx) : Form(ctx, QStringLiteral("gra02")), ctx_(ctx) {
 }
 
 void gra02::onLoad() {
-  setWindowState(windowState() | Qt::WindowMaximized);
+  fillScreen(*this);
   categories_.clear();
   if (db::Database* data = ctx_.dataDb()) categories_ = chartSlots(*data, pieChartSelection(ctx_.ws()));
   Grafico->setImage(windowPicture([this](PrintSurface& s) { drawPieChart(s, categories_); }));

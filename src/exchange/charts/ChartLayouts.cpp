@@ -20,6 +20,9 @@ constexpr double kBarReach = 500;  // the length of a bar of 100 %
 const QColor kChartBackground(224, 224, 224);
 const QString kChartFont = QStringLiteral("Arial");
 constexpr double kChartTextPoints = 8;
+// The pie's legend: where it starts right of the pie, its largest type.
+constexpr double kChartLegendLeft = 0.55;
+constexpr double kChartLegendPoints = 18;
 
 // A ruler of `groups` runs of "-" each closed by "+".
 QString chartRuler(const QList<int>& runs) {
@@ -185,18 +188,32 @@ void drawPieChart(PrintSurface& s, const QList<ChartSlot>& categories) {
     if (span != 0) s.pieSlice(0, 0, radius, start, -span, chartColour(i + 1));
     start -= span;
   }
-  // The legend: each slot's colour, description and percentage.
-  setChartFont(s, kChartTextPoints);
+  // The legend: each slot's colour, description and percentage, in the
+  // largest type (up to a heading's) that keeps every entry right of the
+  // pie and every line on the page.
+  QStringList entries;
+  for (const ChartSlot& slot : categories) entries << slot.description + percentText(slot.sum, total);
+  double points = kChartLegendPoints;
+  const auto fits = [&] {
+    setChartFont(s, points);
+    const double line = s.textHeight();
+    double widest = 0;
+    for (const QString& entry : entries) widest = std::max(widest, s.textWidth(entry));
+    return line * double(entries.size()) <= 1.9 && kChartLegendLeft + line + widest <= 0.98;
+  };
+  while (points > 1 && !fits()) points -= 0.5;
+  setChartFont(s, points);
   const double line = s.textHeight();
   const double box = line * 0.8;
   double y = -line * categories.size() / 2;
   for (int i = 0; i < categories.size(); ++i) {
-    s.filledBox(0.58, y + line * 0.1, 0.58 + box * 0.75, y + line * 0.1 + box, chartColour(i + 1));
+    s.filledBox(kChartLegendLeft, y + line * 0.1, kChartLegendLeft + box * 0.75, y + line * 0.1 + box,
+                chartColour(i + 1));
     s.setDrawWidth(1);
-    s.box(0.58, y + line * 0.1, 0.58 + box * 0.75, y + line * 0.1 + box);
+    s.box(kChartLegendLeft, y + line * 0.1, kChartLegendLeft + box * 0.75, y + line * 0.1 + box);
     s.setDrawWidth(2);
-    s.moveTo(0.58 + box, y);
-    s.printInline(categories[i].description + percentText(categories[i].sum, total));
+    s.moveTo(kChartLegendLeft + box, y);
+    s.printInline(entries.at(i));
     y += line;
   }
 }

@@ -35,11 +35,11 @@ struct Index {
 struct TableDef {
   QString name;
   QList<Column> columns;
-  QList<Index> indexes;
+  QList<Index> indexes = {};
   // The columns searched for a word anywhere in them ("contains"): served
   // by the table's word index (see WordIndex.h), kept in step with the
   // table by triggers.
-  QStringList wordColumns;
+  QStringList wordColumns = {};
 
   const Column* column(const QString& name) const;
   const Index* index(const QString& name) const;

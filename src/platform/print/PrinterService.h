@@ -42,6 +42,9 @@ class ListedPrinters : public PrinterService {
     current_ = names_[position];
     return true;
   }
+  // The printers installed change (one added or taken away while the
+  // program runs); the printer in use keeps its name.
+  void setPrinters(QStringList names) { names_ = std::move(names); }
 
  private:
   QStringList names_;

@@ -1,10 +1,19 @@
 #include "print/blocks/BoxRows.h"
 
+#include <algorithm>
+
 #include "platform/print/PrintSurface.h"
 #include "print/blocks/LayoutNames.h"
 #include "print/blocks/TextFit.h"
 
 namespace orva::print {
+
+namespace box_rows {
+
+// The room a text leaves before the rule that closes its box.
+constexpr double kBoxInside = 1;
+
+}  // namespace box_rows
 
 void BoxRows::draw(PageContext& page) const {
   PrintSurface& s = page.surface;
@@ -20,6 +29,7 @@ void BoxRows::draw(PageContext& page) const {
       case RowY::Kind::Below: top = roundedY(s) + row.y.y; break;
       case RowY::Kind::Next: top = previous + row.y.y; break;
       case RowY::Kind::Step: top = page.state.riga + row.y.y; break;
+      case RowY::Kind::Clear: top = std::max(row.y.y, roundedY(s) + row.y.gap); break;
     }
     previous = top;
     for (const BoxCell& cell : row.cells) {
@@ -34,7 +44,10 @@ void BoxRows::draw(PageContext& page) const {
         s.setFontSize(t.size);
         s.setFontBold(t.style == Style::Bold);
         const QString text = values.fill(QString::fromUtf8(t.text));
-        if (t.fitTo > 0) shrinkToFit(s, text, x, t.fitTo);
+        // Inside its box: a text too wide for what is left of the box is
+        // set smaller.
+        if (cell.right > cell.left) shrinkToWidth(s, text, cell.right - box_rows::kBoxInside - x);
+        if (t.fitTo > 0) shrinkToWidth(s, text, t.fitTo - x);
         s.moveTo(x, top + t.dy);
         lastStart = x;
         lastEnd = x + s.textWidth(text);

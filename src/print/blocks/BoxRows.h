@@ -29,7 +29,8 @@ struct BoxRow {
 
 // Rows of boxed cells, drawn in the block's line width: the title rows,
 // customer boxes, column headings and totals of the portrait order prints
-// and listings. Each box is drawn before its texts. `leaveAt`, when set,
+// and listings. Each box is drawn before its texts; a text of a box stays
+// inside it, set smaller when it is too wide for what is left of the box. `leaveAt`, when set,
 // leaves the print position that far below the last row's top (where the
 // line rows then count from); otherwise it stays where the last text left it.
 class BoxRows : public PageBlock {

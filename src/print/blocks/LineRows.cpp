@@ -7,6 +7,7 @@
 #include "platform/format/ItalianNumber.h"
 #include "platform/print/PrintSurface.h"
 #include "platform/types/Currency.h"
+#include "platform/types/Decimal.h"
 #include "print/blocks/LayoutNames.h"
 #include "print/blocks/TextFit.h"
 
@@ -31,13 +32,14 @@ double field11Offset(int integerLength, const FieldShifts& shifts, double previo
 
 namespace {
 
-QStringList discountTexts(const PrintScopes& values, const QString& pattern) {
-  QStringList parts;
+// The line's discounts other than 0, first the first.
+QList<Currency> lineDiscounts(const PrintScopes& values) {
+  QList<Currency> found;
   for (const char* field : kDiscountFields) {
     const Currency d = Currency::fromVariant(values.value(QStringLiteral("line.") + QLatin1String(field)));
-    if (!d.isZero()) parts << formatNumber(d, pattern);
+    if (!d.isZero()) found << d;
   }
-  return parts;
+  return found;
 }
 
 constexpr const char* kDiscountJoint = " + ";
@@ -50,13 +52,13 @@ struct PlannedText {
   bool bold = false;
   double x = 0;
   QString text;
-  QStringList discounts;  // Content::Discounts: each discount of the text
   // Placed where the text before it ended (a cursor column, or one after or
   // from the text before): the text it follows, -1 when the print position
   // was moved since.
   bool follows = false;
   qsizetype after = -1;
   double inkStart = 0;  // where its first character that is not a blank begins
+  double inkEnd = 0;    // where its last character that is not a blank ends
 };
 
 // Where a drawn text ended up: its start and end on its last line, that
@@ -72,26 +74,108 @@ int leadingBlanks(const QString& text) {
   return n;
 }
 
+// Where a row's texts go: drawn on the surface, or, to measure a row
+// before it is drawn, only followed as the surface would move.
+class RowPen {
+ public:
+  RowPen(PrintSurface& surface, bool drawing)
+      : s_(surface), drawing_(drawing), x_(surface.currentX()), y_(surface.currentY()) {}
+  double x() const { return x_; }
+  double y() const { return y_; }
+  void moveTo(double x, double y) {
+    x_ = x;
+    y_ = y;
+  }
+  void setX(double x) { x_ = x; }
+  // Prints `text` where the pen stands, staying on the line or ending it.
+  void print(const QString& text, End end) {
+    if (drawing_) {
+      s_.moveTo(x_, y_);
+      if (end == End::LineEnd) s_.print(text);
+      else s_.printInline(text);
+      x_ = s_.currentX();
+      y_ = s_.currentY();
+    } else if (end == End::LineEnd) {
+      x_ = s_.scaleLeft();
+      y_ += s_.textHeight(text);
+    } else {
+      x_ += s_.textWidth(text);
+    }
+  }
+
+ private:
+  PrintSurface& s_;
+  bool drawing_;
+  double x_, y_;
+};
+
+// The discounts of a line in a column too narrow for them in its pattern:
+// each as short as it goes ("10", "12,5"), joined by "+".
+QString compactDiscounts(const PrintScopes& values) {
+  QStringList parts;
+  for (const Currency& d : lineDiscounts(values)) parts << formatPlain(Decimal(d));
+  return parts.join(u'+');
+}
+
 }  // namespace
 
-int LineRows::draw(PageContext& page) const {
+int LineRows::draw(PageContext& page) const { return run(page, true).lines; }
+
+RowExtent LineRows::measure(PageContext& page) const {
+  PrintSurface& s = page.surface;
+  const PrintFont font = s.font();
+  const PageState state = page.state;
+  const RowExtent extent = run(page, false);
+  s.setFont(font);
+  page.state = state;
+  return extent;
+}
+
+bool LineRows::mayTakeLines() const {
+  return std::any_of(columns.cbegin(), columns.cend(),
+                     [](const Column& c) { return c.right > 0 && c.fit == Fit::Wrap; });
+}
+
+RowExtent LineRows::run(PageContext& page, bool drawing) const {
   PrintSurface& s = page.surface;
   const PrintScopes& values = page.values;
   double y = 0;
   if (this->y.kind == RowY::Kind::Below) y = roundedY(s) + this->y.y;
   else if (this->y.kind == RowY::Kind::At) y = this->y.y;
+  else if (this->y.kind == RowY::Kind::Clear) y = std::max(this->y.y, roundedY(s) + this->y.gap);
   else y = page.state.riga + this->y.y;
   if (boxes && page.state.rows == 0) y = page.state.riga + boxes->firstStep;
+  RowExtent extent;
+  extent.top = y;
+  if (title && boxes && !boxes->cells.isEmpty()) {
+    const QString group = values.value(QStringLiteral("line.") + QLatin1String(title->field)).toString().trimmed();
+    if (!group.isEmpty() && group != page.state.group) {
+      extent.titled = true;
+      page.state.group = group;
+      if (drawing) {
+        s.setDrawWidth(1);
+        s.box(boxes->cells.first().left, y, boxes->cells.last().right, y + title->height);
+        s.setFontName(QString::fromUtf8(face));
+        s.setFontSize(title->size);
+        s.setFontBold(true);
+        s.moveTo(boxes->cells.first().left + 5, y + 2);
+        s.printInline(group);
+        s.setFontBold(false);
+      }
+      y += title->height;
+    }
+  }
   page.state.riga = y;
   const bool reference = values.holds(QStringLiteral("reference"));
 
   s.setFontName(QString::fromUtf8(face));
-  if (boxes) {
+  if (boxes && drawing) {
     s.setDrawWidth(1);
     for (const CellSpan& cell : boxes->cells)
       if (!cell.when || values.holds(QString::fromUtf8(cell.when))) s.box(cell.left, y, cell.right, y + boxes->height);
   }
   const double textY = boxes ? y + boxes->textDy : y;
+  RowPen pen(s, drawing);
 
   // First every text and its place. A running x moves when `moveWhen`
   // holds, and a running or fixed column puts the print position there
@@ -99,7 +183,7 @@ int LineRows::draw(PageContext& page) const {
   QList<PlannedText> plan;
   {
     double running = 0;
-    double cursor = s.currentX();
+    double cursor = pen.x();
     qsizetype cursorText = -1;  // the text whose end the print position is at
     for (const Column& c : columns) {
       std::optional<double> at;
@@ -115,6 +199,7 @@ int LineRows::draw(PageContext& page) const {
         }
       }
       if (c.x.kind == Place::Kind::Cursor) follows = cursorText >= 0;
+      s.setFontName(QString::fromUtf8(c.face ? c.face : face));
       if (c.size > 0) s.setFontSize(c.size);
       if (c.bold == Bold::Off) s.setFontBold(false);
       else if (c.bold == Bold::On) s.setFontBold(true);
@@ -139,10 +224,15 @@ int LineRows::draw(PageContext& page) const {
       t.x = at ? *at : cursor;
       switch (c.content.kind) {
         case Content::Kind::Text: t.text = values.fill(QString::fromUtf8(c.content.text)); break;
-        case Content::Kind::Discounts:
-          t.discounts = discountTexts(values, QString::fromUtf8(c.content.pattern));
-          t.text = t.discounts.join(QLatin1String(kDiscountJoint));
+        case Content::Kind::Discounts: {
+          const QList<Currency> discounts = lineDiscounts(values);
+          QStringList texts;
+          for (const Currency& d : discounts) texts << formatNumber(d, QString::fromUtf8(c.content.pattern));
+          t.text = texts.join(QLatin1String(kDiscountJoint));
+          if (discounts.size() == 1 && c.content.align == Align::Pad)
+            t.text.prepend(QString(padBlanks(discounts.first().toDouble(), c.content.width), u' '));
           break;
+        }
         case Content::Kind::Number: {
           const Currency v = Currency::fromVariant(values.value(QString::fromUtf8(c.content.text)));
           const bool whole = c.content.wholePattern && v.toDouble() == std::trunc(v.toDouble());
@@ -158,6 +248,15 @@ int LineRows::draw(PageContext& page) const {
         }
       }
       t.inkStart = t.x + s.textWidth(t.text.left(leadingBlanks(t.text)));
+      if (c.left > 0 && t.inkStart < c.left) {
+        t.x += c.left - t.inkStart;
+        t.inkStart = c.left;
+      }
+      {
+        QString ink = t.text;
+        while (ink.endsWith(u' ')) ink.chop(1);
+        t.inkEnd = t.x + s.textWidth(ink);
+      }
       cursor = c.end == End::LineEnd ? 0 : t.x + s.textWidth(t.text);
       cursorText = c.end == End::LineEnd ? -1 : plan.size();
       plan << t;
@@ -174,10 +273,11 @@ int LineRows::draw(PageContext& page) const {
   for (qsizetype k = 0; k < plan.size(); ++k) {
     const PlannedText& t = plan.at(k);
     const Column& c = *t.column;
+    s.setFontName(QString::fromUtf8(c.face ? c.face : face));
     s.setFontSize(t.size);
     s.setFontBold(t.bold);
     double x = t.x;
-    double lineY = c.onRow ? textY + c.dy : s.currentY();
+    double lineY = c.onRow ? textY + c.dy : pen.y();
     int line = 0;
     if (t.follows) {
       const DrawnText& before = drawn.at(t.after);
@@ -191,21 +291,55 @@ int LineRows::draw(PageContext& page) const {
     QStringList texts{t.text};
     double nextX = x;  // where its further lines start
     if (c.right > 0) {
+      // The ink of a text on its line that begins right of this one's
+      // (a figure's leading blanks are room) ends its room.
+      const double inkAt = x + s.textWidth(t.text.left(leadingBlanks(t.text)));
       double edge = c.right;
       for (const PlannedText& other : plan)
-        if (!other.follows && other.column->onRow && other.x > x + 0.01 && other.inkStart < edge) edge = other.inkStart;
-      const bool wraps = c.wrap == Wrap::Always || (c.wrap == Wrap::OnReference && reference);
+        if (!other.follows && other.column->onRow && other.column->dy == c.dy && other.inkStart > inkAt + 0.01 &&
+            other.inkStart < edge)
+          edge = other.inkStart;
       if (c.wrapLeft > 0) nextX = c.wrapLeft;
       switch (c.content.kind) {
-        case Content::Kind::Number: texts = {fitFigure(s, t.text, edge - x)}; break;
-        case Content::Kind::Discounts:
-          if (s.textWidth(t.text) > edge - x) {
-            texts.clear();
-            for (const QString& d : t.discounts) texts << fitFigure(s, d, edge - x);
+        case Content::Kind::Number: {
+          QString figure = fitFigure(s, t.text, edge - x);
+          // Its blanks gave way: its digits still never start before the box.
+          if (c.left > 0 && x + s.textWidth(figure.left(leadingBlanks(figure))) < c.left) {
+            s.setFontSize(t.size);
+            figure = figure.mid(leadingBlanks(figure));
+            x = c.left;
+            figure = fitFigure(s, figure, edge - x);
           }
+          texts = {figure};
           break;
+        }
+        case Content::Kind::Discounts: {
+          // Figures keep their row: two discounts too wide in their
+          // pattern print short; still too wide, they start further left,
+          // up to a blank after the text before them on the line, and
+          // only then are set smaller. They end a blank short of a text
+          // after them.
+          const double blank = s.textWidth(QStringLiteral(" "));
+          const double end = edge < c.right ? edge - blank : edge;
+          const bool both = lineDiscounts(values).size() > 1;
+          const QString shown = both && s.textWidth(t.text) > end - x ? compactDiscounts(values) : t.text;
+          if (s.textWidth(shown) > end - x) {
+            // Where the texts before them end (a text with an edge ends there at the latest).
+            double before = 0;
+            for (const PlannedText& other : plan)
+              if (!other.follows && other.column->onRow && other.column->dy == c.dy && other.inkStart < inkAt - 0.01)
+                before = std::max(before, other.column->right > 0 ? std::min(other.inkEnd, other.column->right)
+                                                                   : other.inkEnd);
+            x = std::min(x, std::max(before + blank, end - s.textWidth(shown)));
+            if (c.left > 0) x = std::max(x, c.left);
+          }
+          texts = {fitFigure(s, shown, end - x)};
+          break;
+        }
         case Content::Kind::Text:
-          texts = wraps ? wrapToWidth(s, t.text, edge - x, edge - nextX) : QStringList{cutToWidth(s, t.text, edge - x)};
+          if (c.fit == Fit::Wrap) texts = wrapToWidth(s, t.text, edge - x, edge - nextX);
+          else if (c.fit == Fit::Shrink) shrinkToWidth(s, t.text, edge - x);
+          else texts = {cutToWidth(s, t.text, edge - x)};
           break;
       }
     }
@@ -221,30 +355,36 @@ int LineRows::draw(PageContext& page) const {
       const double atY = lineY + below * height;
       // A first line left empty: the text starts on the next.
       if (n == 0 && text.isEmpty() && texts.size() > 1) continue;
-      if (c.onRow || n > 0) s.moveTo(at, atY);
-      else s.setCurrentX(at);
-      d = {s.currentX(), s.currentX() + s.textWidth(text), s.currentY(), line + below};
-      if (n + 1 == texts.size() && c.end == End::LineEnd) s.print(text);
-      else s.printInline(text);
+      if (c.onRow || n > 0) pen.moveTo(at, atY);
+      else pen.setX(at);
+      d = {pen.x(), pen.x() + s.textWidth(text), pen.y(), line + below};
+      pen.print(text, n + 1 == texts.size() ? c.end : End::KeepLine);
     }
     drawn << d;
     lines = std::max(lines, d.line + 1);
     lastLineY = std::max(lastLineY, d.y);
     bottom = std::max(bottom, d.y + height);
   }
+  s.setFontName(QString::fromUtf8(face));
   s.setFontSize(endSize);
   s.setFontBold(endBold);
-  if (lines > 1) {
-    page.state.riga = y + (lastLineY - textY);
-    if (s.currentY() < bottom) s.setCurrentY(bottom);
+  if (lines > 1) page.state.riga = y + (lastLineY - textY);
+  if (drawing) {
+    // Under a row of several lines the print position stands where the
+    // row's last text left it, moved down to the row's last line: the next
+    // row keeps its usual distance from it.
+    if (lines > 1 && !drawn.isEmpty()) s.setCurrentY(s.currentY() + std::max(0.0, lastLineY - drawn.last().y));
+    if (boxes && !boxes->cells.isEmpty()) s.moveTo(boxes->cells.last().right, y + boxes->height);
   }
-  if (boxes && !boxes->cells.isEmpty()) s.moveTo(boxes->cells.last().right, y + boxes->height);
-  return lines;
+  extent.lines = lines;
+  extent.bottom = bottom;
+  return extent;
 }
 
 void LineRows::listNames(LayoutNames& names, const QString& where) const {
   const QString line = QStringLiteral("line.");
   names.condition(continues, where + QStringLiteral(" (its continuations)"));
+  if (title) names.value(line + QLatin1String(title->field), where + QStringLiteral(" (its group titles)"));
   if (boxes)
     for (qsizetype k = 0; k < boxes->cells.size(); ++k)
       names.condition(boxes->cells.at(k).when, where + QStringLiteral(", box %1").arg(k + 1));

@@ -51,7 +51,7 @@ struct Content {
   enum class Kind {
     Text,       // a text with the line's values filled in ("{line.articoli}")
     Number,     // a field of the line in a number pattern
-    Discounts,  // the line's discounts other than 0, joined by " + "
+    Discounts,  // the line's discounts other than 0, joined by " + " (Content::discounts)
   };
   Kind kind = Kind::Text;
   const char* text = nullptr;     // Text: the text; Number: the field
@@ -74,7 +74,11 @@ struct Content {
   static Content field(const char* field, const char* pattern, const FieldShifts& shifts, int width) {
     return {Kind::Number, field, pattern, Align::Field11, width, &shifts};
   }
-  static Content discounts(const char* pattern) { return {Kind::Discounts, nullptr, pattern}; }
+  // The line's discounts in `pattern`: one alone lined up as a number of
+  // the same alignment, two joined by " + ".
+  static Content discounts(const char* pattern, Align align = Align::None, int width = 0) {
+    return {Kind::Discounts, nullptr, pattern, align, width};
+  }
   // The same number printed in `pattern` when it is whole (a fraction keeps
   // the content's own pattern, with its decimals).
   Content wholeIn(const char* pattern) const {
@@ -87,9 +91,10 @@ struct Content {
 // Bold of a column: as the row left it, off, on, or on for a reference line only.
 enum class Bold { Keep, Off, On, Reference };
 
-// Whether a text too wide for its column wraps onto lines below: never (it
-// is cut), always, or on a reference line only.
-enum class Wrap { Never, Always, OnReference };
+// What becomes of a text too wide for its column: it is cut (a code), it
+// goes on in lines below (a description), or it is set smaller (a name on
+// a label, a value in a listing's cell).
+enum class Fit { Cut, Wrap, Shrink };
 
 // One column of the line rows. Its x is taken when `moveWhen` holds (a
 // running x advances only then; empty: always), its content printed when
@@ -101,22 +106,45 @@ struct Column {
       : x(x), content(content), size(size), bold(bold), when(when), end(end), moveWhen(moveWhen), onRow(onRow) {}
 
   // The same column with a width: its text never passes `right`, nor the
-  // text printed further right on the row (a figure's leading blanks are
-  // room, its digits are not). A text too wide is cut there; a figure is
-  // never cut but set smaller; discounts too wide for one line stand one
-  // under the other.
+  // ink of a text on its line that begins right of its own (a figure's
+  // leading blanks are room, its digits are not). A text too wide is cut
+  // there (a code); a figure is never cut but set smaller; discounts too
+  // wide in their pattern print short ("10+5"), further left, and smaller
+  // only then: figures keep their one line.
   Column within(double right) const {
     Column c = *this;
     c.right = right;
     return c;
   }
-  // The same column whose text wraps within it instead of being cut, its
-  // further lines from `left` (0: the column's own x) one line of its font
-  // apart.
-  Column wrapping(double right, Wrap when = Wrap::Always, double left = 0) const {
+  // The same column whose text wraps within it instead of being cut (a
+  // description: never cut, never over another column), its further lines
+  // from `left` (0: the column's own x) one line of its font apart, each a
+  // row towards the page break.
+  Column wrapping(double right, double left = 0) const {
     Column c = within(right);
-    c.wrap = when;
+    c.fit = Fit::Wrap;
     c.wrapLeft = left;
+    return c;
+  }
+  // The same column whose text, too wide for the room left of `right`, is
+  // set smaller until it fits: never cut, never on a further line.
+  Column shrinking(double right) const {
+    Column c = within(right);
+    c.fit = Fit::Shrink;
+    return c;
+  }
+  // The same column kept inside a box from `left` to `right`: a figure its
+  // field's move would start left of `left` starts there, and a text too
+  // wide is set smaller.
+  Column inside(double left, double right) const {
+    Column c = shrinking(right);
+    c.left = left;
+    return c;
+  }
+  // The same column in the font `name` rather than the rows' own.
+  Column inFace(const char* name) const {
+    Column c = *this;
+    c.face = name;
     return c;
   }
 
@@ -135,8 +163,10 @@ struct Column {
   const char* moveWhen;
   bool onRow;  // false: printed where the position stands (below the row after a line end)
   double right = 0;  // the edge its text does not pass; 0: none, the text prints whole
-  Wrap wrap = Wrap::Never;
+  double left = 0;   // the edge its ink does not start before (inside); 0: none
+  Fit fit = Fit::Cut;
   double wrapLeft = 0;
+  const char* face = nullptr;  // none: the rows' font
   double dy = 0;  // below the row's text line (a row of two lines)
 };
 
@@ -171,6 +201,27 @@ struct RowBoxes {
   }
 };
 
+// How far down a row reaches: the lines it takes and the bottom of its
+// lowest text; where it begins, and whether a group's title box comes first.
+struct RowExtent {
+  int lines = 1;
+  double bottom = 0;
+  double top = 0;
+  bool titled = false;
+};
+
+// A title box before the first boxed row of each group: across the rows'
+// boxes, `height` high, the group's name (the line's `field`) in `size`
+// points bold 5 in and 2 down; the row follows under it. A row without a
+// group leaves the group as it was. A title due at `limit` or lower goes to
+// the next page, under its header.
+struct GroupTitle {
+  const char* field;
+  double height;
+  double size;
+  double limit;
+};
+
 // The rows of a document's lines: one row per line at its Y, its columns in
 // order, and the count of rows a page holds.
 struct LineRows {
@@ -178,7 +229,7 @@ struct LineRows {
   RowY y;           // Below: under the print position; Step: the page's `riga` + y
   int rowsPerPage;  // the page breaks when the count reaches it; 0: never
   QList<Column> columns;
-  std::optional<RowBoxes> boxes;
+  std::optional<RowBoxes> boxes = std::nullopt;
   // The bottom of the frame the rows stand in: the page also breaks, before
   // the count, when the next row would pass it (a row as deep as the last).
   std::optional<double> bottom = std::nullopt;
@@ -186,14 +237,26 @@ struct LineRows {
   // barcode of an item): a row and its continuations that fit on one page
   // are never parted by a page break, the page breaks before the row.
   const char* continues = nullptr;
+  // Set: boxed rows grouped under a title box each group (GroupTitle).
+  std::optional<GroupTitle> title = std::nullopt;
 
   // Prints the row of the line in the scope "line" and answers the lines
-  // it took (more than one when a text wrapped or discounts stood one under
-  // the other). The page's `riga` becomes the Y of its last line, and the
-  // print position stands no higher than under it.
+  // it took (more than one when a text wrapped). The page's `riga` becomes
+  // the Y of its last line, and the print position stands as far under
+  // that line as the row's last text left it under its own.
   int draw(PageContext& page) const;
+  // How far the row of the line in the scope "line" would reach if drawn
+  // now, drawing nothing and leaving the surface's font and the page's
+  // state as they were: a row of several lines is measured before it is
+  // drawn, so that it goes whole to a new page when the page cannot hold it.
+  RowExtent measure(PageContext& page) const;
+  // Whether a row can take more than one line (a column that wraps).
+  bool mayTakeLines() const;
   // Lists what its columns name (PageBlock::listNames).
   void listNames(LayoutNames& names, const QString& where) const;
+
+ private:
+  RowExtent run(PageContext& page, bool drawing) const;
 };
 
 }  // namespace orva::print

@@ -17,6 +17,7 @@ struct PageState {
   int rows = 0;     // rows counted on the current page
   double riga = 0;  // Y of the last row printed, or where the page header left the rows
   double fieldShift = 0;  // the move of the last figure printed in a field (Content::field11)
+  QString group;          // the last group a title box was printed for (LineRows::title)
 };
 
 struct VatFigures;
@@ -68,11 +69,16 @@ struct RowY {
     Below,  // the print position's Y, rounded, + y: below the last line end
     Next,   // the Y of the row printed before + y
     Step,   // the running Y (a text block's start, the page's `riga` for line rows) + y, which it keeps
+    Clear,  // at y, or `gap` below the print position when that stands lower
   };
   Kind kind = Kind::At;
   double y = 0;
+  double gap = 0;  // Clear
 
   static constexpr RowY at(double y) { return {Kind::At, y}; }
+  // At `y`, or `gap` under the print position when a block before (a table
+  // of as many rows as the document has) left it lower.
+  static constexpr RowY clearOf(double y, double gap) { return {Kind::Clear, y, gap}; }
   static constexpr RowY below(double gap) { return {Kind::Below, gap}; }
   static constexpr RowY next(double dy) { return {Kind::Next, dy}; }
   static constexpr RowY step(double dy) { return {Kind::Step, dy}; }

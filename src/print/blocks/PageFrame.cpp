@@ -1,6 +1,7 @@
 #include "print/blocks/PageFrame.h"
 
 #include "platform/print/PrintSurface.h"
+#include "print/blocks/TextFit.h"
 
 namespace orva::print {
 
@@ -19,12 +20,23 @@ void PageFrame::draw(PageContext& page) const {
       s.setForeColor(ink);
     }
     if (b.caption) {
+      const QString caption = QString::fromUtf8(b.caption);
       s.setFontSize(b.size);
+      if (const FramedBox* around = boxAround(b.cx, b.cy)) shrinkToWidth(s, caption, around->x2 - 1 - b.cx);
       s.moveTo(b.cx, b.cy);
-      s.print(QString::fromUtf8(b.caption));
+      s.print(caption);
     }
   }
   s.setForeColor(found);
+}
+
+const FramedBox* PageFrame::boxAround(double x, double y) const {
+  const FramedBox* narrowest = nullptr;
+  for (const FramedBox& b : boxes_) {
+    if (!b.hasBox() || x < b.x1 || x >= b.x2 || y < b.y1 || y >= b.y2) continue;
+    if (!narrowest || b.x2 - b.x1 < narrowest->x2 - narrowest->x1) narrowest = &b;
+  }
+  return narrowest;
 }
 
 }  // namespace orva::print

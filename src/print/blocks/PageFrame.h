@@ -22,7 +22,8 @@ struct FramedBox {
 
 // The fixed frame of an A4 sheet: boxes and their captions, in the order
 // drawn, with the line width the page keeps, in `ink` (none: the colour in
-// force), leaving the colour in force as it found it.
+// force), leaving the colour in force as it found it. A caption stays
+// inside the narrowest box it stands in, set smaller when too wide for it.
 class PageFrame : public PageBlock {
  public:
   PageFrame(const char* face, int lineWidth, QList<FramedBox> boxes, QRgb ink = kInkInForce)
@@ -34,6 +35,9 @@ class PageFrame : public PageBlock {
   const QList<FramedBox>& boxes() const { return boxes_; }
 
  private:
+  // The narrowest box of the frame that (x, y) stands in; none outside all.
+  const FramedBox* boxAround(double x, double y) const;
+
   const char* face_;
   int lineWidth_;
   QList<FramedBox> boxes_;

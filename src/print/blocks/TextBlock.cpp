@@ -1,5 +1,6 @@
 #include "print/blocks/TextBlock.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/print/PrintSurface.h"
@@ -26,6 +27,7 @@ void TextBlock::draw(PageContext& page) const {
       case RowY::Kind::Below: y = roundedY(s) + row.y.y; break;
       case RowY::Kind::Next: y = previousRow + row.y.y; break;
       case RowY::Kind::Step: y = running += row.y.y; break;
+      case RowY::Kind::Clear: y = std::max(row.y.y, roundedY(s) + row.y.gap); break;
     }
     previousRow = y;
     for (const PlacedText& t : row.texts) {
@@ -44,7 +46,7 @@ void TextBlock::draw(PageContext& page) const {
       s.setFontBold(t.style == Style::Bold);
       s.setForeColor(t.ink != kInkInForce ? QColor::fromRgba(t.ink) : ink);
       const QString text = values.fill(QString::fromUtf8(t.text));
-      if (t.fitTo > 0) shrinkToFit(s, text, x, t.fitTo);
+      if (t.fitTo > 0) shrinkToWidth(s, text, t.fitTo - x);
       s.moveTo(x, y + t.dy);
       lastStart = x;
       lastEnd = x + s.textWidth(text);

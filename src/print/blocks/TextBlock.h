@@ -13,8 +13,8 @@ struct PlacedText {
   PlacedText(Place x, double size, Style style, const char* text, End end = End::KeepLine,
              const char* when = nullptr, double dy = 0)
       : x(x), size(size), style(style), text(text), end(end), when(when), dy(dy) {}
-  // The same text kept left of `right`: a text that would pass it prints
-  // in a smaller type (down to 6 points), never cut.
+  // The same text kept left of `right`: a text whose ink would pass it
+  // prints in a smaller type, never cut.
   PlacedText fitting(double right) const {
     PlacedText t = *this;
     t.fitTo = right;

@@ -70,15 +70,17 @@ QStringList wrapToWidth(const PrintSurface& s, const QString& text, double first
   return lines;
 }
 
+void shrinkToWidth(PrintSurface& s, const QString& text, double room) {
+  QString ink = text;
+  while (ink.endsWith(u' ')) ink.chop(1);
+  for (double size = s.fontSize(); size > 1 && !text_fit::fits(s, ink, room); size -= 0.5) s.setFontSize(size - 0.5);
+}
+
 QString fitFigure(PrintSurface& s, const QString& text, double room) {
   QString figure = text;
   while (figure.startsWith(u' ') && !text_fit::fits(s, figure, room)) figure.remove(0, 1);
-  for (double size = s.fontSize(); size > 1 && !text_fit::fits(s, figure, room); size -= 0.5) s.setFontSize(size - 0.5);
+  shrinkToWidth(s, figure, room);
   return figure;
-}
-
-void shrinkToFit(PrintSurface& s, const QString& text, double x, double right) {
-  for (double size = s.fontSize(); size > 6 && x + s.textWidth(text) > right; size -= 0.5) s.setFontSize(size - 0.5);
 }
 
 }  // namespace orva::print

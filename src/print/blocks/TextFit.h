@@ -28,14 +28,14 @@ QString longestStart(const PrintSurface& surface, const QString& text, double ro
 // a line of its own.
 QStringList wrapToWidth(const PrintSurface& surface, const QString& text, double firstRoom, double room);
 
+// A text, never cut: when its ink (its trailing blanks print nothing) is
+// wider than `room`, the surface's font gets smaller, half a point at a
+// time, until it fits (the size is left in force for drawing it).
+void shrinkToWidth(PrintSurface& surface, const QString& text, double room);
+
 // A figure, never cut: when it is wider than `room`, its leading blanks go
 // first, then the surface's font gets smaller, half a point at a time,
 // until it fits (the size is left in force for drawing it).
 QString fitFigure(PrintSurface& surface, const QString& text, double room);
-
-// The surface's font made smaller, half a point at a time down to 6 points,
-// until `text` printed at `x` ends left of `right` (a placed text's
-// PlacedText::fitting).
-void shrinkToFit(PrintSurface& surface, const QString& text, double x, double right);
 
 }  // namespace orva::print

@@ -1,5 +1,7 @@
 #include "print/blocks/VatTable.h"
 
+#include <algorithm>
+
 #include "platform/format/ItalianNumber.h"
 #include "platform/print/PrintSurface.h"
 #include "print/blocks/LayoutNames.h"
@@ -16,22 +18,31 @@ void VatTable::draw(PageContext& page) const {
       return r.kind != VatRow::Kind::Sale || r.code.trimmed().toInt() < onlySalesFrom_;
     });
   if (rows.isEmpty() || (when_ && !page.values.holds(QString::fromUtf8(when_)))) return;
+  // The place of each row down the table: the kept slots at their own,
+  // the others one after the other.
+  const bool firstRowBlank = firstRowKept_ && !page.values.holds(QString::fromUtf8(firstRowKept_));
+  QList<int> places;
+  int next = std::max(firstRowBlank ? 1 : 0, slotRows_);
+  for (const VatRow& row : rows) {
+    const bool kept = row.kind == VatRow::Kind::Sale && row.slot >= 1 && row.slot <= slotRows_;
+    places << (kept ? row.slot - 1 : next++);
+  }
+  const int lastPlace = *std::max_element(places.cbegin(), places.cend());
   double pitch = pitch_;
   const double room = bottom_ - top_;
   s.setFontSize(size_);
   s.setFontBold(false);
-  if (rows.size() > 1 && pitch * double(rows.size() - 1) > room) {
-    pitch = room / double(rows.size() - 1);
+  if (lastPlace > 0 && pitch * double(lastPlace) > room) {
+    pitch = room / double(lastPlace);
     for (double size = size_; size > 1 && s.textHeight() > pitch; size -= 0.5) s.setFontSize(size - 0.5);
   }
   const double size = s.fontSize();
-  const bool firstRowBlank = firstRowKept_ && !page.values.holds(QString::fromUtf8(firstRowKept_));
   const double lowered =
       lowerAfterFirst_ && page.values.holds(QString::fromUtf8(lowerAfterFirst_)) ? s.textHeight() : 0;
-  int place = firstRowBlank ? 1 : 0;
-  for (const VatRow& row : rows) {
+  for (qsizetype r = 0; r < rows.size(); ++r) {
+    const VatRow& row = rows.at(r);
+    const int place = places.at(r);
     const double y = top_ + place * pitch + (place > 0 ? lowered : 0);
-    ++place;
     for (const VatColumn& c : columns_) {
       QString text;
       switch (c.field) {

@@ -43,6 +43,14 @@ class VatTable : public PageBlock {
     t.firstRowKept_ = firstSlotFilled;
     return t;
   }
+  // The same table whose first `count` stored sale slots keep a row each,
+  // in slot order: a slot without an amount leaves its row blank, and the
+  // other rows follow them.
+  VatTable keepingSlotRows(int count) const {
+    VatTable t = *this;
+    t.slotRows_ = count;
+    return t;
+  }
   // The same table whose rows after the first one stand one text line
   // lower when `when` holds (a line end printed after the first row).
   VatTable lowerAfterFirstRowWhen(const char* when) const {
@@ -64,6 +72,7 @@ class VatTable : public PageBlock {
   const char* when_;  // the table prints only when this holds (PrintScopes::holds)
   int onlySalesFrom_ = 0;  // 0: every row
   const char* firstRowKept_ = nullptr;
+  int slotRows_ = 0;
   const char* lowerAfterFirst_ = nullptr;
 };
 

@@ -35,10 +35,10 @@ const DocumentLayout& commissionProposalLayout() {
       }},
       BoxRow{RowY::at(140), 20, {
           {10, 100, {T(Place::at(35), 10, Style::Plain, "{doc.stampadata}", End::KeepLine, nullptr, 5)}},
-          {100, 300, {T(Place::at(125), 14, Style::Bold, "PROPOSTA DI COMMISSIONE", End::KeepLine, nullptr, 5),
-                      T(Place::after(0), 12, Style::Bold, "                Nr.   {doc.numero}  ", End::KeepLine,
-                        nullptr, 5)}},
-          {300, 440, {}},
+          // The title inside its box; the number in the box beside it,
+          // where the title's line runs on to.
+          {100, 300, {T(Place::at(125), 14, Style::Bold, "PROPOSTA DI COMMISSIONE", End::KeepLine, nullptr, 5)}},
+          {300, 440, {T(Place::at(305), 12, Style::Bold, " Nr.   {doc.numero}  ", End::KeepLine, nullptr, 5)}},
       }},
       BoxRow{RowY::at(160), 50, {
           {10, 440, {

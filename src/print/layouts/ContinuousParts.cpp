@@ -4,6 +4,14 @@
 
 namespace orva::print {
 
+namespace continuous_parts {
+
+// The addressee's texts stay left of the page's edge, in a smaller type
+// when long.
+constexpr double kPageEdge = 518;
+
+}  // namespace continuous_parts
+
 QList<TextRow> continuousAddresseeRows() {
   return {
       TextRow(RowY::at(110), {
@@ -63,13 +71,13 @@ QList<TextRow> continuousInvoiceTitleRows() {
 LineRows continuousInvoiceRows(const char* figures) {
   return LineRows{"times new roman", RowY::step(10), 23, {
       Column(Place::at(17), Content::of("{line.articoli}"), 10, Bold::Reference).within(77),
-      Column(Place::at(77), Content::of("{line.descrizione}"), 10, Bold::Reference).within(259),
+      Column(Place::at(77), Content::of("{line.descrizione}"), 10, Bold::Reference).wrapping(259),
       Column(Place::at(259), Content::of("{line.unitam}"), 10, Bold::Off).within(280),
       Column(Place::at(280), Content::number("line.quantita", figures, Align::Pad, 7), 10, Bold::Off,
              "line.quantita"),
       Column(Place::at(360), Content::number("line.prezzo", figures), 10, Bold::Off, "line.prezzo#")
           .within(415),
-      Column(Place::at(415), Content::number("line.sconto", "##0.00"), 10, Bold::Off, "line.sconto#"),
+      Column(Place::at(415), Content::discounts("##0.00"), 10, Bold::Off, "line.sconto#").within(480),
       Column(Place::at(415), Content::of("OM"), 10, Bold::Off, "!line.sconto# line.bflag1=O"),
       // Not over the "Sconto Merce" of the amount column.
       Column(Place::at(415), Content::of("SM"), 10, Bold::Off, "!line.sconto# line.bflag1=S !line.totrig#"),
@@ -96,8 +104,15 @@ TextBlock continuousInvoiceTransport(double goodsY) {
           {Place::at(400), 10, Style::Plain, "{doc.dataus}"},
           {Place::at(450), 10, Style::Plain, "{doc.oraus}", End::LineEnd},
       }, "type.stafi=SI"),
-      TextRow(RowY::at(580), {{Place::at(150), 10, Style::Plain, "{doc.note}", End::LineEnd}}, "type.stafi=SI"),
   });
+}
+
+const TextBlock& continuousInvoiceNotes() {
+  static const TextBlock block("times new roman", 0, {
+      TextRow(RowY::clearOf(580, 10), {{Place::at(150), 10, Style::Plain, "{doc.note}", End::LineEnd}},
+              "type.stafi=SI"),
+  });
+  return block;
 }
 
 TextBlock continuousTotals(double top) {
@@ -112,7 +127,7 @@ LineRows continuousField11Rows(const Field11RowPlaces& p) {
   LineRows rows{"ms sans serif", RowY::step(5), 22, {
       Column(Place::at(28), Content::of("{line.articoli}"), p.textSize, Bold::Reference).within(68),
       Column(Place::at(68), Content::of("{line.descrizione}"), p.textSize, Bold::Reference)
-          .wrapping(p.unitX, Wrap::OnReference),
+          .wrapping(p.unitX),
       Column(Place::at(p.lotX), Content::of("{line.lotto}"), p.textSize, Bold::Reference, "line.lotto")
           .within(p.unitX),
       Column(Place::at(p.unitX), Content::of("{line.unitam}"), 10, Bold::Off).within(285),
@@ -121,7 +136,8 @@ LineRows continuousField11Rows(const Field11RowPlaces& p) {
              Bold::Off, "line.quantita", End::KeepLine, "line.quantita"),
       Column(Place::advance(50), Content::number("line.prezzo", kQuantityPattern, Align::Field11), 10, Bold::Off,
              "line.prezzo#"),
-      Column(Place::fixed(p.discountX), Content::discounts("##0.0"), 10, Bold::Off, "line.sconto#"),
+      // Left of the amount's digits (its leading blanks are room).
+      Column(Place::fixed(p.discountX), Content::discounts("##0.0"), 10, Bold::Off, "line.sconto#").within(520),
       Column(Place::fixed(p.discountX), Content::of("OM"), 10, Bold::Off, "!line.sconto# line.bflag1=O", End::LineEnd),
       Column(Place::fixed(p.discountX), Content::of("SM"), 10, Bold::Off, "!line.sconto# line.bflag1=S", End::LineEnd),
   }};
@@ -139,23 +155,26 @@ LineRows continuousField11Rows(const Field11RowPlaces& p) {
 }
 
 QList<TextRow> layout8ContinuousHead(double titleX, double siteAddressX) {
+  using continuous_parts::kPageEdge;
   return {
-      TextRow(RowY::at(40), {{Place::at(300), 10, Style::Bold, "{party.dsccliente}"}}),
-      TextRow(RowY::at(45), {{Place::at(300), 10, Style::Plain, "{party.indirizzo}"}}),
+      TextRow(RowY::at(40), {PlacedText(Place::at(300), 10, Style::Bold, "{party.dsccliente}").fitting(kPageEdge)}),
+      TextRow(RowY::at(45), {PlacedText(Place::at(300), 10, Style::Plain, "{party.indirizzo}").fitting(kPageEdge)}),
       TextRow(RowY::at(50), {
-          {Place::at(300), 10, Style::Plain, "{party.cap}     {party.citta}  {party.provincia}"},
+          PlacedText(Place::at(300), 10, Style::Plain, "{party.cap}     {party.citta}  {party.provincia}")
+              .fitting(kPageEdge),
           {Place::after(0), 10, Style::Plain, "{site.provincia}", End::KeepLine, "site"},
       }),
-      TextRow(RowY::at(55), {{Place::at(300), 10, Style::Plain, "P.Iva  {party.piva}"}}),
+      TextRow(RowY::at(55), {PlacedText(Place::at(300), 10, Style::Plain, "P.Iva  {party.piva}").fitting(kPageEdge)}),
       TextRow(RowY::at(60), {{Place::at(titleX), 10, Style::Plain, "{type.testos:25}"}}),
       TextRow(RowY::at(70), {
-          {Place::at(300), 10, Style::Plain, "{site.desede}", End::KeepLine, "site"},
+          PlacedText(Place::at(300), 10, Style::Plain, "{site.desede}", End::KeepLine, "site").fitting(kPageEdge),
           {Place::at(300), 10, Style::Plain, "I D E M", End::KeepLine, "!site"},
       }),
       TextRow(RowY::at(75), {
           {Place::at(190), 10, Style::Plain, "{doc.codtipdoc:2}"},
           {Place::at(204), 10, Style::Plain, "/ {doc.numero:n}    {doc.dataor}  {page.npag:n}"},
-          {Place::at(siteAddressX), 10, Style::Plain, "{site.indirizzo} {site.citta}", End::KeepLine, "site"},
+          PlacedText(Place::at(siteAddressX), 10, Style::Plain, "{site.indirizzo} {site.citta}", End::KeepLine, "site")
+              .fitting(kPageEdge),
       }),
       TextRow(RowY::at(90), {
           {Place::at(30), 10, Style::Plain, "{doc.acura}"},
@@ -166,23 +185,28 @@ QList<TextRow> layout8ContinuousHead(double titleX, double siteAddressX) {
 }
 
 QList<TextRow> layout9ContinuousHead(double titleX, double titleStep) {
+  using continuous_parts::kPageEdge;
   return {
-      TextRow(RowY::at(25), {{Place::at(320), 10, Style::Bold, "{party.dsccliente}"}}),
-      TextRow(RowY::next(4), {{Place::at(320), 10, Style::Bold, "{party.descli2}"}}, "party.descli2"),
-      TextRow(RowY::next(4), {{Place::at(320), 10, Style::Plain, "{party.indirizzo}"}}),
+      TextRow(RowY::at(25), {PlacedText(Place::at(320), 10, Style::Bold, "{party.dsccliente}").fitting(kPageEdge)}),
+      TextRow(RowY::next(4), {PlacedText(Place::at(320), 10, Style::Bold, "{party.descli2}").fitting(kPageEdge)},
+              "party.descli2"),
+      TextRow(RowY::next(4), {PlacedText(Place::at(320), 10, Style::Plain, "{party.indirizzo}").fitting(kPageEdge)}),
       TextRow(RowY::next(4), {
-          {Place::at(320), 10, Style::Plain, "{party.cap}     {party.citta}  {party.provincia}"},
+          PlacedText(Place::at(320), 10, Style::Plain, "{party.cap}     {party.citta}  {party.provincia}")
+              .fitting(kPageEdge),
           {Place::after(0), 10, Style::Plain, "{site.provincia}", End::KeepLine, "site"},
       }),
-      TextRow(RowY::next(4), {{Place::at(320), 10, Style::Plain, "P.Iva  {party.piva} CF {party.codfis}"}}),
+      TextRow(RowY::next(4), {PlacedText(Place::at(320), 10, Style::Plain, "P.Iva  {party.piva} CF {party.codfis}")
+                                  .fitting(kPageEdge)}),
       TextRow(RowY::next(titleStep), {{Place::at(titleX), 10, Style::Plain, "{type.testos:25}"}}),
       TextRow(RowY::next(10), {
           {Place::at(190), 10, Style::Plain, "{doc.codtipdoc:2}"},
           {Place::at(204), 10, Style::Plain, "/ {doc.numero:0000}    {doc.dataor} {page.npag:n}"},
-          {Place::at(320), 10, Style::Plain, "{site.desede}", End::KeepLine, "site"},
+          PlacedText(Place::at(320), 10, Style::Plain, "{site.desede}", End::KeepLine, "site").fitting(kPageEdge),
           {Place::at(320), 10, Style::Plain, "I D E M", End::KeepLine, "!site"},
           // The site's address on a row of its own, under its name.
-          {Place::at(300), 10, Style::Plain, "{site.indirizzo} {site.citta}", End::KeepLine, "site", 5},
+          PlacedText(Place::at(300), 10, Style::Plain, "{site.indirizzo} {site.citta}", End::KeepLine, "site", 5)
+              .fitting(kPageEdge),
       }),
       TextRow(RowY::next(10), {
           {Place::at(30), 10, Style::Plain, "{doc.acura}"},

@@ -31,17 +31,21 @@ VatTable continuousVatTable(int describeSaleFrom);
 QList<TextRow> continuousInvoiceTitleRows();
 
 // The invoice's line rows, 10 units apart from the page's rows top, 23 to a
-// page: code at 17 and description at 77 (bold on a reference line), unit
-// at 259, the quantity at 280 when it has one ("###,##0.000" after the
-// blanks that line it up), the price at 360, the discount at 415 ("##0.00")
+// page: code at 17 and description at 77 (bold on a reference line; a
+// long one goes on in lines below), unit at 259, the quantity at 280 when
+// it has one ("###,##0.000" after the blanks that line it up), the price at
+// 360, the discounts at 415 ("##0.00", two "10+5" where they do not fit)
 // or the free-goods mark, the amount at 410 (lined up) or "Sconto Merce",
 // the VAT code at 480. The quantity and the price print in `figures`.
 LineRows continuousInvoiceRows(const char* figures = "###,##0.000");
 
 // The invoice's transport block when its type carries it: who carries at
 // (80, 520), the carrier at 10 from Y 550, the goods' appearance, packages
-// and weight at `goodsY`, the date and time at Y 510, the notes at (150, 580).
+// and weight at `goodsY`, the date and time at Y 510.
 TextBlock continuousInvoiceTransport(double goodsY);
+// Its notes at (150, 580), or under the VAT table drawn just before when
+// that reaches further down.
+const TextBlock& continuousInvoiceNotes();
 
 // The taxable total, the VAT and the total (bold) at X 400 in 12 points,
 // from `top` down (25 and 20 units apart); printed on a valued print only.
@@ -79,7 +83,7 @@ LineRows continuousField11Rows(const Field11RowPlaces& places);
 // and the number, date and page at 204 on the row 75, the destination at
 // (300, 70) (or "I D E M") with its address at (`siteAddressX`, 75), who
 // carries, the payment terms (printed, never stored) and the agent on the
-// row 90.
+// row 90. The addressee's and the site's texts stay inside the page.
 QList<TextRow> layout8ContinuousHead(double titleX, double siteAddressX);
 
 // The page head of the layout "9" continuous forms: the addressee from
@@ -88,7 +92,7 @@ QList<TextRow> layout8ContinuousHead(double titleX, double siteAddressX);
 // `titleStep` lower, the series, the number in four digits, date and page
 // 10 lower with the destination (or "I D E M") at 320 and its address on a
 // row of its own 5 under it at 300; who carries, the payment terms and the
-// agent 10 lower.
+// agent 10 lower. The addressee's and the site's texts stay inside the page.
 QList<TextRow> layout9ContinuousHead(double titleX, double titleStep);
 
 // The transport data of the layout "9" continuous forms, when the type

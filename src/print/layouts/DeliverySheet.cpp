@@ -180,7 +180,7 @@ QList<TextRow> headingRows(const char* lot, const char* signature) {
                               heading(397, " COND.TE ")}),
       TextRow(RowY::at(153), {heading(37, " GRANDI "), heading(72, " MEDIE "), heading(107, " GRANDI "),
                               heading(142, " 3X4 "), heading(177, " DEP/NE "), heading(212, " DEP/NE "),
-                              heading(247, " DEP/NE "), heading(282, "CNFX10 "), heading(317, " GIALLA"),
+                              heading(247, " DEP/NE "), heading(282, " CNFX10 "), heading(317, " GIALLA"),
                               heading(397, " DEST. ")}),
   };
 }

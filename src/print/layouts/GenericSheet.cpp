@@ -125,11 +125,14 @@ DocumentLayout makeLayout(SheetContent content) {
           PlacedText(Place::at(427), 8, Style::Bold, "GIRO").inked(kBlue).inFace("TERMINAL"),
       }),
       TextRow(RowY::at(110), {
-          PlacedText(Place::at(15), 10, Style::Plain, "{doc.dsccliente}").inked(kBlack),
+          PlacedText(Place::at(15), 10, Style::Plain, "{doc.dsccliente}").inked(kBlack).fitting(249),
+          // Inside the site's box, never over the route's.
           PlacedText(Place::at(252), 10, Style::Plain, "{site.desede}  Tel. {site.telefono1}", End::KeepLine, "site")
-              .inked(kBlack),
+              .inked(kBlack)
+              .fitting(424),
           PlacedText(Place::at(252), 10, Style::Plain, " I D E M  Tel. {party.telefono1}", End::KeepLine, "!site")
-              .inked(kBlack),
+              .inked(kBlack)
+              .fitting(424),
       }),
       TextRow(RowY::at(108), {
           PlacedText(Place::at(434), 10, Style::Plain, "{site.agente}", End::KeepLine, "site").inked(kBlack),
@@ -138,13 +141,16 @@ DocumentLayout makeLayout(SheetContent content) {
       TextRow(RowY::at(118), {
           PlacedText(Place::at(15), 10, Style::Plain,
                      "{party.indirizzo}  {party.cap}  {party.citta}  {party.provincia}")
-              .inked(kBlack),
-          PlacedText(Place::at(252), 10, Style::Plain, "{site.indirizzo}", End::KeepLine, "site").inked(kBlack),
+              .inked(kBlack)
+              .fitting(249),
+          PlacedText(Place::at(252), 10, Style::Plain, "{site.indirizzo}", End::KeepLine, "site")
+              .inked(kBlack)
+              .fitting(424),
           PlacedText(Place::at(432), 10, Style::Plain, "{site.sgiros}", End::KeepLine, "site").inked(kBlack),
           PlacedText(Place::at(432), 10, Style::Plain, "{party.sgiro}", End::KeepLine, "!site").inked(kBlack),
       }),
       TextRow(RowY::at(126), {
-          PlacedText(Place::at(252), 10, Style::Plain, "{site.citta}", End::KeepLine, "site").inked(kBlack),
+          PlacedText(Place::at(252), 10, Style::Plain, "{site.citta}", End::KeepLine, "site").inked(kBlack).fitting(424),
       }),
   });
   static const TextBlock headings("times new roman", 0, {

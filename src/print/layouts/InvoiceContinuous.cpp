@@ -64,7 +64,7 @@ const DocumentLayout& invoiceContinuousLayout() {
           // wraps within the description's column. The lot keeps its own
           // column, also when the line has no packages.
           Column(Place::at(17), Content::of("{line.articoli}"), 10, Bold::Reference).within(57),
-          Column(Place::advance(40), Content::of("{line.descrizione}"), 8, Bold::Keep).wrapping(187, Wrap::OnReference),
+          Column(Place::advance(40), Content::of("{line.descrizione}"), 8, Bold::Keep).wrapping(187),
           Column(Place::advance(130), Content::of("{line.colli}"), 8, Bold::Keep, "line.colli#").within(212),
           Column(Place::advance(25), Content::of("{line.lotto}"), 8, Bold::Keep, "line.lotto", End::KeepLine,
                  "line.lotto").within(265),

@@ -37,7 +37,7 @@ const DocumentLayout& invoicePrintContinuousLayout() {
       "times new roman", RowY::below(2), 16, {
           invoiceNoteReferenceColumn(97, 8, 10),
           Column(Place::at(17), Content::of("{line.articoli}"), 10, Bold::Off, "!line.rifddt").within(95),
-          Column(Place::at(97), Content::of("{line.descrizione}"), 10, Bold::Off, "!line.rifddt").within(235),
+          Column(Place::at(97), Content::of("{line.descrizione}"), 10, Bold::Off, "!line.rifddt").wrapping(235),
           Column(Place::at(237), Content::of("{line.unitam}"), 10, Bold::Off, "!line.rifddt").within(295),
           Column(Place::at(297), Content::number("line.quantita", kAmountPattern, Align::Pad, 7), 10, Bold::Off,
                  "!line.rifddt").within(365),
@@ -57,9 +57,9 @@ const DocumentLayout& invoicePrintContinuousLayout() {
       TextRow(RowY::at(521), {
           {Place::at(70), 10, Style::Bold, "{vat.totimp:a}"},
           {Place::at(176), 10, Style::Bold, "{vat.totiva:a}"},
-          {Place::at(486), 10, Style::Bold, "{vat.totale:a}", End::LineEnd},
+          PlacedText(Place::at(486), 10, Style::Bold, "{vat.totale:a}", End::LineEnd).fitting(519),
       }),
-      TextRow(RowY::at(581), {{Place::at(486), 10, Style::Bold, "{vat.totale:a}", End::LineEnd}}),
+      TextRow(RowY::at(581), {PlacedText(Place::at(486), 10, Style::Bold, "{vat.totale:a}", End::LineEnd).fitting(519)}),
       TextRow(RowY::below(20), {{Place::at(486), 10, Style::Bold, " .", End::LineEnd}}),
   });
   static const DocumentLayout layout{

@@ -14,7 +14,7 @@ QList<TextRow> invoicePrintHeadRows() {
       TextRow(RowY::below(2), {{Place::at(15), 10, Style::Plain, "{company.indirizzo}", End::LineEnd}}),
       TextRow(RowY::below(2), {
           {Place::at(15), 10, Style::Plain, "{company.cap}     {company.località}  {company.pr}"},
-          {Place::at(245), 10, Style::Plain, "X", End::LineEnd},
+          PlacedText(Place::at(245), 10, Style::Plain, "X", End::LineEnd).fitting(249),
       }),
       // The firm's own numbers, never a literal of one firm.
       TextRow(RowY::below(2), {{Place::at(15), 10, Style::Plain, "Tel./Fax {company.telefono1} / {company.fax}",

@@ -50,7 +50,7 @@ const DocumentLayout& invoicePrintSheetLayout() {
       "times new roman", RowY::step(10), 16, {
           invoiceNoteReferenceColumn(102, 0, 8),
           Column(Place::at(4), Content::of("{line.articoli}"), 8, Bold::Off, "!line.rifddt").within(98),
-          Column(Place::at(102), Content::of("{line.descrizione}"), 8, Bold::Off, "!line.rifddt").within(248),
+          Column(Place::at(102), Content::of("{line.descrizione}"), 8, Bold::Off, "!line.rifddt").wrapping(248),
           Column(Place::at(252), Content::of("{line.unitam}"), 8, Bold::Off, "!line.rifddt").within(268),
           Column(Place::at(272), Content::number("line.quantita", kAmountPattern, Align::Pad, 7), 8, Bold::Off,
                  "!line.rifddt").within(328),

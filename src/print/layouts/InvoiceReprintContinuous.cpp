@@ -8,8 +8,10 @@ namespace orva::print {
 // only. The destination and the addressee side by side, the title, the
 // legal reference with the number, the payment terms with the date, the
 // bank and the page; the invoice's rows from Y 265, 23 to a page; every VAT
-// slot with an amount, the totals, and the transport data and notes when
-// the document type carries them.
+// slot with an amount from Y 550, the first row kept for the first slot and
+// the rows after it one line lower when the invoice has no carriage terms;
+// the totals, and the transport data and notes when the document type
+// carries them.
 const DocumentLayout& invoiceReprintContinuousLayout() {
   static const TextBlock header("times new roman", 0, continuousAddresseeRows() + continuousInvoiceTitleRows() +
                                                           QList<TextRow>{TextRow(RowY::below(10), {
@@ -18,12 +20,13 @@ const DocumentLayout& invoiceReprintContinuousLayout() {
        "{company.abi}     {company.cab}"},
       {Place::at(450), 10, Style::Plain, "{page.npag:n}", End::LineEnd},
   })});
-  static const VatTable vatTable = continuousVatTable(50);
+  static const VatTable vatTable =
+      continuousVatTable(50).keepingFirstRow("doc.imp01#").lowerAfterFirstRowWhen("!doc.porto");
   static const TextBlock totals = continuousTotals(555);
   static const TextBlock transport = continuousInvoiceTransport(500);
   static const DocumentLayout layout{
       QStringLiteral("Fattura"), {&header}, 255, continuousInvoiceRows(), std::nullopt,
-      {&vatTable, &totals, &transport},
+      {&vatTable, &continuousInvoiceNotes(), &totals, &transport},
   };
   return layout;
 }

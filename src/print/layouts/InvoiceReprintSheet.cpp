@@ -11,8 +11,10 @@ namespace orva::print {
 // document type with its legal reference; the frame of destination,
 // addressee, codes, payment and bank, the item table, the VAT table and
 // totals, the transport, carrier, notes and signature boxes; the company's
-// letterhead; rows of code, description, unit, quantity, price, discount,
-// amount and VAT code, 23 to a page and never under the item table; every
+// letterhead; the payment terms and the company's bank with its codes
+// "Abi:", "Cab:", "Cin:" and "C/C:" after its name; rows of code,
+// description, unit, quantity, price, discounts, amount and VAT code, 23 to
+// a page and never under the item table; every
 // VAT slot with an amount, the totals, the transport data when the type
 // carries them, and the notes. The carrier's box stays for the hand.
 const DocumentLayout& invoiceReprintSheetLayout() {
@@ -59,11 +61,8 @@ const DocumentLayout& invoiceReprintSheetLayout() {
           {Place::at(425), 10, Style::Plain, "{doc.codtipdoc}/{doc.numero}", End::KeepLine, "!doc.codtipdoc=I1"},
           {Place::at(485), 10, Style::Plain, "{page.npag:n}", End::LineEnd},
       }),
-      TextRow(RowY::at(197), {
-          {Place::at(5), 10, Style::Plain, "{terms.pagamento}", End::LineEnd},
-          {Place::at(175), 10, Style::Plain, "{company.banca}"},
-          {Place::after(10), 10, Style::Plain, "Iban: {company.iban}"},
-      }),
+      TextRow(RowY::at(197), {{Place::at(5), 10, Style::Plain, "{terms.pagamento}", End::LineEnd}}),
+      bankCodesRow(197, nullptr),
       TextRow(RowY::at(212), {{Place::at(0), 10, Style::Plain, "", End::LineEnd}}),
   });
   static const TextBlock transport("times new roman", 0, {

@@ -57,21 +57,21 @@ const DocumentLayout& invoiceSheetLayout() {
       {&documentTypeTitles(), &sheetTillReceipt(), &frame, &sheetLetterhead(), &addressees, &dataRows},
       std::nullopt,
       LineRows{"times new roman", RowY::below(4), 23, {
-          // Each text inside its column of the item table; a reference
-          // line, with the site of its note after it, wraps within the
-          // description's column.
+          // Each text inside its column of the item table; a description
+          // (a reference line's with the site of its note after it) wraps
+          // within its column.
           Column(Place::at(4), Content::of("{line.articoli}"), 8, Bold::Reference).within(70),
-          Column(Place::at(72), Content::of("{line.descrizione}"), 8, Bold::Keep).wrapping(220, Wrap::OnReference),
+          Column(Place::at(72), Content::of("{line.descrizione}"), 8, Bold::Keep).wrapping(220),
           Column(Place::at(222), Content::of("{line.lotto}"), 8, Bold::Keep, "line.lotto").within(270),
           Column(Place::cursor(), Content::of("   {line.dsedsel:45}   "), 8, Bold::Keep, "reference line.dsedsel",
-                 End::LineEnd).wrapping(220, Wrap::Always, 72),
+                 End::LineEnd).wrapping(220, 72),
           Column(Place::at(272), Content::of("{line.unitam}"), 8, Bold::Keep, nullptr, End::LineEnd).within(290),
           Column(Place::at(300), Content::number("line.quantita", kAmountPattern, Align::Pad, 7), 8, Bold::Keep,
                  "line.quantita#").within(340),
           Column(Place::at(348), Content::number("line.prezzo", kQuantityPattern), 8, Bold::Keep,
                  "line.quantita# line.prezzo#").within(400),
           Column(Place::at(402), Content::discounts(kAmountPattern), 8, Bold::Keep, "line.quantita# discount")
-              .within(420),
+              .inside(401, 419),
           Column(Place::at(402), Content::of("OM"), 8, Bold::Keep, "line.quantita# !discount line.bflag1=O",
                  End::LineEnd).within(420),
           Column(Place::at(402), Content::of("SM"), 8, Bold::Keep, "line.quantita# !discount line.bflag1=S",

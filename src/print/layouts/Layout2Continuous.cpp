@@ -26,7 +26,7 @@ const DocumentLayout& layout2ContinuousLayout() {
   static const TextBlock transport = continuousInvoiceTransport(500);
   static const DocumentLayout layout{
       QStringLiteral("Fattura"), {&header}, 255, continuousInvoiceRows(kAmountPattern), std::nullopt,
-      {&batches, &vatTable, &totals, &transport},
+      {&batches, &vatTable, &continuousInvoiceNotes(), &totals, &transport},
   };
   return layout;
 }

@@ -25,8 +25,10 @@ constexpr FieldShifts kFieldShifts{0, 2, 0, -2, -4, -6, -8, -10, -12, -14, -16};
 // totals, the Art. 62 and privacy notices); the invoice's rows in figures
 // lined up in eleven-character fields, a reference line in bold with the
 // code and name of the delivery site of the note it names, 23 rows to a
-// page and never under the item table; every VAT slot with an amount and
-// the totals. A supplier's document has no contract number.
+// page and never under the item table; the VAT slots 1 to 3 each on its
+// own row from Y 570 (an empty slot leaves its row blank), every further
+// row with an amount after them, and the totals. A supplier's document has
+// no contract number.
 const DocumentLayout& layout7SheetLayout() {
   static const PictureBlock picture("company.logo", QRectF(10, 2, 210, 150));
   static const TextBlock iban("times new roman", 0, {
@@ -63,27 +65,27 @@ const DocumentLayout& layout7SheetLayout() {
       }),
       TextRow(RowY::at(247), {{Place::at(0), 10, Style::Plain, "", End::LineEnd}}),
   });
-  static const VatTable vatTable = sheetVatTable(570, 600);
+  static const VatTable vatTable = sheetVatTable(570, 600).keepingSlotRows(3);
   static const DocumentLayout layout{
       QStringLiteral("Fattura"),
       {&picture, &iban, &title, &frame, &privacyNotice(), &heading},
       std::nullopt,
       LineRows{"times new roman", RowY::below(4), 23, {
           Column(Place::at(4), Content::of("{line.articoli}"), 10, Bold::Reference).within(70),
-          // A reference line's description goes on in lines below, with
-          // the site of its note after it.
+          // A description goes on in lines below; a reference line's
+          // with the site of its note after it.
           Column(Place::at(72), Content::of("{line.descrizione}"), 10, Bold::Reference)
-              .wrapping(270, Wrap::OnReference),
+              .wrapping(270),
           Column(Place::cursor(), Content::of("   {line.sedbol:n}   {line.dsedsel:45}   "), 10, Bold::Reference,
-                 "reference line.sedbol#", End::LineEnd).wrapping(270, Wrap::Always, 72),
+                 "reference line.sedbol#", End::LineEnd).wrapping(270, 72),
           Column(Place::at(272), Content::of("{line.unitam}"), 10, Bold::Reference, nullptr, End::LineEnd)
               .within(290),
           Column(Place::at(295), Content::field11("line.quantita", kQuantityPattern, layout7::kFieldShifts), 10,
                  Bold::Reference, "line.quantita#"),
           Column(Place::at(348), Content::field11("line.prezzo", kQuantityPattern, layout7::kFieldShifts), 10,
                  Bold::Reference, "line.prezzo#"),
-          Column(Place::at(402), Content::number("line.sconto", kPercentPattern, Align::Pad, 3), 10, Bold::Reference,
-                 "line.sconto#", End::LineEnd),
+          Column(Place::at(402), Content::discounts(kPercentPattern, Align::Pad, 3), 10, Bold::Reference,
+                 "line.sconto#", End::LineEnd).inside(401, 419),
           Column(Place::at(402), Content::of("OM"), 10, Bold::Reference, "!line.sconto# line.bflag1=O", End::LineEnd),
           Column(Place::at(402), Content::of("SM"), 10, Bold::Reference, "!line.sconto# line.bflag1=S", End::LineEnd),
           Column(Place::at(430), Content::of("Sconto Merce"), 10, Bold::Reference, "line.bflag1=S", End::LineEnd),

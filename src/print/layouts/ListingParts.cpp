@@ -85,12 +85,22 @@ QList<const PageBlock*> masterListingHeader(const char* title, int indent, const
           new BoxRows("courier new", 3, {headings}, 0)};
 }
 
+void keepInsideCells(LineRows& rows, const QList<OrderColumn>& columns) {
+  qsizetype k = 0;
+  for (const OrderColumn& c : columns)
+    if (c.content.text) {
+      rows.columns[k] = rows.columns.at(k).shrinking(c.right - 1);
+      ++k;
+    }
+}
+
 DocumentLayout masterListingLayout(const char* name, QList<const PageBlock*> header,
                                    const QList<OrderColumn>& columns, int rowsPerPage,
                                    const QList<Column>& secondLine) {
   LineRows rows = orderLineRows(columns, 20, 8, rowsPerPage, std::nullopt);
   rows.face = "courier new";
   rows.boxes->firstStep = 20;
+  keepInsideCells(rows, columns);
   for (const Column& c : secondLine) rows.columns << c;
   return DocumentLayout{QString::fromUtf8(name), std::move(header), std::nullopt, rows, std::nullopt, {}, 450, 650};
 }

@@ -59,6 +59,10 @@ BoxRows listingAmountTotals();
 // integer part: 1 character 2 to the right, each one more 2 to the left.
 inline constexpr FieldShifts kListingFieldShifts{2, 2, 0, -2, -4, -6, -8, -10, -12, -14, -16};
 
+// The rows' texts under `columns` (orderLineRows) each inside its cell: one
+// too wide for it is set smaller.
+void keepInsideCells(LineRows& rows, const QList<OrderColumn>& columns);
+
 // The master-data listings (450 x 650, "courier new"): one master table as
 // a ruled table, one 20-high row per record under a header repeated on
 // every page.

@@ -46,10 +46,9 @@ const DocumentLayout& loadingNoteContinuousLayout() {
       LineRows{"times new roman", RowY::step(10), 23, {
           // Each text inside its column of the form, up to the next
           // column or the figures printed right of it (a mark in the blanks
-          // before the amount); a reference line wraps within the
-          // description's column.
+          // before the amount); a description wraps within its column.
           Column(Place::at(17), Content::of("{line.articoli}"), 10, Bold::Reference).within(77),
-          Column(Place::at(77), Content::of("{line.descrizione}"), 10, Bold::Keep).wrapping(259, Wrap::OnReference),
+          Column(Place::at(77), Content::of("{line.descrizione}"), 10, Bold::Keep).wrapping(259),
           Column(Place::at(259), Content::of("{line.unitam}"), 10, Bold::Off).within(280),
           Column(Place::at(280), Content::number("line.quantita", kAmountPattern, Align::Pad, 7), 10, Bold::Off,
                  "line.quantita").within(360),

@@ -21,7 +21,7 @@ const DocumentLayout& loadingNoteSheetLayout() {
           // Each text inside its column of the item table; a reference line
           // wraps within the description's column.
           Column(Place::at(5), Content::of("{line.articoli}"), 10, Bold::Off).within(100),
-          Column(Place::at(105), Content::of("{line.descrizione}"), 10, Bold::Off).wrapping(400, Wrap::OnReference),
+          Column(Place::at(105), Content::of("{line.descrizione}"), 10, Bold::Off).wrapping(400),
           Column(Place::at(405), Content::of("{line.unitam}"), 10, Bold::Off).within(430),
           Column(Place::at(455), Content::number("line.quantita", kAmountPattern, Align::Pad, 7), 10, Bold::Off,
                  "line.quantita").within(510),

@@ -33,10 +33,14 @@ const DocumentLayout& customerDataListLayout();
 // label "Gent.mo/ma", the name in bold, the address, post code and city,
 // the province (`kLabelSlotFields`, a row of labels a line).
 const DocumentLayout& customerLabelLayout();
+// Whether the supplier list prints a title box before each goods group.
+enum class GroupTitles { None, EachGroup };
 // "  LISTINO FORNITORE  ": a supplier list's rows, 12 high, with the page
 // number, the list (`kSupplierListHeaderFields`) and the costs as they
 // print (`kSupplierListCostFields`); a page ends after a row whose top is
-// at 623 or more.
-const DocumentLayout& supplierPriceListLayout();
+// at 623 or more. In group order a box 15 high with the group's name in 12
+// points bold comes before the first row of each group (`desgru`), on the
+// next page when it would stand at 625 or lower.
+const DocumentLayout& supplierPriceListLayout(GroupTitles titles = GroupTitles::None);
 
 }  // namespace orva::print

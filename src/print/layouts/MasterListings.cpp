@@ -38,21 +38,27 @@ QList<OrderColumn> partnerColumns(bool customers) {
   };
 }
 
-// The name in bold on the first line, then the second line of each row.
+// The name in bold on the first line, then the second line of each row,
+// each text inside its cell; the customers' payment terms and tax code in
+// the small fixed-pitch type.
 QList<Column> partnerLines(bool customers) {
-  const auto second = [](double x, const char* text) {
-    return Column(Place::at(x), Content::of(text), 8, Bold::Off).below(10);
+  const auto second = [](double x, double right, const char* text, double size = 8) {
+    return Column(Place::at(x), Content::of(text), size, Bold::Off).below(10).shrinking(right);
   };
   const char* name = customers ? "{line.dsccliente:23}" : "{line.dscfornitore:23}";
-  return {
-      Column(Place::at(12), Content::of(name), 8, Bold::On),
-      second(12, customers ? "{line.piva}  {line.codcliente:n}" : "{line.piva}"),
-      second(102, "{line.cap}  {line.citta}  {line.provincia}"),
-      second(202, "{line.telefono2}"),
-      second(252, " "),
-      second(302, customers ? "{line.pagamento:30}" : "{line.pagamento:15}"),
-      second(362, customers ? "{line.codfis}" : "{line.abi}  {line.cab}"),
+  QList<Column> lines{
+      Column(Place::at(12), Content::of(name), 8, Bold::On).shrinking(99),
+      second(12, 99, customers ? "{line.piva}  {line.codcliente:n}" : "{line.piva}"),
+      second(102, 199, "{line.cap}  {line.citta}  {line.provincia}"),
+      second(202, 249, "{line.telefono2}"),
+      second(252, 299, " "),
   };
+  if (customers)
+    lines << second(302, 359, "{line.pagamento:30}", 5).inFace("TERMINAL")
+          << second(362, 429, "{line.codfis}").inFace("TERMINAL");
+  else
+    lines << second(302, 359, "{line.pagamento:15}") << second(362, 429, "{line.abi}  {line.cab}");
+  return lines;
 }
 
 // The second heading line of the partners' listings, without boxes.

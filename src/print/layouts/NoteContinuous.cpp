@@ -52,11 +52,11 @@ const DocumentLayout& noteContinuousLayout() {
       LineRows{"times new roman", RowY::step(10), 22, {
           // Each text inside its column of the form, up to the next
           // column or the figures printed right of it (the discount in the
-          // blanks before the amount); a reference line wraps within the
-          // description's column. The lot keeps its own column, also when
+          // blanks before the amount); a description wraps within its
+          // column. The lot keeps its own column, also when
           // the line has no packages.
           Column(Place::at(17), Content::of("{line.articoli}"), 10, Bold::Reference).within(67),
-          Column(Place::advance(50), Content::of("{line.descrizione}"), 8, Bold::Keep).wrapping(197, Wrap::OnReference),
+          Column(Place::advance(50), Content::of("{line.descrizione}"), 8, Bold::Keep).wrapping(197),
           Column(Place::advance(130), Content::of("{line.colli}"), 8, Bold::Keep, "line.colli#").within(222),
           Column(Place::advance(25), Content::of("{line.lotto}"), 8, Bold::Keep, "line.lotto", End::KeepLine,
                  "line.lotto").within(265),

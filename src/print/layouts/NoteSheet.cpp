@@ -20,14 +20,14 @@ const DocumentLayout& noteSheetLayout() {
        &noteSheetDataRows()},
       std::nullopt,
       LineRows{"times new roman", RowY::below(10), 28, {
-          // Each text inside its column of the item table; a reference line
-          // wraps within the description's column. The free-goods mark
-          // follows the unit up to the quantity.
+          // Each text inside its column of the item table; a description
+          // wraps within its column. The free-goods mark follows the unit,
+          // a blank apart, inside the unit's column.
           Column(Place::at(5), Content::of("{line.articoli}"), 10, Bold::Off).within(100),
-          Column(Place::at(105), Content::of("{line.descrizione}"), 10, Bold::Off).wrapping(400, Wrap::OnReference),
+          Column(Place::at(105), Content::of("{line.descrizione}"), 10, Bold::Off).wrapping(400),
           Column(Place::at(405), Content::of("{line.unitam}"), 10, Bold::Off).within(430),
-          Column(Place::cursor(), Content::of("OM"), 10, Bold::Off, "line.bflag1=O", End::LineEnd).within(510),
-          Column(Place::cursor(), Content::of("SM"), 10, Bold::Off, "line.bflag1=S", End::LineEnd).within(510),
+          Column(Place::cursor(), Content::of(" OM"), 10, Bold::Off, "line.bflag1=O", End::LineEnd).shrinking(430),
+          Column(Place::cursor(), Content::of(" SM"), 10, Bold::Off, "line.bflag1=S", End::LineEnd).shrinking(430),
           Column(Place::at(465), Content::number("line.quantita", kAmountPattern, Align::Pad, 7), 10, Bold::Off,
                  "line.quantita").within(510),
       }},

@@ -51,7 +51,7 @@ const DocumentLayout& orderNoteLayout() {
   static const LineRows rows{
       "times new roman", RowY::below(5), 50, {
           Column(Place::at(17), Content::of("{line.articoli}"), 10, Bold::Off).within(95),
-          Column(Place::at(97), Content::of("{line.descrizione}"), 10, Bold::Off).within(225),
+          Column(Place::at(97), Content::of("{line.descrizione}"), 10, Bold::Off).wrapping(225),
           Column(Place::at(227), Content::of("{line.unitam}"), 10, Bold::Off).within(275),
           Column(Place::at(277), Content::number("line.quantita", kAmountPattern, Align::Pad, 7), 10, Bold::Off)
               .within(325),

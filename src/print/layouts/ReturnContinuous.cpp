@@ -108,7 +108,7 @@ const DocumentLayout& returnContinuousLayout() {
       250,
       LineRows{"times new roman", RowY::step(10), 19, {
           Column(Place::at(17), Content::of("{line.articoli}"), 8, Bold::Reference).within(87),
-          Column(Place::at(87), Content::of("{line.descrizione}"), 8, Bold::Reference).within(269),
+          Column(Place::at(87), Content::of("{line.descrizione}"), 8, Bold::Reference).wrapping(269),
           Column(Place::at(269), Content::of("{line.unitam}"), 8, Bold::Off).within(290),
           Column(Place::at(290), Content::number("line.quantita", kAmountPattern, Align::Pad, 7), 8, Bold::Off,
                  "line.quantita"),

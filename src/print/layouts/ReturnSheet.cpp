@@ -64,7 +64,7 @@ const DocumentLayout& returnSheetLayout() {
       std::nullopt,
       LineRows{"times new roman", RowY::below(4), 23, {
           Column(Place::at(4), Content::of("{line.articoli}"), 8, Bold::Reference).within(70),
-          Column(Place::at(72), Content::of("{line.descrizione}"), 8, Bold::Reference).within(270),
+          Column(Place::at(72), Content::of("{line.descrizione}"), 8, Bold::Reference).wrapping(270),
           Column(Place::at(272), Content::of("{line.unitam}"), 8, Bold::Reference, nullptr, End::LineEnd).within(290),
           Column(Place::at(300), Content::number("line.quantita", kAmountPattern, Align::Pad, 7), 8, Bold::Reference,
                  "line.quantita#").within(340),

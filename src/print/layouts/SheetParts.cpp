@@ -92,12 +92,12 @@ LineRows sheetInvoiceRows(double bottom, ReferenceSite site) {
   const Column description(Place::at(72), Content::of("{line.descrizione}"), 8, Bold::Reference);
   QList<Column> named;
   if (site == ReferenceSite::AfterDescription) {
-    named << description.wrapping(270, Wrap::OnReference)
+    named << description.wrapping(270)
           << Column(Place::cursor(), Content::of("   {line.dsedsel:45}   "), 8, Bold::Reference,
                     "reference line.dsedsel", End::LineEnd)
-                 .wrapping(270, Wrap::Always, 72);
+                 .wrapping(270, 72);
   } else {
-    named << description.within(270);
+    named << description.wrapping(270);
   }
   LineRows rows{"times new roman", RowY::below(4), 23, {
       Column(Place::at(4), Content::of("{line.articoli}"), 8, Bold::Reference).within(70),
@@ -106,8 +106,8 @@ LineRows sheetInvoiceRows(double bottom, ReferenceSite site) {
              "line.quantita#").within(340),
       Column(Place::at(348), Content::number("line.prezzo", kQuantityPattern), 8, Bold::Reference,
              "line.quantita# line.prezzo#").within(400),
-      Column(Place::at(402), Content::number("line.sconto", kAmountPattern), 8, Bold::Reference,
-             "line.quantita# line.sconto#").within(420),
+      Column(Place::at(402), Content::discounts(kAmountPattern), 8, Bold::Reference,
+             "line.quantita# line.sconto#").inside(401, 419),
       Column(Place::at(402), Content::of("OM"), 8, Bold::Reference, "line.quantita# !line.sconto# line.bflag1=O",
              End::LineEnd).within(420),
       Column(Place::at(402), Content::of("SM"), 8, Bold::Reference, "line.quantita# !line.sconto# line.bflag1=S",
@@ -301,12 +301,14 @@ const TextBlock& privacyNotice() {
                                          "I VOSTRI DATI ANAGRAFICI RIPORTATI NEL PRESENTE DOCUMENTO SARANNO DA NOI "
                                          "UTILIZZATI AI SOLI FINI FISCALI E CONTABILI.CON QUESTO AVVISO RITENIAMO "
                                          "ESPRESSO IL VOSTRO FAVOREVOLE CONSENSO,")
-                                  .inked(kNavy)}),
+                                  .inked(kNavy)
+                                  .fitting(509)}),
       TextRow(RowY::at(640), {PlacedText(Place::at(5), 5, Style::Bold,
                                          "CONTRIARIAMENTE ATTENDIAMO NOTIFICA DEL VOSTRO DINIEGO.CONTROLLARE IL VOSTRO "
                                          "INDIRIZZO E PARTITA IVA ESPOSTI NELLA PRESENTE NON CI RITENIAMO "
                                          "RESPONSABILI DI ERRORI DA VOI NON RILEVATI. ")
-                                  .inked(kNavy)}),
+                                  .inked(kNavy)
+                                  .fitting(509)}),
   });
   return block;
 }

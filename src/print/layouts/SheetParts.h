@@ -55,9 +55,10 @@ enum class ReferenceSite {
 
 // The invoice's rows on an A4 sheet, in 8 points, each 4 units under the
 // line the row before ended, 23 to a page and never past `bottom` (the item
-// table's): code at 4, description at 72 and unit at 272, then, on a line
-// with a quantity, the quantity at 300 ("###,##0.00" after the blanks that
-// line it up), the price at 348, the discount at 402 or the free-goods
+// table's): code at 4, description at 72 (going on in lines below when
+// long) and unit at 272, then, on a line with a quantity, the quantity at
+// 300 ("###,##0.00" after the blanks that line it up), the price at 348,
+// the discounts at 402 (two as "10+5" where they do not fit) or the free-goods
 // mark, "Sconto Merce", "OMAGGIO" or the amount (lined up) at 430, the VAT
 // code at 492 (blank for no amount). A reference line is bold throughout.
 LineRows sheetInvoiceRows(double bottom, ReferenceSite site = ReferenceSite::None);
@@ -109,7 +110,8 @@ const TextBlock& pictureSheetTotals();
 TextRow bankCodesRow(double y, const char* when, double size = 10);
 
 // The privacy notice at the foot of those sheets, in bold navy "TERMINAL"
-// of 5 points, from Y 624 (its box is the frame's).
+// of 5 points (smaller where a line would pass its box), from Y 624 (its
+// box is the frame's).
 const TextBlock& privacyNotice();
 
 // The heading band of the monthly delivery sheets: a box from each edge to

@@ -22,8 +22,13 @@ BoxRow supplierOrderHeadings(RowY y) {
 }
 
 LineRows supplierOrderRows(QList<Column> columns, int rowsPerPage) {
-  return {"TERMINAL", RowY::step(15), rowsPerPage, std::move(columns),
-          RowBoxes::between(supplier_order_parts::columnEdges(), 15, 2, 20)};
+  // Each text inside its box: a figure its move would start in the box
+  // before starts in its own, and a code or a figure too wide for it is set
+  // smaller.
+  const QList<double>& edges = supplier_order_parts::columnEdges();
+  for (qsizetype k = 0; k < columns.size() && k + 1 < edges.size(); ++k)
+    columns[k] = columns.at(k).inside(edges.at(k), edges.at(k + 1) - 1);
+  return {"TERMINAL", RowY::step(15), rowsPerPage, std::move(columns), RowBoxes::between(edges, 15, 2, 20)};
 }
 
 const BoxRows& supplierOrderTotals() {

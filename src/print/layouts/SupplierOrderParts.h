@@ -20,7 +20,8 @@ inline constexpr FieldShifts kSupplierOrderShifts{0,          2,          0,    
 BoxRow supplierOrderHeadings(RowY y);
 // The line rows: boxes 15 high between the column edges, the first row of
 // a page 20 below where the header leaves the rows and the others 15 apart,
-// `rowsPerPage` rows to a page. `columns` are the eight texts, left to right.
+// `rowsPerPage` rows to a page. `columns` are the eight texts, left to
+// right, each kept inside its box (set smaller when too wide for it).
 LineRows supplierOrderRows(QList<Column> columns, int rowsPerPage);
 // The closing of an order with lines: the frame from the last row down to
 // 550, the ordered and delivered totals from 550 to 590.

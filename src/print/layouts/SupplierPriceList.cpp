@@ -6,7 +6,7 @@ namespace orva::print {
 
 namespace supplier_price_list {
 
-DocumentLayout makeLayout() {
+DocumentLayout makeLayout(GroupTitles titles) {
   using T = PlacedText;
   static const QList<OrderColumn> columns{
       {10, 50, "Codice", Content::of("{line.codart}")},
@@ -32,15 +32,18 @@ DocumentLayout makeLayout() {
   // Rows 12 high; a row whose top is at 623 or more ends its page.
   LineRows rows = orderLineRows(columns, 12, 10, 0, 635);
   rows.boxes->firstStep = 17;
+  keepInsideCells(rows, columns);
+  if (titles == GroupTitles::EachGroup) rows.title = GroupTitle{"desgru", 15, 12, 625};
   return DocumentLayout{QStringLiteral("Listino fornitore"), {new BoxRows("times new roman", 3, head, 0)},
                         std::nullopt, rows, std::nullopt, {}, 450, 650};
 }
 
 }  // namespace supplier_price_list
 
-const DocumentLayout& supplierPriceListLayout() {
-  static const DocumentLayout layout = supplier_price_list::makeLayout();
-  return layout;
+const DocumentLayout& supplierPriceListLayout(GroupTitles titles) {
+  static const DocumentLayout untitled = supplier_price_list::makeLayout(GroupTitles::None);
+  static const DocumentLayout grouped = supplier_price_list::makeLayout(GroupTitles::EachGroup);
+  return titles == GroupTitles::EachGroup ? grouped : untitled;
 }
 
 }  // namespace orva::print

@@ -54,17 +54,17 @@ const DocumentLayout& valuedNoteSheetLayout() {
        &noteSheetDataRows()},
       std::nullopt,
       LineRows{"times new roman", RowY::below(4), 23, {
-          // Each text inside its column of the item table; a reference line
-          // wraps within the description's column.
+          // Each text inside its column of the item table; a description
+          // wraps within its column.
           Column(Place::at(4), Content::of("{line.articoli}"), 8, Bold::Reference).within(70),
-          Column(Place::at(72), Content::of("{line.descrizione}"), 8, Bold::Keep).wrapping(270, Wrap::OnReference),
+          Column(Place::at(72), Content::of("{line.descrizione}"), 8, Bold::Keep).wrapping(270),
           Column(Place::at(272), Content::of("{line.unitam}"), 8, Bold::Keep, nullptr, End::LineEnd).within(290),
           Column(Place::at(300), Content::number("line.quantita", kAmountPattern, Align::Pad, 7), 8, Bold::Keep,
                  "line.quantita#").within(340),
           Column(Place::at(348), Content::number("line.prezzo", kQuantityPattern), 8, Bold::Keep,
                  "line.quantita# line.prezzo#").within(400),
           Column(Place::at(402), Content::discounts(kAmountPattern), 8, Bold::Keep, "line.quantita# discount")
-              .within(420),
+              .inside(401, 419),
           Column(Place::at(402), Content::of("0"), 8, Bold::Keep, "line.quantita# !discount", End::LineEnd),
           Column(Place::at(430), Content::number("line.totrig", kAmountPattern, Align::Pad, 10), 8, Bold::Keep,
                  "line.quantita# !line.bflag1=S !line.bflag1=O").within(490),

@@ -70,7 +70,7 @@ const DocumentLayout& withholdingInvoiceLayout() {
       {&picture, &title, &frame, &privacyNotice(), &heading},
       std::nullopt,
       LineRows{"times new roman", RowY::below(4), 23, {
-          Column(Place::at(72), Content::of("{line.descrizione}"), 10, Bold::Reference).within(420),
+          Column(Place::at(72), Content::of("{line.descrizione}"), 10, Bold::Reference).wrapping(420),
           Column(Place::at(430), Content::of("Sconto Merce"), 10, Bold::Reference, "line.quantita# line.bflag1=S")
               .within(490),
           Column(Place::at(430), Content::of("OMAGGIO"), 10, Bold::Reference, "line.quantita# line.bflag1=O")

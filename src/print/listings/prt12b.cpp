@@ -77,7 +77,9 @@ bool prt12b::stampa2() {
   PrintedDocument doc = masterListing(ctx_, *data, rows);
   doc.header.set(QLatin1String(kSupplierListHeaderFields[0]), ws.lisatt.trimmed());
   doc.header.set(QLatin1String(kSupplierListHeaderFields[1]), ws.dlisatt.trimmed());
-  return printListing(ctx_, supplierPriceListLayout(), doc);
+  return printListing(ctx_, supplierPriceListLayout(order == SupplierListOrder::ByGroup ? GroupTitles::EachGroup
+                                                                                        : GroupTitles::None),
+                      doc);
 }
 
 }  // namespace orva::print

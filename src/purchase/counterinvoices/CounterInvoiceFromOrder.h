@@ -76,7 +76,7 @@ enum class CounterInvoiceOutcome {
 
 struct CounterInvoiceResult {
   CounterInvoiceOutcome outcome = CounterInvoiceOutcome::Failed;
-  int line = 0;   // the order's line (`bns`) a VAT refusal names; 0 for the expenses
+  int line = 0;       // the order's line (`bns`) a VAT refusal names; 0 for the expenses
   QString code = {};  // its VAT code
 };
 

@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "app/forms/PrinterList.h"
 #include "items/pricelists/printing/CustomerPriceList.h"
 #include "items/pricelists/printing/InternalPriceList.h"
 #include "platform/db/Database.h"
-#include "platform/db/Recordset.h"
 #include "app/SharedMessages.h"
 
 namespace orva::items {
@@ -103,13 +103,7 @@ prt12::prt12(Context& ctx) : Form(ctx, QStringLiteral("prt12")), ctx_(ctx) {
   sel1->setChecked(true);
   cli->setChecked(true);
   Label2->setText(QStringLiteral("Listino : ") + shownText(ws.lisatt) + QStringLiteral("  ") + shownText(ws.dlisatt));
-  if (db::Database* client = ctx_.clientDb()) {
-    for (auto rs = db::Recordset::query(*client,
-                                        QStringLiteral("SELECT codice, descrizione FROM stampanti ORDER BY descrizione"));
-         !rs.eof(); rs.moveNext())
-      DBCombo1->addItem(rs.text(QStringLiteral("descrizione")), static_cast<int>(rs.number(QStringLiteral("codice"))));
-  }
-  DBCombo1->setCurrentIndex(DBCombo1->findText(ws.stpdef, Qt::MatchExactly));
+  fillPrinterList(DBCombo1, ctx_, ws.stpdef);
   ws.nstpsel = ws.nstpdef;
   nof->setChecked(true);
   Frame4->setEnabled(false);
