@@ -128,10 +128,7 @@ void ord02b::onLoad() {
   ws.forsel = 0;
   ws.docsel = "";
   ws.magatt = "";
-  for (QWidget* w : {static_cast<QWidget*>(numbolw), static_cast<QWidget*>(datbolw), static_cast<QWidget*>(numfaw),
-                     static_cast<QWidget*>(datfaw)})
-    w->hide();
-  for (QLabel* l : noteLabels_ + invoiceLabels_) l->hide();
+  hideRecordedDocuments({numbolw, datbolw, numfaw, datfaw}, {noteLabels_, invoiceLabels_});
   findNote();
   reloadLines();
   layLineGrid(*flex1, 200, {300, 1500, 1500, 3000, 350, 800, 800, 900, 500, 500, 500, 900, 900});
@@ -171,18 +168,7 @@ void ord02b::findNote() {
   riforw->setText(h->text(QStringLiteral("rifor")));
   dataw->setText(shownDate(h->field(QStringLiteral("dataor"))));
   ws.docsel = h->text(QStringLiteral("tipodoc"));
-  if (!h->isNull(QStringLiteral("datbol"))) {
-    numbolw->setText(h->text(QStringLiteral("numbol")));
-    datbolw->setText(shownDate(h->field(QStringLiteral("datbol"))));
-    for (QWidget* w : QList<QWidget*>{numbolw, datbolw} + QList<QWidget*>(noteLabels_.begin(), noteLabels_.end()))
-      w->show();
-  }
-  if (!h->isNull(QStringLiteral("datafa"))) {
-    numfaw->setText(h->text(QStringLiteral("numfa")));
-    datfaw->setText(shownDate(h->field(QStringLiteral("datafa"))));
-    for (QWidget* w : QList<QWidget*>{numfaw, datfaw} + QList<QWidget*>(invoiceLabels_.begin(), invoiceLabels_.end()))
-      w->show();
-  }
+  showRecordedDocuments({numbolw, datbolw, numfaw, datfaw}, {noteLabels_, invoiceLabels_}, *h);
   h.reset();
   anagr();
   if (const auto type = documents::readDocumentType(*data, ws.docsel.trimmed())) ws.magatt = type->stock.toString();

@@ -6,6 +6,8 @@
 #include "app/Context.h"
 #include "master/suppliers/SupplierStore.h"
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/format/ItalianDate.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormRegistry.h"
 
@@ -30,6 +32,32 @@ void openSupplierCard(Form& form, Context& ctx, int32_t code) {
 RecordedDocumentLabels recordedDocumentLabels(QWidget* parent) {
   return {{new QLabel(QStringLiteral("Nr.Bolla "), parent), new QLabel(QStringLiteral("Del"), parent)},
           {new QLabel(QStringLiteral("Nr.Fatt."), parent), new QLabel(QStringLiteral("Del"), parent)}};
+}
+
+void hideRecordedDocuments(const RecordedDocumentBoxes& boxes, const RecordedDocumentLabels& labels) {
+  for (QLineEdit* w : {boxes.noteNumber, boxes.noteDate, boxes.invoiceNumber, boxes.invoiceDate}) w->hide();
+  for (QLabel* l : labels.note + labels.invoice) l->hide();
+}
+
+void showRecordedDocuments(const RecordedDocumentBoxes& boxes, const RecordedDocumentLabels& labels,
+                           const db::Recordset& header) {
+  const struct {
+    QLineEdit *number, *date;
+    const char *numberField, *dateField;
+    const QList<QLabel*>& captions;
+  } recorded[] = {
+      {boxes.noteNumber, boxes.noteDate, "numbol", "datbol", labels.note},
+      {boxes.invoiceNumber, boxes.invoiceDate, "numfa", "datafa", labels.invoice},
+  };
+  for (const auto& r : recorded) {
+    const QString dateField = QString::fromLatin1(r.dateField);
+    if (header.isNull(dateField)) continue;
+    r.number->setText(header.text(QString::fromLatin1(r.numberField)));
+    r.date->setText(formatDate(header.field(dateField).toDate()));
+    r.number->show();
+    r.date->show();
+    for (QLabel* l : r.captions) l->show();
+  }
 }
 
 }  // namespace orva::purchase

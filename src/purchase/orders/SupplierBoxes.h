@@ -11,6 +11,9 @@ namespace orva {
 class Context;
 class Form;
 struct WorkingState;
+namespace db {
+class Recordset;
+}
 namespace master {
 struct SupplierRecord;
 }
@@ -41,5 +44,18 @@ struct RecordedDocumentLabels {
   QList<QLabel*> note, invoice;
 };
 RecordedDocumentLabels recordedDocumentLabels(QWidget* parent);
+
+// The boxes of the supplier's delivery note and invoice recorded on a
+// document: their numbers and dates.
+struct RecordedDocumentBoxes {
+  QLineEdit *noteNumber, *noteDate, *invoiceNumber, *invoiceDate;
+};
+// Both hidden with their captions, as for a document that records none.
+void hideRecordedDocuments(const RecordedDocumentBoxes& boxes, const RecordedDocumentLabels& labels);
+// What the supplier document's `header` records (`numbol` and `datbol`,
+// `numfa` and `datafa`) into the boxes, each shown with its captions when
+// it has a date.
+void showRecordedDocuments(const RecordedDocumentBoxes& boxes, const RecordedDocumentLabels& labels,
+                           const db::Recordset& header);
 
 }  // namespace orva::purchase

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <tuple>
 
 #include "app/Context.h"
 #include "documentforms/DocumentFormParts.h"
@@ -85,8 +84,7 @@ void SupplierOrderForm::loadOrder() {
   ws.magatt = "";
   registerLookups();
   qcow->setText(QStringLiteral("0"));
-  for (QLineEdit* w : {numbolw, datbolw, numfaw, datfaw}) w->hide();
-  for (QLabel* l : noteLabels_ + invoiceLabels_) l->hide();
+  hideRecordedDocuments({numbolw, datbolw, numfaw, datfaw}, {noteLabels_, invoiceLabels_});
   enableOrderButtons(false);
   Command8->hide();
   openOrder();
@@ -124,24 +122,11 @@ void SupplierOrderForm::openOrder() {
   riforw->setText(header->text(QStringLiteral("rifor")));
   dataw->setText(shownStoredDate(header->field(QStringLiteral("dataor"))));
   showHeader(*header);
+  showRecordedDocuments({numbolw, datbolw, numfaw, datfaw}, {noteLabels_, invoiceLabels_}, *header);
   const QString fulfilment = header->text(QStringLiteral("fl1ts"));
-  const QVariant noteNumber = header->field(QStringLiteral("numbol"));
-  const QVariant noteDate = header->field(QStringLiteral("datbol"));
-  const QVariant invoiceNumber = header->field(QStringLiteral("numfa"));
-  const QVariant invoiceDate = header->field(QStringLiteral("datafa"));
   header.reset();
   showState(fulfilment);
   showSupplier();
-  for (const auto& [number, date, numberValue, dateValue, labels] :
-       {std::tuple{numbolw, datbolw, noteNumber, noteDate, noteLabels_},
-        std::tuple{numfaw, datfaw, invoiceNumber, invoiceDate, invoiceLabels_}}) {
-    if (dateValue.isNull()) continue;
-    number->setText(numberValue.toString());
-    date->setText(shownStoredDate(dateValue));
-    number->show();
-    date->show();
-    for (QLabel* l : labels) l->show();
-  }
 }
 
 void SupplierOrderForm::showState(const QString& fulfilment) {
