@@ -12,12 +12,21 @@ namespace orva {
 
 // The stop button of a run over many documents.
 inline const QString kCaptionStopRun = QStringLiteral("Interrompi");
+// What a run's status line says once it has ended.
+inline const QString kStatusRunDone = QStringLiteral("Elaborazione terminata ...");
+// What a run that writes a file says once the file is written.
+inline const QString kLabelFilePrepared = QStringLiteral(" Il file è stato preparato");
 
 // Prints.
 inline const QString kMsgPrintFailed = QStringLiteral("ATTENZIONE !!! Stampa non riuscita: %1 ...");
 inline const QString kMsgPrinterNotInstalled =
     QStringLiteral("ATTENZIONE !!!. La stampante scelta non è più installata");
 inline const QString kMsgNoPrinterChosen = QStringLiteral("ATTENZIONE !!!. Non è stata scelta nessuna stampante");
+// What a print says when it finds no printer by the name it was given: an
+// empty name means the clerk never chose one.
+inline const QString& printerRefusal(const QString& deviceName) {
+  return deviceName.trimmed().isEmpty() ? kMsgNoPrinterChosen : kMsgPrinterNotInstalled;
+}
 
 // Writes.
 // A save the store refused, where a form has no sentence of its own.
@@ -57,10 +66,13 @@ inline const QString kMsgCustomerRequired = QStringLiteral("Il campo Cliente dev
 inline const QString kMsgPaymentFieldRequired = QStringLiteral("Il campo Pagamento deve essere inserito !!!");
 inline const QString kMsgCustomerSuspended =
     QStringLiteral(" Il cliente selezionato è SOSPESO. Selezionare altro cliente.");
+inline const QString kMsgNoCustomerChosen = QStringLiteral("ATTENZIONE !!!! Non è stato selezionato alcun Cliente ...");
 
 // A selection of documents or movements that finds none.
 inline const QString kMsgNoMovementsFound =
     QStringLiteral("ATTENZIONE !!!! Per questa selezione non ci sono movimenti ...");
+// A selection of movements bounded by an item that is not on file.
+inline const QString kMsgMovementItemMissing = QStringLiteral("Articolo non esiste in archivio !!!");
 
 // Document lists, when a pick finds no document in its row (a plain box).
 inline const QString kMsgNoInvoiceChosen = QStringLiteral("Attenzione!    Devi prima selezionere una Fattura");

@@ -9,7 +9,9 @@
 #include <tuple>
 
 #include "app/Context.h"
+#include "app/SharedMessages.h"
 #include "app/company/DocumentTypes.h"
+#include "documentforms/ListFormParts.h"
 #include "items/card/ItemRecord.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/PlatformMessages.h"
@@ -18,8 +20,6 @@
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/MessageService.h"
-#include "sales/lists/DocumentListMessages.h"
-#include "sales/lists/ListFormParts.h"
 
 namespace orva {
 
@@ -50,10 +50,10 @@ DocumentSearchForm::DocumentSearchForm(Context& ctx, const QString& name, const 
   desar2w = displayBox(*this, "desar2w");
 
   page_ = new QVBoxLayout(this);
-  page_->addWidget(sales::documentRangeFrame(this, numdaw, numaaw, data1w, data2w, DBCombo1));
-  page_->addWidget(sales::partyFrame(this, QString::fromUtf8(kind.partyCaption),
+  page_->addWidget(documentRangeFrame(this, numdaw, numaaw, data1w, data2w, DBCombo1));
+  page_->addWidget(partyFrame(this, QString::fromUtf8(kind.partyCaption),
                                      {partyCode_, partyName_, indirw, capw, cittaw, prw}));
-  items_ = sales::itemRangeFrame(this, codar1w, desar1w, codar2w, desar2w);
+  items_ = itemRangeFrame(this, codar1w, desar1w, codar2w, desar2w);
   page_->addWidget(items_);
 
   // The rest colour of these forms is white.
@@ -131,7 +131,7 @@ QString DocumentSearchForm::anagr(bool withItem) {
   if (!withItem || ws.artsel.trimmed().isEmpty()) return {};
   const std::optional<items::ItemRecord> item = items::readItem(*data, ws.artsel.trimmed());
   if (!item) {
-    messages().critical(sales::kMsgMovementItemMissing);
+    messages().critical(kMsgMovementItemMissing);
     return {};
   }
   return item->desart.value_or(QString()).left(35);
@@ -156,9 +156,9 @@ bool DocumentSearchForm::cerca() {
     *day = dayNumber(*date);
   }
   ws.artsel = codar1w->text();
-  ws.nrdal = sales::leadingNumber(numdaw);
-  ws.nral = sales::leadingNumber(numaaw);
-  if (!partyCode_->text().trimmed().isEmpty()) partyCodeOf(ws, kind_.party) = sales::leadingNumber(partyCode_);
+  ws.nrdal = leadingNumber(numdaw);
+  ws.nral = leadingNumber(numaaw);
+  if (!partyCode_->text().trimmed().isEmpty()) partyCodeOf(ws, kind_.party) = leadingNumber(partyCode_);
   return search(bounds);
 }
 
@@ -166,7 +166,7 @@ bool DocumentSearchForm::enterPressed(QWidget* field) {
   WorkingState& ws = ctx_.ws();
   if (field == partyCode_) {
     if (partyCode_->text().trimmed().isEmpty()) return false;
-    partyCodeOf(ws, kind_.party) = sales::leadingNumber(partyCode_);
+    partyCodeOf(ws, kind_.party) = leadingNumber(partyCode_);
     anagr(false);
     codar1w->setFocus();
     return false;
@@ -198,7 +198,7 @@ bool DocumentSearchForm::f3Pressed(QWidget* field) {
   WorkingState& ws = ctx_.ws();
   if (field == partyCode_ || field == partyName_) {
     const bool byCode = field == partyCode_;
-    partyCodeOf(ws, kind_.party) = byCode ? sales::leadingNumber(partyCode_) : 0;
+    partyCodeOf(ws, kind_.party) = byCode ? leadingNumber(partyCode_) : 0;
     partyNameOf(ws, kind_.party) = byCode ? QString() : partyName_->text();
     openLookupFor(forms(), ws, kind_.caller, QString::fromLatin1(kind_.partyLookUp));
     return true;

@@ -12,6 +12,11 @@ inline const QString kMsgAmountDiscountAbove100 =
     QStringLiteral("ATTENZIONE !!!! Campo %1: lo sconto non può superare il 100% ...");
 inline const QString kMsgAmountLineTooLarge =
     QStringLiteral("ATTENZIONE !!!! Campo %1: il totale della riga supererebbe l'importo massimo ammesso ...");
+// A line whose amount, or a document whose totals with the line, would be
+// too large to hold (the line writer's OutOfRange): nothing is stored.
+inline const QString kMsgAmountOutOfRange = QStringLiteral(
+    "ATTENZIONE !!!! Importo troppo elevato: la riga o il totale del documento supera il massimo consentito. "
+    "La riga non è stata registrata ...");
 
 // The boxes those sentences name.
 inline const QString kBoxQuantity = QStringLiteral("Quantità");

@@ -15,6 +15,9 @@ inline const QString kMsgNumberUnchecked =
 // The delivery-note entry's wording.
 inline const QString kMsgNoteNoNumber = QStringLiteral("ATTENZIONE !!!! Numero ordine è zero ...");
 inline const QString kMsgNoteNumberUsed = QStringLiteral("ATTENZIONE !!!! Il numero bolla inserito è già stato creato ...");
+// The order entry's wording, said too by the forms numbered like it
+// (supplier returns, inventories).
+inline const QString kMsgOrderNumberExists = QStringLiteral("ATTENZIONE !!!! Numero Ordine/Bolla immesso  già esiste ...");
 // The invoice entry's wording.
 inline const QString kMsgInvoiceZeroNumber = QStringLiteral("ATTENZIONE !!!! Numero Fattura     è zero ...");
 

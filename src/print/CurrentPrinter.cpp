@@ -1,7 +1,7 @@
 #include "print/CurrentPrinter.h"
 
 #include "app/Context.h"
-#include "app/forms/PrinterList.h"
+#include "app/SharedMessages.h"
 #include "platform/print/PrintDestinations.h"
 #include "platform/print/PrintSurface.h"
 #include "platform/print/PrinterService.h"

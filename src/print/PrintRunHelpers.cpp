@@ -1,7 +1,7 @@
 #include "print/PrintRunHelpers.h"
 
 #include "app/Context.h"
-#include "app/forms/PrinterList.h"
+#include "app/SharedMessages.h"
 #include "platform/print/PrintDestinations.h"
 #include "print/DocumentVat.h"
 #include "print/PrintMessages.h"

@@ -15,6 +15,7 @@
 #include "app/Context.h"
 #include "app/SharedMessages.h"
 #include "app/procedures/DateCheck.h"
+#include "documentforms/DocumentPick.h"
 #include "master/customers/CustomerRecord.h"
 #include "master/lookup/CallerRegister.h"
 #include "master/suppliers/SupplierCallers.h"
@@ -31,7 +32,6 @@
 #include "platform/forms/RegisterForm.h"
 #include "print/ListingDocument.h"
 #include "print/layouts/AgentTurnoverLayouts.h"
-#include "sales/lists/DocumentPick.h"
 #include "stats/AgentTurnoverMessages.h"
 #include "stats/AgentTurnoverPrint.h"
 #include "stats/PeriodBound.h"
@@ -383,15 +383,15 @@ age01::age01(Context& ctx)
 
 bool age01::openDocument(int row) {
   GridModel& g = rows();
-  sales::PickedDocument doc;
+  PickedDocument doc;
   doc.type = gridValue(g, row, QStringLiteral("Tipo")).toString();
   doc.year = gridValue(g, row, QStringLiteral("anno")).toInt();
   doc.number = int32_t(gridValue(g, row, QStringLiteral("Numero")).toLongLong());
   doc.series = gridValue(g, row, QStringLiteral("codtipdoc")).toString();
   doc.date = gridValue(g, row, QStringLiteral("Data")).toDate();
-  const sales::PickResult r = sales::openPickedDocument(ctx_, doc);
-  if (r == sales::PickResult::NotChosen) return false;
-  if (r == sales::PickResult::Missing) messages().info(sales::kMsgPickedDocumentMissing);
+  const PickResult r = openPickedDocument(ctx_, doc);
+  if (r == PickResult::NotChosen) return false;
+  if (r == PickResult::Missing) messages().info(documents::kMsgPickedDocumentMissing);
   return true;
 }
 

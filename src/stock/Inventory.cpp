@@ -3,19 +3,19 @@
 #include "app/SharedMessages.h"
 #include "app/procedures/VatCheck.h"
 #include "documents/AmountMessages.h"
+#include "documents/DocumentMessages.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/LineWriter.h"
 #include "documents/NumberedHeader.h"
 #include "documents/Numbering.h"
+#include "documents/NumberingMessages.h"
 #include "documents/SoldItem.h"
 #include "platform/PlatformMessages.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
-#include "sales/SalesMessages.h"
-#include "sales/orders/OrderMessages.h"
 #include "stock/InventoryMessages.h"
 #include "stock/InventoryStock.h"
 
@@ -42,7 +42,7 @@ QString inventorySaveMessage(InventorySave outcome) {
     case InventorySave::Rewritten: return {};
     case InventorySave::ZeroNumber: return kMsgInventoryNumberZero;
     case InventorySave::ZeroYear: return documents::kMsgYearZero;
-    case InventorySave::NumberUsed: return sales::kMsgOrderNumberExists;
+    case InventorySave::NumberUsed: return documents::kMsgOrderNumberExists;
     case InventorySave::BadDate: return kMsgBadDate;
     case InventorySave::Failed: break;
   }
@@ -93,7 +93,7 @@ InventorySave saveInventoryHeader(db::Database& data, const InventoryHeaderWrite
 InventoryRefusal inventoryLineRefusal(const InventoryLineResult& result) {
   switch (result.outcome) {
     case InventoryLineOutcome::Written: return {};
-    case InventoryLineOutcome::ZeroQuantity: return {sales::kMsgZeroQuantity, QStringLiteral("quanw")};
+    case InventoryLineOutcome::ZeroQuantity: return {documents::kMsgZeroQuantity, QStringLiteral("quanw")};
     case InventoryLineOutcome::BadDate: return {kMsgBadDate, QStringLiteral("dataw")};
     case InventoryLineOutcome::BadNumber: return {kMsgNotNumeric, QStringLiteral("quanw")};
     case InventoryLineOutcome::NegativeQuantity:
@@ -101,15 +101,15 @@ InventoryRefusal inventoryLineRefusal(const InventoryLineResult& result) {
     case InventoryLineOutcome::NegativeCost:
       return {kMsgInventoryNegative.arg(kBoxInventoryCost), QStringLiteral("prezzow")};
     case InventoryLineOutcome::UnknownItem: return {kMsgUnknownItem, QStringLiteral("codarw")};
-    case InventoryLineOutcome::UnknownVat: return {sales::kMsgUnknownVat, QStringLiteral("ivaw")};
+    case InventoryLineOutcome::UnknownVat: return {documents::kMsgUnknownVat, QStringLiteral("ivaw")};
     case InventoryLineOutcome::UnknownBarcode: return {kMsgUnknownItem, QString()};
-    case InventoryLineOutcome::BarcodeOfOtherItem: return {sales::kMsgBarcodeOfOtherItem, QStringLiteral("Eanw")};
+    case InventoryLineOutcome::BarcodeOfOtherItem: return {documents::kMsgBarcodeOfOtherItem, QStringLiteral("Eanw")};
     case InventoryLineOutcome::EighthVat: return {kMsgInventoryEighthVat, QStringLiteral("ivaw")};
     case InventoryLineOutcome::HeaderRefused:
       return {inventorySaveMessage(result.header),
               result.header == InventorySave::BadDate ? QStringLiteral("dataw") : QString()};
     case InventoryLineOutcome::TooManyLines: return {kMsgInventoryTooManyLines, QString()};
-    case InventoryLineOutcome::OutOfRange: return {sales::kMsgAmountOutOfRange, QString()};
+    case InventoryLineOutcome::OutOfRange: return {documents::kMsgAmountOutOfRange, QString()};
     case InventoryLineOutcome::Failed: break;
   }
   return {kMsgInventoryNotSaved, QString()};

@@ -18,6 +18,7 @@
 #include "app/SharedMessages.h"
 #include "documentforms/DocumentFormParts.h"
 #include "documents/AmountMessages.h"
+#include "documents/DocumentMessages.h"
 #include "documents/DocumentStore.h"
 #include "documents/Numbering.h"
 #include "documents/NumberingMessages.h"
@@ -38,7 +39,6 @@
 #include "print/ListingDocument.h"
 #include "print/PrintMessages.h"
 #include "print/layouts/InventoryLayouts.h"
-#include "sales/invoices/InvoiceMessages.h"
 #include "stock/Inventory.h"
 #include "stock/InventoryList.h"
 #include "stock/InventoryMessages.h"
@@ -743,7 +743,7 @@ void InventoryEntryForm::deleteLine() {
 void InventoryEntryForm::deleteWhole() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  if (!messages().ask(sales::kAskDeleteInvoice, sales::kTitleDeleteInvoice, MsgIcon::Critical, MsgAnswer::No)) return;
+  if (!messages().ask(documents::kAskDeleteInvoice, documents::kTitleDeleteInvoice, MsgIcon::Critical, MsgAnswer::No)) return;
   QPushButton* stopButton = Command7;
   stopButton->setText(QStringLiteral("Interrompi"));
   const InventoryDeletion done = RunningBar(nullptr, stopButton).run(

@@ -117,6 +117,17 @@ TEST(LayerRules, ThePrintsIncludeNothingOfSalesOrPurchases) { checkLayer({"print
 // The inventories hand their documents to the print layer, never the other way round.
 TEST(LayerRules, ThePrintsIncludeNothingOfTheInventories) { checkLayer({"print", false, {"stock"}}); }
 
+// What purchases, stock, statistics and the exchange runs share with the
+// sales documents lies below them all: sentences beside the document core,
+// list parts, picks and dialogs among the document forms, the first-note
+// and collection writers in the core.
+TEST(LayerRules, PurchasesStockStatisticsAndExchangeIncludeNothingOfSales) {
+  for (const char* folder : {"purchase", "stock", "stats", "exchange"}) {
+    SCOPED_TRACE(folder);
+    checkLayer({folder, false, {"sales"}});
+  }
+}
+
 // The walk itself: a folder's includes are found, resolved into the folder
 // they reach, and library headers reach none.
 TEST(LayerRules, TheWalkFindsEachIncludeAndTheFolderItReaches) {

@@ -4,11 +4,11 @@
 #include <QPushButton>
 
 #include "app/MainMenuEntries.h"
+#include "app/SharedMessages.h"
 #include "platform/PlatformMessages.h"
 #include "purchase/lists/FIL04.h"
 #include "purchase/lists/PurchaseSearch.h"
 #include "purchase/supplier_orders_fixture.h"
-#include "sales/lists/DocumentListMessages.h"
 #include "support/UserKeys.h"
 
 namespace orva::purchase {
@@ -169,7 +169,7 @@ TEST_F(PurchaseSearchFormTest, NothingFoundIsSaidAndTheEarlierRowsAreGone) {
   f->codforw->setText(QStringLiteral("99"));
   app.ctx().forms().close(QStringLiteral("bol06a"));
   ASSERT_TRUE(f->cerca());
-  EXPECT_EQ(app.msgs().lastText(), sales::kMsgNoMovementsFound);
+  EXPECT_EQ(app.msgs().lastText(), kMsgNoMovementsFound);
   EXPECT_TRUE(found().isEmpty());
   f->data2w->setText(QStringLiteral("31/02/2012"));
   EXPECT_FALSE(f->cerca());

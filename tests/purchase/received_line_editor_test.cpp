@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "documents/DocumentMessages.h"
 #include "items/linesearch/art07o.h"
 #include "platform/PlatformMessages.h"
 #include "platform/forms/QueryGrid.h"
@@ -12,7 +13,6 @@
 #include "purchase/orders/SupplierOrderMessages.h"
 #include "purchase/orders/ord02.h"
 #include "purchase/receipts_fixture.h"
-#include "sales/counter/CounterSaleMessages.h"
 #include "support/UserKeys.h"
 
 namespace orva::purchase {
@@ -144,7 +144,7 @@ TEST_F(ReceivedLineEditorTest, RefusalsWriteNothing) {
       {"another item on a loaded line, by the VAT code", "Ord13", 1, 2, "B", "10", "", "20",
        reinterpret_cast<QWidget* ReceivedLineEditor::*>(&ReceivedLineEditor::ivaw), kMsgItemsDiffer},
       {"an ordered quantity of 0", "Ord01b", 80, 0, "B", "0", "", "20",
-       reinterpret_cast<QWidget* ReceivedLineEditor::*>(&ReceivedLineEditor::quanciw), sales::kMsgCounterOrderedZero},
+       reinterpret_cast<QWidget* ReceivedLineEditor::*>(&ReceivedLineEditor::quanciw), documents::kMsgOrderedZero},
       {"a goods discount adding up to 0", "Ord01b", 80, 0, "B", "10", "1+-1", "20",
        reinterpret_cast<QWidget* ReceivedLineEditor::*>(&ReceivedLineEditor::quanciw), kMsgNotNumeric},
       {"a counter-invoice VAT code of 0", "Ord13", 1, 0, "B", "10", "", "00",
@@ -337,13 +337,13 @@ TEST_F(ReceivedLineEditorTest, AZeroQuantityAndALockAreRefusedWhereEachEditorRef
     const char* ordered;
     QString said;  // empty: written
   } cases[] = {
-      {"order, Q.Ordinata at 0", "Ord01", 50, &ReceivedLineEditor::colliw, "0", sales::kMsgCounterOrderedZero},
+      {"order, Q.Ordinata at 0", "Ord01", 50, &ReceivedLineEditor::colliw, "0", documents::kMsgOrderedZero},
       {"order, Iva at 0: written", "Ord01", 50, &ReceivedLineEditor::ivaw, "0", {}},
       {"order, second unit at 0: written", "Ord01", 50, &ReceivedLineEditor::umw1, "0", {}},
       {"fulfilled order, Q.Ordinata", "Ord01", 80, &ReceivedLineEditor::colliw, "3", kMsgOrderFulfilledLocked},
-      {"note, Iva at 0", "Ord01b", 80, &ReceivedLineEditor::ivaw, "0", sales::kMsgCounterOrderedZero},
+      {"note, Iva at 0", "Ord01b", 80, &ReceivedLineEditor::ivaw, "0", documents::kMsgOrderedZero},
       {"invoiced note at 0: the quantity first", "Ord01b", 81, &ReceivedLineEditor::quanciw, "0",
-       sales::kMsgCounterOrderedZero},
+       documents::kMsgOrderedZero},
       {"invoiced note", "Ord01b", 81, &ReceivedLineEditor::quanciw, "3", kMsgSupplierNoteInvoiced},
       {"counter-invoice, Iva at 0: written", "Ord13", 1, &ReceivedLineEditor::ivaw, "0", {}},
   };

@@ -254,7 +254,7 @@ TEST_F(ReturnsTest, EachActionRefusedAtItsLastWriteLeavesEverythingAsItWas) {
       {"the deletion", "numeri", [this] { return deleteReturn(data, returnKey(12)) == ReturnChange::Done; }},
       {"the transport data", "reste",
        [this] {
-         sales::NoteTransport t;
+         NoteTransport t;
          t.documentDate = QStringLiteral("20/04/2012");
          t.exitDate = QStringLiteral("21/04/2012");
          t.weight = t.parcels = t.charges = QStringLiteral("1");
@@ -274,7 +274,7 @@ TEST_F(ReturnsTest, EachActionRefusedAtItsLastWriteLeavesEverythingAsItWas) {
 
 TEST_F(ReturnsTest, TheTransportDataAreCheckedWholeBeforeAnythingIsWritten) {
   ASSERT_EQ(saveReturnHeader(data, header(12)), ReturnHeaderOutcome::Created);
-  sales::NoteTransport good;
+  NoteTransport good;
   good.documentDate = QStringLiteral("20/04/2012");
   good.exitDate = QStringLiteral("21/04/2012");
   good.exitTime = QStringLiteral("10:30");
@@ -284,18 +284,18 @@ TEST_F(ReturnsTest, TheTransportDataAreCheckedWholeBeforeAnythingIsWritten) {
   good.reason = QStringLiteral("RESO MERCE NON CONFORME ALL'ORDINE");
   struct Case {
     const char* what;
-    std::function<void(sales::NoteTransport&)> spoil;
+    std::function<void(NoteTransport&)> spoil;
     ReturnTransportOutcome outcome;
   } cases[] = {
-      {"empty weight", [](sales::NoteTransport& t) { t.weight.clear(); }, ReturnTransportOutcome::NotNumeric},
-      {"packages not a number", [](sales::NoteTransport& t) { t.parcels = "tre"; }, ReturnTransportOutcome::NotNumeric},
-      {"empty charges", [](sales::NoteTransport& t) { t.charges = " "; }, ReturnTransportOutcome::NotNumeric},
-      {"no document date", [](sales::NoteTransport& t) { t.documentDate.clear(); }, ReturnTransportOutcome::BadDate},
-      {"bad exit date", [](sales::NoteTransport& t) { t.exitDate = "31/02/2012"; }, ReturnTransportOutcome::BadDate},
+      {"empty weight", [](NoteTransport& t) { t.weight.clear(); }, ReturnTransportOutcome::NotNumeric},
+      {"packages not a number", [](NoteTransport& t) { t.parcels = "tre"; }, ReturnTransportOutcome::NotNumeric},
+      {"empty charges", [](NoteTransport& t) { t.charges = " "; }, ReturnTransportOutcome::NotNumeric},
+      {"no document date", [](NoteTransport& t) { t.documentDate.clear(); }, ReturnTransportOutcome::BadDate},
+      {"bad exit date", [](NoteTransport& t) { t.exitDate = "31/02/2012"; }, ReturnTransportOutcome::BadDate},
   };
   const QString before = fileState();
   for (const Case& c : cases) {
-    sales::NoteTransport t = good;
+    NoteTransport t = good;
     c.spoil(t);
     EXPECT_EQ(saveReturnTransport(data, returnKey(12), t), c.outcome) << c.what;
     EXPECT_EQ(fileState(), before) << c.what;
@@ -307,7 +307,7 @@ TEST_F(ReturnsTest, TheTransportDataAreCheckedWholeBeforeAnythingIsWritten) {
   EXPECT_EQ(headerField(12, "datafa").toDate(), QDate(2012, 4, 20));
   EXPECT_EQ(headerField(12, "causa").toString(), QStringLiteral("RESO MERCE NON CONFORME A"));
   EXPECT_EQ(money(Currency::fromVariant(headerField(12, "peso"))), "12.5000");
-  const std::optional<sales::NoteTransport> back = storedReturnTransport(data, returnKey(12));
+  const std::optional<NoteTransport> back = storedReturnTransport(data, returnKey(12));
   ASSERT_TRUE(back);
   EXPECT_EQ(back->weight, QStringLiteral("12,5"));
   EXPECT_EQ(back->exitDate, QStringLiteral("21/04/2012"));

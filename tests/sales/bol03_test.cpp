@@ -9,12 +9,12 @@
 
 #include "app/FormCatalog.h"
 #include "app/MainMenuEntries.h"
+#include "documentforms/DocumentPick.h"
 #include "sales/deferred/DeferredMessages.h"
 #include "sales/deferred/DeferredParameters.h"
 #include "sales/deferred/DeferredPrintForm.h"
 #include "sales/deferred/bol03.h"
 #include "sales/deferred/bol07.h"
-#include "sales/lists/DocumentPick.h"
 #include "sales/deferred_fixture.h"
 #include "support/StandInForm.h"
 
@@ -161,7 +161,7 @@ TEST_F(DeferredFormTest, TheCheckListsTheNotesAndOpensOneInTheEntryForm) {
   list->flex1->setCurrentIndex(list->flex1->model()->index(0, 0));
   list->pressKey(list->flex1, Qt::Key_Return);
   EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("bol04")));
-  EXPECT_EQ(app.msgs().lastText(), kMsgPickedDocumentMissing);
+  EXPECT_EQ(app.msgs().lastText(), documents::kMsgPickedDocumentMissing);
 }
 
 TEST_F(DeferredFormTest, ACheckOfNothingSaysSoAndOpensNoList) {
@@ -181,7 +181,7 @@ TEST_F(DeferredFormTest, CreaFattureRunsAndHandsTheRangeToThePrintForm) {
   EXPECT_TRUE(f->Command1->isHidden());
   EXPECT_FALSE(f->Command3->isHidden());
   EXPECT_TRUE(f->Command3->isEnabled());
-  EXPECT_EQ(f->Label10->text(), kStatusDeferredDone);
+  EXPECT_EQ(f->Label10->text(), kStatusRunDone);
   EXPECT_TRUE(f->Label12->text().contains("dal N° 42 al N° 44"));
   EXPECT_EQ(app.ws().nrdal, 42);
   EXPECT_EQ(app.ws().nral, 44);

@@ -4,9 +4,9 @@
 #include <QRadioButton>
 
 #include "app/company/DocumentTypes.h"
+#include "documentforms/DocumentPick.h"
 #include "platform/format/ItalianDate.h"
 #include "sales/invoices/fat03.h"
-#include "sales/lists/DocumentPick.h"
 #include "sales/lists/InvoiceList.h"
 #include "sales/lists/fat01.h"
 #include "sales/lists_fixture.h"
@@ -196,7 +196,7 @@ TEST_F(InvoiceListTest, APickOfADocumentDeletedMeanwhileOpensNothingAndCreatesNo
   app.msgs().clear();
   list->openRow(0);
   EXPECT_FALSE(isOpen("fat02"));
-  EXPECT_EQ(app.msgs().texts(), QStringList{kMsgPickedDocumentMissing});
+  EXPECT_EQ(app.msgs().texts(), QStringList{documents::kMsgPickedDocumentMissing});
   EXPECT_EQ(count("SELECT COUNT(*) FROM fatte WHERE numero = 1 AND codtipdoc = 'FA'"), 0);
 }
 

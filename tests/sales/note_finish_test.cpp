@@ -1,5 +1,5 @@
+#include "documentforms/NoteTransportCodes.h"
 #include "sales/deliverynotes/NoteFinish.h"
-#include "sales/deliverynotes/NoteTransportCodes.h"
 #include "sales/note_dialogs_fixture.h"
 
 namespace orva::sales {

@@ -143,6 +143,14 @@ TEST_F(RoutePrintTest, AnEmptyRouteSaysSoAndPrintsNothing) {
   EXPECT_TRUE(app.prints().requests().isEmpty());
 }
 
+TEST_F(RoutePrintTest, NoPrinterChosenIsSaidAsSuch) {
+  prt16* sheet = openSheet();
+  sheet->DBCombo1->setCurrentIndex(-1);
+  sheet->Command2->click();
+  EXPECT_EQ(app.msgs().lastText(), kMsgNoPrinterChosen);
+  EXPECT_TRUE(app.prints().requests().isEmpty());
+}
+
 TEST_F(RoutePrintTest, APrinterNoLongerInstalledIsSaidAndNoOtherIsUsed) {
   prt16* sheet = openSheet();
   ASSERT_TRUE(app.withClientDb().exec("INSERT INTO stampanti (codice, descrizione) VALUES (2, 'Vecchia')"));

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "documents/AmountMessages.h"
+#include "documents/DocumentMessages.h"
 #include "documents/DocumentStore.h"
 #include "platform/PlatformMessages.h"
 #include "app/SharedMessages.h"
-#include "sales/SalesMessages.h"
 #include "stock/Inventory.h"
 #include "stock/InventoryMessages.h"
 #include "stock/InventoryStock.h"
@@ -133,19 +133,19 @@ TEST_F(InventoryEntryTest, TheEntryRowIsCheckedBeforeAnythingIsWritten) {
     const char* focus;
   };
   const Case cases[] = {
-      {"A", "", "1", "20", "", "", InventoryLineOutcome::ZeroQuantity, sales::kMsgZeroQuantity, "quanw"},
+      {"A", "", "1", "20", "", "", InventoryLineOutcome::ZeroQuantity, documents::kMsgZeroQuantity, "quanw"},
       {"A", "abc", "1", "20", "", "", InventoryLineOutcome::BadNumber, kMsgNotNumeric, "quanw"},
       {"A", "1", "x", "20", "", "", InventoryLineOutcome::BadNumber, kMsgNotNumeric, "quanw"},
       {"A", "-5", "1", "20", "", "", InventoryLineOutcome::NegativeQuantity,
        kMsgInventoryNegative.arg(documents::kBoxQuantity), "quanw"},
       {"A", "1", "-2,50", "20", "", "", InventoryLineOutcome::NegativeCost,
        kMsgInventoryNegative.arg(kBoxInventoryCost), "prezzow"},
-      {"A", "1", "10", "99", "", "", InventoryLineOutcome::UnknownVat, sales::kMsgUnknownVat, "ivaw"},
+      {"A", "1", "10", "99", "", "", InventoryLineOutcome::UnknownVat, documents::kMsgUnknownVat, "ivaw"},
       {"9999", "1", "1", "20", "", "", InventoryLineOutcome::UnknownItem, kMsgUnknownItem, "codarw"},
       {"", "1", "1", "20", "", "", InventoryLineOutcome::UnknownItem, kMsgUnknownItem, "codarw"},
       {"A", "1", "1", "20", "1234567890123", "", InventoryLineOutcome::UnknownBarcode, kMsgUnknownItem, ""},
       {"A", "1", "1", "20", "8000000000024", "", InventoryLineOutcome::BarcodeOfOtherItem,
-       sales::kMsgBarcodeOfOtherItem, "Eanw"},
+       documents::kMsgBarcodeOfOtherItem, "Eanw"},
       {"A", "1", "1", "20", "", "31/02/2012", InventoryLineOutcome::BadDate, kMsgBadDate, "dataw"},
       {"A", "1", "1", "20", "", "01/01/1899", InventoryLineOutcome::BadDate, kMsgBadDate, "dataw"},
       {"A", "1", "1", "20", "", "31/12/9999", InventoryLineOutcome::BadDate, kMsgBadDate, "dataw"},

@@ -9,9 +9,9 @@
 #include "app/Context.h"
 #include "app/FormCatalog.h"
 #include "documents/AmountMessages.h"
+#include "documents/DocumentMessages.h"
 #include "items/lookup/ItemLookupForm.h"
 #include "master/agents/age04.h"
-#include "sales/SalesMessages.h"
 #include "stock/InventoryForms.h"
 #include "stock/InventoryMessages.h"
 
@@ -94,7 +94,7 @@ TEST_F(InventoryKeysTest, CountingWithTheKeyboardMovesTheFocusOnceEachEnter) {
                 {"", "codarw", {}},                        // the line is written
                 {"B", "quanw", {}},
                 {"", "prezzow", {}},
-                {"", "quanw", sales::kMsgZeroQuantity},    // no count: back in the count
+                {"", "quanw", documents::kMsgZeroQuantity},    // no count: back in the count
                 {"7", "prezzow", {}},                      // the 7 went into the count
                 {"", "codarw", {}},
                 {"ZZ", "codarw", kMsgInventoryItemMissing},

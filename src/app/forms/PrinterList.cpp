@@ -3,7 +3,6 @@
 #include <QComboBox>
 
 #include "app/Context.h"
-#include "app/SharedMessages.h"
 #include "app/MainStartup.h"
 #include "platform/db/Recordset.h"
 
@@ -20,10 +19,6 @@ void fillPrinterList(QComboBox* list, Context& ctx, const QString& shown) {
       list->addItem(rs.text(QStringLiteral("descrizione")), static_cast<int>(rs.number(QStringLiteral("codice"))));
   }
   list->setCurrentIndex(list->findText(shown, Qt::MatchExactly));
-}
-
-const QString& printerRefusal(const QString& deviceName) {
-  return deviceName.trimmed().isEmpty() ? kMsgNoPrinterChosen : kMsgPrinterNotInstalled;
 }
 
 }  // namespace orva

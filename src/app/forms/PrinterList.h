@@ -13,9 +13,4 @@ class Context;
 // shown when the list has it.
 void fillPrinterList(QComboBox* list, Context& ctx, const QString& shown);
 
-// Why a print cannot go to the printer `deviceName` the system does not
-// give: none was chosen (an empty name), or the one chosen is no longer
-// installed.
-const QString& printerRefusal(const QString& deviceName);
-
 }  // namespace orva

@@ -54,7 +54,7 @@ void prtscr::stampa() {
   const QString name = row >= 0 ? DBCombo1->itemText(row) : QString();
   const int position = ctx_.printers().printers().indexOf(name);
   if (position < 0 || !ctx_.printers().select(position)) {
-    messages().info(kMsgPrinterNotInstalled);
+    messages().info(printerRefusal(name));
     return;
   }
   close();

@@ -9,11 +9,11 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "app/SharedMessages.h"
 #include "exchange/ExchangeMessages.h"
 #include "exchange/accountant/AccountantFile.h"
 #include "exchange/accountant/AccountantMessages.h"
 #include "platform/types/Val.h"
-#include "sales/SalesMessages.h"
 
 namespace orva::exchange {
 
@@ -89,7 +89,7 @@ void trxqem::elabora() {
       withBar([&](const RunStepReport& progress) { return writeAccountantFile(*data, request, path, progress); });
   if (!report(result)) return;
   if (request.kind == AccountantKind::Sales) ws.clisel = result.lastParty;
-  showFinished(sales::kLabelFilePrepared, result, QStringLiteral("###,###,##0.00"));
+  showFinished(kLabelFilePrepared, result, QStringLiteral("###,###,##0.00"));
 }
 
 }  // namespace orva::exchange

@@ -6,13 +6,13 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "app/SharedMessages.h"
 #include "exchange/ExchangeMessages.h"
 #include "exchange/chains/ChainCheck.h"
 #include "exchange/chains/ChainInvoiceFile.h"
 #include "exchange/chains/ChainMessages.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/FormRegistry.h"
-#include "sales/SalesMessages.h"
 
 namespace orva::exchange {
 
@@ -70,7 +70,7 @@ void CodedChainExportForm::elabora() {
   }
   if (!report(result)) return;
   Command3->hide();
-  showFinished(sales::kLabelFilePrepared, result);
+  showFinished(kLabelFilePrepared, result);
 }
 
 void CodedChainExportForm::controllo() {

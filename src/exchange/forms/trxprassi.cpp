@@ -9,9 +9,9 @@
 
 #include "app/Context.h"
 #include "app/DataPath.h"
+#include "app/SharedMessages.h"
 #include "exchange/ExchangeMessages.h"
 #include "platform/db/Database.h"
-#include "sales/SalesMessages.h"
 
 namespace orva::exchange {
 
@@ -100,7 +100,7 @@ void trxprassi::elabora() {
   if (!report(result)) return;
   if (result.lastParty != 0 && chosen != PrassiKind::Purchases) ws.clisel = int32_t(result.lastParty);
   if (result.lastYear != 0) ws.annodoc = result.lastYear;
-  showFinished(sales::kLabelFilePrepared, result, QStringLiteral("###,###,##0.00"));
+  showFinished(kLabelFilePrepared, result, QStringLiteral("###,###,##0.00"));
 }
 
 }  // namespace orva::exchange

@@ -1,9 +1,9 @@
 #include "exchange/forms/trxteamsystem.h"
 
 #include "app/Context.h"
+#include "app/SharedMessages.h"
 #include "exchange/ExchangeMessages.h"
 #include "exchange/TeamSystemExport.h"
-#include "sales/SalesMessages.h"
 
 namespace orva::exchange {
 
@@ -20,7 +20,7 @@ void trxteamsystem::elabora() {
                                   ctx_.drives().toLocal(QStringLiteral("c:\\orva\\traf2000.txt"))};
   const ExportResult result =
       withBar([&](const RunStepReport& progress) { return exportTeamSystem(*data, request, progress); });
-  if (report(result)) showFinished(sales::kLabelFilePrepared, result, QStringLiteral("#,###,##0.00"));
+  if (report(result)) showFinished(kLabelFilePrepared, result, QStringLiteral("#,###,##0.00"));
 }
 
 }  // namespace orva::exchange

@@ -8,11 +8,11 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "app/SharedMessages.h"
 #include "exchange/imports/ImportMessages.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/RunningBar.h"
 #include "platform/format/ItalianNumber.h"
-#include "sales/SalesMessages.h"
 
 namespace orva::exchange {
 

@@ -19,7 +19,6 @@
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/RunningBar.h"
 #include "platform/types/Val.h"
-#include "sales/deferred/DeferredMessages.h"
 
 namespace orva::exchange {
 
@@ -140,7 +139,7 @@ bool lis03::runRepair(const QString& status, const RepairWork& work) {
   using Outcome = MaintenanceRun::Outcome;
   switch (run.outcome) {
     case Outcome::Done:
-      Label3->setText(sales::kStatusDeferredDone);
+      Label3->setText(kStatusRunDone);
       if (!run.kept.isEmpty()) messages().info(keptRowsText(run.kept));
       return true;
     case Outcome::Refused:
@@ -192,7 +191,7 @@ void lis03::barcode() {
     return;
   }
   Command1->hide();
-  Label3->setText(sales::kStatusDeferredDone);
+  Label3->setText(kStatusRunDone);
   if (!result.setAside.isEmpty()) messages().info(kMsgEanSetAside.arg(result.setAside.join(u'\n')));
 }
 

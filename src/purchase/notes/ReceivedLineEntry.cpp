@@ -1,13 +1,13 @@
 #include "purchase/notes/ReceivedLineEntry.h"
 
 #include "app/SharedMessages.h"
+#include "documents/DocumentMessages.h"
 #include "documents/PurchaseLine.h"
 #include "platform/PlatformMessages.h"
 #include "platform/db/Database.h"
 #include "purchase/counterinvoices/ReceiptMessages.h"
 #include "purchase/orders/SupplierLineItem.h"
 #include "purchase/orders/SupplierLineWrite.h"
-#include "sales/counter/CounterSaleMessages.h"
 
 namespace orva::purchase {
 
@@ -16,7 +16,7 @@ QString receivedEntryMessage(const ReceivedEntryResult& result, ReceivedDocument
   switch (result.outcome) {
     case O::Written: return {};
     case O::NotNumeric: return lineCostMessage({result.box, result.fault});
-    case O::ZeroOrdered: return sales::kMsgCounterOrderedZero;
+    case O::ZeroOrdered: return documents::kMsgOrderedZero;
     case O::WrongVat: return kMsgVatCodeWrong;
     case O::UnknownItem: return kMsgUnknownItem;
     case O::ItemsDiffer: return kMsgItemsDiffer;

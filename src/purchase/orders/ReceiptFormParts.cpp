@@ -30,19 +30,19 @@ ReasonBox::ReasonBox(Form& form, const char* name) : box_(form.make<QComboBox>(Q
 
 void ReasonBox::load(Context& ctx) {
   db::Database* data = ctx.dataDb();
-  reasons_ = data ? sales::transportCodes(*data, sales::TransportTable::Reason) : QList<sales::TransportCode>();
+  reasons_ = data ? transportCodes(*data, TransportTable::Reason) : QList<TransportCode>();
   box_->clear();
-  for (const sales::TransportCode& r : reasons_) box_->addItem(r.description, r.code);
+  for (const TransportCode& r : reasons_) box_->addItem(r.description, r.code);
   description_.clear();
   box_->setCurrentIndex(-1);
-  if (const auto proposed = sales::findTransportCode(reasons_, receipt_form_parts::kProposedReason)) {
+  if (const auto proposed = findTransportCode(reasons_, receipt_form_parts::kProposedReason)) {
     box_->setCurrentIndex(box_->findData(proposed->code));
     description_ = proposed->description;
   }
 }
 
 void ReasonBox::chosen(int row) {
-  if (const auto r = sales::findTransportCode(reasons_, box_->itemData(row).toInt())) description_ = r->description;
+  if (const auto r = findTransportCode(reasons_, box_->itemData(row).toInt())) description_ = r->description;
 }
 
 QGroupBox* numberFrame(QWidget* parent, const QString& title, const QList<HeaderItem>& items) {

@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "documentforms/DocumentFormParts.h"
+#include "documentforms/NoteTransportCodes.h"
 #include "platform/types/Currency.h"
 #include "purchase/counterinvoices/CounterInvoiceFromOrder.h"
-#include "sales/deliverynotes/NoteTransportCodes.h"
 
 class QComboBox;
 class QGridLayout;
@@ -37,7 +37,7 @@ class ReasonBox {
  private:
   void chosen(int row);
   QComboBox* box_;
-  QList<sales::TransportCode> reasons_;
+  QList<TransportCode> reasons_;
   QString description_;
 };
 

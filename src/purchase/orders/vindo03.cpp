@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "app/SharedMessages.h"
 #include "documentforms/DocumentFormParts.h"
 #include "documents/SupplierOrders.h"
 #include "master/customers/CustomerRecord.h"
@@ -24,7 +25,6 @@
 #include "platform/forms/FormButtons.h"
 #include "purchase/orders/SupplierOrderPrintOpening.h"
 #include "purchase/orders/SupplierOrderMessages.h"
-#include "sales/SalesMessages.h"
 
 namespace orva::purchase {
 
@@ -262,7 +262,7 @@ bool vindo03::f3Pressed(QWidget* field) {
   if (field == codsedw) {
     if (const std::optional<int32_t> customer = vindo03_detail::codeIn(codcliw)) ws.clisel = *customer;
     if (ws.clisel == 0) {
-      messages().critical(sales::kMsgNoCustomerChosen);
+      messages().critical(kMsgNoCustomerChosen);
       return true;
     }
     registerLookups();

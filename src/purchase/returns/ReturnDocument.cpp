@@ -1,12 +1,15 @@
 #include "purchase/returns/ReturnDocument.h"
 
+#include "documents/AmountMessages.h"
 #include "documents/DocumentHeader.h"
+#include "documents/DocumentMessages.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
 #include "documents/LineWriter.h"
 #include "documents/NumberedHeader.h"
 #include "documents/Numbering.h"
+#include "documents/NumberingMessages.h"
 #include "documents/TypedVatCode.h"
 #include "master/suppliers/SupplierStore.h"
 #include "platform/db/Database.h"
@@ -15,9 +18,6 @@
 #include "platform/format/ItalianNumber.h"
 #include "platform/PlatformMessages.h"
 #include "purchase/returns/ReturnMessages.h"
-#include "sales/SalesMessages.h"
-#include "sales/invoices/InvoiceMessages.h"
-#include "sales/orders/OrderMessages.h"
 
 namespace orva::purchase {
 
@@ -99,23 +99,23 @@ ReturnHeaderOutcome saveReturnHeader(db::Database& data, const ReturnHeader& h) 
 }
 
 documents::LineRefusal returnLineRefusal(const ReturnLineResult& r) {
-  using sales::kMsgZeroQuantity;
+  using documents::kMsgZeroQuantity;
   switch (r.outcome) {
     case ReturnLineOutcome::Written: return {};
     case ReturnLineOutcome::ZeroQuantity: return {kMsgZeroQuantity, false, QStringLiteral("quanw")};
     case ReturnLineOutcome::BadAmount: return documents::amountRefusal(*r.amount);
-    case ReturnLineOutcome::NoSupplier: return {sales::kMsgNoCustomer, false, QStringLiteral("codforw")};
+    case ReturnLineOutcome::NoSupplier: return {documents::kMsgNoCustomer, false, QStringLiteral("codforw")};
     case ReturnLineOutcome::BadDate: return {kMsgBadDate, true, QStringLiteral("dataw")};
     case ReturnLineOutcome::UnknownItem: return {kMsgUnknownItem, false, {}};
-    case ReturnLineOutcome::UnknownVat: return {sales::kMsgUnknownVat, false, QStringLiteral("ivaw")};
+    case ReturnLineOutcome::UnknownVat: return {documents::kMsgUnknownVat, false, QStringLiteral("ivaw")};
     case ReturnLineOutcome::TooManyVatCodes:
       return {kMsgReturnEighthVatCode.arg(r.vatCode.trimmed()), false, QStringLiteral("ivaw")};
     case ReturnLineOutcome::ZeroNumber: return {documents::kMsgInvoiceZeroNumber, false, QStringLiteral("numerw")};
     case ReturnLineOutcome::ZeroYear: return {documents::kMsgYearZero, false, {}};
-    case ReturnLineOutcome::NumberUsed: return {sales::kMsgOrderNumberExists, false, QStringLiteral("numerw")};
-    case ReturnLineOutcome::TooManyLines: return {sales::kMsgTooManyLines, false, {}};
-    case ReturnLineOutcome::OutOfRange: return {sales::kMsgAmountOutOfRange, false, {}};
-    case ReturnLineOutcome::ChangedMeanwhile: return {sales::kMsgLineChangedMeanwhile, false, {}};
+    case ReturnLineOutcome::NumberUsed: return {documents::kMsgOrderNumberExists, false, QStringLiteral("numerw")};
+    case ReturnLineOutcome::TooManyLines: return {documents::kMsgTooManyLines, false, {}};
+    case ReturnLineOutcome::OutOfRange: return {documents::kMsgAmountOutOfRange, false, {}};
+    case ReturnLineOutcome::ChangedMeanwhile: return {documents::kMsgLineChangedMeanwhile, false, {}};
     case ReturnLineOutcome::Failed: return {kMsgReturnWriteFailed, false, {}};
   }
   return {};
@@ -293,7 +293,7 @@ ReturnRegistration registerReturnPaid(db::Database& data, const documents::Docum
                                       const QDate& today) {
   DocumentStore returns(data, kSupplierReturns);
   ReturnRegistration result;
-  sales::Collection c;
+  documents::Collection c;
   {
     const std::optional<db::Recordset> header = returns.header(key);
     if (!header) {
@@ -320,7 +320,7 @@ ReturnRegistration registerReturnPaid(db::Database& data, const documents::Docum
   if (!c.documentDate.isValid()) c.documentDate = today;
   db::Transaction tx(data);
   if (!returns.saveHeader(key, FieldValues().set(QStringLiteral("regis"), QStringLiteral("R")))) return result;
-  const std::optional<sales::CollectionCodes> codes = sales::writeCollection(data, c);
+  const std::optional<documents::CollectionCodes> codes = documents::writeCollection(data, c);
   if (!codes || !tx.commit()) return result;
   result.change = ReturnChange::Done;
   result.codes = *codes;

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "documents/CollectionRows.h"
 #include "documents/DocumentTables.h"
 #include "documents/LineWrite.h"
 #include "documents/TypedAmounts.h"
 #include "documents/VatBreakdown.h"
-#include "sales/duedates/CollectionRows.h"
 
 namespace orva::db {
 class Database;
@@ -129,7 +129,7 @@ ReturnChange deleteReturn(db::Database& data, const documents::DocumentKey& key)
 // Missing; one already marked (a Null mark too) is AlreadyRegistered.
 struct ReturnRegistration {
   ReturnChange change = ReturnChange::Failed;
-  sales::CollectionCodes codes;
+  documents::CollectionCodes codes;
   Currency amount;  // what the rows carry
   QDate date;       // the return's date
 };

@@ -26,11 +26,11 @@ bool isNumber(const QString& text) { return !text.trimmed().isEmpty() && parseTy
 
 }  // namespace return_transport
 
-std::optional<sales::NoteTransport> storedReturnTransport(db::Database& data, const documents::DocumentKey& key) {
+std::optional<NoteTransport> storedReturnTransport(db::Database& data, const documents::DocumentKey& key) {
   using namespace return_transport;
   const std::optional<db::Recordset> h = documents::DocumentStore(data, documents::kSupplierReturns).header(key);
   if (!h) return std::nullopt;
-  sales::NoteTransport t;
+  NoteTransport t;
   t.documentDate = storedDate(*h, "dataor");
   t.exitDate = storedDate(*h, "dataus");
   t.exitTime = storedText(*h, "oraus");
@@ -46,11 +46,11 @@ std::optional<sales::NoteTransport> storedReturnTransport(db::Database& data, co
 }
 
 ReturnTransportOutcome saveReturnTransport(db::Database& data, const documents::DocumentKey& key,
-                                           const sales::NoteTransport& t) {
+                                           const NoteTransport& t) {
   using return_transport::isNumber;
   if (!parseDate(t.documentDate.trimmed()) || !parseDate(t.exitDate.trimmed())) return ReturnTransportOutcome::BadDate;
   if (!isNumber(t.weight) || !isNumber(t.parcels) || !isNumber(t.charges)) return ReturnTransportOutcome::NotNumeric;
-  const std::optional<documents::FieldValues> read = sales::transportFields(t);
+  const std::optional<documents::FieldValues> read = transportFields(t);
   if (!read) return ReturnTransportOutcome::NotNumeric;
   // The sales note's own note date is not a field of a return.
   documents::FieldValues fields;

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "documentforms/NoteTransport.h"
 #include "documents/DocumentTables.h"
-#include "sales/deliverynotes/NoteTransport.h"
 
 namespace orva::db {
 class Database;
@@ -16,7 +16,7 @@ namespace orva::purchase {
 
 // What the return's header holds of them, every box as its text (an empty
 // field an empty text); none when the return has no header.
-std::optional<sales::NoteTransport> storedReturnTransport(db::Database& data, const documents::DocumentKey& key);
+std::optional<NoteTransport> storedReturnTransport(db::Database& data, const documents::DocumentKey& key);
 
 enum class ReturnTransportOutcome {
   Saved,
@@ -31,6 +31,6 @@ enum class ReturnTransportOutcome {
 // `numfa`, `datafa`: the return's own); one transaction. Nothing is written
 // after a refusal.
 ReturnTransportOutcome saveReturnTransport(db::Database& data, const documents::DocumentKey& key,
-                                           const sales::NoteTransport& transport);
+                                           const NoteTransport& transport);
 
 }  // namespace orva::purchase

@@ -45,8 +45,8 @@ void bol02b::onLoad() {
   }
   fillLists();
   const documents::DocumentKey key{ws.codsoc, ws.annolav, ws.nrdoc, ws.numsel.trimmed()};
-  const std::optional<sales::NoteTransport> stored = data ? storedReturnTransport(*data, key) : std::nullopt;
-  const sales::NoteTransport t = stored.value_or(sales::NoteTransport{});
+  const std::optional<NoteTransport> stored = data ? storedReturnTransport(*data, key) : std::nullopt;
+  const NoteTransport t = stored.value_or(NoteTransport{});
   data1w->setText(t.documentDate);
   data2w->setText(t.exitDate.isEmpty() ? formatDate(ctx_.clock().today().addDays(1)) : t.exitDate);
   oraw->setText(t.exitTime.isEmpty() ? shortTimeText() : t.exitTime);
@@ -54,14 +54,14 @@ void bol02b::onLoad() {
   pesow->setText(t.weight);
   spesew->setText(t.charges);
   notew->setText(t.notes);
-  if (t.aspect.isEmpty()) showDefault(DBCombo1, sales::TransportTable::Aspect);
+  if (t.aspect.isEmpty()) showDefault(DBCombo1, TransportTable::Aspect);
   else showText(DBCombo1, t.aspect);
-  if (t.carriage.isEmpty()) showDefault(DBCombo2, sales::TransportTable::Carriage);
+  if (t.carriage.isEmpty()) showDefault(DBCombo2, TransportTable::Carriage);
   else showText(DBCombo2, t.carriage);
-  if (t.carriedBy.isEmpty()) showCode(DBCombo3, sales::TransportTable::CarriedBy, 2);
+  if (t.carriedBy.isEmpty()) showCode(DBCombo3, TransportTable::CarriedBy, 2);
   else showText(DBCombo3, t.carriedBy);
   if (t.reason.isEmpty()) {
-    showCode(DBCombo4, sales::TransportTable::Reason, bol02b_dialog::defaultReasonCode(ws.docsel.str()));
+    showCode(DBCombo4, TransportTable::Reason, bol02b_dialog::defaultReasonCode(ws.docsel.str()));
   } else {
     showText(DBCombo4, t.reason);
   }

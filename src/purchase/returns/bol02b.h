@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sales/deliverynotes/NoteTransportDialog.h"
+#include "documentforms/NoteTransportDialog.h"
 
 namespace orva {
 
@@ -15,7 +15,7 @@ namespace purchase {
 // 2 for "DDTRESFOR", code 1 otherwise, carriage 1, carrier 2, aspect 1);
 // "Stampa" checks every box first, stores them and hands the return to the
 // document print form; the closing button stores nothing.
-class bol02b : public sales::NoteTransportDialog {
+class bol02b : public NoteTransportDialog {
  public:
   explicit bol02b(Context& ctx);
 

@@ -10,7 +10,10 @@
 #include "app/Context.h"
 #include "app/SharedMessages.h"
 #include "app/company/DocumentTypes.h"
+#include "documents/AmountMessages.h"
+#include "documents/DocumentMessages.h"
 #include "documents/DocumentStore.h"
+#include "documents/NumberingMessages.h"
 #include "master/lookup/CallerRegister.h"
 #include "master/suppliers/SupplierCallers.h"
 #include "master/supplieragents/SupplierPriceLists.h"
@@ -23,9 +26,6 @@
 #include "platform/forms/QueryGrid.h"
 #include "purchase/returns/ReturnDocument.h"
 #include "purchase/returns/ReturnMessages.h"
-#include "sales/SalesMessages.h"
-#include "sales/invoices/InvoiceMessages.h"
-#include "sales/orders/OrderMessages.h"
 
 namespace orva::purchase {
 
@@ -99,10 +99,10 @@ const ReturnedGoodsKind kSupplierReturn{
     .refreshedList = "fat06",
     .writeFailed = &kMsgReturnWriteFailed,
     .notSavedYet = &kMsgReturnNotSavedYet,
-    .alreadyRegistered = &sales::kMsgSaleAlreadyRegistered,
-    .outOfRange = &sales::kMsgAmountOutOfRange,
-    .deleteQuestion = &sales::kAskDeleteInvoice,
-    .deleteTitle = &sales::kTitleDeleteInvoice,
+    .alreadyRegistered = &documents::kMsgSaleAlreadyRegistered,
+    .outOfRange = &documents::kMsgAmountOutOfRange,
+    .deleteQuestion = &documents::kAskDeleteInvoice,
+    .deleteTitle = &documents::kTitleDeleteInvoice,
     .vatSummaryIncomplete = nullptr,
 };
 
@@ -231,7 +231,7 @@ bool fat07::creot() {
     case ReturnHeaderOutcome::ZeroNumber: messages().critical(documents::kMsgInvoiceZeroNumber); return false;
     case ReturnHeaderOutcome::ZeroYear: messages().critical(documents::kMsgYearZero); return false;
     case ReturnHeaderOutcome::NumberUsed:
-      messages().critical(sales::kMsgOrderNumberExists);
+      messages().critical(documents::kMsgOrderNumberExists);
       numerw->setFocus();
       return false;
     case ReturnHeaderOutcome::Failed: break;

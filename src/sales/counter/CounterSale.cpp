@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "documents/CollectionRows.h"
 #include "documents/DocumentHeader.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentStates.h"
@@ -14,7 +15,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianNumber.h"
 #include "sales/counter/CounterSaleMessages.h"
-#include "sales/duedates/CollectionRows.h"
 
 namespace orva::sales {
 
@@ -296,7 +296,7 @@ RegisterOutcome registerCounterSale(db::Database& data, const CounterSale& sale,
                                         .set(QStringLiteral("regis"), QStringLiteral("R"))
                                         .set(QStringLiteral("tipopag"), cash.leftJustified(25, u' '))))
     return RegisterOutcome::Failed;
-  FirstNoteRow row;
+  documents::FirstNoteRow row;
   row.company = sale.company;
   row.payment = 0;
   row.category = 0;
@@ -305,7 +305,7 @@ RegisterOutcome registerCounterSale(db::Database& data, const CounterSale& sale,
   row.amount = *amount;
   row.kind = QString();
   row.note = cash;
-  if (!writeFirstNoteRow(data, row)) return RegisterOutcome::Failed;
+  if (!documents::writeFirstNoteRow(data, row)) return RegisterOutcome::Failed;
   return tx.commit() ? RegisterOutcome::Registered : RegisterOutcome::Failed;
 }
 

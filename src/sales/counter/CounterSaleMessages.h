@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "documents/DocumentMessages.h"
 #include "sales/SalesMessages.h"
 
 namespace orva::sales {
@@ -41,7 +42,7 @@ inline const QString kMsgCounterReceiptFailed =
 
 // Line change.
 inline const QString kMsgCounterZeroQuantity = QStringLiteral("ATTENZIONE !!!! La Quantità inserita è zero ...");
-inline const QString kMsgCounterOrderedZero = QStringLiteral("ATTENZIONE !!!! La Quantità ordinata è zero ...");
+using documents::kMsgOrderedZero;
 
 // Lists and closing.
 inline const QString kMsgCounterChooseSale = QStringLiteral("Attenzione!    Devi prima selezionere una Vendita");

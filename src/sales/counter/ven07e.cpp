@@ -70,7 +70,7 @@ bool ven07e::carica() {
   if (refuseAmount(*this, refusal, refusal ? boxes[int(refusal->box)] : nullptr)) return false;
   const std::optional<Currency> quantity = parseTypedAmount(quanciw->text());
   if (!quantity || quantity->isZero()) {
-    messages().critical(quanciw->text().trimmed().isEmpty() ? kMsgCounterOrderedZero : kMsgCounterZeroQuantity);
+    messages().critical(quanciw->text().trimmed().isEmpty() ? kMsgOrderedZero : kMsgCounterZeroQuantity);
     return false;
   }
   const std::optional<Currency> price = parseTypedAmount(prezzow->text());

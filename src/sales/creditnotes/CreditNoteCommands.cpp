@@ -65,7 +65,7 @@ CreditNoteCollection registerCreditNoteCollection(db::Database& data, const docu
                                                   int32_t payment, int clerk, const QDate& today) {
   DocumentStore notes(data, documents::kInvoices);
   CreditNoteCollection result;
-  Collection c;
+  documents::Collection c;
   {
     const std::optional<db::Recordset> header = notes.header(key);
     if (!header) {
@@ -92,7 +92,7 @@ CreditNoteCollection registerCreditNoteCollection(db::Database& data, const docu
   db::Transaction tx(data);
   if (!notes.saveHeader(key, documents::FieldValues().set(QStringLiteral("regis"), QStringLiteral("R"))))
     return result;
-  const std::optional<CollectionCodes> codes = writeCollection(data, c);
+  const std::optional<documents::CollectionCodes> codes = documents::writeCollection(data, c);
   if (!codes || !tx.commit()) return result;
   result.change = CreditNoteChange::Done;
   result.codes = *codes;

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "documents/CollectionRows.h"
 #include "documents/DocumentTables.h"
 #include "sales/creditnotes/CreditNoteLineWrite.h"
-#include "sales/duedates/CollectionRows.h"
 
 namespace orva::db {
 class Database;
@@ -35,7 +35,7 @@ CreditNoteChange deleteCreditNote(db::Database& data, const documents::DocumentK
 // note's total, date and number, as money going out; one transaction.
 struct CreditNoteCollection {
   CreditNoteChange change = CreditNoteChange::Failed;
-  CollectionCodes codes;
+  documents::CollectionCodes codes;
 };
 CreditNoteCollection registerCreditNoteCollection(db::Database& data, const documents::DocumentKey& key,
                                                   int32_t payment, int clerk, const QDate& today);

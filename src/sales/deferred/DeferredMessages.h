@@ -62,7 +62,6 @@ inline const QString kMsgDeferredCancelled =
 inline const QString kStatusDeferredChecking = QStringLiteral("Controllo DDT .....");
 inline const QString kStatusDeferredChecked = QStringLiteral("Controllo DDT ...OK");
 inline const QString kStatusDeferredWriting = QStringLiteral("Creo Fatture ...");
-inline const QString kStatusDeferredDone = QStringLiteral("Elaborazione terminata ...");
 inline const QString kStatusDeferredWaiting = QStringLiteral("Attendere prego ....");
 
 }  // namespace orva::sales

@@ -518,7 +518,7 @@ void bol03::showRunEnd(const DeferredRunResult& result) {
   Command3->show();
   const QString print = printForm();
   Command3->setEnabled(!print.isEmpty() && forms().has(print));
-  Label10->setText(kStatusDeferredDone);
+  Label10->setText(kStatusRunDone);
   Label10->show();
   Label12->setText(result.invoices == 0
                        ? QStringLiteral("Nessuna fattura creata.")

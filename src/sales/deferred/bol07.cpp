@@ -10,12 +10,12 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "documentforms/DocumentPick.h"
+#include "documentforms/ListFormParts.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
-#include "sales/lists/DocumentPick.h"
-#include "sales/lists/ListFormParts.h"
 
 namespace orva::sales {
 

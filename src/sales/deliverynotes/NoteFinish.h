@@ -2,8 +2,8 @@
 
 #include <QString>
 
+#include "documentforms/NoteTransport.h"
 #include "documents/DocumentTables.h"
-#include "sales/deliverynotes/NoteTransport.h"
 
 namespace orva::db {
 class Database;

@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "sales/deliverynotes/NoteTransport.h"
+#include "documentforms/NoteTransport.h"
 
 namespace orva::db {
 class Database;

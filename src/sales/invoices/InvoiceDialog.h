@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sales/deliverynotes/NoteTransportDialog.h"
+#include "documentforms/NoteTransportDialog.h"
 #include "sales/invoices/InvoiceRuns.h"
 
 class QPlainTextEdit;

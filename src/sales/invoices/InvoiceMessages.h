@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "documents/DocumentMessages.h"
 #include "documents/NumberingMessages.h"
 #include "sales/SalesMessages.h"
 #include "app/SharedMessages.h"
@@ -55,8 +56,7 @@ inline const QString kMsgTooManyVatCodes = QStringLiteral(
     "ATTENZIONE !!!! Il documento ha già sette codici Iva diversi: la riga non può essere inserita ...");
 inline const QString kMsgVatSummaryIncomplete = QStringLiteral(
     "ATTENZIONE !!!! Il documento ha più di sette codici Iva: le righe del codice %1 non sono nel riepilogo ...");
-inline const QString kMsgTooManyLines =
-    QStringLiteral("ATTENZIONE !!!! Il documento ha raggiunto il numero massimo di righe ...");
+using documents::kMsgTooManyLines;
 
 // Commands.
 inline const QString kAskAnnul = QStringLiteral("Attenzione  !!  Sei sicuro di voler Annullare questa Fattura ?");
@@ -69,9 +69,8 @@ inline const QString kTitleBlock = QStringLiteral("Blocca/Sblocca Fattura");
 inline const QString kMsgUnblocked = QStringLiteral("La Fattura è stata Sbloccata ");
 inline const QString kMsgBlocked = QStringLiteral("* * * LA FATTURA E' STATA BLOCCATA  * * *");
 inline const QString kMsgNotSavedYet = QStringLiteral("ATTENZIONE !!!! La fattura non è ancora stata registrata ...");
-inline const QString kAskDeleteInvoice =
-    QStringLiteral("Attenzione  !!  Sei sicuro di voler Cancellare questa Fattura ?");
-inline const QString kTitleDeleteInvoice = QStringLiteral("Cancellazione Fattura");
+using documents::kAskDeleteInvoice;
+using documents::kTitleDeleteInvoice;
 // The second question before annulling or deleting an invoice locked for accounting.
 inline const QString kAskLockedGoOn = QStringLiteral(
     "ATTENZIONE !!!! La fattura è bloccata perchè già trasmessa in Contabilità. Vuoi proseguire ugualmente ?");

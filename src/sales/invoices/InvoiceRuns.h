@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "documentforms/NoteTransport.h"
 #include "documents/DocumentTables.h"
 #include "documents/FieldValues.h"
 #include "documents/VatBreakdown.h"
 #include "platform/types/Currency.h"
-#include "sales/deliverynotes/NoteTransport.h"
 
 namespace orva::db {
 class Database;

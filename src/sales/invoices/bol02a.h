@@ -1,8 +1,8 @@
 #pragma once
 
+#include "documentforms/NoteTransportDialog.h"
 #include "documents/DocumentTables.h"
 #include "platform/types/Currency.h"
-#include "sales/deliverynotes/NoteTransportDialog.h"
 
 class QComboBox;
 class QLineEdit;

@@ -9,7 +9,9 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "documentforms/DocumentPick.h"
 #include "documentforms/ListAmountTexts.h"
+#include "documentforms/ListFormParts.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/format/ItalianDate.h"
@@ -17,8 +19,6 @@
 #include "print/ListingDocument.h"
 #include "print/layouts/ListLayouts.h"
 #include "sales/SalesMessages.h"
-#include "sales/lists/DocumentPick.h"
-#include "sales/lists/ListFormParts.h"
 #include "sales/lists/WorkTableRuns.h"
 
 namespace orva::sales {

@@ -12,6 +12,7 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
+#include "documentforms/ListFormParts.h"
 #include "master/agents/AgentLookup.h"
 #include "master/agents/AgentStore.h"
 #include "master/customers/CustomerRecord.h"
@@ -22,7 +23,6 @@
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/RunningBar.h"
 #include "sales/SalesMessages.h"
-#include "sales/lists/ListFormParts.h"
 
 namespace orva::sales {
 

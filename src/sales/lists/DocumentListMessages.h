@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "app/SharedMessages.h"
+#include "documents/DocumentMessages.h"
 #include "sales/SalesMessages.h"
 
 namespace orva::sales {
@@ -10,15 +11,15 @@ namespace orva::sales {
 // The sentences of the document lists and checks of this folder.
 
 // A pick names no document that exists (every list that opens one).
-inline const QString kMsgPickedDocumentMissing =
-    QStringLiteral("ATTENZIONE !!!! Il documento non esiste in archivio ...");
+using documents::kMsgPickedDocumentMissing;
 // The sales movements list (bol06): a row opened that names no document.
 inline const QString kMsgChooseDocumentFirst =
     QStringLiteral("Attenzione!    Devi prima selezionere un Documento");
 
-// The movements selection (FIL01).
-inline const QString kMsgMovementItemMissing = QStringLiteral("Articolo non esiste in archivio !!!");
-// The selection found nothing: said by the statistics too.
+// The movements selection (FIL01): an item that is not on file, and a
+// selection that found nothing (said by the purchase search and the
+// statistics too).
+using orva::kMsgMovementItemMissing;
 using orva::kMsgNoMovementsFound;
 
 // The documents to print (fil03); the missing ones' numbers follow the

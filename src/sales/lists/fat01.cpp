@@ -8,7 +8,9 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "documentforms/DocumentPick.h"
 #include "documentforms/ListAmountTexts.h"
+#include "documentforms/ListFormParts.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
@@ -16,8 +18,6 @@
 #include "print/layouts/ListLayouts.h"
 #include "sales/SalesMessages.h"
 #include "sales/invoices/InvoicePrintForm.h"
-#include "sales/lists/DocumentPick.h"
-#include "sales/lists/ListFormParts.h"
 
 namespace orva::sales {
 

@@ -7,6 +7,8 @@
 #include <QTableView>
 
 #include "app/Context.h"
+#include "documentforms/DocumentPick.h"
+#include "documentforms/ListFormParts.h"
 #include "documents/DocumentStore.h"
 #include "documents/SingleDocumentPrint.h"
 #include "platform/forms/FormButtons.h"
@@ -14,8 +16,6 @@
 #include "platform/forms/RunningBar.h"
 #include "print/layouts/ListLayouts.h"
 #include "sales/lists/DocumentListMessages.h"
-#include "sales/lists/DocumentPick.h"
-#include "sales/lists/ListFormParts.h"
 
 namespace orva::sales {
 

@@ -12,6 +12,7 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
+#include "documentforms/ListFormParts.h"
 #include "master/customers/CustomerRecord.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/db/Database.h"
@@ -21,7 +22,6 @@
 #include "platform/types/Val.h"
 #include "sales/lists/DocumentListMessages.h"
 #include "sales/lists/InvoiceList.h"
-#include "sales/lists/ListFormParts.h"
 #include "sales/lists/WorkTableRuns.h"
 
 namespace orva::sales {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "documents/NumberingMessages.h"
 #include "sales/SalesMessages.h"
 
 namespace orva::sales {
@@ -12,7 +13,7 @@ namespace orva::sales {
 
 // Header.
 inline const QString kMsgOrderSuspended = QStringLiteral("ATTENZIONE !!!! Cliente momentaneamente sospeso .......");
-inline const QString kMsgOrderNumberExists = QStringLiteral("ATTENZIONE !!!! Numero Ordine/Bolla immesso  già esiste ...");
+using documents::kMsgOrderNumberExists;
 
 // Lines.
 inline const QString kMsgOrderNoDescription = QStringLiteral("ATTENZIONE !!!! Articolo inesistente .......");

@@ -73,7 +73,7 @@ bool printRouteListing(Context& ctx, const print::DocumentLayout& layout, const 
                        const QString& deviceName) {
   const std::shared_ptr<PrintSurface> surface = ctx.destinations().printer(deviceName);
   if (!surface) {
-    ctx.messages().critical(kMsgPrinterNotInstalled);
+    ctx.messages().critical(printerRefusal(deviceName));
     return false;
   }
   if (!print::printDocument(*surface, layout, doc, print::PrintChoices{false, false, 1})) {

@@ -23,9 +23,10 @@ namespace orva::sales {
 namespace sheet_print {
 
 bool printOn(Context& ctx, const print::DocumentLayout& layout, const print::PrintedDocument& doc, int copies) {
-  const std::shared_ptr<PrintSurface> surface = ctx.destinations().printer(ctx.printers().current());
+  const QString device = ctx.printers().current();
+  const std::shared_ptr<PrintSurface> surface = ctx.destinations().printer(device);
   if (!surface) {
-    ctx.messages().info(kMsgPrinterNotInstalled);
+    ctx.messages().info(printerRefusal(device));
     return false;
   }
   print::PrintChoices choices;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "documentforms/NoteTransportDialog.h"
 #include "platform/types/Currency.h"
-#include "sales/deliverynotes/NoteTransportDialog.h"
 #include "sales/sheets/SheetInvoice.h"
 
 class QComboBox;

@@ -151,7 +151,7 @@ void prt12::stampa() {
   }
   const std::shared_ptr<PrintSurface> surface = ctx_.destinations().printer(ctx_.printers().current());
   if (!surface) {
-    messages().info(kMsgPrinterNotInstalled);
+    messages().info(printerRefusal(ctx_.printers().current()));
     return;
   }
   db::Database* data = ctx_.dataDb();

@@ -1,9 +1,9 @@
-#include "sales/duedates/CollectionRows.h"
+#include "documents/CollectionRows.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
-namespace orva::sales {
+namespace orva::documents {
 
 namespace collection_rows {
 
@@ -104,4 +104,4 @@ std::optional<CollectionCodes> writeCollection(db::Database& data, const Collect
   return codes;
 }
 
-}  // namespace orva::sales
+}  // namespace orva::documents

@@ -1,4 +1,4 @@
-#include "sales/lists/ListFormParts.h"
+#include "documentforms/ListFormParts.h"
 
 #include "documentforms/DocumentSelection.h"
 #include "platform/format/ItalianNumber.h"
@@ -13,15 +13,15 @@
 #include <algorithm>
 #include <limits>
 
+#include "documentforms/DocumentPick.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/types/Currency.h"
 #include "platform/types/Val.h"
-#include "sales/lists/DocumentPick.h"
 
-namespace orva::sales {
+namespace orva {
 
 QGroupBox* documentRangeFrame(QWidget* parent, QLineEdit* numdaw, QLineEdit* numaaw, QLineEdit* data1w,
                               QLineEdit* data2w, QComboBox* type) {
@@ -121,10 +121,10 @@ void tellPick(Form& form, PickResult result, const QString& notChosen) {
     case PickResult::NotChosen:
       form.messages().show({notChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
       break;
-    case PickResult::Missing: form.messages().critical(kMsgPickedDocumentMissing); break;
+    case PickResult::Missing: form.messages().critical(documents::kMsgPickedDocumentMissing); break;
     case PickResult::Opened:
     case PickResult::NoForm: break;
   }
 }
 
-}  // namespace orva::sales
+}  // namespace orva

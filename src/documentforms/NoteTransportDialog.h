@@ -3,9 +3,9 @@
 #include <QList>
 #include <cstdint>
 
+#include "documentforms/NoteTransport.h"
+#include "documentforms/NoteTransportCodes.h"
 #include "platform/forms/Form.h"
-#include "sales/deliverynotes/NoteTransport.h"
-#include "sales/deliverynotes/NoteTransportCodes.h"
 
 class QComboBox;
 class QGridLayout;
@@ -16,8 +16,6 @@ class QPushButton;
 namespace orva {
 
 class Context;
-
-namespace sales {
 
 // What the two delivery-note dialogs share: the note's year and number, the
 // transport boxes with their four code-table lists, the light-green field
@@ -122,5 +120,4 @@ class NoteTransportDialog : public Form {
   QWidget* copiesLabel_ = nullptr;
 };
 
-}  // namespace sales
 }  // namespace orva

@@ -9,7 +9,7 @@ namespace orva::documents {
 class VatRates;
 }
 
-namespace orva::sales {
+namespace orva {
 
 // The transport data of a delivery note as the two delivery-note dialogs
 // show it: every box as its text.
@@ -45,4 +45,4 @@ void addExpensesVat(documents::FieldValues& fields, const documents::VatRates& r
 // descriptions; the notes store descriptions of 25 characters.
 inline QString transportText(const QString& text) { return text.leftJustified(25, u' ', true); }
 
-}  // namespace orva::sales
+}  // namespace orva

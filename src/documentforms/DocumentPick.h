@@ -4,17 +4,14 @@
 #include <QString>
 #include <cstdint>
 
-// kMsgPickedDocumentMissing: what a list says when a pick is Missing.
-#include "sales/lists/DocumentListMessages.h"
+// documents::kMsgPickedDocumentMissing: what a list says when a pick is Missing.
+#include "documents/DocumentMessages.h"
 
 namespace orva {
 class Context;
 namespace db {
 class Database;
 }
-}  // namespace orva
-
-namespace orva::sales {
 
 // A document picked in a list or check: its type, year, number and series
 // as the row shows them.
@@ -50,4 +47,4 @@ enum class PickResult {
 // still open only comes to the front with the document it shows.
 PickResult openPickedDocument(Context& ctx, const PickedDocument& doc);
 
-}  // namespace orva::sales
+}  // namespace orva

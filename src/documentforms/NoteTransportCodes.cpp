@@ -1,9 +1,9 @@
-#include "sales/deliverynotes/NoteTransportCodes.h"
+#include "documentforms/NoteTransportCodes.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
-namespace orva::sales {
+namespace orva {
 
 namespace transport_codes {
 
@@ -53,4 +53,4 @@ std::optional<QString> reasonMark(db::Database& data, const QString& description
   return rs.text(QStringLiteral("gestio"));
 }
 
-}  // namespace orva::sales
+}  // namespace orva

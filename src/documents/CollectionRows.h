@@ -11,7 +11,7 @@ namespace orva::db {
 class Database;
 }
 
-namespace orva::sales {
+namespace orva::documents {
 
 // A collection registered for a document: one due-date row already paid in
 // `scadenze` and one cash row in `pnota` that names it.
@@ -65,4 +65,4 @@ std::optional<int32_t> writeFirstNoteRow(db::Database& data, const FirstNoteRow&
 // the store refused.
 std::optional<CollectionCodes> writeCollection(db::Database& data, const Collection& collection);
 
-}  // namespace orva::sales
+}  // namespace orva::documents

@@ -1,4 +1,4 @@
-#include "sales/lists/DocumentPick.h"
+#include "documentforms/DocumentPick.h"
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
@@ -7,7 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/forms/FormRegistry.h"
 
-namespace orva::sales {
+namespace orva {
 
 DocumentKind documentKind(db::Database& data, const QString& type) {
   const std::optional<app::DocumentType> t = app::readDocumentType(data, type.trimmed());
@@ -74,4 +74,4 @@ PickResult openPickedDocument(Context& ctx, const PickedDocument& doc) {
   return PickResult::Opened;
 }
 
-}  // namespace orva::sales
+}  // namespace orva

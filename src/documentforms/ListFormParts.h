@@ -20,9 +20,6 @@ namespace orva {
 class Currency;
 class GridModel;
 class Form;
-}  // namespace orva
-
-namespace orva::sales {
 
 struct PickedDocument;
 enum class PickResult;
@@ -77,4 +74,4 @@ PickedDocument pickedRow(const GridModel& model, int row, const RowColumns& colu
 // is gone; nothing for a type that has no entry form.
 void tellPick(Form& form, PickResult result, const QString& notChosen);
 
-}  // namespace orva::sales
+}  // namespace orva

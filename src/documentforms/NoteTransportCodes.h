@@ -8,7 +8,7 @@ namespace orva::db {
 class Database;
 }
 
-namespace orva::sales {
+namespace orva {
 
 // The code tables the delivery-note dialogs offer in their transport boxes.
 enum class TransportTable {
@@ -41,4 +41,4 @@ std::optional<TransportCode> defaultTransportRow(const QList<TransportCode>& cod
 // notes keep the description, not the code); none when no reason has it.
 std::optional<QString> reasonMark(db::Database& data, const QString& description);
 
-}  // namespace orva::sales
+}  // namespace orva

@@ -4,7 +4,7 @@
 
 #include "app/company/DocumentTypes.h"
 
-namespace orva::sales {
+namespace orva {
 
 // The delivery-note print form the delivery-note runs open when they end.
 // A van's loading note (`DDTVEN4`) goes to the form of the loading notes,
@@ -20,4 +20,4 @@ inline QString notePrintForm(const QString& layout, const QString& noteType) {
   return {};
 }
 
-}  // namespace orva::sales
+}  // namespace orva

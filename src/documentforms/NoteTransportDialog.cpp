@@ -1,4 +1,4 @@
-#include "sales/deliverynotes/NoteTransportDialog.h"
+#include "documentforms/NoteTransportDialog.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -13,14 +13,14 @@
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
 #include "app/procedures/DateCheck.h"
+#include "documentforms/NotePrintForm.h"
+#include "platform/PlatformMessages.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/types/Val.h"
-#include "sales/deliverynotes/NoteMessages.h"
-#include "sales/deliverynotes/NotePrintForm.h"
 
-namespace orva::sales {
+namespace orva {
 
 namespace transport_dialog {
 
@@ -327,4 +327,4 @@ void NoteTransportDialog::fillPaymentTerms(QComboBox* list) {
   list->setCurrentIndex(-1);
 }
 
-}  // namespace orva::sales
+}  // namespace orva

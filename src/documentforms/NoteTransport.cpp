@@ -1,11 +1,11 @@
-#include "sales/deliverynotes/NoteTransport.h"
+#include "documentforms/NoteTransport.h"
 
 #include "documents/DocumentVariants.h"
 #include "documents/VatBreakdown.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 
-namespace orva::sales {
+namespace orva {
 
 namespace note_transport {
 
@@ -67,4 +67,4 @@ void addExpensesVat(documents::FieldValues& fields, const documents::VatRates& r
       .set(QStringLiteral("imspes"), documents::expensesVat(fields.money(QStringLiteral("spese")), code, rates));
 }
 
-}  // namespace orva::sales
+}  // namespace orva
