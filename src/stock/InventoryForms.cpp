@@ -17,6 +17,7 @@
 #include "app/Context.h"
 #include "app/SharedMessages.h"
 #include "documentforms/DocumentFormParts.h"
+#include "documents/AmountMessages.h"
 #include "documents/DocumentMessages.h"
 #include "documents/DocumentStore.h"
 #include "documents/Numbering.h"

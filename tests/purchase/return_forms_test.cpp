@@ -5,6 +5,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include "platform/db/Database.h"
+#include "platform/format/ItalianNumber.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/print/PrintRecorder.h"
 #include "purchase/lists/CounterSelectionForms.h"
@@ -14,6 +16,7 @@
 #include "purchase/returns/ReturnMessages.h"
 #include "purchase/returns/fat07.h"
 #include "purchase/returns_fixture.h"
+#include "sales/SalesMessages.h"
 #include "support/StandInForm.h"
 #include "support/UserKeys.h"
 
@@ -139,6 +142,53 @@ TEST_F(ReturnFormsTest, AClerkEntersChangesRegistersAndDeletesAReturn) {
   EXPECT_EQ(itemMoney("valgia"), "55.0000");
   EXPECT_EQ(returnCounter(), 11);
   EXPECT_EQ(list->rows().rowCount(), 0) << "the open list reads itself again";
+}
+
+// A line another user changed since it was taken back is not written over:
+// the refusal is said and the row takes the line back as it now is, so the
+// next confirmation changes what is stored.
+TEST_F(ReturnFormsTest, ALineAnotherUserChangedIsTakenBackAsItNowIs) {
+  fat07* entry = newReturn();
+  ASSERT_NE(entry, nullptr);
+  typeLine(entry, QStringLiteral("A"), QStringLiteral("5"));
+  ASSERT_EQ(count("SELECT COUNT(*) FROM resmo WHERE bnumer = 12"), 1);
+  entry->takeBackLine(0);
+  std::unique_ptr<db::Database> otherUser = db::Database::open(data.path(), data.schema());
+  ASSERT_TRUE(otherUser);
+  ASSERT_TRUE(otherUser->exec("UPDATE resmo SET quantita = 6 WHERE bnumer = 12 AND bns = 1"));
+
+  app.msgs().clear();
+  entry->quanw->setText(QStringLiteral("9"));
+  entry->Command11->click();
+  EXPECT_EQ(app.msgs().lastText(), sales::kMsgLineChangedMeanwhile);
+  EXPECT_EQ(value("SELECT quantita FROM resmo WHERE bnumer = 12 AND bns = 1").toDouble(), 6);
+  EXPECT_EQ(itemMoney("qres"), "5.0000") << "the refused line moves no goods";
+  EXPECT_EQ(entry->bnsw->text(), QStringLiteral("1"));
+  EXPECT_EQ(parseNumber(entry->quanw->text()), 6);
+  EXPECT_TRUE(entry->Command11->isVisibleTo(entry));
+
+  app.msgs().clear();
+  entry->quanw->setText(QStringLiteral("9"));
+  entry->Command11->click();
+  EXPECT_TRUE(app.msgs().texts().isEmpty()) << app.msgs().texts().join(u'|').toStdString();
+  EXPECT_EQ(value("SELECT quantita FROM resmo WHERE bnumer = 12 AND bns = 1").toDouble(), 9);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM resmo WHERE bnumer = 12"), 1);
+}
+
+// A typed point is the decimal comma in the quantity, the price and the
+// discount, whichever box the line is confirmed from.
+TEST_F(ReturnFormsTest, ATypedPointIsTheDecimalCommaWhereverTheLineIsConfirmed) {
+  fat07* entry = newReturn();
+  ASSERT_NE(entry, nullptr);
+  enterText(entry->codarw, QStringLiteral("A"));
+  entry->quanw->setText(QStringLiteral("2.500"));
+  entry->prezzow->setText(QStringLiteral("1.250"));
+  entry->scow->setText(QStringLiteral("10"));
+  pressInForm(entry->ivaw, Qt::Key_Return);
+  EXPECT_TRUE(app.msgs().texts().isEmpty()) << app.msgs().texts().join(u'|').toStdString();
+  EXPECT_EQ(value("SELECT quantita FROM resmo WHERE bnumer = 12").toDouble(), 2.5);
+  EXPECT_EQ(value("SELECT prezzo FROM resmo WHERE bnumer = 12").toDouble(), 1.25);
+  EXPECT_EQ(itemMoney("qres"), "2.5000");
 }
 
 TEST_F(ReturnFormsTest, OpeningAStoredReturnWritesNothing) {

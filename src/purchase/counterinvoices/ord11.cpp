@@ -33,6 +33,7 @@
 #include "purchase/counterinvoices/CounterInvoicePrint.h"
 #include "purchase/counterinvoices/CounterInvoiceMessages.h"
 #include "purchase/counterinvoices/ReceiptMessages.h"
+#include "purchase/orders/SupplierBoxes.h"
 #include "purchase/orders/SupplierOrderMessages.h"
 
 namespace orva::purchase {
@@ -237,12 +238,7 @@ void ord11::anagr() {
   db::Database* data = ctx_.dataDb();
   const std::optional<master::SupplierRecord> s = data ? master::readSupplier(*data, ws.forsel) : std::nullopt;
   if (!s) return;
-  desforw->setText(s->dscfornitore);
-  ws.dforsel = s->dscfornitore;
-  indirw->setText(s->indirizzo);
-  capw->setText(s->cap);
-  cittaw->setText(s->citta);
-  pivaw->setText(s->piva);
+  showSupplierBoxes({desforw, indirw, capw, cittaw, pivaw}, ws, *s);
   Provw->setText(s->provincia);
   if (s->codlif && !s->codlif->isEmpty()) ws.lisfor = *s->codlif;
   if (!s->aggcosti.isEmpty()) ws.aggcos = s->aggcosti;
@@ -362,11 +358,7 @@ bool ord11::f3Pressed(QWidget* field) {
 
 bool ord11::f4Pressed(QWidget* field) {
   if (field != codforw) return false;
-  WorkingState& ws = ctx_.ws();
-  ws.forsel = int32_t(codforw->text().trimmed().toLongLong());
-  db::Database* data = ctx_.dataDb();
-  if (data && master::readSupplier(*data, ws.forsel) && forms().has(QStringLiteral("for01")))
-    forms().show(QStringLiteral("for01"));
+  openSupplierCard(*this, ctx_, int32_t(codforw->text().trimmed().toLongLong()));
   return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/Context.h"
 #include "documentforms/DocumentFormParts.h"
+#include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentTypes.h"
 #include "documents/SupplierOrders.h"

@@ -30,6 +30,7 @@
 #include "purchase/notes/SupplierNote.h"
 #include "purchase/notes/SupplierNotePrint.h"
 #include "purchase/orders/ReceiptFormParts.h"
+#include "purchase/orders/SupplierBoxes.h"
 
 namespace orva::purchase {
 
@@ -91,12 +92,11 @@ void ord02b::buildBoxes() {
 void ord02b::layOut() {
   auto* page = new QVBoxLayout(this);
   auto* head = headerGrid();
-  auto* numbolLabel = new QLabel(QStringLiteral("Nr.Bolla "), this);
-  auto* datbolLabel = new QLabel(QStringLiteral("Del"), this);
-  auto* numfaLabel = new QLabel(QStringLiteral("Nr.Fatt."), this);
-  auto* datfaLabel = new QLabel(QStringLiteral("Del"), this);
-  noteLabels_ = {numbolLabel, datbolLabel};
-  invoiceLabels_ = {numfaLabel, datfaLabel};
+  const RecordedDocumentLabels recorded = recordedDocumentLabels(this);
+  noteLabels_ = recorded.note;
+  invoiceLabels_ = recorded.invoice;
+  QLabel *numbolLabel = recorded.note[0], *datbolLabel = recorded.note[1];
+  QLabel *numfaLabel = recorded.invoice[0], *datfaLabel = recorded.invoice[1];
   addHeaderRow(head, this, 0, QString(),
                {{numbolLabel, 0}, {numbolw, 1}, {datbolLabel, 0}, {datbolw, 1}, {headerLabel(this, "Rif.ord.for."), 0},
                 {riforw, 1}, {headerLabel(this, "Dt.di cons."), 0}, {datacow, 1}});
@@ -128,10 +128,7 @@ void ord02b::onLoad() {
   ws.forsel = 0;
   ws.docsel = "";
   ws.magatt = "";
-  for (QWidget* w : {static_cast<QWidget*>(numbolw), static_cast<QWidget*>(datbolw), static_cast<QWidget*>(numfaw),
-                     static_cast<QWidget*>(datfaw)})
-    w->hide();
-  for (QLabel* l : noteLabels_ + invoiceLabels_) l->hide();
+  hideRecordedDocuments({numbolw, datbolw, numfaw, datfaw}, {noteLabels_, invoiceLabels_});
   findNote();
   reloadLines();
   layLineGrid(*flex1, 200, {300, 1500, 1500, 3000, 350, 800, 800, 900, 500, 500, 500, 900, 900});
@@ -171,18 +168,7 @@ void ord02b::findNote() {
   riforw->setText(h->text(QStringLiteral("rifor")));
   dataw->setText(shownDate(h->field(QStringLiteral("dataor"))));
   ws.docsel = h->text(QStringLiteral("tipodoc"));
-  if (!h->isNull(QStringLiteral("datbol"))) {
-    numbolw->setText(h->text(QStringLiteral("numbol")));
-    datbolw->setText(shownDate(h->field(QStringLiteral("datbol"))));
-    for (QWidget* w : QList<QWidget*>{numbolw, datbolw} + QList<QWidget*>(noteLabels_.begin(), noteLabels_.end()))
-      w->show();
-  }
-  if (!h->isNull(QStringLiteral("datafa"))) {
-    numfaw->setText(h->text(QStringLiteral("numfa")));
-    datfaw->setText(shownDate(h->field(QStringLiteral("datafa"))));
-    for (QWidget* w : QList<QWidget*>{numfaw, datfaw} + QList<QWidget*>(invoiceLabels_.begin(), invoiceLabels_.end()))
-      w->show();
-  }
+  showRecordedDocuments({numbolw, datbolw, numfaw, datfaw}, {noteLabels_, invoiceLabels_}, *h);
   h.reset();
   anagr();
   if (const auto type = documents::readDocumentType(*data, ws.docsel.trimmed())) ws.magatt = type->stock.toString();
@@ -193,12 +179,7 @@ void ord02b::anagr() {
   db::Database* data = ctx_.dataDb();
   const std::optional<master::SupplierRecord> s = data ? master::readSupplier(*data, ws.forsel) : std::nullopt;
   if (!s) return;
-  desforw->setText(s->dscfornitore);
-  ws.dforsel = s->dscfornitore;
-  indirw->setText(s->indirizzo);
-  capw->setText(s->cap);
-  cittaw->setText(s->citta);
-  pivaw->setText(s->piva);
+  showSupplierBoxes({desforw, indirw, capw, cittaw, pivaw}, ws, *s);
   if (s->codlif && !s->codlif->isEmpty()) ws.lisatt = *s->codlif;
   // The note's own supplier values what its lines bring in.
   ws.aggcos = s->aggcosti;
@@ -280,11 +261,7 @@ bool ord02b::f3Pressed(QWidget* field) {
 
 bool ord02b::f4Pressed(QWidget* field) {
   if (field != codforw) return false;
-  WorkingState& ws = ctx_.ws();
-  ws.forsel = wholeNumber(codforw->text()).value_or(0);
-  db::Database* data = ctx_.dataDb();
-  if (data && master::readSupplier(*data, ws.forsel) && forms().has(QStringLiteral("for01")))
-    forms().show(QStringLiteral("for01"));
+  openSupplierCard(*this, ctx_, wholeNumber(codforw->text()).value_or(0));
   return true;
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <array>
 
-#include "documentforms/DocumentEntryForm.h"
+#include "documentforms/ReturnedGoodsEntry.h"
 
 class QGroupBox;
 class QRadioButton;
@@ -11,26 +10,20 @@ class QTableView;
 
 namespace orva::purchase {
 
-struct ReturnTotals;
-
 // "Gestione Documenti": one return of goods to a supplier of the working
 // year (`reste`/`resmo`), opened by the returns front `fat05` on the next
-// number or by the return list `fat06` on `nrdoc`. The header's number,
-// date, supplier, site and price list; the entry row (code or barcode,
-// quantity, price, discount, VAT code, unit), whose confirmed line is
-// stored at once with the goods it sends back and the totals; a line
-// chosen in the grid comes back into the row to be changed or deleted,
-// its state ("Vendita", "Omaggio", "S.Merce") chosen in `Frame1`.
-// Command1 "Ricalcola Totali", Command2 exit, Command3 "Cancella riga",
-// Command4 print, Command5 "Pagamento con Assegno", Command6 delete the
-// return, Command7 "Annulla", Command8 "Note", Command11 confirms a chosen
-// line.
-class fat07 : public DocumentEntryForm {
+// number or by the return list `fat06` on `nrdoc`. Besides the frame's
+// boxes: the type, the supplier and its price list; the header is stored
+// with the date, the supplier and the site typed, and then keeps its
+// number. The line row adds the discount; a line chosen in the grid comes
+// back into the row with its state ("Vendita", "Omaggio", "S.Merce")
+// chosen in `Frame1`, and Command11 confirms it. "Note" makes the next
+// line a text line. The totals shown are those of the lines.
+class fat07 : public ReturnedGoodsEntry {
  public:
   explicit fat07(Context& ctx);
 
   QLineEdit* tipdocw;  // "Tipo documento"
-  QLineEdit* desutew;  // "Società"
   QLineEdit* codforw;  // "Fornitore"
   QLineEdit* desforw;  // "Ragione Sociale"
   QLineEdit* indisew;  // the site's address, never filled
@@ -42,52 +35,36 @@ class fat07 : public DocumentEntryForm {
   QRadioButton* Option2;  // "Omaggio"
   QRadioButton* Option3;  // "S.Merce"
 
-  QLineEdit* timpw;    // "Tot.Imponibile"
-  QLineEdit* tivaw;    // "Totale Iva"
-  QLineEdit* totalew;  // "Totale Fattura"
-  std::array<QLineEdit*, 5> ivaRows, impoRows, impsRows;
-
   // The header written from the boxes; false after a refusal (shown).
   bool creot();
-  // The supplier `forsel` into the boxes, its agent and price list.
-  void anagrf();
-  // The typed item from the price list; false when it is not there (shown).
-  bool dear();
-  // Confirms the entry row; false after a refusal (shown).
-  bool carica();
-  // The lines and their totals shown; writes nothing.
-  void caltot();
-  // "Ricalcola Totali": the totals recomputed from the lines, stored and shown.
-  void ricalcola();
-  void vedo();
-  void takeBackLine(int row);
-  void annulla();
-  void switchNote();
-  void cancellaRiga();
-  // Deletes the whole return after asking, then closes.
-  void cancellaReso();
   // The transport dialog when the type asks for one, else the print form.
-  void stampa();
-  // Registers the return as paid by cheque, then opens the next number.
-  void regven();
-  void uscita();
+  void stampa() override;
+  void uscita() override;
 
   const documents::DocumentKey& returnKey() const { return key_; }
 
  protected:
-  void onLoad() override;
-  bool enterPressed(QWidget* field) override;
-  bool f3Pressed(QWidget* field) override;
+  void openDocument() override;
+  // The supplier `forsel` into the boxes, its agent and price list.
+  void showParty() override;
+  // A suspended supplier.
+  bool refusesParty(int32_t code) override;
+  void lookUpParty(bool byCode) override;
+  bool headerTyped(QWidget*) override { return creot(); }
+  std::optional<ListedItem> readItem(db::Database& data) override;
+  LineWritten writeLine(db::Database& data, const TypedLine& line) override;
+  ShownTotals readTotals(db::Database& data, bool store) override;
+  bool deleteLine(db::Database& data, int lineNo) override;
+  bool deleteDocument(db::Database& data) override;
+  PaidRegistration registerPaid(db::Database& data) override;
+  void lineCleared() override;
+  void lineTakenBackFrom(int row) override;
+  void totalsShown() override;
   bool f12Pressed(QWidget* field) override;
 
  private:
-  void layOut();
-  void reloadLines();
-  void showTotals(const ReturnTotals& totals);
-  void clearLine();
   void showState(const QString& state);
 
-  int32_t held_ = 0;
   QString state_ = QStringLiteral("V");  // `bflagatt`
 };
 

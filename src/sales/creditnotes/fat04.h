@@ -1,19 +1,12 @@
 #pragma once
 
 #include <QString>
-#include <array>
 
-#include "documentforms/DocumentEntryForm.h"
+#include "documentforms/ReturnedGoodsEntry.h"
 
 class QTableView;
 
-namespace orva {
-class MirroredGridModel;
-}
-
 namespace orva::sales {
-
-struct CreditNoteTotals;
 
 // "Gestione Note Credito": one customer credit note of the working year,
 // under the series of its type (`numsel`, "NC"): returned goods come back
@@ -21,74 +14,43 @@ struct CreditNoteTotals;
 // collection is registered as money paid back. Opened by the invoice entry
 // ("Note Credito") on the next number of the series, or on `nrdoc`.
 // Besides the frame's boxes: "Numero", "Data" (as typed), "Cliente",
-// "Sede ", "Lis."; the totals "Totale Quantità" and "Totale Sconto";
-// Command1 "Ricalcola Totali", Command2 exit, Command3 "Cancella riga",
-// Command4 print, Command5 "Pagamento con Assegno", Command6 delete the
-// credit note, Command7 "Annulla", Command8 "Note" / "Art.". A line's
-// quantity, description, price, promotion price and discount are typed in
-// the lines grid, and Enter there recomputes the line.
-class fat04 : public DocumentEntryForm {
+// "Sede ", "Lis."; the totals "Totale Quantità" and "Totale Sconto"; the
+// line buttons and "Ricalcola Totali" under the line row, "Note" / "Art."
+// switching between item and text lines. A line's quantity, description,
+// price, promotion price and discount are typed in the lines grid, and
+// Enter there recomputes the line. The totals shown are those the header
+// holds, what the credit note was issued with.
+class fat04 : public ReturnedGoodsEntry {
  public:
   explicit fat04(Context& ctx);
 
-  QLineEdit* desutew;  // "Società"
-
   QTableView* DBGrid1;
 
-  QLineEdit* timpw;    // "Tot.Imponibile"
-  QLineEdit* tivaw;    // "Totale Iva"
-  QLineEdit* totalew;  // "Totale Fattura"
-  std::array<QLineEdit*, 5> ivaRows, impoRows, impsRows;
-
-  // Shows the customer `clisel`, its site and price list, and takes its terms.
-  void anagr();
-  // Checks the date and warns when another credit note has the typed number.
-  void ctrnum();
-  // Reads the typed item into the line; false when it is unknown (shown).
-  bool dear();
-  // Checks and writes the line with the header; false after a refusal (shown).
-  bool carica();
-  // Reloads the lines and shows the credit note's totals as its header
-  // holds them; writes nothing.
-  void caltot();
-  // "Ricalcola Totali": the totals recomputed from the lines and stored.
-  void ricalcola();
-  // The lines grid's column widths.
-  void vedo();
-  void takeBackLine(int row);
   // Enter in the lines grid: the current line rewritten from its cells,
   // then the lines and totals shown again.
   void calcola();
-  // Clears the line being entered.
-  void annulla();
-  void switchNote();
-  // Deletes the chosen line, then shows the totals again.
-  void cancellaRiga();
-  // Deletes the whole credit note after asking, then leaves.
-  void cancellaNota();
-  // Hands the credit note to its print form as a range of one.
-  void stampa();
-  // Registers the credit note's collection, then opens the next number.
-  void regven();
+  // Prints the credit note through its print form as a range of one.
+  void stampa() override;
   // Closes the form and shows the invoice list or the open invoice.
-  void uscita();
+  void uscita() override;
 
   const documents::DocumentKey& noteKey() const { return key_; }
 
  protected:
-  void onLoad() override;
-  bool enterPressed(QWidget* field) override;
-  bool f3Pressed(QWidget* field) override;
-
- private:
-  void layOut();
-  void reloadLines();
-  void showTotals(const CreditNoteTotals& totals);
-  void clearLine();
-
-  int32_t held_ = 0;
-  QByteArray takenBackState_;  // the line taken back, as read then
-  MirroredGridModel* edited_ = nullptr;  // the lines, as `lines_`, with what is typed into them
+  void openDocument() override;
+  // Shows the customer `clisel`, its site and price list, and takes its terms.
+  void showParty() override;
+  void lookUpParty(bool byCode) override;
+  // The date checked, and a number another credit note has reported (the
+  // line write refuses it).
+  bool headerTyped(QWidget* box) override;
+  std::optional<ListedItem> readItem(db::Database& data) override;
+  LineWritten writeLine(db::Database& data, const TypedLine& line) override;
+  ShownTotals readTotals(db::Database& data, bool store) override;
+  bool deleteLine(db::Database& data, int lineNo) override;
+  bool deleteDocument(db::Database& data) override;
+  PaidRegistration registerPaid(db::Database& data) override;
+  void gridLineTyped() override { calcola(); }
 };
 
 }  // namespace orva::sales

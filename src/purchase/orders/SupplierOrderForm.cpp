@@ -1,0 +1,349 @@
+#include "purchase/orders/SupplierOrderForm.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include "app/Context.h"
+#include "documentforms/DocumentFormParts.h"
+#include "documents/DocumentStates.h"
+#include "documents/DocumentStore.h"
+#include "documents/SupplierOrders.h"
+#include "master/suppliers/SupplierStore.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/EntryBoxes.h"
+#include "platform/forms/FormButtons.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/MessageService.h"
+#include "platform/forms/QueryGrid.h"
+#include "purchase/orders/Ord01d.h"
+#include "purchase/orders/ReceiptFormParts.h"
+#include "purchase/orders/SupplierBoxes.h"
+#include "purchase/orders/SupplierOrderLinesGrid.h"
+#include "purchase/orders/SupplierOrderMessages.h"
+
+namespace orva::purchase {
+
+namespace supplier_order_form {
+
+// A stored date as the boxes show it; none shows empty.
+QString shownStoredDate(const QVariant& v) {
+  const QDate d = v.toDate();
+  return d.isValid() ? formatDate(d) : QString();
+}
+
+// A quantity box as the box shows it; an empty box is none.
+Currency boxQuantity(const QLineEdit* box) { return parseTypedAmount(box->text()).value_or(Currency()); }
+
+}  // namespace supplier_order_form
+
+SupplierOrderForm::SupplierOrderForm(Context& ctx, const SupplierOrderFormKind& kind)
+    : Form(ctx, QString::fromLatin1(kind.name)), ctx_(ctx), kind_(kind) {}
+
+void SupplierOrderForm::buildButtons() {
+  Command1 = pictureButton(*this, "Command1", QStyle::SP_FileDialogNewFolder, QStringLiteral("Crea bolla fornitore"),
+                           QStringLiteral("BOLLA"));
+  Command3 = pictureButton(*this, "Command3", QStyle::SP_FileDialogDetailedView,
+                           QStringLiteral("Crea controfattura fornitore"), QStringLiteral("Controfattura"));
+  Command2 = pictureButton(*this, "Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
+  Command4 = commandButton(*this, "Command4", QStringLiteral("Stampa"), QStringLiteral("Stampa ordine"));
+  Command5 = pictureButton(*this, "Command5", QStyle::SP_FileIcon, QStringLiteral("Inserisce articoli "),
+                           QStringLiteral("Ins. Articoli "));
+  Command6 = commandButton(*this, "Command6", QStringLiteral("Elimina Ordine"), QStringLiteral("Cancella ordine"));
+  Command7 = commandButton(*this, "Command7", QString::fromUtf8(kind_.confirmCaption),
+                           QStringLiteral("Confermi tutte le quantità ordinate"));
+  Command8 = commandButton(*this, "Command8", QStringLiteral("EVASO"), QString::fromUtf8(kind_.badgeTip));
+  for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
+  QWidget* before = nullptr;
+  for (const char* name : kind_.buttonOrder) {
+    QWidget* button = findChild<QPushButton*>(QString::fromLatin1(name));
+    if (before && button) setTabOrder(before, button);
+    before = button;
+  }
+  connect(Command1, &QPushButton::clicked, this, [this] { bolla(QStringLiteral("ord04")); });
+  connect(Command3, &QPushButton::clicked, this, [this] { bolla(QStringLiteral("ord04a")); });
+  connect(Command2, &QPushButton::clicked, this, [this] { uscita(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { stampa(); });
+  connect(Command5, &QPushButton::clicked, this, [this] { insArticoli(); });
+  connect(Command6, &QPushButton::clicked, this, [this] { elimina(); });
+  connect(Command7, &QPushButton::clicked, this, [this] { confermaQuantita(); });
+  connect(flex1, &QTableView::clicked, this, [this](const QModelIndex& at) { lineClicked(at.row()); });
+  codforw->installEventFilter(this);
+}
+
+void SupplierOrderForm::loadOrder() {
+  WorkingState& ws = ctx_.ws();
+  ws.dforsel = "";
+  ws.forsel = 0;
+  ws.aggcos = "";
+  ws.magatt = "";
+  registerLookups();
+  qcow->setText(QStringLiteral("0"));
+  hideRecordedDocuments({numbolw, datbolw, numfaw, datfaw}, {noteLabels_, invoiceLabels_});
+  enableOrderButtons(false);
+  Command8->hide();
+  openOrder();
+  totcow->setText(QStringLiteral("0"));
+  vedo();
+  caltot();
+  setWindowTitle(QStringLiteral("Gestione Ordini a Fornitori  ") + QString::number(ws.codsoc) + QStringLiteral("  ") +
+                 ws.dessoc.str().leftJustified(30, u' ', true) + QStringLiteral("  ") + QString::number(ws.annolav));
+}
+
+// The order the opener named: its header when it has one.
+void SupplierOrderForm::openOrder() {
+  using supplier_order_form::shownStoredDate;
+  WorkingState& ws = ctx_.ws();
+  db::Database* data = ctx_.dataDb();
+  key_ = documents::supplierOrderKey(ws.codsoc, ws.annodocf, ws.nrdocf,
+                                     data ? documents::supplierOrderSeries(*data) : QStringLiteral("OF"));
+  std::optional<db::Recordset> header;
+  if (data && key_.number != 0) header = documents::DocumentStore(*data, documents::kSupplierOrders).header(key_);
+  hasHeader_ = header.has_value();
+  if (!header) {
+    const QString today = formatDate(ctx_.clock().today());
+    dataw->setText(today);
+    datacow->setText(today);
+    return;
+  }
+  enableOrderButtons(true);
+  numerw->setText(QString::number(key_.number));
+  supplier_ = int32_t(header->number(QStringLiteral("codfor")));
+  ws.forsel = supplier_;
+  codforw->setText(QString::number(supplier_));
+  datacow->setText(shownStoredDate(header->field(QStringLiteral("dataco"))));
+  desforw->setText(header->text(QStringLiteral("dscfornitore")));
+  ws.dforsel = desforw->text();
+  riforw->setText(header->text(QStringLiteral("rifor")));
+  dataw->setText(shownStoredDate(header->field(QStringLiteral("dataor"))));
+  showHeader(*header);
+  showRecordedDocuments({numbolw, datbolw, numfaw, datfaw}, {noteLabels_, invoiceLabels_}, *header);
+  const QString fulfilment = header->text(QStringLiteral("fl1ts"));
+  header.reset();
+  showState(fulfilment);
+  showSupplier();
+}
+
+void SupplierOrderForm::showState(const QString& fulfilment) {
+  namespace st = documents::supplier_order;
+  const QString state = fulfilment.trimmed();
+  if (state == st::kFulfilled) {
+    Command8->setText(QStringLiteral("EVASO"));
+    paintBox(Command8, QColor(255, 128, 128));
+    Command8->show();
+  } else if (state == st::kControlled && kind_.showsControlled) {
+    Command8->setText(QStringLiteral("CONTROLLATO"));
+    paintBox(Command8, QColor(0, 255, 0));
+    Command8->show();
+  }
+}
+
+SupplierOrderForm::ShownSupplier SupplierOrderForm::showSupplierRecord(int32_t code) {
+  WorkingState& ws = ctx_.ws();
+  ws.statosel = "A";
+  ws.aggcos = "";
+  db::Database* data = ctx_.dataDb();
+  const std::optional<master::SupplierRecord> s = data ? master::readSupplier(*data, code) : std::nullopt;
+  if (!s) return {};
+  if (s->stato && s->stato->trimmed() == QStringLiteral("S")) {
+    messages().info(kMsgSupplierSuspended);
+    ws.statosel = "S";
+    return {true, true, s->agefor};
+  }
+  showSupplierBoxes({desforw, indirw, capw, cittaw, pivaw}, ws, *s);
+  // The supplier's list is where the line editor prices the lines; the
+  // working sale list stays as it is.
+  if (s->codlif && !s->codlif->isEmpty()) ws.lisfor = *s->codlif;
+  if (!s->aggcosti.isEmpty()) ws.aggcos = s->aggcosti;
+  return {true, false, s->agefor};
+}
+
+void SupplierOrderForm::reloadLines() { reloadSupplierOrderLines(*lines_, ctx_.dataDb(), key_); }
+
+void SupplierOrderForm::vedo() { laySupplierOrderLines(*flex1); }
+
+SupplierOrderHeaderResult SupplierOrderForm::saveHeader(const std::optional<SupplierOrderCustomer>& customer) {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return {};
+  WorkingState& ws = ctx_.ws();
+  SupplierOrderHeaderRequest request;
+  request.key = key_;
+  request.supplier = supplier();
+  request.supplierName = desforw->text();
+  request.reference = riforw->text();
+  request.delivery = parseTypedDate(datacow->text(), ws.annolav);
+  request.today = ctx_.clock().today();
+  request.customer = customer;
+  const SupplierOrderHeaderResult result = saveSupplierOrderHeader(*data, request);
+  if (!result.saved()) {
+    const QString message = supplierOrderHeaderMessage(result.outcome);
+    if (result.outcome == SupplierOrderHeaderOutcome::Failed) reportFailedWrite(WriteAction::Save, data, message);
+    else if (!message.isEmpty()) messages().critical(message);
+    return result;
+  }
+  key_.number = result.number;
+  hasHeader_ = true;
+  ws.nrdocf = result.number;
+  ws.annodocf = key_.year;
+  ws.nuovodoc = "N";
+  numerw->setText(QString::number(result.number));
+  return result;
+}
+
+void SupplierOrderForm::openSupplierLookup() {
+  registerLookups();
+  if (forms().has(QStringLiteral("for04"))) forms().show(QStringLiteral("for04"));
+}
+
+bool SupplierOrderForm::f3Pressed(QWidget* field) {
+  WorkingState& ws = ctx_.ws();
+  if (field == codforw) {
+    ws.forsel = supplier();
+    openSupplierLookup();
+    if (!desforw->text().startsWith(QStringLiteral("  "))) creot();
+    return true;
+  }
+  if (field == desforw) {
+    ws.dforsel = desforw->text();
+    openSupplierLookup();
+    return true;
+  }
+  return false;
+}
+
+bool SupplierOrderForm::f4Pressed(QWidget* field) {
+  if (field != codforw) return false;
+  openSupplierCard(*this, ctx_, int32_t(codforw->text().trimmed().toLongLong()));
+  return true;
+}
+
+void SupplierOrderForm::addRecordedRow(QGridLayout* head, int row) {
+  const RecordedDocumentLabels labels = recordedDocumentLabels(this);
+  noteLabels_ = labels.note;
+  invoiceLabels_ = labels.invoice;
+  addHeaderRow(head, this, row, QString(),
+               {{labels.note[0], 0}, {numbolw, 1}, {labels.note[1], 0}, {datbolw, 1}, {labels.invoice[0], 0},
+                {numfaw, 1}, {labels.invoice[1], 0}, {datfaw, 1}});
+}
+
+bool SupplierOrderForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == codforw && event->type() == QEvent::MouseButtonDblClick) {
+    ctx_.ws().forsel = supplier();
+    openSupplierLookup();
+    return true;
+  }
+  return Form::eventFilter(watched, event);
+}
+
+bool SupplierOrderForm::queryClose() {
+  WorkingState& ws = ctx_.ws();
+  if (ws.danuovo == "S" && forms().has(QStringLiteral("ord03"))) forms().show(QStringLiteral("ord03"));
+  if (ws.daelenco == "S" && forms().has(QStringLiteral("ord05"))) forms().show(QStringLiteral("ord05"));
+  return true;
+}
+
+// The commands.
+
+void SupplierOrderForm::handOrderOn() {
+  WorkingState& ws = ctx_.ws();
+  ws.nrdocf = key_.number;
+  ws.annodocf = key_.year;
+  ws.forsel = supplier();
+  ws.dforsel = desforw->text();
+  ws.datadoc = parseTypedDate(dataw->text(), ws.annolav).value_or(ctx_.clock().today());
+}
+
+void SupplierOrderForm::openLineEditor() {
+  handOrderOn();
+  chiaro();
+  Form* editor = forms().show(QStringLiteral("Ord01d"));
+  // An editor left open goes on from what it shows, on a new line.
+  if (auto* lines = dynamic_cast<Ord01d*>(editor); lines && ctx_.ws().rigsel == 0) lines->startNewLine();
+}
+
+void SupplierOrderForm::insArticoli() {
+  WorkingState& ws = ctx_.ws();
+  ws.artsel = "";
+  ws.daelenco = "";
+  ws.dforsel = desforw->text();
+  ws.datadoc = parseTypedDate(dataw->text(), ws.annolav).value_or(ctx_.clock().today());
+  if (ws.dforsel.str().startsWith(QStringLiteral("  ")) || desforw->text().isEmpty()) {
+    messages().critical(kMsgChooseSupplier);
+    return;
+  }
+  if (supplier() == 0) {
+    messages().critical(kMsgSupplierCodeZero);
+    return;
+  }
+  ws.rigsel = 0;
+  openLineEditor();
+}
+
+void SupplierOrderForm::lineClicked(int row) {
+  if (row < 0) return;
+  bool whole = false;
+  const int line = gridValue(*lines_, row, QStringLiteral("Ns")).toString().trimmed().toInt(&whole);
+  // A row without a line number names no line to open.
+  if (!whole) return;
+  WorkingState& ws = ctx_.ws();
+  ws.daelenco = "S";
+  forms().close(QStringLiteral("Ord01d"));
+  ws.artsel = gridValue(*lines_, row, QStringLiteral("Codice")).toString();
+  ws.rigsel = line;
+  openLineEditor();
+}
+
+void SupplierOrderForm::confermaQuantita() {
+  db::Database* data = ctx_.dataDb();
+  if (!data || lines_->rowCount() == 0) return;
+  if (!confirmAllQuantities(*data, key_, ctx_.clock().today(), kind_.splits))
+    reportFailedWrite(WriteAction::Save, data, kMsgOrderWriteFailed);
+  // The order shows its lines as they now stand.
+  caltot();
+}
+
+void SupplierOrderForm::bolla(const QString& form) {
+  if (supplier_order_form::boxQuantity(qcow).isZero()) {
+    messages().critical(kMsgNothingDelivered);
+    return;
+  }
+  // The delivery note and the counter-invoice are later parts of the program.
+  if (!forms().has(form)) return;
+  handOrderOn();
+  forms().close(QStringLiteral("ord03"));
+  forms().show(form);
+}
+
+void SupplierOrderForm::stampa() {
+  handOrderOn();
+  showSupplierOrderPrint(ctx_, kind_.print, key_.number, key_.year);
+}
+
+void SupplierOrderForm::elimina() {
+  if (!messages().ask(kAskOrderDelete, kTitleOrderDelete, MsgIcon::Information, MsgAnswer::No)) return;
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  switch (deleteSupplierOrder(*data, key_)) {
+    case SupplierOrderDeletion::Fulfilled: messages().critical(kMsgOrderFulfilled); return;
+    case SupplierOrderDeletion::Failed: reportFailedWrite(WriteAction::Delete, data, kMsgOrderWriteFailed); return;
+    case SupplierOrderDeletion::Deleted: break;
+  }
+  ctx_.ws().nrdocf = 0;
+  leaveForOrderList(*this);
+}
+
+void SupplierOrderForm::uscita() {
+  if (totcow->text().isEmpty()) totcow->setText(QStringLiteral("0"));
+  if (supplier_order_form::boxQuantity(totcow).isZero() && numerw->text().trimmed().toLongLong() != 0) {
+    messages().critical(kMsgOrderWithoutItems);
+    return;
+  }
+  close();
+}
+
+}  // namespace orva::purchase

@@ -1,0 +1,165 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "documents/DocumentTables.h"
+#include "master/lookup/LookupCaller.h"
+#include "platform/forms/Form.h"
+#include "purchase/orders/SupplierOrderCommands.h"
+#include "purchase/orders/SupplierOrderHeader.h"
+#include "purchase/orders/SupplierOrderPrintOpening.h"
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace orva {
+class Context;
+class GridModel;
+namespace db {
+class Recordset;
+}
+}  // namespace orva
+
+namespace orva::purchase {
+
+// What sets the two entries of a supplier order apart beyond their boxes:
+// the plain order (`ord02`) and the order bought for a customer
+// (`vindo03`).
+struct SupplierOrderFormKind {
+  const char* name;
+  OrderPrintCaller print;             // the order's print, "Stampa"
+  const char* confirmCaption;         // Command7, which confirms every quantity ordered
+  const char* badgeTip;               // the tip of the "EVASO" badge
+  SplitConfirmation splits;           // the confirmation takes the lines' barcode splits along
+  bool showsControlled;               // the badge says "CONTROLLATO" for an order checked by hand
+  // The buttons in the order Tab visits them (Command1..8, Command2, and
+  // the form's own that it makes first).
+  QList<const char*> buttonOrder;
+};
+
+// The entry of one supplier order: the header (the supplier, its
+// reference, the delivery date expected) over the order's lines in a
+// read-only grid written by the line editor `Ord01d`, the totals, and the
+// commands every order has: "BOLLA" and "Controfattura" (the supplier's
+// note and the counter-invoice on the order), "Stampa", "Ins. Articoli ",
+// "Elimina Ordine", the confirmation of every quantity, exit, and the
+// "EVASO" badge. The order is the one the working state names when the
+// form loads (company, `annodocf`, `nrdocf`); the form holds it from then
+// on. What the header holds besides, its boxes and their keys are the
+// deriving form's.
+class SupplierOrderForm : public Form, public LookupCaller {
+ public:
+  QLineEdit* numerw = nullptr;   // "Numero", shown
+  QLineEdit* dataw = nullptr;    // "Data": the order's date, given to new lines
+  QLineEdit* riforw = nullptr;   // "Rif.ord.for.": the supplier's own reference
+  QLineEdit* datacow = nullptr;  // the delivery date expected
+  QLineEdit* codforw = nullptr;  // "Fornitore": its code (F3 or a double click the look-up, F4 the card)
+  QLineEdit* desforw = nullptr;  // its name (F3 the look-up by name)
+  QLineEdit* indirw = nullptr;   // the supplier's address, postcode, town and VAT number, shown
+  QLineEdit* capw = nullptr;
+  QLineEdit* cittaw = nullptr;
+  QLineEdit* pivaw = nullptr;
+  QLineEdit* numbolw = nullptr;  // "Nr.Bolla " and its date: shown when a delivery note is recorded
+  QLineEdit* datbolw = nullptr;
+  QLineEdit* numfaw = nullptr;   // "Nr.Fatt." and its date: shown when an invoice is recorded
+  QLineEdit* datfaw = nullptr;
+  QLineEdit* totcow = nullptr;   // the quantity ordered
+  QLineEdit* qcow = nullptr;     // the quantity delivered
+  QTableView* flex1 = nullptr;   // the order's lines; a click opens one in the line editor
+
+  QPushButton* Command1;  // "BOLLA": the supplier's delivery note on the order
+  QPushButton* Command3;  // "Controfattura": the counter-invoice from the order
+  QPushButton* Command4;  // "Stampa"
+  QPushButton* Command5;  // "Ins. Articoli ": a new line in the line editor
+  QPushButton* Command6;  // "Elimina Ordine"
+  QPushButton* Command7;  // confirms every quantity ordered
+  QPushButton* Command8;  // the "EVASO" badge, no action
+  QPushButton* Command2;  // exit
+
+  // The form's procedures, public so the line editor and tests drive the
+  // same paths as the controls.
+  // The lines grid's column widths.
+  void vedo();
+  // The lines grid read again (after a line was written).
+  void reloadLines();
+  // Reads the lines again and shows the order's totals.
+  virtual void caltot() = 0;
+  // The header save; false when nothing was saved.
+  virtual bool creot() = 0;
+
+  void bolla(const QString& form);  // "BOLLA", "Controfattura"
+  void uscita();                    // the exit button
+  void stampa();                    // "Stampa"
+  void insArticoli();               // "Ins. Articoli "
+  void elimina();                   // "Elimina Ordine"
+  void confermaQuantita();          // the quantities ordered confirmed
+  // A click on line `row` of the grid: that line in the line editor.
+  void lineClicked(int row);
+
+  const documents::DocumentKey& order() const { return key_; }
+  bool hasHeader() const { return hasHeader_; }
+
+ protected:
+  SupplierOrderForm(Context& ctx, const SupplierOrderFormKind& kind);
+  // The buttons every order has; the deriving form makes its boxes and its
+  // own buttons first.
+  void buildButtons();
+  // The order the working state names, read and shown.
+  void loadOrder();
+
+  bool f3Pressed(QWidget* field) override;
+  bool f4Pressed(QWidget* field) override;
+  bool queryClose() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  // The supplier the order names.
+  virtual int32_t supplier() const { return supplier_; }
+  // The supplier's look-up and the line editor's hand back to this form.
+  virtual void registerLookups() = 0;
+  // The header's own fields into the boxes (the header read).
+  virtual void showHeader(const db::Recordset&) {}
+  // The supplier of the order into its boxes; false when it is suspended.
+  virtual bool showSupplier() = 0;
+  virtual void enableOrderButtons(bool enabled) = 0;
+
+  // The supplier `code` into its boxes and the working state (`dforsel`,
+  // its list `lisfor`, `aggcos`); a suspended one is said, marked
+  // (`statosel` "S") and not shown.
+  struct ShownSupplier {
+    bool found = false;
+    bool suspended = false;
+    std::optional<int32_t> agent;
+  };
+  ShownSupplier showSupplierRecord(int32_t code);
+  // Saves the header with the supplier and the boxes (and `customer`);
+  // a refusal or failure is said. The result either way.
+  SupplierOrderHeaderResult saveHeader(const std::optional<SupplierOrderCustomer>& customer);
+  // The working state the line editor and the print forms read: the order,
+  // its supplier and date.
+  void handOrderOn();
+  void openLineEditor();
+  void openSupplierLookup();
+  // The row of the supplier's note and invoice recorded on the order, row
+  // `row` of the header.
+  void addRecordedRow(QGridLayout* head, int row);
+
+  Context& ctx_;
+  const SupplierOrderFormKind& kind_;
+  GridModel* lines_ = nullptr;
+  QList<QLabel*> noteLabels_, invoiceLabels_;
+  documents::DocumentKey key_;
+  bool hasHeader_ = false;
+  int32_t supplier_ = 0;
+
+ private:
+  void openOrder();
+  void showState(const QString& fulfilment);
+};
+
+}  // namespace orva::purchase
