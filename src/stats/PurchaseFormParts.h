@@ -7,14 +7,12 @@
 #include <functional>
 #include <optional>
 
+#include "platform/forms/FormWidgets.h"
 #include "stats/PurchaseStatsRun.h"
 
 class QGridLayout;
-class QGroupBox;
 class QHBoxLayout;
-class QLineEdit;
 class QLayout;
-class QTableView;
 class QWidget;
 
 namespace orva {

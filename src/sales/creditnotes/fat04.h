@@ -4,8 +4,7 @@
 #include <array>
 
 #include "documentforms/DocumentEntryForm.h"
-
-class QTableView;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 class MirroredGridModel;

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "platform/forms/FormWidgets.h"
 #include "sales/deliverynotes/NoteTransportDialog.h"
-
-class QPlainTextEdit;
 
 namespace orva {
 

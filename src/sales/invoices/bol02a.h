@@ -1,11 +1,9 @@
 #pragma once
 
 #include "documents/DocumentTables.h"
+#include "platform/forms/FormWidgets.h"
 #include "platform/types/Currency.h"
 #include "sales/deliverynotes/NoteTransportDialog.h"
-
-class QComboBox;
-class QLineEdit;
 
 namespace orva {
 
