@@ -38,6 +38,19 @@ std::optional<SoldItemRefusal> resolveSoldItem(db::Database& data, const QString
 // it has none.
 QString firstBarcode(db::Database& data, const QString& item);
 
+// A barcode as the item reading of a line shows it: the code as stored,
+// the model and the size.
+struct BarcodeVariant {
+  QString ean;          // `eanare`
+  QString colour;       // `colare`
+  QString size;         // `tagliare`
+};
+
+// The barcode `ean` (trimmed) in `codean`; nothing when it is not there.
+std::optional<BarcodeVariant> findBarcodeVariant(db::Database& data, const QString& ean);
+// The item's first barcode in `codean`'s item index; nothing when it has none.
+std::optional<BarcodeVariant> firstBarcodeVariant(db::Database& data, const QString& item);
+
 // A code as the line tables keep it: blank-padded and cut to `width`.
 QString paddedCode(const QString& code, int width);
 

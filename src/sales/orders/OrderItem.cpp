@@ -1,6 +1,7 @@
 #include "sales/orders/OrderItem.h"
 
 #include "documents/LastPrice.h"
+#include "documents/TypedAmounts.h"
 #include "items/card/ItemRecord.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -9,11 +10,6 @@
 namespace orva::sales {
 
 namespace order_item {
-
-bool readsZero(const QString& text) {
-  const std::optional<Currency> value = parseTypedAmount(text);
-  return !value || value->isZero();
-}
 
 QString boxText(Currency value) { return plainNumber(value.toDouble()); }
 
@@ -55,7 +51,7 @@ OrderItemReading readOrderItem(db::Database& data, const OrderItemContext& conte
     const Currency lastPrice = last ? last->price : Currency();
     const Currency lastDiscount = last ? last->discount : Currency();
     fields.description = row.text(QStringLiteral("desart"));
-    if (readsZero(fields.price) || proposePrice) {
+    if (documents::typedReadsZero(fields.price) || proposePrice) {
       if (!lastPrice.isZero()) fields.price = boxText(lastPrice);
       else if (!row.isNull(QStringLiteral("przart"))) fields.price = boxText(row.money(QStringLiteral("przart")));
     }
