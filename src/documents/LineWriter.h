@@ -191,6 +191,9 @@ struct LineWriteResult {
 // document has no such line.
 QByteArray storedLineState(const db::Recordset& row);
 QByteArray storedLineState(const DocumentStore& store, const DocumentKey& key, int lineNo);
+// The state of a line an entry form takes back from its grid, read from
+// `tables` of the archive `data`; empty when there is no archive.
+QByteArray takenBackLineState(db::Database* data, const DocumentTables& tables, const DocumentKey& key, int lineNo);
 
 // The last sale of an item line to `customer` on `date`, as the next
 // document for that customer proposes it.
