@@ -53,6 +53,11 @@ std::optional<BarcodeVariant> firstBarcodeVariant(db::Database& data, const QStr
   return sold_item::seekBarcode(data, QStringLiteral("codare"), item);
 }
 
+db::Recordset saleListRow(db::Database& data, const QString& item, const QString& list) {
+  return db::Recordset::query(data, QStringLiteral("SELECT * FROM listi01 WHERE codart = ? AND codlis = ?"),
+                              {item, list});
+}
+
 QString paddedCode(const QString& code, int width) { return code.leftJustified(width, u' ', true); }
 
 QVariant invoiceLineSupplierCode(const QVariant& text) {

@@ -8,6 +8,7 @@
 
 namespace orva::db {
 class Database;
+class Recordset;
 }
 
 namespace orva::documents {
@@ -50,6 +51,10 @@ struct BarcodeVariant {
 std::optional<BarcodeVariant> findBarcodeVariant(db::Database& data, const QString& ean);
 // The item's first barcode in `codean`'s item index; nothing when it has none.
 std::optional<BarcodeVariant> firstBarcodeVariant(db::Database& data, const QString& item);
+
+// The row of `item` in the sale price list `list` (`listi01`), every
+// column; at its end when the list lacks the item.
+db::Recordset saleListRow(db::Database& data, const QString& item, const QString& list);
 
 // A code as the line tables keep it: blank-padded and cut to `width`.
 QString paddedCode(const QString& code, int width);

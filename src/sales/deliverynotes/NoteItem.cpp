@@ -29,8 +29,7 @@ NoteItemFields readNoteItem(db::Database& data, const NoteItemContext& context, 
     }
   }
   if (!code.isEmpty()) {
-    auto row = db::Recordset::query(data, QStringLiteral("SELECT * FROM listi01 WHERE codart = ? AND codlis = ?"),
-                                    {code, context.priceList});
+    auto row = documents::saleListRow(data, code, context.priceList);
     if (!row.eof()) {
       if (fields.price.trimmed().isEmpty()) fields.price = QStringLiteral("0");
       fields.description = row.text(QStringLiteral("desart"));

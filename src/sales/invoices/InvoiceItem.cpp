@@ -36,8 +36,7 @@ InvoiceItemResult readInvoiceItem(db::Database& data, int company, int32_t custo
     fields.size = barcode->size;
   }
   if (!code.isEmpty()) {
-    auto row = db::Recordset::query(data, QStringLiteral("SELECT * FROM listi01 WHERE codart = ? AND codlis = ?"),
-                                    {code, priceList});
+    auto row = documents::saleListRow(data, code, priceList);
     if (row.eof()) {
       r.outcome = InvoiceItemOutcome::NotInList;
       r.fields = fields;

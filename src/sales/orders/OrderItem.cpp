@@ -1,6 +1,7 @@
 #include "sales/orders/OrderItem.h"
 
 #include "documents/LastPrice.h"
+#include "documents/SoldItem.h"
 #include "documents/TypedAmounts.h"
 #include "items/card/ItemRecord.h"
 #include "platform/db/Database.h"
@@ -39,8 +40,7 @@ OrderItemReading readOrderItem(db::Database& data, const OrderItemContext& conte
     r.item = barcode.text(QStringLiteral("codare")).trimmed();
   }
   if (!context.priceList.trimmed().isEmpty() && !r.item.isEmpty()) {
-    auto row = db::Recordset::query(data, QStringLiteral("SELECT * FROM listi01 WHERE codart = ? AND codlis = ?"),
-                                    {r.item, context.priceList});
+    auto row = documents::saleListRow(data, r.item, context.priceList);
     if (row.eof()) {
       r.fields = fields;
       r.refusal = OrderItemRefusal::NotInList;
@@ -66,8 +66,8 @@ OrderItemReading readOrderItem(db::Database& data, const OrderItemContext& conte
     // The barcode box keeps a barcode of this item (the variant sold); an
     // empty one, or one of another item, takes the item's first barcode.
     if (!barcodeOfItem(data, fields.ean, r.item)) {
-      auto first = db::Recordset::table(data, QStringLiteral("codean"), QStringLiteral("codare"));
-      fields.ean = first.seek(r.item) ? first.text(QStringLiteral("eanare")).trimmed() : QString();
+      const auto first = documents::firstBarcodeVariant(data, r.item);
+      fields.ean = first ? first->ean.trimmed() : QString();
     }
   }
   if (!r.item.isEmpty()) {
