@@ -4,12 +4,14 @@
 #include <cstdint>
 
 #include "platform/forms/Form.h"
-#include "platform/forms/FormWidgets.h"
 #include "sales/deliverynotes/NoteTransport.h"
 #include "sales/deliverynotes/NoteTransportCodes.h"
 
+class QComboBox;
 class QGridLayout;
 class QLayout;
+class QLineEdit;
+class QPushButton;
 
 namespace orva {
 

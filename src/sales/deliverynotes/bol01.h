@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/forms/FormWidgets.h"
 #include "sales/deliverynotes/NoteTransportDialog.h"
+
+class QPlainTextEdit;
 
 namespace orva {
 

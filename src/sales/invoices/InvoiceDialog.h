@@ -1,8 +1,9 @@
 #pragma once
 
-#include "platform/forms/FormWidgets.h"
 #include "sales/deliverynotes/NoteTransportDialog.h"
 #include "sales/invoices/InvoiceRuns.h"
+
+class QPlainTextEdit;
 
 namespace orva {
 

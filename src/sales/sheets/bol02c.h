@@ -1,9 +1,11 @@
 #pragma once
 
-#include "platform/forms/FormWidgets.h"
 #include "platform/types/Currency.h"
 #include "sales/deliverynotes/NoteTransportDialog.h"
 #include "sales/sheets/SheetInvoice.h"
+
+class QComboBox;
+class QLineEdit;
 
 namespace orva {
 
