@@ -450,7 +450,10 @@ void fat04::takeBackLine(int row) {
                  {prezzow, "Prezzo"},
                  {ivaw, "iva"}});
   ws.rigsel = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
-  takenBackState_ = documents::takenBackLineState(ctx_.dataDb(), documents::kInvoices, key_, ws.rigsel);
+  db::Database* data = ctx_.dataDb();
+  takenBackState_ = data ? documents::storedLineState(documents::DocumentStore(*data, documents::kInvoices),
+                                                      key_, ws.rigsel)
+                         : QByteArray();
   bnsw->setText(QString::number(ws.rigsel));
   ws.artsel = codarw->text();
   ws.eansel = Eanw->text();

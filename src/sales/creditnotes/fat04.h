@@ -4,7 +4,8 @@
 #include <array>
 
 #include "documentforms/DocumentEntryForm.h"
-#include "platform/forms/FormWidgets.h"
+
+class QTableView;
 
 namespace orva {
 class MirroredGridModel;

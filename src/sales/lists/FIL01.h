@@ -1,7 +1,11 @@
 #pragma once
 
 #include "platform/forms/Form.h"
-#include "platform/forms/FormWidgets.h"
+
+class QComboBox;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
 
 namespace orva {
 
