@@ -2,9 +2,8 @@
 
 #include <QList>
 
+#include "platform/forms/FormWidgets.h"
 #include "platform/forms/ListParts.h"
-
-class QLineEdit;
 
 namespace orva {
 

@@ -8,12 +8,9 @@
 
 #include "platform/format/ItalianNumber.h"
 
+#include "platform/forms/FormWidgets.h"
 #include "platform/types/Currency.h"
 
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
-class QTableView;
 class QWidget;
 
 namespace orva {

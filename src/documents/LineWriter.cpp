@@ -224,6 +224,10 @@ QByteArray storedLineState(const DocumentStore& store, const DocumentKey& key, i
   return row ? storedLineState(*row) : QByteArray();
 }
 
+QByteArray takenBackLineState(db::Database* data, const DocumentTables& tables, const DocumentKey& key, int lineNo) {
+  return data ? storedLineState(DocumentStore(*data, tables), key, lineNo) : QByteArray();
+}
+
 LineWriteResult writeDocumentLine(db::Database& data, const DocumentVariants& rules, const LineWrite& write) {
   LineWriteResult result;
   auto refuse = [&result](LineWriteOutcome outcome) {

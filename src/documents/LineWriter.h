@@ -157,6 +157,28 @@ struct KindOutcomes {
   }
 };
 
+// The outcomes of a kind that names them as the engine does (Written,
+// HeaderRefused, TooManyLines, OutOfRange, ChangedMeanwhile, Failed): a
+// header save that failed, rather than refused, makes the line Failed.
+template <typename Outcome>
+KindOutcomes<Outcome> sameNamedOutcomes(bool headerFailed) {
+  return {Outcome::Written,    headerFailed ? Outcome::Failed : Outcome::HeaderRefused,
+          Outcome::TooManyLines, Outcome::OutOfRange, Outcome::ChangedMeanwhile, Outcome::Failed};
+}
+
+// The write of a document entry's line request (LineRequest) under `key`:
+// the line taken back (`takenBack`, 0 for a new line) as the form read it,
+// and whether it is a text line; the kind fills in the rest.
+template <typename Request>
+LineWrite entryLineWrite(const Request& request, const DocumentKey& key, int takenBack) {
+  LineWrite write;
+  write.key = key;
+  write.takenBack = takenBack;
+  write.takenBackState = request.takenBackState;
+  write.line.textLine = request.textLine;
+  return write;
+}
+
 struct LineWriteResult {
   LineWriteOutcome outcome = LineWriteOutcome::Failed;
   int32_t number = 0;  // the document's number once its header is saved
@@ -169,6 +191,9 @@ struct LineWriteResult {
 // document has no such line.
 QByteArray storedLineState(const db::Recordset& row);
 QByteArray storedLineState(const DocumentStore& store, const DocumentKey& key, int lineNo);
+// The state of a line an entry form takes back from its grid, read from
+// `tables` of the archive `data`; empty when there is no archive.
+QByteArray takenBackLineState(db::Database* data, const DocumentTables& tables, const DocumentKey& key, int lineNo);
 
 // The last sale of an item line to `customer` on `date`, as the next
 // document for that customer proposes it.

@@ -34,6 +34,30 @@ QString firstBarcode(db::Database& data, const QString& item) {
   return rs.eof() ? QString() : rs.text(QStringLiteral("eanare")).trimmed();
 }
 
+namespace sold_item {
+
+std::optional<BarcodeVariant> seekBarcode(db::Database& data, const QString& index, const QString& key) {
+  auto barcode = db::Recordset::table(data, QStringLiteral("codean"), index);
+  if (!barcode.seek(key)) return std::nullopt;
+  return BarcodeVariant{barcode.text(QStringLiteral("eanare")), barcode.text(QStringLiteral("colare")),
+                        barcode.text(QStringLiteral("tagliare"))};
+}
+
+}  // namespace sold_item
+
+std::optional<BarcodeVariant> findBarcodeVariant(db::Database& data, const QString& ean) {
+  return sold_item::seekBarcode(data, QStringLiteral("keyean"), ean.trimmed());
+}
+
+std::optional<BarcodeVariant> firstBarcodeVariant(db::Database& data, const QString& item) {
+  return sold_item::seekBarcode(data, QStringLiteral("codare"), item);
+}
+
+db::Recordset saleListRow(db::Database& data, const QString& item, const QString& list) {
+  return db::Recordset::query(data, QStringLiteral("SELECT * FROM listi01 WHERE codart = ? AND codlis = ?"),
+                              {item, list});
+}
+
 QString paddedCode(const QString& code, int width) { return code.leftJustified(width, u' ', true); }
 
 QVariant invoiceLineSupplierCode(const QVariant& text) {

@@ -8,6 +8,7 @@
 
 namespace orva::db {
 class Database;
+class Recordset;
 }
 
 namespace orva::documents {
@@ -37,6 +38,23 @@ std::optional<SoldItemRefusal> resolveSoldItem(db::Database& data, const QString
 // The item's first barcode (the first `codean` row of the item); empty when
 // it has none.
 QString firstBarcode(db::Database& data, const QString& item);
+
+// A barcode as the item reading of a line shows it: the code as stored,
+// the model and the size.
+struct BarcodeVariant {
+  QString ean;          // `eanare`
+  QString colour;       // `colare`
+  QString size;         // `tagliare`
+};
+
+// The barcode `ean` (trimmed) in `codean`; nothing when it is not there.
+std::optional<BarcodeVariant> findBarcodeVariant(db::Database& data, const QString& ean);
+// The item's first barcode in `codean`'s item index; nothing when it has none.
+std::optional<BarcodeVariant> firstBarcodeVariant(db::Database& data, const QString& item);
+
+// The row of `item` in the sale price list `list` (`listi01`), every
+// column; at its end when the list lacks the item.
+db::Recordset saleListRow(db::Database& data, const QString& item, const QString& list);
 
 // A code as the line tables keep it: blank-padded and cut to `width`.
 QString paddedCode(const QString& code, int width);

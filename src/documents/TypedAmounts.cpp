@@ -112,4 +112,9 @@ LineRefusal amountRefusal(const AmountRefusal& refusal) {
   return {sentence.arg(box.name), false, box.box};
 }
 
+bool typedReadsZero(const QString& typed) {
+  const std::optional<Currency> value = parseTypedAmount(typed);
+  return !value || value->isZero();
+}
+
 }  // namespace orva::documents

@@ -57,6 +57,10 @@ struct AmountRefusal {
 // kind's own refusal and counts as 0 here. `secondDiscountOff`
 // says whether the second discount comes off the total (a kind that only
 // stores it still may not exceed 100%).
+// Does a typed box read zero: empty, blank, not a number, or a number
+// worth zero? The item readings fill such a price from the list.
+bool typedReadsZero(const QString& typed);
+
 // Does an amount keep `value` whole: four decimals at most, within range?
 bool fitsAnAmount(const Decimal& value);
 

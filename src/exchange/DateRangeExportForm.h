@@ -10,7 +10,6 @@
 #include "platform/forms/FormWidgets.h"
 #include "platform/forms/RunningBar.h"
 
-class QProgressBar;
 class QVBoxLayout;
 
 namespace orva {

@@ -233,14 +233,7 @@ sta12::sta12(Context& ctx) : Form(ctx, QStringLiteral("sta12")), ctx_(ctx) {
   setHighlightColours(yellow(), palette().color(QPalette::Base));
   resize(1000, 600);
 
-  connect(ricw, &QLineEdit::textEdited, this, [this](const QString& text) {
-    query_ = abcByDescription(searchFromText(text));
-    reload();
-  });
-  connect(codw, &QLineEdit::textEdited, this, [this](const QString& text) {
-    query_ = abcByCode(searchFromText(text));
-    reload();
-  });
+  searchAsTyped(ricw, codw, query_, abcByDescription, abcByCode, [this] { reload(); });
   connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex& index) {
     openItemOfRow(ctx_, *data1_, index.row());
   });

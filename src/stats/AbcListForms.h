@@ -1,14 +1,8 @@
 #pragma once
 
 #include "platform/forms/Form.h"
+#include "platform/forms/FormWidgets.h"
 #include "stats/PurchaseStatsView.h"
-
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QTableView;
 
 namespace orva {
 class Context;

@@ -3,13 +3,8 @@
 #include <cstdint>
 
 #include "platform/forms/Form.h"
+#include "platform/forms/FormWidgets.h"
 #include "stats/AgentTurnover.h"
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
 
 namespace orva {
 class Context;

@@ -3,11 +3,7 @@
 #include <array>
 
 #include "platform/forms/Form.h"
-
-class QComboBox;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 class Context;

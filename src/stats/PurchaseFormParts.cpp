@@ -8,11 +8,26 @@
 #include <QLayout>
 
 #include "app/Context.h"
+#include "documents/ListConditions.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/forms/QueryGrid.h"
 #include "stats/StatsFormParts.h"
 
 namespace orva::stats {
+
+void searchAsTyped(QLineEdit* description, QLineEdit* code, documents::ListQuery& query,
+                   documents::ListQuery (*byDescription)(const QString&),
+                   documents::ListQuery (*byCode)(const QString&), const std::function<void()>& reload) {
+  // The boxes belong to the list, so their searches end with it.
+  const auto search = [&query, reload](QLineEdit* box, documents::ListQuery (*by)(const QString&)) {
+    QObject::connect(box, &QLineEdit::textEdited, box, [&query, reload, by](const QString& text) {
+      query = by(searchFromText(text));
+      reload();
+    });
+  };
+  search(description, byDescription);
+  search(code, byCode);
+}
 
 QGridLayout* itemRangeLayout(QWidget* parent, QLineEdit* first, QLineEdit* firstName, QLineEdit* last,
                              QLineEdit* lastName) {

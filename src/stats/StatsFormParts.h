@@ -4,12 +4,10 @@
 #include <cstdint>
 #include <optional>
 
-class QComboBox;
+#include "platform/forms/FormWidgets.h"
+
 class QGridLayout;
-class QGroupBox;
 class QLayout;
-class QLineEdit;
-class QTableView;
 class QWidget;
 
 namespace orva {

@@ -366,14 +366,7 @@ sta04::sta04(Context& ctx) : Form(ctx, QStringLiteral("sta04")), ctx_(ctx) {
   setHighlightColours(yellow(), palette().color(QPalette::Base));
   resize(1000, 600);
 
-  connect(ricw, &QLineEdit::textEdited, this, [this](const QString& text) {
-    query_ = purchasesByDescription(searchFromText(text));
-    reload();
-  });
-  connect(codw, &QLineEdit::textEdited, this, [this](const QString& text) {
-    query_ = purchasesByCode(searchFromText(text));
-    reload();
-  });
+  searchAsTyped(ricw, codw, query_, purchasesByDescription, purchasesByCode, [this] { reload(); });
   connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex& index) { openItem(index.row()); });
   connect(Command4, &QPushButton::clicked, this, [this] { stampa(); });
   connect(Cmdesc, &QPushButton::clicked, this, [this] {

@@ -3,14 +3,8 @@
 #include <QList>
 
 #include "platform/forms/Form.h"
+#include "platform/forms/FormWidgets.h"
 #include "stats/PurchaseStatsView.h"
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QTableView;
 
 namespace orva {
 class Context;

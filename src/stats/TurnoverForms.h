@@ -3,15 +3,8 @@
 #include <memory>
 
 #include "platform/forms/Form.h"
+#include "platform/forms/FormWidgets.h"
 #include "stats/TurnoverView.h"
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QTableView;
 
 namespace orva {
 class Context;

@@ -3,14 +3,7 @@
 #include <cstdint>
 
 #include "platform/forms/Form.h"
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QTableView;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 class Context;

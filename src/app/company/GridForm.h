@@ -1,9 +1,8 @@
 #pragma once
 
 #include "platform/forms/Form.h"
+#include "platform/forms/FormWidgets.h"
 
-class QLabel;
-class QPushButton;
 class QVBoxLayout;
 
 namespace orva {

@@ -3,9 +3,8 @@
 #include <QList>
 
 #include "app/company/Operators.h"
+#include "platform/forms/FormWidgets.h"
 
-class QCheckBox;
-class QGroupBox;
 class QWidget;
 
 namespace orva {

@@ -2,11 +2,7 @@
 
 #include "app/company/OperatorRightsBox.h"
 #include "platform/forms/Form.h"
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

@@ -2,9 +2,7 @@
 
 #include "app/company/OperatorRightsBox.h"
 #include "platform/forms/Form.h"
-
-class QLineEdit;
-class QPushButton;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

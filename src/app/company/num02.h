@@ -2,8 +2,7 @@
 
 #include "app/company/CompanyMessages.h"
 #include "app/company/GridForm.h"
-
-class QLabel;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

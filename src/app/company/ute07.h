@@ -4,12 +4,7 @@
 
 #include "app/company/CompanySettings.h"
 #include "platform/forms/Form.h"
-
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

@@ -1,6 +1,7 @@
 #pragma once
 
-class QComboBox;
+#include "platform/forms/FormWidgets.h"
+
 class QString;
 
 namespace orva {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "platform/forms/Form.h"
+#include "platform/forms/FormWidgets.h"
 
-class QComboBox;
 class QListWidget;
-class QPushButton;
 
 namespace orva {
 

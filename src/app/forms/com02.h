@@ -1,11 +1,7 @@
 #pragma once
 
 #include "platform/forms/Form.h"
-
-class QComboBox;
-class QLineEdit;
-class QLabel;
-class QPushButton;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

@@ -3,10 +3,9 @@
 #include <QHash>
 
 #include "platform/forms/Form.h"
+#include "platform/forms/FormWidgets.h"
 
 class QAction;
-class QLabel;
-class QLineEdit;
 class QMenuBar;
 class QToolBar;
 

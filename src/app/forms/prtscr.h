@@ -1,9 +1,7 @@
 #pragma once
 
 #include "platform/forms/Form.h"
-
-class QComboBox;
-class QPushButton;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

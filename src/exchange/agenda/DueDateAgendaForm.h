@@ -5,10 +5,7 @@
 
 #include "exchange/agenda/AgendaMonth.h"
 #include "platform/forms/Form.h"
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 class Context;

@@ -3,11 +3,7 @@
 #include "exchange/agenda/AgendaMonth.h"
 #include "exchange/charts/ChartLayouts.h"
 #include "platform/forms/Form.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 class Context;

@@ -2,8 +2,7 @@
 
 #include "exchange/PrassiExport.h"
 #include "exchange/DateRangeExportForm.h"
-
-class QRadioButton;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva::exchange {
 

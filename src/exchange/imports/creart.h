@@ -6,8 +6,6 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
 
-class QProgressBar;
-
 namespace orva {
 class Context;
 }  // namespace orva

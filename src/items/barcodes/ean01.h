@@ -3,11 +3,7 @@
 #include "items/labels/BarcodeLabels.h"
 #include "platform/forms/Form.h"
 #include "items/barcodes/BarcodeMessages.h"
-
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

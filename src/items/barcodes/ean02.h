@@ -3,9 +3,7 @@
 #include "items/barcodes/OrderSplit.h"
 #include "platform/forms/Form.h"
 #include "items/barcodes/BarcodeMessages.h"
-
-class QLineEdit;
-class QPushButton;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

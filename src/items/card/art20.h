@@ -4,13 +4,7 @@
 #include <QString>
 
 #include "platform/forms/Form.h"
-
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

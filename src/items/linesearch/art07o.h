@@ -2,10 +2,7 @@
 
 #include "items/linesearch/LineItemQuery.h"
 #include "platform/forms/Form.h"
-
-class QLineEdit;
-class QPushButton;
-class QTableView;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

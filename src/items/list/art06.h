@@ -3,10 +3,7 @@
 #include "items/card/ItemListView.h"
 #include "items/list/ItemListQuery.h"
 #include "platform/forms/Form.h"
-
-class QLineEdit;
-class QPushButton;
-class QTableView;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

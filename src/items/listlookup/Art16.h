@@ -3,10 +3,7 @@
 #include "items/listlookup/ListItemQuery.h"
 #include "master/lookup/LookupCaller.h"
 #include "platform/forms/Form.h"
-
-class QLineEdit;
-class QTabWidget;
-class QTableView;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

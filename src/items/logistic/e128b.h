@@ -5,11 +5,7 @@
 #include "items/barcodes/Gs1.h"
 #include "platform/forms/Form.h"
 #include "items/logistic/LogisticMessages.h"
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

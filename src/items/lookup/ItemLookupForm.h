@@ -3,10 +3,7 @@
 #include "items/lookup/ItemCallers.h"
 #include "items/lookup/ItemSearch.h"
 #include "platform/forms/Form.h"
-
-class QLineEdit;
-class QTabWidget;
-class QTableView;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

@@ -2,10 +2,7 @@
 
 #include "items/lookup15/PriceRowChoice.h"
 #include "platform/forms/Form.h"
-
-class QLineEdit;
-class QTabWidget;
-class QTableView;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

@@ -3,10 +3,7 @@
 #include "items/pickgrids/PickGridRows.h"
 #include "items/pickgrids/PickedDocument.h"
 #include "platform/forms/Form.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

@@ -64,14 +64,11 @@ EanSaleRun appendEanSalePicks(db::Database& db, const PickedDocument& doc, int n
       missing << p.ean;
       continue;
     }
-    const std::optional<int> bns = numbers.next();
-    if (!bns) {
+    documents::RunLine line;
+    if (!numbers.numberLine(doc, &line)) {
       run.outcome = PickOutcome::LineLimit;
       return run;
     }
-    documents::RunLine line;
-    line.key = doc.key();
-    line.lineNo = *bns;
     line.fields.set(QStringLiteral("articoli"), item.field(QStringLiteral("codart")))
         .set(QStringLiteral("descrizione"), item.field(QStringLiteral("desart")))
         .set(QStringLiteral("eanrig"), p.ean)

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "platform/forms/Form.h"
+#include "platform/forms/FormWidgets.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QTimer;
 
 namespace orva {

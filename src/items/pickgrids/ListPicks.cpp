@@ -87,14 +87,11 @@ PickRun appendListPicks(db::Database& db, ListPickKind kind, const QString& list
   documents::DocumentStore store(db, *variants.tables);
   int written = 0;
   for (const ListPick& p : std::as_const(picks)) {
-    const std::optional<int> bns = numbers.next();
-    if (!bns) {
+    documents::RunLine line;
+    if (!numbers.numberLine(doc, &line)) {
       run.outcome = PickOutcome::LineLimit;
       return run;
     }
-    documents::RunLine line;
-    line.key = doc.key();
-    line.lineNo = *bns;
     if (sale) {
       line.fields = pickedLine(p, p.publicPrice, variants);
       line.fields.set(QStringLiteral("prezzo"), p.publicPrice).set(QStringLiteral("costof"), p.cost);

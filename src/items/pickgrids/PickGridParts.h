@@ -4,10 +4,8 @@
 #include <optional>
 
 #include "items/pickgrids/PickRun.h"
+#include "platform/forms/FormWidgets.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QWidget;
 
 namespace orva {

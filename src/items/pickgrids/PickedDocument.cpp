@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "documents/DocumentStore.h"
+#include "documents/LineWriter.h"
 
 namespace orva::items {
 
@@ -17,6 +18,14 @@ LineNumbers::LineNumbers(db::Database& db, const documents::DocumentTables& tabl
 std::optional<int> LineNumbers::next() {
   if (last_ >= documents::kLastLineNumber) return std::nullopt;
   return ++last_;
+}
+
+bool LineNumbers::numberLine(const PickedDocument& doc, documents::RunLine* line) {
+  const std::optional<int> number = next();
+  if (!number) return false;
+  line->key = doc.key();
+  line->lineNo = *number;
+  return true;
 }
 
 }  // namespace orva::items

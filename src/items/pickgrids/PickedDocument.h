@@ -9,6 +9,10 @@ namespace orva::db {
 class Database;
 }
 
+namespace orva::documents {
+struct RunLine;
+}
+
 namespace orva::items {
 
 // The document a pick grid appends lines to, as the working state names it:
@@ -33,6 +37,9 @@ class LineNumbers {
   LineNumbers(db::Database& db, const documents::DocumentTables& tables, const PickedDocument& doc, int numrig);
   // The next number; none when the document has no number left.
   std::optional<int> next();
+  // Puts `line` under `doc` with the next number; false, leaving it as it
+  // was, when the document has no number left.
+  bool numberLine(const PickedDocument& doc, documents::RunLine* line);
   int last() const { return last_; }
 
  private:

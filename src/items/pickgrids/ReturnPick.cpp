@@ -25,17 +25,14 @@ ReturnPickRun appendReturnPick(db::Database& db, const ReturnPickInput& in) {
   }
   const documents::DocumentVariants& kind = documents::kReturnPickVariants;
   LineNumbers numbers(db, *kind.tables, in.doc, in.numrig);
-  const std::optional<int> bns = numbers.next();
-  if (!bns) {
+  documents::RunLine line;
+  if (!numbers.numberLine(in.doc, &line)) {
     run.outcome = ReturnPickOutcome::LineLimit;
     return run;
   }
 
   const Currency one = Currency::fromInt(1);
   const QVariant cost = price.field(QStringLiteral("cofart"));
-  documents::RunLine line;
-  line.key = in.doc.key();
-  line.lineNo = *bns;
   line.fields.set(QStringLiteral("Articoli"), price.field(QStringLiteral("codart")))
       .set(QStringLiteral("Descrizione"), price.field(QStringLiteral("desart")))
       .set(QStringLiteral("eanrig"), in.ean)

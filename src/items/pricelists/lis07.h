@@ -6,16 +6,7 @@
 #include "items/pricelists/SaleLists.h"
 #include "platform/forms/Form.h"
 #include "items/pricelists/SaleListMessages.h"
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

@@ -6,10 +6,7 @@
 #include "items/supplierrows/SupplierRowQuery.h"
 #include "platform/forms/Form.h"
 #include "items/supplierrows/SupplierRowMessages.h"
-
-class QLineEdit;
-class QPushButton;
-class QTableView;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

@@ -3,10 +3,7 @@
 #include <memory>
 
 #include "platform/forms/Form.h"
-
-class QLineEdit;
-class QTabWidget;
-class QTableView;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

@@ -2,9 +2,8 @@
 
 #include <QList>
 
-class QGroupBox;
-class QLineEdit;
-class QPlainTextEdit;
+#include "platform/forms/FormWidgets.h"
+
 class QString;
 class QWidget;
 

@@ -4,10 +4,10 @@
 
 #include "master/agents/AgentBoxes.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/FormWidgets.h"
 
 class QGridLayout;
 class QHBoxLayout;
-class QPushButton;
 
 namespace orva {
 

@@ -3,8 +3,7 @@
 #include <cstdint>
 
 #include "master/agents/AgentCardForm.h"
-
-class QComboBox;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

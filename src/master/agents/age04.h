@@ -2,10 +2,7 @@
 
 #include "master/agents/AgentLookup.h"
 #include "platform/forms/Form.h"
-
-class QLineEdit;
-class QTabWidget;
-class QTableView;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "master/agents/AgentListForm.h"
-
-class QLineEdit;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

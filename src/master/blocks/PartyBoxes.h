@@ -3,9 +3,8 @@
 #include <Qt>
 
 #include "master/blocks/PartyFields.h"
+#include "platform/forms/FormWidgets.h"
 
-class QGroupBox;
-class QLineEdit;
 class QObject;
 class QWidget;
 

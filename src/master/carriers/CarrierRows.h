@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-class QStandardItemModel;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva::db {
 class Database;

@@ -2,11 +2,7 @@
 
 #include "master/carriers/CarrierRows.h"
 #include "platform/forms/Form.h"
-
-class QLineEdit;
-class QStandardItemModel;
-class QTabWidget;
-class QTableView;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

@@ -3,10 +3,9 @@
 #include <cstdint>
 
 #include "platform/forms/Form.h"
+#include "platform/forms/FormWidgets.h"
 
 class QGridLayout;
-class QLineEdit;
-class QPlainTextEdit;
 
 namespace orva {
 

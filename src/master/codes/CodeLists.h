@@ -5,7 +5,7 @@
 #include <QtGlobal>
 #include <optional>
 
-class QComboBox;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

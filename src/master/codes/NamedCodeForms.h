@@ -3,10 +3,7 @@
 #include <cstdint>
 
 #include "platform/forms/Form.h"
-
-class QComboBox;
-class QLineEdit;
-class QPushButton;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

@@ -5,13 +5,10 @@
 #include <optional>
 
 #include "platform/forms/Form.h"
+#include "platform/forms/FormWidgets.h"
 
-class QComboBox;
 class QGridLayout;
 class QHBoxLayout;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 
 namespace orva {
 

@@ -2,9 +2,7 @@
 
 #include "master/codes/BankForm.h"
 #include "master/codes/CodeMessages.h"
-
-class QComboBox;
-class QPushButton;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

@@ -2,8 +2,7 @@
 
 #include "master/codes/BankForm.h"
 #include "master/codes/CodeMessages.h"
-
-class QPushButton;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

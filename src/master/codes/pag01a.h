@@ -3,12 +3,7 @@
 #include <cstdint>
 
 #include "platform/forms/Form.h"
-
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

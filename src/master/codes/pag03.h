@@ -4,11 +4,7 @@
 
 #include "platform/forms/Form.h"
 #include "master/codes/CodeMessages.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

@@ -8,12 +8,9 @@
 
 #include "platform/forms/Form.h"
 #include "master/commissions/CommissionMessages.h"
+#include "platform/forms/FormWidgets.h"
 
 class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
 
 namespace orva {
 

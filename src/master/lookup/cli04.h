@@ -3,12 +3,7 @@
 #include "master/lookup/CustomerSearch.h"
 #include "platform/forms/Form.h"
 #include "master/lookup/LookupMessages.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-class QTableView;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

@@ -6,12 +6,9 @@
 
 #include "platform/forms/Form.h"
 #include "master/pricelists/ListCatalogueMessages.h"
+#include "platform/forms/FormWidgets.h"
 
 class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
 
 namespace orva {
 

@@ -2,10 +2,7 @@
 
 #include "platform/forms/Form.h"
 #include "master/sites/SiteMessages.h"
-
-class QLabel;
-class QPushButton;
-class QTableView;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

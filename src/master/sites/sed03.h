@@ -1,10 +1,7 @@
 #pragma once
 
 #include "platform/forms/Form.h"
-
-class QLineEdit;
-class QPushButton;
-class QTableView;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

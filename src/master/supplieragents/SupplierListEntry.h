@@ -2,11 +2,7 @@
 
 #include "master/supplieragents/SupplierPriceLists.h"
 #include "platform/forms/Form.h"
-
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

@@ -2,11 +2,7 @@
 
 #include "master/suppliers/SupplierRows.h"
 #include "platform/forms/Form.h"
-
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-class QTableView;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

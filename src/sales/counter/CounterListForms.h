@@ -1,10 +1,9 @@
 #pragma once
 
 #include "documentforms/DocumentListForm.h"
+#include "platform/forms/FormWidgets.h"
 #include "print/CounterSaleDocument.h"
 #include "sales/counter/CounterSaleLists.h"
-
-class QGroupBox;
 
 namespace orva {
 

@@ -1,12 +1,8 @@
 #pragma once
 
 #include "platform/forms/Form.h"
+#include "platform/forms/FormWidgets.h"
 #include "sales/counter/CounterSale.h"
-
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QTableView;
 
 namespace orva {
 

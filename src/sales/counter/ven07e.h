@@ -1,10 +1,7 @@
 #pragma once
 
 #include "platform/forms/Form.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

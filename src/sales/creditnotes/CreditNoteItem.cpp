@@ -1,5 +1,6 @@
 #include "sales/creditnotes/CreditNoteItem.h"
 
+#include "documents/SoldItem.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianNumber.h"
@@ -10,14 +11,12 @@ std::optional<CreditNoteItemFields> readCreditNoteItem(db::Database& data, const
                                                        const QString& item, const QString& typedEan) {
   const QString code = item.trimmed();
   if (code.isEmpty()) return std::nullopt;
-  auto row = db::Recordset::query(data, QStringLiteral("SELECT * FROM listi01 WHERE codart = ? AND codlis = ?"),
-                                  {code, priceList});
+  auto row = documents::saleListRow(data, code, priceList);
   if (row.eof()) return std::nullopt;
   CreditNoteItemFields f{row.text(QStringLiteral("desart")), fourDecimalNumber(row.money(QStringLiteral("przart"))),
                          row.text(QStringLiteral("ivart")), row.text(QStringLiteral("umart")), typedEan.trimmed()};
   if (f.ean.isEmpty()) {
-    auto first = db::Recordset::table(data, QStringLiteral("codean"), QStringLiteral("codare"));
-    if (first.seek(code)) f.ean = first.text(QStringLiteral("eanare"));
+    if (const auto first = documents::firstBarcodeVariant(data, code)) f.ean = first->ean;
   }
   return f;
 }

@@ -142,12 +142,8 @@ CreditNoteLineResult writeCreditNoteLine(db::Database& data, const CreditNoteLin
   header.fields = documents::headerFields(stored);
 
   documents::NumberedHeaderOutcome headerOutcome = documents::NumberedHeaderOutcome::Failed;
-  documents::LineWrite write;
-  write.key = key;
-  write.takenBack = rewritesTakenBack ? request.takenBack : 0;
-  write.takenBackState = request.takenBackState;
+  documents::LineWrite write = documents::entryLineWrite(request, key, rewritesTakenBack ? request.takenBack : 0);
   documents::DocumentLine& line = write.line;
-  line.textLine = request.textLine;
   if (!request.textLine) documents::takeSoldItem(line, sold);
   line.description = e.description;
   line.quantity = *quantity;

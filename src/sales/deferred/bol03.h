@@ -3,14 +3,8 @@
 #include <optional>
 
 #include "platform/forms/Form.h"
+#include "platform/forms/FormWidgets.h"
 #include "sales/deferred/DeferredRun.h"
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
 
 namespace orva {
 

@@ -1,22 +1,14 @@
 #include "sales/deliverynotes/NoteItem.h"
 
 #include "documents/LastPrice.h"
+#include "documents/SoldItem.h"
+#include "documents/TypedAmounts.h"
 #include "items/card/ItemRecord.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianNumber.h"
 
 namespace orva::sales {
-
-namespace note_item {
-
-// A price field reads zero when it is empty, blank or not a number.
-bool readsZero(const QString& price) {
-  const std::optional<Currency> value = parseTypedAmount(price);
-  return !value || value->isZero();
-}
-
-}  // namespace note_item
 
 NoteItemFields readNoteItem(db::Database& data, const NoteItemContext& context, const QString& item,
                             const QString& ean, NoteItemFields fields) {
@@ -30,20 +22,18 @@ NoteItemFields readNoteItem(db::Database& data, const NoteItemContext& context, 
     }
   }
   if (!ean.trimmed().isEmpty()) {
-    auto barcode = db::Recordset::table(data, QStringLiteral("codean"), QStringLiteral("keyean"));
-    if (barcode.seek(ean.trimmed())) {
+    if (const auto barcode = documents::findBarcodeVariant(data, ean)) {
       fields.ean = ean.trimmed();
-      fields.colour = barcode.text(QStringLiteral("colare"));
-      fields.size = barcode.text(QStringLiteral("tagliare"));
+      fields.colour = barcode->colour;
+      fields.size = barcode->size;
     }
   }
   if (!code.isEmpty()) {
-    auto row = db::Recordset::query(data, QStringLiteral("SELECT * FROM listi01 WHERE codart = ? AND codlis = ?"),
-                                    {code, context.priceList});
+    auto row = documents::saleListRow(data, code, context.priceList);
     if (!row.eof()) {
       if (fields.price.trimmed().isEmpty()) fields.price = QStringLiteral("0");
       fields.description = row.text(QStringLiteral("desart"));
-      if (note_item::readsZero(fields.price)) {
+      if (documents::typedReadsZero(fields.price)) {
         const Currency last = documents::lastSalePrice(data, context.company, context.customer, code);
         fields.price = fourDecimalNumber(last.isZero() ? row.money(QStringLiteral("przart")) : last);
       }
@@ -51,11 +41,10 @@ NoteItemFields readNoteItem(db::Database& data, const NoteItemContext& context, 
       fields.unit = row.text(QStringLiteral("umart"));
     }
     if (fields.ean.trimmed().isEmpty()) {
-      auto first = db::Recordset::table(data, QStringLiteral("codean"), QStringLiteral("codare"));
-      if (first.seek(code)) {
-        fields.ean = first.text(QStringLiteral("eanare"));
-        fields.colour = first.text(QStringLiteral("colare"));
-        fields.size = first.text(QStringLiteral("tagliare"));
+      if (const auto first = documents::firstBarcodeVariant(data, code)) {
+        fields.ean = first->ean;
+        fields.colour = first->colour;
+        fields.size = first->size;
       }
     }
   }

@@ -96,12 +96,8 @@ NoteLineResult writeNoteLine(db::Database& data, const NoteLineRequest& request)
   if (request.header.key.year == 0) return refuse(NoteLineOutcome::ZeroYear);
 
   const Currency quantity = amountOf(e.quantity);
-  documents::LineWrite write;
-  write.key = request.header.key;
-  write.takenBack = request.takenBack;
-  write.takenBackState = request.takenBackState;
+  documents::LineWrite write = documents::entryLineWrite(request, request.header.key, request.takenBack);
   documents::DocumentLine& line = write.line;
-  line.textLine = request.textLine;
   if (request.textLine)
     line.item = e.item;
   else
@@ -130,12 +126,8 @@ NoteLineResult writeNoteLine(db::Database& data, const NoteLineRequest& request)
 
   const documents::LineWriteResult written =
       documents::writeDocumentLine(data, documents::kDeliveryNoteVariants, write);
-  const documents::KindOutcomes<NoteLineOutcome> outcomes{
-      NoteLineOutcome::Written,
-      result.header == NoteHeaderOutcome::Failed ? NoteLineOutcome::Failed : NoteLineOutcome::HeaderRefused,
-      NoteLineOutcome::TooManyLines, NoteLineOutcome::OutOfRange, NoteLineOutcome::ChangedMeanwhile,
-      NoteLineOutcome::Failed};
-  result.outcome = outcomes.of(written.outcome);
+  result.outcome =
+      documents::sameNamedOutcomes<NoteLineOutcome>(result.header == NoteHeaderOutcome::Failed).of(written.outcome);
   if (!result.written()) return result;
   result.number = written.number;
   result.lineNo = written.lineNo;

@@ -189,10 +189,7 @@ void bol04::takeBackLine(int row) {
   WorkingState& ws = ctx_.ws();
   itemFilled_.forget();
   ws.rigsel = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
-  db::Database* data = ctx_.dataDb();
-  takenBackState_ = data ? documents::storedLineState(documents::DocumentStore(*data, documents::kDeliveryNotes),
-                                                      key_, ws.rigsel)
-                         : QByteArray();
+  takenBackState_ = documents::takenBackLineState(ctx_.dataDb(), documents::kDeliveryNotes, key_, ws.rigsel);
   takeBackCells(*lines_, row,
                 {{bnsw, "Ns"},
                  {codarw, "Codice"},

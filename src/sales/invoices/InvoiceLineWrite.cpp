@@ -173,12 +173,8 @@ InvoiceLineResult writeInvoiceLine(db::Database& data, const InvoiceLineRequest&
   }
   stored.reset();
 
-  documents::LineWrite write;
-  write.key = key;
-  write.takenBack = request.takenBack;
-  write.takenBackState = request.takenBackState;
+  documents::LineWrite write = documents::entryLineWrite(request, key, request.takenBack);
   documents::DocumentLine& line = write.line;
-  line.textLine = request.textLine;
   if (!request.textLine) documents::takeSoldItem(line, sold);
   line.description = e.description;
   line.quantity = quantity;
@@ -209,12 +205,8 @@ InvoiceLineResult writeInvoiceLine(db::Database& data, const InvoiceLineRequest&
   };
 
   const documents::LineWriteResult written = documents::writeDocumentLine(data, documents::kInvoiceVariants, write);
-  const documents::KindOutcomes<InvoiceLineOutcome> outcomes{
-      InvoiceLineOutcome::Written,
-      result.header == InvoiceHeaderOutcome::Failed ? InvoiceLineOutcome::Failed : InvoiceLineOutcome::HeaderRefused,
-      InvoiceLineOutcome::TooManyLines, InvoiceLineOutcome::OutOfRange, InvoiceLineOutcome::ChangedMeanwhile,
-      InvoiceLineOutcome::Failed};
-  result.outcome = outcomes.of(written.outcome);
+  result.outcome =
+      documents::sameNamedOutcomes<InvoiceLineOutcome>(result.header == InvoiceHeaderOutcome::Failed).of(written.outcome);
   if (!result.written()) return result;
   result.lineNo = written.lineNo;
   return result;

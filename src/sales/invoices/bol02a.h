@@ -2,10 +2,8 @@
 
 #include "documentforms/NoteTransportDialog.h"
 #include "documents/DocumentTables.h"
+#include "platform/forms/FormWidgets.h"
 #include "platform/types/Currency.h"
-
-class QComboBox;
-class QLineEdit;
 
 namespace orva {
 

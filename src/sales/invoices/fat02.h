@@ -8,8 +8,7 @@
 #include "documentforms/DocumentEntryForm.h"
 #include "documentforms/ItemFilledBoxes.h"
 #include "documents/FieldValues.h"
-
-class QTableView;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva::sales {
 

@@ -403,10 +403,7 @@ void fat02::takeBackLine(int row) {
                  {umw, "UM"},
                  {Statow, "Stato"}});
   ws.rigsel = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
-  db::Database* data = ctx_.dataDb();
-  takenBackState_ = data ? documents::storedLineState(documents::DocumentStore(*data, documents::kInvoices), key_,
-                                                      ws.rigsel)
-                         : QByteArray();
+  takenBackState_ = documents::takenBackLineState(ctx_.dataDb(), documents::kInvoices, key_, ws.rigsel);
   ws.tiprig = Statow->text().left(1);
   ws.qtavec = Currency::fromVariant(gridValue(*lines_, row, QStringLiteral("Quantita")));
   ws.artsel = codarw->text();

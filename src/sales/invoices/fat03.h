@@ -1,11 +1,7 @@
 #pragma once
 
 #include "documentforms/DocumentSelectionForm.h"
-
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

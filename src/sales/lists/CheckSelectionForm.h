@@ -1,13 +1,10 @@
 #pragma once
 
 #include "platform/forms/Form.h"
+#include "platform/forms/FormWidgets.h"
 #include "sales/lists/WorkTableRuns.h"
 
-class QComboBox;
 class QGridLayout;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
 class QVBoxLayout;
 
 namespace orva {

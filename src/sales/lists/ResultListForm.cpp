@@ -121,6 +121,16 @@ bool ResultListForm::enterPressed(QWidget* field) {
   return Form::enterPressed(field);
 }
 
+PickedDocument ResultListForm::pickSalesDocument(int row) {
+  const PickedDocument doc = pickedRow(rows(), row, {"Numero", "anno", "Tipodoc", "codtipdoc", "Data"});
+  WorkingState& ws = ctx_.ws();
+  ws.nrdoc = doc.number;
+  ws.datadoc = doc.date;
+  ws.annodoc = doc.year;
+  ws.annosel = doc.year;
+  return doc;
+}
+
 bool ResultListForm::queryClose() {
   if (forms().has(search_)) forms().show(search_);
   return true;
@@ -146,13 +156,8 @@ void bol06::showSelection() {
 
 void bol06::openRow(int row) {
   if (row < 0) return;
-  const PickedDocument doc = pickedRow(rows(), row, {"Numero", "anno", "Tipodoc", "codtipdoc", "Data"});
-  WorkingState& ws = ctx_.ws();
-  ws.nrdoc = doc.number;
-  ws.datadoc = doc.date;
-  ws.annodoc = doc.year;
-  ws.annosel = doc.year;
-  ws.docsel = doc.type;
+  const PickedDocument doc = pickSalesDocument(row);
+  ctx_.ws().docsel = doc.type;
   tellPick(*this, openPickedDocument(ctx_, doc), kMsgChooseDocumentFirst);
 }
 
@@ -175,12 +180,7 @@ void bol09::showSelection() { desutew->setText(ctx_.ws().dessoc.trimmed()); }
 
 void bol09::openRow(int row) {
   if (row < 0) return;
-  const PickedDocument doc = pickedRow(rows(), row, {"Numero", "anno", "Tipodoc", "codtipdoc", "Data"});
-  WorkingState& ws = ctx_.ws();
-  ws.nrdoc = doc.number;
-  ws.datadoc = doc.date;
-  ws.annodoc = doc.year;
-  ws.annosel = doc.year;
+  const PickedDocument doc = pickSalesDocument(row);
   tellPick(*this, openPickedDocument(ctx_, doc), kMsgNoOrderChosen);
 }
 

@@ -1,12 +1,8 @@
 #pragma once
 
 #include "platform/forms/Form.h"
+#include "platform/forms/FormWidgets.h"
 #include "sales/lists/ResultLists.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
 
 namespace orva {
 
@@ -14,6 +10,8 @@ class Context;
 class GridModel;
 
 namespace sales {
+
+struct PickedDocument;
 
 // A list of what a search left in `stati01` for the clerk (`comatt`), by
 // date, year, number and line, with its total; a pick (Enter or double
@@ -56,6 +54,9 @@ class ResultListForm : public Form {
   // The window's title and the selection: the dates (the last one
   // "31/12/2050" when open), the party named (" T U T T I " when none).
   void showPartyAndDates(const SelectionBoxes& boxes, int32_t code, const QString& name);
+  // The sales document of the grid's row `row` (its number, year, type,
+  // series and date), made the working document and year.
+  PickedDocument pickSalesDocument(int row);
 
   Context& ctx_;
 

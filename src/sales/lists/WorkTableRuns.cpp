@@ -27,7 +27,11 @@ struct Conditions {
   QString text() const { return where.join(QStringLiteral(" AND ")); }
 };
 
-Conditions searchHeader(const SalesSearchFilter& f) {
+// The header conditions a search and a check share: the company, the
+// dates, the customer (by code, else by name), the carrier (0: every
+// carrier), the type and the number range.
+template <typename Filter>
+Conditions headerConditions(const Filter& f, int32_t carrier) {
   Conditions c;
   c.add(QStringLiteral("h.codutente = ?"), f.company);
   if (f.from.isValid()) c.add(QStringLiteral("h.dataor >= ?"), isoDate(f.from));
@@ -36,27 +40,16 @@ Conditions searchHeader(const SalesSearchFilter& f) {
     c.add(QStringLiteral("h.cliente = ?"), f.customer);
   else if (!f.customerName.trimmed().isEmpty())
     c.add(QStringLiteral("h.dsccliente = ?"), f.customerName);
+  if (carrier != 0) c.add(QStringLiteral("h.codtra = ?"), carrier);
   if (!f.type.trimmed().isEmpty()) c.add(QStringLiteral("h.tipodoc = ?"), f.type.trimmed());
   if (f.numberFrom != 0) c.add(QStringLiteral("h.numero >= ?"), f.numberFrom);
   if (f.numberTo != 0) c.add(QStringLiteral("h.numero <= ?"), f.numberTo);
   return c;
 }
 
-Conditions checkHeader(const DocumentCheckFilter& f) {
-  Conditions c;
-  c.add(QStringLiteral("h.codutente = ?"), f.company);
-  if (f.from.isValid()) c.add(QStringLiteral("h.dataor >= ?"), isoDate(f.from));
-  if (f.to.isValid()) c.add(QStringLiteral("h.dataor <= ?"), isoDate(f.to));
-  if (f.customer != 0)
-    c.add(QStringLiteral("h.cliente = ?"), f.customer);
-  else if (!f.customerName.trimmed().isEmpty())
-    c.add(QStringLiteral("h.dsccliente = ?"), f.customerName);
-  if (f.carrier != 0) c.add(QStringLiteral("h.codtra = ?"), f.carrier);
-  if (!f.type.trimmed().isEmpty()) c.add(QStringLiteral("h.tipodoc = ?"), f.type.trimmed());
-  if (f.numberFrom != 0) c.add(QStringLiteral("h.numero >= ?"), f.numberFrom);
-  if (f.numberTo != 0) c.add(QStringLiteral("h.numero <= ?"), f.numberTo);
-  return c;
-}
+Conditions searchHeader(const SalesSearchFilter& f) { return headerConditions(f, 0); }
+
+Conditions checkHeader(const DocumentCheckFilter& f) { return headerConditions(f, f.carrier); }
 
 // One pass of a run: an INSERT ... SELECT over one document table, its
 // values bound. The rows it wrote, -1 on failure.

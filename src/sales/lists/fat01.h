@@ -1,9 +1,8 @@
 #pragma once
 
 #include "documentforms/DocumentListForm.h"
+#include "platform/forms/FormWidgets.h"
 #include "sales/lists/InvoiceList.h"
-
-class QGroupBox;
 
 namespace orva {
 

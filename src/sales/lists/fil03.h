@@ -1,8 +1,7 @@
 #pragma once
 
+#include "platform/forms/FormWidgets.h"
 #include "sales/lists/CheckListForm.h"
-
-class QProgressBar;
 
 namespace orva::sales {
 

@@ -1,11 +1,7 @@
 #pragma once
 
 #include "documentforms/DocumentSelectionForm.h"
-
-class QComboBox;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

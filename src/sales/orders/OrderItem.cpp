@@ -1,6 +1,8 @@
 #include "sales/orders/OrderItem.h"
 
 #include "documents/LastPrice.h"
+#include "documents/SoldItem.h"
+#include "documents/TypedAmounts.h"
 #include "items/card/ItemRecord.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -9,11 +11,6 @@
 namespace orva::sales {
 
 namespace order_item {
-
-bool readsZero(const QString& text) {
-  const std::optional<Currency> value = parseTypedAmount(text);
-  return !value || value->isZero();
-}
 
 QString boxText(Currency value) { return plainNumber(value.toDouble()); }
 
@@ -43,8 +40,7 @@ OrderItemReading readOrderItem(db::Database& data, const OrderItemContext& conte
     r.item = barcode.text(QStringLiteral("codare")).trimmed();
   }
   if (!context.priceList.trimmed().isEmpty() && !r.item.isEmpty()) {
-    auto row = db::Recordset::query(data, QStringLiteral("SELECT * FROM listi01 WHERE codart = ? AND codlis = ?"),
-                                    {r.item, context.priceList});
+    auto row = documents::saleListRow(data, r.item, context.priceList);
     if (row.eof()) {
       r.fields = fields;
       r.refusal = OrderItemRefusal::NotInList;
@@ -55,7 +51,7 @@ OrderItemReading readOrderItem(db::Database& data, const OrderItemContext& conte
     const Currency lastPrice = last ? last->price : Currency();
     const Currency lastDiscount = last ? last->discount : Currency();
     fields.description = row.text(QStringLiteral("desart"));
-    if (readsZero(fields.price) || proposePrice) {
+    if (documents::typedReadsZero(fields.price) || proposePrice) {
       if (!lastPrice.isZero()) fields.price = boxText(lastPrice);
       else if (!row.isNull(QStringLiteral("przart"))) fields.price = boxText(row.money(QStringLiteral("przart")));
     }
@@ -70,8 +66,8 @@ OrderItemReading readOrderItem(db::Database& data, const OrderItemContext& conte
     // The barcode box keeps a barcode of this item (the variant sold); an
     // empty one, or one of another item, takes the item's first barcode.
     if (!barcodeOfItem(data, fields.ean, r.item)) {
-      auto first = db::Recordset::table(data, QStringLiteral("codean"), QStringLiteral("codare"));
-      fields.ean = first.seek(r.item) ? first.text(QStringLiteral("eanare")).trimmed() : QString();
+      const auto first = documents::firstBarcodeVariant(data, r.item);
+      fields.ean = first ? first->ean.trimmed() : QString();
     }
   }
   if (!r.item.isEmpty()) {

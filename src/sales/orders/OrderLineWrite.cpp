@@ -113,12 +113,8 @@ OrderLineResult writeOrderLine(db::Database& data, const OrderLineRequest& reque
 
   const Currency discount = amountOf(e.discount);
   const Currency discount2 = amountOf(e.discount2);
-  documents::LineWrite write;
-  write.key = request.header.key;
-  write.takenBack = request.takenBack;
-  write.takenBackState = request.takenBackState;
+  documents::LineWrite write = documents::entryLineWrite(request, request.header.key, request.takenBack);
   documents::DocumentLine& line = write.line;
-  line.textLine = request.textLine;
   line.quantity = quantity;
   line.price = price;
   line.discount = discount;
@@ -155,12 +151,8 @@ OrderLineResult writeOrderLine(db::Database& data, const OrderLineRequest& reque
 
   const documents::LineWriteResult written =
       documents::writeDocumentLine(data, documents::kCustomerOrderVariants, write);
-  const documents::KindOutcomes<OrderLineOutcome> outcomes{
-      OrderLineOutcome::Written,
-      result.header == OrderHeaderOutcome::Failed ? OrderLineOutcome::Failed : OrderLineOutcome::HeaderRefused,
-      OrderLineOutcome::TooManyLines, OrderLineOutcome::OutOfRange, OrderLineOutcome::ChangedMeanwhile,
-      OrderLineOutcome::Failed};
-  result.outcome = outcomes.of(written.outcome);
+  result.outcome =
+      documents::sameNamedOutcomes<OrderLineOutcome>(result.header == OrderHeaderOutcome::Failed).of(written.outcome);
   if (result.outcome != OrderLineOutcome::Written) return result;
   result.total = written.total;
   result.number = written.number;

@@ -6,9 +6,8 @@
 
 #include "documentforms/DocumentEntryForm.h"
 #include "documents/FieldValues.h"
+#include "platform/forms/FormWidgets.h"
 #include "platform/types/Currency.h"
-
-class QTableView;
 
 namespace orva::sales {
 

@@ -194,10 +194,7 @@ void ven02::takeBackLine(int row) {
   WorkingState& ws = ctx_.ws();
   for (QLineEdit* b : {codarw, Eanw, descrw, ivaw, Statow, colliw, Lottow}) b->clear();
   ws.rigsel = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
-  db::Database* data = ctx_.dataDb();
-  takenBackState_ = data ? documents::storedLineState(documents::DocumentStore(*data, documents::kCustomerOrders),
-                                                      key_, ws.rigsel)
-                         : QByteArray();
+  takenBackState_ = documents::takenBackLineState(ctx_.dataDb(), documents::kCustomerOrders, key_, ws.rigsel);
   takeBackCells(*lines_, row,
                 {{bnsw, "Ns"},
                  {codarw, "Codice"},

@@ -4,16 +4,8 @@
 #include <vector>
 
 #include "platform/forms/Form.h"
+#include "platform/forms/FormWidgets.h"
 #include "sales/sheets/SheetBatch.h"
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QStandardItemModel;
-class QTableView;
 
 namespace orva {
 

@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "platform/forms/FormWidgets.h"
 #include "sales/sheets/GenericSheet.h"
 #include "sales/sheets/SheetEntryBase.h"
 
-class QGroupBox;
 class QTableWidget;
 
 namespace orva {

@@ -2,10 +2,7 @@
 
 #include "platform/forms/Form.h"
 #include "items/pricelists/groups/GroupMessages.h"
-
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

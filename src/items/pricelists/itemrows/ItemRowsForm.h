@@ -2,14 +2,12 @@
 
 #include <QList>
 
+#include "platform/forms/FormWidgets.h"
 #include "platform/forms/InPlaceGrid.h"
 #include "platform/forms/Form.h"
 #include "platform/types/Currency.h"
 
 class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QVBoxLayout;
 
 namespace orva {

@@ -3,8 +3,7 @@
 #include <QDate>
 
 #include "items/pricelists/itemrows/ItemRowsForm.h"
-
-class QPushButton;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

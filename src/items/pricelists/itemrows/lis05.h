@@ -2,9 +2,7 @@
 
 #include "items/pricelists/itemrows/ItemInLists.h"
 #include "items/pricelists/itemrows/ItemRowsForm.h"
-
-class QProgressBar;
-class QPushButton;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

@@ -41,23 +41,12 @@ double customerPriceX(PrintSurface& surface, const Decimal& price, const QString
 
 PriceListPrint printCustomerPriceList(PrintSurface& surface, db::Database& data, const PriceListSelection& selection,
                                       const PriceListHeading& heading) {
-  PriceListPrint result;
-  PriceListRows rows(data, selection);
-  if (rows.atEnd()) {
-    result.outcome = PriceListPrint::Outcome::Empty;
-    return result;
-  }
-
-  PriceListPages pages(surface, customerListHeader(), heading, QStringLiteral("Listino clienti"));
-  PriceListDrawState& state = pages.state;
-  const bool groupHeadings = selection.order == PriceListOrder::Group;
-  QString lastGroup(45, u' ');
-  for (; !rows.atEnd(); rows.next()) {
-    const ListPrintRow row = rows.current();
-    pages.payOwedPage();
+  const auto printRow = [&surface](PriceListPages& pages, const ListPrintRow& row, bool groupStarts,
+                                   PriceListPrint& result) {
+    PriceListDrawState& state = pages.state;
     surface.setFontSize(10);
     state.y = priceListRowY(surface);
-    if (groupHeadings && row.group != lastGroup) {
+    if (groupStarts) {
       if (state.y >= pages.limit()) {
         pages.newPage();
         state.y = state.y2;
@@ -67,7 +56,6 @@ PriceListPrint printCustomerPriceList(PrintSurface& surface, db::Database& data,
       surface.setCurrentY(state.y + 8);
       surface.newLine();
     }
-    lastGroup = row.group;
 
     state.y = priceListRowY(surface);
     state.y2 = state.y + 12;
@@ -77,7 +65,7 @@ PriceListPrint printCustomerPriceList(PrintSurface& surface, db::Database& data,
     priceListCell(surface, 300, state.y, 330, state.y2, row.unit, 302);
     if (!row.price) {
       result.outcome = PriceListPrint::Outcome::MissingPrice;
-      break;
+      return false;
     }
     const Decimal price = *row.price;
     const QString priceText = priceListNumberText(price, QString::fromLatin1(kQuantityPattern), 11);
@@ -86,9 +74,10 @@ PriceListPrint printCustomerPriceList(PrintSurface& surface, db::Database& data,
     priceListCell(surface, 400, state.y, 430, state.y2, row.vat, 402);
     if (state.y >= pages.limit()) pages.owePage();
     surface.setCurrentY(state.y2);
-  }
-  pages.finish(result);
-  return result;
+    return true;
+  };
+  return printPriceListRows(surface, data, selection, customerListHeader(), heading,
+                            QStringLiteral("Listino clienti"), printRow);
 }
 
 }  // namespace orva::items

@@ -51,21 +51,10 @@ QString internalMarginText(const std::optional<Decimal>& margin) {
 
 PriceListPrint printInternalPriceList(PrintSurface& surface, db::Database& data, const PriceListSelection& selection,
                                       const PriceListHeading& heading, bool supplierLines) {
-  PriceListPrint result;
-  PriceListRows rows(data, selection);
-  if (rows.atEnd()) {
-    result.outcome = PriceListPrint::Outcome::Empty;
-    return result;
-  }
-
-  PriceListPages pages(surface, internalListHeader(), heading, QStringLiteral("Listino uso interno"));
-  PriceListDrawState& state = pages.state;
-  const bool groupHeadings = selection.order == PriceListOrder::Group;
-  QString lastGroup(45, u' ');
-  for (; !rows.atEnd(); rows.next()) {
-    const ListPrintRow row = rows.current();
-    pages.payOwedPage();
-    if (groupHeadings && row.group != lastGroup) {
+  const auto printRow = [&surface, &data, supplierLines](PriceListPages& pages, const ListPrintRow& row,
+                                                       bool groupStarts, PriceListPrint& result) {
+    PriceListDrawState& state = pages.state;
+    if (groupStarts) {
       state.y = priceListRowY(surface);
       if (state.y >= pages.limit()) {
         pages.newPage();
@@ -74,7 +63,6 @@ PriceListPrint printInternalPriceList(PrintSurface& surface, db::Database& data,
       priceListGroupHeading(surface, state.y, row.group);
       surface.setCurrentY(state.y + 15);
     }
-    lastGroup = row.group;
 
     // The item line; the test for a new page is made with the position after
     // its last cell, 2 units below its top.
@@ -119,9 +107,10 @@ PriceListPrint printInternalPriceList(PrintSurface& surface, db::Database& data,
       }
     }
     if (!pages.pageOwed()) surface.setCurrentY(state.y2);
-  }
-  pages.finish(result);
-  return result;
+    return true;
+  };
+  return printPriceListRows(surface, data, selection, internalListHeader(), heading,
+                            QStringLiteral("Listino uso interno"), printRow);
 }
 
 }  // namespace orva::items

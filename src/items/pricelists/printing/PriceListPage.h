@@ -88,6 +88,36 @@ class PriceListPages {
   bool owed_ = false;
 };
 
+// The body of a price-list print: the rows of `selection` on pages of
+// `style`, or Empty, with nothing started, when it has none. For each row,
+// after the page it is owed, `printRow(pages, row, groupStarts, result)`
+// draws it, told whether a new goods group starts there (a list ordered by
+// group); it returns false to end the print after that row. The job then
+// ends and `result` says how.
+template <typename PrintRow>
+PriceListPrint printPriceListRows(PrintSurface& surface, db::Database& data, const PriceListSelection& selection,
+                                  const PriceListHeaderStyle& style, const PriceListHeading& heading,
+                                  const QString& documentName, PrintRow printRow) {
+  PriceListPrint result;
+  PriceListRows rows(data, selection);
+  if (rows.atEnd()) {
+    result.outcome = PriceListPrint::Outcome::Empty;
+    return result;
+  }
+  PriceListPages pages(surface, style, heading, documentName);
+  const bool groupHeadings = selection.order == PriceListOrder::Group;
+  QString lastGroup(45, u' ');
+  for (; !rows.atEnd(); rows.next()) {
+    const ListPrintRow row = rows.current();
+    pages.payOwedPage();
+    const bool groupStarts = groupHeadings && row.group != lastGroup;
+    lastGroup = row.group;
+    if (!printRow(pages, row, groupStarts, result)) break;
+  }
+  pages.finish(result);
+  return result;
+}
+
 // The current vertical position as a whole unit, halves to even.
 int priceListRowY(const PrintSurface& surface);
 

@@ -4,12 +4,7 @@
 #include "items/pricelists/printing/PriceListRows.h"
 #include "platform/forms/Form.h"
 #include "items/pricelists/printing/PrintingMessages.h"
-
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
+#include "platform/forms/FormWidgets.h"
 
 namespace orva {
 

@@ -2,13 +2,10 @@
 
 #include "items/pricelists/rows/RowsQuery.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/FormWidgets.h"
 #include "platform/types/FixedText.h"
 
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
 class QShowEvent;
-class QTableView;
 
 namespace orva {
 class Context;
