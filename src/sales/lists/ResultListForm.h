@@ -8,10 +8,9 @@ namespace orva {
 
 class Context;
 class GridModel;
+struct PickedDocument;
 
 namespace sales {
-
-struct PickedDocument;
 
 // A list of what a search left in `stati01` for the clerk (`comatt`), by
 // date, year, number and line, with its total; a pick (Enter or double
