@@ -91,6 +91,10 @@ class ean01 : public Form {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void makeBoxes();
+  void makeButtons();
+  void arrangeBoxes();
+  void connectKeys();
   enum class LabelKind { Large, Small };
   void labelRun(LabelKind kind);
   void reloadCodes();

@@ -109,6 +109,11 @@ class art12 : public Form {
 
  private:
   void buildLayout();
+  void makeSearchBoxes();
+  void makeEntryBoxes();
+  void makeButtons();
+  void arrangeBoxes();
+  void connectBoxes();
   void reload();
   void search(RowsQuery::Search by, QLineEdit* box);
   void loadRow(int row);
