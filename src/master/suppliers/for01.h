@@ -7,6 +7,9 @@
 #include "platform/forms/FormWidgets.h"
 #include "master/suppliers/SupplierMessages.h"
 
+class QGridLayout;
+class QWidget;
+
 namespace orva {
 
 class Context;
@@ -76,6 +79,9 @@ class for01 : public master::RecordCard,
 
  private:
   void buildLayout();
+  QGridLayout* buildSupplierRows();
+  QWidget* buildGeneralPage();
+  QWidget* buildOtherPage();
   void fillLists();
   void fillPayments();
   // Shows the supplier the card is on.
