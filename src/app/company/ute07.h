@@ -6,10 +6,12 @@
 #include "platform/forms/Form.h"
 
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QWidget;
 
 namespace orva {
 
@@ -102,8 +104,15 @@ class ute07 : public Form {
   };
 
   void buildGeneralTab();
+  void makeGeneralBoxes(QWidget* page);
+  QGroupBox* buildPhonesFrame(QWidget* page);
+  QGroupBox* buildBankFrame(QWidget* page);
+  QGroupBox* buildSheetsFrame(QWidget* page);
   void buildAccountsTab();
   void buildOtherTab();
+  QGroupBox* buildInvoiceLayoutFrame(QWidget* page);
+  QGroupBox* buildZeroesFrame(QWidget* page);
+  QGroupBox* buildDestinationFrame(QWidget* page);
   void loadPrinters();
   void loadYears();
   CompanyEdit typed() const;
