@@ -59,6 +59,7 @@ class art07o : public Form {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void connectKeys();
   void runAndLayout();
   void searched(QLineEdit* box);
   Context& ctx_;

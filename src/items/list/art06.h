@@ -91,6 +91,10 @@ class art06 : public Form, public items::ItemListView {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void makeBoxes();
+  void makeButtons();
+  void arrangeBoxes();
+  void connectKeys();
   void run();
   void runAndLayout();
   void openCard();

@@ -53,6 +53,7 @@ class e128a : public Form {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void connectKeys();
   void search(const LogisticListQuery& query);
   // Takes the current row into the working state; false when there is none.
   bool takeRow(bool full);

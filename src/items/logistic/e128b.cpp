@@ -89,8 +89,18 @@ void showCode(QComboBox* combo, const QString& code) {
 }  // namespace e128b_detail
 
 e128b::e128b(Context& ctx) : Form(ctx, QStringLiteral("e128b")), ctx_(ctx) {
-  using namespace e128b_detail;
   setWindowTitle(QStringLiteral("Gestione Articoli"));
+  makeBoxes();
+  makeButtons();
+  arrangeBoxes();
+  setEntryOrder({codarw, desarw, ncollixpw, imbarw, stratiw, Pezziw, datscaw, Lottow, ean13w, Command2, DBCombo1,
+                 DBCombo4});
+  codarw->installEventFilter(this);
+  connectKeys();
+}
+
+void e128b::makeBoxes() {
+  using namespace e128b_detail;
   codarw = box(*this, "codarw", 15);
   desarw = box(*this, "desarw", 70);
   DBCombo1 = make<QComboBox>(QStringLiteral("DBCombo1"));
@@ -121,6 +131,10 @@ e128b::e128b(Context& ctx) : Form(ctx, QStringLiteral("e128b")), ctx_(ctx) {
     p->setMinimumSize(kPictureWidth, kPictureHeight);
     p->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   }
+}
+
+void e128b::makeButtons() {
+  using namespace e128b_detail;
   Command2 = make<QPushButton>(QStringLiteral("Command2"));
   Command2->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
   Command2->setToolTip(QStringLiteral("Registra dati inseriti"));
@@ -133,7 +147,12 @@ e128b::e128b(Context& ctx) : Form(ctx, QStringLiteral("e128b")), ctx_(ctx) {
   Cmdann = make<QPushButton>(QStringLiteral("Cmdann"));
   Cmdann->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
   Cmdann->setToolTip(QStringLiteral("Uscita programma"));
+}
 
+// The item, its pallet counts, the control data and the codes with their
+// pictures on one page, the buttons below.
+void e128b::arrangeBoxes() {
+  using namespace e128b_detail;
   auto* tabs = new QTabWidget(this);
   auto* page = new QWidget(tabs);
   tabs->addTab(page, QStringLiteral("Dati Generali"));
@@ -187,11 +206,10 @@ e128b::e128b(Context& ctx) : Form(ctx, QStringLiteral("e128b")), ctx_(ctx) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs);
   layout->addLayout(buttons);
+}
 
-  setEntryOrder({codarw, desarw, ncollixpw, imbarw, stratiw, Pezziw, datscaw, Lottow, ean13w, Command2, DBCombo1,
-                 DBCombo4});
-  codarw->installEventFilter(this);
-
+void e128b::connectKeys() {
+  using namespace e128b_detail;
   connect(DBCombo1, &QComboBox::activated, this, [this](int row) {
     if (row >= 0) ctx_.ws().umsel = DBCombo1->itemData(row).toString();
   });

@@ -77,6 +77,10 @@ class e128b : public Form {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void makeBoxes();
+  void makeButtons();
+  void arrangeBoxes();
+  void connectKeys();
   void loadCombos();
   void showNextSerial();
   void rebuildSscc();

@@ -82,6 +82,10 @@ class ord12 : public Form {
   bool queryClose() override;
 
  private:
+  void makeBoxes();
+  void makeButtons();
+  void arrangeBoxes();
+  void connectKeys();
   void reload();
   void search(QLineEdit* box);
   void openItemLookup(const QString& form);

@@ -69,6 +69,8 @@ class ali03 : public Form {
   bool queryClose() override;
 
  private:
+  void buildGroupsTab();
+  void buildSubgroupsTab();
   InPlaceTableModel* bind(InPlaceGridView* grid, const QString& table);
   void search(QLineEdit* box, InPlaceGridView* grid, InPlaceTableModel* model, const QString& condition,
               const QVariant& from, const QString& order);

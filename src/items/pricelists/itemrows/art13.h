@@ -75,6 +75,9 @@ class art13 : public Form {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void makeBoxes();
+  void arrangeBoxes();
+  void connectKeys();
   bool load();
   // The boxes and combos that are grey until the first click, white after.
   QList<QWidget*> paintedBoxes() const;
