@@ -57,6 +57,7 @@ class pag01a : public Form {
   void onLoad() override;
 
  private:
+  void arrangeBoxes();
   master::PaymentTermText typed() const;
   void refuse(const QString& message, QWidget* box);
   QLineEdit* dayBox(int i) const;

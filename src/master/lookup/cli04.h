@@ -64,6 +64,9 @@ class cli04 : public Form {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void buildCustomersTab();
+  void buildSitesTab();
+  void connectKeys();
   void handOffAndClose();
   void afterCustomerSearch();
   Context& ctx_;

@@ -45,6 +45,8 @@ class sed01 : public Form, public master::AddressBoxes {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void arrangeBoxes();
+  void connectKeys();
   void loadAgents();
   void saveAndLeave();
   void leave();
