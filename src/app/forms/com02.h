@@ -43,6 +43,7 @@ class com02 : public Form {
   bool queryClose() override;
 
  private:
+  void arrangeBoxes();
   void loadLists();
   // The password check with its messages; true when it passes.
   bool passwordAccepted();
