@@ -65,6 +65,7 @@ class sta12 : public Form {
   void onLoad() override;
 
  private:
+  void arrangeBoxes();
   void reload();
   Context& ctx_;
   GridModel* data1_;

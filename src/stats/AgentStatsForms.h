@@ -44,6 +44,8 @@ class sta07 : public Form {
   bool enterPressed(QWidget* field) override;
 
  private:
+  void arrangeBoxes();
+  void connectKeys();
   void chooseAgent(int row);
   void chooseYear(int row);
   Context& ctx_;

@@ -111,6 +111,7 @@ class AgentTurnoverForm : public Form {
   Context& ctx_;
 
  private:
+  void arrangeBoxes(QLabel* agentLabel);
   const AgentSide side_;
   const QString selectionForm_;
   GridModel* rows_;

@@ -5,6 +5,7 @@
 #include "platform/forms/Form.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -38,6 +39,7 @@ class sta05 : public Form {
   void onLoad() override;
 
  private:
+  void arrangeBoxes(QLabel* title);
   Context& ctx_;
 };
 

@@ -43,6 +43,7 @@ class sta03 : public Form {
   bool f3Pressed(QWidget* field) override;
 
  private:
+  void arrangeBoxes();
   void chooseYear(int row);
   Context& ctx_;
   bool stop_ = false;

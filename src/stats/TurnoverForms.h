@@ -45,6 +45,8 @@ class sta10 : public Form {
   void onLoad() override;
 
  private:
+  void arrangeBoxes();
+  void connectKeys();
   void completeDate(QLineEdit* box);
   Context& ctx_;
   bool byCustomer_;
@@ -75,6 +77,8 @@ class sta02 : public Form {
   void onLoad() override;
 
  private:
+  void arrangeBoxes();
+  void connectKeys();
   void reload();
   Context& ctx_;
   GridModel* data1_;

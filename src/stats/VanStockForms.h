@@ -45,6 +45,8 @@ class sta13 : public Form {
   bool f3Pressed(QWidget* field) override;
 
  private:
+  void arrangeBoxes();
+  void connectKeys();
   void chooseCarrier(int row);
   void chooseYear(int row);
   Context& ctx_;
