@@ -212,6 +212,18 @@ void ute07::buildAccountsTab() {
   SSTab1->addTab(page, QStringLiteral("Dati Contabilità"));
   auto* grid = new QGridLayout(page);
   int row = 0;
+  addAccountRows(page, grid, row);
+  addCausalRows(page, grid, row);
+  notew = make<QLineEdit>(QStringLiteral("notew"), page);
+  texts_.append({notew, QStringLiteral("note")});
+  grid->addWidget(new QLabel(QStringLiteral("Note :"), page), row, 0);
+  grid->addWidget(notew, row, 1, 1, 4);
+  grid->setColumnStretch(4, 1);
+}
+
+// The company's bank, cash, roundings, revenue, purchase, stamp and
+// transport accounts: group, account, sub-account and description.
+void ute07::addAccountRows(QWidget* page, QGridLayout* grid, int& row) {
   const auto account = [this, page, grid, &row](const QString& caption, QLineEdit*& gr, QLineEdit*& co,
                                                 QLineEdit*& so, QLineEdit*& des, const char* names,
                                                 const char* prefix, int entry) {
@@ -243,7 +255,10 @@ void ute07::buildAccountsTab() {
   account(QStringLiteral("C.  Acquisti"), gracqw, coacqw, soacqw, Text2, "gracqw coacqw soacqw Text2", "acq", 0);
   account(QStringLiteral("Conto Bolli"), grbolw, cobolw, sobolw, desbolw, "grbolw cobolw sobolw desbolw", "bol", 0);
   account(QStringLiteral("C.Trasporti"), grtraw, cotraw, sotraw, destraw, "grtraw cotraw sotraw destraw", "tra", 0);
+}
 
+// The first-note causals of collections and payments.
+void ute07::addCausalRows(QWidget* page, QGridLayout* grid, int& row) {
   const auto causal = [this, page, grid, &row](const QString& caption, QLineEdit*& code, QLineEdit*& des,
                                                const char* codeName, const char* desName) {
     code = make<QLineEdit>(QString::fromLatin1(codeName), page);
@@ -260,12 +275,6 @@ void ute07::buildAccountsTab() {
   };
   causal(QStringLiteral("Causale Inc."), cauincw, dcauinw, "cauincw", "dcauinw");
   causal(QStringLiteral("Causale Pag."), caupagw, Text4, "caupagw", "Text4");
-
-  notew = make<QLineEdit>(QStringLiteral("notew"), page);
-  texts_.append({notew, QStringLiteral("note")});
-  grid->addWidget(new QLabel(QStringLiteral("Note :"), page), row, 0);
-  grid->addWidget(notew, row, 1, 1, 4);
-  grid->setColumnStretch(4, 1);
 }
 
 void ute07::buildOtherTab() {

@@ -6,6 +6,7 @@
 #include "platform/forms/Form.h"
 
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -109,6 +110,8 @@ class ute07 : public Form {
   QGroupBox* buildBankFrame(QWidget* page);
   QGroupBox* buildSheetsFrame(QWidget* page);
   void buildAccountsTab();
+  void addAccountRows(QWidget* page, QGridLayout* grid, int& row);
+  void addCausalRows(QWidget* page, QGridLayout* grid, int& row);
   void buildOtherTab();
   QGroupBox* buildInvoiceLayoutFrame(QWidget* page);
   QGroupBox* buildZeroesFrame(QWidget* page);

@@ -66,6 +66,7 @@ class tra01 : public master::RecordCard, public master::AddressBoxes {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void arrangeBoxes();
   void buildLayout();
   // Shows the carrier the card is on.
   void anagr();
