@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "master/blocks/PartyBoxes.h"
 #include "master/blocks/RecordCard.h"
@@ -78,6 +79,10 @@ class for01 : public master::RecordCard,
   void changeEvent(QEvent* event) override;
 
  private:
+  struct TypedNumbers;
+  bool requiredBoxesFilled();
+  std::optional<TypedNumbers> readNumbers();
+  master::SupplierRecord recordFromBoxes(const TypedNumbers& numbers);
   void buildLayout();
   QGridLayout* buildSupplierRows();
   QWidget* buildGeneralPage();
