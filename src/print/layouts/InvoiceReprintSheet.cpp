@@ -66,19 +66,7 @@ const TextBlock& dataRows() {
 }
 
 const TextBlock& transport() {
-  static const TextBlock block("times new roman", 0, {
-      TextRow(RowY::at(578), {
-          {Place::at(10), 10, Style::Plain, "{doc.aspetto}"},
-          {Place::at(150), 10, Style::Plain, "{doc.colli}"},
-          {Place::at(260), 10, Style::Plain, "{doc.peso}"},
-          {Place::at(320), 10, Style::Plain, "{doc.porto}", End::LineEnd},
-      }, "type.stafi=SI"),
-      TextRow(RowY::at(598), {
-          {Place::at(30), 10, Style::Plain, "{doc.acura}"},
-          {Place::at(200), 10, Style::Plain, "{doc.dataus}"},
-          {Place::at(350), 10, Style::Plain, "{doc.oraus}", End::LineEnd},
-      }, "type.stafi=SI"),
-  });
+  static const TextBlock block("times new roman", 0, sheetTransportRows(578));
   return block;
 }
 
