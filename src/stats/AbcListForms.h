@@ -65,8 +65,8 @@ class sta12 : public Form {
   void onLoad() override;
 
  private:
-  void arrangeBoxes();
   void reload();
+  void arrangeBoxes();
   Context& ctx_;
   GridModel* data1_;
   ListQuery query_;

@@ -44,9 +44,9 @@ class sta07 : public Form {
   bool enterPressed(QWidget* field) override;
 
  private:
+  void chooseAgent(int row);
   void arrangeBoxes();
   void connectKeys();
-  void chooseAgent(int row);
   void chooseYear(int row);
   Context& ctx_;
 };

@@ -111,8 +111,8 @@ class AgentTurnoverForm : public Form {
   Context& ctx_;
 
  private:
-  void arrangeBoxes(QLabel* agentLabel);
   const AgentSide side_;
+  void arrangeBoxes(QLabel* agentLabel);
   const QString selectionForm_;
   GridModel* rows_;
   AgentTurnoverSelection selection_;

@@ -39,8 +39,8 @@ class sta05 : public Form {
   void onLoad() override;
 
  private:
-  void arrangeBoxes(QLabel* title);
   Context& ctx_;
+  void arrangeBoxes(QLabel* title);
 };
 
 void registerMonthlyTurnoverForm(Context& ctx);

@@ -43,8 +43,8 @@ class sta03 : public Form {
   bool f3Pressed(QWidget* field) override;
 
  private:
-  void arrangeBoxes();
   void chooseYear(int row);
+  void arrangeBoxes();
   Context& ctx_;
   bool stop_ = false;
 };

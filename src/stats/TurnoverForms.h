@@ -45,9 +45,9 @@ class sta10 : public Form {
   void onLoad() override;
 
  private:
+  void completeDate(QLineEdit* box);
   void arrangeBoxes();
   void connectKeys();
-  void completeDate(QLineEdit* box);
   Context& ctx_;
   bool byCustomer_;
   bool completing_ = false;
@@ -77,9 +77,9 @@ class sta02 : public Form {
   void onLoad() override;
 
  private:
+  void reload();
   void arrangeBoxes();
   void connectKeys();
-  void reload();
   Context& ctx_;
   GridModel* data1_;
   std::unique_ptr<TurnoverQuery> query_;

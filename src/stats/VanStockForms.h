@@ -45,9 +45,9 @@ class sta13 : public Form {
   bool f3Pressed(QWidget* field) override;
 
  private:
+  void chooseCarrier(int row);
   void arrangeBoxes();
   void connectKeys();
-  void chooseCarrier(int row);
   void chooseYear(int row);
   Context& ctx_;
   int32_t carrier_;

@@ -43,8 +43,8 @@ class com02 : public Form {
   bool queryClose() override;
 
  private:
-  void arrangeBoxes();
   void loadLists();
+  void arrangeBoxes();
   // The password check with its messages; true when it passes.
   bool passwordAccepted();
   bool operatorMissing();

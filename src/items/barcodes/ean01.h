@@ -91,11 +91,11 @@ class ean01 : public Form {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  enum class LabelKind { Large, Small };
   void makeBoxes();
   void makeButtons();
   void arrangeBoxes();
   void connectKeys();
-  enum class LabelKind { Large, Small };
   void labelRun(LabelKind kind);
   void reloadCodes();
   void clearEntry();

@@ -59,8 +59,8 @@ class art07o : public Form {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void connectKeys();
   void runAndLayout();
+  void connectKeys();
   void searched(QLineEdit* box);
   Context& ctx_;
   items::LineItemQuery query_;

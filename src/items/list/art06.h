@@ -91,11 +91,11 @@ class art06 : public Form, public items::ItemListView {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void run();
   void makeBoxes();
   void makeButtons();
   void arrangeBoxes();
   void connectKeys();
-  void run();
   void runAndLayout();
   void openCard();
   bool priceListChecks();

@@ -53,8 +53,8 @@ class e128a : public Form {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void connectKeys();
   void search(const LogisticListQuery& query);
+  void connectKeys();
   // Takes the current row into the working state; false when there is none.
   bool takeRow(bool full);
   void openItemCard();

@@ -77,11 +77,11 @@ class e128b : public Form {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void loadCombos();
   void makeBoxes();
   void makeButtons();
   void arrangeBoxes();
   void connectKeys();
-  void loadCombos();
   void showNextSerial();
   void rebuildSscc();
   void rebuildContent();

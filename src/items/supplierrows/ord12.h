@@ -82,11 +82,11 @@ class ord12 : public Form {
   bool queryClose() override;
 
  private:
+  void reload();
   void makeBoxes();
   void makeButtons();
   void arrangeBoxes();
   void connectKeys();
-  void reload();
   void search(QLineEdit* box);
   void openItemLookup(const QString& form);
   // Makes the working state this editor's again before it opens a look-up

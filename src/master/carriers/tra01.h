@@ -66,8 +66,8 @@ class tra01 : public master::RecordCard, public master::AddressBoxes {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void arrangeBoxes();
   void buildLayout();
+  void arrangeBoxes();
   // Shows the carrier the card is on.
   void anagr();
   // Clears the boxes before the card closes.

@@ -57,8 +57,8 @@ class pag01a : public Form {
   void onLoad() override;
 
  private:
-  void arrangeBoxes();
   master::PaymentTermText typed() const;
+  void arrangeBoxes();
   void refuse(const QString& message, QWidget* box);
   QLineEdit* dayBox(int i) const;
   Context& ctx_;

@@ -64,10 +64,10 @@ class cli04 : public Form {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void handOffAndClose();
   void buildCustomersTab();
   void buildSitesTab();
   void connectKeys();
-  void handOffAndClose();
   void afterCustomerSearch();
   Context& ctx_;
   CustomerSearch search_;

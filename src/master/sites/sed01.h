@@ -45,9 +45,9 @@ class sed01 : public Form, public master::AddressBoxes {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void loadAgents();
   void arrangeBoxes();
   void connectKeys();
-  void loadAgents();
   void saveAndLeave();
   void leave();
   Context& ctx_;

@@ -69,9 +69,9 @@ class ali03 : public Form {
   bool queryClose() override;
 
  private:
+  InPlaceTableModel* bind(InPlaceGridView* grid, const QString& table);
   void buildGroupsTab();
   void buildSubgroupsTab();
-  InPlaceTableModel* bind(InPlaceGridView* grid, const QString& table);
   void search(QLineEdit* box, InPlaceGridView* grid, InPlaceTableModel* model, const QString& condition,
               const QVariant& from, const QString& order);
   void print(InPlaceGridView* grid, InPlaceTableModel* model, const QString& codeField,

@@ -75,10 +75,10 @@ class art13 : public Form {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool load();
   void makeBoxes();
   void arrangeBoxes();
   void connectKeys();
-  bool load();
   // The boxes and combos that are grey until the first click, white after.
   QList<QWidget*> paintedBoxes() const;
 
