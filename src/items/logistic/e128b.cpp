@@ -389,7 +389,6 @@ void e128b::azzera() {
 }
 
 bool e128b::stampa() {
-  WorkingState& ws = ctx_.ws();
   const MessageRequest definitive{kAskLabelPrintDefinitive, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes};
   if (messages().show(definitive) != MsgAnswer::Yes) return false;
   const QString prefix = prefixw->text().trimmed();
@@ -411,16 +410,7 @@ bool e128b::stampa() {
 
   // The serial is written before the label is printed: a print that fails
   // afterwards leaves a gap in the serials, never a serial used twice.
-  SsccTake taken;
-  {
-    db::Transaction tx(*db);
-    if (companyGs1Prefix(*db, ws.codsoc) != prefix && !storeCompanyGs1Prefix(*db, ws.codsoc, prefix)) {
-      taken.error = SsccTakeError::Failed;
-    } else {
-      taken = takeSsccSerial(*db, ws.codsoc, series_, ws.annolav, ssccMaxSerial(prefix));
-    }
-    if (taken.ok() && !tx.commit()) taken.error = SsccTakeError::Failed;
-  }
+  const SsccTake taken = takeSerial(*db, prefix);
   if (taken.error == SsccTakeError::Exhausted) {
     messages().critical(kMsgSerialsExhausted);
     showNextSerial();
@@ -433,10 +423,37 @@ bool e128b::stampa() {
   }
   numerow->setText(QStringLiteral("%1").arg(taken.serial, ssccSerialDigits(prefix), 10, QChar(u'0')));
   rebuildSscc();
-  const Sscc sscc = makeSscc(1, prefix, taken.serial);
+  const PalletLabel label = labelFromBoxes(*db, makeSscc(1, prefix, taken.serial));
 
+  const QString printer = ctx_.printers().current();
+  const std::shared_ptr<PrintSurface> surface = ctx_.destinations().printer(printer);
+  if (!surface || !printPalletLabel(*surface, label)) {
+    messages().critical(kMsgPrintFailed.arg(surface ? surface->errorString() : printerNotFound(printer)));
+    return false;
+  }
+  return true;
+}
+
+// The company's GS1 prefix as typed, kept, and the next serial taken, in
+// one transaction.
+SsccTake e128b::takeSerial(db::Database& db, const QString& prefix) {
+  WorkingState& ws = ctx_.ws();
+  SsccTake taken;
+  db::Transaction tx(db);
+  if (companyGs1Prefix(db, ws.codsoc) != prefix && !storeCompanyGs1Prefix(db, ws.codsoc, prefix)) {
+    taken.error = SsccTakeError::Failed;
+  } else {
+    taken = takeSsccSerial(db, ws.codsoc, series_, ws.annolav, ssccMaxSerial(prefix));
+  }
+  if (taken.ok() && !tx.commit()) taken.error = SsccTakeError::Failed;
+  return taken;
+}
+
+// The pallet label of the card's boxes, with the company's name and address.
+PalletLabel e128b::labelFromBoxes(db::Database& db, const Sscc& sscc) {
+  WorkingState& ws = ctx_.ws();
   PalletLabel label;
-  if (const std::optional<PalletCompany> company = readPalletCompany(*db, ws.codsoc)) {
+  if (const std::optional<PalletCompany> company = readPalletCompany(db, ws.codsoc)) {
     ws.dessoc = company->name;
     label.address = company->address;
     label.place = company->postcode + u' ' + company->town + u' ' + company->province;
@@ -454,14 +471,7 @@ bool e128b::stampa() {
   label.count = ncollixpw->text();
   label.sscc18 = sscc.digits;
   label.contentElements = elements_;
-
-  const QString printer = ctx_.printers().current();
-  const std::shared_ptr<PrintSurface> surface = ctx_.destinations().printer(printer);
-  if (!surface || !printPalletLabel(*surface, label)) {
-    messages().critical(kMsgPrintFailed.arg(surface ? surface->errorString() : printerNotFound(printer)));
-    return false;
-  }
-  return true;
+  return label;
 }
 
 void e128b::elimina() {

@@ -409,9 +409,9 @@ void art12::dateTyped() {
   datavw->setText(ws.dataout.trimmed());
 }
 
-void art12::carica() {
-  WorkingState& ws = ctx_.ws();
-  ws.artsel = codarw->text();
+// The price boxes must read as numbers; the first that does not takes the
+// focus.
+bool art12::pricesReadable() {
   if (przpubw->text().isEmpty()) przpubw->setText(QStringLiteral("0"));
   if (scontow->text().isEmpty()) scontow->setText(QStringLiteral("0"));
   for (QLineEdit* box : {przpubw, scontow, prezzow, costow, ricaw, przprow}) {
@@ -420,9 +420,29 @@ void art12::carica() {
     if (!parseDecimal(box->text())) {
       messages().critical(kMsgNotNumeric);
       box->setFocus();
-      return;
+      return false;
     }
   }
+  return true;
+}
+
+// The grid row the line was loaded from shows the stored values, when it is
+// the row of this item.
+void art12::showStoredRow(const QString& item) {
+  const int row = rigsel_ - 1;
+  if (rigsel_ != 0 && model_->cellText(row, column::Codice).trimmed().compare(item, Qt::CaseInsensitive) == 0) {
+    const QList<QPair<int, QLineEdit*>> cells{
+        {column::Ric, ricaw}, {column::Prezzo, prezzow}, {column::Sconto, scontow}, {column::PrezzoS, przprow},
+        {column::UM, umw},    {column::Iva, ivaw},       {column::PrzPub, przpubw}, {column::Datav, datavw},
+    };
+    for (const auto& [c, box] : cells) model_->setCellText(row, c, box->text());
+  }
+}
+
+void art12::carica() {
+  WorkingState& ws = ctx_.ws();
+  ws.artsel = codarw->text();
+  if (!pricesReadable()) return;
   const QString dateText = datavw->text().trimmed();
   const std::optional<QDate> validFrom = parseDate(dateText);
   if (!dateText.isEmpty() && !validFrom) {
@@ -455,18 +475,7 @@ void art12::carica() {
     return;
   }
   if (stored == RowStored::Added) rigsel_ = 0;
-
-  // The grid row the line was loaded from shows the stored values, when it
-  // is the row of this item.
-  const int row = rigsel_ - 1;
-  if (rigsel_ != 0 &&
-      model_->cellText(row, column::Codice).trimmed().compare(entry.item, Qt::CaseInsensitive) == 0) {
-    const QList<QPair<int, QLineEdit*>> cells{
-        {column::Ric, ricaw}, {column::Prezzo, prezzow}, {column::Sconto, scontow}, {column::PrezzoS, przprow},
-        {column::UM, umw},    {column::Iva, ivaw},       {column::PrzPub, przpubw}, {column::Datav, datavw},
-    };
-    for (const auto& [c, box] : cells) model_->setCellText(row, c, box->text());
-  }
+  showStoredRow(entry.item);
 
   clearEntry({codarw, desartw, prezzow, przpubw, ivaw, costow, umw, ricaw, scontow});
   codarw->setFocus();

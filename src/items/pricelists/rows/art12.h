@@ -109,6 +109,8 @@ class art12 : public Form {
 
  private:
   void buildLayout();
+  bool pricesReadable();
+  void showStoredRow(const QString& item);
   void makeSearchBoxes();
   void makeEntryBoxes();
   void makeButtons();
