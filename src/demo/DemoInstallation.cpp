@@ -177,6 +177,34 @@ void removeDatabaseFiles(const QString& path) {
 
 }  // namespace
 
+namespace demo_installation {
+
+// Code tables first: customers, suppliers and items refer to them.
+bool addDemoRecords(db::Database& data, int currentYear, const QDate& today) {
+  return fillDemoData(data, currentYear) && addDemoCodes(data) && addDemoCustomers(data, kDemoCode, currentYear) &&
+         addDemoAgentCommissions(data) && addDemoSites(data) && addDemoSuppliers(data, kDemoCode) &&
+         addDemoSupplierLists(data, currentYear) && addDemoItems(data, kDemoCode, currentYear) &&
+         addDemoPriceLists(data, currentYear) && addDemoSupplierRows(data, currentYear) &&
+         addDemoLogisticItems(data, kDemoCode, currentYear) && addDemoTransportCodes(data) &&
+         addDemoDeliveryNotes(data, kDemoCode, currentYear) && addDemoRoutes(data) &&
+         addDemoInvoices(data, kDemoCode, currentYear) && addDemoOrders(data, kDemoCode, currentYear) &&
+         addDemoSheets(data, kDemoCode, today) && addDemoSupplierOrders(data, kDemoCode, currentYear) &&
+         addDemoReturns(data, kDemoCode, currentYear) && addDemoAgentTurnover(data, kDemoCode, currentYear) &&
+         addDemoFirstNote(data, kDemoCode, currentYear) && addDemoInventories(data, kDemoCode, currentYear) &&
+         addDemoHandheldCount(data);
+}
+
+// New counter sales start from the demo's counter customer, unless the
+// installation already names one.
+bool nameCounterCustomer(const QString& root) {
+  const QString counterKey = QStringLiteral("cliente_banco");
+  bool counterNamed = false;
+  for (const auto& [key, value] : storedSettings(root)) counterNamed = counterNamed || key == counterKey;
+  return counterNamed || storeSetting(root, counterKey, QString::number(kDemoCounterCustomer));
+}
+
+}  // namespace demo_installation
+
 Outcome createDemo(const QString& root, const QString& password, const QDate& today, PasswordCost cost) {
   const int currentYear = today.year();
   Installation installation(root, cost);
@@ -195,21 +223,7 @@ Outcome createDemo(const QString& root, const QString& password, const QDate& to
     auto data = openCompanyData(installation.localPath(str(kDemoDataPath)), &why);
     if (!data) return Outcome::refused(why);
     db::Transaction tx(*data);
-    // Code tables first: customers, suppliers and items refer to them.
-    if (!fillDemoData(*data, currentYear) || !addDemoCodes(*data) ||
-        !addDemoCustomers(*data, kDemoCode, currentYear) || !addDemoAgentCommissions(*data) ||
-        !addDemoSites(*data) ||
-        !addDemoSuppliers(*data, kDemoCode) || !addDemoSupplierLists(*data, currentYear) ||
-        !addDemoItems(*data, kDemoCode, currentYear) ||
-        !addDemoPriceLists(*data, currentYear) ||
-        !addDemoSupplierRows(*data, currentYear) ||
-        !addDemoLogisticItems(*data, kDemoCode, currentYear) || !addDemoTransportCodes(*data) ||
-        !addDemoDeliveryNotes(*data, kDemoCode, currentYear) || !addDemoRoutes(*data) || !addDemoInvoices(*data, kDemoCode, currentYear) ||
-        !addDemoOrders(*data, kDemoCode, currentYear) ||
-        !addDemoSheets(*data, kDemoCode, today) || !addDemoSupplierOrders(*data, kDemoCode, currentYear) ||
-        !addDemoReturns(*data, kDemoCode, currentYear) || !addDemoAgentTurnover(*data, kDemoCode, currentYear) ||
-        !addDemoFirstNote(*data, kDemoCode, currentYear) ||
-        !addDemoInventories(*data, kDemoCode, currentYear) || !addDemoHandheldCount(*data) || !tx.commit()) {
+    if (!demo_installation::addDemoRecords(*data, currentYear, today) || !tx.commit()) {
       return Outcome::refused(QStringLiteral("Scrittura dell'archivio dati non riuscita: %1").arg(data->lastError()));
     }
   }
@@ -218,12 +232,7 @@ Outcome createDemo(const QString& root, const QString& password, const QDate& to
   if (!writeDemoLetterheads(installation.localPath(str(kDemoDataPath)))) {
     return Outcome::refused(QStringLiteral("Scrittura delle carte intestate dimostrative non riuscita."));
   }
-  // New counter sales start from the demo's counter customer, unless the
-  // installation already names one.
-  const QString counterKey = QStringLiteral("cliente_banco");
-  bool counterNamed = false;
-  for (const auto& [key, value] : storedSettings(root)) counterNamed = counterNamed || key == counterKey;
-  if (!counterNamed && !storeSetting(root, counterKey, QString::number(kDemoCounterCustomer))) {
+  if (!demo_installation::nameCounterCustomer(root)) {
     return Outcome::refused(QStringLiteral("Scrittura delle impostazioni dell'installazione non riuscita."));
   }
 

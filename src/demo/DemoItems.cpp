@@ -111,104 +111,127 @@ QVariantMap barcodeRow(const QString& ean, const DemoItem& item, const QString& 
   };
 }
 
-}  // namespace demo_items
+// The base cost less the supplier's discount, to three decimals.
+double finishedCost(const DemoItem& item) { return roundHalfEven(item.baseCost * (100 - item.discount) / 100, 3); }
 
-bool addDemoItems(db::Database& data, int company, int currentYear) {
-  namespace d = demo_items;
-  for (const d::Group& g : d::kGroups) {
+bool addGroups(db::Database& data) {
+  for (const Group& g : kGroups) {
     const QVariantMap row{{QStringLiteral("codgru"), g.code},
                           {QStringLiteral("dscgruppo"), demoText(g.description)},
                           {QStringLiteral("ricarica"), g.markup}};
     if (!addRowUnlessThere(data, QStringLiteral("gruppi"), QStringLiteral("codgru"), {g.code}, row)) return false;
   }
+  return true;
+}
+
+// The item's row, its stock opening at its count.
+bool addItem(db::Database& data, const DemoItem& item, const QString& supplier, const QDate& registered,
+             int currentYear) {
+  const QString code = QString::fromLatin1(item.code);
+  const double finished = finishedCost(item);
+  const QVariantMap row{
+      {QStringLiteral("codart"), code},
+      {QStringLiteral("desart"), demoText(item.description)},
+      {QStringLiteral("umart"), QString::fromLatin1(item.unit)},
+      {QStringLiteral("umvrt"), QString::fromLatin1(item.unit)},
+      {QStringLiteral("imbart"), item.packaging},
+      {QStringLiteral("ivart"), QString::fromLatin1(item.vat)},
+      {QStringLiteral("datreg"), registered},
+      {QStringLiteral("datval"), registered},
+      {QStringLiteral("cobart"), item.baseCost},
+      {QStringLiteral("sc1art"), item.discount},
+      {QStringLiteral("cofart"), finished},
+      {QStringLiteral("scomag"), QString()},
+      {QStringLiteral("cosmp"), finished},
+      {QStringLiteral("tipart"), QStringLiteral("1")},
+      {QStringLiteral("desgru"), groupName(item.group)},
+      {QStringLiteral("codgru"), item.group},
+      {QStringLiteral("desfor"), supplier.left(35)},
+      {QStringLiteral("codfor"), supplier.isEmpty() ? 0 : item.supplier},
+      {QStringLiteral("codafo"), code},
+      {QStringLiteral("fl2art"), QString()},
+      {QStringLiteral("tipges"), QString::fromLatin1(item.management)},
+      {QStringLiteral("tv"), QString::fromLatin1(item.vanSale)},
+      {QStringLiteral("fl3art"), QStringLiteral("S")},
+      {QStringLiteral("dep"), QString::fromLatin1(item.perishable)},
+      {QStringLiteral("annoco"), currentYear},
+      // The stock the year starts from is its count: the inventory
+      // counter holds it, so that stock is always count + receipts -
+      // sales - returns, as the recount of moved quantities finds it.
+      {QStringLiteral("qinv"), openingStock(item)},
+      {QStringLiteral("qgia"), openingStock(item)},
+      {QStringLiteral("valgia"), roundHalfEven(openingStock(item) * finished, 2)},
+  };
+  return addRowUnlessThere(data, QStringLiteral("articoli"), QStringLiteral("primary"), {code}, row);
+}
+
+// The barcode the barcode form proposes for the item code, and the
+// variant's own when the item has one.
+bool addItemBarcodes(db::Database& data, const DemoItem& item, const QString& supplier) {
+  const QString code = QString::fromLatin1(item.code);
+  const QString ean = caleanCode(code);
+  QVariantMap barcode = barcodeRow(ean, item, QStringLiteral("UNICO"), QStringLiteral("VAR"), supplier);
+  barcode.insert(QStringLiteral("einv"), openingStock(item));
+  barcode.insert(QStringLiteral("egia"), openingStock(item));
+  if (!addRowUnlessThere(data, QStringLiteral("codean"), QStringLiteral("keyean"), {ean}, barcode)) {
+    return false;
+  }
+  if (item.variant[0] != '\0') {
+    const QString body = QStringLiteral("80012345") + code.rightJustified(4, u'0');
+    const QString variantEan = body + ean13CheckDigit(body);
+    return addRowUnlessThere(
+        data, QStringLiteral("codean"), QStringLiteral("keyean"), {variantEan},
+        barcodeRow(variantEan, item, QString::fromLatin1(item.variant), QStringLiteral("VAR"), supplier));
+  }
+  return true;
+}
+
+// The item in the base price list, at its group's markup.
+bool addBaseListRow(db::Database& data, const DemoItem& item, const QString& supplier, const QDate& registered) {
+  const QString code = QString::fromLatin1(item.code);
+  const double finished = finishedCost(item);
+  double markup = 0;
+  for (const Group& g : kGroups)
+    if (g.code == item.group) markup = g.markup;
+  const double price = roundHalfEven(finished * (100 + markup) / 100, 2);
+  const QVariantMap listRow{
+      {QStringLiteral("codlis"), QStringLiteral("01")},
+      {QStringLiteral("codart"), code},
+      {QStringLiteral("desart"), demoText(item.description)},
+      {QStringLiteral("umart"), QString::fromLatin1(item.unit)},
+      {QStringLiteral("imbart"), item.packaging},
+      {QStringLiteral("ivart"), QString::fromLatin1(item.vat)},
+      {QStringLiteral("datreg"), registered},
+      {QStringLiteral("datval"), registered},
+      {QStringLiteral("cofart"), finished},
+      {QStringLiteral("codafo"), code},
+      {QStringLiteral("desfor"), supplier.left(45)},
+      {QStringLiteral("desgru"), groupName(item.group)},
+      {QStringLiteral("dessot"), QStringLiteral(".")},
+      {QStringLiteral("przart"), price},
+      {QStringLiteral("ricart"), markup},
+      {QStringLiteral("przpub"), roundHalfEven(price * (100 + vatPercent(item.vat)) / 100, 2)},
+      {QStringLiteral("dsclistino"), QStringLiteral("LISTINO BASE")},
+      {QStringLiteral("tipges"), QString::fromLatin1(item.management)},
+      {QStringLiteral("tv"), QString::fromLatin1(item.vanSale)},
+  };
+  return addRowUnlessThere(data, QStringLiteral("listi01"), QStringLiteral("primary"), {code, QStringLiteral("01")},
+                           listRow);
+}
+
+}  // namespace demo_items
+
+bool addDemoItems(db::Database& data, int company, int currentYear) {
+  namespace d = demo_items;
+  if (!d::addGroups(data)) return false;
 
   const QDate registered(currentYear, 1, 2);
   int32_t lastCode = 0;
   for (const d::DemoItem& item : d::kItems) {
-    const QString code = QString::fromLatin1(item.code);
-    lastCode = std::max(lastCode, code.toInt());
-    const double finished = roundHalfEven(item.baseCost * (100 - item.discount) / 100, 3);
+    lastCode = std::max(lastCode, QString::fromLatin1(item.code).toInt());
     const QString supplier = d::supplierName(data, item.supplier);
-    const QVariantMap row{
-        {QStringLiteral("codart"), code},
-        {QStringLiteral("desart"), demoText(item.description)},
-        {QStringLiteral("umart"), QString::fromLatin1(item.unit)},
-        {QStringLiteral("umvrt"), QString::fromLatin1(item.unit)},
-        {QStringLiteral("imbart"), item.packaging},
-        {QStringLiteral("ivart"), QString::fromLatin1(item.vat)},
-        {QStringLiteral("datreg"), registered},
-        {QStringLiteral("datval"), registered},
-        {QStringLiteral("cobart"), item.baseCost},
-        {QStringLiteral("sc1art"), item.discount},
-        {QStringLiteral("cofart"), finished},
-        {QStringLiteral("scomag"), QString()},
-        {QStringLiteral("cosmp"), finished},
-        {QStringLiteral("tipart"), QStringLiteral("1")},
-        {QStringLiteral("desgru"), d::groupName(item.group)},
-        {QStringLiteral("codgru"), item.group},
-        {QStringLiteral("desfor"), supplier.left(35)},
-        {QStringLiteral("codfor"), supplier.isEmpty() ? 0 : item.supplier},
-        {QStringLiteral("codafo"), code},
-        {QStringLiteral("fl2art"), QString()},
-        {QStringLiteral("tipges"), QString::fromLatin1(item.management)},
-        {QStringLiteral("tv"), QString::fromLatin1(item.vanSale)},
-        {QStringLiteral("fl3art"), QStringLiteral("S")},
-        {QStringLiteral("dep"), QString::fromLatin1(item.perishable)},
-        {QStringLiteral("annoco"), currentYear},
-        // The stock the year starts from is its count: the inventory
-        // counter holds it, so that stock is always count + receipts -
-        // sales - returns, as the recount of moved quantities finds it.
-        {QStringLiteral("qinv"), d::openingStock(item)},
-        {QStringLiteral("qgia"), d::openingStock(item)},
-        {QStringLiteral("valgia"), roundHalfEven(d::openingStock(item) * finished, 2)},
-    };
-    if (!addRowUnlessThere(data, QStringLiteral("articoli"), QStringLiteral("primary"), {code}, row)) return false;
-
-    // The barcode the barcode form proposes for the item code.
-    const QString ean = caleanCode(code);
-    QVariantMap barcode = d::barcodeRow(ean, item, QStringLiteral("UNICO"), QStringLiteral("VAR"), supplier);
-    barcode.insert(QStringLiteral("einv"), d::openingStock(item));
-    barcode.insert(QStringLiteral("egia"), d::openingStock(item));
-    if (!addRowUnlessThere(data, QStringLiteral("codean"), QStringLiteral("keyean"), {ean}, barcode)) {
-      return false;
-    }
-    if (item.variant[0] != '\0') {
-      const QString body = QStringLiteral("80012345") + code.rightJustified(4, u'0');
-      const QString variantEan = body + ean13CheckDigit(body);
-      if (!addRowUnlessThere(data, QStringLiteral("codean"), QStringLiteral("keyean"), {variantEan},
-                          d::barcodeRow(variantEan, item, QString::fromLatin1(item.variant), QStringLiteral("VAR"), supplier))) {
-        return false;
-      }
-    }
-
-    // The item in the base price list, at its group's markup.
-    double markup = 0;
-    for (const d::Group& g : d::kGroups)
-      if (g.code == item.group) markup = g.markup;
-    const double price = roundHalfEven(finished * (100 + markup) / 100, 2);
-    const QVariantMap listRow{
-        {QStringLiteral("codlis"), QStringLiteral("01")},
-        {QStringLiteral("codart"), code},
-        {QStringLiteral("desart"), demoText(item.description)},
-        {QStringLiteral("umart"), QString::fromLatin1(item.unit)},
-        {QStringLiteral("imbart"), item.packaging},
-        {QStringLiteral("ivart"), QString::fromLatin1(item.vat)},
-        {QStringLiteral("datreg"), registered},
-        {QStringLiteral("datval"), registered},
-        {QStringLiteral("cofart"), finished},
-        {QStringLiteral("codafo"), code},
-        {QStringLiteral("desfor"), supplier.left(45)},
-        {QStringLiteral("desgru"), d::groupName(item.group)},
-        {QStringLiteral("dessot"), QStringLiteral(".")},
-        {QStringLiteral("przart"), price},
-        {QStringLiteral("ricart"), markup},
-        {QStringLiteral("przpub"), roundHalfEven(price * (100 + d::vatPercent(item.vat)) / 100, 2)},
-        {QStringLiteral("dsclistino"), QStringLiteral("LISTINO BASE")},
-        {QStringLiteral("tipges"), QString::fromLatin1(item.management)},
-        {QStringLiteral("tv"), QString::fromLatin1(item.vanSale)},
-    };
-    if (!addRowUnlessThere(data, QStringLiteral("listi01"), QStringLiteral("primary"), {code, QStringLiteral("01")},
-                        listRow)) {
+    if (!d::addItem(data, item, supplier, registered, currentYear) || !d::addItemBarcodes(data, item, supplier) ||
+        !d::addBaseListRow(data, item, supplier, registered)) {
       return false;
     }
   }

@@ -4,9 +4,9 @@ namespace orva::items {
 
 using namespace db;
 
-// The items and their barcodes, shared by every company of the data
-// database. Quantities are kept as Currency: four decimals, exact sums.
-void declareItemTables(Schema& s) {
+namespace item_tables {
+
+void declareItems(Schema& s) {
   s.add({QStringLiteral("articoli"), {
       textCol("codart", 15),
       currencyCol("qinv"), currencyCol("qven"), currencyCol("qacq"), currencyCol("qgia"),
@@ -54,7 +54,9 @@ void declareItemTables(Schema& s) {
       // Counted in an inventory.
       {"invmo", {"articoli"}},
   }});
+}
 
+void declareBarcodes(Schema& s) {
   // One row per barcode, with counters that move with the item's.
   s.add({QStringLiteral("codean"), {
       textCol("eanare", 13), textCol("codare", 15), textCol("colare", 15), textCol("tagliare", 10),
@@ -92,6 +94,15 @@ void declareItemTables(Schema& s) {
   }, {
       {QStringLiteral("codare"), {QStringLiteral("codare")}, true},
   }});
+}
+
+}  // namespace item_tables
+
+// The items and their barcodes, shared by every company of the data
+// database. Quantities are kept as Currency: four decimals, exact sums.
+void declareItemTables(Schema& s) {
+  item_tables::declareItems(s);
+  item_tables::declareBarcodes(s);
 }
 
 }  // namespace orva::items

@@ -208,7 +208,20 @@ sta12::sta12(Context& ctx) : Form(ctx, QStringLiteral("sta12")), ctx_(ctx) {
   stopw = commandButton(*this, "stopw", QStringLiteral("Interrompi"));
   Label6 = make<QLabel>(QStringLiteral("Label6"));
   ProgressBar1 = make<QProgressBar>(QStringLiteral("ProgressBar1"));
+  arrangeBoxes();
+  setEntryOrder({ricw, codw});
+  setHighlightColours(yellow(), palette().color(QPalette::Base));
+  resize(1000, 600);
+  searchAsTyped(ricw, codw, query_, abcByDescription, abcByCode, [this] { reload(); });
+  connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex& index) {
+    openItemOfRow(ctx_, *data1_, index.row());
+  });
+  connect(Command1, &QPushButton::clicked, this, [this] { aggiorna(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { stampa(); });
+  connect(Cmdesc, &QPushButton::clicked, this, [this] { close(); });
+}
 
+void sta12::arrangeBoxes() {
   auto* top = new QHBoxLayout;
   top->addWidget(deslisw, 1);
   top->addWidget(Label1, 1);
@@ -229,17 +242,6 @@ sta12::sta12(Context& ctx) : Form(ctx, QStringLiteral("sta12")), ctx_(ctx) {
   layout->addWidget(Label6);
   layout->addWidget(ProgressBar1);
   layout->addLayout(bottom);
-  setEntryOrder({ricw, codw});
-  setHighlightColours(yellow(), palette().color(QPalette::Base));
-  resize(1000, 600);
-
-  searchAsTyped(ricw, codw, query_, abcByDescription, abcByCode, [this] { reload(); });
-  connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex& index) {
-    openItemOfRow(ctx_, *data1_, index.row());
-  });
-  connect(Command1, &QPushButton::clicked, this, [this] { aggiorna(); });
-  connect(Command4, &QPushButton::clicked, this, [this] { stampa(); });
-  connect(Cmdesc, &QPushButton::clicked, this, [this] { close(); });
 }
 
 void sta12::onLoad() {

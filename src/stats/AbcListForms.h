@@ -60,6 +60,7 @@ class sta12 : public Form {
 
  private:
   void reload();
+  void arrangeBoxes();
   Context& ctx_;
   GridModel* data1_;
   ListQuery query_;

@@ -121,7 +121,12 @@ sta07::sta07(Context& ctx) : Form(ctx, QStringLiteral("sta07")), ctx_(ctx) {
   stopw = commandButton(*this, "stopw", QStringLiteral("Interrompi"));
   Label3 = make<QLabel>(QStringLiteral("Label3"));
   ProgressBar1 = make<QProgressBar>(QStringLiteral("ProgressBar1"));
+  arrangeBoxes();
+  setEntryOrder({data1w, data2w});
+  connectKeys();
+}
 
+void sta07::arrangeBoxes() {
   auto* agent = new QVBoxLayout;
   agent->addWidget(optage);
   agent->addWidget(optgen);
@@ -149,8 +154,9 @@ sta07::sta07(Context& ctx) : Form(ctx, QStringLiteral("sta07")), ctx_(ctx) {
   layout->addWidget(Label3);
   layout->addWidget(ProgressBar1);
   layout->addLayout(buttonRow({Command2, stopw}, Command6));
-  setEntryOrder({data1w, data2w});
+}
 
+void sta07::connectKeys() {
   connect(optage, &QRadioButton::clicked, this, [this] { DBCombo1->show(); });
   connect(optgen, &QRadioButton::clicked, this, [this] {
     ctx_.ws().agesel = kAllAgents;

@@ -37,6 +37,8 @@ class sta07 : public Form {
 
  private:
   void chooseAgent(int row);
+  void arrangeBoxes();
+  void connectKeys();
   void chooseYear(int row);
   Context& ctx_;
 };

@@ -283,7 +283,18 @@ AgentTurnoverForm::AgentTurnoverForm(Context& ctx, const QString& name, AgentSid
                            QStringLiteral("Visualizza o Modifica Ordine"), QStringLiteral("Gestione "));
   Command3 = pictureButton(*this, "Command3", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita Programma"),
                            QStringLiteral("Uscita"));
+  arrangeBoxes(agentLabel);
+  resize(900, 600);
+  connect(Command2, &QPushButton::clicked, this, [this] { stampa(); });
+  connect(Command4, &QPushButton::clicked, this, [this] {
+    const QModelIndex current = flex1->currentIndex();
+    openRow(current.isValid() ? current.row() : -1);
+  });
+  connect(Command3, &QPushButton::clicked, this, [this] { close(); });
+  connect(flex1, &QTableView::doubleClicked, this, [this](const QModelIndex& at) { openRow(at.row()); });
+}
 
+void AgentTurnoverForm::arrangeBoxes(QLabel* agentLabel) {
   auto* band = new QHBoxLayout;
   band->addWidget(agentLabel);
   band->addWidget(Label5, 1);
@@ -306,15 +317,6 @@ AgentTurnoverForm::AgentTurnoverForm(Context& ctx, const QString& name, AgentSid
   layout->addLayout(band);
   layout->addWidget(flex1, 1);
   layout->addLayout(bottom);
-  resize(900, 600);
-
-  connect(Command2, &QPushButton::clicked, this, [this] { stampa(); });
-  connect(Command4, &QPushButton::clicked, this, [this] {
-    const QModelIndex current = flex1->currentIndex();
-    openRow(current.isValid() ? current.row() : -1);
-  });
-  connect(Command3, &QPushButton::clicked, this, [this] { close(); });
-  connect(flex1, &QTableView::doubleClicked, this, [this](const QModelIndex& at) { openRow(at.row()); });
 }
 
 void AgentTurnoverForm::run(const AgentTurnoverSelection& s, const QString& agentName) {

@@ -107,6 +107,7 @@ class AgentTurnoverForm : public Form {
 
  private:
   const AgentSide side_;
+  void arrangeBoxes(QLabel* agentLabel);
   const QString selectionForm_;
   GridModel* rows_;
   AgentTurnoverSelection selection_;

@@ -55,7 +55,14 @@ sta05::sta05(Context& ctx) : Form(ctx, QStringLiteral("sta05")), ctx_(ctx) {
   Command6 = pictureButton(*this, "Command6", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita"));
   stopw = commandButton(*this, "stopw", QStringLiteral("Interrompi"));
   ProgressBar1 = make<QProgressBar>(QStringLiteral("ProgressBar1"));
+  arrangeBoxes(title);
+  setEntryOrder({data1w, data2w});
+  connect(DBCombo1, &QComboBox::activated, this, [this](int row) { chooseYear(row); });
+  connect(Command2, &QPushButton::clicked, this, [this] { elabora(); });
+  connect(Command6, &QPushButton::clicked, this, [this] { close(); });
+}
 
+void sta05::arrangeBoxes(QLabel* title) {
   auto* period = new QHBoxLayout;
   period->addWidget(new QLabel(QStringLiteral("Anno"), this));
   period->addWidget(DBCombo1);
@@ -98,11 +105,6 @@ sta05::sta05(Context& ctx) : Form(ctx, QStringLiteral("sta05")), ctx_(ctx) {
   layout->addLayout(period);
   layout->addWidget(ProgressBar1);
   layout->addLayout(grid);
-  setEntryOrder({data1w, data2w});
-
-  connect(DBCombo1, &QComboBox::activated, this, [this](int row) { chooseYear(row); });
-  connect(Command2, &QPushButton::clicked, this, [this] { elabora(); });
-  connect(Command6, &QPushButton::clicked, this, [this] { close(); });
 }
 
 void sta05::onLoad() {

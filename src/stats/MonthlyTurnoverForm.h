@@ -35,6 +35,7 @@ class sta05 : public Form {
 
  private:
   Context& ctx_;
+  void arrangeBoxes(QLabel* title);
 };
 
 void registerMonthlyTurnoverForm(Context& ctx);

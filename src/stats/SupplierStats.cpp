@@ -79,8 +79,9 @@ struct ItemPurchases {
 
 // The purchases by item of the item range, each VAT code's lines apart, in
 // one query; then one row per item.
-bool writeItemRows(db::Database& data, const SupplierStatsSelection& s, int& written) {
-  QVariantList params;
+// The ordered lines of the selection summed by item and VAT rate, each
+// group with its first line's key.
+QString itemGroupsQuery(const SupplierStatsSelection& s, QVariantList& params) {
   QString sql = QStringLiteral(
       "SELECT m.articoli AS codart, COALESCE(a.perce, 0) AS perce, orva_sum(m.quantita) AS qua, "
       "orva_sum(orva_times(m.totrig, 1, 2)) AS imp, min(printf('%06d%012d%06d', h.anno, h.numero, m.bns)) AS firstline, "
@@ -99,9 +100,15 @@ bool writeItemRows(db::Database& data, const SupplierStatsSelection& s, int& wri
     params << s.lastItem;
   }
   sql += QStringLiteral(" GROUP BY m.articoli, m.iva ORDER BY m.articoli");
+  return sql;
+}
 
-  QMap<QString, ItemPurchases> items;
-  QStringList order;
+// Each item's purchases over its rates, in item order, the item's texts
+// taken from its first line.
+bool sumItemPurchases(db::Database& data, const SupplierStatsSelection& s, QMap<QString, ItemPurchases>& items,
+                      QStringList& order) {
+  QVariantList params;
+  const QString sql = itemGroupsQuery(s, params);
   auto rs = db::Recordset::query(data, sql, params);
   if (!rs.lastError().isEmpty()) return false;
   for (; !rs.eof(); rs.moveNext()) {
@@ -130,7 +137,13 @@ bool writeItemRows(db::Database& data, const SupplierStatsSelection& s, int& wri
     if (!money.inRange()) return false;
     it->rates << part.rate;
   }
+  return true;
+}
 
+bool writeItemRows(db::Database& data, const SupplierStatsSelection& s, int& written) {
+  QMap<QString, ItemPurchases> items;
+  QStringList order;
+  if (!sumItemPurchases(data, s, items, order)) return false;
   const QString insert = QStringLiteral(
       "INSERT INTO stafo02 (codart, desart, umart, qua, cofart, valcos, przven, valven, ricarica, desfor, desgru, "
       "tipart, codutente) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");

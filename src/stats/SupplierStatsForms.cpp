@@ -83,7 +83,15 @@ sta03::sta03(Context& ctx) : Form(ctx, QStringLiteral("sta03")), ctx_(ctx) {
   stopw = commandButton(*this, "stopw", QStringLiteral("Interrompi"));
   Label3 = make<QLabel>(QStringLiteral("Label3"));
   ProgressBar1 = make<QProgressBar>(QStringLiteral("ProgressBar1"));
+  arrangeBoxes();
+  setEntryOrder({data1w, data2w, codforw, desforw, codar1w, codar2w});
+  setHighlightColours(lightGreen(), Qt::white);
+  connect(DBCombo1, &QComboBox::activated, this, [this](int row) { chooseYear(row); });
+  connect(Command1, &QPushButton::clicked, this, [this] { elabora(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { close(); });
+}
 
+void sta03::arrangeBoxes() {
   auto* dates = new QGridLayout;
   dates->addWidget(new QLabel(QStringLiteral("Anno"), this), 0, 0);
   dates->addWidget(DBCombo1, 0, 1);
@@ -111,12 +119,6 @@ sta03::sta03(Context& ctx) : Form(ctx, QStringLiteral("sta03")), ctx_(ctx) {
   layout->addWidget(Label3);
   layout->addWidget(ProgressBar1);
   layout->addLayout(buttonRow({Command1, stopw}, Command2));
-  setEntryOrder({data1w, data2w, codforw, desforw, codar1w, codar2w});
-  setHighlightColours(lightGreen(), Qt::white);
-
-  connect(DBCombo1, &QComboBox::activated, this, [this](int row) { chooseYear(row); });
-  connect(Command1, &QPushButton::clicked, this, [this] { elabora(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { close(); });
 }
 
 void sta03::onLoad() {

@@ -38,6 +38,7 @@ class sta03 : public Form {
 
  private:
   void chooseYear(int row);
+  void arrangeBoxes();
   Context& ctx_;
   bool stop_ = false;
 };

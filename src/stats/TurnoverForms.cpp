@@ -86,7 +86,15 @@ sta10::sta10(Context& ctx, bool byCustomer)
   Command2 = commandButton(*this, "Command2", QStringLiteral(" Elabora"));
   Command6 = pictureButton(*this, "Command6", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita"));
   stopw = commandButton(*this, "stopw", QStringLiteral("Interrompi"));
+  arrangeBoxes();
+  QList<QWidget*> entries;
+  if (byCustomer_) entries << DBCombo1;
+  entries << DBCombo2 << data1w << data2w;
+  setEntryOrder(entries);
+  connectKeys();
+}
 
+void sta10::arrangeBoxes() {
   // Each frame its own group of options.
   auto* documents = turnoverFrame(this, QStringLiteral("Selezioni"), {seltut, selbol, selfat});
   auto* order = turnoverFrame(this, QStringLiteral("Ordinamento"), {selval, selqua, selalf});
@@ -116,11 +124,9 @@ sta10::sta10(Context& ctx, bool byCustomer)
   layout->addWidget(Label6);
   layout->addWidget(ProgressBar1);
   layout->addLayout(buttonRow({Command2, stopw}, Command6));
-  QList<QWidget*> entries;
-  if (byCustomer_) entries << DBCombo1;
-  entries << DBCombo2 << data1w << data2w;
-  setEntryOrder(entries);
+}
 
+void sta10::connectKeys() {
   WorkingState& ws = ctx_.ws();
   connect(seltut, &QRadioButton::clicked, this, [&ws] { ws.docsta = "T"; });
   connect(selbol, &QRadioButton::clicked, this, [&ws] { ws.docsta = "B"; });
@@ -270,7 +276,13 @@ sta02::sta02(Context& ctx) : Form(ctx, QStringLiteral("sta02")), ctx_(ctx) {
   ricmed = turnoverTotalBox(*this, "ricmed");
   Command4 = commandButton(*this, "Command4", QStringLiteral("Stampa"), QStringLiteral("Stampa ordine"));
   Cmdesc = pictureButton(*this, "Cmdesc", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita"));
+  arrangeBoxes();
+  resize(1100, 650);
+  setEntryOrder({ricw, codw});
+  connectKeys();
+}
 
+void sta02::arrangeBoxes() {
   auto* top = new QHBoxLayout;
   top->addWidget(deslisw, 1);
   top->addWidget(Label1, 1);
@@ -297,9 +309,9 @@ sta02::sta02(Context& ctx) : Form(ctx, QStringLiteral("sta02")), ctx_(ctx) {
   layout->addLayout(searches);
   layout->addWidget(DBGrid1, 1);
   layout->addLayout(bottom);
-  resize(1100, 650);
-  setEntryOrder({ricw, codw});
+}
 
+void sta02::connectKeys() {
   const auto search = [this](QLineEdit* box, void (TurnoverQuery::*by)(const QString&)) {
     connect(box, &QLineEdit::textEdited, this, [this, box, by](const QString& text) {
       if (!query_) return;

@@ -39,6 +39,8 @@ class sta10 : public Form {
 
  private:
   void completeDate(QLineEdit* box);
+  void arrangeBoxes();
+  void connectKeys();
   Context& ctx_;
   bool byCustomer_;
   bool completing_ = false;
@@ -69,6 +71,8 @@ class sta02 : public Form {
 
  private:
   void reload();
+  void arrangeBoxes();
+  void connectKeys();
   Context& ctx_;
   GridModel* data1_;
   std::unique_ptr<TurnoverQuery> query_;

@@ -75,7 +75,12 @@ sta13::sta13(Context& ctx) : Form(ctx, QStringLiteral("sta13")), ctx_(ctx), carr
   stopw = commandButton(*this, "stopw", QStringLiteral("Interrompi"));
   Label3 = make<QLabel>(QStringLiteral("Label3"));
   ProgressBar1 = make<QProgressBar>(QStringLiteral("ProgressBar1"));
+  arrangeBoxes();
+  setEntryOrder({data1w, data2w, codar1w, codar2w});
+  connectKeys();
+}
 
+void sta13::arrangeBoxes() {
   auto* mode = new QVBoxLayout;
   mode->addWidget(optage);
   mode->addWidget(optgen);
@@ -107,8 +112,9 @@ sta13::sta13(Context& ctx) : Form(ctx, QStringLiteral("sta13")), ctx_(ctx), carr
   layout->addWidget(Label3);
   layout->addWidget(ProgressBar1);
   layout->addLayout(buttonRow({Command2, stopw}, Command6));
-  setEntryOrder({data1w, data2w, codar1w, codar2w});
+}
 
+void sta13::connectKeys() {
   connect(optage, &QRadioButton::clicked, this, [this] { DBCombo1->show(); });
   connect(optgen, &QRadioButton::clicked, this, [this] {
     carrier_ = kAllCarriers;

@@ -39,6 +39,8 @@ class sta13 : public Form {
 
  private:
   void chooseCarrier(int row);
+  void arrangeBoxes();
+  void connectKeys();
   void chooseYear(int row);
   Context& ctx_;
   int32_t carrier_;

@@ -96,6 +96,45 @@ ute07::ute07(Context& ctx) : Form(ctx, QStringLiteral("ute07")), ctx_(ctx) {
 void ute07::buildGeneralTab() {
   auto* page = new QWidget;
   SSTab1->addTab(page, QStringLiteral("Dati Generali"));
+  makeGeneralBoxes(page);
+
+  auto* grid = new QGridLayout(page);
+  int row = 0;
+  const auto line = [&grid, &row, page](const QString& caption, QWidget* w, int span = 3) {
+    grid->addWidget(new QLabel(caption, page), row, 0);
+    grid->addWidget(w, row, 1, 1, span);
+    ++row;
+  };
+  line(QStringLiteral("Società"), desutew);
+  line(QString(), attivw);
+  line(QStringLiteral("Codice F."), codfiw);
+  line(QStringLiteral("Partita IVA"), pivaw);
+  line(QStringLiteral("Indirizzo"), indirw);
+  grid->addWidget(new QLabel(QStringLiteral("C.A.P."), page), row, 0);
+  grid->addWidget(capw, row, 1);
+  grid->addWidget(new QLabel(QStringLiteral("Città"), page), row, 2);
+  grid->addWidget(cittaw, row, 3);
+  ++row;
+  line(QStringLiteral("Prov."), provw);
+  grid->addWidget(buildPhonesFrame(page), row, 0, 1, 2);
+  grid->addWidget(buildBankFrame(page), row, 2, 1, 2);
+  ++row;
+
+  const auto framed = [&grid, &row, page](const QString& caption, QLineEdit* w) {
+    auto* f = ute07_layout::frame(caption, page);
+    auto* l = new QHBoxLayout(f);
+    l->addWidget(w);
+    grid->addWidget(f, row++, 0, 1, 4);
+  };
+  framed(QStringLiteral("Codice Iban"), ibanw);
+  framed(QStringLiteral("Posta elettronica"), emailw);
+  framed(QStringLiteral("Sito Internet"), sitow);
+  framed(QStringLiteral("Cartella PDF fatture"), ccw);
+  grid->addWidget(buildSheetsFrame(page), row++, 0, 1, 4);
+}
+
+// Every box of the page, each with the field of the company's row it shows.
+void ute07::makeGeneralBoxes(QWidget* page) {
   auto box = [this, page](QLineEdit*& w, const char* name, const char* field, int width) {
     w = make<QLineEdit>(QString::fromLatin1(name), page);
     if (width > 0) w->setMaxLength(width);
@@ -125,26 +164,9 @@ void ute07::buildGeneralTab() {
   box(tracciabw, "tracciabw", "tracciab", 60);
   box(targhew, "targhew", "targhe", 60);
   for (QLineEdit* w : {tel1w, tel2w, faxw}) w->setMinimumWidth(120);
+}
 
-  auto* grid = new QGridLayout(page);
-  int row = 0;
-  const auto line = [&grid, &row, page](const QString& caption, QWidget* w, int span = 3) {
-    grid->addWidget(new QLabel(caption, page), row, 0);
-    grid->addWidget(w, row, 1, 1, span);
-    ++row;
-  };
-  line(QStringLiteral("Società"), desutew);
-  line(QString(), attivw);
-  line(QStringLiteral("Codice F."), codfiw);
-  line(QStringLiteral("Partita IVA"), pivaw);
-  line(QStringLiteral("Indirizzo"), indirw);
-  grid->addWidget(new QLabel(QStringLiteral("C.A.P."), page), row, 0);
-  grid->addWidget(capw, row, 1);
-  grid->addWidget(new QLabel(QStringLiteral("Città"), page), row, 2);
-  grid->addWidget(cittaw, row, 3);
-  ++row;
-  line(QStringLiteral("Prov."), provw);
-
+QGroupBox* ute07::buildPhonesFrame(QWidget* page) {
   auto* phones = ute07_layout::frame(QStringLiteral("Telefoni:"), page);
   auto* phonesLayout = new QGridLayout(phones);
   phonesLayout->addWidget(new QLabel(QStringLiteral("1° Numero"), phones), 0, 0);
@@ -153,8 +175,10 @@ void ute07::buildGeneralTab() {
   phonesLayout->addWidget(tel2w, 1, 1);
   phonesLayout->addWidget(new QLabel(QStringLiteral("TeleFax"), phones), 2, 0);
   phonesLayout->addWidget(faxw, 2, 1);
-  grid->addWidget(phones, row, 0, 1, 2);
+  return phones;
+}
 
+QGroupBox* ute07::buildBankFrame(QWidget* page) {
   auto* bank = ute07_layout::frame(QStringLiteral("Banca:"), page);
   auto* bankLayout = new QGridLayout(bank);
   bankLayout->addWidget(new QLabel(QStringLiteral("Nome"), bank), 0, 0);
@@ -167,20 +191,11 @@ void ute07::buildGeneralTab() {
   bankLayout->addWidget(cinw, 1, 5);
   bankLayout->addWidget(new QLabel(QStringLiteral("C/C:"), bank), 2, 0);
   bankLayout->addWidget(ccbancaw, 2, 1, 1, 5);
-  grid->addWidget(bank, row, 2, 1, 2);
-  ++row;
+  return bank;
+}
 
-  const auto framed = [&grid, &row, page](const QString& caption, QLineEdit* w) {
-    auto* f = ute07_layout::frame(caption, page);
-    auto* l = new QHBoxLayout(f);
-    l->addWidget(w);
-    grid->addWidget(f, row++, 0, 1, 4);
-  };
-  framed(QStringLiteral("Codice Iban"), ibanw);
-  framed(QStringLiteral("Posta elettronica"), emailw);
-  framed(QStringLiteral("Sito Internet"), sitow);
-  framed(QStringLiteral("Cartella PDF fatture"), ccw);
-
+// What the delivery sheets print: the brand, the egg codes, the vehicles.
+QGroupBox* ute07::buildSheetsFrame(QWidget* page) {
   auto* sheets = ute07_layout::frame(QStringLiteral("Documenti di consegna:"), page);
   auto* sheetsLayout = new QGridLayout(sheets);
   sheetsLayout->addWidget(new QLabel(QStringLiteral("Marchio"), sheets), 0, 0);
@@ -189,7 +204,7 @@ void ute07::buildGeneralTab() {
   sheetsLayout->addWidget(tracciabw, 1, 1);
   sheetsLayout->addWidget(new QLabel(QStringLiteral("Automezzi"), sheets), 2, 0);
   sheetsLayout->addWidget(targhew, 2, 1);
-  grid->addWidget(sheets, row++, 0, 1, 4);
+  return sheets;
 }
 
 void ute07::buildAccountsTab() {
@@ -197,6 +212,18 @@ void ute07::buildAccountsTab() {
   SSTab1->addTab(page, QStringLiteral("Dati Contabilità"));
   auto* grid = new QGridLayout(page);
   int row = 0;
+  addAccountRows(page, grid, row);
+  addCausalRows(page, grid, row);
+  notew = make<QLineEdit>(QStringLiteral("notew"), page);
+  texts_.append({notew, QStringLiteral("note")});
+  grid->addWidget(new QLabel(QStringLiteral("Note :"), page), row, 0);
+  grid->addWidget(notew, row, 1, 1, 4);
+  grid->setColumnStretch(4, 1);
+}
+
+// The company's bank, cash, roundings, revenue, purchase, stamp and
+// transport accounts: group, account, sub-account and description.
+void ute07::addAccountRows(QWidget* page, QGridLayout* grid, int& row) {
   const auto account = [this, page, grid, &row](const QString& caption, QLineEdit*& gr, QLineEdit*& co,
                                                 QLineEdit*& so, QLineEdit*& des, const char* names,
                                                 const char* prefix, int entry) {
@@ -228,7 +255,10 @@ void ute07::buildAccountsTab() {
   account(QStringLiteral("C.  Acquisti"), gracqw, coacqw, soacqw, Text2, "gracqw coacqw soacqw Text2", "acq", 0);
   account(QStringLiteral("Conto Bolli"), grbolw, cobolw, sobolw, desbolw, "grbolw cobolw sobolw desbolw", "bol", 0);
   account(QStringLiteral("C.Trasporti"), grtraw, cotraw, sotraw, destraw, "grtraw cotraw sotraw destraw", "tra", 0);
+}
 
+// The first-note causals of collections and payments.
+void ute07::addCausalRows(QWidget* page, QGridLayout* grid, int& row) {
   const auto causal = [this, page, grid, &row](const QString& caption, QLineEdit*& code, QLineEdit*& des,
                                                const char* codeName, const char* desName) {
     code = make<QLineEdit>(QString::fromLatin1(codeName), page);
@@ -245,29 +275,13 @@ void ute07::buildAccountsTab() {
   };
   causal(QStringLiteral("Causale Inc."), cauincw, dcauinw, "cauincw", "dcauinw");
   causal(QStringLiteral("Causale Pag."), caupagw, Text4, "caupagw", "Text4");
-
-  notew = make<QLineEdit>(QStringLiteral("notew"), page);
-  texts_.append({notew, QStringLiteral("note")});
-  grid->addWidget(new QLabel(QStringLiteral("Note :"), page), row, 0);
-  grid->addWidget(notew, row, 1, 1, 4);
-  grid->setColumnStretch(4, 1);
 }
 
 void ute07::buildOtherTab() {
   auto* page = new QWidget;
   SSTab1->addTab(page, QStringLiteral("Altri Dati"));
   auto* grid = new QGridLayout(page);
-
-  auto* layoutFrame = ute07_layout::frame(QStringLiteral("Programma Stampa Fatture su A4"), page);
-  auto* layoutColumn = new QVBoxLayout(layoutFrame);
-  for (int i = 0; i < ute07_layout::kLayoutCodes.size(); ++i) {
-    const QChar code = ute07_layout::kLayoutCodes[i];
-    auto* option = make<QRadioButton>(QStringLiteral("p") + code.toLower(), layoutFrame);
-    option->setText(QStringLiteral("Modello ") + code);
-    layouts.append(option);
-    layoutColumn->addWidget(option);
-  }
-  grid->addWidget(layoutFrame, 0, 0, 4, 1);
+  grid->addWidget(buildInvoiceLayoutFrame(page), 0, 0, 4, 1);
 
   auto* printerFrame = ute07_layout::frame(QStringLiteral("Stampante  Scontrino"), page);
   DBCombo1 = make<QComboBox>(QStringLiteral("DBCombo1"), printerFrame);
@@ -298,6 +312,26 @@ void ute07::buildOtherTab() {
   years->addWidget(generalFrame);
   grid->addLayout(years, 2, 1);
 
+  grid->addWidget(buildZeroesFrame(page), 3, 1);
+  grid->addWidget(buildDestinationFrame(page), 4, 0, 1, 2);
+}
+
+// The A4 invoice layouts the company may choose from.
+QGroupBox* ute07::buildInvoiceLayoutFrame(QWidget* page) {
+  auto* layoutFrame = ute07_layout::frame(QStringLiteral("Programma Stampa Fatture su A4"), page);
+  auto* layoutColumn = new QVBoxLayout(layoutFrame);
+  for (int i = 0; i < ute07_layout::kLayoutCodes.size(); ++i) {
+    const QChar code = ute07_layout::kLayoutCodes[i];
+    auto* option = make<QRadioButton>(QStringLiteral("p") + code.toLower(), layoutFrame);
+    option->setText(QStringLiteral("Modello ") + code);
+    layouts.append(option);
+    layoutColumn->addWidget(option);
+  }
+  return layoutFrame;
+}
+
+// Whether item codes are padded with zeros on the left, and to what width.
+QGroupBox* ute07::buildZeroesFrame(QWidget* page) {
   auto* zeroFrame = ute07_layout::frame(QStringLiteral("Zeri a sinistra codice articolo"), page);
   auto* zeroLayout = new QHBoxLayout(zeroFrame);
   zerino = make<QRadioButton>(QStringLiteral("zerino"), zeroFrame);
@@ -310,8 +344,10 @@ void ute07::buildOtherTab() {
   zeroLayout->addWidget(zerisi);
   zeroLayout->addWidget(new QLabel(QStringLiteral("Dimensione"), zeroFrame));
   zeroLayout->addWidget(dim_artw);
-  grid->addWidget(zeroFrame, 3, 1);
+  return zeroFrame;
+}
 
+QGroupBox* ute07::buildDestinationFrame(QWidget* page) {
   auto* destFrame = ute07_layout::frame(QStringLiteral("Destinazione merci"), page);
   auto* destLayout = new QGridLayout(destFrame);
   const auto dest = [this, destFrame, destLayout](QLineEdit*& w, const char* name, const char* field, int width,
@@ -327,7 +363,7 @@ void ute07::buildOtherTab() {
   dest(dcapw, "dcapw", "dcap", 5, QStringLiteral("C.A.P."), 2, 0);
   dest(dlocw, "dlocw", "dloc", 20, QStringLiteral("Località"), 3, 0);
   dest(dprw, "dprw", "dpr", 2, QStringLiteral("Prov."), 4, 0);
-  grid->addWidget(destFrame, 4, 0, 1, 2);
+  return destFrame;
 }
 
 void ute07::onLoad() {

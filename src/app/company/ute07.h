@@ -6,6 +6,9 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
 
+class QGridLayout;
+class QWidget;
+
 namespace orva {
 
 class Context;
@@ -97,8 +100,17 @@ class ute07 : public Form {
   };
 
   void buildGeneralTab();
+  void makeGeneralBoxes(QWidget* page);
+  QGroupBox* buildPhonesFrame(QWidget* page);
+  QGroupBox* buildBankFrame(QWidget* page);
+  QGroupBox* buildSheetsFrame(QWidget* page);
   void buildAccountsTab();
+  void addAccountRows(QWidget* page, QGridLayout* grid, int& row);
+  void addCausalRows(QWidget* page, QGridLayout* grid, int& row);
   void buildOtherTab();
+  QGroupBox* buildInvoiceLayoutFrame(QWidget* page);
+  QGroupBox* buildZeroesFrame(QWidget* page);
+  QGroupBox* buildDestinationFrame(QWidget* page);
   void loadPrinters();
   void loadYears();
   CompanyEdit typed() const;

@@ -53,7 +53,33 @@ com02::com02(Context& ctx) : Form(ctx, QStringLiteral("com02")), ctx_(ctx) {
   Command4->setObjectName(QStringLiteral("Command4"));
   Command1 = new QPushButton(QStringLiteral("Uscita"), this);
   Command1->setObjectName(QStringLiteral("Command1"));
+  arrangeBoxes();
+  paintBackground(this, QPalette::Window, kFormColour);
+  paintBackground(Command4, QPalette::Button, kFormColour);
+  paintBackground(Command1, QPalette::Button, kFormColour);
+  setTabOrder(passw, Command4);
+  setTabOrder(Command4, Command1);
+  setTabOrder(Command1, DBCombo3);
+  setTabOrder(DBCombo3, DBCombo1);
+  setTabOrder(DBCombo1, DBCombo2);
+  setEntryOrder({passw});
+  // Load: the current drive, the lists of client.mdb, the current year.
+  ctx_.ws().drvcor = QString(ctx_.drives().currentDrive());
+  loadLists();
+  percorso->setText(ctx_.ws().pathdati.trimmed());
+  connect(DBCombo1, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { operatorChosen(row); });
+  connect(DBCombo2, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { companyChosen(row); });
+  connect(Command4, &QPushButton::clicked, this, [this] { accedi(); });
+  connect(Command1, &QPushButton::clicked, this, [this] { close(); });
+  adjustSize();
+  if (QScreen* screen = this->screen()) {
+    const QRect g = screen->availableGeometry();
+    move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 2);
+  }
+  passw->setFocus();
+}
 
+void com02::arrangeBoxes() {
   auto* grid = new QGridLayout;
   grid->addWidget(new QLabel(QStringLiteral("Operatore"), this), 0, 0);
   grid->addWidget(DBCombo1, 0, 1);
@@ -72,33 +98,6 @@ com02::com02(Context& ctx) : Form(ctx, QStringLiteral("com02")), ctx_(ctx) {
   layout->addLayout(grid);
   layout->addWidget(percorso);
   layout->addLayout(buttons);
-
-  paintBackground(this, QPalette::Window, kFormColour);
-  paintBackground(Command4, QPalette::Button, kFormColour);
-  paintBackground(Command1, QPalette::Button, kFormColour);
-  setTabOrder(passw, Command4);
-  setTabOrder(Command4, Command1);
-  setTabOrder(Command1, DBCombo3);
-  setTabOrder(DBCombo3, DBCombo1);
-  setTabOrder(DBCombo1, DBCombo2);
-  setEntryOrder({passw});
-
-  // Load: the current drive, the lists of client.mdb, the current year.
-  ctx_.ws().drvcor = QString(ctx_.drives().currentDrive());
-  loadLists();
-  percorso->setText(ctx_.ws().pathdati.trimmed());
-
-  connect(DBCombo1, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { operatorChosen(row); });
-  connect(DBCombo2, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { companyChosen(row); });
-  connect(Command4, &QPushButton::clicked, this, [this] { accedi(); });
-  connect(Command1, &QPushButton::clicked, this, [this] { close(); });
-
-  adjustSize();
-  if (QScreen* screen = this->screen()) {
-    const QRect g = screen->availableGeometry();
-    move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 2);
-  }
-  passw->setFocus();
 }
 
 void com02::loadLists() {

@@ -40,6 +40,7 @@ class com02 : public Form {
 
  private:
   void loadLists();
+  void arrangeBoxes();
   // The password check with its messages; true when it passes.
   bool passwordAccepted();
   bool operatorMissing();

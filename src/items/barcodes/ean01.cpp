@@ -70,8 +70,18 @@ QString cell(const InPlaceTableModel& model, int row, const char* field) {
 }  // namespace ean01_detail
 
 ean01::ean01(Context& ctx) : Form(ctx, QStringLiteral("ean01")), ctx_(ctx) {
-  using namespace ean01_detail;
   setWindowTitle(QStringLiteral("Gestione Barcode"));
+  makeBoxes();
+  makeButtons();
+  arrangeBoxes();
+  setEntryOrder({Eanw, DBCombo2, desforw, DBCombo1, tagliaw, pesow, Command2});
+  Eanw->installEventFilter(this);
+  connectKeys();
+}
+
+// The item's barcode boxes, the grid of its codes and the label's lines.
+void ean01::makeBoxes() {
+  using namespace ean01_detail;
   codarw = box(*this, "codarw", 15, true);
   desarw = box(*this, "desarw", 35, true);
   Eanw = box(*this, "Eanw", 13);
@@ -84,7 +94,7 @@ ean01::ean01(Context& ctx) : Form(ctx, QStringLiteral("ean01")), ctx_(ctx) {
   tagliaw = box(*this, "tagliaw", 10);
   pesow = box(*this, "pesow", 6);
   DBGrid1 = make<InPlaceGridView>(QStringLiteral("DBGrid1"));
-  codes_ = new InPlaceTableModel([this] { return ctx_.dataDb(); }, QStringLiteral("codean"), ctx.messages(), this);
+  codes_ = new InPlaceTableModel([this] { return ctx_.dataDb(); }, QStringLiteral("codean"), ctx_.messages(), this);
   codes_->setOrder({QStringLiteral("eanare")});
   DBGrid1->setGridModel(codes_);
 
@@ -100,7 +110,10 @@ ean01::ean01(Context& ctx) : Form(ctx, QStringLiteral("ean01")), ctx_(ctx) {
   datacow = box(*this, "datacow", 10, true);
   datascaw = box(*this, "datascaw", 13);
   naggw = box(*this, "naggw", 13);
+}
 
+void ean01::makeButtons() {
+  using namespace ean01_detail;
   Command1 = button(*this, "Command1", {}, QStyle::SP_DialogCloseButton);
   Command1->setToolTip(QStringLiteral("Uscita programma"));
   Command2 = button(*this, "Command2", {}, QStyle::SP_DialogSaveButton);
@@ -114,7 +127,10 @@ ean01::ean01(Context& ctx) : Form(ctx, QStringLiteral("ean01")), ctx_(ctx) {
   Command8 = button(*this, "Command8", {}, QStyle::SP_DialogSaveButton);
   Command9 = button(*this, "Command9", {}, QStyle::SP_DialogCloseButton);
   Command10 = button(*this, "Command10", QStringLiteral("Dati etichetta"));
+}
 
+// The item and its code on top, the grid, the label's frame, the buttons.
+void ean01::arrangeBoxes() {
   auto* top = new QGridLayout;
   top->addWidget(new QLabel(QStringLiteral("Codice Articolo"), this), 0, 0);
   top->addWidget(codarw, 0, 1);
@@ -159,10 +175,9 @@ ean01::ean01(Context& ctx) : Form(ctx, QStringLiteral("ean01")), ctx_(ctx) {
   layout->addWidget(Frame1);
   layout->addLayout(buttons);
   resize(1000, 560);
+}
 
-  setEntryOrder({Eanw, DBCombo2, desforw, DBCombo1, tagliaw, pesow, Command2});
-  Eanw->installEventFilter(this);
-
+void ean01::connectKeys() {
   connect(DBCombo1, &QComboBox::currentTextChanged, this, [this](const QString& text) { ctx_.ws().colsel = text; });
   connect(naggw, &QLineEdit::textChanged, this, [this](const QString& days) {
     const QDate expiry = expiryAfterDays(ctx_.clock().today(), days);

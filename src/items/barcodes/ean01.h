@@ -88,6 +88,10 @@ class ean01 : public Form {
 
  private:
   enum class LabelKind { Large, Small };
+  void makeBoxes();
+  void makeButtons();
+  void arrangeBoxes();
+  void connectKeys();
   void labelRun(LabelKind kind);
   void reloadCodes();
   void clearEntry();

@@ -209,9 +209,20 @@ art20::art20(Context& ctx) : Form(ctx, QStringLiteral("art20")), ctx_(ctx) {
 }
 
 void art20::buildLayout() {
-  using namespace art20_detail;
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(buildItemFrame());
 
+  SSTab1 = make<QTabWidget>(QStringLiteral("SSTab1"));
+  layout->addWidget(SSTab1);
+  SSTab1->addTab(buildGeneralPage(), QStringLiteral("Dati Generali"));
+  SSTab1->addTab(buildMovedPage(), QStringLiteral("Quantità movimentate"));
+  SSTab1->addTab(buildCostsPage(), QStringLiteral("Costi"));
+  layout->addLayout(buildButtons());
+}
+
+// The code and the description, on top of every page.
+QGroupBox* art20::buildItemFrame() {
+  using namespace art20_detail;
   auto* articolo = frame(this, QStringLiteral("Articolo"));
   codarw = box(*this, "codarw", 15);
   QFont bold = codarw->font();
@@ -228,219 +239,239 @@ void art20::buildLayout() {
     g->addWidget(desarw, 1);
     codarw->setMaximumWidth(170);
   }
-  layout->addWidget(articolo);
+  return articolo;
+}
 
-  SSTab1 = make<QTabWidget>(QStringLiteral("SSTab1"));
-  layout->addWidget(SSTab1);
-
-  // Page "Dati Generali"
+// Page "Dati Generali": the lists, the options and the control codes.
+QWidget* art20::buildGeneralPage() {
+  using namespace art20_detail;
   auto* general = new QWidget(SSTab1);
+  auto* g = new QGridLayout(general);
+  DBCombo2 = make<QComboBox>(QStringLiteral("DBCombo2"), general);
+  DBCombo2->setEditable(true);
+  DBCombo2->setInsertPolicy(QComboBox::NoInsert);
+  imbarw = box(*this, "imbarw", 0);
+  Annocw = box(*this, "Annocw", 4);
+  DBCombo1 = make<QComboBox>(QStringLiteral("DBCombo1"), general);
+  DBCombo5 = make<QComboBox>(QStringLiteral("DBCombo5"), general);
+  DBCombo3 = make<QComboBox>(QStringLiteral("DBCombo3"), general);
+  DBCombo3->setEditable(true);
+  DBCombo3->setInsertPolicy(QComboBox::NoInsert);
+  DBCombo4 = make<QComboBox>(QStringLiteral("DBCombo4"), general);
+  g->addWidget(label(general, QStringLiteral("Gruppo Merceologico")), 0, 0);
+  g->addWidget(DBCombo2, 0, 1, 1, 3);
+  g->addWidget(label(general, QStringLiteral("Imballo")), 1, 0);
+  g->addWidget(imbarw, 1, 1);
+  g->addWidget(label(general, QStringLiteral("Anno")), 1, 2);
+  g->addWidget(Annocw, 1, 3);
+  g->addWidget(label(general, QStringLiteral("U.M. Acquisto")), 2, 0);
+  g->addWidget(DBCombo1, 2, 1);
+  g->addWidget(label(general, QStringLiteral("U.M.Vendita")), 2, 2);
+  g->addWidget(DBCombo5, 2, 3);
+  g->addWidget(label(general, QStringLiteral("Fornitore")), 3, 0);
+  g->addWidget(DBCombo3, 3, 1, 1, 3);
+  g->addWidget(label(general, QStringLiteral("Aliquota Iva")), 4, 0);
+  g->addWidget(DBCombo4, 4, 1, 1, 3);
+  addOptionFrames(general, g);
+  g->addWidget(buildGeneralControlFrame(general), 7, 0, 1, 4);
+  g->setRowStretch(8, 1);
+  return general;
+}
+
+// The place, handling and product-type options (rows 5 and 6 of the page).
+void art20::addOptionFrames(QWidget* general, QGridLayout* g) {
+  using namespace art20_detail;
+  auto* posizione = frame(general, QStringLiteral("Posizione"));
+  slottw = box(*this, "slottw", 5);
+  slottw->setToolTip(QStringLiteral("Posizione del prodotto in magazzino"));
+  Option1 = make<QRadioButton>(QStringLiteral("Option1"), posizione);
+  Option1->setText(QStringLiteral("Listino"));
+  Option2 = make<QRadioButton>(QStringLiteral("Option2"), posizione);
+  Option2->setText(QStringLiteral("No Listino"));
   {
-    auto* g = new QGridLayout(general);
-    DBCombo2 = make<QComboBox>(QStringLiteral("DBCombo2"), general);
-    DBCombo2->setEditable(true);
-    DBCombo2->setInsertPolicy(QComboBox::NoInsert);
-    imbarw = box(*this, "imbarw", 0);
-    Annocw = box(*this, "Annocw", 4);
-    DBCombo1 = make<QComboBox>(QStringLiteral("DBCombo1"), general);
-    DBCombo5 = make<QComboBox>(QStringLiteral("DBCombo5"), general);
-    DBCombo3 = make<QComboBox>(QStringLiteral("DBCombo3"), general);
-    DBCombo3->setEditable(true);
-    DBCombo3->setInsertPolicy(QComboBox::NoInsert);
-    DBCombo4 = make<QComboBox>(QStringLiteral("DBCombo4"), general);
-    g->addWidget(label(general, QStringLiteral("Gruppo Merceologico")), 0, 0);
-    g->addWidget(DBCombo2, 0, 1, 1, 3);
-    g->addWidget(label(general, QStringLiteral("Imballo")), 1, 0);
-    g->addWidget(imbarw, 1, 1);
-    g->addWidget(label(general, QStringLiteral("Anno")), 1, 2);
-    g->addWidget(Annocw, 1, 3);
-    g->addWidget(label(general, QStringLiteral("U.M. Acquisto")), 2, 0);
-    g->addWidget(DBCombo1, 2, 1);
-    g->addWidget(label(general, QStringLiteral("U.M.Vendita")), 2, 2);
-    g->addWidget(DBCombo5, 2, 3);
-    g->addWidget(label(general, QStringLiteral("Fornitore")), 3, 0);
-    g->addWidget(DBCombo3, 3, 1, 1, 3);
-    g->addWidget(label(general, QStringLiteral("Aliquota Iva")), 4, 0);
-    g->addWidget(DBCombo4, 4, 1, 1, 3);
-
-    auto* posizione = frame(general, QStringLiteral("Posizione"));
-    slottw = box(*this, "slottw", 5);
-    slottw->setToolTip(QStringLiteral("Posizione del prodotto in magazzino"));
-    Option1 = make<QRadioButton>(QStringLiteral("Option1"), posizione);
-    Option1->setText(QStringLiteral("Listino"));
-    Option2 = make<QRadioButton>(QStringLiteral("Option2"), posizione);
-    Option2->setText(QStringLiteral("No Listino"));
-    {
-      auto* p = new QHBoxLayout(posizione);
-      p->addWidget(slottw);
-      p->addWidget(Option1);
-      p->addWidget(Option2);
-    }
-    auto* gestione = frame(general, QStringLiteral("Gestione"));
-    Option4 = make<QRadioButton>(QStringLiteral("Option4"), gestione);
-    Option4->setText(QStringLiteral("Mag."));
-    Option3 = make<QRadioButton>(QStringLiteral("Option3"), gestione);
-    Option3->setText(QStringLiteral("Dir."));
-    Option5 = make<QRadioButton>(QStringLiteral("Option5"), gestione);
-    Option5->setText(QStringLiteral("Ent."));
-    {
-      auto* p = new QHBoxLayout(gestione);
-      p->addWidget(Option4);
-      p->addWidget(Option3);
-      p->addWidget(Option5);
-    }
-    auto* tipo = frame(general, QStringLiteral("Tipo Prodotto"));
-    dep = make<QRadioButton>(QStringLiteral("dep"), tipo);
-    dep->setText(QStringLiteral("Dep"));
-    nodep = make<QRadioButton>(QStringLiteral("nodep"), tipo);
-    nodep->setText(QStringLiteral("No Dep"));
-    {
-      auto* p = new QHBoxLayout(tipo);
-      p->addWidget(dep);
-      p->addWidget(nodep);
-    }
-    autoBox = make<QCheckBox>(QStringLiteral("auto"), general);
-    autoBox->setText(QStringLiteral("Non aggiorna dati Listini"));
-    autoBox->setToolTip(QStringLiteral(
-        "Questa flag blocca l'aggiornamento automatico del listino al momento di entrare nel listino"));
-    g->addWidget(posizione, 5, 0, 1, 2);
-    g->addWidget(gestione, 5, 2, 1, 2);
-    g->addWidget(tipo, 6, 0, 1, 2);
-    g->addWidget(autoBox, 6, 2, 1, 2);
-
-    auto* controllo = frame(general, QStringLiteral("Controllo"));
-    dtregw = box(*this, "dtregw", 10);
-    dtregw->setReadOnly(true);
-    artfow = box(*this, "artfow", 10);
-    codartcliw = box(*this, "codartcliw", 13);
-    codartcl2w = box(*this, "codartcl2w", 13);
-    tv = make<QCheckBox>(QStringLiteral("tv"), controllo);
-    tv->setText(QStringLiteral("Tentata V."));
-    {
-      auto* c = new QGridLayout(controllo);
-      c->addWidget(label(controllo, QStringLiteral("Data regis.")), 0, 0);
-      c->addWidget(dtregw, 0, 1);
-      c->addWidget(label(controllo, QStringLiteral("Cod. Articolo Forn.")), 0, 2);
-      c->addWidget(artfow, 0, 3);
-      c->addWidget(label(controllo, QStringLiteral("C.Art.Clie.D.")), 1, 0);
-      c->addWidget(codartcliw, 1, 1);
-      c->addWidget(label(controllo, QStringLiteral("Lotto/cod.C")), 1, 2);
-      c->addWidget(codartcl2w, 1, 3);
-      c->addWidget(tv, 2, 0, 1, 2);
-    }
-    g->addWidget(controllo, 7, 0, 1, 4);
-    g->setRowStretch(8, 1);
+    auto* p = new QHBoxLayout(posizione);
+    p->addWidget(slottw);
+    p->addWidget(Option1);
+    p->addWidget(Option2);
   }
-  SSTab1->addTab(general, QStringLiteral("Dati Generali"));
+  auto* gestione = frame(general, QStringLiteral("Gestione"));
+  Option4 = make<QRadioButton>(QStringLiteral("Option4"), gestione);
+  Option4->setText(QStringLiteral("Mag."));
+  Option3 = make<QRadioButton>(QStringLiteral("Option3"), gestione);
+  Option3->setText(QStringLiteral("Dir."));
+  Option5 = make<QRadioButton>(QStringLiteral("Option5"), gestione);
+  Option5->setText(QStringLiteral("Ent."));
+  {
+    auto* p = new QHBoxLayout(gestione);
+    p->addWidget(Option4);
+    p->addWidget(Option3);
+    p->addWidget(Option5);
+  }
+  auto* tipo = frame(general, QStringLiteral("Tipo Prodotto"));
+  dep = make<QRadioButton>(QStringLiteral("dep"), tipo);
+  dep->setText(QStringLiteral("Dep"));
+  nodep = make<QRadioButton>(QStringLiteral("nodep"), tipo);
+  nodep->setText(QStringLiteral("No Dep"));
+  {
+    auto* p = new QHBoxLayout(tipo);
+    p->addWidget(dep);
+    p->addWidget(nodep);
+  }
+  autoBox = make<QCheckBox>(QStringLiteral("auto"), general);
+  autoBox->setText(QStringLiteral("Non aggiorna dati Listini"));
+  autoBox->setToolTip(
+      QStringLiteral("Questa flag blocca l'aggiornamento automatico del listino al momento di entrare nel listino"));
+  g->addWidget(posizione, 5, 0, 1, 2);
+  g->addWidget(gestione, 5, 2, 1, 2);
+  g->addWidget(tipo, 6, 0, 1, 2);
+  g->addWidget(autoBox, 6, 2, 1, 2);
+}
 
-  // Page "Quantità movimentate"
+QGroupBox* art20::buildGeneralControlFrame(QWidget* general) {
+  using namespace art20_detail;
+  auto* controllo = frame(general, QStringLiteral("Controllo"));
+  dtregw = box(*this, "dtregw", 10);
+  dtregw->setReadOnly(true);
+  artfow = box(*this, "artfow", 10);
+  codartcliw = box(*this, "codartcliw", 13);
+  codartcl2w = box(*this, "codartcl2w", 13);
+  tv = make<QCheckBox>(QStringLiteral("tv"), controllo);
+  tv->setText(QStringLiteral("Tentata V."));
+  {
+    auto* c = new QGridLayout(controllo);
+    c->addWidget(label(controllo, QStringLiteral("Data regis.")), 0, 0);
+    c->addWidget(dtregw, 0, 1);
+    c->addWidget(label(controllo, QStringLiteral("Cod. Articolo Forn.")), 0, 2);
+    c->addWidget(artfow, 0, 3);
+    c->addWidget(label(controllo, QStringLiteral("C.Art.Clie.D.")), 1, 0);
+    c->addWidget(codartcliw, 1, 1);
+    c->addWidget(label(controllo, QStringLiteral("Lotto/cod.C")), 1, 2);
+    c->addWidget(codartcl2w, 1, 3);
+    c->addWidget(tv, 2, 0, 1, 2);
+  }
+  return controllo;
+}
+
+// Page "Quantità movimentate": reorder levels, the moved quantities and the stock.
+QWidget* art20::buildMovedPage() {
+  using namespace art20_detail;
   auto* moved = new QWidget(SSTab1);
+  auto* g = new QGridLayout(moved);
+  auto* controllo = frame(moved, QStringLiteral("Controllo"));
+  scominw = box(*this, "scominw", 0);
+  qtariow = box(*this, "qtariow", 0);
   {
-    auto* g = new QGridLayout(moved);
-    auto* controllo = frame(moved, QStringLiteral("Controllo"));
-    scominw = box(*this, "scominw", 0);
-    qtariow = box(*this, "qtariow", 0);
-    {
-      auto* c = new QGridLayout(controllo);
-      c->addWidget(label(controllo, QStringLiteral("Scorta Minima")), 0, 0);
-      c->addWidget(scominw, 0, 1);
-      c->addWidget(label(controllo, QStringLiteral("Q.tà Riordino")), 0, 2);
-      c->addWidget(qtariow, 0, 3);
-    }
-    g->addWidget(controllo, 0, 0, 1, 4);
-
-    auto* block = frame(moved, QStringLiteral("Quantità Movimentate"));
-    {
-      auto* b = new QGridLayout(block);
-      b->addWidget(label(block, QStringLiteral("Quantità")), 0, 1);
-      b->addWidget(label(block, QStringLiteral("Ultima data agg")), 0, 2);
-      b->addWidget(label(block, QStringLiteral("Quantità")), 0, 3);
-      struct Row {
-        const char* caption;
-        QLineEdit** qty;
-        const char* qtyName;
-        QLineEdit** date;
-        const char* dateName;
-        QLineEdit** last;
-        const char* lastName;
-      };
-      const Row rows[] = {
-          {"Inventariate", &qinvw, "qinvw", &datainvw, "datainvw", &dqinvw, "dqinvw"},
-          {"Acquistate", &qacqw, "qacqw", &dataacqw, "dataacqw", &dqacqw, "dqacqw"},
-          {"Rese", &qresw, "qresw", &dataresw, "dataresw", &dqresw, "dqresw"},
-          {"Vendute", &qvenw, "qvenw", &datavenw, "datavenw", &Text4, "Text4"},
-          {"Trasferite", &qtraw, "qtraw", &datatraw, "datatraw", &Text5, "Text5"},
-          {"In ordine a For.", &qordw, "qordw", &dataordw, "dataordw", &Text6, "Text6"},
-      };
-      int r = 1;
-      for (const Row& row : rows) {
-        *row.qty = stockBox(*this, row.qtyName, true);
-        *row.date = stockBox(*this, row.dateName, false);
-        *row.last = stockBox(*this, row.lastName, false);
-        b->addWidget(label(block, QString::fromUtf8(row.caption)), r, 0);
-        b->addWidget(*row.qty, r, 1);
-        b->addWidget(*row.date, r, 2);
-        b->addWidget(*row.last, r, 3);
-        ++r;
-      }
-    }
-    g->addWidget(block, 1, 0, 1, 4);
-    qgiaw = stockBox(*this, "qgiaw", true);
-    cosmpw = stockBox(*this, "cosmpw", true);
-    valgiaw = stockBox(*this, "valgiaw", true);
-    {
-      QPalette pal = qgiaw->palette();
-      pal.setColor(QPalette::Base, kStockBackground);
-      qgiaw->setPalette(pal);
-      QFont big = qgiaw->font();
-      big.setPointSize(big.pointSize() + 2);
-      for (QLineEdit* e : {qgiaw, cosmpw, valgiaw}) e->setFont(big);
-    }
-    g->addWidget(label(moved, QStringLiteral("Giacenza")), 2, 0);
-    g->addWidget(qgiaw, 2, 1);
-    g->addWidget(label(moved, QStringLiteral("Costo M.P.")), 3, 0);
-    g->addWidget(cosmpw, 3, 1);
-    g->addWidget(label(moved, QStringLiteral("Valore Giac.")), 4, 0);
-    g->addWidget(valgiaw, 4, 1);
-    g->setRowStretch(5, 1);
+    auto* c = new QGridLayout(controllo);
+    c->addWidget(label(controllo, QStringLiteral("Scorta Minima")), 0, 0);
+    c->addWidget(scominw, 0, 1);
+    c->addWidget(label(controllo, QStringLiteral("Q.tà Riordino")), 0, 2);
+    c->addWidget(qtariow, 0, 3);
   }
-  SSTab1->addTab(moved, QStringLiteral("Quantità movimentate"));
+  g->addWidget(controllo, 0, 0, 1, 4);
+  g->addWidget(buildMovedQuantities(moved), 1, 0, 1, 4);
+  addStockBoxes(moved, g);
+  return moved;
+}
 
-  // Page "Costi"
+// One row per movement: quantity, date of the last one, quantity of the last one.
+QGroupBox* art20::buildMovedQuantities(QWidget* moved) {
+  using namespace art20_detail;
+  auto* block = frame(moved, QStringLiteral("Quantità Movimentate"));
+  auto* b = new QGridLayout(block);
+  b->addWidget(label(block, QStringLiteral("Quantità")), 0, 1);
+  b->addWidget(label(block, QStringLiteral("Ultima data agg")), 0, 2);
+  b->addWidget(label(block, QStringLiteral("Quantità")), 0, 3);
+  struct Row {
+    const char* caption;
+    QLineEdit** qty;
+    const char* qtyName;
+    QLineEdit** date;
+    const char* dateName;
+    QLineEdit** last;
+    const char* lastName;
+  };
+  const Row rows[] = {
+      {"Inventariate", &qinvw, "qinvw", &datainvw, "datainvw", &dqinvw, "dqinvw"},
+      {"Acquistate", &qacqw, "qacqw", &dataacqw, "dataacqw", &dqacqw, "dqacqw"},
+      {"Rese", &qresw, "qresw", &dataresw, "dataresw", &dqresw, "dqresw"},
+      {"Vendute", &qvenw, "qvenw", &datavenw, "datavenw", &Text4, "Text4"},
+      {"Trasferite", &qtraw, "qtraw", &datatraw, "datatraw", &Text5, "Text5"},
+      {"In ordine a For.", &qordw, "qordw", &dataordw, "dataordw", &Text6, "Text6"},
+  };
+  int r = 1;
+  for (const Row& row : rows) {
+    *row.qty = stockBox(*this, row.qtyName, true);
+    *row.date = stockBox(*this, row.dateName, false);
+    *row.last = stockBox(*this, row.lastName, false);
+    b->addWidget(label(block, QString::fromUtf8(row.caption)), r, 0);
+    b->addWidget(*row.qty, r, 1);
+    b->addWidget(*row.date, r, 2);
+    b->addWidget(*row.last, r, 3);
+    ++r;
+  }
+  return block;
+}
+
+// Stock, its average cost and its value, larger and tinted.
+void art20::addStockBoxes(QWidget* moved, QGridLayout* g) {
+  using namespace art20_detail;
+  qgiaw = stockBox(*this, "qgiaw", true);
+  cosmpw = stockBox(*this, "cosmpw", true);
+  valgiaw = stockBox(*this, "valgiaw", true);
+  {
+    QPalette pal = qgiaw->palette();
+    pal.setColor(QPalette::Base, kStockBackground);
+    qgiaw->setPalette(pal);
+    QFont big = qgiaw->font();
+    big.setPointSize(big.pointSize() + 2);
+    for (QLineEdit* e : {qgiaw, cosmpw, valgiaw}) e->setFont(big);
+  }
+  g->addWidget(label(moved, QStringLiteral("Giacenza")), 2, 0);
+  g->addWidget(qgiaw, 2, 1);
+  g->addWidget(label(moved, QStringLiteral("Costo M.P.")), 3, 0);
+  g->addWidget(cosmpw, 3, 1);
+  g->addWidget(label(moved, QStringLiteral("Valore Giac.")), 4, 0);
+  g->addWidget(valgiaw, 4, 1);
+  g->setRowStretch(5, 1);
+}
+
+// Page "Costi": the purchase cost and its discounts.
+QWidget* art20::buildCostsPage() {
+  using namespace art20_detail;
   auto* costs = new QWidget(SSTab1);
+  auto* g = new QGridLayout(costs);
+  auto* acquisto = frame(costs, QStringLiteral("Costo Acquisto"));
+  cosbaw = box(*this, "cosbaw", 9);
+  sco1w = box(*this, "sco1w", 9);
+  sco2w = box(*this, "sco2w", 9);
+  sco3w = box(*this, "sco3w", 9);
+  smw = box(*this, "smw", 5);
+  smw->setToolTip(QStringLiteral("Inserire SM=Sconto Merci,OM=Omaggio , XX+Y es: 10+1"));
+  conaiw = box(*this, "conaiw", 0);
+  cosfiw = box(*this, "cosfiw", 0);
   {
-    auto* g = new QGridLayout(costs);
-    auto* acquisto = frame(costs, QStringLiteral("Costo Acquisto"));
-    cosbaw = box(*this, "cosbaw", 9);
-    sco1w = box(*this, "sco1w", 9);
-    sco2w = box(*this, "sco2w", 9);
-    sco3w = box(*this, "sco3w", 9);
-    smw = box(*this, "smw", 5);
-    smw->setToolTip(QStringLiteral("Inserire SM=Sconto Merci,OM=Omaggio , XX+Y es: 10+1"));
-    conaiw = box(*this, "conaiw", 0);
-    cosfiw = box(*this, "cosfiw", 0);
-    {
-      auto* c = new QGridLayout(acquisto);
-      const QList<QPair<QString, QLineEdit*>> fields{
-          {QStringLiteral("Costo Base"), cosbaw}, {QStringLiteral("1° Sconto"), sco1w},
-          {QStringLiteral("2° Sconto"), sco2w},   {QStringLiteral("3° Sconto"), sco3w},
-          {QStringLiteral("Sconto M."), smw},     {QStringLiteral("Conai"), conaiw},
-          {QStringLiteral("Costo Finito"), cosfiw},
-      };
-      int r = 0;
-      for (const auto& [caption, edit] : fields) {
-        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        c->addWidget(label(acquisto, caption), r, 0);
-        c->addWidget(edit, r, 1);
-        ++r;
-      }
+    auto* c = new QGridLayout(acquisto);
+    const QList<QPair<QString, QLineEdit*>> fields{
+        {QStringLiteral("Costo Base"), cosbaw},   {QStringLiteral("1° Sconto"), sco1w},
+        {QStringLiteral("2° Sconto"), sco2w},     {QStringLiteral("3° Sconto"), sco3w},
+        {QStringLiteral("Sconto M."), smw},       {QStringLiteral("Conai"), conaiw},
+        {QStringLiteral("Costo Finito"), cosfiw},
+    };
+    int r = 0;
+    for (const auto& [caption, edit] : fields) {
+      edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      c->addWidget(label(acquisto, caption), r, 0);
+      c->addWidget(edit, r, 1);
+      ++r;
     }
-    g->addWidget(acquisto, 0, 0);
-    g->setRowStretch(1, 1);
-    g->setColumnStretch(1, 1);
   }
-  SSTab1->addTab(costs, QStringLiteral("Costi"));
+  g->addWidget(acquisto, 0, 0);
+  g->setRowStretch(1, 1);
+  g->setColumnStretch(1, 1);
+  return costs;
+}
 
+QHBoxLayout* art20::buildButtons() {
   Command2 = make<QPushButton>(QStringLiteral("Command2"));
   Command2->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
   Command2->setToolTip(QStringLiteral("Aggiorna Articolo"));
@@ -460,7 +491,7 @@ void art20::buildLayout() {
   for (QPushButton* b : {Command2, Command1, Command5, Command6}) buttons->addWidget(b);
   buttons->addStretch(1);
   buttons->addWidget(Cmdann);
-  layout->addLayout(buttons);
+  return buttons;
 }
 
 void art20::fillLists() {
@@ -787,7 +818,33 @@ void art20::refuse(const QString& message) {
   chiaro();
 }
 
+// What the boxes read as, once every one has been checked.
+struct art20::CardNumbers {
+  double finished, base, reorder, d1, d2, d3, average, minimum;
+  std::optional<double> levy, packaging;
+  std::optional<QDate> registered;
+};
+
 bool art20::creo() {
+  WorkingState& ws = ctx_.ws();
+  if (!requiredBoxesFilled()) return false;
+  fillEmptyBoxes();
+  ws.artsel = codarw->text();
+
+  // Every box must read as its field before anything is written.
+  const std::optional<CardNumbers> numbers = readNumbers();
+  db::Database* data = ctx_.dataDb();
+  if (!numbers || !data) {
+    ws.errnum = 1;
+    messages().critical(items::kMsgDataNotValid);
+    return false;
+  }
+  return saveEntry(*data, entryFromBoxes(*numbers));
+}
+
+// The description, code, rate, finished cost, unit, base cost and goods
+// discount an item cannot be saved without; the first missing one is said.
+bool art20::requiredBoxesFilled() {
   using art20_detail::number;
   WorkingState& ws = ctx_.ws();
   if (desarw->text().isEmpty()) {
@@ -803,8 +860,7 @@ bool art20::creo() {
     refuse(items::kMsgVatRequired);
     return false;
   }
-  const std::optional<double> finished = number(cosfiw);
-  if (!finished) {
+  if (!number(cosfiw)) {
     ws.errnum = 1;
     messages().critical(items::kMsgDataNotValid);
     return false;
@@ -813,8 +869,7 @@ bool art20::creo() {
     refuse(items::kMsgUnitRequired);
     return false;
   }
-  const std::optional<double> base = number(cosbaw);
-  if (!base) {
+  if (!number(cosbaw)) {
     messages().critical(kMsgNotNumeric);
     moveFocusTo(cosbaw);
     return false;
@@ -824,7 +879,11 @@ bool art20::creo() {
     moveFocusTo(smw);
     return false;
   }
+  return true;
+}
 
+// The boxes a clerk may leave empty take zero, the supplier's code the item's.
+void art20::fillEmptyBoxes() {
   const QString zero = QStringLiteral("0");
   for (QLineEdit* e : {cosmpw, qtariow, scominw}) {
     if (e->text().isEmpty()) e->setText(zero);
@@ -833,44 +892,45 @@ bool art20::creo() {
   for (QLineEdit* e : {sco1w, sco2w, sco3w}) {
     if (e->text().isEmpty()) e->setText(zero);
   }
-  ws.artsel = codarw->text();
+}
 
-  // Every box must read as its field before anything is written.
+std::optional<art20::CardNumbers> art20::readNumbers() const {
+  using art20_detail::number;
+  const auto finished = number(cosfiw), base = number(cosbaw);
   const auto reorder = number(qtariow), d1 = number(sco1w), d2 = number(sco2w), d3 = number(sco3w),
              average = number(cosmpw), minimum = number(scominw);
   const std::optional<double> levy = conaiw->text().trimmed().isEmpty() ? std::optional<double>() : number(conaiw);
   const std::optional<double> packaging = imbarw->text().trimmed().isEmpty() ? std::optional<double>() : number(imbarw);
   std::optional<QDate> registered;
   if (!dtregw->text().trimmed().isEmpty()) registered = parseDate(dtregw->text());
-  const bool unreadable = !reorder || !d1 || !d2 || !d3 || !average || !minimum ||
+  const bool unreadable = !finished || !base || !reorder || !d1 || !d2 || !d3 || !average || !minimum ||
                           (!conaiw->text().trimmed().isEmpty() && !levy) ||
                           (!imbarw->text().trimmed().isEmpty() &&
                            (!packaging || std::abs(*packaging) > std::numeric_limits<int16_t>::max())) ||
                           (!dtregw->text().trimmed().isEmpty() && !registered);
-  db::Database* data = ctx_.dataDb();
-  if (unreadable || !data) {
-    ws.errnum = 1;
-    messages().critical(items::kMsgDataNotValid);
-    return false;
-  }
+  if (unreadable) return std::nullopt;
+  return CardNumbers{*finished, *base, *reorder, *d1, *d2, *d3, *average, *minimum, levy, packaging, registered};
+}
 
+items::ItemEntry art20::entryFromBoxes(const CardNumbers& n) const {
+  const WorkingState& ws = ctx_.ws();
   items::ItemEntry e;
   e.codart = ws.artsel.trimmed();
-  e.qtario = Currency::fromDouble(*reorder);
+  e.qtario = Currency::fromDouble(n.reorder);
   e.desart = desarw->text();
   e.umart = ws.umsel.trimmed();
   e.umvrt = ws.umvsel.trimmed();
-  if (packaging) e.imbart = static_cast<int>(roundHalfEven(*packaging, 0));
+  if (n.packaging) e.imbart = static_cast<int>(roundHalfEven(*n.packaging, 0));
   e.ivart = ws.ivasel.trimmed();
-  if (registered) e.datreg = *registered;
-  e.cobart = Currency::fromDouble(*base);
-  e.sc1art = Currency::fromDouble(*d1);
-  e.sc2art = Currency::fromDouble(*d2);
-  e.sc3art = Currency::fromDouble(*d3);
-  e.cofart = Currency::fromDouble(*finished);
-  if (levy) e.conai = Currency::fromDouble(*levy);
+  if (n.registered) e.datreg = *n.registered;
+  e.cobart = Currency::fromDouble(n.base);
+  e.sc1art = Currency::fromDouble(n.d1);
+  e.sc2art = Currency::fromDouble(n.d2);
+  e.sc3art = Currency::fromDouble(n.d3);
+  e.cofart = Currency::fromDouble(n.finished);
+  if (n.levy) e.conai = Currency::fromDouble(*n.levy);
   e.scomag = smw->text();
-  e.cosmp = Currency::fromDouble(*average);
+  e.cosmp = Currency::fromDouble(n.average);
   e.tipart = ws.tipsel.trimmed();
   e.desfor = ws.dforsel.trimmed();
   e.desgru = ws.dgrusel.trimmed();
@@ -882,7 +942,7 @@ bool art20::creo() {
   e.codartcli = codartcliw->text();
   e.codartcl2 = codartcl2w->text();
   e.slott = slottw->text();
-  e.scomin = Currency::fromDouble(*minimum);
+  e.scomin = Currency::fromDouble(n.minimum);
   e.codfor = ws.forsel;
   e.codgru = ws.grusel;
   e.tv = tv->isChecked();
@@ -890,9 +950,15 @@ bool art20::creo() {
   e.dep = dep->isChecked();
   e.barcodeSupplier = cutToWidth(DBCombo3->currentText(), art20_detail::kSupplierWidth);
 
+  return e;
+}
+
+// Writes the item; a code taken or a failed write leaves the card as typed.
+bool art20::saveEntry(db::Database& data, const items::ItemEntry& e) {
+  WorkingState& ws = ctx_.ws();
   items::ItemSaveRequest request{e, ownCode_, std::nullopt};
-  if (ws.modart == "N") request.counter = items::itemCounterKey(*data, ws);
-  const items::ItemSaveResult saved = items::saveItem(*data, request);
+  if (ws.modart == "N") request.counter = items::itemCounterKey(data, ws);
+  const items::ItemSaveResult saved = items::saveItem(data, request);
   switch (saved.status) {
     case items::ItemSaveStatus::CodeTaken:
       ws.errnum = 1;
@@ -902,7 +968,7 @@ bool art20::creo() {
       // The card has no sentence of its own for a save the archive did not
       // take: the program's, or why the archive failed. What was typed stays.
       ws.errnum = 1;
-      reportFailedWrite(WriteAction::Save, data, kMsgDataNotSaved);
+      reportFailedWrite(WriteAction::Save, &data, kMsgDataNotSaved);
       return false;
     case items::ItemSaveStatus::NoBarcode:
       // The item is written: from now on the card rewrites that row.

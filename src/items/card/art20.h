@@ -1,18 +1,28 @@
 #pragma once
 
+#include <optional>
+
 #include <QPointer>
 #include <QString>
 
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
 
+class QGridLayout;
+class QHBoxLayout;
+
 namespace orva {
 
 class Context;
 
-namespace items {
-struct ItemRecord;
+namespace db {
+class Database;
 }
+
+namespace items {
+struct ItemEntry;
+struct ItemRecord;
+}  // namespace items
 
 // The item card "Gestione Articoli": shows the item whose code the opener
 // left in `artsel` (a code no item has makes it the card of a new item with
@@ -121,7 +131,22 @@ class art20 : public Form {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  struct CardNumbers;
+  bool requiredBoxesFilled();
+  void fillEmptyBoxes();
+  std::optional<CardNumbers> readNumbers() const;
+  items::ItemEntry entryFromBoxes(const CardNumbers& numbers) const;
+  bool saveEntry(db::Database& data, const items::ItemEntry& entry);
   void buildLayout();
+  QGroupBox* buildItemFrame();
+  QWidget* buildGeneralPage();
+  void addOptionFrames(QWidget* general, QGridLayout* g);
+  QGroupBox* buildGeneralControlFrame(QWidget* general);
+  QWidget* buildMovedPage();
+  QGroupBox* buildMovedQuantities(QWidget* moved);
+  void addStockBoxes(QWidget* moved, QGridLayout* g);
+  QWidget* buildCostsPage();
+  QHBoxLayout* buildButtons();
   void fillLists();
   void showItem(const items::ItemRecord& item);
   void newItemDefaults();

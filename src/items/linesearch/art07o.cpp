@@ -54,7 +54,6 @@ art07o::art07o(Context& ctx) : Form(ctx, QStringLiteral("art07o")), ctx_(ctx) {
   Cmdesc = make<QPushButton>(QStringLiteral("Cmdesc"));
   Cmdesc->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
   Cmdesc->setToolTip(QStringLiteral("Uscita"));
-
   const auto label = [this](const char* name, const QString& text) {
     auto* l = make<QLabel>(QString::fromLatin1(name));
     l->setText(text);
@@ -81,7 +80,6 @@ art07o::art07o(Context& ctx) : Form(ctx, QStringLiteral("art07o")), ctx_(ctx) {
   layout->addLayout(searches);
   layout->addWidget(flex1, 1);
   resize(1000, 560);
-
   auto* model = new GridModel(this);
   model->setObjectName(QStringLiteral("Data1"));
   model->setNumberText(fourDecimalNumber);
@@ -89,7 +87,11 @@ art07o::art07o(Context& ctx) : Form(ctx, QStringLiteral("art07o")), ctx_(ctx) {
   setUpGrid(*flex1);
   flex1->setModel(model_);
   setEntryOrder({ricw, codw, forw, gruw, flex1});
+  connectKeys();
+}
 
+void art07o::connectKeys() {
+  using namespace art07o_detail;
   connect(codw, &QLineEdit::textChanged, this, [this] { codeChanged(); });
   connect(ricw, &QLineEdit::textChanged, this, [this] { descriptionChanged(); });
   connect(forw, &QLineEdit::textChanged, this, [this] { supplierChanged(); });

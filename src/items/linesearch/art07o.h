@@ -57,6 +57,7 @@ class art07o : public Form {
 
  private:
   void runAndLayout();
+  void connectKeys();
   void searched(QLineEdit* box);
   Context& ctx_;
   items::LineItemQuery query_;

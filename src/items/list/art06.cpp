@@ -37,9 +37,25 @@ QLabel* label(QWidget* parent, const char* name, const QString& text) {
 }  // namespace art06_detail
 
 art06::art06(Context& ctx) : Form(ctx, QStringLiteral("art06")), ctx_(ctx) {
-  using namespace art06_detail;
   setWindowTitle(QStringLiteral("Gestione Articoli"));
+  makeBoxes();
+  makeButtons();
+  arrangeBoxes();
+  model_ = new GridModel(this);
+  // The finished cost reads as the users write numbers, with the decimal comma.
+  model_->setNumberText(plainNumber, {art06_detail::kCostColumn});
+  model_->setObjectName(QStringLiteral("Data1"));
+  setUpGrid(*flex1);
+  flex1->setModel(model_);
+  Eanw->setMaxLength(13);
+  Eanw->setToolTip(QStringLiteral("Codice Ean"));
+  setEntryOrder({codw, Eanw, gruw, forw, ricw, flex1});
+  connectKeys();
+}
 
+// The list shown, the searches and the grid.
+void art06::makeBoxes() {
+  using namespace art06_detail;
   deslisw = make<QLineEdit>(QStringLiteral("deslisw"));
   deslisw->setReadOnly(true);
   deslisw->setFocusPolicy(Qt::NoFocus);
@@ -49,7 +65,10 @@ art06::art06(Context& ctx) : Form(ctx, QStringLiteral("art06")), ctx_(ctx) {
   forw = make<QLineEdit>(QStringLiteral("forw"));
   ricw = make<QLineEdit>(QStringLiteral("ricw"));
   flex1 = make<QTableView>(QStringLiteral("flex1"));
+}
 
+void art06::makeButtons() {
+  using namespace art06_detail;
   Command1 = commandButton(*this, "Command1", QStringLiteral("Cambia"));
   command2 = commandButton(*this, "command2", QString(), QStringLiteral("Nuovo Articolo"));
   command2->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
@@ -61,7 +80,10 @@ art06::art06(Context& ctx) : Form(ctx, QStringLiteral("art06")), ctx_(ctx) {
   Command7 = commandButton(*this, "Command7", QStringLiteral("Gestione Listini"));
   Cmdesc = commandButton(*this, "Cmdesc", QString(), QStringLiteral("Uscita"));
   Cmdesc->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+}
 
+void art06::arrangeBoxes() {
+  using namespace art06_detail;
   auto* layout = new QVBoxLayout(this);
   auto* head = new QHBoxLayout;
   head->addWidget(label(this, "Label6", QStringLiteral("Articoli selezionati")));
@@ -90,17 +112,10 @@ art06::art06(Context& ctx) : Form(ctx, QStringLiteral("art06")), ctx_(ctx) {
   buttons->addWidget(Cmdesc);
   layout->addLayout(buttons);
   resize(1000, 600);
+}
 
-  model_ = new GridModel(this);
-  // The finished cost reads as the users write numbers, with the decimal comma.
-  model_->setNumberText(plainNumber, {kCostColumn});
-  model_->setObjectName(QStringLiteral("Data1"));
-  setUpGrid(*flex1);
-  flex1->setModel(model_);
-  Eanw->setMaxLength(13);
-  Eanw->setToolTip(QStringLiteral("Codice Ean"));
-  setEntryOrder({codw, Eanw, gruw, forw, ricw, flex1});
-
+void art06::connectKeys() {
+  using namespace art06_detail;
   connect(codw, &QLineEdit::textChanged, this, [this] { codeChanged(); });
   connect(gruw, &QLineEdit::textChanged, this, [this] { supplierCodeChanged(); });
   connect(forw, &QLineEdit::textChanged, this, [this] { supplierChanged(); });

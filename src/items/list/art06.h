@@ -89,6 +89,10 @@ class art06 : public Form, public items::ItemListView {
 
  private:
   void run();
+  void makeBoxes();
+  void makeButtons();
+  void arrangeBoxes();
+  void connectKeys();
   void runAndLayout();
   void openCard();
   bool priceListChecks();

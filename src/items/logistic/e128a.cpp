@@ -51,7 +51,6 @@ e128a::e128a(Context& ctx) : Form(ctx, QStringLiteral("e128a")), ctx_(ctx) {
   Cmdesc = make<QPushButton>(QStringLiteral("Cmdesc"));
   Cmdesc->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
   Cmdesc->setToolTip(QStringLiteral("Uscita programma"));
-
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(QStringLiteral("Articoli selezionati"), this));
   auto* searches = new QHBoxLayout;
@@ -73,10 +72,13 @@ e128a::e128a(Context& ctx) : Form(ctx, QStringLiteral("e128a")), ctx_(ctx) {
   buttons->addWidget(Cmdesc);
   layout->addLayout(buttons);
   resize(980, 520);
-
   setEntryOrder({codw, Eanw, ricw});
   setHighlightColours(yellow(), palette().color(QPalette::Window));
   for (QLineEdit* box : {codw, ricw}) box->installEventFilter(this);
+  connectKeys();
+}
+
+void e128a::connectKeys() {
   connect(codw, &QLineEdit::textChanged, this, [this](const QString& text) {
     paintFieldBase(codw, yellow());
     search(logisticItemsFromCode(text));

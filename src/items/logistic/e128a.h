@@ -51,6 +51,7 @@ class e128a : public Form {
 
  private:
   void search(const LogisticListQuery& query);
+  void connectKeys();
   // Takes the current row into the working state; false when there is none.
   bool takeRow(bool full);
   void openItemCard();

@@ -89,8 +89,18 @@ void showCode(QComboBox* combo, const QString& code) {
 }  // namespace e128b_detail
 
 e128b::e128b(Context& ctx) : Form(ctx, QStringLiteral("e128b")), ctx_(ctx) {
-  using namespace e128b_detail;
   setWindowTitle(QStringLiteral("Gestione Articoli"));
+  makeBoxes();
+  makeButtons();
+  arrangeBoxes();
+  setEntryOrder({codarw, desarw, ncollixpw, imbarw, stratiw, Pezziw, datscaw, Lottow, ean13w, Command2, DBCombo1,
+                 DBCombo4});
+  codarw->installEventFilter(this);
+  connectKeys();
+}
+
+void e128b::makeBoxes() {
+  using namespace e128b_detail;
   codarw = box(*this, "codarw", 15);
   desarw = box(*this, "desarw", 70);
   DBCombo1 = make<QComboBox>(QStringLiteral("DBCombo1"));
@@ -121,6 +131,10 @@ e128b::e128b(Context& ctx) : Form(ctx, QStringLiteral("e128b")), ctx_(ctx) {
     p->setMinimumSize(kPictureWidth, kPictureHeight);
     p->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   }
+}
+
+void e128b::makeButtons() {
+  using namespace e128b_detail;
   Command2 = make<QPushButton>(QStringLiteral("Command2"));
   Command2->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
   Command2->setToolTip(QStringLiteral("Registra dati inseriti"));
@@ -133,7 +147,12 @@ e128b::e128b(Context& ctx) : Form(ctx, QStringLiteral("e128b")), ctx_(ctx) {
   Cmdann = make<QPushButton>(QStringLiteral("Cmdann"));
   Cmdann->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
   Cmdann->setToolTip(QStringLiteral("Uscita programma"));
+}
 
+// The item, its pallet counts, the control data and the codes with their
+// pictures on one page, the buttons below.
+void e128b::arrangeBoxes() {
+  using namespace e128b_detail;
   auto* tabs = new QTabWidget(this);
   auto* page = new QWidget(tabs);
   tabs->addTab(page, QStringLiteral("Dati Generali"));
@@ -187,11 +206,10 @@ e128b::e128b(Context& ctx) : Form(ctx, QStringLiteral("e128b")), ctx_(ctx) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs);
   layout->addLayout(buttons);
+}
 
-  setEntryOrder({codarw, desarw, ncollixpw, imbarw, stratiw, Pezziw, datscaw, Lottow, ean13w, Command2, DBCombo1,
-                 DBCombo4});
-  codarw->installEventFilter(this);
-
+void e128b::connectKeys() {
+  using namespace e128b_detail;
   connect(DBCombo1, &QComboBox::activated, this, [this](int row) {
     if (row >= 0) ctx_.ws().umsel = DBCombo1->itemData(row).toString();
   });
@@ -371,7 +389,6 @@ void e128b::azzera() {
 }
 
 bool e128b::stampa() {
-  WorkingState& ws = ctx_.ws();
   const MessageRequest definitive{kAskLabelPrintDefinitive, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes};
   if (messages().show(definitive) != MsgAnswer::Yes) return false;
   const QString prefix = prefixw->text().trimmed();
@@ -393,16 +410,7 @@ bool e128b::stampa() {
 
   // The serial is written before the label is printed: a print that fails
   // afterwards leaves a gap in the serials, never a serial used twice.
-  SsccTake taken;
-  {
-    db::Transaction tx(*db);
-    if (companyGs1Prefix(*db, ws.codsoc) != prefix && !storeCompanyGs1Prefix(*db, ws.codsoc, prefix)) {
-      taken.error = SsccTakeError::Failed;
-    } else {
-      taken = takeSsccSerial(*db, ws.codsoc, series_, ws.annolav, ssccMaxSerial(prefix));
-    }
-    if (taken.ok() && !tx.commit()) taken.error = SsccTakeError::Failed;
-  }
+  const SsccTake taken = takeSerial(*db, prefix);
   if (taken.error == SsccTakeError::Exhausted) {
     messages().critical(kMsgSerialsExhausted);
     showNextSerial();
@@ -415,10 +423,37 @@ bool e128b::stampa() {
   }
   numerow->setText(QStringLiteral("%1").arg(taken.serial, ssccSerialDigits(prefix), 10, QChar(u'0')));
   rebuildSscc();
-  const Sscc sscc = makeSscc(1, prefix, taken.serial);
+  const PalletLabel label = labelFromBoxes(*db, makeSscc(1, prefix, taken.serial));
 
+  const QString printer = ctx_.printers().current();
+  const std::shared_ptr<PrintSurface> surface = ctx_.destinations().printer(printer);
+  if (!surface || !printPalletLabel(*surface, label)) {
+    messages().critical(kMsgPrintFailed.arg(surface ? surface->errorString() : printerNotFound(printer)));
+    return false;
+  }
+  return true;
+}
+
+// The company's GS1 prefix as typed, kept, and the next serial taken, in
+// one transaction.
+SsccTake e128b::takeSerial(db::Database& db, const QString& prefix) {
+  WorkingState& ws = ctx_.ws();
+  SsccTake taken;
+  db::Transaction tx(db);
+  if (companyGs1Prefix(db, ws.codsoc) != prefix && !storeCompanyGs1Prefix(db, ws.codsoc, prefix)) {
+    taken.error = SsccTakeError::Failed;
+  } else {
+    taken = takeSsccSerial(db, ws.codsoc, series_, ws.annolav, ssccMaxSerial(prefix));
+  }
+  if (taken.ok() && !tx.commit()) taken.error = SsccTakeError::Failed;
+  return taken;
+}
+
+// The pallet label of the card's boxes, with the company's name and address.
+PalletLabel e128b::labelFromBoxes(db::Database& db, const Sscc& sscc) {
+  WorkingState& ws = ctx_.ws();
   PalletLabel label;
-  if (const std::optional<PalletCompany> company = readPalletCompany(*db, ws.codsoc)) {
+  if (const std::optional<PalletCompany> company = readPalletCompany(db, ws.codsoc)) {
     ws.dessoc = company->name;
     label.address = company->address;
     label.place = company->postcode + u' ' + company->town + u' ' + company->province;
@@ -436,14 +471,7 @@ bool e128b::stampa() {
   label.count = ncollixpw->text();
   label.sscc18 = sscc.digits;
   label.contentElements = elements_;
-
-  const QString printer = ctx_.printers().current();
-  const std::shared_ptr<PrintSurface> surface = ctx_.destinations().printer(printer);
-  if (!surface || !printPalletLabel(*surface, label)) {
-    messages().critical(kMsgPrintFailed.arg(surface ? surface->errorString() : printerNotFound(printer)));
-    return false;
-  }
-  return true;
+  return label;
 }
 
 void e128b::elimina() {

@@ -11,7 +11,14 @@ namespace orva {
 
 class Context;
 
+namespace db {
+class Database;
+}
+
 namespace items {
+
+struct PalletLabel;
+struct SsccTake;
 
 // The logistic item card "Gestione Articoli": the pallet data of an item
 // (`ean128`), the next pallet's SSCC and the GS1 element strings of its
@@ -73,7 +80,13 @@ class e128b : public Form {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  SsccTake takeSerial(db::Database& db, const QString& prefix);
+  PalletLabel labelFromBoxes(db::Database& db, const Sscc& sscc);
   void loadCombos();
+  void makeBoxes();
+  void makeButtons();
+  void arrangeBoxes();
+  void connectKeys();
   void showNextSerial();
   void rebuildSscc();
   void rebuildContent();

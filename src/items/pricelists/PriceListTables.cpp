@@ -4,9 +4,9 @@ namespace orva::items {
 
 using namespace db;
 
-// The sale price-list headers, shared by every company of the data
-// database. Customers and delivery sites name their list by codlis.
-void declarePriceListTables(Schema& s) {
+namespace price_list_tables {
+
+void declareLists(Schema& s) {
   s.add({QStringLiteral("listini"), {
       textCol("codlis", 2), textCol("dsclistino", 45),
       // Markup on the finished cost, percent.
@@ -27,7 +27,9 @@ void declarePriceListTables(Schema& s) {
       {QStringLiteral("codlis"), {QStringLiteral("codlis")}, true},
       {QStringLiteral("dsclistino"), {QStringLiteral("dsclistino")}, false},
   }});
+}
 
+void declareListRows(Schema& s) {
   // One row per list and item, with a copy of the item's data taken when the
   // row was written (the item card refreshes it). The pair is a unique key:
   // every writer updates the row that is there or adds the missing one, so a
@@ -75,7 +77,9 @@ void declarePriceListTables(Schema& s) {
   }});
   // The pick grid of a list searches by a word of the description.
   s.setWordColumns(QStringLiteral("listi01"), {QStringLiteral("desart")});
+}
 
+void declareGroups(Schema& s) {
   // The goods groups, with the markup the generation of list rows applies.
   s.add({QStringLiteral("gruppi"), {
       integerCol("codgru"), textCol("dscgruppo", 45), doubleCol("ricarica"),
@@ -115,6 +119,16 @@ void declarePriceListTables(Schema& s) {
       // Running number of the result row within its subgroup.
       longCol("bns"),
   }, {}});
+}
+
+}  // namespace price_list_tables
+
+// The sale price-list headers, shared by every company of the data
+// database. Customers and delivery sites name their list by codlis.
+void declarePriceListTables(Schema& s) {
+  price_list_tables::declareLists(s);
+  price_list_tables::declareListRows(s);
+  price_list_tables::declareGroups(s);
 }
 
 }  // namespace orva::items

@@ -62,6 +62,11 @@ lis07::lis07(Context& ctx) : Form(ctx, QStringLiteral("lis07")), ctx_(ctx) {
 }
 
 void lis07::buildLayout() {
+  makeBoxes();
+  arrangeBoxes();
+}
+
+void lis07::makeBoxes() {
   Label9 = titleLabel(*this, QStringLiteral("Label9"), QStringLiteral("Gestione  Listini"));
 
   codlisw = make<QLineEdit>(QStringLiteral("codlisw"));
@@ -105,7 +110,11 @@ void lis07::buildLayout() {
   Command1 = commandButton(*this, "Command1", QStringLiteral("Crea/Aggiorna  Listino"),
                           QStringLiteral("Conferma categoria"));
   Command6 = commandButton(*this, "Command6", QStringLiteral("Uscita"), QStringLiteral("Uscita programma"));
+}
 
+// The list's data and its settings beside the way it is made, the groups or
+// the source list below, the rounding, the progress and the buttons.
+void lis07::arrangeBoxes() {
   auto* list = new QGroupBox(QStringLiteral("Listino"), this);
   auto* listForm = new QFormLayout(list);
   listForm->addRow(QStringLiteral("Codice"), codlisw);

@@ -65,6 +65,8 @@ class lis07 : public Form {
 
  private:
   void buildLayout();
+  void makeBoxes();
+  void arrangeBoxes();
   void fillChoices();
   void optionChanged();
   // The header as the boxes hold it; nothing, with the refusal shown, when

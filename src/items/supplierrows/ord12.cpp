@@ -46,9 +46,29 @@ QLabel* caption(QWidget* parent, const QString& text) { return new QLabel(text, 
 }  // namespace ord12_detail
 
 ord12::ord12(Context& ctx) : Form(ctx, QStringLiteral("ord12")), ctx_(ctx) {
-  using namespace ord12_detail;
   setWindowTitle(QStringLiteral("Articoli"));
+  makeBoxes();
+  makeButtons();
+  arrangeBoxes();
+  rows_ = new GridModel(this);
+  rows_->setObjectName(QStringLiteral("Data1"));
+  rows_->setNumberText(fourDecimalNumber);
+  rows_->setDateColumns({QStringLiteral("Datav")});
+  setUpGrid(*flex1);
+  flex1->setModel(rows_);
+  // The description box keeps its grey: it is not in the highlight.
+  setEntryOrder({codw, ricw, forw, gruw, flex1, codarw, costobw, sco1w, sco2w, sco3w, smw, conaiw, costofw, umw,
+                 ivaw, datavw});
+  // The price-list print may be part of a later build, and so may the
+  // barcode form.
+  Command1->setEnabled(forms().has(QStringLiteral("prt12")));
+  Command3->setEnabled(forms().has(QStringLiteral("ean01")));
+  connectKeys();
+}
 
+// The searches, the grid and the boxes of the chosen row.
+void ord12::makeBoxes() {
+  using namespace ord12_detail;
   deslisw = make<QLineEdit>(QStringLiteral("deslisw"));
   deslisw->setReadOnly(true);
   deslisw->setFocusPolicy(Qt::NoFocus);
@@ -82,7 +102,10 @@ ord12::ord12(Context& ctx) : Form(ctx, QStringLiteral("ord12")), ctx_(ctx) {
   for (QLineEdit* number : {costobw, sco1w, sco2w, sco3w, conaiw}) number->setAlignment(Qt::AlignRight);
   costofw->setAlignment(Qt::AlignCenter);
   datavw->setAlignment(Qt::AlignCenter);
+}
 
+void ord12::makeButtons() {
+  using namespace ord12_detail;
   Command1 = commandButton(*this, "Command1", QString(), QStringLiteral("Stampa Listino"));
   Command1->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_FileIcon)));
   Command3 = commandButton(*this, "Command3", QStringLiteral("Barcode"), QStringLiteral("Codici a Barre"));
@@ -90,7 +113,11 @@ ord12::ord12(Context& ctx) : Form(ctx, QStringLiteral("ord12")), ctx_(ctx) {
   Command6 = commandButton(*this, "Command6", QStringLiteral("Elimina"), QStringLiteral("Elimina Articolo"));
   Cmdesc = commandButton(*this, "Cmdesc", QString(), QStringLiteral("Uscita"));
   Cmdesc->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+}
 
+// The list, the searches, the grid, the row and the buttons, top to bottom.
+void ord12::arrangeBoxes() {
+  using namespace ord12_detail;
   auto* layout = new QVBoxLayout(this);
   auto* head = new QHBoxLayout;
   head->addWidget(caption(this, QStringLiteral("   Listino Selezionato")));
@@ -134,21 +161,10 @@ ord12::ord12(Context& ctx) : Form(ctx, QStringLiteral("ord12")), ctx_(ctx) {
   buttons->addWidget(Cmdesc);
   layout->addLayout(buttons);
   resize(1200, 620);
+}
 
-  rows_ = new GridModel(this);
-  rows_->setObjectName(QStringLiteral("Data1"));
-  rows_->setNumberText(fourDecimalNumber);
-  rows_->setDateColumns({QStringLiteral("Datav")});
-  setUpGrid(*flex1);
-  flex1->setModel(rows_);
-  // The description box keeps its grey: it is not in the highlight.
-  setEntryOrder({codw, ricw, forw, gruw, flex1, codarw, costobw, sco1w, sco2w, sco3w, smw, conaiw, costofw, umw,
-                 ivaw, datavw});
-  // The price-list print may be part of a later build, and so may the
-  // barcode form.
-  Command1->setEnabled(forms().has(QStringLiteral("prt12")));
-  Command3->setEnabled(forms().has(QStringLiteral("ean01")));
-
+void ord12::connectKeys() {
+  using namespace ord12_detail;
   for (QLineEdit* box : {codw, ricw, forw, gruw})
     connect(box, &QLineEdit::textChanged, this, [this, box] { search(box); });
   connect(flex1, &QTableView::clicked, this, [this](const QModelIndex& at) { chooseRow(at.row()); });

@@ -80,6 +80,10 @@ class ord12 : public Form {
 
  private:
   void reload();
+  void makeBoxes();
+  void makeButtons();
+  void arrangeBoxes();
+  void connectKeys();
   void search(QLineEdit* box);
   void openItemLookup(const QString& form);
   // Makes the working state this editor's again before it opens a look-up

@@ -82,12 +82,24 @@ void tra01::buildLayout() {
   desclitraw = entryBox(*this, "desclitraw", 45);
   makeDisplayOnly(desclitraw);
   paintBox(desclitraw, Qt::white);
-
   Command4 = pictureButton(*this, "Command4", QStyle::SP_DialogApplyButton, QStringLiteral("Aggiorna dati utente"));
   Command3 = commandButton(*this, "Command3", QStringLiteral("Elimina"), QStringLiteral("Eliminazione Utente"));
   Command2 = commandButton(*this, "Command2", QStringLiteral("Provvigioni"), QStringLiteral("Aggiorna dati utente"));
   Command6 = pictureButton(*this, "Command6", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
+  arrangeBoxes();
+  // Tab follows the screen, top to bottom and left to right.
+  QWidget* previous = nullptr;
+  for (QWidget* w : QList<QWidget*>{targaw, destraw, codfiw, pivaw, indirw, capw, cittaw, Provw, tel1w, tel2w, faxw,
+                                    emailw, bancaw, abiw, cabw, ccw, cinw, notew, DBCombo2, DBCombo3, codclitraw,
+                                    Command4, Command3, Command2, Command6}) {
+    if (previous) setTabOrder(previous, w);
+    previous = w;
+  }
+}
 
+// The carrier, its address, phones and bank, its document types and the
+// customer it is, the buttons below.
+void tra01::arrangeBoxes() {
   auto* g = new QGridLayout;
   addLabelledRows(g, this, 0,
                   {{{QStringLiteral("Codice"), codicew}, {QStringLiteral("Targa"), targaw}},
@@ -109,15 +121,6 @@ void tra01::buildLayout() {
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(g);
   layout->addLayout(buttons);
-
-  // Tab follows the screen, top to bottom and left to right.
-  QWidget* previous = nullptr;
-  for (QWidget* w : QList<QWidget*>{targaw, destraw, codfiw, pivaw, indirw, capw, cittaw, Provw, tel1w, tel2w, faxw,
-                                    emailw, bancaw, abiw, cabw, ccw, cinw, notew, DBCombo2, DBCombo3, codclitraw,
-                                    Command4, Command3, Command2, Command6}) {
-    if (previous) setTabOrder(previous, w);
-    previous = w;
-  }
 }
 
 void tra01::onLoad() {

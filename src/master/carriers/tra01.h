@@ -67,6 +67,7 @@ class tra01 : public master::RecordCard, public master::AddressBoxes {
 
  private:
   void buildLayout();
+  void arrangeBoxes();
   // Shows the carrier the card is on.
   void anagr();
   // Clears the boxes before the card closes.

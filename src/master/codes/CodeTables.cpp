@@ -4,8 +4,9 @@ namespace orva::master {
 
 using namespace db;
 
-// The small code tables, shared by every company of the data database.
-void declareCodeTables(Schema& s) {
+namespace code_tables {
+
+void declarePaymentsAndBanks(Schema& s) {
   // Payment modes: how a payment is made and through which bank or cash.
   s.add({QStringLiteral("pagamenti"), {
       longCol("codpagamento"), textCol("dscpagamento", 45),
@@ -45,7 +46,9 @@ void declareCodeTables(Schema& s) {
   s.addReferences(QStringLiteral("banche"), {{QStringLiteral("codbanca")}, {
       {"pagamenti", {"codbanca"}}, {"pnota", {"codclifor"}, "TRIM(COALESCE(dscbanca, '')) <> ''"},
   }});
+}
 
+void declareCategoriesModelsUnits(Schema& s) {
   // Categories of due dates.
   s.add({QStringLiteral("categorie"), {
       longCol("codcategoria"), textCol("dsccategoria", 45),
@@ -78,6 +81,14 @@ void declareCodeTables(Schema& s) {
       {"ean128", {"umart"}}, {"bolmo", {"unitam"}}, {"movimenti", {"unitam"}}, {"ordini", {"unitam"}},
       {"ordini", {"unitamod"}}, {"resmo", {"unitam"}}, {"fatmo", {"unitam"}},
   }});
+}
+
+}  // namespace code_tables
+
+// The small code tables, shared by every company of the data database.
+void declareCodeTables(Schema& s) {
+  code_tables::declarePaymentsAndBanks(s);
+  code_tables::declareCategoriesModelsUnits(s);
 }
 
 }  // namespace orva::master

@@ -56,7 +56,23 @@ pag01a::pag01a(Context& ctx) : Form(ctx, QStringLiteral("pag01a")), ctx_(ctx) {
   Command6 = make<QPushButton>(QStringLiteral("Command6"));
   Command6->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
   Command6->setToolTip(QStringLiteral("Uscita programma"));
+  arrangeBoxes();
+  // Tab order: description, instalments, the days, note, save, close, then
+  // the end-of-month switch, the check box and the payment kind.
+  const QList<QWidget*> tabOrder{despaw, nratew, priw, secw, terw, quaw, quiw, sesw, notew,
+                                 Command4, Command6, Combo1, saldo, tiporataw};
+  for (int i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+  highlight_ = new ClickHighlight(this, {despaw, nratew, priw, secw, terw, quaw, quiw, sesw, notew, Combo1});
+  for (QWidget* box : {static_cast<QWidget*>(despaw), static_cast<QWidget*>(notew)}) highlight_->watch(box);
+  for (int i = 0; i < 6; ++i) highlight_->watch(dayBox(i));
+  highlight_->watch(nratew, [this] { instalmentsClicked(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { salva(); });
+  connect(Command6, &QPushButton::clicked, this, [this] { close(); });
+}
 
+// The description, the instalments and their days, the note, the buttons.
+void pag01a::arrangeBoxes() {
+  using namespace pag01a_detail;
   auto* g = new QGridLayout;
   g->addWidget(new QLabel(QStringLiteral("Descrizione"), this), 0, 0);
   g->addWidget(despaw, 0, 1, 1, 6);
@@ -86,20 +102,6 @@ pag01a::pag01a(Context& ctx) : Form(ctx, QStringLiteral("pag01a")), ctx_(ctx) {
   layout->addLayout(g);
   layout->addLayout(buttons);
   resize(620, 360);
-
-  // Tab order: description, instalments, the days, note, save, close, then
-  // the end-of-month switch, the check box and the payment kind.
-  const QList<QWidget*> tabOrder{despaw, nratew, priw, secw, terw, quaw, quiw, sesw, notew,
-                                 Command4, Command6, Combo1, saldo, tiporataw};
-  for (int i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
-
-  highlight_ = new ClickHighlight(this, {despaw, nratew, priw, secw, terw, quaw, quiw, sesw, notew, Combo1});
-  for (QWidget* box : {static_cast<QWidget*>(despaw), static_cast<QWidget*>(notew)}) highlight_->watch(box);
-  for (int i = 0; i < 6; ++i) highlight_->watch(dayBox(i));
-  highlight_->watch(nratew, [this] { instalmentsClicked(); });
-
-  connect(Command4, &QPushButton::clicked, this, [this] { salva(); });
-  connect(Command6, &QPushButton::clicked, this, [this] { close(); });
 }
 
 QLineEdit* pag01a::dayBox(int i) const {

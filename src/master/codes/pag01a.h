@@ -53,6 +53,7 @@ class pag01a : public Form {
 
  private:
   master::PaymentTermText typed() const;
+  void arrangeBoxes();
   void refuse(const QString& message, QWidget* box);
   QLineEdit* dayBox(int i) const;
   Context& ctx_;

@@ -4,10 +4,9 @@ namespace orva::master {
 
 using namespace db;
 
-// The customers, shared by every company of the data database, and the
-// chart of accounts, kept per company, where each customer gets its own
-// sub-account.
-void declareCustomerTables(Schema& s) {
+namespace customer_tables {
+
+void declareCustomers(Schema& s) {
   // Optional fields have no default: rows brought in by imports may leave
   // them Null, and the card shows a Null as a blank box.
   s.add({QStringLiteral("clienti"), {
@@ -62,7 +61,9 @@ void declareCustomerTables(Schema& s) {
       // A customer invoiced to itself does not hold itself back.
       {"clienti", {"codfat"}, "codcliente <> codfat"},
   }});
+}
 
+void declareChartOfAccounts(Schema& s) {
   // One row per group ("G"), account ("C") or sub-account ("S") of a
   // company. Groups, accounts and general sub-accounts come with the
   // archive; the customer and supplier cards add their parties' rows.
@@ -102,6 +103,16 @@ void declareCustomerTables(Schema& s) {
       {"utenti", {"codutente", "grcas", "cocas", "socas"}},
       {"utenti", {"codutente", "grarr", "coarr", "soarr"}},
   }});
+}
+
+}  // namespace customer_tables
+
+// The customers, shared by every company of the data database, and the
+// chart of accounts, kept per company, where each customer gets its own
+// sub-account.
+void declareCustomerTables(Schema& s) {
+  customer_tables::declareCustomers(s);
+  customer_tables::declareChartOfAccounts(s);
 }
 
 }  // namespace orva::master

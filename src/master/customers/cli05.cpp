@@ -317,21 +317,18 @@ bool cli05::eventFilter(QObject* watched, QEvent* event) {
   return Form::eventFilter(watched, event);
 }
 
+// The numbers and the date typed on the card, read as the fields hold them.
+struct cli05::TypedFigures {
+  double discount;
+  Currency stampAmount;
+  Currency creditLimit;
+  QDate activated;
+};
+
 bool cli05::creo(HandBack handBack) {
   WorkingState& ws = ctx_.ws();
   ws.clisel = static_cast<int32_t>(val(codicew->text()));
-  if (desclw->text().trimmed().isEmpty()) {
-    refuseField(*this, kMsgCustomerRequired, desclw, yellow());
-    return false;
-  }
-  if (DBCombo2->currentText().isEmpty()) {
-    refuseField(*this, kMsgPaymentFieldRequired, DBCombo2, lightGreen());
-    return false;
-  }
-  if (ws.clisel <= 0) {
-    refuseField(*this, master::kMsgCodeInvalid, codicew, yellow());
-    return false;
-  }
+  if (!requiredBoxesFilled()) return false;
   db::Database* data = ctx_.dataDb();
   if (!data) {
     messages().critical(master::kMsgNoArchive);
@@ -340,63 +337,12 @@ bool cli05::creo(HandBack handBack) {
   if (dtattiw->text().isEmpty()) dtattiw->setText(formatDate(ctx_.clock().today()));
   if (impbolw->text().isEmpty()) impbolw->setText(QStringLiteral("0"));
   if (fidow->text().isEmpty()) fidow->setText(QStringLiteral("0"));
-
-  // Numbers read as every box reads them: a point between thousands, a
-  // comma for decimals (a point that cannot group thousands is a comma).
-  const std::optional<double> discount = sconw->text().trimmed().isEmpty() ? 0.0 : parseNumber(sconw->text());
-  if (!discount) {
-    refuseField(*this, master::kMsgDiscountNotNumber, sconw, yellow());
-    return false;
-  }
-  // Amounts beyond what the fields hold are refused as no number.
-  const std::optional<Currency> stampAmount = parseTypedAmount(impbolw->text());
-  if (!stampAmount) {
-    refuseField(*this, master::kMsgStampNotNumber, impbolw, yellow());
-    return false;
-  }
-  // The credit limit is shown without decimals and with thousands points.
-  const std::optional<Currency> creditLimit = parseTypedAmount(fidow->text());
-  if (!creditLimit) {
-    refuseField(*this, master::kMsgCreditNotNumber, fidow, yellow());
-    return false;
-  }
-  const std::optional<QDate> activated = parseDate(dtattiw->text());
-  if (!activated) {
-    refuseField(*this, master::kMsgDateInvalid, dtattiw, yellow());
-    return false;
-  }
+  const std::optional<TypedFigures> figures = readFigures();
+  if (!figures) return false;
   // What the boxes show is what is saved, also when a counter-account
   // picked in the look-up was not confirmed with Enter.
   master::takeCounterAccount(*this, ws);
-
-  master::CustomerRecord c;
-  c.codcliente = ws.clisel;
-  c.dsccliente = desclw->text();
-  c.descli2 = descli2w->text();
-  c.codfis = codfiw->text();
-  c.piva = pivaw->text();
-  master::readAddressBoxes(*this, c);
-  c.nazione = naziow->text();
-  master::readBankBoxes(*this, c);
-  c.codpagamento = ws.pagsel;
-  c.codpagamento2 = ws.pag2sel;
-  c.note = notew->toPlainText();
-  c.sconto = static_cast<int>(roundHalfEven(*discount, 0));
-  c.dtatti = *activated;
-  c.stato = ws.statatt.trimmed();
-  c.codlis = ws.lisatt.trimmed();
-  c.agente = ws.agesel;
-  c.codfat = ws.cfatsel;
-  c.desfat = cutToWidth(invoiceToName_, 45);
-  c.disk = filcow->text().left(1);
-  c.unica = ws.unisel.trimmed();
-  c.bolli = stampDuty_.trimmed();
-  c.impbol = *stampAmount;
-  c.contropartita = master::CounterAccount{ws.grsel, ws.cosel, ws.sosel};
-  c.fido = *creditLimit;
-  c.sgiro = static_cast<int32_t>(val(sgirow->text()));
-  c.contratto = contrattow->text();
-  c.bofa = Option1->isChecked() ? QStringLiteral("B") : QStringLiteral("F");
+  const master::CustomerRecord c = recordFromBoxes(*figures);
 
   const master::SubAccountPlace place{ws.codsoc, ws.contisoc.grcli, ws.contisoc.cocli};
   const master::CustomerSaveResult saved = master::saveCustomer(*data, c, ownCode_, place);
@@ -414,7 +360,93 @@ bool cli05::creo(HandBack handBack) {
     messages().info(master::subAccountTakenMessage(place, c.codcliente));
   }
   ws.dclisel = cutToWidth(c.dsccliente, 45);
+  closeAfterSave(handBack);
+  return true;
+}
 
+// The name, the first payment term and a code above zero.
+bool cli05::requiredBoxesFilled() {
+  if (desclw->text().trimmed().isEmpty()) {
+    refuseField(*this, kMsgCustomerRequired, desclw, yellow());
+    return false;
+  }
+  if (DBCombo2->currentText().isEmpty()) {
+    refuseField(*this, kMsgPaymentFieldRequired, DBCombo2, lightGreen());
+    return false;
+  }
+  if (ctx_.ws().clisel <= 0) {
+    refuseField(*this, master::kMsgCodeInvalid, codicew, yellow());
+    return false;
+  }
+  return true;
+}
+
+// The first box that does not read as its field is refused.
+std::optional<cli05::TypedFigures> cli05::readFigures() {
+  // Numbers read as every box reads them: a point between thousands, a
+  // comma for decimals (a point that cannot group thousands is a comma).
+  const std::optional<double> discount = sconw->text().trimmed().isEmpty() ? 0.0 : parseNumber(sconw->text());
+  if (!discount) {
+    refuseField(*this, master::kMsgDiscountNotNumber, sconw, yellow());
+    return std::nullopt;
+  }
+  // Amounts beyond what the fields hold are refused as no number.
+  const std::optional<Currency> stampAmount = parseTypedAmount(impbolw->text());
+  if (!stampAmount) {
+    refuseField(*this, master::kMsgStampNotNumber, impbolw, yellow());
+    return std::nullopt;
+  }
+  // The credit limit is shown without decimals and with thousands points.
+  const std::optional<Currency> creditLimit = parseTypedAmount(fidow->text());
+  if (!creditLimit) {
+    refuseField(*this, master::kMsgCreditNotNumber, fidow, yellow());
+    return std::nullopt;
+  }
+  const std::optional<QDate> activated = parseDate(dtattiw->text());
+  if (!activated) {
+    refuseField(*this, master::kMsgDateInvalid, dtattiw, yellow());
+    return std::nullopt;
+  }
+  return TypedFigures{*discount, *stampAmount, *creditLimit, *activated};
+}
+
+master::CustomerRecord cli05::recordFromBoxes(const TypedFigures& figures) {
+  const WorkingState& ws = ctx_.ws();
+  master::CustomerRecord c;
+  c.codcliente = ws.clisel;
+  c.dsccliente = desclw->text();
+  c.descli2 = descli2w->text();
+  c.codfis = codfiw->text();
+  c.piva = pivaw->text();
+  master::readAddressBoxes(*this, c);
+  c.nazione = naziow->text();
+  master::readBankBoxes(*this, c);
+  c.codpagamento = ws.pagsel;
+  c.codpagamento2 = ws.pag2sel;
+  c.note = notew->toPlainText();
+  c.sconto = static_cast<int>(roundHalfEven(figures.discount, 0));
+  c.dtatti = figures.activated;
+  c.stato = ws.statatt.trimmed();
+  c.codlis = ws.lisatt.trimmed();
+  c.agente = ws.agesel;
+  c.codfat = ws.cfatsel;
+  c.desfat = cutToWidth(invoiceToName_, 45);
+  c.disk = filcow->text().left(1);
+  c.unica = ws.unisel.trimmed();
+  c.bolli = stampDuty_.trimmed();
+  c.impbol = figures.stampAmount;
+  c.contropartita = master::CounterAccount{ws.grsel, ws.cosel, ws.sosel};
+  c.fido = figures.creditLimit;
+  c.sgiro = static_cast<int32_t>(val(sgirow->text()));
+  c.contratto = contrattow->text();
+  c.bofa = Option1->isChecked() ? QStringLiteral("B") : QStringLiteral("F");
+  return c;
+}
+
+// The saved customer goes to the invoice entry when it is open, and, when
+// asked, back to the form that opened the card.
+void cli05::closeAfterSave(HandBack handBack) {
+  const WorkingState& ws = ctx_.ws();
   FormRegistry& registry = forms();
   const QString code = QString::number(ws.clisel);
   // The invoice entry, once used in this run, takes the customer just saved.
@@ -426,7 +458,7 @@ bool cli05::creo(HandBack handBack) {
   azzera();
   close();
 
-  if (handBack == HandBack::No) return true;
+  if (handBack == HandBack::No) return;
   if (callerMarked(ws, callerEntry::ven02)) {
     if (registry.has(QStringLiteral("ven02"))) registry.show(QStringLiteral("ven02"));
   } else if (callerMarked(ws, callerEntry::ven07)) {
@@ -436,7 +468,6 @@ bool cli05::creo(HandBack handBack) {
   } else if (auto* list = dynamic_cast<CustomerListView*>(registry.find(QStringLiteral("cli03")))) {
     list->refreshCustomers();
   }
-  return true;
 }
 
 void cli05::exitCard() {

@@ -1,11 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "master/blocks/PartyBoxes.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
 #include "platform/types/FixedText.h"
+
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
+class QWidget;
 
 namespace orva {
 
@@ -98,7 +104,20 @@ class cli05 : public Form,
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  struct TypedFigures;
+  bool requiredBoxesFilled();
+  std::optional<TypedFigures> readFigures();
+  master::CustomerRecord recordFromBoxes(const TypedFigures& figures);
+  void closeAfterSave(HandBack handBack);
   void buildLayout();
+  QGroupBox* buildCustomerFrame();
+  QWidget* buildGeneralPage();
+  QWidget* buildOtherPage();
+  void addDocumentOptions(QWidget* other, QGridLayout* g);
+  void addCounterAccountRow(QWidget* other, QGridLayout* g);
+  void addHandlingRow(QWidget* other, QGridLayout* g);
+  QHBoxLayout* buildButtons();
+  void colourBoxes();
   void fillLists();
   void fillInvoiceToList(const QString& from);
   void invoiceToEdited(const QString& text);

@@ -43,10 +43,43 @@ QString shown(const QString& fixed) {
 
 cli04::cli04(Context& ctx)
     : Form(ctx, QStringLiteral("cli04")), ctx_(ctx), search_(ctx.dataDb(), this) {
-  using namespace cli04_detail;
   setWindowTitle(QStringLiteral("Gestione Clienti"));
   SSTab1 = make<QTabWidget>(QStringLiteral("SSTab1"));
+  buildCustomersTab();
+  buildSitesTab();
+  Command2 = make<QPushButton>(QStringLiteral("Command2"));
+  Command2->setText(QStringLiteral("Nuovo"));
+  Command4 = make<QPushButton>(QStringLiteral("Command4"));
+  Command4->setText(QStringLiteral("Visualizza/Modifica"));
+  Cmdesc = make<QPushButton>(QStringLiteral("Cmdesc"));
+  Cmdesc->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  Cmdesc->setToolTip(QStringLiteral("Uscita"));
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(Command2);
+  buttons->addWidget(Command4);
+  buttons->addStretch(1);
+  buttons->addWidget(Cmdesc);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(SSTab1);
+  layout->addLayout(buttons);
+  resize(900, 520);
+  setUpGrid(*flex1);
+  flex1->setModel(&search_.model());
+  sites_ = new GridModel(this);
+  sites_->setObjectName(QStringLiteral("Data2"));
+  setUpGrid(*flex2);
+  flex2->setModel(sites_);
+  setEntryOrder({codcliw, ricw, flex1});
+  // The customer card may be part of a later build.
+  const bool card = forms().has(QStringLiteral("cli05"));
+  Command2->setEnabled(card);
+  Command4->setEnabled(card);
+  connectKeys();
+}
 
+// The customers searched by code or by name.
+void cli04::buildCustomersTab() {
+  using namespace cli04_detail;
   auto* customersTab = new QWidget(SSTab1);
   codcliw = make<QLineEdit>(QStringLiteral("codcliw"), customersTab);
   ricw = make<QLineEdit>(QStringLiteral("ricw"), customersTab);
@@ -63,7 +96,11 @@ cli04::cli04(Context& ctx)
   customersLayout->addWidget(flex1, 1, 0, 1, 4);
   customersLayout->setColumnStretch(3, 1);
   SSTab1->addTab(customersTab, QStringLiteral("Clienti"));
+}
 
+// The sites of the chosen customer.
+void cli04::buildSitesTab() {
+  using namespace cli04_detail;
   auto* sitesTab = new QWidget(SSTab1);
   codcw = make<QLineEdit>(QStringLiteral("codcw"), sitesTab);
   descli2w = make<QLineEdit>(QStringLiteral("descli2w"), sitesTab);
@@ -82,37 +119,10 @@ cli04::cli04(Context& ctx)
   sitesLayout->addWidget(flex2, 1, 0, 1, 4);
   sitesLayout->setColumnStretch(3, 1);
   SSTab1->addTab(sitesTab, QStringLiteral("Sedi"));
+}
 
-  Command2 = make<QPushButton>(QStringLiteral("Command2"));
-  Command2->setText(QStringLiteral("Nuovo"));
-  Command4 = make<QPushButton>(QStringLiteral("Command4"));
-  Command4->setText(QStringLiteral("Visualizza/Modifica"));
-  Cmdesc = make<QPushButton>(QStringLiteral("Cmdesc"));
-  Cmdesc->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-  Cmdesc->setToolTip(QStringLiteral("Uscita"));
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(Command2);
-  buttons->addWidget(Command4);
-  buttons->addStretch(1);
-  buttons->addWidget(Cmdesc);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(SSTab1);
-  layout->addLayout(buttons);
-  resize(900, 520);
-
-  setUpGrid(*flex1);
-  flex1->setModel(&search_.model());
-  sites_ = new GridModel(this);
-  sites_->setObjectName(QStringLiteral("Data2"));
-  setUpGrid(*flex2);
-  flex2->setModel(sites_);
-  setEntryOrder({codcliw, ricw, flex1});
-  // The customer card may be part of a later build.
-  const bool card = forms().has(QStringLiteral("cli05"));
-  Command2->setEnabled(card);
-  Command4->setEnabled(card);
-
+void cli04::connectKeys() {
+  using namespace cli04_detail;
   connect(codcliw, &QLineEdit::textChanged, this, [this] { codeChanged(); });
   connect(ricw, &QLineEdit::textChanged, this, [this] { nameChanged(); });
   connect(SSTab1, &QTabWidget::currentChanged, this, [this] { tabChanged(); });

@@ -60,6 +60,9 @@ class cli04 : public Form {
 
  private:
   void handOffAndClose();
+  void buildCustomersTab();
+  void buildSitesTab();
+  void connectKeys();
   void afterCustomerSearch();
   Context& ctx_;
   CustomerSearch search_;

@@ -52,7 +52,13 @@ sed01::sed01(Context& ctx) : Form(ctx, QStringLiteral("sed01")), ctx_(ctx) {
   DBCombo1 = make<QComboBox>(QStringLiteral("DBCombo1"));
   Command4 = pictureButton(*this, "Command4", QStyle::SP_DialogSaveButton, QStringLiteral("Registra dati inseriti"));
   Command6 = pictureButton(*this, "Command6", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita Programma"));
+  arrangeBoxes();
+  setEntryOrder({codsedw, DBCombo1, desedew, indirw, capw, cittaw, Provw, tel1w, tel2w, faxw, notew});
+  connectKeys();
+}
 
+// The site and its address, phones and notes in frames, the buttons below.
+void sed01::arrangeBoxes() {
   auto frame = [this](const QString& title) {
     auto* group = new QGroupBox(title, this);
     new QHBoxLayout(group);
@@ -99,9 +105,9 @@ sed01::sed01(Context& ctx) : Form(ctx, QStringLiteral("sed01")), ctx_(ctx) {
     layout->addWidget(w);
   layout->addLayout(others);
   layout->addLayout(buttons);
+}
 
-  setEntryOrder({codsedw, DBCombo1, desedew, indirw, capw, cittaw, Provw, tel1w, tel2w, faxw, notew});
-
+void sed01::connectKeys() {
   connect(DBCombo1, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { agentChosen(row); });
   connect(Command4, &QPushButton::clicked, this, [this] { saveAndLeave(); });
   connect(Command6, &QPushButton::clicked, this, [this] { leave(); });

@@ -46,6 +46,8 @@ class sed01 : public Form, public master::AddressBoxes {
 
  private:
   void loadAgents();
+  void arrangeBoxes();
+  void connectKeys();
   void saveAndLeave();
   void leave();
   Context& ctx_;

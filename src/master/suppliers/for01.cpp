@@ -189,60 +189,22 @@ void for01::newPaymentTerms() {
   if (forms().has(QStringLiteral("pag01a"))) forms().show(QStringLiteral("pag01a"));
 }
 
+// The counter account and the goods' post code, read as numbers.
+struct for01::TypedNumbers {
+  double group, account, sub, postCode;
+};
+
 bool for01::conferma() {
   WorkingState& ws = ctx_.ws();
-  if (desforw->text().trimmed().isEmpty()) {
-    refuseField(*this, kMsgSupplierNameRequired, desforw, yellow());
-    return false;
-  }
-  if (DBCombo2->currentText().isEmpty()) {
-    refuseField(*this, kMsgPaymentFieldRequired, DBCombo2, lightGreen());
-    return false;
-  }
-  for (QLineEdit* e : {grdw, codw, sodw, dcapw}) {
-    if (e->text().isEmpty()) e->setText(QStringLiteral("0"));
-  }
-  // A number box must hold a number: the row would otherwise be refused.
-  // (The customer card reads the number its boxes begin with instead.)
-  const auto group = for01_detail::boxNumber(grdw, true);
-  const auto account = for01_detail::boxNumber(codw, true);
-  const auto sub = for01_detail::boxNumber(sodw, false);
-  const auto postCode = for01_detail::boxNumber(dcapw, true);
-  for (const auto& [value, field] : {std::pair{group, grdw}, std::pair{account, codw}, std::pair{sub, sodw},
-                                     std::pair{postCode, dcapw}}) {
-    if (!value) {
-      focusOnPage(SSTab1, field);
-      refuseField(*this, kMsgNotNumeric, field, yellow());
-      return false;
-    }
-  }
+  if (!requiredBoxesFilled()) return false;
+  const std::optional<TypedNumbers> numbers = readNumbers();
+  if (!numbers) return false;
   db::Database* data = ctx_.dataDb();
   if (!data) {
     messages().critical(kMsgSupplierNotSaved);
     return false;
   }
-
-  master::SupplierRecord s;
-  s.codfornitore = code_;
-  if (Check1->isChecked()) s.stato = QStringLiteral("S");
-  if (Check2->isChecked()) s.stato = QStringLiteral("A");
-  s.dscfornitore = desforw->text();
-  s.codfis = codfiw->text();
-  s.piva = pivaw->text();
-  master::readAddressBoxes(*this, s);
-  s.nazione = naziow->text();
-  master::readBankBoxes(*this, s);
-  s.codpagamento = ws.pagsel;
-  s.note = notew->toPlainText();
-  s.codlif = ws.lisfor.str();
-  s.agefor = ws.agesel;
-  s.contropartita = master::CounterAccount{int(*group), int(*account), *sub};
-  s.ddes = ddesw->text();
-  s.dind = dindw->text();
-  s.dcap = int32_t(*postCode);
-  s.dloc = dlocw->text();
-  s.dpr = dprw->text();
-  s.aggcosti = osi->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+  const master::SupplierRecord s = recordFromBoxes(*numbers);
 
   const master::SubAccountPlace place{ws.codsoc, ws.contisoc.grfor, ws.contisoc.cofor};
   const master::SupplierSaveResult saved = master::saveSupplier(*data, s, place, desforw->text());
@@ -270,6 +232,67 @@ bool for01::conferma() {
   azzera();
   close();
   return true;
+}
+
+// The name and the first payment term.
+bool for01::requiredBoxesFilled() {
+  if (desforw->text().trimmed().isEmpty()) {
+    refuseField(*this, kMsgSupplierNameRequired, desforw, yellow());
+    return false;
+  }
+  if (DBCombo2->currentText().isEmpty()) {
+    refuseField(*this, kMsgPaymentFieldRequired, DBCombo2, lightGreen());
+    return false;
+  }
+  return true;
+}
+
+// Empty number boxes take zero; the first that holds no number is refused.
+std::optional<for01::TypedNumbers> for01::readNumbers() {
+  for (QLineEdit* e : {grdw, codw, sodw, dcapw}) {
+    if (e->text().isEmpty()) e->setText(QStringLiteral("0"));
+  }
+  // A number box must hold a number: the row would otherwise be refused.
+  // (The customer card reads the number its boxes begin with instead.)
+  const auto group = for01_detail::boxNumber(grdw, true);
+  const auto account = for01_detail::boxNumber(codw, true);
+  const auto sub = for01_detail::boxNumber(sodw, false);
+  const auto postCode = for01_detail::boxNumber(dcapw, true);
+  for (const auto& [value, field] : {std::pair{group, grdw}, std::pair{account, codw}, std::pair{sub, sodw},
+                                     std::pair{postCode, dcapw}}) {
+    if (!value) {
+      focusOnPage(SSTab1, field);
+      refuseField(*this, kMsgNotNumeric, field, yellow());
+      return std::nullopt;
+    }
+  }
+  return TypedNumbers{*group, *account, *sub, *postCode};
+}
+
+master::SupplierRecord for01::recordFromBoxes(const TypedNumbers& numbers) {
+  const WorkingState& ws = ctx_.ws();
+  master::SupplierRecord s;
+  s.codfornitore = code_;
+  if (Check1->isChecked()) s.stato = QStringLiteral("S");
+  if (Check2->isChecked()) s.stato = QStringLiteral("A");
+  s.dscfornitore = desforw->text();
+  s.codfis = codfiw->text();
+  s.piva = pivaw->text();
+  master::readAddressBoxes(*this, s);
+  s.nazione = naziow->text();
+  master::readBankBoxes(*this, s);
+  s.codpagamento = ws.pagsel;
+  s.note = notew->toPlainText();
+  s.codlif = ws.lisfor.str();
+  s.agefor = ws.agesel;
+  s.contropartita = master::CounterAccount{int(numbers.group), int(numbers.account), numbers.sub};
+  s.ddes = ddesw->text();
+  s.dind = dindw->text();
+  s.dcap = int32_t(numbers.postCode);
+  s.dloc = dlocw->text();
+  s.dpr = dprw->text();
+  s.aggcosti = osi->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+  return s;
 }
 
 void for01::elimina() {

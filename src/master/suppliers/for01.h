@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "master/blocks/PartyBoxes.h"
 #include "master/blocks/RecordCard.h"
 #include "platform/forms/FormWidgets.h"
 #include "master/suppliers/SupplierMessages.h"
+
+class QGridLayout;
+class QWidget;
 
 namespace orva {
 
@@ -75,7 +79,14 @@ class for01 : public master::RecordCard,
   void changeEvent(QEvent* event) override;
 
  private:
+  struct TypedNumbers;
+  bool requiredBoxesFilled();
+  std::optional<TypedNumbers> readNumbers();
+  master::SupplierRecord recordFromBoxes(const TypedNumbers& numbers);
   void buildLayout();
+  QGridLayout* buildSupplierRows();
+  QWidget* buildGeneralPage();
+  QWidget* buildOtherPage();
   void fillLists();
   void fillPayments();
   // Shows the supplier the card is on.

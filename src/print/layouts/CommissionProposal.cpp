@@ -5,12 +5,14 @@
 
 namespace orva::print {
 
-const DocumentLayout& commissionProposalLayout() {
-  using T = PlacedText;
-  static const PictureBlock logo("doc.logo", QRectF(10, 20, 220, 200));
-  // The customer who commissions the goods, with the site's address when
-  // the order names one; then when and where they are delivered.
-  static const BoxRows header("TERMINAL", 3, {
+namespace commission_proposal_blocks {
+
+using T = PlacedText;
+
+// The customer who commissions the goods, with the site's address when
+// the order names one; then when and where they are delivered.
+const BoxRows& header() {
+  static const BoxRows block("TERMINAL", 3, {
       BoxRow{RowY::at(15), 120, {
           {230, 440, {
               T(Place::at(235), 10, Style::Plain, "COMMITTENTE: ", End::KeepLine, nullptr, 5),
@@ -54,8 +56,12 @@ const DocumentLayout& commissionProposalLayout() {
       }},
       supplierOrderHeadings(RowY::at(210)),
   });
-  // Figures right-aligned in eleven characters and moved by their digits.
-  static const QList<Column> columns{
+  return block;
+}
+
+// Figures right-aligned in eleven characters and moved by their digits.
+const QList<Column>& columns() {
+  static const QList<Column> block{
       Column(Place::at(12), Content::of("{line.articoli}"), 10, Bold::Off),
       Column(Place::at(62), Content::of("{line.descrizione:30}"), 9, Bold::Off),
       Column(Place::at(200), Content::field("line.quantita", "###,##0.000", kSupplierOrderShifts, 11), 10, Bold::Off),
@@ -65,8 +71,12 @@ const DocumentLayout& commissionProposalLayout() {
       Column(Place::at(360), Content::field("line.totrig", "###,###,##0.00", kSupplierOrderShifts, 11), 10, Bold::Off),
       Column(Place::at(422), Content::of("{line.iva}"), 10, Bold::Off),
   };
-  // The notes typed in the print form, 70 characters a line.
-  static const BoxRows note("TERMINAL", 1, {
+  return block;
+}
+
+// The notes typed in the print form, 70 characters a line.
+const BoxRows& note() {
+  static const BoxRows block("TERMINAL", 1, {
       BoxRow{RowY::at(592), 0, {{0, 0, {
           T(Place::at(10), 10, Style::Bold, "Note: {doc.nota1}"),
           T(Place::at(10), 10, Style::Bold, "{doc.nota2}", End::KeepLine, nullptr, 10)}}},
@@ -76,9 +86,18 @@ const DocumentLayout& commissionProposalLayout() {
           T(Place::at(10), 8, Style::Plain, "{doc.nota2}", End::KeepLine, nullptr, 10)}}},
              "!doc.righe#"},
   });
+  return block;
+}
+
+}  // namespace commission_proposal_blocks
+
+const DocumentLayout& commissionProposalLayout() {
+  namespace blocks = commission_proposal_blocks;
+  static const PictureBlock logo("doc.logo", QRectF(10, 20, 220, 200));
   static const DocumentLayout layout{
-      QStringLiteral("Proposta di commissione"), {&logo, &header}, 210.0, supplierOrderRows(columns, 21),
-      std::nullopt, {&supplierOrderTotals(), &note}, 450, 650, 550.0,
+      QStringLiteral("Proposta di commissione"), {&logo, &blocks::header()}, 210.0,
+      supplierOrderRows(blocks::columns(), 21),
+      std::nullopt, {&supplierOrderTotals(), &blocks::note()}, 450, 650, 550.0,
   };
   return layout;
 }

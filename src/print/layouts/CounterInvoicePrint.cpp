@@ -55,12 +55,8 @@ BoxRow totalsRow(double y, const char* title, const char* quantity, const char* 
            totalCell(340, 430, " Totale =", total)}};
 }
 
-}  // namespace counter_invoice_layout
-
-const DocumentLayout& counterInvoiceLayout() {
-  using namespace counter_invoice_layout;
-  static const PageFrame frame("times new roman", 3, frameBoxes());
-  static const TextBlock head("times new roman", 0, {
+const TextBlock& head() {
+  static const TextBlock block("times new roman", 0, {
       TextRow(RowY::at(30), {
           {Place::at(35), 10, Style::Plain, "{doc.oggi}"},
           {Place::at(105), 12, Style::Bold, "CONTROFATTURA Nr.   {doc.numero}  Del  {doc.data}"},
@@ -93,13 +89,21 @@ const DocumentLayout& counterInvoiceLayout() {
           {Place::at(421), 8, Style::Bold, "Iva"},
       }),
   });
-  static const BoxRows totals("times new roman", 1, {
+  return block;
+}
+
+const BoxRows& totals() {
+  static const BoxRows block("times new roman", 1, {
       totalsRow(550, "Ordinato", "{totals.totco}", "{totals.imp1}", "{totals.iva1}", "{totals.tot1}"),
       totalsRow(570, "Consegnato", "{totals.qco}", "{totals.imp2}", "{totals.iva2}", "{totals.tot2}"),
   });
-  // A confirmed counter-invoice prints its own figures too: its VAT
-  // summary, transport, discounts, rounding and totals as stored.
-  static const BoxRows confirmed("times new roman", 1, {
+  return block;
+}
+
+// A confirmed counter-invoice prints its own figures too: its VAT
+// summary, transport, discounts, rounding and totals as stored.
+const BoxRows& confirmed() {
+  static const BoxRows block("times new roman", 1, {
       BoxRow{RowY::at(kConfirmedTop),
              10,
              {{10, 60, {PlacedText(Place::at(12), 8, Style::Bold, "Aliq.", End::KeepLine, nullptr, 2)}},
@@ -114,14 +118,27 @@ const DocumentLayout& counterInvoiceLayout() {
       confirmedRow(kConfirmedTop + 40, "Totale Iva", "{vat.totiva:a}"),
       confirmedRow(kConfirmedTop + 50, "TOTALE FATTURA", "{vat.totale:a}", Style::Bold),
   });
-  static const VatTable confirmedVat(kConfirmedTop + 12, 8, kConfirmedTop + 52, 8,
-                                     {{VatColumn::Field::Code, 14, 58},
-                                      {VatColumn::Field::Taxable, 64, 158},
-                                      {VatColumn::Field::Tax, 164, 248}},
-                                     0, "doc.confermata");
+  return block;
+}
+
+const VatTable& confirmedVat() {
+  static const VatTable block(kConfirmedTop + 12, 8, kConfirmedTop + 52, 8,
+                              {{VatColumn::Field::Code, 14, 58},
+                               {VatColumn::Field::Taxable, 64, 158},
+                               {VatColumn::Field::Tax, 164, 248}},
+                              0, "doc.confermata");
+  return block;
+}
+
+}  // namespace counter_invoice_layout
+
+const DocumentLayout& counterInvoiceLayout() {
+  namespace blocks = counter_invoice_layout;
+  using namespace counter_invoice_layout;
+  static const PageFrame frame("times new roman", 3, frameBoxes());
   static const DocumentLayout layout{
       QStringLiteral("Controfattura"),
-      {&frame, &head},
+      {&frame, &blocks::head()},
       // The first row of a page stands 5 units under the headings.
       89,
       LineRows{"times new roman", RowY::step(12), 42,
@@ -145,7 +162,7 @@ const DocumentLayout& counterInvoiceLayout() {
                },
                RowBoxes::between(rowEdges(), 10, 2, 20)},
       std::nullopt,
-      {&confirmed, &confirmedVat, &totals},
+      {&blocks::confirmed(), &blocks::confirmedVat(), &blocks::totals()},
       450,
       650,
       550,

@@ -84,16 +84,17 @@ QList<Column> totalCells(SheetContent content) {
   return columns;
 }
 
-DocumentLayout makeLayout(SheetContent content) {
-  // The company's logo in the top left corner, when it has one.
-  static const PictureBlock logo("doc.logo", QRectF(0, 0, 100, 100));
-  static const PageFrame frame("times new roman", 3, frameBoxes());
-  static const TextBlock title("times new roman", 0, {
+const TextBlock& title() {
+  static const TextBlock block("times new roman", 0, {
       TextRow(RowY::at(20), {{Place::at(305), 10, Style::Bold, "SCHEDA TENTATA VENDITA "}}),
       TextRow(RowY::at(30), {{Place::at(305), 10, Style::Bold, "DOCUMENTO DI CONSEGNA"}}),
       TextRow(RowY::at(45), {{Place::at(305), 8, Style::Bold, "Art. 1 comma 3 DPR 472/96 Circ. 249/E del 11/10/96"}}),
   });
-  static const TextBlock letterhead("times new roman", 0, {
+  return block;
+}
+
+const TextBlock& letterhead() {
+  static const TextBlock block("times new roman", 0, {
       TextRow(RowY::at(27), {PlacedText(Place::at(95), 15, Style::Plain, "{company.dscutente}").inked(kBlue)}),
       TextRow(RowY::at(40), {PlacedText(Place::at(95), 10, Style::Plain, "{company.indirizzo}").inked(kBlue)}),
       TextRow(RowY::at(50), {PlacedText(Place::at(95), 10, Style::Plain,
@@ -105,9 +106,13 @@ DocumentLayout makeLayout(SheetContent content) {
       TextRow(RowY::at(70), {PlacedText(Place::at(95), 9, Style::Plain, "Email: {company.email}").inked(kBlue)}),
       TextRow(RowY::at(78), {PlacedText(Place::at(95), 9, Style::Plain, "{company.sito}").inked(kBlue)}),
   });
-  // The number follows ten blanks of its own larger type, on the line of
-  // its label.
-  static const TextBlock sheet("times new roman", 0, {
+  return block;
+}
+
+// The number follows ten blanks of its own larger type, on the line of
+// its label.
+const TextBlock& sheet() {
+  static const TextBlock block("times new roman", 0, {
       TextRow(RowY::at(60), {
           PlacedText(Place::at(335), 10, Style::Plain, "D.d.C.").inked(kBlue),
           PlacedText(Place::at(335), 15, Style::Bold, "          {doc.numero:n}").inked(kBlack),
@@ -115,10 +120,14 @@ DocumentLayout makeLayout(SheetContent content) {
       TextRow(RowY::at(83), {PlacedText(Place::at(335), 10, Style::Bold, "{doc.desmese:12}  {doc.anno:n}")
                                  .inked(kBlack)}),
   });
-  // The customer, the site (or the customer's own address, "I D E M") and
-  // the route with the stop's place on it: the site's when the sheet has
-  // one, the customer's otherwise.
-  static const TextBlock parties("times new roman", 0, {
+  return block;
+}
+
+// The customer, the site (or the customer's own address, "I D E M") and
+// the route with the stop's place on it: the site's when the sheet has
+// one, the customer's otherwise.
+const TextBlock& parties() {
+  static const TextBlock block("times new roman", 0, {
       TextRow(RowY::at(100), {
           PlacedText(Place::at(15), 8, Style::Bold, "CLIENTE").inked(kBlue).inFace("TERMINAL"),
           PlacedText(Place::at(255), 8, Style::Bold, "SEDE DI CONSEGNA").inked(kBlue).inFace("TERMINAL"),
@@ -153,13 +162,24 @@ DocumentLayout makeLayout(SheetContent content) {
           PlacedText(Place::at(252), 10, Style::Plain, "{site.citta}", End::KeepLine, "site").inked(kBlack).fitting(424),
       }),
   });
-  static const TextBlock headings("times new roman", 0, {
+  return block;
+}
+
+const TextBlock& headings() {
+  static const TextBlock block("times new roman", 0, {
       TextRow(RowY::at(137), QList<PlacedText>{heading(12, "GG")} + columnHeadings(1) +
                                  QList<PlacedText>{heading(357, "TARGA "), heading(402, "FIRMA ")}),
       TextRow(RowY::at(145), columnHeadings(2) +
                                  QList<PlacedText>{heading(357, "{carrier.targa}"), heading(402, "COND.TE ")}),
       TextRow(RowY::at(153), columnHeadings(3) + QList<PlacedText>{heading(402, "DEST. ")}),
   });
+  return block;
+}
+
+DocumentLayout makeLayout(SheetContent content) {
+  // The company's logo in the top left corner, when it has one.
+  static const PictureBlock logo("doc.logo", QRectF(0, 0, 100, 100));
+  static const PageFrame frame("times new roman", 3, frameBoxes());
   static const RowBlock note(LineRows{
       "times new roman", RowY::step(15), 0, {Column(Place::at(10), Content::of("{party.note}"), 10, Bold::On)}});
 
@@ -169,7 +189,8 @@ DocumentLayout makeLayout(SheetContent content) {
                                                  RowBoxes::between(cellEdges(), 15, 2, 13)});
   return DocumentLayout{
       QStringLiteral("DdC"),
-      {&logo, &frame, &title, &letterhead, &sheet, &parties, &headings},
+      {&logo, &frame, &title(), &letterhead(), &sheet(), &parties(),
+       &headings()},
       // The rows start under the heading band (Y 165), each text two units
       // into its boxes; with no day rows the totals come right under it.
       152,

@@ -5,16 +5,10 @@
 
 namespace orva::print {
 
-// The invoice (or credit note) on continuous stationery: values only. The
-// destination and the addressee side by side, the title, the number, agent,
-// payment terms, date, bank and page; rows of code, description, packages,
-// lot, unit, quantity, price, discounts with the free-goods marks, amount
-// and VAT code, their figures lined up in fields of eleven characters, 22
-// to a page; the Art. 62 notice; every VAT slot (the expenses and the stamp
-// duty the total holds among them), the totals, and the transport data when
-// the document type carries them.
-const DocumentLayout& invoiceContinuousLayout() {
-  static const TextBlock header("times new roman", 0, [] {
+namespace invoice_continuous_blocks {
+
+const TextBlock& header() {
+  static const TextBlock block("times new roman", 0, [] {
     QList<TextRow> rows = continuousAddresseeRows();
     // The second names under the first, when the addressee has one.
     rows.insert(1, TextRow(RowY::below(2), {
@@ -38,9 +32,11 @@ const DocumentLayout& invoiceContinuousLayout() {
           {Place::at(450), 10, Style::Plain, "{page.npag:n}", End::LineEnd},
       }),
   });
-  static const VatTable vatTable = continuousVatTable(50);
-  static const TextBlock totals = continuousTotals(545);
-  static const TextBlock transport("times new roman", 0, {
+  return block;
+}
+
+const TextBlock& transport() {
+  static const TextBlock block("times new roman", 0, {
       TextRow(RowY::at(518), {{Place::at(80), 10, Style::Plain, "{doc.acura}"}}, "type.stafi=SI"),
       TextRow(RowY::at(555), {{Place::at(10), 8, Style::Plain, "{carrier.dsctraspo}"}}, "type.stafi=SI carrier"),
       TextRow(RowY::at(565), {{Place::at(10), 8, Style::Plain, "{carrier.indirizzo}"}}, "type.stafi=SI carrier"),
@@ -54,9 +50,26 @@ const DocumentLayout& invoiceContinuousLayout() {
       TextRow(RowY::at(510), {{Place::at(400), 10, Style::Plain, "{doc.dataus}"}}, "type.stafi=SI"),
       TextRow(RowY::at(530), {{Place::at(150), 10, Style::Plain, "{doc.note}", End::LineEnd}}, "type.stafi=SI"),
   });
+  return block;
+}
+
+}  // namespace invoice_continuous_blocks
+
+// The invoice (or credit note) on continuous stationery: values only. The
+// destination and the addressee side by side, the title, the number, agent,
+// payment terms, date, bank and page; rows of code, description, packages,
+// lot, unit, quantity, price, discounts with the free-goods marks, amount
+// and VAT code, their figures lined up in fields of eleven characters, 22
+// to a page; the Art. 62 notice; every VAT slot (the expenses and the stamp
+// duty the total holds among them), the totals, and the transport data when
+// the document type carries them.
+const DocumentLayout& invoiceContinuousLayout() {
+  namespace blocks = invoice_continuous_blocks;
+  static const VatTable vatTable = continuousVatTable(50);
+  static const TextBlock totals = continuousTotals(545);
   static const DocumentLayout layout{
       QStringLiteral("Fattura"),
-      {&header},
+      {&blocks::header()},
       260,
       LineRows{"times new roman", RowY::step(10), 22, {
           // Each text inside its column of the form, up to the next
@@ -84,7 +97,7 @@ const DocumentLayout& invoiceContinuousLayout() {
           Column(Place::advance(60), Content::of("{line.iva}"), 10, Bold::Off, "line.iva#").within(520),
       }},
       LegalNotice{art62Lines(), 65, 8, 22, 265},
-      {&vatTable, &totals, &transport},
+      {&vatTable, &totals, &blocks::transport()},
   };
   return layout;
 }

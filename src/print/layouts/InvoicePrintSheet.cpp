@@ -7,18 +7,10 @@
 
 namespace orva::print {
 
-// The invoice on an A4 sheet. The frame (line width 4): letterhead and
-// title boxes over Y 2-100, destination and addressee boxes over 100-180,
-// the reference strip over 180-220 and the grid of eight columns down to
-// 400; under it the VAT summary box and the totals box. The title is the
-// document type's printed title ("FATTURA" for a type without one) in 20
-// points at (300, 30); "LUOGO DI DESTINAZIONE" in 8 points at (3, 102).
-// The reference strip holds the customer's code, VAT number and the page
-// over the payment terms and the invoice's number and date. Rows 10 apart
-// from Y 224, 16 to a page, each figure in its grid column; the last page
-// closes with every VAT slot with an amount and the totals.
-const DocumentLayout& invoicePrintSheetLayout() {
-  static const PageFrame frame("times new roman", 4, {
+namespace invoice_print_sheet_blocks {
+
+const PageFrame& frame() {
+  static const PageFrame block("times new roman", 4, {
       box(2, 2, 250, 100), box(250, 2, 510, 100),
       box(2, 100, 250, 180), box(250, 100, 510, 180),
       box(2, 180, 50, 200), box(50, 180, 80, 200), box(480, 180, 510, 200),
@@ -28,7 +20,11 @@ const DocumentLayout& invoicePrintSheetLayout() {
       box(2, 405, 330, 500), box(330, 405, 510, 500),
       caption(5, 407, "Codice IVA", 7), caption(141, 407, "Imponibile", 7), caption(241, 407, "Imposta", 7),
   });
-  static const TextBlock head("times new roman", 0, QList<TextRow>{
+  return block;
+}
+
+const TextBlock& head() {
+  static const TextBlock block("times new roman", 0, QList<TextRow>{
       TextRow(RowY::at(30), {
           {Place::at(300), 20, Style::Plain, "{type.testos}", End::LineEnd, "type.testos"},
           {Place::at(300), 20, Style::Plain, "FATTURA", End::LineEnd, "!type.testos"},
@@ -46,7 +42,11 @@ const DocumentLayout& invoicePrintSheetLayout() {
           {Place::at(235), 10, Style::Plain, "N. {doc.numero}  Del {doc.dataor}", End::LineEnd},
       }),
   });
-  static const LineRows rows{
+  return block;
+}
+
+const LineRows& rows() {
+  static const LineRows block{
       "times new roman", RowY::step(10), 16, {
           invoiceNoteReferenceColumn(102, 0, 8),
           Column(Place::at(4), Content::of("{line.articoli}"), 8, Bold::Off, "!line.rifddt").within(98),
@@ -60,8 +60,11 @@ const DocumentLayout& invoicePrintSheetLayout() {
                  "!line.rifddt").within(488),
           Column(Place::at(492), Content::of("{line.iva}"), 8, Bold::Off, "!line.rifddt", End::LineEnd),
       }};
-  static const VatTable vatTable = sheetVatTable(420, 490);
-  static const TextBlock totals("times new roman", 0, {
+  return block;
+}
+
+const TextBlock& totals() {
+  static const TextBlock block("times new roman", 0, {
       TextRow(RowY::at(415), {
           {Place::at(335), 9, Style::Plain, "Totale Imponibile"},
           {Place::at(430), 10, Style::Plain, "{vat.totimp:a}", End::LineEnd},
@@ -75,8 +78,27 @@ const DocumentLayout& invoicePrintSheetLayout() {
           {Place::at(430), 10, Style::Bold, "{vat.totale:a}", End::LineEnd},
       }),
   });
+  return block;
+}
+
+}  // namespace invoice_print_sheet_blocks
+
+// The invoice on an A4 sheet. The frame (line width 4): letterhead and
+// title boxes over Y 2-100, destination and addressee boxes over 100-180,
+// the reference strip over 180-220 and the grid of eight columns down to
+// 400; under it the VAT summary box and the totals box. The title is the
+// document type's printed title ("FATTURA" for a type without one) in 20
+// points at (300, 30); "LUOGO DI DESTINAZIONE" in 8 points at (3, 102).
+// The reference strip holds the customer's code, VAT number and the page
+// over the payment terms and the invoice's number and date. Rows 10 apart
+// from Y 224, 16 to a page, each figure in its grid column; the last page
+// closes with every VAT slot with an amount and the totals.
+const DocumentLayout& invoicePrintSheetLayout() {
+  namespace blocks = invoice_print_sheet_blocks;
+  static const VatTable vatTable = sheetVatTable(420, 490);
   static const DocumentLayout layout{
-      QStringLiteral("Fattura"), {&frame, &head}, 214, rows, std::nullopt, {&vatTable, &totals},
+      QStringLiteral("Fattura"), {&blocks::frame(), &blocks::head()}, 214, blocks::rows(), std::nullopt,
+      {&vatTable, &blocks::totals()},
   };
   return layout;
 }

@@ -7,21 +7,10 @@
 
 namespace orva::print {
 
-// The reprinted invoice (or credit note) on an A4 sheet: the title of the
-// document type with its legal reference; the frame of destination,
-// addressee, codes, payment and bank, the item table, the VAT table and
-// totals, the transport, carrier, notes and signature boxes; the company's
-// letterhead; the payment terms and the company's bank with its codes
-// "Abi:", "Cab:", "Cin:" and "C/C:" after its name; rows of code,
-// description, unit, quantity, price, discounts, amount and VAT code, 23 to
-// a page and never under the item table; every
-// VAT slot with an amount, the totals, the transport data when the type
-// carries them, and the notes. The carrier's box stays for the hand.
-const DocumentLayout& invoiceReprintSheetLayout() {
-  static const PageFrame frame("TERMINAL", 4, sheetHeadBoxes(200, "PARTITA IVA O CODICE FISCALE CLIENTE") +
-                                                   itemTableBoxes(invoiceItemColumns(), 8, 510) +
-                                                   sheetVatBoxes() + sheetFootBoxes());
-  static const TextBlock letterhead("times new roman", 20, {
+namespace invoice_reprint_sheet_blocks {
+
+const TextBlock& letterhead() {
+  static const TextBlock block("times new roman", 20, {
       TextRow(RowY::step(2), {{Place::at(15), 20, Style::Bold, "{company.dscutente}"}}),
       TextRow(RowY::step(20), {{Place::at(15), 10, Style::Plain, "{company.indirizzo}", End::LineEnd}}),
       TextRow(RowY::below(2), {
@@ -32,7 +21,11 @@ const DocumentLayout& invoiceReprintSheetLayout() {
                                 "Tel.  {company.telefono1:15}  Fax  {company.fax:15}", End::LineEnd}}),
       TextRow(RowY::below(2), {{Place::at(15), 10, Style::Plain, "P.Iva :     {company.piva}", End::LineEnd}}),
   });
-  static const TextBlock addressees("times new roman", 0, {
+  return block;
+}
+
+const TextBlock& addressees() {
+  static const TextBlock block("times new roman", 0, {
       TextRow(RowY::at(112), {
           PlacedText(Place::at(15), 10, Style::Bold, "{site.desede}", End::KeepLine, "site").fitting(248),
           {Place::at(15), 10, Style::Bold, "I D E M", End::KeepLine, "!site"},
@@ -51,7 +44,11 @@ const DocumentLayout& invoiceReprintSheetLayout() {
           {Place::at(260), 10, Style::Plain, "{party.provincia}", End::LineEnd},
       }),
   });
-  static const TextBlock dataRows("times new roman", 0, {
+  return block;
+}
+
+const TextBlock& dataRows() {
+  static const TextBlock block("times new roman", 0, {
       TextRow(RowY::at(177), {
           {Place::at(5), 10, Style::Plain, "{doc.cliente:n}"},
           {Place::at(85), 10, Style::Plain, "{party.piva}"},
@@ -65,21 +62,16 @@ const DocumentLayout& invoiceReprintSheetLayout() {
       bankCodesRow(197, nullptr),
       TextRow(RowY::at(212), {{Place::at(0), 10, Style::Plain, "", End::LineEnd}}),
   });
-  static const TextBlock transport("times new roman", 0, {
-      TextRow(RowY::at(578), {
-          {Place::at(10), 10, Style::Plain, "{doc.aspetto}"},
-          {Place::at(150), 10, Style::Plain, "{doc.colli}"},
-          {Place::at(260), 10, Style::Plain, "{doc.peso}"},
-          {Place::at(320), 10, Style::Plain, "{doc.porto}", End::LineEnd},
-      }, "type.stafi=SI"),
-      TextRow(RowY::at(598), {
-          {Place::at(30), 10, Style::Plain, "{doc.acura}"},
-          {Place::at(200), 10, Style::Plain, "{doc.dataus}"},
-          {Place::at(350), 10, Style::Plain, "{doc.oraus}", End::LineEnd},
-      }, "type.stafi=SI"),
-  });
-  static const VatTable vatTable = sheetVatTable(520, 562);
-  static const TextBlock totals("times new roman", 0, {
+  return block;
+}
+
+const TextBlock& transport() {
+  static const TextBlock block("times new roman", 0, sheetTransportRows(578));
+  return block;
+}
+
+const TextBlock& totals() {
+  static const TextBlock block("times new roman", 0, {
       TextRow(RowY::at(516), {{Place::at(410), 10, Style::Plain, "{vat.totimp:a}", End::LineEnd}}),
       TextRow(RowY::at(536), {
           {Place::at(380), 10, Style::Plain, "{vat.totiva:a}"},
@@ -88,13 +80,34 @@ const DocumentLayout& invoiceReprintSheetLayout() {
       TextRow(RowY::at(556), {{Place::at(410), 10, Style::Bold, "{vat.totale:a}", End::LineEnd}}),
       TextRow(RowY::at(618), {{Place::at(205), 10, Style::Plain, "{doc.note}", End::LineEnd}}, "doc.note"),
   });
+  return block;
+}
+
+}  // namespace invoice_reprint_sheet_blocks
+
+// The reprinted invoice (or credit note) on an A4 sheet: the title of the
+// document type with its legal reference; the frame of destination,
+// addressee, codes, payment and bank, the item table, the VAT table and
+// totals, the transport, carrier, notes and signature boxes; the company's
+// letterhead; the payment terms and the company's bank with its codes
+// "Abi:", "Cab:", "Cin:" and "C/C:" after its name; rows of code,
+// description, unit, quantity, price, discounts, amount and VAT code, 23 to
+// a page and never under the item table; every
+// VAT slot with an amount, the totals, the transport data when the type
+// carries them, and the notes. The carrier's box stays for the hand.
+const DocumentLayout& invoiceReprintSheetLayout() {
+  namespace blocks = invoice_reprint_sheet_blocks;
+  static const PageFrame frame("TERMINAL", 4, sheetHeadBoxes(200, "PARTITA IVA O CODICE FISCALE CLIENTE") +
+                                                   itemTableBoxes(invoiceItemColumns(), 8, 510) +
+                                                   sheetVatBoxes() + sheetFootBoxes());
+  static const VatTable vatTable = sheetVatTable(520, 562);
   static const DocumentLayout layout{
       QStringLiteral("Fattura"),
-      {&documentTypeTitles(), &frame, &letterhead, &addressees, &dataRows},
+      {&documentTypeTitles(), &frame, &blocks::letterhead(), &blocks::addressees(), &blocks::dataRows()},
       std::nullopt,
       sheetInvoiceRows(510),
       std::nullopt,
-      {&transport, &totals, &vatTable},
+      {&blocks::transport(), &blocks::totals(), &vatTable},
   };
   return layout;
 }

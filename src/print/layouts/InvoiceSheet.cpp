@@ -8,17 +8,10 @@
 
 namespace orva::print {
 
-// The invoice (or credit note) on an A4 sheet, as printed and as written to
-// its PDF file: the title of the document type with its legal reference
-// and the till receipt it was made from; the frame of destination,
-// addressee, codes, payment and bank, the item table, the VAT table and
-// totals, the transport, carrier, notes and signature boxes; the company's
-// letterhead; rows of code, description, lot (and the delivery site of a
-// note's reference line), unit, quantity, price, discount, amount and VAT
-// code, 23 to a page; the Art. 62 notice; the transport data (when the
-// type carries them), every VAT slot, the totals, the notes and the carrier.
-const DocumentLayout& invoiceSheetLayout() {
-  static const PageFrame frame("TERMINAL", 4, sheetHeadBoxes(230, "PARTITA IVA E CODICE FISCALE CLIENTE") +
+namespace invoice_sheet_blocks {
+
+const PageFrame& frame() {
+  static const PageFrame block("TERMINAL", 4, sheetHeadBoxes(230, "PARTITA IVA E CODICE FISCALE CLIENTE") +
                                                    itemTableBoxes({{2, 70, 4, " COD.ARTICOLO"},
                                                                    {70, 220, 74, "DESCRIZIONE ARTICOLO"},
                                                                    {220, 270, 222, "LOTTO"},
@@ -30,7 +23,11 @@ const DocumentLayout& invoiceSheetLayout() {
                                                                    {490, 510, 492, "IVA"}},
                                                                   8, 510) +
                                                    sheetVatBoxes() + sheetFootBoxes());
-  static const TextBlock addressees("times new roman", 0, [] {
+  return block;
+}
+
+const TextBlock& addressees() {
+  static const TextBlock block("times new roman", 0, [] {
     QList<TextRow> rows = sheetAddresseeRows();
     // The second names under the first, when the addressee has one.
     rows.insert(1, TextRow(RowY::at(122), {
@@ -39,7 +36,11 @@ const DocumentLayout& invoiceSheetLayout() {
     }, "party.descli2"));
     return rows;
   }());
-  static const TextBlock dataRows("times new roman", 0, QList<TextRow>{
+  return block;
+}
+
+const TextBlock& dataRows() {
+  static const TextBlock block("times new roman", 0, QList<TextRow>{
       TextRow(RowY::at(177), {
           {Place::at(5), 10, Style::Plain, "{doc.cliente:n}"},
           {Place::at(85), 10, Style::Plain, "{party.piva}  {party.codfis}", End::LineEnd},
@@ -50,11 +51,28 @@ const DocumentLayout& invoiceSheetLayout() {
           {Place::at(485), 10, Style::Plain, "{page.npag:n}", End::LineEnd},
       }),
   } + sheetPaymentRows());
+  return block;
+}
+
+}  // namespace invoice_sheet_blocks
+
+// The invoice (or credit note) on an A4 sheet, as printed and as written to
+// its PDF file: the title of the document type with its legal reference
+// and the till receipt it was made from; the frame of destination,
+// addressee, codes, payment and bank, the item table, the VAT table and
+// totals, the transport, carrier, notes and signature boxes; the company's
+// letterhead; rows of code, description, lot (and the delivery site of a
+// note's reference line), unit, quantity, price, discount, amount and VAT
+// code, 23 to a page; the Art. 62 notice; the transport data (when the
+// type carries them), every VAT slot, the totals, the notes and the carrier.
+const DocumentLayout& invoiceSheetLayout() {
+  namespace blocks = invoice_sheet_blocks;
   static const VatTable vatTable = sheetVatTable(520, 562);
   static const TextBlock totals("times new roman", 0, sheetInvoiceTotalRows() + sheetCarrierRows("carrier"));
   static const DocumentLayout layout{
       QStringLiteral("Fattura"),
-      {&documentTypeTitles(), &sheetTillReceipt(), &frame, &sheetLetterhead(), &addressees, &dataRows},
+      {&documentTypeTitles(), &sheetTillReceipt(), &blocks::frame(), &sheetLetterhead(), &blocks::addressees(),
+       &blocks::dataRows()},
       std::nullopt,
       LineRows{"times new roman", RowY::below(4), 23, {
           // Each text inside its column of the item table; a description

@@ -7,23 +7,20 @@
 
 namespace orva::print {
 
-// The invoice (or credit note) of layout "3" on an A4 sheet, without a
-// letterhead: the title of the document type with its legal reference and
-// the till receipt it was made from; the frame of destination, addressee,
-// codes, payment and bank, the item table down to Y 480, the VAT table and
-// totals, the transport, carrier, notes and signature boxes; the bank's
-// codes 10, 60, 110 and 150 units after its name; the invoice's rows, 23 to
-// a page and never under the item table; every VAT slot with an amount, the
-// totals with the stamp duty, the transport data when the type carries
-// them, the notes, and the carrier of a customer's invoice that has one.
-const DocumentLayout& layout3SheetLayout() {
-  static const TextBlock title("times new roman", 0, {
+namespace layout3_sheet_blocks {
+
+const TextBlock& title() {
+  static const TextBlock block("times new roman", 0, {
       TextRow(RowY::at(25), {{Place::at(200), 15, Style::Plain, "{type.testos:25}"}}),
       TextRow(RowY::at(40), {{Place::at(200), 8, Style::Plain, "(D.P.R. 472 del 14/08/1996 - D.P.R. del 21/12/1996)"}}),
       TextRow(RowY::at(60), {{Place::at(200), 10, Style::Bold, "Scontrino Nr.   {doc.scontrino}  Del  {doc.datasco}"}},
               "doc.scontrino#"),
   });
-  static const PageFrame frame("TERMINAL", 4, QList<FramedBox>{
+  return block;
+}
+
+const PageFrame& frame() {
+  static const PageFrame block("TERMINAL", 4, QList<FramedBox>{
       {2, 130, 250, 200, 3, 132, "LUOGO DI DESTINAZIONE", 5},
       {250, 130, 510, 200, 251, 132, "CESSIONARIO:DOMICILIO O RESIDENZA", 5},
       {2, 200, 50, 220, 3, 202, "COD.CLIENTE", 5},
@@ -56,7 +53,11 @@ const DocumentLayout& layout3SheetLayout() {
       {200, 582, 400, 622, 201, 584, "ANNOTAZIONI-VARIAZIONI", 5},
       {400, 582, 510, 622, 401, 584, "FIRMA DEL CESSIONARIO", 5},
   });
-  static const TextBlock heading("times new roman", 0, {
+  return block;
+}
+
+const TextBlock& heading() {
+  static const TextBlock block("times new roman", 0, {
       TextRow(RowY::at(142), {
           {Place::at(15), 10, Style::Bold, "{site.desede}", End::KeepLine, "site"},
           {Place::at(15), 10, Style::Bold, "I D E M", End::KeepLine, "!site"},
@@ -86,21 +87,16 @@ const DocumentLayout& layout3SheetLayout() {
       bankCodesRow(227, "company.banca"),
       TextRow(RowY::at(242), {{Place::at(0), 10, Style::Plain, "", End::LineEnd}}),
   });
-  static const TextBlock transport("times new roman", 0, {
-      TextRow(RowY::at(548), {
-          {Place::at(10), 10, Style::Plain, "{doc.aspetto}"},
-          {Place::at(150), 10, Style::Plain, "{doc.colli}"},
-          {Place::at(260), 10, Style::Plain, "{doc.peso}"},
-          {Place::at(320), 10, Style::Plain, "{doc.porto}", End::LineEnd},
-      }, "type.stafi=SI"),
-      TextRow(RowY::at(568), {
-          {Place::at(30), 10, Style::Plain, "{doc.acura}"},
-          {Place::at(200), 10, Style::Plain, "{doc.dataus}"},
-          {Place::at(350), 10, Style::Plain, "{doc.oraus}", End::LineEnd},
-      }, "type.stafi=SI"),
-  });
-  static const VatTable vatTable = sheetVatTable(490, 530);
-  static const TextBlock totals("times new roman", 0, {
+  return block;
+}
+
+const TextBlock& transport() {
+  static const TextBlock block("times new roman", 0, sheetTransportRows(548));
+  return block;
+}
+
+const TextBlock& totals() {
+  static const TextBlock block("times new roman", 0, {
       TextRow(RowY::at(486), {{Place::at(410), 10, Style::Plain, "{vat.totimp:a}", End::LineEnd}}),
       TextRow(RowY::at(506), {
           {Place::at(380), 10, Style::Plain, "{vat.totiva:a}"},
@@ -113,13 +109,30 @@ const DocumentLayout& layout3SheetLayout() {
       TextRow(RowY::at(616), {{Place::at(10), 10, Style::Plain, "{carrier.cap} {carrier.citta} {carrier.provincia}"}},
               "carrier !type.archi=F"),
   });
+  return block;
+}
+
+}  // namespace layout3_sheet_blocks
+
+// The invoice (or credit note) of layout "3" on an A4 sheet, without a
+// letterhead: the title of the document type with its legal reference and
+// the till receipt it was made from; the frame of destination, addressee,
+// codes, payment and bank, the item table down to Y 480, the VAT table and
+// totals, the transport, carrier, notes and signature boxes; the bank's
+// codes 10, 60, 110 and 150 units after its name; the invoice's rows, 23 to
+// a page and never under the item table; every VAT slot with an amount, the
+// totals with the stamp duty, the transport data when the type carries
+// them, the notes, and the carrier of a customer's invoice that has one.
+const DocumentLayout& layout3SheetLayout() {
+  namespace blocks = layout3_sheet_blocks;
+  static const VatTable vatTable = sheetVatTable(490, 530);
   static const DocumentLayout layout{
       QStringLiteral("Fattura"),
-      {&title, &frame, &heading},
+      {&blocks::title(), &blocks::frame(), &blocks::heading()},
       std::nullopt,
       sheetInvoiceRows(480),
       std::nullopt,
-      {&transport, &totals, &vatTable},
+      {&blocks::transport(), &blocks::totals(), &vatTable},
   };
   return layout;
 }

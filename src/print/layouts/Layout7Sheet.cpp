@@ -16,31 +16,18 @@ namespace layout7 {
 // at 291 (from the column's 295), and so on two units a character.
 constexpr FieldShifts kFieldShifts{0, 2, 0, -2, -4, -6, -8, -10, -12, -14, -16};
 
-}  // namespace layout7
-
-// The invoice (or credit note) of layout "7" on an A4 sheet: the letterhead
-// picture with the company's IBAN under it; the title, "UNIPERSONALE" and
-// the frame in navy (destination and addressee, document data, payment,
-// contract, delivery and carriage terms, the item table, the VAT table and
-// totals, the Art. 62 and privacy notices); the invoice's rows in figures
-// lined up in eleven-character fields, a reference line in bold with the
-// code and name of the delivery site of the note it names, 23 rows to a
-// page and never under the item table; the VAT slots 1 to 3 each on its
-// own row from Y 570 (an empty slot leaves its row blank), every further
-// row with an amount after them, and the totals. A supplier's document has
-// no contract number.
-const DocumentLayout& layout7SheetLayout() {
-  static const PictureBlock picture("company.logo", QRectF(10, 2, 210, 150));
-  static const TextBlock iban("times new roman", 0, {
-      TextRow(RowY::at(130), {{Place::at(20), 10, Style::Plain, "IBAN: {company.iban}"}}, "company.iban"),
-  });
-  static const TextBlock title("times new roman", 0, {
+const TextBlock& title() {
+  static const TextBlock block("times new roman", 0, {
       TextRow(RowY::at(85), {PlacedText(Place::at(300), 15, Style::Plain, "{type.testos:25}").inked(kNavy)}),
       TextRow(RowY::at(100), {PlacedText(Place::at(300), 8, Style::Plain,
                                          "(D.P.R. 472 del 14/08/1996 - D.P.R. del 21/12/1996)").inked(kNavy)}),
       TextRow(RowY::at(110), {PlacedText(Place::at(300), 10, Style::Plain, "UNIPERSONALE").inked(kNavy)}),
   });
-  static const PageFrame frame("TERMINAL", 4, pictureSheetHeadBoxes() + QList<FramedBox>{
+  return block;
+}
+
+const PageFrame& frame() {
+  static const PageFrame block("TERMINAL", 4, pictureSheetHeadBoxes() + QList<FramedBox>{
       {170, 230, 300, 250, 171, 232, "NUMERO CONTRATTO", 5},
       {300, 230, 450, 250, 301, 232, "MODALITA CONSEGNA", 5},
       {450, 230, 510, 250, 451, 232, "PORTO FRANCO", 5},
@@ -57,7 +44,11 @@ const DocumentLayout& layout7SheetLayout() {
        "con modificazioni,dalla legge 24 marzo 2012  n. 27", 8},
       box(2, 622, 510, 647),
   }, kNavy);
-  static const TextBlock heading("times new roman", 0, pictureSheetAddressRows() + QList<TextRow>{
+  return block;
+}
+
+const TextBlock& heading() {
+  static const TextBlock block("times new roman", 0, pictureSheetAddressRows() + QList<TextRow>{
       TextRow(RowY::at(237), {
           {Place::at(171), 10, Style::Plain, "{party.contratto}", End::KeepLine, "party.contratto"},
           {Place::at(5), 10, Style::Plain, "{terms.pagamento}"},
@@ -65,10 +56,32 @@ const DocumentLayout& layout7SheetLayout() {
       }),
       TextRow(RowY::at(247), {{Place::at(0), 10, Style::Plain, "", End::LineEnd}}),
   });
+  return block;
+}
+
+}  // namespace layout7
+
+// The invoice (or credit note) of layout "7" on an A4 sheet: the letterhead
+// picture with the company's IBAN under it; the title, "UNIPERSONALE" and
+// the frame in navy (destination and addressee, document data, payment,
+// contract, delivery and carriage terms, the item table, the VAT table and
+// totals, the Art. 62 and privacy notices); the invoice's rows in figures
+// lined up in eleven-character fields, a reference line in bold with the
+// code and name of the delivery site of the note it names, 23 rows to a
+// page and never under the item table; the VAT slots 1 to 3 each on its
+// own row from Y 570 (an empty slot leaves its row blank), every further
+// row with an amount after them, and the totals. A supplier's document has
+// no contract number.
+const DocumentLayout& layout7SheetLayout() {
+  namespace blocks = layout7;
+  static const PictureBlock picture("company.logo", QRectF(10, 2, 210, 150));
+  static const TextBlock iban("times new roman", 0, {
+      TextRow(RowY::at(130), {{Place::at(20), 10, Style::Plain, "IBAN: {company.iban}"}}, "company.iban"),
+  });
   static const VatTable vatTable = sheetVatTable(570, 600).keepingSlotRows(3);
   static const DocumentLayout layout{
       QStringLiteral("Fattura"),
-      {&picture, &iban, &title, &frame, &privacyNotice(), &heading},
+      {&picture, &iban, &blocks::title(), &blocks::frame(), &privacyNotice(), &blocks::heading()},
       std::nullopt,
       LineRows{"times new roman", RowY::below(4), 23, {
           Column(Place::at(4), Content::of("{line.articoli}"), 10, Bold::Reference).within(70),

@@ -5,13 +5,10 @@
 
 namespace orva::print {
 
-// The delivery note of the second print form on continuous stationery:
-// the destination and addressee side by side, title, number, payment,
-// date, bank and page; rows of code, description, unit, quantity, the
-// free-goods mark and (valued) price, amount and VAT code, 23 to a page; the
-// transport data and the note; (valued) every VAT slot and the totals.
-const DocumentLayout& loadingNoteContinuousLayout() {
-  static const TextBlock header("times new roman", 0, continuousAddresseeRows() + QList<TextRow>{
+namespace loading_note_continuous_blocks {
+
+const TextBlock& header() {
+  static const TextBlock block("times new roman", 0, continuousAddresseeRows() + QList<TextRow>{
       TextRow(RowY::below(20), {{Place::at(150), 10, Style::Plain, "{type.testos:25}", End::LineEnd}}),
       TextRow(RowY::below(2), {{Place::at(440), 10, Style::Plain, "{doc.numero:n}", End::LineEnd}}),
       TextRow(RowY::below(10), {
@@ -20,7 +17,11 @@ const DocumentLayout& loadingNoteContinuousLayout() {
       }),
       continuousBankRow(80, 450),
   });
-  static const TextBlock foot("times new roman", 0, {
+  return block;
+}
+
+const TextBlock& foot() {
+  static const TextBlock block("times new roman", 0, {
       // The note stands 30 units below the form's carriage box, a line
       // lower when that box is empty.
       TextRow(RowY::at(497), {{Place::at(433), 10, Style::Plain, " ", End::LineEnd}}, "!doc.porto"),
@@ -37,11 +38,23 @@ const DocumentLayout& loadingNoteContinuousLayout() {
           {Place::at(450), 10, Style::Plain, "{doc.oraus}", End::LineEnd},
       }),
   });
+  return block;
+}
+
+}  // namespace loading_note_continuous_blocks
+
+// The delivery note of the second print form on continuous stationery:
+// the destination and addressee side by side, title, number, payment,
+// date, bank and page; rows of code, description, unit, quantity, the
+// free-goods mark and (valued) price, amount and VAT code, 23 to a page; the
+// transport data and the note; (valued) every VAT slot and the totals.
+const DocumentLayout& loadingNoteContinuousLayout() {
+  namespace blocks = loading_note_continuous_blocks;
   static const VatTable vatTable = continuousVatTable(0);
   static const TextBlock totals = continuousTotals(555);
   static const DocumentLayout layout{
       QStringLiteral("DDT"),
-      {&header},
+      {&blocks::header()},
       255,
       LineRows{"times new roman", RowY::step(10), 23, {
           // Each text inside its column of the form, up to the next
@@ -67,7 +80,7 @@ const DocumentLayout& loadingNoteContinuousLayout() {
           Column(Place::at(480), Content::of("{line.iva}"), 10, Bold::Off, "opt.valued").within(520),
       }},
       std::nullopt,
-      {&foot, &vatTable, &totals},
+      {&blocks::foot(), &vatTable, &totals},
   };
   return layout;
 }

@@ -6,15 +6,10 @@
 
 namespace orva::print {
 
-// The delivery note on continuous stationery: values only, at the places
-// the pre-printed form leaves them. The destination and the addressee side
-// by side, the title, number, agent, payment, date, bank and page; rows of
-// code, description, packages, lot, unit, quantity and (valued) price,
-// discount, amount and VAT code, 22 to a page; the Art. 62 notice; the
-// transport data, the carrier, the note and (valued) every VAT slot and the
-// totals.
-const DocumentLayout& noteContinuousLayout() {
-  static const TextBlock header("times new roman", 0, continuousAddresseeRows() + QList<TextRow>{
+namespace note_continuous_blocks {
+
+const TextBlock& header() {
+  static const TextBlock block("times new roman", 0, continuousAddresseeRows() + QList<TextRow>{
       // The site's second name under its province, clear of it.
       TextRow(RowY::next(14), {{Place::at(15), 10, Style::Plain, "{site.desede2}", End::KeepLine, "site.desede2"}}),
       TextRow(RowY::next(22), {{Place::at(150), 10, Style::Plain, "{type.testos:25}", End::LineEnd}}),
@@ -26,7 +21,11 @@ const DocumentLayout& noteContinuousLayout() {
       }),
       continuousBankRow(80, 450),
   });
-  static const TextBlock closing("times new roman", 0, {
+  return block;
+}
+
+const TextBlock& closing() {
+  static const TextBlock block("times new roman", 0, {
       TextRow(RowY::at(518), {{Place::at(80), 10, Style::Plain, "{doc.acura}"}}),
       TextRow(RowY::at(555), {{Place::at(10), 10, Style::Plain, "{carrier.dsctraspo}"}}, "carrier"),
       TextRow(RowY::at(565), {{Place::at(10), 10, Style::Plain, "{carrier.indirizzo}"}}, "carrier"),
@@ -43,11 +42,25 @@ const DocumentLayout& noteContinuousLayout() {
       TextRow(RowY::at(477), {{Place::at(118), 10, Style::Plain, " ", End::LineEnd}}, "!doc.porto"),
       TextRow(RowY::below(0), {{Place::at(118), 10, Style::Plain, "{doc.note}"}}, "!doc.porto"),
   });
+  return block;
+}
+
+}  // namespace note_continuous_blocks
+
+// The delivery note on continuous stationery: values only, at the places
+// the pre-printed form leaves them. The destination and the addressee side
+// by side, the title, number, agent, payment, date, bank and page; rows of
+// code, description, packages, lot, unit, quantity and (valued) price,
+// discount, amount and VAT code, 22 to a page; the Art. 62 notice; the
+// transport data, the carrier, the note and (valued) every VAT slot and the
+// totals.
+const DocumentLayout& noteContinuousLayout() {
+  namespace blocks = note_continuous_blocks;
   static const VatTable vatTable = continuousVatTable(0);
   static const TextBlock totals = continuousTotals(545);
   static const DocumentLayout layout{
       QStringLiteral("DDT"),
-      {&header},
+      {&blocks::header()},
       260,
       LineRows{"times new roman", RowY::step(10), 22, {
           // Each text inside its column of the form, up to the next
@@ -75,7 +88,7 @@ const DocumentLayout& noteContinuousLayout() {
           Column(Place::at(486), Content::of("{line.iva}"), 10, Bold::Off, "opt.valued").within(520),
       }},
       LegalNotice{art62Lines(), 75, 8, 22, 265},
-      {&closing, &vatTable, &totals},
+      {&blocks::closing(), &vatTable, &totals},
   };
   return layout;
 }

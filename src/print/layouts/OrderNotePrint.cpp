@@ -5,17 +5,10 @@
 
 namespace orva::print {
 
-// Values only, in "times new roman" of 10 points. The letterhead from
-// (15, 27), rows 2 apart; 30 lower the delivery site at 15 (nothing without
-// one) beside the customer at 265, with their street, town and province;
-// 20 lower the date at 335 and the number at 385; 20 lower the customer's
-// code at 15 and VAT number at 265; 20 lower the code again, the rows 5
-// under its line. The totals line 2 under the last row, in bold:
-// " Totali " at 12, "Quantità =" at 72 with the quantities at 120,
-// "Importo =" at 142, " Sconto  =" at 242 and "Netto =" at 342, each with
-// its amount 48 units right of it (the order's own totals).
-const DocumentLayout& orderNoteLayout() {
-  static const TextBlock header("times new roman", 0, {
+namespace order_note_print_blocks {
+
+const TextBlock& header() {
+  static const TextBlock block("times new roman", 0, {
       TextRow(RowY::at(27), {{Place::at(15), 10, Style::Plain, "{company.dscutente}", End::LineEnd}}),
       TextRow(RowY::below(2), {{Place::at(15), 10, Style::Plain, "{company.indirizzo}", End::LineEnd}}),
       TextRow(RowY::below(2), {{Place::at(15), 10, Style::Plain, "{company.cap}     {company.località}", End::LineEnd}}),
@@ -48,7 +41,11 @@ const DocumentLayout& orderNoteLayout() {
       // The code's line ends: a row 5 under its top would print over it.
       TextRow(RowY::below(20), {{Place::at(15), 10, Style::Plain, "{doc.cliente}", End::LineEnd}}),
   });
-  static const LineRows rows{
+  return block;
+}
+
+const LineRows& rows() {
+  static const LineRows block{
       "times new roman", RowY::below(5), 50, {
           Column(Place::at(17), Content::of("{line.articoli}"), 10, Bold::Off).within(95),
           Column(Place::at(97), Content::of("{line.descrizione}"), 10, Bold::Off).wrapping(225),
@@ -65,7 +62,11 @@ const DocumentLayout& orderNoteLayout() {
       // Fifty rows of this type do not fit one sheet: the page also breaks
       // before a row would run off its foot.
       665};
-  static const TextBlock totals("times new roman", 0, {
+  return block;
+}
+
+const TextBlock& totals() {
+  static const TextBlock block("times new roman", 0, {
       TextRow(RowY::below(2), {
           {Place::at(12), 10, Style::Bold, " Totali "},
           {Place::at(72), 10, Style::Bold, "Quantità ="},
@@ -78,8 +79,24 @@ const DocumentLayout& orderNoteLayout() {
           {Place::at(390), 10, Style::Bold, "{doc.totnetto:a}", End::LineEnd},
       }),
   });
+  return block;
+}
+
+}  // namespace order_note_print_blocks
+
+// Values only, in "times new roman" of 10 points. The letterhead from
+// (15, 27), rows 2 apart; 30 lower the delivery site at 15 (nothing without
+// one) beside the customer at 265, with their street, town and province;
+// 20 lower the date at 335 and the number at 385; 20 lower the customer's
+// code at 15 and VAT number at 265; 20 lower the code again, the rows 5
+// under its line. The totals line 2 under the last row, in bold:
+// " Totali " at 12, "Quantità =" at 72 with the quantities at 120,
+// "Importo =" at 142, " Sconto  =" at 242 and "Netto =" at 342, each with
+// its amount 48 units right of it (the order's own totals).
+const DocumentLayout& orderNoteLayout() {
+  namespace blocks = order_note_print_blocks;
   static const DocumentLayout layout{
-      QStringLiteral("Bolla"), {&header}, std::nullopt, rows, std::nullopt, {&totals},
+      QStringLiteral("Bolla"), {&blocks::header()}, std::nullopt, blocks::rows(), std::nullopt, {&blocks::totals()},
   };
   return layout;
 }

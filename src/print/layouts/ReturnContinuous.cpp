@@ -16,19 +16,8 @@ constexpr double kFirstSlotY = 497;
 constexpr double kLaterSlotsTop = 509;
 constexpr double kLaterSlotsBottom = 529;
 
-}  // namespace return_continuous
-
-// The return on continuous stationery. Each page: the type's title with the
-// legal reference, the destination (the site, or "I D E M") beside the
-// addressee (bold name), the party's code, VAT number, the reason, date,
-// number and page, then the payment terms with the company's bank. Rows of
-// 8 points from Y 260, 10 apart, 19 to a page: code and description (bold
-// on a reference line), unit, quantity lined up by blanks (also 0), price,
-// discount or the free-goods and goods-discount marks, the amount lined up
-// or "Sconto Merce", the VAT code. The totals once, on the last page.
-const DocumentLayout& returnContinuousLayout() {
-  using namespace return_continuous;
-  static const TextBlock header("times new roman", 0, {
+const TextBlock& header() {
+  static const TextBlock block("times new roman", 0, {
       TextRow(RowY::below(85), {
           {Place::at(15), 10, Style::Plain, "{site.desede}", End::KeepLine, "site"},
           {Place::at(15), 10, Style::Plain, "I D E M", End::KeepLine, "!site"},
@@ -65,10 +54,14 @@ const DocumentLayout& returnContinuousLayout() {
           PlacedText(Place::at(465), 10, Style::Plain, "C/C: {company.ccbanca}").fitting(520),
       }),
   });
-  // The taxable total alone and the stamp duty; the first slot beside the
-  // carriage terms; the totals row; the transport data and the note when
-  // the type carries them.
-  static const TextBlock closing("times new roman", 0, {
+  return block;
+}
+
+// The taxable total alone and the stamp duty; the first slot beside the
+// carriage terms; the totals row; the transport data and the note when
+// the type carries them.
+const TextBlock& closing() {
+  static const TextBlock block("times new roman", 0, {
       TextRow(RowY::at(475), {
           {Place::at(70), 10, Style::Plain, "{vat.totimp:a}", End::LineEnd},
           {Place::at(455), 10, Style::Plain, "{vat.bolli:a}", End::LineEnd},
@@ -95,16 +88,36 @@ const DocumentLayout& returnContinuousLayout() {
       }, "type.stafi=SI"),
       TextRow(RowY::next(30), {{Place::at(118), 10, Style::Plain, "{doc.note}", End::LineEnd}}, "type.stafi=SI"),
   });
-  // The slots after the first, each holding an amount, at their places
-  // under it; more than three close up in a smaller type above the totals.
-  static const VatTable laterSlots(kLaterSlotsTop, 10, kLaterSlotsBottom, 10, {
+  return block;
+}
+
+// The slots after the first, each holding an amount, at their places
+// under it; more than three close up in a smaller type above the totals.
+const VatTable& laterSlots() {
+  static const VatTable block(kLaterSlotsTop, 10, kLaterSlotsBottom, 10, {
       {VatColumn::Field::Taxable, 70, 114},
       {VatColumn::Field::Code, 116, 174},
       {VatColumn::Field::Tax, 176, 278},
   });
+  return block;
+}
+
+}  // namespace return_continuous
+
+// The return on continuous stationery. Each page: the type's title with the
+// legal reference, the destination (the site, or "I D E M") beside the
+// addressee (bold name), the party's code, VAT number, the reason, date,
+// number and page, then the payment terms with the company's bank. Rows of
+// 8 points from Y 260, 10 apart, 19 to a page: code and description (bold
+// on a reference line), unit, quantity lined up by blanks (also 0), price,
+// discount or the free-goods and goods-discount marks, the amount lined up
+// or "Sconto Merce", the VAT code. The totals once, on the last page.
+const DocumentLayout& returnContinuousLayout() {
+  namespace blocks = return_continuous;
+  using namespace return_continuous;
   static const DocumentLayout layout{
       QStringLiteral("Documento"),
-      {&documentTypeTitles(), &header},
+      {&documentTypeTitles(), &blocks::header()},
       250,
       LineRows{"times new roman", RowY::step(10), 19, {
           Column(Place::at(17), Content::of("{line.articoli}"), 8, Bold::Reference).within(87),
@@ -124,7 +137,7 @@ const DocumentLayout& returnContinuousLayout() {
           Column(Place::at(510), Content::of("{line.iva}"), 8, Bold::Off, nullptr, End::LineEnd),
       }},
       std::nullopt,
-      {&closing, &laterSlots},
+      {&blocks::closing(), &blocks::laterSlots()},
   };
   return layout;
 }

@@ -14,21 +14,8 @@ namespace return_sheet {
 // Unit prices of the returns print to five decimals.
 constexpr const char* kReturnPricePattern = "###,##0.00000";
 
-}  // namespace return_sheet
-
-// The return on an A4 sheet. Each page: the type's title with the legal
-// reference of the transport document, the captioned frame (head, item
-// table down to 510, VAT and totals boxes, transport and signatures), the
-// letterhead, destination ("I D E M" without a site) and addressee, the
-// document data, payment terms and the company's bank. Rows of 8 points,
-// 4 under the line before, 23 to a page, bold throughout on a reference
-// line: code, description and unit always; on a line with a quantity the
-// quantity lined up by blanks, the price, the discount or the free-goods
-// and goods-discount marks, the amount lined up (or "Sconto Merce") and the
-// VAT code (two blanks for no amount).
-const DocumentLayout& returnSheetLayout() {
-  using return_sheet::kReturnPricePattern;
-  static const PageFrame frame(
+const PageFrame& frame() {
+  static const PageFrame block(
       "TERMINAL", 4,
       sheetHeadBoxes(200, "PARTITA IVA O CODICE FISCALE CLIENTE") + itemTableBoxes(invoiceItemColumns(), 8, 510) +
           vatColumnBoxes(512, 572) +
@@ -36,10 +23,13 @@ const DocumentLayout& returnSheetLayout() {
                            {330, 532, 510, 552, 331, 534, "TOTALE IVA", 5},
                            {330, 552, 510, 572, 331, 554, "NETTO A PAGARE", 5}} +
           sheetFootBoxes());
-  static const TextBlock letterhead = noteSheetLetterhead(20);
-  // The transport data only when the type carries them; the totals and
-  // the note always.
-  static const TextBlock closing("times new roman", 0, {
+  return block;
+}
+
+// The transport data only when the type carries them; the totals and
+// the note always.
+const TextBlock& closing() {
+  static const TextBlock block("times new roman", 0, {
       TextRow(RowY::at(578), {
           {Place::at(10), 10, Style::Plain, "{doc.aspetto}"},
           {Place::at(150), 10, Style::Plain, "{doc.colli}"},
@@ -56,11 +46,30 @@ const DocumentLayout& returnSheetLayout() {
       TextRow(RowY::at(556), {{Place::at(410), 10, Style::Bold, "{vat.totale:a}"}}),
       TextRow(RowY::at(618), {{Place::at(205), 10, Style::Plain, "{doc.note}"}}, "doc.note"),
   });
+  return block;
+}
+
+}  // namespace return_sheet
+
+// The return on an A4 sheet. Each page: the type's title with the legal
+// reference of the transport document, the captioned frame (head, item
+// table down to 510, VAT and totals boxes, transport and signatures), the
+// letterhead, destination ("I D E M" without a site) and addressee, the
+// document data, payment terms and the company's bank. Rows of 8 points,
+// 4 under the line before, 23 to a page, bold throughout on a reference
+// line: code, description and unit always; on a line with a quantity the
+// quantity lined up by blanks, the price, the discount or the free-goods
+// and goods-discount marks, the amount lined up (or "Sconto Merce") and the
+// VAT code (two blanks for no amount).
+const DocumentLayout& returnSheetLayout() {
+  namespace blocks = return_sheet;
+  using return_sheet::kReturnPricePattern;
+  static const TextBlock letterhead = noteSheetLetterhead(20);
   // Every slot holding an amount, from the row 520 down inside the VAT box.
   static const VatTable vatTable = sheetVatTable(520, 562);
   static const DocumentLayout layout{
       QStringLiteral("Documento"),
-      {&documentTypeTitles(), &frame, &letterhead, &noteSheetAddressees(), &noteSheetDataRows()},
+      {&documentTypeTitles(), &blocks::frame(), &letterhead, &noteSheetAddressees(), &noteSheetDataRows()},
       std::nullopt,
       LineRows{"times new roman", RowY::below(4), 23, {
           Column(Place::at(4), Content::of("{line.articoli}"), 8, Bold::Reference).within(70),
@@ -86,7 +95,7 @@ const DocumentLayout& returnSheetLayout() {
           Column(Place::at(492), Content::of("  "), 8, Bold::Reference, "line.quantita# !line.totrig#", End::LineEnd),
       }, std::nullopt, 510},
       std::nullopt,
-      {&closing, &vatTable},
+      {&blocks::closing(), &vatTable},
   };
   return layout;
 }

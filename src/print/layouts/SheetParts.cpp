@@ -199,6 +199,22 @@ const TextBlock& sheetInvoiceTransport() {
   return block;
 }
 
+QList<TextRow> sheetTransportRows(double top) {
+  return {
+      TextRow(RowY::at(top), {
+          {Place::at(10), 10, Style::Plain, "{doc.aspetto}"},
+          {Place::at(150), 10, Style::Plain, "{doc.colli}"},
+          {Place::at(260), 10, Style::Plain, "{doc.peso}"},
+          {Place::at(320), 10, Style::Plain, "{doc.porto}", End::LineEnd},
+      }, "type.stafi=SI"),
+      TextRow(RowY::at(top + 20), {
+          {Place::at(30), 10, Style::Plain, "{doc.acura}"},
+          {Place::at(200), 10, Style::Plain, "{doc.dataus}"},
+          {Place::at(350), 10, Style::Plain, "{doc.oraus}", End::LineEnd},
+      }, "type.stafi=SI"),
+  };
+}
+
 QList<TextRow> sheetInvoiceTotalRows() {
   return {
       TextRow(RowY::at(516), {{Place::at(410), 10, Style::Plain, "{vat.totimp:a}", End::LineEnd}}),

@@ -80,6 +80,10 @@ QList<TextRow> sheetAddresseeRows();
 QList<TextRow> sheetPaymentRows();
 // Its foot: the transport data when the document type carries them;
 const TextBlock& sheetInvoiceTransport();
+// the transport data of the sheets without a letterhead: look, parcels,
+// weight and carriage at Y `top`, who carries, the date and the hour 20
+// under it, when the document type carries them;
+QList<TextRow> sheetTransportRows(double top);
 // the taxable total, the VAT, the stamp duty, the total due (bold) and the
 // notes;
 QList<TextRow> sheetInvoiceTotalRows();

@@ -6,14 +6,10 @@
 
 namespace orva::print {
 
-// The delivery note on an A4 sheet with prices: the title of the note's
-// document type, the frame with the eight columns of a valued row, the VAT
-// table and the totals boxes; rows of code, description, unit, quantity,
-// price, discount, amount (or the free-goods and goods-discount words) and
-// VAT code, 23 to a page, a reference line in bold; the Art. 62 notice; the
-// transport data, every VAT slot, the totals and the carrier at the foot.
-const DocumentLayout& valuedNoteSheetLayout() {
-  static const PageFrame frame("TERMINAL", 4, noteSheetHeadBoxes() +
+namespace valued_note_sheet_blocks {
+
+const PageFrame& frame() {
+  static const PageFrame block("TERMINAL", 4, noteSheetHeadBoxes() +
                                                    itemTableBoxes({{2, 70, 4, " COD.ARTICOLO"},
                                                                    {70, 270, 74, "DESCRIZIONE ARTICOLO"},
                                                                    {270, 290, 272, "U.M."},
@@ -24,8 +20,11 @@ const DocumentLayout& valuedNoteSheetLayout() {
                                                                    {490, 510, 492, "IVA"}},
                                                                   8, 510) +
                                                    sheetVatBoxes() + sheetFootBoxes());
-  static const TextBlock letterhead = noteSheetLetterhead(20);
-  static const TextBlock transport("times new roman", 0, {
+  return block;
+}
+
+const TextBlock& transport() {
+  static const TextBlock block("times new roman", 0, {
       TextRow(RowY::at(578), {
           {Place::at(10), 10, Style::Plain, "{doc.aspetto}", End::LineEnd},
           {Place::at(150), 10, Style::Plain, "{doc.colli}", End::LineEnd},
@@ -37,21 +36,43 @@ const DocumentLayout& valuedNoteSheetLayout() {
           {Place::at(200), 10, Style::Plain, "{doc.dataus}", End::LineEnd},
       }),
   });
-  static const VatTable vatTable(520, 10, 562, 10, {
+  return block;
+}
+
+const VatTable& vatTable() {
+  static const VatTable block(520, 10, 562, 10, {
       {VatColumn::Field::Code, 5, 30},
       {VatColumn::Field::Taxable, 141, 230},
       {VatColumn::Field::Tax, 241, 330},
   });
-  static const TextBlock totals("times new roman", 0, {
+  return block;
+}
+
+const TextBlock& totals() {
+  static const TextBlock block("times new roman", 0, {
       TextRow(RowY::at(516), {{Place::at(410), 10, Style::Plain, "{vat.totimp:a}", End::LineEnd}}),
       TextRow(RowY::at(536), {{Place::at(380), 10, Style::Plain, "{vat.totiva:a}"}}),
       TextRow(RowY::at(556), {{Place::at(410), 10, Style::Bold, "{vat.totale:a}", End::LineEnd}}),
   });
+  return block;
+}
+
+}  // namespace valued_note_sheet_blocks
+
+// The delivery note on an A4 sheet with prices: the title of the note's
+// document type, the frame with the eight columns of a valued row, the VAT
+// table and the totals boxes; rows of code, description, unit, quantity,
+// price, discount, amount (or the free-goods and goods-discount words) and
+// VAT code, 23 to a page, a reference line in bold; the Art. 62 notice; the
+// transport data, every VAT slot, the totals and the carrier at the foot.
+const DocumentLayout& valuedNoteSheetLayout() {
+  namespace blocks = valued_note_sheet_blocks;
+  static const TextBlock letterhead = noteSheetLetterhead(20);
   static const TextBlock carrier = noteSheetCarrier(Style::Plain);
   static const DocumentLayout layout{
       QStringLiteral("DDT"),
-      {&documentTypeTitles(), &frame, &letterhead, &noteSheetEmail(), &noteSheetAddressees(), &noteSheetSiteSecondName(),
-       &noteSheetDataRows()},
+      {&documentTypeTitles(), &blocks::frame(), &letterhead, &noteSheetEmail(), &noteSheetAddressees(),
+       &noteSheetSiteSecondName(), &noteSheetDataRows()},
       std::nullopt,
       LineRows{"times new roman", RowY::below(4), 23, {
           // Each text inside its column of the item table; a description
@@ -77,7 +98,7 @@ const DocumentLayout& valuedNoteSheetLayout() {
           Column(Place::at(492), Content::of("  "), 8, Bold::Keep, "line.quantita# !line.totrig#", End::LineEnd),
       }},
       LegalNotice{art62Lines(), 75, 8, 23, 270},
-      {&transport, &vatTable, &totals, &carrier},
+      {&blocks::transport(), &blocks::vatTable(), &blocks::totals(), &carrier},
   };
   return layout;
 }

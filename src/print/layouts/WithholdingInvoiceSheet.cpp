@@ -9,24 +9,21 @@
 
 namespace orva::print {
 
-// The agent's invoice on an A4 sheet, from which the withholding tax and
-// the ENASARCO contribution are deducted: the letterhead picture, the title
-// and the frame in navy (destination and addressee, document data, payment
-// and bank, the description, amount and VAT columns, the VAT table, the
-// total, withholding, ENASARCO and net boxes, the privacy notice); rows of
-// description, amount and VAT code, 23 to a page and never under the
-// columns' frame; every VAT slot with an amount; the total, the
-// withholding base and tax, the contribution and the net to pay in bold.
-const DocumentLayout& withholdingInvoiceLayout() {
-  static const PictureBlock picture("company.logo", QRectF(10, 20, 230, 200));
-  static const TextBlock title("times new roman", 0, {
+namespace withholding_invoice_sheet_blocks {
+
+const TextBlock& title() {
+  static const TextBlock block("times new roman", 0, {
       TextRow(RowY::at(85), {PlacedText(Place::at(300), 15, Style::Plain, "{type.testos:25}", End::LineEnd)
                                  .inked(kNavy)}),
       TextRow(RowY::at(100), {PlacedText(Place::at(300), 8, Style::Plain,
                                          "(D.P.R. 472 del 14/08/1996 - D.P.R. del 21/12/1996)", End::LineEnd)
                                   .inked(kNavy)}),
   });
-  static const PageFrame frame("TERMINAL", 4, {
+  return block;
+}
+
+const PageFrame& frame() {
+  static const PageFrame block("TERMINAL", 4, {
       {2, 140, 250, 210, 3, 142, "LUOGO DI DESTINAZIONE", 5},
       {250, 140, 510, 210, 251, 142, "CESSIONARIO:DOMICILIO O RESIDENZA", 5},
       {2, 210, 50, 230, 3, 212, "COD.CLIENTE", 5},
@@ -54,9 +51,11 @@ const DocumentLayout& withholdingInvoiceLayout() {
       {330, 607, 510, 622, 331, 609, "NETTO A PAGARE", 5},
       box(2, 622, 510, 647),
   }, kNavy);
-  static const TextBlock heading("times new roman", 0, pictureSheetAddressRows() + pictureSheetPaymentRows());
-  static const VatTable vatTable = sheetVatTable(570, 610);
-  static const TextBlock totals("times new roman", 0, {
+  return block;
+}
+
+const TextBlock& totals() {
+  static const TextBlock block("times new roman", 0, {
       TextRow(RowY::at(564), {{Place::at(430), 10, Style::Plain, "{vat.totale:a}"}}),
       TextRow(RowY::at(579), {
           {Place::at(410), 10, Style::Plain, "{totals.ritbase:a}"},
@@ -65,9 +64,27 @@ const DocumentLayout& withholdingInvoiceLayout() {
       TextRow(RowY::at(594), {{Place::at(430), 10, Style::Plain, "{totals.enasarco:a}"}}),
       TextRow(RowY::at(609), {{Place::at(430), 10, Style::Bold, "{totals.netto:a}", End::LineEnd}}),
   });
+  return block;
+}
+
+}  // namespace withholding_invoice_sheet_blocks
+
+// The agent's invoice on an A4 sheet, from which the withholding tax and
+// the ENASARCO contribution are deducted: the letterhead picture, the title
+// and the frame in navy (destination and addressee, document data, payment
+// and bank, the description, amount and VAT columns, the VAT table, the
+// total, withholding, ENASARCO and net boxes, the privacy notice); rows of
+// description, amount and VAT code, 23 to a page and never under the
+// columns' frame; every VAT slot with an amount; the total, the
+// withholding base and tax, the contribution and the net to pay in bold.
+const DocumentLayout& withholdingInvoiceLayout() {
+  namespace blocks = withholding_invoice_sheet_blocks;
+  static const PictureBlock picture("company.logo", QRectF(10, 20, 230, 200));
+  static const TextBlock heading("times new roman", 0, pictureSheetAddressRows() + pictureSheetPaymentRows());
+  static const VatTable vatTable = sheetVatTable(570, 610);
   static const DocumentLayout layout{
       QStringLiteral("Fattura"),
-      {&picture, &title, &frame, &privacyNotice(), &heading},
+      {&picture, &blocks::title(), &blocks::frame(), &privacyNotice(), &heading},
       std::nullopt,
       LineRows{"times new roman", RowY::below(4), 23, {
           Column(Place::at(72), Content::of("{line.descrizione}"), 10, Bold::Reference).wrapping(420),
@@ -85,7 +102,7 @@ const DocumentLayout& withholdingInvoiceLayout() {
           Column(Place::at(72), Content::of(""), 10, Bold::Reference, "!line.quantita#", End::LineEnd),
       }, std::nullopt, 560},
       std::nullopt,
-      {&vatTable, &totals},
+      {&vatTable, &blocks::totals()},
   };
   return layout;
 }

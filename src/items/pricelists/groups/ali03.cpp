@@ -56,7 +56,26 @@ ali03::ali03(Context& ctx) : Form(ctx, QStringLiteral("ali03")), ctx_(ctx) {
   using namespace ali03_detail;
   setWindowTitle(QStringLiteral("Gruppi e Sottogruppi "));
   SSTab1 = make<QTabWidget>(QStringLiteral("SSTab1"));
+  buildGroupsTab();
+  buildSubgroupsTab();
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(SSTab1);
+  resize(560, 480);
+  // Enter goes from the code to the description; both take the highlight.
+  setEntryOrder({codcw, ricw});
+  connect(codcw, &QLineEdit::textChanged, this, [this] { groupCodeChanged(); });
+  connect(ricw, &QLineEdit::textChanged, this, [this] { groupDescriptionChanged(); });
+  connect(codc2w, &QLineEdit::textChanged, this, [this] { subgroupCodeChanged(); });
+  connect(ric2w, &QLineEdit::textChanged, this, [this] { subgroupDescriptionChanged(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { stampaGruppi(); });
+  connect(Command3, &QPushButton::clicked, this, [this] { stampaSottogruppi(); });
+  connect(Command5, &QPushButton::clicked, this, [this] { ricalcola(); });
+  for (QPushButton* b : {Command1, Command2}) connect(b, &QPushButton::clicked, this, [this] { close(); });
+}
 
+// The goods groups, searched by code or by description.
+void ali03::buildGroupsTab() {
+  using namespace ali03_detail;
   auto* groups = new QWidget(SSTab1);
   codcw = make<QLineEdit>(QStringLiteral("codcw"), groups);
   ricw = make<QLineEdit>(QStringLiteral("ricw"), groups);
@@ -76,7 +95,10 @@ ali03::ali03(Context& ctx) : Form(ctx, QStringLiteral("ali03")), ctx_(ctx) {
   groupButtons->addWidget(Command2);
   groupsLayout->addLayout(groupButtons);
   SSTab1->addTab(groups, QStringLiteral("Gruppi"));
+}
 
+void ali03::buildSubgroupsTab() {
+  using namespace ali03_detail;
   auto* subgroups = new QWidget(SSTab1);
   codc2w = make<QLineEdit>(QStringLiteral("codc2w"), subgroups);
   ric2w = make<QLineEdit>(QStringLiteral("ric2w"), subgroups);
@@ -96,22 +118,6 @@ ali03::ali03(Context& ctx) : Form(ctx, QStringLiteral("ali03")), ctx_(ctx) {
   subgroupButtons->addStretch(1);
   subgroupsLayout->addLayout(subgroupButtons);
   SSTab1->addTab(subgroups, QStringLiteral("Sottogruppi"));
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(SSTab1);
-  resize(560, 480);
-
-  // Enter goes from the code to the description; both take the highlight.
-  setEntryOrder({codcw, ricw});
-
-  connect(codcw, &QLineEdit::textChanged, this, [this] { groupCodeChanged(); });
-  connect(ricw, &QLineEdit::textChanged, this, [this] { groupDescriptionChanged(); });
-  connect(codc2w, &QLineEdit::textChanged, this, [this] { subgroupCodeChanged(); });
-  connect(ric2w, &QLineEdit::textChanged, this, [this] { subgroupDescriptionChanged(); });
-  connect(Command4, &QPushButton::clicked, this, [this] { stampaGruppi(); });
-  connect(Command3, &QPushButton::clicked, this, [this] { stampaSottogruppi(); });
-  connect(Command5, &QPushButton::clicked, this, [this] { ricalcola(); });
-  for (QPushButton* b : {Command1, Command2}) connect(b, &QPushButton::clicked, this, [this] { close(); });
 }
 
 InPlaceTableModel* ali03::bind(InPlaceGridView* grid, const QString& table) {

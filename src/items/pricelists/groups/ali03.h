@@ -67,6 +67,8 @@ class ali03 : public Form {
 
  private:
   InPlaceTableModel* bind(InPlaceGridView* grid, const QString& table);
+  void buildGroupsTab();
+  void buildSubgroupsTab();
   void search(QLineEdit* box, InPlaceGridView* grid, InPlaceTableModel* model, const QString& condition,
               const QVariant& from, const QString& order);
   void print(InPlaceGridView* grid, InPlaceTableModel* model, const QString& codeField,

@@ -81,8 +81,25 @@ void showCode(QComboBox* list, const QString& code) {
 }  // namespace art13_detail
 
 art13::art13(Context& ctx) : Form(ctx, QStringLiteral("art13")), ctx_(ctx) {
-  using namespace art13_detail;
   setWindowTitle(QStringLiteral("Gestione Listini"));
+  makeBoxes();
+  arrangeBoxes();
+  // The order Tab follows; the card opens in the markup.
+  const QList<QWidget*> tabs = {ricw,     prezzow,  datvalw,  scoprow,  preprow,  datpriw,  datprfw,
+                                desarw,   DBCombo1, imbarw,   DBCombo2, DBCombo3, DBCombo4, Command2,
+                                Command5, Command1, Cmdann,   codarw,   Command6, Annocw,   DBCombo5,
+                                cosfinw,  codlisw,  deslisw,  margw,    margpw};
+  for (int i = 1; i < tabs.size(); ++i) setTabOrder(tabs.at(i - 1), tabs.at(i));
+  // Until the first click the boxes are grey.
+  for (QWidget* w : paintedBoxes()) paintFieldBase(w, lightGrey());
+  desarw->installEventFilter(this);
+  ricw->installEventFilter(this);
+  connectKeys();
+  resize(640, 460);
+}
+
+void art13::makeBoxes() {
+  using namespace art13_detail;
   codarw = box(*this, "codarw");
   desarw = box(*this, "desarw", 35);
   QFont serif(QStringLiteral("Times New Roman"));
@@ -117,7 +134,11 @@ art13::art13(Context& ctx) : Form(ctx, QStringLiteral("art13")), ctx_(ctx) {
   Command6 = pictureButton(*this, "Command6", QStyle::SP_TrashIcon, QStringLiteral("Elimina Articolo"),
                     QStringLiteral("Elimina"));
   Cmdann = pictureButton(*this, "Cmdann", QStyle::SP_DialogCloseButton, {});
+}
 
+// The item and its codes on top, the list price and the promotion below.
+void art13::arrangeBoxes() {
+  using namespace art13_detail;
   auto* layout = new QVBoxLayout(this);
   auto* item = new QGridLayout;
   const auto labelled = [this, item](const QString& caption, QWidget* w, int row, int column, int span = 1) {
@@ -159,18 +180,10 @@ art13::art13(Context& ctx) : Form(ctx, QStringLiteral("art13")), ctx_(ctx) {
   buttons->addStretch(1);
   buttons->addWidget(Cmdann);
   layout->addLayout(buttons);
+}
 
-  // The order Tab follows; the card opens in the markup.
-  const QList<QWidget*> tabs = {ricw,     prezzow,  datvalw,  scoprow,  preprow,  datpriw,  datprfw,
-                                desarw,   DBCombo1, imbarw,   DBCombo2, DBCombo3, DBCombo4, Command2,
-                                Command5, Command1, Cmdann,   codarw,   Command6, Annocw,   DBCombo5,
-                                cosfinw,  codlisw,  deslisw,  margw,    margpw};
-  for (int i = 1; i < tabs.size(); ++i) setTabOrder(tabs.at(i - 1), tabs.at(i));
-  // Until the first click the boxes are grey.
-  for (QWidget* w : paintedBoxes()) paintFieldBase(w, lightGrey());
-  desarw->installEventFilter(this);
-  ricw->installEventFilter(this);
-
+void art13::connectKeys() {
+  using namespace art13_detail;
   connect(DBCombo1, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { unitChosen(row); });
   connect(DBCombo2, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { groupChosen(row); });
   connect(DBCombo3, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { supplierChosen(row); });
@@ -180,7 +193,6 @@ art13::art13(Context& ctx) : Form(ctx, QStringLiteral("art13")), ctx_(ctx) {
   connect(Command6, &QPushButton::clicked, this, [this] { elimina(); });
   connect(Command1, &QPushButton::clicked, this, [this] { barcode(); });
   connect(Cmdann, &QPushButton::clicked, this, [this] { close(); });
-  resize(640, 460);
 }
 
 void art13::onLoad() {

@@ -72,6 +72,9 @@ class art13 : public Form {
 
  private:
   bool load();
+  void makeBoxes();
+  void arrangeBoxes();
+  void connectKeys();
   // The boxes and combos that are grey until the first click, white after.
   QList<QWidget*> paintedBoxes() const;
 

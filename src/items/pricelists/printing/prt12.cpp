@@ -47,7 +47,6 @@ prt12::prt12(Context& ctx) : Form(ctx, QStringLiteral("prt12")), ctx_(ctx) {
   using namespace prt12_detail;
   setWindowTitle(QStringLiteral("Listini"));
   WorkingState& ws = ctx_.ws();
-
   Label1 = make<QLabel>(QStringLiteral("Label1"));
   Label1->setText(QStringLiteral("Conferma Stampa Listino"));
   Label1->setAlignment(Qt::AlignCenter);
@@ -57,7 +56,6 @@ prt12::prt12(Context& ctx) : Form(ctx, QStringLiteral("prt12")), ctx_(ctx) {
   Label2->setAlignment(Qt::AlignCenter);
   Label2->setStyleSheet(QStringLiteral("font-size: 13.5pt; font-weight: bold; color: rgb(0,0,255); "
                                        "background-color: rgb(192,255,192);"));
-
   Frame1 = frame(*this, "Frame1", QStringLiteral("Ordine di Stampa"));
   Option1 = option(*this, "Option1", QStringLiteral("Per codice"), Frame1);
   Option2 = option(*this, "Option2", QStringLiteral("Per descrizione"), Frame1);
@@ -80,7 +78,22 @@ prt12::prt12(Context& ctx) : Form(ctx, QStringLiteral("prt12")), ctx_(ctx) {
   Command6 = make<QPushButton>(QStringLiteral("Command6"));
   Command6->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
   Command6->setToolTip(QStringLiteral("Uscita"));
+  arrangeBoxes();
+  // The window's state at opening.
+  ws.tablis = "LISTI01";
+  Option1->setChecked(true);
+  sel1->setChecked(true);
+  cli->setChecked(true);
+  Label2->setText(QStringLiteral("Listino : ") + shownText(ws.lisatt) + QStringLiteral("  ") + shownText(ws.dlisatt));
+  fillPrinterList(DBCombo1, ctx_, ws.stpdef);
+  ws.nstpsel = ws.nstpdef;
+  nof->setChecked(true);
+  Frame4->setEnabled(false);
+  connectKeys();
+}
 
+void prt12::arrangeBoxes() {
+  using namespace prt12_detail;
   auto* options = new QHBoxLayout;
   options->addWidget(Frame1);
   options->addWidget(Frame2);
@@ -96,18 +109,10 @@ prt12::prt12(Context& ctx) : Form(ctx, QStringLiteral("prt12")), ctx_(ctx) {
   layout->addLayout(options);
   layout->addWidget(Frame5);
   layout->addLayout(buttons);
+}
 
-  // The window's state at opening.
-  ws.tablis = "LISTI01";
-  Option1->setChecked(true);
-  sel1->setChecked(true);
-  cli->setChecked(true);
-  Label2->setText(QStringLiteral("Listino : ") + shownText(ws.lisatt) + QStringLiteral("  ") + shownText(ws.dlisatt));
-  fillPrinterList(DBCombo1, ctx_, ws.stpdef);
-  ws.nstpsel = ws.nstpdef;
-  nof->setChecked(true);
-  Frame4->setEnabled(false);
-
+void prt12::connectKeys() {
+  using namespace prt12_detail;
   connect(Option1, &QRadioButton::clicked, this, [this] { clickedOrder_ = PriceListOrder::Code; });
   connect(Option2, &QRadioButton::clicked, this, [this] { clickedOrder_ = PriceListOrder::Description; });
   connect(usoi, &QRadioButton::clicked, this, [this] {

@@ -53,6 +53,8 @@ class prt12 : public Form {
   PriceListSelection selection() const;
 
  private:
+  void arrangeBoxes();
+  void connectKeys();
   // The order set by "Per codice" and "Per descrizione": the one that holds
   // when "Per importanza" is chosen for the internal-use list.
   PriceListOrder clickedOrder_ = PriceListOrder::Code;

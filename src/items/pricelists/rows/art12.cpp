@@ -81,7 +81,30 @@ art12::art12(Context& ctx) : Form(ctx, QStringLiteral("art12")), ctx_(ctx) {
 }
 
 void art12::buildLayout() {
-  using namespace art12_detail;
+  makeSearchBoxes();
+  makeEntryBoxes();
+  makeButtons();
+  arrangeBoxes();
+
+  model_ = new RowsGridModel(this);
+  model_->setObjectName(QStringLiteral("Data1"));
+  setUpGrid(*flex1);
+  flex1->setModel(model_);
+
+  // The item field has the focus when the window opens; the highlight goes
+  // to the searches, the grid and the six boxes that price a row.
+  setEntryOrder({codarw, ricaw, prezzow, scontow, ivaw, przpubw, codw, ricw, forw, gruw, flex1});
+  setTabOrder(codarw, ricaw);
+  setTabOrder(ricaw, prezzow);
+  setTabOrder(prezzow, ivaw);
+  codarw->setFocus();
+  // The cost box prices the line on Enter without taking the highlight.
+  costow->installEventFilter(this);
+  connectBoxes();
+}
+
+// The price list's name, the four searches, the grid and its count.
+void art12::makeSearchBoxes() {
   deslisw = make<QLineEdit>(QStringLiteral("deslisw"));
   deslisw->setReadOnly(true);
   deslisw->setFocusPolicy(Qt::NoFocus);
@@ -97,7 +120,11 @@ void art12::buildLayout() {
     b->setReadOnly(true);
     b->setFocusPolicy(Qt::NoFocus);
   }
+}
 
+// The boxes that price one row of the list.
+void art12::makeEntryBoxes() {
+  using namespace art12_detail;
   codarw = make<QLineEdit>(QStringLiteral("codarw"));
   desartw = make<QLineEdit>(QStringLiteral("desartw"));
   costow = make<QLineEdit>(QStringLiteral("costow"));
@@ -118,7 +145,10 @@ void art12::buildLayout() {
   ivaw->setToolTip(kTipVat);
   przpubw->setToolTip(kTipVat);
   datavw->setToolTip(kTipValidity);
+}
 
+void art12::makeButtons() {
+  using art12_detail::caption;
   Frame1 = make<QGroupBox>(QStringLiteral("Frame1"));
   Frame1->setTitle(QStringLiteral("Ricalcola PV"));
   valw = make<QLineEdit>(QStringLiteral("valw"), Frame1);
@@ -136,7 +166,11 @@ void art12::buildLayout() {
                            QStringLiteral("Stampa etichette singolo prodotto"));
   Command6 = commandButton(*this, "Command6", QStringLiteral("Elimina"), QStringLiteral("Elimina Articolo"));
   Cmdesc = pictureButton(*this, "Cmdesc", QStyle::SP_DialogCloseButton, QString());
+}
 
+// Name, searches, grid and count above the row's boxes, the buttons below.
+void art12::arrangeBoxes() {
+  using art12_detail::caption;
   auto* layout = new QVBoxLayout(this);
   auto* head = new QHBoxLayout;
   head->addWidget(caption(this, "Label1", QStringLiteral("   Listino Selezionato")));
@@ -189,22 +223,9 @@ void art12::buildLayout() {
   buttons->addWidget(Cmdesc);
   layout->addLayout(buttons);
   resize(1180, 640);
+}
 
-  model_ = new RowsGridModel(this);
-  model_->setObjectName(QStringLiteral("Data1"));
-  setUpGrid(*flex1);
-  flex1->setModel(model_);
-
-  // The item field has the focus when the window opens; the highlight goes
-  // to the searches, the grid and the six boxes that price a row.
-  setEntryOrder({codarw, ricaw, prezzow, scontow, ivaw, przpubw, codw, ricw, forw, gruw, flex1});
-  setTabOrder(codarw, ricaw);
-  setTabOrder(ricaw, prezzow);
-  setTabOrder(prezzow, ivaw);
-  codarw->setFocus();
-  // The cost box prices the line on Enter without taking the highlight.
-  costow->installEventFilter(this);
-
+void art12::connectBoxes() {
   connect(codw, &QLineEdit::textChanged, this, [this] { search(RowsQuery::Search::Code, codw); });
   connect(ricw, &QLineEdit::textChanged, this, [this] { search(RowsQuery::Search::Description, ricw); });
   connect(forw, &QLineEdit::textChanged, this, [this] { search(RowsQuery::Search::Supplier, forw); });
@@ -388,9 +409,9 @@ void art12::dateTyped() {
   datavw->setText(ws.dataout.trimmed());
 }
 
-void art12::carica() {
-  WorkingState& ws = ctx_.ws();
-  ws.artsel = codarw->text();
+// The price boxes must read as numbers; the first that does not takes the
+// focus.
+bool art12::pricesReadable() {
   if (przpubw->text().isEmpty()) przpubw->setText(QStringLiteral("0"));
   if (scontow->text().isEmpty()) scontow->setText(QStringLiteral("0"));
   for (QLineEdit* box : {przpubw, scontow, prezzow, costow, ricaw, przprow}) {
@@ -399,9 +420,29 @@ void art12::carica() {
     if (!parseDecimal(box->text())) {
       messages().critical(kMsgNotNumeric);
       box->setFocus();
-      return;
+      return false;
     }
   }
+  return true;
+}
+
+// The grid row the line was loaded from shows the stored values, when it is
+// the row of this item.
+void art12::showStoredRow(const QString& item) {
+  const int row = rigsel_ - 1;
+  if (rigsel_ != 0 && model_->cellText(row, column::Codice).trimmed().compare(item, Qt::CaseInsensitive) == 0) {
+    const QList<QPair<int, QLineEdit*>> cells{
+        {column::Ric, ricaw}, {column::Prezzo, prezzow}, {column::Sconto, scontow}, {column::PrezzoS, przprow},
+        {column::UM, umw},    {column::Iva, ivaw},       {column::PrzPub, przpubw}, {column::Datav, datavw},
+    };
+    for (const auto& [c, box] : cells) model_->setCellText(row, c, box->text());
+  }
+}
+
+void art12::carica() {
+  WorkingState& ws = ctx_.ws();
+  ws.artsel = codarw->text();
+  if (!pricesReadable()) return;
   const QString dateText = datavw->text().trimmed();
   const std::optional<QDate> validFrom = parseDate(dateText);
   if (!dateText.isEmpty() && !validFrom) {
@@ -434,18 +475,7 @@ void art12::carica() {
     return;
   }
   if (stored == RowStored::Added) rigsel_ = 0;
-
-  // The grid row the line was loaded from shows the stored values, when it
-  // is the row of this item.
-  const int row = rigsel_ - 1;
-  if (rigsel_ != 0 &&
-      model_->cellText(row, column::Codice).trimmed().compare(entry.item, Qt::CaseInsensitive) == 0) {
-    const QList<QPair<int, QLineEdit*>> cells{
-        {column::Ric, ricaw}, {column::Prezzo, prezzow}, {column::Sconto, scontow}, {column::PrezzoS, przprow},
-        {column::UM, umw},    {column::Iva, ivaw},       {column::PrzPub, przpubw}, {column::Datav, datavw},
-    };
-    for (const auto& [c, box] : cells) model_->setCellText(row, c, box->text());
-  }
+  showStoredRow(entry.item);
 
   clearEntry({codarw, desartw, prezzow, przpubw, ivaw, costow, umw, ricaw, scontow});
   codarw->setFocus();

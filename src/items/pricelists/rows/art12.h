@@ -106,6 +106,13 @@ class art12 : public Form {
 
  private:
   void buildLayout();
+  bool pricesReadable();
+  void showStoredRow(const QString& item);
+  void makeSearchBoxes();
+  void makeEntryBoxes();
+  void makeButtons();
+  void arrangeBoxes();
+  void connectBoxes();
   void reload();
   void search(RowsQuery::Search by, QLineEdit* box);
   void loadRow(int row);
