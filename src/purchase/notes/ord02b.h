@@ -5,12 +5,8 @@
 #include "documents/DocumentTables.h"
 #include "master/lookup/LookupCaller.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/FormWidgets.h"
 #include "purchase/notes/ReceivedLineEditor.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
 
 namespace orva {
 class Context;

@@ -8,15 +8,12 @@
 #include "documents/DocumentTables.h"
 #include "master/lookup/LookupCaller.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/FormWidgets.h"
 #include "purchase/orders/SupplierOrderCommands.h"
 #include "purchase/orders/SupplierOrderHeader.h"
 #include "purchase/orders/SupplierOrderPrintOpening.h"
 
 class QGridLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
 
 namespace orva {
 class Context;
