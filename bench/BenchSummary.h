@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -53,6 +54,31 @@ inline bool info(const char* label, const char* ours, const char* plain, const c
   lines().push_back({label, ours, plain, Target::Info, 0, what});
   return true;
 }
+
+// What a run left behind (its rows, its file's bytes), by benchmark name:
+// a fingerprint of the first run's, taken outside the timing. The summary
+// compares each measure's two sides: a twin that left anything else did
+// other work, and its ratio proves nothing.
+inline std::map<std::string, std::string>& leftBehind() {
+  static std::map<std::string, std::string> all;
+  return all;
+}
+inline bool hasLeft(const std::string& benchmark) { return leftBehind().count(benchmark) != 0; }
+inline void left(const std::string& benchmark, const std::string& fingerprint) {
+  leftBehind().try_emplace(benchmark, fingerprint);
+}
+
+// A fingerprint of bytes (FNV-1a, 64 bits), to be fed piece by piece.
+struct Fingerprint {
+  uint64_t hash = 1469598103934665603ULL;
+  uint64_t pieces = 0;
+  void add(const void* data, size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < n; ++i) hash = (hash ^ p[i]) * 1099511628211ULL;
+    ++pieces;
+  }
+  std::string text() const;
+};
 
 // What the archives of the benchmarks let go before the program ends (their
 // windows and connections must go while the application still runs).

@@ -6,9 +6,15 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "BenchSummary.h"
 
@@ -72,6 +78,80 @@ inline int64_t stepShown(sqlite3_stmt* s, int rows, int columns) {
   }
   sqlite3_reset(s);
   return bytes;
+}
+
+// A fingerprint of every row a SELECT returns, every column with its type:
+// what a run left in its tables, for the summary to compare with its twin's.
+// The rows are taken as a set (the order a table gives them in is no part
+// of what a run leaves).
+// Each column's values are fingerprinted too (as a set, by name), so that a
+// difference names the columns it lies in.
+inline std::string rowsFingerprint(sqlite3* h, const char* sql) {
+  sqlite3_stmt* s = prepare(h, sql);
+  if (!s) return std::string("no statement: ") + sqlite3_errmsg(h);
+  const int n = sqlite3_column_count(s);
+  std::vector<uint64_t> rows;
+  std::vector<uint64_t> columns(size_t(n), 0);
+  while (sqlite3_step(s) == SQLITE_ROW) {
+    bench_summary::Fingerprint row;
+    for (int c = 0; c < n; ++c) {
+      bench_summary::Fingerprint cell;
+      const int type = sqlite3_column_type(s, c);
+      // A number as its value to six decimals, whole or not: a sum added up
+      // in another order differs in its last bit, not in what it says.
+      const unsigned char kind = type == SQLITE_INTEGER ? SQLITE_FLOAT : static_cast<unsigned char>(type);
+      cell.add(&kind, 1);
+      if (type == SQLITE_INTEGER && std::llabs(sqlite3_column_int64(s, c)) > (1LL << 52)) {
+        const sqlite3_int64 v = sqlite3_column_int64(s, c);
+        cell.add(&v, sizeof v);
+      } else if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+        const double v = sqlite3_column_double(s, c);
+        char text[64];
+        const int length = std::snprintf(text, sizeof text, "%.6f", v == 0 ? 0.0 : v);
+        cell.add(text, size_t(length));
+      } else if (type != SQLITE_NULL) {
+        cell.add(sqlite3_column_blob(s, c), size_t(sqlite3_column_bytes(s, c)));
+      }
+      row.add(&cell.hash, sizeof cell.hash);
+      columns[size_t(c)] += cell.hash * 0x9e3779b97f4a7c15ULL;
+    }
+    rows.push_back(row.hash);
+  }
+  std::sort(rows.begin(), rows.end());
+  bench_summary::Fingerprint all;
+  for (const uint64_t row : rows) all.add(&row, sizeof row);
+  std::string text = all.text();
+  for (int c = 0; c < n; ++c) {
+    char hash[24];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(columns[size_t(c)]));
+    text += std::string(" ") + sqlite3_column_name(s, c) + "=" + hash;
+  }
+  sqlite3_finalize(s);
+  return text;
+}
+
+// The same for several SELECTs, one after the other.
+inline std::string rowsFingerprint(sqlite3* h, std::initializer_list<const char*> sqls) {
+  std::string all;
+  for (const char* sql : sqls) all += std::string(all.empty() ? "" : " | ") + rowsFingerprint(h, sql);
+  return all;
+}
+
+// Registers what `benchmark`'s run left in the rows the SELECTs return (called
+// after its timed loop).
+inline void leaveRows(const char* benchmark, sqlite3* h, std::initializer_list<const char*> sqls) {
+  bench_summary::left(benchmark, rowsFingerprint(h, sqls));
+}
+
+// A fingerprint of a file's bytes; "no file" when it cannot be read.
+inline std::string fileFingerprint(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return "no file";
+  bench_summary::Fingerprint print;
+  char buf[65536];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, file)) > 0;) print.add(buf, n);
+  std::fclose(file);
+  return print.text();
 }
 
 }  // namespace search_bench

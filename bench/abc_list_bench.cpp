@@ -123,6 +123,9 @@ int plainAbcRun(sqlite3* h) {
   return rows;
 }
 
+// What a run leaves: the list's rows.
+const char* const kAbcLeft = "SELECT * FROM stati03";
+
 void plainRun(benchmark::State& state) {
   Fixture* f = fixture();
   if (!f) return state.SkipWithError("no bench archive");
@@ -133,6 +136,7 @@ void plainRun(benchmark::State& state) {
     state.counters["rows"] = rows;
     state.ResumeTiming();
   }
+  search_bench::leaveRows("abc_list/plain", f->h(), {kAbcLeft});
 }
 
 void orvaRun(benchmark::State& state) {
@@ -145,6 +149,7 @@ void orvaRun(benchmark::State& state) {
     state.counters["rows"] = run.items;
     state.ResumeTiming();
   }
+  search_bench::leaveRows("abc_list/orva", f->h(), {kAbcLeft});
 }
 
 const bool registered = [] {
@@ -153,7 +158,7 @@ const bool registered = [] {
   };
   add("abc_list/plain", plainRun);
   add("abc_list/orva", orvaRun);
-  bench_summary::ratio("abc_list", "abc_list/orva", "abc_list/plain", 2.0,
+  bench_summary::ratio("abc_list", "abc_list/orva", "abc_list/plain", 1.5,
                        "a year's ABC purchase list (10,000 counter-invoices of 10 lines, 5,000 items)");
   return true;
 }();

@@ -6,8 +6,9 @@
 // 6,999-character line a registration) and to the Prassi work and transfer
 // files (head, A1, Z1 and U1 records, ctrcli filled). Beside each, plain
 // SQLite reading the same rows and customers with prepared statements and
-// writing the same bytes with stdio. Target: each export within 2 times its
-// plain twin. The plain twins' files are compared with the exports' once.
+// writing the same bytes with stdio. Target: each export within 1.5 times its
+// plain twin. The summary compares the twins' files (and the rows of ctrcli)
+// with the exports'.
 //
 // Run: ./build-bench/bench/orva_bench --benchmark_filter=accounting_export
 // ORVA_BENCH_REGISTRATIONS=<n> sets the registrations (default 20000).
@@ -40,6 +41,12 @@ struct Fixture {
 
   sqlite3* h() const { return data->handle(); }
   QString file(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+  // What a Prassi run left: its two files (named with `prefix`) and ctrcli.
+  std::string prassiLeft(const std::string& prefix) const {
+    return search_bench::fileFingerprint(file((prefix + "appoggio").c_str()).toStdString()) + " " +
+           search_bench::fileFingerprint(file((prefix + "trasfer").c_str()).toStdString()) + " " +
+           search_bench::rowsFingerprint(h(), "SELECT * FROM ctrcli");
+  }
 
   bool setUp() {
     if (const QByteArray n = qgetenv("ORVA_BENCH_REGISTRATIONS"); !n.isEmpty()) registrations = std::max(100, n.toInt());
@@ -234,6 +241,7 @@ void teamSystemPlain(benchmark::State& state) {
     sqlite3_finalize(rows);
     sqlite3_finalize(customer);
   }
+  bench_summary::left("accounting_export/teamsystem_plain", search_bench::fileFingerprint(path.toStdString()));
 }
 
 void teamSystemCore(benchmark::State& state) {
@@ -244,12 +252,7 @@ void teamSystemCore(benchmark::State& state) {
     if (orva::exchange::exportTeamSystem(*f->data, request).outcome != orva::exchange::ExportOutcome::Written)
       return state.SkipWithError("export not written");
   }
-  if (QFile(request.path).size() != QFile(f->file("plain-traf2000.txt")).size() ||
-      [&] {
-        QFile a(request.path), b(f->file("plain-traf2000.txt"));
-        return !a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.readAll() != b.readAll();
-      }())
-    state.SkipWithError("the plain twin's file differs from the export's");
+  bench_summary::left("accounting_export/teamsystem", search_bench::fileFingerprint(request.path.toStdString()));
 }
 
 void prassiPlain(benchmark::State& state) {
@@ -392,6 +395,7 @@ void prassiPlain(benchmark::State& state) {
     std::rename(transferTemp.c_str(), transfer.constData());
     for (sqlite3_stmt* s : {rows, customer, ctr}) sqlite3_finalize(s);
   }
+  bench_summary::left("accounting_export/prassi_plain", f->prassiLeft("plain-"));
 }
 
 void prassiCore(benchmark::State& state) {
@@ -406,11 +410,7 @@ void prassiCore(benchmark::State& state) {
     if (orva::exchange::exportPrassi(*f->data, request).outcome != orva::exchange::ExportOutcome::Written)
       return state.SkipWithError("export not written");
   }
-  for (const char* name : {"trasfer", "appoggio"}) {
-    QFile a(f->file(name)), b(f->file((std::string("plain-") + name).c_str()));
-    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.readAll() != b.readAll())
-      return state.SkipWithError("the plain twin's file differs from the export's");
-  }
+  bench_summary::left("accounting_export/prassi", f->prassiLeft(""));
 }
 
 const bool registered = [] {
@@ -422,9 +422,9 @@ const bool registered = [] {
   add("accounting_export/prassi_plain", prassiPlain);
   add("accounting_export/prassi", prassiCore);
   bench_summary::ratio("accounting_export_teamsystem", "accounting_export/teamsystem",
-                       "accounting_export/teamsystem_plain", 2.0,
+                       "accounting_export/teamsystem_plain", 1.5,
                        "a year of first-note registrations (20,000 of 4 rows) to the TeamSystem file");
-  bench_summary::ratio("accounting_export_prassi", "accounting_export/prassi", "accounting_export/prassi_plain", 2.0,
+  bench_summary::ratio("accounting_export_prassi", "accounting_export/prassi", "accounting_export/prassi_plain", 1.5,
                        "the same year to the Prassi work and transfer files, ctrcli filled");
   return true;
 }();

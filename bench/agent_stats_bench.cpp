@@ -239,8 +239,14 @@ void orvaRun(benchmark::State& state) {
 }
 
 const bool registered = [] {
+  // After its runs, each leaves its work tables for the summary to compare.
   const auto add = [](const char* name, void (*fn)(benchmark::State&)) {
-    benchmark::RegisterBenchmark(name, fn)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(name, [name, fn](benchmark::State& state) {
+      fn(state);
+      if (Fixture* f = fixture())
+        search_bench::leaveRows(name, f->h(), {"SELECT * FROM stati03",
+                                               "SELECT * FROM stati04"});
+    })->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
   };
   add("agent_stats/customers/plain", plainRun<plainCustomers>);
   add("agent_stats/customers/orva", orvaRun<kChosenAgent, false>);
@@ -248,11 +254,11 @@ const bool registered = [] {
   add("agent_stats/items/orva", orvaRun<kChosenAgent, true>);
   add("agent_stats/general/plain", plainRun<plainGeneral>);
   add("agent_stats/general/orva", orvaRun<orva::stats::kAllAgents, false>);
-  bench_summary::ratio("agent_stats/customers", "agent_stats/customers/orva", "agent_stats/customers/plain", 2.0,
+  bench_summary::ratio("agent_stats/customers", "agent_stats/customers/orva", "agent_stats/customers/plain", 1.5,
                        "one agent's year of invoices and notes by customer (of 40,000 documents of 8 lines)");
-  bench_summary::ratio("agent_stats/items", "agent_stats/items/orva", "agent_stats/items/plain", 2.0,
+  bench_summary::ratio("agent_stats/items", "agent_stats/items/orva", "agent_stats/items/plain", 1.5,
                        "one agent's year of invoices and notes by item, through the lines' work table");
-  bench_summary::ratio("agent_stats/general", "agent_stats/general/orva", "agent_stats/general/plain", 2.0,
+  bench_summary::ratio("agent_stats/general", "agent_stats/general/orva", "agent_stats/general/plain", 1.5,
                        "30 agents' year: 20,000 invoices and 20,000 notes of 8 lines");
   return true;
 }();

@@ -254,7 +254,7 @@ const bool registered = [] {
   };
   add("agent_turnover/plain", plainRun);
   add("agent_turnover/orva", orvaRun);
-  bench_summary::ratio("agent_turnover", "agent_turnover/orva", "agent_turnover/plain", 2.0,
+  bench_summary::ratio("agent_turnover", "agent_turnover/orva", "agent_turnover/plain", 1.5,
                        "one agent's year (of 20,000 invoices of 8 lines, 30 agents) listed with sums and commissions");
   return true;
 }();

@@ -11,8 +11,9 @@
 //     the invoices read in the same order, each customer looked up, the
 //     lines (and for FILCONAD each note and site) read, the records
 //     formatted with snprintf; the accountant side also moves the counter.
-// Both sides write the same bytes: the program prints once whether the
-// files are equal. The summary puts each best time beside plain SQLite's.
+// Both sides write the same bytes: the summary compares the files (and the
+// counter the accountant file moves) and puts each best time beside plain
+// SQLite's.
 //
 // Run: build-bench/bench/orva_bench --benchmark_filter='accountant|filconad'
 // ORVA_BENCH_INVOICES=<n> sets the number of invoices (default 20000).
@@ -59,6 +60,11 @@ struct Fixture {
   int invoices = 20000;
   sqlite3* h() const { return db->handle(); }
   QString file(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+  // What a run left: its file and the counter the accountant file moves.
+  std::string left(const char* name) const {
+    return search_bench::fileFingerprint(file(name).toStdString()) + " " +
+           search_bench::rowsFingerprint(db->handle(), "SELECT * FROM parametri WHERE tipo = '01A'");
+  }
 
   bool setUp() {
     if (const QByteArray n = qgetenv("ORVA_BENCH_INVOICES"); !n.isEmpty()) invoices = std::max(100, n.toInt());
@@ -145,13 +151,7 @@ struct Fixture {
   }
 };
 
-// Whether a benchmark of this file made the archive: the comparison at the
-// end must not make it for a run that filtered them all out.
-bool fixtureMade = false;
-Fixture* fixture() {
-  fixtureMade = true;
-  return search_bench::sharedFixture<Fixture>();
-}
+Fixture* fixture() { return search_bench::sharedFixture<Fixture>(); }
 
 // ---- Plain SQLite ------------------------------------------------------------
 
@@ -375,6 +375,7 @@ void accountantPlain(benchmark::State& state) {
   Fixture* f = fixture();
   if (!f) return state.SkipWithError("no bench archive");
   for (auto _ : state) plainAccountant(f->h(), f->file("plain.da").toLocal8Bit().constData(), "15/01/2013");
+  bench_summary::left("accountant/plain", f->left("plain.da"));
   state.counters["invoices"] = f->invoices;
 }
 
@@ -385,12 +386,14 @@ void accountantOrva(benchmark::State& state) {
     const auto result = orva::exchange::writeAccountantFile(*f->db, accountantRequest(), f->file("orva.da"));
     if (result.outcome != orva::exchange::ExportOutcome::Written) state.SkipWithError("the run wrote nothing");
   }
+  bench_summary::left("accountant/orva", f->left("orva.da"));
 }
 
 void filconadPlain(benchmark::State& state) {
   Fixture* f = fixture();
   if (!f) return state.SkipWithError("no bench archive");
   for (auto _ : state) plainFilconad(f->h(), f->file("plain.txt").toLocal8Bit().constData());
+  bench_summary::left("filconad/plain", f->left("plain.txt"));
 }
 
 void filconadOrva(benchmark::State& state) {
@@ -400,11 +403,7 @@ void filconadOrva(benchmark::State& state) {
     const auto result = orva::exchange::writeChainInvoiceFile(*f->db, filconadRequest(), f->file("orva.txt"));
     if (result.outcome != orva::exchange::ExportOutcome::Written) state.SkipWithError("the run wrote nothing");
   }
-}
-
-QByteArray bytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  bench_summary::left("filconad/orva", f->left("orva.txt"));
 }
 
 const bool registered = [] {
@@ -415,18 +414,10 @@ const bool registered = [] {
   add("accountant/orva", accountantOrva);
   add("filconad/plain", filconadPlain);
   add("filconad/orva", filconadOrva);
-  bench_summary::ratio("accountant", "accountant/orva", "accountant/plain", 2.0,
+  bench_summary::ratio("accountant", "accountant/orva", "accountant/plain", 1.5,
                        "a year of 20,000 invoices to the accountant file, renumbered");
-  bench_summary::ratio("filconad", "filconad/orva", "filconad/plain", 2.0,
+  bench_summary::ratio("filconad", "filconad/orva", "filconad/plain", 1.5,
                        "the same year's invoices of file 1 to filconad1.txt");
-  bench_summary::releaseAtEnd([] {
-    if (!fixtureMade) return;
-    Fixture* f = fixture();
-    if (!f || !QFile::exists(f->file("orva.da"))) return;
-    std::printf("Archive exports, the same bytes on both sides: accountant %s, filconad %s\n",
-                bytes(f->file("orva.da")) == bytes(f->file("plain.da")) ? "yes" : "NO",
-                bytes(f->file("orva.txt")) == bytes(f->file("plain.txt")) ? "yes" : "NO");
-  });
   return true;
 }();
 

@@ -1,6 +1,7 @@
 // The benchmark program: every benchmark of this folder, then the summary.
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
 
 #include "BenchSummary.h"
@@ -29,17 +30,57 @@ std::string timeText(double seconds) {
   return buf;
 }
 
+// What the two sides of a measure left: "same", "DIFFERS", or "" when the
+// work leaves nothing (a read, a search) or a side did not run.
+const char* twinVerdict(const Line& line) {
+  const auto& left = leftBehind();
+  const auto ours = left.find(line.ours);
+  const auto plain = left.find(line.plain);
+  if (ours == left.end() && plain == left.end()) return "";
+  if (ours == left.end() || plain == left.end()) return "one side";
+  return ours->second == plain->second ? "same" : "DIFFERS";
+}
+
+// The words of what one side left that the other's lack (the columns a
+// difference lies in), at most a line of them.
+std::string unmatched(const std::string& mine, const std::string& theirs) {
+  std::vector<std::string> words, others;
+  for (const auto& [text, into] : {std::pair{&mine, &words}, std::pair{&theirs, &others}}) {
+    size_t from = 0;
+    while (from < text->size()) {
+      const size_t to = std::min(text->find(' ', from), text->size());
+      if (to > from) into->push_back(text->substr(from, to - from));
+      from = to + 1;
+    }
+  }
+  std::string out;
+  for (const std::string& w : words)
+    if (std::find(others.begin(), others.end(), w) == others.end() && out.size() < 200) out += " " + w;
+  return out;
+}
+
 }  // namespace
+
+std::string Fingerprint::text() const {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%016llx/%llu", static_cast<unsigned long long>(hash),
+                static_cast<unsigned long long>(pieces));
+  return buf;
+}
 
 bool print(const Reporter& reporter) {
   bool allHold = true;
-  std::printf("\nSummary (best elapsed time per run over the repetitions):\n");
-  std::printf("  %-26s %11s %11s %7s  %-12s %s\n", "measure", "ours", "plain", "ratio", "target", "");
+  int compared = 0;
+  std::vector<std::string> differing;
+  std::printf("\nSummary (best elapsed time per run over the repetitions; \"left\": whether the plain twin left\n"
+              "the same rows and file bytes as the program's run):\n");
+  std::printf("  %-28s %11s %11s %7s  %-12s %-6s %-8s %s\n", "measure", "ours", "plain", "ratio", "target", "", "left",
+              "");
   for (const Line& line : lines()) {
     const auto ours = reporter.best.find(line.ours);
     const auto plain = reporter.best.find(line.plain);
     if (ours == reporter.best.end() || plain == reporter.best.end() || plain->second <= 0) {
-      std::printf("  %-26s %11s %11s %7s  %-12s %s\n", line.label.c_str(), "-", "-", "-", "-", "not run");
+      std::printf("  %-28s %11s %11s %7s  %-12s %s\n", line.label.c_str(), "-", "-", "-", "-", "not run");
       continue;
     }
     const double r = ours->second / plain->second;
@@ -64,11 +105,33 @@ bool print(const Reporter& reporter) {
     }
     if (!holds) allHold = false;
     const char* verdict = line.target == Target::Info ? "" : holds ? "ok" : "MISSED";
-    std::printf("  %-26s %11s %11s %6.2fx  %-12s %-6s %s\n", line.label.c_str(), timeText(ours->second).c_str(),
-                timeText(plain->second).c_str(), r, target, verdict, line.what.c_str());
+    const std::string twin = twinVerdict(line);
+    if (!twin.empty()) {
+      ++compared;
+      if (twin != "same") differing.push_back(line.label);
+    }
+    std::printf("  %-28s %11s %11s %6.2fx  %-12s %-6s %-8s %s\n", line.label.c_str(), timeText(ours->second).c_str(),
+                timeText(plain->second).c_str(), r, target, verdict, twin.c_str(), line.what.c_str());
   }
   std::printf(allHold ? "Every target holds.\n" : "Some targets are missed.\n");
-  return allHold;
+  if (differing.empty()) {
+    std::printf("Every twin left the same rows and bytes as the program's run (%d measures compared; the others "
+                "only read).\n",
+                compared);
+  } else {
+    std::printf("Twins that did not leave the same rows and bytes as the program's run (what differs):\n");
+    for (const std::string& label : differing) {
+      const auto line = std::find_if(lines().begin(), lines().end(), [&](const Line& l) { return l.label == label; });
+      const auto& left = leftBehind();
+      const auto ours = left.find(line->ours), plain = left.find(line->plain);
+      if (ours == left.end() || plain == left.end()) {
+        std::printf("  %s: one side left nothing\n", label.c_str());
+        continue;
+      }
+      std::printf("  %s: ours%s\n", label.c_str(), unmatched(ours->second, plain->second).c_str());
+    }
+  }
+  return allHold && differing.empty();
 }
 
 }  // namespace bench_summary

@@ -13,11 +13,11 @@
 //     the notes and their lines read, each item's kind looked up once, the
 //     rows planned, the headers with their VAT summary, the lines, the notes
 //     marked invoiced and the counter raised.
-// Both sides write the same rows: the run prints the checksums of what
-// each left in `fatte` and `fatmo` once. Between iterations (not timed) the
+// Both sides write the same rows: the summary compares what each left in
+// `fatte`, `fatmo`, `bolte` and `numeri`. Between iterations (not timed) the
 // notes go back to "to invoice" and the invoices are deleted.
 // The summary at the end of the program puts each run's best elapsed time
-// beside plain SQLite's, measured in the same run; the target is at most 2.
+// beside plain SQLite's, measured in the same run; the target is at most 1.5.
 //
 // Run: build-bench/bench/orva_bench --benchmark_filter=deferred
 // ORVA_BENCH_NOTES=<n> sets the number of notes (default 20000);
@@ -189,19 +189,10 @@ struct Fixture {
     exec(h(), "PRAGMA wal_checkpoint(TRUNCATE)");
   }
 
-  std::string checksum() {
-    sqlite3_stmt* s = prepare(
-        h(), "SELECT (SELECT COUNT(*) FROM fatte), (SELECT TOTAL(totale) FROM fatte), (SELECT TOTAL(totiva) FROM "
-             "fatte), (SELECT COUNT(*) FROM fatmo), (SELECT TOTAL(totrig) FROM fatmo), (SELECT TOTAL(quantita) FROM "
-             "fatmo), (SELECT COUNT(*) FROM bolte WHERE flagfa = 'F'), (SELECT MAX(ultnum) FROM numeri)");
-    char out[256] = "";
-    if (sqlite3_step(s) == SQLITE_ROW)
-      std::snprintf(out, sizeof out, "%lld invoices, total %.4f, VAT %.4f; %lld lines, %.4f, qty %.4f; %lld notes; last %lld",
-                    sqlite3_column_int64(s, 0), sqlite3_column_double(s, 1), sqlite3_column_double(s, 2),
-                    sqlite3_column_int64(s, 3), sqlite3_column_double(s, 4), sqlite3_column_double(s, 5),
-                    sqlite3_column_int64(s, 6), sqlite3_column_int64(s, 7));
-    sqlite3_finalize(s);
-    return out;
+  // What a run left: the invoices, their lines, the notes' flags, the counters.
+  std::string left() {
+    return search_bench::rowsFingerprint(
+        h(), {"SELECT * FROM fatte", "SELECT * FROM fatmo", "SELECT * FROM bolte", "SELECT * FROM numeri"});
   }
 };
 
@@ -572,9 +563,6 @@ class Plain {
 
 // ---- The benchmarks ------------------------------------------------------------
 
-// What each run left in the tables, by benchmark name, for the line printed at the end.
-std::map<std::string, std::string> sums;
-
 template <bool Synthetic>
 void plainRun(benchmark::State& state) {
   Fixture* f = fixture();
@@ -586,7 +574,7 @@ void plainRun(benchmark::State& state) {
     state.ResumeTiming();
     Plain(f->h(), Synthetic).run();
     state.PauseTiming();
-    if (!sums.count(name)) sums[name] = f->checksum();
+    if (!bench_summary::hasLeft(name)) bench_summary::left(name, f->left());
     state.ResumeTiming();
   }
   state.counters["notes"] = f->notes;
@@ -607,7 +595,7 @@ void orvaRun(benchmark::State& state) {
     state.PauseTiming();
     if (!result.written()) state.SkipWithError("the run wrote nothing");
     invoices = result.invoices;
-    if (!sums.count(name)) sums[name] = f->checksum();
+    if (!bench_summary::hasLeft(name)) bench_summary::left(name, f->left());
     state.ResumeTiming();
   }
   state.counters["invoices"] = invoices;
@@ -622,16 +610,10 @@ const bool registered = [] {
   add("deferred_detailed/orva", orvaRun<false>);
   add("deferred_synthetic/plain", plainRun<true>);
   add("deferred_synthetic/orva", orvaRun<true>);
-  bench_summary::ratio("deferred_detailed", "deferred_detailed/orva", "deferred_detailed/plain", 2.0,
+  bench_summary::ratio("deferred_detailed", "deferred_detailed/orva", "deferred_detailed/plain", 1.5,
                        "a year of 20,000 notes invoiced in one run, detailed");
-  bench_summary::ratio("deferred_synthetic", "deferred_synthetic/orva", "deferred_synthetic/plain", 2.0,
+  bench_summary::ratio("deferred_synthetic", "deferred_synthetic/orva", "deferred_synthetic/plain", 1.5,
                        "the same year invoiced in one run, synthetic");
-  // Registered before the archive's own release, so it runs while the rows are there.
-  bench_summary::releaseAtEnd([] {
-    if (sums.empty()) return;
-    std::printf("Deferred invoicing, what each side left (the same rows):\n");
-    for (const auto& [name, sum] : sums) std::printf("  %-26s %s\n", name.c_str(), sum.c_str());
-  });
   return true;
 }();
 

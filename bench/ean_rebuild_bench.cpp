@@ -156,6 +156,7 @@ void plainRun(benchmark::State& state) {
     state.ResumeTiming();
     plainRebuild(f->h());
   }
+  search_bench::leaveRows("ean_rebuild/plain", f->h(), {"SELECT * FROM codean", "SELECT * FROM codeana"});
 }
 
 void orvaRun(benchmark::State& state) {
@@ -169,6 +170,7 @@ void orvaRun(benchmark::State& state) {
     if (result.outcome != orva::exchange::EanRebuildResult::Outcome::Rebuilt) state.SkipWithError("not rebuilt");
     state.counters["renumbered"] = result.renumbered;
   }
+  search_bench::leaveRows("ean_rebuild/orva", f->h(), {"SELECT * FROM codean", "SELECT * FROM codeana"});
 }
 
 const bool registered = [] {
@@ -177,7 +179,7 @@ const bool registered = [] {
   };
   add("ean_rebuild/plain", plainRun);
   add("ean_rebuild/orva", orvaRun);
-  bench_summary::ratio("ean_rebuild", "ean_rebuild/orva", "ean_rebuild/plain", 2.0,
+  bench_summary::ratio("ean_rebuild", "ean_rebuild/orva", "ean_rebuild/plain", 1.5,
                        "100,000 barcodes checked and rebuilt, one in five renumbered");
   return true;
 }();

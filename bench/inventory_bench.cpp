@@ -11,7 +11,7 @@
 // 25,000 and the firm counts them as four inventories, one a group; each
 // run makes (or confirms) all four, 100,000 lines. Beside each, the same
 // writes in plain SQLite: prepared statements in one transaction. Target:
-// the program within twice the plain twin.
+// the program within 1.5 times the plain twin.
 //
 // Run: ./build-bench/bench/orva_bench --benchmark_filter=inventory
 // ORVA_BENCH_ITEMS=<n> sets the items (default 100000).
@@ -280,7 +280,7 @@ bool confirmPlain(Fixture& f) {
 
 // ---- the benchmarks -------------------------------------------------------------
 
-void run(benchmark::State& state, bool (*prepare)(Fixture&), bool (*timed)(Fixture&)) {
+void run(benchmark::State& state, const char* name, bool (*prepare)(Fixture&), bool (*timed)(Fixture&)) {
   Fixture* f = fixture();
   if (!f) return state.SkipWithError("no bench archive");
   for (auto _ : state) {
@@ -293,13 +293,16 @@ void run(benchmark::State& state, bool (*prepare)(Fixture&), bool (*timed)(Fixtu
   }
   // After the timed loop: what the last run made, then the archive cleared.
   state.counters["lines"] = f->data().scalar(QStringLiteral("SELECT COUNT(*) FROM invmo")).toInt();
+  search_bench::leaveRows(name, f->h(),
+                          {"SELECT * FROM invte", "SELECT * FROM invmo", "SELECT * FROM articoli", "SELECT * FROM codean",
+                           "SELECT * FROM numeri"});
   f->clear();
 }
 
-void buildCoreBench(benchmark::State& state) { run(state, nullptr, buildCore); }
-void buildPlainBench(benchmark::State& state) { run(state, nullptr, buildPlain); }
-void confirmCoreBench(benchmark::State& state) { run(state, buildPlain, confirmCore); }
-void confirmPlainBench(benchmark::State& state) { run(state, buildPlain, confirmPlain); }
+void buildCoreBench(benchmark::State& state) { run(state, "inventory_build/core", nullptr, buildCore); }
+void buildPlainBench(benchmark::State& state) { run(state, "inventory_build/plain", nullptr, buildPlain); }
+void confirmCoreBench(benchmark::State& state) { run(state, "inventory_confirm/core", buildPlain, confirmCore); }
+void confirmPlainBench(benchmark::State& state) { run(state, "inventory_confirm/plain", buildPlain, confirmPlain); }
 
 const bool registered = [] {
   const auto add = [](const char* name, void (*fn)(benchmark::State&)) {
@@ -309,9 +312,9 @@ const bool registered = [] {
   add("inventory_build/core", buildCoreBench);
   add("inventory_confirm/plain", confirmPlainBench);
   add("inventory_confirm/core", confirmCoreBench);
-  bench_summary::ratio("inventory_build", "inventory_build/core", "inventory_build/plain", 2.0,
+  bench_summary::ratio("inventory_build", "inventory_build/core", "inventory_build/plain", 1.5,
                        "the whole inventory of 100,000 stocked items with barcodes made from the item master");
-  bench_summary::ratio("inventory_confirm", "inventory_confirm/core", "inventory_confirm/plain", 2.0,
+  bench_summary::ratio("inventory_confirm", "inventory_confirm/core", "inventory_confirm/plain", 1.5,
                        "the whole inventory of 100,000 counted lines confirmed in mode Z");
   return true;
 }();

@@ -197,7 +197,7 @@ const bool registered = [] {
   add("invoice_list_scroll/grid", scrollList);
   bench_summary::absolute("invoice_list_open", "invoice_list_open/form", "invoice_list_open/plain", 0.050,
                           "opening the invoice list of a year of 30,000 invoices");
-  bench_summary::ratio("invoice_list_scroll", "invoice_list_scroll/grid", "invoice_list_scroll/plain", 2.0,
+  bench_summary::ratio("invoice_list_scroll", "invoice_list_scroll/grid", "invoice_list_scroll/plain", 1.5,
                        "reading the whole list of 30,000 invoices, every cell");
   return true;
 }();

@@ -10,9 +10,9 @@
 //     statements reused across rows, in one transaction: the marked notes
 //     read, each marked taken, its lines read and copied after its
 //     reference line.
-// Both sides write the same rows: the run prints the checksums of what each
-// left once. Between iterations (not timed) the notes are marked again and
-// the counter-invoice's lines deleted.
+// Both sides write the same rows: the summary compares what each left.
+// Between iterations (not timed) the notes are marked again and the
+// counter-invoice's lines deleted.
 //
 // Run: build-bench/bench/orva_bench --benchmark_filter=note_import
 
@@ -128,18 +128,10 @@ struct Fixture {
     exec(h(), "PRAGMA wal_checkpoint(TRUNCATE)");
   }
 
-  std::string checksum() {
-    sqlite3_stmt* s = prepare(
-        h(), "SELECT (SELECT COUNT(*) FROM ordinif), (SELECT TOTAL(totrig) FROM ordinif), (SELECT TOTAL(quanci) FROM "
-             "ordinif), (SELECT COUNT(*) FROM ordinif WHERE tipmov = 'NO'), (SELECT TOTAL(numbol) FROM ordinif), "
-             "(SELECT COUNT(*) FROM testao WHERE fl2ts = 'F' AND fl3ts = 'F' AND selezione = ' ' AND numfa = 1)");
-    char out[256] = "";
-    if (sqlite3_step(s) == SQLITE_ROW)
-      std::snprintf(out, sizeof out, "%lld lines, total %.4f, qty %.4f, %lld text lines, notes %.0f; %lld notes taken",
-                    sqlite3_column_int64(s, 0), sqlite3_column_double(s, 1), sqlite3_column_double(s, 2),
-                    sqlite3_column_int64(s, 3), sqlite3_column_double(s, 4), sqlite3_column_int64(s, 5));
-    sqlite3_finalize(s);
-    return out;
+  // What a run left: the counter-invoice's lines and the notes' marks.
+  std::string left() {
+    return search_bench::rowsFingerprint(h(), {"SELECT * FROM ordinif",
+                                              "SELECT * FROM testao"});
   }
 };
 
@@ -199,8 +191,6 @@ void plainImport(sqlite3* h) {
   for (sqlite3_stmt* s : {notes, mark, lines, reference, copy}) sqlite3_finalize(s);
 }
 
-std::map<std::string, std::string> sums;
-
 void plainRun(benchmark::State& state) {
   Fixture* f = fixture();
   if (!f) return state.SkipWithError("no bench archive");
@@ -210,7 +200,7 @@ void plainRun(benchmark::State& state) {
     state.ResumeTiming();
     plainImport(f->h());
     state.PauseTiming();
-    if (!sums.count("note_import/plain")) sums["note_import/plain"] = f->checksum();
+    if (!bench_summary::hasLeft("note_import/plain")) bench_summary::left("note_import/plain", f->left());
     state.ResumeTiming();
   }
   state.counters["lines"] = kNotes * kLinesPerNote;
@@ -228,7 +218,7 @@ void orvaRun(benchmark::State& state) {
                                                      QDate(2012, 5, 31)});
     state.PauseTiming();
     if (r.outcome != orva::purchase::NoteImportOutcome::Imported) state.SkipWithError("the import wrote nothing");
-    if (!sums.count("note_import/orva")) sums["note_import/orva"] = f->checksum();
+    if (!bench_summary::hasLeft("note_import/orva")) bench_summary::left("note_import/orva", f->left());
     state.ResumeTiming();
   }
   state.counters["lines"] = kNotes * kLinesPerNote;
@@ -240,13 +230,8 @@ const bool registered = [] {
   };
   add("note_import/plain", plainRun);
   add("note_import/orva", orvaRun);
-  bench_summary::ratio("note_import", "note_import/orva", "note_import/plain", 2.0,
+  bench_summary::ratio("note_import", "note_import/orva", "note_import/plain", 1.5,
                        "a month of 500 supplier notes of 20 lines imported into one counter-invoice");
-  bench_summary::releaseAtEnd([] {
-    if (sums.empty()) return;
-    std::printf("Supplier notes imported, what each side left (the same rows):\n");
-    for (const auto& [name, sum] : sums) std::printf("  %-20s %s\n", name.c_str(), sum.c_str());
-  });
   return true;
 }();
 

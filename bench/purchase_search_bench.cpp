@@ -7,7 +7,7 @@
 // range of one quarter and one supplier. Ours is the run of the form
 // (runPurchaseSearch: the clerk's rows emptied, two INSERT ... SELECT
 // passes, one transaction); beside it the same statements prepared and
-// stepped with plain SQLite. Target: within 2x.
+// stepped with plain SQLite. Target: within 1.5x.
 //
 // Run: ./build-bench/bench/orva_bench --benchmark_filter=purchase_search
 
@@ -108,6 +108,9 @@ orva::purchase::PurchaseSearchFilter searched() {
   return f;
 }
 
+// What a search leaves: the clerk's rows.
+const char* const kSearchLeft = "SELECT * FROM stati01";
+
 void searchOurs(benchmark::State& state) {
   Fixture* f = fixture();
   if (!f) return state.SkipWithError("no bench archive");
@@ -117,6 +120,7 @@ void searchOurs(benchmark::State& state) {
     if (r.outcome != orva::purchase::PurchaseSearchOutcome::Done) return state.SkipWithError("the search failed");
     rows = r.rows;
   }
+  search_bench::leaveRows("purchase_search/run", f->h(), {kSearchLeft});
   state.counters["rows"] = rows;
 }
 
@@ -168,6 +172,7 @@ void searchPlain(benchmark::State& state) {
   }
   sqlite3_finalize(del);
   for (sqlite3_stmt* s : ins) sqlite3_finalize(s);
+  search_bench::leaveRows("purchase_search/plain", f->h(), {kSearchLeft});
   state.counters["rows"] = rows;
 }
 
@@ -177,7 +182,7 @@ const bool registered = [] {
   };
   add("purchase_search/plain", searchPlain);
   add("purchase_search/run", searchOurs);
-  bench_summary::ratio("purchase_search", "purchase_search/run", "purchase_search/plain", 2.0,
+  bench_summary::ratio("purchase_search", "purchase_search/run", "purchase_search/plain", 1.5,
                        "the purchase search of a quarter and a supplier over 100,000 purchase lines");
   return true;
 }();

@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "BenchSummary.h"
+#include "SearchBenchSupport.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/types/Currency.h"
@@ -318,6 +319,7 @@ void appendPlain(benchmark::State& state, Bench* b) {
     b->exec("COMMIT");
   }
   sqlite3_finalize(ins);
+  bench_summary::left("append/plain", search_bench::rowsFingerprint(b->h(), "SELECT * FROM righe"));
   state.SetItemsProcessed(state.iterations() * kBatch);
 }
 
@@ -351,6 +353,7 @@ void appendRecordset(benchmark::State& state, Bench* b) {
     }
     tx.commit();
   }
+  bench_summary::left("append/recordset", search_bench::rowsFingerprint(b->h(), "SELECT * FROM righe"));
   state.SetItemsProcessed(state.iterations() * kBatch);
 }
 

@@ -12,7 +12,7 @@
 //   the same writes as plain prepared updates in one transaction;
 // - the recount of the year (sta06); beside it the same statements run
 //   through plain SQLite.
-// Target: the program within twice its plain twin.
+// Target: the program within 1.5 times its plain twin.
 //
 // Run: ./build-bench/bench/orva_bench --benchmark_filter=stock_
 // ORVA_BENCH_ITEMS=<n> sets the items (default 100000).
@@ -296,7 +296,7 @@ bool recountPlain(Fixture& f) {
   return ok;
 }
 
-void run(benchmark::State& state, bool (*timed)(Fixture&)) {
+void run(benchmark::State& state, const char* name, bool (*timed)(Fixture&)) {
   Fixture* f = fixture();
   if (!f) return state.SkipWithError("no bench archive");
   for (auto _ : state) {
@@ -306,13 +306,14 @@ void run(benchmark::State& state, bool (*timed)(Fixture&)) {
     if (!timed(*f)) return state.SkipWithError("the work was refused");
   }
   state.counters["qacq_first"] = f->data().scalar(QStringLiteral("SELECT qacq FROM articoli WHERE codart = 'ART1'")).toDouble();
+  search_bench::leaveRows(name, f->h(), {"SELECT * FROM articoli", "SELECT * FROM codean"});
   refill(*f);
 }
 
-void resetCoreBench(benchmark::State& state) { run(state, resetCore); }
-void resetPlainBench(benchmark::State& state) { run(state, resetPlain); }
-void recountCoreBench(benchmark::State& state) { run(state, recountCore); }
-void recountPlainBench(benchmark::State& state) { run(state, recountPlain); }
+void resetCoreBench(benchmark::State& state) { run(state, "stock_reset/core", resetCore); }
+void resetPlainBench(benchmark::State& state) { run(state, "stock_reset/plain", resetPlain); }
+void recountCoreBench(benchmark::State& state) { run(state, "stock_recount/core", recountCore); }
+void recountPlainBench(benchmark::State& state) { run(state, "stock_recount/plain", recountPlain); }
 
 const bool registered = [] {
   const auto add = [](const char* name, void (*fn)(benchmark::State&), int iterations) {
@@ -324,11 +325,11 @@ const bool registered = [] {
   add("stock_reset/core", resetCoreBench, 1);
   add("stock_recount/plain", recountPlainBench, 1);
   add("stock_recount/core", recountCoreBench, 1);
-  bench_summary::ratio("stock_list", "stock_list/form", "stock_list/plain", 2.0,
+  bench_summary::ratio("stock_list", "stock_list/form", "stock_list/plain", 1.5,
                        "the stock list of 100,000 items opened with its totals and one search keystroke");
-  bench_summary::ratio("stock_reset", "stock_reset/core", "stock_reset/plain", 2.0,
+  bench_summary::ratio("stock_reset", "stock_reset/core", "stock_reset/plain", 1.5,
                        "every counter of 100,000 items and their barcodes reset");
-  bench_summary::ratio("stock_recount", "stock_recount/core", "stock_recount/plain", 2.0,
+  bench_summary::ratio("stock_recount", "stock_recount/core", "stock_recount/plain", 1.5,
                        "a year of 300,000 received lines recounted into 100,000 items and every stock recomputed");
   return true;
 }();

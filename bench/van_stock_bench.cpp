@@ -252,6 +252,7 @@ void plainRun(benchmark::State& state) {
     state.counters["rows"] = f->db->scalar(QStringLiteral("SELECT COUNT(*) FROM stati03")).toDouble();
     state.ResumeTiming();
   }
+  search_bench::leaveRows("van_stock/plain", f->h(), {"SELECT * FROM stati03", "SELECT * FROM stati03a"});
 }
 
 void orvaRun(benchmark::State& state) {
@@ -264,6 +265,7 @@ void orvaRun(benchmark::State& state) {
     state.counters["rows"] = f->db->scalar(QStringLiteral("SELECT COUNT(*) FROM stati03")).toDouble();
     state.ResumeTiming();
   }
+  search_bench::leaveRows("van_stock/orva", f->h(), {"SELECT * FROM stati03", "SELECT * FROM stati03a"});
 }
 
 const bool registered = [] {
@@ -272,7 +274,7 @@ const bool registered = [] {
   };
   add("van_stock/plain", plainRun);
   add("van_stock/orva", orvaRun);
-  bench_summary::ratio("van_stock", "van_stock/orva", "van_stock/plain", 2.0,
+  bench_summary::ratio("van_stock", "van_stock/orva", "van_stock/plain", 1.5,
                        "one van's year (5,000 invoices, 2,500 sale notes, 250 loads) into the work table");
   return true;
 }();

@@ -31,17 +31,15 @@ StoredRow StoredRow::fromRecordset(const db::Recordset& rs) {
     for (int i = 0; i < count; ++i) columns->insert(stored_row::lowerName(rs.fieldName(i)), i);
     row.columns_ = std::move(columns);
   }
-  row.values_.reserve(count);
-  for (int i = 0; i < count; ++i) row.values_ << rs.field(i);
+  row.values_ = std::make_shared<const db::RowCopy>(rs.copyRow());
   return row;
 }
 
 StoredRow StoredRow::nextFromRecordset(const db::Recordset& rs, const StoredRow& before) {
-  if (!before.columns_ || before.values_.size() != rs.fieldCount()) return fromRecordset(rs);
+  if (!before.columns_ || !before.values_ || before.values_->size() != rs.fieldCount()) return fromRecordset(rs);
   StoredRow row;
   row.columns_ = before.columns_;
-  row.values_.reserve(before.values_.size());
-  for (int i = 0; i < rs.fieldCount(); ++i) row.values_ << rs.field(i);
+  row.values_ = std::make_shared<const db::RowCopy>(rs.copyRow());
   return row;
 }
 
@@ -50,7 +48,7 @@ QVariant StoredRow::value(const QString& field) const {
   if (const auto it = set_.constFind(name); it != set_.constEnd()) return *it;
   if (!columns_) return {};
   const int at = columns_->value(name, -1);
-  return at >= 0 ? values_.at(at) : QVariant();
+  return at >= 0 && values_ ? values_->value(at) : QVariant();
 }
 
 void StoredRow::set(const QString& field, const QVariant& value) { set_.insert(stored_row::lowerName(field), value); }

@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include "platform/db/RowCopy.h"
+
 namespace orva::db {
 class Recordset;
 }
@@ -36,7 +38,7 @@ class StoredRow {
   double number(const QString& field) const;
   // Sets a field, in place of a stored one of that name.
   void set(const QString& field, const QVariant& value);
-  bool isEmpty() const { return values_.isEmpty() && set_.isEmpty(); }
+  bool isEmpty() const { return (!values_ || values_->size() == 0) && set_.isEmpty(); }
   // The names of its fields, lower case, in no order.
   QStringList names() const;
 
@@ -44,7 +46,9 @@ class StoredRow {
   // The stored fields by lower-case name, to their place in `values_`.
   using Columns = QHash<QString, int>;
   std::shared_ptr<const Columns> columns_;
-  QList<QVariant> values_;
+  // The row as the file gave it, each field made a QVariant when first read
+  // (a print reads a few of a row's many fields); shared by the copies.
+  std::shared_ptr<const db::RowCopy> values_;
   QHash<QString, QVariant> set_;  // fields set since, by lower-case name
 };
 

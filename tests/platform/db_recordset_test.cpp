@@ -497,5 +497,46 @@ TEST(RecordsetLifetimeTest, RecordsetLeftOverAfterTheDatabaseClosesIsHarmless) {
   db.reset();
 }
 
+// A row kept whole gives each field as field() gives it: typed values,
+// Null, text stored in a numeric or date column, a field set but not yet
+// written, and a row of a SELECT naming computed columns.
+TEST_F(RecordsetTest, ACopiedRowReadsEveryFieldAsTheRecordsetDoes) {
+  addItem(QStringLiteral("A1"), QStringLiteral("VITE àè"), 4, 2.5);
+  sqlite3_exec(db->handle(),
+               "INSERT INTO articoli (codart, desart, cat, qgia, prezzo, datins, attivo, tipges, scorta) VALUES "
+               "('B2', NULL, 'x', 3, 7, 'not a date', 0, 12, 1.25)",
+               nullptr, nullptr, nullptr);
+  const auto same = [](const Recordset& rs, const RowCopy& copy, const char* where) {
+    ASSERT_EQ(copy.size(), rs.fieldCount()) << where;
+    for (int i = 0; i < rs.fieldCount(); ++i) {
+      const QVariant a = rs.field(i), b = copy.value(i);
+      EXPECT_EQ(a.typeId(), b.typeId()) << where << " " << rs.fieldName(i).toStdString();
+      EXPECT_EQ(a, b) << where << " " << rs.fieldName(i).toStdString();
+      EXPECT_EQ(copy.value(i), b) << "read twice: " << rs.fieldName(i).toStdString();
+    }
+  };
+  for (auto rs = items(); !rs.eof(); rs.moveNext()) same(rs, rs.copyRow(), "table");
+  for (auto rs = Recordset::query(*db, QStringLiteral("SELECT *, qgia * 2 AS doppio, 'k' || codart AS chiave FROM "
+                                                       "articoli ORDER BY codart"));
+       !rs.eof(); rs.moveNext())
+    same(rs, rs.copyRow(), "query");
+  auto rs = items();
+  ASSERT_TRUE(rs.seek(QStringLiteral("A1")));
+  rs.edit();
+  rs.setField(QStringLiteral("desart"), QStringLiteral("CHANGED"));
+  const RowCopy editing = rs.copyRow();
+  int desart = 0;
+  while (desart < rs.fieldCount() && rs.fieldName(desart) != u"desart") ++desart;
+  EXPECT_EQ(editing.value(desart).toString(), QStringLiteral("CHANGED"));
+  same(rs, editing, "editing");
+  rs.cancelUpdate();
+  rs.moveNext();
+  rs.moveNext();
+  ASSERT_TRUE(rs.eof());
+  const RowCopy past = rs.copyRow();
+  for (int i = 0; i < past.size(); ++i) EXPECT_FALSE(past.value(i).isValid());
+  EXPECT_FALSE(past.value(past.size()).isValid());
+}
+
 }  // namespace
 }  // namespace orva::db

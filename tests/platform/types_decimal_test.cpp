@@ -100,6 +100,16 @@ TEST(DecimalTest, FloorCompareAndConversions) {
   EXPECT_EQ(Decimal::fromDouble(-1234567.25), dec("-1234567.25"));
   EXPECT_EQ(Decimal::fromDouble(1e-7), dec("0.0000001"));
   EXPECT_EQ(Decimal::fromDouble(2e20), dec("200000000000000000000"));
+  // whole numbers and up to four decimals, and past them: always the value's
+  // first 15 significant digits
+  EXPECT_EQ(Decimal::fromDouble(5.0), dec("5"));
+  EXPECT_EQ(Decimal::fromDouble(2.675), dec("2.675"));
+  EXPECT_EQ(Decimal::fromDouble(-0.0001), dec("-0.0001"));
+  EXPECT_EQ(Decimal::fromDouble(99999999999999.9), dec("99999999999999.9"));
+  EXPECT_EQ(Decimal::fromDouble(123456789012.3456), dec("123456789012.346"));
+  EXPECT_EQ(Decimal::fromDouble(1e14 + 0.25), dec("100000000000000"));
+  EXPECT_EQ(Decimal::fromDouble(1.0 / 3), dec("0.333333333333333"));
+  EXPECT_EQ(Decimal::fromDouble(-2851.495), dec("-2851.495"));
   EXPECT_EQ(dec("1.12346").toDouble(), 1.12346);
   EXPECT_EQ(dec("-2851.495").toDouble(), -2851.495);
   // a value read from a row: Null and no value count 0, a REAL as above

@@ -220,10 +220,22 @@ using namespace accountant_file;
 std::optional<QString> accountantAmount(Currency value) {
   const int64_t cents = value.round2AwayFromZero().raw() / 100;
   const uint64_t magnitude = cents < 0 ? uint64_t(-(cents + 1)) + 1 : uint64_t(cents);
-  QString whole = QString::number(magnitude / 100);
-  if (cents < 0) whole.prepend(u'-');
-  if (whole.size() > 10) return std::nullopt;
-  return whole.rightJustified(10, u' ') + u',' + QStringLiteral("%1").arg(magnitude % 100, 2, 10, QChar(u'0'));
+  // Made in place, right to left: every record holds a dozen amounts.
+  char16_t text[32];
+  int at = 32;
+  text[--at] = char16_t(u'0' + magnitude % 10);
+  text[--at] = char16_t(u'0' + magnitude / 10 % 10);
+  text[--at] = u',';
+  const int comma = at;
+  uint64_t whole = magnitude / 100;
+  do {
+    text[--at] = char16_t(u'0' + whole % 10);
+    whole /= 10;
+  } while (whole);
+  if (cents < 0) text[--at] = u'-';
+  if (comma - at > 10) return std::nullopt;
+  while (comma - at < 10) text[--at] = u' ';
+  return QString(reinterpret_cast<const QChar*>(text + at), 32 - at);
 }
 
 std::optional<QString> protocolText(int64_t number) {

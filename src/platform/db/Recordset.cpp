@@ -734,6 +734,56 @@ QVariant Recordset::field(int i) const {
   return i >= 0 && i < d->fieldCount() ? d->value(i) : QVariant();
 }
 
+RowCopy Recordset::copyRow() const {
+  d->resolve();
+  RowCopy out;
+  const int n = d->fieldCount();
+  out.cells_.resize(size_t(n));
+  sqlite3_stmt* s = d->cur.get();
+  for (int i = 0; i < n; ++i) {
+    RowCopy::Cell& c = out.cells_[size_t(i)];
+    const int col = d->plainColumn(i);
+    if (col < 0) {
+      // Set, already read, or outside the narrow walk's columns: as it stands.
+      c.kind = RowCopy::Kind::Held;
+      c.at = out.held_.size();
+      out.held_.push_back(d->value(i));
+      continue;
+    }
+    const FieldInfo& fi = d->shape->fields[size_t(i)];
+    c.type = fi.type;
+    c.typed = fi.typed;
+    switch (sqlite3_column_type(s, col)) {
+      case SQLITE_NULL: c.kind = RowCopy::Kind::Null; break;
+      case SQLITE_INTEGER:
+        c.kind = RowCopy::Kind::Whole;
+        c.whole = sqlite3_column_int64(s, col);
+        break;
+      case SQLITE_FLOAT:
+        c.kind = RowCopy::Kind::Real;
+        c.real = sqlite3_column_double(s, col);
+        break;
+      case SQLITE_TEXT: {
+        c.kind = RowCopy::Kind::Text;
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
+        c.length = size_t(sqlite3_column_bytes(s, col));
+        c.at = out.bytes_.size();
+        out.bytes_.append(p, c.length);
+        break;
+      }
+      default: {
+        c.kind = RowCopy::Kind::Blob;
+        const auto* p = static_cast<const char*>(sqlite3_column_blob(s, col));
+        c.length = size_t(sqlite3_column_bytes(s, col));
+        c.at = out.bytes_.size();
+        if (c.length) out.bytes_.append(p, c.length);
+        break;
+      }
+    }
+  }
+  return out;
+}
+
 bool Recordset::isNull(const QString& name) const {
   const QVariant& v = d->value(name);
   return !v.isValid() || v.isNull();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/db/RowCopy.h"
 #include "platform/types/Currency.h"
 #include "platform/types/Decimal.h"
 
@@ -82,6 +83,9 @@ class Recordset {
   QVariant field(const QString& name) const;
   // The same by position (as fieldName(i) names it), no name looked up.
   QVariant field(int i) const;
+  // Every field of the current row, each turned into a QVariant (as
+  // field(i) gives it) only when asked for: a row kept whole.
+  RowCopy copyRow() const;
   bool isNull(const QString& name) const;
   QString text(const QString& name) const;       // Null reads as ""
   int64_t number(const QString& name) const;     // Null or non-numeric read as 0

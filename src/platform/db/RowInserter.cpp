@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
+
 #include "platform/db/Database.h"
 #include "platform/db/StatementCache.h"
 #include "platform/db/TableAccess.h"
@@ -56,10 +58,27 @@ bool RowInserter::insert(const QVariantList& values) {
     return false;
   }
   const size_t n = source_.size();
+  // Where a value already has its column's stored form it is bound as it
+  // is, with no copy made of it (a batch copies thousands of texts).
+  const auto asStored = [](ColumnType type, const QVariant& v) {
+    switch (v.typeId()) {
+      case QMetaType::UnknownType: return true;
+      case QMetaType::QString: return type == ColumnType::Text;
+      case QMetaType::Double: return type == ColumnType::Double && std::isfinite(*static_cast<const double*>(v.constData()));
+      case QMetaType::LongLong: return type == ColumnType::Long || type == ColumnType::Integer;
+      default: return false;
+    }
+  };
+  direct_.assign(n, 0);
   for (size_t i = 0; i < n; ++i) {
     const int from = source_[i];
     if (from < 0) continue;
-    if (!values::toStored(access_->def.columns.at(int(i)).type, values.at(from), &stored_[i])) {
+    const ColumnType type = access_->def.columns.at(int(i)).type;
+    if (asStored(type, values.at(from))) {
+      direct_[i] = 1;
+      continue;
+    }
+    if (!values::toStored(type, values.at(from), &stored_[i])) {
       lastError_ = QStringLiteral("type mismatch: %1").arg(columns_.at(from));
       return false;
     }
@@ -70,8 +89,10 @@ bool RowInserter::insert(const QVariantList& values) {
     lastError_ = error;
     return false;
   }
-  for (size_t i = 0; i < n; ++i)
-    values::bind(s, int(i) + 1, source_[i] < 0 ? access_->defaults[i] : stored_[i], scratch_[i]);
+  for (size_t i = 0; i < n; ++i) {
+    const QVariant& v = source_[i] < 0 ? access_->defaults[i] : direct_[i] ? values.at(source_[i]) : stored_[i];
+    values::bind(s, int(i) + 1, v, scratch_[i]);
+  }
   const int rc = sqlite3_step(s);
   if (rc != SQLITE_DONE) {
     sqlite3_reset(s);

@@ -47,6 +47,7 @@ class RowInserter {
   QStringList columns_;
   std::vector<int> source_;          // per table column: position among the named columns, or -1
   std::vector<QVariant> stored_;     // per table column, reused
+  std::vector<unsigned char> direct_;  // per table column: the given value is bound as it is
   std::vector<std::string> scratch_; // per table column, reused
   QString lastError_;
 };

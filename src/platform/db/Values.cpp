@@ -267,35 +267,41 @@ int bind(sqlite3_stmt* stmt, int index, const QVariant& v) {
   }
 }
 
+QVariant fromWhole(qint64 v, ColumnType type, bool typed) {
+  if (!typed) return QVariant(qlonglong(v));
+  switch (type) {
+    case ColumnType::Boolean: return QVariant(v != 0);
+    case ColumnType::Double:
+    case ColumnType::Currency: return QVariant(double(v));
+    case ColumnType::Text: return QVariant(QString::number(v));
+    default: return QVariant(qlonglong(v));
+  }
+}
+
+QVariant fromReal(double d, ColumnType type, bool typed) {
+  if (typed && type == ColumnType::Text) return QVariant(QString::number(d, 'g', 15));
+  return QVariant(d);
+}
+
+QVariant fromText(const char* p, int n, ColumnType type, bool typed) {
+  if (typed && type == ColumnType::Date) {
+    const QDate d = parseIsoDate(p, n);
+    if (d.isValid()) return QVariant(d);
+  }
+  return QVariant(QString::fromUtf8(p, n));
+}
+
 QVariant read(sqlite3_stmt* stmt, int col, ColumnType type, bool typed) {
   switch (sqlite3_column_type(stmt, col)) {
     case SQLITE_NULL:
       return {};
-    case SQLITE_INTEGER: {
-      const qlonglong v = sqlite3_column_int64(stmt, col);
-      if (!typed) return QVariant(v);
-      switch (type) {
-        case ColumnType::Boolean: return QVariant(v != 0);
-        case ColumnType::Double:
-        case ColumnType::Currency: return QVariant(double(v));
-        case ColumnType::Text: return QVariant(QString::number(v));
-        default: return QVariant(v);
-      }
-    }
-    case SQLITE_FLOAT: {
-      const double d = sqlite3_column_double(stmt, col);
-      if (typed && type == ColumnType::Text) return QVariant(QString::number(d, 'g', 15));
-      return QVariant(d);
-    }
-    case SQLITE_TEXT: {
-      const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
-      const int n = sqlite3_column_bytes(stmt, col);
-      if (typed && type == ColumnType::Date) {
-        const QDate d = parseIsoDate(p, n);
-        if (d.isValid()) return QVariant(d);
-      }
-      return QVariant(QString::fromUtf8(p, n));
-    }
+    case SQLITE_INTEGER:
+      return fromWhole(sqlite3_column_int64(stmt, col), type, typed);
+    case SQLITE_FLOAT:
+      return fromReal(sqlite3_column_double(stmt, col), type, typed);
+    case SQLITE_TEXT:
+      return fromText(reinterpret_cast<const char*>(sqlite3_column_text(stmt, col)), sqlite3_column_bytes(stmt, col),
+                      type, typed);
     default: {
       const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt, col));
       return QVariant(QByteArray(p, sqlite3_column_bytes(stmt, col)));

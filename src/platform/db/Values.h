@@ -33,6 +33,11 @@ double roundToCurrency(double value);
 // toStored() gives for `type`; otherwise in the natural Qt type of what is
 // stored.
 QVariant read(sqlite3_stmt* stmt, int col, ColumnType type, bool typed);
+// The same of a value already taken from the row: a whole number, a real,
+// or the `n` bytes at `p` of a text (or, `blob`, of a blob).
+QVariant fromWhole(qint64 v, ColumnType type, bool typed);
+QVariant fromReal(double d, ColumnType type, bool typed);
+QVariant fromText(const char* p, int n, ColumnType type, bool typed);
 // The same into `into`: a text of plain ASCII goes into the text `into`
 // already holds when no one else holds it, without a new allocation (a walk
 // reads a field of every row into the same place).

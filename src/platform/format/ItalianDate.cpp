@@ -40,6 +40,16 @@ QDate dateOfDayNumber(int32_t day) { return day == 0 ? QDate() : italian_date::d
 
 QString formatDate(const QDate& date) {
   if (!date.isValid()) return {};
+  int y = 0, m = 0, d = 0;
+  date.getDate(&y, &m, &d);
+  if (y >= 0 && y <= 9999) {
+    // Made in place: exports write a date on every record.
+    const char16_t text[10] = {char16_t(u'0' + d / 10), char16_t(u'0' + d % 10),       u'/',
+                               char16_t(u'0' + m / 10), char16_t(u'0' + m % 10),       u'/',
+                               char16_t(u'0' + y / 1000), char16_t(u'0' + y / 100 % 10), char16_t(u'0' + y / 10 % 10),
+                               char16_t(u'0' + y % 10)};
+    return QString(reinterpret_cast<const QChar*>(text), 10);
+  }
   return QStringLiteral("%1/%2/%3")
       .arg(date.day(), 2, 10, QLatin1Char('0'))
       .arg(date.month(), 2, 10, QLatin1Char('0'))

@@ -125,6 +125,17 @@ Decimal Decimal::fromVariant(const QVariant& value) {
 
 Decimal Decimal::fromDouble(double value) {
   if (!std::isfinite(value) || value == 0) return {};
+  // A value that is the nearest double of a decimal of at most four
+  // decimals and 15 digits (most amounts, prices and quantities) is that
+  // decimal: it lies within half a unit of its 15th digit. Found without
+  // printing the double, which batch sums do for every line.
+  static constexpr double kPowers[] = {1, 10, 100, 1000, 10000};
+  for (int k = 0; k < 5; ++k) {
+    const double scaled = value * kPowers[k];
+    if (std::fabs(scaled) >= 1e15) break;
+    const double whole = std::nearbyint(scaled);
+    if (whole / kPowers[k] == value) return fromUnits(static_cast<__int128>(whole), k);
+  }
   char buf[64];
   const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
   const std::string text(buf, res.ptr);  // "-1.23450000000000e+02"
