@@ -47,6 +47,13 @@ sqlite3_stmt* prepare(sqlite3* h, const std::string& sql) {
   return s;
 }
 
+// A prefix followed by a number ("ART10042").
+std::string tagged(const char* prefix, long long number) {
+  std::string text(prefix);
+  text += std::to_string(number);
+  return text;
+}
+
 void bindText(sqlite3_stmt* s, int i, const std::string& t) {
   sqlite3_bind_text(s, i, t.data(), int(t.size()), SQLITE_TRANSIENT);
 }
@@ -89,7 +96,7 @@ struct Fixture {
       std::snprintf(date, sizeof date, "2012-05-%02d", 1 + (i - 1) * 30 / kNotes);
       sqlite3_bind_int(n, 1, 1000 + i);
       bindText(n, 2, date);
-      bindText(n, 3, "B" + std::to_string(i));
+      bindText(n, 3, tagged("B", i));
       sqlite3_step(n);
       sqlite3_reset(n);
       for (int k = 1; k <= kLinesPerNote; ++k) {
@@ -99,14 +106,14 @@ struct Fixture {
         const double cost = double(50 + rng.next() % 5000) / 100.0;
         sqlite3_bind_int(l, 1, 1000 + i);
         sqlite3_bind_int(l, 2, k);
-        bindText(l, 3, text ? " NOTA DI CONSEGNA" : "ART" + std::to_string(10000 + item));
+        bindText(l, 3, text ? " NOTA DI CONSEGNA" : tagged("ART", 10000 + item));
         sqlite3_bind_double(l, 4, cost);
         sqlite3_bind_double(l, 5, cost * 0.9);
         sqlite3_bind_double(l, 6, quantity);
-        bindText(l, 7, "ARTICOLO " + std::to_string(item));
-        bindText(l, 8, "F" + std::to_string(item));
+        bindText(l, 7, tagged("ARTICOLO ", item));
+        bindText(l, 8, tagged("F", item));
         sqlite3_bind_double(l, 9, double(qRound64(quantity * cost * 90.0)) / 100.0);
-        bindText(l, 10, "80" + std::to_string(1000000000 + item));
+        bindText(l, 10, tagged("80", 1000000000 + item));
         bindText(l, 11, text ? "NO" : "AR");
         sqlite3_step(l);
         sqlite3_reset(l);

@@ -65,6 +65,23 @@ class FieldLookupCache {
 // connection. Result columns: rowid, then the table's columns in schema
 // order; seek statements add a last column telling whether the row equals
 // the key.
+// Orders the per-column flags that key the cached statements: by length,
+// then byte by byte (any strict order serves a lookup; the library's
+// vector order trips a false overread warning of the optimiser).
+struct FieldFlagsLess {
+  bool operator()(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) const {
+    if (a.size() != b.size()) return a.size() < b.size();
+    for (size_t i = 0; i < a.size(); ++i)
+      if (a[i] != b[i]) return a[i] < b[i];
+    return false;
+  }
+  bool operator()(const std::pair<quint32, std::vector<uint8_t>>& a,
+                  const std::pair<quint32, std::vector<uint8_t>>& b) const {
+    if (a.first != b.first) return a.first < b.first;
+    return (*this)(a.second, b.second);
+  }
+};
+
 struct IndexAccess {
   std::vector<int> keys;                 // table columns, in key order
   StatementPool* first = nullptr;        // whole index, ascending
@@ -101,8 +118,8 @@ struct IndexAccess {
   QString from;             // " FROM t"
   QHash<quint32, StatementPool*> afterByMask;
   QHash<quint32, StatementPool*> beforeByMask;
-  std::map<std::pair<quint32, std::vector<uint8_t>>, NarrowWalk> narrowAfter;
-  std::map<std::vector<uint8_t>, NarrowWalk> narrowFirst;
+  std::map<std::pair<quint32, std::vector<uint8_t>>, NarrowWalk, FieldFlagsLess> narrowAfter;
+  std::map<std::vector<uint8_t>, NarrowWalk, FieldFlagsLess> narrowFirst;
 
  private:
   // The narrow walk over the flagged fields (keys included) with `where`.
@@ -130,7 +147,7 @@ struct TableAccess {
   IndexAccess* index(const QString& name);
 
  private:
-  std::map<std::vector<uint8_t>, StatementPool*> updates_;
+  std::map<std::vector<uint8_t>, StatementPool*, FieldFlagsLess> updates_;
   QHash<QString, std::shared_ptr<IndexAccess>> indexes_;
 };
 

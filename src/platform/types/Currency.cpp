@@ -40,7 +40,8 @@ double roundHalfEven(double value, int decimals) {
   if (keep < 0) return 0.0;
   std::string kept = digits.substr(0, keep);
   const std::string rest = digits.substr(keep);
-  const std::string half = "5" + std::string(rest.size() - 1, '0');
+  std::string half(rest.size(), '0');  // 5 then zeros: exactly half a unit
+  half.front() = '5';
   const bool lastOdd = !kept.empty() && ((kept.back() - '0') % 2 == 1);
   long long whole = kept.empty() ? 0 : std::stoll(kept);
   if (rest > half || (rest == half && lastOdd)) ++whole;

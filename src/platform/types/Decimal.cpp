@@ -110,7 +110,8 @@ std::optional<Decimal> Decimal::fromText(std::string_view text) {
   __int128 units = 0;
   for (const char c : whole + fraction) units = units * 10 + (c - '0');
   if (!rest.empty()) {
-    const std::string half = "5" + std::string(rest.size() - 1, '0');
+    std::string half(rest.size(), '0');  // 5 then zeros: exactly half a unit
+    half.front() = '5';
     if (rest > half || (rest == half && units % 2 != 0)) ++units;
   }
   return fromUnits(negative ? -units : units, static_cast<int>(fraction.size()));
