@@ -42,6 +42,25 @@ inline sqlite3_stmt* prepare(sqlite3* h, const char* sql, bool persistent = fals
   return s;
 }
 
+// The program's exact money arithmetic written in plain SQL, for the twins
+// to do the same work: a stored amount (a double of at most four decimals,
+// empty as 0) as whole ten-thousandths; the quotient of two whole numbers
+// rounded halves to even; a product of two amounts rounded once to
+// `places` decimals, halves to even, in units of that place.
+inline std::string plainUnits(const std::string& x) {
+  return "CAST(ROUND(COALESCE(" + x + ", 0) * 10000) AS INTEGER)";
+}
+inline std::string plainHalfEven(const std::string& n, const std::string& d) {
+  const std::string q = "((" + n + ") / (" + d + "))", r = "abs((" + n + ") % (" + d + "))";
+  return "(" + q + " + CASE WHEN 2 * " + r + " > abs(" + d + ") OR (2 * " + r + " = abs(" + d + ") AND " + q +
+         " % 2 <> 0) THEN CASE WHEN ((" + n + ") < 0) = ((" + d + ") < 0) THEN 1 ELSE -1 END ELSE 0 END)";
+}
+inline std::string plainTimes(const std::string& a, const std::string& b, int places) {
+  std::string divisor = "1";
+  for (int i = places; i < 8; ++i) divisor += "0";
+  return plainHalfEven(plainUnits(a) + " * " + plainUnits(b), divisor);
+}
+
 // Ends a fill run in one transaction: committed, analysed for the planner
 // and checkpointed, so the timed runs start from a settled file.
 inline void sealFill(sqlite3* h) {
@@ -86,14 +105,18 @@ inline int64_t stepShown(sqlite3_stmt* s, int rows, int columns) {
 // of what a run leaves).
 // Each column's values are fingerprinted too (as a set, by name), so that a
 // difference names the columns it lies in.
-inline std::string rowsFingerprint(sqlite3* h, const char* sql) {
+// With `shown`, each row is also written out as text, a line per row, as
+// the fingerprint sees it (to read where two sides differ).
+inline std::string rowsFingerprint(sqlite3* h, const char* sql, std::vector<std::string>* shown = nullptr) {
   sqlite3_stmt* s = prepare(h, sql);
   if (!s) return std::string("no statement: ") + sqlite3_errmsg(h);
   const int n = sqlite3_column_count(s);
   std::vector<uint64_t> rows;
   std::vector<uint64_t> columns(size_t(n), 0);
+  const size_t firstShown = shown ? shown->size() : 0;
   while (sqlite3_step(s) == SQLITE_ROW) {
     bench_summary::Fingerprint row;
+    std::string line;
     for (int c = 0; c < n; ++c) {
       bench_summary::Fingerprint cell;
       const int type = sqlite3_column_type(s, c);
@@ -109,15 +132,21 @@ inline std::string rowsFingerprint(sqlite3* h, const char* sql) {
         char text[64];
         const int length = std::snprintf(text, sizeof text, "%.6f", v == 0 ? 0.0 : v);
         cell.add(text, size_t(length));
+        if (shown) line.append(text, size_t(length));
       } else if (type != SQLITE_NULL) {
         cell.add(sqlite3_column_blob(s, c), size_t(sqlite3_column_bytes(s, c)));
+        if (shown) line.append("'").append(static_cast<const char*>(sqlite3_column_blob(s, c)),
+                                          size_t(sqlite3_column_bytes(s, c))).append("'");
       }
+      if (shown) line.append(c + 1 < n ? "|" : "");
       row.add(&cell.hash, sizeof cell.hash);
       columns[size_t(c)] += cell.hash * 0x9e3779b97f4a7c15ULL;
     }
     rows.push_back(row.hash);
+    if (shown) shown->push_back(std::move(line));
   }
   std::sort(rows.begin(), rows.end());
+  if (shown) std::sort(shown->begin() + std::ptrdiff_t(firstShown), shown->end());
   bench_summary::Fingerprint all;
   for (const uint64_t row : rows) all.add(&row, sizeof row);
   std::string text = all.text();
@@ -131,16 +160,32 @@ inline std::string rowsFingerprint(sqlite3* h, const char* sql) {
 }
 
 // The same for several SELECTs, one after the other.
-inline std::string rowsFingerprint(sqlite3* h, std::initializer_list<const char*> sqls) {
+inline std::string rowsFingerprint(sqlite3* h, std::initializer_list<const char*> sqls,
+                                   std::vector<std::string>* shown = nullptr) {
   std::string all;
-  for (const char* sql : sqls) all += std::string(all.empty() ? "" : " | ") + rowsFingerprint(h, sql);
+  for (const char* sql : sqls) {
+    if (shown) shown->push_back(std::string("-- ") + sql);
+    all += std::string(all.empty() ? "" : " | ") + rowsFingerprint(h, sql, shown);
+  }
   return all;
 }
 
 // Registers what `benchmark`'s run left in the rows the SELECTs return (called
-// after its timed loop).
+// after its timed loop). With ORVA_BENCH_ROWS_DIR set, the rows are also
+// written there, each SELECT's sorted, one file per benchmark ("abc_list/orva" becomes
+// abc_list_orva.txt), so that a twin's rows can be compared with the
+// program's by diff.
 inline void leaveRows(const char* benchmark, sqlite3* h, std::initializer_list<const char*> sqls) {
-  bench_summary::left(benchmark, rowsFingerprint(h, sqls));
+  const char* dir = std::getenv("ORVA_BENCH_ROWS_DIR");
+  std::vector<std::string> shown;
+  bench_summary::left(benchmark, rowsFingerprint(h, sqls, dir ? &shown : nullptr));
+  if (!dir) return;
+  std::string name = benchmark;
+  std::replace(name.begin(), name.end(), '/', '_');
+  std::FILE* file = std::fopen((std::string(dir) + "/" + name + ".txt").c_str(), "w");
+  if (!file) return;
+  for (const std::string& line : shown) std::fprintf(file, "%s\n", line.c_str());
+  std::fclose(file);
 }
 
 // A fingerprint of a file's bytes; "no file" when it cannot be read.

@@ -6,8 +6,9 @@
 //     one row per item written with its sums and unit values, in one
 //     transaction.
 //   - abc_list/plain: the same rows with plain sqlite3 statements in one
-//     transaction: one INSERT ... SELECT summing the lines with SQLite's own
-//     SUM and ROUND, then one UPDATE computing the unit values in SQL.
+//     transaction: one INSERT ... SELECT summing the lines as whole cents
+//     rounded halves to even, then one UPDATE computing the unit values as
+//     exact quotients in SQL, as the program rounds them.
 //
 // Run: build-bench/bench/orva_bench --benchmark_filter=abc_list
 
@@ -96,29 +97,40 @@ orva::stats::AbcSelection abcSelection() {
 }
 
 int plainAbcRun(sqlite3* h) {
+  using search_bench::plainHalfEven;
+  using search_bench::plainTimes;
+  using search_bench::plainUnits;
   exec(h, "BEGIN IMMEDIATE");
   exec(h, "DELETE FROM stati03");
-  sqlite3_stmt* insert = prepare(
-      h,
+  static const std::string insertSql =
       "INSERT INTO stati03 (codart, codutente, desart, umart, desgru, cofart, qua, valven, valcos) "
       "SELECT substr(codart, 1, 15), 1, substr(desart, 1, 50), substr(umart, 1, 2), substr(desgru, 1, 20), cofart, "
       "qua, valven, valcos FROM (SELECT m.articoli AS codart, "
       "min(printf('%012d%06d%06d', h.numero, h.anno, m.bns)) AS firstline, m.descrizione AS desart, "
-      "m.unitam AS umart, m.desgru AS desgru, m.costof AS cofart, SUM(m.quantita) AS qua, "
-      "SUM(ROUND(m.totrig, 2)) AS valven, SUM(ROUND(m.quantita * m.costof, 2)) AS valcos "
+      "m.unitam AS umart, COALESCE(NULLIF(trim(m.desgru), ''), NULLIF(trim(ic.desgru), ''), icg.dscgruppo) "
+      "AS desgru, m.costof AS cofart, SUM(" + plainUnits("m.quantita") +
+      ") / 10000.0 AS qua, SUM(" + plainTimes("m.totrig", "1", 2) + ") / 100.0 AS valven, SUM(" +
+      plainTimes("m.quantita", "m.costof", 2) + ") / 100.0 AS valcos "
       "FROM testaof h JOIN ordinif m ON m.codutente = h.codutente AND m.bannoc = h.anno AND m.bnumer = h.numero "
+      "LEFT JOIN articoli ic ON ic.codart = m.articoli LEFT JOIN gruppi icg ON icg.codgru = ic.codgru "
+      "LEFT JOIN fornitori icf ON icf.codfornitore = ic.codfor "
       "WHERE h.codutente = 1 AND h.dataor >= ?1 AND h.dataor <= ?2 "
       "AND NOT (COALESCE(m.quantita, 0) = 0 AND COALESCE(NULLIF(trim(m.iva), ''), '0') IN ('0', '00')) "
-      "AND NOT (COALESCE(m.annobo, 0) <> 0 AND COALESCE(m.costof, 0) = 0) GROUP BY m.articoli)");
+      "AND NOT (COALESCE(m.annobo, 0) <> 0 AND COALESCE(m.costof, 0) = 0) GROUP BY m.articoli)";
+  sqlite3_stmt* insert = prepare(h, insertSql.c_str());
   sqlite3_bind_text(insert, 1, "2012-01-01", -1, SQLITE_STATIC);
   sqlite3_bind_text(insert, 2, "2012-12-31", -1, SQLITE_STATIC);
   sqlite3_step(insert);
   sqlite3_finalize(insert);
   const int rows = sqlite3_changes(h);
-  exec(h,
-          "UPDATE stati03 SET przven = CASE WHEN qua <> 0 THEN ROUND(valven / qua, 3) END, "
-          "cosmp = CASE WHEN qua <> 0 THEN ROUND(valcos / qua, 3) END, "
-          "ricarica = CASE WHEN valven <> 0 THEN ROUND((valven - valcos) / valven * 100, 2) END");
+  // The unit values as exact quotients of the sums, halves to even.
+  const std::string qua = plainUnits("qua"), sold = plainUnits("valven"), cost = plainUnits("valcos");
+  static const std::string updateSql =
+      "UPDATE stati03 SET przven = CASE WHEN " + qua + " <> 0 THEN " + plainHalfEven(sold + " * 1000", qua) +
+      " / 1000.0 END, cosmp = CASE WHEN " + qua + " <> 0 THEN " + plainHalfEven(cost + " * 1000", qua) +
+      " / 1000.0 END, ricarica = CASE WHEN " + sold + " <> 0 THEN " +
+      plainHalfEven("(" + sold + " - " + cost + ") * 10000", sold) + " / 100.0 END";
+  exec(h, updateSql.c_str());
   exec(h, "COMMIT");
   return rows;
 }

@@ -9,8 +9,8 @@
 //   - agent_stats/items: the same by item, through the lines' work table;
 //   - agent_stats/general: every agent's invoices and notes;
 // each beside plain sqlite3 doing the same sums in one transaction: the
-// work tables emptied, SUM() over the lines joined to their headers, the
-// credit notes' sign turned, the rows written.
+// work tables emptied, SUM() over the lines joined to their headers in
+// exact ten-thousandths, the credit notes' sign turned, the rows written.
 //
 // Run: build-bench/bench/orva_bench --benchmark_filter=agent_stats
 
@@ -138,13 +138,20 @@ orva::stats::AgentSelection agentBenchSelection(int32_t agent, bool byItem) {
   return s;
 }
 
-// The plain side's passes: the same selections and sums with SUM() in
-// floating point, the rounding left to the reader.
+// The plain side's passes: the same selections and sums in plain SQL, the
+// amounts as whole ten-thousandths (exact, as the program adds them), the
+// credit notes' sign turned, the figures rounded halves to even.
 constexpr const char* kPlainHeads[2] = {
     " WHERE h.codutente = 1 AND h.anno = 2012 %s AND h.dataor >= '2012-01-01' AND h.dataor <= '2012-12-31'",
     " WHERE h.codutente = 1 AND h.anno = 2012 %s AND h.dataor >= '2012-01-01' AND h.dataor <= '2012-12-31' "
     "AND h.flagfa = 'B' AND h.codtipdoc <> 'B4'",
 };
+
+// The chosen agent's documents: its own, and the credit notes without an
+// agent of its customers.
+constexpr const char* kPlainAgentHeads =
+    "AND (h.agente = 7 OR ((h.agente = 0 OR h.agente IS NULL) AND h.tipodoc = 'NCREDCLI' AND h.cliente IN "
+    "(SELECT c.codcliente FROM clienti c WHERE c.agente = 7)))";
 
 std::string plainWhere(int kind, const char* agent) {
   char sql[512];
@@ -152,59 +159,94 @@ std::string plainWhere(int kind, const char* agent) {
   return sql;
 }
 
-std::string plainJoin(int kind) {
-  return std::string(kind == 0 ? "fatte h JOIN fatmo m" : "bolte h JOIN bolmo m") +
+std::string plainJoin(int kind, const char* join = " JOIN ") {
+  return std::string(kind == 0 ? "fatte h" : "bolte h") + join + (kind == 0 ? "fatmo m" : "bolmo m") +
          " ON m.codute = h.codutente AND m.bannoc = h.anno AND m.bnumer = h.numero AND m.codtipdoc = h.codtipdoc" +
          (kind == 0 ? " AND m.tipmov = 'AR'" : "");
 }
 
-const char* plainSign(int kind) { return kind == 0 ? "(CASE WHEN h.tipodoc = 'NCREDCLI' THEN -1 ELSE 1 END)" : "1"; }
+constexpr const char* kPlainCredit = "(h.tipodoc = 'NCREDCLI')";
+
+// A line's sale in ten-thousandths: its amount, turned by its state.
+std::string plainSale() {
+  return search_bench::plainUnits("m.totrig") +
+         " * (CASE WHEN h.tipodoc = 'NCREDCLI' THEN 1 WHEN COALESCE(trim(m.bflag1), '') = '' "
+         "OR substr(trim(m.bflag1), 1, 1) = 'V' THEN 1 WHEN substr(trim(m.bflag1), 1, 1) = 'O' THEN -1 ELSE 0 END)";
+}
+
+// The figures of a group written from its sums in ten-thousandths (`v`
+// sold, `c` at cost): the sale, the cost to the cent, the margin.
+std::string plainFigures(const std::string& v, const std::string& c) {
+  using search_bench::plainHalfEven;
+  return "(" + v + ") / 10000.0, " + plainHalfEven(c, "100") + " / 100.0, " +
+         "CASE WHEN (" + v + ") = 0 THEN 0 ELSE " + plainHalfEven("((" + v + ") - (" + c + ")) * 10000", v) +
+         " / 100.0 END";
+}
+
+// Every document of the pass with its sums, the key of its place in the
+// order, its customer's name and its price list.
+std::string plainDocuments(int kind, const char* agent, const char* group) {
+  return std::string("SELECT ") + group + " AS grp, " + kPlainCredit + " AS nota, SUM(" + plainSale() +
+         ") AS v, SUM(" + search_bench::plainTimes("m.quantita", "m.costof", 4) +
+         ") AS c, printf('%04d%010d%-2s', h.anno, h.numero, h.codtipdoc) || COALESCE(h.dsccliente, '') AS primo, "
+         "printf('%04d%010d%-2s', h.anno, h.numero, h.codtipdoc) || COALESCE(h.codlis, '') AS ultimo FROM " +
+         plainJoin(kind, " LEFT JOIN ") + plainWhere(kind, agent) +
+         " GROUP BY h.codutente, h.anno, h.numero, h.codtipdoc";
+}
+
+constexpr const char* kPlainSold = "SUM(CASE WHEN d.nota THEN -d.v ELSE d.v END)";
+constexpr const char* kPlainCost = "SUM(CASE WHEN d.nota THEN -d.c ELSE d.c END)";
 
 void plainCustomers(sqlite3* h) {
   for (int kind = 0; kind < 2; ++kind) {
-    // Per customer the sums of its documents, the list of its last one
-    // (SQLite's bare column beside MAX) and that list's commission.
+    // Per customer the sums of its documents, the name on its first one
+    // (blank-padded to the column) and the commission on its last one's
+    // price list, a whole percentage.
     const std::string sql =
-        std::string("INSERT INTO stati03 (Clienti, Venduto, agente, Numero, Acquistato, Provvigione, Margine) "
-                    "SELECT g.name, g.v, 7, g.n, ROUND(g.c, 2), COALESCE((SELECT ROUND(p.provvi) FROM provvigioni p "
-                    "WHERE p.codage = 7 AND p.codlis = g.codlis), 0), ROUND((g.v - g.c) / g.v * 100, 2) FROM ("
-                    "SELECT h.dsccliente AS name, SUM(t.v) AS v, COUNT(*) AS n, SUM(t.c) AS c, MAX(h.numero), "
-                    "h.codlis AS codlis FROM (SELECT h.numero, h.codtipdoc, SUM(") + plainSign(kind) +
-        " * m.totrig) AS v, SUM(" + plainSign(kind) + " * m.quantita * m.costof) AS c FROM " + plainJoin(kind) +
-        plainWhere(kind, "AND h.agente = 7") + " GROUP BY h.numero, h.codtipdoc) t JOIN " +
-        (kind == 0 ? "fatte" : "bolte") +
-        " h ON h.codutente = 1 AND h.anno = 2012 AND h.numero = t.numero AND h.codtipdoc = t.codtipdoc "
-        "GROUP BY h.cliente HAVING SUM(t.v) <> 0 ORDER BY h.cliente) g";
+        "INSERT INTO stati03 (Clienti, Venduto, Acquistato, Margine, agente, Numero, Provvigione) "
+        "SELECT substr(substr(g.primo, 17) || printf('%45s', ''), 1, 45), " + plainFigures("g.v", "g.c") +
+        ", 7, g.n, COALESCE((SELECT " + search_bench::plainHalfEven(search_bench::plainUnits("p.provvi"), "10000") +
+        " FROM provvigioni p WHERE p.codage = 7 AND p.codlis = substr(substr(g.ultimo, 17) || '  ', 1, 2)), 0) "
+        "FROM (SELECT d.grp, " + kPlainSold + " AS v, " + kPlainCost + " AS c, COUNT(*) AS n, MIN(d.primo) AS primo, "
+        "MAX(d.ultimo) AS ultimo FROM (" + plainDocuments(kind, kPlainAgentHeads, "h.cliente") +
+        ") d GROUP BY d.grp HAVING " + kPlainSold + " <> 0 ORDER BY d.grp) g";
     exec(h, sql.c_str());
   }
 }
 
 void plainItems(sqlite3* h) {
   for (int kind = 0; kind < 2; ++kind) {
-    const std::string sign = plainSign(kind);
     const std::string sql =
         "INSERT INTO stati04 (Descrizione, Articoli, Prezzo, Quantita, bnumer, bannoc, codute, codtipdoc, tipmov, "
-        "costof, cosmp, totrig) SELECT m.descrizione, m.articoli, m.prezzo, " + sign + " * m.quantita, m.bnumer, "
-        "m.bannoc, m.codute, m.codtipdoc, m.tipmov, m.costof, m.cosmp, " + sign + " * m.totrig FROM " +
-        plainJoin(kind) + plainWhere(kind, "AND h.agente = 7");
+        "costof, cosmp, totrig) SELECT m.descrizione, m.articoli, m.prezzo, CASE WHEN " + std::string(kPlainCredit) +
+        " THEN -m.quantita ELSE m.quantita END, m.bnumer, m.bannoc, m.codute, m.codtipdoc, m.tipmov, m.costof, "
+        "m.cosmp, (CASE WHEN " + kPlainCredit + " THEN -1 ELSE 1 END) * " + plainSale() + " / 10000.0 FROM " +
+        plainJoin(kind) + plainWhere(kind, kPlainAgentHeads) + " ORDER BY h.anno, h.numero, h.codtipdoc, m.bns";
     exec(h, sql.c_str());
   }
-  exec(h, "INSERT INTO stati03 (codart, desart, Clienti, Venduto, agente, Numero, Acquistato, Provvigione, "
-               "Margine) SELECT trim(Articoli), substr(MIN(Descrizione), 1, 15), substr(MIN(Descrizione), 1, 15), "
-               "SUM(totrig), 7, 0, ROUND(SUM(Quantita * costof), 2), 0, CASE WHEN SUM(totrig) = 0 THEN 0 ELSE "
-               "ROUND((SUM(totrig) - SUM(Quantita * costof)) / SUM(totrig) * 100, 2) END FROM stati04 "
-               "GROUP BY trim(Articoli) ORDER BY trim(Articoli)");
+  // Per item (its trimmed code) the sums of its lines and the description
+  // of its first line, blank-padded to 15.
+  const std::string sql =
+      "INSERT INTO stati03 (codart, desart, Clienti, Venduto, Acquistato, Margine, agente, Numero, Provvigione) "
+      "SELECT g.code, g.description, g.description, " + plainFigures("g.v", "g.c") + ", 7, 0, 0 FROM ("
+      "SELECT COALESCE(trim(Articoli), '') AS code, MIN(rowid), substr(COALESCE(Descrizione, '') || "
+      "printf('%15s', ''), 1, 15) AS description, SUM(" + search_bench::plainUnits("totrig") + ") AS v, SUM(" +
+      search_bench::plainTimes("Quantita", "costof", 4) + ") AS c FROM stati04 GROUP BY 1 ORDER BY 1) g";
+  exec(h, sql.c_str());
 }
 
 void plainGeneral(sqlite3* h) {
   for (int kind = 0; kind < 2; ++kind) {
+    // Per agent (a credit note without one counts for its customer's).
     const std::string sql =
-        std::string("INSERT INTO stati03 (dscagente, Venduto, agente, Numero, Acquistato, Provvigione, Margine) "
-                    "SELECT COALESCE((SELECT a.dscagente FROM agenti a WHERE a.codage = t.agente), '..'), SUM(t.v), "
-                    "t.agente, COUNT(*), ROUND(SUM(t.c), 2), 0, ROUND((SUM(t.v) - SUM(t.c)) / SUM(t.v) * 100, 2) "
-                    "FROM (SELECT h.agente, SUM(") + plainSign(kind) + " * m.totrig) AS v, SUM(" + plainSign(kind) +
-        " * m.quantita * m.costof) AS c FROM " + plainJoin(kind) + plainWhere(kind, "") +
-        " GROUP BY h.numero, h.codtipdoc) t GROUP BY t.agente HAVING SUM(t.v) <> 0 ORDER BY t.agente";
+        "INSERT INTO stati03 (dscagente, Venduto, Acquistato, Margine, agente, Numero, Provvigione) "
+        "SELECT COALESCE((SELECT a.dscagente FROM agenti a WHERE a.codage = g.grp), '..'), " +
+        plainFigures("g.v", "g.c") + ", g.grp, g.n, 0 FROM (SELECT d.grp, " + kPlainSold + " AS v, " + kPlainCost +
+        " AS c, COUNT(*) AS n FROM (" +
+        plainDocuments(kind, "",
+                       "(CASE WHEN COALESCE(h.agente, 0) = 0 AND h.tipodoc = 'NCREDCLI' THEN COALESCE((SELECT "
+                       "c.agente FROM clienti c WHERE c.codcliente = h.cliente), 0) ELSE COALESCE(h.agente, 0) END)") +
+        ") d GROUP BY d.grp HAVING " + kPlainSold + " <> 0 ORDER BY d.grp) g";
     exec(h, sql.c_str());
   }
 }

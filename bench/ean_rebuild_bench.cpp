@@ -7,7 +7,8 @@
 //   - ean_rebuild/plain: the same rows written with plain prepared sqlite3
 //     statements in one transaction: the barcodes read, each checked by its
 //     length's rule, the internal codes made, the work table emptied and
-//     filled, the barcodes deleted and inserted again.
+//     filled row by row from the barcodes, the barcodes deleted and put
+//     back from it in one statement.
 // Between iterations (not timed) the barcodes go back to their first state.
 //
 // Run: build-bench/bench/orva_bench --benchmark_filter=ean_rebuild
@@ -86,21 +87,23 @@ Fixture* fixture() { return search_bench::sharedFixture<Fixture>(); }
 
 const char* const kFields = "codare, colare, tagliare, codlis, desart, desfor, neti, codafo, einv, eres, even, egia, "
                             "eacq, qtaord, flagean, stato";
+const char* const kBackFields = "codare, colare, tagliare, codlis, desart, desfor, 1, codafo, einv, eres, even, "
+                                "egia, eacq, qtaord, 'S', stato";
 
 void plainRebuild(sqlite3* h) {
   exec(h, "BEGIN IMMEDIATE");
   struct Row {
+    sqlite3_int64 rowid;
     std::string old, code;
-    sqlite3_value* values[16];
   };
   std::vector<Row> rows;
   std::unordered_set<std::string> held;
-  sqlite3_stmt* read = prepare(h, (std::string("SELECT eanare, ") + kFields +
-                                   " FROM codean WHERE TRIM(COALESCE(eanare, '')) <> '' ORDER BY rowid").c_str());
+  sqlite3_stmt* read =
+      prepare(h, "SELECT rowid, eanare, codare FROM codean WHERE TRIM(COALESCE(eanare, '')) <> '' ORDER BY rowid");
   while (sqlite3_step(read) == SQLITE_ROW) {
     Row r;
-    r.old = reinterpret_cast<const char*>(sqlite3_column_text(read, 0));
-    for (int k = 0; k < 16; ++k) r.values[k] = sqlite3_value_dup(sqlite3_column_value(read, k + 1));
+    r.rowid = sqlite3_column_int64(read, 0);
+    r.old = reinterpret_cast<const char*>(sqlite3_column_text(read, 1));
     bool digits = r.old.size() == 13 || r.old.size() == 8;
     for (char c : r.old) digits = digits && c >= '0' && c <= '9';
     if (digits) {
@@ -120,30 +123,23 @@ void plainRebuild(sqlite3* h) {
       if (!held.count(code)) r.code = code;
     }
   }
+  // Each row copied to the work table with its new code, in the table's
+  // order; then the barcodes back in one statement, the first row of each
+  // code, with one label to print and the mark of the rebuild.
   exec(h, "DELETE FROM codeana");
-  exec(h, "DELETE FROM codean WHERE TRIM(COALESCE(eanare, '')) <> ''");
-  sqlite3_stmt* work = prepare(h, (std::string("INSERT INTO codeana (eanare, eanvec, ") + kFields +
-                                   ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, "
-                                   "?17, ?18)").c_str());
-  sqlite3_stmt* back = prepare(h, (std::string("INSERT INTO codean (eanare, ") + kFields +
-                                   ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, 1, ?8, ?9, ?10, ?11, ?12, ?13, ?14, 'S', ?17)")
-                                      .c_str());
-  for (Row& r : rows) {
-    sqlite3_bind_text(work, 1, r.code.c_str(), -1, SQLITE_STATIC);
-    sqlite3_bind_text(work, 2, r.old.c_str(), -1, SQLITE_STATIC);
-    sqlite3_bind_text(back, 1, r.code.c_str(), -1, SQLITE_STATIC);
-    for (int k = 0; k < 16; ++k) {
-      sqlite3_bind_value(work, k + 3, r.values[k]);
-      if (k != 6 && k != 14) sqlite3_bind_value(back, k + 2, r.values[k]);
-    }
+  sqlite3_stmt* work = prepare(h, (std::string("INSERT INTO codeana (eanare, eanvec, ") + kFields + ") SELECT ?1, "
+                                   "eanare, " + kFields + " FROM codean WHERE rowid = ?2").c_str());
+  for (const Row& r : rows) {
+    sqlite3_bind_text(work, 1, r.code.c_str(), int(r.code.size()), SQLITE_STATIC);
+    sqlite3_bind_int64(work, 2, r.rowid);
     sqlite3_step(work);
     sqlite3_reset(work);
-    sqlite3_step(back);
-    sqlite3_reset(back);
-    for (sqlite3_value* v : r.values) sqlite3_value_free(v);
   }
   sqlite3_finalize(work);
-  sqlite3_finalize(back);
+  exec(h, "DELETE FROM codean WHERE TRIM(COALESCE(eanare, '')) <> ''");
+  exec(h, (std::string("INSERT INTO codean (eanare, ") + kFields + ") SELECT eanare, " + kBackFields +
+           " FROM codeana a WHERE a.rowid = (SELECT MIN(rowid) FROM codeana b WHERE b.eanare = a.eanare) "
+           "ORDER BY a.rowid").c_str());
   exec(h, "COMMIT");
 }
 

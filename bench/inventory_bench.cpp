@@ -100,10 +100,14 @@ struct Fixture {
     search_bench::sealFill(h());
   }
 
-  // Leaves the archive without inventories, the counter at 0.
+  // Leaves the archive without inventories, the counter at 0, the stock
+  // as filled (a confirmed run sets it to the count), so that every run
+  // starts from the same archive.
   void clear() {
     sqlite3_exec(h(), "BEGIN; DELETE FROM invmo; DELETE FROM invte; UPDATE numeri SET ultnum = 0 WHERE tipo = 'IV'; "
-                      "COMMIT", nullptr, nullptr, nullptr);
+                      "UPDATE articoli SET qgia = 500, qinv = 490, valgia = 700, datainv = NULL; "
+                      "UPDATE codean SET egia = 500, einv = 490; COMMIT",
+                 nullptr, nullptr, nullptr);
   }
   // Every line counted: the stock on hand it was made with, plus one.
   void count() {

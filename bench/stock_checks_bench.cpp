@@ -28,6 +28,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "BenchSummary.h"
 #include "SearchBenchSupport.h"
@@ -266,10 +267,15 @@ bool recountCore(Fixture& f) {
 }
 
 // The same work in plain SQLite: the receipts summed by item and by barcode
-// into the counters, then every stock and value.
+// into the counters (an item or barcode that received nothing gives back
+// what its counter held), the stock and value following each change (the
+// value exact to four decimals, as the program values it), then every
+// stock from its counters, then the year's sales lines read.
 bool recountPlain(Fixture& f) {
+  using search_bench::plainTimes;
+  using search_bench::plainUnits;
   sqlite3* h = f.h();
-  const char* received =
+  const std::string received =
       "SELECT l.articoli AS articoli, l.eanrig AS eanrig, l.quanci AS q FROM ordini l JOIN testao t "
       "ON t.codutente = l.codutente AND t.anno = l.bannoc AND t.numero = l.bnumer JOIN tipodoc d ON d.coddoc = "
       "t.tipodoc WHERE t.codutente = 1 AND t.anno = 2012 AND t.fl1ts = 'E' AND t.fl2ts IN ('B', 'F') AND "
@@ -277,21 +283,55 @@ bool recountPlain(Fixture& f) {
       "l.quanci FROM ordinif l JOIN testaof t ON t.codutente = l.codutente AND t.anno = l.bannoc AND t.numero = "
       "l.bnumer JOIN tipodoc d ON d.coddoc = t.tipodoc WHERE t.codutente = 1 AND t.anno = 2012 AND d.maga = 'SI' "
       "AND l.tipmov = 'AR' AND COALESCE(l.numbol, 0) = 0";
+  const std::string sum = "SUM(" + plainUnits("q") + ") / 10000.0";
   const std::string sql =
-      std::string("BEGIN; UPDATE articoli SET qacq = 0; UPDATE codean SET eacq = 0; "
-                  "UPDATE articoli SET qacq = ROUND(s.q, 4) FROM (SELECT articoli AS code, SUM(q) AS q FROM (") +
-      received +
-      ") GROUP BY articoli) AS s WHERE articoli.codart = s.code AND COALESCE(articoli.tipges, '') <> 'D'; "
-      "UPDATE codean SET eacq = ROUND(s.q, 4) FROM (SELECT eanrig AS code, SUM(q) AS q FROM (" +
-      received +
-      ") WHERE eanrig <> '' GROUP BY eanrig) AS s WHERE codean.eanare = s.code; "
+      "BEGIN; "
+      "UPDATE articoli SET qgia = ROUND(COALESCE(qgia, 0) - qacq, 4), valgia = COALESCE(valgia, 0) - " +
+      plainTimes("qacq", "cofart", 4) + " / 10000.0, qacq = 0 WHERE COALESCE(qacq, 0) <> 0 AND "
+      "COALESCE(tipges, '') <> 'D' AND codart NOT IN (SELECT articoli FROM (" + received +
+      ") WHERE articoli IS NOT NULL); "
+      "UPDATE articoli SET qgia = ROUND(COALESCE(qgia, 0) + s.q - COALESCE(qacq, 0), 4), valgia = "
+      "COALESCE(valgia, 0) + " + plainTimes("s.q - COALESCE(qacq, 0)", "cofart", 4) + " / 10000.0, qacq = s.q "
+      "FROM (SELECT rtrim(articoli) AS code, " + sum + " AS q FROM (" + received + ") GROUP BY rtrim(articoli)) "
+      "AS s WHERE articoli.codart = s.code AND COALESCE(tipges, '') <> 'D' "
+      "AND ROUND(s.q - COALESCE(articoli.qacq, 0), 4) <> 0; "
+      "UPDATE codean SET egia = ROUND(COALESCE(egia, 0) - eacq, 4), eacq = 0 WHERE COALESCE(eacq, 0) <> 0 AND NOT "
+      "EXISTS (SELECT 1 FROM articoli a WHERE a.codart = codean.codare AND a.tipges = 'D') AND eanare NOT IN "
+      "(SELECT eanrig FROM (" + received + ") WHERE eanrig IS NOT NULL); "
+      "UPDATE codean SET egia = ROUND(COALESCE(egia, 0) + s.q - COALESCE(eacq, 0), 4), eacq = s.q FROM (SELECT "
+      "rtrim(eanrig) AS code, " + sum + " AS q FROM (" + received + ") WHERE rtrim(eanrig) <> '' GROUP BY "
+      "rtrim(eanrig)) AS s WHERE codean.eanare = s.code AND NOT EXISTS (SELECT 1 FROM articoli a WHERE a.codart = "
+      "codean.codare AND a.tipges = 'D') AND ROUND(s.q - COALESCE(codean.eacq, 0), 4) <> 0; "
       "UPDATE articoli SET qgia = ROUND(COALESCE(qinv, 0) + COALESCE(qacq, 0) - COALESCE(qven, 0) - "
-      "COALESCE(qres, 0), 4), valgia = CASE WHEN ROUND(COALESCE(qinv, 0) + COALESCE(qacq, 0) - COALESCE(qven, 0) - "
-      "COALESCE(qres, 0), 4) > 0 THEN ROUND(ROUND(COALESCE(qinv, 0) + COALESCE(qacq, 0) - COALESCE(qven, 0) - "
-      "COALESCE(qres, 0), 4) * COALESCE(cofart, 0), 2) ELSE 0 END; "
+      "COALESCE(qres, 0), 4) WHERE qgia IS NOT ROUND(COALESCE(qinv, 0) + COALESCE(qacq, 0) - COALESCE(qven, 0) - "
+      "COALESCE(qres, 0), 4); "
       "UPDATE codean SET egia = ROUND(COALESCE(einv, 0) + COALESCE(eacq, 0) - COALESCE(even, 0) - "
-      "COALESCE(eres, 0), 4); COMMIT";
-  const bool ok = sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+      "COALESCE(eres, 0), 4) WHERE egia IS NOT ROUND(COALESCE(einv, 0) + COALESCE(eacq, 0) - COALESCE(even, 0) - "
+      "COALESCE(eres, 0), 4)";
+  bool ok = sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+  // The lines received, counted for the run's report.
+  sqlite3_stmt* count = search_bench::prepare(h, ("SELECT COUNT(*) FROM (" + received + ")").c_str());
+  ok = ok && sqlite3_step(count) == SQLITE_ROW;
+  benchmark::DoNotOptimize(sqlite3_column_int(count, 0));
+  sqlite3_finalize(count);
+  // The year's sales lines of both kinds, each with its type's stock switch.
+  for (const char* sales :
+       {"SELECT t.maga FROM bolmo l JOIN bolte h ON h.codutente = l.codute AND h.anno = l.bannoc AND h.numero = "
+        "l.bnumer AND h.codtipdoc = l.codtipdoc LEFT JOIN tipodoc t ON t.coddoc = h.tipodoc WHERE l.codute = 1 AND "
+        "l.bannoc = 2012 AND h.flagfa = 'B' AND h.dataor >= '2012-01-01'",
+        "SELECT t.maga FROM fatmo l JOIN fatte h ON h.codutente = l.codute AND h.anno = l.bannoc AND h.numero = "
+        "l.bnumer AND h.codtipdoc = l.codtipdoc LEFT JOIN tipodoc t ON t.coddoc = h.tipodoc WHERE l.codute = 1 AND "
+        "l.bannoc = 2012 AND h.dataor >= '2012-01-01'"}) {
+    sqlite3_stmt* s = search_bench::prepare(h, sales);
+    int moving = 0;
+    while (ok && sqlite3_step(s) == SQLITE_ROW) {
+      const auto* maga = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+      moving += maga && std::string_view(maga).substr(0, 2) == "SI";
+    }
+    sqlite3_finalize(s);
+    benchmark::DoNotOptimize(moving);
+  }
+  ok = ok && sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
   if (!ok) sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
   return ok;
 }

@@ -8,10 +8,12 @@
 //     row per item and its closing figures;
 //   - item_turnover/plain: the same sums with plain sqlite3 in one
 //     transaction: one INSERT ... SELECT over both kinds of lines grouped
-//     by item, each line rounded to cents by a C function of its own;
+//     by item, each line rounded to cents in whole units, halves to even,
+//     the sums' unit values as exact quotients;
 //   - monthly_turnover/orva: runMonthlyTurnover over the year;
-//   - monthly_turnover/plain: one grouped SELECT of the year's cost and
-//     turnover by month.
+//   - monthly_turnover/plain: the year's counted lines read in the
+//     invoices' order and summed by month in whole units in C, as the
+//     program adds them; both sides leave their twelve months' figures.
 //
 // Run: build-bench/bench/orva_bench --benchmark_filter=turnover
 
@@ -19,6 +21,7 @@
 #include <sqlite3.h>
 
 #include <QTemporaryDir>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -126,55 +129,50 @@ orva::stats::TurnoverSelection selection() {
   return s;
 }
 
-// Halves to even on the four stored decimals, to `places` (argument 2).
-void plainRound(sqlite3_context* ctx, int, sqlite3_value** args) {
-  const double stored = sqlite3_value_type(args[0]) == SQLITE_NULL ? 0 : sqlite3_value_double(args[0]);
-  const int places = sqlite3_value_int(args[1]);
-  const long long unit = places == 2 ? 100 : 1;
-  const long long raw = std::llround(stored * 10000);
-  const long long step = 10000 / unit;
-  long long whole = raw / step, rest = raw % step;
-  if (rest < 0) {
-    rest += step;
-    --whole;
-  }
-  if (rest * 2 > step || (rest * 2 == step && (whole & 1))) ++whole;
-  sqlite3_result_double(ctx, double(whole) / unit);
-}
-
-bool registerPlain(sqlite3* h) {
-  static const bool registered = sqlite3_create_function_v2(h, "plain_round", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
-                                                            nullptr, plainRound, nullptr, nullptr, nullptr) == SQLITE_OK;
-  return registered;
+// One kind of document's lines for the run by item, in whole units: the
+// quantity in ten-thousandths, the sale and the cost in cents (each line
+// rounded to the cent, halves to even), a credit note's turned negative,
+// the sale counted by the statistics' rule; the item card's group and
+// supplier where the line holds none.
+std::string plainItemLines(const char* heads, const char* lines, const char* order, const char* where) {
+  using search_bench::plainHalfEven;
+  using search_bench::plainTimes;
+  using search_bench::plainUnits;
+  const std::string sign = "(CASE WHEN h.tipodoc = 'NCREDCLI' THEN -1 ELSE 1 END)";
+  const std::string sale =
+      "(CASE WHEN h.tipodoc = 'NCREDCLI' THEN 1 WHEN COALESCE(trim(l.bflag1), '') = '' OR "
+      "substr(trim(l.bflag1), 1, 1) = 'V' THEN 1 WHEN substr(trim(l.bflag1), 1, 1) = 'O' THEN -1 ELSE 0 END)";
+  return "SELECT substr(l.articoli, 1, 15) AS codart, " + std::string(order) + " AS o, l.descrizione, l.unitam, "
+         "COALESCE(NULLIF(trim(l.desfor), ''), NULLIF(trim(ic.desfor), ''), icf.dscfornitore) AS desfor, "
+         "COALESCE(NULLIF(trim(l.desgru), ''), NULLIF(trim(ic.desgru), ''), icg.dscgruppo) AS desgru, ic.tipart, " +
+         sign + " * " + plainUnits("l.quantita") + " AS q, " + sign + " * " + sale + " * " +
+         plainHalfEven(plainUnits("l.totrig"), "100") + " AS v, " + sign + " * " +
+         plainTimes("l.quantita", "l.costof", 2) + " AS c FROM " + heads + " h JOIN " + lines +
+         " l ON l.codute = h.codutente AND l.bannoc = h.anno AND l.bnumer = h.numero AND l.codtipdoc = h.codtipdoc "
+         "LEFT JOIN articoli ic ON ic.codart = l.articoli LEFT JOIN gruppi icg ON icg.codgru = ic.codgru "
+         "LEFT JOIN fornitori icf ON icf.codfornitore = ic.codfor " + where;
 }
 
 int plainItemRun(sqlite3* h) {
-  if (!registerPlain(h)) return 0;
+  using search_bench::plainHalfEven;
   exec(h, "BEGIN IMMEDIATE");
   exec(h, "DELETE FROM stati01 WHERE codcom IS NULL");
-  const char* sql =
+  // The unit values as exact quotients of the sums, halves to even.
+  static const std::string sql =
       "INSERT INTO stati01 (codutente, codart, desart, umart, desfor, desgru, tipart, qua, valven, valcos, "
       "ricarica, przven, cofart) "
-      "SELECT 1, codart, descrizione, unitam, desfor, desgru, tipart, q, v, c, "
-      "CASE WHEN v <> 0 THEN round((v - c) * 100 / v, 2) END, CASE WHEN q <> 0 THEN round(v / q, 3) END, "
-      "CASE WHEN q <> 0 THEN round(c / q, 3) END FROM ("
-      "SELECT codart, min(o) AS o, descrizione, unitam, desfor, desgru, tipart, sum(q) AS q, sum(v) AS v, "
-      "sum(c) AS c FROM ("
-      "SELECT l.articoli AS codart, l.rowid AS o, l.descrizione, l.unitam, l.desfor, l.desgru, a.tipart, "
-      "s * l.quantita AS q, s * plain_round(l.totrig, 2) AS v, s * plain_round(l.quantita * l.costof, 2) AS c "
-      "FROM (SELECT h.*, CASE WHEN h.tipodoc = 'NCREDCLI' THEN -1 ELSE 1 END AS s FROM fatte h "
-      "WHERE h.codutente = 1 AND h.dataor >= ?1 AND h.dataor <= ?2) h "
-      "JOIN fatmo l ON l.codute = h.codutente AND l.bannoc = h.anno AND l.bnumer = h.numero "
-      "AND l.codtipdoc = h.codtipdoc LEFT JOIN articoli a ON a.codart = l.articoli "
-      "UNION ALL "
-      "SELECT l.articoli, 1e12 + l.rowid, l.descrizione, l.unitam, l.desfor, l.desgru, a.tipart, l.quantita, "
-      "plain_round(l.totrig, 2), plain_round(l.quantita * l.costof, 2) "
-      "FROM bolte h JOIN tipodoc t ON t.coddoc = h.tipodoc AND t.stati = 'S' "
-      "JOIN bolmo l ON l.codute = h.codutente AND l.bannoc = h.anno AND l.bnumer = h.numero "
-      "AND l.codtipdoc = h.codtipdoc LEFT JOIN articoli a ON a.codart = l.articoli "
-      "WHERE h.codutente = 1 AND h.flagfa = 'B' AND h.dataor >= ?1 AND h.dataor <= ?2"
+      "SELECT 1, codart, descrizione, unitam, desfor, desgru, tipart, q / 10000.0, v / 100.0, c / 100.0, "
+      "CASE WHEN v <> 0 THEN " + plainHalfEven("(v - c) * 10000", "v") + " / 100.0 END, CASE WHEN q <> 0 THEN " +
+      plainHalfEven("v * 100000", "q") + " / 1000.0 END, CASE WHEN q <> 0 THEN " + plainHalfEven("c * 100000", "q") +
+      " / 1000.0 END FROM (SELECT codart, min(o) AS o, descrizione, unitam, desfor, desgru, tipart, sum(q) AS q, "
+      "sum(v) AS v, sum(c) AS c FROM (" +
+      plainItemLines("fatte", "fatmo", "l.rowid", "WHERE h.codutente = 1 AND h.dataor >= ?1 AND h.dataor <= ?2") +
+      " UNION ALL " +
+      plainItemLines("bolte", "bolmo", "1e12 + l.rowid",
+                     "JOIN tipodoc t ON t.coddoc = h.tipodoc AND t.stati = 'S' WHERE h.codutente = 1 AND "
+                     "h.flagfa = 'B' AND h.dataor >= ?1 AND h.dataor <= ?2") +
       ") GROUP BY codart)";
-  sqlite3_stmt* st = prepare(h, sql);
+  sqlite3_stmt* st = prepare(h, sql.c_str());
   sqlite3_bind_text(st, 1, "2012-01-01", -1, SQLITE_STATIC);
   sqlite3_bind_text(st, 2, "2012-12-31", -1, SQLITE_STATIC);
   sqlite3_step(st);
@@ -184,21 +182,53 @@ int plainItemRun(sqlite3* h) {
   return rows;
 }
 
-int plainMonthly(sqlite3* h) {
+// A year's figures by month as text (cost and turnover to four decimals),
+// for the summary to compare the two sides.
+std::string monthlyLeft(const std::array<long long, 13>& cost, const std::array<long long, 13>& turnover) {
+  std::string text;
+  char month[64];
+  for (int m = 1; m <= 12; ++m) {
+    std::snprintf(month, sizeof month, "%d:%.4f/%.4f ", m, double(cost[size_t(m)]) / 10000,
+                  double(turnover[size_t(m)]) / 10000);
+    text += month;
+  }
+  return text;
+}
+
+// The same reading in plain SQLite: every counted line in the invoices'
+// order, each month's cost and turnover summed in whole ten-thousandths,
+// each addition brought back to four decimals (halves to even) as the
+// program adds them.
+int plainMonthly(sqlite3* h, std::string* left) {
   sqlite3_stmt* st = prepare(
       h,
-      "SELECT CAST(strftime('%m', h.dataor) AS INTEGER) AS m, "
-      "sum(CASE WHEN h.tipodoc = 'NCREDCLI' THEN -1 ELSE 1 END * l.quantita * l.costof), "
-      "sum(CASE WHEN h.tipodoc = 'NCREDCLI' THEN -1 ELSE 1 END * l.totrig) "
+      "SELECT CAST(strftime('%m', h.dataor) AS INTEGER) AS m, l.quantita, l.costof, l.totrig, "
+      "CASE WHEN h.tipodoc = 'NCREDCLI' THEN -1 ELSE 1 END, "
+      "CASE WHEN h.tipodoc = 'NCREDCLI' THEN 1 WHEN COALESCE(trim(l.bflag1), '') = '' OR "
+      "substr(trim(l.bflag1), 1, 1) = 'V' THEN 1 WHEN substr(trim(l.bflag1), 1, 1) = 'O' THEN -1 ELSE 0 END "
       "FROM fatte h JOIN fatmo l ON l.codute = h.codutente AND l.bannoc = h.anno AND l.bnumer = h.numero "
-      "AND l.codtipdoc = h.codtipdoc WHERE h.codutente = 1 AND h.dataor >= ?1 AND h.dataor <= ?2 "
-      "AND COALESCE(l.tipmov, '') <> 'NO' GROUP BY m ORDER BY m");
+      "AND l.codtipdoc = h.codtipdoc WHERE h.codutente = 1 AND h.dataor IS NOT NULL "
+      "AND COALESCE(l.tipmov, '') <> 'NO' AND h.dataor >= ?1 AND h.dataor <= ?2 "
+      "ORDER BY h.dataor, h.anno, h.numero, h.codtipdoc, l.bns");
   sqlite3_bind_text(st, 1, "2012-01-01", -1, SQLITE_STATIC);
   sqlite3_bind_text(st, 2, "2012-12-31", -1, SQLITE_STATIC);
-  int months = 0;
-  while (sqlite3_step(st) == SQLITE_ROW) ++months;
+  const auto units = [st](int c) { return std::llround(sqlite3_column_double(st, c) * 10000); };
+  std::array<long long, 13> cost{}, turnover{};
+  while (sqlite3_step(st) == SQLITE_ROW) {
+    const int m = sqlite3_column_int(st, 0);
+    if (m < 1 || m > 12) continue;
+    const long long sign = sqlite3_column_int(st, 4);
+    // The product in hundred-millionths, added, and the sum rounded back.
+    const long long sum = cost[size_t(m)] * 10000 + units(1) * units(2) * sign;
+    long long whole = sum / 10000, rest = sum % 10000;
+    if (rest < 0) rest += 10000, --whole;
+    if (rest > 5000 || (rest == 5000 && (whole & 1))) ++whole;
+    cost[size_t(m)] = whole;
+    turnover[size_t(m)] += units(3) * sqlite3_column_int(st, 5) * sign;
+  }
   sqlite3_finalize(st);
-  return months;
+  if (left) *left = monthlyLeft(cost, turnover);
+  return 12;
 }
 
 // What the run by item leaves: the statistics rows.
@@ -229,18 +259,28 @@ void orvaItem(benchmark::State& state) {
 void plainMonth(benchmark::State& state) {
   Fixture* f = fixture();
   if (!f) return state.SkipWithError("no bench archive");
+  std::string left;
   for (auto _ : state)
-    if (plainMonthly(f->h()) != 12) state.SkipWithError("not run");
+    if (plainMonthly(f->h(), &left) != 12) state.SkipWithError("not run");
+  bench_summary::left("monthly_turnover/plain", left);
 }
 
 void orvaMonth(benchmark::State& state) {
   Fixture* f = fixture();
   if (!f) return state.SkipWithError("no bench archive");
+  std::array<long long, 13> cost{}, turnover{};
   for (auto _ : state) {
     const orva::stats::MonthlyRun run = orva::stats::runMonthlyTurnover(
         *f->db, 1, orva::dayNumber(QDate(2012, 1, 1)), orva::dayNumber(QDate(2012, 12, 31)));
     if (run.outcome != orva::stats::MonthlyOutcome::Done) state.SkipWithError("not run");
+    state.PauseTiming();
+    for (int m = 1; m <= 12; ++m) {
+      cost[size_t(m)] = std::llround(run.figures.cost[size_t(m)].toDouble() * 10000);
+      turnover[size_t(m)] = std::llround(run.figures.turnover[size_t(m)].toDouble() * 10000);
+    }
+    state.ResumeTiming();
   }
+  bench_summary::left("monthly_turnover/orva", monthlyLeft(cost, turnover));
 }
 
 const bool registered = [] {
