@@ -2,7 +2,8 @@
 # Configures and builds the program, the tools and the tests.
 #   ORVA_BUILD_DIR   the build folder (default: build)
 #   ORVA_BUILD_TYPE  the CMake build type (default: RelWithDebInfo; the test
-#                    run uses Check, optimised and without debug information)
+#                    run uses Check: unoptimised, without debug information,
+#                    failing on any compiler warning)
 # Further arguments go to CMake's configure step.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -45,11 +45,8 @@ QString supplierText(const char* text) { return QString::fromUtf8(text); }
 
 // A supplier code as typed: none when empty, an error when not a number.
 std::optional<std::optional<int32_t>> typedSupplier(const QString& text) {
-  if (text.trimmed().isEmpty()) {
-    std::optional<std::optional<int32_t>> none;
-    none.emplace();  // a valid entry of no supplier
-    return none;
-  }
+  // Built in place: copying an empty code would copy its unset value.
+  if (text.trimmed().isEmpty()) return std::optional<std::optional<int32_t>>(std::in_place);
   bool ok = false;
   const qlonglong code = text.trimmed().toLongLong(&ok);
   if (!ok || code < 0 || code > 2147483647) return std::nullopt;
