@@ -49,6 +49,7 @@ void GridModel::resetRows() {
   cells_.clear();
   bytes_.clear();
   blocks_.clear();
+  lastTexts_.clear();
   counted_ = false;
   rows_ = 0;
 }
@@ -182,7 +183,10 @@ int GridModel::stepTo(int rows) {
     atEnd_ = true;
     return held;
   }
-  cells_.reserve(size_t(rows) * columns);
+  // Grown geometrically: reserving just the next block at every fetch would
+  // copy all the rows held at each one.
+  if (const size_t wanted = size_t(rows) * columns; wanted > cells_.capacity())
+    cells_.reserve(std::max(wanted, cells_.capacity() * 2));
   while (held < rows) {
     if (sqlite3_step(stmt_) != SQLITE_ROW) {
       endQuery();
@@ -216,10 +220,23 @@ QVariant GridModel::value(int row, int column) const {
   switch (cell->type) {
     case SQLITE_INTEGER: return QVariant(qlonglong(cell->integer));
     case SQLITE_FLOAT: return QVariant(cell->real);
-    case SQLITE_TEXT: return QVariant(QString::fromUtf8(bytes->data() + cell->slice.offset, qsizetype(cell->slice.size)));
+    case SQLITE_TEXT: return QVariant(cellText(column, *bytes, cell->slice.offset, cell->slice.size));
     case SQLITE_BLOB: return QVariant(QByteArray(bytes->data() + cell->slice.offset, qsizetype(cell->slice.size)));
     default: return query_grid_detail::nullValue();
   }
+}
+
+QString GridModel::cellText(int column, const std::string& bytes, uint32_t offset, uint32_t size) const {
+  if (lastTexts_.size() != size_t(names_.size())) lastTexts_.assign(size_t(names_.size()), {});
+  LastText& last = lastTexts_[size_t(column)];
+  const char* text = bytes.data() + offset;
+  // The rows' bytes are only appended to until a reload, which forgets the
+  // last texts: a slice read before still holds what it held.
+  if (last.bytes && last.size == size &&
+      (size == 0 || std::memcmp(last.bytes->data() + last.offset, text, size) == 0))
+    return last.text;
+  last = {&bytes, offset, size, QString::fromUtf8(text, qsizetype(size))};
+  return last.text;
 }
 
 int GridModel::columnIndex(const QString& name) const { return int(names_.indexOf(name)); }

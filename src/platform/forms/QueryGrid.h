@@ -136,6 +136,20 @@ class GridModel : public QAbstractTableModel {
   QHash<int, NumberText> columnText_;
   QSet<QString> dateColumns_;
   QSet<int> dateIndexes_;
+  // The text each column read last, with the bytes it was made from: a
+  // column's texts repeat row after row (a type, a state, a date, an empty
+  // box), and a repeat shares the text made before instead of making it
+  // again.
+  struct LastText {
+    const std::string* bytes = nullptr;
+    uint32_t offset = 0;
+    uint32_t size = 0;
+    QString text;
+  };
+  mutable std::vector<LastText> lastTexts_;
+  // The text of a cell of `bytes`, shared with the column's last one when
+  // their bytes are the same.
+  QString cellText(int column, const std::string& bytes, uint32_t offset, uint32_t size) const;
 
   // A counted grid: the rows read, block by block.
   struct Block {

@@ -35,6 +35,15 @@ const QStringList kCopied{
     QStringLiteral("bflag3"),   QStringLiteral("desgru"),      QStringLiteral("totrig"),  QStringLiteral("collic"),
     QStringLiteral("colli"),    QStringLiteral("eanrig"),      QStringLiteral("dscfornitore"), QStringLiteral("tipmov")};
 
+// The places of `names` (lower case) among the fields of `rows`; -1 for a
+// name it lacks, which reads as a missing field does.
+std::vector<int> noteImportFieldPlaces(const db::Recordset& rows, const QStringList& names) {
+  std::vector<int> places(size_t(names.size()), -1);
+  for (int i = rows.fieldCount() - 1; i >= 0; --i)  // backwards: the first field of a name wins
+    if (const qsizetype k = names.indexOf(rows.fieldName(i).toLower()); k >= 0) places[size_t(k)] = i;
+  return places;
+}
+
 // A marked note as the run takes it.
 struct MarkedNote {
   int year = 0;
@@ -128,7 +137,9 @@ NoteImportResult importSupplierNotes(db::Database& data, const NoteImportRequest
         .set(QStringLiteral("selezione"), QStringLiteral(" "));
     if (!orders.saveHeader(noteKey, taken)) return {Outcome::Failed};
     bool referenced = false;
+    std::vector<int> copiedPlaces;  // the copied fields' places, found once per note
     for (auto line = orders.lines(noteKey); !line.eof(); line.moveNext()) {
+      if (copiedPlaces.empty()) copiedPlaces = noteImportFieldPlaces(line, kCopied);
       if (!referenced) {
         if (lineNo + 1 > documents::kLastLineNumber) return {Outcome::Failed};
         documents::FieldValues reference;
@@ -145,7 +156,7 @@ NoteImportResult importSupplierNotes(db::Database& data, const NoteImportRequest
       }
       if (lineNo + 1 > documents::kLastLineNumber) return {Outcome::Failed};
       values.resize(batch.lineFieldCount());
-      for (int k = 0; k < copiedCount; ++k) values[k] = line.field(kCopied.at(k));
+      for (int k = 0; k < copiedCount; ++k) values[k] = line.field(copiedPlaces[size_t(k)]);
       values[bdator] = QVariant(r.date);
       values[commesso] = state.receipt.updatesCosts ? QVariant(1) : QVariant();
       values[numbol] = qlonglong(note.number);

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+#include "platform/db/Database.h"
+#include "platform/forms/QueryGrid.h"
+#include "support/TempDir.h"
+
+namespace orva {
+namespace {
+
+// A column whose texts repeat, change to others of the same length, empty
+// and Null, over more rows than one block of the grid: every read gives the
+// row's own text, in whatever order the rows are read.
+class QueryGridTextTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    db::Schema s;
+    s.add({QStringLiteral("righe"),
+           {db::longCol(QStringLiteral("numero")), db::textCol(QStringLiteral("testo"), 20),
+            db::textCol(QStringLiteral("altro"), 20)},
+           {{QStringLiteral("primary"), {QStringLiteral("numero")}, true}}});
+    QString error;
+    data = db::Database::open(dir.file(QStringLiteral("data.db")), s, &error);
+    ASSERT_TRUE(data) << error.toStdString();
+    const QVariant cycle[] = {QStringLiteral("AB"), QStringLiteral("AB"), QStringLiteral("AC"), QStringLiteral(""),
+                              QStringLiteral(""),   QVariant(),           QStringLiteral("AB"), QStringLiteral("àé"),
+                              QStringLiteral("ÀÉ"), QStringLiteral("àé")};
+    db::Transaction tx(*data);
+    for (int n = 0; n < kRows; ++n) {
+      const QVariant text = cycle[n % 10];
+      const QVariant other = n % 3 ? QVariant(QStringLiteral("AB")) : QVariant(QStringLiteral("X%1").arg(n % 7));
+      ASSERT_TRUE(data->exec(QStringLiteral("INSERT INTO righe (numero, testo, altro) VALUES (?, ?, ?)"),
+                             {n, text, other}))
+          << data->lastError().toStdString();
+      expected.push_back({text, other});
+    }
+    ASSERT_TRUE(tx.commit());
+  }
+
+  void expectRow(const GridModel& grid, int row) {
+    for (int c = 0; c < 2; ++c) {
+      const QVariant want = expected[size_t(row)][size_t(c)];
+      const QVariant got = grid.value(row, c + 1);
+      if (want.isNull()) {
+        EXPECT_TRUE(got.isValid() && got.isNull()) << "row " << row;
+        continue;
+      }
+      EXPECT_EQ(got.typeId(), QMetaType::QString) << "row " << row;
+      EXPECT_EQ(got.toString(), want.toString()) << "row " << row << " column " << c;
+    }
+  }
+
+  static constexpr int kRows = 700;
+  const QString sql = QStringLiteral("SELECT numero, testo, altro FROM righe ORDER BY numero");
+  test::TempDir dir;
+  std::unique_ptr<db::Database> data;
+  std::vector<std::vector<QVariant>> expected;
+};
+
+TEST_F(QueryGridTextTest, FetchedRowsReadTheirOwnTextsForwardsAndBackwards) {
+  GridModel grid;
+  ASSERT_TRUE(grid.reload(data.get(), sql, {}));
+  while (grid.canFetchMore()) grid.fetchMore();
+  ASSERT_EQ(grid.rowCount(), kRows);
+  for (int r = 0; r < kRows; ++r) expectRow(grid, r);
+  for (int r = kRows - 1; r >= 0; r -= 3) expectRow(grid, r);
+  // A reload forgets what the rows before held.
+  ASSERT_TRUE(grid.reload(data.get(), QStringLiteral("SELECT numero, altro, testo FROM righe ORDER BY numero"), {}));
+  while (grid.canFetchMore()) grid.fetchMore();
+  EXPECT_EQ(grid.value(3, 1).toString(), expected[3][1].toString());
+  EXPECT_EQ(grid.value(3, 2).toString(), expected[3][0].toString());
+}
+
+TEST_F(QueryGridTextTest, CountedRowsReadTheirOwnTextsAcrossBlocks) {
+  GridModel grid;
+  ASSERT_TRUE(grid.reloadCounted(data.get(), sql, {}, kRows));
+  ASSERT_EQ(grid.rowCount(), kRows);
+  for (int r = kRows - 1; r >= 0; --r) expectRow(grid, r);
+  for (int r = 0; r < kRows; r += 2) expectRow(grid, r);
+}
+
+}  // namespace
+}  // namespace orva
