@@ -1,5 +1,7 @@
 #include "print/DocumentVat.h"
 
+#include <array>
+
 #include "app/Context.h"
 #include "documents/DocumentHeader.h"
 #include "documents/VatBreakdown.h"
@@ -11,8 +13,38 @@ namespace document_vat {
 
 constexpr int kSlots = 7;
 
+// The names of one slot's stored fields, made once: an invoice's VAT is
+// read for every document of a reprint run.
+struct SlotNames {
+  QString taxable, code, tax;
+};
+
 QString slotField(const char* prefix, int slot) {
   return QString::fromLatin1(prefix) + QString::number(slot).rightJustified(2, u'0');
+}
+
+QString freeGoodsField(const char* prefix, int slot) { return QString::fromLatin1(prefix) + QString::number(slot); }
+
+// The sale slots ("imp01", "iva01", "ims01", ...) and the free-goods slots
+// ("impom1", "ivam1", "imsm1", ...), slot 1 first.
+const std::array<SlotNames, kSlots>& saleSlotNames() {
+  static const std::array<SlotNames, kSlots> names = [] {
+    std::array<SlotNames, kSlots> out;
+    for (int i = 1; i <= kSlots; ++i)
+      out[size_t(i - 1)] = {slotField("imp", i), slotField("iva", i), slotField("ims", i)};
+    return out;
+  }();
+  return names;
+}
+
+const std::array<SlotNames, kSlots>& freeGoodsSlotNames() {
+  static const std::array<SlotNames, kSlots> names = [] {
+    std::array<SlotNames, kSlots> out;
+    for (int i = 1; i <= kSlots; ++i)
+      out[size_t(i - 1)] = {freeGoodsField("impom", i), freeGoodsField("ivam", i), freeGoodsField("imsm", i)};
+    return out;
+  }();
+  return names;
 }
 
 Currency money(const StoredRow& row, const QString& field) { return Currency::fromVariant(row.value(field)); }
@@ -94,14 +126,13 @@ VatFigures noteVatFigures(Context& ctx, const PrintedDocument& note, const NoteV
 
 QList<VatRow> storedSaleVatRows(db::Database& data, const StoredRow& header) {
   using document_vat::money;
-  using document_vat::slotField;
   QList<VatRow> rows;
   for (int i = 1; i <= document_vat::kSlots; ++i) {
-    const Currency taxable = money(header, slotField("imp", i));
+    const document_vat::SlotNames& slot = document_vat::saleSlotNames()[size_t(i - 1)];
+    const Currency taxable = money(header, slot.taxable);
     if (taxable.isZero()) continue;
-    const QString code = header.str(slotField("iva", i));
-    rows.append({VatRow::Kind::Sale, code, vatShortDescription(data, code), taxable, money(header, slotField("ims", i)),
-                 i});
+    const QString code = header.str(slot.code);
+    rows.append({VatRow::Kind::Sale, code, vatShortDescription(data, code), taxable, money(header, slot.tax), i});
   }
   return rows;
 }
@@ -112,13 +143,11 @@ VatFigures invoiceVatFigures(db::Database& data, const PrintedDocument& invoice)
   const StoredRow& h = invoice.header;
   VatFigures vat;
   vat.rows = storedSaleVatRows(data, h);
-  for (int i = 1; i <= document_vat::kSlots; ++i) {
-    const QString n = QString::number(i);
-    const Currency taxable = money(h, QStringLiteral("impom") + n);
+  for (const document_vat::SlotNames& slot : document_vat::freeGoodsSlotNames()) {
+    const Currency taxable = money(h, slot.taxable);
     if (taxable.isZero()) continue;
-    const QString code = h.str(QStringLiteral("ivam") + n);
-    vat.rows.append({VatRow::Kind::FreeGoods, code, described("Omaggio", data, code),
-                     taxable, money(h, QStringLiteral("imsm") + n)});
+    const QString code = h.str(slot.code);
+    vat.rows.append({VatRow::Kind::FreeGoods, code, described("Omaggio", data, code), taxable, money(h, slot.tax)});
   }
   const documents::DocumentHeader stored = document_vat::headerOf(h);
   vat.stampDuty = stored.stampDuty.value_or(Currency());
