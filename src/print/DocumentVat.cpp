@@ -25,25 +25,23 @@ QString slotField(const char* prefix, int slot) {
 
 QString freeGoodsField(const char* prefix, int slot) { return QString::fromLatin1(prefix) + QString::number(slot); }
 
-// The sale slots ("imp01", "iva01", "ims01", ...) and the free-goods slots
-// ("impom1", "ivam1", "imsm1", ...), slot 1 first.
+// Every slot's names, slot 1 first, by how `field` names a slot's field.
+std::array<SlotNames, kSlots> slotNames(QString (*field)(const char*, int), const char* taxable, const char* code,
+                                        const char* tax) {
+  std::array<SlotNames, kSlots> out;
+  for (int i = 1; i <= kSlots; ++i) out[size_t(i - 1)] = {field(taxable, i), field(code, i), field(tax, i)};
+  return out;
+}
+
+// The sale slots: "imp01", "iva01", "ims01", ...
 const std::array<SlotNames, kSlots>& saleSlotNames() {
-  static const std::array<SlotNames, kSlots> names = [] {
-    std::array<SlotNames, kSlots> out;
-    for (int i = 1; i <= kSlots; ++i)
-      out[size_t(i - 1)] = {slotField("imp", i), slotField("iva", i), slotField("ims", i)};
-    return out;
-  }();
+  static const std::array<SlotNames, kSlots> names = slotNames(slotField, "imp", "iva", "ims");
   return names;
 }
 
+// The free-goods slots: "impom1", "ivam1", "imsm1", ...
 const std::array<SlotNames, kSlots>& freeGoodsSlotNames() {
-  static const std::array<SlotNames, kSlots> names = [] {
-    std::array<SlotNames, kSlots> out;
-    for (int i = 1; i <= kSlots; ++i)
-      out[size_t(i - 1)] = {freeGoodsField("impom", i), freeGoodsField("ivam", i), freeGoodsField("imsm", i)};
-    return out;
-  }();
+  static const std::array<SlotNames, kSlots> names = slotNames(freeGoodsField, "impom", "ivam", "imsm");
   return names;
 }
 
