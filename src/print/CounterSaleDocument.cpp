@@ -28,7 +28,7 @@ PrintedDocument readPrintedCounterSale(db::Database& data, const documents::Coun
     doc.lines << line;
   }
   const documents::CounterSaleTotals t = documents::counterSaleTotals(data, sale);
-  h.set(QStringLiteral("totqta"), plainNumber(t.quantity.toDouble()));
+  h.set(QStringLiteral("totqta"), plainNumber(t.quantity));
   h.set(QStringLiteral("totlordo"), formatNumber(t.gross, QStringLiteral("#,###,##0.00")));
   h.set(QStringLiteral("totsconto"), formatNumber(t.discount, QStringLiteral("###,##0.00")));
   h.set(QStringLiteral("totnetto"), formatNumber(t.net, QStringLiteral("#,###,##0.00")));

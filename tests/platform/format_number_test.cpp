@@ -111,6 +111,14 @@ TEST(FormatNumber, CurrencyUsesItsExactDigits) {
   EXPECT_EQ(formatNumber(Currency::fromRaw(-49), "0.00"), "0,00");
 }
 
+TEST(FormatNumber, AnAmountInAnEditingBoxKeepsEveryDigit) {
+  // The largest amount has more digits than a double holds.
+  EXPECT_EQ(plainNumber(Currency::fromRaw(Currency::kMaxUnits * 10000 + 1234)), "922337203685477,1234");
+  EXPECT_EQ(plainNumber(Currency::fromRaw(-15000)), "-1,5");
+  EXPECT_EQ(plainNumber(Currency::fromInt(10)), "10");
+  EXPECT_EQ(plainNumber(Currency()), "0");
+}
+
 TEST(FormatNumber, NotFiniteGivesEmptyText) {
   EXPECT_EQ(formatNumber(std::numeric_limits<double>::quiet_NaN(), kAmountPattern), "");
   EXPECT_EQ(formatNumber(std::numeric_limits<double>::infinity(), kAmountPattern), "");

@@ -287,6 +287,8 @@ QString fourDecimalNumber(double value) { return formatPlain(Decimal::fromDouble
 
 QString fourDecimalNumber(Currency value) { return formatPlain(Decimal(value)); }
 
+QString plainNumber(Currency value) { return formatPlain(Decimal(value)); }
+
 QString plainNumber(const QVariant& value) {
   if (!value.isValid() || value.isNull()) return {};
   bool ok = false;

@@ -71,6 +71,8 @@ QString formatPlain(const Decimal& value);
 // number is its own text, none an empty text.
 QString plainNumber(double value);
 QString plainNumber(const QVariant& value);
+// The same for a fixed-point amount, from its exact digits.
+QString plainNumber(Currency value);
 // The same rounded to at most four decimals (0,1235), as the query grids
 // show amounts and percentages; minus zero reads 0.
 QString fourDecimalNumber(double value);

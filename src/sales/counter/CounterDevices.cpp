@@ -42,7 +42,7 @@ QStringList receiptText(const ReceiptLetterhead& head, int32_t number, const QSt
   out << QStringLiteral(" Vendita Nr.   ") + QString::number(number) + QStringLiteral("  Del  ") + date;
   for (const CounterSaleLine& l : lines) {
     out << l.ean.trimmed();
-    out << l.description.left(35).leftJustified(35) + plainNumber(l.quantity.toDouble()).rightJustified(4) +
+    out << l.description.left(35).leftJustified(35) + plainNumber(l.quantity).rightJustified(4) +
                formatNumber(l.price, QStringLiteral("###,##0.00")).rightJustified(7) + QStringLiteral(" €");
   }
   out << QStringLiteral("Totale Importo...: ") + total.trimmed() + QStringLiteral(" € ");

@@ -56,7 +56,7 @@ void ven07e::onLoad() {
     if (const auto line = documents::DocumentStore(*data, sale.tables()).line(sale.key(), lineNo_)) {
       prezzow->setText(formatNumber(line->money(QStringLiteral("prezzo")), QStringLiteral("###,##0.00")));
       const Currency discount = line->money(QStringLiteral("sconto"));
-      scow->setText(discount.isZero() ? QString() : plainNumber(discount.toDouble()));
+      scow->setText(discount.isZero() ? QString() : plainNumber(discount));
     }
   quanciw->setFocus();
   quanciw->selectAll();

@@ -67,7 +67,7 @@ void ven10::caltot() {
   contaw->setText(formatNumber(t.gross, QStringLiteral("###,##0.00")));
   if (t.lines > 0) {
     totaw->setText(formatNumber(t.net, QStringLiteral("###,##0.00")));
-    copiew->setText(plainNumber(t.copies.toDouble()));
+    copiew->setText(plainNumber(t.copies));
     timpw->setText(formatNumber(t.discount, QStringLiteral("#,###,##0.00")));
   }
   ftot->setEnabled(true);

@@ -195,7 +195,7 @@ void bol02d::onLoad() {
   openDialog();
   showCode(DBCombo3, TransportTable::CarriedBy, kInvoiceDialogCarriedBy);
   oraw->setText(shortTimeText());
-  totalew->setText(plainNumber(ws.impdoc.toDouble()));
+  totalew->setText(plainNumber(ws.impdoc));
   scontrinow->setText(QStringLiteral("0"));
   datascow->setText(formatDate(ctx_.clock().today()));
   setWindowTitle(kTitleInvoiceFromDocument + QStringLiteral("  ") + QString::number(ws.codsoc) + QStringLiteral("  ") +

@@ -115,8 +115,8 @@ void bol02a::onLoad() {
   goodsVat_ = load.goodsVat;
   stampDuty_ = load.stampDuty;
   if (found_) {
-    impomerw->setText(plainNumber(goodsTaxable_.toDouble()));
-    imposmerw->setText(plainNumber(goodsVat_.toDouble()));
+    impomerw->setText(plainNumber(goodsTaxable_));
+    imposmerw->setText(plainNumber(goodsVat_));
     calcola();
   }
   data1w->setFocus();
@@ -131,7 +131,7 @@ void bol02a::calcola() {
       finishingFigures(*data, goodsTaxable_, goodsVat_, stampDuty_, expenses, ctx_.ws().ivatrasp.str());
   impostraw->setText(bol02a_dialog::amountText(f.expensesVat));
   totatraw->setText(bol02a_dialog::amountText(f.transportTotal));
-  totimpw->setText(plainNumber(f.taxable.toDouble()));
+  totimpw->setText(plainNumber(f.taxable));
   totivaw->setText(bol02a_dialog::amountText(f.vat));
   totalew->setText(bol02a_dialog::amountText(f.total));
 }

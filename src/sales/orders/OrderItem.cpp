@@ -12,7 +12,7 @@ namespace orva::sales {
 
 namespace order_item {
 
-QString boxText(Currency value) { return plainNumber(value.toDouble()); }
+QString boxText(Currency value) { return plainNumber(value); }
 
 bool barcodeOfItem(db::Database& data, const QString& ean, const QString& item) {
   if (ean.trimmed().isEmpty()) return false;

@@ -58,7 +58,7 @@ const QList<GridColumn>& dayColumns() {
   return columns;
 }
 
-QString priceText(Currency value) { return plainNumber(value.toDouble()); }
+QString priceText(Currency value) { return plainNumber(value); }
 
 }  // namespace ddc02_form
 

@@ -34,7 +34,7 @@ int quantityColumn(int product) { return 2 * product + 1; }
 int lotColumn(int product) { return 2 * product + 2; }
 bool isQuantityColumn(int column) { return column >= 1 && column <= 7 && column % 2 == 1; }
 
-QString quantityText(const Currency& q) { return q.isZero() ? QString() : plainNumber(q.toDouble()); }
+QString quantityText(const Currency& q) { return q.isZero() ? QString() : plainNumber(q); }
 
 }  // namespace ddc02a_form
 
@@ -171,7 +171,7 @@ void ddc02a::showColumns(bool prices) {
     else if (!heading.isEmpty()) clw[size_t(j - 1)]->setText(heading);
     if (!prices || j > 7 || item.isEmpty() || !prew[size_t(j - 1)]->text().trimmed().isEmpty()) continue;
     if (const std::optional<Currency> price = sheetListPrice(*data, list, item))
-      prew[size_t(j - 1)]->setText(plainNumber(price->toDouble()));
+      prew[size_t(j - 1)]->setText(plainNumber(*price));
   }
 }
 
