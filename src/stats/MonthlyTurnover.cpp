@@ -1,9 +1,7 @@
 #include "stats/MonthlyTurnover.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-
 #include "platform/db/Database.h"
+#include "platform/db/RowReader.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/types/Decimal.h"
@@ -47,29 +45,25 @@ MonthlyRun runMonthlyTurnover(db::Database& data, int company, int32_t from, int
     params << dateOfDayNumber(to).toString(Qt::ISODate);
   }
   sql += QStringLiteral(" ORDER BY h.dataor, h.anno, h.numero, h.codtipdoc, l.bns");
-  QSqlQuery& q = data.prepared(sql);
-  for (const QVariant& p : params) q.addBindValue(p);
-  if (!q.exec()) return run;
+  db::RowReader q(data, sql, params);
   // Each month's value takes every addition at once and is brought to four
   // decimals after it (halves to even): the line's product is never
   // rounded on its own.
   std::array<Decimal, 13> cost{}, turnover{};
   int read = 0;
   while (q.next()) {
-    const int m = q.value(0).toInt();
+    const int64_t m = q.number(0);
     if (m < 1 || m > 12) continue;
-    const Decimal sign = Decimal::fromVariant(q.value(4));
-    cost[m] = (cost[m] + Decimal::fromVariant(q.value(1)) * Decimal::fromVariant(q.value(2)) * sign).rounded(4);
-    turnover[m] = (turnover[m] + Decimal::fromVariant(q.value(3)) * Decimal::fromVariant(q.value(5)) * sign).rounded(4);
-    if (progress && ++read % 256 == 0 && !progress(m, 12, {})) {
-      q.finish();
+    // The sign and the sale factor are whole numbers (-1, 0 or 1).
+    const Decimal sign(q.number(4));
+    cost[m] = (cost[m] + q.decimal(1) * q.decimal(2) * sign).rounded(4);
+    turnover[m] = (turnover[m] + q.decimal(3) * Decimal(q.number(5)) * sign).rounded(4);
+    if (progress && ++read % 256 == 0 && !progress(int(m), 12, {})) {
       run.outcome = MonthlyOutcome::Stopped;
       return run;
     }
   }
-  const bool readAll = !q.lastError().isValid();
-  q.finish();
-  if (!readAll) return run;
+  if (q.failed()) return run;
   for (int m = 1; m <= 12; ++m) {
     if (!cost[m].fitsCurrency() || !turnover[m].fitsCurrency()) return run;
     f.cost[m] = cost[m].toCurrency();

@@ -1,5 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iomanip>
+#include <limits>
+#include <vector>
+
 #include "platform/types/Decimal.h"
 #include "platform/types/Val.h"
 #include "support/Money.h"
@@ -128,6 +137,59 @@ TEST(DecimalTest, PastThirtyEightDigitsTheLastDecimalsGiveWay) {
   const Decimal huge = dec("99999999999999999999999999999999999999");
   EXPECT_GT(huge * 10, huge);
   EXPECT_LT(-huge * 10, -huge);
+}
+
+// A stored double reads as its first 15 significant digits, whichever way
+// it is found: amounts, prices and quantities of up to four decimals (read
+// in one step), more decimals, and values near the largest read in one step.
+TEST(DecimalTest, AStoredDoubleReadsAsItsFifteenDigits) {
+  const auto fifteenDigits = [](double v) {
+    char sci[64];
+    const auto end = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific, 14).ptr;
+    *end = 0;
+    const int exponent = std::atoi(std::strchr(sci, 'e') + 1);
+    char plain[128];
+    std::snprintf(plain, sizeof plain, "%.*f", std::max(0, 14 - exponent), v);
+    return dec(plain);
+  };
+  std::vector<double> values;
+  for (const double scale : {1.0, 10.0, 100.0, 1000.0, 10000.0, 100000.0, 1e7})
+    for (long long units = 1; units < 200000; units += 613) values.push_back(double(units) / scale);
+  for (const double v : {0.1 + 0.2, 1.0 / 3, 2.675, 1.9997, 0.00005, 99999999999.9999, 99999999999.99995,
+                         123456789012.3456, 1e11 + 0.5, 1e14 + 0.25, 5e-5, 1.5e-4})
+    values.push_back(v);
+  for (const double v : values) {
+    EXPECT_EQ(Decimal::fromDouble(v), fifteenDigits(v)) << std::setprecision(17) << v;
+    EXPECT_EQ(Decimal::fromDouble(-v), -fifteenDigits(v)) << std::setprecision(17) << v;
+  }
+}
+
+// Sums of a batch stay within 64 bits and are rounded there; the values
+// just past them round the same way.
+TEST(DecimalTest, RoundsAndDropsZerosAlikeEachSideOfSixtyFourBits) {
+  struct Case {
+    __int128 units;
+    int scale, decimals;
+    const char* rounded;
+  };
+  const __int128 top = std::numeric_limits<int64_t>::max(), bottom = std::numeric_limits<int64_t>::min();
+  const Case cases[] = {
+      {top, 4, 2, "922337203685477.58"},
+      {top + 1, 4, 2, "922337203685477.58"},
+      {9223372036854775750, 2, 0, "92233720368547758"},    // a half, up to the even
+      {top + 43, 2, 0, "92233720368547758"},                // ...58.50: a half, down to the even
+      {-9223372036854775750, 2, 0, "-92233720368547758"},
+      {bottom, 1, 0, "-922337203685477581"},
+      {bottom - 2, 1, 0, "-922337203685477581"},
+      {bottom, 3, 3, "-9223372036854775.808"},
+      {9223372036854775800, 2, 2, "92233720368547758"},   // zeros dropped: a whole number
+      {(top + 1) * 10, 3, 3, "92233720368547758.08"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Decimal::fromUnits(c.units, c.scale).rounded(c.decimals).toString().toStdString(), c.rounded)
+        << c.rounded;
+  EXPECT_EQ(Decimal::fromUnits(9223372036854775800, 2), Decimal(92233720368547758LL));
+  EXPECT_EQ(Decimal::fromUnits(9223372036854775800, 2).scale(), 0);
 }
 
 TEST(ValDecimalTest, ReadsAsValReadsExactly) {

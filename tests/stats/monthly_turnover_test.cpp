@@ -148,5 +148,26 @@ TEST_F(MonthlyTurnoverTest, ThePeriodBoundsAndTheSameMonthOfTwoYears) {
   EXPECT_FALSE(empty.figures.totalMargin.has_value());
 }
 
+// A run stopped from its progress says so and leaves nothing behind: the
+// next run reads every line from the first.
+TEST_F(MonthlyTurnoverTest, AStoppedRunSaysSoAndTheNextReadsEveryLine) {
+  invoice(1, QDate(2012, 7, 9));
+  constexpr int kRows = 300;
+  for (int row = 1; row <= kRows; ++row) invoiceLine(1, 2012, row, "A1", 1, 2, 1);
+  int asked = 0;
+  const MonthlyRun stopped = runMonthlyTurnover(data, 1, 0, 0, [&asked](int month, int total, const QString&) {
+    EXPECT_EQ(month, 7);
+    EXPECT_EQ(total, 12);
+    ++asked;
+    return false;
+  });
+  EXPECT_EQ(stopped.outcome, MonthlyOutcome::Stopped);
+  EXPECT_EQ(asked, 1);
+  const MonthlyRun run = runMonthlyTurnover(data, 1, 0, 0, [](int, int, const QString&) { return true; });
+  ASSERT_EQ(run.outcome, MonthlyOutcome::Done);
+  EXPECT_EQ(run.figures.turnover[7].toString(), QStringLiteral("600.0000"));
+  EXPECT_EQ(run.figures.cost[7].toString(), QStringLiteral("300.0000"));
+}
+
 }  // namespace
 }  // namespace orva::stats

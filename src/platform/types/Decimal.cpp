@@ -1,6 +1,7 @@
 #include "platform/types/Decimal.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -14,14 +15,40 @@ namespace decimal_detail {
 constexpr int kMaxScale = 38;
 constexpr __int128 kMax = static_cast<__int128>((~static_cast<unsigned __int128>(0)) >> 1);
 
+constexpr auto kPowersOf10 = [] {
+  std::array<__int128, kMaxScale + 1> p{};
+  p[0] = 1;
+  for (int i = 1; i <= kMaxScale; ++i) p[size_t(i)] = p[size_t(i - 1)] * 10;
+  return p;
+}();
+
 __int128 pow10(int n) {
+  if (n >= 0 && n <= kMaxScale) return kPowersOf10[size_t(n)];
   __int128 p = 1;
   for (int i = 0; i < n; ++i) p *= 10;
   return p;
 }
 
+bool fitsInt64(__int128 v) {
+  return v >= std::numeric_limits<int64_t>::min() && v <= std::numeric_limits<int64_t>::max();
+}
+
+// divRound on values that fit 64 bits: the same steps without the slow
+// 128-bit division, which every rounding of a batch sum would pay.
+int64_t divRound64(int64_t num, int64_t den, Rounding how) {
+  int64_t q = num / den;
+  const int64_t r = num % den;
+  if (r == 0) return q;
+  const int64_t rest = r < 0 ? -r : r;
+  const int64_t other = den - rest;
+  const bool away = rest > other || (rest == other && (how == Rounding::HalfAwayFromZero || q % 2 != 0));
+  if (away) q += num < 0 ? -1 : 1;
+  return q;
+}
+
 // num / den (den > 0) to the nearest whole number, a half as `how` says.
 __int128 divRound(__int128 num, __int128 den, Rounding how) {
+  if (fitsInt64(num) && fitsInt64(den)) return divRound64(int64_t(num), int64_t(den), how);
   __int128 q = num / den;
   const __int128 r = num % den;
   if (r == 0) return q;
@@ -67,9 +94,19 @@ Decimal Decimal::fromUnits(__int128 units, int scale) {
     units = scale - kMaxScale > kMaxScale ? 0 : divRound(units, pow10(scale - kMaxScale), Rounding::HalfEven);
     scale = kMaxScale;
   }
-  while (scale > 0 && units % 10 == 0) {
-    units /= 10;
-    --scale;
+  if (fitsInt64(units)) {
+    // The trailing zeros dropped in 64 bits, where a division by ten is cheap.
+    int64_t small = int64_t(units);
+    while (scale > 0 && small % 10 == 0) {
+      small /= 10;
+      --scale;
+    }
+    units = small;
+  } else {
+    while (scale > 0 && units % 10 == 0) {
+      units /= 10;
+      --scale;
+    }
   }
   Decimal d;
   d.units_ = units;
@@ -131,11 +168,20 @@ Decimal Decimal::fromDouble(double value) {
   // decimal: it lies within half a unit of its 15th digit. Found without
   // printing the double, which batch sums do for every line.
   static constexpr double kPowers[] = {1, 10, 100, 1000, 10000};
-  for (int k = 0; k < 5; ++k) {
+  // Four decimals tried first, in one step: below 1e11 two decimals of four
+  // places are further apart than two doubles, so the decimal found there
+  // is the one fewer places would find (fromUnits drops its zeros).
+  if (const double scaled = value * kPowers[4]; std::fabs(scaled) < 1e15) {
+    const double whole = std::nearbyint(scaled);
+    if (whole / kPowers[4] == value) return fromUnits(static_cast<int64_t>(whole), 4);
+  }
+  // Fewer places are left for the values too large for four.
+  for (int k = 0; k < 4; ++k) {
     const double scaled = value * kPowers[k];
     if (std::fabs(scaled) >= 1e15) break;
     const double whole = std::nearbyint(scaled);
-    if (whole / kPowers[k] == value) return fromUnits(static_cast<__int128>(whole), k);
+    // |whole| < 1e15: it converts through 64 bits exactly.
+    if (whole / kPowers[k] == value) return fromUnits(static_cast<int64_t>(whole), k);
   }
   char buf[64];
   const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
