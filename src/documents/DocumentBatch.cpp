@@ -41,10 +41,11 @@ DocumentBatch::~DocumentBatch() = default;
 bool DocumentBatch::valid() const { return headers_->valid() && lines_->valid(); }
 
 int DocumentBatch::putKey(QVariantList& row, const DocumentKey& key, bool line) const {
+  // Whole numbers as the key columns store them, bound without a conversion.
   int i = 0;
-  row[i++] = key.company;
-  row[i++] = key.year;
-  row[i++] = key.number;
+  row[i++] = qlonglong(key.company);
+  row[i++] = qlonglong(key.year);
+  row[i++] = qlonglong(key.number);
   if (line ? t_.lineSeries != nullptr : t_.series != nullptr) row[i++] = key.series;
   return i;
 }
@@ -83,9 +84,31 @@ bool DocumentBatch::addLine(const DocumentKey& key, int lineNo, const QVariantLi
     return false;
   }
   int i = putKey(lineRow_, key, true);
-  lineRow_[i++] = lineNo;
+  lineRow_[i++] = qlonglong(lineNo);
   for (const QVariant& v : values) lineRow_[i++] = v;
   if (lines_->insert(lineRow_)) return true;
+  lastError_ = lines_->lastError();
+  return false;
+}
+
+bool DocumentBatch::addLine(const DocumentKey& key, int lineNo, const QVariantList& values,
+                            const db::Recordset& source, const std::vector<int>& fields) {
+  if (values.size() != lineFields_.size() || fields.size() != size_t(lineFields_.size())) {
+    lastError_ = QStringLiteral("%1 values and %2 source fields for %3 line fields")
+                     .arg(values.size())
+                     .arg(fields.size())
+                     .arg(lineFields_.size());
+    return false;
+  }
+  int i = putKey(lineRow_, key, true);
+  lineRow_[i++] = qlonglong(lineNo);
+  lineSource_.assign(size_t(i), -1);
+  for (qsizetype k = 0; k < values.size(); ++k) {
+    const int field = fields[size_t(k)];
+    if (field < 0) lineRow_[i + k] = values.at(k);  // a field from the source is read from it alone
+    lineSource_.push_back(field);
+  }
+  if (lines_->insert(lineRow_, source, lineSource_)) return true;
   lastError_ = lines_->lastError();
   return false;
 }
@@ -93,7 +116,7 @@ bool DocumentBatch::addLine(const DocumentKey& key, int lineNo, const QVariantLi
 bool DocumentBatch::addLine(const DocumentKey& key, int lineNo, const FieldValues& values) {
   QVariantList row = lineDefaults_;
   const int i = putKey(row, key, true);
-  row[i] = lineNo;
+  row[i] = qlonglong(lineNo);
   if (!placeValues(row, linePosition_, values, "line")) return false;
   if (lines_->insert(row)) return true;
   lastError_ = lines_->lastError();

@@ -5,12 +5,14 @@
 #include <QStringList>
 #include <QVariantList>
 #include <memory>
+#include <vector>
 
 #include "documents/DocumentTables.h"
 #include "documents/FieldValues.h"
 
 namespace orva::db {
 class Database;
+class Recordset;
 class RowInserter;
 }  // namespace orva::db
 
@@ -50,6 +52,10 @@ class DocumentBatch {
   int lineFieldCount() const { return lineFields_.size(); }
   // Adds line `lineNo` of `key` with one value per named line field.
   bool addLine(const DocumentKey& key, int lineNo, const QVariantList& values);
+  // The same, the line field k taking field `fields[k]` of the current row
+  // of `source` where that is not -1 (a line copied from another document).
+  bool addLine(const DocumentKey& key, int lineNo, const QVariantList& values, const db::Recordset& source,
+               const std::vector<int>& fields);
   // Adds line `lineNo` of `key` with `values` (any of the named line
   // fields, in any order; the others take the schema's default). False
   // when `values` names a field not named for the lines.
@@ -69,6 +75,7 @@ class DocumentBatch {
   std::unique_ptr<db::RowInserter> headers_, lines_;
   QVariantList headerDefaults_, lineDefaults_;
   QVariantList headerRow_, lineRow_;
+  std::vector<int> lineSource_;  // per line column: the source's field, or -1
   QString lastError_;
 };
 

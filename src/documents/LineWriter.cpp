@@ -138,6 +138,11 @@ bool writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentBatc
   return batch.addLine(line.key, line.lineNo, values) && line_writer::afterLineSaved(data, kind, line);
 }
 
+bool writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentBatch& batch, const RunLine& line,
+                  const QVariantList& values, const db::Recordset& source, const std::vector<int>& fields) {
+  return batch.addLine(line.key, line.lineNo, values, source, fields) && line_writer::afterLineSaved(data, kind, line);
+}
+
 Currency lineAmount(const DocumentLine& line, const DocumentVariants& rules) {
   const LineTotalRule& rule = line.textLine ? rules.textLine : rules.itemLine;
   return lineTotal(line.quantity, line.price, line.discount,

@@ -241,6 +241,10 @@ bool writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentBatc
 // refills it for every line; `line.fields` is not read.
 bool writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentBatch& batch, const RunLine& line,
                   const QVariantList& values);
+// The same with the line field k taking field `fields[k]` of the current row
+// of `source` where that is not -1: a line copied from another document's.
+bool writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentBatch& batch, const RunLine& line,
+                  const QVariantList& values, const db::Recordset& source, const std::vector<int>& fields);
 
 // Takes back the goods of the stored line the recordset stands on, as its
 // deletion does, by the kind's stock rule: a sale gives them back to stock,

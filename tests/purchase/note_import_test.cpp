@@ -69,6 +69,35 @@ TEST_F(NoteImportTest, TheMarkedListedNotesAreTakenWithAReferenceLineEachAndMark
   EXPECT_EQ(itemState("A"), stock) << "the notes brought the goods in";
 }
 
+TEST_F(NoteImportTest, AnImportedLineCarriesEveryCopiedFieldOfTheNotesLineUnchanged) {
+  addNote(45, "X", QDate(2012, 4, 10));
+  // A distinct value in every field the copy takes: a field taken from
+  // another's place, or changed on the way, shows.
+  ASSERT_TRUE(data.exec(
+      "UPDATE ordini SET unitam = 'KG', imballo = 12, costob = 1.23456, sc1ord = 10.5, sc2ord = 2.25, sc3ord = 1.125, "
+      "conai = 0.0125, bflag2 = '10+1', costof = 1.08097, quantita = 7.5, quanci = 6.25, "
+      "descrizione = 'Caffè tostato perché fresco', iva = '10', codafo = 'F-77', bflag1 = 'V', bflag3 = '1', "
+      "desgru = 'GRUPPO ALIMENTARI', totrig = 6.7561, collic = 3, colli = 4, eanrig = '8001234567890', "
+      "dscfornitore = 'FORNITURE ALIMENTARI', lotto = 'L9' WHERE bnumer = 45 AND bns = 1"));
+  ASSERT_EQ(importSupplierNotes(data, request()).outcome, NoteImportOutcome::Imported);
+  const char* const copied[] = {"articoli", "unitam", "imballo", "costob", "sc1ord", "sc2ord", "sc3ord", "conai",
+                                "bflag2", "costof", "quantita", "quanci", "descrizione", "iva", "codafo", "bflag1",
+                                "bflag3", "desgru", "totrig", "collic", "colli", "eanrig", "dscfornitore", "tipmov"};
+  const auto stored = [&](const char* table, const char* field, int32_t number, int bns) {
+    return value(QStringLiteral("SELECT typeof(%1) || ':' || quote(%1) FROM %2 WHERE bnumer = ? AND bns = ?")
+                     .arg(QLatin1String(field), QLatin1String(table)),
+                 {number, bns})
+        .toString();
+  };
+  for (const char* field : copied) {
+    // The note's item line is the invoice's second, after the reference.
+    EXPECT_EQ(stored("ordinif", field, 20, 2), stored("ordini", field, 45, 1)) << field;
+    EXPECT_EQ(stored("ordinif", field, 20, 3), stored("ordini", field, 45, 2)) << field;
+  }
+  EXPECT_EQ(stored("ordinif", "descrizione", 20, 2), QStringLiteral("text:'Caffè tostato perché fresco'"));
+  EXPECT_EQ(stored("ordinif", "costob", 20, 2), QStringLiteral("real:1.23456"));
+}
+
 TEST_F(NoteImportTest, AClickMarksAListedNoteAndASecondUnmarksIt) {
   addNote(45, " ", QDate(2012, 4, 10));
   addNote(49, " ", QDate(2012, 4, 13), 7, "F");

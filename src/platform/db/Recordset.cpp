@@ -784,6 +784,15 @@ RowCopy Recordset::copyRow() const {
   return out;
 }
 
+bool Recordset::bindFieldConverted(int i, sqlite3_stmt* to, int index, ColumnType toType, std::string& scratch) const {
+  d->resolve();
+  if (i < 0 || i >= d->fieldCount()) return false;
+  const int col = d->plainColumn(i);
+  if (col < 0) return false;
+  const FieldInfo& fi = d->shape->fields[size_t(i)];
+  return values::bindConverted(to, index, d->cur.get(), col, fi.type, fi.typed, toType, scratch);
+}
+
 bool Recordset::isNull(const QString& name) const {
   const QVariant& v = d->value(name);
   return !v.isValid() || v.isNull();

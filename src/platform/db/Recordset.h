@@ -8,10 +8,13 @@
 #include <concepts>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/db/RowCopy.h"
 #include "platform/types/Currency.h"
 #include "platform/types/Decimal.h"
+
+struct sqlite3_stmt;
 
 namespace orva::db {
 
@@ -133,6 +136,11 @@ class Recordset {
 
  private:
   void setExactField(const QString& name, const Decimal& value);
+  // The batch writer's copy of field `i` of the current row into parameter
+  // `index` of its insert, as values::bindConverted() binds it; false when
+  // the field is to be read through field(i) instead.
+  friend class RowInserter;
+  bool bindFieldConverted(int i, sqlite3_stmt* to, int index, ColumnType toType, std::string& scratch) const;
 
   struct Impl;
   explicit Recordset(std::unique_ptr<Impl> impl);

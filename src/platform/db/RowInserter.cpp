@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/StatementCache.h"
 #include "platform/db/TableAccess.h"
 #include "platform/db/Values.h"
@@ -47,7 +48,34 @@ QVariant RowInserter::defaultValue(int position) const {
   return {};
 }
 
-bool RowInserter::insert(const QVariantList& values) {
+namespace row_inserter {
+
+// Whether a value already has the stored form of a column of `type`, so
+// that it is bound as it is, with no copy made of it (a batch copies
+// thousands of texts).
+bool alreadyStored(ColumnType type, const QVariant& v) {
+  switch (v.typeId()) {
+    case QMetaType::UnknownType: return true;
+    case QMetaType::QString: return type == ColumnType::Text;
+    case QMetaType::Double: return type == ColumnType::Double && std::isfinite(*static_cast<const double*>(v.constData()));
+    case QMetaType::LongLong: return type == ColumnType::Long || type == ColumnType::Integer;
+    default: return false;
+  }
+}
+
+}  // namespace row_inserter
+
+bool RowInserter::insert(const QVariantList& values) { return insertRow(values, nullptr, nullptr); }
+
+bool RowInserter::insert(const QVariantList& values, const Recordset& source, const std::vector<int>& fields) {
+  if (access_ && fields.size() != size_t(columns_.size())) {
+    lastError_ = QStringLiteral("%1 source fields for %2 columns").arg(fields.size()).arg(columns_.size());
+    return false;
+  }
+  return insertRow(values, &source, &fields);
+}
+
+bool RowInserter::insertRow(const QVariantList& values, const Recordset* source, const std::vector<int>* fields) {
   if (!access_) return false;
   if (values.size() != columns_.size()) {
     lastError_ = QStringLiteral("%1 values for %2 columns").arg(values.size()).arg(columns_.size());
@@ -58,23 +86,13 @@ bool RowInserter::insert(const QVariantList& values) {
     return false;
   }
   const size_t n = source_.size();
-  // Where a value already has its column's stored form it is bound as it
-  // is, with no copy made of it (a batch copies thousands of texts).
-  const auto asStored = [](ColumnType type, const QVariant& v) {
-    switch (v.typeId()) {
-      case QMetaType::UnknownType: return true;
-      case QMetaType::QString: return type == ColumnType::Text;
-      case QMetaType::Double: return type == ColumnType::Double && std::isfinite(*static_cast<const double*>(v.constData()));
-      case QMetaType::LongLong: return type == ColumnType::Long || type == ColumnType::Integer;
-      default: return false;
-    }
-  };
+  const auto fromSource = [&](int from) { return fields && (*fields)[size_t(from)] >= 0; };
   direct_.assign(n, 0);
   for (size_t i = 0; i < n; ++i) {
     const int from = source_[i];
-    if (from < 0) continue;
+    if (from < 0 || fromSource(from)) continue;
     const ColumnType type = access_->def.columns.at(int(i)).type;
-    if (asStored(type, values.at(from))) {
+    if (row_inserter::alreadyStored(type, values.at(from))) {
       direct_[i] = 1;
       continue;
     }
@@ -90,7 +108,25 @@ bool RowInserter::insert(const QVariantList& values) {
     return false;
   }
   for (size_t i = 0; i < n; ++i) {
-    const QVariant& v = source_[i] < 0 ? access_->defaults[i] : direct_[i] ? values.at(source_[i]) : stored_[i];
+    const int from = source_[i];
+    if (from >= 0 && fromSource(from)) {
+      // A field the column takes as it stands is bound straight from the
+      // source's row; any other is read and converted as a value would be.
+      const int field = (*fields)[size_t(from)];
+      const ColumnType type = access_->def.columns.at(int(i)).type;
+      if (source->bindFieldConverted(field, s, int(i) + 1, type, scratch_[i])) continue;
+      const QVariant v = source->field(field);
+      if (row_inserter::alreadyStored(type, v)) {
+        stored_[i] = v;
+      } else if (!values::toStored(type, v, &stored_[i])) {
+        lastError_ = QStringLiteral("type mismatch: %1").arg(columns_.at(from));
+        access_->insert->giveBack(s);
+        return false;
+      }
+      values::bind(s, int(i) + 1, stored_[i], scratch_[i]);
+      continue;
+    }
+    const QVariant& v = from < 0 ? access_->defaults[i] : direct_[i] ? values.at(from) : stored_[i];
     values::bind(s, int(i) + 1, v, scratch_[i]);
   }
   const int rc = sqlite3_step(s);

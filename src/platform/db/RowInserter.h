@@ -10,6 +10,7 @@
 namespace orva::db {
 
 class Database;
+class Recordset;
 struct TableAccess;
 
 // Adds rows to one declared table through one prepared INSERT, reused for
@@ -39,6 +40,12 @@ class RowInserter {
   // store refuses the row (a duplicate key) or the transaction has already
   // failed; the reason is in lastError().
   bool insert(const QVariantList& values);
+  // The same, the named column k taking field `fields[k]` of the current
+  // row of `source` where that is not -1 (values[k] is then not read): the
+  // row is the one insert() adds with source.field(fields[k]) in
+  // values[k], with no QVariant made of a field the column takes as it is
+  // (how a run copies the lines of one document into another).
+  bool insert(const QVariantList& values, const Recordset& source, const std::vector<int>& fields);
   QString lastError() const { return lastError_; }
 
  private:
@@ -50,6 +57,8 @@ class RowInserter {
   std::vector<unsigned char> direct_;  // per table column: the given value is bound as it is
   std::vector<std::string> scratch_; // per table column, reused
   QString lastError_;
+
+  bool insertRow(const QVariantList& values, const Recordset* source, const std::vector<int>* fields);
 };
 
 }  // namespace orva::db

@@ -325,6 +325,67 @@ void readInto(sqlite3_stmt* stmt, int col, ColumnType type, bool typed, QVariant
   into = read(stmt, col, type, typed);
 }
 
+namespace {
+
+// A number as toStored() puts it into a numeric column of `type`, bound;
+// false where the column refuses it or the rule is not a plain one.
+bool bindNumberAs(sqlite3_stmt* to, int index, double d, ColumnType type) {
+  if (!std::isfinite(d)) return false;
+  switch (type) {
+    case ColumnType::Double: return sqlite3_bind_double(to, index, d) == SQLITE_OK;
+    case ColumnType::Currency:
+      if (!Currency::holds(d)) return false;
+      return sqlite3_bind_double(to, index, roundToCurrency(d)) == SQLITE_OK;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+bool bindConverted(sqlite3_stmt* to, int index, sqlite3_stmt* from, int col, ColumnType fromType, bool typed,
+                   ColumnType toType, std::string& scratch) {
+  // The cell itself: one call on the statement, the rest read from it (an
+  // unprotected value, read on the connection's own thread).
+  sqlite3_value* cell = sqlite3_column_value(from, col);
+  switch (sqlite3_value_type(cell)) {
+    case SQLITE_NULL: return sqlite3_bind_null(to, index) == SQLITE_OK;
+    case SQLITE_INTEGER: {
+      const qint64 w = sqlite3_value_int64(cell);
+      // As read(): a whole number of a typed real field reads as a double,
+      // of a boolean or text field as such; otherwise as a whole number.
+      if (typed && (fromType == ColumnType::Double || fromType == ColumnType::Currency))
+        return bindNumberAs(to, index, double(w), toType);
+      if (typed && (fromType == ColumnType::Boolean || fromType == ColumnType::Text)) return false;
+      if (toType == ColumnType::Integer || toType == ColumnType::Long) return sqlite3_bind_int64(to, index, w) == SQLITE_OK;
+      return bindNumberAs(to, index, double(w), toType);
+    }
+    case SQLITE_FLOAT:
+      if (typed && fromType == ColumnType::Text) return false;
+      return bindNumberAs(to, index, sqlite3_value_double(cell), toType);
+    case SQLITE_TEXT: {
+      const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(cell));
+      const int n = sqlite3_value_bytes(cell);
+      if (typed && fromType == ColumnType::Date) {
+        // A field of dates reads a well-formed date as a QDate, which a date
+        // column stores as the same ten characters.
+        if (toType != ColumnType::Date) return false;
+        const QDate d = parseIsoDate(p, n);
+        if (!d.isValid()) return false;
+      } else if (toType != ColumnType::Text) {
+        return false;
+      }
+      // Plain ASCII goes in as it came out; other text through a QString,
+      // which would mend bytes that are not UTF-8.
+      unsigned bits = 0;
+      for (int i = 0; i < n; ++i) bits |= static_cast<unsigned char>(p[i]);
+      if (bits >= 0x80) return false;
+      scratch.assign(p, size_t(n));
+      return sqlite3_bind_text(to, index, scratch.data(), n, SQLITE_STATIC) == SQLITE_OK;
+    }
+    default: return false;
+  }
+}
+
 bool refillAscii(QString& text, const unsigned char* p, int n) {
   if (!text.isDetached() || text.capacity() < n) return false;
   if (text.size() != n) text.resize(n);

@@ -25,6 +25,16 @@ int bind(sqlite3_stmt* stmt, int index, const QVariant& value);
 // until the statement has run, and reused: no allocation once warm).
 int bind(sqlite3_stmt* stmt, int index, const QVariant& value, std::string& scratch);
 
+// Binds result column `col` of `from`'s current row at the 1-based parameter
+// `index` of `to` as it goes into a column of `toType` when read as a field
+// of `fromType` (`typed` as read() takes it) and converted by toStored():
+// the same number or bytes, without a QVariant made of it. False, with
+// nothing bound, where that takes more than passing the value on (a text
+// not plain ASCII, a number the column refuses, a value of another kind):
+// the caller then goes the QVariant way.
+bool bindConverted(sqlite3_stmt* to, int index, sqlite3_stmt* from, int col, ColumnType fromType, bool typed,
+                   ColumnType toType, std::string& scratch);
+
 // A double rounded to four decimals as Currency rounds it (exact halves to
 // even), without the slow general path when the value is not near a half.
 double roundToCurrency(double value);

@@ -115,7 +115,6 @@ NoteImportResult importSupplierNotes(db::Database& data, const NoteImportRequest
              << QStringLiteral("annobo");
   documents::DocumentBatch batch(data, documents::kCounterInvoices, {}, lineFields);
   if (!batch.valid()) return {Outcome::Failed};
-  const int copiedCount = int(kCopied.size());
   const int bdator = batch.lineField(QStringLiteral("bdator"));
   const int commesso = batch.lineField(QStringLiteral("commesso"));
   const int numbol = batch.lineField(QStringLiteral("numbol"));
@@ -137,9 +136,14 @@ NoteImportResult importSupplierNotes(db::Database& data, const NoteImportRequest
         .set(QStringLiteral("selezione"), QStringLiteral(" "));
     if (!orders.saveHeader(noteKey, taken)) return {Outcome::Failed};
     bool referenced = false;
-    std::vector<int> copiedPlaces;  // the copied fields' places, found once per note
+    // Per line field: the place of the copied field in the note's lines
+    // (found once per note), -1 for the fields the import sets itself.
+    std::vector<int> copiedPlaces;
     for (auto line = orders.lines(noteKey); !line.eof(); line.moveNext()) {
-      if (copiedPlaces.empty()) copiedPlaces = noteImportFieldPlaces(line, kCopied);
+      if (copiedPlaces.empty()) {
+        copiedPlaces = noteImportFieldPlaces(line, kCopied);
+        copiedPlaces.resize(size_t(batch.lineFieldCount()), -1);
+      }
       if (!referenced) {
         if (lineNo + 1 > documents::kLastLineNumber) return {Outcome::Failed};
         documents::FieldValues reference;
@@ -155,17 +159,19 @@ NoteImportResult importSupplierNotes(db::Database& data, const NoteImportRequest
         referenced = true;
       }
       if (lineNo + 1 > documents::kLastLineNumber) return {Outcome::Failed};
+      // The copied fields come straight from the note's line; a name the
+      // line lacks stays Null.
       values.resize(batch.lineFieldCount());
-      for (int k = 0; k < copiedCount; ++k) values[k] = line.field(copiedPlaces[size_t(k)]);
       values[bdator] = QVariant(r.date);
-      values[commesso] = state.receipt.updatesCosts ? QVariant(1) : QVariant();
+      values[commesso] = state.receipt.updatesCosts ? QVariant(qlonglong(1)) : QVariant();
       values[numbol] = qlonglong(note.number);
-      values[annobo] = note.year;
+      values[annobo] = qlonglong(note.year);
       documents::RunLine copy;
       copy.key = r.invoice;
       copy.lineNo = ++lineNo;
       // The note brought the goods in: the copy moves none.
-      if (!documents::writeRunLine(data, documents::kCounterInvoiceVariants, batch, copy, values))
+      if (!documents::writeRunLine(data, documents::kCounterInvoiceVariants, batch, copy, values, line,
+                                   copiedPlaces))
         return {Outcome::Failed};
       ++result.lines;
     }
