@@ -68,7 +68,8 @@ class DocumentBatch {
   QHash<QString, int> headerPosition_, linePosition_;
   std::unique_ptr<db::RowInserter> headers_, lines_;
   QVariantList headerDefaults_, lineDefaults_;
-  QVariantList headerRow_, lineRow_;
+  QVariantList headerRow_;
+  QVariantList lineKey_;  // a line's key columns, its line number last
   QString lastError_;
 };
 

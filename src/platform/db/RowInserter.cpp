@@ -47,10 +47,11 @@ QVariant RowInserter::defaultValue(int position) const {
   return {};
 }
 
-bool RowInserter::insert(const QVariantList& values) {
+template <typename At>
+bool RowInserter::insertValues(qsizetype count, At at) {
   if (!access_) return false;
-  if (values.size() != columns_.size()) {
-    lastError_ = QStringLiteral("%1 values for %2 columns").arg(values.size()).arg(columns_.size());
+  if (count != columns_.size()) {
+    lastError_ = QStringLiteral("%1 values for %2 columns").arg(count).arg(columns_.size());
     return false;
   }
   if (db_.inTransaction() && db_.transactionFailed()) {
@@ -65,7 +66,9 @@ bool RowInserter::insert(const QVariantList& values) {
       case QMetaType::UnknownType: return true;
       case QMetaType::QString: return type == ColumnType::Text;
       case QMetaType::Double: return type == ColumnType::Double && std::isfinite(*static_cast<const double*>(v.constData()));
-      case QMetaType::LongLong: return type == ColumnType::Long || type == ColumnType::Integer;
+      case QMetaType::LongLong:
+      case QMetaType::Int: return type == ColumnType::Long || type == ColumnType::Integer;
+      case QMetaType::QDate: return type == ColumnType::Date;
       default: return false;
     }
   };
@@ -74,11 +77,11 @@ bool RowInserter::insert(const QVariantList& values) {
     const int from = source_[i];
     if (from < 0) continue;
     const ColumnType type = access_->def.columns.at(int(i)).type;
-    if (asStored(type, values.at(from))) {
+    if (asStored(type, at(from))) {
       direct_[i] = 1;
       continue;
     }
-    if (!values::toStored(type, values.at(from), &stored_[i])) {
+    if (!values::toStored(type, at(from), &stored_[i])) {
       lastError_ = QStringLiteral("type mismatch: %1").arg(columns_.at(from));
       return false;
     }
@@ -90,7 +93,7 @@ bool RowInserter::insert(const QVariantList& values) {
     return false;
   }
   for (size_t i = 0; i < n; ++i) {
-    const QVariant& v = source_[i] < 0 ? access_->defaults[i] : direct_[i] ? values.at(source_[i]) : stored_[i];
+    const QVariant& v = source_[i] < 0 ? access_->defaults[i] : direct_[i] ? at(source_[i]) : stored_[i];
     values::bind(s, int(i) + 1, v, scratch_[i]);
   }
   const int rc = sqlite3_step(s);
@@ -102,6 +105,17 @@ bool RowInserter::insert(const QVariantList& values) {
   }
   access_->insert->giveBack(s);
   return true;
+}
+
+bool RowInserter::insert(const QVariantList& values) {
+  return insertValues(values.size(), [&values](int i) -> const QVariant& { return values.at(i); });
+}
+
+bool RowInserter::insert(const QVariantList& lead, const QVariantList& rest) {
+  const int split = int(lead.size());
+  return insertValues(lead.size() + rest.size(), [&lead, &rest, split](int i) -> const QVariant& {
+    return i < split ? lead.at(i) : rest.at(i - split);
+  });
 }
 
 }  // namespace orva::db

@@ -39,6 +39,10 @@ class RowInserter {
   // store refuses the row (a duplicate key) or the transaction has already
   // failed; the reason is in lastError().
   bool insert(const QVariantList& values);
+  // The same with the values in two parts, `lead` then `rest` (a batch's
+  // key columns, then a row its caller keeps and refills), so that neither
+  // is copied into one list first.
+  bool insert(const QVariantList& lead, const QVariantList& rest);
   QString lastError() const { return lastError_; }
 
  private:
@@ -50,6 +54,9 @@ class RowInserter {
   std::vector<unsigned char> direct_;  // per table column: the given value is bound as it is
   std::vector<std::string> scratch_; // per table column, reused
   QString lastError_;
+
+  template <typename At>
+  bool insertValues(qsizetype count, At at);
 };
 
 }  // namespace orva::db
