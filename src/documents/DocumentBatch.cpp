@@ -31,6 +31,7 @@ DocumentBatch::DocumentBatch(db::Database& data, const DocumentTables& tables, c
   for (int i = 0; i < lineFields.size(); ++i)
     linePosition_.insert(FieldValues::foldedName(lineFields.at(i)), lineKeys.size() + i);
   for (int i = 0; i < lineKeys.size() + lineFields.size(); ++i) lineDefaults_ << lines_->defaultValue(i);
+  lineKey_.resize(lineKeys.size());
   lineRow_.resize(lineKeys.size() + lineFields.size());
   if (!headers_->valid()) lastError_ = headers_->lastError();
   if (!lines_->valid()) lastError_ = lines_->lastError();
@@ -83,10 +84,10 @@ bool DocumentBatch::addLine(const DocumentKey& key, int lineNo, const QVariantLi
     lastError_ = QStringLiteral("%1 values for %2 line fields").arg(values.size()).arg(lineFields_.size());
     return false;
   }
-  int i = putKey(lineRow_, key, true);
-  lineRow_[i++] = qlonglong(lineNo);
-  for (const QVariant& v : values) lineRow_[i++] = v;
-  if (lines_->insert(lineRow_)) return true;
+  // The values go in as the caller holds them, after the key: a run refills
+  // one list for each of its many lines.
+  lineKey_[putKey(lineKey_, key, true)] = qlonglong(lineNo);
+  if (lines_->insert(lineKey_, values)) return true;
   lastError_ = lines_->lastError();
   return false;
 }

@@ -74,7 +74,9 @@ class DocumentBatch {
   QHash<QString, int> headerPosition_, linePosition_;
   std::unique_ptr<db::RowInserter> headers_, lines_;
   QVariantList headerDefaults_, lineDefaults_;
-  QVariantList headerRow_, lineRow_;
+  QVariantList headerRow_;
+  QVariantList lineKey_;  // a line's key columns, its line number last
+  QVariantList lineRow_;  // a whole line, for a line copied from a source row
   std::vector<int> lineSource_;  // per line column: the source's field, or -1
   QString lastError_;
 };

@@ -52,6 +52,30 @@ TEST_F(DocumentBatchTest, RowsReadBackAsTheRowStoreWritesThem) {
   EXPECT_EQ(l->text("codtipdoc"), "FA");
 }
 
+// A run gives whole numbers as int and dates as QDate: they are stored as
+// the same numbers and ISO dates a recordset writes, an invalid date as Null.
+TEST_F(DocumentBatchTest, WholeNumbersAndDatesAreStoredAsTheRecordsetStoresThem) {
+  const QStringList fields{QStringLiteral("annobo"), QStringLiteral("numbo"), QStringLiteral("bdator"),
+                           QStringLiteral("databo")};
+  DocumentBatch batch(data, kInvoices, {}, fields);
+  ASSERT_TRUE(batch.valid()) << batch.lastError().toStdString();
+  db::Transaction tx(data);
+  ASSERT_TRUE(batch.addLine(key, 1, QVariantList{2011, -7, QDate(2012, 12, 31), QDate()}));
+  ASSERT_TRUE(batch.addLine(key, 2, QVariantList{qlonglong(2011), QStringLiteral("-7"), QStringLiteral("2012-12-31"),
+                                                 QVariant()}));
+  ASSERT_TRUE(tx.commit());
+  DocumentStore invoices(data, kInvoices);
+  for (int lineNo : {1, 2}) {
+    auto l = invoices.line(key, lineNo);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->number("annobo"), 2011) << lineNo;
+    EXPECT_EQ(l->number("numbo"), -7) << lineNo;
+    EXPECT_EQ(l->date("bdator"), QDate(2012, 12, 31)) << lineNo;
+    EXPECT_TRUE(l->isNull("databo")) << lineNo;
+  }
+  EXPECT_EQ(count("SELECT COUNT(*) FROM fatmo WHERE bdator = '2012-12-31' AND typeof(annobo) = 'integer'"), 2);
+}
+
 TEST_F(DocumentBatchTest, RefusalsNameTheirReasonAndTheTransactionTakesAllBack) {
   DocumentBatch batch(data, kInvoices, headerFields, lineFields);
   {

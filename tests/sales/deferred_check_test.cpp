@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "sales/deferred/DeferredParameters.h"
 #include "sales/deferred/NoteCheck.h"
 #include "sales/deferred_fixture.h"
@@ -32,6 +34,23 @@ TEST(NoteCheckRule, WhichLinesAreWrong) {
   for (const Case& c : cases) {
     EXPECT_EQ(isZeroPricedItemLine(c.line), c.zeroPricedItem) << c.what;
     EXPECT_EQ(isWrongNoteLine(c.line), c.wrong) << c.what;
+  }
+}
+
+// A stored price reads as zero exactly when the text it reads as does:
+// tiny and huge amounts are not zero, infinity's text reads as 0.
+TEST(NoteCheckRule, AStoredPriceIsZeroAsItsTextReads) {
+  struct Case {
+    double price;
+    bool zero;
+  };
+  const Case cases[] = {{0.0, true},    {-0.0, true},  {0.0001, false}, {1e-5, false},
+                        {-2.5, false},  {1e20, false}, {std::numeric_limits<double>::infinity(), true}};
+  for (const Case& c : cases) {
+    const QVariant stored(c.price);
+    const QVariant text(stored.toString());
+    EXPECT_EQ(isZeroPricedItemLine({"AR", stored, "04", 1.0}), c.zero) << c.price;
+    EXPECT_EQ(isZeroPricedItemLine({"AR", text, "04", 1.0}), c.zero) << text.toString().toStdString();
   }
 }
 

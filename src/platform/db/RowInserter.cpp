@@ -58,27 +58,40 @@ bool alreadyStored(ColumnType type, const QVariant& v) {
     case QMetaType::UnknownType: return true;
     case QMetaType::QString: return type == ColumnType::Text;
     case QMetaType::Double: return type == ColumnType::Double && std::isfinite(*static_cast<const double*>(v.constData()));
-    case QMetaType::LongLong: return type == ColumnType::Long || type == ColumnType::Integer;
+    case QMetaType::LongLong:
+    case QMetaType::Int: return type == ColumnType::Long || type == ColumnType::Integer;
+    case QMetaType::QDate: return type == ColumnType::Date;
     default: return false;
   }
 }
 
 }  // namespace row_inserter
 
-bool RowInserter::insert(const QVariantList& values) { return insertRow(values, nullptr, nullptr); }
+bool RowInserter::insert(const QVariantList& values) {
+  return insertRow(values.size(), [&values](int i) -> const QVariant& { return values.at(i); }, nullptr, nullptr);
+}
+
+bool RowInserter::insert(const QVariantList& lead, const QVariantList& rest) {
+  const int split = int(lead.size());
+  return insertRow(
+      lead.size() + rest.size(),
+      [&lead, &rest, split](int i) -> const QVariant& { return i < split ? lead.at(i) : rest.at(i - split); },
+      nullptr, nullptr);
+}
 
 bool RowInserter::insert(const QVariantList& values, const Recordset& source, const std::vector<int>& fields) {
   if (access_ && fields.size() != size_t(columns_.size())) {
     lastError_ = QStringLiteral("%1 source fields for %2 columns").arg(fields.size()).arg(columns_.size());
     return false;
   }
-  return insertRow(values, &source, &fields);
+  return insertRow(values.size(), [&values](int i) -> const QVariant& { return values.at(i); }, &source, &fields);
 }
 
-bool RowInserter::insertRow(const QVariantList& values, const Recordset* source, const std::vector<int>* fields) {
+template <typename At>
+bool RowInserter::insertRow(qsizetype count, At at, const Recordset* source, const std::vector<int>* fields) {
   if (!access_) return false;
-  if (values.size() != columns_.size()) {
-    lastError_ = QStringLiteral("%1 values for %2 columns").arg(values.size()).arg(columns_.size());
+  if (count != columns_.size()) {
+    lastError_ = QStringLiteral("%1 values for %2 columns").arg(count).arg(columns_.size());
     return false;
   }
   if (db_.inTransaction() && db_.transactionFailed()) {
@@ -92,11 +105,11 @@ bool RowInserter::insertRow(const QVariantList& values, const Recordset* source,
     const int from = source_[i];
     if (from < 0 || fromSource(from)) continue;
     const ColumnType type = access_->def.columns.at(int(i)).type;
-    if (row_inserter::alreadyStored(type, values.at(from))) {
+    if (row_inserter::alreadyStored(type, at(from))) {
       direct_[i] = 1;
       continue;
     }
-    if (!values::toStored(type, values.at(from), &stored_[i])) {
+    if (!values::toStored(type, at(from), &stored_[i])) {
       lastError_ = QStringLiteral("type mismatch: %1").arg(columns_.at(from));
       return false;
     }
@@ -126,7 +139,7 @@ bool RowInserter::insertRow(const QVariantList& values, const Recordset* source,
       values::bind(s, int(i) + 1, stored_[i], scratch_[i]);
       continue;
     }
-    const QVariant& v = from < 0 ? access_->defaults[i] : direct_[i] ? values.at(from) : stored_[i];
+    const QVariant& v = from < 0 ? access_->defaults[i] : direct_[i] ? at(from) : stored_[i];
     values::bind(s, int(i) + 1, v, scratch_[i]);
   }
   const int rc = sqlite3_step(s);

@@ -46,6 +46,10 @@ class RowInserter {
   // values[k], with no QVariant made of a field the column takes as it is
   // (how a run copies the lines of one document into another).
   bool insert(const QVariantList& values, const Recordset& source, const std::vector<int>& fields);
+  // The same with the values in two parts, `lead` then `rest` (a batch's
+  // key columns, then a row its caller keeps and refills), so that neither
+  // is copied into one list first.
+  bool insert(const QVariantList& lead, const QVariantList& rest);
   QString lastError() const { return lastError_; }
 
  private:
@@ -58,7 +62,8 @@ class RowInserter {
   std::vector<std::string> scratch_; // per table column, reused
   QString lastError_;
 
-  bool insertRow(const QVariantList& values, const Recordset* source, const std::vector<int>* fields);
+  template <typename At>
+  bool insertRow(qsizetype count, At at, const Recordset* source, const std::vector<int>* fields);
 };
 
 }  // namespace orva::db

@@ -198,6 +198,8 @@ int bind(sqlite3_stmt* stmt, int index, const QVariant& v, std::string& scratch)
       return sqlite3_bind_double(stmt, index, *static_cast<const double*>(v.constData()));
     case QMetaType::LongLong:
       return sqlite3_bind_int64(stmt, index, *static_cast<const qlonglong*>(v.constData()));
+    case QMetaType::Int:
+      return sqlite3_bind_int64(stmt, index, *static_cast<const int*>(v.constData()));
     case QMetaType::Bool:
       return sqlite3_bind_int(stmt, index, *static_cast<const bool*>(v.constData()) ? 1 : 0);
     case QMetaType::QDate: {

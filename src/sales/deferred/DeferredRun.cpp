@@ -69,10 +69,13 @@ const QString& kItemLine = documents::line_kind::kItem;
 constexpr int kPerishablePaymentTerms = 2;
 
 struct NoteLine {
-  QVariantList values;  // copiedFields(), as stored
+  // copiedFields(), as stored; room is kept for the fields an invoice line
+  // adds (Written), so that the write takes the list over as its row.
+  QVariantList values;
   QString tipmov;
 
-  bool isText() const { return tipmov.trimmed() == kTextLine; }
+  // Read for every line of both passes: the blanks are skipped without a copy.
+  bool isText() const { return QStringView(tipmov).trimmed() == kTextLine; }
   QString item() const { return values[kArticoli].toString(); }
   QString state() const { return values[kBflag1].toString(); }
   CheckedNoteLine checked() const { return {tipmov, values[kPrezzo], values[kIva], values[kQuantita]}; }
@@ -82,7 +85,8 @@ struct NoteLine {
 // copied field, or (`planning`) only those that place a line and price it.
 class LineReader {
  public:
-  LineReader(db::Database& data, int company, bool planning) : data_(data), company_(company) {
+  LineReader(db::Database& data, int company, bool planning)
+      : data_(data), company_(company), planning_(planning) {
     for (int f = 0; f < kCopiedCount; ++f) {
       const bool planned = f == kArticoli || f == kPrezzo || f == kQuantita || f == kBflag1 || f == kIva ||
                            f == kTotrig;
@@ -98,11 +102,12 @@ class LineReader {
     static const QString tipmov = QStringLiteral("tipmov");
     std::vector<NoteLine> lines;
     auto rs = db::Recordset::query(data_, sql_, {company_, note.year, note.number, note.series});
-    const QStringList& names = copiedFields();
     for (; !rs.eof(); rs.moveNext()) {
       NoteLine line;
+      if (!planning_) line.values.reserve(kLineFieldCount);
       line.values.resize(kCopiedCount);
-      for (int f : read_) line.values[f] = rs.field(names.at(f));
+      // The statement reads the fields of read_ in its order: each by its place.
+      for (int at = 0; at < int(read_.size()); ++at) line.values[read_[size_t(at)]] = rs.field(at);
       line.tipmov = rs.text(tipmov);
       lines.push_back(std::move(line));
     }
@@ -112,6 +117,7 @@ class LineReader {
  private:
   db::Database& data_;
   int company_;
+  bool planning_;
   std::vector<int> read_;  // the copied fields read, by position
   QString sql_;
 };
@@ -125,7 +131,7 @@ class ItemGoods {
   Goods of(const NoteLine& line) {
     if (line.isText()) return Goods::Either;
     const QString item = line.item();
-    if (item.trimmed().isEmpty()) return Goods::Either;
+    if (QStringView(item).trimmed().isEmpty()) return Goods::Either;
     const auto known = cache_.constFind(item);
     if (known != cache_.constEnd()) return *known;
     const bool exists = items::readItem(data_, item).has_value();
@@ -348,7 +354,7 @@ class Run {
   DeferredRunResult run();
 
  private:
-  bool forEachGroup(DeferredPhase phase, const std::function<bool(const Group&)>& body);
+  bool forEachGroup(DeferredPhase phase, const std::function<bool(Group&)>& body);
   std::vector<PlannedInvoice> plan(const Group& group) {
     return r_.kind == DeferredKind::Detailed ? planDetailed(group, items_) : planSynthetic(group);
   }
@@ -363,7 +369,9 @@ class Run {
     return noted != 0 ? noted : customers_.payment(group.customer());
   }
   bool check(const Group& group);
-  bool write(const Group& group, documents::DocumentBatch& batch);
+  // Takes each written line's values over: the group's lines are not read
+  // once their invoice is written.
+  bool write(Group& group, documents::DocumentBatch& batch);
   bool refuse(Outcome outcome) {
     result_.outcome = outcome;
     return false;
@@ -385,7 +393,7 @@ class Run {
   int32_t nextNumber_ = 0;
 };
 
-bool Run::forEachGroup(DeferredPhase phase, const std::function<bool(const Group&)>& body) {
+bool Run::forEachGroup(DeferredPhase phase, const std::function<bool(Group&)>& body) {
   const int total = int(notes_.size());
   int done = 0;
   Group group;
@@ -445,19 +453,24 @@ QString referenceText(const SelectedNote& note) {
          QStringLiteral("  Del  ") + formatDate(note.date);
 }
 
-bool Run::write(const Group& group, documents::DocumentBatch& batch) {
+bool Run::write(Group& group, documents::DocumentBatch& batch) {
   const SelectedNote& first = *group.notes.front();
   std::vector<bool> named(group.notes.size(), false);
   for (const PlannedInvoice& invoice : plan(group)) {
     const documents::DocumentKey key{r_.selection.company, r_.year, nextNumber_++, r_.series};
-    QVariantList row(kLineFieldCount);
+    // Summed before the lines are written, which takes their values over.
+    const InvoiceSummary s = summarize(group, invoice, rates_, chargesOf(group));
+    QVariantList reference(kLineFieldCount), copied;
     // The invoice keeps the amounts its notes priced and moves nothing:
     // the line writer only stores the line.
     documents::RunLine run{key, 0, {}, std::nullopt, std::nullopt, {}, std::nullopt};
     for (const PlannedLine& planned : invoice.lines) {
       const SelectedNote& note = *group.notes[size_t(planned.note)];
-      std::fill(row.begin(), row.end(), QVariant());
+      // Every field is set below: a copied line's from the line itself, a
+      // reference line's cleared first.
+      QVariantList& row = planned.line < 0 ? reference : copied;
       if (planned.line < 0) {
+        std::fill(row.begin(), row.begin() + qsizetype(kCopiedCount), QVariant());
         named[size_t(planned.note)] = true;
         row[kArticoli] = QStringLiteral(" ");
         row[kUnitam] = QStringLiteral("  ");
@@ -465,9 +478,11 @@ bool Run::write(const Group& group, documents::DocumentBatch& batch) {
         row[kDescrizione] = referenceText(note);
         row[kTipmov] = kTextLine;
       } else {
-        const NoteLine& line = group.lines[size_t(planned.note)][size_t(planned.line)];
-        for (int f = 0; f < kCopiedCount; ++f) row[f] = line.values[f];
-        row[kCodafo] = documents::invoiceLineSupplierCode(line.values[kCodafo]);
+        NoteLine& line = group.lines[size_t(planned.note)][size_t(planned.line)];
+        // Each line is written once, and nothing reads it afterwards.
+        row = std::move(line.values);
+        row.resize(kLineFieldCount);
+        row[kCodafo] = documents::invoiceLineSupplierCode(row[kCodafo]);
         if (planned.summed) {
           row[kQuantita] = planned.quantity;
           row[kTotrig] = planned.total;
@@ -482,7 +497,6 @@ bool Run::write(const Group& group, documents::DocumentBatch& batch) {
       run.lineNo = planned.bns;
       if (!documents::writeRunLine(data_, documents::kDeferredInvoiceVariants, batch, run, row)) return false;
     }
-    const InvoiceSummary s = summarize(group, invoice, rates_, chargesOf(group));
     const bool site = !r_.oneInvoiceForAllSites;
     documents::FieldValues header;
     header.set(QStringLiteral("dataor"), r_.invoiceDate)
@@ -523,7 +537,7 @@ DeferredRunResult Run::run() {
     return result_;
   }
   // Every note is read and every invoice planned before the first write.
-  if (!forEachGroup(DeferredPhase::Checking, [this](const Group& g) { return check(g); })) return result_;
+  if (!forEachGroup(DeferredPhase::Checking, [this](Group& g) { return check(g); })) return result_;
   if (zeroPrices_) refusal_ = Outcome::ZeroPrices;
   if (refusal_) {
     result_.outcome = *refusal_;
@@ -554,7 +568,7 @@ DeferredRunResult Run::run() {
     return result_;
   }
   nextNumber_ = r_.firstNumber;
-  if (!forEachGroup(DeferredPhase::Writing, [&](const Group& g) { return write(g, batch); })) {
+  if (!forEachGroup(DeferredPhase::Writing, [&](Group& g) { return write(g, batch); })) {
     if (result_.outcome != Outcome::Cancelled) result_.error = batch.lastError() + data_.lastError();
     result_.invoices = result_.notes = 0;
     return result_;

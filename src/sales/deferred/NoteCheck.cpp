@@ -1,5 +1,7 @@
 #include "sales/deferred/NoteCheck.h"
 
+#include <cmath>
+
 #include "documents/DocumentStates.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -11,7 +13,16 @@ namespace orva::sales {
 
 namespace note_check {
 
-bool isZeroValue(const QVariant& value) { return value.isValid() && val(value.toString()) == 0; }
+// Zero as the old runtime read a stored value, through its text. A stored
+// number reads so without the text: its shortest text starts with a digit
+// that is not zero unless it is zero, and infinity's text ("inf") reads as 0.
+bool isZeroValue(const QVariant& value) {
+  if (value.typeId() == QMetaType::Double) {
+    const double d = *static_cast<const double*>(value.constData());
+    return d == 0 || !std::isfinite(d);
+  }
+  return value.isValid() && val(value.toString()) == 0;
+}
 bool isItemLine(const QString& tipmov) { return tipmov.trimmed() == documents::line_kind::kItem; }
 
 }  // namespace note_check
