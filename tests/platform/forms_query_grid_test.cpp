@@ -82,5 +82,69 @@ TEST_F(QueryGridTextTest, CountedRowsReadTheirOwnTextsAcrossBlocks) {
   for (int r = 0; r < kRows; r += 2) expectRow(grid, r);
 }
 
+// A grid opened after another one has gone, and a grid reloaded with
+// fewer rows and then more, read only their own rows: no row, text or
+// column of the rows before shows through.
+TEST_F(QueryGridTextTest, ReloadsAndNewGridsReadOnlyTheirOwnRows) {
+  {
+    GridModel first;
+    ASSERT_TRUE(first.reload(data.get(), sql, {}));
+    while (first.canFetchMore()) first.fetchMore();
+    ASSERT_EQ(first.rowCount(), kRows);
+  }
+  GridModel grid;
+  ASSERT_TRUE(grid.reload(data.get(), QStringLiteral("SELECT testo FROM righe WHERE numero >= 600 ORDER BY numero"), {}));
+  while (grid.canFetchMore()) grid.fetchMore();
+  ASSERT_EQ(grid.rowCount(), kRows - 600);
+  ASSERT_EQ(grid.columnCount(), 1);
+  for (int r = 0; r < grid.rowCount(); ++r) {
+    const QVariant want = expected[size_t(600 + r)][0];
+    EXPECT_EQ(grid.value(r, 0).isNull(), want.isNull()) << "row " << r;
+    EXPECT_EQ(grid.value(r, 0).toString(), want.toString()) << "row " << r;
+  }
+  ASSERT_TRUE(grid.reload(data.get(), sql, {}));
+  while (grid.canFetchMore()) grid.fetchMore();
+  ASSERT_EQ(grid.rowCount(), kRows);
+  for (int r = 0; r < kRows; ++r) expectRow(grid, r);
+  ASSERT_TRUE(grid.reload(data.get(), sql.left(sql.indexOf(QStringLiteral(" ORDER"))) +
+                                          QStringLiteral(" WHERE numero < 3 ORDER BY numero"),
+                          {}));
+  EXPECT_FALSE(grid.canFetchMore());
+  ASSERT_EQ(grid.rowCount(), 3);
+  for (int r = 0; r < 3; ++r) expectRow(grid, r);
+  EXPECT_FALSE(grid.value(3, 1).isValid());
+}
+
+// A column whose values change their kind from row to row (SQLite keeps
+// each value's own) gives each row its own kind and value, the text "5"
+// beside the number 5 and the bytes "5", over more than one block.
+TEST_F(QueryGridTextTest, EachCellKeepsItsOwnKindOfValue) {
+  const QString mixed = QStringLiteral(
+      "SELECT numero, CASE numero % 6 WHEN 0 THEN 5 WHEN 1 THEN '5' WHEN 2 THEN NULL WHEN 3 THEN CAST('5' AS BLOB) "
+      "WHEN 4 THEN 5.5 ELSE '5' END AS misto FROM righe ORDER BY numero");
+  struct Kind {
+    QMetaType::Type type;
+    QVariant value;
+  };
+  const Kind kinds[] = {{QMetaType::LongLong, qlonglong(5)},        {QMetaType::QString, QStringLiteral("5")},
+                        {QMetaType::QString, QVariant()},           {QMetaType::QByteArray, QByteArray("5")},
+                        {QMetaType::Double, 5.5},                   {QMetaType::QString, QStringLiteral("5")}};
+  const auto check = [&](const GridModel& grid, int r) {
+    const Kind& kind = kinds[r % 6];
+    const QVariant got = grid.value(r, 1);
+    EXPECT_EQ(got.typeId(), int(kind.type)) << "row " << r;
+    EXPECT_EQ(got.isNull(), kind.value.isNull()) << "row " << r;
+    if (!kind.value.isNull()) EXPECT_EQ(got, kind.value) << "row " << r;
+  };
+  GridModel fetched;
+  ASSERT_TRUE(fetched.reload(data.get(), mixed, {}));
+  while (fetched.canFetchMore()) fetched.fetchMore();
+  ASSERT_EQ(fetched.rowCount(), kRows);
+  for (int r = 0; r < kRows; ++r) check(fetched, r);
+  GridModel counted;
+  ASSERT_TRUE(counted.reloadCounted(data.get(), mixed, {}, kRows));
+  for (int r = kRows - 1; r >= 0; --r) check(counted, r);
+}
+
 }  // namespace
 }  // namespace orva

@@ -23,15 +23,71 @@ namespace query_grid_detail {
 // it always did.
 constexpr int kFirstBlock = 256;
 constexpr int kNextBlock = 255;
+// The rows of a block of stepped rows as the grid keeps them.
+constexpr int kBlockRows = 256;
 
 // Null as Qt's SQLite driver gives it.
 QVariant nullValue() { return QVariant(QMetaType::fromType<QString>()); }
+
+// The room of the blocks given up, kept for the grids opened next, at most
+// this many bytes: enough for a long list to open again without asking the
+// system for new memory, whose every new page costs more than the rows
+// read into it.
+constexpr size_t kSpareRoom = size_t(16) << 20;
+
+// The blocks given up and the room they take, kept for the next grid of the
+// thread (a grid lives on the thread of its views).
+template <class Block>
+struct SpareBlocks {
+  std::vector<std::unique_ptr<Block>> blocks;
+  size_t room = 0;
+
+  ~SpareBlocks() { gone() = true; }
+  // Null once the thread's spare blocks are gone: a grid that outlives
+  // them, at the program's end, frees its own blocks.
+  static SpareBlocks* ofThisThread() {
+    if (gone()) return nullptr;
+    thread_local SpareBlocks spare;
+    return &spare;
+  }
+  static bool& gone() {
+    thread_local bool flag = false;
+    return flag;
+  }
+  static size_t roomOf(const Block& block) {
+    return block.cells.capacity() * sizeof(block.cells[0]) + block.types.capacity() + block.bytes.capacity();
+  }
+};
 
 }  // namespace query_grid_detail
 
 GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-GridModel::~GridModel() { endQuery(); }
+GridModel::~GridModel() {
+  endQuery();
+  giveUpBlocks(fetched_);
+}
+
+std::unique_ptr<GridModel::Block> GridModel::emptyBlock() {
+  auto* spare = query_grid_detail::SpareBlocks<Block>::ofThisThread();
+  if (!spare || spare->blocks.empty()) return std::make_unique<Block>();
+  std::unique_ptr<Block> block = std::move(spare->blocks.back());
+  spare->blocks.pop_back();
+  spare->room -= spare->roomOf(*block);
+  return block;
+}
+
+void GridModel::giveUpBlocks(std::vector<std::unique_ptr<Block>>& blocks) {
+  auto* spare = query_grid_detail::SpareBlocks<Block>::ofThisThread();
+  for (std::unique_ptr<Block>& block : blocks) {
+    const size_t room = spare ? spare->roomOf(*block) : 0;
+    if (!spare || spare->room + room > query_grid_detail::kSpareRoom) break;
+    block->clear();
+    spare->room += room;
+    spare->blocks.push_back(std::move(block));
+  }
+  blocks.clear();
+}
 
 void GridModel::setNumberText(NumberText text, const QList<int>& columns) {
   numberText_ = text;
@@ -46,8 +102,11 @@ void GridModel::endQuery() {
 
 void GridModel::resetRows() {
   endQuery();
-  cells_.clear();
-  bytes_.clear();
+  // The blocks keep their room for the next rows, as one store would keep
+  // its capacity: a search reloads the grid at every keystroke, and memory
+  // given back and asked for again costs more than the rows themselves.
+  for (size_t b = 0; b < fetchedBlocks_; ++b) fetched_[b]->clear();
+  fetchedBlocks_ = 0;
   blocks_.clear();
   lastTexts_.clear();
   counted_ = false;
@@ -124,29 +183,44 @@ bool GridModel::replaceRows(db::Database* db, const QString& sql, const QVariant
   return stmt != nullptr;
 }
 
-void GridModel::takeRow(sqlite3_stmt* stmt, std::vector<Cell>& cells, std::string& bytes) const {
-  const int columns = int(names_.size());
-  for (int c = 0; c < columns; ++c) {
+void GridModel::takeRow(sqlite3_stmt* stmt, Block& block) const {
+  const size_t columns = size_t(names_.size());
+  // The row before in the same block, whose texts this row may repeat.
+  const size_t before = block.rows > 0 ? block.cells.size() - columns : 0;
+  for (size_t c = 0; c < columns; ++c) {
+    // The column's value taken once and read as it is: the statement is the
+    // grid's own, stepped on its connection's thread, so nothing changes it
+    // while its row is read.
+    sqlite3_value* value = sqlite3_column_value(stmt, int(c));
+    const auto type = uint8_t(sqlite3_value_type(value));
     Cell cell;
-    cell.type = uint8_t(sqlite3_column_type(stmt, c));
-    switch (cell.type) {
-      case SQLITE_INTEGER: cell.integer = sqlite3_column_int64(stmt, c); break;
-      case SQLITE_FLOAT: cell.real = sqlite3_column_double(stmt, c); break;
+    switch (type) {
+      case SQLITE_INTEGER: cell.integer = sqlite3_value_int64(value); break;
+      case SQLITE_FLOAT: cell.real = sqlite3_value_double(value); break;
       case SQLITE_NULL: cell.integer = 0; break;
       default: {
-        const void* p = cell.type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(stmt, c))
-                                                 : sqlite3_column_blob(stmt, c);
-        const int n = sqlite3_column_bytes(stmt, c);
-        cell.slice.offset = uint32_t(bytes.size());
-        cell.slice.size = uint32_t(n);
-        if (n > 0) bytes.append(static_cast<const char*>(p), size_t(n));
+        const void* p = type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(value))
+                                            : sqlite3_value_blob(value);
+        const auto n = uint32_t(sqlite3_value_bytes(value));
+        if (block.rows > 0 && block.types[before + c] == type) {
+          const Cell above = block.cells[before + c];
+          if (above.slice.size == n && (n == 0 || std::memcmp(block.bytes.data() + above.slice.offset, p, n) == 0)) {
+            cell = above;
+            break;
+          }
+        }
+        cell.slice.offset = uint32_t(block.bytes.size());
+        cell.slice.size = n;
+        if (n > 0) block.bytes.append(static_cast<const char*>(p), n);
       }
     }
-    cells.push_back(cell);
+    block.cells.push_back(cell);
+    block.types.push_back(type);
   }
+  ++block.rows;
 }
 
-const GridModel::Cell* GridModel::countedCell(int row, int column, const std::string** bytes) const {
+GridModel::CellAt GridModel::countedCell(int row, int column) const {
   const int number = row / query_grid_detail::kFirstBlock;
   auto found = blocks_.find(number);
   if (found == blocks_.end()) {
@@ -158,10 +232,8 @@ const GridModel::Cell* GridModel::countedCell(int row, int column, const std::st
         sqlite3_bind_int(stmt, int(params_.size()) + 1, query_grid_detail::kFirstBlock);
         sqlite3_bind_int64(stmt, int(params_.size()) + 2, qint64(number) * query_grid_detail::kFirstBlock);
         block.cells.reserve(size_t(query_grid_detail::kFirstBlock) * size_t(names_.size()));
-        while (ok && sqlite3_step(stmt) == SQLITE_ROW) {
-          takeRow(stmt, block.cells, block.bytes);
-          ++block.rows;
-        }
+        block.types.reserve(block.cells.capacity());
+        while (ok && sqlite3_step(stmt) == SQLITE_ROW) takeRow(stmt, block);
         pool_->giveBack(stmt);
       }
     }
@@ -169,30 +241,41 @@ const GridModel::Cell* GridModel::countedCell(int row, int column, const std::st
   }
   const Block& block = found->second;
   const int at = row - number * query_grid_detail::kFirstBlock;
-  if (at >= block.rows) return nullptr;
-  *bytes = &block.bytes;
-  return &block.cells[size_t(at) * size_t(names_.size()) + size_t(column)];
+  if (at >= block.rows) return {};
+  return {&block, size_t(at) * size_t(names_.size()) + size_t(column)};
+}
+
+GridModel::CellAt GridModel::fetchedCell(int row, int column) const {
+  const Block& block = *fetched_[size_t(row / query_grid_detail::kBlockRows)];
+  return {&block, size_t(row % query_grid_detail::kBlockRows) * size_t(names_.size()) + size_t(column)};
+}
+
+int GridModel::rowsHeld() const {
+  return fetchedBlocks_ == 0 ? 0
+                             : int(fetchedBlocks_ - 1) * query_grid_detail::kBlockRows + fetched_[fetchedBlocks_ - 1]->rows;
 }
 
 int GridModel::stepTo(int rows) {
-  const size_t columns = size_t(names_.size());
-  int held = columns ? int(cells_.size() / columns) : rows_;
+  int held = rowsHeld();
   if (atEnd_ || !stmt_) return held;
   if (!pool_ || pool_->isClosed()) {  // the database closed under the grid
     stmt_ = nullptr;
     atEnd_ = true;
     return held;
   }
-  // Grown geometrically: reserving just the next block at every fetch would
-  // copy all the rows held at each one.
-  if (const size_t wanted = size_t(rows) * columns; wanted > cells_.capacity())
-    cells_.reserve(std::max(wanted, cells_.capacity() * 2));
+  const size_t blockCells = size_t(query_grid_detail::kBlockRows) * size_t(names_.size());
   while (held < rows) {
     if (sqlite3_step(stmt_) != SQLITE_ROW) {
       endQuery();
       break;
     }
-    takeRow(stmt_, cells_, bytes_);
+    if (fetchedBlocks_ == 0 || fetched_[fetchedBlocks_ - 1]->rows == query_grid_detail::kBlockRows) {
+      if (fetchedBlocks_ == fetched_.size()) fetched_.push_back(emptyBlock());
+      Block& next = *fetched_[fetchedBlocks_++];
+      next.cells.reserve(blockCells);
+      next.types.reserve(blockCells);
+    }
+    takeRow(stmt_, *fetched_[fetchedBlocks_ - 1]);
     ++held;
   }
   return held;
@@ -213,29 +296,44 @@ void GridModel::fetchMore(const QModelIndex& parent) {
 
 QVariant GridModel::value(int row, int column) const {
   if (row < 0 || row >= rows_ || column < 0 || column >= names_.size()) return {};
-  const std::string* bytes = &bytes_;
-  const Cell* cell = counted_ ? countedCell(row, column, &bytes)
-                              : &cells_[size_t(row) * size_t(names_.size()) + size_t(column)];
-  if (!cell) return {};
-  switch (cell->type) {
-    case SQLITE_INTEGER: return QVariant(qlonglong(cell->integer));
-    case SQLITE_FLOAT: return QVariant(cell->real);
-    case SQLITE_TEXT: return QVariant(cellText(column, *bytes, cell->slice.offset, cell->slice.size));
-    case SQLITE_BLOB: return QVariant(QByteArray(bytes->data() + cell->slice.offset, qsizetype(cell->slice.size)));
+  const CellAt at = counted_ ? countedCell(row, column) : fetchedCell(row, column);
+  if (!at.block) return {};
+  const Cell cell = at.block->cells[at.index];
+  const std::string& bytes = at.block->bytes;
+  switch (at.block->types[at.index]) {
+    case SQLITE_INTEGER: return QVariant(qlonglong(cell.integer));
+    case SQLITE_FLOAT: return QVariant(cell.real);
+    case SQLITE_TEXT: return QVariant(cellText(row, column, bytes, cell.slice.offset, cell.slice.size));
+    case SQLITE_BLOB: return QVariant(QByteArray(bytes.data() + cell.slice.offset, qsizetype(cell.slice.size)));
     default: return query_grid_detail::nullValue();
   }
 }
 
-QString GridModel::cellText(int column, const std::string& bytes, uint32_t offset, uint32_t size) const {
+const QString& GridModel::cellText(int row, int column, const std::string& bytes, uint32_t offset,
+                                   uint32_t size) const {
   if (lastTexts_.size() != size_t(names_.size())) lastTexts_.assign(size_t(names_.size()), {});
   LastText& last = lastTexts_[size_t(column)];
   const char* text = bytes.data() + offset;
   // The rows' bytes are only appended to until a reload, which forgets the
-  // last texts: a slice read before still holds what it held.
-  if (last.bytes && last.size == size &&
-      (size == 0 || std::memcmp(last.bytes->data() + last.offset, text, size) == 0))
+  // last texts: a slice read before still holds what it held. A block
+  // stores a text repeated from the row before as the same slice, so within
+  // a block the same slice is the same text, and another slice of the row
+  // after the last one read is another text.
+  const bool sameBlock = last.bytes == &bytes;
+  if (sameBlock && last.offset == offset && last.size == size) {
+    last.row = row;
     return last.text;
-  last = {&bytes, offset, size, QString::fromUtf8(text, qsizetype(size))};
+  }
+  if (last.bytes && !(sameBlock && last.row == row - 1) && last.size == size &&
+      (size == 0 || std::memcmp(last.bytes->data() + last.offset, text, size) == 0)) {
+    last.row = row;
+    return last.text;
+  }
+  last.bytes = &bytes;
+  last.offset = offset;
+  last.size = size;
+  last.row = row;
+  last.text = QString::fromUtf8(text, qsizetype(size));
   return last.text;
 }
 

@@ -95,30 +95,56 @@ class GridModel : public QAbstractTableModel {
 
  private:
   // One cell as SQLite gave it: a number, or text and blobs as a slice of
-  // `bytes_`.
-  struct Cell {
-    uint8_t type;  // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB, SQLITE_NULL
-    union {
-      int64_t integer;
-      double real;
-      struct {
-        uint32_t offset;
-        uint32_t size;
-      } slice;
-    };
+  // its block's `bytes`. Its type is kept beside it in the block, so that a
+  // cell takes eight bytes: a long list is a lot of cells, and memory the
+  // program has not touched yet costs more to fill than the rows' reading.
+  union Cell {
+    int64_t integer;
+    double real;
+    struct {
+      uint32_t offset;
+      uint32_t size;
+    } slice;
+  };
+  // Rows as SQLite gave them, a block of them at a time: row after row, the
+  // cells of each, their types (SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT,
+  // SQLITE_BLOB, SQLITE_NULL) and the bytes of their texts. A text the row
+  // before holds in the same column is not stored again: the cell takes the
+  // same slice.
+  struct Block {
+    std::vector<Cell> cells;
+    std::vector<uint8_t> types;
+    std::string bytes;
+    int rows = 0;
+    void clear() {
+      cells.clear();
+      types.clear();
+      bytes.clear();
+      rows = 0;
+    }
+  };
+  // Where a cell is: its block and its place among the block's cells.
+  struct CellAt {
+    const Block* block = nullptr;
+    size_t index = 0;
   };
 
   // A reload; `counted` >= 0 for reloadCounted.
   bool replaceRows(db::Database* db, const QString& sql, const QVariantList& params, int counted);
   // Steps rows until `rows` are held or the query ends; the rows held.
   int stepTo(int rows);
-  // Reads the current row of `stmt` into `cells` and `bytes`.
-  void takeRow(sqlite3_stmt* stmt, std::vector<Cell>& cells, std::string& bytes) const;
+  // The rows stepped so far.
+  int rowsHeld() const;
+  // Reads the current row of `stmt` into `block`.
+  void takeRow(sqlite3_stmt* stmt, Block& block) const;
   // Takes the statement of `sql` from `db` with the values bound and the
   // column names read; null when it cannot run.
   sqlite3_stmt* start(db::Database* db, const QString& sql, const QVariantList& params);
-  // A counted grid's cell, its block read first when needed.
-  const Cell* countedCell(int row, int column, const std::string** bytes) const;
+  // A counted grid's cell, its block read first when needed; no block when
+  // the block holds no such row.
+  CellAt countedCell(int row, int column) const;
+  // A stepped row's cell.
+  CellAt fetchedCell(int row, int column) const;
   void endQuery();
   void resetRows();
 
@@ -128,8 +154,6 @@ class GridModel : public QAbstractTableModel {
   sqlite3_stmt* stmt_ = nullptr;  // taken from pool_ while rows remain
   bool atEnd_ = true;
   QStringList names_;
-  std::vector<Cell> cells_;  // row after row, the rows stepped
-  std::string bytes_;
   int rows_ = 0;  // the rows the views know of
   NumberText numberText_ = nullptr;
   QList<int> numberColumns_;
@@ -144,19 +168,27 @@ class GridModel : public QAbstractTableModel {
     const std::string* bytes = nullptr;
     uint32_t offset = 0;
     uint32_t size = 0;
+    int row = -1;
     QString text;
   };
   mutable std::vector<LastText> lastTexts_;
-  // The text of a cell of `bytes`, shared with the column's last one when
-  // their bytes are the same.
-  QString cellText(int column, const std::string& bytes, uint32_t offset, uint32_t size) const;
+  // The text of the cell of `row` and `column`, a slice of `bytes`, shared
+  // with the column's last one when their bytes are the same: the column's
+  // last text itself, valid until the column's next text is read (taken by
+  // reference, a text read is counted once more, not twice).
+  const QString& cellText(int row, int column, const std::string& bytes, uint32_t offset, uint32_t size) const;
 
-  // A counted grid: the rows read, block by block.
-  struct Block {
-    std::vector<Cell> cells;
-    std::string bytes;
-    int rows = 0;
-  };
+  // The rows stepped, in blocks of a fixed number of rows: a long list grows
+  // by a block at a time and never copies the rows it holds, and a block
+  // stays where it is (the last texts point into it).
+  std::vector<std::unique_ptr<Block>> fetched_;
+  size_t fetchedBlocks_ = 0;  // the blocks of fetched_ in use; the others are room kept
+  // An empty block for the next rows, and the blocks of a grid that goes
+  // away given up for the next grid, which fills them without asking the
+  // system for new memory.
+  static std::unique_ptr<Block> emptyBlock();
+  static void giveUpBlocks(std::vector<std::unique_ptr<Block>>& blocks);
+  // A counted grid: the rows read, block by block, where the view looked.
   bool counted_ = false;
   mutable std::map<int, Block> blocks_;
 };
