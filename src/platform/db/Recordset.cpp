@@ -784,21 +784,40 @@ RowCopy Recordset::copyRow() const {
   return out;
 }
 
-bool Recordset::isNull(const QString& name) const {
-  const QVariant& v = d->value(name);
+// The readers by name find the field's place and read it as the readers by
+// place do.
+bool Recordset::isNull(const QString& name) const { return isNull(fieldIndex(name)); }
+QString Recordset::text(const QString& name) const { return text(fieldIndex(name)); }
+int64_t Recordset::number(const QString& name) const { return number(fieldIndex(name)); }
+Currency Recordset::money(const QString& name) const { return money(fieldIndex(name)); }
+QDate Recordset::date(const QString& name) const { return date(fieldIndex(name)); }
+
+int Recordset::fieldIndex(const QString& name) const {
+  d->resolve();
+  return d->fieldPosition(name);
+}
+
+bool Recordset::isNull(int i) const {
+  d->resolve();
+  const int f = i < d->fieldCount() ? i : -1;
+  if (const int col = d->plainColumn(f); col >= 0) return sqlite3_column_type(d->cur.get(), col) == SQLITE_NULL;
+  const QVariant& v = d->value(f);
   return !v.isValid() || v.isNull();
 }
 
-QString Recordset::text(const QString& name) const {
-  // A text read straight from the row into the field's own buffer.
+QString Recordset::text(int i) const {
+  // A text read straight from the row into the field's own buffer; the
+  // same text as the row before hands on the one already made (a walk
+  // meets the same book, side or year row after row).
   d->resolve();
-  const int f = d->fieldPosition(name);
+  const int f = i < d->fieldCount() ? i : -1;
   if (const int col = d->plainColumn(f); col >= 0 && sqlite3_column_type(d->cur.get(), col) == SQLITE_TEXT) {
     const FieldInfo& fi = d->shape->fields[size_t(f)];
     if (!(fi.typed && fi.type == ColumnType::Date)) {
       const auto* p = sqlite3_column_text(d->cur.get(), col);
       const int n = sqlite3_column_bytes(d->cur.get(), col);
       QString& held = d->texts[size_t(f)];
+      if (values::sameAscii(held, p, n)) return held;
       if (!values::refillAscii(held, p, n)) held = QString::fromUtf8(reinterpret_cast<const char*>(p), n);
       return held;
     }
@@ -810,8 +829,20 @@ QString Recordset::text(const QString& name) const {
   return v.toString();
 }
 
-int64_t Recordset::number(const QString& name) const {
-  const QVariant& v = d->value(name);
+int64_t Recordset::number(int i) const {
+  d->resolve();
+  const int f = i < d->fieldCount() ? i : -1;
+  if (const int col = d->plainColumn(f); col >= 0) {
+    // A whole number read straight from the row, where its field would not
+    // make it a truth value or a decimal first.
+    const FieldInfo& fi = d->shape->fields[size_t(f)];
+    const bool whole = !fi.typed || fi.type == ColumnType::Integer || fi.type == ColumnType::Long ||
+                       fi.type == ColumnType::Text;
+    const int type = sqlite3_column_type(d->cur.get(), col);
+    if (type == SQLITE_NULL) return 0;
+    if (whole && type == SQLITE_INTEGER) return sqlite3_column_int64(d->cur.get(), col);
+  }
+  const QVariant& v = d->value(f);
   switch (v.typeId()) {
     case QMetaType::LongLong: return v.toLongLong();
     case QMetaType::Bool: return v.toBool() ? 1 : 0;
@@ -820,6 +851,40 @@ int64_t Recordset::number(const QString& name) const {
   }
   QVariant n;
   return values::toStored(ColumnType::Long, v, &n) ? n.toLongLong() : 0;
+}
+
+Currency Recordset::money(int i) const {
+  d->resolve();
+  const int f = i < d->fieldCount() ? i : -1;
+  if (const int col = d->plainColumn(f); col >= 0) {
+    // A decimal read straight from the row, where its field would not make
+    // it a text first.
+    const FieldInfo& fi = d->shape->fields[size_t(f)];
+    const int type = sqlite3_column_type(d->cur.get(), col);
+    if (type == SQLITE_NULL) return {};
+    if (type == SQLITE_FLOAT && !(fi.typed && fi.type == ColumnType::Text))
+      return Currency::fromDouble(sqlite3_column_double(d->cur.get(), col));
+  }
+  return Currency::fromVariant(d->value(f));
+}
+
+QDate Recordset::date(int i) const {
+  d->resolve();
+  const int f = i < d->fieldCount() ? i : -1;
+  if (const int col = d->plainColumn(f); col >= 0) {
+    // A date stored as "YYYY-MM-DD" read straight from the row.
+    const int type = sqlite3_column_type(d->cur.get(), col);
+    if (type == SQLITE_NULL) return {};
+    if (type == SQLITE_TEXT) {
+      const QDate day = values::isoDateOf(reinterpret_cast<const char*>(sqlite3_column_text(d->cur.get(), col)),
+                                          sqlite3_column_bytes(d->cur.get(), col));
+      if (day.isValid()) return day;
+    }
+  }
+  const QVariant& v = d->value(f);
+  if (v.typeId() == QMetaType::QDate) return v.toDate();
+  if (v.typeId() == QMetaType::QString) return QDate::fromString(v.toString().trimmed(), Qt::ISODate);
+  return {};
 }
 
 double Recordset::real(const QString& name) const {
@@ -841,16 +906,7 @@ double Recordset::real(const QString& name) const {
   return ok ? r : 0.0;
 }
 
-Currency Recordset::money(const QString& name) const { return Currency::fromVariant(d->value(name)); }
-
 Decimal Recordset::decimal(const QString& name) const { return Decimal::fromDouble(real(name)); }
-
-QDate Recordset::date(const QString& name) const {
-  const QVariant& v = d->value(name);
-  if (v.typeId() == QMetaType::QDate) return v.toDate();
-  if (v.typeId() == QMetaType::QString) return QDate::fromString(v.toString().trimmed(), Qt::ISODate);
-  return {};
-}
 
 int Recordset::fieldCount() const { return d->fieldCount(); }
 QString Recordset::fieldName(int i) const {
