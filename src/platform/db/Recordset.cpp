@@ -74,9 +74,9 @@ struct Recordset::Impl {
     }
     return rowid;
   }
-  mutable std::vector<QVariant> vals;   // decoded fields of the current row
+  mutable std::vector<QVariant> vals;   // decoded fields of the current row; see haveRoom()
   mutable std::vector<uint8_t> have;    // vals[i] is valid
-  mutable std::vector<QString> texts;   // text() read straight from the row, per field
+  mutable std::vector<QString> texts;   // text() read straight from the row, per field; empty until then
 
   EditMode edit = EditMode::None;
   std::vector<QVariant> pending;        // per table column, where dirty
@@ -130,7 +130,18 @@ struct Recordset::Impl {
 
   int resultColOf(int f) const { return narrowCols ? (*narrowCols)[size_t(f)] : shape->fields[size_t(f)].resultCol; }
 
+  // The room for the decoded fields, made when a field is first decoded: a
+  // query read through copyRow() or the readers straight from the row never
+  // needs it.
+  void haveRoom() const {
+    if (have.empty() && fieldCount() > 0) {
+      vals.resize(size_t(fieldCount()));
+      have.assign(size_t(fieldCount()), 0);
+    }
+  }
+
   const QVariant& stored(int f) const {
+    haveRoom();
     if (have[f]) return vals[f];
     if (!rowLive) return none;
     const FieldInfo& fi = shape->fields[f];
@@ -152,7 +163,8 @@ struct Recordset::Impl {
   // The result column a field of the current row can be read from as it
   // stands, with no edit over it and nothing decoded yet; -1 otherwise.
   int plainColumn(int f) const {
-    if (f < 0 || edit != EditMode::None || pos != Position::Row || !rowLive || have[size_t(f)]) return -1;
+    if (f < 0 || edit != EditMode::None || pos != Position::Row || !rowLive || (!have.empty() && have[size_t(f)]))
+      return -1;
     const int col = resultColOf(f);
     if (col >= 0 && tableMode && !touched[size_t(f)]) {
       touched[size_t(f)] = 1;
@@ -548,6 +560,7 @@ struct Recordset::Impl {
       return false;
     }
     if (!transactionUsable()) return false;
+    haveRoom();
     const int nf = fieldCount();
     scratch.resize(pending.size() + 1);
     if (edit == EditMode::Adding) {
@@ -655,11 +668,13 @@ struct Recordset::Impl {
     return n;
   }
 
+  // The room for a row's fields: a table's walk makes it at once, a query
+  // when it first decodes a field, text() its own when first asked (most
+  // queries read a few fields of one row, or copy it whole).
   void sizeRow() {
-    vals.assign(size_t(fieldCount()), QVariant());
-    have.assign(size_t(fieldCount()), 0);
+    if (!tableMode) return;
+    haveRoom();
     touched.assign(size_t(fieldCount()), 0);
-    texts.assign(size_t(fieldCount()), QString());
   }
 };
 
@@ -739,6 +754,7 @@ RowCopy Recordset::copyRow() const {
   RowCopy out;
   const int n = d->fieldCount();
   out.cells_.resize(size_t(n));
+  if (d->shape) out.bytes_.reserve(d->shape->copiedBytes);
   sqlite3_stmt* s = d->cur.get();
   for (int i = 0; i < n; ++i) {
     RowCopy::Cell& c = out.cells_[size_t(i)];
@@ -746,7 +762,7 @@ RowCopy Recordset::copyRow() const {
     if (col < 0) {
       // Set, already read, or outside the narrow walk's columns: as it stands.
       c.kind = RowCopy::Kind::Held;
-      c.at = out.held_.size();
+      c.span.at = quint32(out.held_.size());
       out.held_.push_back(d->value(i));
       continue;
     }
@@ -766,21 +782,22 @@ RowCopy Recordset::copyRow() const {
       case SQLITE_TEXT: {
         c.kind = RowCopy::Kind::Text;
         const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
-        c.length = size_t(sqlite3_column_bytes(s, col));
-        c.at = out.bytes_.size();
-        out.bytes_.append(p, c.length);
+        c.span.length = quint32(sqlite3_column_bytes(s, col));
+        c.span.at = quint32(out.bytes_.size());
+        out.bytes_.append(p, c.span.length);
         break;
       }
       default: {
         c.kind = RowCopy::Kind::Blob;
         const auto* p = static_cast<const char*>(sqlite3_column_blob(s, col));
-        c.length = size_t(sqlite3_column_bytes(s, col));
-        c.at = out.bytes_.size();
-        if (c.length) out.bytes_.append(p, c.length);
+        c.span.length = quint32(sqlite3_column_bytes(s, col));
+        c.span.at = quint32(out.bytes_.size());
+        if (c.span.length) out.bytes_.append(p, c.span.length);
         break;
       }
     }
   }
+  if (d->shape) d->shape->copiedBytes = out.bytes_.size();
   return out;
 }
 
@@ -816,6 +833,7 @@ QString Recordset::text(int i) const {
     if (!(fi.typed && fi.type == ColumnType::Date)) {
       const auto* p = sqlite3_column_text(d->cur.get(), col);
       const int n = sqlite3_column_bytes(d->cur.get(), col);
+      if (d->texts.empty()) d->texts.resize(size_t(d->fieldCount()));
       QString& held = d->texts[size_t(f)];
       if (values::sameAscii(held, p, n)) return held;
       if (!values::refillAscii(held, p, n)) held = QString::fromUtf8(reinterpret_cast<const char*>(p), n);
