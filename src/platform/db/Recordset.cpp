@@ -801,9 +801,12 @@ RowCopy Recordset::copyRow() const {
   return out;
 }
 
-// The readers by name find the field's place and read it as the readers by
-// place do.
-bool Recordset::isNull(const QString& name) const { return isNull(fieldIndex(name)); }
+bool Recordset::isNull(const QString& name) const {
+  // The readers by name find the field's place and read it as the readers
+  // by place do.
+  return isNull(fieldIndex(name));
+}
+
 QString Recordset::text(const QString& name) const { return text(fieldIndex(name)); }
 int64_t Recordset::number(const QString& name) const { return number(fieldIndex(name)); }
 Currency Recordset::money(const QString& name) const { return money(fieldIndex(name)); }
