@@ -1,5 +1,7 @@
 #include "documents/DocumentStore.h"
 
+#include <QStringBuilder>
+
 #include "platform/db/Database.h"
 
 namespace orva::documents {
@@ -11,9 +13,12 @@ QString field(const char* n) { return QString::fromLatin1(n); }
 
 }  // namespace document_store
 
+// The conditions are put together in one piece, not through arg(): a run
+// of prints asks for them at every document.
 QString DocumentStore::headerWhere() const {
-  QString where = QStringLiteral("%1 = ? AND %2 = ? AND %3 = ?").arg(document_store::field(t_.company), document_store::field(t_.year), document_store::field(t_.number));
-  if (t_.series) where += QStringLiteral(" AND %1 = ?").arg(document_store::field(t_.series));
+  using L = QLatin1StringView;
+  QString where = L(t_.company) % L(" = ? AND ") % L(t_.year) % L(" = ? AND ") % L(t_.number) % L(" = ?");
+  if (t_.series) where += L(" AND ") % L(t_.series) % L(" = ?");
   return where;
 }
 
@@ -24,9 +29,9 @@ QVariantList DocumentStore::headerParams(const DocumentKey& key) const {
 }
 
 QString DocumentStore::lineWhere() const {
-  QString where = QStringLiteral("%1 = ? AND %2 = ? AND %3 = ?")
-                      .arg(document_store::field(t_.lineCompany), document_store::field(t_.lineYear), document_store::field(t_.lineNumber));
-  if (t_.lineSeries) where += QStringLiteral(" AND %1 = ?").arg(document_store::field(t_.lineSeries));
+  using L = QLatin1StringView;
+  QString where = L(t_.lineCompany) % L(" = ? AND ") % L(t_.lineYear) % L(" = ? AND ") % L(t_.lineNumber) % L(" = ?");
+  if (t_.lineSeries) where += L(" AND ") % L(t_.lineSeries) % L(" = ?");
   return where;
 }
 
@@ -52,7 +57,8 @@ void DocumentStore::setLineKey(db::Recordset& rs, const DocumentKey& key, int li
 }
 
 std::optional<db::Recordset> DocumentStore::header(const DocumentKey& key) const {
-  auto rs = db::Recordset::query(db_, QStringLiteral("SELECT * FROM %1 WHERE %2").arg(document_store::field(t_.header), headerWhere()),
+  auto rs = db::Recordset::query(db_, QLatin1StringView("SELECT * FROM ") % QLatin1StringView(t_.header) %
+                                          QLatin1StringView(" WHERE ") % headerWhere(),
                                  headerParams(key));
   if (rs.eof()) return std::nullopt;
   return rs;
@@ -92,7 +98,9 @@ bool DocumentStore::deleteHeader(const DocumentKey& key) {
 
 db::Recordset DocumentStore::lines(const DocumentKey& key) const {
   return db::Recordset::query(
-      db_, QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY %3").arg(document_store::field(t_.lines), lineWhere(), document_store::field(t_.lineNo)),
+      db_,
+      QLatin1StringView("SELECT * FROM ") % QLatin1StringView(t_.lines) % QLatin1StringView(" WHERE ") % lineWhere() %
+          QLatin1StringView(" ORDER BY ") % QLatin1StringView(t_.lineNo),
       lineParams(key));
 }
 

@@ -80,12 +80,15 @@ void StagedFile::writeLine(QByteArrayView record) {
 
 void StagedFile::flush() {
   put(buffer_);
-  buffer_.clear();
+  // Emptied, its room kept for the next bytes (clear() would give it back
+  // and have it grown again at every flush).
+  buffer_.resize(0);
 }
 
 void StagedFile::put(QByteArrayView bytes) {
   const char* at = bytes.data();
   qsizetype left = bytes.size();
+  const qint64 from = put_;
   while (left > 0 && error_ == 0 && fd_ >= 0) {
     const ssize_t n = ::write(fd_, at, size_t(left));
     if (n < 0) {
@@ -94,7 +97,12 @@ void StagedFile::put(QByteArrayView bytes) {
     }
     at += n;
     left -= n;
+    put_ += n;
   }
+  // The disk starts on these bytes while the run builds the rest, so the
+  // sync that ends the file waits on its last bytes only. Only a start: a
+  // failure here changes nothing, finish() still syncs the whole file.
+  if (error_ == 0 && fd_ >= 0 && put_ > from) ::sync_file_range(fd_, from, put_ - from, SYNC_FILE_RANGE_WRITE);
 }
 
 bool StagedFile::finish() {

@@ -45,6 +45,7 @@ class StagedFile {
   int fd_ = -1;
   int error_ = 0;  // the first errno met
   qint64 size_ = 0;
+  qint64 put_ = 0;  // bytes handed to the file so far
   QByteArray buffer_;
 };
 

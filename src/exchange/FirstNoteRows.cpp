@@ -16,24 +16,32 @@ std::vector<FirstNoteRow> readFirstNoteRows(db::Database& data, const QString& w
                           "FROM pnota WHERE ") +
                       where + QStringLiteral(" ORDER BY ") + orderBy;
   std::vector<FirstNoteRow> rows;
-  for (auto rs = db::Recordset::query(data, sql, params); !rs.eof(); rs.moveNext()) {
+  auto rs = db::Recordset::query(data, sql, params);
+  // Each field's place found once for all the rows.
+  const auto at = [&rs](const char* name) { return rs.fieldIndex(QLatin1String(name)); };
+  const int registration = at("codpnota"), line = at("nriga"), book = at("registro"), date = at("datare"),
+            documentDate = at("datadocumento"), documentNumber = at("numdoc"), group = at("gruppo"),
+            account = at("conto"), subAccount = at("sottoco"), debit = at("importod"), credit = at("importoa"),
+            side = at("da"), vatCode = at("iva"), vatRole = at("fiva"), protocol = at("numpa"),
+            protocolYear = at("annopa");
+  for (; !rs.eof(); rs.moveNext()) {
     FirstNoteRow row;
-    row.registration = int32_t(rs.number(QStringLiteral("codpnota")));
-    row.line = int(rs.number(QStringLiteral("nriga")));
-    row.book = rs.text(QStringLiteral("registro"));
-    row.date = rs.date(QStringLiteral("datare"));
-    row.documentDate = rs.date(QStringLiteral("datadocumento"));
-    row.documentNumber = rs.text(QStringLiteral("numdoc"));
-    row.group = int(rs.number(QStringLiteral("gruppo")));
-    row.account = int(rs.number(QStringLiteral("conto")));
-    row.subAccount = rs.number(QStringLiteral("sottoco"));
-    row.debit = rs.money(QStringLiteral("importod"));
-    row.credit = rs.money(QStringLiteral("importoa"));
-    row.side = rs.text(QStringLiteral("da"));
-    if (!rs.isNull(QStringLiteral("iva"))) row.vatCode = int(rs.number(QStringLiteral("iva")));
-    row.vatRole = rs.text(QStringLiteral("fiva"));
-    if (!rs.isNull(QStringLiteral("numpa"))) row.protocol = rs.text(QStringLiteral("numpa"));
-    row.protocolYear = rs.text(QStringLiteral("annopa"));
+    row.registration = int32_t(rs.number(registration));
+    row.line = int(rs.number(line));
+    row.book = rs.text(book);
+    row.date = rs.date(date);
+    row.documentDate = rs.date(documentDate);
+    row.documentNumber = rs.text(documentNumber);
+    row.group = int(rs.number(group));
+    row.account = int(rs.number(account));
+    row.subAccount = rs.number(subAccount);
+    row.debit = rs.money(debit);
+    row.credit = rs.money(credit);
+    row.side = rs.text(side);
+    if (!rs.isNull(vatCode)) row.vatCode = int(rs.number(vatCode));
+    row.vatRole = rs.text(vatRole);
+    if (!rs.isNull(protocol)) row.protocol = rs.text(protocol);
+    row.protocolYear = rs.text(protocolYear);
     rows.push_back(std::move(row));
   }
   return rows;

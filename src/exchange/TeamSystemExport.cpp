@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QPair>
+#include <charconv>
 
 
 #include "exchange/ExchangeMessages.h"
@@ -50,9 +51,12 @@ const RecordLayout& lineLayout() {
   return layout;
 }
 
-// The repeated fields of the line, found once rather than by name in every
-// line: the VAT slots, the taxable-account slots and the account rows.
+// The fields of the line, found once rather than by name in every line:
+// the head's, the VAT slots, the taxable-account slots and the account rows.
 struct LineSlots {
+  const FixedField *thirty, *n, *s, *code, *name, *address, *postCode, *city, *province, *taxCode, *vatNumber, *phone,
+      *fax, *subAccount, *payment, *causal, *causalText, *partyKind, *date, *docDate, *docNumber, *protocol,
+      *protocolYear, *total;
   const FixedField* vat[kTeamSystemMaxVatSlots];
   const FixedField* taxable[kTeamSystemMaxVatSlots];
   const FixedField* rows[kTeamSystemMaxRows];
@@ -61,6 +65,30 @@ const LineSlots& lineSlots() {
   static const LineSlots found = [] {
     LineSlots s{};
     const RecordLayout& l = lineLayout();
+    s.thirty = l.field(QStringLiteral("thirty"));
+    s.n = l.field(QStringLiteral("n"));
+    s.s = l.field(QStringLiteral("s"));
+    s.code = l.field(kCode);
+    s.name = l.field(kName);
+    s.address = l.field(kAddress);
+    s.postCode = l.field(kPostCode);
+    s.city = l.field(kCity);
+    s.province = l.field(kProvince);
+    s.taxCode = l.field(kTaxCode);
+    s.vatNumber = l.field(kVatNumber);
+    s.phone = l.field(kPhone);
+    s.fax = l.field(kFax);
+    s.subAccount = l.field(kSubAccount);
+    s.payment = l.field(kPayment);
+    s.causal = l.field(kCausal);
+    s.causalText = l.field(kCausalText);
+    s.partyKind = l.field(kPartyKind);
+    s.date = l.field(kDate);
+    s.docDate = l.field(kDocDate);
+    s.docNumber = l.field(kDocNumber);
+    s.protocol = l.field(kProtocol);
+    s.protocolYear = l.field(kProtocolYear);
+    s.total = l.field(kTotal);
     for (int i = 0; i < kTeamSystemMaxVatSlots; ++i) {
       s.vat[i] = l.field(slotName("vat", i + 1));
       s.taxable[i] = l.field(slotName("taxable", i + 1));
@@ -74,7 +102,16 @@ const LineSlots& lineSlots() {
 // allinea: cut to the width or followed by blanks.
 QString aligned(const QString& text, int width) { return text.left(width).leftJustified(width, u' '); }
 
-QString dayText(const QDate& date) { return date.isValid() ? date.toString(QStringLiteral("ddMMyyyy")) : QString(); }
+QString dayText(const QDate& date) {
+  if (!date.isValid()) return {};
+  const int year = date.year(), month = date.month(), day = date.day();
+  if (year < 0 || year > 9999) return date.toString(QStringLiteral("ddMMyyyy"));
+  const char16_t digits[8] = {char16_t(u'0' + day / 10),   char16_t(u'0' + day % 10),
+                              char16_t(u'0' + month / 10), char16_t(u'0' + month % 10),
+                              char16_t(u'0' + year / 1000), char16_t(u'0' + year / 100 % 10),
+                              char16_t(u'0' + year / 10 % 10), char16_t(u'0' + year % 10)};
+  return QString(reinterpret_cast<const QChar*>(digits), 8);
+}
 
 // The mask "0000000" of an account: seven digits at least, never cut.
 QString sevenDigits(int64_t subAccount) {
@@ -99,6 +136,17 @@ bool readsAsNumber(const QString& text) {
   return i == text.size() && i > fractionFrom;
 }
 
+// A number readsAsNumber() accepts, rounded to a whole one (halves away
+// from zero); a whole number of its at most 15 digits is taken as it stands.
+qint64 wholeOrRounded(const QString& text) {
+  if (text.contains(u'.') || text.contains(u',')) return qRound64(QString(text).replace(u',', u'.').toDouble());
+  const bool negative = text.startsWith(u'-');
+  qint64 whole = 0;
+  for (qsizetype i = negative || text.startsWith(u'+') ? 1 : 0; i < text.size(); ++i)
+    whole = whole * 10 + (text[i].unicode() - u'0');
+  return negative ? -whole : whole;
+}
+
 // The VAT codes a registration's rows name, in the order met.
 QList<int> vatCodesOf(const FirstNoteRow* rows, size_t count) {
   QList<int> codes;
@@ -119,7 +167,7 @@ QString zeroMasked(const QVariant& value, int width) {
   const QString text = value.isNull() ? QString() : value.toString().trimmed();
   if (text.isEmpty()) return QString(width, u'0');
   if (!readsAsNumber(text)) return aligned(text, width);
-  const qint64 whole = qRound64(QString(text).replace(u',', u'.').toDouble());
+  const qint64 whole = wholeOrRounded(text);
   const QString digits = QString::number(whole < 0 ? -whole : whole).rightJustified(width - (whole < 0), u'0');
   return aligned(whole < 0 ? u'-' + digits : digits, width);
 }
@@ -171,31 +219,32 @@ QByteArray teamSystemLine(const FirstNoteRow* rows, size_t count, const TeamSyst
   const bool found = party.kind != TeamSystemParty::Kind::None;
   const auto text = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
 
-  line.setText(u"thirty", u"30");
-  line.setText(u"n", u"N");
-  line.setText(u"s", u"S");
-  line.setText(kCode, zeroMasked(party.code, 5));
-  line.setText(kName, text(party.name));
-  line.setText(kAddress, text(party.address));
-  line.setText(kPostCode, zeroMasked(party.postCode, 5));
-  line.setText(kCity, text(party.city));
-  line.setText(kProvince, text(party.province));
-  line.setText(kTaxCode, zeroMasked(party.taxCode, 16));
-  line.setText(kVatNumber, zeroMasked(party.vatNumber, 11));
-  line.setText(kPhone, text(party.phone));
-  line.setText(kFax, text(party.fax));
-  line.setText(kSubAccount, zeroMasked(customer ? QVariant() : party.subAccount, 7));
-  line.setText(kPayment, zeroMasked(party.payment, 4));
-  line.setText(kCausal, !found ? u"027" : customer ? u"001" : u"011");
-  line.setText(kCausalText, !found ? QString() : customer ? QStringLiteral("Fattura di vendita")
-                                                           : QStringLiteral("Fattura di acquisto"));
-  line.setText(kPartyKind, !found ? u" " : customer ? u"C" : u"F");
-  line.setText(kDate, dayText(head.date));
-  line.setText(kDocDate, dayText(head.documentDate));
-  line.setText(kDocNumber, head.documentNumber);
-  line.setText(kProtocol, head.protocol.value_or(QString()));
-  line.setText(kProtocolYear, head.protocolYear);
-  line.setText(kTotal, maskedAmount(head.amount()));
+  const LineSlots& at = lineSlots();
+  line.setText(*at.thirty, u"30");
+  line.setText(*at.n, u"N");
+  line.setText(*at.s, u"S");
+  line.setText(*at.code, zeroMasked(party.code, 5));
+  line.setText(*at.name, text(party.name));
+  line.setText(*at.address, text(party.address));
+  line.setText(*at.postCode, zeroMasked(party.postCode, 5));
+  line.setText(*at.city, text(party.city));
+  line.setText(*at.province, text(party.province));
+  line.setText(*at.taxCode, zeroMasked(party.taxCode, 16));
+  line.setText(*at.vatNumber, zeroMasked(party.vatNumber, 11));
+  line.setText(*at.phone, text(party.phone));
+  line.setText(*at.fax, text(party.fax));
+  line.setText(*at.subAccount, zeroMasked(customer ? QVariant() : party.subAccount, 7));
+  line.setText(*at.payment, zeroMasked(party.payment, 4));
+  line.setText(*at.causal, !found ? u"027" : customer ? u"001" : u"011");
+  line.setText(*at.causalText, !found ? QString() : customer ? QStringLiteral("Fattura di vendita")
+                                                              : QStringLiteral("Fattura di acquisto"));
+  line.setText(*at.partyKind, !found ? u" " : customer ? u"C" : u"F");
+  line.setText(*at.date, dayText(head.date));
+  line.setText(*at.docDate, dayText(head.documentDate));
+  line.setText(*at.docNumber, head.documentNumber);
+  line.setText(*at.protocol, head.protocol.value_or(QString()));
+  line.setText(*at.protocolYear, head.protocolYear);
+  line.setText(*at.total, maskedAmount(head.amount()));
 
   // One VAT slot a code: its taxable rows, and its tax rows, add up there in
   // whatever order they come.
@@ -214,17 +263,17 @@ QByteArray teamSystemLine(const FirstNoteRow* rows, size_t count, const TeamSyst
       slot = sums.sum(slot.value_or(Currency()), row.amount());
       // The account keeps all its digits; only the whole slot is cut to its width.
       if (taxableRow && taxableSlots < kTeamSystemMaxVatSlots)
-        line.setText(*lineSlots().taxable[taxableSlots++],
+        line.setText(*at.taxable[taxableSlots++],
                      sevenDigits(row.subAccount) + aligned(maskedAmount(row.amount(), false), 12));
     }
-    line.setText(*lineSlots().rows[i], account + row.side.left(1).leftJustified(1, u' ') +
+    line.setText(*at.rows[i], account + row.side.left(1).leftJustified(1, u' ') +
                                                   aligned(maskedAmount(row.amount()), 12));
   }
   const auto slotText = [](const std::optional<Currency>& amount, int width) {
     return amount ? aligned(maskedAmount(*amount, false), width) : QString(width, u' ');
   };
   for (qsizetype slot = 0; slot < codes.size() && slot < kTeamSystemMaxVatSlots; ++slot)
-    line.setText(*lineSlots().vat[slot],
+    line.setText(*at.vat[slot],
                  slotText(taxable[size_t(slot)], 12) + QString(8, u' ') + slotText(tax[size_t(slot)], 11));
   return line.bytes();
 }
@@ -234,10 +283,14 @@ QString maskedAmount(Currency amount, bool zeroWhole) {
   const bool negative = raw < 0;
   const uint64_t cents = (negative ? uint64_t(0) - uint64_t(raw) : uint64_t(raw)) / 100;
   const uint64_t whole = cents / 100;
-  QString text = negative && cents != 0 ? QStringLiteral("-") : QString();
-  if (whole != 0 || zeroWhole) text += QString::number(whole);
-  text += u',' + QString::number(cents % 100).rightJustified(2, u'0');
-  return text;
+  char text[32];
+  char* end = text;
+  if (negative && cents != 0) *end++ = '-';
+  if (whole != 0 || zeroWhole) end = std::to_chars(end, text + sizeof text, whole).ptr;
+  *end++ = ',';
+  *end++ = char('0' + cents % 100 / 10);
+  *end++ = char('0' + cents % 10);
+  return QString::fromLatin1(text, end - text);
 }
 
 ExportResult exportTeamSystem(db::Database& data, const TeamSystemRequest& request, const RunStepReport& progress) {

@@ -16,6 +16,35 @@ namespace stored_row {
 
 QString lowerName(const QString& name) { return name.isLower() ? name : name.toLower(); }
 
+// The places last found by name in a shared table of names. Prints name
+// fields with literals or long-lived strings, so a text's address stands
+// for its name while the slot keeps a share of it (no other text can take
+// the address meanwhile); the table is known by its owner, which the slot
+// watches without keeping alive.
+struct PlaceSlot {
+  QString name;
+  const void* table = nullptr;
+  std::weak_ptr<const QHash<QString, int>> owner;
+  int at = -1;
+};
+
+// The place of a field named in lower case, or -1 when the table has no
+// such name.
+int placeOf(const std::shared_ptr<const QHash<QString, int>>& columns, const QString& name) {
+  // Room for the fields a run of documents names in each of its tables.
+  constexpr int kSlotBits = 9;
+  thread_local PlaceSlot places[size_t(1) << kSlotBits];
+  const quint64 key = quint64(reinterpret_cast<quintptr>(name.constData())) * 0x9E3779B97F4A7C15ull ^
+                      quint64(reinterpret_cast<quintptr>(columns.get()));
+  PlaceSlot& slot = places[(key * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits)];
+  if (slot.table == columns.get() && slot.name.constData() == name.constData() && slot.name.size() == name.size() &&
+      !slot.owner.owner_before(columns) && !columns.owner_before(slot.owner))
+    return slot.at;
+  const int at = columns->value(name, -1);
+  slot = {name, columns.get(), columns, at};
+  return at;
+}
+
 }  // namespace stored_row
 
 StoredRow StoredRow::fromRecordset(const db::Recordset& rs) {
@@ -44,6 +73,11 @@ StoredRow StoredRow::nextFromRecordset(const db::Recordset& rs, const StoredRow&
 }
 
 QVariant StoredRow::value(const QString& field) const {
+  // A stored field named in lower case, as nearly every print names it, is
+  // found as named, without a lower-case copy made first.
+  if (set_.isEmpty() && columns_ && values_) {
+    if (const int at = stored_row::placeOf(columns_, field); at >= 0) return values_->value(at);
+  }
   const QString name = stored_row::lowerName(field);
   if (const auto it = set_.constFind(name); it != set_.constEnd()) return *it;
   if (!columns_) return {};

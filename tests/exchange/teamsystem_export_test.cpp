@@ -164,7 +164,11 @@ TEST(TeamSystemMasks, AmountsAndZeroMasks) {
   for (const Zero& z : {Zero{QStringLiteral("123"), 5, "00123"}, Zero{QVariant(), 5, "00000"},
                         Zero{QStringLiteral(""), 4, "0000"}, Zero{qlonglong(3), 4, "0003"},
                         Zero{QStringLiteral("RSSMRA80A01H501U"), 16, "RSSMRA80A01H501U"},
-                        Zero{QStringLiteral("12.6"), 5, "00013"}, Zero{QStringLiteral("123456"), 5, "12345"}}) {
+                        Zero{QStringLiteral("12.6"), 5, "00013"}, Zero{QStringLiteral("123456"), 5, "12345"},
+                        Zero{QStringLiteral("-42"), 5, "-0042"}, Zero{QStringLiteral("+7"), 5, "00007"},
+                        Zero{QStringLiteral(" 0042 "), 5, "00042"}, Zero{QStringLiteral("-2,5"), 5, "-0003"},
+                        Zero{QStringLiteral("999999999999999"), 15, "999999999999999"},
+                        Zero{QStringLiteral("1234567890123456"), 5, "12345"}}) {
     EXPECT_EQ(exchange::zeroMasked(z.value, z.width), QString::fromLatin1(z.text)) << z.text;
   }
 }

@@ -6,6 +6,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Values.h"
 #include "support/TempDir.h"
 
 namespace orva::db {
@@ -536,6 +537,95 @@ TEST_F(RecordsetTest, ACopiedRowReadsEveryFieldAsTheRecordsetDoes) {
   const RowCopy past = rs.copyRow();
   for (int i = 0; i < past.size(); ++i) EXPECT_FALSE(past.value(i).isValid());
   EXPECT_FALSE(past.value(past.size()).isValid());
+}
+
+}  // namespace
+}  // namespace orva::db
+
+namespace orva::db {
+namespace {
+
+// The readers by place give what the field's value gives read the long way:
+// typed values, Null, text stored in a numeric or date column, a whole
+// number in a decimal column, a decimal in a whole-number column, on a walk,
+// on a query's rows, on a row being edited, and past the last field.
+TEST_F(RecordsetTest, ReadersByPlaceGiveWhatTheFieldHolds) {
+  addItem(QStringLiteral("A1"), QStringLiteral("VITE àè"), 4, 2.5);
+  sqlite3_exec(db->handle(),
+               "INSERT INTO articoli (codart, desart, cat, qgia, prezzo, datins, attivo, tipges, scorta) VALUES "
+               "('B2', NULL, 'x', 3, 7, 'not a date', 0, 12, 1.25), "
+               "('C3', ' 12 ', 9007199254740993, 1.5, 19.99995, ' 2024-02-29 ', 1, 'T', -2.5), "
+               "('D4', ' 12 ', NULL, NULL, NULL, '2024-02-30', NULL, NULL, NULL), "
+               "('E5', 'ALTRO', 5, 0, 0, '2024-03-01', 1, 'T', 0)",
+               nullptr, nullptr, nullptr);
+  // What each reader gives, worked out from the field's value.
+  const auto textOf = [](const QVariant& v) {
+    if (!v.isValid()) return QString();
+    return v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate) : v.toString();
+  };
+  const auto numberOf = [](const QVariant& v) -> int64_t {
+    if (!v.isValid()) return 0;
+    if (v.typeId() == QMetaType::Bool) return v.toBool() ? 1 : 0;
+    if (v.typeId() == QMetaType::LongLong) return v.toLongLong();
+    QVariant n;
+    return values::toStored(ColumnType::Long, v, &n) ? n.toLongLong() : 0;
+  };
+  const auto dateOf = [](const QVariant& v) {
+    if (v.typeId() == QMetaType::QDate) return v.toDate();
+    return v.typeId() == QMetaType::QString ? QDate::fromString(v.toString().trimmed(), Qt::ISODate) : QDate();
+  };
+  const auto same = [&](const Recordset& rs, const std::string& where) {
+    for (int i = 0; i < rs.fieldCount(); ++i) {
+      const std::string at = where + " " + rs.fieldName(i).toStdString();
+      // Read by place first, before anything is held of the row.
+      const bool null = rs.isNull(i);
+      const QString text = rs.text(i), again = rs.text(i);
+      const int64_t number = rs.number(i);
+      const Currency money = rs.money(i);
+      const QDate date = rs.date(i);
+      const QVariant v = rs.field(i);
+      EXPECT_EQ(null, !v.isValid()) << at;
+      EXPECT_EQ(text, textOf(v)) << at;
+      EXPECT_EQ(again, text) << at;
+      EXPECT_EQ(number, numberOf(v)) << at;
+      EXPECT_EQ(money, Currency::fromVariant(v)) << at;
+      EXPECT_EQ(date, dateOf(v)) << at;
+      // And once the value is held.
+      EXPECT_EQ(rs.text(i), text) << at;
+      EXPECT_EQ(rs.number(i), number) << at;
+      EXPECT_EQ(rs.money(i), money) << at;
+      EXPECT_EQ(rs.date(i), date) << at;
+    }
+    EXPECT_TRUE(rs.isNull(rs.fieldCount()));
+    EXPECT_EQ(rs.text(-1), QString());
+    EXPECT_EQ(rs.number(rs.fieldCount()), 0);
+    EXPECT_TRUE(rs.money(-1).isZero());
+    EXPECT_FALSE(rs.date(rs.fieldCount()).isValid());
+  };
+  int rows = 0;
+  for (auto rs = items(); !rs.eof(); rs.moveNext(), ++rows) same(rs, "table " + rs.text(0).toStdString());
+  EXPECT_EQ(rows, 5);
+  for (auto rs = Recordset::query(*db, QStringLiteral("SELECT *, qgia * 2 AS doppio, 'k' || codart AS chiave, "
+                                                       "datins AS giorno FROM articoli ORDER BY codart"));
+       !rs.eof(); rs.moveNext())
+    same(rs, "query " + rs.text(0).toStdString());
+  auto rs = items();
+  ASSERT_TRUE(rs.seek(QStringLiteral("A1")));
+  const int desart = rs.fieldIndex(QStringLiteral("DESART"));
+  ASSERT_GE(desart, 0);
+  EXPECT_EQ(rs.fieldIndex(QStringLiteral("nessuno")), -1);
+  rs.edit();
+  rs.setField(QStringLiteral("desart"), QStringLiteral("CHANGED"));
+  rs.setField(QStringLiteral("prezzo"), Currency::fromRaw(123456789));
+  EXPECT_EQ(rs.text(desart), QStringLiteral("CHANGED"));
+  EXPECT_EQ(rs.money(rs.fieldIndex(QStringLiteral("prezzo"))), Currency::fromRaw(123456789));
+  same(rs, "editing");
+  // Money reads exact to the ten-thousandth, whatever the column holds.
+  auto c3 = items();
+  ASSERT_TRUE(c3.seek(QStringLiteral("C3")));
+  EXPECT_EQ(c3.money(c3.fieldIndex(QStringLiteral("prezzo"))), Currency::fromRaw(200000));
+  EXPECT_EQ(c3.number(c3.fieldIndex(QStringLiteral("cat"))), 9007199254740993);
+  EXPECT_EQ(c3.date(c3.fieldIndex(QStringLiteral("datins"))), QDate(2024, 2, 29));
 }
 
 }  // namespace

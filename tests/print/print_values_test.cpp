@@ -2,8 +2,11 @@
 
 #include <QDate>
 
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "print/PrintValues.h"
 #include "print/blocks/LineRows.h"
+#include "support/TempDir.h"
 
 namespace orva::print {
 namespace {
@@ -73,6 +76,44 @@ TEST(PrintValuesTest, NumberColumnsLineUpTheirFigures) {
   EXPECT_EQ(field11Offset(6), -4);
   EXPECT_EQ(field11Offset(9), 0);
   EXPECT_EQ(field11Offset(15), 0);
+}
+
+// Rows of different queries hold the same names at different places: each
+// row reads its own fields, whatever rows were read before it, also rows
+// that make their names for themselves (a query naming a field twice, the
+// later one kept) after rows like them are gone.
+TEST(PrintValuesTest, EachStoredRowReadsItsOwnFieldsWhateverWasReadBefore) {
+  test::TempDir dir;
+  db::Schema schema;
+  schema.add({QStringLiteral("t"),
+              {db::textCol(QStringLiteral("a"), 10), db::textCol(QStringLiteral("b"), 10), db::longCol(QStringLiteral("c"))},
+              {{QStringLiteral("primary"), {QStringLiteral("a")}, true}}});
+  QString error;
+  const auto data = db::Database::open(dir.file(QStringLiteral("d.db")), schema, &error);
+  ASSERT_TRUE(data) << error.toStdString();
+  ASSERT_TRUE(data->exec(QStringLiteral("INSERT INTO t (a, b, c) VALUES ('A1', 'B1', 7)")));
+  const auto rowOf = [&data](const char* sql) {
+    const auto rs = db::Recordset::query(*data, QString::fromLatin1(sql));
+    return rs.eof() ? StoredRow() : StoredRow::fromRecordset(rs);
+  };
+  for (int round = 0; round < 3; ++round) {
+    const StoredRow abc = rowOf("SELECT a, b, c FROM t"), cba = rowOf("SELECT c, b, a FROM t");
+    for (const StoredRow* row : {&abc, &cba, &abc}) {
+      EXPECT_EQ(row->str(QStringLiteral("a")), QStringLiteral("A1")) << round;
+      EXPECT_EQ(row->str(QStringLiteral("b")), QStringLiteral("B1")) << round;
+      EXPECT_EQ(row->number(QStringLiteral("c")), 7) << round;
+      EXPECT_EQ(row->str(QStringLiteral("A")), QStringLiteral("A1")) << round;
+      EXPECT_TRUE(row->isNull(QStringLiteral("d"))) << round;
+    }
+    EXPECT_EQ(rowOf("SELECT a, b AS a, c FROM t").str(QStringLiteral("a")), QStringLiteral("B1")) << round;
+    EXPECT_EQ(rowOf("SELECT b AS a, c, c AS a FROM t").str(QStringLiteral("a")), QStringLiteral("7")) << round;
+    EXPECT_EQ(rowOf("SELECT c AS a, a, b FROM t").str(QStringLiteral("a")), QStringLiteral("A1")) << round;
+    // A field set on a row stands in for the stored one.
+    StoredRow set = abc;
+    set.set(QStringLiteral("a"), QStringLiteral("SET"));
+    EXPECT_EQ(set.str(QStringLiteral("a")), QStringLiteral("SET"));
+    EXPECT_EQ(abc.str(QStringLiteral("a")), QStringLiteral("A1"));
+  }
 }
 
 }  // namespace

@@ -74,9 +74,9 @@ struct Recordset::Impl {
     }
     return rowid;
   }
-  mutable std::vector<QVariant> vals;   // decoded fields of the current row
+  mutable std::vector<QVariant> vals;   // decoded fields of the current row; see haveRoom()
   mutable std::vector<uint8_t> have;    // vals[i] is valid
-  mutable std::vector<QString> texts;   // text() read straight from the row, per field
+  mutable std::vector<QString> texts;   // text() read straight from the row, per field; empty until then
 
   EditMode edit = EditMode::None;
   std::vector<QVariant> pending;        // per table column, where dirty
@@ -130,7 +130,18 @@ struct Recordset::Impl {
 
   int resultColOf(int f) const { return narrowCols ? (*narrowCols)[size_t(f)] : shape->fields[size_t(f)].resultCol; }
 
+  // The room for the decoded fields, made when a field is first decoded: a
+  // query read through copyRow() or the readers straight from the row never
+  // needs it.
+  void haveRoom() const {
+    if (have.empty() && fieldCount() > 0) {
+      vals.resize(size_t(fieldCount()));
+      have.assign(size_t(fieldCount()), 0);
+    }
+  }
+
   const QVariant& stored(int f) const {
+    haveRoom();
     if (have[f]) return vals[f];
     if (!rowLive) return none;
     const FieldInfo& fi = shape->fields[f];
@@ -152,7 +163,8 @@ struct Recordset::Impl {
   // The result column a field of the current row can be read from as it
   // stands, with no edit over it and nothing decoded yet; -1 otherwise.
   int plainColumn(int f) const {
-    if (f < 0 || edit != EditMode::None || pos != Position::Row || !rowLive || have[size_t(f)]) return -1;
+    if (f < 0 || edit != EditMode::None || pos != Position::Row || !rowLive || (!have.empty() && have[size_t(f)]))
+      return -1;
     const int col = resultColOf(f);
     if (col >= 0 && tableMode && !touched[size_t(f)]) {
       touched[size_t(f)] = 1;
@@ -548,6 +560,7 @@ struct Recordset::Impl {
       return false;
     }
     if (!transactionUsable()) return false;
+    haveRoom();
     const int nf = fieldCount();
     scratch.resize(pending.size() + 1);
     if (edit == EditMode::Adding) {
@@ -655,11 +668,13 @@ struct Recordset::Impl {
     return n;
   }
 
+  // The room for a row's fields: a table's walk makes it at once, a query
+  // when it first decodes a field, text() its own when first asked (most
+  // queries read a few fields of one row, or copy it whole).
   void sizeRow() {
-    vals.assign(size_t(fieldCount()), QVariant());
-    have.assign(size_t(fieldCount()), 0);
+    if (!tableMode) return;
+    haveRoom();
     touched.assign(size_t(fieldCount()), 0);
-    texts.assign(size_t(fieldCount()), QString());
   }
 };
 
@@ -739,6 +754,7 @@ RowCopy Recordset::copyRow() const {
   RowCopy out;
   const int n = d->fieldCount();
   out.cells_.resize(size_t(n));
+  if (d->shape) out.bytes_.reserve(d->shape->copiedBytes);
   sqlite3_stmt* s = d->cur.get();
   for (int i = 0; i < n; ++i) {
     RowCopy::Cell& c = out.cells_[size_t(i)];
@@ -746,7 +762,7 @@ RowCopy Recordset::copyRow() const {
     if (col < 0) {
       // Set, already read, or outside the narrow walk's columns: as it stands.
       c.kind = RowCopy::Kind::Held;
-      c.at = out.held_.size();
+      c.span.at = quint32(out.held_.size());
       out.held_.push_back(d->value(i));
       continue;
     }
@@ -766,21 +782,22 @@ RowCopy Recordset::copyRow() const {
       case SQLITE_TEXT: {
         c.kind = RowCopy::Kind::Text;
         const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
-        c.length = size_t(sqlite3_column_bytes(s, col));
-        c.at = out.bytes_.size();
-        out.bytes_.append(p, c.length);
+        c.span.length = quint32(sqlite3_column_bytes(s, col));
+        c.span.at = quint32(out.bytes_.size());
+        out.bytes_.append(p, c.span.length);
         break;
       }
       default: {
         c.kind = RowCopy::Kind::Blob;
         const auto* p = static_cast<const char*>(sqlite3_column_blob(s, col));
-        c.length = size_t(sqlite3_column_bytes(s, col));
-        c.at = out.bytes_.size();
-        if (c.length) out.bytes_.append(p, c.length);
+        c.span.length = quint32(sqlite3_column_bytes(s, col));
+        c.span.at = quint32(out.bytes_.size());
+        if (c.span.length) out.bytes_.append(p, c.span.length);
         break;
       }
     }
   }
+  if (d->shape) d->shape->copiedBytes = out.bytes_.size();
   return out;
 }
 
@@ -794,20 +811,43 @@ bool Recordset::bindFieldConverted(int i, sqlite3_stmt* to, int index, ColumnTyp
 }
 
 bool Recordset::isNull(const QString& name) const {
-  const QVariant& v = d->value(name);
+  // The readers by name find the field's place and read it as the readers
+  // by place do.
+  return isNull(fieldIndex(name));
+}
+
+QString Recordset::text(const QString& name) const { return text(fieldIndex(name)); }
+int64_t Recordset::number(const QString& name) const { return number(fieldIndex(name)); }
+Currency Recordset::money(const QString& name) const { return money(fieldIndex(name)); }
+QDate Recordset::date(const QString& name) const { return date(fieldIndex(name)); }
+
+int Recordset::fieldIndex(const QString& name) const {
+  d->resolve();
+  return d->fieldPosition(name);
+}
+
+bool Recordset::isNull(int i) const {
+  d->resolve();
+  const int f = i < d->fieldCount() ? i : -1;
+  if (const int col = d->plainColumn(f); col >= 0) return sqlite3_column_type(d->cur.get(), col) == SQLITE_NULL;
+  const QVariant& v = d->value(f);
   return !v.isValid() || v.isNull();
 }
 
-QString Recordset::text(const QString& name) const {
-  // A text read straight from the row into the field's own buffer.
+QString Recordset::text(int i) const {
+  // A text read straight from the row into the field's own buffer; the
+  // same text as the row before hands on the one already made (a walk
+  // meets the same book, side or year row after row).
   d->resolve();
-  const int f = d->fieldPosition(name);
+  const int f = i < d->fieldCount() ? i : -1;
   if (const int col = d->plainColumn(f); col >= 0 && sqlite3_column_type(d->cur.get(), col) == SQLITE_TEXT) {
     const FieldInfo& fi = d->shape->fields[size_t(f)];
     if (!(fi.typed && fi.type == ColumnType::Date)) {
       const auto* p = sqlite3_column_text(d->cur.get(), col);
       const int n = sqlite3_column_bytes(d->cur.get(), col);
+      if (d->texts.empty()) d->texts.resize(size_t(d->fieldCount()));
       QString& held = d->texts[size_t(f)];
+      if (values::sameAscii(held, p, n)) return held;
       if (!values::refillAscii(held, p, n)) held = QString::fromUtf8(reinterpret_cast<const char*>(p), n);
       return held;
     }
@@ -819,8 +859,20 @@ QString Recordset::text(const QString& name) const {
   return v.toString();
 }
 
-int64_t Recordset::number(const QString& name) const {
-  const QVariant& v = d->value(name);
+int64_t Recordset::number(int i) const {
+  d->resolve();
+  const int f = i < d->fieldCount() ? i : -1;
+  if (const int col = d->plainColumn(f); col >= 0) {
+    // A whole number read straight from the row, where its field would not
+    // make it a truth value or a decimal first.
+    const FieldInfo& fi = d->shape->fields[size_t(f)];
+    const bool whole = !fi.typed || fi.type == ColumnType::Integer || fi.type == ColumnType::Long ||
+                       fi.type == ColumnType::Text;
+    const int type = sqlite3_column_type(d->cur.get(), col);
+    if (type == SQLITE_NULL) return 0;
+    if (whole && type == SQLITE_INTEGER) return sqlite3_column_int64(d->cur.get(), col);
+  }
+  const QVariant& v = d->value(f);
   switch (v.typeId()) {
     case QMetaType::LongLong: return v.toLongLong();
     case QMetaType::Bool: return v.toBool() ? 1 : 0;
@@ -829,6 +881,40 @@ int64_t Recordset::number(const QString& name) const {
   }
   QVariant n;
   return values::toStored(ColumnType::Long, v, &n) ? n.toLongLong() : 0;
+}
+
+Currency Recordset::money(int i) const {
+  d->resolve();
+  const int f = i < d->fieldCount() ? i : -1;
+  if (const int col = d->plainColumn(f); col >= 0) {
+    // A decimal read straight from the row, where its field would not make
+    // it a text first.
+    const FieldInfo& fi = d->shape->fields[size_t(f)];
+    const int type = sqlite3_column_type(d->cur.get(), col);
+    if (type == SQLITE_NULL) return {};
+    if (type == SQLITE_FLOAT && !(fi.typed && fi.type == ColumnType::Text))
+      return Currency::fromDouble(sqlite3_column_double(d->cur.get(), col));
+  }
+  return Currency::fromVariant(d->value(f));
+}
+
+QDate Recordset::date(int i) const {
+  d->resolve();
+  const int f = i < d->fieldCount() ? i : -1;
+  if (const int col = d->plainColumn(f); col >= 0) {
+    // A date stored as "YYYY-MM-DD" read straight from the row.
+    const int type = sqlite3_column_type(d->cur.get(), col);
+    if (type == SQLITE_NULL) return {};
+    if (type == SQLITE_TEXT) {
+      const QDate day = values::isoDateOf(reinterpret_cast<const char*>(sqlite3_column_text(d->cur.get(), col)),
+                                          sqlite3_column_bytes(d->cur.get(), col));
+      if (day.isValid()) return day;
+    }
+  }
+  const QVariant& v = d->value(f);
+  if (v.typeId() == QMetaType::QDate) return v.toDate();
+  if (v.typeId() == QMetaType::QString) return QDate::fromString(v.toString().trimmed(), Qt::ISODate);
+  return {};
 }
 
 double Recordset::real(const QString& name) const {
@@ -850,16 +936,7 @@ double Recordset::real(const QString& name) const {
   return ok ? r : 0.0;
 }
 
-Currency Recordset::money(const QString& name) const { return Currency::fromVariant(d->value(name)); }
-
 Decimal Recordset::decimal(const QString& name) const { return Decimal::fromDouble(real(name)); }
-
-QDate Recordset::date(const QString& name) const {
-  const QVariant& v = d->value(name);
-  if (v.typeId() == QMetaType::QDate) return v.toDate();
-  if (v.typeId() == QMetaType::QString) return QDate::fromString(v.toString().trimmed(), Qt::ISODate);
-  return {};
-}
 
 int Recordset::fieldCount() const { return d->fieldCount(); }
 QString Recordset::fieldName(int i) const {

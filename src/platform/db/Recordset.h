@@ -99,6 +99,17 @@ class Recordset {
   Decimal decimal(const QString& name) const;
   QDate date(const QString& name) const;         // Null reads as an invalid date
 
+  // The place of a field as the readers by name find it; -1 when the rows
+  // have no such field. A caller reading many rows finds each field's place
+  // once and reads it with the readers by place, each giving what its
+  // namesake above gives; a place out of range reads as Null.
+  int fieldIndex(const QString& name) const;
+  bool isNull(int i) const;
+  QString text(int i) const;
+  int64_t number(int i) const;
+  Currency money(int i) const;
+  QDate date(int i) const;
+
   int fieldCount() const;
   QString fieldName(int i) const;
   // Each field's place by its lower-case name (the first field of a name

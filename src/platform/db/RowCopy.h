@@ -21,21 +21,27 @@ class RowCopy {
  private:
   friend class Recordset;
   enum class Kind : unsigned char { Null, Whole, Real, Text, Blob, Held };
+  // Small, as a document's rows hold a cell for each of their many columns.
   struct Cell {
     Kind kind = Kind::Null;
     ColumnType type = ColumnType::Text;
     bool typed = false;
-    qint64 whole = 0;
-    double real = 0;
-    size_t at = 0, length = 0;  // Text, Blob: in bytes_; Held: at is the place in held_
+    // One past the place in made_ of the QVariant made of it; 0: none yet.
+    mutable quint32 made = 0;
+    union {
+      qint64 whole = 0;
+      double real;
+      struct {
+        quint32 at, length;  // Text, Blob: in bytes_; Held: at is the place in held_
+      } span;
+    };
   };
   std::vector<Cell> cells_;
   std::string bytes_;
-  // Values taken as they stood (a field set or already read) and values
-  // turned into QVariants, by the cell's place.
+  // Values taken as they stood (a field set or already read), and the
+  // values turned into QVariants when first read.
   std::vector<QVariant> held_;
   mutable std::vector<QVariant> made_;
-  mutable std::vector<unsigned char> madeYet_;
 };
 
 }  // namespace orva::db

@@ -31,6 +31,9 @@ struct RowShape {
   QHash<QString, int> byName;
   QHash<QString, int> byLowerName;
   int rowidCol = -1;     // result column holding the rowid, -1 when none
+  // The text bytes of the row of this shape last copied whole: the room
+  // the next copy makes at once instead of growing to it.
+  mutable size_t copiedBytes = 0;
 
   void addField(FieldInfo f);
   int find(const QString& name) const;
@@ -40,10 +43,12 @@ struct RowShape {
 // literals or long-lived strings, so the text's address identifies the name
 // in a loop. A slot keeps a share of the text it was asked with: while it
 // does, no other text can take that address, so the same address and
-// length are the same name.
+// length are the same name. The slots are made at the first lookup: a
+// recordset read by place or copied whole never needs them.
 class FieldLookupCache {
  public:
   int find(const RowShape& shape, const QString& name) {
+    if (!slots_) slots_ = std::make_unique<Slot[]>(kSlots);
     Slot& slot = slots_[(reinterpret_cast<quintptr>(name.constData()) >> 3) % kSlots];
     if (slot.text.constData() == name.constData() && slot.text.size() == name.size() && slot.index >= 0)
       return slot.index;
@@ -58,7 +63,7 @@ class FieldLookupCache {
     int index = -1;
   };
   static constexpr size_t kSlots = 32;
-  Slot slots_[kSlots];
+  std::unique_ptr<Slot[]> slots_;
 };
 
 // The SQL a table recordset runs to walk one index, prepared once per

@@ -400,4 +400,14 @@ bool refillAscii(QString& text, const unsigned char* p, int n) {
   return bits < 0x80;
 }
 
+bool sameAscii(const QString& text, const unsigned char* p, int n) {
+  if (text.size() != n || text.isNull()) return false;
+  const char16_t* held = reinterpret_cast<const char16_t*>(text.constData());
+  for (int i = 0; i < n; ++i)
+    if (p[i] >= 0x80 || held[i] != p[i]) return false;
+  return true;
+}
+
+QDate isoDateOf(const char* p, int n) { return parseIsoDate(p, n); }
+
 }  // namespace orva::db::values

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QVariant>
 #include <string>
@@ -56,5 +57,11 @@ void readInto(sqlite3_stmt* stmt, int col, ColumnType type, bool typed, QVariant
 // ASCII and `text`, held by no one else, has the room; false otherwise
 // (`text` is then to be set anew).
 bool refillAscii(QString& text, const unsigned char* p, int n);
+// Whether `text` already holds the `n` plain-ASCII bytes at `p` (a field
+// reading the same text as the row before can hand on the one it has).
+bool sameAscii(const QString& text, const unsigned char* p, int n);
+// The date of the `n` bytes at `p` when they are "YYYY-MM-DD"; an invalid
+// date for anything else.
+QDate isoDateOf(const char* p, int n);
 
 }  // namespace orva::db::values
