@@ -847,7 +847,9 @@ QString Recordset::text(int i) const {
       const int n = sqlite3_column_bytes(d->cur.get(), col);
       if (d->texts.empty()) d->texts.resize(size_t(d->fieldCount()));
       QString& held = d->texts[size_t(f)];
-      if (values::sameAscii(held, p, n)) return held;
+      // A text a caller still shares cannot be refilled: hand it on again
+      // when it is the same, rather than making a new one.
+      if (!held.isDetached() && values::sameAscii(held, p, n)) return held;
       if (!values::refillAscii(held, p, n)) held = QString::fromUtf8(reinterpret_cast<const char*>(p), n);
       return held;
     }
