@@ -601,10 +601,12 @@ void orvaRun(benchmark::State& state) {
   state.counters["invoices"] = invoices;
 }
 
-// Each plain run comes before the run it is compared with.
+// Each plain run comes before the run it is compared with. A run of seconds
+// on a shared machine swings by a third from one repetition to the next on
+// either side, so each side keeps its best of five.
 const bool registered = [] {
   const auto add = [](const char* name, void (*fn)(benchmark::State&)) {
-    benchmark::RegisterBenchmark(name, fn)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(name, fn)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
   };
   add("deferred_detailed/plain", plainRun<false>);
   add("deferred_detailed/orva", orvaRun<false>);
