@@ -11,15 +11,20 @@ namespace document_store {
 
 QString field(const char* n) { return QString::fromLatin1(n); }
 
+// "company = ? AND year = ? AND number = ?", and the series when the table
+// has one: put together in one piece, not through arg(), as a run of prints
+// asks for it at every document.
+QString keyCondition(const char* company, const char* year, const char* number, const char* series) {
+  using L = QLatin1StringView;
+  QString where = L(company) % L(" = ? AND ") % L(year) % L(" = ? AND ") % L(number) % L(" = ?");
+  if (series) where += L(" AND ") % L(series) % L(" = ?");
+  return where;
+}
+
 }  // namespace document_store
 
-// The conditions are put together in one piece, not through arg(): a run
-// of prints asks for them at every document.
 QString DocumentStore::headerWhere() const {
-  using L = QLatin1StringView;
-  QString where = L(t_.company) % L(" = ? AND ") % L(t_.year) % L(" = ? AND ") % L(t_.number) % L(" = ?");
-  if (t_.series) where += L(" AND ") % L(t_.series) % L(" = ?");
-  return where;
+  return document_store::keyCondition(t_.company, t_.year, t_.number, t_.series);
 }
 
 QVariantList DocumentStore::headerParams(const DocumentKey& key) const {
@@ -29,10 +34,7 @@ QVariantList DocumentStore::headerParams(const DocumentKey& key) const {
 }
 
 QString DocumentStore::lineWhere() const {
-  using L = QLatin1StringView;
-  QString where = L(t_.lineCompany) % L(" = ? AND ") % L(t_.lineYear) % L(" = ? AND ") % L(t_.lineNumber) % L(" = ?");
-  if (t_.lineSeries) where += L(" AND ") % L(t_.lineSeries) % L(" = ?");
-  return where;
+  return document_store::keyCondition(t_.lineCompany, t_.lineYear, t_.lineNumber, t_.lineSeries);
 }
 
 QVariantList DocumentStore::lineParams(const DocumentKey& key) const {
