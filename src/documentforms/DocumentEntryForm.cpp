@@ -105,13 +105,13 @@ void DocumentEntryForm::readyNextLine() {
   }
 }
 
-void DocumentEntryForm::readLines(const QString& select, LineKeys keys) {
-  const bool bySeries = keys == LineKeys::WithSeries;
+void DocumentEntryForm::readLines(const QString& select, const documents::DocumentTables& tables) {
+  const bool bySeries = tables.lineSeries != nullptr;
   const QString where = bySeries ? QStringLiteral(" WHERE codute = ? AND bnumer = ? AND bannoc = ? AND codtipdoc = ?")
                                  : QStringLiteral(" WHERE codute = ? AND bnumer = ? AND bannoc = ?");
   const QString order = QStringLiteral(" ORDER BY bannoc, bnumer, bns");
   QVariantList bound{key_.company, key_.number, key_.year};
-  if (bySeries) bound.append(key_.series);
+  if (bySeries) bound.append(tables.lineSeriesOf(key_));
   WorkingState& ws = ctx_.ws();
   ws.qrysel = select;
   ws.qrywhe = where;

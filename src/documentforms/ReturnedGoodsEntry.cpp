@@ -340,8 +340,7 @@ void ReturnedGoodsEntry::vedo() {
 }
 
 void ReturnedGoodsEntry::reloadLines() {
-  readLines(QString::fromLatin1(kind_.linesSelect),
-            kind_.tables->hasSeries() ? LineKeys::WithSeries : LineKeys::WithoutSeries);
+  readLines(QString::fromLatin1(kind_.linesSelect), *kind_.tables);
   vedo();
   const int rows = lines_->rowCount();
   if (rows == 0) return;

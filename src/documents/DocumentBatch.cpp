@@ -47,7 +47,7 @@ int DocumentBatch::putKey(QVariantList& row, const DocumentKey& key, bool line) 
   row[i++] = qlonglong(key.company);
   row[i++] = qlonglong(key.year);
   row[i++] = qlonglong(key.number);
-  if (line ? t_.lineSeries != nullptr : t_.series != nullptr) row[i++] = key.series;
+  if (line ? t_.lineSeries != nullptr : t_.series != nullptr) row[i++] = line ? t_.lineSeriesOf(key) : key.series;
   return i;
 }
 

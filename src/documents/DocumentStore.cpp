@@ -39,7 +39,7 @@ QString DocumentStore::lineWhere() const {
 
 QVariantList DocumentStore::lineParams(const DocumentKey& key) const {
   QVariantList p{key.company, key.year, key.number};
-  if (t_.lineSeries) p << key.series;
+  if (t_.lineSeries) p << t_.lineSeriesOf(key);
   return p;
 }
 
@@ -54,7 +54,7 @@ void DocumentStore::setLineKey(db::Recordset& rs, const DocumentKey& key, int li
   rs.setField(document_store::field(t_.lineNo), lineNo);
   rs.setField(document_store::field(t_.lineYear), key.year);
   rs.setField(document_store::field(t_.lineNumber), key.number);
-  if (t_.lineSeries) rs.setField(document_store::field(t_.lineSeries), key.series);
+  if (t_.lineSeries) rs.setField(document_store::field(t_.lineSeries), t_.lineSeriesOf(key));
   rs.setField(document_store::field(t_.lineCompany), key.company);
 }
 

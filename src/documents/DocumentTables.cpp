@@ -2,6 +2,11 @@
 
 namespace orva::documents {
 
+QString invoiceLineSeries(int year, const QString& series) {
+  if (year == 2005 && series.trimmed() == QLatin1StringView("F1")) return QStringLiteral("FA");
+  return series;
+}
+
 documents::HeaderTable DocumentTables::numbering() const {
   documents::HeaderTable t;
   t.table = QString::fromLatin1(header);

@@ -7,6 +7,22 @@
 
 namespace orva::documents {
 
+// One document: company, year, number and numbering series (blank for
+// kinds without series).
+struct DocumentKey {
+  int company = 0;
+  int year = 0;
+  int32_t number = 0;
+  QString series;
+
+  CounterKey counter() const { return {company, series, year}; }
+};
+
+// The series under which the lines of an invoice of `series` numbered in
+// `year` are kept: its own, except the invoices of "F1" of 2005, whose
+// lines an old archive holds under "FA" (their header stays under "F1").
+QString invoiceLineSeries(int year, const QString& series);
+
 // Where one kind of document keeps its rows: a header table keyed by
 // company, year, number (and series, where the kind has one) and a lines
 // table keyed by the same values plus the line number. The names are those
@@ -26,8 +42,16 @@ struct DocumentTables {
   const char* lineNumber = "bnumer";
   const char* lineSeries = "codtipdoc";
   const char* lineNo = "bns";
+  // The series a header's lines are kept under, from its year and series;
+  // none: the header's own.
+  QString (*keptLineSeries)(int year, const QString& series) = nullptr;
 
   bool hasSeries() const { return series != nullptr; }
+  // The series bound to the lines of `key`: every read and write of a
+  // document's lines by its header's key goes through it.
+  QString lineSeriesOf(const DocumentKey& key) const {
+    return keptLineSeries ? keptLineSeries(key.year, key.series) : key.series;
+  }
   // The same header table as the numbering rule reads it.
   HeaderTable numbering() const;
 };
@@ -37,7 +61,7 @@ inline constexpr DocumentTables kDeliveryNotes{"bolte", "bolmo"};
 // Invoices and credit notes of every sales-invoice type: a credit note
 // carries its own series ("NC"), so an invoice and a credit note of the same
 // number are two documents.
-inline constexpr DocumentTables kInvoices{"fatte", "fatmo"};
+inline constexpr DocumentTables kInvoices{.header = "fatte", .lines = "fatmo", .keptLineSeries = &invoiceLineSeries};
 // Customer orders: one sequence of numbers per company and year.
 inline constexpr DocumentTables kCustomerOrders{"testa", "movimenti", "codutente", "anno", "numero", nullptr,
                                                 "codute", "bannoc", "bnumer", nullptr, "bns"};
@@ -70,17 +94,6 @@ inline constexpr DocumentTables kSupplierReturns{"reste", "resmo", "codutente", 
 // type they were numbered under (`tipodoc` is a field of the header).
 inline constexpr DocumentTables kInventories{"invte", "invmo", "codutente", "anno", "numero", nullptr,
                                              "codute", "bannoc", "bnumer", nullptr, "bns"};
-
-// One document: company, year, number and numbering series (blank for
-// kinds without series).
-struct DocumentKey {
-  int company = 0;
-  int year = 0;
-  int32_t number = 0;
-  QString series;
-
-  CounterKey counter() const { return {company, series, year}; }
-};
 
 // Line numbers are 16-bit in every lines table.
 inline constexpr int kLastLineNumber = 32767;

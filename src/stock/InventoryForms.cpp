@@ -564,7 +564,7 @@ void InventoryEntryForm::reloadInventory() {
                 QStringLiteral("quantita AS Quantita, prezzo AS Costo, iva, unitam AS UM, totrig AS Totale, bannoc AS "
                                "anno, bnumer AS numero, codute, colli, costof, cosmp, scopro, commesso, dsccolore AS "
                                "colore, taglia AS Taglia, tipmov, numbo, annobo, bflag1 FROM invmo"),
-            LineKeys::WithoutSeries);
+            documents::kInventories);
   Command9->setVisible(!registered_);
   Command11->setVisible(registered_);
   showStoredTotals();

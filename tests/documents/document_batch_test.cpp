@@ -52,6 +52,21 @@ TEST_F(DocumentBatchTest, RowsReadBackAsTheRowStoreWritesThem) {
   EXPECT_EQ(l->text("codtipdoc"), "FA");
 }
 
+// A batch writes the lines of a 2005 "F1" invoice where every reader of
+// its lines looks for them: under "FA", its header under "F1".
+TEST_F(DocumentBatchTest, TheLinesOfA2005F1InvoiceGoUnderFA) {
+  const DocumentKey f1{1, 2005, 7, QStringLiteral("F1")};
+  DocumentBatch batch(data, kInvoices, headerFields, lineFields);
+  ASSERT_TRUE(batch.valid()) << batch.lastError().toStdString();
+  ASSERT_TRUE(batch.addHeader(f1, FieldValues().set("cliente", 5)));
+  QVariantList line(batch.lineFieldCount());
+  line[batch.lineField(QStringLiteral("descrizione"))] = QStringLiteral("PASTA");
+  ASSERT_TRUE(batch.addLine(f1, 1, line));
+  EXPECT_EQ(count("SELECT COUNT(*) FROM fatte WHERE anno = 2005 AND codtipdoc = 'F1'"), 1);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM fatmo WHERE bannoc = 2005 AND codtipdoc = 'FA'"), 1);
+  EXPECT_TRUE(DocumentStore(data, kInvoices).line(f1, 1).has_value());
+}
+
 // A run gives whole numbers as int and dates as QDate: they are stored as
 // the same numbers and ISO dates a recordset writes, an invalid date as Null.
 TEST_F(DocumentBatchTest, WholeNumbersAndDatesAreStoredAsTheRecordsetStoresThem) {

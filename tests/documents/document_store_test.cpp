@@ -105,6 +105,59 @@ TEST_F(DocumentStoreTest, OrdersAreKeyedWithoutSeries) {
   EXPECT_EQ(orders.lastLineNumber(order), 1);
 }
 
+// An old archive keeps the lines of its 2005 "F1" invoices under "FA",
+// their headers under "F1"; nothing else moves.
+TEST(InvoiceLineSeriesTest, OnlyTheLinesOfF1InvoicesOf2005AreKeptUnderFA) {
+  const struct {
+    int year;
+    const char* series;
+    const char* lines;
+  } cases[] = {{2005, "F1", "FA"}, {2005, "FA", "FA"}, {2006, "F1", "F1"}, {2004, "F1", "F1"},
+               {2005, "NC", "NC"}, {2005, "I1", "I1"}, {2005, "  ", "  "}, {2012, "FA", "FA"}};
+  for (const auto& c : cases) {
+    const QString series = QString::fromLatin1(c.series);
+    EXPECT_EQ(invoiceLineSeries(c.year, series), QString::fromLatin1(c.lines)) << c.year << " " << c.series;
+    EXPECT_EQ(kInvoices.lineSeriesOf({1, c.year, 7, series}), QString::fromLatin1(c.lines)) << c.year << " " << c.series;
+  }
+  // The rule is the invoices': a delivery note of "F1" of 2005 keeps its own.
+  EXPECT_EQ(kDeliveryNotes.lineSeriesOf({1, 2005, 7, QStringLiteral("F1")}), "F1");
+}
+
+// Every read and write of an invoice's lines by its header's key finds the
+// lines where they are kept: read, numbered on, written, deleted one by one
+// and all together, while the header stays under its own series.
+TEST_F(DocumentStoreTest, TheLinesOfA2005F1InvoiceAreReadAndWrittenUnderFA) {
+  DocumentStore invoices{data, kInvoices};
+  const DocumentKey f1{1, 2005, 7, QStringLiteral("F1")};
+  ASSERT_TRUE(invoices.saveHeader(f1, FieldValues().set("cliente", 5).set("tipodoc", "FATTIMM")));
+  for (int n : {1, 2})
+    ASSERT_TRUE(data.exec("INSERT INTO fatmo (codute, bannoc, bnumer, codtipdoc, bns, descrizione) "
+                          "VALUES (1, 2005, 7, 'FA', ?, ?)",
+                          {n, QStringLiteral("RIGA %1").arg(n)}));
+  // A line of the same number in another year stays apart.
+  ASSERT_TRUE(data.exec("INSERT INTO fatmo (codute, bannoc, bnumer, codtipdoc, bns) VALUES (1, 2006, 7, 'FA', 1)"));
+
+  EXPECT_EQ(count("SELECT COUNT(*) FROM fatte WHERE codtipdoc = 'F1' AND anno = 2005"), 1);
+  QStringList read;
+  for (auto rs = invoices.lines(f1); !rs.eof(); rs.moveNext()) read << rs.text("descrizione");
+  EXPECT_EQ(read, (QStringList{"RIGA 1", "RIGA 2"}));
+  ASSERT_TRUE(invoices.line(f1, 2));
+  EXPECT_EQ(invoices.nextLineNumber(f1), 3);
+
+  ASSERT_TRUE(invoices.saveLine(f1, 3, FieldValues().set("descrizione", "NUOVA")));
+  ASSERT_TRUE(invoices.saveLine(f1, 1, FieldValues().set("descrizione", "RIGA UNO")));
+  EXPECT_EQ(count("SELECT COUNT(*) FROM fatmo WHERE bannoc = 2005 AND codtipdoc = 'FA'"), 3);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM fatmo WHERE codtipdoc = 'F1'"), 0);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM fatmo WHERE bannoc = 2005 AND descrizione = 'RIGA UNO'"), 1);
+
+  ASSERT_TRUE(invoices.deleteLine(f1, 2));
+  EXPECT_EQ(count("SELECT COUNT(*) FROM fatmo WHERE bannoc = 2005"), 2);
+  ASSERT_TRUE(invoices.deleteLines(f1));
+  EXPECT_EQ(count("SELECT COUNT(*) FROM fatmo WHERE bannoc = 2005"), 0);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM fatmo WHERE bannoc = 2006"), 1);
+  EXPECT_TRUE(invoices.headerExists(f1));
+}
+
 TEST_F(DocumentStoreTest, LastPriceIsOneRowPerCustomerAndItemAndAnOlderSaleDoesNotOverwriteIt) {
   auto sale = [](const QDate& date, int price) {
     return LastPriceSale{1, 5, QStringLiteral("A              "), date,

@@ -445,6 +445,66 @@ TEST_F(InvoiceFormTest, DeletingTheLastInvoiceReopensOnThePreviousNumber) {
   EXPECT_EQ(counter(kInvoiceSeries), 41);
 }
 
+// An old archive keeps the lines of its 2005 "F1" invoices under "FA": the
+// entry shows them, totals them, and a line typed into such an invoice
+// joins them there, as its deletion leaves them.
+TEST_F(InvoiceFormTest, A2005F1InvoiceOpensWithTheLinesKeptUnderFAAndTotalsThem) {
+  // Issued with 3,00 + 5,00 at 4%.
+  ASSERT_TRUE(data.exec("INSERT INTO fatte (codutente, anno, numero, codtipdoc, tipodoc, cliente, dataor, iva01, "
+                        "imp01, ims01, totimp, totiva, totale) "
+                        "VALUES (1, 2005, 7, 'F1', 'FATTIMM', 5, '2005-05-10', '04', 8, 0.32, 8, 0.32, 8.32)"));
+  const struct {
+    int bns;
+    const char* item;
+    int quantity;
+    double price;
+  } stored[] = {{1, "A", 2, 1.50}, {2, "B", 4, 1.25}};
+  for (const auto& l : stored)
+    ASSERT_TRUE(data.exec("INSERT INTO fatmo (codute, bannoc, bnumer, codtipdoc, bns, articoli, descrizione, "
+                          "quantita, prezzo, totrig, iva, bflag1, tipmov, eanrig) "
+                          "VALUES (1, 2005, 7, 'FA', ?, ?, 'RIGA', ?, ?, ?, '04', 'V', 'AR', '')",
+                          {l.bns, QString::fromLatin1(l.item).leftJustified(15), l.quantity, l.price,
+                           l.quantity * l.price}));
+  WorkingState& ws = app.ws();
+  ws.docsel = "FATTIMM";
+  ws.numsel = "F1";
+  ws.nrdoc = 7;
+  ws.annosel = 2005;
+  ws.nuovodoc = "N";
+  fat02* f = show();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->tipnumw->text(), "F1");
+  EXPECT_EQ(f->codcliw->text(), "5");
+  EXPECT_EQ(f->dataw->text(), "10/05/2005");
+  ASSERT_EQ(f->flex1->model()->rowCount(), 2);
+  EXPECT_EQ(gridValue(*static_cast<GridModel*>(f->flex1->model()), 1, "Codice").toString().trimmed(), "B");
+  // The quantity and the gross amount are the lines'; the summary is the
+  // one the invoice was issued with.
+  EXPECT_EQ(f->quantiw->text(), "6,00");
+  EXPECT_EQ(f->timplw->text(), "8,00");
+  EXPECT_EQ(f->impoRows[0]->text(), "8,00");
+  EXPECT_EQ(f->timpw->text(), "8,00");
+  EXPECT_EQ(f->tivaw->text(), "0,32");
+  EXPECT_EQ(f->totalew->text(), "8,32");
+  EXPECT_EQ(f->bnsw->text(), "3");
+
+  typeLine(f, "A", "10");
+  EXPECT_TRUE(texts().isEmpty()) << texts().join(" | ").toStdString();
+  EXPECT_EQ(lines(7, "FA"), 3);
+  EXPECT_EQ(lines(7, "F1"), 0);
+  EXPECT_EQ(f->flex1->model()->rowCount(), 3);
+  EXPECT_EQ(f->totalew->text(), "19,76");
+  EXPECT_EQ(headerMoney(7, "totale", "F1"), "19.7600");
+  EXPECT_EQ(headers(7, "F1"), 1);
+  EXPECT_EQ(headers(7, "FA"), 0);
+
+  f->takeBackLine(0);
+  f->Command3->click();
+  EXPECT_EQ(lines(7, "FA"), 2);
+  EXPECT_EQ(f->flex1->model()->rowCount(), 2);
+  EXPECT_EQ(f->totalew->text(), "16,64");
+}
+
 TEST_F(InvoiceFormTest, NextAndPreviousReopenTheFormOnTheNumber) {
   written(line(42, "A", "2", "1"));
   fat02* f = openExisting(42);

@@ -3,6 +3,7 @@
 #include <QSet>
 #include <QVariantList>
 
+#include "documents/DocumentTables.h"
 #include "exchange/ExportStaging.h"
 #include "exchange/chains/ChainInvoiceSteps.h"
 #include "exchange/chains/ChainMessages.h"
@@ -222,7 +223,8 @@ class ChainRun : public ChainInvoiceSteps {
         QStringLiteral("SELECT bns, numbo, databo, annobo, codtipdocbo, articoli, descrizione, unitam, quantita, "
                        "prezzo, iva FROM fatmo WHERE codute = ? AND bannoc = ? AND bnumer = ? AND codtipdoc = ? "
                        "ORDER BY bns"),
-        {request_.company, year_, QVariant::fromValue<qlonglong>(invoice_.number), invoice_.series});
+        {request_.company, year_, QVariant::fromValue<qlonglong>(invoice_.number),
+         documents::invoiceLineSeries(year_, invoice_.series)});
     return eachLine(lines, result_.exported);
   }
 

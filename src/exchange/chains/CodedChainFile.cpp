@@ -2,6 +2,7 @@
 
 #include <QVariantList>
 
+#include "documents/DocumentTables.h"
 #include "exchange/ExportStaging.h"
 #include "exchange/chains/ChainInvoiceFile.h"
 #include "exchange/chains/ChainInvoiceSteps.h"
@@ -164,7 +165,8 @@ class CodedRun : public ChainInvoiceSteps {
         data_,
         QStringLiteral("SELECT * FROM fatmo WHERE codute = ? AND bannoc = ? AND bnumer = ? AND codtipdoc = ? "
                        "ORDER BY bns"),
-        {request_.company, year, QVariant::fromValue<qlonglong>(invoice_.number), invoice_.series});
+        {request_.company, year, QVariant::fromValue<qlonglong>(invoice_.number),
+         documents::invoiceLineSeries(year, invoice_.series)});
     lastNote_ = 99999;
     return eachLine(lines, result_.exported);
   }

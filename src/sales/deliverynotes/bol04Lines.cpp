@@ -46,7 +46,7 @@ void bol04::vedo() {
 
 void bol04::reloadLines() {
   using namespace bol04_lines;
-  readLines(kLinesSelect, LineKeys::WithSeries);
+  readLines(kLinesSelect, documents::kDeliveryNotes);
   vedo();
 }
 

@@ -246,7 +246,7 @@ void fat02::vedo() {
 
 void fat02::reloadLines() {
   using namespace fat02_lines;
-  readLines(kLinesSelect, LineKeys::WithSeries);
+  readLines(kLinesSelect, documents::kInvoices);
   vedo();
 }
 

@@ -55,7 +55,7 @@ void ven02::vedo() {
 
 void ven02::reloadLines() {
   using namespace ven02_lines;
-  readLines(kLinesSelect, LineKeys::WithoutSeries);
+  readLines(kLinesSelect, documents::kCustomerOrders);
   vedo();
 }
 
