@@ -223,8 +223,8 @@ orva::sales::DeferredRunRequest request(orva::sales::DeferredKind kind) {
 // The copied line fields, then the source's tipmov.
 const char* const kCopied =
     "articoli, unitam, imballo, prezzo, costof, cosmp, quantita, bflag1, bflag2, descrizione, iva, totrig, eanrig, "
-    "colli, lotto, codafo, scopro, przpro, sconto, commesso, dsccolore, taglia, desfor, desgru";
-constexpr int kCopiedCount = 24;
+    "colli, lotto, codafo, scopro, przpro, sconto, sconto2, commesso, dsccolore, taglia, desfor, desgru";
+constexpr int kCopiedCount = 25;
 enum { cArticoli = 0, cPrezzo = 3, cQuantita = 6, cBflag1 = 7, cIva = 10, cTotrig = 11, cCodafo = 15 };
 
 std::string textOf(sqlite3_value* v) {

@@ -182,13 +182,15 @@ inline constexpr DocumentVariants kDeliveryNoteVariants{.tables = &kDeliveryNote
                                                         .textLine = kUnroundedLine,
                                                         .keepNewerLastPrice = true,
                                                         .stock = StockRule::SaleOut};
-// Customer orders: quantity x price rounded to cents (halves to even), the
-// first discount at full precision, the second never; orders record no
-// last price and move no stock.
+// Customer orders: quantity x price rounded to cents (halves to even), then
+// both discounts at full precision, the second off what the first left, as
+// an invoice line takes them: the order, the note and the invoice made from
+// it show the amount their discounts make. Orders record no last price and
+// move no stock.
 inline constexpr DocumentVariants kCustomerOrderVariants{.tables = &kCustomerOrders,
                                                          .itemLine = kRoundedLine,
                                                          .textLine = kUnroundedLine,
-                                                         .secondDiscountInTotal = false,
+                                                         .secondDiscountInTotal = true,
                                                          .keepNewerLastPrice = false,
                                                          .stock = StockRule::None,
                                                          .vat = &kCustomerOrderVat};
@@ -264,23 +266,25 @@ inline constexpr DocumentVariants kSheetInvoiceVariants{.tables = &kInvoices,
 
 namespace orva::documents {
 
-// The invoices made from a customer order: the lines keep the amounts the
-// order priced them at (the order's rule); the goods leave by the sale
-// movement and the order's prices become the customer's last prices,
-// overwriting whatever is recorded.
+// The invoices made from a customer order: the lines keep the amounts and
+// both discounts the order priced them at (the order's rule); the goods
+// leave by the sale movement and the order's prices become the customer's
+// last prices, overwriting whatever is recorded.
 inline constexpr DocumentVariants kOrderInvoiceVariants{.tables = &kInvoices,
-                                                        .itemLine = kRoundedLine,
-                                                        .textLine = kUnroundedLine,
-                                                        .secondDiscountInTotal = false,
+                                                        .itemLine = kCustomerOrderVariants.itemLine,
+                                                        .textLine = kCustomerOrderVariants.textLine,
+                                                        .secondDiscountInTotal =
+                                                            kCustomerOrderVariants.secondDiscountInTotal,
                                                         .keepNewerLastPrice = false,
                                                         .stock = StockRule::SaleOut,
                                                         .vat = &kOrderInvoiceVat};
-// The delivery notes made from a customer order: the same lines, amounts
-// and last prices; no VAT summary on the note.
+// The delivery notes made from a customer order: the same lines, amounts,
+// discounts and last prices; no VAT summary on the note.
 inline constexpr DocumentVariants kOrderNoteVariants{.tables = &kDeliveryNotes,
-                                                     .itemLine = kRoundedLine,
-                                                     .textLine = kUnroundedLine,
-                                                     .secondDiscountInTotal = false,
+                                                     .itemLine = kCustomerOrderVariants.itemLine,
+                                                     .textLine = kCustomerOrderVariants.textLine,
+                                                     .secondDiscountInTotal =
+                                                         kCustomerOrderVariants.secondDiscountInTotal,
                                                      .keepNewerLastPrice = false,
                                                      .stock = StockRule::SaleOut};
 // The invoice made from a counter sale: the sale's price has its discount

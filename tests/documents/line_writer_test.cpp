@@ -159,8 +159,10 @@ TEST(CheckedLineAmountTest, AFormChecksALineByTheKindsRuleBeforeWriting) {
   line.discount = Currency::fromInt(10);
   line.discount2 = Currency::fromInt(5);
   EXPECT_EQ(checkedLineAmount(line, kInvoiceVariants), Currency::fromRaw(855000000000));
-  // An order does not take the second discount off.
-  EXPECT_EQ(checkedLineAmount(line, kCustomerOrderVariants), Currency::fromRaw(900000000000));
+  // An order takes both off as the invoice does; a counter sale never the
+  // second.
+  EXPECT_EQ(checkedLineAmount(line, kCustomerOrderVariants), Currency::fromRaw(855000000000));
+  EXPECT_EQ(checkedLineAmount(line, kDayCounterSaleVariants), Currency::fromRaw(900000000000));
 }
 
 TEST_F(LineWriterTest, ATextLineMovesNothingAndCostsWhatItCharges) {

@@ -91,7 +91,7 @@ TEST_F(DocumentRepairTest, InvoicesTakeTheirCustomersAgentAndInvoiceToCustomer) 
   EXPECT_EQ(column("SELECT numero, agente, codfat FROM fatte ORDER BY numero"), (QStringList{"1|3|9", "2|0|0"}));
 }
 
-TEST_F(DocumentRepairTest, OrderItemLinesTakeTheirTotalLessTheDiscountAndTextLinesStay) {
+TEST_F(DocumentRepairTest, OrderItemLinesTakeTheirTotalLessTheirDiscountsAndTextLinesStay) {
   const auto line = [&](int bns, const QVariant& kind, double quantity, double price, double discount) {
     addRow("movimenti", {{"codute", kCompany}, {"bannoc", 2011}, {"bnumer", 1}, {"bns", bns}, {"tipmov", kind},
                          {"quantita", quantity}, {"prezzo", price}, {"sconto", discount}, {"sconto2", 50.0},
@@ -101,9 +101,10 @@ TEST_F(DocumentRepairTest, OrderItemLinesTakeTheirTotalLessTheDiscountAndTextLin
   line(2, "AR", 3, 2.5, 10);
   line(3, QVariant(), 1.005, 1, 0);  // a line of no kind becomes an item line
   ASSERT_EQ(repairOrderLines(data).outcome, RepairOutcome::Done);
-  // The second discount never enters an order's total.
+  // The second discount comes off what the first left: 7,50 less 10% is
+  // 6,75, less 50% 3,375; 1,005 to the cent is 1,00, less 50% 0,50.
   EXPECT_EQ(column("SELECT bns, tipmov, totrig FROM movimenti ORDER BY bns"),
-            (QStringList{"1|NO|99", "2|AR|6.75", "3|AR|1"}));
+            (QStringList{"1|NO|99", "2|AR|3.375", "3|AR|0.5"}));
 
   addRow("movimenti", {{"codute", kCompany}, {"bannoc", 2011}, {"bnumer", 7}, {"bns", 1}, {"tipmov", "AR"},
                        {"quantita", 900000000.0}, {"prezzo", 900000000.0}});

@@ -199,8 +199,8 @@ TEST_F(DeferredRunTest, ReferenceAndCopiedLinesCarryTheNoteAndItsLine) {
   EXPECT_EQ(lineText(42, 1, "codtipdocbo"), "BA");
   EXPECT_EQ(lineField(42, 1, "databo").toDate(), QDate(2012, 3, 5));
   EXPECT_EQ(lineField(42, 1, "bdator").toDate(), kInvoiceDate);
-  // The copied line: as priced on the note, dated as the invoice, its
-  // second discount not carried over.
+  // The copied line: as priced on the note, with its discounts, dated as
+  // the invoice.
   EXPECT_EQ(lineText(42, 2, "tipmov"), "AR");
   EXPECT_EQ(lineText(42, 2, "descrizione"), "RIGA A");
   EXPECT_EQ(lineMoney(42, 2, "quantita"), "2.0000");
@@ -211,7 +211,8 @@ TEST_F(DeferredRunTest, ReferenceAndCopiedLinesCarryTheNoteAndItsLine) {
   EXPECT_EQ(lineText(42, 2, "iva"), "04");
   EXPECT_EQ(lineText(42, 2, "bflag1"), "V");
   EXPECT_EQ(lineField(42, 2, "codafo").toInt(), 123);
-  EXPECT_TRUE(lineField(42, 2, "sconto2").isNull());
+  EXPECT_EQ(lineMoney(42, 2, "sconto"), "0.0000");
+  EXPECT_EQ(lineMoney(42, 2, "sconto2"), "5.0000");
   EXPECT_EQ(lineField(42, 2, "bdator").toDate(), kInvoiceDate);
   EXPECT_EQ(lineField(42, 2, "numbo").toInt(), 7);
   // The header.

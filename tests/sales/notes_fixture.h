@@ -11,6 +11,7 @@
 #include "documents/DocumentStore.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "sales/deliverynotes/NoteLineWrite.h"
 #include "support/AppFixture.h"
 #include "support/Money.h"
 
@@ -101,6 +102,28 @@ class NotesFixture : public ::testing::Test {
                           {n, kCompany, kSeries, kYear}));
   }
   documents::DocumentKey note(int32_t number) const { return {kCompany, kYear, number, kSeries}; }
+  // A line typed into note `number` (a note of customer 5 still to invoice),
+  // dated 10/03/2012, at VAT "04", of a stock-moving type; `takenBack` the
+  // line taken back from the grid.
+  sales::NoteLineRequest noteLineRequest(int32_t number, const QString& item, const QString& ean,
+                                         const QString& quantity, const QString& price, int takenBack = 0) const {
+    sales::NoteLineRequest r;
+    r.header.key = note(number);
+    r.header.heldNumber = number;
+    r.header.state = QStringLiteral("B");
+    r.header.fields.set(QStringLiteral("cliente"), 5);
+    r.takenBack = takenBack;
+    r.entry.item = item;
+    r.entry.ean = ean;
+    r.entry.description = QStringLiteral("RIGA");
+    r.entry.quantity = quantity;
+    r.entry.price = price;
+    r.entry.vat = QStringLiteral("04");
+    r.customer = 5;
+    r.dateText = QStringLiteral("10/03/2012");
+    r.stockSwitch = QStringLiteral("SI");
+    return r;
+  }
   int count(const QString& sql, const QVariantList& params = {}) { return value(sql, params).toInt(); }
 };
 

@@ -14,22 +14,7 @@ class NoteLinesTest : public test::NotesFixture {
   }
   NoteLineRequest request(const QString& item, const QString& ean, const QString& quantity, const QString& price,
                           int takenBack = 0) {
-    NoteLineRequest r;
-    r.header.key = note(7);
-    r.header.heldNumber = 7;
-    r.header.state = QStringLiteral("B");
-    r.header.fields.set(QStringLiteral("cliente"), 5);
-    r.takenBack = takenBack;
-    r.entry.item = item;
-    r.entry.ean = ean;
-    r.entry.description = QStringLiteral("RIGA");
-    r.entry.quantity = quantity;
-    r.entry.price = price;
-    r.entry.vat = QStringLiteral("04");
-    r.customer = 5;
-    r.dateText = QStringLiteral("10/03/2012");
-    r.stockSwitch = QStringLiteral("SI");
-    return r;
+    return noteLineRequest(7, item, ean, quantity, price, takenBack);
   }
   NoteLineResult write(const NoteLineRequest& r) { return writeNoteLine(data, r); }
   QVariant lineField(int bns, const QString& field) {

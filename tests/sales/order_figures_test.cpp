@@ -41,18 +41,7 @@ TEST_F(OrderFiguresTest, TheTotalIsTheRoundedNetAndVatAndTheNoteAndInvoiceMadeFr
   EXPECT_EQ(money(order.vat), "0.2100");
   EXPECT_EQ(money(order.total), "1.4400");
 
-  NotesFromOrderRequest note;
-  note.company = kCompany;
-  note.year = kYear;
-  note.order = kOrder;
-  note.documentType = QStringLiteral("DDTVEN");
-  note.series = kSeries;
-  note.stockSwitch = QStringLiteral("SI");
-  note.numberBox = 58;
-  note.transport.documentDate = QStringLiteral("20/04/2012");
-  note.transport.exitTime = QStringLiteral("0");
-  note.reasonState = QStringLiteral("B");
-  ASSERT_EQ(makeNotesFromOrder(data, note).outcome, NotesFromOrderOutcome::Made);
+  ASSERT_EQ(makeNotesFromOrder(data, notesRequest(kOrder)).outcome, NotesFromOrderOutcome::Made);
   const NoteTotals shown = noteTotals(data, this->note(58));
   EXPECT_EQ(money(shown.quantity), money(order.quantity));
   EXPECT_EQ(money(shown.gross), money(order.gross));
@@ -61,16 +50,7 @@ TEST_F(OrderFiguresTest, TheTotalIsTheRoundedNetAndVatAndTheNoteAndInvoiceMadeFr
 
   // The order again, as an invoice.
   ASSERT_TRUE(data.exec("UPDATE testa SET flagfa = 'L' WHERE numero = ?", {kOrder}));
-  InvoiceRunRequest invoice;
-  invoice.company = kCompany;
-  invoice.year = kYear;
-  invoice.documentType = QStringLiteral("FATTIMM");
-  invoice.series = QStringLiteral("FA");
-  invoice.stockSwitch = QStringLiteral("SI");
-  invoice.typedNumber = 41;
-  invoice.transport.documentDate = QStringLiteral("20/04/2012");
-  invoice.transport.exitTime = QStringLiteral("0");
-  ASSERT_EQ(makeInvoiceFromOrder(data, invoice, kOrder).outcome, InvoiceRunOutcome::Made);
+  ASSERT_EQ(makeInvoiceFromOrder(data, invoiceRequest(41), kOrder).outcome, InvoiceRunOutcome::Made);
   auto stored = [this](const char* field) {
     return money(Currency::fromVariant(
         value(QStringLiteral("SELECT %1 FROM fatte WHERE numero = 41 AND codtipdoc = 'FA'").arg(QLatin1String(field)))));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/FormCatalog.h"
+#include "sales/deliverynotes/NotesFromOrder.h"
+#include "sales/invoices/InvoiceRuns.h"
 #include "sales/notes_fixture.h"
 #include "sales/orders/OrderLineWrite.h"
 
@@ -59,6 +61,35 @@ class OrdersFixture : public NotesFixture {
   }
   QVariant orderLineField(int32_t number, int bns, const QString& field) {
     return value(QStringLiteral("SELECT %1 FROM movimenti WHERE bnumer = ? AND bns = ?").arg(field), {number, bns});
+  }
+  // The notes made from order `number` on 20/04/2012, of the stock-moving
+  // note type, 58 proposed when the series has no counter.
+  sales::NotesFromOrderRequest notesRequest(int32_t number) const {
+    sales::NotesFromOrderRequest r;
+    r.company = kCompany;
+    r.year = kYear;
+    r.order = number;
+    r.documentType = QStringLiteral("DDTVEN");
+    r.series = kSeries;
+    r.stockSwitch = QStringLiteral("SI");
+    r.numberBox = 58;
+    r.transport.documentDate = QStringLiteral("20/04/2012");
+    r.transport.exitTime = QStringLiteral("0");
+    r.reasonState = QStringLiteral("B");
+    return r;
+  }
+  // The immediate invoice of series "FA" numbered `typed`, on 20/04/2012.
+  sales::InvoiceRunRequest invoiceRequest(int32_t typed) const {
+    sales::InvoiceRunRequest r;
+    r.company = kCompany;
+    r.year = kYear;
+    r.documentType = QStringLiteral("FATTIMM");
+    r.series = QStringLiteral("FA");
+    r.stockSwitch = QStringLiteral("SI");
+    r.typedNumber = typed;
+    r.transport.documentDate = QStringLiteral("20/04/2012");
+    r.transport.exitTime = QStringLiteral("0");
+    return r;
   }
   QVariant orderField(int32_t number, const QString& field) {
     return value(QStringLiteral("SELECT %1 FROM testa WHERE numero = ?").arg(field), {number});

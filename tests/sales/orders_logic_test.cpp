@@ -151,8 +151,8 @@ TEST_F(OrdersLogicTest, LinesAreNumberedOnAndTotalledByTheOrdersRule) {
     const char* price;
     const char* discount;
     const char* total;
-  } cases[] = {{"2", "10", "10", "18.0000"}, {"3", "0,125", "", "0.3800"}, {"1", "0,125", "", "0.1200"},
-               {"3", "9,99", "10", "26.9730"}};
+  } cases[] = {{"2", "10", "10", "17.1000"}, {"3", "0,125", "", "0.3610"}, {"1", "0,125", "", "0.1140"},
+               {"3", "9,99", "10", "25.6244"}};
   addOrder(7, 1);  // the last order of the company and year
   int32_t number = 0;
   int expectedLine = 1;
@@ -271,7 +271,8 @@ TEST_F(OrdersLogicTest, TheWholeOrderDiscountReachesEveryLine) {
   ASSERT_TRUE(data.exec("UPDATE movimenti SET prezzo = 0, totrig = 0 WHERE bns = 21"));
   ASSERT_TRUE(applyOrderDiscount(data, order(3), Currency::fromInt(10)));
   EXPECT_EQ(count("SELECT COUNT(*) FROM movimenti WHERE sconto = 10"), 21);
-  EXPECT_EQ(count("SELECT COUNT(*) FROM movimenti WHERE ABS(totrig - 26.973) < 0.00001"), 20);
+  // 29,97 less 10% is 26,973, less the lines' own 5% 25,62435, kept as 25,6244.
+  EXPECT_EQ(count("SELECT COUNT(*) FROM movimenti WHERE ABS(totrig - 25.6244) < 0.00001"), 20);
   EXPECT_EQ(count("SELECT COUNT(*) FROM movimenti WHERE sconto2 = 5"), 20);
   EXPECT_EQ(orderLineField(3, 21, "totrig").toDouble(), 0.0);
 }

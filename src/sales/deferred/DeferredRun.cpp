@@ -29,21 +29,23 @@ namespace deferred_run {
 using Outcome = DeferredRunResult::Outcome;
 
 // The note-line fields an invoice line copies: read from `bolmo`, written
-// to `fatmo` under the same names, in this order.
+// to `fatmo` under the same names, in this order. Both discounts go with
+// the amount they made, so the invoice shows them as the note did.
 const QStringList& copiedFields() {
   static const QStringList fields{
       QStringLiteral("articoli"), QStringLiteral("unitam"),    QStringLiteral("imballo"),   QStringLiteral("prezzo"),
       QStringLiteral("costof"),   QStringLiteral("cosmp"),     QStringLiteral("quantita"),  QStringLiteral("bflag1"),
       QStringLiteral("bflag2"),   QStringLiteral("descrizione"), QStringLiteral("iva"),     QStringLiteral("totrig"),
       QStringLiteral("eanrig"),   QStringLiteral("colli"),     QStringLiteral("lotto"),     QStringLiteral("codafo"),
-      QStringLiteral("scopro"),   QStringLiteral("przpro"),    QStringLiteral("sconto"),    QStringLiteral("commesso"),
-      QStringLiteral("dsccolore"), QStringLiteral("taglia"),   QStringLiteral("desfor"),    QStringLiteral("desgru")};
+      QStringLiteral("scopro"),   QStringLiteral("przpro"),    QStringLiteral("sconto"),    QStringLiteral("sconto2"),
+      QStringLiteral("commesso"), QStringLiteral("dsccolore"), QStringLiteral("taglia"),    QStringLiteral("desfor"),
+      QStringLiteral("desgru")};
   return fields;
 }
 enum Copied {
   kArticoli, kUnitam, kImballo, kPrezzo, kCostof, kCosmp, kQuantita, kBflag1, kBflag2, kDescrizione, kIva, kTotrig,
-  kEanrig, kColli, kLotto, kCodafo, kScopro, kPrzpro, kSconto, kCommesso, kDsccolore, kTaglia, kDesfor, kDesgru,
-  kCopiedCount
+  kEanrig, kColli, kLotto, kCodafo, kScopro, kPrzpro, kSconto, kSconto2, kCommesso, kDsccolore, kTaglia, kDesfor,
+  kDesgru, kCopiedCount
 };
 // The line fields the run writes: the copied ones, then these.
 enum Written { kTipmov = kCopiedCount, kBdator, kAnnobo, kNumbo, kCodtipdocbo, kDatabo, kLineFieldCount };

@@ -106,6 +106,12 @@ NoteLineResult writeNoteLine(db::Database& data, const NoteLineRequest& request)
   line.quantity = quantity;
   line.price = price;
   line.discount = amountOf(e.discount);
+  // The entry has no box for a second discount: a line taken back keeps the
+  // one it came with from its order, in its amount as on its print.
+  if (request.takenBack != 0)
+    if (const auto stored = documents::DocumentStore(data, *documents::kDeliveryNoteVariants.tables)
+                                .line(request.header.key, request.takenBack))
+      line.discount2 = stored->money(QStringLiteral("sconto2"));
   line.vat = e.vat.trimmed();
   line.unit = e.unit;
   line.clerk = request.clerk;

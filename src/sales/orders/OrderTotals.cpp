@@ -3,6 +3,7 @@
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
+#include "documents/LineWriter.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -15,10 +16,11 @@ bool applyOrderDiscount(db::Database& data, const documents::DocumentKey& key, C
   db::Transaction tx(data);
   // Every line, those without a line number too.
   for (auto lines = DocumentStore(data, documents::kCustomerOrders).lines(key); !lines.eof(); lines.moveNext()) {
-    const bool text = lines.text(QStringLiteral("tipmov")).trimmed() == documents::line_kind::kText;
-    const Currency total = documents::lineTotal(lines.money(QStringLiteral("quantita")),
-                                                lines.money(QStringLiteral("prezzo")), discount,
-                                                text ? rules.textLine : rules.itemLine);
+    documents::DocumentLine line = documents::pricedLine(lines.money(QStringLiteral("quantita")),
+                                                         lines.money(QStringLiteral("prezzo")), discount);
+    line.discount2 = lines.money(QStringLiteral("sconto2"));
+    line.textLine = lines.text(QStringLiteral("tipmov")).trimmed() == documents::line_kind::kText;
+    const Currency total = documents::lineAmount(line, rules);
     lines.edit();
     lines.setField(QStringLiteral("sconto"), discount);
     lines.setField(QStringLiteral("totrig"), total);

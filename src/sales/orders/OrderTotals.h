@@ -17,7 +17,7 @@ using documents::orderTotals;
 
 // The discount typed under the totals applied to every line of the order:
 // each line stores it as its first discount and its amount again by the
-// order's line rule (the second discount stays as it is, never applied).
+// order's line rule, with the second discount the line keeps.
 // One transaction; false when the store refused (nothing changed).
 bool applyOrderDiscount(db::Database& data, const documents::DocumentKey& key, Currency discount);
 
