@@ -30,7 +30,7 @@ struct LineStock {
 // How a receipt values the goods a purchase line brings in.
 struct ReceiptTerms {
   bool updatesCosts = false;  // the supplier's `aggcos` "S": at the line's cost, else at no value
-  QDate day;                  // dates the item's last receipt
+  QDate day;                  // dates the item's last receipt; none dates nothing
 };
 
 // The quantities that take the stock from a line as it was stored

@@ -115,7 +115,9 @@ std::optional<LineStock> goodsOfCopiedLine(const db::Recordset& line) {
 
 bool takeBackLineStock(db::Database& data, const DocumentVariants& kind, const db::Recordset& line,
                        const QString& stockSwitch, const ReceiptTerms& receipt) {
-  return line_writer::moveStock(data, kind, stockSwitch, receipt, line_writer::storedGoods(kind, line),
+  // Goods taken back are no receipt: they date none, whatever their sign.
+  const ReceiptTerms takenBack{receipt.updatesCosts, QDate()};
+  return line_writer::moveStock(data, kind, stockSwitch, takenBack, line_writer::storedGoods(kind, line),
                                 std::nullopt);
 }
 

@@ -248,8 +248,9 @@ bool writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentBatc
 
 // Takes back the goods of the stored line the recordset stands on, as its
 // deletion does, by the kind's stock rule: a sale gives them back to stock,
-// a return takes them out again, a receipt takes out what it brought in.
-// False when the store refused.
+// a return takes them out again, a receipt takes out what it brought in by
+// its own movement with the quantity negated (receiveStock), dating
+// nothing. False when the store refused.
 bool takeBackLineStock(db::Database& data, const DocumentVariants& kind, const db::Recordset& line,
                        const QString& stockSwitch, const ReceiptTerms& receipt = {});
 

@@ -114,7 +114,7 @@ bool receiveStock(db::Database& data, const PurchaseStockMove& move) {
   item.setField(QStringLiteral("valgia"), value);
   item.setField(QStringLiteral("qacq"), received);
   item.setField(QStringLiteral("dqacq"), receivedToo);
-  if (q > Currency()) item.setField(QStringLiteral("dataacq"), QVariant(move.date));
+  if (q > Currency() && move.date.isValid()) item.setField(QStringLiteral("dataacq"), QVariant(move.date));
   if (averageCost) item.setField(QStringLiteral("cosmp"), *averageCost);
   if (!item.update()) return false;
   if (!moveBarcodeCounters(*found->data, move.ean, QStringLiteral("eacq"), q, q)) return false;

@@ -33,8 +33,19 @@ bool moveSaleStock(db::Database& data, const SaleStockMove& move);
 
 // Receipt: the stock and the received quantities grow, and the weighted
 // average cost is kept: a supplier that updates costs adds the receipt's
-// value at `cost`, any other adds quantity without value. A positive receipt
-// dates the item's last receipt.
+// value at `cost`, any other adds quantity without value; stock that was out
+// or negative is valued afresh, a value below nought is kept at nought, and
+// the average cost is taken only from a stock and a value both above nought
+// (the finished cost when the stock comes to nought). A positive receipt
+// with a date dates the item's last receipt.
+// The same call with the quantity negated takes a receipt back by the same
+// rule: a "D" item stays alone both ways, and the stock and the received
+// counters come back to where the receipt found them; so do the value, and
+// the average cost as the value over the stock, while stock and value stay
+// above nought before and after the receipt. Otherwise the rule's floors
+// hold both ways: an empty or negative stock comes back at no value, and
+// the average cost stays as the receipt left it unless the stock left is
+// above nought at a value above nought (at nought, the finished cost).
 struct PurchaseStockMove {
   QString stockSwitch;
   QString item;
@@ -42,7 +53,7 @@ struct PurchaseStockMove {
   Currency quantity;          // received; negative takes stock back
   Currency cost;              // the line's unit cost
   bool updatesCosts = false;  // the supplier's `aggcos` is "S"
-  QDate date;                 // the day of the receipt
+  QDate date;                 // the day of the receipt; none for goods taken back
 };
 bool receiveStock(db::Database& data, const PurchaseStockMove& move);
 

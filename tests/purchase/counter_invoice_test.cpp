@@ -433,6 +433,11 @@ TEST_F(CounterInvoiceLineTest, TheAllListsWritePricesEveryListButTheUntouchedOne
   EXPECT_EQ(listRow("00"), "1.0/0.0/1.0");
   EXPECT_EQ(itemMoney("A", "qgia"), "105.0000") << "the counter-invoice's type brings the goods in";
   EXPECT_EQ(value("SELECT bannoc FROM ordinif WHERE bnumer = 20").toInt(), kYear);
+
+  // The editor opened on a line no longer there writes it back under its number.
+  SupplierLineRequest vanished = line(20);
+  vanished.newLineNumber = 4;
+  EXPECT_EQ(writeCounterInvoiceLine(data, vanished).lineNo, 4);
 }
 
 // 999.999.999 at 999.999.999 on a counter-invoice line, a negative cost, a

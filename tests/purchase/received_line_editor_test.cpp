@@ -448,11 +448,12 @@ TEST_F(ReceivedLineEditorTest, OutOfBoundsNumbersAreRefusedAtTheirBox) {
   }
 }
 
-// Deleting a counter-invoice line unloads its goods as its own editor does:
-// received quantity, stock and value at the line's final cost, the average
-// cost recomputed; the second receipt counter, the date of the last receipt
-// and the item's purchase costs untouched; the barcode's counters, marked.
-TEST_F(ReceivedLineEditorTest, DeletingACounterInvoiceLineUnloadsItsGoods) {
+// Deleting a counter-invoice line takes its receipt back by the receipt's
+// own rule: both received counters, stock and value at the line's final
+// cost, the average cost recomputed, the barcode's counters; the date of
+// the last receipt, the item's purchase costs and the barcode's mark
+// untouched.
+TEST_F(ReceivedLineEditorTest, DeletingACounterInvoiceLineTakesItsReceiptBack) {
   ASSERT_TRUE(data.exec("UPDATE ordinif SET eanrig = '8000000000017', quanci = 4, costof = 1.25 "
                         "WHERE bnumer = 1 AND bns = 2"));
   ASSERT_TRUE(data.exec("UPDATE articoli SET qgia = 100, valgia = 150, qacq = 30, dqacq = 30, "
@@ -467,13 +468,28 @@ TEST_F(ReceivedLineEditorTest, DeletingACounterInvoiceLineUnloadsItsGoods) {
   EXPECT_EQ(stockOf("A"), "96.0000");
   EXPECT_EQ(itemMoney("A", "valgia"), "145.0000");
   EXPECT_EQ(itemMoney("A", "qacq"), "26.0000");
-  EXPECT_EQ(itemMoney("A", "dqacq"), "30.0000");
+  EXPECT_EQ(itemMoney("A", "dqacq"), "26.0000");
   EXPECT_EQ(itemMoney("A", "cosmp"), "1.5104");  // 145 / 96
   EXPECT_EQ(itemMoney("A", "cofart"), "1.4000");
   EXPECT_EQ(value("SELECT dataacq FROM articoli WHERE codart = 'A'").toString(), "2012-04-01");
   EXPECT_EQ(value("SELECT egia || '/' || eacq || '/' || flagean FROM codean WHERE eanare = '8000000000017'")
                 .toString(),
-            "16.0/4.0/S");
+            "16.0/4.0/N");
+
+  // A "D" item, which its receipt left alone, stays alone: a line of -2 at
+  // 2,005 taken back from a stock of -5 valued -3.
+  ASSERT_TRUE(data.exec("INSERT INTO ordinif (codutente, bannoc, bnumer, bns, articoli, eanrig, quantita, quanci, "
+                        "costob, costof, tipmov) VALUES (?, ?, 1, 3, 'A', '', -2, -2, 2.005, 2.005, 'AR')",
+                        {kCompany, kYear}));
+  ASSERT_TRUE(data.exec("UPDATE articoli SET tipges = 'D', qgia = -5, valgia = -3, cosmp = 0.6, qacq = 10 "
+                        "WHERE codart = 'A'"));
+  const std::string before = itemState("A").toStdString();
+  e = open("Ord13", 1, 3);
+  ASSERT_NE(e, nullptr);
+  app.msgs().answer(MsgAnswer::Yes);
+  e->Command2->click();
+  EXPECT_EQ(count("SELECT COUNT(*) FROM ordinif WHERE bnumer = 1 AND bns = 3"), 0);
+  EXPECT_EQ(itemState("A").toStdString(), before);
 }
 
 }  // namespace

@@ -89,6 +89,17 @@ TEST_F(SupplierLineWriteTest, ANewLineFollowsTheLastAndALineLoadedIsRewrittenInP
   EXPECT_EQ(rewritten.lineNo, 2);
   EXPECT_EQ(line(2, "quantita"), "4.0000");
   EXPECT_EQ(count("SELECT COUNT(*) FROM ordini"), 4);
+
+  // Opened on a number no line has: under that number; on one another line
+  // took meanwhile: after the last, never over it.
+  SupplierLineRequest vanished = request(QStringLiteral("A"), "7", "0", "2");
+  vanished.newLineNumber = 3;
+  EXPECT_EQ(write(vanished).lineNo, 3);
+  EXPECT_EQ(line(3, "quantita"), "7.0000");
+  SupplierLineRequest taken = request(QStringLiteral("A"), "8", "0", "2");
+  taken.newLineNumber = 5;
+  EXPECT_EQ(write(taken).lineNo, 7);
+  EXPECT_EQ(line(5, "quantita"), "1.0000");
 }
 
 TEST_F(SupplierLineWriteTest, RefusalsNameTheirBoxAndWriteNothing) {

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,6 +49,40 @@ class SupplierOrderFormsTest : public test::SupplierOrdersFixture {
   static void enter(QLineEdit* box, const QString& text) { test::enterText(box, text); }
   static void press(QWidget* field, int key) { test::pressInForm(field, key); }
   QStringList texts() { return app.msgs().texts(); }
+
+  // The line numbers of order `number`, in order.
+  std::string lineNumbers(int32_t number) {
+    return value("SELECT group_concat(bns) FROM (SELECT bns FROM ordini WHERE bnumer = ? ORDER BY bns)", {number})
+        .toString()
+        .toStdString();
+  }
+  // Enter pressed where the focus now is, as the user presses it.
+  static void enterHere() { test::keyAsUser(QApplication::focusWidget(), Qt::Key_Return); }
+  // `text` typed into `box` as the user types it, then Enter.
+  static void typeAsUser(QLineEdit* box, const QString& text) {
+    box->clear();
+    box->setFocus();
+    QTest::keyClicks(box, text);
+    test::keyAsUser(box, Qt::Key_Return);
+  }
+  // Enter from box to box until the confirm button, then on it.
+  static void confirmByEnter(Ord01d* e) {
+    for (int step = 0; step < 12 && QApplication::focusWidget() != e->Command3; ++step) enterHere();
+    ASSERT_EQ(QApplication::focusWidget(), e->Command3);
+    enterHere();
+  }
+  // A click on the row of the order's grid that shows line `bns`.
+  static void clickLine(ord02* f, int bns) {
+    const auto* model = dynamic_cast<const GridModel*>(f->flex1->model());
+    ASSERT_NE(model, nullptr);
+    for (int row = 0; row < model->rowCount(); ++row) {
+      if (gridValue(*model, row, QStringLiteral("Ns")).toString().trimmed().toInt() != bns) continue;
+      const QRect cell = f->flex1->visualRect(model->index(row, 1));
+      QTest::mouseClick(f->flex1->viewport(), Qt::LeftButton, {}, cell.center());
+      return;
+    }
+    FAIL() << "no row shows line " << bns;
+  }
 
   // A line typed in the editor from its item code to the confirm button.
   static void typeLine(Ord01d* e, const QString& item, const QString& ordered, const QString& received) {
@@ -287,6 +322,43 @@ TEST_F(SupplierOrderFormsTest, AfterEveryListTheWorkingListIsTheReferenceOneAgai
   EXPECT_EQ(app.ws().lisatt.trimmed(), "01");
   e->lisr->click();
   EXPECT_TRUE(e->lisrefw->text().startsWith(QStringLiteral("01  LISTINO BASE")));
+}
+
+// The editor opened on a line number no line has any more (another user
+// deleted it while the order still showed it) adds the line under that
+// number, not after the last; opened on a line still there, it rewrites it.
+TEST_F(SupplierOrderFormsTest, ALineOpenedOnANumberNoLongerThereIsAddedUnderThatNumber) {
+  addOrder(42);
+  for (int bns : {2, 3, 6, 23, 31, 36}) addLine(42, bns, "A", 1, 0.0, 1.0);
+  ord02* f = openExisting(42);
+  ASSERT_TRUE(data.exec("DELETE FROM ordini WHERE bnumer = 42 AND bns = 3"));
+  clickLine(f, 3);
+  Ord01d* e = editor();
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->codarw->text(), "A") << "the item the row showed";
+  typeAsUser(e->codarw, QStringLiteral("A"));
+  ASSERT_EQ(QApplication::focusWidget(), e->quanciw);
+  // A new line shows no ordered quantity: the clerk types it first.
+  typeAsUser(e->colliw, QStringLiteral("5"));
+  typeAsUser(e->quanciw, QStringLiteral("4"));
+  ASSERT_EQ(QApplication::focusWidget(), e->costobw);
+  confirmByEnter(e);
+  EXPECT_EQ(texts(), QStringList());
+  EXPECT_EQ(lineField(42, 3, "quantita").toDouble(), 5.0);
+  EXPECT_EQ(lineField(42, 3, "quanci").toDouble(), 4.0);
+  EXPECT_EQ(lineNumbers(42), "2,3,6,23,31,36");
+
+  app.msgs().clear();
+  clickLine(f, 6);
+  e = editor();
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->lineNumber(), 6);
+  typeAsUser(e->codarw, QStringLiteral("A"));
+  typeAsUser(e->quanciw, QStringLiteral("2"));
+  confirmByEnter(e);
+  EXPECT_EQ(texts(), QStringList());
+  EXPECT_EQ(lineField(42, 6, "quanci").toDouble(), 2.0);
+  EXPECT_EQ(lineNumbers(42), "2,3,6,23,31,36");
 }
 
 TEST_F(SupplierOrderFormsTest, DeletingALineInTheEditorClosesItAndTheOrderShowsWhatIsLeft) {

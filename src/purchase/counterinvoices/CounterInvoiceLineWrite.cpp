@@ -142,6 +142,7 @@ CounterLineResult writeCounterInvoiceLine(db::Database& data, SupplierLineReques
   write.document = ReceivedDocument::CounterInvoice;
   write.key = r.key;
   write.lineNo = r.lineNo;
+  write.newLineNumber = r.newLineNumber;
   write.line = purchaseLineOf(r, *item, n);
   const ReceivedLineResult written = writeReceivedLine(data, write, r.today);
   if (written.outcome != ReceivedLineOutcome::Written) return {outcomeOf(written.outcome)};

@@ -44,12 +44,6 @@ bool Ord01c::documentLocked() {
   return true;
 }
 
-void Ord01c::startNewLine() {
-  takeOrder();
-  lineNo_ = 0;
-  loadedItem_.clear();
-}
-
 bool Ord01c::calcos() {
   SupplierLineBoxes boxes = costBoxes();
   const LineCostRefusal refused = computeCounterLineCost(boxes, quanciw->text());

@@ -20,7 +20,6 @@ class Ord01c : public Ord01d {
   bool calcos() override;
   bool carica() override;
   void elimina() override;
-  void startNewLine() override;
 
  protected:
   void onLoad() override;

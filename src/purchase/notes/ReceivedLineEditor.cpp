@@ -450,12 +450,7 @@ void ReceivedLineEditor::elimina() {
   if (!messages().ask(kAskDeleteOrderLine, kTitleDeleteOrderLine, MsgIcon::Critical, MsgAnswer::No)) return;
   db::Database* data = ctx_.dataDb();
   if (data && stored_) {
-    // The order's and the counter-invoice's editors unload the line's goods
-    // their own way; the note's takes the receipt back.
-    const ReceivedReversal reversal =
-        kind_.document == ReceivedDocument::Note ? ReceivedReversal::AsReceipt : ReceivedReversal::Unloaded;
-    const ReceivedLineOutcome r =
-        deleteReceivedLine(*data, kind_.document, key_, lineNo_, ctx_.clock().today(), reversal);
+    const ReceivedLineOutcome r = deleteReceivedLine(*data, kind_.document, key_, lineNo_, ctx_.clock().today());
     if (r == ReceivedLineOutcome::Locked) {
       messages().critical(receivedEntryMessage({ReceivedEntryOutcome::Locked}, kind_.document));
       return;

@@ -55,34 +55,6 @@ ReceivedState readState(db::Database& data, ReceivedDocument d, const documents:
   return s;
 }
 
-// The goods of the stored item line `line` taken out of its item as the
-// line's own editor unloads them: valued at its final cost, exactly.
-bool unloadReceivedGoods(db::Database& data, const db::Recordset& line) {
-  const QString code = line.text(QStringLiteral("articoli"));
-  const QString ean = line.text(QStringLiteral("eanrig"));
-  const Decimal q = line.decimal(QStringLiteral("quanci"));
-  const Decimal cost = line.decimal(QStringLiteral("costof"));
-  if (code.startsWith(u' ') || code.trimmed().isEmpty()) return true;
-  auto item = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
-  if (!item.seek(code)) return true;
-  const Decimal onHand = item.decimal(QStringLiteral("qgia")) - q;
-  const Decimal value = item.decimal(QStringLiteral("valgia")) - cost * q;
-  item.edit();
-  item.setField(QStringLiteral("qacq"), item.decimal(QStringLiteral("qacq")) - q);
-  item.setField(QStringLiteral("qgia"), onHand);
-  item.setField(QStringLiteral("valgia"), value);
-  if (!onHand.isZero()) item.setField(QStringLiteral("cosmp"), Decimal::quotient(value, onHand, 4));
-  if (!item.update()) return false;
-  if (ean.trimmed().isEmpty()) return true;
-  auto barcode = db::Recordset::table(data, QStringLiteral("codean"), QStringLiteral("keyean"));
-  if (!barcode.seek(ean)) return true;
-  barcode.edit();
-  barcode.setField(QStringLiteral("eacq"), barcode.decimal(QStringLiteral("eacq")) - q);
-  barcode.setField(QStringLiteral("egia"), barcode.decimal(QStringLiteral("egia")) - q);
-  barcode.setField(QStringLiteral("flagean"), QStringLiteral("S"));
-  return barcode.update();
-}
-
 }  // namespace received_line_write
 
 bool receivedDocumentLocked(db::Database& data, ReceivedDocument document, const documents::DocumentKey& key,
@@ -137,8 +109,7 @@ ReceivedLineResult writeReceivedLine(db::Database& data, const ReceivedLineWrite
 }
 
 ReceivedLineOutcome deleteReceivedLine(db::Database& data, ReceivedDocument document,
-                                       const documents::DocumentKey& key, int lineNo, const QDate& today,
-                                       ReceivedReversal reversal) {
+                                       const documents::DocumentKey& key, int lineNo, const QDate& today) {
   using namespace received_line_write;
   using namespace documents;
   const DocumentVariants& kind = kindOf(document);
@@ -148,12 +119,10 @@ ReceivedLineOutcome deleteReceivedLine(db::Database& data, ReceivedDocument docu
   if (state.locked) return ReceivedLineOutcome::Locked;
   DocumentStore store(data, *kind.tables);
   if (std::optional<db::Recordset> line = store.line(key, lineNo)) {
-    bool movedBack = true;
-    if (reversal == ReceivedReversal::AsReceipt) {
-      movedBack = takeBackLineStock(data, kind, *line, state.stockSwitch, state.receipt);
-    } else if (storedReceivedStock(*line) && state.stockSwitch.trimmed() == QStringLiteral("SI")) {
-      movedBack = unloadReceivedGoods(data, *line);
-    }
+    // The receipt's own rule with the quantity negated: an item the
+    // receipt left alone stays alone, and the stock comes back to where the
+    // receipt found it.
+    const bool movedBack = takeBackLineStock(data, kind, *line, state.stockSwitch, state.receipt);
     line.reset();
     if (!movedBack || !store.deleteLine(key, lineNo)) return ReceivedLineOutcome::Failed;
   }

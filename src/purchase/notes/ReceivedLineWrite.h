@@ -53,25 +53,12 @@ struct ReceivedLineResult {
 // what a form remembers.
 ReceivedLineResult writeReceivedLine(db::Database& data, const ReceivedLineWrite& write, const QDate& today);
 
-// How a deleted line's goods leave the item.
-enum class ReceivedReversal {
-  // As a receipt taken back (the delivery note's and the price-list
-  // editor's): by the supplier's cost flag, the receipt counters too.
-  AsReceipt,
-  // As the order's and the counter-invoice's own editors unload a line:
-  // whatever the item's management, its received quantity, stock and
-  // value at the line's final cost, the average cost recomputed while
-  // stock is left; the second receipt counter, the last receipt's date and
-  // the purchase costs untouched; the barcode's counters, marked moved.
-  Unloaded,
-};
-
 // Deletes a line of goods received in one transaction: its goods go out
-// again at its cost, by `reversal`, when the document's type moves stock.
-// A line no longer there is no failure.
+// again as its receipt brought them in, by the same rule with the quantity
+// negated (documents::takeBackLineStock), when the document's type moves
+// stock. A line no longer there is no failure.
 ReceivedLineOutcome deleteReceivedLine(db::Database& data, ReceivedDocument document,
-                                       const documents::DocumentKey& key, int lineNo, const QDate& today,
-                                       ReceivedReversal reversal = ReceivedReversal::AsReceipt);
+                                       const documents::DocumentKey& key, int lineNo, const QDate& today);
 
 // Is the document a received line belongs to locked against its lines
 // (a fulfilled order, a note taken into a counter-invoice, a counter-invoice

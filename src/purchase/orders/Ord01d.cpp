@@ -194,6 +194,7 @@ void Ord01d::onLoad() {
   readReferenceList();
   takeOrder();
   lineNo_ = ws.rigsel;
+  openedOn_ = ws.rigsel;
   loadedItem_.clear();
   loadLine();
   registerCaller(ws, callerEntryOf());
@@ -236,7 +237,8 @@ void Ord01d::readReferenceList() {
   percew->setText(formatNumber(lists.decimal(QStringLiteral("perce")), QStringLiteral("##0.00")));
 }
 
-// The line the opener chose, or a new one on the item it handed over.
+// The line the opener chose, or a new one on the item it handed over (a
+// number chosen that no line has any more is kept for the new line).
 void Ord01d::loadLine() {
   using namespace ord01d_detail;
   WorkingState& ws = ctx_.ws();
@@ -297,6 +299,7 @@ void Ord01d::showListPrices(const QString& item) {
 void Ord01d::startNewLine() {
   takeOrder();
   lineNo_ = 0;
+  openedOn_ = 0;
   loadedItem_.clear();
 }
 

@@ -146,7 +146,10 @@ class Ord01d : public Form, public items::LineItemLoader {
   GridModel* supplierRows_;
   GridModel* saleRows_;
   documents::DocumentKey key_;
-  int lineNo_ = 0;
+  int lineNo_ = 0;        // the stored line loaded; 0 for a new line
+  // The number the editor was opened on (`rigsel`): a line not in the
+  // store is written under it when no line has it; 0 after the last.
+  int openedOn_ = 0;
   QString loadedItem_;    // the item of the line as it was loaded; blank for a new line
   QString supplierName_;  // the order's supplier
   QString supplierList_;  // its price list

@@ -227,6 +227,7 @@ SupplierLineRequest Ord01d::lineRequest() const {
   SupplierLineRequest r;
   r.key = key_;
   r.lineNo = lineNo_;
+  r.newLineNumber = openedOn_;
   r.item = codarw->text();
   r.description = desarw->text();
   r.unit = umw->text();
@@ -282,6 +283,7 @@ void Ord01d::clearForNextLine() {
   ws.costmov = Currency();
   ws.rigsel = 0;
   lineNo_ = 0;
+  openedOn_ = 0;
   loadedItem_.clear();
   for (QTableView* grid : {carichi, listi, listiv}) grid->hide();
   codarw->setFocus();

@@ -197,6 +197,7 @@ SupplierLineResult writeSupplierLine(db::Database& data, SupplierLineRequest& r)
   documents::LineWrite write;
   write.key = r.key;
   write.takenBack = r.lineNo;
+  write.newLineNumber = r.newLineNumber;
   write.purchase = supplierPurchaseLine(r, *item, n);
   write.stockSwitch = order.stockSwitch;
   write.receipt = order.receipt;

@@ -28,6 +28,9 @@ enum class SalePriceLists {
 struct SupplierLineRequest {
   documents::DocumentKey key;  // the order
   int lineNo = 0;              // the line loaded from the grid; 0 for a new line
+  // The number the editor was opened on: a line not in the store takes it
+  // when no line has it; 0: after the last.
+  int newLineNumber = 0;
   QString item;                // codarw; beginning with a blank: a text line
   QString description;         // desarw
   QString unit;                // umw
@@ -94,7 +97,8 @@ QString supplierLineMessage(const SupplierLineResult& result);
 // typed), their bounds (checkPurchaseLineNumbers on the received
 // quantity) and the item (its pack, type and group; a line without an item
 // code or a text line has pack 1 and neither); then, in one transaction,
-// writes the line through the document core (a new line after the last;
+// writes the line through the document core (a new line under
+// `newLineNumber` when no line has it, else after the last;
 // the goods received moved as the order's state says), and for an item
 // line the prices of the chosen sale lists (`listi01`, one row per list
 // and item): the reference list's row with the prices as the boxes show
