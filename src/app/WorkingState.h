@@ -168,6 +168,8 @@ struct WorkingState {
   FixedText<1> stasel;            // state of the orders to list: "L", "B", "F", "N"; blank all
   int32_t nratt = 0;              // number of the document being made or printed
   int32_t nrdal = 0, nral = 0;    // first and last number a print form proposes
+  QDate datfat;                   // the invoice date last confirmed in the generic sheet's invoice dialog, proposed
+                                  // by its next opening until the program ends; none at start
 
   // Print forms
   FixedText<1> valoriz;           // "V": a delivery-note print form prints valued; one blank: not valued

@@ -123,7 +123,8 @@ inline constexpr VatSummaryRule kOrderInvoiceVat{.rate = VatRateSource::RateTabl
 // `aliquote`; a line adds its net total and its own tax at four decimals,
 // free goods fill their own slots without coming off the sold goods; the
 // totals rounded to cents (halves to even); stamp duty and expenses in the
-// totals.
+// totals. The run that makes the invoice then charges the goods what the
+// sale took for them.
 inline constexpr VatSummaryRule kCounterSaleInvoiceVat{.rate = VatRateSource::RateTable,
                                                        .leftOutFromRate = 0,
                                                        .zeroLinesCount = false,

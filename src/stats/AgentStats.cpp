@@ -138,7 +138,7 @@ bool documentPass(db::Database& data, const AgentSelection& s, bool invoices, Gr
   state.documents = 0;
 
   QVariantList params;
-  // Grouped by agent, a credit note that carries none counts for its
+  // Grouped by agent, a document that carries none counts for its
   // customer's.
   QString sql = QStringLiteral(
                     "SELECT d.grp, orva_sum(CASE WHEN d.nota THEN -d.v ELSE d.v END), "

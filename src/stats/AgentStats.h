@@ -63,8 +63,8 @@ struct AgentRun {
 // Every figure is exact: a line's cost is its quantity times its cost,
 // its sale its amount as the statistics count sales (free goods come off,
 // goods discounts add nothing), a text line (or an empty amount, quantity
-// or cost) adds nothing, and a credit note takes its lines off; a credit
-// note that carries no agent counts for its customer's. Costs are summed
+// or cost) adds nothing, and a credit note takes its lines off; a
+// document that carries no agent counts for its customer's. Costs are summed
 // unrounded and stored rounded to cents, halves to even; the margin is
 // taken on the unrounded cost. A line counts in its own document only
 // (company, year, number and series).

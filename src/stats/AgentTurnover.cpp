@@ -36,7 +36,7 @@ QString selectionFilter(const AgentTurnoverSelection& s, QVariantList& params) {
   const AgentTurnoverTables& t = tablesOf(s.side);
   QString where = QStringLiteral(" WHERE h.anno = ? AND h.codutente = ? AND ");
   params << s.year << s.company;
-  // A customer credit note that carries no agent counts for its customer's.
+  // An invoice or credit note that carries no agent counts for its customer's.
   if (s.side == AgentSide::Sales) {
     where += countsForAgent(QStringLiteral("h"));
     params << s.agent << s.agent;
@@ -156,7 +156,7 @@ CommissionRule::CommissionRule(db::Database& data, const AgentTurnoverSelection&
   const AgentTurnoverTables& t = tablesOf(s.side);
   // Headers first, then their lines, then each line's rate: the order that
   // reads only the selection's documents. The rates are the agent's, also
-  // on a credit note that counts for the agent without carrying it.
+  // on a document that counts for the agent without carrying it.
   QVariantList params{s.agent};
   const QString sql = QStringLiteral("SELECT h.anno AS anno, h.numero AS numero, %1 AS serie, l.totrig AS totrig, "
                                      "p.pro1 AS pro1 FROM %2 h CROSS JOIN %3 l ON %4 CROSS JOIN %5 p "

@@ -33,7 +33,7 @@ struct AgentTurnoverSelection {
 };
 
 // The list's query, by number, with its bound values (the agent's
-// documents: a customer credit note that carries no agent is its
+// documents: an invoice or credit note that carries no agent is its
 // customer's agent's): columns "Data",
 // "Numero", "Cliente" and "Sede" (sales) or "Fornitore" and "DataCon"
 // (supplier), "Imponibile", "Iva", "Totale", "Tipo", "anno", "codlis" and,

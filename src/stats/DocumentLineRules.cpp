@@ -50,16 +50,16 @@ QString lineSupplier(const QString& line) {
 }
 
 QString documentAgent(const QString& head) {
-  return QStringLiteral("(CASE WHEN COALESCE(%1.agente, 0) = 0 AND %2 THEN COALESCE((SELECT c.agente FROM clienti c "
-                        "WHERE c.codcliente = %1.cliente), 0) ELSE COALESCE(%1.agente, 0) END)")
-      .arg(head, isCreditNote(head));
+  return QStringLiteral("(CASE WHEN COALESCE(%1.agente, 0) = 0 THEN COALESCE((SELECT c.agente FROM clienti c "
+                        "WHERE c.codcliente = %1.cliente), 0) ELSE %1.agente END)")
+      .arg(head);
 }
 
 QString countsForAgent(const QString& head) {
   // Written so that the headers' index on the agent finds both kinds.
-  return QStringLiteral("(%1.agente = ? OR ((%1.agente = 0 OR %1.agente IS NULL) AND %2 AND %1.cliente IN "
+  return QStringLiteral("(%1.agente = ? OR ((%1.agente = 0 OR %1.agente IS NULL) AND %1.cliente IN "
                         "(SELECT c.codcliente FROM clienti c WHERE c.agente = ?)))")
-      .arg(head, isCreditNote(head));
+      .arg(head);
 }
 
 }  // namespace orva::stats

@@ -31,7 +31,8 @@ QString lineGroup(const QString& line);
 QString lineSupplier(const QString& line);
 
 // The agent a sales document (`fatte`, `bolte`) counts for: the one it
-// carries, or, for a credit note that carries none, its customer's.
+// carries, or, when it carries none (an invoice made from a counter sale,
+// a credit note), its customer's.
 QString documentAgent(const QString& head);
 // The condition that a sales document counts for the agent bound at its two
 // "?" (the same code twice).

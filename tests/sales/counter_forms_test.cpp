@@ -353,6 +353,8 @@ TEST_F(CounterFormsTest, TheSaleBecomesAnInvoiceThroughItsDialog) {
   EXPECT_EQ(dialog->totalew->text(), "12,2");
   dialog->Command2->click();
   EXPECT_EQ(value("SELECT prezzo FROM fatmo WHERE bnumer = 41").toDouble(), 10.0);
+  // The invoice charges the total the sale showed.
+  EXPECT_EQ(value("SELECT totale FROM fatte WHERE numero = 41").toDouble(), 12.2);
   EXPECT_EQ(value("SELECT flagfa FROM ventet WHERE numero = 1").toString(), "F");
   EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("bol02d")));
 }

@@ -1,3 +1,4 @@
+#include "platform/format/ItalianNumber.h"
 #include "sales/invoices/InvoiceFromCounterSale.h"
 #include "sales/invoices/InvoiceFromOrder.h"
 #include "sales/invoices/InvoiceMessages.h"
@@ -192,11 +193,20 @@ class InvoiceFromSaleTest : public InvoiceRunsTest {
     addRow("ventet", {{"codutente", kCompany}, {"anno", kYear}, {"numero", 7}, {"cliente", 5},
                       {"dsccliente", "ROSSI SNC"}, {"codpagamento", 4}, {"flagfa", ""}, {"regis", "R"}});
   }
+  // A line as the counter writes it: its total the quantity at the price
+  // as sold, not rounded.
   void addSaleLine(int bns, const QString& item, const QVariant& ean, double przsco, double quantity,
-                   const QString& vat, const char* table = "venmot", const QString& state = QStringLiteral("V")) {
-    addRow(table, {{"codute", kCompany}, {"bannoc", kYear}, {"bnumer", 7}, {"bns", bns}, {"articoli", item},
-                   {"eanrig", ean}, {"przsco", przsco}, {"prezzo", przsco}, {"quantita", quantity}, {"iva", vat},
-                   {"bflag1", state}, {"tipmov", "AR"}, {"descrizione", "RIGA"}, {"costof", 1.23456}});
+                   const QString& vat, const char* table = "venmot", const QString& state = QStringLiteral("V"),
+                   int32_t number = 7) {
+    addRow(table, {{"codute", kCompany}, {"bannoc", kYear}, {"bnumer", number}, {"bns", bns}, {"articoli", item},
+                   {"eanrig", ean}, {"przsco", przsco}, {"prezzo", przsco}, {"quantita", quantity},
+                   {"totrig", przsco * quantity}, {"iva", vat}, {"bflag1", state}, {"tipmov", "AR"},
+                   {"descrizione", "RIGA"}, {"costof", 1.23456}});
+  }
+  // The total the sale's form shows, to the cent, and hands its invoice.
+  Currency shownTotal(const CounterSale& s) {
+    return parseTypedAmount(formatNumber(counterSaleTotals(data, s).net, QStringLiteral("#,###,##0.00")))
+        .value_or(Currency());
   }
 };
 
@@ -205,7 +215,8 @@ TEST_F(InvoiceFromSaleTest, TheSaleBecomesAnInvoiceNetOfVatWithItsReceipt) {
   InvoiceRunRequest r = request(41, QStringLiteral("FATTIMMNM"));
   r.stockSwitch = QStringLiteral("NO");
   const InvoiceRunResult made =
-      makeInvoiceFromCounterSale(data, r, sale, {QStringLiteral("123456789012345"), QDate(2012, 4, 19)});
+      makeInvoiceFromCounterSale(data, r, sale, {QStringLiteral("123456789012345"), QDate(2012, 4, 19)},
+                                 shownTotal(sale));
   ASSERT_EQ(made.outcome, InvoiceRunOutcome::Made) << invoiceRunMessage(made).toStdString();
   EXPECT_EQ(value("SELECT prezzo FROM fatmo WHERE bnumer = 41").toDouble(), 10.0);
   EXPECT_EQ(value("SELECT totrig FROM fatmo WHERE bnumer = 41").toDouble(), 30.0);
@@ -213,7 +224,7 @@ TEST_F(InvoiceFromSaleTest, TheSaleBecomesAnInvoiceNetOfVatWithItsReceipt) {
   EXPECT_EQ(invoiceMoney(41, "imp01"), "30.0000");
   EXPECT_EQ(invoiceMoney(41, "ims01"), "6.6000");
   EXPECT_EQ(invoiceMoney(41, "totimp"), "30.0000");
-  EXPECT_EQ(invoiceMoney(41, "totiva"), "6.6000");  // the slots' tax
+  EXPECT_EQ(invoiceMoney(41, "totiva"), "6.6000");
   EXPECT_EQ(invoiceMoney(41, "totale"), "36.6000");
   EXPECT_EQ(invoiceField(41, "scontrino").toString(), "123456789012");
   EXPECT_EQ(invoiceField(41, "datasco").toDate(), QDate(2012, 4, 19));
@@ -226,11 +237,79 @@ TEST_F(InvoiceFromSaleTest, TheSaleBecomesAnInvoiceNetOfVatWithItsReceipt) {
   EXPECT_EQ(stockOf("C"), "100.0000");  // the type moves no stock
 }
 
+// The invoice charges what the customer paid at the counter: its total is
+// the sale's, its taxable the lines' net amounts, its VAT the rest, even
+// where the slots' own tax, summed from prices rounded net of VAT, comes
+// to a cent more or less; the slots keep their tax. Expenses and stamp duty
+// typed in the dialog come on top.
+TEST_F(InvoiceFromSaleTest, TheInvoiceTotalIsWhatTheSaleCharged) {
+  struct Line {
+    double przsco, quantity;
+    const char* vat;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Line> lines;
+    const char* expenses;  // "Spese Trasporto"
+    double stampDuty;
+    const char* shown;     // the sale's total as its form shows it
+    const char* totimp;
+    const char* totiva;
+    const char* totale;
+    const char* slotsTax;  // ims01 + ims02 + ims03
+  } cases[] = {
+      // Two pastas at 0,77 (4%), water at 0,30 (22%) and eggs at 1,78
+      // (10%): 1,48 + 0,25 + 1,62 net, whose slots' tax 0,2762 would make
+      // the invoice 3,63.
+      {"the shop's four scans", {{0.77, 1, "04"}, {0.77, 1, "04"}, {0.30, 1, "22"}, {1.78, 1, "10"}}, "0", 0,
+       "3.6200", "3.3500", "0.2700", "3.6200", "0.2762"},
+      {"a price whose net is whole cents", {{12.20, 3, "22"}}, "0", 0, "36.6000", "30.0000", "6.6000", "36.6000",
+       "6.6000"},
+      // 12,21 is 10,01 net: 30,03 taxed 6,6066 would charge 36,64.
+      {"a net price rounded up", {{12.21, 3, "22"}}, "0", 0, "36.6300", "30.0300", "6.6000", "36.6300", "6.6066"},
+      // 1,235 kg at 1,01 is 1,25 at the counter; 0,83 net a kilo is 1,03.
+      {"a weighed line", {{1.01, 1.235, "22"}}, "0", 0, "1.2500", "1.0300", "0.2200", "1.2500", "0.2266"},
+      {"expenses and stamp duty on top", {{12.21, 3, "22"}}, "10", 2, "36.6300", "40.0300", "8.8000", "50.8300",
+       "6.6066"},
+  };
+  int32_t invoice = 41;
+  int32_t number = 100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CounterSale one{true, kCompany, kYear, ++number};
+    addRow("ventet", {{"codutente", kCompany}, {"anno", kYear}, {"numero", number}, {"cliente", 5},
+                      {"dsccliente", "ROSSI SNC"}, {"flagfa", ""}});
+    int bns = 0;
+    for (const Line& l : c.lines)
+      addSaleLine(++bns, "C", QVariant(), l.przsco, l.quantity, QString::fromLatin1(l.vat), "venmot",
+                  QStringLiteral("V"), number);
+    EXPECT_EQ(money(shownTotal(one)), c.shown);
+    InvoiceRunRequest r = request(invoice, QStringLiteral("FATTIMMNM"));
+    // The dialog's VAT of the expenses at 22%.
+    r.transport.charges = QString::fromLatin1(c.expenses);
+    r.expensesCode = QStringLiteral("22");
+    r.expensesVat = parseTypedAmount(QString::fromLatin1(c.expenses))->percent(Currency::fromInt(22), 2);
+    r.stampDuty = Currency::fromDouble(c.stampDuty);
+    r.stampDutyCode.clear();
+    const InvoiceRunResult made = makeInvoiceFromCounterSale(data, r, one, {}, shownTotal(one));
+    ASSERT_EQ(made.outcome, InvoiceRunOutcome::Made) << invoiceRunMessage(made).toStdString();
+    EXPECT_EQ(invoiceMoney(invoice, "totimp"), c.totimp);
+    EXPECT_EQ(invoiceMoney(invoice, "totiva"), c.totiva);
+    EXPECT_EQ(invoiceMoney(invoice, "totale"), c.totale);
+    EXPECT_EQ(money(Currency::fromVariant(value("SELECT COALESCE(ims01, 0) + COALESCE(ims02, 0) + "
+                                                "COALESCE(ims03, 0) FROM fatte WHERE numero = ?",
+                                                {invoice}))),
+              c.slotsTax);
+    ++invoice;
+  }
+}
+
 TEST_F(InvoiceFromSaleTest, ALineTotalIsTheNetPriceTimesTheQuantityRoundedOnceToCents) {
   // 1.01 with VAT at 22% is 0.83 net; 1.235 kg of it is 1.02505, which is
   // 1.03 to the cent (not 1.02, as rounding to four decimals first gives).
   addSaleLine(1, "C", "8000000000048", 1.01, 1.235, "22");
-  ASSERT_EQ(makeInvoiceFromCounterSale(data, request(41), sale, {}).outcome, InvoiceRunOutcome::Made);
+  ASSERT_EQ(makeInvoiceFromCounterSale(data, request(41), sale, {}, shownTotal(sale)).outcome,
+            InvoiceRunOutcome::Made);
   EXPECT_EQ(money(Currency::fromVariant(value("SELECT prezzo FROM fatmo WHERE bnumer = 41"))), "0.8300");
   EXPECT_EQ(money(Currency::fromVariant(value("SELECT totrig FROM fatmo WHERE bnumer = 41"))), "1.0300");
   EXPECT_EQ(invoiceMoney(41, "imp01"), "1.0300");
@@ -243,7 +322,8 @@ TEST_F(InvoiceFromSaleTest, ClosedSalesAndStockMovingTypesAndAnEmptyReceipt) {
   addSaleLine(2, "A", QVariant(), 1.04, 1, "04", "venmo");
   addSaleLine(3, "A", "8000000000017", 5.0, 1, "04", "venmo", QStringLiteral("O"));
   const CounterSale closed{false, kCompany, kYear, 7};
-  ASSERT_EQ(makeInvoiceFromCounterSale(data, request(41, QStringLiteral("FATTIMMNM")), closed, {QString(), QDate()})
+  ASSERT_EQ(makeInvoiceFromCounterSale(data, request(41, QStringLiteral("FATTIMMNM")), closed, {QString(), QDate()},
+                                       shownTotal(closed))
                 .outcome,
             InvoiceRunOutcome::Made);
   EXPECT_EQ(invoiceField(41, "cliente").toInt(), 6);
@@ -256,8 +336,9 @@ TEST_F(InvoiceFromSaleTest, ClosedSalesAndStockMovingTypesAndAnEmptyReceipt) {
 }
 
 TEST_F(InvoiceFromSaleTest, NoInvoiceFromASaleWithoutLinesOrNotOnFile) {
-  EXPECT_EQ(makeInvoiceFromCounterSale(data, request(41), sale, {}).outcome, InvoiceRunOutcome::NoDocument);
-  EXPECT_EQ(makeInvoiceFromCounterSale(data, request(41), {true, kCompany, kYear, 8}, {}).outcome,
+  EXPECT_EQ(makeInvoiceFromCounterSale(data, request(41), sale, {}, Currency()).outcome,
+            InvoiceRunOutcome::NoDocument);
+  EXPECT_EQ(makeInvoiceFromCounterSale(data, request(41), {true, kCompany, kYear, 8}, {}, Currency()).outcome,
             InvoiceRunOutcome::NoDocument);
   EXPECT_EQ(value("SELECT flagfa FROM ventet WHERE numero = 7").toString(), "");
   EXPECT_EQ(count("SELECT COUNT(*) FROM fatte"), 0);

@@ -1,6 +1,8 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "app/FormCatalog.h"
 #include "sales/deliverynotes/NoteMessages.h"
@@ -255,6 +257,92 @@ TEST_F(GenericSheetInvoiceFormTest, AnEmptyDateOrNumberIsRefusedWithAMessage) {
   EXPECT_EQ(invoices(), 0);
   EXPECT_TRUE(isOpen("bol02e"));
 }
+
+// The invoice date confirmed last, as the clerk works the dialog by
+// keys: typed as ddmm, Return down the boxes and on "Crea Fattura". It is
+// proposed by the next opening whatever refused after the date was read;
+// a date that was not one leaves nothing to propose, and a fresh program
+// proposes today.
+struct RememberedDateCase {
+  const char* name;
+  const char* typedDate;     // ddmm, completed with the working year; empty: the box emptied
+  const char* typedNumber;   // null: the number proposed; empty: the box emptied
+  bool lastInvoiceIs40;      // otherwise the sequence question is asked
+  std::optional<MsgAnswer> sequenceAnswer;
+  const QString* message;    // the last message; none: no message
+  bool written;
+  const char* proposedAgain;  // what the next opening proposes
+};
+
+class RememberedInvoiceDateTest : public GenericSheetInvoiceFormTest,
+                                  public ::testing::WithParamInterface<RememberedDateCase> {
+ protected:
+  // A box emptied and typed into as the clerk does.
+  static void retype(QLineEdit* box, const QString& text) {
+    test::keyAsUser(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Delete);
+    else QTest::keyClicks(box, text);
+  }
+  // Return from box to box down to "Crea Fattura", then on it.
+  static void confirmByKeys(bol02e* d) {
+    for (int k = 0; k < 20 && QApplication::focusWidget() != d->Command2; ++k)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), d->Command2);
+    QTest::keyClick(d->Command2, Qt::Key_Return);
+  }
+  // The sheet entry's "Fattura" pressed with Return.
+  bol02e* openDialog(ddc02a* entry) {
+    test::keyAsUser(entry->Command2, Qt::Key_Return);
+    return dialog();
+  }
+};
+
+TEST_P(RememberedInvoiceDateTest, TheNextOpeningProposesTheDateConfirmedLast) {
+  const RememberedDateCase& c = GetParam();
+  app.clock().set(QDateTime(QDate(2012, 5, 31), QTime(9, 0)));
+  if (c.lastInvoiceIs40)
+    addRow("fatte", {{"codutente", kCompany}, {"anno", kYear}, {"numero", 40}, {"codtipdoc", kInvoiceSeries}});
+  const int32_t april = genericSheet(4);
+  setProduct(april, 1, 1, 2, "L2");
+
+  bol02e* d = openDialog(openSheet());
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->data1w->text(), "31/05/2012");  // nothing confirmed yet: today
+  if (c.typedNumber) retype(d->numbow, QString::fromLatin1(c.typedNumber));
+  retype(d->data1w, QString::fromLatin1(c.typedDate));
+  if (c.sequenceAnswer) app.msgs().answer(*c.sequenceAnswer);
+  confirmByKeys(d);
+  EXPECT_EQ(app.msgs().lastText(), c.message ? *c.message : QString())
+      << app.msgs().texts().join("|").toStdString();
+  EXPECT_EQ(invoices(), (c.lastInvoiceIs40 ? 1 : 0) + (c.written ? 1 : 0));
+  EXPECT_EQ(isOpen("bol02e"), !c.written);
+
+  // The same sheet again when the dialog refused, the next sheet when it wrote.
+  if (c.written) {
+    sheet = april;
+  } else {
+    test::keyAsUser(d->Command6, Qt::Key_Return);
+    ASSERT_FALSE(isOpen("bol02e"));
+  }
+  d = openDialog(openSheet());
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->data1w->text(), QString::fromLatin1(c.proposedAgain));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RememberedInvoiceDateTest,
+    ::testing::Values(
+        RememberedDateCase{"Written", "2803", nullptr, true, std::nullopt, nullptr, true, "28/03/2012"},
+        RememberedDateCase{"SequenceAnsweredNo", "2803", nullptr, false, MsgAnswer::No, &kAskSheetInvoiceSequence,
+                           false, "28/03/2012"},
+        RememberedDateCase{"NumberEmpty", "2803", "", true, std::nullopt, &kMsgSheetInvoiceNoNumber, false,
+                           "28/03/2012"},
+        // Invoice 40 is there: the run refuses it after the question.
+        RememberedDateCase{"RunRefusesAUsedNumber", "2803", "40", true, MsgAnswer::Yes,
+                           &kMsgInvoiceNumberTaken, false, "28/03/2012"},
+        RememberedDateCase{"DateEmpty", "", nullptr, true, std::nullopt, &kMsgBadDate, false, "31/05/2012"}),
+    [](const ::testing::TestParamInfo<RememberedDateCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace orva::sales

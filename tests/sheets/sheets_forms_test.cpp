@@ -458,6 +458,21 @@ TEST_F(SheetInvoiceFormTest, TheDialogProposesTheNextNumberBesideTheLastInvoice)
   EXPECT_EQ(app.ws().docsel.trimmed(), "FATTDIFF");
 }
 
+// The nine-column sheet's dialog proposes today's date whatever date the
+// generic sheet's dialog remembers.
+TEST_F(SheetInvoiceFormTest, TheDateProposedIsTodaysWhateverTheOtherSheetsDialogRemembers) {
+  app.ws().datfat = QDate(2012, 3, 31);
+  dialog->Command6->click();
+  entry->Command2->click();
+  dialog = find<bol02c>("bol02c");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->data1w->text(), "30/04/2012");
+  dialog->data1w->setText("15/04/2012");
+  app.msgs().answer(MsgAnswer::No);
+  dialog->Command2->click();
+  EXPECT_EQ(app.ws().datfat, QDate(2012, 3, 31));
+}
+
 TEST_F(SheetInvoiceFormTest, TheSequenceQuestionAnsweredNoWritesNothing) {
   app.msgs().answer(MsgAnswer::No);
   dialog->Command2->click();

@@ -213,38 +213,57 @@ TEST_F(AgentStatsTest, GeneralTotalsGiveOneRowPerAgentAndKindOfDocument) {
   EXPECT_EQ(agentRows(QStringLiteral("Venduto")).first(), QStringLiteral("735"));
 }
 
-// A credit note entered without an agent counts for its customer's agent
-// in every pass (and takes its sale off there); an invoice keeps the agent
-// it carries, even none.
-TEST_F(AgentStatsTest, ACreditNoteCarryingNoAgentCountsForItsCustomersAgent) {
+// A document that carries no agent (an invoice made from a counter sale, a
+// credit note, a delivery note) counts for its customer's agent in every
+// pass, a credit note taking its sale off there; one that carries an agent
+// stays with it, and one whose customer has none has none.
+TEST_F(AgentStatsTest, ADocumentCarryingNoAgentCountsForItsCustomersAgent) {
   agent(1, "BIANCHI");
+  agent(2, "ROSSI");
   put("clienti", {{"codcliente", 11}, {"dsccliente", "BETA"}, {"agente", 1}});
-  invoice(1, 1, 11, "BETA");
-  invoiceLine(1, 1, "A", 2, 3, 50);
-  invoice(1, 0, 11, "BETA", "01", QDate(2012, 3, 5), "NC");
-  invoiceLine(1, 1, "A", 1, 3, 10, "AR", "NC");
-  invoice(2, 1, 11, "BETA", "01", QDate(2012, 3, 6), "NC");
-  ASSERT_TRUE(data.exec(QStringLiteral("UPDATE fatte SET agente = NULL WHERE numero = 2")));
-  invoiceLine(2, 1, "A", 1, 3, 5, "AR", "NC");
-  // An invoice without agent is no credit note: it stays with none.
-  invoice(3, 0, 11, "BETA");
-  invoiceLine(3, 1, "A", 1, 3, 100);
-
+  put("clienti", {{"codcliente", 12}, {"dsccliente", "GAMMA"}, {"agente", 0}});
+  enum class Kind { Invoice, CreditNote, Note };
   struct Case {
     const char* name;
-    AgentSelection s;
-    QStringList rows;
+    Kind kind;
+    QVariant agent;  // the agent the document carries
+    int customer;
+    QStringList general;    // every agent: agent, name, documents, sold
+    QStringList byCustomer; // agent 1: customer, sold
+    QStringList byItem;     // agent 1: item, sold
   } cases[] = {
-      {"by customer", oneAgent(1), {"BETA|35|3"}},
-      {"by item", oneAgent(1, true, false, true), {"ART A|35|0"}},
+      {"invoice with agent 0", Kind::Invoice, 0, 11, {"1|BIANCHI|1|35"}, {"BETA|35"}, {"ART A|35"}},
+      {"invoice with no agent", Kind::Invoice, QVariant(), 11, {"1|BIANCHI|1|35"}, {"BETA|35"}, {"ART A|35"}},
+      {"invoice of agent 2", Kind::Invoice, 2, 11, {"2|ROSSI|1|35"}, {}, {}},
+      {"invoice of a customer without agent", Kind::Invoice, 0, 12, {"0|..|1|35"}, {}, {}},
+      {"credit note with agent 0", Kind::CreditNote, 0, 11, {"1|BIANCHI|1|-35"}, {"BETA|-35"}, {"ART A|-35"}},
+      {"credit note with no agent", Kind::CreditNote, QVariant(), 11, {"1|BIANCHI|1|-35"}, {"BETA|-35"},
+       {"ART A|-35"}},
+      {"note with agent 0", Kind::Note, 0, 11, {"1|BIANCHI|1|35"}, {"BETA|35"}, {"ART A|35"}},
+      {"note of agent 2", Kind::Note, 2, 11, {"2|ROSSI|1|35"}, {}, {}},
   };
   for (const Case& c : cases) {
-    ASSERT_EQ(runAgentStats(data, c.s).outcome, AgentOutcome::Done) << c.name;
-    EXPECT_EQ(agentRows(QStringLiteral("trim(Clienti), Venduto, Numero")), c.rows) << c.name;
+    SCOPED_TRACE(c.name);
+    for (const char* table : {"fatte", "fatmo", "bolte", "bolmo"})
+      ASSERT_TRUE(data.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))));
+    const char* name = c.customer == 11 ? "BETA" : "GAMMA";
+    if (c.kind == Kind::Note) {
+      note(1, 0, c.customer, name);
+      noteLine(1, 1, "A", 1, 3, 35);
+      ASSERT_TRUE(data.exec(QStringLiteral("UPDATE bolte SET agente = ?"), {c.agent}));
+    } else {
+      const char* series = c.kind == Kind::CreditNote ? "NC" : "FA";
+      invoice(1, 0, c.customer, name, "01", QDate(2012, 3, 1), series);
+      invoiceLine(1, 1, "A", 1, 3, 35, "AR", series);
+      ASSERT_TRUE(data.exec(QStringLiteral("UPDATE fatte SET agente = ?"), {c.agent}));
+    }
+    ASSERT_EQ(runAgentStats(data, oneAgent(kAllAgents, true, true)).outcome, AgentOutcome::Done);
+    EXPECT_EQ(agentRows(QStringLiteral("agente, dscagente, Numero, Venduto")), c.general);
+    ASSERT_EQ(runAgentStats(data, oneAgent(1, true, true)).outcome, AgentOutcome::Done);
+    EXPECT_EQ(agentRows(QStringLiteral("trim(Clienti), Venduto")), c.byCustomer);
+    ASSERT_EQ(runAgentStats(data, oneAgent(1, true, true, true)).outcome, AgentOutcome::Done);
+    EXPECT_EQ(agentRows(QStringLiteral("trim(Clienti), Venduto")), c.byItem);
   }
-  ASSERT_EQ(runAgentStats(data, oneAgent(kAllAgents)).outcome, AgentOutcome::Done);
-  EXPECT_EQ(agentRows(QStringLiteral("agente, dscagente, Numero, Venduto, Acquistato")),
-            QStringList({"0|..|1|100|3", "1|BIANCHI|3|35|0"}));
 }
 
 // Free goods come off an agent's sales and a goods discount adds nothing,

@@ -149,28 +149,51 @@ TEST_F(AgentTurnoverTest, TheListIsTheAgentsDocumentsOfTheYearWithinTheBounds) {
   EXPECT_EQ(listed(s), QStringList({"2", "3"}));
 }
 
-// A credit note entered without an agent is its customer's agent's: listed,
-// taken off the sums and its commission off, as the agent statistics count
-// it. Another agent's customer's is not.
-TEST_F(AgentTurnoverTest, ACreditNoteCarryingNoAgentIsItsCustomersAgents) {
+// A document that carries no agent (an invoice made from a counter sale, a
+// credit note) is its customer's agent's: listed, in the sums and its
+// commission counted, as the agent statistics count it. One carrying
+// another agent, or whose customer has another, is not the agent's.
+TEST_F(AgentTurnoverTest, ADocumentCarryingNoAgentIsItsCustomersAgents) {
   add("clienti", {{"codcliente", 5}, {"dsccliente", "ROSSI SRL"}, {"agente", 7}});
   add("clienti", {{"codcliente", 6}, {"dsccliente", "VERDI SRL"}, {"agente", 8}});
   listRate("01", 10);
-  invoice(1, 100);
-  invoice(2, 40, "01", "NCREDCLI", QDate(2012, 3, 2), {{"agente", 0}});
+  struct Case {
+    int number;
+    double taxable;
+    const char* type;
+    QVariant agent;
+    int customer;
+    bool listed;
+  } cases[] = {
+      {1, 100, "FATTIMM", 7, 5, true},              // carries the agent
+      {2, 40, "NCREDCLI", 0, 5, true},              // a credit note carrying none
+      {3, 30, "NCREDCLI", QVariant(), 6, false},    // another agent's customer's
+      {4, 20, "FATTIMM", 0, 5, true},               // an invoice carrying none
+      {5, 15, "FATTIMM", QVariant(), 5, true},
+      {6, 12, "FATTIMM", 8, 5, false},              // carries another agent
+      {7, 11, "FATTIMM", 0, 6, false},              // another agent's customer's
+  };
+  QStringList expected;
+  for (const Case& c : cases) {
+    invoice(c.number, c.taxable, "01", QString::fromLatin1(c.type), QDate(2012, 3, c.number),
+            {{"agente", c.agent}, {"cliente", c.customer}});
+    if (c.listed) expected << QString::number(c.number);
+  }
   line(2, 1, "A", 40, 0.5, 2);
-  invoice(3, 30, "01", "NCREDCLI", QDate(2012, 3, 3), {{"agente", QVariant()}, {"cliente", 6}});
-  // An invoice of the agent's customer carrying none is not the agent's.
-  invoice(4, 20, "01", "FATTIMM", QDate(2012, 3, 4), {{"agente", 0}});
-  EXPECT_EQ(listed(sales()), QStringList({"1", "2"}));
+  line(4, 1, "B", 20, 3, 1);
+  EXPECT_EQ(listed(sales()), expected);
   const AgentTurnoverTotals t = agentTurnoverTotals(data, sales());
-  EXPECT_EQ(t.taxable, Currency::fromInt(60));
-  EXPECT_EQ(t.cost, Currency::fromInt(-1));
+  EXPECT_EQ(t.taxable, Currency::fromInt(100 - 40 + 20 + 15));
+  EXPECT_EQ(t.cost, Currency::fromInt(3 - 1));
   CommissionRule rule(data, sales());
   EXPECT_EQ(rule.of({2012, 2, QStringLiteral("FA"), QStringLiteral("01"), QStringLiteral("NCREDCLI"),
                      Currency::fromInt(40)})
                 .amount,
             Currency::fromInt(-4));
+  EXPECT_EQ(rule.of({2012, 4, QStringLiteral("FA"), QStringLiteral("01"), QStringLiteral("FATTIMM"),
+                     Currency::fromInt(20)})
+                .amount,
+            Currency::fromInt(2));
 }
 
 TEST_F(AgentTurnoverTest, TotalsTakeCreditNotesOffAndCostEachItemLineRoundedToCents) {

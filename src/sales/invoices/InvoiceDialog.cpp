@@ -209,7 +209,7 @@ bool bol02d::elabora() {
   const InvoiceRunRequest r = request();
   const CounterSale sale{ws.vengio == "S", ws.codsoc, r.year, ws.numdoc};
   const TillReceipt receipt{scontrinow->text(), parseDate(datascow->text()).value_or(QDate())};
-  const InvoiceRunResult made = makeInvoiceFromCounterSale(*data, r, sale, receipt);
+  const InvoiceRunResult made = makeInvoiceFromCounterSale(*data, r, sale, receipt, ws.impdoc);
   if (made.outcome == InvoiceRunOutcome::Made) {
     ws.annolav = r.year;
     ws.sedsel = 0;

@@ -21,10 +21,21 @@ constexpr const char* kCopiedLineFields[] = {"articoli", "imballo", "quantita", 
                                              "iva", "eanrig", "colli", "codafo", "scopro", "sconto", "commesso",
                                              "desfor", "tipmov"};
 
+// The goods charged at what the sale took for them: their VAT is the
+// sale's total less their taxable, the charges' figures stay as summed.
+void chargeSaleTotal(documents::VatSummary& s, Currency saleTotal) {
+  CheckedMoney money;
+  const Currency goodsTax = money.difference(saleTotal, s.goodsTaxable);
+  s.tax = money.sum(money.difference(s.tax, s.goodsTax), goodsTax);
+  s.goodsTax = goodsTax;
+  s.total = money.sum(money.sum(s.taxable, s.tax), s.stampDuty);
+  s.inRange = s.inRange && money.inRange();
+}
+
 }  // namespace invoice_from_sale
 
 InvoiceRunResult makeInvoiceFromCounterSale(db::Database& data, const InvoiceRunRequest& r, const CounterSale& sale,
-                                            const TillReceipt& receipt) {
+                                            const TillReceipt& receipt, Currency saleTotal) {
   using namespace invoice_from_sale;
   InvoiceRunResult result;
   auto fail = [&result](InvoiceRunOutcome outcome) {
@@ -94,8 +105,11 @@ InvoiceRunResult makeInvoiceFromCounterSale(db::Database& data, const InvoiceRun
     if (!documents::writeRunLine(data, documents::kCounterSaleInvoiceVariants, invoices, line))
       return fail(InvoiceRunOutcome::Failed);
   }
-  if (!writeInvoiceRunTotals(data, invoice, *documents::kCounterSaleInvoiceVariants.vat, r))
-    return fail(InvoiceRunOutcome::Failed);
+  const documents::VatSummaryRule& vat = *documents::kCounterSaleInvoiceVariants.vat;
+  std::optional<documents::VatSummary> summary = invoiceRunSummary(data, invoice, vat, r);
+  if (!summary) return fail(InvoiceRunOutcome::Failed);
+  chargeSaleTotal(*summary, saleTotal);
+  if (!documents::writeVatSummary(invoices, invoice, *summary, vat)) return fail(InvoiceRunOutcome::Failed);
   if (!tx.commit()) return fail(InvoiceRunOutcome::Failed);
   result.outcome = InvoiceRunOutcome::Made;
   setMadeNumbers(result, number, 0);

@@ -18,9 +18,15 @@ struct TillReceipt {
 // (the price as sold divided by one plus the rate of the line's code in
 // `aliquote`, to cents), the customer's last net prices, stock moved when
 // the type moves stock and the line carries a barcode, the sale marked
-// "F", the counter raised, the VAT summary summed from the lines. A sale
-// without lines makes no invoice. One transaction: all or nothing.
+// "F", the counter raised, the VAT summary summed from the lines. The
+// invoice charges for the goods what the customer paid for them,
+// `saleTotal` (the total the sale shows, `totdoc`): their taxable is the
+// slots', their VAT the rest, which may differ from the slots' tax by the
+// cents the prices with VAT in them rounded away; stamp duty and expenses
+// typed in the dialog come on top. A sale without lines makes no invoice.
+// One transaction: all or nothing.
 InvoiceRunResult makeInvoiceFromCounterSale(db::Database& data, const InvoiceRunRequest& request,
-                                            const CounterSale& sale, const TillReceipt& receipt);
+                                            const CounterSale& sale, const TillReceipt& receipt,
+                                            Currency saleTotal);
 
 }  // namespace orva::sales

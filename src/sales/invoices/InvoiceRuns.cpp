@@ -75,20 +75,28 @@ std::optional<documents::FieldValues> invoiceHeaderFields(const InvoiceRunReques
   return f;
 }
 
-bool writeInvoiceRunTotals(db::Database& data, const documents::DocumentKey& key,
-                           const documents::VatSummaryRule& rule, const InvoiceRunRequest& r) {
+std::optional<documents::VatSummary> invoiceRunSummary(db::Database& data, const documents::DocumentKey& key,
+                                                       const documents::VatSummaryRule& rule,
+                                                       const InvoiceRunRequest& r) {
   documents::DocumentStore store(data, documents::kInvoices);
   documents::VatCharges charges;
   {
     const std::optional<db::Recordset> header = store.header(key);
-    if (!header) return false;
+    if (!header) return std::nullopt;
     charges = documents::vatChargesOf(documents::readDocumentHeader(*header));
   }
   // The stamp duty's VAT is the run's code, not one stored.
   charges.stampDutyCode = r.stampDutyCode;
-  const documents::VatSummary summary = documents::summarizeVat(
-      documents::readVatLines(store, key), documents::VatRates::fromTable(data), rule, charges);
-  return documents::writeVatSummary(store, key, summary, rule);
+  return documents::summarizeVat(documents::readVatLines(store, key), documents::VatRates::fromTable(data), rule,
+                                 charges);
+}
+
+bool writeInvoiceRunTotals(db::Database& data, const documents::DocumentKey& key,
+                           const documents::VatSummaryRule& rule, const InvoiceRunRequest& r) {
+  const std::optional<documents::VatSummary> summary = invoiceRunSummary(data, key, rule, r);
+  if (!summary) return false;
+  documents::DocumentStore store(data, documents::kInvoices);
+  return documents::writeVatSummary(store, key, *summary, rule);
 }
 
 QString firstUnknownItem(db::Database& data, db::Recordset lines) {

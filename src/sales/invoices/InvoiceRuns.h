@@ -74,7 +74,11 @@ InvoiceRunNumbers invoiceRunNumbers(db::Database& data, const InvoiceRunRequest&
 std::optional<documents::FieldValues> invoiceHeaderFields(const InvoiceRunRequest& request);
 
 // The VAT summary and totals of invoice `key` from its stored lines, with
-// the header's stamp duty and expenses, written into its header.
+// the header's stamp duty and expenses; none when the header is missing.
+std::optional<documents::VatSummary> invoiceRunSummary(db::Database& data, const documents::DocumentKey& key,
+                                                       const documents::VatSummaryRule& rule,
+                                                       const InvoiceRunRequest& request);
+// The same summary written into the invoice's header.
 bool writeInvoiceRunTotals(db::Database& data, const documents::DocumentKey& key,
                            const documents::VatSummaryRule& rule, const InvoiceRunRequest& request);
 

@@ -99,7 +99,9 @@ void bol02c::onLoad() {
   }
   nufatuw->setText(QString::number(lastInvoice_));
   for (QLineEdit* zero : {pesow, colliw, spesew}) zero->setText(QStringLiteral("0"));
-  data1w->setText(formatDate(ctx_.clock().today()));
+  // A month's sheets are invoiced one after another on the same date.
+  const bool remembered = kind_.remembersDate && ws.datfat.isValid();
+  data1w->setText(formatDate(remembered ? ws.datfat : ctx_.clock().today()));
   oraw->setText(shortTimeText());
   data2w->setText(data1w->text());
   stampDuty_ = Currency();
@@ -153,6 +155,7 @@ void bol02c::creaFattura() {
     messages().info(kMsgBadDate);
     return;
   }
+  if (kind_.remembersDate) ws.datfat = *date;
   if (!data2w->text().trimmed().isEmpty() && !parseDate(data2w->text().trimmed())) {
     messages().info(kMsgBadDate);
     return;

@@ -24,10 +24,14 @@ struct SheetInvoiceDialogKind {
   bool printsAfter;
   // The dispatch date and time are stored in the invoice.
   bool storesDispatch;
+  // The invoice date a valid "Crea Fattura" read (`datfat`), whatever
+  // refused afterwards, is proposed by the next opening; otherwise today.
+  bool remembersDate;
 };
-inline constexpr SheetInvoiceDialogKind kNineColumnInvoiceDialog{"bol02c", "ddc02", &makeSheetInvoice, true, true};
-inline constexpr SheetInvoiceDialogKind kFourColumnInvoiceDialog{"bol02e", "ddc02a", &makeGenericSheetInvoice, false,
+inline constexpr SheetInvoiceDialogKind kNineColumnInvoiceDialog{"bol02c", "ddc02", &makeSheetInvoice, true, true,
                                                                  false};
+inline constexpr SheetInvoiceDialogKind kFourColumnInvoiceDialog{"bol02e", "ddc02a", &makeGenericSheetInvoice, false,
+                                                                 false, true};
 
 // "Creazione Fattura": the invoice made from the sheet open in the sheet
 // entry (`numdoc` of the working year). It proposes the year, the counter's
@@ -76,8 +80,9 @@ class bol02c : public NoteTransportDialog {
 };
 
 // The invoice of a four-column sheet (`ddc02a`): the dialog of the
-// nine-column sheet over its own run; a written invoice closes the dialog
-// and the sheet entry and gives the sheet list back.
+// nine-column sheet over its own run, proposing the invoice date confirmed
+// last; a written invoice closes the dialog and the sheet entry and gives
+// the sheet list back.
 class bol02e : public bol02c {
  public:
   explicit bol02e(Context& ctx) : bol02c(ctx, kFourColumnInvoiceDialog) {}
