@@ -35,8 +35,8 @@ void Layout89NoteForm::onLoad() {
   showWorkingState();
 }
 
-DocumentRun Layout89NoteForm::continuousRun(int64_t first, int64_t last) {
-  DocumentRun run = noteRun(ctx_, first, last, continuous_, {true, continuousNotice(), 1}, continuousVat_);
+DocumentRun Layout89NoteForm::continuousRun(const QString& series, int64_t first, int64_t last) {
+  DocumentRun run = noteRun(ctx_, series, first, last, continuous_, {true, continuousNotice(), 1}, continuousVat_);
   run.empty = EmptyDocument::Prints;
   if (balance_) {
     const auto vat = run.figures;
@@ -53,7 +53,7 @@ DocumentRun Layout89NoteForm::continuousRun(int64_t first, int64_t last) {
 void Layout89NoteForm::stampa() {
   takeRange();
   ctx_.ws().stampato = "0";
-  DocumentRun run = continuousRun(firstNumber(), lastNumber());
+  DocumentRun run = continuousRun(series(), firstNumber(), lastNumber());
   runWithProgress(ctx_, this, run);
   close();
 }
@@ -63,7 +63,7 @@ void Layout89NoteForm::stampa2() {
   takeRange();
   ws.stampato = "0";
   ws.ncopie = int(std::clamp<int64_t>(typedNumber(copiew), 1, 999));
-  DocumentRun run = noteRun(ctx_, firstNumber(), lastNumber(), layout89NoteSheetLayout(),
+  DocumentRun run = noteRun(ctx_, series(), firstNumber(), lastNumber(), layout89NoteSheetLayout(),
                             {true, sheetNotice(), ws.ncopie}, &kValuedSheetNoteVat);
   run.empty = EmptyDocument::Prints;
   toPrinter(ctx_, run, chosenPrinter());
@@ -73,7 +73,7 @@ void Layout89NoteForm::stampa2() {
 }
 
 bool Layout89NoteForm::printDocument(const documents::DocumentKey& key) {
-  DocumentRun run = continuousRun(key.number, key.number);
+  DocumentRun run = continuousRun(key.series, key.number, key.number);
   run.selection = QList<documents::DocumentKey>{key};
   DocumentRunOutcome outcome;
   runAndReport(ctx_, run, &outcome);

@@ -39,7 +39,8 @@ class Layout89NoteForm : public RangePrintForm, public documents::SingleDocument
   virtual bool sheetNotice() const = 0;
 
  private:
-  DocumentRun continuousRun(int64_t first, int64_t last);
+  // The notes `first` to `last` of `series` on the continuous form.
+  DocumentRun continuousRun(const QString& series, int64_t first, int64_t last);
   const DocumentLayout& continuous_;
   const NoteVatRule* continuousVat_;
   bool balance_;
