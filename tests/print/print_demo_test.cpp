@@ -12,6 +12,7 @@
 
 #include "app/MainMenuEntries.h"
 #include "app/forms/main.h"
+#include "app/forms/prtscr.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/QueryGrid.h"
@@ -35,7 +36,10 @@
 #include "sales/invoices/bol02a.h"
 #include "sales/invoices/fat02.h"
 #include "sales/invoices/fat03.h"
+#include "sales/lists/DocumentListMessages.h"
+#include "sales/lists/WorkTableRuns.h"
 #include "sales/lists/fat01.h"
+#include "sales/lists/fil03.h"
 #include "sales/orders/ven05.h"
 #include "sales/orders/ven06.h"
 #include "support/AppFixture.h"
@@ -523,6 +527,89 @@ TEST_F(PrintDemoTest, TheInvoiceRangeAndTheOrderAsDeliveryNotePrintFromTheirList
   EXPECT_NE(r->find("Netto =", true), nullptr);
   EXPECT_NE(r->findContaining("ACQUA MINERALE"), nullptr);
   EXPECT_TRUE(fx.msgs().texts().isEmpty()) << fx.msgs().texts().join(" | ").toStdString();
+}
+
+// The check list's batch reprint over the demo's documents, on a system
+// with a default printer and on one without.
+class DemoBatchReprintTest : public ::testing::Test {
+ protected:
+  // Logs in to the demo on a system listing two printers, "HP-Ufficio" its
+  // default one or none, and lists every document of the company in the
+  // check list.
+  void logInWithDefault(bool withDefault) {
+    fx = withDefault ? std::make_unique<AppFixture>() : std::make_unique<AppFixture>(QDate(2012, 4, 30), QStringList());
+    fx->installedPrinters().setPrinters({QStringLiteral("HP-Ufficio"), QStringLiteral("Epson-Magazzino")});
+    QString error;
+    ASSERT_NE(logInToDemo(*fx, &error), nullptr) << qPrintable(error);
+    ASSERT_EQ(fx->ws().stpdef, withDefault ? QStringLiteral("HP-Ufficio") : QString());
+    sales::DocumentCheckFilter filter;
+    filter.company = fx->ws().codsoc;
+    ASSERT_TRUE(sales::runDocumentCheck(*fx->ctx().dataDb(), filter).ok);
+    list = dynamic_cast<sales::fil03*>(fx->ctx().forms().show(QStringLiteral("fil03")));
+    ASSERT_NE(list, nullptr);
+    fx->msgs().clear();
+  }
+  // The demo's documents of the series the reprint prints: its delivery
+  // notes "BA" and its invoices "FA" (not its loading notes "B4" nor its
+  // credit note "NC").
+  int reprinted() {
+    auto rs = db::Recordset::query(
+        *fx->ctx().dataDb(),
+        QStringLiteral("SELECT (SELECT COUNT(*) FROM bolte WHERE codutente = ? AND codtipdoc = 'BA') + "
+                       "(SELECT COUNT(*) FROM fatte WHERE codutente = ? AND codtipdoc = 'FA') AS n"),
+        {fx->ws().codsoc, fx->ws().codsoc});
+    return int(rs.number(QStringLiteral("n")));
+  }
+  // "Stampa documenti" pressed with the keyboard, its question answered Yes.
+  void startReprint() {
+    fx->msgs().answer(MsgAnswer::Yes);
+    pressWithKeys(list->Command1);
+  }
+  // The reprint done: every document a job of its own on `printer`, nothing
+  // said but the question, the printer choice and the list closed.
+  void expectWholeRunOn(const QString& printer, int documents) {
+    QStringList printers;
+    for (const auto& request : fx->prints().requests()) printers << request.target;
+    EXPECT_EQ(printers, QStringList(documents, printer));
+    EXPECT_EQ(fx->msgs().texts(), QStringList{sales::kAskPrintAllDocuments})
+        << fx->msgs().texts().join(" | ").toStdString();
+    EXPECT_FALSE(fx->ctx().forms().isOpen(QStringLiteral("prtscr")));
+    EXPECT_FALSE(fx->ctx().forms().isOpen(QStringLiteral("fil03")));
+  }
+
+  std::unique_ptr<AppFixture> fx;
+  sales::fil03* list = nullptr;
+};
+
+TEST_F(DemoBatchReprintTest, WithADefaultPrinterEveryDocumentPrintsOnItWithNoQuestion) {
+  logInWithDefault(true);
+  const int documents = reprinted();
+  ASSERT_GT(documents, 1);
+  startReprint();
+  expectWholeRunOn(QStringLiteral("HP-Ufficio"), documents);
+}
+
+TEST_F(DemoBatchReprintTest, WithNoDefaultPrinterTheClerkChoosesOnceForTheWholeRun) {
+  logInWithDefault(false);
+  const int documents = reprinted();
+  startReprint();
+  EXPECT_TRUE(fx->prints().requests().isEmpty());
+  auto* choice = fx->ctx().forms().findAs<prtscr>(QStringLiteral("prtscr"));
+  ASSERT_NE(choice, nullptr) << fx->msgs().texts().join(" | ").toStdString();
+  pickPrinterWithKeys(choice->DBCombo1, QStringLiteral("Epson-Magazzino"));
+  pressWithKeys(choice->Command2);
+  expectWholeRunOn(QStringLiteral("Epson-Magazzino"), documents);
+}
+
+TEST_F(DemoBatchReprintTest, WithNoDefaultPrinterClosingTheChoicePrintsNothing) {
+  logInWithDefault(false);
+  startReprint();
+  auto* choice = fx->ctx().forms().findAs<prtscr>(QStringLiteral("prtscr"));
+  ASSERT_NE(choice, nullptr);
+  pressWithKeys(choice->Command6);
+  EXPECT_FALSE(fx->ctx().forms().isOpen(QStringLiteral("prtscr")));
+  EXPECT_TRUE(fx->prints().requests().isEmpty());
+  EXPECT_TRUE(fx->ctx().forms().isOpen(QStringLiteral("fil03")));  // the clerk may start again
 }
 
 }  // namespace
