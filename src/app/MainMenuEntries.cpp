@@ -2,6 +2,7 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
+#include "app/company/LayoutPrintForms.h"
 
 namespace orva {
 
@@ -40,17 +41,22 @@ const ToolbarButton* findButton(const QString& key) {
   return nullptr;
 }
 
-// The invoice print form of the company's layout.
-QString invoicePrintForm(const WorkingState& ws) {
-  const QString psf = ws.prgfat.str();
-  if (psf == u"1") return QStringLiteral("prt10");
-  if (psf == u"2") return QStringLiteral("ddc05");
-  if (psf == u"3") return QStringLiteral("prt10b");
-  if (psf == u"4") return QStringLiteral("vindo01");
-  if (psf == u"6") return QStringLiteral("brix01");
-  if (psf == u"7") return QStringLiteral("tosk01");
-  if (psf == u"8") return QStringLiteral("prt10c");
-  if (psf == u"9") return QStringLiteral("prt10e");
+// The layouts whose invoice print form "Stampa fatture" opens: every one
+// with a form but "A", whose form the delivery-sheet invoices reach.
+const QStringList kMenuInvoiceLayouts{"1", "2", "3", "4", "6", "7", "8", "9"};
+
+// The invoice print form of the company's layout that the menu opens.
+QString menuInvoicePrintForm(const WorkingState& ws) {
+  const QString layout = ws.prgfat.trimmed();
+  return kMenuInvoiceLayouts.contains(layout) ? app::invoicePrintForm(layout) : QString();
+}
+
+// The document type whose documents a print entry of the menu prints: its
+// form prints the series of that type, which the entry hands it (none when
+// the entry is no such print).
+QString printedDocumentType(const QString& control, const WorkingState& ws) {
+  if (control == u"mnustafat") return app::newInvoiceType(ws.prgfat.str());
+  if (control == u"mnustabol") return app::doccode::kDdtVen;
   return {};
 }
 
@@ -196,7 +202,7 @@ const QList<ToolbarButton>& mainToolbar() {
 QString menuEntryForm(const Context& ctx, const QString& control) {
   const MenuEntry* e = findEntry(control);
   if (!e) return {};
-  if (control == u"mnustafat") return invoicePrintForm(ctx.ws());
+  if (control == u"mnustafat") return menuInvoicePrintForm(ctx.ws());
   if (control == u"creaddcm") {
     return ctx.ws().prgfat == "A" ? QStringLiteral("creaddc2") : QStringLiteral("creaddc");
   }
@@ -225,12 +231,13 @@ bool runMenuEntry(Context& ctx, const QString& control) {
       return true;
     }
   }
-  if (control == u"mnustafat") {
-    // The invoice print forms print the series in `numsel`: the one a new
-    // invoice of the company takes (none when its type names none).
+  if (const QString printed = printedDocumentType(control, ws); !printed.isEmpty()) {
+    // The print forms print the series in `numsel` as they find it when
+    // they open: the series of the company's documents of the entry's type
+    // (a new invoice's, the delivery notes'), none when the type names none,
+    // whatever series another form left there.
     ws.numsel = "";
-    if (db::Database* data = ctx.dataDb())
-      ws.numsel = documents::typeSeries(*data, app::newInvoiceType(ws.prgfat.str()), QString());
+    if (db::Database* data = ctx.dataDb()) ws.numsel = documents::typeSeries(*data, printed, QString());
   }
   const QString form = menuEntryForm(ctx, control);
   if (!form.isEmpty()) ctx.forms().show(form);
@@ -258,9 +265,9 @@ bool menuEntryAvailable(Context& ctx, const QString& control) {
   const MenuEntry* e = findEntry(control);
   if (!e || isDivider(e->caption)) return e != nullptr;
   if (control == u"mnustafat") {
-    // Available when the print form of some layout is built.
-    for (const char* f : {"prt10", "ddc05", "prt10b", "vindo01", "brix01", "tosk01", "prt10c", "prt10e"})
-      if (ctx.forms().has(QString::fromLatin1(f))) return true;
+    // Available when the print form of some layout it opens is built.
+    for (const QString& layout : kMenuInvoiceLayouts)
+      if (ctx.forms().has(app::invoicePrintForm(layout))) return true;
     return false;
   }
   if (control == u"creaddcm") {

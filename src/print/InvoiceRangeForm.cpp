@@ -49,7 +49,7 @@ void InvoiceRangeForm::printRange(const DocumentLayout& layout, const PrintChoic
   takeRange();
   ws.stampato = "0";
   ws.annodoc = int(typedNumber(annow));
-  DocumentRun run = invoiceRun(ctx_, firstNumber(), lastNumber(), layout, choices);
+  DocumentRun run = invoiceRun(ctx_, series(), firstNumber(), lastNumber(), layout, choices);
   run.empty = empty_;
   run.first.year = ws.annodoc;
   if (complete) {

@@ -43,8 +43,8 @@ void Layout89InvoiceForm::stampa2() {
   backToCounterSales(ctx_);
 }
 
-bool Layout89InvoiceForm::printDocument(const documents::DocumentKey& key) {
-  DocumentRun run = invoiceRun(ctx_, key.number, key.number, continuous_, {true, continuousNotice(), 1});
+bool Layout89InvoiceForm::printDocument(const documents::DocumentKey& key, const QString& printer) {
+  DocumentRun run = invoiceRun(ctx_, key.series, key.number, key.number, continuous_, {true, continuousNotice(), 1});
   run.empty = EmptyDocument::Prints;
   run.selection = QList<documents::DocumentKey>{key};
   const auto vat = run.figures;
@@ -53,7 +53,7 @@ bool Layout89InvoiceForm::printDocument(const documents::DocumentKey& key) {
     vat(doc);
     balance(doc);
   };
-  toPrinter(ctx_, run, chosenPrinter());
+  toPrinter(ctx_, run, printer);
   DocumentRunOutcome outcome;
   runAndReport(ctx_, run, &outcome);
   return !outcome.printed.isEmpty();

@@ -19,9 +19,9 @@ class Layout89InvoiceForm : public InvoiceRangeForm, public documents::SingleDoc
   void stampa();   // the continuous-form run
   void stampa2();  // the A4 run
 
-  // One invoice on the continuous form, one copy, on the printer the list
-  // shows; false when it did not print.
-  bool printDocument(const documents::DocumentKey& key) override;
+  // One invoice on the continuous form, one copy, on `printer`; false when
+  // it did not print.
+  bool printDocument(const documents::DocumentKey& key, const QString& printer) override;
 
  protected:
   Layout89InvoiceForm(Context& ctx, const QString& name, const QString& caption, const DocumentLayout& continuous);

@@ -22,9 +22,9 @@ class Layout89NoteForm : public RangePrintForm, public documents::SingleDocument
   void stampa();   // the continuous-form run
   void stampa2();  // the A4 run
 
-  // One note on the continuous form, one copy, on the printer the list
-  // shows; false when it did not print.
-  bool printDocument(const documents::DocumentKey& key) override;
+  // One note on the continuous form, one copy, on `printer`; false when it
+  // did not print.
+  bool printDocument(const documents::DocumentKey& key, const QString& printer) override;
 
  protected:
   // `continuousVat`: the figures the continuous form prints (none: no
@@ -39,7 +39,9 @@ class Layout89NoteForm : public RangePrintForm, public documents::SingleDocument
   virtual bool sheetNotice() const = 0;
 
  private:
-  DocumentRun continuousRun(int64_t first, int64_t last);
+  // The notes `first` to `last` of `series` on the continuous form, on
+  // `printer`.
+  DocumentRun continuousRun(const QString& series, int64_t first, int64_t last, const QString& printer);
   const DocumentLayout& continuous_;
   const NoteVatRule* continuousVat_;
   bool balance_;

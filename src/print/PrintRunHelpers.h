@@ -12,22 +12,23 @@ namespace orva::print {
 
 struct NoteVatRule;
 
-// A run over the documents `first` to `last` of `tables` of the working
-// year and series (`annolav`, `numsel`) of the company, in `layout`; its
-// VAT figures and surfaces are still to be named.
-DocumentRun rangeRun(Context& ctx, const documents::DocumentTables& tables, const QString& noun, int64_t first,
-                     int64_t last, const DocumentLayout& layout, const PrintChoices& choices);
-
-// A run over the invoices and credit notes `first` to `last`, with the VAT
-// figures their headers store.
-DocumentRun invoiceRun(Context& ctx, int64_t first, int64_t last, const DocumentLayout& layout,
-                       const PrintChoices& choices);
-
-// A run over the delivery notes `first` to `last` of the working year and
-// series (`annolav`, `numsel`) of the company, in `layout`, with the VAT
-// figures of `vat` (none: the layout prints no amounts). Its surfaces are
+// A run over the documents `first` to `last` of `tables` of the numbering
+// series `series` (the one the print form was handed) of the working year
+// (`annolav`) of the company, in `layout`; its VAT figures and surfaces are
 // still to be named.
-DocumentRun noteRun(Context& ctx, int64_t first, int64_t last, const DocumentLayout& layout,
+DocumentRun rangeRun(Context& ctx, const documents::DocumentTables& tables, const QString& noun,
+                     const QString& series, int64_t first, int64_t last, const DocumentLayout& layout,
+                     const PrintChoices& choices);
+
+// A run over the invoices and credit notes `first` to `last` of `series`,
+// with the VAT figures their headers store.
+DocumentRun invoiceRun(Context& ctx, const QString& series, int64_t first, int64_t last,
+                       const DocumentLayout& layout, const PrintChoices& choices);
+
+// A run over the delivery notes `first` to `last` of `series` of the
+// working year of the company, in `layout`, with the VAT figures of `vat`
+// (none: the layout prints no amounts). Its surfaces are still to be named.
+DocumentRun noteRun(Context& ctx, const QString& series, int64_t first, int64_t last, const DocumentLayout& layout,
                     const PrintChoices& choices, const NoteVatRule* vat);
 
 // Each document of the run to the printer of this device name; a name the

@@ -152,6 +152,7 @@ void RangePrintForm::showWorkingState() {
   ninizw->setText(QString::number(ws.nrdal));
   Nfiniw->setText(QString::number(ws.nral));
   Label4->setText(ws.dessoc.shown());
+  series_ = ws.numsel.trimmed();
   if (ws.annolav == 0) ws.annolav = ctx_.clock().today().year();
   annow->setText(QString::number(ws.annolav));
   copiew->setText(QString::number(ws.ncopie));

@@ -63,6 +63,11 @@ class RangePrintForm : public Form {
   // Any of the boxes' whole numbers read the same way.
   static int64_t typedNumber(const QLineEdit* box);
 
+  // The numbering series the form prints: the one its opener left in
+  // `numsel` when the form opened, whatever another form leaves there
+  // while this one stays open.
+  const QString& series() const { return series_; }
+
  protected:
   RangePrintForm(Context& ctx, const QString& name, const QString& caption, const QString& title);
 
@@ -81,7 +86,8 @@ class RangePrintForm : public Form {
 
   // The boxes filled from the working state at opening: the range
   // (`nrdal`, `nral`), the company, the year (the current one, also into
-  // `annolav`, when none is set) and the copies.
+  // `annolav`, when none is set) and the copies; the series (`numsel`) is
+  // taken too.
   void showWorkingState();
   // The range typed, into `nrdal` and `nral`.
   void takeRange();
@@ -93,6 +99,7 @@ class RangePrintForm : public Form {
  private:
   QVBoxLayout* choices_;
   QHBoxLayout* buttons_;
+  QString series_;
 };
 
 }  // namespace print

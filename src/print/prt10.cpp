@@ -100,7 +100,8 @@ void prt10::stampaA4() {
     messages().critical(print::kMsgLastZero);
   } else {
     DocumentRun run =
-        invoiceRun(ctx_, firstNumber(), lastNumber(), invoiceSheetLayout(), {true, flexp->isChecked(), ws.ncopie});
+        invoiceRun(ctx_, series(), firstNumber(), lastNumber(), invoiceSheetLayout(),
+                   {true, flexp->isChecked(), ws.ncopie});
     toPrinter(ctx_, run, chosenPrinter());
     if (!runWithProgress(ctx_, this, run)) return;
   }
@@ -116,7 +117,8 @@ void prt10::stampaContinuo() {
     messages().critical(print::kMsgLastZero);
   } else {
     DocumentRun run =
-        invoiceRun(ctx_, firstNumber(), lastNumber(), invoiceContinuousLayout(), {true, flexp->isChecked(), 1});
+        invoiceRun(ctx_, series(), firstNumber(), lastNumber(), invoiceContinuousLayout(),
+                   {true, flexp->isChecked(), 1});
     toPrinter(ctx_, run, chosenPrinter());
     if (!runWithProgress(ctx_, this, run)) return;
   }
@@ -149,7 +151,8 @@ bool prt10::creoPdf() {
   // number another form left in the working state (a deferred run leaves
   // its last delivery note's) names nothing here.
   takeRange();
-  DocumentRun run = invoiceRun(ctx_, firstNumber(), lastNumber(), invoiceSheetLayout(), {true, flexp->isChecked(), 1});
+  DocumentRun run =
+      invoiceRun(ctx_, series(), firstNumber(), lastNumber(), invoiceSheetLayout(), {true, flexp->isChecked(), 1});
   QStringList paths;
   run.surface = [this, folder, &paths](const PrintedDocument& doc, QString*) {
     const QString path =

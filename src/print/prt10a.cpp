@@ -99,6 +99,7 @@ prt10a::prt10a(Context& ctx)
   connect(DBCombo2, QOverload<int>::of(&QComboBox::activated), this, [this](int row) {
     paintChosenType(DBCombo2);
     ctx_.ws().docsel = DBCombo2->itemData(row).toString();
+    type_ = DBCombo2->itemData(row).toString().trimmed();
   });
   connect(DBCombo3, QOverload<int>::of(&QComboBox::activated), this,
           [this](int row) { ctx_.ws().pagsel = DBCombo3->itemData(row).toInt(); });
@@ -127,7 +128,8 @@ void prt10a::onLoad() {
          !rs.eof(); rs.moveNext())
       DBCombo3->addItem(rs.text(QStringLiteral("tdsc")), int(rs.number(QStringLiteral("tcod"))));
   }
-  DBCombo2->setCurrentIndex(DBCombo2->findData(ws.docsel.trimmed(), Qt::UserRole, Qt::MatchFixedString));
+  type_ = ws.docsel.trimmed();
+  DBCombo2->setCurrentIndex(DBCombo2->findData(type_, Qt::UserRole, Qt::MatchFixedString));
   DBCombo3->setCurrentIndex(-1);
   ninizw->setText(QString::number(ws.nrdoc));
   Nfiniw->clear();
@@ -174,7 +176,7 @@ bool prt10a::readSelection(InvoiceSelection* selection) {
   ws.dclisel = descliw->text();
   selection->company = ws.codsoc;
   selection->year = ws.annolav;
-  selection->type = ws.docsel.trimmed();
+  selection->type = type_;
   selection->fromNumber = ws.numini;
   selection->toNumber = ws.numfin;
   selection->fromDate = from != 0 ? dateOfDayNumber(from) : QDate();
@@ -203,7 +205,7 @@ void prt10a::printSelection(const DocumentLayout& layout, int copies) {
   db::Database* data = ctx_.dataDb();
   WorkingState& ws = ctx_.ws();
   ws.stampato = "0";
-  DocumentRun run = invoiceRun(ctx_, 0, 0, layout, {true, false, copies});
+  DocumentRun run = invoiceRun(ctx_, QString(), 0, 0, layout, {true, false, copies});
   run.empty = EmptyDocument::Prints;
   run.first.year = selection.year;
   if (data) run.selection = selectedInvoices(*data, selection);

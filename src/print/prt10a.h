@@ -45,6 +45,10 @@ class prt10a : public RangePrintForm, public DocumentSelectionBoxes {
   void printSelection(const DocumentLayout& layout, int copies);
   // The customer `clisel` into the customer boxes.
   void anagr1();
+
+  // The document type printed: the one the list handed over (`docsel`)
+  // when the form opened, or the one chosen in "Tipo documento" since.
+  QString type_;
 };
 
 }  // namespace orva::print

@@ -53,7 +53,7 @@ void prt11::stampaA4() {
       messages().critical(print::kMsgLastZero);
     } else {
       const bool valued = ws.valoriz == "V";
-      DocumentRun run = noteRun(ctx_, firstNumber(), lastNumber(),
+      DocumentRun run = noteRun(ctx_, series(), firstNumber(), lastNumber(),
                                 valued ? valuedNoteSheetLayout() : noteSheetLayout(),
                                 {valued, flexp->isChecked(), ws.ncopie}, valued ? &kValuedSheetNoteVat : nullptr);
       run.empty = EmptyDocument::Prints;
@@ -69,7 +69,7 @@ void prt11::stampaContinuo() {
   takeRange();
   ws.stampato = "0";
   const bool valued = ws.valoriz == "V";
-  DocumentRun run = noteRun(ctx_, firstNumber(), lastNumber(), noteContinuousLayout(),
+  DocumentRun run = noteRun(ctx_, series(), firstNumber(), lastNumber(), noteContinuousLayout(),
                             {valued, flexp->isChecked(), 1}, valued ? &kContinuousNoteVat : nullptr);
   run.empty = EmptyDocument::Prints;
   toPrinter(ctx_, run, chosenPrinter());
@@ -90,8 +90,9 @@ void prt11::creaPdf() {
     return;
   }
   const bool valued = ws.valoriz == "V";
-  DocumentRun run = noteRun(ctx_, firstNumber(), lastNumber(), valued ? valuedNoteSheetLayout() : noteSheetLayout(),
-                            {valued, flexp->isChecked(), 1}, valued ? &kValuedSheetNoteVat : nullptr);
+  DocumentRun run = noteRun(ctx_, series(), firstNumber(), lastNumber(),
+                            valued ? valuedNoteSheetLayout() : noteSheetLayout(), {valued, flexp->isChecked(), 1},
+                            valued ? &kValuedSheetNoteVat : nullptr);
   run.empty = EmptyDocument::Prints;
   const auto pathOf = [folder](const PrintedDocument& doc) {
     return QDir(folder).filePath(pdfFileName(QStringLiteral("DDT_"), qint64(doc.header.number(QStringLiteral("cliente"))),

@@ -39,8 +39,8 @@ void prt11b::stampaA4() {
   const bool go = ws.codsoc != 1 || messages().show({kAskPrintOnA4, kTitlePrintOnA4, MsgIcon::Critical,
                                                     MsgButtons::YesNo, MsgAnswer::No}) == MsgAnswer::Yes;
   if (go) {
-    DocumentRun run = noteRun(ctx_, firstNumber(), lastNumber(), loadingNoteSheetLayout(), {false, false, ws.ncopie},
-                              nullptr);
+    DocumentRun run = noteRun(ctx_, series(), firstNumber(), lastNumber(), loadingNoteSheetLayout(),
+                              {false, false, ws.ncopie}, nullptr);
     toPrinter(ctx_, run, ws.stpdef);
     if (!runWithProgress(ctx_, this, run)) return;
   }
@@ -62,8 +62,8 @@ void prt11b::stampaContinuo() {
   takeRange();
   ws.stampato = "0";
   const bool valued = ws.valoriz == "V";
-  DocumentRun run = noteRun(ctx_, firstNumber(), lastNumber(), loadingNoteContinuousLayout(), {valued, false, 1},
-                            valued ? &kContinuousNoteVat : nullptr);
+  DocumentRun run = noteRun(ctx_, series(), firstNumber(), lastNumber(), loadingNoteContinuousLayout(),
+                            {valued, false, 1}, valued ? &kContinuousNoteVat : nullptr);
   toPrinter(ctx_, run, ws.stpdef);
   if (runWithProgress(ctx_, this, run)) close();
 }

@@ -36,9 +36,9 @@ DocumentRun returnRun(Context& ctx, const prt13& form, const DocumentLayout& lay
                       int drawnCopies) {
   PrintChoices choices{true, false, 1};
   choices.drawnCopies = drawnCopies;
-  DocumentRun run = rangeRun(ctx, documents::kSupplierReturns, QStringLiteral("Documento"), form.firstNumber(),
-                             form.lastNumber(), layout, choices);
-  run.first.series.clear();
+  // The returns have no series.
+  DocumentRun run = rangeRun(ctx, documents::kSupplierReturns, QStringLiteral("Documento"), QString(),
+                             form.firstNumber(), form.lastNumber(), layout, choices);
   run.figures = [&ctx, vatSlots](PrintedDocument& doc) {
     if (db::Database* data = ctx.dataDb()) doc.vat = returnVatFigures(*data, doc, vatSlots);
   };

@@ -112,7 +112,8 @@ TEST_F(InvoiceReprintTest, ASelectionRunPrintsInItsOrderAndSkipsWhatItCannotRead
   addInvoice(9, {{"tipodoc", "NOSUCH"}});
   addInvoiceLine(9, 1);
   auto& prints = app.prints();
-  print::DocumentRun run = print::invoiceRun(app.ctx(), 0, 0, print::invoiceReprintSheetLayout(), {true, false, 1});
+  print::DocumentRun run =
+      print::invoiceRun(app.ctx(), QString(), 0, 0, print::invoiceReprintSheetLayout(), {true, false, 1});
   run.selection = QList<documents::DocumentKey>{invoiceKey(5), invoiceKey(1), invoiceKey(4), invoiceKey(6),
                                                 invoiceKey(8), invoiceKey(9), invoiceKey(3)};
   print::toPrinter(app.ctx(), run, "Epson-Magazzino");
@@ -137,8 +138,8 @@ TEST_F(InvoiceReprintTest, ASelectionRunPrintsInItsOrderAndSkipsWhatItCannotRead
 
 TEST_F(InvoiceReprintTest, AStopEndsTheRunBetweenDocumentsAndIsReported) {
   for (int n = 1; n <= 4; ++n) invoice(n, n);
-  app.ws().numsel = kInvoiceSeries;
-  print::DocumentRun run = print::invoiceRun(app.ctx(), 1, 4, print::invoiceReprintSheetLayout(), {true, false, 1});
+  print::DocumentRun run =
+      print::invoiceRun(app.ctx(), kInvoiceSeries, 1, 4, print::invoiceReprintSheetLayout(), {true, false, 1});
   print::toPrinter(app.ctx(), run, "Epson-Magazzino");
   print::RunProgress window(nullptr);
   const print::DocumentRunOutcome outcome =
@@ -162,12 +163,12 @@ TEST_F(InvoiceReprintTest, AStopEndsTheRunBetweenDocumentsAndIsReported) {
 
 TEST_F(InvoiceReprintTest, APrinterThatIsNotThereIsSaidAsNoneChosenOrNoLongerInstalled) {
   invoice(1, 1);
-  app.ws().numsel = kInvoiceSeries;
   for (const auto& [printer, said] : {std::pair{QString(), kMsgNoPrinterChosen},
                                       std::pair{QStringLiteral("   "), kMsgNoPrinterChosen},
                                       std::pair{QStringLiteral("Laser-Rimossa"), kMsgPrinterNotInstalled}}) {
     SCOPED_TRACE(printer.toStdString());
-    print::DocumentRun run = print::invoiceRun(app.ctx(), 1, 1, print::invoiceReprintSheetLayout(), {true, false, 1});
+    print::DocumentRun run =
+        print::invoiceRun(app.ctx(), kInvoiceSeries, 1, 1, print::invoiceReprintSheetLayout(), {true, false, 1});
     print::toPrinter(app.ctx(), run, printer);
     EXPECT_FALSE(print::runAndReport(app.ctx(), run));
     EXPECT_EQ(app.msgs().lastText(), said);

@@ -1,5 +1,8 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QMenu>
+#include <QTest>
 #include <QPlainTextEdit>
 #include <QComboBox>
 #include <QDir>
@@ -9,6 +12,7 @@
 
 #include "app/MainMenuEntries.h"
 #include "app/forms/main.h"
+#include "app/forms/prtscr.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/QueryGrid.h"
@@ -18,6 +22,7 @@
 #include "print/prt08.h"
 #include "print/prt09.h"
 #include "print/prt10.h"
+#include "print/prt10a.h"
 #include "print/prt10r.h"
 #include "print/prt11.h"
 #include "print/prt13.h"
@@ -31,7 +36,10 @@
 #include "sales/invoices/bol02a.h"
 #include "sales/invoices/fat02.h"
 #include "sales/invoices/fat03.h"
+#include "sales/lists/DocumentListMessages.h"
+#include "sales/lists/WorkTableRuns.h"
 #include "sales/lists/fat01.h"
+#include "sales/lists/fil03.h"
 #include "sales/orders/ven05.h"
 #include "sales/orders/ven06.h"
 #include "support/AppFixture.h"
@@ -39,6 +47,32 @@
 
 namespace orva::test {
 namespace {
+
+// Picks `name` in a printer list with the arrow keys (a pick the list
+// reports, as a click would, also when it already shows that printer).
+void pickPrinterWithKeys(QComboBox* list, const QString& name) {
+  const int row = list->findText(name);
+  ASSERT_GE(row, 0) << name.toStdString();
+  list->setFocus();
+  if (list->currentIndex() == row) QTest::keyClick(list, row > 0 ? Qt::Key_Up : Qt::Key_Down);
+  while (list->currentIndex() != row) {
+    const int before = list->currentIndex();
+    QTest::keyClick(list, list->currentIndex() < row ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_NE(list->currentIndex(), before) << name.toStdString();
+  }
+}
+
+void typeInto(QLineEdit* box, const QString& text) {
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClicks(box, text);
+}
+
+void pressWithKeys(QAbstractButton* button) {
+  ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+  button->setFocus();
+  QTest::keyClick(button, Qt::Key_Space);
+}
 
 // The print forms as the demo installation's user reaches them.
 class PrintDemoTest : public ::testing::Test {
@@ -52,6 +86,56 @@ class PrintDemoTest : public ::testing::Test {
   template <class F>
   F* form(const char* name) { return fx.ctx().forms().findAs<F>(QString::fromLatin1(name)); }
   std::shared_ptr<PrintRecorder> lastPrint() { return fx.prints().lastRecorder(); }
+
+  // Chooses an entry of the main menu with the keyboard, as a clerk does:
+  // Alt and the menu's letter, Down until the entry is the one lit, Return.
+  void chooseWithKeys(Qt::Key menuLetter, const char* control) {
+    QAction* entry = menu->entry(QString::fromLatin1(control));
+    ASSERT_NE(entry, nullptr) << control;
+    ASSERT_TRUE(entry->isEnabled()) << control;
+    menu->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(menu));
+    QTest::keyClick(menu, menuLetter, Qt::AltModifier);
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr) << "the menu does not open";
+    for (int i = 0; i < popup->actions().size() && popup->activeAction() != entry; ++i)
+      QTest::keyClick(popup, Qt::Key_Down);
+    ASSERT_EQ(popup->activeAction(), entry) << control;
+    QTest::keyClick(popup, Qt::Key_Return);
+  }
+  // The first and last number of the demo's documents of `table` in
+  // `series` of the working year, which follow one another.
+  std::pair<int, int> demoRange(const char* table, const char* series) {
+    auto rs = db::Recordset::query(*fx.ctx().dataDb(),
+                                   QStringLiteral("SELECT COUNT(*) AS n, MIN(numero) AS first, MAX(numero) AS last "
+                                                  "FROM %1 WHERE codutente = ? AND anno = ? AND codtipdoc = ?")
+                                       .arg(QString::fromLatin1(table)),
+                                   {fx.ws().codsoc, fx.ws().annolav, QString::fromLatin1(series)});
+    const int first = int(rs.number(QStringLiteral("first")));
+    const int last = int(rs.number(QStringLiteral("last")));
+    EXPECT_GT(rs.number(QStringLiteral("n")), 1) << table;
+    EXPECT_EQ(rs.number(QStringLiteral("n")), last - first + 1) << table;
+    return {first, last};
+  }
+  // Prints the range on A4 sheets on "Epson-Magazzino" with the keyboard,
+  // answering Yes to the A4 question: the documents printed, the messages
+  // said with them.
+  int printRangeWithKeys(print::RangePrintForm* print, std::pair<int, int> range, QStringList* said) {
+    fx.prints().clear();
+    fx.msgs().clear();
+    typeInto(print->ninizw, QString::number(range.first));
+    typeInto(print->Nfiniw, QString::number(range.second));
+    pickPrinterWithKeys(print->DBCombo1, QStringLiteral("Epson-Magazzino"));
+    fx.msgs().answer(MsgAnswer::Yes);
+    pressWithKeys(print->Command1);
+    int printed = 0;
+    for (const auto& request : fx.prints().requests()) {
+      EXPECT_EQ(request.target, "Epson-Magazzino");
+      if (auto recorder = std::dynamic_pointer_cast<PrintRecorder>(request.surface)) printed += recorder->documents();
+    }
+    *said = fx.msgs().texts();
+    return printed;
+  }
 
   AppFixture fx;
   main* menu = nullptr;
@@ -212,6 +296,83 @@ TEST_F(PrintDemoTest, TheMainMenuPrintEntriesOpenThePrintForms) {
   EXPECT_TRUE(fx.ctx().forms().isOpen("prt10"));
 }
 
+// "Stampa DDT" and "Stampa fatture" chosen with the keyboard print the
+// demo's delivery notes and invoices on a fresh start and after one
+// another, and a print form left open keeps printing the series it was
+// opened on while the other print runs.
+TEST_F(PrintDemoTest, TheMenusPrintFormsFindTheirDocumentsAfterAnyOtherPrint) {
+  const std::pair<int, int> notes = demoRange("bolte", "BA");
+  const std::pair<int, int> invoices = demoRange("fatte", "FA");
+  const int noteCount = notes.second - notes.first + 1;
+  const int invoiceCount = invoices.second - invoices.first + 1;
+  ASSERT_EQ(fx.ws().prgfat, "1");
+  QStringList said;
+
+  chooseWithKeys(Qt::Key_V, "mnustabol");
+  auto* notePrint = form<print::prt11>("prt11");
+  ASSERT_NE(notePrint, nullptr);
+  EXPECT_EQ(notePrint->copiew->text(), "3");  // no copies chosen yet
+  notePrint->Check1->setFocus();
+  QTest::keyClick(notePrint->Check1, Qt::Key_Space);  // "Valorizzata"
+  EXPECT_EQ(printRangeWithKeys(notePrint, notes, &said), noteCount) << said.join(" | ").toStdString();
+  for (const QString& text : said) EXPECT_FALSE(text.contains("non esist")) << text.toStdString();
+  EXPECT_FALSE(fx.ctx().forms().isOpen("prt11"));
+
+  chooseWithKeys(Qt::Key_V, "mnustafat");
+  auto* invoicePrint = form<print::prt10>("prt10");
+  ASSERT_NE(invoicePrint, nullptr);
+  EXPECT_EQ(printRangeWithKeys(invoicePrint, invoices, &said), invoiceCount) << said.join(" | ").toStdString();
+  EXPECT_FALSE(fx.ctx().forms().isOpen("prt10"));
+  EXPECT_EQ(fx.ws().numsel.trimmed(), "FA");
+
+  chooseWithKeys(Qt::Key_V, "mnustabol");
+  notePrint = form<print::prt11>("prt11");
+  ASSERT_NE(notePrint, nullptr);
+  // The last run's range and copies are proposed.
+  EXPECT_EQ(notePrint->ninizw->text(), QString::number(invoices.first));
+  EXPECT_EQ(notePrint->copiew->text(), "3");
+  EXPECT_EQ(printRangeWithKeys(notePrint, notes, &said), noteCount) << said.join(" | ").toStdString();
+
+  // The note print stays open while the invoice print opens on "FA".
+  chooseWithKeys(Qt::Key_V, "mnustabol");
+  notePrint = form<print::prt11>("prt11");
+  ASSERT_NE(notePrint, nullptr);
+  chooseWithKeys(Qt::Key_V, "mnustafat");
+  ASSERT_TRUE(fx.ctx().forms().isOpen("prt10"));
+  EXPECT_EQ(fx.ws().numsel.trimmed(), "FA");
+  EXPECT_EQ(printRangeWithKeys(notePrint, notes, &said), noteCount) << said.join(" | ").toStdString();
+  EXPECT_EQ(printRangeWithKeys(form<print::prt10>("prt10"), invoices, &said), invoiceCount)
+      << said.join(" | ").toStdString();
+}
+
+// The invoice list's reprint prints the type it was handed, whatever type
+// a form opened since left in the working state.
+TEST_F(PrintDemoTest, TheInvoiceListsReprintKeepsItsTypeWhileTheNoteSelectionOpens) {
+  chooseWithKeys(Qt::Key_V, "gesfat");
+  auto* selection = form<sales::fat03>("fat03");
+  ASSERT_NE(selection, nullptr);
+  selection->typeChosen(selection->DBCombo1->findData("FATTIMM"));
+  pressWithKeys(selection->Command1);
+  auto* invoices = form<sales::fat01>("fat01");
+  ASSERT_NE(invoices, nullptr);
+  invoices->flex1->setFocus();
+  invoices->flex1->setCurrentIndex(invoices->flex1->model()->index(0, 0));
+  pressWithKeys(invoices->Command1);
+  auto* reprint = form<print::prt10a>("prt10a");
+  ASSERT_NE(reprint, nullptr);
+  chooseWithKeys(Qt::Key_V, "gesbol");
+  ASSERT_TRUE(fx.ctx().forms().isOpen("bol05"));
+  EXPECT_EQ(fx.ws().docsel.trimmed(), "DDTVEN");
+  const std::pair<int, int> range = demoRange("fatte", "FA");
+  fx.prints().clear();
+  fx.msgs().clear();
+  typeInto(reprint->ninizw, QString::number(range.first));
+  typeInto(reprint->Nfiniw, QString::number(range.second));
+  pickPrinterWithKeys(reprint->DBCombo1, QStringLiteral("Epson-Magazzino"));
+  pressWithKeys(reprint->Command2);
+  EXPECT_EQ(fx.prints().requests().size(), range.second - range.first + 1) << fx.msgs().texts().join(" | ").toStdString();
+}
+
 // "Stampa fatture" of the main menu prints the demo's invoices in every
 // layout the menu opens a form for, whatever series another form left.
 TEST_F(PrintDemoTest, TheMenusInvoicePrintPrintsTheDemosInvoicesInEveryLayout) {
@@ -366,6 +527,89 @@ TEST_F(PrintDemoTest, TheInvoiceRangeAndTheOrderAsDeliveryNotePrintFromTheirList
   EXPECT_NE(r->find("Netto =", true), nullptr);
   EXPECT_NE(r->findContaining("ACQUA MINERALE"), nullptr);
   EXPECT_TRUE(fx.msgs().texts().isEmpty()) << fx.msgs().texts().join(" | ").toStdString();
+}
+
+// The check list's batch reprint over the demo's documents, on a system
+// with a default printer and on one without.
+class DemoBatchReprintTest : public ::testing::Test {
+ protected:
+  // Logs in to the demo on a system listing two printers, "HP-Ufficio" its
+  // default one or none, and lists every document of the company in the
+  // check list.
+  void logInWithDefault(bool withDefault) {
+    fx = withDefault ? std::make_unique<AppFixture>() : std::make_unique<AppFixture>(QDate(2012, 4, 30), QStringList());
+    fx->installedPrinters().setPrinters({QStringLiteral("HP-Ufficio"), QStringLiteral("Epson-Magazzino")});
+    QString error;
+    ASSERT_NE(logInToDemo(*fx, &error), nullptr) << qPrintable(error);
+    ASSERT_EQ(fx->ws().stpdef, withDefault ? QStringLiteral("HP-Ufficio") : QString());
+    sales::DocumentCheckFilter filter;
+    filter.company = fx->ws().codsoc;
+    ASSERT_TRUE(sales::runDocumentCheck(*fx->ctx().dataDb(), filter).ok);
+    list = dynamic_cast<sales::fil03*>(fx->ctx().forms().show(QStringLiteral("fil03")));
+    ASSERT_NE(list, nullptr);
+    fx->msgs().clear();
+  }
+  // The demo's documents of the series the reprint prints: its delivery
+  // notes "BA" and its invoices "FA" (not its loading notes "B4" nor its
+  // credit note "NC").
+  int reprinted() {
+    auto rs = db::Recordset::query(
+        *fx->ctx().dataDb(),
+        QStringLiteral("SELECT (SELECT COUNT(*) FROM bolte WHERE codutente = ? AND codtipdoc = 'BA') + "
+                       "(SELECT COUNT(*) FROM fatte WHERE codutente = ? AND codtipdoc = 'FA') AS n"),
+        {fx->ws().codsoc, fx->ws().codsoc});
+    return int(rs.number(QStringLiteral("n")));
+  }
+  // "Stampa documenti" pressed with the keyboard, its question answered Yes.
+  void startReprint() {
+    fx->msgs().answer(MsgAnswer::Yes);
+    pressWithKeys(list->Command1);
+  }
+  // The reprint done: every document a job of its own on `printer`, nothing
+  // said but the question, the printer choice and the list closed.
+  void expectWholeRunOn(const QString& printer, int documents) {
+    QStringList printers;
+    for (const auto& request : fx->prints().requests()) printers << request.target;
+    EXPECT_EQ(printers, QStringList(documents, printer));
+    EXPECT_EQ(fx->msgs().texts(), QStringList{sales::kAskPrintAllDocuments})
+        << fx->msgs().texts().join(" | ").toStdString();
+    EXPECT_FALSE(fx->ctx().forms().isOpen(QStringLiteral("prtscr")));
+    EXPECT_FALSE(fx->ctx().forms().isOpen(QStringLiteral("fil03")));
+  }
+
+  std::unique_ptr<AppFixture> fx;
+  sales::fil03* list = nullptr;
+};
+
+TEST_F(DemoBatchReprintTest, WithADefaultPrinterEveryDocumentPrintsOnItWithNoQuestion) {
+  logInWithDefault(true);
+  const int documents = reprinted();
+  ASSERT_GT(documents, 1);
+  startReprint();
+  expectWholeRunOn(QStringLiteral("HP-Ufficio"), documents);
+}
+
+TEST_F(DemoBatchReprintTest, WithNoDefaultPrinterTheClerkChoosesOnceForTheWholeRun) {
+  logInWithDefault(false);
+  const int documents = reprinted();
+  startReprint();
+  EXPECT_TRUE(fx->prints().requests().isEmpty());
+  auto* choice = fx->ctx().forms().findAs<prtscr>(QStringLiteral("prtscr"));
+  ASSERT_NE(choice, nullptr) << fx->msgs().texts().join(" | ").toStdString();
+  pickPrinterWithKeys(choice->DBCombo1, QStringLiteral("Epson-Magazzino"));
+  pressWithKeys(choice->Command2);
+  expectWholeRunOn(QStringLiteral("Epson-Magazzino"), documents);
+}
+
+TEST_F(DemoBatchReprintTest, WithNoDefaultPrinterClosingTheChoicePrintsNothing) {
+  logInWithDefault(false);
+  startReprint();
+  auto* choice = fx->ctx().forms().findAs<prtscr>(QStringLiteral("prtscr"));
+  ASSERT_NE(choice, nullptr);
+  pressWithKeys(choice->Command6);
+  EXPECT_FALSE(fx->ctx().forms().isOpen(QStringLiteral("prtscr")));
+  EXPECT_TRUE(fx->prints().requests().isEmpty());
+  EXPECT_TRUE(fx->ctx().forms().isOpen(QStringLiteral("fil03")));  // the clerk may start again
 }
 
 }  // namespace

@@ -170,12 +170,13 @@ TEST_F(Layout89FormTest, APrintLeavesTheArchiveAndTheWorkingStateAsItFoundThem) 
 TEST_F(Layout89FormTest, TheCheckListsBatchReprintPrintsOneInvoiceOnTheLayout8Form) {
   auto* form = dynamic_cast<documents::SingleDocumentPrint*>(app.ctx().forms().load(QStringLiteral("prt10c")));
   ASSERT_NE(form, nullptr);
-  EXPECT_TRUE(form->printDocument(invoiceKey(45)));
+  EXPECT_TRUE(form->printDocument(invoiceKey(45), "Epson-Magazzino"));
   ASSERT_EQ(printed().size(), 1);
-  EXPECT_EQ(printed().first()->deviceName(), "HP-Ufficio");  // the default printer the form shows
+  // The run's printer, not the default one the form's list shows.
+  EXPECT_EQ(printed().first()->deviceName(), "Epson-Magazzino");
   EXPECT_TRUE(printed().first()->findContaining("Assolve"));
   EXPECT_EQ(textAtPlace(*printed().first(), 1, 204, 75), "/  45     15/03/2012   1 ");
-  EXPECT_FALSE(form->printDocument(invoiceKey(46)));
+  EXPECT_FALSE(form->printDocument(invoiceKey(46), "Epson-Magazzino"));
 }
 
 TEST_F(Layout89FormTest, AnA4RunFromTheCounterSaleListGoesBackToIt) {

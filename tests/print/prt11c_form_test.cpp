@@ -92,11 +92,12 @@ TEST_F(Layout89NoteFormTest, APrintLeavesTheArchiveAndTheWorkingStateAsItFoundTh
 TEST_F(Layout89NoteFormTest, TheCheckListsBatchReprintPrintsOneNoteOnTheLayout8Form) {
   auto* form = dynamic_cast<documents::SingleDocumentPrint*>(app.ctx().forms().load(QStringLiteral("prt11c")));
   ASSERT_NE(form, nullptr);
-  EXPECT_TRUE(form->printDocument(noteKey(45)));
+  EXPECT_TRUE(form->printDocument(noteKey(45), "Epson-Magazzino"));
   ASSERT_EQ(printed().size(), 1);
+  EXPECT_EQ(printed().first()->deviceName(), "Epson-Magazzino");
   EXPECT_TRUE(printed().first()->findContaining("Assolve"));
   EXPECT_EQ(textAtPlace(*printed().first(), 1, 204, 75), "/  45     15/03/2012   1 ");
-  EXPECT_FALSE(form->printDocument(noteKey(46)));
+  EXPECT_FALSE(form->printDocument(noteKey(46), "Epson-Magazzino"));
 }
 
 TEST_F(Layout89NoteFormTest, AnA4RunFromTheCounterSaleListGoesBackToIt) {

@@ -154,6 +154,8 @@ TEST_F(DocumentCheckTest, TheBatchReprintPrintsEachListedDocumentOnceAndKeepsThe
     keys << k.series + " " + QString::number(k.number) + "/" + QString::number(k.year);
   // In number order; the credit note's series is not reprinted.
   EXPECT_EQ(keys, (QStringList{"BA 1/2012", "FA 1/2012", "BA 2/2012", "FA 2/2012"}));
+  // All on the system's default printer, with no question of which.
+  EXPECT_EQ(printedOn, QStringList(4, "HP-Ufficio"));
   EXPECT_EQ(app.ws().annolav, 2013);
   EXPECT_EQ(app.msgs().texts().size(), 2);
   EXPECT_TRUE(app.msgs().texts().last().endsWith("FA 3/2012"));

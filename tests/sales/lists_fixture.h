@@ -9,21 +9,24 @@
 namespace orva::test {
 
 // A layout-8 print form as the batch reprint uses it: it keeps the
-// documents it was asked to print and the working year it saw; with
+// documents it was asked to print and the printer each was handed; with
 // `printable` at 0 or more, the documents printed so far stop at that many
 // and the next does not print.
 class RecordingPrintForm : public StandInForm, public documents::SingleDocumentPrint {
  public:
-  RecordingPrintForm(Context& ctx, const QString& name, QList<documents::DocumentKey>* printed, const int* printable)
-      : StandInForm(ctx, name), printed_(printed), printable_(printable) {}
-  bool printDocument(const documents::DocumentKey& key) override {
+  RecordingPrintForm(Context& ctx, const QString& name, QList<documents::DocumentKey>* printed,
+                     QStringList* printers, const int* printable)
+      : StandInForm(ctx, name), printed_(printed), printers_(printers), printable_(printable) {}
+  bool printDocument(const documents::DocumentKey& key, const QString& printer) override {
     if (*printable_ >= 0 && printed_->size() >= *printable_) return false;
     printed_->append(key);
+    printers_->append(printer);
     return true;
   }
 
  private:
   QList<documents::DocumentKey>* printed_;
+  QStringList* printers_;
   const int* printable_;
 };
 
@@ -33,6 +36,7 @@ class RecordingPrintForm : public StandInForm, public documents::SingleDocumentP
 class ListsFixture : public NoteDialogsFixture {
  protected:
   QList<documents::DocumentKey> printed;
+  QStringList printedOn;  // the printer each of `printed` was handed
   int printable = -1;  // documents the reprint forms print before one does not (-1: every one)
 
   void SetUp() override {
@@ -41,11 +45,15 @@ class ListsFixture : public NoteDialogsFixture {
     for (const char* form : {"bol04", "fat02", "fat04", "fat03", "FIL04", "ord02b", "ord11"})
       standIn(QString::fromLatin1(form));
   }
+  // The reprint's print forms, and the system's default printer as the
+  // main menu finds it when it loads.
   void withReprintForms() {
     for (const char* form : {"prt10c", "prt11c"}) {
       const QString name = QString::fromLatin1(form);
-      app.ctx().forms().registerForm(name, [this, name] { return new RecordingPrintForm(app.ctx(), name, &printed, &printable); });
+      app.ctx().forms().registerForm(
+          name, [this, name] { return new RecordingPrintForm(app.ctx(), name, &printed, &printedOn, &printable); });
     }
+    app.ws().stpdef = app.ctx().printers().current();
   }
 
   struct Invoice {

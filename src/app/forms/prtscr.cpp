@@ -57,7 +57,10 @@ void prtscr::stampa() {
     messages().info(printerRefusal(name));
     return;
   }
+  const std::function<void(const QString&)> then = std::move(then_);
+  then_ = nullptr;
   close();
+  if (then) then(name);
 }
 
 }  // namespace orva

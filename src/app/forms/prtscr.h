@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
 
@@ -17,11 +19,19 @@ class prtscr : public Form {
   QPushButton* Command6;  // close
 
   void printerChosen(int row);
-  // Makes the chosen printer the current one, then closes.
+  // Makes the chosen printer the current one, then closes; the form that
+  // asked for the choice (whenChosen) then goes on with that printer.
   void stampa();
+
+  // For a form whose work waits for a printer (a batch reprint with no
+  // default printer): `then` is called once with the device name chosen
+  // by "Stampa", after this form closed; closing it otherwise calls
+  // nothing.
+  void whenChosen(std::function<void(const QString&)> then) { then_ = std::move(then); }
 
  private:
   Context& ctx_;
+  std::function<void(const QString&)> then_;
 };
 
 }  // namespace orva

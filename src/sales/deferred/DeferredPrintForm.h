@@ -13,7 +13,7 @@ namespace orva::sales {
 inline QString deferredInvoicePrintForm(const QString& layout) {
   const QString code = layout.trimmed();
   for (const char* served : {"", "1", "2", "3", "4", "6", "7"})
-    if (code == QLatin1String(served)) return invoicePrintForm(code);
+    if (code == QLatin1String(served)) return invoicePrintForm(code.isEmpty() ? QStringLiteral("1") : code);
   return {};
 }
 

@@ -1,12 +1,15 @@
 #include "sales/lists/fil03.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStringList>
 #include <QTableView>
 
 #include "app/Context.h"
+#include "app/SharedMessages.h"
+#include "app/forms/prtscr.h"
 #include "documentforms/DocumentPick.h"
 #include "documentforms/ListFormParts.h"
 #include "documents/DocumentStore.h"
@@ -58,6 +61,26 @@ void fil03::stampaDocumenti() {
   if (messages().show({kAskPrintAllDocuments, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::No}) !=
       MsgAnswer::Yes)
     return;
+  // The documents go to the system's default printer; with none (or one
+  // no longer installed) the clerk chooses the printer of the whole run
+  // in the printer choice, and the run starts once it is chosen.
+  const QString printer = ctx_.ws().stpdef.trimmed();
+  if (!printer.isEmpty() && ctx_.printers().printers().contains(printer)) {
+    reprint(printer);
+    return;
+  }
+  auto* choice = dynamic_cast<prtscr*>(forms().show(QStringLiteral("prtscr")));
+  if (!choice) {
+    messages().info(kMsgNoPrinterChosen);
+    return;
+  }
+  QPointer<fil03> list(this);
+  choice->whenChosen([list](const QString& chosen) {
+    if (list) list->reprint(chosen);
+  });
+}
+
+void fil03::reprint(const QString& printer) {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   GridModel& list = rows();
@@ -78,12 +101,12 @@ void fil03::stampaDocumenti() {
         if (!documents::DocumentStore(*data, tables).headerExists(key)) {
           missing << doc.series + QLatin1Char(' ') + QString::number(doc.number) + QLatin1Char('/') +
                          QString::number(doc.year);
-        } else if (auto* printer = dynamic_cast<documents::SingleDocumentPrint*>(forms().load(form))) {
+        } else if (auto* print = dynamic_cast<documents::SingleDocumentPrint*>(forms().load(form))) {
           if (!used.contains(form)) used << form;
           // A document that did not print was said by its print form; the
           // reprint ends there, as a failed print ends it (a printer gone
           // or none chosen would be said again for every document).
-          if (!printer->printDocument(key)) break;
+          if (!print->printDocument(key, printer)) break;
         }
       }
     }

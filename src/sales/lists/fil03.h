@@ -18,14 +18,22 @@ class fil03 : public CheckListForm {
   QProgressBar* ProgressBar1;
   QPushButton* stopw;     // "Interrompi": ends the reprint after the document in hand
 
-  // "Stampa documenti": asks, then prints every listed document in list
-  // order, until "Interrompi" or a document that does not print; the
-  // documents no longer in the archive are skipped and named at the end. The working year stays what it was. Closes the print forms and
-  // this list when done.
+  // "Stampa documenti": asks, then prints every listed document on the
+  // system's default printer, or, when the system has none, on the printer
+  // the clerk chooses once for the run in the printer choice (`prtscr`;
+  // closed without a choice, nothing prints).
   void stampaDocumenti();
 
  protected:
   void onLoad() override;
+
+ private:
+  // Prints every listed document in list order on `printer`, until
+  // "Interrompi" or a document that does not print; the documents no
+  // longer in the archive are skipped and named at the end. The working
+  // year stays what it was. Closes the print forms and this list when
+  // done.
+  void reprint(const QString& printer);
 };
 
 // The print form of the batch reprint for a numbering series; empty for a
