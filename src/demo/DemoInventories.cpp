@@ -26,11 +26,12 @@ const Counted kSingleItems[] = {
     {"6", "30", "3,10", "22"},
 };
 
-// The count and cost typed on the whole inventory's first lines.
+// The count and cost typed on three items of the whole inventory, each on
+// its own item's line: the lines follow the descriptions, not the codes.
 const Counted kWholeCounts[] = {
-    {nullptr, "4", "13,10", nullptr},
-    {nullptr, "36", "0,19", nullptr},
-    {nullptr, "12", "0,90", nullptr},
+    {"4", "4", "13,10", nullptr},
+    {"5", "36", "0,19", nullptr},
+    {"7", "12", "0,90", nullptr},
 };
 
 stock::InventoryHeaderWrite header(int company, int currentYear, int number, const stock::InventoryKindRules& kind) {
@@ -45,6 +46,13 @@ stock::InventoryHeaderWrite header(int company, int currentYear, int number, con
 
 bool exists(db::Database& data, const documents::DocumentKey& key) {
   return documents::DocumentStore(data, documents::kInventories).header(key).has_value();
+}
+
+// The number of the line that counts `item`; 0 when none does.
+int lineOf(db::Database& data, const documents::DocumentKey& key, const QString& item) {
+  for (auto rs = documents::DocumentStore(data, documents::kInventories).lines(key); !rs.eof(); rs.moveNext())
+    if (rs.text(QStringLiteral("articoli")).trimmed() == item) return int(rs.number(QStringLiteral("bns")));
+  return 0;
 }
 
 }  // namespace demo_inventories
@@ -77,9 +85,9 @@ bool addDemoInventories(db::Database& data, int company, int currentYear) {
   if (!exists(data, whole.key)) {
     const stock::NewWholeInventory made = stock::createWholeInventory(data, whole, 0);
     if (!stock::saved(made.header) || made.lines.outcome != stock::StockedItemsOutcome::Added) return false;
-    int lineNo = 0;
     for (const Counted& c : kWholeCounts) {
-      if (++lineNo > made.lines.added) break;
+      const int lineNo = lineOf(data, whole.key, QString::fromLatin1(c.item));
+      if (lineNo == 0) return false;
       if (stock::changeCountedLine(data, whole.key, lineNo, QString::fromLatin1(c.quantity),
                                    QString::fromLatin1(c.cost)) != stock::GridChange::Written)
         return false;

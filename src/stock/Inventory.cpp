@@ -95,7 +95,8 @@ InventoryRefusal inventoryLineRefusal(const InventoryLineResult& result) {
     case InventoryLineOutcome::Written: return {};
     case InventoryLineOutcome::ZeroQuantity: return {documents::kMsgZeroQuantity, QStringLiteral("quanw")};
     case InventoryLineOutcome::BadDate: return {kMsgBadDate, QStringLiteral("dataw")};
-    case InventoryLineOutcome::BadNumber: return {kMsgNotNumeric, QStringLiteral("quanw")};
+    case InventoryLineOutcome::BadQuantity: return {kMsgNotNumeric, QStringLiteral("quanw")};
+    case InventoryLineOutcome::BadCost: return {kMsgNotNumeric, QStringLiteral("prezzow")};
     case InventoryLineOutcome::NegativeQuantity:
       return {kMsgInventoryNegative.arg(documents::kBoxQuantity), QStringLiteral("quanw")};
     case InventoryLineOutcome::NegativeCost:
@@ -169,7 +170,8 @@ InventoryLineResult writeInventoryLine(db::Database& data, const InventoryLineRe
   }
   const std::optional<Currency> quantity = parseTypedAmount(e.quantity);
   const std::optional<Currency> cost = parseTypedAmount(e.cost);
-  if (!quantity || !cost) return refuse(InventoryLineOutcome::BadNumber);
+  if (!quantity) return refuse(InventoryLineOutcome::BadQuantity);
+  if (!cost) return refuse(InventoryLineOutcome::BadCost);
   // Goods are counted and valued, never owed: nothing below nought.
   if (*quantity < Currency()) return refuse(InventoryLineOutcome::NegativeQuantity);
   if (*cost < Currency()) return refuse(InventoryLineOutcome::NegativeCost);
@@ -275,12 +277,13 @@ GridChange changeCountedLine(db::Database& data, const DocumentKey& key, int lin
   const std::optional<Currency> quantity = q.isEmpty() ? std::optional<Currency>(Currency()) : parseTypedAmount(q);
   const std::optional<Currency> cost =
       costText.trimmed().isEmpty() ? std::optional<Currency>(Currency()) : parseTypedAmount(costText.trimmed());
-  if (!quantity || !cost) return GridChange::BadNumber;
+  if (!quantity) return GridChange::BadQuantity;
+  if (!cost) return GridChange::BadCost;
   if (*quantity < Currency()) return GridChange::NegativeQuantity;
   if (*cost < Currency()) return GridChange::NegativeCost;
   const std::optional<Currency> amount =
       documents::checkedLineTotal(*quantity, *cost, Currency(), Currency(), kWholeInventory.variants->itemLine);
-  if (!amount) return GridChange::BadNumber;
+  if (!amount) return GridChange::OutOfRange;
   db::Transaction tx(data);
   documents::DocumentStore store(data, documents::kInventories);
   std::optional<db::Recordset> line = store.line(key, lineNo);
@@ -298,6 +301,22 @@ GridChange changeCountedLine(db::Database& data, const DocumentKey& key, int lin
   const InventoryTotals totals = storeInventoryTotals(data, kWholeInventory, key);
   if (!totals.stored || !tx.commit()) return GridChange::Failed;
   return GridChange::Written;
+}
+
+InventoryRefusal gridChangeRefusal(GridChange change) {
+  InventoryLineResult same;
+  switch (change) {
+    case GridChange::Written: same.outcome = InventoryLineOutcome::Written; break;
+    case GridChange::BadQuantity: same.outcome = InventoryLineOutcome::BadQuantity; break;
+    case GridChange::BadCost: same.outcome = InventoryLineOutcome::BadCost; break;
+    case GridChange::NegativeQuantity: same.outcome = InventoryLineOutcome::NegativeQuantity; break;
+    case GridChange::NegativeCost: same.outcome = InventoryLineOutcome::NegativeCost; break;
+    case GridChange::OutOfRange: same.outcome = InventoryLineOutcome::OutOfRange; break;
+    case GridChange::EighthVat: same.outcome = InventoryLineOutcome::EighthVat; break;
+    case GridChange::NoLine:
+    case GridChange::Failed: same.outcome = InventoryLineOutcome::Failed; break;
+  }
+  return inventoryLineRefusal(same);
 }
 
 namespace inventory_store {

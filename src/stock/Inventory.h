@@ -60,7 +60,8 @@ enum class InventoryLineOutcome {
   Written,
   ZeroQuantity,    // an item line without a quantity
   BadDate,         // the header's date is no date, or one outside the inventory's year
-  BadNumber,       // a quantity or cost that is no amount
+  BadQuantity,     // a quantity that is no amount
+  BadCost,         // a cost that is no amount
   NegativeQuantity,  // a count below nought
   NegativeCost,      // a cost below nought
   UnknownItem,     // an item line whose item code is not in `articoli`
@@ -111,9 +112,22 @@ InventoryTotals storeInventoryTotals(db::Database& data, const InventoryKindRule
 // A count or a cost typed in the whole inventory's grid: the line's
 // quantity (and packages), cost and amount, then the totals. Keys and line
 // numbers never change.
-enum class GridChange { Written, BadNumber, NegativeQuantity, NegativeCost, NoLine, EighthVat, Failed };
+enum class GridChange {
+  Written,
+  BadQuantity,
+  BadCost,
+  NegativeQuantity,
+  NegativeCost,
+  OutOfRange,
+  NoLine,
+  EighthVat,
+  Failed
+};
 GridChange changeCountedLine(db::Database& data, const documents::DocumentKey& key, int lineNo,
                              const QString& quantity, const QString& cost);
+// A grid change refused says so as the entry row's refusal of the same
+// fault does, and waits in the same box.
+InventoryRefusal gridChangeRefusal(GridChange change);
 
 // Deleting: a registered item line takes back what its registration moved,
 // with or without barcode, and from the barcode even when its item is gone. The whole inventory goes with its lines and its

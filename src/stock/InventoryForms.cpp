@@ -692,19 +692,15 @@ void InventoryEntryForm::carica() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   if (kind_.headerDateTyped) typedNumber();
-  // A whole inventory's line taken back changes only its count and cost.
+  // A whole inventory's line taken back changes only its count and cost;
+  // written, the strip waits for the next item as after a typed line.
   if (kind_.gridEditable && taken_ != 0 && lineKind_ == documents::line_kind::kItem) {
-    switch (changeCountedLine(*data, key_, taken_, quanw->text(), prezzow->text())) {
-      case GridChange::Written: break;
-      case GridChange::BadNumber: return messages().critical(kMsgNotNumeric);
-      case GridChange::NegativeQuantity: return messages().critical(kMsgInventoryNegative.arg(documents::kBoxQuantity));
-      case GridChange::NegativeCost: return messages().critical(kMsgInventoryNegative.arg(kBoxInventoryCost));
-      case GridChange::EighthVat: return messages().critical(kMsgInventoryEighthVat);
-      case GridChange::NoLine:
-      case GridChange::Failed: return reportFailedWrite(WriteAction::Save, data, kMsgInventoryNotSaved);
-    }
+    const GridChange change = changeCountedLine(*data, key_, taken_, quanw->text(), prezzow->text());
+    if (change != GridChange::Written)
+      return refuse(gridChangeRefusal(change), change == GridChange::NoLine || change == GridChange::Failed);
     reloadInventory();
     showTotals(storeInventoryTotals(*data, kind_, key_));
+    codarw->setFocus();
     return;
   }
   const int32_t held = data->scalar(QStringLiteral("SELECT numero FROM invte WHERE codutente = ? AND anno = ? AND numero = ?"),
@@ -720,16 +716,19 @@ void InventoryEntryForm::carica() {
   request.state = takenState_;
   request.entry = {codarw->text(), Eanw->text(), descrw->text(), quanw->text(), prezzow->text(), ivaw->text(), umw->text()};
   const InventoryLineResult result = writeInventoryLine(*data, request);
-  if (result.outcome != InventoryLineOutcome::Written) {
-    const InventoryRefusal refusal = inventoryLineRefusal(result);
-    if (result.outcome == InventoryLineOutcome::Failed) reportFailedWrite(WriteAction::Save, data, refusal.message);
-    else messages().critical(refusal.message);
-    if (auto* box = findChild<QLineEdit*>(refusal.focus)) waitIn(box, Form::yellow());
-    return;
-  }
+  if (result.outcome != InventoryLineOutcome::Written)
+    return refuse(inventoryLineRefusal(result), result.outcome == InventoryLineOutcome::Failed);
   reloadInventory();
   showTotals(storeInventoryTotals(*data, kind_, key_));
   codarw->setFocus();
+}
+
+void InventoryEntryForm::refuse(const InventoryRefusal& refusal, bool failedWrite) {
+  if (failedWrite) reportFailedWrite(WriteAction::Save, ctx_.dataDb(), refusal.message);
+  else messages().critical(refusal.message);
+  // No box named: the focus stays (an empty name would find any box).
+  if (refusal.focus.isEmpty()) return;
+  if (auto* box = findChild<QLineEdit*>(refusal.focus)) waitIn(box, Form::yellow());
 }
 
 void InventoryEntryForm::deleteLine() {

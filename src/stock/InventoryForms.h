@@ -116,6 +116,8 @@ class InventoryEntryForm : public DocumentEntryForm {
   void showTotals(const struct InventoryTotals& totals);
   void showStoredTotals();
   bool typedNumber();
+  // Says why the strip was not written and waits in the box at fault.
+  void refuse(const struct InventoryRefusal& refusal, bool failedWrite);
   const InventoryKindRules& kind_;
   QTableView* DBGrid1 = nullptr;
   int taken_ = 0;

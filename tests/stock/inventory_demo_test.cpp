@@ -56,6 +56,54 @@ TEST(DemoInventoriesTest, OneOfEachKindUnconfirmedWithTheirCountsAndTotalsAndASe
   EXPECT_EQ(inventoryValue(*data, "SELECT COUNT(*) FROM invte"), 2);
 }
 
+// The whole inventory lists its items by description; each of the three
+// counts the demo types is on its own item's line, at that item's cost,
+// and the totals are those three lines' (worked out by hand: 22 % on
+// 36 x 0,19 + 12 x 0,90 = 17,64, 4 % on 4 x 13,10 = 52,40).
+TEST(DemoInventoriesTest, TheWholeInventoryCountsEachItemOnItsOwnLine) {
+  TempDir dir;
+  ASSERT_TRUE(admin::createDemo(dir.path(), "demo", QDate(2012, 3, 14), PasswordCost::minimal()).ok);
+  admin::Installation inst(dir.path(), PasswordCost::minimal());
+  auto data = db::Database::open(inst.localPath("C:\\DATI\\dati.mdb"), data::dataSchema());
+  ASSERT_TRUE(data);
+  struct Count {
+    const char* item;
+    const char* description;
+    double quantity, cost, amount;
+    bool cardCost;  // the cost counted is the item card's own
+  };
+  const Count counts[] = {
+      {"4", "PARMIGIANO REGGIANO 24 MESI", 4, 13.10, 52.40, true},
+      {"5", "ACQUA MINERALE NATURALE 1,5 L", 36, 0.19, 6.84, true},
+      {"7", "DETERSIVO PIATTI LIMONE 1 L", 12, 0.90, 10.80, false},
+  };
+  const auto cents = [](const QVariant& v) { return qRound64(v.toDouble() * 100); };
+  for (const Count& c : counts) {
+    auto line = db::Recordset::query(*data,
+                                     QStringLiteral("SELECT descrizione, quantita, prezzo, totrig FROM invmo WHERE "
+                                                    "bnumer = 2 AND trim(articoli) = ?"),
+                                     {QString::fromLatin1(c.item)});
+    ASSERT_FALSE(line.eof()) << c.item;
+    EXPECT_EQ(line.text(QStringLiteral("descrizione")).trimmed(), QString::fromLatin1(c.description)) << c.item;
+    EXPECT_DOUBLE_EQ(line.field(QStringLiteral("quantita")).toDouble(), c.quantity) << c.item;
+    EXPECT_EQ(cents(line.field(QStringLiteral("prezzo"))), qRound64(c.cost * 100)) << c.item;
+    EXPECT_EQ(cents(line.field(QStringLiteral("totrig"))), qRound64(c.amount * 100)) << c.item;
+    const qint64 card =
+        cents(data->scalar(QStringLiteral("SELECT cofart FROM articoli WHERE codart = ?"), {QString::fromLatin1(c.item)}));
+    EXPECT_EQ(card == cents(line.field(QStringLiteral("prezzo"))), c.cardCost) << c.item;
+  }
+  auto header = db::Recordset::query(*data, QStringLiteral("SELECT * FROM invte WHERE numero = 2"));
+  ASSERT_FALSE(header.eof());
+  EXPECT_EQ(cents(header.field(QStringLiteral("totimp"))), 7004);
+  EXPECT_EQ(cents(header.field(QStringLiteral("totiva"))), 598);  // 3,88 + 2,10
+  EXPECT_EQ(cents(header.field(QStringLiteral("totale"))), 7602);
+  // The first line (the water) opens the first VAT slot.
+  EXPECT_EQ(header.text(QStringLiteral("iva01")), QStringLiteral("22"));
+  EXPECT_EQ(cents(header.field(QStringLiteral("imp01"))), 1764);
+  EXPECT_EQ(header.text(QStringLiteral("iva02")), QStringLiteral("04"));
+  EXPECT_EQ(cents(header.field(QStringLiteral("imp02"))), 5240);
+}
+
 // The demo marks a few items counted by the handheld, one with reserves,
 // so the inventory control lists something; a second run adds no reserve.
 TEST(DemoInventoriesTest, SomeItemsAreCountedByTheHandheld) {

@@ -134,8 +134,8 @@ TEST_F(InventoryEntryTest, TheEntryRowIsCheckedBeforeAnythingIsWritten) {
   };
   const Case cases[] = {
       {"A", "", "1", "20", "", "", InventoryLineOutcome::ZeroQuantity, documents::kMsgZeroQuantity, "quanw"},
-      {"A", "abc", "1", "20", "", "", InventoryLineOutcome::BadNumber, kMsgNotNumeric, "quanw"},
-      {"A", "1", "x", "20", "", "", InventoryLineOutcome::BadNumber, kMsgNotNumeric, "quanw"},
+      {"A", "abc", "1", "20", "", "", InventoryLineOutcome::BadQuantity, kMsgNotNumeric, "quanw"},
+      {"A", "1", "x", "20", "", "", InventoryLineOutcome::BadCost, kMsgNotNumeric, "prezzow"},
       {"A", "-5", "1", "20", "", "", InventoryLineOutcome::NegativeQuantity,
        kMsgInventoryNegative.arg(documents::kBoxQuantity), "quanw"},
       {"A", "1", "-2,50", "20", "", "", InventoryLineOutcome::NegativeCost,
@@ -290,8 +290,8 @@ TEST_F(InventoryEntryTest, TheGridTakesOnlyNumbersAndKeepsTheKeys) {
   ASSERT_EQ(line(12, "A", "2", "10", "20", {}, kWholeInventory).outcome, InventoryLineOutcome::Written);
   ASSERT_EQ(line(12, "A", "1", "10", "10", {}, kWholeInventory).outcome, InventoryLineOutcome::Written);
   const QString before = snapshot();
-  EXPECT_EQ(changeCountedLine(data, key(12), 1, "dieci", "10"), GridChange::BadNumber);
-  EXPECT_EQ(changeCountedLine(data, key(12), 1, "1", "1,2,3"), GridChange::BadNumber);
+  EXPECT_EQ(changeCountedLine(data, key(12), 1, "dieci", "10"), GridChange::BadQuantity);
+  EXPECT_EQ(changeCountedLine(data, key(12), 1, "1", "1,2,3"), GridChange::BadCost);
   EXPECT_EQ(changeCountedLine(data, key(12), 9, "1", "1"), GridChange::NoLine);
   EXPECT_EQ(snapshot(), before);
   ASSERT_EQ(changeCountedLine(data, key(12), 1, "3", "1,333"), GridChange::Written);

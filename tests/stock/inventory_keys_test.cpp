@@ -113,6 +113,10 @@ TEST_F(InventoryKeysTest, CountingWithTheKeyboardMovesTheFocusOnceEachEnter) {
   form->Eanw->setFocus();
   form->Eanw->clear();
   run(form, {{"", "Eanw", {}}});
+  // A barcode not on file is said and the focus stays where it was typed.
+  form->codarw->setText(QStringLiteral("A"));
+  form->quanw->setText(QStringLiteral("1"));
+  run(form, {{"1234567890123", "Eanw", kMsgUnknownItem}});
 }
 
 // The whole inventory goes on to the count from any code, without a word.
@@ -124,6 +128,56 @@ TEST_F(InventoryKeysTest, TheWholeInventoryGoesOnToTheCountFromAnyCode) {
                 {"ZZ", "quanw", {}},
                 {"", "prezzow", {}},
             });
+}
+
+// A line of the whole inventory taken from the grid: counted and costed
+// with the keyboard, Enter in the cost writes it and the strip waits for
+// the next item; each refusal writes nothing and waits in the box at fault.
+TEST_F(InventoryKeysTest, ALineTakenFromTheGridIsCountedThenTheCodeWaits) {
+  // Seven VAT codes on costed lines, an eighth on a line at no cost yet.
+  for (const char* code : {"01", "02", "03", "06"})
+    add("aliquote", {{"codali", code}, {"perce", 1}, {"dscaliquo", "X"}});
+  for (const char* code : {"01", "02", "03", "04", "05", "10", "20"})
+    ASSERT_EQ(line(12, "A", "1", "1", code, {}, kWholeInventory).outcome, InventoryLineOutcome::Written) << code;
+  ASSERT_EQ(line(12, "B", "1", "0", "06", {}, kWholeInventory).outcome, InventoryLineOutcome::Written);
+  InventoryEntryForm* form = open(kWholeInventory);
+  ASSERT_NE(form, nullptr);
+  auto* grid = form->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+  ASSERT_NE(grid, nullptr);
+  ASSERT_EQ(grid->model()->rowCount(), 8);
+
+  struct Case {
+    int row;             // the grid row taken back
+    const char* count;
+    const char* cost;
+    const char* focus;   // where the focus waits after Enter in the cost
+    QString said;
+  };
+  const Case cases[] = {
+      {0, "dieci", "2", "quanw", kMsgNotNumeric},
+      {0, "2", "x", "prezzow", kMsgNotNumeric},
+      {0, "-5", "2", "quanw", kMsgInventoryNegative.arg(documents::kBoxQuantity)},
+      {0, "2", "-2,50", "prezzow", kMsgInventoryNegative.arg(kBoxInventoryCost)},
+      {0, "1000000000", "1000000", "prezzow", documents::kMsgAmountOutOfRange},
+      {7, "1", "1", "ivaw", kMsgInventoryEighthVat},
+      {0, "5", "2,50", "codarw", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.count) + " at " + c.cost);
+    const QString before = snapshot();
+    const QRect cell = grid->visualRect(grid->model()->index(c.row, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_EQ(form->focusWidget(), form->codarw);
+    ASSERT_EQ(form->bnsw->text(), QString::number(c.row + 1));
+    run(form, {{"", "quanw", {}}, {c.count, "prezzow", {}}, {c.cost, c.focus, c.said}});
+    if (!c.said.isEmpty()) EXPECT_EQ(snapshot(), before);
+  }
+  EXPECT_EQ(value("SELECT quantita || ' ' || prezzo FROM invmo WHERE bnumer = 12 AND bns = 1").toString(),
+            QStringLiteral("5.0 2.5"));
+  // The strip is empty again, and the next Enter takes the code typed.
+  EXPECT_TRUE(form->codarw->text().isEmpty());
+  EXPECT_TRUE(form->bnsw->text().isEmpty());
+  run(form, {{"B", "quanw", {}}});
 }
 
 // F3 and a double-click in the empty code find the item, which comes back

@@ -192,13 +192,15 @@ void ute08::openSettings() {
   forms().reload(QStringLiteral("ute07"));
 }
 
+bool ute08::buttonEnterPressed(QPushButton* button) {
+  if (button != Command4) return false;
+  visualizzaEnter();
+  return true;
+}
+
 bool ute08::enterPressed(QWidget* field) {
   if (field == codw) {
     Command4->setFocus();
-    return false;
-  }
-  if (field == Command4) {
-    visualizzaEnter();
     return false;
   }
   if (field == flex1) {

@@ -49,6 +49,7 @@ class ute08 : public Form, public RecordSearchBoxes {
 
  protected:
   bool enterPressed(QWidget* field) override;
+  bool buttonEnterPressed(QPushButton* button) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool queryClose() override;
 

@@ -751,10 +751,6 @@ void art20::moveFocusTo(QWidget* field) {
 
 bool art20::enterPressed(QWidget* field) {
   WorkingState& ws = ctx_.ws();
-  if (field == Command2) {
-    creo();
-    return false;
-  }
   if (field == cosbaw) baseCostConfirmed();
   else if (field == sco1w || field == sco2w || field == sco3w || field == smw) calcola();
   const QHash<QWidget*, QWidget*> next{
@@ -765,11 +761,7 @@ bool art20::enterPressed(QWidget* field) {
       {artfow, codartcliw}, {codartcliw, Command2},
   };
   QWidget* to = next.value(field);
-  if (!to) {
-    // The other buttons answer Enter as a click.
-    if (auto* button = qobject_cast<QPushButton*>(field)) button->click();
-    return false;
-  }
+  if (!to) return false;
   moveFocusTo(to);
   // Group and supplier take what their box shows once the focus has moved.
   if (field == DBCombo2) {

@@ -280,11 +280,13 @@ void cli05::takeCounterAccount() {
   anagr();
 }
 
+bool cli05::buttonEnterPressed(QPushButton* button) {
+  if (button != Command4) return false;
+  creo(HandBack::No);
+  return true;
+}
+
 bool cli05::enterPressed(QWidget* field) {
-  if (field == Command4) {
-    creo(HandBack::No);
-    return false;
-  }
   if (field == sodw) {
     takeCounterAccount();
     focusOnPage(SSTab1, Command4);
@@ -298,11 +300,7 @@ bool cli05::enterPressed(QWidget* field) {
       {cabww, ccw},      {ccw, sconw},       {sconw, dtattiw},    {dtattiw, DBCombo1}, {DBCombo1, DBCombo3},
       {DBCombo3, notew}, {notew, DBCombo4},  {DBCombo4, Command4}, {grdw, codw},       {codw, sodw},
   };
-  if (QWidget* to = next.value(field)) {
-    focusOnPage(SSTab1, to);
-  } else if (auto* button = qobject_cast<QPushButton*>(field)) {
-    button->click();
-  }
+  if (QWidget* to = next.value(field)) focusOnPage(SSTab1, to);
   return false;
 }
 

@@ -100,6 +100,8 @@ class cli05 : public Form,
  protected:
   void onLoad() override;
   bool enterPressed(QWidget* field) override;
+  // Enter on "save" saves without handing the customer back.
+  bool buttonEnterPressed(QPushButton* button) override;
   bool f3Pressed(QWidget* field) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -224,13 +224,15 @@ bool sed01::enterPressed(QWidget* field) {
     Command4->setFocus();
     return false;
   }
-  if (field == Command4) {
-    // Enter on the save button saves and stays: a second Enter edits the
-    // site just added.
-    creo();
-    return false;
-  }
   return Form::enterPressed(field);
+}
+
+bool sed01::buttonEnterPressed(QPushButton* button) {
+  if (button != Command4) return false;
+  // Enter on the save button saves and stays: a second Enter edits the
+  // site just added.
+  creo();
+  return true;
 }
 
 }  // namespace orva

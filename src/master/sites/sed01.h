@@ -42,6 +42,7 @@ class sed01 : public Form, public master::AddressBoxes {
  protected:
   void onLoad() override;
   bool enterPressed(QWidget* field) override;
+  bool buttonEnterPressed(QPushButton* button) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -313,9 +313,6 @@ bool for01::enterPressed(QWidget* field) {
     Command4->setFocus();
     return false;
   }
-  if (field == Command4 || field == Command3 || field == Command2 || field == Command6) {
-    return Form::enterPressed(field);
-  }
   const QHash<QWidget*, QWidget*> next{
       {desforw, codfiw}, {codfiw, pivaw}, {pivaw, indirw},   {indirw, capw}, {capw, cittaw},
       {cittaw, Provw},   {Provw, naziow}, {naziow, DBCombo2}, {DBCombo2, tel1w}, {tel1w, tel2w},

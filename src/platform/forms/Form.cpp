@@ -143,12 +143,8 @@ void Form::focusNext(QWidget* from) {
   }
 }
 
-bool Form::enterPressed(QWidget* field) {
-  if (auto* button = qobject_cast<QPushButton*>(field)) {
-    button->click();
-    return false;
-  }
-  return true;
+void Form::pressButton(QPushButton* button) {
+  if (!buttonEnterPressed(button)) button->click();
 }
 
 bool Form::functionKey(QWidget* field, int key) {
@@ -184,6 +180,10 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
   auto* keyEvent = static_cast<QKeyEvent*>(event);
   const int key = keyEvent->key();
   if (form_keys::isEnterKey(key)) {
+    if (auto* button = qobject_cast<QPushButton*>(field)) {
+      pressButton(button);
+      return true;
+    }
     // Guard: the handler may close the form or clear the entry order.
     QPointer<QWidget> guard(field);
     // A handler that put the focus somewhere itself has said where the entry
@@ -214,7 +214,10 @@ void Form::keyPressEvent(QKeyEvent* event) {
   }
   const int key = event->key();
   if (form_keys::isEnterKey(key)) {
-    enterPressed(field);
+    // A button outside a dialog leaves Enter to its window: pressed here,
+    // whatever the form's enterPressed does with its other widgets.
+    if (auto* button = qobject_cast<QPushButton*>(field)) pressButton(button);
+    else enterPressed(field);
     event->accept();
     return;
   }

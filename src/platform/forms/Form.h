@@ -45,12 +45,15 @@ class FormHost {
 //  - Enter moves to the next field of the declared order, after
 //    enterPressed() had its say (return false to stay); a handler that
 //    moved the focus itself is never followed by a second move;
+//  - Enter on a focused push button presses it, once, in every form: the
+//    frame's own rule, which no enterPressed() sees, unless the form
+//    gives that button another answer (buttonEnterPressed);
 //  - F3, F4, F12 and Escape call their virtual handlers;
 //  - closing tells the registry, which then builds it anew next time.
 // Keys reach the handlers from the entry fields (through an event filter,
 // before the field itself sees them: Enter never reaches an entry field, an
 // F-key the handler declines does) and from any other child that leaves the
-// key unhandled (a grid's Escape, a button's Enter): then `field` is the
+// key unhandled (a grid's Escape, a button's F3): then `field` is the
 // form's focus widget, possibly null.
 class Form : public QWidget {
   friend class FormRegistry;
@@ -117,12 +120,17 @@ class Form : public QWidget {
 
   // Handlers; `field` is the field the key was pressed in. Return true when
   // handled.
-  // enterPressed's default: a push button is clicked and keeps the focus
-  // (false); any other field moves on (true). True moves on only while the
-  // focus is where the handler found it: a handler that set the focus
-  // (to another box, after a refusal, to a grid) keeps it there. A handler
-  // that wants the focus to stay in `field` answers false.
-  virtual bool enterPressed(QWidget* field);
+  // enterPressed: true moves on (the default), but only while the focus is
+  // where the handler found it: a handler that set the focus (to another
+  // box, after a refusal, to a grid) keeps it there. A handler that wants
+  // the focus to stay in `field` answers false. A push button never comes
+  // here: see buttonEnterPressed.
+  virtual bool enterPressed(QWidget*) { return true; }
+  // Enter on a focused push button, which keeps the focus: a form whose
+  // button answers Enter otherwise than its click (a save that stays on
+  // the card) does so here and answers true; false, the default, lets the
+  // frame click the button.
+  virtual bool buttonEnterPressed(QPushButton*) { return false; }
   virtual bool f3Pressed(QWidget*) { return false; }
   virtual bool f4Pressed(QWidget*) { return false; }
   virtual bool f12Pressed(QWidget*) { return false; }
@@ -144,6 +152,8 @@ class Form : public QWidget {
   void paintEntries();
   // F3, F4, F12, Escape: true when the form's handler took the key.
   bool functionKey(QWidget* field, int key);
+  // Enter on `button`: the form's own answer, else its click.
+  void pressButton(QPushButton* button);
   bool canTakeFocus(const QWidget* w) const;
   void ensureLayouts();
   // Every one-line text box keeps what a one-line field can hold: pasted
