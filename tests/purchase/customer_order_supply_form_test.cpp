@@ -2,6 +2,9 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <chrono>
+#include <latch>
+#include <thread>
 
 #include "data/Schemas.h"
 #include "platform/db/Database.h"
@@ -138,6 +141,42 @@ TEST_F(CustomerOrderSupplyFormTest, ForAnAgentOneCustomerTheCopyIsMadeOrStaysOwe
   EXPECT_FALSE(f->creaOrdine());
   EXPECT_EQ(app.msgs().lastText(), kMsgOrderAlreadyFulfilled);
   EXPECT_EQ(second->scalar("SELECT COUNT(*) FROM testao").toInt(), 1);
+}
+
+// Another user makes the owed copy while this one's "Crea Ordine" waits for
+// the second archive: this one is told the copy stands, and makes none.
+TEST_F(CustomerOrderSupplyFormTest, ACopyAnotherUserMakesMeanwhileIsSaidMadeAndNotMadeAgain) {
+  ASSERT_TRUE(data.exec("UPDATE clienti SET agente = 1 WHERE codcliente = 5"));
+  vindo05* f = openFromCustomerOrder();
+  ASSERT_NE(f, nullptr);
+  chooseSupplier(f, QStringLiteral("FORNITURE ALIMENTARI"));
+  ASSERT_TRUE(f->creaOrdine());
+  ASSERT_EQ(orderField(42, "dacopiare").toString(), "S");
+  ASSERT_TRUE(QDir().mkpath(app.root() + QStringLiteral("/quervan")));
+  const QString secondPath = app.root() + QStringLiteral("/quervan/dati.mdb");
+  db::Database::open(secondPath, data::dataSchema()).reset();
+  f = openFromCustomerOrder();
+  ASSERT_NE(f, nullptr);
+
+  std::latch holding(1);
+  std::thread other([&] {
+    auto second = db::Database::open(secondPath, data::dataSchema());
+    auto main = db::Database::open(data.path(), data::dataSchema());
+    db::Transaction tx(*second);
+    second->exec("INSERT INTO testao (codutente, anno, numero, numfa, annofa, codfor) VALUES (?, ?, 42, 15, ?, 7)",
+                 {kCompany, kYear, kYear});
+    holding.count_down();
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    main->exec("UPDATE testao SET numcopia = 42, annocopia = ?, dacopiare = '' WHERE numero = 42", {kYear});
+    tx.commit();
+  });
+  holding.wait();
+  EXPECT_TRUE(f->creaOrdine());
+  other.join();
+  EXPECT_EQ(app.msgs().lastText(), kMsgCopyMade.arg(kSecondFirmArchive).arg(42).arg(kYear));
+  auto second = db::Database::open(secondPath, data::dataSchema());
+  EXPECT_EQ(second->scalar("SELECT COUNT(*) FROM testao").toInt(), 1);
+  EXPECT_EQ(second->scalar("SELECT COUNT(*) FROM ordini").toInt(), 0) << "nothing of a copy of this user's";
 }
 
 }  // namespace
