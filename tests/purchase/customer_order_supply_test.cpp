@@ -3,6 +3,7 @@
 #include <latch>
 #include <thread>
 
+#include "app/ArchiveProblem.h"
 #include "data/Schemas.h"
 #include "documents/CustomerOrders.h"
 #include "platform/db/Database.h"
@@ -11,6 +12,7 @@
 #include "purchase/orders/SupplierOrderMessages.h"
 #include "purchase/supplier_orders_fixture.h"
 #include "support/Money.h"
+#include "support/OtherProgram.h"
 
 namespace orva::purchase {
 namespace {
@@ -290,8 +292,21 @@ TEST_F(SupplierOrderCopyTest, ACopyThatCannotBeMadeStaysOwedAndIsMadeAgainOnce) 
     EXPECT_TRUE(owed(12));
   }
   {
-    SCOPED_TRACE("the archive mended");
+    SCOPED_TRACE("the archive held by another program");
     ASSERT_TRUE(db::Database::open(secondPath, data::dataSchema())->exec("DROP TRIGGER refuse_line"));
+    test::OtherProgram other(secondPath);
+    ASSERT_TRUE(other.hold());
+    const SupplierOrderCopyResult r = makeOwedSupplierOrderCopy(data, order(12), secondPath);
+    EXPECT_EQ(r.outcome, SupplierOrderCopyOutcome::Refused);
+    EXPECT_EQ(r.failure.kind, db::WriteFailure::Kind::InUse);
+    EXPECT_EQ(supplierOrderCopyMessage(r, data.path()),
+              archiveProblemMessage({db::FileProblem::InUse, {}}, kSecondFirmArchive) + kMsgCopyStillOwed);
+    other.release();
+    EXPECT_EQ(secondCount("SELECT COUNT(*) FROM testao"), 0);
+    EXPECT_TRUE(owed(12));
+  }
+  {
+    SCOPED_TRACE("the archive mended");
     const SupplierOrderCopyResult r = makeOwedSupplierOrderCopy(data, order(12), secondPath);
     EXPECT_EQ(r.outcome, SupplierOrderCopyOutcome::Copied);
     EXPECT_EQ(r.number, 58);
