@@ -1,6 +1,7 @@
 #include "admin/AdminCommand.h"
 
 #include "app/ArchiveProblem.h"
+#include "app/ProgramLog.h"
 #include "app/Settings.h"
 #include "platform/db/FileCheck.h"
 
@@ -314,6 +315,10 @@ int runAdminCommand(const QStringList& args, AdminIo& io) {
     return kExitUsage;
   }
   if (!outcome.message.isEmpty()) (outcome.ok ? io.out : io.err) << outcome.message << '\n';
+  // The database's own words go to the installation's log, as the
+  // program's do.
+  if (!outcome.logged.isEmpty())
+    ProgramLog(root, io.clock).append(QStringLiteral("orva-admin"), rest.mid(0, 2).join(u' '), outcome.logged);
   io.out.flush();
   io.err.flush();
   return outcome.ok ? kExitOk : kExitRefused;

@@ -28,8 +28,13 @@ void reportFailedWrite(MessageService& messages, ProgramLog& log, const QString&
                        db::Database* db, const QString& refusal) {
   const db::WriteFailure failure = db ? db->takeWriteFailure() : db::WriteFailure{};
   messages.critical(failedWriteMessage(failure, db ? db->path() : QString(), refusal));
+  logWriteFailure(log, form,
+                  action == WriteAction::Save ? QStringLiteral("registrazione") : QStringLiteral("cancellazione"),
+                  failure);
+}
+
+void logWriteFailure(ProgramLog& log, const QString& form, const QString& operation, const db::WriteFailure& failure) {
   if (!failure.failed()) return;
-  const QString operation = action == WriteAction::Save ? QStringLiteral("registrazione") : QStringLiteral("cancellazione");
   log.append(form, operation, QStringLiteral("%1 (codice %2)").arg(failure.message).arg(failure.code));
 }
 

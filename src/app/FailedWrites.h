@@ -22,6 +22,10 @@ struct WriteFailure;
 // (the program's kMsgDataNotSaved when the form has none).
 QString failedWriteMessage(const db::WriteFailure& failure, const QString& archive, const QString& refusal);
 
+// Appends the database's reason for `failure` to `log`, with the form and
+// the operation; nothing when nothing failed.
+void logWriteFailure(ProgramLog& log, const QString& form, const QString& operation, const db::WriteFailure& failure);
+
 // Shows that message (critical) and, when the database gave a reason,
 // appends it to `log` with the form and the operation.
 void reportFailedWrite(MessageService& messages, ProgramLog& log, const QString& form, WriteAction action,

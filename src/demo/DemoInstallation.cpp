@@ -7,6 +7,7 @@
 #include "app/Settings.h"
 #include "app/admin/ClientRows.h"
 #include "app/admin/CompanyData.h"
+#include "app/admin/StoreRefusals.h"
 #include "demo/DemoCustomers.h"
 #include "demo/DemoAgentTurnover.h"
 #include "demo/DemoAgents.h"
@@ -218,14 +219,12 @@ Outcome createDemo(const QString& root, const QString& password, const QDate& to
   const QString hash = hashPassword(password, cost);
   if (hash.isEmpty()) return Outcome::refused(QStringLiteral("Calcolo della password non riuscito."));
 
-  QString why;
   {
-    auto data = openCompanyData(installation.localPath(str(kDemoDataPath)), &why);
-    if (!data) return Outcome::refused(why);
+    Outcome refusal;
+    auto data = openCompanyData(installation.localPath(str(kDemoDataPath)), &refusal);
+    if (!data) return refusal;
     db::Transaction tx(*data);
-    if (!demo_installation::addDemoRecords(*data, currentYear, today) || !tx.commit()) {
-      return Outcome::refused(QStringLiteral("Scrittura dell'archivio dati non riuscita: %1").arg(data->lastError()));
-    }
+    if (!demo_installation::addDemoRecords(*data, currentYear, today) || !tx.commit()) return writeRefusal(*data);
   }
   QDir().mkpath(installation.localPath(str(kDemoPdfFolder)));
   for (const char16_t* folder : kDemoExchangeFolders) QDir().mkpath(installation.localPath(str(folder)));
@@ -237,7 +236,9 @@ Outcome createDemo(const QString& root, const QString& password, const QDate& to
   }
 
   const QString clientPath = installation.clientPath();
+  Outcome refusal;
   {
+    QString why;
     auto client = db::Database::open(clientPath, data::clientSchema(), &why);
     if (client) {
       db::Transaction tx(*client);
@@ -247,13 +248,15 @@ Outcome createDemo(const QString& root, const QString& password, const QDate& to
                                  .arg(kDemoCode)
                                  .arg(str(kDemoOperator), str(kDemoCompany)));
       }
-      why = client->lastError();
+      refusal = writeRefusal(*client);
+    } else {
+      refusal = openRefusal(clientPath, why);
     }
   }
   // Without its client.mdb the root is no installation: a later run builds
   // it again from the start.
   removeDatabaseFiles(clientPath);
-  return Outcome::refused(QStringLiteral("Creazione di %1 non riuscita: %2").arg(clientPath, why));
+  return refusal;
 }
 
 }  // namespace orva::admin

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 #include <deque>
@@ -11,6 +13,10 @@
 #include "platform/db/Database.h"
 #include "platform/types/Clock.h"
 #include "support/TempDir.h"
+#include "support/WithoutRights.h"
+#include "app/ArchiveProblem.h"
+#include "app/FailedWrites.h"
+#include "app/ProgramLog.h"
 
 namespace orva::admin {
 namespace {
@@ -172,6 +178,70 @@ TEST_F(AdminCommandTest, DemoTakesThePasswordFromItsSettingAndTheYearFromTheCloc
   EXPECT_EQ(years, (QList<int>{2010, 2011, 2012, 2013}));
   // A second run leaves the installation and still succeeds.
   EXPECT_EQ(run({QStringLiteral("demo")}), kExitOk);
+}
+
+// A company's data archive that cannot be opened is said in the program's
+// words: on a place no one may write (as a read-only mount), or a file that
+// is no archive. The database's own words go to the installation's log.
+TEST_F(AdminCommandTest, AnArchiveThatCannotBeOpenedIsSaidInTheProgramsWordsAndItsReasonLogged) {
+  ASSERT_EQ(run({QStringLiteral("init")}), kExitOk);
+  const QString readOnly = inst.localPath(QStringLiteral("C:\\SOLALETTURA\\dati.mdb"));
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(readOnly).absolutePath()));
+  db::Database::open(readOnly, data::dataSchema()).reset();
+  const QString notArchive = inst.localPath(QStringLiteral("C:\\ALTRO\\dati.mdb"));
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(notArchive).absolutePath()));
+  {
+    QFile text(notArchive);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("un documento di testo, non un archivio\n");
+  }
+  // The other user writes the log-in archive and the log, as the installer does.
+  ASSERT_TRUE(test::openToEveryone(dir.path()));
+  ASSERT_TRUE(test::openToEveryone(inst.clientPath()));
+  ASSERT_TRUE(test::readOnlyFolder(QFileInfo(readOnly).absolutePath()));
+
+  const struct {
+    const char* what;
+    QString path;
+    bool asAnotherUser;
+    QString said;
+    QString logged;  // the database's words
+  } cases[] = {
+      {"read-only", QStringLiteral("C:\\SOLALETTURA\\dati.mdb"), true,
+       failedWriteMessage({db::WriteFailure::Kind::ReadOnly, 0, {}}, readOnly, {}),
+       QStringLiteral("attempt to write a readonly database")},
+      {"no archive", QStringLiteral("C:\\ALTRO\\dati.mdb"), false,
+       archiveProblemMessage({db::FileProblem::NotDatabase, {}}, notArchive),
+       QStringLiteral("file is not a database")},
+  };
+  int code = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QStringList args{QStringLiteral("company"), QStringLiteral("add"), QString::number(++code),
+                           QStringLiteral("GAMMA"), c.path};
+    const auto attempt = [&] {
+      const int exit = run(args);
+      return QString::number(exit) + u'|' + errText;
+    };
+    const QString outcome = c.asAnotherUser ? test::withoutRights(attempt) : attempt();
+    EXPECT_EQ(outcome.toStdString(), (QString::number(kExitRefused) + u'|' + c.said + u'\n').toStdString());
+    EXPECT_FALSE(outcome.contains(c.logged));
+    QFile log(QDir(dir.path()).filePath(QString::fromLatin1(ProgramLog::kFileName)));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    const QStringList parts = lines.last().split(u'\t');
+    ASSERT_EQ(parts.size(), 4) << lines.last().toStdString();
+    EXPECT_EQ(parts.at(0), QStringLiteral("2012-04-30 00:00:00"));
+    EXPECT_EQ(parts.at(1), QStringLiteral("orva-admin"));
+    EXPECT_EQ(parts.at(2), QStringLiteral("company add"));
+    EXPECT_TRUE(parts.at(3).contains(c.logged)) << parts.at(3).toStdString();
+  }
+  QList<CompanyEntry> companies;
+  ASSERT_TRUE(inst.listCompanies(&companies).ok);
+  EXPECT_TRUE(companies.isEmpty()) << "no company was added";
+  // The temporary folder can go again.
+  test::openToEveryone(QFileInfo(readOnly).absolutePath());
 }
 
 TEST_F(AdminCommandTest, RootOptionAfterTheCommandAndDefaultRoot) {

@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include "app/FormCatalog.h"
+#include "app/ArchiveProblem.h"
 #include "exchange/archive_exports_fixture.h"
 #include "exchange/maintenance/ArchiveCopy.h"
 #include "exchange/maintenance/BulkDeletion.h"
@@ -158,8 +159,8 @@ TEST_F(ArchiveCopyTest, TheCopyHoldsRowsStillInTheWriteAheadLogAndOpensAsAnArchi
   addCustomer(5, QStringLiteral("ANCORA NEL REGISTRO"));  // committed, not yet checkpointed
   const QString source = app.ctx().dataDbPath();
   const QString target = app.root() + QStringLiteral("/copia.MDB");
-  QString error;
-  ASSERT_TRUE(copyArchive(source, target, &error)) << error.toStdString();
+  ArchiveCopyFailure why;
+  ASSERT_TRUE(copyArchive(source, target, &why)) << why.failure.message.toStdString();
   db::FileCheck problem;
   auto copy = db::Database::openExisting(target, data::dataSchema(), &problem);
   ASSERT_TRUE(copy);
@@ -169,8 +170,11 @@ TEST_F(ArchiveCopyTest, TheCopyHoldsRowsStillInTheWriteAheadLogAndOpensAsAnArchi
   // A source that is no archive leaves an existing target as it was.
   const QString bogus = oldFile(app.root() + QStringLiteral("/rotto.mdb"), "non sono un archivio");
   const QString kept = oldFile(app.root() + QStringLiteral("/esistente.MDB"));
-  EXPECT_FALSE(copyArchive(bogus, kept, &error));
-  EXPECT_FALSE(error.isEmpty());
+  EXPECT_FALSE(copyArchive(bogus, kept, &why));
+  EXPECT_EQ(why.side, ArchiveCopyFailure::Side::Source);
+  EXPECT_EQ(archiveCopyMessage(why, bogus, kept).toStdString(),
+            kMsgArchiveCopyFailed.arg(archiveProblemMessage({db::FileProblem::NotDatabase, {}}, bogus)).toStdString())
+      << why.failure.code;
   EXPECT_EQ(bytesOf(kept), "FILE PRECEDENTE\r\n");
 }
 
@@ -184,7 +188,7 @@ TEST_F(ArchiveCopyTest, ACopyThatFillsTheDiskLeavesNothingBehind) {
   const QString folder = app.root() + QStringLiteral("/copie");
   QDir().mkpath(folder);
   const QString target = folder + QStringLiteral("/copia.MDB");
-  QString error;
+  ArchiveCopyFailure why;
   bool copied = true;
   {
     struct rlimit before {};
@@ -193,12 +197,13 @@ TEST_F(ArchiveCopyTest, ACopyThatFillsTheDiskLeavesNothingBehind) {
     struct rlimit small = before;
     small.rlim_cur = 32 * 1024;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    copied = copyArchive(source, target, &error);
+    copied = copyArchive(source, target, &why);
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, oldSignal);
   }
   EXPECT_FALSE(copied);
-  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(why.side, ArchiveCopyFailure::Side::Target);
+  EXPECT_EQ(why.failure.kind, db::WriteFailure::Kind::Full) << why.failure.code << " " << why.failure.message.toStdString();
   EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 

@@ -121,7 +121,10 @@ TEST_F(ConversionTest, AMissingFieldARefusedRowOrAStopChangesNothing) {
 
   ASSERT_TRUE(data.exec("CREATE TRIGGER refuse BEFORE INSERT ON fornitori WHEN NEW.dscfornitore = 'DUE' "
                         "BEGIN SELECT RAISE(ABORT, 'no'); END"));
-  EXPECT_EQ(convertSuppliers(data, source).outcome, ConversionOutcome::Refused);
+  const MaintenanceRun refused = convertSuppliers(data, source);
+  EXPECT_EQ(refused.outcome, ConversionOutcome::NotSaved);
+  EXPECT_EQ(refused.refusal, "la riga 2 della tabella fornito");
+  EXPECT_EQ(data.writeFailure().message, "no") << "the database's reason, for the log";
   EXPECT_EQ(data.scalar("SELECT COUNT(*) FROM fornitori").toInt(), 0);
   ASSERT_TRUE(data.exec("DROP TRIGGER refuse"));
   EXPECT_EQ(convertSuppliers(data, source, [](int done, int, const QString&) { return done < 2; }).outcome,

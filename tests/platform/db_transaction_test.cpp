@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <sqlite3.h>
 
 #include <QElapsedTimer>
@@ -228,6 +230,15 @@ TEST(WriteFailureKind, FromSqlitesResultCodes) {
       {0, FailureKind::Refused},
   };
   for (const auto& [code, kind] : cases) EXPECT_EQ(writeFailureKind(code), kind) << code;
+  // A disk I/O error of a write that found no room is a full disk; any
+  // other stays a damaged file or disk.
+  const std::tuple<int, int, FailureKind> io[] = {
+      {SQLITE_IOERR_WRITE, ENOSPC, FailureKind::Full},   {SQLITE_IOERR_WRITE, EDQUOT, FailureKind::Full},
+      {SQLITE_IOERR_WRITE, EFBIG, FailureKind::Full},    {SQLITE_IOERR_FSYNC, ENOSPC, FailureKind::Full},
+      {SQLITE_IOERR_WRITE, EIO, FailureKind::Damaged},   {SQLITE_IOERR_READ, 0, FailureKind::Damaged},
+      {SQLITE_CONSTRAINT, ENOSPC, FailureKind::Refused},
+  };
+  for (const auto& [code, error, kind] : io) EXPECT_EQ(writeFailureKind(code, error), kind) << code << " " << error;
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <chrono>
+#include <latch>
+#include <thread>
 
 #include "data/Schemas.h"
 #include "platform/db/Database.h"
@@ -50,6 +54,23 @@ class CustomerOrderSupplyFormTest : public test::SupplierOrdersFixture {
     f->supplierChosen(row);
   }
   bool isOpen(const char* form) { return app.ctx().forms().isOpen(QString::fromLatin1(form)); }
+  // The second firm's archive, made where the copy looks for it.
+  QString makeSecondArchive() {
+    const QString path = app.root() + QStringLiteral("/quervan/dati.mdb");
+    EXPECT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    db::Database::open(path, data::dataSchema()).reset();
+    return path;
+  }
+  // A customer of agent 1's order turned into supplier order 42 before the
+  // second archive was there: the copy is owed.
+  void supplyOwingTheCopy() {
+    ASSERT_TRUE(data.exec("UPDATE clienti SET agente = 1 WHERE codcliente = 5"));
+    vindo05* f = openFromCustomerOrder();
+    ASSERT_NE(f, nullptr);
+    chooseSupplier(f, QStringLiteral("FORNITURE ALIMENTARI"));
+    EXPECT_TRUE(f->creaOrdine());
+    EXPECT_EQ(orderField(42, "dacopiare").toString(), "S");
+  }
 };
 
 TEST_F(CustomerOrderSupplyFormTest, TheCustomerOrderBecomesASupplierOrderPricedFromTheList) {
@@ -103,11 +124,7 @@ TEST_F(CustomerOrderSupplyFormTest, AnOrderAlreadySuppliedIsRefusedBeforeAnythin
 // said, the order standing and still owing it; the customer order opened
 // again makes it on "Crea Ordine", once.
 TEST_F(CustomerOrderSupplyFormTest, ForAnAgentOneCustomerTheCopyIsMadeOrStaysOwedAndIsMadeAgain) {
-  ASSERT_TRUE(data.exec("UPDATE clienti SET agente = 1 WHERE codcliente = 5"));
-  vindo05* f = openFromCustomerOrder();
-  ASSERT_NE(f, nullptr);
-  chooseSupplier(f, QStringLiteral("FORNITURE ALIMENTARI"));
-  EXPECT_TRUE(f->creaOrdine());
+  supplyOwingTheCopy();
   // No second archive: said, and the order stands.
   const QStringList said = app.msgs().texts();
   ASSERT_GE(said.size(), 2);
@@ -115,18 +132,16 @@ TEST_F(CustomerOrderSupplyFormTest, ForAnAgentOneCustomerTheCopyIsMadeOrStaysOwe
   EXPECT_TRUE(said[said.size() - 2].endsWith(kMsgCopyStillOwed));
   EXPECT_EQ(said.last(), kMsgSupplyMade);
   EXPECT_EQ(count("SELECT COUNT(*) FROM testao WHERE numero = 42"), 1);
-  EXPECT_EQ(orderField(42, "dacopiare").toString(), "S");
 
   // With the archive in place, the customer order opened again makes the copy.
-  ASSERT_TRUE(QDir().mkpath(app.root() + QStringLiteral("/quervan")));
-  db::Database::open(app.root() + QStringLiteral("/quervan/dati.mdb"), data::dataSchema()).reset();
-  f = openFromCustomerOrder();
+  const QString secondPath = makeSecondArchive();
+  vindo05* f = openFromCustomerOrder();
   ASSERT_NE(f, nullptr);
   EXPECT_TRUE(f->creaOrdine());
   EXPECT_EQ(app.msgs().lastText(), kMsgCopyMade.arg(kSecondFirmArchive).arg(42).arg(kYear));
   EXPECT_EQ(count("SELECT COUNT(*) FROM testao"), 1) << "no second supplier order";
   EXPECT_TRUE(orderField(42, "dacopiare").toString().trimmed().isEmpty());
-  auto second = db::Database::open(app.root() + QStringLiteral("/quervan/dati.mdb"), data::dataSchema());
+  auto second = db::Database::open(secondPath, data::dataSchema());
   EXPECT_EQ(second->scalar("SELECT numero FROM testao").toInt(), 42);
   EXPECT_EQ(test::money(Currency::fromVariant(second->scalar("SELECT totrig FROM ordini WHERE bns = 2"))),
             "100.0000");
@@ -138,6 +153,35 @@ TEST_F(CustomerOrderSupplyFormTest, ForAnAgentOneCustomerTheCopyIsMadeOrStaysOwe
   EXPECT_FALSE(f->creaOrdine());
   EXPECT_EQ(app.msgs().lastText(), kMsgOrderAlreadyFulfilled);
   EXPECT_EQ(second->scalar("SELECT COUNT(*) FROM testao").toInt(), 1);
+}
+
+// Another user makes the owed copy while this one's "Crea Ordine" waits for
+// the second archive: this one is told the copy stands, and makes none.
+TEST_F(CustomerOrderSupplyFormTest, ACopyAnotherUserMakesMeanwhileIsSaidMadeAndNotMadeAgain) {
+  supplyOwingTheCopy();
+  const QString secondPath = makeSecondArchive();
+  vindo05* f = openFromCustomerOrder();
+  ASSERT_NE(f, nullptr);
+
+  std::latch holding(1);
+  std::thread other([&] {
+    auto second = db::Database::open(secondPath, data::dataSchema());
+    auto main = db::Database::open(data.path(), data::dataSchema());
+    db::Transaction tx(*second);
+    second->exec("INSERT INTO testao (codutente, anno, numero, numfa, annofa, codfor) VALUES (?, ?, 42, 15, ?, 7)",
+                 {kCompany, kYear, kYear});
+    holding.count_down();
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    main->exec("UPDATE testao SET numcopia = 42, annocopia = ?, dacopiare = '' WHERE numero = 42", {kYear});
+    tx.commit();
+  });
+  holding.wait();
+  EXPECT_TRUE(f->creaOrdine());
+  other.join();
+  EXPECT_EQ(app.msgs().lastText(), kMsgCopyMade.arg(kSecondFirmArchive).arg(42).arg(kYear));
+  auto second = db::Database::open(secondPath, data::dataSchema());
+  EXPECT_EQ(second->scalar("SELECT COUNT(*) FROM testao").toInt(), 1);
+  EXPECT_EQ(second->scalar("SELECT COUNT(*) FROM ordini").toInt(), 0) << "nothing of a copy of this user's";
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <QDir>
 #include <QFile>
+#include <latch>
+#include <thread>
 
+#include "app/ArchiveProblem.h"
 #include "data/Schemas.h"
 #include "documents/CustomerOrders.h"
 #include "platform/db/Database.h"
@@ -9,6 +12,7 @@
 #include "purchase/orders/SupplierOrderMessages.h"
 #include "purchase/supplier_orders_fixture.h"
 #include "support/Money.h"
+#include "support/OtherProgram.h"
 
 namespace orva::purchase {
 namespace {
@@ -256,7 +260,7 @@ TEST_F(SupplierOrderCopyTest, ACopyThatCannotBeMadeStaysOwedAndIsMadeAgainOnce) 
     const SupplierOrderCopyResult r = copyOf(12);
     EXPECT_EQ(r.outcome, SupplierOrderCopyOutcome::NoArchive);
     EXPECT_FALSE(QFile::exists(secondPath)) << "the copy never creates the archive";
-    EXPECT_TRUE(supplierOrderCopyMessage(r).endsWith(kMsgCopyStillOwed));
+    EXPECT_TRUE(supplierOrderCopyMessage(r, data.path()).endsWith(kMsgCopyStillOwed));
     EXPECT_EQ(count("SELECT COUNT(*) FROM testao WHERE numero = 12"), 1) << "the main order stands";
     EXPECT_TRUE(owed(12));
   }
@@ -288,8 +292,21 @@ TEST_F(SupplierOrderCopyTest, ACopyThatCannotBeMadeStaysOwedAndIsMadeAgainOnce) 
     EXPECT_TRUE(owed(12));
   }
   {
-    SCOPED_TRACE("the archive mended");
+    SCOPED_TRACE("the archive held by another program");
     ASSERT_TRUE(db::Database::open(secondPath, data::dataSchema())->exec("DROP TRIGGER refuse_line"));
+    test::OtherProgram other(secondPath);
+    ASSERT_TRUE(other.hold());
+    const SupplierOrderCopyResult r = makeOwedSupplierOrderCopy(data, order(12), secondPath);
+    EXPECT_EQ(r.outcome, SupplierOrderCopyOutcome::Refused);
+    EXPECT_EQ(r.failure.kind, db::WriteFailure::Kind::InUse);
+    EXPECT_EQ(supplierOrderCopyMessage(r, data.path()),
+              archiveProblemMessage({db::FileProblem::InUse, {}}, kSecondFirmArchive) + kMsgCopyStillOwed);
+    other.release();
+    EXPECT_EQ(secondCount("SELECT COUNT(*) FROM testao"), 0);
+    EXPECT_TRUE(owed(12));
+  }
+  {
+    SCOPED_TRACE("the archive mended");
     const SupplierOrderCopyResult r = makeOwedSupplierOrderCopy(data, order(12), secondPath);
     EXPECT_EQ(r.outcome, SupplierOrderCopyOutcome::Copied);
     EXPECT_EQ(r.number, 58);
@@ -333,6 +350,68 @@ TEST_F(SupplierOrderCopyTest, AUsedNumberIsPassedOverAndARefusalToNoteTheCopyWri
   EXPECT_EQ(r.outcome, SupplierOrderCopyOutcome::Copied);
   EXPECT_EQ(r.number, 59);
   EXPECT_EQ(secondCount("SELECT ultnum FROM numeri"), 59);
+}
+
+// Two users pressing "Crea Ordine" at once on an order whose copy is owed,
+// each on connections of their own to both archives: the copy is made once,
+// and the order names it; each is told it stands under that number. Tried
+// on a long order, whose reading leaves room for the other user, and from
+// both states a kill leaves: no number noted yet, and a number noted whose
+// copy never reached the second archive.
+TEST_F(SupplierOrderCopyTest, TwoUsersRetryingAnOwedCopyAtOnceMakeItOnce) {
+  {
+    db::Transaction tx(data);
+    for (int bns = 1; bns <= 400; ++bns) addCustomerLine(bns, "A", 1, 2.0);
+    ASSERT_TRUE(tx.commit());
+  }
+  // No second archive yet: the order stands, owing its copy.
+  ASSERT_EQ(copyOf(12).outcome, SupplierOrderCopyOutcome::NoArchive);
+  ASSERT_TRUE(owed(12));
+  makeSecond(7).reset();
+  const int lines = count("SELECT COUNT(*) FROM ordini WHERE bnumer = 12");
+  ASSERT_EQ(lines, 401);
+
+  for (int round = 0; round < 6; ++round) {
+    const int32_t noted = round % 2 == 0 ? 0 : 8;
+    SCOPED_TRACE(QStringLiteral("round %1, number noted %2").arg(round).arg(noted).toStdString());
+    ASSERT_TRUE(data.exec("UPDATE testao SET dacopiare = 'S', numcopia = ?, annocopia = ? WHERE numero = 12",
+                          {noted, noted ? kYear : 0}));
+    {
+      auto second = db::Database::open(secondPath, data::dataSchema());
+      ASSERT_TRUE(second->exec("DELETE FROM ordini"));
+      ASSERT_TRUE(second->exec("DELETE FROM testao"));
+      ASSERT_TRUE(second->exec("UPDATE numeri SET ultnum = 7"));
+    }
+    SupplierOrderCopyResult results[2];
+    std::latch start(2);
+    auto retry = [&](SupplierOrderCopyResult* out) {
+      auto own = db::Database::open(data.path(), data::dataSchema());
+      start.arrive_and_wait();
+      *out = makeOwedSupplierOrderCopy(*own, order(12), secondPath);
+    };
+    std::thread first(retry, &results[0]);
+    std::thread other(retry, &results[1]);
+    first.join();
+    other.join();
+
+    EXPECT_EQ(secondCount("SELECT COUNT(*) FROM testao"), 1);
+    EXPECT_EQ(secondCount("SELECT COUNT(*) FROM ordini"), lines);
+    EXPECT_EQ(secondCount("SELECT numero FROM testao"), 8);
+    EXPECT_EQ(secondCount("SELECT ultnum FROM numeri"), 8);
+    EXPECT_EQ(orderField(12, "numcopia").toInt(), 8) << "the order names the copy";
+    EXPECT_FALSE(owed(12));
+    for (const SupplierOrderCopyResult& r : results) {
+      EXPECT_TRUE(r.outcome == SupplierOrderCopyOutcome::Copied || r.outcome == SupplierOrderCopyOutcome::NotOwed)
+          << int(r.outcome) << " " << supplierOrderCopyMessage(r, data.path()).toStdString();
+      EXPECT_EQ(r.number, 8);
+      EXPECT_EQ(r.year, kYear);
+    }
+    // A retry after the copy was made makes none.
+    const SupplierOrderCopyResult again = makeOwedSupplierOrderCopy(data, order(12), secondPath);
+    EXPECT_EQ(again.outcome, SupplierOrderCopyOutcome::NotOwed);
+    EXPECT_EQ(again.number, 8);
+    EXPECT_EQ(secondCount("SELECT COUNT(*) FROM testao"), 1);
+  }
 }
 
 }  // namespace

@@ -3,27 +3,26 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "app/admin/StoreRefusals.h"
 #include "data/Schemas.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
 namespace orva::admin {
 
-std::unique_ptr<db::Database> openCompanyData(const QString& localPath, QString* error) {
+std::unique_ptr<db::Database> openCompanyData(const QString& localPath, Outcome* refusal) {
   const QFileInfo file(localPath);
   if (file.isDir()) {
-    if (error) *error = QStringLiteral("Il percorso dell'archivio dati è una cartella: %1").arg(localPath);
+    *refusal = Outcome::refused(QStringLiteral("Il percorso dell'archivio dati è una cartella: %1").arg(localPath));
     return nullptr;
   }
   if (!QDir().mkpath(file.absolutePath())) {
-    if (error) *error = QStringLiteral("Impossibile creare la cartella %1").arg(file.absolutePath());
+    *refusal = Outcome::refused(QStringLiteral("Impossibile creare la cartella %1").arg(file.absolutePath()));
     return nullptr;
   }
   QString why;
   auto opened = db::Database::open(localPath, data::dataSchema(), &why);
-  if (!opened && error) {
-    *error = QStringLiteral("Impossibile aprire l'archivio dati %1: %2").arg(localPath, why);
-  }
+  if (!opened) *refusal = openRefusal(localPath, why);
   return opened;
 }
 

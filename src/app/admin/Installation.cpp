@@ -7,6 +7,7 @@
 #include "app/admin/ClientRows.h"
 #include "app/admin/CompanyData.h"
 #include "app/admin/Rules.h"
+#include "app/admin/StoreRefusals.h"
 #include "app/company/CalendarYears.h"
 #include "data/Schemas.h"
 #include "platform/db/Database.h"
@@ -16,10 +17,6 @@
 namespace orva::admin {
 
 namespace {
-
-Outcome storeFailure(const db::Database& db) {
-  return Outcome::refused(QStringLiteral("Scrittura non riuscita: %1").arg(db.lastError()));
-}
 
 QString passwordRefusal() {
   return QStringLiteral("La password non può essere vuota: un operatore senza password non può accedere.");
@@ -44,7 +41,7 @@ std::unique_ptr<db::Database> Installation::openClient(Outcome* refusal) const {
   }
   QString why;
   auto client = db::Database::open(clientPath(), data::clientSchema(), &why);
-  if (!client) *refusal = Outcome::refused(QStringLiteral("Impossibile aprire %1: %2").arg(clientPath(), why));
+  if (!client) *refusal = openRefusal(clientPath(), why);
   return client;
 }
 
@@ -55,7 +52,7 @@ Outcome Installation::writeClient(const std::function<Outcome(db::Database&)>& b
   db::Transaction tx(*client);
   Outcome outcome = body(*client);
   if (!outcome.ok) return outcome;
-  if (!tx.commit()) return storeFailure(*client);
+  if (!tx.commit()) return writeRefusal(*client);
   return outcome;
 }
 
@@ -64,7 +61,7 @@ Outcome Installation::init() {
   if (!QDir().mkpath(root_)) return Outcome::refused(QStringLiteral("Impossibile creare la cartella %1").arg(root_));
   QString why;
   auto client = db::Database::open(clientPath(), data::clientSchema(), &why);
-  if (!client) return Outcome::refused(QStringLiteral("Impossibile creare %1: %2").arg(clientPath(), why));
+  if (!client) return openRefusal(clientPath(), why);
   return existed ? Outcome::unchanged(QStringLiteral("Installazione già presente: %1").arg(clientPath()))
                  : Outcome::done(QStringLiteral("Installazione creata: %1").arg(clientPath()));
 }
@@ -81,7 +78,7 @@ Outcome Installation::addOperator(qint64 code, const QString& name, const QStrin
     }
     const QString hash = hashPassword(password, cost_);
     if (hash.isEmpty()) return Outcome::refused(QStringLiteral("Calcolo della password non riuscito."));
-    if (!insertOperator(client, int(code), name.trimmed(), hash)) return storeFailure(client);
+    if (!insertOperator(client, int(code), name.trimmed(), hash)) return writeRefusal(client);
     return Outcome::done(QStringLiteral("Operatore %1 \"%2\" aggiunto.").arg(code).arg(name.trimmed()));
   });
 }
@@ -96,7 +93,7 @@ Outcome Installation::setOperatorPassword(qint64 code, const QString& password) 
     const QString hash = hashPassword(password, cost_);
     if (hash.isEmpty()) return Outcome::refused(QStringLiteral("Calcolo della password non riuscito."));
     if (!client.exec(QStringLiteral("UPDATE operatori SET password = ? WHERE codope = ?"), {hash, int(code)})) {
-      return storeFailure(client);
+      return writeRefusal(client);
     }
     return Outcome::done(QStringLiteral("Password dell'operatore %1 cambiata.").arg(code));
   });
@@ -110,7 +107,7 @@ Outcome Installation::renameOperator(qint64 code, const QString& name) {
       return Outcome::refused(QStringLiteral("Operatore %1 non trovato.").arg(code));
     }
     if (!client.exec(QStringLiteral("UPDATE operatori SET desope = ? WHERE codope = ?"), {name.trimmed(), int(code)})) {
-      return storeFailure(client);
+      return writeRefusal(client);
     }
     return Outcome::done(QStringLiteral("Operatore %1 rinominato \"%2\".").arg(code).arg(name.trimmed()));
   });
@@ -124,7 +121,7 @@ Outcome Installation::removeOperator(qint64 code) {
     }
     if (!client.exec(QStringLiteral("DELETE FROM inizio WHERE codope = ?"), {int(code)}) ||
         !client.exec(QStringLiteral("DELETE FROM operatori WHERE codope = ?"), {int(code)})) {
-      return storeFailure(client);
+      return writeRefusal(client);
     }
     return Outcome::done(QStringLiteral("Operatore %1 eliminato.").arg(code));
   });
@@ -160,14 +157,14 @@ QList<int> calendarYearsOffered(db::Database& client) {
 
 Outcome Installation::prepareCompanyData(db::Database& client, int code, const QString& name,
                                          const QString& dataPath) const {
-  QString why;
-  auto data = openCompanyData(localPath(dataPath), &why);
-  if (!data) return Outcome::refused(why);
+  Outcome refusal;
+  auto data = openCompanyData(localPath(dataPath), &refusal);
+  if (!data) return refusal;
   db::Transaction tx(*data);
   const RowState row = ensureCompanyRow(*data, code, name);
-  if (row == RowState::Failed) return storeFailure(*data);
-  if (!app::fillCalendarYears(*data, calendarYearsOffered(client))) return storeFailure(*data);
-  if (!tx.commit()) return storeFailure(*data);
+  if (row == RowState::Failed) return writeRefusal(*data);
+  if (!app::fillCalendarYears(*data, calendarYearsOffered(client))) return writeRefusal(*data);
+  if (!tx.commit()) return writeRefusal(*data);
   return row == RowState::Added ? Outcome::done({}) : Outcome::unchanged({});
 }
 
@@ -181,7 +178,7 @@ Outcome Installation::addCompany(qint64 code, const QString& name, const QString
     }
     const Outcome data = prepareCompanyData(client, int(code), name.trimmed(), dataPath);
     if (!data.ok) return data;
-    if (!insertCompany(client, int(code), name.trimmed(), dataPath.trimmed())) return storeFailure(client);
+    if (!insertCompany(client, int(code), name.trimmed(), dataPath.trimmed())) return writeRefusal(client);
     return Outcome::done(QStringLiteral("Società %1 \"%2\" aggiunta, archivio dati %3.")
                            .arg(code)
                            .arg(name.trimmed(), localPath(dataPath)));
@@ -199,7 +196,7 @@ Outcome Installation::setCompanyPath(qint64 code, const QString& dataPath) {
     if (!data.ok) return data;
     if (!client.exec(QStringLiteral("UPDATE \"società\" SET \"database\" = ? WHERE codute = ?"),
                       {dataPath.trimmed(), int(code)})) {
-      return storeFailure(client);
+      return writeRefusal(client);
     }
     return Outcome::done(QStringLiteral("Società %1: archivio dati %2.").arg(code).arg(localPath(dataPath)));
   });
@@ -213,7 +210,7 @@ Outcome Installation::renameCompany(qint64 code, const QString& name) {
       return Outcome::refused(QStringLiteral("Società %1 non trovata.").arg(code));
     }
     if (!client.exec(QStringLiteral("UPDATE \"società\" SET desute = ? WHERE codute = ?"), {name.trimmed(), int(code)})) {
-      return storeFailure(client);
+      return writeRefusal(client);
     }
     return Outcome::done(QStringLiteral("Società %1 rinominata \"%2\".").arg(code).arg(name.trimmed()));
   });
@@ -227,7 +224,7 @@ Outcome Installation::removeCompany(qint64 code) {
     }
     if (!client.exec(QStringLiteral("DELETE FROM inizio WHERE codute = ?"), {int(code)}) ||
         !client.exec(QStringLiteral("DELETE FROM \"società\" WHERE codute = ?"), {int(code)})) {
-      return storeFailure(client);
+      return writeRefusal(client);
     }
     return Outcome::done(QStringLiteral("Società %1 eliminata; l'archivio dati non è stato toccato.").arg(code));
   });
@@ -259,15 +256,12 @@ Outcome Installation::addYear(qint64 year) {
     for (; !companies.eof(); companies.moveNext()) {
       const QString path = localPath(companies.text(QStringLiteral("database")));
       if (path.isEmpty() || !QFileInfo(path).isFile()) continue;
-      QString why;
-      auto data = openCompanyData(path, &why);
-      if (!data) return Outcome::refused(why);
-      if (!app::fillCalendarYears(*data, {int(year)})) {
-        return Outcome::refused(
-            QStringLiteral("Scrittura del calendario in %1 non riuscita: %2").arg(path, data->lastError()));
-      }
+      Outcome refusal;
+      auto data = openCompanyData(path, &refusal);
+      if (!data) return refusal;
+      if (!app::fillCalendarYears(*data, {int(year)})) return writeRefusal(*data);
     }
-    if (!insertYear(client, int(year))) return storeFailure(client);
+    if (!insertYear(client, int(year))) return writeRefusal(client);
     return Outcome::done(QStringLiteral("Anno %1 aggiunto.").arg(year));
   });
 }
@@ -276,7 +270,7 @@ Outcome Installation::removeYear(qint64 year) {
   if (QString why = checkYear(year); !why.isEmpty()) return Outcome::refused(why);
   return writeClient([&](db::Database& client) {
     if (!yearExists(client, int(year))) return Outcome::refused(QStringLiteral("Anno %1 non presente.").arg(year));
-    if (!client.exec(QStringLiteral("DELETE FROM anni WHERE anno = ?"), {int(year)})) return storeFailure(client);
+    if (!client.exec(QStringLiteral("DELETE FROM anni WHERE anno = ?"), {int(year)})) return writeRefusal(client);
     return Outcome::done(QStringLiteral("Anno %1 eliminato.").arg(year));
   });
 }

@@ -28,6 +28,7 @@ inline const QString kMsgImportBadLine =
     QStringLiteral("Il file %1, riga %2, campo %3: %4.\nNulla è stato importato: correggere il file e ripetere.");
 inline const QString kWhyImportShort = QStringLiteral("la riga è troppo corta");
 inline const QString kWhyImportNotNumber = QStringLiteral("\"%1\" non è un numero");
+inline const QString kWhyImportNegative = QStringLiteral("\"%1\" non può essere negativo");
 inline const QString kWhyImportTooLong = QStringLiteral("il codice è più lungo del campo");
 inline const QString kWhyImportEmptyLine = QStringLiteral("la riga è vuota");
 // %1 the line's characters, %2 the layout's.

@@ -125,7 +125,8 @@ LineCheck checkItemLine(const Line& line) {
   FixedRecord record = FixedRecord::fromBytes(layout, line.bytes);
   const QString cost = record.text(kFieldImportCost).trimmed();
   const std::optional<Currency> value = parseTypedAmount(cost);
-  if (!value || *value < Currency()) return refusal(kFieldImportCost, kWhyImportNotNumber.arg(cost));
+  if (!value) return refusal(kFieldImportCost, kWhyImportNotNumber.arg(cost));
+  if (*value < Currency()) return refusal(kFieldImportCost, kWhyImportNegative.arg(cost));
   return {std::move(record), {}, {}};
 }
 
@@ -143,8 +144,11 @@ LineCheck checkPartyLine(const Line& line, const RecordLayout& layout) {
                    kWhyImportWidth.arg(line.length).arg(width));
   FixedRecord record = FixedRecord::fromBytes(layout, line.bytes);
   const FixedField& last = layout.fields().back();
-  if (!wholeNumber(record.text(last.name)))
-    return refusal(last.name, kWhyImportNotNumber.arg(record.text(last.name).trimmed()));
+  if (!wholeNumber(record.text(last.name))) {
+    const QString typed = record.text(last.name).trimmed();
+    const bool negative = parseTypedAmount(typed).value_or(Currency()) < Currency();
+    return refusal(last.name, (negative ? kWhyImportNegative : kWhyImportNotNumber).arg(typed));
+  }
   return {std::move(record), {}, {}};
 }
 

@@ -21,7 +21,12 @@ inline const QString kCaptionArchiveCopy = QStringLiteral("Creazione Nuovo archi
 inline const QString kMsgArchiveCopyNoName = QStringLiteral("Attenzione il nuovo nome non può essere in bianco");
 inline const QString kMsgArchiveCopyNoSource = QStringLiteral("Selezionare l'archivio da cui copiare.");
 inline const QString kAskArchiveCopyOverwrite = QStringLiteral("Il file %1 esiste già. Sostituirlo con la copia ?");
-inline const QString kMsgArchiveCopyFailed = QStringLiteral("La copia dell'archivio non è riuscita: %1");
+// %1 why, in the sentence the program says of that archive's state.
+inline const QString kMsgArchiveCopyFailed = QStringLiteral("La copia dell'archivio non è riuscita.\n%1");
+// The copy could not be written for another reason than a full disk or a
+// read-only place: %1 the new archive.
+inline const QString kMsgArchiveCopyNotWritten =
+    QStringLiteral("ATTENZIONE !!!. Il file %1 non può essere scritto. Nessun dato è stato modificato ...");
 
 inline const QString kCaptionArchiveCheck = QStringLiteral("Codici Ean");
 inline const QString kTitleArchiveCheck = QStringLiteral("Controllo  e correzione Archivi");
@@ -47,6 +52,9 @@ inline const QString kMsgRunRefused =
 inline const QString kMsgRunStopped = QStringLiteral("Elaborazione interrotta: l'archivio è rimasto com'era.");
 inline const QString kMsgRunNotSaved =
     QStringLiteral("Elaborazione non registrata: l'archivio è rimasto com'era.");
+// %1 the row, as "la riga 5 della tabella listi01".
+inline const QString kMsgRowNotSaved =
+    QStringLiteral("Elaborazione non registrata: l'archivio non ha accettato %1. L'archivio è rimasto com'era.");
 inline const QString kMsgRowsKept = QStringLiteral("%1 righe sono rimaste com'erano:\n%2");
 inline const QString kMsgNoteRepairInputs = QStringLiteral(
     "Indicare il cliente, l'anno, l'inizio del codice articolo da correggere e il nuovo codice.");

@@ -57,6 +57,13 @@ MaintenanceRun rowRefused(const QString& table, size_t row, const QString& why) 
                                 QStringLiteral("tabella %1, riga %2: %3").arg(table).arg(row + 1).arg(why));
 }
 
+// A row the archive did not take: why is the database's (Database::writeFailure),
+// said by the form in the program's words.
+MaintenanceRun rowNotSaved(const QString& table, size_t row) {
+  return MaintenanceRun::failed(ConversionOutcome::NotSaved,
+                                QStringLiteral("la riga %1 della tabella %2").arg(row + 1).arg(table));
+}
+
 const QStringList kItemSourceFields = {"codart", "umart",  "imbart", "ivart", "cobart", "sc1art",
                                        "cofart", "desart", "desfor", "desgru", "codafo", "valgia",
                                        "qacq",   "qven",   "qgia",   "przart", "przpub", "ricart"};
@@ -96,7 +103,7 @@ MaintenanceRun convertItems(db::Database& data, const db::AccessRows& priceRows,
       for (const QString& field : itemCopied) row << priceRows.value(r, field);
       row << priceRows.value(r, QStringLiteral("umart")) << QStringLiteral("1") << QStringLiteral("A")
           << QStringLiteral("M") << QStringLiteral(".") << QStringLiteral(".");
-      if (!newItems.insert(row)) return rowRefused(QStringLiteral("listi01"), r, newItems.lastError());
+      if (!newItems.insert(row)) return rowNotSaved(QStringLiteral("listi01"), r);
       ++run.written;
     }
     items.insert(key);
@@ -119,7 +126,7 @@ MaintenanceRun convertItems(db::Database& data, const db::AccessRows& priceRows,
       QVariantList row;
       for (const QString& field : listCopied) row << priceRows.value(r, field);
       row << list;
-      if (!newRows.insert(row)) return rowRefused(QStringLiteral("listi01"), r, newRows.lastError());
+      if (!newRows.insert(row)) return rowNotSaved(QStringLiteral("listi01"), r);
       listRows.insert(key);
       ++run.written;
     }
@@ -136,7 +143,7 @@ MaintenanceRun convertItems(db::Database& data, const db::AccessRows& priceRows,
       QVariantList row;
       for (const QString& field : kBarcodeSourceFields) row << barcodes.value(r, field);
       row << QStringLiteral("01");
-      if (!newCodes.insert(row)) return rowRefused(QStringLiteral("codean"), r, newCodes.lastError());
+      if (!newCodes.insert(row)) return rowNotSaved(QStringLiteral("codean"), r);
       eans.insert(key);
       ++run.written;
     }
@@ -171,7 +178,7 @@ MaintenanceRun convertSuppliers(db::Database& data, const db::AccessRows& suppli
                      1,
                      QStringLiteral("A")};
     for (qsizetype i = 0; i < dotted.size(); ++i) row << QStringLiteral(".");
-    if (!added.insert(row)) return rowRefused(QStringLiteral("fornito"), r, added.lastError());
+    if (!added.insert(row)) return rowNotSaved(QStringLiteral("fornito"), r);
     ++run.written;
     if (!steps.next()) return MaintenanceRun::failed(ConversionOutcome::Stopped);
   }
@@ -213,7 +220,7 @@ MaintenanceRun convertCustomers(db::Database& data, const db::AccessRows& custom
                              1, 0, 0,
                              QStringLiteral("01"), QStringLiteral("F"), today, QStringLiteral("A"), 0,
                              QStringLiteral(" ")};
-      if (!added.insert(row)) return rowRefused(QStringLiteral("clienti"), r, added.lastError());
+      if (!added.insert(row)) return rowNotSaved(QStringLiteral("clienti"), r);
       taken.insert(code);
       ++run.written;
     }

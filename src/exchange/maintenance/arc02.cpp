@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "app/FailedWrites.h"
 #include "exchange/maintenance/ArchiveCopy.h"
 #include "exchange/maintenance/MaintenanceMessages.h"
 #include "platform/forms/FormButtons.h"
@@ -81,9 +82,10 @@ void arc02::copia() {
       !messages().ask(kAskArchiveCopyOverwrite.arg(archiveCopyTarget(typed)), windowTitle(), MsgIcon::Question,
                       MsgAnswer::No))
     return;
-  QString error;
-  if (!copyArchive(source, target, &error)) {
-    messages().critical(kMsgArchiveCopyFailed.arg(error));
+  ArchiveCopyFailure why;
+  if (!copyArchive(source, target, &why)) {
+    messages().critical(archiveCopyMessage(why, source, archiveCopyTarget(typed)));
+    logWriteFailure(ctx_.log(), formName(), QStringLiteral("copia"), why.failure);
     return;
   }
   close();

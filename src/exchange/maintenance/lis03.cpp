@@ -152,7 +152,8 @@ bool lis03::runRepair(const QString& status, const RepairWork& work) {
       return false;
     case Outcome::NotSaved:
       Label3->hide();
-      reportFailedWrite(WriteAction::Save, data, kMsgRunNotSaved);
+      reportFailedWrite(WriteAction::Save, data,
+                        run.refusal.isEmpty() ? kMsgRunNotSaved : kMsgRowNotSaved.arg(run.refusal));
       return false;
   }
   return false;

@@ -198,7 +198,7 @@ bool Database::runNative(const char* sql) {
 
 void Database::noteWriteFailure(int code, const QString& message) {
   if (writeFailure_.failed()) return;
-  writeFailure_ = {writeFailureKind(code), code, message};
+  writeFailure_ = writeFailureOf(handle_, code, message);
 }
 
 bool Database::begin() {

@@ -144,8 +144,11 @@ bool RowInserter::insertRow(qsizetype count, At at, const Recordset* source, con
   }
   const int rc = sqlite3_step(s);
   if (rc != SQLITE_DONE) {
-    sqlite3_reset(s);
+    // Read before the reset, which may set another code.
+    const int code = sqlite3_extended_errcode(db_.handle());
     lastError_ = QString::fromUtf8(sqlite3_errmsg(db_.handle()));
+    sqlite3_reset(s);
+    DatabaseInternals::noteWriteFailure(db_, code, lastError_);
     access_->insert->giveBack(s);
     return false;
   }

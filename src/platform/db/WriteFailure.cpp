@@ -2,9 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace orva::db {
 
-WriteFailure::Kind writeFailureKind(int sqliteCode) {
+WriteFailure::Kind writeFailureKind(int sqliteCode, int systemError) {
+  if ((sqliteCode & 0xff) == SQLITE_IOERR && (systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG))
+    return WriteFailure::Kind::Full;
   switch (sqliteCode & 0xff) {
     case SQLITE_OK:
     case SQLITE_DONE:
@@ -21,6 +26,13 @@ WriteFailure::Kind writeFailureKind(int sqliteCode) {
     case SQLITE_FULL: return WriteFailure::Kind::Full;
     default: return WriteFailure::Kind::Refused;
   }
+}
+
+WriteFailure writeFailureOf(sqlite3* handle, int sqliteCode, const QString& message) {
+  const int error = handle && (sqliteCode & 0xff) == SQLITE_IOERR ? sqlite3_system_errno(handle) : 0;
+  if (error == 0) return {writeFailureKind(sqliteCode), sqliteCode, message};
+  return {writeFailureKind(sqliteCode, error), sqliteCode,
+          QStringLiteral("%1 (%2)").arg(message, QString::fromLocal8Bit(std::strerror(error)))};
 }
 
 }  // namespace orva::db

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct sqlite3;
+
 namespace orva::db {
 
 // Why a write did not reach the file, as SQLite told at the moment it
@@ -23,7 +25,14 @@ struct WriteFailure {
   bool failed() const { return kind != Kind::None; }
 };
 
-// The kind of a failure from SQLite's result code.
-WriteFailure::Kind writeFailureKind(int sqliteCode);
+// The kind of a failure from SQLite's result code, and for a disk I/O
+// error the system's error number (SQLite's sqlite3_system_errno): a write
+// that found no room (the disk full, a quota or a file size limit reached)
+// is Full, as SQLite says only of a disk that reported itself full.
+WriteFailure::Kind writeFailureKind(int sqliteCode, int systemError = 0);
+
+// The failure SQLite's connection `handle` reports now, with `message`
+// (the database's words, the system's added for a disk I/O error).
+WriteFailure writeFailureOf(sqlite3* handle, int sqliteCode, const QString& message);
 
 }  // namespace orva::db

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 
+#include "app/FailedWrites.h"
 #include "data/Schemas.h"
 #include "documents/CustomerOrders.h"
 #include "documents/DocumentBatch.h"
@@ -50,6 +51,21 @@ struct CopySource {
   FieldValues header;
   QList<QPair<int, FieldValues>> lines;
 };
+
+// Whether the order stands, owes its copy, and the number noted for it.
+struct CopyDebt {
+  bool exists = false;
+  bool owed = false;
+  int32_t notedNumber = 0;
+  int notedYear = 0;
+};
+
+CopyDebt debtOf(db::Database& data, const DocumentKey& order) {
+  std::optional<db::Recordset> h = documents::DocumentStore(data, documents::kSupplierOrders).header(order);
+  if (!h) return {};
+  return {true, h->text(QStringLiteral("dacopiare")).trimmed() == QStringLiteral("S"),
+          int32_t(h->number(QStringLiteral("numcopia"))), int(h->number(QStringLiteral("annocopia")))};
+}
 
 // The amount of each line of the customer order as the supply numbered
 // them: the reference line first, then one number for each line with a
@@ -156,20 +172,19 @@ bool writeCopy(db::Database& second, const CopySource& s, const DocumentKey& cop
 }  // namespace supplier_order_copy
 
 bool supplierOrderCopyOwed(db::Database& data, const documents::DocumentKey& order) {
-  std::optional<db::Recordset> h = documents::DocumentStore(data, documents::kSupplierOrders).header(order);
-  return h && h->text(QStringLiteral("dacopiare")).trimmed() == QStringLiteral("S");
+  return supplier_order_copy::debtOf(data, order).owed;
 }
 
 SupplierOrderCopyResult makeOwedSupplierOrderCopy(db::Database& data, const documents::DocumentKey& order,
                                                   const QString& path) {
   using namespace supplier_order_copy;
   using Outcome = SupplierOrderCopyOutcome;
-  if (!supplierOrderCopyOwed(data, order)) {
-    return {documents::DocumentStore(data, documents::kSupplierOrders).headerExists(order) ? Outcome::NotOwed
-                                                                                          : Outcome::NoOrder};
-  }
-  const std::optional<CopySource> source = readSource(data, order);
-  if (!source) return {Outcome::NoOrder};
+  // Made already (NotOwed, with the number noted for it), or missing.
+  const auto madeOrMissing = [&](const CopyDebt& debt) -> SupplierOrderCopyResult {
+    if (!debt.exists) return {Outcome::NoOrder};
+    return {Outcome::NotOwed, debt.notedNumber, debt.notedYear};
+  };
+  if (const CopyDebt debt = debtOf(data, order); !debt.owed) return madeOrMissing(debt);
   const std::optional<QString> missing = missingTable(path);
   if (!missing) return {Outcome::NoArchive};
   if (!missing->isEmpty()) return {Outcome::MissingTable, 0, 0, *missing};
@@ -177,6 +192,20 @@ SupplierOrderCopyResult makeOwedSupplierOrderCopy(db::Database& data, const docu
   std::unique_ptr<db::Database> second = db::Database::openExisting(path, data::dataSchema(), &problem);
   if (!second) return {Outcome::NoArchive};
 
+  // The second archive's write lock is taken before anything is looked at,
+  // and held until the copy is written: another user retrying the same
+  // copy waits here, then finds it made under the number noted on the
+  // order, rather than both finding it missing and making it twice.
+  db::Transaction tx(*second);
+  if (second->transactionFailed()) {
+    SupplierOrderCopyResult busy{Outcome::Refused};
+    busy.failure = second->takeWriteFailure();
+    return busy;
+  }
+  // Made meanwhile by another user?
+  if (const CopyDebt debt = debtOf(data, order); !debt.owed) return madeOrMissing(debt);
+  const std::optional<CopySource> source = readSource(data, order);
+  if (!source) return {Outcome::NoOrder};
   SupplierOrderCopyResult result{Outcome::Refused, source->notedNumber, source->notedYear, {}};
   if (!alreadyCopied(*second, *source)) {
     // The second firm numbers the copy from its own counter of the year of
@@ -191,25 +220,28 @@ SupplierOrderCopyResult makeOwedSupplierOrderCopy(db::Database& data, const docu
     result.year = copy.year;
     FieldValues noted;
     noted.set(QStringLiteral("numcopia"), copy.number).set(QStringLiteral("annocopia"), copy.year);
-    if (!noteOnOrder(data, order, noted)) return {Outcome::Failed, copy.number, copy.year, {}};
-    db::Transaction tx(*second);
+    if (!noteOnOrder(data, order, noted)) return {Outcome::Failed, copy.number, copy.year, {}, data.takeWriteFailure()};
     if (documents::DocumentStore(*second, documents::kSupplierOrders).headerExists(copy)) {
       result.outcome = Outcome::NumberUsed;
       return result;
     }
-    if (!writeCopy(*second, *source, copy) || !tx.commit()) return result;
+    if (!writeCopy(*second, *source, copy) || !tx.commit()) {
+      result.failure = second->takeWriteFailure();
+      return result;
+    }
   }
   FieldValues made;
   made.set(QStringLiteral("dacopiare"), QString());
   if (!noteOnOrder(data, order, made)) {
     result.outcome = Outcome::Failed;
+    result.failure = data.takeWriteFailure();
     return result;
   }
   result.outcome = Outcome::Copied;
   return result;
 }
 
-QString supplierOrderCopyMessage(const SupplierOrderCopyResult& r) {
+QString supplierOrderCopyMessage(const SupplierOrderCopyResult& r, const QString& mainArchive) {
   using Outcome = SupplierOrderCopyOutcome;
   QString refusal;
   switch (r.outcome) {
@@ -222,7 +254,9 @@ QString supplierOrderCopyMessage(const SupplierOrderCopyResult& r) {
     case Outcome::Refused: refusal = kMsgCopyRefused.arg(kSecondFirmArchive); break;
     case Outcome::Failed: refusal = kMsgCopyNotNoted; break;
   }
-  return refusal + kMsgCopyStillOwed;
+  // A full disk, a read-only or busy archive is said as every write says it.
+  const QString archive = r.outcome == Outcome::Failed ? mainArchive : kSecondFirmArchive;
+  return failedWriteMessage(r.failure, archive, refusal) + kMsgCopyStillOwed;
 }
 
 }  // namespace orva::purchase

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "documents/DocumentTables.h"
+#include "platform/db/WriteFailure.h"
 
 namespace orva::db {
 class Database;
@@ -36,6 +37,9 @@ struct SupplierOrderCopyResult {
   int32_t number = 0;  // the number the copy has, or would have had
   int year = 0;
   QString table = {};  // the table a MissingTable names
+  // Why an archive did not take a write (the second archive for Refused,
+  // the main one for Failed), as the database said it; None otherwise.
+  db::WriteFailure failure = {};
 };
 
 // Does the order `order` of the main archive still owe its copy?
@@ -50,12 +54,17 @@ bool supplierOrderCopyOwed(db::Database& data, const documents::DocumentKey& ord
 // order's own number when it has no such counter. The number is noted on
 // the order before the copy is written in the second archive's own
 // transaction, and the debt cleared after: a copy already standing under
-// the noted number is never made twice. On any failure the second archive
-// is left as it was and the copy stays owed.
+// the noted number is never made twice, also by two users retrying it at
+// once: the second archive stays locked from the look for the copy to its
+// commit. On any failure the second archive is left as it was and the copy
+// stays owed. NotOwed carries the number noted for a copy made already.
 SupplierOrderCopyResult makeOwedSupplierOrderCopy(db::Database& data, const documents::DocumentKey& order,
                                                   const QString& path);
 
-// The sentence of a failed copy, saying the copy stays owed; empty when copied.
-QString supplierOrderCopyMessage(const SupplierOrderCopyResult& result);
+// The sentence of a failed copy, saying the copy stays owed; empty when
+// copied. A write the archive did not take for its state (full, read-only,
+// in use, damaged) names that archive: the second firm's, or `mainArchive`
+// for a copy the main archive did not note.
+QString supplierOrderCopyMessage(const SupplierOrderCopyResult& result, const QString& mainArchive);
 
 }  // namespace orva::purchase

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "app/FailedWrites.h"
 #include "documentforms/DocumentFormParts.h"
 #include "documents/CustomerOrders.h"
 #include "documents/DocumentStore.h"
@@ -348,11 +349,16 @@ bool vindo05::quervan(const documents::DocumentKey& order) {
   if (!data) return false;
   const SupplierOrderCopyResult copied =
       makeOwedSupplierOrderCopy(*data, order, ctx_.drives().toLocal(kSecondFirmArchive));
-  if (copied.outcome == SupplierOrderCopyOutcome::Copied) {
+  // Made here, or by another user retrying it at the same time: it stands
+  // under the number noted for it.
+  if (copied.outcome == SupplierOrderCopyOutcome::Copied ||
+      (copied.outcome == SupplierOrderCopyOutcome::NotOwed && copied.number != 0)) {
     messages().info(kMsgCopyMade.arg(kSecondFirmArchive).arg(copied.number).arg(copied.year));
     return true;
   }
-  messages().critical(supplierOrderCopyMessage(copied));
+  if (copied.outcome == SupplierOrderCopyOutcome::NotOwed) return true;
+  messages().critical(supplierOrderCopyMessage(copied, data->path()));
+  logWriteFailure(ctx_.log(), formName(), QStringLiteral("copia"), copied.failure);
   return false;
 }
 
