@@ -13,8 +13,6 @@ namespace orva {
 
 namespace {
 
-constexpr qint64 kPowersOfTen[] = {1, 10, 100, 1000, 10000};
-
 int clampedDecimals(int decimals) { return decimals < 0 ? 0 : decimals > 4 ? 4 : decimals; }
 
 // The digits of `value` for a number field, without sign: rounded to the
@@ -26,7 +24,7 @@ int fixedNumberDigits(Currency value, const FixedField& field, bool* negative, c
   const int decimals = clampedDecimals(field.decimals);
   const qint64 raw = value.raw();
   const quint64 magnitude = raw < 0 ? quint64(0) - quint64(raw) : quint64(raw);
-  const quint64 unit = quint64(kPowersOfTen[4 - decimals]);
+  const quint64 unit = quint64(Currency::rawUnitOfDecimals(decimals));
   const quint64 scaled = (magnitude + unit / 2) / unit;  // value x 10^decimals
   *negative = raw < 0 && scaled != 0;
   const bool withPoint = field.kind != FixedField::Kind::Implied && decimals > 0;
@@ -81,7 +79,7 @@ Currency parseFixedNumber(QString text, const FixedField& field, bool* ok) {
   }
   __int128 raw = 0;
   if (field.kind == FixedField::Kind::Implied && point < 0) {
-    raw = __int128(whole.toLongLong()) * kPowersOfTen[4 - clampedDecimals(field.decimals)];
+    raw = __int128(whole.toLongLong()) * Currency::rawUnitOfDecimals(field.decimals);
   } else {
     raw = __int128(whole.isEmpty() ? 0 : whole.toLongLong()) * 10000;
     // Four decimals are kept; a fifth rounds half away from zero.

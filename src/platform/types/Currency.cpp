@@ -94,15 +94,11 @@ Currency Currency::operator*(Currency o) const {
 
 namespace {
 
-constexpr int64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000};
-
 // A raw product carrying `extraScale` more than four decimals, rounded to
 // `decimals` places and brought back to four, in raw units: it may lie
 // beyond what a Currency holds.
 __int128 roundedProductRaw(__int128 product, int64_t extraScale, int decimals) {
-  if (decimals < 0) decimals = 0;
-  if (decimals > 4) decimals = 4;
-  const int64_t drop = Currency::kScale / kPowersOfTen[decimals];
+  const int64_t drop = Currency::rawUnitOfDecimals(decimals);
   const __int128 den = static_cast<__int128>(extraScale) * drop;
   __int128 q = product / den;
   const __int128 r = product % den;

@@ -26,6 +26,12 @@ class Currency {
   static constexpr int64_t kMaxUnits = 922337203685477;
   // kMaxUnits in ten-thousandths: the largest magnitude within the range.
   static constexpr int64_t kMaxRaw = kMaxUnits * kScale;
+  // The raw units of one at the last of `decimals` places (0 to 4, a value
+  // outside taken as the nearer end): 10000 for whole units, 1 for four.
+  static constexpr int64_t rawUnitOfDecimals(int decimals) {
+    constexpr int64_t units[] = {10000, 1000, 100, 10, 1};
+    return units[decimals < 0 ? 0 : decimals > 4 ? 4 : decimals];
+  }
 
   constexpr Currency() = default;
   static constexpr Currency fromRaw(int64_t raw) { Currency c; c.raw_ = raw; return c; }
