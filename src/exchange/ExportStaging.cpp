@@ -376,6 +376,9 @@ bool settleExportFiles(db::Database& data) {
     }
     settled << r.staged;
   }
+  // Nothing settled, nothing written: a running export may hold the
+  // archive's write lock meanwhile, and the form opening would wait on it.
+  if (settled.isEmpty()) return left == 0;
   db::Transaction transaction(data);
   for (const QString& staged : settled)
     data.exec(QStringLiteral("DELETE FROM trxsost WHERE nuovo = ? COLLATE BINARY"), {staged});
