@@ -251,6 +251,9 @@ TEST(ExportStaging, AnExportFormOpenedByAnotherUserLeavesTheRunningExportAlone) 
       settledAll = exchange::settleExportFiles(*users.other);
       EXPECT_EQ(owedRows(users.data), rows);
       EXPECT_EQ(users.staged(), files);
+      // Having settled nothing, it wrote nothing: it did not wait on the
+      // archive the run holds from its commit's start.
+      EXPECT_FALSE(users.other->writeFailure().failed());
       return 0;
     };
     EXPECT_EQ(exchange::exportPrassi(users.data, users.request).outcome, ExportOutcome::Written);
