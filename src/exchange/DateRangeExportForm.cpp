@@ -158,6 +158,7 @@ bool DateRangeExportForm::report(const ExportResult& result) {
     case ExportOutcome::NotSaved: reportFailedWrite(WriteAction::Save, ctx_.dataDb(), kMsgExportNotSaved); break;
     case ExportOutcome::NoFile: messages().critical(kMsgExportFileFailed.arg(result.file, result.fileError)); break;
     case ExportOutcome::Owed: messages().critical(kMsgExportFileOwed.arg(result.file, result.fileError)); break;
+    case ExportOutcome::Lost: messages().critical(kMsgExportFileLost.arg(result.file, result.fileError)); break;
   }
   return false;
 }

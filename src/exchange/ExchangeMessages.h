@@ -23,6 +23,11 @@ inline const QString kMsgExportFileFailed = QStringLiteral(
 inline const QString kMsgExportFileOwed = QStringLiteral(
     "ATTENZIONE !!! Il file %1 non ha potuto prendere il posto del precedente: %2. "
     "Verrà completato alla prossima apertura di un'esportazione.");
+// The archive took the run, but the file it prepared was taken away before
+// it could take the place of the old one: %1 the file, %2 why.
+inline const QString kMsgExportFileLost = QStringLiteral(
+    "ATTENZIONE !!! Il file %1 non ha potuto prendere il posto del precedente: %2. "
+    "L'archivio è già aggiornato: ripetere l'esportazione per rifare il file.");
 // The archive refused the run's counters or work table.
 inline const QString kMsgExportNotSaved = QStringLiteral(
     "ATTENZIONE !!! Esportazione non eseguita: archivio non aggiornabile. Nessun file è stato cambiato.");
@@ -38,6 +43,9 @@ inline const QString kWhyFileIsFolder = QStringLiteral("al suo posto c'è una ca
 inline const QString kWhyFileTooBig = QStringLiteral("il file supera la dimensione consentita");
 inline const QString kWhyFileDiskError = QStringLiteral("errore di lettura o scrittura del disco");
 inline const QString kWhyFileSystemError = QStringLiteral("errore del sistema (%1)");
+inline const QString kWhyFileInUse = QStringLiteral("un altro utente lo sta preparando");
+inline const QString kWhyFileStagedGone = QStringLiteral("il file preparato non c'è più");
+inline const QString kWhyFileFolderGone = QStringLiteral("la cartella non c'è più");
 
 // TeamSystem: what a registration's line cannot hold stops the run first.
 inline const QString kMsgTeamSystemTooManyRows = QStringLiteral(

@@ -18,14 +18,16 @@ enum class ExportOutcome {
   NoFile,    // a file could not be written (`file`, `fileError`): nothing changed
   Owed,      // the counters moved, but `file` could not take its place yet
              // (`fileError`): it does when the next export starts
+  Lost,      // the counters moved, but `file`'s new content was taken away
+             // before it took its place (`fileError`): the run must be repeated
 };
 
 // What every export run answers; each run adds what its form shows.
 struct ExportResult {
   ExportOutcome outcome = ExportOutcome::Nothing;
   QString refusal;    // Refused: the sentence naming the document
-  QString file;       // NoFile: the file, as this machine names it
-  QString fileError;  // NoFile: why, in the program's words
+  QString file;       // NoFile, Owed, Lost: the file, as this machine names it
+  QString fileError;  // NoFile, Owed, Lost: why, in the program's words
   Currency total;     // the run's total ("Importo")
   int exported = 0;   // documents (or registrations) written
 

@@ -9,8 +9,10 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 #include "exchange/ExchangeMessages.h"
 #include "platform/db/Database.h"
@@ -47,6 +49,63 @@ void syncFolderOf(const QString& path) {
 bool record(db::Database& data, const QString& sql, const QVariantList& params) {
   db::Transaction transaction(data);
   return data.exec(sql, params) && transaction.commit();
+}
+
+// --- targets held -------------------------------------------------------------
+//
+// Who is writing a target is told by the archive's lock file, beside it: a
+// run holds one byte of it for each of its targets, a settle holds the bytes
+// of the targets it settles. The locks belong to one opening of the file
+// (F_OFD_SETLK), so two stagings conflict even within one program, and the
+// system drops them when the opening is closed, a killed program's too.
+
+// Opens `data`'s lock file, made when missing with the archive's own
+// permissions, so every user who may write the archive may take its locks.
+// -1 when it cannot be opened.
+int openTargetsLock(const db::Database& data) {
+  if (data.path().isEmpty()) return -1;
+  const QByteArray path = localName(data.path() + QStringLiteral("-esporta"));
+  int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+  if (fd >= 0 || errno != ENOENT) return fd;
+  struct stat archive {};
+  const mode_t mode = ::stat(localName(data.path()).constData(), &archive) == 0 ? (archive.st_mode & 0666) : 0666;
+  fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, mode);
+  if (fd >= 0) (void)::fchmod(fd, mode);  // the umask would have narrowed it
+  return fd;
+}
+
+// The byte that stands for `target`: its full name, letter case aside (two
+// users may spell one file differently), hashed into the lock file's range.
+off_t targetByte(const QString& target) {
+  const QByteArray name = QDir::cleanPath(QFileInfo(target).absoluteFilePath()).toLower().toUtf8();
+  quint64 hash = 14695981039346656037ULL;  // FNV-1a
+  for (const char c : name) hash = (hash ^ quint8(c)) * 1099511628211ULL;
+  return off_t(hash & ((quint64(1) << 62) - 1));
+}
+
+// Takes `target` for the opening `fd`; false while another opening holds it.
+// An opening takes again what it holds already.
+bool takeTarget(int fd, const QString& target) {
+  if (fd < 0) return false;
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = targetByte(target);
+  lock.l_len = 1;
+  return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+}
+
+// How long a run waits for a target another program holds: long enough for
+// a settle to finish with it, short enough for a user to wait.
+constexpr std::chrono::milliseconds kTargetWait{3000};
+constexpr std::chrono::milliseconds kTargetRetry{20};
+
+// Why `staged` could not be renamed over `target` (`error` the rename's
+// errno): a file gone names what went, as a missing file is not the folder's
+// fault when the folder is there.
+QString placeErrorText(int error, const QString& staged, const QString& target) {
+  if (error != ENOENT || ::access(localName(staged).constData(), F_OK) == 0) return fileErrorText(error);
+  return QFileInfo(QFileInfo(target).absolutePath()).isDir() ? kWhyFileStagedGone : kWhyFileFolderGone;
 }
 
 }  // namespace export_staging
@@ -125,10 +184,30 @@ ExportStaging::ExportStaging(db::Database& data) : data_(data) { settleExportFil
 
 ExportStaging::~ExportStaging() {
   if (abandoned_) {
-    for (auto& f : files_) f->close();  // as the system closes a killed program's files
+    // As the system closes a killed program's files, and frees its targets.
+    for (auto& f : files_) f->close();
+    releaseTargets();
     return;
   }
   if (!committed_) tidyUp();
+  releaseTargets();  // once the archive no longer knows of the files
+}
+
+void ExportStaging::releaseTargets() {
+  if (targetsLock_ >= 0) ::close(targetsLock_);
+  targetsLock_ = -1;
+}
+
+bool ExportStaging::hold(const QString& target) {
+  if (targetsLock_ < 0) targetsLock_ = openTargetsLock(data_);
+  if (targetsLock_ < 0) return fail(ExportOutcome::NotSaved);
+  const auto giveUp = std::chrono::steady_clock::now() + kTargetWait;
+  while (!takeTarget(targetsLock_, target)) {
+    if (errno != EAGAIN && errno != EACCES) return fail(ExportOutcome::NotSaved);
+    if (std::chrono::steady_clock::now() >= giveUp) return fail(ExportOutcome::NoFile, target, kWhyFileInUse);
+    std::this_thread::sleep_for(kTargetRetry);
+  }
+  return true;
 }
 
 void ExportStaging::tidyUp() {
@@ -141,12 +220,14 @@ void ExportStaging::tidyUp() {
 }
 
 bool ExportStaging::fail(ExportOutcome outcome, const StagedFile* file, int error) {
+  return fail(outcome, file ? file->target() : QString(), file ? fileErrorText(error) : QString());
+}
+
+bool ExportStaging::fail(ExportOutcome outcome, const QString& file, const QString& cause) {
   if (outcome_ == ExportOutcome::Nothing || outcome_ == ExportOutcome::Written) {
     outcome_ = outcome;
-    if (file) {
-      failedFile_ = file->target();
-      cause_ = fileErrorText(error);
-    }
+    failedFile_ = file;
+    cause_ = cause;
   }
   return false;
 }
@@ -154,13 +235,16 @@ bool ExportStaging::fail(ExportOutcome outcome, const StagedFile* file, int erro
 bool ExportStaging::probed(Step step, int file) {
   const int word = probe_ ? probe_(step, file) : 0;
   if (word < 0) abandoned_ = true;
-  else if (word > 0) fail(step == Step::Flushed ? ExportOutcome::NoFile : ExportOutcome::Owed,
+  else if (word > 0) fail(step == Step::Recorded || step == Step::Flushed ? ExportOutcome::NoFile : ExportOutcome::Owed,
                           files_[size_t(file)].get(), word);
   return word == 0;
 }
 
 StagedFile* ExportStaging::open(const QString& target) {
   Q_ASSERT(!data_.inTransaction());
+  // Held before the archive knows of the file: a settle never finds the
+  // record of a file a run is still making without the run holding it.
+  if (!hold(target)) return nullptr;
   QDir().mkpath(QFileInfo(target).absolutePath());
   const QString staged = stagedNameFor(target);
   // The archive knows of the file before it is on the disk.
@@ -169,21 +253,19 @@ StagedFile* ExportStaging::open(const QString& target) {
     fail(ExportOutcome::NotSaved);
     return nullptr;
   }
-  auto file = std::unique_ptr<StagedFile>(new StagedFile(target, staged, -1));
-  const QFileInfo existing(target);
-  if (existing.isDir()) {
-    files_.push_back(std::move(file));
-    fail(ExportOutcome::NoFile, files_.back().get(), EISDIR);
+  files_.push_back(std::unique_ptr<StagedFile>(new StagedFile(target, staged, -1)));
+  StagedFile& file = *files_.back();
+  if (!probed(Step::Recorded, int(files_.size()) - 1)) return nullptr;
+  if (QFileInfo(target).isDir()) {
+    fail(ExportOutcome::NoFile, &file, EISDIR);
     return nullptr;
   }
-  file->fd_ = ::open(localName(staged).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  const int error = file->fd_ < 0 ? errno : 0;
-  files_.push_back(std::move(file));
-  if (error != 0) {
-    fail(ExportOutcome::NoFile, files_.back().get(), error);
+  file.fd_ = ::open(localName(staged).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (file.fd_ < 0) {
+    fail(ExportOutcome::NoFile, &file, errno);
     return nullptr;
   }
-  return files_.back().get();
+  return &file;
 }
 
 ExportOutcome ExportStaging::replace() {
@@ -201,7 +283,8 @@ ExportOutcome ExportStaging::replace(db::Transaction& transaction) {
 
   // The same transaction as the counters: from its commit the files owe
   // their replacement. Owed files of an earlier run for the same targets
-  // are superseded by this run's.
+  // are superseded by this run's: that run is over, as this one holds the
+  // targets.
   QStringList superseded;
   for (auto& f : files_) {
     for (auto rs = db::Recordset::query(
@@ -221,8 +304,11 @@ ExportOutcome ExportStaging::replace(db::Transaction& transaction) {
 
   for (size_t i = 0; i < files_.size(); ++i) {
     const StagedFile& f = *files_[i];
-    if (std::rename(localName(f.stagedPath()).constData(), localName(f.target()).constData()) != 0)
-      return fail(ExportOutcome::Owed, &f, errno), outcome_;
+    if (std::rename(localName(f.stagedPath()).constData(), localName(f.target()).constData()) != 0) {
+      const QString why = placeErrorText(errno, f.stagedPath(), f.target());
+      const bool gone = why == kWhyFileStagedGone || why == kWhyFileFolderGone;
+      return fail(gone ? ExportOutcome::Lost : ExportOutcome::Owed, f.target(), why), outcome_;
+    }
     syncFolderOf(f.target());
     if (!probed(Step::Replaced, int(i))) return outcome_;
   }
@@ -240,7 +326,7 @@ ExportOutcome ExportStaging::replace(db::Transaction& transaction) {
 
 void ExportStaging::report(ExportResult& result) const {
   result.outcome = outcome_;
-  if (outcome_ == ExportOutcome::NoFile || outcome_ == ExportOutcome::Owed) {
+  if (outcome_ == ExportOutcome::NoFile || outcome_ == ExportOutcome::Owed || outcome_ == ExportOutcome::Lost) {
     result.file = failedFile_;
     result.fileError = cause_;
   }
@@ -249,21 +335,40 @@ void ExportStaging::report(ExportResult& result) const {
 bool settleExportFiles(db::Database& data) {
   struct Row {
     QString staged, target;
-    bool owed;
   };
   std::vector<Row> rows;
-  for (auto rs = db::Recordset::query(data, QStringLiteral("SELECT nuovo, file, stato FROM trxsost")); !rs.eof();
-       rs.moveNext())
-    rows.push_back({rs.text(QStringLiteral("nuovo")), rs.text(QStringLiteral("file")),
-                    rs.text(QStringLiteral("stato")) == kOwed});
+  for (auto rs = db::Recordset::query(data, QStringLiteral("SELECT nuovo, file FROM trxsost")); !rs.eof(); rs.moveNext())
+    rows.push_back({rs.text(QStringLiteral("nuovo")), rs.text(QStringLiteral("file"))});
   if (rows.empty()) return true;
+  // This settle's own opening of the lock file: what it takes stays taken
+  // until the records are gone, so no run takes it meanwhile.
+  struct Opening {
+    int fd;
+    ~Opening() {
+      if (fd >= 0) ::close(fd);
+    }
+  } held{openTargetsLock(data)};
   QStringList settled;
+  int left = 0;
   for (const Row& r : rows) {
+    // A run still writing it, or another settle on it.
+    if (!takeTarget(held.fd, r.target)) {
+      ++left;
+      continue;
+    }
+    // Read again now that the target is held: the run may have moved on (or
+    // ended, owing the file) since the list was read.
+    const QVariant state =
+        data.scalar(QStringLiteral("SELECT stato FROM trxsost WHERE nuovo = ? COLLATE BINARY"), {r.staged});
+    if (state.isNull()) continue;  // done with by its run
     const QByteArray staged = localName(r.staged);
-    if (r.owed) {
+    if (state.toString() == kOwed) {
       // Gone already: it took its place before the program stopped.
       if (::access(staged.constData(), F_OK) == 0) {
-        if (std::rename(staged.constData(), localName(r.target).constData()) != 0) continue;
+        if (std::rename(staged.constData(), localName(r.target).constData()) != 0) {
+          ++left;
+          continue;
+        }
         syncFolderOf(r.target);
       }
     } else {
@@ -271,10 +376,13 @@ bool settleExportFiles(db::Database& data) {
     }
     settled << r.staged;
   }
+  // Nothing settled, nothing written: a running export may hold the
+  // archive's write lock meanwhile, and the form opening would wait on it.
+  if (settled.isEmpty()) return left == 0;
   db::Transaction transaction(data);
   for (const QString& staged : settled)
     data.exec(QStringLiteral("DELETE FROM trxsost WHERE nuovo = ? COLLATE BINARY"), {staged});
-  return transaction.commit() && settled.size() == qsizetype(rows.size());
+  return transaction.commit() && left == 0;
 }
 
 QString fileErrorText(int error) {

@@ -60,12 +60,20 @@ class StagedFile {
 // settleExportFiles() finishes the replacements a committed run still owed
 // and removes the files of a run that never committed.
 //
+// Several programs may export from one archive at once. A run holds each of
+// its targets (a lock of the archive's lock file, beside it) from before the
+// archive knows of the file until the run is over, and a settle touches only
+// the files whose target it can take: a running export is never settled
+// from under it, while the system frees a killed program's targets, so its
+// files are settled next time. A target another run holds is not opened.
+//
 // Open the files before the run's transaction begins: the archive must
 // know of a file before it is on the disk.
 class ExportStaging {
  public:
   // The points of a run where a test may cut it short, in order.
   enum class Step {
+    Recorded,   // file `file` (from 0) known to the archive, not yet on the disk
     Flushed,    // file `file` (from 0) written whole and on the disk; nothing committed
     Committed,  // counters and owed replacements committed; no file replaced
     Replaced,   // file `file` (from 0) in its target's place
@@ -85,7 +93,7 @@ class ExportStaging {
   void setProbe(Probe probe) { probe_ = std::move(probe); }
 
   // A new file for `target` (its folder made when missing); null when it
-  // cannot be made, outcome() then says why.
+  // cannot be made or another run holds the target, outcome() then says why.
   StagedFile* open(const QString& target);
   // Commits `transaction` (the run's counters written in it) together with
   // the files' replacement, then puts every file in its target's place.
@@ -94,18 +102,25 @@ class ExportStaging {
   // The same for a run that moves no counter.
   ExportOutcome replace();
 
-  // NoFile or NotSaved once a step failed; Written once replaced.
+  // NoFile, NotSaved, Owed or Lost once a step failed; Written once replaced.
   ExportOutcome outcome() const { return outcome_; }
-  // Copies the outcome and, for NoFile, the file and its cause into `result`.
+  // Copies the outcome and, for NoFile, Owed and Lost, the file and its cause
+  // into `result`.
   void report(ExportResult& result) const;
 
  private:
+  // Keeps the first failure: what follows it only fails because of it.
   bool fail(ExportOutcome outcome, const StagedFile* file = nullptr, int error = 0);
+  bool fail(ExportOutcome outcome, const QString& file, const QString& cause);
   // The probe's word at `step`: false when the run stops there.
   bool probed(Step step, int file);
+  // Takes `target` for this run, waiting a moment for a settle that holds it.
+  bool hold(const QString& target);
   void tidyUp();
+  void releaseTargets();
 
   db::Database& data_;
+  int targetsLock_ = -1;  // this run's own opening of the archive's lock file
   std::vector<std::unique_ptr<StagedFile>> files_;
   Probe probe_;
   ExportOutcome outcome_ = ExportOutcome::Nothing;
@@ -117,7 +132,9 @@ class ExportStaging {
 
 // Finishes what export runs cut short left in `data`'s files: the
 // replacements a committed run owed are made, the files of a run that never
-// committed are removed. False when some could not be settled yet.
+// committed are removed. The files of a run still going (whose target
+// another program or another staging holds) are left alone. False when some
+// could not be settled yet.
 bool settleExportFiles(db::Database& data);
 
 // An errno value as the user reads it: "il disco è pieno", ...

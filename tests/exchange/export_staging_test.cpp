@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <cerrno>
+#include <functional>
 
+#include "data/Schemas.h"
 #include "exchange/ExchangeFixture.h"
 #include "exchange/ExchangeMessages.h"
 #include "exchange/ExportStaging.h"
@@ -10,12 +16,14 @@
 #include "exchange/accountant/AccountantFile.h"
 #include "platform/format/ItalianDate.h"
 #include "support/FileBytes.h"
+#include "support/TempDir.h"
 
 namespace orva::test {
 namespace {
 
 using exchange::ExportOutcome;
 using exchange::ExportStaging;
+using exchange::StagedFile;
 using Step = ExportStaging::Step;
 
 // Where a run is cut short: the step, the file it concerns, and what the
@@ -37,11 +45,18 @@ QStringList filesIn(const QString& folder) {
 
 int owedRows(db::Database& data) { return data.scalar(QStringLiteral("SELECT COUNT(*) FROM trxsost")).toInt(); }
 
+// Another user of the same archive: a connection of its own, as another
+// program on the same installation has.
+std::unique_ptr<db::Database> secondUser(const db::Database& data) {
+  return db::Database::open(data.path(), data::dataSchema());
+}
+
 // The accountant file and its protocol counter: a run cut short at any step
 // leaves, once the next start has settled it, the old file with the old
 // counter or the new file with the new counter, and nothing else in the folder.
 TEST(ExportStaging, TheAccountantFileAndItsCounterStayTogetherWhereverTheRunStops) {
   const Cut cuts[] = {
+      {"killed with the file known to the archive, not yet made", Step::Recorded, 0, -1, false},
       {"killed with the file written", Step::Flushed, 0, -1, false},
       {"disk full writing the file", Step::Flushed, 0, ENOSPC, false},
       {"killed after the commit", Step::Committed, 0, -1, true},
@@ -162,6 +177,230 @@ TEST(ExportStaging, TheNextRunFinishesWhatTheLastOneOwed) {
   EXPECT_EQ(fileBytes(path), "SECOND\r\n");
   EXPECT_EQ(filesIn(fx.root() + QStringLiteral("/orva")), QStringList{QStringLiteral("file.txt")});
   EXPECT_EQ(owedRows(data), 0);
+}
+
+// The Prassi run of one user, with the parties' table it moves and the two
+// files it replaces; another user of the same archive, whose export form
+// opens or whose own run starts meanwhile.
+struct TwoUsers {
+  TwoUsers() {
+    addCustomer(data, 7, QStringLiteral("ROSSI"), QVariant());
+    addSale(data, 1, 7, QStringLiteral("122"), QStringLiteral("100"), QStringLiteral("22"));
+    request.company = 1;
+    request.today = QDate(2012, 4, 30);
+    request.workPath = work;
+    request.transferPath = transfer;
+    EXPECT_TRUE(exchange::exportPrassi(data, request).written());
+    madeWork = fileBytes(work);
+    madeTransfer = fileBytes(transfer);
+    writeFile(work, "OLD W");
+    writeFile(transfer, "OLD T");
+    EXPECT_TRUE(data.exec(QStringLiteral("UPDATE ctrcli SET codcliente = 99")));
+    EXPECT_TRUE(other);
+  }
+  QString table() { return data.scalar(QStringLiteral("SELECT GROUP_CONCAT(codcliente) FROM ctrcli")).toString(); }
+  // The files of a run beside its targets.
+  QStringList staged() {
+    QStringList names = filesIn(fx.root() + QStringLiteral("/orva")) + filesIn(fx.root() + QStringLiteral("/DATI"));
+    names.removeIf([](const QString& n) { return !n.contains(QStringLiteral(".nuovo-")); });
+    return names;
+  }
+  // The first user's run went through whole: its files, its table, nothing
+  // left beside them nor owed.
+  void expectRunWhole() {
+    EXPECT_EQ(fileBytes(work), madeWork);
+    EXPECT_EQ(fileBytes(transfer), madeTransfer);
+    EXPECT_EQ(table(), QStringLiteral("7"));
+    EXPECT_EQ(staged(), QStringList());
+    EXPECT_EQ(owedRows(data), 0);
+  }
+
+  AppFixture fx;
+  db::Database& data = fx.withDataDb();
+  std::unique_ptr<db::Database> other = secondUser(data);
+  const QString work = fx.root() + QStringLiteral("/orva/appoggio");
+  const QString transfer = fx.root() + QStringLiteral("/DATI/trasfer");
+  exchange::PrassiRequest request;
+  QByteArray madeWork, madeTransfer;
+};
+
+// The other user's export form opens (and settles) at any point of the run:
+// it leaves the running export's records and files alone, and the run
+// finishes with its files and its table together.
+TEST(ExportStaging, AnExportFormOpenedByAnotherUserLeavesTheRunningExportAlone) {
+  struct Moment {
+    const char* what;
+    Step step;
+    int file;
+  };
+  const Moment moments[] = {
+      {"the work file known to the archive, not yet made", Step::Recorded, 0},
+      {"the transfer file known to the archive, not yet made", Step::Recorded, 1},
+      {"both files written", Step::Flushed, 1},
+      {"the table committed, no file in place", Step::Committed, 0},
+      {"the work file in place, the transfer file not yet", Step::Replaced, 0},
+  };
+  for (const Moment& m : moments) {
+    SCOPED_TRACE(m.what);
+    TwoUsers users;
+    bool settledAll = true;
+    users.request.probe = [&](Step step, int file) {
+      if (step != m.step || file != m.file) return 0;
+      const int rows = owedRows(users.data);
+      const QStringList files = users.staged();
+      settledAll = exchange::settleExportFiles(*users.other);
+      EXPECT_EQ(owedRows(users.data), rows);
+      EXPECT_EQ(users.staged(), files);
+      // Having settled nothing, it wrote nothing: it did not wait on the
+      // archive the run holds from its commit's start.
+      EXPECT_FALSE(users.other->writeFailure().failed());
+      return 0;
+    };
+    EXPECT_EQ(exchange::exportPrassi(users.data, users.request).outcome, ExportOutcome::Written);
+    EXPECT_FALSE(settledAll);  // what the run still held was left for later
+    users.expectRunWhole();
+  }
+}
+
+// The other user exports the same files while the run writes them: told
+// they are being prepared by another user, nothing of theirs is changed, and
+// the run goes through.
+TEST(ExportStaging, AnotherUserCannotExportTheFilesARunIsWriting) {
+  TwoUsers users;
+  exchange::PrassiResult second;
+  users.request.probe = [&](Step step, int file) {
+    if (step != Step::Flushed || file != 1) return 0;
+    exchange::PrassiRequest same = users.request;
+    same.probe = nullptr;
+    second = exchange::exportPrassi(*users.other, same);
+    return 0;
+  };
+  EXPECT_EQ(exchange::exportPrassi(users.data, users.request).outcome, ExportOutcome::Written);
+  EXPECT_EQ(second.outcome, ExportOutcome::NoFile);
+  EXPECT_EQ(second.file, users.work);
+  EXPECT_EQ(second.fileError, exchange::kWhyFileInUse);
+  users.expectRunWhole();
+}
+
+// Ends the other program, whatever the test met.
+struct OtherProcess {
+  pid_t pid;
+  ~OtherProcess() {
+    if (pid <= 0) return;
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+  }
+};
+
+// Another program's run, stopped after its commit, is left alone while that
+// program lives; once it is killed, the system frees what it held and the
+// next settle finishes the file.
+TEST(ExportStaging, AnotherProgramsRunIsSettledOnlyOnceItIsKilled) {
+  TempDir dir;
+  QDir().mkpath(dir.file(QStringLiteral("DATI")));
+  const QString archive = dir.file(QStringLiteral("DATI/dati.mdb"));
+  ASSERT_TRUE(db::Database::open(archive, data::dataSchema()));  // made before the other program opens it
+  const QString target = dir.file(QStringLiteral("orva/file.txt"));
+  writeFile(target, "OLD");
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  OtherProcess other{::fork()};
+  ASSERT_GE(other.pid, 0);
+  if (other.pid == 0) {
+    // The other program: it commits, tells, and waits there to be killed.
+    ::close(ready[0]);
+    auto data = db::Database::open(archive, data::dataSchema());
+    if (!data) ::_exit(1);
+    ExportStaging staging(*data);
+    staging.setProbe([&](Step step, int) {
+      if (step != Step::Committed) return 0;
+      (void)!::write(ready[1], "!", 1);
+      for (;;) ::pause();
+    });
+    StagedFile* file = staging.open(target);
+    if (!file) ::_exit(1);
+    file->writeLine("NEW");
+    staging.replace();
+    ::_exit(1);
+  }
+  ::close(ready[1]);
+  pollfd committed{ready[0], POLLIN, 0};
+  char sign = 0;
+  ASSERT_EQ(::poll(&committed, 1, 60000), 1);
+  ASSERT_EQ(::read(ready[0], &sign, 1), 1);
+  ::close(ready[0]);
+
+  auto data = db::Database::open(archive, data::dataSchema());
+  ASSERT_TRUE(data);
+  EXPECT_FALSE(exchange::settleExportFiles(*data));
+  EXPECT_EQ(fileBytes(target), "OLD");
+  EXPECT_EQ(owedRows(*data), 1);
+
+  ::kill(other.pid, SIGKILL);
+  ::waitpid(other.pid, nullptr, 0);
+  other.pid = 0;
+  EXPECT_TRUE(exchange::settleExportFiles(*data));
+  EXPECT_EQ(fileBytes(target), "NEW\r\n");
+  EXPECT_EQ(filesIn(dir.file(QStringLiteral("orva"))), QStringList{QStringLiteral("file.txt")});
+  EXPECT_EQ(owedRows(*data), 0);
+}
+
+// A file that cannot be made, or cannot take its place once the run has
+// committed, is reported with what really stood in the way; the report
+// promises a completion only where the next settle makes it.
+TEST(ExportStaging, AFileThatCannotTakeItsPlaceIsReportedWithItsTrueCause) {
+  struct Obstacle {
+    const char* what;
+    // What happens to the disk before the run (`target`) or once it has
+    // committed (`target`, the staged file's name); the probe's answer then.
+    std::function<void(const QString&)> before;
+    std::function<int(const QString&, const QString&)> atCommit;
+    ExportOutcome outcome;
+    QString cause;
+  };
+  const auto folderOf = [](const QString& path) { return QFileInfo(path).absolutePath(); };
+  const Obstacle obstacles[] = {
+      {"a file where the folder should be", [&](const QString& t) { writeFile(folderOf(t), "A FILE"); }, nullptr,
+       ExportOutcome::NoFile, exchange::kWhyFileNoFolder},
+      {"a folder took the file's place",
+       nullptr, [](const QString& t, const QString&) { return QDir().mkdir(t) ? 0 : -1; }, ExportOutcome::Owed,
+       exchange::kWhyFileIsFolder},
+      {"the disk refused the place", nullptr, [](const QString&, const QString&) { return EACCES; },
+       ExportOutcome::Owed, exchange::kWhyFileDenied},
+      {"the prepared file was taken away",
+       nullptr, [](const QString&, const QString& s) { return QFile::remove(s) ? 0 : -1; }, ExportOutcome::Lost,
+       exchange::kWhyFileStagedGone},
+      {"the folder was taken away",
+       nullptr, [&](const QString& t, const QString&) { return QDir(folderOf(t)).removeRecursively() ? 0 : -1; },
+       ExportOutcome::Lost, exchange::kWhyFileFolderGone},
+  };
+  for (const Obstacle& o : obstacles) {
+    SCOPED_TRACE(o.what);
+    AppFixture fx;
+    db::Database& data = fx.withDataDb();
+    const QString target = fx.root() + QStringLiteral("/orva/export/file.txt");
+    if (o.before) o.before(target);
+    exchange::ExportResult result;
+    {
+      ExportStaging staging(data);
+      StagedFile* file = staging.open(target);
+      if (file) {
+        file->writeLine("NEW");
+        staging.setProbe([&](Step step, int) { return step == Step::Committed ? o.atCommit(target, file->stagedPath()) : 0; });
+        staging.replace();
+      }
+      staging.report(result);
+    }
+    EXPECT_EQ(result.outcome, o.outcome);
+    EXPECT_EQ(result.file, target);
+    EXPECT_EQ(result.fileError, o.cause);
+    // The next settle, with the way cleared: an owed file takes its place,
+    // anything else leaves nothing behind.
+    if (QFileInfo(target).isDir()) QDir().rmdir(target);
+    EXPECT_TRUE(exchange::settleExportFiles(data));
+    EXPECT_EQ(fileBytes(target), o.outcome == ExportOutcome::Owed ? QByteArray("NEW\r\n") : QByteArray());
+    EXPECT_EQ(owedRows(data), 0);
+  }
 }
 
 TEST(ExportStaging, FileErrorsAreSaidInTheProgramsWords) {

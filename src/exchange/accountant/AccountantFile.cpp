@@ -423,7 +423,8 @@ AccountantResult writeAccountantFile(db::Database& data, const AccountantRequest
   result.counterStored = storedProtocolNumber(data).has_value();
   staging.replace(transaction);
   staging.report(result);
-  if (!result.written() && result.outcome != ExportOutcome::Owed) return result;
+  // Owed or lost, the counter moved: the form shows where it stands.
+  if (!result.written() && result.outcome != ExportOutcome::Owed && result.outcome != ExportOutcome::Lost) return result;
   result.exported = int(entries.size());
   result.lastNumber = last;
   return result;
