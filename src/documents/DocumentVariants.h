@@ -122,9 +122,9 @@ inline constexpr VatSummaryRule kOrderInvoiceVat{.rate = VatRateSource::RateTabl
 // The VAT summary of an invoice made from a counter sale: rates from
 // `aliquote`; a line adds its net total and its own tax at four decimals,
 // free goods fill their own slots without coming off the sold goods; the
-// totals rounded to cents (halves to even); stamp duty and expenses in the
-// totals. The run that makes the invoice then charges the goods what the
-// sale took for them.
+// totals rounded to cents (halves to even). Stamp duty and expenses stay
+// out of the summary and the totals: the header keeps them as typed, and
+// the run that makes the invoice then charges what the sale took.
 inline constexpr VatSummaryRule kCounterSaleInvoiceVat{.rate = VatRateSource::RateTable,
                                                        .leftOutFromRate = 0,
                                                        .zeroLinesCount = false,
@@ -132,8 +132,8 @@ inline constexpr VatSummaryRule kCounterSaleInvoiceVat{.rate = VatRateSource::Ra
                                                        .amount = VatLineAmount::LineTotal,
                                                        .tax = VatSlotTax::SumOfLines,
                                                        .rounding = VatRounding::TotalsHalfEven,
-                                                       .stampDuty = true,
-                                                       .expenses = true,
+                                                       .stampDuty = false,
+                                                       .expenses = false,
                                                        .freeGoodsOffSale = false};
 
 // The VAT of a delivery note as its valued A4 sheet prints it (the note

@@ -241,7 +241,8 @@ TEST_F(InvoiceFromSaleTest, TheSaleBecomesAnInvoiceNetOfVatWithItsReceipt) {
 // the sale's, its taxable the lines' net amounts, its VAT the rest, even
 // where the slots' own tax, summed from prices rounded net of VAT, comes
 // to a cent more or less; the slots keep their tax. Expenses and stamp duty
-// typed in the dialog come on top.
+// typed in the dialog are kept in the header, beside the totals: the
+// invoice still charges what the sale did.
 TEST_F(InvoiceFromSaleTest, TheInvoiceTotalIsWhatTheSaleCharged) {
   struct Line {
     double przsco, quantity;
@@ -269,8 +270,8 @@ TEST_F(InvoiceFromSaleTest, TheInvoiceTotalIsWhatTheSaleCharged) {
       {"a net price rounded up", {{12.21, 3, "22"}}, "0", 0, "36.6300", "30.0300", "6.6000", "36.6300", "6.6066"},
       // 1,235 kg at 1,01 is 1,25 at the counter; 0,83 net a kilo is 1,03.
       {"a weighed line", {{1.01, 1.235, "22"}}, "0", 0, "1.2500", "1.0300", "0.2200", "1.2500", "0.2266"},
-      {"expenses and stamp duty on top", {{12.21, 3, "22"}}, "10", 2, "36.6300", "40.0300", "8.8000", "50.8300",
-       "6.6066"},
+      {"expenses and stamp duty kept beside the totals", {{12.21, 3, "22"}}, "10", 2, "36.6300", "30.0300",
+       "6.6000", "36.6300", "6.6066"},
   };
   int32_t invoice = 41;
   int32_t number = 100;
@@ -296,6 +297,9 @@ TEST_F(InvoiceFromSaleTest, TheInvoiceTotalIsWhatTheSaleCharged) {
     EXPECT_EQ(invoiceMoney(invoice, "totimp"), c.totimp);
     EXPECT_EQ(invoiceMoney(invoice, "totiva"), c.totiva);
     EXPECT_EQ(invoiceMoney(invoice, "totale"), c.totale);
+    EXPECT_EQ(invoiceMoney(invoice, "spese"), money(*parseTypedAmount(QString::fromLatin1(c.expenses))));
+    EXPECT_EQ(invoiceMoney(invoice, "imspes"), money(r.expensesVat));
+    EXPECT_EQ(invoiceMoney(invoice, "bolli"), money(Currency::fromDouble(c.stampDuty)));
     EXPECT_EQ(money(Currency::fromVariant(value("SELECT COALESCE(ims01, 0) + COALESCE(ims02, 0) + "
                                                 "COALESCE(ims03, 0) FROM fatte WHERE numero = ?",
                                                 {invoice}))),

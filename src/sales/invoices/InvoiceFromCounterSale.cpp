@@ -21,14 +21,14 @@ constexpr const char* kCopiedLineFields[] = {"articoli", "imballo", "quantita", 
                                              "iva", "eanrig", "colli", "codafo", "scopro", "sconto", "commesso",
                                              "desfor", "tipmov"};
 
-// The goods charged at what the sale took for them: their VAT is the
-// sale's total less their taxable, the charges' figures stay as summed.
+// The invoice charged what the customer paid at the counter: its total is
+// the sale's, its VAT the sale's total less the slots' taxable; the slots
+// keep their own tax.
 void chargeSaleTotal(documents::VatSummary& s, Currency saleTotal) {
   CheckedMoney money;
-  const Currency goodsTax = money.difference(saleTotal, s.goodsTaxable);
-  s.tax = money.sum(money.difference(s.tax, s.goodsTax), goodsTax);
-  s.goodsTax = goodsTax;
-  s.total = money.sum(money.sum(s.taxable, s.tax), s.stampDuty);
+  s.total = money.checked(saleTotal);
+  s.tax = money.difference(saleTotal, s.taxable);
+  s.goodsTax = s.tax;
   s.inRange = s.inRange && money.inRange();
 }
 

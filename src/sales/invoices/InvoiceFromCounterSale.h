@@ -22,9 +22,10 @@ struct TillReceipt {
 // invoice charges for the goods what the customer paid for them,
 // `saleTotal` (the total the sale shows, `totdoc`): their taxable is the
 // slots', their VAT the rest, which may differ from the slots' tax by the
-// cents the prices with VAT in them rounded away; stamp duty and expenses
-// typed in the dialog come on top. A sale without lines makes no invoice.
-// One transaction: all or nothing.
+// cents the prices with VAT in them rounded away. The stamp duty and the
+// expenses of the dialog are kept in the header and enter neither the
+// slots nor the totals, so the invoice's total is always the sale's. A sale
+// without lines makes no invoice. One transaction: all or nothing.
 InvoiceRunResult makeInvoiceFromCounterSale(db::Database& data, const InvoiceRunRequest& request,
                                             const CounterSale& sale, const TillReceipt& receipt,
                                             Currency saleTotal);
