@@ -500,8 +500,8 @@ InventoryEntryForm::InventoryEntryForm(Context& ctx, const InventoryKindRules& k
   });
   connect(Command9, &QPushButton::clicked, this, [this] {
     ctx_.ws().nrdoc = key_.number;
-    ctx_.ws().modinv = kind_.confirmMode;
-    forms().show(QStringLiteral("inv04"));
+    if (auto* confirmation = dynamic_cast<inv04*>(forms().show(QStringLiteral("inv04"))))
+      confirmation->confirmKind(kind_);
   });
   connect(Command11, &QPushButton::clicked, this, [this] { messages().critical(kMsgInventoryConfirmed); });
 }
@@ -855,10 +855,9 @@ void inv04::conferma() {
   if (!data) return;
   const WorkingState& ws = ctx_.ws();
   const documents::DocumentKey key{ws.codsoc, ws.annolav, ws.nrdoc, ws.numsel.str()};
-  const QString mode = ws.modinv.trimmed();
   QList<LeftOutLine> leftOut;
   const Confirmation done = RunningBar(ProgressBar1, stopw, Label1).run([&](const RunStepReport& progress) {
-    return confirmInventory(*data, key, mode, ctx_.clock().today(), progress, &leftOut);
+    return confirmInventory(*data, key, kind_->confirmation, ctx_.clock().today(), progress, &leftOut);
   });
   switch (done) {
     case Confirmation::Registered: Label3->show(); break;
@@ -875,7 +874,7 @@ void inv04::conferma() {
     case Confirmation::Failed: return reportFailedWrite(WriteAction::Save, data, kMsgInventoryNotSaved);
   }
   FormRegistry& registry = forms();
-  if (Form* entry = registry.find(inventoryKindOfForm(mode).form)) entry->close();
+  if (Form* entry = registry.find(kind_->form)) entry->close();
   close();
   if (Form* list = registry.find(QStringLiteral("inv01"))) static_cast<inv01*>(list)->reload();
   registry.show(QStringLiteral("inv01"));

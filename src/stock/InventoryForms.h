@@ -125,14 +125,17 @@ class InventoryEntryForm : public DocumentEntryForm {
   bool registered_ = false;
 };
 
-// "Inventari": registers the inventory in `nrdoc` into stock by the mode
-// its entry form left in `modinv`.
+// "Inventari": registers the inventory in `nrdoc` into stock by the rule
+// of the kind its entry form told it.
 class inv04 : public Form {
  public:
   explicit inv04(Context& ctx);
   QLabel *Label1, *Label3;
   QProgressBar* ProgressBar1;
   QPushButton *Command3, *Command2, *stopw;
+  // The kind of the entry form that opened the confirmation: its count rule,
+  // and the form closed once the inventory is registered.
+  void confirmKind(const InventoryKindRules& kind) { kind_ = &kind; }
   void conferma();
 
  protected:
@@ -140,6 +143,7 @@ class inv04 : public Form {
 
  private:
   Context& ctx_;
+  const InventoryKindRules* kind_ = &kSingleItemsInventory;
 };
 
 // "Gruppi Merceologici": adds the stocked items of the group chosen here to

@@ -11,20 +11,8 @@ namespace orva::stock {
 using documents::DocumentKey;
 namespace inv = documents::inventory;
 
-// Named, not anonymous: the library is built in unity batches.
-namespace inventory_stock {
-
-// The rule of the mode chosen at the confirmation: "Z" sets the stock to
-// the counts, any other adds them.
-documents::InventoryCountRule countRuleOfMode(const QString& mode) {
-  return mode == u"Z" ? documents::InventoryCountRule::SetStock : documents::InventoryCountRule::AddToStock;
-}
-
-}  // namespace inventory_stock
-
-Confirmation confirmInventory(db::Database& data, const DocumentKey& key, const QString& mode, const QDate& today,
-                              const RunStepReport& progress, QList<LeftOutLine>* leftOut) {
-  using namespace inventory_stock;
+Confirmation confirmInventory(db::Database& data, const DocumentKey& key, documents::InventoryCountRule rule,
+                              const QDate& today, const RunStepReport& progress, QList<LeftOutLine>* leftOut) {
   db::Transaction tx(data);
   documents::DocumentStore store(data, documents::kInventories);
   {
@@ -37,7 +25,6 @@ Confirmation confirmInventory(db::Database& data, const DocumentKey& key, const 
                         .toInt();
   if (total == 0) return Confirmation::NoLines;
 
-  const documents::InventoryCountRule rule = countRuleOfMode(mode);
   documents::InventoryCountWriter counts(data);
   QList<LeftOutLine> left;
   int done = 0;
