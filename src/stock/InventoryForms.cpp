@@ -1,5 +1,4 @@
 #include "stock/InventoryForms.h"
-#include "stock/RunPanel.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -828,18 +827,19 @@ inv04::inv04(Context& ctx) : Form(ctx, QStringLiteral("inv04")), ctx_(ctx) {
   f.setBold(true);
   title->setFont(f);
   Label1 = make<QLabel>(QStringLiteral("Label1"));
-  const RunPanel panel = makeRunPanel(*this, QStringLiteral("Conferma"), kMsgInventoryDone);
-  ProgressBar1 = panel.bar;
-  Label3 = panel.done;
-  Command3 = panel.start;
-  stopw = panel.stop;
-  Command2 = panel.quit;
+  ProgressBar1 = make<QProgressBar>(QStringLiteral("ProgressBar1"));
+  Label3 = make<QLabel>(QStringLiteral("Label3"));
+  Label3->setText(kMsgInventoryDone);
+  const RunButtons run = makeRunButtons(*this, {"Command3", "stopw", "Command2"}, QStringLiteral("Conferma"));
+  Command3 = run.start;
+  stopw = run.stop;
+  Command2 = run.quit;
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(title);
   layout->addWidget(Label1);
   layout->addWidget(ProgressBar1);
   layout->addWidget(Label3);
-  layout->addLayout(panel.buttons);
+  layout->addLayout(run.row);
   connect(Command3, &QPushButton::clicked, this, [this] { conferma(); });
   connect(Command2, &QPushButton::clicked, this, [this] { close(); });
 }

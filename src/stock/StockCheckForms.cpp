@@ -1,5 +1,4 @@
 #include "stock/StockCheckForms.h"
-#include "stock/RunPanel.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -457,19 +456,20 @@ art19::art19(Context& ctx) : Form(ctx, QStringLiteral("art19")), ctx_(ctx) {
   auto* fl = new QVBoxLayout(frame);
   fl->addWidget(Check1);
   fl->addWidget(Check2);
-  const RunPanel panel = makeRunPanel(*this, QStringLiteral("Azzera"), kMsgInventoryDone);
-  ProgressBar1 = panel.bar;
-  Label3 = panel.done;
+  ProgressBar1 = make<QProgressBar>(QStringLiteral("ProgressBar1"));
+  Label3 = make<QLabel>(QStringLiteral("Label3"));
+  Label3->setText(kMsgInventoryDone);
   Label3->setStyleSheet(QStringLiteral("color: red"));
-  Command3 = panel.start;
-  stopw = panel.stop;
-  Command2 = panel.quit;
+  const RunButtons run = makeRunButtons(*this, {"Command3", "stopw", "Command2"}, QStringLiteral("Azzera"));
+  Command3 = run.start;
+  stopw = run.stop;
+  Command2 = run.quit;
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(title);
   layout->addWidget(frame);
   layout->addWidget(ProgressBar1);
   layout->addWidget(Label3);
-  layout->addLayout(panel.buttons);
+  layout->addLayout(run.row);
   connect(Command3, &QPushButton::clicked, this, [this] { azzera(); });
   connect(Command2, &QPushButton::clicked, this, [this] { close(); });
 }
