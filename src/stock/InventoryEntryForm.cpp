@@ -79,7 +79,8 @@ void InventoryEntryForm::makeButtons() {
   Command3 = commandButton(*this, "Command3", QStringLiteral("Cancella riga"));
   Command4 = commandButton(*this, "Command4", QStringLiteral("Stampa"), QStringLiteral("Stampa Fattura"));
   Command5 = commandButton(*this, "Command5", QStringLiteral("Aggiungo Gruppo"));
-  Command6 = commandButton(*this, "Command6", QStringLiteral("Cancella tutto"), QStringLiteral("Cancella tutta la fattura"));
+  Command6 =
+      commandButton(*this, "Command6", QStringLiteral("Cancella tutto"), QStringLiteral("Cancella tutta la fattura"));
   Command7 = commandButton(*this, "Command7", QStringLiteral("Annulla"));
   Command8 = commandButton(*this, "Command8", QStringLiteral("Note"));
   Command9 = commandButton(*this, "Command9", QStringLiteral("Conferma Inventario"));

@@ -139,8 +139,4 @@ void sta06::elabora() {
   }
 }
 
-void registerRecountForm(Context& ctx) {
-  ctx.forms().registerForm(QStringLiteral("sta06"), [&ctx] { return new sta06(ctx); });
-}
-
 }  // namespace orva::stock
