@@ -11,6 +11,7 @@
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
 #include "print/PrintMessages.h"
+#include "stock/StockCheckMessages.h"
 #include "stock/StockChecksPrint.h"
 
 namespace orva::stock {

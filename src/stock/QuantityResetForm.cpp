@@ -9,6 +9,7 @@
 
 #include "app/Context.h"
 #include "platform/forms/RunningBar.h"
+#include "stock/InventoryMessages.h"
 #include "stock/QuantityReset.h"
 #include "stock/StockCheckMessages.h"
 
