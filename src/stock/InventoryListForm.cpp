@@ -94,7 +94,7 @@ void inv01::openChosen() {
   ws.docsel = gridValue(*Data1, row, QStringLiteral("Tipo")).toString();
   ws.clisel = kind->cliente;
   ws.nuovodoc = QStringLiteral("N");
-  if (Form* open = forms().find(kind->form)) reloadEntry_(*open);
+  if (Form* open = forms().find(kind->form); open && reloadEntry_) reloadEntry_(*open);
   forms().show(kind->form);
 }
 
