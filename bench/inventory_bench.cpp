@@ -197,8 +197,8 @@ bool buildPlain(Fixture& f) {
 
 bool confirmCore(Fixture& f) {
   for (int group = 1; group <= kGroups; ++group) {
-    if (orva::stock::confirmInventory(f.data(), f.header(group).key, QStringLiteral("Z"), QDate(2012, 12, 31)) !=
-        orva::stock::Confirmation::Registered)
+    if (orva::stock::confirmInventory(f.data(), f.header(group).key, orva::documents::InventoryCountRule::SetStock,
+                                      QDate(2012, 12, 31)) != orva::stock::Confirmation::Registered)
       return false;
   }
   return true;

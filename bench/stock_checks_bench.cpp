@@ -42,7 +42,7 @@
 #include "platform/types/Clock.h"
 #include "stock/QuantityRecount.h"
 #include "stock/QuantityReset.h"
-#include "stock/StockCheckForms.h"
+#include "stock/StockControlListForm.h"
 
 namespace stock_checks_bench {
 

@@ -48,7 +48,8 @@ void registerReturnForms(Context& ctx);  // returns to suppliers: the entry, the
 }  // namespace purchase
 namespace stock {
 void registerInventoryForms(Context& ctx);  // inventories: front form, list, entry, confirmation, group chooser
-void registerStockCheckForms(Context& ctx);  // stock lists, their selections, the quantity reset and recount
+void registerStockCheckForms(Context& ctx);  // stock lists and selections, inventory control, items to count,
+                                             // quantity reset and recount
 }  // namespace stock
 namespace stats {
 void registerVanStockForms(Context& ctx);  // the van stock: its run and its detail with the print

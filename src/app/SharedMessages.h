@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// The date and number refusals live with the form grids, below this layer.
+// The date and number refusals and a run's stop button live with the form
+// layer, below this one.
 #include "platform/PlatformMessages.h"
 
 namespace orva {
@@ -10,8 +11,6 @@ namespace orva {
 // The sentences many forms of many subsystems say alike, each under one
 // name. A subsystem's own sentences stay in its own messages header.
 
-// The stop button of a run over many documents.
-inline const QString kCaptionStopRun = QStringLiteral("Interrompi");
 // What a run's status line says once it has ended.
 inline const QString kStatusRunDone = QStringLiteral("Elaborazione terminata ...");
 // What a run that writes a file says once the file is written.

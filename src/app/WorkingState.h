@@ -124,7 +124,6 @@ struct WorkingState {
   FixedText<1> aggcos;
   FixedText<2> ivasel;
   FixedText<1> tiprig;
-  FixedText<1> modinv;            // how the inventory confirmation registers: "A" adds, "Z" sets
   FixedText<10> datain;
   FixedText<10> dataout;
   FixedText<1> eanerr;

@@ -6,6 +6,9 @@ namespace orva {
 
 // The sentences of the form layer, which every form above it says alike.
 
+// The stop button of a run (RunningBar).
+inline const QString kCaptionStopRun = QStringLiteral("Interrompi");
+
 // A typed date that is no date.
 inline const QString kMsgBadDate = QStringLiteral("La data inserita non è corretta !!!");
 // A typed number that is no number.

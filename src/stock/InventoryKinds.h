@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "documents/DocumentVariants.h"
+#include "documents/InventoryCount.h"
 
 namespace orva::stock {
 
@@ -12,11 +13,14 @@ enum class InventoryKind { SingleItems = 0, Whole = 2 };
 
 struct InventoryKindRules {
   InventoryKind kind;
-  QString form;        // the entry form's name
-  int cliente;         // the kind as the header stores it
+  QString form;  // the entry form's name
+  int cliente;   // the kind as the header stores it
   // The line amount and the value by VAT code.
   const documents::DocumentVariants* variants;
-  // The confirmation: "A" adds the counts to stock, "Z" sets stock to them.
+  // How the confirmation registers the counts into stock.
+  documents::InventoryCountRule confirmation;
+  // The letter the confirmation's rule went by between the forms; only
+  // `inventoryKindOfForm` still takes it for a form's name.
   QString confirmMode;
   // The date of the header: the one typed, or the day of each write.
   bool headerDateTyped;
@@ -30,28 +34,45 @@ struct InventoryKindRules {
   bool gridEditable;
 };
 
-inline const InventoryKindRules kSingleItemsInventory{InventoryKind::SingleItems,
-                                                      QStringLiteral("inv02"),
-                                                      0,
-                                                      &documents::kSingleInventoryVariants,
-                                                      QStringLiteral("A"),
-                                                      true,
-                                                      true,
-                                                      true,
-                                                      false};
-inline const InventoryKindRules kWholeInventory{InventoryKind::Whole,
-                                                QStringLiteral("inv02a"),
-                                                2,
-                                                &documents::kWholeInventoryVariants,
-                                                QStringLiteral("Z"),
-                                                false,
-                                                false,
-                                                false,
-                                                true};
+// An inventory of single items, typed line by line.
+inline const InventoryKindRules kSingleItemsInventory{
+    .kind = InventoryKind::SingleItems,
+    .form = QStringLiteral("inv02"),
+    .cliente = 0,
+    .variants = &documents::kSingleInventoryVariants,
+    // The counts add to the items' inventory quantities and stock.
+    .confirmation = documents::InventoryCountRule::AddToStock,
+    .confirmMode = QStringLiteral("A"),
+    // The clerk types the header's date.
+    .headerDateTyped = true,
+    .barcodeGivesItem = true,
+    .saysItemMissing = true,
+    // Lines are typed in the entry row only.
+    .gridEditable = false,
+};
+
+// A whole inventory: every stocked item of the groups added, counted in
+// the grid.
+inline const InventoryKindRules kWholeInventory{
+    .kind = InventoryKind::Whole,
+    .form = QStringLiteral("inv02a"),
+    .cliente = 2,
+    .variants = &documents::kWholeInventoryVariants,
+    // The stock becomes the count; an item not counted keeps its own.
+    .confirmation = documents::InventoryCountRule::SetStock,
+    .confirmMode = QStringLiteral("Z"),
+    // Each write dates the header with the day.
+    .headerDateTyped = false,
+    // A barcode typed is checked, the item code stays as typed.
+    .barcodeGivesItem = false,
+    // An unknown code waits in the count without a word.
+    .saysItemMissing = false,
+    .gridEditable = true,
+};
 
 // The rules of the kind a header stores; none for any other value.
 const InventoryKindRules* inventoryKindOf(int cliente);
-// The rules of the kind an entry form (or a confirmation mode) names.
+// The rules of the kind an entry form names.
 const InventoryKindRules& inventoryKindOfForm(const QString& form);
 
 }  // namespace orva::stock

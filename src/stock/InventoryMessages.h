@@ -4,9 +4,11 @@
 
 namespace orva::stock {
 
-// What the inventory forms say. Sentences the sales forms say too are
-// theirs (SalesMessages.h, OrderMessages.h), and those the inventory print
-// says too are the print's (print/PrintMessages.h); they are named from there.
+// What the inventory forms say. Sentences other kinds of document say too
+// are the document core's (documents/DocumentMessages.h, NumberingMessages.h,
+// AmountMessages.h), and those the inventory print says too are the print's
+// (print/PrintMessages.h), which includes nothing of the stock; they are
+// named from there.
 inline const QString kMsgInventoryNumberZero = QStringLiteral("ATTENZIONE !!!! Numero Inventario è zero ...");
 inline const QString kMsgInventoryItemMissing = QStringLiteral("ATTENZIONE !!!! Articolo non esiste ...");
 inline const QString kMsgInventoryNoneChosen =

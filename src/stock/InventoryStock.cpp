@@ -14,17 +14,40 @@ namespace inv = documents::inventory;
 // Named, not anonymous: the library is built in unity batches.
 namespace inventory_stock {
 
-// The rule of the mode chosen at the confirmation: "Z" sets the stock to
-// the counts, any other adds them.
-documents::InventoryCountRule countRuleOfMode(const QString& mode) {
-  return mode == u"Z" ? documents::InventoryCountRule::SetStock : documents::InventoryCountRule::AddToStock;
+// The count a line registers by `rule`: adding counts an uncounted line as
+// nought; setting sets only what was counted.
+documents::InventoryCount countOfLine(const db::Recordset& line, documents::InventoryCountRule rule,
+                                     const QDate& today) {
+  const std::optional<Currency> counted =
+      line.isNull(QStringLiteral("quantita")) ? std::nullopt
+                                              : std::optional<Currency>(line.money(QStringLiteral("quantita")));
+  return {.rule = rule,
+          .item = line.text(QStringLiteral("articoli")),
+          .ean = line.text(QStringLiteral("eanrig")),
+          .counted = rule == documents::InventoryCountRule::SetStock
+                         ? counted
+                         : std::optional<Currency>(counted.value_or(Currency())),
+          .cost = line.money(QStringLiteral("prezzo")),
+          .day = today};
+}
+
+// The line marked registered with what its count moved, so that deleting
+// it takes exactly that back.
+bool markRegistered(db::Recordset& line, const documents::InventoryCountMoved& moved) {
+  line.edit();
+  line.setField(QStringLiteral("bflag1"), inv::kLineRegistered);
+  line.setField(QStringLiteral("regqinv"), moved.inventory);
+  line.setField(QStringLiteral("regqgia"), moved.stock);
+  line.setField(QStringLiteral("regvalgia"), moved.value);
+  line.setField(QStringLiteral("regeinv"), moved.eanInventory);
+  line.setField(QStringLiteral("regegia"), moved.eanStock);
+  return line.update();
 }
 
 }  // namespace inventory_stock
 
-Confirmation confirmInventory(db::Database& data, const DocumentKey& key, const QString& mode, const QDate& today,
-                              const RunStepReport& progress, QList<LeftOutLine>* leftOut) {
-  using namespace inventory_stock;
+Confirmation confirmInventory(db::Database& data, const DocumentKey& key, documents::InventoryCountRule rule,
+                              const QDate& today, const RunStepReport& progress, QList<LeftOutLine>* leftOut) {
   db::Transaction tx(data);
   documents::DocumentStore store(data, documents::kInventories);
   {
@@ -37,7 +60,6 @@ Confirmation confirmInventory(db::Database& data, const DocumentKey& key, const 
                         .toInt();
   if (total == 0) return Confirmation::NoLines;
 
-  const documents::InventoryCountRule rule = countRuleOfMode(mode);
   documents::InventoryCountWriter counts(data);
   QList<LeftOutLine> left;
   int done = 0;
@@ -45,18 +67,7 @@ Confirmation confirmInventory(db::Database& data, const DocumentKey& key, const 
     if (progress && !progress(done, total, line.text(QStringLiteral("descrizione")))) return Confirmation::Stopped;
     // A line registered once is never registered again.
     if (line.text(QStringLiteral("bflag1")).trimmed() == inv::kLineRegistered) continue;
-    const std::optional<Currency> counted =
-        line.isNull(QStringLiteral("quantita")) ? std::nullopt
-                                                : std::optional<Currency>(line.money(QStringLiteral("quantita")));
-    documents::InventoryCount count{.rule = rule,
-                                    .item = line.text(QStringLiteral("articoli")),
-                                    .ean = line.text(QStringLiteral("eanrig")),
-                                    // Adding counts an uncounted line as nought; setting sets only what was counted.
-                                    .counted = rule == documents::InventoryCountRule::SetStock
-                                                   ? counted
-                                                   : std::optional<Currency>(counted.value_or(Currency())),
-                                    .cost = line.money(QStringLiteral("prezzo")),
-                                    .day = today};
+    const documents::InventoryCount count = inventory_stock::countOfLine(line, rule, today);
     documents::InventoryCountMoved moved;
     switch (counts.registerCount(count, moved)) {
       case documents::InventoryCountWrite::Written: break;
@@ -67,14 +78,7 @@ Confirmation confirmInventory(db::Database& data, const DocumentKey& key, const 
         left.append({int(line.number(QStringLiteral("bns"))), count.item.trimmed()});
         continue;
     }
-    line.edit();
-    line.setField(QStringLiteral("bflag1"), inv::kLineRegistered);
-    line.setField(QStringLiteral("regqinv"), moved.inventory);
-    line.setField(QStringLiteral("regqgia"), moved.stock);
-    line.setField(QStringLiteral("regvalgia"), moved.value);
-    line.setField(QStringLiteral("regeinv"), moved.eanInventory);
-    line.setField(QStringLiteral("regegia"), moved.eanStock);
-    if (!line.update()) return Confirmation::Failed;
+    if (!inventory_stock::markRegistered(line, moved)) return Confirmation::Failed;
   }
   if (progress && !progress(total, total, QString())) return Confirmation::Stopped;
   // Registered once every line is: a line left out keeps the inventory open.

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "documents/DocumentTables.h"
+#include "documents/InventoryCount.h"
 #include "stock/Inventory.h"
 
 namespace orva::db {
@@ -15,11 +16,12 @@ class Recordset;
 namespace orva::stock {
 
 // The confirmation: registers every entered line of an inventory into the
-// items and barcodes, by mode "A" (the counts added to the inventory
-// quantities and the stock) or "Z" (the stock set to the counts, the
-// inventory quantity worked back from the receipts, sales and returns so
-// that the counters agree; a line not counted moves nothing), through the
-// document core's InventoryCountWriter (documents/InventoryCount.h). Each line
+// items and barcodes by the rule of its kind, AddToStock (the counts added
+// to the inventory quantities and the stock) or SetStock (the stock set to
+// the counts, the inventory quantity worked back from the receipts, sales
+// and returns so that the counters agree; a line not counted moves
+// nothing), through the document core's InventoryCountWriter
+// (documents/InventoryCount.h). Each line
 // keeps what it moved, and is marked registered with its header, in one
 // transaction. A line whose item is no longer on file moves nothing and
 // stays unregistered, named in `leftOut`; the header then stays open for
@@ -30,9 +32,9 @@ struct LeftOutLine {
   int lineNo = 0;
   QString item;
 };
-Confirmation confirmInventory(db::Database& data, const documents::DocumentKey& key, const QString& mode,
-                              const QDate& today, const RunStepReport& progress = {},
-                              QList<LeftOutLine>* leftOut = nullptr);
+Confirmation confirmInventory(db::Database& data, const documents::DocumentKey& key,
+                              documents::InventoryCountRule rule, const QDate& today,
+                              const RunStepReport& progress = {}, QList<LeftOutLine>* leftOut = nullptr);
 
 // Takes back what the registered line the recordset stands on moved: the
 // item's inventory quantity, stock and value and the barcode's counters

@@ -16,7 +16,6 @@
 #include "platform/format/ItalianDate.h"
 #include "stock/QuantityRecount.h"
 #include "platform/forms/RunningBar.h"
-#include "stock/RunPanel.h"
 #include "stock/StockCheckMessages.h"
 
 namespace orva::stock {
@@ -58,16 +57,13 @@ sta06::sta06(Context& ctx) : Form(ctx, QStringLiteral("sta06")), ctx_(ctx) {
   count->addWidget(new QLabel(QStringLiteral("Nr.record elaborati"), this));
   count->addWidget(nrecw);
 
-  const RunPanel panel = makeRunPanel(*this, QStringLiteral("Elabora"), QString());
-  ProgressBar1 = panel.bar;
+  ProgressBar1 = make<QProgressBar>(QStringLiteral("ProgressBar1"));
   // The caption of the pass under way.
-  Label6 = panel.done;
-  Label6->setObjectName(QStringLiteral("Label6"));
-  Command2 = panel.start;
-  Command2->setObjectName(QStringLiteral("Command2"));
-  Command6 = panel.quit;
-  Command6->setObjectName(QStringLiteral("Command6"));
-  stopw = panel.stop;
+  Label6 = make<QLabel>(QStringLiteral("Label6"));
+  const RunButtons run = makeRunButtons(*this, {"Command2", "stopw", "Command6"}, QStringLiteral("Elabora"));
+  Command2 = run.start;
+  stopw = run.stop;
+  Command6 = run.quit;
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(dates);
@@ -76,7 +72,7 @@ sta06::sta06(Context& ctx) : Form(ctx, QStringLiteral("sta06")), ctx_(ctx) {
   layout->addLayout(count);
   layout->addWidget(Label6);
   layout->addWidget(ProgressBar1);
-  layout->addLayout(panel.buttons);
+  layout->addLayout(run.row);
   setEntryOrder({data1w, data2w, codar1w});
   setHighlightColours(lightGreen(), lightGrey());
   connect(Command2, &QPushButton::clicked, this, [this] { elabora(); });
@@ -141,10 +137,6 @@ void sta06::elabora() {
     case RecountResult::Outcome::Stopped: return messages().info(kMsgRunStopped);
     case RecountResult::Outcome::Failed: return reportFailedWrite(WriteAction::Save, data, kMsgQuantitiesNotSaved);
   }
-}
-
-void registerRecountForm(Context& ctx) {
-  ctx.forms().registerForm(QStringLiteral("sta06"), [&ctx] { return new sta06(ctx); });
 }
 
 }  // namespace orva::stock

@@ -37,6 +37,4 @@ class sta06 : public Form {
   Context& ctx_;
 };
 
-void registerRecountForm(Context& ctx);
-
 }  // namespace orva::stock

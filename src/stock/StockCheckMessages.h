@@ -2,11 +2,11 @@
 
 #include <QString>
 
-#include "stock/InventoryMessages.h"
-
 namespace orva::stock {
 
-// The stock checks' sentences.
+// The stock checks' sentences: the stock lists and their selections, the
+// inventory control, the items to count, the reset and the recount. What
+// they say as the inventories do is in InventoryMessages.h.
 inline const QString kCaptionItems = QStringLiteral("Articoli");
 inline const QString kCaptionStockControl = QStringLiteral("Controllo Giacenze");
 inline const QString kTitleBelowMinimum = QStringLiteral("Controllo Articoli sotto Scorta minima");

@@ -12,7 +12,7 @@
 #include "app/forms/com02.h"
 #include "app/forms/main.h"
 #include "master/customers/cli05.h"
-#include "stock/InventoryForms.h"
+#include "stock/InventoryEntryForm.h"
 #include "support/AppFixture.h"
 #include "support/DemoSession.h"
 

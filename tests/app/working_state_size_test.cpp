@@ -22,8 +22,8 @@ namespace orva {
 namespace working_state_size_test {
 
 // The fields the working state holds today; lower it when one goes.
-// 225: `datfat`, the sheet invoice date remembered from one opening of its dialog to the next.
-constexpr int kWorkingStateFields = 225;
+// 224: the inventory confirmation is told its kind by the entry form that opens it, not through `modinv`.
+constexpr int kWorkingStateFields = 224;
 
 std::string withoutComments(const std::string& text) {
   std::string out;

@@ -173,9 +173,12 @@ TEST(DemoInventoriesTest, TheRecountOfTheDemoYearLeavesTheStock) {
   EXPECT_GT(done.purchaseLines, 0);
   EXPECT_EQ(counters(*data).toStdString(), before.toStdString());
 
-  ASSERT_EQ(stock::confirmInventory(*data, {1, 2012, 1, QStringLiteral("IV")}, QStringLiteral("A"), QDate(2012, 3, 14)),
+  using documents::InventoryCountRule;
+  ASSERT_EQ(stock::confirmInventory(*data, {1, 2012, 1, QStringLiteral("IV")}, InventoryCountRule::AddToStock,
+                                    QDate(2012, 3, 14)),
             stock::Confirmation::Registered);
-  ASSERT_EQ(stock::confirmInventory(*data, {1, 2012, 2, QStringLiteral("IV")}, QStringLiteral("Z"), QDate(2012, 3, 14)),
+  ASSERT_EQ(stock::confirmInventory(*data, {1, 2012, 2, QStringLiteral("IV")}, InventoryCountRule::SetStock,
+                                    QDate(2012, 3, 14)),
             stock::Confirmation::Registered);
   const QString confirmed = counters(*data);
   ASSERT_NE(confirmed, before);

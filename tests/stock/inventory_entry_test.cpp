@@ -79,7 +79,7 @@ TEST_F(InventoryEntryTest, ALineTheArchiveRefusesIsFailedAndNothingOfItIsKept) {
 
 TEST_F(InventoryEntryTest, AHeaderRewriteKeepsTheRegistrationAndItsKind) {
   ASSERT_EQ(line(12, "A", "3", "2").outcome, InventoryLineOutcome::Written);
-  ASSERT_EQ(confirmInventory(data, key(12), "A", QDate(2012, 5, 2)), Confirmation::Registered);
+  ASSERT_EQ(confirmInventory(data, key(12), documents::InventoryCountRule::AddToStock, QDate(2012, 5, 2)), Confirmation::Registered);
   EXPECT_EQ(saveInventoryHeader(data, header(12, kSingleItemsInventory, 12)), InventorySave::Rewritten);
   EXPECT_EQ(value("SELECT regis FROM invte WHERE numero = 12").toString(), QStringLiteral("R"));
   EXPECT_EQ(value("SELECT dsccliente || '|' || causa || '|' || cliente || '|' || codsede FROM invte").toString(),

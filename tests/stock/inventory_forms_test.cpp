@@ -13,7 +13,10 @@
 #include "platform/print/PrintDestinations.h"
 #include "platform/print/PrintRecorder.h"
 #include "print/prt14.h"
-#include "stock/InventoryForms.h"
+#include "stock/InventoryConfirmationForm.h"
+#include "stock/InventoryEntryForm.h"
+#include "stock/InventoryGroupForm.h"
+#include "stock/InventoryListForm.h"
 #include "stock/InventoryStock.h"
 #include "stock/WholeInventory.h"
 #include "stock/InventoryFixture.h"
@@ -131,6 +134,35 @@ TEST_F(InventoryFormsTest, TheEntryShowsTheVatRows) {
   EXPECT_EQ(entry->totalew->text(), QStringLiteral("153,00"));
   for (const char* box : {"imps1w", "Text4", "Text6", "Text7", "Text8", "Text2", "Text1", "Text3", "Text5", "Text9"})
     EXPECT_NE(entry->findChild<QLineEdit*>(QString::fromLatin1(box)), nullptr) << box;
+}
+
+// "Conferma Inventario" opens the confirmation on the rule of the entry's
+// kind: single items add their counts to the stock, a whole inventory sets
+// the stock to them. Registered, the confirmation closes that entry form
+// and leaves the list open.
+TEST_F(InventoryFormsTest, EachEntryConfirmsByTheRuleOfItsKind) {
+  struct Case {
+    const InventoryKindRules* kind;
+    int number;
+    double stockAfter;  // from a stock of 4, the count 6
+  };
+  for (const Case& c : {Case{&kSingleItemsInventory, 3, 10}, Case{&kWholeInventory, 4, 6}}) {
+    ASSERT_TRUE(data.exec(QStringLiteral("UPDATE articoli SET qinv = 4, qgia = 4")));
+    ASSERT_EQ(saveInventoryHeader(data, header(c.number, *c.kind)), InventorySave::Created);
+    ASSERT_EQ(line(c.number, "A1", "6", "1", "20", {}, *c.kind).outcome, InventoryLineOutcome::Written);
+    app.ws().nrdoc = c.number;
+    auto* entry = show<InventoryEntryForm>(c.kind->form);
+    ASSERT_NE(entry, nullptr) << c.kind->form.toStdString();
+    entry->Command9->click();
+    auto* confirmation = app.ctx().forms().findAs<inv04>(QStringLiteral("inv04"));
+    ASSERT_NE(confirmation, nullptr);
+    confirmation->Command3->click();
+    EXPECT_EQ(item("qgia", "A1"), c.stockAfter) << c.kind->form.toStdString();
+    EXPECT_FALSE(app.ctx().forms().isOpen(c.kind->form));
+    EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("inv04")));
+    EXPECT_TRUE(app.ctx().forms().isOpen(QStringLiteral("inv01")));
+    app.ctx().forms().closeAll();
+  }
 }
 
 // The list shows its amounts as money, two decimals and the thousands point.

@@ -12,7 +12,7 @@
 #include "documents/DocumentMessages.h"
 #include "items/lookup/ItemLookupForm.h"
 #include "master/agents/age04.h"
-#include "stock/InventoryForms.h"
+#include "stock/InventoryEntryForm.h"
 #include "stock/InventoryMessages.h"
 
 namespace orva::stock {

@@ -8,6 +8,7 @@
 namespace orva::stock {
 namespace {
 
+using documents::InventoryCountRule;
 using test_support::InventoryFixture;
 
 const QDate kToday(2012, 5, 2);
@@ -35,37 +36,37 @@ class InventoryStockTest : public InventoryFixture {
 
 TEST_F(InventoryStockTest, ConfirmationAddsOrSetsTheCountsAndMarksLinesAndHeader) {
   struct Case {
-    const char* mode;
+    InventoryCountRule rule;
     const char* quantity;
     const char* cost;
     const char* item;     // qinv/qgia/valgia/cosmp
     const char* barcode;  // einv/egia
   };
   const Case cases[] = {
-      {"A", "6", "1.25", "16.0/10.0/15.5/2.0", "16.0/10.0"},
+      {InventoryCountRule::AddToStock, "6", "1.25", "16.0/10.0/15.5/2.0", "16.0/10.0"},
       // The count back-computed over receipts, sales and returns: 12 + 25 + 3 - 30.
-      {"Z", "12", "2", "10.0/12.0/24.0/2.0", "10.0/12.0"},
+      {InventoryCountRule::SetStock, "12", "2", "10.0/12.0/24.0/2.0", "10.0/12.0"},
   };
   int number = 12;
   for (const Case& c : cases) {
     ASSERT_EQ(line(number, "A", c.quantity, c.cost, "20", "8000000000017").outcome, InventoryLineOutcome::Written);
-    ASSERT_EQ(confirmInventory(data, key(number), c.mode, kToday), Confirmation::Registered) << c.mode;
-    EXPECT_EQ(itemFigures(), QString::fromLatin1(c.item)) << c.mode;
-    EXPECT_EQ(barcodeFigures(), QString::fromLatin1(c.barcode)) << c.mode;
+    ASSERT_EQ(confirmInventory(data, key(number), c.rule, kToday), Confirmation::Registered) << number;
+    EXPECT_EQ(itemFigures(), QString::fromLatin1(c.item)) << number;
+    EXPECT_EQ(barcodeFigures(), QString::fromLatin1(c.barcode)) << number;
     EXPECT_EQ(value("SELECT datainv FROM articoli").toDate(), kToday);
     EXPECT_EQ(value("SELECT regis FROM invte WHERE numero = ?", {number}).toString(), QStringLiteral("R"));
     EXPECT_EQ(value("SELECT bflag1 FROM invmo WHERE bnumer = ?", {number}).toString(), QStringLiteral("E"));
     // Deleting the registered line takes back exactly what it moved.
     ASSERT_EQ(deleteInventoryLine(data, kSingleItemsInventory, key(number), 1), InventoryDeletion::Deleted);
-    EXPECT_EQ(itemFigures(), QStringLiteral("10.0/4.0/8.0/2.0")) << c.mode;
-    EXPECT_EQ(barcodeFigures(), QStringLiteral("10.0/4.0")) << c.mode;
+    EXPECT_EQ(itemFigures(), QStringLiteral("10.0/4.0/8.0/2.0")) << number;
+    EXPECT_EQ(barcodeFigures(), QStringLiteral("10.0/4.0")) << number;
     ++number;
   }
 }
 
-TEST_F(InventoryStockTest, AnUncountedLineOfAWholeInventoryMovesNothingInModeZ) {
+TEST_F(InventoryStockTest, AnUncountedLineOfAWholeInventoryMovesNothingWhenSettingStock) {
   ASSERT_EQ(createWholeInventory(data, header(12, kWholeInventory), 0).lines.outcome, StockedItemsOutcome::Added);
-  ASSERT_EQ(confirmInventory(data, key(12), "Z", kToday), Confirmation::Registered);
+  ASSERT_EQ(confirmInventory(data, key(12), InventoryCountRule::SetStock, kToday), Confirmation::Registered);
   EXPECT_EQ(itemFigures(), QStringLiteral("10.0/4.0/8.0/2.0"));
   EXPECT_EQ(value("SELECT datainv FROM articoli").toDate(), kToday);
   EXPECT_EQ(value("SELECT bflag1 FROM invmo").toString(), QStringLiteral("E"));
@@ -75,11 +76,11 @@ TEST_F(InventoryStockTest, TheConfirmationRefusesWhatItCannotRegisterAndChangesN
   // No header; an inventory without lines; one registered already.
   ASSERT_EQ(saveInventoryHeader(data, header(13)), InventorySave::Created);
   ASSERT_EQ(line(14, "A", "6", "1", "20", "8000000000017").outcome, InventoryLineOutcome::Written);
-  ASSERT_EQ(confirmInventory(data, key(14), "A", kToday), Confirmation::Registered);
+  ASSERT_EQ(confirmInventory(data, key(14), InventoryCountRule::AddToStock, kToday), Confirmation::Registered);
   const QString before = snapshot();
-  EXPECT_EQ(confirmInventory(data, key(99), "A", kToday), Confirmation::NoHeader);
-  EXPECT_EQ(confirmInventory(data, key(13), "A", kToday), Confirmation::NoLines);
-  EXPECT_EQ(confirmInventory(data, key(14), "A", kToday), Confirmation::AlreadyRegistered);
+  EXPECT_EQ(confirmInventory(data, key(99), InventoryCountRule::AddToStock, kToday), Confirmation::NoHeader);
+  EXPECT_EQ(confirmInventory(data, key(13), InventoryCountRule::AddToStock, kToday), Confirmation::NoLines);
+  EXPECT_EQ(confirmInventory(data, key(14), InventoryCountRule::AddToStock, kToday), Confirmation::AlreadyRegistered);
   EXPECT_EQ(snapshot(), before);
   EXPECT_TRUE(value("SELECT regis FROM invte WHERE numero = 13").toString().isEmpty());
 }
@@ -89,7 +90,7 @@ TEST_F(InventoryStockTest, ARegisteredLineIsNeverRegisteredTwice) {
   // A line marked registered by an earlier run (the header left open).
   ASSERT_EQ(line(12, "A", "100", "1", "20", "8000000000017").outcome, InventoryLineOutcome::Written);
   data.exec(QStringLiteral("UPDATE invmo SET bflag1 = 'E' WHERE bns = 2"));
-  ASSERT_EQ(confirmInventory(data, key(12), "A", kToday), Confirmation::Registered);
+  ASSERT_EQ(confirmInventory(data, key(12), InventoryCountRule::AddToStock, kToday), Confirmation::Registered);
   EXPECT_EQ(itemFigures(), QStringLiteral("16.0/10.0/15.5/2.0"));
 }
 
@@ -104,7 +105,8 @@ TEST_F(InventoryStockTest, ALineWhoseItemIsGoneIsNamedAndLeftUnregistered) {
   ASSERT_TRUE(data.exec(QStringLiteral("DELETE FROM articoli WHERE codart = 'B'")));
 
   QList<LeftOutLine> leftOut;
-  ASSERT_EQ(confirmInventory(data, key(12), "A", kToday, {}, &leftOut), Confirmation::LinesLeftOut);
+  ASSERT_EQ(confirmInventory(data, key(12), InventoryCountRule::AddToStock, kToday, {}, &leftOut),
+            Confirmation::LinesLeftOut);
   ASSERT_EQ(leftOut.size(), 1);
   EXPECT_EQ(leftOut[0].lineNo, 2);
   EXPECT_EQ(leftOut[0].item, QStringLiteral("B"));
@@ -117,7 +119,8 @@ TEST_F(InventoryStockTest, ALineWhoseItemIsGoneIsNamedAndLeftUnregistered) {
 
   // The item back on file: only its line is registered now.
   add("articoli", {{"codart", "B"}, {"desart", "BIRRA"}, {"cofart", 1.0}, {"qgia", 2.0}, {"tipges", "M"}});
-  ASSERT_EQ(confirmInventory(data, key(12), "A", kToday, {}, &leftOut), Confirmation::Registered);
+  ASSERT_EQ(confirmInventory(data, key(12), InventoryCountRule::AddToStock, kToday, {}, &leftOut),
+            Confirmation::Registered);
   EXPECT_TRUE(leftOut.isEmpty());
   EXPECT_EQ(itemFigures(), QStringLiteral("16.0/10.0/15.5/2.0"));
   EXPECT_DOUBLE_EQ(item("qgia", "B"), 7.0);
@@ -128,7 +131,7 @@ TEST_F(InventoryStockTest, ALineWhoseItemIsGoneIsNamedAndLeftUnregistered) {
 // back what the confirmation moved into it.
 TEST_F(InventoryStockTest, DeletingARegisteredLineOfAGoneItemGivesBackItsBarcode) {
   ASSERT_EQ(line(12, "A", "6", "1.25", "20", "8000000000017").outcome, InventoryLineOutcome::Written);
-  ASSERT_EQ(confirmInventory(data, key(12), "A", kToday), Confirmation::Registered);
+  ASSERT_EQ(confirmInventory(data, key(12), InventoryCountRule::AddToStock, kToday), Confirmation::Registered);
   ASSERT_EQ(barcodeFigures(), QStringLiteral("16.0/10.0"));
   ASSERT_TRUE(data.exec(QStringLiteral("DELETE FROM articoli WHERE codart = 'A'")));
   ASSERT_EQ(deleteInventoryLine(data, kSingleItemsInventory, key(12), 1), InventoryDeletion::Deleted);
@@ -142,7 +145,7 @@ TEST_F(InventoryStockTest, ReversalTakesBackWhatWasMovedAfterAnEditWithOrWithout
   data.exec(QStringLiteral("UPDATE articoli SET qinv = 0, qgia = 20, valgia = 50, cosmp = 2.5"));
   for (const char* ean : {"8000000000017", ""}) {
     ASSERT_EQ(line(12, "A", "10", "2.5", "20", QString::fromLatin1(ean)).outcome, InventoryLineOutcome::Written);
-    ASSERT_EQ(confirmInventory(data, key(12), "A", kToday), Confirmation::Registered) << ean;
+    ASSERT_EQ(confirmInventory(data, key(12), InventoryCountRule::AddToStock, kToday), Confirmation::Registered) << ean;
     EXPECT_EQ(itemFigures(), QStringLiteral("10.0/30.0/75.0/2.5")) << ean;
     InventoryLineRequest edit;
     edit.header = header(12, kSingleItemsInventory, 12);
@@ -168,7 +171,7 @@ TEST_F(InventoryStockTest, TheAverageCostFollowsOnlyWhileStockStaysAboveZero) {
   int number = 12;
   for (const Case& c : cases) {
     ASSERT_EQ(line(number, "A", "10", "2.5").outcome, InventoryLineOutcome::Written);
-    ASSERT_EQ(confirmInventory(data, key(number), "A", kToday), Confirmation::Registered);
+    ASSERT_EQ(confirmInventory(data, key(number), InventoryCountRule::AddToStock, kToday), Confirmation::Registered);
     data.exec(QStringLiteral("UPDATE articoli SET qinv = 10, qgia = ?, valgia = ?, cosmp = 9"),
               {c.stockBefore, c.valueBefore});
     ASSERT_EQ(deleteInventoryLine(data, kSingleItemsInventory, key(number), 1), InventoryDeletion::Deleted);
@@ -258,12 +261,12 @@ TEST_F(WholeInventoryTest, EachRunIsOneTransactionThatAFailedWriteLeavesUnchange
   // The confirmation's third item write refused.
   refuseWritesOf("articoli", "UPDATE", 2);
   before = snapshot();
-  EXPECT_EQ(confirmInventory(data, key(12), "Z", kToday), Confirmation::Failed);
+  EXPECT_EQ(confirmInventory(data, key(12), InventoryCountRule::SetStock, kToday), Confirmation::Failed);
   EXPECT_EQ(snapshot(), before);
   data.exec(QStringLiteral("DROP TRIGGER refuse_write"));
   data.exec(QStringLiteral("DROP TABLE trig_count"));
 
-  ASSERT_EQ(confirmInventory(data, key(12), "Z", kToday), Confirmation::Registered);
+  ASSERT_EQ(confirmInventory(data, key(12), InventoryCountRule::SetStock, kToday), Confirmation::Registered);
   // The deletion's reversal of the third line refused.
   refuseWritesOf("articoli", "UPDATE", 2);
   before = snapshot();
@@ -281,7 +284,7 @@ TEST_F(WholeInventoryTest, AStoppedRunChangesNothing) {
   ASSERT_EQ(createWholeInventory(data, header(12, kWholeInventory), 0).lines.outcome, StockedItemsOutcome::Added);
   const QString made = snapshot();
   calls = 0;
-  EXPECT_EQ(confirmInventory(data, key(12), "Z", kToday, stopAtSecond), Confirmation::Stopped);
+  EXPECT_EQ(confirmInventory(data, key(12), InventoryCountRule::SetStock, kToday, stopAtSecond), Confirmation::Stopped);
   EXPECT_EQ(snapshot(), made);
   calls = 0;
   EXPECT_EQ(deleteInventory(data, key(12), stopAtSecond), InventoryDeletion::Stopped);

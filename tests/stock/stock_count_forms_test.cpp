@@ -21,10 +21,14 @@
 #include "platform/print/PrintDestinations.h"
 #include "platform/print/PrintRecorder.h"
 #include "print/PrintMessages.h"
-#include "stock/InventoryControlForms.h"
+#include "stock/InventoryControlListForm.h"
+#include "stock/InventoryControlSelectionForm.h"
+#include "stock/ItemListForm.h"
 #include "stock/RecountForm.h"
-#include "stock/StockCheckForms.h"
-#include "stock/StockCheckGridForms.h"
+#include "stock/StockCheckGridForm.h"
+#include "stock/StockCheckSelectionForm.h"
+#include "stock/StockControlListForm.h"
+#include "stock/StockControlSelectionForm.h"
 #include "stock/StockCheckMessages.h"
 
 namespace orva::stock {
@@ -264,6 +268,35 @@ TEST_F(StockCountFormsTest, TheStockSelectionLooksUpAndTheListTakesTheKeys) {
   app.ws().dlisatt = "LISTINO BASE";
   show<art09>(QStringLiteral("art09"));
   EXPECT_EQ(found<art09>(QStringLiteral("art09"))->deslisw->text(), QStringLiteral("LISTINO BASE T U T T I "));
+}
+
+// The lists of items share one frame and differ by its table: typing in
+// the inventory control's code search leaves the box's colour, and only the
+// stock lists take Down from a search box into the grid. In every list a
+// click in a search box paints it and gives the others their colour back.
+TEST_F(StockCountFormsTest, TheListsOfItemsKeepTheirSearchBoxesOwnWays) {
+  struct Case {
+    const char* list;
+    bool codeTypedTurnsYellow;
+    bool downIntoGrid;
+  };
+  for (const Case& c : {Case{"art09", true, true}, Case{"art09a", true, true}, Case{"art09b", false, false},
+                        Case{"art18", true, false}}) {
+    auto* list = show<ItemListForm>(QString::fromLatin1(c.list));
+    ASSERT_NE(list, nullptr) << c.list;
+    list->codw->setText(QStringLiteral("B"));
+    emit list->codw->textEdited(QStringLiteral("B"));
+    EXPECT_EQ(list->codw->styleSheet().contains(u"yellow"), c.codeTypedTurnsYellow) << c.list;
+    QTest::mouseClick(list->ricw, Qt::LeftButton);
+    EXPECT_TRUE(list->ricw->styleSheet().contains(u"yellow")) << c.list;
+    EXPECT_TRUE(list->codw->styleSheet().isEmpty()) << c.list;
+    QApplication::setActiveWindow(list);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(list));
+    list->ricw->setFocus();
+    QTest::keyClick(list->ricw, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget() == list->flex1, c.downIntoGrid) << c.list;
+    list->close();
+  }
 }
 
 }  // namespace

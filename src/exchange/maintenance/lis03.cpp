@@ -125,7 +125,7 @@ bool lis03::confirmRun() {
   return messages().ask(kAskArchiveBackupFirst, {}, MsgIcon::Critical, MsgAnswer::No);
 }
 
-void lis03::underRunPanel(const QString& status, const std::function<void(const RunStepReport&)>& work) {
+void lis03::underRunningBar(const QString& status, const std::function<void(const RunStepReport&)>& work) {
   Label3->setText(status);
   Label3->show();
   RunningBar(ProgressBar1, Command10).run(work);
@@ -135,7 +135,7 @@ bool lis03::runRepair(const QString& status, const RepairWork& work) {
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
   MaintenanceRun run;
-  underRunPanel(status, [&](const RunStepReport& progress) { run = work(progress); });
+  underRunningBar(status, [&](const RunStepReport& progress) { run = work(progress); });
   using Outcome = MaintenanceRun::Outcome;
   switch (run.outcome) {
     case Outcome::Done:
@@ -183,7 +183,7 @@ void lis03::barcode() {
     return;
   }
   EanRebuildResult result;
-  underRunPanel(kStatusEanChecking, [&](const RunStepReport& progress) { result = rebuildEanCodes(*data, progress); });
+  underRunningBar(kStatusEanChecking, [&](const RunStepReport& progress) { result = rebuildEanCodes(*data, progress); });
   using Outcome = EanRebuildResult::Outcome;
   if (result.outcome != Outcome::Rebuilt) {
     Label3->hide();

@@ -77,7 +77,7 @@ class lis03 : public Form {
   bool runRepair(const QString& status, const RepairWork& work);
   // The status line, the progress bar and the stop button around `work`,
   // other input held back meanwhile.
-  void underRunPanel(const QString& status, const std::function<void(const RunStepReport&)>& work);
+  void underRunningBar(const QString& status, const std::function<void(const RunStepReport&)>& work);
   // A table of one of the other archives, named as the old installation
   // named its file; none (and said) when it cannot be read.
   std::optional<db::AccessRows> readArchive(const QString& oldPath, const QString& table);

@@ -2,10 +2,15 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <algorithm>
+
+#include "platform/PlatformMessages.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/FormButtons.h"
 
 namespace orva {
 
@@ -64,6 +69,15 @@ bool RunningBar::step(int done, int total, const QString& what) {
     QApplication::processEvents();
   }
   return !stopped_;
+}
+
+RunButtons makeRunButtons(Form& form, const RunButtonNames& names, const QString& startToolTip) {
+  RunButtons b;
+  b.start = pictureButton(form, names.start, QStyle::SP_DialogApplyButton, startToolTip);
+  b.stop = commandButton(form, names.stop, kCaptionStopRun);
+  b.quit = pictureButton(form, names.quit, QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
+  b.row = buttonRow({b.start, b.stop}, b.quit);
+  return b;
 }
 
 }  // namespace orva

@@ -9,11 +9,14 @@
 #include "platform/RunStepReport.h"
 #include "platform/forms/InputGuard.h"
 
+class QHBoxLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 
 namespace orva {
+
+class Form;
 
 // The one way a form runs a batch on the user interface's thread: its bar,
 // its stop button and its input guard in one object.
@@ -73,5 +76,23 @@ class RunningBar {
   qint64 lastRepaint_ = -1;
   const RunStepReport progress_;
 };
+
+// The buttons of a window that runs one batch, under the names its form
+// gives them: the picture button that starts the run (its tool tip
+// `startToolTip`), the stop button "Interrompi" a RunningBar shows while
+// the run works, and the exit "Uscita programma"; `row` lays them out, the
+// exit apart on the right.
+struct RunButtonNames {
+  const char* start;
+  const char* stop;
+  const char* quit;
+};
+struct RunButtons {
+  QPushButton* start = nullptr;
+  QPushButton* stop = nullptr;
+  QPushButton* quit = nullptr;
+  QHBoxLayout* row = nullptr;
+};
+RunButtons makeRunButtons(Form& form, const RunButtonNames& names, const QString& startToolTip);
 
 }  // namespace orva

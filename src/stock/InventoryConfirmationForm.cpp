@@ -1,0 +1,77 @@
+#include "stock/InventoryConfirmationForm.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/Context.h"
+#include "platform/forms/RunningBar.h"
+#include "print/PrintMessages.h"
+#include "stock/InventoryListForm.h"
+#include "stock/InventoryMessages.h"
+#include "stock/InventoryStock.h"
+
+namespace orva::stock {
+
+inv04::inv04(Context& ctx) : Form(ctx, QStringLiteral("inv04")), ctx_(ctx) {
+  setWindowTitle(kCaptionConfirmation);
+  auto* title = new QLabel(QStringLiteral("CONFERMA INVENTARIO"), this);
+  QFont f = title->font();
+  f.setBold(true);
+  title->setFont(f);
+  Label1 = make<QLabel>(QStringLiteral("Label1"));
+  ProgressBar1 = make<QProgressBar>(QStringLiteral("ProgressBar1"));
+  Label3 = make<QLabel>(QStringLiteral("Label3"));
+  Label3->setText(kMsgInventoryDone);
+  const RunButtons run = makeRunButtons(*this, {"Command3", "stopw", "Command2"}, QStringLiteral("Conferma"));
+  Command3 = run.start;
+  stopw = run.stop;
+  Command2 = run.quit;
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(title);
+  layout->addWidget(Label1);
+  layout->addWidget(ProgressBar1);
+  layout->addWidget(Label3);
+  layout->addLayout(run.row);
+  connect(Command3, &QPushButton::clicked, this, [this] { conferma(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void inv04::onLoad() {
+  ProgressBar1->hide();
+  Label3->hide();
+  stopw->hide();
+}
+
+void inv04::conferma() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  const WorkingState& ws = ctx_.ws();
+  const documents::DocumentKey key{ws.codsoc, ws.annolav, ws.nrdoc, ws.numsel.str()};
+  QList<LeftOutLine> leftOut;
+  const Confirmation done = RunningBar(ProgressBar1, stopw, Label1).run([&](const RunStepReport& progress) {
+    return confirmInventory(*data, key, kind_->confirmation, ctx_.clock().today(), progress, &leftOut);
+  });
+  switch (done) {
+    case Confirmation::Registered: Label3->show(); break;
+    case Confirmation::LinesLeftOut: {
+      QStringList named;
+      for (const LeftOutLine& line : leftOut) named << kInventoryLineNamed.arg(line.lineNo).arg(line.item);
+      messages().critical(kMsgInventoryLinesNotRegistered.arg(named.join(QStringLiteral(", "))));
+      break;
+    }
+    case Confirmation::NoHeader: return messages().critical(print::kMsgInventoryMissing);
+    case Confirmation::AlreadyRegistered: return messages().critical(kMsgInventoryConfirmed);
+    case Confirmation::NoLines: return messages().critical(kMsgInventoryNoLines);
+    case Confirmation::Stopped: return messages().info(kMsgInventoryStopped);
+    case Confirmation::Failed: return reportFailedWrite(WriteAction::Save, data, kMsgInventoryNotSaved);
+  }
+  FormRegistry& registry = forms();
+  if (Form* entry = registry.find(kind_->form)) entry->close();
+  close();
+  if (auto* list = registry.findAs<inv01>(QStringLiteral("inv01"))) list->reload();
+  registry.show(QStringLiteral("inv01"));
+}
+
+}  // namespace orva::stock

@@ -1,0 +1,491 @@
+#include "stock/InventoryEntryForm.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/Context.h"
+#include "app/SharedMessages.h"
+#include "documents/DocumentMessages.h"
+#include "documents/DocumentStore.h"
+#include "documents/SoldItem.h"
+#include "documents/VatBreakdown.h"
+#include "master/agents/AgentLookup.h"
+#include "master/lookup/CallerRegister.h"
+#include "platform/PlatformMessages.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/format/ItalianNumber.h"
+#include "platform/forms/FormButtons.h"
+#include "platform/forms/QueryGrid.h"
+#include "platform/forms/RunningBar.h"
+#include "stock/Inventory.h"
+#include "stock/InventoryConfirmationForm.h"
+#include "stock/InventoryFormParts.h"
+#include "stock/InventoryListForm.h"
+#include "stock/InventoryMessages.h"
+#include "stock/WholeInventory.h"
+
+namespace orva::stock {
+
+InventoryEntryForm::InventoryEntryForm(Context& ctx, const InventoryKindRules& kind)
+    : DocumentEntryForm(ctx, kind.form,
+                        {callerEntry::inv02, QStringLiteral("Ins.Note"),
+                         kind.gridEditable ? IdleLineButtons::Disabled : IdleLineButtons::Hidden}),
+      kind_(kind) {
+  makeBoxes();
+  makeButtons();
+  layOut();
+  connectButtons();
+}
+
+void InventoryEntryForm::makeBoxes() {
+  numerw = make<QLineEdit>(QStringLiteral("numerw"));
+  dataw = make<QLineEdit>(QStringLiteral("dataw"));
+  tipdocw = make<QLineEdit>(QStringLiteral("tipdocw"));
+  codtraw = make<QLineEdit>(QStringLiteral("codtraw"));
+  destraw = make<QLineEdit>(QStringLiteral("destraw"));
+  showOnly(tipdocw);
+  showOnly(destraw);
+  for (const char* name : {"codarw", "Eanw", "descrw", "quanw", "prezzow", "ivaw", "umw", "bnsw"}) makeLineBox(*this, name);
+  codarw = findChild<QLineEdit*>(QStringLiteral("codarw"));
+  Eanw = findChild<QLineEdit*>(QStringLiteral("Eanw"));
+  descrw = findChild<QLineEdit*>(QStringLiteral("descrw"));
+  quanw = findChild<QLineEdit*>(QStringLiteral("quanw"));
+  prezzow = findChild<QLineEdit*>(QStringLiteral("prezzow"));
+  ivaw = findChild<QLineEdit*>(QStringLiteral("ivaw"));
+  umw = findChild<QLineEdit*>(QStringLiteral("umw"));
+  bnsw = findChild<QLineEdit*>(QStringLiteral("bnsw"));
+  showOnly(bnsw);
+  quantiw = make<QLineEdit>(QStringLiteral("quantiw"));
+  timpw = make<QLineEdit>(QStringLiteral("timpw"));
+  tivaw = make<QLineEdit>(QStringLiteral("tivaw"));
+  totalew = make<QLineEdit>(QStringLiteral("totalew"));
+  showTotalBoxes({quantiw, timpw, tivaw, totalew});
+  uncountedw = make<QLabel>(QStringLiteral("uncountedw"));
+  uncountedw->setWordWrap(true);
+  DBGrid1 = makeLinesGrid(*this, "DBGrid1", lines_);
+}
+
+void InventoryEntryForm::makeButtons() {
+  Command1 = commandButton(*this, "Command1", QStringLiteral("Ricalcola Totali"));
+  Command2 = commandButton(*this, "Command2", QStringLiteral("Uscita"), QStringLiteral("Uscita programma"));
+  Command3 = commandButton(*this, "Command3", QStringLiteral("Cancella riga"));
+  Command4 = commandButton(*this, "Command4", QStringLiteral("Stampa"), QStringLiteral("Stampa Fattura"));
+  Command5 = commandButton(*this, "Command5", QStringLiteral("Aggiungo Gruppo"));
+  Command6 =
+      commandButton(*this, "Command6", QStringLiteral("Cancella tutto"), QStringLiteral("Cancella tutta la fattura"));
+  Command7 = commandButton(*this, "Command7", QStringLiteral("Annulla"));
+  Command8 = commandButton(*this, "Command8", QStringLiteral("Note"));
+  Command9 = commandButton(*this, "Command9", QStringLiteral("Conferma Inventario"));
+  Command11 = commandButton(*this, "Command11", QStringLiteral("Inventario Confermato "));
+  Command5->setVisible(kind_.kind == InventoryKind::Whole);
+  Command7->setVisible(kind_.kind == InventoryKind::SingleItems);
+}
+
+void InventoryEntryForm::layOut() {
+  auto* head = headerGrid();
+  addHeaderRow(head, this, 0, QStringLiteral("Numero"),
+               {{numerw, 0}, {headerLabel(this, "Data"), 0}, {dataw, 0}, {headerLabel(this, "Tipo documento"), 0},
+                {tipdocw, 1}});
+  addHeaderRow(head, this, 1, QStringLiteral("Trasportatore"), {{codtraw, 0}, {destraw, 1}});
+  auto* strip = lineEntryRow(this, {{QStringLiteral(" Ns"), bnsw, 40},
+                                    {QStringLiteral(" Codice"), codarw, 120},
+                                    {QStringLiteral("Codice Ean"), Eanw, 110},
+                                    {QStringLiteral(" Descrizione Articolo"), descrw, 0},
+                                    {QStringLiteral(" Quantità"), quanw, 80},
+                                    {QStringLiteral("Costo"), prezzow, 80},
+                                    {QStringLiteral("Iva"), ivaw, 30},
+                                    {QStringLiteral(" UM"), umw, 30}});
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* b : {Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8, Command9,
+                         Command11})
+    buttons->addWidget(b);
+  // The value by VAT code on the left, five rows under their captions
+  // (the exemptions column is never filled); the totals on the right.
+  makeVatSummary(*this, ivaRows, impoRows, impsRows, &exemptRows);
+  const char* const exemptNames[] = {"Text2", "Text1", "Text3", "Text5", "Text9"};
+  for (int r = 0; r < 5; ++r) exemptRows[size_t(r)]->setObjectName(QString::fromLatin1(exemptNames[r]));
+  if (kind_.kind == InventoryKind::SingleItems) {
+    const char* const taxNames[] = {"imps1w", "Text4", "Text6", "Text7", "Text8"};
+    for (int r = 0; r < 5; ++r) impsRows[size_t(r)]->setObjectName(QString::fromLatin1(taxNames[r]));
+  }
+  auto* sums = new QHBoxLayout;
+  sums->addLayout(vatSummaryGrid(this, {"Aliq.", "  Imponibile", "  Imposta", "   Esenzioni"}, ivaRows, impoRows,
+                                 impsRows, &exemptRows, true));
+  sums->addStretch(1);
+  auto* totals = new QGridLayout;
+  int totalRow = 0;
+  for (const auto& [caption, box] : {std::pair{"Totale Quantità", quantiw}, {"Tot.Imponibile", timpw},
+                                     {"Totale Iva", tivaw}, {"Totale Inventario", totalew}}) {
+    totals->addWidget(new QLabel(QString::fromUtf8(caption), this), totalRow, 0);
+    totals->addWidget(box, totalRow++, 1);
+  }
+  sums->addLayout(totals);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(head);
+  layout->addWidget(DBGrid1, 1);
+  layout->addLayout(strip);
+  layout->addLayout(buttons);
+  layout->addLayout(sums);
+  layout->addWidget(uncountedw);
+  setEntryOrder({numerw, dataw, codarw, Eanw, descrw, quanw, prezzow, ivaw, umw});
+}
+
+void InventoryEntryForm::connectButtons() {
+  connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex& i) { pick(i.row()); });
+  connect(Command1, &QPushButton::clicked, this, [this] {
+    if (db::Database* data = ctx_.dataDb()) showTotals(storeInventoryTotals(*data, kind_, key_));
+  });
+  connect(Command2, &QPushButton::clicked, this, [this] {
+    ctx_.ws().nrdoc = 0;
+    ctx_.ws().clisel = 0;
+    close();
+  });
+  connect(Command3, &QPushButton::clicked, this, [this] { deleteLine(); });
+  connect(Command4, &QPushButton::clicked, this, [this] {
+    if (key_.number == 0) return messages().show({kMsgInventoryNoneChosen, {}, MsgIcon::None, MsgButtons::Ok,
+                                                  MsgAnswer::Ok}),
+                                 void();
+    ctx_.ws().nrdoc = key_.number;
+    ctx_.ws().nrdal = key_.number;
+    forms().show(QStringLiteral("prt14"));
+  });
+  connect(Command5, &QPushButton::clicked, this, [this] { forms().show(QStringLiteral("gru01")); });
+  connect(Command6, &QPushButton::clicked, this, [this] { deleteWhole(); });
+  connect(Command7, &QPushButton::clicked, this, [this] { clearStrip(); });
+  connect(Command8, &QPushButton::clicked, this, [this] {
+    if (lineKind_ != documents::line_kind::kItem) return;
+    lineKind_ = documents::line_kind::kText;
+    textLineDefaults();
+    paintNoteButton();
+    waitIn(descrw, Form::yellow());
+  });
+  connect(Command9, &QPushButton::clicked, this, [this] {
+    ctx_.ws().nrdoc = key_.number;
+    if (auto* confirmation = dynamic_cast<inv04*>(forms().show(QStringLiteral("inv04"))))
+      confirmation->confirmKind(kind_);
+  });
+  connect(Command11, &QPushButton::clicked, this, [this] { messages().critical(kMsgInventoryConfirmed); });
+}
+
+void InventoryEntryForm::onLoad() {
+  WorkingState& ws = ctx_.ws();
+  ws.lisatt = QString();
+  ws.artsel = QString();
+  ws.eansel = QString();
+  ws.clisel = 0;
+  ws.sedsel = 0;
+  ws.agesel = 0;
+  lineKind_ = documents::line_kind::kItem;
+  registerCaller(ws, callerEntry::inv02);
+  key_ = {ws.codsoc, ws.annolav, ws.nrdoc, ws.numsel.str()};
+  setWindowTitle(kCaptionInventoryEntry + QStringLiteral("  %1  %2  %3").arg(ws.codsoc).arg(ws.dessoc.str()).arg(ws.annolav));
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  documents::DocumentStore store(*data, documents::kInventories);
+  if (!store.headerExists(key_) && kind_.kind == InventoryKind::Whole && key_.number != 0) {
+    // A new whole inventory is made at once, with its items.
+    InventoryHeaderWrite header{key_, 0, &kind_, ctx_.clock().today(), ws.docsel.str(), ws.trasel, 0, ws.comatt};
+    const NewWholeInventory made = RunningBar(nullptr, nullptr).run(
+        [&](const RunStepReport& progress) { return createWholeInventory(*data, header, ws.grusel, progress); });
+    if (!saved(made.header)) messages().critical(inventorySaveMessage(made.header));
+    else if (made.lines.outcome != StockedItemsOutcome::Added) reportFailedWrite(WriteAction::Save, data, kMsgInventoryNotSaved);
+  }
+  reloadInventory();
+  numerw->setFocus();
+}
+
+void InventoryEntryForm::reloadInventory() {
+  WorkingState& ws = ctx_.ws();
+  key_ = {ws.codsoc, ws.annolav, ws.nrdoc, ws.numsel.str()};
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  documents::DocumentStore store(*data, documents::kInventories);
+  registered_ = false;
+  if (std::optional<db::Recordset> header = store.header(key_)) {
+    ws.docsel = header->text(QStringLiteral("tipodoc"));
+    ws.nuovodoc = QStringLiteral("N");
+    dataw->setText(formatDate(header->date(QStringLiteral("dataor"))));
+    codtraw->setText(header->isNull(QStringLiteral("codtra")) ? QString()
+                                                              : QString::number(header->number(QStringLiteral("codtra"))));
+    registered_ = header->text(QStringLiteral("regis")).trimmed() == documents::inventory::kRegistered;
+    destraw->setText(data->scalar(QStringLiteral("SELECT dscagente FROM agenti WHERE codage = ?"),
+                                  {QVariant(qlonglong(header->number(QStringLiteral("codtra"))))})
+                         .toString());
+  } else {
+    dataw->setText(formatDate(ctx_.clock().today()));
+  }
+  numerw->setText(QString::number(key_.number));
+  ws.numsel = documentTypeSeries(*data, ws.docsel.str());
+  key_.series = ws.numsel.str();
+  tipdocw->setText(data->scalar(QStringLiteral("SELECT dscdoc FROM tipodoc WHERE coddoc = ?"), {ws.docsel.trimmed()})
+                       .toString());
+  const QString stock = kind_.gridEditable ? QStringLiteral("giacenza AS Giacenza, ") : QString();
+  readLines(QStringLiteral("SELECT bns AS Ns, articoli AS Codice, eanrig AS CodiceEan, descrizione AS Descrizione, ") +
+                stock +
+                QStringLiteral("quantita AS Quantita, prezzo AS Costo, iva, unitam AS UM, totrig AS Totale, bannoc AS "
+                               "anno, bnumer AS numero, codute, colli, costof, cosmp, scopro, commesso, dsccolore AS "
+                               "colore, taglia AS Taglia, tipmov, numbo, annobo, bflag1 FROM invmo"),
+            documents::kInventories);
+  Command9->setVisible(!registered_);
+  Command11->setVisible(registered_);
+  showStoredTotals();
+  clearStrip();
+}
+
+void InventoryEntryForm::showStoredTotals() {
+  db::Database* data = ctx_.dataDb();
+  documents::DocumentStore store(*data, documents::kInventories);
+  std::optional<db::Recordset> header = store.header(key_);
+  timpw->setText(header ? moneyText(header->field(QStringLiteral("totimp"))) : QString());
+  tivaw->setText(header ? moneyText(header->field(QStringLiteral("totiva"))) : QString());
+  totalew->setText(header ? moneyText(header->field(QStringLiteral("totale"))) : QString());
+  showVatRows(ivaRows, impoRows, impsRows,
+              header ? documents::storedVatSummary(*header, documents::VatRates::fromTable(*data),
+                                                   *kind_.variants->vat)
+                     : documents::VatSummary());
+  quantiw->setText(moneyText(
+      data->scalar(QStringLiteral("SELECT total(quantita) FROM invmo WHERE codute = ? AND bannoc = ? AND bnumer = ?"),
+                   {key_.company, key_.year, key_.number})
+          ));
+}
+
+void InventoryEntryForm::showTotals(const InventoryTotals& totals) {
+  quantiw->setText(moneyText(totals.summary.quantity));
+  timpw->setText(moneyText(totals.summary.taxable));
+  tivaw->setText(moneyText(totals.summary.tax));
+  totalew->setText(moneyText(totals.summary.total));
+  showVatRows(ivaRows, impoRows, impsRows, totals.summary);
+  uncountedw->setText(totals.uncounted.isEmpty() ? QString() : kMsgInventoryUncountedVat + totals.uncounted.join(u", "));
+  if (!totals.uncounted.isEmpty()) messages().critical(uncountedw->text());
+}
+
+void InventoryEntryForm::clearStrip() {
+  for (QLineEdit* box : {codarw, Eanw, descrw, quanw, ivaw, umw, bnsw}) box->clear();
+  prezzow->setText(QStringLiteral("0"));
+  ctx_.ws().artsel = QString();
+  ctx_.ws().eansel = QString();
+  taken_ = 0;
+  takenState_ = documents::inventory::kLineEntered;
+  lineKind_ = documents::line_kind::kItem;
+  paintNoteButton();
+  showLineButtons(false);
+}
+
+void InventoryEntryForm::pick(int row) {
+  clearStrip();
+  auto cell = [this, row](const char* column) { return gridValue(*lines_, row, QString::fromLatin1(column)); };
+  taken_ = cell("Ns").toInt();
+  bnsw->setText(QString::number(taken_));
+  codarw->setText(cell("Codice").toString());
+  Eanw->setText(cell("CodiceEan").toString());
+  descrw->setText(cell("Descrizione").toString());
+  if (!cell("Quantita").isNull()) quanw->setText(plainNumber(cell("Quantita")));
+  prezzow->setText(plainNumber(cell("Costo")));
+  ivaw->setText(cell("iva").toString());
+  umw->setText(cell("UM").toString());
+  takenState_ = cell("bflag1").toString();
+  ctx_.ws().artsel = codarw->text();
+  ctx_.ws().eansel = Eanw->text();
+  lineTakenBack(row);
+}
+
+bool InventoryEntryForm::typedNumber() {
+  key_.number = leadingNumber(numerw->text());
+  ctx_.ws().nrdoc = key_.number;
+  return key_.number != 0;
+}
+
+void InventoryEntryForm::creot() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  const int32_t held = data->scalar(QStringLiteral("SELECT numero FROM invte WHERE codutente = ? AND anno = ? AND numero = ?"),
+                                    {key_.company, key_.year, key_.number})
+                           .toInt();
+  if (kind_.headerDateTyped) typedNumber();
+  const std::optional<QDate> date = kind_.headerDateTyped ? parseDate(dataw->text().trimmed()) : ctx_.clock().today();
+  if (!date) return messages().info(kMsgBadDate);
+  ctx_.ws().trasel = leadingNumber(codtraw->text());
+  const InventorySave outcome = saveInventoryHeader(
+      *data, {key_, held, &kind_, *date, ctx_.ws().docsel.str(), ctx_.ws().trasel, ctx_.ws().agesel, ctx_.ws().comatt});
+  if (outcome == InventorySave::Failed) reportFailedWrite(WriteAction::Save, data, kMsgInventoryNotSaved);
+  else if (outcome == InventorySave::BadDate) messages().info(kMsgBadDate);
+  else if (!saved(outcome)) messages().critical(inventorySaveMessage(outcome));
+}
+
+void InventoryEntryForm::dear() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  const QString ean = Eanw->text().trimmed();
+  QString item = codarw->text().trimmed();
+  if (!ean.isEmpty()) {
+    auto code = db::Recordset::table(*data, QStringLiteral("codean"), QStringLiteral("keyean"));
+    if (!code.seek(documents::paddedCode(ean, 13))) return messages().critical(kMsgUnknownItem);
+    if (kind_.barcodeGivesItem) {
+      item = code.text(QStringLiteral("codare")).trimmed();
+      codarw->setText(item);
+    }
+  }
+  if (!item.isEmpty()) {
+    auto rs = db::Recordset::table(*data, QStringLiteral("articoli"), QStringLiteral("primary"));
+    if (!rs.seek(documents::paddedCode(item, 15))) {
+      if (kind_.saysItemMissing) {
+        messages().critical(kMsgInventoryItemMissing);
+        codarw->setFocus();
+      } else {
+        quanw->setFocus();
+      }
+      return;
+    }
+    descrw->setText(rs.text(QStringLiteral("desart")));
+    prezzow->setText(plainNumber(rs.field(QStringLiteral("cofart"))));
+    ivaw->setText(rs.text(QStringLiteral("ivart")));
+    umw->setText(rs.text(QStringLiteral("umart")));
+    // A strip taken back without barcode stays without one.
+    if (!Eanw->text().startsWith(u' '))
+      if (const QString first = documents::firstBarcode(*data, item); !first.isEmpty()) Eanw->setText(first);
+    ctx_.ws().artsel = item;
+    ctx_.ws().eansel = Eanw->text();
+  }
+  quanw->setFocus();
+}
+
+void InventoryEntryForm::carica() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  if (kind_.headerDateTyped) typedNumber();
+  // A whole inventory's line taken back changes only its count and cost;
+  // written, the strip waits for the next item as after a typed line.
+  if (kind_.gridEditable && taken_ != 0 && lineKind_ == documents::line_kind::kItem) {
+    const GridChange change = changeCountedLine(*data, key_, taken_, quanw->text(), prezzow->text());
+    if (change != GridChange::Written)
+      return refuse(gridChangeRefusal(change), change == GridChange::NoLine || change == GridChange::Failed);
+    reloadInventory();
+    showTotals(storeInventoryTotals(*data, kind_, key_));
+    codarw->setFocus();
+    return;
+  }
+  const int32_t held = data->scalar(QStringLiteral("SELECT numero FROM invte WHERE codutente = ? AND anno = ? AND numero = ?"),
+                                    {key_.company, key_.year, key_.number})
+                           .toInt();
+  InventoryLineRequest request;
+  const std::optional<QDate> date = parseDate(dataw->text().trimmed());
+  request.header = {key_, held, &kind_, kind_.headerDateTyped && date ? *date : ctx_.clock().today(),
+                    ctx_.ws().docsel.str(), leadingNumber(codtraw->text()), ctx_.ws().agesel, ctx_.ws().comatt};
+  request.dateText = dataw->text();
+  request.takenBack = taken_;
+  request.noteLine = lineKind_ == documents::line_kind::kText;
+  request.state = takenState_;
+  request.entry = {codarw->text(), Eanw->text(), descrw->text(), quanw->text(), prezzow->text(), ivaw->text(), umw->text()};
+  const InventoryLineResult result = writeInventoryLine(*data, request);
+  if (result.outcome != InventoryLineOutcome::Written)
+    return refuse(inventoryLineRefusal(result), result.outcome == InventoryLineOutcome::Failed);
+  reloadInventory();
+  showTotals(storeInventoryTotals(*data, kind_, key_));
+  codarw->setFocus();
+}
+
+void InventoryEntryForm::refuse(const InventoryRefusal& refusal, bool failedWrite) {
+  if (failedWrite) reportFailedWrite(WriteAction::Save, ctx_.dataDb(), refusal.message);
+  else messages().critical(refusal.message);
+  // No box named: the focus stays (an empty name would find any box).
+  if (refusal.focus.isEmpty()) return;
+  if (auto* box = findChild<QLineEdit*>(refusal.focus)) waitIn(box, Form::yellow());
+}
+
+void InventoryEntryForm::deleteLine() {
+  db::Database* data = ctx_.dataDb();
+  if (!data || taken_ == 0) return;
+  if (deleteInventoryLine(*data, kind_, key_, taken_) == InventoryDeletion::Failed)
+    reportFailedWrite(WriteAction::Delete, data, kMsgInventoryNotSaved);
+  reloadInventory();
+}
+
+void InventoryEntryForm::deleteWhole() {
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  if (!messages().ask(documents::kAskDeleteInvoice, documents::kTitleDeleteInvoice, MsgIcon::Critical, MsgAnswer::No)) return;
+  QPushButton* stopButton = Command7;
+  stopButton->setText(QStringLiteral("Interrompi"));
+  const InventoryDeletion done = RunningBar(nullptr, stopButton).run(
+      [&](const RunStepReport& progress) { return deleteInventory(*data, key_, progress); });
+  stopButton->setText(QStringLiteral("Annulla"));
+  stopButton->setVisible(kind_.kind == InventoryKind::SingleItems);
+  if (done == InventoryDeletion::Stopped) return messages().info(kMsgInventoryStopped);
+  if (done == InventoryDeletion::Failed) return reportFailedWrite(WriteAction::Delete, data, kMsgInventoryNotSaved);
+  ctx_.ws().nrdoc = 0;
+  ctx_.ws().clisel = 0;
+  FormRegistry& registry = forms();
+  close();
+  if (auto* list = registry.findAs<inv01>(QStringLiteral("inv01"))) list->reload();
+}
+
+// Every box says where the entry goes on; none leaves it to the frame.
+bool InventoryEntryForm::enterPressed(QWidget* field) {
+  if (moveOnEnter(field, {{numerw, dataw}, {descrw, quanw}, {quanw, prezzow}})) return false;
+  if (field == dataw) {
+    messages().info(kMsgChooseCarrier);
+    codtraw->setFocus();
+  } else if (field == codtraw) {
+    creot();
+    codarw->setFocus();
+  } else if (field == codarw) {
+    // Single items: a code that begins with a blank is no code, and the
+    // completion puts the focus where the line goes on. Whole inventory:
+    // on to the count whatever the code.
+    const bool blank = codarw->text().startsWith(u' ');
+    if (!blank) dear();
+    if (!kind_.saysItemMissing) quanw->setFocus();
+  } else if (field == prezzow || field == ivaw || field == umw ||
+             (field == Eanw && !Eanw->text().trimmed().isEmpty())) {
+    carica();
+  }
+  return false;
+}
+
+bool InventoryEntryForm::f3Pressed(QWidget* field) {
+  WorkingState& ws = ctx_.ws();
+  if (field == codarw) {
+    ws.nrdoc = leadingNumber(numerw->text());
+    ws.artsel = codarw->text();
+    openLookup(QStringLiteral("Art14"));
+    return true;
+  }
+  if (field == codtraw) {
+    ws.trasel = leadingNumber(codtraw->text());
+    openAgentLookup(ctx_, agentCallerEntry::inv02, formName());
+    return true;
+  }
+  return DocumentEntryForm::f3Pressed(field);
+}
+
+bool InventoryEntryForm::f4Pressed(QWidget* field) {
+  if (field != codtraw) return DocumentEntryForm::f4Pressed(field);
+  ctx_.ws().trasel = leadingNumber(codtraw->text());
+  openAgentCard(ctx_, codtraw->text());
+  return true;
+}
+
+bool InventoryEntryForm::eventFilter(QObject* watched, QEvent* event) {
+  // A double-click in an empty item code looks the item up.
+  if (watched == codarw && event->type() == QEvent::MouseButtonDblClick && codarw->text().isEmpty()) {
+    openLookup(QStringLiteral("Art14"));
+    return true;
+  }
+  return DocumentEntryForm::eventFilter(watched, event);
+}
+
+bool InventoryEntryForm::f12Pressed(QWidget* field) {
+  if (field != codarw) return false;
+  closeAndShow(QStringLiteral("inv01"));
+  return true;
+}
+
+}  // namespace orva::stock

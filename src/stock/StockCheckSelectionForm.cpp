@@ -1,0 +1,42 @@
+#include "stock/StockCheckSelectionForm.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "app/Context.h"
+
+namespace orva::stock {
+
+art17::art17(Context& ctx) : ItemSelectionForm(ctx, kStockCheckSelection) {
+  addOptions();
+  DBCombo2 = make<QComboBox>(QStringLiteral("DBCombo2"));
+  DBCombo2->setEditable(true);
+  DBCombo2->setInsertPolicy(QComboBox::NoInsert);
+  auto* supplier = new QHBoxLayout;
+  supplier->addWidget(new QLabel(QStringLiteral("Selezione Fornitore"), this));
+  supplier->addWidget(DBCombo2, 1);
+  belowOptions()->addLayout(supplier);
+  addButtons();
+  connect(DBCombo2, &QComboBox::currentTextChanged, this, [this](const QString& text) { supplierTyped(text); });
+}
+
+void art17::onLoad() {
+  const QSignalBlocker quiet(DBCombo2);
+  fillSupplierNames(*DBCombo2);
+  DBCombo2->setEditText(QString());
+  ItemSelectionForm::onLoad();
+}
+
+void art17::supplierTyped(const QString& text) {
+  WorkingState& ws = ctx_.ws();
+  DBCombo2->setStyleSheet(QStringLiteral("background: yellow"));
+  ws.forsel = 0;
+  ws.dforsel = text;
+  const int row = text.trimmed().isEmpty() ? -1 : DBCombo2->findText(text.trimmed());
+  if (row >= 0) ws.forsel = DBCombo2->itemData(row).toInt();
+}
+
+}  // namespace orva::stock
