@@ -225,5 +225,14 @@ Outcome outcomeOfFault(const FaultOutcome<Outcome> (&table)[N], LineFault fault)
     if (row.fault == fault) return row.outcome;
   return Outcome::Failed;
 }
+// Gives `result` the kind's outcome of the check's refusal, and its
+// `amount` where the result keeps one; false when the line passed.
+template <typename Result, typename Outcome, std::size_t N>
+bool takeRefusal(Result& result, const FaultOutcome<Outcome> (&table)[N], const CheckedLine& checked) {
+  if (!checked.refusal) return false;
+  result.outcome = outcomeOfFault(table, checked.refusal->fault);
+  if constexpr (requires { result.amount; }) result.amount = checked.refusal->amount;
+  return true;
+}
 
 }  // namespace orva::documents

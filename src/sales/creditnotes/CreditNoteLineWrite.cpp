@@ -144,11 +144,7 @@ CreditNoteLineResult writeCreditNoteLine(db::Database& data, const CreditNoteLin
   CreditNoteLineResult result;
   const documents::LineCheckRequest check = lineCheck(data, request);
   const documents::CheckedLine checked = documents::checkLine(data, documents::kCreditNoteLineCheck, check);
-  if (checked.refusal) {
-    result.outcome = documents::outcomeOfFault(kFaults, checked.refusal->fault);
-    result.amount = checked.refusal->amount;
-    return result;
-  }
+  if (documents::takeRefusal(result, kFaults, checked)) return result;
 
   const documents::NumberedHeaderWrite header = headerWrite(request.header, checked.date);
   documents::NumberedHeaderOutcome headerOutcome = documents::NumberedHeaderOutcome::Failed;

@@ -111,11 +111,7 @@ InvoiceLineResult writeInvoiceLine(db::Database& data, const InvoiceLineRequest&
   const documents::LineCheckRequest check =
       invoice_line::lineCheck(request, invoiceState(documents::DocumentStore(data, documents::kInvoices), key));
   const documents::CheckedLine checked = documents::checkLine(data, documents::kInvoiceLineCheck, check);
-  if (checked.refusal) {
-    result.outcome = documents::outcomeOfFault(invoice_line::kFaults, checked.refusal->fault);
-    result.amount = checked.refusal->amount;
-    return result;
-  }
+  if (documents::takeRefusal(result, invoice_line::kFaults, checked)) return result;
 
   documents::LineWrite write = documents::entryLineWrite(request, key, request.takenBack);
   documents::DocumentLine& line = write.line;
