@@ -48,13 +48,13 @@ Step documentOpen(const Run& r) {
 }
 
 Step quantityTyped(const Run& r) {
-  if (r.looksAt(r.rule.emptyQuantity) && r.line.typed.quantity.blank()) return refused(LineFault::EmptyQuantity);
+  if (r.looksAt(r.rule.emptyQuantity) && r.line.typed.quantity.blank()) return refused(LineFault::ZeroQuantity);
   return {};
 }
 
 Step typedAmounts(const Run& r) {
   if (const auto refusal = checkTypedLine(r.line.typed, r.rule.document->secondDiscountInTotal))
-    return LineCheckRefusal{LineFault::Amount, refusal};
+    return LineCheckRefusal{LineFault::BadAmount, refusal};
   return {};
 }
 
@@ -64,14 +64,14 @@ struct BoxOfLine {
 };
 BoxOfLine boxOf(const TypedLine& line, LineBox box) {
   switch (box) {
-    case LineBox::Quantity: return {&line.quantity, LineFault::QuantityNotNumber};
-    case LineBox::Price: return {&line.price, LineFault::PriceNotNumber};
-    case LineBox::Discount: return {&line.discount, LineFault::DiscountNotNumber};
-    case LineBox::Discount2: return {&line.discount2, LineFault::Discount2NotNumber};
+    case LineBox::Quantity: return {&line.quantity, LineFault::BadQuantity};
+    case LineBox::Price: return {&line.price, LineFault::BadPrice};
+    case LineBox::Discount: return {&line.discount, LineFault::BadDiscount};
+    case LineBox::Discount2: return {&line.discount2, LineFault::BadDiscount2};
     case LineBox::None:
     case LineBox::Parcels: break;
   }
-  return {&line.parcels, LineFault::ParcelsNotNumber};
+  return {&line.parcels, LineFault::BadParcels};
 }
 
 Step numbers(const Run& r) {
@@ -86,7 +86,7 @@ Step numbers(const Run& r) {
 
 Step parcels(const Run& r) {
   const TypedNumber& parcels = r.line.typed.parcels;
-  if (r.looksAt(r.rule.parcels) && !parcels.blank() && !parcels.amount()) return refused(LineFault::ParcelsNotNumber);
+  if (r.looksAt(r.rule.parcels) && !parcels.blank() && !parcels.amount()) return refused(LineFault::BadParcels);
   return {};
 }
 
@@ -199,9 +199,9 @@ Step item(const Run& r) {
 Step sameItem(const Run& r) {
   const LineCheckRequest& q = r.request;
   if (q.textLine || !q.movesStock || !q.stored || q.rewrittenLine == 0) return {};
+  const DocumentStore store(r.data, *r.rule.document->tables);
   std::optional<LineStock> before;
-  if (const std::optional<db::Recordset> stored = DocumentStore(r.data, *r.rule.document->tables).line(q.key, q.rewrittenLine))
-    before = storedLineStock(*stored);
+  if (const std::optional<db::Recordset> stored = store.line(q.key, q.rewrittenLine)) before = storedLineStock(*stored);
   const QString item = r.line.item.item.trimmed();
   if (before && !before->item.trimmed().isEmpty() && before->item.trimmed().compare(item, Qt::CaseInsensitive) != 0)
     return refused(LineFault::ItemsDiffer);

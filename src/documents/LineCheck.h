@@ -31,11 +31,11 @@ namespace orva::documents {
 enum class LineStep : uint8_t {
   End,            // no further check: the rule's list stops here
   DocumentOpen,   // the document takes lines (the request's `lock`): Locked, Annulled, NotEditable
-  QuantityTyped,  // the quantity box is not blank, on the lines `emptyQuantity` names: EmptyQuantity
-  TypedAmounts,   // checkTypedLine under the kind's second-discount rule: Amount
-  Numbers,        // each box of `itemNumbers`/`textNumbers` in turn holds a number: QuantityNotNumber,
-                  // PriceNotNumber, DiscountNotNumber, Discount2NotNumber
-  Parcels,        // the packages box, on the lines `parcels` names, is blank or a number: ParcelsNotNumber
+  QuantityTyped,  // the quantity box is not blank, on the lines `emptyQuantity` names: ZeroQuantity
+  TypedAmounts,   // checkTypedLine under the kind's second-discount rule: BadAmount
+  Numbers,        // each box of `itemNumbers`/`textNumbers` in turn holds a number: BadQuantity,
+                  // BadPrice, BadDiscount, BadDiscount2
+  Parcels,        // the packages box, on the lines `parcels` names, is blank or a number: BadParcels
   DefaultsShown,  // checks nothing: a refusal after it hands back the entry row with its defaults
   NotNegative,    // neither the quantity nor the price below nought: NegativeQuantity, NegativePrice
   PartyActive,    // the party is not suspended: PartySuspended
@@ -61,13 +61,12 @@ enum class LineFault : uint8_t {
   Locked,       // the document went to accounting
   Annulled,
   NotEditable,  // the document's state takes no more lines (a delivery note no longer to invoice)
-  EmptyQuantity,
-  Amount,       // a number the box cannot hold, a discount above 100%, a total out of range: `amount`
-  QuantityNotNumber,
-  PriceNotNumber,
-  DiscountNotNumber,
-  Discount2NotNumber,
-  ParcelsNotNumber,
+  BadAmount,     // a number the box cannot hold, a discount above 100%, a total out of range: `amount`
+  BadQuantity,   // the box holds something other than a number (or a blank where one is needed)
+  BadPrice,
+  BadDiscount,
+  BadDiscount2,
+  BadParcels,
   NegativeQuantity,
   NegativePrice,
   PartySuspended,
@@ -76,7 +75,7 @@ enum class LineFault : uint8_t {
   NoParty,
   BadDate,
   PartyMissing,
-  ZeroQuantity,
+  ZeroQuantity,  // no quantity: a blank box, or 0 on an item line
   QuantityNotNegative,
   NoVat,
   UnknownVat,
@@ -93,7 +92,7 @@ enum class LineFault : uint8_t {
 
 struct LineCheckRefusal {
   LineFault fault = LineFault::ReadFailed;
-  std::optional<AmountRefusal> amount;  // for LineFault::Amount
+  std::optional<AmountRefusal> amount;  // for LineFault::BadAmount
 };
 
 // The boxes of a line's entry row that hold numbers.
@@ -167,26 +166,44 @@ enum class DocumentLock : uint8_t { Open, Locked, Annulled, NotEditable };
 // The line as typed and what the check needs to know of its document.
 struct LineCheckRequest {
   bool textLine = false;
-  TypedAmounts amounts;  // the quantity, price and discounts as typed
-  QString parcels;       // the packages as typed
-  QString description;
-  QString item, ean;
-  QString vat;           // the VAT code as typed
-  QString storedVat;     // the code as the kind stores it: its slot and its rate
-  QString state;         // the line's state as typed (`Statow`)
+  TypedAmounts amounts{};  // the quantity, price and discounts as typed
+  QString parcels{};       // the packages as typed
+  QString description{};
+  QString item{};
+  QString ean{};
+  QString vat{};        // the VAT code as typed
+  QString storedVat{};  // the code as the kind stores it: its slot and its rate
+  QString state{};      // the line's state as typed (`Statow`)
 
-  DocumentKey key;       // the document as the form shows it
+  DocumentKey key{};  // the document as the form shows it
   DocumentLock lock = DocumentLock::Open;
-  bool stored = false;   // the lines stored under `key` are this document's (its header is there)
-  int rewrittenLine = 0; // the stored line the entry rewrites, none of the document's others; 0 for none
-  QString dateText;      // the document's date as typed
-  int32_t party = 0;     // the customer or supplier
+  bool stored = false;    // the lines stored under `key` are this document's (its header is there)
+  int rewrittenLine = 0;  // the stored line the entry rewrites, none of the document's others; 0 for none
+  QString dateText{};     // the document's date as typed
+  int32_t party = 0;      // the customer or supplier
   bool partySuspended = false;
   bool partyOnFile = true;
   bool negativeQuantities = false;  // the type takes only quantities below 0
   bool movesStock = false;          // the type's stock switch is on (`maga` "SI")
   bool numberFromCounter = false;   // a number 0 takes the counter's next
 };
+
+// The document an entry row's line goes into, as the form shows it.
+struct EntryDocument {
+  DocumentKey key;
+  QString dateText;
+  int32_t party = 0;
+};
+
+// The check of an entry row's line: its typed `amounts` and the row's
+// item, barcode, description and VAT code (`e.item`, `e.ean`,
+// `e.description`, `e.vat`) into `document`; the kind adds the rest.
+template <typename Entry>
+LineCheckRequest entryLineCheck(bool textLine, const Entry& e, const TypedAmounts& amounts,
+                                const EntryDocument& document) {
+  return {.textLine = textLine, .amounts = amounts, .description = e.description, .item = e.item, .ean = e.ean,
+          .vat = e.vat, .key = document.key, .dateText = document.dateText, .party = document.party};
+}
 
 // The line as checked: the refusal, if any, and what the checks read.
 struct CheckedLine {
@@ -212,18 +229,59 @@ struct DocumentLine;
 // Gives `line` the checked numbers and, an item line, the checked item.
 void takeCheckedLine(DocumentLine& line, const CheckedLine& checked);
 
-// A kind's outcome for each fault its rule can refuse with; any other is
-// the kind's Failed.
+// The kind's outcome of a fault: the one its table gives, else its
+// outcome of the fault's own name (Outcome::BadDate for LineFault::BadDate),
+// else its Failed. A kind's table lists the faults it names otherwise.
 template <typename Outcome>
 struct FaultOutcome {
   LineFault fault;
   Outcome outcome;
 };
+template <typename Outcome>
+Outcome sameNamedOutcome(LineFault fault) {
+  using F = LineFault;
+  using O = Outcome;
+  switch (fault) {
+    case F::Locked: if constexpr (requires { O::Locked; }) return O::Locked; break;
+    case F::Annulled: if constexpr (requires { O::Annulled; }) return O::Annulled; break;
+    case F::NotEditable: if constexpr (requires { O::NotEditable; }) return O::NotEditable; break;
+    case F::BadAmount: if constexpr (requires { O::BadAmount; }) return O::BadAmount; break;
+    case F::BadQuantity: if constexpr (requires { O::BadQuantity; }) return O::BadQuantity; break;
+    case F::BadPrice: if constexpr (requires { O::BadPrice; }) return O::BadPrice; break;
+    case F::BadDiscount: if constexpr (requires { O::BadDiscount; }) return O::BadDiscount; break;
+    case F::BadDiscount2: if constexpr (requires { O::BadDiscount2; }) return O::BadDiscount2; break;
+    case F::BadParcels: if constexpr (requires { O::BadParcels; }) return O::BadParcels; break;
+    case F::NegativeQuantity: if constexpr (requires { O::NegativeQuantity; }) return O::NegativeQuantity; break;
+    case F::NegativePrice: if constexpr (requires { O::NegativePrice; }) return O::NegativePrice; break;
+    case F::PartySuspended: if constexpr (requires { O::PartySuspended; }) return O::PartySuspended; break;
+    case F::NoDescription: if constexpr (requires { O::NoDescription; }) return O::NoDescription; break;
+    case F::BadState: if constexpr (requires { O::BadState; }) return O::BadState; break;
+    case F::NoParty: if constexpr (requires { O::NoParty; }) return O::NoParty; break;
+    case F::BadDate: if constexpr (requires { O::BadDate; }) return O::BadDate; break;
+    case F::PartyMissing: if constexpr (requires { O::PartyMissing; }) return O::PartyMissing; break;
+    case F::ZeroQuantity: if constexpr (requires { O::ZeroQuantity; }) return O::ZeroQuantity; break;
+    case F::QuantityNotNegative:
+      if constexpr (requires { O::QuantityNotNegative; }) return O::QuantityNotNegative;
+      break;
+    case F::NoVat: if constexpr (requires { O::NoVat; }) return O::NoVat; break;
+    case F::UnknownVat: if constexpr (requires { O::UnknownVat; }) return O::UnknownVat; break;
+    case F::UnknownItem: if constexpr (requires { O::UnknownItem; }) return O::UnknownItem; break;
+    case F::UnknownBarcode: if constexpr (requires { O::UnknownBarcode; }) return O::UnknownBarcode; break;
+    case F::BarcodeOfOtherItem: if constexpr (requires { O::BarcodeOfOtherItem; }) return O::BarcodeOfOtherItem; break;
+    case F::ItemsDiffer: if constexpr (requires { O::ItemsDiffer; }) return O::ItemsDiffer; break;
+    case F::OutOfRange: if constexpr (requires { O::OutOfRange; }) return O::OutOfRange; break;
+    case F::TooManyVatCodes: if constexpr (requires { O::TooManyVatCodes; }) return O::TooManyVatCodes; break;
+    case F::ZeroNumber: if constexpr (requires { O::ZeroNumber; }) return O::ZeroNumber; break;
+    case F::ZeroYear: if constexpr (requires { O::ZeroYear; }) return O::ZeroYear; break;
+    case F::ReadFailed: break;
+  }
+  return O::Failed;
+}
 template <typename Outcome, std::size_t N>
 Outcome outcomeOfFault(const FaultOutcome<Outcome> (&table)[N], LineFault fault) {
   for (const FaultOutcome<Outcome>& row : table)
     if (row.fault == fault) return row.outcome;
-  return Outcome::Failed;
+  return sameNamedOutcome<Outcome>(fault);
 }
 // Gives `result` the kind's outcome of the check's refusal, and its
 // `amount` where the result keeps one; false when the line passed.

@@ -9,7 +9,30 @@ namespace orva::documents {
 // order (checkLine, LineCheck.h): where two faults meet, the one checked
 // first is the one the user hears. The kinds differ here and nowhere else;
 // each kind's writer says the refusal in its words and stores its own
-// fields.
+// fields. A variant left out is LineCheckRule's default: an empty quantity
+// refused on every line, packages checked on every line, a blank line
+// state a sale, a date of the document's year, the item typed deciding
+// (resolveSoldItem), a slot for every line.
+
+// The boxes read as numbers, in the order they are checked.
+// Each box blank or a number; a box the kind lacks is blank.
+inline constexpr NumberBoxes kBlanksAsZero{{{LineBox::Quantity, BlankBox::Zero},
+                                            {LineBox::Price, BlankBox::Zero},
+                                            {LineBox::Discount, BlankBox::Zero},
+                                            {LineBox::Discount2, BlankBox::Zero}}};
+// The price blank or a number, then a quantity typed.
+inline constexpr NumberBoxes kPriceThenQuantity{{{LineBox::Price, BlankBox::Zero},
+                                                 {LineBox::Quantity, BlankBox::NoNumber}}};
+// The same, then the discount blank or a number.
+inline constexpr NumberBoxes kPriceQuantityDiscount{{{LineBox::Price, BlankBox::Zero},
+                                                     {LineBox::Quantity, BlankBox::NoNumber},
+                                                     {LineBox::Discount, BlankBox::Zero}}};
+
+// The VAT code of a sale line checked against the archive: nothing beyond
+// the code, and a priced line's code in `aliquote` as typed.
+inline constexpr VatCodeRule kCodeInArchive{.extraCharacters = LinesChecked::AllLines,
+                                            .pricedOnFile = VatLookup::Archive,
+                                            .pricedOnFileLines = LinesChecked::AllLines};
 
 // Invoices: the numbers (quantity and price typed on an item line), the
 // invoice's state, the line state (a blank is a sale), a priced line's code
@@ -26,17 +49,10 @@ inline constexpr LineCheckRule kInvoiceLineCheck{
                      {LineBox::Price, BlankBox::NoNumber},
                      {LineBox::Discount, BlankBox::Zero},
                      {LineBox::Discount2, BlankBox::Zero}}},
-    .textNumbers = {{{LineBox::Quantity, BlankBox::Zero},
-                     {LineBox::Price, BlankBox::Zero},
-                     {LineBox::Discount, BlankBox::Zero},
-                     {LineBox::Discount2, BlankBox::Zero}}},
-    .parcels = LinesChecked::AllLines,
-    .lineState = LineStateRule::BlankIsSale,
-    .date = LineDateRule::InDocumentYear,
+    .textNumbers = kBlanksAsZero,
     .vatCode = {.extraCharacters = LinesChecked::AllLines,
                 .pricedOnFile = VatLookup::RateTable,
-                .pricedOnFileLines = LinesChecked::ItemLines},
-    .item = ItemRule::SoldItem};
+                .pricedOnFileLines = LinesChecked::ItemLines}};
 
 // Credit notes: a quantity typed on every line, the numbers (the
 // customer's discount as the discount), the customer, a date of the note's
@@ -47,12 +63,9 @@ inline constexpr LineCheckRule kCreditNoteLineCheck{
     .document = &kCreditNoteVariants,
     .steps = {LineStep::QuantityTyped, LineStep::TypedAmounts, LineStep::Numbers, LineStep::Party, LineStep::Date,
               LineStep::PartyOnFile, LineStep::Item, LineStep::VatCode, LineStep::VatSlot},
-    .emptyQuantity = LinesChecked::AllLines,
-    .itemNumbers = {{{LineBox::Price, BlankBox::Zero}, {LineBox::Quantity, BlankBox::NoNumber}}},
-    .textNumbers = {{{LineBox::Price, BlankBox::Zero}, {LineBox::Quantity, BlankBox::NoNumber}}},
-    .date = LineDateRule::InDocumentYear,
-    .vatCode = {.extraCharacters = LinesChecked::AllLines},
-    .item = ItemRule::SoldItem};
+    .itemNumbers = kPriceThenQuantity,
+    .textNumbers = kPriceThenQuantity,
+    .vatCode = {.extraCharacters = LinesChecked::AllLines}};
 
 // Customer orders (their blank boxes typed as 0, a text line's numbers all
 // 0): the numbers (an item line's packages first; the second discount is
@@ -73,10 +86,7 @@ inline constexpr LineCheckRule kOrderLineCheck{
     .parcels = LinesChecked::ItemLines,
     .lineState = LineStateRule::AsTyped,
     .date = LineDateRule::BlankOrDate,
-    .vatCode = {.extraCharacters = LinesChecked::AllLines,
-                .pricedOnFile = VatLookup::Archive,
-                .pricedOnFileLines = LinesChecked::AllLines},
-    .item = ItemRule::SoldItem};
+    .vatCode = kCodeInArchive};
 
 // Delivery notes: the note still to invoice, the numbers (price, quantity,
 // discount; the quantity typed), then the entry row shows its defaults, the
@@ -89,18 +99,9 @@ inline constexpr LineCheckRule kDeliveryNoteLineCheck{
     .steps = {LineStep::DocumentOpen, LineStep::TypedAmounts, LineStep::Numbers, LineStep::DefaultsShown,
               LineStep::Parcels, LineStep::Party, LineStep::Date, LineStep::VatCode, LineStep::Item,
               LineStep::Numbered},
-    .itemNumbers = {{{LineBox::Price, BlankBox::Zero},
-                     {LineBox::Quantity, BlankBox::NoNumber},
-                     {LineBox::Discount, BlankBox::Zero}}},
-    .textNumbers = {{{LineBox::Price, BlankBox::Zero},
-                     {LineBox::Quantity, BlankBox::NoNumber},
-                     {LineBox::Discount, BlankBox::Zero}}},
-    .parcels = LinesChecked::AllLines,
-    .date = LineDateRule::InDocumentYear,
-    .vatCode = {.extraCharacters = LinesChecked::AllLines,
-                .pricedOnFile = VatLookup::Archive,
-                .pricedOnFileLines = LinesChecked::AllLines},
-    .item = ItemRule::SoldItem};
+    .itemNumbers = kPriceQuantityDiscount,
+    .textNumbers = kPriceQuantityDiscount,
+    .vatCode = kCodeInArchive};
 
 // Returns to a supplier: an item line's quantity typed, the numbers (blanks
 // as 0), the supplier, a date of any year, the item the barcode names, an
@@ -111,12 +112,8 @@ inline constexpr LineCheckRule kSupplierReturnLineCheck{
     .steps = {LineStep::QuantityTyped, LineStep::TypedAmounts, LineStep::Numbers, LineStep::Party, LineStep::Date,
               LineStep::Item, LineStep::VatCode, LineStep::LineAmount, LineStep::VatSlot},
     .emptyQuantity = LinesChecked::ItemLines,
-    .itemNumbers = {{{LineBox::Quantity, BlankBox::Zero},
-                     {LineBox::Price, BlankBox::Zero},
-                     {LineBox::Discount, BlankBox::Zero}}},
-    .textNumbers = {{{LineBox::Quantity, BlankBox::Zero},
-                     {LineBox::Price, BlankBox::Zero},
-                     {LineBox::Discount, BlankBox::Zero}}},
+    .itemNumbers = kBlanksAsZero,
+    .textNumbers = kBlanksAsZero,
     .date = LineDateRule::AnyDate,
     .vatCode = {.extraCharacters = LinesChecked::ItemLines, .blankRefused = true},
     .item = ItemRule::BarcodeDecides,
@@ -132,11 +129,10 @@ inline constexpr LineCheckRule kSingleInventoryLineCheck{
     .steps = {LineStep::QuantityTyped, LineStep::Date, LineStep::Numbers, LineStep::NotNegative,
               LineStep::VatCode, LineStep::Item, LineStep::LineAmount, LineStep::VatSlot},
     .emptyQuantity = LinesChecked::ItemLines,
-    .itemNumbers = {{{LineBox::Quantity, BlankBox::Zero}, {LineBox::Price, BlankBox::Zero}}},
-    .textNumbers = {{{LineBox::Quantity, BlankBox::Zero}, {LineBox::Price, BlankBox::Zero}}},
+    .itemNumbers = kBlanksAsZero,
+    .textNumbers = kBlanksAsZero,
     .date = LineDateRule::BlankOrInDocumentYear,
     .vatCode = {.pricedOnFile = VatLookup::Archive, .pricedOnFileLines = LinesChecked::ItemLines},
-    .item = ItemRule::SoldItem,
     .slotOnlyWhenPriced = true};
 // Whole inventories: the same, but their date is today's, never typed.
 inline constexpr LineCheckRule kWholeInventoryLineCheck{
@@ -147,7 +143,6 @@ inline constexpr LineCheckRule kWholeInventoryLineCheck{
     .itemNumbers = kSingleInventoryLineCheck.itemNumbers,
     .textNumbers = kSingleInventoryLineCheck.textNumbers,
     .vatCode = kSingleInventoryLineCheck.vatCode,
-    .item = kSingleInventoryLineCheck.item,
     .slotOnlyWhenPriced = kSingleInventoryLineCheck.slotOnlyWhenPriced};
 // The inventory check of the kind whose variants are `variants`.
 inline const LineCheckRule& inventoryLineCheck(const DocumentVariants& variants) {

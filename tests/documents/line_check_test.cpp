@@ -35,6 +35,7 @@ enum class Fault {
   NegativePrice,      // "-1"
   ZeroPrice,          // "0"
   LettersInDiscount,  // "y"
+  LettersInDiscount2, // "z" in the second discount
   DiscountAbove100,   // "150" (a credit note's customer discount)
   Closed,             // the document no longer takes lines: locked, invoiced
   BadState,           // the line state "X"
@@ -136,6 +137,8 @@ const LineCheckCase kCases[] = {
     {"order_letters_in_price", {F::LettersInPrice}, Ord::BadPrice},
     {"order_letters_in_discount", {F::LettersInDiscount}, Ord::BadDiscount},
     {"order_long_price", {F::LongPrice}, Ord::BadAmount},
+    {"order_letters_in_second_discount", {F::LettersInDiscount2}, Ord::Written},
+    {"invoice_letters_in_second_discount", {F::LettersInDiscount2}, Inv::BadDiscount2},
     {"order_quantity_before_price", {F::LettersInPrice, F::LettersInQuantity}, Ord::BadQuantity},
     {"order_suspended", {F::Suspended}, Ord::Suspended},
     {"order_numbers_before_suspended", {F::Suspended, F::LettersInPrice}, Ord::BadPrice},
@@ -182,6 +185,10 @@ const LineCheckCase kCases[] = {
     {"return_written", {}, Ret::Written},
     {"return_blank_quantity", {F::BlankQuantity}, Ret::ZeroQuantity},
     {"return_long_price", {F::LongPrice}, Ret::BadAmount},
+    {"return_letters_in_quantity", {F::LettersInQuantity}, Ret::BadQuantity},
+    {"return_letters_in_price", {F::LettersInPrice}, Ret::BadPrice},
+    {"return_letters_in_discount", {F::LettersInDiscount}, Ret::BadDiscount},
+    {"return_quantity_before_price", {F::LettersInPrice, F::LettersInQuantity}, Ret::BadQuantity},
     {"return_no_supplier", {F::NoParty}, Ret::NoSupplier},
     {"return_amount_before_supplier", {F::NoParty, F::LongPrice}, Ret::BadAmount},
     {"return_no_date", {F::NoDate}, Ret::BadDate},
@@ -246,7 +253,7 @@ class LineCheckTable : public test::InvoicesFixture, public ::testing::WithParam
 
   // The faults every kind types the same way into its entry's boxes.
   template <typename Entry>
-  void typeFaults(Entry& e, QString& quantity, QString& price, QString* discount) const {
+  void typeFaults(Entry& e, QString& quantity, QString& price, QString* discount, QString* discount2 = nullptr) const {
     if (has(F::BlankQuantity)) quantity = QString();
     if (has(F::LettersInQuantity)) quantity = QStringLiteral("abc");
     if (has(F::ZeroQuantity)) quantity = QStringLiteral("0");
@@ -257,6 +264,7 @@ class LineCheckTable : public test::InvoicesFixture, public ::testing::WithParam
     if (has(F::ZeroPrice)) price = QStringLiteral("0");
     if (discount && has(F::LettersInDiscount)) *discount = QStringLiteral("y");
     if (discount && has(F::DiscountAbove100)) *discount = QStringLiteral("150");
+    if (discount2 && has(F::LettersInDiscount2)) *discount2 = QStringLiteral("z");
     if (has(F::BlankVat)) e.vat = QString();
     if (has(F::VatExtra)) e.vat = QStringLiteral("04x");
     if (has(F::UnknownVat)) e.vat = QStringLiteral("99");
@@ -299,7 +307,7 @@ class LineCheckTable : public test::InvoicesFixture, public ::testing::WithParam
       r.takenBack = 1;
       if (has(F::OtherItemTakenBack)) r.entry.item = QStringLiteral("C");
     }
-    typeFaults(r.entry, r.entry.quantity, r.entry.price, &r.entry.discount);
+    typeFaults(r.entry, r.entry.quantity, r.entry.price, &r.entry.discount, &r.entry.discount2);
     if (has(F::BadState)) r.entry.state = QStringLiteral("X");
     r.dateText = dateFault(r.dateText);
     r.header.customer = partyFault(r.header.customer);
@@ -344,7 +352,7 @@ class LineCheckTable : public test::InvoicesFixture, public ::testing::WithParam
                QStringLiteral("V")};
     r.customer = 5;
     r.dateText = QStringLiteral("15/04/2012");
-    typeFaults(r.entry, r.entry.quantity, r.entry.price, &r.entry.discount);
+    typeFaults(r.entry, r.entry.quantity, r.entry.price, &r.entry.discount, &r.entry.discount2);
     if (has(F::BadState)) r.entry.state = QStringLiteral("X");
     if (has(F::NoDescription)) r.entry.description = QStringLiteral("     X");
     r.suspended = has(F::Suspended);

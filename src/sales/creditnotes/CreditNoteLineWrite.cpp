@@ -21,22 +21,13 @@ using documents::FieldValues;
 
 namespace credit_note_line {
 
-using documents::LineFault;
-
-// What a credit note calls each refusal of the line check.
+// The refusals of the line check a credit note names otherwise than the check.
 constexpr documents::FaultOutcome<CreditNoteLineOutcome> kFaults[] = {
-    {LineFault::EmptyQuantity, CreditNoteLineOutcome::ZeroQuantity},
-    {LineFault::Amount, CreditNoteLineOutcome::BadAmount},
-    {LineFault::QuantityNotNumber, CreditNoteLineOutcome::NotNumeric},
-    {LineFault::PriceNotNumber, CreditNoteLineOutcome::NotNumeric},
-    {LineFault::NoParty, CreditNoteLineOutcome::NoCustomer},
-    {LineFault::BadDate, CreditNoteLineOutcome::BadDate},
-    {LineFault::PartyMissing, CreditNoteLineOutcome::CustomerMissing},
-    {LineFault::UnknownItem, CreditNoteLineOutcome::UnknownItem},
-    {LineFault::UnknownBarcode, CreditNoteLineOutcome::UnknownItem},
-    {LineFault::BarcodeOfOtherItem, CreditNoteLineOutcome::BarcodeOfOtherItem},
-    {LineFault::UnknownVat, CreditNoteLineOutcome::UnknownVat},
-    {LineFault::TooManyVatCodes, CreditNoteLineOutcome::TooManyVatCodes},
+    {documents::LineFault::BadQuantity, CreditNoteLineOutcome::NotNumeric},
+    {documents::LineFault::BadPrice, CreditNoteLineOutcome::NotNumeric},
+    {documents::LineFault::NoParty, CreditNoteLineOutcome::NoCustomer},
+    {documents::LineFault::PartyMissing, CreditNoteLineOutcome::CustomerMissing},
+    {documents::LineFault::UnknownBarcode, CreditNoteLineOutcome::UnknownItem},
 };
 
 // The line as the line check reads it; the note's lines count when the
@@ -44,22 +35,17 @@ constexpr documents::FaultOutcome<CreditNoteLineOutcome> kFaults[] = {
 documents::LineCheckRequest lineCheck(db::Database& data, const CreditNoteLineRequest& request) {
   const CreditNoteLineEntry& e = request.entry;
   const CreditNoteHeader& h = request.header;
-  documents::LineCheckRequest check;
-  check.textLine = request.textLine;
   // The customer's discount comes off an item line as a discount typed would.
-  check.amounts = {e.quantity, e.price, request.textLine ? QString() : QString::number(request.customerDiscount), {}};
-  check.item = e.item;
-  check.ean = e.ean;
-  check.vat = e.vat;
+  const QString discount = request.textLine ? QString() : QString::number(request.customerDiscount);
+  documents::LineCheckRequest check =
+      documents::entryLineCheck(request.textLine, e, {e.quantity, e.price, discount, {}},
+                                {h.key, h.dateText, h.customer});
   // An item line keeps the numeric value of its VAT code ("04" is 4), a
   // text line the code as typed.
   check.storedVat = request.textLine ? e.vat.trimmed() : QString::number(documents::leadingCodeValue(e.vat));
-  check.key = h.key;
   check.stored = h.heldNumber != 0 && h.key.number == h.heldNumber &&
                  documents::DocumentStore(data, documents::kInvoices).headerExists(h.key);
   check.rewrittenLine = request.takenBack;
-  check.dateText = h.dateText;
-  check.party = h.customer;
   check.partyOnFile = readInvoiceCustomer(data, h.customer).has_value();
   return check;
 }

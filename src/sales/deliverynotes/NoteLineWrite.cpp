@@ -14,24 +14,10 @@ namespace orva::sales {
 
 namespace note_line {
 
-using documents::LineFault;
-
-// What a delivery note calls each refusal of the line check.
+// The refusals of the line check a delivery note names otherwise than the check.
 constexpr documents::FaultOutcome<NoteLineOutcome> kFaults[] = {
-    {LineFault::NotEditable, NoteLineOutcome::NotEditable},
-    {LineFault::Amount, NoteLineOutcome::BadAmount},
-    {LineFault::PriceNotNumber, NoteLineOutcome::BadPrice},
-    {LineFault::QuantityNotNumber, NoteLineOutcome::BadQuantity},
-    {LineFault::DiscountNotNumber, NoteLineOutcome::BadDiscount},
-    {LineFault::ParcelsNotNumber, NoteLineOutcome::BadParcels},
-    {LineFault::NoParty, NoteLineOutcome::NoCustomer},
-    {LineFault::BadDate, NoteLineOutcome::BadDate},
-    {LineFault::UnknownVat, NoteLineOutcome::UnknownVat},
-    {LineFault::UnknownItem, NoteLineOutcome::UnknownItem},
-    {LineFault::UnknownBarcode, NoteLineOutcome::UnknownItem},
-    {LineFault::BarcodeOfOtherItem, NoteLineOutcome::BarcodeOfOtherItem},
-    {LineFault::ZeroNumber, NoteLineOutcome::ZeroNumber},
-    {LineFault::ZeroYear, NoteLineOutcome::ZeroYear},
+    {documents::LineFault::NoParty, NoteLineOutcome::NoCustomer},
+    {documents::LineFault::UnknownBarcode, NoteLineOutcome::UnknownItem},
 };
 
 // The entry row with the defaults of its blanks: a price, discount, VAT
@@ -45,17 +31,11 @@ NoteLineEntry withDefaults(NoteLineEntry e) {
 
 // The line `e` (with its defaults) as the line check reads it.
 documents::LineCheckRequest lineCheck(const NoteLineRequest& request, const NoteLineEntry& e) {
-  documents::LineCheckRequest check;
-  check.textLine = request.textLine;
-  check.amounts = {e.quantity, e.price, e.discount, {}};
+  documents::LineCheckRequest check =
+      documents::entryLineCheck(request.textLine, e, {e.quantity, e.price, e.discount, {}},
+                                {request.header.key, request.dateText, request.customer});
   check.parcels = e.parcels;
-  check.item = e.item;
-  check.ean = e.ean;
-  check.vat = e.vat;
-  check.key = request.header.key;
   if (!documents::isEditableNote(request.header.state)) check.lock = documents::DocumentLock::NotEditable;
-  check.dateText = request.dateText;
-  check.party = request.customer;
   check.numberFromCounter = request.numberFromCounter;
   return check;
 }

@@ -13,30 +13,9 @@ namespace orva::sales {
 
 namespace invoice_line {
 
-using documents::LineFault;
-
-// What an invoice calls each refusal of the line check.
+// The refusals of the line check an invoice names otherwise than the check.
 constexpr documents::FaultOutcome<InvoiceLineOutcome> kFaults[] = {
-    {LineFault::Amount, InvoiceLineOutcome::BadAmount},
-    {LineFault::QuantityNotNumber, InvoiceLineOutcome::BadQuantity},
-    {LineFault::PriceNotNumber, InvoiceLineOutcome::BadPrice},
-    {LineFault::DiscountNotNumber, InvoiceLineOutcome::BadDiscount},
-    {LineFault::Discount2NotNumber, InvoiceLineOutcome::BadDiscount2},
-    {LineFault::ParcelsNotNumber, InvoiceLineOutcome::BadParcels},
-    {LineFault::Locked, InvoiceLineOutcome::Locked},
-    {LineFault::Annulled, InvoiceLineOutcome::Annulled},
-    {LineFault::BadState, InvoiceLineOutcome::BadState},
-    {LineFault::NoVat, InvoiceLineOutcome::NoVat},
-    {LineFault::ZeroQuantity, InvoiceLineOutcome::ZeroQuantity},
-    {LineFault::QuantityNotNegative, InvoiceLineOutcome::QuantityNotNegative},
-    {LineFault::NoParty, InvoiceLineOutcome::NoCustomer},
-    {LineFault::BadDate, InvoiceLineOutcome::BadDate},
-    {LineFault::UnknownVat, InvoiceLineOutcome::UnknownVat},
-    {LineFault::TooManyVatCodes, InvoiceLineOutcome::TooManyVatCodes},
-    {LineFault::UnknownBarcode, InvoiceLineOutcome::UnknownBarcode},
-    {LineFault::BarcodeOfOtherItem, InvoiceLineOutcome::BarcodeOfOtherItem},
-    {LineFault::UnknownItem, InvoiceLineOutcome::UnknownItem},
-    {LineFault::ItemsDiffer, InvoiceLineOutcome::ItemsDiffer},
+    {documents::LineFault::NoParty, InvoiceLineOutcome::NoCustomer},
 };
 
 // The line as the line check reads it, with the invoice as stored: only
@@ -45,24 +24,18 @@ documents::LineCheckRequest lineCheck(const InvoiceLineRequest& request, const I
   const InvoiceLineEntry& e = request.entry;
   const documents::DocumentKey& key = request.header.key;
   const bool held = key.number == request.header.heldNumber;
-  documents::LineCheckRequest check;
-  check.textLine = request.textLine;
-  check.amounts = {e.quantity, e.price, e.discount, e.discount2};
+  documents::LineCheckRequest check =
+      documents::entryLineCheck(request.textLine, e, {e.quantity, e.price, e.discount, e.discount2},
+                                {key, request.dateText, request.header.customer});
   check.parcels = e.parcels;
-  check.item = e.item;
-  check.ean = e.ean;
-  check.vat = e.vat;
   check.storedVat = e.vat.trimmed().isEmpty() ? QStringLiteral("0") : e.vat.trimmed();
   check.state = e.state;
-  check.key = key;
   if (state.exists && held)
     check.lock = state.locked     ? documents::DocumentLock::Locked
                  : state.annulled ? documents::DocumentLock::Annulled
                                   : documents::DocumentLock::Open;
   check.stored = state.exists;
   check.rewrittenLine = held ? request.takenBack : 0;
-  check.dateText = request.dateText;
-  check.party = request.header.customer;
   check.negativeQuantities = request.negativeQuantities;
   check.movesStock = request.stockSwitch.trimmed() == QStringLiteral("SI");
   return check;

@@ -15,41 +15,20 @@ namespace orva::sales {
 
 namespace order_line {
 
-using documents::LineFault;
-
-// What an order calls each refusal of the line check.
+// The refusals of the line check an order names otherwise than the check.
 constexpr documents::FaultOutcome<OrderLineOutcome> kFaults[] = {
-    {LineFault::Amount, OrderLineOutcome::BadAmount},
-    {LineFault::ParcelsNotNumber, OrderLineOutcome::BadParcels},
-    {LineFault::QuantityNotNumber, OrderLineOutcome::BadQuantity},
-    {LineFault::PriceNotNumber, OrderLineOutcome::BadPrice},
-    {LineFault::DiscountNotNumber, OrderLineOutcome::BadDiscount},
-    {LineFault::PartySuspended, OrderLineOutcome::Suspended},
-    {LineFault::NoDescription, OrderLineOutcome::NoDescription},
-    {LineFault::BadState, OrderLineOutcome::BadState},
-    {LineFault::NoParty, OrderLineOutcome::NoCustomer},
-    {LineFault::BadDate, OrderLineOutcome::BadDate},
-    {LineFault::ZeroQuantity, OrderLineOutcome::ZeroQuantity},
-    {LineFault::UnknownVat, OrderLineOutcome::UnknownVat},
-    {LineFault::UnknownItem, OrderLineOutcome::UnknownItem},
-    {LineFault::UnknownBarcode, OrderLineOutcome::UnknownItem},
-    {LineFault::BarcodeOfOtherItem, OrderLineOutcome::BarcodeOfOtherItem},
+    {documents::LineFault::PartySuspended, OrderLineOutcome::Suspended},
+    {documents::LineFault::NoParty, OrderLineOutcome::NoCustomer},
+    {documents::LineFault::UnknownBarcode, OrderLineOutcome::UnknownItem},
 };
 
 // The line `e` (the entry with its blanks as 0) as the line check reads it.
 documents::LineCheckRequest lineCheck(const OrderLineRequest& request, const OrderLineEntry& e) {
-  documents::LineCheckRequest check;
-  check.textLine = request.textLine;
-  check.amounts = {e.quantity, e.price, e.discount, e.discount2};
+  documents::LineCheckRequest check =
+      documents::entryLineCheck(request.textLine, e, {e.quantity, e.price, e.discount, e.discount2},
+                                {request.header.key, request.dateText, request.customer});
   check.parcels = e.parcels;
-  check.description = e.description;
-  check.item = e.item;
-  check.ean = e.ean;
-  check.vat = e.vat;
   check.state = e.state;
-  check.key = request.header.key;
-  check.dateText = request.dateText;
-  check.party = request.customer;
   check.partySuspended = request.suspended;
   return check;
 }
