@@ -67,11 +67,10 @@ BoxOfLine boxOf(const TypedLine& line, LineBox box) {
     case LineBox::Quantity: return {&line.quantity, LineFault::BadQuantity};
     case LineBox::Price: return {&line.price, LineFault::BadPrice};
     case LineBox::Discount: return {&line.discount, LineFault::BadDiscount};
-    case LineBox::Discount2: return {&line.discount2, LineFault::BadDiscount2};
-    case LineBox::None:
-    case LineBox::Parcels: break;
+    case LineBox::None:  // ends the list: never read
+    case LineBox::Discount2: break;
   }
-  return {&line.parcels, LineFault::BadParcels};
+  return {&line.discount2, LineFault::BadDiscount2};
 }
 
 Step numbers(const Run& r) {

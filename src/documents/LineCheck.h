@@ -95,8 +95,9 @@ struct LineCheckRefusal {
   std::optional<AmountRefusal> amount;  // for LineFault::BadAmount
 };
 
-// The boxes of a line's entry row that hold numbers.
-enum class LineBox : uint8_t { None, Quantity, Price, Discount, Discount2, Parcels };
+// The boxes of a line's entry row that the Numbers check reads (the
+// packages have a check of their own).
+enum class LineBox : uint8_t { None, Quantity, Price, Discount, Discount2 };
 
 // Which lines a check looks at.
 enum class LinesChecked : uint8_t { None, ItemLines, AllLines };
@@ -213,7 +214,6 @@ struct CheckedLine {
   QString state;  // the line's state: as typed, or as the LineState check read it
   QDate date;     // the date the Date check read; null for none
   SoldItem item;  // an item line's item and barcode, as the Item check resolved them
-  bool passed() const { return !refusal; }
   // The numbers as the line stores them: a blank box, or one without a
   // number where the kind allows it, is 0.
   Currency quantity() const { return typed.quantity.amountOrZero(); }

@@ -322,12 +322,8 @@ class LineCheckTable : public test::InvoicesFixture, public ::testing::WithParam
     r.header.customer = 5;
     r.header.customerName = QStringLiteral("ROSSI SNC");
     r.header.documentType = QStringLiteral("NCREDCLI");
-    r.entry.item = QStringLiteral("A");
-    r.entry.ean = QStringLiteral("8000000000017");
-    r.entry.description = QStringLiteral("RESO");
-    r.entry.quantity = QStringLiteral("2");
-    r.entry.price = QStringLiteral("1,50");
-    r.entry.vat = QStringLiteral("04");
+    r.entry = {QStringLiteral("A"),  QStringLiteral("8000000000017"), QStringLiteral("RESO"), QStringLiteral("2"),
+               QStringLiteral("PZ"), QStringLiteral("1,50"),          QStringLiteral("04")};
     storeOtherCodes(kOtherCodes, [&](const QString& code) {
       sales::CreditNoteLineRequest other = r;
       other.entry.vat = code;
