@@ -28,6 +28,19 @@ inline const QString kItem = QStringLiteral("AR");  // an item line: goods, stoc
 inline const QString kText = QStringLiteral("NO");  // a text line: a description and an amount
 }  // namespace line_kind
 
+// The state of a sale or return line (`bflag1`): what the VAT summary files
+// it as.
+namespace line_state {
+inline const QString kSale = QStringLiteral("V");           // goods sold
+inline const QString kFreeGoods = QStringLiteral("O");      // free goods ("omaggio")
+inline const QString kGoodsDiscount = QStringLiteral("S");  // goods given as a discount ("sconto merce")
+}  // namespace line_state
+
+// Is `state` one of a line's states, exactly as it stands?
+inline bool isLineState(const QString& state) {
+  return state == line_state::kSale || state == line_state::kFreeGoods || state == line_state::kGoodsDiscount;
+}
+
 // The states of an inventory: a line (`bflag1`) is entered until the
 // confirmation registers it into stock; the header (`regis`) is marked
 // registered with its lines.

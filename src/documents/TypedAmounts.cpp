@@ -16,20 +16,6 @@ namespace typed_amounts {
 // The decimals an amount keeps (Currency's four).
 constexpr int kAmountDecimals = 4;
 
-// A typed number; zero when the text is empty or no number (which the kind
-// refuses, or reads as zero).
-struct Reading {
-  bool number = true;
-  Decimal value;
-};
-
-Reading read(const QString& text) {
-  if (text.trimmed().isEmpty()) return {};
-  const std::optional<Decimal> value = parseDecimal(text);
-  if (!value) return {false, {}};
-  return {true, *value};
-}
-
 const Decimal kWholeDiscount = Decimal(100);
 
 struct Described {
@@ -53,16 +39,32 @@ Decimal magnitude(const Decimal& value) { return value.isNegative() ? -value : v
 
 bool fitsAnAmount(const Decimal& value) { return value.scale() <= typed_amounts::kAmountDecimals && value.fitsCurrency(); }
 
+TypedNumber readTypedNumber(const QString& text) { return {text, parseDecimal(text)}; }
+
+std::optional<Currency> TypedNumber::amount() const {
+  if (!value || !value->fitsCurrency()) return std::nullopt;
+  return value->toCurrency();
+}
+
+TypedLine readTypedLine(const TypedAmounts& typed, const QString& parcels) {
+  return {readTypedNumber(typed.quantity), readTypedNumber(typed.price), readTypedNumber(typed.discount),
+          readTypedNumber(typed.discount2), readTypedNumber(parcels)};
+}
+
 std::optional<AmountRefusal> checkTypedAmounts(const TypedAmounts& typed, bool secondDiscountOff) {
-  using namespace typed_amounts;
-  const std::array<std::pair<AmountBox, Reading>, 4> boxes{{{AmountBox::Quantity, read(typed.quantity)},
-                                                             {AmountBox::Price, read(typed.price)},
-                                                             {AmountBox::Discount, read(typed.discount)},
-                                                             {AmountBox::Discount2, read(typed.discount2)}}};
-  for (const auto& [box, reading] : boxes)
-    if (reading.number && !fitsAnAmount(reading.value)) return AmountRefusal{box, AmountFault::TooManyDigits};
-  return checkLineNumbers({boxes[0].second.value, boxes[1].second.value, boxes[2].second.value,
-                           boxes[3].second.value},
+  return checkTypedLine(readTypedLine(typed), secondDiscountOff);
+}
+
+std::optional<AmountRefusal> checkTypedLine(const TypedLine& line, bool secondDiscountOff) {
+  const std::array<std::pair<AmountBox, const TypedNumber*>, 4> boxes{{{AmountBox::Quantity, &line.quantity},
+                                                                       {AmountBox::Price, &line.price},
+                                                                       {AmountBox::Discount, &line.discount},
+                                                                       {AmountBox::Discount2, &line.discount2}}};
+  // A blank box, or one that holds no number, counts as 0 here.
+  for (const auto& [box, number] : boxes)
+    if (!fitsAnAmount(number->numberOrZero())) return AmountRefusal{box, AmountFault::TooManyDigits};
+  return checkLineNumbers({line.quantity.numberOrZero(), line.price.numberOrZero(), line.discount.numberOrZero(),
+                           line.discount2.numberOrZero()},
                           secondDiscountOff);
 }
 
@@ -92,7 +94,7 @@ std::optional<AmountRefusal> checkLineNumbers(const LineNumbers& n, bool secondD
 std::optional<AmountRefusal> checkDiscountOnLines(const DocumentStore& store, const DocumentKey& key,
                                                   const QString& typedDiscount) {
   if (const auto refusal = checkTypedAmounts({{}, {}, typedDiscount, {}})) return refusal;
-  const Decimal discount = typed_amounts::read(typedDiscount).value;
+  const Decimal discount = readTypedNumber(typedDiscount).numberOrZero();
   for (auto lines = store.lines(key); !lines.eof(); lines.moveNext()) {
     const LineNumbers n{lines.money(QStringLiteral("quantita")), lines.money(QStringLiteral("prezzo")), discount, {}};
     if (const auto refusal = checkLineNumbers(n)) return refusal;

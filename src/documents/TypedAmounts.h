@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+#include "platform/types/Currency.h"
 #include "platform/types/Decimal.h"
 
 namespace orva::documents {
@@ -30,6 +31,29 @@ struct TypedAmounts {
   QString discount;
   QString discount2;
 };
+
+// A number typed into a box, read once: the text as typed and the number
+// it holds, exactly (none when it holds none: letters; a blank box holds
+// none either, and counts as 0 wherever a blank may stand).
+struct TypedNumber {
+  QString text;
+  std::optional<Decimal> value;
+  bool blank() const { return text.trimmed().isEmpty(); }
+  // The number as an amount: none when the box holds no number or one
+  // beyond what an amount holds (more decimals are rounded to four).
+  std::optional<Currency> amount() const;
+  // The amount, 0 for a blank box or one without a number.
+  Currency amountOrZero() const { return amount().value_or(Currency()); }
+  // The number exactly, 0 for a blank box or one without a number.
+  Decimal numberOrZero() const { return blank() || !value ? Decimal() : *value; }
+};
+TypedNumber readTypedNumber(const QString& text);
+
+// A line's numbers as typed, each read once; a box the form lacks stays blank.
+struct TypedLine {
+  TypedNumber quantity, price, discount, discount2, parcels;
+};
+TypedLine readTypedLine(const TypedAmounts& typed, const QString& parcels = {});
 
 // A line's numbers as read, exactly.
 struct LineNumbers {
@@ -65,6 +89,8 @@ bool typedReadsZero(const QString& typed);
 bool fitsAnAmount(const Decimal& value);
 
 std::optional<AmountRefusal> checkTypedAmounts(const TypedAmounts& typed, bool secondDiscountOff = true);
+// The same over a line already read.
+std::optional<AmountRefusal> checkTypedLine(const TypedLine& line, bool secondDiscountOff = true);
 
 // The discounts and the total of numbers already read (a stored line given
 // a new discount): a discount above 100%, then quantity x price less the

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "documents/VatBreakdown.h"
+#include "platform/db/Recordset.h"
 
 namespace orva::documents {
 
@@ -12,6 +13,21 @@ bool vatCodeHasExtraCharacters(const QString& typed, const VatRates& rates) {
   if (code.isEmpty() || !code.front().isDigit()) return false;
   const bool number = std::all_of(code.begin(), code.end(), [](QChar c) { return c.isDigit(); });
   return !number && !rates.find(code);
+}
+
+int leadingCodeValue(const QString& text) {
+  int value = 0;
+  for (QChar c : text.trimmed()) {
+    if (!c.isDigit()) break;
+    value = value * 10 + c.digitValue();
+    if (value > 99999) break;
+  }
+  return value;
+}
+
+bool vatCodeOnFile(db::Database& data, const QString& code) {
+  auto rs = db::Recordset::table(data, QStringLiteral("aliquote"), QStringLiteral("codali"));
+  return rs.seek(code);
 }
 
 }  // namespace orva::documents

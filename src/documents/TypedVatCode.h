@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace orva::db {
+class Database;
+}
+
 namespace orva::documents {
 
 class VatRates;
@@ -13,5 +17,13 @@ class VatRates;
 // typed. Blanks around the code do not count; a code of letters ("ES",
 // "A1") is a code as it stands.
 bool vatCodeHasExtraCharacters(const QString& typed, const VatRates& rates);
+
+// The leading number of a code typed in a box, blanks around it left out;
+// 0 when it has none.
+int leadingCodeValue(const QString& text);
+
+// Is the code in `aliquote`, found through its index as the archive
+// compares it (`codali`)?
+bool vatCodeOnFile(db::Database& data, const QString& code);
 
 }  // namespace orva::documents

@@ -1,11 +1,11 @@
 #include "stock/Inventory.h"
 
 #include "app/SharedMessages.h"
-#include "app/procedures/VatCheck.h"
 #include "documents/AmountMessages.h"
 #include "documents/DocumentMessages.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
+#include "documents/LineCheckVariants.h"
 #include "documents/LineWriter.h"
 #include "documents/NumberedHeader.h"
 #include "documents/Numbering.h"
@@ -147,76 +147,63 @@ bool bringsEighthCode(db::Database& data, const InventoryKindRules& kind, const 
 
 }  // namespace inventory_store
 
+// Named, not anonymous: the library is built in unity batches.
+namespace inventory_line {
+
+// The refusals of the line check an inventory names otherwise than the check.
+constexpr documents::FaultOutcome<InventoryLineOutcome> kFaults[] = {
+    {documents::LineFault::BadPrice, InventoryLineOutcome::BadCost},
+    {documents::LineFault::NegativePrice, InventoryLineOutcome::NegativeCost},
+    {documents::LineFault::TooManyVatCodes, InventoryLineOutcome::EighthVat},
+};
+
+// The line `e` as the line check reads it: the cost as the line's price;
+// the inventory's lines count once it has a number.
+documents::LineCheckRequest lineCheck(const InventoryLineRequest& request, const InventoryLineEntry& e) {
+  documents::LineCheckRequest check =
+      documents::entryLineCheck(request.noteLine, e, {e.quantity, e.cost, {}, {}},
+                                {request.header.key, request.dateText, 0});
+  check.storedVat = e.vat;
+  check.state = inv::kLineEntered;
+  check.stored = request.header.key.number != 0;
+  check.rewrittenLine = request.takenBack;
+  return check;
+}
+
+}  // namespace inventory_line
+
 InventoryLineResult writeInventoryLine(db::Database& data, const InventoryLineRequest& request) {
   InventoryLineResult result;
-  auto refuse = [&result](InventoryLineOutcome outcome) {
-    result.outcome = outcome;
-    return result;
-  };
   const InventoryKindRules& kind = *request.header.kind;
   InventoryLineEntry e = request.entry;
-  if (request.noteLine) {
-    for (QString* field : {&e.quantity, &e.cost, &e.vat})
-      if (field->trimmed().isEmpty()) *field = QStringLiteral("0");
-  } else if (e.quantity.trimmed().isEmpty()) {
-    return refuse(InventoryLineOutcome::ZeroQuantity);
-  }
-  if (e.cost.trimmed().isEmpty()) e.cost = QStringLiteral("0");
-  const QString dateText = request.dateText.trimmed();
-  if (kind.headerDateTyped && !dateText.isEmpty()) {
-    const std::optional<QDate> date = parseDate(dateText);
-    if (!date || (request.header.key.year != 0 && date->year() != request.header.key.year))
-      return refuse(InventoryLineOutcome::BadDate);
-  }
-  const std::optional<Currency> quantity = parseTypedAmount(e.quantity);
-  const std::optional<Currency> cost = parseTypedAmount(e.cost);
-  if (!quantity) return refuse(InventoryLineOutcome::BadQuantity);
-  if (!cost) return refuse(InventoryLineOutcome::BadCost);
-  // Goods are counted and valued, never owed: nothing below nought.
-  if (*quantity < Currency()) return refuse(InventoryLineOutcome::NegativeQuantity);
-  if (*cost < Currency()) return refuse(InventoryLineOutcome::NegativeCost);
-  if (!request.noteLine && !cost->isZero() && !findVatCode(data, e.vat.trimmed()))
-    return refuse(InventoryLineOutcome::UnknownVat);
+  // A note line's code left blank is stored as 0.
+  if (request.noteLine && e.vat.trimmed().isEmpty()) e.vat = QStringLiteral("0");
+  const documents::CheckedLine checked =
+      documents::checkLine(data, documents::inventoryLineCheck(*kind.variants), inventory_line::lineCheck(request, e));
+  if (documents::takeRefusal(result, inventory_line::kFaults, checked)) return result;
 
   documents::LineWrite write;
   write.key = request.header.key;
-  write.key.number = request.header.key.number;
   write.takenBack = request.takenBack;
   documents::DocumentLine& line = write.line;
   line.textLine = request.noteLine;
+  // The item typed decides and its barcode is only the variant counted; a
+  // barcode alone names its item. The item's costs go with every item
+  // line, barcode or not.
+  documents::takeCheckedLine(line, checked);
   line.description = e.description;
-  line.quantity = *quantity;
-  line.price = *cost;
   line.vat = e.vat;
   line.unit = e.unit;
   if (!request.noteLine) {
-    // The item typed decides and its barcode is only the variant counted; a
-    // barcode alone names its item. The item's costs go with every item
-    // line, barcode or not.
-    documents::SoldItem sold;
-    if (const auto refused = documents::resolveSoldItem(data, e.item, e.ean, &sold)) {
-      switch (*refused) {
-        case documents::SoldItemRefusal::UnknownBarcode: return refuse(InventoryLineOutcome::UnknownBarcode);
-        case documents::SoldItemRefusal::BarcodeOfOtherItem: return refuse(InventoryLineOutcome::BarcodeOfOtherItem);
-        case documents::SoldItemRefusal::UnknownItem: return refuse(InventoryLineOutcome::UnknownItem);
-      }
-    }
-    documents::takeSoldItem(line, sold);
-    line.vat = e.vat;
     line.clerk = request.header.clerk;
-    line.colour = documents::paddedCode(sold.colour, 15);
-    line.size = documents::paddedCode(sold.size, 3);
-    write.ownFields.set(QStringLiteral("colli"), *quantity)
+    line.colour = documents::paddedCode(checked.item.colour, 15);
+    line.size = documents::paddedCode(checked.item.size, 3);
+    write.ownFields.set(QStringLiteral("colli"), line.quantity)
         .set(QStringLiteral("bflag1"), request.state.isEmpty() ? inv::kLineEntered : request.state);
   } else {
     write.ownFields.set(QStringLiteral("bflag1"), inv::kLineEntered);
   }
   write.ownFields.set(QStringLiteral("numbo"), 0);
-  const std::optional<Currency> amount = documents::checkedLineAmount(line, *kind.variants);
-  if (!amount) return refuse(InventoryLineOutcome::OutOfRange);
-  if (inventory_store::bringsEighthCode(data, kind, write.key, request.takenBack, e.vat, *amount))
-    return refuse(InventoryLineOutcome::EighthVat);
-
   write.saveHeader = [&]() {
     result.header = saveInventoryHeader(data, request.header);
     return documents::HeaderStep{saved(result.header), request.header.key.number};

@@ -1,3 +1,6 @@
+#include <tuple>
+
+#include "platform/PlatformMessages.h"
 #include "purchase/returns/ReturnDocument.h"
 #include "purchase/returns/ReturnList.h"
 #include "purchase/returns/ReturnTransport.h"
@@ -168,6 +171,22 @@ TEST_F(ReturnsTest, AVatCodeIsStoredAsTypedABlankOneOrAnEighthIsRefused) {
   EXPECT_EQ(fileState(), seven);
   // A code already in a slot still goes in.
   EXPECT_TRUE(writeReturnLine(data, line(12, 12, "A", "", "1", "10", "20")).written());
+}
+
+// A box holding letters was refused as an amount out of range with no box
+// named, which the form could not say: it is now said as not a number, in
+// the box to correct, and nothing is written.
+TEST_F(ReturnsTest, ABoxThatHoldsNoNumberIsRefusedNamingItsBox) {
+  const QString before = fileState();
+  for (const auto& [quantity, price, discount, box] :
+       {std::tuple{"abc", "10", "", "quanw"}, {"1", "x", "", "prezzow"}, {"1", "10", "y", "scow"}}) {
+    const ReturnLineResult refused = writeReturnLine(data, line(12, 0, "A", kEanA, quantity, price, "4", discount));
+    EXPECT_FALSE(refused.written()) << box;
+    const documents::LineRefusal said = returnLineRefusal(refused);
+    EXPECT_EQ(said.message, kMsgNotNumeric) << box;
+    EXPECT_EQ(said.focus, QString::fromLatin1(box));
+  }
+  EXPECT_EQ(fileState(), before);
 }
 
 TEST_F(ReturnsTest, DeletingTheLastLineLeavesZeroTotals) {

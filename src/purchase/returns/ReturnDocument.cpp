@@ -6,11 +6,11 @@
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
+#include "documents/LineCheckVariants.h"
 #include "documents/LineWriter.h"
 #include "documents/NumberedHeader.h"
 #include "documents/Numbering.h"
 #include "documents/NumberingMessages.h"
-#include "documents/TypedVatCode.h"
 #include "master/suppliers/SupplierStore.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -28,35 +28,36 @@ using documents::kSupplierReturnVariants;
 
 namespace return_document {
 
-// The numbers typed into the entry row, an empty price or discount as 0.
-struct TypedLine {
-  Currency quantity, price, discount;
-};
+// The refusals of the line check a return names otherwise than the check.
+constexpr documents::FaultOutcome<ReturnLineOutcome> kFaults[] = {
+    {documents::LineFault::NoParty, ReturnLineOutcome::NoSupplier}};
 
-QString orZero(const QString& text) { return text.trimmed().isEmpty() ? QStringLiteral("0") : text; }
-
-std::optional<TypedLine> typedNumbers(const ReturnLineEntry& e) {
-  const auto q = parseTypedAmount(orZero(e.quantity));
-  const auto p = parseTypedAmount(orZero(e.price));
-  const auto d = parseTypedAmount(orZero(e.discount));
-  if (!q || !p || !d) return std::nullopt;
-  return TypedLine{*q, *p, *d};
+// The line as the line check reads it under `key`, the return's stored
+// number: its lines count once the return is stored.
+documents::LineCheckRequest lineCheck(db::Database& data, const ReturnLineRequest& request,
+                                      const documents::DocumentKey& key) {
+  const ReturnLineEntry& e = request.entry;
+  documents::LineCheckRequest check =
+      documents::entryLineCheck(request.textLine, e, {e.quantity, e.price, e.discount, {}},
+                                {key, request.header.dateText, request.header.supplier});
+  // The code is stored as typed, so its slot and `aliquote` find it; a
+  // text line without one stores 0.
+  const QString vat = e.vat.trimmed();
+  check.storedVat = (request.textLine && vat.isEmpty() ? QStringLiteral("0") : vat).left(2);
+  check.state = request.state;
+  check.stored = request.header.heldNumber != 0 && DocumentStore(data, kSupplierReturns).headerExists(key);
+  check.rewrittenLine = request.takenBack;
+  return check;
 }
 
-// The VAT lines of the return other than the line taken back.
-std::vector<documents::VatLine> otherLines(const DocumentStore& store, const documents::DocumentKey& key,
-                                           int takenBack) {
-  std::vector<documents::VatLine> lines;
-  auto row = store.lines(key);
-  for (; !row.eof(); row.moveNext()) {
-    if (takenBack != 0 && row.number(QStringLiteral("bns")) == takenBack) continue;
-    documents::VatLine l;
-    l.code = row.isNull(QStringLiteral("iva")) ? QString() : row.text(QStringLiteral("iva"));
-    l.state = row.isNull(QStringLiteral("bflag1")) ? QStringLiteral("V") : row.text(QStringLiteral("bflag1"));
-    l.total = row.money(QStringLiteral("totrig"));
-    lines.push_back(l);
+ReturnLineOutcome headerRefusal(ReturnHeaderOutcome outcome) {
+  switch (outcome) {
+    case ReturnHeaderOutcome::BadDate: return ReturnLineOutcome::BadDate;
+    case ReturnHeaderOutcome::ZeroNumber: return ReturnLineOutcome::ZeroNumber;
+    case ReturnHeaderOutcome::ZeroYear: return ReturnLineOutcome::ZeroYear;
+    case ReturnHeaderOutcome::NumberUsed: return ReturnLineOutcome::NumberUsed;
+    default: return ReturnLineOutcome::Failed;
   }
-  return lines;
 }
 
 }  // namespace return_document
@@ -104,6 +105,9 @@ documents::LineRefusal returnLineRefusal(const ReturnLineResult& r) {
     case ReturnLineOutcome::Written: return {};
     case ReturnLineOutcome::ZeroQuantity: return {kMsgZeroQuantity, false, QStringLiteral("quanw")};
     case ReturnLineOutcome::BadAmount: return documents::amountRefusal(*r.amount);
+    case ReturnLineOutcome::BadQuantity: return {kMsgNotNumeric, false, QStringLiteral("quanw")};
+    case ReturnLineOutcome::BadPrice: return {kMsgNotNumeric, false, QStringLiteral("prezzow")};
+    case ReturnLineOutcome::BadDiscount: return {kMsgNotNumeric, false, QStringLiteral("scow")};
     case ReturnLineOutcome::NoSupplier: return {documents::kMsgNoCustomer, false, QStringLiteral("codforw")};
     case ReturnLineOutcome::BadDate: return {kMsgBadDate, true, QStringLiteral("dataw")};
     case ReturnLineOutcome::UnknownItem: return {kMsgUnknownItem, false, {}};
@@ -141,84 +145,29 @@ ReturnTotals storeReturnTotals(db::Database& data, const documents::DocumentKey&
 ReturnLineResult writeReturnLine(db::Database& data, const ReturnLineRequest& request) {
   using namespace return_document;
   ReturnLineResult result;
-  auto refuse = [&result](ReturnLineOutcome outcome) {
-    result.outcome = outcome;
-    return result;
-  };
   const ReturnLineEntry& e = request.entry;
   const ReturnHeader& h = request.header;
-
-  if (!request.textLine && e.quantity.trimmed().isEmpty()) return refuse(ReturnLineOutcome::ZeroQuantity);
-  if (const auto refusal = documents::checkTypedAmounts({orZero(e.quantity), orZero(e.price), orZero(e.discount), {}})) {
-    result.amount = refusal;
-    return refuse(ReturnLineOutcome::BadAmount);
-  }
-  const std::optional<TypedLine> typed = typedNumbers(e);
-  if (!typed) return refuse(ReturnLineOutcome::BadAmount);
-  if (h.supplier == 0) return refuse(ReturnLineOutcome::NoSupplier);
-  if (!parseDate(h.dateText.trimmed())) return refuse(ReturnLineOutcome::BadDate);
-
-  documents::DocumentLine line;
-  line.textLine = request.textLine;
-  line.description = e.description.left(50);
-  line.quantity = typed->quantity;
-  line.price = typed->price;
-  line.discount = typed->discount;
-  line.unit = e.unit.left(2);
-  line.clerk = h.clerk;
-  line.item = e.item;
-  QString vat = e.vat.trimmed();
-  if (request.textLine) {
-    if (vat.isEmpty()) vat = QStringLiteral("0");
-  } else {
-    // The barcode decides the item; without one on file nothing moves.
-    const QString ean = e.ean.trimmed();
-    if (!ean.isEmpty()) {
-      auto code = db::Recordset::table(data, QStringLiteral("codean"), QStringLiteral("keyean"));
-      if (!code.seek(ean)) return refuse(code.lastError().isEmpty() ? ReturnLineOutcome::UnknownItem
-                                                                    : ReturnLineOutcome::Failed);
-      line.item = code.text(QStringLiteral("codare"));
-      line.ean = ean;
-      line.colour = code.text(QStringLiteral("colare"));
-      line.size = code.text(QStringLiteral("tagliare"));
-      auto item = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
-      if (!item.seek(line.item.trimmed()))
-        return refuse(item.lastError().isEmpty() ? ReturnLineOutcome::UnknownItem : ReturnLineOutcome::Failed);
-      line.finishedCost = item.money(QStringLiteral("cofart"));
-      line.averageCost = item.money(QStringLiteral("cosmp"));
-    }
-    // The code is stored as typed, so its slot and `aliquote` find it; an
-    // item line without one has no rate to be taxed at.
-    if (vat.isEmpty() || documents::vatCodeHasExtraCharacters(e.vat, documents::VatRates::fromTable(data)))
-      return refuse(ReturnLineOutcome::UnknownVat);
-  }
-  line.vat = vat.left(2);
-
   documents::DocumentKey key = h.key;
   key.number = returnNumberOf(h);
-  DocumentStore returns(data, kSupplierReturns);
-  const bool holds = h.heldNumber != 0 && returns.headerExists(key);
-  const std::vector<documents::VatLine> others =
-      holds ? otherLines(returns, key, request.takenBack) : std::vector<documents::VatLine>{};
-  const documents::VatSummaryRule& rule = *kSupplierReturnVariants.vat;
-  const std::optional<Currency> amount = documents::checkedLineAmount(line, kSupplierReturnVariants);
-  if (!amount) return refuse(ReturnLineOutcome::OutOfRange);
-  if (!amount->isZero()) {
-    if (!documents::vatSlotFree(others, line.vat, request.state, documents::VatRates(), rule)) {
-      result.vatCode = line.vat;
-      return refuse(ReturnLineOutcome::TooManyVatCodes);
-    }
+  const documents::LineCheckRequest check = lineCheck(data, request, key);
+  const documents::CheckedLine checked = documents::checkLine(data, documents::kSupplierReturnLineCheck, check);
+  if (documents::takeRefusal(result, kFaults, checked)) {
+    if (result.outcome == ReturnLineOutcome::TooManyVatCodes) result.vatCode = check.storedVat;
+    return result;
   }
 
   ReturnHeaderOutcome headerOutcome = ReturnHeaderOutcome::Failed;
-  documents::LineWrite write;
-  write.key = key;
-  write.takenBack = holds ? request.takenBack : 0;
-  write.takenBackState = request.takenBackState;
-  write.line = line;
-  write.ownFields.set(QStringLiteral("colli"), typed->quantity)
+  documents::LineWrite write = documents::entryLineWrite(request, key, check.stored ? request.takenBack : 0);
+  documents::DocumentLine& line = write.line;
+  line.item = e.item;
+  documents::takeCheckedLine(line, checked);
+  line.description = e.description.left(50);
+  line.unit = e.unit.left(2);
+  line.clerk = h.clerk;
+  line.vat = check.storedVat;
+  write.ownFields.set(QStringLiteral("colli"), line.quantity)
       .set(QStringLiteral("numbo"), 0)
-      .set(QStringLiteral("bflag1"), request.textLine ? QStringLiteral("V") : request.state.left(1));
+      .set(QStringLiteral("bflag1"), request.textLine ? documents::line_state::kSale : request.state.left(1));
   if (request.textLine) {
     write.ownFields.set(QStringLiteral("Articoli"), e.item.leftJustified(15, u' ', true));
   } else if (line.ean.isEmpty()) {
@@ -235,17 +184,8 @@ ReturnLineResult writeReturnLine(db::Database& data, const ReturnLineRequest& re
     return documents::totalsWriteOf(totals.summary, totals.stored);
   };
   const documents::LineWriteResult written = documents::writeDocumentLine(data, kSupplierReturnVariants, write);
-  auto headerRefusal = [&headerOutcome]() {
-    switch (headerOutcome) {
-      case ReturnHeaderOutcome::BadDate: return ReturnLineOutcome::BadDate;
-      case ReturnHeaderOutcome::ZeroNumber: return ReturnLineOutcome::ZeroNumber;
-      case ReturnHeaderOutcome::ZeroYear: return ReturnLineOutcome::ZeroYear;
-      case ReturnHeaderOutcome::NumberUsed: return ReturnLineOutcome::NumberUsed;
-      default: return ReturnLineOutcome::Failed;
-    }
-  };
   const documents::KindOutcomes<ReturnLineOutcome> outcomes{
-      ReturnLineOutcome::Written,    headerRefusal(),
+      ReturnLineOutcome::Written,    headerRefusal(headerOutcome),
       ReturnLineOutcome::TooManyLines, ReturnLineOutcome::OutOfRange,
       ReturnLineOutcome::ChangedMeanwhile, ReturnLineOutcome::Failed};
   result.outcome = outcomes.of(written.outcome);

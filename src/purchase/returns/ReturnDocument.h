@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "documents/CollectionRows.h"
+#include "documents/DocumentStates.h"
 #include "documents/DocumentTables.h"
 #include "documents/LineWrite.h"
 #include "documents/TypedAmounts.h"
@@ -61,13 +62,16 @@ struct ReturnLineRequest {
   int takenBack = 0;          // `rigasel`
   QByteArray takenBackState;  // that line as the form read it; empty: not checked
   ReturnLineEntry entry;
-  QString state = QStringLiteral("V");  // `bflagatt`: "V", "O" or "S"
+  QString state = documents::line_state::kSale;  // `bflagatt`: a line state (DocumentStates.h)
 };
 
 enum class ReturnLineOutcome {
   Written,
   ZeroQuantity,     // an item line's quantity box is empty
-  BadAmount,        // a quantity, price or discount that is no number or out of range: `amount`
+  BadAmount,        // a quantity, price or discount out of range: `amount`
+  BadQuantity,      // a quantity, price or discount that holds something other than a number
+  BadPrice,
+  BadDiscount,
   NoSupplier,
   BadDate,
   UnknownItem,      // the barcode is not on file, or its item is not

@@ -4,15 +4,13 @@
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
+#include "documents/LineCheckVariants.h"
 #include "documents/LineWriter.h"
 #include "documents/NumberedHeader.h"
-#include "documents/SoldItem.h"
 #include "documents/TypedVatCode.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
-#include "sales/invoices/InvoiceLineWrite.h"
 #include "sales/invoices/InvoiceMessages.h"
 #include "sales/invoices/InvoiceParties.h"
 #include "app/SharedMessages.h"
@@ -20,6 +18,67 @@
 namespace orva::sales {
 
 using documents::FieldValues;
+
+namespace credit_note_line {
+
+// The refusals of the line check a credit note names otherwise than the check.
+constexpr documents::FaultOutcome<CreditNoteLineOutcome> kFaults[] = {
+    {documents::LineFault::BadQuantity, CreditNoteLineOutcome::NotNumeric},
+    {documents::LineFault::BadPrice, CreditNoteLineOutcome::NotNumeric},
+    {documents::LineFault::NoParty, CreditNoteLineOutcome::NoCustomer},
+    {documents::LineFault::PartyMissing, CreditNoteLineOutcome::CustomerMissing},
+    {documents::LineFault::UnknownBarcode, CreditNoteLineOutcome::UnknownItem},
+};
+
+// The line as the line check reads it; the note's lines count when the
+// form holds the note and it is stored.
+documents::LineCheckRequest lineCheck(db::Database& data, const CreditNoteLineRequest& request) {
+  const CreditNoteLineEntry& e = request.entry;
+  const CreditNoteHeader& h = request.header;
+  // The customer's discount comes off an item line as a discount typed would.
+  const QString discount = request.textLine ? QString() : QString::number(request.customerDiscount);
+  documents::LineCheckRequest check =
+      documents::entryLineCheck(request.textLine, e, {e.quantity, e.price, discount, {}},
+                                {h.key, h.dateText, h.customer});
+  // An item line keeps the numeric value of its VAT code ("04" is 4), a
+  // text line the code as typed.
+  check.storedVat = request.textLine ? e.vat.trimmed() : QString::number(documents::leadingCodeValue(e.vat));
+  check.stored = h.heldNumber != 0 && h.key.number == h.heldNumber &&
+                 documents::DocumentStore(data, documents::kInvoices).headerExists(h.key);
+  check.rewrittenLine = request.takenBack;
+  check.partyOnFile = readInvoiceCustomer(data, h.customer).has_value();
+  return check;
+}
+
+// The note's header as every line writes it.
+documents::NumberedHeaderWrite headerWrite(const CreditNoteHeader& h, const QDate& date) {
+  documents::NumberedHeaderWrite header;
+  header.key = h.key;
+  header.heldNumber = h.heldNumber;
+  documents::DocumentHeader stored;
+  stored.date = date;
+  stored.customerName = documents::storedCustomerName(h.customerName);
+  stored.customer = h.customer;
+  stored.site = h.site;
+  stored.siteName = h.siteName;
+  stored.registration = QString();
+  stored.clerk = h.clerk;
+  stored.priceList = h.priceList;
+  stored.documentType = documents::storedDocumentType(h.documentType);
+  header.fields = documents::headerFields(stored);
+  return header;
+}
+
+CreditNoteLineOutcome headerRefusal(documents::NumberedHeaderOutcome outcome) {
+  switch (outcome) {
+    case documents::NumberedHeaderOutcome::ZeroNumber: return CreditNoteLineOutcome::ZeroNumber;
+    case documents::NumberedHeaderOutcome::ZeroYear: return CreditNoteLineOutcome::ZeroYear;
+    case documents::NumberedHeaderOutcome::NumberUsed: return CreditNoteLineOutcome::NumberUsed;
+    default: return CreditNoteLineOutcome::Failed;
+  }
+}
+
+}  // namespace credit_note_line
 
 documents::LineRefusal creditNoteLineRefusal(const CreditNoteLineResult& result) {
   switch (result.outcome) {
@@ -67,93 +126,24 @@ CreditNoteTotals storeCreditNoteTotals(db::Database& data, const documents::Docu
 }
 
 CreditNoteLineResult writeCreditNoteLine(db::Database& data, const CreditNoteLineRequest& request) {
+  using namespace credit_note_line;
   CreditNoteLineResult result;
-  auto refuse = [&result](CreditNoteLineOutcome outcome) {
-    result.outcome = outcome;
-    return result;
-  };
-  const CreditNoteLineEntry& e = request.entry;
-  const CreditNoteHeader& h = request.header;
-  const documents::DocumentKey& key = h.key;
+  const documents::LineCheckRequest check = lineCheck(data, request);
+  const documents::CheckedLine checked = documents::checkLine(data, documents::kCreditNoteLineCheck, check);
+  if (documents::takeRefusal(result, kFaults, checked)) return result;
 
-  if (e.quantity.trimmed().isEmpty()) return refuse(CreditNoteLineOutcome::ZeroQuantity);
-  // The customer's discount comes off an item line as a discount typed would.
-  const QString discount = request.textLine ? QString() : QString::number(request.customerDiscount);
-  if (const auto refusal = documents::checkTypedAmounts({e.quantity, e.price, discount, {}})) {
-    result.amount = refusal;
-    return refuse(CreditNoteLineOutcome::BadAmount);
-  }
-  const QString priceText = e.price.trimmed().isEmpty() ? QStringLiteral("0") : e.price;
-  const std::optional<Currency> price = parseTypedAmount(priceText);
-  const std::optional<Currency> quantity = parseTypedAmount(e.quantity);
-  if (!price || !quantity) return refuse(CreditNoteLineOutcome::NotNumeric);
-  if (h.customer == 0) return refuse(CreditNoteLineOutcome::NoCustomer);
-  // A date outside the year the credit note is numbered in is no date of it.
-  const std::optional<QDate> date = parseDate(h.dateText.trimmed());
-  if (!date || (h.key.year != 0 && date->year() != h.key.year)) return refuse(CreditNoteLineOutcome::BadDate);
-  if (!readInvoiceCustomer(data, h.customer)) return refuse(CreditNoteLineOutcome::CustomerMissing);
-
-  documents::SoldItem sold;
-  if (!request.textLine) {
-    if (const auto refusal = documents::resolveSoldItem(data, e.item, e.ean, &sold))
-      return refuse(*refusal == documents::SoldItemRefusal::BarcodeOfOtherItem
-                        ? CreditNoteLineOutcome::BarcodeOfOtherItem
-                        : CreditNoteLineOutcome::UnknownItem);
-  }
-  // An item line keeps the numeric value of its VAT code ("04" is 4), a
-  // text line the code as typed; a code with more than that is refused.
-  if (documents::vatCodeHasExtraCharacters(e.vat, documents::VatRates::fromTable(data)))
-    return refuse(CreditNoteLineOutcome::UnknownVat);
-  const QString vat = request.textLine ? e.vat.trimmed() : QString::number(leadingCodeValue(e.vat));
-
-  documents::DocumentStore notes(data, documents::kInvoices);
-  const bool holds = h.heldNumber != 0 && key.number == h.heldNumber && notes.headerExists(key);
-    bool rewritesTakenBack = false;
-  std::vector<documents::VatLine> others;
-  if (holds) {
-    auto lines = notes.lines(key);
-    for (; !lines.eof(); lines.moveNext()) {
-      if (request.takenBack != 0 && lines.number(QStringLiteral("bns")) == request.takenBack) {
-        rewritesTakenBack = true;
-        continue;
-      }
-      others.push_back({lines.isNull(QStringLiteral("iva")) ? QString() : lines.text(QStringLiteral("iva")), {}, {},
-                        {}, {}, {}, lines.money(QStringLiteral("totrig"))});
-    }
-  }
-  const documents::VatSummaryRule& rule = *documents::kCreditNoteVariants.vat;
-  if (!documents::vatSlotFree(others, vat, QString(), documents::VatRates(), rule) &&
-      documents::vatRateOf(vat, documents::VatRates(), rule))
-    return refuse(CreditNoteLineOutcome::TooManyVatCodes);
-
-  documents::NumberedHeaderWrite header;
-  header.key = key;
-  header.heldNumber = h.heldNumber;
-  documents::DocumentHeader stored;
-  stored.date = *date;
-  stored.customerName = documents::storedCustomerName(h.customerName);
-  stored.customer = h.customer;
-  stored.site = h.site;
-  stored.siteName = h.siteName;
-  stored.registration = QString();
-  stored.clerk = h.clerk;
-  stored.priceList = h.priceList;
-  stored.documentType = documents::storedDocumentType(h.documentType);
-  header.fields = documents::headerFields(stored);
-
+  const documents::NumberedHeaderWrite header = headerWrite(request.header, checked.date);
   documents::NumberedHeaderOutcome headerOutcome = documents::NumberedHeaderOutcome::Failed;
-  documents::LineWrite write = documents::entryLineWrite(request, key, rewritesTakenBack ? request.takenBack : 0);
+  const documents::DocumentKey& key = request.header.key;
+  documents::LineWrite write = documents::entryLineWrite(request, key, check.stored ? request.takenBack : 0);
   documents::DocumentLine& line = write.line;
-  if (!request.textLine) documents::takeSoldItem(line, sold);
-  line.description = e.description;
-  line.quantity = *quantity;
-  line.price = *price;
-  line.discount = request.textLine ? Currency() : Currency::fromInt(request.customerDiscount);
-  line.vat = vat;
-  line.unit = e.unit;
-  line.clerk = h.clerk;
+  documents::takeCheckedLine(line, checked);
+  line.description = request.entry.description;
+  line.vat = check.storedVat;
+  line.unit = request.entry.unit;
+  line.clerk = request.header.clerk;
   // A credit note counts the goods given back as its packages.
-  write.ownFields.set(QStringLiteral("colli"), *quantity);
+  write.ownFields.set(QStringLiteral("colli"), line.quantity);
   write.saveHeader = [&]() {
     headerOutcome = documents::saveNumberedHeader(data, documents::kInvoices, header);
     const bool saved = headerOutcome == documents::NumberedHeaderOutcome::Created ||
@@ -168,16 +158,8 @@ CreditNoteLineResult writeCreditNoteLine(db::Database& data, const CreditNoteLin
 
   const documents::LineWriteResult written =
       documents::writeDocumentLine(data, documents::kCreditNoteVariants, write);
-  auto headerRefusal = [&headerOutcome]() {
-    switch (headerOutcome) {
-      case documents::NumberedHeaderOutcome::ZeroNumber: return CreditNoteLineOutcome::ZeroNumber;
-      case documents::NumberedHeaderOutcome::ZeroYear: return CreditNoteLineOutcome::ZeroYear;
-      case documents::NumberedHeaderOutcome::NumberUsed: return CreditNoteLineOutcome::NumberUsed;
-      default: return CreditNoteLineOutcome::Failed;
-    }
-  };
   const documents::KindOutcomes<CreditNoteLineOutcome> outcomes{
-      CreditNoteLineOutcome::Written, headerRefusal(), CreditNoteLineOutcome::TooManyLines,
+      CreditNoteLineOutcome::Written, headerRefusal(headerOutcome), CreditNoteLineOutcome::TooManyLines,
       CreditNoteLineOutcome::OutOfRange, CreditNoteLineOutcome::ChangedMeanwhile, CreditNoteLineOutcome::Failed};
   result.outcome = outcomes.of(written.outcome);
   if (result.outcome != CreditNoteLineOutcome::Written) return result;

@@ -1,17 +1,12 @@
 #include "sales/deliverynotes/NoteLineWrite.h"
 
-#include "app/procedures/VatCheck.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
+#include "documents/LineCheckVariants.h"
 #include "documents/LineWriter.h"
-#include "documents/SoldItem.h"
-#include "documents/TypedVatCode.h"
-#include "documents/VatBreakdown.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "platform/format/ItalianDate.h"
-#include "platform/format/ItalianNumber.h"
 #include "sales/deliverynotes/NoteMessages.h"
 #include "app/SharedMessages.h"
 
@@ -19,13 +14,30 @@ namespace orva::sales {
 
 namespace note_line {
 
-bool typedNumberOrEmpty(const QString& text) { return text.trimmed().isEmpty() || parseTypedAmount(text); }
+// The refusals of the line check a delivery note names otherwise than the check.
+constexpr documents::FaultOutcome<NoteLineOutcome> kFaults[] = {
+    {documents::LineFault::NoParty, NoteLineOutcome::NoCustomer},
+    {documents::LineFault::UnknownBarcode, NoteLineOutcome::UnknownItem},
+};
 
-Currency amountOf(const QString& text) { return parseTypedAmount(text).value_or(Currency()); }
+// The entry row with the defaults of its blanks: a price, discount, VAT
+// code and packages of 0, a sale.
+NoteLineEntry withDefaults(NoteLineEntry e) {
+  for (QString* field : {&e.vat, &e.discount, &e.price, &e.parcels})
+    if (field->trimmed().isEmpty()) *field = QStringLiteral("0");
+  if (e.state.trimmed().isEmpty()) e.state = documents::line_state::kSale;
+  return e;
+}
 
-NoteLineOutcome itemRefusal(documents::SoldItemRefusal refusal) {
-  return refusal == documents::SoldItemRefusal::BarcodeOfOtherItem ? NoteLineOutcome::BarcodeOfOtherItem
-                                                                   : NoteLineOutcome::UnknownItem;
+// The line `e` (with its defaults) as the line check reads it.
+documents::LineCheckRequest lineCheck(const NoteLineRequest& request, const NoteLineEntry& e) {
+  documents::LineCheckRequest check =
+      documents::entryLineCheck(request.textLine, e, {e.quantity, e.price, e.discount, {}},
+                                {request.header.key, request.dateText, request.customer});
+  check.parcels = e.parcels;
+  if (!documents::isEditableNote(request.header.state)) check.lock = documents::DocumentLock::NotEditable;
+  check.numberFromCounter = request.numberFromCounter;
+  return check;
 }
 
 }  // namespace note_line
@@ -59,53 +71,17 @@ NoteLineResult writeNoteLine(db::Database& data, const NoteLineRequest& request)
   using namespace note_line;
   NoteLineResult result;
   result.entry = request.entry;
-  NoteLineEntry& e = result.entry;
-  auto refuse = [&result](NoteLineOutcome outcome) {
-    result.outcome = outcome;
-    return result;
-  };
+  const NoteLineEntry e = withDefaults(request.entry);
+  const documents::CheckedLine checked =
+      documents::checkLine(data, documents::kDeliveryNoteLineCheck, lineCheck(request, e));
+  if (checked.defaultsShown) result.entry = e;
+  if (documents::takeRefusal(result, kFaults, checked)) return result;
 
-  if (!documents::isEditableNote(request.header.state)) return refuse(NoteLineOutcome::NotEditable);
-  if (const auto refusal = documents::checkTypedAmounts({e.quantity, e.price, e.discount, {}})) {
-    result.amount = refusal;
-    return refuse(NoteLineOutcome::BadAmount);
-  }
-  if (!typedNumberOrEmpty(e.price)) return refuse(NoteLineOutcome::BadPrice);
-  if (!parseTypedAmount(e.quantity)) return refuse(NoteLineOutcome::BadQuantity);
-  if (!typedNumberOrEmpty(e.discount)) return refuse(NoteLineOutcome::BadDiscount);
-  for (QString* field : {&e.vat, &e.discount, &e.price, &e.parcels})
-    if (field->trimmed().isEmpty()) *field = QStringLiteral("0");
-  if (e.state.trimmed().isEmpty()) e.state = QStringLiteral("V");
-  if (!parseTypedAmount(e.parcels)) return refuse(NoteLineOutcome::BadParcels);
-  if (request.customer == 0) return refuse(NoteLineOutcome::NoCustomer);
-  // A date outside the year the note is numbered in is no date of it.
-  const std::optional<QDate> date = parseDate(request.dateText.trimmed());
-  if (!date || (request.header.key.year != 0 && date->year() != request.header.key.year))
-    return refuse(NoteLineOutcome::BadDate);
-  const Currency price = amountOf(e.price);
-  if (documents::vatCodeHasExtraCharacters(e.vat, documents::VatRates::fromTable(data)) ||
-      (!price.isZero() && !findVatCode(data, e.vat.trimmed())))
-    return refuse(NoteLineOutcome::UnknownVat);
-
-  documents::SoldItem sold;
-  if (!request.textLine) {
-    if (const auto refusal = documents::resolveSoldItem(data, e.item, e.ean, &sold))
-      return refuse(itemRefusal(*refusal));
-  }
-  if (request.header.key.number == 0 && !request.numberFromCounter) return refuse(NoteLineOutcome::ZeroNumber);
-  if (request.header.key.year == 0) return refuse(NoteLineOutcome::ZeroYear);
-
-  const Currency quantity = amountOf(e.quantity);
   documents::LineWrite write = documents::entryLineWrite(request, request.header.key, request.takenBack);
   documents::DocumentLine& line = write.line;
-  if (request.textLine)
-    line.item = e.item;
-  else
-    documents::takeSoldItem(line, sold);
+  documents::takeCheckedLine(line, checked);
+  if (request.textLine) line.item = e.item;
   line.description = e.description;
-  line.quantity = quantity;
-  line.price = price;
-  line.discount = amountOf(e.discount);
   // The entry has no box for a second discount: a line taken back keeps the
   // one it came with from its order, in its amount as on its print.
   if (request.takenBack != 0)
@@ -117,9 +93,9 @@ NoteLineResult writeNoteLine(db::Database& data, const NoteLineRequest& request)
   line.clerk = request.clerk;
   write.ownFields.set(QStringLiteral("bflag1"), e.state.trimmed());
   if (!request.textLine)
-    write.ownFields.set(QStringLiteral("colli"), amountOf(e.parcels))
+    write.ownFields.set(QStringLiteral("colli"), checked.parcels())
         .set(QStringLiteral("lotto"), e.lot)
-        .set(QStringLiteral("bdator"), *date);
+        .set(QStringLiteral("bdator"), checked.date);
   write.saveHeader = [&]() {
     const NoteHeaderResult header = saveNoteHeader(data, request.header);
     if (!header.saved()) result.header = header.outcome;
@@ -128,7 +104,7 @@ NoteLineResult writeNoteLine(db::Database& data, const NoteLineRequest& request)
   write.stockSwitch = request.stockSwitch;
   write.recordsLastPrice = request.recordsLastPrice;
   write.customer = request.customer;
-  write.date = *date;
+  write.date = checked.date;
 
   const documents::LineWriteResult written =
       documents::writeDocumentLine(data, documents::kDeliveryNoteVariants, write);

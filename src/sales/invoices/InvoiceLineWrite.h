@@ -91,7 +91,4 @@ documents::LineRefusal invoiceLineRefusal(const InvoiceLineResult& result);
 // stored), the last price, the stock and the VAT summary: all or nothing.
 InvoiceLineResult writeInvoiceLine(db::Database& data, const InvoiceLineRequest& request);
 
-// The leading number of a code typed in a box; 0 when it has none.
-int leadingCodeValue(const QString& text);
-
 }  // namespace orva::sales

@@ -1,28 +1,37 @@
 #include "sales/orders/OrderLineWrite.h"
 
-#include "app/procedures/VatCheck.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
+#include "documents/LineCheckVariants.h"
 #include "documents/LineWriter.h"
 #include "documents/SoldItem.h"
-#include "documents/TypedVatCode.h"
-#include "documents/VatBreakdown.h"
 #include "items/card/ItemRecord.h"
 #include "platform/db/Database.h"
-#include "platform/db/Recordset.h"
-#include "platform/format/ItalianDate.h"
-#include "platform/format/ItalianNumber.h"
 #include "sales/deliverynotes/NoteMessages.h"
 #include "sales/orders/OrderMessages.h"
 #include "app/SharedMessages.h"
 
 namespace orva::sales {
 
-using documents::FieldValues;
-
 namespace order_line {
 
-Currency amountOf(const QString& text) { return parseTypedAmount(text).value_or(Currency()); }
+// The refusals of the line check an order names otherwise than the check.
+constexpr documents::FaultOutcome<OrderLineOutcome> kFaults[] = {
+    {documents::LineFault::PartySuspended, OrderLineOutcome::Suspended},
+    {documents::LineFault::NoParty, OrderLineOutcome::NoCustomer},
+    {documents::LineFault::UnknownBarcode, OrderLineOutcome::UnknownItem},
+};
+
+// The line `e` (the entry with its blanks as 0) as the line check reads it.
+documents::LineCheckRequest lineCheck(const OrderLineRequest& request, const OrderLineEntry& e) {
+  documents::LineCheckRequest check =
+      documents::entryLineCheck(request.textLine, e, {e.quantity, e.price, e.discount, e.discount2},
+                                {request.header.key, request.dateText, request.customer});
+  check.parcels = e.parcels;
+  check.state = e.state;
+  check.partySuspended = request.suspended;
+  return check;
+}
 
 // The item card's group and supplier names, which the line keeps.
 struct ItemNames {
@@ -67,70 +76,29 @@ OrderLineResult writeOrderLine(db::Database& data, const OrderLineRequest& reque
   OrderLineResult result;
   result.entry = request.entry;
   OrderLineEntry& e = result.entry;
-  auto refuse = [&result](OrderLineOutcome outcome) {
-    result.outcome = outcome;
-    return result;
-  };
-
+  // A blank box is 0, and a text line's numbers all 0, as the entry row then shows them.
   for (QString* field : {&e.discount, &e.quantity, &e.price, &e.parcels})
     if (field->trimmed().isEmpty()) *field = QStringLiteral("0");
   if (request.textLine) {
     for (QString* field : {&e.quantity, &e.price, &e.discount}) *field = QStringLiteral("0");
   }
-  if (const auto refusal = documents::checkTypedAmounts({e.quantity, e.price, e.discount, e.discount2},
-                                                        documents::kCustomerOrderVariants.secondDiscountInTotal)) {
-    result.amount = refusal;
-    return refuse(OrderLineOutcome::BadAmount);
-  }
-  if (!request.textLine) {
-    if (!parseTypedAmount(e.parcels)) return refuse(OrderLineOutcome::BadParcels);
-    if (!parseTypedAmount(e.quantity)) return refuse(OrderLineOutcome::BadQuantity);
-    if (!parseTypedAmount(e.price)) return refuse(OrderLineOutcome::BadPrice);
-    if (!parseTypedAmount(e.discount)) return refuse(OrderLineOutcome::BadDiscount);
-  }
-  if (request.suspended) return refuse(OrderLineOutcome::Suspended);
-  if (e.description.isEmpty() || e.description.left(5).trimmed().isEmpty())
-    return refuse(OrderLineOutcome::NoDescription);
-  const QString state = e.state;
-  if (state != u"V" && state != u"O" && state != u"S") return refuse(OrderLineOutcome::BadState);
-  if (request.customer == 0) return refuse(OrderLineOutcome::NoCustomer);
-  const QString dateText = request.dateText.trimmed();
-  const std::optional<QDate> date = dateText.isEmpty() ? std::optional<QDate>(QDate()) : parseDate(dateText);
-  if (!date) return refuse(OrderLineOutcome::BadDate);
-  const Currency quantity = amountOf(e.quantity);
-  if (!request.textLine && quantity.isZero()) return refuse(OrderLineOutcome::ZeroQuantity);
-  const Currency price = amountOf(e.price);
-  if (documents::vatCodeHasExtraCharacters(e.vat, documents::VatRates::fromTable(data)) ||
-      (!price.isZero() && !findVatCode(data, e.vat.trimmed())))
-    return refuse(OrderLineOutcome::UnknownVat);
+  const documents::CheckedLine checked = documents::checkLine(data, documents::kOrderLineCheck, lineCheck(request, e));
+  if (documents::takeRefusal(result, kFaults, checked)) return result;
 
-  documents::SoldItem sold;
-  if (!request.textLine) {
-    if (const auto refusal = documents::resolveSoldItem(data, e.item, e.ean, &sold))
-      return refuse(*refusal == documents::SoldItemRefusal::BarcodeOfOtherItem ? OrderLineOutcome::BarcodeOfOtherItem
-                                                                               : OrderLineOutcome::UnknownItem);
-  }
-
-  const Currency discount = amountOf(e.discount);
-  const Currency discount2 = amountOf(e.discount2);
   documents::LineWrite write = documents::entryLineWrite(request, request.header.key, request.takenBack);
   documents::DocumentLine& line = write.line;
-  line.quantity = quantity;
-  line.price = price;
-  line.discount = discount;
-  line.discount2 = discount2;
+  documents::takeCheckedLine(line, checked);
   line.description = e.description;
-  write.ownFields.set(QStringLiteral("sconto2"), discount2).set(QStringLiteral("bflag1"), state);
+  write.ownFields.set(QStringLiteral("sconto2"), line.discount2).set(QStringLiteral("bflag1"), checked.state);
   if (!request.textLine) {
-    const ItemNames names = itemNames(data, sold.item);
-    documents::takeSoldItem(line, sold);
+    const ItemNames names = itemNames(data, checked.item.item);
     line.vat = e.vat;
     line.unit = e.unit.left(2);
     line.clerk = request.clerk;
-    line.colour = documents::paddedCode(sold.colour, 15);
-    line.size = documents::paddedCode(sold.size, 3);
+    line.colour = documents::paddedCode(checked.item.colour, 15);
+    line.size = documents::paddedCode(checked.item.size, 3);
     write.ownFields.set(QStringLiteral("bdator"), QVariant())
-        .set(QStringLiteral("colli"), amountOf(e.parcels))
+        .set(QStringLiteral("colli"), checked.parcels())
         .set(QStringLiteral("lotto"), e.lot)
         .set(QStringLiteral("desgru"), names.group)
         .set(QStringLiteral("desfor"), names.supplier);
@@ -138,7 +106,7 @@ OrderLineResult writeOrderLine(db::Database& data, const OrderLineRequest& reque
     line.vat = e.vat.trimmed().isEmpty() ? QStringLiteral("0") : e.vat;
     line.unit = e.unit;
     // A text line taken back keeps the packages it had.
-    write.ownFields.set(QStringLiteral("colli"), request.takenBackParcels).set(QStringLiteral("sconto"), discount);
+    write.ownFields.set(QStringLiteral("colli"), request.takenBackParcels).set(QStringLiteral("sconto"), line.discount);
   }
   // An order's header is written once, when its first line is; its later
   // lines go under the number it took.

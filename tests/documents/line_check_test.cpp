@@ -1,0 +1,422 @@
+#include <gtest/gtest.h>
+
+#include <variant>
+#include <vector>
+
+#include "purchase/returns/ReturnDocument.h"
+#include "sales/creditnotes/CreditNoteLineWrite.h"
+#include "sales/invoices_fixture.h"
+#include "sales/orders/OrderLineWrite.h"
+#include "stock/Inventory.h"
+
+// Every kind's line write refuses through the one line check, each kind in
+// the order its rule lists: one table of kinds x refusals, each row run
+// through the kind's own writer on a small archive. A row with two faults
+// shows which one the kind reports.
+
+namespace orva {
+namespace line_check_test {
+
+using purchase::ReturnLineOutcome;
+using sales::CreditNoteLineOutcome;
+using sales::InvoiceLineOutcome;
+using sales::NoteLineOutcome;
+using sales::OrderLineOutcome;
+using stock::InventoryLineOutcome;
+
+// What a row does to a line that would otherwise be written.
+enum class Fault {
+  BlankQuantity,      // the quantity box left empty
+  LettersInQuantity,  // "abc"
+  ZeroQuantity,       // "0"
+  NegativeQuantity,   // "-2"
+  LettersInPrice,     // "x"
+  LongPrice,          // "1,23456": more decimals than an amount keeps
+  NegativePrice,      // "-1"
+  ZeroPrice,          // "0"
+  LettersInDiscount,  // "y"
+  LettersInDiscount2, // "z" in the second discount
+  DiscountAbove100,   // "150" (a credit note's customer discount)
+  Closed,             // the document no longer takes lines: locked, invoiced
+  BadState,           // the line state "X"
+  NoDescription,      // a description of blanks
+  Suspended,          // the customer loaded is suspended
+  NoParty,            // no customer or supplier
+  PartyMissing,       // a customer not on file
+  NoDate,             // a date that is none
+  DateOfAnotherYear,  // a date outside the document's year
+  BlankVat,           // no VAT code
+  VatExtra,           // "04x": characters beyond the code
+  UnknownVat,         // "99", not in `aliquote`
+  VatWithoutNumber,   // "ES", not in `aliquote`
+  UnknownItem,        // an item not on file
+  UnknownBarcode,     // a barcode not on file
+  BarcodeOfOtherItem, // the barcode of another item
+  OtherItemTakenBack, // a stored line taken back with another item
+  EighthVat,          // seven other VAT codes on the document already
+  ZeroNumber,         // the number box at 0, no counter's number
+};
+
+using Outcome = std::variant<InvoiceLineOutcome, CreditNoteLineOutcome, OrderLineOutcome, NoteLineOutcome,
+                             ReturnLineOutcome, InventoryLineOutcome>;
+
+struct LineCheckCase {
+  const char* name;
+  std::vector<Fault> faults;
+  Outcome expected;  // its type names the kind
+};
+
+using F = Fault;
+using Inv = InvoiceLineOutcome;
+using Cn = CreditNoteLineOutcome;
+using Ord = OrderLineOutcome;
+using Dn = NoteLineOutcome;
+using Ret = ReturnLineOutcome;
+using Stk = InventoryLineOutcome;
+
+const LineCheckCase kCases[] = {
+    // Invoices: the typed numbers, the invoice's state, the line state, the
+    // code's number, the quantity, the customer, the date, the VAT code and
+    // its slot, then the item.
+    {"invoice_written", {}, Inv::Written},
+    {"invoice_blank_quantity", {F::BlankQuantity}, Inv::BadQuantity},
+    {"invoice_letters_in_price", {F::LettersInPrice}, Inv::BadPrice},
+    {"invoice_letters_in_discount", {F::LettersInDiscount}, Inv::BadDiscount},
+    {"invoice_long_price", {F::LongPrice}, Inv::BadAmount},
+    {"invoice_long_price_before_letters", {F::LettersInQuantity, F::LongPrice}, Inv::BadAmount},
+    {"invoice_locked", {F::Closed}, Inv::Locked},
+    {"invoice_long_price_before_lock", {F::Closed, F::LongPrice}, Inv::BadAmount},
+    {"invoice_lock_before_state", {F::Closed, F::BadState}, Inv::Locked},
+    {"invoice_bad_state", {F::BadState}, Inv::BadState},
+    {"invoice_code_without_number", {F::VatWithoutNumber}, Inv::NoVat},
+    {"invoice_zero_quantity", {F::ZeroQuantity}, Inv::ZeroQuantity},
+    {"invoice_no_customer", {F::NoParty}, Inv::NoCustomer},
+    {"invoice_quantity_before_customer", {F::NoParty, F::ZeroQuantity}, Inv::ZeroQuantity},
+    {"invoice_no_date", {F::NoDate}, Inv::BadDate},
+    {"invoice_date_of_another_year", {F::DateOfAnotherYear}, Inv::BadDate},
+    {"invoice_vat_extra", {F::VatExtra}, Inv::UnknownVat},
+    {"invoice_unknown_vat", {F::UnknownVat}, Inv::UnknownVat},
+    {"invoice_eighth_vat", {F::EighthVat}, Inv::TooManyVatCodes},
+    {"invoice_unknown_item", {F::UnknownItem}, Inv::UnknownItem},
+    {"invoice_unknown_barcode", {F::UnknownBarcode}, Inv::UnknownBarcode},
+    {"invoice_barcode_of_other_item", {F::BarcodeOfOtherItem}, Inv::BarcodeOfOtherItem},
+    {"invoice_vat_before_item", {F::UnknownItem, F::VatExtra}, Inv::UnknownVat},
+    {"invoice_slot_before_item", {F::UnknownItem, F::EighthVat}, Inv::TooManyVatCodes},
+    {"invoice_other_item_taken_back", {F::OtherItemTakenBack}, Inv::ItemsDiffer},
+
+    // Credit notes: an empty quantity first, the typed numbers, the
+    // customer, the date, the customer on file, the item, the VAT code and
+    // its slot. A quantity of 0 and a code not in `aliquote` are taken.
+    {"credit_written", {}, Cn::Written},
+    {"credit_blank_quantity", {F::BlankQuantity}, Cn::ZeroQuantity},
+    {"credit_blank_quantity_first", {F::LongPrice, F::BlankQuantity}, Cn::ZeroQuantity},
+    {"credit_long_price", {F::LongPrice}, Cn::BadAmount},
+    {"credit_discount_above_100", {F::DiscountAbove100}, Cn::BadAmount},
+    {"credit_letters_in_price", {F::LettersInPrice}, Cn::NotNumeric},
+    {"credit_letters_in_quantity", {F::LettersInQuantity}, Cn::NotNumeric},
+    {"credit_zero_quantity", {F::ZeroQuantity}, Cn::Written},
+    {"credit_no_customer", {F::NoParty}, Cn::NoCustomer},
+    {"credit_date_of_another_year", {F::DateOfAnotherYear}, Cn::BadDate},
+    {"credit_customer_missing", {F::PartyMissing}, Cn::CustomerMissing},
+    {"credit_date_before_customer_on_file", {F::PartyMissing, F::NoDate}, Cn::BadDate},
+    {"credit_customer_before_item", {F::PartyMissing, F::UnknownItem}, Cn::CustomerMissing},
+    {"credit_unknown_item", {F::UnknownItem}, Cn::UnknownItem},
+    {"credit_unknown_barcode", {F::UnknownBarcode}, Cn::UnknownItem},
+    {"credit_barcode_of_other_item", {F::BarcodeOfOtherItem}, Cn::BarcodeOfOtherItem},
+    {"credit_vat_extra", {F::VatExtra}, Cn::UnknownVat},
+    {"credit_item_before_vat", {F::UnknownItem, F::VatExtra}, Cn::UnknownItem},
+    {"credit_unknown_vat", {F::UnknownVat}, Cn::Written},
+    {"credit_eighth_vat", {F::EighthVat}, Cn::TooManyVatCodes},
+
+    // Orders: the typed numbers, the suspended customer, the description,
+    // the line state, the customer, the date (any year), the quantity, the
+    // VAT code, the item; no slot check.
+    {"order_written", {}, Ord::Written},
+    {"order_blank_quantity", {F::BlankQuantity}, Ord::ZeroQuantity},
+    {"order_letters_in_quantity", {F::LettersInQuantity}, Ord::BadQuantity},
+    {"order_letters_in_price", {F::LettersInPrice}, Ord::BadPrice},
+    {"order_letters_in_discount", {F::LettersInDiscount}, Ord::BadDiscount},
+    {"order_long_price", {F::LongPrice}, Ord::BadAmount},
+    {"order_letters_in_second_discount", {F::LettersInDiscount2}, Ord::Written},
+    {"invoice_letters_in_second_discount", {F::LettersInDiscount2}, Inv::BadDiscount2},
+    {"order_quantity_before_price", {F::LettersInPrice, F::LettersInQuantity}, Ord::BadQuantity},
+    {"order_suspended", {F::Suspended}, Ord::Suspended},
+    {"order_numbers_before_suspended", {F::Suspended, F::LettersInPrice}, Ord::BadPrice},
+    {"order_suspended_before_customer", {F::NoParty, F::Suspended}, Ord::Suspended},
+    {"order_no_description", {F::NoDescription}, Ord::NoDescription},
+    {"order_bad_state", {F::BadState}, Ord::BadState},
+    {"order_no_customer", {F::NoParty}, Ord::NoCustomer},
+    {"order_no_date", {F::NoDate}, Ord::BadDate},
+    {"order_date_of_another_year", {F::DateOfAnotherYear}, Ord::Written},
+    {"order_zero_quantity", {F::ZeroQuantity}, Ord::ZeroQuantity},
+    {"order_date_before_quantity", {F::ZeroQuantity, F::NoDate}, Ord::BadDate},
+    {"order_vat_extra", {F::VatExtra}, Ord::UnknownVat},
+    {"order_unknown_vat", {F::UnknownVat}, Ord::UnknownVat},
+    {"order_unknown_item", {F::UnknownItem}, Ord::UnknownItem},
+    {"order_unknown_barcode", {F::UnknownBarcode}, Ord::UnknownItem},
+    {"order_barcode_of_other_item", {F::BarcodeOfOtherItem}, Ord::BarcodeOfOtherItem},
+    {"order_vat_before_item", {F::UnknownItem, F::VatExtra}, Ord::UnknownVat},
+
+    // Delivery notes: the note's state first, the typed numbers (price,
+    // quantity, discount), the customer, the date, the VAT code, the item,
+    // the number; no line-state, quantity or slot check.
+    {"note_written", {}, Dn::Written},
+    {"note_invoiced", {F::Closed}, Dn::NotEditable},
+    {"note_state_before_numbers", {F::Closed, F::LongPrice}, Dn::NotEditable},
+    {"note_long_price", {F::LongPrice}, Dn::BadAmount},
+    {"note_letters_in_price", {F::LettersInPrice}, Dn::BadPrice},
+    {"note_blank_quantity", {F::BlankQuantity}, Dn::BadQuantity},
+    {"note_letters_in_discount", {F::LettersInDiscount}, Dn::BadDiscount},
+    {"note_price_before_quantity", {F::LettersInQuantity, F::LettersInPrice}, Dn::BadPrice},
+    {"note_no_customer", {F::NoParty}, Dn::NoCustomer},
+    {"note_date_of_another_year", {F::DateOfAnotherYear}, Dn::BadDate},
+    {"note_vat_extra", {F::VatExtra}, Dn::UnknownVat},
+    {"note_unknown_vat", {F::UnknownVat}, Dn::UnknownVat},
+    {"note_unknown_item", {F::UnknownItem}, Dn::UnknownItem},
+    {"note_unknown_barcode", {F::UnknownBarcode}, Dn::UnknownItem},
+    {"note_zero_number", {F::ZeroNumber}, Dn::ZeroNumber},
+    {"note_item_before_number", {F::ZeroNumber, F::UnknownItem}, Dn::UnknownItem},
+    {"note_bad_state", {F::BadState}, Dn::Written},
+    {"note_zero_quantity", {F::ZeroQuantity}, Dn::Written},
+
+    // Returns: an item line's empty quantity, the typed numbers, the
+    // supplier, the date (any year), the barcode's item, the VAT code, the
+    // amount and, for a priced line, its slot.
+    {"return_written", {}, Ret::Written},
+    {"return_blank_quantity", {F::BlankQuantity}, Ret::ZeroQuantity},
+    {"return_long_price", {F::LongPrice}, Ret::BadAmount},
+    {"return_letters_in_quantity", {F::LettersInQuantity}, Ret::BadQuantity},
+    {"return_letters_in_price", {F::LettersInPrice}, Ret::BadPrice},
+    {"return_letters_in_discount", {F::LettersInDiscount}, Ret::BadDiscount},
+    {"return_quantity_before_price", {F::LettersInPrice, F::LettersInQuantity}, Ret::BadQuantity},
+    {"return_no_supplier", {F::NoParty}, Ret::NoSupplier},
+    {"return_amount_before_supplier", {F::NoParty, F::LongPrice}, Ret::BadAmount},
+    {"return_no_date", {F::NoDate}, Ret::BadDate},
+    {"return_date_of_another_year", {F::DateOfAnotherYear}, Ret::Written},
+    {"return_unknown_barcode", {F::UnknownBarcode}, Ret::UnknownItem},
+    {"return_date_before_barcode", {F::UnknownBarcode, F::NoDate}, Ret::BadDate},
+    {"return_blank_vat", {F::BlankVat}, Ret::UnknownVat},
+    {"return_vat_extra", {F::VatExtra}, Ret::UnknownVat},
+    {"return_barcode_before_vat", {F::UnknownBarcode, F::VatExtra}, Ret::UnknownItem},
+    {"return_unknown_vat", {F::UnknownVat}, Ret::Written},
+    {"return_zero_quantity", {F::ZeroQuantity}, Ret::Written},
+    {"return_eighth_vat", {F::EighthVat}, Ret::TooManyVatCodes},
+    {"return_eighth_vat_unpriced", {F::EighthVat, F::ZeroPrice}, Ret::Written},
+
+    // Inventories: an item line's empty quantity, the date, the numbers,
+    // nothing below nought, the VAT code, the item, the amount and, for a
+    // costed line, its slot. A cost of more decimals is taken.
+    {"inventory_written", {}, Stk::Written},
+    {"inventory_blank_quantity", {F::BlankQuantity}, Stk::ZeroQuantity},
+    {"inventory_quantity_before_date", {F::NoDate, F::BlankQuantity}, Stk::ZeroQuantity},
+    {"inventory_no_date", {F::NoDate}, Stk::BadDate},
+    {"inventory_date_of_another_year", {F::DateOfAnotherYear}, Stk::BadDate},
+    {"inventory_date_before_numbers", {F::NoDate, F::LettersInQuantity}, Stk::BadDate},
+    {"inventory_letters_in_quantity", {F::LettersInQuantity}, Stk::BadQuantity},
+    {"inventory_letters_in_cost", {F::LettersInPrice}, Stk::BadCost},
+    {"inventory_negative_quantity", {F::NegativeQuantity}, Stk::NegativeQuantity},
+    {"inventory_negative_cost", {F::NegativePrice}, Stk::NegativeCost},
+    {"inventory_long_cost", {F::LongPrice}, Stk::Written},
+    {"inventory_unknown_vat", {F::UnknownVat}, Stk::UnknownVat},
+    {"inventory_vat_extra", {F::VatExtra}, Stk::UnknownVat},
+    {"inventory_unknown_item", {F::UnknownItem}, Stk::UnknownItem},
+    {"inventory_unknown_barcode", {F::UnknownBarcode}, Stk::UnknownBarcode},
+    {"inventory_barcode_of_other_item", {F::BarcodeOfOtherItem}, Stk::BarcodeOfOtherItem},
+    {"inventory_vat_before_item", {F::UnknownItem, F::UnknownVat}, Stk::UnknownVat},
+    {"inventory_eighth_vat", {F::EighthVat}, Stk::EighthVat},
+    {"inventory_item_before_slot", {F::EighthVat, F::UnknownItem}, Stk::UnknownItem},
+};
+
+void PrintTo(const LineCheckCase& c, std::ostream* os) { *os << c.name; }
+
+// Seven codes of `aliquote` beside the line's own: the line's code is the
+// eighth of its document.
+const char* const kOtherCodes[] = {"05", "06", "07", "08", "09", "10", "22"};
+const char* const kOtherInventoryCodes[] = {"04", "05", "06", "07", "08", "09", "10"};
+
+class LineCheckTable : public test::InvoicesFixture, public ::testing::WithParamInterface<LineCheckCase> {
+ protected:
+  void SetUp() override {
+    InvoicesFixture::SetUp();
+    for (const char* code : {"05", "06", "07", "08", "09"})
+      addRow("aliquote", {{"codali", code}, {"perce", QString::fromLatin1(code).toDouble()}, {"dscaliquo", "IVA"}});
+    addRow("fornitori", {{"codfornitore", 7}, {"dscfornitore", "FORNITORE"}, {"stato", "A"}, {"codpagamento", 9}});
+    setCounter(kCreditSeries, 10);
+    ASSERT_TRUE(data.exec("INSERT OR IGNORE INTO numeri (codutente, tipo, anno, ultnum) VALUES (1, 'IV', 2012, 11)"));
+  }
+
+  bool has(Fault f) const {
+    for (Fault g : GetParam().faults)
+      if (g == f) return true;
+    return false;
+  }
+
+  // The faults every kind types the same way into its entry's boxes.
+  template <typename Entry>
+  void typeFaults(Entry& e, QString& quantity, QString& price, QString* discount, QString* discount2 = nullptr) const {
+    if (has(F::BlankQuantity)) quantity = QString();
+    if (has(F::LettersInQuantity)) quantity = QStringLiteral("abc");
+    if (has(F::ZeroQuantity)) quantity = QStringLiteral("0");
+    if (has(F::NegativeQuantity)) quantity = QStringLiteral("-2");
+    if (has(F::LettersInPrice)) price = QStringLiteral("x");
+    if (has(F::LongPrice)) price = QStringLiteral("1,23456");
+    if (has(F::NegativePrice)) price = QStringLiteral("-1");
+    if (has(F::ZeroPrice)) price = QStringLiteral("0");
+    if (discount && has(F::LettersInDiscount)) *discount = QStringLiteral("y");
+    if (discount && has(F::DiscountAbove100)) *discount = QStringLiteral("150");
+    if (discount2 && has(F::LettersInDiscount2)) *discount2 = QStringLiteral("z");
+    if (has(F::BlankVat)) e.vat = QString();
+    if (has(F::VatExtra)) e.vat = QStringLiteral("04x");
+    if (has(F::UnknownVat)) e.vat = QStringLiteral("99");
+    if (has(F::VatWithoutNumber)) e.vat = QStringLiteral("ES");
+    if (has(F::UnknownItem)) {
+      e.item = QStringLiteral("ZZZ");
+      e.ean = QString();
+    }
+    if (has(F::UnknownBarcode)) e.ean = QStringLiteral("8999999999999");
+    if (has(F::BarcodeOfOtherItem)) e.ean = QStringLiteral("8000000000031");
+  }
+  QString dateFault(const QString& date) const {
+    if (has(F::NoDate)) return QStringLiteral("31/02/2012");
+    if (has(F::DateOfAnotherYear)) return date.left(6) + QStringLiteral("2011");
+    return date;
+  }
+  int32_t partyFault(int32_t party) const {
+    if (has(F::NoParty)) return 0;
+    if (has(F::PartyMissing)) return 99;
+    return party;
+  }
+  // Writes `write(code)` for each code before the line under test, as
+  // lines of the same document that must be written.
+  template <typename Write>
+  void storeOtherCodes(const char* const (&codes)[7], Write write) {
+    if (!has(F::EighthVat)) return;
+    for (const char* code : codes) ASSERT_TRUE(write(QString::fromLatin1(code))) << code;
+  }
+
+  InvoiceLineOutcome run(InvoiceLineOutcome) {
+    sales::InvoiceLineRequest r = line(11, "A", "2", "1,50");
+    storeOtherCodes(kOtherCodes, [&](const QString& code) {
+      sales::InvoiceLineRequest other = r;
+      other.entry.vat = code;
+      return write(other).written();
+    });
+    if (has(F::Closed) || has(F::OtherItemTakenBack)) {
+      written(r);
+      if (has(F::Closed)) EXPECT_TRUE(data.exec("UPDATE fatte SET fl1ts = 'T'"));
+      r.takenBack = 1;
+      if (has(F::OtherItemTakenBack)) r.entry.item = QStringLiteral("C");
+    }
+    typeFaults(r.entry, r.entry.quantity, r.entry.price, &r.entry.discount, &r.entry.discount2);
+    if (has(F::BadState)) r.entry.state = QStringLiteral("X");
+    r.dateText = dateFault(r.dateText);
+    r.header.customer = partyFault(r.header.customer);
+    return write(r).outcome;
+  }
+
+  CreditNoteLineOutcome run(CreditNoteLineOutcome) {
+    sales::CreditNoteLineRequest r;
+    r.header.key = creditNote(11);
+    r.header.heldNumber = 11;
+    r.header.dateText = QStringLiteral("15/03/2012");
+    r.header.customer = 5;
+    r.header.customerName = QStringLiteral("ROSSI SNC");
+    r.header.documentType = QStringLiteral("NCREDCLI");
+    r.entry = {QStringLiteral("A"),  QStringLiteral("8000000000017"), QStringLiteral("RESO"), QStringLiteral("2"),
+               QStringLiteral("PZ"), QStringLiteral("1,50"),          QStringLiteral("04")};
+    storeOtherCodes(kOtherCodes, [&](const QString& code) {
+      sales::CreditNoteLineRequest other = r;
+      other.entry.vat = code;
+      return sales::writeCreditNoteLine(data, other).written();
+    });
+    QString discount;
+    typeFaults(r.entry, r.entry.quantity, r.entry.price, &discount);
+    if (!discount.isEmpty()) r.customerDiscount = discount.toInt();
+    r.header.dateText = dateFault(r.header.dateText);
+    r.header.customer = partyFault(r.header.customer);
+    return sales::writeCreditNoteLine(data, r).outcome;
+  }
+
+  OrderLineOutcome run(OrderLineOutcome) {
+    sales::OrderLineRequest r;
+    r.header.key = {kCompany, kYear, 0, QStringLiteral("OC")};
+    r.header.fields.set(QStringLiteral("cliente"), 5)
+        .set(QStringLiteral("dsccliente"), QStringLiteral("ROSSI SNC"))
+        .set(QStringLiteral("dataor"), QDate(2012, 4, 15));
+    r.entry = {QStringLiteral("A"), QString(), QStringLiteral("ARTICOLO A"), QStringLiteral("PZ"), QString(),
+               QString(), QStringLiteral("2"), QStringLiteral("1,50"), QString(), QString(), QStringLiteral("04"),
+               QStringLiteral("V")};
+    r.customer = 5;
+    r.dateText = QStringLiteral("15/04/2012");
+    typeFaults(r.entry, r.entry.quantity, r.entry.price, &r.entry.discount, &r.entry.discount2);
+    if (has(F::BadState)) r.entry.state = QStringLiteral("X");
+    if (has(F::NoDescription)) r.entry.description = QStringLiteral("     X");
+    r.suspended = has(F::Suspended);
+    r.dateText = dateFault(r.dateText);
+    r.customer = partyFault(r.customer);
+    return sales::writeOrderLine(data, r).outcome;
+  }
+
+  NoteLineOutcome run(NoteLineOutcome) {
+    sales::NoteLineRequest r = noteLineRequest(21, "A", "", "2", "1,50");
+    typeFaults(r.entry, r.entry.quantity, r.entry.price, &r.entry.discount);
+    if (has(F::Closed)) r.header.state = QStringLiteral("F");
+    if (has(F::BadState)) r.entry.state = QStringLiteral("X");
+    if (has(F::ZeroNumber)) r.header.key.number = 0;
+    r.dateText = dateFault(r.dateText);
+    r.customer = partyFault(r.customer);
+    return sales::writeNoteLine(data, r).outcome;
+  }
+
+  ReturnLineOutcome run(ReturnLineOutcome) {
+    purchase::ReturnLineRequest r;
+    r.header.key = {kCompany, kYear, 12, QStringLiteral("BR")};
+    r.header.dateText = QStringLiteral("20/04/2012");
+    r.header.supplier = 7;
+    r.header.supplierName = QStringLiteral("FORNITORE");
+    r.header.documentType = QStringLiteral("DDTRESFOR");
+    r.entry = {QStringLiteral("A"), QStringLiteral("8000000000017"), QStringLiteral("RIGA A"), QStringLiteral("2"),
+               QStringLiteral("1,50"), QString(), QStringLiteral("04"), QStringLiteral("PZ")};
+    storeOtherCodes(kOtherCodes, [&](const QString& code) {
+      purchase::ReturnLineRequest other = r;
+      other.entry.vat = code;
+      const purchase::ReturnLineResult result = purchase::writeReturnLine(data, other);
+      r.header.heldNumber = result.number;
+      return result.written();
+    });
+    typeFaults(r.entry, r.entry.quantity, r.entry.price, &r.entry.discount);
+    r.header.dateText = dateFault(r.header.dateText);
+    r.header.supplier = partyFault(r.header.supplier);
+    return purchase::writeReturnLine(data, r).outcome;
+  }
+
+  InventoryLineOutcome run(InventoryLineOutcome) {
+    stock::InventoryLineRequest r;
+    r.header.key = {1, 2012, 12, QStringLiteral("IV")};
+    r.header.heldNumber = 12;
+    r.header.date = QDate(2012, 4, 30);
+    r.header.documentType = QStringLiteral("INVENTARIO");
+    r.dateText = QStringLiteral("30/04/2012");
+    r.entry = {QStringLiteral("A"), QString(), QStringLiteral("riga A"), QStringLiteral("2"),
+               QStringLiteral("1,50"), QStringLiteral("20"), QStringLiteral("PZ")};
+    storeOtherCodes(kOtherInventoryCodes, [&](const QString& code) {
+      stock::InventoryLineRequest other = r;
+      other.entry.vat = code;
+      return stock::writeInventoryLine(data, other).outcome == InventoryLineOutcome::Written;
+    });
+    typeFaults(r.entry, r.entry.quantity, r.entry.cost, nullptr);
+    r.dateText = dateFault(r.dateText);
+    return stock::writeInventoryLine(data, r).outcome;
+  }
+};
+
+TEST_P(LineCheckTable, EachKindRefusesItsFirstFaultInItsOwnOrder) {
+  // Compared as numbers: the outcome enums have no printed names.
+  std::visit([this](auto expected) { EXPECT_EQ(int(run(expected)), int(expected)); }, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(KindsByRefusals, LineCheckTable, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace line_check_test
+}  // namespace orva
