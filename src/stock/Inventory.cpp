@@ -31,11 +31,6 @@ const InventoryKindRules* inventoryKindOf(int cliente) {
   return nullptr;
 }
 
-const InventoryKindRules& inventoryKindOfForm(const QString& form) {
-  return form == kWholeInventory.form || form == kWholeInventory.confirmMode ? kWholeInventory
-                                                                              : kSingleItemsInventory;
-}
-
 QString inventorySaveMessage(InventorySave outcome) {
   switch (outcome) {
     case InventorySave::Created:

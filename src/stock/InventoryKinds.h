@@ -19,9 +19,6 @@ struct InventoryKindRules {
   const documents::DocumentVariants* variants;
   // How the confirmation registers the counts into stock.
   documents::InventoryCountRule confirmation;
-  // The letter the confirmation's rule went by between the forms; only
-  // `inventoryKindOfForm` still takes it for a form's name.
-  QString confirmMode;
   // The date of the header: the one typed, or the day of each write.
   bool headerDateTyped;
   // A barcode typed in the entry row gives the line its item.
@@ -42,7 +39,6 @@ inline const InventoryKindRules kSingleItemsInventory{
     .variants = &documents::kSingleInventoryVariants,
     // The counts add to the items' inventory quantities and stock.
     .confirmation = documents::InventoryCountRule::AddToStock,
-    .confirmMode = QStringLiteral("A"),
     // The clerk types the header's date.
     .headerDateTyped = true,
     .barcodeGivesItem = true,
@@ -60,7 +56,6 @@ inline const InventoryKindRules kWholeInventory{
     .variants = &documents::kWholeInventoryVariants,
     // The stock becomes the count; an item not counted keeps its own.
     .confirmation = documents::InventoryCountRule::SetStock,
-    .confirmMode = QStringLiteral("Z"),
     // Each write dates the header with the day.
     .headerDateTyped = false,
     // A barcode typed is checked, the item code stays as typed.
@@ -72,7 +67,5 @@ inline const InventoryKindRules kWholeInventory{
 
 // The rules of the kind a header stores; none for any other value.
 const InventoryKindRules* inventoryKindOf(int cliente);
-// The rules of the kind an entry form names.
-const InventoryKindRules& inventoryKindOfForm(const QString& form);
 
 }  // namespace orva::stock
