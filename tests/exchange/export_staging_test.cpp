@@ -282,6 +282,48 @@ TEST(ExportStaging, AnotherUserCannotExportTheFilesARunIsWriting) {
   users.expectRunWhole();
 }
 
+// The run's files go to the disk before its transaction begins: another
+// user saving meanwhile neither waits on the archive nor is told it is in
+// use while the disk works. Both kinds of run: one moving counters in a
+// transaction of its own (Prassi), one moving none.
+TEST(ExportStaging, AnotherUserSavesWhileTheRunsFilesGoToTheDisk) {
+  const auto othersSave = [](db::Database& other) {
+    db::Transaction tx(other);
+    return other.exec(QStringLiteral("INSERT INTO parametri (tipo, cliente) VALUES ('ZZZ', 1)")) && tx.commit();
+  };
+  {
+    SCOPED_TRACE("Prassi");
+    TwoUsers users;
+    bool saved = false;
+    users.request.probe = [&](Step step, int file) {
+      if (step == Step::Flushed && file == 1) saved = othersSave(*users.other);
+      return 0;
+    };
+    EXPECT_EQ(exchange::exportPrassi(users.data, users.request).outcome, ExportOutcome::Written);
+    EXPECT_TRUE(saved);
+    users.expectRunWhole();
+  }
+  {
+    SCOPED_TRACE("a run moving no counter");
+    AppFixture fx;
+    db::Database& data = fx.withDataDb();
+    const auto other = secondUser(data);
+    const QString path = fx.root() + QStringLiteral("/orva/file.txt");
+    bool saved = false;
+    {
+      ExportStaging staging(data);
+      staging.setProbe([&](Step step, int) {
+        if (step == Step::Flushed) saved = othersSave(*other);
+        return 0;
+      });
+      staging.open(path)->writeLine("NEW");
+      EXPECT_EQ(staging.replace(), ExportOutcome::Written);
+    }
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(fileBytes(path), "NEW\r\n");
+  }
+}
+
 // Ends the other program, whatever the test met.
 struct OtherProcess {
   pid_t pid;
