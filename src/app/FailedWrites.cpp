@@ -1,5 +1,7 @@
 #include "app/FailedWrites.h"
 
+#include <QFileInfo>
+
 #include "app/ArchiveProblem.h"
 #include "app/ProgramLog.h"
 #include "platform/db/Database.h"
@@ -36,6 +38,25 @@ void reportFailedWrite(MessageService& messages, ProgramLog& log, const QString&
 void logWriteFailure(ProgramLog& log, const QString& form, const QString& operation, const db::WriteFailure& failure) {
   if (!failure.failed()) return;
   log.append(form, operation, QStringLiteral("%1 (codice %2)").arg(failure.message).arg(failure.code));
+}
+
+QString archiveOpenMessage(const db::FileCheck& check, const QString& path) {
+  using db::FileProblem;
+  const bool ownProblem = check.problem == FileProblem::Empty || check.problem == FileProblem::NotDatabase ||
+                          check.problem == FileProblem::Damaged || check.problem == FileProblem::InUse;
+  if (ownProblem) return archiveProblemMessage(check, path);
+  // SQLite keeps its write-ahead log beside the file: an archive the user
+  // may write in a folder they may not is read-only all the same.
+  const QFileInfo file(path);
+  const bool writable = QFileInfo(file.absolutePath()).isWritable() && (!file.exists() || file.isWritable());
+  if (!writable) return failedWriteMessage({db::WriteFailure::Kind::ReadOnly, 0, {}}, path, {});
+  return archiveProblemMessage({FileProblem::Unreadable, {}}, path);
+}
+
+void reportUnusableArchive(MessageService& messages, ProgramLog& log, const QString& form,
+                           const db::FileCheck& check, const QString& path) {
+  messages.critical(archiveOpenMessage(check, path));
+  if (!check.details.isEmpty()) log.append(form, QStringLiteral("apertura"), check.details.join(QStringLiteral("; ")));
 }
 
 }  // namespace orva

@@ -11,6 +11,7 @@ class MessageService;
 class ProgramLog;
 namespace db {
 class Database;
+struct FileCheck;
 struct WriteFailure;
 }  // namespace db
 
@@ -30,5 +31,19 @@ void logWriteFailure(ProgramLog& log, const QString& form, const QString& operat
 // appends it to `log` with the form and the operation.
 void reportFailedWrite(MessageService& messages, ProgramLog& log, const QString& form, WriteAction action,
                        db::Database* db, const QString& refusal);
+
+// An archive at `path` that could not be opened, `check` saying why.
+
+// What the user is told: the archive's own problem (empty, another kind of
+// file, damaged, in use) as archiveProblemMessage says it; otherwise that it
+// is read-only when the file, or the folder SQLite must write beside it,
+// cannot be written (a read-only mount, a closed folder); otherwise that it
+// cannot be opened.
+QString archiveOpenMessage(const db::FileCheck& check, const QString& path);
+
+// Shows that message (critical) and appends what the database said, if it
+// said anything, to `log` with the form and the operation "apertura".
+void reportUnusableArchive(MessageService& messages, ProgramLog& log, const QString& form,
+                           const db::FileCheck& check, const QString& path);
 
 }  // namespace orva

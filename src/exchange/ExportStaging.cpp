@@ -268,18 +268,26 @@ StagedFile* ExportStaging::open(const QString& target) {
   return &file;
 }
 
+bool ExportStaging::finish() {
+  if (outcome_ != ExportOutcome::Nothing || abandoned_) return false;
+  if (finished_) return true;
+  for (size_t i = 0; i < files_.size(); ++i) {
+    StagedFile& f = *files_[i];
+    if (!f.finish()) return fail(ExportOutcome::NoFile, &f, f.error_);
+    if (!probed(Step::Flushed, int(i))) return false;
+  }
+  finished_ = true;
+  return true;
+}
+
 ExportOutcome ExportStaging::replace() {
+  if (!finish()) return outcome_;
   db::Transaction transaction(data_);
   return replace(transaction);
 }
 
 ExportOutcome ExportStaging::replace(db::Transaction& transaction) {
-  if (outcome_ != ExportOutcome::Nothing) return outcome_;
-  for (size_t i = 0; i < files_.size(); ++i) {
-    StagedFile& f = *files_[i];
-    if (!f.finish()) return fail(ExportOutcome::NoFile, &f, f.error_), outcome_;
-    if (!probed(Step::Flushed, int(i))) return outcome_;
-  }
+  if (!finish()) return outcome_;
 
   // The same transaction as the counters: from its commit the files owe
   // their replacement. Owed files of an earlier run for the same targets

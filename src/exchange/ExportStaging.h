@@ -95,11 +95,18 @@ class ExportStaging {
   // A new file for `target` (its folder made when missing); null when it
   // cannot be made or another run holds the target, outcome() then says why.
   StagedFile* open(const QString& target);
+  // Writes every file out whole and onto the disk. A run that moves
+  // counters calls it before its transaction begins, so the archive is not
+  // held from other users while the disk works (their saves would wait,
+  // then be told the archive is in use). False, with outcome() saying why,
+  // when a file could not be written; replace() does it when not done yet.
+  bool finish();
   // Commits `transaction` (the run's counters written in it) together with
   // the files' replacement, then puts every file in its target's place.
   // Written, or why nothing changed.
   ExportOutcome replace(db::Transaction& transaction);
-  // The same for a run that moves no counter.
+  // The same for a run that moves no counter: its files are finished
+  // before its transaction begins.
   ExportOutcome replace();
 
   // NoFile, NotSaved, Owed or Lost once a step failed; Written once replaced.
@@ -126,6 +133,7 @@ class ExportStaging {
   ExportOutcome outcome_ = ExportOutcome::Nothing;
   QString failedFile_;
   QString cause_;
+  bool finished_ = false;
   bool committed_ = false;
   bool abandoned_ = false;
 };

@@ -346,6 +346,10 @@ PrassiResult exportPrassi(db::Database& data, const PrassiRequest& request, cons
   }
   work->write(prassiWorkBytes(run.records));
   transfer->write(prassiTransferBytes(run.records));
+  if (!staging.finish()) {
+    staging.report(result);
+    return result;
+  }
   db::Transaction transaction(data);
   bool saved = data.exec(QStringLiteral("DELETE FROM ctrcli"));
   for (int64_t party : run.written)

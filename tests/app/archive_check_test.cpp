@@ -7,7 +7,10 @@
 
 #include "admin/AdminCommand.h"
 #include "app/ArchiveProblem.h"
+#include "app/FailedWrites.h"
 #include "app/MainStartup.h"
+#include "app/ProgramLog.h"
+#include "app/forms/main.h"
 #include "app/admin/Installation.h"
 #include "data/Schemas.h"
 #include "platform/db/Database.h"
@@ -16,6 +19,8 @@
 #include "support/AppFixture.h"
 #include "support/FileBytes.h"
 #include "support/NoPasswords.h"
+#include "support/ProgramLogLines.h"
+#include "support/WithoutRights.h"
 
 namespace orva {
 namespace {
@@ -89,6 +94,62 @@ TEST_F(ArchiveCheckTest, AnUnusableDataArchiveIsReportedAndLeftAsItIs) {
     EXPECT_EQ(digest(dataPath()), before) << k.name << ": the file was written";
     fx.ctx().closeDatabases();
   }
+}
+
+// The program starts on a data archive it cannot open: the user reads why
+// in the program's words, and the database's own words go to orva.log with
+// the form and the operation.
+TEST_F(ArchiveCheckTest, AnArchiveTheProgramCannotOpenIsSaidInItsWordsAndTheDatabasesAreLogged) {
+  pointAtData();
+  fx.ws().codsoc = 1;
+  const QString folder = QFileInfo(dataPath()).absolutePath();
+  // The user without rights reaches the archive and writes the log.
+  ASSERT_TRUE(test::openToEveryone(fx.root()));
+  {
+    QFile log(fx.ctx().log().path());
+    ASSERT_TRUE(log.open(QIODevice::Append));
+  }
+  ASSERT_TRUE(test::openToEveryone(fx.ctx().log().path()));
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    bool withoutRights;  // started by a user whom the folder's rights stop
+    QString said;
+    QString logged;  // the database's words; none for a file the program itself tells apart
+  } cases[] = {
+      {"another kind of file", [&] { writeFile(dataPath(), "Elenco clienti\r\nROSSI\r\n"); }, false,
+       archiveProblemMessage({db::FileProblem::NotDatabase, {}}, dataPath()), QString()},
+      {"an archive in a read-only folder",
+       [&] {
+         db::Database::open(dataPath(), data::dataSchema()).reset();
+         ASSERT_TRUE(test::readOnlyFolder(folder));
+       },
+       true, failedWriteMessage({db::WriteFailure::Kind::ReadOnly, 0, {}}, dataPath(), {}),
+       QStringLiteral("readonly database")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(test::openToEveryone(folder));
+    QFile::remove(dataPath());
+    c.make();
+    const auto start = [&] {
+      fx.msgs().clear();
+      main menu(fx.ctx());
+      return fx.msgs().lastText();
+    };
+    const qsizetype logged = test::programLogLines(fx.ctx().log().path()).size();
+    const QString said = c.withoutRights ? test::withoutRights(start) : start();
+    EXPECT_EQ(said.toStdString(), c.said.toStdString());
+    const QStringList lines = test::programLogLines(fx.ctx().log().path());
+    if (c.logged.isEmpty()) {
+      EXPECT_EQ(lines.size(), logged) << "nothing of the database to log";
+    } else {
+      EXPECT_TRUE(test::loggedOnce(lines, logged, QStringLiteral("main"), QStringLiteral("apertura"), c.logged));
+      EXPECT_FALSE(said.contains(c.logged));
+    }
+    fx.ctx().closeDatabases();
+  }
+  ASSERT_TRUE(test::openToEveryone(folder));
 }
 
 TEST_F(ArchiveCheckTest, AnEmptyLogInArchiveIsNotRebuilt) {

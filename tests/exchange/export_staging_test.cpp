@@ -282,6 +282,48 @@ TEST(ExportStaging, AnotherUserCannotExportTheFilesARunIsWriting) {
   users.expectRunWhole();
 }
 
+// The run's files go to the disk before its transaction begins: another
+// user saving meanwhile neither waits on the archive nor is told it is in
+// use while the disk works. Both kinds of run: one moving counters in a
+// transaction of its own (Prassi), one moving none.
+TEST(ExportStaging, AnotherUserSavesWhileTheRunsFilesGoToTheDisk) {
+  const auto othersSave = [](db::Database& other) {
+    db::Transaction tx(other);
+    return other.exec(QStringLiteral("INSERT INTO parametri (tipo, cliente) VALUES ('ZZZ', 1)")) && tx.commit();
+  };
+  {
+    SCOPED_TRACE("Prassi");
+    TwoUsers users;
+    bool saved = false;
+    users.request.probe = [&](Step step, int file) {
+      if (step == Step::Flushed && file == 1) saved = othersSave(*users.other);
+      return 0;
+    };
+    EXPECT_EQ(exchange::exportPrassi(users.data, users.request).outcome, ExportOutcome::Written);
+    EXPECT_TRUE(saved);
+    users.expectRunWhole();
+  }
+  {
+    SCOPED_TRACE("a run moving no counter");
+    AppFixture fx;
+    db::Database& data = fx.withDataDb();
+    const auto other = secondUser(data);
+    const QString path = fx.root() + QStringLiteral("/orva/file.txt");
+    bool saved = false;
+    {
+      ExportStaging staging(data);
+      staging.setProbe([&](Step step, int) {
+        if (step == Step::Flushed) saved = othersSave(*other);
+        return 0;
+      });
+      staging.open(path)->writeLine("NEW");
+      EXPECT_EQ(staging.replace(), ExportOutcome::Written);
+    }
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(fileBytes(path), "NEW\r\n");
+  }
+}
+
 // Ends the other program, whatever the test met.
 struct OtherProcess {
   pid_t pid;
@@ -292,57 +334,79 @@ struct OtherProcess {
   }
 };
 
-// Another program's run, stopped after its commit, is left alone while that
-// program lives; once it is killed, the system frees what it held and the
-// next settle finishes the file.
+// Another program's run of two files, stopped at any point of its write:
+// while that program lives, a settle here leaves its records and files
+// alone; once it is killed, the system frees what it held and the next
+// settle finishes the run (committed) or undoes it (not), both files alike.
 TEST(ExportStaging, AnotherProgramsRunIsSettledOnlyOnceItIsKilled) {
-  TempDir dir;
-  QDir().mkpath(dir.file(QStringLiteral("DATI")));
-  const QString archive = dir.file(QStringLiteral("DATI/dati.mdb"));
-  ASSERT_TRUE(db::Database::open(archive, data::dataSchema()));  // made before the other program opens it
-  const QString target = dir.file(QStringLiteral("orva/file.txt"));
-  writeFile(target, "OLD");
-  int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  OtherProcess other{::fork()};
-  ASSERT_GE(other.pid, 0);
-  if (other.pid == 0) {
-    // The other program: it commits, tells, and waits there to be killed.
+  const struct {
+    const char* what;
+    Step step;
+    int file;
+    bool committed;
+  } moments[] = {
+      {"the first file known to the archive, not yet made", Step::Recorded, 0, false},
+      {"the second file known to the archive, the first made", Step::Recorded, 1, false},
+      {"both files written", Step::Flushed, 1, false},
+      {"committed, no file in place", Step::Committed, 0, true},
+      {"the first file in place, the second not yet", Step::Replaced, 0, true},
+      {"both files in place, their records not yet forgotten", Step::Replaced, 1, true},
+  };
+  for (const auto& m : moments) {
+    SCOPED_TRACE(m.what);
+    TempDir dir;
+    QDir().mkpath(dir.file(QStringLiteral("DATI")));
+    const QString archive = dir.file(QStringLiteral("DATI/dati.mdb"));
+    ASSERT_TRUE(db::Database::open(archive, data::dataSchema()));  // made before the other program opens it
+    const QString folder = dir.file(QStringLiteral("orva"));
+    const QStringList targets{folder + QStringLiteral("/uno.txt"), folder + QStringLiteral("/due.txt")};
+    for (const QString& t : targets) writeFile(t, "OLD");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    OtherProcess other{::fork()};
+    ASSERT_GE(other.pid, 0);
+    if (other.pid == 0) {
+      // The other program: it reaches the moment, tells, and waits there to
+      // be killed.
+      ::close(ready[0]);
+      auto data = db::Database::open(archive, data::dataSchema());
+      if (!data) ::_exit(1);
+      ExportStaging staging(*data);
+      staging.setProbe([&](Step step, int file) {
+        if (step != m.step || file != m.file) return 0;
+        (void)!::write(ready[1], "!", 1);
+        for (;;) ::pause();
+      });
+      for (const QString& t : targets)
+        if (StagedFile* file = staging.open(t)) file->writeLine("NEW");
+      staging.replace();
+      ::_exit(1);
+    }
+    ::close(ready[1]);
+    pollfd reached{ready[0], POLLIN, 0};
+    char sign = 0;
+    ASSERT_EQ(::poll(&reached, 1, 60000), 1);
+    ASSERT_EQ(::read(ready[0], &sign, 1), 1);
     ::close(ready[0]);
+
     auto data = db::Database::open(archive, data::dataSchema());
-    if (!data) ::_exit(1);
-    ExportStaging staging(*data);
-    staging.setProbe([&](Step step, int) {
-      if (step != Step::Committed) return 0;
-      (void)!::write(ready[1], "!", 1);
-      for (;;) ::pause();
-    });
-    StagedFile* file = staging.open(target);
-    if (!file) ::_exit(1);
-    file->writeLine("NEW");
-    staging.replace();
-    ::_exit(1);
+    ASSERT_TRUE(data);
+    const QStringList files = filesIn(folder);
+    const int rows = owedRows(*data);
+    EXPECT_GT(rows, 0);
+    EXPECT_FALSE(exchange::settleExportFiles(*data));
+    EXPECT_EQ(filesIn(folder), files);
+    EXPECT_EQ(owedRows(*data), rows);
+    EXPECT_EQ(fileBytes(targets[0]), m.step == Step::Replaced ? "NEW\r\n" : "OLD");
+
+    ::kill(other.pid, SIGKILL);
+    ::waitpid(other.pid, nullptr, 0);
+    other.pid = 0;
+    EXPECT_TRUE(exchange::settleExportFiles(*data));
+    for (const QString& t : targets) EXPECT_EQ(fileBytes(t), m.committed ? "NEW\r\n" : "OLD") << t.toStdString();
+    EXPECT_EQ(filesIn(folder), (QStringList{QStringLiteral("due.txt"), QStringLiteral("uno.txt")}));
+    EXPECT_EQ(owedRows(*data), 0);
   }
-  ::close(ready[1]);
-  pollfd committed{ready[0], POLLIN, 0};
-  char sign = 0;
-  ASSERT_EQ(::poll(&committed, 1, 60000), 1);
-  ASSERT_EQ(::read(ready[0], &sign, 1), 1);
-  ::close(ready[0]);
-
-  auto data = db::Database::open(archive, data::dataSchema());
-  ASSERT_TRUE(data);
-  EXPECT_FALSE(exchange::settleExportFiles(*data));
-  EXPECT_EQ(fileBytes(target), "OLD");
-  EXPECT_EQ(owedRows(*data), 1);
-
-  ::kill(other.pid, SIGKILL);
-  ::waitpid(other.pid, nullptr, 0);
-  other.pid = 0;
-  EXPECT_TRUE(exchange::settleExportFiles(*data));
-  EXPECT_EQ(fileBytes(target), "NEW\r\n");
-  EXPECT_EQ(filesIn(dir.file(QStringLiteral("orva"))), QStringList{QStringLiteral("file.txt")});
-  EXPECT_EQ(owedRows(*data), 0);
 }
 
 // A file that cannot be made, or cannot take its place once the run has

@@ -19,6 +19,7 @@
 #include "exchange/imports/creart.h"
 #include "exchange/maintenance/MaintenanceMessages.h"
 #include "exchange/maintenance/arc02.h"
+#include "support/ProgramLogLines.h"
 #include "support/WithoutRights.h"
 
 namespace orva::exchange {
@@ -51,11 +52,7 @@ class ProgramWordsTest : public test::ArchiveExportsFixture {
     (customers ? f->Command2 : f->Cmd_ric)->click();
     return app.msgs().lastText();
   }
-  QStringList logLines() {
-    QFile log(app.ctx().log().path());
-    if (!log.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-    return QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
-  }
+  QStringList logLines() { return test::programLogLines(app.ctx().log().path()); }
 };
 
 TEST_F(ProgramWordsTest, EachRefusalIsSaidInItalianAndTheDatabasesWordsAreLogged) {
@@ -149,12 +146,7 @@ TEST_F(ProgramWordsTest, EachRefusalIsSaidInItalianAndTheDatabasesWordsAreLogged
       EXPECT_EQ(lines.size(), logged) << "nothing of the database to log";
       continue;
     }
-    ASSERT_EQ(lines.size(), logged + 1);
-    const QStringList parts = lines.last().split(u'\t');
-    ASSERT_EQ(parts.size(), 4) << lines.last().toStdString();
-    EXPECT_EQ(parts.at(1), QStringLiteral("arc02"));
-    EXPECT_EQ(parts.at(2), QStringLiteral("copia"));
-    EXPECT_TRUE(parts.at(3).contains(c.logged)) << parts.at(3).toStdString();
+    EXPECT_TRUE(test::loggedOnce(lines, logged, QStringLiteral("arc02"), QStringLiteral("copia"), c.logged));
     EXPECT_FALSE(said.contains(c.logged));
   }
   EXPECT_EQ(QDir(copies).entryList(QDir::Files | QDir::Hidden), QStringList{"testo.mdb"}) << "no copy left behind";

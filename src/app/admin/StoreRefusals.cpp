@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 
-#include "app/ArchiveProblem.h"
 #include "app/FailedWrites.h"
 #include "platform/db/Database.h"
 #include "platform/db/FileCheck.h"
@@ -10,18 +9,8 @@
 namespace orva::admin {
 
 Outcome openRefusal(const QString& path, const QString& why) {
-  using db::FileProblem;
-  const QFileInfo file(path);
-  db::FileCheck check = file.exists() ? db::checkDatabaseFile(path) : db::FileCheck{};
-  const bool ownProblem = check.problem == FileProblem::NotDatabase || check.problem == FileProblem::Damaged ||
-                          check.problem == FileProblem::InUse;
-  // SQLite keeps its write-ahead log beside the file: an archive the user
-  // may write in a folder they may not is read-only all the same.
-  const bool writable = QFileInfo(file.absolutePath()).isWritable() && (!file.exists() || file.isWritable());
-  if (!ownProblem && !writable)
-    return Outcome::refused(failedWriteMessage({db::WriteFailure::Kind::ReadOnly, 0, {}}, path, {}), why);
-  if (!ownProblem) check.problem = FileProblem::Unreadable;
-  return Outcome::refused(archiveProblemMessage(check, path), why);
+  const db::FileCheck check = QFileInfo::exists(path) ? db::checkDatabaseFile(path) : db::FileCheck{};
+  return Outcome::refused(archiveOpenMessage(check, path), why);
 }
 
 Outcome writeRefusal(const db::Database& db) {

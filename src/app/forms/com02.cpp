@@ -10,7 +10,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/ArchiveProblem.h"
+#include "app/FailedWrites.h"
 #include "app/Context.h"
 #include "app/Login.h"
 #include "app/ShellMessages.h"
@@ -106,7 +106,7 @@ void com02::loadLists() {
     if (ctx_.clientDbProblem().problem == db::FileProblem::Missing)
       messages().critical(kMsgOperatorArchiveNotFound + ctx_.clientDbPath());
     else
-      messages().critical(archiveProblemMessage(ctx_.clientDbProblem(), ctx_.clientDbPath()));
+      reportUnusableArchive(messages(), ctx_.log(), formName(), ctx_.clientDbProblem(), ctx_.clientDbPath());
     return;
   }
   auto ops = db::Recordset::query(*client, QStringLiteral("SELECT codope, desope FROM operatori ORDER BY desope"));

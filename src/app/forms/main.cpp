@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
-#include "app/ArchiveProblem.h"
+#include "app/FailedWrites.h"
 #include "app/MainMenuEntries.h"
 #include "app/MainStartup.h"
 #include "app/ShellMessages.h"
@@ -116,7 +116,7 @@ void main::load() {
     if (result == MainStartupResult::DataDbMissing) {
       messages().info(kMsgDataArchiveNotFound + ws.pathdati.trimmed());
     } else if (result == MainStartupResult::DataDbUnusable) {
-      messages().critical(archiveProblemMessage(ctx_.dataDbProblem(), ctx_.dataDbPath()));
+      reportUnusableArchive(messages(), ctx_.log(), formName(), ctx_.dataDbProblem(), ctx_.dataDbPath());
     }
     // The archive selection comes up over the menu once it is shown.
     QTimer::singleShot(0, this, [this] { forms().show(QStringLiteral("arc01")); });

@@ -414,6 +414,10 @@ AccountantResult writeAccountantFile(db::Database& data, const AccountantRequest
     return result;
   }
 
+  if (!staging.finish()) {
+    staging.report(result);
+    return result;
+  }
   db::Transaction transaction(data);
   if (!data.exec(QStringLiteral("UPDATE parametri SET cliente = ? WHERE tipo = ?"),
                  {QVariant::fromValue<qlonglong>(last), kCounterRow})) {

@@ -171,6 +171,26 @@ std::optional<int> chainFileNumber(const QString& typed) {
   return typed[first].unicode() - u'0';
 }
 
+std::vector<ChainInvoice> chainInvoices(db::Database& data, int company, int32_t from, int32_t to) {
+  std::vector<ChainInvoice> invoices;
+  for (auto rs = db::Recordset::query(
+           data,
+           QStringLiteral("SELECT numero, codtipdoc, dataor, cliente, codsede, anno, tipodoc FROM fatte "
+                          "WHERE codutente = ? AND dataor >= ? AND dataor <= ? ORDER BY dataor, numero, codtipdoc"),
+           {company, chainIsoDay(from), chainIsoDay(to)});
+       !rs.eof(); rs.moveNext())
+    invoices.push_back({rs.number(0), rs.text(1), rs.date(2), rs.number(3), rs.number(4), int(rs.number(5)), rs.text(6)});
+  return invoices;
+}
+
+QSet<int64_t> chainCustomers(db::Database& data, const std::function<bool(const QString& disk)>& takes) {
+  QSet<int64_t> taken;
+  for (auto rs = db::Recordset::query(data, QStringLiteral("SELECT codcliente, disk FROM clienti")); !rs.eof();
+       rs.moveNext())
+    if (takes(rs.text(1))) taken.insert(rs.number(0));
+  return taken;
+}
+
 QString ChainInvoiceSteps::refusal(const QString& why) const {
   return kMsgChainInvoiceRefused.arg(invoice_.number).arg(invoice_.series.trimmed(), formatDate(invoice_.date), why);
 }
@@ -204,18 +224,14 @@ class ChainRun : public ChainInvoiceSteps {
       : data_(data), request_(request), todis_(request.kind == ChainFileKind::Todis),
         records_(request.kind, request.companyName), file_(file), result_(result) {}
 
-  // The invoice at `invoices` (columns numero, codtipdoc, dataor, cliente,
-  // codsede, anno, tipodoc): its lines, in groups of their delivery note.
-  // The refusal, or nothing.
-  QString invoice(const db::Recordset& invoices) {
-    invoice_.number = invoices.field(0).toLongLong();
-    invoice_.series = invoices.field(1).toString();
-    invoice_.date = invoices.date(QStringLiteral("dataor"));
-    invoice_.customer = invoices.field(3).toLongLong();
-    year_ = int(invoices.field(5).toLongLong());
-    letter_ = invoices.field(6).toString().left(1);
+  // The invoice `head`: its lines, in groups of their delivery note. The
+  // refusal, or nothing.
+  QString invoice(const ChainInvoice& head) {
+    invoice_ = head;
+    year_ = head.year;
+    letter_ = head.type.left(1);
     // Until a note's site names it: the customer's code and the invoice's site.
-    ownCode_ = QString::number(invoice_.customer) + QString::number(invoices.field(4).toLongLong());
+    ownCode_ = QString::number(invoice_.customer) + QString::number(head.site);
     last_.number = 99999;
     if (invoice_.number < 0 || invoice_.number > kMaxSixDigits) return refusal(kWhyChainNumber.arg(invoice_.number));
     auto lines = db::Recordset::query(
@@ -312,22 +328,10 @@ class ChainRun : public ChainInvoiceSteps {
 ChainResult writeChainInvoiceFile(db::Database& data, const ChainRequest& request, const QString& path,
                                   const RunStepReport& progress) {
   ChainResult result;
-  auto invoices = db::Recordset::query(
-      data,
-      QStringLiteral("SELECT numero, codtipdoc, dataor, cliente, codsede, anno, tipodoc FROM fatte "
-                     "WHERE codutente = ? AND dataor >= ? AND dataor <= ? ORDER BY dataor, numero, codtipdoc"),
-      {request.company, chainIsoDay(request.from), chainIsoDay(request.to)});
-  if (invoices.eof()) return result;
-  const int total = invoices.recordCount();
-  // The customers this file takes, read once rather than looked up for
-  // every invoice.
-  QSet<int64_t> takenCustomers;
-  for (auto customers = db::Recordset::query(data, QStringLiteral("SELECT codcliente, disk FROM clienti"));
-       !customers.eof(); customers.moveNext()) {
-    const QString disk = customers.text(QStringLiteral("disk"));
-    if (!disk.isEmpty() && int64_t(val(disk)) == request.fileNumber)
-      takenCustomers.insert(customers.number(QStringLiteral("codcliente")));
-  }
+  const std::vector<ChainInvoice> invoices = chainInvoices(data, request.company, request.from, request.to);
+  if (invoices.empty()) return result;
+  const QSet<int64_t> takenCustomers = chainCustomers(
+      data, [&](const QString& disk) { return !disk.isEmpty() && int64_t(val(disk)) == request.fileNumber; });
   ExportStaging staging(data);
   StagedFile* file = staging.open(path);
   if (!file) {
@@ -336,10 +340,10 @@ ChainResult writeChainInvoiceFile(db::Database& data, const ChainRequest& reques
   }
   ChainRun run(data, request, *file, result);
   const auto build = [&](int i) {
-    if (i > 0) invoices.moveNext();
-    return takenCustomers.contains(invoices.field(3).toLongLong()) ? run.invoice(invoices) : QString();
+    const ChainInvoice& invoice = invoices[size_t(i)];
+    return takenCustomers.contains(invoice.customer) ? run.invoice(invoice) : QString();
   };
-  if (!buildEach(total, build, progress, result) || result.exported == 0) return result;
+  if (!buildEach(int(invoices.size()), build, progress, result) || result.exported == 0) return result;
   staging.replace();
   staging.report(result);
   return result;

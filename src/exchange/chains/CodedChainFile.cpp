@@ -55,8 +55,6 @@ RecordLayout codedLineLayout(CodedChain chain) {
   return l;
 }
 
-QString codedIsoDay(int32_t day) { return dateOfDayNumber(day).toString(Qt::ISODate); }
-
 // The chain's code of an item for the La Capitale file: its `codartcli`
 // when it holds one, else the firm's own code.
 QString capitaleItemCode(const QString& chainCode, const QString& ownCode) {
@@ -146,21 +144,17 @@ class CodedRun : public ChainInvoiceSteps {
         items_(db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"))), file_(file),
         result_(result) {}
 
-  // The invoice at `invoices` (a row of `fatte`): its lines under a head
-  // for each delivery note. The refusal, or nothing.
-  QString invoice(const db::Recordset& invoices) {
-    invoice_.number = invoices.number(QStringLiteral("numero"));
-    invoice_.series = invoices.text(QStringLiteral("codtipdoc"));
-    invoice_.date = invoices.date(QStringLiteral("dataor"));
-    invoice_.customer = invoices.number(QStringLiteral("cliente"));
-    const int year = int(invoices.number(QStringLiteral("anno")));
+  // The invoice `head`: its lines under a head record for each delivery
+  // note. The refusal, or nothing.
+  QString invoice(const ChainInvoice& head) {
+    invoice_ = head;
+    const int year = head.year;
     result_.lastInvoice = int32_t(invoice_.number);
     result_.lastYear = year;
     result_.lastCustomer = int32_t(invoice_.customer);
     if (invoice_.number < 0 || invoice_.number > 999999) return refusal(kWhyChainNumber.arg(invoice_.number));
     if (!capitale_ && invoice_.customer > 99999) return refusal(kWhyChainCustomer.arg(invoice_.customer));
-    kind_ =
-        invoices.text(QStringLiteral("tipodoc")).left(8) == u"NCREDCLI" ? QStringLiteral("21") : QStringLiteral("11");
+    kind_ = head.type.left(8) == u"NCREDCLI" ? QStringLiteral("21") : QStringLiteral("11");
     auto lines = db::Recordset::query(
         data_,
         QStringLiteral("SELECT * FROM fatmo WHERE codute = ? AND bannoc = ? AND bnumer = ? AND codtipdoc = ? "
@@ -280,28 +274,25 @@ class CodedRun : public ChainInvoiceSteps {
 CodedChainResult writeCodedChainFile(db::Database& data, const CodedChainRequest& request, const QString& path,
                                      const RunStepReport& progress) {
   CodedChainResult result;
-  auto invoices = db::Recordset::query(
-      data,
-      QStringLiteral("SELECT * FROM fatte WHERE codutente = ? AND dataor >= ? AND dataor <= ? "
-                     "ORDER BY dataor, numero, codtipdoc"),
-      {request.company, codedIsoDay(request.from), codedIsoDay(request.to)});
-  if (invoices.eof()) return result;
-  const int total = invoices.recordCount();
-  auto customers = db::Recordset::table(data, QStringLiteral("clienti"), QStringLiteral("primary"));
+  const std::vector<ChainInvoice> invoices = chainInvoices(data, request.company, request.from, request.to);
+  if (invoices.empty()) return result;
+  const QSet<int64_t> takenCustomers =
+      chainCustomers(data, [&](const QString& disk) { return takenByChain(request.chain, disk); });
   ExportStaging staging(data);
   StagedFile* file = staging.open(path);
   if (!file) {
     staging.report(result);
     return result;
   }
-  CodedRun run(data, request, *file, result);
-  const auto build = [&](int i) {
-    if (i > 0) invoices.moveNext();
-    const bool taken = customers.seek(QVariant::fromValue<qlonglong>(invoices.number(QStringLiteral("cliente")))) &&
-                       takenByChain(request.chain, customers.text(QStringLiteral("disk")));
-    return taken ? run.invoice(invoices) : QString();
-  };
-  if (!buildEach(total, build, progress, result) || result.exported == 0) return result;
+  {
+    // The run's walk of the items ends with it, before the staging writes.
+    CodedRun run(data, request, *file, result);
+    const auto build = [&](int i) {
+      const ChainInvoice& invoice = invoices[size_t(i)];
+      return takenCustomers.contains(invoice.customer) ? run.invoice(invoice) : QString();
+    };
+    if (!buildEach(int(invoices.size()), build, progress, result) || result.exported == 0) return result;
+  }
   staging.replace();
   staging.report(result);
   return result;
