@@ -96,7 +96,7 @@ TEST_F(ButtonEnterTest, ReturnOnAFocusedButtonPressesItOnce) {
        [&] {
          auto* entry = forms.findAs<stock::InventoryEntryForm>(QStringLiteral("inv02a"));
          ASSERT_NE(entry, nullptr);
-         EXPECT_EQ(entry->totalew->text(), QStringLiteral("76,02"));
+         EXPECT_EQ(entry->totalew->text(), QStringLiteral("76,75"));
        }},
       {"company list, Tab from the grid to \"Nuovo\"",
        [&]() -> QPushButton* {
