@@ -27,11 +27,12 @@ const Counted kSingleItems[] = {
 };
 
 // The count and cost typed on three items of the whole inventory, each on
-// its own item's line: the lines follow the descriptions, not the codes.
+// its own item's line (the lines follow the descriptions, not the codes)
+// and at that item's own cost.
 const Counted kWholeCounts[] = {
     {"4", "4", "13,10", nullptr},
     {"5", "36", "0,19", nullptr},
-    {"7", "12", "0,90", nullptr},
+    {"7", "12", "0,95", nullptr},
 };
 
 stock::InventoryHeaderWrite header(int company, int currentYear, int number, const stock::InventoryKindRules& kind) {

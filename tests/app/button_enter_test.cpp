@@ -5,10 +5,12 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <functional>
 
 #include "app/SharedMessages.h"
+#include "app/company/ute08.h"
 #include "app/forms/com02.h"
 #include "app/forms/main.h"
 #include "master/customers/cli05.h"
@@ -94,8 +96,18 @@ TEST_F(ButtonEnterTest, ReturnOnAFocusedButtonPressesItOnce) {
        [&] {
          auto* entry = forms.findAs<stock::InventoryEntryForm>(QStringLiteral("inv02a"));
          ASSERT_NE(entry, nullptr);
-         EXPECT_EQ(entry->totalew->text(), QStringLiteral("76,02"));
+         EXPECT_EQ(entry->totalew->text(), QStringLiteral("76,75"));
        }},
+      {"company list, Tab from the grid to \"Nuovo\"",
+       [&]() -> QPushButton* {
+         auto* list = dynamic_cast<ute08*>(forms.show(QStringLiteral("ute08")));
+         if (!list || !activate(list)) return nullptr;
+         list->flex1->setFocus();
+         // Tab leaves the grid for the button after it, not its next cell.
+         QTest::keyClick(list->flex1, Qt::Key_Tab);
+         return list->command2;
+       },
+       [&] { EXPECT_TRUE(forms.isOpen(QStringLiteral("ute07"))); }},
       {"message box, Tab from the proposed \"Sì\" to \"No\"",
        [&]() -> QPushButton* {
          box = new QMessageBox(QMessageBox::Question, QString(), QStringLiteral("Cancello il documento ?"),

@@ -231,9 +231,14 @@ TEST_F(ReceivedLineEditorTest, F3InTheCounterInvoiceLinesOpensTheItemSearchForAN
   e->colliw->setText(QStringLiteral("3"));
   e->quanciw->setText(QStringLiteral("3"));
   e->ivaw->setText(QStringLiteral("20"));
+  const int rowsBefore = entry->flex1->model()->rowCount();
   e->pressKey(e->quanciw, Qt::Key_Return);
   EXPECT_EQ(invoiceLine(3, "articoli").toString().trimmed(), "B");
   EXPECT_EQ(count("SELECT COUNT(*) FROM ordini WHERE bnumer = 80"), 1) << "the note's line is untouched";
+  // The counter-invoice shows the line written, and counts it.
+  ASSERT_EQ(entry->flex1->model()->rowCount(), rowsBefore + 1);
+  EXPECT_EQ(entry->flex1->model()->index(rowsBefore, 0).data().toString().trimmed(), "B");
+  EXPECT_EQ(entry->qcow->text(), "13,00");
 }
 
 // The final cost typed through the Enter chain of the counter-invoice's

@@ -57,9 +57,9 @@ TEST(DemoInventoriesTest, OneOfEachKindUnconfirmedWithTheirCountsAndTotalsAndASe
 }
 
 // The whole inventory lists its items by description; each of the three
-// counts the demo types is on its own item's line, at that item's cost,
-// and the totals are those three lines' (worked out by hand: 22 % on
-// 36 x 0,19 + 12 x 0,90 = 17,64, 4 % on 4 x 13,10 = 52,40).
+// counts the demo types is on its own item's line, at that item's own card
+// cost, and the totals are those three lines' (worked out by hand: 22 % on
+// 36 x 0,19 + 12 x 0,95 = 18,24, 4 % on 4 x 13,10 = 52,40).
 TEST(DemoInventoriesTest, TheWholeInventoryCountsEachItemOnItsOwnLine) {
   TempDir dir;
   ASSERT_TRUE(admin::createDemo(dir.path(), "demo", QDate(2012, 3, 14), PasswordCost::minimal()).ok);
@@ -70,12 +70,11 @@ TEST(DemoInventoriesTest, TheWholeInventoryCountsEachItemOnItsOwnLine) {
     const char* item;
     const char* description;
     double quantity, cost, amount;
-    bool cardCost;  // the cost counted is the item card's own
   };
   const Count counts[] = {
-      {"4", "PARMIGIANO REGGIANO 24 MESI", 4, 13.10, 52.40, true},
-      {"5", "ACQUA MINERALE NATURALE 1,5 L", 36, 0.19, 6.84, true},
-      {"7", "DETERSIVO PIATTI LIMONE 1 L", 12, 0.90, 10.80, false},
+      {"4", "PARMIGIANO REGGIANO 24 MESI", 4, 13.10, 52.40},
+      {"5", "ACQUA MINERALE NATURALE 1,5 L", 36, 0.19, 6.84},
+      {"7", "DETERSIVO PIATTI LIMONE 1 L", 12, 0.95, 11.40},
   };
   const auto cents = [](const QVariant& v) { return qRound64(v.toDouble() * 100); };
   for (const Count& c : counts) {
@@ -90,16 +89,16 @@ TEST(DemoInventoriesTest, TheWholeInventoryCountsEachItemOnItsOwnLine) {
     EXPECT_EQ(cents(line.field(QStringLiteral("totrig"))), qRound64(c.amount * 100)) << c.item;
     const qint64 card =
         cents(data->scalar(QStringLiteral("SELECT cofart FROM articoli WHERE codart = ?"), {QString::fromLatin1(c.item)}));
-    EXPECT_EQ(card == cents(line.field(QStringLiteral("prezzo"))), c.cardCost) << c.item;
+    EXPECT_EQ(cents(line.field(QStringLiteral("prezzo"))), card) << c.item << ": the item's own cost";
   }
   auto header = db::Recordset::query(*data, QStringLiteral("SELECT * FROM invte WHERE numero = 2"));
   ASSERT_FALSE(header.eof());
-  EXPECT_EQ(cents(header.field(QStringLiteral("totimp"))), 7004);
-  EXPECT_EQ(cents(header.field(QStringLiteral("totiva"))), 598);  // 3,88 + 2,10
-  EXPECT_EQ(cents(header.field(QStringLiteral("totale"))), 7602);
+  EXPECT_EQ(cents(header.field(QStringLiteral("totimp"))), 7064);
+  EXPECT_EQ(cents(header.field(QStringLiteral("totiva"))), 611);  // 4,01 + 2,10
+  EXPECT_EQ(cents(header.field(QStringLiteral("totale"))), 7675);
   // The first line (the water) opens the first VAT slot.
   EXPECT_EQ(header.text(QStringLiteral("iva01")), QStringLiteral("22"));
-  EXPECT_EQ(cents(header.field(QStringLiteral("imp01"))), 1764);
+  EXPECT_EQ(cents(header.field(QStringLiteral("imp01"))), 1824);
   EXPECT_EQ(header.text(QStringLiteral("iva02")), QStringLiteral("04"));
   EXPECT_EQ(cents(header.field(QStringLiteral("imp02"))), 5240);
 }

@@ -16,6 +16,7 @@
 #include "app/company/FieldColour.h"
 #include "platform/db/Database.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/forms/QueryGrid.h"
 
 namespace orva {
 
@@ -43,9 +44,8 @@ ute08::ute08(Context& ctx) : Form(ctx, QStringLiteral("ute08")), ctx_(ctx) {
                                      QStringLiteral("Anno_Maga"), QStringLiteral("Anno_Cont")});
   flex1 = make<QTableView>(QStringLiteral("flex1"));
   flex1->setModel(model_);
-  flex1->setSelectionBehavior(QAbstractItemView::SelectRows);
-  flex1->setSelectionMode(QAbstractItemView::SingleSelection);
-  flex1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Read-only rows, whole rows chosen, and Tab going on to the buttons.
+  setUpGrid(*flex1);
   flex1->verticalHeader()->setFixedWidth(ute08_layout::kSelectorTwips / ute08_layout::kTwipsPerPixel);
   flex1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 

@@ -6,6 +6,7 @@
 #include "documents/DocumentTables.h"
 #include "master/lookup/LookupCaller.h"
 #include "platform/forms/Form.h"
+#include "purchase/notes/ReceivedLineEditor.h"
 
 class QLineEdit;
 class QPushButton;
@@ -23,13 +24,13 @@ namespace orva::purchase {
 // working state names when the form loads (company, `annodocf`, `nrdocf`;
 // the series of its type), held from then on. Its supplier (Enter in the
 // code writes the header, creating it under the form's number), its lines
-// in a read-only grid written by the line editor `Ord01c`, the quantity and
-// amount totals of the stored lines, and the commands: the delivery-note
-// import `ord05a`, the confirmation `ord04b`, the print, the block with its
-// blinking "Bloccata" marker, and the deletion. The form reads its boxes,
-// calls the counter-invoice's logic (CounterInvoiceEntry.h) and shows what
-// it answers.
-class ord11 : public Form, public LookupCaller {
+// in a read-only grid written by the line editors `Ord01c` and `Ord13`, the
+// quantity and amount totals of the stored lines, and the commands: the
+// delivery-note import `ord05a`, the confirmation `ord04b`, the print, the
+// block with its blinking "Bloccata" marker, and the deletion. The form
+// reads its boxes, calls the counter-invoice's logic (CounterInvoiceEntry.h)
+// and shows what it answers.
+class ord11 : public Form, public LookupCaller, public ReceivedLinesHost {
  public:
   explicit ord11(Context& ctx);
 
@@ -84,6 +85,12 @@ class ord11 : public Form, public LookupCaller {
   const documents::DocumentKey& invoice() const { return key_; }
   bool blocked() const { return blocked_; }
   void receive(const QString& field, const QString& value) override;
+  // A line written or deleted by the received-line editor `Ord13`: the
+  // grid and the totals show the lines as they now stand.
+  void linesChanged() override {
+    reloadLines();
+    caltot();
+  }
 
  protected:
   void onLoad() override;
