@@ -115,10 +115,10 @@ TEST_F(ArchiveCheckTest, AnArchiveTheProgramCannotOpenIsSaidInItsWordsAndTheData
     std::function<void()> make;
     bool withoutRights;  // started by a user whom the folder's rights stop
     QString said;
-    QString logged;  // the database's words; none for a file the program itself tells apart
+    QString logged;  // the database's words
   } cases[] = {
       {"another kind of file", [&] { writeFile(dataPath(), "Elenco clienti\r\nROSSI\r\n"); }, false,
-       archiveProblemMessage({db::FileProblem::NotDatabase, {}}, dataPath()), QString()},
+       archiveProblemMessage({db::FileProblem::NotDatabase, {}}, dataPath()), QStringLiteral("file is not a database")},
       {"an archive in a read-only folder",
        [&] {
          db::Database::open(dataPath(), data::dataSchema()).reset();
@@ -141,12 +141,8 @@ TEST_F(ArchiveCheckTest, AnArchiveTheProgramCannotOpenIsSaidInItsWordsAndTheData
     const QString said = c.withoutRights ? test::withoutRights(start) : start();
     EXPECT_EQ(said.toStdString(), c.said.toStdString());
     const QStringList lines = test::programLogLines(fx.ctx().log().path());
-    if (c.logged.isEmpty()) {
-      EXPECT_EQ(lines.size(), logged) << "nothing of the database to log";
-    } else {
-      EXPECT_TRUE(test::loggedOnce(lines, logged, QStringLiteral("main"), QStringLiteral("apertura"), c.logged));
-      EXPECT_FALSE(said.contains(c.logged));
-    }
+    EXPECT_TRUE(test::loggedOnce(lines, logged, QStringLiteral("main"), QStringLiteral("apertura"), c.logged));
+    EXPECT_FALSE(said.contains(c.logged));
     fx.ctx().closeDatabases();
   }
   ASSERT_TRUE(test::openToEveryone(folder));

@@ -32,11 +32,11 @@ FileCheck checkDatabaseFile(const QString& path, bool full) {
   const QFileInfo info(path);
   if (!info.exists()) return {FileProblem::Missing, {}};
   if (info.size() == 0) return {FileProblem::Empty, {}};
-  {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {FileProblem::Unreadable, {file.errorString()}};
-    if (file.read(16) != QByteArray("SQLite format 3\0", 16)) return {FileProblem::NotDatabase, {}};
-  }
+  // The file is read through SQLite only: the archive may be open in this
+  // program already, and a descriptor of our own closed on it would let go
+  // of every lock the program's connections hold on it, so that another
+  // program closing its connection takes the WAL file away from under ours.
+  // A file of another kind is told by SQLite at its first read (NOTADB).
   // A read-only connection to an archive in WAL mode creates its -wal and
   // -shm files and cannot take them away again; a read-write one (that
   // writes nothing: query_only) removes them when it is the last to close,
