@@ -19,6 +19,7 @@
 #include "documents/Numbering.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/forms/QueryGrid.h"
 #include "platform/forms/RunningBar.h"
 #include "sales/sheets/DeliverySheet.h"
 #include "sales/sheets/SheetMessages.h"
@@ -108,6 +109,8 @@ SheetBatchForm::SheetBatchForm(Context& ctx, const QString& name, SheetPrintRun 
                                      QStringLiteral("Sede"), QStringLiteral("Sede di Consegna"),
                                      QStringLiteral("Giro"), QStringLiteral("Seq"), QStringLiteral("Stampa")});
   DBGrid1->setModel(model_);
+  // Read-only rows, whole rows chosen, and Tab going on to the buttons.
+  setUpGrid(*DBGrid1);
   DBGrid1->verticalHeader()->hide();
   DBGrid1->setColumnWidth(kName, 220);
   DBGrid1->setColumnWidth(kSiteName, 220);

@@ -58,6 +58,8 @@ ddc02a::ddc02a(Context& ctx)
                                     QStringLiteral("lotto")});
   flex1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   flex1->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Tab goes on to the boxes after the sheet rather than round its cells.
+  flex1->setTabKeyNavigation(false);
   flex1->verticalHeader()->setVisible(false);
   flex1->setColumnWidth(0, 40);
   connect(flex1, &QTableWidget::cellClicked, this, [this](int row, int column) { chooseCell(row, column); });
