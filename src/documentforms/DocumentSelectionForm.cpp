@@ -12,7 +12,9 @@
 
 namespace orva {
 
-DocumentSelectionForm::DocumentSelectionForm(Context& ctx, const QString& name) : Form(ctx, name), ctx_(ctx) {}
+DocumentSelectionForm::DocumentSelectionForm(Context& ctx, const QString& name) : Form(ctx, name), ctx_(ctx) {
+  tabInScreenOrder();
+}
 
 void DocumentSelectionForm::anagr() {
   if (party == SelectionParty::Supplier)

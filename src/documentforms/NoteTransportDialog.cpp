@@ -47,6 +47,7 @@ void fill(QComboBox* box, const QList<TransportCode>& codes) {
 }  // namespace transport_dialog
 
 NoteTransportDialog::NoteTransportDialog(Context& ctx, const QString& name) : Form(ctx, name), ctx_(ctx) {
+  tabInScreenOrder();
   using namespace transport_dialog;
   annobow = displayBox(*this, "annobow");
   numbow = displayBox(*this, "numbow");

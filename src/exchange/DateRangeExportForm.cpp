@@ -26,6 +26,7 @@ namespace orva::exchange {
 DateRangeExportForm::DateRangeExportForm(Context& ctx, const QString& name, const QString& caption,
                                          const QString& title, bool withTotal)
     : Form(ctx, name), ctx_(ctx) {
+  tabInScreenOrder();
   setWindowTitle(caption);
   Label3 = titleLabel(*this, "Label3", title);
   Label4 = make<QLabel>(QStringLiteral("Label4"));

@@ -38,6 +38,7 @@ QLabel* caption(Form& form, const char* name, const QString& text) {
 
 RangePrintForm::RangePrintForm(Context& ctx, const QString& name, const QString& windowCaption, const QString& title)
     : Form(ctx, name), ctx_(ctx) {
+  tabInScreenOrder();
   setWindowTitle(windowCaption);
   Label1 = range_print_form::caption(*this, "Label1", title);
   Label1->setAlignment(Qt::AlignCenter);

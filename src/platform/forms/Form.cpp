@@ -4,6 +4,7 @@
 
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/MessageService.h"
+#include "platform/forms/TabOrder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -79,6 +80,10 @@ void Form::setEntryOrder(const QList<QWidget*>& fields) {
 void Form::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!lineEditsGuarded_) guardLineEdits();
+  if (tabInScreenOrder_ && !tabOrdered_) {
+    tabOrdered_ = true;
+    tabInLayoutOrder(*this);
+  }
 }
 
 void Form::guardLineEdits() {

@@ -118,6 +118,12 @@ class Form : public QWidget {
   // The form may close itself here: the registry then does not show it.
   virtual void onLoad() {}
 
+  // For a form built by a base class that lays out its own boxes and
+  // buttons before the form adds its choices: when it is first shown, Tab
+  // follows the screen, so the exit button built early does not stand
+  // between the last box and the choices under it.
+  void tabInScreenOrder() { tabInScreenOrder_ = true; }
+
   // Handlers; `field` is the field the key was pressed in. Return true when
   // handled.
   // enterPressed: true moves on (the default), but only while the focus is
@@ -168,6 +174,8 @@ class Form : public QWidget {
   QFormLayout* fields_ = nullptr;
   QHBoxLayout* buttons_ = nullptr;
   bool lineEditsGuarded_ = false;
+  bool tabInScreenOrder_ = false;
+  bool tabOrdered_ = false;
 };
 
 }  // namespace orva

@@ -50,6 +50,7 @@ void paintPicked(QComboBox* combo) {
 
 CheckSelectionForm::CheckSelectionForm(Context& ctx, const QString& name, const QString& listForm)
     : Form(ctx, name), ctx_(ctx), list_(listForm) {
+  tabInScreenOrder();
   setWindowTitle(QStringLiteral("Controllo Documenti"));
   numdaw = make<QLineEdit>(QStringLiteral("numdaw"));
   numaaw = make<QLineEdit>(QStringLiteral("numaaw"));
