@@ -29,9 +29,6 @@ fat03::fat03(Context& ctx) : DocumentSelectionForm(ctx, QStringLiteral("fat03"))
   ultimow = displayBox(*this, "ultimow", 5);
   Annow = displayBox(*this, "Annow", 10);
   makeSelectionBoxes(*this, *this);
-  // Tab goes from the bounds on to the customer.
-  setTabOrder(numer2w, codcliw);
-  setTabOrder(codcliw, descliw);
   sin = make<QRadioButton>(QStringLiteral("sin"));
   sin->setText(QStringLiteral("Singolo"));
   rag = make<QRadioButton>(QStringLiteral("rag"));

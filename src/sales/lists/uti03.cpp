@@ -31,9 +31,6 @@ uti03::uti03(Context& ctx) : DocumentSelectionForm(ctx, QStringLiteral("uti03"))
   DBCombo1->setMinimumContentsLength(30);
   Annow = displayBox(*this, "Annow", 10);
   makeSelectionBoxes(*this, *this);
-  // Tab goes from the bounds on to the customer.
-  setTabOrder(numer2w, codcliw);
-  setTabOrder(codcliw, descliw);
   Command1 = commandButton(*this, "Command1", QStringLiteral("Elabora"));
   Command3 = commandButton(*this, "Command3", QStringLiteral("Uscita"), QStringLiteral("Uscita Programma"));
   ProgressBar1 = make<QProgressBar>(QStringLiteral("ProgressBar1"));
