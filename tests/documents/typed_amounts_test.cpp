@@ -27,19 +27,19 @@ constexpr auto Digits = AmountFault::TooManyDigits;
 constexpr auto Above = AmountFault::DiscountAbove100;
 constexpr auto Range = AmountFault::TotalOutOfRange;
 
-// The largest amount there is: 922.337.203.685.477 units.
+// The largest amount there is: 99.999.999.999 units.
 TEST(TypedAmounts, EachBoxIsRefusedForWhatItsNumberWouldDoToTheLine) {
   const TypedCase cases[] = {
       {"an ordinary line", {"10", "1,50", "10", "5"}, true, std::nullopt},
       {"empty boxes are zeros", {"3", "", "", ""}, true, std::nullopt},
       {"letters are the kind's to refuse", {"tre", "1", "x", ""}, true, std::nullopt},
-      {"a full box of digits is taken whole", {"1", "922.337.203.685.477", "", ""}, true, std::nullopt},
+      {"a full box of digits is taken whole", {"1", "99.999.999.999", "", ""}, true, std::nullopt},
       {"four decimals are kept", {"0,0001", "1,2345", "12,5", "0,0001"}, true, std::nullopt},
       // Never cut: neither the decimals nor the digits beyond the range.
       {"a fifth decimal", {"1", "0,00125", "", ""}, true, AmountRefusal{P, Digits}},
       {"a fifth decimal of a discount", {"1", "1", "", "10,00001"}, true, AmountRefusal{D2, Digits}},
       {"twenty digits", {"12345678901234567890", "1", "", ""}, true, AmountRefusal{Q, Digits}},
-      {"just beyond the range", {"1", "922337203685477,0001", "", ""}, true, AmountRefusal{P, Digits}},
+      {"just beyond the range", {"1", "99999999999,0001", "", ""}, true, AmountRefusal{P, Digits}},
       {"the quantity before the price", {"1e3", "0,123456", "", ""}, true, AmountRefusal{P, Digits}},
       // A discount of 100% makes the line free; above it, negative.
       {"the whole line off", {"2", "10", "100", "100"}, true, std::nullopt},
@@ -50,13 +50,13 @@ TEST(TypedAmounts, EachBoxIsRefusedForWhatItsNumberWouldDoToTheLine) {
       {"a negative discount adds", {"2", "10", "-20", "-5"}, true, std::nullopt},
       // The total: quantity x price, less the discounts, exactly.
       {"an absurd line that once stored a negative invoice", {"100000000", "10000000", "", ""}, true, AmountRefusal{Q, Range}},
-      {"a huge price", {"2", "900.000.000.000.000", "", ""}, true, AmountRefusal{P, Range}},
-      {"negative lines too", {"-2", "900.000.000.000.000", "", ""}, true, AmountRefusal{P, Range}},
-      {"at the range's end", {"2", "461.168.601.842.738,5", "", ""}, true, std::nullopt},
-      {"a negative discount past the end", {"1", "900.000.000.000.000", "-3", ""}, true, AmountRefusal{D, Range}},
-      {"the second discount past the end", {"1", "900.000.000.000.000", "", "-3"}, true, AmountRefusal{D2, Range}},
-      {"a second discount that stays off the total", {"1", "900.000.000.000.000", "", "-3"}, false, std::nullopt},
-      {"no discount brings a total back", {"2", "500.000.000.000.000", "10", ""}, true, AmountRefusal{P, Range}},
+      {"a huge price", {"2", "90.000.000.000", "", ""}, true, AmountRefusal{P, Range}},
+      {"negative lines too", {"-2", "90.000.000.000", "", ""}, true, AmountRefusal{P, Range}},
+      {"at the range's end", {"2", "49.999.999.999,5", "", ""}, true, std::nullopt},
+      {"a negative discount past the end", {"1", "99.000.000.000", "-3", ""}, true, AmountRefusal{D, Range}},
+      {"the second discount past the end", {"1", "99.000.000.000", "", "-3"}, true, AmountRefusal{D2, Range}},
+      {"a second discount that stays off the total", {"1", "99.000.000.000", "", "-3"}, false, std::nullopt},
+      {"no discount brings a total back", {"2", "50.000.000.000", "10", ""}, true, AmountRefusal{P, Range}},
   };
   for (const TypedCase& c : cases) {
     EXPECT_EQ(checkTypedAmounts(c.typed, c.secondDiscountOff), c.refusal) << c.name;
@@ -95,7 +95,7 @@ TEST(TypedAmounts, ADiscountForEveryLineIsCheckedOnEachStoredLine) {
                           {bns, QString::fromLatin1(quantity).toDouble(), QString::fromLatin1(price).toDouble()}));
   };
   line(1, "2", "10");
-  line(2, "1", "400000000000000");
+  line(2, "1", "40000000000");
   const DocumentStore orders(data, kCustomerOrders);
   EXPECT_EQ(checkDiscountOnLines(orders, key, QStringLiteral("10")), std::nullopt);
   EXPECT_EQ(checkDiscountOnLines(orders, key, QStringLiteral("-100")), std::nullopt);

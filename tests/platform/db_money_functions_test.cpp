@@ -56,16 +56,33 @@ TEST(DbMoneyFunctionsTest, AnAmountBeyondTheRangeFailsTheStatementInsteadOfWrapp
   auto db = Database::open(dir.file(QStringLiteral("r.db")), Schema());
   ASSERT_TRUE(db);
   ASSERT_TRUE(db->exec(QStringLiteral("CREATE TABLE q (v REAL)")));
-  ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO q VALUES (600000000000000), (600000000000000)")));
+  ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO q VALUES (60000000000), (60000000000)")));
   EXPECT_TRUE(db->exec(QStringLiteral("CREATE TABLE one AS SELECT orva_sum(v) AS t FROM q WHERE rowid = 1")));
   const char* beyond[] = {
       "SELECT orva_sum(v) AS t FROM q",
-      "SELECT orva_times(1000000000000, 1000000, 2) AS t",
+      "SELECT orva_times(1000000, 1000000, 2) AS t",
       "SELECT orva_times(9223372036854775807, 1, 2) AS t",
   };
   int n = 0;
   for (const char* sql : beyond)
     EXPECT_FALSE(db->exec(QStringLiteral("CREATE TABLE r%1 AS ").arg(++n) + QString::fromLatin1(sql))) << sql;
+}
+
+// Every amount within the range reads back from the archive exactly as it
+// was written, to the fourth decimal, up to the range's end.
+TEST(DbMoneyFunctionsTest, EveryAmountWithinTheRangeReadsBackAsWritten) {
+  test::TempDir dir;
+  auto db = Database::open(dir.file(QStringLiteral("x.db")), Schema());
+  ASSERT_TRUE(db);
+  ASSERT_TRUE(db->exec(QStringLiteral("CREATE TABLE q (v REAL)")));
+  const int64_t raws[] = {Currency::kMaxRaw,  -Currency::kMaxRaw, Currency::kMaxRaw - 1, 999999999989999,
+                          703687441776399,    123456789012345,    99999999999999,        1,
+                          -1,                 7036874417766399 / 10};
+  for (const int64_t raw : raws) {
+    ASSERT_TRUE(db->exec(QStringLiteral("DELETE FROM q")));
+    ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO q VALUES (?)"), {Currency::fromRaw(raw).toVariant()}));
+    EXPECT_EQ(Currency::fromVariant(db->scalar(QStringLiteral("SELECT v FROM q"))).raw(), raw) << raw;
+  }
 }
 
 }  // namespace

@@ -149,10 +149,10 @@ TEST(FixedRecordTest, ReadsNumbersWrittenByOthers) {
   bool wideOk = true;
   EXPECT_EQ(FixedRecord::fromBytes(wide, "99999999999999999,00").number(u"n", &wideOk), Currency());
   EXPECT_FALSE(wideOk);
-  EXPECT_EQ(FixedRecord::fromBytes(wide, "  -922337203685477,0").number(u"n", &wideOk),
-            Currency::fromRaw(-9223372036854770000));
+  EXPECT_EQ(FixedRecord::fromBytes(wide, "      -99999999999,0").number(u"n", &wideOk),
+            Currency::fromRaw(-999999999990000));
   EXPECT_TRUE(wideOk);
-  FixedRecord::fromBytes(wide, "   922337203685477,5").number(u"n", &wideOk);
+  FixedRecord::fromBytes(wide, "       99999999999,5").number(u"n", &wideOk);
   EXPECT_FALSE(wideOk);
   for (const Case& c : cases) {
     bool ok = !c.ok;

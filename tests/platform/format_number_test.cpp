@@ -112,8 +112,8 @@ TEST(FormatNumber, CurrencyUsesItsExactDigits) {
 }
 
 TEST(FormatNumber, AnAmountInAnEditingBoxKeepsEveryDigit) {
-  // The largest amount has more digits than a double holds.
-  EXPECT_EQ(plainNumber(Currency::fromRaw(Currency::kMaxUnits * 10000 + 1234)), "922337203685477,1234");
+  // A count of ten-thousandths may have more digits than a double holds.
+  EXPECT_EQ(plainNumber(Currency::fromRaw(9223372036854771234)), "922337203685477,1234");
   EXPECT_EQ(plainNumber(Currency::fromRaw(-15000)), "-1,5");
   EXPECT_EQ(plainNumber(Currency::fromInt(10)), "10");
   EXPECT_EQ(plainNumber(Currency()), "0");
@@ -183,9 +183,13 @@ TEST(ParseNumber, OneRuleForTypedAndShownText) {
 
 // A typed amount is held to what an amount holds: beyond it, no value.
 TEST(ParseTypedAmount, BeyondTheRangeGivesNoValue) {
-  EXPECT_EQ(parseTypedAmount("922.337.203.685.477"), Currency::fromInt(922337203685477));
-  EXPECT_EQ(parseTypedAmount("-922337203685477"), Currency::fromInt(-922337203685477));
-  for (const char* typed : {"99999999999999999999", "922337203685478", "-1.000.000.000.000.000", "1e20"})
+  EXPECT_EQ(parseTypedAmount("99.999.999.999"), Currency::fromInt(99999999999));
+  EXPECT_EQ(parseTypedAmount("-99999999999"), Currency::fromInt(-99999999999));
+  // Beyond it the archive would not keep the amount as typed: the cents of
+  // 70.368.744.177.663,99 or 99.999.999.999.999,99 came back changed.
+  for (const char* typed : {"99999999999999999999", "100000000000", "99.999.999.999,0001", "70.368.744.177.663,99",
+                            "99.999.999.999.999,99", "500.000.000.000.000,03", "922.337.203.685.477",
+                            "-1.000.000.000.000.000", "1e20"})
     EXPECT_FALSE(parseTypedAmount(typed).has_value()) << typed;
   EXPECT_EQ(parseTypedAmount("12,34565"), Currency::fromRaw(123456));
 }

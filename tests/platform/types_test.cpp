@@ -83,9 +83,10 @@ TEST(CurrencyTest, ConversionBeyondTheRangeSaturatesAndIsNotHeld) {
       {1e20, top, false},
       {99999999999999999999.0, top, false},
       {-1e20, -top - 1, false},
-      {922337203685477.0, 9223372036854770000, true},
-      {-922337203685477.0, -9223372036854770000, true},
-      {923000000000000.0, top, false},
+      {99999999999.0, 999999999990000, true},
+      {-99999999999.0, -999999999990000, true},
+      {100000000000.0, top, false},
+      {922337203685477.0, top, false},
       {std::numeric_limits<double>::infinity(), top, false},
       {std::numeric_limits<double>::quiet_NaN(), 0, false},
   };
@@ -96,8 +97,8 @@ TEST(CurrencyTest, ConversionBeyondTheRangeSaturatesAndIsNotHeld) {
   // Never a negative amount for a positive one read from a stored value.
   EXPECT_GT(Currency::fromVariant(QVariant(1e20)).raw(), 0);
   EXPECT_GT(Decimal::fromUnits(99999999999999999, 0).toCurrency().raw(), 0);
-  EXPECT_FALSE(Decimal::fromUnits(922337203685478, 0).fitsCurrency());
-  EXPECT_TRUE(Decimal::fromUnits(-922337203685477, 0).fitsCurrency());
+  EXPECT_FALSE(Decimal::fromUnits(100000000000, 0).fitsCurrency());
+  EXPECT_TRUE(Decimal::fromUnits(-99999999999, 0).fitsCurrency());
 }
 
 TEST(CheckedMoneyTest, StepsWithinTheRangeAreExactAndAStepBeyondMarksTheComputation) {

@@ -130,13 +130,13 @@ TEST_F(LineAmountBoxesTest, EveryMoneyBoxRefusesWhatItsLineCannotHoldAndWritesNo
       {"fat02", {{"quanw", "100000000"}, {"prezzow", "10000000"}}, {Q, Range}, "quanw"},
       {"fat02", {{"prezzow", "1,123456"}}, {P, Digits}, "prezzow"},
       {"fat02", {{"scow", "150"}}, {D, Above}, "scow"},
-      {"fat02", {{"prezzow", "400000000000000"}, {"sco2w", "-20"}}, {D2, Range}, "sco2w"},
+      {"fat02", {{"prezzow", "40000000000"}, {"sco2w", "-30"}}, {D2, Range}, "sco2w"},
       // The credit note, with the customer's discount.
       {"fat04", {{"quanw", "100000000"}, {"prezzow", "10000000"}}, {Q, Range}, "quanw"},
       {"fat04", {{"prezzow", "1.10"}, {"quanw", "2,00001"}}, {Q, Digits}, "quanw"},
       // The delivery note: twenty digits were cut to fifteen and stored.
       {"bol04", {{"quanw", "12345678901234567890", true}}, {Q, Digits}, "quanw"},
-      {"bol04", {{"prezzow", "900000000000000"}}, {P, Range}, "prezzow"},
+      {"bol04", {{"prezzow", "90000000000"}}, {P, Range}, "prezzow"},
       {"bol04", {{"scow", "100,5"}}, {D, Above}, "scow"},
       // The order.
       {"ven02", {{"quanw", "100000000", true}, {"prezzow", "10000000", true}}, {Q, Range}, "quanw"},

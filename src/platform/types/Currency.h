@@ -11,9 +11,12 @@ namespace orva {
 // old runtime's currency type. Conversions from floating point round to the
 // nearest 0.0001 with exact halves to even.
 //
-// The range is about +-9.22e14. A conversion never wraps round: a value
-// beyond the range saturates at its end (and one that is no number gives
-// 0). Saturating keeps a computation from turning a huge amount into a
+// The range is +-99.999.999.999 units: the archive keeps an amount as a
+// double, which holds 15 significant digits exactly, so with four decimals
+// no more than eleven whole digits read back as they were written (the
+// 64-bit count itself would reach about 9.22e14, where cents are lost on
+// the way to the disk). A conversion never wraps round: a value beyond the
+// range saturates at its end (and one that is no number gives 0). Saturating keeps a computation from turning a huge amount into a
 // negative one, but the value is still wrong: whatever takes a number typed
 // by the user or read from a file checks `holds` first (or reads with
 // `parseTypedAmount`) and refuses it, and a Currency column of the database
@@ -22,8 +25,9 @@ namespace orva {
 class Currency {
  public:
   static constexpr int64_t kScale = 10000;
-  // The largest whole number of units every conversion takes exactly.
-  static constexpr int64_t kMaxUnits = 922337203685477;
+  // The largest whole number of units every conversion, and the archive's
+  // storage, takes exactly to the fourth decimal.
+  static constexpr int64_t kMaxUnits = 99999999999;
   // kMaxUnits in ten-thousandths: the largest magnitude within the range.
   static constexpr int64_t kMaxRaw = kMaxUnits * kScale;
   // The raw units of one at the last of `decimals` places (0 to 4, a value
