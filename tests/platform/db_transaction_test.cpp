@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
+#include <thread>
 
 #include <sqlite3.h>
 
@@ -8,6 +10,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/WriteTurn.h"
 #include "support/OtherProgram.h"
 #include "support/TempDir.h"
 
@@ -185,6 +188,43 @@ TEST_F(TransactionTest, AFileAnotherProgramHoldsIsInUseWithinASecondAndFreeAfter
   EXPECT_TRUE(addAccount(QStringLiteral("C")));
   EXPECT_FALSE(db->writeFailure().failed());
   EXPECT_EQ(accounts(), 3);
+}
+
+// Two programs saving one after another without a pause, as two clerks
+// typing documents all day: neither save is ever told the archive is in
+// use, and each program gets its turns, not one of them all.
+TEST_F(TransactionTest, TwoProgramsSavingWithoutAPauseEachWaitTheirTurn) {
+  const std::chrono::milliseconds testWait = writeWait();
+  setWriteWait(std::chrono::milliseconds(5000));  // the clerk's wait
+  ASSERT_TRUE(db->exec(QStringLiteral("CREATE TABLE saves (program INTEGER, n INTEGER)")));
+  std::atomic<int> refused{0};
+  std::atomic<bool> stop{false};
+  int saved[2] = {0, 0};
+  const auto program = [&](int who) {
+    std::unique_ptr<Database> own = Database::open(path(), Schema());
+    if (!own) return ++refused, void();
+    while (!stop) {
+      Transaction t(*own);
+      // A save of a few statements, holding the archive a moment.
+      bool ok = true;
+      for (int i = 0; i < 20 && ok; ++i)
+        ok = own->exec(QStringLiteral("INSERT INTO saves VALUES (?, ?)"), {who, saved[who]});
+      if (ok && t.commit()) ++saved[who];
+      else ++refused;
+    }
+  };
+  std::thread a(program, 0), b(program, 1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  stop = true;
+  a.join();
+  b.join();
+  setWriteWait(testWait);
+  EXPECT_EQ(refused, 0);
+  EXPECT_GT(saved[0], 20);
+  EXPECT_GT(saved[1], 20);
+  // Each took its turns, neither all of them.
+  EXPECT_GT(saved[0], saved[1] / 4) << saved[0] << " / " << saved[1];
+  EXPECT_GT(saved[1], saved[0] / 4) << saved[0] << " / " << saved[1];
 }
 
 TEST_F(TransactionTest, AConnectionThatMayOnlyReadFailsAsReadOnly) {

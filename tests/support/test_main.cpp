@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "platform/db/WriteTurn.h"
 #include "platform/forms/ItalianTranslations.h"
 
 #include <csignal>
@@ -41,6 +42,10 @@ int main(int argc, char** argv) {
   qputenv("LC_ALL", "C");
   QApplication app(argc, argv);
   orva::installItalianTranslations(app);
+  // Many tests hold an archive on purpose to see the refusal: they wait half
+  // a second for it, not the seconds a clerk's save waits. The tests of the
+  // wait itself set the clerk's wait.
+  orva::db::setWriteWait(std::chrono::milliseconds(500));
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new RunningTestName);
   for (int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) std::signal(signal, sayWhichTestCrashed);

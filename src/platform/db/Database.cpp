@@ -10,6 +10,9 @@
 #include "platform/db/SchemaUpgrade.h"
 #include "platform/db/StatementCache.h"
 #include "platform/db/TableAccess.h"
+#include "platform/db/WriteTurn.h"
+
+#include <thread>
 
 namespace orva::db {
 
@@ -86,9 +89,6 @@ bool Database::openConnection(QString* error) {
     *error = QStringLiteral("the SQLite driver of Qt SQL is not available");
     return false;
   }
-  // Another program's lock is waited for briefly: the window must answer
-  // again soon, and the user is told the archive is in use.
-  db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=500"));
   db_.setDatabaseName(path_);
   if (!db_.open()) {
     *error = db_.lastError().text();
@@ -100,6 +100,12 @@ bool Database::openConnection(QString* error) {
     return false;
   }
   handle_ = *static_cast<sqlite3* const*>(h.constData());
+  // Another program's lock is waited for as long as its saves take (see
+  // writeWait()), looking again every millisecond: SQLite's own wait looks
+  // less and less often, and a program waiting that way kept missing the
+  // moments the archive was free.
+  sqlite3_busy_handler(handle_, &Database::waitWhileBusy, this);
+  turn_ = std::make_unique<WriteTurn>(path_);
   statements_ = std::make_unique<StatementCache>(handle_);
   if (!registerOrvaCollation(handle_) || !registerOrvaContains(handle_) || !registerOrvaMoney(handle_)) {
     *error = QString::fromUtf8(sqlite3_errmsg(handle_));
@@ -201,10 +207,43 @@ void Database::noteWriteFailure(int code, const QString& message) {
   writeFailure_ = writeFailureOf(handle_, code, message);
 }
 
+int Database::waitWhileBusy(void* self, int attempts) {
+  auto* db = static_cast<Database*>(self);
+  if (db->firstLook_) return 0;
+  const auto now = std::chrono::steady_clock::now();
+  if (attempts == 0 && !db->beginning_) db->busyDeadline_ = now + writeWait();
+  if (now >= db->busyDeadline_) return 0;
+  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return 1;
+}
+
 bool Database::begin() {
   // IMMEDIATE takes the write lock now, so the action cannot fail half way
   // because another program wrote first.
-  if (runNative("BEGIN IMMEDIATE")) return true;
+  busyDeadline_ = std::chrono::steady_clock::now() + writeWait();
+  // A free archive that nobody waits for is taken at once.
+  if (!turn_->takenByAnother()) {
+    firstLook_ = true;
+    const bool begun = runNative("BEGIN IMMEDIATE");
+    firstLook_ = false;
+    if (begun) return true;
+    if ((sqlite3_extended_errcode(handle_) & 0xff) != SQLITE_BUSY) {
+      noteWriteFailure(sqlite3_extended_errcode(handle_), lastError_);
+      return false;
+    }
+  }
+  // Otherwise the program that asked first writes first: the turn is
+  // waited for, then the archive, both within one wait.
+  if (!turn_->take(busyDeadline_)) {
+    lastError_ = QStringLiteral("database is locked");
+    noteWriteFailure(SQLITE_BUSY, lastError_);
+    return false;
+  }
+  beginning_ = true;
+  const bool begun = runNative("BEGIN IMMEDIATE");
+  beginning_ = false;
+  turn_->release();
+  if (begun) return true;
   noteWriteFailure(sqlite3_extended_errcode(handle_), lastError_);
   return false;
 }

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
+#include <chrono>
 #include <memory>
 #include <utility>
 
@@ -19,6 +20,7 @@ namespace orva::db {
 class Database;
 class StatementCache;
 class StatementPool;
+class WriteTurn;
 struct TableAccess;
 struct QueryShape;
 
@@ -107,6 +109,10 @@ class Database {
   bool commitTop();
   void rollbackTop();
   bool runNative(const char* sql);
+  // SQLite's busy handler: waits for another program's lock until the
+  // deadline of the write (a transaction's begin), or writeWait() from the
+  // first refusal of a statement of its own.
+  static int waitWhileBusy(void* self, int attempts);
   // Keeps the first failure of the action: what follows it only fails
   // because of it.
   void noteWriteFailure(int code, const QString& message);
@@ -123,6 +129,10 @@ class Database {
   bool failed_ = false;
 
   sqlite3* handle_ = nullptr;
+  std::unique_ptr<WriteTurn> turn_;
+  std::chrono::steady_clock::time_point busyDeadline_;
+  bool beginning_ = false;
+  bool firstLook_ = false;  // a begin's first try, which does not wait
   std::unique_ptr<StatementCache> statements_;
   QHash<QString, std::shared_ptr<TableAccess>> tableAccess_;
   QHash<QString, std::shared_ptr<QueryShape>> queryShapes_;
