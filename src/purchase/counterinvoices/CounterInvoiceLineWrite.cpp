@@ -132,12 +132,15 @@ CounterLineResult writeCounterInvoiceLine(db::Database& data, SupplierLineReques
   using Outcome = CounterLineOutcome;
   Numbers n;
   if (const LineCostRefusal refused = readNumbers(r, n)) return {Outcome::NotNumeric, refused.box, 0, refused.fault};
+  // The item is read inside the transaction that writes: an item another
+  // user deletes meanwhile is either seen gone here, or finds this line
+  // using it and is refused.
+  db::Transaction tx(data);
   const std::optional<PurchaseItem> item = purchaseItemOf(data, r.item);
   if (!item) {
     r.boxes.ordered = QStringLiteral("0");
     return {Outcome::UnknownItem};
   }
-  db::Transaction tx(data);
   ReceivedLineWrite write;
   write.document = ReceivedDocument::CounterInvoice;
   write.key = r.key;

@@ -33,12 +33,13 @@ NoteHeaderResult saveNoteHeader(db::Database& data, const NoteHeaderRequest& req
   if (!documents::isEditableNote(request.state)) return {NoteHeaderOutcome::NotEditable, 0};
   DocumentKey key = request.key;
   if (key.year == 0) return {NoteHeaderOutcome::YearZero, 0};
-  // A customer deleted since the form read it is not written into the header.
+  // A customer deleted since the form read it is not written into the
+  // header: asked inside the transaction that writes, so another user's
+  // deletion either comes first and is seen, or waits and finds the note.
+  db::Transaction tx(data);
   if (const int32_t customer = request.fields.value(QStringLiteral("cliente")).toInt();
       customer != 0 && !readNoteCustomer(data, customer))
     return {NoteHeaderOutcome::CustomerMissing, 0};
-
-  db::Transaction tx(data);
   DocumentStore notes(data, documents::kDeliveryNotes);
   documents::Numbering numbering(data);
   const bool created = key.number == 0 || !notes.headerExists(key);

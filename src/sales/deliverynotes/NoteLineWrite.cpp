@@ -72,6 +72,10 @@ NoteLineResult writeNoteLine(db::Database& data, const NoteLineRequest& request)
   NoteLineResult result;
   result.entry = request.entry;
   const NoteLineEntry e = withDefaults(request.entry);
+  // The check and the write are one transaction: an item or customer
+  // another user deletes meanwhile is either seen gone here, or finds this
+  // line using it and is refused.
+  db::Transaction action(data);
   const documents::CheckedLine checked =
       documents::checkLine(data, documents::kDeliveryNoteLineCheck, lineCheck(request, e));
   if (checked.defaultsShown) result.entry = e;
@@ -111,6 +115,10 @@ NoteLineResult writeNoteLine(db::Database& data, const NoteLineRequest& request)
   result.outcome =
       documents::sameNamedOutcomes<NoteLineOutcome>(result.header == NoteHeaderOutcome::Failed).of(written.outcome);
   if (!result.written()) return result;
+  if (!action.commit()) {
+    result.outcome = NoteLineOutcome::Failed;
+    return result;
+  }
   result.number = written.number;
   result.lineNo = written.lineNo;
   return result;

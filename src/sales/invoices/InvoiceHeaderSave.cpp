@@ -60,7 +60,10 @@ InvoiceHeaderOutcome saveInvoiceHeader(db::Database& data, const InvoiceHeaderRe
   if (key.number <= 0) return InvoiceHeaderOutcome::ZeroNumber;
   if (key.year == 0) return InvoiceHeaderOutcome::ZeroYear;
   if (request.customer == 0) return InvoiceHeaderOutcome::NoCustomer;
-  // A party deleted since the form read it is not written into the header.
+  // A party deleted since the form read it is not written into the header:
+  // asked inside the transaction that writes, so another user's deletion
+  // either comes first and is seen, or waits and finds the invoice.
+  db::Transaction tx(data);
   if (!(request.supplierParty ? readInvoiceSupplier(data, request.customer)
                               : readInvoiceCustomer(data, request.customer)))
     return InvoiceHeaderOutcome::CustomerMissing;
@@ -86,8 +89,9 @@ InvoiceHeaderOutcome saveInvoiceHeader(db::Database& data, const InvoiceHeaderRe
   for (const QString& name : request.fields.names()) write.fields.set(name, request.fields.value(name));
 
   switch (documents::saveNumberedHeader(data, documents::kInvoices, write)) {
-    case NumberedHeaderOutcome::Created: return InvoiceHeaderOutcome::Created;
-    case NumberedHeaderOutcome::Rewritten: return InvoiceHeaderOutcome::Rewritten;
+    case NumberedHeaderOutcome::Created: return tx.commit() ? InvoiceHeaderOutcome::Created : InvoiceHeaderOutcome::Failed;
+    case NumberedHeaderOutcome::Rewritten:
+      return tx.commit() ? InvoiceHeaderOutcome::Rewritten : InvoiceHeaderOutcome::Failed;
     case NumberedHeaderOutcome::ZeroNumber: return InvoiceHeaderOutcome::ZeroNumber;
     case NumberedHeaderOutcome::ZeroYear: return InvoiceHeaderOutcome::ZeroYear;
     case NumberedHeaderOutcome::NumberUsed: return InvoiceHeaderOutcome::NumberUsed;

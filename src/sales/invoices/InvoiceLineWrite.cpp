@@ -81,6 +81,10 @@ InvoiceLineResult writeInvoiceLine(db::Database& data, const InvoiceLineRequest&
   InvoiceLineResult result;
   const InvoiceLineEntry& e = request.entry;
   const documents::DocumentKey& key = request.header.key;
+  // The check and the write are one transaction: an item or customer
+  // another user deletes meanwhile is either seen gone here, or finds this
+  // line using it and is refused.
+  db::Transaction action(data);
   const documents::LineCheckRequest check =
       invoice_line::lineCheck(request, invoiceState(documents::DocumentStore(data, documents::kInvoices), key));
   const documents::CheckedLine checked = documents::checkLine(data, documents::kInvoiceLineCheck, check);
@@ -117,6 +121,10 @@ InvoiceLineResult writeInvoiceLine(db::Database& data, const InvoiceLineRequest&
   result.outcome =
       documents::sameNamedOutcomes<InvoiceLineOutcome>(result.header == InvoiceHeaderOutcome::Failed).of(written.outcome);
   if (!result.written()) return result;
+  if (!action.commit()) {
+    result.outcome = InvoiceLineOutcome::Failed;
+    return result;
+  }
   result.lineNo = written.lineNo;
   return result;
 }
