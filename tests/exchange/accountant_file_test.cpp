@@ -362,5 +362,70 @@ TEST_F(AccountantPurchasesTest, WhatAPurchaseFileCannotCarryStopsTheRunNamingIt)
   }
 }
 
+// Two users open the export one after the other (both see the counter at
+// 99 and propose 100); the first runs. The second's run finds the counter
+// moved: it gives no number, keeps the first user's file and says where
+// the counter stands; proposed again from there, it goes on after it.
+TEST_F(AccountantPurchasesTest, ASecondUsersRunNeverGivesAProtocolTwiceNorReplacesTheFirstFileUnsaid) {
+  addSampleDocuments();
+  addPurchase(5, 12, "A/118", QDate(2012, 3, 5), "122", {{22, "M", "100"}, {22, "I", "22"}});
+  addPurchase(6, 13, "2207", QDate(2012, 3, 7), "10", {{22, "M", "10"}});
+  const struct {
+    const char* what;
+    AccountantKind first, second;
+    bool renumber;
+    bool movedWhileWriting;  // the first run commits while the second writes its file
+  } cases[] = {
+      {"sales, then purchases", AccountantKind::Sales, AccountantKind::Purchases, true, false},
+      {"purchases, then sales", AccountantKind::Purchases, AccountantKind::Sales, true, false},
+      {"sales twice", AccountantKind::Sales, AccountantKind::Sales, true, false},
+      {"sales twice, own numbers", AccountantKind::Sales, AccountantKind::Sales, false, false},
+      {"the counter moved while the second run wrote its file", AccountantKind::Sales, AccountantKind::Purchases, true,
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(data.exec("UPDATE parametri SET cliente = 99 WHERE tipo = '01A'"));
+    oldFile(path);
+    AccountantRequest a = request(c.renumber);
+    a.kind = c.first;
+    a.counterSeen = 99;
+    AccountantRequest b = a;
+    b.kind = c.second;
+    int64_t firstLast = 0;
+    QByteArray firstFile;
+    if (c.movedWhileWriting) {
+      // The first user's run commits once the second's has written its
+      // file: the second learns it only inside its own transaction.
+      b.beforeTransaction = [&] { ASSERT_TRUE(data.exec("UPDATE parametri SET cliente = 104 WHERE tipo = '01A'")); };
+      firstLast = 104;
+      firstFile = "FILE PRECEDENTE\r\n";
+    } else {
+      const AccountantResult ra = writeAccountantFile(data, a, path);
+      ASSERT_EQ(ra.outcome, ExportOutcome::Written) << ra.refusal.toStdString();
+      firstLast = ra.lastNumber;
+      firstFile = bytesOf(path);
+      ASSERT_EQ(counter(), firstLast);
+    }
+
+    const AccountantResult rb = writeAccountantFile(data, b, path);
+    EXPECT_EQ(rb.outcome, ExportOutcome::Refused);
+    EXPECT_EQ(rb.refusal, kMsgAccountantCounterMoved.arg(path).arg(firstLast).arg(firstLast + 1));
+    ASSERT_TRUE(rb.counterMovedTo);
+    EXPECT_EQ(*rb.counterMovedTo, firstLast);
+    EXPECT_EQ(counter(), firstLast);
+    EXPECT_EQ(bytesOf(path), firstFile);
+
+    // Proposed again from where the counter stands, it goes on after it.
+    b.beforeTransaction = {};
+    b.counterSeen = firstLast;
+    b.firstNumber = firstLast + 1;
+    const AccountantResult again = writeAccountantFile(data, b, path);
+    ASSERT_EQ(again.outcome, ExportOutcome::Written) << again.refusal.toStdString();
+    EXPECT_EQ(counter(), firstLast + again.exported);
+    if (c.renumber) EXPECT_EQ(bytesOf(path).mid(116, 6), protocolText(firstLast + 1).value_or(QString()).toLatin1());
+  }
+}
+
 }  // namespace
 }  // namespace orva::exchange

@@ -87,6 +87,33 @@ TEST_F(ArchiveExportFormsTest, ARenumberingRunFromTheFormWritesTheFileAndShowsIt
   EXPECT_EQ(data.scalar("SELECT cliente FROM parametri WHERE tipo = '01A'").toInt(), 42);
 }
 
+// Another user's export moved the counter after this form proposed 42: the
+// press is refused naming the next free number, which the form now
+// proposes; the next press goes on from it.
+TEST_F(ArchiveExportFormsTest, ARunAfterAnotherUsersExportIsToldAndGoesOnFromTheNextFreeNumber) {
+  oldFile(accountantPath);
+  auto* f = open<trxqem>("trxqem");
+  ASSERT_TRUE(f);
+  ASSERT_EQ(f->primow->text(), "42");
+  f->ven->setChecked(true);
+  f->sir->setChecked(true);
+  f->data1w->setText(QStringLiteral("01/03/2012"));
+  f->data2w->setText(QStringLiteral("31/03/2012"));
+  ASSERT_TRUE(data.exec("UPDATE parametri SET cliente = 60 WHERE tipo = '01A'"));  // the other user's run
+  f->Command1->click();
+  EXPECT_EQ(app.msgs().lastText(), kMsgAccountantCounterMoved.arg(accountantPath).arg(60).arg(61));
+  EXPECT_EQ(f->primow->text(), "61");
+  EXPECT_FALSE(f->Command1->isHidden());
+  EXPECT_EQ(bytesOf(accountantPath), "FILE PRECEDENTE\r\n");
+  EXPECT_EQ(data.scalar("SELECT cliente FROM parametri WHERE tipo = '01A'").toInt(), 60);
+
+  app.msgs().clear();
+  f->Command1->click();
+  EXPECT_TRUE(app.msgs().shown().isEmpty()) << app.msgs().lastText().toStdString();
+  EXPECT_EQ(bytesOf(accountantPath).mid(116, 12), "    61    61");
+  EXPECT_EQ(data.scalar("SELECT cliente FROM parametri WHERE tipo = '01A'").toInt(), 61);
+}
+
 // The purchases go through the same form; a range without documents says
 // so and leaves the file, the counter and the total.
 TEST_F(ArchiveExportFormsTest, ThePurchaseRunAndAnEmptyRangeFromTheForm) {

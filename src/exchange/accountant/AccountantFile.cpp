@@ -418,7 +418,17 @@ AccountantResult writeAccountantFile(db::Database& data, const AccountantRequest
     staging.report(result);
     return result;
   }
+  if (request.beforeTransaction) request.beforeTransaction();
   db::Transaction transaction(data);
+  if (request.counterSeen) {
+    const std::optional<int64_t> counter = storedProtocolNumber(data);
+    if (counter && *counter != *request.counterSeen) {
+      result.outcome = ExportOutcome::Refused;
+      result.refusal = kMsgAccountantCounterMoved.arg(path).arg(*counter).arg(*counter + 1);
+      result.counterMovedTo = *counter;
+      return result;
+    }
+  }
   if (!data.exec(QStringLiteral("UPDATE parametri SET cliente = ? WHERE tipo = ?"),
                  {QVariant::fromValue<qlonglong>(last), kCounterRow})) {
     result.outcome = ExportOutcome::NotSaved;

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "exchange/ExportResult.h"
@@ -79,12 +80,20 @@ struct AccountantRequest {
   // number; below 1 counts as 1).
   int64_t firstNumber = 1;
   QDate today;  // the header's date
+  // The stored counter the form proposed its number from (nothing when the
+  // archive had no counter row): a run that finds the counter moved since
+  // then gives no number and replaces no file.
+  std::optional<int64_t> counterSeen;
   ExportStaging::Probe probe;  // tests: where the run is cut short
+  // tests: called once the file is written, before the run's transaction
+  std::function<void()> beforeTransaction;
 };
 
 struct AccountantResult : ExportResult {
   int64_t lastNumber = 0;      // the protocol counter after the run
   bool counterStored = false;  // false when the archive has no counter row
+  // Refused because another user's run moved the counter: where it stands.
+  std::optional<int64_t> counterMovedTo;
   int32_t lastParty = 0;
 };
 
@@ -94,7 +103,10 @@ std::optional<int64_t> storedProtocolNumber(db::Database& data);
 
 // The run: the documents of the range in date order, each with its party
 // (documents whose party is gone are left out and use no number). The
-// file at `path` and the protocol counter change together or not at all.
+// file at `path` and the protocol counter change together or not at all,
+// and only while the counter still stands where `counterSeen` saw it: the
+// check is made in the transaction that moves it, so two users' runs never
+// give one protocol number twice, nor one replace the other's file unsaid.
 AccountantResult writeAccountantFile(db::Database& data, const AccountantRequest& request, const QString& path,
                                      const RunStepReport& progress = {});
 

@@ -58,10 +58,15 @@ trxqem::trxqem(Context& ctx)
 void trxqem::onLoad() {
   DateRangeExportForm::onLoad();
   primow->setText(QStringLiteral("0"));
-  if (db::Database* data = ctx_.dataDb())
-    if (const std::optional<int64_t> last = storedProtocolNumber(*data)) primow->setText(QString::number(*last + 1));
+  counterSeen_.reset();
+  if (db::Database* data = ctx_.dataDb()) proposeAfter(storedProtocolNumber(*data));
   nor->setChecked(true);
   primow->setEnabled(false);
+}
+
+void trxqem::proposeAfter(std::optional<int64_t> counter) {
+  counterSeen_ = counter;
+  if (counter) primow->setText(QString::number(*counter + 1));
 }
 
 void trxqem::elabora() {
@@ -84,9 +89,16 @@ void trxqem::elabora() {
   const double typed = val(primow->text());
   request.firstNumber = typed < 1 ? 1 : typed > 2147483647.0 ? int64_t(2147483648LL) : int64_t(typed);
   request.today = ctx_.clock().today();
+  request.counterSeen = counterSeen_;
   const QString path = ctx_.drives().toLocal(kAccountantFile);
   const AccountantResult result =
       withBar([&](const RunStepReport& progress) { return writeAccountantFile(*data, request, path, progress); });
+  // Another user's run moved the counter: the refusal says so, and the
+  // next press goes on from the number after theirs.
+  if (result.counterMovedTo) proposeAfter(result.counterMovedTo);
+  const bool counterMoved = result.counterStored && (result.written() || result.outcome == ExportOutcome::Owed ||
+                                                     result.outcome == ExportOutcome::Lost);
+  if (counterMoved) proposeAfter(result.lastNumber);
   if (!report(result)) return;
   if (request.kind == AccountantKind::Sales) ws.clisel = result.lastParty;
   showFinished(kLabelFilePrepared, result, QStringLiteral("###,###,##0.00"));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "exchange/DateRangeExportForm.h"
 
 namespace orva::exchange {
@@ -20,6 +23,12 @@ class trxqem : public DateRangeExportForm {
  protected:
   void onLoad() override;
   void elabora() override;
+
+ private:
+  // Proposes the number after `counter` and keeps it as the counter the
+  // next run expects to find.
+  void proposeAfter(std::optional<int64_t> counter);
+  std::optional<int64_t> counterSeen_;
 };
 
 }  // namespace orva::exchange
