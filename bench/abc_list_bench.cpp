@@ -1,7 +1,7 @@
 // ABC purchase list run against plain SQLite
 //
 // A year of a mid-size firm's purchases: 10,000 counter-invoices of 10
-// lines over 5,000 items.
+// lines over 5,000 items, one line in five received in part.
 //   - abc_list/orva: runAbcList over the year, the work table emptied and
 //     one row per item written with its sums and unit values, in one
 //     transaction.
@@ -49,8 +49,9 @@ struct Fixture {
     sqlite3_stmt* head = prepare(h(), "INSERT INTO testaof (codutente, anno, numero, dataor, codfor, dscfornitore, "
                                          "totimp, datafa) VALUES (1, 2012, ?1, ?2, ?3, ?4, 0, ?2)");
     sqlite3_stmt* line = prepare(h(), "INSERT INTO ordinif (codutente, bannoc, bnumer, bns, articoli, descrizione, "
-                                         "unitam, desgru, quantita, costof, totrig, iva, annobo, tipmov) "
-                                         "VALUES (1, 2012, ?1, ?2, ?3, ?4, 'PZ', 'GRUPPO', ?5, ?6, ?7, '22', 0, 'AR')");
+                                         "unitam, desgru, quantita, quanci, costof, totrig, iva, annobo, tipmov) "
+                                         "VALUES (1, 2012, ?1, ?2, ?3, ?4, 'PZ', 'GRUPPO', ?5, ?8, ?6, ?7, '22', 0, "
+                                         "'AR')");
     search_bench::Rng rng{91};
     for (int n = 1; n <= kCounterInvoices; ++n) {
       const int supplier = int(rng.next() % 200) + 1;
@@ -68,13 +69,16 @@ struct Fixture {
         const std::string code = "ART" + std::to_string(rng.next() % kItems);
         const double q = double(rng.next() % 5000) / 100.0 + 1;
         const double cost = double(rng.next() % 100000) / 10000.0 + 0.5;
+        // One line in five came only in part; the counter-invoice charges what came.
+        const double received = row % 5 == 0 ? std::round(q * 60) / 100 : q;
         sqlite3_bind_int(line, 1, n);
         sqlite3_bind_int(line, 2, row);
         sqlite3_bind_text(line, 3, code.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(line, 4, ("ARTICOLO " + code).c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_double(line, 5, q);
         sqlite3_bind_double(line, 6, cost);
-        sqlite3_bind_double(line, 7, std::round(q * cost * 1.02 * 10000) / 10000);
+        sqlite3_bind_double(line, 7, std::round(received * cost * 1.02 * 10000) / 10000);
+        sqlite3_bind_double(line, 8, received);
         sqlite3_step(line);
         sqlite3_reset(line);
       }
@@ -108,9 +112,9 @@ int plainAbcRun(sqlite3* h) {
       "qua, valven, valcos FROM (SELECT m.articoli AS codart, "
       "min(printf('%012d%06d%06d', h.numero, h.anno, m.bns)) AS firstline, m.descrizione AS desart, "
       "m.unitam AS umart, COALESCE(NULLIF(trim(m.desgru), ''), NULLIF(trim(ic.desgru), ''), icg.dscgruppo) "
-      "AS desgru, m.costof AS cofart, SUM(" + plainUnits("m.quantita") +
+      "AS desgru, m.costof AS cofart, SUM(" + plainUnits("m.quanci") +
       ") / 10000.0 AS qua, SUM(" + plainTimes("m.totrig", "1", 2) + ") / 100.0 AS valven, SUM(" +
-      plainTimes("m.quantita", "m.costof", 2) + ") / 100.0 AS valcos "
+      plainTimes("m.quanci", "m.costof", 2) + ") / 100.0 AS valcos "
       "FROM testaof h JOIN ordinif m ON m.codutente = h.codutente AND m.bannoc = h.anno AND m.bnumer = h.numero "
       "LEFT JOIN articoli ic ON ic.codart = m.articoli LEFT JOIN gruppi icg ON icg.codgru = ic.codgru "
       "LEFT JOIN fornitori icf ON icf.codfornitore = ic.codfor "

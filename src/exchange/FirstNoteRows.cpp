@@ -5,6 +5,12 @@
 
 namespace orva::exchange {
 
+bool isSalesDocumentNumber(const QString& number) {
+  return number.startsWith(u"FA") || number.startsWith(u"F1") || number.startsWith(u"NC");
+}
+
+QString salesNumberPart(const QString& number) { return number.mid(3, 5); }
+
 std::vector<FirstNoteRow> readFirstNoteRows(db::Database& data, const QString& where, const QVariantList& params,
                                             const QString& orderBy) {
   // numdocumento and the protocol fields are read as the text other programs

@@ -38,6 +38,13 @@ struct FirstNoteRow {
   Currency amount() const { return debit + credit; }
 };
 
+// A sales registration's document number holds the document's kind ("FA",
+// "F1" or "NC") in its first two characters and the number in characters
+// 4 to 8 ("FA 00012").
+bool isSalesDocumentNumber(const QString& number);
+// Characters 4 to 8 of a sales document number: the number itself.
+QString salesNumberPart(const QString& number);
+
 // The first-note rows a condition selects, read whole. `where` holds only
 // placeholders, its values in `params`; `orderBy` names columns.
 std::vector<FirstNoteRow> readFirstNoteRows(db::Database& data, const QString& where, const QVariantList& params,

@@ -258,7 +258,7 @@ class PrassiRun {
   QString documentNumberText(const QString& number) const {
     if (!sales_) return number.trimmed();
     bool ok = false;
-    const double value = number.mid(3, 5).trimmed().toDouble(&ok);
+    const double value = salesNumberPart(number).trimmed().toDouble(&ok);
     return QString::number(ok ? qRound64(value) : 0);
   }
 

@@ -241,7 +241,11 @@ QByteArray teamSystemLine(const FirstNoteRow* rows, size_t count, const TeamSyst
   line.setText(*at.partyKind, !found ? u" " : customer ? u"C" : u"F");
   line.setText(*at.date, dayText(head.date));
   line.setText(*at.docDate, dayText(head.documentDate));
-  line.setText(*at.docNumber, head.documentNumber);
+  // Five characters: a sales registration's number without its kind, so
+  // that its invoices keep their numbers apart; any other number as it
+  // stands, cut.
+  line.setText(*at.docNumber, isSalesDocumentNumber(head.documentNumber) ? salesNumberPart(head.documentNumber)
+                                                                         : head.documentNumber);
   line.setText(*at.protocol, head.protocol.value_or(QString()));
   line.setText(*at.protocolYear, head.protocolYear);
   line.setText(*at.total, maskedAmount(head.amount()));

@@ -41,9 +41,11 @@ bool writeAbcRows(db::Database& data, const AbcSelection& s) {
       "min(printf('%012d%06d%06d', h.numero, h.anno, m.bns)) AS firstline, m.descrizione AS desart, "
       "m.unitam AS umart, ") +
       lineGroup(QStringLiteral("m")) +
+      QStringLiteral(" AS desgru, m.costof AS cofart, orva_sum(") + purchasedQuantity(QStringLiteral("m")) +
+      QStringLiteral(") AS qua, orva_sum(orva_times(m.totrig, 1, 2)) AS valven, orva_sum(orva_times(") +
+      purchasedQuantity(QStringLiteral("m")) +
       QStringLiteral(
-          " AS desgru, m.costof AS cofart, orva_sum(m.quantita) AS qua, "
-          "orva_sum(orva_times(m.totrig, 1, 2)) AS valven, orva_sum(orva_times(m.quantita, m.costof, 2)) AS valcos "
+          ", m.costof, 2)) AS valcos "
           "FROM testaof h JOIN ordinif m ON m.codutente = h.codutente AND m.bannoc = h.anno AND m.bnumer = h.numero") +
       itemCardJoins(QStringLiteral("m"));
   sql += abcHeaders(s, params);

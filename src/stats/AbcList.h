@@ -30,9 +30,11 @@ struct AbcRun {
 
 // The ABC run, one transaction. Empties `stati03` (every company's rows,
 // and those of the other statistics that share it), then writes one row per
-// item code of the selected lines: quantity, purchase value as invoiced
-// (`valven`, the line totals each rounded to the cent) and at final cost
-// (`valcos`, quantity x final cost each rounded to the cent); description,
+// item code of the selected lines: the quantity received (`quanci`: a line
+// of a part-received order covers less than was ordered), purchase value as
+// invoiced (`valven`, the line totals each rounded to the cent) and at final
+// cost (`valcos`, quantity received x final cost each rounded to the cent);
+// description,
 // unit, group and final cost (`cofart`) of the item's first line (by
 // counter-invoice number, then line). A line whose quantity and VAT code
 // are 0 or empty is passed over (a text line), and so is a reference line

@@ -33,6 +33,13 @@ QString saleFactor(const QString& head, const QString& line) {
       .arg(isCreditNote(head), line);
 }
 
+QString purchasedQuantity(const QString& line) { return QStringLiteral("COALESCE(%1.quanci, 0)").arg(line); }
+
+QString chargedFactor(const QString& line) {
+  // Read as the counter-invoice's VAT summary reads the goods-discount text.
+  return QStringLiteral("(CASE WHEN trim(%1.bflag2) = 'SM' THEN 0 ELSE 1 END)").arg(line);
+}
+
 QString itemCardJoins(const QString& line) {
   return QStringLiteral(" LEFT JOIN articoli ic ON ic.codart = %1.articoli LEFT JOIN gruppi icg ON icg.codgru = "
                         "ic.codgru LEFT JOIN fornitori icf ON icf.codfornitore = ic.codfor ")

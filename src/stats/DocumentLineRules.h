@@ -22,6 +22,14 @@ QString creditNoteSign(const QString& head);
 // the goods left the warehouse.
 QString saleFactor(const QString& head, const QString& line);
 
+// What a counter-invoice line (`ordinif`) bought: the quantity that came
+// (`quanci`; the ordered `quantita` of a line made from a part-received
+// order is more than the counter-invoice covers), and, as a factor of its
+// amount, what it was charged: a goods discount ("SM") came with the goods
+// and is charged nothing, whatever amount the line holds.
+QString purchasedQuantity(const QString& line);
+QString chargedFactor(const QString& line);
+
 // The item card of a line, beside it: the card `ic`, its group `icg` and
 // its supplier `icf` (each may be missing).
 QString itemCardJoins(const QString& line);

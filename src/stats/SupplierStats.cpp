@@ -79,14 +79,17 @@ struct ItemPurchases {
 
 // The purchases by item of the item range, each VAT code's lines apart, in
 // one query; then one row per item.
-// The ordered lines of the selection summed by item and VAT rate, each
-// group with its first line's key.
+// The lines of the selection summed by item and VAT rate, what came and
+// what was charged for it, each group with its first line's key.
 QString itemGroupsQuery(const SupplierStatsSelection& s, QVariantList& params) {
-  QString sql = QStringLiteral(
-      "SELECT m.articoli AS codart, COALESCE(a.perce, 0) AS perce, orva_sum(m.quantita) AS qua, "
-      "orva_sum(orva_times(m.totrig, 1, 2)) AS imp, min(printf('%06d%012d%06d', h.anno, h.numero, m.bns)) AS firstline, "
-      "m.descrizione AS descrizione, m.unitam AS unitam, ") +
-      lineGroup(QStringLiteral("m")) +
+  const QString line = QStringLiteral("m");
+  QString sql = QStringLiteral("SELECT m.articoli AS codart, COALESCE(a.perce, 0) AS perce, orva_sum(") +
+                purchasedQuantity(line) + QStringLiteral(") AS qua, orva_sum(orva_times(m.totrig, ") +
+                chargedFactor(line) +
+                QStringLiteral(
+                    ", 2)) AS imp, min(printf('%06d%012d%06d', h.anno, h.numero, m.bns)) AS firstline, "
+                    "m.descrizione AS descrizione, m.unitam AS unitam, ") +
+                lineGroup(line) +
       QStringLiteral(
           " AS desgru, m.bflag3 AS tipart, h.dscfornitore AS dscfornitore "
           "FROM testaof h JOIN ordinif m ON m.codutente = h.codutente AND m.bannoc = h.anno AND m.bnumer = h.numero "

@@ -35,8 +35,9 @@ struct SupplierStatsRun {
 // The supplier statistics run, one transaction. Empties `stafo01` (and,
 // with an item range, `stafo02`), then:
 // - with an item range, one `stafo02` row per item of the counter-invoice
-//   lines in the range whose line total is neither 0 nor empty: quantity,
-//   taxable amount (the lines' totals, each rounded to the cent), tax (per
+//   lines in the range whose line total is neither 0 nor empty: the
+//   quantity received, the taxable amount charged (the lines' totals, each
+//   rounded to the cent; a goods discount "SM" at none), tax (per
 //   VAT rate, on the item's taxable amount at that rate), total, the rate
 //   (the lines' one rate, else the tax over the taxable amount) and the
 //   average cost (taxable / quantity, 3 decimals); no such line ends the run

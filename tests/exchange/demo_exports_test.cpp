@@ -6,6 +6,8 @@
 #include <QRadioButton>
 
 #include "app/Context.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "exchange/PrassiRecords.h"
 #include "exchange/accountant/trxqem.h"
 #include "exchange/forms/trxprassi.h"
@@ -34,6 +36,21 @@ TEST(DemoExports, TheDemoFirstNoteExportsToBothPackages) {
   // Six VAT registrations: the demo's three invoices, its credit note and
   // its two confirmed counter-invoices.
   EXPECT_EQ(lines.size(), 6 * 7001);
+  // Each sales registration carries its invoice or credit-note number, not
+  // only its kind.
+  QStringList written, registered;
+  for (int at = 0; at + 7001 <= lines.size(); at += 7001)
+    if (lines.mid(at + 267, 3) == "001") written << QString::fromLatin1(lines.mid(at + 395, 5));
+  db::Database* data = fx.ctx().dataDb();
+  ASSERT_TRUE(data);
+  for (auto rs = db::Recordset::query(*data, QStringLiteral("SELECT DISTINCT CAST(numdocumento AS TEXT) AS n FROM pnota "
+                                                            "WHERE registro = 'RV' AND numdocumento IS NOT NULL"));
+       !rs.eof(); rs.moveNext())
+    registered << rs.text(QStringLiteral("n")).mid(3, 5).leftJustified(5, u' ');
+  written.sort();
+  registered.sort();
+  EXPECT_EQ(written.size(), 4);
+  EXPECT_EQ(written, registered);
   ts->close();
 
   struct Case {

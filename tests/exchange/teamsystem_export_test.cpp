@@ -87,7 +87,7 @@ TEST_F(TeamSystemExportTest, ACustomerSaleIsOneLineAtItsPositions) {
   place(e, 271, "Fattura di vend");
   place(e, 372, "05032012");
   place(e, 380, "01032012");
-  place(e, 396, "FA 00");
+  place(e, 396, "00012");
   place(e, 403, padded("17", 6));
   place(e, 409, "2012");
   place(e, 475, padded("1028,75", 12) + QByteArray(8, ' ') + padded("205,75", 11));
@@ -194,13 +194,39 @@ TEST_F(TeamSystemExportTest, EachRegistrationTakesItsHeadFromItsOwnFirstRow) {
   const QList<QByteArray> out = lines();
   ASSERT_EQ(out.size(), 2);
   EXPECT_EQ(out[1].mid(371, 8), "06032012");
-  EXPECT_EQ(out[1].mid(395, 5), "FA 00");
+  EXPECT_EQ(out[1].mid(395, 5), "00099");
   EXPECT_EQ(out[1].mid(722, 12), padded("55,00", 12));
   EXPECT_EQ(out[1].mid(12, 32), QByteArray(32, ' '));  // no party: not ROSSI again
   EXPECT_EQ(out[1].mid(267, 3), "027");
   // Its only account row is its own; the first line's rows stay there.
   EXPECT_EQ(out[1].mid(972, 20), "0000000D" + padded("55,00", 12));
   EXPECT_EQ(out[1].mid(972 + 64, 64), QByteArray(64, ' '));
+}
+
+// The invoice number of a registration: a sales number without its kind,
+// any other as it stands, cut to the five characters of the field.
+TEST_F(TeamSystemExportTest, TheDocumentNumberIsTheSalesNumberWithoutItsKind) {
+  QDir().mkpath(fx.root() + QStringLiteral("/orva"));
+  struct Case {
+    const char* stored;
+    QByteArray written;
+  };
+  const QList<Case> cases{
+      {"FA 00012", "00012"}, {"F1 00345", "00345"}, {"NC 00007", "00007"}, {"FA 9", "9    "},
+      {"ACQ01234", "ACQ01"}, {"FT 00012", "FT 00"}, {"123", "123  "},
+  };
+  for (int i = 0; i < cases.size(); ++i)
+    addSale(data, i + 1, 7, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0"), 20,
+            QString::fromLatin1(cases[i].stored), QDate(2012, 3, 1 + i));
+  ASSERT_EQ(exportTeamSystem(data, request()).outcome, ExportOutcome::Written);
+  const QList<QByteArray> out = lines();
+  ASSERT_EQ(out.size(), cases.size());
+  for (int i = 0; i < cases.size(); ++i) {
+    EXPECT_EQ(out[i].mid(395, 5), cases[i].written) << cases[i].stored;
+    // The neighbours stay as they were: the document date before, the protocol after.
+    EXPECT_EQ(out[i].mid(379, 8), "01032012");
+    EXPECT_EQ(out[i].mid(402, 6), padded("17", 6));
+  }
 }
 
 // The tax row finds the slot of its VAT code whatever the order of the rows.
@@ -290,9 +316,9 @@ TEST_F(TeamSystemExportTest, BoundsAreInclusiveAndOnlyTheCompanysVatRowsGo) {
     std::optional<QDate> from, to;
     QList<QByteArray> numbers;
   };
-  for (const Case& c : {Case{QDate(2012, 3, 1), QDate(2012, 3, 31), {"ACQ01", "FA 00", "FA 00"}},
-                        Case{QDate(2012, 3, 31), {}, {"FA 00", "FA 00"}}, Case{{}, QDate(2012, 3, 1), {"FA 00"}},
-                        Case{{}, {}, {"ACQ01", "FA 00", "FA 00", "FA 00"}}}) {
+  for (const Case& c : {Case{QDate(2012, 3, 1), QDate(2012, 3, 31), {"ACQ01", "00001", "00002"}},
+                        Case{QDate(2012, 3, 31), {}, {"00002", "00003"}}, Case{{}, QDate(2012, 3, 1), {"00001"}},
+                        Case{{}, {}, {"ACQ01", "00001", "00002", "00003"}}}) {
     ASSERT_EQ(exportTeamSystem(data, request(c.from, c.to)).outcome, ExportOutcome::Written);
     QList<QByteArray> numbers;
     for (const QByteArray& l : lines()) numbers << l.mid(395, 5);

@@ -113,6 +113,31 @@ TEST_F(CounterFormsTest, ScansWriteLinesAndAnEmptyEnterRegistersAndStartsTheNext
   EXPECT_EQ(next->numerw->text(), "2");
 }
 
+// The clerk registers a sale, then opens it again and types another
+// customer to invoice it to: the sale stays registered.
+TEST_F(CounterFormsTest, ChangingTheCustomerOfARegisteredSaleKeepsItRegistered) {
+  addRow("clienti", {{"codcliente", 7}, {"dsccliente", "ROSSI MARIO"}, {"codlis", "01"}, {"stato", "A"}, {"bofa", "F"}});
+  ven07* f = newSale();
+  scanInto(f, QStringLiteral("8000000000017"));
+  test::enterText(f->Eanw, QString());
+  ASSERT_EQ(value("SELECT regis FROM ventet WHERE numero = 1").toString(), "R");
+  app.ctx().forms().closeAll();
+  ven07* again = openSale(1);
+  ASSERT_NE(again, nullptr);
+  again->codcliw->setFocus();
+  again->codcliw->selectAll();
+  QTest::keyClicks(again->codcliw, QStringLiteral("7"));
+  ASSERT_EQ(again->codcliw->text(), "7");
+  test::pressInForm(again->codcliw, Qt::Key_Return);
+  EXPECT_EQ(value("SELECT cliente FROM ventet WHERE numero = 1").toInt(), 7);
+  EXPECT_EQ(value("SELECT trim(dsccliente) FROM ventet WHERE numero = 1").toString(), "ROSSI MARIO");
+  EXPECT_EQ(value("SELECT regis FROM ventet WHERE numero = 1").toString(), "R");
+  // Its receipt is not printed a second time.
+  again->Command8->click();
+  EXPECT_EQ(app.msgs().texts().last(), kMsgSaleAlreadyRegistered);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM pnota"), 1);
+}
+
 TEST_F(CounterFormsTest, AZeroPriceLineIsStoredOnlyWhenTheClerkSaysSo) {
   ASSERT_TRUE(data.exec("UPDATE listi01 SET przart = NULL WHERE codart = 'C'"));
   ven07* f = newSale();

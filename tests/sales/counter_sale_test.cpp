@@ -177,9 +177,17 @@ TEST_F(CounterSaleTest, RegisteringMarksTheSaleAndWritesTheCashRowOnlyAfterTheCh
 
   EXPECT_EQ(registerCounterSale(data, sale, Currency::fromDouble(3.5), today), RegisterOutcome::AlreadyRegistered);
   EXPECT_EQ(count("SELECT COUNT(*) FROM pnota"), 1);
-  // Confirming the customer again reopens it.
-  ASSERT_TRUE(updateCounterSaleHeader(data, sale, customer, today));
-  EXPECT_EQ(headerField("regis").toString(), "");
+  // Another customer, to invoice the sale to: it stays collected, and a
+  // second registration is still refused.
+  sales::CounterCustomer other = customer;
+  other.code = 7;
+  other.name = QStringLiteral("ROSSI");
+  ASSERT_TRUE(updateCounterSaleHeader(data, sale, other, today));
+  EXPECT_EQ(headerField("cliente").toInt(), 7);
+  EXPECT_EQ(headerField("regis").toString(), "R");
+  EXPECT_EQ(headerField("tipopag").toString(), QStringLiteral("CONTANTI").leftJustified(25));
+  EXPECT_EQ(registerCounterSale(data, sale, Currency::fromDouble(3.5), today), RegisterOutcome::AlreadyRegistered);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM pnota"), 1);
 }
 
 TEST_F(CounterSaleTest, DeletingASaleRestoresEveryCounterItsLinesMoved) {

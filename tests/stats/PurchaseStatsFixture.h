@@ -39,6 +39,9 @@ class PurchaseStatsFixture : public ::testing::Test {
     QVariant quantity, cost, total;
     QString vat = QStringLiteral("22");
     QVariant annobo = 0;
+    // The quantity received (`quanci`); unset, all that was ordered came.
+    QVariant received = {};
+    QString goodsDiscount = {};  // `bflag2`: "SM", "OM", ...
   };
   void line(int number, int row, const Line& l, int company = 1, int year = 2012) {
     add("ordinif", {{"codutente", company},
@@ -50,6 +53,8 @@ class PurchaseStatsFixture : public ::testing::Test {
                     {"unitam", "PZ"},
                     {"desgru", "GRUPPO"},
                     {"quantita", l.quantity},
+                    {"quanci", l.received.isValid() ? l.received : l.quantity},
+                    {"bflag2", l.goodsDiscount},
                     {"costof", l.cost},
                     {"totrig", l.total},
                     {"iva", l.vat},

@@ -65,6 +65,18 @@ TEST_F(AbcListTest, AmountsAndAveragesTakeTheirHalvesToTheEvenDigit) {
                          "D|0.04|0.04|0.02|0.02"}));
 }
 
+TEST_F(AbcListTest, APartReceivedLineCountsTheQuantityThatCame) {
+  counterInvoice(1, 7, QDate(), 0);
+  // 10 ordered, 6 came at 0,577 and were charged 3,46: at final cost the
+  // same 3,46, no negative margin from the 4 that never came.
+  line(1, 1, {"P", 10, 0.577, 3.462, QStringLiteral("22"), 0, 6});
+  // A goods discount that came whole keeps its amount as the lines give it.
+  line(1, 2, {"S", 5, 0.568, 2.84, QStringLiteral("22"), 0, 5, QStringLiteral("SM")});
+  ASSERT_EQ(runAbcList(data, selection()).outcome, PurchaseOutcome::Done);
+  EXPECT_EQ(abcRows(QStringLiteral("trim(codart), qua, valven, valcos, przven, cosmp, ricarica")),
+            QStringList({"P|6|3.46|3.46|0.577|0.577|0", "S|5|2.84|2.84|0.568|0.568|0"}));
+}
+
 TEST_F(AbcListTest, TextLinesAndReferenceLinesWithoutCostAreNotPurchases) {
   counterInvoice(1, 7, QDate(), 0);
   struct Case {

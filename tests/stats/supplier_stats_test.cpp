@@ -97,6 +97,39 @@ TEST_F(SupplierStatsTest, TheItemRangeWritesPurchasesByItemAndLeavesTheSupplierR
   EXPECT_EQ(suppliers(), QStringList({"7|FORN 7|0|100|0|100|2013|1", "8|FORN 8|0|0|0|50|2013|1"}));
 }
 
+TEST_F(SupplierStatsTest, PurchasesByItemCountWhatCameAndWhatWasCharged) {
+  vatRate(QStringLiteral("22"), 22);
+  counterInvoice(1, 7, QDate(2012, 3, 10), 100.00);
+  struct Case {
+    QList<Line> lines;
+    QString expected;  // code|quantity|average cost|taxable|tax|total
+  };
+  const QList<Case> cases{
+      // 10 ordered, 6 came at 0,577: the counter-invoice charged 3,46 for 6.
+      {{{"P", 10, 0.577, 3.462, QStringLiteral("22"), 0, 6}}, "P|6|0.577|3.46|0.76|4.22"},
+      // Goods given as a discount came and cost nothing, whatever the line's amount.
+      {{{"S", 5, 0.568, 2.84, QStringLiteral("22"), 0, 5, QStringLiteral("SM")}}, "S|5|0|0|0|0"},
+      // Bought and given as a discount: the cost spreads over both.
+      {{{"T", 10, 0.5, 5.00}, {"T", 2, 0.5, 1.00, QStringLiteral("22"), 0, {}, QStringLiteral("SM ")}},
+       "T|12|0.417|5|1.1|6.1"},
+      // Part received, the rest given as a discount.
+      {{{"U", 8, 1.0, 4.00, QStringLiteral("22"), 0, 4}, {"U", 1, 1.0, 1.00, QStringLiteral("22"), 0, 1, QStringLiteral("SM")}},
+       "U|5|0.8|4|0.88|4.88"},
+  };
+  QStringList expected;
+  int row = 0;
+  for (const Case& c : cases) {
+    for (const Line& l : c.lines) line(1, ++row, l);
+    expected << c.expected;
+  }
+  SupplierStatsSelection s = selection();
+  s.firstItem = QStringLiteral("A");
+  ASSERT_EQ(runSupplierStats(data, s).outcome, PurchaseOutcome::Done);
+  EXPECT_EQ(rows(QStringLiteral("stafo02"), QStringLiteral("trim(codart), qua, cofart, valcos, przven, valven"),
+                 QStringLiteral("codart")),
+            expected);
+}
+
 TEST_F(SupplierStatsTest, AnItemRangeWithoutPurchasesEndsWithBothTablesEmpty) {
   counterInvoice(1, 7, QDate(2012, 3, 10), 100.00);
   line(1, 1, {"A", 2, 5.0, 10.00});

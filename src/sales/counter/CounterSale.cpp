@@ -126,13 +126,18 @@ ScanReading readScan(db::Database& data, int company, const QString& code, const
 
 namespace counter_sale {
 
-FieldValues headerFields(const CounterCustomer& customer, const QDate& today) {
+// The header's fields from the customer boxes. A new sale starts
+// unregistered; a change of customer leaves the registration as it is: a
+// sale collected and its receipt printed stays collected (else it would be
+// registered and its receipt printed a second time, and the day's cash
+// counted twice), whoever it is then invoiced to.
+FieldValues headerFields(const CounterCustomer& customer, const QDate& today, bool newSale) {
   documents::DocumentHeader h;
   h.date = today;
   h.customerName = documents::storedCustomerName(customer.name);
   h.customer = customer.code;
   h.priceList = customer.priceList;
-  h.registration = QString();
+  if (newSale) h.registration = QString();
   h.clerk = customer.clerk;
   return documents::headerFields(h);
 }
@@ -148,7 +153,7 @@ ScanWrite writeScan(db::Database& data, const CounterSale& given, const CounterC
   if (sale.number == 0) {
     sale.number = nextCounterSaleNumber(data, sale.day, sale.year);
     if (sale.number == 0) return result;
-    FieldValues header = counter_sale::headerFields(customer, date);
+    FieldValues header = counter_sale::headerFields(customer, date, true);
     header.set(QStringLiteral("flagfa"), documents::state::kInvoiced);
     if (!store.saveHeader(sale.key(), header)) return result;
   }
@@ -193,7 +198,7 @@ bool updateCounterSaleHeader(db::Database& data, const CounterSale& sale, const 
                              const QDate& today) {
   DocumentStore store(data, sale.tables());
   if (sale.number == 0 || !store.headerExists(sale.key())) return true;
-  return store.saveHeader(sale.key(), counter_sale::headerFields(customer, today));
+  return store.saveHeader(sale.key(), counter_sale::headerFields(customer, today, false));
 }
 
 std::optional<LineDiscount> lineDiscount(const Currency& price, const QString& discountText,

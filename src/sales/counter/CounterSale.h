@@ -83,8 +83,8 @@ ScanWrite writeScan(db::Database& data, const CounterSale& sale, const CounterCu
                     const ScannedLine& line, const QDate& date, const QTime& time);
 
 // Writes the header of a sale that has one from the customer boxes
-// (`creota`): date, customer, list and clerk; the registration mark is
-// cleared. Nothing for a sale without header.
+// (`creota`): date, customer, list and clerk; a registered sale stays
+// registered. Nothing for a sale without header.
 bool updateCounterSaleHeader(db::Database& data, const CounterSale& sale, const CounterCustomer& customer,
                              const QDate& today);
 
