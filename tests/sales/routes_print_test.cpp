@@ -143,12 +143,27 @@ TEST_F(RoutePrintTest, AnEmptyRouteSaysSoAndPrintsNothing) {
   EXPECT_TRUE(app.prints().requests().isEmpty());
 }
 
-TEST_F(RoutePrintTest, NoPrinterChosenIsSaidAsSuch) {
-  prt16* sheet = openSheet();
-  sheet->DBCombo1->setCurrentIndex(-1);
-  sheet->Command2->click();
+// The route's listings named no printer (the truck load prints on the one
+// in use): with none in use the clerk chooses it, once.
+TEST_F(RoutePrintTest, AListingWithNoPrinterInUseAsksTheClerkOnce) {
+  app.installedPrinters().useNone();
+  app.ws().stpdef.clear();
+  const RouteListingHeader header{kRoute, QStringLiteral("AGENTE 1"), QStringLiteral("ORTOFRUTTA"),
+                                  QDate(2012, 4, 30), {}, {}};
+  const std::optional<print::PrintedDocument> sheet = routeSheetDocument(data, header);
+  ASSERT_TRUE(sheet);
+  EXPECT_FALSE(printRouteListing(app.ctx(), print::routeSheetLayout(), *sheet, {}));  // closed without a choice
+  EXPECT_EQ(app.printerChooser().asked(), 1);
   EXPECT_EQ(app.msgs().lastText(), kMsgNoPrinterChosen);
   EXPECT_TRUE(app.prints().requests().isEmpty());
+
+  app.printerChooser().answer("Epson-Magazzino");
+  EXPECT_TRUE(printRouteListing(app.ctx(), print::routeSheetLayout(), *sheet, {}));
+  EXPECT_TRUE(printRouteListing(app.ctx(), print::routeSheetLayout(), *sheet, {}));
+  EXPECT_EQ(app.printerChooser().asked(), 2);
+  ASSERT_EQ(app.prints().requests().size(), 2);
+  EXPECT_EQ(app.prints().requests().last().target, "Epson-Magazzino");
+  EXPECT_EQ(app.ctx().printers().current(), "Epson-Magazzino");
 }
 
 TEST_F(RoutePrintTest, APrinterNoLongerInstalledIsSaidAndNoOtherIsUsed) {

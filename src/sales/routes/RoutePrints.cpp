@@ -70,7 +70,8 @@ std::optional<print::PrintedDocument> truckLoadDocument(db::Database& data, cons
 }
 
 bool printRouteListing(Context& ctx, const print::DocumentLayout& layout, const print::PrintedDocument& doc,
-                       const QString& deviceName) {
+                       const QString& wanted) {
+  const QString deviceName = ctx.printerForPrint(wanted);
   const std::shared_ptr<PrintSurface> surface = ctx.destinations().printer(deviceName);
   if (!surface) {
     ctx.messages().critical(printerRefusal(deviceName));
