@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "app/FailedWrites.h"
+#include "app/forms/prtscr.h"
 #include "data/Schemas.h"
 #include "platform/db/Database.h"
 
@@ -13,11 +14,13 @@ Context::Context(DriveMap drives, Services services)
       messages_(std::move(services.messages)),
       printers_(std::move(services.printers)),
       destinations_(std::move(services.destinations)),
+      printerChooser_(std::move(services.printerChooser)),
       clock_(std::move(services.clock)),
       settings_(std::move(services.settings)) {
   if (!messages_) messages_ = std::make_unique<QtMessageService>();
   if (!printers_) printers_ = std::make_unique<SystemPrinters>();
   if (!destinations_) destinations_ = std::make_unique<SystemDestinations>(*printers_);
+  if (!printerChooser_) printerChooser_ = std::make_unique<PrinterChoiceWindow>(*this);
   if (!clock_) clock_ = std::make_unique<Clock>();
   log_ = std::make_unique<ProgramLog>(drives_.root(), *clock_);
 }
@@ -26,6 +29,12 @@ void Context::reportFailedWrite(const QString& form, WriteAction action, db::Dat
                                 const QString& refusal) {
   orva::reportFailedWrite(*messages_, *log_, form, action, db, refusal);
 }
+
+QString Context::printerForPrint(const QString& wanted) {
+  return orva::printerForPrint(*printers_, *printerChooser_, wanted, ws_.stpdef);
+}
+
+QString Context::proposedPrinter() const { return orva::proposedPrinter(*printers_, ws_.stpdef); }
 
 Context::~Context() {
   forms_.closeAll();

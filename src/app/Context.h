@@ -13,6 +13,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/MessageService.h"
 #include "platform/print/PrintDestinations.h"
+#include "platform/print/PrinterChoice.h"
 #include "platform/print/PrinterService.h"
 #include "platform/types/Clock.h"
 
@@ -32,6 +33,9 @@ class Context : public FormHost {
     std::unique_ptr<PrinterService> printers;
     // Where prints go; the system's printers and PDF files when not given.
     std::unique_ptr<PrintDestinations> destinations;
+    // Asks for a printer when a print finds none in use; the printer
+    // choice form when not given.
+    std::unique_ptr<PrinterChooser> printerChooser;
     std::unique_ptr<Clock> clock;
     Settings settings;
   };
@@ -55,6 +59,12 @@ class Context : public FormHost {
   PrinterService& printers() { return *printers_; }
   // The surfaces prints are drawn on: a printer by name, a PDF file.
   PrintDestinations& destinations() { return *destinations_; }
+  // The device name a print goes to (printerForPrint, PrinterChoice.h):
+  // `wanted` when the print form names one, else the printer in use, else
+  // the one the clerk chooses, once for the run.
+  QString printerForPrint(const QString& wanted = {});
+  // The printer a print question names before anything was chosen.
+  QString proposedPrinter() const;
   const Clock& clock() const { return *clock_; }
   DriveMap& drives() { return drives_; }
   const Settings& settings() const { return settings_; }
@@ -84,6 +94,7 @@ class Context : public FormHost {
   std::unique_ptr<MessageService> messages_;
   std::unique_ptr<PrinterService> printers_;
   std::unique_ptr<PrintDestinations> destinations_;
+  std::unique_ptr<PrinterChooser> printerChooser_;
   std::unique_ptr<Clock> clock_;
   Settings settings_;
   std::unique_ptr<ProgramLog> log_;

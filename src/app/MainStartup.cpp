@@ -2,6 +2,7 @@
 
 #include "app/Context.h"
 #include "app/DataPath.h"
+#include "platform/PlatformMessages.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/types/Val.h"
@@ -152,7 +153,7 @@ QString mainCaption(const WorkingState& ws) {
   // A never-assigned company name shows as blanks, not as NUL characters.
   QString name = ws.dessoc.str();
   name.replace(QChar(u'\0'), QChar(u' '));
-  return QStringLiteral("ORVA - Gestionale") + gap + QString::number(ws.codsoc) + gap + name + gap +
+  return kProgramTitle + gap + QString::number(ws.codsoc) + gap + name + gap +
          QString::number(ws.annolav);
 }
 

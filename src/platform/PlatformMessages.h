@@ -6,6 +6,10 @@ namespace orva {
 
 // The sentences of the form layer, which every form above it says alike.
 
+// The program's name: the main menu's caption begins with it, and a
+// message box without a title of its own carries it as its title.
+inline const QString kProgramTitle = QStringLiteral("ORVA - Gestionale");
+
 // The stop button of a run (RunningBar).
 inline const QString kCaptionStopRun = QStringLiteral("Interrompi");
 

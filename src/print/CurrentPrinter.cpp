@@ -10,16 +10,12 @@
 
 namespace orva::print {
 
-QString currentPrinterName(Context& ctx) {
-  QString device = ctx.printers().current();
-  if (device.isEmpty()) device = ctx.ws().stpdef;
-  if (device.isEmpty() && !ctx.printers().printers().isEmpty()) device = ctx.printers().printers().first();
-  return device;
-}
+QString currentPrinterName(Context& ctx) { return ctx.proposedPrinter(); }
 
 std::shared_ptr<PrintSurface> currentPrinterSurface(Context& ctx) {
-  std::shared_ptr<PrintSurface> surface = ctx.destinations().printer(currentPrinterName(ctx));
-  if (!surface) ctx.messages().info(printerRefusal(currentPrinterName(ctx)));
+  const QString device = ctx.printerForPrint();
+  std::shared_ptr<PrintSurface> surface = ctx.destinations().printer(device);
+  if (!surface) ctx.messages().info(printerRefusal(device));
   return surface;
 }
 

@@ -14,10 +14,11 @@ struct DocumentLayout;
 struct PrintedDocument;
 
 // The program's current printer: the one in use, else the one the main
-// menu last found in use, else the first the system lists. None, and said,
-// when it is not installed.
+// menu last found in use, else the one the clerk chooses (once for the
+// run). None, and said, when none was chosen or it is not installed.
 std::shared_ptr<PrintSurface> currentPrinterSurface(Context& ctx);
-// The device name of that printer, as the print questions name it.
+// The printer the print questions name: the one in use, else the one the
+// main menu last found in use, else the first the system lists.
 QString currentPrinterName(Context& ctx);
 
 // Prints `doc` in `layout` on the program's current printer; a printer

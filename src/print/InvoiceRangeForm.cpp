@@ -33,11 +33,7 @@ void InvoiceRangeForm::onLoad() {
 void InvoiceRangeForm::printSheets(const DocumentLayout& layout, const Completion& complete) {
   WorkingState& ws = ctx_.ws();
   ws.ncopie = int(std::clamp<int64_t>(typedNumber(copiew), 1, 999));
-  if (ws.codsoc == 1 && messages().show({kAskPrintOnA4, kTitlePrintOnA4, MsgIcon::Critical, MsgButtons::YesNo,
-                                         MsgAnswer::No}) != MsgAnswer::Yes) {
-    close();
-    return;
-  }
+  if (!a4Confirmed()) return;
   printRange(layout, {true, false, ws.ncopie}, complete);
 }
 

@@ -45,7 +45,10 @@ DocumentRun noteRun(Context& ctx, const QString& series, int64_t first, int64_t 
   return run;
 }
 
-void toPrinter(Context& ctx, DocumentRun& run, const QString& deviceName) {
+void toPrinter(Context& ctx, DocumentRun& run, const QString& wanted) {
+  // Chosen before the first document, so a run with no printer in use asks
+  // once for all of them.
+  const QString deviceName = ctx.printerForPrint(wanted);
   run.surface = [&ctx, deviceName](const PrintedDocument&, QString* refusal) {
     std::shared_ptr<PrintSurface> surface = ctx.destinations().printer(deviceName);
     if (!surface) *refusal = printerRefusal(deviceName);

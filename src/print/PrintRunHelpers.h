@@ -31,9 +31,11 @@ DocumentRun invoiceRun(Context& ctx, const QString& series, int64_t first, int64
 DocumentRun noteRun(Context& ctx, const QString& series, int64_t first, int64_t last, const DocumentLayout& layout,
                     const PrintChoices& choices, const NoteVatRule* vat);
 
-// Each document of the run to the printer of this device name; a name the
-// system does not list stops the run.
-void toPrinter(Context& ctx, DocumentRun& run, const QString& deviceName);
+// Each document of the run to the printer of the device name `wanted`, or
+// with none named to the printer in use, asked for when there is none
+// (Context::printerForPrint); a name the system does not list, or none
+// chosen, stops the run.
+void toPrinter(Context& ctx, DocumentRun& run, const QString& wanted);
 
 // Runs `run` on the archive: what it printed, skipped and why it stopped;
 // without an archive nothing runs and the outcome's failure says so.

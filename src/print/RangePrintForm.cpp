@@ -16,6 +16,7 @@
 
 #include "app/Context.h"
 #include "app/forms/PrinterList.h"
+#include "print/PrintMessages.h"
 #include "platform/types/Val.h"
 
 namespace orva::print {
@@ -113,6 +114,11 @@ void RangePrintForm::printerChosen(int row) {
 }
 
 QString RangePrintForm::chosenPrinter() const { return DBCombo1 ? DBCombo1->currentText() : ctx_.ws().stpdef; }
+
+bool RangePrintForm::a4Confirmed() {
+  return ctx_.ws().codsoc != 1 || messages().show({kAskPrintOnA4, kTitlePrintOnA4, MsgIcon::Critical,
+                                                   MsgButtons::YesNo, MsgAnswer::No}) == MsgAnswer::Yes;
+}
 
 void RangePrintForm::addNoticeChoice() {
   Frame2 = make<QGroupBox>(QStringLiteral("Frame2"));

@@ -93,6 +93,11 @@ class RangePrintForm : public Form {
   void takeRange();
   // The device name of the printer shown in the list.
   QString chosenPrinter() const;
+  // Company 1 is asked whether it prints on A4 ("Stampa Fattura", No as
+  // default); every other company goes on. On No nothing prints and the
+  // form stays open, so a Return that took the default leaves the clerk
+  // where the print was asked for, not on a closed form.
+  bool a4Confirmed();
 
   Context& ctx_;
 

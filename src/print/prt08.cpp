@@ -45,7 +45,7 @@ QList<int32_t> prt08::stampa() {
   run.read = [this](db::Database& data, const documents::DocumentKey& key, const StoredRow&) {
     return readCheckedOrder(data, key, ctx_.clock().now());
   };
-  toPrinter(ctx_, run, currentPrinterName(ctx_));
+  toPrinter(ctx_, run, {});
   DocumentRunOutcome outcome;
   runAndReport(ctx_, run, &outcome);
   close();

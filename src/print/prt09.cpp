@@ -49,7 +49,7 @@ DocumentRun prt09::run(const DocumentLayout& layout) {
     if (read.document) read.document->lines = withNoteReferences(read.document->lines);
     return read;
   };
-  toPrinter(ctx_, run, currentPrinterName(ctx_));
+  toPrinter(ctx_, run, {});
   return run;
 }
 

@@ -91,11 +91,7 @@ void prt10::stampaA4() {
   ws.ncopie = int(std::lround(val(copiew->text())));
   if (ws.ncopie == 0) ws.ncopie = 1;
   ws.stampato = "0";
-  if (ws.codsoc == 1 && messages().show({kAskPrintOnA4, kTitlePrintOnA4, MsgIcon::Critical,
-                                         MsgButtons::YesNo, MsgAnswer::No}) != MsgAnswer::Yes) {
-    close();
-    return;
-  }
+  if (!a4Confirmed()) return;
   if (lastNumber() == 0) {
     messages().critical(print::kMsgLastZero);
   } else {

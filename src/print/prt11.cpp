@@ -46,20 +46,17 @@ void prt11::stampaA4() {
   ws.ncopie = int(std::lround(val(copiew->text())));
   takeRange();
   ws.stampato = "0";
-  const bool go = ws.codsoc != 1 || messages().show({kAskPrintOnA4, kTitlePrintOnA4, MsgIcon::Critical,
-                                                    MsgButtons::YesNo, MsgAnswer::No}) == MsgAnswer::Yes;
-  if (go) {
-    if (lastNumber() == 0) {
-      messages().critical(print::kMsgLastZero);
-    } else {
-      const bool valued = ws.valoriz == "V";
-      DocumentRun run = noteRun(ctx_, series(), firstNumber(), lastNumber(),
-                                valued ? valuedNoteSheetLayout() : noteSheetLayout(),
-                                {valued, flexp->isChecked(), ws.ncopie}, valued ? &kValuedSheetNoteVat : nullptr);
-      run.empty = EmptyDocument::Prints;
-      toPrinter(ctx_, run, chosenPrinter());
-      if (!runWithProgress(ctx_, this, run)) return;
-    }
+  if (!a4Confirmed()) return;
+  if (lastNumber() == 0) {
+    messages().critical(print::kMsgLastZero);
+  } else {
+    const bool valued = ws.valoriz == "V";
+    DocumentRun run = noteRun(ctx_, series(), firstNumber(), lastNumber(),
+                              valued ? valuedNoteSheetLayout() : noteSheetLayout(),
+                              {valued, flexp->isChecked(), ws.ncopie}, valued ? &kValuedSheetNoteVat : nullptr);
+    run.empty = EmptyDocument::Prints;
+    toPrinter(ctx_, run, chosenPrinter());
+    if (!runWithProgress(ctx_, this, run)) return;
   }
   returnToOrders();
 }

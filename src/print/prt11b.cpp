@@ -36,14 +36,11 @@ void prt11b::stampaA4() {
   ws.ncopie = int(std::lround(val(copiew->text())));
   takeRange();
   ws.stampato = "0";
-  const bool go = ws.codsoc != 1 || messages().show({kAskPrintOnA4, kTitlePrintOnA4, MsgIcon::Critical,
-                                                    MsgButtons::YesNo, MsgAnswer::No}) == MsgAnswer::Yes;
-  if (go) {
-    DocumentRun run = noteRun(ctx_, series(), firstNumber(), lastNumber(), loadingNoteSheetLayout(),
-                              {false, false, ws.ncopie}, nullptr);
-    toPrinter(ctx_, run, ws.stpdef);
-    if (!runWithProgress(ctx_, this, run)) return;
-  }
+  if (!a4Confirmed()) return;
+  DocumentRun run = noteRun(ctx_, series(), firstNumber(), lastNumber(), loadingNoteSheetLayout(),
+                            {false, false, ws.ncopie}, nullptr);
+  toPrinter(ctx_, run, ws.stpdef);
+  if (!runWithProgress(ctx_, this, run)) return;
   // Back to the customer-order list when the order entry was the last form
   // of the look-ups to open; its mark is cleared.
   FormRegistry& registry = forms();

@@ -81,7 +81,7 @@ QList<int32_t> prt13::stampaA4() {
   ws.ncopie = *copies;
   ws.stampato = "0";
   DocumentRun run = prt13_form::returnRun(ctx_, *this, returnSheetLayout(), ReturnSlots::All, *copies);
-  toPrinter(ctx_, run, currentPrinterName(ctx_));
+  toPrinter(ctx_, run, {});
   DocumentRunOutcome done;
   runWithProgress(ctx_, this, run, &done);
   const bool handBack = openedByEntry_;

@@ -64,8 +64,15 @@ GridModel* statsResultGrid(Form& form, QTableView& grid) {
 }
 
 bool statsPrinterConfirmed(Form& form, Context& ctx, const QString& question) {
-  if (form.messages().ask(question.arg(print::currentPrinterName(ctx)), {}, MsgIcon::None, MsgAnswer::Yes))
+  const QString proposed = print::currentPrinterName(ctx);
+  if (form.messages().ask(question.arg(proposed), {}, MsgIcon::None, MsgAnswer::Yes)) {
+    // Confirming the printer the question names chooses it: the print goes
+    // there without asking again.
+    if (const int position = ctx.printers().printers().indexOf(proposed);
+        position >= 0 && ctx.printers().current().isEmpty())
+      ctx.printers().select(position);
     return true;
+  }
   form.forms().show(QStringLiteral("prtscr"));
   return false;
 }

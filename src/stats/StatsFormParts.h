@@ -40,8 +40,9 @@ void fillStatsPeriod(QLineEdit& first, QLineEdit& last, int year);
 GridModel* statsResultGrid(Form& form, QTableView& grid);
 
 // The print button's question, `question` holding %1 for the current
-// printer's name: Yes prints; No opens the printer choice and prints
-// nothing. True to print.
+// printer's name: Yes prints (on that printer, which becomes the one in use
+// when none was); No opens the printer choice and prints nothing. True to
+// print.
 bool statsPrinterConfirmed(Form& form, Context& ctx, const QString& question);
 
 }  // namespace orva::stats

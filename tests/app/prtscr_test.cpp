@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include "app/FormCatalog.h"
 #include "app/MainStartup.h"
@@ -70,6 +73,58 @@ TEST_F(PrinterChoiceTest, APrinterInstalledWhileRunningIsOfferedAndTakesThePrint
   const auto surface = fx.ctx().destinations().printer(fx.ctx().printers().current());
   ASSERT_NE(surface, nullptr);
   EXPECT_EQ(surface->deviceName(), "Beta-Nuova");
+}
+
+// With no default printer and none chosen yet, the box shows the printer
+// the print questions name ("STAMPA CON : ..."), the first the system
+// lists, and "Stampa" takes it.
+TEST_F(PrinterChoiceTest, WithNoPrinterInUseTheBoxShowsThePrinterTheQuestionsName) {
+  fx.installedPrinters().useNone();
+  fx.ws().stpdef.clear();
+  ASSERT_EQ(fx.ctx().proposedPrinter(), "Zeta-Laser");
+  prtscr* form = open();
+  EXPECT_EQ(form->DBCombo1->currentText(), "Zeta-Laser");
+  EXPECT_EQ(fx.ws().nstpsel, 0);
+  form->stampa();
+  EXPECT_EQ(fx.ctx().printers().current(), "Zeta-Laser");
+}
+
+// The program's own chooser is this form, waiting for the clerk: the
+// printer picked with the keys and "Stampa" is the one chosen, and it is
+// in use from then on; "Uscita" chooses none.
+TEST_F(PrinterChoiceTest, TheChooserWaitsForTheClerksChoiceWithTheKeys) {
+  fx.installedPrinters().useNone();
+  fx.ws().stpdef.clear();
+  PrinterChoiceWindow chooser(fx.ctx());
+  struct Case {
+    const char* what;
+    bool print;
+    QString chosen;
+  };
+  for (const Case& c : {Case{"Stampa", true, "Media"}, Case{"Uscita", false, QString()}}) {
+    SCOPED_TRACE(c.what);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      auto* form = fx.ctx().forms().findAs<prtscr>("prtscr");
+      if (!form) return;
+      seen = form->isVisible() && QApplication::activeModalWidget() == form;
+      if (c.print) {
+        form->DBCombo1->setFocus();
+        const int target = form->DBCombo1->findText("Media");
+        for (int k = 0; k < 5 && form->DBCombo1->currentIndex() != target; ++k)
+          QTest::keyClick(form->DBCombo1, form->DBCombo1->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+        form->Command2->setFocus();
+        QTest::keyClick(form->Command2, Qt::Key_Space);
+      } else {
+        form->Command6->setFocus();
+        QTest::keyClick(form->Command6, Qt::Key_Space);
+      }
+    });
+    EXPECT_EQ(chooser.choose(), c.chosen);
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(fx.ctx().forms().isOpen("prtscr"));
+  }
+  EXPECT_EQ(fx.ctx().printers().current(), "Media");
 }
 
 TEST(PrinterChoiceMissing, PrinterInUseTakenAwayIsNotListedAndTheChoiceStartsAtFirstPosition) {

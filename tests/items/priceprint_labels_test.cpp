@@ -5,6 +5,7 @@
 
 #include "items/barcodes/EanBars.h"
 #include "items/pricelists/printing/EanFontText.h"
+#include "app/SharedMessages.h"
 #include "items/pricelists/printing/ShelfLabels.h"
 #include "platform/print/ImageSurface.h"
 #include "platform/print/PdfSurface.h"
@@ -126,6 +127,37 @@ TEST_F(ShelfLabelsTest, OneRowOfFourLabels) {
     EXPECT_GE(symbol.x(), kBarcodeLeft[i] - 0.5) << i;
     EXPECT_LT(symbol.to.x(), i < 3 ? kBarcodeLeft[i + 1] : 450.0) << i;
     EXPECT_LT(bars[2 * i + 1].to.y(), 38) << i;
+  }
+}
+
+// On a system with printers but no default, and none chosen yet, the clerk
+// chooses the printer the first time; the labels print there, and a later
+// run goes there without asking again. Closed without a choice, nothing
+// prints and the marks stay.
+TEST_F(ShelfLabelsTest, WithNoPrinterInUseTheClerkChoosesOnce) {
+  markedRow("01", "A2", 12.345);
+  addLabelBarcode(*data, "A2", "8001234567897", 1);
+  fx.installedPrinters().useNone();
+  fx.ws().stpdef.clear();
+  fx.msgs().answer(MsgAnswer::No);
+  ShelfLabelRun done = printShelfLabels(fx.ctx(), ShelfLabelOrder::Code);
+  EXPECT_FALSE(done.printed);
+  EXPECT_EQ(fx.printerChooser().asked(), 1);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgNoPrinterChosen);
+  EXPECT_TRUE(fx.prints().requests().isEmpty());
+  EXPECT_EQ(marks(), 1);
+
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    if (run == 0) fx.printerChooser().answer("Epson-Magazzino");
+    fx.msgs().answer(MsgAnswer::No);
+    done = printShelfLabels(fx.ctx(), ShelfLabelOrder::Code);
+    EXPECT_TRUE(done.printed) << done.error.toStdString();
+    EXPECT_EQ(fx.printerChooser().asked(), 2);
+    ASSERT_EQ(fx.prints().requests().size(), run + 1);
+    EXPECT_EQ(fx.prints().requests().last().target, "Epson-Magazzino");
+    ASSERT_TRUE(fx.prints().lastRecorder());
+    EXPECT_NE(fx.prints().lastRecorder()->findContaining("ARTICOLO A2"), nullptr);
   }
 }
 

@@ -102,6 +102,17 @@ TEST(QtMessageService, EnterTakesTheDefaultButton) {
             MsgAnswer::Ok);
 }
 
+TEST(QtMessageService, ABoxWithoutATitleOfItsOwnCarriesTheProgramsName) {
+  QtMessageService service;
+  QString title;
+  whenBoxShows([&title](QMessageBox* box) {
+    title = box->windowTitle();
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  service.critical("ATTENZIONE !!!! Articolo inesistente ...");
+  EXPECT_EQ(title, "ORVA - Gestionale");
+}
+
 TEST(QtMessageService, EscapeOnAQuestionAnswersNo) {
   QtMessageService service;
   whenBoxShows([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });

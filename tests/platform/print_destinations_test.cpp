@@ -5,6 +5,7 @@
 #include "platform/print/PdfSurface.h"
 #include "platform/print/PrintDestinations.h"
 #include "platform/print/PrintRecorder.h"
+#include "platform/print/PrinterChoice.h"
 #include "platform/print/PrinterService.h"
 #include "support/TempDir.h"
 
@@ -51,6 +52,63 @@ TEST(PrintDestinationsTest, APdfFileIsWrittenWhereAsked) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().startsWith("%PDF-"));
   }
+}
+
+// Where a print goes: the printer the form names, the one in use, the one
+// the main menu last found in use, or the one the clerk chooses when there
+// is none of them; the choice stays the printer in use, so a run asks once.
+TEST(PrinterForPrintTest, AskedOnlyWhenNothingIsInUseAndTheChoiceStays) {
+  struct Case {
+    const char* what;
+    QString inUse;
+    QString wanted;
+    QString lastInUse;
+    QString answer;  // the clerk's choice when asked
+    QString printsOn;
+    int asked;
+    QString inUseAfter;
+  };
+  const QList<Case> cases{
+      {"the form names a printer", "HP-Ufficio", "Epson-Magazzino", {}, {}, "Epson-Magazzino", 0, "HP-Ufficio"},
+      {"the printer in use", "HP-Ufficio", {}, {}, {}, "HP-Ufficio", 0, "HP-Ufficio"},
+      {"the one the menu found in use", {}, {}, "Epson-Magazzino", {}, "Epson-Magazzino", 0, {}},
+      {"the one the menu found, since taken away", {}, {}, "Canon-Sala", "HP-Ufficio", "HP-Ufficio", 1,
+       "HP-Ufficio"},
+      {"no default: the clerk chooses", {}, {}, {}, "Epson-Magazzino", "Epson-Magazzino", 1, "Epson-Magazzino"},
+      {"no default: the clerk chooses none", {}, {}, {}, {}, {}, 1, {}},
+      {"a choice since taken away is named as chosen", {}, {}, {}, "Canon-Sala", "Canon-Sala", 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ListedPrinters printers({"HP-Ufficio", "Epson-Magazzino"}, c.inUse);
+    ScriptedPrinterChooser chooser;
+    if (!c.answer.isEmpty()) chooser.answer(c.answer);
+    EXPECT_EQ(printerForPrint(printers, chooser, c.wanted, c.lastInUse), c.printsOn);
+    EXPECT_EQ(chooser.asked(), c.asked);
+    EXPECT_EQ(printers.current(), c.inUseAfter);
+    // Asked again, the run goes where it went without a further question.
+    if (!c.inUseAfter.isEmpty() && c.wanted.isEmpty()) {
+      EXPECT_EQ(printerForPrint(printers, chooser, {}, c.lastInUse), c.inUseAfter);
+      EXPECT_EQ(chooser.asked(), c.asked);
+    }
+  }
+}
+
+TEST(PrinterForPrintTest, ASystemWithoutPrintersAsksNothing) {
+  ListedPrinters printers({}, {});
+  ScriptedPrinterChooser chooser;
+  EXPECT_EQ(printerForPrint(printers, chooser, {}, {}), QString());
+  EXPECT_EQ(chooser.asked(), 0);
+  EXPECT_EQ(proposedPrinter(printers, {}), QString());
+}
+
+TEST(PrinterForPrintTest, TheProposedPrinterIsTheOneInUseElseTheFirstListed) {
+  ListedPrinters printers({"ORVA-PDF", "HP-Ufficio"}, {});
+  EXPECT_EQ(proposedPrinter(printers, {}), "ORVA-PDF");
+  EXPECT_EQ(proposedPrinter(printers, "HP-Ufficio"), "HP-Ufficio");
+  EXPECT_EQ(proposedPrinter(printers, "Canon-Sala"), "ORVA-PDF");
+  printers.select(1);
+  EXPECT_EQ(proposedPrinter(printers, {}), "HP-Ufficio");
 }
 
 }  // namespace

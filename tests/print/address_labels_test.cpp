@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 #include "print/listings/prt07.h"
@@ -50,8 +51,9 @@ class AddressLabelsTest : public PrintFixture {
 };
 
 // Each label at its row's top (30 + 110 a row) and its column (15, 165,
-// 310): the salutation, the name in bold cut to 30, the address, post code
-// and city on one line, the province cut to 2.
+// 310): the salutation, the name in bold, whole, the address, post code
+// and city on one line, the province cut to 2; a name too long for one
+// line goes on in the next, and the lines under it move down one line.
 TEST_F(AddressLabelsTest, LabelsStandInTheirRowsAndColumns) {
   for (int n = 0; n < 8; ++n) addCustomer(n + 1, QStringLiteral("CLIENTE %1").arg(QChar(u'A' + n)));
   addCustomer(9, QStringLiteral("CLIENTE I CON UN NOME DI TRENTACINQUE"), {{"citta", "SAN GIOVANNI IN PERSICETO"},
@@ -67,22 +69,35 @@ TEST_F(AddressLabelsTest, LabelsStandInTheirRowsAndColumns) {
   };
   for (const Case& c : {Case{0, 15, 30}, Case{1, 165, 30}, Case{2, 310, 30}, Case{3, 15, 140}, Case{8, 310, 250}})
     EXPECT_EQ(hello.at(c.label).at, QPointF(c.x, c.y)) << c.label;
-  const PrintItem* name = r->find(QStringLiteral("CLIENTE I CON UN NOME DI TRENT"));
-  ASSERT_NE(name, nullptr);
-  EXPECT_EQ(name->x(), 310);
-  EXPECT_GT(name->y(), 250);
-  // Too long for its label at 12 points: smaller, inside the page.
-  EXPECT_EQ(name->font.name, "times new roman");
-  EXPECT_TRUE(name->font.bold);
-  EXPECT_LT(name->font.size, 12);
-  EXPECT_LE(name->x() + name->width, 445);
-  const PrintItem* city = r->find(QStringLiteral("SAN GIOVANNI IN PERS"));
+  // Too long for one line of its label at 12 points: the whole name in two
+  // lines of the same size, inside the page.
+  QList<PrintItem> name;
+  for (const PrintItem& item : r->itemsOnPage(1))
+    if (item.kind == PrintItem::Kind::Text && item.font.bold && item.x() == 310 && item.y() > 250) name << item;
+  ASSERT_EQ(name.size(), 2);
+  EXPECT_EQ(name[0].text.trimmed() + " " + name[1].text.trimmed(), "CLIENTE I CON UN NOME DI TRENTACINQUE");
+  for (const PrintItem& line : name) {
+    EXPECT_EQ(line.font.name, "times new roman");
+    EXPECT_EQ(line.font.size, 12);
+    EXPECT_LE(line.x() + line.width, 445);
+  }
+  EXPECT_EQ(name[1].y() - name[0].y(), 12);
+  // The address of that label a line lower than its neighbours'.
+  QList<double> addressRows;
+  for (const PrintItem& item : r->findAll(QStringLiteral("VIA ROMA 1"), true))
+    if (item.y() > 250) addressRows << item.y();
+  ASSERT_EQ(addressRows.size(), 3);
+  EXPECT_EQ(addressRows[2] - addressRows[1], 12);
+  // A city too long to follow the post code on its line starts the next
+  // one, at the label's edge.
+  const PrintItem* city = r->find(QStringLiteral("SAN GIOVANNI IN PERS"), true);
   ASSERT_NE(city, nullptr);
   const PrintItem* cap = nullptr;
-  for (const PrintItem& item : r->findAll(QStringLiteral("20100")))
-    if (item.x() == 310 && item.y() == city->y()) cap = &item;
+  for (const PrintItem& item : r->findAll(QStringLiteral("20100"), true))
+    if (item.x() == 310 && item.y() > 250) cap = &item;
   ASSERT_NE(cap, nullptr);
-  EXPECT_GT(city->x(), 310);
+  EXPECT_EQ(cap->y(), addressRows[2] + 12);
+  EXPECT_TRUE(city->x() > 310 ? city->y() == cap->y() : city->y() == cap->y() + 12);
   EXPECT_FALSE(city->font.bold);
   EXPECT_NE(r->find(QStringLiteral("BO")), nullptr);
 }
@@ -106,15 +121,15 @@ TEST_F(AddressLabelsTest, TheLongestLabelsStayOnTheirLabels) {
 }
 
 // Eighteen customers fill one page and no empty one follows; nineteen give
-// a second page of one row; one customer prints the salutation alone in the
-// other two columns.
+// a second page of one row; a label no customer fills stays blank (no
+// salutation alone on it).
 TEST_F(AddressLabelsTest, PagesHoldSixRowsOfThree) {
   struct Case {
     int customers;
     int pages;
     int lastPageSalutations;
   };
-  for (const Case& c : {Case{1, 1, 3}, Case{4, 1, 6}, Case{18, 1, 18}, Case{19, 2, 3}}) {
+  for (const Case& c : {Case{1, 1, 1}, Case{4, 1, 4}, Case{11, 1, 11}, Case{18, 1, 18}, Case{19, 2, 1}}) {
     data.exec(QStringLiteral("DELETE FROM clienti"));
     for (int n = 1; n <= c.customers; ++n) addCustomer(n, QStringLiteral("CLIENTE %1").arg(n, 2, 10, QChar(u'0')));
     const auto r = run(QString(), QString());
@@ -123,6 +138,42 @@ TEST_F(AddressLabelsTest, PagesHoldSixRowsOfThree) {
     int salutations = 0;
     for (const PrintItem& item : r->itemsOnPage(c.pages)) salutations += item.text == u"Gent.mo/ma";
     EXPECT_EQ(salutations, c.lastPageSalutations) << c.customers;
+  }
+}
+
+// Every text of every label in one size, the names whole however long the
+// archive keeps them, and each label's texts on its own label.
+TEST_F(AddressLabelsTest, EveryLabelInOneSizeWithTheWholeName) {
+  const QStringList customers{QStringLiteral("BAR SPORT"), QStringLiteral("HOTEL BELVEDERE - RISTORANTE LA TERRAZZA"),
+                              QStringLiteral("SUPERMERCATO ROSSI S.N.C. DI ROSSI MARIO & FIGLI"),
+                              QStringLiteral("TABACCHI")};
+  for (int n = 0; n < customers.size(); ++n) addCustomer(n + 1, customers[n]);
+  const auto r = run(QString(), QString());
+  ASSERT_TRUE(r);
+  QList<PrintItem> texts;
+  QSet<double> sizes;
+  for (const PrintItem& i : r->itemsOnPage(1))
+    if (i.kind == PrintItem::Kind::Text && !i.text.trimmed().isEmpty()) {
+      texts << i;
+      sizes << i.font.size;
+    }
+  EXPECT_EQ(sizes, QSet<double>{12});
+  EXPECT_EQ(textsOverTexts(texts, 450, 650), QStringList());
+  // Each name read back whole from its label's bold lines.
+  QStringList read;
+  for (double column : {15.0, 165.0, 310.0}) {
+    for (double top : {30.0, 140.0}) {
+      QStringList lines;
+      for (const PrintItem& i : texts)
+        if (i.font.bold && i.x() == column && i.y() > top && i.y() < top + 110) lines << i.text.trimmed();
+      if (!lines.isEmpty()) read << lines.join(u' ');
+    }
+  }
+  read.sort();
+  EXPECT_EQ(read, customers);
+  for (const PrintItem& i : texts) {
+    const double right = i.x() < 165 ? 165 : i.x() < 310 ? 310 : 450;
+    EXPECT_LE(inkOf(i, 450, 650).right(), right) << i.text.toStdString();
   }
 }
 

@@ -161,19 +161,36 @@ TEST_F(InvoiceReprintTest, AStopEndsTheRunBetweenDocumentsAndIsReported) {
   EXPECT_EQ(app.prints().requests().size(), 3);
 }
 
+// A run to a printer the system does not list says so; one that names none
+// goes to the printer in use, and with none in use (no default, none
+// chosen) to the one the clerk chooses, said as none chosen when the clerk
+// chooses none.
 TEST_F(InvoiceReprintTest, APrinterThatIsNotThereIsSaidAsNoneChosenOrNoLongerInstalled) {
   invoice(1, 1);
-  for (const auto& [printer, said] : {std::pair{QString(), kMsgNoPrinterChosen},
-                                      std::pair{QStringLiteral("   "), kMsgNoPrinterChosen},
-                                      std::pair{QStringLiteral("Laser-Rimossa"), kMsgPrinterNotInstalled}}) {
-    SCOPED_TRACE(printer.toStdString());
+  struct Case {
+    QString printer;
+    bool inUse;
+    QString said;  // empty: it printed
+    QString printedOn;
+  };
+  for (const Case& c : {Case{QString(), true, {}, "HP-Ufficio"}, Case{QStringLiteral("   "), true, {}, "HP-Ufficio"},
+                        Case{QStringLiteral("Laser-Rimossa"), true, kMsgPrinterNotInstalled, {}},
+                        Case{QString(), false, kMsgNoPrinterChosen, {}}}) {
+    SCOPED_TRACE(c.printer.toStdString() + (c.inUse ? " in use" : " none in use"));
+    if (!c.inUse) app.installedPrinters().useNone();
+    app.ws().stpdef.clear();
+    app.msgs().clear();
+    app.prints().clear();
     print::DocumentRun run =
         print::invoiceRun(app.ctx(), kInvoiceSeries, 1, 1, print::invoiceReprintSheetLayout(), {true, false, 1});
-    print::toPrinter(app.ctx(), run, printer);
-    EXPECT_FALSE(print::runAndReport(app.ctx(), run));
-    EXPECT_EQ(app.msgs().lastText(), said);
+    print::toPrinter(app.ctx(), run, c.printer);
+    EXPECT_EQ(print::runAndReport(app.ctx(), run), c.said.isEmpty());
+    EXPECT_EQ(app.msgs().lastText(), c.said);
+    EXPECT_EQ(app.prints().requests().isEmpty(), c.printedOn.isEmpty());
+    if (!c.printedOn.isEmpty() && !app.prints().requests().isEmpty())
+      EXPECT_EQ(app.prints().requests().last().target, c.printedOn);
   }
-  EXPECT_TRUE(app.prints().requests().isEmpty());
+  EXPECT_EQ(app.printerChooser().asked(), 1);
 }
 
 TEST_F(InvoiceReprintTest, ContinuousHeaderAndFooter) {

@@ -261,8 +261,7 @@ TEST_F(InvoiceVariantFormsTest, TheYearTypedIsTheYearPrintedAndARefusalPrintsNot
   form->printerChosen(form->DBCombo1->findText("Epson-Magazzino"));
   form->Command1->click();  // No, the default answer
   EXPECT_TRUE(printed().isEmpty());
-  EXPECT_FALSE(app.ctx().forms().isOpen("tosk01"));
-  form = static_cast<print::tosk01*>(app.ctx().forms().show(QStringLiteral("tosk01")));
+  EXPECT_TRUE(app.ctx().forms().isOpen("tosk01"));  // nothing printed, the form stays
   form->printerChosen(form->DBCombo1->findText("Epson-Magazzino"));
   form->annow->setText("2011");
   app.msgs().answer(MsgAnswer::Yes);

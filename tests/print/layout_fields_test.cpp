@@ -444,7 +444,7 @@ QList<LayoutCase> layoutCases() {
       {ACCESSED(supplierDataListLayout()), listing({{table("fornitori"), DECLARED(kPaymentWordsFields)}}, {})},
       {ACCESSED(customerDataListLayout()),
        listing({{table("clienti"), DECLARED(kPaymentWordsFields)}}, DECLARED(kAgentBlockFields))},
-      {ACCESSED(customerLabelLayout()), listing({{DECLARED(kLabelSlotFields)}}, {})},
+      {ACCESSED(customerLabelLayout()), listing({{DECLARED(kLabelSlotFields), DECLARED(kLabelSlotCustomerFields)}}, {})},
       {ACCESSED(supplierPriceListLayout()),
        listing({{table("listi02"), DECLARED(kSupplierListCostFields)}}, DECLARED(kSupplierListHeaderFields))},
       {ACCESSED(supplierPriceListLayout(GroupTitles::EachGroup)),

@@ -592,22 +592,16 @@ TEST_F(DemoBatchReprintTest, WithADefaultPrinterEveryDocumentPrintsOnItWithNoQue
 TEST_F(DemoBatchReprintTest, WithNoDefaultPrinterTheClerkChoosesOnceForTheWholeRun) {
   logInWithDefault(false);
   const int documents = reprinted();
+  fx->printerChooser().answer(QStringLiteral("Epson-Magazzino"));
   startReprint();
-  EXPECT_TRUE(fx->prints().requests().isEmpty());
-  auto* choice = fx->ctx().forms().findAs<prtscr>(QStringLiteral("prtscr"));
-  ASSERT_NE(choice, nullptr) << fx->msgs().texts().join(" | ").toStdString();
-  pickPrinterWithKeys(choice->DBCombo1, QStringLiteral("Epson-Magazzino"));
-  pressWithKeys(choice->Command2);
+  EXPECT_EQ(fx->printerChooser().asked(), 1);
   expectWholeRunOn(QStringLiteral("Epson-Magazzino"), documents);
 }
 
 TEST_F(DemoBatchReprintTest, WithNoDefaultPrinterClosingTheChoicePrintsNothing) {
   logInWithDefault(false);
   startReprint();
-  auto* choice = fx->ctx().forms().findAs<prtscr>(QStringLiteral("prtscr"));
-  ASSERT_NE(choice, nullptr);
-  pressWithKeys(choice->Command6);
-  EXPECT_FALSE(fx->ctx().forms().isOpen(QStringLiteral("prtscr")));
+  EXPECT_EQ(fx->printerChooser().asked(), 1);
   EXPECT_TRUE(fx->prints().requests().isEmpty());
   EXPECT_TRUE(fx->ctx().forms().isOpen(QStringLiteral("fil03")));  // the clerk may start again
 }

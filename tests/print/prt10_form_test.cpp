@@ -119,7 +119,9 @@ TEST_F(InvoicePrintFormTest, ANoToTheQuestionOrALastNumberOfZeroPrintsNothing) {
   app.msgs().answer(MsgAnswer::No);
   form->Command1->click();
   EXPECT_TRUE(printed().isEmpty());
-  EXPECT_FALSE(app.ctx().forms().isOpen("prt10"));
+  // No prints nothing and leaves the form where the clerk asked for the print.
+  EXPECT_TRUE(app.ctx().forms().isOpen("prt10"));
+  form->close();
   form = open(45, 0);
   form->printerChosen(0);
   form->Command2->click();

@@ -90,10 +90,9 @@ TEST_F(NotePrintFormTest, CompanyOneIsAskedBeforeTheA4Sheets) {
   EXPECT_EQ(asked.icon, MsgIcon::Critical);
   EXPECT_EQ(asked.defaultAnswer, MsgAnswer::No);
   EXPECT_TRUE(printed().isEmpty());
-  EXPECT_FALSE(isOpen("prt11"));
+  // No prints nothing and leaves the form where the clerk asked for the print.
+  EXPECT_TRUE(isOpen("prt11"));
 
-  form = open(45, 45);
-  choose(form, "Epson-Magazzino");
   form->copiew->setText("2");
   app.msgs().answer(MsgAnswer::Yes);
   form->Command1->click();

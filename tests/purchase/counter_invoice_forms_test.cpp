@@ -205,6 +205,34 @@ TEST_F(CounterInvoiceFormsTest, APrintedPageHolds42RowsAndTheTotalsNeverStandOve
 // figures it holds beside its lines' sums; the goods discount of a line,
 // the final cost of its reference line and every total stand in their own
 // cells, readable.
+// The final cost prints as the line editor shows it, to the thousandth,
+// its trailing zeros dropped; a whole cost prints without decimals.
+TEST_F(CounterInvoiceFormsTest, TheFinalCostPrintsToTheThousandth) {
+  addInvoice(14);
+  struct Case {
+    double cost;
+    const char* printed;
+  } cases[] = {{0.577, "0,577"}, {12.5, "12,5"}, {0.61, "0,61"}, {3, "3"}, {1.2345, "1,235"}};
+  int bns = 0;
+  for (const Case& c : cases) {
+    ++bns;
+    addInvoiceLine(14, bns, QStringLiteral("C%1").arg(bns), 1, 1, c.cost, c.cost, "22");
+  }
+  PrintRecorder recorder;
+  ASSERT_TRUE(print::printDocument(recorder, print::counterInvoiceLayout(),
+                                   counterInvoicePrintDocument(data, invoiceKey(14), {}), {}));
+  bns = 0;
+  for (const Case& c : cases) {
+    const PrintItem* code = recorder.find(QStringLiteral("C%1").arg(++bns), true);
+    ASSERT_NE(code, nullptr) << c.printed;
+    QString finalCost;
+    for (const PrintItem& item : recorder.items())
+      if (item.kind == PrintItem::Kind::Text && item.y() == code->y() && item.x() >= 352 && item.x() < 380)
+        finalCost = item.text.trimmed();
+    EXPECT_EQ(finalCost, QString::fromLatin1(c.printed));
+  }
+}
+
 TEST_F(CounterInvoiceFormsTest, AConfirmedCounterInvoicePrintsItsOwnFiguresInTheirCells) {
   addInvoice(12);
   ASSERT_TRUE(data.exec("UPDATE testaof SET spese = 12.5, sconto1 = 5, sconto2 = 0, arro = 0, iva01 = '22', "
@@ -218,7 +246,12 @@ TEST_F(CounterInvoiceFormsTest, AConfirmedCounterInvoicePrintsItsOwnFiguresInThe
   ASSERT_TRUE(print::printDocument(recorder, print::counterInvoiceLayout(), doc, {}));
   for (const char* figure : {"10+1", "251,80", "26,22", "278,02", "12,50", "TOTALE FATTURA", "Consegnato"})
     EXPECT_NE(recorder.find(QString::fromLatin1(figure), true), nullptr) << figure;
-  // The reference line's final cost is a plain 0, never "0,".
+  // The reference line prints its text alone: no code, no row of zeros.
+  const PrintItem* reference = recorder.find(QStringLiteral("Rif.Ordine nr. 4"), true);
+  ASSERT_NE(reference, nullptr);
+  for (const PrintItem& item : recorder.items())
+    if (item.kind == PrintItem::Kind::Text && item.y() == reference->y() && item.page == reference->page)
+      EXPECT_EQ(item.text.trimmed(), "Rif.Ordine nr. 4") << "at " << item.x();
   for (const PrintItem& item : recorder.items())
     EXPECT_NE(item.text.trimmed(), "0,") << "at " << item.x() << "," << item.y();
   // The VAT summary names its code, under the confirmed figures' heading.

@@ -143,12 +143,64 @@ TEST_F(RoutePrintTest, AnEmptyRouteSaysSoAndPrintsNothing) {
   EXPECT_TRUE(app.prints().requests().isEmpty());
 }
 
-TEST_F(RoutePrintTest, NoPrinterChosenIsSaidAsSuch) {
-  prt16* sheet = openSheet();
-  sheet->DBCombo1->setCurrentIndex(-1);
-  sheet->Command2->click();
+// The route's listings named no printer (the truck load prints on the one
+// in use): with none in use the clerk chooses it, once.
+TEST_F(RoutePrintTest, AListingWithNoPrinterInUseAsksTheClerkOnce) {
+  app.installedPrinters().useNone();
+  app.ws().stpdef.clear();
+  const RouteListingHeader header{kRoute, QStringLiteral("AGENTE 1"), QStringLiteral("ORTOFRUTTA"),
+                                  QDate(2012, 4, 30), {}, {}};
+  const std::optional<print::PrintedDocument> sheet = routeSheetDocument(data, header);
+  ASSERT_TRUE(sheet);
+  EXPECT_FALSE(printRouteListing(app.ctx(), print::routeSheetLayout(), *sheet, {}));  // closed without a choice
+  EXPECT_EQ(app.printerChooser().asked(), 1);
   EXPECT_EQ(app.msgs().lastText(), kMsgNoPrinterChosen);
   EXPECT_TRUE(app.prints().requests().isEmpty());
+
+  app.printerChooser().answer("Epson-Magazzino");
+  EXPECT_TRUE(printRouteListing(app.ctx(), print::routeSheetLayout(), *sheet, {}));
+  EXPECT_TRUE(printRouteListing(app.ctx(), print::routeSheetLayout(), *sheet, {}));
+  EXPECT_EQ(app.printerChooser().asked(), 2);
+  ASSERT_EQ(app.prints().requests().size(), 2);
+  EXPECT_EQ(app.prints().requests().last().target, "Epson-Magazzino");
+  EXPECT_EQ(app.ctx().printers().current(), "Epson-Magazzino");
+}
+
+// The stops at a delivery site print the site's address under "Sede
+// Consegna", where the driver goes; a stop at the customer's own address
+// prints the customer's; the item rows print none.
+TEST_F(RoutePrintTest, AStopAtADeliverySitePrintsTheSitesAddress) {
+  addCustomer(12, "SUPERMERCATO ROSSI", kRoute, 3, "B");
+  addRow("sedi", {{"codcliente", 12}, {"codsed", 1}, {"agente", kRoute}, {"sgiros", "4"},
+                  {"desede", "PUNTO VENDITA MONZA CENTRO"}, {"indirizzo", "Via Italia 40"}});
+  addRow("sedi", {{"codcliente", 12}, {"codsed", 2}, {"agente", kRoute}, {"sgiros", "5"},
+                  {"desede", "PUNTO VENDITA LISSONE"}, {"indirizzo", "Via Matteotti 9"}});
+  addRow("sedi", {{"codcliente", 12}, {"codsed", 3}, {"agente", kRoute}, {"sgiros", "6"},
+                  {"desede", "MAGAZZINO SENZA INDIRIZZO"}});
+  build();
+  addItemRow(kRoute, 12, 1, "A", 2, 1.5);
+  const RouteListingHeader header{kRoute, QStringLiteral("AGENTE 1"), QStringLiteral("ORTOFRUTTA"),
+                                  QDate(2012, 4, 30), {}, {}};
+  const std::optional<print::PrintedDocument> sheet = routeSheetDocument(data, header);
+  ASSERT_TRUE(sheet);
+  QStringList addresses;
+  for (const print::StoredRow& row : sheet->lines)
+    if (row.number(QStringLiteral("codcliente")) == 12) addresses << row.str(QStringLiteral("indirizzo")).trimmed();
+  // Its three sites in visit order, the first with its item row; the
+  // site without an address keeps the customer's.
+  EXPECT_EQ(addresses, (QStringList{"Via Italia 40", "", "Via Matteotti 9", "VIA 12"}));
+
+  prt16* form = openSheet();
+  ASSERT_TRUE(form);
+  form->Command2->click();
+  const auto r = lastPrint();
+  ASSERT_TRUE(r);
+  const PrintItem* heading = r->find("Sede Consegna", true);
+  const PrintItem* site = r->find("Via Italia 40", true);
+  ASSERT_TRUE(heading && site);
+  EXPECT_EQ(site->x(), heading->x());
+  EXPECT_TRUE(r->find("Via Matteotti 9", true));
+  EXPECT_EQ(r->findAll("VIA 12", true).size(), 1);
 }
 
 TEST_F(RoutePrintTest, APrinterNoLongerInstalledIsSaidAndNoOtherIsUsed) {

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTableView>
 
+#include "app/SharedMessages.h"
 #include "app/FormCatalog.h"
 #include "platform/print/PdfSurface.h"
 #include "platform/print/PrintDestinations.h"
@@ -65,14 +66,18 @@ class SheetPrintTest : public test::SheetsFixture {
     EXPECT_TRUE(print::printDocument(*recorder, layout, doc, choices));
     return recorder;
   }
+  // The sheet entry opened on the fixture's sheet, as its list opens it.
+  ddc02* openEntry() {
+    app.ws().nuovodoc = "N";
+    app.ws().numdoc = sheet;
+    app.ws().numsel = kSheetSeries;
+    return dynamic_cast<ddc02*>(app.ctx().forms().show("ddc02"));
+  }
   int32_t sheet = 0;
 };
 
 TEST_F(SheetPrintTest, StampaPrintsTheSheetTwiceOneCopyOnEachPageOfOneJob) {
-  app.ws().nuovodoc = "N";
-  app.ws().numdoc = sheet;
-  app.ws().numsel = kSheetSeries;
-  auto* entry = dynamic_cast<ddc02*>(app.ctx().forms().show("ddc02"));
+  ddc02* entry = openEntry();
   ASSERT_NE(entry, nullptr);
   entry->Command4->click();
   ASSERT_EQ(app.prints().requests().size(), 1);
@@ -82,6 +87,29 @@ TEST_F(SheetPrintTest, StampaPrintsTheSheetTwiceOneCopyOnEachPageOfOneJob) {
   EXPECT_EQ(recorder->pageCount(), 2);
   EXPECT_EQ(recorder->texts(1), recorder->texts(2));
   EXPECT_TRUE(recorder->find("SCHEDA TENTATA VENDITA - DOCUMENTO DI CONSEGNA"));
+}
+
+// With printers but no default and none chosen yet, "Stampa" asks for the
+// printer once: the sheet prints there, and the next print too, without a
+// question; closed without a choice, nothing prints and it is said.
+TEST_F(SheetPrintTest, WithNoPrinterInUseStampaAsksForThePrinterOnce) {
+  app.installedPrinters().useNone();
+  app.ws().stpdef.clear();
+  ddc02* entry = openEntry();
+  ASSERT_NE(entry, nullptr);
+  entry->Command4->click();
+  EXPECT_EQ(app.printerChooser().asked(), 1);
+  EXPECT_EQ(app.msgs().lastText(), kMsgNoPrinterChosen);
+  EXPECT_TRUE(app.prints().requests().isEmpty());
+
+  app.printerChooser().answer("Epson-Magazzino");
+  entry->Command4->click();
+  entry->Command4->click();
+  EXPECT_EQ(app.printerChooser().asked(), 2);
+  ASSERT_EQ(app.prints().requests().size(), 2);
+  for (const auto& request : app.prints().requests()) EXPECT_EQ(request.target, "Epson-Magazzino");
+  ASSERT_TRUE(app.prints().lastRecorder());
+  EXPECT_TRUE(app.prints().lastRecorder()->find("SCHEDA TENTATA VENDITA - DOCUMENTO DI CONSEGNA"));
 }
 
 TEST_F(SheetPrintTest, TheFrameIsDrawnInItsColoursAndWidths) {

@@ -26,6 +26,9 @@ AppFixture::AppFixture(QDate today, QStringList printers, Boxes boxes) {
   printers_ = listed.get();
   services.printers = std::move(listed);
   services.destinations = std::move(destinations);
+  auto chooser = std::make_unique<ScriptedPrinterChooser>();
+  chooser_ = chooser.get();
+  services.printerChooser = std::move(chooser);
   ctx_ = std::make_unique<Context>(DriveMap(dir_.path(), u'C'), std::move(services));
   ctx_->ws().drvcor = "C";
 }

@@ -33,6 +33,9 @@ class AppFixture {
   // The printers the system lists; setPrinters() installs or takes away one
   // while the context runs.
   ListedPrinters& installedPrinters() { return *printers_; }
+  // Answers for a print that finds no printer in use (none chosen when
+  // it holds none).
+  ScriptedPrinterChooser& printerChooser() { return *chooser_; }
   QString root() const { return dir_.path(); }
 
   // Creates (once) the data database and sets `pathdati` to "C:\DATI\dati.mdb".
@@ -46,6 +49,7 @@ class AppFixture {
   FixedClock* clock_ = nullptr;
   RecordingDestinations* prints_ = nullptr;
   ListedPrinters* printers_ = nullptr;
+  ScriptedPrinterChooser* chooser_ = nullptr;
   std::unique_ptr<Context> ctx_;
 };
 

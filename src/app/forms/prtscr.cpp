@@ -1,6 +1,8 @@
 #include "app/forms/prtscr.h"
 
 #include <QComboBox>
+#include <QEventLoop>
+#include <QPointer>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -32,10 +34,13 @@ prtscr::prtscr(Context& ctx) : Form(ctx, QStringLiteral("prtscr")), ctx_(ctx) {
   layout->addWidget(frame);
   layout->addLayout(buttons);
 
-  // The list by device name; the printer in use is shown as chosen.
+  // The list by device name; the printer in use is shown as chosen. With
+  // none in use (no default printer and none chosen yet) the printer the
+  // print questions name is shown, the one "Stampa" then takes.
   const QString inUse = ctx_.printers().current();
-  fillPrinterList(DBCombo1, ctx_, inUse);
-  ctx_.ws().nstpsel = printerCode(ctx_, inUse);
+  const QString shown = inUse.trimmed().isEmpty() ? ctx_.proposedPrinter() : inUse;
+  fillPrinterList(DBCombo1, ctx_, shown);
+  ctx_.ws().nstpsel = printerCode(ctx_, shown);
 
   connect(DBCombo1, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { printerChosen(row); });
   connect(Command2, &QPushButton::clicked, this, [this] { stampa(); });
@@ -61,6 +66,22 @@ void prtscr::stampa() {
   then_ = nullptr;
   close();
   if (then) then(name);
+}
+
+QString PrinterChoiceWindow::choose() {
+  const QPointer<prtscr> form = dynamic_cast<prtscr*>(ctx_.forms().show(QStringLiteral("prtscr")));
+  if (!form) return {};
+  QString chosen;
+  form->whenChosen([&chosen](const QString& name) { chosen = name; });
+  // The print waits for the choice: nothing else takes input meanwhile.
+  form->hide();
+  form->setWindowModality(Qt::ApplicationModal);
+  form->show();
+  form->activateWindow();
+  QEventLoop waiting;
+  QObject::connect(form, &QObject::destroyed, &waiting, &QEventLoop::quit);
+  if (form) waiting.exec();
+  return chosen;
 }
 
 }  // namespace orva

@@ -4,6 +4,7 @@
 
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
+#include "platform/print/PrinterChoice.h"
 
 namespace orva {
 
@@ -32,6 +33,19 @@ class prtscr : public Form {
  private:
   Context& ctx_;
   std::function<void(const QString&)> then_;
+};
+
+// The program's way of asking for a printer when a print finds none in use:
+// the printer choice, shown over the other windows until it closes; the
+// printer chosen by "Stampa", or none when it closed otherwise (or the
+// choice is not registered).
+class PrinterChoiceWindow : public PrinterChooser {
+ public:
+  explicit PrinterChoiceWindow(Context& ctx) : ctx_(ctx) {}
+  QString choose() override;
+
+ private:
+  Context& ctx_;
 };
 
 }  // namespace orva

@@ -425,10 +425,14 @@ bool e128b::stampa() {
   rebuildSscc();
   const PalletLabel label = labelFromBoxes(*db, makeSscc(1, prefix, taken.serial));
 
-  const QString printer = ctx_.printers().current();
+  const QString printer = ctx_.printerForPrint();
   const std::shared_ptr<PrintSurface> surface = ctx_.destinations().printer(printer);
-  if (!surface || !printPalletLabel(*surface, label)) {
-    messages().critical(kMsgPrintFailed.arg(surface ? surface->errorString() : printerNotFound(printer)));
+  if (!surface) {
+    messages().critical(printerRefusal(printer));
+    return false;
+  }
+  if (!printPalletLabel(*surface, label)) {
+    messages().critical(kMsgPrintFailed.arg(surface->errorString()));
     return false;
   }
   return true;

@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include "platform/PlatformMessages.h"
+
 namespace orva {
 
 // Named, not anonymous: the library is built in unity batches, where
@@ -24,7 +26,9 @@ QMessageBox::Icon qtIcon(MsgIcon icon) {
 MsgAnswer QtMessageService::show(const MessageRequest& request) {
   QMessageBox box;
   box.setIcon(message_box::qtIcon(request.icon));
-  box.setWindowTitle(request.title);
+  // A box without a title of its own carries the program's name, so the
+  // clerk sees whose question it is.
+  box.setWindowTitle(request.title.isEmpty() ? kProgramTitle : request.title);
   box.setText(request.text);
   MsgAnswer escapeAnswer = MsgAnswer::Ok;
   switch (request.buttons) {

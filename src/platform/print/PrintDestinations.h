@@ -25,11 +25,6 @@ class PrintDestinations {
   virtual std::shared_ptr<PrintSurface> pdfFile(const QString& path) = 0;
 };
 
-// What a print says when the printer it was sent to is not installed.
-inline QString printerNotFound(const QString& deviceName) {
-  return QStringLiteral("stampante non trovata: ") + deviceName;
-}
-
 // The printers of the system (as `printers` lists them) and PDF files.
 class SystemDestinations : public PrintDestinations {
  public:

@@ -45,6 +45,8 @@ class ListedPrinters : public PrinterService {
   // The printers installed change (one added or taken away while the
   // program runs); the printer in use keeps its name.
   void setPrinters(QStringList names) { names_ = std::move(names); }
+  // No printer in use: the system has no default and none was chosen.
+  void useNone() { current_.clear(); }
 
  private:
   QStringList names_;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include <QHash>
+
 #include "platform/format/ItalianNumber.h"
 #include "platform/print/PrintSurface.h"
 #include "platform/types/Currency.h"
@@ -267,6 +269,9 @@ RowExtent LineRows::run(PageContext& page, bool drawing) const {
 
   // Then each text, kept inside its column.
   QList<DrawnText> drawn;
+  // How far the flowing texts of each group stand lower for the further
+  // lines the texts above them took.
+  QHash<int, double> flowDown;
   int lines = 1;
   double lastLineY = textY;
   double bottom = textY;
@@ -278,6 +283,7 @@ RowExtent LineRows::run(PageContext& page, bool drawing) const {
     s.setFontBold(t.bold);
     double x = t.x;
     double lineY = c.onRow ? textY + c.dy : pen.y();
+    if (c.fit == Fit::Flow && c.onRow) lineY += flowDown.value(c.flowGroup);
     int line = 0;
     if (t.follows) {
       const DrawnText& before = drawn.at(t.after);
@@ -337,7 +343,7 @@ RowExtent LineRows::run(PageContext& page, bool drawing) const {
           break;
         }
         case Content::Kind::Text:
-          if (c.fit == Fit::Wrap) texts = wrapToWidth(s, t.text, edge - x, edge - nextX);
+          if (c.fit == Fit::Wrap || c.fit == Fit::Flow) texts = wrapToWidth(s, t.text, edge - x, edge - nextX);
           else if (c.fit == Fit::Shrink) shrinkToWidth(s, t.text, edge - x);
           else texts = {cutToWidth(s, t.text, edge - x)};
           break;
@@ -351,8 +357,9 @@ RowExtent LineRows::run(PageContext& page, bool drawing) const {
     for (qsizetype n = 0; n < texts.size(); ++n) {
       const QString& text = texts.at(n);
       const double at = n == 0 ? x : nextX;
-      const int below = n == 0 ? 0 : int(n) + under;
-      const double atY = lineY + below * height;
+      const bool flows = c.fit == Fit::Flow;
+      const int below = n == 0 || flows ? 0 : int(n) + under;
+      const double atY = flows ? lineY + double(n) * c.flowStep : lineY + below * height;
       // A first line left empty: the text starts on the next.
       if (n == 0 && text.isEmpty() && texts.size() > 1) continue;
       if (c.onRow || n > 0) pen.moveTo(at, atY);
@@ -360,6 +367,7 @@ RowExtent LineRows::run(PageContext& page, bool drawing) const {
       d = {pen.x(), pen.x() + s.textWidth(text), pen.y(), line + below};
       pen.print(text, n + 1 == texts.size() ? c.end : End::KeepLine);
     }
+    if (c.fit == Fit::Flow) flowDown[c.flowGroup] += double(std::max<qsizetype>(0, texts.size() - 1)) * c.flowStep;
     drawn << d;
     lines = std::max(lines, d.line + 1);
     lastLineY = std::max(lastLineY, d.y);

@@ -92,9 +92,10 @@ struct Content {
 enum class Bold { Keep, Off, On, Reference };
 
 // What becomes of a text too wide for its column: it is cut (a code), it
-// goes on in lines below (a description), or it is set smaller (a name on
-// a label, a value in a listing's cell).
-enum class Fit { Cut, Wrap, Shrink };
+// goes on in lines below (a description), it is set smaller (a value in a
+// listing's cell), or it goes on in lines below inside the room its row
+// keeps for it, moving the texts under it down (a name on a label).
+enum class Fit { Cut, Wrap, Shrink, Flow };
 
 // One column of the line rows. Its x is taken when `moveWhen` holds (a
 // running x advances only then; empty: always), its content printed when
@@ -133,6 +134,20 @@ struct Column {
     c.fit = Fit::Shrink;
     return c;
   }
+  // The same column whose text, too wide for the room left of `right`, goes
+  // on in further lines `step` apart (from `left`; 0: its own x), in its
+  // own size, never cut; the flowing texts after it of the same `group`
+  // (one label of a row of labels) stand as many lines lower. The row keeps
+  // its height and its place in the page's count: the room is the row's
+  // own (a label's).
+  Column flowing(double right, int group, double step, double left = 0) const {
+    Column c = within(right);
+    c.fit = Fit::Flow;
+    c.flowGroup = group;
+    c.flowStep = step;
+    c.wrapLeft = left;
+    return c;
+  }
   // The same column kept inside a box from `left` to `right`: a figure its
   // field's move would start left of `left` starts there, and a text too
   // wide is set smaller.
@@ -166,6 +181,8 @@ struct Column {
   double left = 0;   // the edge its ink does not start before (inside); 0: none
   Fit fit = Fit::Cut;
   double wrapLeft = 0;
+  int flowGroup = 0;     // Fit::Flow: the texts moved down together
+  double flowStep = 0;   // Fit::Flow: from one of its lines to the next
   const char* face = nullptr;  // none: the rows' font
   double dy = 0;  // below the row's text line (a row of two lines)
 };

@@ -42,6 +42,9 @@ BoxRow confirmedRow(double y, const char* label, const char* value, Style style 
           "doc.confermata"};
 }
 
+// The columns a text line leaves empty print on the item lines only.
+constexpr const char* kItemLine = "!line.tipmov=NO";
+
 // Where the confirmed counter-invoice's figures start: a last page whose
 // rows reach it puts the closing on a page of its own.
 constexpr double kConfirmedTop = 478;
@@ -143,22 +146,28 @@ const DocumentLayout& counterInvoiceLayout() {
       89,
       LineRows{"times new roman", RowY::step(12), 42,
                {
-                   Column(Place::at(12), Content::of("{line.articoli}"), 8, Bold::Off),
-                   Column(Place::at(52), Content::of("{line.codafo}"), 8, Bold::Keep),
+                   // A text line (the reference to the delivery note or the
+                   // order) prints its description alone: its code and
+                   // figures are placeholders, not a priced line.
+                   Column(Place::at(12), Content::of("{line.articoli}"), 8, Bold::Off, kItemLine),
+                   Column(Place::at(52), Content::of("{line.codafo}"), 8, Bold::Keep, kItemLine),
                    Column(Place::at(82), Content::of("{line.descrizione}"), 8, Bold::Keep),
-                   Column(Place::at(202), Content::of("{line.unitam}"), 8, Bold::Keep),
-                   Column(Place::at(217), Content::of("{line.quanci}"), 8, Bold::Keep),
-                   Column(Place::at(247), Content::number("line.costob", "###,##0.00"), 8, Bold::Keep),
-                   Column(Place::at(277), Content::number("line.sc1ord", "#0.00"), 8, Bold::Keep),
-                   Column(Place::at(297), Content::number("line.sc2ord", "#0.00"), 8, Bold::Keep),
-                   Column(Place::at(317), Content::number("line.sc3ord", "#0.00"), 8, Bold::Keep),
+                   Column(Place::at(202), Content::of("{line.unitam}"), 8, Bold::Keep, kItemLine),
+                   Column(Place::at(217), Content::of("{line.quanci}"), 8, Bold::Keep, kItemLine),
+                   Column(Place::at(247), Content::number("line.costob", "###,##0.00"), 8, Bold::Keep, kItemLine),
+                   Column(Place::at(277), Content::number("line.sc1ord", "#0.00"), 8, Bold::Keep, kItemLine),
+                   Column(Place::at(297), Content::number("line.sc2ord", "#0.00"), 8, Bold::Keep, kItemLine),
+                   Column(Place::at(317), Content::number("line.sc3ord", "#0.00"), 8, Bold::Keep, kItemLine),
                    // The goods discount as the line holds it ("10+1", "SM", "OM").
-                   Column(Place::at(337), Content::of("{line.bflag2}"), 8, Bold::Keep),
-                   // The final cost to the cent, its trailing zeros dropped.
-                   Column(Place::at(352), Content::number("line.costof", "0.##").wholeIn("0"), 8, Bold::Keep)
+                   Column(Place::at(337), Content::of("{line.bflag2}"), 8, Bold::Keep, kItemLine),
+                   // The final cost as the line editor shows it, to the
+                   // thousandth (0,577, not 0,58), its trailing zeros dropped.
+                   Column(Place::at(352), Content::number("line.costof", "0.###").wholeIn("0"), 8, Bold::Keep,
+                          kItemLine)
                        .within(380),
-                   Column(Place::at(382), Content::number("line.totrig", "###,##0.00"), 8, Bold::Keep).within(420),
-                   Column(Place::at(421), Content::of("{line.iva}"), 8, Bold::Keep),
+                   Column(Place::at(382), Content::number("line.totrig", "###,##0.00"), 8, Bold::Keep, kItemLine)
+                       .within(420),
+                   Column(Place::at(421), Content::of("{line.iva}"), 8, Bold::Keep, kItemLine),
                },
                RowBoxes::between(rowEdges(), 10, 2, 20)},
       std::nullopt,

@@ -22,6 +22,7 @@ QList<StoredRow> labelRows(const QList<StoredRow>& customers) {
   for (qsizetype i = 0; i < customers.size(); ++i) {
     if (i % 3 == 0) rows << StoredRow();
     const int slot = int(i % 3);
+    rows.last().set(QLatin1String(kLabelSlotCustomerFields[slot]), customers.at(i).value(QStringLiteral("codcliente")));
     for (int f = 0; f < 5; ++f)
       rows.last().set(QLatin1String(kLabelSlotFields[slot * 5 + f]),
                       customers.at(i).value(QLatin1String(kFrom[f])));

@@ -1,7 +1,6 @@
 #include "sales/lists/fil03.h"
 
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStringList>
@@ -9,7 +8,6 @@
 
 #include "app/Context.h"
 #include "app/SharedMessages.h"
-#include "app/forms/prtscr.h"
 #include "documentforms/DocumentPick.h"
 #include "documentforms/ListFormParts.h"
 #include "documents/DocumentStore.h"
@@ -61,23 +59,17 @@ void fil03::stampaDocumenti() {
   if (messages().show({kAskPrintAllDocuments, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::No}) !=
       MsgAnswer::Yes)
     return;
-  // The documents go to the system's default printer; with none (or one
-  // no longer installed) the clerk chooses the printer of the whole run
-  // in the printer choice, and the run starts once it is chosen.
-  const QString printer = ctx_.ws().stpdef.trimmed();
-  if (!printer.isEmpty() && ctx_.printers().printers().contains(printer)) {
-    reprint(printer);
+  // The documents go to the printer in use (the system's default unless a
+  // print chose another); with none the clerk chooses the printer of the
+  // whole run, and the run starts once it is chosen. Closed without a
+  // choice, nothing prints and the list stays open.
+  const QString printer = ctx_.printerForPrint();
+  if (printer.isEmpty()) return;
+  if (!ctx_.printers().printers().contains(printer)) {
+    messages().info(printerRefusal(printer));
     return;
   }
-  auto* choice = dynamic_cast<prtscr*>(forms().show(QStringLiteral("prtscr")));
-  if (!choice) {
-    messages().info(kMsgNoPrinterChosen);
-    return;
-  }
-  QPointer<fil03> list(this);
-  choice->whenChosen([list](const QString& chosen) {
-    if (list) list->reprint(chosen);
-  });
+  reprint(printer);
 }
 
 void fil03::reprint(const QString& printer) {

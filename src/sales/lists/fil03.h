@@ -19,9 +19,9 @@ class fil03 : public CheckListForm {
   QPushButton* stopw;     // "Interrompi": ends the reprint after the document in hand
 
   // "Stampa documenti": asks, then prints every listed document on the
-  // system's default printer, or, when the system has none, on the printer
-  // the clerk chooses once for the run in the printer choice (`prtscr`;
-  // closed without a choice, nothing prints).
+  // printer in use, or, when there is none, on the printer the clerk
+  // chooses once for the run (Context::printerForPrint; closed without a
+  // choice, nothing prints).
   void stampaDocumenti();
 
  protected:

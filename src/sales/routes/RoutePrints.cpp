@@ -34,8 +34,17 @@ print::PrintedDocument listingOf(const RouteListingHeader& h) {
 }  // namespace route_prints
 
 QString routeSheetSql() {
-  return QStringLiteral("SELECT codcliente, dsccliente, sgiro, indirizzo, telefono, articoli, prezzo FROM sgiro "
-                        "WHERE agente = ? ORDER BY sgiro, codcliente, ns, rowid");
+  // The route table keeps the customer's address on every stop, a site's
+  // stop too; the driver needs where the goods go: a stop at a delivery
+  // site prints the site's address (the customer's when the site has none).
+  // Item rows carry no address and print none.
+  return QStringLiteral(
+      "SELECT g.codcliente AS codcliente, g.dsccliente AS dsccliente, g.sgiro AS sgiro, "
+      "CASE WHEN g.codsede <> 0 AND TRIM(COALESCE(g.indirizzo, '')) <> '' AND TRIM(COALESCE(s.indirizzo, '')) <> '' "
+      "THEN s.indirizzo ELSE g.indirizzo END AS indirizzo, "
+      "g.telefono AS telefono, g.articoli AS articoli, g.prezzo AS prezzo FROM sgiro g "
+      "LEFT JOIN sedi s ON s.codcliente = g.codcliente AND s.codsed = g.codsede "
+      "WHERE g.agente = ? ORDER BY g.sgiro, g.codcliente, g.ns, g.rowid");
 }
 
 std::optional<print::PrintedDocument> routeSheetDocument(db::Database& data, const RouteListingHeader& header) {
@@ -70,7 +79,8 @@ std::optional<print::PrintedDocument> truckLoadDocument(db::Database& data, cons
 }
 
 bool printRouteListing(Context& ctx, const print::DocumentLayout& layout, const print::PrintedDocument& doc,
-                       const QString& deviceName) {
+                       const QString& wanted) {
+  const QString deviceName = ctx.printerForPrint(wanted);
   const std::shared_ptr<PrintSurface> surface = ctx.destinations().printer(deviceName);
   if (!surface) {
     ctx.messages().critical(printerRefusal(deviceName));

@@ -45,10 +45,12 @@ std::optional<print::PrintedDocument> truckLoadDocument(db::Database& data, cons
 QString truckLoadSql();
 inline constexpr const char* kTruckLoadTotalsFields[] = {"ctqin", "ctqgi", "ctqfa", "ctqco", "ctqri"};
 
-// Prints `doc` in `layout` on the printer of `deviceName`, telling the user
-// what stopped it (a printer the system does not list, a failed job). True
-// when it printed.
+// Prints `doc` in `layout` on the printer of the device name `wanted`, or
+// with none named on the printer in use, asked for when there is none
+// (Context::printerForPrint), telling the user what stopped it (none
+// chosen, a printer the system does not list, a failed job). True when it
+// printed.
 bool printRouteListing(Context& ctx, const print::DocumentLayout& layout, const print::PrintedDocument& doc,
-                       const QString& deviceName);
+                       const QString& wanted);
 
 }  // namespace orva::sales

@@ -237,8 +237,7 @@ void creacar::stampa() {
     return;
   }
   // The load prints on the printer in use: the one last chosen for a print.
-  const QString printer = ctx_.printers().current().isEmpty() ? ws.stpdef : ctx_.printers().current();
-  printRouteListing(ctx_, print::truckLoadLayout(), *doc, printer);
+  printRouteListing(ctx_, print::truckLoadLayout(), *doc, {});
 }
 
 bool creacar::enterPressed(QWidget* field) {

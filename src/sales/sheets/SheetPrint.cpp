@@ -23,7 +23,7 @@ namespace orva::sales {
 namespace sheet_print {
 
 bool printOn(Context& ctx, const print::DocumentLayout& layout, const print::PrintedDocument& doc, int copies) {
-  const QString device = ctx.printers().current();
+  const QString device = ctx.printerForPrint();
   const std::shared_ptr<PrintSurface> surface = ctx.destinations().printer(device);
   if (!surface) {
     ctx.messages().info(printerRefusal(device));

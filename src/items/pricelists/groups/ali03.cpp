@@ -209,11 +209,15 @@ void ali03::print(InPlaceGridView* grid, InPlaceTableModel* model, const QString
     lines.append({model->value(row, codeField), model->value(row, descriptionField),
                   model->value(row, QStringLiteral("ricarica"))});
   }
-  const QString printer = ctx_.printers().current();
+  const QString printer = ctx_.printerForPrint();
   const std::shared_ptr<PrintSurface> surface = ctx_.destinations().printer(printer);
-  const bool printed = surface && (subgroups ? items::printSubgroupList(*surface, lines)
-                                             : items::printGroupList(*surface, lines));
-  if (!printed) messages().critical(kMsgPrintFailed.arg(surface ? surface->errorString() : printerNotFound(printer)));
+  if (!surface) {
+    messages().critical(printerRefusal(printer));
+    return;
+  }
+  const bool printed =
+      subgroups ? items::printSubgroupList(*surface, lines) : items::printGroupList(*surface, lines);
+  if (!printed) messages().critical(kMsgPrintFailed.arg(surface->errorString()));
 }
 
 void ali03::stampaGruppi() {

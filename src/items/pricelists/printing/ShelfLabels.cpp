@@ -173,12 +173,12 @@ ShelfLabelRun printShelfLabels(Context& ctx, PrintSurface& surface, ShelfLabelOr
 }
 
 ShelfLabelRun printShelfLabels(Context& ctx, ShelfLabelOrder order) {
-  const QString printer = ctx.printers().current();
+  const QString printer = ctx.printerForPrint();
   const std::shared_ptr<PrintSurface> surface = ctx.destinations().printer(printer);
   if (!surface) {
     ShelfLabelRun run;
-    run.error = printerNotFound(printer);
-    ctx.messages().critical(kMsgPrintFailed.arg(run.error));
+    run.error = printerRefusal(printer);
+    ctx.messages().critical(run.error);
     return run;
   }
   return printShelfLabels(ctx, *surface, order);

@@ -129,6 +129,7 @@ prt12::~prt12() = default;
 
 void prt12::printerChosen(int row) {
   if (row < 0 || row >= DBCombo1->count()) return;
+  DBCombo1->setCurrentIndex(row);
   ctx_.ws().nstpsel = DBCombo1->itemData(row).toInt();
 }
 
@@ -148,15 +149,23 @@ void prt12::stampa() {
   WorkingState& ws = ctx_.ws();
   // The printer is found again by its name: a printer added or removed since
   // the menu refilled the list shifts the positions.
+  // A list that shows no printer (no default and none chosen) prints on the
+  // printer in use, asked for when there is none.
+  const bool listed = DBCombo1->currentIndex() >= 0;
   const int row = DBCombo1->findData(ws.nstpsel);
-  const int position = row >= 0 ? ctx_.printers().printers().indexOf(DBCombo1->itemText(row)) : -1;
-  if (position < 0 || !ctx_.printers().select(position)) {
+  if (listed && row < 0) {
     messages().info(kMsgPrinterNotInstalled);
     return;
   }
-  const std::shared_ptr<PrintSurface> surface = ctx_.destinations().printer(ctx_.printers().current());
+  const QString printer = ctx_.printerForPrint(listed ? DBCombo1->itemText(row) : QString());
+  const int position = ctx_.printers().printers().indexOf(printer);
+  if (position < 0 || !ctx_.printers().select(position)) {
+    messages().info(printerRefusal(printer));
+    return;
+  }
+  const std::shared_ptr<PrintSurface> surface = ctx_.destinations().printer(printer);
   if (!surface) {
-    messages().info(printerRefusal(ctx_.printers().current()));
+    messages().info(printerRefusal(printer));
     return;
   }
   db::Database* data = ctx_.dataDb();
