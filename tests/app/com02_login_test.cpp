@@ -10,6 +10,10 @@
 #include "app/forms/com02.h"
 #include "app/forms/main.h"
 #include "platform/db/Recordset.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/LastWindowQuit.h"
+#include "platform/forms/MessageService.h"
+#include <QPushButton>
 #include "support/AppFixture.h"
 #include "support/LoginData.h"
 
@@ -171,6 +175,81 @@ TEST_F(LoginTest, ClosingLoginClosesMainMenu) {
   QCoreApplication::processEvents();
   EXPECT_FALSE(fx.ctx().forms().isOpen("main"));
   EXPECT_FALSE(fx.ctx().forms().isOpen("com02"));
+}
+
+// A form opened from the menu, holding unsaved work when `unsaved`: its
+// closing asks whether to leave it, as the entry forms ask.
+class UnsavedWorkForm : public Form {
+ public:
+  UnsavedWorkForm(Context& ctx, bool* unsaved) : Form(ctx, QStringLiteral("ddc02")), ctx_(ctx), unsaved_(unsaved) {}
+
+ protected:
+  bool queryClose() override { return !*unsaved_ || ctx_.messages().ask(QStringLiteral("Uscire senza salvare?")); }
+
+ private:
+  Context& ctx_;
+  bool* unsaved_;
+};
+
+// "Esci" in the menu brings the log-in back with the form opened from the
+// menu still there; "Uscita" in the log-in then closes that form too and
+// the run ends. A form whose unsaved work the user keeps stays, with the
+// log-in, and the run goes on until the log-in is left again.
+TEST_F(LoginTest, LeavingTheLogInClosesEveryFormAndEndsTheRun) {
+  struct Case {
+    const char* what;
+    bool unsaved;
+    MsgAnswer answer;
+    bool ends;
+  };
+  const Case cases[] = {
+      {"nothing unsaved", false, MsgAnswer::Yes, true},
+      {"unsaved work left", true, MsgAnswer::Yes, true},
+      {"unsaved work kept", true, MsgAnswer::No, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bool unsaved = c.unsaved;
+    fx.ctx().forms().registerForm("ddc02", [this, &unsaved] { return new UnsavedWorkForm(fx.ctx(), &unsaved); });
+    if (!fx.ctx().forms().isOpen("com02")) login = static_cast<com02*>(fx.ctx().forms().show("com02"));
+    ASSERT_NE(login, nullptr);
+    choose(login->DBCombo1, "ROSSI");
+    choose(login->DBCombo2, "ORVA SRL");
+    login->passw->setText("segreto123");
+    login->accedi();
+    ASSERT_TRUE(fx.ctx().forms().isOpen("main"));
+    ASSERT_NE(fx.ctx().forms().show("ddc02"), nullptr);
+    int ends = 0;
+    const LastWindowQuit lastWindow([&ends] { ++ends; });
+
+    EXPECT_FALSE(runMenuEntry(fx.ctx(), "mnuesci"));  // "Esci" closes the menu
+    fx.ctx().forms().close("main");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fx.ctx().forms().isOpen("com02"));
+    EXPECT_TRUE(fx.ctx().forms().isOpen("ddc02"));
+    EXPECT_EQ(ends, 0);
+
+    fx.msgs().clear();
+    fx.msgs().answer(c.answer);
+    login->Command1->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fx.msgs().texts().size(), c.unsaved ? 1 : 0);
+    EXPECT_EQ(fx.ctx().forms().isOpen("ddc02"), !c.ends);
+    EXPECT_EQ(fx.ctx().forms().isOpen("com02"), !c.ends);
+    EXPECT_FALSE(fx.ctx().forms().isOpen("main"));
+    EXPECT_EQ(ends, c.ends ? 1 : 0);
+
+    // Saved meanwhile: the log-in's next "Uscita" ends the run.
+    unsaved = false;
+    if (!c.ends) {
+      login->Command1->click();
+      QCoreApplication::processEvents();
+      EXPECT_FALSE(fx.ctx().forms().isOpen("ddc02"));
+      EXPECT_FALSE(fx.ctx().forms().isOpen("com02"));
+      EXPECT_EQ(ends, 1);
+    }
+    login = nullptr;
+  }
 }
 
 }  // namespace

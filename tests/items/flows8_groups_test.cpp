@@ -70,7 +70,7 @@ TEST_F(GroupsFlowTest, AMarkedSubgroupsMarkupGivesTheResultRowsAndTheListsPrint)
   fx.msgs().clear();
   fx.msgs().answer(MsgAnswer::Yes);
   form->Command5->click();
-  EXPECT_EQ(fx.msgs().texts(), QStringList({kAskRecalculateSalePrices}));
+  EXPECT_EQ(fx.msgs().texts(), QStringList({kAskRecalculateSalePrices, kMsgRecalculationDone.arg(4)}));
   // The grid shows the subgroups of the run.
   ASSERT_EQ(subgroups->storedRows(), 2);
   EXPECT_EQ(subgroups->text(0, "dscsotto"), "ACQUE MINERALI");
@@ -115,7 +115,8 @@ TEST_F(GroupsFlowTest, AMarkedSubgroupsMarkupGivesTheResultRowsAndTheListsPrint)
   const PrintItem* drinks = groupSheet->find("BEVANDE");
   ASSERT_TRUE(food && drinks);
   EXPECT_LT(food->y(), drinks->y());
-  EXPECT_TRUE(fx.msgs().shown().size() == 1) << fx.msgs().texts().join("|").toStdString();
+  // The prints said nothing more.
+  EXPECT_EQ(fx.msgs().shown().size(), 2) << fx.msgs().texts().join("|").toStdString();
 
   // A second run, answered No, leaves the results of the first.
   fx.msgs().answer(MsgAnswer::No);

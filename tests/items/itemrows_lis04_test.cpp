@@ -153,6 +153,14 @@ TEST_F(ItemRowsTest, CorrectionsAreWrittenWhenTheRowIsLeft) {
   typeInCell(form->DBGrid1, 1, col(m, "datprf"), "31/02/2012");
   EXPECT_EQ(fx.msgs().lastText(), kMsgBadDate);
   EXPECT_EQ(cell(m, 1, "datprf"), "31/05/2012");
+  // The refused text waits in its cell to be corrected; Escape leaves it.
+  auto* refused = form->DBGrid1->viewport()->findChild<QLineEdit*>();
+  ASSERT_NE(refused, nullptr);
+  EXPECT_EQ(refused->text(), "31/02/2012");
+  QTest::keyClick(refused, Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(form->DBGrid1->viewport()->findChild<QLineEdit*>(), nullptr);
+  EXPECT_EQ(cell(m, 1, "datprf"), "31/05/2012");
 
   // A row moved to a list that does not exist is refused; to a list that
   // already has the item, too.

@@ -199,8 +199,17 @@ TEST_F(GroupsFormTest, TheRecalculationAsksThenWorksOnTheMarkedSubgroupsTheGridT
     results << rs.text("codart").trimmed() + "=" + QString::number(rs.real("prezpub"));
   // 2 + 10% + 10% VAT; 10 + 15% + 22% VAT. The old results are gone.
   EXPECT_EQ(results, QStringList({"A1=2.42", "S1=14.03"}));
+  // The end of the run is said, with the prices it wrote.
+  EXPECT_EQ(fx.msgs().lastText(), kMsgRecalculationDone.arg(2));
   // The marks stay.
   EXPECT_EQ(data->scalar("SELECT sel FROM sottogruppi WHERE codsot = 20").toString(), "S");
+
+  // Marks on subgroups with no list rows: nothing recalculated, and said.
+  ASSERT_TRUE(data->exec("UPDATE listi01 SET dessot = '.'"));
+  fx.msgs().answer(MsgAnswer::Yes);
+  form->Command5->click();
+  EXPECT_EQ(fx.msgs().lastText(), kMsgRecalculationNone);
+  EXPECT_EQ(count(*data, "variati"), 0);
 }
 
 TEST_F(GroupsFormTest, TheGroupsListPrintsTheGridRowsAtThePrintZones) {

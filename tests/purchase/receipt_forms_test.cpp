@@ -154,6 +154,49 @@ TEST_F(ReceiptFormsTest, TheCounterInvoiceProposesItsNumberShowsTheTotalsAndIsMa
   EXPECT_FALSE(isOpen("ord02"));
 }
 
+// "Controfattura" on an order already fulfilled is refused; when its goods
+// came with its delivery note ("BOLLA") the refusal says where that note's
+// counter-invoice is made. Also when the order was fulfilled after the form
+// opened.
+TEST_F(ReceiptFormsTest, AFulfilledOrdersCounterInvoiceIsRefusedAndANoteSaysWhereItsIsMade) {
+  const QString noteWay = kMsgOrderAlreadyFulfilled + "\n" + kMsgOrderNoteToCounterInvoice;
+  struct Case {
+    const char* what;
+    const char* fulfilment;
+    const char* delivery;
+    bool meanwhile;
+    QString message;
+  };
+  const Case cases[] = {
+      {"its note recorded", "E", "B", false, noteWay},
+      {"its note recorded meanwhile", "E", "B", true, noteWay},
+      {"its note already in a counter-invoice", "E", "F", false, kMsgOrderAlreadyFulfilled},
+      {"received with a counter-invoice", "E", "O", true, kMsgOrderAlreadyFulfilled},
+  };
+  int32_t order = 70;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ++order;
+    addOrder(order, c.meanwhile ? "" : c.fulfilment, c.meanwhile ? "O" : c.delivery);
+    addReceived(order, 1, "A", 10, 100, 1000, "20");
+    openOrder(order)->Command3->click();
+    ord04a* f = shown<ord04a>("ord04a");
+    ASSERT_NE(f, nullptr);
+    if (c.meanwhile)
+      ASSERT_TRUE(data.exec("UPDATE testao SET fl1ts = ?, fl2ts = ? WHERE numero = ?",
+                            {QString::fromLatin1(c.fulfilment), QString::fromLatin1(c.delivery), order}));
+    f->numordw->setText(QStringLiteral("5"));
+    f->datordw->setText(QStringLiteral("30/04/2012"));
+    f->numbow->setText(QStringLiteral("314"));
+    app.msgs().clear();
+    EXPECT_FALSE(f->creaFattura());
+    EXPECT_EQ(app.msgs().texts(), QStringList{c.message});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM testaof"), 0);
+    EXPECT_TRUE(isOpen("ord04a"));
+    app.ctx().forms().closeAll();
+  }
+}
+
 TEST_F(ReceiptFormsTest, WithoutItsTypeTheCounterInvoiceProposesNoNumberAndIsRefused) {
   addOrder(60);
   addReceived(60, 1, "A", 10, 100, 1000, "20");

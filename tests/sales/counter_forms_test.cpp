@@ -472,7 +472,16 @@ TEST_F(CounterFormsTest, TheDailyClosingAsksThenMovesTheDay) {
   closing->Command4->click();
   EXPECT_EQ(count("SELECT COUNT(*) FROM ventet"), 0);
   EXPECT_EQ(count("SELECT COUNT(*) FROM vente"), 1);
+  EXPECT_EQ(app.msgs().lastText(), kMsgDailyClosingDone.arg(1));
+  EXPECT_EQ(app.msgs().shown().last().title, kTitleDailyClosing);
   EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("ven10")));
+
+  // A day with nothing left to close says so.
+  closing = show<ven10>("ven10");
+  app.msgs().answer(MsgAnswer::Yes);
+  closing->Command4->click();
+  EXPECT_EQ(app.msgs().lastText(), kMsgDailyClosingEmpty);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM vente"), 1);
 }
 
 TEST_F(CounterFormsTest, TheSalePrintsItsLinesAndTheFiguresTheFormShows) {

@@ -2,6 +2,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "sales/lists/DocumentListMessages.h"
 #include "sales/lists/InvoiceList.h"
 #include "sales/lists/WorkTableRuns.h"
 #include "sales/lists/uti03.h"
@@ -42,6 +43,24 @@ TEST_F(InvoiceUnlockTest, TheRunUnlocksTheSelectedInvoicesOnly) {
   EXPECT_EQ(unlocked(), "FA11/2012 FA13/2012 FA15/2012 FA17/2012 FA19/2012");
   EXPECT_EQ(app.msgs().shown().first().title, "Sblocca Documenti");
   EXPECT_EQ(app.msgs().shown().first().defaultAnswer, MsgAnswer::No);
+  // The end of the run says what it did.
+  EXPECT_EQ(app.msgs().texts(), QStringList({kAskUnlockDocuments, kMsgDocumentsUnlocked.arg(5)}));
+  EXPECT_EQ(app.msgs().shown().last().title, "Sblocca Documenti");
+}
+
+TEST_F(InvoiceUnlockTest, ARunThatFindsNothingOrIsRefusedSaysSo) {
+  auto* form = open<uti03>("uti03");
+  form->numer1w->setText("40");
+  app.msgs().answer(MsgAnswer::Yes);
+  EXPECT_EQ(form->elabora(), 0);
+  EXPECT_EQ(app.msgs().lastText(), kMsgNoDocumentsToUnlock);
+
+  ASSERT_TRUE(data.exec("CREATE TRIGGER refused_unlock BEFORE UPDATE ON fatte BEGIN SELECT RAISE(ABORT, 'no'); END"));
+  form->numer1w->setText("9");
+  app.msgs().answer(MsgAnswer::Yes);
+  EXPECT_EQ(form->elabora(), -1);
+  EXPECT_TRUE(app.msgs().lastText().startsWith(kMsgUnlockFailed)) << app.msgs().lastText().toStdString();
+  EXPECT_EQ(unlocked(), "");
 }
 
 TEST_F(InvoiceUnlockTest, NoChangesNothingAndANameAloneMatchesExactly) {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 
 #include "app/FormCatalog.h"
 #include "app/MainMenuEntries.h"
@@ -17,6 +18,7 @@
 #include "master/sites/sed03.h"
 #include "platform/forms/InPlaceGrid.h"
 #include "platform/forms/QueryGrid.h"
+#include "platform/PlatformMessages.h"
 #include "platform/print/PrintRecorder.h"
 #include "print/ddc05.h"
 #include "sales/deliverynotes/NoteMessages.h"
@@ -258,6 +260,40 @@ TEST_F(SheetFormsTest, EnterInTheGridSavesTheDayAndShowsTheTotalsAndLastPrices) 
   EXPECT_EQ(f->qtaw[4]->text(), "0");
   // The grid stays on the day typed.
   EXPECT_EQ(f->DBGrid1->currentIndex().row(), 6);
+}
+
+// "3x" typed into a day cell with the keys, then Return: refused once, the
+// sheet stays open with the editor on the text and the focus in it, the days
+// saved before stay; the quantity typed over it is then saved by Return.
+TEST_F(SheetFormsTest, ATextThatIsNoQuantityIsRefusedInItsCellAndTheSheetGoesOn) {
+  const int32_t sheet = newSheet();
+  ddc02* f = openExisting(sheet);
+  ASSERT_NE(f, nullptr);
+  typeDay(f, 1, 1, QStringLiteral("12"));
+  app.msgs().clear();
+  InPlaceTableModel* m = f->dayRows();
+  f->DBGrid1->setCurrentIndex(m->index(2, m->fieldIndex(quantityField(0))));
+  test::keyAsUser(f->DBGrid1, Qt::Key_3);
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_TRUE(editor && f->DBGrid1->isAncestorOf(editor)) << "no cell editor";
+  QTest::keyClick(editor, Qt::Key_X);
+  QTest::keyClick(editor, Qt::Key_Return);
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+
+  EXPECT_EQ(texts(), QStringList{kMsgNotNumeric});
+  ASSERT_TRUE(isOpen("ddc02"));
+  EXPECT_EQ(QApplication::focusWidget(), editor);
+  EXPECT_EQ(editor->text(), "3x");
+  EXPECT_EQ(f->DBGrid1->currentIndex().row(), 2);
+  EXPECT_EQ(count("SELECT qta01 FROM ddcmov WHERE bns = 1"), 12);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM ddcmov WHERE bns = 3 AND qta01 <> 0"), 0);
+
+  QTest::keyClick(editor, Qt::Key_4);
+  QTest::keyClick(editor, Qt::Key_Return);
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(texts(), QStringList{kMsgNotNumeric});
+  EXPECT_EQ(count("SELECT qta01 FROM ddcmov WHERE bns = 3"), 4);
+  EXPECT_EQ(f->qtaw[0]->text(), "16");
 }
 
 TEST_F(SheetFormsTest, ASheetOfThisMonthOpensOnToday) {

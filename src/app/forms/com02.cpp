@@ -208,9 +208,12 @@ bool com02::enterPressed(QWidget* field) {
 }
 
 bool com02::queryClose() {
-  // Leaving the log-in ends the work: the main menu goes with it.
+  // Leaving the log-in ends the run: the main menu goes with it, then every
+  // form still open, each asking about its unsaved work as its own closing
+  // does. A form the user keeps keeps the log-in too, so the run does not
+  // go on with no way back to the menu.
   forms().close(QStringLiteral("main"));
-  return true;
+  return forms().closeAll(this);
 }
 
 }  // namespace orva

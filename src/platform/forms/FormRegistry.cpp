@@ -71,11 +71,24 @@ Form* FormRegistry::reload(const QString& name) {
   return show(name);
 }
 
-void FormRegistry::closeAll() {
-  // Closing changes open_: work on a copy.
-  const QList<QPointer<QWidget>> open = open_.values();
-  for (const QPointer<QWidget>& form : open)
-    if (form) form->close();
+bool FormRegistry::closeAll(const Form* keep) {
+  // A form closing may show another: rounds go on while they close
+  // something, a few at most (two forms that show each other would never
+  // end).
+  for (int round = 0; round < 8; ++round) {
+    // Closing changes open_: work on a copy.
+    QList<QPointer<QWidget>> open;
+    for (const QPointer<QWidget>& form : std::as_const(open_))
+      if (form && form.data() != keep) open << form;
+    if (open.isEmpty()) return true;
+    bool closed = false;
+    for (const QPointer<QWidget>& form : std::as_const(open))
+      if (form && form->close()) closed = true;
+    if (!closed) return false;
+  }
+  for (const QPointer<QWidget>& form : std::as_const(open_))
+    if (form && form.data() != keep) return false;
+  return true;
 }
 
 void FormRegistry::forget(const QString& name, Form* form) {

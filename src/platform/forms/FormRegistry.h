@@ -53,9 +53,11 @@ class FormRegistry {
   void close(const QString& name);
   // Closes the form when open, then shows it again: its load runs anew.
   Form* reload(const QString& name);
-  // Closes every open form (end of the run, end of a test); forms that
-  // refuse stay open.
-  void closeAll();
+  // Closes every open form but `keep` (end of the run, end of a test),
+  // also those that closing forms show (a list shows its selection as it
+  // goes); forms that refuse (the user kept unsaved work) stay open. True
+  // when none is left open but `keep`.
+  bool closeAll(const Form* keep = nullptr);
 
   // Called by Form when it closes: from then on the name is free, even
   // before the closed window is actually deleted.

@@ -288,7 +288,8 @@ bool InPlaceTableModel::setData(const QModelIndex& index, const QVariant& value,
   if (row >= rowCount()) return false;
 
   QVariant stored;
-  if (!toFieldValue(column, value, &stored)) return false;
+  lastTextRefused_ = !toFieldValue(column, value, &stored);
+  if (lastTextRefused_) return false;
   // Leaving a row for another writes it first.
   if (pending_ >= 0 && pending_ != row) {
     const int left = pending_;
@@ -533,15 +534,67 @@ void InPlaceGridView::setColumnTwips(int column, int twips) {
   setColumnWidth(column, twips / 15);
 }
 
+QWidget* InPlaceGridView::openEditor() const {
+  if (state() != QAbstractItemView::EditingState) return nullptr;
+  if (QWidget* editor = indexWidget(currentIndex())) return editor;
+  QWidget* focused = QApplication::focusWidget();
+  return focused && viewport()->isAncestorOf(focused) ? focused : nullptr;
+}
+
 bool InPlaceGridView::finishEditing() {
-  if (state() == QAbstractItemView::EditingState) {
-    QWidget* editor = QApplication::focusWidget();
-    if (editor && viewport()->isAncestorOf(editor)) {
-      commitData(editor);
-      closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
+  // Asked again while a commit's refusal is on screen: that commit ends it.
+  if (committing_) return false;
+  if (QWidget* editor = openEditor()) {
+    commitData(editor);
+    if (editor == refusedEditor_) return false;
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
   }
   return !model_ || model_->writePendingRow();
+}
+
+void InPlaceGridView::commitData(QWidget* editor) {
+  // One commit at a time; the text just refused is not offered again by
+  // the other handlers of the same key.
+  if (committing_ || !editor || editor == refusedEditor_) return;
+  QPointer<QWidget> guard(editor);
+  committing_ = true;
+  closeAsked_ = false;
+  QTableView::commitData(editor);
+  committing_ = false;
+  const bool refused = model_ && model_->lastTextRefused() && guard;
+  const bool closeAsked = closeAsked_ && closeAskedEditor_;
+  closeAsked_ = false;
+  if (!refused) {
+    if (closeAsked) QTableView::closeEditor(closeAskedEditor_, closeAskedHint_);
+    return;
+  }
+  // The refused text stays in its cell to be corrected there.
+  refusedEditor_ = editor;
+  const int refusal = ++refusals_;
+  editor->setFocus(Qt::OtherFocusReason);
+  if (auto* line = qobject_cast<QLineEdit*>(editor)) line->selectAll();
+  // Queued after whatever the same key queued (the editor's own commit and
+  // close): those find the refusal still standing; a later key does not.
+  QMetaObject::invokeMethod(
+      this, [this, refusal] {
+        if (refusal == refusals_) refusedEditor_ = nullptr;
+      },
+      Qt::QueuedConnection);
+}
+
+void InPlaceGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  if (committing_) {
+    // The commit still works on this editor: it closes it once done.
+    closeAskedEditor_ = editor;
+    closeAskedHint_ = hint;
+    closeAsked_ = true;
+    return;
+  }
+  // Enter, Tab or a form's own close leave a refused text where it is;
+  // Escape gives the cell its value back.
+  if (editor == refusedEditor_ && hint != QAbstractItemDelegate::RevertModelCache) return;
+  if (editor == refusedEditor_) refusedEditor_ = nullptr;
+  QTableView::closeEditor(editor, hint);
 }
 
 void InPlaceGridView::keyPressEvent(QKeyEvent* event) {

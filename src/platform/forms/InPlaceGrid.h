@@ -2,7 +2,9 @@
 
 #include <QAbstractTableModel>
 #include <QDate>
+#include <QAbstractItemDelegate>
 #include <QHash>
+#include <QPointer>
 #include <QList>
 #include <QStringList>
 #include <QTableView>
@@ -91,6 +93,9 @@ class InPlaceTableModel : public QAbstractTableModel {
   int storedRows() const { return int(rows_.size()); }
   bool isNewRowLine(int row) const { return canAdd_ && row == int(rows_.size()); }
   bool hasPendingRow() const { return pending_ >= 0; }
+  // Whether the text last handed to setData was refused as no value of its
+  // field (the user was told; the cell keeps its value).
+  bool lastTextRefused() const { return lastTextRefused_; }
 
   // A row's values as they are held (a pending edit included): the value
   // in its field's type, a date as a QDate, none as an invalid QVariant.
@@ -162,6 +167,7 @@ class InPlaceTableModel : public QAbstractTableModel {
   std::function<int()> workingYear_;
   bool canAdd_ = false;
   bool canDelete_ = false;
+  bool lastTextRefused_ = false;
   QList<Row> rows_;
   int pending_ = -1;
   QVector<QVariant> original_;  // the pending row as stored
@@ -170,6 +176,13 @@ class InPlaceTableModel : public QAbstractTableModel {
 // The view of an InPlaceTableModel: record selectors (the row headers select
 // whole rows), blue text, editing as soon as a key is typed, the Delete key
 // on whole selected rows deletes them, and leaving a row writes it.
+// A typed text the model refuses keeps its cell's editor open with the text
+// selected and the focus in it, so the user corrects it where it was typed
+// (Escape gives the cell its value back). The refusal's message is modal:
+// while it is up, and until the key that raised it has been dealt with, the
+// editor is neither committed again nor closed, whoever asks (the editor's
+// own Enter, a form's Enter handler, the focus leaving for the message), so
+// no editor is ever taken away under a commit still working on it.
 class InPlaceGridView : public QTableView {
   Q_OBJECT
 
@@ -181,13 +194,29 @@ class InPlaceGridView : public QTableView {
   void setColumnTwips(int column, int twips);
   // Ends an edit in progress, then writes the row being edited (a form
   // calls it before it closes). False when the row was refused.
+  // False as well while the cell holds a refused text (its editor stays
+  // open with the focus in it).
   bool finishEditing();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void commitData(QWidget* editor) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
  private:
+  // The editor open in the current cell, if any.
+  QWidget* openEditor() const;
+
   InPlaceTableModel* model_ = nullptr;
+  // A commit under way: a close asked for meanwhile waits for its end.
+  bool committing_ = false;
+  QPointer<QWidget> closeAskedEditor_;
+  QAbstractItemDelegate::EndEditHint closeAskedHint_ = QAbstractItemDelegate::NoHint;
+  bool closeAsked_ = false;
+  // The editor whose text was just refused, until the events already queued
+  // behind that refusal have run.
+  QPointer<QWidget> refusedEditor_;
+  int refusals_ = 0;
 };
 
 // One column as a form's grid shows it: the field, its heading, its width in

@@ -150,13 +150,19 @@ CounterInvoiceTotals chargedTotals(const std::vector<documents::VatLine>& lines,
 
 QString counterInvoiceLineState(const QString& goodsText) { return counter_invoice_from_order::vatStateOf(goodsText); }
 
+QString fulfilledOrderMessage(const QString& delivery) {
+  if (delivery.trimmed() != documents::supplier_order::kNoteRecorded) return kMsgOrderAlreadyFulfilled;
+  return kMsgOrderAlreadyFulfilled + QStringLiteral("\n") + kMsgOrderNoteToCounterInvoice;
+}
+
 QString counterInvoiceMessage(const CounterInvoiceResult& r) {
   using Outcome = CounterInvoiceOutcome;
   switch (r.outcome) {
     case Outcome::Made: return {};
     case Outcome::NoType: return kMsgCounterInvoiceNoType;
     case Outcome::NoOrder: return kMsgReceiptOrderMissing;
-    case Outcome::Fulfilled: return kMsgOrderAlreadyFulfilled;
+    case Outcome::Fulfilled:
+      return fulfilledOrderMessage(r.noteRecorded ? documents::supplier_order::kNoteRecorded : QString());
     case Outcome::ZeroNumber: return kMsgCounterInvoiceNumberZero;
     case Outcome::NumberUsed: return kMsgCounterInvoiceNumberUsed;
     case Outcome::UnknownVatCode: return kMsgCounterInvoiceUnknownVat.arg(r.line).arg(r.code);
@@ -188,7 +194,11 @@ CounterInvoiceResult makeCounterInvoice(db::Database& data, const CounterInvoice
 
   const SupplierOrderState order = readSupplierOrderState(data, r.order, today);
   if (!order.exists) return {Outcome::NoOrder};
-  if (order.fulfilled()) return {Outcome::Fulfilled};
+  if (order.fulfilled()) {
+    CounterInvoiceResult refused{Outcome::Fulfilled};
+    refused.noteRecorded = order.delivery.trimmed() == supplier_order::kNoteRecorded;
+    return refused;
+  }
 
   const DocumentKey invoice{r.order.company, r.year, r.number, series};
   Numbering numbering(data);

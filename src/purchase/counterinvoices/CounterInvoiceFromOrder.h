@@ -78,6 +78,9 @@ struct CounterInvoiceResult {
   CounterInvoiceOutcome outcome = CounterInvoiceOutcome::Failed;
   int line = 0;       // the order's line (`bns`) a VAT refusal names; 0 for the expenses
   QString code = {};  // its VAT code
+  // Fulfilled: the order's goods came with its delivery note, whose
+  // counter-invoice is made from the delivery notes.
+  bool noteRecorded = false;
 };
 
 // The state a counter-invoice line's goods-discount text (`bflag2`) files
@@ -87,6 +90,9 @@ QString counterInvoiceLineState(const QString& goodsText);
 
 // The refusal as the form says it; empty when made.
 QString counterInvoiceMessage(const CounterInvoiceResult& result);
+// The refusal of an order already fulfilled, whose delivery state
+// (`fl2ts`) is `delivery`: where a recorded note's counter-invoice is made.
+QString fulfilledOrderMessage(const QString& delivery);
 
 // The reference line's text: the delivery note recorded on the order
 // ("Rif.Bolla nr. 12 Del 03/04/2012") or, without one, the order itself

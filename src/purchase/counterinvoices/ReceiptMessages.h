@@ -15,6 +15,10 @@ inline const QString kMsgReceiptNumberMissing =
     QStringLiteral("ATTENZIONE !!! Il numero documento non è stato inserito ...");
 inline const QString kMsgReceiptDateMissing = QStringLiteral("ATTENZIONE !!! La data documento non è stata inserita ...");
 inline const QString kMsgOrderAlreadyFulfilled = QStringLiteral("ATTENZIONE !!! L'ordine è già  evaso ...");
+// Said after it when the order's goods came with its delivery note.
+inline const QString kMsgOrderNoteToCounterInvoice =
+    QStringLiteral("La merce è stata registrata con la Bolla: la sua controfattura si crea da "
+                   "Acquisti › ControFatture Fornitori, con \"Importo Bolle\".");
 inline const QString kMsgReceiptOrderMissing =
     QStringLiteral("ATTENZIONE !!!! Il numero Ordine inserito è già stato creato. Riprovare ...");
 inline const QString kMsgCounterInvoiceMade = QStringLiteral("  Controffatura Fornitore creata con successo ");

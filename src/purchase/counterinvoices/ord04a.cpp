@@ -153,12 +153,14 @@ void ord04a::showOrder() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   state_.clear();
+  delivery_.clear();
   key_ = documents::supplierOrderKey(ws.codsoc, ws.annodocf, ws.nrdocf,
                                      data ? documents::supplierOrderSeries(*data) : QStringLiteral("OF"));
   std::optional<db::Recordset> h;
   if (data) h = documents::DocumentStore(*data, documents::kSupplierOrders).header(key_);
   if (!h) return;
   state_ = h->text(QStringLiteral("fl1ts")).trimmed();
+  delivery_ = h->text(QStringLiteral("fl2ts")).trimmed();
   for (const auto& [field, box] : std::initializer_list<std::pair<const char*, QLineEdit*>>{
            {"spese", spesew}, {"colli", colliw}, {"peso", pesow}})
     if (!h->isNull(QString::fromLatin1(field))) box->setText(plainNumber(h->field(QString::fromLatin1(field))));
@@ -229,7 +231,7 @@ bool ord04a::creaFattura() {
     return false;
   }
   if (state_ == documents::supplier_order::kFulfilled) {
-    messages().critical(kMsgOrderAlreadyFulfilled);
+    messages().critical(fulfilledOrderMessage(delivery_));
     return false;
   }
   const std::optional<int32_t> number = wholeNumber(numordw->text());

@@ -75,6 +75,7 @@ class ord04a : public Form {
   Context& ctx_;
   documents::DocumentKey key_;
   QString state_;  // the order's fulfilment as the window loaded it
+  QString delivery_;  // its delivery (`fl2ts`), as the window loaded it
 };
 
 }  // namespace orva::purchase

@@ -49,6 +49,10 @@ inline const QString kMsgCounterChooseSale = QStringLiteral("Attenzione!    Devi
 inline const QString kAskDailyClosing =
     QStringLiteral("Attenzione  !!  Sei sicuro di voler procedere alla chiusura Giornaliera ?");
 inline const QString kTitleDailyClosing = QStringLiteral("Chiusura Giornaliera");
+// %1 the day's sales moved into the closed sales.
+inline const QString kMsgDailyClosingDone = QStringLiteral("Chiusura Giornaliera eseguita: %1 vendite chiuse.");
+inline const QString kMsgDailyClosingEmpty =
+    QStringLiteral("Chiusura Giornaliera eseguita: nessuna vendita del giorno da chiudere.");
 inline const QString kMsgDailyClosingFailed =
     QStringLiteral("ATTENZIONE !!!! Chiusura non eseguita: archivio non aggiornabile. Nessuna modifica è stata eseguita ...");
 

@@ -88,6 +88,7 @@ bool ven10::chiusura() {
     return false;
   }
   ws.numdoc = 0;
+  messages().info(r.sales > 0 ? kMsgDailyClosingDone.arg(r.sales) : kMsgDailyClosingEmpty, kTitleDailyClosing);
   close();
   return true;
 }

@@ -32,5 +32,11 @@ inline const QString kMsgDocumentsNotPrinted =
 inline const QString kAskUnlockDocuments =
     QStringLiteral("Attenzione  !!  Sei sicuro di voler sbloccare i documenti selezionati ?");
 inline const QString kTitleUnlockDocuments = QStringLiteral("Sblocca Documenti");
+// %1 the documents unlocked.
+inline const QString kMsgDocumentsUnlocked = QStringLiteral("Sblocco eseguito: %1 documenti sbloccati.");
+inline const QString kMsgNoDocumentsToUnlock =
+    QStringLiteral("Nessun documento corrisponde alla selezione: nessuno è stato sbloccato.");
+inline const QString kMsgUnlockFailed =
+    QStringLiteral("ATTENZIONE !!! Sblocco non riuscito: i documenti sono rimasti come erano ...");
 
 }  // namespace orva::sales

@@ -99,8 +99,12 @@ int uti03::elabora() {
   InvoiceListFilter filter = InvoiceListFilter::fromWorkingState(ws);
   filter.byInvoiceTo = false;
   if (ws.clisel != 0) ws.dclisel = "";
-  return RunningBar(ProgressBar1, nullptr).run(
+  const int unlocked = RunningBar(ProgressBar1, nullptr).run(
       [&](const RunStepReport& progress) { return unlockInvoices(*data, filter, progress); });
+  if (unlocked < 0) reportFailedWrite(WriteAction::Save, data, kMsgUnlockFailed);
+  else if (unlocked == 0) messages().info(kMsgNoDocumentsToUnlock, kTitleUnlockDocuments);
+  else messages().info(kMsgDocumentsUnlocked.arg(unlocked), kTitleUnlockDocuments);
+  return unlocked;
 }
 
 void uti03::beforeCustomerLookUp() { registerCaller(ctx_.ws(), callerEntry::fat03); }

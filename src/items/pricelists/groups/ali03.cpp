@@ -239,8 +239,13 @@ void ali03::ricalcola() {
   Data2->select();
   vedo2();
   db::Database* data = ctx_.dataDb();
-  if (!data || !items::recalculateMarkedSubgroups(*data, ctx_.ws(), ctx_.clock().today()))
+  const std::optional<int> written =
+      data ? items::recalculateMarkedSubgroups(*data, ctx_.ws(), ctx_.clock().today()) : std::nullopt;
+  if (!written) {
     reportFailedWrite(WriteAction::Save, data, kMsgRecalculationFailed);
+    return;
+  }
+  messages().info(*written > 0 ? kMsgRecalculationDone.arg(*written) : kMsgRecalculationNone);
 }
 
 void ali03::elabora() {
