@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QTableView>
 
+#include "platform/db/Database.h"
 #include "platform/forms/QueryGrid.h"
 #include "purchase/orders/Ord01d.h"
 #include "purchase/orders/SupplierOrderMessages.h"
@@ -359,6 +360,41 @@ TEST_F(SupplierOrderFormsTest, ALineOpenedOnANumberNoLongerThereIsAddedUnderThat
   EXPECT_EQ(texts(), QStringList());
   EXPECT_EQ(lineField(42, 6, "quanci").toDouble(), 2.0);
   EXPECT_EQ(lineNumbers(42), "2,3,6,23,31,36");
+}
+
+// A row clicked while the editor is open on another line: the editor's
+// closing reads the grid again, after another user deleted the clicked
+// line, and the row it was on now shows the next line. The editor still
+// opens on the line clicked, with its item, and confirming stores that.
+TEST_F(SupplierOrderFormsTest, ARowClickedWhileTheEditorIsOpenKeepsItsOwnItem) {
+  for (const char* item : {"B", "C"})
+    addRow("listi02", {{"codlis", "F1"}, {"codart", item}, {"dsclistino", "LISTINO FORNITORE"}, {"cobart", 0.7},
+                       {"sc1art", 0.0}, {"sc2art", 0.0}, {"sc3art", 0.0}, {"cofart", 0.7}, {"Conan", 0.0}});
+  addOrder(42);
+  addLine(42, 1, "A", 1, 0.0, 1.0);
+  addLine(42, 2, "B", 2, 0.0, 1.0);
+  addLine(42, 3, "C", 3, 0.0, 1.0);
+  ord02* f = openExisting(42);
+  clickLine(f, 1);
+  ASSERT_NE(editor(), nullptr);
+  std::unique_ptr<db::Database> otherUser = db::Database::open(data.path(), data.schema());
+  ASSERT_TRUE(otherUser);
+  ASSERT_TRUE(otherUser->exec("DELETE FROM ordini WHERE bnumer = 42 AND bns = 2"));
+
+  clickLine(f, 2);
+  Ord01d* e = editor();
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->codarw->text(), "B") << "the item of the row clicked, not of the row's next line";
+  typeAsUser(e->codarw, QStringLiteral("B"));
+  ASSERT_EQ(QApplication::focusWidget(), e->quanciw);
+  typeAsUser(e->colliw, QStringLiteral("4"));
+  typeAsUser(e->quanciw, QStringLiteral("1"));
+  e->costobw->setText(QStringLiteral("2"));
+  confirmByEnter(e);
+  EXPECT_EQ(texts().join(u'|').toStdString(), "");
+  EXPECT_EQ(lineField(42, 2, "articoli").toString().trimmed(), "B");
+  EXPECT_EQ(lineField(42, 3, "articoli").toString().trimmed(), "C");
+  EXPECT_EQ(lineNumbers(42), "1,2,3");
 }
 
 TEST_F(SupplierOrderFormsTest, DeletingALineInTheEditorClosesItAndTheOrderShowsWhatIsLeft) {
