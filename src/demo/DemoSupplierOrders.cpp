@@ -69,6 +69,9 @@ const Order kOrders[] = {
     // Received and invoiced at once: the counter-invoice made from the order.
     {7, 2, 24, 3, "", &st::kOpen, {{"5", "30", "30", "0,17"}, {"6", "12", "12", "3,50"}, {}},
      Receipt::CounterInvoice},
+    // In progress: the red wine, which has a second barcode for its white,
+    // to be split over its two barcodes ("Codici Ean" of its line).
+    {8, 3, 2, 3, "ORD-0302", &st::kOpen, {{"6", "24", "0", "3,50"}, {}, {}}},
 };
 
 // The company's transport VAT code, which a counter-invoice's expenses

@@ -346,14 +346,6 @@ inline constexpr DocumentVariants kEanPickSaleVariants{.tables = &kCustomerOrder
                                                        .textLine = kUnroundedLine,
                                                        .secondDiscountInTotal = false,
                                                        .stock = StockRule::PickedSaleOut};
-// The lines of a return to a supplier picked by barcode: one piece at its
-// finished cost, nothing rounded; the goods leave the list row and the
-// barcode.
-inline constexpr DocumentVariants kReturnPickVariants{.tables = &kSupplierReturns,
-                                                      .itemLine = kUnroundedLine,
-                                                      .textLine = kUnroundedLine,
-                                                      .secondDiscountInTotal = false,
-                                                      .stock = StockRule::ListRowReturnOut};
 
 // The VAT summary of a return to a supplier: the rate is the code's own
 // value, codes of 50 or more take a slot without tax; a sale line adds its
@@ -379,6 +371,16 @@ inline constexpr VatSummaryRule kSupplierReturnVat{.rate = VatRateSource::CodeVa
                                                    .stampDutyTaxed = false,
                                                    .headerDiscounts = false,
                                                    .freeGoodsTaxed = false};
+// The lines of a return to a supplier picked by barcode: one piece at its
+// finished cost, nothing rounded, no last price; the goods leave the list
+// row and the barcode; the return's totals as its typed lines make them.
+inline constexpr DocumentVariants kReturnPickVariants{.tables = &kSupplierReturns,
+                                                      .itemLine = kUnroundedLine,
+                                                      .textLine = kUnroundedLine,
+                                                      .secondDiscountInTotal = false,
+                                                      .keepNewerLastPrice = false,
+                                                      .stock = StockRule::ListRowReturnOut,
+                                                      .vat = &kSupplierReturnVat};
 // Returns to suppliers typed in the return form: quantity x price less the
 // discount, nothing rounded, text lines alike; no last price; the goods
 // leave the item and its barcode at the line's average cost.

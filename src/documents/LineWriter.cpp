@@ -281,6 +281,7 @@ LineWriteResult writeDocumentLine(db::Database& data, const DocumentVariants& ru
   } else {
     run.fields = lineFields(line, result.total);
     run.goods = goodsOf(line);
+    if (run.goods) run.goods->list = write.stockList;
     if (!line.textLine && write.recordsLastPrice)
       run.lastPrice = lastSaleOfLine(line, key.company, write.customer, write.date);
   }

@@ -422,6 +422,15 @@ bool writeVatSummary(DocumentStore& store, const DocumentKey& key, const VatSumm
   return store.saveHeader(key, vatSummaryFields(summary, rule));
 }
 
+LinesSummaryWrite storeLinesSummary(DocumentStore& store, const DocumentKey& key, const VatRates& rates,
+                                    const VatSummaryRule& rule) {
+  LinesSummaryWrite w;
+  w.summary = summarizeVat(readVatLines(store, key), rates, rule);
+  w.headerFound = store.headerExists(key);
+  if (w.headerFound) w.stored = writeVatSummary(store, key, w.summary, rule);
+  return w;
+}
+
 std::vector<VatSummaryRow> vatSummaryRows(const VatSummary& summary, int rows, bool showZeroSlots) {
   std::vector<VatSummaryRow> out;
   for (const VatSlot& slot : summary.table.sale) {

@@ -247,6 +247,17 @@ VatSummary storedVatSummary(const db::Recordset& header, const VatRates& rates, 
 bool writeVatSummary(DocumentStore& store, const DocumentKey& key, const VatSummary& summary,
                      const VatSummaryRule& rule);
 
+// The summary of the lines of `key` by `rule` at `rates`, written into its
+// header when it has one: what a kind whose totals are its lines' alone
+// stores after every change of its lines. `stored` says the header took it.
+struct LinesSummaryWrite {
+  VatSummary summary;
+  bool headerFound = false;
+  bool stored = false;
+};
+LinesSummaryWrite storeLinesSummary(DocumentStore& store, const DocumentKey& key, const VatRates& rates,
+                                    const VatSummaryRule& rule);
+
 // The rows a document form shows under its totals: each taken sale slot
 // (with `showZeroSlots` also those that net to zero), then the free-goods
 // slots, at most `rows`.

@@ -4,7 +4,9 @@
 #include <QPushButton>
 
 #include "platform/forms/InPlaceGrid.h"
+#include "items/barcodes/OrderSplit.h"
 #include "items/barcodes/ean02.h"
+#include "platform/forms/FormRegistry.h"
 #include "logistic_fixture.h"
 #include "platform/PlatformMessages.h"
 
@@ -13,12 +15,11 @@ namespace {
 
 class Ean02Test : public test::ItemsFormTest {
  protected:
-  void SetUp() override {
-    ItemsFormTest::SetUp();
-    ws().nrdoc = 15;
-    ws().rigsel = 2;
-    ws().artsel = "1234";
-    ws().dartlis = "MAGLIA COTONE";
+  // The split of line 2 of order 15, as its line editor hands it over.
+  ean02* openSplit() {
+    return dynamic_cast<ean02*>(ctx().forms().open(QStringLiteral("ean02"), [](Form& form) {
+      if (auto* split = dynamic_cast<ean02*>(&form)) split->openOn({{1, 2012, 15, 2}, "1234", "MAGLIA COTONE", ""});
+    }));
   }
   void addSplit(const QString& ean, double ordered, int line = 2, int company = 1) {
     exec("INSERT INTO ordean (codutente, bannoc, bnumer, bns, codare, eanare, colare, tagliare, qord, qcon) "
@@ -35,7 +36,7 @@ TEST_F(Ean02Test, ConfirmClosesWhenSomethingIsOrdered) {
   addSplit("2000000000022", 0);
   addSplit("2000000000039", 2);
   addSplit("2000000000046", 0, 3);  // another line of the same order
-  ean02* f = open<ean02>("ean02");
+  ean02* f = openSplit();
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->windowTitle(), "Altri  Codici  Ean ");
   EXPECT_EQ(f->codarw->text(), "1234");
@@ -58,7 +59,7 @@ TEST_F(Ean02Test, ZeroTotalsAreRefusedAndTheirRowsGoOnClosing) {
     for (double q : c.ordered) addSplit(QStringLiteral("200000000%1").arg(++n, 4, 10, QChar(u'0')), q);
     addSplit("2000000000046", 5, 3);
     msgs().clear();
-    ean02* f = open<ean02>("ean02");
+    ean02* f = openSplit();
     f->Command2->click();
     EXPECT_EQ(msgs().lastText(), items::kMsgAllZero);
     EXPECT_EQ(msgs().shown().last().icon, MsgIcon::Critical);
@@ -74,7 +75,7 @@ TEST_F(Ean02Test, ZeroTotalsAreRefusedAndTheirRowsGoOnClosing) {
 TEST_F(Ean02Test, QuantitiesTypedInTheGridCountAndMovingSetsTheCurrentCode) {
   addSplit("2000000000015", 0);
   addSplit("2000000000022", 0);
-  ean02* f = open<ean02>("ean02");
+  ean02* f = openSplit();
   InPlaceTableModel* m = f->rows();
   const int qord = m->fieldIndex("qord");
   EXPECT_FALSE(m->flags(m->index(0, m->fieldIndex("eanare"))) & Qt::ItemIsEditable);
@@ -93,6 +94,39 @@ TEST_F(Ean02Test, QuantitiesTypedInTheGridCountAndMovingSetsTheCurrentCode) {
   EXPECT_FALSE(isOpen("ean02"));
   EXPECT_EQ(scalar("SELECT qord FROM ordean WHERE eanare = '2000000000022'").toDouble(), 3);
   EXPECT_EQ(splitRows(), 2);
+}
+
+// The split rows are made from the item's barcodes, with their model and
+// size and nothing ordered; made again, the rows kept keep their quantities
+// and only a barcode added since gets its row.
+TEST_F(Ean02Test, TheSplitRowsAreMadeFromTheItemsBarcodes) {
+  exec("INSERT INTO codean (eanare, codare, colare, tagliare) VALUES ('2000000000022', '1234', 'BLU', 'L'), "
+       "('2000000000015', '1234', 'ROSSO', 'M'), ('2000000000039', '9999', 'VERDE', 'S')");
+  const OrderLineKey line{1, 2012, 15, 2};
+  EXPECT_EQ(barcodeCount(*data, "1234"), 2);
+  EXPECT_EQ(barcodeCount(*data, "1234           "), 2);
+  ASSERT_TRUE(addOrderSplitRows(*data, line, "1234           "));
+  const auto rows = [this] {
+    QStringList shown;
+    for (auto rs = db::Recordset::query(*data, "SELECT codare, eanare, colare, tagliare, qord, qcon FROM ordean "
+                                               "WHERE codutente = 1 AND bannoc = 2012 AND bnumer = 15 AND bns = 2 "
+                                               "ORDER BY eanare");
+         !rs.eof(); rs.moveNext()) {
+      QStringList f;
+      for (int i = 0; i < 6; ++i) f << rs.field(rs.fieldName(i)).toString().trimmed();
+      shown << f.join(u'/');
+    }
+    return shown;
+  };
+  EXPECT_EQ(rows(), (QStringList{"1234/2000000000015/ROSSO/M/0/0", "1234/2000000000022/BLU/L/0/0"}));
+
+  exec("UPDATE ordean SET qord = 4 WHERE eanare = '2000000000015'");
+  exec("INSERT INTO codean (eanare, codare, colare, tagliare) VALUES ('2000000000046', '1234', 'NERO', 'XL')");
+  ASSERT_TRUE(addOrderSplitRows(*data, line, "1234"));
+  EXPECT_EQ(rows(), (QStringList{"1234/2000000000015/ROSSO/M/4/0", "1234/2000000000022/BLU/L/0/0",
+                                 "1234/2000000000046/NERO/XL/0/0"}));
+  // Another line of the order has rows of its own.
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ordean WHERE bns <> 2").toInt(), 0);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(ReturnPickTest, OnePieceAtTheCostOfTheListRow) {
 
   // Priced at the finished cost, so that price and total agree.
   const QList<std::pair<const char*, QVariant>> written{
-      {"codute", 1}, {"bannoc", 2012}, {"bnumer", 4}, {"Articoli", "CAM1"}, {"Descrizione", "CAMICIA OXFORD"},
+      {"codute", 1}, {"bannoc", 2012}, {"bnumer", 4}, {"Articoli", "CAM1           "}, {"Descrizione", "CAMICIA OXFORD"},
       {"eanrig", "2000000000015"}, {"dsccolore", "BIANCO"}, {"Taglia", "M"}, {"Quantita", 1.0}, {"colli", 1.0},
       {"unitam", "PZ"}, {"Prezzo", 12.5}, {"totrig", 12.5}, {"przpro", 35.0}, {"przsal", 29.9}, {"iva", "22"},
       {"costof", 12.5}, {"cosmp", 11.0}, {"codafo", "OX-1"}, {"desfor", kSupplier}, {"desgru", "ABBIGLIAMENTO"},
@@ -110,14 +110,17 @@ TEST_F(ReturnPickTest, MissingCodesRowsAndFailuresWriteNothing) {
 
 class Art11Test : public ReturnPickTest {
  protected:
+  // Opened on return 4 by the return entry; what other forms left in the
+  // working state is not what it works on.
   void SetUp() override {
     ReturnPickTest::SetUp();
-    ws().lisatt = "01";
-    ws().nrdoc = 4;
-    ws().dforsel = kSupplier;
-    ws().desric = "";
+    ws().lisatt = "02";
+    ws().nrdoc = 9;
+    ws().dforsel = "ALTRO FORNITORE";
   }
-  art11* form() { return show<art11>("art11"); }
+  art11* form() {
+    return openReturnPick(fx.ctx().forms(), {{1, 2012, 4}, "01", kSupplier, "", "fat07"});
+  }
   static QStringList eans(art11* f) { return gridColumn(*f->codes(), "eanare"); }
 };
 
@@ -143,7 +146,7 @@ TEST_F(Art11Test, ListsTheCodesOfTheListAndTheReturnsSupplier) {
   EXPECT_TRUE(eans(f).isEmpty());
 }
 
-TEST_F(Art11Test, ChoosingARowWritesOnePieceAndReloadsTheReturnEntry) {
+TEST_F(Art11Test, ChoosingARowWritesOnePieceAndBringsTheReturnEntryBack) {
   fx.ctx().forms().show("fat07");
   art11* f = form();
   f->choose(int(eans(f).indexOf("2000000000015")));
@@ -154,7 +157,9 @@ TEST_F(Art11Test, ChoosingARowWritesOnePieceAndReloadsTheReturnEntry) {
   EXPECT_EQ(ws().artsel.trimmed(), "CAM1");
   EXPECT_EQ(ws().tagsel.trimmed(), "M");
   EXPECT_FALSE(isOpen("art11"));
-  EXPECT_EQ(loads["fat07"], 2);
+  // Brought back as it stands, not loaded again.
+  EXPECT_TRUE(isOpen("fat07"));
+  EXPECT_EQ(loads["fat07"], 1);
 
   // The grid's blank last line is no choice.
   f = form();
@@ -163,7 +168,7 @@ TEST_F(Art11Test, ChoosingARowWritesOnePieceAndReloadsTheReturnEntry) {
   // Leaving without a choice brings the return entry back as it is.
   f->Cmdesc->click();
   EXPECT_FALSE(isOpen("art11"));
-  EXPECT_EQ(loads["fat07"], 2);
+  EXPECT_EQ(loads["fat07"], 1);
   EXPECT_EQ(lineNumbers("resmo", "codute", 1, 2012, 4), QList<int>{1});
 }
 

@@ -5,7 +5,12 @@
 #include <QTableView>
 #include <QTest>
 
+#include <QApplication>
+
+#include "documents/DocumentMessages.h"
+#include "items/pickgrids/art11.h"
 #include "platform/db/Database.h"
+#include "platform/forms/InPlaceGrid.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/print/PrintRecorder.h"
@@ -147,6 +152,75 @@ TEST_F(ReturnFormsTest, AClerkEntersChangesRegistersAndDeletesAReturn) {
 // A line another user changed since it was taken back is not written over:
 // the refusal is said and the row takes the line back as it now is, so the
 // next confirmation changes what is stored.
+// "Da Ean" with its key, from the line entry: the grid opens on this
+// return's supplier and list, Enter on a code returns one piece of it, and
+// the entry comes back with the line in its grid, its totals and the focus
+// on the item code, as the clerk left it.
+TEST_F(ReturnFormsTest, TheBarcodePickGridIsOpenedFromTheLineEntryAndItsPieceShown) {
+  const QString supplier = QStringLiteral("FORNITURE ALIMENTARI DEL CENTRO ITALIA SRL");
+  ASSERT_TRUE(data.exec("UPDATE listi01 SET cofart = 0.45, cosmp = 0.40, przpub = 2.50, desfor = ?, qres = 0, "
+                        "qgia = 30, valgia = 12 WHERE codlis = 'F1' AND codart = 'A'",
+                        {supplier}));
+  ASSERT_TRUE(data.exec("UPDATE codean SET codlis = 'F1', desfor = ?, desart = 'PASTA DI SEMOLA' WHERE codare = 'A'",
+                        {supplier}));
+  fat07* entry = newReturn();
+  ASSERT_NE(entry, nullptr);
+  ASSERT_TRUE(entry->Command12->isEnabled());
+  typeLine(entry, QStringLiteral("A"), QStringLiteral("5"));
+  ASSERT_EQ(entry->totalew->text(), QStringLiteral("10,40"));
+  // What another form left in the working state is not the return's.
+  app.ws().nrdoc = 99;
+  app.ws().lisatt = "01";
+
+  QApplication::setActiveWindow(entry);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(entry));
+  entry->codarw->setFocus();
+  // The button's key: the toolkit presses it as a click of the button.
+  QTest::keyClick(entry->codarw, Qt::Key_E, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return find<items::art11>("art11") != nullptr; }));
+  auto* grid = find<items::art11>("art11");
+  ASSERT_NE(grid, nullptr) << "Alt+E opens the pick grid";
+  QStringList codes;
+  for (int row = 0; row < grid->codes()->storedRows(); ++row)
+    codes << grid->codes()->index(row, grid->codes()->fieldIndex(QStringLiteral("eanare"))).data().toString();
+  EXPECT_EQ(codes, (QStringList{kEanA2, kEanA}));
+
+  // Down to the second code, Enter: one piece of it.
+  test::keyAsUser(grid->DBGrid1, Qt::Key_Down);
+  QTest::keyClick(grid->DBGrid1, Qt::Key_Return);
+  EXPECT_EQ(find<items::art11>("art11"), nullptr);
+  EXPECT_TRUE(app.msgs().texts().isEmpty()) << app.msgs().texts().join(u'|').toStdString();
+  EXPECT_EQ(count("SELECT COUNT(*) FROM resmo WHERE bnumer = 12"), 2);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM resmo WHERE bnumer = 99"), 0);
+  EXPECT_EQ(value("SELECT eanrig FROM resmo WHERE bnumer = 12 AND bns = 2").toString(), kEanA);
+  EXPECT_EQ(value("SELECT dsccolore FROM resmo WHERE bnumer = 12 AND bns = 2").toString().trimmed(), "ROSSO");
+  EXPECT_EQ(barcodeMoney(kEanA, "eres"), "6.0000") << "the typed 5 and the picked piece";
+
+  // The entry shows it with the totals, which the return's header keeps.
+  EXPECT_EQ(gridValue(*dynamic_cast<const GridModel*>(entry->flex1->model()), 1, QStringLiteral("CodiceEan"))
+                .toString(),
+            kEanA);
+  EXPECT_EQ(entry->timpw->text(), QStringLiteral("10,45"));
+  EXPECT_EQ(entry->totalew->text(), QStringLiteral("10,87"));
+  EXPECT_EQ(money(Currency::fromVariant(value("SELECT totale FROM reste WHERE numero = 12"))), "10.8700");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), entry);
+  EXPECT_EQ(QApplication::focusWidget(), entry->codarw);
+}
+
+// A new return without a supplier opens no grid: the supplier is asked for.
+TEST_F(ReturnFormsTest, TheBarcodePickGridWantsTheReturnsSupplier) {
+  auto* front = dynamic_cast<fat05*>(app.ctx().forms().show(QStringLiteral("fat05")));
+  ASSERT_NE(front, nullptr);
+  front->Command2->click();
+  fat07* entry = find<fat07>("fat07");
+  ASSERT_NE(entry, nullptr);
+  entry->Command12->click();
+  EXPECT_EQ(app.msgs().lastText(), documents::kMsgNoCustomer);
+  EXPECT_EQ(find<items::art11>("art11"), nullptr);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM reste"), 0);
+}
+
 TEST_F(ReturnFormsTest, ALineAnotherUserChangedIsTakenBackAsItNowIs) {
   fat07* entry = newReturn();
   ASSERT_NE(entry, nullptr);

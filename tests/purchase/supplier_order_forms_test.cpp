@@ -5,6 +5,11 @@
 #include <QRadioButton>
 #include <QTableView>
 
+#include <QTest>
+
+#include "items/barcodes/ean02.h"
+#include "platform/db/Database.h"
+#include "platform/forms/InPlaceGrid.h"
 #include "platform/forms/QueryGrid.h"
 #include "purchase/orders/Ord01d.h"
 #include "purchase/orders/SupplierOrderMessages.h"
@@ -359,6 +364,116 @@ TEST_F(SupplierOrderFormsTest, ALineOpenedOnANumberNoLongerThereIsAddedUnderThat
   EXPECT_EQ(texts(), QStringList());
   EXPECT_EQ(lineField(42, 6, "quanci").toDouble(), 2.0);
   EXPECT_EQ(lineNumbers(42), "2,3,6,23,31,36");
+}
+
+// A row clicked while the editor is open on another line: the editor's
+// closing reads the grid again, after another user deleted the clicked
+// line, and the row it was on now shows the next line. The editor still
+// opens on the line clicked, with its item, and confirming stores that.
+TEST_F(SupplierOrderFormsTest, ARowClickedWhileTheEditorIsOpenKeepsItsOwnItem) {
+  for (const char* item : {"B", "C"})
+    addRow("listi02", {{"codlis", "F1"}, {"codart", item}, {"dsclistino", "LISTINO FORNITORE"}, {"cobart", 0.7},
+                       {"sc1art", 0.0}, {"sc2art", 0.0}, {"sc3art", 0.0}, {"cofart", 0.7}, {"Conan", 0.0}});
+  addOrder(42);
+  addLine(42, 1, "A", 1, 0.0, 1.0);
+  addLine(42, 2, "B", 2, 0.0, 1.0);
+  addLine(42, 3, "C", 3, 0.0, 1.0);
+  ord02* f = openExisting(42);
+  clickLine(f, 1);
+  ASSERT_NE(editor(), nullptr);
+  std::unique_ptr<db::Database> otherUser = db::Database::open(data.path(), data.schema());
+  ASSERT_TRUE(otherUser);
+  ASSERT_TRUE(otherUser->exec("DELETE FROM ordini WHERE bnumer = 42 AND bns = 2"));
+
+  clickLine(f, 2);
+  Ord01d* e = editor();
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->codarw->text(), "B") << "the item of the row clicked, not of the row's next line";
+  typeAsUser(e->codarw, QStringLiteral("B"));
+  ASSERT_EQ(QApplication::focusWidget(), e->quanciw);
+  typeAsUser(e->colliw, QStringLiteral("4"));
+  typeAsUser(e->quanciw, QStringLiteral("1"));
+  e->costobw->setText(QStringLiteral("2"));
+  confirmByEnter(e);
+  EXPECT_EQ(texts().join(u'|').toStdString(), "");
+  EXPECT_EQ(lineField(42, 2, "articoli").toString().trimmed(), "B");
+  EXPECT_EQ(lineField(42, 3, "articoli").toString().trimmed(), "C");
+  EXPECT_EQ(lineNumbers(42), "1,2,3");
+}
+
+// "Codici Ean" in the line editor of a stored line whose item has two
+// barcodes, with its key: the split shows a row per barcode, the quantities
+// typed in its grid are kept by its confirm, and the line opened again shows
+// them. An item of one barcode offers no split.
+TEST_F(SupplierOrderFormsTest, TheBarcodeSplitOfALineIsOpenedFromItsEditorAndKept) {
+  addOrder(42);
+  addLine(42, 1, "A", 5, 0.0, 1.0);
+  addLine(42, 2, "B", 2, 0.0, 1.0);
+  ord02* f = openExisting(42);
+  clickLine(f, 2);
+  Ord01d* e = editor();
+  ASSERT_NE(e, nullptr);
+  EXPECT_TRUE(e->Command5->isVisibleTo(e));
+  EXPECT_FALSE(e->Command5->isEnabled()) << "item B has one barcode";
+
+  const auto split = [this] { return app.ctx().forms().findAs<items::ean02>(QStringLiteral("ean02")); };
+  const auto openSplitByKey = [&] {
+    clickLine(f, 1);
+    e = editor();
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->Command5->isEnabled());
+    QApplication::setActiveWindow(e);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(e));
+    e->codarw->setFocus();
+    // The button's key: the toolkit presses it as a click of the button.
+    QTest::keyClick(e->codarw, Qt::Key_E, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return split() != nullptr; }));
+  };
+  openSplitByKey();
+  items::ean02* s = split();
+  EXPECT_EQ(s->codarw->text(), "A");
+  InPlaceTableModel* rows = s->rows();
+  ASSERT_EQ(rows->storedRows(), 2);
+  const int qord = rows->fieldIndex("qord");
+  const auto cell = [&](int row, const char* field) {
+    return rows->index(row, rows->fieldIndex(field)).data().toString().trimmed();
+  };
+  EXPECT_EQ(cell(0, "eanare") + "/" + cell(0, "colare") + "/" + cell(0, "tagliare"), "8000000000017/ROSSO/M");
+  EXPECT_EQ(cell(1, "eanare") + "/" + cell(1, "colare") + "/" + cell(1, "tagliare"), "8000000000024/BLU/L");
+
+  // The quantities typed into the grid as the clerk types them.
+  const auto typeQuantity = [&](int row, const QString& text) {
+    QApplication::setActiveWindow(s);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    s->DBGrid1->setFocus(Qt::OtherFocusReason);
+    s->DBGrid1->setCurrentIndex(rows->index(row, qord));
+    QCoreApplication::processEvents();
+    QTest::keyClicks(s->DBGrid1, text.left(1));  // the first key opens the cell's editor
+    QWidget* cellEditor = QApplication::focusWidget();
+    ASSERT_NE(cellEditor, s->DBGrid1);
+    QTest::keyClicks(cellEditor, text.mid(1));
+    QTest::keyClick(cellEditor, Qt::Key_Return);
+    QTest::qWait(50);
+  };
+  typeQuantity(0, QStringLiteral("3"));
+  typeQuantity(1, QStringLiteral("2"));
+  s->Command2->click();
+  EXPECT_EQ(texts(), QStringList());
+  EXPECT_EQ(split(), nullptr);
+  EXPECT_EQ(value("SELECT group_concat(eanare || '=' || qord) FROM (SELECT eanare, qord FROM ordean WHERE "
+                  "bnumer = 42 AND bns = 1 ORDER BY eanare)")
+                .toString(),
+            "8000000000017=3.0,8000000000024=2.0");
+  EXPECT_TRUE(editor() != nullptr && editor()->isVisible());
+
+  // The line opened again shows its split as it was kept.
+  e->close();
+  openSplitByKey();
+  s = split();
+  rows = s->rows();
+  ASSERT_EQ(rows->storedRows(), 2);
+  EXPECT_EQ(cell(0, "qord"), "3");
+  EXPECT_EQ(cell(1, "qord"), "2");
 }
 
 TEST_F(SupplierOrderFormsTest, DeletingALineInTheEditorClosesItAndTheOrderShowsWhatIsLeft) {

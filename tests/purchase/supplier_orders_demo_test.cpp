@@ -39,6 +39,11 @@ TEST(DemoSupplierOrdersTest, AnOrderInEveryStateReachedAsAUserReachesItAndASecon
             0);
   EXPECT_EQ(demoValue(*data, "SELECT ultnum FROM numeri WHERE codutente = 1 AND anno = 2012 AND tipo = 'OF'"),
             demoValue(*data, "SELECT MAX(numero) FROM testao"));
+  // An order in progress has a line whose item has two barcodes, to split.
+  EXPECT_GE(demoValue(*data, "SELECT COUNT(*) FROM ordini o JOIN testao t ON t.codutente = o.codutente AND "
+                             "t.anno = o.bannoc AND t.numero = o.bnumer WHERE t.fl2ts = 'O' AND t.fl3ts = 'N' AND "
+                             "(SELECT COUNT(*) FROM codean c WHERE c.codare = o.articoli) >= 2"),
+            1);
   // What the fulfilled orders received is in the items' received quantities.
   EXPECT_EQ(demoValue(*data, "SELECT COUNT(*) FROM articoli a WHERE a.tipges <> 'D' AND COALESCE(a.qacq, 0) < "
                              "(SELECT COALESCE(SUM(o.quanci), 0) FROM ordini o JOIN testao t ON t.codutente = "

@@ -26,6 +26,24 @@ std::optional<Currency> orderedTotal(db::Database& db, const OrderLineKey& key) 
   return total;
 }
 
+int barcodeCount(db::Database& db, const QString& item) {
+  return db.scalar(QStringLiteral("SELECT COUNT(*) FROM codean WHERE codare = ?"), {item.trimmed()}).toInt();
+}
+
+bool addOrderSplitRows(db::Database& db, const OrderLineKey& key, const QString& item) {
+  using namespace order_split_detail;
+  db::Transaction tx(db);
+  QVariantList params{key.company, key.year, QVariant::fromValue<qlonglong>(key.number), key.line, item.trimmed()};
+  params << lineParams(key);
+  return db.exec(QStringLiteral("INSERT INTO ordean (codutente, bannoc, bnumer, bns, codare, eanare, colare, "
+                                "tagliare, qord, qcon) "
+                                "SELECT ?, ?, ?, ?, c.codare, c.eanare, c.colare, c.tagliare, 0, 0 FROM codean c "
+                                "WHERE c.codare = ? AND c.eanare NOT IN (SELECT eanare FROM ordean") +
+                     kLine + QStringLiteral(") ORDER BY c.eanare"),
+                 params) &&
+         tx.commit();
+}
+
 bool deleteOrderSplits(db::Database& db, int company, int year, int64_t number) {
   db::Transaction tx(db);
   return db.exec(QStringLiteral("DELETE FROM ordean WHERE codutente = ? AND bannoc = ? AND bnumer = ?"),

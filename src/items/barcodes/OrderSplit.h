@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <QString>
 #include <optional>
 
 #include "platform/types/Currency.h"
@@ -22,6 +23,15 @@ struct OrderLineKey {
 // The quantity ordered over all the line's barcodes; nothing when the store
 // cannot tell.
 std::optional<Currency> orderedTotal(db::Database& db, const OrderLineKey& key);
+
+// How many barcodes (`codean`) item `item` has; 0 when the store cannot tell.
+int barcodeCount(db::Database& db, const QString& item);
+
+// Makes the line's split rows from the barcodes of its item `item`: one row
+// per barcode the line has none for, with the barcode's model and size and
+// nothing ordered or delivered yet; the rows already there keep their
+// quantities. All or none. False when the store refused.
+bool addOrderSplitRows(db::Database& db, const OrderLineKey& key, const QString& item);
 
 // Deletes the line's split rows, all or none. False when the store refused.
 bool deleteOrderSplit(db::Database& db, const OrderLineKey& key);

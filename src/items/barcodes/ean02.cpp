@@ -13,6 +13,7 @@
 #include "app/company/FieldColour.h"
 #include "platform/forms/InPlaceGrid.h"
 #include "platform/db/Database.h"
+#include "platform/forms/FormRegistry.h"
 
 namespace orva::items {
 
@@ -59,14 +60,13 @@ ean02::ean02(Context& ctx) : Form(ctx, QStringLiteral("ean02")), ctx_(ctx) {
 }
 
 void ean02::onLoad() {
-  const WorkingState& ws = ctx_.ws();
-  line_ = {ws.codsoc, ws.annolav, ws.nrdoc, ws.rigsel};
+  line_ = opening_.line;
   rows_->setFilter({QStringLiteral("codutente"), QStringLiteral("bnumer"), QStringLiteral("bannoc"),
                     QStringLiteral("bns")},
                    {line_.company, QVariant::fromValue<qlonglong>(line_.number), line_.year, line_.line});
   rows_->select();
-  codarw->setText(ws.artsel.trimmed());
-  desarw->setText(ws.dartlis.trimmed());
+  codarw->setText(opening_.item.trimmed());
+  desarw->setText(opening_.description.trimmed());
   arrangeGridColumns(*DBGrid1, *rows_,
                      {{"eanare", "CodiceEan", 1700, true},
                       {"colare", "Colore", 2300, true},
@@ -102,7 +102,16 @@ void ean02::verifica() {
 
 bool ean02::queryClose() {
   verifica();
+  // The line editor it was opened from comes back.
+  if (!opening_.backTo.isEmpty() && forms().isOpen(opening_.backTo)) forms().show(opening_.backTo);
   return true;
+}
+
+ean02* openOrderSplit(FormRegistry& forms, db::Database& data, const OrderSplitOpening& opening) {
+  if (!forms.has(QStringLiteral("ean02")) || !addOrderSplitRows(data, opening.line, opening.item)) return nullptr;
+  return dynamic_cast<ean02*>(forms.open(QStringLiteral("ean02"), [&opening](Form& form) {
+    if (auto* split = dynamic_cast<ean02*>(&form)) split->openOn(opening);
+  }));
 }
 
 }  // namespace orva::items

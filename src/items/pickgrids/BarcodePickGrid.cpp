@@ -29,23 +29,25 @@ BarcodePickGrid::BarcodePickGrid(Context& ctx, const QString& name, const QStrin
   setEntryOrder({ricw, codfow});
 }
 
-PickedDocument BarcodePickGrid::document() const {
+BarcodePickGrid::Opening BarcodePickGrid::opening() const {
   const WorkingState& ws = ctx_.ws();
-  return {ws.codsoc, ws.annolav, ws.nrdoc};
+  return {{ws.codsoc, ws.annolav, ws.nrdoc}, ws.lisatt.trimmed(), ws.desric.shown()};
 }
 
 void BarcodePickGrid::onLoad() {
   WorkingState& ws = ctx_.ws();
   db::Database* db = ctx_.dataDb();
+  const Opening o = opening();
+  doc_ = o.doc;
+  list_ = o.list;
   // The search text handed over runs the description search once.
-  ricw->setText(ws.desric.shown());
+  ricw->setText(o.search);
   if (db) {
     ws.numrig = lastLineNumber(*db, documentTables(), document());
   }
   showPickRows(*codes_, openingRows());
   vedo();
-  if (const std::optional<QString> description = priceListDescription(db, ws.lisatt.trimmed()))
-    deslisw->setText(*description);
+  if (const std::optional<QString> description = priceListDescription(db, list_)) deslisw->setText(*description);
 }
 
 void BarcodePickGrid::showSearch(QLineEdit* search, const PickGridRows& rows) {

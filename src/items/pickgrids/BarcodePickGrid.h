@@ -16,8 +16,9 @@ namespace items {
 
 // What the two pick grids over the barcodes (`codean`) share: the working
 // list's description on top, a search by code and a description search,
-// the grid of codes and one button. They open on the search text `desric`
-// handed over, and take the document's last line number into `numrig`.
+// the grid of codes and one button. They open on the document, the list and
+// the search text handed over, which they hold from then on, and take the
+// document's last line number into `numrig`.
 class BarcodePickGrid : public Form {
  public:
   QLabel* Label2;          // "  Listino  Articoli"
@@ -37,16 +38,32 @@ class BarcodePickGrid : public Form {
  protected:
   BarcodePickGrid(Context& ctx, const QString& name, const QString& codeCaption);
   void onLoad() override;
+  // What the grid opens on: the document it adds lines to, the working
+  // list and the first description search.
+  struct Opening {
+    PickedDocument doc;
+    QString list;
+    QString search;
+  };
+  // By default what the working state names (`codsoc`, `annolav`,
+  // `nrdoc`, `lisatt`, `desric`), as the opener left it.
+  virtual Opening opening() const;
   // The document the grid adds lines to, and the codes it opens on.
   virtual const documents::DocumentTables& documentTables() const = 0;
   virtual PickGridRows openingRows() const = 0;
   // A search box changed: it turns yellow and the other white; a quantity
   // being typed is written before the codes are read again.
   void showSearch(QLineEdit* search, const PickGridRows& rows);
-  PickedDocument document() const;
+  // The document and the list the grid was opened on.
+  const PickedDocument& document() const { return doc_; }
+  const QString& list() const { return list_; }
 
   Context& ctx_;
   InPlaceTableModel* codes_;
+
+ private:
+  PickedDocument doc_;
+  QString list_;
 };
 
 }  // namespace items

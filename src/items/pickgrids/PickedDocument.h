@@ -25,6 +25,14 @@ struct PickedDocument {
   documents::DocumentKey key() const { return {company, year, number, QString()}; }
 };
 
+// A document entry a pick grid brings back after writing lines into its
+// document: it shows them with the document's totals and takes the focus.
+class PickedLinesReceiver {
+ public:
+  virtual ~PickedLinesReceiver() = default;
+  virtual void linesPicked(const PickedDocument& doc) = 0;
+};
+
 // The number (`bns`) of the document's last line in `tables`: 0 when it has
 // none.
 int lastLineNumber(db::Database& db, const documents::DocumentTables& tables, const PickedDocument& doc);

@@ -41,7 +41,8 @@ struct ReturnPickRun {
 // with no cost the line carries no total. The piece leaves the list row's
 // stock (`qres` up, `qgia` down, `valgia` down by the average cost) and the
 // barcode's (`eres` up, `egia` down), whatever the item's handling; the item
-// itself is not touched. One transaction.
+// itself is not touched. The line goes through the one line writer, which
+// stores the return's totals with it. One transaction.
 ReturnPickRun appendReturnPick(db::Database& db, const ReturnPickInput& in);
 
 }  // namespace orva::items

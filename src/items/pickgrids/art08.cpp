@@ -44,7 +44,7 @@ void art08::vedo() {
 }
 
 void art08::descriptionSearch() {
-  showSearch(ricw, saleCodes::descriptionFrom(ricw->text(), ctx_.ws().lisatt.trimmed()));
+  showSearch(ricw, saleCodes::descriptionFrom(ricw->text(), list()));
 }
 
 void art08::codeSearch() { showSearch(codfow, saleCodes::itemFrom(codfow->text())); }

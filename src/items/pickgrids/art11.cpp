@@ -35,9 +35,9 @@ art11::art11(Context& ctx) : BarcodePickGrid(ctx, QStringLiteral("art11"), QStri
   connect(Cmdesc, &QPushButton::clicked, this, [this] { close(); });
 }
 
-QString art11::list() const { return ctx_.ws().lisatt.trimmed(); }
-
-QString art11::supplier() const { return ctx_.ws().dforsel.trimmed(); }
+BarcodePickGrid::Opening art11::opening() const {
+  return {opening_.doc, opening_.list.trimmed(), opening_.search};
+}
 
 // The form opens on every code of the list and the supplier.
 PickGridRows art11::openingRows() const { return returnCodes::all(list(), supplier()); }
@@ -107,11 +107,19 @@ bool art11::enterPressed(QWidget* field) {
 
 bool art11::queryClose() {
   DBGrid1->finishEditing();
-  // The return entry comes back; after a new line it loads afresh to show it.
+  // The form it was opened from comes back, showing the line written.
   FormRegistry& registry = forms();
-  if (written_) registry.reload(QStringLiteral("fat07"));
-  else if (registry.isOpen(QStringLiteral("fat07"))) registry.show(QStringLiteral("fat07"));
+  if (opening_.backTo.isEmpty() || !registry.isOpen(opening_.backTo)) return true;
+  Form* back = registry.show(opening_.backTo);
+  if (auto* receiver = dynamic_cast<PickedLinesReceiver*>(back); receiver && written_)
+    receiver->linesPicked(document());
   return true;
+}
+
+art11* openReturnPick(FormRegistry& forms, const ReturnPickOpening& opening) {
+  return dynamic_cast<art11*>(forms.open(QStringLiteral("art11"), [&opening](Form& form) {
+    if (auto* grid = dynamic_cast<art11*>(&form)) grid->openOn(opening);
+  }));
 }
 
 }  // namespace orva::items

@@ -2,18 +2,33 @@
 
 #include "items/pickgrids/BarcodePickGrid.h"
 
+namespace orva {
+class FormRegistry;
+}
+
 namespace orva::items {
 
+// What the return entry hands the return pick grid when it opens it.
+struct ReturnPickOpening {
+  PickedDocument doc;  // the return
+  QString list;        // its price list
+  QString supplier;    // its supplier's name, as its header holds it
+  QString search;      // the first description search
+  QString backTo;      // the form brought back when the grid closes; none: nothing
+};
+
 // The EAN-variant return pick grid "Immissione Vendita": the barcodes of the
-// working sale list `lisatt` that belong to the return's supplier `dforsel`.
-// Choosing a row (Enter or a double click on it) adds one piece of that
-// code to the return the working state names (`codsoc`, `annolav`, `nrdoc`),
-// priced from the list row of its item, moves the stock and closes the
-// form; the return entry form `fat07` then loads afresh. The opener sets
-// those and the first search text `desric`.
+// return's price list that belong to its supplier. Choosing a row (Enter or
+// a double click on it) adds one piece of that code to the return it was
+// opened on, priced from the list row of its item, moves the stock and
+// closes the form. The form it was opened from comes back; when it takes
+// picked lines (PickedLinesReceiver) it is told the grid wrote one.
 class art11 : public BarcodePickGrid {
  public:
   explicit art11(Context& ctx);
+
+  // The return the grid works on, handed by its opener before its load.
+  void openOn(const ReturnPickOpening& opening) { opening_ = opening; }
 
   // The grid's columns, with the supplier's code.
   void vedo() override;
@@ -26,15 +41,19 @@ class art11 : public BarcodePickGrid {
   void choose(int row);
 
  protected:
+  Opening opening() const override;
   const documents::DocumentTables& documentTables() const override { return documents::kSupplierReturns; }
   PickGridRows openingRows() const override;
   bool enterPressed(QWidget* field) override;
   bool queryClose() override;
 
  private:
-  QString list() const;
-  QString supplier() const;
+  QString supplier() const { return opening_.supplier.trimmed(); }
+  ReturnPickOpening opening_;
   bool written_ = false;
 };
+
+// Opens the return pick grid anew on `opening`.
+art11* openReturnPick(FormRegistry& forms, const ReturnPickOpening& opening);
 
 }  // namespace orva::items

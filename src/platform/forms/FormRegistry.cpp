@@ -44,12 +44,15 @@ Form* FormRegistry::show(const QString& name) {
   return form;
 }
 
-Form* FormRegistry::load(const QString& name) {
+Form* FormRegistry::load(const QString& name) { return build(name, {}); }
+
+Form* FormRegistry::build(const QString& name, const std::function<void(Form&)>& handOver) {
   if (Form* open = find(name)) return open;
   const auto it = factories_.constFind(name);
   if (it == factories_.cend() || !*it) return nullptr;
   QPointer<Form> form = (*it)();
   if (!form) return nullptr;
+  if (handOver) handOver(*form);
 
   built_.removeAll(QPointer<QWidget>());
   built_.append(form.data());
@@ -69,6 +72,18 @@ Form* FormRegistry::reload(const QString& name) {
   close(name);
   // A form that refused to close is only brought to the front.
   return show(name);
+}
+
+Form* FormRegistry::open(const QString& name, const std::function<void(Form&)>& handOver) {
+  close(name);
+  // A form that refused to close keeps what it was opened on.
+  if (find(name)) return show(name);
+  Form* form = build(name, handOver);
+  if (!form) return nullptr;
+  form->show();
+  form->raise();
+  form->activateWindow();
+  return form;
 }
 
 bool FormRegistry::closeAll(const Form* keep) {

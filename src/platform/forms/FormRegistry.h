@@ -53,6 +53,11 @@ class FormRegistry {
   void close(const QString& name);
   // Closes the form when open, then shows it again: its load runs anew.
   Form* reload(const QString& name);
+  // Builds the form anew (closing the open instance first), hands it what
+  // its opener gives it through `handOver` before its load runs, and shows
+  // it: a form opened on a document takes it from its opener, never from
+  // what other forms left in the working state. Null as show().
+  Form* open(const QString& name, const std::function<void(Form&)>& handOver);
   // Closes every open form but `keep` (end of the run, end of a test),
   // also those that closing forms show (a list shows its selection as it
   // goes); forms that refuse (the user kept unsaved work) stay open. True
@@ -64,6 +69,9 @@ class FormRegistry {
   void forget(const QString& name, Form* form);
 
  private:
+  // load() with a hand-over between the factory and the load.
+  Form* build(const QString& name, const std::function<void(Form&)>& handOver);
+
   QHash<QString, Factory> factories_;
   QHash<QString, QPointer<QWidget>> open_;
   QList<QPointer<QWidget>> built_;

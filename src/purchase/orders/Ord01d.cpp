@@ -17,6 +17,7 @@
 #include "documentforms/DocumentFormParts.h"
 #include "documents/DocumentStore.h"
 #include "documents/SupplierOrders.h"
+#include "items/barcodes/ean02.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -129,10 +130,13 @@ void Ord01d::buildRest() {
   Command3 = pictureButton(*this, "Command3", QStyle::SP_DialogOkButton, QString());
   Command4 = pictureButton(*this, "Command4", QStyle::SP_FileIcon, QStringLiteral("Nuovo articolo"));
   Command2 = pictureButton(*this, "Command2", QStyle::SP_TrashIcon, QString());
+  Command5 = commandButton(*this, "Command5", QStringLiteral("Codici &Ean"),
+                           QStringLiteral("Quantità per codice Ean (Alt+E)"));
   Command1 = pictureButton(*this, "Command1", QStyle::SP_BrowserStop, QString());
-  for (QPushButton* b : {Command3, Command4, Command2, Command1}) b->setAutoDefault(false);
+  for (QPushButton* b : {Command3, Command4, Command5, Command2, Command1}) b->setAutoDefault(false);
   connect(Command3, &QPushButton::clicked, this, [this] { conferma(); });
   connect(Command4, &QPushButton::clicked, this, [this] { nuovoArticolo(); });
+  connect(Command5, &QPushButton::clicked, this, [this] { codiciEan(); });
   connect(Command2, &QPushButton::clicked, this, [this] { elimina(); });
   connect(Command1, &QPushButton::clicked, this, [this] { close(); });
 }
@@ -183,7 +187,7 @@ void Ord01d::layOut() {
   right->addWidget(framed(QStringLiteral("Listini Vendita"), listiv), 1);
   middle->addLayout(right, 2);
   page->addLayout(middle);
-  page->addLayout(splitButtonRow({Command3, Command4}, {Command2, Command1}));
+  page->addLayout(splitButtonRow({Command3, Command4, Command5}, {Command2, Command1}));
   resize(1100, 640);
 }
 
@@ -247,6 +251,7 @@ void Ord01d::loadLine() {
   if (data && lineNo_ != 0) line = documents::DocumentStore(*data, lineTables()).line(key_, lineNo_);
   if (!line) {
     lineNo_ = 0;
+    showSplitButton();
     if (!ws.artsel.str().startsWith(QStringLiteral("  ")) && !ws.artsel.trimmed().isEmpty()) {
       codarw->setText(ws.artsel.trimmed());
       artico();
@@ -279,6 +284,23 @@ void Ord01d::loadLine() {
   vedo_lisv();
   desarw->setText(description);
   showListPrices(item);
+  showSplitButton();
+}
+
+void Ord01d::showSplitButton() {
+  db::Database* data = ctx_.dataDb();
+  const bool order = &lineTables() == &documents::kSupplierOrders && forms().has(QStringLiteral("ean02"));
+  Command5->setVisible(order);
+  Command5->setEnabled(order && data && lineNo_ != 0 && items::barcodeCount(*data, loadedItem_) >= 2);
+}
+
+void Ord01d::codiciEan() {
+  db::Database* data = ctx_.dataDb();
+  if (!data || lineNo_ == 0) return;
+  const items::OrderSplitOpening opening{
+      {key_.company, key_.year, key_.number, lineNo_}, loadedItem_, desarw->text(), formName()};
+  if (!items::openOrderSplit(forms(), *data, opening))
+    reportFailedWrite(WriteAction::Save, data, kMsgOrderWriteFailed);
 }
 
 // The prices of the item's row of the reference list.
@@ -301,6 +323,7 @@ void Ord01d::startNewLine() {
   lineNo_ = 0;
   openedOn_ = 0;
   loadedItem_.clear();
+  showSplitButton();
 }
 
 void Ord01d::chiaro() {

@@ -69,6 +69,7 @@ class Ord01d : public Form, public items::LineItemLoader {
   QTableView* listiv;  // "Listini Vendita": the item's sale-list rows
   QPushButton* Command3;  // confirm the line
   QPushButton* Command4;  // "Nuovo articolo"
+  QPushButton* Command5;  // "Codici Ean": the split of a stored line over its item's barcodes
   QPushButton* Command2;  // delete the line
   QPushButton* Command1;  // close
 
@@ -87,6 +88,9 @@ class Ord01d : public Form, public items::LineItemLoader {
   void conferma();       // the confirm button: calcos, then carica
   virtual void elimina();  // the delete button
   void nuovoArticolo();  // "Nuovo articolo"
+  // "Codici Ean" (Alt+E): the split `ean02` of the stored line shown, its
+  // rows made from the item's barcodes the first time.
+  void codiciEan();
   // The opener's new-line button on an editor left open: the order it now
   // hands over, a new line, the boxes as they stand.
   virtual void startNewLine();
@@ -137,6 +141,9 @@ class Ord01d : public Form, public items::LineItemLoader {
   QLineEdit* boxOf(LineField box) const;
   LineItemBoxes itemBoxes() const;
   void clearForNextLine();
+  // "Codici Ean" offered for a supplier-order line that is stored and whose
+  // item has two or more barcodes.
+  void showSplitButton();
   void openItemSearch();
   void showView(QTableView* grid, GridModel* model, const QString& sql, const QVariantList& params,
                 const QList<int>& widths);

@@ -285,6 +285,7 @@ void Ord01d::clearForNextLine() {
   lineNo_ = 0;
   openedOn_ = 0;
   loadedItem_.clear();
+  showSplitButton();
   for (QTableView* grid : {carichi, listi, listiv}) grid->hide();
   codarw->setFocus();
 }

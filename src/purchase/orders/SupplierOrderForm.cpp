@@ -287,13 +287,17 @@ void SupplierOrderForm::insArticoli() {
 void SupplierOrderForm::lineClicked(int row) {
   if (row < 0) return;
   bool whole = false;
+  // The line's number and item are the row clicked, read together before
+  // the editor closes: its closing reads the grid again, and another user's
+  // deletion since would put another line's item on that row.
   const int line = gridValue(*lines_, row, QStringLiteral("Ns")).toString().trimmed().toInt(&whole);
+  const QString item = gridValue(*lines_, row, QStringLiteral("Codice")).toString();
   // A row without a line number names no line to open.
   if (!whole) return;
   WorkingState& ws = ctx_.ws();
   ws.daelenco = "S";
   forms().close(QStringLiteral("Ord01d"));
-  ws.artsel = gridValue(*lines_, row, QStringLiteral("Codice")).toString();
+  ws.artsel = item;
   ws.rigsel = line;
   openLineEditor();
 }

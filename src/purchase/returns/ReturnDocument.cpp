@@ -135,11 +135,10 @@ ReturnTotals returnTotals(db::Database& data, const documents::DocumentKey& key)
 }
 
 ReturnTotals storeReturnTotals(db::Database& data, const documents::DocumentKey& key) {
-  ReturnTotals t = returnTotals(data, key);
-  if (!t.headerFound) return t;
   DocumentStore returns(data, kSupplierReturns);
-  t.stored = documents::writeVatSummary(returns, key, t.summary, *kSupplierReturnVariants.vat);
-  return t;
+  const documents::LinesSummaryWrite w =
+      documents::storeLinesSummary(returns, key, documents::VatRates(), *kSupplierReturnVariants.vat);
+  return {w.summary, w.headerFound, w.stored};
 }
 
 ReturnLineResult writeReturnLine(db::Database& data, const ReturnLineRequest& request) {

@@ -14,6 +14,7 @@
 #include "documents/DocumentMessages.h"
 #include "documents/DocumentStore.h"
 #include "documents/NumberingMessages.h"
+#include "items/pickgrids/art11.h"
 #include "master/lookup/CallerRegister.h"
 #include "master/suppliers/SupplierCallers.h"
 #include "master/supplieragents/SupplierPriceLists.h"
@@ -68,7 +69,7 @@ const ReturnedGoodsKind kSupplierReturn{
                 {"Scon.", "scow", 50},
                 {"Iva", "ivaw", 36},
                 {" UM", "umw", 36}},
-    .lineButtons = {"Command8", "Command11", "Command3", "Command7", "Frame1"},
+    .lineButtons = {"Command8", "Command11", "Command3", "Command7", "Frame1", "Command12"},
     .closeButtons = {"Command1"},
     .entryOrder = {"numerw", "dataw", "codforw", "desforw", "codsedw", "codarw", "Eanw", "descrw", "quanw", "prezzow",
                    "scow", "ivaw", "umw", "codlisw"},
@@ -137,8 +138,13 @@ fat07::fat07(Context& ctx) : ReturnedGoodsEntry(ctx, QStringLiteral("fat07"), fa
   Option3->setText(QStringLiteral("S.Merce"));
   auto* states = new QHBoxLayout(Frame1);
   for (QRadioButton* o : {Option1, Option2, Option3}) states->addWidget(o);
+  Command12 = commandButton(*this, "Command12", QStringLiteral("Da &Ean"),
+                            QStringLiteral("Articoli del fornitore per codice Ean (Alt+E)"));
+  Command12->setAutoDefault(false);
+  Command12->setEnabled(forms().has(QStringLiteral("art11")));
   assemble();
   connect(Command11, &QPushButton::clicked, this, [this] { carica(); });
+  connect(Command12, &QPushButton::clicked, this, [this] { daEan(); });
   connect(Option1, &QRadioButton::clicked, this, [this] { state_ = QStringLiteral("V"); });
   connect(Option2, &QRadioButton::clicked, this, [this] { state_ = QStringLiteral("O"); });
   connect(Option3, &QRadioButton::clicked, this, [this] { state_ = QStringLiteral("S"); });
@@ -346,6 +352,24 @@ void fat07::stampa() {
   ws.nrdal = key_.number;
   ws.nral = key_.number;
   if (forms().has(QStringLiteral("prt13"))) forms().show(QStringLiteral("prt13"));
+}
+
+void fat07::daEan() {
+  if (ctx_.ws().forsel == 0 || desforw->text().trimmed().isEmpty()) {
+    messages().critical(documents::kMsgNoCustomer);
+    codforw->setFocus();
+    return;
+  }
+  // The piece goes into a stored return: a new one is stored first.
+  if (held_ == 0 && !creot()) return;
+  items::openReturnPick(forms(), {{key_.company, key_.year, key_.number}, codlisw->text(), desforw->text(), QString(),
+                                  formName()});
+}
+
+void fat07::linesPicked(const items::PickedDocument& doc) {
+  if (doc.company != key_.company || doc.year != key_.year || doc.number != key_.number) return;
+  caltot();
+  codarw->setFocus();
 }
 
 void fat07::uscita() {

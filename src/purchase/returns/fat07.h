@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "documentforms/ReturnedGoodsEntry.h"
+#include "items/pickgrids/PickedDocument.h"
 
 class QGroupBox;
 class QRadioButton;
@@ -19,7 +20,11 @@ namespace orva::purchase {
 // back into the row with its state ("Vendita", "Omaggio", "S.Merce")
 // chosen in `Frame1`, and Command11 confirms it. "Note" makes the next
 // line a text line. The totals shown are those of the lines.
-class fat07 : public ReturnedGoodsEntry {
+//
+// "Da Ean" (Alt+E) opens the barcode pick grid `art11` on the return, stored
+// first when it is new: the piece it adds shows in the grid with the
+// totals, and the focus comes back to the item code.
+class fat07 : public ReturnedGoodsEntry, public items::PickedLinesReceiver {
  public:
   explicit fat07(Context& ctx);
 
@@ -34,12 +39,18 @@ class fat07 : public ReturnedGoodsEntry {
   QRadioButton* Option1;  // "Vendita"
   QRadioButton* Option2;  // "Omaggio"
   QRadioButton* Option3;  // "S.Merce"
+  QPushButton* Command12;  // "Da Ean": the barcode pick grid on this return
 
   // The header written from the boxes; false after a refusal (shown).
   bool creot();
   // The transport dialog when the type asks for one, else the print form.
   void stampa() override;
   void uscita() override;
+  // "Da Ean": the return's supplier's barcodes of its price list, one
+  // chosen a piece returned.
+  void daEan();
+  // The pick grid wrote into the return: its lines and totals shown again.
+  void linesPicked(const items::PickedDocument& doc) override;
 
   const documents::DocumentKey& returnKey() const { return key_; }
 
