@@ -7,6 +7,7 @@
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
 #include "platform/forms/InPlaceGrid.h"
+#include "platform/forms/ListParts.h"
 #include "items/pickgrids/PickGridParts.h"
 #include "platform/db/Database.h"
 
@@ -37,8 +38,10 @@ PickedDocument BarcodePickGrid::document() const {
 void BarcodePickGrid::onLoad() {
   WorkingState& ws = ctx_.ws();
   db::Database* db = ctx_.dataDb();
-  // The search text handed over runs the description search once.
-  ricw->setText(ws.desric.shown());
+  // The search text handed over runs the description search once (the
+  // opening codes below then fill the grid).
+  seedSearchBox(ricw, ws.desric);
+  Q_EMIT ricw->textChanged(ricw->text());
   if (db) {
     ws.numrig = lastLineNumber(*db, documentTables(), document());
   }
