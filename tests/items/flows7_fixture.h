@@ -15,7 +15,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "support/AppFixture.h"
-#include "support/DemoSession.h"
+#include "support/DemoMenuTest.h"
 #include "support/UserKeys.h"
 
 // The helpers live in a namespace of their own: other fixtures of this test
@@ -25,15 +25,13 @@ namespace orva::test::flows7 {
 // The demo installation after the demo operator's log-in: the main menu
 // open on "ORVA DEMO S.R.L." and the year 2012, every form registered. The
 // user's roads start from the menu's entries.
-class DemoFlowTest : public ::testing::Test {
+class DemoFlowTest : public DemoMenuTest {
  protected:
   void SetUp() override {
-    QString error;
-    menu = logInToDemo(fx, &error);
-    ASSERT_NE(menu, nullptr) << qPrintable(error);
+    DemoMenuTest::SetUp();
+    if (HasFatalFailure()) return;
     data = fx.ctx().dataDb();
     ASSERT_NE(data, nullptr);
-    fx.msgs().clear();
   }
   void TearDown() override { fx.ctx().forms().closeAll(); }
 
@@ -96,8 +94,6 @@ class DemoFlowTest : public ::testing::Test {
 
   QVariant field(const QString& sql, const QVariantList& params = {}) { return data->scalar(sql, params); }
 
-  AppFixture fx;
-  main* menu = nullptr;
   db::Database* data = nullptr;
 };
 

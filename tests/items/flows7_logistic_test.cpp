@@ -34,7 +34,7 @@ TEST_F(LogisticFlowTest, AnItemLookedUpFillsTheCardWhichSavesIt) {
   auto* lookup = find<items::Art14>("Art14");
   ASSERT_NE(lookup, nullptr);
   // Opened on what the list left: no code, every barcode in use.
-  EXPECT_EQ(lookup->codarw->text(), QString(15, u' '));
+  EXPECT_EQ(lookup->codarw->text(), "");
   enterOnRow(lookup->flex1, "4");
   EXPECT_FALSE(isOpen("Art14"));
   EXPECT_TRUE(fx.msgs().shown().isEmpty());

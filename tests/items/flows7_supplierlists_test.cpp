@@ -63,7 +63,7 @@ TEST_F(SupplierListFlowTest, AnItemLookedUpIsPricedWrittenAndTheHeadersComeBack)
   press(rows->codarw, Qt::Key_F3);
   auto* lookup = find<Art15>("Art15");
   ASSERT_NE(lookup, nullptr);
-  EXPECT_EQ(lookup->codarw->text(), QString(15, u' '));
+  EXPECT_EQ(lookup->codarw->text(), "");
   // The list holds item 5 already: refused, the look-up stays.
   enterOnRow(lookup->flex1, "5");
   EXPECT_EQ(lastMessage(), items::kMsgItemAlreadyInList);

@@ -54,13 +54,12 @@ TEST_F(LineSearchFormTest, TheHandedOverCodeOrDescriptionStartsTheGrid) {
     QString ricw;
     QStringList codes;
   } cases[] = {
-      {"a two-letter code", "BI", "", QStringLiteral("BI") + QString(13, u' '), "", {"BIRRA", "OLIO", "PANE"}},
+      {"a two-letter code", "BI", "", "BI", "", {"BIRRA", "OLIO", "PANE"}},
       {"a code starting with two blanks", "  OLIO", "", "", "", {"ACQUA", "ACQUA", "BIRRA", "OLIO", "PANE"}},
-      {"a description", "", "l'olio", "", QStringLiteral("l'olio") + QString(29, u' '), {"OLIO", "PANE"}},
+      {"a description", "", "l'olio", "", "l'olio", {"OLIO", "PANE"}},
       // Both: the description decides the grid, the code box still shows
       // the code.
-      {"both", "PANE", "BIRRA", QStringLiteral("PANE") + QString(11, u' '), QStringLiteral("BIRRA") + QString(30, u' '),
-       {"BIRRA", "OLIO", "PANE"}},
+      {"both", "PANE", "BIRRA", "PANE", "BIRRA", {"BIRRA", "OLIO", "PANE"}},
   };
   for (const auto& c : cases) {
     fx.ws().artsel = c.artsel;

@@ -69,7 +69,7 @@ TEST_F(ListLookupTest, OpensOnTheWorkingListFromTheHandedOverCode) {
   Art16* form = show<Art16>("Art16");
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->windowTitle(), "Gestione  Articolo");
-  EXPECT_EQ(form->codarw->text(), QString(15, u' '));
+  EXPECT_EQ(form->codarw->text(), "");
   // The whole working list by code; list 02's rows never show.
   EXPECT_EQ(column(form, "Codice"), QStringList({"ACQUA", "BIRRA", "OLIO"}));
   EXPECT_EQ(column(form, "codlis"), QStringList({"01", "01", "01"}));
@@ -81,7 +81,7 @@ TEST_F(ListLookupTest, OpensOnTheWorkingListFromTheHandedOverCode) {
   form->close();
   fx.ws().artsel = "b";
   form = show<Art16>("Art16");
-  EXPECT_EQ(form->codarw->text(), QStringLiteral("b") + QString(14, u' '));
+  EXPECT_EQ(form->codarw->text(), "b");
   EXPECT_EQ(column(form, "Codice"), QStringList({"BIRRA", "OLIO"}));
 }
 

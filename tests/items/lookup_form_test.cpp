@@ -153,7 +153,7 @@ TEST_F(ItemLookupFormTest, ShowingItAgainKeepsItsSearch) {
   fx.ws().artsel = "100";
   EXPECT_EQ(open<Art14>("Art14"), f);
   EXPECT_EQ(f->desarw->text(), "BIRRA");
-  EXPECT_EQ(f->codarw->text(), padded(""));
+  EXPECT_EQ(f->codarw->text(), "");
 }
 
 // ---- the focus after a choice ------------------------------------------------
@@ -231,7 +231,7 @@ TEST_F(LogisticCardLookUp, DoubleClickOpensTheLookUpAndTheChoiceFillsTheCard) {
   auto* f = fx.ctx().forms().findAs<Art14>("Art14");
   ASSERT_NE(f, nullptr);
   // The card leaves `artsel` as it was.
-  EXPECT_EQ(f->codarw->text(), padded("101"));
+  EXPECT_EQ(f->codarw->text(), "101");
   chooseEan(f, "8000000000031");
   EXPECT_EQ(card->codarw->text(), padded("101"));
   EXPECT_EQ(card->desarw->text(), "BIRRA CHIARA");

@@ -32,19 +32,20 @@ TEST_F(ItemSearchTest, BlankCodeListsTheCodesInUseByCode) {
   Art14* f = openLookup<Art14>("Art14", "");
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->windowTitle(), "Gestione Articolo");
-  EXPECT_EQ(f->codarw->text(), QString(15, u' '));
+  EXPECT_EQ(f->codarw->text(), "");
   EXPECT_EQ(test::ItemLookupTest::codes(f), (QStringList{"100", "100", "101", "102", "103", "105", "106", "107"}));
-  // A working state never set shows as blanks too.
+  // A working state never set shows as nothing too.
   f->close();
   fx.ws().artsel = FixedText<15>();
   f = open<Art14>("Art14");
-  EXPECT_EQ(f->codarw->text(), QString(15, u' '));
+  EXPECT_EQ(f->codarw->text(), "");
   EXPECT_EQ(codes(f).size(), 8);
 }
 
 TEST_F(ItemSearchTest, OpensPositionedOnTheCallersCode) {
   Art14* f = openLookup<Art14>("Art14", "103");
-  EXPECT_EQ(f->codarw->text(), test::padded("103"));
+  EXPECT_EQ(f->codarw->text(), "103");
+  EXPECT_EQ(f->codarw->selectedText(), "103");
   EXPECT_EQ(codes(f), (QStringList{"103", "105", "106", "107"}));
   EXPECT_EQ(f->flex1->currentIndex().row(), 0);
   EXPECT_TRUE(f->Eanw->text().isEmpty());

@@ -149,7 +149,7 @@ TEST_F(Art08Test, OpensOnEveryCodeWithTheSearchTextHandedOver) {
   art08* f = form();
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->windowTitle(), "Immissione Vendita");
-  EXPECT_EQ(f->ricw->text(), QString("SCARPA").leftJustified(35));
+  EXPECT_EQ(f->ricw->text(), "SCARPA");
   EXPECT_EQ(f->deslisw->text(), "LISTINO 01");
   EXPECT_EQ(ws().numrig, 3);
   // Every code of every list, by description, item, model and size.

@@ -48,7 +48,7 @@ TEST_F(PriceRowLookupTest, OpensOnTheCodeTypedInTheCaller) {
   Art15* lookup = openLookup();
   ASSERT_NE(lookup, nullptr);
   EXPECT_EQ(lookup->windowTitle(), "Gestione  Articolo");
-  EXPECT_EQ(lookup->codarw->text(), QString(15, u' '));
+  EXPECT_EQ(lookup->codarw->text(), "");
   EXPECT_EQ(lookup->desarw->text(), "");
   EXPECT_EQ(codes(lookup->flex1), QStringList({"ACQ1", "BIR2", "OLI3", "VIN4"}));
   EXPECT_EQ(lookup->focusWidget(), lookup->desarw);
@@ -56,7 +56,9 @@ TEST_F(PriceRowLookupTest, OpensOnTheCodeTypedInTheCaller) {
 
   fx.ws().artsel = "BIR";
   lookup = openLookup();
-  EXPECT_EQ(lookup->codarw->text(), "BIR            ");
+  // The code without its padding, selected: what is typed replaces it.
+  EXPECT_EQ(lookup->codarw->text(), "BIR");
+  EXPECT_EQ(lookup->codarw->selectedText(), "BIR");
   EXPECT_EQ(codes(lookup->flex1), QStringList({"BIR2", "OLI3", "VIN4"}));
   // Code, description and supplier first, then the item's fields.
   EXPECT_EQ(lookup->flex1->model()->headerData(2, Qt::Horizontal).toString(), "Fornitore");

@@ -135,7 +135,7 @@ TEST_F(CarrierLookUpTest, OpensByNameOrFromTheTypedCode) {
   ASSERT_TRUE(lookUp);
   EXPECT_EQ(headings(lookUp->flex1), QStringList({"Codice", "Descrizione", "Indirizzo", "citta", "cap"}));
   EXPECT_EQ(column(lookUp->flex1, 0), QStringList({"1", "2", "3"}));
-  EXPECT_EQ(lookUp->descliw->text(), QString(35, u' '));
+  EXPECT_EQ(lookUp->descliw->text(), "");
   fx.ctx().forms().close("tra04");
 
   fx.ws().trasel = 2;

@@ -170,7 +170,7 @@ TEST_F(HandOffTest, SuspendedCustomerIsRefusedAndNextOpeningStartsEmpty) {
   auto* lookup = open<cli04>("cli04");
   ASSERT_NE(lookup, nullptr);
   EXPECT_EQ(lookup->codcliw->text(), "0");
-  EXPECT_EQ(lookup->ricw->text(), " ");
+  EXPECT_EQ(lookup->ricw->text(), "");
   EXPECT_EQ(fx.ws().clisel, 0);
   EXPECT_EQ(lookup->flex1->model()->index(0, 1).data().toString(), "BIANCHI SOSPESO");  // all, by name
 }

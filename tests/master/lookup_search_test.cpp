@@ -68,7 +68,7 @@ TEST_F(CustomerSearchTest, OpensFromTheCodeWhateverTheNameHolds) {
 TEST_F(CustomerSearchTest, OpensFromTheNameWhenNoCode) {
   cli04* f = openWith(0, "BETA");
   ASSERT_NE(f, nullptr);
-  EXPECT_EQ(f->ricw->text(), QString("BETA").leftJustified(45));
+  EXPECT_EQ(f->ricw->text(), "BETA");
   EXPECT_EQ(names(f).first(), "BETA DISTRIBUZIONE");
   EXPECT_EQ(names(f).last(), "ZETA");
   EXPECT_FALSE(names(f).contains("ALFA BETA SRL"));

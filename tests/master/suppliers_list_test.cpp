@@ -217,7 +217,7 @@ TEST_F(SupplierLookUpTest, OpensFromTheCodeOrFromTheName) {
 
   lookUp = openLookUp(0, "D");
   EXPECT_EQ(lookUp->codforw->text(), "0");
-  EXPECT_EQ(lookUp->desforw->text(), QString("D") + QString(44, u' '));
+  EXPECT_EQ(lookUp->desforw->text(), "D");
   EXPECT_EQ(codes(lookUp->flex1), QStringList({"120", "1"}));
 
   lookUp->indirw->setText("Via S");

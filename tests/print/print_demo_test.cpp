@@ -43,7 +43,7 @@
 #include "sales/orders/ven05.h"
 #include "sales/orders/ven06.h"
 #include "support/AppFixture.h"
-#include "support/DemoSession.h"
+#include "support/DemoMenuTest.h"
 
 namespace orva::test {
 namespace {
@@ -75,14 +75,8 @@ void pressWithKeys(QAbstractButton* button) {
 }
 
 // The print forms as the demo installation's user reaches them.
-class PrintDemoTest : public ::testing::Test {
+class PrintDemoTest : public DemoMenuTest {
  protected:
-  void SetUp() override {
-    QString error;
-    menu = logInToDemo(fx, &error);
-    ASSERT_NE(menu, nullptr) << qPrintable(error);
-    fx.msgs().clear();
-  }
   template <class F>
   F* form(const char* name) { return fx.ctx().forms().findAs<F>(QString::fromLatin1(name)); }
   std::shared_ptr<PrintRecorder> lastPrint() { return fx.prints().lastRecorder(); }
@@ -136,9 +130,6 @@ class PrintDemoTest : public ::testing::Test {
     *said = fx.msgs().texts();
     return printed;
   }
-
-  AppFixture fx;
-  main* menu = nullptr;
 };
 
 TEST_F(PrintDemoTest, ANoteFinishedInItsDialogPrintsOnTheChosenPrinter) {

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -16,6 +15,7 @@
 #include "app/company/FieldColour.h"
 #include "items/linesearch/LineItemHandOff.h"
 #include "platform/format/ItalianNumber.h"
+#include "platform/forms/ListParts.h"
 #include "platform/forms/QueryGrid.h"
 
 namespace orva {
@@ -104,20 +104,16 @@ void art07o::onLoad() {
   using art07o_detail::seeds;
   const WorkingState& ws = ctx_.ws();
   deslisw->setText(ws.dforsel.trimmed());
-  {
-    // The seeds go into the boxes without their own searches: the load
-    // runs one search at its end.
-    const QSignalBlocker blockCode(codw);
-    const QSignalBlocker blockDescription(ricw);
-    query_.codeFrom(QString());
-    if (seeds(ws.artsel.str())) {
-      codw->setText(ws.artsel.str());
-      query_.codeFrom(codw->text());
-    }
-    if (seeds(ws.desric.str())) {
-      ricw->setText(ws.desric.str());
-      query_.descriptionFrom(ricw->text());
-    }
+  // The seeds go into the boxes without their own searches: the load runs
+  // one search at its end.
+  query_.codeFrom(QString());
+  if (seeds(ws.artsel.str())) {
+    seedSearchBox(codw, ws.artsel);
+    query_.codeFrom(codw->text());
+  }
+  if (seeds(ws.desric.str())) {
+    seedSearchBox(ricw, ws.desric);
+    query_.descriptionFrom(ricw->text());
   }
   runAndLayout();
   ricw->setFocus();

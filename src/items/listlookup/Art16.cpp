@@ -4,13 +4,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "app/Context.h"
 #include "items/listlookup/ListLookupOpeners.h"
+#include "platform/forms/ListParts.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/db/Collation.h"
 
@@ -58,11 +58,8 @@ Art16::Art16(Context& ctx) : Form(ctx, QStringLiteral("Art16")), ctx_(ctx) {
 }
 
 void Art16::onLoad() {
-  {
-    // The typed code as handed over, blank-padded; its search runs below.
-    const QSignalBlocker quiet(codarw);
-    codarw->setText(ctx_.ws().artsel.shown());
-  }
+  // The typed code as handed over; its search runs below.
+  seedSearchBox(codarw, ctx_.ws().artsel);
   codeChanged();
   codarw->setFocus();
 }

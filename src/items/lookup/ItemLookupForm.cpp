@@ -4,13 +4,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "app/Context.h"
 #include "items/lookup/ItemHandOff.h"
+#include "platform/forms/ListParts.h"
 #include "platform/forms/QueryGrid.h"
 
 namespace orva::items {
@@ -71,13 +71,8 @@ ItemLookupForm::ItemLookupForm(Context& ctx, const QString& name, ItemSearch::Ki
 }
 
 void ItemLookupForm::onLoad() {
-  // The code as the caller left it, blank-padded to 15 (a code never set
-  // shows as blanks).
-  const QString code = ctx_.ws().artsel.shown();
-  {
-    const QSignalBlocker block(codarw);
-    codarw->setText(code);
-  }
+  // The code as the caller left it (none when it never set one).
+  seedSearchBox(codarw, ctx_.ws().artsel);
   codeChanged();
   codarw->setFocus();
   fieldEntered(codarw);

@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -12,6 +11,7 @@
 #include "app/Context.h"
 #include "items/supplierrows/ItemBoxTexts.h"
 #include "platform/format/ItalianNumber.h"
+#include "platform/forms/ListParts.h"
 #include "platform/forms/QueryGrid.h"
 
 namespace orva {
@@ -68,14 +68,10 @@ Art15::Art15(Context& ctx, const QString& name, items::PriceRowLookup kind)
 
 void Art15::onLoad() {
   const WorkingState& ws = ctx_.ws();
-  {
-    // The boxes are seeded without their own searches: the load decides.
-    const QSignalBlocker quietCode(codarw);
-    const QSignalBlocker quietDescription(desarw);
-    codarw->setText(ws.artsel.shown().leftJustified(15, u' '));
-    // The supplier-list look-up is opened from a description.
-    if (kind_ == items::PriceRowLookup::Art15f) desarw->setText(ws.desric.trimmed());
-  }
+  // The boxes are seeded without their own searches: the load decides.
+  seedSearchBox(codarw, ws.artsel);
+  // The supplier-list look-up is opened from a description.
+  if (kind_ == items::PriceRowLookup::Art15f) seedSearchBox(desarw, ws.desric);
   if (desarw->text().isEmpty()) search(art15_detail::kItemsHead, QStringLiteral("codart"), codarw->text());
   else descriptionChanged();
   desarw->setFocus();

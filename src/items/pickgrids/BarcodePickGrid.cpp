@@ -7,6 +7,7 @@
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
 #include "platform/forms/InPlaceGrid.h"
+#include "platform/forms/ListParts.h"
 #include "items/pickgrids/PickGridParts.h"
 #include "platform/db/Database.h"
 
@@ -40,8 +41,10 @@ void BarcodePickGrid::onLoad() {
   const Opening o = opening();
   doc_ = o.doc;
   list_ = o.list;
-  // The search text handed over runs the description search once.
-  ricw->setText(o.search);
+  // The search text handed over runs the description search once (the
+  // opening codes below then fill the grid).
+  seedSearchBox(ricw, o.search);
+  Q_EMIT ricw->textChanged(ricw->text());
   if (db) {
     ws.numrig = lastLineNumber(*db, documentTables(), document());
   }

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -15,22 +14,11 @@
 #include "app/Context.h"
 #include "master/agents/AgentStore.h"
 #include "master/agents/StaleGrid.h"
+#include "platform/forms/ListParts.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/types/Val.h"
 
 namespace orva {
-
-namespace age04_detail {
-
-// A fixed text shown in a box: the NULs of a text never assigned shown as
-// blanks.
-QString shownAsTyped(const QString& fixed) {
-  QString s = fixed;
-  s.replace(QChar(u'\0'), QChar(u' '));
-  return s;
-}
-
-}  // namespace age04_detail
 
 age04::age04(Context& ctx) : Form(ctx, QStringLiteral("age04")), ctx_(ctx) {
   setWindowTitle(QStringLiteral("Selezione Agenti"));
@@ -72,13 +60,9 @@ age04::age04(Context& ctx) : Form(ctx, QStringLiteral("age04")), ctx_(ctx) {
 
 void age04::onLoad() {
   WorkingState& ws = ctx_.ws();
-  {
-    // The boxes show where the search starts; the search itself follows.
-    const QSignalBlocker blockCode(codcliw);
-    const QSignalBlocker blockName(descliw);
-    codcliw->setText(QString::number(ws.ageatt));
-    descliw->setText(age04_detail::shownAsTyped(ws.dageatt.str()));
-  }
+  // The boxes show where the search starts; the search itself follows.
+  seedSearchBox(codcliw, QString::number(ws.ageatt));
+  seedSearchBox(descliw, ws.dageatt);
   search_.start(ws.ageatt, descliw->text());
   reload();
   descliw->setFocus();

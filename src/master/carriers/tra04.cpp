@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -13,21 +12,11 @@
 #include "app/Context.h"
 #include "master/carriers/CarrierCallers.h"
 #include "master/carriers/CarrierStore.h"
+#include "platform/forms/ListParts.h"
 #include "platform/forms/QueryGrid.h"
 #include "master/suppliers/TypedCode.h"
 
 namespace orva {
-
-namespace tra04_detail {
-
-// A fixed text shown in a box: the NULs of a text never assigned as blanks.
-QString shown(const QString& fixed) {
-  QString s = fixed;
-  s.replace(QChar(u'\0'), QChar(u' '));
-  return s;
-}
-
-}  // namespace tra04_detail
 
 tra04::tra04(Context& ctx) : Form(ctx, QStringLiteral("tra04")), ctx_(ctx) {
   setWindowTitle(QStringLiteral("Selezione Trasportatori"));
@@ -61,13 +50,9 @@ tra04::tra04(Context& ctx) : Form(ctx, QStringLiteral("tra04")), ctx_(ctx) {
 
 void tra04::onLoad() {
   WorkingState& ws = ctx_.ws();
-  {
-    // The opening search below decides what the grid shows.
-    const QSignalBlocker blockCode(codcliw);
-    const QSignalBlocker blockName(descliw);
-    codcliw->setText(QString::number(ws.trasel));
-    descliw->setText(tra04_detail::shown(ws.dtrasel.str()));
-  }
+  // The opening search below decides what the grid shows.
+  seedSearchBox(codcliw, QString::number(ws.trasel));
+  seedSearchBox(descliw, ws.dtrasel);
   columns_ = master::CarrierColumns::LookUpWide;
   if (ws.trasel != 0) run(master::CarrierSearchBy::Code, ws.trasel);
   else run(master::CarrierSearchBy::Name, descliw->text());

@@ -4,12 +4,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "platform/forms/ListParts.h"
 #include "platform/forms/QueryGrid.h"
 #include "master/commissions/ListCommissionForm.h"
 
@@ -47,13 +47,9 @@ PriceListLookup::PriceListLookup(Context& ctx, const QString& name, const PriceL
 }
 
 void PriceListLookup::onLoad() {
-  {
-    // Two blanks when no list is chosen; a list never set reads the same.
-    QString start = ctx_.ws().lisatt.str();
-    start.replace(QChar(u'\0'), QChar(u' '));
-    const QSignalBlocker quiet(codlisw);
-    codlisw->setText(start);
-  }
+  // Empty when no list is chosen: the box takes the two characters of a
+  // code typed.
+  seedSearchBox(codlisw, ctx_.ws().lisatt);
   search();
   codlisw->setFocus();
 }

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
@@ -16,6 +15,7 @@
 
 #include "app/Context.h"
 #include "master/lookup/CustomerHandOff.h"
+#include "platform/forms/ListParts.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/types/Val.h"
 #include "app/SharedMessages.h"
@@ -29,14 +29,6 @@ void paintDisplayOnly(QLineEdit* box) {
   QPalette p = box->palette();
   p.setColor(QPalette::Base, Form::lightGrey());
   box->setPalette(p);
-}
-
-// A fixed text shown in a box: its characters as held, the NULs of a text
-// never assigned shown as blanks.
-QString shown(const QString& fixed) {
-  QString s = fixed;
-  s.replace(QChar(u'\0'), QChar(u' '));
-  return s;
 }
 
 }  // namespace cli04_detail
@@ -136,20 +128,16 @@ void cli04::onLoad() {
   using namespace cli04_detail;
   WorkingState& ws = ctx_.ws();
   ws.tiposel = "";
-  {
-    // The boxes are filled without their searches: the load's own search
-    // below decides what the grid shows.
-    const QSignalBlocker blockCode(codcliw);
-    const QSignalBlocker blockName(ricw);
-    if (ws.statosel == "S") {
-      // The last customer chosen was refused: start from an empty search.
-      codcliw->setText(QStringLiteral("0"));
-      ricw->setText(QStringLiteral(" "));
-      ws.clisel = 0;
-    } else {
-      codcliw->setText(QString::number(ws.clisel));
-      ricw->setText(shown(ws.dclisel.str()));
-    }
+  // The boxes are filled without their searches: the load's own search
+  // below decides what the grid shows.
+  if (ws.statosel == "S") {
+    // The last customer chosen was refused: start from an empty search.
+    seedSearchBox(codcliw, QStringLiteral("0"));
+    seedSearchBox(ricw, QString());
+    ws.clisel = 0;
+  } else {
+    seedSearchBox(codcliw, QString::number(ws.clisel));
+    seedSearchBox(ricw, ws.dclisel);
   }
   if (ws.clisel != 0) search_.fromCode(ws.clisel);
   else search_.fromName(ricw->text());

@@ -6,13 +6,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "platform/forms/ListParts.h"
 #include "platform/forms/QueryGrid.h"
 #include "master/suppliers/SupplierCallers.h"
 #include "master/suppliers/SupplierStore.h"
@@ -20,17 +20,6 @@
 #include "app/SharedMessages.h"
 
 namespace orva {
-
-namespace for04_detail {
-
-// A fixed text shown in a box: the NULs of a text never assigned as blanks.
-QString shown(const QString& fixed) {
-  QString s = fixed;
-  s.replace(QChar(u'\0'), QChar(u' '));
-  return s;
-}
-
-}  // namespace for04_detail
 
 for04::for04(Context& ctx) : Form(ctx, QStringLiteral("for04")), ctx_(ctx) {
   setWindowTitle(QStringLiteral("Gestione Fornitori"));
@@ -83,13 +72,9 @@ for04::for04(Context& ctx) : Form(ctx, QStringLiteral("for04")), ctx_(ctx) {
 
 void for04::onLoad() {
   WorkingState& ws = ctx_.ws();
-  {
-    // The opening search below decides what the grid shows.
-    const QSignalBlocker blockCode(codforw);
-    const QSignalBlocker blockName(desforw);
-    codforw->setText(QString::number(ws.forsel));
-    desforw->setText(for04_detail::shown(ws.dforsel.str()));
-  }
+  // The opening search below decides what the grid shows.
+  seedSearchBox(codforw, QString::number(ws.forsel));
+  seedSearchBox(desforw, ws.dforsel);
   if (ws.forsel != 0) run({master::SupplierSearch::Condition::From, master::SupplierOrder::Code, ws.forsel});
   else run({master::SupplierSearch::Condition::From, master::SupplierOrder::Name, desforw->text()});
   Command3->setEnabled(forms().has(QStringLiteral("for01")));

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -59,6 +60,14 @@ void onRowClicks(QTableView* grid, QObject* receiver, const std::function<void(i
   QObject::connect(grid, &QTableView::clicked, receiver, [clicked](const QModelIndex& at) { clicked(at.row()); });
   QObject::connect(grid, &QTableView::doubleClicked, receiver,
                    [doubleClicked](const QModelIndex& at) { doubleClicked(at.row()); });
+}
+
+void seedSearchBox(QLineEdit* box, const QString& seed) {
+  qsizetype end = seed.size();
+  while (end > 0 && (seed.at(end - 1) == u' ' || seed.at(end - 1) == QChar(u'\0'))) --end;
+  const QSignalBlocker quiet(box);
+  box->setText(seed.left(end));
+  box->selectAll();
 }
 
 bool downToGrid(QObject* watched, QEvent* event, const QList<QObject*>& boxes, QWidget* grid) {

@@ -39,6 +39,13 @@ QGridLayout* searchBoxRow(QWidget* parent, const QList<SearchBox>& boxes);
 // Stacks the parts in the form's window; `searches` may be null.
 void stackList(Form& form, QLayout* head, QLayout* searches, QWidget* grid, QLayout* buttons);
 
+// A look-up's search box opened on what its caller handed over, a text of
+// the working state held at its full width: shown without its trailing
+// blanks (and the NULs of a text never set), so that what is typed after it
+// searches what it says, and selected, so that typing replaces it. The
+// box's own search does not run: the look-up's load runs one.
+void seedSearchBox(QLineEdit* box, const QString& seed);
+
 // Runs `search` on the box typed in, each time one of `boxes` changes.
 void searchAsTyped(QObject* receiver, const QList<QLineEdit*>& boxes, const std::function<void(QLineEdit*)>& search);
 // A click and a double-click on a row of `grid`, with the row.
