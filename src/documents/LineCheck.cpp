@@ -1,5 +1,7 @@
 #include "documents/LineCheck.h"
 
+#include <algorithm>
+
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/LineStock.h"
@@ -137,6 +139,22 @@ Step vatGiven(Run& r) {
   return {};
 }
 
+bool vatOnFile(Run& r, VatLookup lookup) {
+  const QString typed = r.request.vat.trimmed();
+  switch (lookup) {
+    case VatLookup::None: break;
+    case VatLookup::RateTable: return r.vatRates().find(r.request.storedVat).has_value();
+    case VatLookup::Archive: return vatCodeOnFile(r.data, typed);
+    case VatLookup::CodeNumber: {
+      if (typed.isEmpty()) return false;
+      if (r.vatRates().find(typed)) return true;
+      const bool number = std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isDigit(); });
+      return number && r.vatRates().hasCodeWorth(leadingCodeValue(typed));
+    }
+  }
+  return true;
+}
+
 Step vatCode(Run& r) {
   const VatCodeRule& rule = r.rule.vatCode;
   const QString& typed = r.request.vat;
@@ -145,9 +163,7 @@ Step vatCode(Run& r) {
     return refused(LineFault::UnknownVat);
   if (rule.pricedOnFile == VatLookup::None || !r.looksAt(rule.pricedOnFileLines) || r.line.price().isZero())
     return {};
-  const bool onFile = rule.pricedOnFile == VatLookup::RateTable ? r.vatRates().find(r.request.storedVat).has_value()
-                                                                 : vatCodeOnFile(r.data, typed.trimmed());
-  if (!onFile) return refused(LineFault::UnknownVat);
+  if (!vatOnFile(r, rule.pricedOnFile)) return refused(LineFault::UnknownVat);
   return {};
 }
 
@@ -162,24 +178,29 @@ LineFault faultOf(SoldItemRefusal refusal) {
 
 // A row not found is a fault of the line, one the archive could not read
 // is no fault of it.
-Step notFound(const db::Recordset& rs) {
-  return refused(rs.lastError().isEmpty() ? LineFault::UnknownItem : LineFault::ReadFailed);
+Step notFound(const db::Recordset& rs, LineFault fault = LineFault::UnknownItem) {
+  return refused(rs.lastError().isEmpty() ? fault : LineFault::ReadFailed);
 }
 
-// The barcode decides the item; without one on file nothing moves.
+// The barcode decides the item; without one the item typed stays, and
+// moves nothing, but it must be an item: a line of no item on file would
+// be counted in the total as goods that never left.
 Step barcodeItem(const Run& r) {
   SoldItem& sold = r.line.item;
   sold.item = r.request.item;
   const QString ean = r.request.ean.trimmed();
-  if (ean.isEmpty()) return {};
+  auto item = db::Recordset::table(r.data, QStringLiteral("articoli"), QStringLiteral("primary"));
+  if (ean.isEmpty()) {
+    if (sold.item.trimmed().isEmpty()) return refused(LineFault::UnknownItem);
+    return item.seek(sold.item.trimmed()) ? Step() : notFound(item);
+  }
   auto code = db::Recordset::table(r.data, QStringLiteral("codean"), QStringLiteral("keyean"));
-  if (!code.seek(ean)) return notFound(code);
+  if (!code.seek(ean)) return notFound(code, LineFault::UnknownBarcode);
   sold.item = code.text(QStringLiteral("codare"));
   sold.ean = ean;
   sold.colour = code.text(QStringLiteral("colare"));
   sold.size = code.text(QStringLiteral("tagliare"));
-  auto item = db::Recordset::table(r.data, QStringLiteral("articoli"), QStringLiteral("primary"));
-  if (!item.seek(sold.item.trimmed())) return notFound(item);
+  if (!item.seek(sold.item.trimmed())) return notFound(item, LineFault::UnknownBarcode);
   sold.finishedCost = item.money(QStringLiteral("cofart"));
   sold.averageCost = item.money(QStringLiteral("cosmp"));
   return {};

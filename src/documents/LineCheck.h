@@ -131,6 +131,10 @@ enum class VatLookup : uint8_t {
   None,
   RateTable,  // the code as stored, in the rates (VatRates: two characters, any letter case)
   Archive,    // the code as typed, trimmed, through `aliquote`'s index (vatCodeOnFile)
+  // a code typed (not blank), in the rates as typed or, a code of digits,
+  // of the number of one of them, as a kind that stores a code by its
+  // number keeps it: "4" is "04", and "0" a code of letters ("ES") taken back
+  CodeNumber,
 };
 
 struct VatCodeRule {
@@ -142,8 +146,9 @@ struct VatCodeRule {
 
 enum class ItemRule : uint8_t {
   SoldItem,        // resolveSoldItem: the item typed decides, its barcode is only the variant
-  BarcodeDecides,  // a barcode typed names the item and must be on file, with the item; without
-                   // one the line keeps the item typed, with no costs, colour or size
+  BarcodeDecides,  // a barcode typed names the item and must be on file, with the item
+                   // (else UnknownBarcode); without one the line keeps the item typed, which
+                   // must be on file (else UnknownItem), with no costs, colour or size
 };
 
 // What a kind checks of a line, in which order and how.

@@ -56,24 +56,27 @@ inline constexpr LineCheckRule kInvoiceLineCheck{
 
 // Credit notes: a quantity typed on every line, the numbers (the
 // customer's discount as the discount), the customer, a date of the note's
-// year, the customer on file, the item, a code without characters beyond
-// it, its slot whatever the amount. A quantity of 0 and a code not in
-// `aliquote` pass.
+// year, the customer on file, the item, the code (a priced line's given
+// and in `aliquote`, by the number the note stores it as: its summary
+// would leave a line of an unknown code out, or count a blank one at 0%),
+// its slot whatever the amount. A quantity of 0 passes.
 inline constexpr LineCheckRule kCreditNoteLineCheck{
     .document = &kCreditNoteVariants,
     .steps = {LineStep::QuantityTyped, LineStep::TypedAmounts, LineStep::Numbers, LineStep::Party, LineStep::Date,
               LineStep::PartyOnFile, LineStep::Item, LineStep::VatCode, LineStep::VatSlot},
     .itemNumbers = kPriceThenQuantity,
     .textNumbers = kPriceThenQuantity,
-    .vatCode = {.extraCharacters = LinesChecked::AllLines}};
+    .vatCode = {.extraCharacters = LinesChecked::AllLines,
+                .pricedOnFile = VatLookup::CodeNumber,
+                .pricedOnFileLines = LinesChecked::AllLines}};
 
 // Customer orders (their blank boxes typed as 0, a text line's numbers all
-// 0): the numbers (an item line's packages first; the second discount is
-// stored, never checked as a number), the customer not suspended, a
-// description, the line state exactly as typed, the customer, a date of
-// any year or none, an item line's quantity, the code (a priced line's in
-// `aliquote`), the item. No slot check: an order carries no VAT summary of
-// its own.
+// 0): the numbers (an item line's packages first; the second discount,
+// which comes off the amount, blank or a number on every line), the
+// customer not suspended, a description, the line state exactly as typed,
+// the customer, a date of any year or none, an item line's quantity, the
+// code (a priced line's in `aliquote`), the item. No slot check: an order
+// carries no VAT summary of its own.
 inline constexpr LineCheckRule kOrderLineCheck{
     .document = &kCustomerOrderVariants,
     .steps = {LineStep::TypedAmounts, LineStep::Parcels, LineStep::Numbers, LineStep::PartyActive,
@@ -81,8 +84,9 @@ inline constexpr LineCheckRule kOrderLineCheck{
               LineStep::VatCode, LineStep::Item},
     .itemNumbers = {{{LineBox::Quantity, BlankBox::Zero},
                      {LineBox::Price, BlankBox::Zero},
-                     {LineBox::Discount, BlankBox::Zero}}},
-    .textNumbers = {},
+                     {LineBox::Discount, BlankBox::Zero},
+                     {LineBox::Discount2, BlankBox::Zero}}},
+    .textNumbers = {{{LineBox::Discount2, BlankBox::Zero}}},
     .parcels = LinesChecked::ItemLines,
     .lineState = LineStateRule::AsTyped,
     .date = LineDateRule::BlankOrDate,
@@ -90,23 +94,25 @@ inline constexpr LineCheckRule kOrderLineCheck{
 
 // Delivery notes: the note still to invoice, the numbers (price, quantity,
 // discount; the quantity typed), then the entry row shows its defaults, the
-// packages, the customer, a date of the note's year, the code (a priced
-// line's in `aliquote`), the item, a number and a year. The line state and
-// the quantity's value are not checked, nor the slots: the note's VAT is
-// its invoice's.
+// packages, the customer, a date of the note's year, the line state (a
+// blank is a sale: a state that is none of them would be delivered and
+// never charged by the invoice), the code (a priced line's in `aliquote`),
+// the item, a number and a year. The quantity's value is not checked, nor
+// the slots: the note's VAT is its invoice's.
 inline constexpr LineCheckRule kDeliveryNoteLineCheck{
     .document = &kDeliveryNoteVariants,
     .steps = {LineStep::DocumentOpen, LineStep::TypedAmounts, LineStep::Numbers, LineStep::DefaultsShown,
-              LineStep::Parcels, LineStep::Party, LineStep::Date, LineStep::VatCode, LineStep::Item,
-              LineStep::Numbered},
+              LineStep::Parcels, LineStep::Party, LineStep::Date, LineStep::LineState, LineStep::VatCode,
+              LineStep::Item, LineStep::Numbered},
     .itemNumbers = kPriceQuantityDiscount,
     .textNumbers = kPriceQuantityDiscount,
     .vatCode = kCodeInArchive};
 
 // Returns to a supplier: an item line's quantity typed, the numbers (blanks
-// as 0), the supplier, a date of any year, the item the barcode names, an
-// item line's code (given, nothing beyond it), the amount and, for a line
-// with an amount, its slot.
+// as 0), the supplier, a date of any year, the item the barcode names (or,
+// without a barcode, the item typed, on file), an item line's code (given,
+// nothing beyond it, a priced line's in `aliquote`), the amount and, for a
+// line with an amount, its slot.
 inline constexpr LineCheckRule kSupplierReturnLineCheck{
     .document = &kSupplierReturnVariants,
     .steps = {LineStep::QuantityTyped, LineStep::TypedAmounts, LineStep::Numbers, LineStep::Party, LineStep::Date,
@@ -115,7 +121,10 @@ inline constexpr LineCheckRule kSupplierReturnLineCheck{
     .itemNumbers = kBlanksAsZero,
     .textNumbers = kBlanksAsZero,
     .date = LineDateRule::AnyDate,
-    .vatCode = {.extraCharacters = LinesChecked::ItemLines, .blankRefused = true},
+    .vatCode = {.extraCharacters = LinesChecked::ItemLines,
+                .blankRefused = true,
+                .pricedOnFile = VatLookup::Archive,
+                .pricedOnFileLines = LinesChecked::AllLines},
     .item = ItemRule::BarcodeDecides,
     .slotOnlyWhenPriced = true};
 

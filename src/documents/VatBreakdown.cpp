@@ -14,19 +14,24 @@ namespace orva::documents {
 
 namespace vat_breakdown {
 
-enum class LineKind { Sale, FreeGoods, Nothing };
+enum class LineKind { Sale, FreeGoods, Nothing, Unknown };
 
 LineKind kindOf(const QString& state, const VatSummaryRule& rule) {
   if (!rule.freeGoods) return LineKind::Sale;
+  // Goods given as a discount add nothing; a state that is none of the
+  // three adds nothing either, and is said.
+  const auto leftOut = [](const QString& s) {
+    return s.isEmpty() || s.startsWith(u'S') ? LineKind::Nothing : LineKind::Unknown;
+  };
   if (rule.state == VatLineState::FirstCharacter) {
     if (state.startsWith(u'V')) return LineKind::Sale;
     if (state.startsWith(u'O')) return LineKind::FreeGoods;
-    return LineKind::Nothing;
+    return leftOut(state.trimmed());
   }
   const QString s = state.trimmed();
   if (s.isEmpty() || s.startsWith(u'V')) return LineKind::Sale;
   if (s.startsWith(u'O')) return LineKind::FreeGoods;
-  return LineKind::Nothing;
+  return leftOut(s);
 }
 
 // The leading digits of a code, as a number; a run of digits longer than
@@ -121,6 +126,12 @@ std::optional<VatRate> VatRates::find(const QString& code) const {
   return *it;
 }
 
+bool VatRates::hasCodeWorth(int value) const {
+  for (auto it = rates_.constBegin(); it != rates_.constEnd(); ++it)
+    if (vat_breakdown::leadingNumber(it.key().trimmed()) == value) return true;
+  return false;
+}
+
 std::optional<VatRate> vatRateOf(const QString& code, const VatRates& rates, const VatSummaryRule& rule) {
   if (code.trimmed().isEmpty()) return std::nullopt;
   std::optional<VatRate> rate;
@@ -167,7 +178,9 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
     money.add(s.quantity, line.quantity);
     if (!rule.zeroLinesCount && line.total.isZero()) continue;
     const LineKind kind = kindOf(line.state, rule);
-    if (kind == LineKind::Nothing) continue;
+    if (kind == LineKind::Unknown && !s.unknownStates.contains(line.state.trimmed()))
+      s.unknownStates << line.state.trimmed();
+    if (kind == LineKind::Nothing || kind == LineKind::Unknown) continue;
     const std::optional<VatRate> rate = vatRateOf(line.code, rates, rule);
     const QString code = vatSlotCode(line.code);
     if (!rate) {

@@ -146,6 +146,9 @@ class VatRates {
   static VatRates fromTable(db::Database& data);
   void add(const QString& code, double percent, const QString& description);
   std::optional<VatRate> find(const QString& code) const;
+  // Does a code of the rates have this number (its leading digits; a code
+  // of letters has 0)?
+  bool hasCodeWorth(int value) const;
 
  private:
   QHash<QString, VatRate> rates_;
@@ -185,6 +188,10 @@ struct VatSummary {
   // With rates from `aliquote`: the codes (blank-padded, two blanks for
   // none) of lines that would count but whose code is not there; left out.
   QStringList unknownCodes;
+  // With free goods: the states of lines that would count but are none of
+  // a line's states (not "V", "O" or "S", blanks around them left out);
+  // left out, as a goods-discount line is, though nobody gave them away.
+  QStringList unknownStates;
   // False when a line's amount, a slot or a total would leave Currency's
   // range: the figures are then not the document's, and are never written.
   bool inRange = true;

@@ -30,6 +30,9 @@ using documents::kMsgAmountOutOfRange;
 using documents::kMsgBarcodeOfOtherItem;
 using documents::kMsgLineChangedMeanwhile;
 using documents::kMsgSaleAlreadyRegistered;
+// A line state that is none of the three, on an invoice or a delivery note.
+inline const QString kMsgBadState =
+    QStringLiteral("ATTENZIONE !!!! Immettere solo V=Vendita,O=Omaggi,S=Sconto merci ...");
 
 
 // Invoices, made one by one or in runs.

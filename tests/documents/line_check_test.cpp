@@ -3,10 +3,7 @@
 #include <variant>
 #include <vector>
 
-#include "purchase/returns/ReturnDocument.h"
-#include "sales/creditnotes/CreditNoteLineWrite.h"
-#include "sales/invoices_fixture.h"
-#include "sales/orders/OrderLineWrite.h"
+#include "documents/kind_lines_fixture.h"
 #include "stock/Inventory.h"
 
 // Every kind's line write refuses through the one line check, each kind in
@@ -106,7 +103,7 @@ const LineCheckCase kCases[] = {
 
     // Credit notes: an empty quantity first, the typed numbers, the
     // customer, the date, the customer on file, the item, the VAT code and
-    // its slot. A quantity of 0 and a code not in `aliquote` are taken.
+    // its slot. A quantity of 0 is taken.
     {"credit_written", {}, Cn::Written},
     {"credit_blank_quantity", {F::BlankQuantity}, Cn::ZeroQuantity},
     {"credit_blank_quantity_first", {F::LongPrice, F::BlankQuantity}, Cn::ZeroQuantity},
@@ -125,7 +122,10 @@ const LineCheckCase kCases[] = {
     {"credit_barcode_of_other_item", {F::BarcodeOfOtherItem}, Cn::BarcodeOfOtherItem},
     {"credit_vat_extra", {F::VatExtra}, Cn::UnknownVat},
     {"credit_item_before_vat", {F::UnknownItem, F::VatExtra}, Cn::UnknownItem},
-    {"credit_unknown_vat", {F::UnknownVat}, Cn::Written},
+    {"credit_unknown_vat", {F::UnknownVat}, Cn::UnknownVat},
+    {"credit_blank_vat", {F::BlankVat}, Cn::UnknownVat},
+    {"credit_blank_vat_unpriced", {F::BlankVat, F::ZeroPrice}, Cn::Written},
+    {"credit_item_before_unknown_vat", {F::UnknownItem, F::UnknownVat}, Cn::UnknownItem},
     {"credit_eighth_vat", {F::EighthVat}, Cn::TooManyVatCodes},
 
     // Orders: the typed numbers, the suspended customer, the description,
@@ -137,7 +137,8 @@ const LineCheckCase kCases[] = {
     {"order_letters_in_price", {F::LettersInPrice}, Ord::BadPrice},
     {"order_letters_in_discount", {F::LettersInDiscount}, Ord::BadDiscount},
     {"order_long_price", {F::LongPrice}, Ord::BadAmount},
-    {"order_letters_in_second_discount", {F::LettersInDiscount2}, Ord::Written},
+    {"order_letters_in_second_discount", {F::LettersInDiscount2}, Ord::BadDiscount2},
+    {"order_first_discount_before_second", {F::LettersInDiscount2, F::LettersInDiscount}, Ord::BadDiscount},
     {"invoice_letters_in_second_discount", {F::LettersInDiscount2}, Inv::BadDiscount2},
     {"order_quantity_before_price", {F::LettersInPrice, F::LettersInQuantity}, Ord::BadQuantity},
     {"order_suspended", {F::Suspended}, Ord::Suspended},
@@ -158,8 +159,8 @@ const LineCheckCase kCases[] = {
     {"order_vat_before_item", {F::UnknownItem, F::VatExtra}, Ord::UnknownVat},
 
     // Delivery notes: the note's state first, the typed numbers (price,
-    // quantity, discount), the customer, the date, the VAT code, the item,
-    // the number; no line-state, quantity or slot check.
+    // quantity, discount), the customer, the date, the line state, the VAT
+    // code, the item, the number; no quantity or slot check.
     {"note_written", {}, Dn::Written},
     {"note_invoiced", {F::Closed}, Dn::NotEditable},
     {"note_state_before_numbers", {F::Closed, F::LongPrice}, Dn::NotEditable},
@@ -176,12 +177,15 @@ const LineCheckCase kCases[] = {
     {"note_unknown_barcode", {F::UnknownBarcode}, Dn::UnknownItem},
     {"note_zero_number", {F::ZeroNumber}, Dn::ZeroNumber},
     {"note_item_before_number", {F::ZeroNumber, F::UnknownItem}, Dn::UnknownItem},
-    {"note_bad_state", {F::BadState}, Dn::Written},
+    {"note_bad_state", {F::BadState}, Dn::BadState},
+    {"note_date_before_state", {F::BadState, F::NoDate}, Dn::BadDate},
+    {"note_state_before_vat", {F::BadState, F::UnknownVat}, Dn::BadState},
     {"note_zero_quantity", {F::ZeroQuantity}, Dn::Written},
 
     // Returns: an item line's empty quantity, the typed numbers, the
-    // supplier, the date (any year), the barcode's item, the VAT code, the
-    // amount and, for a priced line, its slot.
+    // supplier, the date (any year), the barcode's item (or the item typed,
+    // without one), the VAT code, the amount and, for a priced line, its
+    // slot.
     {"return_written", {}, Ret::Written},
     {"return_blank_quantity", {F::BlankQuantity}, Ret::ZeroQuantity},
     {"return_long_price", {F::LongPrice}, Ret::BadAmount},
@@ -198,7 +202,10 @@ const LineCheckCase kCases[] = {
     {"return_blank_vat", {F::BlankVat}, Ret::UnknownVat},
     {"return_vat_extra", {F::VatExtra}, Ret::UnknownVat},
     {"return_barcode_before_vat", {F::UnknownBarcode, F::VatExtra}, Ret::UnknownItem},
-    {"return_unknown_vat", {F::UnknownVat}, Ret::Written},
+    {"return_unknown_vat", {F::UnknownVat}, Ret::UnknownVat},
+    {"return_unknown_vat_unpriced", {F::UnknownVat, F::ZeroPrice}, Ret::Written},
+    {"return_unknown_item", {F::UnknownItem}, Ret::ItemNotOnFile},
+    {"return_item_before_vat", {F::UnknownItem, F::UnknownVat}, Ret::ItemNotOnFile},
     {"return_zero_quantity", {F::ZeroQuantity}, Ret::Written},
     {"return_eighth_vat", {F::EighthVat}, Ret::TooManyVatCodes},
     {"return_eighth_vat_unpriced", {F::EighthVat, F::ZeroPrice}, Ret::Written},
@@ -234,14 +241,12 @@ void PrintTo(const LineCheckCase& c, std::ostream* os) { *os << c.name; }
 const char* const kOtherCodes[] = {"05", "06", "07", "08", "09", "10", "22"};
 const char* const kOtherInventoryCodes[] = {"04", "05", "06", "07", "08", "09", "10"};
 
-class LineCheckTable : public test::InvoicesFixture, public ::testing::WithParamInterface<LineCheckCase> {
+class LineCheckTable : public test::KindLinesFixture, public ::testing::WithParamInterface<LineCheckCase> {
  protected:
   void SetUp() override {
-    InvoicesFixture::SetUp();
+    KindLinesFixture::SetUp();
     for (const char* code : {"05", "06", "07", "08", "09"})
       addRow("aliquote", {{"codali", code}, {"perce", QString::fromLatin1(code).toDouble()}, {"dscaliquo", "IVA"}});
-    addRow("fornitori", {{"codfornitore", 7}, {"dscfornitore", "FORNITORE"}, {"stato", "A"}, {"codpagamento", 9}});
-    setCounter(kCreditSeries, 10);
     ASSERT_TRUE(data.exec("INSERT OR IGNORE INTO numeri (codutente, tipo, anno, ultnum) VALUES (1, 'IV', 2012, 11)"));
   }
 
@@ -315,15 +320,7 @@ class LineCheckTable : public test::InvoicesFixture, public ::testing::WithParam
   }
 
   CreditNoteLineOutcome run(CreditNoteLineOutcome) {
-    sales::CreditNoteLineRequest r;
-    r.header.key = creditNote(11);
-    r.header.heldNumber = 11;
-    r.header.dateText = QStringLiteral("15/03/2012");
-    r.header.customer = 5;
-    r.header.customerName = QStringLiteral("ROSSI SNC");
-    r.header.documentType = QStringLiteral("NCREDCLI");
-    r.entry = {QStringLiteral("A"),  QStringLiteral("8000000000017"), QStringLiteral("RESO"), QStringLiteral("2"),
-               QStringLiteral("PZ"), QStringLiteral("1,50"),          QStringLiteral("04")};
+    sales::CreditNoteLineRequest r = creditNoteLine(QStringLiteral("2"), QStringLiteral("1,50"));
     storeOtherCodes(kOtherCodes, [&](const QString& code) {
       sales::CreditNoteLineRequest other = r;
       other.entry.vat = code;
@@ -338,16 +335,7 @@ class LineCheckTable : public test::InvoicesFixture, public ::testing::WithParam
   }
 
   OrderLineOutcome run(OrderLineOutcome) {
-    sales::OrderLineRequest r;
-    r.header.key = {kCompany, kYear, 0, QStringLiteral("OC")};
-    r.header.fields.set(QStringLiteral("cliente"), 5)
-        .set(QStringLiteral("dsccliente"), QStringLiteral("ROSSI SNC"))
-        .set(QStringLiteral("dataor"), QDate(2012, 4, 15));
-    r.entry = {QStringLiteral("A"), QString(), QStringLiteral("ARTICOLO A"), QStringLiteral("PZ"), QString(),
-               QString(), QStringLiteral("2"), QStringLiteral("1,50"), QString(), QString(), QStringLiteral("04"),
-               QStringLiteral("V")};
-    r.customer = 5;
-    r.dateText = QStringLiteral("15/04/2012");
+    sales::OrderLineRequest r = orderLine(QStringLiteral("2"), QStringLiteral("1,50"));
     typeFaults(r.entry, r.entry.quantity, r.entry.price, &r.entry.discount, &r.entry.discount2);
     if (has(F::BadState)) r.entry.state = QStringLiteral("X");
     if (has(F::NoDescription)) r.entry.description = QStringLiteral("     X");
@@ -369,14 +357,7 @@ class LineCheckTable : public test::InvoicesFixture, public ::testing::WithParam
   }
 
   ReturnLineOutcome run(ReturnLineOutcome) {
-    purchase::ReturnLineRequest r;
-    r.header.key = {kCompany, kYear, 12, QStringLiteral("BR")};
-    r.header.dateText = QStringLiteral("20/04/2012");
-    r.header.supplier = 7;
-    r.header.supplierName = QStringLiteral("FORNITORE");
-    r.header.documentType = QStringLiteral("DDTRESFOR");
-    r.entry = {QStringLiteral("A"), QStringLiteral("8000000000017"), QStringLiteral("RIGA A"), QStringLiteral("2"),
-               QStringLiteral("1,50"), QString(), QStringLiteral("04"), QStringLiteral("PZ")};
+    purchase::ReturnLineRequest r = returnLine();
     storeOtherCodes(kOtherCodes, [&](const QString& code) {
       purchase::ReturnLineRequest other = r;
       other.entry.vat = code;

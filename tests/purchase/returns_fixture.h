@@ -22,6 +22,11 @@ class ReturnsFixture : public SupplierOrdersFixture {
     ASSERT_TRUE(data.exec("UPDATE codean SET eres = 0, egia = 50, even = 0"));
     ASSERT_TRUE(data.exec("UPDATE fornitori SET codpagamento = 9 WHERE codfornitore = 7"));
     setReturnCounter(11);
+    // The codes the returns type, beside the notes' 22 and 04: a priced
+    // line's code must be in `aliquote`, though a return's rate is the
+    // code's own number.
+    for (const char* code : {"4", "10", "20", "21", "30", "40", "45", "55"})
+      addRow("aliquote", {{"codali", code}, {"perce", QString::fromLatin1(code).toDouble()}, {"dscaliquo", "IVA"}});
   }
 
   documents::DocumentKey returnKey(int32_t number) const { return {kCompany, kYear, number, kReturnSeries}; }

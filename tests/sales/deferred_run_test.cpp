@@ -507,6 +507,35 @@ TEST_F(DeferredRefusalTest, AVatCodeMissingFromTheTableNamesTheNoteAndTheCode) {
   EXPECT_EQ(refused(request()).outcome, DeferredOutcome::UnknownVat);
 }
 
+// A note line of a state that is none of the three was delivered: copied
+// into the invoice and left out of its totals, it would never be charged.
+TEST_F(DeferredRefusalTest, ALineStateTheSummaryCannotFileNamesTheNoteAndTheState) {
+  addLine(3, 1, "C", 5, 2.5, "22");
+  addLine(3, 2, "A", 4, 10, "04", "X");
+  for (DeferredKind kind : {DeferredKind::Detailed, DeferredKind::Synthetic}) {
+    const DeferredRunResult result = refused(request(kind));
+    EXPECT_EQ(result.outcome, DeferredOutcome::UnknownState);
+    EXPECT_EQ(result.note, "3/BA del 07/03/2012");
+    EXPECT_EQ(result.code, "X");
+    EXPECT_EQ(deferredRunRefusal(result),
+              "ATTENZIONE !!! La bolla N° 3/BA del 07/03/2012 ha una riga con lo Stato \"X\": immettere solo "
+              "V=Vendita, O=Omaggi, S=Sconto merci. Nessuna fattura è stata creata ...");
+  }
+  // Goods given as a discount are a state of a line, charged nothing; a
+  // sale is charged: the invoice of note 3 then counts every line.
+  const auto invoicedTaxable = [this] {
+    return headerMoney(value("SELECT bnumer FROM fatmo WHERE numbo = 3").toInt(), "totimp");
+  };
+  for (const auto& [state, taxable] : {std::pair{"S", "12.5000"}, {"V", "52.5000"}}) {
+    ASSERT_TRUE(data.exec("DELETE FROM fatmo"));
+    ASSERT_TRUE(data.exec("DELETE FROM fatte"));
+    ASSERT_TRUE(data.exec("UPDATE bolte SET flagfa = 'B'"));
+    ASSERT_TRUE(data.exec("UPDATE bolmo SET bflag1 = ? WHERE bnumer = 3 AND bns = 2", {QString::fromLatin1(state)}));
+    ASSERT_TRUE(run(request()).written()) << state;
+    EXPECT_EQ(invoicedTaxable(), taxable) << state;
+  }
+}
+
 TEST_F(DeferredRefusalTest, AnInvoiceWithoutPaymentTermsStopsTheRunNamingTheCustomer) {
   addLine(3, 1, "A", 1, 2);
   ASSERT_TRUE(data.exec("UPDATE bolte SET codpagamento = NULL"));

@@ -412,6 +412,28 @@ TEST_F(InvoiceFormTest, AnExistingInvoiceShowsItsHeaderLinesAndTotals) {
   EXPECT_EQ(f->timpw->text(), "7,50");
 }
 
+// A line taken back and dropped ("Annulla") leaves no discount of its own
+// for the next line: both come off the amount of whatever line is typed.
+TEST_F(InvoiceFormTest, ALineTakenBackAndDroppedLeavesItsDiscountsBehind) {
+  sales::InvoiceLineRequest discounted = line(42, "A", "2", "1,50");
+  discounted.entry.discount = QStringLiteral("10");
+  discounted.entry.discount2 = QStringLiteral("5");
+  written(discounted);
+  fat02* f = openExisting(42);
+  f->takeBackLine(0);
+  ASSERT_EQ(f->scow->text(), "10");
+  ASSERT_EQ(f->sco2w->text(), "5");
+  f->Command7->click();
+  EXPECT_EQ(f->scow->text(), "");
+  EXPECT_EQ(f->sco2w->text(), "");
+  enter(f->codarw, "A");
+  enter(f->quanw, "4");
+  press(f->prezzow, Qt::Key_Return);
+  EXPECT_EQ(lines(42), 2);
+  EXPECT_EQ(lineField(42, 2, "sconto").toDouble(), 0);
+  EXPECT_EQ(lineField(42, 2, "sconto2").toDouble(), 0);
+}
+
 TEST_F(InvoiceFormTest, AnnullingALockedInvoiceAsksASecondTimeNamingTheLock) {
   written(line(42, "A", "2", "1"));
   ASSERT_TRUE(data.exec("UPDATE fatte SET fl1ts = 'T'"));

@@ -174,6 +174,61 @@ TEST_F(OrderFormsTest, ALineAnotherUserChangedSinceItWasTakenBackIsNotWrittenOve
   EXPECT_EQ(orderLineField(5, 1, "quantita").toDouble(), 8);
 }
 
+// A second discount comes off its line's amount: one left in its box from
+// the line before would discount a line it was never typed for. Keys as the
+// clerk presses them, the line taken back with a click on the grid.
+TEST_F(OrderFormsTest, ADiscountTypedOnOneLineLeavesTheNextLineBoxesEmpty) {
+  addOrder(3, 1);
+  ASSERT_TRUE(typeLine(3, itemLine("A", QString(), "10", "0,74")).written());
+  ASSERT_TRUE(typeLine(3, itemLine("B", QString(), "2", "0,90")).written());
+  ven02* f = openExisting(3);
+  ASSERT_NE(f, nullptr);
+  // Typed over what the box holds, as after a Tab into it.
+  const auto typeIn = [](QLineEdit* box, const QString& text) {
+    test::keyAsUser(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClicks(box, text);
+    test::keyAsUser(box, Qt::Key_Return);
+  };
+  const auto clickLine = [f](int row) {
+    f->flex1->scrollTo(f->flex1->model()->index(row, 1));
+    QTest::mouseClick(f->flex1->viewport(), Qt::LeftButton, {},
+                      f->flex1->visualRect(f->flex1->model()->index(row, 1)).center());
+  };
+
+  clickLine(0);
+  ASSERT_EQ(app.ws().rigsel, 1);
+  typeIn(f->sco2w, QStringLiteral("5"));
+  ASSERT_EQ(QApplication::focusWidget(), f->ivaw);
+  test::keyAsUser(f->ivaw, Qt::Key_Return);
+  EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
+  EXPECT_EQ(orderLineField(3, 1, "sconto2").toDouble(), 5);
+  EXPECT_EQ(money(Currency::fromVariant(orderLineField(3, 1, "totrig"))), "7.0300");  // 7,40 less 5%
+  EXPECT_EQ(f->scow->text(), "");
+  EXPECT_EQ(f->sco2w->text(), "");
+
+  // The next line, item C at 10,00 with the customer's 5% proposed.
+  typeIn(f->codarw, QStringLiteral("C"));
+  typeIn(f->Lottow, QString());
+  typeIn(f->colliw, QString());
+  typeIn(f->quanw, QStringLiteral("6"));
+  typeIn(f->prezzow, QString());
+  EXPECT_EQ(f->sco2w->text(), "");
+  typeIn(f->scow, QString());
+  EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
+  EXPECT_EQ(orderLineField(3, 3, "sconto").toDouble(), 5);
+  EXPECT_EQ(orderLineField(3, 3, "sconto2").toDouble(), 0);
+  EXPECT_EQ(money(Currency::fromVariant(orderLineField(3, 3, "totrig"))), "57.0000");
+
+  // A line taken back and dropped leaves its discounts behind too.
+  clickLine(0);
+  ASSERT_EQ(f->sco2w->text(), "5");
+  test::keyAsUser(f->Command7, Qt::Key_Space);
+  EXPECT_EQ(app.ws().rigsel, 0);
+  EXPECT_EQ(f->scow->text(), "");
+  EXPECT_EQ(f->sco2w->text(), "");
+}
+
 TEST_F(OrderFormsTest, TheWholeOrderDiscountIsAppliedToEveryLine) {
   addOrder(5, 1);
   for (int bns = 1; bns <= 16; ++bns) addOrderLine(5, bns, "C", QVariant(), 3);

@@ -30,7 +30,9 @@ namespace return_document {
 
 // The refusals of the line check a return names otherwise than the check.
 constexpr documents::FaultOutcome<ReturnLineOutcome> kFaults[] = {
-    {documents::LineFault::NoParty, ReturnLineOutcome::NoSupplier}};
+    {documents::LineFault::NoParty, ReturnLineOutcome::NoSupplier},
+    {documents::LineFault::UnknownBarcode, ReturnLineOutcome::UnknownItem},
+    {documents::LineFault::UnknownItem, ReturnLineOutcome::ItemNotOnFile}};
 
 // The line as the line check reads it under `key`, the return's stored
 // number: its lines count once the return is stored.
@@ -111,6 +113,7 @@ documents::LineRefusal returnLineRefusal(const ReturnLineResult& r) {
     case ReturnLineOutcome::NoSupplier: return {documents::kMsgNoCustomer, false, QStringLiteral("codforw")};
     case ReturnLineOutcome::BadDate: return {kMsgBadDate, true, QStringLiteral("dataw")};
     case ReturnLineOutcome::UnknownItem: return {kMsgUnknownItem, false, {}};
+    case ReturnLineOutcome::ItemNotOnFile: return {kMsgUnknownItem, false, QStringLiteral("codarw")};
     case ReturnLineOutcome::UnknownVat: return {documents::kMsgUnknownVat, false, QStringLiteral("ivaw")};
     case ReturnLineOutcome::TooManyVatCodes:
       return {kMsgReturnEighthVatCode.arg(r.vatCode.trimmed()), false, QStringLiteral("ivaw")};

@@ -75,6 +75,7 @@ enum class ReturnLineOutcome {
   NoSupplier,
   BadDate,
   UnknownItem,      // the barcode is not on file, or its item is not
+  ItemNotOnFile,    // no barcode, and the item typed (or none) is no item on file
   UnknownVat,       // an item line without a VAT code, or one with characters beyond the code
   TooManyVatCodes,  // the line would bring an eighth VAT code: `vatCode`
   ZeroNumber,

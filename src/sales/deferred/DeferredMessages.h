@@ -35,6 +35,10 @@ inline const QString kMsgDeferredNoPostCode = QStringLiteral("Il campo CAP clien
 inline const QString kMsgDeferredUnknownVat =
     QStringLiteral("ATTENZIONE !!! La bolla N° %1 ha il Codice Iva \"%2\" che non esiste in tabella. "
                    "Nessuna fattura è stata creata ...");
+// %1: the note; %2: the line state.
+inline const QString kMsgDeferredUnknownState =
+    QStringLiteral("ATTENZIONE !!! La bolla N° %1 ha una riga con lo Stato \"%2\": immettere solo V=Vendita, "
+                   "O=Omaggi, S=Sconto merci. Nessuna fattura è stata creata ...");
 inline const QString kMsgDeferredEighthVat =
     QStringLiteral("ATTENZIONE !!! La bolla N° %1 porta l'ottavo Codice Iva (\"%2\") nella stessa fattura, "
                    "che ne riepiloga al massimo sette. Nessuna fattura è stata creata ...");

@@ -324,13 +324,17 @@ InvoiceSummary summarize(const Group& group, const PlannedInvoice& invoice, cons
   return s;
 }
 
-// The note whose priced line of `code` comes first in the invoice.
-const SelectedNote* noteWithCode(const Group& group, const InvoiceSummary& s, const QString& code) {
+// The note whose priced line `named` names comes first in the invoice.
+template <typename Named>
+const SelectedNote* noteWith(const Group& group, const InvoiceSummary& s, Named named) {
   for (const PlannedLine* line : s.priced) {
     const documents::VatLine v = vatLineOf(group, *line);
-    if (!v.total.isZero() && documents::vatSlotCode(v.code) == code) return group.notes[size_t(line->note)];
+    if (!v.total.isZero() && named(v)) return group.notes[size_t(line->note)];
   }
   return group.notes.front();
+}
+const SelectedNote* noteWithCode(const Group& group, const InvoiceSummary& s, const QString& code) {
+  return noteWith(group, s, [&code](const documents::VatLine& v) { return documents::vatSlotCode(v.code) == code; });
 }
 
 int lastLineNumber(const PlannedInvoice& invoice) {
@@ -437,7 +441,14 @@ bool Run::check(const Group& group) {
       continue;
     }
     const InvoiceSummary s = summarize(group, invoice, rates_, chargesOf(group));
-    if (!s.summary.unknownCodes.isEmpty()) {
+    // A line the summary cannot file would be invoiced and never charged.
+    if (!s.summary.unknownStates.isEmpty()) {
+      result_.code = s.summary.unknownStates.first();
+      result_.note =
+          noteWith(group, s, [this](const documents::VatLine& v) { return v.state.trimmed() == result_.code; })
+              ->label();
+      refusal_ = Outcome::UnknownState;
+    } else if (!s.summary.unknownCodes.isEmpty()) {
       result_.code = s.summary.unknownCodes.first();
       result_.note = noteWithCode(group, s, result_.code)->label();
       refusal_ = Outcome::UnknownVat;
@@ -603,6 +614,7 @@ QString deferredRunRefusal(const DeferredRunResult& result) {
     case Outcome::ZeroPrices: return kMsgDeferredZeroPrices;
     case Outcome::UnknownVat: return kMsgDeferredUnknownVat.arg(result.note, result.code);
     case Outcome::EighthVat: return kMsgDeferredEighthVat.arg(result.note, result.code);
+    case Outcome::UnknownState: return kMsgDeferredUnknownState.arg(result.note, result.code);
     case Outcome::BadFirstNumber: return kMsgDeferredNoFirstNumber;
     case Outcome::NumberUsed:
       return kMsgDeferredNumberUsed.arg(result.usedNumber).arg(result.firstNumber).arg(result.lastNumber);

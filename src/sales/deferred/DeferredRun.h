@@ -67,6 +67,7 @@ struct DeferredRunResult {
     ZeroPrices,      // an item line at zero price or VAT code
     UnknownVat,      // `note` has a priced line of `code`, missing from `aliquote`
     EighthVat,       // `note` brings the eighth code `code` to one invoice
+    UnknownState,    // `note` has a priced line of state `code`, none of "V", "O", "S"
     BadFirstNumber,  // no first number, or the numbers would pass the largest a document takes
     NumberUsed,      // `usedNumber` is already an invoice of the year and series
     TooManyLines,    // an invoice of `customer` would hold more lines than a document can
@@ -79,7 +80,7 @@ struct DeferredRunResult {
   int invoices = 0;
   int32_t firstNumber = 0, lastNumber = 0;  // the invoices written: every one of the run
   QString note;          // the note a refusal names ("12/BA del 03/02/2012")
-  QString code;          // the VAT code a refusal names
+  QString code;          // the VAT code (or line state) a refusal names
   int32_t usedNumber = 0;
   int32_t customer = 0;
   QString error;

@@ -35,6 +35,7 @@ documents::LineCheckRequest lineCheck(const NoteLineRequest& request, const Note
       documents::entryLineCheck(request.textLine, e, {e.quantity, e.price, e.discount, {}},
                                 {request.header.key, request.dateText, request.customer});
   check.parcels = e.parcels;
+  check.state = e.state;
   if (!documents::isEditableNote(request.header.state)) check.lock = documents::DocumentLock::NotEditable;
   check.numberFromCounter = request.numberFromCounter;
   return check;
@@ -53,6 +54,7 @@ documents::LineRefusal noteLineRefusal(const NoteLineResult& result) {
     case NoteLineOutcome::BadParcels: return {kMsgNotNumeric, false, QStringLiteral("colliw")};
     case NoteLineOutcome::NoCustomer: return {kMsgNoCustomer, false, QStringLiteral("codcliw")};
     case NoteLineOutcome::BadDate: return {kMsgBadDate, true, QStringLiteral("dataw")};
+    case NoteLineOutcome::BadState: return {kMsgBadState, false, QStringLiteral("Statow")};
     case NoteLineOutcome::UnknownVat: return {kMsgUnknownVat, false, QStringLiteral("ivaw")};
     case NoteLineOutcome::UnknownItem: return {kMsgUnknownItem, false, {}};
     case NoteLineOutcome::BarcodeOfOtherItem: return {kMsgBarcodeOfOtherItem, false, QStringLiteral("Eanw")};
@@ -95,7 +97,7 @@ NoteLineResult writeNoteLine(db::Database& data, const NoteLineRequest& request)
   line.vat = e.vat.trimmed();
   line.unit = e.unit;
   line.clerk = request.clerk;
-  write.ownFields.set(QStringLiteral("bflag1"), e.state.trimmed());
+  write.ownFields.set(QStringLiteral("bflag1"), checked.state);
   if (!request.textLine)
     write.ownFields.set(QStringLiteral("colli"), checked.parcels())
         .set(QStringLiteral("lotto"), e.lot)

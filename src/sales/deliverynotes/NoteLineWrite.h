@@ -49,6 +49,7 @@ enum class NoteLineOutcome {
   BadParcels,
   NoCustomer,
   BadDate,
+  BadState,  // a line state that is none of "V", "O", "S"
   UnknownVat,
   UnknownItem,
   BarcodeOfOtherItem,

@@ -46,8 +46,6 @@ inline const QString kMsgSupplierSuspended =
 
 // Line entry.
 inline const QString kMsgItemNotInList = QStringLiteral("ATTENZIONE !!!! Articolo non presente Listino ...");
-inline const QString kMsgBadState =
-    QStringLiteral("ATTENZIONE !!!! Immettere solo V=Vendita,O=Omaggi,S=Sconto merci ...");
 inline const QString kMsgNoVat = QStringLiteral("ATTENZIONE !!!! Codice Iva non è stato inserito ...");
 inline const QString kMsgQuantityNotNegative =
     QStringLiteral("ATTENZIONE !!!! Le Quantità devono essere immesse in negativo ...");

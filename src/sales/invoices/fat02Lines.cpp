@@ -412,9 +412,11 @@ void fat02::takeBackLine(int row) {
   lineTakenBack(row);
 }
 
+// The line taken back is dropped; its discounts do not pass to the next line.
 void fat02::annulla() {
   WorkingState& ws = ctx_.ws();
-  for (QLineEdit* box : {descrw, Eanw, bnsw, prezzow, ivaw, umw, quanw, codarw, colliw, Lottow}) box->clear();
+  for (QLineEdit* box : {descrw, Eanw, bnsw, prezzow, ivaw, umw, quanw, codarw, colliw, Lottow, scow, sco2w})
+    box->clear();
   ws.eansel = "";
   ws.artsel = "";
   ws.artvec = "";

@@ -53,6 +53,7 @@ documents::LineRefusal orderLineRefusal(const OrderLineResult& result) {
     case OrderLineOutcome::BadQuantity: return {kMsgOrderBadNumbers, true, QStringLiteral("quanw")};
     case OrderLineOutcome::BadPrice: return {kMsgOrderBadNumbers, true, QStringLiteral("prezzow")};
     case OrderLineOutcome::BadDiscount: return {kMsgOrderBadNumbers, true, QStringLiteral("scow")};
+    case OrderLineOutcome::BadDiscount2: return {kMsgOrderBadNumbers, true, QStringLiteral("sco2w")};
     case OrderLineOutcome::Suspended: return {kMsgOrderSuspended, false, {}};
     case OrderLineOutcome::NoDescription: return {kMsgOrderNoDescription, false, {}};
     case OrderLineOutcome::BadState: return {kMsgOrderBadState, false, {}};

@@ -24,7 +24,7 @@ struct OrderLineEntry {
   QString quantity;     // `quanw`
   QString price;        // `prezzow`
   QString discount;     // `scow`
-  QString discount2;    // `sco2w`: stored, never applied
+  QString discount2;    // `sco2w`: off what the first discount left
   QString vat;          // `ivaw`
   QString state;        // `Statow`: "V" sale, "O" free goods, "S" goods discount
 };
@@ -44,6 +44,7 @@ enum class OrderLineOutcome {
   BadQuantity,
   BadPrice,
   BadDiscount,
+  BadDiscount2,
   Suspended,
   NoDescription,
   BadState,

@@ -174,11 +174,13 @@ void ven02::refuseLine(const OrderLineResult& result) {
   if (auto* b = findChild<QLineEdit*>(refusal.focus)) paintFieldBase(b, highlightColour());
 }
 
-// The entry row back on a new line of the same kind; the second discount
-// stays for the next line.
+// The entry row back on a new line of the same kind. Both discounts are
+// cleared: each comes off its line's amount, so one left in its box would
+// discount the next line without being typed for it.
 void ven02::clearLine() {
   WorkingState& ws = ctx_.ws();
-  for (QLineEdit* b : {Eanw, codarw, descrw, quanw, ivaw, umw, giacw, bnsw, prezzow, scow, colliw, Lottow}) b->clear();
+  for (QLineEdit* b : {Eanw, codarw, descrw, quanw, ivaw, umw, giacw, bnsw, prezzow, scow, sco2w, colliw, Lottow})
+    b->clear();
   Statow->setText(QStringLiteral("V"));
   ws.eansel = "";
   ws.artsel = "";
@@ -217,10 +219,11 @@ void ven02::takeBackLine(int row) {
   lineTakenBack(row);
 }
 
-// The line being entered is dropped; the line taken back stays as stored.
+// The line being entered is dropped; the line taken back stays as stored,
+// and its discounts do not pass to the next line.
 void ven02::annulla() {
   WorkingState& ws = ctx_.ws();
-  for (QLineEdit* b : {descrw, Eanw, bnsw, prezzow, ivaw, umw, quanw, codarw}) b->clear();
+  for (QLineEdit* b : {descrw, Eanw, bnsw, prezzow, ivaw, umw, quanw, codarw, scow, sco2w}) b->clear();
   ws.eansel = "";
   ws.artsel = "";
   ws.rigsel = 0;
