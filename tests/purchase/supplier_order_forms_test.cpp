@@ -441,13 +441,14 @@ TEST_F(SupplierOrderFormsTest, TheBarcodeSplitOfALineIsOpenedFromItsEditorAndKep
   EXPECT_EQ(cell(0, "eanare") + "/" + cell(0, "colare") + "/" + cell(0, "tagliare"), "8000000000017/ROSSO/M");
   EXPECT_EQ(cell(1, "eanare") + "/" + cell(1, "colare") + "/" + cell(1, "tagliare"), "8000000000024/BLU/L");
 
-  // The quantities typed into the grid as the clerk types them.
-  const auto typeQuantity = [&](int row, const QString& text) {
-    QApplication::setActiveWindow(s);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
-    s->DBGrid1->setFocus(Qt::OtherFocusReason);
-    s->DBGrid1->setCurrentIndex(rows->index(row, qord));
-    QCoreApplication::processEvents();
+  // The split opens on the first barcode's ordered quantity: the clerk
+  // types it, goes down to the next one, types it and confirms with Alt+C.
+  QApplication::setActiveWindow(s);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), s->DBGrid1);
+  ASSERT_EQ(s->DBGrid1->currentIndex(), rows->index(0, qord));
+  const auto typeQuantity = [&](const QString& text) {
     QTest::keyClicks(s->DBGrid1, text.left(1));  // the first key opens the cell's editor
     QWidget* cellEditor = QApplication::focusWidget();
     ASSERT_NE(cellEditor, s->DBGrid1);
@@ -455,9 +456,11 @@ TEST_F(SupplierOrderFormsTest, TheBarcodeSplitOfALineIsOpenedFromItsEditorAndKep
     QTest::keyClick(cellEditor, Qt::Key_Return);
     QTest::qWait(50);
   };
-  typeQuantity(0, QStringLiteral("3"));
-  typeQuantity(1, QStringLiteral("2"));
-  s->Command2->click();
+  typeQuantity(QStringLiteral("3"));
+  QTest::keyClick(s->DBGrid1, Qt::Key_Down);
+  typeQuantity(QStringLiteral("2"));
+  QTest::keyClick(s->DBGrid1, Qt::Key_C, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return split() == nullptr; }));
   EXPECT_EQ(texts(), QStringList());
   EXPECT_EQ(split(), nullptr);
   EXPECT_EQ(value("SELECT group_concat(eanare || '=' || qord) FROM (SELECT eanare, qord FROM ordean WHERE "

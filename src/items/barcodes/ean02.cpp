@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,8 +22,10 @@ ean02::ean02(Context& ctx) : Form(ctx, QStringLiteral("ean02")), ctx_(ctx) {
   setWindowTitle(QStringLiteral("Altri  Codici  Ean "));
   codarw = make<QLineEdit>(QStringLiteral("codarw"));
   desarw = make<QLineEdit>(QStringLiteral("desarw"));
+  // The item is shown only: the keys go to the quantities.
   for (QLineEdit* b : {codarw, desarw}) {
     b->setReadOnly(true);
+    b->setFocusPolicy(Qt::NoFocus);
     paintFieldBase(b, lightGrey());
   }
   DBGrid1 = make<InPlaceGridView>(QStringLiteral("DBGrid1"));
@@ -31,7 +34,9 @@ ean02::ean02(Context& ctx) : Form(ctx, QStringLiteral("ean02")), ctx_(ctx) {
   DBGrid1->setGridModel(rows_);
   Command2 = make<QPushButton>(QStringLiteral("Command2"));
   Command2->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-  Command2->setToolTip(QStringLiteral("Conferma"));
+  // Its key, reached from inside the grid as from anywhere in the form.
+  Command2->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
+  Command2->setToolTip(QStringLiteral("Conferma (Alt+C)"));
 
   auto* top = new QGridLayout;
   top->addWidget(new QLabel(QStringLiteral("Codice Articolo"), this), 0, 0);
@@ -78,6 +83,9 @@ void ean02::onLoad() {
                       {"bannoc", "bannoc", 0, true},
                       {"bnumer", "bnumer", 0, true},
                       {"bns", "bns", 0, true}});
+  // The clerk starts on the first barcode's ordered quantity.
+  DBGrid1->setFocus();
+  if (rows_->storedRows() > 0) DBGrid1->setCurrentIndex(rows_->index(0, rows_->fieldIndex(QStringLiteral("qord"))));
 }
 
 void ean02::conferma() {
