@@ -6,12 +6,27 @@
 #include <optional>
 
 #include "documents/TypedAmounts.h"
+#include "platform/db/Database.h"
 
 namespace orva::documents {
 
 // The shapes every document entry form's line write shares: what the form
 // tells it, what it answers and how the form answers a refusal. Each
 // document adds its own fields and names its outcomes.
+
+// A kind's line write, from its check to its totals, as one transaction of
+// the archive: the item, the customer and the document its check reads
+// cannot be deleted by another user between the check and the write of the
+// line that names them (the other user's deletion either comes first and
+// the check refuses, or waits and finds the line). `write` answers the
+// kind's result; a commit the archive refuses makes it `failed`.
+template <typename Result, typename Outcome, typename Write>
+Result checkAndWriteAsOne(db::Database& data, Outcome failed, Write write) {
+  db::Transaction action(data);
+  Result result = write();
+  if (result.outcome == Outcome::Written && !action.commit()) result.outcome = failed;
+  return result;
+}
 
 // One confirmed line (`carica`): the document's header as the form shows
 // it, the entry row as the user left it and the boxes around it.

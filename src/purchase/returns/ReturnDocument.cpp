@@ -7,6 +7,7 @@
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
 #include "documents/LineCheckVariants.h"
+#include "documents/LineWrite.h"
 #include "documents/LineWriter.h"
 #include "documents/NumberedHeader.h"
 #include "documents/Numbering.h"
@@ -144,7 +145,7 @@ ReturnTotals storeReturnTotals(db::Database& data, const documents::DocumentKey&
   return {w.summary, w.headerFound, w.stored};
 }
 
-ReturnLineResult writeReturnLine(db::Database& data, const ReturnLineRequest& request) {
+static ReturnLineResult checkAndWriteReturnLine(db::Database& data, const ReturnLineRequest& request) {
   using namespace return_document;
   ReturnLineResult result;
   const ReturnLineEntry& e = request.entry;
@@ -196,6 +197,10 @@ ReturnLineResult writeReturnLine(db::Database& data, const ReturnLineRequest& re
     result.lineNo = written.lineNo;
   }
   return result;
+}
+
+ReturnLineResult writeReturnLine(db::Database& data, const ReturnLineRequest& request) {
+  return documents::checkAndWriteAsOne<ReturnLineResult>(data, ReturnLineOutcome::Failed, [&] { return checkAndWriteReturnLine(data, request); });
 }
 
 ReturnChange deleteReturnLine(db::Database& data, const documents::DocumentKey& key, int lineNo) {

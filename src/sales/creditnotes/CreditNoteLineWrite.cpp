@@ -5,6 +5,7 @@
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
 #include "documents/LineCheckVariants.h"
+#include "documents/LineWrite.h"
 #include "documents/LineWriter.h"
 #include "documents/NumberedHeader.h"
 #include "documents/TypedVatCode.h"
@@ -125,7 +126,7 @@ CreditNoteTotals storeCreditNoteTotals(db::Database& data, const documents::Docu
   return t;
 }
 
-CreditNoteLineResult writeCreditNoteLine(db::Database& data, const CreditNoteLineRequest& request) {
+static CreditNoteLineResult checkAndWriteCreditNoteLine(db::Database& data, const CreditNoteLineRequest& request) {
   using namespace credit_note_line;
   CreditNoteLineResult result;
   const documents::LineCheckRequest check = lineCheck(data, request);
@@ -165,6 +166,10 @@ CreditNoteLineResult writeCreditNoteLine(db::Database& data, const CreditNoteLin
   if (result.outcome != CreditNoteLineOutcome::Written) return result;
   result.lineNo = written.lineNo;
   return result;
+}
+
+CreditNoteLineResult writeCreditNoteLine(db::Database& data, const CreditNoteLineRequest& request) {
+  return documents::checkAndWriteAsOne<CreditNoteLineResult>(data, CreditNoteLineOutcome::Failed, [&] { return checkAndWriteCreditNoteLine(data, request); });
 }
 
 CreditNoteLineResult rewriteCreditNoteGridLine(db::Database& data, const documents::DocumentKey& key, int lineNo,

@@ -4,6 +4,7 @@
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
 #include "documents/LineCheckVariants.h"
+#include "documents/LineWrite.h"
 #include "documents/LineWriter.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -69,15 +70,11 @@ documents::LineRefusal noteLineRefusal(const NoteLineResult& result) {
   return {};
 }
 
-NoteLineResult writeNoteLine(db::Database& data, const NoteLineRequest& request) {
+static NoteLineResult checkAndWriteNoteLine(db::Database& data, const NoteLineRequest& request) {
   using namespace note_line;
   NoteLineResult result;
   result.entry = request.entry;
   const NoteLineEntry e = withDefaults(request.entry);
-  // The check and the write are one transaction: an item or customer
-  // another user deletes meanwhile is either seen gone here, or finds this
-  // line using it and is refused.
-  db::Transaction action(data);
   const documents::CheckedLine checked =
       documents::checkLine(data, documents::kDeliveryNoteLineCheck, lineCheck(request, e));
   if (checked.defaultsShown) result.entry = e;
@@ -117,13 +114,13 @@ NoteLineResult writeNoteLine(db::Database& data, const NoteLineRequest& request)
   result.outcome =
       documents::sameNamedOutcomes<NoteLineOutcome>(result.header == NoteHeaderOutcome::Failed).of(written.outcome);
   if (!result.written()) return result;
-  if (!action.commit()) {
-    result.outcome = NoteLineOutcome::Failed;
-    return result;
-  }
   result.number = written.number;
   result.lineNo = written.lineNo;
   return result;
+}
+
+NoteLineResult writeNoteLine(db::Database& data, const NoteLineRequest& request) {
+  return documents::checkAndWriteAsOne<NoteLineResult>(data, NoteLineOutcome::Failed, [&] { return checkAndWriteNoteLine(data, request); });
 }
 
 }  // namespace orva::sales

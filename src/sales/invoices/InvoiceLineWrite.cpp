@@ -3,6 +3,7 @@
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
 #include "documents/LineCheckVariants.h"
+#include "documents/LineWrite.h"
 #include "documents/LineWriter.h"
 #include "platform/db/Database.h"
 #include "sales/invoices/InvoiceMessages.h"
@@ -77,14 +78,10 @@ documents::LineRefusal invoiceLineRefusal(const InvoiceLineResult& result) {
   return {};
 }
 
-InvoiceLineResult writeInvoiceLine(db::Database& data, const InvoiceLineRequest& request) {
+static InvoiceLineResult checkAndWriteInvoiceLine(db::Database& data, const InvoiceLineRequest& request) {
   InvoiceLineResult result;
   const InvoiceLineEntry& e = request.entry;
   const documents::DocumentKey& key = request.header.key;
-  // The check and the write are one transaction: an item or customer
-  // another user deletes meanwhile is either seen gone here, or finds this
-  // line using it and is refused.
-  db::Transaction action(data);
   const documents::LineCheckRequest check =
       invoice_line::lineCheck(request, invoiceState(documents::DocumentStore(data, documents::kInvoices), key));
   const documents::CheckedLine checked = documents::checkLine(data, documents::kInvoiceLineCheck, check);
@@ -121,12 +118,12 @@ InvoiceLineResult writeInvoiceLine(db::Database& data, const InvoiceLineRequest&
   result.outcome =
       documents::sameNamedOutcomes<InvoiceLineOutcome>(result.header == InvoiceHeaderOutcome::Failed).of(written.outcome);
   if (!result.written()) return result;
-  if (!action.commit()) {
-    result.outcome = InvoiceLineOutcome::Failed;
-    return result;
-  }
   result.lineNo = written.lineNo;
   return result;
+}
+
+InvoiceLineResult writeInvoiceLine(db::Database& data, const InvoiceLineRequest& request) {
+  return documents::checkAndWriteAsOne<InvoiceLineResult>(data, InvoiceLineOutcome::Failed, [&] { return checkAndWriteInvoiceLine(data, request); });
 }
 
 }  // namespace orva::sales

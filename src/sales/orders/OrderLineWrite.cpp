@@ -3,6 +3,7 @@
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
 #include "documents/LineCheckVariants.h"
+#include "documents/LineWrite.h"
 #include "documents/LineWriter.h"
 #include "documents/SoldItem.h"
 #include "items/card/ItemRecord.h"
@@ -72,7 +73,7 @@ documents::LineRefusal orderLineRefusal(const OrderLineResult& result) {
   return {};
 }
 
-OrderLineResult writeOrderLine(db::Database& data, const OrderLineRequest& request) {
+static OrderLineResult checkAndWriteOrderLine(db::Database& data, const OrderLineRequest& request) {
   using namespace order_line;
   OrderLineResult result;
   result.entry = request.entry;
@@ -127,6 +128,10 @@ OrderLineResult writeOrderLine(db::Database& data, const OrderLineRequest& reque
   result.number = written.number;
   result.lineNo = written.lineNo;
   return result;
+}
+
+OrderLineResult writeOrderLine(db::Database& data, const OrderLineRequest& request) {
+  return documents::checkAndWriteAsOne<OrderLineResult>(data, OrderLineOutcome::Failed, [&] { return checkAndWriteOrderLine(data, request); });
 }
 
 }  // namespace orva::sales
