@@ -48,8 +48,6 @@ struct WorkingState {
   int annosec = 0;                // second year of the last log-in
   int codoper = 0;                // operator who logged in
   QString desoper;                // his name
-  FixedText<10> pwdoper;          // kept blank: passwords are stored hashed and the log-in
-                                  // keeps the chosen operator's hash to itself
   FixedText<1> drvcor;            // current drive letter
   FixedText<128> pathdati;        // data database of the current company
   QString pathcli;                // drvcor + ":\client.mdb"
@@ -132,8 +130,6 @@ struct WorkingState {
   double sosel = 0;               // sub-account number, as `pconti.sottoco` holds it
   RecAvvio recavvio;
   FixedText<1> modarc;
-  QString dirsel;
-  QString arcsel;
 
   // Documents being entered (delivery notes, invoices, credit notes)
   QDate datadoc;                  // date of the document being worked on
@@ -142,7 +138,6 @@ struct WorkingState {
   int rigatt = 0;                 // number given to the line being written
   FixedText<15> artvec;           // item code of the line taken back for correction
   Currency qtavec;                // quantity of the line taken back for correction
-  float qtarig = 0;               // quantity of a line being deleted
   QString qrysel, qrywhe, qryord; // the parts of the open document's lines query
 
   // Invoices being entered
@@ -182,17 +177,6 @@ struct WorkingState {
                                   //   returns (directly or through its delivery-note dialog); an A4
                                   //   run closes it and shows the returns front form
 
-  // Collections registered into due dates and first note
-  int32_t codsca = 0;             // code of the due-date row being written
-  int32_t codpno = 0;             // code of the first-note row being written
-  FixedText<30> modpag;           // payment-method text of a collection
-  FixedText<2> flpag;             // paid mark
-  FixedText<1> tipsca;            // kind mark
-
-  // Query scratch shared by the list forms
-  FixedText<10> sqltab;
-  QString sqlsel, sqlwhe, sqlord;
-  QString sqlsel2, sqlwhe2, sqlord2;
   int32_t errnum = 0;
 
   // Caller registers of the look-ups

@@ -22,8 +22,9 @@ namespace orva {
 namespace working_state_size_test {
 
 // The fields the working state holds today; lower it when one goes.
-// 224: the inventory confirmation is told its kind by the entry form that opens it, not through `modinv`.
-constexpr int kWorkingStateFields = 224;
+// 208: the members nothing read went (the list forms' query scratch, the collection
+// writers' codes, the operator's password text, the archive choice, the deleted line's quantity).
+constexpr int kWorkingStateFields = 208;
 
 std::string withoutComments(const std::string& text) {
   std::string out;
