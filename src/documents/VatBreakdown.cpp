@@ -88,9 +88,22 @@ Currency roundedSale(Currency amount, const VatSummaryRule& rule) {
     case VatRounding::SlotsAwayFromZero: return amount.round2AwayFromZero();
     case VatRounding::SaleSlotsHalfEven: return amount.round2();
     case VatRounding::TotalsHalfEven:
-    case VatRounding::SlotTaxHalfEven: break;
+    case VatRounding::SlotTaxHalfEven:
+    case VatRounding::SlotTaxAwayFromZero: break;
   }
   return amount;
+}
+
+// A slot's tax as the rule keeps it.
+Currency roundedSlotTax(Currency tax, const VatSummaryRule& rule) {
+  switch (rule.rounding) {
+    case VatRounding::SlotTaxHalfEven: return tax.round2();
+    case VatRounding::SlotTaxAwayFromZero: return tax.round2AwayFromZero();
+    case VatRounding::SlotsAwayFromZero:
+    case VatRounding::SaleSlotsHalfEven:
+    case VatRounding::TotalsHalfEven: break;
+  }
+  return roundedSale(tax, rule);
 }
 
 // A free-goods slot's amount as the rule keeps it.
@@ -161,8 +174,6 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
   VatSummary s;
   CheckedMoney money;
   VatSlots filed;
-  // The exact tax of each sale slot, for a rule that rounds the sum once.
-  std::array<Decimal, kVatSlotCount> exactSaleTax{};
   for (const VatLine& line : lines) {
     money.add(s.quantity, line.quantity);
     if (!rule.zeroLinesCount && line.total.isZero()) continue;
@@ -186,8 +197,6 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
       const LineAmounts amounts = amountsOf(line, rule, money);
       Currency tax;
       if (rule.tax == VatSlotTax::SumOfLines) tax = money.percent(amounts.net, percent, 4);
-      if (rule.tax == VatSlotTax::SumOfLinesRoundedOnce)
-        exactSaleTax[pick.index] += Decimal(amounts.net).percent(rate->rate);
       fileVatLine(row, pick, code, rate->description, rate->rate, amounts.gross, tax, amounts.discount, money);
     } else if (valuedFromPrice(rule)) {
       const FreeGoodsAmounts free = freeGoodsOf(line, rate->rate, pick.opened, money);
@@ -202,7 +211,10 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
   s.table = filed;
   for (VatSlot& free : s.table.freeGoods) {
     free.taxable = roundedFreeGoods(free.taxable, rule);
-    free.tax = rule.freeGoodsTaxed ? roundedFreeGoods(free.tax, rule) : Currency();
+    // A rule that rounds only the slots' tax rounds the free goods' too.
+    const bool taxToCents = rule.rounding == VatRounding::SlotTaxAwayFromZero;
+    const Currency freeTax = taxToCents ? roundedSlotTax(free.tax, rule) : roundedFreeGoods(free.tax, rule);
+    free.tax = rule.freeGoodsTaxed ? freeTax : Currency();
     money.add(s.freeGoods, free.taxable);
     money.add(s.goodsTax, free.tax);
   }
@@ -246,9 +258,8 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
     }
     Currency tax = slot.tax;
     if (rule.tax == VatSlotTax::OnNetSlot) tax = money.percent(net, Currency::fromInt(slot.rate), 4);
-    if (rule.tax == VatSlotTax::SumOfLinesRoundedOnce) tax = money.checked(exactSaleTax[k].toCurrency());
     slot.taxable = roundedSale(net, rule);
-    slot.tax = rule.rounding == VatRounding::SlotTaxHalfEven ? tax.round2() : roundedSale(tax, rule);
+    slot.tax = roundedSlotTax(tax, rule);
     slot.discount = roundedSale(slot.discount, rule);
     money.add(s.goodsTaxable, slot.taxable);
     money.add(s.goodsTax, slot.tax);

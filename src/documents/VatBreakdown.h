@@ -52,9 +52,6 @@ enum class VatLineAmount {
 enum class VatSlotTax {
   OnNetSlot,   // the tax of a sale slot is its net taxable x rate
   SumOfLines,  // the tax of a slot is the sum of its lines' taxes, each rounded to four decimals
-  // the tax of a slot is the exact sum of its lines' taxes, rounded once to
-  // four decimals
-  SumOfLinesRoundedOnce,
 };
 
 enum class VatRounding {
@@ -67,6 +64,10 @@ enum class VatRounding {
   // each sale slot's taxable kept at four decimals, its tax rounded to
   // cents, halves to even; the total taxable and tax to cents, halves to even
   SlotTaxHalfEven,
+  // each slot's taxable kept at four decimals, its tax rounded to cents,
+  // halves away from zero, as SlotsAwayFromZero rounds a slot's tax (free
+  // goods' slots too); the total taxable and tax to cents, halves to even
+  SlotTaxAwayFromZero,
 };
 
 // How a line's state (`bflag1`) files it, when the rule has free goods.
