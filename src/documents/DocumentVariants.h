@@ -128,17 +128,19 @@ inline constexpr VatSummaryRule kOrderInvoiceVat{.rate = VatRateSource::RateTabl
                                                  .stampDuty = true,
                                                  .expenses = true};
 // The VAT summary of an invoice made from a counter sale: rates from
-// `aliquote`; a line adds its net total and its own tax at four decimals,
-// free goods fill their own slots without coming off the sold goods; the
-// totals rounded to cents (halves to even). Stamp duty and expenses stay
-// out of the summary and the totals: the header keeps them as typed, and
-// the run that makes the invoice then charges what the sale took.
+// `aliquote`; a line adds its net total to the slot of its code, free goods
+// fill their own slots without coming off the sold goods; a slot's tax is
+// what its lines charged at the counter, VAT included, beyond their net
+// totals, so the rows add to what the customer paid; the totals rounded to
+// cents (halves to even). Stamp duty and expenses stay out of the summary
+// and the totals: the header keeps them as typed, and the run that makes
+// the invoice then charges what the sale took.
 inline constexpr VatSummaryRule kCounterSaleInvoiceVat{.rate = VatRateSource::RateTable,
                                                        .leftOutFromRate = 0,
                                                        .zeroLinesCount = false,
                                                        .freeGoods = true,
                                                        .amount = VatLineAmount::LineTotal,
-                                                       .tax = VatSlotTax::SumOfLines,
+                                                       .tax = VatSlotTax::RestOfGross,
                                                        .rounding = VatRounding::TotalsHalfEven,
                                                        .stampDuty = false,
                                                        .expenses = false,

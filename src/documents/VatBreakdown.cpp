@@ -174,6 +174,8 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
   VatSummary s;
   CheckedMoney money;
   VatSlots filed;
+  // Under RestOfGross, the gross each slot's lines were sold at.
+  std::array<Currency, kVatSlotCount> saleGross{}, freeGross{};
   for (const VatLine& line : lines) {
     money.add(s.quantity, line.quantity);
     if (!rule.zeroLinesCount && line.total.isZero()) continue;
@@ -193,6 +195,8 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
       continue;
     }
     const Currency percent = Currency::fromInt(rate->rate);
+    if (rule.tax == VatSlotTax::RestOfGross)
+      money.add((kind == LineKind::Sale ? saleGross : freeGross)[size_t(pick.index)], line.gross);
     if (kind == LineKind::Sale) {
       const LineAmounts amounts = amountsOf(line, rule, money);
       Currency tax;
@@ -209,7 +213,10 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
   }
 
   s.table = filed;
-  for (VatSlot& free : s.table.freeGoods) {
+  for (int k = 0; k < kVatSlotCount; ++k) {
+    VatSlot& free = s.table.freeGoods[size_t(k)];
+    if (rule.tax == VatSlotTax::RestOfGross && !free.isFree())
+      free.tax = money.difference(freeGross[size_t(k)].round2AwayFromZero(), free.taxable);
     free.taxable = roundedFreeGoods(free.taxable, rule);
     // A rule that rounds only the slots' tax rounds the free goods' too.
     const bool taxToCents = rule.rounding == VatRounding::SlotTaxAwayFromZero;
@@ -238,6 +245,8 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
       s.overflowCodes << code;
     }
   }
+  // Under RestOfGross: the sale slots' grosses summed so far, and in cents.
+  Currency grossSoFar, grossCentsSoFar;
   for (int k = 0; k < kVatSlotCount; ++k) {
     VatSlot& slot = s.table.sale[k];
     money.add(s.gross, slot.taxable);
@@ -258,6 +267,12 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
     }
     Currency tax = slot.tax;
     if (rule.tax == VatSlotTax::OnNetSlot) tax = money.percent(net, Currency::fromInt(slot.rate), 4);
+    if (rule.tax == VatSlotTax::RestOfGross && !slot.isFree()) {
+      money.add(grossSoFar, saleGross[size_t(k)]);
+      const Currency cents = money.difference(grossSoFar.round2AwayFromZero(), grossCentsSoFar);
+      grossCentsSoFar = grossSoFar.round2AwayFromZero();
+      tax = money.difference(cents, net);
+    }
     slot.taxable = roundedSale(net, rule);
     slot.tax = roundedSlotTax(tax, rule);
     slot.discount = roundedSale(slot.discount, rule);
