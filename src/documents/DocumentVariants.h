@@ -74,33 +74,38 @@ inline constexpr VatSummaryRule kDeferredInvoiceVat{.rate = VatRateSource::RateT
                                                     .stampDutyTaxed = false};
 // The VAT summary of credit notes: the rate is the numeric value of the
 // code, codes of 50 or more are left out, every line (text lines at zero
-// too) counts as sold goods at its line total, a slot's tax is the exact
-// sum of its lines' taxes rounded once to four decimals, only the total
-// taxable and tax are rounded to cents (halves to even); no free goods,
-// stamp duty or expenses.
+// too) counts as sold goods at its line total; each slot is taxed and
+// rounded as an invoice's is (its tax on its taxable, both to cents, halves
+// away from zero), so a credit note of an invoice's lines cancels its VAT
+// slot by slot, and the slots stored are the cents the totals add; no free
+// goods, stamp duty or expenses.
 inline constexpr VatSummaryRule kCreditNoteVat{.rate = VatRateSource::CodeValue,
                                                .leftOutFromRate = 50,
                                                .zeroLinesCount = true,
                                                .freeGoods = false,
                                                .amount = VatLineAmount::LineTotal,
-                                               .tax = VatSlotTax::SumOfLinesRoundedOnce,
-                                               .rounding = VatRounding::TotalsHalfEven,
+                                               .tax = kInvoiceVat.tax,
+                                               .rounding = kInvoiceVat.rounding,
                                                .stampDuty = false,
                                                .expenses = false};
 
 // The VAT summary of customer orders: rates from `aliquote`; a line adds
 // its line total to the slot of its code; free goods fill their own slots
 // without coming off the sold goods, goods discounts and zero lines add
-// nothing; each sale slot taxed on its amount at four decimals, as the
-// invoice made from the order taxes it, so both show the same VAT; nothing
-// rounded until the totals; no stamp duty or expenses.
+// nothing; each slot taxed on its amount at four decimals, its tax then
+// rounded to cents as an invoice rounds a slot's tax (halves away from
+// zero), as the invoice made from the order taxes it, so the order, its
+// invoice and an invoice typed with the same lines carry the same VAT slot
+// by slot; the taxable kept at four decimals, as the note made from the
+// order sums its lines, and rounded only in the totals; no stamp duty or
+// expenses.
 inline constexpr VatSummaryRule kCustomerOrderVat{.rate = VatRateSource::RateTable,
                                                   .leftOutFromRate = 0,
                                                   .zeroLinesCount = false,
                                                   .freeGoods = true,
                                                   .amount = VatLineAmount::LineTotal,
                                                   .tax = VatSlotTax::OnNetSlot,
-                                                  .rounding = VatRounding::TotalsHalfEven,
+                                                  .rounding = VatRounding::SlotTaxAwayFromZero,
                                                   .stampDuty = false,
                                                   .expenses = false,
                                                   .freeGoodsOffSale = false};
@@ -108,29 +113,34 @@ inline constexpr VatSummaryRule kCustomerOrderVat{.rate = VatRateSource::RateTab
 // The VAT summary of an invoice made from a customer order: rates from
 // `aliquote`; a slot takes its lines' totals, free goods come off the sold
 // goods of their own code, each slot taxed on its net amount at four
-// decimals; only the totals rounded to cents (halves to even); stamp duty
-// and transport expenses in the totals.
+// decimals and its tax rounded to cents as a typed invoice's is (halves
+// away from zero), so the same lines carry the same VAT whichever way the
+// invoice was made; the taxable kept at four decimals and rounded only in
+// the totals (halves to even), as the order shows it; stamp duty and
+// transport expenses in the totals.
 inline constexpr VatSummaryRule kOrderInvoiceVat{.rate = VatRateSource::RateTable,
                                                  .leftOutFromRate = 0,
                                                  .zeroLinesCount = false,
                                                  .freeGoods = true,
                                                  .amount = VatLineAmount::LineTotal,
                                                  .tax = VatSlotTax::OnNetSlot,
-                                                 .rounding = VatRounding::TotalsHalfEven,
+                                                 .rounding = VatRounding::SlotTaxAwayFromZero,
                                                  .stampDuty = true,
                                                  .expenses = true};
 // The VAT summary of an invoice made from a counter sale: rates from
-// `aliquote`; a line adds its net total and its own tax at four decimals,
-// free goods fill their own slots without coming off the sold goods; the
-// totals rounded to cents (halves to even). Stamp duty and expenses stay
-// out of the summary and the totals: the header keeps them as typed, and
-// the run that makes the invoice then charges what the sale took.
+// `aliquote`; a line adds its net total to the slot of its code, free goods
+// fill their own slots without coming off the sold goods; a slot's tax is
+// what its lines charged at the counter, VAT included, beyond their net
+// totals, so the rows add to what the customer paid; the totals rounded to
+// cents (halves to even). Stamp duty and expenses stay out of the summary
+// and the totals: the header keeps them as typed, and the run that makes
+// the invoice then charges what the sale took.
 inline constexpr VatSummaryRule kCounterSaleInvoiceVat{.rate = VatRateSource::RateTable,
                                                        .leftOutFromRate = 0,
                                                        .zeroLinesCount = false,
                                                        .freeGoods = true,
                                                        .amount = VatLineAmount::LineTotal,
-                                                       .tax = VatSlotTax::SumOfLines,
+                                                       .tax = VatSlotTax::RestOfGross,
                                                        .rounding = VatRounding::TotalsHalfEven,
                                                        .stampDuty = false,
                                                        .expenses = false,
@@ -349,19 +359,20 @@ inline constexpr DocumentVariants kEanPickSaleVariants{.tables = &kCustomerOrder
 
 // The VAT summary of a return to a supplier: the rate is the code's own
 // value, codes of 50 or more take a slot without tax; a sale line adds its
-// amount and its own tax at four decimals to the slot of its code, a
-// free-goods line ("O") only its amount to its own slot without tax and
-// without coming off the goods, a goods-discount line ("S") and lines at
-// zero nothing; the state read by its first character; only the total
-// taxable and tax rounded to cents (halves to even); no free-goods slots
-// stored, no stamp duty or expenses.
+// amount to the slot of its code, a free-goods line ("O") only its amount
+// to its own slot without tax and without coming off the goods, a
+// goods-discount line ("S") and lines at zero nothing; the state read by
+// its first character; each slot taxed on its amount and rounded to cents
+// as an invoice's is (halves away from zero), so a return of an invoice's
+// lines carries its VAT; no free-goods slots stored, no stamp duty or
+// expenses.
 inline constexpr VatSummaryRule kSupplierReturnVat{.rate = VatRateSource::CodeValue,
                                                    .leftOutFromRate = 0,
                                                    .zeroLinesCount = false,
                                                    .freeGoods = true,
                                                    .amount = VatLineAmount::LineTotal,
-                                                   .tax = VatSlotTax::SumOfLines,
-                                                   .rounding = VatRounding::TotalsHalfEven,
+                                                   .tax = kInvoiceVat.tax,
+                                                   .rounding = kInvoiceVat.rounding,
                                                    .stampDuty = false,
                                                    .expenses = false,
                                                    .freeGoodsOffSale = false,

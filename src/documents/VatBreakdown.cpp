@@ -93,9 +93,22 @@ Currency roundedSale(Currency amount, const VatSummaryRule& rule) {
     case VatRounding::SlotsAwayFromZero: return amount.round2AwayFromZero();
     case VatRounding::SaleSlotsHalfEven: return amount.round2();
     case VatRounding::TotalsHalfEven:
-    case VatRounding::SlotTaxHalfEven: break;
+    case VatRounding::SlotTaxHalfEven:
+    case VatRounding::SlotTaxAwayFromZero: break;
   }
   return amount;
+}
+
+// A slot's tax as the rule keeps it.
+Currency roundedSlotTax(Currency tax, const VatSummaryRule& rule) {
+  switch (rule.rounding) {
+    case VatRounding::SlotTaxHalfEven: return tax.round2();
+    case VatRounding::SlotTaxAwayFromZero: return tax.round2AwayFromZero();
+    case VatRounding::SlotsAwayFromZero:
+    case VatRounding::SaleSlotsHalfEven:
+    case VatRounding::TotalsHalfEven: break;
+  }
+  return roundedSale(tax, rule);
 }
 
 // A free-goods slot's amount as the rule keeps it.
@@ -172,8 +185,8 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
   VatSummary s;
   CheckedMoney money;
   VatSlots filed;
-  // The exact tax of each sale slot, for a rule that rounds the sum once.
-  std::array<Decimal, kVatSlotCount> exactSaleTax{};
+  // Under RestOfGross, the gross each slot's lines were sold at.
+  std::array<Currency, kVatSlotCount> saleGross{}, freeGross{};
   for (const VatLine& line : lines) {
     money.add(s.quantity, line.quantity);
     if (!rule.zeroLinesCount && line.total.isZero()) continue;
@@ -195,12 +208,12 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
       continue;
     }
     const Currency percent = Currency::fromInt(rate->rate);
+    if (rule.tax == VatSlotTax::RestOfGross)
+      money.add((kind == LineKind::Sale ? saleGross : freeGross)[size_t(pick.index)], line.gross);
     if (kind == LineKind::Sale) {
       const LineAmounts amounts = amountsOf(line, rule, money);
       Currency tax;
       if (rule.tax == VatSlotTax::SumOfLines) tax = money.percent(amounts.net, percent, 4);
-      if (rule.tax == VatSlotTax::SumOfLinesRoundedOnce)
-        exactSaleTax[pick.index] += Decimal(amounts.net).percent(rate->rate);
       fileVatLine(row, pick, code, rate->description, rate->rate, amounts.gross, tax, amounts.discount, money);
     } else if (valuedFromPrice(rule)) {
       const FreeGoodsAmounts free = freeGoodsOf(line, rate->rate, pick.opened, money);
@@ -213,9 +226,15 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
   }
 
   s.table = filed;
-  for (VatSlot& free : s.table.freeGoods) {
+  for (int k = 0; k < kVatSlotCount; ++k) {
+    VatSlot& free = s.table.freeGoods[size_t(k)];
+    if (rule.tax == VatSlotTax::RestOfGross && !free.isFree())
+      free.tax = money.difference(freeGross[size_t(k)].round2AwayFromZero(), free.taxable);
     free.taxable = roundedFreeGoods(free.taxable, rule);
-    free.tax = rule.freeGoodsTaxed ? roundedFreeGoods(free.tax, rule) : Currency();
+    // A rule that rounds only the slots' tax rounds the free goods' too.
+    const bool taxToCents = rule.rounding == VatRounding::SlotTaxAwayFromZero;
+    const Currency freeTax = taxToCents ? roundedSlotTax(free.tax, rule) : roundedFreeGoods(free.tax, rule);
+    free.tax = rule.freeGoodsTaxed ? freeTax : Currency();
     money.add(s.freeGoods, free.taxable);
     money.add(s.goodsTax, free.tax);
   }
@@ -239,6 +258,8 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
       s.overflowCodes << code;
     }
   }
+  // Under RestOfGross: the sale slots' grosses summed so far, and in cents.
+  Currency grossSoFar, grossCentsSoFar;
   for (int k = 0; k < kVatSlotCount; ++k) {
     VatSlot& slot = s.table.sale[k];
     money.add(s.gross, slot.taxable);
@@ -259,9 +280,14 @@ VatSummary summarizeVat(const std::vector<VatLine>& lines, const VatRates& rates
     }
     Currency tax = slot.tax;
     if (rule.tax == VatSlotTax::OnNetSlot) tax = money.percent(net, Currency::fromInt(slot.rate), 4);
-    if (rule.tax == VatSlotTax::SumOfLinesRoundedOnce) tax = money.checked(exactSaleTax[k].toCurrency());
+    if (rule.tax == VatSlotTax::RestOfGross && !slot.isFree()) {
+      money.add(grossSoFar, saleGross[size_t(k)]);
+      const Currency cents = money.difference(grossSoFar.round2AwayFromZero(), grossCentsSoFar);
+      grossCentsSoFar = grossSoFar.round2AwayFromZero();
+      tax = money.difference(cents, net);
+    }
     slot.taxable = roundedSale(net, rule);
-    slot.tax = rule.rounding == VatRounding::SlotTaxHalfEven ? tax.round2() : roundedSale(tax, rule);
+    slot.tax = roundedSlotTax(tax, rule);
     slot.discount = roundedSale(slot.discount, rule);
     money.add(s.goodsTaxable, slot.taxable);
     money.add(s.goodsTax, slot.tax);

@@ -52,9 +52,15 @@ enum class VatLineAmount {
 enum class VatSlotTax {
   OnNetSlot,   // the tax of a sale slot is its net taxable x rate
   SumOfLines,  // the tax of a slot is the sum of its lines' taxes, each rounded to four decimals
-  // the tax of a slot is the exact sum of its lines' taxes, rounded once to
-  // four decimals
-  SumOfLinesRoundedOnce,
+  // Each line was sold at a price with its VAT in it (VatLine::gross, a
+  // counter sale's line total) and its amount is that price net of VAT: the
+  // tax of a slot is what its lines' gross charged beyond their taxable, so
+  // the slot's taxable and tax add to the gross the customer paid. The sale
+  // slots' grosses are taken to cents together, each slot the cents its
+  // running sum reaches (halves away from zero, as the sale's total is
+  // shown), so they make the whole gross to the cent; a free-goods slot's
+  // gross is taken to cents alone.
+  RestOfGross,
 };
 
 enum class VatRounding {
@@ -67,6 +73,10 @@ enum class VatRounding {
   // each sale slot's taxable kept at four decimals, its tax rounded to
   // cents, halves to even; the total taxable and tax to cents, halves to even
   SlotTaxHalfEven,
+  // each slot's taxable kept at four decimals, its tax rounded to cents,
+  // halves away from zero, as SlotsAwayFromZero rounds a slot's tax (free
+  // goods' slots too); the total taxable and tax to cents, halves to even
+  SlotTaxAwayFromZero,
 };
 
 // How a line's state (`bflag1`) files it, when the rule has free goods.
@@ -133,6 +143,9 @@ struct VatLine {
                     // VatLineState::FirstCharacter the reader gives a Null state as "V")
   Currency quantity, price, promotionPrice, discount;  // `quantita`, `prezzo`, `przpro`, `sconto`
   Currency total;   // `totrig`
+  // What the line was sold at with its VAT in it; read only under
+  // VatSlotTax::RestOfGross.
+  Currency gross{};
 };
 
 struct VatRate {

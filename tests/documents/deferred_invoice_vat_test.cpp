@@ -50,6 +50,35 @@ TEST_F(DeferredInvoiceVat, FreeGoodsComeOffTheirCodeAndKeepTheirTax) {
   EXPECT_EQ(money(s.total), "112.0000");
 }
 
+// A note of goods at 4% (12,16) and wine at 22% (28,92) with a bottle of
+// 4,82 given free, and the invoice made from it. The note, valued, charges
+// the goods it lists with the free bottle's VAT: 41,08 + 7,91 = 48,99. The
+// invoice takes the free bottle off the wine's taxable (24,10) and charges
+// its VAT in a free-goods row of its own: its rows, sale and free goods,
+// add to its VAT of 6,85, and with the stamp duty it comes to 45,11.
+TEST_F(DeferredInvoiceVat, ANoteWithFreeGoodsAndItsInvoiceEachAddUpByTheirOwnRule) {
+  const std::vector<VatLine> lines{deferredLine("04", "12.16"), deferredLine("22", "28.92"),
+                                   deferredLine("22", "4.82", "O")};
+  const VatSummary note = summarizeVat(lines, rates, kDeliveryNoteSheetVat);
+  EXPECT_EQ(money(note.taxable), "41.0800");
+  EXPECT_EQ(money(note.tax), "7.9100");
+  EXPECT_EQ(money(note.total), "48.9900");
+
+  VatCharges charges;
+  charges.stampDuty = Currency::fromInt(2);
+  const VatSummary invoice = sum(lines, charges);
+  EXPECT_EQ(money(invoice.table.sale[1].taxable), "24.1000");
+  EXPECT_EQ(money(invoice.taxable), "36.2600");
+  EXPECT_EQ(money(invoice.tax), "6.8500");
+  EXPECT_EQ(money(invoice.total), "45.1100");
+  // The rows an invoice prints: every VAT it counts is in one of them.
+  Currency rowsTax;
+  for (const VatSummaryRow& row : vatSummaryRows(invoice, 14, false)) rowsTax += row.tax.round2();
+  EXPECT_EQ(money(rowsTax), money(invoice.tax));
+  ASSERT_EQ(vatSummaryRows(invoice, 14, false).size(), 3u);
+  EXPECT_EQ(money(vatSummaryRows(invoice, 14, false)[2].tax.round2()), "1.0600");
+}
+
 TEST_F(DeferredInvoiceVat, FreeGoodsOfTheSecondCodeLeaveTheFirstSlotWhole) {
   const VatSummary s =
       sum({deferredLine("04", "100"), deferredLine("22", "50"), deferredLine("22", "10", "O")});

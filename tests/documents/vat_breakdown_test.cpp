@@ -312,34 +312,43 @@ TEST(CreditNoteVat, ATextLineAtZeroOpensASlotOfItsOwn) {
   EXPECT_EQ(vatSummaryRows(s, 5, true).size(), 2u);
 }
 
-TEST(CreditNoteVat, SlotsKeepFourDecimalsOnlyTheTotalsAreRounded) {
+// A credit note rounds each slot as an invoice does, so one that repeats an
+// invoice's lines cancels its VAT to the cent, and the slots it stores are
+// the cents its totals add.
+TEST(CreditNoteVat, SlotsAreRoundedToCentsAsAnInvoicesAndStoredSo) {
   const VatSummary s = creditNote({noteLine("22", "10.01"), noteLine("22", "10.01"), noteLine("22", "10.01")});
-  EXPECT_EQ(money(s.table.sale[0].tax), "6.6066");
+  EXPECT_EQ(money(s.table.sale[0].tax), "6.6100");
   EXPECT_EQ(money(s.tax), "6.6100");
   EXPECT_EQ(money(s.taxable), "30.0300");
   const FieldValues f = vatSummaryFields(s, kCreditNoteVat);
-  EXPECT_EQ(money(f.money(QStringLiteral("ims01"))), "6.6066");
+  EXPECT_EQ(money(f.money(QStringLiteral("ims01"))), "6.6100");
   EXPECT_FALSE(f.has(QStringLiteral("impom1")));
   EXPECT_FALSE(f.has(QStringLiteral("bolli")));
+  // Lines of more than cents: a slot of 1,035 is stored 1,04, its tax
+  // 0,2277 as 0,23, the totals they make.
+  const VatSummary odd = creditNote({noteLine("22", "0.5175"), noteLine("22", "0.5175")});
+  const FieldValues g = vatSummaryFields(odd, kCreditNoteVat);
+  EXPECT_EQ(money(g.money(QStringLiteral("imp01"))), "1.0400");
+  EXPECT_EQ(money(g.money(QStringLiteral("ims01"))), "0.2300");
+  EXPECT_EQ(money(g.money(QStringLiteral("totimp"))), "1.0400");
+  EXPECT_EQ(money(g.money(QStringLiteral("totiva"))), "0.2300");
+  EXPECT_EQ(money(g.money(QStringLiteral("totale"))), "1.2700");
 }
 
-TEST(CreditNoteVat, ASlotsTaxIsItsLinesTaxesSummedExactlyAndRoundedOnce) {
-  // Each line's tax is an exact 0,00495: summed exactly, 0,01485 makes 0,0148
-  // and a tax of 0,01; each rounded first (0,0050) they made 0,0150 and 0,02.
+TEST(CreditNoteVat, ASlotsTaxIsTakenOnItsWholeAmount) {
+  // Each line's tax is an exact 0,00495: the slot's 0,0675 is taxed 0,01485,
+  // 0,01 to the cent; each line's tax rounded first (0,0050) made 0,02.
   const VatSummary s = creditNote({noteLine("22", "0.0225"), noteLine("22", "0.0225"), noteLine("22", "0.0225")});
-  EXPECT_EQ(money(s.table.sale[0].tax), "0.0148");
+  EXPECT_EQ(money(s.table.sale[0].tax), "0.0100");
   EXPECT_EQ(money(s.tax), "0.0100");
   EXPECT_EQ(money(s.total), "0.0800");
-  // One line alone is its own tax to four decimals, halves to even.
-  EXPECT_EQ(money(creditNote({noteLine("22", "0.0225")}).table.sale[0].tax), "0.0050");
-  EXPECT_EQ(money(creditNote({noteLine("10", "-0.0005")}).table.sale[0].tax), "0.0000");
 }
 
-TEST(CreditNoteVat, TotalsRoundHalvesToEven) {
-  EXPECT_EQ(money(creditNote({noteLine("0", "12.345")}).taxable), "12.3400");
-  EXPECT_EQ(money(creditNote({noteLine("0", "12.345")}).total), "12.3400");
+TEST(CreditNoteVat, SlotsRoundHalvesAwayFromZeroAsAnInvoices) {
+  EXPECT_EQ(money(creditNote({noteLine("0", "12.345")}).taxable), "12.3500");
+  EXPECT_EQ(money(creditNote({noteLine("0", "12.345")}).total), "12.3500");
   EXPECT_EQ(money(creditNote({noteLine("0", "10.015")}).taxable), "10.0200");
-  EXPECT_EQ(money(creditNote({noteLine("0", "-1.005")}).taxable), "-1.0000");
+  EXPECT_EQ(money(creditNote({noteLine("0", "-1.005")}).taxable), "-1.0100");
 }
 
 TEST(CreditNoteVat, ABlankCodeIsLeftOutAndTakesNoSlot) {

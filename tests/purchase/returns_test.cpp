@@ -104,7 +104,9 @@ TEST_F(ReturnsTest, ALineTotalsQuantityTimesPriceLessTheDiscountUnrounded) {
   }
 }
 
-TEST_F(ReturnsTest, TheTotalsTakeTheRateFromTheCodeAndRoundOnlyTheTotals) {
+// Each slot is taxed and rounded to cents as an invoice's slot is, so a
+// return of an invoice's lines carries the invoice's VAT.
+TEST_F(ReturnsTest, TheTotalsTakeTheRateFromTheCodeAndRoundEachSlotAsAnInvoice) {
   struct Line {
     const char *vat, *price, *state;
   };
@@ -118,9 +120,11 @@ TEST_F(ReturnsTest, TheTotalsTakeTheRateFromTheCodeAndRoundOnlyTheTotals) {
       {"codes in the order they come",
        {{"20", "10", "V"}, {"10", "10", "V"}, {"10", "10", "V"}, {"04", "10", "V"}},
        "20:10.0000:2.0000 10:20.0000:2.0000 04:10.0000:0.4000", "40.0000", "4.4000", "44.4000", "0.0000"},
-      {"tax per line at four decimals",
+      {"the slot's tax on its amount, to the cent",
        {{"10", "0,03", "V"}, {"10", "0,03", "V"}, {"10", "0,03", "V"}},
-       "10:0.0900:0.0090", "0.0900", "0.0100", "0.1000", "0.0000"},
+       "10:0.0900:0.0100", "0.0900", "0.0100", "0.1000", "0.0000"},
+      {"a half cent of tax goes up, as on the invoice",
+       {{"22", "0,75", "V"}}, "22:0.7500:0.1700", "0.7500", "0.1700", "0.9200", "0.0000"},
       {"55 bears no tax", {{"55", "40", "V"}}, "55:40.0000:0.0000", "40.0000", "0.0000", "40.0000", "0.0000"},
       {"free goods stay out of the taxable",
        {{"20", "100", "V"}, {"20", "30", "O"}}, "20:100.0000:20.0000", "100.0000", "20.0000", "120.0000",

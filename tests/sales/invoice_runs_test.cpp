@@ -238,12 +238,13 @@ TEST_F(InvoiceFromSaleTest, TheSaleBecomesAnInvoiceNetOfVatWithItsReceipt) {
 }
 
 // The invoice charges what the customer paid at the counter: its total is
-// the sale's, its taxable the lines' net amounts, its VAT the rest, even
-// where the slots' own tax, summed from prices rounded net of VAT, comes
-// to a cent more or less; the slots keep their tax. Expenses and stamp duty
+// the sale's, its taxable the lines' net amounts, its VAT the rest; each
+// slot's tax is what its lines were sold at beyond their net amounts, so
+// the VAT rows printed and sent to the accountant add to the invoice's VAT
+// and, with the taxable, to what the sale charged. Expenses and stamp duty
 // typed in the dialog are kept in the header, beside the totals: the
 // invoice still charges what the sale did.
-TEST_F(InvoiceFromSaleTest, TheInvoiceTotalIsWhatTheSaleCharged) {
+TEST_F(InvoiceFromSaleTest, TheInvoiceTotalIsWhatTheSaleChargedAndItsSlotsAddToIt) {
   struct Line {
     double przsco, quantity;
     const char* vat;
@@ -257,21 +258,26 @@ TEST_F(InvoiceFromSaleTest, TheInvoiceTotalIsWhatTheSaleCharged) {
     const char* totimp;
     const char* totiva;
     const char* totale;
-    const char* slotsTax;  // ims01 + ims02 + ims03
+    const char* rows;      // code:imp:ims of each slot taken
   } cases[] = {
       // Two pastas at 0,77 (4%), water at 0,30 (22%) and eggs at 1,78
-      // (10%): 1,48 + 0,25 + 1,62 net, whose slots' tax 0,2762 would make
-      // the invoice 3,63.
+      // (10%): 1,48 + 0,25 + 1,62 net, whose tax at the rates (0,0592,
+      // 0,055, 0,162) would print rows of 0,28 under a VAT of 0,27.
       {"the shop's four scans", {{0.77, 1, "04"}, {0.77, 1, "04"}, {0.30, 1, "22"}, {1.78, 1, "10"}}, "0", 0,
-       "3.6200", "3.3500", "0.2700", "3.6200", "0.2762"},
+       "3.6200", "3.3500", "0.2700", "3.6200", "04:1.4800:0.0600 22:0.2500:0.0500 10:1.6200:0.1600"},
       {"a price whose net is whole cents", {{12.20, 3, "22"}}, "0", 0, "36.6000", "30.0000", "6.6000", "36.6000",
-       "6.6000"},
+       "22:30.0000:6.6000"},
       // 12,21 is 10,01 net: 30,03 taxed 6,6066 would charge 36,64.
-      {"a net price rounded up", {{12.21, 3, "22"}}, "0", 0, "36.6300", "30.0300", "6.6000", "36.6300", "6.6066"},
+      {"a net price rounded up", {{12.21, 3, "22"}}, "0", 0, "36.6300", "30.0300", "6.6000", "36.6300",
+       "22:30.0300:6.6000"},
       // 1,235 kg at 1,01 is 1,25 at the counter; 0,83 net a kilo is 1,03.
-      {"a weighed line", {{1.01, 1.235, "22"}}, "0", 0, "1.2500", "1.0300", "0.2200", "1.2500", "0.2266"},
+      {"a weighed line", {{1.01, 1.235, "22"}}, "0", 0, "1.2500", "1.0300", "0.2200", "1.2500", "22:1.0300:0.2200"},
+      // 0,125 and 0,135 of a kilo at 1,00 are 0,13 and 0,14 at the counter
+      // together (0,26), though each to the cent would make 0,13 + 0,14.
+      {"weighed lines of two rates to the cent together", {{1.00, 0.125, "22"}, {1.00, 0.135, "10"}}, "0", 0,
+       "0.2600", "0.2200", "0.0400", "0.2600", "22:0.1000:0.0300 10:0.1200:0.0100"},
       {"expenses and stamp duty kept beside the totals", {{12.21, 3, "22"}}, "10", 2, "36.6300", "30.0300",
-       "6.6000", "36.6300", "6.6066"},
+       "6.6000", "36.6300", "22:30.0300:6.6000"},
   };
   int32_t invoice = 41;
   int32_t number = 100;
@@ -300,10 +306,22 @@ TEST_F(InvoiceFromSaleTest, TheInvoiceTotalIsWhatTheSaleCharged) {
     EXPECT_EQ(invoiceMoney(invoice, "spese"), money(*parseTypedAmount(QString::fromLatin1(c.expenses))));
     EXPECT_EQ(invoiceMoney(invoice, "imspes"), money(r.expensesVat));
     EXPECT_EQ(invoiceMoney(invoice, "bolli"), money(Currency::fromDouble(c.stampDuty)));
-    EXPECT_EQ(money(Currency::fromVariant(value("SELECT COALESCE(ims01, 0) + COALESCE(ims02, 0) + "
-                                                "COALESCE(ims03, 0) FROM fatte WHERE numero = ?",
-                                                {invoice}))),
-              c.slotsTax);
+    QStringList taken;
+    Currency taxable, tax;
+    for (int k = 1; k <= 7; ++k) {
+      const QString n = QStringLiteral("%1").arg(k, 2, 10, QChar(u'0'));
+      const QString code = invoiceField(invoice, ("iva" + n).toLatin1().constData()).toString();
+      if (code.trimmed().isEmpty()) continue;
+      const Currency imp = Currency::fromVariant(invoiceField(invoice, ("imp" + n).toLatin1().constData()));
+      const Currency ims = Currency::fromVariant(invoiceField(invoice, ("ims" + n).toLatin1().constData()));
+      taken << code + u':' + QString::fromStdString(money(imp)) + u':' + QString::fromStdString(money(ims));
+      taxable += imp;
+      tax += ims;
+    }
+    EXPECT_EQ(taken.join(u' ').toStdString(), c.rows);
+    // The rows add to the totals, to the cent.
+    EXPECT_EQ(money(taxable), c.totimp);
+    EXPECT_EQ(money(tax), c.totiva);
     ++invoice;
   }
 }

@@ -18,7 +18,8 @@ using test::money;
 // An order whose amounts carry more than cents: 1 x 1,01 less 12,5% at 22%
 // (an exact 0,88375, stored 0,8838) and 3 x 0,125 less 10% at 4% (0,38 less
 // 0,038). Net 1,2258 and VAT 0,2081 used to show 1,23 and 0,21 over a total
-// of 1,43.
+// of 1,43. Each slot's tax goes to the cent as an invoice's does (0,1944 and
+// 0,0137 are 0,19 and 0,01), so the order's VAT is the invoice's: 0,20.
 class OrderFiguresTest : public test::OrdersFixture {
  protected:
   void SetUp() override {
@@ -38,8 +39,8 @@ TEST_F(OrderFiguresTest, TheTotalIsTheRoundedNetAndVatAndTheNoteAndInvoiceMadeFr
   EXPECT_EQ(money(order.gross), "1.3900");
   EXPECT_EQ(money(order.net), "1.2300");
   EXPECT_EQ(money(order.discount), "0.1600");
-  EXPECT_EQ(money(order.vat), "0.2100");
-  EXPECT_EQ(money(order.total), "1.4400");
+  EXPECT_EQ(money(order.vat), "0.2000");
+  EXPECT_EQ(money(order.total), "1.4300");
 
   ASSERT_EQ(makeNotesFromOrder(data, notesRequest(kOrder)).outcome, NotesFromOrderOutcome::Made);
   const NoteTotals shown = noteTotals(data, this->note(58));
@@ -66,8 +67,8 @@ TEST_F(OrderFiguresTest, TheOrderFormShowsFiguresThatAddUpAndItsLineAmountsToThe
   auto* form = dynamic_cast<ven02*>(app.ctx().forms().show(QStringLiteral("ven02")));
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->impnew->text(), "1,23");
-  EXPECT_EQ(form->totivaw->text(), "0,21");
-  EXPECT_EQ(form->totalew->text(), "1,44");
+  EXPECT_EQ(form->totivaw->text(), "0,20");
+  EXPECT_EQ(form->totalew->text(), "1,43");
   EXPECT_EQ(form->totimpw->text(), "1,39");
   EXPECT_EQ(form->totscw->text(), "0,16");
   auto* grid = static_cast<GridModel*>(form->flex1->model());

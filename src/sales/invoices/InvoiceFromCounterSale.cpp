@@ -22,8 +22,8 @@ constexpr const char* kCopiedLineFields[] = {"articoli", "imballo", "quantita", 
                                              "desfor", "tipmov"};
 
 // The invoice charged what the customer paid at the counter: its total is
-// the sale's, its VAT the sale's total less the slots' taxable; the slots
-// keep their own tax.
+// the sale's, its VAT the sale's total less the slots' taxable, which is
+// what the slots' tax adds to when every line found its slot.
 void chargeSaleTotal(documents::VatSummary& s, Currency saleTotal) {
   CheckedMoney money;
   s.total = money.checked(saleTotal);
@@ -74,6 +74,9 @@ InvoiceRunResult makeInvoiceFromCounterSale(db::Database& data, const InvoiceRun
     return fail(InvoiceRunOutcome::Failed);
 
   const QVariant documentDate = header->value(QStringLiteral("dataor"));
+  // The invoice's lines as its VAT summary reads them, each with what the
+  // customer paid for it.
+  std::vector<documents::VatLine> vatLines;
   for (auto lines = sales.lines(sale.key()); !lines.eof(); lines.moveNext()) {
     const QString item = lines.text(QStringLiteral("articoli"));
     // Counter prices include VAT: the invoice shows them net.
@@ -85,6 +88,7 @@ InvoiceRunResult makeInvoiceFromCounterSale(db::Database& data, const InvoiceRun
     documents::DocumentLine priced;
     priced.quantity = lines.money(QStringLiteral("quantita"));
     priced.price = price;
+    const Currency amount = documents::lineAmount(priced, documents::kCounterSaleInvoiceVariants);
     documents::RunLine line{invoice, static_cast<int>(lines.number(QStringLiteral("bns"))), {},
                             documents::goodsOfCopiedLine(lines), std::nullopt, r.stockSwitch, std::nullopt};
     for (const char* f : kCopiedLineFields)
@@ -94,7 +98,7 @@ InvoiceRunResult makeInvoiceFromCounterSale(db::Database& data, const InvoiceRun
         .set(QStringLiteral("numbo"), 0)
         .set(QStringLiteral("unitam"), itemUnit(data, item, lines.text(QStringLiteral("unitam"))))
         .set(QStringLiteral("prezzo"), price)
-        .set(QStringLiteral("totrig"), documents::lineAmount(priced, documents::kCounterSaleInvoiceVariants))
+        .set(QStringLiteral("totrig"), amount)
         .set(QStringLiteral("przpro"), Currency())
         .set(QStringLiteral("costof"), lines.money(QStringLiteral("costof")).round2())
         .set(QStringLiteral("cosmp"), lines.money(QStringLiteral("cosmp")).round2());
@@ -104,12 +108,19 @@ InvoiceRunResult makeInvoiceFromCounterSale(db::Database& data, const InvoiceRun
     }
     if (!documents::writeRunLine(data, documents::kCounterSaleInvoiceVariants, invoices, line))
       return fail(InvoiceRunOutcome::Failed);
+    documents::VatLine sold;
+    sold.code = lines.isNull(QStringLiteral("iva")) ? QString() : lines.text(QStringLiteral("iva"));
+    sold.state = lines.isNull(QStringLiteral("bflag1")) ? QString() : lines.text(QStringLiteral("bflag1"));
+    sold.quantity = priced.quantity;
+    sold.price = price;
+    sold.total = amount;
+    sold.gross = lines.money(QStringLiteral("totrig"));
+    vatLines.push_back(sold);
   }
   const documents::VatSummaryRule& vat = *documents::kCounterSaleInvoiceVariants.vat;
-  std::optional<documents::VatSummary> summary = invoiceRunSummary(data, invoice, vat, r);
-  if (!summary) return fail(InvoiceRunOutcome::Failed);
-  chargeSaleTotal(*summary, saleTotal);
-  if (!documents::writeVatSummary(invoices, invoice, *summary, vat)) return fail(InvoiceRunOutcome::Failed);
+  documents::VatSummary summary = documents::summarizeVat(vatLines, rates, vat);
+  chargeSaleTotal(summary, saleTotal);
+  if (!documents::writeVatSummary(invoices, invoice, summary, vat)) return fail(InvoiceRunOutcome::Failed);
   if (!tx.commit()) return fail(InvoiceRunOutcome::Failed);
   result.outcome = InvoiceRunOutcome::Made;
   setMadeNumbers(result, number, 0);
