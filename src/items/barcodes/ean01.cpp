@@ -109,6 +109,7 @@ void ean01::makeBoxes() {
   Lottow = box(*this, "Lottow", 0);
   datacow = box(*this, "datacow", 10, true);
   datascaw = box(*this, "datascaw", 13);
+  takeDates(datascaw);
   naggw = box(*this, "naggw", 13);
 }
 
@@ -402,7 +403,7 @@ void ean01::blocca() {
 void ean01::salvaComposizione() {
   if (datascaw->text().trimmed().isEmpty()) datascaw->setText(formatDate(ctx_.clock().today()));
   if (naggw->text().trimmed().isEmpty()) naggw->setText(QStringLiteral("0"));
-  const std::optional<QDate> expiry = parseDate(datascaw->text());
+  const std::optional<QDate> expiry = typedDate(datascaw);
   if (!expiry) {
     messages().info(kMsgBadDate);
     return;

@@ -54,6 +54,7 @@ BankForm::BankForm(Context& ctx, const QString& name, const QString& caption) : 
   saldow = box(*this, "saldow");
   saldow->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   datasaw = box(*this, "datasaw");
+  takeDates(datasaw);
   bank_form::redText(saldow);
   bank_form::redText(datasaw);
   notew = make<QPlainTextEdit>(QStringLiteral("notew"));

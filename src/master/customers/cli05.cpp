@@ -400,7 +400,7 @@ std::optional<cli05::TypedFigures> cli05::readFigures() {
     refuseField(*this, master::kMsgCreditNotNumber, fidow, yellow());
     return std::nullopt;
   }
-  const std::optional<QDate> activated = parseDate(dtattiw->text());
+  const std::optional<QDate> activated = typedDate(dtattiw);
   if (!activated) {
     refuseField(*this, master::kMsgDateInvalid, dtattiw, yellow());
     return std::nullopt;
