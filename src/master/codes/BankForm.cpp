@@ -154,6 +154,11 @@ void BankForm::showBank(const master::BankText& b) {
   notew->setPlainText(b.note);
 }
 
+void BankForm::pointAt(QWidget* box) {
+  highlight_->highlight(box);
+  box->setFocus();
+}
+
 master::BankText BankForm::typedBank(const QString& name) const {
   master::BankText b;
   b.name = name;

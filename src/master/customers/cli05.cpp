@@ -28,6 +28,7 @@
 #include "platform/types/Val.h"
 #include "platform/types/TextWidth.h"
 #include "app/SharedMessages.h"
+#include "platform/forms/TaxNumberBoxes.h"
 
 namespace orva {
 
@@ -327,6 +328,7 @@ bool cli05::creo(HandBack handBack) {
   WorkingState& ws = ctx_.ws();
   ws.clisel = static_cast<int32_t>(val(codicew->text()));
   if (!requiredBoxesFilled()) return false;
+  if (!taxNumbersAccepted(*this, {pivaw, codfiw, abiww, cabww})) return false;
   db::Database* data = ctx_.dataDb();
   if (!data) {
     messages().critical(master::kMsgNoArchive);
