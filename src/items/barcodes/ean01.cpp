@@ -333,7 +333,11 @@ void ean01::aggiungi() {
   ctrean();
   if (ws.eanerr == "E") {
     Eanw->setText(ws.eansel.trimmed());
-    messages().critical(kMsgWrongCheck);
+    // OK confirms the proposed code, as the message says: it is added at
+    // once (checked again as typed); Cancel leaves it proposed in the box,
+    // for the button to add.
+    if (messages().show({kMsgWrongCheck, {}, MsgIcon::Critical, MsgButtons::OkCancel, MsgAnswer::Ok}) == MsgAnswer::Ok)
+      aggiungi();
     return;
   }
   desforw->setText(selectedSupplier());

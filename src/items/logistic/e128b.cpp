@@ -494,7 +494,7 @@ void e128b::elimina() {
 
 void e128b::esci() {
   if (ctx_.ws().modart == "N" &&
-      messages().show({kMsgConfirmExit, {}, MsgIcon::None, MsgButtons::YesOk, MsgAnswer::Yes}) != MsgAnswer::Yes)
+      messages().show({kMsgConfirmExit, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::No}) != MsgAnswer::Yes)
     return;
   close();
 }
