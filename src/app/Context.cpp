@@ -25,6 +25,8 @@ Context::Context(DriveMap drives, Services services)
   log_ = std::make_unique<ProgramLog>(drives_.root(), *clock_);
 }
 
+int Context::workingYear() const { return ws_.annolav != 0 ? ws_.annolav : clock_->today().year(); }
+
 void Context::reportFailedWrite(const QString& form, WriteAction action, db::Database* db,
                                 const QString& refusal) {
   orva::reportFailedWrite(*messages_, *log_, form, action, db, refusal);

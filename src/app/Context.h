@@ -50,6 +50,8 @@ class Context : public FormHost {
 
   MessageService& messages() override { return *messages_; }
   FormRegistry& forms() override { return forms_; }
+  // The working year `annolav`; today's year before one is chosen.
+  int workingYear() const override;
   // Says why a form's write failed and logs the database's reason
   // (FailedWrites.h).
   void reportFailedWrite(const QString& form, WriteAction action, db::Database* db,

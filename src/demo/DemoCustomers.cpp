@@ -91,8 +91,8 @@ constexpr DemoCustomer kCustomers[] = {
      "SPSGNR62H10F839K", "081 5524317", u"minimarket.esposito@posta.example", 1, "01", 0, 0, "F", 0, 1, "S", "", 0,
      0, u""},
     // Served with eggs every day on route 1 and invoiced once a month from its delivery sheet.
-    {8, u"LATTERIA DEL SOLE DI NERI GIULIA", {u"Via Manzoni, 14", "20900", u"Monza", "MB"}, "04128830963",
-     "NREGLI80A41F704S", "039 321654", u"latteria.sole@posta.example", 1, "01", 1, 3, "F", 1500, 1, "A", "", 2, 0,
+    {8, u"LATTERIA DEL SOLE DI NERI GIULIA", {u"Via Manzoni, 14", "20900", u"Monza", "MB"}, "04128830967",
+     "NREGLI80A41F704P", "039 321654", u"latteria.sole@posta.example", 1, "01", 1, 3, "F", 1500, 1, "A", "", 2, 0,
      u""},
     // The shop's walk-in customer, whom a new counter sale is made out to:
     // no invoices (a customer who wants one gives their own code).

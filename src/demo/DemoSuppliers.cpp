@@ -61,11 +61,11 @@ struct DemoSupplier {
 };
 
 constexpr DemoSupplier kSuppliers[] = {
-    {1, u"MOLINO BERGAMASCO S.P.A.", {u"Via dei Mulini, 3", "24030", u"Brembate di Sopra", "BG"}, "01833420169",
+    {1, u"MOLINO BERGAMASCO S.P.A.", {u"Via dei Mulini, 3", "24030", u"Brembate di Sopra", "BG"}, "01833420167",
      "035 620114", u"ordini@molinobergamasco.example", 3, 1, "A", "S", "02"},
-    {2, u"CASEIFICIO VALTELLINA S.R.L.", {u"Via Stelvio, 58", "23100", u"Sondrio", "SO"}, "00712890142",
+    {2, u"CASEIFICIO VALTELLINA S.R.L.", {u"Via Stelvio, 58", "23100", u"Sondrio", "SO"}, "00712890144",
      "0342 213377", u"commerciale@caseificiovaltellina.example", 2, 1, "A", "S", "02"},
-    {3, u"DISTILLERIA DEL GARDA S.N.C.", {u"Lungolago Zanardelli, 12", "25087", u"Salò", "BS"}, "02278810981",
+    {3, u"DISTILLERIA DEL GARDA S.N.C.", {u"Lungolago Zanardelli, 12", "25087", u"Salò", "BS"}, "02278810987",
      "0365 41902", u"info@distilleriagarda.example", 4, 1, "A", "N", "01"},
     {4, u"CARTOTECNICA PADANA S.R.L.", {u"Via Mantova, 101", "26100", u"Cremona", "CR"}, "01455960193",
      "0372 451200", u"vendite@cartotecnicapadana.example", 2, 2, "S", "N", ""},

@@ -59,21 +59,8 @@ DocumentSearchForm::DocumentSearchForm(Context& ctx, const QString& name, const 
   // The rest colour of these forms is white.
   setHighlightColours(lightGreen(), Qt::white);
   setEntryOrder({numdaw, numaaw, data1w, data2w, partyCode_, codar1w, codar2w});
-  if (kind.completesTypedDates) {
-    // "1503" is the 15th of March of the working year.
-    for (QLineEdit* date : {data1w, data2w}) {
-      connect(date, &QLineEdit::textChanged, this, [this, date](const QString& text) {
-        if (text.size() != 4) return;
-        const std::optional<QDate> d = parseTypedDate(text, ctx_.ws().annolav);
-        if (!d) {
-          messages().info(kMsgBadDate);
-          return;
-        }
-        date->setText(formatDate(*d));
-        (date == data1w ? data2w : codar1w)->setFocus();
-      });
-    }
-  }
+  takeDates(data1w);
+  takeDates(data2w);
   connect(DBCombo1, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { typeChosen(row); });
 }
 
@@ -145,11 +132,11 @@ bool DocumentSearchForm::cerca() {
   Bounds bounds;
   for (const auto& [box, day, bound] :
        {std::tuple{data1w, &ws.datini, &bounds.from}, std::tuple{data2w, &ws.datfin, &bounds.to}}) {
-    const QString text = box->text().trimmed();
-    if (text.isEmpty()) continue;
-    const std::optional<QDate> date = parseDate(text);
+    if (box->text().trimmed().isEmpty()) continue;
+    const std::optional<QDate> date = typedDate(box);
     if (!date) {
       messages().info(kMsgBadDate);
+      box->setFocus();
       return false;
     }
     *bound = *date;

@@ -32,7 +32,6 @@ struct DocumentSearchKind {
   QList<const QString*> families;       // the families of the document types listed
   QList<const char*> resultForms;       // the search runs only where the program has them all
   bool typeFirst;                       // Tab visits the type before the numbers
-  bool completesTypedDates;             // a date typed as four digits is completed at once
   bool describesLastItem;               // Enter in the last item shows its description
 };
 

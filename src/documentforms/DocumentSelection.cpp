@@ -45,6 +45,8 @@ void makeSelectionBoxes(Form& form, DocumentSelectionBoxes& b, SelectionParty pa
   b.numer1w = form.make<QLineEdit>(QStringLiteral("numer1w"));
   b.numer2w = form.make<QLineEdit>(QStringLiteral("numer2w"));
   for (QLineEdit* box : {b.data1w, b.data2w, b.numer1w, b.numer2w}) box->setMaxLength(10);
+  form.takeDates(b.data1w);
+  form.takeDates(b.data2w);
 }
 
 namespace document_selection {
@@ -94,14 +96,16 @@ QGroupBox* rangeSelectionFrame(Form& form, const DocumentSelectionBoxes& b, QLin
   return frame;
 }
 
-bool readSelectionDates(const DocumentSelectionBoxes& b, int32_t* first, int32_t* last) {
+bool readSelectionDates(const Form& form, const DocumentSelectionBoxes& b, int32_t* first, int32_t* last) {
   int32_t days[2] = {0, 0};
-  const QLineEdit* boxes[2] = {b.data1w, b.data2w};
+  QLineEdit* boxes[2] = {b.data1w, b.data2w};
   for (int k = 0; k < 2; ++k) {
-    const QString text = boxes[k]->text().trimmed();
-    if (text.isEmpty()) continue;
-    const std::optional<QDate> date = parseDate(text);
-    if (!date) return false;
+    if (boxes[k]->text().trimmed().isEmpty()) continue;
+    const std::optional<QDate> date = form.typedDate(boxes[k]);
+    if (!date) {
+      boxes[k]->setFocus();
+      return false;
+    }
     days[k] = dayNumber(*date);
   }
   *first = days[0];
@@ -117,7 +121,7 @@ int32_t selectionNumber(const QLineEdit* box) {
 }
 
 bool handSelectionOn(Form& form, const DocumentSelectionBoxes& b, WorkingState& ws) {
-  if (!readSelectionDates(b, &ws.datini, &ws.datfin)) {
+  if (!readSelectionDates(form, b, &ws.datini, &ws.datfin)) {
     form.messages().info(kMsgBadDate);
     return false;
   }

@@ -59,7 +59,7 @@ QGroupBox* rangeSelectionFrame(Form& form, const DocumentSelectionBoxes& boxes, 
 
 // The date bounds as day numbers, an empty box none (0); false, with
 // nothing changed, when a box holds something that is not a date.
-bool readSelectionDates(const DocumentSelectionBoxes& boxes, int32_t* first, int32_t* last);
+bool readSelectionDates(const Form& form, const DocumentSelectionBoxes& boxes, int32_t* first, int32_t* last);
 
 // The whole number a selection box begins with; 0 when it begins with none
 // or holds more than a code can.

@@ -149,12 +149,4 @@ int typeRowToHandOn(const QComboBox* list, const QString& current, const QString
   return fallback.isEmpty() ? -1 : list->findData(fallback, Qt::UserRole, Qt::MatchFixedString);
 }
 
-void completeShortDate(QLineEdit* box, int year, QWidget* next) {
-  if (box->text().size() != 4) return;
-  if (const std::optional<QDate> date = parseTypedDate(box->text(), year)) {
-    box->setText(formatDate(*date));
-    next->setFocus();
-  }
-}
-
 }  // namespace orva

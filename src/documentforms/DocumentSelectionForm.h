@@ -84,8 +84,4 @@ void paintChosenType(QComboBox* list);
 // default type (empty: none); -1 when there is no such row.
 int typeRowToHandOn(const QComboBox* list, const QString& current, const QString& fallback);
 
-// A date typed as four digits ddmm in `box` is completed with `year` and
-// the focus moves on to `next`.
-void completeShortDate(QLineEdit* box, int year, QWidget* next);
-
 }  // namespace orva

@@ -12,7 +12,6 @@
 
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
-#include "app/procedures/DateCheck.h"
 #include "documentforms/NotePrintForm.h"
 #include "platform/PlatformMessages.h"
 #include "platform/db/Recordset.h"
@@ -72,8 +71,8 @@ NoteTransportDialog::NoteTransportDialog(Context& ctx, const QString& name) : Fo
   setHighlightColours(lightGreen(), lightGrey());
   setEntryOrder({data1w, data2w, oraw, colliw, pesow, DBCombo1, DBCombo2, DBCombo3, notew, spesew});
 
-  connect(data1w, &QLineEdit::textChanged, this, [this] { dateTyped(data1w); });
-  connect(data2w, &QLineEdit::textChanged, this, [this] { dateTyped(data2w); });
+  takeDates(data1w);
+  takeDates(data2w);
   connect(DBCombo4, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { reasonChosen(row); });
   connect(Command2, &QPushButton::clicked, this, [this] { confirm(); });
   connect(Command6, &QPushButton::clicked, this, [this] { close(); });
@@ -241,14 +240,6 @@ void NoteTransportDialog::reasonChosen(int row) {
   }
 }
 
-void NoteTransportDialog::dateTyped(QLineEdit* box) {
-  if (box->text().size() != 4) return;
-  WorkingState& ws = ctx_.ws();
-  ws.datain = box->text();
-  ctrdata(ctx_);
-  box->setText(ws.dataout.trimmed());
-}
-
 QString NoteTransportDialog::timeText() const { return ctx_.clock().now().toString(QStringLiteral("HH.mm")); }
 
 QString NoteTransportDialog::shortTimeText() const { return ctx_.clock().now().toString(QStringLiteral("HH:mm")); }
@@ -256,13 +247,14 @@ QString NoteTransportDialog::shortTimeText() const { return ctx_.clock().now().t
 bool NoteTransportDialog::checkDates() {
   WorkingState& ws = ctx_.ws();
   for (const auto& [box, day] : {std::pair{data1w, &ws.datini}, std::pair{data2w, &ws.datfin}}) {
-    const QString text = box->text().trimmed();
-    if (text.isEmpty()) continue;
-    const std::optional<QDate> date = parseDate(text);
+    if (box->text().trimmed().isEmpty()) continue;
+    const std::optional<QDate> date = typedDate(box);
     if (!date) {
       messages().info(kMsgBadDate);
+      box->setFocus();
       return false;
     }
+    box->setText(formatDate(*date));
     *day = dayNumber(*date);
   }
   return true;

@@ -52,7 +52,6 @@ class NoteTransportDialog : public Form {
   // take the reason.
   void reasonChosen(int row);
   // The typed-date completion of a date box (four digits ddmm).
-  void dateTyped(QLineEdit* box);
 
  protected:
   // The head of the window: the frame "Bolla" (or `frameTitle`) with the

@@ -58,6 +58,7 @@ ReturnedGoodsEntry::ReturnedGoodsEntry(Context& ctx, const QString& name, const 
   }
   numerw = lineBox("numerw");
   dataw = lineBox("dataw");
+  takeDates(dataw);
   partyCode_ = lineBox(kind.partyCodeBox);
   partyName_ = lineBox(kind.partyNameBox);
   if (kind.party == PartyKind::Customer) {

@@ -13,7 +13,6 @@
 
 #include "app/Context.h"
 #include "app/SharedMessages.h"
-#include "app/procedures/DateCheck.h"
 #include "exchange/ExchangeMessages.h"
 #include "exchange/ExportStaging.h"
 #include "platform/PlatformMessages.h"
@@ -33,6 +32,8 @@ DateRangeExportForm::DateRangeExportForm(Context& ctx, const QString& name, cons
   annow = displayBox(*this, "annow", 4);
   data1w = make<QLineEdit>(QStringLiteral("data1w"));
   data2w = make<QLineEdit>(QStringLiteral("data2w"));
+  takeDates(data1w);
+  takeDates(data2w);
   for (QLineEdit* box : {data1w, data2w}) box->setMaxLength(10);
   importow = withTotal ? displayBox(*this, "importow") : nullptr;
   if (importow) importow->setAlignment(Qt::AlignRight);
@@ -99,11 +100,8 @@ void DateRangeExportForm::onLoad() {
 }
 
 bool DateRangeExportForm::confirmDate(QLineEdit* box) {
-  const QString typed = box->text().trimmed();
-  if (typed.isEmpty()) return true;
-  const CompletedDate completed = completeTypedDate(typed, ctx_.ws().annolav);
-  const std::optional<QDate> date =
-      completed.outcome == CompletedDate::Outcome::Invalid ? std::nullopt : parseDate(completed.text.trimmed());
+  if (box->text().trimmed().isEmpty()) return true;
+  const std::optional<QDate> date = typedDate(box);
   if (!date) {
     checking_ = true;
     messages().info(kMsgBadDate);
@@ -136,7 +134,7 @@ std::optional<DateBounds> DateRangeExportForm::typedBounds() {
   DateBounds bounds;
   for (QLineEdit* box : {data1w, data2w}) {
     if (!confirmDate(box)) return std::nullopt;
-    if (!box->text().trimmed().isEmpty()) (box == data1w ? bounds.from : bounds.to) = parseDate(box->text());
+    if (!box->text().trimmed().isEmpty()) (box == data1w ? bounds.from : bounds.to) = typedDate(box);
   }
   return bounds;
 }

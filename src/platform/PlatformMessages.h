@@ -18,6 +18,17 @@ inline const QString kMsgBadDate = QStringLiteral("La data inserita non è corre
 // A typed number that is no number.
 inline const QString kMsgNotNumeric = QStringLiteral("Il campo non contiene dati numerici validi !!!");
 
+// The tax numbers and bank codes of a card (TaxNumberBoxes).
+inline const QString kMsgVatNumberShape = QStringLiteral("La Partita IVA deve essere di 11 cifre !!!");
+inline const QString kMsgFiscalCodeShape =
+    QStringLiteral("Il Codice Fiscale deve essere di 16 caratteri (o le 11 cifre della Partita IVA) !!!");
+inline const QString kAskVatNumberCheck =
+    QStringLiteral("La cifra di controllo della Partita IVA non è corretta. Registrare comunque ?");
+inline const QString kAskFiscalCodeCheck =
+    QStringLiteral("Il carattere di controllo del Codice Fiscale non è corretto. Registrare comunque ?");
+inline const QString kMsgAbiDigits = QStringLiteral("Il codice ABI deve contenere solo cifre !!!");
+inline const QString kMsgCabDigits = QStringLiteral("Il codice CAB deve contenere solo cifre !!!");
+
 // Refusals of the grids edited in place.
 inline const QString kMsgGridDuplicateKey =
     QStringLiteral("ATTENZIONE !!!! Codice già esistente. La riga non è stata registrata ...");

@@ -14,7 +14,6 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
-#include "app/procedures/DateCheck.h"
 #include "documentforms/DocumentSelectionForm.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/PlatformMessages.h"
@@ -58,13 +57,8 @@ prt10a::prt10a(Context& ctx)
   localiw = displayBox(*this, "localiw", 45);
   data1w = make<QLineEdit>(QStringLiteral("data1w"));
   data2w = make<QLineEdit>(QStringLiteral("data2w"));
-  for (QLineEdit* box : {data1w, data2w}) {
-    box->setMaxLength(10);
-    // Four digits typed (ddmm) become the date of the working year.
-    connect(box, &QLineEdit::textEdited, this, [this, box](const QString& text) {
-      if (text.size() == 4) box->setText(completeTypedDate(text, ctx_.ws().annolav).text.trimmed());
-    });
-  }
+  takeDates(data1w);
+  takeDates(data2w);
   DBCombo2 = make<QComboBox>(QStringLiteral("DBCombo2"));
   DBCombo3 = make<QComboBox>(QStringLiteral("DBCombo3"));
 
@@ -161,7 +155,7 @@ bool prt10a::f3Pressed(QWidget* field) {
 bool prt10a::readSelection(InvoiceSelection* selection) {
   WorkingState& ws = ctx_.ws();
   int32_t from = 0, to = 0;
-  if (!readSelectionDates(*this, &from, &to)) {
+  if (!readSelectionDates(*this, *this, &from, &to)) {
     messages().info(kMsgBadDate);
     return false;
   }

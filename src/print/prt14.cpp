@@ -8,7 +8,6 @@
 
 #include "app/Context.h"
 #include "app/SharedMessages.h"
-#include "app/procedures/DateCheck.h"
 #include "documentforms/DocumentSelection.h"
 #include "documents/DocumentStore.h"
 #include "platform/db/Recordset.h"
@@ -30,6 +29,7 @@ prt14::prt14(Context& ctx) : Form(ctx, QStringLiteral("prt14")), ctx_(ctx) {
   annow = make<QLineEdit>(QStringLiteral("annow"));
   ninizw = make<QLineEdit>(QStringLiteral("ninizw"));
   dataw = make<QLineEdit>(QStringLiteral("dataw"));
+  takeDates(dataw);
   copiew = make<QLineEdit>(QStringLiteral("copiew"));
   annow->setReadOnly(true);
   copiew->setMaxLength(2);
@@ -57,14 +57,6 @@ prt14::prt14(Context& ctx) : Form(ctx, QStringLiteral("prt14")), ctx_(ctx) {
   connect(Command1, &QPushButton::clicked, this, [this] { stampa(); });
   connect(Command2, &QPushButton::clicked, this, [this] { stampaTesto(); });
   connect(Command6, &QPushButton::clicked, this, [this] { close(); });
-  // Four digits typed are a day and month of the working year.
-  connect(dataw, &QLineEdit::textChanged, this, [this](const QString& text) {
-    if (text.size() != 4) return;
-    WorkingState& ws = ctx_.ws();
-    ws.datain = text;
-    ctrdata(ctx_);
-    dataw->setText(ws.dataout.trimmed());
-  });
 }
 
 void prt14::onLoad() {

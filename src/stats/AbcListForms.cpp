@@ -57,7 +57,9 @@ sta11::sta11(Context& ctx) : Form(ctx, QStringLiteral("sta11")), ctx_(ctx) {
   codar2w->setMaxLength(15);
   desar2w = make<QLineEdit>(QStringLiteral("desar2w"));
   data1w = make<QLineEdit>(QStringLiteral("data1w"));
+  takeDates(data1w);
   data2w = make<QLineEdit>(QStringLiteral("data2w"));
+  takeDates(data2w);
   selval = make<QRadioButton>(QStringLiteral("selval"));
   selval->setText(QStringLiteral("Valore"));
   selqua = make<QRadioButton>(QStringLiteral("selqua"));
@@ -155,8 +157,8 @@ bool sta11::f3Pressed(QWidget* field) {
 void sta11::elabora() {
   WorkingState& ws = ctx_.ws();
   if (ws.codsoc == 0) return messages().info(kMsgNoCompany);
-  const std::optional<int32_t> from = periodBound(data1w->text());
-  const std::optional<int32_t> to = periodBound(data2w->text());
+  const std::optional<int32_t> from = periodBound(*this, data1w);
+  const std::optional<int32_t> to = periodBound(*this, data2w);
   if (!from || !to) return messages().info(kMsgBadDate);
   db::Database* data = ctx_.dataDb();
   if (!data) return;

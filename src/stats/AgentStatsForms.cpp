@@ -103,7 +103,9 @@ sta07::sta07(Context& ctx) : Form(ctx, QStringLiteral("sta07")), ctx_(ctx) {
   DBCombo1 = make<QComboBox>(QStringLiteral("DBCombo1"));
   DBCombo2 = make<QComboBox>(QStringLiteral("DBCombo2"));
   data1w = make<QLineEdit>(QStringLiteral("data1w"));
+  takeDates(data1w);
   data2w = make<QLineEdit>(QStringLiteral("data2w"));
+  takeDates(data2w);
   Checkfat = make<QCheckBox>(QStringLiteral("Checkfat"));
   Checkfat->setText(QStringLiteral("Fatture"));
   Checkbol = make<QCheckBox>(QStringLiteral("Checkbol"));
@@ -214,9 +216,9 @@ bool sta07::enterPressed(QWidget* field) {
 void sta07::elabora() {
   WorkingState& ws = ctx_.ws();
   if (DBCombo1->isVisibleTo(this) && ws.agesel == kAllAgents) return messages().info(agentFormText(kAgentChoose));
-  const std::optional<int32_t> from = periodBound(data1w->text());
+  const std::optional<int32_t> from = periodBound(*this, data1w);
   if (!from) return messages().info(kMsgBadDate);
-  const std::optional<int32_t> to = periodBound(data2w->text());
+  const std::optional<int32_t> to = periodBound(*this, data2w);
   if (!to) return messages().info(kMsgBadDate);
   db::Database* data = ctx_.dataDb();
   if (!data) return;

@@ -14,7 +14,6 @@
 
 #include "app/Context.h"
 #include "app/SharedMessages.h"
-#include "app/procedures/DateCheck.h"
 #include "documentforms/DocumentPick.h"
 #include "master/customers/CustomerRecord.h"
 #include "master/lookup/CallerRegister.h"
@@ -68,7 +67,10 @@ AgentTurnoverSelectionForm::AgentTurnoverSelectionForm(Context& ctx, const QStri
   numer1w = make<QLineEdit>(QStringLiteral("numer1w"));
   numer2w = make<QLineEdit>(QStringLiteral("numer2w"));
   data1w = make<QLineEdit>(QStringLiteral("data1w"));
+  // A day and month alone belong to the year the form shows.
+  takeDates(data1w, [this] { return year_; });
   data2w = make<QLineEdit>(QStringLiteral("data2w"));
+  takeDates(data2w, [this] { return year_; });
   for (QLineEdit* box : {annow, numer1w, numer2w, data1w, data2w}) box->setMaxLength(10);
   partyCode = make<QLineEdit>(sales ? QStringLiteral("codcliw") : QStringLiteral("codforw"));
   partyName = make<QLineEdit>(sales ? QStringLiteral("descliw") : QStringLiteral("desforw"));
@@ -108,8 +110,6 @@ AgentTurnoverSelectionForm::AgentTurnoverSelectionForm(Context& ctx, const QStri
   setEntryOrder({annow, numer1w, numer2w, data1w, data2w, partyCode, partyName});
 
   connect(DBCombo1, &QComboBox::activated, this, [this](int row) { chooseAgent(row); });
-  for (QLineEdit* box : {data1w, data2w})
-    connect(box, &QLineEdit::textChanged, this, [this, box] { completeDate(box); });
   connect(Command1, &QPushButton::clicked, this, [this] { elabora(); });
   connect(Command3, &QPushButton::clicked, this, [this] { close(); });
 }
@@ -135,13 +135,6 @@ void AgentTurnoverSelectionForm::chooseAgent(int row) {
   DBCombo1->setStyleSheet(QStringLiteral("background: rgb(128,255,128)"));
   agent_ = int32_t(DBCombo1->itemData(row).toLongLong());
   agentName_ = DBCombo1->itemText(row).left(35).leftJustified(35, u' ');
-}
-
-void AgentTurnoverSelectionForm::completeDate(QLineEdit* box) {
-  if (box->text().size() != 4) return;
-  const CompletedDate d = completeTypedDate(box->text(), year_);
-  if (d.outcome == CompletedDate::Outcome::Invalid) return messages().info(kMsgBadDate);
-  box->setText(d.text.trimmed());
 }
 
 void AgentTurnoverSelectionForm::anagr() {
@@ -182,9 +175,9 @@ bool AgentTurnoverSelectionForm::f3Pressed(QWidget* field) {
 
 void AgentTurnoverSelectionForm::elabora() {
   if (agent_ == 0) return messages().info(kMsgAgentTurnoverChooseAgent);
-  const std::optional<int32_t> from = periodBound(data1w->text());
+  const std::optional<int32_t> from = periodBound(*this, data1w);
   if (!from) return messages().info(kMsgBadDate);
-  const std::optional<int32_t> to = periodBound(data2w->text());
+  const std::optional<int32_t> to = periodBound(*this, data2w);
   if (!to) return messages().info(kMsgBadDate);
   AgentTurnoverSelection s;
   s.side = side_;

@@ -46,7 +46,6 @@ class AgentTurnoverSelectionForm : public Form {
 
  private:
   void chooseAgent(int row);
-  void completeDate(QLineEdit* box);
   const AgentSide side_;
   int32_t agent_ = 0;
   QString agentName_;

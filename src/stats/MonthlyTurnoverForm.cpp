@@ -49,7 +49,9 @@ sta05::sta05(Context& ctx) : Form(ctx, QStringLiteral("sta05")), ctx_(ctx) {
   auto* title = titleLabel(*this, QStringLiteral("Label1"), QStringLiteral("Selezionare il Periodo"));
   DBCombo1 = make<QComboBox>(QStringLiteral("DBCombo1"));
   data1w = make<QLineEdit>(QStringLiteral("data1w"));
+  takeDates(data1w);
   data2w = make<QLineEdit>(QStringLiteral("data2w"));
+  takeDates(data2w);
   Command2 = commandButton(*this, "Command2", QStringLiteral(" Elabora"));
   Command2->setStyleSheet(QStringLiteral("background: rgb(192,255,192)"));
   Command6 = pictureButton(*this, "Command6", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita"));
@@ -123,8 +125,8 @@ void sta05::chooseYear(int row) {
 
 void sta05::elabora() {
   // The first box is tested first, and one message is enough.
-  const std::optional<int32_t> from = periodBound(data1w->text());
-  const std::optional<int32_t> to = from ? periodBound(data2w->text()) : std::nullopt;
+  const std::optional<int32_t> from = periodBound(*this, data1w);
+  const std::optional<int32_t> to = from ? periodBound(*this, data2w) : std::nullopt;
   if (!from || !to) return messages().info(kMsgBadDate);
   db::Database* data = ctx_.dataDb();
   if (!data) return;

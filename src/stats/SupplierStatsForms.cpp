@@ -63,7 +63,9 @@ sta03::sta03(Context& ctx) : Form(ctx, QStringLiteral("sta03")), ctx_(ctx) {
   setWindowTitle(QStringLiteral("Statistiche Fornitori"));
   DBCombo1 = make<QComboBox>(QStringLiteral("DBCombo1"));
   data1w = make<QLineEdit>(QStringLiteral("data1w"));
+  takeDates(data1w);
   data2w = make<QLineEdit>(QStringLiteral("data2w"));
+  takeDates(data2w);
   codforw = make<QLineEdit>(QStringLiteral("codforw"));
   desforw = make<QLineEdit>(QStringLiteral("desforw"));
   desforw->setMaxLength(45);
@@ -208,8 +210,8 @@ void sta03::elabora() {
   WorkingState& ws = ctx_.ws();
   if (ws.codsoc == 0) return messages().info(kMsgNoCompany);
   // Every choice is read before anything is written: a refused one runs nothing.
-  const std::optional<int32_t> from = periodBound(data1w->text());
-  const std::optional<int32_t> to = periodBound(data2w->text());
+  const std::optional<int32_t> from = periodBound(*this, data1w);
+  const std::optional<int32_t> to = periodBound(*this, data2w);
   if (!from || !to) return messages().info(kMsgBadDate);
   const auto supplier = typedSupplier(codforw->text());
   if (!supplier) return messages().info(supplierText(kSupplierCodeNotNumber));

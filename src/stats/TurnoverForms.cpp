@@ -77,7 +77,9 @@ sta10::sta10(Context& ctx, bool byCustomer)
   Option2 = option(*this, "Option2", QStringLiteral("Fuori Listino"));
   Option3 = option(*this, "Option3", QStringLiteral("Tutti"));
   data1w = make<QLineEdit>(QStringLiteral("data1w"));
+  takeDates(data1w);
   data2w = make<QLineEdit>(QStringLiteral("data2w"));
+  takeDates(data2w);
   DBCombo2 = make<QComboBox>(QStringLiteral("DBCombo2"));
   DBCombo1 = make<QComboBox>(QStringLiteral("DBCombo1"));
   Label1 = titleLabel(*this, QStringLiteral("Label1"), QStringLiteral("Selezionare le voci desiderate"));
@@ -145,11 +147,6 @@ void sta10::connectKeys() {
     ws.clisel = int32_t(DBCombo1->itemData(i).toLongLong());
     ws.dclisel = DBCombo1->itemText(i);
   });
-  if (!byCustomer_) {
-    // The item form completes four typed digits "ddmm" with the working year.
-    connect(data1w, &QLineEdit::textEdited, this, [this] { completeDate(data1w); });
-    connect(data2w, &QLineEdit::textEdited, this, [this] { completeDate(data2w); });
-  }
   connect(Command2, &QPushButton::clicked, this, [this] { elabora(); });
   connect(Command6, &QPushButton::clicked, this, [this] { close(); });
 }
@@ -197,19 +194,10 @@ void sta10::onLoad() {
   }
 }
 
-void sta10::completeDate(QLineEdit* box) {
-  if (completing_ || box->text().size() != 4) return;
-  const std::optional<QDate> d = parseTypedDate(box->text(), ctx_.ws().annolav);
-  if (!d) return;
-  completing_ = true;
-  box->setText(formatDate(*d));
-  completing_ = false;
-}
-
 void sta10::elabora() {
   // The dates first: a bad one stops the run before anything is written.
-  const std::optional<int32_t> from = periodBound(data1w->text());
-  const std::optional<int32_t> to = from ? periodBound(data2w->text()) : std::nullopt;
+  const std::optional<int32_t> from = periodBound(*this, data1w);
+  const std::optional<int32_t> to = from ? periodBound(*this, data2w) : std::nullopt;
   if (!from || !to) return messages().info(kMsgBadDate);
   db::Database* data = ctx_.dataDb();
   if (!data) return;

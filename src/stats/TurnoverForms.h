@@ -38,12 +38,10 @@ class sta10 : public Form {
   void onLoad() override;
 
  private:
-  void completeDate(QLineEdit* box);
   void arrangeBoxes();
   void connectKeys();
   Context& ctx_;
   bool byCustomer_;
-  bool completing_ = false;
 };
 
 // "Statistiche Fatturato": the items of the last turnover run with their

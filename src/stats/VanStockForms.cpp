@@ -59,7 +59,9 @@ sta13::sta13(Context& ctx) : Form(ctx, QStringLiteral("sta13")), ctx_(ctx), carr
   DBCombo1->setFont(QFont(QStringLiteral("Courier New")));
   DBCombo2 = make<QComboBox>(QStringLiteral("DBCombo2"));
   data1w = make<QLineEdit>(QStringLiteral("data1w"));
+  takeDates(data1w);
   data2w = make<QLineEdit>(QStringLiteral("data2w"));
+  takeDates(data2w);
   codar1w = make<QLineEdit>(QStringLiteral("codar1w"));
   codar1w->setMaxLength(15);
   desar1w = make<QLineEdit>(QStringLiteral("desar1w"));
@@ -188,9 +190,9 @@ bool sta13::f3Pressed(QWidget* field) {
 
 void sta13::elabora() {
   if (DBCombo1->isVisibleTo(this) && carrier_ == kAllCarriers) return messages().info(vanText(kVanChooseCarrier));
-  const std::optional<int32_t> from = periodBound(data1w->text());
+  const std::optional<int32_t> from = periodBound(*this, data1w);
   if (!from) return messages().info(kMsgBadDate);
-  const std::optional<int32_t> to = periodBound(data2w->text());
+  const std::optional<int32_t> to = periodBound(*this, data2w);
   if (!to) return messages().info(kMsgBadDate);
   db::Database* data = ctx_.dataDb();
   if (!data) return;

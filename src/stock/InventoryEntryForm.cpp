@@ -48,6 +48,7 @@ InventoryEntryForm::InventoryEntryForm(Context& ctx, const InventoryKindRules& k
 void InventoryEntryForm::makeBoxes() {
   numerw = make<QLineEdit>(QStringLiteral("numerw"));
   dataw = make<QLineEdit>(QStringLiteral("dataw"));
+  takeDates(dataw);
   tipdocw = make<QLineEdit>(QStringLiteral("tipdocw"));
   codtraw = make<QLineEdit>(QStringLiteral("codtraw"));
   destraw = make<QLineEdit>(QStringLiteral("destraw"));
@@ -310,7 +311,7 @@ void InventoryEntryForm::creot() {
                                     {key_.company, key_.year, key_.number})
                            .toInt();
   if (kind_.headerDateTyped) typedNumber();
-  const std::optional<QDate> date = kind_.headerDateTyped ? parseDate(dataw->text().trimmed()) : ctx_.clock().today();
+  const std::optional<QDate> date = kind_.headerDateTyped ? typedDate(dataw) : ctx_.clock().today();
   if (!date) return messages().info(kMsgBadDate);
   ctx_.ws().trasel = leadingNumber(codtraw->text());
   const InventorySave outcome = saveInventoryHeader(
@@ -376,7 +377,7 @@ void InventoryEntryForm::carica() {
                                     {key_.company, key_.year, key_.number})
                            .toInt();
   InventoryLineRequest request;
-  const std::optional<QDate> date = parseDate(dataw->text().trimmed());
+  const std::optional<QDate> date = typedDate(dataw);
   request.header = {key_, held, &kind_, kind_.headerDateTyped && date ? *date : ctx_.clock().today(),
                     ctx_.ws().docsel.str(), leadingNumber(codtraw->text()), ctx_.ws().agesel, ctx_.ws().comatt};
   request.dateText = dataw->text();

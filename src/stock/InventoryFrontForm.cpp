@@ -38,7 +38,9 @@ inv03::inv03(Context& ctx) : Form(ctx, QStringLiteral("inv03")), ctx_(ctx) {
   sin = make<QRadioButton>(QStringLiteral("sin"));
   sin->setText(QStringLiteral("Singolo art."));
   data1w = make<QLineEdit>(QStringLiteral("data1w"));
+  takeDates(data1w);
   data2w = make<QLineEdit>(QStringLiteral("data2w"));
+  takeDates(data2w);
   numer1w = make<QLineEdit>(QStringLiteral("numer1w"));
   numer2w = make<QLineEdit>(QStringLiteral("numer2w"));
   annow = make<QLineEdit>(QStringLiteral("annow"));

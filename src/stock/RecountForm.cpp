@@ -23,7 +23,9 @@ namespace orva::stock {
 sta06::sta06(Context& ctx) : Form(ctx, QStringLiteral("sta06")), ctx_(ctx) {
   setWindowTitle(kCaptionRecount);
   data1w = make<QLineEdit>(QStringLiteral("data1w"));
+  takeDates(data1w);
   data2w = make<QLineEdit>(QStringLiteral("data2w"));
+  takeDates(data2w);
   codar1w = make<QLineEdit>(QStringLiteral("codar1w"));
   codar1w->setMaxLength(15);
   desartw = make<QLineEdit>(QStringLiteral("desartw"));
@@ -104,10 +106,10 @@ bool sta06::f3Pressed(QWidget* field) {
 void sta06::elabora() {
   RecountRequest r;
   r.company = ctx_.ws().codsoc;
-  const std::optional<QDate> from = parseDate(data1w->text());
+  const std::optional<QDate> from = typedDate(data1w);
   if (!from) return messages().info(kMsgBadDate);
   if (!data2w->text().trimmed().isEmpty()) {
-    const std::optional<QDate> to = parseDate(data2w->text());
+    const std::optional<QDate> to = typedDate(data2w);
     if (!to) return messages().info(kMsgBadDate);
     r.to = *to;
   }

@@ -92,7 +92,7 @@ TEST_F(CompanySettingsTest, NewCompanySaveAddsTheRowWithItsFieldRules) {
   EXPECT_EQ(form->DBCombo2->currentText(), "");  // a new company has no year yet
 
   form->desutew->setText("ACME SRL");
-  form->pivaw->setText("01234567890");
+  form->pivaw->setText("01234567897");
   form->ccw->setText("C:\\DATI\\PDF");
   form->emailw->setText(QString(45, u'e') + "@example.it");  // 56 characters
   form->ibanw->setText(QString(60, u'1'));
@@ -107,7 +107,7 @@ TEST_F(CompanySettingsTest, NewCompanySaveAddsTheRowWithItsFieldRules) {
   auto rs = db::Recordset::table(*data, "utenti", "codutente");
   ASSERT_TRUE(rs.seek(3));
   EXPECT_EQ(rs.text("dscutente"), "ACME SRL");
-  EXPECT_EQ(rs.text("piva"), "01234567890");
+  EXPECT_EQ(rs.text("piva"), "01234567897");
   EXPECT_EQ(rs.text("cc"), "C:\\DATI\\PDF");
   EXPECT_EQ(rs.text("note"), "note libere");
   EXPECT_EQ(rs.text("email"), QString(45, u'e') + "@exam");

@@ -54,12 +54,13 @@ TEST(ProcDate, CompletesAndChecksTheTypedDate) {
   } cases[] = {
       {"0102", 2012, "01/02/2012", "          ", false},
       {"2902", 2012, "29/02/2012", "          ", false},  // leap year
-      {"2902", 2013, "          ", "29/02/2013", true},
-      {"3102", 2012, "          ", "31/02/2012", true},
-      {"1/2/", 2012, "1/2/      ", "1/2/      ", false},  // already formatted: not checked
-      {"31/0", 2012, "          ", "31//0/2012", true},
-      {"010212", 2012, "01/02/12  ", "          ", false},  // a year was typed: none added
-      {"ab12", 2012, "          ", "ab/12/2012", true},
+      {"2902", 2013, "          ", "2902      ", true},
+      {"3102", 2012, "          ", "3102      ", true},
+      {"1/2/", 2012, "01/02/2012", "          ", false},  // day and month with their slashes
+      {"31/0", 2012, "          ", "31/0      ", true},
+      {"010212", 2012, "01/02/2012", "          ", false},  // a year was typed: it stays
+      {"20122026", 2012, "20/12/2026", "          ", false},
+      {"ab12", 2012, "          ", "ab12      ", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(QStringLiteral("%1 in %2").arg(QString::fromUtf8(c.typed)).arg(c.year).toStdString());
@@ -93,12 +94,6 @@ TEST(ProcDate, RefusedDateNeverHandsBackADateAcceptedEarlier) {
   ctrdata(app.ctx());
   EXPECT_TRUE(app.ws().dataout.isBlank());
   EXPECT_EQ(app.msgs().shown().size(), 1);
-}
-
-TEST(ProcDate, CompletionIsAvailableWithoutTheWorkingState) {
-  const CompletedDate date = completeTypedDate(QStringLiteral("0506"), 2024);
-  EXPECT_EQ(date.outcome, CompletedDate::Outcome::Valid);
-  EXPECT_EQ(date.text.toStdString(), "05/06/2024");
 }
 
 // ---- Decimal comma ----------------------------------------------------------

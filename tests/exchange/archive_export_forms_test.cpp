@@ -160,11 +160,12 @@ TEST_F(ArchiveExportFormsTest, TheChainFormRefusesAFileNumberTheCardCannotHoldAn
   EXPECT_EQ(app.msgs().lastText(), kMsgChainFileNumber);
   EXPECT_EQ(bytesOf(chainPath), "FILE PRECEDENTE\r\n");
 
-  // No invoice of file 2's customers: said, and the old file stays.
+  // Invoices in the period, none of file 2's customers: said so (not that
+  // the period has nothing), and the old file stays.
   app.msgs().clear();
   f->filcow->setText(QStringLiteral("2"));
   f->Command1->click();
-  EXPECT_EQ(app.msgs().lastText(), kMsgExportNothing);
+  EXPECT_EQ(app.msgs().lastText(), kMsgChainNoCustomerOfFile.arg(1).arg(2));
   EXPECT_FALSE(QFile::exists(app.ctx().drives().toLocal(QStringLiteral("C:\\filconad2.txt"))));
 
   app.msgs().clear();

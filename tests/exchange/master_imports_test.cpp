@@ -22,6 +22,9 @@ class MasterImportsTest : public test::ArchiveExportsFixture {
  protected:
   QString path = app.root() + QStringLiteral("/import.txt");
   const QDate today{2012, 4, 30};
+  // Company 1's customers under 40.1, its suppliers under 50.1.
+  const master::SubAccountPlace customersPlace{1, 40, 1};
+  const master::SubAccountPlace suppliersPlace{1, 50, 1};
 
   void writeFile(const QStringList& lines) { ASSERT_TRUE(writeAnsiLines(path, lines)); }
   // A price-list line: description, unit, cost text and EAN in their columns.
@@ -34,6 +37,12 @@ class MasterImportsTest : public test::ArchiveExportsFixture {
     return name.leftJustified(40) + QStringLiteral("VIA ROMA 1").leftJustified(37) + "00100" + "   " +
            QStringLiteral("ROMA").leftJustified(20) + "RM" + " " + "06123456789" + " " + "06987654321" + " " +
            "06555555555" + " " + "01234567890" + "  " + agent;
+  }
+  // A supplier line: every column of the layout filled.
+  static QString supplierLine(const QString& name) {
+    return name.leftJustified(40) + QStringLiteral("VIA PO 2").leftJustified(37) + QString(6, u' ') + "20100" + "   " +
+           QStringLiteral("MILANO").leftJustified(20) + QString(10, u' ') + "MI" + " " + "02111111111" + "    " +
+           "02222222222" + QString(7, u' ') + "02333333333" + "    " + "09876543210" + QString(6, u' ') + "  7";
   }
   QString field(const char* sql, const QVariantList& params = {}) { return data.scalar(sql, params).toString(); }
   int rows(const char* table) { return data.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt(); }
@@ -67,7 +76,7 @@ TEST_F(MasterImportsTest, ItemsTakeCodesFrom21AndABarcodeOfAnotherItemPassesToTh
 TEST_F(MasterImportsTest, CustomersAndSuppliersTakeTheirLineNumberAndKeepRowsAlreadyThere) {
   addCustomer(2, QStringLiteral("GIA' PRESENTE"));
   writeFile({customerLine("ROSSI MARIO"), customerLine("SCARTATO"), customerLine("VERDI", "   ")});
-  const ImportResult result = importCustomers(data, path, today);
+  const ImportResult result = importCustomers(data, path, today, customersPlace);
   ASSERT_EQ(result.outcome, ImportOutcome::Imported);
   EXPECT_EQ(result.added, 2);
   EXPECT_EQ(result.lastCode, 3);
@@ -76,21 +85,57 @@ TEST_F(MasterImportsTest, CustomersAndSuppliersTakeTheirLineNumberAndKeepRowsAlr
                   "FROM clienti WHERE codcliente = 1"),
             "00100" + QStringLiteral("ROMA").leftJustified(20) + "RM06123456789069876543210655555555501234567890" +
                 "01234567890");
-  EXPECT_EQ(field("SELECT agente || '/' || codpagamento || '/' || codpagamento2 || '/' || stato || codlis || bofa || "
-                  "'/' || cogru || cocon || CAST(cosot AS INTEGER) || '/' || dtatti FROM clienti WHERE codcliente = 1"),
-            "12/23/23/A01B/4011/2012-04-30");
+  EXPECT_EQ(field("SELECT agente || '/' || stato || codlis || bofa || '/' || dtatti FROM clienti WHERE codcliente = 1"),
+            "12/A01B/2012-04-30");
   EXPECT_EQ(field("SELECT dsccliente FROM clienti WHERE codcliente = 2"), "GIA' PRESENTE");
   EXPECT_EQ(field("SELECT agente FROM clienti WHERE codcliente = 3"), "0");
 
-  const QString supplier = QStringLiteral("FORNITORE SPA").leftJustified(40) + QStringLiteral("VIA PO 2").leftJustified(37) +
-                           QString(6, u' ') + "20100" + "   " + QStringLiteral("MILANO").leftJustified(20) +
-                           QString(10, u' ') + "MI" + " " + "02111111111" + "    " + "02222222222" + QString(7, u' ') +
-                           "02333333333" + "    " + "09876543210" + QString(6, u' ') + "  7";
-  writeFile({supplier});
-  ASSERT_EQ(importSuppliers(data, path).outcome, ImportOutcome::Imported);
-  EXPECT_EQ(field("SELECT cap || citta || provincia || fax || piva || '/' || cogru FROM fornitori "
-                  "WHERE codfornitore = 1"),
-            "20100" + QStringLiteral("MILANO").leftJustified(20) + "MI0233333333309876543210/50");
+  writeFile({supplierLine(QStringLiteral("FORNITORE SPA"))});
+  ASSERT_EQ(importSuppliers(data, path, suppliersPlace).outcome, ImportOutcome::Imported);
+  EXPECT_EQ(field("SELECT cap || citta || provincia || fax || piva FROM fornitori WHERE codfornitore = 1"),
+            "20100" + QStringLiteral("MILANO").leftJustified(20) + "MI0233333333309876543210");
+}
+
+// An imported party is linked to its own sub-account (as its card makes
+// it), never to another party's, and to payment term 23 only where the
+// archive has it; the form's report says when it had not.
+TEST_F(MasterImportsTest, AnImportedPartyGetsItsOwnSubAccountAndOnlyAPaymentTermThatExists) {
+  for (const bool paymentThere : {false, true}) {
+    SCOPED_TRACE(paymentThere ? "payment 23 in the archive" : "no payment 23");
+    for (const char* table : {"clienti", "fornitori", "pconti", "tabsca"})
+      ASSERT_TRUE(data.exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table))));
+    if (paymentThere) ASSERT_TRUE(data.exec("INSERT INTO tabsca (tcod, tdsc) VALUES (23, 'RIBA 30 GG')"));
+    // The suppliers' group and account, which a supplier's sub-account needs.
+    ASSERT_TRUE(data.exec("INSERT INTO pconti (codutente, gruppo, conto, sottoco, stato, clifo, descrizione) VALUES "
+                          "(1, 50, 0, 0, 'G', '', 'DEBITI VERSO FORNITORI'), (1, 50, 1, 0, 'C', '', 'FORNITORI')"));
+    writeFile({customerLine("SUPERMERCATO ROSSI"), customerLine("BAR CENTRALE")});
+    const ImportResult customers = importCustomers(data, path, today, customersPlace);
+    ASSERT_EQ(customers.outcome, ImportOutcome::Imported);
+    EXPECT_EQ(customers.paymentMissing, !paymentThere);
+    writeFile({supplierLine(QStringLiteral("MOLINO")), supplierLine(QStringLiteral("CASEIFICIO"))});
+    const ImportResult suppliers = importSuppliers(data, path, suppliersPlace);
+    ASSERT_EQ(suppliers.outcome, ImportOutcome::Imported);
+    EXPECT_EQ(suppliers.paymentMissing, !paymentThere);
+    EXPECT_EQ(customers.withoutSubAccount + suppliers.withoutSubAccount, 0);
+    const QString payment = paymentThere ? QStringLiteral("23") : QStringLiteral("0");
+    for (int code : {1, 2}) {
+      SCOPED_TRACE(code);
+      EXPECT_EQ(field("SELECT codpagamento || '/' || codpagamento2 FROM clienti WHERE codcliente = ?", {code}),
+                payment + u'/' + payment);
+      EXPECT_EQ(field("SELECT codpagamento FROM fornitori WHERE codfornitore = ?", {code}), payment);
+      // No counter-account: the second customer is not booked to the first's account.
+      EXPECT_EQ(field("SELECT COALESCE(cogru, 0) + COALESCE(cocon, 0) + COALESCE(cosot, 0) FROM clienti "
+                      "WHERE codcliente = ?", {code}).toDouble(), 0.0);
+      EXPECT_EQ(field("SELECT cogru + cocon + cosot FROM fornitori WHERE codfornitore = ?", {code}).toDouble(), 0.0);
+      EXPECT_EQ(field("SELECT clifo FROM pconti WHERE codutente = 1 AND gruppo = 40 AND conto = 1 AND sottoco = ?",
+                      {code}),
+                "C");
+      EXPECT_EQ(field("SELECT clifo FROM pconti WHERE codutente = 1 AND gruppo = 50 AND conto = 1 AND sottoco = ?",
+                      {code}),
+                "F");
+    }
+    EXPECT_EQ(field("SELECT descrizione FROM pconti WHERE gruppo = 40 AND sottoco = 2").trimmed(), "BAR CENTRALE");
+  }
 }
 
 // Files written by other programs: any line end, an end-of-file character,
@@ -117,7 +162,7 @@ TEST_F(MasterImportsTest, LineEndsEndOfFileAndUtf8AreReadRight) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(data.exec("DELETE FROM clienti"));
     test::writeFile(path, c.bytes);
-    const ImportResult result = importCustomers(data, path, today);
+    const ImportResult result = importCustomers(data, path, today, customersPlace);
     ASSERT_EQ(result.outcome, ImportOutcome::Imported) << result.badLine << " " << result.why.toStdString();
     EXPECT_EQ(result.lines, 2);
     EXPECT_EQ(rows("clienti"), 2);
@@ -177,7 +222,7 @@ TEST_F(MasterImportsTest, AFileThatCannotBeImportedWholeImportsNothingAndSaysWhe
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     test::writeFile(path, c.bytes);
-    const ImportResult result = c.items ? importItems(data, path, today) : importCustomers(data, path, today);
+    const ImportResult result = c.items ? importItems(data, path, today) : importCustomers(data, path, today, customersPlace);
     EXPECT_EQ(result.outcome, c.outcome);
     EXPECT_EQ(result.badLine, c.line);
     EXPECT_EQ(result.badField, c.field) << result.why.toStdString();
@@ -225,11 +270,17 @@ TEST_F(MasterImportsTest, TheFormSaysWhereAFileIsDamagedAndImportsAGoodOne) {
   auto* f = dynamic_cast<creart*>(app.ctx().forms().show(QStringLiteral("creart")));
   ASSERT_TRUE(f);
   const QString customers = app.ctx().drives().toLocal(QStringLiteral("c:\\qem\\clienti.prn"));
+  // The hint names the buttons there are and the files they read; no
+  // percentage is shown that no import applies.
+  EXPECT_TRUE(f->Label4->text().contains(customers)) << f->Label4->text().toStdString();
+  EXPECT_TRUE(f->Label4->text().contains(QStringLiteral("Clienti")));
+  EXPECT_FALSE(f->Label4->text().contains(QStringLiteral("OK")));
+  EXPECT_FALSE(f->percw->isVisibleTo(f));
   QByteArray damaged = customerLine("ROSSI").toLatin1() + "\r\n" + customerLine("VERDI").toLatin1();
   damaged[170] = '\x1B';  // a control character in the second line's name
   test::writeFile(customers, damaged);
   f->Command2->click();
-  EXPECT_EQ(app.msgs().lastText(), kMsgImportBadLine.arg(QStringLiteral("c:\\qem\\clienti.prn")).arg(2).arg(
+  EXPECT_EQ(app.msgs().lastText(), kMsgImportBadLine.arg(customers).arg(2).arg(
                                        kFieldImportName, kWhyImportControl.arg(27)));
   EXPECT_EQ(rows("clienti"), 0);
   EXPECT_TRUE(f->Label3->isHidden());

@@ -125,13 +125,14 @@ TEST_F(ProgramWordsTest, EachRefusalIsSaidInItalianAndTheDatabasesWordsAreLogged
        QStringLiteral("file is not a database")},
       {"a negative cost",
        [&] { return import("c:\\brix\\listino.txt", priceLine.toLatin1(), false); },
-       kMsgImportBadLine.arg(QStringLiteral("c:\\brix\\listino.txt"))
+       // The file named as the one read on this machine.
+       kMsgImportBadLine.arg(app.ctx().drives().toLocal(QStringLiteral("c:\\brix\\listino.txt")))
            .arg(1)
            .arg(kFieldImportCost, QStringLiteral("\"-5,00\" non può essere negativo")),
        QString()},
       {"a negative agent",
        [&] { return import("c:\\qem\\clienti.prn", (customerLine + QStringLiteral("-5 ")).toLatin1(), true); },
-       kMsgImportBadLine.arg(QStringLiteral("c:\\qem\\clienti.prn"))
+       kMsgImportBadLine.arg(app.ctx().drives().toLocal(QStringLiteral("c:\\qem\\clienti.prn")))
            .arg(1)
            .arg(kFieldImportAgent, QStringLiteral("\"-5\" non può essere negativo")),
        QString()},

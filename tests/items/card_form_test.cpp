@@ -181,7 +181,7 @@ TEST_F(ItemCardTest, TheFirstMissingFieldIsTheOnlyOneReported) {
   EXPECT_EQ(fx.msgs().lastText(), items::kMsgVatRequired);
   fx.ws().ivasel = "10";
   EXPECT_FALSE(card->creo());  // no finished cost yet
-  EXPECT_EQ(fx.msgs().lastText(), items::kMsgDataNotValid);
+  EXPECT_EQ(fx.msgs().lastText(), items::kMsgDataNotValidIn.arg("Costo Finito"));
   card->cosfiw->setText("1,5");
   fx.ws().umsel = "";
   EXPECT_FALSE(card->creo());
@@ -196,11 +196,11 @@ TEST_F(ItemCardTest, TheFirstMissingFieldIsTheOnlyOneReported) {
   card->cosbaw->setText("1");
   card->cosfiw->setText("1.000.000.000.000.000");
   EXPECT_FALSE(card->creo());
-  EXPECT_EQ(fx.msgs().lastText(), items::kMsgDataNotValid);
+  EXPECT_EQ(fx.msgs().lastText(), items::kMsgDataNotValidIn.arg("Costo Finito"));
   card->cosfiw->setText("1");
   card->scominw->setText("99999999999999999999");
   EXPECT_FALSE(card->creo());
-  EXPECT_EQ(fx.msgs().lastText(), items::kMsgDataNotValid);
+  EXPECT_EQ(fx.msgs().lastText(), items::kMsgDataNotValidIn.arg("Scorta Minima"));
   EXPECT_EQ(count(*data, "articoli"), 0);
 }
 
@@ -213,8 +213,40 @@ TEST_F(ItemCardTest, AGoodsDiscountOfZeroPiecesAndAnUnreadableBoxAreRefusedBefor
   card->smw->setText("10+1");
   card->sco2w->setText("x");
   EXPECT_FALSE(card->creo());
-  EXPECT_EQ(fx.msgs().lastText(), items::kMsgDataNotValid);
+  EXPECT_EQ(fx.msgs().lastText(), items::kMsgDataNotValidIn.arg("2° Sconto"));
   EXPECT_EQ(count(*data, "articoli"), 0);
+}
+
+// A box that does not read as its number is named, and the focus and the
+// highlight go to it, on whichever page it stands; nothing else is painted.
+TEST_F(ItemCardTest, AnUnreadableBoxIsNamedAndTakesTheFocusAndTheHighlight) {
+  const struct {
+    const char* box;
+    const char* typed;
+    const char* caption;
+  } cases[] = {
+      {"imbarw", "2x", "Imballo"},
+      {"imbarw", "99999", "Imballo"},  // more than the field holds
+      {"qtariow", "1,2,3", "Q.tà Riordino"},
+      {"conaiw", "abc", "Conai"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box + std::string(" ") + c.typed);
+    art20* card = openCard(QString(), "N");
+    fillNewItem(card, "ACQUA");
+    auto* box = card->findChild<QLineEdit*>(QString::fromLatin1(c.box));
+    ASSERT_NE(box, nullptr);
+    box->setText(QString::fromLatin1(c.typed));
+    fx.msgs().clear();
+    card->Command2->setFocus();
+    card->pressKey(card->Command2, Qt::Key_Return);
+    EXPECT_EQ(fx.msgs().lastText(), items::kMsgDataNotValidIn.arg(QString::fromUtf8(c.caption)));
+    EXPECT_EQ(card->focusWidget(), box);
+    EXPECT_EQ(Form::fieldColour(box), Form::yellow());
+    EXPECT_NE(Form::fieldColour(card->dtregw), Form::yellow());
+    EXPECT_EQ(count(*data, "articoli"), 0);
+    card->close();
+  }
 }
 
 TEST_F(ItemCardTest, ANewItemIsWrittenThenCompletedOnceItHasABarcode) {
@@ -319,12 +351,12 @@ TEST_F(ItemCardTest, SavingFromTheListRefreshesItAndHandsTheDescriptionToTheOrde
 TEST_F(ItemCardTest, LeavingANewItemAsksFirst) {
   art20* card = openCard(QString(), "N");
   card->desarw->setText("NON SALVATO");
-  fx.msgs().answer(MsgAnswer::Ok);  // the text says: otherwise click OK
+  fx.msgs().answer(MsgAnswer::No);  // the question has the answers it asks for: Yes leaves, No stays
   card->esci();
   ASSERT_TRUE(isOpen("art20"));
   EXPECT_EQ(fx.msgs().lastText(), items::kMsgConfirmExit);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::None);
-  EXPECT_EQ(fx.msgs().shown().last().buttons, MsgButtons::YesOk);
+  EXPECT_EQ(fx.msgs().shown().last().buttons, MsgButtons::YesNo);
   EXPECT_EQ(card->desarw->text(), "NON SALVATO");
   fx.msgs().answer(MsgAnswer::Yes);
   card->esci();

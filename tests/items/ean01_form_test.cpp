@@ -91,12 +91,24 @@ TEST_F(Ean01Test, ItemWithoutCodesOpensOnTheProposalAndStoresNothing) {
 
 TEST_F(Ean01Test, WrongCheckDigitIsCorrectedThenStoredOnTheSecondPress) {
   ean01* f = form();
+  // OK in the message confirms the proposed code at once.
+  msgs().answer(MsgAnswer::Ok);
+  add(f, "400638133393");
+  EXPECT_EQ(msgs().shown().size(), 1);
+  EXPECT_EQ(msgs().lastText(), items::kMsgWrongCheck);
+  EXPECT_EQ(msgs().shown().last().buttons, MsgButtons::OkCancel);
+  EXPECT_EQ(field("4006381333931", "stato"), "B");
+  EXPECT_TRUE(f->Eanw->text().isEmpty());
+
+  // Cancel leaves the proposed code in the box, for the button to add.
+  msgs().clear();
+  msgs().answer(MsgAnswer::Cancel);
   add(f, "800123456789");
   EXPECT_EQ(msgs().lastText(), items::kMsgWrongCheck);
   EXPECT_EQ(msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_EQ(f->Eanw->text(), "8001234567897");
   EXPECT_EQ(ws().eanerr, "E");
-  EXPECT_EQ(codes("1234"), 0);
+  EXPECT_EQ(codes("1234"), 1);  // only the code confirmed above
 
   msgs().clear();
   f->Command2->click();
@@ -112,7 +124,7 @@ TEST_F(Ean01Test, WrongCheckDigitIsCorrectedThenStoredOnTheSecondPress) {
   // Letters never make a barcode.
   add(f, "80012345A789");
   EXPECT_EQ(msgs().lastText(), items::kMsgNotDigits);
-  EXPECT_EQ(codes("1234"), 2);
+  EXPECT_EQ(codes("1234"), 3);
 
   // An empty field does nothing.
   msgs().clear();

@@ -231,10 +231,10 @@ TEST_F(LogisticCardTest, DeletionAsksAndRefusesMovedItems) {
 TEST_F(LogisticCardTest, LeavingANewItemAsksFirst) {
   ws().modart = "N";
   e128b* c = card("");
-  msgs().answer(MsgAnswer::Ok);  // the text says: otherwise click OK
+  msgs().answer(MsgAnswer::No);  // the question has the answers it asks for: Yes leaves, No stays
   c->Cmdann->click();
   EXPECT_EQ(msgs().lastText(), kMsgConfirmExit);
-  EXPECT_EQ(msgs().shown().last().buttons, MsgButtons::YesOk);
+  EXPECT_EQ(msgs().shown().last().buttons, MsgButtons::YesNo);
   EXPECT_TRUE(isOpen("e128b"));
   msgs().answer(MsgAnswer::Yes);
   c->Cmdann->click();

@@ -315,10 +315,12 @@ TEST_F(PriceRowsEntryTest, AStoreTheDatabaseRefusesIsSaidAndTheLineStays) {
 TEST_F(PriceRowsEntryTest, FourDigitsOfDateTakeTheWorkingYear) {
   art12* e = openEditor("01");
   e->datavw->setText("0503");
+  e->pressKey(e->datavw, Qt::Key_Return);
   EXPECT_EQ(e->datavw->text(), "05/03/2012");
   e->datavw->setText("3102");
+  e->pressKey(e->datavw, Qt::Key_Return);
   EXPECT_EQ(fx.msgs().lastText(), kMsgBadDate);
-  EXPECT_TRUE(e->datavw->text().isEmpty());
+  EXPECT_EQ(e->datavw->text(), "3102");
 
   // a date that is no date is not stored
   typeEnter(e, e->codarw, "A1");

@@ -23,7 +23,7 @@ class AgentsFormTest : public AgentsTest {
   void SetUp() override {
     AgentsTest::SetUp();
     addAgentRow(*data, 1, kLongName, "VIA ITALIA 21", "MONZA", "20900");
-    ASSERT_TRUE(data->exec("UPDATE agenti SET codfis = 'BNCMRC70A01F704X', piva = '01234567890', provincia = 'MB', "
+    ASSERT_TRUE(data->exec("UPDATE agenti SET codfis = 'BNCMRC70A01F704L', piva = '01234567897', provincia = 'MB', "
                            "note = 'zona nord', banca = 'CREDITO', abi = '03069', cab = '20400', cc = '1000/55', "
                            "cin = 'K' WHERE codage = 1"));
     addAgentRow(*data, 2, "FERRARI LUCA");
@@ -202,7 +202,7 @@ TEST_F(AgentsFormTest, NewProposesTheHighestCodePlusOne) {
 TEST_F(AgentsFormTest, NewAgentIsAddedAndTheAgentsFormFollows) {
   auto* insert = open<ute02a>("ute02a");
   insert->desutw->setText("VERDI CARLO");
-  insert->codfiw->setText("VRDCRL80A01F205Z");
+  insert->codfiw->setText("VRDCRL80A01F205U");
   insert->Provw->setText("MI");
   insert->ccw->setText("123");
   insert->notew->setPlainText("solo mattino");
@@ -214,7 +214,7 @@ TEST_F(AgentsFormTest, NewAgentIsAddedAndTheAgentsFormFollows) {
   auto rs = db::Recordset::query(*data, "SELECT * FROM agenti WHERE codage = 8");
   ASSERT_FALSE(rs.eof());
   EXPECT_EQ(rs.text("dscagente"), "VERDI CARLO");
-  EXPECT_EQ(rs.text("codfis"), "VRDCRL80A01F205Z");
+  EXPECT_EQ(rs.text("codfis"), "VRDCRL80A01F205U");
   EXPECT_EQ(rs.text("provincia"), "MI");
   EXPECT_EQ(rs.text("cc"), "123");
   EXPECT_EQ(rs.text("note"), "solo mattino");

@@ -82,14 +82,14 @@ TEST_F(CarrierCardTest, ANewCodeIsSavedUnderExactlyThatCodeWithPhonesAndMail) {
 
 TEST_F(CarrierCardTest, AStoredCarrierLoadsEveryBoxItsTypesAndItsCustomer) {
   ASSERT_TRUE(data->exec("INSERT INTO clienti (codcliente, dsccliente) VALUES (12, 'BAR CENTRALE')"));
-  addCarrier(*data, {3, "FERRARI LUCA", "Via Cremona, 7", "01234567890", "347 2209981", "DDTVEN4      ",
+  addCarrier(*data, {3, "FERRARI LUCA", "Via Cremona, 7", "01234567897", "347 2209981", "DDTVEN4      ",
                      "FATTIMM      ", 12});
   ASSERT_TRUE(data->exec("UPDATE trasportatori SET telefono2 = '030 112233', fax = '030 112234', "
                          "email = 'luca@ferrari.example', cin = 'X' WHERE codtra = 3"));
   tra01* card = openCard(3);
   EXPECT_EQ(card->destraw->text(), "FERRARI LUCA");
   EXPECT_EQ(card->indirw->text(), "Via Cremona, 7");
-  EXPECT_EQ(card->pivaw->text(), "01234567890");
+  EXPECT_EQ(card->pivaw->text(), "01234567897");
   EXPECT_EQ(card->tel1w->text(), "347 2209981");
   EXPECT_EQ(card->tel2w->text(), "030 112233");
   EXPECT_EQ(card->faxw->text(), "030 112234");

@@ -60,8 +60,8 @@ TEST_F(BanksTest, TheFirstBankIsTheCashAndNewCodesFollowTheHighest) {
 TEST_F(BanksTest, InsertFormWritesEveryBox) {
   ban01a* entry = insertForm();
   entry->desclw->setText("BANCA POPOLARE");
-  entry->codfiw->setText("00123456789");
-  entry->pivaw->setText("IT00123456789");
+  entry->codfiw->setText("00123456782");
+  entry->pivaw->setText("IT00123456782");
   entry->tel1w->setText("02 111");
   entry->tel2w->setText("02 222");
   entry->faxw->setText("02 333");
@@ -80,7 +80,7 @@ TEST_F(BanksTest, InsertFormWritesEveryBox) {
 
   auto rs = db::Recordset::query(*data, "SELECT * FROM banche WHERE codbanca = 1");
   ASSERT_FALSE(rs.eof());
-  const QStringList expected{"BANCA POPOLARE", "00123456789", "IT00123456789", "02 111", "02 222", "02 333",
+  const QStringList expected{"BANCA POPOLARE", "00123456782", "IT00123456782", "02 111", "02 222", "02 333",
                              "VIA ROMA 1", "20121", "MILANO", "MI", "filiale@banca.example", "000012345", "05584",
                              "01600", "conto principale"};
   QStringList stored;

@@ -17,6 +17,7 @@
 #include "customers_fixture.h"
 #include "support/OtherProgram.h"
 #include "app/SharedMessages.h"
+#include "platform/PlatformMessages.h"
 
 namespace orva::test {
 namespace {
@@ -558,6 +559,65 @@ TEST_F(CustomerCardTest, F3OpensTheChartLookUpRegisteredAgain) {
   EXPECT_TRUE(isOpen("pco07"));
   EXPECT_EQ(fx.ws().chiamap[3], "S");
   EXPECT_EQ(fx.ws().chiamap[12], " ");
+}
+
+
+// What the card does with the tax numbers and bank codes typed: a number
+// of no possible shape is refused on its own box, a wrong check character
+// is asked about (Yes saves it as typed), blanks and a foreign VAT number
+// pass.
+struct CardTaxCase {
+  const char* vatNumber;
+  const char* fiscalCode;
+  const char* abi;
+  MsgAnswer answer;  // to the question, when one is asked
+  const QString* said;  // the message shown, null for none
+  const char* refusedOn;  // the box holding the focus after a refusal, null when saved
+};
+
+TEST_F(CustomerCardTest, TaxNumbersThatCannotBeRightAreRefusedOrAskedAboutOnTheirBox) {
+  const CardTaxCase cases[] = {
+      {"0785412096A", "", "", MsgAnswer::Ok, &kMsgVatNumberShape, "pivaw"},
+      {"07854120963", "", "", MsgAnswer::No, &kAskVatNumberCheck, "pivaw"},
+      {"07854120963", "", "", MsgAnswer::Yes, &kAskVatNumberCheck, nullptr},
+      {"", "RSSMRA80A01H501X", "", MsgAnswer::No, &kAskFiscalCodeCheck, "codfiw"},
+      {"", "RSSMRA80A01", "", MsgAnswer::Ok, &kMsgFiscalCodeShape, "codfiw"},
+      {"", "", "0306A", MsgAnswer::Ok, &kMsgAbiDigits, "abiww"},
+      {"00905811006", "RSSMRA80A01H501U", "03069", MsgAnswer::Ok, nullptr, nullptr},
+      {"DE123456789", "", "", MsgAnswer::Ok, nullptr, nullptr},
+  };
+  for (const CardTaxCase& c : cases) {
+    SCOPED_TRACE(std::string(c.vatNumber) + " / " + c.fiscalCode + " / " + c.abi);
+    const int before = rows(*data, QStringLiteral("clienti"));
+    cli05* card = openCard(0);
+    ASSERT_NE(card, nullptr);
+    const int32_t code = int32_t(card->codicew->text().toInt());
+    card->desclw->setText(QStringLiteral("CLIENTE DI PROVA"));
+    card->pivaw->setText(QString::fromLatin1(c.vatNumber));
+    card->codfiw->setText(QString::fromLatin1(c.fiscalCode));
+    card->abiww->setText(QString::fromLatin1(c.abi));
+    fx.msgs().clear();
+    fx.msgs().answer(c.answer);
+    card->Command4->setFocus();
+    card->pressKey(card->Command4, Qt::Key_Return);
+    if (c.said) {
+      ASSERT_FALSE(fx.msgs().shown().isEmpty());
+      EXPECT_EQ(fx.msgs().shown().first().text, *c.said);
+    } else {
+      EXPECT_TRUE(fx.msgs().shown().isEmpty()) << fx.msgs().lastText().toStdString();
+    }
+    if (c.refusedOn) {
+      EXPECT_EQ(rows(*data, QStringLiteral("clienti")), before);
+      ASSERT_TRUE(isOpen("cli05"));
+      ASSERT_NE(card->focusWidget(), nullptr);
+      EXPECT_EQ(card->focusWidget()->objectName().toStdString(), c.refusedOn);
+      card->close();
+    } else {
+      EXPECT_FALSE(isOpen("cli05"));
+      EXPECT_EQ(customerField(code, "piva").toString().trimmed(), QString::fromLatin1(c.vatNumber));
+      EXPECT_EQ(customerField(code, "codfis").toString().trimmed(), QString::fromLatin1(c.fiscalCode));
+    }
+  }
 }
 
 }  // namespace

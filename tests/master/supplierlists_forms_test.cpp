@@ -191,6 +191,7 @@ TEST_F(SupplierListFormsTest, NewListIsProposedAfterTheHighestCode) {
   // Four digits are completed with the working year.
   fx.ws().annolav = 2012;
   entry->datvalw->setText("0105");
+  entry->pressKey(entry->datvalw, Qt::Key_Return);
   EXPECT_EQ(entry->datvalw->text(), "01/05/2012");
   ASSERT_TRUE(entry->conferma());
   EXPECT_TRUE(isOpen("ord06"));

@@ -133,7 +133,7 @@ TEST_F(SupplierCardTest, AMissingSuppliersGroupLeavesTheSupplierSavedAndTheCardO
 }
 
 TEST_F(SupplierCardTest, AStoredSupplierLoadsItsFieldsAndChoices) {
-  addSupplier(*data, {5, "DISTILLERIA DEL GARDA", "S", "Lungolago, 12", "02278810981", "25087", "Salò", "BS", "A1", 2});
+  addSupplier(*data, {5, "DISTILLERIA DEL GARDA", "S", "Lungolago, 12", "02278810987", "25087", "Salò", "BS", "A1", 2});
   ASSERT_TRUE(data->exec("UPDATE fornitori SET agefor = 4, cogru = 70, cocon = 1, cosot = 1, dcap = 184, "
                          "aggcosti = 'N', nazione = 'info@garda.example' WHERE codfornitore = 5"));
   for01* card = openCard(5);

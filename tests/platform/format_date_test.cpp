@@ -65,6 +65,14 @@ TEST(ParseTypedDate, FourDigitsTakeTheWorkingYear) {
   // a full date keeps its own year
   EXPECT_EQ(parseTypedDate("05/03/23", 2024), QDate(2023, 3, 5));
   EXPECT_EQ(parseTypedDate("05/03/2022", 2024), QDate(2022, 3, 5));
+  // typed without the slashes, or a day and month with them
+  EXPECT_EQ(parseTypedDate("05032022", 2024), QDate(2022, 3, 5));
+  EXPECT_EQ(parseTypedDate("050322", 2024), QDate(2022, 3, 5));
+  EXPECT_EQ(parseTypedDate("5/3", 2024), QDate(2024, 3, 5));
+  EXPECT_EQ(parseTypedDate("05/03/", 2024), QDate(2024, 3, 5));
+  EXPECT_FALSE(parseTypedDate("0503202", 2024).has_value());
+  EXPECT_FALSE(parseTypedDate("05/", 2024).has_value());
+  EXPECT_FALSE(parseTypedDate("0503", 0).has_value());
 }
 
 TEST(ParseDate, ShownDateReadsBack) {

@@ -365,6 +365,7 @@ TEST_F(InventoryPrintFormTest, AnInventoryNotThereIsSaid) {
 TEST_F(InventoryPrintFormTest, FourDigitsInTheDateBoxAreADayOfTheWorkingYear) {
   print::prt14* form = open(1);
   form->dataw->setText(QStringLiteral("3112"));
+  form->pressKey(form->dataw, Qt::Key_Return);
   EXPECT_EQ(form->dataw->text(), "31/12/2012");
 }
 

@@ -176,10 +176,10 @@ TEST_F(PurchaseSearchFormTest, NothingFoundIsSaidAndTheEarlierRowsAreGone) {
   EXPECT_EQ(app.msgs().lastText(), kMsgBadDate);
 }
 
-TEST_F(PurchaseSearchFormTest, DatesAreCompletedAtFourDigitsAndTheFirstItemBoundsTheLast) {
+TEST_F(PurchaseSearchFormTest, DatesAreCompletedOnEnterAndTheFirstItemBoundsTheLast) {
   FIL04* f = open();
   ASSERT_NE(f, nullptr);
-  f->data1w->setText(QStringLiteral("0103"));
+  test::enterText(f->data1w, QStringLiteral("0103"));
   EXPECT_EQ(f->data1w->text(), "01/03/2012");
   test::enterText(f->codar1w, QStringLiteral("A"));
   EXPECT_EQ(f->codar2w->text(), "A");

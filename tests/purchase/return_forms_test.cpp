@@ -315,7 +315,7 @@ TEST_F(ReturnFormsTest, TheDeliveryNoteDialogProposesItsDefaultsAndCompletesATyp
   EXPECT_EQ(dialog->DBCombo1->currentText(), QStringLiteral("CARTONI"));
   EXPECT_EQ(dialog->numbow->text(), QStringLiteral("12"));
   dialog->data1w->setText(QStringLiteral("1503"));
-  dialog->dateTyped(dialog->data1w);
+  dialog->pressKey(dialog->data1w, Qt::Key_Return);
   EXPECT_EQ(dialog->data1w->text(), QStringLiteral("15/03/2012"));
   // Nothing typed in the weight: refused, nothing stored.
   app.msgs().clear();

@@ -125,8 +125,8 @@ TEST_F(SupplierOrderFormsTest, ANewOrderIsNumberedAndCreatedWhenItsSupplierIsCon
   EXPECT_EQ(orderCounter(), 42);
   EXPECT_EQ(orderField(42, "rifor").toString(), "RIF 12");
   f->datacow->setText(QStringLiteral("1505"));
-  EXPECT_EQ(f->datacow->text(), "15/05/2012");
   press(f->datacow, Qt::Key_Return);
+  EXPECT_EQ(f->datacow->text(), "15/05/2012");
   EXPECT_EQ(orderField(42, "dataco").toString(), "2012-05-15");
   EXPECT_EQ(count("SELECT COUNT(*) FROM testao"), 1);
 }

@@ -97,10 +97,12 @@ TEST_F(Bol01Test, OpeningShowsTheCustomerAndProposesTheTransportData) {
 
   // Day and month typed take the working year; a day the month lacks is refused.
   dialog->data1w->setText("0503");
+  dialog->pressKey(dialog->data1w, Qt::Key_Return);
   EXPECT_EQ(dialog->data1w->text(), "05/03/2012");
   dialog->data2w->setText("3102");
+  dialog->pressKey(dialog->data2w, Qt::Key_Return);
   EXPECT_EQ(app.msgs().lastText(), "La data inserita non è corretta !!!");
-  EXPECT_EQ(dialog->data2w->text(), "");
+  EXPECT_EQ(dialog->data2w->text(), "3102");
 }
 
 TEST_F(Bol01Test, TheQuestionsComeInOrderAndNoLeavesTheDialogAsItIs) {

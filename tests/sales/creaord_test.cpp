@@ -121,9 +121,11 @@ TEST_F(RouteFormTest, TypingFourDigitsInTheDeliveryDateCompletesItWithTheWorking
   creaord* form = openRoute();
   form->dataw->clear();
   QTest::keyClicks(form->dataw, "1503");
+  QTest::keyClick(form->dataw, Qt::Key_Return);
   EXPECT_EQ(form->dataw->text(), "15/03/2024");
   form->dataw->clear();
   QTest::keyClicks(form->dataw, "3102");
+  QTest::keyClick(form->dataw, Qt::Key_Return);
   EXPECT_EQ(app.msgs().lastText(), "La data inserita non è corretta !!!");
 }
 

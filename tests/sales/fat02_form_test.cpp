@@ -151,6 +151,9 @@ TEST_F(InvoiceFormTest, ADateTypedInFullIsTakenAndFourDigitsAreCompleted) {
   EXPECT_EQ(f->dataw->text(), "10/03/2012");
   f->dataw->clear();
   QTest::keyClicks(f->dataw, QStringLiteral("1103"));
+  // Nothing is completed while it is typed: Enter completes it.
+  EXPECT_EQ(f->dataw->text(), "1103");
+  QTest::keyClick(f->dataw, Qt::Key_Return);
   EXPECT_EQ(f->dataw->text(), "11/03/2012");
   EXPECT_TRUE(texts().isEmpty()) << texts().join(" | ").toStdString();
 }

@@ -93,6 +93,7 @@ TEST_F(AgentTurnoverFormsTest, TheMenuOpensTheSelectionWhichRefusesNoAgentAndABa
   EXPECT_FALSE(isOpen("age01"));
   // Four digits complete with the form's year.
   f->data1w->setText("1502");
+  f->pressKey(f->data1w, Qt::Key_Return);
   EXPECT_EQ(f->data1w->text(), "15/02/2012");
 }
 

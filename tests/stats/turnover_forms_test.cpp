@@ -77,7 +77,7 @@ TEST_F(TurnoverFormsTest, TheItemRunOpensTheListWithItsTotalsSearchesAndItemCard
   // Four digits take the working year.
   f->data2w->setText(QString());
   f->data2w->insert(QStringLiteral("1503"));
-  emit f->data2w->textEdited(f->data2w->text());
+  f->pressKey(f->data2w, Qt::Key_Return);
   EXPECT_EQ(f->data2w->text(), QStringLiteral("15/03/2012"));
   f->data2w->clear();
   f->seltut->click();

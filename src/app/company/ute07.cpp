@@ -16,6 +16,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/types/Val.h"
+#include "platform/forms/TaxNumberBoxes.h"
 
 namespace orva {
 
@@ -481,6 +482,7 @@ bool ute07::conferma() {
     showRefusal(refusal);
     return false;
   }
+  if (!taxNumbersAccepted(*this, {pivaw, codfiw, abiw, cabw})) return false;
   if (!saveCompany(ctx_, edit)) {
     reportFailedWrite(WriteAction::Save, ctx_.dataDb(), kMsgCompanySaveFailed);
     return false;

@@ -329,6 +329,7 @@ ChainResult writeChainInvoiceFile(db::Database& data, const ChainRequest& reques
                                   const RunStepReport& progress) {
   ChainResult result;
   const std::vector<ChainInvoice> invoices = chainInvoices(data, request.company, request.from, request.to);
+  result.periodInvoices = int(invoices.size());
   if (invoices.empty()) return result;
   const QSet<int64_t> takenCustomers = chainCustomers(
       data, [&](const QString& disk) { return !disk.isEmpty() && int64_t(val(disk)) == request.fileNumber; });

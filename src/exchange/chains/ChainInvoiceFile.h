@@ -40,6 +40,9 @@ struct ChainRequest {
 
 struct ChainResult : ExportResult {
   int groups = 0;  // records "01" written (`exported`: the invoices)
+  // The company's invoices and credit notes in the range, whoever their
+  // customer: a run that wrote nothing had none, or none of the file's.
+  int periodInvoices = 0;
 };
 
 // The company's invoices and credit notes of the range whose customer's

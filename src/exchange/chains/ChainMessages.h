@@ -8,6 +8,11 @@ namespace orva::exchange {
 inline const QString kCaptionTodisForm = QStringLiteral("Esporta dati fatture per Discount TODIS");
 inline const QString kTitleFilconadForm = QStringLiteral("Esporta dati Fatture tipo FILCONAD");
 inline const QString kLabelChainFilePrepared = QStringLiteral("Il file è stato preparato. Il suo percorso è : ");
+// A period with invoices, none of a customer of the file number typed: %1
+// how many invoices, %2 the number.
+inline const QString kMsgChainNoCustomerOfFile = QStringLiteral(
+    "Nel periodo ci sono %1 fatture, ma nessuna è di un cliente con Nr.Fileconad %2 nella sua scheda: "
+    "nessun file è stato cambiato.");
 inline const QString kMsgChainFileNumber =
     QStringLiteral("Il numero del file FILCONAD deve essere una cifra da 0 a 9, come nella scheda cliente !!!");
 inline const QString kMsgChainNoDataFolder =

@@ -54,6 +54,13 @@ void ChainExportForm::elabora() {
   request.fileNumber = *fileNumber;
   const ChainResult result =
       withBar([&](const RunStepReport& progress) { return writeChainInvoiceFile(*data, request, path, progress); });
+  // Invoices in the period, but none of a customer of this file number:
+  // said so, rather than that the period has nothing.
+  if (result.outcome == ExportOutcome::Nothing && result.periodInvoices > 0) {
+    messages().info(kMsgChainNoCustomerOfFile.arg(result.periodInvoices).arg(*fileNumber));
+    filcow->setFocus();
+    return;
+  }
   if (report(result)) showFinished(kLabelChainFilePrepared + shownPath, result);
 }
 

@@ -93,7 +93,9 @@ ChartSelectionForm::ChartSelectionForm(Context& ctx, const QString& name, DueDat
   Label1 = titleLabel(*this, QStringLiteral("Label1"), QString::fromUtf8(twin.caption));
   Label4 = titleLabel(*this, QStringLiteral("Label4"), QStringLiteral("per Categoria"));
   data1w = make<QLineEdit>(QStringLiteral("data1w"));
+  takeDates(data1w);
   data2w = make<QLineEdit>(QStringLiteral("data2w"));
+  takeDates(data2w);
   Option1 = make<QRadioButton>(QStringLiteral("Option1"));
   Option1->setText(QStringLiteral("A Torta"));
   Option2 = make<QRadioButton>(QStringLiteral("Option2"));

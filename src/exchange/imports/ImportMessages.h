@@ -4,13 +4,25 @@
 
 namespace orva::exchange {
 
+// The files the imports read, as the old installations named them.
+inline const QString kPathImportItems = QStringLiteral("c:\\brix\\listino.txt");
+inline const QString kPathImportCustomers = QStringLiteral("c:\\qem\\clienti.prn");
+inline const QString kPathImportSuppliers = QStringLiteral("c:\\qem\\fornitori.prn");
+
 // The master-data imports' own sentences.
 inline const QString kTitleImportForm = QStringLiteral("Importazioni dati da files testo");
+// %1, %2, %3: the files the three buttons read.
 inline const QString kLabelImportHint =
-    QStringLiteral("Cliccare su OK per creare gli articoli, applicando la %  al costo Casa.");
+    QStringLiteral("Cliccare su Articoli, Clienti o Fornitori per importare il file %1, %2 o %3.");
 inline const QString kLabelImportDone = QStringLiteral("Creazione articoli terminato con esito positivo .....");
 inline const QString kLabelImportPartiesDone =
     QStringLiteral("Importazione terminata con esito positivo: %1 righe lette, %2 aggiunte.");
+inline const QString kLabelImportNoPayment =
+    QStringLiteral("Il codice pagamento 23 non esiste in archivio: le anagrafiche aggiunte sono senza pagamento.");
+// %1 how many parties added have no sub-account of their own (their number
+// is another account's, or the chart lacks their group or account).
+inline const QString kLabelImportNoSubAccount =
+    QStringLiteral("%1 anagrafiche aggiunte non hanno un proprio sottoconto nel piano dei conti.");
 inline const QString kStatusImportHeading = QStringLiteral("Listino %1  Magazzino");
 inline const QString kStatusImportLine = QStringLiteral("Riga %1: %2");
 inline const QString kStatusImportChecking = QStringLiteral("Controllo del file...");

@@ -296,7 +296,11 @@ namespace master_imports {
 
 // The fields of a new customer or supplier from its line, in the order
 // they are written.
-QList<std::pair<const char*, QVariant>> partyFields(const FixedRecord& p, bool customers, const QDate& today) {
+// The payment term a new party gets, when the archive has it.
+constexpr int kImportedPayment = 23;
+
+QList<std::pair<const char*, QVariant>> partyFields(const FixedRecord& p, bool customers, const QDate& today,
+                                                    int payment) {
   const QString vat = p.text(kFieldImportVat);
   QList<std::pair<const char*, QVariant>> fields{
       {customers ? "dsccliente" : "dscfornitore", p.text(kFieldImportName)},
@@ -314,16 +318,16 @@ QList<std::pair<const char*, QVariant>> partyFields(const FixedRecord& p, bool c
       {"abi", QString("")},
       {"cab", QString("")},
       {"cc", QString("")},
-      {"codpagamento", 23},
+      {"codpagamento", payment},
       {"note", QString("")},
       {"stato", "A"},
-      {"cogru", customers ? 40 : 50},
-      {"cocon", 1},
-      {"cosot", 1},
   };
+  // No counter-account, as a new card has none: the party's own sub-account
+  // is made under its kind's group and account (never another party's).
+  if (!customers) fields += QList<std::pair<const char*, QVariant>>{{"cogru", 0}, {"cocon", 0}, {"cosot", 0}};
   if (customers)
     fields += QList<std::pair<const char*, QVariant>>{
-        {"codpagamento2", 23}, {"sconto", 0},        {"dtatti", today},
+        {"codpagamento2", payment}, {"sconto", 0},        {"dtatti", today},
         {"codlis", "01"},      {"agente", *wholeNumber(p.text(kFieldImportAgent))},
         {"codfat", 0},         {"desfat", " "},      {"disk", " "},
         {"unica", QString("")}, {"bolli", QString("")}, {"impbol", 0},
@@ -333,12 +337,13 @@ QList<std::pair<const char*, QVariant>> partyFields(const FixedRecord& p, bool c
 }
 
 ImportResult importParties(db::Database& data, const QString& path, bool customers, const QDate& today,
-                           const ImportProgress& progress) {
+                           const master::SubAccountPlace& place, const ImportProgress& progress) {
   const RecordLayout& layout = customers ? customerLayout() : supplierLayout();
   const QString table = customers ? QStringLiteral("clienti") : QStringLiteral("fornitori");
   const QString key = customers ? QStringLiteral("codcliente") : QStringLiteral("codfornitore");
   auto rows = db::Recordset::table(data, table, QStringLiteral("primary"));
-  int added = 0, lastCode = 0;
+  int added = 0, lastCode = 0, takenSubAccounts = 0;
+  std::optional<bool> paymentExists;
   ImportResult result = runImport(
       data, path, progress, [&layout](const Line& line) { return checkPartyLine(line, layout); },
       [](const FixedRecord& r) { return r.trimmed(kFieldImportName); },
@@ -346,16 +351,29 @@ ImportResult importParties(db::Database& data, const QString& path, bool custome
         const int code = line;
         lastCode = code;
         if (rows.seek(QVariant(code))) return true;
+        // Asked inside the import's transaction, once.
+        if (!paymentExists)
+          paymentExists = data.scalar(QStringLiteral("SELECT COUNT(*) FROM tabsca WHERE tcod = ?"), {kImportedPayment})
+                              .toInt() > 0;
         rows.addNew();
         rows.setField(key, code);
-        for (const auto& [name, value] : partyFields(*p, customers, today)) rows.setField(QString::fromLatin1(name), value);
+        for (const auto& [name, value] : partyFields(*p, customers, today, *paymentExists ? kImportedPayment : 0))
+          rows.setField(QString::fromLatin1(name), value);
         if (!rows.update()) return false;
+        const QString name = p->text(kFieldImportName);
+        const master::SubAccountResult account =
+            customers ? master::writeCustomerSubAccount(data, place, code, name)
+                      : master::writePartySubAccount(data, place, master::PartyKind::Supplier, code, name);
+        if (account == master::SubAccountResult::Failed) return false;
+        if (account != master::SubAccountResult::Written) ++takenSubAccounts;
         ++added;
         return true;
       });
   if (result.outcome == ImportOutcome::Imported) {
     result.added = added;
     result.lastCode = lastCode;
+    result.paymentMissing = added > 0 && !paymentExists.value_or(true);
+    result.withoutSubAccount = takenSubAccounts;
   }
   return result;
 }
@@ -363,12 +381,13 @@ ImportResult importParties(db::Database& data, const QString& path, bool custome
 }  // namespace master_imports
 
 ImportResult importCustomers(db::Database& data, const QString& path, const QDate& today,
-                             const ImportProgress& progress) {
-  return importParties(data, path, true, today, progress);
+                             const master::SubAccountPlace& place, const ImportProgress& progress) {
+  return importParties(data, path, true, today, place, progress);
 }
 
-ImportResult importSuppliers(db::Database& data, const QString& path, const ImportProgress& progress) {
-  return importParties(data, path, false, QDate(), progress);
+ImportResult importSuppliers(db::Database& data, const QString& path, const master::SubAccountPlace& place,
+                             const ImportProgress& progress) {
+  return importParties(data, path, false, QDate(), place, progress);
 }
 
 }  // namespace orva::exchange

@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+#include "master/blocks/PartySubAccount.h"
+
 namespace orva::db {
 class Database;
 }
@@ -42,6 +44,11 @@ struct ImportResult {
   int lines = 0;         // lines of the file
   int added = 0;         // rows added
   int lastCode = 0;      // the code of the last line handled
+  // Customers and suppliers: the parties added have no payment term, the
+  // archive having none of the code the import gives.
+  bool paymentMissing = false;
+  // Parties added whose sub-account numbers another account of the chart holds.
+  int withoutSubAccount = 0;
   qint64 size = 0;       // the file's bytes
 };
 
@@ -51,9 +58,13 @@ struct ImportResult {
 ImportResult importItems(db::Database& data, const QString& path, const QDate& today,
                          const ImportProgress& progress = {});
 // Customers and suppliers: line n gets code n. Every line is as wide as the
-// file's layout (trailing blanks beyond it are let be).
+// file's layout (trailing blanks beyond it are let be). A party added gets
+// its own sub-account at `place` (the company's customers' or suppliers'
+// group and account), no counter-account, and payment term 23 only when
+// the archive has it.
 ImportResult importCustomers(db::Database& data, const QString& path, const QDate& today,
+                             const master::SubAccountPlace& place, const ImportProgress& progress = {});
+ImportResult importSuppliers(db::Database& data, const QString& path, const master::SubAccountPlace& place,
                              const ImportProgress& progress = {});
-ImportResult importSuppliers(db::Database& data, const QString& path, const ImportProgress& progress = {});
 
 }  // namespace orva::exchange

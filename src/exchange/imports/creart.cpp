@@ -26,8 +26,10 @@ creart::creart(Context& ctx) : Form(ctx, QStringLiteral("creart")), ctx_(ctx) {
   nrelaw = displayBox(*this, "nrelaw");
   nrartw = displayBox(*this, "nrartw");
   percw = make<QLineEdit>(QStringLiteral("percw"));
+  // No import applies a percentage to a cost: the box is kept, unseen.
+  percw->hide();
   Label4 = make<QLabel>(QStringLiteral("Label4"));
-  Label4->setText(kLabelImportHint);
+  Label4->setWordWrap(true);
   Label2 = make<QLabel>(QStringLiteral("Label2"));
   Label3 = make<QLabel>(QStringLiteral("Label3"));
   Label3->setText(kLabelImportDone);
@@ -37,7 +39,6 @@ creart::creart(Context& ctx) : Form(ctx, QStringLiteral("creart")), ctx_(ctx) {
   auto* boxes = new QFormLayout;
   boxes->addRow(QStringLiteral("Elaborati"), nrelaw);
   boxes->addRow(QStringLiteral("Nr.Articoli"), nrartw);
-  boxes->addRow(QStringLiteral("% da applicare"), percw);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Label4);
   layout->addLayout(boxes);
@@ -54,6 +55,10 @@ creart::creart(Context& ctx) : Form(ctx, QStringLiteral("creart")), ctx_(ctx) {
 
 void creart::onLoad() {
   percw->setText(formatNumber(25.0, QStringLiteral("##.00")));
+  // The buttons there are, and the files they read on this installation.
+  DriveMap& drives = ctx_.drives();
+  Label4->setText(kLabelImportHint.arg(drives.toLocal(kPathImportItems), drives.toLocal(kPathImportCustomers),
+                                       drives.toLocal(kPathImportSuppliers)));
   Label3->hide();
   Label2->hide();
   ProgressBar1->hide();
@@ -80,16 +85,17 @@ std::optional<ImportResult> creart::run(const QString& oldPath, const Import& im
   using Outcome = ImportResult::Outcome;
   switch (result.outcome) {
     case Outcome::Imported: return result;
-    case Outcome::NoFile: messages().critical(kMsgImportNoFile.arg(oldPath)); break;
-    case Outcome::EmptyFile: messages().critical(kMsgImportEmptyFile.arg(oldPath)); break;
+    // The file named as the one read on this machine.
+    case Outcome::NoFile: messages().critical(kMsgImportNoFile.arg(path)); break;
+    case Outcome::EmptyFile: messages().critical(kMsgImportEmptyFile.arg(path)); break;
     case Outcome::TooLarge:
-      messages().critical(kMsgImportTooLarge.arg(oldPath)
+      messages().critical(kMsgImportTooLarge.arg(path)
                               .arg((result.size + 1024 * 1024 - 1) / (1024 * 1024))
                               .arg(kMaxImportFileBytes / (1024 * 1024)));
       break;
-    case Outcome::NotText: messages().critical(kMsgImportNotText.arg(oldPath)); break;
+    case Outcome::NotText: messages().critical(kMsgImportNotText.arg(path)); break;
     case Outcome::BadLine:
-      messages().critical(kMsgImportBadLine.arg(oldPath).arg(result.badLine).arg(result.badField, result.why));
+      messages().critical(kMsgImportBadLine.arg(path).arg(result.badLine).arg(result.badField, result.why));
       break;
     case Outcome::Stopped: messages().info(kMsgImportStopped); break;
     case Outcome::NotSaved: reportFailedWrite(WriteAction::Save, data, kMsgImportNotSaved); break;
@@ -99,13 +105,16 @@ std::optional<ImportResult> creart::run(const QString& oldPath, const Import& im
 
 void creart::showPartiesDone(const ImportResult& done) {
   ctx_.ws().clisel = done.lastCode;
-  Label3->setText(kLabelImportPartiesDone.arg(done.lines).arg(done.added));
+  QString report = kLabelImportPartiesDone.arg(done.lines).arg(done.added);
+  if (done.paymentMissing) report += u'\n' + kLabelImportNoPayment;
+  if (done.withoutSubAccount > 0) report += u'\n' + kLabelImportNoSubAccount.arg(done.withoutSubAccount);
+  Label3->setText(report);
   Label3->show();
 }
 
 void creart::importaArticoli() {
   const QDate today = ctx_.clock().today();
-  if (run(QStringLiteral("c:\\brix\\listino.txt"), [today](db::Database& data, const QString& path,
+  if (run(kPathImportItems, [today](db::Database& data, const QString& path,
                                                           const ImportProgress& progress) {
         return importItems(data, path, today, progress);
       })) {
@@ -116,17 +125,21 @@ void creart::importaArticoli() {
 
 void creart::importaClienti() {
   const QDate today = ctx_.clock().today();
-  if (const auto done = run(QStringLiteral("c:\\qem\\clienti.prn"),
-          [today](db::Database& data, const QString& path, const ImportProgress& progress) {
-            return importCustomers(data, path, today, progress);
+  const WorkingState& ws = ctx_.ws();
+  const master::SubAccountPlace place{ws.codsoc, ws.contisoc.grcli, ws.contisoc.cocli};
+  if (const auto done = run(kPathImportCustomers,
+          [today, place](db::Database& data, const QString& path, const ImportProgress& progress) {
+            return importCustomers(data, path, today, place, progress);
           }))
     showPartiesDone(*done);
 }
 
 void creart::importaFornitori() {
-  if (const auto done = run(QStringLiteral("c:\\qem\\fornitori.prn"), [](db::Database& data, const QString& path,
+  const WorkingState& ws = ctx_.ws();
+  const master::SubAccountPlace place{ws.codsoc, ws.contisoc.grfor, ws.contisoc.cofor};
+  if (const auto done = run(kPathImportSuppliers, [place](db::Database& data, const QString& path,
                                                          const ImportProgress& progress) {
-        return importSuppliers(data, path, progress);
+        return importSuppliers(data, path, place, progress);
       }))
     showPartiesDone(*done);
 }

@@ -55,6 +55,7 @@ lis03::lis03(Context& ctx) : Form(ctx, QStringLiteral("lis03")), ctx_(ctx) {
   Command1 = commandButton(*this, "Command1", QStringLiteral("Barcode"), QStringLiteral("Controlla e crea Barcode mancanti"));
   Command15 = commandButton(*this, "Command15", QStringLiteral("Slocca tutte fatture anno in corso"), kRepairToolTip);
   dataw = entryBox(*this, "dataw", 10);
+  takeDates(dataw);
   Command4 = commandButton(*this, "Command4", QStringLiteral("Correggo Ordinif da Testaof"), kRepairToolTip);
   Command5 = commandButton(*this, "Command5", QStringLiteral("Correggo articoli"), kRepairToolTip);
   Command9 = commandButton(*this, "Command9", QStringLiteral("Mette la 'B' su tutti i codici EAN esclusi quelli in A"),
@@ -248,7 +249,7 @@ void lis03::correggoOrdini() {
 void lis03::sbloccaFatture() {
   WorkingState& ws = ctx_.ws();
   // The limit is always typed: an untouched box unlocks nothing.
-  const std::optional<QDate> limit = parseTypedDate(dataw->text(), ws.annolav);
+  const std::optional<QDate> limit = typedDate(dataw);
   if (!limit) {
     messages().info(kMsgBadDate);
     dataw->setFocus();

@@ -109,6 +109,7 @@ void ean01::makeBoxes() {
   Lottow = box(*this, "Lottow", 0);
   datacow = box(*this, "datacow", 10, true);
   datascaw = box(*this, "datascaw", 13);
+  takeDates(datascaw);
   naggw = box(*this, "naggw", 13);
 }
 
@@ -332,7 +333,11 @@ void ean01::aggiungi() {
   ctrean();
   if (ws.eanerr == "E") {
     Eanw->setText(ws.eansel.trimmed());
-    messages().critical(kMsgWrongCheck);
+    // OK confirms the proposed code, as the message says: it is added at
+    // once (checked again as typed); Cancel leaves it proposed in the box,
+    // for the button to add.
+    if (messages().show({kMsgWrongCheck, {}, MsgIcon::Critical, MsgButtons::OkCancel, MsgAnswer::Ok}) == MsgAnswer::Ok)
+      aggiungi();
     return;
   }
   desforw->setText(selectedSupplier());
@@ -402,7 +407,7 @@ void ean01::blocca() {
 void ean01::salvaComposizione() {
   if (datascaw->text().trimmed().isEmpty()) datascaw->setText(formatDate(ctx_.clock().today()));
   if (naggw->text().trimmed().isEmpty()) naggw->setText(QStringLiteral("0"));
-  const std::optional<QDate> expiry = parseDate(datascaw->text());
+  const std::optional<QDate> expiry = typedDate(datascaw);
   if (!expiry) {
     messages().info(kMsgBadDate);
     return;

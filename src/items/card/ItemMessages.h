@@ -19,6 +19,8 @@ inline const QString kMsgGoodsDiscountInvalid =
 // A box that does not read as its field, a code another item has. (A save
 // the archive does not take is said as every form says it.)
 inline const QString kMsgDataNotValid = QStringLiteral("ATTENZIONE !!! Dati immessi non corretti ...");
+// A box that does not read as its number: %1 its caption.
+inline const QString kMsgDataNotValidIn = QStringLiteral("ATTENZIONE !!! Dati immessi non corretti nel campo %1 ...");
 // The item was written but has no barcode yet: the copies stop there.
 inline const QString kMsgNoBarcode = QStringLiteral("ATTENZIONE !!!. Codice EAN del prodotto non esiste ...");
 

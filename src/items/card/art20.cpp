@@ -38,6 +38,7 @@
 #include "platform/format/ItalianNumber.h"
 #include "platform/types/TextWidth.h"
 #include "platform/PlatformMessages.h"
+#include "platform/forms/EntryBoxes.h"
 
 namespace orva {
 
@@ -810,6 +811,15 @@ void art20::refuse(const QString& message) {
   chiaro();
 }
 
+void art20::refuseUnreadable(QLineEdit* box, const QString& caption) {
+  ctx_.ws().errnum = 1;
+  focusOnPage(SSTab1, box);
+  messages().critical(items::kMsgDataNotValidIn.arg(caption));
+  chiaro();
+  paintField(box, yellow());
+  box->selectAll();
+}
+
 // What the boxes read as, once every one has been checked.
 struct art20::CardNumbers {
   double finished, base, reorder, d1, d2, d3, average, minimum;
@@ -823,7 +833,12 @@ bool art20::creo() {
   fillEmptyBoxes();
   ws.artsel = codarw->text();
 
-  // Every box must read as its field before anything is written.
+  // Every box must read as its field before anything is written: the
+  // first that does not is named, and takes the focus and the highlight.
+  if (const std::optional<std::pair<QLineEdit*, QString>> bad = unreadableBox()) {
+    refuseUnreadable(bad->first, bad->second);
+    return false;
+  }
   const std::optional<CardNumbers> numbers = readNumbers();
   db::Database* data = ctx_.dataDb();
   if (!numbers || !data) {
@@ -853,8 +868,7 @@ bool art20::requiredBoxesFilled() {
     return false;
   }
   if (!number(cosfiw)) {
-    ws.errnum = 1;
-    messages().critical(items::kMsgDataNotValid);
+    refuseUnreadable(cosfiw, QStringLiteral("Costo Finito"));
     return false;
   }
   if (art20_detail::absent(ws.umsel)) {
@@ -884,6 +898,24 @@ void art20::fillEmptyBoxes() {
   for (QLineEdit* e : {sco1w, sco2w, sco3w}) {
     if (e->text().isEmpty()) e->setText(zero);
   }
+}
+
+std::optional<std::pair<QLineEdit*, QString>> art20::unreadableBox() const {
+  using art20_detail::number;
+  // In the card's order: the general page, then the stock page, then the costs.
+  const std::pair<QLineEdit*, const char*> boxes[] = {
+      {imbarw, "Imballo"},       {scominw, "Scorta Minima"}, {qtariow, "Q.tà Riordino"}, {cosmpw, "Costo M.P."},
+      {cosbaw, "Costo Base"},    {sco1w, "1° Sconto"},       {sco2w, "2° Sconto"},       {sco3w, "3° Sconto"},
+      {conaiw, "Conai"},         {cosfiw, "Costo Finito"},
+  };
+  for (const auto& [box, caption] : boxes) {
+    // The levy and the packaging may be left empty.
+    if ((box == conaiw || box == imbarw) && box->text().trimmed().isEmpty()) continue;
+    const std::optional<double> value = number(box);
+    const bool tooLarge = box == imbarw && value && std::abs(*value) > std::numeric_limits<int16_t>::max();
+    if (!value || tooLarge) return std::pair{box, QString::fromUtf8(caption)};
+  }
+  return std::nullopt;
 }
 
 std::optional<art20::CardNumbers> art20::readNumbers() const {
@@ -1052,7 +1084,7 @@ void art20::elimina() {
 
 void art20::esci() {
   if (ctx_.ws().modart == "N" &&
-      messages().show({items::kMsgConfirmExit, {}, MsgIcon::None, MsgButtons::YesOk, MsgAnswer::Ok}) != MsgAnswer::Yes)
+      messages().show({items::kMsgConfirmExit, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::No}) != MsgAnswer::Yes)
     return;
   close();
 }

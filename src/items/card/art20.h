@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include <QPointer>
 #include <QString>
@@ -135,6 +136,11 @@ class art20 : public Form {
   bool requiredBoxesFilled();
   void fillEmptyBoxes();
   std::optional<CardNumbers> readNumbers() const;
+  // The first box that does not read as its number, with its caption.
+  std::optional<std::pair<QLineEdit*, QString>> unreadableBox() const;
+  // A box that does not read as its number: named by `caption`, the focus
+  // and the highlight on it.
+  void refuseUnreadable(QLineEdit* box, const QString& caption);
   items::ItemEntry entryFromBoxes(const CardNumbers& numbers) const;
   bool saveEntry(db::Database& data, const items::ItemEntry& entry);
   void buildLayout();

@@ -35,8 +35,10 @@ lis08::lis08(Context& ctx) : Form(ctx, QStringLiteral("lis08")), ctx_(ctx) {
   flex1 = make<QTableView>(QStringLiteral("flex1"));
   ricw = make<QLineEdit>(QStringLiteral("ricw"));
   data1w = make<QLineEdit>(QStringLiteral("data1w"));
+  takeDates(data1w);
   data1w->setMaxLength(10);
   data2w = make<QLineEdit>(QStringLiteral("data2w"));
+  takeDates(data2w);
   data2w->setMaxLength(10);
   Command1 = make<QPushButton>(QStringLiteral("Command1"));
   Command1->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
@@ -127,7 +129,7 @@ void lis08::crea() {
   WorkingState& ws = ctx_.ws();
   // The editor dates the rows from this day: a text that is no date is not
   // handed over.
-  const std::optional<QDate> valid = parseTypedDate(data1w->text(), ws.annolav);
+  const std::optional<QDate> valid = typedDate(data1w);
   if (!valid) {
     messages().info(kMsgBadDate);
     data1w->setFocus();

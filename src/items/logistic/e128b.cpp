@@ -113,6 +113,7 @@ void e128b::makeBoxes() {
   zerow->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d?")), zerow));
   ean13w = box(*this, "ean13w", 13);
   datscaw = box(*this, "datscaw", 10);
+  takeDates(datscaw);
   Lottow = box(*this, "Lottow", 10);
   estew = box(*this, "estew", 1, true);
   numerow = box(*this, "numerow", 0, true);
@@ -338,7 +339,7 @@ void e128b::openItemLookUp() {
 
 bool e128b::creo() {
   WorkingState& ws = ctx_.ws();
-  const std::optional<QDate> bestBefore = parseTypedDate(datscaw->text(), ws.annolav);
+  const std::optional<QDate> bestBefore = typedDate(datscaw);
   if (datscaw->text().trimmed().isEmpty() || !bestBefore) {
     messages().info(kMsgBadDate);
     return false;
@@ -497,7 +498,7 @@ void e128b::elimina() {
 
 void e128b::esci() {
   if (ctx_.ws().modart == "N" &&
-      messages().show({kMsgConfirmExit, {}, MsgIcon::None, MsgButtons::YesOk, MsgAnswer::Yes}) != MsgAnswer::Yes)
+      messages().show({kMsgConfirmExit, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::No}) != MsgAnswer::Yes)
     return;
   close();
 }

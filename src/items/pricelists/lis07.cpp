@@ -78,6 +78,7 @@ void lis07::makeBoxes() {
   percew = make<QLineEdit>(QStringLiteral("percew"));
   percew->setAlignment(Qt::AlignRight);
   datvalw = make<QLineEdit>(QStringLiteral("datvalw"));
+  takeDates(datvalw);
   datvalw->setMaxLength(10);
   notew = make<QPlainTextEdit>(QStringLiteral("notew"));
   notew->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -248,7 +249,7 @@ std::optional<items::SaleListHeader> lis07::checkedHeader() {
     messages().info(kMsgListNoDate);
     return std::nullopt;
   }
-  const std::optional<QDate> valid = parseTypedDate(datvalw->text(), ctx_.ws().annolav);
+  const std::optional<QDate> valid = typedDate(datvalw);
   if (!valid) {
     messages().info(kMsgBadDate);
     return std::nullopt;
@@ -376,7 +377,7 @@ bool lis07::queryClose() {
 bool lis07::enterPressed(QWidget* field) {
   if (field == datvalw) {
     // Four digits ddmm take the working year.
-    if (const auto date = parseTypedDate(datvalw->text(), ctx_.ws().annolav)) datvalw->setText(formatDate(*date));
+    if (const auto date = typedDate(datvalw)) datvalw->setText(formatDate(*date));
   }
   // The notes are the last box: Enter stays there.
   if (field == notew) return false;

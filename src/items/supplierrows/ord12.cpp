@@ -99,6 +99,7 @@ void ord12::makeBoxes() {
   ivaw->setMaxLength(2);
   ivaw->setToolTip(QStringLiteral("Clicca qui e poi premi F3 per selezionare una Aliquota Iva"));
   datavw = make<QLineEdit>(QStringLiteral("datavw"));
+  takeDates(datavw);
   for (QLineEdit* number : {costobw, sco1w, sco2w, sco3w, conaiw}) number->setAlignment(Qt::AlignRight);
   costofw->setAlignment(Qt::AlignCenter);
   datavw->setAlignment(Qt::AlignCenter);

@@ -3,6 +3,7 @@
 #include <QList>
 
 #include "platform/forms/FormWidgets.h"
+#include "platform/forms/TaxNumberBoxes.h"
 
 class QString;
 class QWidget;
@@ -42,6 +43,8 @@ struct AgentBoxes {
   void showAgent(const AgentRecord& agent);
   // The boxes' texts into the agent's fields (name and code excepted).
   void readAgentBoxes(AgentRecord& agent) const;
+  // The tax numbers and bank codes, for the check before a save.
+  TaxNumberBoxes taxNumberBoxes() const { return {pivaw, codfiw, abiw, cabw}; }
   // Every box, for the rest colour.
   QList<QWidget*> agentBoxes() const;
   // The boxes a click paints in both kinds of agents form (the notes box is

@@ -83,6 +83,7 @@ void AgentListForm::choose(int row) {
 
 void AgentListForm::salva() {
   if (chosen_ != 0) {
+    if (!taxNumbersAccepted(*this, taxNumberBoxes())) return;
     db::Database* data = ctx_.dataDb();
     master::AgentRecord agent;
     agent.codage = chosen_;

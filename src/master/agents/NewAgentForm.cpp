@@ -56,6 +56,7 @@ void NewAgentForm::salva() {
     registry.show(setup_.listForm);
     return;
   }
+  if (!taxNumbersAccepted(*this, taxNumberBoxes())) return;
   master::AgentRecord agent;
   agent.codage = proposed_;
   agent.dscagente = desutw->text();

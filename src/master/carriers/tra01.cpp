@@ -26,6 +26,7 @@
 #include "platform/forms/LabelledRows.h"
 #include "platform/types/Val.h"
 #include "platform/PlatformMessages.h"
+#include "platform/forms/TaxNumberBoxes.h"
 
 namespace orva {
 
@@ -214,6 +215,7 @@ void tra01::invoiceTypeChosen(int row) {
 bool tra01::conferma() {
   if (codclitraw->text().isEmpty()) codclitraw->setText(QStringLiteral("0"));
   if (code_ != 0) {
+    if (!taxNumbersAccepted(*this, {pivaw, codfiw, abiw, cabw})) return false;
     const auto customer = tra01_detail::customerCode(codclitraw->text());
     if (!customer) {
       messages().critical(kMsgNotNumeric);

@@ -54,6 +54,7 @@ BankForm::BankForm(Context& ctx, const QString& name, const QString& caption) : 
   saldow = box(*this, "saldow");
   saldow->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   datasaw = box(*this, "datasaw");
+  takeDates(datasaw);
   bank_form::redText(saldow);
   bank_form::redText(datasaw);
   notew = make<QPlainTextEdit>(QStringLiteral("notew"));
@@ -151,6 +152,11 @@ void BankForm::showBank(const master::BankText& b) {
   saldow->setText(b.balance);
   datasaw->setText(b.date);
   notew->setPlainText(b.note);
+}
+
+void BankForm::pointAt(QWidget* box) {
+  highlight_->highlight(box);
+  box->setFocus();
 }
 
 master::BankText BankForm::typedBank(const QString& name) const {

@@ -4,6 +4,7 @@
 
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
+#include "platform/forms/TaxNumberBoxes.h"
 
 class QGridLayout;
 
@@ -49,6 +50,9 @@ class BankForm : public Form {
   void clearBoxes();
   void showBank(const master::BankText& bank);
   master::BankText typedBank(const QString& name) const;
+  TaxNumberBoxes taxNumberBoxes() const { return {pivaw, codfiw, abiww, cabww}; }
+  // A refusal's box: the focus and the highlight on it before the message.
+  void pointAt(QWidget* box);
 
   Context& ctx_;
   ClickHighlight* highlight_ = nullptr;

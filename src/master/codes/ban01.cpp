@@ -58,20 +58,24 @@ void ban01::bankChosen() {
 
 void ban01::conferma() {
   const master::BankText bank = typedBank(DBCombo1->currentText());
+  // The box at fault takes the focus and the highlight before the message
+  // says what is wrong with it.
   switch (master::checkBank(bank)) {
     case master::BankRefusal::NoName:
+      pointAt(DBCombo1);
       messages().critical(kMsgCustomerRequired);
-      highlight_->highlight(DBCombo1);
       return;
     case master::BankRefusal::BadDate:
+      pointAt(datasaw);
       messages().info(kMsgBadDate);
       return;
     case master::BankRefusal::BadBalance:
+      pointAt(saldow);
       messages().critical(kMsgNotNumeric);
-      highlight_->highlight(saldow);
       return;
     case master::BankRefusal::None: break;
   }
+  if (!taxNumbersAccepted(*this, taxNumberBoxes())) return;
   // With no bank chosen there is nothing to rewrite.
   if (held_ != 0) {
     db::Database* data = ctx_.dataDb();

@@ -36,19 +36,20 @@ bool ban01a::conferma() {
   const master::BankText bank = typedBank(desclw->text());
   switch (master::checkBank(bank)) {
     case master::BankRefusal::NoName:
+      pointAt(desclw);
       messages().critical(kMsgBankNameRequired);
-      highlight_->highlight(desclw);
       return false;
     case master::BankRefusal::BadDate:
+      pointAt(datasaw);
       messages().info(kMsgBadDate);
-      highlight_->paint(datasaw);
       return false;
     case master::BankRefusal::BadBalance:
+      pointAt(saldow);
       messages().critical(kMsgNotNumeric);
-      highlight_->paint(saldow);
       return false;
     case master::BankRefusal::None: break;
   }
+  if (!taxNumbersAccepted(*this, taxNumberBoxes())) return false;
   db::Database* data = ctx_.dataDb();
   if (!data || !master::addBank(*data, code_, bank)) {
     reportFailedWrite(WriteAction::Save, data, kMsgDataNotSaved);

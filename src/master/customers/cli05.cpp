@@ -28,6 +28,7 @@
 #include "platform/types/Val.h"
 #include "platform/types/TextWidth.h"
 #include "app/SharedMessages.h"
+#include "platform/forms/TaxNumberBoxes.h"
 
 namespace orva {
 
@@ -327,6 +328,7 @@ bool cli05::creo(HandBack handBack) {
   WorkingState& ws = ctx_.ws();
   ws.clisel = static_cast<int32_t>(val(codicew->text()));
   if (!requiredBoxesFilled()) return false;
+  if (!taxNumbersAccepted(*this, {pivaw, codfiw, abiww, cabww})) return false;
   db::Database* data = ctx_.dataDb();
   if (!data) {
     messages().critical(master::kMsgNoArchive);
@@ -400,7 +402,7 @@ std::optional<cli05::TypedFigures> cli05::readFigures() {
     refuseField(*this, master::kMsgCreditNotNumber, fidow, yellow());
     return std::nullopt;
   }
-  const std::optional<QDate> activated = parseDate(dtattiw->text());
+  const std::optional<QDate> activated = typedDate(dtattiw);
   if (!activated) {
     refuseField(*this, master::kMsgDateInvalid, dtattiw, yellow());
     return std::nullopt;

@@ -130,6 +130,7 @@ QWidget* cli05::buildOtherPage() {
   notew = notesBox(*this);
   sconw = entryBox(*this, "sconw", 6, Qt::AlignHCenter);
   dtattiw = entryBox(*this, "dtattiw", 10, Qt::AlignHCenter);
+  takeDates(dtattiw);
   dtattiw->setReadOnly(true);
   addLabelledRows(g, other, 1,
                   {{{QStringLiteral("Cliente Fatturazione"), DBCombo4, 5}},

@@ -12,7 +12,6 @@
 
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
-#include "app/procedures/DateCheck.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/PlatformMessages.h"
 #include "app/SharedMessages.h"
@@ -35,6 +34,7 @@ SupplierListEntry::SupplierListEntry(Context& ctx, const QString& name, const QS
   deslisw = make<QLineEdit>(QStringLiteral("deslisw"));
   deslisw->setMaxLength(45);
   datvalw = make<QLineEdit>(QStringLiteral("datvalw"));
+  takeDates(datvalw);
   datvalw->setMaxLength(45);
   datvalw->setMaximumWidth(120);
   datvalw->setToolTip(QStringLiteral("GG/MM/AA"));
@@ -71,19 +71,8 @@ SupplierListEntry::SupplierListEntry(Context& ctx, const QString& name, const QS
   setEntryOrder({codlisw, deslisw, datvalw, notew});
   Command4->installEventFilter(this);
 
-  connect(datvalw, &QLineEdit::textChanged, this, [this] { completeDate(); });
   connect(Command4, &QPushButton::clicked, this, [this] { conferma(); });
   connect(Command6, &QPushButton::clicked, this, [this] { uscita(); });
-}
-
-void SupplierListEntry::completeDate() {
-  if (completing_ || datvalw->text().size() != 4) return;
-  completing_ = true;
-  WorkingState& ws = ctx_.ws();
-  ws.datain = datvalw->text();
-  ctrdata(ctx_);
-  datvalw->setText(ws.dataout.trimmed());
-  completing_ = false;
 }
 
 void SupplierListEntry::refuse(const QString& message, QWidget* box, bool critical) {
@@ -116,7 +105,7 @@ bool SupplierListEntry::conferma() {
   SupplierListHeader header;
   header.codlis = code;
   header.dsclistino = deslisw->text();
-  header.datval = parseDate(datvalw->text()).value_or(QDate());
+  header.datval = typedDate(datvalw).value_or(QDate());
   header.note = notew->toPlainText();
   db::Database* db = ctx_.dataDb();
   switch (db ? write(*db, header) : SupplierListWrite::Refused) {

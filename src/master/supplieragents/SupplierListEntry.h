@@ -39,8 +39,6 @@ class SupplierListEntry : public Form {
   Context& ctx_;
 
  private:
-  void completeDate();
-  bool completing_ = false;
   void refuse(const QString& message, QWidget* box, bool critical);
 };
 

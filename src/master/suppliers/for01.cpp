@@ -25,6 +25,7 @@
 #include "platform/types/Val.h"
 #include "platform/PlatformMessages.h"
 #include "app/SharedMessages.h"
+#include "platform/forms/TaxNumberBoxes.h"
 
 namespace orva {
 
@@ -197,6 +198,7 @@ struct for01::TypedNumbers {
 bool for01::conferma() {
   WorkingState& ws = ctx_.ws();
   if (!requiredBoxesFilled()) return false;
+  if (!taxNumbersAccepted(*this, {pivaw, codfiw, abiww, cabww})) return false;
   const std::optional<TypedNumbers> numbers = readNumbers();
   if (!numbers) return false;
   db::Database* data = ctx_.dataDb();

@@ -77,10 +77,21 @@ std::optional<QDate> parseDate(const QString& text) {
 
 std::optional<QDate> parseTypedDate(const QString& text, int workingYear) {
   const QString t = text.trimmed();
-  if (t.size() == 4) {
-    const auto day = italian_date::digitsField(t.left(2), 2, 2);
-    const auto month = italian_date::digitsField(t.mid(2), 2, 2);
-    if (day && month) return italian_date::makeDate(workingYear, *month, *day);
+  if (!t.contains(QLatin1Char('/'))) {
+    // Digits alone: ddmm, ddmmyy or ddmmyyyy.
+    if (t.size() != 4 && t.size() != 6 && t.size() != 8) return std::nullopt;
+    if (!italian_date::digitsField(t, t.size(), t.size())) return std::nullopt;
+    if (t.size() == 4)
+      return italian_date::makeDate(workingYear, t.mid(2, 2).toInt(), t.left(2).toInt());
+    return parseDate(t.left(2) + QLatin1Char('/') + t.mid(2, 2) + QLatin1Char('/') + t.mid(4));
+  }
+  const QStringList parts = t.split(QLatin1Char('/'));
+  if (parts.size() == 2 || (parts.size() == 3 && parts[2].isEmpty())) {
+    // A day and month alone, with or without the slash after the month.
+    const auto day = italian_date::digitsField(parts[0], 1, 2);
+    const auto month = italian_date::digitsField(parts[1], 1, 2);
+    if (!day || !month) return std::nullopt;
+    return italian_date::makeDate(workingYear, *month, *day);
   }
   return parseDate(t);
 }

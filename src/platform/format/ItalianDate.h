@@ -18,8 +18,10 @@ QString formatDate(const QDate& date);
 // a common year) gives no date.
 std::optional<QDate> parseDate(const QString& text);
 
-// A date as typed in an entry field: four digits "ddmm" are completed with
-// the working year; anything else is read as by parseDate().
+// A date as typed in a date box, the one completion of every date box: with
+// its slashes or without ("20/12/2026", "20/12/26", "20122026", "201226"), or
+// a day and month alone ("2012", "20/12", "20/12/") in the working year.
+// A text of other digits, letters or a day the month lacks gives no date.
 std::optional<QDate> parseTypedDate(const QString& text, int workingYear);
 
 // Dates as whole day numbers, the numbering the old database gave dates

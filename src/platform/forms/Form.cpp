@@ -5,6 +5,8 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/TabOrder.h"
+#include "platform/PlatformMessages.h"
+#include "platform/format/ItalianDate.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -36,6 +38,8 @@ Form::~Form() {
   // The children go after this body, while entries_ is already gone: their
   // destroyed signal must not reach the order any more.
   for (QWidget* w : std::as_const(entries_)) disconnect(w, &QObject::destroyed, this, nullptr);
+  for (auto it = dateYears_.cbegin(); it != dateYears_.cend(); ++it)
+    disconnect(it.key(), &QObject::destroyed, this, nullptr);
 }
 
 MessageService& Form::messages() const { return host_.messages(); }
@@ -50,6 +54,38 @@ void Form::reportFailedWrite(WriteAction action, db::Database* db, const QString
 
 FormRegistry& Form::forms() const { return host_.forms(); }
 
+int FormHost::workingYear() const { return QDate::currentDate().year(); }
+
+void Form::takeDates(QLineEdit* box, std::function<int()> year) {
+  if (!box) return;
+  dateYears_.insert(box, std::move(year));
+  box->setMaxLength(10);
+  // The Form sees the box's keys and focus whether or not it is an entry
+  // field (installing the filter twice keeps one).
+  box->installEventFilter(this);
+  connect(box, &QObject::destroyed, this, [this, box] { dateYears_.remove(box); });
+}
+
+int Form::yearOf(const QWidget* box) const {
+  const auto it = dateYears_.constFind(box);
+  if (it != dateYears_.cend() && *it) return (*it)();
+  return host_.workingYear();
+}
+
+std::optional<QDate> Form::typedDate(const QLineEdit* box) const {
+  if (!box) return std::nullopt;
+  return parseTypedDate(box->text(), yearOf(box));
+}
+
+bool Form::completeDate(QLineEdit* box) {
+  if (box->isReadOnly() || box->text().trimmed().isEmpty()) return true;
+  const std::optional<QDate> date = typedDate(box);
+  if (!date) return false;
+  const QString shown = formatDate(*date);
+  if (box->text() != shown) box->setText(shown);
+  return true;
+}
+
 Form* Form::leaveFor(const QString& form) {
   // Taken before closing: a form may be gone once closed.
   FormRegistry& registry = forms();
@@ -63,8 +99,13 @@ QColor Form::fieldColour(const QWidget* field) {
 
 void Form::setEntryOrder(const QList<QWidget*>& fields) {
   for (QWidget* w : std::as_const(entries_)) {
-    w->removeEventFilter(this);
     disconnect(w, &QObject::destroyed, this, nullptr);
+    if (dateYears_.contains(w)) {
+      // A date box keeps its completion (and its clean-up) out of the order.
+      connect(w, &QObject::destroyed, this, [this, w] { dateYears_.remove(w); });
+      continue;
+    }
+    w->removeEventFilter(this);
   }
   entries_.clear();
   for (QWidget* w : fields) {
@@ -171,8 +212,28 @@ void Form::pressKey(QWidget* field, int key) {
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (type != QEvent::FocusIn && type != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
   auto* field = qobject_cast<QWidget*>(watched);
+  auto* dateBox = dateYears_.contains(field) ? static_cast<QLineEdit*>(field) : nullptr;
+  if (dateBox && type == QEvent::FocusOut) {
+    // Leaving the box (a click on a button, Tab) takes what is a date; what
+    // is not stays for the form's own check to refuse.
+    completeDate(dateBox);
+    return QWidget::eventFilter(watched, event);
+  }
+  if (dateBox && type == QEvent::KeyPress && form_keys::isEnterKey(static_cast<QKeyEvent*>(event)->key())) {
+    if (!completeDate(dateBox)) {
+      QPointer<QLineEdit> guard(dateBox);
+      messages().info(kMsgBadDate);
+      if (guard) {
+        guard->setFocus();
+        guard->selectAll();
+      }
+      return true;
+    }
+    // A date box outside the Enter order leaves Enter to its own use.
+    if (!entries_.contains(field)) return QWidget::eventFilter(watched, event);
+  }
+  if (type != QEvent::FocusIn && type != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
   if (!field || !entries_.contains(field)) return QWidget::eventFilter(watched, event);
 
   if (type == QEvent::FocusIn) {

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QColor>
+#include <QDate>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 class QCloseEvent;
 class QFormLayout;
@@ -37,6 +41,9 @@ class FormHost {
   // says the form's own `refusal`. This default says `refusal`.
   virtual void reportFailedWrite(const QString& form, WriteAction action, db::Database* db,
                                  const QString& refusal);
+  // The year a day and month typed alone into a date box belong to. This
+  // default is the clock's year; the Context answers the working year.
+  virtual int workingYear() const;
 };
 
 // Base of every form: a top-level window named as the old form, with
@@ -96,6 +103,20 @@ class Form : public QWidget {
   // Simulated keys for tests and for code: the same path as a real key press
   // (sent to `field`, or to the form when null).
   void pressKey(QWidget* field, int key);
+
+  // Makes `box` a date box. Its text is typed freely, with the slashes or
+  // without ("20/12/2026", "20122026", "201226"), or as a day and month alone
+  // ("2012", "20/12") that take `year` (the host's working year when not
+  // given); nothing is checked while keys are typed. Enter completes the
+  // text and shows it as dd/mm/yyyy before the form's own Enter handling,
+  // or refuses a text that is no date with the date message, the focus and
+  // the highlight staying on the box; leaving the box completes a text that
+  // is a date. An empty box stays empty: whether it may is the form's rule.
+  void takeDates(QLineEdit* box, std::function<int()> year = {});
+  bool isDateBox(const QWidget* box) const { return dateYears_.contains(box); }
+  // The date a date box holds, read as Enter completes it: none when the
+  // box is empty or holds no date.
+  std::optional<QDate> typedDate(const QLineEdit* box) const;
 
   // Builds a child widget with its established name.
   template <class W>
@@ -165,10 +186,14 @@ class Form : public QWidget {
   // Every one-line text box keeps what a one-line field can hold: pasted
   // line ends and control characters go, a cut never splits a character.
   void guardLineEdits();
+  // Completes a date box's text; false when it holds text that is no date.
+  bool completeDate(QLineEdit* box);
+  int yearOf(const QWidget* box) const;
 
   FormHost& host_;
   QString name_;
   QList<QWidget*> entries_;
+  QHash<const QWidget*, std::function<int()>> dateYears_;
   QColor highlight_ = yellow();
   QColor rest_ = Qt::white;
   QFormLayout* fields_ = nullptr;

@@ -51,9 +51,11 @@ void ord04a::buildBoxes() {
   numordw = boldBox(entryBox(*this, "numordw", 10, Qt::AlignCenter));
   annordw = boldBox(entryBox(*this, "annordw", 0, Qt::AlignCenter));
   datordw = entryBox(*this, "datordw", 10);
+  takeDates(datordw);
   numbow = boldBox(entryBox(*this, "numbow", 10, Qt::AlignCenter));
   annobow = boldBox(entryBox(*this, "annobow", 0, Qt::AlignCenter));
   datbolw = entryBox(*this, "datbolw", 10, Qt::AlignCenter);
+  takeDates(datbolw);
   colliw = entryBox(*this, "colliw", 0, Qt::AlignCenter);
   pesow = entryBox(*this, "pesow", 0, Qt::AlignCenter);
   spesew = entryBox(*this, "spesew", 0, Qt::AlignCenter);
@@ -83,7 +85,6 @@ void ord04a::buildBoxes() {
   for (QPushButton* b : {Command2, Command6}) b->setAutoDefault(false);
   connect(Command2, &QPushButton::clicked, this, [this] { creaFattura(); });
   connect(Command6, &QPushButton::clicked, this, [this] { close(); });
-  completeFourCharacterDates(ctx_, datbolw);
   setHighlightColours(lightGreen(), palette().color(QPalette::Window));
   setEntryOrder({numbow, datbolw, reason.box(), colliw, pesow, spesew, notew, datordw, numordw, sco1w, sco2w, arrow});
 }
@@ -221,7 +222,7 @@ bool ord04a::creaFattura() {
     return false;
   }
   WorkingState& ws = ctx_.ws();
-  const std::optional<QDate> supplierDate = parseTypedDate(datbolw->text(), ws.annolav);
+  const std::optional<QDate> supplierDate = typedDate(datbolw);
   if (!datbolw->text().trimmed().isEmpty() && !supplierDate) {
     messages().info(kMsgNoteDateWrong);
     return false;
@@ -240,7 +241,7 @@ bool ord04a::creaFattura() {
     numordw->setFocus();
     return false;
   }
-  const std::optional<QDate> date = parseTypedDate(datordw->text(), ws.annolav);
+  const std::optional<QDate> date = typedDate(datordw);
   if (!date) {
     messages().critical(kMsgBadDate);
     datordw->setFocus();

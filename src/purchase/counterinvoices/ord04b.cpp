@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
-#include "app/procedures/DateCheck.h"
 #include "documentforms/DocumentFormParts.h"
 #include "documents/DocumentStore.h"
 #include "documents/VatSlots.h"
@@ -45,9 +44,11 @@ ord04b::ord04b(Context& ctx) : Form(ctx, QStringLiteral("ord04b")), ctx_(ctx) {
   annordw = entryBox(*this, "annordw", 0, Qt::AlignCenter);
   numordw = entryBox(*this, "numordw", 10, Qt::AlignCenter);
   datordw = entryBox(*this, "datordw", 10);
+  takeDates(datordw);
   annobow = entryBox(*this, "annobow", 0, Qt::AlignCenter);
   numbow = entryBox(*this, "numbow", 10, Qt::AlignCenter);
   datbolw = entryBox(*this, "datbolw", 10);
+  takeDates(datbolw);
   DBCombo4 = make<QComboBox>(QStringLiteral("DBCombo4"));
   colliw = entryBox(*this, "colliw", 0, Qt::AlignCenter);
   spesew = entryBox(*this, "spesew", 0, Qt::AlignCenter);
@@ -75,15 +76,6 @@ ord04b::ord04b(Context& ctx) : Form(ctx, QStringLiteral("ord04b")), ctx_(ctx) {
   for (QPushButton* b : {Command2, Command6}) b->setAutoDefault(false);
   connect(Command2, &QPushButton::clicked, this, [this] { conferma(); });
   connect(Command6, &QPushButton::clicked, this, [this] { close(); });
-  for (QLineEdit* date : {datbolw, datordw}) {
-    connect(date, &QLineEdit::textChanged, this, [this, date](const QString& text) {
-      if (text.size() != 4) return;
-      WorkingState& ws = ctx_.ws();
-      ws.datain = text;
-      ctrdata(ctx_);
-      date->setText(ws.dataout.trimmed());
-    });
-  }
 
   auto* page = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
@@ -241,12 +233,12 @@ bool ord04b::enterPressed(QWidget* field) {
 
 void ord04b::conferma() {
   WorkingState& ws = ctx_.ws();
-  const std::optional<QDate> supplierDate = parseTypedDate(datbolw->text(), ws.annolav);
+  const std::optional<QDate> supplierDate = typedDate(datbolw);
   if (!datbolw->text().trimmed().isEmpty() && !supplierDate) {
     messages().info(kMsgNoteDateWrong);
     return;
   }
-  const std::optional<QDate> date = parseTypedDate(datordw->text(), ws.annolav);
+  const std::optional<QDate> date = typedDate(datordw);
   if (!datordw->text().trimmed().isEmpty() && !date) {
     messages().info(kMsgCounterInvoiceDateWrong);
     return;

@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
-#include "app/procedures/DateCheck.h"
 #include "documentforms/DocumentFormParts.h"
 #include "documentforms/DocumentListForm.h"
 #include "documents/NumberingMessages.h"
@@ -59,8 +58,10 @@ ord11::ord11(Context& ctx) : Form(ctx, QStringLiteral("ord11")), ctx_(ctx) {
 void ord11::buildBoxes() {
   numerw = entryBox(*this, "numerw", 0, Qt::AlignCenter);
   dataw = entryBox(*this, "dataw", 10, Qt::AlignRight);
+  takeDates(dataw);
   fatforw = entryBox(*this, "fatforw", 0);
   datfatw = entryBox(*this, "datfatw", 0);
+  takeDates(datfatw);
   desdocw = entryBox(*this, "desdocw", 0);
   codforw = entryBox(*this, "codforw", 10, Qt::AlignCenter);
   desforw = entryBox(*this, "desforw", 45);
@@ -104,14 +105,6 @@ void ord11::buildBoxes() {
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(500);
   connect(Timer1, &QTimer::timeout, this, [this] { tick(); });
-  // A four-digit date is completed at once with the working year.
-  connect(dataw, &QLineEdit::textChanged, this, [this](const QString& text) {
-    if (text.size() != 4) return;
-    WorkingState& ws = ctx_.ws();
-    ws.datain = text;
-    ctrdata(ctx_);
-    dataw->setText(ws.dataout.trimmed());
-  });
 }
 
 void ord11::layOut() {

@@ -33,7 +33,6 @@ const DocumentSearchKind kPurchaseSearch{
     .families = {&app::docfamily::kPurchases},
     .resultForms = {"bol06a"},
     .typeFirst = true,
-    .completesTypedDates = true,
     .describesLastItem = false,
 };
 

@@ -34,11 +34,6 @@ SupplierSelectionForm::SupplierSelectionForm(Context& ctx, const QString& name, 
 
   setHighlightColours(lightGreen(), lightGrey());
   setEntryOrder({data1w, data2w, numer1w, numer2w, codforw});
-  const auto completed = [this](QLineEdit* box) {
-    connect(box, &QLineEdit::textEdited, this, [this, box] { completeShortDate(box, ctx_.ws().annolav, box); });
-  };
-  completed(data1w);
-  completed(data2w);
   connect(Command1, &QPushButton::clicked, this, [this] { gestione(); });
   connect(Command3, &QPushButton::clicked, this, [this] { close(); });
 }

@@ -49,8 +49,10 @@ ord02b::ord02b(Context& ctx) : Form(ctx, QStringLiteral("ord02b")), ctx_(ctx) {
 void ord02b::buildBoxes() {
   numbolw = entryBox(*this, "numbolw", 10);
   datbolw = entryBox(*this, "datbolw", 10);
+  takeDates(datbolw);
   riforw = entryBox(*this, "riforw", 10);
   datacow = entryBox(*this, "datacow", 10);
+  takeDates(datacow);
   codforw = entryBox(*this, "codforw", 10);
   desforw = entryBox(*this, "desforw", 45);
   pivaw = entryBox(*this, "pivaw", 10);
@@ -59,8 +61,10 @@ void ord02b::buildBoxes() {
   cittaw = entryBox(*this, "cittaw", 0);
   numerw = entryBox(*this, "numerw", 0);
   dataw = entryBox(*this, "dataw", 0);
+  takeDates(dataw);
   numfaw = entryBox(*this, "numfaw", 10);
   datfaw = entryBox(*this, "datfaw", 10);
+  takeDates(datfaw);
   totcow = entryBox(*this, "totcow", 0, Qt::AlignRight);
   qcow = entryBox(*this, "qcow", 0, Qt::AlignRight);
   for (QLineEdit* blue : {codforw, desforw, pivaw, capw, indirw, cittaw}) {
@@ -86,7 +90,6 @@ void ord02b::buildBoxes() {
   connect(Command4, &QPushButton::clicked, this, [this] { stampa(); });
   connect(Command2, &QPushButton::clicked, this, [this] { close(); });
   connect(flex1, &QTableView::clicked, this, [this](const QModelIndex& at) { lineClicked(at.row()); });
-  completeFourCharacterDates(ctx_, datbolw);
 }
 
 void ord02b::layOut() {
@@ -213,7 +216,7 @@ bool ord02b::creot() {
   h.supplier = ws.forsel;
   h.supplierName = desforw->text();
   h.reference = riforw->text();
-  h.delivery = parseTypedDate(datacow->text(), ws.annolav).value_or(QDate());
+  h.delivery = typedDate(datacow).value_or(QDate());
   h.type = ws.docsel.str();
   if (!saveSupplierNoteHeader(*data, key_, h, ctx_.clock().today())) {
     reportFailedWrite(WriteAction::Save, data, kMsgReceiptWriteFailed);

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 
 #include "app/Context.h"
-#include "app/procedures/DateCheck.h"
 #include "documentforms/DocumentListForm.h"
 #include "platform/forms/Form.h"
 #include "platform/PlatformMessages.h"
@@ -101,16 +100,6 @@ bool readTypedAmounts(Form& form, std::initializer_list<std::pair<QLineEdit*, Cu
     *into = *typed;
   }
   return true;
-}
-
-void completeFourCharacterDates(Context& ctx, QLineEdit* box) {
-  QObject::connect(box, &QLineEdit::textChanged, box, [&ctx, box](const QString& text) {
-    if (text.size() != 4) return;
-    WorkingState& ws = ctx.ws();
-    ws.datain = text;
-    ctrdata(ctx);
-    box->setText(ws.dataout.trimmed());
-  });
 }
 
 std::optional<int32_t> wholeNumber(const QString& text) {

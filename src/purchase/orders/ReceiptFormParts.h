@@ -68,11 +68,6 @@ bool readTypedAmounts(Form& form, std::initializer_list<std::pair<QLineEdit*, Cu
 std::optional<CounterInvoiceCharges> typedCharges(Form& form, QLineEdit* sco1w, QLineEdit* sco2w, QLineEdit* spesew,
                                                   QLineEdit* arrow, const QString& expensesCode);
 
-// A date box completed as soon as four characters are typed: "1503" is
-// the 15th of March of the working year (the date check says so when
-// there is no such day).
-void completeFourCharacterDates(Context& ctx, QLineEdit* box);
-
 // A box's text as a whole number of the counter-invoice fields; none when
 // it is not one.
 std::optional<int32_t> wholeNumber(const QString& text);

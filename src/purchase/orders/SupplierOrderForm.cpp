@@ -176,7 +176,7 @@ SupplierOrderHeaderResult SupplierOrderForm::saveHeader(const std::optional<Supp
   request.supplier = supplier();
   request.supplierName = desforw->text();
   request.reference = riforw->text();
-  request.delivery = parseTypedDate(datacow->text(), ws.annolav);
+  request.delivery = typedDate(datacow);
   request.today = ctx_.clock().today();
   request.customer = customer;
   const SupplierOrderHeaderResult result = saveSupplierOrderHeader(*data, request);
@@ -255,7 +255,7 @@ void SupplierOrderForm::handOrderOn() {
   ws.annodocf = key_.year;
   ws.forsel = supplier();
   ws.dforsel = desforw->text();
-  ws.datadoc = parseTypedDate(dataw->text(), ws.annolav).value_or(ctx_.clock().today());
+  ws.datadoc = typedDate(dataw).value_or(ctx_.clock().today());
 }
 
 void SupplierOrderForm::openLineEditor() {
@@ -271,7 +271,7 @@ void SupplierOrderForm::insArticoli() {
   ws.artsel = "";
   ws.daelenco = "";
   ws.dforsel = desforw->text();
-  ws.datadoc = parseTypedDate(dataw->text(), ws.annolav).value_or(ctx_.clock().today());
+  ws.datadoc = typedDate(dataw).value_or(ctx_.clock().today());
   if (ws.dforsel.str().startsWith(QStringLiteral("  ")) || desforw->text().isEmpty()) {
     messages().critical(kMsgChooseSupplier);
     return;

@@ -66,11 +66,13 @@ void ord02::buildBoxes() {
   using ord02_detail::blue;
   using ord02_detail::paintText;
   datacow = entryBox(*this, "datacow", 10, Qt::AlignRight);
+  takeDates(datacow);
   riforw = entryBox(*this, "riforw", 10);
   desforw = entryBox(*this, "desforw", 45);
   codforw = entryBox(*this, "codforw", 10, Qt::AlignCenter);
   numerw = entryBox(*this, "numerw", 0, Qt::AlignCenter);
   dataw = entryBox(*this, "dataw", 10, Qt::AlignRight);
+  takeDates(dataw);
   indirw = entryBox(*this, "indirw", 0);
   capw = entryBox(*this, "capw", 0);
   cittaw = entryBox(*this, "cittaw", 0);
@@ -78,8 +80,10 @@ void ord02::buildBoxes() {
   Text1 = entryBox(*this, "Text1", 10);
   numbolw = entryBox(*this, "numbolw", 0);
   datbolw = entryBox(*this, "datbolw", 0);
+  takeDates(datbolw);
   numfaw = entryBox(*this, "numfaw", 0);
   datfaw = entryBox(*this, "datfaw", 0);
+  takeDates(datfaw);
   numerw->setReadOnly(true);
   for (QLineEdit* grey : {numerw, dataw}) paintBox(grey, lightGrey());
   for (QLineEdit* b : {desforw, codforw, indirw, capw, cittaw, pivaw}) paintText(b, blue());
@@ -95,7 +99,6 @@ void ord02::buildBoxes() {
   for (QLineEdit* total : {totcow, qcow, imponw, imposw, totalw}) showOnly(total);
 
   // A four-digit date is completed at once: "1503" is the 15th of March of the working year.
-  for (QLineEdit* date : {datacow, dataw}) completeFourCharacterDates(ctx_, date);
 }
 
 void ord02::layOut() {

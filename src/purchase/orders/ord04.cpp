@@ -31,8 +31,10 @@ ord04::ord04(Context& ctx) : Form(ctx, QStringLiteral("ord04")), reason(*this, "
   numordw = entryBox(*this, "numordw", 10, Qt::AlignCenter);
   annordw = entryBox(*this, "annordw", 0, Qt::AlignCenter);
   datordw = entryBox(*this, "datordw", 10);
+  takeDates(datordw);
   numbow = entryBox(*this, "numbow", 10);
   datbolw = entryBox(*this, "datbolw", 10);
+  takeDates(datbolw);
   annobow = entryBox(*this, "annobow", 0, Qt::AlignCenter);
   colliw = entryBox(*this, "colliw", 0, Qt::AlignRight);
   pesow = entryBox(*this, "pesow", 0, Qt::AlignRight);
@@ -46,7 +48,6 @@ ord04::ord04(Context& ctx) : Form(ctx, QStringLiteral("ord04")), reason(*this, "
   for (QPushButton* b : {Command2, Command6}) b->setAutoDefault(false);
   connect(Command2, &QPushButton::clicked, this, [this] { creaBolla(); });
   connect(Command6, &QPushButton::clicked, this, [this] { close(); });
-  completeFourCharacterDates(ctx_, datbolw);
   setHighlightColours(lightGreen(), lightGrey());
   setEntryOrder({numbow, datbolw, reason.box(), colliw, pesow, spesew, notew});
   layOut();

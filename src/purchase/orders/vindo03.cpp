@@ -64,8 +64,10 @@ vindo03::vindo03(Context& ctx) : SupplierOrderForm(ctx, vindo03_detail::kOrderFo
 void vindo03::buildBoxes() {
   numerw = entryBox(*this, "numerw", 0, Qt::AlignCenter);
   dataw = entryBox(*this, "dataw", 0, Qt::AlignRight);
+  takeDates(dataw);
   riforw = entryBox(*this, "riforw", 10);
   datacow = entryBox(*this, "datacow", 0, Qt::AlignRight);
+  takeDates(datacow);
   notecw = entryBox(*this, "notecw", 15);
   codforw = entryBox(*this, "codforw", 10, Qt::AlignCenter);
   desforw = entryBox(*this, "desforw", 45);
@@ -79,8 +81,10 @@ void vindo03::buildBoxes() {
   desedew = entryBox(*this, "desedew", 45);
   numbolw = entryBox(*this, "numbolw", 10);
   datbolw = entryBox(*this, "datbolw", 10);
+  takeDates(datbolw);
   numfaw = entryBox(*this, "numfaw", 10);
   datfaw = entryBox(*this, "datfaw", 10);
+  takeDates(datfaw);
   totcow = entryBox(*this, "totcow", 6, Qt::AlignCenter);
   qcow = entryBox(*this, "qcow", 6, Qt::AlignCenter);
   for (QLineEdit* grey : {numerw, dataw}) {

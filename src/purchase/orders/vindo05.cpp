@@ -50,9 +50,11 @@ void vindo05::buildBoxes() {
   numordw = entryBox(*this, "numordw", 10, Qt::AlignCenter);
   annordw = entryBox(*this, "annordw", 0, Qt::AlignCenter);
   datordw = entryBox(*this, "datordw", 10);
+  takeDates(datordw);
   numbow = entryBox(*this, "numbow", 10, Qt::AlignCenter);
   annobow = entryBox(*this, "annobow", 0, Qt::AlignCenter);
   datbolw = entryBox(*this, "datbolw", 10, Qt::AlignCenter);
+  takeDates(datbolw);
   colliw = entryBox(*this, "colliw", 0, Qt::AlignCenter);
   pesow = entryBox(*this, "pesow", 0, Qt::AlignCenter);
   spesew = entryBox(*this, "spesew", 0, Qt::AlignCenter);
@@ -275,7 +277,7 @@ bool vindo05::creaOrdine() {
     DBCombo3->setFocus();
     return false;
   }
-  const std::optional<QDate> date = parseDate(datbolw->text().trimmed());
+  const std::optional<QDate> date = typedDate(datbolw);
   if (!datbolw->text().trimmed().isEmpty() && !date) {
     messages().info(kMsgNoteDateWrong);
     return false;

@@ -159,7 +159,7 @@ void fat04::lookUpParty(bool byCode) {
 bool fat04::headerTyped(QWidget* box) {
   if (box != dataw) return true;
   WorkingState& ws = ctx_.ws();
-  const std::optional<QDate> date = parseDate(dataw->text().trimmed());
+  const std::optional<QDate> date = typedDate(dataw);
   if (!date || date->year() != key_.year) {
     messages().info(kMsgBadDate);
     dataw->setFocus();

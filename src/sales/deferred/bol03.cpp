@@ -78,7 +78,7 @@ bol03::bol03(Context& ctx) : Form(ctx, QStringLiteral("bol03")), ctx_(ctx) {
   annofaw = make<QLineEdit>(QStringLiteral("annofaw"));
   numfaw = make<QLineEdit>(QStringLiteral("numfaw"));
   for (QLineEdit* box : {data1w, data2w, datafaw}) {
-    box->setMaxLength(10);
+    takeDates(box);
     box->setMaximumWidth(110);
   }
   for (QLineEdit* box : {codcliw, codsedw, annofaw, numfaw}) box->setMaximumWidth(90);
@@ -389,7 +389,7 @@ void bol03::setRunning(bool running) {
 
 std::optional<DeferredRunRequest> bol03::runRequest() {
   WorkingState& ws = ctx_.ws();
-  const auto dateIn = [&](QLineEdit* box) { return parseTypedDate(box->text(), ws.annolav); };
+  const auto dateIn = [&](QLineEdit* box) { return typedDate(box); };
   const std::optional<QDate> from = dateIn(data1w);
   if (!from) {
     messages().info(kMsgBadDate);
@@ -535,14 +535,14 @@ void bol03::controllo() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  const std::optional<QDate> from = parseTypedDate(data1w->text(), ws.annolav);
+  const std::optional<QDate> from = typedDate(data1w);
   if (data1w->text().trimmed().isEmpty() || !from) {
     messages().info(kMsgBadDate);
     return;
   }
   std::optional<QDate> to;
   if (!data2w->text().trimmed().isEmpty()) {
-    to = parseTypedDate(data2w->text(), ws.annolav);
+    to = typedDate(data2w);
     if (!to) {
       messages().info(kMsgBadDate);
       return;

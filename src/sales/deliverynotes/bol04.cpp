@@ -50,6 +50,7 @@ bol04::bol04(Context& ctx)
 void bol04::buildHeader() {
   numerw = make<QLineEdit>(QStringLiteral("numerw"));
   dataw = make<QLineEdit>(QStringLiteral("dataw"));
+  takeDates(dataw);
   tipnumw = make<QLineEdit>(QStringLiteral("tipnumw"));
   tipdocw = make<QLineEdit>(QStringLiteral("tipdocw"));
   codtraw = make<QLineEdit>(QStringLiteral("codtraw"));

@@ -67,7 +67,7 @@ void bol04::showPriceList() {
 
 // A date outside the year the note is numbered in is refused as no date.
 std::optional<QDate> bol04::typedDate() const {
-  const std::optional<QDate> date = parseDate(dataw->text().trimmed());
+  const std::optional<QDate> date = Form::typedDate(dataw);
   if (!date || date->year() != key_.year) return std::nullopt;
   return date;
 }

@@ -179,6 +179,7 @@ bool bol02::elabora() {
 bol02d::bol02d(Context& ctx) : InvoiceDialog(ctx, QStringLiteral("bol02d")) {
   scontrinow = make<QLineEdit>(QStringLiteral("scontrinow"));
   datascow = make<QLineEdit>(QStringLiteral("datascow"));
+  takeDates(datascow);
   head_->addWidget(new QLabel(QStringLiteral("Scontrino Nr."), this), 4, 0);
   auto* receipt = new QHBoxLayout;
   receipt->addWidget(scontrinow);
@@ -208,7 +209,7 @@ bool bol02d::elabora() {
   if (!data) return false;
   const InvoiceRunRequest r = request();
   const CounterSale sale{ws.vengio == "S", ws.codsoc, r.year, ws.numdoc};
-  const TillReceipt receipt{scontrinow->text(), parseDate(datascow->text()).value_or(QDate())};
+  const TillReceipt receipt{scontrinow->text(), typedDate(datascow).value_or(QDate())};
   const InvoiceRunResult made = makeInvoiceFromCounterSale(*data, r, sale, receipt, ws.impdoc);
   if (made.outcome == InvoiceRunOutcome::Made) {
     ws.annolav = r.year;

@@ -156,8 +156,8 @@ bool bol02a::elabora() {
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
   FinishingEntry e;
-  e.documentDate = parseDate(data1w->text().trimmed()).value_or(QDate());
-  if (const std::optional<QDate> departure = parseDate(data2w->text().trimmed())) e.departure = *departure;
+  e.documentDate = typedDate(data1w).value_or(QDate());
+  if (const std::optional<QDate> departure = typedDate(data2w)) e.departure = *departure;
   e.departureTime = oraw->text();
   e.packages = parseTypedAmount(colliw->text()).value_or(Currency());
   e.weight = parseTypedAmount(pesow->text()).value_or(Currency());

@@ -59,6 +59,7 @@ void fat02::buildHeader() {
   tipdocw = make<QLineEdit>(QStringLiteral("tipdocw"));
   numerw = make<QLineEdit>(QStringLiteral("numerw"));
   dataw = make<QLineEdit>(QStringLiteral("dataw"));
+  takeDates(dataw);
   codcliw = make<QLineEdit>(QStringLiteral("codcliw"));
   descliw = make<QLineEdit>(QStringLiteral("descliw"));
   codlisw = make<QLineEdit>(QStringLiteral("codlisw"));
@@ -198,7 +199,7 @@ void fat02::connectControls() {
   connect(Command11, &QPushButton::clicked, this, [this] { altraFattura(1); });
   connect(Command12, &QPushButton::clicked, this, [this] { altraFattura(-1); });
   connect(Command13, &QPushButton::clicked, this, [this] { noteCredito(); });
-  connect(dataw, &QLineEdit::textEdited, this, [this] { completeDate(); });
+  takeDates(dataw);
   codcliw->installEventFilter(this);
 }
 
@@ -292,16 +293,9 @@ bool fat02::eventFilter(QObject* watched, QEvent* event) {
   return Form::eventFilter(watched, event);
 }
 
-// Four typed digits ddmm become a date of the working year at once.
-void fat02::completeDate() {
-  if (dataw->text().size() != 4) return;
-  if (const std::optional<QDate> date = parseTypedDate(dataw->text(), ctx_.ws().annolav))
-    dataw->setText(formatDate(*date));
-}
-
 // A date outside the year the invoice is numbered in is refused as no date.
 std::optional<QDate> fat02::typedDate() const {
-  const std::optional<QDate> date = parseTypedDate(dataw->text().trimmed(), ctx_.ws().annolav);
+  const std::optional<QDate> date = Form::typedDate(dataw);
   if (!date || date->year() != key_.year) return std::nullopt;
   return date;
 }

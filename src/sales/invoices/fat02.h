@@ -133,7 +133,6 @@ class fat02 : public DocumentEntryForm {
   void showDocumentType();
   void customerConfirmed();
   void siteConfirmed();
-  void completeDate();
   std::optional<QDate> typedDate() const;
   documents::FieldValues headerFields() const;
   // Answers a header refusal: the message, and the question of an earlier

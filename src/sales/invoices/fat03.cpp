@@ -59,8 +59,8 @@ fat03::fat03(Context& ctx) : DocumentSelectionForm(ctx, QStringLiteral("fat03"))
   setHighlightColours(lightGreen(), lightGrey());
   setEntryOrder({data1w, data2w, numer1w, numer2w, codcliw, descliw});
   connect(DBCombo1, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { typeChosen(row); });
-  connect(data1w, &QLineEdit::textEdited, this, [this] { completeShortDate(data1w, int(val(Annow->text())), data2w); });
-  connect(data2w, &QLineEdit::textEdited, this, [this] { completeShortDate(data2w, int(val(Annow->text())), Command1); });
+  // A day and month alone belong to the year chosen above them.
+  for (QLineEdit* date : {data1w, data2w}) takeDates(date, [this] { return int(val(Annow->text())); });
   connect(sin, &QRadioButton::clicked, this, [this] { ctx_.ws().clirag = "S"; });
   connect(rag, &QRadioButton::clicked, this, [this] { ctx_.ws().clirag = "R"; });
   connect(Command1, &QPushButton::clicked, this, [this] { gestione(); });

@@ -28,18 +28,6 @@ namespace orva::sales {
 
 namespace check_selection {
 
-// A date box typed in full: its date, a null date when empty; false when
-// the text is no date.
-bool readDateBox(const QLineEdit* box, QDate* date) {
-  const QString text = box->text().trimmed();
-  *date = QDate();
-  if (text.isEmpty()) return true;
-  const std::optional<QDate> parsed = parseDate(text);
-  if (!parsed) return false;
-  *date = *parsed;
-  return true;
-}
-
 void paintPicked(QComboBox* combo) {
   QPalette picked = combo->palette();
   picked.setColor(QPalette::Base, Form::lightGreen());
@@ -57,6 +45,8 @@ CheckSelectionForm::CheckSelectionForm(Context& ctx, const QString& name, const 
   data1w = make<QLineEdit>(QStringLiteral("data1w"));
   data2w = make<QLineEdit>(QStringLiteral("data2w"));
   for (QLineEdit* box : {numdaw, numaaw, data1w, data2w}) box->setMaxLength(10);
+  takeDates(data1w);
+  takeDates(data2w);
   DBCombo1 = make<QComboBox>(QStringLiteral("DBCombo1"));
   DBCombo1->setMinimumContentsLength(30);
   Command1 = commandButton(*this, "Command1", QStringLiteral("Visualizza"), QStringLiteral("Visualizza Listino"));
@@ -117,11 +107,16 @@ bool CheckSelectionForm::elabora() {
   DocumentCheckFilter filter;
   for (const auto& [box, day, bound] :
        {std::tuple{data1w, &ws.datini, &filter.from}, std::tuple{data2w, &ws.datfin, &filter.to}}) {
-    if (!check_selection::readDateBox(box, bound)) {
+    *bound = QDate();
+    if (box->text().trimmed().isEmpty()) continue;
+    const std::optional<QDate> date = typedDate(box);
+    if (!date) {
       messages().info(kMsgBadDate);
+      box->setFocus();
       return false;
     }
-    if (bound->isValid()) *day = dayNumber(*bound);
+    *bound = *date;
+    *day = dayNumber(*date);
   }
   ws.nrdal = leadingNumber(numdaw);
   ws.nral = leadingNumber(numaaw);

@@ -30,7 +30,6 @@ const DocumentSearchKind kSalesSearch{
     .families = {&app::docfamily::kSalesInvoices, &app::docfamily::kDeliveryNotes},
     .resultForms = {"bol06", "bol09"},
     .typeFirst = false,
-    .completesTypedDates = false,
     .describesLastItem = true,
 };
 

@@ -49,8 +49,8 @@ uti03::uti03(Context& ctx) : DocumentSelectionForm(ctx, QStringLiteral("uti03"))
   setHighlightColours(lightGreen(), lightGrey());
   setEntryOrder({data1w, data2w, numer1w, numer2w, codcliw, descliw});
   connect(DBCombo1, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { typeChosen(row); });
-  connect(data1w, &QLineEdit::textEdited, this, [this] { completeShortDate(data1w, int(val(Annow->text())), data2w); });
-  connect(data2w, &QLineEdit::textEdited, this, [this] { completeShortDate(data2w, int(val(Annow->text())), Command1); });
+  // A day and month alone belong to the year chosen above them.
+  for (QLineEdit* date : {data1w, data2w}) takeDates(date, [this] { return int(val(Annow->text())); });
   connect(Command1, &QPushButton::clicked, this, [this] { elabora(); });
   connect(Command3, &QPushButton::clicked, this, [this] {
     close();

@@ -47,6 +47,7 @@ ven02::ven02(Context& ctx)
 void ven02::buildHeader() {
   numerw = entryBox(*this, "numerw", 10);
   dataw = entryBox(*this, "dataw", 10);
+  takeDates(dataw);
   codcliw = entryBox(*this, "codcliw", 10);
   descliw = entryBox(*this, "descliw", 45);
   codlisw = entryBox(*this, "codlisw", 2);

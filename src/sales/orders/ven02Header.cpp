@@ -63,7 +63,7 @@ void ven02::anagr() {
   }
 }
 
-std::optional<QDate> ven02::typedDate() const { return parseDate(dataw->text().trimmed()); }
+std::optional<QDate> ven02::typedDate() const { return Form::typedDate(dataw); }
 
 documents::FieldValues ven02::headerFields(const QDate& date) const {
   const WorkingState& ws = ctx_.ws();

@@ -17,7 +17,6 @@
 #include <algorithm>
 
 #include "app/Context.h"
-#include "app/procedures/DateCheck.h"
 #include "master/codes/CodeLists.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
@@ -89,7 +88,6 @@ creaord::creaord(Context& ctx) : Form(ctx, QStringLiteral("creaord")), ctx_(ctx)
 
   connect(DBCombo1, qOverload<int>(&QComboBox::activated), this, [this](int row) { chooseRoute(row); });
   connect(Option1, &QRadioButton::toggled, this, [this](bool on) { DBCombo1->setVisible(!on); });
-  connect(dataw, &QLineEdit::textEdited, this, [this](const QString& typed) { checkDeliveryDate(typed); });
   connect(flex1, &QTableView::clicked, this, [this](const QModelIndex& at) {
     clickCell(at.row(), grid_->headerData(at.column(), Qt::Horizontal).toString());
   });
@@ -138,6 +136,8 @@ QWidget* creaord::buildTop() {
   dataw = entryBox(*this, "dataw", 10);
   datafaw = entryBox(*this, "datafaw", 10);
   for (QLineEdit* box : {annow, dataw, datafaw}) box->setMaximumWidth(110);
+  takeDates(dataw);
+  takeDates(datafaw);
   Frame3 = labelledFrame(top, QStringLiteral("Mese e Anno"),
                          {{{QStringLiteral("Anno"), annow},
                            {QStringLiteral("Consegna del "), dataw},
@@ -367,14 +367,6 @@ void creaord::colore() {
   totcliw->setText(QString::number(counts.stops));
   cntfw->setText(QString::number(counts.invoices));
   cntbw->setText(QString::number(counts.notes));
-}
-
-void creaord::checkDeliveryDate(const QString& typed) {
-  if (typed.size() != 4) return;
-  WorkingState& ws = ctx_.ws();
-  ws.datain = typed;
-  ctrdata(ctx_);
-  if (!ws.dataout.trimmed().isEmpty()) dataw->setText(ws.dataout.trimmed());
 }
 
 bool creaord::enterPressed(QWidget* field) {

@@ -163,7 +163,6 @@ class creaord : public Form, public RouteRebuilder {
   void showInvoices(int32_t customer);
   void openCustomerMove();
   void setRunning(bool running);
-  void checkDeliveryDate(const QString& typed);
   QList<QPushButton*> commands() const;
   void enableCommands(bool enabled);
 

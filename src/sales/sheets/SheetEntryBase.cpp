@@ -9,7 +9,6 @@
 #include "app/company/DocumentTypes.h"
 #include "documentforms/DocumentFormParts.h"
 #include "documentforms/DocumentSelection.h"
-#include "app/procedures/DateCheck.h"
 #include "documents/DocumentStates.h"
 #include "master/customers/CustomerRecord.h"
 #include "master/lookup/CallerRegister.h"
@@ -71,13 +70,7 @@ SheetEntryBase::SheetEntryBase(Context& ctx, const QString& name, int callerEntr
   connect(Command4, &QPushButton::clicked, this, [this] { stampa(); });
   connect(Command6, &QPushButton::clicked, this, [this] { elimina(); });
   connect(Command9, &QPushButton::clicked, this, [this] { close(); });
-  connect(dataw, &QLineEdit::textChanged, this, [this](const QString& text) {
-    if (text.size() != 4) return;
-    WorkingState& ws = ctx_.ws();
-    ws.datain = text;
-    ctrdata(ctx_);
-    dataw->setText(ws.dataout.trimmed());
-  });
+  takeDates(dataw);
 }
 
 QGridLayout* SheetEntryBase::headerLayout() {
@@ -220,9 +213,10 @@ bool SheetEntryBase::creot() {
   WorkingState& ws = ctx_.ws();
   PerColumn<int> divisors{};
   if (!readDivisors(&divisors)) return false;
-  const std::optional<QDate> date = parseDate(dataw->text().trimmed());
+  const std::optional<QDate> date = typedDate(dataw);
   if (!date) {
     messages().info(kMsgBadDate);
+    dataw->setFocus();
     return false;
   }
   ws.datadoc = *date;
@@ -349,7 +343,7 @@ std::optional<QDate> SheetEntryBase::pricesDate() {
     messages().critical(kMsgSheetNotSavedYet);
     return std::nullopt;
   }
-  const std::optional<QDate> date = parseDate(dataw->text().trimmed());
+  const std::optional<QDate> date = typedDate(dataw);
   if (!date) messages().info(kMsgBadDate);
   return date;
 }

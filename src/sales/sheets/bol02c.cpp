@@ -150,14 +150,16 @@ bool bol02c::enterPressed(QWidget* field) {
 
 void bol02c::creaFattura() {
   WorkingState& ws = ctx_.ws();
-  const std::optional<QDate> date = parseDate(data1w->text().trimmed());
+  const std::optional<QDate> date = typedDate(data1w);
   if (!date) {
     messages().info(kMsgBadDate);
+    data1w->setFocus();
     return;
   }
   if (kind_.remembersDate) ws.datfat = *date;
-  if (!data2w->text().trimmed().isEmpty() && !parseDate(data2w->text().trimmed())) {
+  if (!data2w->text().trimmed().isEmpty() && !typedDate(data2w)) {
     messages().info(kMsgBadDate);
+    data2w->setFocus();
     return;
   }
   if (codcliw->text().trimmed().isEmpty()) ws.clisel = 0;
@@ -196,9 +198,9 @@ bool bol02c::elabora() {
   r.documentType = ws.docsel.trimmed();
   r.series = ws.numsel.trimmed();
   r.stockSwitch = stockSwitch_;
-  r.date = parseDate(data1w->text().trimmed()).value_or(QDate());
+  r.date = typedDate(data1w).value_or(QDate());
   if (kind_.storesDispatch) {
-    if (const std::optional<QDate> exit = parseDate(data2w->text().trimmed())) r.exitDate = *exit;
+    if (const std::optional<QDate> exit = typedDate(data2w)) r.exitDate = *exit;
     r.exitTime = oraw->text();
   }
   r.packages = parseTypedAmount(colliw->text()).value_or(Currency());

@@ -14,7 +14,6 @@
 #include "app/company/DocumentTypes.h"
 #include "documentforms/DocumentFormParts.h"
 #include "documentforms/DocumentSelection.h"
-#include "app/procedures/DateCheck.h"
 #include "documents/DocumentStates.h"
 #include "documents/LastPrice.h"
 #include "master/customers/CustomerRecord.h"

@@ -128,6 +128,7 @@ void art13::makeBoxes() {
   margpw = box(*this, "margpw", 0, true);
   datpriw = box(*this, "datpriw", 10);
   datprfw = box(*this, "datprfw", 10);
+  for (QLineEdit* date : {datvalw, datpriw, datprfw}) takeDates(date);
   Command2 = pictureButton(*this, "Command2", QStyle::SP_DialogSaveButton, {});
   Command1 = pictureButton(*this, "Command1", QStyle::SP_FileDialogContentsView, QStringLiteral("Codici a barre"));
   Command5 = pictureButton(*this, "Command5", QStyle::SP_BrowserReload, QStringLiteral("Ricalcola Prezzi/Costi"));

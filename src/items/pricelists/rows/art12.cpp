@@ -15,7 +15,6 @@
 
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
-#include "app/procedures/DateCheck.h"
 #include "items/card/ItemMessages.h"
 #include "platform/forms/FormButtons.h"
 #include "items/pricelists/SalePrice.h"
@@ -136,6 +135,7 @@ void art12::makeEntryBoxes() {
   ivaw = make<QLineEdit>(QStringLiteral("ivaw"));
   przpubw = make<QLineEdit>(QStringLiteral("przpubw"));
   datavw = make<QLineEdit>(QStringLiteral("datavw"));
+  takeDates(datavw);
   codarw->setMaxLength(15);
   umw->setMaxLength(2);
   ivaw->setMaxLength(2);
@@ -234,7 +234,6 @@ void art12::connectBoxes() {
     chiaro();
     paintFieldBase(valw, yellow());
   });
-  connect(datavw, &QLineEdit::textChanged, this, [this] { dateTyped(); });
   connect(flex1, &QTableView::clicked, this, [this](const QModelIndex& at) { clickRow(at.row()); });
   // The fixed column on the left belongs to its row.
   connect(flex1->verticalHeader(), &QHeaderView::sectionClicked, this, [this](int row) { clickRow(row); });
@@ -399,15 +398,6 @@ void art12::calco() {
 }
 
 void art12::normalise(QLineEdit* box) { box->setText(normalisedEntryNumber(box->text())); }
-
-void art12::dateTyped() {
-  // Four digits ddmm take the working year.
-  if (datavw->text().size() != 4) return;
-  WorkingState& ws = ctx_.ws();
-  ws.datain = datavw->text();
-  ctrdata(ctx_);
-  datavw->setText(ws.dataout.trimmed());
-}
 
 // The price boxes must read as numbers; the first that does not takes the
 // focus.

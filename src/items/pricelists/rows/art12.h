@@ -118,7 +118,6 @@ class art12 : public Form {
   void loadRow(int row);
   void clearEntry(const QList<QLineEdit*>& boxes);
   void normalise(QLineEdit* box);
-  void dateTyped();
   void showItemLookup();
   void scrollToRow(int row);
   int firstVisibleRow() const;
