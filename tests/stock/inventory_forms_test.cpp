@@ -218,6 +218,27 @@ TEST_F(InventoryFormsTest, ConfirmingCountsOnStockNotResetAsksFirst) {
   }
 }
 
+// "Cancella riga" on a confirmed inventory takes the line out and no longer
+// shows it as confirmed.
+TEST_F(InventoryFormsTest, DeletingALineOfAConfirmedInventoryHidesItsConfirmedButton) {
+  ASSERT_EQ(saveInventoryHeader(data, header(3)), InventorySave::Created);
+  ASSERT_EQ(line(3, "A1", "6", "1", "20").outcome, InventoryLineOutcome::Written);
+  ASSERT_EQ(line(3, "P1", "2", "1", "20").outcome, InventoryLineOutcome::Written);
+  ASSERT_EQ(confirmInventory(data, {1, 2012, 3, QStringLiteral("IV")}, documents::InventoryCountRule::AddToStock,
+                             QDate(2012, 5, 2)),
+            Confirmation::Registered);
+  app.ws().nrdoc = 3;
+  auto* entry = show<InventoryEntryForm>(QStringLiteral("inv02"));
+  ASSERT_NE(entry, nullptr);
+  EXPECT_FALSE(entry->Command11->isHidden());
+  auto* grid = entry->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+  ASSERT_NE(grid, nullptr);
+  emit grid->clicked(grid->model()->index(0, 1));
+  entry->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+  EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM invmo WHERE bnumer = 3")).toInt(), 1);
+  EXPECT_TRUE(entry->Command11->isHidden());
+}
+
 // The list shows its amounts as money, two decimals and the thousands point.
 TEST_F(InventoryFormsTest, TheListShowsItsAmountsWithTwoDecimals) {
   ASSERT_EQ(saveInventoryHeader(data, header(3)), InventorySave::Created);
