@@ -74,8 +74,10 @@ Form* FormRegistry::reload(const QString& name) {
 void FormRegistry::closeAll() {
   // Closing changes open_: work on a copy.
   const QList<QPointer<QWidget>> open = open_.values();
+  closingAll_ = true;
   for (const QPointer<QWidget>& form : open)
     if (form) form->close();
+  closingAll_ = false;
 }
 
 void FormRegistry::forget(const QString& name, Form* form) {

@@ -56,6 +56,9 @@ class FormRegistry {
   // Closes every open form (end of the run, end of a test); forms that
   // refuse stay open.
   void closeAll();
+  // True while closeAll() runs: a form that shows another as it closes
+  // leaves it closed then.
+  bool closingAll() const { return closingAll_; }
 
   // Called by Form when it closes: from then on the name is free, even
   // before the closed window is actually deleted.
@@ -64,6 +67,7 @@ class FormRegistry {
  private:
   QHash<QString, Factory> factories_;
   QHash<QString, QPointer<QWidget>> open_;
+  bool closingAll_ = false;
   QList<QPointer<QWidget>> built_;
 };
 
