@@ -314,8 +314,9 @@ void sta03w::onLoad() {
 }
 
 bool sta03w::queryClose() {
-  // Back to the selection, when it is still there.
-  if (forms().isOpen(QStringLiteral("sta03"))) forms().show(QStringLiteral("sta03"));
+  // Back to the selection, opened again (fresh) when it was closed
+  // meanwhile; not when every form is closing.
+  if (!forms().closingAll()) forms().show(QStringLiteral("sta03"));
   return true;
 }
 

@@ -49,6 +49,12 @@ void inv04::conferma() {
   if (!data) return;
   const WorkingState& ws = ctx_.ws();
   const documents::DocumentKey key{ws.codsoc, ws.annolav, ws.nrdoc, ws.numsel.str()};
+  // Counts added to stock that was not reset add to it: the clerk says so first.
+  if (kind_->confirmation == documents::InventoryCountRule::AddToStock) {
+    const int holding = itemsHoldingStock(*data, key);
+    if (holding > 0 && !messages().ask(kAskInventoryAddsToStock.arg(holding), {}, MsgIcon::Question, MsgAnswer::No))
+      return;
+  }
   QList<LeftOutLine> leftOut;
   const Confirmation done = RunningBar(ProgressBar1, stopw, Label1).run([&](const RunStepReport& progress) {
     return confirmInventory(*data, key, kind_->confirmation, ctx_.clock().today(), progress, &leftOut);

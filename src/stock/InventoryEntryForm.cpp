@@ -407,6 +407,9 @@ void InventoryEntryForm::deleteLine() {
   if (deleteInventoryLine(*data, kind_, key_, taken_) == InventoryDeletion::Failed)
     reportFailedWrite(WriteAction::Delete, data, kMsgInventoryNotSaved);
   reloadInventory();
+  // A line taken out of a confirmed inventory: it no longer stands as
+  // confirmed whole.
+  Command11->hide();
 }
 
 void InventoryEntryForm::deleteWhole() {

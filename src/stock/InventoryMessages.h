@@ -37,6 +37,10 @@ inline const QString kBoxInventoryCost = QStringLiteral("Costo");
 inline const QString kMsgInventoryLinesNotRegistered = QStringLiteral(
     "ATTENZIONE !!!! Righe non confermate, l'articolo non esiste in archivio: %1. L'Inventario resta da confermare "
     "per queste righe ...");
+// Counts about to be added to items that still hold stock; %1 how many.
+inline const QString kAskInventoryAddsToStock = QStringLiteral(
+    "ATTENZIONE !!!! %1 articoli dell'Inventario hanno ancora una giacenza (quantità non azzerate con Azzeramento "
+    "Quantità): le quantità contate saranno sommate alla giacenza. Confermi l'Inventario ?");
 inline const QString kInventoryLineNamed = QStringLiteral("riga %1 articolo %2");
 inline const QString kMsgInventoryUncountedVat = QStringLiteral(
     "ATTENZIONE !!!! Righe con codice Iva non in tabella o oltre il settimo codice non entrano nei totali: ");

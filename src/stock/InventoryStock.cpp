@@ -46,6 +46,15 @@ bool markRegistered(db::Recordset& line, const documents::InventoryCountMoved& m
 
 }  // namespace inventory_stock
 
+int itemsHoldingStock(db::Database& data, const DocumentKey& key) {
+  return data
+      .scalar(QStringLiteral("SELECT COUNT(DISTINCT a.codart) FROM invmo m JOIN articoli a ON a.codart = m.articoli "
+                             "WHERE m.codute = ? AND m.bannoc = ? AND m.bnumer = ? "
+                             "AND COALESCE(trim(m.bflag1), '') <> ? AND COALESCE(a.qgia, 0) <> 0"),
+              {key.company, key.year, key.number, inv::kLineRegistered})
+      .toInt();
+}
+
 Confirmation confirmInventory(db::Database& data, const DocumentKey& key, documents::InventoryCountRule rule,
                               const QDate& today, const RunStepReport& progress, QList<LeftOutLine>* leftOut) {
   db::Transaction tx(data);

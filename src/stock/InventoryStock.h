@@ -36,6 +36,11 @@ Confirmation confirmInventory(db::Database& data, const documents::DocumentKey& 
                               documents::InventoryCountRule rule, const QDate& today,
                               const RunStepReport& progress = {}, QList<LeftOutLine>* leftOut = nullptr);
 
+// How many items of the inventory's lines still to register hold stock
+// (on hand not nought): counts added to them add to that stock, as they do
+// when the quantities were not reset before the count.
+int itemsHoldingStock(db::Database& data, const documents::DocumentKey& key);
+
 // Takes back what the registered line the recordset stands on moved: the
 // item's inventory quantity, stock and value and the barcode's counters
 // (the barcode's also when the item is gone); the average cost recomputed

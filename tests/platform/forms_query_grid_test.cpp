@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QObject>
 #include <QVariant>
 #include <memory>
 #include <vector>
@@ -118,6 +119,46 @@ TEST_F(QueryGridTextTest, ReloadsAndNewGridsReadOnlyTheirOwnRows) {
 // A column whose values change their kind from row to row (SQLite keeps
 // each value's own) gives each row its own kind and value, the text "5"
 // beside the number 5 and the bytes "5", over more than one block.
+// Rows appended after those held are announced as inserted, never as a
+// reset, read their own texts, and leave the grid's query as it was; a grid
+// that does not hold every row of its query, or another set of columns,
+// takes nothing.
+TEST_F(QueryGridTextTest, AppendedRowsFollowTheRowsHeldAsInsertedRows) {
+  const QString upTo = QStringLiteral("SELECT numero, testo, altro FROM righe WHERE numero < ? ORDER BY numero");
+  const QString range = QStringLiteral("SELECT numero, testo, altro FROM righe WHERE numero >= ? AND numero < ? ORDER BY numero");
+  GridModel grid;
+  ASSERT_TRUE(grid.reload(data.get(), upTo, {20}));
+  ASSERT_EQ(grid.rowCount(), 20);
+  int resets = 0, inserted = 0;
+  QObject::connect(&grid, &QAbstractItemModel::modelReset, [&] { ++resets; });
+  QObject::connect(&grid, &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int first, int last) {
+    EXPECT_EQ(first, 20);
+    inserted += last - first + 1;
+  });
+  ASSERT_TRUE(grid.appendRows(data.get(), range, {20, 23}));
+  EXPECT_EQ(grid.rowCount(), 23);
+  EXPECT_EQ(inserted, 3);
+  EXPECT_EQ(resets, 0);
+  for (int r = 0; r < 23; ++r) expectRow(grid, r);
+  EXPECT_EQ(grid.lastQuery(), upTo);
+  // Nothing found: nothing announced.
+  ASSERT_TRUE(grid.appendRows(data.get(), range, {5000, 5001}));
+  EXPECT_EQ(grid.rowCount(), 23);
+  // Other columns: refused, the rows as they were.
+  EXPECT_FALSE(grid.appendRows(data.get(), QStringLiteral("SELECT numero, testo FROM righe WHERE numero = 30"), {}));
+  EXPECT_EQ(grid.rowCount(), 23);
+  EXPECT_EQ(grid.columnCount(), 3);
+  for (int r = 0; r < 23; ++r) expectRow(grid, r);
+  // A grid with rows still to fetch, or a counted one, takes nothing.
+  ASSERT_TRUE(grid.reload(data.get(), sql, {}));
+  ASSERT_TRUE(grid.canFetchMore());
+  EXPECT_FALSE(grid.appendRows(data.get(), range, {690, 700}));
+  ASSERT_TRUE(grid.reloadCounted(data.get(), sql, {}, kRows));
+  EXPECT_FALSE(grid.appendRows(data.get(), range, {690, 700}));
+  EXPECT_EQ(grid.rowCount(), kRows);
+  EXPECT_EQ(inserted, 3);
+}
+
 TEST_F(QueryGridTextTest, EachCellKeepsItsOwnKindOfValue) {
   const QString mixed = QStringLiteral(
       "SELECT numero, CASE numero % 6 WHEN 0 THEN 5 WHEN 1 THEN '5' WHEN 2 THEN NULL WHEN 3 THEN CAST('5' AS BLOB) "

@@ -138,6 +138,35 @@ TEST_F(CounterFormsTest, ChangingTheCustomerOfARegisteredSaleKeepsItRegistered) 
   EXPECT_EQ(count("SELECT COUNT(*) FROM pnota"), 1);
 }
 
+// A scan into the sale shown adds its row to the grid without reading the
+// others again (the grid is not reset, so its rows are not all painted
+// again at every scan), and the grid shows what a full reading shows.
+TEST_F(CounterFormsTest, AScanAddsItsRowToTheGridWithoutReadingTheOthersAgain) {
+  ven07* f = newSale();
+  scanInto(f, QStringLiteral("8000000000017"));
+  QAbstractItemModel* grid = f->DBGrid1->model();
+  int resets = 0;
+  QObject::connect(grid, &QAbstractItemModel::modelReset, [&] { ++resets; });
+  scanInto(f, QStringLiteral("8000000000031"));
+  scanInto(f, QStringLiteral("8000000000017"));
+  EXPECT_EQ(resets, 0);
+  const auto shown = [grid] {
+    QStringList rows;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+      QStringList cells;
+      for (int c = 0; c < grid->columnCount(); ++c) cells << grid->data(grid->index(r, c)).toString();
+      rows << cells.join(u'|');
+    }
+    return rows;
+  };
+  const QStringList appended = shown();
+  ASSERT_EQ(appended.size(), 3);
+  EXPECT_TRUE(appended[2].startsWith(QStringLiteral("3|"))) << appended[2].toStdString();
+  EXPECT_EQ(f->Txttot->text(), "31,90");
+  f->refreshLines();
+  EXPECT_EQ(shown(), appended);
+}
+
 TEST_F(CounterFormsTest, AZeroPriceLineIsStoredOnlyWhenTheClerkSaysSo) {
   ASSERT_TRUE(data.exec("UPDATE listi01 SET przart = NULL WHERE codart = 'C'"));
   ven07* f = newSale();

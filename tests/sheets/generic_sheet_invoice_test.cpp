@@ -36,7 +36,7 @@ class GenericSheetInvoiceTest : public test::GenericSheetFixture {
     SheetInvoiceRequest r = invoiceRequest(sheet, number);
     r.stockSwitch = QStringLiteral("SI");
     r.exitDate.reset();
-    r.exitTime.clear();
+    r.exitTime.reset();
     return r;
   }
   SheetInvoiceResult run(const SheetInvoiceRequest& r) { return makeGenericSheetInvoice(data, r); }
@@ -241,6 +241,7 @@ TEST_F(GenericSheetInvoiceFormTest, CreaFatturaWritesTheInvoiceAndGivesTheListBa
   EXPECT_EQ(app.ws().nrdal, 41);
   // The dispatch date and time are not this invoice's.
   EXPECT_TRUE(invoiceField(41, "dataus").isNull());
+  EXPECT_TRUE(invoiceField(41, "oraus").isNull()) << invoiceField(41, "oraus").toString().toStdString();
 }
 
 TEST_F(GenericSheetInvoiceFormTest, AnEmptyDateOrNumberIsRefusedWithAMessage) {

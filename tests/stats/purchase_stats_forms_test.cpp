@@ -110,6 +110,33 @@ TEST_F(PurchaseStatsFormsTest, TheSupplierStatisticsRunOpensTheMonthsAndTheirTot
   EXPECT_TRUE(w->data1w->text().isEmpty());
 }
 
+// Closing the viewer brings the selection back, opened afresh when the
+// clerk closed it meanwhile.
+TEST_F(PurchaseStatsFormsTest, ClosingTheViewerShowsTheSelectionAgain) {
+  sta03* f = openFromMenu<sta03>("stafor", "sta03");
+  ASSERT_NE(f, nullptr);
+  f->data1w->setText(QStringLiteral("01/01/2012"));
+  f->Command1->click();
+  ASSERT_TRUE(isOpen("sta03w"));
+  auto* w = app.ctx().forms().findAs<sta03w>(QStringLiteral("sta03w"));
+  w->close();
+  EXPECT_TRUE(isOpen("sta03"));
+  EXPECT_EQ(app.ctx().forms().findAs<sta03>(QStringLiteral("sta03"))->data1w->text(), QStringLiteral("01/01/2012"));
+  // The selection closed first: the viewer's closing opens it again, fresh.
+  app.ctx().forms().findAs<sta03>(QStringLiteral("sta03"))->Command1->click();
+  ASSERT_TRUE(isOpen("sta03w"));
+  app.ctx().forms().findAs<sta03>(QStringLiteral("sta03"))->Command2->click();
+  ASSERT_FALSE(isOpen("sta03"));
+  app.ctx().forms().findAs<sta03w>(QStringLiteral("sta03w"))->close();
+  ASSERT_TRUE(isOpen("sta03"));
+  EXPECT_TRUE(app.ctx().forms().findAs<sta03>(QStringLiteral("sta03"))->data1w->text().isEmpty());
+  // Closing every form leaves none open again.
+  app.ctx().forms().findAs<sta03>(QStringLiteral("sta03"))->Command1->click();
+  app.ctx().forms().closeAll();
+  EXPECT_FALSE(isOpen("sta03"));
+  EXPECT_FALSE(isOpen("sta03w"));
+}
+
 TEST_F(PurchaseStatsFormsTest, AnInvalidChoiceWritesNothingAndOpensNoViewer) {
   add("stafo01", {{"codfor", 99}, {"desfor", "EARLIER"}});
   sta03* f = openFromMenu<sta03>("stafor", "sta03");

@@ -17,6 +17,7 @@
 #include "stock/InventoryEntryForm.h"
 #include "stock/InventoryGroupForm.h"
 #include "stock/InventoryListForm.h"
+#include "stock/InventoryMessages.h"
 #include "stock/InventoryStock.h"
 #include "stock/WholeInventory.h"
 #include "stock/InventoryFixture.h"
@@ -156,6 +157,8 @@ TEST_F(InventoryFormsTest, EachEntryConfirmsByTheRuleOfItsKind) {
     entry->Command9->click();
     auto* confirmation = app.ctx().forms().findAs<inv04>(QStringLiteral("inv04"));
     ASSERT_NE(confirmation, nullptr);
+    // Adding to a stock that was not reset is said first.
+    app.msgs().answer(MsgAnswer::Yes);
     confirmation->Command3->click();
     EXPECT_EQ(item("qgia", "A1"), c.stockAfter) << c.kind->form.toStdString();
     EXPECT_FALSE(app.ctx().forms().isOpen(c.kind->form));
@@ -163,6 +166,77 @@ TEST_F(InventoryFormsTest, EachEntryConfirmsByTheRuleOfItsKind) {
     EXPECT_TRUE(app.ctx().forms().isOpen(QStringLiteral("inv01")));
     app.ctx().forms().closeAll();
   }
+}
+
+// Counts added to items that still hold stock add to it: before anything
+// is written the confirmation says how many of its items hold stock and
+// asks; No leaves everything as it was. Stock reset first, or a whole
+// inventory that sets the stock, asks nothing.
+TEST_F(InventoryFormsTest, ConfirmingCountsOnStockNotResetAsksFirst) {
+  add("articoli", {{"codart", "B1"}, {"desart", "BIRRA"}, {"tipges", "M"}, {"codgru", 2}, {"ivart", "10"}});
+  struct Case {
+    const InventoryKindRules* kind;
+    int number;
+    double stockA1, stockP1;  // B1 holds none
+    MsgAnswer answer;
+    QString asked;  // empty: nothing asked
+    double afterA1;
+  };
+  const QString two = kAskInventoryAddsToStock.arg(2);
+  const QList<Case> cases{
+      {&kSingleItemsInventory, 3, 91, 96, MsgAnswer::No, two, 91},
+      {&kSingleItemsInventory, 4, 91, 96, MsgAnswer::Yes, two, 181},
+      {&kSingleItemsInventory, 5, 0, 0, MsgAnswer::No, {}, 90},
+      {&kWholeInventory, 6, 91, 96, MsgAnswer::No, {}, 90},
+  };
+  for (const Case& c : cases) {
+    const std::string label = std::to_string(c.number);
+    ASSERT_TRUE(data.exec(QStringLiteral("UPDATE articoli SET qinv = 0, qgia = 0, valgia = 0")));
+    ASSERT_TRUE(data.exec(QStringLiteral("UPDATE articoli SET qgia = ? WHERE codart = 'A1'"), {c.stockA1}));
+    ASSERT_TRUE(data.exec(QStringLiteral("UPDATE articoli SET qgia = ? WHERE codart = 'P1'"), {c.stockP1}));
+    ASSERT_EQ(saveInventoryHeader(data, header(c.number, *c.kind)), InventorySave::Created);
+    for (const auto& [code, count] : {std::pair{"A1", "90"}, std::pair{"P1", "95"}, std::pair{"B1", "58"}})
+      ASSERT_EQ(line(c.number, code, count, "1", "10", {}, *c.kind).outcome, InventoryLineOutcome::Written) << label;
+    app.ws().nrdoc = c.number;
+    auto* entry = show<InventoryEntryForm>(c.kind->form);
+    ASSERT_NE(entry, nullptr) << label;
+    entry->Command9->click();
+    auto* confirmation = app.ctx().forms().findAs<inv04>(QStringLiteral("inv04"));
+    ASSERT_NE(confirmation, nullptr) << label;
+    app.msgs().clear();
+    app.msgs().answer(c.answer);
+    confirmation->Command3->click();
+    EXPECT_EQ(app.msgs().texts().contains(kAskInventoryAddsToStock.arg(2)), !c.asked.isEmpty()) << label;
+    EXPECT_EQ(item("qgia", "A1"), c.afterA1) << label;
+    const bool written = c.afterA1 != c.stockA1;
+    EXPECT_EQ(value(QStringLiteral("SELECT regis FROM invte WHERE numero = ?"), {c.number}).toString().trimmed(),
+              written ? "R" : "")
+        << label;
+    // Refused, the clerk stays on the confirmation to reset the stock first.
+    EXPECT_EQ(app.ctx().forms().isOpen(QStringLiteral("inv04")), !written) << label;
+    app.ctx().forms().closeAll();
+  }
+}
+
+// "Cancella riga" on a confirmed inventory takes the line out and no longer
+// shows it as confirmed.
+TEST_F(InventoryFormsTest, DeletingALineOfAConfirmedInventoryHidesItsConfirmedButton) {
+  ASSERT_EQ(saveInventoryHeader(data, header(3)), InventorySave::Created);
+  ASSERT_EQ(line(3, "A1", "6", "1", "20").outcome, InventoryLineOutcome::Written);
+  ASSERT_EQ(line(3, "P1", "2", "1", "20").outcome, InventoryLineOutcome::Written);
+  ASSERT_EQ(confirmInventory(data, {1, 2012, 3, QStringLiteral("IV")}, documents::InventoryCountRule::AddToStock,
+                             QDate(2012, 5, 2)),
+            Confirmation::Registered);
+  app.ws().nrdoc = 3;
+  auto* entry = show<InventoryEntryForm>(QStringLiteral("inv02"));
+  ASSERT_NE(entry, nullptr);
+  EXPECT_FALSE(entry->Command11->isHidden());
+  auto* grid = entry->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+  ASSERT_NE(grid, nullptr);
+  emit grid->clicked(grid->model()->index(0, 1));
+  entry->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+  EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM invmo WHERE bnumer = 3")).toInt(), 1);
+  EXPECT_TRUE(entry->Command11->isHidden());
 }
 
 // The list shows its amounts as money, two decimals and the thousands point.

@@ -87,6 +87,13 @@ Form* FormRegistry::open(const QString& name, const std::function<void(Form&)>& 
 }
 
 bool FormRegistry::closeAll(const Form* keep) {
+  closingAll_ = true;
+  const bool closed = closeAllRounds(keep);
+  closingAll_ = false;
+  return closed;
+}
+
+bool FormRegistry::closeAllRounds(const Form* keep) {
   // A form closing may show another: rounds go on while they close
   // something, a few at most (two forms that show each other would never
   // end).

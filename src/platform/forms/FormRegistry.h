@@ -63,6 +63,9 @@ class FormRegistry {
   // goes); forms that refuse (the user kept unsaved work) stay open. True
   // when none is left open but `keep`.
   bool closeAll(const Form* keep = nullptr);
+  // True while closeAll() runs: a form that shows another as it closes
+  // leaves it closed then.
+  bool closingAll() const { return closingAll_; }
 
   // Called by Form when it closes: from then on the name is free, even
   // before the closed window is actually deleted.
@@ -71,9 +74,11 @@ class FormRegistry {
  private:
   // load() with a hand-over between the factory and the load.
   Form* build(const QString& name, const std::function<void(Form&)>& handOver);
+  bool closeAllRounds(const Form* keep);
 
   QHash<QString, Factory> factories_;
   QHash<QString, QPointer<QWidget>> open_;
+  bool closingAll_ = false;
   QList<QPointer<QWidget>> built_;
 };
 

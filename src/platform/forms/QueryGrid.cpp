@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "platform/db/Database.h"
 #include "platform/db/StatementCache.h"
@@ -152,6 +153,42 @@ sqlite3_stmt* GridModel::start(db::Database* db, const QString& sql, const QVari
 
 bool GridModel::reload(db::Database* db, const QString& sql, const QVariantList& params) {
   return replaceRows(db, sql, params, -1);
+}
+
+bool GridModel::appendRows(db::Database* db, const QString& sql, const QVariantList& params) {
+  if (counted_ || !atEnd_ || stmt_ || names_.isEmpty()) return false;
+  // What the grid's own query keeps, put back once the rows are in.
+  const QStringList names = names_;
+  const QVariantList params0 = params_;
+  const std::shared_ptr<db::StatementPool> pool0 = pool_;
+  const auto putBack = [&] {
+    pool_ = pool0;
+    params_ = params0;
+    if (names_ != names) {
+      names_ = names;
+      dateIndexes_.clear();
+      for (const QString& name : std::as_const(dateColumns_))
+        if (const int c = columnIndex(name); c >= 0) dateIndexes_.insert(c);
+    }
+  };
+  sqlite3_stmt* stmt = start(db, sql, params);
+  if (!stmt || names_ != names) {
+    if (stmt) pool_->giveBack(stmt);
+    putBack();
+    return false;
+  }
+  // Stepped to its end (which gives the statement back) before the rows
+  // are announced, as a fetch does.
+  stmt_ = stmt;
+  atEnd_ = false;
+  const int held = stepTo(std::numeric_limits<int>::max());
+  putBack();
+  if (held > rows_) {
+    beginInsertRows({}, rows_, held - 1);
+    rows_ = held;
+    endInsertRows();
+  }
+  return true;
 }
 
 bool GridModel::reloadCounted(db::Database* db, const QString& sql, const QVariantList& params, int rows) {

@@ -65,6 +65,14 @@ class GridModel : public QAbstractTableModel {
   // with LIMIT and OFFSET, which must have no LIMIT of its own), nothing in
   // between. False as reload().
   bool reloadCounted(db::Database* db, const QString& sql, const QVariantList& params, int rows);
+  // Adds the rows of `sql` (the same columns, bound with `params`) after
+  // the rows held, as rows inserted: the view paints only what it has not
+  // shown, where a reload repaints every row. For a document whose new
+  // line comes last in the grid's order. Only onto a grid that holds every
+  // row of its query (not a counted one, nothing left to fetch); false,
+  // the grid unchanged, otherwise or when the query fails or gives other
+  // columns. The grid's own query stays the one of its last reload.
+  bool appendRows(db::Database* db, const QString& sql, const QVariantList& params);
   // No rows, no columns.
   void clear();
 

@@ -233,15 +233,32 @@ void ven07::creota() {
   if (data) updateCounterSaleHeader(*data, sale_, customer(), ctx_.clock().today());
 }
 
-void ven07::reloadLines() {
+QString ven07::linesQuery(const QString& condition) const {
   QString sql = QStringLiteral(
       "SELECT bns AS Ns, articoli AS Codice, descrizione AS Descrizione, quantita AS Quantita, prezzo AS Prezzo, "
       "sconto AS Sconto, przsco AS Przsco, vgia AS Gia, totrig AS Totale, bannoc AS anno FROM ");
   sql += QLatin1String(sale_.day ? "venmot" : "venmo");
-  sql += QStringLiteral(" WHERE codute = ? AND bnumer = ? AND bannoc = ? ORDER BY bns");
-  reloadGrid(*lines_, ctx_.dataDb(), sql, {sale_.company, sale_.number, sale_.year});
+  return sql + QStringLiteral(" WHERE codute = ? AND bnumer = ? AND bannoc = ?") + condition;
+}
+
+void ven07::reloadLines() {
+  reloadGrid(*lines_, ctx_.dataDb(), linesQuery(QStringLiteral(" ORDER BY bns")),
+             {sale_.company, sale_.number, sale_.year});
   setGridWidths(*DBGrid1, 250, {400, 1600, 4500, 800, 1000, 700, 800, 600, 1100, 600});
   if (lines_->rowCount() > 0) DBGrid1->scrollToBottom();
+}
+
+void ven07::showScannedLine(bool sameSale, int lineNo) {
+  // A scan adds the sale's last line and changes no other: the grid takes
+  // that row alone, so that the clerk's next scan does not wait for every
+  // row to be laid out and painted again. A new sale is read whole.
+  if (sameSale && lines_->rowCount() == lineNo - 1 &&
+      lines_->appendRows(ctx_.dataDb(), linesQuery(QStringLiteral(" AND bns = ?")),
+                         {sale_.company, sale_.number, sale_.year, lineNo})) {
+    DBGrid1->scrollToBottom();
+    return;
+  }
+  reloadLines();
 }
 
 void ven07::caltot() {
@@ -283,12 +300,13 @@ void ven07::carica() {
     reportFailedWrite(WriteAction::Save, data, kMsgCounterWriteFailed);
     return;
   }
+  const bool sameSale = sale_.number == w.number;
   sale_.number = w.number;
   ws.numdoc = w.number;
   ws.artven = reading.line.item;
   numerw->setText(QString::number(w.number));
   descrw->setText(reading.line.description);
-  reloadLines();
+  showScannedLine(sameSale, w.lineNo);
   caltot();
   Eanw->clear();
   Eanw->setFocus();

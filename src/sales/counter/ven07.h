@@ -79,6 +79,11 @@ class ven07 : public Form {
 
  private:
   void reloadLines();
+  // The grid's query of the sale's lines, `condition` after its key.
+  QString linesQuery(const QString& condition) const;
+  // The line `lineNo` a scan wrote into the sale shown (`sameSale`) or
+  // into a sale it just numbered.
+  void showScannedLine(bool sameSale, int lineNo);
   void startAgain();
   CounterCustomer customer() const;
 

@@ -321,7 +321,7 @@ SheetInvoiceResult write(db::Database& data, const SheetInvoiceRequest& r, const
       .set(QStringLiteral("datafa"), r.date)
       .set(QStringLiteral("numfa"), r.number)
       .set(QStringLiteral("dataus"), r.exitDate ? QVariant(*r.exitDate) : QVariant())
-      .set(QStringLiteral("oraus"), finishingTime(r.exitTime))
+      .set(QStringLiteral("oraus"), r.exitTime ? QVariant(finishingTime(*r.exitTime)) : QVariant())
       .set(QStringLiteral("aspetto"), listText(r.aspect))
       .set(QStringLiteral("porto"), listText(r.carriage))
       .set(QStringLiteral("peso"), r.weight)

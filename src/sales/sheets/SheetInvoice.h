@@ -39,7 +39,9 @@ struct SheetInvoiceRequest {
   QString stockSwitch;         // its `maga`
   QDate date;                  // "Data Doc."
   std::optional<QDate> exitDate;  // "Data Uscita"; none: left empty
-  QString exitTime;            // "Ora Uscita"
+  // "Ora Uscita" as typed ("00.00" stored for none typed); none: the
+  // dialog stores no dispatch and the invoice keeps no time.
+  std::optional<QString> exitTime;
   Currency packages, weight, expenses;
   QString note;                // "Note"; the sheet's lots replace it when it has any
   QString reason, aspect, carriage, carriedBy;  // the four lists' texts
