@@ -26,6 +26,8 @@ namespace {
 // The delivery-note print forms, run as a user runs them.
 class NotePrintFormTest : public PrintFixture {
  protected:
+  NotePrintFormTest() = default;
+  explicit NotePrintFormTest(AppFixture::Boxes boxes) : PrintFixture(boxes) {}
   void SetUp() override {
     PrintFixture::SetUp();
     app.withClientDb();
@@ -114,16 +116,9 @@ TEST_F(NotePrintFormTest, CompanyOneIsAskedBeforeTheA4Sheets) {
 // a clerk presses: Return takes its default No, prints nothing and leaves
 // the form open where the print was asked for; Left and Return take Yes and
 // print.
-class NotePrintRealBoxTest : public PrintFixture {
+class NotePrintRealBoxTest : public NotePrintFormTest {
  protected:
-  NotePrintRealBoxTest() : PrintFixture(AppFixture::Boxes::Real) {}
-  void SetUp() override {
-    PrintFixture::SetUp();
-    app.withClientDb();
-    refillPrinters(app.ctx());
-    print::registerPrintForms(app.ctx());
-    app.ws().numsel = kSeries;
-  }
+  NotePrintRealBoxTest() : NotePrintFormTest(AppFixture::Boxes::Real) {}
   // Presses `keys` on the first message box that comes up; the question
   // it asked is kept.
   void answerWithKeys(QList<Qt::Key> keys) {
@@ -145,16 +140,14 @@ class NotePrintRealBoxTest : public PrintFixture {
 TEST_F(NotePrintRealBoxTest, ReturnOnTheA4QuestionLeavesTheFormOpenAndPrintsNothing) {
   addNote(45);
   addLines(45, 1);
-  app.ws().nrdal = 45;
-  app.ws().nral = 45;
-  auto* form = static_cast<print::prt11*>(app.ctx().forms().show(QStringLiteral("prt11")));
+  print::prt11* form = open(45, 45);
   ASSERT_NE(form, nullptr);
-  form->printerChosen(form->DBCombo1->findText("Epson-Magazzino"));
+  choose(form, "Epson-Magazzino");
   answerWithKeys({Qt::Key_Return});
   form->Command1->click();
   EXPECT_EQ(asked, print::kAskPrintOnA4);
   EXPECT_TRUE(app.prints().requests().isEmpty());
-  ASSERT_TRUE(app.ctx().forms().isOpen("prt11"));
+  ASSERT_TRUE(isOpen("prt11"));
 
   asked.clear();
   answerWithKeys({Qt::Key_Left, Qt::Key_Return});
