@@ -4,11 +4,16 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include "app/FormCatalog.h"
 #include "app/MainStartup.h"
 #include "print/DocumentRun.h"
+#include "print/PrintMessages.h"
 #include "print/prt11.h"
 #include "print/prt11b.h"
 #include "print_fixture.h"
@@ -21,6 +26,8 @@ namespace {
 // The delivery-note print forms, run as a user runs them.
 class NotePrintFormTest : public PrintFixture {
  protected:
+  NotePrintFormTest() = default;
+  explicit NotePrintFormTest(AppFixture::Boxes boxes) : PrintFixture(boxes) {}
   void SetUp() override {
     PrintFixture::SetUp();
     app.withClientDb();
@@ -103,6 +110,51 @@ TEST_F(NotePrintFormTest, CompanyOneIsAskedBeforeTheA4Sheets) {
   EXPECT_EQ(app.ws().nrdoc, 45);
   EXPECT_EQ(app.ws().stampato, "1");
   EXPECT_FALSE(isOpen("prt11"));
+}
+
+// The A4 question in the program's own message box, answered with the keys
+// a clerk presses: Return takes its default No, prints nothing and leaves
+// the form open where the print was asked for; Left and Return take Yes and
+// print.
+class NotePrintRealBoxTest : public NotePrintFormTest {
+ protected:
+  NotePrintRealBoxTest() : NotePrintFormTest(AppFixture::Boxes::Real) {}
+  // Presses `keys` on the first message box that comes up; the question
+  // it asked is kept.
+  void answerWithKeys(QList<Qt::Key> keys) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [this, timer, keys] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      timer->stop();
+      timer->deleteLater();
+      asked = box->text();
+      for (Qt::Key key : keys) QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, key);
+    });
+    timer->start();
+  }
+  QString asked;
+};
+
+TEST_F(NotePrintRealBoxTest, ReturnOnTheA4QuestionLeavesTheFormOpenAndPrintsNothing) {
+  addNote(45);
+  addLines(45, 1);
+  print::prt11* form = open(45, 45);
+  ASSERT_NE(form, nullptr);
+  choose(form, "Epson-Magazzino");
+  answerWithKeys({Qt::Key_Return});
+  form->Command1->click();
+  EXPECT_EQ(asked, print::kAskPrintOnA4);
+  EXPECT_TRUE(app.prints().requests().isEmpty());
+  ASSERT_TRUE(isOpen("prt11"));
+
+  asked.clear();
+  answerWithKeys({Qt::Key_Left, Qt::Key_Return});
+  form->Command1->click();
+  EXPECT_EQ(asked, print::kAskPrintOnA4);
+  ASSERT_EQ(app.prints().requests().size(), 1);
+  EXPECT_EQ(app.prints().requests().first().target, "Epson-Magazzino");
 }
 
 TEST_F(NotePrintFormTest, OtherCompaniesPrintAtOnceAndALastNumberOfZeroIsRefused) {

@@ -13,6 +13,7 @@
 #include "platform/print/PrintRecorder.h"
 #include "print/DocumentLayout.h"
 #include "print/layouts/SheetLayouts.h"
+#include "print/print_fixture.h"
 #include "sales/sheets/SheetMessages.h"
 #include "sales/sheets/SheetPrint.h"
 #include "sales/sheets/ddc01.h"
@@ -262,6 +263,23 @@ TEST_F(SheetPrintTest, TheEighthColumnHeadingKeepsItsBlanksInsideItsBox) {
     measure.scale(450, 655);
     measure.setFont(heading->font);
     EXPECT_LE(heading->x() + measure.textWidth(" CNFX10"), 315);
+  }
+}
+
+// Every heading of the band stays inside its box, set smaller where it
+// would pass it, in both copies.
+TEST_F(SheetPrintTest, TheHeadingsStayInsideTheirBoxes) {
+  for (const print::SheetPrinter printer : {print::SheetPrinter::Batch, print::SheetPrinter::Entry}) {
+    auto r = record(print::deliverySheetLayout(printer), printed());
+    QStringList out;
+    for (const QString& found : test::textsOutOfTheirBoxes(*r, 1, 450, 655))
+      if (found.contains(QStringLiteral(", 137)")) || found.contains(QStringLiteral(", 145)")) ||
+          found.contains(QStringLiteral(", 153)")))
+        out << found;
+    EXPECT_EQ(out, QStringList()) << int(printer);
+    const PrintItem* grandi = textAt(*r, 1, 37, 153);
+    ASSERT_TRUE(grandi);
+    EXPECT_EQ(grandi->text, " GRANDI ");
   }
 }
 

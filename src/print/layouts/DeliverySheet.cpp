@@ -38,7 +38,7 @@ QList<FramedBox> frameBoxes() {
   return boxes + deliverySheetHeadingBand(cellEdges());
 }
 
-PlacedText heading(double x, const char* text) { return deliverySheetHeading(x, text); }
+PlacedText heading(double x, const char* text) { return deliverySheetHeading(x, text, cellEdges()); }
 
 bool batch(SheetPrinter printer) { return printer == SheetPrinter::Batch; }
 

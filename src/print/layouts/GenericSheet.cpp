@@ -40,7 +40,7 @@ QList<FramedBox> frameBoxes() {
   return boxes + deliverySheetHeadingBand(cellEdges());
 }
 
-PlacedText heading(double x, const char* text) { return deliverySheetHeading(x, text); }
+PlacedText heading(double x, const char* text) { return deliverySheetHeading(x, text, cellEdges()); }
 
 // Heading line `line` (1 to 3) of the eight columns: the customer's texts,
 // read into the header as `des<line>_<column>`.

@@ -336,8 +336,12 @@ QList<FramedBox> deliverySheetHeadingBand(const QList<double>& edges) {
   return boxes;
 }
 
-PlacedText deliverySheetHeading(double x, const char* text) {
-  return PlacedText(Place::at(x), 10, Style::Bold, text).inked(kBlue);
+PlacedText deliverySheetHeading(double x, const char* text, const QList<double>& edges) {
+  const PlacedText heading = PlacedText(Place::at(x), 10, Style::Bold, text).inked(kBlue);
+  // A unit short of the rule, so the ink never touches it.
+  for (double edge : edges)
+    if (edge > x) return heading.fitting(edge - 1);
+  return heading;
 }
 
 }  // namespace orva::print

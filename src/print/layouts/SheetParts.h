@@ -120,8 +120,9 @@ const TextBlock& privacyNotice();
 
 // The heading band of the monthly delivery sheets: a box from each edge to
 // the next, Y 135 to 165, the day's (the first) in black, the others in
-// blue; and a heading in it, bold and blue.
+// blue; and a heading at `x` in the box of `edges` it starts in, bold and
+// blue, set smaller where its ink would pass the box's right edge.
 QList<FramedBox> deliverySheetHeadingBand(const QList<double>& edges);
-PlacedText deliverySheetHeading(double x, const char* text);
+PlacedText deliverySheetHeading(double x, const char* text, const QList<double>& edges);
 
 }  // namespace orva::print
