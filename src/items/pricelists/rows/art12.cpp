@@ -275,7 +275,7 @@ void art12::onLoad() {
     // knows them all and reads only the blocks it shows.
     model_->reloadCounted(data, query_.sql(), query_.params(), rows);
     selectFirstRow(*flex1);
-    numartw->setText(QString::number(rows));
+    showRowCount(rows);
     // The grid can only be scrolled once it has its size.
     openingTopRow_ = firstShownRow(rows) - 1;
     vedo();
@@ -485,9 +485,12 @@ void art12::carica() {
     const int first = firstVisibleRow();
     reload();
     scrollToRow(first);
+    showRowCount(listRowCount(*data, list_));
   }
   vedo();
 }
+
+void art12::showRowCount(int rows) { numartw->setText(QString::number(rows)); }
 
 void art12::ricalcola() {
   if (!valw->text().trimmed().isEmpty() && !parseDecimal(valw->text())) {
@@ -574,6 +577,7 @@ void art12::eliminaSelezionati() {
   const MessageRequest ask{kAskDeleteMarked, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes};
   if (messages().show(ask) == MsgAnswer::Yes && data && model_->rowCount() > 0) {
     if (!deleteMarkedRows(*data, list_)) reportFailedWrite(WriteAction::Delete, data, kMsgRowsNotDeleted);
+    showRowCount(listRowCount(*data, list_));
   }
   reload();
   rigsel_ = 0;
