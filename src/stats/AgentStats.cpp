@@ -114,6 +114,8 @@ Decimal listCommission(db::Database& data, int32_t agent, const QString& list) {
 }
 
 QString agentName(db::Database& data, int32_t agent) {
+  // Documents without an agent, whose customer has none either.
+  if (agent == 0) return agentText(kAgentNone);
   QSqlQuery& q = data.prepared(QStringLiteral("SELECT dscagente FROM agenti WHERE codage = ?"));
   if (!runQuery(q, {agent}) || !q.next()) return QStringLiteral("..");
   const QString name = q.value(0).toString();

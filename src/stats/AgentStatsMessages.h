@@ -14,5 +14,7 @@ inline constexpr const char* kAgentNoInvoices = "Non ci sono movimenti per quest
 inline constexpr const char* kAgentNotSaved = "ATTENZIONE !!!. Le statistiche agenti non sono state elaborate ...";
 inline constexpr const char* kAgentTotalsAskPrinter = "STAMPA CON  :  %1 ...";
 inline constexpr const char* kAgentTotalsTitle = "Totali fatturati Agenti  ";
+// The name of the totals of the documents whose customer has no agent.
+inline constexpr const char* kAgentNone = "SENZA AGENTE";
 
 }  // namespace orva::stats

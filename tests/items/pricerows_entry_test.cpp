@@ -98,6 +98,8 @@ TEST_F(PriceRowsEntryTest, ATypedItemIsPricedThroughTheLineAndStored) {
     EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
   EXPECT_EQ(e->przprow->text(), "13,000");
   EXPECT_EQ(e->datavw->text(), "30/04/2012");
+  // "Totale articoli" counts the row added.
+  EXPECT_EQ(e->numartw->text(), "2");
   EXPECT_EQ(e->focusWidget(), e->codarw);
   EXPECT_EQ(codes(e), QStringList({"A1", "B2"}));
   EXPECT_TRUE(fx.msgs().shown().isEmpty());

@@ -135,7 +135,8 @@ TEST_F(PriceRowsGridTest, DeletingTakesTheMarkedRowsOfTheListOnly) {
   EXPECT_EQ(codes(editor), QStringList({"B2"}));
   EXPECT_TRUE(editor->codarw->text().isEmpty());
   EXPECT_TRUE(editor->ricaw->text().isEmpty());
-  EXPECT_EQ(editor->numartw->text(), "3");
+  // The count is the list's rows left.
+  EXPECT_EQ(editor->numartw->text(), "1");
 }
 
 TEST_F(PriceRowsGridTest, NoToTheDeletionKeepsTheRowsAndTheSearch) {
@@ -147,6 +148,7 @@ TEST_F(PriceRowsGridTest, NoToTheDeletionKeepsTheRowsAndTheSearch) {
   EXPECT_EQ(listRows(*data, "01"), 3);
   EXPECT_EQ(codes(editor), QStringList({"C3", "B2"}));
   EXPECT_TRUE(editor->codarw->text().isEmpty());
+  EXPECT_EQ(editor->numartw->text(), "3");
 }
 
 TEST_F(PriceRowsGridTest, ADeletionTheStoreRefusesLeavesTheListAsItWasAndSaysSo) {

@@ -191,5 +191,22 @@ TEST_F(InPlaceGridRefusalTest, EscapeGivesTheRefusedCellItsValueBack) {
   EXPECT_EQ(stored(1), 10.0);
 }
 
+// Another cell chosen while the cell holds a refused text: the text is
+// refused again and dropped, the cell keeping its value, and no editor stays
+// behind on the cell left.
+TEST_F(InPlaceGridRefusalTest, MovingToAnotherCellDropsTheRefusedText) {
+  ScriptedMessages messages;
+  RefusedCellWindow w(*data, messages, true);
+  typeAndEnter(w, 0, "qta", QStringLiteral("3x"));
+  ASSERT_NE(focusedEditor(w), nullptr);
+  w.grid->setCurrentIndex(w.model->index(2, w.model->fieldIndex("qta")));
+  settle(w);
+  EXPECT_EQ(messages.texts(), QStringList({kMsgNotNumeric, kMsgNotNumeric}));
+  EXPECT_EQ(w.grid->indexWidget(w.model->index(0, w.model->fieldIndex("qta"))), nullptr);
+  EXPECT_EQ(w.model->data(w.model->index(0, w.model->fieldIndex("qta"))).toString(), "10");
+  EXPECT_TRUE(w.grid->finishEditing());
+  EXPECT_EQ(stored(1), 10.0);
+}
+
 }  // namespace
 }  // namespace orva

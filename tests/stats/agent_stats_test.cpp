@@ -235,7 +235,8 @@ TEST_F(AgentStatsTest, ADocumentCarryingNoAgentCountsForItsCustomersAgent) {
       {"invoice with agent 0", Kind::Invoice, 0, 11, {"1|BIANCHI|1|35"}, {"BETA|35"}, {"ART A|35"}},
       {"invoice with no agent", Kind::Invoice, QVariant(), 11, {"1|BIANCHI|1|35"}, {"BETA|35"}, {"ART A|35"}},
       {"invoice of agent 2", Kind::Invoice, 2, 11, {"2|ROSSI|1|35"}, {}, {}},
-      {"invoice of a customer without agent", Kind::Invoice, 0, 12, {"0|..|1|35"}, {}, {}},
+      // Named as having none, where an agent missing from the archive is "..".
+      {"invoice of a customer without agent", Kind::Invoice, 0, 12, {"0|SENZA AGENTE|1|35"}, {}, {}},
       {"credit note with agent 0", Kind::CreditNote, 0, 11, {"1|BIANCHI|1|-35"}, {"BETA|-35"}, {"ART A|-35"}},
       {"credit note with no agent", Kind::CreditNote, QVariant(), 11, {"1|BIANCHI|1|-35"}, {"BETA|-35"},
        {"ART A|-35"}},

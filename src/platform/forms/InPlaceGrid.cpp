@@ -591,8 +591,11 @@ void InPlaceGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEdi
     return;
   }
   // Enter, Tab or a form's own close leave a refused text where it is;
-  // Escape gives the cell its value back.
-  if (editor == refusedEditor_ && hint != QAbstractItemDelegate::RevertModelCache) return;
+  // Escape gives the cell its value back, and so does a move to another
+  // cell (the editor does not stay behind on the cell left).
+  if (editor == refusedEditor_ && hint != QAbstractItemDelegate::RevertModelCache &&
+      indexWidget(currentIndex()) == editor)
+    return;
   if (editor == refusedEditor_) refusedEditor_ = nullptr;
   QTableView::closeEditor(editor, hint);
 }

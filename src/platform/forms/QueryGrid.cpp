@@ -416,10 +416,15 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
   return v;
 }
 
+void GridModel::setCaption(const QString& name, const QString& caption) {
+  captions_.insert(name.toLower(), caption);
+  if (!names_.isEmpty()) emit headerDataChanged(Qt::Horizontal, 0, int(names_.size()) - 1);
+}
+
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation == Qt::Vertical && role == Qt::DisplayRole) return {};
   if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < names_.size())
-    return names_.at(section);
+    return captions_.value(names_.at(section).toLower(), names_.at(section));
   return QAbstractTableModel::headerData(section, orientation, role);
 }
 

@@ -54,6 +54,10 @@ class GridModel : public QAbstractTableModel {
   void setColumnNumberText(int column, NumberText text) { columnText_.insert(column, text); }
   // The columns, by name or alias, that hold dates.
   void setDateColumns(const QSet<QString>& columns) { dateColumns_ = columns; }
+  // The heading of the column of a name or alias (any case) in place of
+  // that name, from now on and after every reload; the name still finds
+  // the column. For a query that selects a field under its bare name.
+  void setCaption(const QString& name, const QString& caption);
 
   // Runs `sql` on `db` with `params` bound in order and takes in the first
   // block of rows. False, the grid empty and without columns, when the
@@ -162,6 +166,7 @@ class GridModel : public QAbstractTableModel {
   sqlite3_stmt* stmt_ = nullptr;  // taken from pool_ while rows remain
   bool atEnd_ = true;
   QStringList names_;
+  QHash<QString, QString> captions_;  // by lower-case name
   int rows_ = 0;  // the rows the views know of
   NumberText numberText_ = nullptr;
   QList<int> numberColumns_;

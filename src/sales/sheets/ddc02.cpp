@@ -52,7 +52,7 @@ const QList<GridColumn>& dayColumns() {
       {"qta07", "TERRA_Dep", 1200, false},
       {"qta08", "MEDIE_ConfX10", 1200, false},
       {"qta09", "P_Gialla", 1200, false},
-      {"lotto", "lotto", 1400, false},
+      {"lotto", "Lotto", 1400, false},
   };
   return columns;
 }

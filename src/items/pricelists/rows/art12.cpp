@@ -87,6 +87,8 @@ void art12::buildLayout() {
 
   model_ = new RowsGridModel(this);
   model_->setObjectName(QStringLiteral("Data1"));
+  model_->setCaption(QStringLiteral("desgru"), QStringLiteral("Gruppo"));
+  model_->setCaption(QStringLiteral("codlis"), QStringLiteral("Listino"));
   setUpGrid(*flex1);
   flex1->setModel(model_);
 
@@ -274,7 +276,7 @@ void art12::onLoad() {
     // knows them all and reads only the blocks it shows.
     model_->reloadCounted(data, query_.sql(), query_.params(), rows);
     selectFirstRow(*flex1);
-    numartw->setText(QString::number(rows));
+    showRowCount(rows);
     // The grid can only be scrolled once it has its size.
     openingTopRow_ = firstShownRow(rows) - 1;
     vedo();
@@ -475,9 +477,12 @@ void art12::carica() {
     const int first = firstVisibleRow();
     reload();
     scrollToRow(first);
+    showRowCount(listRowCount(*data, list_));
   }
   vedo();
 }
+
+void art12::showRowCount(int rows) { numartw->setText(QString::number(rows)); }
 
 void art12::ricalcola() {
   if (!valw->text().trimmed().isEmpty() && !parseDecimal(valw->text())) {
@@ -564,6 +569,7 @@ void art12::eliminaSelezionati() {
   const MessageRequest ask{kAskDeleteMarked, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes};
   if (messages().show(ask) == MsgAnswer::Yes && data && model_->rowCount() > 0) {
     if (!deleteMarkedRows(*data, list_)) reportFailedWrite(WriteAction::Delete, data, kMsgRowsNotDeleted);
+    showRowCount(listRowCount(*data, list_));
   }
   reload();
   rigsel_ = 0;

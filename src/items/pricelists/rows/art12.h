@@ -114,6 +114,8 @@ class art12 : public Form {
   void arrangeBoxes();
   void connectBoxes();
   void reload();
+  // "Totale articoli": the rows of the list (whatever a search shows).
+  void showRowCount(int rows);
   void search(RowsQuery::Search by, QLineEdit* box);
   void loadRow(int row);
   void clearEntry(const QList<QLineEdit*>& boxes);
