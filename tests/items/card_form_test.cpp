@@ -6,11 +6,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include "platform/forms/QueryGrid.h"
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "card_fixture.h"
+#include "documents/DocumentMessages.h"
 #include "items/card/ItemMessages.h"
 #include "items/card/art20.h"
 #include "items/list/art06.h"
@@ -202,6 +204,47 @@ TEST_F(ItemCardTest, TheFirstMissingFieldIsTheOnlyOneReported) {
   EXPECT_FALSE(card->creo());
   EXPECT_EQ(fx.msgs().lastText(), items::kMsgDataNotValidIn.arg("Scorta Minima"));
   EXPECT_EQ(count(*data, "articoli"), 0);
+}
+
+// The card proposes "20" for a new item only when the rates have it, and
+// saves no item under a code they lack: such an item's lines and prices
+// would find no rate.
+TEST_F(ItemCardTest, TheVatCodeOfAnItemMustBeOneOfTheRates) {
+  ASSERT_TRUE(data->exec("DELETE FROM aliquote WHERE codali = '20'"));
+  art20* card = openCard(QString(), "N");
+  ASSERT_TRUE(card);
+  EXPECT_EQ(fx.ws().ivasel, "  ");
+  EXPECT_EQ(card->DBCombo4->currentIndex(), -1);
+  fillNewItem(card, "ACQUA");
+  EXPECT_FALSE(card->creo());
+  EXPECT_EQ(fx.msgs().lastText(), items::kMsgVatRequired);
+  EXPECT_EQ(count(*data, "articoli"), 0);
+
+  // An item stored with the code before the rate went: refused on the
+  // VAT list, the item left as it was, until a rate is chosen.
+  addItem(*data, "A1", {{"desart", "BISCOTTI"}, {"umart", "PZ"}, {"umvrt", "PZ"}, {"ivart", "20"}, {"cofart", 2.0},
+                        {"cobart", 2.0}});
+  card->close();
+  card = openCard(QStringLiteral("A1"), "L");
+  ASSERT_TRUE(card);
+  card->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(card));
+  card->desarw->setText("BISCOTTI AL BURRO");
+  fx.msgs().clear();
+  EXPECT_FALSE(card->creo());
+  ASSERT_EQ(fx.msgs().shown().size(), 1);
+  EXPECT_EQ(fx.msgs().lastText(), documents::kMsgUnknownVat);
+  EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
+  EXPECT_EQ(card->focusWidget(), card->DBCombo4);
+  EXPECT_EQ(itemField(*data, "A1", "desart").toString(), "BISCOTTI");
+  EXPECT_TRUE(isOpen("art20"));
+
+  card->vatChosen(comboRow(card->DBCombo4, "IVA 10%"));
+  fx.msgs().clear();
+  EXPECT_FALSE(card->creo());  // written; it has no barcode yet
+  EXPECT_EQ(fx.msgs().lastText(), items::kMsgNoBarcode);
+  EXPECT_EQ(itemField(*data, "A1", "desart").toString(), "BISCOTTI AL BURRO");
+  EXPECT_EQ(itemField(*data, "A1", "ivart").toString(), "10");
 }
 
 TEST_F(ItemCardTest, AGoodsDiscountOfZeroPiecesAndAnUnreadableBoxAreRefusedBeforeWriting) {

@@ -35,7 +35,14 @@ ItemEntry entry(const QString& code) {
   return e;
 }
 
-class ItemSaveTest : public ItemFormsTest {};
+// The rates hold the items' code "10".
+class ItemSaveTest : public ItemFormsTest {
+ protected:
+  void SetUp() override {
+    ItemFormsTest::SetUp();
+    addVat(*data, "10", "IVA 10%");
+  }
+};
 
 TEST_F(ItemSaveTest, ANewItemWithoutBarcodeIsWrittenAloneAndLeavesTheCounter) {
   openItemCounter(*data, 41);
@@ -171,6 +178,33 @@ TEST_F(ItemSaveTest, ACodeOfAnotherItemIsRefusedAndTheOwnItemIsRewritten) {
   saved = saveItem(*data, {entry("A3"), "A1", {}});
   EXPECT_TRUE(saved.added);
   EXPECT_EQ(count(*data, "articoli"), 3);
+}
+
+// A code the rates lack would leave the item's lines without a rate:
+// neither a new item nor a rewritten one is written with it.
+TEST_F(ItemSaveTest, AVatCodeTheRatesLackIsRefusedAndNothingIsWritten) {
+  openItemCounter(*data, 41);
+  addBarcode(*data, "9000000000428", "00042");
+  addPriceRow(*data, "01", "00042", 1.0);
+  addItem(*data, "A1", {{"desart", "PRIMO"}, {"ivart", "10"}});
+  for (const char* code : {"20", "", "1"}) {
+    ItemEntry e = entry("00042");
+    e.ivart = QString::fromLatin1(code);
+    const auto saved = saveItem(*data, {e, {}, documents::CounterKey{1, "AR", 2012}});
+    EXPECT_EQ(saved.status, ItemSaveStatus::UnknownVat) << code;
+    EXPECT_EQ(itemField(*data, "00042", "desart").toString(), "<no row>") << code;
+    EXPECT_EQ(value(*data, "SELECT desart FROM listi01").toString(), "VECCHIA DESCRIZIONE") << code;
+    EXPECT_EQ(itemCounter(*data).toInt(), 41) << code;
+
+    e.codart = "A1";
+    EXPECT_EQ(saveItem(*data, {e, "A1", {}}).status, ItemSaveStatus::UnknownVat) << code;
+    EXPECT_EQ(itemField(*data, "A1", "ivart").toString(), "10") << code;
+  }
+  // The code as the rates hold it, whatever its letter case or blanks.
+  addVat(*data, "ES", "ESENTE");
+  ItemEntry e = entry("00042");
+  e.ivart = "es";
+  EXPECT_EQ(saveItem(*data, {e, {}, std::nullopt}).status, ItemSaveStatus::Saved);
 }
 
 TEST_F(ItemSaveTest, StockValueIsZeroedWhenThereIsNoStockOnHand) {

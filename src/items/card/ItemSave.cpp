@@ -1,5 +1,6 @@
 #include "items/card/ItemSave.h"
 
+#include "documents/TypedVatCode.h"
 #include "items/card/NewItemCode.h"
 #include "platform/db/Collation.h"
 #include "platform/db/Database.h"
@@ -80,6 +81,11 @@ ItemSaveResult saveItem(db::Database& data, const ItemSaveRequest& request) {
   };
 
   db::Transaction tx(data);
+  // Checked where it is written: a rate deleted meanwhile is not taken.
+  if (!documents::vatCodeOnFile(data, item.ivart)) {
+    result.status = ItemSaveStatus::UnknownVat;
+    return result;
+  }
   {
     auto rs = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
     const bool found = rs.seek(item.codart);

@@ -64,6 +64,9 @@ enum class ItemSaveStatus {
   NoBarcode,
   // Another item has the code: nothing was written.
   CodeTaken,
+  // The VAT code has no row in `aliquote` (the rates the documents file
+  // their lines under): nothing was written.
+  UnknownVat,
   // The store refused: nothing was written.
   Failed,
 };
@@ -76,7 +79,8 @@ struct ItemSaveResult {
   QString error;                  // Failed: the store's reason, for the log
 };
 
-// The item card's save, as one action: the `articoli` row (added with its
+// The item card's save, as one action: the VAT code looked up in
+// `aliquote`, the `articoli` row (added with its
 // counters at 0, or rewritten; `valgia` 0 whenever the stock on hand is not
 // above 0), then the copies of its data in its barcode rows (`codean`) and
 // in its sale price-list rows (`listi01`, the finished cost only in lists

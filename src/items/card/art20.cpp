@@ -24,6 +24,8 @@
 #include "app/Context.h"
 #include "app/FailedWrites.h"
 #include "app/procedures/Virgola.h"
+#include "documents/DocumentMessages.h"
+#include "documents/TypedVatCode.h"
 #include "items/card/ItemCost.h"
 #include "items/card/ItemListView.h"
 #include "items/card/ItemMessages.h"
@@ -605,7 +607,10 @@ void art20::newItemDefaults() {
   ws.umsel = "PZ";
   Annocw->setText(QString::number(ctx_.clock().today().year()));
   imbarw->setText(QStringLiteral("1"));
-  ws.ivasel = "20";
+  // The usual rate, when the rates have it: a code they lack would be
+  // refused at the save.
+  db::Database* data = ctx_.dataDb();
+  ws.ivasel = data && documents::vatCodeOnFile(*data, QStringLiteral("20")) ? QStringLiteral("20") : QString();
   Option1->setChecked(true);
   Option4->setChecked(true);
 }
@@ -987,6 +992,12 @@ bool art20::saveEntry(db::Database& data, const items::ItemEntry& e) {
     case items::ItemSaveStatus::CodeTaken:
       ws.errnum = 1;
       messages().critical(items::kMsgDataNotValid);
+      return false;
+    case items::ItemSaveStatus::UnknownVat:
+      // Refused as a document line with that code is.
+      ws.errnum = 1;
+      messages().critical(documents::kMsgUnknownVat);
+      moveFocusTo(DBCombo4);
       return false;
     case items::ItemSaveStatus::Failed:
       // The card has no sentence of its own for a save the archive did not
