@@ -437,6 +437,32 @@ TEST_F(InvoiceFormTest, ALineTakenBackAndDroppedLeavesItsDiscountsBehind) {
   EXPECT_EQ(lineField(42, 2, "sconto2").toDouble(), 0);
 }
 
+// Nor its state, lot or packages: a state "O" left in its box would make
+// the next line free goods without the clerk typing it.
+TEST_F(InvoiceFormTest, ALineTakenBackAndDroppedLeavesItsStateLotAndPackagesBehind) {
+  sales::InvoiceLineRequest free = line(42, "A", "2", "1,50");
+  free.entry.state = QStringLiteral("O");
+  free.entry.lot = QStringLiteral("L7");
+  free.entry.parcels = QStringLiteral("3");
+  written(free);
+  fat02* f = openExisting(42);
+  f->takeBackLine(0);
+  ASSERT_EQ(f->Statow->text(), "O");
+  ASSERT_EQ(f->Lottow->text(), "L7");
+  keyAsUser(f->Command7, Qt::Key_Space);
+  EXPECT_EQ(f->Statow->text(), "V");
+  EXPECT_EQ(f->Lottow->text(), "");
+  EXPECT_EQ(f->colliw->text(), "");
+  enter(f->codarw, "A");
+  enter(f->quanw, "4");
+  press(f->prezzow, Qt::Key_Return);
+  EXPECT_EQ(lines(42), 2);
+  EXPECT_EQ(lineField(42, 2, "bflag1").toString(), "V");
+  EXPECT_EQ(lineField(42, 2, "colli").toDouble(), 0);
+  EXPECT_EQ(lineField(42, 2, "lotto").toString(), "");
+  EXPECT_EQ(lineField(42, 1, "bflag1").toString(), "O");
+}
+
 TEST_F(InvoiceFormTest, AnnullingALockedInvoiceAsksASecondTimeNamingTheLock) {
   written(line(42, "A", "2", "1"));
   ASSERT_TRUE(data.exec("UPDATE fatte SET fl1ts = 'T'"));

@@ -49,6 +49,19 @@ class OrderFormsTest : public test::OrdersFixture {
   bool isOpen(const char* form) { return app.ctx().forms().isOpen(QString::fromLatin1(form)); }
   static void enter(QLineEdit* box, const QString& text) { test::enterText(box, text); }
   static void press(QWidget* field, int key) { test::pressInForm(field, key); }
+  // Typed over what the box holds, as after a Tab into it, and confirmed.
+  static void typeOver(QLineEdit* box, const QString& text) {
+    test::keyAsUser(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClicks(box, text);
+    test::keyAsUser(box, Qt::Key_Return);
+  }
+  // A line taken back with a click on its row of the grid.
+  static void clickGridLine(ven02* f, int row) {
+    f->flex1->scrollTo(f->flex1->model()->index(row, 1));
+    QTest::mouseClick(f->flex1->viewport(), Qt::LeftButton, {},
+                      f->flex1->visualRect(f->flex1->model()->index(row, 1)).center());
+  }
   // A line typed as users type it: item, lot, packages, quantity, price, discount.
   static void typeItem(ven02* f, const QString& item, const QString& quantity) {
     enter(f->codarw, item);
@@ -183,18 +196,8 @@ TEST_F(OrderFormsTest, ADiscountTypedOnOneLineLeavesTheNextLineBoxesEmpty) {
   ASSERT_TRUE(typeLine(3, itemLine("B", QString(), "2", "0,90")).written());
   ven02* f = openExisting(3);
   ASSERT_NE(f, nullptr);
-  // Typed over what the box holds, as after a Tab into it.
-  const auto typeIn = [](QLineEdit* box, const QString& text) {
-    test::keyAsUser(box, Qt::Key_End);
-    QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
-    QTest::keyClicks(box, text);
-    test::keyAsUser(box, Qt::Key_Return);
-  };
-  const auto clickLine = [f](int row) {
-    f->flex1->scrollTo(f->flex1->model()->index(row, 1));
-    QTest::mouseClick(f->flex1->viewport(), Qt::LeftButton, {},
-                      f->flex1->visualRect(f->flex1->model()->index(row, 1)).center());
-  };
+  const auto typeIn = &OrderFormsTest::typeOver;
+  const auto clickLine = [f](int row) { clickGridLine(f, row); };
 
   clickLine(0);
   ASSERT_EQ(app.ws().rigsel, 1);
@@ -227,6 +230,42 @@ TEST_F(OrderFormsTest, ADiscountTypedOnOneLineLeavesTheNextLineBoxesEmpty) {
   EXPECT_EQ(app.ws().rigsel, 0);
   EXPECT_EQ(f->scow->text(), "");
   EXPECT_EQ(f->sco2w->text(), "");
+}
+
+// A line taken back and dropped with "Annulla" hands nothing of its own to
+// the next line: its state "O" would make that line free goods, its lot and
+// packages would be stored on an item they were never typed for.
+TEST_F(OrderFormsTest, ALineTakenBackAndDroppedLeavesItsStateLotAndPackagesBehind) {
+  addOrder(4, 1);
+  OrderLineEntry free = itemLine("A", QString(), "2", "0,74", QString(), QStringLiteral("O"));
+  free.lot = QStringLiteral("L7");
+  free.parcels = QStringLiteral("3");
+  ASSERT_TRUE(typeLine(4, free).written());
+  ven02* f = openExisting(4);
+  ASSERT_NE(f, nullptr);
+  clickGridLine(f, 0);
+  ASSERT_EQ(app.ws().rigsel, 1);
+  ASSERT_EQ(f->Statow->text(), "O");
+  ASSERT_EQ(f->Lottow->text(), "L7");
+  test::keyAsUser(f->Command7, Qt::Key_Space);
+  EXPECT_EQ(app.ws().rigsel, 0);
+  EXPECT_EQ(f->Statow->text(), "V");
+  EXPECT_EQ(f->Lottow->text(), "");
+  EXPECT_EQ(f->colliw->text(), "");
+
+  typeOver(f->codarw, QStringLiteral("C"));
+  typeOver(f->Lottow, QString());
+  typeOver(f->colliw, QString());
+  typeOver(f->quanw, QStringLiteral("6"));
+  typeOver(f->prezzow, QString());
+  typeOver(f->scow, QString());
+  EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
+  EXPECT_EQ(orderLineField(4, 2, "articoli").toString().trimmed(), "C");
+  EXPECT_EQ(orderLineField(4, 2, "bflag1").toString(), "V");
+  EXPECT_EQ(orderLineField(4, 2, "lotto").toString(), "");
+  EXPECT_EQ(orderLineField(4, 2, "colli").toDouble(), 0);
+  EXPECT_EQ(money(Currency::fromVariant(orderLineField(4, 2, "totrig"))), "57.0000");
+  EXPECT_EQ(orderLineField(4, 1, "bflag1").toString(), "O");
 }
 
 TEST_F(OrderFormsTest, TheWholeOrderDiscountIsAppliedToEveryLine) {

@@ -412,19 +412,11 @@ void fat02::takeBackLine(int row) {
   lineTakenBack(row);
 }
 
-// The line taken back is dropped; its discounts do not pass to the next line.
+// The line taken back is dropped; the next line starts from the entry's
+// defaults, none of its values: a state "O" left in its box would give
+// goods free, a discount would come off a line it was never typed for.
 void fat02::annulla() {
-  WorkingState& ws = ctx_.ws();
-  for (QLineEdit* box : {descrw, Eanw, bnsw, prezzow, ivaw, umw, quanw, codarw, colliw, Lottow, scow, sco2w})
-    box->clear();
-  ws.eansel = "";
-  ws.artsel = "";
-  ws.artvec = "";
-  ws.rigsel = 0;
-  ws.qtavec = Currency();
-  itemFilled_.forget();
-  takenBackState_.clear();
-  showLineButtons(false);
+  clearLine();
   paintFieldBase(descrw, Form::lightGrey());
 }
 

@@ -219,17 +219,11 @@ void ven02::takeBackLine(int row) {
   lineTakenBack(row);
 }
 
-// The line being entered is dropped; the line taken back stays as stored,
-// and its discounts do not pass to the next line.
+// The line being entered is dropped; the line taken back stays as stored.
+// The next line starts from the entry's defaults, none of the dropped
+// line's values: a state "O" left in its box would give goods free.
 void ven02::annulla() {
-  WorkingState& ws = ctx_.ws();
-  for (QLineEdit* b : {descrw, Eanw, bnsw, prezzow, ivaw, umw, quanw, codarw, scow, sco2w}) b->clear();
-  ws.eansel = "";
-  ws.artsel = "";
-  ws.rigsel = 0;
-  artrig_.clear();
-  takenBackState_.clear();
-  showLineButtons(false);
+  clearLine();
 }
 
 void ven02::switchNote() {
