@@ -138,6 +138,12 @@ bool fillDemoData(db::Database& data, int currentYear) {
   const QString codutente = QStringLiteral("codutente");
   if (!add(QStringLiteral("utenti"), {codutente}, demoCompanyRow(currentYear))) return false;
 
+  // The accountant export's protocol counter, which the export moves but
+  // never creates: no protocol given yet.
+  if (!add(QStringLiteral("parametri"), {QStringLiteral("tipo")},
+           {{QStringLiteral("tipo"), QStringLiteral("01A")}, {QStringLiteral("cliente"), 0}}))
+    return false;
+
   // The document types and series every installation starts from.
   if (!app::seedStandardDocumentTypes(data)) return false;
 

@@ -7,7 +7,8 @@ namespace orva::documents {
 // The refusals of a line's numbers (TypedAmounts.h), as every sale
 // document entry says them. %1: the box, by the names below.
 inline const QString kMsgAmountTooManyDigits = QStringLiteral(
-    "ATTENZIONE !!!! Campo %1: il numero immesso ha più cifre di quante ne possa contenere (al massimo 4 decimali) ...");
+    "ATTENZIONE !!!! Campo %1: il numero immesso ha più cifre di quante ne possa contenere (al massimo 11 cifre "
+    "intere e 4 decimali) ...");
 inline const QString kMsgAmountDiscountAbove100 =
     QStringLiteral("ATTENZIONE !!!! Campo %1: lo sconto non può superare il 100% ...");
 inline const QString kMsgAmountLineTooLarge =

@@ -25,14 +25,14 @@ inline const QString kWhyAccountantParty = QStringLiteral("il codice %1 non sta 
 inline const QString kWhyAccountantAmount = QStringLiteral("l'importo %1 non sta nei 13 caratteri del campo");
 inline const QString kWhyAccountantVatSlots = QStringLiteral("ha più di cinque aliquote IVA");
 inline const QString kWhyAccountantVatCode = QStringLiteral("il codice IVA %1 non sta nelle due cifre del campo");
-// Another user's export gave protocol numbers, and put its own file in
-// place, after this form proposed its number: nothing is taken, and the
-// form proposes the next free number. %1 the file, %2 the last number
-// given, %3 the next free one.
+// Another user's export moved the protocol counter, and put its own file
+// in place, after this form proposed its number: nothing is taken, and the
+// form proposes the next free number. %1 the file, %2 where the counter
+// stands, %3 the next free number.
 inline const QString kMsgAccountantCounterMoved = QStringLiteral(
-    "ATTENZIONE !!!! Nel frattempo un altro utente ha esportato i dati per il commercialista: il file %1 "
-    "è stato preparato con i protocolli fino al N. %2.\nIl file non è stato preparato: il primo numero libero "
-    "è %3. Premendo di nuovo \"Elabora\" il file dell'altro utente sarà sostituito.");
+    "ATTENZIONE !!!! Nel frattempo un altro utente ha esportato i dati per il commercialista e ha preparato il "
+    "file %1: il contatore dei protocolli è passato al N. %2.\nIl file non è stato preparato: il primo numero "
+    "libero è %3. Premendo di nuovo \"Elabora\" il file dell'altro utente sarà sostituito.");
 inline const QString kMsgAccountantCounterFull =
     QStringLiteral("Il numero di protocollo supera il massimo consentito: il file non è stato preparato.");
 
