@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
+
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -38,6 +41,11 @@ class ReturnPickTest : public test::PickGridsTest {
                                       {"codlis", "01"}, {"desfor", kSupplier + "   "}, {"codafo", "OX-1L"}});
     barcode("2000000000039", "CAM1", {{"desart", "CAMICIA OXFORD"}, {"codlis", "01"}, {"desfor", "ALTRO FORNITORE"}});
     barcode("2000000000046", "CAM1", {{"desart", "CAMICIA OXFORD"}, {"codlis", "02"}, {"desfor", kSupplier}});
+    // The return entry stores the return before it opens the grid: its
+    // supplier and date are what the piece's line check reads.
+    test::addRow(*data, "reste", {{"codutente", 1}, {"anno", 2012}, {"numero", 4}, {"cliente", 7},
+                            {"dataor", QDate(2012, 3, 15)}});
+    exec("INSERT INTO aliquote (codali, dscaliquo, perce) VALUES ('22', 'IVA 22%', 22)");
   }
   ReturnPickRun pick(const QString& ean, int numrig = 0, const QString& list = "01") {
     return appendReturnPick(*data, {{1, 2012, 4}, numrig, list, ean, "BIANCO", "M"});
@@ -104,6 +112,62 @@ TEST_F(ReturnPickTest, MissingCodesRowsAndFailuresWriteNothing) {
   before = snapshots(tables);
   EXPECT_EQ(pick("2000000000015").outcome, ReturnPickOutcome::LineLimit);
   EXPECT_EQ(snapshots(tables), before);
+}
+
+// The piece passes the check of a typed return line: a list row whose VAT
+// code the table lacks (or has none), an eighth VAT code of the return and
+// an item no longer on file are refused, and nothing is stored.
+TEST_F(ReturnPickTest, ThePieceIsRefusedAsATypedReturnLineWouldBe) {
+  using documents::LineFault;
+  const auto listVat = [this](const char* code) {
+    return [this, code] { exec("UPDATE listi01 SET ivart = ? WHERE codlis = '01'", {QString::fromLatin1(code)}); };
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> arrange, restore;
+    LineFault fault;
+    QString vatCode;
+  };
+  // Each case puts back what it changed; the item's removal comes last.
+  const Case cases[] = {
+      {"a VAT code the table lacks", listVat("99"), listVat("22"), LineFault::UnknownVat, "99"},
+      {"no VAT code", listVat(""), listVat("22"), LineFault::UnknownVat, ""},
+      {"an eighth VAT code",
+       [this] {
+         int bns = 0;
+         for (const char* code : {"04", "05", "10", "ES", "NI", "FC", "EC"}) {
+           exec("INSERT INTO aliquote (codali, dscaliquo, perce) VALUES (?, ?, 0)", {code, code});
+           test::addRow(*data, "resmo", {{"codute", 1}, {"bannoc", 2012}, {"bnumer", 4}, {"bns", ++bns},
+                                         {"iva", code}, {"bflag1", "V"}, {"Quantita", 1}, {"totrig", 1.0}});
+         }
+       },
+       [this] {
+         exec("DELETE FROM resmo");
+         exec("DELETE FROM aliquote WHERE codali <> '22'");
+       },
+       LineFault::TooManyVatCodes, "22"},
+      {"an item no longer on file", [this] { exec("DELETE FROM articoli WHERE codart = 'CAM1'"); }, [] {},
+       LineFault::UnknownBarcode, "22"},
+  };
+  const QStringList tables{"resmo", "reste", "listi01", "codean", "articoli"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.arrange();
+    const auto before = snapshots(tables);
+    const ReturnPickRun run = pick("2000000000015", 7);
+    EXPECT_EQ(run.outcome, ReturnPickOutcome::Refused);
+    ASSERT_TRUE(run.refusal.has_value());
+    EXPECT_EQ(run.refusal->fault, c.fault);
+    EXPECT_EQ(run.vatCode, c.vatCode);
+    EXPECT_EQ(run.lastLine, 7);
+    EXPECT_TRUE(snapshots(tables) == before) << "nothing is stored";
+    c.restore();
+    // Put back, the same piece passes the check: the case's fault alone refused it.
+    if (std::string_view(c.name) != "an item no longer on file") {
+      EXPECT_EQ(pick("2000000000015").outcome, ReturnPickOutcome::Written);
+      exec("DELETE FROM resmo");
+    }
+  }
 }
 
 // --- the form -------------------------------------------------------------

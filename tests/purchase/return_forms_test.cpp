@@ -208,6 +208,58 @@ TEST_F(ReturnFormsTest, TheBarcodePickGridIsOpenedFromTheLineEntryAndItsPieceSho
   EXPECT_EQ(QApplication::focusWidget(), entry->codarw);
 }
 
+// A piece the return's line check refuses is refused through the grid as a
+// typed line of it would be, in the same words, and nothing is stored: a
+// list row whose VAT code the table lacks, an eighth VAT code of the return,
+// an item no longer on file.
+TEST_F(ReturnFormsTest, TheBarcodePickGridRefusesAPieceAsTheReturnsTypedLine) {
+  const QString supplier = QStringLiteral("FORNITURE ALIMENTARI DEL CENTRO ITALIA SRL");
+  ASSERT_TRUE(data.exec("UPDATE listi01 SET cofart = 0.45, desfor = ? WHERE codlis = 'F1' AND codart = 'A'",
+                        {supplier}));
+  ASSERT_TRUE(data.exec("UPDATE codean SET codlis = 'F1', desfor = ?, desart = 'PASTA DI SEMOLA' WHERE codare = 'A'",
+                        {supplier}));
+  fat07* entry = newReturn();
+  ASSERT_NE(entry, nullptr);
+  struct Case {
+    const char* name;
+    const char* arrange;
+    QString message;
+  };
+  // Seven codes on the return already; the list row's "04" would be an eighth.
+  QString sevenCodes = QStringLiteral("INSERT INTO resmo (codute, bannoc, bnumer, bns, iva, bflag1, quantita, totrig) VALUES ");
+  QStringList rows;
+  int bns = 0;
+  for (const char* code : {"4", "10", "20", "21", "30", "40", "45"})
+    rows << QStringLiteral("(%1, %2, 12, %3, '%4', 'V', 1, 1)").arg(kCompany).arg(kYear).arg(++bns).arg(QLatin1String(code));
+  sevenCodes += rows.join(u',');
+  const QByteArray seven = sevenCodes.toUtf8();
+  const Case cases[] = {
+      {"a VAT code the table lacks", "UPDATE listi01 SET ivart = '99' WHERE codlis = 'F1'", documents::kMsgUnknownVat},
+      {"an eighth VAT code", seven.constData(), kMsgReturnEighthVatCode.arg(QStringLiteral("04"))},
+      {"an item no longer on file", "DELETE FROM articoli WHERE codart = 'A'", kMsgUnknownItem},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(data.exec("UPDATE listi01 SET ivart = '04' WHERE codlis = 'F1'"));
+    ASSERT_TRUE(data.exec(QString::fromUtf8(c.arrange))) << data.lastError().toStdString();
+    const int lines = count("SELECT COUNT(*) FROM resmo WHERE bnumer = 12");
+    const std::string stock = barcodeMoney(kEanA, "eres") + " " + barcodeMoney(kEanA2, "eres");
+    const QVariant total = value("SELECT totale FROM reste WHERE numero = 12");
+    app.msgs().clear();
+    entry->Command12->click();
+    auto* grid = find<items::art11>("art11");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_GT(grid->codes()->storedRows(), 0);
+    grid->choose(0);
+    EXPECT_EQ(app.msgs().texts(), QStringList{c.message});
+    EXPECT_EQ(app.msgs().shown().last().icon, MsgIcon::Critical);
+    EXPECT_EQ(find<items::art11>("art11"), nullptr);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM resmo WHERE bnumer = 12"), lines);
+    EXPECT_EQ(barcodeMoney(kEanA, "eres") + " " + barcodeMoney(kEanA2, "eres"), stock);
+    EXPECT_EQ(value("SELECT totale FROM reste WHERE numero = 12"), total);
+  }
+}
+
 // A new return without a supplier opens no grid: the supplier is asked for.
 TEST_F(ReturnFormsTest, TheBarcodePickGridWantsTheReturnsSupplier) {
   auto* front = dynamic_cast<fat05*>(app.ctx().forms().show(QStringLiteral("fat05")));

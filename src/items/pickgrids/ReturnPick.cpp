@@ -1,12 +1,41 @@
 #include "items/pickgrids/ReturnPick.h"
 
+#include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
+#include "documents/LineCheckVariants.h"
 #include "documents/VatBreakdown.h"
 #include "documents/LineWriter.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/format/ItalianDate.h"
+#include "platform/format/ItalianNumber.h"
 
 namespace orva::items {
+
+namespace return_pick {
+
+// The piece as the return's line check reads a typed line: one of the list
+// row's item and barcode at its cost, of its VAT code, a sale, into the
+// return as its stored header has it.
+documents::LineCheckRequest pieceCheck(db::Database& db, const ReturnPickInput& in, const db::Recordset& price) {
+  documents::LineCheckRequest check;
+  check.amounts = {QStringLiteral("1"), fourDecimalNumber(price.money(QStringLiteral("cofart"))), {}, {}};
+  check.item = price.text(QStringLiteral("codart"));
+  check.ean = in.ean;
+  check.description = price.text(QStringLiteral("desart"));
+  check.vat = price.text(QStringLiteral("ivart"));
+  check.storedVat = check.vat.trimmed().left(2);
+  check.state = documents::line_state::kSale;
+  check.key = in.doc.key();
+  if (const std::optional<db::Recordset> header = documents::DocumentStore(db, documents::kSupplierReturns).header(check.key)) {
+    check.stored = true;
+    check.party = int32_t(header->number(QStringLiteral("cliente")));
+    check.dateText = formatDate(header->date(QStringLiteral("dataor")));
+  }
+  return check;
+}
+
+}  // namespace return_pick
 
 ReturnPickRun appendReturnPick(db::Database& db, const ReturnPickInput& in) {
   ReturnPickRun run;
@@ -22,6 +51,16 @@ ReturnPickRun appendReturnPick(db::Database& db, const ReturnPickInput& in) {
   auto price = db::Recordset::table(db, QStringLiteral("listi01"), QStringLiteral("primary"));
   if (!price.seek(QVariantList{run.item, in.list})) {
     if (price.lastError().isEmpty()) run.outcome = ReturnPickOutcome::NotInList;
+    return run;
+  }
+  // The check a typed return line passes, in the transaction that writes.
+  const documents::LineCheckRequest check = return_pick::pieceCheck(db, in, price);
+  const documents::CheckedLine checked = documents::checkLine(db, documents::kSupplierReturnLineCheck, check);
+  if (checked.refusal) {
+    run.outcome = checked.refusal->fault == documents::LineFault::ReadFailed ? ReturnPickOutcome::Failed
+                                                                              : ReturnPickOutcome::Refused;
+    run.refusal = checked.refusal;
+    run.vatCode = check.storedVat;
     return run;
   }
   const documents::DocumentVariants& kind = documents::kReturnPickVariants;
@@ -43,7 +82,7 @@ ReturnPickRun appendReturnPick(db::Database& db, const ReturnPickInput& in) {
   line.description = price.text(QStringLiteral("desart"));
   line.quantity = Currency::fromInt(1);
   line.price = price.money(QStringLiteral("cofart"));
-  line.vat = price.text(QStringLiteral("ivart"));
+  line.vat = check.storedVat;
   line.unit = QStringLiteral("PZ");
   line.finishedCost = line.price;
   line.averageCost = price.money(QStringLiteral("cosmp"));

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
+#include "documents/LineCheck.h"
 #include "items/pickgrids/PickedDocument.h"
 
 namespace orva::db {
@@ -25,6 +27,7 @@ enum class ReturnPickOutcome {
   CodeMissing,  // the barcode is not in `codean`
   NotInList,    // its item has no row in the working sale list
   LineLimit,    // the return has no line number left
+  Refused,      // the return's line check refused the piece: `refusal`
   Failed,       // the database refused a write
 };
 
@@ -32,6 +35,8 @@ struct ReturnPickRun {
   ReturnPickOutcome outcome = ReturnPickOutcome::Failed;
   int lastLine = 0;  // `numrig` after the choice
   QString item;      // the barcode's item, when the barcode was found
+  std::optional<documents::LineCheckRefusal> refusal;  // for Refused
+  QString vatCode;   // the VAT code the line check read, as the line stores it
 };
 
 // Adds one line of one piece to the return `doc` (`resmo`), taking the
@@ -41,8 +46,12 @@ struct ReturnPickRun {
 // with no cost the line carries no total. The piece leaves the list row's
 // stock (`qres` up, `qgia` down, `valgia` down by the average cost) and the
 // barcode's (`eres` up, `egia` down), whatever the item's handling; the item
-// itself is not touched. The line goes through the one line writer, which
-// stores the return's totals with it. One transaction.
+// itself is not touched. The piece first passes the check of a typed return
+// line, against the return's stored header (its supplier and date) and
+// lines: a VAT code `aliquote` lacks, an eighth VAT code of the return or an
+// item no longer on file is refused, and nothing is written. The line goes
+// through the one line writer, which stores the return's totals with it.
+// One transaction.
 ReturnPickRun appendReturnPick(db::Database& db, const ReturnPickInput& in);
 
 }  // namespace orva::items

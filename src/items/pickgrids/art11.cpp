@@ -89,6 +89,7 @@ void art11::choose(int row) {
     case ReturnPickOutcome::NotInList:
       messages().critical(kMsgUnknownItem);
       break;
+    case ReturnPickOutcome::Refused: tellRefusal(run); break;
     case ReturnPickOutcome::LineLimit:
       tellPickFailure(*this, ctx_.dataDb(), PickOutcome::LineLimit);
       break;
@@ -97,6 +98,18 @@ void art11::choose(int row) {
       break;
   }
   close();
+}
+
+void art11::tellRefusal(const ReturnPickRun& run) {
+  if (!opening_.refusal || !run.refusal) {
+    messages().critical(kMsgPicksNotWritten);
+    return;
+  }
+  // The boxes a typed line's refusal names are the return entry's: the
+  // grid has none of them, and closes.
+  const documents::LineRefusal refusal = opening_.refusal(*run.refusal, run.vatCode);
+  if (refusal.notice) messages().info(refusal.message);
+  else messages().critical(refusal.message);
 }
 
 bool art11::enterPressed(QWidget* field) {

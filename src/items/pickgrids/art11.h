@@ -1,6 +1,11 @@
 #pragma once
 
+#include <functional>
+
+#include "documents/LineCheck.h"
+#include "documents/LineWrite.h"
 #include "items/pickgrids/BarcodePickGrid.h"
+#include "items/pickgrids/ReturnPick.h"
 
 namespace orva {
 class FormRegistry;
@@ -15,13 +20,18 @@ struct ReturnPickOpening {
   QString supplier;    // its supplier's name, as its header holds it
   QString search;      // the first description search
   QString backTo;      // the form brought back when the grid closes; none: nothing
+  // The return's words for a piece its line check refuses, as its typed
+  // lines hear them (`vatCode`: the code the check read); none: the grid
+  // says only that the piece was not written.
+  std::function<documents::LineRefusal(const documents::LineCheckRefusal&, const QString& vatCode)> refusal;
 };
 
 // The EAN-variant return pick grid "Immissione Vendita": the barcodes of the
 // return's price list that belong to its supplier. Choosing a row (Enter or
 // a double click on it) adds one piece of that code to the return it was
 // opened on, priced from the list row of its item, moves the stock and
-// closes the form. The form it was opened from comes back; when it takes
+// closes the form. A piece the return's line check refuses is told in the
+// return's words and nothing is written. The form it was opened from comes back; when it takes
 // picked lines (PickedLinesReceiver) it is told the grid wrote one.
 class art11 : public BarcodePickGrid {
  public:
@@ -49,6 +59,7 @@ class art11 : public BarcodePickGrid {
 
  private:
   QString supplier() const { return opening_.supplier.trimmed(); }
+  void tellRefusal(const ReturnPickRun& run);
   ReturnPickOpening opening_;
   bool written_ = false;
 };

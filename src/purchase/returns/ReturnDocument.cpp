@@ -53,6 +53,15 @@ documents::LineCheckRequest lineCheck(db::Database& data, const ReturnLineReques
   return check;
 }
 
+// The result of a line the check refused: the code it read, for an eighth.
+ReturnLineResult refusedLine(const documents::LineCheckRefusal& refusal, const QString& vatCode) {
+  ReturnLineResult result;
+  result.outcome = documents::outcomeOfFault(kFaults, refusal.fault);
+  result.amount = refusal.amount;
+  if (result.outcome == ReturnLineOutcome::TooManyVatCodes) result.vatCode = vatCode;
+  return result;
+}
+
 ReturnLineOutcome headerRefusal(ReturnHeaderOutcome outcome) {
   switch (outcome) {
     case ReturnHeaderOutcome::BadDate: return ReturnLineOutcome::BadDate;
@@ -129,6 +138,10 @@ documents::LineRefusal returnLineRefusal(const ReturnLineResult& r) {
   return {};
 }
 
+documents::LineRefusal returnLineRefusal(const documents::LineCheckRefusal& refusal, const QString& vatCode) {
+  return returnLineRefusal(return_document::refusedLine(refusal, vatCode));
+}
+
 ReturnTotals returnTotals(db::Database& data, const documents::DocumentKey& key) {
   DocumentStore returns(data, kSupplierReturns);
   ReturnTotals t;
@@ -154,10 +167,7 @@ static ReturnLineResult checkAndWriteReturnLine(db::Database& data, const Return
   key.number = returnNumberOf(h);
   const documents::LineCheckRequest check = lineCheck(data, request, key);
   const documents::CheckedLine checked = documents::checkLine(data, documents::kSupplierReturnLineCheck, check);
-  if (documents::takeRefusal(result, kFaults, checked)) {
-    if (result.outcome == ReturnLineOutcome::TooManyVatCodes) result.vatCode = check.storedVat;
-    return result;
-  }
+  if (checked.refusal) return refusedLine(*checked.refusal, check.storedVat);
 
   ReturnHeaderOutcome headerOutcome = ReturnHeaderOutcome::Failed;
   documents::LineWrite write = documents::entryLineWrite(request, key, check.stored ? request.takenBack : 0);

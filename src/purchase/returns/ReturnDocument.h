@@ -9,6 +9,7 @@
 #include "documents/CollectionRows.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentTables.h"
+#include "documents/LineCheck.h"
 #include "documents/LineWrite.h"
 #include "documents/TypedAmounts.h"
 #include "documents/VatBreakdown.h"
@@ -97,6 +98,9 @@ struct ReturnLineResult {
 };
 
 documents::LineRefusal returnLineRefusal(const ReturnLineResult& result);
+// A refusal of the return's line check in the return's words, as a typed
+// line hears it; `vatCode` is the code the check read, as the line stores it.
+documents::LineRefusal returnLineRefusal(const documents::LineCheckRefusal& refusal, const QString& vatCode);
 
 // Checks and writes the line with the header, the goods it sends back
 // (item and barcode, only with a barcode on file) and the totals, in one

@@ -362,8 +362,10 @@ void fat07::daEan() {
   }
   // The piece goes into a stored return: a new one is stored first.
   if (held_ == 0 && !creot()) return;
+  // A piece the grid's check refuses is told as a typed line's refusal.
+  const auto refusal = [](const documents::LineCheckRefusal& r, const QString& vat) { return returnLineRefusal(r, vat); };
   items::openReturnPick(forms(), {{key_.company, key_.year, key_.number}, codlisw->text(), desforw->text(), QString(),
-                                  formName()});
+                                  formName(), refusal});
 }
 
 void fat07::linesPicked(const items::PickedDocument& doc) {
