@@ -46,6 +46,14 @@ class LoginTest : public ::testing::Test {
     else login->companyChosen(row);
   }
 
+  // ROSSI logs in to ORVA SRL with the year the list shows.
+  void logInWithYearShown() {
+    choose(login->DBCombo1, "ROSSI");
+    choose(login->DBCombo2, "ORVA SRL");
+    QTest::keyClicks(login->passw, QStringLiteral("segreto123"));
+    login->accedi();
+  }
+
   int inizioRows() {
     return fx.withClientDb().scalar("SELECT COUNT(*) FROM inizio").toInt();
   }
@@ -77,10 +85,7 @@ TEST_F(LoginTest, TheYearListStepsFromTheCurrentYearWithTheArrowKeys) {
   QTest::keyClick(login->DBCombo3, Qt::Key_Up);
   EXPECT_EQ(login->DBCombo3->currentText(), "2011");
 
-  choose(login->DBCombo1, "ROSSI");
-  choose(login->DBCombo2, "ORVA SRL");
-  QTest::keyClicks(login->passw, QStringLiteral("segreto123"));
-  login->accedi();
+  logInWithYearShown();
   EXPECT_EQ(fx.ws().annolav, 2011);
 }
 
@@ -95,10 +100,7 @@ TEST_F(LoginTest, AYearTheListLacksIsShownAndATypedYearIsTheOneLoggedIn) {
   QTest::keyClicks(login->DBCombo3->lineEdit(), QStringLiteral("2011"));
   QTest::keyClick(login->DBCombo3->lineEdit(), Qt::Key_Return);
   EXPECT_EQ(login->DBCombo3->currentText(), "2011");
-  choose(login->DBCombo1, "ROSSI");
-  choose(login->DBCombo2, "ORVA SRL");
-  QTest::keyClicks(login->passw, QStringLiteral("segreto123"));
-  login->accedi();
+  logInWithYearShown();
   EXPECT_EQ(fx.ws().annolav, 2011);
 }
 
