@@ -36,6 +36,8 @@ QString Context::printerForPrint(const QString& wanted) {
   return orva::printerForPrint(*printers_, *printerChooser_, wanted, ws_.stpdef);
 }
 
+QString Context::printerInUse() const { return orva::printerInUse(*printers_, ws_.stpdef); }
+
 QString Context::proposedPrinter() const { return orva::proposedPrinter(*printers_, ws_.stpdef); }
 
 Context::~Context() {

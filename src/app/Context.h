@@ -67,6 +67,9 @@ class Context : public FormHost {
   QString printerForPrint(const QString& wanted = {});
   // The printer a print question names before anything was chosen.
   QString proposedPrinter() const;
+  // The printer a print form's list shows at opening: the one in use, else
+  // the one the main menu last found in use; empty when neither is there.
+  QString printerInUse() const;
   const Clock& clock() const { return *clock_; }
   DriveMap& drives() { return drives_; }
   const Settings& settings() const { return settings_; }

@@ -82,6 +82,8 @@ bool addDemoSheets(db::Database& data, int company, const QDate& today) {
   h.customerName = *customerName;
   h.priceList = QStringLiteral("01");
   h.agent = 1;
+  // Carrier 1 drives route 1: the batch print finds the van's plate.
+  h.carrier = 1;
   h.payment = 1;
   h.documentType = app::doccode::kDdc;
   h.month = today.month();

@@ -98,7 +98,7 @@ void RangePrintForm::addPrinterChoice() {
   row->addWidget(Label8);
   row->addWidget(DBCombo1, 1);
   choices_->addLayout(row);
-  fillPrinterList(DBCombo1, ctx_, ctx_.ws().stpdef);
+  fillPrinterList(DBCombo1, ctx_, ctx_.printerInUse());
   ctx_.ws().nstpsel = ctx_.ws().nstpdef;
   Command1->setEnabled(false);
   Command2->setEnabled(false);

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QTest>
 
 #include "app/FormCatalog.h"
 #include "app/Login.h"
@@ -45,6 +46,14 @@ class LoginTest : public ::testing::Test {
     else login->companyChosen(row);
   }
 
+  // ROSSI logs in to ORVA SRL with the year the list shows.
+  void logInWithYearShown() {
+    choose(login->DBCombo1, "ROSSI");
+    choose(login->DBCombo2, "ORVA SRL");
+    QTest::keyClicks(login->passw, QStringLiteral("segreto123"));
+    login->accedi();
+  }
+
   int inizioRows() {
     return fx.withClientDb().scalar("SELECT COUNT(*) FROM inizio").toInt();
   }
@@ -59,6 +68,40 @@ TEST_F(LoginTest, ListsComeFromClientDatabaseAndYearIsToday) {
   EXPECT_EQ(login->DBCombo2->count(), 2);
   EXPECT_EQ(login->DBCombo3->currentText(), "2012");
   EXPECT_EQ(login->windowTitle(), "Gestione Operatori");
+}
+
+// The year shown is the list's own row: Up and Down step to the years
+// beside it, and the year chosen by keys is the one logged in with.
+TEST_F(LoginTest, TheYearListStepsFromTheCurrentYearWithTheArrowKeys) {
+  test::addYear(fx.withClientDb(), 2013);
+  fx.ctx().forms().close("com02");
+  login = static_cast<com02*>(fx.ctx().forms().show("com02"));
+  ASSERT_TRUE(login);
+  ASSERT_EQ(login->DBCombo3->count(), 3);
+  EXPECT_EQ(login->DBCombo3->currentText(), "2012");
+  QTest::keyClick(login->DBCombo3, Qt::Key_Down);
+  EXPECT_EQ(login->DBCombo3->currentText(), "2013");
+  QTest::keyClick(login->DBCombo3, Qt::Key_Up);
+  QTest::keyClick(login->DBCombo3, Qt::Key_Up);
+  EXPECT_EQ(login->DBCombo3->currentText(), "2011");
+
+  logInWithYearShown();
+  EXPECT_EQ(fx.ws().annolav, 2011);
+}
+
+// A current year that the list lacks is still shown, and typed years count.
+TEST_F(LoginTest, AYearTheListLacksIsShownAndATypedYearIsTheOneLoggedIn) {
+  fx.clock().set(QDateTime(QDate(2026, 12, 19), QTime(9, 0)));
+  fx.ctx().forms().close("com02");
+  login = static_cast<com02*>(fx.ctx().forms().show("com02"));
+  ASSERT_TRUE(login);
+  EXPECT_EQ(login->DBCombo3->currentText(), "2026");
+  login->DBCombo3->lineEdit()->selectAll();
+  QTest::keyClicks(login->DBCombo3->lineEdit(), QStringLiteral("2011"));
+  QTest::keyClick(login->DBCombo3->lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(login->DBCombo3->currentText(), "2011");
+  logInWithYearShown();
+  EXPECT_EQ(fx.ws().annolav, 2011);
 }
 
 TEST_F(LoginTest, RefusalsKeepTheFormAndOpenNothing) {

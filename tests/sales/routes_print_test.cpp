@@ -122,16 +122,43 @@ TEST_F(RoutePrintTest, ALongRouteBreaksItsPagesUnderARepeatedHeaderNumberedFromO
   }
 }
 
-TEST_F(RoutePrintTest, WithoutADefaultPrinterTheSheetWaitsForAChoice) {
+// No system default: the sheet shows the printer the clerk chose earlier in
+// the run and prints there; with none chosen yet "Stampa" asks, once.
+TEST_F(RoutePrintTest, WithoutADefaultPrinterTheSheetUsesThePrinterChosenOnce) {
   app.ws().stpdef = QStringLiteral("");
+  app.installedPrinters().useNone();
   prt16* sheet = openSheet();
   ASSERT_TRUE(sheet);
-  EXPECT_FALSE(sheet->Command2->isEnabled());
-  sheet->printerChosen(sheet->DBCombo1->findText("HP-Ufficio"));
+  EXPECT_EQ(sheet->DBCombo1->currentIndex(), -1);
   EXPECT_TRUE(sheet->Command2->isEnabled());
+  app.printerChooser().answer("Epson-Magazzino");
   sheet->Command2->click();
+  EXPECT_EQ(app.printerChooser().asked(), 1);
   ASSERT_EQ(app.prints().requests().size(), 1);
-  EXPECT_EQ(app.prints().requests().last().target, "HP-Ufficio");
+  EXPECT_EQ(app.prints().requests().last().target, "Epson-Magazzino");
+  EXPECT_FALSE(app.ctx().forms().isOpen("prt16"));
+  app.ctx().forms().close("creaord");
+
+  sheet = openSheet();
+  ASSERT_TRUE(sheet);
+  EXPECT_EQ(sheet->DBCombo1->currentText(), "Epson-Magazzino");
+  sheet->Command2->click();
+  EXPECT_EQ(app.printerChooser().asked(), 1);
+  ASSERT_EQ(app.prints().requests().size(), 2);
+  EXPECT_EQ(app.prints().requests().last().target, "Epson-Magazzino");
+}
+
+// The clerk declines the choice: nothing prints and the sheet stays open.
+TEST_F(RoutePrintTest, ASheetWithNoPrinterChosenPrintsNothing) {
+  app.ws().stpdef = QStringLiteral("");
+  app.installedPrinters().useNone();
+  prt16* sheet = openSheet();
+  ASSERT_TRUE(sheet);
+  sheet->Command2->click();
+  EXPECT_EQ(app.printerChooser().asked(), 1);
+  EXPECT_EQ(app.msgs().lastText(), kMsgNoPrinterChosen);
+  EXPECT_TRUE(app.prints().requests().isEmpty());
+  EXPECT_TRUE(app.ctx().forms().isOpen("prt16"));
 }
 
 TEST_F(RoutePrintTest, AnEmptyRouteSaysSoAndPrintsNothing) {

@@ -6,6 +6,7 @@
 #include "demo/DemoSheets.h"
 #include "platform/db/Database.h"
 #include "sales/sheets/DeliverySheet.h"
+#include "sales/sheets/SheetBatch.h"
 #include "sales/sheets/SheetInvoice.h"
 #include "support/TempDir.h"
 
@@ -35,6 +36,8 @@ TEST(DemoSheetsTest, TheSheetCustomerHasItsColumnsAndASheetOfTheMonthThatInvoice
                                   "flagfa = 'L' AND codtipdoc = 'DC'"),
             1);
   const int32_t number = sheetDemoCount(*data, "SELECT numero FROM ddctes WHERE cliente = 8");
+  // Its customer and carrier are in the archive: the batch print says nothing.
+  EXPECT_EQ(sales::sheetPrintGaps(*data, {1, 2012, number, "DC"}, true), QStringList());
   EXPECT_EQ(sheetDemoCount(*data, "SELECT COUNT(*) FROM ddcmov WHERE bnumer = ?", {number}), 31);
   const sales::SheetDays days = sales::sumSheetDays(*data, 1, 2012, number);
   EXPECT_EQ(days.totals[0], Currency::fromInt(4 * 12));  // 12 weekdays from 1 to 14 March 2012

@@ -121,7 +121,11 @@ void com02::loadLists() {
   DBCombo1->setEditText(QString());
   DBCombo2->setCurrentIndex(-1);
   DBCombo2->setEditText(QString());
-  DBCombo3->setEditText(QString::number(ctx_.clock().today().year()));
+  // The current year is shown as the list's own row when it has one, so that
+  // Up and Down step from it to the years beside it.
+  const QString year = QString::number(ctx_.clock().today().year());
+  DBCombo3->setCurrentIndex(DBCombo3->findText(year, Qt::MatchExactly));
+  if (DBCombo3->currentIndex() < 0) DBCombo3->setEditText(year);
 }
 
 void com02::chiaro() {

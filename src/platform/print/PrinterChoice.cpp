@@ -12,10 +12,7 @@ QString ScriptedPrinterChooser::choose() {
   return chosen;
 }
 
-namespace printer_choice {
-
-// The printer in use, else `lastInUse` while the system still lists it.
-QString inUse(const PrinterService& printers, const QString& lastInUse) {
+QString printerInUse(const PrinterService& printers, const QString& lastInUse) {
   const QString current = printers.current().trimmed();
   if (!current.isEmpty()) return current;
   const QString last = lastInUse.trimmed();
@@ -23,10 +20,8 @@ QString inUse(const PrinterService& printers, const QString& lastInUse) {
   return {};
 }
 
-}  // namespace printer_choice
-
 QString proposedPrinter(const PrinterService& printers, const QString& lastInUse) {
-  const QString inUse = printer_choice::inUse(printers, lastInUse);
+  const QString inUse = printerInUse(printers, lastInUse);
   if (!inUse.isEmpty()) return inUse;
   const QStringList listed = printers.printers();
   return listed.isEmpty() ? QString() : listed.first();
@@ -35,7 +30,7 @@ QString proposedPrinter(const PrinterService& printers, const QString& lastInUse
 QString printerForPrint(PrinterService& printers, PrinterChooser& chooser, const QString& wanted,
                         const QString& lastInUse) {
   if (!wanted.trimmed().isEmpty()) return wanted.trimmed();
-  const QString inUse = printer_choice::inUse(printers, lastInUse);
+  const QString inUse = printerInUse(printers, lastInUse);
   if (!inUse.isEmpty()) return inUse;
   if (printers.printers().isEmpty()) return {};
   const QString chosen = chooser.choose().trimmed();

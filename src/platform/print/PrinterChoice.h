@@ -31,6 +31,10 @@ class ScriptedPrinterChooser : public PrinterChooser {
   int asked_ = 0;
 };
 
+// The printer in use, else `lastInUse` while the system still lists it;
+// empty when neither is.
+QString printerInUse(const PrinterService& printers, const QString& lastInUse);
+
 // The printer a print proposes without asking: the one in use, else
 // `lastInUse` (the one the main menu last found in use) when installed,
 // else the first the system lists; empty when the system lists none.

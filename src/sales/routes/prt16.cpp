@@ -67,13 +67,11 @@ prt16::prt16(Context& ctx) : Form(ctx, QStringLiteral("prt16")), ctx_(ctx) {
 }
 
 void prt16::onLoad() {
-  fillPrinterList(DBCombo1, ctx_, ctx_.ws().stpdef);
+  fillPrinterList(DBCombo1, ctx_, ctx_.printerInUse());
   // The print's order is always the route's visit order, and its kind the
   // internal one: the choices are shown as they were, not offered.
   nof->setChecked(true);
   Frame3->setEnabled(false);
-  // Without a default printer in the list, "Stampa" waits for a choice.
-  Command2->setEnabled(DBCombo1->currentIndex() >= 0);
   Command2->setFocus();
 }
 
@@ -81,7 +79,6 @@ void prt16::printerChosen(int row) {
   if (row < 0 || row >= DBCombo1->count()) return;
   DBCombo1->setCurrentIndex(row);
   ctx_.ws().nstpsel = DBCombo1->itemData(row).toInt();
-  Command2->setEnabled(true);
 }
 
 void prt16::stampa() {
@@ -98,7 +95,8 @@ void prt16::stampa() {
     messages().info(kMsgRouteNothingToPrint);
     return;
   }
-  const QString printer = DBCombo1->currentText();
+  // None shown: the listing asks the clerk, who then has a printer in use.
+  const QString printer = DBCombo1->currentIndex() >= 0 ? DBCombo1->currentText() : QString();
   if (!printRouteListing(ctx_, print::routeSheetLayout(), *doc, printer)) return;
   // The printer chosen stays the one in use for the prints that follow.
   ctx_.printers().select(ctx_.printers().printers().indexOf(printer));

@@ -85,7 +85,7 @@ prt12::prt12(Context& ctx) : Form(ctx, QStringLiteral("prt12")), ctx_(ctx) {
   sel1->setChecked(true);
   cli->setChecked(true);
   Label2->setText(QStringLiteral("Listino : ") + shownText(ws.lisatt) + QStringLiteral("  ") + shownText(ws.dlisatt));
-  fillPrinterList(DBCombo1, ctx_, ws.stpdef);
+  fillPrinterList(DBCombo1, ctx_, ctx_.printerInUse());
   ws.nstpsel = ws.nstpdef;
   nof->setChecked(true);
   Frame4->setEnabled(false);
