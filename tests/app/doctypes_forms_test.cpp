@@ -72,10 +72,10 @@ TEST_F(Ali04Test, EveryTypeAndFieldInCodeOrder) {
   EXPECT_EQ(m->storedRows(), app::standardDocumentTypes().size());
   EXPECT_EQ(m->rowCount(), m->storedRows() + 1);  // the blank line for a new type
   EXPECT_EQ(m->data(m->index(0, 0)).toString(), QStringLiteral("DDC"));
-  // Every field of the type, the statistics switch `stati` last.
+  // Every field of the type, the statistics switch `stati` last, headed as a clerk reads it.
   EXPECT_EQ(m->columnCount(), 12);
-  EXPECT_EQ(m->headerData(11, Qt::Horizontal).toString(), QStringLiteral("stati"));
-  EXPECT_EQ(m->headerData(7, Qt::Horizontal).toString(), QStringLiteral("testos"));
+  EXPECT_EQ(m->headerData(11, Qt::Horizontal).toString(), QStringLiteral("Statistiche"));
+  EXPECT_EQ(m->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Testo Stampa"));
   // Widths by position: code, description, five short codes, title, last-price switch.
   const int twips[] = {1800, 2800, 500, 500, 500, 500, 500, 2000, 500};
   for (int i = 0; i < 9; ++i) EXPECT_EQ(form->DBGrid1->columnWidth(i), twips[i] / 15) << i;

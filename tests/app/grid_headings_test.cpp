@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QTableView>
 
 #include "app/forms/main.h"
@@ -36,7 +37,8 @@ TEST(GridHeadingsTest, BareFieldNamesAreHeadedWithTheirCaptions) {
   const Case cases[] = {
       {"Art15", "desgru", "Gruppo"},  {"art06", "desgru", "Gruppo"},  {"art12", "desgru", "Gruppo"},
       {"art12", "codlis", "Listino"}, {"ord12", "desgru", "Gruppo"},  {"ord12", "codlis", "Listino"},
-      {"ddc02", "lotto", "Lotto"},
+      {"ddc02", "lotto", "Lotto"},    {"Art15", "cofart", "Costo Finito"}, {"ali01", "perce", "Aliquota"},
+      {"tra04", "citta", "Città"},    {"tra04", "cap", "CAP"},            {"num01", "ultnum", "Ultimo Numero"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.form) + " " + c.field);
@@ -44,9 +46,38 @@ TEST(GridHeadingsTest, BareFieldNamesAreHeadedWithTheirCaptions) {
     ASSERT_NE(form, nullptr);
     const QStringList headings = visibleHeadings(*form);
     EXPECT_FALSE(headings.contains(QString::fromLatin1(c.field))) << headings.join(u'|').toStdString();
-    EXPECT_TRUE(headings.contains(QString::fromLatin1(c.caption))) << headings.join(u'|').toStdString();
+    EXPECT_TRUE(headings.contains(QString::fromUtf8(c.caption))) << headings.join(u'|').toStdString();
     fx.ctx().forms().close(QString::fromLatin1(c.form));
   }
+}
+
+// Every form the demo opens heads each visible column of its grids with a
+// caption a clerk reads, never with the bare lower-case name of the field
+// behind it.
+TEST(GridHeadingsTest, NoRegisteredFormHeadsAColumnWithARawFieldName) {
+  test::AppFixture fx;
+  QString error;
+  ASSERT_NE(test::logInToDemo(fx, &error), nullptr) << error.toStdString();
+  const QRegularExpression rawFieldName(QStringLiteral("^[a-z][a-z0-9_]*$"));
+  int headings = 0;
+  for (const QString& name : fx.ctx().forms().names()) {
+    fx.msgs().clear();
+    Form* form = fx.ctx().forms().load(name);
+    if (!form) continue;
+    for (const QTableView* grid : form->findChildren<QTableView*>()) {
+      if (!grid->model()) continue;
+      for (int c = 0; c < grid->model()->columnCount(); ++c) {
+        if (grid->isColumnHidden(c)) continue;
+        ++headings;
+        const QString heading = grid->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_FALSE(rawFieldName.match(heading).hasMatch())
+            << name.toStdString() << "." << grid->objectName().toStdString() << " column " << c << ": "
+            << heading.toStdString();
+      }
+    }
+    if (name != QStringLiteral("main") && name != QStringLiteral("com02")) fx.ctx().forms().close(name);
+  }
+  EXPECT_GT(headings, 100);
 }
 
 }  // namespace

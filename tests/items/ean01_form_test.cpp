@@ -353,7 +353,7 @@ TEST_F(Ean01Test, GridShowsTheCodesColumnsInTheFormsOrder) {
   InPlaceTableModel* m = f->codes();
   ASSERT_EQ(m->storedRows(), 1);
   const QStringList expected = {"CodiceEan", "Fornitore", "Modello", "Varie", "Inv", "Acq",
-                                "Resi",      "Ven",       "Giac",    "NrE",   "stato"};
+                                "Resi",      "Ven",       "Giac",    "NrE",   "Stato"};
   QStringList shown;
   QHeaderView* header = f->DBGrid1->horizontalHeader();
   for (int visual = 0; visual < header->count(); ++visual) {

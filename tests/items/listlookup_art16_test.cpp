@@ -76,7 +76,7 @@ TEST_F(ListLookupTest, OpensOnTheWorkingListFromTheHandedOverCode) {
   QStringList headings;
   for (int c = 0; c < form->model().columnCount(); ++c)
     headings << form->model().headerData(c, Qt::Horizontal).toString();
-  EXPECT_EQ(headings, QStringList({"Codice", "Descrizione", "codlis"}));
+  EXPECT_EQ(headings, QStringList({"Codice", "Descrizione", "Listino"}));
 
   form->close();
   fx.ws().artsel = "b";

@@ -210,7 +210,7 @@ TEST_F(Art07Test, OpensOnTheWorkingListWithTheOrdersLastLine) {
   EXPECT_EQ(cell(f, 0, "przpub"), "2,5");
   EXPECT_EQ(cell(f, 0, "Colli"), "3");
   EXPECT_EQ(captions(f), (QStringList{"Quantita", "Codice", "Descrizione", "UnitaM", "Imballo", "Prezzo", "Iva",
-                                      "Fornitore", "ea1art", "cofart"}));
+                                      "Fornitore", "Codice EAN", "Costo Finito"}));
   // The opening prices at the public price; a search shows the list price.
   EXPECT_EQ(f->rows()->headerData(f->rows()->fieldIndex("przpub"), Qt::Horizontal).toString(), "Prezzo");
   EXPECT_FALSE(f->DBGrid1->isColumnHidden(f->rows()->fieldIndex("przpub")));

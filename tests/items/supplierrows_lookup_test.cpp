@@ -62,7 +62,7 @@ TEST_F(PriceRowLookupTest, OpensOnTheCodeTypedInTheCaller) {
   EXPECT_EQ(codes(lookup->flex1), QStringList({"BIR2", "OLI3", "VIN4"}));
   // Code, description and supplier first, then the item's fields.
   EXPECT_EQ(lookup->flex1->model()->headerData(2, Qt::Horizontal).toString(), "Fornitore");
-  EXPECT_EQ(lookup->flex1->model()->headerData(4, Qt::Horizontal).toString(), "cofart");
+  EXPECT_EQ(lookup->flex1->model()->headerData(4, Qt::Horizontal).toString(), "Costo Finito");
 }
 
 TEST_F(PriceRowLookupTest, SearchesByCodeOrByDescriptionAndTheKeys) {
@@ -256,9 +256,9 @@ TEST_F(PriceRowLookupTest, TheSupplierListLookUpServesTheSupplierRowsEditorFromI
   EXPECT_EQ(lookup->desarw->text(), "BIRRA");
   EXPECT_EQ(codes(lookup->flex1), QStringList({"BIR2", "OLI3", "VIN4"}));
   // The purchase columns come first in its searches.
-  EXPECT_EQ(lookup->flex1->model()->headerData(5, Qt::Horizontal).toString(), "umart");
+  EXPECT_EQ(lookup->flex1->model()->headerData(5, Qt::Horizontal).toString(), "U.M. Acquisto");
   lookup->codarw->setText("A");
-  EXPECT_EQ(lookup->flex1->model()->headerData(5, Qt::Horizontal).toString(), "cobart");
+  EXPECT_EQ(lookup->flex1->model()->headerData(5, Qt::Horizontal).toString(), "Costo Base");
 
   // The supplier list being edited decides.
   choose(lookup, "BIR2");

@@ -50,7 +50,7 @@ TEST_F(CommissionsTest, OpensOnTheAgentsRowsWithoutAList) {
   ASSERT_TRUE(form);
   EXPECT_EQ(form->windowTitle(), "Provvigioni Agente");
   EXPECT_EQ(form->Label1->text(), "NERI ANNA");
-  EXPECT_EQ(headers(form->DBGrid1), QStringList({"Listino", "Descrizione", "Perc", "codage"}));
+  EXPECT_EQ(headers(form->DBGrid1), QStringList({"Listino", "Descrizione", "Perc", "Agente"}));
   EXPECT_EQ(column(form->DBGrid1, 0), QStringList({"02"}));
   EXPECT_EQ(fx.ws().lisatt, "  ");
   EXPECT_TRUE(form->Command3->isHidden());

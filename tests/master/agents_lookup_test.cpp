@@ -35,7 +35,7 @@ TEST_F(AgentLookupTest, OpensOnEveryAgentByNameWithFiveColumns) {
   ASSERT_TRUE(lookup);
   EXPECT_EQ(lookup->windowTitle(), "Selezione Agenti");
   EXPECT_EQ(lookup->SSTab1->tabText(0), "Agenti");
-  EXPECT_EQ(headers(lookup->flex1), QStringList({"Codice", "Descrizione", "Indirizzo", "citta", "cap"}));
+  EXPECT_EQ(headers(lookup->flex1), QStringList({"Codice", "Descrizione", "Indirizzo", "Città", "CAP"}));
   EXPECT_EQ(column(lookup->flex1, 0), QStringList({"5", "12", "3", "20"}));
   EXPECT_EQ(lookup->codcliw->text(), "0");
   EXPECT_EQ(lookup->focusWidget(), lookup->descliw);

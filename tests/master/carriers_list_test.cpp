@@ -133,7 +133,7 @@ TEST_F(CarrierLookUpTest, OpensByNameOrFromTheTypedCode) {
   fx.ws().trasel = 0;
   auto* lookUp = open<tra04>("tra04");
   ASSERT_TRUE(lookUp);
-  EXPECT_EQ(headings(lookUp->flex1), QStringList({"Codice", "Descrizione", "Indirizzo", "citta", "cap"}));
+  EXPECT_EQ(headings(lookUp->flex1), QStringList({"Codice", "Descrizione", "Indirizzo", "Città", "CAP"}));
   EXPECT_EQ(column(lookUp->flex1, 0), QStringList({"1", "2", "3"}));
   EXPECT_EQ(lookUp->descliw->text(), "");
   fx.ctx().forms().close("tra04");

@@ -58,7 +58,7 @@ TEST_F(CustomerListTest, OpensOnTheCustomersTheMenuChose) {
   EXPECT_EQ(list->deslisw->text(), "           A T T I V I");
   EXPECT_EQ(names(list), QStringList({"ALIMENTARI VERDI", "BAR CENTRALE", "SUPERMERCATO ROSSI"}));
   EXPECT_EQ(headers(list->flex1),
-            QStringList({"Codice", "Descrizione", "Indirizzo", "Listino", "P_Iva", "Telefono", "Agente", "stato"}));
+            QStringList({"Codice", "Descrizione", "Indirizzo", "Listino", "P_Iva", "Telefono", "Agente", "Stato"}));
   // The searches run over every customer, whatever the list opened on.
   list->ricw->setText("C");
   EXPECT_EQ(names(list), QStringList({"Caffè Barolo", "L'OSTERIA \"DA GINO\"", "SUPERMERCATO ROSSI"}));

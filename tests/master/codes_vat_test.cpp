@@ -104,7 +104,7 @@ TEST_F(VatCodesTest, TheViewEditsTheCodesInPlace) {
   EXPECT_EQ(m->index(0, 0).data().toString(), "04");  // by code
   QStringList headings;
   for (int c = 0; c < m->columnCount(); ++c) headings << m->headerData(c, Qt::Horizontal).toString();
-  EXPECT_EQ(headings, (QStringList{"codali", "dscaliquo", "dscbreve", "perce", "griva", "coiva", "soiva"}));
+  EXPECT_EQ(headings, (QStringList{"Codice", "Descrizione", "Descr. Breve", "Aliquota", "Gruppo IVA", "Conto IVA", "Sottoconto IVA"}));
 
   const int blank = m->storedRows();
   ASSERT_TRUE(m->setData(m->index(blank, 0), "05"));

@@ -206,8 +206,8 @@ TEST_F(NoteSelectionTest, TheListOpensTheChosenNoteAndCountsItsNotesAndPackages)
   const QAbstractItemModel* m = notes->flex1->model();
   QStringList headings;
   for (int c = 0; c < m->columnCount(); ++c) headings << m->headerData(c, Qt::Horizontal).toString();
-  EXPECT_EQ(headings, (QStringList{"Data", "Numero", "Cliente", "Sede", "Colli", "stato", "Tipo", "anno", "codlis",
-                                   "codtipdoc"}));
+  EXPECT_EQ(headings, (QStringList{"Data", "Numero", "Cliente", "Sede", "Colli", "Stato", "Tipo", "Anno", "Listino",
+                                   "Tipo Doc."}));
   EXPECT_EQ(gridColumn(notes->flex1, 0), (QStringList{"01/03/2012", "10/03/2012"}));
   EXPECT_EQ(gridColumn(notes->flex1, 2).value(1).trimmed(), "VERDI SPA");
   EXPECT_FALSE(notes->timpw->isVisibleTo(notes));

@@ -264,11 +264,11 @@ void ean01::vedo() {
                       {"egia", "Giac", 800, true},
                       {"neti", "NrE", 400, false},
                       {"codare", "CodiceArticolo", -1, true},
-                      {"codlis", "codlis", -1, true},
-                      {"desart", "desart", -1, true},
-                      {"flagean", "flagean", -1, true},
-                      {"codafo", "codafo", -1, true},
-                      {"stato", "stato", 500, true}});
+                      {"codlis", nullptr, -1, true},
+                      {"desart", nullptr, -1, true},
+                      {"flagean", nullptr, -1, true},
+                      {"codafo", nullptr, -1, true},
+                      {"stato", nullptr, 500, true}});
 }
 
 void ean01::rowChosen(int row) {

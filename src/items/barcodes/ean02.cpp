@@ -78,11 +78,11 @@ void ean02::onLoad() {
                       {"tagliare", "Taglia", 700, true},
                       {"qord", "Q_Ord", 700, false},
                       {"qcon", "Q_con", 700, false},
-                      {"codare", "codare", -1, true},
-                      {"codutente", "codutente", 0, true},
-                      {"bannoc", "bannoc", 0, true},
-                      {"bnumer", "bnumer", 0, true},
-                      {"bns", "bns", 0, true}});
+                      {"codare", nullptr, -1, true},
+                      {"codutente", nullptr, 0, true},
+                      {"bannoc", nullptr, 0, true},
+                      {"bnumer", nullptr, 0, true},
+                      {"bns", nullptr, 0, true}});
   // The clerk starts on the first barcode's ordered quantity.
   DBGrid1->setFocus();
   if (rows_->storedRows() > 0) DBGrid1->setCurrentIndex(rows_->index(0, rows_->fieldIndex(QStringLiteral("qord"))));

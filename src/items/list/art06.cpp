@@ -45,7 +45,6 @@ art06::art06(Context& ctx) : Form(ctx, QStringLiteral("art06")), ctx_(ctx) {
   // The finished cost reads as the users write numbers, with the decimal comma.
   model_->setNumberText(plainNumber, {art06_detail::kCostColumn});
   model_->setObjectName(QStringLiteral("Data1"));
-  model_->setCaption(QStringLiteral("desgru"), QStringLiteral("Gruppo"));
   setUpGrid(*flex1);
   flex1->setModel(model_);
   Eanw->setMaxLength(13);

@@ -59,7 +59,6 @@ Art15::Art15(Context& ctx, const QString& name, items::PriceRowLookup kind)
   items_ = new GridModel(this);
   items_->setObjectName(QStringLiteral("Data1"));
   items_->setNumberText(fourDecimalNumber);
-  items_->setCaption(QStringLiteral("desgru"), QStringLiteral("Gruppo"));
   setUpGrid(*flex1);
   flex1->setModel(items_);
   setEntryOrder({desarw, codarw, flex1});

@@ -110,7 +110,7 @@ void ListPickGrid::vedo() {
                             {price, "Prezzo", 900, true},
                             {"ivart", "Iva", 400, true},
                             {"desfor", "Fornitore", 2600, true}};
-  if (sale && openingColumns_) columns << GridColumn{"ea1art", "ea1art", 0, false} << GridColumn{"cofart", "cofart", 0, false};
+  if (sale && openingColumns_) columns << GridColumn{"ea1art", nullptr, 0, false} << GridColumn{"cofart", nullptr, 0, false};
   arrangeGridColumns(*DBGrid1, *rows_, columns);
   fitPickColumns(*DBGrid1);
 }

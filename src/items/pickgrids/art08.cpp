@@ -39,7 +39,7 @@ void art08::vedo() {
                       {"egia", "Giac", 500, true},
                       {"eanare", "CodiceEan", 1600, true},
                       {"desfor", "Fornitore", -1, true},
-                      {"codlis", "codlis", -1, true}});
+                      {"codlis", nullptr, -1, true}});
   fitPickColumns(*DBGrid1);
 }
 

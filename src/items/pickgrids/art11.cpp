@@ -52,7 +52,7 @@ void art11::vedo() {
                       {"egia", "Giac", 500, true},
                       {"codafo", "CodFor", 1000, true},
                       {"desfor", "Fornitore", 2000, false},
-                      {"codlis", "codlis", -1, true}});
+                      {"codlis", nullptr, -1, true}});
   fitPickColumns(*DBGrid1);
 }
 

@@ -53,8 +53,6 @@ ord12::ord12(Context& ctx) : Form(ctx, QStringLiteral("ord12")), ctx_(ctx) {
   rows_ = new GridModel(this);
   rows_->setObjectName(QStringLiteral("Data1"));
   rows_->setNumberText(fourDecimalNumber);
-  rows_->setCaption(QStringLiteral("desgru"), QStringLiteral("Gruppo"));
-  rows_->setCaption(QStringLiteral("codlis"), QStringLiteral("Listino"));
   rows_->setDateColumns({QStringLiteral("Datav")});
   setUpGrid(*flex1);
   flex1->setModel(rows_);

@@ -5,6 +5,7 @@
 #include <QStandardItemModel>
 
 #include "platform/db/Database.h"
+#include "platform/forms/FieldCaptions.h"
 
 namespace orva::master {
 
@@ -50,7 +51,7 @@ void loadCarrierRows(QStandardItemModel& model, db::Database* data, const Carrie
   if (!query.exec()) return;
   const QSqlRecord shape = query.record();
   QStringList headings;
-  for (int c = 0; c < shape.count(); ++c) headings.append(shape.fieldName(c));
+  for (int c = 0; c < shape.count(); ++c) headings.append(fieldHeading(shape.fieldName(c)));
   model.setColumnCount(shape.count());
   model.setHorizontalHeaderLabels(headings);
   while (query.next()) {

@@ -17,6 +17,7 @@
 #include "platform/db/SqlText.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
+#include "platform/forms/FieldCaptions.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/MessageService.h"
 #include "platform/types/Decimal.h"
@@ -209,7 +210,8 @@ QVariant InPlaceTableModel::headerData(int section, Qt::Orientation orientation,
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Horizontal) {
     if (const auto caption = captions_.constFind(section); caption != captions_.cend()) return *caption;
-    return section >= 0 && section < def_.columns.size() ? def_.columns.at(section).name : QVariant();
+    if (section < 0 || section >= def_.columns.size()) return {};
+    return fieldHeading(def_.columns.at(section).name);
   }
   if (isNewRowLine(section)) return QStringLiteral("*");
   if (section == pending_) return QStringLiteral("\u270E");  // the row being edited
@@ -625,7 +627,7 @@ void arrangeGridColumns(InPlaceGridView& view, InPlaceTableModel& model, const Q
     const QString field = QString::fromLatin1(column.field);
     const int logical = model.fieldIndex(field);
     if (logical < 0) continue;
-    model.setCaption(field, QString::fromLatin1(column.caption));
+    if (column.caption) model.setCaption(field, QString::fromUtf8(column.caption));
     model.setLocked(field, column.locked);
     header->moveSection(header->visualIndex(logical), visual++);
     if (column.twips < 0) continue;

@@ -42,7 +42,8 @@ namespace orva {
 // typed point is the decimal comma, and a date is typed as the date fields
 // take it ("ddmm" takes the working year; a text that is no date is refused
 // with the date fields' message and the cell keeps its value). Columns are
-// headed by the field names, or by the captions a form gives them.
+// headed by the captions a form gives them, else by the shared caption of
+// each field (fieldCaption), else by the field's name.
 class InPlaceTableModel : public QAbstractTableModel {
   Q_OBJECT
 
@@ -219,9 +220,9 @@ class InPlaceGridView : public QTableView {
   int refusals_ = 0;
 };
 
-// One column as a form's grid shows it: the field, its heading, its width in
-// twips (0 keeps the grid's default, below 0 hides it) and whether it is
-// locked.
+// One column as a form's grid shows it: the field, its heading (null: the
+// field's shared caption), its width in twips (0 keeps the grid's default,
+// below 0 hides it) and whether it is locked.
 struct GridColumn {
   const char* field;
   const char* caption;

@@ -14,6 +14,7 @@
 #include "platform/db/StatementCache.h"
 #include "platform/db/Values.h"
 #include "platform/format/ItalianDate.h"
+#include "platform/forms/FieldCaptions.h"
 
 namespace orva {
 
@@ -424,7 +425,11 @@ void GridModel::setCaption(const QString& name, const QString& caption) {
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation == Qt::Vertical && role == Qt::DisplayRole) return {};
   if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < names_.size())
-    return captions_.value(names_.at(section).toLower(), names_.at(section));
+  {
+    const QString& name = names_.at(section);
+    if (const auto own = captions_.constFind(name.toLower()); own != captions_.cend()) return *own;
+    return fieldHeading(name);
+  }
   return QAbstractTableModel::headerData(section, orientation, role);
 }
 

@@ -27,7 +27,8 @@ class StatementPool;
 // The model of a grid bound to a query, read only. The row selector column
 // on the left stays blank, as on the old grids, rather than numbering the
 // rows. Columns are headed by the query's names or aliases (the program's
-// captions). A grid can show its values as Italian users read them,
+// captions); a field selected under its bare name is headed by the shared
+// caption of that field (fieldCaption), and a form's own caption wins. A grid can show its values as Italian users read them,
 // whatever the machine's locale: decimal numbers with the comma, dates
 // (stored as ISO text) as dd/mm/yyyy. The values behind the display stay as
 // stored (gridValue).

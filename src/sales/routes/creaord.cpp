@@ -89,7 +89,7 @@ creaord::creaord(Context& ctx) : Form(ctx, QStringLiteral("creaord")), ctx_(ctx)
   connect(DBCombo1, qOverload<int>(&QComboBox::activated), this, [this](int row) { chooseRoute(row); });
   connect(Option1, &QRadioButton::toggled, this, [this](bool on) { DBCombo1->setVisible(!on); });
   connect(flex1, &QTableView::clicked, this, [this](const QModelIndex& at) {
-    clickCell(at.row(), grid_->headerData(at.column(), Qt::Horizontal).toString());
+    clickCell(at.row(), grid_->record().fieldName(at.column()));
   });
   connect(flex1->verticalHeader(), &QHeaderView::sectionClicked, this, [this](int row) { clickCell(row, QString()); });
   connect(flex1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int) { hideEntryFrames(); });

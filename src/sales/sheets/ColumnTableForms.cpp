@@ -53,8 +53,8 @@ void ddc04::onLoad() {
   model->setCanAdd(true);
   model->setCanDelete(true);
   model->select();
-  arrangeGridColumns(*DBGrid1, *model, {{"colonna", "colonna", 800, false}, {"articolo", "articolo", 1500, false},
-                                        {"desart", "desart", 3500, false}});
+  arrangeGridColumns(*DBGrid1, *model, {{"colonna", nullptr, 800, false}, {"articolo", nullptr, 1500, false},
+                                        {"desart", nullptr, 3500, false}});
   registerAsCaller();
 }
 
@@ -75,9 +75,9 @@ void ddc04a::onLoad() {
   model->setCanAdd(true);
   model->setCanDelete(true);
   model->select();
-  arrangeGridColumns(*DBGrid1, *model, {{"codcli", "codcli", -1, false}, {"colonna", "colonna", 800, false},
-                                        {"articolo", "articolo", 800, false}, {"des1", "des1", 2500, false},
-                                        {"des2", "des2", 2500, false}, {"des3", "des3", 2500, false}});
+  arrangeGridColumns(*DBGrid1, *model, {{"codcli", nullptr, -1, false}, {"colonna", nullptr, 800, false},
+                                        {"articolo", nullptr, 800, false}, {"des1", nullptr, 2500, false},
+                                        {"des2", nullptr, 2500, false}, {"des3", nullptr, 2500, false}});
   Label2->setText(ws.dclisel.trimmed());
   registerAsCaller();
   // In the bottom right corner, beside the customer card it stands in for.

@@ -13,6 +13,7 @@
 
 #include "app/Context.h"
 #include "documentforms/DocumentFormParts.h"
+#include "platform/forms/FieldCaptions.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/db/Database.h"
 #include "platform/format/ItalianDate.h"
@@ -52,10 +53,10 @@ ddc02a::ddc02a(Context& ctx)
   }
   flex1 = make<QTableWidget>(QStringLiteral("flex1"));
   flex1->setColumnCount(kDayLotColumn + 1);
-  flex1->setHorizontalHeaderLabels({QStringLiteral("GG"), QStringLiteral("qta01"), QStringLiteral("lo1"),
-                                    QStringLiteral("qta02"), QStringLiteral("lo2"), QStringLiteral("qta03"),
-                                    QStringLiteral("lo3"), QStringLiteral("qta04"), QStringLiteral("lo4"),
-                                    QStringLiteral("lotto")});
+  QStringList headings{QStringLiteral("GG")};
+  for (const char* field : {"qta01", "lo1", "qta02", "lo2", "qta03", "lo3", "qta04", "lo4", "lotto"})
+    headings << fieldHeading(QString::fromLatin1(field));
+  flex1->setHorizontalHeaderLabels(headings);
   flex1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   flex1->setSelectionMode(QAbstractItemView::SingleSelection);
   // Tab goes on to the boxes after the sheet rather than round its cells.

@@ -51,7 +51,7 @@ void lis04::onLoad() {
       {"przpro", "PrePro", 800, false},
       {"datpri", "Dal", 800, false},
       {"datprf", "Al", 800, false},
-      {"codart", "codart", -1, true},
+      {"codart", nullptr, -1, true},
   });
   Data1->setFilter({QStringLiteral("codart")}, {item_.leftJustified(FixedText<15>::size(), u' ')});
   Data1->setOrder({QStringLiteral("codart"), QStringLiteral("codlis"), QStringLiteral("datval")});

@@ -87,8 +87,6 @@ void art12::buildLayout() {
 
   model_ = new RowsGridModel(this);
   model_->setObjectName(QStringLiteral("Data1"));
-  model_->setCaption(QStringLiteral("desgru"), QStringLiteral("Gruppo"));
-  model_->setCaption(QStringLiteral("codlis"), QStringLiteral("Listino"));
   setUpGrid(*flex1);
   flex1->setModel(model_);
 
