@@ -10,7 +10,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/WriteTurn.h"
+#include "support/ClerksWriteWait.h"
 #include "support/OtherProgram.h"
 #include "support/TempDir.h"
 
@@ -194,8 +194,7 @@ TEST_F(TransactionTest, AFileAnotherProgramHoldsIsInUseWithinASecondAndFreeAfter
 // typing documents all day: neither save is ever told the archive is in
 // use, and each program gets its turns, not one of them all.
 TEST_F(TransactionTest, TwoProgramsSavingWithoutAPauseEachWaitTheirTurn) {
-  const std::chrono::milliseconds testWait = writeWait();
-  setWriteWait(std::chrono::milliseconds(5000));  // the clerk's wait
+  const test::ClerksWriteWait clerksWait;
   ASSERT_TRUE(db->exec(QStringLiteral("CREATE TABLE saves (program INTEGER, n INTEGER)")));
   std::atomic<int> refused{0};
   std::atomic<bool> stop{false};
@@ -218,7 +217,6 @@ TEST_F(TransactionTest, TwoProgramsSavingWithoutAPauseEachWaitTheirTurn) {
   stop = true;
   a.join();
   b.join();
-  setWriteWait(testWait);
   EXPECT_EQ(refused, 0);
   EXPECT_GT(saved[0], 20);
   EXPECT_GT(saved[1], 20);

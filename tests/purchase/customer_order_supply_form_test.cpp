@@ -7,6 +7,7 @@
 #include <latch>
 #include <thread>
 
+#include "support/ClerksWriteWait.h"
 #include "data/Schemas.h"
 #include "platform/db/Database.h"
 #include "purchase/counterinvoices/ReceiptMessages.h"
@@ -158,6 +159,7 @@ TEST_F(CustomerOrderSupplyFormTest, ForAnAgentOneCustomerTheCopyIsMadeOrStaysOwe
 // Another user makes the owed copy while this one's "Crea Ordine" waits for
 // the second archive: this one is told the copy stands, and makes none.
 TEST_F(CustomerOrderSupplyFormTest, ACopyAnotherUserMakesMeanwhileIsSaidMadeAndNotMadeAgain) {
+  const test::ClerksWriteWait clerksWait;
   supplyOwingTheCopy();
   const QString secondPath = makeSecondArchive();
   vindo05* f = openFromCustomerOrder();

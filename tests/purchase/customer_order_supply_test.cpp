@@ -3,6 +3,7 @@
 #include <latch>
 #include <thread>
 
+#include "support/ClerksWriteWait.h"
 #include "app/ArchiveProblem.h"
 #include "data/Schemas.h"
 #include "documents/CustomerOrders.h"
@@ -359,6 +360,7 @@ TEST_F(SupplierOrderCopyTest, AUsedNumberIsPassedOverAndARefusalToNoteTheCopyWri
 // both states a kill leaves: no number noted yet, and a number noted whose
 // copy never reached the second archive.
 TEST_F(SupplierOrderCopyTest, TwoUsersRetryingAnOwedCopyAtOnceMakeItOnce) {
+  const test::ClerksWriteWait clerksWait;
   {
     db::Transaction tx(data);
     for (int bns = 1; bns <= 400; ++bns) addCustomerLine(bns, "A", 1, 2.0);
