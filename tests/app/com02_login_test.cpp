@@ -197,6 +197,24 @@ TEST_F(LoginTest, EnterInPasswordLogsIn) {
   EXPECT_TRUE(fx.ctx().forms().isOpen("com02"));
 }
 
+// A name typed into the operator or company list and confirmed with Return
+// is no new operator or company: the lists stay as the archive has them
+// and nothing is chosen from the typed text.
+TEST_F(LoginTest, ANameTypedIntoAListIsNoNewOperatorOrCompany) {
+  for (QComboBox* box : {login->DBCombo1, login->DBCombo2}) {
+    const int rows = box->count();
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box, QStringLiteral("ORVA SRL DUE"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->count(), rows) << box->objectName().toStdString();
+    EXPECT_EQ(box->findText(QStringLiteral("ORVA SRL DUE")), -1);
+  }
+  EXPECT_EQ(fx.ws().codsoc, 0);
+  EXPECT_EQ(fx.ws().codoper, 0);
+  EXPECT_TRUE(fx.ws().dessoc.trimmed().isEmpty());
+}
+
 TEST_F(LoginTest, NoCompanyOpensMenuAndArchiveSelection) {
   choose(login->DBCombo1, "ROSSI");
   login->passw->setText("segreto123");

@@ -41,6 +41,11 @@ com02::com02(Context& ctx) : Form(ctx, QStringLiteral("com02")), ctx_(ctx) {
   DBCombo2 = new QComboBox(this);
   DBCombo2->setObjectName(QStringLiteral("DBCombo2"));
   DBCombo2->setEditable(true);
+  // Typing searches the lists; a text that names no operator or company is
+  // never taken for a new one (Return would have added it as a row of code
+  // 0 and logged into it).
+  DBCombo1->setInsertPolicy(QComboBox::NoInsert);
+  DBCombo2->setInsertPolicy(QComboBox::NoInsert);
   DBCombo3 = new QComboBox(this);
   DBCombo3->setObjectName(QStringLiteral("DBCombo3"));
   DBCombo3->setEditable(true);
