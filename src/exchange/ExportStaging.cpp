@@ -17,6 +17,7 @@
 #include "exchange/ExchangeMessages.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/files/LockFile.h"
 
 namespace orva::exchange {
 
@@ -63,15 +64,7 @@ bool record(db::Database& data, const QString& sql, const QVariantList& params) 
 // permissions, so every user who may write the archive may take its locks.
 // -1 when it cannot be opened.
 int openTargetsLock(const db::Database& data) {
-  if (data.path().isEmpty()) return -1;
-  const QByteArray path = localName(data.path() + QStringLiteral("-esporta"));
-  int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
-  if (fd >= 0 || errno != ENOENT) return fd;
-  struct stat archive {};
-  const mode_t mode = ::stat(localName(data.path()).constData(), &archive) == 0 ? (archive.st_mode & 0666) : 0666;
-  fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, mode);
-  if (fd >= 0) (void)::fchmod(fd, mode);  // the umask would have narrowed it
-  return fd;
+  return files::openLockFileBeside(data.path(), QStringLiteral("-esporta"));
 }
 
 // The byte that stands for `target`: its full name, letter case aside (two
@@ -85,15 +78,7 @@ off_t targetByte(const QString& target) {
 
 // Takes `target` for the opening `fd`; false while another opening holds it.
 // An opening takes again what it holds already.
-bool takeTarget(int fd, const QString& target) {
-  if (fd < 0) return false;
-  struct flock lock {};
-  lock.l_type = F_WRLCK;
-  lock.l_whence = SEEK_SET;
-  lock.l_start = targetByte(target);
-  lock.l_len = 1;
-  return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
-}
+bool takeTarget(int fd, const QString& target) { return files::takeLockByte(fd, targetByte(target)); }
 
 // How long a run waits for a target another program holds: long enough for
 // a settle to finish with it, short enough for a user to wait.

@@ -1,13 +1,12 @@
 #include "platform/db/WriteTurn.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <atomic>
 #include <cerrno>
 #include <thread>
+
+#include "platform/files/LockFile.h"
 
 namespace orva::db {
 
@@ -15,29 +14,8 @@ namespace {
 
 std::atomic<long long> gWriteWaitMs{5000};
 
-// Opens the turn file, made when missing with the archive's own
-// permissions, so every user who may write the archive may take the turn.
-int openTurnFile(const QString& archive) {
-  const QByteArray path = QFile::encodeName(archive + QStringLiteral("-turno"));
-  int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
-  if (fd >= 0 || errno != ENOENT) return fd;
-  struct stat file {};
-  const mode_t mode = ::stat(QFile::encodeName(archive).constData(), &file) == 0 ? (file.st_mode & 0666) : 0666;
-  fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, mode);
-  if (fd >= 0) (void)::fchmod(fd, mode);  // the umask would have narrowed it
-  return fd;
-}
-
-bool lockByte(int fd, short type) {
-  struct flock lock {};
-  lock.l_type = type;
-  lock.l_whence = SEEK_SET;
-  lock.l_start = 0;
-  lock.l_len = 1;
-  // The lock belongs to this opening of the file: two connections of one
-  // program take turns as two programs do.
-  return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
-}
+// The byte of the turn file that stands for the turn.
+constexpr off_t kTurnByte = 0;
 
 }  // namespace
 
@@ -51,12 +29,17 @@ WriteTurn::~WriteTurn() {
   if (fd_ >= 0) ::close(fd_);
 }
 
+bool WriteTurn::opened() {
+  if (path_.isEmpty() || path_ == QLatin1String(":memory:")) return false;
+  if (fd_ < 0) fd_ = files::openLockFileBeside(path_, QStringLiteral("-turno"));
+  return fd_ >= 0;
+}
+
 bool WriteTurn::take(std::chrono::steady_clock::time_point deadline) {
-  if (path_.isEmpty() || path_ == QLatin1String(":memory:")) return true;
-  if (fd_ < 0) fd_ = openTurnFile(path_);
-  if (fd_ < 0) return true;
-  while (!lockByte(fd_, F_WRLCK)) {
-    if (errno != EAGAIN && errno != EACCES) return true;  // no locks on this file system: SQLite alone decides
+  // No turn file (a memory database, a folder that cannot be written): SQLite alone decides.
+  if (!opened()) return true;
+  while (!files::takeLockByte(fd_, kTurnByte)) {
+    if (errno != EAGAIN && errno != EACCES) return true;  // no locks on this file system
     if (std::chrono::steady_clock::now() >= deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
@@ -64,22 +47,11 @@ bool WriteTurn::take(std::chrono::steady_clock::time_point deadline) {
   return true;
 }
 
-bool WriteTurn::takenByAnother() {
-  if (path_.isEmpty() || path_ == QLatin1String(":memory:")) return false;
-  if (fd_ < 0) fd_ = openTurnFile(path_);
-  if (fd_ < 0) return false;
-  struct flock lock {};
-  lock.l_type = F_WRLCK;
-  lock.l_whence = SEEK_SET;
-  lock.l_start = 0;
-  lock.l_len = 1;
-  if (::fcntl(fd_, F_OFD_GETLK, &lock) != 0) return false;
-  return lock.l_type != F_UNLCK;
-}
+bool WriteTurn::takenByAnother() { return opened() && files::lockByteHeldByAnother(fd_, kTurnByte); }
 
 void WriteTurn::release() {
   if (!held_) return;
-  lockByte(fd_, F_UNLCK);
+  files::releaseLockByte(fd_, kTurnByte);
   held_ = false;
 }
 

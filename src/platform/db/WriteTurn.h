@@ -31,6 +31,9 @@ class WriteTurn {
   bool takenByAnother();
 
  private:
+  // Opens the turn file when not yet open; false when there is none.
+  bool opened();
+
   QString path_;
   int fd_ = -1;
   bool held_ = false;
