@@ -17,9 +17,8 @@ class Ean02Test : public test::ItemsFormTest {
  protected:
   // The split of line 2 of order 15, as its line editor hands it over.
   ean02* openSplit() {
-    return dynamic_cast<ean02*>(ctx().forms().open(QStringLiteral("ean02"), [](Form& form) {
-      if (auto* split = dynamic_cast<ean02*>(&form)) split->openOn({{1, 2012, 15, 2}, "1234", "MAGLIA COTONE", ""});
-    }));
+    return ctx().forms().open<ean02>(QStringLiteral("ean02"),
+                                     OrderSplitOpening{{1, 2012, 15, 2}, "1234", "MAGLIA COTONE", ""});
   }
   void addSplit(const QString& ean, double ordered, int line = 2, int company = 1) {
     exec("INSERT INTO ordean (codutente, bannoc, bnumer, bns, codare, eanare, colare, tagliare, qord, qcon) "

@@ -47,6 +47,39 @@ class CountingCard : public Form {
   int& loads_;
 };
 
+// What an opener hands the card it opens on a code.
+struct CodeOpening {
+  QString code;
+};
+
+// A card opened on a code: its load shows the code it was handed.
+class OpenedCard : public Form {
+ public:
+  explicit OpenedCard(FormHost& host) : Form(host, "art05") {
+    codw = addText("codw", "Codice");
+    setEntryOrder({codw});
+  }
+  void openOn(const CodeOpening& opening) {
+    opening_ = opening;
+    ++handed;
+  }
+  QLineEdit* codw = nullptr;
+  QString loadedOn;
+  int handed = 0;
+  int loads = 0;
+  const CodeOpening& opening() const { return opening_; }
+
+ protected:
+  void onLoad() override {
+    ++loads;
+    loadedOn = opening_.code;
+    codw->setText(opening_.code);
+  }
+
+ private:
+  CodeOpening opening_;
+};
+
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 class FormRegistryTest : public ::testing::Test {
@@ -82,6 +115,46 @@ TEST_F(FormRegistryTest, ShowKeepsOneInstanceWithItsState) {
   EXPECT_EQ(host.registry.find("cli05"), first);
   EXPECT_TRUE(host.registry.isOpen("cli05"));
   EXPECT_FALSE(host.registry.isOpen("for05"));
+}
+
+TEST_F(FormRegistryTest, TypedOpeningsReachTheFormBeforeItsLoad) {
+  int built = 0;
+  host.registry.registerForm("art05", [this, &built] {
+    ++built;
+    return new OpenedCard(host);
+  });
+
+  // Closed: built, handed its opening, then loaded on it.
+  OpenedCard* card = host.registry.show<OpenedCard>("art05", CodeOpening{"A1"});
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(card->isVisible());
+  EXPECT_EQ(card->loadedOn, "A1");
+  EXPECT_EQ(card->codw->text(), "A1");
+  card->codw->setText("typed");
+
+  // Open: show<F> hands the new opening and raises the form as it stands
+  // (no second load, the typed text kept), as show() does.
+  EXPECT_EQ(host.registry.show<OpenedCard>("art05", CodeOpening{"B2"}), card);
+  EXPECT_EQ(card->opening().code, "B2");
+  EXPECT_EQ(card->loads, 1);
+  EXPECT_EQ(card->codw->text(), "typed");
+  // load<F> of the open form hands it over too, without showing anew.
+  EXPECT_EQ(host.registry.load<OpenedCard>("art05", CodeOpening{"C3"}), card);
+  EXPECT_EQ(card->opening().code, "C3");
+  EXPECT_EQ(built, 1);
+
+  // open<F> builds it anew on its opening.
+  QPointer<OpenedCard> old = card;
+  OpenedCard* fresh = host.registry.open<OpenedCard>("art05", CodeOpening{"D4"});
+  flushDeletes();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_TRUE(old.isNull());
+  EXPECT_EQ(built, 2);
+  EXPECT_EQ(fresh->handed, 1);
+  EXPECT_EQ(fresh->loadedOn, "D4");
+
+  // A form not registered is not there.
+  EXPECT_EQ(host.registry.show<OpenedCard>("missing", CodeOpening{"X"}), nullptr);
 }
 
 TEST_F(FormRegistryTest, ShowBringsTheOpenFormToTheFront) {

@@ -117,9 +117,7 @@ bool ean02::queryClose() {
 
 ean02* openOrderSplit(FormRegistry& forms, db::Database& data, const OrderSplitOpening& opening) {
   if (!forms.has(QStringLiteral("ean02")) || !addOrderSplitRows(data, opening.line, opening.item)) return nullptr;
-  return dynamic_cast<ean02*>(forms.open(QStringLiteral("ean02"), [&opening](Form& form) {
-    if (auto* split = dynamic_cast<ean02*>(&form)) split->openOn(opening);
-  }));
+  return forms.open<ean02>(QStringLiteral("ean02"), opening);
 }
 
 }  // namespace orva::items

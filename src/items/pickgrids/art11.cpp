@@ -130,9 +130,7 @@ bool art11::queryClose() {
 }
 
 art11* openReturnPick(FormRegistry& forms, const ReturnPickOpening& opening) {
-  return dynamic_cast<art11*>(forms.open(QStringLiteral("art11"), [&opening](Form& form) {
-    if (auto* grid = dynamic_cast<art11*>(&form)) grid->openOn(opening);
-  }));
+  return forms.open<art11>(QStringLiteral("art11"), opening);
 }
 
 }  // namespace orva::items

@@ -28,15 +28,18 @@ Form* FormRegistry::find(const QString& name) const {
   return static_cast<Form*>(it->data());
 }
 
-Form* FormRegistry::show(const QString& name) {
+Form* FormRegistry::show(const QString& name) { return showHanding(name, {}); }
+
+Form* FormRegistry::showHanding(const QString& name, const std::function<void(Form&)>& handOver) {
   if (Form* open = find(name)) {
+    if (handOver) handOver(*open);
     if (open->isMinimized()) open->showNormal();
     else open->show();
     open->raise();
     open->activateWindow();
     return open;
   }
-  Form* form = load(name);
+  Form* form = build(name, handOver);
   if (!form) return nullptr;
   form->show();
   form->raise();
@@ -47,7 +50,10 @@ Form* FormRegistry::show(const QString& name) {
 Form* FormRegistry::load(const QString& name) { return build(name, {}); }
 
 Form* FormRegistry::build(const QString& name, const std::function<void(Form&)>& handOver) {
-  if (Form* open = find(name)) return open;
+  if (Form* open = find(name)) {
+    if (handOver) handOver(*open);
+    return open;
+  }
   const auto it = factories_.constFind(name);
   if (it == factories_.cend() || !*it) return nullptr;
   QPointer<Form> form = (*it)();
@@ -74,7 +80,7 @@ Form* FormRegistry::reload(const QString& name) {
   return show(name);
 }
 
-Form* FormRegistry::open(const QString& name, const std::function<void(Form&)>& handOver) {
+Form* FormRegistry::openHanding(const QString& name, const std::function<void(Form&)>& handOver) {
   close(name);
   // A form that refused to close keeps what it was opened on.
   if (find(name)) return show(name);

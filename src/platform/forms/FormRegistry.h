@@ -53,11 +53,26 @@ class FormRegistry {
   void close(const QString& name);
   // Closes the form when open, then shows it again: its load runs anew.
   Form* reload(const QString& name);
-  // Builds the form anew (closing the open instance first), hands it what
-  // its opener gives it through `handOver` before its load runs, and shows
-  // it: a form opened on a document takes it from its opener, never from
-  // what other forms left in the working state. Null as show().
-  Form* open(const QString& name, const std::function<void(Form&)>& handOver);
+  // The typed openings: a form opened on something has a public
+  // `openOn(const Opening&)` that keeps what its opener hands it, and its
+  // onLoad and its actions read that, never what an opener left in the
+  // working state. show<F>() builds the form when closed (openOn before its
+  // load) or hands the open one its new opening and raises it as it stands,
+  // as show() raises it; open<F>() builds it anew, its load run on the
+  // opening; load<F>() is load() with the opening handed over. Null as their
+  // untyped twins, or when the form named is not an F.
+  template <class F, class Opening>
+  F* show(const QString& name, const Opening& opening) {
+    return dynamic_cast<F*>(showHanding(name, handing<F>(opening)));
+  }
+  template <class F, class Opening>
+  F* open(const QString& name, const Opening& opening) {
+    return dynamic_cast<F*>(openHanding(name, handing<F>(opening)));
+  }
+  template <class F, class Opening>
+  F* load(const QString& name, const Opening& opening) {
+    return dynamic_cast<F*>(build(name, handing<F>(opening)));
+  }
   // Closes every open form but `keep` (end of the run, end of a test),
   // also those that closing forms show (a list shows its selection as it
   // goes); forms that refuse (the user kept unsaved work) stay open. True
@@ -72,7 +87,21 @@ class FormRegistry {
   void forget(const QString& name, Form* form);
 
  private:
-  // load() with a hand-over between the factory and the load.
+  template <class F, class Opening>
+  static std::function<void(Form&)> handing(const Opening& opening) {
+    return [&opening](Form& form) {
+      if (auto* typed = dynamic_cast<F*>(&form)) typed->openOn(opening);
+    };
+  }
+  // Builds the form anew (closing the open instance first), hands it over
+  // before its load runs, and shows it. A form that refuses to close is
+  // only raised, keeping what it was opened on.
+  Form* openHanding(const QString& name, const std::function<void(Form&)>& handOver);
+  // show() with a hand-over: to the open form before it is raised, or
+  // between the factory and the load of a new one.
+  Form* showHanding(const QString& name, const std::function<void(Form&)>& handOver);
+  // load() with a hand-over: to the open form as it stands, or between the
+  // factory and the load of a new one.
   Form* build(const QString& name, const std::function<void(Form&)>& handOver);
   bool closeAllRounds(const Form* keep);
 
