@@ -22,7 +22,7 @@ namespace orva {
 namespace form_openings_test {
 
 // Today's counts; lower them when a hand-over moves to an opening.
-constexpr int kShowsAfterStateWrites = 117;
+constexpr int kShowsAfterStateWrites = 116;
 constexpr int kKeysFromState = 58;
 constexpr int kCastsAfterShow = 5;
 
