@@ -6,6 +6,7 @@
 
 #include "app/DataPath.h"
 #include "exchange/ExchangeMessages.h"
+#include "exchange/ExportRun.h"
 #include "exchange/PrassiRecords.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -344,6 +345,48 @@ std::vector<FirstNoteRow> selectedRows(db::Database& data, const PrassiRequest& 
 
 }  // namespace prassi_export
 
+namespace prassi_export {
+
+// The Prassi files' plan: the work file and the transfer file of the
+// records already built, and `ctrcli` filled with the parties given an A1
+// record.
+class PrassiPlan : public ExportPlan {
+ public:
+  PrassiPlan(const PrassiRequest& request, const PrassiRun& run) : request_(request), run_(run) {}
+
+  PrassiResult out;
+
+  ExportResult& result() override { return out; }
+  QStringList targets() const override { return {request_.workPath, request_.transferPath}; }
+  bool write(const std::vector<StagedFile*>& files) override {
+    files[0]->write(prassiWorkBytes(run_.records));
+    files[1]->write(prassiTransferBytes(run_.records));
+    return true;
+  }
+  bool takeCounters(db::Database& data) override {
+    bool saved = data.exec(QStringLiteral("DELETE FROM ctrcli"));
+    for (int64_t party : run_.written)
+      saved = saved && data.exec(QStringLiteral("INSERT INTO ctrcli (codcliente) VALUES (?)"), {qlonglong(party)});
+    if (!saved) out.outcome = ExportOutcome::NotSaved;
+    return saved;
+  }
+  void report() override {
+    out.total = run_.total;
+    out.exported = run_.registrations;
+    out.parties = run_.partyCount;
+    out.lines = run_.lines;
+    out.vatRecords = run_.vatRecords;
+    out.lastParty = run_.current;
+    out.lastYear = run_.lastYear;
+  }
+
+ private:
+  const PrassiRequest& request_;
+  const PrassiRun& run_;
+};
+
+}  // namespace prassi_export
+
 PrassiResult exportPrassi(db::Database& data, const PrassiRequest& request, const RunStepReport& progress) {
   const std::vector<FirstNoteRow> rows = selectedRows(data, request);
   PrassiResult result;
@@ -365,38 +408,9 @@ PrassiResult exportPrassi(db::Database& data, const PrassiRequest& request, cons
   if (!buildEach(int(spans.size()), build, progress, result)) return result;
   run.records[0] = prassiHead(request.today, run.partyCount, isCash(request.kind)).bytes();
 
-  ExportStaging staging(data);
-  staging.setProbe(request.probe);
-  StagedFile* work = staging.open(request.workPath);
-  StagedFile* transfer = work ? staging.open(request.transferPath) : nullptr;
-  if (!work || !transfer) {
-    staging.report(result);
-    return result;
-  }
-  work->write(prassiWorkBytes(run.records));
-  transfer->write(prassiTransferBytes(run.records));
-  if (!staging.finish()) {
-    staging.report(result);
-    return result;
-  }
-  db::Transaction transaction(data);
-  bool saved = data.exec(QStringLiteral("DELETE FROM ctrcli"));
-  for (int64_t party : run.written)
-    saved = saved && data.exec(QStringLiteral("INSERT INTO ctrcli (codcliente) VALUES (?)"), {qlonglong(party)});
-  if (!saved) {
-    result.outcome = ExportOutcome::NotSaved;
-    return result;
-  }
-  staging.replace(transaction);
-  staging.report(result);
-  result.total = run.total;
-  result.exported = run.registrations;
-  result.parties = run.partyCount;
-  result.lines = run.lines;
-  result.vatRecords = run.vatRecords;
-  result.lastParty = run.current;
-  result.lastYear = run.lastYear;
-  return result;
+  PrassiPlan plan(request, run);
+  runExport(data, plan, {request.probe, {}});
+  return plan.out;
 }
 
 }  // namespace orva::exchange
