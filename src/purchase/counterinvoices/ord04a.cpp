@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -24,6 +25,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/MessageService.h"
 #include "purchase/counterinvoices/ReceiptMessages.h"
+#include "purchase/orders/ReceiptFormParts.h"
 
 namespace orva::purchase {
 
