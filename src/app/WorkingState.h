@@ -270,8 +270,6 @@ struct WorkingState {
                                   //   the entry form shows the selection again when it closes
   FixedText<1> daelenco;          // "S": the supplier order was reached through its list, or a line
                                   //   was chosen in its grid; blank while new lines are inserted
-  FixedText<10> numbolsel;        // the supplier's delivery-note number the supplier delivery-note form finds
-  int32_t datbolsel = 0;          // and its date, as a day number
 };
 
 }  // namespace orva

@@ -12,12 +12,14 @@
 #include "platform/print/PrintDestinations.h"
 #include "platform/print/PrintRecorder.h"
 #include "print/ListingDocument.h"
+#include "purchase/counterinvoices/ord11.h"
 #include "purchase/lists/CounterSelectionForms.h"
 #include "purchase/lists/ord03.h"
 #include "purchase/lists/ord05.h"
 #include "purchase/lists/ord10.h"
 #include "purchase/lists/ord14.h"
 #include "purchase/lists/ord15.h"
+#include "purchase/notes/ord02b.h"
 #include "purchase/supplier_lists_fixture.h"
 
 namespace orva::purchase {
@@ -142,20 +144,27 @@ TEST_F(SupplierListTest, AListWithoutTheChosenDocumentSaysSoAndOpensNothing) {
 }
 
 TEST_F(SupplierListTest, TheDeliveryNoteAndTheCounterInvoiceOpenByTheirOwnKeys) {
+  app.ctx().forms().registerForm(QStringLiteral("ord02b"), [this] { return new ord02b(app.ctx()); });
+  app.ctx().forms().registerForm(QStringLiteral("ord11"), [this] { return new ord11(app.ctx()); });
   addOrder({8, QDate(2012, 3, 8), "B", "N", 10, 1.0, 0.2, 1.2, kYear, kCompany, "E", QDate(2012, 3, 21), "B-17"});
   ord15* notes = noteList();
   ASSERT_TRUE(notes);
   EXPECT_EQ(notes->windowTitle(), "Gestione Bolle Fornitori");
   EXPECT_FALSE(notes->Command1->isVisibleTo(notes));  // no document print here
+  // Another note's number and year left in the working state change
+  // nothing: the note opens on the row's key.
+  app.ws().nrdocf = 3;
+  app.ws().annodocf = 2013;
   notes->pressKey(notes->flex1, Qt::Key_Return);
-  test::StandInForm* note = standInOpen("ord02b");
+  ord02b* note = find<ord02b>("ord02b");
   ASSERT_TRUE(note);
-  EXPECT_EQ(note->seen.numbolsel, "B-17      ");
-  EXPECT_EQ(note->seen.datbolsel, dayNumber(QDate(2012, 3, 21)));
-  EXPECT_EQ(note->seen.datadoc, QDate(2012, 3, 21));
-  EXPECT_EQ(note->seen.nrdocf, 8);
-  EXPECT_EQ(note->seen.annodocf, kYear);
-  EXPECT_EQ(note->seen.nuovodoc, "N");
+  EXPECT_EQ(note->opening().number, "B-17");
+  EXPECT_EQ(note->opening().date, QDate(2012, 3, 21));
+  EXPECT_EQ(note->order().number, 8);
+  EXPECT_EQ(note->order().year, kYear);
+  EXPECT_EQ(note->numbolw->text(), "B-17");
+  EXPECT_EQ(note->datbolw->text(), "21/03/2012");
+  EXPECT_EQ(app.ws().nuovodoc, "N");
   note->close();
   notes->pressKey(notes->flex1, Qt::Key_Escape);
   EXPECT_FALSE(isOpen("ord15"));
@@ -171,12 +180,16 @@ TEST_F(SupplierListTest, TheDeliveryNoteAndTheCounterInvoiceOpenByTheirOwnKeys) 
   EXPECT_EQ(invoices->windowTitle(), "Gestione Controffature Fornitori");
   ASSERT_EQ(listed(invoices), QList<int>{3});
   app.ws().annodocf = 2013;
+  app.ws().nrdocf = 4;
+  app.ws().docsel = QStringLiteral("FATTACQIMM");
   invoices->Command4->click();
-  test::StandInForm* invoice = standInOpen("ord11");
+  ord11* invoice = find<ord11>("ord11");
   ASSERT_TRUE(invoice);
-  EXPECT_EQ(invoice->seen.nrdocf, 3);
-  EXPECT_EQ(invoice->seen.annodocf, kYear);
-  EXPECT_EQ(invoice->seen.datadoc, QDate(2012, 4, 1));
+  EXPECT_EQ(invoice->invoice().number, 3);
+  EXPECT_EQ(invoice->invoice().year, kYear);
+  EXPECT_EQ(invoice->invoice().series, "AF");  // its type's
+  EXPECT_EQ(invoice->desdocw->text(), "Fattura d'acquisto");
+  EXPECT_EQ(invoice->dataw->text(), "01/04/2012");
 }
 
 // What another form leaves in the working state after the choice (a search

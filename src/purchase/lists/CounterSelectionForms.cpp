@@ -14,6 +14,7 @@
 #include "master/suppliers/SupplierCallers.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/FormRegistry.h"
+#include "purchase/counterinvoices/ord11.h"
 
 namespace orva::purchase {
 
@@ -98,13 +99,16 @@ void ord09::gestione() {
 
 void ord09::nuovo() {
   WorkingState& ws = ctx_.ws();
-  ws.nrdocf = proposedNumber();
+  const int32_t number = proposedNumber();
   ws.danuovo = "S";
   ws.daelenco = " ";
   // The year the form opened on, not the one typed since.
   Annow->setText(QString::number(shownYear_));
   if (!beginNewDocument(Annow)) return;
-  leaveFor(QStringLiteral("ord11"));
+  const CounterInvoiceOpening opening = counterInvoiceOfType(ctx_.dataDb(), ws.codsoc, shownYear_, number, type_);
+  FormRegistry& registry = forms();
+  close();
+  registry.show<ord11>(QStringLiteral("ord11"), opening);
 }
 
 fat05::fat05(Context& ctx)
