@@ -23,7 +23,7 @@ namespace form_openings_test {
 
 // Today's counts; lower them when a hand-over moves to an opening.
 constexpr int kShowsAfterStateWrites = 116;
-constexpr int kKeysFromState = 58;
+constexpr int kKeysFromState = 55;
 constexpr int kCastsAfterShow = 5;
 
 const std::regex kRegistryCall(R"((forms\(\)|\bregistry|\bforms|forms_)\s*(\.|->)\s*(show|load|reload|open)\s*[(<])");
