@@ -135,12 +135,13 @@ class Art08Test : public EanSalePickTest {
  protected:
   void SetUp() override {
     EanSalePickTest::SetUp();
-    ws().lisatt = "01";
-    ws().nrdoc = 5;
     ws().scosel = 10;
-    ws().desric = "SCARPA";
   }
-  art08* form() { return show<art08>("art08"); }
+  // As the order entry opens it: on order 5, the list "01", searching "SCARPA".
+  art08* form() {
+    return fx.ctx().forms().show<art08>(QStringLiteral("art08"),
+                                        PickGridOpening{{ws().codsoc, ws().annolav, 5}, "01", "SCARPA"});
+  }
   static QStringList eans(art08* f) { return gridColumn(*f->codes(), "eanare"); }
 };
 

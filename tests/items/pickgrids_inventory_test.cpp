@@ -103,10 +103,11 @@ class Art07iTest : public InventoryPickTest {
  protected:
   void SetUp() override {
     InventoryPickTest::SetUp();
-    ws().lisatt = "01";
-    ws().nrdoc = 9;
   }
-  art07i* form() { return show<art07i>("art07i"); }
+  // On supplier order 9 and the list "01".
+  art07i* form() {
+    return fx.ctx().forms().show<art07i>(QStringLiteral("art07i"), PickGridOpening{{ws().codsoc, ws().annolav, 9}, "01", ""});
+  }
   static QStringList codes(art07i* f) { return gridColumn(*f->rows(), "codart"); }
   // Types a quantity against a row and leaves the row.
   static bool type(art07i* f, const QString& code, const QString& quantity) {
@@ -156,7 +157,8 @@ TEST_F(Art07iTest, ARowWithAnEmptyCellIsNotSaved) {
 
   // Clearing the quantity of a complete row is refused without a word.
   exec("UPDATE listi01 SET desart = 'ACQUA MINERALE', umart = 'PZ' WHERE codart = 'A1'");
-  f = dynamic_cast<art07i*>(fx.ctx().forms().reload("art07i"));
+  fx.ctx().forms().close("art07i");
+  f = form();
   msgs().clear();
   EXPECT_FALSE(type(f, "A1", ""));
   EXPECT_TRUE(msgs().shown().isEmpty());

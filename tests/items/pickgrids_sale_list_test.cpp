@@ -166,11 +166,12 @@ class Art07Test : public SaleListPickTest {
  protected:
   void SetUp() override {
     SaleListPickTest::SetUp();
-    ws().lisatt = "01";
-    ws().nrdoc = 5;
     line("movimenti", "codute", 1, 2012, 5, 4);
   }
-  art07* form() { return show<art07>("art07"); }
+  // As the order entry opens it: on order 5 and the list "01".
+  art07* form() {
+    return fx.ctx().forms().show<art07>(QStringLiteral("art07"), PickGridOpening{{ws().codsoc, ws().annolav, 5}, "01", ""});
+  }
 
   // The captions of the columns shown, left to right.
   static QStringList captions(art07* f) {
@@ -264,7 +265,8 @@ TEST_F(Art07Test, QuantitiesTypedOrDoubleClickedAreStoredInTheListRows) {
 
   // A double click puts 1 on a row without a quantity, and only there.
   exec("UPDATE listi01 SET Colli = 0.4 WHERE codlis = '01' AND codart = 'B2'");
-  f = dynamic_cast<art07*>(fx.ctx().forms().reload("art07"));
+  fx.ctx().forms().close("art07");
+  f = form();
   ASSERT_NE(f, nullptr);
   for (const char* code : {"A1", "B2", "C3"}) f->gridDoubleClicked(rowOf(f, code));
   // The blank line at the end makes no row.
@@ -293,6 +295,10 @@ TEST_F(Art07Test, ConfirmingWritesTheLinesAndReloadsTheOrderEntry) {
   fx.ctx().forms().show("ven02");
   ASSERT_EQ(loads["ven02"], 1);
   art07* f = form();
+  // Another document named by the working state meanwhile: the lines go to
+  // the order the grid was opened on.
+  ws().nrdoc = 77;
+  ws().lisatt = "02";
   type(f, "C3", "1");
   f->Command1->click();
   EXPECT_TRUE(msgs().shown().isEmpty()) << msgs().lastText().toStdString();

@@ -30,11 +30,6 @@ BarcodePickGrid::BarcodePickGrid(Context& ctx, const QString& name, const QStrin
   setEntryOrder({ricw, codfow});
 }
 
-BarcodePickGrid::Opening BarcodePickGrid::opening() const {
-  const WorkingState& ws = ctx_.ws();
-  return {{ws.codsoc, ws.annolav, ws.nrdoc}, ws.lisatt.trimmed(), ws.desric.shown()};
-}
-
 void BarcodePickGrid::onLoad() {
   WorkingState& ws = ctx_.ws();
   db::Database* db = ctx_.dataDb();

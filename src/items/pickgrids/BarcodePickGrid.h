@@ -39,15 +39,9 @@ class BarcodePickGrid : public Form {
   BarcodePickGrid(Context& ctx, const QString& name, const QString& codeCaption);
   void onLoad() override;
   // What the grid opens on: the document it adds lines to, the working
-  // list and the first description search.
-  struct Opening {
-    PickedDocument doc;
-    QString list;
-    QString search;
-  };
-  // By default what the working state names (`codsoc`, `annolav`,
-  // `nrdoc`, `lisatt`, `desric`), as the opener left it.
-  virtual Opening opening() const;
+  // list and the first description search, as its opener handed them.
+  using Opening = PickGridOpening;
+  virtual Opening opening() const = 0;
   // The document the grid adds lines to, and the codes it opens on.
   virtual const documents::DocumentTables& documentTables() const = 0;
   virtual PickGridRows openingRows() const = 0;

@@ -85,17 +85,16 @@ ListPickGrid::ListPickGrid(Context& ctx, Kind kind)
 }
 
 void ListPickGrid::onLoad() {
-  WorkingState& ws = ctx_.ws();
   db::Database* db = ctx_.dataDb();
-  rows_->setFilter({QStringLiteral("codlis")}, {ws.lisatt.trimmed()});
+  rows_->setFilter({QStringLiteral("codlis")}, {opening_.list});
   openingColumns_ = true;
   showPickRows(*rows_, listRows::all(stockedOnly()));
   if (db) {
     const documents::DocumentTables& lines = kind_ == Kind::Sale ? documents::kCustomerOrders : documents::kSupplierOrders;
-    ws.numrig = lastLineNumber(*db, lines, {ws.codsoc, ws.annolav, ws.nrdoc});
+    ctx_.ws().numrig = lastLineNumber(*db, lines, opening_.doc);
   }
   vedo();
-  if (const std::optional<QString> description = priceListDescription(db, ws.lisatt.trimmed()))
+  if (const std::optional<QString> description = priceListDescription(db, opening_.list))
     deslisw->setText(*description);
 }
 
@@ -146,8 +145,10 @@ void ListPickGrid::textSearch() {
 }
 
 void ListPickGrid::gridClicked() {
-  // The quantities saved stay in the list rows; the search starts afresh.
-  forms().reload(formName());
+  // The quantities saved stay in the list rows; the search starts afresh,
+  // on what the grid was opened on.
+  const PickGridOpening opening = opening_;
+  forms().open<ListPickGrid>(formName(), opening);
 }
 
 void ListPickGrid::gridDoubleClicked(int row) {
@@ -162,11 +163,11 @@ void ListPickGrid::conferma() {
   if (!DBGrid1->finishEditing()) return;
   WorkingState& ws = ctx_.ws();
   db::Database* db = ctx_.dataDb();
-  const PickedDocument doc{ws.codsoc, ws.annolav, ws.nrdoc};
+  const PickedDocument& doc = opening_.doc;
   PickRun run;
   if (db) {
-    run = kind_ == Kind::Sale ? appendSaleListPicks(*db, ws.lisatt.trimmed(), doc, ws.numrig)
-                              : appendInventoryListPicks(*db, ws.lisatt.trimmed(), doc, ws.numrig);
+    run = kind_ == Kind::Sale ? appendSaleListPicks(*db, opening_.list, doc, ws.numrig)
+                              : appendInventoryListPicks(*db, opening_.list, doc, ws.numrig);
   }
   FormRegistry& registry = forms();
   const QString document = kind_ == Kind::Sale ? QStringLiteral("ven02") : QStringLiteral("ord02");

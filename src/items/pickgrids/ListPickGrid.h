@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/pickgrids/PickedDocument.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
 
@@ -18,13 +19,15 @@ namespace items {
 // list `lisatt`): the user types a quantity against as many rows as needed,
 // each kept in the row's own `Colli` as soon as the row is left, and
 // "Confermi " turns every row with a quantity into a line of the document
-// the working state names (`codsoc`, `annolav`, `nrdoc`), numbered on from
-// `numrig`, then closes and reloads the document's entry form. The sale grid
+// it was opened on (PickGridOpening), numbered on from `numrig`, then closes
+// and reloads the document's entry form. The sale grid
 // `art07` feeds a customer order and counts the quantities as sold in the
 // list rows; the inventory grid `art07i` feeds a supplier order, shows and
 // searches only the stocked rows and checks a row before saving it.
-class ListPickGrid : public Form {
+class ListPickGrid : public Form, public PickGridOpened {
  public:
+  void openOn(const PickGridOpening& opening) override { opening_ = opening; }
+
   QLabel* Label1;          // "Listino  Articoli"
   QLineEdit* deslisw;      // description of the working list
   QLabel* Label3;          // "Ricerca x Codice "
@@ -69,6 +72,7 @@ class ListPickGrid : public Form {
   void keepTypedQuantity();
   Context& ctx_;
   Kind kind_;
+  PickGridOpening opening_;
   InPlaceTableModel* rows_;
   QTimer* click_;
   // The columns of the opening stay until a search box changes.

@@ -25,6 +25,24 @@ struct PickedDocument {
   documents::DocumentKey key() const { return {company, year, number, QString()}; }
 };
 
+// What the sale pick grids (`art07`, `art08`) and the inventory one
+// (`art07i`) open on, as the document entry that opens them hands it: the
+// document they add lines to, the price list whose rows or codes they offer
+// and the first description search.
+struct PickGridOpening {
+  PickedDocument doc;
+  QString list;
+  QString search;
+};
+
+// A pick grid opened on a PickGridOpening: it keeps what it is handed for
+// its load and its confirmation.
+class PickGridOpened {
+ public:
+  virtual ~PickGridOpened() = default;
+  virtual void openOn(const PickGridOpening& opening) = 0;
+};
+
 // A document entry a pick grid brings back after writing lines into its
 // document: it shows them with the document's totals and takes the focus.
 class PickedLinesReceiver {

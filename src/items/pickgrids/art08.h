@@ -8,13 +8,15 @@ namespace orva::items {
 // (item, model, size) with its stock on hand. The quantity typed against a
 // code stays in the code's own `qtaord` until "Confermi" (`Cmdesc`) turns
 // every code of the table with a quantity into a line of the customer order
-// the working state names (`codsoc`, `annolav`, `nrdoc`), with the
-// customer's discount `scosel`, moving the stock of the item and of the
-// code. Closing it, by any means, brings the order entry form `ven02` back.
-// The opener sets those, `lisatt` and the first search text `desric`.
-class art08 : public BarcodePickGrid {
+// it was opened on (PickGridOpening: the order, the working list and the
+// first search text), with the customer's discount `scosel`, moving the
+// stock of the item and of the code. Closing it, by any means, brings the
+// order entry form `ven02` back.
+class art08 : public BarcodePickGrid, public PickGridOpened {
  public:
   explicit art08(Context& ctx);
+
+  void openOn(const PickGridOpening& opening) override { opening_ = opening; }
 
   // The grid's columns, with the ordered quantity.
   void vedo() override;
@@ -26,10 +28,14 @@ class art08 : public BarcodePickGrid {
   void conferma();
 
  protected:
+  Opening opening() const override { return opening_; }
   const documents::DocumentTables& documentTables() const override { return documents::kCustomerOrders; }
   PickGridRows openingRows() const override;
   bool enterPressed(QWidget* field) override;
   bool queryClose() override;
+
+ private:
+  PickGridOpening opening_;
 };
 
 }  // namespace orva::items

@@ -30,6 +30,7 @@
 #include "print/CurrentPrinter.h"
 #include "print/layouts/CounterLayouts.h"
 #include "sales/counter/CounterDevices.h"
+#include "sales/counter/ven07e.h"
 #include "sales/counter/CounterSaleMessages.h"
 #include "sales/counter/ven07e.h"
 

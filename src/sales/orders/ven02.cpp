@@ -27,6 +27,7 @@
 #include "sales/orders/OrderDeletion.h"
 #include "sales/orders/OrderHeader.h"
 #include "sales/orders/OrderMessages.h"
+#include "items/pickgrids/PickedDocument.h"
 #include "sales/orders/OrderSplit.h"
 #include "sales/orders/ven06.h"
 #include "sales/SalesMessages.h"
@@ -416,7 +417,9 @@ void ven02::pickGrid(const QString& form) {
   // The grid closes this form and opens it again on the same order.
   ws.nuovodoc = "N";
   ws.datadoc = typedDate().value_or(ws.datadoc);
-  if (forms().has(form)) forms().show(form);
+  // The grid adds its lines to this order, from the rows of its list.
+  const items::PickGridOpening opening{{key_.company, key_.year, key_.number}, ws.lisatt.trimmed(), QString()};
+  if (forms().has(form)) forms().show<items::PickGridOpened>(form, opening);
 }
 
 void ven02::elabora() {
