@@ -23,7 +23,7 @@ namespace form_openings_test {
 
 // Today's counts; lower them when a hand-over moves to an opening.
 constexpr int kShowsAfterStateWrites = 120;
-constexpr int kKeysFromState = 58;
+constexpr int kKeysFromState = 57;
 constexpr int kCastsAfterShow = 4;
 
 const std::regex kRegistryCall(R"((forms\(\)|\bregistry|\bforms|forms_)\s*(\.|->)\s*(show|load|reload|open)\s*[(<])");
