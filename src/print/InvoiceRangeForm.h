@@ -12,10 +12,10 @@ struct DocumentLayout;
 struct PrintedDocument;
 
 // The frame of the print forms of the invoice layouts "3" and "7" and of the
-// withholding-tax invoice: the range the opener left (`nrdal`, `nral`), the
-// year of the documents (`annodoc`, typed over: the year typed is the year
+// withholding-tax invoice: the range the opener handed, the year of the
+// documents (the opener's, else `annodoc`; typed over: the year typed is the year
 // printed), the copies and the printer. Each run prints the invoices of the
-// range in the working series (`numsel`), each a job of its own, showing
+// range in the series the form was opened on, each a job of its own, showing
 // its progress, and closes the form.
 class InvoiceRangeForm : public RangePrintForm {
  protected:

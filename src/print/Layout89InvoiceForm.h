@@ -6,7 +6,7 @@
 namespace orva::print {
 
 // The invoice print dialog of the company layouts "8" and "9": the range
-// the opener left (`nrdal`, `nral`), the year (typed over: the year typed is
+// the opener handed, the year (typed over: the year typed is
 // the year printed), the copies and the printer. "Stampa su Foglio A4"
 // prints the range on A4 sheets (`copiew` copies, at least one), " Modulo
 // Continuo" on the layout's own continuous form (one copy, with the

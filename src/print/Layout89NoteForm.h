@@ -9,7 +9,7 @@ namespace orva::print {
 struct NoteVatRule;
 
 // The delivery-note print dialog of the company layouts "8" and "9": the
-// range the opener left (`nrdal`, `nral`) of the working year and series,
+// range the opener handed of the working year and series,
 // the copies and the printer. "Stampa su Foglio A4" prints the range on A4
 // sheets (`copiew` copies, at least one, the figures worked out from each
 // note's lines), " Modulo Continuo" on the layout's own continuous form

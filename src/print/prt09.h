@@ -9,7 +9,7 @@ struct DocumentRun;
 
 // "Stampe", "Confermi Stampa Fatture": prints the invoices and credit
 // notes of a number range of the working year and of the series its caller
-// chose (`numsel`, shown in "Serie"), each a job of its own on the
+// handed it (shown in "Serie"), each a job of its own on the
 // program's current printer: on A4 sheets ("Stampa su Foglio A4") or on
 // continuous forms (" Modulo Continuo"), then closes. The year box only
 // shows; the form offers no printer choice and no copies. Numbers without

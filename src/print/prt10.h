@@ -11,15 +11,15 @@ namespace orva::print {
 struct PrintedDocument;
 
 // "Prt10-Stampa Fatture e Note di Credito": the invoice print form. Prints
-// the invoices and credit notes of a range of the working year and series
-// (`numsel`), one job each, on the printer chosen in the list: on A4 sheets
+// the invoices and credit notes of a range of the working year and of the
+// series it was opened on, one job each, on the printer chosen in the list: on A4 sheets
 // ("Stampa su Foglio A4", `copiew` copies) or on continuous forms
 // (" Modulo Continuo", one copy), with the Art. 62 notice when "Stampa" is
 // ticked. "Crea file PDF" writes the current invoice (`nrdoc`) as a PDF file
 // into the company's PDF folder, named from its customer, number and date,
 // and logs in the status box what happened. Opened by the invoice finishing
 // dialog, the credit note and "&Stampa fatture" for the layout "1", which
-// propose the range in `nrdal` / `nral`.
+// hand it the range it proposes.
 class prt10 : public RangePrintForm {
  public:
   explicit prt10(Context& ctx);

@@ -23,7 +23,7 @@ namespace form_openings_test {
 
 // Today's counts; lower them when a hand-over moves to an opening.
 constexpr int kShowsAfterStateWrites = 106;
-constexpr int kKeysFromState = 46;
+constexpr int kKeysFromState = 45;
 constexpr int kCastsAfterShow = 2;
 
 const std::regex kRegistryCall(R"((forms\(\)|\bregistry|\bforms|forms_)\s*(\.|->)\s*(show|load|reload|open)\s*[(<])");

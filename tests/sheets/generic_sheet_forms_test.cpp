@@ -133,6 +133,33 @@ TEST_F(GenericSheetFormsTest, TheListOpensAStoredSheetInTheFourColumnEntry) {
   EXPECT_TRUE(isOpen("ddc01"));
 }
 
+// The entry works on the row the list hands it: an entry left open on
+// another sheet opens afresh on the one chosen next.
+TEST_F(GenericSheetFormsTest, TheListHandsTheEntryTheSheetOfTheRowChosen) {
+  const int32_t march = genericSheet(3);
+  const int32_t april = genericSheet(4);
+  ASSERT_NE(march, april);
+  WorkingState& ws = app.ws();
+  ws.numsel = kSheetSeries;
+  ws.docsel = "DDC";
+  auto* list = dynamic_cast<ddc01*>(app.ctx().forms().show(QStringLiteral("ddc01")));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->flex1->model()->rowCount(), 2);
+  QList<int32_t> opened;
+  for (int row : {0, 1}) {
+    SCOPED_TRACE(row);
+    list->openRow(row);
+    auto* f = find<ddc02a>("ddc02a");
+    ASSERT_NE(f, nullptr);
+    const int32_t number = f->sheetKey().number;
+    opened << number;
+    EXPECT_EQ(f->numerw->text(), QString::number(number));
+    EXPECT_EQ(f->desmesew->text(), sales::sheetMonthName(number == march ? 3 : 4).trimmed());
+  }
+  std::sort(opened.begin(), opened.end());
+  EXPECT_EQ(opened, (QList<int32_t>{std::min(march, april), std::max(march, april)}));
+}
+
 TEST_F(GenericSheetFormsTest, EnterStoresTheDayRowReadAsTheProgramReadsNumbers) {
   const int32_t sheet = genericSheet();
   auto* f = openExisting(sheet);

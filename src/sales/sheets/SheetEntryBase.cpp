@@ -109,7 +109,8 @@ void SheetEntryBase::onLoad() {
 // customer, site, list, carrier, month, column values and date shown.
 void SheetEntryBase::openSheet() {
   WorkingState& ws = ctx_.ws();
-  key_ = {ws.codsoc, ws.annolav, ws.numdoc, ws.numsel.trimmed()};
+  if (!handed_) opening_ = {ws.numdoc, ws.numsel.trimmed(), ws.nuovodoc == "S", ws.mesesel, ws.dmesesel.trimmed()};
+  key_ = opening_.key(ws.codsoc, ws.annolav);
   for (QLineEdit* b : {numerw, codcliw, descliw, codlisw, deslisw, codsedw, desedew, indsedw, locsedw, telefonow,
                        codtraw, destraw})
     b->clear();
@@ -117,14 +118,14 @@ void SheetEntryBase::openSheet() {
     for (QLineEdit* b : {divw[size_t(k)], qtaw[size_t(k)], scow[size_t(k)]}) b->clear();
   db::Database* data = ctx_.dataDb();
   const std::optional<StoredSheet> sheet =
-      data && ws.nuovodoc != "S" && key_.number != 0 ? readSheet(*data, key_.company, key_.year, key_.number)
+      data && !opening_.isNew && key_.number != 0 ? readSheet(*data, key_.company, key_.year, key_.number)
                                                      : std::nullopt;
   if (!sheet) {
     // A number not on file is a new sheet, numbered when it is saved.
     key_.number = 0;
     ws.nuovodoc = "S";
-    month_ = ws.mesesel;
-    monthName_ = ws.dmesesel.trimmed();
+    month_ = opening_.month;
+    monthName_ = opening_.monthName.trimmed();
     dataw->setText(formatDate(ctx_.clock().today()));
   } else {
     ws.nuovodoc = "N";

@@ -17,14 +17,28 @@ class Context;
 
 namespace sales {
 
+// The sheet an entry is opened on, in the working year: its number and the
+// series of the sheets' type; a new sheet (`isNew`, or a number not on
+// file) is one of `month` (with its name), numbered when it is saved.
+struct SheetOpening {
+  int32_t number = 0;
+  QString series;
+  bool isNew = false;
+  int month = 0;
+  QString monthName;
+
+  // Its key in the company's working year.
+  documents::DocumentKey key(int company, int year) const { return {company, year, number, series.trimmed()}; }
+};
+
 // What the two entries of a monthly delivery sheet (`ddc02`, nine
 // columns; `ddc02a`, four columns with their lots) share: the header boxes
 // and their keys, the customer, site, list and carrier loaded from the
 // archive, the header save (a new sheet is numbered and stored only once
-// it has a customer), the deletion and the closing. Opened through the
-// working state (`nuovodoc`, `numdoc`, `annolav`, `numsel`, `docsel`,
-// `mesesel`/`dmesesel`), a form holds the sheet it opened from then on;
-// opening never writes. Each variant states its day rows, totals, prices,
+// it has a customer), the deletion and the closing. Opened on a sheet (its
+// opening; by name alone, the sheet the working state names: `nuovodoc`,
+// `numdoc`, `numsel`, `mesesel`/`dmesesel`), a form holds the sheet it
+// opened from then on; opening never writes. Each variant states its day rows, totals, prices,
 // print and invoice form.
 class SheetEntryBase : public Form {
  public:
@@ -65,6 +79,12 @@ class SheetEntryBase : public Form {
   // "Elimina".
   void elimina();
 
+  // The sheet to open, handed before the load.
+  void openOn(const SheetOpening& opening) {
+    opening_ = opening;
+    handed_ = true;
+  }
+
   // The sheet the form holds: number 0 until a new one is saved.
   const documents::DocumentKey& sheetKey() const { return key_; }
 
@@ -77,7 +97,7 @@ class SheetEntryBase : public Form {
 
   // The header rows of boxes, for the variant's page.
   QGridLayout* headerLayout();
-  // The sheet named by the working state, read into the boxes.
+  // The sheet of the opening, read into the boxes.
   void openSheet();
   // The sheet's number changed: a new sheet stored with its day rows, or
   // the sheet deleted (number 0).
@@ -105,6 +125,8 @@ class SheetEntryBase : public Form {
   bool pricesRecorded(db::Database& data, const SheetPrices& written);
 
   Context& ctx_;
+  SheetOpening opening_;
+  bool handed_ = false;
   documents::DocumentKey key_;
   int month_ = 0;
   QString monthName_;

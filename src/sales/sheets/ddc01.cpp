@@ -9,6 +9,8 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/QueryGrid.h"
+#include "platform/forms/FormRegistry.h"
+#include "sales/sheets/SheetEntryBase.h"
 #include "sales/sheets/SheetEntryForm.h"
 #include "sales/sheets/SheetMessages.h"
 #include "sales/sheets/SheetPrint.h"
@@ -83,7 +85,8 @@ void ddc01::openRow(int row) {
     return;
   }
   // An entry still open on another sheet opens afresh on this one.
-  forms().reload(sheetEntryForm(ws));
+  forms().open<SheetEntryBase>(sheetEntryForm(ws), SheetOpening{ws.numdoc, ws.numsel.trimmed(), false, ws.mesesel,
+                                                                 ws.dmesesel.trimmed()});
 }
 
 void ddc01::stampa() {

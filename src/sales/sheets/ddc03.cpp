@@ -19,6 +19,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/forms/FormButtons.h"
 #include "sales/sheets/DeliverySheet.h"
+#include "platform/forms/FormRegistry.h"
+#include "sales/sheets/SheetEntryBase.h"
 #include "sales/sheets/SheetEntryForm.h"
 #include "sales/sheets/SheetMessages.h"
 
@@ -192,7 +194,7 @@ void ddc03::creaDdc() {
   FormRegistry& registry = forms();
   close();
   // An entry still open on another sheet starts afresh on the new one.
-  registry.reload(entry);
+  registry.open<SheetEntryBase>(entry, SheetOpening{0, ws.numsel.trimmed(), true, ws.mesesel, ws.dmesesel.trimmed()});
 }
 
 void ddc03::uscita() {
