@@ -22,7 +22,7 @@ namespace orva {
 namespace form_openings_test {
 
 // Today's counts; lower them when a hand-over moves to an opening.
-constexpr int kShowsAfterStateWrites = 119;
+constexpr int kShowsAfterStateWrites = 114;
 constexpr int kKeysFromState = 56;
 constexpr int kCastsAfterShow = 6;
 
