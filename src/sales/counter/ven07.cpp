@@ -31,6 +31,7 @@
 #include "print/layouts/CounterLayouts.h"
 #include "sales/counter/CounterDevices.h"
 #include "sales/counter/CounterSaleMessages.h"
+#include "sales/counter/ven07e.h"
 
 namespace orva::sales {
 
