@@ -22,7 +22,7 @@ namespace orva {
 namespace form_openings_test {
 
 // Today's counts; lower them when a hand-over moves to an opening.
-constexpr int kShowsAfterStateWrites = 105;
+constexpr int kShowsAfterStateWrites = 104;
 constexpr int kKeysFromState = 52;
 constexpr int kCastsAfterShow = 2;
 
