@@ -239,8 +239,6 @@ struct WorkingState {
   // Deferred invoicing
   FixedText<13> docbol;           // delivery-note type chosen in the deferred-invoicing form; emptied by every main-menu load
   FixedText<2> serfat;            // numbering series of the deferred invoices (`numeratore` of "FATTDIFF")
-  FixedText<2> serbol;            // series of that delivery-note type; then of the last note a check or run read
-  FixedText<1> ordctr;            // order of the check list: "N" by note number, "C" by customer, site and number
   Currency bollisel;              // stamp duty of the customer the form loaded (`impbol` when `bolli` is "S")
 
   // Counter sales (the list bounds travel in `datini`/`datfin` and

@@ -22,7 +22,7 @@ namespace orva {
 namespace form_openings_test {
 
 // Today's counts; lower them when a hand-over moves to an opening.
-constexpr int kShowsAfterStateWrites = 106;
+constexpr int kShowsAfterStateWrites = 100;
 constexpr int kKeysFromState = 45;
 constexpr int kCastsAfterShow = 2;
 

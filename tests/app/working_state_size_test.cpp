@@ -24,9 +24,10 @@ namespace working_state_size_test {
 // The fields the working state holds today; lower it when one goes.
 // 208: the members nothing read went (the list forms' query scratch, the collection
 // writers' codes, the operator's password text, the archive choice, the deleted line's quantity).
-// 207: the order list's state, handed to the list with its selection.
-// 206: the supplier delivery note's number and date, now handed to the note's form.
-constexpr int kWorkingStateFields = 205;
+// 205: the order list's state and the note check's order, handed to their lists, and
+// the deferred invoicing's note series, which only that form reads.
+// 203: the supplier delivery note's number and date, now handed to the note's form.
+constexpr int kWorkingStateFields = 203;
 
 std::string withoutComments(const std::string& text) {
   std::string out;

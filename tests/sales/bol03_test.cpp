@@ -164,6 +164,34 @@ TEST_F(DeferredFormTest, TheCheckListsTheNotesAndOpensOneInTheEntryForm) {
   EXPECT_EQ(app.msgs().lastText(), documents::kMsgPickedDocumentMissing);
 }
 
+// The check list shows the dates and the order the check ran with: by
+// number, or by customer and site.
+TEST_F(DeferredFormTest, TheCheckListShowsTheCheckedDatesInTheChosenOrder) {
+  addNote(3, 5, QDate(2012, 3, 7));
+  addLine(3, 1, "A", 1, 1.5);
+  const struct {
+    bool byCustomer;
+    const char* to;  // the last date typed, and as the list shows it
+    QStringList numbers;
+  } cases[] = {{false, "31/03/2012", {"1", "2", "3"}}, {true, "31/03/2012", {"1", "3", "2"}}, {false, "", {"1", "2", "3"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.byCustomer);
+    bol03* f = filled();
+    f->data2w->setText(QString::fromLatin1(c.to));
+    (c.byCustomer ? f->ord2 : f->ord1)->click();
+    f->Command2->click();
+    auto* list = app.ctx().forms().findAs<bol07>("bol07");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->data1w->text(), "01/03/2012");
+    EXPECT_EQ(list->data2w->text(), QString::fromLatin1(c.to));
+    QStringList numbers;
+    for (int row = 0; row < list->flex1->model()->rowCount(); ++row)
+      numbers << list->flex1->model()->index(row, 1).data().toString();
+    EXPECT_EQ(numbers, c.numbers);
+    list->close();
+  }
+}
+
 TEST_F(DeferredFormTest, ACheckOfNothingSaysSoAndOpensNoList) {
   bol03* f = filled();
   f->data1w->setText(QStringLiteral("01/04/2012"));

@@ -1,3 +1,4 @@
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
@@ -9,6 +10,7 @@
 #include "platform/print/PrintDestinations.h"
 #include "platform/print/PrintRecorder.h"
 #include "print/ListingDocument.h"
+#include "print/prt11.h"
 #include "sales/deliverynotes/NoteMessages.h"
 #include "sales/deliverynotes/bol05.h"
 #include "sales/deliverynotes/bol10.h"
@@ -287,8 +289,9 @@ TEST_F(NoteSelectionTest, TheListOpensTheChosenNoteAndCountsItsNotesAndPackages)
 }
 
 TEST_F(NoteSelectionTest, StampaProposesTheChosenNoteToTheDeliveryNotePrint) {
-  standIn("prt11");
+  app.ctx().forms().registerForm(QStringLiteral("prt11"), [this] { return new print::prt11(app.ctx()); });
   app.ws().prgfat = "8";  // the list prints with the base form whatever the layout
+  app.ws().numsel = "B4";  // another form's series
   addNoteAs(1, QDate(2012, 3, 1), "B");
   addNoteAs(2, QDate(2012, 3, 10), "B");
   selection()->Command1->click();
@@ -297,12 +300,11 @@ TEST_F(NoteSelectionTest, StampaProposesTheChosenNoteToTheDeliveryNotePrint) {
   ASSERT_TRUE(notes->Command1->isEnabled());
   notes->flex1->setCurrentIndex(notes->flex1->model()->index(1, 0));
   notes->Command1->click();
-  test::StandInForm* print = standInOpen("prt11");
+  auto* print = app.ctx().forms().findAs<print::prt11>("prt11");
   ASSERT_TRUE(print);
-  EXPECT_EQ(print->seen.nrdal, 2);
-  EXPECT_EQ(print->seen.nral, 2);
-  EXPECT_EQ(print->seen.nrdoc, 2);
-  EXPECT_EQ(print->seen.numsel, "BA");
+  EXPECT_EQ(print->ninizw->text(), "2");
+  EXPECT_EQ(print->Nfiniw->text(), "2");
+  EXPECT_EQ(print->series(), "BA");
   EXPECT_TRUE(isOpen("bol10"));
   print->close();
 

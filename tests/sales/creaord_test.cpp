@@ -344,6 +344,8 @@ TEST_F(RouteFormTest, TheLoadFormTakesInitialQuantitiesAndClosesTheRouteIntoAnot
   enterText(form->diffw, "1");
   app.msgs().answer(MsgAnswer::Yes);
   app.msgs().answer(MsgAnswer::Yes);
+  app.ws().agesel = kOtherRoute;  // another form's agent
+  app.ws().dagesel = "ALTRO";
   form->Command11->click();
   auto* load = app.ctx().forms().findAs<creacar>("creacar");
   ASSERT_TRUE(load);
@@ -371,9 +373,11 @@ TEST_F(RouteFormTest, TheLoadFormTakesInitialQuantitiesAndClosesTheRouteIntoAnot
   EXPECT_EQ(load->qiw->text(), "7,00");
   EXPECT_EQ(load->totaw->text(), "7,00");
 
+  app.ws().agesel = kOtherRoute;
   load->Command1->click();
   auto* closing = app.ctx().forms().findAs<gir03>("gir03");
   ASSERT_TRUE(closing);
+  EXPECT_EQ(closing->fromRoute(), kRoute);
   closing->Command2->click();
   EXPECT_EQ(app.msgs().lastText(), kMsgChooseNewRoute);
   EXPECT_TRUE(app.ctx().forms().isOpen("gir03"));
@@ -413,6 +417,7 @@ TEST_F(RouteFormTest, AClickOnAStopsCustomerOpensTheMoveOfThatCustomer) {
   ASSERT_TRUE(move);
   EXPECT_EQ(move->l1->text(), "UNDICI");
   EXPECT_EQ(move->customer(), 11);
+  EXPECT_EQ(move->fromRoute(), kRoute);
   // Another stop clicked while it is open: the form names and moves that one.
   form->clickCell(gridRow(form, 10), "Ragione_Sociale");
   EXPECT_EQ(move->l1->text(), "DIECI");

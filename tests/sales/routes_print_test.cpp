@@ -10,6 +10,7 @@
 #include "app/FormCatalog.h"
 #include "platform/print/PdfSurface.h"
 #include "print/layouts/RouteLayouts.h"
+#include "platform/forms/FormRegistry.h"
 #include "sales/routes/RoutePrints.h"
 #include "support/TempDir.h"
 #include "platform/format/ItalianDate.h"
@@ -75,6 +76,9 @@ TEST_F(RoutePrintTest, TheRouteSheetPrintsEveryRowInVisitOrderOnThePrinterChosen
 
   sheet->printerChosen(sheet->DBCombo1->findText("Epson-Magazzino"));
   EXPECT_EQ(app.ws().nstpsel, 1);
+  // Another form's agent: the sheet prints the route it was handed.
+  app.ws().agesel = 2;
+  app.ws().dagesel = "ALTRO";
   sheet->Command2->click();
   ASSERT_EQ(app.prints().requests().size(), 1);
   EXPECT_EQ(app.prints().requests().last().target, "Epson-Magazzino");
@@ -248,11 +252,10 @@ TEST_F(RoutePrintTest, TheTruckLoadPrintsWhatRemainsOnTheVanWithItsCartonTotals)
   ASSERT_TRUE(computeTruckLoad(data, kRoute));
   ASSERT_TRUE(addLoadItem(data, kRoute, {"U2", "UOVA GRANDI", "CT", Currency::fromInt(5)}) == LoadItemAdd::Added);
   ASSERT_TRUE(recomputeRemaining(data, kRoute));
-  app.ws().agesel = kRoute;
-  app.ws().dagesel = "AGENTE 1";
   ASSERT_TRUE(app.ctx().printers().select(1));
-  auto* load = dynamic_cast<creacar*>(app.ctx().forms().show("creacar"));
+  auto* load = app.ctx().forms().show<creacar>(QStringLiteral("creacar"), RouteOpening{kRoute, QStringLiteral("AGENTE 1")});
   ASSERT_TRUE(load);
+  app.ws().dagesel = "ALTRO";  // another form's agent
   ASSERT_TRUE(load->Command2->isEnabled());
   load->Command2->click();
   ASSERT_EQ(app.prints().requests().size(), 1);
@@ -274,6 +277,8 @@ TEST_F(RoutePrintTest, TheTruckLoadPrintsWhatRemainsOnTheVanWithItsCartonTotals)
   app.ws().datfin = dayNumber(QDate(2012, 3, 31));
   load->Command2->click();
   EXPECT_TRUE(lastPrint()->find("Dal 01/03/2012Al31/03/2012"));
+  EXPECT_TRUE(lastPrint()->findContaining("AGENTE 1"));
+  EXPECT_FALSE(lastPrint()->findContaining("ALTRO"));
 }
 
 TEST_F(RoutePrintTest, BothListingsWriteARealPdf) {

@@ -23,12 +23,14 @@
 #include "platform/db/Database.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/forms/FormRegistry.h"
 #include "platform/forms/RunningBar.h"
 #include "platform/types/Val.h"
 #include "sales/deferred/DeferredMessages.h"
 #include "sales/deferred/DeferredParameters.h"
 #include "sales/deferred/DeferredPrintForm.h"
 #include "sales/deferred/NoteCheck.h"
+#include "sales/deferred/bol07.h"
 
 namespace orva::sales {
 
@@ -168,8 +170,6 @@ bol03::bol03(Context& ctx) : Form(ctx, QStringLiteral("bol03")), ctx_(ctx) {
     DBCombo2->setVisible(on);
     Label4->setVisible(on);
   });
-  connect(ord1, &QRadioButton::clicked, this, [this] { ctx_.ws().ordctr = "N"; });
-  connect(ord2, &QRadioButton::clicked, this, [this] { ctx_.ws().ordctr = "C"; });
   connect(Command1, &QPushButton::clicked, this, [this] { creaFatture(); });
   connect(Command2, &QPushButton::clicked, this, [this] { controllo(); });
   connect(Command3, &QPushButton::clicked, this, [this] { stampaFatture(); });
@@ -185,7 +185,6 @@ void bol03::onLoad() {
   sin->setChecked(true);
   annofaw->setText(QString::number(ws.annolav != 0 ? ws.annolav : ctx_.clock().today().year()));
   ord1->setChecked(true);
-  ws.ordctr = "N";
   detta->setChecked(true);
   Label10->hide();
   Label12->hide();
@@ -213,7 +212,7 @@ void bol03::onLoad() {
     if (!ws.docbol.trimmed().isEmpty()) {
       const int row = DBCombo2->findData(ws.docbol.trimmed(), Qt::UserRole, Qt::MatchFixedString);
       if (const auto type = app::readDocumentType(*data, ws.docbol.trimmed()); type && row >= 0) {
-        if (type->series.isValid()) ws.serbol = type->series.toString();
+        if (type->series.isValid()) takeNoteSeries(type->series.toString());
         DBCombo2->setCurrentIndex(row);
       }
     }
@@ -260,7 +259,7 @@ void bol03::typeChosen(int row) {
   ws.docbol = code;
   if (db::Database* data = ctx_.dataDb())
     if (const auto type = app::readDocumentType(*data, code); type && type->series.isValid())
-      ws.serbol = type->series.toString();
+      takeNoteSeries(type->series.toString());
 }
 
 void bol03::customerEntered() {
@@ -438,7 +437,7 @@ std::optional<DeferredRunRequest> bol03::runRequest() {
 
   DeferredRunRequest r;
   r.selection.company = ws.codsoc;
-  r.selection.series = sin->isChecked() ? ws.serbol.trimmed() : QString();
+  r.selection.series = sin->isChecked() ? noteSeries_ : QString();
   r.selection.from = *from;
   r.selection.to = *to;
   r.selection.customer = ws.clisel;
@@ -501,7 +500,7 @@ void bol03::showRunEnd(const DeferredRunResult& result) {
   WorkingState& ws = ctx_.ws();
   if (!result.lastNoteSeries.isEmpty()) {
     ws.annodoc = result.lastNoteYear;
-    ws.serbol = result.lastNoteSeries;
+    takeNoteSeries(result.lastNoteSeries);
   }
   if (!result.written()) {
     Label10->hide();
@@ -572,7 +571,7 @@ void bol03::controllo() {
   ws.dsedsel = desedew->text();
   DeferredSelection selection;
   selection.company = ws.codsoc;
-  selection.series = sin->isChecked() ? ws.serbol.trimmed() : QString();
+  selection.series = sin->isChecked() ? noteSeries_ : QString();
   selection.from = *from;
   selection.to = to.value_or(QDate());
   selection.customer = ws.clisel;
@@ -598,10 +597,11 @@ void bol03::controllo() {
   }
   ws.annolav = result.lastYear;
   ws.nrdoc = result.lastNumber;
-  ws.serbol = result.lastSeries;
+  takeNoteSeries(result.lastSeries);
   // The next due-date agenda opens on today's month again.
   ws.calsel = "0";
-  if (forms().has(QStringLiteral("bol07"))) forms().show(QStringLiteral("bol07"));
+  if (forms().has(QStringLiteral("bol07")))
+    forms().show<bol07>(QStringLiteral("bol07"), NoteCheckOpening{*from, to.value_or(QDate()), ord2->isChecked()});
 }
 
 QString bol03::printForm() const { return deferredInvoicePrintForm(ctx_.ws().prgfat.str()); }

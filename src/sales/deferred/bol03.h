@@ -80,9 +80,13 @@ class bol03 : public Form {
   void setRunning(bool running);
   void showRunEnd(const DeferredRunResult& result);
   QString printForm() const;
+  // The series of the chosen delivery-note type, then of the last note a
+  // check or run read; the next check or run selects it.
+  void takeNoteSeries(const QString& series) { noteSeries_ = series.left(2).trimmed(); }
 
   Context& ctx_;
   bool running_ = false;
+  QString noteSeries_;
 };
 
 }  // namespace sales

@@ -61,11 +61,11 @@ void bol07::onLoad() {
   QString sql = QStringLiteral(
       "SELECT anno, numero, dataor AS Data, cliente, dsccliente AS Descrizione, codsede, dscsede AS Sede, "
       "stato AS Stato, tipodoc, codtipdoc FROM ctrbolle");
-  if (ws.ordctr == "N") sql += QStringLiteral(" ORDER BY anno, numero");
-  else if (ws.ordctr == "C") sql += QStringLiteral(" ORDER BY cliente, codsede, anno, numero");
+  sql += opening_.byCustomer ? QStringLiteral(" ORDER BY cliente, codsede, anno, numero")
+                             : QStringLiteral(" ORDER BY anno, numero");
   reloadGrid(*data1_, ctx_.dataDb(), sql);
-  data1w->setText(formatDate(dateOfDayNumber(ws.datini)));
-  data2w->setText(formatDate(dateOfDayNumber(ws.datfin)));
+  data1w->setText(formatDate(opening_.from));
+  data2w->setText(formatDate(opening_.to));
   vedo();
   selectFirstRow(*flex1);
   setWindowTitle(QStringLiteral("Fatturazione Differita - Controllo bolle ") + QString::number(ws.codsoc) + u' ' +

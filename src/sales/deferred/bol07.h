@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDate>
+
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
 
@@ -10,6 +12,13 @@ class GridModel;
 
 namespace sales {
 
+// What the deferred invoicing hands its check list: the notes' dates the
+// check ran over (none: no bound) and the order it listed them in.
+struct NoteCheckOpening {
+  QDate from, to;
+  bool byCustomer = false;  // by customer and site, else by year and number
+};
+
 // "Fatturazione Differita - Controllo bolle": the delivery notes of the
 // last check of deferred invoicing (`ctrbolle`), each "O.K." or "ERRATA",
 // in the order the check chose. Enter or a double click opens the note in
@@ -17,6 +26,9 @@ namespace sales {
 class bol07 : public Form {
  public:
   explicit bol07(Context& ctx);
+
+  // The check to show, handed before the form's load.
+  void openOn(const NoteCheckOpening& opening) { opening_ = opening; }
 
   QLineEdit* data1w;    // "Dalla Data Bolle"
   QLineEdit* data2w;    // "Alla Data Bolle"
@@ -36,6 +48,7 @@ class bol07 : public Form {
  private:
   Context& ctx_;
   GridModel* data1_;
+  NoteCheckOpening opening_;
 };
 
 }  // namespace sales

@@ -6,8 +6,10 @@
 #include <algorithm>
 
 #include "app/Context.h"
+#include "app/forms/RangePrintOpening.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
+#include "platform/forms/FormRegistry.h"
 #include "platform/forms/QueryGrid.h"
 #include "print/ListingDocument.h"
 #include "print/layouts/ListLayouts.h"
@@ -62,20 +64,17 @@ void bol10::openNote(int row) {
 }
 
 void bol10::stampa() {
-  WorkingState& ws = ctx_.ws();
   const QModelIndex current = flex1->currentIndex();
   const int row = current.isValid() ? current.row() : -1;
   const QVariant number = gridValue(*data1_, row, QStringLiteral("Numero"));
-  ws.nrdoc = number.isValid() ? int32_t(number.toLongLong()) : 0;
-  ws.numsel = gridValue(*data1_, row, QStringLiteral("codtipdoc")).toString();
-  if (ws.nrdoc == 0 || ws.annolav == 0) {
+  const int32_t note = number.isValid() ? int32_t(number.toLongLong()) : 0;
+  if (note == 0 || ctx_.ws().annolav == 0) {
     messages().show({kMsgNoInvoiceChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
   // The note's own print form whatever the company's layout.
-  ws.nrdal = ws.nrdoc;
-  ws.nral = ws.nrdoc;
-  forms().show(QStringLiteral("prt11"));
+  const QString series = gridValue(*data1_, row, QStringLiteral("codtipdoc")).toString();
+  forms().show<app::RangePrintTarget>(QStringLiteral("prt11"), app::RangePrintOpening::of(series, note));
 }
 
 void bol10::stampaElenco() {

@@ -32,7 +32,7 @@ RouteMoveForm::RouteMoveForm(Context& ctx, const QString& name) : Form(ctx, name
   connect(Command1, &QPushButton::clicked, this, [this] { close(); });
 }
 
-void RouteMoveForm::takeRoute() { from_ = ctx_.ws().agesel; }
+void RouteMoveForm::takeRoute() { from_ = opening_.route; }
 
 void RouteMoveForm::onLoad() {
   takeRoute();

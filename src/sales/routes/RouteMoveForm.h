@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include <QString>
+
 #include "platform/forms/Form.h"
 
 class QComboBox;
@@ -16,8 +18,17 @@ class Context;
 
 namespace sales {
 
+// What a route move is opened on: the route in force and, for the move of a
+// customer, the customer the route grid chose (its code and name as the
+// grid shows it).
+struct RouteMoveOpening {
+  int32_t route = 0;
+  int32_t customer = 0;
+  QString customerName;
+};
+
 // "Spostamento Giro Cliente": the frame of the two route moves. The route
-// in force is the one the opener named in `agesel` when the form opened;
+// in force is the one the opener handed it;
 // the destination is the route last picked in the list "Nuovo Giro".
 // "Confermi modifiche" writes (`carica`) and closes; "Uscita senza
 // registrare" closes and writes nothing.
@@ -30,8 +41,10 @@ class RouteMoveForm : public Form {
   QPushButton* Command2;  // "Confermi modifiche"
   QPushButton* Command1;  // "Uscita senza registrare"
 
-  // The route the form moves from: the one `agesel` names when the form
-  // opens, or when takeRoute() is called again.
+  // The route to move from, handed before the form's load.
+  void openOn(const RouteMoveOpening& opening) { opening_ = opening; }
+  // The route the form moves from: the one it was handed when it opened,
+  // or when takeRoute() is called again.
   int32_t fromRoute() const { return from_; }
   void takeRoute();
   // Picks the list's row `row` as destination (a click on the list).
@@ -48,10 +61,12 @@ class RouteMoveForm : public Form {
   Context& ctx() const { return ctx_; }
   // Reads the route form's grid again when it shows `route`.
   void refreshRouteForm(int32_t route);
+  const RouteMoveOpening& opening() const { return opening_; }
 
  private:
   Context& ctx_;
   QVBoxLayout* head_;
+  RouteMoveOpening opening_;
   int32_t from_ = 0;
   std::optional<int32_t> to_;
 };

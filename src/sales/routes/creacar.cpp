@@ -17,6 +17,7 @@
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/EntryBoxes.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/forms/FormRegistry.h"
 #include "platform/forms/LabelledRows.h"
 #include "platform/forms/MirroredGridModel.h"
 #include "platform/format/ItalianDate.h"
@@ -24,6 +25,7 @@
 #include "sales/routes/RouteMessages.h"
 #include "sales/routes/RoutePrints.h"
 #include "sales/routes/TruckLoad.h"
+#include "sales/routes/gir03.h"
 #include "platform/PlatformMessages.h"
 
 namespace orva::sales {
@@ -106,8 +108,7 @@ creacar::creacar(Context& ctx) : Form(ctx, QStringLiteral("creacar")), ctx_(ctx)
   connect(Command1, &QPushButton::clicked, this, [this] {
     // The closing always names this form's route, even when an earlier
     // closing form was left open.
-    ctx_.ws().agesel = route_;
-    forms().reload(QStringLiteral("gir03"));
+    forms().open<gir03>(QStringLiteral("gir03"), RouteMoveOpening{route_, 0, {}});
   });
   connect(Command2, &QPushButton::clicked, this, [this] { stampa(); });
   connect(Command3, &QPushButton::clicked, this, [this] { close(); });
@@ -115,12 +116,12 @@ creacar::creacar(Context& ctx) : Form(ctx, QStringLiteral("creacar")), ctx_(ctx)
 
 void creacar::onLoad() {
   const WorkingState& ws = ctx_.ws();
-  route_ = ws.agesel;
+  route_ = opening_.route;
   reload();
   vedo();
   setWindowTitle(QStringLiteral("Gestione Carico Prodotti ") + QStringLiteral("  ") + QString::number(ws.codsoc) +
                  QStringLiteral("  ") + ws.dessoc.shown() + QStringLiteral("  ") + QString::number(ws.annolav) +
-                 QStringLiteral(" ") + ws.dagesel.shown());
+                 QStringLiteral(" ") + opening_.shownName());
   Frame4->hide();
   Frame7->hide();
   Command1->setEnabled(forms().has(QStringLiteral("gir03")));
@@ -224,7 +225,7 @@ void creacar::stampa() {
   if (!data) return;
   RouteListingHeader header;
   header.route = route_;
-  header.routeName = ws.dagesel.shown();
+  header.routeName = opening_.shownName();
   header.companyName = ws.dessoc.shown();
   header.today = ctx_.clock().today();
   if (ws.datini != 0) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/forms/Form.h"
+#include "sales/routes/RouteOpening.h"
 
 class QGroupBox;
 class QLabel;
@@ -19,13 +20,16 @@ class MirroredGridModel;
 namespace sales {
 
 // "Gestione Carico Prodotti": the truck load of the route the route form
-// named when this form opened, one row per item, with the totals of the
+// handed it, one row per item, with the totals of the
 // carton items. The initial quantity of an item is typed here, an item the
 // route does not need is added by hand, the load is printed and the route
 // closed into another.
 class creacar : public Form {
  public:
   explicit creacar(Context& ctx);
+
+  // The route whose load to show, handed before the form's load.
+  void openOn(const RouteOpening& opening) { opening_ = opening; }
 
   QTableView* flex1;
   QGroupBox* Frame1;      // "Totali cartoni uova"
@@ -74,6 +78,7 @@ class creacar : public Form {
 
   Context& ctx_;
   MirroredGridModel* data1_;
+  RouteOpening opening_;
   int32_t route_ = 0;
   int chosenRow_ = -1;
   QString chosenItem_;

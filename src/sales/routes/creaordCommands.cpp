@@ -7,6 +7,7 @@
 
 #include "app/Context.h"
 #include "platform/format/ItalianNumber.h"
+#include "platform/forms/FormRegistry.h"
 #include "platform/forms/RunningBar.h"
 #include "sales/routes/RouteDocuments.h"
 #include "sales/routes/RouteGridModel.h"
@@ -15,6 +16,7 @@
 #include "sales/routes/TruckLoad.h"
 #include "sales/routes/creacar.h"
 #include "sales/routes/creaord.h"
+#include "sales/routes/prt16.h"
 
 namespace orva::sales {
 
@@ -163,16 +165,14 @@ void creaord::calcolo_carico() {
     return;
   }
   if (!route_commands::confirmed(messages(), kAskShowLoad, kTitleMakeLoad)) return;
-  WorkingState& ws = ctx_.ws();
-  ws.agesel = route_;
-  ws.dagesel = routeName_;
+  const RouteOpening route{route_, routeName_};
   // A load form already open shows the load just computed, of this route.
   auto* open = forms().findAs<creacar>(QStringLiteral("creacar"));
   if (open && open->route() == route_) {
     open->caltot();
-    forms().show(QStringLiteral("creacar"));
+    forms().show<creacar>(QStringLiteral("creacar"), route);
   } else {
-    forms().reload(QStringLiteral("creacar"));
+    forms().open<creacar>(QStringLiteral("creacar"), route);
   }
 }
 
@@ -180,10 +180,7 @@ void creaord::stampa() {
   if (route_ == 0) return;
   if (messages().show({kAskPrintRoute, QString(), MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes)
     return;
-  WorkingState& ws = ctx_.ws();
-  ws.agesel = route_;
-  ws.dagesel = routeName_;
-  forms().show(QStringLiteral("prt16"));
+  forms().show<prt16>(QStringLiteral("prt16"), RouteOpening{route_, routeName_});
 }
 
 }  // namespace orva::sales

@@ -9,6 +9,7 @@
 #include "master/lookup/CallerRegister.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianNumber.h"
+#include "platform/forms/FormRegistry.h"
 #include "platform/forms/QueryGrid.h"
 #include "sales/routes/RouteGridModel.h"
 #include "sales/routes/RouteMessages.h"
@@ -235,14 +236,11 @@ void creaord::showInvoices(int32_t customer) {
 }
 
 void creaord::openCustomerMove() {
-  ctx_.ws().agesel = route_;
-  if (auto* open = forms().findAs<gir01>(QStringLiteral("gir01"))) {
-    open->takeCustomer();
-    open->raise();
-    open->activateWindow();
-    return;
-  }
-  forms().show(QStringLiteral("gir01"));
+  if (!chosen_) return;
+  const RouteMoveOpening move{route_, chosen_->row.stop.customer,
+                              gridValue(*grid_, chosen_->gridRow, RouteGridModel::kName).toString()};
+  // An open move takes the customer now chosen and comes to the front.
+  forms().show<gir01>(QStringLiteral("gir01"), move);
 }
 
 }  // namespace orva::sales

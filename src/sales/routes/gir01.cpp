@@ -24,12 +24,19 @@ gir01::gir01(Context& ctx) : RouteMoveForm(ctx, QStringLiteral("gir01")) {
 void gir01::onLoad() {
   RouteMoveForm::onLoad();
   takeCustomer();
+  loaded_ = true;
+}
+
+void gir01::openOn(const RouteMoveOpening& opening) {
+  RouteMoveForm::openOn(opening);
+  if (loaded_) takeCustomer();
 }
 
 void gir01::takeCustomer() {
   takeRoute();
-  customer_ = ctx().ws().clisel;
-  l1->setText(ctx().ws().dclisel.shown().trimmed());
+  customer_ = opening().customer;
+  // As the fixed-width hand-over showed it.
+  l1->setText(opening().customerName.left(45).trimmed());
 }
 
 bool gir01::carica(int32_t to) {

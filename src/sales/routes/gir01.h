@@ -16,9 +16,11 @@ class gir01 : public RouteMoveForm {
   QGroupBox* Frame1;  // "Cliente"
   QLabel* l1;
 
-  // Takes the customer the route grid chose last (`clisel`, `dclisel`) on
-  // the route it shows (`agesel`): the customer moved is always the one
-  // shown.
+  // The customer to move, handed by the route grid: taken at once by an
+  // open form (the customer moved is always the one shown), else at its
+  // load.
+  void openOn(const RouteMoveOpening& opening);
+  // Takes the customer and route the form was handed.
   void takeCustomer();
   int32_t customer() const { return customer_; }
 
@@ -29,6 +31,7 @@ class gir01 : public RouteMoveForm {
 
  private:
   int32_t customer_ = 0;
+  bool loaded_ = false;
 };
 
 }  // namespace orva::sales

@@ -86,8 +86,8 @@ void prt16::stampa() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   RouteListingHeader header;
-  header.route = ws.agesel;
-  header.routeName = ws.dagesel.shown();
+  header.route = opening_.route;
+  header.routeName = opening_.shownName();
   header.companyName = ws.dessoc.shown();
   header.today = ctx_.clock().today();
   const std::optional<print::PrintedDocument> doc = routeSheetDocument(*data, header);

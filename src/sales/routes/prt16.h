@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/Form.h"
+#include "sales/routes/RouteOpening.h"
 
 class QComboBox;
 class QGroupBox;
@@ -14,12 +15,15 @@ class Context;
 
 namespace sales {
 
-// "Gestione Giro": the route sheet of the route the route form shows
-// (`agesel`, `dagesel`), printed on the printer chosen in the list, in
+// "Gestione Giro": the route sheet of the route the route form handed it,
+// printed on the printer chosen in the list, in
 // visit order. "Stampa" prints and closes; the close button closes.
 class prt16 : public Form {
  public:
   explicit prt16(Context& ctx);
+
+  // The route to print, handed before the form's load.
+  void openOn(const RouteOpening& opening) { opening_ = opening; }
 
   QLabel* Label1;          // "Conferma Stampa Giro"
   QGroupBox* Frame1;       // "Ordine di Stampa"
@@ -44,6 +48,7 @@ class prt16 : public Form {
 
  private:
   Context& ctx_;
+  RouteOpening opening_;
 };
 
 }  // namespace sales
