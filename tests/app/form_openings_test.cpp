@@ -22,8 +22,8 @@ namespace orva {
 namespace form_openings_test {
 
 // Today's counts; lower them when a hand-over moves to an opening.
-constexpr int kShowsAfterStateWrites = 121;
-constexpr int kKeysFromState = 58;
+constexpr int kShowsAfterStateWrites = 118;
+constexpr int kKeysFromState = 54;
 constexpr int kCastsAfterShow = 6;
 
 const std::regex kRegistryCall(R"((forms\(\)|\bregistry|\bforms|forms_)\s*(\.|->)\s*(show|load|reload|open)\s*[(<])");
