@@ -30,6 +30,27 @@ QString lineAmountCell(double value) { return formatNumber(value, QStringLiteral
 DocumentEntryForm::DocumentEntryForm(Context& ctx, const QString& name, const Frame& frame)
     : Form(ctx, name), ctx_(ctx), frame_(frame) {}
 
+DocumentOpening DocumentEntryForm::unhandedOpening() const {
+  DocumentOpening none;
+  none.key.company = ctx_.ws().codsoc;
+  none.key.year = ctx_.ws().annolav;
+  return none;
+}
+
+DocumentOpening DocumentEntryForm::namedInWorkingState(int year) const {
+  const WorkingState& ws = ctx_.ws();
+  DocumentOpening named;
+  named.key = {ws.codsoc, year, ws.nrdoc, ws.numsel};
+  named.type = ws.docsel;
+  return named;
+}
+
+void DocumentEntryForm::keepTypeAndSeries(const QString& type) {
+  WorkingState& ws = ctx_.ws();
+  ws.docsel = type;
+  ws.numsel = key_.series;
+}
+
 bool DocumentEntryForm::f3Pressed(QWidget* field) {
   if (field != ivaw) return false;
   openLookup(QStringLiteral("ali02"));

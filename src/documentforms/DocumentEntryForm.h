@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
+#include "documentforms/DocumentOpening.h"
 #include "documents/DocumentTables.h"
 #include "platform/forms/Form.h"
 
@@ -61,6 +63,10 @@ class DocumentEntryForm : public Form {
   // "AR" while item lines are typed, "NO" for text lines.
   const QString& lineKind() const { return lineKind_; }
 
+  // The document the form opens on, handed by its opener before the load
+  // (an open form keeps the document it shows until it loads again).
+  void openOn(const DocumentOpening& opening) { handed_ = opening; }
+
  protected:
   // How the line buttons ("Cancella riga", "Annulla") wait while no line
   // is taken back.
@@ -74,6 +80,22 @@ class DocumentEntryForm : public Form {
     IdleLineButtons idleButtons;
   };
   DocumentEntryForm(Context& ctx, const QString& name, const Frame& frame);
+
+  // What the form loads: the opening handed. A form shown by its name alone
+  // opens on unhandedOpening().
+  DocumentOpening opening() const { return handed_ ? *handed_ : unhandedOpening(); }
+  // The type and series of the document opened, kept in the working state
+  // (`docsel`, `numsel`) for the selections and lists shown after the
+  // entry, which start from them.
+  void keepTypeAndSeries(const QString& type);
+  // The document of a form shown by its name alone: none yet, in the
+  // company and the working year; a form some opener still names its
+  // document to in the working state reads it there.
+  virtual DocumentOpening unhandedOpening() const;
+  // The document the working state names, for the openers that still name
+  // it there: number `nrdoc`, series `numsel` and type `docsel` of the
+  // company, in `year`.
+  DocumentOpening namedInWorkingState(int year) const;
 
   // The keys every entry form answers alike; a form handles its own boxes
   // first and leaves the rest to these. F3 in the VAT code: the VAT
@@ -132,6 +154,7 @@ class DocumentEntryForm : public Form {
 
  private:
   Frame frame_;
+  std::optional<DocumentOpening> handed_;
 };
 
 }  // namespace orva

@@ -2,6 +2,7 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
+#include "documentforms/DocumentEntryForm.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentTables.h"
 #include "platform/db/Database.h"
@@ -45,32 +46,7 @@ PickResult openPickedDocument(Context& ctx, const PickedDocument& doc) {
       kind == DocumentKind::DeliveryNote ? documents::kDeliveryNotes : documents::kInvoices;
   if (!documents::DocumentStore(*data, tables).headerExists(key)) return PickResult::Missing;
 
-  WorkingState& ws = ctx.ws();
-  ws.nrdoc = doc.number;
-  ws.docsel = doc.type.trimmed();
-  ws.numsel = series;
-  ws.datadoc = doc.date;
-  ws.nuovodoc = "N";
-  switch (kind) {
-    case DocumentKind::DeliveryNote:
-      ws.annodoc = doc.year;
-      ctx.forms().show(form);
-      break;
-    case DocumentKind::Invoice:
-      ws.annosel = doc.year;
-      ctx.forms().show(form);
-      break;
-    case DocumentKind::CreditNote: {
-      // The credit-note entry reads its year from the working year when it
-      // loads; the program's working year stays what it was.
-      const int working = ws.annolav;
-      ws.annolav = doc.year;
-      ctx.forms().show(form);
-      ws.annolav = working;
-      break;
-    }
-    case DocumentKind::None: break;
-  }
+  ctx.forms().show<DocumentEntryForm>(form, DocumentOpening{key, doc.type.trimmed()});
   return PickResult::Opened;
 }
 

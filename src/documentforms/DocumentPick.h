@@ -39,10 +39,8 @@ enum class PickResult {
 };
 
 // Opens the picked document in the entry form of its own kind, of its own
-// year and series, through the working state (`nrdoc`, `docsel`, `numsel`,
-// `datadoc`, `nuovodoc` "N", and the year the form reads: `annodoc` for a
-// delivery note, `annosel` for an invoice; the credit-note entry reads the
-// working year, which is put back as it was once the form has loaded). The
+// year and series, handing the form its key and type; the working state is
+// left as it was (the working year too, whatever the document's year). The
 // document must exist: a pick never starts a new one. An entry form that is
 // still open only comes to the front with the document it shows.
 PickResult openPickedDocument(Context& ctx, const PickedDocument& doc);

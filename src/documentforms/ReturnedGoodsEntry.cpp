@@ -173,6 +173,8 @@ void ReturnedGoodsEntry::assemble() {
 
 int32_t ReturnedGoodsEntry::boxNumber(const QLineEdit* box) { return int32_t(master::wholeNumber(box->text())); }
 
+DocumentOpening ReturnedGoodsEntry::unhandedOpening() const { return namedInWorkingState(ctx_.ws().annolav); }
+
 void ReturnedGoodsEntry::onLoad() {
   WorkingState& ws = ctx_.ws();
   ws.artsel = "";
@@ -183,7 +185,8 @@ void ReturnedGoodsEntry::onLoad() {
   ws.rigsel = 0;
   lineKind_ = documents::line_kind::kItem;
   held_ = 0;
-  openDocument();
+  openDocument(opening());
+  keepTypeAndSeries(docType_);
   numerw->setText(QString::number(key_.number));
   numerw->setReadOnly(kind_.holdsNumber && held_ != 0);
   dataw->setText(formatDate(held_ != 0 ? ws.datadoc : ctx_.clock().today()));
@@ -285,7 +288,7 @@ ReturnedGoodsEntry::TypedHeader ReturnedGoodsEntry::typedHeader() const {
   h.site = boxNumber(codsedw);
   h.siteName = desedew->text();
   h.priceList = codlisw->text();
-  h.documentType = ws.docsel.trimmed();
+  h.documentType = docType_;
   h.clerk = ws.comatt;
   return h;
 }
@@ -485,7 +488,6 @@ void ReturnedGoodsEntry::cancellaDocumento() {
 // "Pagamento con Assegno": the document paid back by cheque; the form then
 // starts over on the next number.
 void ReturnedGoodsEntry::regven() {
-  WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   const PaidRegistration r = registerPaid(*data);
@@ -496,10 +498,11 @@ void ReturnedGoodsEntry::regven() {
     case PaidChange::Done: break;
   }
   if (!r.said.isEmpty()) messages().info(r.said);
-  ws.nuovodoc = "S";
-  ws.nrdoc = key_.number + 1;
-  ws.numsel = key_.series;
-  leaveFor(formName());
+  // The number after it, in the working year.
+  const DocumentOpening next{{key_.company, ctx_.ws().annolav, key_.number + 1, key_.series}, docType_};
+  FormRegistry& registry = forms();
+  close();
+  registry.show<DocumentEntryForm>(formName(), next);
 }
 
 }  // namespace orva

@@ -201,9 +201,11 @@ class ReturnedGoodsEntry : public DocumentEntryForm {
   bool enterPressed(QWidget* field) override;
   bool f3Pressed(QWidget* field) override;
 
-  // The document the working state names: `key_`, `held_` when it is
-  // stored, the working state from its header.
-  virtual void openDocument() = 0;
+  // The document opened on: `key_`, `docType_`, `held_` when it is stored,
+  // the working state from its header.
+  virtual void openDocument(const DocumentOpening& opening) = 0;
+  // Shown by name, the document the working state names, in the working year.
+  DocumentOpening unhandedOpening() const override;
   // The party of the working state into its boxes, with its terms.
   virtual void showParty() = 0;
   // A party typed by code that may not be chosen: refused (said) and true.
@@ -239,6 +241,7 @@ class ReturnedGoodsEntry : public DocumentEntryForm {
   QTableView* grid_;
   MirroredGridModel* edited_ = nullptr;  // the lines with what is typed into them, in a grid typed into
   int32_t held_ = 0;
+  QString docType_;  // the document's type, the one its lines are written under
 
  private:
   void showTotals(const ShownTotals& totals);

@@ -22,8 +22,8 @@ namespace orva {
 namespace form_openings_test {
 
 // Today's counts; lower them when a hand-over moves to an opening.
-constexpr int kShowsAfterStateWrites = 100;
-constexpr int kKeysFromState = 45;
+constexpr int kShowsAfterStateWrites = 97;
+constexpr int kKeysFromState = 41;
 constexpr int kCastsAfterShow = 2;
 
 const std::regex kRegistryCall(R"((forms\(\)|\bregistry|\bforms|forms_)\s*(\.|->)\s*(show|load|reload|open)\s*[(<])");

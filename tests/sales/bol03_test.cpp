@@ -16,6 +16,7 @@
 #include "sales/deferred/bol03.h"
 #include "sales/deferred/bol07.h"
 #include "sales/deferred_fixture.h"
+#include "support/DocumentEntryStandIn.h"
 #include "support/StandInForm.h"
 
 namespace orva::sales {
@@ -32,7 +33,7 @@ class DeferredFormTest : public test::DeferredFixture {
     ws.prgfat = "1";
     ws.ivabolli = "15";
     registerDeferredInvoicingForms(app.ctx());
-    standIn("bol04");
+    entryStandIn("bol04");
     ASSERT_TRUE(data.exec("UPDATE clienti SET indirizzo = 'VIA ROMA 1', cap = '00100', citta = 'ROMA', "
                           "piva = '01234567890'"));
     addNote(1, 5, QDate(2012, 3, 5));
@@ -46,6 +47,12 @@ class DeferredFormTest : public test::DeferredFixture {
   }
   test::StandInForm* standInOpen(const QString& name) {
     return app.ctx().forms().findAs<test::StandInForm>(name);
+  }
+  void entryStandIn(const QString& name) {
+    app.ctx().forms().registerForm(name, [this, name] { return new test::DocumentEntryStandIn(app.ctx(), name); });
+  }
+  test::DocumentEntryStandIn* entryOpen(const QString& name) {
+    return app.ctx().forms().findAs<test::DocumentEntryStandIn>(name);
   }
   bol03* form() {
     if (auto* open = app.ctx().forms().findAs<bol03>("bol03")) return open;
@@ -147,13 +154,12 @@ TEST_F(DeferredFormTest, TheCheckListsTheNotesAndOpensOneInTheEntryForm) {
   EXPECT_TRUE(list->windowTitle().startsWith("Fatturazione Differita - Controllo bolle 1 ORVA DEMO"));
   list->flex1->setCurrentIndex(list->flex1->model()->index(1, 0));
   list->pressKey(list->flex1, Qt::Key_Return);
-  test::StandInForm* entry = standInOpen("bol04");
+  test::DocumentEntryStandIn* entry = entryOpen("bol04");
   ASSERT_TRUE(entry);
-  EXPECT_EQ(entry->seen.nrdoc, 2);
-  EXPECT_EQ(entry->seen.annodoc, 2012);
-  EXPECT_EQ(entry->seen.numsel, "BA");
-  EXPECT_EQ(entry->seen.docsel.trimmed(), "DDTVEN");
-  EXPECT_EQ(entry->seen.nuovodoc, "N");
+  EXPECT_EQ(entry->handed.key.number, 2);
+  EXPECT_EQ(entry->handed.key.year, 2012);
+  EXPECT_EQ(entry->handed.key.series, "BA");
+  EXPECT_EQ(entry->handed.type, "DDTVEN");
   EXPECT_EQ(noteState(1), "B");
   // A note deleted since the check opens nothing.
   entry->close();

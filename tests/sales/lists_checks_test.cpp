@@ -97,14 +97,14 @@ TEST_F(DocumentCheckTest, TheCarrierCheckSelectsByTheCarrierItShows) {
   // series; an invoice row the invoice entry.
   app.ws().annolav = 2013;
   list->openRow(0);
-  ASSERT_TRUE(opened("bol04"));
-  EXPECT_EQ(opened("bol04")->seen.annodoc, kYear);
-  EXPECT_EQ(opened("bol04")->seen.numsel.trimmed(), "BA");
-  EXPECT_EQ(opened("bol04")->seen.nrdoc, 2);
+  ASSERT_TRUE(openedEntry("bol04"));
+  EXPECT_EQ(openedEntry("bol04")->handed.key.year, kYear);
+  EXPECT_EQ(openedEntry("bol04")->handed.key.series, "BA");
+  EXPECT_EQ(openedEntry("bol04")->handed.key.number, 2);
   EXPECT_FALSE(isOpen("fat02"));
   list->openRow(1);
-  ASSERT_TRUE(opened("fat02"));
-  EXPECT_EQ(opened("fat02")->seen.annosel, kYear);
+  ASSERT_TRUE(openedEntry("fat02"));
+  EXPECT_EQ(openedEntry("fat02")->handed.key.year, kYear);
   EXPECT_EQ(app.ws().annolav, 2013);
   list->close();
   EXPECT_TRUE(isOpen("FIL05"));

@@ -42,8 +42,8 @@ class ListsFixture : public NoteDialogsFixture {
   void SetUp() override {
     NoteDialogsFixture::SetUp();
     sales::registerDocumentListForms(app.ctx());
-    for (const char* form : {"bol04", "fat02", "fat04", "fat03", "FIL04", "ord02b", "ord11"})
-      standIn(QString::fromLatin1(form));
+    for (const char* form : {"fat03", "FIL04", "ord02b", "ord11"}) standIn(QString::fromLatin1(form));
+    for (const char* form : {"bol04", "fat02", "fat04"}) entryStandIn(QString::fromLatin1(form));
   }
   // The reprint's print forms, and the system's default printer as the
   // main menu finds it when it loads.
@@ -98,6 +98,7 @@ class ListsFixture : public NoteDialogsFixture {
     return out;
   }
   StandInForm* opened(const char* name) { return standInOpen(QString::fromLatin1(name)); }
+  DocumentEntryStandIn* openedEntry(const char* name) { return entryOpen(QString::fromLatin1(name)); }
 };
 
 }  // namespace orva::test

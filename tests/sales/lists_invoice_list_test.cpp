@@ -159,13 +159,13 @@ TEST_F(InvoiceListTest, APickOpensTheInvoiceOrCreditNoteEntryOnTheRowsDocument) 
   ASSERT_TRUE(list);
   // "Gestione " without touching the grid: the first row.
   list->Command4->click();
-  test::StandInForm* entry = opened("fat02");
+  test::DocumentEntryStandIn* entry = openedEntry("fat02");
   ASSERT_TRUE(entry);
-  EXPECT_EQ(entry->seen.nrdoc, 1);
-  EXPECT_EQ(entry->seen.annosel, kYear);
-  EXPECT_EQ(entry->seen.numsel.trimmed(), "FA");
-  EXPECT_EQ(entry->seen.docsel.trimmed(), "FATTIMM");
-  EXPECT_EQ(entry->seen.nuovodoc, "N");
+  EXPECT_EQ(entry->handed.key.company, kCompany);
+  EXPECT_EQ(entry->handed.key.number, 1);
+  EXPECT_EQ(entry->handed.key.year, kYear);
+  EXPECT_EQ(entry->handed.key.series, "FA");
+  EXPECT_EQ(entry->handed.type, "FATTIMM");
   entry->close();
   list->close();
 
@@ -180,10 +180,12 @@ TEST_F(InvoiceListTest, APickOpensTheInvoiceOrCreditNoteEntryOnTheRowsDocument) 
   ASSERT_EQ(column(list->flex1, 1), QStringList{"1"});
   app.ws().annolav = kYear;
   list->gestione();
-  test::StandInForm* credit = opened("fat04");
+  test::DocumentEntryStandIn* credit = openedEntry("fat04");
   ASSERT_TRUE(credit);
-  EXPECT_EQ(credit->seen.numsel.trimmed(), "NC");
-  EXPECT_EQ(credit->seen.annolav, kYear);
+  EXPECT_EQ(credit->handed.key.series, "NC");
+  EXPECT_EQ(credit->handed.key.year, kYear);
+  EXPECT_EQ(credit->handed.type, "NCREDCLI");
+  EXPECT_EQ(app.ws().annolav, kYear);
   EXPECT_FALSE(isOpen("fat02"));
 }
 

@@ -126,13 +126,13 @@ TEST_F(SalesSearchTest, TheFormOpensTheDocumentListOrTheLineListWithItsTotal) {
   EXPECT_EQ(documents->imporw->text(), "183,00");  // the notes add nothing
   // A pick opens the row's own kind of entry form on its year and series.
   documents->openRow(0);
-  ASSERT_TRUE(opened("bol04"));
-  EXPECT_EQ(opened("bol04")->seen.numsel.trimmed(), "BA");
-  EXPECT_EQ(opened("bol04")->seen.annodoc, kYear);
+  ASSERT_TRUE(openedEntry("bol04"));
+  EXPECT_EQ(openedEntry("bol04")->handed.key.series, "BA");
+  EXPECT_EQ(openedEntry("bol04")->handed.key.year, kYear);
   documents->openRow(1);
-  ASSERT_TRUE(opened("fat02"));
-  EXPECT_EQ(opened("fat02")->seen.numsel.trimmed(), "FA");
-  EXPECT_EQ(opened("fat02")->seen.annosel, kYear);
+  ASSERT_TRUE(openedEntry("fat02"));
+  EXPECT_EQ(openedEntry("fat02")->handed.key.series, "FA");
+  EXPECT_EQ(openedEntry("fat02")->handed.key.year, kYear);
   documents->close();
   // Closing shows the search afresh; an item range gives the line list.
   form = app.ctx().forms().findAs<FIL01>("FIL01");
@@ -239,10 +239,13 @@ TEST_F(SalesSearchTest, NuovoAfterTheSearchStartsADocumentOfTheTypeTheSelectionS
     open<FIL01>("FIL01")->close();
     ASSERT_EQ(app.ws().docsel.trimmed(), "");
     selection->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
-    test::StandInForm* entry = standInOpen(QString::fromLatin1(c.entry));
+    test::DocumentEntryStandIn* entry = entryOpen(QString::fromLatin1(c.entry));
     ASSERT_TRUE(entry);
-    EXPECT_EQ(entry->seen.docsel.trimmed(), c.type);
-    EXPECT_EQ(entry->seen.numsel.trimmed(), c.series);
+    // The invoice selection hands the entry its document; the note
+    // selection still names it in the working state.
+    const bool handed = QString::fromLatin1(c.entry) == u"fat02";
+    EXPECT_EQ(handed ? entry->handed.type : entry->seen.docsel.trimmed(), c.type);
+    EXPECT_EQ(handed ? entry->handed.key.series : entry->seen.numsel.trimmed(), c.series);
     entry->close();
     app.ctx().forms().close(QString::fromLatin1(c.selection));
   }

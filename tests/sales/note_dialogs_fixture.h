@@ -10,6 +10,7 @@
 #include "sales/deliverynotes/NoteHeaderSave.h"
 #include "sales/deliverynotes/NoteLineWrite.h"
 #include "sales/notes_fixture.h"
+#include "support/DocumentEntryStandIn.h"
 #include "support/StandInForm.h"
 
 namespace orva::test {
@@ -46,6 +47,14 @@ class NoteDialogsFixture : public NotesFixture {
     app.ctx().forms().registerForm(name, [this, name] { return new StandInForm(app.ctx(), name); });
   }
   StandInForm* standInOpen(const QString& name) { return app.ctx().forms().findAs<StandInForm>(name); }
+  // Registers a stand-in for the document entry `name`, which keeps what it
+  // is opened on.
+  void entryStandIn(const QString& name) {
+    app.ctx().forms().registerForm(name, [this, name] { return new DocumentEntryStandIn(app.ctx(), name); });
+  }
+  DocumentEntryStandIn* entryOpen(const QString& name) {
+    return app.ctx().forms().findAs<DocumentEntryStandIn>(name);
+  }
   // The field's window made the active one and the focus put on the field,
   // as a user's click does.
   void focusAsUser(QWidget* field) {

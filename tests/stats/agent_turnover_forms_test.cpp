@@ -20,6 +20,7 @@
 #include "platform/print/PrintRecorder.h"
 #include "print/PrintMessages.h"
 #include "purchase/counterinvoices/ord11.h"
+#include "sales/invoices/fat02.h"
 #include "stats/AgentTurnoverForms.h"
 #include "stats/AgentTurnoverMessages.h"
 #include "stats/VanStockMessages.h"
@@ -178,10 +179,11 @@ TEST_F(AgentTurnoverFormsTest, APickedInvoiceOpensInItsEntryFormOnItsOwnYearAndS
   auto* t = find<age01>("age01");
   ASSERT_NE(t, nullptr);
   t->openRow(0);
-  EXPECT_TRUE(isOpen("fat02"));
-  EXPECT_EQ(app.ws().nrdoc, 1);
-  EXPECT_EQ(app.ws().annosel, 2012);
-  EXPECT_EQ(app.ws().numsel.trimmed(), "FA");
+  auto* invoice = find<sales::fat02>("fat02");
+  ASSERT_NE(invoice, nullptr);
+  EXPECT_EQ(invoice->invoiceKey().number, 1);
+  EXPECT_EQ(invoice->invoiceKey().year, 2012);
+  EXPECT_EQ(invoice->invoiceKey().series, "FA");
   EXPECT_TRUE(isOpen("age01"));
   app.msgs().clear();
   t->openRow(-1);

@@ -150,27 +150,30 @@ fat07::fat07(Context& ctx) : ReturnedGoodsEntry(ctx, QStringLiteral("fat07"), fa
   connect(Option3, &QRadioButton::clicked, this, [this] { state_ = QStringLiteral("S"); });
 }
 
-// The return of `nrdoc`, under the counter of its own type.
-void fat07::openDocument() {
+// The return opened on, under the counter of its own type (the stored
+// one's type holds over the one handed).
+void fat07::openDocument(const DocumentOpening& opening) {
   WorkingState& ws = ctx_.ws();
   ws.agesel = 0;
   state_ = QStringLiteral("V");
   db::Database* data = ctx_.dataDb();
-  key_ = {ws.codsoc, ws.annolav, ws.nrdoc, ws.numsel.trimmed()};
+  key_ = opening.key;
+  key_.series = key_.series.trimmed();
+  docType_ = opening.type.trimmed();
   if (data) {
     if (std::optional<db::Recordset> h = documents::DocumentStore(*data, documents::kSupplierReturns).header(key_)) {
       ws.forsel = int32_t(h->number(QStringLiteral("cliente")));
       ws.dforsel = h->text(QStringLiteral("dsccliente"));
       ws.sedsel = int(h->number(QStringLiteral("codsede")));
       ws.lisatt = h->text(QStringLiteral("codlis"));
-      if (!h->isNull(QStringLiteral("tipodoc"))) ws.docsel = h->text(QStringLiteral("tipodoc")).trimmed();
+      if (!h->isNull(QStringLiteral("tipodoc"))) docType_ = h->text(QStringLiteral("tipodoc")).trimmed();
       ws.datadoc = h->date(QStringLiteral("dataor"));
       held_ = key_.number;
     } else {
       // A new return names no supplier until one is chosen.
       ws.dforsel = "";
     }
-    if (const auto type = app::readDocumentType(*data, ws.docsel.trimmed())) {
+    if (const auto type = app::readDocumentType(*data, docType_)) {
       tipdocw->setText(type->description.toString().trimmed());
       ws.stafatt = type->transport.toString();
       ws.magatt = type->stock.toString();

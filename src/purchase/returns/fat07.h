@@ -55,7 +55,7 @@ class fat07 : public ReturnedGoodsEntry, public items::PickedLinesReceiver {
   const documents::DocumentKey& returnKey() const { return key_; }
 
  protected:
-  void openDocument() override;
+  void openDocument(const DocumentOpening& opening) override;
   // The supplier `forsel` into the boxes, its agent and price list.
   void showParty() override;
   // A suspended supplier.

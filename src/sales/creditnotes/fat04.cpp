@@ -101,16 +101,18 @@ fat04::fat04(Context& ctx) : ReturnedGoodsEntry(ctx, QStringLiteral("fat04"), fa
   assemble();
 }
 
-// The credit note of `nrdoc` under the series of the type `docsel`.
-void fat04::openDocument() {
+// The credit note opened on, under the series of its type (the one handed
+// when the type has none).
+void fat04::openDocument(const DocumentOpening& opening) {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
-  QString series = ws.numsel.trimmed();
+  docType_ = opening.type.trimmed();
+  key_ = opening.key;
+  key_.series = key_.series.trimmed();
   if (data) {
-    if (const auto type = app::readDocumentType(*data, ws.docsel.trimmed()); type && !type->series.isNull())
-      series = type->series.toString().trimmed();
+    if (const auto type = app::readDocumentType(*data, docType_); type && !type->series.isNull())
+      key_.series = type->series.toString().trimmed();
   }
-  key_ = {ws.codsoc, ws.annolav, ws.nrdoc, series};
   if (data) {
     if (std::optional<db::Recordset> h = documents::DocumentStore(*data, documents::kInvoices).header(key_)) {
       ws.clisel = int32_t(h->number(QStringLiteral("cliente")));

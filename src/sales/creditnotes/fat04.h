@@ -37,7 +37,7 @@ class fat04 : public ReturnedGoodsEntry {
   const documents::DocumentKey& noteKey() const { return key_; }
 
  protected:
-  void openDocument() override;
+  void openDocument(const DocumentOpening& opening) override;
   // Shows the customer `clisel`, its site and price list, and takes its terms.
   void showParty() override;
   void lookUpParty(bool byCode) override;

@@ -177,10 +177,11 @@ void bol04::onLoad() {
   ws.clisel = 0;
   ws.agesel = 0;
   ws.trasel = 0;
-  openNote();
+  openNote(opening());
   lineKind_ = documents::line_kind::kItem;
   paintNoteButton();
   showDocumentType();
+  keepTypeAndSeries(docType_);
   if (key_.number == 0) {
     dataw->setText(formatDate(ctx_.clock().today()));
     numerw->setText(QStringLiteral("0"));
@@ -202,11 +203,17 @@ void bol04::onLoad() {
   numerw->setFocus();
 }
 
+// The document of a form shown by name: the note the working state names,
+// in the year `annodoc`.
+DocumentOpening bol04::unhandedOpening() const { return namedInWorkingState(ctx_.ws().annodoc); }
+
 // The note the opener named: its header when it has one, which gives the
 // customer, site, list, state, date, payment and carrier shown.
-void bol04::openNote() {
+void bol04::openNote(const DocumentOpening& opening) {
   WorkingState& ws = ctx_.ws();
-  key_ = {ws.codsoc, ws.annodoc, ws.nrdoc, ws.numsel.trimmed()};
+  key_ = opening.key;
+  key_.series = key_.series.trimmed();
+  docType_ = opening.type.trimmed();
   state_ = documents::state::kToInvoice;
   ws.nuovodoc = "S";
   if (db::Database* data = ctx_.dataDb()) {
@@ -237,18 +244,13 @@ void bol04::openNote() {
 void bol04::showDocumentType() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
-  const std::optional<app::DocumentType> type =
-      data ? app::readDocumentType(*data, ws.docsel.trimmed()) : std::nullopt;
+  const std::optional<app::DocumentType> type = data ? app::readDocumentType(*data, docType_) : std::nullopt;
   if (type) {
     const QString series = type->series.isNull() ? QString() : type->series.toString().trimmed();
-    if (key_.number == 0 && !series.isEmpty()) {
-      ws.numsel = series;
-      key_.series = series;
-    }
+    if (key_.number == 0 && !series.isEmpty()) key_.series = series;
     tipdocw->setText(type->description.toString());
     ws.magatt = type->stock.isNull() ? QString() : type->stock.toString();
   }
-  docType_ = ws.docsel.trimmed();
   stockSwitch_ = ws.magatt.trimmed();
 }
 

@@ -19,8 +19,7 @@ struct NoteLineResult;
 // written as soon as it is confirmed, with its stock and last price; the
 // grid shows the note's lines and a click takes one back for correction.
 // Opened by the delivery-note selection (a new note) and by the lists (an
-// existing one) through the working state: company, year, series, type
-// and number of the note. The form reads its boxes and calls the note's
+// existing one) on the note's key and type (a DocumentOpening). The form reads its boxes and calls the note's
 // logic (saveNoteHeader, writeNoteLine, readNoteItem, noteTotals, the
 // deletions and the block switch), and shows what it answers.
 // Besides the frame's boxes: "Numero" ("0" on a new note until its header
@@ -92,13 +91,14 @@ class bol04 : public DocumentEntryForm {
   bool f4Pressed(QWidget* field) override;
   bool f12Pressed(QWidget* field) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  DocumentOpening unhandedOpening() const override;
 
  private:
   void buildHeader();
   void buildLines();
   void layOut();
   void connectControls();
-  void openNote();
+  void openNote(const DocumentOpening& opening);
   void showDocumentType();
   // Header keys.
   void dateConfirmed();

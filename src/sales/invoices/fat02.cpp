@@ -217,7 +217,8 @@ void fat02::onLoad() {
   ws.agesel = 0;
   ws.lisatt = "";
   lineKind_ = documents::line_kind::kItem;
-  openInvoice();
+  openInvoice(opening());
+  keepTypeAndSeries(docType_);
   showDocumentType();
   tipnumw->setText(key_.series);
   registerCaller(ws, callerEntry::fat02);
@@ -238,10 +239,17 @@ void fat02::onLoad() {
   numerw->setFocus();
 }
 
-// The invoice the opener named: its header when it has one.
-void fat02::openInvoice() {
+// The document of a form shown by name: the invoice the working state
+// names, in the year `annosel`.
+DocumentOpening fat02::unhandedOpening() const { return namedInWorkingState(ctx_.ws().annosel); }
+
+// The invoice the opener named: its header when it has one, whose type
+// holds over the one named.
+void fat02::openInvoice(const DocumentOpening& opening) {
   WorkingState& ws = ctx_.ws();
-  key_ = {ws.codsoc, ws.annosel, ws.nrdoc, ws.numsel.trimmed()};
+  key_ = opening.key;
+  key_.series = key_.series.trimmed();
+  docType_ = opening.type.trimmed();
   held_ = 0;
   ws.nuovodoc = "S";
   db::Database* data = ctx_.dataDb();
@@ -253,7 +261,7 @@ void fat02::openInvoice() {
     ws.sedsel = int(header->number(QStringLiteral("codsede")));
     ws.lisatt = header->text(QStringLiteral("codlis"));
     const QString type = header->text(QStringLiteral("tipodoc")).trimmed();
-    if (!type.isEmpty()) ws.docsel = type;
+    if (!type.isEmpty()) docType_ = type;
     ws.datadoc = header->date(QStringLiteral("dataor"));
     if (!header->isNull(QStringLiteral("bolli"))) bolliw->setText(plainNumber(header->field(QStringLiteral("bolli"))));
     if (header->number(QStringLiteral("codtra")) != 0)
@@ -269,7 +277,6 @@ void fat02::openInvoice() {
 void fat02::showDocumentType() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
-  docType_ = ws.docsel.trimmed();
   const std::optional<app::DocumentType> type = data ? app::readDocumentType(*data, docType_) : std::nullopt;
   if (type) {
     tipdocw->setText(type->description.toString());
@@ -431,30 +438,29 @@ void fat02::cancellaFattura() {
     return;
   }
   ctx_.ws().clisel = 0;
-  reopenOn(d.nextNumber);
+  reopenOn(d.nextNumber, key_.year);
 }
 
+// The next free number of the series in the working year; none: the
+// invoice shown again.
 void fat02::nuovaFattura() {
-  WorkingState& ws = ctx_.ws();
-  ws.nuovodoc = "S";
+  const int working = ctx_.ws().annolav;
   db::Database* data = ctx_.dataDb();
   if (data) {
-    const std::optional<int32_t> next = documents::Numbering(*data).proposeNext({ws.codsoc, key_.series, ws.annolav});
-    if (next) ws.annosel = ws.annolav;
-    reopenOn(next.value_or(key_.number));
+    const std::optional<int32_t> next = documents::Numbering(*data).proposeNext({key_.company, key_.series, working});
+    reopenOn(next.value_or(key_.number), next ? working : key_.year);
   }
 }
 
-void fat02::altraFattura(int step) { reopenOn(key_.number + step); }
+void fat02::altraFattura(int step) { reopenOn(key_.number + step, key_.year); }
 
-// Another invoice: the form closes and opens again on it.
-void fat02::reopenOn(int32_t number) {
-  WorkingState& ws = ctx_.ws();
-  ws.nrdoc = number;
-  ws.numsel = key_.series;
-  ws.docsel = docType_;
-  if (ws.annosel == 0) ws.annosel = key_.year;
-  leaveFor(formName());
+// Another invoice of the series and type shown: the form closes and opens
+// again on it.
+void fat02::reopenOn(int32_t number, int year) {
+  const DocumentOpening other{{key_.company, year, number, key_.series}, docType_};
+  FormRegistry& registry = forms();
+  close();
+  registry.show<DocumentEntryForm>(formName(), other);
 }
 
 // The finishing dialog works on the invoice shown, in its own year.
@@ -488,11 +494,9 @@ void fat02::noteCredito() {
   const std::optional<app::DocumentType> type = app::readDocumentType(*data, app::doccode::kNcredCli);
   if (!type) return;
   const QString series = type->series.toString().trimmed();
-  ws.docsel = app::doccode::kNcredCli;
-  ws.numsel = series;
-  ws.nrdoc = documents::Numbering(*data).proposeNext({ws.codsoc, series, ws.annolav}).value_or(1);
-  ws.nuovodoc = "S";
-  forms().show(QStringLiteral("fat04"));
+  const int32_t next = documents::Numbering(*data).proposeNext({key_.company, series, ws.annolav}).value_or(1);
+  forms().show<DocumentEntryForm>(QStringLiteral("fat04"),
+                                  DocumentOpening{{key_.company, ws.annolav, next, series}, app::doccode::kNcredCli});
 }
 
 void fat02::uscita() {

@@ -18,10 +18,9 @@ struct StampDuty;
 enum class InvoiceHeaderOutcome;
 
 // "Gestione Documenti": one invoice (or credit note) of a sales-invoice
-// type, written or reworked. The opener names it through the working
-// state: company, year `annosel`, number `nrdoc`, series `numsel`, type
-// `docsel`; every move to another invoice closes the form and opens it
-// again. The header is written when the date, the customer or the site is
+// type, written or reworked. The opener hands it the invoice's key and
+// type (a DocumentOpening); every move to another invoice closes the form
+// and opens it again on that one. The header is written when the date, the customer or the site is
 // confirmed and with every line; each confirmed line is written with its
 // stock, last price and the VAT summary. The form reads its boxes, calls
 // the invoice's logic (src/sales/invoices/) and shows what it answers.
@@ -122,6 +121,7 @@ class fat02 : public DocumentEntryForm {
   bool f4Pressed(QWidget* field) override;
   bool f12Pressed(QWidget* field) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  DocumentOpening unhandedOpening() const override;
 
  private:
   void buildHeader();
@@ -129,7 +129,7 @@ class fat02 : public DocumentEntryForm {
   void buildTotals();
   void layOut();
   void connectControls();
-  void openInvoice();
+  void openInvoice(const DocumentOpening& opening);
   void showDocumentType();
   void customerConfirmed();
   void siteConfirmed();
@@ -148,7 +148,7 @@ class fat02 : public DocumentEntryForm {
   void showTotals(const InvoiceTotals& totals);
   void showStoredSummary();
   bool confirmLocked();
-  void reopenOn(int32_t number);
+  void reopenOn(int32_t number, int year);
   bool supplierParty() const;
 
   // key_ is the invoice shown; held_ the number under which it has a

@@ -12,11 +12,13 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
+#include "documentforms/DocumentEntryForm.h"
 #include "documents/Numbering.h"
 #include "master/customers/CustomerRecord.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/db/Database.h"
 #include "platform/format/ItalianDate.h"
+#include "platform/forms/FormRegistry.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/types/Val.h"
 #include "sales/invoices/InvoiceMessages.h"
@@ -133,18 +135,19 @@ void fat03::nuovoDocumento() {
   // A list that shows no type still asks for one.
   if (const int type = typeRowToHandOn(DBCombo1, ws.docsel.str(), QString()); type >= 0)
     takeChosenType(DBCombo1, type);
-  ws.nrdoc = selectionNumber(ultimow) + 1;
+  const int32_t number = selectionNumber(ultimow) + 1;
+  // The year shown is the working year from here on.
   ws.annolav = selectionNumber(Annow);
   if (ws.docsel.trimmed().isEmpty()) {
     messages().show({kMsgChooseDocumentType, QString(), MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
-  ws.nuovodoc = "S";
+  // The invoice entry comes back here when it is left.
   ws.dasel = "S";
-  ws.clisel = 0;
-  ws.annosel = ws.annolav;
-  ws.sedsel = 0;
-  leaveFor(QStringLiteral("fat02"));
+  const DocumentOpening invoice{{ws.codsoc, ws.annolav, number, ws.numsel.trimmed()}, ws.docsel.trimmed()};
+  FormRegistry& registry = forms();
+  close();
+  registry.show<DocumentEntryForm>(QStringLiteral("fat02"), invoice);
 }
 
 void fat03::beforeCustomerLookUp() { registerCaller(ctx_.ws(), callerEntry::fat03); }

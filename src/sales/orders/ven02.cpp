@@ -212,7 +212,7 @@ void ven02::onLoad() {
   lineKind_ = documents::line_kind::kItem;
   rigini_ = 0;
   perscow->clear();
-  openOrder();
+  openOrder(opening());
   paintNoteButton();
   clearLine();
   caltot();
@@ -229,12 +229,21 @@ void ven02::onLoad() {
   (key_.number == 0 ? dataw : codarw)->setFocus();
 }
 
+// The document of a form shown by name: the order `nrord` of the working
+// year, for the openers that name it in the working state.
+DocumentOpening ven02::unhandedOpening() const {
+  DocumentOpening named = DocumentEntryForm::unhandedOpening();
+  named.key.number = ctx_.ws().nrord;
+  return named;
+}
+
 // The order the opener named: its header when it has one, which gives the
 // customer, site, list, carrier and date shown.
-void ven02::openOrder() {
+void ven02::openOrder(const DocumentOpening& opening) {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
-  key_ = orderKey(ws.codsoc, ws.annolav, ws.nrord, data ? orderSeries(*data) : QStringLiteral("OC"));
+  key_ = orderKey(opening.key.company, opening.key.year, opening.key.number,
+                  data ? orderSeries(*data) : QStringLiteral("OC"));
   std::optional<db::Recordset> header;
   if (data && key_.number != 0) header = documents::DocumentStore(*data, documents::kCustomerOrders).header(key_);
   codtraw->clear();

@@ -18,8 +18,8 @@ struct OrderLineResult;
 // has a customer; every line is written as soon as it is confirmed; the
 // grid shows the order's lines and a click takes one back for correction.
 // Opened by the order selection (a new order) and the order list (an
-// existing one) through the working state: company, year `annolav` and
-// number `nrord`. The form reads its boxes, calls the order's logic
+// existing one) on the order's key (a DocumentOpening; the orders' series
+// is always the order type's). The form reads its boxes, calls the order's logic
 // (saveOrderHeader, readOrderItem, writeOrderLine, orderTotals,
 // applyOrderDiscount, the split and the deletion) and shows what it
 // answers; it hands the order on to a delivery note (`bol01`), an invoice
@@ -113,13 +113,14 @@ class ven02 : public DocumentEntryForm {
   bool f12Pressed(QWidget* field) override;
   bool queryClose() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  DocumentOpening unhandedOpening() const override;
 
  private:
   void buildHeader();
   void buildLines();
   void layOut();
   void connectControls();
-  void openOrder();
+  void openOrder(const DocumentOpening& opening);
   void numberConfirmed();
   void dateConfirmed();
   void customerConfirmed();
