@@ -24,7 +24,8 @@ namespace working_state_size_test {
 // The fields the working state holds today; lower it when one goes.
 // 208: the members nothing read went (the list forms' query scratch, the collection
 // writers' codes, the operator's password text, the archive choice, the deleted line's quantity).
-constexpr int kWorkingStateFields = 208;
+// 206: the stock lists' stock choice and "only differences" (their selection is handed to them).
+constexpr int kWorkingStateFields = 206;
 
 std::string withoutComments(const std::string& text) {
   std::string out;
