@@ -1,18 +1,12 @@
 #include "exchange/ExportStaging.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <cstring>
-#include <thread>
 
 #include "exchange/ExchangeMessages.h"
 #include "platform/db/Database.h"
@@ -28,24 +22,6 @@ namespace export_staging {
 // once the run that wrote it committed and it owes its target's place.
 const QString kBeingWritten = QStringLiteral("S");
 const QString kOwed = QStringLiteral("R");
-
-QByteArray localName(const QString& path) { return QFile::encodeName(path); }
-
-// A name beside `target` that no file has yet.
-QString stagedNameFor(const QString& target) {
-  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  QString suffix;
-  for (int i = 0; i < 8; ++i) suffix += QChar(kLetters[QRandomGenerator::global()->bounded(36)]);
-  return target + QStringLiteral(".nuovo-") + suffix;
-}
-
-// Makes the folder of `path` durable after a rename inside it.
-void syncFolderOf(const QString& path) {
-  const int fd = ::open(localName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
 
 bool record(db::Database& data, const QString& sql, const QVariantList& params) {
   db::Transaction transaction(data);
@@ -67,101 +43,25 @@ int openTargetsLock(const db::Database& data) {
   return files::openLockFileBeside(data.path(), QStringLiteral("-esporta"));
 }
 
-// The byte that stands for `target`: its full name, letter case aside (two
-// users may spell one file differently), hashed into the lock file's range.
-off_t targetByte(const QString& target) {
-  const QByteArray name = QDir::cleanPath(QFileInfo(target).absoluteFilePath()).toLower().toUtf8();
-  quint64 hash = 14695981039346656037ULL;  // FNV-1a
-  for (const char c : name) hash = (hash ^ quint8(c)) * 1099511628211ULL;
-  return off_t(hash & ((quint64(1) << 62) - 1));
-}
-
 // Takes `target` for the opening `fd`; false while another opening holds it.
 // An opening takes again what it holds already.
-bool takeTarget(int fd, const QString& target) { return files::takeLockByte(fd, targetByte(target)); }
+bool takeTarget(int fd, const QString& target) { return files::takeLockByte(fd, files::lockByteForFile(target)); }
 
 // How long a run waits for a target another program holds: long enough for
 // a settle to finish with it, short enough for a user to wait.
 constexpr std::chrono::milliseconds kTargetWait{3000};
-constexpr std::chrono::milliseconds kTargetRetry{20};
 
 // Why `staged` could not be renamed over `target` (`error` the rename's
 // errno): a file gone names what went, as a missing file is not the folder's
 // fault when the folder is there.
 QString placeErrorText(int error, const QString& staged, const QString& target) {
-  if (error != ENOENT || ::access(localName(staged).constData(), F_OK) == 0) return fileErrorText(error);
+  if (error != ENOENT || files::fileIsThere(staged)) return fileErrorText(error);
   return QFileInfo(QFileInfo(target).absolutePath()).isDir() ? kWhyFileStagedGone : kWhyFileFolderGone;
 }
 
 }  // namespace export_staging
 
 using namespace export_staging;
-
-// --- file -------------------------------------------------------------------
-
-StagedFile::~StagedFile() { close(); }
-
-// The bytes a staged file gathers before it writes them.
-constexpr qsizetype kStagedBuffer = 256 * 1024;
-
-void StagedFile::write(QByteArrayView bytes) {
-  if (error_ != 0 || fd_ < 0) return;
-  size_ += bytes.size();
-  if (bytes.size() < kStagedBuffer) {
-    buffer_.append(bytes.data(), bytes.size());
-    if (buffer_.size() >= kStagedBuffer) flush();
-    return;
-  }
-  // A large block goes to the file as it is.
-  flush();
-  put(bytes);
-}
-
-void StagedFile::writeLine(QByteArrayView record) {
-  write(record);
-  write(QByteArrayView("\r\n", 2));
-}
-
-void StagedFile::flush() {
-  put(buffer_);
-  // Emptied, its room kept for the next bytes (clear() would give it back
-  // and have it grown again at every flush).
-  buffer_.resize(0);
-}
-
-void StagedFile::put(QByteArrayView bytes) {
-  const char* at = bytes.data();
-  qsizetype left = bytes.size();
-  const qint64 from = put_;
-  while (left > 0 && error_ == 0 && fd_ >= 0) {
-    const ssize_t n = ::write(fd_, at, size_t(left));
-    if (n < 0) {
-      if (errno != EINTR) error_ = errno;
-      continue;
-    }
-    at += n;
-    left -= n;
-    put_ += n;
-  }
-  // The disk starts on these bytes while the run builds the rest, so the
-  // sync that ends the file waits on its last bytes only. Only a start: a
-  // failure here changes nothing, finish() still syncs the whole file.
-  if (error_ == 0 && fd_ >= 0 && put_ > from) ::sync_file_range(fd_, from, put_ - from, SYNC_FILE_RANGE_WRITE);
-}
-
-bool StagedFile::finish() {
-  if (fd_ < 0) return error_ == 0;
-  flush();
-  if (error_ == 0 && ::fsync(fd_) != 0) error_ = errno;
-  if (::close(fd_) != 0 && error_ == 0) error_ = errno;
-  fd_ = -1;
-  return error_ == 0;
-}
-
-void StagedFile::close() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
-}
 
 // --- staging ------------------------------------------------------------------
 
@@ -170,7 +70,7 @@ ExportStaging::ExportStaging(db::Database& data) : data_(data) { settleExportFil
 ExportStaging::~ExportStaging() {
   if (abandoned_) {
     // As the system closes a killed program's files, and frees its targets.
-    for (auto& f : files_) f->close();
+    for (auto& f : files_) f->file_.close();
     releaseTargets();
     return;
   }
@@ -186,19 +86,18 @@ void ExportStaging::releaseTargets() {
 bool ExportStaging::hold(const QString& target) {
   if (targetsLock_ < 0) targetsLock_ = openTargetsLock(data_);
   if (targetsLock_ < 0) return fail(ExportOutcome::NotSaved);
-  const auto giveUp = std::chrono::steady_clock::now() + kTargetWait;
-  while (!takeTarget(targetsLock_, target)) {
-    if (errno != EAGAIN && errno != EACCES) return fail(ExportOutcome::NotSaved);
-    if (std::chrono::steady_clock::now() >= giveUp) return fail(ExportOutcome::NoFile, target, kWhyFileInUse);
-    std::this_thread::sleep_for(kTargetRetry);
+  switch (files::takeLockByteWithin(targetsLock_, files::lockByteForFile(target), kTargetWait)) {
+    case files::LockWait::Taken: return true;
+    case files::LockWait::HeldByAnother: return fail(ExportOutcome::NoFile, target, kWhyFileInUse);
+    case files::LockWait::Failed: break;
   }
-  return true;
+  return fail(ExportOutcome::NotSaved);
 }
 
 void ExportStaging::tidyUp() {
   for (auto& f : files_) {
-    f->close();
-    ::unlink(localName(f->stagedPath()).constData());
+    f->file_.close();
+    files::removeFile(f->stagedPath());
     record(data_, QStringLiteral("DELETE FROM trxsost WHERE nuovo = ? COLLATE BINARY"), {f->stagedPath()});
   }
   files_.clear();
@@ -231,23 +130,22 @@ StagedFile* ExportStaging::open(const QString& target) {
   // record of a file a run is still making without the run holding it.
   if (!hold(target)) return nullptr;
   QDir().mkpath(QFileInfo(target).absolutePath());
-  const QString staged = stagedNameFor(target);
+  const QString staged = files::ReplacementFile::nameBeside(target);
   // The archive knows of the file before it is on the disk.
   if (!record(data_, QStringLiteral("INSERT INTO trxsost (nuovo, file, stato) VALUES (?, ?, ?)"),
               {staged, target, kBeingWritten})) {
     fail(ExportOutcome::NotSaved);
     return nullptr;
   }
-  files_.push_back(std::unique_ptr<StagedFile>(new StagedFile(target, staged, -1)));
+  files_.push_back(std::unique_ptr<StagedFile>(new StagedFile(target, staged)));
   StagedFile& file = *files_.back();
   if (!probed(Step::Recorded, int(files_.size()) - 1)) return nullptr;
   if (QFileInfo(target).isDir()) {
     fail(ExportOutcome::NoFile, &file, EISDIR);
     return nullptr;
   }
-  file.fd_ = ::open(localName(staged).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (file.fd_ < 0) {
-    fail(ExportOutcome::NoFile, &file, errno);
+  if (!file.file_.create()) {
+    fail(ExportOutcome::NoFile, &file, file.file_.error());
     return nullptr;
   }
   return &file;
@@ -258,7 +156,7 @@ bool ExportStaging::finish() {
   if (finished_) return true;
   for (size_t i = 0; i < files_.size(); ++i) {
     StagedFile& f = *files_[i];
-    if (!f.finish()) return fail(ExportOutcome::NoFile, &f, f.error_);
+    if (!f.file_.finish()) return fail(ExportOutcome::NoFile, &f, f.file_.error());
     if (!probed(Step::Flushed, int(i))) return false;
   }
   finished_ = true;
@@ -297,15 +195,14 @@ ExportOutcome ExportStaging::replace(db::Transaction& transaction) {
 
   for (size_t i = 0; i < files_.size(); ++i) {
     const StagedFile& f = *files_[i];
-    if (std::rename(localName(f.stagedPath()).constData(), localName(f.target()).constData()) != 0) {
+    if (!files::putInPlace(f.stagedPath(), f.target())) {
       const QString why = placeErrorText(errno, f.stagedPath(), f.target());
       const bool gone = why == kWhyFileStagedGone || why == kWhyFileFolderGone;
       return fail(gone ? ExportOutcome::Lost : ExportOutcome::Owed, f.target(), why), outcome_;
     }
-    syncFolderOf(f.target());
     if (!probed(Step::Replaced, int(i))) return outcome_;
   }
-  for (const QString& old : superseded) ::unlink(localName(old).constData());
+  for (const QString& old : superseded) files::removeFile(old);
   // Forgotten once done; what a failure here leaves, the next settle finds done.
   {
     db::Transaction done(data_);
@@ -354,18 +251,14 @@ bool settleExportFiles(db::Database& data) {
     const QVariant state =
         data.scalar(QStringLiteral("SELECT stato FROM trxsost WHERE nuovo = ? COLLATE BINARY"), {r.staged});
     if (state.isNull()) continue;  // done with by its run
-    const QByteArray staged = localName(r.staged);
     if (state.toString() == kOwed) {
       // Gone already: it took its place before the program stopped.
-      if (::access(staged.constData(), F_OK) == 0) {
-        if (std::rename(staged.constData(), localName(r.target).constData()) != 0) {
-          ++left;
-          continue;
-        }
-        syncFolderOf(r.target);
+      if (files::fileIsThere(r.staged) && !files::putInPlace(r.staged, r.target)) {
+        ++left;
+        continue;
       }
     } else {
-      ::unlink(staged.constData());
+      files::removeFile(r.staged);
     }
     settled << r.staged;
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "exchange/ExportResult.h"
+#include "platform/files/ReplacementFile.h"
 
 namespace orva::db {
 class Database;
@@ -16,37 +17,26 @@ class Transaction;
 namespace orva::exchange {
 
 // One file of an export run, written beside its target under a name of its
-// own, through a buffer of its own. Writes after a failure are dropped; the
-// staging reports the failure.
+// own (the file itself is the platform's `ReplacementFile`). Writes after a
+// failure are dropped; the staging reports the failure.
 class StagedFile {
  public:
-  ~StagedFile();
   StagedFile(const StagedFile&) = delete;
   StagedFile& operator=(const StagedFile&) = delete;
 
-  void write(QByteArrayView bytes);
+  void write(QByteArrayView bytes) { file_.write(bytes); }
   // A record of the file, then CR LF.
-  void writeLine(QByteArrayView record);
+  void writeLine(QByteArrayView record) { file_.writeLine(record); }
   // Bytes written so far.
-  qint64 size() const { return size_; }
-  const QString& target() const { return target_; }
-  const QString& stagedPath() const { return staged_; }
+  qint64 size() const { return file_.size(); }
+  const QString& target() const { return file_.target(); }
+  const QString& stagedPath() const { return file_.staged(); }
 
  private:
   friend class ExportStaging;
-  StagedFile(QString target, QString staged, int fd) : target_(std::move(target)), staged_(std::move(staged)), fd_(fd) {}
-  bool finish();  // everything on the disk and the file closed
-  void close();
-  void flush();   // the buffer to the file
-  void put(QByteArrayView bytes);  // to the file, unbuffered
+  StagedFile(QString target, QString staged) : file_(std::move(target), std::move(staged)) {}
 
-  QString target_;
-  QString staged_;
-  int fd_ = -1;
-  int error_ = 0;  // the first errno met
-  qint64 size_ = 0;
-  qint64 put_ = 0;  // bytes handed to the file so far
-  QByteArray buffer_;
+  files::ReplacementFile file_;
 };
 
 // The files one export run writes and the counters it moves, as one unit.

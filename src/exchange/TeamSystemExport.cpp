@@ -6,7 +6,7 @@
 
 
 #include "exchange/ExchangeMessages.h"
-#include "exchange/ExportStaging.h"
+#include "exchange/ExportRun.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/FixedRecord.h"
@@ -297,6 +297,68 @@ QString maskedAmount(Currency amount, bool zeroWhole) {
   return QString::fromLatin1(text, end - text);
 }
 
+namespace teamsystem_export {
+
+// The parties of a run's registrations, each read once.
+struct TeamSystemParties {
+  std::vector<TeamSystemParty> read;
+  std::vector<size_t> ofRegistration;  // into `read`, one a registration
+};
+
+// A party is read once a run (registrations of one customer are many), and
+// before the run: its file is written with no read of the archive open.
+TeamSystemParties readParties(db::Database& data, const std::vector<FirstNoteRow>& rows,
+                              const std::vector<RegistrationSpan>& registrations) {
+  QHash<QPair<int, qint64>, size_t> partyAt;
+  TeamSystemParties parties;
+  parties.ofRegistration.reserve(registrations.size());
+  for (const RegistrationSpan& r : registrations) {
+    const FirstNoteRow& head = rows[r.first];
+    const QPair<int, qint64> key{head.group * 100 + head.account, head.subAccount};
+    auto found = partyAt.find(key);
+    if (found == partyAt.end()) {
+      found = partyAt.insert(key, parties.read.size());
+      parties.read.push_back(teamSystemParty(data, head));
+    }
+    parties.ofRegistration.push_back(*found);
+  }
+  return parties;
+}
+
+// The TeamSystem file's plan: one line a registration, nothing counted.
+class TeamSystemPlan : public ExportPlan {
+ public:
+  TeamSystemPlan(const TeamSystemRequest& request, const std::vector<FirstNoteRow>& rows,
+                 const std::vector<RegistrationSpan>& registrations,
+                 const TeamSystemParties& parties, const RunStepReport& progress)
+      : request_(request), rows_(rows), registrations_(registrations), parties_(parties), progress_(progress) {}
+
+  ExportResult out;
+
+  ExportResult& result() override { return out; }
+  QStringList targets() const override { return {request_.path}; }
+  bool write(const std::vector<StagedFile*>& files) override {
+    const auto build = [&](int i) {
+      const RegistrationSpan& r = registrations_[size_t(i)];
+      files[0]->writeLine(teamSystemLine(&rows_[r.first], r.end - r.first, parties_.read[parties_.ofRegistration[size_t(i)]]));
+      return QString();
+    };
+    return buildEach(int(registrations_.size()), build, progress_, out);
+  }
+  void report() override { out.exported = int(registrations_.size()); }
+
+ private:
+  const TeamSystemRequest& request_;
+  const std::vector<FirstNoteRow>& rows_;
+  const std::vector<RegistrationSpan>& registrations_;
+  const TeamSystemParties& parties_;
+  const RunStepReport& progress_;
+};
+
+}  // namespace teamsystem_export
+
+using namespace teamsystem_export;
+
 ExportResult exportTeamSystem(db::Database& data, const TeamSystemRequest& request, const RunStepReport& progress) {
   QString where = QStringLiteral("codutente = ? AND tipoiva = 'I'");
   QVariantList params{request.company};
@@ -323,30 +385,11 @@ ExportResult exportTeamSystem(db::Database& data, const TeamSystemRequest& reque
     return result;
   }
 
-  ExportStaging staging(data);
-  StagedFile* file = staging.open(request.path);
-  if (!file) {
-    staging.report(result);
-    return result;
-  }
-  // A party is read once a run: registrations of one customer are many.
-  QHash<QPair<int, qint64>, TeamSystemParty> parties;
-  const auto partyOf = [&data, &parties](const FirstNoteRow& head) {
-    const QPair<int, qint64> key{head.group * 100 + head.account, head.subAccount};
-    auto found = parties.find(key);
-    if (found == parties.end()) found = parties.insert(key, teamSystemParty(data, head));
-    return *found;
-  };
-  const auto build = [&](int i) {
-    const RegistrationSpan& r = registrations[size_t(i)];
-    file->writeLine(teamSystemLine(&rows[r.first], r.end - r.first, partyOf(rows[r.first])));
-    return QString();
-  };
-  if (!buildEach(int(registrations.size()), build, progress, result)) return result;
-  staging.replace();
-  staging.report(result);
-  result.exported = int(registrations.size());
-  return result;
+  const TeamSystemParties parties = readParties(data, rows, registrations);
+  TeamSystemPlan plan(request, rows, registrations, parties, progress);
+  plan.out = result;
+  runExport(data, plan);
+  return plan.out;
 }
 
 }  // namespace orva::exchange

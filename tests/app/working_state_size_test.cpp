@@ -24,8 +24,9 @@ namespace working_state_size_test {
 // The fields the working state holds today; lower it when one goes.
 // 208: the members nothing read went (the list forms' query scratch, the collection
 // writers' codes, the operator's password text, the archive choice, the deleted line's quantity).
-// 206: the stock lists' stock choice and "only differences" (their selection is handed to them).
-constexpr int kWorkingStateFields = 206;
+// 207: the order list's state, handed to the list with its selection.
+// 205: the stock lists' stock choice and "only differences" (their selection is handed to them).
+constexpr int kWorkingStateFields = 205;
 
 std::string withoutComments(const std::string& text) {
   std::string out;

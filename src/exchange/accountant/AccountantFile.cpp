@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "exchange/ExportRun.h"
 #include "exchange/FirstNoteRows.h"
 #include "exchange/accountant/AccountantMessages.h"
 #include "platform/db/Database.h"
@@ -371,77 +372,95 @@ QString writeEntry(StagedFile& file, const Entry& e, const AccountantRequest& re
   return {};
 }
 
+// The accountant's plan: the header and each document's three records, and
+// the protocol counter moved by every document, while it still stands
+// where the form saw it.
+class AccountantPlan : public ExportPlan {
+ public:
+  AccountantPlan(const AccountantRequest& request, const QString& path, const std::vector<Entry>& entries,
+                 const HeaderNumbers& numbers, int64_t start, const RunStepReport& progress)
+      : request_(request), path_(path), entries_(entries), numbers_(numbers), start_(start),
+        last_(start + int64_t(entries.size())), progress_(progress) {}
+
+  AccountantResult out;
+
+  ExportResult& result() override { return out; }
+  QStringList targets() const override { return {path_}; }
+
+  bool write(const std::vector<StagedFile*>& files) override {
+    StagedFile& file = *files[0];
+    file.writeLine(accountantHeader(request_.today, numbers_.first, numbers_.last, request_.kind));
+    CheckedMoney totals;
+    const auto build = [&](int i) {
+      const Entry& e = entries_[size_t(i)];
+      const QString refusal = writeEntry(file, e, request_, start_ + i + 1);
+      if (refusal.isEmpty() && !e.document.creditNote) totals.add(out.total, e.document.total);
+      out.lastParty = e.document.party;
+      return refusal;
+    };
+    if (!buildEach(int(entries_.size()), build, progress_, out)) return false;
+    if (totals.inRange()) return true;
+    out.outcome = ExportOutcome::Refused;
+    out.refusal = kMsgAccountantDocumentRefused.arg(entries_.back().document.name,
+                                                    kWhyAccountantAmount.arg(out.total.toString()));
+    return false;
+  }
+
+  bool takeCounters(db::Database& data) override {
+    if (request_.counterSeen) {
+      const std::optional<int64_t> counter = storedProtocolNumber(data);
+      if (counter && *counter != *request_.counterSeen) {
+        out.outcome = ExportOutcome::Refused;
+        out.refusal = kMsgAccountantCounterMoved.arg(path_).arg(*counter).arg(*counter + 1);
+        out.counterMovedTo = *counter;
+        return false;
+      }
+    }
+    if (!data.exec(QStringLiteral("UPDATE parametri SET cliente = ? WHERE tipo = ?"),
+                   {QVariant::fromValue<qlonglong>(last_), kCounterRow})) {
+      out.outcome = ExportOutcome::NotSaved;
+      return false;
+    }
+    out.counterStored = storedProtocolNumber(data).has_value();
+    return true;
+  }
+
+  void report() override {
+    // Owed or lost, the counter moved: the form shows where it stands.
+    if (!out.written() && out.outcome != ExportOutcome::Owed && out.outcome != ExportOutcome::Lost) return;
+    out.exported = int(entries_.size());
+    out.lastNumber = last_;
+  }
+
+ private:
+  const AccountantRequest& request_;
+  const QString& path_;
+  const std::vector<Entry>& entries_;
+  const HeaderNumbers& numbers_;
+  const int64_t start_, last_;
+  const RunStepReport& progress_;
+};
+
 }  // namespace accountant_file
 
 AccountantResult writeAccountantFile(db::Database& data, const AccountantRequest& request, const QString& path,
                                      const RunStepReport& progress) {
-  AccountantResult result;
   const std::vector<Entry> entries =
       request.kind == AccountantKind::Sales ? salesEntries(data, request) : purchaseEntries(data, request);
-  if (entries.empty()) return result;
+  if (entries.empty()) return {};
   // The header announces every document the file holds; the counter moves
   // on by every exported document, renumbered or not.
   const int64_t start = std::max<int64_t>(request.firstNumber, 1) - 1;
   const int64_t last = start + int64_t(entries.size());
   const HeaderNumbers numbers = headerNumbers(request, start, last, entries.back());
+  AccountantPlan plan(request, path, entries, numbers, start, progress);
   if (!numbers.refusal.isEmpty()) {
-    result.outcome = ExportOutcome::Refused;
-    result.refusal = numbers.refusal;
-    return result;
+    plan.out.outcome = ExportOutcome::Refused;
+    plan.out.refusal = numbers.refusal;
+    return plan.out;
   }
-
-  ExportStaging staging(data);
-  staging.setProbe(request.probe);
-  StagedFile* file = staging.open(path);
-  if (!file) {
-    staging.report(result);
-    return result;
-  }
-  file->writeLine(accountantHeader(request.today, numbers.first, numbers.last, request.kind));
-  CheckedMoney totals;
-  const auto build = [&](int i) {
-    const Entry& e = entries[size_t(i)];
-    const QString refusal = writeEntry(*file, e, request, start + i + 1);
-    if (refusal.isEmpty() && !e.document.creditNote) totals.add(result.total, e.document.total);
-    result.lastParty = e.document.party;
-    return refusal;
-  };
-  if (!buildEach(int(entries.size()), build, progress, result)) return result;
-  if (!totals.inRange()) {
-    result.outcome = ExportOutcome::Refused;
-    result.refusal = kMsgAccountantDocumentRefused.arg(entries.back().document.name,
-                                                       kWhyAccountantAmount.arg(result.total.toString()));
-    return result;
-  }
-
-  if (!staging.finish()) {
-    staging.report(result);
-    return result;
-  }
-  if (request.beforeTransaction) request.beforeTransaction();
-  db::Transaction transaction(data);
-  if (request.counterSeen) {
-    const std::optional<int64_t> counter = storedProtocolNumber(data);
-    if (counter && *counter != *request.counterSeen) {
-      result.outcome = ExportOutcome::Refused;
-      result.refusal = kMsgAccountantCounterMoved.arg(path).arg(*counter).arg(*counter + 1);
-      result.counterMovedTo = *counter;
-      return result;
-    }
-  }
-  if (!data.exec(QStringLiteral("UPDATE parametri SET cliente = ? WHERE tipo = ?"),
-                 {QVariant::fromValue<qlonglong>(last), kCounterRow})) {
-    result.outcome = ExportOutcome::NotSaved;
-    return result;
-  }
-  result.counterStored = storedProtocolNumber(data).has_value();
-  staging.replace(transaction);
-  staging.report(result);
-  // Owed or lost, the counter moved: the form shows where it stands.
-  if (!result.written() && result.outcome != ExportOutcome::Owed && result.outcome != ExportOutcome::Lost) return result;
-  result.exported = int(entries.size());
-  result.lastNumber = last;
-  return result;
+  runExport(data, plan, {request.probe, request.beforeTransaction});
+  return plan.out;
 }
 
 }  // namespace orva::exchange

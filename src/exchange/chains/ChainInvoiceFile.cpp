@@ -1,10 +1,10 @@
 #include "exchange/chains/ChainInvoiceFile.h"
 
+#include <QHash>
 #include <QSet>
 #include <QVariantList>
 
 #include "documents/DocumentTables.h"
-#include "exchange/ExportStaging.h"
 #include "exchange/chains/ChainInvoiceSteps.h"
 #include "exchange/chains/ChainMessages.h"
 #include "platform/db/Database.h"
@@ -191,18 +191,8 @@ QSet<int64_t> chainCustomers(db::Database& data, const std::function<bool(const 
   return taken;
 }
 
-QString ChainInvoiceSteps::refusal(const QString& why) const {
-  return kMsgChainInvoiceRefused.arg(invoice_.number).arg(invoice_.series.trimmed(), formatDate(invoice_.date), why);
-}
-
-QString ChainInvoiceSteps::eachLine(db::Recordset& lines, int& exported) {
-  for (; !lines.eof(); lines.moveNext()) {
-    QString refused = opens(lines);
-    if (refused.isEmpty()) refused = own(lines);
-    if (!refused.isEmpty()) return refused;
-  }
-  ++exported;
-  return {};
+QString chainInvoiceRefusal(const ChainInvoice& invoice, const QString& why) {
+  return kMsgChainInvoiceRefused.arg(invoice.number).arg(invoice.series.trimmed(), formatDate(invoice.date), why);
 }
 
 QString chainDate(const QDate& date) {
@@ -217,38 +207,125 @@ QString chainDate(const QDate& date) {
 
 namespace chain_invoice_file {
 
-// The invoices of one run, each into its records "01" and "02".
-class ChainRun : public ChainInvoiceSteps {
- public:
-  ChainRun(db::Database& data, const ChainRequest& request, StagedFile& file, ChainResult& result)
-      : data_(data), request_(request), todis_(request.kind == ChainFileKind::Todis),
-        records_(request.kind, request.companyName), file_(file), result_(result) {}
+// What the records of the file need of an invoice's line, as it is read.
+struct ChainLine {
+  NoteKey note;  // numbo, codtipdocbo, annobo as the line holds them
+  QDate noteDate;
+  // The code of the note's site, when the note and its site are found: the
+  // customer's own code from this note on.
+  std::optional<QString> siteCode;
+  int lineNumber = 0;
+  Currency quantity, price;
+  QString item, description, unit, vat;
+};
 
-  // The invoice `head`: its lines, in groups of their delivery note. The
-  // refusal, or nothing.
-  QString invoice(const ChainInvoice& head) {
-    invoice_ = head;
-    year_ = head.year;
-    letter_ = head.type.left(1);
-    // Until a note's site names it: the customer's code and the invoice's site.
-    ownCode_ = QString::number(invoice_.customer) + QString::number(head.site);
-    last_.number = 99999;
-    if (invoice_.number < 0 || invoice_.number > kMaxSixDigits) return refusal(kWhyChainNumber.arg(invoice_.number));
-    auto lines = db::Recordset::query(
-        data_,
-        QStringLiteral("SELECT bns, numbo, databo, annobo, codtipdocbo, articoli, descrizione, unitam, quantita, "
-                       "prezzo, iva FROM fatmo WHERE codute = ? AND bannoc = ? AND bnumer = ? AND codtipdoc = ? "
-                       "ORDER BY bns"),
-        {request_.company, year_, QVariant::fromValue<qlonglong>(invoice_.number),
-         documents::invoiceLineSeries(year_, invoice_.series)});
-    return eachLine(lines, result_.exported);
+// The lines of one run's invoices, each with the site of its delivery note.
+class ChainLineReader {
+ public:
+  ChainLineReader(db::Database& data, const ChainRequest& request)
+      : data_(data), request_(request), todis_(request.kind == ChainFileKind::Todis) {}
+
+  std::vector<ChainLine> operator()(const ChainInvoice& invoice) {
+    std::vector<ChainLine> read;
+    for (auto lines = db::Recordset::query(
+             data_,
+             QStringLiteral("SELECT bns, numbo, databo, annobo, codtipdocbo, articoli, descrizione, unitam, quantita, "
+                            "prezzo, iva FROM fatmo WHERE codute = ? AND bannoc = ? AND bnumer = ? AND codtipdoc = ? "
+                            "ORDER BY bns"),
+             {request_.company, invoice.year, QVariant::fromValue<qlonglong>(invoice.number),
+              documents::invoiceLineSeries(invoice.year, invoice.series)});
+         !lines.eof(); lines.moveNext()) {
+      ChainLine& line = read.emplace_back();
+      line.note = {lines.field(1), lines.field(4), lines.field(3)};
+      line.noteDate = lines.date(QStringLiteral("databo"));
+      if (line.note.number.isValid() && !line.note.number.isNull()) line.siteCode = siteCode(lines, invoice);
+      line.lineNumber = int(lines.field(0).toLongLong());
+      line.quantity = Currency::fromVariant(lines.field(8));
+      line.price = Currency::fromVariant(lines.field(9));
+      line.item = lines.field(5).toString();
+      line.description = lines.field(6).toString();
+      line.unit = lines.field(7).toString();
+      line.vat = lines.field(10).toString();
+    }
+    return read;
   }
 
  private:
-  // Record "01" when the line (columns of the query above) comes from
-  // another delivery note than the line before it.
-  QString opens(const db::Recordset& lines) override {
-    const NoteKey key{lines.field(1), lines.field(4), lines.field(3)};
+  // The customer's own code of the note's site, when the note and its site
+  // are found: the note in its own year (the invoice's when the line has
+  // none), the TODIS file's also by its series. Each note is looked up once.
+  std::optional<QString> siteCode(const db::Recordset& lines, const ChainInvoice& invoice) {
+    static const QString siteOfNote = QStringLiteral(
+        "SELECT s.codclicli, s.codcliente IS NOT NULL AS found FROM bolte b "
+        "LEFT JOIN sedi s ON s.codcliente = ? AND s.codsed = b.codsede "
+        "WHERE b.codutente = ? AND b.numero = ? AND b.anno = ?");
+    static const QString siteOfTypedNote = siteOfNote + QStringLiteral(" AND b.codtipdoc = ? LIMIT 1");
+    static const QString siteOfAnyNote = siteOfNote + QStringLiteral(" LIMIT 1");
+    const int64_t note = lines.field(1).toLongLong();
+    const int64_t noteYear = lines.number(QStringLiteral("annobo"));
+    QVariantList params{QVariant::fromValue<qlonglong>(invoice.customer), request_.company,
+                        QVariant::fromValue<qlonglong>(note), noteYear != 0 ? int(noteYear) : invoice.year};
+    if (todis_) params << lines.text(QStringLiteral("codtipdocbo"));
+    const QString key = QStringLiteral("%1|%2|%3|%4")
+                            .arg(invoice.customer)
+                            .arg(note)
+                            .arg(params[3].toInt())
+                            .arg(todis_ ? params[4].toString() : QString());
+    const auto known = sites_.constFind(key);
+    if (known != sites_.constEnd()) return *known;
+    std::optional<QString> code;
+    const auto site = db::firstRowOf(data_, todis_ ? siteOfTypedNote : siteOfAnyNote, params);
+    if (site && site->number(QStringLiteral("found")) != 0) {
+      // The site card keeps the chain's code as a number, 0 for none; older
+      // archives kept it as text, blank for none.
+      const QString chainCode = site->text(QStringLiteral("codclicli"));
+      const bool none = chainCode.trimmed().isEmpty() || chainCode.startsWith(QStringLiteral("  ")) ||
+                        chainCode.trimmed() == u"0";
+      code = none ? QString() : chainCode;
+    }
+    sites_.insert(key, code);
+    return code;
+  }
+
+  db::Database& data_;
+  const ChainRequest& request_;
+  const bool todis_;
+  QHash<QString, std::optional<QString>> sites_;
+};
+
+// The FILCONAD and TODIS files' plan: the invoices, each into its records
+// "01" and "02".
+class ChainPlan : public ChainFilePlan<ChainLine, ChainResult> {
+ public:
+  ChainPlan(const ChainRequest& request, const QString& path, const RunStepReport& progress)
+      : ChainFilePlan(path, progress), todis_(request.kind == ChainFileKind::Todis),
+        records_(request.kind, request.companyName) {}
+
+  // False when the range holds no invoice.
+  bool read(db::Database& data, const ChainRequest& request) {
+    ChainLineReader lines(data, request);
+    const bool any = readInvoices(
+        data, request,
+        [&](const QString& disk) { return !disk.isEmpty() && int64_t(val(disk)) == request.fileNumber; }, lines);
+    out.periodInvoices = invoiceCount();
+    return any;
+  }
+
+ private:
+  // The invoice's lines come in groups of their delivery note.
+  QString begins() override {
+    letter_ = invoice_.type.left(1);
+    // Until a note's site names it: the customer's code and the invoice's site.
+    ownCode_ = QString::number(invoice_.customer) + QString::number(invoice_.site);
+    last_.number = 99999;
+    if (invoice_.number < 0 || invoice_.number > kMaxSixDigits) return refusal(kWhyChainNumber.arg(invoice_.number));
+    return {};
+  }
+
+  // Record "01" when the line comes from another delivery note than the
+  // line before it.
+  QString opens(const ChainLine& line) override {
+    const NoteKey& key = line.note;
     const bool newGroup = differs(key.number, last_.number) ||
                           (todis_ && (differs(key.series, last_.series) || differs(key.year, last_.year)));
     if (!newGroup) return {};
@@ -260,63 +337,29 @@ class ChainRun : public ChainInvoiceSteps {
     }
     const int64_t note = key.number.toLongLong();
     if (note < 0 || note > kMaxSixDigits) return refusal(kWhyChainNumber.arg(note));
-    takeSiteCode(lines, note);
-    file_.writeLine(records_.note(group_, invoice_.number, invoice_.date, note, lines.date(QStringLiteral("databo")),
-                                  ownCode_, letter_));
-    ++result_.groups;
+    if (line.siteCode) ownCode_ = *line.siteCode;
+    file_->writeLine(records_.note(group_, invoice_.number, invoice_.date, note, line.noteDate, ownCode_, letter_));
+    ++out.groups;
     return {};
   }
 
-  // The customer's own code of the note's site, when the note and its site
-  // are found: the note in its own year (the invoice's when the line has
-  // none), the TODIS file's also by its series.
-  void takeSiteCode(const db::Recordset& lines, int64_t note) {
-    static const QString siteOfNote = QStringLiteral(
-        "SELECT s.codclicli, s.codcliente IS NOT NULL AS found FROM bolte b "
-        "LEFT JOIN sedi s ON s.codcliente = ? AND s.codsed = b.codsede "
-        "WHERE b.codutente = ? AND b.numero = ? AND b.anno = ?");
-    static const QString siteOfTypedNote = siteOfNote + QStringLiteral(" AND b.codtipdoc = ? LIMIT 1");
-    static const QString siteOfAnyNote = siteOfNote + QStringLiteral(" LIMIT 1");
-    const int64_t noteYear = lines.number(QStringLiteral("annobo"));
-    QVariantList params{QVariant::fromValue<qlonglong>(invoice_.customer), request_.company,
-                        QVariant::fromValue<qlonglong>(note), noteYear != 0 ? int(noteYear) : year_};
-    if (todis_) params << lines.text(QStringLiteral("codtipdocbo"));
-    const auto site = db::firstRowOf(data_, todis_ ? siteOfTypedNote : siteOfAnyNote, params);
-    if (!site || site->number(QStringLiteral("found")) == 0) return;
-    // The site card keeps the chain's code as a number, 0 for none; older
-    // archives kept it as text, blank for none.
-    const QString chainCode = site->text(QStringLiteral("codclicli"));
-    const bool none = chainCode.trimmed().isEmpty() || chainCode.startsWith(QStringLiteral("  ")) ||
-                      chainCode.trimmed() == u"0";
-    ownCode_ = none ? QString() : chainCode;
-  }
-
-  // Record "02" of a line with a quantity (columns of the query above).
-  QString own(const db::Recordset& lines) override {
-    const Currency quantity = Currency::fromVariant(lines.field(8));
-    if (quantity.isZero()) return {};
-    const int lineNumber = int(lines.field(0).toLongLong());
-    const Currency price = Currency::fromVariant(lines.field(9));
+  // Record "02" of a line with a quantity.
+  QString own(const ChainLine& line) override {
+    if (line.quantity.isZero()) return {};
     CheckedMoney money;
-    const Currency amount = money.times(quantity, price, 4);
-    if (!money.inRange()) return refusal(kWhyChainTooLong.arg(lineNumber));
-    if (quantity < Currency() || price < Currency() || amount < Currency())
-      return refusal(kWhyChainNegative.arg(lineNumber));
+    const Currency amount = money.times(line.quantity, line.price, 4);
+    if (!money.inRange()) return refusal(kWhyChainTooLong.arg(line.lineNumber));
+    if (line.quantity < Currency() || line.price < Currency() || amount < Currency())
+      return refusal(kWhyChainNegative.arg(line.lineNumber));
     const std::optional<QByteArray> record =
-        records_.line(group_, lines.field(5).toString(), lines.field(6).toString(), lines.field(7).toString(),
-                      quantity, price, amount, lines.field(10).toString());
-    if (!record) return refusal(kWhyChainTooLong.arg(lineNumber));
-    file_.writeLine(*record);
+        records_.line(group_, line.item, line.description, line.unit, line.quantity, line.price, amount, line.vat);
+    if (!record) return refusal(kWhyChainTooLong.arg(line.lineNumber));
+    file_->writeLine(*record);
     return {};
   }
 
-  db::Database& data_;
-  const ChainRequest& request_;
   const bool todis_;
   const ChainRecords records_;
-  StagedFile& file_;
-  ChainResult& result_;
-  int year_ = 0;
   QString letter_;  // of the document type: "F" invoice, "N" credit note
   QString ownCode_;
   NoteKey last_;  // of the last group; TODIS keeps its series and year across invoices
@@ -327,27 +370,9 @@ class ChainRun : public ChainInvoiceSteps {
 
 ChainResult writeChainInvoiceFile(db::Database& data, const ChainRequest& request, const QString& path,
                                   const RunStepReport& progress) {
-  ChainResult result;
-  const std::vector<ChainInvoice> invoices = chainInvoices(data, request.company, request.from, request.to);
-  result.periodInvoices = int(invoices.size());
-  if (invoices.empty()) return result;
-  const QSet<int64_t> takenCustomers = chainCustomers(
-      data, [&](const QString& disk) { return !disk.isEmpty() && int64_t(val(disk)) == request.fileNumber; });
-  ExportStaging staging(data);
-  StagedFile* file = staging.open(path);
-  if (!file) {
-    staging.report(result);
-    return result;
-  }
-  ChainRun run(data, request, *file, result);
-  const auto build = [&](int i) {
-    const ChainInvoice& invoice = invoices[size_t(i)];
-    return takenCustomers.contains(invoice.customer) ? run.invoice(invoice) : QString();
-  };
-  if (!buildEach(int(invoices.size()), build, progress, result) || result.exported == 0) return result;
-  staging.replace();
-  staging.report(result);
-  return result;
+  ChainPlan plan(request, path, progress);
+  if (plan.read(data, request)) runExport(data, plan);
+  return plan.out;
 }
 
 }  // namespace orva::exchange

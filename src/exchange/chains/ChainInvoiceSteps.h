@@ -7,9 +7,10 @@
 #include <functional>
 #include <vector>
 
+#include "exchange/ExportRun.h"
+
 namespace orva::db {
 class Database;
-class Recordset;
 }
 
 namespace orva::exchange {
@@ -36,24 +37,84 @@ std::vector<ChainInvoice> chainInvoices(db::Database& data, int company, int32_t
 // The customers whose export flag (`disk`) `takes` accepts, read once.
 QSet<int64_t> chainCustomers(db::Database& data, const std::function<bool(const QString& disk)>& takes);
 
-// What the runs of the retail-chain files share for the invoice under way:
-// its number, series, date and customer, the sentence that refuses it, and
-// the walk through its lines, each giving the record of the delivery note
-// it opens and then its own.
-class ChainInvoiceSteps {
+// The sentence that refuses `invoice`, and why.
+QString chainInvoiceRefusal(const ChainInvoice& invoice, const QString& why);
+
+// The plan of a retail-chain file: the company's invoices of the range,
+// those of the customers the file takes read with their lines (`Line`, what
+// the file's records need of a line, its notes and items looked up) before
+// the run; the file then holds, invoice after invoice, the record of the
+// delivery note each line opens and then the line's own. A run that takes
+// no invoice writes nothing. No counter moves.
+template <typename Line, typename Result>
+class ChainFilePlan : public ExportPlan {
  public:
-  virtual ~ChainInvoiceSteps() = default;
+  Result out;
+
+  ExportResult& result() override { return out; }
+
+  struct Invoice {
+    ChainInvoice head;
+    bool taken = false;
+    std::vector<Line> lines;
+  };
+
+  QStringList targets() const override { return {path_}; }
+
+  bool write(const std::vector<StagedFile*>& files) override {
+    file_ = files[0];
+    const auto build = [&](int i) {
+      const Invoice& invoice = invoices_[size_t(i)];
+      if (!invoice.taken) return QString();
+      invoice_ = invoice.head;
+      QString refused = begins();
+      for (auto line = invoice.lines.begin(); refused.isEmpty() && line != invoice.lines.end(); ++line) {
+        refused = opens(*line);
+        if (refused.isEmpty()) refused = own(*line);
+      }
+      if (refused.isEmpty()) ++out.exported;
+      return refused;
+    };
+    return buildEach(int(invoices_.size()), build, progress_, out) && out.exported > 0;
+  }
 
  protected:
-  // The invoice refused, and why.
-  QString refusal(const QString& why) const;
-  // Every line through opens() and own(); the first refusal, or nothing
-  // (then `exported` counts the invoice).
-  QString eachLine(db::Recordset& lines, int& exported);
-  virtual QString opens(const db::Recordset& line) = 0;
-  virtual QString own(const db::Recordset& line) = 0;
+  ChainFilePlan(const QString& path, const RunStepReport& progress) : path_(path), progress_(progress) {}
 
-  ChainInvoice invoice_;
+  // Reads the company's invoices of the request's range, and the lines
+  // (`lines` of the invoice) of those whose customer `takes` accepts. False
+  // when the range holds no invoice.
+  template <typename Request, typename LinesOf>
+  bool readInvoices(db::Database& data, const Request& request,
+                    const std::function<bool(const QString& disk)>& takes, LinesOf& lines) {
+    const std::vector<ChainInvoice> heads = chainInvoices(data, request.company, request.from, request.to);
+    if (heads.empty()) return false;
+    const QSet<int64_t> taken = chainCustomers(data, takes);
+    invoices_.reserve(heads.size());
+    for (const ChainInvoice& head : heads) {
+      Invoice& invoice = invoices_.emplace_back(Invoice{head, taken.contains(head.customer), {}});
+      if (invoice.taken) invoice.lines = lines(head);
+    }
+    return true;
+  }
+  int invoiceCount() const { return int(invoices_.size()); }
+
+  // The invoice under way refused, and why.
+  QString refusal(const QString& why) const { return chainInvoiceRefusal(invoice_, why); }
+  // The invoice under way, before its first line: the refusal, or nothing.
+  virtual QString begins() = 0;
+  // The record of the delivery note `line` opens, if it opens one.
+  virtual QString opens(const Line& line) = 0;
+  // The line's own record, if it has one.
+  virtual QString own(const Line& line) = 0;
+
+  ChainInvoice invoice_;  // under way
+  StagedFile* file_ = nullptr;
+
+ private:
+  const QString& path_;
+  const RunStepReport& progress_;
+  std::vector<Invoice> invoices_;
 };
 
 }  // namespace orva::exchange

@@ -3,7 +3,6 @@
 #include <QVariantList>
 
 #include "documents/DocumentTables.h"
-#include "exchange/ExportStaging.h"
 #include "exchange/chains/ChainInvoiceFile.h"
 #include "exchange/chains/ChainInvoiceSteps.h"
 #include "exchange/chains/ChainMessages.h"
@@ -135,102 +134,187 @@ bool takenByChain(CodedChain chain, const QString& disk) {
 
 namespace coded_chain_file {
 
-// The invoices of one run, each into its head records and goods lines.
-class CodedRun : public ChainInvoiceSteps {
- public:
-  CodedRun(db::Database& data, const CodedChainRequest& request, StagedFile& file, CodedChainResult& result)
-      : data_(data), request_(request), capitale_(request.chain == CodedChain::Capitale),
-        records_(request.chain, request.companyName),
-        items_(db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"))), file_(file),
-        result_(result) {}
+// The delivery note of a La Capitale line, as the archive knows it.
+struct CodedNote {
+  bool found = false;
+  int site = 0;                  // its `codsede`
+  std::optional<QString> code;   // the chain's code of the site, when the site is found
+};
 
-  // The invoice `head`: its lines under a head record for each delivery
-  // note. The refusal, or nothing.
-  QString invoice(const ChainInvoice& head) {
-    invoice_ = head;
-    const int year = head.year;
-    result_.lastInvoice = int32_t(invoice_.number);
-    result_.lastYear = year;
-    result_.lastCustomer = int32_t(invoice_.customer);
-    if (invoice_.number < 0 || invoice_.number > 999999) return refusal(kWhyChainNumber.arg(invoice_.number));
-    if (!capitale_ && invoice_.customer > 99999) return refusal(kWhyChainCustomer.arg(invoice_.customer));
-    kind_ = head.type.left(8) == u"NCREDCLI" ? QStringLiteral("21") : QStringLiteral("11");
-    auto lines = db::Recordset::query(
-        data_,
-        QStringLiteral("SELECT * FROM fatmo WHERE codute = ? AND bannoc = ? AND bnumer = ? AND codtipdoc = ? "
-                       "ORDER BY bns"),
-        {request_.company, year, QVariant::fromValue<qlonglong>(invoice_.number),
-         documents::invoiceLineSeries(year, invoice_.series)});
-    lastNote_ = 99999;
-    return eachLine(lines, result_.exported);
+// What the records of the file need of an invoice's line, as it is read.
+struct CodedLine {
+  QVariant note;  // numbo
+  QDate noteDate;
+  int lineNumber = 0;
+  CodedNote noteFound;  // La Capitale's
+  QString ownCode;      // the item's code, 15 characters
+  // The item's `codartcli`, when the archive has the item.
+  std::optional<QString> chainCode;
+  Currency quantity, total, price;
+  QString description, unit, vat;
+};
+
+// The lines of one run's invoices, each with its item and La Capitale's
+// with its note and site, each looked up once.
+class CodedLineReader {
+ public:
+  CodedLineReader(db::Database& data, const CodedChainRequest& request)
+      : data_(data), request_(request), capitale_(request.chain == CodedChain::Capitale),
+        items_(db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"))) {}
+
+  std::vector<CodedLine> operator()(const ChainInvoice& invoice) {
+    std::vector<CodedLine> read;
+    for (auto lines = db::Recordset::query(
+             data_,
+             QStringLiteral("SELECT * FROM fatmo WHERE codute = ? AND bannoc = ? AND bnumer = ? AND codtipdoc = ? "
+                            "ORDER BY bns"),
+             {request_.company, invoice.year, QVariant::fromValue<qlonglong>(invoice.number),
+              documents::invoiceLineSeries(invoice.year, invoice.series)});
+         !lines.eof(); lines.moveNext()) {
+      CodedLine& line = read.emplace_back();
+      line.note = lines.field(QStringLiteral("numbo"));
+      line.noteDate = lines.date(QStringLiteral("databo"));
+      line.lineNumber = int(lines.number(QStringLiteral("bns")));
+      if (capitale_ && line.note.isValid() && !line.note.isNull())
+        line.noteFound = note(lines.number(QStringLiteral("annobo")), line.note.toLongLong());
+      line.ownCode = lines.text(QStringLiteral("articoli")).leftJustified(15, u' ');
+      line.chainCode = chainCode(line.ownCode);
+      line.quantity = lines.money(QStringLiteral("quantita"));
+      line.total = lines.money(QStringLiteral("totrig"));
+      line.price = lines.money(QStringLiteral("prezzo"));
+      line.description = lines.text(QStringLiteral("descrizione"));
+      line.unit = lines.text(QStringLiteral("unitam"));
+      line.vat = lines.text(QStringLiteral("iva"));
+    }
+    return read;
   }
 
  private:
+  // The note in its own year, and the chain's code of its site.
+  CodedNote note(int64_t year, int64_t number) {
+    const QPair<int64_t, int64_t> key{year, number};
+    const auto known = notes_.constFind(key);
+    if (known != notes_.constEnd()) return *known;
+    CodedNote note;
+    const auto found = db::firstRowOf(
+        data_,
+        QStringLiteral("SELECT cliente, codsede FROM bolte WHERE codutente = ? AND anno = ? AND numero = ? LIMIT 1"),
+        {request_.company, QVariant::fromValue<qlonglong>(year), QVariant::fromValue<qlonglong>(number)});
+    if (found) {
+      note.found = true;
+      note.site = int(found->number(QStringLiteral("codsede")));
+      const auto site = db::firstRowOf(
+          data_, QStringLiteral("SELECT codclicli FROM sedi WHERE codcliente = ? AND codsed = ? LIMIT 1"),
+          {QVariant::fromValue<qlonglong>(found->number(QStringLiteral("cliente"))),
+           QVariant::fromValue<qlonglong>(found->number(QStringLiteral("codsede")))});
+      if (site)
+        note.code = site->isNull(QStringLiteral("codclicli")) ? QStringLiteral("0")
+                                                              : site->text(QStringLiteral("codclicli")).left(6);
+    }
+    notes_.insert(key, note);
+    return note;
+  }
+
+  // The item of the line, by its code as the line holds it: blanks after
+  // it do not count, blanks before it do.
+  std::optional<QString> chainCode(const QString& ownCode) {
+    QString key = ownCode;
+    while (key.endsWith(u' ')) key.chop(1);
+    const auto known = knownItems_.constFind(key);
+    if (known != knownItems_.constEnd()) return *known;
+    std::optional<QString> code;
+    if (items_.seek(QVariant(key))) code = items_.text(QStringLiteral("codartcli"));
+    knownItems_.insert(key, code);
+    return code;
+  }
+
+  db::Database& data_;
+  const CodedChainRequest& request_;
+  const bool capitale_;
+  db::Recordset items_;
+  QHash<QPair<int64_t, int64_t>, CodedNote> notes_;
+  QHash<QString, std::optional<QString>> knownItems_;
+};
+
+// The La Capitale and CIPAC files' plan: the invoices, each into its head
+// records and goods lines.
+class CodedPlan : public ChainFilePlan<CodedLine, CodedChainResult> {
+ public:
+  CodedPlan(const CodedChainRequest& request, const QString& path, const RunStepReport& progress)
+      : ChainFilePlan(path, progress), capitale_(request.chain == CodedChain::Capitale),
+        records_(request.chain, request.companyName) {}
+
+  // False when the range holds no invoice.
+  bool read(db::Database& data, const CodedChainRequest& request) {
+    // The walk of the items ends with the reading, before the run writes.
+    CodedLineReader lines(data, request);
+    return readInvoices(
+        data, request,
+        [&](const QString& disk) { return takenByChain(request.chain, disk); }, lines);
+  }
+
+ private:
+  // The invoice's lines go under a head record for each delivery note.
+  QString begins() override {
+    out.lastInvoice = int32_t(invoice_.number);
+    out.lastYear = invoice_.year;
+    out.lastCustomer = int32_t(invoice_.customer);
+    if (invoice_.number < 0 || invoice_.number > 999999) return refusal(kWhyChainNumber.arg(invoice_.number));
+    if (!capitale_ && invoice_.customer > 99999) return refusal(kWhyChainCustomer.arg(invoice_.customer));
+    kind_ = invoice_.type.left(8) == u"NCREDCLI" ? QStringLiteral("21") : QStringLiteral("11");
+    lastNote_ = 99999;
+    return {};
+  }
+
   // The head record "01" a line opens when its delivery note is another
   // than the line's before it.
-  QString opens(const db::Recordset& lines) override {
-    const QVariant note = lines.field(QStringLiteral("numbo"));
+  QString opens(const CodedLine& line) override {
+    const QVariant& note = line.note;
     if (!note.isValid() || note.isNull() || note.toLongLong() == lastNote_.toLongLong()) return {};
     lastNote_ = note;
     ++head_;
     const int64_t noteNumber = note.toLongLong();
-    const QDate noteDate = lines.date(QStringLiteral("databo"));
     if (head_ > 99999) return refusal(kWhyChainGroups);
     if (noteNumber < 0 || noteNumber > 999999) return refusal(kWhyChainNumber.arg(noteNumber));
     if (capitale_) {
-      const QString refused = takeSiteCode(lines, noteNumber, noteDate);
+      const QString refused = takeSiteCode(line, noteNumber);
       if (!refused.isEmpty()) return refused;
     }
-    file_.writeLine(
-        records_.head(head_, invoice_.number, invoice_.date, noteNumber, noteDate, siteCode_, invoice_.customer));
-    ++result_.heads;
+    file_->writeLine(
+        records_.head(head_, invoice_.number, invoice_.date, noteNumber, line.noteDate, siteCode_, invoice_.customer));
+    ++out.heads;
     return {};
   }
 
   // La Capitale names the site the goods went to: the note of the line, in
   // its own year, and the chain's code of its site. Without the note the
   // chain cannot know the site: the refusal.
-  QString takeSiteCode(const db::Recordset& lines, int64_t noteNumber, const QDate& noteDate) {
-    const int lineNumber = int(lines.number(QStringLiteral("bns")));
-    const auto found = db::firstRowOf(
-        data_,
-        QStringLiteral("SELECT cliente, codsede FROM bolte WHERE codutente = ? AND anno = ? AND numero = ? LIMIT 1"),
-        {request_.company, QVariant::fromValue<qlonglong>(lines.number(QStringLiteral("annobo"))),
-         QVariant::fromValue<qlonglong>(noteNumber)});
-    if (!found)
-      return refusal(noteDate.isValid() ? kWhyChainNoteMissing.arg(lineNumber).arg(noteNumber).arg(formatDate(noteDate))
-                                        : kWhyChainNoNote.arg(lineNumber).arg(noteNumber));
-    result_.lastSite = int(found->number(QStringLiteral("codsede")));
-    const auto site = db::firstRowOf(
-        data_, QStringLiteral("SELECT codclicli FROM sedi WHERE codcliente = ? AND codsed = ? LIMIT 1"),
-        {QVariant::fromValue<qlonglong>(found->number(QStringLiteral("cliente"))),
-         QVariant::fromValue<qlonglong>(found->number(QStringLiteral("codsede")))});
-    if (site)
-      siteCode_ = site->isNull(QStringLiteral("codclicli")) ? QStringLiteral("0")
-                                                            : site->text(QStringLiteral("codclicli")).left(6);
+  QString takeSiteCode(const CodedLine& line, int64_t noteNumber) {
+    if (!line.noteFound.found)
+      return refusal(line.noteDate.isValid()
+                         ? kWhyChainNoteMissing.arg(line.lineNumber).arg(noteNumber).arg(formatDate(line.noteDate))
+                         : kWhyChainNoNote.arg(line.lineNumber).arg(noteNumber));
+    out.lastSite = line.noteFound.site;
+    if (line.noteFound.code) siteCode_ = *line.noteFound.code;
     return {};
   }
 
   // The line record "02" of a goods line, under the chain's own item code.
-  QString own(const db::Recordset& lines) override {
-    const int lineNumber = int(lines.number(QStringLiteral("bns")));
-    const QString ownCode = lines.text(QStringLiteral("articoli")).leftJustified(15, u' ');
-    result_.lastItem = ownCode;
-    const Currency quantity = lines.money(QStringLiteral("quantita"));
-    // The code as the line holds it: blanks after it do not count, blanks before it do.
-    QString key = ownCode;
-    while (key.endsWith(u' ')) key.chop(1);
-    const bool known = items_.seek(QVariant(key));
+  QString own(const CodedLine& line) override {
+    out.lastItem = line.ownCode;
+    const Currency quantity = line.quantity;
     QString itemCode;
     if (capitale_) {
       // Lines whose item is not in the archive (text lines) carry no goods.
-      if (!known) return {};
-      itemCode = capitaleItemCode(items_.text(QStringLiteral("codartcli")), ownCode);
-      if (itemCode.startsWith(QStringLiteral("  "))) return kMsgChainItemCodeMissing.arg(ownCode);
+      if (!line.chainCode) return {};
+      itemCode = capitaleItemCode(*line.chainCode, line.ownCode);
+      if (itemCode.startsWith(QStringLiteral("  "))) return kMsgChainItemCodeMissing.arg(line.ownCode);
     } else {
-      if (!known) return quantity.isZero() ? QString() : refusal(kWhyChainItemMissing.arg(ownCode.trimmed()).arg(lineNumber));
-      itemCode = cipacItemCode(items_.text(QStringLiteral("codartcli")));
-      if (itemCode.trimmed().isEmpty()) return kMsgChainItemCodeMissing.arg(ownCode);
+      if (!line.chainCode)
+        return quantity.isZero() ? QString()
+                                 : refusal(kWhyChainItemMissing.arg(line.ownCode.trimmed()).arg(line.lineNumber));
+      itemCode = cipacItemCode(*line.chainCode);
+      if (itemCode.trimmed().isEmpty()) return kMsgChainItemCodeMissing.arg(line.ownCode);
     }
     if (quantity.isZero()) return {};
 
@@ -239,30 +323,24 @@ class CodedRun : public ChainInvoiceSteps {
     Currency price, amount;
     CheckedMoney money;
     if (capitale_) {
-      amount = lines.money(QStringLiteral("totrig"));
+      amount = line.total;
       price = Decimal::quotient(Decimal(amount), Decimal(quantity), 2).toCurrency();
     } else {
-      price = lines.money(QStringLiteral("prezzo"));
+      price = line.price;
       amount = money.times(quantity, price, 4);
     }
-    if (!money.inRange()) return refusal(kWhyChainTooLong.arg(lineNumber));
+    if (!money.inRange()) return refusal(kWhyChainTooLong.arg(line.lineNumber));
     if (quantity < Currency() || price < Currency() || amount < Currency())
-      return refusal(kWhyChainNegative.arg(lineNumber));
+      return refusal(kWhyChainNegative.arg(line.lineNumber));
     const std::optional<QByteArray> record =
-        records_.line(head_, itemCode, lines.text(QStringLiteral("descrizione")), lines.text(QStringLiteral("unitam")),
-                      quantity, price, amount, lines.text(QStringLiteral("iva")), kind_);
-    if (!record) return refusal(kWhyChainTooLong.arg(lineNumber));
-    file_.writeLine(*record);
+        records_.line(head_, itemCode, line.description, line.unit, quantity, price, amount, line.vat, kind_);
+    if (!record) return refusal(kWhyChainTooLong.arg(line.lineNumber));
+    file_->writeLine(*record);
     return {};
   }
 
-  db::Database& data_;
-  const CodedChainRequest& request_;
   const bool capitale_;
   const CodedRecords records_;
-  db::Recordset items_;
-  StagedFile& file_;
-  CodedChainResult& result_;
   QString kind_;  // "11" invoice, "21" credit note
   QVariant lastNote_;
   QString siteCode_;  // of the last head whose site was found
@@ -273,29 +351,9 @@ class CodedRun : public ChainInvoiceSteps {
 
 CodedChainResult writeCodedChainFile(db::Database& data, const CodedChainRequest& request, const QString& path,
                                      const RunStepReport& progress) {
-  CodedChainResult result;
-  const std::vector<ChainInvoice> invoices = chainInvoices(data, request.company, request.from, request.to);
-  if (invoices.empty()) return result;
-  const QSet<int64_t> takenCustomers =
-      chainCustomers(data, [&](const QString& disk) { return takenByChain(request.chain, disk); });
-  ExportStaging staging(data);
-  StagedFile* file = staging.open(path);
-  if (!file) {
-    staging.report(result);
-    return result;
-  }
-  {
-    // The run's walk of the items ends with it, before the staging writes.
-    CodedRun run(data, request, *file, result);
-    const auto build = [&](int i) {
-      const ChainInvoice& invoice = invoices[size_t(i)];
-      return takenCustomers.contains(invoice.customer) ? run.invoice(invoice) : QString();
-    };
-    if (!buildEach(int(invoices.size()), build, progress, result) || result.exported == 0) return result;
-  }
-  staging.replace();
-  staging.report(result);
-  return result;
+  CodedPlan plan(request, path, progress);
+  if (plan.read(data, request)) runExport(data, plan);
+  return plan.out;
 }
 
 }  // namespace orva::exchange

@@ -66,7 +66,7 @@ void SupplierTypeSelection::showLastNumber(int year) {
 }
 
 void SupplierTypeSelection::typeChosen(int row) {
-  takeChosenType(DBCombo1, row);
+  chooseType(DBCombo1, row);
   if (db::Database* data = ctx_.dataDb())
     if (const auto t = app::readDocumentType(*data, ctx_.ws().docsel.trimmed())) ctx_.ws().magatt = t->stock.toString();
   showLastNumber(shownYear_);
@@ -92,7 +92,8 @@ void ord09::gestione() {
   // The counter-invoice opened from the list shows the list again.
   ctx_.ws().daelenco = "S";
   ctx_.ws().danuovo = " ";
-  leaveFor(QStringLiteral("ord10"));
+  const SupplierListFilter filter = chosenFilter();
+  leaveForList(QStringLiteral("ord10"), filter);
 }
 
 void ord09::nuovo() {
@@ -119,7 +120,8 @@ void fat05::onLoad() {
 void fat05::gestione() {
   if (!handOn(Annow)) return;
   ctx_.ws().annolav = selectionNumber(Annow);
-  leaveFor(QStringLiteral("fat06"));
+  const SupplierListFilter filter = chosenFilter();
+  leaveForList(QStringLiteral("fat06"), filter);
 }
 
 void fat05::nuovo() {
