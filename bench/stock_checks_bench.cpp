@@ -208,15 +208,16 @@ void listPlain(benchmark::State& state) {
 void listForm(benchmark::State& state) {
   Fixture* f = fixture();
   if (!f) return state.SkipWithError("no bench archive");
-  orva::WorkingState& ws = f->ctx->ws();
   int rows = 0;
+  // Every item, as the selection hands it at load.
+  const orva::stock::StockSelection every{.position = QStringLiteral(" "),
+                                          .stock = QStringLiteral("4"),
+                                          .supplier = 0,
+                                          .supplierName = {},
+                                          .firstItem = {},
+                                          .lastItem = {}};
   for (auto _ : state) {
-    ws.tipsel = " ";
-    ws.giasel = "4";
-    ws.forsel = 0;
-    ws.artsel = QString();
-    ws.artsel2 = QString();
-    auto* list = dynamic_cast<orva::stock::art09*>(f->ctx->forms().show(QStringLiteral("art09")));
+    auto* list = f->ctx->forms().show<orva::stock::art09>(QStringLiteral("art09"), every);
     if (!list) return state.SkipWithError("the list did not open");
     QApplication::processEvents();
     list->ricw->setText(QStringLiteral("ARTICOLO 5"));

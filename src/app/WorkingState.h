@@ -218,9 +218,7 @@ struct WorkingState {
   FixedText<1> gessel;            // management type of the item: "D", "M", "E"
   FixedText<1> flagsel;           // a flag of the record being edited, shared by several cards
   int perivaatt = 0;              // VAT percent of the code last chosen in the one-row price-list card
-  FixedText<1> giasel;            // stock choice of the stock lists: "4" all, "5" with stock, "6" without
   FixedText<15> artsel2;          // last item code of a range (`artsel` the first); a leading blank: no bound
-  FixedText<1> solodif;           // "S": the inventory control lists only the items with a difference
 
   // Code tables (the chart-of-accounts look-up works on `grsel`, `cosel`,
   // `sosel` above)

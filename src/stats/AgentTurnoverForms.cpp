@@ -197,10 +197,10 @@ void AgentTurnoverSelectionForm::elabora() {
   ws.data1sel = s.from;
   ws.data2sel = s.to;
   const QString result = side_ == AgentSide::Sales ? QStringLiteral("age01") : QStringLiteral("age01f");
-  const QString agentName = agentName_;
+  const AgentTurnoverOpening opening{s, agentName_};
   FormRegistry& registry = forms();
   close();
-  if (auto* form = dynamic_cast<AgentTurnoverForm*>(registry.show(result))) form->run(s, agentName);
+  registry.show<AgentTurnoverForm>(result, opening);
 }
 
 age03::age03(Context& ctx)
@@ -311,6 +311,24 @@ void AgentTurnoverForm::arrangeBoxes(QLabel* agentLabel) {
   layout->addLayout(band);
   layout->addWidget(flex1, 1);
   layout->addLayout(bottom);
+}
+
+void AgentTurnoverForm::openOn(const AgentTurnoverOpening& opening) {
+  if (!isVisible()) {
+    waiting_ = opening;
+    return;
+  }
+  run(opening.selection, opening.agentName);
+}
+
+// The list is filled once its window is there: what it says about the
+// selection stands over it.
+void AgentTurnoverForm::showEvent(QShowEvent* event) {
+  Form::showEvent(event);
+  if (!waiting_) return;
+  const AgentTurnoverOpening opening = *waiting_;
+  waiting_.reset();
+  run(opening.selection, opening.agentName);
 }
 
 void AgentTurnoverForm::run(const AgentTurnoverSelection& s, const QString& agentName) {

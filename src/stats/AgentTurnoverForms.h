@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <cstdint>
+#include <optional>
 
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
@@ -75,8 +77,18 @@ class age03f : public AgentTurnoverSelectionForm {
 // An agent's documents of the selection with the sums under them; its print
 // adds each document's commission. A document picked in the list opens in
 // its own entry form. Closing it brings the selection back.
+// What the turnover is opened on: the selection checked and the agent's
+// name as the selection showed it.
+struct AgentTurnoverOpening {
+  AgentTurnoverSelection selection;
+  QString agentName;
+};
+
 class AgentTurnoverForm : public Form {
  public:
+  // Handed by the selection: a new turnover lists it once it shows, an open
+  // one at once.
+  void openOn(const AgentTurnoverOpening& opening);
   QLabel* Label5;  // the agent: code, three blanks, name in 35
   QTableView* flex1;
   QLineEdit *timpw, *tivaw, *totaw, *tcosw, *margiw;
@@ -99,6 +111,7 @@ class AgentTurnoverForm : public Form {
   bool enterPressed(QWidget* field) override;
   bool escapePressed(QWidget* field) override;
   bool queryClose() override;
+  void showEvent(QShowEvent* event) override;
   // Opens the picked document; false when the row names none.
   virtual bool openDocument(int row) = 0;
 
@@ -111,6 +124,8 @@ class AgentTurnoverForm : public Form {
   GridModel* rows_;
   AgentTurnoverSelection selection_;
   QString agentName_;
+  // Handed before the form first shows, listed then.
+  std::optional<AgentTurnoverOpening> waiting_;
 };
 
 class age01 : public AgentTurnoverForm {

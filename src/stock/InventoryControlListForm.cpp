@@ -13,6 +13,7 @@
 #include "print/PrintMessages.h"
 #include "stock/StockCheckMessages.h"
 #include "stock/StockChecksPrint.h"
+#include "stock/StockControlListForm.h"
 
 namespace orva::stock {
 
@@ -52,22 +53,14 @@ art09b::art09b(Context& ctx) : ItemListForm(ctx, kInventoryControlList) {
           [this](int column) { headerClicked(column + 1); });
   connect(Command1, &QPushButton::clicked, this, [this] { cambia(); });
   connect(Command4, &QPushButton::clicked, this, [this] { stampa(); });
-  connect(Cmdesc, &QPushButton::clicked, this, [this] {
-    ctx_.ws().tipsel = " ";
-    close();
-  });
+  connect(Cmdesc, &QPushButton::clicked, this, [this] { close(); });
 }
 
 void art09b::onLoad() {
   using namespace inventory_control_list;
   const WorkingState& ws = ctx_.ws();
-  selection_.countType = ws.tipsel.str();
-  selection_.stock = ws.giasel.str();
-  selection_.supplier = ws.forsel;
-  selection_.supplierName = ws.dforsel.str();
-  selection_.onlyDifferences = ws.solodif == "S";
   query_ = std::make_unique<InventoryControlQuery>(selection_);
-  const QString type = ws.tipsel.str();
+  const QString& type = selection_.countType;
   deslisw->setText(ws.dlisatt.trimmed() + (type == u"1"   ? QStringLiteral("INVENTARIATI")
                                        : type == u"2" ? QStringLiteral("NON INVENTARIATI")
                                                       : QStringLiteral(" T U T T I ")));
@@ -102,25 +95,32 @@ void art09b::headerClicked(int column) {
   if (query_ && query_->sortBy(column)) reload();
 }
 
+// "Cambia": the stock list of the same stock choice and supplier, on the
+// position the count type does not name.
 void art09b::cambia() {
-  WorkingState& ws = ctx_.ws();
-  ws.tipsel = ws.tipsel == "1" ? "2" : "1";
-  leaveFor(QStringLiteral("art09"));
+  const StockSelection stock{.position = selection_.countType == u"1" ? QStringLiteral("2") : QStringLiteral("1"),
+                             .stock = selection_.stock,
+                             .supplier = selection_.supplier,
+                             .supplierName = selection_.supplierName,
+                             .firstItem = {},
+                             .lastItem = {}};
+  FormRegistry& registry = forms();
+  close();
+  registry.show<art09>(QStringLiteral("art09"), stock);
 }
 
 void art09b::stampa() {
   db::Database* data = ctx_.dataDb();
   if (!data || !query_) return;
-  const WorkingState& ws = ctx_.ws();
   InventoryControlPrint p;
   p.query = query_->current();
-  p.stockChoice = ws.giasel.str();
-  p.countType = ws.tipsel.str();
+  p.stockChoice = selection_.stock;
+  p.countType = selection_.countType;
   p.counted = tacqw->text();
   p.onHand = tgiaw->text();
   p.difference = tvenw->text();
   p.reserves = messages().ask(kAskReserves, print::kCaptionInventoryPrint, MsgIcon::Critical, MsgAnswer::No);
-  if (printInventoryControl(ctx_, *data, ws.codsoc, p)) close();
+  if (printInventoryControl(ctx_, *data, ctx_.ws().codsoc, p)) close();
 }
 
 }  // namespace orva::stock

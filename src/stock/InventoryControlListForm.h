@@ -19,6 +19,8 @@ class art09b : public ItemListForm {
   QLineEdit *tacqw, *tgiaw, *tvenw, *tresw;
   QPushButton *Command1, *Command4, *Cmdesc;
 
+  // What the list shows, handed by its selection before its load.
+  void openOn(const InventoryControlSelection& selection) { selection_ = selection; }
   void headerClicked(int column);
   void cambia();
   void stampa();

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "stock/InventoryControlListForm.h"
 
 namespace orva::stock {
 
@@ -21,10 +22,6 @@ lis02b::lis02b(Context& ctx) : ItemSelectionForm(ctx, kInventoryControlSelection
   solo->setText(QStringLiteral("Solo differenze inventariali"));
   belowOptions()->addWidget(solo);
   addButtons();
-
-  WorkingState& ws = ctx.ws();
-  // The box says what the list gets: cleared, it lists every item again.
-  connect(solo, &QCheckBox::toggled, this, [&ws](bool on) { ws.solodif = on ? "S" : " "; });
   connect(DBCombo2, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { supplierChosen(row); });
 }
 
@@ -33,14 +30,25 @@ void lis02b::onLoad() {
   ctx_.ws().dlisatt = QString();
   ItemSelectionForm::onLoad();
   solo->setChecked(false);
-  ctx_.ws().solodif = " ";
+  supplier_ = 0;
+  supplierName_.clear();
 }
 
 void lis02b::supplierChosen(int row) {
-  WorkingState& ws = ctx_.ws();
   DBCombo2->setStyleSheet(QStringLiteral("background: yellow"));
-  ws.dforsel = DBCombo2->itemText(row);
-  ws.forsel = row < 0 ? 0 : DBCombo2->itemData(row).toInt();
+  supplierName_ = DBCombo2->itemText(row);
+  supplier_ = row < 0 ? 0 : DBCombo2->itemData(row).toInt();
 }
+
+// The box says what the list gets: cleared, it lists every item again.
+InventoryControlSelection lis02b::selection() const {
+  return {.countType = chosenKind(),
+          .stock = chosenStock(),
+          .supplier = supplier_,
+          .supplierName = supplierName_,
+          .onlyDifferences = solo->isChecked()};
+}
+
+void lis02b::openList(FormRegistry& forms, const QString& list) { forms.show<art09b>(list, selection()); }
 
 }  // namespace orva::stock

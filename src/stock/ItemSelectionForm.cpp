@@ -30,7 +30,7 @@ ItemSelectionForm::ItemSelectionForm(Context& ctx, const ItemSelectionFrame& fra
   layout_->addLayout(below_);
 }
 
-QGroupBox* ItemSelectionForm::optionFrame(const SelectionOptions& frame, FixedText<1> WorkingState::*value) {
+QGroupBox* ItemSelectionForm::optionFrame(const SelectionOptions& frame, QString* value) {
   auto* box = new QGroupBox(frame.caption, this);
   auto* column = new QVBoxLayout(box);
   for (const SelectionOption& option : frame.options) {
@@ -38,15 +38,15 @@ QGroupBox* ItemSelectionForm::optionFrame(const SelectionOptions& frame, FixedTe
     button->setText(QString::fromUtf8(option.caption));
     column->addWidget(button);
     connect(button, &QRadioButton::clicked, this,
-            [this, value, written = option.value] { ctx_.ws().*value = written; });
+            [value, chosen = option.value] { *value = QString::fromLatin1(chosen); });
   }
   options_->addWidget(box);
   return box;
 }
 
 void ItemSelectionForm::addOptions() {
-  optionFrame(frame_.kind, &WorkingState::tipsel);
-  optionFrame(frame_.stock, &WorkingState::giasel)->setVisible(frame_.stockShown);
+  optionFrame(frame_.kind, &kind_);
+  optionFrame(frame_.stock, &stock_)->setVisible(frame_.stockShown);
   QRadioButton** named[] = {&Option1, &Option2, &Option3, &Option4, &Option5, &Option6};
   for (int k = 0; k < 6; ++k) *named[k] = findChild<QRadioButton*>(QStringLiteral("Option%1").arg(k + 1));
 }
@@ -60,19 +60,19 @@ void ItemSelectionForm::addButtons() {
 }
 
 void ItemSelectionForm::onLoad() {
-  WorkingState& ws = ctx_.ws();
-  for (const auto& [frame, value] : {std::pair{&frame_.kind, &WorkingState::tipsel},
-                                     std::pair{&frame_.stock, &WorkingState::giasel}}) {
+  for (const auto& [frame, value] : {std::pair{&frame_.kind, &kind_}, std::pair{&frame_.stock, &stock_}}) {
     const SelectionOption& chosen = frame->options[size_t(frame->atLoad)];
     findChild<QRadioButton*>(QString::fromLatin1(chosen.name))->setChecked(true);
-    ws.*value = chosen.value;
+    *value = QString::fromLatin1(chosen.value);
   }
-  ws.forsel = 0;
 }
 
 void ItemSelectionForm::conferma() {
   ctx_.ws().modart = "G";
-  leaveFor(frame_.list);
+  // Taken before closing: a form may be gone once closed.
+  FormRegistry& registry = forms();
+  close();
+  openList(registry, frame_.list);
 }
 
 void ItemSelectionForm::fillSupplierNames(QComboBox& combo) {

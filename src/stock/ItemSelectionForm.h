@@ -3,7 +3,6 @@
 #include <QString>
 #include <array>
 
-#include "app/WorkingState.h"
 #include "platform/forms/Form.h"
 #include "stock/StockCheckMessages.h"
 
@@ -16,12 +15,13 @@ class QVBoxLayout;
 
 namespace orva {
 class Context;
+class FormRegistry;
 }
 
 namespace orva::stock {
 
 // One option of a selection: its button's name and caption, and the value a
-// click on it writes.
+// click on it chooses.
 struct SelectionOption {
   const char* name;
   const char* caption;
@@ -41,10 +41,10 @@ struct ItemSelectionFrame {
   QString name;     // the form's
   QString caption;  // its window's title
   QString title;    // the heading (`Label2`)
-  // The left frame writes `tipsel`: the position in the price list, the
-  // count type or the print order.
+  // The left frame: the position in the price list, the count type or the
+  // print order.
   SelectionOptions kind;
-  // The right frame writes `giasel`: "4" every item, "5" with stock, "6"
+  // The right frame, the stock choice: "4" every item, "5" with stock, "6"
   // without.
   SelectionOptions stock;
   bool stockShown;  // the below-minimum selection takes every item
@@ -111,13 +111,13 @@ inline const ItemSelectionFrame kStockCheckSelection{
     .stockShown = true,
     .list = QStringLiteral("art18")};
 
-// The frame of the selections that hand a list of items their choice
-// through the working state: the heading, the two frames of options side
-// by side (each click writes its value), room above and below them for the
-// form's own boxes, "Visualizza Listino" (`Command1`) and the exit
-// (`Command2`). Loading chooses each frame's option of the load, writes
-// its value and clears the supplier (`forsel`). The form builds its own
-// boxes between the frame's parts, in the order its window takes the focus.
+// The frame of the selections that open a list of items on what was
+// chosen: the heading, the two frames of options side by side (each click
+// chooses its value), room above and below them for the form's own boxes,
+// "Visualizza Listino" (`Command1`) and the exit (`Command2`). Loading
+// chooses each frame's option of the load. The form builds its own boxes
+// between the frame's parts, in the order its window takes the focus, and
+// hands its list the selection.
 class ItemSelectionForm : public Form {
  public:
   QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option3 = nullptr;  // the left frame's
@@ -125,8 +125,8 @@ class ItemSelectionForm : public Form {
   QPushButton *Command1 = nullptr, *Command2 = nullptr;
 
   // "Visualizza Listino": the item card in its list mode ("G"), the
-  // selection closed and the list shown.
-  virtual void conferma();
+  // selection closed and the list opened on it.
+  void conferma();
 
  protected:
   ItemSelectionForm(Context& ctx, const ItemSelectionFrame& frame);
@@ -140,13 +140,20 @@ class ItemSelectionForm : public Form {
   QVBoxLayout* belowOptions() const { return below_; }
   // The suppliers by name in a combo, each with its code; none chosen.
   void fillSupplierNames(QComboBox& combo);
+  // The values of the two frames' options chosen now.
+  const QString& chosenKind() const { return kind_; }
+  const QString& chosenStock() const { return stock_; }
+  // Opens the list named `list` on what was chosen; the selection has
+  // closed by then.
+  virtual void openList(FormRegistry& forms, const QString& list) = 0;
 
   Context& ctx_;
 
  private:
-  QGroupBox* optionFrame(const SelectionOptions& frame, FixedText<1> WorkingState::*value);
+  QGroupBox* optionFrame(const SelectionOptions& frame, QString* value);
 
   const ItemSelectionFrame& frame_;
+  QString kind_, stock_;
   QVBoxLayout* layout_;
   QVBoxLayout* above_;
   QHBoxLayout* options_;

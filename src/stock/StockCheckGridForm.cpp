@@ -30,20 +30,12 @@ art18::art18(Context& ctx) : ItemListForm(ctx, kStockCheckGrid) {
 
   connect(Command3, &QPushButton::clicked, this, [this] { barcode(); });
   connect(Command4, &QPushButton::clicked, this, [this] { stampa(); });
-  connect(Cmdesc, &QPushButton::clicked, this, [this] {
-    ctx_.ws().tipsel = " ";
-    leaveFor(QStringLiteral("art17"));
-  });
+  connect(Cmdesc, &QPushButton::clicked, this, [this] { leaveFor(QStringLiteral("art17")); });
 }
 
 void art18::onLoad() {
   const WorkingState& ws = ctx_.ws();
-  StockCheckSelection s;
-  s.order = ws.tipsel.str();
-  s.stock = ws.giasel.str();
-  s.supplier = ws.forsel;
-  s.supplierName = ws.dforsel.str();
-  query_ = std::make_unique<StockCheckGridQuery>(s);
+  query_ = std::make_unique<StockCheckGridQuery>(selection_);
   reload();
   deslisw->setText(ws.dlisatt.str() + QStringLiteral(" T U T T I "));
   db::Database* data = ctx_.dataDb();
@@ -68,13 +60,12 @@ void art18::barcode() { showRowBarcodes(); }
 void art18::stampa() {
   db::Database* data = ctx_.dataDb();
   if (!data || !query_) return;
-  const WorkingState& ws = ctx_.ws();
   CountSheetPrint p;
   p.query = query_->current();
-  p.stockChoice = ws.giasel.str();
+  p.stockChoice = selection_.stock;
   p.items = tacqw->text();
   p.onHand = tgiaw->text();
-  printCountSheet(ctx_, *data, ws.codsoc, p);
+  printCountSheet(ctx_, *data, ctx_.ws().codsoc, p);
 }
 
 }  // namespace orva::stock

@@ -17,6 +17,8 @@ class art18 : public ItemListForm {
   QLineEdit *tgiaw, *tacqw;
   QPushButton *Command3, *Command4, *Cmdesc;
 
+  // What the grid shows, handed by its selection before its load.
+  void openOn(const StockCheckSelection& selection) { selection_ = selection; }
   void barcode();
   void stampa();
 
@@ -26,6 +28,7 @@ class art18 : public ItemListForm {
   documents::ListQuery shownQuery() const override;
 
  private:
+  StockCheckSelection selection_;
   std::unique_ptr<StockCheckGridQuery> query_;
 };
 

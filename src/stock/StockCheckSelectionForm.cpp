@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "stock/StockCheckGridForm.h"
 
 namespace orva::stock {
 
@@ -28,15 +29,22 @@ void art17::onLoad() {
   fillSupplierNames(*DBCombo2);
   DBCombo2->setEditText(QString());
   ItemSelectionForm::onLoad();
+  supplier_ = 0;
+  supplierName_.clear();
 }
 
 void art17::supplierTyped(const QString& text) {
-  WorkingState& ws = ctx_.ws();
   DBCombo2->setStyleSheet(QStringLiteral("background: yellow"));
-  ws.forsel = 0;
-  ws.dforsel = text;
+  supplier_ = 0;
+  supplierName_ = text;
   const int row = text.trimmed().isEmpty() ? -1 : DBCombo2->findText(text.trimmed());
-  if (row >= 0) ws.forsel = DBCombo2->itemData(row).toInt();
+  if (row >= 0) supplier_ = DBCombo2->itemData(row).toInt();
 }
+
+StockCheckSelection art17::selection() const {
+  return {.order = chosenKind(), .stock = chosenStock(), .supplier = supplier_, .supplierName = supplierName_};
+}
+
+void art17::openList(FormRegistry& forms, const QString& list) { forms.show<art18>(list, selection()); }
 
 }  // namespace orva::stock

@@ -36,7 +36,7 @@ bool printStockList(Context& ctx, db::Database& data, int company, const documen
 // shows them (`totals`: count, stock, difference) and the items printed.
 struct InventoryControlPrint {
   documents::ListQuery query;
-  QString stockChoice;  // `giasel`
+  QString stockChoice;  // the selection's: "4" all, "5" with stock, "6" without
   QString countType;    // `tipsel`
   bool reserves = false;
   QString counted, onHand, difference;  // the list's total boxes
@@ -55,7 +55,7 @@ bool printInventoryControl(Context& ctx, db::Database& data, int company, const 
 // own); the totals as the grid shows them.
 struct CountSheetPrint {
   documents::ListQuery query;
-  QString stockChoice;  // `giasel`
+  QString stockChoice;  // the selection's: "4" all, "5" with stock, "6" without
   QString items, onHand;  // the grid's total boxes
 };
 inline constexpr const char* kCountSheetRowFields[] = {"tipo", "desfor", "egia", "eanare"};

@@ -38,15 +38,11 @@ art09::art09(Context& ctx, StockList list)
 
   connect(Command1, &QPushButton::clicked, this, [this] {
     if (list_ == StockList::Stock) return cambia();
-    ctx_.ws().tipsel = " ";
     close();
   });
   connect(Command3, &QPushButton::clicked, this, [this] { barcode(); });
   connect(Command4, &QPushButton::clicked, this, [this] { stampa(); });
-  connect(Cmdesc, &QPushButton::clicked, this, [this] {
-    ctx_.ws().tipsel = " ";
-    close();
-  });
+  connect(Cmdesc, &QPushButton::clicked, this, [this] { close(); });
 }
 
 // The stock list: "Cambia" and the exit beside the heading, the stock's
@@ -86,16 +82,9 @@ void art09::layOutTotals() {
 
 void art09::onLoad() {
   const WorkingState& ws = ctx_.ws();
-  StockSelection& s = selection_;
-  s.position = ws.tipsel.str();
-  s.stock = ws.giasel.str();
-  s.supplier = ws.forsel;
-  s.supplierName = ws.dforsel.str();
-  s.firstItem = ws.artsel.str();
-  s.lastItem = ws.artsel2.str();
   query_ = std::make_unique<StockListQuery>(list_, selection_);
   reload();
-  const QString position = ws.tipsel.str();
+  const QString& position = selection_.position;
   const QString word = position == u"1"   ? QStringLiteral(" Listino")
                        : position == u"2" ? QStringLiteral(" No Listino ")
                                           : QStringLiteral(" T U T T I ");
@@ -139,13 +128,13 @@ void art09::caltot() {
 }
 
 void art09::cambia() {
-  WorkingState& ws = ctx_.ws();
-  ws.tipsel = ws.tipsel == "1" ? "2" : "1";
-  // "Barcode" hands a row's code and supplier on through the same values:
-  // the list comes back with the selection it was made with.
-  ws.artsel = selection_.firstItem;
-  ws.dforsel = selection_.supplierName;
-  leaveFor(formName());
+  // The list comes back with the selection it was made with, the other
+  // position in the price list.
+  StockSelection other = selection_;
+  other.position = selection_.position == u"1" ? QStringLiteral("2") : QStringLiteral("1");
+  FormRegistry& registry = forms();
+  close();
+  registry.show<art09>(formName(), other);
 }
 
 void art09::barcode() { showRowBarcodes(); }
@@ -153,8 +142,7 @@ void art09::barcode() { showRowBarcodes(); }
 void art09::stampa() {
   db::Database* data = ctx_.dataDb();
   if (!data || !query_) return;
-  const WorkingState& ws = ctx_.ws();
-  printStockList(ctx_, *data, ws.codsoc, query_->current(), ws.giasel.str(), ws.tipsel.str());
+  printStockList(ctx_, *data, ctx_.ws().codsoc, query_->current(), selection_.stock, selection_.position);
 }
 
 }  // namespace orva::stock

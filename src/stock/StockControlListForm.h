@@ -19,6 +19,9 @@ class art09 : public ItemListForm {
   QLineEdit *tinvw, *tacqw, *tresw, *tvenw, *tgiaw, *tvgiaw;
   QPushButton *Command1, *Command3, *Command4, *Cmdesc;
 
+  // What the list shows, handed by its selection (or by "Cambia") before
+  // its load.
+  void openOn(const StockSelection& selection) { selection_ = selection; }
   const StockTotals& totals() const { return totals_; }
   void cambia();
   void barcode();

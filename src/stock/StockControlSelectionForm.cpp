@@ -12,6 +12,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianNumber.h"
+#include "stock/StockControlListForm.h"
 
 namespace orva::stock {
 
@@ -60,6 +61,8 @@ lis02::lis02(Context& ctx, StockList list)
 
 void lis02::onLoad() {
   ItemSelectionForm::onLoad();
+  // The supplier chosen here, by its code or through the look-up.
+  ctx_.ws().forsel = 0;
   registerCaller(ctx_.ws(), callerEntry::lis02);
 }
 
@@ -119,12 +122,19 @@ void lis02::anagr() {
   localiw->setText(rs.text(QStringLiteral("citta")));
 }
 
-void lis02::conferma() {
-  WorkingState& ws = ctx_.ws();
-  ws.artsel = codar1w->text().leftJustified(15, u' ', true);
-  ws.artsel2 = codar2w->text().leftJustified(15, u' ', true);
-  if (list_ == StockList::BelowMinimum) ws.giasel = "4";
-  ItemSelectionForm::conferma();
+StockSelection lis02::selection() const {
+  const WorkingState& ws = ctx_.ws();
+  return {.position = chosenKind(),
+          // The items below their minimum, whatever stock they hold.
+          .stock = list_ == StockList::BelowMinimum ? QStringLiteral("4") : chosenStock(),
+          .supplier = ws.forsel,
+          .supplierName = ws.dforsel.str(),
+          .firstItem = codar1w->text().leftJustified(15, u' ', true),
+          .lastItem = codar2w->text().leftJustified(15, u' ', true)};
+}
+
+void lis02::openList(FormRegistry& forms, const QString& list) {
+  forms.show<art09>(list, selection());
 }
 
 }  // namespace orva::stock

@@ -8,8 +8,8 @@ class QLineEdit;
 namespace orva::stock {
 
 // The stock control selections: `lis02` (every item) and `lis02a` (items
-// below their minimum stock, no stock choice). They hand the choice to the
-// list through the working state and open it.
+// below their minimum stock, no stock choice). They open the list on the
+// choice.
 class lis02 : public ItemSelectionForm {
  public:
   lis02(Context& ctx, StockList list);
@@ -17,13 +17,15 @@ class lis02 : public ItemSelectionForm {
   QLineEdit *codforw, *desforw, *indirw, *capw, *localiw;
   QLineEdit *codar1w, *desar1w, *codar2w, *desar2w;
 
-  void anagr();               // the supplier of `codforw`, when it may be chosen
-  void conferma() override;  // hands the item range on and opens the list
+  void anagr();  // the supplier of `codforw`, when it may be chosen
+  // What the list is opened on: the options, the supplier and the range.
+  StockSelection selection() const;
 
  protected:
   void onLoad() override;
   bool enterPressed(QWidget* field) override;
   bool f3Pressed(QWidget* field) override;
+  void openList(FormRegistry& forms, const QString& list) override;
 
  private:
   StockList list_;

@@ -24,7 +24,7 @@ namespace form_openings_test {
 // Today's counts; lower them when a hand-over moves to an opening.
 constexpr int kShowsAfterStateWrites = 97;
 constexpr int kKeysFromState = 41;
-constexpr int kCastsAfterShow = 2;
+constexpr int kCastsAfterShow = 1;
 
 const std::regex kRegistryCall(R"((forms\(\)|\bregistry|\bforms|forms_)\s*(\.|->)\s*(show|load|reload|open)\s*[(<])");
 const std::regex kStateWrite(R"(\bws(\(\))?\s*\.\s*\w+(\s*\.\s*\w+|\[[^\]]*\])*\s*(=[^=]|\+=|-=))");

@@ -27,7 +27,8 @@ namespace working_state_size_test {
 // 205: the order list's state and the note check's order, handed to their lists, and
 // the deferred invoicing's note series, which only that form reads.
 // 203: the supplier delivery note's number and date, now handed to the note's form.
-constexpr int kWorkingStateFields = 203;
+// 201: the stock lists' stock choice and "only differences" (their selection is handed to them).
+constexpr int kWorkingStateFields = 201;
 
 std::string withoutComments(const std::string& text) {
   std::string out;

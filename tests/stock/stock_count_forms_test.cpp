@@ -96,9 +96,9 @@ TEST_F(StockCountFormsTest, TheControlListsTheCountedItemsAndWritesTheirDifferen
   EXPECT_EQ(selection->DBCombo2->count(), 2);
   // "Solo differenze" can be cleared again.
   selection->solo->click();
-  EXPECT_EQ(app.ws().solodif, "S");
+  EXPECT_TRUE(selection->selection().onlyDifferences);
   selection->solo->click();
-  EXPECT_NE(app.ws().solodif, "S");
+  EXPECT_FALSE(selection->selection().onlyDifferences);
   selection->Command1->click();
   EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("lis02b")));
   auto* list = found<art09b>(QStringLiteral("art09b"));
@@ -146,20 +146,22 @@ TEST_F(StockCountFormsTest, CambiaSwitchesToTheStockListWithTheOtherCountType) {
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(column(list->flex1, 0), QStringList({"C1"}));
   list->Command1->click();
-  EXPECT_EQ(app.ws().tipsel, "1");
   EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("art09b")));
-  EXPECT_NE(found<art09>(QStringLiteral("art09")), nullptr);
+  auto* stock = found<art09>(QStringLiteral("art09"));
+  ASSERT_NE(stock, nullptr);
+  // Not counted ("2") switches to the items in the price list.
+  EXPECT_EQ(stock->deslisw->text(), QStringLiteral(" Listino"));
 }
 
 TEST_F(StockCountFormsTest, TheItemsToCountOpenTheGridAndItsCountSheet) {
   auto* selection = show<art17>(QStringLiteral("art17"));
   ASSERT_NE(selection, nullptr);
   EXPECT_TRUE(selection->Option3->isChecked());
-  EXPECT_EQ(app.ws().tipsel, "3");
+  EXPECT_EQ(selection->selection().order, "3");
   selection->DBCombo2->setEditText(QStringLiteral("VERDI SRL"));
-  EXPECT_EQ(app.ws().forsel, 8);
+  EXPECT_EQ(selection->selection().supplier, 8);
   selection->DBCombo2->setEditText(QString());
-  EXPECT_EQ(app.ws().forsel, 0);
+  EXPECT_EQ(selection->selection().supplier, 0);
   selection->DBCombo2->setEditText(QStringLiteral("VERDI SRL"));
   selection->Option1->click();
   selection->Command1->click();
@@ -179,11 +181,8 @@ TEST_F(StockCountFormsTest, TheItemsToCountOpenTheGridAndItsCountSheet) {
 }
 
 TEST_F(StockCountFormsTest, AnEmptyCountSheetStartsNoJob) {
-  app.ws().tipsel = "1";
-  app.ws().giasel = "6";
-  app.ws().forsel = 7;
-  app.ws().dforsel = "ROSSI SPA";
-  auto* grid = show<art18>(QStringLiteral("art18"));
+  auto* grid = app.ctx().forms().show<art18>(
+      QStringLiteral("art18"), StockCheckSelection{.order = "1", .stock = "6", .supplier = 7, .supplierName = "ROSSI SPA"});
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->flex1->model()->rowCount(), 0);
   grid->Command4->click();
@@ -268,6 +267,50 @@ TEST_F(StockCountFormsTest, TheStockSelectionLooksUpAndTheListTakesTheKeys) {
   app.ws().dlisatt = "LISTINO BASE";
   show<art09>(QStringLiteral("art09"));
   EXPECT_EQ(found<art09>(QStringLiteral("art09"))->deslisw->text(), QStringLiteral("LISTINO BASE T U T T I "));
+}
+
+// The stock list shows the range, supplier and stock choice its selection
+// handed it, whatever other forms left in the working state; "Cambia"
+// brings it back on the same choice in the other position of the price
+// list, and its printout prints that list.
+TEST_F(StockCountFormsTest, TheStockListWorksOnTheSelectionItWasHanded) {
+  ASSERT_TRUE(data.exec(QStringLiteral("UPDATE articoli SET tipart = '2'")));
+  ASSERT_TRUE(data.exec(QStringLiteral("UPDATE articoli SET tipart = '1' WHERE codart = 'C1'")));
+  auto* selection = show<lis02>(QStringLiteral("lis02"));
+  ASSERT_NE(selection, nullptr);
+  selection->codar1w->setText(QStringLiteral("B1"));
+  selection->codar2w->setText(QStringLiteral("C1"));
+  selection->codforw->setText(QStringLiteral("8"));
+  selection->anagr();
+  selection->Option6->click();  // without stock
+  selection->Command1->click();
+  EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("lis02")));
+  auto* list = found<art09>(QStringLiteral("art09"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(column(list->flex1, 0), QStringList());  // C1 holds 0.5
+  selection = show<lis02>(QStringLiteral("lis02"));
+  list->close();
+  selection->codar1w->setText(QStringLiteral("B1"));
+  selection->codar2w->setText(QStringLiteral("C1"));
+  selection->codforw->setText(QStringLiteral("8"));
+  selection->anagr();
+  selection->Option2->click();  // not in the price list
+  selection->Command1->click();
+  list = found<art09>(QStringLiteral("art09"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(column(list->flex1, 0), QStringList({"B1"}));
+  EXPECT_EQ(list->deslisw->text(), QStringLiteral(" No Listino "));
+  app.ws().artsel2 = "B1";  // the end of a range another form chose
+  list->cambia();
+  list = found<art09>(QStringLiteral("art09"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(column(list->flex1, 0), QStringList({"C1"}));
+  EXPECT_EQ(list->deslisw->text(), QStringLiteral(" Listino"));
+  list->stampa();
+  const auto r = app.prints().lastRecorder();
+  ASSERT_TRUE(r);
+  EXPECT_NE(r->find(QStringLiteral("C1")), nullptr);
+  EXPECT_EQ(r->find(QStringLiteral("B1")), nullptr);
 }
 
 // The lists of items share one frame and differ by its table: typing in
